@@ -62,6 +62,7 @@ struct PlantRecords : ::testing::Test {
     dims.NTURB = c.NTURB;
     dims.E = std::max(c.NEXCO, 1);
     dims.NUMGEO = c.NUMGEO;
+    dims.NUMGEN = c.NUMGEN;
     dims.NMTERL = c.NMTERL;
     WORKAR.partition(dims);
     ASSERT_TRUE(WORKAR.allocate());
@@ -77,7 +78,8 @@ struct PlantRecords : ::testing::Test {
   // Runs the readers on `data` (the records after the title line) with
   // the &CYCLE counts already in CYCCOM: the apparatus records, the
   // renumbering, the pipe table, the extra conditions and the equations.
-  void run(const std::string& data) {
+  // The files stay connected when `keep_open` is set, for a later reader.
+  void run(const std::string& data, bool keep_open = false) {
     open(data);
     RDAPDA();
     std::int32_t start = 1;
@@ -89,7 +91,7 @@ struct PlantRecords : ::testing::Test {
     CYCCHK();
     RDEXCO();
     EQSETUP();
-    corvane::runtime::units().close_all();
+    if (!keep_open) corvane::runtime::units().close_all();
   }
 
   std::vector<std::string> lines(const char* name) const { return read_records(dir / name); }

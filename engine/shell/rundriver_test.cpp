@@ -64,9 +64,10 @@ TEST_F(RunDriver, StagesOfARunWithoutErrors) {
 }
 
 TEST_F(RunDriver, OptionalReadersShowTheirSteps) {
-  // The generator record is there, or the run would stop at its reader.
+  // The generator and production-function records are there, or the run
+  // would stop at their readers.
   write_inputs(" &CYCLE NAPP=2, NLIN=1, NUMGEO=1, NUMGEN=1, NUMCNT=1, NTDP=1, NPRODF=1, NABSOR=1, NDLOAD=2 &END"
-               " &PAVOLI IGAPP=1, ETAGEN=0.98 &END");
+               " &PAVOLI IGAPP=1, ETAGEN=0.98 &END &PROFUN POWER=0.0, IPAPP=1 &END");
   KVMAIN();
   for (const char* step : {"2:Reading geometrical data .....", "2:Reading generator data .....",
                            "2:Reading controller data .....", "2:Reading data turbine driven machines .....",

@@ -8,8 +8,6 @@ namespace vorcalc {
 void RDENVI() {}
 void RDCNTL() {}
 void RDTDP() {}
-void RDPROF(std::int32_t) {}
-void MFRACEQ() {}
 
 void CMPTAB(bool, std::int32_t, std::span<const std::int32_t>, std::span<const double>,
             std::span<const corvane::runtime::Text<8>>, std::span<const double>, std::span<const double>, std::int32_t,

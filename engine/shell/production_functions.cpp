@@ -1,0 +1,218 @@
+// &PROFUN: production functions. Each record says that a group of
+// apparatus delivers a given power (or heat flow, MW); it becomes one extra
+// energy equation of the mass-flow system, the sum of the listed apparatus'
+// mass equations weighted by their efficiency factors, with the power in kW
+// as its right-hand side. A heat exchanger with energy equation (type 12)
+// gets its energy balance this way (POWER 0).
+#include <array>
+#include <span>
+
+#include "formats/apparatus.h"
+#include "formats/namelist.h"
+#include "runtime/format.h"
+#include "runtime/namelist.h"
+#include "runtime/units.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/listing.h"
+#include "shell/lists.h"
+#include "shell/stages.h"
+#include "shell/workar.h"
+
+namespace vorcalc {
+
+namespace {
+
+namespace ty = corvane::formats;
+using corvane::runtime::write_fmt;
+
+constexpr std::size_t kListLength = 15;
+constexpr std::int32_t kGeneratorDrivers = 10;
+// Data slots: ETHAM of turbines, pumps and compressors; DELEP and DCAC of
+// a fuel cell.
+constexpr std::int32_t kEtham = 8, kDelep = 23, kDcac = 24;
+
+template <class T>
+T& cell(std::span<T> m, std::int32_t ld, std::int32_t i, std::int32_t j) {
+  return m[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(ld) + static_cast<std::size_t>(i - 1)];
+}
+
+void profun_error(const char* text) {
+  write_fmt(kUnitMessages, text);
+  CNTERR();
+}
+
+class ProductionFunctions {
+ public:
+  explicit ProductionFunctions(std::int32_t& hexe)
+      : c_(CYCCOM),
+        hexe_(hexe),
+        apnum_(WORKAR.integers(cAPNUM)),
+        aptype_(WORKAR.integers(cAPTYPE)),
+        pipcon_(WORKAR.integers(cPIPCON)),
+        apeneq_(WORKAR.integers(cAPENEQ)),
+        genint_(WORKAR.integers(cGENINT)),
+        genapp_(WORKAR.integers(cGENAPP)),
+        apdat_(WORKAR.reals(cAPDAT)),
+        eqmat_(WORKAR.reals(cEQMAT)),
+        eqrhs_(WORKAR.reals(cEQRHS)),
+        genrea_(WORKAR.reals(cGENREA)),
+        print_(c_.NPRINT < 2) {}
+
+  void read_all() {
+    corvane::runtime::units().rewind(kUnitInput);
+    if (print_)
+      write_fmt(kUnitListing,
+                "(//' POWER (OR HEAT) PRODUCTION FUNCTION(S)'/' ======================================')");
+    double power = 0.0;  // kept from one record to the next
+    std::array<std::int32_t, kListLength> ipapp{};
+    corvane::runtime::NamelistGroup group(ty::group::kProductionFunction);
+    group.bind("POWER", power).bind("IPAPP", std::span(ipapp));
+    double factor = 0.0;  // the generator factor, carried from record to record
+    for (std::int32_t r = 1; r <= c_.NPRODF; ++r) {
+      ipapp.fill(0);
+      if (group.read(kUnitInput) != corvane::runtime::NamelistStatus::Found)
+        stop_with_error(" Error: namelist group &" + group.name() + ": " +
+                        (group.error().empty() ? std::string("fewer groups than NPRODF") : group.error()));
+      const std::int32_t column = next_column();
+      std::int32_t listed = 0, idle = 0;
+      for (const std::int32_t no : ipapp) {
+        if (no == 0) break;
+        ++listed;
+        add_apparatus(no, column, factor, idle);
+      }
+      if (listed == 0)
+        profun_error("(/' 1.52 ERROR ---> NAMELIST &PROFUN'/"
+                     "17X,'NO APPARATUS NUMBER SPECIFIED FOR POWER PRODUCTION IN ONE'/"
+                     "17X,'OR MORE NAMELISTS &PROFUN !'/)");
+      if (print_)
+        write_fmt(kUnitListing,
+                  "(/' POWER/HEAT PRODUCTION IS TO BE',F10.4,' MW, PRODUCED BY THE FOLLOWING APPARATI:',10I4/"
+                  "(81X,10I4))",
+                  power, std::span<const std::int32_t>(ipapp).first(static_cast<std::size_t>(listed)));
+      if (listed <= idle)
+        profun_error("(/' 1.53 ERROR ---> NAMELIST &PROFUN'/"
+                     "17X,'AT LEAST ONE APPARATUS SHOULD BE'/17X,'OF TYPE : 1, 2, 3, 4, 8, 10, 12, 17 OR 18.'/)");
+      if (column == 0) continue;
+      const double rhs = factor > 0.0 ? power * 1000.0 / factor : power * 1000.0;
+      rhs_of(column) = rhs;
+      if (print_) {
+        write_fmt(kUnitListing, "(/' RIGHTHANDSIDE OF ENERGY EQUATION NR',I3,' SET TO',E10.4/"
+                  "' LEFTHANDSIDE OF THE ENERGY EQUATION :')", c_.NENEQ, rhs);
+        write_fmt(kUnitListing, "(8X,30F4.0)", column_of(column));
+      }
+    }
+    if (hexe_ != 0) {
+      write_fmt(kUnitMessages,
+                "(/' 1.54 ERROR ---> FOR ',I2,' APPARATUS OF TYPE 12, NO PRODUCTION FUNCTION SPECIFIED.'/"
+                "17X,'FOR EVERY APPARATUS OF TYPE 12 SHOULD BE SPECIFIED A NAMELIST'/17X,'&PROFUN !')",
+                hexe_);
+      CNTERR();
+    }
+  }
+
+ private:
+  std::span<double> column_of(std::int32_t e) {
+    return eqmat_.subspan(static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(c_.NLIN),
+                          static_cast<std::size_t>(c_.NLIN));
+  }
+  double& rhs_of(std::int32_t e) { return eqrhs_[static_cast<std::size_t>(e - c_.NMASEQ - 1)]; }
+
+  // One more energy equation: its column, or 0 when the equation store has
+  // no room for it (a counted error; the record is still checked).
+  std::int32_t next_column() {
+    const std::int32_t k = c_.NENEQ + 1, e = c_.NMASEQ + k;
+    const auto columns = static_cast<std::int32_t>(eqmat_.size() / static_cast<std::size_t>(c_.NLIN));
+    if (e > columns || k > static_cast<std::int32_t>(eqrhs_.size())) {
+      write_fmt(kUnitMessages,
+                "(/' 2.06 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &PROFUN .'/"
+                "17X,'THE EQUATION STORE HOLDS',I5,' EQUATIONS AND',I5,' RIGHT-HAND SIDES.')",
+                columns, static_cast<std::int32_t>(eqrhs_.size()));
+      CNTERR();
+      return 0;
+    }
+    c_.NENEQ = k;
+    return e;
+  }
+
+  void add_apparatus(std::int32_t no, std::int32_t column, double& factor, std::int32_t& idle) {
+    const std::int32_t p = IPOSIN(apnum_, c_.NAPP, no);
+    if (p == 0) {
+      write_fmt(kUnitMessages,
+                "(/' 1.51 ERROR ---> NAMELIST &PROFUN'/"
+                "17X,'APPARATUS NUMBER ',I3,' IS NOT SPECIFIED IN NAMELIST &APDATA !'/)",
+                no);
+      CNTERR();
+      return;
+    }
+    factor = generator_factor(no);
+    const std::int32_t type = aptype_[static_cast<std::size_t>(p - 1)];
+    if (type == ty::kSinkSource && pipes_at(p) == 1) {
+      write_fmt(kUnitMessages,
+                "(/' 1.55 ERROR ---> NAMELIST &PROFUN'/17X,'TYPE 10 WITH ONE PIPE (APPARATUS NUMBER ',I3,')'/"
+                "17X,'NOT POSSIBLE IN NAMELIST &PROFUN')",
+                no);
+      CNTERR();
+    }
+    switch (type) {
+      case 5: case 6: case 7: case 9: case 11: ++idle; break;
+      case 12: case 16: case 19: --hexe_; break;
+      default: break;
+    }
+    const double w = efficiency_factor(p, type);
+    const std::int32_t own = apeneq_[static_cast<std::size_t>(p - 1)];
+    if (column == 0 || own == 0) return;
+    const std::span<double> into = column_of(column), from = column_of(own);
+    for (std::int32_t i = 1; i <= c_.NLIN; ++i)
+      if (cell(pipcon_, c_.NLIN, i, 1) == p || cell(pipcon_, c_.NLIN, i, 2) == p)
+        into[static_cast<std::size_t>(i - 1)] += w * from[static_cast<std::size_t>(i - 1)];
+  }
+
+  // The efficiency of the first generator that lists the apparatus (which
+  // then refers to this equation), else 1.
+  double generator_factor(std::int32_t no) {
+    for (std::int32_t g = 1; g <= c_.NUMGEN; ++g)
+      for (std::int32_t k = 1; k <= kGeneratorDrivers; ++k)
+        if (cell(genapp_, c_.NUMGEN, g, k) == no) {
+          cell(genint_, c_.NUMGEN, g, 3) = c_.NENEQ;
+          return cell(genrea_, c_.NUMGEN, g, 1);
+        }
+    return 1.0;
+  }
+
+  double efficiency_factor(std::int32_t p, std::int32_t type) {
+    const auto item = [&](std::int32_t slot) -> double& { return cell(apdat_, c_.NAPP, p, slot); };
+    switch (type) {
+      case ty::kTurbine: return item(kEtham) >= c_.EPS ? item(kEtham) : 1.0;
+      case ty::kPump:
+      case ty::kCompressor: return item(kEtham) >= c_.EPS ? 1.0 / item(kEtham) : 1.0;
+      case ty::kFuelCell:
+        if (item(kDelep) < c_.EPS) item(kDelep) = 0.0;
+        if (item(kDcac) < c_.EPS) item(kDcac) = 1.0;
+        return item(kDcac) / (item(kDelep) + 1.0);
+      default: return 1.0;
+    }
+  }
+
+  std::int32_t pipes_at(std::int32_t p) const {
+    std::int32_t n = 0;
+    for (std::int32_t i = 1; i <= c_.NLIN; ++i)
+      if (cell(pipcon_, c_.NLIN, i, 1) == p || cell(pipcon_, c_.NLIN, i, 2) == p) ++n;
+    return n;
+  }
+
+  CycleControl& c_;
+  std::int32_t& hexe_;
+  std::span<std::int32_t> apnum_, aptype_, pipcon_, apeneq_, genint_, genapp_;
+  std::span<double> apdat_, eqmat_, eqrhs_, genrea_;
+  bool print_;
+};
+
+}  // namespace
+
+void RDPROF(std::int32_t heat_exchangers_with_energy) {
+  ProductionFunctions(heat_exchangers_with_energy).read_all();
+}
+
+}  // namespace vorcalc
