@@ -3,6 +3,7 @@
 // by Nusselt on horizontal tubes with a vapour-shear term), and one missing
 // end from Q = kA * LMTD stabilised over the main iterations by Wegstein.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/files.h"
 #include "shell/guarded.h"
 #include "shell/marker.h"
+#include "solver/exchanger_ends.h"
 #include "solver/pipestate.h"
 
 namespace vorcalc {
@@ -159,12 +161,11 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
   const CondenserPipes c = condenser_pipes(position, d);
   if (!c.fits || (c.s2.nin != 1 && type != 4)) return 1;
   const std::int32_t n = d.NLIN;
-  const std::int32_t pipes[4] = {c.out1, c.in1, c.out2, c.steam};
-  const auto end_of = [](std::size_t i) { return i % 2 == 0 ? kPipeStart : kPipeEnd; };
+  const std::array<std::int32_t, 4> pipes = {c.out1, c.in1, c.out2, c.steam};
 
   // The end sought last time is sought afresh.
   if (inner >= 1 && sought >= 1 && sought <= 4) {
-    const std::int32_t l = pipes[sought - 1];
+    const std::int32_t l = pipes[static_cast<std::size_t>(sought - 1)];
     for (std::int32_t j = 1; j <= 2; ++j)
       for (auto* levels : {&d.KNWT, &d.KNWH})
         if (at(*levels, n, l, j) != kLevelFixed) at(*levels, n, l, j) = 0;
@@ -172,98 +173,47 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
   if (inner == 0) sought = 0;
 
   ExchangerEnds ends;
-  bool known[4] = {};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const std::int32_t k = pipes[i], j = end_of(i);
-    ends.pipe[i] = k;
-    ends.medium[i] = at(d.MEDCOD, k);
-    if (at(d.XISTA, k) > 1) ends.xi[i] = at(d.PIPXI, k);
-    if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
-    if (at(d.KNWP, n, k, j) > 1) ends.p[i] = at(d.PIPP, n, k, j);
-    if (at(d.KNWH, n, k, j) > 1) ends.h[i] = at(d.PIPH, n, k, j);
-    if (at(d.KNWT, n, k, j) > 1) ends.T[i] = at(d.PIPT, n, k, j);
-    if (at(d.KNWX, n, k, j) > 1) ends.x[i] = at(d.PIPX, n, k, j);
-    known[i] = at(d.KNWT, n, k, j) > 1;
-  }
-  double* T = ends.T;
-  if (type == 4 || type == 5) {
-    T[3] = TPXMED(ends.p[3], ends.x[3], ends.xi[3], ends.medium[3], -c.steam);
-    known[3] = true;
-  }
-
-  std::int32_t i = 1, j = 2;
-  double D = 0.0;
-  bool last_rule = false;
-  if (!known[0]) {
-    T[0] = T[1] + 0.5 * (T[3] - T[1]);
-    D = T[2] - T[1];
-  }
-  if (!known[1]) {
-    T[1] = 0.5 * T[0];
-    D = T[3] - T[0];
-    if (known[2]) {
-      i = 2;
-      j = 1;
-    } else {
-      last_rule = true;
-    }
-  } else if (known[2]) {
-    if (known[0]) {
-      T[3] = std::max(T[0], T[2]) + 0.5 * std::fabs(T[2] - T[0]);
-      D = T[2] - T[1];
-      i = 4;
-      j = 3;
-    }
-  } else {
-    last_rule = true;
-  }
-  if (last_rule) {
-    D = T[3] - T[0];
-    T[2] = T[0] + 0.5 * D;
-    i = 3;
-    j = 4;
-  }
-  sought = i;
-
+  EndsKnown known{};
+  gather_ends(pipes, ends, known, d);
+  if (type == 4 || type == 5) saturated_heating_inlet(ends, known);
   SoughtEnd s;
+  choose_sought_end(known, ends, s);
+  sought = s.i;
   s.no = at(d.APNUM, position);
   s.mainit = d.ITER;
   s.tol = d.EPS;
-  s.i = i;
-  s.j = j;
-  s.dt_known = D;
   s.kA = kA;
   std::int32_t selector = kHeatFromOpposite;
   TNEWHX(s, ends, selector, d);
 
-  const Composition comp = composition_of(d);
+  // From the second main iteration on, Wegstein's step on the sought end's
+  // temperature, with the history of this condenser.
+  const double* T = ends.T;
+  const double D = s.dt_known;
+  const auto e = static_cast<std::size_t>(s.i - 1);
   History& hist = history(position);
-  for (std::size_t e = 0; e < 4; ++e) {
-    const std::int32_t k = pipes[e], je = end_of(e);
-    const bool is_sought = static_cast<std::int32_t>(e) + 1 == i;
-    if (is_sought && d.ITER >= 1) {
-      std::int32_t neg = -k;
-      const double g = TPHMED(ends.p[e], ends.h[e], ends.xi[e], ends.medium[e], neg, comp);
-      const double step = hist.T - hist.T_before;
-      const double slope = d.ITER >= 2 && std::fabs(step) > f32(0.01) ? (g - hist.g) / step : 0.0;
-      hist.T_before = hist.T;
-      hist.g = g;
-      double Tnew = (g - hist.T * slope) / (1.0 - slope);
-      if (i == 1) {
-        const double L = vorcalc::LMTD(T[2] - T[1], T[3] - Tnew);
-        if (L > D || L < 0.0) Tnew = (T[1] + hist.T) * 0.5;
-      } else if (i == 2 && (D > 0.0 || ends.h[1] < f32(5.1))) {
-        Tnew = (T[0] + hist.T) * 0.5;
-      }
-      std::int32_t pipe = k;
-      ends.h[e] = HPTMED(ends.p[e], Tnew, ends.xi[e], ends.medium[e], pipe, comp);
+  const auto wegstein = [&] {
+    const Composition comp = composition_of(d);
+    std::int32_t neg = -pipes[e];
+    const double g = TPHMED(ends.p[e], ends.h[e], ends.xi[e], ends.medium[e], neg, comp);
+    const double step = hist.T - hist.T_before;
+    const double slope = d.ITER >= 2 && std::fabs(step) > f32(0.01) ? (g - hist.g) / step : 0.0;
+    hist.T_before = hist.T;
+    hist.g = g;
+    double Tnew = (g - hist.T * slope) / (1.0 - slope);
+    if (s.i == 1) {
+      const double L = vorcalc::LMTD(T[2] - T[1], T[3] - Tnew);
+      if (L > D || L < 0.0) Tnew = (T[1] + hist.T) * 0.5;
+    } else if (s.i == 2 && (D > 0.0 || ends.h[1] < f32(5.1))) {
+      Tnew = (T[0] + hist.T) * 0.5;
     }
-    at(d.PIPH, n, k, je) = ends.h[e];
-    if (at(d.KNWH, n, k, je) != kLevelFixed) at(d.KNWH, n, k, je) = kLevelComputed;
-    std::int32_t count = 0;
-    if (PIPSTA(je == kPipeStart ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&pipes[e], 1), count, d))
-      return 1;
-    if (is_sought) hist.T = at(d.PIPT, n, k, je);
+    std::int32_t pipe = pipes[e];
+    ends.h[e] = HPTMED(ends.p[e], Tnew, ends.xi[e], ends.medium[e], pipe, comp);
+  };
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (k == e && d.ITER >= 1) wegstein();
+    if (store_end(k, ends, d)) return 1;
+    if (k == e) hist.T = at(d.PIPT, n, pipes[k], apparatus_end(k));
   }
   return 0;
 }

@@ -16,7 +16,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
-#include "solver/pipestate.h"
+#include "solver/exchanger_ends.h"
 #include "solver/pressure.h"
 
 namespace vorcalc {

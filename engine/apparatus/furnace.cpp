@@ -13,6 +13,7 @@
 #include "runtime/numeric.h"
 #include "shell/files.h"
 #include "shell/marker.h"
+#include "solver/exchanger_ends.h"
 #include "solver/pipestate.h"
 
 namespace vorcalc {

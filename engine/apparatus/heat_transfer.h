@@ -1,6 +1,7 @@
 // Heat-transfer helpers shared by every heat-exchanging apparatus: the
-// log-mean temperature difference and the one missing end state of a
-// two-stream exchanger from Q = kA * LMTD.
+// log-mean temperature difference, and TNEWHX, the one missing end state
+// of a two-stream exchanger from Q = kA * LMTD (declared with the four
+// ends in solver/exchanger_ends.h, where the pass calls it).
 //
 // The four ends of an exchanger (ExchangerEnds, index 0..3 for positions
 // 1..4): 1 side-1 outlet, 2 side-1 inlet, 3 side-2 outlet, 4 side-2 inlet.
@@ -11,33 +12,13 @@
 #include <cstdint>
 #include <span>
 
-#include "solver/pass_entries.h"
+#include "solver/exchanger_ends.h"
 
 namespace vorcalc {
 
 // The log-mean of the two end differences; the larger one when they agree
 // within 1e-4 K, 0 when they differ in sign or one is 0.
 double LMTD(double dta, double dtb);
-
-// Which side's enthalpy change gives the heat flow in TNEWHX.
-inline constexpr std::int32_t kHeatFromOpposite = 0, kHeatFromSide2 = 1, kHeatFromSide1 = 2;
-
-// One solve of TNEWHX: the apparatus number (for warning 4.31), the
-// main-iteration counter, the tolerance, the sought position i and the
-// other end j of its stream (1..4), the known end difference at the far
-// end of the exchanger (K) and the capacity kA (kW/K).
-struct SoughtEnd {
-  std::int32_t no = 0, mainit = 0;
-  double tol = 1e-4;
-  std::int32_t i = 1, j = 2;
-  double dt_known = 0.0, kA = 0.0;
-};
-
-// Finds h and T of the sought end; mass flows and the composition come
-// from the pass data. `selector` (kHeatFrom...) is switched on a restart
-// and comes back as last used. In the first main iteration only the start
-// state is set.
-void TNEWHX(const SoughtEnd& s, ExchangerEnds& ends, std::int32_t& selector, const PassData& d);
 
 // The four-pipe state routine of the solver hands its caller's data on to
 // the pass entry TNEWHX unchanged; its callers fill them so: a[0] the

@@ -1,16 +1,10 @@
 #include "solver/pipestate.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-
-#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/medium_names.h"
-#include "shell/pipehelp.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
@@ -152,89 +146,6 @@ void DPPROP(double dh, std::int32_t& status, std::int32_t NIN, std::span<const s
   PIPSTB(kSelectEnd, NIN, LIN, count, d, done);
   PIPSTB(kSelectStart, NOUT, LOUT, count, d, done);
   status = count == 0 ? 0 : 6;
-}
-
-std::int32_t HX4STA(std::int32_t position, std::span<double> a, std::int32_t type, double b,
-                    std::span<double> c, std::span<double> e, std::span<double> f, PassData& d) {
-  // The working set outlives the call: values whose level is not above 1
-  // keep what an earlier call left.
-  static ExchangerEnds ends;
-  static std::array<bool, 4> known{};
-  std::array<std::int32_t, 2> in1{}, out1{}, in2{}, out2{};
-  std::int32_t nin1 = 0, nout1 = 0, nin2 = 0, nout2 = 0;
-  APPIPES(position, d.NLIN, d.NAPP, 1, in1, out1, nin1, nout1, d.PIPCON, d.APSID1);
-  APPIPES(position, d.NLIN, d.NAPP, 2, in2, out2, nin2, nout2, d.PIPCON, d.APSID1);
-  if (nin1 != 1 || nout1 != 1 || nin2 != 1 || nout2 != 1) return 1;
-
-  const std::int32_t n = d.NLIN;
-  const std::array<std::int32_t, 4> pipes = {out1[0], in1[0], out2[0], in2[0]};
-  for (std::size_t i = 0; i < 4; ++i) {
-    const std::int32_t k = pipes[i];
-    const std::int32_t j = (i % 2 == 0) ? 1 : 2;  // outlets start, inlets end at the apparatus
-    ends.pipe[i] = k;
-    ends.medium[i] = at(d.MEDCOD, k);
-    if (at(d.XISTA, k) > 1) ends.xi[i] = at(d.PIPXI, k);
-    if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
-    if (at(d.KNWP, n, k, j) > 1) ends.p[i] = at(d.PIPP, n, k, j);
-    if (at(d.KNWH, n, k, j) > 1) ends.h[i] = at(d.PIPH, n, k, j);
-    if (at(d.KNWT, n, k, j) > 1) ends.T[i] = at(d.PIPT, n, k, j);
-    if (at(d.KNWX, n, k, j) > 1) ends.x[i] = at(d.PIPX, n, k, j);
-    known[i] = at(d.KNWT, n, k, j) > 1;
-  }
-  double* T = ends.T;
-  if (type == corvane::formats::kFlashedHeater) {
-    T[3] = TPXMED(ends.p[3], ends.x[3], ends.xi[3], ends.medium[3], -pipes[3]);
-    known[3] = true;
-  }
-
-  // Estimates of the unknown temperatures and the ends the heat-transfer
-  // step solves for.
-  std::int32_t u = 1, v = 2;
-  double dt = 0.0;
-  bool last_case = false;
-  if (!known[0]) {
-    T[0] = T[1] + (T[3] - T[1]) / 2.0;
-    dt = T[2] - T[1];
-  }
-  if (!known[1]) {
-    T[1] = T[0] / 2.0;
-    dt = T[3] - T[0];
-    if (known[2]) {
-      u = 2;
-      v = 1;
-    } else {
-      last_case = true;
-    }
-  } else if (known[2]) {
-    if (known[0]) {
-      T[3] = std::max(T[0], T[2]) + std::fabs(T[2] - T[0]) / 2.0;
-      dt = T[2] - T[1];
-      u = 4;
-      v = 3;
-    }
-  } else {
-    last_case = true;
-  }
-  if (last_case) {
-    dt = T[3] - T[0];
-    T[2] = T[0] + dt / 2.0;
-    u = 3;
-    v = 4;
-  }
-
-  TNEWHX(a, b, c, u, v, dt, ends, e, f, d);
-
-  for (std::size_t i = 0; i < 4; ++i) {
-    const std::int32_t k = pipes[i];
-    const std::int32_t j = (i % 2 == 0) ? 1 : 2;
-    at(d.PIPH, n, k, j) = ends.h[i];
-    std::int32_t& level = at(d.KNWH, n, k, j);
-    if (level != kFixed) level = 2;
-    std::int32_t count = 0;
-    bool done = false;
-    PIPSTB(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&pipes[i], 1), count, d, done);
-  }
-  return 0;
 }
 
 }  // namespace vorcalc

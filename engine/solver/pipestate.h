@@ -1,7 +1,7 @@
 // Pipe state evaluation: the enthalpy at both ends of a pipe from what is
 // given (temperature, quality or enthalpy at either end), then quality and
 // temperature at one end from pressure and enthalpy; the enthalpy rise
-// across an apparatus; the four pipe ends of a two-sided heat exchanger.
+// across an apparatus.
 // The pressures are used as the pressure rules settled them.
 #pragma once
 
@@ -34,12 +34,5 @@ void PIPSTB(std::int32_t selector, std::int32_t n, std::span<const std::int32_t>
 // becomes 0 when every pipe has its enthalpy, else 6.
 void DPPROP(double dh, std::int32_t& status, std::int32_t NIN, std::span<const std::int32_t> LIN,
             std::int32_t NOUT, std::span<const std::int32_t> LOUT, PassData& d);
-
-// Completes the four ends of the two-sided heat exchanger at `position`
-// around the heat-transfer step TNEWHX (a, b, c, e and f handed on
-// unchanged); 1 and nothing changed when a side has other than one inlet
-// and one outlet pipe.
-std::int32_t HX4STA(std::int32_t position, std::span<double> a, std::int32_t type, double b,
-                    std::span<double> c, std::span<double> e, std::span<double> f, PassData& d);
 
 }  // namespace vorcalc

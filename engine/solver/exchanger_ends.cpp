@@ -1,0 +1,108 @@
+#include "solver/exchanger_ends.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "formats/apparatus.h"
+#include "medium/properties.h"
+#include "shell/pipehelp.h"
+#include "solver/columns.h"
+#include "solver/pipestate.h"
+
+namespace vorcalc {
+
+namespace {
+constexpr std::int32_t kFixed = 3;
+}  // namespace
+
+void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, PassData& d) {
+  const std::int32_t n = d.NLIN;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const std::int32_t k = pipes[i], j = apparatus_end(i);
+    ends.pipe[i] = k;
+    ends.medium[i] = at(d.MEDCOD, k);
+    if (at(d.XISTA, k) > 1) ends.xi[i] = at(d.PIPXI, k);
+    if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
+    if (at(d.KNWP, n, k, j) > 1) ends.p[i] = at(d.PIPP, n, k, j);
+    if (at(d.KNWH, n, k, j) > 1) ends.h[i] = at(d.PIPH, n, k, j);
+    if (at(d.KNWT, n, k, j) > 1) ends.T[i] = at(d.PIPT, n, k, j);
+    if (at(d.KNWX, n, k, j) > 1) ends.x[i] = at(d.PIPX, n, k, j);
+    known[i] = at(d.KNWT, n, k, j) > 1;
+  }
+}
+
+void saturated_heating_inlet(ExchangerEnds& ends, EndsKnown& known) {
+  ends.T[3] = TPXMED(ends.p[3], ends.x[3], ends.xi[3], ends.medium[3], -ends.pipe[3]);
+  known[3] = true;
+}
+
+void choose_sought_end(const EndsKnown& known, ExchangerEnds& ends, SoughtEnd& s) {
+  double* T = ends.T;
+  s.i = 1;
+  s.j = 2;
+  s.dt_known = 0.0;
+  bool last_case = false;
+  if (!known[0]) {
+    T[0] = T[1] + (T[3] - T[1]) / 2.0;
+    s.dt_known = T[2] - T[1];
+  }
+  if (!known[1]) {
+    T[1] = T[0] / 2.0;
+    s.dt_known = T[3] - T[0];
+    if (known[2]) {
+      s.i = 2;
+      s.j = 1;
+    } else {
+      last_case = true;
+    }
+  } else if (known[2]) {
+    // With the side-1 outlet open it stays the sought end.
+    if (known[0]) {
+      T[3] = std::max(T[0], T[2]) + std::fabs(T[2] - T[0]) / 2.0;
+      s.dt_known = T[2] - T[1];
+      s.i = 4;
+      s.j = 3;
+    }
+  } else {
+    last_case = true;
+  }
+  if (last_case) {
+    s.dt_known = T[3] - T[0];
+    T[2] = T[0] + s.dt_known / 2.0;
+    s.i = 3;
+    s.j = 4;
+  }
+}
+
+bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d) {
+  const std::int32_t k = ends.pipe[e], j = apparatus_end(e);
+  at(d.PIPH, d.NLIN, k, j) = ends.h[e];
+  std::int32_t& level = at(d.KNWH, d.NLIN, k, j);
+  if (level != kFixed) level = 2;
+  std::int32_t count = 0;
+  return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, d);
+}
+
+std::int32_t HX4STA(std::int32_t position, std::span<double> a, std::int32_t type, double b,
+                    std::span<double> c, std::span<double> e, std::span<double> f, PassData& d) {
+  // The working set outlives the call: values whose level is not above 1
+  // keep what an earlier call left.
+  static ExchangerEnds ends;
+  std::array<std::int32_t, 2> in1{}, out1{}, in2{}, out2{};
+  std::int32_t nin1 = 0, nout1 = 0, nin2 = 0, nout2 = 0;
+  APPIPES(position, d.NLIN, d.NAPP, 1, in1, out1, nin1, nout1, d.PIPCON, d.APSID1);
+  APPIPES(position, d.NLIN, d.NAPP, 2, in2, out2, nin2, nout2, d.PIPCON, d.APSID1);
+  if (nin1 != 1 || nout1 != 1 || nin2 != 1 || nout2 != 1) return 1;
+
+  EndsKnown known{};
+  gather_ends({out1[0], in1[0], out2[0], in2[0]}, ends, known, d);
+  if (type == corvane::formats::kFlashedHeater) saturated_heating_inlet(ends, known);
+  SoughtEnd s;
+  choose_sought_end(known, ends, s);
+  TNEWHX(a, b, c, s.i, s.j, s.dt_known, ends, e, f, d);
+  for (std::size_t i = 0; i < 4; ++i) store_end(i, ends, d);
+  return 0;
+}
+
+}  // namespace vorcalc
