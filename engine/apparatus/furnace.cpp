@@ -108,52 +108,18 @@ void HXSATQ(std::int32_t l, PassData& d) {
 
 void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), type = at(d.APTYPE, position), n = d.NLIN;
-  const auto given = [&](std::int32_t slot) {
-    const double v = item(d, position, slot);
-    return v > -999.0 ? v : kNotGiven;
-  };
-  const double DELTH = given(kDelth), DELTL = given(kDeltl);
-  const double RPSM = ISDEF(item(d, position, kRpsm)) ? item(d, position, kRpsm) : 1.0;
-  const double KA = at(d.HXODAT, d.NAPP, position, 1), DESMAS = at(d.HXODAT, d.NAPP, position, 2),
-               ETHA = at(d.HXODAT, d.NAPP, position, 3);
+  const ExchangerItems items = exchanger_items(position, d);
+  ExchangerTurns t;
+  if (!exchanger_turns(position, status, items, "CONDENSOR", "EVAPORATOR",
+                       type == kSaturatedOutletType ? HXSATQ : nullptr, t, d))
+    return;
 
-  std::int32_t d1 = 0, d2 = 0, missing = 0, count = 0;
-  double r = 1.0;
-  SidePipes s2;
-  for (std::int32_t turn = 1; turn <= 2; ++turn) {
-    r = DESMAS == 0.0 ? 1.0 : d.DFACTR;
-    d1 = status % 10;
-    d2 = status / 10;
-    missing = 0;
-    count = 0;
-    for (std::int32_t side = 1; side <= 2; ++side) {
-      const bool saturated = side == 1 && type == kSaturatedOutletType;
-      const SidePipes s = side_pipes(position, side, d);
-      if (saturated && s.nout == 1) HXSATQ(s.out[0], d);
-      ExchangerSide t;
-      if (!exchanger_side(position, side, "CONDENSOR", side == 1 ? d1 : d2, missing, t, d)) return;
-      if (saturated) HXSATQ(t.s.out[0], d);
-      count += t.s.nin + t.s.nout;
-      if (side == 2) s2 = t.s;
-      if (d.ITER != 0 && DESMAS != 0.0 && ((side == 1 && DESMAS > 0.0) || (side == 2 && DESMAS < 0.0)))
-        r = std::fabs(at(d.PIPMFL, t.s.out[0]) / DESMAS);
-    }
-    if (d1 > 7 || d2 > 7) {
-      status = d1 + 10 * d2;
-      return;
-    }
-    if (turn == 2 || (DELTH < -99.0 && DELTL < -99.0)) break;
-    if (r > f32(kRatioLimit)) ratio_warning("EVAPORATOR", no, r, true);
-    HEXTTD(position, RPSM, DELTL, DELTH, d);
-  }
-
-  status = d1 + 10 * d2;
-  if (count != 4) return;
-  if (missing == 1 && KA >= d.EPS) {
+  if (t.count != 4) return;
+  if (t.missing == 1 && items.KA >= d.EPS) {
     FourPipeData hx;
     hx.number = no;
     hx.tol = d.EPS;
-    hx.kA = KA * std::pow(std::min(r, kRatioLimit), ETHA);
+    hx.kA = t.kA;
     hx.selector = ISDEF(item(d, position, kPrisec)) ? std::round(item(d, position, kPrisec)) : 0.0;
     if (HX4STA(position, hx.a(), type, d.ITER, hx.c(), hx.e(), hx.f(), d) != 1) {
       status = 0;
@@ -162,13 +128,13 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   // The radiation furnace named by a &TERLIN record.
-  if (d.NMTERL <= 0 || s2.nin < 1 || at(d.KNWH, n, s2.in[0], kPipeEnd) <= 1) return;
+  if (d.NMTERL <= 0 || t.s2.nin < 1 || at(d.KNWH, n, t.s2.in[0], kPipeEnd) <= 1) return;
   const std::int32_t rows = d.NMTERL;
   std::int32_t row = 0;
   for (std::int32_t i = 1; i <= rows && row == 0; ++i)
     if (std::lround(at(d.TERTAB, rows, i, 1)) == no) row = i;
   if (row == 0) return;
-  const std::int32_t in2 = s2.in[0], out2 = s2.out[0];
+  const std::int32_t in2 = t.s2.in[0], out2 = t.s2.out[0];
   const double TP = at(d.TERTAB, rows, row, 3);
   if (!ISDEF(TP)) {
     // Without a wall temperature the design outlet temperature stands.

@@ -47,7 +47,7 @@ void ratio_warning(std::string_view kind, std::int32_t no, double r, bool counte
 }
 
 bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
-                    std::int32_t& missing, ExchangerSide& t, PassData& d) {
+                    std::int32_t& missing, ExchangerSide& t, PassData& d, OutletRule outlet) {
   const std::int32_t no = at(d.APNUM, position);
   t.s = side_pipes(position, side, d);
   if (t.s.nout != 1) {
@@ -56,11 +56,13 @@ bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view k
   }
   if (digit == 0) return true;
   if (digit == 9) digit = 8;
+  if (outlet != nullptr) outlet(t.s.out[0], d);
   const std::int32_t base = side == 1 ? kSide1Items : kSide2Items;
   double pin = item(d, position, base), pout = item(d, position, base + 1);
   t.linked = PRSLK2(d.NLIN, d.EPS, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(d, position, base + 2),
                     d.KNWP, d.PIPP) != 1;
   if (!t.linked) return true;
+  if (outlet != nullptr) outlet(t.s.out[0], d);
   digit = 7;
   double tin = item(d, position, base + 3), tout = item(d, position, base + 4);
   const std::int32_t errors = NERRS();
@@ -169,60 +171,76 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
   enthalpy(out1);
 }
 
-void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position);
+ExchangerItems exchanger_items(std::int32_t position, PassData& d) {
   const auto given = [&](std::int32_t slot) {
     const double v = item(d, position, slot);
     return v > -999.0 ? v : kNotGiven;
   };
-  const double DELTH = given(kDelth), DELTL = given(kDeltl);
-  const double RPSM = ISDEF(item(d, position, kRpsm)) ? item(d, position, kRpsm) : 1.0;
-  const double KA = at(d.HXODAT, d.NAPP, position, 1), DESMAS = at(d.HXODAT, d.NAPP, position, 2),
-               ETHA = at(d.HXODAT, d.NAPP, position, 3);
-  const bool no_differences = DELTH < -99.0 && DELTL < -99.0;
+  ExchangerItems x;
+  x.DELTH = given(kDelth);
+  x.DELTL = given(kDeltl);
+  x.RPSM = ISDEF(item(d, position, kRpsm)) ? item(d, position, kRpsm) : 1.0;
+  x.KA = at(d.HXODAT, d.NAPP, position, 1);
+  x.DESMAS = at(d.HXODAT, d.NAPP, position, 2);
+  x.ETHA = at(d.HXODAT, d.NAPP, position, 3);
+  return x;
+}
 
-  std::int32_t d1 = 0, d2 = 0, missing = 0, count = 0;
-  double r = 1.0;
+bool exchanger_turns(std::int32_t position, std::int32_t& status, const ExchangerItems& items,
+                     std::string_view outlets, std::string_view ratio, OutletRule outlet1, ExchangerTurns& t,
+                     PassData& d) {
+  const double DESMAS = items.DESMAS;
   for (std::int32_t turn = 1; turn <= 2; ++turn) {
-    r = DESMAS == 0.0 ? 1.0 : d.DFACTR;
-    d1 = status % 10;
-    d2 = status / 10;
-    missing = 0;
-    count = 0;
+    t.r = DESMAS == 0.0 ? 1.0 : d.DFACTR;
+    // Each turn starts from the status digits the call came with.
+    t.d1 = status % 10;
+    t.d2 = status / 10;
+    t.missing = 0;
+    t.count = 0;
     for (std::int32_t side = 1; side <= 2; ++side) {
-      std::int32_t& digit = side == 1 ? d1 : d2;
+      std::int32_t& digit = side == 1 ? t.d1 : t.d2;
       const bool active = digit != 0;
-      ExchangerSide t;
-      if (!exchanger_side(position, side, "HEAT EXCHANGER", digit, missing, t, d)) return;
-      count += t.s.nin + t.s.nout;
-      if (active && !t.linked) continue;
+      ExchangerSide x;
+      if (!exchanger_side(position, side, outlets, digit, t.missing, x, d, side == 1 ? outlet1 : nullptr))
+        return false;
+      t.count += x.s.nin + x.s.nout;
+      if (side == 2) t.s2 = x.s;
+      // A side whose pressures wait for a later sweep leaves the ratio alone.
+      if (active && !x.linked) continue;
       if (d.ITER != 0 && DESMAS != 0.0 && ((side == 1 && DESMAS > 0.0) || (side == 2 && DESMAS < 0.0)))
-        r = std::fabs(at(d.PIPMFL, t.s.out[0]) / DESMAS);
+        t.r = std::fabs(at(d.PIPMFL, x.s.out[0]) / DESMAS);
     }
-    if (d1 > 7 || d2 > 7) {
-      status = d1 + 10 * d2;
-      return;
+    if (t.d1 > 7 || t.d2 > 7) {
+      status = t.d1 + 10 * t.d2;
+      return false;
     }
-    if (turn == 2 || no_differences) break;
-    if (r > corvane::runtime::f32(kRatioLimit)) ratio_warning("HEAT EXCHANGER", no, r, true);
-    HEXTTD(position, RPSM, DELTL, DELTH, d);
+    if (turn == 2 || (items.DELTH < -99.0 && items.DELTL < -99.0)) break;
+    if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, at(d.APNUM, position), t.r, true);
+    HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, d);
   }
+  status = t.d1 + 10 * t.d2;
+  t.kA = items.KA * std::pow(std::min(t.r, kRatioLimit), items.ETHA);
+  return true;
+}
 
-  status = d1 + 10 * d2;
+void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
+  const ExchangerItems items = exchanger_items(position, d);
+  ExchangerTurns t;
+  if (!exchanger_turns(position, status, items, "HEAT EXCHANGER", "HEAT EXCHANGER", nullptr, t, d)) return;
+
   const double DELE = ISDEF(item(d, position, kDele)) ? item(d, position, kDele) : 0.0;
-  if (missing == 1) {
+  if (t.missing == 1) {
     if (d.ITER == 0) {
       for (std::int32_t j = 1; j <= 2; ++j) {
         const std::int32_t l = at(d.APSID1, d.NAPP, position, j);
-        at(d.PIPMFL, l) = std::fabs(RPSM);
+        at(d.PIPMFL, l) = std::fabs(items.RPSM);
         at(d.PIPMRK, l) = kLevelComputed;
       }
     }
     EBPIPE(position, DELE, d);
     status = 0;
-  } else if (missing == 2 && KA >= d.EPS && count == 4) {
-    const double kA = KA * std::pow(std::min(r, kRatioLimit), ETHA);
-    if (HEXEQS(position, kA, RPSM, DELE, d) != 1) status = 0;
+  } else if (t.missing == 2 && items.KA >= d.EPS && t.count == 4) {
+    if (HEXEQS(position, t.kA, items.RPSM, DELE, d) != 1) status = 0;
   }
 }
 
