@@ -43,7 +43,7 @@ TEST_F(PipeDifferences, CodesFromHeightFrictionAndTheDesignPoint) {
       // Design data are ignored while no &ODPIPE record was read.
       {kNo, kNo, 0.3, 10.0, 0.1, 0.5, false, 12.0, -1.0, [](double) { return 1000.3; }},
       // A medium without a package: no volume, no height term (its errors are counted).
-      {kNo, 10.0, kNo, kNo, kNo, kNo, false, 1.0, 99.0, [](double) { return 1000.0; }},
+      {kNo, 10.0, kNo, kNo, kNo, kNo, false, 1.0, -3.0, [](double) { return 1000.0; }},
   };
   for (const Case& c : cases) {
     Plant pl(2, 1);
@@ -59,10 +59,10 @@ TEST_F(PipeDifferences, CodesFromHeightFrictionAndTheDesignPoint) {
     d.PDFDAT = excond;
     d.PIPODD = odpipe;
     CYCCOM.ODPFLG = c.off_design;
-    const double v = c.medcod < 0 ? VMEAN(10.0, 9.5, 200.0, 200.0, 1.0, 1, 1, -1.0, composition_of(d)) : 0.0;
+    const double v = c.medcod == -1.0 ? VMEAN(10.0, 9.5, 200.0, 200.0, 1.0, 1, 1, -1.0, composition_of(d)) : 0.0;
     PIPDP(d);
     EXPECT_DOUBLE_EQ(pl.PIPP[2], c.code(v)) << c.delgh << " " << c.delpf;
-    EXPECT_EQ(NERRS(), c.medcod > 0 ? 2 : 0);  // one for each end
+    EXPECT_EQ(NERRS(), c.medcod == -1.0 ? 0 : 2);  // one for each end
     RSTCNT();
   }
 }

@@ -111,7 +111,7 @@ TEST_F(Valves, IndexesOutsideTheirTablesAreCountedErrors) {
 
 TEST_F(Valves, AVolumeThatIsNotPositiveCountsAsOne) {
   Valve v;
-  v.MEDCOD[0] = 99.0;  // no package: the volume is not defined (its error is counted)
+  v.MEDCOD[0] = -3.0;  // no package: the volume is not defined (its error is counted)
   v.item(kRvol) = 0.4;
   v.run(CALVALV, 1);
   EXPECT_DOUBLE_EQ(v.EQBRHS[1], 0.4);

@@ -2,9 +2,9 @@
 #include "medium/properties.h"
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 
+#include "gasmix/sublimation.h"
 #include "medium/families.h"
 #include "medium/medium_code.h"
 #include "medium/member_rows.h"
@@ -12,7 +12,6 @@
 #include "water_if97/front.h"
 #include "runtime/numeric.h"
 #include "runtime/text.h"
-#include "shell/guarded.h"
 #include "shell/marker.h"
 #include "shell/wsform.h"
 #include "water_ifc67/state.h"
@@ -95,9 +94,6 @@ double dispatch_copy(Member m, const double& v1, const double& v2, const double&
   return dispatch(m, v1, v2, wmasfr, medcod, ipipe, comp);
 }
 
-constexpr double kTriplePoint = f32(273.16);
-constexpr double kKelvin = f32(273.15);
-
 }  // namespace
 
 const MemberRow& member_row(Member m) { return kRows[static_cast<std::size_t>(m)]; }
@@ -172,14 +168,7 @@ double XPHMED(const double& p, const double& h, const double& W, const double& M
 // used: the formulations are asked at x = 0.5.
 double PTXMED(const double& T, const double& x, const double& W, const double& M, const std::int32_t& I) {
   if (classify(M) != Family::Water) return dispatch_copy(Member::PTX, T, x, W, M, I, nullptr);
-  double tk = T + kKelvin;
-  if (T < f32(0.01)) {
-    if (tk <= 0.0) tk = 1.0;
-    const double l = SAFLOG(kTriplePoint / tk);
-    const double e = f32(0.87682) * (1.0 - tk / kTriplePoint) - f32(0.213856) - f32(3.56654) * l -
-                     f32(9.09685) * (kTriplePoint / tk - 1.0);
-    return std::pow(10.0, e) / 100.0;
-  }
+  if (T < f32(0.01)) return sublimation_pressure(T, kSublimationSingle);
   const double half = 0.5;
   double result = kNotGiven;
   if (USEF67()) {

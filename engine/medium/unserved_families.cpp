@@ -12,7 +12,6 @@ double liquid_property(const Request& r) { return report_unserved(r); }
 double absorption_pair_property(const Request& r) { return report_unserved(r); }
 double lithium_bromide_property(const Request& r) { return report_unserved(r); }
 double fuel_property(const Request& r) { return report_unserved(r); }
-double gas_mixture_property(const Request& r) { return report_unserved(r); }
 
 bool ammonia_water_phases(const PhaseRequest&) { return false; }
 bool methanol_salt_phases(const PhaseRequest&) { return false; }
