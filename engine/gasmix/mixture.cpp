@@ -119,7 +119,7 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
   if (PRPSEL < kSelectH || PRPSEL > kSelectTc) return 0.0;
   // The pipe's row, gathered from the matrix's columns. The engine's
   // component lists are far shorter than the database.
-  const std::size_t n = std::min(count(NCOMP), static_cast<std::size_t>(kMaxSpecies));
+  const std::size_t n = std::min({count(NCOMP), static_cast<std::size_t>(kMaxSpecies), CMPNAM.size()});
   const std::size_t rows = count(NLIN) + 7;
   const std::size_t row = static_cast<std::size_t>(std::abs(IPIPE)) - 1;
   std::array<double, kMaxSpecies> fractions;
