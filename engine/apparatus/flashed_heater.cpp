@@ -105,12 +105,8 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
 
   status = d1 + 10 * d2;
   if (d1 <= 7 && d2 <= 7 && data_taken && count <= 4 && KA >= d.EPS) {
-    FourPipeData hx;
-    hx.number = no;
-    hx.tol = d.EPS;
-    hx.kA = KA * std::pow(r, ETHA);
-    if (HX4STA(position, hx.a(), corvane::formats::kFlashedHeater, d.ITER, hx.c(), hx.e(), hx.f(), d) != 1)
-      status = 0;
+    std::int32_t selector = kHeatFromOpposite;
+    if (HX4STA(position, corvane::formats::kFlashedHeater, KA * std::pow(r, ETHA), selector, d) != 1) status = 0;
   }
 }
 

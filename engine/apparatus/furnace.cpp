@@ -116,14 +116,12 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
 
   if (t.count != 4) return;
   if (t.missing == 1 && items.KA >= d.EPS) {
-    FourPipeData hx;
-    hx.number = no;
-    hx.tol = d.EPS;
-    hx.kA = t.kA;
-    hx.selector = ISDEF(item(d, position, kPrisec)) ? std::round(item(d, position, kPrisec)) : 0.0;
-    if (HX4STA(position, hx.a(), type, d.ITER, hx.c(), hx.e(), hx.f(), d) != 1) {
+    std::int32_t selector = ISDEF(item(d, position, kPrisec))
+                                ? static_cast<std::int32_t>(std::round(item(d, position, kPrisec)))
+                                : kHeatFromOpposite;
+    if (HX4STA(position, type, t.kA, selector, d) != 1) {
       status = 0;
-      item(d, position, kPrisec) = hx.selector;
+      item(d, position, kPrisec) = selector;
     }
   }
 

@@ -157,19 +157,4 @@ void TNEWHX(const SoughtEnd& s, ExchangerEnds& ends, std::int32_t& selector, con
   }
 }
 
-void TNEWHX(std::span<double> a, double b, std::span<double> c, std::int32_t u, std::int32_t v, double dt,
-            ExchangerEnds& ends, std::span<double> e, std::span<double> f, PassData& d) {
-  SoughtEnd s;
-  s.no = static_cast<std::int32_t>(a[0]);
-  s.mainit = static_cast<std::int32_t>(b);
-  s.tol = c[0];
-  s.i = u;
-  s.j = v;
-  s.dt_known = dt;
-  s.kA = e[0];
-  auto selector = static_cast<std::int32_t>(f[0]);
-  TNEWHX(s, ends, selector, d);
-  f[0] = selector;
-}
-
 }  // namespace vorcalc

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include "solver/exchanger_ends.h"
 
@@ -19,17 +18,5 @@ namespace vorcalc {
 // The log-mean of the two end differences; the larger one when they agree
 // within 1e-4 K, 0 when they differ in sign or one is 0.
 double LMTD(double dta, double dtb);
-
-// The four-pipe state routine of the solver hands its caller's data on to
-// the pass entry TNEWHX unchanged; its callers fill them so: a[0] the
-// apparatus number, b the main-iteration counter, c[0] the tolerance,
-// e[0] kA and f[0] the selector (written back).
-struct FourPipeData {
-  double number = 0.0, tol = 1e-4, kA = 0.0, selector = kHeatFromOpposite;
-  std::span<double> a() { return {&number, 1}; }
-  std::span<double> c() { return {&tol, 1}; }
-  std::span<double> e() { return {&kA, 1}; }
-  std::span<double> f() { return {&selector, 1}; }
-};
 
 }  // namespace vorcalc

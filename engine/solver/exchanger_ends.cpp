@@ -84,8 +84,7 @@ bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d) {
   return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, d);
 }
 
-std::int32_t HX4STA(std::int32_t position, std::span<double> a, std::int32_t type, double b,
-                    std::span<double> c, std::span<double> e, std::span<double> f, PassData& d) {
+std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::int32_t& selector, PassData& d) {
   // The working set outlives the call: values whose level is not above 1
   // keep what an earlier call left.
   static ExchangerEnds ends;
@@ -99,9 +98,13 @@ std::int32_t HX4STA(std::int32_t position, std::span<double> a, std::int32_t typ
   gather_ends({out1[0], in1[0], out2[0], in2[0]}, ends, known, d);
   if (type == corvane::formats::kFlashedHeater) saturated_heating_inlet(ends, known);
   SoughtEnd s;
+  s.no = at(d.APNUM, position);
+  s.mainit = d.ITER;
+  s.tol = d.EPS;
+  s.kA = kA;
   choose_sought_end(known, ends, s);
-  TNEWHX(a, b, c, s.i, s.j, s.dt_known, ends, e, f, d);
-  for (std::size_t i = 0; i < 4; ++i) store_end(i, ends, d);
+  TNEWHX(s, ends, selector, d);
+  for (std::size_t e = 0; e < 4; ++e) store_end(e, ends, d);
   return 0;
 }
 

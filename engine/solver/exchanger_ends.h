@@ -15,7 +15,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "solver/pass_entries.h"
 
@@ -66,11 +65,12 @@ void choose_sought_end(const EndsKnown& known, ExchangerEnds& ends, SoughtEnd& s
 bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d);
 
 // Completes the four ends of the two-sided exchanger at `position` around
-// TNEWHX (a, b, c, e and f handed on unchanged); the ends not refreshed
-// from the pipes keep what an earlier call left. The flashed heater (TYPE
-// 5) condenses its heating steam. 1 and nothing changed when a side has
-// other than one inlet and one outlet pipe.
-std::int32_t HX4STA(std::int32_t position, std::span<double> a, std::int32_t type, double b,
-                    std::span<double> c, std::span<double> e, std::span<double> f, PassData& d);
+// TNEWHX with the capacity kA (kW/K), the apparatus number, the
+// main-iteration counter and the tolerance of the pass; `selector` is
+// handed on and comes back. The ends not refreshed from the pipes keep
+// what an earlier call left. The flashed heater (TYPE 5) condenses its
+// heating steam. 1 and nothing changed when a side has other than one
+// inlet and one outlet pipe.
+std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::int32_t& selector, PassData& d);
 
 }  // namespace vorcalc

@@ -1,7 +1,8 @@
 // The entry points of the apparatus models that the solver's passes call:
 // one pass routine per apparatus type for the pressure-temperature pass,
-// the composition stages of the reacting apparatus, and the heat-exchanger
-// and pipe-pressure routines the pass uses. The apparatus subsystems
+// the composition stages of the reacting apparatus, and the pipe-pressure
+// routine the pass uses (the heat-transfer step of the two-sided
+// exchangers is declared in exchanger_ends.h). The apparatus subsystems
 // define them; until one lands, its entry in pass_pending.cpp does nothing.
 //
 // Every pass routine receives its apparatus position (1-based), its status
@@ -131,19 +132,13 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d);   // 28
 // every apparatus is complete.
 void PIPDP(PassData& d);
 
-// The heat-transfer step of a two-sided heat exchanger around the four
-// ends of HX4STA. u and v are the 1-based indexes of the unknown end and
-// its partner (order: side-1 outlet, side-1 inlet, side-2 outlet, side-2
-// inlet), dt their temperature difference; the four-element arrays hold
-// each end's enthalpy, pressure, temperature, medium code, mass fraction
-// and quality, and come back with the enthalpies and temperatures. a, b,
-// c, e and f are the heat exchanger's own data, handed on unchanged; b
-// below 1 skips the heat-transfer iteration.
+// The four ends of a two-sided heat exchanger (order: side-1 outlet,
+// side-1 inlet, side-2 outlet, side-2 inlet; see exchanger_ends.h): each
+// end's pipe, enthalpy, pressure, temperature, medium code, mass fraction
+// and quality.
 struct ExchangerEnds {
   std::int32_t pipe[4] = {};
   double h[4] = {}, p[4] = {}, T[4] = {}, medium[4] = {}, xi[4] = {}, x[4] = {};
 };
-void TNEWHX(std::span<double> a, double b, std::span<double> c, std::int32_t u, std::int32_t v,
-            double dt, ExchangerEnds& ends, std::span<double> e, std::span<double> f, PassData& d);
 
 }  // namespace vorcalc
