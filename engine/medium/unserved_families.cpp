@@ -11,7 +11,6 @@ double methanol_salt_property(const Request& r) { return report_unserved(r); }
 double liquid_property(const Request& r) { return report_unserved(r); }
 double absorption_pair_property(const Request& r) { return report_unserved(r); }
 double lithium_bromide_property(const Request& r) { return report_unserved(r); }
-double fuel_property(const Request& r) { return report_unserved(r); }
 
 bool ammonia_water_phases(const PhaseRequest&) { return false; }
 bool methanol_salt_phases(const PhaseRequest&) { return false; }

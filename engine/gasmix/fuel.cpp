@@ -1,0 +1,257 @@
+#include "gasmix/fuel.h"
+
+#include <array>
+#include <cstddef>
+
+#include "gasmix/mixture.h"
+#include "gasmix/polynomials.h"
+#include "runtime/format.h"
+#include "runtime/numeric.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "shell/wsform.h"
+#include "water_if97/front.h"
+#include "water_ifc67/pairs.h"
+#include "water_ifc67/state.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::f32;
+using corvane::runtime::write_fmt;
+
+constexpr std::int32_t kMaxComponents = 100;  // the lumped row FUELH builds
+constexpr std::int32_t kSelectVolume = 4;     // where GASPRP has T(p, s)
+constexpr double kGivenAbove = -8888.0;       // a heating value at or below is not given
+
+constexpr double kMolarGasConstant = f32(8.3143);  // J/(mol K)
+constexpr double kEnthalpyScale = f32(0.0083143);  // kJ/(mol K), H/R to kJ/mol
+constexpr double kReferencePressure0 = f32(1.01325);
+constexpr double kReferenceTemperature = 25.0;  // degrees Celsius
+constexpr double kStandardKelvin = 298.15;
+constexpr double kWaterReferenceCelsius = 800.0;
+constexpr double kWaterReferenceKelvin = 1073.15;
+constexpr double kMoistureHeatCapacity = f32(0.075663);  // kJ/(mol K), liquid
+constexpr double kRestEntropy = f32(1.7);                // kJ/(kg K), neither water nor ash
+
+// Negative formation enthalpies (kJ/mol) of the complete-combustion
+// products of one mole of the species.
+struct CombustionReference {
+  SpeciesName name;
+  double q;
+};
+constexpr CombustionReference kCombustion[] = {
+    {"C(S)", f32(393.51)}, {"CO", f32(393.51)}, {"CO2", f32(393.51)}, {"CH4", f32(877.16)}, {"H2", f32(241.83)},
+    {"H2O", f32(241.83)},  {"S", f32(296.9)},   {"S(S)", f32(296.9)}, {"S(L)", f32(296.9)}, {"N2", 0.0},
+    {"O2", 0.0},           {"CL2", 0.0},        {"F2", 0.0},
+};
+
+constexpr SpeciesName kElemental[] = {"C(S)", "H2", "O2", "N2", "S(S)", "CL2"};
+constexpr SpeciesName kAsh[] = {"SIO2", "FE2O3(S)", "AL2O3(S)", "SIO2(S)"};
+constexpr SpeciesName kCarbon = "C(S)";
+constexpr SpeciesName kWater = "H2O";
+constexpr SpeciesName kSilica = "SIO2";
+
+// Molar volumes (m3/mol) of water and silica; every other component takes
+// a fixed specific volume (m3/kg).
+constexpr double kWaterMolarVolume = f32(1.805604e-5);
+constexpr double kSilicaMolarVolume = f32(3.7531248e-5);
+constexpr double kOtherSpecificVolume = f32(4.444e-4);
+
+// The water entropy reference, kept for the run.
+struct WaterReference {
+  std::int32_t set = 0;
+  double offset = 0.0;
+};
+WaterReference water_reference;
+
+template <std::size_t N>
+bool listed(const SpeciesName& name, const SpeciesName (&list)[N]) {
+  for (const SpeciesName& entry : list)
+    if (name == entry) return true;
+  return false;
+}
+
+bool in_range(double x) { return x > 0.0 && x <= 1.0; }
+
+// The composition row of one pipe, column by column in a matrix of
+// NLIN + 7 rows.
+struct Row {
+  std::span<const double> matrix;
+  std::size_t rows;
+  std::size_t row;
+  double operator[](std::size_t i) const { return matrix[i * rows + row]; }
+};
+
+Row pipe_row(std::span<const double> CMPFRC, std::int32_t NLIN, std::int32_t pipe) {
+  return {CMPFRC, static_cast<std::size_t>(NLIN) + 7, static_cast<std::size_t>(pipe - 1)};
+}
+
+std::size_t count(std::int32_t NCOMP) { return static_cast<std::size_t>(NCOMP < 0 ? 0 : NCOMP); }
+
+// The database position of component i; 0 when it names none, and such a
+// component adds nothing, as in the mixture's molar mass.
+int position(std::span<const std::int32_t> CMPIDX, std::size_t i) {
+  const std::int32_t k = CMPIDX[i];
+  return k >= 1 && k <= GASDATA.NSPEC ? k : 0;
+}
+
+double molar_mass(int k) { return k == 0 ? 0.0 : GASDATA.molar_mass(k); }
+
+// The fuel evaluates every polynomial with the set for 1000 K and below,
+// or the other one when that set's a1 is 0, whatever the temperature.
+Coefficients low_range(int k) { return species_coefficients(k, kRangeSwitch); }
+
+// Warnings 5.34 (enthalpy) and 5.35 (volume), uncounted.
+void warn_out_of_range(const char* number, const char* property, std::int32_t pipe, double x) {
+  write_fmt(kUnitMessages, "(/,1X,A,A,A,A,/,A,I3,A,F6.4,/)", number, " WARNING ---> IN THE CALCULATION OF THE ",
+            property, " OF FUEL, CONCENTRATION", "                   OF PIPE ", pipe, " NOT BETWEEN 0 AND 1 NAMELY: ",
+            x);
+}
+
+// Reference term of one component in range, kJ/mol.
+double reference_term(const SpeciesName& name, int k, double x, bool heating_value_given) {
+  if (!heating_value_given && listed(name, kElemental)) return 0.0;
+  for (const CombustionReference& c : kCombustion)
+    if (name == c.name) return -x * c.q;
+  return k == 0 ? 0.0 : x * kEnthalpyScale * h_over_r(low_range(k), kStandardKelvin);
+}
+
+double water_entropy(double p, double T) {
+  double s = 0.0;
+  if (USEF67()) VAPOPROP(VAPORPT, p, T, "S.", std::span<double>(&s, 1));
+  else IF97BC("P", p, "T", T, "S.", std::span<double>(&s, 1));
+  return s;
+}
+
+// S/R of the water species k at the reference state of the steam tables'
+// scale; rw is its gas constant in kJ/(kg K).
+double water_offset(int k, double rw) {
+  if (water_reference.set == 0) {
+    water_reference.offset = s_over_r(low_range(k), kWaterReferenceKelvin) -
+                                  water_entropy(kReferencePressure0, kWaterReferenceCelsius) / rw;
+    water_reference.set = 1;
+  }
+  return water_reference.offset;
+}
+
+// Entropy: moisture from the steam tables at its partial pressure, ash from
+// its polynomial, the rest a fixed specific entropy; the sensible change
+// from the gas-mixture package at the reference pressure, so the result
+// does not depend on p.
+double fuel_entropy(double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
+                    std::span<const double> CMPFRC, std::span<const double> PIPMM,
+                    std::span<const std::int32_t> CMPIDX, std::int32_t NCOMP, std::int32_t NLIN) {
+  const Row x = pipe_row(CMPFRC, NLIN, pipe);
+  const double mm = PIPMM[x.row];
+  double a = 0.0, b = 0.0;
+  for (std::size_t i = 0; i < count(NCOMP); ++i) {
+    if (!in_range(x[i])) continue;
+    const int k = position(CMPIDX, i);
+    if (CMPNAM[i] == kWater) {
+      if (k == 0) continue;
+      const double rw = kMolarGasConstant / (1000.0 * molar_mass(k));
+      a += x[i] * (water_entropy(x[i] * kReferencePressure0, kReferenceTemperature) / rw + water_offset(k, rw));
+    } else if (listed(CMPNAM[i], kAsh)) {
+      if (k != 0) a += x[i] * s_over_r(low_range(k), kStandardKelvin);
+    } else {
+      b += x[i] * molar_mass(k);
+    }
+  }
+  const double rs = kMolarGasConstant / mm;
+  return 0.001 * rs * a + kRestEntropy * b / mm -
+         GASPRP(kSelectS, kReferencePressure0, kReferenceTemperature, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP,
+                NLIN) +
+         GASPRP(kSelectS, kReferencePressure0, T, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
+}
+
+}  // namespace
+
+void reset_fuel_water_reference() { water_reference = {}; }
+
+void fuel_search_exhausted() {
+  write_fmt(kUnitMessages, "(/,A,/,A,/)", " 5.01 WARNING ---> REGULA FALSI METHOD USED IN FUEL ROUTINES HAS REACHED",
+            "                   MAXIMUM NUMBER OF ITERATIONS.");
+  CNTWRN();
+}
+
+double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
+             std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
+             std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR) {
+  if (NCOMP > kMaxComponents) {
+    write_fmt(kUnitMessages, "(/,A,I3,A,I4,A,I3,A,/)", " ERROR ---> THE FUEL IN PIPE ", pipe, " HAS ", NCOMP,
+              " COMPONENTS, MORE THAN THE ", kMaxComponents, " ITS ENTHALPY CAN TAKE");
+    CNTERR();
+    return UNDEF();
+  }
+  const Row x = pipe_row(CMPFRC, NLIN, pipe);
+  const std::size_t n = count(NCOMP);
+  const double mm = PIPMM[x.row];
+  const double heating_value = FUELAR[x.row];
+  const bool given = heating_value > kGivenAbove;
+
+  double reference = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (in_range(x[i])) reference += reference_term(CMPNAM[i], position(CMPIDX, i), x[i], given);
+    else if (x[i] != 0.0) warn_out_of_range("5.34", "ENTHALPY", pipe, x[i]);
+  }
+  reference /= mm;
+
+  // The sensible part: the elemental matter lumped into the carbon (none
+  // when the fuel lists no "C(S)"), the moisture taken out as liquid.
+  std::array<double, kMaxComponents> lumped{};
+  double elemental = 0.0, moisture = 0.0;
+  std::size_t carbon = n;
+  for (std::size_t i = 0; i < n; ++i) {
+    lumped[i] = x[i];
+    if (listed(CMPNAM[i], kElemental)) {
+      elemental += x[i];
+      lumped[i] = 0.0;
+      if (CMPNAM[i] == kCarbon) carbon = i;
+    } else if (CMPNAM[i] == kWater) {
+      lumped[i] = 0.0;
+      moisture = x[i] * kMoistureHeatCapacity * (T - kReferenceTemperature) / mm;
+    }
+  }
+  if (carbon < n) lumped[carbon] = elemental;
+  const std::span<const double> row(lumped.data(), n);
+  const double h_ref = GMHPT(1.0, kReferenceTemperature, CMPNAM, row, NCOMP);
+  const double h_act = GMHPT(p, T, CMPNAM, row, NCOMP);
+  return moisture - h_ref + h_act + (given ? heating_value + reference : -reference);
+}
+
+double FUELV(double, double, std::int32_t pipe, std::span<const SpeciesName> CMPNAM, std::span<const double> CMPFRC,
+             std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX, std::int32_t NCOMP,
+             std::int32_t NLIN) {
+  const Row x = pipe_row(CMPFRC, NLIN, pipe);
+  double v = 0.0;
+  for (std::size_t i = 0; i < count(NCOMP); ++i) {
+    if (!in_range(x[i])) {
+      if (x[i] != 0.0) warn_out_of_range("5.35", "VOLUME", pipe, x[i]);
+      continue;
+    }
+    if (CMPNAM[i] == kWater) v += x[i] * kWaterMolarVolume;
+    else if (CMPNAM[i] == kSilica) v += x[i] * kSilicaMolarVolume;
+    else v += kOtherSpecificVolume * x[i] * molar_mass(position(CMPIDX, i));
+  }
+  const double mm = PIPMM[x.row];
+  return mm == 0.0 ? v : v / mm;
+}
+
+double FUELPR(std::int32_t PRPSEL, double p, double y, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
+              std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
+              std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR) {
+  switch (PRPSEL) {
+    case kSelectH: return FUELH(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR);
+    case kSelectS: return fuel_entropy(y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
+    case kSelectTH:
+      return fuel_temperature(
+          [&](double T) { return FUELH(p, T, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR); }, y);
+    case kSelectVolume: return FUELV(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
+    default: return 0.0;
+  }
+}
+
+}  // namespace vorcalc
