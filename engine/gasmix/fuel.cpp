@@ -28,7 +28,7 @@ constexpr double kGivenAbove = -8888.0;       // a heating value at or below is 
 
 constexpr double kMolarGasConstant = f32(8.3143);  // J/(mol K)
 constexpr double kEnthalpyScale = f32(0.0083143);  // kJ/(mol K), H/R to kJ/mol
-constexpr double kReferencePressure0 = f32(1.01325);
+constexpr double kEntropyPressure = f32(1.01325);  // bar, the reference of the entropy
 constexpr double kReferenceTemperature = 25.0;  // degrees Celsius
 constexpr double kStandardKelvin = 298.15;
 constexpr double kWaterReferenceCelsius = 800.0;
@@ -131,7 +131,7 @@ double water_entropy(double p, double T) {
 double water_offset(int k, double rw) {
   if (water_reference.set == 0) {
     water_reference.offset = s_over_r(low_range(k), kWaterReferenceKelvin) -
-                                  water_entropy(kReferencePressure0, kWaterReferenceCelsius) / rw;
+                                  water_entropy(kEntropyPressure, kWaterReferenceCelsius) / rw;
     water_reference.set = 1;
   }
   return water_reference.offset;
@@ -153,7 +153,7 @@ double fuel_entropy(double T, std::int32_t pipe, std::span<const SpeciesName> CM
     if (CMPNAM[i] == kWater) {
       if (k == 0) continue;
       const double rw = kMolarGasConstant / (1000.0 * molar_mass(k));
-      a += x[i] * (water_entropy(x[i] * kReferencePressure0, kReferenceTemperature) / rw + water_offset(k, rw));
+      a += x[i] * (water_entropy(x[i] * kEntropyPressure, kReferenceTemperature) / rw + water_offset(k, rw));
     } else if (listed(CMPNAM[i], kAsh)) {
       if (k != 0) a += x[i] * s_over_r(low_range(k), kStandardKelvin);
     } else {
@@ -162,9 +162,9 @@ double fuel_entropy(double T, std::int32_t pipe, std::span<const SpeciesName> CM
   }
   const double rs = kMolarGasConstant / mm;
   return 0.001 * rs * a + kRestEntropy * b / mm -
-         GASPRP(kSelectS, kReferencePressure0, kReferenceTemperature, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP,
+         GASPRP(kSelectS, kEntropyPressure, kReferenceTemperature, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP,
                 NLIN) +
-         GASPRP(kSelectS, kReferencePressure0, T, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
+         GASPRP(kSelectS, kEntropyPressure, T, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
 }
 
 }  // namespace

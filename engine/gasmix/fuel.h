@@ -7,7 +7,8 @@
 // Units: bar, degrees Celsius, kJ/kg, kJ/(kg K), m3/kg; molar masses in
 // kg/mol. The composition group is that of GASPRP (mixture.h); `pipe` is
 // the row, from 1. FUELAR holds the heating value per pipe in kJ/kg and
-// counts as not given when it is -8888 or less.
+// counts as not given when it is -8888 or less. A component whose species
+// number names no species of the database adds nothing.
 #pragma once
 
 #include <cmath>

@@ -105,11 +105,8 @@ TEST_F(FuelFamily, HeatCapacityAndTransportAreNotServed) {
 
 TEST_F(FuelFamily, EnthalpyFromEntropyAsForGasMixtures) {
   const std::int32_t ipipe = -kPipe;
-  const std::int32_t errors_before = NERRS();
-  const double as_gas = HPSMED(4.0, 7.0, 0.0, 1.0, ipipe, comp);
-  const std::int32_t gas_errors = NERRS() - errors_before;
-  EXPECT_EQ(HPSMED(4.0, 7.0, 0.0, kFuel, ipipe, comp), as_gas);
-  EXPECT_EQ(NERRS() - errors_before, 2 * gas_errors);
+  EXPECT_EQ(HPSMED(4.0, 7.0, 0.0, kFuel, ipipe, comp), HPSMED(4.0, 7.0, 0.0, 1.0, ipipe, comp));
+  EXPECT_EQ(NERRS(), 0);
 }
 
 }  // namespace
