@@ -1,18 +1,18 @@
 // Plants through the engine program: the listing's pipe table and system
 // efficiencies against the cycle worked out by hand on IAPWS-IF97.
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine_run.h"
+#include "plant_listing.h"
 #include "water_if97/region1.h"
 #include "water_if97/region2.h"
 #include "water_if97/region4.h"
 
 namespace {
 
-using corvane::end_to_end::Engine;
+using corvane::end_to_end::Plant;
+using corvane::end_to_end::PipeRow;
 namespace fs = std::filesystem;
 
 // The temperature [K] at which f, rising with T, is zero, by bisection.
@@ -21,53 +21,6 @@ double solve_for_t(F f, double lo, double hi) {
   for (int k = 0; k < 100 && hi - lo > 1e-10; ++k) (f(0.5 * (lo + hi)) < 0.0 ? lo : hi) = 0.5 * (lo + hi);
   return 0.5 * (lo + hi);
 }
-
-// One row of the listing's pipe table (the start of the pipe).
-struct PipeRow {
-  double m = 0.0, p = 0.0, t = 0.0, h = 0.0;
-};
-
-struct Plant : Engine {
-  // The rows of the pipe table by pipe number, from 1.
-  std::vector<PipeRow> pipes() const {
-    std::vector<PipeRow> out(1);
-    for (const std::string& l : lines("OUTFIL1")) {
-      std::istringstream in(l);
-      int no = 0;
-      std::string medium, bar;
-      PipeRow r;
-      double mole = 0.0, volume = 0.0;
-      if (in >> no >> medium >> bar >> r.m >> mole >> volume >> bar >> r.p >> r.t >> r.h && medium == "WATERSTM" &&
-          no == static_cast<int>(out.size()))
-        out.push_back(r);
-    }
-    return out;
-  }
-  // The last number of the first line that starts with `label` and holds a
-  // number, in the listing's table of system efficiencies.
-  double table_value(const std::string& label) const {
-    bool table = false;
-    for (const std::string& l : lines("OUTFIL1")) {
-      if (l.find("SYSTEM EFFICIENCIES, POWER INPUT AND OUTPUT") != std::string::npos) table = true;
-      if (!table || !l.starts_with(label)) continue;
-      std::string s = l;
-      for (char& c : s)
-        if (c == '|' || c == '%') c = ' ';
-      const std::size_t end = s.find_last_of("0123456789");
-      if (end == std::string::npos) continue;
-      const std::size_t start = s.find_last_of(' ', end) + 1;
-      return std::stod(s.substr(start, end + 1 - start));
-    }
-    ADD_FAILURE() << "no line " << label;
-    return NAN;
-  }
-  std::vector<std::string> errors() const {
-    std::vector<std::string> out;
-    for (const std::string& l : lines("OUTFIL3"))
-      if (l.find("ERROR") != std::string::npos || l.find("WARNING") != std::string::npos) out.push_back(l);
-    return out;
-  }
-};
 
 // The steam cycle of both Rankine examples: saturated water at 0.1 bar
 // pumped to 100 bar, heated in the boiler to 500 degrees Celsius, expanded

@@ -126,7 +126,7 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   // The radiation furnace named by a &TERLIN record.
-  if (d.NMTERL <= 0 || t.s2.nin < 1 || at(d.KNWH, n, t.s2.in[0], kPipeEnd) <= 1) return;
+  if (d.NDLOAD <= 0 || t.s2.nin < 1 || at(d.KNWH, n, t.s2.in[0], kPipeEnd) <= 1) return;
   const std::int32_t rows = d.NMTERL;
   std::int32_t row = 0;
   for (std::int32_t i = 1; i <= rows && row == 0; ++i)

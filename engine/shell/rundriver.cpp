@@ -4,6 +4,8 @@
 #include <string>
 
 #include "formats/files.h"
+#include "gasmix/fuel.h"
+#include "gasmix/mixture_water.h"
 #include "medium/server_client.h"
 #include "results/endrun.h"
 #include "results/timetext.h"
@@ -50,6 +52,10 @@ bool read_text(int unit, std::span<char> text) {
 }  // namespace
 
 void KVMAIN() {
+  // The water of gas mixtures and fuels ties its steam-table values to the
+  // species scale once per run, on the run's own formulation.
+  reset_water_offsets();
+  reset_fuel_water_reference();
   std::int32_t lcsize = LCSIZE;
   CALCDRV(lcsize);
 }

@@ -1,0 +1,62 @@
+// Test fixture: a plant run through the engine program, with the rows of
+// its listing's pipe table, its table of system efficiencies and its
+// numbered messages read back.
+#pragma once
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine_run.h"
+
+namespace corvane::end_to_end {
+
+// One row of the listing's pipe table (the start of the pipe).
+struct PipeRow {
+  double m = 0.0, p = 0.0, t = 0.0, h = 0.0;
+};
+
+struct Plant : Engine {
+  // The rows of the pipe table by pipe number, from 1, whatever the medium.
+  std::vector<PipeRow> pipes() const {
+    std::vector<PipeRow> out(1);
+    for (const std::string& l : lines("OUTFIL1")) {
+      std::istringstream in(l);
+      int no = 0;
+      std::string medium, bar;
+      PipeRow r;
+      double mole = 0.0, volume = 0.0;
+      if (in >> no >> medium >> bar >> r.m >> mole >> volume >> bar >> r.p >> r.t >> r.h && bar == "|" &&
+          no == static_cast<int>(out.size()))
+        out.push_back(r);
+    }
+    return out;
+  }
+  // The last number of the first line that starts with `label` and holds a
+  // number, in the listing's table of system efficiencies.
+  double table_value(const std::string& label) const {
+    bool table = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.find("SYSTEM EFFICIENCIES, POWER INPUT AND OUTPUT") != std::string::npos) table = true;
+      if (!table || !l.starts_with(label)) continue;
+      std::string s = l;
+      for (char& c : s)
+        if (c == '|' || c == '%') c = ' ';
+      const std::size_t end = s.find_last_of("0123456789");
+      if (end == std::string::npos) continue;
+      const std::size_t start = s.find_last_of(' ', end) + 1;
+      return std::stod(s.substr(start, end + 1 - start));
+    }
+    ADD_FAILURE() << "no line " << label;
+    return NAN;
+  }
+  std::vector<std::string> errors() const {
+    std::vector<std::string> out;
+    for (const std::string& l : lines("OUTFIL3"))
+      if (l.find("ERROR") != std::string::npos || l.find("WARNING") != std::string::npos) out.push_back(l);
+    return out;
+  }
+};
+
+}  // namespace corvane::end_to_end
