@@ -1,5 +1,8 @@
 #include "gasmix/elements.h"
 
+#include <algorithm>
+#include <array>
+
 namespace vorcalc {
 
 void ELMDB(std::span<ElementSymbol, kMaxElements> list, std::int32_t& count) {
@@ -18,6 +21,25 @@ void ELMDB(std::span<ElementSymbol, kMaxElements> list, std::int32_t& count) {
         }
       }
     }
+  }
+}
+
+void ELMMAT(std::span<const SpeciesName> names, std::int32_t n, std::span<std::int32_t> counts) {
+  std::array<ElementSymbol, kMaxElements> list;
+  std::int32_t elements = 0;
+  ELMDB(list, elements);
+  const auto columns = static_cast<std::size_t>(std::max(n, 0));
+  std::fill_n(counts.begin(), kMaxElements * columns, 0);
+  for (int i = 0; i < GASDATA.NSPEC; ++i) {
+    const auto species = static_cast<std::size_t>(i);
+    const auto first = std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(columns),
+                                 GASDATA.SPNAME[species]);
+    if (first == names.begin() + static_cast<std::ptrdiff_t>(columns)) continue;
+    const auto j = static_cast<std::size_t>(first - names.begin());
+    for (std::size_t e = 0; e < list.size(); ++e)
+      for (std::size_t s = 0; s < 4; ++s)
+        if (GASDATA.SPELEM[species][s].view() == list[e].view())
+          counts[j * kMaxElements + e] = GASDATA.SPATOM[species][s];
   }
 }
 

@@ -18,4 +18,10 @@ inline constexpr int kMaxElements = 25;
 // element is dropped.
 void ELMDB(std::span<ElementSymbol, kMaxElements> list, std::int32_t& count);
 
+// The element-count matrix of n named species over the element list:
+// counts(e, j) (25 x n, element fastest) the atoms of element e in species
+// j. A name the database lacks keeps a zero column; a name given twice is
+// counted at its first place only.
+void ELMMAT(std::span<const SpeciesName> names, std::int32_t n, std::span<std::int32_t> counts);
+
 }  // namespace vorcalc

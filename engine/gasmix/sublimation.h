@@ -1,5 +1,5 @@
 // The sublimation pressure of water over ice, in bar, below the triple
-// point. The medium routines hold its constants in single precision, the
+// point, and the saturation pressure of water that builds on it. The medium routines hold its constants in single precision, the
 // gas-mixture package in double; both evaluate the same equation.
 #pragma once
 
@@ -20,5 +20,12 @@ inline constexpr SublimationConstants kSublimationSingle{
 
 // T in degrees Celsius; an absolute temperature not above 0 is taken as 1 K.
 double sublimation_pressure(double T, const SublimationConstants& c);
+
+// The saturation pressure of water (bar) at T (degrees Celsius) as the
+// medium routines give it: over ice below 0.01 degrees Celsius whatever the
+// formulation, else by the formulation in force up to its critical
+// temperature (374.15 or 373.946 degrees Celsius, in single precision), the
+// not-given marker above.
+double water_saturation_pressure(double T);
 
 }  // namespace vorcalc

@@ -44,6 +44,27 @@ TEST_F(ShippedSpeciesFile, ElementOrder) {
   EXPECT_EQ(list[15].view(), "X ");
 }
 
+// Atoms of each element position per species; a name given twice is
+// counted at its first place, one the file lacks not at all.
+TEST_F(ShippedSpeciesFile, ElementCountMatrix) {
+  const SpeciesName names[] = {"CH4", "CO2", "XYZ", "CO2", "SIO2(S)"};
+  std::array<std::int32_t, kMaxElements * 5> counts;
+  counts.fill(7);
+  ELMMAT(names, 5, counts);
+  const auto at = [&](int element, int species) { return counts[(species - 1) * kMaxElements + element - 1]; };
+  constexpr int C = 1, O = 7, H = 9, SI = 13;
+  EXPECT_EQ(at(C, 1), 1);
+  EXPECT_EQ(at(H, 1), 4);
+  EXPECT_EQ(at(C, 2), 1);
+  EXPECT_EQ(at(O, 2), 2);
+  EXPECT_EQ(at(SI, 5), 1);
+  EXPECT_EQ(at(O, 5), 2);
+  int others = 0;
+  for (int species = 1; species <= 5; ++species)
+    for (int e = 1; e <= kMaxElements; ++e) others += at(e, species);
+  EXPECT_EQ(others, 1 + 4 + 1 + 2 + 1 + 2);  // columns 3 and 4 stay 0
+}
+
 // The reactor's reactions address these species by position.
 TEST_F(ShippedSpeciesFile, ReactorPositions) {
   struct Case {

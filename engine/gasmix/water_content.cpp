@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "gasmix/species.h"
+#include "gasmix/sublimation.h"
 #include "runtime/format.h"
+#include "shell/marker.h"
 
 namespace vorcalc {
 
@@ -140,6 +142,33 @@ void FUELH2O(std::span<double> fractions, bool by_mass, bool to_mass, bool norma
 
   if (normalise)
     for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(ncomp, 0)); ++i) fractions[i] /= s;
+}
+
+void H2OCND(double p, double T, std::int32_t pipe, std::span<const SpeciesName> names, std::span<double> CMPFRC,
+            std::span<double> PIPMM, std::span<const std::int32_t> CMPIDX, std::int32_t ncomp, std::int32_t NLIN,
+            std::int32_t& row, double& condensed, double& ps) {
+  row = pipe;
+  condensed = 0.0;
+  ps = water_saturation_pressure(T);
+  if (!ISDEF(ps)) return;
+  const auto rows = static_cast<std::size_t>(NLIN) + 7;
+  const auto cell = [&](std::int32_t r, std::int32_t c) -> double& {
+    return CMPFRC[static_cast<std::size_t>(c - 1) * rows + static_cast<std::size_t>(r - 1)];
+  };
+  std::int32_t water = 0;
+  for (std::int32_t c = 1; c <= ncomp; ++c)
+    if (names[static_cast<std::size_t>(c - 1)] == "H2O" && cell(pipe, c) > 0.0) water = c;
+  if (water == 0) return;
+  const double y = cell(pipe, water);
+  if (ps > y * p || ps == p) return;
+  const double v = (1.0 - y) / (1.0 - ps / p);
+  if (y < 1.0) {
+    row = NLIN + 5;
+    for (std::int32_t c = 1; c <= ncomp; ++c) cell(row, c) = cell(pipe, c) / v;
+    cell(row, water) = ps / p;
+  }
+  MIXMM(row, CMPFRC, CMPIDX, NLIN, ncomp, PIPMM);
+  condensed = 1.0 - v;
 }
 
 }  // namespace vorcalc

@@ -168,17 +168,7 @@ double XPHMED(const double& p, const double& h, const double& W, const double& M
 // used: the formulations are asked at x = 0.5.
 double PTXMED(const double& T, const double& x, const double& W, const double& M, const std::int32_t& I) {
   if (classify(M) != Family::Water) return dispatch_copy(Member::PTX, T, x, W, M, I, nullptr);
-  if (T < f32(0.01)) return sublimation_pressure(T, kSublimationSingle);
-  const double half = 0.5;
-  double result = kNotGiven;
-  if (USEF67()) {
-    if (T > f32(374.15)) return kNotGivenPreset;
-    VAPOPROP(VAPORTX, T, half, "P.", std::span<double>(&result, 1));
-  } else {
-    if (T > f32(373.946)) return kNotGivenPreset;
-    IF97BC("T", T, "X", half, "P.", std::span<double>(&result, 1));
-  }
-  return result;
+  return water_saturation_pressure(T);
 }
 
 // Saturation temperature of water, up to the formulation's limit (for

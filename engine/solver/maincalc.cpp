@@ -7,6 +7,7 @@
 
 #include "apparatus/generator.h"
 #include "formats/apparatus.h"
+#include "gasmix/heating_values.h"
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "shell/counters.h"
@@ -427,7 +428,8 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     LNKPASS(d, visit);
   }
   progress(" Calculating heating values .....");
-  HEATVL();
+  HEATVL(c.NLIN, c.NCOMP, d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.PIPLHV, d.PIPHHV, d.MEDCOD, c.PENV, c.TENV,
+         c.HEAVAL);
   if (!OPTACT) {
     progress(" Calculating output for heat exchangers .....");
     HEXRES();

@@ -63,9 +63,8 @@ struct ConvergenceRow {
 void CONVREC(std::int32_t it, const ConvergenceRow& row);
 void CONVTAB(std::int32_t n);
 
-// After the iteration: heating values, heat-exchanger results, isentropic
+// After the iteration: heat-exchanger results, isentropic
 // efficiencies, transmitted heat, radiation factors, the objective value.
-void HEATVL();
 void HEXRES();
 void ISNEFF();
 void LOOPRST();

@@ -18,7 +18,6 @@ void PRTMAT(std::span<const double>, std::int32_t) {}
 void VARMFL(std::int32_t) {}
 void RDUSUB() {}
 void LOOPCONV(bool&) {}
-void HEATVL() {}
 void ISNEFF() {}
 void FUNCOP(double&) {}
 
