@@ -22,9 +22,9 @@ std::string expected(const char* name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Apparatus 10, 20 and 30 (the last without outlets); the traced one, a node named MIXER at position
-// 2 with one medium number, has pipe 11 and 12 entering, 13 leaving and 14
-// both (see testdata/prints.f90).
+// Apparatus 10, 20 and 30 (the last without outlets); the traced one, a
+// node named MIXER at position 2 with one medium number, has pipes 11 and
+// 12 entering, 13 leaving and 14 both (see testdata/prints.f90).
 class Trace : public testing_support::SolverFiles {
  protected:
   Plant pl{3, 4};
