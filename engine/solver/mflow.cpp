@@ -98,7 +98,10 @@ void MFLOWEQ(std::int32_t NLIN, std::int32_t NCYCLE, double EPS, std::int32_t NM
   GAUSEL(MFLNEW, EQWORK, n, 1, EPS, ier);
   if (ier < 0) {
     write_singular_system();
-    PRTMAT(EQBASE, n);
+    // The print shows the right-hand sides as the last column.
+    std::vector<double> augmented(EQBASE.begin(), EQBASE.begin() + static_cast<std::ptrdiff_t>(nn * nn));
+    augmented.insert(augmented.end(), EQBRHS.begin(), EQBRHS.begin() + n);
+    PRTMAT(augmented, n, n + 1);
     // The analysis works on a copy, so that the fixed rows stay as built.
     std::copy_n(EQBASE.begin(), nn * nn, EQWORK.begin());
     LINAFH(EQWORK, MFLNEW, n, EPS, ier);

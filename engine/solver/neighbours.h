@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "results/prints.h"
 #include "solver/pass_entries.h"
 
 namespace vorcalc {
@@ -35,13 +36,9 @@ void OBJFUN(std::int32_t& n, std::span<double> x, double& f);
 // Reports one evaluation; `first` prints the header.
 void OPTREP(bool first);
 
-// Printers: the pipe table, the data of one apparatus, the mass-flow
-// system, a square matrix.
+// Printers: the pipe table; the data of one apparatus, the mass-flow
+// system and a matrix are in results/prints.h.
 void PIPTAB(bool reduced, bool exergy);
-void PRTAPD(std::int32_t position, const PassData& d);
-void PRTEQS(std::span<const double> eqbase, std::span<const double> eqbrhs, std::int32_t nlin,
-            std::span<const std::int32_t> pipnum);
-void PRTMAT(std::span<const double> matrix, std::int32_t n);
 
 // In the main iteration: prescribed mass flows by variation, the user
 // routines, the control loops, the furnace wall estimate, the convergence

@@ -12,9 +12,6 @@ void OPTDRV(std::int32_t, std::span<std::int32_t>, std::span<std::int32_t>, std:
 // Until the optimiser lands, the objective is one main calculation.
 void OBJFUN(std::int32_t& n, std::span<double> x, double& f) { MAINCALC(n, x, f); }
 void OPTREP(bool) {}
-void PRTAPD(std::int32_t, const PassData&) {}
-void PRTEQS(std::span<const double>, std::span<const double>, std::int32_t, std::span<const std::int32_t>) {}
-void PRTMAT(std::span<const double>, std::int32_t) {}
 void VARMFL(std::int32_t) {}
 void RDUSUB() {}
 void LOOPCONV(bool&) {}

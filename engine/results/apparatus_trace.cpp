@@ -1,0 +1,84 @@
+// The trace block of one apparatus during the pressure and temperature
+// pass: its data echo and the states of its pipes so far.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/prints.h"
+#include "runtime/format.h"
+#include "shell/apecho.h"
+#include "shell/files.h"
+#include "shell/workar.h"
+#include "solver/columns.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::Item;
+using corvane::runtime::write_fmt;
+
+constexpr std::size_t kNameLength = 12;
+constexpr std::int32_t kKnown = 2, kGiven = 3;
+
+// One pipe line: number and connection-table columns 3 and 4, then per end
+// h, p, T, the working-pair fraction and x, each value with its marker;
+// an empty field for a value not determined yet.
+void pipe_line(const PassData& d, std::int32_t k) {
+  const std::int32_t n = d.NLIN;
+  std::string format = "(3I5,2X,";
+  std::vector<Item> items = {at(d.PIPNUM, k), at(d.PIPCON, n, k, 3), at(d.PIPCON, n, k, 4)};
+  for (std::int32_t c = 1; c <= 2; ++c) {
+    if (c == 2) format += "2X,";
+    const double p = at(d.PIPP, n, k, c);
+    struct Value {
+      double value;
+      std::int32_t status;
+      std::string_view descriptor;
+    };
+    const std::array<Value, 5> values = {{
+        {at(d.PIPH, n, k, c), at(d.KNWH, n, k, c), "F7.1"},
+        {p, at(d.KNWP, n, k, c), p < 10.0 ? "F7.3" : "F7.1"},
+        {at(d.PIPT, n, k, c), at(d.KNWT, n, k, c), "F7.2"},
+        {at(d.PIPXI, k), at(d.XISTA, k), "F7.4"},
+        {at(d.PIPX, n, k, c), at(d.KNWX, n, k, c), "F7.4"},
+    }};
+    for (const Value& v : values) {
+      if (v.status < kKnown) {
+        format += "8X,";
+        continue;
+      }
+      format += v.descriptor;
+      format += ",A1,";
+      items.emplace_back(static_cast<float>(v.value));
+      items.emplace_back(v.status == kGiven ? "*" : " ");
+    }
+  }
+  format.back() = ')';
+  corvane::runtime::write_formatted(kUnitListing, format, items);
+}
+
+}  // namespace
+
+void PRTAPD(std::int32_t position, const PassData& d) {
+  const std::span<char> names = WORKAR.chars(cAPNAMS);
+  const std::string_view name(names.data() + static_cast<std::size_t>(position - 1) * kNameLength, kNameLength);
+  std::int32_t lines = 0;
+  TYPVAR(at(d.APNUM, position), at(d.APTYPE, position), name, d.NAPP, position, WORKAR.integers(cAPMEDN), d.APDAT,
+         lines);
+  write_fmt(kUnitListing,
+            "('0  P I P E        ',9('-'),' INLET CONDITIONS ',10('-'),10X,9('-'),' OUTLET CONDITIONS ',9('-')/"
+            "'   NR. TYPE     ',2('  H-KJK   P-BAR   T-CEL   W-MAS   X-FAC   ')/)");
+  const std::int32_t n = d.NLIN;
+  write_fmt(kUnitListing, "(A)", " INLET");
+  for (std::int32_t k = 1; k <= n; ++k)
+    if (at(d.PIPCON, n, k, 2) == position) pipe_line(d, k);
+  write_fmt(kUnitListing, "(A)", " OUTLET");
+  for (std::int32_t k = 1; k <= n; ++k)
+    if (at(d.PIPCON, n, k, 1) == position) pipe_line(d, k);
+  write_fmt(kUnitListing,
+            "('0DATA MARKED WITH AN ASTERISK IS EXPLICITLY DEFINED',' BY MEANS OF \"&EXCOND\"'//1X,78('=')/)");
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,113 @@
+// The mass-flow equation system, a matrix and the incidence matrix on the
+// listing.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "results/prints.h"
+#include "runtime/format.h"
+#include "shell/files.h"
+#include "shell/listing.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::Item;
+using corvane::runtime::Text;
+using corvane::runtime::write_fmt;
+
+constexpr std::size_t kNameLength = 12;
+
+void equation_headings(std::span<const std::int32_t> pipnum) {
+  write_fmt(kUnitListing, "(/' SYSTEM-EQUATIONS'/1X,16('='),92X,'MASS/POWER'/108X,'[kg/s]/[kJ/s]')");
+  write_fmt(kUnitListing, "(' EQUATION     PIPE NO''S  --->'/'    NO   ',10(I7,3X),10(/9X,10(I7,3X)))", pipnum);
+}
+
+}  // namespace
+
+void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N,
+            std::span<const std::int32_t> pipnum) {
+  const std::size_t n = N > 0 ? static_cast<std::size_t>(N) : 0;
+  equation_headings(pipnum.first(n));
+  // Lines per equation: the coefficient lines and the empty line before.
+  const std::int32_t block = N / 10 + (N % 10 != 0 ? 1 : 0) + 1;
+  constexpr std::int32_t kHeadingLines = 13, kPageLines = 47;
+  std::int32_t count = kHeadingLines;
+  std::vector<double> row(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    count += block;
+    if (count > kPageLines) {
+      WRBLNK();
+      equation_headings(pipnum.first(n));
+      count = kHeadingLines + block;
+    }
+    for (std::size_t j = 0; j < n; ++j) row[j] = A[j * n + i];
+    write_fmt(kUnitListing, "(/I6,102X,1PE12.3,T9,0P10F10.3,10(/8X,10F10.3))", static_cast<std::int32_t>(i + 1),
+              b[i], row);
+  }
+}
+
+void PRTMAT(std::span<const double> matrix, std::int32_t NROW, std::int32_t NCOL) {
+  constexpr std::int32_t kRows = 50, kColumns = 10;
+  const auto element = [&](std::int32_t i, std::int32_t j) {
+    return matrix[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(NROW) + static_cast<std::size_t>(i - 1)];
+  };
+  std::vector<std::int32_t> columns;
+  std::vector<Item> items;
+  for (std::int32_t r0 = 1; r0 <= NROW; r0 += kRows) {
+    const std::int32_t r1 = std::min(NROW, r0 + kRows - 1);
+    for (std::int32_t c0 = 1; c0 <= NCOL; c0 += kColumns) {
+      const std::int32_t c1 = std::min(NCOL, c0 + kColumns - 1);
+      columns.clear();
+      for (std::int32_t j = c0; j <= c1; ++j) columns.push_back(j);
+      write_fmt(kUnitListing, "('1 M A T R I X  =A='/10I12)", columns);
+      corvane::runtime::write_list(kUnitListing);
+      for (std::int32_t i = r0; i <= r1; ++i) {
+        // An exact zero shows as "0." without the exponent of G editing.
+        std::string format = "(I5,1P, ";
+        items.assign({Item(i)});
+        for (std::int32_t j = c0; j <= c1; ++j) {
+          format += element(i, j) == 0.0 ? "F4.0,8X," : "G12.5,  ";
+          items.emplace_back(element(i, j));
+        }
+        format += ')';
+        corvane::runtime::write_formatted(kUnitListing, format, items);
+      }
+    }
+  }
+}
+
+void PRTINC(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t> pipnum,
+            std::span<const std::int32_t> NO, std::span<const std::int32_t> APTYPE, std::span<const char> APNAMS,
+            std::span<const std::int32_t> PIPCON, std::span<Text<2>> row) {
+  const std::size_t nlin = NLIN > 0 ? static_cast<std::size_t>(NLIN) : 0;
+  // The pipe numbers over three lines, each ending above its pipe's cell.
+  // Past 35 numbers (105 cells) a line goes on below, in the same columns.
+  std::vector<std::int32_t> numbers[3];
+  for (std::size_t j = 0; j < nlin; ++j) numbers[j % 3].push_back(pipnum[j]);
+  WRBLNK();
+  write_fmt(kUnitListing,
+            "(' INCIDENCE MATRIX'/' ================'///1X,22('*'),'   PIPES  -->'/22X,'*'/22X,'*',35I3:"
+            "/(23X,35I3))",
+            numbers[0]);
+  write_fmt(kUnitListing, "('  NO APPARATUS   TYPE * ',35I3:/(24X,35I3))", numbers[1]);
+  write_fmt(kUnitListing, "(22X,'*  ',35I3:/(25X,35I3))", numbers[2]);
+
+  constexpr std::string_view kCells = "+ I O ";
+  std::vector<Item> items;
+  for (std::int32_t c = 1; c <= NAPP; ++c) {
+    const auto a = static_cast<std::size_t>(c - 1);
+    for (std::size_t j = 0; j < nlin; ++j) {
+      const std::size_t cell = PIPCON[j] == c ? 2 : PIPCON[nlin + j] == c ? 1 : 0;
+      row[j] = kCells.substr(2 * cell, 2);
+    }
+    const std::string_view name(APNAMS.data() + a * kNameLength, kNameLength);
+    items.assign({Item(NO[a]), Item(name), Item(APTYPE[a] / 10)});
+    for (std::size_t j = 0; j < nlin; ++j) items.emplace_back(row[j]);
+    corvane::runtime::write_formatted(kUnitListing, "(1X,I3,1X,A12,I3,'  *  ',105A1:/(25X,105A1))", items);
+  }
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,78 @@
+// The listing prints the solver calls: the trace block of an apparatus of
+// the &TRACE list after each of its visits, and the matrix of a mass-flow
+// system that cannot be solved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "shell/counters.h"
+#include "shell/workar.h"
+#include "solver/lnkpass.h"
+#include "solver/mflow.h"
+#include "solver/solver_fixture.h"
+
+namespace vorcalc {
+namespace {
+
+using testing_support::Plant;
+using Prints = testing_support::SolverFiles;
+
+std::int32_t count(const std::string& text, const std::string& what) {
+  std::int32_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+std::int32_t visits = 0;
+
+// Apparatus 20 completes on its second visit, the others at once.
+void second_visit(std::int32_t position, std::int32_t& status, PassData&) {
+  if (position != 2) {
+    status = 0;
+    return;
+  }
+  status = ++visits == 1 ? 5 : 0;
+}
+
+TEST_F(Prints, TracedApparatusAfterEveryVisit) {
+  Plant pl(3, 2);
+  WorkDims dims;
+  dims.NAPP = pl.napp, dims.NLIN = pl.nlin;
+  WORKAR.partition(dims);
+  ASSERT_TRUE(WORKAR.allocate());
+  std::ranges::copy(std::string("FIRST       SECOND      THIRD       "), WORKAR.chars(cAPNAMS).begin());
+  std::ranges::fill(WORKAR.integers(cAPMEDN), 1);
+  pl.pipe(1, 1, 2);
+  pl.pipe(2, 2, 3);
+  pl.TRCAPP = {20, 7, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  PassData d = pl.data();
+  d.NTRACE = 2;  // the second 20 lies beyond the list
+  visits = 0;
+  LNKPASS(d, second_visit);
+  EXPECT_EQ(visits, 2);
+  const std::string text = listing();
+  // Listed in every sweep, visited or not: forward, backward.
+  EXPECT_EQ(count(text, "\r\n APNO= 20  SECOND       TYPE =  9, MEDNR1 =  1\r\n"), 2);
+  EXPECT_EQ(count(text, "APNO="), 2);
+  EXPECT_EQ(count(text, " OUTLET\r\n    2    1    1\r\n"), 2);
+}
+
+// Two equal rows: the matrix with its right-hand sides as a third column.
+TEST_F(Prints, SingularMassFlowSystemPrintsItsAugmentedMatrix) {
+  std::vector<double> eqwork(4), mflnew(2), eqbase = {1.0, 1.0, -1.0, -1.0}, eqbrhs = {5.0, 0.0}, eqmat(2 * 102),
+                                        eqrhs(2), pipmfl(2), piph(6), pipxi(2, 1.0);
+  std::vector<std::int32_t> pipnum = {1, 2}, pipmrk(2);
+  MFLOWEQ(2, 1, 1e-4, 2, 2, 0, 1, 25, eqwork, mflnew, eqbase, eqbrhs, pipnum, eqmat, eqrhs, pipmfl, piph, pipmrk,
+          pipxi, 0, 2);
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(listing(), "1 M A T R I X  =A=\r\n"
+                       "           1           2           3\r\n"
+                       "\r\n"
+                       "    1  1.0000     -1.0000      5.0000    \r\n"
+                       "    2  1.0000     -1.0000      0.\r\n");
+}
+
+}  // namespace
+}  // namespace vorcalc
