@@ -19,7 +19,6 @@ void VARMFL(std::int32_t) {}
 void RDUSUB() {}
 void LOOPCONV(bool&) {}
 void HEATVL() {}
-void ISNEFF() {}
 void FUNCOP(double&) {}
 
 }  // namespace vorcalc
