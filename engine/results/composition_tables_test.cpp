@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "gasmix/gasdata.h"
+#include "results/testdata_file.h"
 #include "shell/stages.h"
 #include "shell/wsform.h"
 #include "solver/solver_fixture.h"
@@ -16,12 +14,9 @@
 namespace vorcalc {
 namespace {
 
-using corvane::runtime::Text;
+using testing_support::expected;
 
-std::string expected(const char* name) {
-  std::ifstream in(std::filesystem::path(RESULTS_TESTDATA_DIR) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using corvane::runtime::Text;
 
 // Pipes 11 to 15 over the components N2, O2, H2O and CH4 (species 1 to 4):
 //   11 humid air at 1 bar and 26.85 C (300 K), 2 % water

@@ -2,22 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "results/testdata_file.h"
 #include "shell/marker.h"
 #include "solver/solver_fixture.h"
 
 namespace vorcalc {
 namespace {
 
-std::string expected(const char* name) {
-  std::ifstream in(std::filesystem::path(RESULTS_TESTDATA_DIR) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::expected;
 
 // A turbine, then the heat exchangers (a condenser, a heater of type 5,
 // two exchangers of type 6 with RPSM -1 and 0), pumps and compressors (one

@@ -33,8 +33,10 @@ void ISNEFF(PassData& d) {
     std::int32_t m = 0, l = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
       const std::int32_t from = at(d.PIPCON, n, k, 1), to = at(d.PIPCON, n, k, 2);
-      if (to == i) m = k;
-      else if (from == i && at(d.PIPP, n, k, 1) < kPressureLimit && (l == 0 || at(d.PIPP, n, k, 1) < at(d.PIPP, n, l, 1)))
+      const double p = at(d.PIPP, n, k, 1);
+      if (to == i)
+        m = k;
+      else if (from == i && p < kPressureLimit && (l == 0 || p < at(d.PIPP, n, l, 1)))
         l = k;
     }
     if (m == 0 || l == 0) continue;

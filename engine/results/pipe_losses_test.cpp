@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "results/testdata_file.h"
 #include "shell/marker.h"
 #include "shell/wsform.h"
 #include "solver/solver_fixture.h"
@@ -15,12 +13,9 @@
 namespace vorcalc {
 namespace {
 
-using testing_support::Plant;
+using testing_support::expected;
 
-std::string expected(const char* name) {
-  std::ifstream in(std::filesystem::path(RESULTS_TESTDATA_DIR) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::Plant;
 
 // Water pipes between IAPWS-IF97 verification states in region 1, where
 // the engine's entropy from (p, h) shows all four decimals of the table
