@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "gasmix/gasdata.h"
 #include "results/testdata_file.h"
+#include "shell/counters.h"
 #include "shell/marker.h"
 #include "shell/wsform.h"
 #include "solver/solver_fixture.h"
@@ -83,6 +86,32 @@ TEST_F(PipeLosses, ThirtySevenPipesTakeTwoPages) {
   for (std::int32_t k = 1; k <= 37; ++k) state(pl, k, 30, 30, 26.85, 226.85, h30, h500);
   LOSTAB(pl.data(), {}, false);
   EXPECT_EQ(listing(), expected("pipe_losses_pages.txt"));
+}
+
+// A gas pipe (medium code 1) takes its entropy change from p and T: pure
+// nitrogen of constant cp at 300 K from 10 to 5 bar gains R/M ln 2, whatever
+// its enthalpies say.
+TEST_F(PipeLosses, GasPipeEntropyFromPressureAndTemperature) {
+  GASDATA = {};
+  GASDATA.NSPEC = 1;
+  GASDATA.GASLOD = -1;
+  GASDATA.SPNAME[0] = SpeciesName("N2");
+  GASDATA.SPDAT[0][0] = 0.0280134;
+  GASDATA.COEF[0][0] = {3.5, 3.5};
+  Plant pl(2, 1, 1);
+  no_pressure_data(pl);
+  pl.MEDCOD = {1.0};
+  pl.COMPNM = {SpeciesName("N2")};
+  pl.CMPIDX = {1};
+  pl.frac(1, 1) = 1.0;
+  pl.PIPMM[0] = 0.0280134;
+  state(pl, 1, 10, 5, 26.85, 26.85, 311.0, 350.0);
+  LOSTAB(pl.data(), {}, false);
+  GASDATA = {};
+  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  EXPECT_NEAR(8.3143 / 0.0280134 * std::log(2.0) / 1000.0, 0.2057, 5e-5);
+  EXPECT_NE(listing().find("\r\n        1           5.00           0.00         -39.00         0.2057\r\n"),
+            std::string::npos);
 }
 
 TEST_F(PipeLosses, NoChangeWritesNothing) {
