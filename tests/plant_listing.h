@@ -1,6 +1,6 @@
 // Test fixture: a plant run through the engine program, with the rows of
-// its listing's pipe table, its table of system efficiencies and its
-// numbered messages read back.
+// its listing's pipe table, its table of system efficiencies, the rows of
+// its other tables and its numbered messages read back.
 #pragma once
 
 #include <cmath>
@@ -50,6 +50,16 @@ struct Plant : Engine {
     }
     ADD_FAILURE() << "no line " << label;
     return NAN;
+  }
+  // The first line after the listing's line `title` that starts with
+  // `start`; empty when there is none.
+  std::string row_after(const std::string& title, const std::string& start) const {
+    bool table = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l == title) table = true;
+      else if (table && l.starts_with(start)) return l;
+    }
+    return {};
   }
   std::vector<std::string> errors() const {
     std::vector<std::string> out;

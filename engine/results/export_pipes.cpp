@@ -5,6 +5,7 @@
 #include "medium/properties.h"
 #include "results/export.h"
 #include "results/export_record.h"
+#include "results/pipe_pressure.h"
 #include "shell/marker.h"
 #include "shell/medium_codes.h"
 #include "shell/medium_names.h"
@@ -16,35 +17,8 @@ namespace {
 
 namespace xf = corvane::formats::exportfile;
 
-// Standard gravity taken in single precision, times 1e-5 bar per Pa.
-constexpr double kGravityBar = 9.806650161743165e-05;
 constexpr double kNoFlow = 1e-6;                        // kg/s
 constexpr double kLiquidsEnd = -7.0289998054504395;     // -7.029 in single precision
-
-// Height difference, pressure difference by height and by flow resistance.
-struct PressureTerms {
-  double dz = 0.0, dps = 0.0, dpf = 0.0;
-};
-
-PressureTerms pressure_terms(double dp, double vmean, double DZ, double DPF, bool off_design) {
-  PressureTerms t;
-  const bool dz_given = ISDEF(DZ), dpf_used = ISDEF(DPF) && !off_design;
-  if (dz_given) t.dps = DZ * kGravityBar / vmean;
-  if (!dz_given && !dpf_used) {
-    t.dpf = dp;
-  } else if (dz_given && !dpf_used) {
-    t.dz = DZ;
-    t.dpf = dp - t.dps;
-  } else if (!dz_given) {
-    t.dpf = DPF;
-    t.dps = dp - DPF;
-    t.dz = vmean * t.dps / kGravityBar;
-  } else {
-    t.dz = DZ;
-    t.dpf = DPF;
-  }
-  return t;
-}
 
 std::int32_t apparatus_number(const PassData& d, std::int32_t pos) {
   return pos >= 1 && pos <= d.NAPP ? at(d.APNUM, pos) : 0;
@@ -79,10 +53,7 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     double molar_flow = 0.0;
     if (std::fabs(m) > kNoFlow) molar_flow = at(d.PIPMM, k) <= 1e-6 ? kNotGiven : m / (at(d.PIPMM, k) * 1000.0);
     const double vmean = VMEAN(p1, p2, h1, h2, c, k, k, code, comp);
-    const bool off_design = ISDEF(at(d.PIPODD, n, k, 1)) && ISDEF(at(d.PIPODD, n, k, 2)) &&
-                            ISDEF(at(d.PIPODD, n, k, 3));
-    const PressureTerms t =
-        pressure_terms(p1 - p2, vmean, at(d.PDFDAT, n, k, 2), at(d.PDFDAT, n, k, 3), off_design);
+    const PressureTerms t = pressure_terms(d, k, p1 - p2, vmean);
 
     r.add(xf::pipe::kNumber, at(d.PIPNUM, k));
     r.add(xf::pipe::kInteger, apparatus_number(d, at(d.PIPCON, n, k, 1)));

@@ -90,7 +90,8 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
     const std::span<char> names = w.chars(cCOMPNM);
     CMPTAB(false, c.NLIN, w.integers(cPIPNUM), w.reals(cMEDCOD),
            {reinterpret_cast<const corvane::runtime::Text<8>*>(names.data()), names.size() / 8},
-           w.reals(cPIPCMP), w.reals(cPIPMM), c.NCOMP, w.reals(cPIPLHV), w.reals(cPIPHHV));
+           w.reals(cPIPCMP), w.reals(cPIPMM), c.NCOMP, w.reals(cPIPLHV), w.reals(cPIPHHV), w.reals(cPIPP),
+           w.reals(cPIPT), w.integers(cCMPIDX));
   });
   stage(f[kPIPDAT], "Writing heating values .....", HVTAB);
   stage(true, "Writing applied fluids table.....", [&] { APFLTB(c.NLIN, w.reals(cMEDCOD)); });

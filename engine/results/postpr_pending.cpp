@@ -7,13 +7,9 @@ namespace vorcalc {
 void ENVCMP(double& xin, double& xloss) { xin = xloss = 0.0; }
 void HWATCD() {}
 void ENBTAB() {}
-void HVTAB() {}
-void LOSTAB() {}
 void EXFTAB() {}
 void EXGTAB(double, double) {}
 void OUTROT() {}
-void MOTTAB() {}
-void HXTAB() {}
 void OUTFCEL() {}
 void DSGDAT() {}
 

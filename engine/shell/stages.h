@@ -32,12 +32,16 @@ void RDTERL();
 void RDPARL();
 void RDODPI();
 
-// The composition table of the gas and fuel pipes on the listing (results);
-// `input` true: the compositions as read, and only these arguments count.
+// The composition table of the gas and fuel pipes on the listing (results):
+// `input` true, the compositions as read, without the pressures,
+// temperatures and species positions; false, the calculated compositions
+// with molar masses, heating values per mole, humidity and water load
+// (PIPP NLIN x 3, PIPT NLIN x 2, CMPIDX the species of each component).
 void CMPTAB(bool input, std::int32_t nlin, std::span<const std::int32_t> pipnum, std::span<const double> medcod,
             std::span<const corvane::runtime::Text<8>> compnm, std::span<const double> pipcmp,
             std::span<const double> pipmm, std::int32_t ncomp, std::span<const double> piplhv,
-            std::span<const double> piphhv);
+            std::span<const double> piphhv, std::span<const double> pipp = {}, std::span<const double> pipt = {},
+            std::span<const std::int32_t> cmpidx = {});
 
 // Main processing (solver), post-processing and export (results).
 void MAINPR(std::int32_t napp, std::span<std::int32_t> apnum, std::span<std::int32_t> aptype);

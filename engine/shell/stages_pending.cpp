@@ -9,9 +9,4 @@ void RDENVI() {}
 void RDCNTL() {}
 void RDTDP() {}
 
-void CMPTAB(bool, std::int32_t, std::span<const std::int32_t>, std::span<const double>,
-            std::span<const corvane::runtime::Text<8>>, std::span<const double>, std::span<const double>, std::int32_t,
-            std::span<const double>, std::span<const double>) {}
-
-
 }  // namespace vorcalc

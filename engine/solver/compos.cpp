@@ -106,7 +106,8 @@ bool ready(std::int32_t type, const Side& s, const PassData& d) {
 }
 
 void report_unknown(PassData& d) {
-  CMPTAB(false, d.NLIN, d.PIPNUM, d.MEDCOD, d.COMPNM, d.PIPCMP, d.PIPMM, d.NCOMP, d.PIPLHV, d.PIPHHV);
+  CMPTAB(false, d.NLIN, d.PIPNUM, d.MEDCOD, d.COMPNM, d.PIPCMP, d.PIPMM, d.NCOMP, d.PIPLHV, d.PIPHHV, d.PIPP,
+         d.PIPT, d.CMPIDX);
   write_fmt(kUnitMessages,
             "(/' 3.001 ERROR ---> TOO FEW COMPOSITIONS SUPPLIED IN THE INPUT TO COMPUTE'/"
             "18X,'THE COMPOSITIONS IN ALL THE PIPES CONTAINING'/"

@@ -218,7 +218,8 @@ bool set_up(CycleControl& c, PassData& d) {
 }
 
 void print_compositions(const CycleControl& c, const PassData& d) {
-  CMPTAB(false, c.NLIN, d.PIPNUM, d.MEDCOD, d.COMPNM, d.PIPCMP, d.PIPMM, c.NCOMP, d.PIPLHV, d.PIPHHV);
+  CMPTAB(false, c.NLIN, d.PIPNUM, d.MEDCOD, d.COMPNM, d.PIPCMP, d.PIPMM, c.NCOMP, d.PIPLHV, d.PIPHHV, d.PIPP,
+         d.PIPT, d.CMPIDX);
 }
 
 double rounded(double v, std::int32_t decimals) {

@@ -15,7 +15,6 @@ void OPTREP(bool) {}
 void VARMFL(std::int32_t) {}
 void RDUSUB() {}
 void LOOPCONV(bool&) {}
-void ISNEFF() {}
 void FUNCOP(double&) {}
 
 }  // namespace vorcalc

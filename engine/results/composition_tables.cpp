@@ -1,0 +1,194 @@
+#include "results/composition_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gasmix/gasdata.h"
+#include "medium/properties.h"
+#include "results/postpr.h"
+#include "runtime/format.h"
+#include "runtime/numeric.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/listing.h"
+#include "shell/marker.h"
+#include "shell/stages.h"
+#include "solver/columns.h"
+#include "solver/maincalc.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::Item;
+using corvane::runtime::Text;
+using corvane::runtime::write_fmt;
+using corvane::runtime::write_formatted;
+
+constexpr std::size_t kBlock = 8;             // pipes side by side
+constexpr double kTrace = 1e-6;               // below: no water, no value
+constexpr double kUndefined = 1e7;            // humidity or load without a basis
+constexpr double kWaterMolarMass = 0.0180152;  // kg/mol
+
+bool is_water(const Text<8>& name) { return name == "H2O"; }
+
+// Molar mass (kg/mol) of the species at a database position; 0 for a
+// component the database does not know.
+double species_mass(std::int32_t position) {
+  return position >= 1 && position <= kMaxSpecies ? GASDATA.molar_mass(position) : 0.0;
+}
+
+void write_items(std::string_view format, const std::vector<Item>& items) {
+  write_formatted(kUnitListing, format, items);
+}
+
+}  // namespace
+
+void GASHUM(std::int32_t k, std::span<const double> MEDCOD, std::span<const double> PIPCMP,
+            std::span<const double> PIPP, std::span<const double> PIPT,
+            std::span<const corvane::runtime::Text<8>> COMPNM, std::span<const std::int32_t> CMPIDX,
+            std::int32_t NLIN, std::int32_t NSPEC, double& RH, double& x) {
+  RH = 0.0;
+  x = 0.0;
+  if (at(MEDCOD, k) <= 0.0) return;
+  const double pm = (at(PIPP, NLIN, k, 1) + at(PIPP, NLIN, k, 2)) / 2.0;
+  const double Tm = (at(PIPT, NLIN, k, 1) + at(PIPT, NLIN, k, 2)) / 2.0;
+  const double half = 0.5, one = 1.0, water = -1.0;
+  const double ps = PTXMED(Tm, half, one, water, k);
+
+  const std::int32_t rows = NLIN + 7;
+  double yw = 0.0, Mw = 0.0, r = 0.0;
+  for (std::int32_t i = 1; i <= NSPEC; ++i) {
+    if (!is_water(at(COMPNM, i))) continue;
+    yw = at(PIPCMP, rows, k, i);
+    Mw = species_mass(at(CMPIDX, i));
+    if (yw < 1.0) r = yw / (1.0 - yw);
+  }
+  double Mdry = 0.0;
+  for (std::int32_t i = 1; i <= NSPEC; ++i)
+    if (!is_water(at(COMPNM, i))) Mdry += at(PIPCMP, rows, k, i) * (1.0 + r) * species_mass(at(CMPIDX, i));
+
+  RH = ISDEF(ps) && ps != 0.0 ? pm * yw / ps : kUndefined;
+  if (yw < kTrace) RH = 0.0;
+  x = Mdry > 0.0 && yw < 1.0 ? yw / (1.0 - yw) * Mw / Mdry : kUndefined;
+}
+
+void CMPTAB(bool input, std::int32_t nlin, std::span<const std::int32_t> pipnum, std::span<const double> medcod,
+            std::span<const corvane::runtime::Text<8>> compnm, std::span<const double> pipcmp,
+            std::span<const double> pipmm, std::int32_t ncomp, std::span<const double> piplhv,
+            std::span<const double> piphhv, std::span<const double> pipp, std::span<const double> pipt,
+            std::span<const std::int32_t> cmpidx) {
+  WRBLNK();
+  write_fmt(kUnitListing,
+            "(' COMPOSITION OF FLUIDS IN PIPES CONTAINING ','GASMIX (MOLE FRACTION)'/"
+            "' ==========================================','======================'/)");
+  std::vector<std::int32_t> shown;
+  for (std::int32_t k = 1; k <= nlin; ++k)
+    if (at(medcod, k) > 0.0) shown.push_back(k);
+
+  const std::int32_t rows = nlin + 7;
+  for (std::size_t b = 0; b < shown.size(); b += kBlock) {
+    const std::span<const std::int32_t> block(shown.data() + b, std::min(kBlock, shown.size() - b));
+    std::string pipes = "(/' PIPES ->'", mol = "(/' MOLMASS    '", lhv = "(' LHV       '", hhv = "(' HHV       '",
+                rh = "(' RH        '", load = "(' x         '";
+    std::vector<Item> numbers, mols, lhvs, hhvs, rhs, loads;
+    for (std::int32_t k : block) {
+      pipes += ",I8";
+      mol += ",F6.2,2X";
+      lhv += ",F7.2,1X";
+      hhv += ",F7.2,1X";
+      numbers.emplace_back(at(pipnum, k));
+      const double M = at(pipmm, k);
+      mols.emplace_back(1000.0 * M);
+      lhvs.emplace_back(at(piplhv, k) * M);
+      hhvs.emplace_back(at(piphhv, k) * M);
+      if (input) continue;
+      double RH = 0.0, x = 0.0;
+      GASHUM(k, medcod, pipcmp, pipp, pipt, compnm, cmpidx, nlin, ncomp, RH, x);
+      rh += RH > kTrace ? ",F7.4,1X" : ",F7.0,1X";
+      load += x > kTrace ? ",F7.2,1X" : ",F7.0,1X";
+      rhs.emplace_back(RH);
+      loads.emplace_back(1000.0 * x);
+    }
+    write_items(pipes + "/)", numbers);
+
+    for (std::int32_t i = 1; i <= ncomp; ++i) {
+      // A zero fraction shows "0." in the calculated form and stays blank
+      // in the input form.
+      std::string line = "(1X,A8,3X";
+      std::vector<Item> items{at(compnm, i)};
+      for (std::int32_t k : block) {
+        const double y = at(pipcmp, rows, k, i);
+        if (y != 0.0) {
+          line += ",F6.4,2X";
+          items.emplace_back(y);
+        } else if (!input) {
+          line += ",F6.0,2X";
+          items.emplace_back(y);
+        } else {
+          line += ",8X";
+        }
+      }
+      write_items(line + ")", items);
+    }
+    if (input) continue;
+    write_items(mol + "'   (kg/kmol)'/)", mols);
+    write_items(lhv + "'    (kJ/mol)')", lhvs);
+    write_items(hhv + "'    (kJ/mol)'/)", hhvs);
+    write_items(rh + "'    (--)    ')", rhs);
+    write_items(load + "'    (g/kg dry)'/)", loads);
+  }
+}
+
+void HVTAB(std::int32_t NLIN, std::span<const std::int32_t> PIPNUM, std::span<const double> MEDCOD,
+           std::span<const double> LHV, std::span<const double> HHV, double PRESS, double TEMP,
+           std::span<const corvane::runtime::Text<8>> COMPNM, std::span<const double> PIPCMP,
+           std::span<const double> PIPMM, std::int32_t NSPEC, std::int32_t HEAVAL) {
+  const auto headings = [] {
+    write_fmt(kUnitListing, "(T22,'MJ/ kg FLUID',T60,'MJ/ kg FLUID WITHOUT WATER')");
+    write_fmt(kUnitListing, "(' PIPE NO',T18,'LHV',T37,'HHV',T61,'LHV',T80,'HHV'/)");
+  };
+  WRBLNK();
+  write_fmt(kUnitListing,
+            "(' HEATING VALUES OF FLUIDS IN PIPES CONTAINING ','GASMIX OR FUEL'/"
+            "' =============================================','=============='/)");
+  const bool environment = HEAVAL == 1 || HEAVAL == 2;
+  write_fmt(kUnitListing,
+            "(' CONDITIONS: TEMPERATURE = ',F10.2,' \xB0" "C'/'             PRESSURE    = ',F10.2,' bar'/)",
+            environment ? TEMP : 25.0, environment ? PRESS : corvane::runtime::f32(1.01325));
+  headings();
+
+  std::int32_t water = 0;
+  for (std::int32_t i = 1; i <= NSPEC; ++i)
+    if (is_water(at(COMPNM, i))) water = i;
+  std::int32_t lines = 8;
+  for (std::int32_t k = 1; k <= NLIN; ++k) {
+    const double code = at(MEDCOD, k);
+    if (code != 1.0 && code != 2.0) continue;
+    const double y = water > 0 ? at(PIPCMP, NLIN + 7, k, water) : 0.0;
+    if (water > 0 && std::fabs(1.0 - y) <= 1e-5) continue;  // pure steam has no heating value
+    const double lhv = at(LHV, k) / 1000.0, hhv = at(HHV, k) / 1000.0;
+    double dry = 1.0;  // the mass fraction that is not water
+    if (water > 0 && at(PIPMM, k) >= 1e-6) dry = 1.0 - y * kWaterMolarMass / at(PIPMM, k);
+    if (lines == 50) {
+      WRBLNK();
+      write_fmt(kUnitListing, "(' HEATING VALUES (CONTINUED)'/'=========================='/)");
+      headings();
+      lines = 5;
+    }
+    write_fmt(kUnitListing, "(I4,7X,F12.4,7X,F12.4,12X,F12.4,7X,F12.4)", at(PIPNUM, k), lhv, hhv, lhv / dry,
+              hhv / dry);
+    ++lines;
+  }
+}
+
+void HVTAB() {
+  const CycleControl& c = CYCCOM;
+  const PassData d = work_area_pass_data();
+  HVTAB(c.NLIN, d.PIPNUM, d.MEDCOD, d.PIPLHV, d.PIPHHV, c.PENV, c.TENV, d.COMPNM, d.PIPCMP, d.PIPMM, c.NCOMP,
+        c.HEAVAL);
+}
+
+}  // namespace vorcalc

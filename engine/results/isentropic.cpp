@@ -1,0 +1,72 @@
+#include "results/isentropic.h"
+
+#include <cmath>
+
+#include "formats/apparatus.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+#include "solver/columns.h"
+#include "solver/maincalc.h"
+#include "solver/neighbours.h"
+#include "solver/pipestate.h"
+
+namespace vorcalc {
+
+namespace {
+
+namespace ty = corvane::formats;
+
+constexpr std::int32_t kETHAI = 7, kEfficiency = 15;  // ETHAID of a turbine, ETHAIC of a pump or compressor
+constexpr double kPressureLimit = 1000.0;             // bar; an outlet at or above it is no outlet
+
+}  // namespace
+
+void ISNEFF(PassData& d) {
+  const std::int32_t n = d.NLIN;
+  const Composition comp = composition_of(d);
+  for (std::int32_t i = 1; i <= d.NAPP; ++i) {
+    const std::int32_t type = at(d.APTYPE, i);
+    if (type != ty::kTurbine && type != ty::kPump && type != ty::kCompressor) continue;
+    if (at(d.APDAT, d.NAPP, i, kETHAI) > d.EPS) continue;
+    std::int32_t m = 0, l = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+      const std::int32_t from = at(d.PIPCON, n, k, 1), to = at(d.PIPCON, n, k, 2);
+      const double p = at(d.PIPP, n, k, 1);
+      if (to == i)
+        m = k;
+      else if (from == i && p < kPressureLimit && (l == 0 || p < at(d.PIPP, n, l, 1)))
+        l = k;
+    }
+    if (m == 0 || l == 0) continue;
+
+    const double hin = at(d.PIPH, n, m, 2), pin = at(d.PIPP, n, m, 2);
+    const double hout = at(d.PIPH, n, l, 1), pout = at(d.PIPP, n, l, 1);
+    std::int32_t scratch = -m;
+    const double s_in = SPHMED(pin, hin, at(d.PIPXI, m), at(d.MEDCOD, m), scratch, comp);
+    scratch = -l;
+    const double hs = HPSMED(pout, s_in, at(d.PIPXI, l), at(d.MEDCOD, l), scratch, comp);
+    const double F = (hin - hout) / (hin - hs);
+    const double eta = type == ty::kTurbine ? F : 1.0 / F;
+    // No change of state across the machine leaves the efficiency undefined.
+    if (!std::isfinite(eta)) continue;
+    at(d.APDAT, d.NAPP, i, kEfficiency) = eta;
+    if (eta < 1.0) continue;
+    corvane::runtime::write_fmt(
+        kUnitMessages,
+        "(/' 4.20 ERROR ---> IN EFFICIENCY CALCULATION OF',' APPARATUS NUMBER ',I3,' :'/'                 - "
+        "INGOING   PIPE = ',I3,', H = ',G12.4,', P = ',G14.5/'                 - OUTGOING  PIPE = ',I3,', H = ',"
+        "G12.4,', P = ',G14.5/'                 CHECK THE INLET AND THE OUTLET FOR',' THERMODYNAMIC PROPERTIES'/"
+        "'                 OF STATE !'/)",
+        at(d.APNUM, i), m, hin, pin, l, hout, pout);
+    CNTWRN();
+  }
+}
+
+void ISNEFF() {
+  PassData d = work_area_pass_data();
+  ISNEFF(d);
+}
+
+}  // namespace vorcalc
