@@ -1,5 +1,6 @@
-// Post-processing stages whose subsystems are not built yet: each does
-// nothing. Remove an entry here when its stage lands.
+// Post-processing stages and writers whose subsystems are not built yet:
+// each does nothing. Remove an entry here when its stage lands.
+#include "results/design_data.h"
 #include "results/postpr.h"
 
 namespace vorcalc {
@@ -15,6 +16,6 @@ void OUTROT() {}
 void MOTTAB() {}
 void HXTAB() {}
 void OUTFCEL() {}
-void DSGDAT() {}
+void PLDCOMP(std::int32_t, std::int32_t, PassData&) {}
 
 }  // namespace vorcalc
