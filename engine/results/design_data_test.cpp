@@ -135,5 +135,28 @@ TEST_F(DesignPlant, NothingToWriteAfterOwnPipeRecords) {
       << l;
 }
 
+TEST_F(DesignPlant, CondenserWithoutAreaWritesNoRecord) {
+  // Apparatus 40 made a condenser with a tube bundle: its ends of opposite
+  // sign leave no mean temperature difference to find an area for.
+  plant.APTYPE[3] = 40;
+  std::vector<std::int32_t> geono = {40}, geoint = {35500, 3550, 1};
+  std::vector<double> georea(6, 0.0);
+  DesignData x = data();
+  x.d.NUMGEO = 1;
+  x.d.GEONO = geono;
+  x.d.GEOINT = geoint;
+  x.d.GEOREA = georea;
+  DSGNHX(x);
+  WRODPI(x.d, x.ODPFLG);
+  const std::string r = records();
+  EXPECT_EQ(r.find("NO= 40"), std::string::npos) << r;
+  EXPECT_NE(r.find("NO= 10"), std::string::npos) << r;
+  EXPECT_EQ(messages(),
+            "\r\n ERROR ---> CONDENSER (APPARATUS NUMBER  40): NO HEAT-TRANSFER AREA FOUND FOR ITS DESIGN\r\n"
+            "            POINT; NO OFF-DESIGN RECORD IS WRITTEN !\r\n\r\n");
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(listing().find("CONDENSERS"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vorcalc
