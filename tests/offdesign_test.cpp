@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plant_listing.h"
+#include "water_if97/region2.h"
 #include "water_if97/region4.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST_F(RoundTrip, RadiationFurnace) {
 }
 
 // examples/steam-plant with print level 3: both turbines' records (their
-// pipes and governing-stage-free entries by ascending pressure), then the
+// pipes by ascending pressure; neither has a governing stage), then the
 // heat exchangers' kA from the design point. Taken back with the design
 // data kept, the turbines' records leave the design point as it was.
 TEST_F(RoundTrip, SteamPlant) {
@@ -203,6 +204,36 @@ TEST_F(RoundTrip, CondenserArea) {
   // The area iteration stops within 1 % of its last change.
   EXPECT_NEAR(u * area * lm, q, 0.01 * q);
   EXPECT_GT(u, 0.0);
+}
+
+// examples/rankine-condenser with a flow-resistance loss of 2 bar in the
+// live-steam pipe 3 (&EXCOND DELPF): the pipe's record holds its flow,
+// mean specific volume and loss. Off design, without the &EXCOND record,
+// the pipe's loss follows from the record and the turbine sees its design
+// inlet pressure again.
+TEST_F(RoundTrip, PipeLoss) {
+  copy_example("rankine-condenser");
+  const std::string design =
+      edited(text("INFILE1"), {{"NPRINT=0,", "NPRINT=3, NEXCO=1,"},
+                               {" @ EOF DS", " &EXCOND PIPE=3, DELPF=2.0 &END\r\n @ EOF DS"}});
+  run_case(design);
+  ASSERT_EQ(p.size(), 7u);
+  const std::vector<PipeRow> at_design = p;
+  ASSERT_EQ(records.size(), 7u);
+  const std::string& r = records[6];
+  EXPECT_EQ(r.substr(0, 26), " &ODPIPE PIPE=   3,DESMAS=");
+  EXPECT_TRUE(r.ends_with(",DESDPF=    2.000  &END")) << r;
+  EXPECT_EQ(r.size(), 78u);
+  EXPECT_NEAR(value(r, "DESMAS="), p[3].m, 1e-3);
+  // The mean of the volumes at 100 and at 98 bar, nearly inverse to the pressure.
+  const double v = vorcalc::V2PT(10.0, 773.15);
+  EXPECT_NEAR(value(r, "DESSV="), v * (1.0 + 100.0 / 98.0) / 2.0, 2e-4 * v);
+  EXPECT_NEAR(value(records[1], "PBLEED=    0.10000,"), 98.0, 1e-5);
+
+  run_case(off_design(design, {r}, {{" &EXCOND PIPE=3, DELPF=2.0 &END\r\n", ""}, {"NEXCO=1,", ""}}));
+  same_point(p, at_design);
+  EXPECT_NEAR(value(records[1], "PBLEED=    0.10000,"), 98.0, 0.02);
+  EXPECT_EQ(records.size(), 6u);  // the pipe's own record was read
 }
 
 }  // namespace
