@@ -45,6 +45,13 @@ struct RoundTrip : Plant {
     p = pipes();
     records = lines("OUTFIL2");
   }
+  // Runs the example with its data set edited; the data set comes back.
+  std::string design_run(const std::string& example, const std::vector<Edit>& edits) {
+    copy_example(example);
+    const std::string design = edited(text("INFILE1"), edits);
+    run_case(design);
+    return design;
+  }
   // The design data set made an off-design one: the records before the end
   // line, NDLOAD the number of &PARTLD records among them.
   std::string off_design(const std::string& design, const std::vector<std::string>& taken,
@@ -87,9 +94,7 @@ struct RoundTrip : Plant {
 // temperature (350 C). Off design with it, the furnace finds its gas
 // outlet from the radiation balance: at the design gas flow 900 C again.
 TEST_F(RoundTrip, RadiationFurnace) {
-  copy_example("radiation-furnace");
-  const std::string design = text("INFILE1");
-  run_case(design);
+  const std::string design = design_run("radiation-furnace", {});
   ASSERT_EQ(p.size(), 5u);
   const std::vector<PipeRow> at_design = p;
   ASSERT_EQ(records.size(), 1u);
@@ -115,9 +120,7 @@ TEST_F(RoundTrip, RadiationFurnace) {
 // heat exchangers' kA from the design point. Taken back with the design
 // data kept, the turbines' records leave the design point as it was.
 TEST_F(RoundTrip, SteamPlant) {
-  copy_example("steam-plant");
-  const std::string design = edited(text("INFILE1"), {{"NPRINT=0", "NPRINT=3"}});
-  run_case(design);
+  const std::string design = design_run("steam-plant", {{"NPRINT=0", "NPRINT=3"}});
   ASSERT_EQ(p.size(), 18u);
   const std::vector<PipeRow> at_design = p;
   const double efficiency = table_value("      |             ||      NET");
@@ -181,11 +184,9 @@ TEST_F(RoundTrip, SteamPlant) {
 // the design run finds the area at which the bundle's coefficient carries
 // the condensing heat at the design's mean temperature difference.
 TEST_F(RoundTrip, CondenserArea) {
-  copy_example("rankine-condenser");
-  const std::string design =
-      edited(text("INFILE1"), {{"NPRINT=0,", "NPRINT=3, NUMGEO=1,"},
-                               {" @ EOF DS", " &GEODAT NO=3, NPIPES=35500, NEDGE=3550, PRISEC=1 &END\n @ EOF DS"}});
-  run_case(design);
+  design_run("rankine-condenser",
+             {{"NPRINT=0,", "NPRINT=3, NUMGEO=1,"},
+              {" @ EOF DS", " &GEODAT NO=3, NPIPES=35500, NEDGE=3550, PRISEC=1 &END\r\n @ EOF DS"}});
   ASSERT_EQ(p.size(), 7u);
   ASSERT_EQ(records.size(), 6u);
   const std::string& r = records[5];
@@ -212,11 +213,9 @@ TEST_F(RoundTrip, CondenserArea) {
 // the pipe's loss follows from the record and the turbine sees its design
 // inlet pressure again.
 TEST_F(RoundTrip, PipeLoss) {
-  copy_example("rankine-condenser");
-  const std::string design =
-      edited(text("INFILE1"), {{"NPRINT=0,", "NPRINT=3, NEXCO=1,"},
-                               {" @ EOF DS", " &EXCOND PIPE=3, DELPF=2.0 &END\r\n @ EOF DS"}});
-  run_case(design);
+  const std::string design = design_run(
+      "rankine-condenser",
+      {{"NPRINT=0,", "NPRINT=3, NEXCO=1,"}, {" @ EOF DS", " &EXCOND PIPE=3, DELPF=2.0 &END\r\n @ EOF DS"}});
   ASSERT_EQ(p.size(), 7u);
   const std::vector<PipeRow> at_design = p;
   ASSERT_EQ(records.size(), 7u);
