@@ -1,5 +1,6 @@
-// Post-processing stages whose subsystems are not built yet: each does
-// nothing. Remove an entry here when its stage lands.
+// Post-processing stages and writers whose subsystems are not built yet:
+// each does nothing. Remove an entry here when its stage lands.
+#include "results/design_data.h"
 #include "results/postpr.h"
 
 namespace vorcalc {
@@ -11,6 +12,6 @@ void EXFTAB() {}
 void EXGTAB(double, double) {}
 void OUTROT() {}
 void OUTFCEL() {}
-void DSGDAT() {}
+void PLDCOMP(std::int32_t, std::int32_t, PassData&) {}
 
 }  // namespace vorcalc

@@ -1,0 +1,252 @@
+#include "results/design_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "apparatus/condenser.h"
+#include "apparatus/heat_transfer.h"
+#include "apparatus/turbine_design.h"
+#include "results/export.h"
+#include "results/postpr.h"
+#include "runtime/format.h"
+#include "runtime/numeric.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/listing.h"
+#include "shell/marker.h"
+#include "shell/strings.h"
+#include "shell/workar.h"
+#include "solver/columns.h"
+#include "solver/maincalc.h"
+#include "solver/pipestate.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::f32;
+using corvane::runtime::write_fmt;
+
+constexpr int kTerminalDifferences = 47;  // the work-array cell of the (high, low) pairs
+constexpr std::size_t kNameLength = 12;
+// kA of an exchanger whose mean temperature difference is 0, as the
+// single-precision marker it was always written with.
+constexpr double kNoKa = -8888.8798828125;
+// The condenser's area iteration: relative change that ends it, and the
+// passes allowed before it counts as failed.
+constexpr double kAreaChange = f32(0.01);
+constexpr std::int32_t kMaxAreaPasses = 100;
+constexpr double kFirstAreaLoad = 60.0;  // kW per m2 of the first estimate
+
+enum Type : std::int32_t {
+  kTurbine = 3, kCondenser = 4, kFlashedHeater = 5, kHeatExchanger = 6, kHeatExchangerWithEnergy = 12,
+  kCompressor = 29
+};
+
+bool off_design(const DesignData& x, std::int32_t j) { return at(x.ODFLAG, j) != 0; }
+std::int32_t type_of(const PassData& d, std::int32_t j) { return at(d.APTYPE, j) / 10; }
+bool exchanger(std::int32_t type) {
+  return type == kCondenser || type == kFlashedHeater || type == kHeatExchanger || type == kHeatExchangerWithEnergy;
+}
+
+// The name without its trailing blanks, at least one character.
+std::string_view trimmed_name(const DesignData& x, std::int32_t j) {
+  const std::string_view name(x.APNAMS.data() + static_cast<std::size_t>(j - 1) * kNameLength, kNameLength);
+  return name.substr(0, static_cast<std::size_t>(std::max<std::int32_t>(1, LENTRM(name))));
+}
+
+// The terminal temperature difference (1 high, 2 low) of the exchanger at
+// `position`; 0 for a position without a row (before the turbines' end).
+double terminal_difference(const DesignData& x, std::int32_t position, std::int32_t which) {
+  const std::int32_t r = position - x.d.NTURB;
+  const auto i = static_cast<std::size_t>(2 * (r - 1) + which - 1);
+  return r >= 1 && i < x.TTD.size() ? x.TTD[i] : 0.0;
+}
+
+// The first &TERLIN row of apparatus number `no`, 0 for none.
+std::int32_t terlin_row(const PassData& d, std::int32_t no) {
+  for (std::int32_t i = 1; i <= d.NMTERL; ++i)
+    if (std::lround(at(d.TERTAB, d.NMTERL, i, 1)) == no) return i;
+  return 0;
+}
+
+struct CondenserRow {
+  std::int32_t no = 0;
+  double U = 0.0, A = 0.0;
+};
+
+// The area A at which the condenser's geometry transmits its heat flow q
+// at the mean temperature difference lm, with its coefficient U; false
+// without one (CONDHT's own messages, or the one written here).
+bool condenser_area(std::int32_t position, double lm, double q, CondenserRow& c, PassData& d) {
+  bool settled = false;
+  if (lm > 0.0 && q > 0.0) {
+    double A = q / kFirstAreaLoad, U = kNotGiven, TW = kNotGiven;
+    for (std::int32_t pass = 0; pass < kMaxAreaPasses && !settled; ++pass) {
+      if (!CONDHT(position, A, lm, q, U, TW, d)) return false;
+      if (!(U > 0.0)) break;
+      const double next = q / (lm * U);
+      settled = std::fabs(next - A) / next <= kAreaChange;
+      A = next;
+    }
+    c.U = U;
+    c.A = A;
+  }
+  if (settled) return true;
+  // No area: an off-design run would take the condenser without one.
+  write_fmt(kUnitMessages,
+            "(/' ERROR ---> CONDENSER (APPARATUS NUMBER ',I3,'): NO HEAT-TRANSFER AREA FOUND FOR ITS DESIGN'/"
+            "12X,'POINT; NO OFF-DESIGN RECORD IS WRITTEN !'/)",
+            c.no);
+  CNTERR();
+  return false;
+}
+
+}  // namespace
+
+DesignData work_area_design_data() {
+  WorkArea& w = WORKAR;
+  DesignData x;
+  x.d = work_area_pass_data();
+  x.NPRINT = CYCCOM.NPRINT;
+  x.ODPFLG = CYCCOM.ODPFLG;
+  x.ODFLAG = w.integers(cODFLAG);
+  x.APNAMS = w.chars(cAPNAMS);
+  x.QAPP = w.reals(cQSIDE1);
+  x.TTD = w.reals(kTerminalDifferences);
+  return x;
+}
+
+void DSGDAT() {
+  DesignData x = work_area_design_data();
+  DSGDAT(x);
+}
+
+void DSGDAT(DesignData& x) {
+  PassData& d = x.d;
+  WRBLNK();
+  write_fmt(kUnitListing,
+            "(//' =========================================='/' =                                        ='/"
+            "' =     APPARATUSES IN OFF-DESIGN MODE     ='/' =                                        ='/"
+            "' ==========================================')");
+  bool any = false;
+  for (std::int32_t j = 1; j <= d.NAPP; ++j) {
+    if (!off_design(x, j)) continue;
+    write_fmt(kUnitListing, "(3X,' Apparatus',I5,' (',A,')')", at(d.APNUM, j), trimmed_name(x, j));
+    any = true;
+  }
+  if (!any)
+    write_fmt(kUnitListing,
+              "(/' NO TURBINES, COMPRESSORS OR HEAT EXCHANGERS PRESENT',' IN OFF-DESIGN MODE'/"
+              "' ===================================================','===================')");
+  write_fmt(kUnitListing,
+            "(//' ======================================'/' =                                    ='/"
+            "' =     APPARATUSES IN DESIGN MODE     ='/' =                                    ='/"
+            "' ======================================')");
+
+  bool turbines = false, compressors = false, exchangers = false;
+  for (std::int32_t j = 1; j <= d.NAPP; ++j) {
+    if (off_design(x, j)) continue;
+    const std::int32_t type = type_of(d, j);
+    if (type == kTurbine) {
+      if (!turbines) write_fmt(kUnitListing, "(//' DESIGN DATA FOR TURBINES'/' ========================')");
+      turbines = true;
+      PLDTURB(j, x.NPRINT, d);
+    } else if (type == kCompressor) {
+      if (!compressors)
+        write_fmt(kUnitListing,
+                  "(//' DESIGN DATA FOR COMPRESSORS'/' ==========================='//"
+                  "' NUMBER OF     VOLUME FLOW     ISENTROPIC    PRESSURE'/"
+                  "' APPARATUS       [m3/s]        EFFICIENCY     RATIO'/)");
+      compressors = true;
+      PLDCOMP(j, x.NPRINT, d);
+    } else if (exchanger(type)) {
+      exchangers = true;
+    }
+  }
+  if (exchangers) DSGNHX(x);
+  if (!turbines && !compressors && !exchangers)
+    write_fmt(kUnitListing,
+              "(/' NO TURBINES, COMPRESSORS OR HEAT EXCHANGERS PRESENT',' IN DESIGN MODE'/"
+              "' ===================================================','===============')");
+  WRODPI(d, x.ODPFLG);
+}
+
+void DSGNHX(DesignData& x) {
+  PassData& d = x.d;
+  std::vector<std::int32_t> furnaces;  // the &TERLIN rows written
+  std::vector<CondenserRow> condensers;
+  bool heading = false;
+  for (std::int32_t j = 1; j <= d.NAPP; ++j) {
+    if (off_design(x, j)) continue;
+    const std::int32_t type = type_of(d, j), no = at(d.APNUM, j);
+    if (type == kHeatExchangerWithEnergy) {
+      if (const std::int32_t row = terlin_row(d, no); row != 0) {
+        write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', CSTR=',G10.4,'                                     &END')",
+                  no, at(d.TERTAB, d.NMTERL, row, 2));
+        furnaces.push_back(row);
+        continue;
+      }
+    }
+    if (!exchanger(type)) continue;
+    const double high = terminal_difference(x, j, 1), low = terminal_difference(x, j, 2);
+    const double q = at(x.QAPP, j), lm = LMTD(high, low);
+    const double ka = lm != 0.0 ? std::fabs(q / lm) : kNoKa;
+    at(d.HXODAT, d.NAPP, j, 1) = ka;
+    if (type == kCondenser && d.NUMGEO > 0 && condenser_geometry(no, d).found) {
+      CondenserRow c;
+      c.no = no;
+      if (condenser_area(j, lm, std::fabs(q), c, d)) {
+        write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', A=',1P,G14.6,20X,' &END')", no, c.A);
+        condensers.push_back(c);
+      }
+      continue;
+    }
+    if (!heading)
+      write_fmt(kUnitListing,
+                "(//' DESIGN DATA FOR HEAT EXCHANGERS'/' ==============================='//"
+                "' NUMBER OF     TERMINAL TEMP. DIFFERENCE     FACTOR  ','     MASS FLOW'/"
+                "' APPARATUS        HIGH           LOW           U*A   ','        RATE'/)");
+    heading = true;
+    const double desmas = at(d.HXODAT, d.NAPP, j, 2);
+    write_fmt(kUnitListing, "(I6,2F16.2,T43,1P,2G14.6)", no, high, low, ka, desmas);
+    write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', KA=',1P,G14.6,', DESMAS=',G14.6,', ETHA= 0.8 &END')", no,
+              ka, desmas);
+  }
+  if (!furnaces.empty()) {
+    write_fmt(kUnitListing,
+              "(//' DESIGN DATA FOR RADIATION FURNACES'/' =================================='//"
+              "' NUMBER OF    TEMPERATURE     OUTLETTEMP.    RADIATION'/"
+              "' APPARATUS     PIPEWALL        FURNACE       CONSTANT'/)");
+    // The rows of the furnaces written, which need not be the first ones.
+    for (const std::int32_t i : furnaces)
+      write_fmt(kUnitListing, "(I6,2F16.2,G16.4)", static_cast<std::int32_t>(std::lround(at(d.TERTAB, d.NMTERL, i, 1))),
+                at(d.TERTAB, d.NMTERL, i, 3), at(d.TERTAB, d.NMTERL, i, 4), at(d.TERTAB, d.NMTERL, i, 2));
+  }
+  if (!condensers.empty()) {
+    write_fmt(kUnitListing,
+              "(//' DESIGN DATA FOR CONDENSERS'/' =========================='//"
+              "' NUMBER OF    HEAT TRANSFER     HEAT TRANSFER'/' APPARATUS     COEFFICIENT          AREA'/"
+              "'                 [kW/m2K]            m2'/)");
+    for (const CondenserRow& c : condensers) write_fmt(kUnitListing, "(I6,F18.4,F18.1)", c.no, c.U, c.A);
+  }
+}
+
+void WRODPI(const PassData& d, bool odpflg) {
+  if (odpflg) return;
+  const std::int32_t n = d.NLIN;
+  const Composition comp = composition_of(d);
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const double loss = at(d.PDFDAT, n, k, 3);
+    if (!ISDEF(loss)) continue;
+    const double v = VMEAN(at(d.PIPP, n, k, 1), at(d.PIPP, n, k, 2), at(d.PIPH, n, k, 1), at(d.PIPH, n, k, 2),
+                           at(d.PIPXI, k), k, k, at(d.MEDCOD, k), comp);
+    write_fmt(kUnitOffDesign, "(' &ODPIPE PIPE= ',I3,',DESMAS= ',F11.5,', DESSV= ',F8.5,',DESDPF= ',F8.3,T75,'&END')",
+              at(d.PIPNUM, k), at(d.PIPMFL, k), v, loss);
+  }
+}
+
+}  // namespace vorcalc

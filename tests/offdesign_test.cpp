@@ -1,0 +1,238 @@
+// Design runs and their off-design data: the records a design run writes
+// to OUTFIL2, checked against the design point of its own listing, and
+// taken into an off-design data set of the same plant (&CYCLE NDLOAD =
+// the number of &PARTLD records), which at the design load gives the
+// design point back.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "plant_listing.h"
+#include "water_if97/region2.h"
+#include "water_if97/region4.h"
+
+namespace {
+
+using corvane::end_to_end::PipeRow;
+using corvane::end_to_end::Plant;
+
+constexpr double kKelvin = 273.1499938964844;
+
+double lmtd(double a, double b) { return std::fabs(a - b) <= 1e-4 ? std::max(a, b) : (a - b) / std::log(a / b); }
+double tsat(double bar) { return vorcalc::TS4P(bar / 10.0) - 273.15; }
+
+struct RoundTrip : Plant {
+  // The example's data set with each `from` replaced by its `to`.
+  struct Edit { std::string from, to; };
+  static std::string edited(std::string s, const std::vector<Edit>& edits) {
+    for (const Edit& e : edits) {
+      const std::size_t at = s.find(e.from);
+      EXPECT_NE(at, std::string::npos) << e.from;
+      if (at != std::string::npos) s.replace(at, e.from.size(), e.to);
+    }
+    return s;
+  }
+  // Runs the data set as the front end does, without the output files of
+  // an earlier run; the pipe table and the off-design records come back.
+  void run_case(const std::string& data) {
+    write("INFILE1", data);
+    for (const char* name : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) std::filesystem::remove(dir / name);
+    ASSERT_EQ(run("-s"), 0);
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    p = pipes();
+    records = lines("OUTFIL2");
+  }
+  // Runs the example with its data set edited; the data set comes back.
+  std::string design_run(const std::string& example, const std::vector<Edit>& edits) {
+    copy_example(example);
+    const std::string design = edited(text("INFILE1"), edits);
+    run_case(design);
+    return design;
+  }
+  // The design data set made an off-design one: the records before the end
+  // line, NDLOAD the number of &PARTLD records among them.
+  std::string off_design(const std::string& design, const std::vector<std::string>& taken,
+                         const std::vector<Edit>& edits) const {
+    std::string text;
+    int n = 0;
+    for (const std::string& r : taken) {
+      text += r + "\r\n";
+      n += r.find("&PARTLD") != std::string::npos;
+    }
+    std::vector<Edit> all = edits;
+    all.push_back({"&CYCLE ", "&CYCLE NDLOAD=" + std::to_string(n) + ", "});
+    all.push_back({" @ EOF DS", text + " @ EOF DS"});
+    return edited(design, all);
+  }
+  // The value after `key` in a record.
+  static double value(const std::string& record, const std::string& key) {
+    const std::size_t at = record.find(key);
+    EXPECT_NE(at, std::string::npos) << key << " in " << record;
+    return at == std::string::npos ? NAN : std::stod(record.substr(at + key.size()));
+  }
+  // Every pipe state as at design, to the last digit of the listing but
+  // for rounding.
+  static void same_point(const std::vector<PipeRow>& a, const std::vector<PipeRow>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 1; k < a.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(a[k].m, b[k].m, 1e-3 * std::fabs(b[k].m) + 2e-3);
+      EXPECT_NEAR(a[k].p, b[k].p, 1e-4 * b[k].p);
+      EXPECT_NEAR(a[k].t, b[k].t, 0.05);
+      EXPECT_NEAR(a[k].h, b[k].h, 0.2);
+    }
+  }
+  std::vector<PipeRow> p;
+  std::vector<std::string> records;
+};
+
+// examples/radiation-furnace: the design run writes the furnace's
+// radiation constant, Q / (Tg^4 - Tw^4) with the wall at the mean water
+// temperature (350 C). Off design with it, the furnace finds its gas
+// outlet from the radiation balance: at the design gas flow 900 C again.
+TEST_F(RoundTrip, RadiationFurnace) {
+  const std::string design = design_run("radiation-furnace", {});
+  ASSERT_EQ(p.size(), 5u);
+  const std::vector<PipeRow> at_design = p;
+  ASSERT_EQ(records.size(), 1u);
+  const std::string& r = records[0];
+  EXPECT_EQ(r.substr(0, 23), " &PARTLD  NO=  2, CSTR=");
+  EXPECT_EQ(r.substr(33), std::string(37, ' ') + "&END");
+  const double q = at_design[3].m * (at_design[4].h - at_design[3].h);
+  const double cstr = q / (std::pow(900.0 + kKelvin, 4) - std::pow(350.0 + kKelvin, 4));
+  EXPECT_NEAR(value(r, "CSTR="), cstr, 5e-5 * cstr);  // four digits
+
+  // The furnace's first main iteration takes the outlet estimate ESTTFU
+  // as the gas outlet; the record holds none, so the data set adds one.
+  std::string taken = r;
+  taken.insert(33, ", ESTTFU=850.0");
+  run_case(off_design(design, {taken}, {{", TOUT2=900.0", ""}, {" &TERLIN NO=2 &END\r\n", ""}}));
+  EXPECT_NEAR(p[2].t, 900.0, 0.05);
+  same_point(p, at_design);
+  EXPECT_EQ(records, std::vector<std::string>{});  // an off-design furnace is not designed again
+}
+
+// examples/steam-plant with print level 3: both turbines' records (their
+// pipes by ascending pressure; neither has a governing stage), then the
+// heat exchangers' kA from the design point. Taken back with the design
+// data kept, the turbines' records leave the design point as it was.
+TEST_F(RoundTrip, SteamPlant) {
+  const std::string design = design_run("steam-plant", {{"NPRINT=0", "NPRINT=3"}});
+  ASSERT_EQ(p.size(), 18u);
+  const std::vector<PipeRow> at_design = p;
+  const double efficiency = table_value("      |             ||      NET");
+  ASSERT_EQ(records.size(), 13u);
+
+  // Turbine 2: exhaust 5 (20 bar), bleed 4 (22 bar), inlet 3 (100 bar);
+  // turbine 4: exhaust 9, bleeds 8 and 7, inlet 6.
+  struct Turbine { std::size_t line; const char* head; const char* lbleed; const char* pbleed; int in, out; };
+  for (const Turbine& t : {Turbine{0, " &PARTLD NO=  2,DESVOL=", ",LBLEED=  5,  4,  3,",
+                                   "    PBLEED=   20.00000,   22.00000,  100.00000,", 3, 5},
+                           Turbine{5, " &PARTLD NO=  4,DESVOL=", ",LBLEED=  9,  8,  7,  6,",
+                                   "    PBLEED=    0.10000,", 6, 9}}) {
+    SCOPED_TRACE(t.head);
+    const std::string& l1 = records[t.line];
+    EXPECT_EQ(l1.substr(0, 23), t.head);
+    EXPECT_TRUE(l1.ends_with(t.lbleed)) << l1;
+    EXPECT_TRUE(records[t.line + 1].starts_with(t.pbleed)) << records[t.line + 1];
+    EXPECT_TRUE(records[t.line + 2].starts_with("    VBLEED="));
+    // The turbine flows: the exhaust's, then each bleed added, up to the inlet's.
+    const std::string& mb = records[t.line + 3];
+    EXPECT_NEAR(value(mb, "MBLEED="), at_design[static_cast<std::size_t>(t.out)].m, 1e-3);
+    EXPECT_NEAR(std::stod(mb.substr(mb.find_last_of(',', mb.size() - 2) + 1)),
+                at_design[static_cast<std::size_t>(t.in)].m, 1e-3);
+    EXPECT_EQ(records[t.line + 4], " &END");
+  }
+
+  // kA = Q / LMTD of the terminal differences: the condenser (cooling water
+  // 1 -> 2, condensing at 0.1 bar) and the high-pressure heater (feed water
+  // 15 -> 16, bleed steam condensing at 22 bar, drain 17); the low-pressure
+  // heater's drain leaves flashed to the condenser, 0.04 K below its
+  // condensate inlet, which leaves no mean difference and kA as the marker.
+  struct Exchanger { std::size_t line; int no, in, out; double dth, dtl, desmas; };
+  const auto& d = at_design;
+  for (const Exchanger& x :
+       {Exchanger{10, 5, 1, 2, tsat(0.1) - d[2].t, tsat(0.1) - d[1].t, d[2].m},
+        Exchanger{12, 10, 15, 16, tsat(22.0) - d[16].t, d[17].t - d[15].t, d[16].m}}) {
+    SCOPED_TRACE(x.no);
+    const std::string& r = records[x.line];
+    char head[32];
+    std::snprintf(head, sizeof head, " &PARTLD  NO=%3d, KA=", x.no);
+    EXPECT_EQ(r.substr(0, 21), head);
+    EXPECT_TRUE(r.ends_with(", ETHA= 0.8 &END")) << r;
+    const double q = d[static_cast<std::size_t>(x.out)].m *
+                     (d[static_cast<std::size_t>(x.out)].h - d[static_cast<std::size_t>(x.in)].h);
+    const double ka = q / lmtd(x.dth, x.dtl);
+    EXPECT_NEAR(value(r, "KA="), ka, 3e-3 * ka);
+    EXPECT_NEAR(value(r, "DESMAS="), x.desmas, 1e-3 * x.desmas);
+  }
+  EXPECT_EQ(records[11], " &PARTLD  NO=  6, KA=  -8888.88    , DESMAS=   10.0632    , ETHA= 0.8 &END");
+
+  const std::vector<std::string> turbines(records.begin(), records.begin() + 10);
+  run_case(off_design(design, turbines, {}));
+  same_point(p, at_design);
+  EXPECT_NEAR(table_value("      |             ||      NET"), efficiency, 0.001);
+  // Off design, the turbines are in the list of off-design apparatus.
+  for (const char* line : {"    Apparatus    2 (TURBINE)", "    Apparatus    4 (TURBINE)"})
+    EXPECT_TRUE(has_line("OUTFIL1", line)) << line;
+}
+
+// examples/rankine-condenser with the condenser's tube bundle (&GEODAT):
+// the design run finds the area at which the bundle's coefficient carries
+// the condensing heat at the design's mean temperature difference.
+TEST_F(RoundTrip, CondenserArea) {
+  design_run("rankine-condenser",
+             {{"NPRINT=0,", "NPRINT=3, NUMGEO=1,"},
+              {" @ EOF DS", " &GEODAT NO=3, NPIPES=35500, NEDGE=3550, PRISEC=1 &END\r\n @ EOF DS"}});
+  ASSERT_EQ(p.size(), 7u);
+  ASSERT_EQ(records.size(), 6u);
+  const std::string& r = records[5];
+  EXPECT_EQ(r.substr(0, 20), " &PARTLD  NO=  3, A=");
+  EXPECT_TRUE(r.ends_with(std::string(24, ' ') + " &END")) << r;
+  const double area = value(r, "A=");
+
+  // The listing's table: U and A of the condenser.
+  const std::vector<std::string> out = lines("OUTFIL1");
+  double u = NAN, a = NAN;
+  for (std::size_t k = 0; k + 7 < out.size(); ++k)
+    if (out[k] == " DESIGN DATA FOR CONDENSERS") std::sscanf(out[k + 7].c_str(), "%*d %lf %lf", &u, &a);
+  EXPECT_NEAR(a, area, 0.05);
+  const double q = p[2].m * (p[2].h - p[1].h);
+  const double lm = lmtd(tsat(0.1) - p[2].t, tsat(0.1) - p[1].t);
+  // The area iteration stops within 1 % of its last change.
+  EXPECT_NEAR(u * area * lm, q, 0.01 * q);
+  EXPECT_GT(u, 0.0);
+}
+
+// examples/rankine-condenser with a flow-resistance loss of 2 bar in the
+// live-steam pipe 3 (&EXCOND DELPF): the pipe's record holds its flow,
+// mean specific volume and loss. Off design, without the &EXCOND record,
+// the pipe's loss follows from the record and the turbine sees its design
+// inlet pressure again.
+TEST_F(RoundTrip, PipeLoss) {
+  const std::string design = design_run(
+      "rankine-condenser",
+      {{"NPRINT=0,", "NPRINT=3, NEXCO=1,"}, {" @ EOF DS", " &EXCOND PIPE=3, DELPF=2.0 &END\r\n @ EOF DS"}});
+  ASSERT_EQ(p.size(), 7u);
+  const std::vector<PipeRow> at_design = p;
+  ASSERT_EQ(records.size(), 7u);
+  const std::string& r = records[6];
+  EXPECT_EQ(r.substr(0, 26), " &ODPIPE PIPE=   3,DESMAS=");
+  EXPECT_TRUE(r.ends_with(",DESDPF=    2.000  &END")) << r;
+  EXPECT_EQ(r.size(), 78u);
+  EXPECT_NEAR(value(r, "DESMAS="), p[3].m, 1e-3);
+  // The mean of the volumes at 100 and at 98 bar, nearly inverse to the pressure.
+  const double v = vorcalc::V2PT(10.0, 773.15);
+  EXPECT_NEAR(value(r, "DESSV="), v * (1.0 + 100.0 / 98.0) / 2.0, 2e-4 * v);
+  EXPECT_NEAR(value(records[1], "PBLEED=    0.10000,"), 98.0, 1e-5);
+
+  run_case(off_design(design, {r}, {{" &EXCOND PIPE=3, DELPF=2.0 &END\r\n", ""}, {"NEXCO=1,", ""}}));
+  same_point(p, at_design);
+  EXPECT_NEAR(value(records[1], "PBLEED=    0.10000,"), 98.0, 0.02);
+  EXPECT_EQ(records.size(), 6u);  // the pipe's own record was read
+}
+
+}  // namespace
