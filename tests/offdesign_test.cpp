@@ -100,16 +100,14 @@ TEST_F(RoundTrip, RadiationFurnace) {
   ASSERT_EQ(records.size(), 1u);
   const std::string& r = records[0];
   EXPECT_EQ(r.substr(0, 23), " &PARTLD  NO=  2, CSTR=");
-  EXPECT_EQ(r.substr(33), std::string(37, ' ') + "&END");
+  EXPECT_EQ(r.substr(33), ", ESTTFU=    900.00" + std::string(18, ' ') + "&END");
   const double q = at_design[3].m * (at_design[4].h - at_design[3].h);
   const double cstr = q / (std::pow(900.0 + kKelvin, 4) - std::pow(350.0 + kKelvin, 4));
   EXPECT_NEAR(value(r, "CSTR="), cstr, 5e-5 * cstr);  // four digits
 
-  // The furnace's first main iteration takes the outlet estimate ESTTFU
-  // as the gas outlet; the record holds none, so the data set adds one.
-  std::string taken = r;
-  taken.insert(33, ", ESTTFU=850.0");
-  run_case(off_design(design, {taken}, {{", TOUT2=900.0", ""}, {" &TERLIN NO=2 &END\r\n", ""}}));
+  // The furnace's first main iteration takes the design outlet, ESTTFU of
+  // the record, as the gas outlet.
+  run_case(off_design(design, {r}, {{", TOUT2=900.0", ""}, {" &TERLIN NO=2 &END\r\n", ""}}));
   EXPECT_NEAR(p[2].t, 900.0, 0.05);
   same_point(p, at_design);
   EXPECT_EQ(records, std::vector<std::string>{});  // an off-design furnace is not designed again

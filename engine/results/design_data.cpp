@@ -185,8 +185,10 @@ void DSGNHX(DesignData& x) {
     const std::int32_t type = type_of(d, j), no = at(d.APNUM, j);
     if (type == kHeatExchangerWithEnergy) {
       if (const std::int32_t row = terlin_row(d, no); row != 0) {
-        write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', CSTR=',G10.4,'                                     &END')",
-                  no, at(d.TERTAB, d.NMTERL, row, 2));
+        // The design's gas outlet goes with the radiation constant as the
+        // start estimate that an off-design run's first iteration needs.
+        write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', CSTR=',G10.4,', ESTTFU=',F10.2,'                  &END')",
+                  no, at(d.TERTAB, d.NMTERL, row, 2), at(d.TERTAB, d.NMTERL, row, 4));
         furnaces.push_back(row);
         continue;
       }
