@@ -16,5 +16,17 @@ int VAPORPX(double& p, double& x, const double& tol);
 int VAPORTX(double& t, double& x, const double& tol);
 int VAPORPH(double& p, double& h, const double& tol);
 int VAPORPS(double& p, double& s, const double& tol);
+int VAPORPU(double& p, double& u, const double& tol);
+int VAPORPV(double& p, double& v, const double& tol);
+int VAPORTV(double& t, double& v, const double& tol);
+int VAPORTH(double& t, double& h, const double& tol);
+int VAPORTU(double& t, double& u, const double& tol);
+int VAPORTS(double& t, double& s, const double& tol);
+int VAPORSX(double& s, double& x, const double& tol);
+int VAPORHS(double& h, double& s, const double& tol);
+int VAPORUS(double& u, double& s, const double& tol);
+int VAPORVH(double& v, double& h, const double& tol);
+int VAPORVS(double& v, double& s, const double& tol);
+int VAPORVU(double& v, double& u, const double& tol);
 
 }  // namespace vorcalc

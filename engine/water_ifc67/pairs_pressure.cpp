@@ -1,7 +1,9 @@
-// The pair routines on pressure with enthalpy or entropy. Both run one
-// region decision; they differ only in their region functions and in the
-// margins and ties of the decision (the traits below).
+// The pair routines on pressure with enthalpy, entropy or internal energy.
+// All three run one region decision; they differ only in their region
+// functions and in the margins, ties and start order of the decision (the
+// traits below).
 #include "runtime/numeric.h"
+#include "water_ifc67/energies.h"
 #include "water_ifc67/iterate.h"
 #include "water_ifc67/nested.h"
 #include "water_ifc67/pairs.h"
@@ -22,13 +24,17 @@ struct Enthalpy {
   static double f1(const double& p, const double& t) { return VAPOH1(p, t); }
   static double f2(const double& p, const double& t) { return VAPOH2(p, t); }
   static double f3(const double& v, const double& t) { return VAPOH3(v, t); }
-  // d = y − f1(p, 350 °C) above psat(350 °C): still region 1.
+  // d = y − f1(p, 350 °C) above psat(350 °C): still region 1, searched
+  // from these start temperatures.
   static bool region1_band(double d) { return d < f32(0.2); }
+  static constexpr double kRegion1Starts[2] = {350.0, 0.01};
   // d = y − f2(p, T_L): region 2 above and below the critical pressure.
   static bool region2_super(double d) { return d > -f32(0.2); }
   static bool region2_sub(double d) { return d > -f32(0.2); }
   // d = y − y' below psat(350 °C): region 1.
   static bool region1_low(double d, double /*tol*/) { return d <= 0.0; }
+  // d = y − y' or y − y'' on the saturation line: below the saturated value.
+  static bool below_saturated(double d) { return d < 0.0; }
 };
 
 struct Entropy {
@@ -36,9 +42,25 @@ struct Entropy {
   static double f2(const double& p, const double& t) { return VAPOS2(p, t); }
   static double f3(const double& v, const double& t) { return VAPOS3(v, t); }
   static bool region1_band(double d) { return d < f32(0.0002); }
+  static constexpr double kRegion1Starts[2] = {350.0, 0.01};
   static bool region2_super(double d) { return d > f32(0.0002); }
   static bool region2_sub(double d) { return d >= f32(0.0002); }
   static bool region1_low(double d, double tol) { return d <= tol; }
+  static bool below_saturated(double d) { return d < 0.0; }
+};
+
+// Internal energy: a saturated value itself belongs to the side below it,
+// and region 2 begins only 0.2 kJ/kg above the boundary.
+struct Energy {
+  static double f1(const double& p, const double& t) { return VAPOU1(p, t); }
+  static double f2(const double& p, const double& t) { return VAPOU2(p, t); }
+  static double f3(const double& v, const double& t) { return VAPOU3(v, t); }
+  static bool region1_band(double d) { return d <= f32(0.2); }
+  static constexpr double kRegion1Starts[2] = {0.01, 350.0};
+  static bool region2_super(double d) { return d > f32(0.2); }
+  static bool region2_sub(double d) { return d > f32(0.2); }
+  static bool region1_low(double d, double /*tol*/) { return d <= 0.0; }
+  static bool below_saturated(double d) { return d <= 0.0; }
 };
 
 template <class P>
@@ -54,7 +76,7 @@ int pressure_pair(double& p, double& y, double tol) {
 
   if (p > kP350) {
     if (P::region1_band(y - P::f1(p, 350.0))) {
-      solve_t(P::f1, 350.0, 0.01);
+      solve_t(P::f1, P::kRegion1Starts[0], P::kRegion1Starts[1]);
       return 1;
     }
     if (p > ifc67::kCritP) {
@@ -74,13 +96,13 @@ int pressure_pair(double& p, double& y, double tol) {
     const double ts = VAPOTSAT(p);
     const double vl = ifc67::liquid_volume3(ts, p, tol);
     const double yl = P::f3(vl, ts);
-    if (yl > y) {
+    if (P::below_saturated(y - yl)) {
       solve_vt(VAPOV1(p, 350.0), vl, 350.0, ts);
       return 4;
     }
     const double vv = ifc67::vapour_volume3(ts, p, tol);
     const double yv = P::f3(vv, ts);
-    if (yv > y) {
+    if (P::below_saturated(y - yv)) {
       p = (y - yl) / (yv - yl);
       y = ts;
       return 5;
@@ -100,7 +122,7 @@ int pressure_pair(double& p, double& y, double tol) {
     solve_t(P::f1, 0.01, ts);
     return 1;
   }
-  if (y < yv) {
+  if (P::below_saturated(y - yv)) {
     p = (y - yl) / (yv - yl);
     y = ts;
     return 6;
@@ -113,5 +135,6 @@ int pressure_pair(double& p, double& y, double tol) {
 
 int VAPORPH(double& p, double& h, const double& tol) { return pressure_pair<Enthalpy>(p, h, tol); }
 int VAPORPS(double& p, double& s, const double& tol) { return pressure_pair<Entropy>(p, s, tol); }
+int VAPORPU(double& p, double& u, const double& tol) { return pressure_pair<Energy>(p, u, tol); }
 
 }  // namespace vorcalc
