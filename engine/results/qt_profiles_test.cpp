@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "formats/apparatus.h"
+#include "gasmix/gasdata.h"
+#include "gasmix/mixture_water.h"
+#include "gasmix/species.h"
 #include "medium/properties.h"
 #include "results/export_plant.h"
+#include "runtime/numeric.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/files.h"
@@ -49,6 +53,9 @@ class Plant {
     return static_cast<std::int32_t>(pipes_.size());
   }
   void main_pipes(std::int32_t out, std::int32_t in) { out_ = out, in_ = in; }
+  // The mole fractions of a gas pipe over the components `names`.
+  std::vector<SpeciesName> names;
+  void gas(std::int32_t k, std::vector<double> fractions) { gases_.push_back({k, std::move(fractions)}); }
 
   PassData& data() {
     const auto n = static_cast<std::int32_t>(pipes_.size());
@@ -72,6 +79,16 @@ class Plant {
     d_.APNUM = apnum_, d_.APTYPE = aptype_, d_.APSID1 = apsid1_, d_.APDAT = apdat_;
     d_.PIPCON = pipcon_, d_.PIPP = p_, d_.PIPH = h_, d_.PIPT = T_, d_.PIPX = x_, d_.PIPMFL = m_, d_.PIPXI = c_;
     d_.MEDCOD = code_;
+    const auto nc = static_cast<std::int32_t>(names.size()), rows = n + 7;
+    cmp_.assign(static_cast<std::size_t>(rows * nc), 0.0), mm_.assign(static_cast<std::size_t>(rows), 0.0);
+    lhv_.assign(static_cast<std::size_t>(rows), 0.0), idx_.assign(names.size(), 0);
+    for (std::int32_t c = 1; c <= nc; ++c) SPINDX(c, names, idx_);
+    for (const auto& [k, y] : gases_) {
+      for (std::int32_t c = 0; c < nc; ++c) cmp_[static_cast<std::size_t>(c * rows + k - 1)] = y[static_cast<std::size_t>(c)];
+      mm_[static_cast<std::size_t>(k - 1)] = MOLMAS(nc, names, y);
+    }
+    d_.NCOMP = d_.MAXCOM = nc;
+    d_.COMPNM = names, d_.PIPCMP = cmp_, d_.PIPMM = mm_, d_.CMPIDX = idx_, d_.PIPLHV = lhv_;
     return d_;
   }
 
@@ -83,9 +100,10 @@ class Plant {
     double medcod;
   };
   std::vector<Spec> pipes_;
+  std::vector<std::pair<std::int32_t, std::vector<double>>> gases_;
   std::int32_t out_ = 0, in_ = 0;
-  std::vector<std::int32_t> pipcon_, apsid1_, apnum_, aptype_;
-  std::vector<double> p_, h_, T_, x_, m_, c_, code_, apdat_;
+  std::vector<std::int32_t> pipcon_, apsid1_, apnum_, aptype_, idx_;
+  std::vector<double> p_, h_, T_, x_, m_, c_, code_, apdat_, cmp_, mm_, lhv_;
   PassData d_;
 };
 
@@ -390,6 +408,146 @@ TEST_F(Profiles, PhaseRegionOfTheNextState) {
     SCOPED_TRACE(c.previous);
     EXPECT_EQ(QTREGN(c.previous, 10.0, c.h, 1.0, kWater, 999), c.region);
   }
+}
+
+class GasProfiles : public Profiles {
+ protected:
+  void SetUp() override {
+    Profiles::SetUp();
+    GASDATA = {};
+    ASSERT_EQ(corvane::runtime::units().open(kUnitSpecies, SHIPPED_SPECIES_FILE, corvane::runtime::OpenStatus::Old), 0);
+    GASRD();
+    reset_water_offsets();
+  }
+  void TearDown() override {
+    corvane::runtime::units().close(kUnitSpecies);
+    GASDATA = {};
+    reset_water_offsets();
+    Profiles::TearDown();
+  }
+};
+
+// Flue gas of 150 C leaving 3 kg/s through a stack: the environment was
+// not given, so it is taken as 1.01325 bar and 15 C and kept. Side 2 is
+// the gas cooled from the stack state down to the environment, 16 points
+// on a straight line in p and h; side 1 the environment itself, two
+// points at 15 C.
+TEST_F(GasProfiles, StackRunsFromTheEnvironmentToTheFlueGas) {
+  Plant plant;
+  plant.type = f::kSinkSource;
+  plant.names = {SpeciesName("N2"), SpeciesName("O2"), SpeciesName("CO2"), SpeciesName("H2O")};
+  const State placeholder{1.02, 150.0, 0.0, 0.0};
+  plant.pipe(2, 1, 1, 3.0, placeholder, placeholder, 1.0);
+  plant.gas(1, {0.72, 0.04, 0.09, 0.15});
+  PassData& d = plant.data();
+  const Composition comp{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV};
+  std::int32_t k = 1;
+  const double h_gas = HPTMED(1.02, 150.0, 1.0, 1.0, k, comp);
+  d.PIPH[0] = d.PIPH[1] = h_gas;
+  const double p_env = corvane::runtime::f32(1.01325);
+  const double h_env = HPTMED(p_env, 15.0, 1.0, 1.0, k, comp);
+  double qapp = 0.0;
+  QTPROF(kNpt, 1, 21, f::kSinkSource, d, points, qapp, penv, tenv, failed, 1, nouts);
+  EXPECT_EQ(penv, p_env);
+  EXPECT_EQ(tenv, 15.0);
+  EXPECT_EQ(nouts, 0);
+  EXPECT_DOUBLE_EQ(qapp, std::fabs(h_gas - h_env) * 3.0 / 1000.0);
+  ASSERT_EQ(count(2), 16);
+  for (std::int32_t r = 1; r <= 16; ++r) {
+    const double f = (r - 1) / 15.0;
+    EXPECT_NEAR(point(1, r, 2), f * qapp, 1e-12);
+    EXPECT_NEAR(point(3, r, 2), p_env + f * (1.02 - p_env), 1e-12);
+    EXPECT_NEAR(point(4, r, 2), h_env + f * (h_gas - h_env), 1e-9);
+  }
+  EXPECT_NEAR(point(2, 1, 2), 15.0, 1e-3);
+  EXPECT_NEAR(point(2, 16, 2), 150.0, 1e-3);
+  ASSERT_EQ(count(1), 2);
+  EXPECT_EQ(point(1, 1, 1), 0.0);
+  EXPECT_EQ(point(1, 2, 1), qapp);
+  for (std::int32_t r = 1; r <= 2; ++r) {
+    EXPECT_EQ(point(2, r, 1), 15.0);
+    EXPECT_EQ(point(3, r, 1), p_env);
+    EXPECT_EQ(point(4, r, 1), h_env);
+  }
+  EXPECT_EQ(NERRS(), 0);
+}
+
+// Side 2 of a moisture separator: 2 kg/s of nitrogen with 20 % water
+// vapour at 1.5 bar and 120 C, dew point about 69 C at its 0.3 bar of
+// vapour. It cools to the dew point over the top records, the dew point
+// itself at record 18 - (N1 + 2) + 1, then water condenses out while the
+// gas follows the steam outlet down to 40 C at 1.45 bar, the drain 2 K
+// colder. The scratch row ends with the water saturated at the drain's
+// temperature.
+class MoistureSeparator : public GasProfiles {
+ protected:
+  Plant plant;
+  State gas_in{1.5, 120.0, 0.0, 0.0}, gas_out{1.45, 40.0, 0.0, 0.0}, drain = water(1.45, 38.0);
+  double Q = 900.0;  // kW, MW once the profile is made
+  PassData* data = nullptr;
+
+  void build(bool steam_outlet) {
+    plant.type = f::kMoistureSeparator;
+    plant.names = {SpeciesName("N2"), SpeciesName("H2O")};
+    const State w_in = water(10.0, 100.0), w_out = water(10.0, 110.0);
+    const std::int32_t in = plant.pipe(2, 1, 1, 5.0, w_in, w_in), out = plant.pipe(1, 2, 1, 5.0, w_out, w_out);
+    plant.main_pipes(out, in);
+    plant.pipe(2, 1, 1, 2.0, gas_in, gas_in, 1.0);
+    plant.pipe(1, 2, steam_outlet ? 2 : 1, 1.8, gas_out, gas_out, 1.0);
+    plant.pipe(1, 2, 3, 0.2, drain, drain);
+    plant.gas(3, {0.8, 0.2});
+    plant.gas(4, {0.95, 0.05});
+    plant.gas(5, {0.0, 1.0});
+    PassData& d = plant.data();
+    data = &d;
+    comp = Composition{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV};
+    for (std::int32_t k : {3, 4}) {
+      std::int32_t row = k;
+      const double h = HPTMED(d.PIPP[static_cast<std::size_t>(k - 1)], d.PIPT[static_cast<std::size_t>(k - 1)], 1.0,
+                              1.0, row, comp);
+      d.PIPH[static_cast<std::size_t>(k - 1)] = d.PIPH[static_cast<std::size_t>(d.NLIN + k - 1)] = h;
+    }
+    QTPROF(kNpt, 1, 21, plant.type, d, points, Q, penv, tenv, failed, 1, nouts);
+  }
+  Composition comp;
+};
+
+TEST_F(MoistureSeparator, GasCoolsToItsDewPointThenWaterCondensesOut) {
+  build(true);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(NERRS(), 0);
+  ASSERT_EQ(count(2), 18);
+  const PassData& d = *data;
+  const double h_in = d.PIPH[2];
+  EXPECT_EQ(Q, 0.9);
+  EXPECT_EQ(point(1, 18, 2), Q);
+  EXPECT_NEAR(point(2, 18, 2), 120.0, 1e-6);
+  EXPECT_EQ(point(3, 18, 2), 1.5);
+  EXPECT_EQ(point(4, 18, 2), h_in);
+  const double Td = TPXMED(1.5 * 0.2, 0.0, 1.0, kWater, 999) + 1e-6;
+  std::int32_t row = 3;
+  const double h_dew = HPTMED(1.5, Td, 1.0, 1.0, row, comp);
+  const auto N1 = static_cast<std::int32_t>(2.0 * (h_in - h_dew) / 1000.0 / (Q / 15.0));
+  const std::int32_t dew = 18 - (N1 + 1);
+  EXPECT_NEAR(point(2, dew, 2), Td, 1e-6);
+  EXPECT_NEAR(point(1, dew, 2), Q - 2.0 * (h_in - h_dew) / 1000.0, 1e-12);
+  EXPECT_NEAR(point(2, 1, 2), 40.0, 1e-9);
+  EXPECT_NEAR(point(3, 1, 2), 1.45, 1e-12);
+  for (std::int32_t r = 2; r <= 18; ++r) EXPECT_GT(point(1, r, 2), point(1, r - 1, 2)) << r;
+  const double ys = PTXMED(38.0, 0.0, 1.0, kWater, 999) / 1.45;
+  const std::size_t scratch = static_cast<std::size_t>(d.NLIN);  // row NLIN + 1
+  EXPECT_NEAR(d.PIPCMP[static_cast<std::size_t>(d.NLIN + 7) + scratch], ys, 1e-12);
+  EXPECT_NEAR(d.PIPCMP[scratch], 1.0 - ys, 1e-12);
+}
+
+// Without an outlet of code 2 there is no gas state to cool towards: the
+// profile is not made, and that is said.
+TEST_F(MoistureSeparator, WithoutSteamOutletNoProfile) {
+  build(false);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(count(2), 0);
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(messages(), " Error: Temperature profiles for apparatus   21 cannot be calculated!\r\n\r\n");
 }
 
 }  // namespace
