@@ -82,6 +82,26 @@ ExportData work_area_export_data() {
   x.CMPTAB = w.reals(92);
   x.CMPMM = w.reals(93);
   x.CMPNUM = w.integers(94);
+  x.APNAMS = w.chars(cAPNAMS);
+  x.e = w.reals(cQTOTAL);
+  x.QAPP = w.reals(cQSIDE1);
+  x.TTD = w.reals(47);
+  x.AX = w.reals(cAPEXL);
+  x.AEF = w.reals(cAPEXEF);
+  const CycleControl& c = CYCCOM;
+  x.NUMGEN = c.NUMGEN;
+  x.ndim10 = c.NDIM10;
+  x.GENNO = w.integers(cGENNO);
+  x.GENAPP = w.integers(cGENAPP);
+  x.GENREA = w.reals(cGENREA);
+  x.NENV = c.NENVSP;
+  const std::span<char> env = w.chars(cENVSPC);
+  x.ENVNAM = {reinterpret_cast<const Text<8>*>(env.data()), env.size() / 8};
+  x.ENVMF = w.reals(cENVMF);
+  x.PENV = c.PENV;
+  x.TENV = c.TENV;
+  x.APCLAS = w.integers(96);
+  x.APGRP = w.integers(97);
   return x;
 }
 

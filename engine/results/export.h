@@ -9,6 +9,7 @@
 
 #include "runtime/text.h"
 #include "medium/properties.h"
+#include "shell/marker.h"
 #include "solver/pass_entries.h"
 
 namespace vorcalc {
@@ -18,12 +19,36 @@ namespace vorcalc {
 // ran), the reference enthalpies H0 (NLIN x 2) and the composition
 // section's work slices: the distinct compositions (NLIN x NSPEC), their
 // molar masses and each pipe's composition number.
+//
+// The apparatus and system sections read the apparatus results: names (12
+// characters each), the energy balance e (kW), the terminal temperature
+// differences (DTH, DTL per position after the turbines), the exergy
+// results AX (NAPP x 2) and efficiencies AEF (NAPP x 3), and QAPP, the heat
+// of each apparatus (kW), which the heat-temperature profiles leave in MW.
+// The system section adds the generators (numbers, IGAPP turbine numbers
+// NUMGEN x 10, values NUMGEN x 6), the environment of the exergy stage
+// (NENV names and mole fractions, PENV and TENV, which the stack profile
+// fills in when they were not given) and its two work arrays, the class
+// of every apparatus and the drive-train group of every apparatus and
+// generator.
 struct ExportData {
   PassData d;
   std::int32_t NSPEC = 0;
   std::span<const double> PIPEX, PIPEXC, PIPEXL, H0;
   std::span<double> CMPTAB, CMPMM;
   std::span<std::int32_t> CMPNUM;
+
+  std::span<const char> APNAMS;
+  std::span<const double> e, TTD, AX, AEF;
+  std::span<double> QAPP;
+  std::int32_t NUMGEN = 0, ndim10 = 10;
+  std::span<const std::int32_t> GENNO, GENAPP;
+  std::span<const double> GENREA;
+  std::int32_t NENV = 0;
+  std::span<const corvane::runtime::Text<8>> ENVNAM;
+  std::span<const double> ENVMF;
+  double PENV = kNotGiven, TENV = kNotGiven;
+  std::span<std::int32_t> APCLAS, APGRP;
 };
 
 // The export data of the run: the views of the work array and CYCCOM.
@@ -48,8 +73,24 @@ void EXPPIP(int unit, std::int32_t target, const ExportData& x);
 double VMEAN(double p1, double p2, double h1, double h2, double c, std::int32_t k1, std::int32_t k2,
              double medcod, const Composition& comp);
 
-// Apparatus and system sections.
-void EXPAPP(int unit, const ExportData& x);
-void EXPSYS(int unit, std::int32_t target, const ExportData& x);
+// Apparatus section: NAPP, then by type and position one record per
+// apparatus, each heat-exchanging one followed by the points of its
+// heat-temperature diagram. Rewrites QAPP of those apparatus in MW and
+// stores a combustor's computed LAMBDA in its data.
+void EXPAPP(int unit, ExportData& x);
+
+// System section: environment, heat and fuel suppliers, other sources,
+// sinks, drive trains with their shaft powers, gross power, heat
+// consumers, auxiliary drives and consumers, auxiliary power, and the
+// energy and exergy efficiencies of the plant.
+void EXPSYS(int unit, std::int32_t target, ExportData& x);
+
+// The stoichiometric oxidant-to-fuel ratio of the compositions of pipes
+// `fuel` and `oxidant` (by mass; by moles when the fuel's molar mass is not
+// positive). Part of the combustor model; until that lands, its stand-in
+// in export_pending.cpp gives 0, no ratio.
+void STOICH(std::int32_t NLIN, std::int32_t NSPEC, std::span<const corvane::runtime::Text<8>> names,
+            std::span<const double> compositions, std::int32_t fuel, std::int32_t oxidant,
+            std::span<const double> molar_masses, double& ratio);
 
 }  // namespace vorcalc

@@ -1,4 +1,5 @@
 #include "results/export.h"
+#include "results/export_plant.h"
 
 #include <gtest/gtest.h>
 
@@ -22,135 +23,19 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::Text;
+using testing::lines;
+using testing::SmallPlant;
 namespace fs = std::filesystem;
 
-// A small plant: a steam cycle (boiler 1, turbine 2, condenser 3, pump 4)
-// fired by a fuel (pipe 5) whose flue gas leaves in pipes 6 and 7 with
-// the same composition (within 5e-7) and in pipe 8 with another one.
-struct SmallPlant {
-  static constexpr std::int32_t nlin = 8, napp = 6, maxcom = 4, rows = nlin + 7;
-  std::vector<std::int32_t> apnum = {11, 12, 13, 14, 15, 16};
-  std::vector<std::int32_t> pipnum = {1, 2, 3, 4, 5, 6, 7, 8};
-  // from, to, start code, end code
-  std::vector<std::int32_t> pipcon = {1, 2, 3, 4, 5, 1, 6, 6, /**/ 2, 3, 4, 1, 1, 6, 6, 5,
-                                      1, 1, 1, 1, 2, 2, 1, 1, /**/ 1, 1, 1, 1, 2, 1, 1, 1};
-  std::vector<double> medcod = {-1, -1, -1, -1, 2, 1, 1, 1};
-  std::vector<double> m = {10, 10, 10, 0, 0.5, 12, 3, 1.25};
-  std::vector<double> p = {100, 0.05, 0.05, kNotGiven, 1.5, 1.05, 1.05, 1.2,
-                           98, 0.045, 0.05, 100, 1.5, 1.02, 1.01, 1.1,
-                           0, 0, 0, 0, 0, 0, 0, 0};
-  std::vector<double> T = {535, 32.9, 32.9, 33.2, 25, 1200, 150, 400,
-                           530, 32.9, 32.9, 33.3, 25, 150, 149, 390};
-  std::vector<double> h = {3432.5, 2200, 137.8, 147.9, 0, 1350, 150, 410,
-                           3425, 2200, 137.8, 147.9, 0, 150, 149, 400,
-                           0, 0, 0, 0, 0, 0, 0, 0};
-  std::vector<double> x = {1, 0.85, 0, 0, 0, 0, 0, 0, 1, 0.85, 0, 0, 0, 0, 0, 0};
-  std::vector<double> xi = std::vector<double>(nlin, 0.0);
-  // dz, flow-resistance loss (columns 2 and 3; column 1 unused here)
-  std::vector<double> pdf = std::vector<double>(3 * nlin, kNotGiven);
-  std::vector<double> odp = std::vector<double>(3 * nlin, kNotGiven);
-  std::vector<Text<8>> names = {Text<8>("N2"), Text<8>("O2"), Text<8>("CO2"), Text<8>("H2O")};
-  std::vector<double> cmp = std::vector<double>(rows * maxcom, 0.0);
-  std::vector<double> mm = std::vector<double>(rows, 0.0);
-  std::vector<double> lhv = std::vector<double>(rows, 0.0);
-  std::vector<double> hhv = std::vector<double>(nlin, 0.0);
-  std::vector<std::int32_t> cmpidx = std::vector<std::int32_t>(maxcom, 0);
-  std::vector<double> pipex = std::vector<double>(2 * nlin, 0.0), pipexc = std::vector<double>(nlin, 0.0),
-                      pipexl = std::vector<double>(2 * nlin, 0.0), h0 = std::vector<double>(2 * nlin, 104.9);
-  std::vector<double> cmptab = std::vector<double>(nlin * maxcom), cmpmm = std::vector<double>(nlin);
-  std::vector<std::int32_t> cmpnum = std::vector<std::int32_t>(nlin);
+using Export = testing::ExportRun;
 
-  void composition(std::int32_t k, std::vector<double> f, double M) {
-    for (std::int32_t c = 0; c < maxcom; ++c) cmp[static_cast<std::size_t>(c * rows + k - 1)] = f[c];
-    mm[static_cast<std::size_t>(k - 1)] = M;
-  }
-
-  SmallPlant() {
-    pdf[nlin + 0] = 10.0;   // pipe 1: a height of 10 m only
-    pdf[2 * nlin + 1] = 0.002;  // pipe 2: a flow-resistance loss only
-    pdf[2 * nlin + 7] = 0.02;  // pipe 8: a loss, overridden by complete &ODPIPE data
-    odp[7] = 1.25, odp[nlin + 7] = 0.4, odp[2 * nlin + 7] = 0.02;
-    for (std::int32_t k = 1; k <= 4; ++k) mm[static_cast<std::size_t>(k - 1)] = 0.0180152;  // water
-    composition(5, {0.0, 0.0, 0.0, 0.0}, 0.016043);
-    composition(6, {0.72, 0.04, 0.09, 0.15}, 0.0283);
-    composition(7, {0.72, 0.04, 0.09 + 5e-7, 0.15}, 0.0283);
-    composition(8, {0.79, 0.21, 0.0, 0.0}, 0.02885);
-    lhv[4] = 50000.0, hhv[4] = 55500.0;
-    lhv[6] = 1000.0, hhv[6] = 1100.0;  // the last pipe of its composition gives the heating values
-    pipex[0] = 1250.0, pipex[nlin] = 1240.0, pipexc[4] = 51800.0, pipexl[0] = 100.0;
-  }
-
-  ExportData data() {
-    ExportData e;
-    PassData& d = e.d;
-    d.NLIN = nlin, d.NAPP = napp, d.MAXCOM = maxcom, d.NCOMP = maxcom;
-    d.APNUM = apnum, d.PIPCON = pipcon, d.PIPNUM = pipnum, d.MEDCOD = medcod, d.PIPMFL = m;
-    d.PIPP = p, d.PIPT = T, d.PIPH = h, d.PIPX = x, d.PIPXI = xi, d.PDFDAT = pdf, d.PIPODD = odp;
-    d.COMPNM = names, d.PIPCMP = cmp, d.PIPMM = mm, d.PIPLHV = lhv, d.PIPHHV = hhv, d.CMPIDX = cmpidx;
-    e.NSPEC = maxcom;
-    e.PIPEX = pipex, e.PIPEXC = pipexc, e.PIPEXL = pipexl, e.H0 = h0;
-    e.CMPTAB = cmptab, e.CMPMM = cmpmm, e.CMPNUM = cmpnum;
-    return e;
-  }
-};
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = text.find("\r\n", at);
-    out.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
-
-class Export : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / "export" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    started_in_ = fs::current_path();
-    fs::current_path(dir_);
-    RSTCNT();
-    SETF67();
-  }
-  void TearDown() override {
-    corvane::runtime::units().close_all();
-    fs::current_path(started_in_);
-    fs::remove_all(dir_);
-    RSTCNT();
-  }
-  // Runs the export of the small plant on a data set holding `groups`.
-  void run(const std::string& groups, SmallPlant& plant) {
-    std::ofstream("INFILE1", std::ios::binary) << "Small plant\r\n" << groups << " @ EOF DS\r\n";
-    auto& u = corvane::runtime::units();
-    ASSERT_EQ(u.open(kUnitInput, "INFILE1", corvane::runtime::OpenStatus::Old), 0);
-    ASSERT_EQ(u.open(kUnitMessages, "OUTFIL3", corvane::runtime::OpenStatus::Unknown), 0);
-    ExportData x = plant.data();
-    EXPDRV(x);
-    u.close(kUnitMessages);
-  }
-  std::string exported() { return slurp("OUTFIL4"); }
-  std::string messages() { return slurp("OUTFIL3"); }
-
-  fs::path dir_, started_in_;
-};
-
-// The whole file as far as its sections are built, against the fixture
-// that the front end's reader shares.
+// The whole file against the fixture that the front end's reader shares.
 TEST_F(Export, SmallPlantMatchesTheGoldenFile) {
   SmallPlant plant;
   run("", plant);
   const fs::path golden = fs::path(EXPORT_FIXTURE_DIR) / "small_plant.OUTFIL4";
   if (std::getenv("CORVANE_UPDATE_FIXTURES") != nullptr) std::ofstream(golden, std::ios::binary) << exported();
-  EXPECT_EQ(exported(), slurp(golden));
+  EXPECT_EQ(exported(), testing::slurp(golden));
 }
 
 TEST_F(Export, HeaderFluidAndCompositionRecords) {
@@ -171,7 +56,7 @@ TEST_F(Export, HeaderFluidAndCompositionRecords) {
             "0.1000000E+04,0.1100000E+04,0.1105567E+04,0.1216124E+04");
   EXPECT_EQ(l[6], "           1");  // the water of the steam cycle is the one fluid
   EXPECT_EQ(l[7], "   1,IF97        ,   1,Water                           ,1.00000000");
-  EXPECT_EQ(plant.cmpnum, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 2, 2, 3}));
+  EXPECT_EQ(plant.cmpnum, (std::vector<std::int32_t>{0, 0, 0, 0, 1, 2, 2, 3, 0, 0}));
 }
 
 TEST_F(Export, PipeRecordsOfTheSteamCycle) {
@@ -179,7 +64,7 @@ TEST_F(Export, PipeRecordsOfTheSteamCycle) {
   run("", plant);
   const auto l = lines(exported());
   ASSERT_GE(l.size(), 17u);
-  EXPECT_EQ(l[8], "           8");
+  EXPECT_EQ(l[8], "          10");
   // Pipe 1: 10 kg/s from the boiler (11) to the turbine (12), a height of
   // 10 m, so dpf = 2 bar - dps.
   const std::string a1 = l[9];

@@ -77,6 +77,49 @@ inline constexpr std::string_view kNotApplicable = "(',',F16.1)";
 inline constexpr int kRealsA = 13;
 }  // namespace pipe
 
+// Apparatus record: number, name and type, the energy balance and the
+// balances on the higher and lower heating value, the exergy result and
+// two exergy efficiencies in percent, then the values of the type (E15.8;
+// a drum's ratio F12.2). A heat-exchanging apparatus ends its record with
+// two pipe numbers, its heat (MW), two temperature differences and the
+// flow sense; then per side the number of its diagram points and the
+// points (heat, temperature, pressure, enthalpy), one line per point.
+namespace apparatus {
+inline constexpr std::string_view kHead = "(I5,',',A12,',',I3)";
+inline constexpr std::string_view kThreeReals = "(3(',',E15.8))";
+inline constexpr std::string_view kReal = "(',',E15.8)";
+inline constexpr std::string_view kRatio = "(',',F12.2)";
+inline constexpr std::string_view kPipes = "(2(',',I5))";
+inline constexpr std::string_view kHeat = "(3(',',E15.8),',',I2)";
+inline constexpr std::string_view kPointCount = "(',',I5)";
+inline constexpr std::string_view kPoint = "(',',E13.6)";
+}  // namespace apparatus
+
+// System section, line by line: the environment (count, names and mole
+// fractions, pressure and temperature); the heat and fuel suppliers with
+// the heat and exergy they bring; the other sources; the sinks; the number
+// of drive trains and of generators, then one record per drive train
+// (members, generator values or ", 0", shaft power); the gross power; the
+// heat consumers with their heat and exergy; the auxiliary drives; the
+// auxiliary consumers (count, then name and power a line); the auxiliary
+// power; the energy and the exergy efficiencies (gross, net, heat, total).
+namespace system_section {
+inline constexpr std::string_view kEnvCount = "(I3)";
+inline constexpr std::string_view kEnvComponent = "(',',A8,',',E12.6)";
+inline constexpr std::string_view kEnvState = "(',',F10.5,',',F7.2)";
+inline constexpr std::string_view kSupplierCount = "(I5)";
+inline constexpr std::string_view kCount = "(I3)";
+inline constexpr std::string_view kMember = "(',',I5)";
+inline constexpr std::string_view kTwoTotals = "(2(',',E16.10))";
+inline constexpr std::string_view kGroupCount = "(I3,',',I3)";
+inline constexpr std::string_view kGenerator = "(',',I5,',',E12.6,',',E12.6,',',E12.6)";
+inline constexpr std::string_view kNoGenerator = ", 0";
+inline constexpr std::string_view kPower = "(',',E16.10)";
+inline constexpr std::string_view kTotal = "(E16.10)";
+inline constexpr std::string_view kConsumer = "(A16,',',E13.7)";
+inline constexpr std::string_view kEfficiencies = "(E16.10,3(',',E16.10))";
+}  // namespace system_section
+
 // A user's name as the export writes it.
 inline std::string export_name(std::string_view name) {
   std::string s(name);

@@ -1,0 +1,310 @@
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "formats/apparatus.h"
+#include "formats/export.h"
+#include "results/export.h"
+#include "results/export_record.h"
+#include "results/plant_totals.h"
+#include "results/qt_profiles.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "solver/columns.h"
+
+namespace vorcalc {
+
+namespace {
+
+namespace f = corvane::formats;
+namespace xa = corvane::formats::exportfile::apparatus;
+
+constexpr std::int32_t kNpt = 15;
+constexpr double kLeastHeat = 0.01;  // MW, for a diagram
+
+// Data items by slot.
+enum Item : std::int32_t {
+  kETHAI = 7, kETHAM = 8, kDELM = 8, kRPSM = 8, kCRATIO = 8, kETHAB = 10, kETHAE = 10, kDPREAC = 11,
+  kDTREAC = 14, kEXFUEL = 15, kETHAID = 15, kETHAIC = 15, kETHATT = 16, kSFRATI = 16, kSlot16 = 16, kLHV = 17,
+  kPREACT = 17, kSUBTYP = 18, kTREACT = 18, kLAMBDA = 20, kOFRATI = 20, kDCAC = 24, kPOWER = 25,
+  kPFCELL = 26, kTFCELL = 27, kUFL = 37, kUOX = 38, kUC = 44,
+};
+
+// Geometry values of a fuel cell.
+enum Geometry : std::int32_t { kRCELL = 1, kVCELL = 2, kCDENS = 4, kACELL = 5 };
+
+constexpr std::int32_t kReactorOutlet = 5, kFuelInlet = 2;
+
+class Writer {
+ public:
+  Writer(int unit, ExportData& x) : unit_(unit), x_(x), d_(x.d) {}
+
+  void apparatus(std::int32_t j, std::int32_t t);
+
+ private:
+  double item(std::int32_t j, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, j, k); }
+  double m(std::int32_t k) const { return at(d_.PIPMFL, k); }
+  double p(std::int32_t k, std::int32_t c) const { return at(d_.PIPP, d_.NLIN, k, c); }
+  double h(std::int32_t k, std::int32_t c) const { return at(d_.PIPH, d_.NLIN, k, c); }
+  double T(std::int32_t k, std::int32_t c) const { return at(d_.PIPT, d_.NLIN, k, c); }
+  double h0(std::int32_t k, std::int32_t c) const { return at(x_.H0, d_.NLIN, k, c); }
+  std::int32_t from(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 1); }
+  std::int32_t to(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 2); }
+  std::int32_t start_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 3); }
+  std::int32_t end_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 4); }
+  // Given, or the marker: a value that cannot be told.
+  static double given_or_not(bool given, double v) { return given ? v : UNDEF(); }
+
+  void reals(std::initializer_list<double> values) {
+    for (double v : values) r_.add(xa::kReal, v);
+  }
+  void input_values(std::int32_t j, std::int32_t t, const SidePipes& side2, double& A, double& B) const;
+  void type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, double A, double B);
+  void reactor_state(std::int32_t j, const SidePipes& side2);
+  double lambda(std::int32_t j, const SidePipes& side2);
+  void diagram(std::int32_t j, std::int32_t t);
+
+  int unit_;
+  ExportData& x_;
+  PassData& d_;
+  ExportRecord r_;
+  std::int32_t turbines_ = 0;
+  std::array<double, 4 * (kNpt + 3) * 2> points_{};
+};
+
+void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2, double& A, double& B) const {
+  const double e = at(x_.e, j);
+  A = B = 0.0;
+  switch (t) {
+    case f::kBoiler:
+    case f::kReheater:
+      A = ISDEF(item(j, kETHAB)) ? e / item(j, kETHAB) : e;
+      return;
+    case f::kTurbine:
+    case f::kPump:
+    case f::kFuelCell:
+    case f::kCompressor:
+      B = item(j, kPOWER);
+      return;
+    case f::kSinkSource: {
+      if (item(j, kSUBTYP) == 1.0) {
+        A = B = e;
+        return;
+      }
+      if (!side2.in.empty() || side2.out.size() != 1) return;
+      const std::int32_t O = side2.out[0];
+      B = at(x_.AX, d_.NAPP, j, 1);
+      if (ISDEF(item(j, kLHV))) {
+        A = m(O) * item(j, kLHV);
+      } else if (at(d_.PIPLHV, O) > 0.0) {
+        A = at(d_.PIPLHV, O) * m(O);
+      } else if (item(j, kSUBTYP) != 2.0) {
+        B = 0.0;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// PR and TR of a combustor or gasifier: the reaction state as given, else
+// its differences to the start state of the reactor outlet.
+void Writer::reactor_state(std::int32_t j, const SidePipes& side2) {
+  std::int32_t R = 0;
+  for (std::int32_t k : side2.out)
+    if (start_code(k) == kReactorOutlet) R = k;
+  const double pr = ISDEF(item(j, kPREACT)) ? item(j, kPREACT)
+                                             : given_or_not(R != 0, R != 0 ? item(j, kDPREAC) + p(R, 1) : 0.0);
+  const double tr = ISDEF(item(j, kTREACT)) ? item(j, kTREACT)
+                                             : given_or_not(R != 0, R != 0 ? item(j, kDTREAC) + T(R, 1) : 0.0);
+  reals({pr, tr});
+}
+
+// The air ratio of a combustor, computed from its fuel and oxidant inlets
+// when not given, and kept in its data.
+double Writer::lambda(std::int32_t j, const SidePipes& side2) {
+  double& value = at(d_.APDAT, d_.NAPP, j, kLAMBDA);
+  if (ISDEF(value)) return value;
+  std::int32_t F = 0, O = 0;
+  for (std::int32_t k : side2.in) (end_code(k) == kFuelInlet ? F : O) = k;
+  if (F == 0 || O == 0) return value;
+  double ratio = 0.0;
+  STOICH(d_.NLIN, x_.NSPEC, d_.COMPNM, d_.PIPCMP, F, O, d_.PIPMM, ratio);
+  // Without fuel or a ratio there is no air ratio to tell.
+  if (m(F) != 0.0 && ratio != 0.0) value = (m(O) / m(F)) / ratio;
+  return value;
+}
+
+void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, double A, double B) {
+  const double ax = at(x_.AX, d_.NAPP, j, 1);
+  switch (t) {
+    case f::kBoiler:
+    case f::kReheater: {
+      const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
+      reals({A, item(j, kETHAB) * 100.0, item(j, kLHV), exfuel,
+             ISDEF(exfuel) && ISDEF(delm) ? exfuel * delm : -ax});
+      return;
+    }
+    case f::kTurbine: {
+      ++turbines_;
+      const double eta = ISDEF(item(j, kETHAI)) ? item(j, kETHAI) : item(j, kETHAID);
+      std::int32_t X = 0;
+      double lowest = 1e10;
+      for (std::int32_t k = 1; k <= d_.NLIN; ++k)
+        if (from(k) == j && h(k, 3) != 0.0 && p(k, 1) < lowest) X = k, lowest = p(k, 1);
+      reals({item(j, kPOWER), eta * 100.0, item(j, kETHAM) * 100.0, X != 0 ? h(X, 3) : UNDEF()});
+      return;
+    }
+    case f::kPump:
+    case f::kCompressor: {
+      const double eta = ISDEF(item(j, kETHAI)) ? item(j, kETHAI) : item(j, kETHAIC);
+      reals({item(j, kPOWER), eta * 100.0, item(j, kETHAM) * 100.0, item(j, kETHAE) * 100.0,
+             item(j, kETHATT) * 100.0});
+      return;
+    }
+    case f::kCombustor: {
+      reactor_state(j, side2);
+      double reference = 0.0;
+      for (std::int32_t k = 1; k <= d_.NLIN; ++k) {
+        if (from(k) == j) reference += m(k) * h0(k, 1);
+        if (to(k) == j) reference -= m(k) * h0(k, 1);
+      }
+      reals({lambda(j, side2), reference});
+      return;
+    }
+    case f::kDrum: {
+      double ratio = item(j, kCRATIO);
+      if (!ISDEF(ratio)) {
+        ratio = UNDEF();
+        if (side2.out.size() >= 2) {
+          const std::int32_t O1 = side2.out[0], O2 = side2.out[1];
+          const bool first = start_code(O1) == 1;
+          const double num = first ? m(O1) : m(O2), den = first ? m(O2) : m(O1);
+          if (den != 0.0) ratio = num / den;
+        }
+      }
+      r_.add(xa::kRatio, ratio);
+      return;
+    }
+    case f::kReformer:
+      reals({at(x_.QAPP, j), item(j, kPREACT), item(j, kTREACT), item(j, kSlot16)});
+      return;
+    case f::kFuelCell: {
+      const double dcac = ISDEF(item(j, kDCAC)) ? item(j, kDCAC) * 100.0 : 100.0;
+      reals({item(j, kPOWER), item(j, kPFCELL), item(j, kTFCELL), item(j, kPREACT), item(j, kTREACT), dcac,
+             item(j, kUFL) * 100.0, item(j, kUOX) * 100.0, item(j, kUC) * 100.0});
+      std::int32_t g = 0;
+      for (std::int32_t k = d_.NUMGEO; k >= 1; --k)
+        if (at(d_.GEONO, k) == at(d_.APNUM, j)) g = k;
+      const auto geo = [&](std::int32_t v) { return g != 0 ? at(d_.GEOREA, d_.NUMGEO, g, v) : UNDEF(); };
+      reals({geo(kRCELL), geo(kVCELL), geo(kCDENS), geo(kACELL),
+             given_or_not(g != 0, geo(kVCELL) * 0.001 * geo(kCDENS))});
+      return;
+    }
+    case f::kGasifier:
+      reactor_state(j, side2);
+      reals({item(j, kOFRATI), item(j, kSFRATI)});
+      return;
+    case f::kSinkSource:
+      reals({A, B, item(j, kLHV)});
+      diagram(j, t);
+      return;
+    case f::kCondenser:
+    case f::kFlashedHeater:
+    case f::kHeatExchanger:
+    case f::kDeaerator:
+    case f::kNode:
+    case f::kNodeWithEnergy:
+    case f::kHeatExchangerWithEnergy:
+    case f::kValve:
+    case f::kMoistureSeparator:
+      diagram(j, t);
+      return;
+    default:
+      return;
+  }
+}
+
+// The heat-temperature part: the profile's heat, the terminal differences
+// of an exchanger, then the points of both sides, one line per point.
+void Writer::diagram(std::int32_t j, std::int32_t t) {
+  const bool mixing = t == f::kDeaerator || t == f::kNode || t == f::kNodeWithEnergy || t == f::kValve;
+  const double rpsm = item(j, kRPSM);
+  const std::int32_t counter = (ISDEF(rpsm) && rpsm < 0.0) || mixing ? 0 : 1;
+  bool failed = false;
+  std::int32_t nouts = 0;
+  double& Q = at(x_.QAPP, j);
+  QTPROF(kNpt, j, at(d_.APNUM, j), t, d_, points_, Q, x_.PENV, x_.TENV, failed, counter, nouts);
+  if (mixing || t == f::kSinkSource) {
+    r_.add(xa::kPipes, 0, 0);
+    r_.add(xa::kHeat, Q, 1e-4, 1e-4, counter);
+  } else {
+    const auto number = [&](std::int32_t col) {
+      const std::int32_t k = at(d_.APSID1, d_.NAPP, j, col);
+      return k >= 1 && k <= d_.NLIN ? at(d_.PIPNUM, k) : 0;
+    };
+    const std::int32_t row = j - turbines_;
+    const bool has_row = row >= 1 && static_cast<std::size_t>(2 * row) <= x_.TTD.size();
+    const double high = has_row ? x_.TTD[static_cast<std::size_t>(2 * row - 2)] : UNDEF();
+    const double low = has_row ? x_.TTD[static_cast<std::size_t>(2 * row - 1)] : UNDEF();
+    r_.add(xa::kPipes, number(1), number(2));
+    r_.add(xa::kHeat, Q, high, low, counter);
+  }
+  r_.write(unit_);
+  for (std::int32_t s = 1; s <= 2; ++s) {
+    std::int32_t n = failed ? 0 : qt_count(points_, kNpt, s);
+    if (std::fabs(Q) <= kLeastHeat && (t != f::kSinkSource || nouts < 1)) {
+      n = 0;
+      corvane::runtime::units().write_record(kUnitMessages, "");
+      write_text_line(kUnitMessages, " Remark: Not enough heat transmitted to generate");
+      corvane::runtime::write_fmt(kUnitMessages, "(1X,A,I12)", "        points for Q,T-diagram in app. ",
+                                  at(d_.APNUM, j));
+    }
+    r_.add(xa::kPointCount, n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+      for (std::int32_t e = 1; e <= 4; ++e) r_.add(xa::kPoint, qt_point(points_, kNpt, e, i, s));
+      r_.write(unit_);
+    }
+  }
+}
+
+void Writer::apparatus(std::int32_t j, std::int32_t t) {
+  const SidePipes side2 = side_pipes(j, 2, d_.NAPP, d_.NLIN, d_.PIPCON, d_.APSID1);
+  r_.add(xa::kHead, at(d_.APNUM, j),
+         corvane::formats::exportfile::export_name({x_.APNAMS.data() + static_cast<std::size_t>(j - 1) * 12, 12}), t);
+  double A = 0.0, B = 0.0;
+  input_values(j, t, side2, A, B);
+  // Energy balances on the higher and the lower heating value.
+  double BH = 0.0, BL = 0.0;
+  for (std::int32_t k = 1; k <= d_.NLIN; ++k) {
+    const double hhv = at(d_.PIPHHV, k), lhv = at(d_.PIPLHV, k);
+    if (from(k) == j) {
+      BH -= m(k) * (hhv + h(k, 1) - h0(k, 1));
+      BL -= m(k) * (lhv + h(k, 1) - h0(k, 2));
+    } else if (to(k) == j) {
+      BH += m(k) * (hhv + h(k, 2) - h0(k, 1));
+      BL += m(k) * (lhv + h(k, 2) - h0(k, 2));
+    }
+  }
+  r_.add(xa::kThreeReals, at(x_.e, j), BH, BL);
+  r_.add(xa::kThreeReals, at(x_.AX, d_.NAPP, j, 1), at(x_.AEF, d_.NAPP, j, 1) * 100.0,
+         at(x_.AEF, d_.NAPP, j, 2) * 100.0);
+  type_part(j, t, side2, A, B);
+  r_.write(unit_);
+}
+
+}  // namespace
+
+void EXPAPP(int unit, ExportData& x) {
+  const PassData& d = x.d;
+  write_count_line(unit, d.NAPP);
+  Writer w(unit, x);
+  for (std::int32_t t = 1; t <= 30; ++t)
+    for (std::int32_t j = 1; j <= d.NAPP; ++j)
+      if (at(d.APTYPE, j) == t) w.apparatus(j, t);
+}
+
+}  // namespace vorcalc

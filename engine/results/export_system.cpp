@@ -1,0 +1,280 @@
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <cmath>
+
+#include "formats/apparatus.h"
+#include "formats/export.h"
+#include "results/export.h"
+#include "results/export_record.h"
+#include "runtime/format.h"
+#include "runtime/numeric.h"
+#include "shell/auxpow.h"
+#include "shell/lists.h"
+#include "shell/marker.h"
+#include "solver/columns.h"
+
+namespace vorcalc {
+
+namespace {
+
+namespace f = corvane::formats;
+namespace xs = corvane::formats::exportfile::system_section;
+using corvane::runtime::write_fmt;
+
+enum Item : std::int32_t { kETHAM = 8, kDELM = 8, kETHAB = 10, kEXFUEL = 15, kLHV = 17, kSUBTYP = 18, kPOWER = 25 };
+
+// Classes of apparatus in the system section.
+enum Class : std::int32_t {
+  kOther = 0, kFired = 1, kFuelByItem = 2, kFuelByPipe = 3, kSource = 4, kSink = 5, kHeatConsumer = 12,
+  kAuxiliaryDrive = 13,
+};
+
+constexpr double kLeastHeatingValue = corvane::runtime::f32(1e-4);  // kJ/kg
+constexpr double kMarker = kNotGivenPreset;
+
+// The heat and exergy brought in, delivered as heat and consumed, and the
+// power of the fuel cells, summed over the apparatus.
+struct Totals {
+  double Qin = 0.0, Ein = 0.0, SH = 0.0, SX = 0.0, PFC = 0.0;
+};
+
+class Section {
+ public:
+  Section(int unit, ExportData& x) : unit_(unit), x_(x), d_(x.d) {}
+
+  void environment();
+  std::int32_t groups();
+  Totals classes();
+  void members(std::initializer_list<std::int32_t> classes, std::string_view count_format);
+  double group_record(std::int32_t g);
+  double auxiliary_drives();
+
+  int unit_;
+  ExportData& x_;
+  PassData& d_;
+  ExportRecord r_;
+
+ private:
+  double item(std::int32_t j, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, j, k); }
+  std::int32_t& group(std::int32_t j) { return at(x_.APGRP, j); }
+  bool is_position(std::int32_t j) const { return j >= 1 && j <= d_.NAPP; }
+  void join(std::int32_t j, std::int32_t g) {
+    if (is_position(j)) group(j) = g;
+  }
+};
+
+void Section::environment() {
+  r_.add(xs::kEnvCount, x_.NENV);
+  for (std::int32_t c = 1; c <= x_.NENV; ++c)
+    r_.add(xs::kEnvComponent, f::exportfile::export_name(at(x_.ENVNAM, c).view()), at(x_.ENVMF, c));
+  if (x_.NENV > 0) r_.add(xs::kEnvState, x_.PENV, x_.TENV);
+  r_.write(unit_);
+}
+
+// The drive trains: each &TDP record, then each generator whose first
+// turbine is in none, then each turbine left alone. Returns their number.
+std::int32_t Section::groups() {
+  const std::int32_t napp = d_.NAPP, ntdp = d_.NTDP, ngen = x_.NUMGEN;
+  for (std::int32_t j = 1; j <= napp + ngen; ++j) group(j) = 0;
+  std::int32_t G = ntdp;
+  for (std::int32_t t = 1; t <= ntdp; ++t) {
+    for (std::int32_t k = 1; k <= x_.ndim10 && at(d_.TDPTUR, ntdp, t, k) > 0; ++k) join(at(d_.TDPTUR, ntdp, t, k), t);
+    for (std::int32_t k = 1; k <= x_.ndim10 && at(d_.TDPPMP, ntdp, t, k) > 0; ++k) join(at(d_.TDPPMP, ntdp, t, k), t);
+  }
+  for (std::int32_t g = 1; g <= ngen; ++g) {
+    const std::int32_t first = IPOSIN(d_.APNUM, napp, at(x_.GENAPP, ngen, g, 1));
+    if (first != 0 && group(first) != 0) {
+      group(napp + g) = group(first);
+      continue;
+    }
+    group(napp + g) = ++G;
+    for (std::int32_t k = 1; k <= 10 && at(x_.GENAPP, ngen, g, k) != 0; ++k)
+      join(IPOSIN(d_.APNUM, napp, at(x_.GENAPP, ngen, g, k)), G);
+  }
+  for (std::int32_t j = 1; j <= napp; ++j)
+    if (at(d_.APTYPE, j) == f::kTurbine && group(j) == 0) group(j) = ++G;
+  return G;
+}
+
+Totals Section::classes() {
+  Totals t;
+  const std::int32_t nlin = d_.NLIN;
+  for (std::int32_t j = 1; j <= d_.NAPP; ++j) {
+    std::int32_t& cls = at(x_.APCLAS, j);
+    cls = kOther;
+    const double e = at(x_.e, j), ax = at(x_.AX, d_.NAPP, j, 1);
+    switch (at(d_.APTYPE, j)) {
+      case f::kBoiler:
+      case f::kReheater: {
+        cls = kFired;
+        t.Qin -= ISDEF(item(j, kETHAB)) ? e / item(j, kETHAB) : e;
+        const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
+        if (ISDEF(exfuel) && ISDEF(delm)) {
+          t.Ein += exfuel * delm;
+        } else {
+          t.Ein -= ax;
+        }
+        break;
+      }
+      case f::kSinkSource: {
+        if (item(j, kSUBTYP) == 1.0) {
+          cls = kHeatConsumer;
+          t.SH += e, t.SX += ax;
+          break;
+        }
+        std::int32_t last = 0, inlets = 0;
+        for (std::int32_t k = 1; k <= nlin; ++k) {
+          if (at(d_.PIPCON, nlin, k, 1) == j) {
+            last = k;
+          } else if (at(d_.PIPCON, nlin, k, 2) == j) {
+            ++inlets;
+          }
+        }
+        if (inlets > 0) {
+          if (last == 0) cls = kSink;
+          break;
+        }
+        // A source without any pipe brings nothing that could be told.
+        cls = kSource;
+        if (last == 0) break;
+        const double subtyp = item(j, kSUBTYP), m = at(d_.PIPMFL, last), lhv = at(d_.PIPLHV, last);
+        if (ISDEF(item(j, kLHV))) {
+          cls = kFuelByItem;
+          t.Qin += item(j, kLHV) * m;
+        } else if (lhv > kLeastHeatingValue && (!ISDEF(subtyp) || std::round(subtyp) == 2.0)) {
+          cls = kFuelByPipe;
+          t.Qin += m * lhv;
+        }
+        if (cls != kSource) t.Ein -= ax;
+        break;
+      }
+      case f::kFuelCell:
+        t.PFC += item(j, kPOWER);
+        break;
+      default:
+        break;
+    }
+  }
+  return t;
+}
+
+// Starts a record of the apparatus of the given classes: their count,
+// then their numbers in position order.
+void Section::members(std::initializer_list<std::int32_t> classes, std::string_view count_format) {
+  const auto in = [&](std::int32_t j) { return std::find(classes.begin(), classes.end(), at(x_.APCLAS, j)) != classes.end(); };
+  std::int32_t n = 0;
+  for (std::int32_t j = 1; j <= d_.NAPP; ++j) n += in(j) ? 1 : 0;
+  r_.add(count_format, n);
+  for (std::int32_t j = 1; j <= d_.NAPP; ++j)
+    if (in(j)) r_.add(xs::kMember, at(d_.APNUM, j));
+}
+
+// The record of drive train g; returns its power (kW), at the generator's
+// terminals when it has one.
+double Section::group_record(std::int32_t g) {
+  std::int32_t n = 0;
+  double P = 0.0;
+  for (std::int32_t j = 1; j <= d_.NAPP; ++j) {
+    if (group(j) != g) continue;
+    ++n;
+    const double e = at(x_.e, j), etham = item(j, kETHAM);
+    if (at(d_.APTYPE, j) == f::kTurbine) {
+      P += e * etham;
+    } else {
+      P += ISDEF(etham) ? e / etham : e;
+    }
+  }
+  r_.add(xs::kCount, n);
+  for (std::int32_t j = 1; j <= d_.NAPP; ++j)
+    if (group(j) == g) r_.add(xs::kMember, at(d_.APNUM, j));
+  std::int32_t gen = 0;
+  for (std::int32_t k = 1; k <= x_.NUMGEN; ++k)
+    if (group(d_.NAPP + k) == g) gen = k;
+  if (gen != 0) {
+    const std::int32_t ngen = x_.NUMGEN;
+    const double L5 = at(x_.GENREA, ngen, gen, 5), L6 = at(x_.GENREA, ngen, gen, 6), eta = at(x_.GENREA, ngen, gen, 1);
+    // Losses as shares of a shaft power of 0 cannot be told.
+    const bool losses = L5 > 0.0 && L6 > 0.0 && P != 0.0;
+    r_.add(xs::kGenerator, at(x_.GENNO, gen), losses ? (P - L5) / P * 100.0 : kMarker,
+           losses ? (P - L6) / P * 100.0 : kMarker, eta * 100.0);
+    P *= eta;
+  } else {
+    r_.add("(A)", xs::kNoGenerator);
+  }
+  r_.add(xs::kPower, P);
+  r_.write(unit_);
+  return P;
+}
+
+// The pumps and compressors that no drive train holds: their record, and
+// the power they take (kW).
+double Section::auxiliary_drives() {
+  double P = 0.0;
+  for (std::int32_t j = 1; j <= d_.NAPP; ++j) {
+    const std::int32_t type = at(d_.APTYPE, j);
+    if ((type == f::kPump || type == f::kCompressor) && group(j) == 0) {
+      at(x_.APCLAS, j) = kAuxiliaryDrive;
+      P -= item(j, kPOWER);
+    }
+  }
+  members({kAuxiliaryDrive}, xs::kCount);
+  r_.write(unit_);
+  return P;
+}
+
+}  // namespace
+
+void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
+  Section s(unit, x);
+  const PassData& d = x.d;
+  s.environment();
+  const std::int32_t G = s.groups();
+  const Totals t = s.classes();
+
+  s.members({kFired, kFuelByItem, kFuelByPipe}, xs::kSupplierCount);
+  s.r_.add(xs::kTwoTotals, t.Qin, t.Ein);
+  s.r_.write(unit);
+  s.members({kSource}, xs::kCount);
+  s.r_.write(unit);
+  s.members({kSink}, xs::kCount);
+  s.r_.write(unit);
+
+  write_fmt(unit, xs::kGroupCount, G, x.NUMGEN);
+  double PG = t.PFC;
+  for (std::int32_t g = 1; g <= G; ++g) PG += s.group_record(g);
+  write_fmt(unit, xs::kTotal, PG);
+
+  s.members({kHeatConsumer}, xs::kCount);
+  s.r_.add(xs::kTwoTotals, t.SH, t.SX);
+  s.r_.write(unit);
+  double Paux = s.auxiliary_drives();
+
+  std::array<double, kAuxSlots> power{};
+  std::array<AuxName, kAuxSlots> name{};
+  RDAUXP(d.NLIN, d.PIPNUM, d.PIPMFL, kAuxSlots, power, name);
+  std::int32_t NA = 0;
+  for (double p : power)
+    if (ISDEF(p)) ++NA, Paux += p;
+  write_fmt(unit, xs::kCount, NA);
+  // The consumers whose power is given, in their order.
+  for (std::size_t k = 0; k < kAuxSlots; ++k)
+    if (ISDEF(power[k])) write_fmt(unit, xs::kConsumer, f::exportfile::export_name(name[k].view()), power[k]);
+  write_fmt(unit, xs::kTotal, Paux);
+
+  const double Qin = t.Qin, Ein = t.Ein;
+  if (Qin > 0.0) {
+    write_fmt(unit, xs::kEfficiencies, PG / Qin * 100.0, (PG - Paux) / Qin * 100.0, t.SH / Qin * 100.0,
+              (t.SH + PG - Paux) / Qin * 100.0);
+  } else {
+    write_fmt(unit, xs::kEfficiencies, kMarker, kMarker, kMarker, kMarker);
+  }
+  if (Ein != 0.0) {
+    write_fmt(unit, xs::kEfficiencies, PG / Ein * 100.0, (PG - Paux) / Ein * 100.0, t.SX / Ein * 100.0,
+              (PG + t.SX - Paux) / Ein * 100.0);
+  } else {
+    write_fmt(unit, xs::kEfficiencies, kMarker, kMarker, kMarker, kMarker);
+  }
+}
+
+}  // namespace vorcalc
