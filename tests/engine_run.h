@@ -21,7 +21,7 @@ struct Engine : ::testing::Test {
 
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::path(::testing::TempDir()) / "end_to_end" / info->name();
+    dir = fs::path(::testing::TempDir()) / "end_to_end" / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

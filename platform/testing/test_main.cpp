@@ -3,6 +3,7 @@
 // was started, and runs side by side never meet.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
   fs::remove_all(scratch);
   fs::create_directories(scratch);
   fs::current_path(scratch);
+  // The tests' own folders (::testing::TempDir()) lie in it too, so runs of
+  // the same test in other processes never share them.
+  setenv("TEST_TMPDIR", scratch.c_str(), 1);
   const int result = RUN_ALL_TESTS();
   fs::current_path(started_in);
   std::error_code ignored;
