@@ -80,13 +80,11 @@ void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   if (status == kFirstPass) status = 8;
-  // PIN and POUT are written back only once the pressures are settled: an
-  // unsettled search leaves its interim value in them.
+  // The pressures are settled on copies of PIN and POUT: what one main
+  // iteration finds for them is a state of that iteration, never data.
   double pin = item(d, position, kPIN), pout = item(d, position, kPOUT);
   PRSLK1(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP, status);
   if (status >= 8) return;
-  item(d, position, kPIN) = pin;
-  item(d, position, kPOUT) = pout;
 
   const double dh = energy_rise(position, s, d);
   double tout = item(d, position, kTOUT), tin = item(d, position, kTIN);

@@ -150,7 +150,7 @@ TEST_F(Boilers, PressuresAndTemperaturesComeFirst) {
     EXPECT_EQ(b.run(CALBOIL), 0);
     EXPECT_EQ(b.p(2, 1), 90.0);
     EXPECT_EQ(b.p(1, 2), 100.0);
-    EXPECT_EQ(b.item(kPIN), 100.0);
+    EXPECT_EQ(b.item(kPIN), kNotGiven);  // a state of this iteration, not data
     EXPECT_EQ(b.T(2, 1), 540.0);
     EXPECT_DOUBLE_EQ(b.h(2, 1), b.h_pt(90.0, 540.0));
     EXPECT_DOUBLE_EQ(b.h(1, 2), b.h_pt(100.0, 250.0));

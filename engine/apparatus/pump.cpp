@@ -47,16 +47,6 @@ void efficiencies(std::int32_t position, std::int32_t no, PassData& d) {
   efficiency_range(ethai, "ISENTROPIC", "ETHAI", no);
 }
 
-// PRSLK2 on working copies of PIN and POUT, written back only once the
-// pressures are settled: an unsettled search leaves its interim value in
-// them, which must not pass for data in the next visit.
-bool settle_pressures(std::int32_t position, const SidePipes& s, double& pin, double& pout, PassData& d) {
-  if (PRSLK2(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP) != 0)
-    return false;
-  item(d, position, kPIN) = pin;
-  item(d, position, kPOUT) = pout;
-  return true;
-}
 
 }  // namespace
 
@@ -75,8 +65,12 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
   }
   efficiencies(position, no, d);
   if (status == kFirstPass) status = 8;
+  // The pressures are settled on copies of PIN and POUT: what one main
+  // iteration finds for them is a state of that iteration, never data (a
+  // condensing pressure found afresh in every iteration reaches the pump).
   double pin = item(d, position, kPIN), pout = item(d, position, kPOUT);
-  if (!settle_pressures(position, s, pin, pout, d)) return;
+  if (PRSLK2(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP) != 0)
+    return;
   status = 7;
   double tout = item(d, position, kTOUT), tin = item(d, position, kTIN);
   std::int32_t missing = 0;

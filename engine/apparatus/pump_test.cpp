@@ -104,14 +104,16 @@ TEST_F(Pumps, TheMissingEndByTheIsentropicEfficiency) {
     EXPECT_NEAR(p.h(1, 2), h1, 2e-3);
     EXPECT_EQ(p.kh(1, 2), 2);
   }
-  {  // Pressures from POUT and DELP: PIN is filled.
+  {  // Pressures from POUT and DELP: the inlet's pressure is filled, PIN
+     // stays as given, so the next main iteration finds it afresh.
     Pump p;
     p.item(kPIN) = kNotGiven;
     p.item(3) = -99.9;  // DELP: a rise
     p.item(kETHAI) = 0.8;
     p.known_h(1, 2, h1);
     EXPECT_EQ(p.run(CALPUMP), 0);
-    EXPECT_NEAR(p.item(kPIN), 0.1, 1e-12);
+    EXPECT_NEAR(p.p(1, 2), 0.1, 1e-12);
+    EXPECT_EQ(p.item(kPIN), kNotGiven);
     EXPECT_NEAR(p.h(2, 1), p.outlet_h(h1, 0.8), 1e-6);
   }
   {  // No pressure to start from: the pump waits and keeps its data.
