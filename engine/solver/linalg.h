@@ -1,6 +1,7 @@
 // Dense linear algebra of the solver: the elimination that solves the
-// mass-flow system, the inversion of the environment's element matrix, and
-// a matrix-vector product.
+// mass-flow system and the inversion of the environment's element matrix.
+// The matrix-vector product lives with the species routines
+// (gasmix/matvec.h), which the solver stands on.
 //
 // Matrices are slices of the work array stored by columns (column-major):
 // element (i, j), 1-based, sits at position i + (j - 1) * ld of the slice,
@@ -36,10 +37,5 @@ void GAUSFP(std::int32_t n, std::int32_t lda, std::span<double> A,
             std::span<std::int32_t> rowpiv, std::span<std::int32_t> colpiv,
             std::span<double> work1, std::span<double> work2, double& det, double eps,
             std::int32_t& ier);
-
-// y(1..m) := A x for the m by n matrix A (leading dimension lda); y is
-// cleared first, so n < 1 gives y = 0. Nothing happens when m < 1.
-void MATVEC(std::int32_t m, std::int32_t n, std::int32_t lda, std::span<const double> A,
-            std::span<const double> x, std::span<double> y);
 
 }  // namespace vorcalc

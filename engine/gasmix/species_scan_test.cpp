@@ -1,4 +1,4 @@
-#include "solver/species_scan.h"
+#include "gasmix/species_scan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solver/species_scan.h"
+#include "gasmix/species_scan.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -69,6 +69,17 @@ void prune_species_elements(std::span<corvane::runtime::Text<8>> candidates, std
     ++kept;
   }
   nact = static_cast<std::int32_t>(kept);
+}
+
+void SPSCAN(std::span<SpeciesName> species, std::int32_t& nspec, std::span<const SpeciesName> components,
+            std::int32_t ncomp, std::span<ElementSymbol, kMaxElements> elements, std::int32_t& nelem,
+            std::span<std::int32_t> species_counts, std::span<std::int32_t> component_counts,
+            std::span<const double> amounts, std::int32_t& m) {
+  ELMMAT(species, nspec, species_counts);
+  ELMMAT(components, ncomp, component_counts);
+  ELMDB(elements, nelem);
+  prune_species_elements(species, nspec, ncomp, elements, species_counts, component_counts, amounts, m,
+                         kMaxElements);
 }
 
 }  // namespace vorcalc

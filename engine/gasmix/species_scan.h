@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "gasmix/elements.h"
 #include "runtime/text.h"
 
 namespace vorcalc {
@@ -26,5 +27,15 @@ void prune_species_elements(std::span<corvane::runtime::Text<8>> candidates, std
                             std::span<std::int32_t> E1, std::span<std::int32_t> E2,
                             std::span<const double> amounts, std::int32_t& nact,
                             std::int32_t NEL);
+
+// The whole scan from the names: the element list of the database
+// (`elements`, `nelem`), the element-count matrices of the candidate species
+// (`species_counts`, 25 x nspec) and of the components (`component_counts`,
+// 25 x ncomp), then the pruning above over the 25 element rows; m returns
+// the number of elements still in play.
+void SPSCAN(std::span<SpeciesName> species, std::int32_t& nspec, std::span<const SpeciesName> components,
+            std::int32_t ncomp, std::span<ElementSymbol, kMaxElements> elements, std::int32_t& nelem,
+            std::span<std::int32_t> species_counts, std::span<std::int32_t> component_counts,
+            std::span<const double> amounts, std::int32_t& m);
 
 }  // namespace vorcalc

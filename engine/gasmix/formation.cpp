@@ -1,0 +1,174 @@
+#include "gasmix/formation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "gasmix/matvec.h"
+#include "gasmix/mixture.h"
+#include "gasmix/polynomials.h"
+#include "gasmix/species.h"
+#include "shell/guarded.h"
+
+namespace vorcalc {
+
+namespace {
+
+constexpr double kKelvin = 273.15;
+constexpr std::size_t kLd = kMaxElements;
+
+std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
+
+// Where the molar properties come from.
+enum class Source { Polynomials, Package };
+
+struct Molar {
+  double H, cp, S;
+};
+
+// H, cp and S of one species at T (degrees Celsius) and p. From the
+// polynomials the entropy of a gas carries the pressure term; `reference`
+// gives it to any species, as the elements' reference species get it.
+Molar molar(Source source, const SpeciesName& name, double T, double p, bool reference) {
+  if (source == Source::Package) {
+    const std::array<SpeciesName, 1> one{name};
+    const std::array<double, 1> pure{1.0};
+    const double per_kg = 1000.0 * SPMM(name.view());
+    return {GMHPT(p, T, one, pure, 1) * per_kg, GMCPPT(p, T, one, pure, 1) * per_kg,
+            GMSPT(p, T, one, pure, 1) * per_kg};
+  }
+  const double TK = T + kKelvin;
+  const Coefficients a = species_coefficients(species_position(name.view()), TK);
+  double S = kGasConstant * s_over_r(a, TK);
+  if (reference || SPPHAS(name.view()) == 'G') S -= kGasConstant * std::log(p / kReferencePressure);
+  return {kGasConstant * h_over_r(a, TK), kGasConstant * cp_over_r(a, TK), S};
+}
+
+// Kept for the run, as the routines' work areas.
+struct Work {
+  std::array<double, kLd * kLd> formula{};
+  std::array<SpeciesName, kMaxElements> references{};
+  std::array<double, kMaxElements> h_ref{}, s_ref{}, h_sum{}, s_sum{};
+};
+Work work;
+
+void formation(Source source, double T, double p, std::span<const SpeciesName> names, std::int32_t n,
+               std::span<double> gibbs, std::span<double> enthalpy, std::span<double> heat_capacity,
+               std::span<double> entropy) {
+  std::int32_t m = 0;
+  ELMUSE(names, work.formula, work.references, n, m);
+  for (std::size_t e = 0; e < count(m); ++e) {
+    const Molar r = molar(source, work.references[e], T, p, true);
+    work.h_ref[e] = r.H;
+    work.s_ref[e] = r.S;
+  }
+  MATVEC(n, m, kMaxElements, work.formula, work.h_ref, work.h_sum);
+  MATVEC(n, m, kMaxElements, work.formula, work.s_ref, work.s_sum);
+  const double TK = T + kKelvin;
+  for (std::size_t j = 0; j < count(n); ++j) {
+    const Molar s = molar(source, names[j], T, p, false);
+    gibbs[j] = s.H - work.h_sum[j] - TK * (s.S - work.s_sum[j]);
+    if (!enthalpy.empty()) {
+      enthalpy[j] = s.H;
+      heat_capacity[j] = s.cp;
+      entropy[j] = s.S;
+    }
+  }
+}
+
+struct Fixed {
+  ElementSymbol element;
+  SpeciesName reference;
+  std::int32_t atoms;
+};
+constexpr Fixed kFixedReferences[] = {{"H", "H2", 2}, {"O", "O2", 2}, {"S", "S(S)", 1}};
+
+// The reference of an element and its atoms per molecule; false when the
+// database holds none.
+bool reference_of(const ElementSymbol& element, SpeciesName& name, std::int32_t& atoms) {
+  for (const Fixed& f : kFixedReferences) {
+    if (f.element.view() == element.view()) {
+      name = f.reference;
+      atoms = f.atoms;
+      return true;
+    }
+  }
+  for (std::size_t i = 0; i < count(GASDATA.NSPEC); ++i) {
+    if (GASDATA.SPELEM[i][0].view() == element.view() && GASDATA.SPATOM[i][1] == 0) {
+      name = GASDATA.SPNAME[i];
+      atoms = GASDATA.SPATOM[i][0];
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void ELMUSE(std::span<const SpeciesName> names, std::span<double> formula,
+            std::span<SpeciesName, kMaxElements> references, std::int32_t n, std::int32_t& m) {
+  GASRD();
+  static std::array<std::int32_t, kLd * kLd> counts;
+  static std::array<ElementSymbol, kMaxElements> list;
+  counts.fill(0);
+  ELMMAT(names, n, counts);
+  std::int32_t listed = 0;
+  ELMDB(list, listed);
+  const std::size_t species = count(n);
+  auto at = [](std::size_t e, std::size_t j) -> std::int32_t& { return counts[j * kLd + e]; };
+
+  std::size_t used = 0;
+  for (std::size_t e = 0; e < kLd; ++e) {
+    bool occurs = false;
+    for (std::size_t j = 0; j < species && !occurs; ++j) occurs = at(e, j) != 0;
+    if (!occurs) continue;
+    if (used != e) {
+      list[used] = list[e];
+      list[e] = ElementSymbol("X ");
+      for (std::size_t j = 0; j < species; ++j) {
+        at(used, j) = at(e, j);
+        at(e, j) = 0;
+      }
+    }
+    ++used;
+  }
+  m = static_cast<std::int32_t>(used);
+
+  for (std::size_t e = 0; e < used; ++e) {
+    std::int32_t atoms = 0;
+    SpeciesName reference;
+    if (reference_of(list[e], reference, atoms)) references[e] = reference;
+    for (std::size_t j = 0; j < species; ++j)
+      formula[e * kLd + j] = atoms == 0 ? at(e, j) : static_cast<double>(at(e, j)) / atoms;
+  }
+}
+
+void SPCGIB(double p, double T, std::int32_t n, std::span<const SpeciesName> names, std::span<double> gibbs) {
+  formation(Source::Polynomials, T, p, names, n, gibbs, {}, {}, {});
+}
+
+void SPCPRP(double T, double p, std::span<const SpeciesName> names, std::int32_t n, std::span<double> gibbs,
+            std::span<double> enthalpy, std::span<double> heat_capacity, std::span<double> entropy) {
+  formation(Source::Polynomials, T, p, names, n, gibbs, enthalpy, heat_capacity, entropy);
+}
+
+void SPCPRG(double T, double p, std::span<const SpeciesName> names, std::int32_t n, std::span<double> gibbs,
+            std::span<double> enthalpy, std::span<double> heat_capacity, std::span<double> entropy) {
+  formation(Source::Package, T, p, names, n, gibbs, enthalpy, heat_capacity, entropy);
+}
+
+void SPCPOT(double TK, std::span<const SpeciesName> names, std::int32_t n, std::span<const double> log_amounts,
+            double gas_total, double p, std::span<double> potentials, std::span<double> enthalpies,
+            std::span<double> heat_capacities, std::span<double> entropies, std::span<double> gibbs) {
+  SPCPRG(TK - kKelvin, p, names, n, gibbs, enthalpies, heat_capacities, entropies);
+  const double RT = kGasConstant * TK;
+  for (std::size_t j = 0; j < count(n); ++j) {
+    enthalpies[j] /= RT;
+    heat_capacities[j] /= kGasConstant;
+    entropies[j] /= kGasConstant;
+    gibbs[j] = enthalpies[j] - entropies[j];
+    potentials[j] = SPPHAS(names[j].view()) == 'G' ? gibbs[j] + log_amounts[j] - SAFLN(gas_total) : gibbs[j];
+  }
+}
+
+}  // namespace vorcalc
