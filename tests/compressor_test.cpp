@@ -17,6 +17,14 @@
 // correlation
 //   ETA = (-1.6831632e-7 V + 0.0001057093) V + 0.84889376 = 0.856427,
 // so dh = 141.0951 / 0.856427 = 164.7486 kJ/kg and P = 16811.08 kW.
+// Off design at 80 kg/s, from the design point DESVOL 81.955 m3/s, ETHAID
+// 0.856, PRATID 4 (&PARTLD): W = 100 * 0.8 = 80 % of the design flow, H =
+// 100 % of its pressure rise, so on the speed map N_A(80, 100) = 93.51 and
+// E_A(80, 100) = 100.9449, within every limit; with KP = 0.2857142735500723
+// and P^KP = 4^KP = 1.485994 the design's polytropic efficiency is
+//   R = ln(1.485994) / ln(1 + 0.485994 / 0.856) = 0.880888 (single precision),
+//   EP = E R / 100 = 0.889212, ETA = 0.485994 / (4^(KP / EP) - 1) = 0.866045,
+// so dh = 162.9190 kJ/kg and P = 13299.51 kW.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -62,16 +70,22 @@ struct AirCompressor : Plant {
   }
 };
 
-TEST_F(AirCompressor, GivenEfficiencyAndDesignCorrelation) {
+TEST_F(AirCompressor, GivenEfficiencyAndEstimatedOnes) {
   copy_example("air-compressor");
   const std::string data = text("INFILE1");
   check(data, 10.0, 0.85);
+  const std::string axial = replaced(replaced(data, "DELM=10.0", "DELM=100.0"), "ETHAI=0.85", "COTYPE='ROVOZ-A'");
   {
     SCOPED_TRACE("ROVOZ-A by design");
-    const std::string axial =
-        replaced(replaced(data, "DELM=10.0", "DELM=100.0"), "ETHAI=0.85", "COTYPE='ROVOZ-A'");
     const double v = 100.0 * 8.3143 * 288.15 / (0.028850334 * 101325.0);
     check(axial, 100.0, (-1.6831632e-7 * v + 0.0001057093) * v + 0.84889376f);
+  }
+  {
+    SCOPED_TRACE("ROVOZ-A off design");
+    const std::string partload =
+        replaced(replaced(replaced(axial, "DELM=100.0", "DELM=80.0"), "IF=97", "NDLOAD=1, IF=97"), " @ EOF DS",
+                 " &PARTLD NO=2, DESVOL=81.955, ETHAID=0.856, PRATID=4.0 &END\r\n @ EOF DS");
+    check(partload, 80.0, 0.866045);
   }
 }
 
