@@ -18,9 +18,6 @@ void DEFPFSAT(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { typ
 void DEFSEPA(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(26, eeqcod, apname); }
 void DEFREAC(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(27, eeqcod, apname); }
 void DEFSATU(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(28, eeqcod, apname); }
-void DEFCOMP(ApparatusItems, KindText&, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t) {
-  type_defaults(29, eeqcod, apname);
-}
 
 void DEFREFO(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(20, eeqcod, apname); }
 

@@ -15,7 +15,6 @@ void CALPFSAT(std::int32_t, std::int32_t&, PassData&) {}
 void CALSEPA(std::int32_t, std::int32_t&, PassData&) {}
 void CALREAC(std::int32_t, std::int32_t&, PassData&) {}
 void CALSATU(std::int32_t, std::int32_t&, PassData&) {}
-void CALCOMP(std::int32_t, std::int32_t&, PassData&) {}
 
 void CMCOMB(std::int32_t, StageLists&, PassData&) {}
 void CMREFO(std::int32_t, StageLists&, PassData&) {}

@@ -1,0 +1,211 @@
+#include "apparatus/compressor.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "apparatus/compressor_maps.h"
+#include "apparatus/defaults.h"
+#include "apparatus/expansion.h"
+#include "apparatus/pass_support.h"
+#include "apparatus/stream.h"
+#include "apparatus/types.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "runtime/stop.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "solver/pipestate.h"
+#include "solver/pressure.h"
+
+namespace vorcalc {
+
+corvane::runtime::Text<8> COKIND;
+
+namespace {
+
+using corvane::runtime::write_fmt;
+
+enum Slot : std::int32_t {
+  kPin = 1, kPout = 2, kDelp = 3, kTin = 4, kTout = 5, kDelt = 6, kEthai = 7, kEtham = 8, kPrati = 9,
+  kEthae = 10, kCocode = 14, kEthaid = 17, kVolfld = 18, kPratid = 19, kPctrpm = 20
+};
+
+// Too much pressure or temperature data: the message with the combinations
+// of the four keys that the record may give.
+void too_much_data(const char* number, const char* what, const char* const (&keys)[4], std::int32_t no) {
+  write_fmt(kUnitMessages,
+            "(/1X,A,' ERROR   ---> TOO MUCH ',A,' DATA AVAILABLE (APPARATUS NUMBER ',I3,') !'//"
+            "20X,'POSSIBLE COMBINATIONS:')",
+            std::string_view(number), std::string_view(what), no);
+  const auto line = [](const std::string& s) { write_fmt(kUnitMessages, "(21X,'-  ',A)", s); };
+  line("none");
+  for (const char* k : keys) line(k);
+  for (int i = 0; i < 2; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (i == 0 || j != 1) line(std::string(keys[i]) + " + " + keys[j]);
+  write_fmt(kUnitMessages, "(20X,'DEPENDING ON DATA SUPPLIED BY OTHER APPARATI OR PIPES.'/)");
+}
+
+std::int32_t given_count(ApparatusItems data, std::initializer_list<std::int32_t> slots) {
+  std::int32_t n = 0;
+  for (std::int32_t k : slots) n += ISDEF(data[static_cast<std::size_t>(k - 1)]) ? 1 : 0;
+  return n;
+}
+
+// A given efficiency outside 0..1 becomes 1, with a warning that is
+// written but not counted.
+void efficiency_range(double& eta, std::string_view kind, std::string_view key, std::int32_t no) {
+  if (!ISDEF(eta) || (eta >= 0.0 && eta <= 1.0)) return;
+  write_fmt(kUnitMessages,
+            "(/' 4.120 WARNING ---> THE SPECIFIED ',A10,' EFFIENCY MUST BE BETWEEN 0 AND 1'/"
+            "20X,'FOR COMPRESSOR (APPARATUS NUMBER ',I3,')'/"
+            "20X,'BUT ',A5,' IS SPECIFIED ',F5.2,' . PROGRAM CONINUES WITH ',A5,' = 1 !'/)",
+            kind, no, key, eta, key);
+  eta = 1.0;
+}
+
+// The messages that end the run at once: written, counted, stopped.
+[[noreturn]] void stop_after(std::int32_t no, std::string_view number, std::string_view pipes) {
+  write_fmt(kUnitMessages,
+            "(/1X,A,' ERROR ---> NUMBER OF ',A,' PIPES MORE THAN ONE NOT ALLOWED FOR'/"
+            "17X,'COMPRESSOR (APPARATUS NUMBER ',I3,').'/)",
+            number, pipes, no);
+  CNTERR();
+  corvane::runtime::stop_run();
+}
+
+// The kind text from COCODE rounded to the nearest integer.
+void set_kind(double cocode) {
+  switch (static_cast<long>(std::round(cocode))) {
+    case 0: COKIND = "GENERAL"; break;
+    case 1: COKIND = "ROVOZ-A"; break;
+    case 2: COKIND = "ROVOZ-AV"; break;
+    default: break;
+  }
+}
+
+// The pressures across the compressor on working copies: by PRSLK2, or
+// from the pressure ratio when that does not settle them. False while the
+// known pressures do not suffice.
+bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, double& pin, double& pout,
+               std::int32_t& status, PassData& d) {
+  const std::int32_t n = d.NLIN, a = s.in[0], b = s.out[0];
+  const double delp = item(d, position, kDelp);
+  double prati = item(d, position, kPrati);
+  const auto prslk2 = [&] { return PRSLK2(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, delp, d.KNWP, d.PIPP); };
+  if (prslk2() == 1) {
+    if (!ISDEF(prati)) return false;
+    if (at(d.KNWP, n, a, kPipeEnd) >= kLevelComputed)
+      pout = prati * at(d.PIPP, n, a, kPipeEnd);
+    else if (at(d.KNWP, n, b, kPipeStart) >= kLevelComputed)
+      pin = at(d.PIPP, n, b, kPipeStart) / prati;
+    else
+      return false;
+    return prslk2() != 1;
+  }
+  if (ISDEF(prati) && status >= 8) {
+    write_fmt(kUnitMessages,
+              "(/' 4.125 WARNING ---> TOO MUCH DATA AVAILABLE FOR COMPRESSOR  (APPARATUS NUMBER ',I3,').'/"
+              "20X,'INLET, OUTLET PRESSURE AND PRESSURE RATIO HAVE BEEN SPECIFIED'/"
+              "20X,'OR ARE COMPUTABLE FROM UP- OR DOWNSTREAM APPARATUS. THE'/"
+              "20X,'PRESSURE RATIO IS NEGLECTED !'/)",
+              no);
+    item(d, position, kPrati) = kNotGivenPreset;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no) {
+  type_defaults(29, eeqcod, apname);
+  const auto slot = [&](std::int32_t k) -> double& { return data[static_cast<std::size_t>(k - 1)]; };
+
+  double code = 0.0;
+  if (kind == "ROVOZ-A") {
+    code = 1.0;
+  } else if (kind == "ROVOZ-AV") {
+    code = 2.0;
+  } else if (!(kind == "XXXXXXXX" || kind == "General")) {
+    write_fmt(kUnitMessages,
+              "(/' 4.121 WARNING ---> UNKNOWN COMPRESSORTYPE (APPARATUS NUMBER ',I3,') !'//"
+              "20X,'POSSIBLE COMPRESSORTYPES ARE:'/21X,'-  GENERAL (DEFAULT)'/21X,'-  ROVOZ-A'/21X,'-  ROVOZ-AV'/"
+              "20X,'PROGRAM CONTINUES WITH COTYPE = ''GENERAL'''/)",
+              no);
+  }
+  slot(kCocode) = code;
+
+  if (given_count(data, {kPin, kPout, kDelp, kPrati}) > 2 || (ISDEF(slot(kDelp)) && ISDEF(slot(kPrati))))
+    too_much_data("4.122", "PRESSURE", {"PIN", "POUT", "DELP", "PRATI"}, no);
+  if (given_count(data, {kTin, kTout, kDelt, kEthai}) > 2 || (ISDEF(slot(kDelt)) && ISDEF(slot(kEthai))))
+    too_much_data("4.123", "TEMPERATURE", {"TIN", "TOUT", "DELT", "ETHAI"}, no);
+
+  double &etham = slot(kEtham), &ethae = slot(kEthae);
+  if (etham > -8888.0 && !(ethae > -8888.0)) ethae = 1.0;
+  if (ethae > -8888.0 && !(etham > -8888.0)) etham = 1.0;
+  efficiency_range(ethae, "ELECTRICAL", "ETHAE", no);
+  efficiency_range(etham, "MECHANICAL", "ETHAM", no);
+  efficiency_range(slot(kEthai), "ISENTROPIC", "ETHAI", no);
+}
+
+void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
+  const SidePipes s = side_pipes(position, kSide2, d);
+  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  if (s.nout != 1) stop_after(no, "4.11", "OUTLET");
+  if (s.nin != 1) stop_after(no, "4.12", "INLET");
+  const std::int32_t a = s.in[0], b = s.out[0];
+  if (status == kFirstPass) status = 8;
+  set_kind(item(d, position, kCocode));
+  const double ca = at(d.PIPXI, a), cb = at(d.PIPXI, b);
+
+  double pin = item(d, position, kPin), pout = item(d, position, kPout);
+  if (!pressures(position, no, s, pin, pout, status, d)) return;
+
+  status = 7;
+  double tout = item(d, position, kTout), tin = item(d, position, kTin);
+  std::int32_t missing = 0;
+  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDelt), d);
+
+  const bool in_known = at(d.KNWH, n, a, kPipeEnd) >= kLevelComputed;
+  const bool out_known = at(d.KNWH, n, b, kPipeStart) >= kLevelComputed;
+  double eta = item(d, position, kEthai);
+  if (!ISDEF(eta) && in_known && !out_known && !(COKIND == "GENERAL")) {
+    CompressorPoint c{COKIND.view(), d.NDLOAD, d.ITER};
+    if (d.ITER != 0) {
+      std::int32_t pipe = a;
+      c.v = at(d.PIPMFL, a) * VPHMED(pin, at(d.PIPH, n, a, kPipeEnd), ca, at(d.MEDCOD, a), pipe, composition_of(d));
+    }
+    c.pr = pout / pin;
+    c.ethaid = item(d, position, kEthaid);
+    c.volfld = item(d, position, kVolfld);
+    c.pratid = item(d, position, kPratid);
+    c.pctrpm = item(d, position, kPctrpm);
+    eta = compressor_efficiency(c, d.EPS, no);
+  }
+  // Without a positive efficiency there is no compression step to take.
+  if (!ISDEF(eta) || !(eta > 0.0)) return;
+
+  double h1 = 0.0, h2 = 0.0;
+  if (out_known) {
+    if (in_known) {
+      write_fmt(kUnitMessages,
+                "(/' 4.126 ERROR ---> TOO MUCH DATA AVAILABLE FOR COMPRESSOR (APPARATUS NUMBER ',I3,').'/"
+                "18X,'INLET, OUTLET ENTHALPY AND EFFICIENCY HAVE BEEN SPECIFIED'/"
+                "18X,'OR ARE COMPUTABLE FROM UP- OR DOWNSTREAM APPARATUS. THE'/"
+                "18X,'SPECIFIC ISENTROPIC EFFICIENCY MAY NOT BE IN ACCORDANCE'/18X,'WITH THIS CONDITIONS !'/)",
+                no);
+      CNTERR();
+      corvane::runtime::stop_run();
+    }
+    h2 = at(d.PIPH, n, b, kPipeStart);
+  } else {
+    if (!in_known) return;
+    h1 = at(d.PIPH, n, a, kPipeEnd);
+  }
+  ISNEND(no, a, b, pin, pout, h1, h2, 1.0 / eta, ca, cb, d);
+  status = 0;
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,25 @@
+// The compressor (TYPE 29): one inlet and one outlet, the pressure raised
+// directly or by a ratio, the enthalpy by an isentropic efficiency that the
+// user gives or that the axial kinds estimate from their characteristic
+// (compressor_maps.h). Its kind comes from the &APDATA text COTYPE.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/text.h"
+#include "solver/pass_entries.h"
+
+namespace vorcalc {
+
+// The kind text of the compressor passed last ("GENERAL", "ROVOZ-A",
+// "ROVOZ-AV"; blank before the first): set from COCODE on every visit,
+// kept when COCODE names no kind.
+extern corvane::runtime::Text<8> COKIND;
+
+// After a design run: the compressor's design data (inlet volume flow,
+// isentropic efficiency, pressure ratio) as a row of the listing's table
+// of compressors and, with `nprint` above 0, as its &PARTLD record on the
+// off-design file.
+void PLDCOMP(std::int32_t position, std::int32_t nprint, PassData& d);
+
+}  // namespace vorcalc

@@ -1,0 +1,44 @@
+#include "apparatus/compressor.h"
+#include "apparatus/pass_support.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "solver/pipestate.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::write_fmt;
+
+constexpr std::int32_t kEthai = 7, kEthatt = 16, kEthaid = 17;
+
+}  // namespace
+
+void PLDCOMP(std::int32_t position, std::int32_t nprint, PassData& d) {
+  const SidePipes s = side_pipes(position, kSide2, d);
+  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  const std::int32_t a = s.in[0], b = s.out[0];
+  std::int32_t pipe = a;
+  const double desvol = at(d.PIPMFL, a) * VPHMED(at(d.PIPP, n, a, kPipeEnd), at(d.PIPH, n, a, kPipeEnd),
+                                                 at(d.PIPXI, a), at(d.MEDCOD, a), pipe, composition_of(d));
+  const double pratid = at(d.PIPP, n, b, kPipeStart) / at(d.PIPP, n, a, kPipeEnd);
+  double ethaid = 0.0;
+  for (std::int32_t k : {kEthaid, kEthatt, kEthai})
+    if (ISDEF(item(d, position, k))) {
+      ethaid = item(d, position, k);
+      break;
+    }
+
+  write_fmt(kUnitListing, "(I7,F16.2,F14.2,F14.2)", no, desvol, ethaid, pratid);
+  if (nprint <= 0) return;
+  // A number beyond three digits is written in full, so that the record
+  // stays readable.
+  write_fmt(kUnitOffDesign,
+            no <= 999 ? "(' &PARTLD  NO=',I3,', DESVOL=',G10.5,', ETHAID=',G8.3,', PRATID=',G10.5,'  &END')"
+                      : "(' &PARTLD  NO=',I0,', DESVOL=',G10.5,', ETHAID=',G8.3,', PRATID=',G10.5,'  &END')",
+            no, desvol, ethaid, pratid);
+}
+
+}  // namespace vorcalc
