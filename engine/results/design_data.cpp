@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apparatus/compressor.h"
 #include "apparatus/condenser.h"
 #include "apparatus/heat_transfer.h"
 #include "apparatus/turbine_design.h"

@@ -46,9 +46,4 @@ void DSGNHX(DesignData& x);
 // read &ODPIPE records itself.
 void WRODPI(const PassData& d, bool odpflg);
 
-// The compressor's design record (inlet volume flow, isentropic
-// efficiency, pressure ratio): a listing line and, with `nprint` above 0,
-// its &PARTLD record. The compressor model provides it.
-void PLDCOMP(std::int32_t position, std::int32_t nprint, PassData& d);
-
 }  // namespace vorcalc

@@ -1,6 +1,5 @@
 // Post-processing stages and writers whose subsystems are not built yet:
 // each does nothing. Remove an entry here when its stage lands.
-#include "results/design_data.h"
 #include "results/postpr.h"
 
 namespace vorcalc {
@@ -12,6 +11,5 @@ void EXFTAB() {}
 void EXGTAB(double, double) {}
 void OUTROT() {}
 void OUTFCEL() {}
-void PLDCOMP(std::int32_t, std::int32_t, PassData&) {}
 
 }  // namespace vorcalc
