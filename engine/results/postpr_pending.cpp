@@ -9,7 +9,6 @@ void HWATCD() {}
 void ENBTAB() {}
 void EXFTAB() {}
 void EXGTAB(double, double) {}
-void OUTROT() {}
 void OUTFCEL() {}
 
 }  // namespace vorcalc
