@@ -1,0 +1,68 @@
+#include "results/reference_enthalpy.h"
+
+#include "gasmix/water_content.h"
+#include "medium/properties.h"
+#include "results/postpr.h"
+#include "shell/cyccom.h"
+#include "shell/workar.h"
+#include "solver/columns.h"
+#include "solver/maincalc.h"
+#include "solver/pipestate.h"
+#include "water_if97/latent.h"
+
+namespace vorcalc {
+
+namespace {
+
+constexpr double kDefaultTemperature = 25.0, kDefaultPressure = 1.01325;
+constexpr double kWaterMolarMassExact = 0.0180152;  // kg/mol
+constexpr int kReferenceEnthalpies = 91;           // the work-array cell of H0
+
+}  // namespace
+
+void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool ENVFLAG) {
+  const double T = ENVFLAG ? T0 : kDefaultTemperature, p = ENVFLAG ? p0 : kDefaultPressure;
+  const Composition comp = composition_of(d);
+  const std::int32_t n = d.NLIN, rows = n + 7;
+  for (std::int32_t l = 1; l <= n; ++l) {
+    const double code = at(d.MEDCOD, l), c = at(d.PIPXI, l);
+    std::int32_t pipe = l;
+    if (code == -1.0) {
+      const double h = HPTMED(p, T, c, code, pipe, comp);
+      at(H0, n, l, 1) = h;
+      at(H0, n, l, 2) = h + HVAPW(T);
+      continue;
+    }
+    if (code != 1.0) {
+      at(H0, n, l, 1) = at(H0, n, l, 2) = HPTMED(p, T, c, code, pipe, comp);
+      continue;
+    }
+    std::int32_t water = 0;
+    for (std::int32_t i = 1; i <= d.NCOMP; ++i)
+      if (at(d.COMPNM, i) == "H2O") water = i;
+    const double x = water > 0 ? at(d.PIPCMP, rows, l, water) : 0.0;
+    double vapour = 1.0, condensed = 0.0;
+    if (x > 0.0) {
+      std::int32_t row = 0;
+      double amount = 0.0, ps = 0.0;
+      H2OCND(p, T, l, d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.NCOMP, n, row, amount, ps);
+      vapour = (x - amount) / x;
+      condensed = 1.0 - vapour;
+    }
+    const double h = HPTMED(p, T, c, code, pipe, comp), M = at(d.PIPMM, l);
+    if (water > 0 && M > 0.0) {
+      const double latent = kWaterMolarMassExact * HVAPW(T) * x / M;
+      at(H0, n, l, 1) = h - condensed * latent;
+      at(H0, n, l, 2) = h + vapour * latent;
+    } else {
+      at(H0, n, l, 1) = at(H0, n, l, 2) = h;
+    }
+  }
+}
+
+void HWATCD() {
+  const CycleControl& c = CYCCOM;
+  HWATCD(c.TENV, c.PENV, work_area_pass_data(), WORKAR.reals(kReferenceEnthalpies), c.EXGON);
+}
+
+}  // namespace vorcalc

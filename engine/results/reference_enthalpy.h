@@ -1,0 +1,18 @@
+// The reference enthalpies of the pipes at the environment state, on
+// which the energy balance's total energy flows rest.
+#pragma once
+
+#include <span>
+
+#include "solver/pass_entries.h"
+
+namespace vorcalc {
+
+// H0 (NLIN x 2 by columns): per pipe the enthalpy of its medium at T0 (deg
+// C) and p0 (bar), or at 25 deg C and 1.01325 bar without an environment
+// (ENVFLAG false); column 1 with the water condensed as far as the state
+// allows, column 2 with that water as vapour. Uses composition row
+// NLIN + 5 as work row.
+void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool ENVFLAG);
+
+}  // namespace vorcalc

@@ -1,0 +1,82 @@
+#include "results/reference_enthalpy.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gasmix/mixture_test_support.h"
+#include "medium/properties.h"
+#include "solver/pipestate.h"
+#include "solver/solver_fixture.h"
+
+namespace vorcalc {
+namespace {
+
+constexpr double kMw = 0.0180152;
+
+// Pipe 1 water, pipes 2 to 4 gas of N2, O2, CO2 and H2O: a flue gas with
+// 20 % water, one with 0.5 % and a dry one.
+struct Reference : testing::ShippedMixtureTest {
+  testing_support::Plant plant{1, 4, 4};
+  std::vector<double> h0 = std::vector<double>(8, 0.0);
+
+  void SetUp() override {
+    ShippedMixtureTest::SetUp();
+    plant.COMPNM = {SpeciesName("N2"), SpeciesName("O2"), SpeciesName("CO2"), SpeciesName("H2O")};
+    for (std::int32_t c = 1; c <= 4; ++c) SPINDX(c, plant.COMPNM, plant.CMPIDX);
+    const double gases[3][4] = {{0.70, 0.02, 0.08, 0.20}, {0.78, 0.20, 0.015, 0.005}, {0.79, 0.21, 0.0, 0.0}};
+    for (std::int32_t k = 2; k <= 4; ++k) {
+      plant.MEDCOD[static_cast<std::size_t>(k - 1)] = 1.0;
+      const std::vector<double> y(gases[k - 2], gases[k - 2] + 4);
+      for (std::int32_t c = 1; c <= 4; ++c) plant.frac(k, c) = y[static_cast<std::size_t>(c - 1)];
+      plant.PIPMM[static_cast<std::size_t>(k - 1)] = MOLMAS(4, plant.COMPNM, y);
+    }
+  }
+  PassData data() {
+    PassData d = plant.data();
+    d.NCOMP = 4;
+    return d;
+  }
+  double col(std::int32_t k, std::int32_t j) const { return h0[static_cast<std::size_t>((j - 1) * 4 + k - 1)]; }
+  double gas_h(double p, double T, std::int32_t k) {
+    const PassData d = data();
+    return HPTMED(p, T, 1.0, 1.0, k, composition_of(d));
+  }
+};
+
+// At 15 deg C the 20 % gas keeps water only up to its saturation fraction
+// ps / p0 (ps 0.017058 bar); the 0.5 % gas keeps it all, the dry one has no
+// latent part; water is liquid (63.0 kJ/kg by the steam tables) and vapour
+// 2465.4 kJ/kg above it (IFC-67 differs by a few tenths).
+TEST_F(Reference, EnvironmentAt15Degrees) {
+  const double T0 = 15.0, p0 = 1.01325, latent = 2465.4;
+  HWATCD(T0, p0, data(), h0, true);
+  EXPECT_NEAR(col(1, 1), 63.1, 0.2);
+  EXPECT_NEAR(col(1, 2) - col(1, 1), latent, 1.0);
+
+  const double ys = 0.017058 / p0, x = 0.20, condensed = 1.0 - (1.0 - x) / (1.0 - ys);
+  const double c = condensed / x, a = 1.0 - c;
+  const double M = plant.PIPMM[1], L = kMw * latent * x / M;
+  const double h = gas_h(p0, T0, 2);
+  EXPECT_NEAR(col(2, 1), h - c * L, 0.5);
+  EXPECT_NEAR(col(2, 2), h + a * L, 0.5);
+  EXPECT_NEAR(a, 0.0685, 0.0005);
+
+  const double L5 = kMw * latent * 0.005 / plant.PIPMM[2];
+  EXPECT_DOUBLE_EQ(col(3, 1), gas_h(p0, T0, 3));
+  EXPECT_NEAR(col(3, 2) - col(3, 1), L5, 0.01);
+  EXPECT_DOUBLE_EQ(col(4, 1), gas_h(p0, T0, 4));
+  EXPECT_DOUBLE_EQ(col(4, 2), col(4, 1));
+}
+
+// Without an environment the state is 25 deg C and 1.01325 bar, whatever
+// T0 and p0 hold: liquid water 104.9 kJ/kg, latent heat 2441.7 kJ/kg.
+TEST_F(Reference, WithoutEnvironment25Degrees) {
+  HWATCD(-8888.8, -8888.8, data(), h0, false);
+  EXPECT_NEAR(col(1, 1), 104.9, 0.2);
+  EXPECT_NEAR(col(1, 2) - col(1, 1), 2441.7, 1.0);
+  EXPECT_DOUBLE_EQ(col(4, 1), gas_h(1.01325, 25.0, 4));
+}
+
+}  // namespace
+}  // namespace vorcalc
