@@ -1,0 +1,83 @@
+// The rotating-equipment table and the energy balance in the listing of
+// the bundled steam plant.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plant_listing.h"
+
+namespace {
+
+using corvane::end_to_end::Plant;
+
+// The three numbers of an energy-balance row after its leading words.
+std::vector<double> columns(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  std::vector<double> out;
+  for (std::size_t k = words.size() >= 3 ? words.size() - 3 : 0; k < words.size(); ++k)
+    out.push_back(std::stod(words[k]));
+  return out;
+}
+
+// examples/steam-plant: both turbines with ETHAI 0.85 and the default
+// ETHAM, no exhaust area so no exhaust column; both pumps with ETHAI 0.8,
+// their mechanical efficiency fixed whatever ETHAM says.
+TEST_F(Plant, SteamPlantRotatingEquipment) {
+  copy_example("steam-plant");
+  ASSERT_EQ(run("-s"), 0);
+  EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+  const std::string title = " ROTATING EQUIPMENT ";
+  for (const char* turbine : {"    2 ", "    4 "})
+    EXPECT_EQ(row_after(title, turbine), std::string(turbine) + "   TURBINE        3      85.00  input      100.00  default");
+  for (const char* pump : {"    8 ", "    9 "})
+    EXPECT_EQ(row_after(title, pump), std::string(pump) + "   PUMP           8      80.00  input      100.00  fixed  ");
+}
+
+// In a plant of water and steam alone the total energy flows of an
+// apparatus inside the cycle equal its enthalpy flows: every pipe carries
+// no heating value and the reference enthalpies cancel over its balanced
+// mass flows. The turbines give power, the boiler and the pumps take it;
+// the total row adds the printed rows (here near 0: the sources and sinks
+// close the balance).
+TEST_F(Plant, SteamPlantEnergyBalance) {
+  copy_example("steam-plant");
+  ASSERT_EQ(run("-s"), 0);
+  const std::string title = " ENERGY BALANCE OF THE SYSTEM";
+  for (const char* no : {"     1 ", "     2 ", "     3 ", "     4 ", "     8 ", "     9 "}) {
+    const std::vector<double> v = columns(row_after(title, no));
+    ASSERT_EQ(v.size(), 3u) << no;
+    EXPECT_NEAR(v[1], v[0], 0.0015) << no;
+    EXPECT_NEAR(v[2], v[0], 0.0015) << no;
+  }
+  EXPECT_GT(columns(row_after(title, "     2 "))[0], 1.0);
+  EXPECT_GT(columns(row_after(title, "     4 "))[0], 1.0);
+  EXPECT_LT(columns(row_after(title, "     1 "))[0], -1.0);
+  EXPECT_LT(columns(row_after(title, "     9 "))[0], 0.0);
+
+  std::vector<double> sums(3, 0.0);
+  bool table = false;
+  std::vector<double> total;
+  int rows = 0;
+  for (const std::string& l : lines("OUTFIL1")) {
+    if (l == title) table = true;
+    if (!table) continue;
+    if (l.starts_with("       TOTAL TRANSMITTED :")) {
+      total = columns(l);
+      break;
+    }
+    std::istringstream in(l);
+    int no = 0;
+    if (l.size() > 40 && in >> no) {
+      const std::vector<double> v = columns(l);
+      for (std::size_t k = 0; k < 3; ++k) sums[k] += v[k];
+      ++rows;
+    }
+  }
+  ASSERT_EQ(total.size(), 3u);
+  EXPECT_GE(rows, 12);  // every apparatus, then the pipes that change state
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(total[k], sums[k], 0.01) << k;
+}
+
+}  // namespace
