@@ -4,13 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "formats/apparatus.h"
 #include "results/postpr.h"
 #include "runtime/format.h"
+#include "runtime/numeric.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/listing.h"
 #include "shell/medium_codes.h"
+#include "shell/marker.h"
 #include "shell/medium_names.h"
+#include "shell/pipehelp.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
 
@@ -18,7 +22,11 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
+
+constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25, kLastType = 30;
+constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
 
 constexpr int kReferenceEnthalpies = 91;  // the work-array cell of H0
 
@@ -35,7 +43,197 @@ std::array<char, 10> medium_text(double code, std::int32_t number) {
   return text;
 }
 
+// One row of the apparatus table and what it adds to the totals.
+struct Totals {
+  double tot = 0.0, w = 0.0, loss = 0.0, pct = 0.0;
+  void add(double t, double power, double l, double p) { tot += t, w += power, loss += l, pct += p; }
+};
+
+class ExergyTable {
+ public:
+  explicit ExergyTable(const ExergyTableData& d) : d_(d) {
+    if (d.XIN > 0.0) {
+      r_ = d.XIN;
+    } else {
+      r_ = d.XLOSS == 0.0 ? 1.0 : d.XLOSS;
+      label_ = "TOT.EX.LOSS ";
+    }
+  }
+
+  void write() {
+    environment();
+    heads();
+    bool remark = false;
+    for_each_by_type([&](std::int32_t i, std::int32_t type) {
+      if (!to_environment(i, type) || ((type == ty::kBoiler || type == ty::kReheater) && fuel(i)))
+        remark |= apparatus(i, type);
+    });
+    bool piped = false;
+    for (std::int32_t k = 1; k <= d_.NLIN; ++k) {
+      if (!(std::fabs(at(d_.PIPP, d_.NLIN, k, 1) - at(d_.PIPP, d_.NLIN, k, 2)) >= d_.EPS ||
+            std::fabs(at(d_.PIPT, d_.NLIN, k, 1) - at(d_.PIPT, d_.NLIN, k, 2)) >= d_.EPS))
+        continue;
+      if (!piped)
+        write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|',17('-'),'|')");
+      piped = true;
+      remark |= pipe(k);
+    }
+    bool first = true;
+    for_each_by_type([&](std::int32_t i, std::int32_t type) {
+      if (!to_environment(i, type)) return;
+      if (first) {
+        if (piped)
+          write_fmt(kUnitListing, "(6X,'|',29('='),'|',15X,'|',15X,'|',15X,'|',14X,'|')");
+        else
+          write_fmt(kUnitListing, "(6X,'|',29('='),'|',15X,'|',15X,'|',15X,'|',14X,'|',18('-'))");
+        write_fmt(kUnitListing, "(6X,'| MEDIUM TO/FROM ENVIRONMENT  |',15X,'|',15X,'|',15X,'|',14X,'|')");
+        write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|')");
+        first = false;
+      }
+      exchange(i, type);
+    });
+    write_fmt(kUnitListing, "(6X,'|',92('='),'|')");
+    write_fmt(kUnitListing,
+              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,4X,' |')", sums_.tot,
+              sums_.w, sums_.loss, sums_.pct);
+    write_fmt(kUnitListing, "(6X,94('-'))");
+    if (remark)
+      write_fmt(kUnitListing,
+                "(/6X,'1) Remark: Calculated with exergy balance. ','Relative deviation with respect to total losses "
+                "more ','than 1e-6'/9X,'Check for warning 1.154 (during main iteration process)')");
+  }
+
+ private:
+  double item(std::int32_t i, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, i, k); }
+  bool fuel(std::int32_t i) const { return ISDEF(item(i, kEXFUEL)) && ISDEF(item(i, kDELM)); }
+  std::string_view name(std::int32_t i) const {
+    return {d_.APNAMS.data() + static_cast<std::size_t>(i - 1) * ty::kApparatusNameLength,
+            ty::kApparatusNameLength};
+  }
+  // Boilers, reheaters and the sinks and sources of one pipe exchange
+  // medium with the environment.
+  bool to_environment(std::int32_t i, std::int32_t type) const {
+    if (type == ty::kBoiler || type == ty::kReheater) return true;
+    if (type != ty::kSinkSource) return false;
+    const auto n = static_cast<std::size_t>(d_.NLIN > 0 ? d_.NLIN : 1);
+    std::vector<std::int32_t> inl(n), outl(n);
+    std::int32_t nin = 0, nout = 0;
+    APPIPES(i, d_.NLIN, d_.NAPP, 2, inl, outl, nin, nout, d_.PIPCON, d_.APSID1);
+    return nin + nout == 1;
+  }
+  template <class F>
+  void for_each_by_type(F f) const {
+    for (std::int32_t type = 1; type <= kLastType; ++type)
+      for (std::int32_t i = 1; i <= d_.NAPP; ++i)
+        if (at(d_.APTYPE, i) / 10 == type) f(i, type);
+  }
+
+  void environment() const {
+    WRBLNK();
+    write_fmt(kUnitListing,
+              "(6X,'ENVIRONMENTAL CONDITIONS FOR THE CALCULATION OF ','EXERGY VALUES'/6X,"
+              "'================================================','============='/)");
+    write_fmt(kUnitListing,
+              "(6X,' COMPONENTS',3X,'CONCENTRATIONS ;','  TEMPERATURE = ',F10.2,' \xB0" "C ;','  PRESSURE = ',F13.5,"
+              "' bar')",
+              d_.T0, d_.p0);
+    for (std::int32_t s = 1; s <= d_.NENV; ++s)
+      write_fmt(kUnitListing, "(9X,A8,2X,F8.4)",
+                std::string_view(d_.ENVSPC.data() + static_cast<std::size_t>(s - 1) * 8, 8), at(d_.ENVMF, s));
+  }
+  void heads() const {
+    write_fmt(kUnitListing,
+              "(//6X,'TRANSMITTED EXERGY, EXERGY LOSSES AND',' EXERGY EFFICIENCIES'/6X,"
+              "'=====================================','===================='/)");
+    write_fmt(kUnitListing,
+              "(6X,'   Definition of exergy efficiencies:',' (see manual for exact definitions for each apparatus)'/9X,"
+              "'exergy efficiency 1: practical value based on use','ful exergy flows: delivered exergy/absorbed "
+              "exergy'/9X,'exergy efficiency 2: theoretical value: ','outcoming exergy/incoming exergy'/)");
+    write_fmt(kUnitListing, "(6X,112('-'))");
+    write_fmt(kUnitListing,
+              "(6X,'| NO.  APPARATUS    TYPE      |','         EXERGY TRANSMITTED FROM SYSTEM [kJ/s] |','   EX.LOSS    "
+              "|    EXERGY       |')");
+    write_fmt(kUnitListing,
+              "(6X,'|                             |','-----------------------------------------------|','   _______ "
+              "[%]|  EFFICIENCY [%] |')");
+    write_fmt(kUnitListing,
+              "(6X,'|                             |','     TOTAL     |  POWER/HEAT   |     LOSSES    | ',A12,' |   1    "
+              "|    2   |')",
+              label_);
+    write_fmt(kUnitListing, "(6X,112('-'))");
+  }
+
+  // An efficiency in per cent, or a dash when it is not defined.
+  static std::array<char, 6> efficiency(double f) {
+    std::array<char, 6> text{' ', ' ', ' ', '-', ' ', ' '};
+    if (ISDEF(f)) corvane::runtime::write_internal(text, "(F6.2)", 100.0 * f);
+    return text;
+  }
+
+  // Returns whether a balance row followed.
+  bool apparatus(std::int32_t i, std::int32_t type) {
+    double tot = at(d_.AX, d_.NAPP, i, 1), tot2 = at(d_.AX, d_.NAPP, i, 2);
+    if (type == ty::kBoiler || type == ty::kReheater) {
+      tot += item(i, kEXFUEL) * item(i, kDELM);
+      tot2 += item(i, kEXFUEL) * item(i, kDELM);
+    }
+    const std::int32_t code = at(d_.APTYPE, i);
+    double w = 0.0;
+    if (type == ty::kTurbine || type == ty::kPump || type == ty::kFuelCell || type == ty::kCompressor)
+      w = item(i, kPOWER);
+    else if (code == 103 || code == 104)
+      w = at(d_.AX, d_.NAPP, i, 1);
+    const double loss = tot - w, pct = 100.0 * loss / r_;
+    const std::array<char, 6> e1 = efficiency(at(d_.AEF, d_.NAPP, i, 1)), e2 = efficiency(at(d_.AEF, d_.NAPP, i, 2));
+    write_fmt(kUnitListing,
+              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,4X,' | ',A6,' | ',A6,"
+              "' |')",
+              at(d_.APNUM, i), name(i), type, tot, w, loss, pct, std::string_view(e1.data(), 6),
+              std::string_view(e2.data(), 6));
+    sums_.add(tot, w, loss, pct);
+    if (!(std::fabs((loss - (tot2 - w)) / r_) > kBalanceTolerance)) return false;
+    write_fmt(kUnitListing,
+              "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,'  1)',' | ',6X,' | ',6X,"
+              "' |')",
+              tot2, w, tot2 - w, 100.0 * (tot2 - w) / r_);
+    return true;
+  }
+
+  bool pipe(std::int32_t k) {
+    const double pl1 = at(d_.PL, d_.NLIN, k, 1), pl2 = at(d_.PL, d_.NLIN, k, 2);
+    write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |   ',F6.2,4X,' |')",
+              at(d_.PIPNUM, k), pl1, pl1, 100.0 * pl1 / r_);
+    sums_.add(pl1, 0.0, pl1, 100.0 * pl1 / r_);
+    if (!(std::fabs(pl1 - pl2) / r_ > 1e-6)) return false;
+    write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |   ',F6.2,'  1)',' |')",
+              pl2, pl2, 100.0 * pl2 / r_);
+    return true;
+  }
+
+  void exchange(std::int32_t i, std::int32_t type) {
+    const std::int32_t code = at(d_.APTYPE, i);
+    const double ax = at(d_.AX, d_.NAPP, i, 1);
+    double tot = ax, w = ax, loss = 0.0, pct = 0.0;
+    if (type == ty::kSinkSource && code != 103 && code != 104 && code != 105) {
+      w = 0.0, loss = ax, pct = 100.0 * ax / r_;
+    } else if (type != ty::kSinkSource && fuel(i)) {
+      tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
+    }
+    write_fmt(kUnitListing,
+              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,4X,' |')",
+              at(d_.APNUM, i), name(i), type, tot, w, loss, pct);
+    sums_.add(tot, w, loss, pct);
+  }
+
+  const ExergyTableData& d_;
+  double r_ = 1.0;
+  std::string_view label_ = "TOT.EX.INPUT";
+  Totals sums_;
+};
+
 }  // namespace
+
+void EXGTAB(const ExergyTableData& d) { ExergyTable(d).write(); }
 
 double FUELEF(double q) { return (0.0065 * q / 1000.0 + 0.069) * 1000.0; }
 
@@ -79,6 +277,20 @@ void EXFTAB() {
   WorkArea& w = WORKAR;
   EXFTAB(c.NLIN, w.reals(cPIPH), w.reals(cMEDCOD), w.integers(cPIPNUM), w.reals(cPIPMFL), w.reals(cPIPLHV),
          w.reals(cPIPHHV), w.reals(cPIPEX), w.reals(kReferenceEnthalpies), w.reals(cPIPEXC));
+}
+
+void EXGTAB(double xin, double xloss) {
+  const CycleControl& c = CYCCOM;
+  WorkArea& w = WORKAR;
+  ExergyTableData d;
+  d.NAPP = c.NAPP, d.NLIN = c.NLIN, d.NENV = c.NENVSP;
+  d.APNUM = w.integers(cAPNUM), d.APTYPE = w.integers(cAPTYPE), d.PIPNUM = w.integers(cPIPNUM);
+  d.APSID1 = w.integers(cAPSID1), d.PIPCON = w.integers(cPIPCON);
+  d.APNAMS = w.chars(cAPNAMS), d.ENVSPC = w.chars(cENVSPC);
+  d.APDAT = w.reals(cAPDAT), d.AX = w.reals(cAPEXL), d.AEF = w.reals(cAPEXEF), d.PL = w.reals(cPIPEXL);
+  d.PIPP = w.reals(cPIPP), d.PIPT = w.reals(cPIPT), d.ENVMF = w.reals(cENVMF);
+  d.XIN = xin, d.XLOSS = xloss, d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
+  EXGTAB(d);
 }
 
 }  // namespace vorcalc

@@ -22,4 +22,22 @@ void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const dou
             std::span<const double> HHV, std::span<const double> PIPEX, std::span<const double> H0,
             std::span<const double> PIPEXC);
 
+// The environment of the exergy calculation (T0 deg C, p0 bar, NENV
+// species of 8 characters in ENVSPC with mole fractions ENVMF), then per
+// apparatus by TYPE the exergy transmitted from the system (AX NAPP x 2,
+// from exergy flows and from the enthalpy and entropy balance), the power
+// or heat, the loss with its share of the total exergy input (or of the
+// total loss) and the exergy efficiencies (AEF NAPP x 3, fractions); the
+// pipes' losses (PL NLIN x 2); the exchange with the environment of the
+// boilers, reheaters and one-pipe sinks and sources; the totals. A second
+// row marked "1)" shows the balance's value where the two differ.
+struct ExergyTableData {
+  std::int32_t NAPP = 0, NLIN = 0, NENV = 0;
+  std::span<const std::int32_t> APNUM, APTYPE, PIPNUM, APSID1, PIPCON;
+  std::span<const char> APNAMS, ENVSPC;
+  std::span<const double> APDAT, AX, AEF, PL, PIPP, PIPT, ENVMF;
+  double XIN = 0.0, XLOSS = 0.0, T0 = 0.0, p0 = 0.0, EPS = 0.0;
+};
+void EXGTAB(const ExergyTableData& d);
+
 }  // namespace vorcalc

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results/testdata_file.h"
+#include "shell/marker.h"
 #include "solver/solver_fixture.h"
 
 namespace vorcalc {
@@ -30,6 +31,61 @@ struct Flows : testing_support::SolverFiles {
 TEST_F(Flows, PipesWithTheFuelNote) {
   EXFTAB(nlin, h, medcod, pipnum, m, lhv, hhv, ex, h0, exch);
   EXPECT_EQ(listing(), expected("exergy_flows.txt"));
+}
+
+// A boiler with EXFUEL and DELM, a turbine, a node whose two exergy
+// values differ, a stack (sink of one pipe), an air source (code 103), a
+// reheater without EXFUEL, a pump and a sink of two pipes; pipe 12 loses
+// pressure, pipe 14 warms with two different losses.
+struct Apparatus : testing_support::SolverFiles {
+  static constexpr std::int32_t napp = 8, nlin = 4;
+  static constexpr double u = kNotGiven;
+  std::vector<std::int32_t> apnum = {1, 2, 3, 4, 5, 6, 7, 8}, codes = {10, 30, 90, 102, 103, 20, 80, 100};
+  std::string names = "BOILER      TURBINE     NODE        STACK       AIR         REHEATER    PUMP        SINK        ";
+  std::vector<std::int32_t> pipnum = {11, 12, 13, 14}, apsid1 = std::vector<std::int32_t>(2 * napp, 0);
+  std::vector<std::int32_t> pipcon = {5, 2, 1, 8, 2, 4, 8, 3, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::vector<double> apdat = std::vector<double>(50 * napp, kNotGiven);
+  std::vector<double> ax = {-88000, 5200, 10, 300, -50, -800, -90, 3, -88000, 5200, 10.5, 300, -50, -800, -90, 3};
+  std::vector<double> aef = {0.5, 0.96, u, u, u, u, 0.9, u, 0.55, u, u, u, u, u, 0.8, u,
+                             u,   u,    u, u, u, u, u,   u};
+  std::vector<double> pl = {0, 12.5, 0, 1, 0, 12.5, 0, 2};
+  std::vector<double> p = {1, 10, 1, 1, 1, 9, 1, 1, 0, 0, 0, 0}, T = {20, 20, 20, 20, 20, 20, 20, 21};
+  std::string envspc = "N2      O2      ";
+  std::vector<double> envmf = {0.7808, 0.2095};
+  ExergyTableData d;
+
+  Apparatus() {
+    apdat[14 * napp] = 45000.0, apdat[7 * napp] = 2.0;  // EXFUEL, DELM of the boiler
+    apdat[24 * napp + 1] = 5000.0, apdat[24 * napp + 6] = -100.0;  // POWER
+    d.NAPP = napp, d.NLIN = nlin, d.NENV = 2;
+    d.APNUM = apnum, d.APTYPE = codes, d.PIPNUM = pipnum, d.APSID1 = apsid1, d.PIPCON = pipcon;
+    d.APNAMS = names, d.ENVSPC = envspc;
+    d.APDAT = apdat, d.AX = ax, d.AEF = aef, d.PL = pl, d.PIPP = p, d.PIPT = T, d.ENVMF = envmf;
+    d.XIN = 100000.0, d.XLOSS = 2536.5, d.T0 = 15.0, d.p0 = 1.01325, d.EPS = 9.999999747378752e-05;
+  }
+};
+
+TEST_F(Apparatus, ExergyTable) {
+  EXGTAB(d);
+  EXPECT_EQ(listing(), expected("exergy_apparatus.txt"));
+}
+
+// Without exergy input or loss the percentages are 100 times the losses\n// (R = 1);
+// without pipe rows the environment section's rule closes the efficiency
+// columns.
+TEST_F(Apparatus, NoInputNoLossNoPipes) {
+  d.XIN = d.XLOSS = 0.0;
+  p = std::vector<double>(12, 1.0), T = std::vector<double>(8, 20.0);
+  d.PIPP = p, d.PIPT = T;
+  EXGTAB(d);
+  const std::string text = listing();
+  EXPECT_NE(text.find("|     LOSSES    | TOT.EX.LOSS  |   1    |"), std::string::npos);
+  EXPECT_NE(text.find("|   8  SINK           10      |          3.00 |          0.00 |          3.00 |   300.00     |"),
+            std::string::npos);
+  EXPECT_NE(text.find("      |=============================|               |               |               |         "
+                      "     |------------------\r\n      | MEDIUM TO/FROM ENVIRONMENT  |"),
+            std::string::npos);
+  EXPECT_EQ(text.find("PIPE"), std::string::npos);
 }
 
 TEST(FuelExergy, MaximumFaultOfTheEstimate) {

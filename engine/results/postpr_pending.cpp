@@ -5,7 +5,6 @@
 namespace vorcalc {
 
 void ENVCMP(double& xin, double& xloss) { xin = xloss = 0.0; }
-void EXGTAB(double, double) {}
 void OUTFCEL() {}
 
 }  // namespace vorcalc
