@@ -5,6 +5,7 @@
 
 #include "formats/apparatus.h"
 #include "results/postpr.h"
+#include "results/reference_enthalpy.h"
 #include "runtime/format.h"
 #include "runtime/numeric.h"
 #include "shell/cyccom.h"
@@ -22,7 +23,6 @@ using corvane::runtime::write_fmt;
 
 constexpr double kToMW = corvane::runtime::f32(0.001);
 constexpr std::int32_t kLastType = 30;
-constexpr int kReferenceEnthalpies = 91;  // the work-array cell of H0
 
 bool first_header = true;
 

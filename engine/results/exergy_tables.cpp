@@ -6,6 +6,7 @@
 
 #include "formats/apparatus.h"
 #include "results/postpr.h"
+#include "results/reference_enthalpy.h"
 #include "runtime/format.h"
 #include "runtime/numeric.h"
 #include "shell/cyccom.h"
@@ -28,7 +29,6 @@ using corvane::runtime::write_fmt;
 constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25, kLastType = 30;
 constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
 
-constexpr int kReferenceEnthalpies = 91;  // the work-array cell of H0
 
 // The 10-character medium text of pipe k: a server fluid by its name and
 // its running number, any other medium by its name.

@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kDefaultTemperature = 25.0, kDefaultPressure = 1.01325;
 constexpr double kWaterMolarMassExact = 0.0180152;  // kg/mol
-constexpr int kReferenceEnthalpies = 91;           // the work-array cell of H0
 
 }  // namespace
 
