@@ -20,7 +20,6 @@ void CMCOMB(std::int32_t, StageLists&, PassData&) {}
 void CMREFO(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL2(std::int32_t, StageLists&, PassData&) {}
-void CMMSEP(std::int32_t, StageLists&, PassData&) {}
 void CMGASF(std::int32_t, StageLists&, PassData&) {}
 void CMPFSAT(std::int32_t, StageLists&, PassData&) {}
 void CMSEPA(std::int32_t, StageLists&, PassData&) {}
