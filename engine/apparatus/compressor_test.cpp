@@ -39,17 +39,6 @@ enum Slot : std::int32_t {
 constexpr double kRiseIsentropic = 141.0951, kRise = 165.9942, kOutletT = 178.0594;
 
 using Compressors = testing::SpeciesTest;
-    ASSERT_EQ(corvane::runtime::units().open(kUnitSpecies,
-                                             (std::filesystem::path(EXAMPLES_DIR) / "VANEGAS").string(),
-                                             corvane::runtime::OpenStatus::Old),
-              0);
-    GASRD();
-  }
-  void TearDown() override {
-    GASDATA = {};
-    ApparatusTest::TearDown();
-  }
-};
 
 // The compressor at position 1 (number 10) with `nin` inlet pipes (from
 // position 2) and `nout` outlet pipes (to position 3), all of air.
