@@ -22,7 +22,6 @@ void CMFCEL(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL2(std::int32_t, StageLists&, PassData&) {}
 void CMGASF(std::int32_t, StageLists&, PassData&) {}
 void CMPFSAT(std::int32_t, StageLists&, PassData&) {}
-void CMSEPA(std::int32_t, StageLists&, PassData&) {}
 void CMREAC(std::int32_t, StageLists&, PassData&) {}
 void CMSATU(std::int32_t, StageLists&, PassData&) {}
 
