@@ -8,6 +8,7 @@
 #include "apparatus/defaults.h"
 #include "apparatus/flow_equation.h"
 #include "apparatus/pass_support.h"
+#include "apparatus/separator.h"
 #include "apparatus/types.h"
 #include "gasmix/species.h"
 #include "medium/properties.h"
@@ -77,11 +78,7 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
   }
   const std::int32_t in = s.inlets[0];
   std::int32_t gas = 0, cond = 0;
-  for (std::int32_t o : s.outlets.first(2)) {
-    if (at(d.PIPCON, n, o, 3) == kGasCode) gas = o;
-    if (at(d.PIPCON, n, o, 3) == kCondensateCode) cond = o;
-  }
-  if (gas == 0 || cond == 0) {
+  if (!outlets_by_code(s.outlets.first(2), kGasCode, kCondensateCode, gas, cond, d)) {
     write_fmt(kUnitMessages,
               "(/' 3.42 ERROR ---> INCORRECT PIPECODES FOR MOISTURE SEPA','RATOR (APPARATUS NR ',I3,').'/"
               "'                 USE THE FOLLOWING CODES:'/"

@@ -10,6 +10,7 @@
 #include "apparatus/defaults.h"
 #include "apparatus/flow_equation.h"
 #include "apparatus/pass_support.h"
+#include "apparatus/separator.h"
 #include "apparatus/types.h"
 #include "gasmix/gasdata.h"
 #include "gasmix/species.h"
@@ -45,6 +46,16 @@ double normalise(PassData& d, std::int32_t out, std::int32_t in, const Flows& f,
 
 }  // namespace
 
+bool outlets_by_code(std::span<const std::int32_t> outlets, std::int32_t code1, std::int32_t code2,
+                     std::int32_t& out1, std::int32_t& out2, const PassData& d) {
+  out1 = out2 = 0;
+  for (std::int32_t o : outlets) {
+    if (at(d.PIPCON, d.NLIN, o, 3) == code1) out1 = o;
+    if (at(d.PIPCON, d.NLIN, o, 3) == code2) out2 = o;
+  }
+  return out1 != 0 && out2 != 0;
+}
+
 void DEFSEPA(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(26, eeqcod, apname); }
 
 void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
@@ -59,11 +70,7 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
     return;
   }
   std::int32_t main = 0, sep = 0;
-  for (std::int32_t o : s.outlets.first(static_cast<std::size_t>(s.nout))) {
-    if (at(d.PIPCON, n, o, 3) == kMainCode) main = o;
-    if (at(d.PIPCON, n, o, 3) == kSeparatedCode) sep = o;
-  }
-  if (main == 0 || sep == 0) {
+  if (!outlets_by_code(s.outlets.first(static_cast<std::size_t>(s.nout)), kMainCode, kSeparatedCode, main, sep, d)) {
     write_fmt(kUnitMessages,
               "(/' 3.73 ERROR ---> WRONG PIPECODES FOR A GENERAL SEPA','RATOR (APPARATUS NR ',I3,')!!'/"
               "'                 THE CODES SHOULD BE:'/"
