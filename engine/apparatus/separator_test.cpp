@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "apparatus/defaults.h"
+#include "apparatus/separator.h"
+#include "medium/properties.h"
+#include "solver/pipestate.h"
 #include "apparatus/species_test_fixture.h"
 #include "shell/counters.h"
 #include "shell/marker.h"
@@ -212,6 +217,116 @@ TEST_F(GeneralSeparator, EdgesOfTheSplit) {
     // Main: A = 0.2 / 0.3 / M(in) mol; separated N2 0.7 - 0.7 A M(in), H2O 0.1.
     const double n2 = 0.7 - 0.7 * 0.2 / 0.3;
     EXPECT_NEAR(s.frac(3, 1), n2 / (n2 + 0.1), 1e-12);
+  }
+}
+
+
+// The pass: the inlet (pipe 1) at 2 bar and 100 C, both outlets at the
+// inlet pressure, 1 kg/s split 0.8 main and 0.2 separated, all of the
+// inlet's gas.
+struct SplitPass : Split {
+  SplitPass() {
+    APDAT.assign(APDAT.size(), kNotGivenPreset);
+    for (std::int32_t k = 2; k <= 3; ++k) {
+      for (std::int32_t c = 1; c <= 3; ++c) frac(k, c) = frac(1, c);
+      PIPMM[static_cast<std::size_t>(k - 1)] = PIPMM[0];
+    }
+    PIPMFL = {1.0, 0.8, 0.2};
+    item(1) = 2.0;    // PIN
+    item(3) = 0.0;    // DELP5
+    item(11) = 0.0;   // DELP6
+    item(4) = 100.0;  // TIN
+  }
+  double h(std::int32_t k, std::int32_t j) {
+    PassData d = data();
+    d.NCOMP = maxcom;
+    std::int32_t pipe = k;
+    return HPTMED(p(k, j), T(k, j), 1.0, 1.0, pipe, composition_of(d));
+  }
+};
+
+TEST_F(GeneralSeparator, PassSetsTheOutletsTemdifApart) {
+  SplitPass s;
+  s.item(16) = 10.0;  // TEMDIF
+  std::int32_t status = 99;
+  {
+    PassData d = s.data();
+    d.NCOMP = s.maxcom;
+    d.ITER = 1;
+    CALSEPA(1, status, d);
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(s.p(2, 1), 2.0);
+  EXPECT_EQ(s.p(3, 1), 2.0);
+  EXPECT_NEAR(s.T(2, 1) - s.T(3, 1), 10.0, 0.01);
+  // The energy balance takes TEMDIF as its heat loss (kW).
+  EXPECT_NEAR(1.0 * s.h(1, 2) - 0.8 * s.h(2, 1) - 0.2 * s.h(3, 1), 10.0, 1e-6);
+  const auto trace = listing();
+  ASSERT_GE(trace.size(), 3u);
+  EXPECT_EQ(trace[0], " EQTOUT, ITERATION NO.  1");
+  EXPECT_EQ(trace[1].substr(0, 7), " TGAS= ");
+  EXPECT_EQ(trace.back().substr(0, 15), " WITH ACCURACY ");
+  EXPECT_LE(std::fabs(std::stod(trace.back().substr(15))), 0.01);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(GeneralSeparator, EqtoutStopsAfterTwentyFiveSteps) {
+  SplitPass s;
+  s.PIPMFL = {1.0, 0.0, 1.0};  // no gas flow: no step changes the difference
+  s.known_p(1, 2, 2.0);
+  s.known_p(2, 1, 2.0);
+  s.known_p(3, 1, 2.0);
+  s.T(1, 2) = 100.0;
+  s.kt(1, 2) = 2;
+  s.known_h(1, 2, s.h(1, 2));
+  {
+    PassData d = s.data();
+    d.NCOMP = s.maxcom;
+    d.ITER = 1;
+    EQTOUT(1, 0.0, 1, 2, 3, 10.0, d);
+  }
+  const auto trace = listing();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), std::string(" EQTOUT, ITERATION NO. 25")), 1);
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 8u);
+  const std::string last = "                     10.00 \xB0" "C, BUT ";
+  EXPECT_EQ(m[6].substr(0, last.size()), last);
+  EXPECT_EQ(std::vector<std::string>(m.begin(), m.begin() + 6),
+            (std::vector<std::string>{"", " 4.78 WARNING ---> IN THE CALCULATION OF THE OUTLET TEMPERATURES OF A",
+                                      "                   GENERAL SEPARATOR (APPARATUS NR.  10) THE MAXIMUM",
+                                      "                   NUMBER OF ITERATIONS WAS REACHED!!",
+                                      "                   THE CALCULATIONS PROCEED WITH A TEMPERATURE DIFFERENCE",
+                                      "                   BETWEEN THE OUTLETPIPES, THAT IS NOT THE USER ASSIGNED"}));
+  EXPECT_EQ(WRNCOUNT + NERRS(), 0);
+}
+
+TEST_F(GeneralSeparator, PassNeglectsADifferenceThatDisagrees) {
+  struct Case {
+    std::int32_t given, diff;
+    double given_value, diff_value, delp5;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {10, 11, 1.5, 0.1, kNotGivenPreset,  // the main outlet takes POUT6 from the other outlet
+       {"", " 4.77 WARNING ---> TO MUCH DATA AVAILABLE FOR PIPE   3 CONNECTED WITH SEPARATOR",
+        "                   (APPARATUS NUMBER  10).",
+        "                   TO PROCEED CALCULATION, THE DELP6 OF THIS APPARATUS IS", "                   NEGLECTED.",
+        ""}},
+      {13, 14, 50.0, -10.0, 0.0,
+       {"", " 4.76 WARNING ---> TO MUCH DATA AVAILABLE FOR PIPE   3 CONNECTED WITH SEPARATOR",
+        "                   (APPARATUS NUMBER  10).",
+        "                   TO PROCEED CALCULATION, THE DELT6 OF THIS APPARATUS IS", "                   NEGLECTED.",
+        ""}},
+  };
+  for (const Case& c : cases) {
+    SplitPass s;
+    s.item(3) = c.delp5;
+    s.item(c.given) = c.given_value;
+    s.item(c.diff) = c.diff_value;
+    s.run(CALSEPA, 1);
+    EXPECT_EQ(messages(), c.lines);
+    EXPECT_EQ(WRNCOUNT + NERRS(), 0);
+    fresh_files();
   }
 }
 

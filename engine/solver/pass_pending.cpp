@@ -12,7 +12,6 @@ void CALFCEL2(std::int32_t, std::int32_t&, PassData&) {}
 void CALMSEP(std::int32_t, std::int32_t&, PassData&) {}
 void CALGASF(std::int32_t, std::int32_t&, PassData&) {}
 void CALPFSAT(std::int32_t, std::int32_t&, PassData&) {}
-void CALSEPA(std::int32_t, std::int32_t&, PassData&) {}
 void CALREAC(std::int32_t, std::int32_t&, PassData&) {}
 void CALSATU(std::int32_t, std::int32_t&, PassData&) {}
 
