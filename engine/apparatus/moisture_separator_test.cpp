@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "apparatus/defaults.h"
+#include "medium/properties.h"
+#include "solver/pipestate.h"
 #include "apparatus/species_test_fixture.h"
 #include "shell/counters.h"
 #include "shell/marker.h"
@@ -33,7 +35,6 @@ constexpr double kPressure = 1.01325;
 // The separator at position 1 (number 10): gas inlet pipe 1, gas outlet 2
 // (code 2), condensate outlet 3 (code 3); components N2 and H2O.
 struct Cooler : testing::TestPlant {
-  std::int32_t ncomp = 2;
   Cooler(std::int32_t nout = 2, std::int32_t gas_code = 2) : TestPlant(1, nout, 22) {
     testing::gas_components(*this, {"N2", "H2O"}, {0.85, 0.15});
     pipe(2, 1, 3, gas_code, 1);
@@ -42,9 +43,7 @@ struct Cooler : testing::TestPlant {
     item(kImeq) = 1.0;
   }
   void stage(std::int32_t iter = 0) {
-    PassData d = data();
-    d.NCOMP = ncomp;
-    d.ITER = iter;
+    PassData d = testing::gas_data(*this, iter);
     std::vector<std::int32_t> in{1}, out;
     for (std::int32_t k = 2; k <= nlin; ++k) out.push_back(k);
     std::int32_t settled = 0;
@@ -170,6 +169,71 @@ TEST_F(MoistureSeparator, DryInletCondensesNothing) {
   EXPECT_EQ(c.frac(2, 1), 1.0);
   EXPECT_EQ(c.frac(2, 2), 0.0);
   EXPECT_EQ(c.EQBASE[0], 0.0);
+}
+
+
+// The pass: humid gas in at 80 C cooled to 30 C against cooling water
+// from 20 C, in a later main iteration with 1 kg/s gas, 0.05 kg/s
+// condensate and 5 kg/s water.
+struct Plant5 : testing::TestPlant {
+  Plant5() : TestPlant(2, 3, 22) {
+    testing::gas_components(*this, {"N2", "H2O"}, {0.85, 0.15});
+    for (std::int32_t k = 2; k <= 3; ++k)
+      for (std::int32_t c = 1; c <= 2; ++c) frac(k, c) = frac(1, c);
+    PIPMM[1] = PIPMM[2] = PIPMM[0];
+    // Pipes: 1 gas in, 2 coolant in, 3 gas out, 4 condensate, 5 coolant out.
+    pipe(1, 2, 1, 1, 2);
+    pipe(2, 2, 1, 1, 1);
+    pipe(3, 1, 3, 2, 1);
+    pipe(4, 1, 3, 3, 1);
+    pipe(5, 1, 3, 1, 1);
+    MEDCOD[1] = MEDCOD[4] = -1.0;
+    APSID1 = {5, 0, 0, 2, 0, 0};  // side-1 outlet and inlet of position 1
+    APDAT.assign(APDAT.size(), kNotGivenPreset);
+    APEQCD[0] = 2;
+    item(kDele) = 0.0;
+    item(1) = 3.0;        // PIN1
+    item(3) = 0.0;        // DELP1
+    item(4) = 20.0;       // TIN1
+    item(9) = kPressure;  // PIN2
+    item(11) = 0.0;       // DELP2
+    item(12) = 80.0;      // TIN2
+    item(13) = 30.0;      // TOUT2
+    PIPMFL = {1.0, 5.0, 0.95, 0.05, 5.0};
+  }
+  // Sweeps of the pass in a later main iteration until it is done.
+  std::int32_t pass() {
+    std::int32_t status = 99;
+    for (std::int32_t sweep = 0; sweep < 3 && status != 0; ++sweep) {
+      PassData d = testing::gas_data(*this, 1);
+      CALMSEP(1, status, d);
+    }
+    return status;
+  }
+};
+
+TEST_F(MoistureSeparator, PassCompletesTheCoolantFromTheEnergyBalance) {
+  Plant5 c;
+  EXPECT_EQ(c.pass(), 0);
+  EXPECT_EQ(c.T(3, 1), 30.0);
+  EXPECT_NEAR(c.T(4, 1), 30.0 - 1e-6, 1e-12);
+  EXPECT_EQ(c.p(4, 1), kPressure);
+  EXPECT_EQ(c.kh(5, 1), 2);
+  const double in = 1.0 * testing::gas_enthalpy(c, 1, 2) + 5.0 * c.h(2, 2);
+  const double out = 0.95 * c.h(3, 1) + 0.05 * c.h(4, 1) + 5.0 * c.h(5, 1);
+  EXPECT_NEAR(in, out, 1e-6);
+  EXPECT_GT(c.T(5, 1), 20.0);
+  EXPECT_THAT(messages(), ElementsAre());
+}
+
+TEST_F(MoistureSeparator, PassWithEveryTemperatureGivenWarns) {
+  Plant5 c;
+  c.item(5) = 25.0;  // TOUT1 as well
+  EXPECT_EQ(c.pass(), 0);
+  EXPECT_THAT(messages(), ElementsAre("", " 4.13 WARNING ---> TOO MUCH DATA AVAILABLE FOR A MOISTURE SEPARATOR",
+                                      "                   (APPARATUS NR.  10) ENERGYBALANCE NOT USED TO CALCULATE",
+                                      "                   A TEMPERATURE!", ""));
+  EXPECT_EQ(WRNCOUNT, 1);
 }
 
 }  // namespace

@@ -42,9 +42,7 @@ struct Split : testing::TestPlant {
   std::int32_t main() const { return nin + 1; }
   std::int32_t separated() const { return nin + 2; }
   void stage(std::int32_t iter = 0) {
-    PassData d = data();
-    d.NCOMP = maxcom;
-    d.ITER = iter;
+    PassData d = testing::gas_data(*this, iter);
     d.NCSEP = conc;
     d.NCBYP = sep;
     std::vector<std::int32_t> in, out;
@@ -237,12 +235,7 @@ struct SplitPass : Split {
     item(11) = 0.0;   // DELP6
     item(4) = 100.0;  // TIN
   }
-  double h(std::int32_t k, std::int32_t j) {
-    PassData d = data();
-    d.NCOMP = maxcom;
-    std::int32_t pipe = k;
-    return HPTMED(p(k, j), T(k, j), 1.0, 1.0, pipe, composition_of(d));
-  }
+  double h(std::int32_t k, std::int32_t j) { return testing::gas_enthalpy(*this, k, j); }
 };
 
 TEST_F(GeneralSeparator, PassSetsTheOutletsTemdifApart) {
@@ -250,9 +243,7 @@ TEST_F(GeneralSeparator, PassSetsTheOutletsTemdifApart) {
   s.item(16) = 10.0;  // TEMDIF
   std::int32_t status = 99;
   {
-    PassData d = s.data();
-    d.NCOMP = s.maxcom;
-    d.ITER = 1;
+    PassData d = testing::gas_data(s, 1);
     CALSEPA(1, status, d);
   }
   EXPECT_EQ(status, 0);
@@ -280,9 +271,7 @@ TEST_F(GeneralSeparator, EqtoutStopsAfterTwentyFiveSteps) {
   s.kt(1, 2) = 2;
   s.known_h(1, 2, s.h(1, 2));
   {
-    PassData d = s.data();
-    d.NCOMP = s.maxcom;
-    d.ITER = 1;
+    PassData d = testing::gas_data(s, 1);
     EQTOUT(1, 0.0, 1, 2, 3, 10.0, d);
   }
   const auto trace = listing();

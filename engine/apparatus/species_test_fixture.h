@@ -12,7 +12,9 @@
 #include "apparatus/test_fixture.h"
 #include "gasmix/gasdata.h"
 #include "gasmix/species.h"
+#include "medium/properties.h"
 #include "runtime/units.h"
+#include "solver/pipestate.h"
 
 namespace vorcalc::testing {
 
@@ -48,6 +50,22 @@ inline void gas_components(testing_support::Plant& plant, std::initializer_list<
   std::int32_t c = 1;
   for (double v : y) plant.frac(1, c++) = v;
   MIXMM(1, plant.PIPCMP, plant.CMPIDX, plant.nlin, plant.maxcom, plant.PIPMM);
+}
+
+// The pass data of `plant` with its components, in main iteration `iter`.
+inline PassData gas_data(testing_support::Plant& plant, std::int32_t iter = 0) {
+  PassData d = plant.data();
+  d.NCOMP = plant.maxcom;
+  d.ITER = iter;
+  return d;
+}
+
+// The enthalpy at end j of pipe k from its pressure and temperature.
+inline double gas_enthalpy(testing_support::Plant& plant, std::int32_t k, std::int32_t j) {
+  const PassData d = gas_data(plant);
+  std::int32_t pipe = k;
+  return HPTMED(plant.p(k, j), plant.T(k, j), 1.0, plant.MEDCOD[static_cast<std::size_t>(k - 1)], pipe,
+                composition_of(d));
 }
 
 }  // namespace vorcalc::testing

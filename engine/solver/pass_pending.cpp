@@ -9,7 +9,6 @@ void CALCOMB(std::int32_t, std::int32_t&, PassData&) {}
 void CALREFO(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL2(std::int32_t, std::int32_t&, PassData&) {}
-void CALMSEP(std::int32_t, std::int32_t&, PassData&) {}
 void CALGASF(std::int32_t, std::int32_t&, PassData&) {}
 void CALPFSAT(std::int32_t, std::int32_t&, PassData&) {}
 void CALREAC(std::int32_t, std::int32_t&, PassData&) {}
