@@ -236,5 +236,37 @@ TEST_F(MoistureSeparator, PassWithEveryTemperatureGivenWarns) {
   EXPECT_EQ(WRNCOUNT, 1);
 }
 
+
+TEST_F(MoistureSeparator, PassChecksTheCoolantPipes) {
+  {
+    SCOPED_TRACE("coolant outlet with another code: counted, the pass goes on");
+    Plant5 c;
+    c.pipe(5, 1, 3, 2, 1);
+    EXPECT_EQ(c.pass(), 0);
+    const auto m = messages();
+    ASSERT_GE(m.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(m.begin(), m.begin() + 5),
+              (std::vector<std::string>{"",
+                                        " 4.?? WARNING ---> WRONG USE OF PIPECODES FOR PIPES OF THE PRIMAIRY MEDIUM",
+                                        "                   OF A MOISTURE SEPARATOR (APPARATUS NR.  10)",
+                                        "                   THEY SHOULD BOTH HAVE HAD CODE 1 !", ""}));
+    EXPECT_GE(WRNCOUNT, 1);
+    EXPECT_NEAR(c.T(4, 1), 30.0 - 1e-6, 1e-12);
+  }
+  RSTCNT();
+  fresh_files();
+  {
+    SCOPED_TRACE("coolant side without its outlet: error 4.11 on every sweep");
+    Plant5 c;
+    c.APSID1 = {0, 0, 0, 2, 0, 0};
+    std::int32_t status = 99;
+    PassData d = testing::gas_data(c, 1);
+    CALMSEP(1, status, d);
+    EXPECT_THAT(messages(), ElementsAre("", " 4.11 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
+                                        "                 MOISTURE SEPARATOR (APPARATUS NUMBER  10).", ""));
+    EXPECT_EQ(NERRS(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace vorcalc
