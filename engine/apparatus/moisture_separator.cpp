@@ -261,8 +261,10 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
   if (energy_equation && missing == 1 && gas.out != 0) {
     const double dele = item(d, position, kDele);
     if (at(d.KNWT, n, gas.out, kPipeStart) == 0) {
-      if (d.ITER == 0) {
-        const double t = ISDEF(item(d, position, kEsttgs)) ? item(d, position, kEsttgs) : item(d, position, kTout2);
+      const double t = ISDEF(item(d, position, kEsttgs)) ? item(d, position, kEsttgs) : item(d, position, kTout2);
+      // Without an estimate (the dry gas of the condensate mode) the gas
+      // outlet waits for a later sweep.
+      if (d.ITER == 0 && ISDEF(t)) {
         std::int32_t pipe = gas.out;
         at(d.PIPT, n, gas.out, kPipeStart) = t;
         at(d.KNWT, n, gas.out, kPipeStart) = kLevelComputed;
@@ -270,7 +272,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
                                                     at(d.MEDCOD, gas.out), pipe, composition_of(d));
         at(d.KNWH, n, gas.out, kPipeStart) = kLevelComputed;
         condensate_follows(gas.out, gas.cond, d);
-      } else {
+      } else if (d.ITER > 0 && gas.cond != 0) {
         EQTOUT(position, dele, gas.in, gas.out, gas.cond, 1.0, d);
       }
     } else {

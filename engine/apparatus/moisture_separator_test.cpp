@@ -268,5 +268,19 @@ TEST_F(MoistureSeparator, PassChecksTheCoolantPipes) {
   }
 }
 
+
+TEST_F(MoistureSeparator, PassFindsTheGasOutletByTheOutletIteration) {
+  Plant5 c;
+  c.item(kTout2) = kNotGivenPreset;
+  c.item(5) = 25.0;  // TOUT1: the gas outlet is the state left
+  EXPECT_EQ(c.pass(), 0);
+  // The gas leaves 1 K warmer than the condensate, by the energy balance.
+  EXPECT_NEAR(c.T(3, 1) - c.T(4, 1), 1.0, 0.01);
+  const double in = 1.0 * testing::gas_enthalpy(c, 1, 2) + 5.0 * c.h(2, 2);
+  const double out = 0.95 * c.h(3, 1) + 0.05 * c.h(4, 1) + 5.0 * c.h(5, 1);
+  EXPECT_NEAR(in, out, 1e-6);
+  EXPECT_EQ(listing()[0], " EQTOUT, ITERATION NO.  1");
+}
+
 }  // namespace
 }  // namespace vorcalc
