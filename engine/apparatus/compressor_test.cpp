@@ -6,7 +6,7 @@
 
 #include "apparatus/compressor.h"
 #include "apparatus/defaults.h"
-#include "apparatus/test_fixture.h"
+#include "apparatus/species_test_fixture.h"
 #include "gasmix/gasdata.h"
 #include "gasmix/species.h"
 #include "runtime/numeric.h"
@@ -38,21 +38,7 @@ enum Slot : std::int32_t {
 //   dh   = dh_s / 0.85 = 165.9942 kJ/kg, at T2 = 178.0594 C
 constexpr double kRiseIsentropic = 141.0951, kRise = 165.9942, kOutletT = 178.0594;
 
-struct Compressors : testing::ApparatusTest {
-  void SetUp() override {
-    ApparatusTest::SetUp();
-    GASDATA = {};
-    ASSERT_EQ(corvane::runtime::units().open(kUnitSpecies,
-                                             (std::filesystem::path(EXAMPLES_DIR) / "VANEGAS").string(),
-                                             corvane::runtime::OpenStatus::Old),
-              0);
-    GASRD();
-  }
-  void TearDown() override {
-    GASDATA = {};
-    ApparatusTest::TearDown();
-  }
-};
+using Compressors = testing::SpeciesTest;
 
 // The compressor at position 1 (number 10) with `nin` inlet pipes (from
 // position 2) and `nout` outlet pipes (to position 3), all of air.

@@ -10,12 +10,10 @@
 namespace vorcalc {
 
 void DEFCOMB(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(13, eeqcod, apname); }
-void DEFMSEP(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(22, eeqcod, apname); }
 void DEFGASF(std::int32_t type, ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
   type_defaults(type, eeqcod, apname);
 }
 void DEFPFSAT(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(25, eeqcod, apname); }
-void DEFSEPA(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(26, eeqcod, apname); }
 void DEFREAC(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(27, eeqcod, apname); }
 void DEFSATU(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(28, eeqcod, apname); }
 

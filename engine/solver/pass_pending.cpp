@@ -9,10 +9,8 @@ void CALCOMB(std::int32_t, std::int32_t&, PassData&) {}
 void CALREFO(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL2(std::int32_t, std::int32_t&, PassData&) {}
-void CALMSEP(std::int32_t, std::int32_t&, PassData&) {}
 void CALGASF(std::int32_t, std::int32_t&, PassData&) {}
 void CALPFSAT(std::int32_t, std::int32_t&, PassData&) {}
-void CALSEPA(std::int32_t, std::int32_t&, PassData&) {}
 void CALREAC(std::int32_t, std::int32_t&, PassData&) {}
 void CALSATU(std::int32_t, std::int32_t&, PassData&) {}
 
@@ -20,10 +18,8 @@ void CMCOMB(std::int32_t, StageLists&, PassData&) {}
 void CMREFO(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL2(std::int32_t, StageLists&, PassData&) {}
-void CMMSEP(std::int32_t, StageLists&, PassData&) {}
 void CMGASF(std::int32_t, StageLists&, PassData&) {}
 void CMPFSAT(std::int32_t, StageLists&, PassData&) {}
-void CMSEPA(std::int32_t, StageLists&, PassData&) {}
 void CMREAC(std::int32_t, StageLists&, PassData&) {}
 void CMSATU(std::int32_t, StageLists&, PassData&) {}
 

@@ -1,0 +1,318 @@
+// The moisture separator and gas cooler (TYPE 22): a gas mixture (side 2)
+// cooled against a coolant (side 1) gives up the water that condenses.
+// Either the condensate flow per unit gas flow is given (CGRATI) and the
+// gas leaves at its dew point, or the gas outlet temperature is given and
+// the gas leaves with at most the water that saturates it there.
+#include <cmath>
+
+#include "apparatus/defaults.h"
+#include "apparatus/flow_equation.h"
+#include "apparatus/pass_support.h"
+#include "apparatus/separator.h"
+#include "apparatus/stream.h"
+#include "apparatus/types.h"
+#include "gasmix/species.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "shell/pipehelp.h"
+#include "solver/pressure.h"
+#include "solver/pipestate.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::write_fmt;
+
+constexpr std::int32_t kStreamData1 = 1, kStreamData2 = 9, kDeltl = 16;
+constexpr std::int32_t kDele = 7, kRpsm = 8, kPout2 = 10, kTout2 = 13, kImeq = 15, kEsttgs = 18, kCgrati = 19,
+                       kDelth = 20, kEstpgs = 21;
+constexpr std::int32_t kGasCode = 2, kCondensateCode = 3;
+constexpr double kWaterCode = -1.0, kGasMixtureCode = 1.0;
+// The condensate leaves just colder than the gas, and the gas is taken at
+// its saturation state from just the other side.
+constexpr double kDewOffset = 1e-6;
+
+// The component position of the first "H2O", 0 when there is none.
+std::int32_t water_component(const PassData& d) {
+  for (std::int32_t c = 1; c <= d.NCOMP; ++c)
+    if (at(d.COMPNM, c) == "H2O") return c;
+  return 0;
+}
+
+double& fraction(PassData& d, std::int32_t pipe, std::int32_t c) { return at(d.PIPCMP, d.NLIN + 7, pipe, c); }
+
+void report_3_45(std::int32_t no) {
+  write_fmt(kUnitMessages,
+            "(/' 3.45 ERROR   ---> MOISTURE SEPARATOR',' (APPARATUS NUMBER',I4,')'/"
+            "'                   ALWAYS SPECIFY POUT2 OR ESTPGS.'/"
+            "'                   TO DETERMINE MASS FLOW OF',' CONDENSATE, SPECIFY CGRATI'/"
+            "'                   DO =NOT= SPECIFY TOUT2 OR ESTTGS'/"
+            "'                   TO DETERMINE EXIT GAS TEMPERATURE',' SPECIFY TOUT2 OR ESTTGS'/"
+            "'                   DO =NOT= SPECIFY CGRATI'/)",
+            no);
+  CNTERR();
+}
+
+// One side of the separator in the pass: its inlet, its outlet (the gas
+// outlet on side 2) and, on side 2, the condensate outlet; 0 where absent.
+struct Side {
+  std::int32_t in = 0, out = 0, cond = 0;
+  std::int32_t state = 0;
+};
+
+// The condensate leaves just colder than the gas, once the gas is known.
+void condensate_follows(std::int32_t gas, std::int32_t cond, PassData& d) {
+  const std::int32_t n = d.NLIN;
+  if (cond == 0 || at(d.KNWT, n, gas, kPipeStart) < kLevelComputed) return;
+  const double t = at(d.PIPT, n, gas, kPipeStart) - kDewOffset;
+  at(d.PIPT, n, cond, kPipeStart) = t;
+  at(d.KNWT, n, cond, kPipeStart) = kLevelComputed;
+  std::int32_t pipe = cond;
+  at(d.PIPH, n, cond, kPipeStart) =
+      HPTMED(at(d.PIPP, n, cond, kPipeStart), t, at(d.PIPXI, cond), kGasMixtureCode, pipe, composition_of(d));
+  at(d.KNWH, n, cond, kPipeStart) = kLevelComputed;
+}
+
+// Pressures and stream data of one side (items from `first`): the state
+// 9 becomes 8, 7 once the pressures are settled.
+void side_data(std::int32_t position, std::int32_t no, Side& side, std::int32_t first, std::int32_t& missing,
+               PassData& d) {
+  if (side.state == 0 || side.in == 0 || side.out == 0) return;
+  const std::int32_t n = d.NLIN;
+  if (side.state == 9) side.state = 8;
+  const std::span<const std::int32_t> in(&side.in, 1), out(&side.out, 1);
+  double pin = item(d, position, first), pout = item(d, position, first + 1);
+  if (PRSLK2(n, d.EPS, 1, out, pout, 1, in, pin, item(d, position, first + 2), d.KNWP, d.PIPP) != 0) return;
+  if (side.cond != 0 && at(d.KNWP, n, side.cond, kPipeStart) == 0)
+    SETKNOWN(n, side.cond, kPipeStart, at(d.PIPP, n, side.out, kPipeStart), kLevelComputed, d.KNWP, d.PIPP);
+  side.state = 7;
+  double tin = item(d, position, first + 3), tout = item(d, position, first + 4);
+  PTDAT2(no, missing, side.state, 1, out, 1, in, tout, tin, kNotGiven, kNotGiven, item(d, position, first + 5), d);
+}
+
+bool temperature_known(const PassData& d, std::int32_t pipe, std::int32_t end) {
+  return pipe != 0 && at(d.KNWT, d.NLIN, pipe, end) > 0;
+}
+
+}  // namespace
+
+void DEFMSEP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(22, eeqcod, apname);
+  // DELTH arrives in the slot the equation set-up later fills with the
+  // separator's mass equation.
+  data[kDelth - 1] = data[kImeq - 1];
+  data[kImeq - 1] = kNotGivenPreset;
+  if (!ISDEF(data[kRpsm - 1])) data[kRpsm - 1] = 1.0;
+  if (!ISDEF(data[kDele - 1])) data[kDele - 1] = 0.0;
+}
+
+void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
+  const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
+  if (s.nin != 1 || s.nout != 2) {
+    write_fmt(kUnitMessages,
+              "(/' 3.41 ERROR ---> A MOISTURE SEPARATOR (APPARATUS NR. ',I3,') MUST HAVE ONE'/"
+              "'                 SECONDAIRY INLET PIPE AND TWO',' SECONDAIRY OUTLET PIPES.'/)",
+              no);
+    CNTERR();
+    return;
+  }
+  const std::int32_t in = s.inlets[0];
+  std::int32_t gas = 0, cond = 0;
+  if (!outlets_by_code(s.outlets.first(2), kGasCode, kCondensateCode, gas, cond, d)) {
+    write_fmt(kUnitMessages,
+              "(/' 3.42 ERROR ---> INCORRECT PIPECODES FOR MOISTURE SEPA','RATOR (APPARATUS NR ',I3,').'/"
+              "'                 USE THE FOLLOWING CODES:'/"
+              "'                 - GAS PIPE        :  CODE = 2'/"
+              "'                 - CONDENSATE PIPE :  CODE = 3'/)",
+              no);
+    CNTERR();
+    return;
+  }
+
+  const std::int32_t water = water_component(d);
+  double yw = water != 0 ? fraction(d, in, water) : 0.0;
+  if (!(yw > 0.0)) {
+    write_fmt(kUnitMessages,
+              "(/' 3.43 WARNING ---> NO \"H2O\" IN INLET PIPE OF COOLER'/"
+              "'                   (APPARATUS NUMBER ',I3,', PIPE',' NUMBER ',I3,').'/"
+              "'                   CHANGE COMPOSTION FOR THIS PIPE !'/)",
+              no, at(d.PIPNUM, in));
+    CNTWRN();
+    yw = 0.0;
+  }
+  for (std::int32_t c = 1; c <= d.NCOMP; ++c) fraction(d, cond, c) = c == water ? 1.0 : 0.0;
+  MIXMM(cond, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+
+  const double cgrati = item(d, position, kCgrati);
+  const bool condensate_mode = ISDEF(cgrati);
+  double P = 0.0, T = 0.0;
+  if (d.ITER == 0) {
+    P = ISDEF(item(d, position, kEstpgs)) ? item(d, position, kEstpgs) : item(d, position, kPout2);
+    T = ISDEF(item(d, position, kEsttgs)) ? item(d, position, kEsttgs) : item(d, position, kTout2);
+    if (!ISDEF(P) || condensate_mode == ISDEF(T)) {
+      report_3_45(no);
+      return;
+    }
+  } else {
+    P = at(d.PIPP, n, gas, kPipeStart);
+    T = at(d.PIPT, n, gas, kPipeStart);
+  }
+
+  const double m_cond = at(d.PIPMM, cond), m_in = at(d.PIPMM, in);
+  double yout = yw;
+  if (!condensate_mode) {
+    const double psat = PTXMED(T - kDewOffset, 1.0, at(d.PIPXI, gas), kWaterCode, gas);
+    if (psat < yw * P) yout = psat / P;
+  } else {
+    const double wanted = d.ITER == 0 ? cgrati : at(d.PIPMFL, cond);
+    const double inflow = d.ITER == 0 ? 1.0 : at(d.PIPMFL, in);
+    // Without a water component no condensate can form: any wish for one
+    // is short of water, none is no change.
+    const double nc = m_cond > 0.0 ? wanted / m_cond : (wanted > 0.0 ? HUGE_VAL : 0.0);
+    const double nin = inflow / m_in;
+    if (yw * nin < nc) {
+      write_fmt(kUnitMessages,
+                "(/' 3.44 WARNING ---> IN A MOISTURE SEPARATOR (APPARAT','US NR. ',I3,') NOT ENOUGH '/"
+                "'                   WATER IS COMING IN, TO REACH THE ','REQUIRED  MASSFLOW '/"
+                "'                   RATE OF CONDENSATE!!'/)",
+                no);
+      CNTWRN();
+      yout = 0.0;
+    } else {
+      yout = (yw * nin - nc) / (nin - nc);
+    }
+  }
+
+  // An inlet of water alone leaves nothing else to scale.
+  const double scale = yw < 1.0 ? (1.0 - yout) / (1.0 - yw) : 0.0;
+  for (std::int32_t c = 1; c <= d.NCOMP; ++c) fraction(d, gas, c) = c == water ? yout : fraction(d, in, c) * scale;
+  MIXMM(gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+  const double r = (yw - yout) * (m_cond / m_in) / (1.0 - yout);
+
+  if (!condensate_mode) {
+    FlowEquation eq;
+    if (!flow_equation_rows(no, in, static_cast<std::int32_t>(std::lround(item(d, position, kImeq))), d, eq)) return;
+    at(d.EQBASE, n, eq.row, in) = r;
+    at(d.EQBASE, n, eq.row, cond) = -1.0;
+    return;
+  }
+  if (d.ITER == 0) at(d.PIPMFL, cond) = r;
+  // A dry gas has no dew point: its outlet state is left to the pass.
+  if (yout > 0.0) {
+    const double t_gas = TPXMED(yout * P, 1.0, at(d.PIPXI, gas), kWaterCode, gas) + kDewOffset;
+    std::int32_t pipe = gas;
+    const double h_gas = HPTMED(P, t_gas, at(d.PIPXI, gas), kGasMixtureCode, pipe, composition_of(d));
+    SETKNOWN(n, gas, kPipeStart, t_gas, kLevelComputed, d.KNWT, d.PIPT);
+    SETKNOWN(n, gas, kPipeStart, h_gas, kLevelComputed, d.KNWH, d.PIPH);
+  }
+}
+
+void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
+  const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
+  Side sides[2];
+  sides[0].state = status % 10;
+  sides[1].state = status / 10 % 10;
+  for (std::int32_t k = 1; k <= 2; ++k) {
+    Side& side = sides[k - 1];
+    const SidePipes s = side_pipes(position, k, d);
+    if (k == 1 && (s.nin != 1 || s.nout != 1)) {
+      write_fmt(kUnitMessages,
+                "(/' 4.11 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO',' NOT ALLOWED FOR'/"
+                "'                 MOISTURE SEPARATOR',' (APPARATUS NUMBER ',I3,').'/)",
+                no);
+      CNTERR();
+    }
+    if (s.nin < 1 || s.nout < 1) continue;
+    side.in = s.in[0];
+    side.out = s.out[0];
+    if (at(d.PIPCON, n, side.out, 3) == at(d.PIPCON, n, side.in, 4)) {
+      if (k == 2 && s.nout > 1) side.cond = s.out[1];
+    } else if (k == 1) {
+      write_fmt(kUnitMessages,
+                "(/' 4.?? WARNING ---> WRONG USE OF PIPECODES FOR PIPES OF',' THE PRIMAIRY MEDIUM'/"
+                "'                   OF A MOISTURE SEPARATOR',' (APPARATUS NR. ',I3,')'/"
+                "'                   THEY SHOULD BOTH HAVE HAD CODE 1 !'/)",
+                no);
+      CNTWRN();
+    } else if (s.nout > 1) {
+      side.cond = side.out;
+      side.out = s.out[1];
+    }
+  }
+  Side& coolant = sides[0];
+  Side& gas = sides[1];
+  std::int32_t missing = 0;
+  side_data(position, no, coolant, kStreamData1, missing, d);
+  side_data(position, no, gas, kStreamData2, missing, d);
+  const auto rebuild = [&] { status = 10 * gas.state + coolant.state; };
+  if (coolant.state >= 8 || gas.state >= 8) return rebuild();
+
+  if (item(d, position, kDelth) > -8888.0 && coolant.out != 0 && gas.in != 0)
+    PTDIFF(no, missing, coolant.out, gas.in, item(d, position, kDelth), DiffKind::Temperature, d);
+  if (item(d, position, kDeltl) > -8888.0 && coolant.in != 0 && gas.out != 0)
+    PTDIFF(no, missing, coolant.in, gas.out, item(d, position, kDeltl), DiffKind::Temperature, d);
+  if (gas.out != 0) condensate_follows(gas.out, gas.cond, d);
+
+  const bool energy_equation = at(d.APEQCD, position) == 2;
+  if (energy_equation && missing == 1 && gas.out != 0) {
+    const double dele = item(d, position, kDele);
+    if (at(d.KNWT, n, gas.out, kPipeStart) == 0) {
+      const double t = ISDEF(item(d, position, kEsttgs)) ? item(d, position, kEsttgs) : item(d, position, kTout2);
+      // Without an estimate (the dry gas of the condensate mode) the gas
+      // outlet waits for a later sweep.
+      if (d.ITER == 0 && ISDEF(t)) {
+        std::int32_t pipe = gas.out;
+        at(d.PIPT, n, gas.out, kPipeStart) = t;
+        at(d.KNWT, n, gas.out, kPipeStart) = kLevelComputed;
+        at(d.PIPH, n, gas.out, kPipeStart) = HPTMED(at(d.PIPP, n, gas.out, kPipeStart), t, at(d.PIPXI, gas.out),
+                                                    at(d.MEDCOD, gas.out), pipe, composition_of(d));
+        at(d.KNWH, n, gas.out, kPipeStart) = kLevelComputed;
+        condensate_follows(gas.out, gas.cond, d);
+      } else if (d.ITER > 0 && gas.cond != 0) {
+        EQTOUT(position, dele, gas.in, gas.out, gas.cond, 1.0, d);
+      }
+    } else {
+      if (d.ITER == 0) {
+        const double condensate =
+            ISDEF(item(d, position, kCgrati)) ? item(d, position, kCgrati) : at(d.PIPMFL, gas.cond);
+        const auto first_flow = [&](std::int32_t pipe, double m) {
+          if (pipe == 0) return;
+          at(d.PIPMFL, pipe) = m;
+          at(d.PIPMRK, pipe) = kLevelComputed;
+        };
+        first_flow(coolant.in, item(d, position, kRpsm));
+        first_flow(coolant.out, item(d, position, kRpsm));
+        first_flow(gas.in, 1.0);
+        first_flow(gas.cond, condensate);
+        first_flow(gas.out, 1.0 - condensate);
+      }
+      EBPIPE(position, dele, d);
+    }
+    status = 0;
+    return;
+  }
+  if (missing == 0) {
+    if (energy_equation) {
+      write_fmt(kUnitMessages,
+                "(/' 4.13 WARNING ---> TOO MUCH DATA AVAILABLE FOR A MOI','STURE SEPARATOR'/"
+                "'                   (APPARATUS NR. ',I3,') ENERGYBALANCE',' NOT USED TO CALCULATE'/"
+                "'                   A TEMPERATURE!'/)",
+                no);
+      CNTWRN();
+    }
+    status = 0;
+    return;
+  }
+  if (temperature_known(d, coolant.in, kPipeEnd) && temperature_known(d, coolant.out, kPipeStart))
+    coolant.state = 0;
+  if (temperature_known(d, gas.in, kPipeEnd) && temperature_known(d, gas.out, kPipeStart) &&
+      temperature_known(d, gas.cond, kPipeStart))
+    gas.state = 0;
+  rebuild();
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,170 @@
+// The pass of the general separator (TYPE 26): the pressures and
+// temperatures of its two outlets, and the iteration on the outlet
+// temperatures that it shares with the moisture separator.
+#include <cmath>
+
+#include "apparatus/pass_support.h"
+#include "apparatus/separator.h"
+#include "apparatus/stream.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "shell/pipehelp.h"
+#include "solver/pipestate.h"
+#include "solver/pressure.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::write_fmt;
+
+constexpr std::int32_t kPin = 1, kPout5 = 2, kDelp5 = 3, kTin = 4, kTout5 = 5, kDelt5 = 6, kPout6 = 10,
+                       kDelp6 = 11, kTout6 = 13, kDelt6 = 14, kTemdif = 16;
+constexpr std::int32_t kMainCode = 5;
+constexpr std::int32_t kSteps = 25;
+constexpr double kAccuracy = static_cast<double>(0.01F);
+// Search mode of PLOW and PHIGH that passes over pipes without a pressure.
+constexpr std::int32_t kSkipUnknown = 4;
+
+void set_fixed(std::span<double> values, std::span<std::int32_t> levels, std::int32_t nlin, std::int32_t pipe,
+               std::int32_t end, double v) {
+  SETKNOWN(nlin, pipe, end, v, kLevelFixed, levels, values);
+}
+
+void too_much_data(std::int32_t sep, std::int32_t no, const char* item) {
+  write_fmt(kUnitMessages,
+            "(/' ',A,' WARNING ---> TO MUCH DATA AVAILABLE FOR PIPE ',I3,' CONNECTED WITH SEPARATOR'/"
+            "'                   (APPARATUS NUMBER ',I3,').'/"
+            "'                   TO PROCEED CALCULATION, THE ',A,' OF',' THIS APPARATUS IS'/"
+            "'                   NEGLECTED.'/)",
+            item[3] == 'P' ? "4.77" : "4.76", sep, no, item);
+}
+
+}  // namespace
+
+void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, std::int32_t moist, double temdif,
+            PassData& d) {
+  const std::int32_t n = d.NLIN;
+  const Composition comp = composition_of(d);
+  double& t_moist = at(d.PIPT, n, moist, kPipeStart);
+  const double& t_gas = at(d.PIPT, n, gas, kPipeStart);
+  if (d.ITER == 0) t_moist = at(d.PIPT, n, in, kPipeEnd);
+  at(d.KNWT, n, moist, kPipeStart) = kLevelComputed;
+  double dT = 0.0;
+  for (std::int32_t k = 1; k <= kSteps; ++k) {
+    t_moist += dT;
+    std::int32_t pipe = moist;
+    at(d.PIPH, n, moist, kPipeStart) =
+        HPTMED(at(d.PIPP, n, moist, kPipeStart), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), pipe, comp);
+    at(d.KNWH, n, moist, kPipeStart) = kLevelComputed;
+    for (std::int32_t j : {kPipeStart, kPipeEnd}) {
+      at(d.KNWH, n, gas, j) = 0;
+      at(d.KNWT, n, gas, j) = 0;
+    }
+    EBPIPE(position, q, d);
+    const double e = temdif + t_moist - t_gas;
+    write_fmt(kUnitListing, "(' EQTOUT, ITERATION NO. ',I2/' TGAS= ',F7.2,' TMOIS= ',F7.2/' WITH ACCURACY ',F5.2)",
+              k, t_gas, t_moist, e);
+    if (std::fabs(e) <= kAccuracy) return;
+    const double cp_gas =
+        CPPTMED(at(d.PIPP, n, gas, kPipeStart), t_gas, at(d.PIPXI, gas), at(d.MEDCOD, gas), gas, comp);
+    const double cp_moist =
+        CPPTMED(at(d.PIPP, n, moist, kPipeStart), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), moist, comp);
+    const double m_gas = at(d.PIPMFL, gas), m_moist = at(d.PIPMFL, moist);
+    dT = -e * cp_gas * m_gas / (cp_gas * m_gas + m_moist * cp_moist);
+    write_fmt(kUnitListing, "(' CP1= ',F10.5,' CP2= ',F10.5,' NEW DT: ',F5.2/)", cp_gas, cp_moist, dT);
+  }
+  write_fmt(kUnitMessages,
+            "(/' 4.78 WARNING ---> IN THE CALCULATION OF THE OUTLET ','TEMPERATURES OF A'/"
+            "'                   GENERAL SEPARATOR (APPARATUS NR. ',I3,') THE MAXIMUM'/"
+            "'                   NUMBER OF ITERATIONS WAS REACHED!!'/"
+            "'                   THE CALCULATIONS PROCEED WITH A ','TEMPERATURE DIFFERENCE'/"
+            "'                   BETWEEN THE OUTLETPIPES, THAT IS ','NOT THE USER ASSIGNED'/"
+            "'                   ',F7.2,' \xB0" "C, BUT ',F7.2,' \xB0" "C!!'/)",
+            at(d.APNUM, position), temdif, t_gas - t_moist);
+}
+
+void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
+  const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
+  SidePipes s = side_pipes(position, kSide2, d);
+  // The composition stage reports separators without these pipes.
+  if (s.nin < 1 || s.nout < 2) return;
+  if (status == kFirstPass) status = 8;
+  const std::int32_t in = s.in[0];
+  const bool first_main = at(d.PIPCON, n, s.out[0], 3) == kMainCode;
+  const std::int32_t main = first_main ? s.out[0] : s.out[1], sep = first_main ? s.out[1] : s.out[0];
+  const auto value = [&](std::int32_t slot) { return item(d, position, slot); };
+  // Not the test against EPS: with a small EPS the widened single-precision
+  // marker would count as given.
+  const auto has = [&](std::int32_t slot) { return ISDEF(value(slot)); };
+  const auto inlets = std::span<const std::int32_t>(s.in).first(static_cast<std::size_t>(s.nin));
+  const auto outlets = std::span<const std::int32_t>(s.out).first(static_cast<std::size_t>(s.nout));
+  std::int32_t missing = 0;
+
+  if (status >= 8) {
+    if (has(kPin)) {
+      set_fixed(d.PIPP, d.KNWP, n, in, kPipeEnd, value(kPin));
+    } else {
+      double p = 0.0;
+      std::int32_t mode = kSkipUnknown;
+      if (PLOW(n, d.EPS, inlets, s.nin, p, mode, d.KNWP, d.PIPP) == 0)
+        PSETIN(n, inlets, s.nin, p, kLevelComputed, d.KNWP, d.PIPP);
+    }
+    if (has(kPout5)) set_fixed(d.PIPP, d.KNWP, n, main, kPipeStart, value(kPout5));
+    if (has(kPout6)) set_fixed(d.PIPP, d.KNWP, n, sep, kPipeStart, value(kPout6));
+    if (at(d.KNWP, n, main, kPipeStart) < kLevelComputed || at(d.KNWP, n, sep, kPipeStart) < kLevelComputed) {
+      double p = 0.0;
+      std::int32_t mode = kSkipUnknown;
+      if (PHIGH(n, d.EPS, outlets, s.nout, p, mode, d.KNWP, d.PIPP) == 0)
+        for (std::int32_t o : {main, sep})
+          if (at(d.KNWP, n, o, kPipeStart) < kLevelComputed)
+            PSETOUT(n, std::span<const std::int32_t>(&o, 1), 1, p, kLevelComputed, d.KNWP, d.PIPP);
+    }
+    PTDIFF(no, missing, in, main, value(kDelp5), DiffKind::Pressure, d);
+    if (has(kDelp6)) {
+      if (at(d.KNWP, n, in, kPipeEnd) < kLevelComputed || at(d.KNWP, n, sep, kPipeStart) < kLevelComputed)
+        PTDIFF(no, missing, in, sep, value(kDelp6), DiffKind::Pressure, d);
+      else if (std::fabs(at(d.PIPP, n, in, kPipeEnd) - value(kDelp6) - at(d.PIPP, n, sep, kPipeStart)) >= d.EPS)
+        too_much_data(at(d.PIPNUM, sep), no, "DELP6");
+    }
+    if (at(d.KNWP, n, main, kPipeStart) >= kLevelComputed && at(d.KNWP, n, sep, kPipeStart) >= kLevelComputed)
+      status = 7;
+    else
+      return;
+  }
+
+  if (has(kTin)) set_fixed(d.PIPT, d.KNWT, n, in, kPipeEnd, value(kTin));
+  if (has(kTout5)) set_fixed(d.PIPT, d.KNWT, n, main, kPipeStart, value(kTout5));
+  if (has(kTout6)) set_fixed(d.PIPT, d.KNWT, n, sep, kPipeStart, value(kTout6));
+  missing = 0;
+  PIPSTA(kSelectEnd, s.nin, inlets, missing, d);
+  PIPSTA(kSelectStart, s.nout, outlets, missing, d);
+  PTDIFF(no, missing, in, main, value(kDelt5), DiffKind::Temperature, d);
+  if (has(kDelt6)) {
+    if (at(d.KNWT, n, in, kPipeEnd) < kLevelComputed || at(d.KNWT, n, sep, kPipeStart) < kLevelComputed)
+      PTDIFF(no, missing, in, sep, value(kDelt6), DiffKind::Temperature, d);
+    else if (std::fabs(value(kDelt6) + at(d.PIPT, n, in, kPipeEnd) - at(d.PIPT, n, sep, kPipeStart)) >= d.EPS)
+      too_much_data(at(d.PIPNUM, sep), no, "DELT6");
+  }
+
+  if (has(kTemdif)) {
+    const double temdif = value(kTemdif);
+    double handed = temdif;
+    if (d.ITER == 0) {
+      handed = 0.0;
+      for (std::int32_t k : {in, main, sep}) at(d.PIPMRK, k) = kLevelComputed;
+    }
+    if (missing == 1) {
+      EBPIPE(position, handed, d);
+    } else if (missing == 2) {
+      if (at(d.KNWT, n, in, kPipeEnd) < kLevelComputed) return;
+      EQTOUT(position, handed, in, main, sep, temdif, d);
+    }
+  }
+  if (at(d.KNWT, n, main, kPipeStart) >= kLevelComputed && at(d.KNWT, n, sep, kPipeStart) >= kLevelComputed)
+    status = 0;
+}
+
+}  // namespace vorcalc
