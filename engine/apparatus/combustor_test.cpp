@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "apparatus/defaults.h"
 #include "apparatus/test_fixture.h"
 #include "gasmix/species.h"
+#include "medium/properties.h"
+#include "solver/pipestate.h"
 
 namespace vorcalc {
 namespace {
@@ -65,6 +68,97 @@ TEST_F(CombustorTest, StoichiometricRatioFollowsTheOxygenBalance) {
   double ratio = 0.0;
   STOICH(2, 7, f.names, f.x, 1, 2, f.mm, ratio);
   EXPECT_NEAR(ratio, 17.13, 0.005);
+}
+
+// Methane (pipe 1, inlet code 2) and air (pipe 2) burnt to a flue gas
+// (pipe 3, outlet code 5) in the combustor at position 1, number 10.
+struct Burner : TestPlant {
+  static constexpr std::int32_t kMaxcom = 20;
+  std::vector<std::int32_t> reacls{10};
+  std::vector<double> reacmp = std::vector<double>(kMaxcom), react1{0.0}, react2{0.0}, react3{0.0};
+  std::vector<double> work = std::vector<double>(kMaxcom), ncsep, ncbyp;
+  std::int32_t ncomp = 8, iteration = 0;
+
+  Burner() : TestPlant(2, 1, 13) {
+    Burner& b = *this;
+    b.maxcom = kMaxcom;
+    const auto l = static_cast<std::size_t>(b.nlin), c = static_cast<std::size_t>(kMaxcom);
+    b.COMPNM.assign(c, corvane::runtime::Text<8>());
+    const char* names[] = {"CH4", "O2", "N2", "CO2", "H2O", "CO", "H2", "AR"};
+    for (std::size_t k = 0; k < 8; ++k) b.COMPNM[k] = corvane::runtime::Text<8>(names[k]);
+    b.CMPIDX.assign(c, 0);
+    for (std::int32_t k = 1; k <= b.ncomp; ++k) SPINDX(k, b.COMPNM, b.CMPIDX);
+    b.PIPCMP.assign((l + 7) * c, 0.0);
+    b.PIPMM.assign(l + 7, 0.0);
+    b.PIPLHV.assign(l + 7, 0.0);
+    b.MEDCOD.assign(l, 1.0);
+    b.ncsep.assign(l * (c + 1), 0.0);
+    b.ncbyp.assign(l * (c + 1), 0.0);
+    b.pipe(1, 2, 1, 1, 2);
+    b.pipe(3, 1, 3, 5, 1);
+    b.frac(1, 1) = 1.0;
+    b.frac(2, 2) = 0.21;
+    b.frac(2, 3) = 0.79;
+    for (std::int32_t k = 1; k <= 2; ++k) MIXMM(k, b.PIPCMP, b.CMPIDX, b.nlin, b.ncomp, b.PIPMM);
+    std::array<double, 50> items;
+    items.fill(kNotGiven);
+    std::int32_t code = kNotGivenInt;
+    ApparatusName name("XXXXXXXXXXXX");
+    DEFCOMB(items, code, name);
+    for (std::int32_t k = 1; k <= 50; ++k) b.item(k) = items[static_cast<std::size_t>(k - 1)];
+    b.APEQCD[0] = code;
+  }
+  double& item(std::int32_t slot) { return APDAT[static_cast<std::size_t>(slot - 1) * static_cast<std::size_t>(napp)]; }
+
+  PassData pass() {
+    PassData d = data();
+    d.ITER = iteration;
+    d.NCOMP = ncomp;
+    d.NUMCEC = 1;
+    d.REACLS = reacls;
+    d.REACMP = reacmp;
+    d.REACT1 = react1;
+    d.REACT2 = react2;
+    d.REACT3 = react3;
+    d.CMPWK1 = work;
+    d.NCSEP = ncsep;
+    d.NCBYP = ncbyp;
+    return d;
+  }
+  void stage() {
+    PassData d = pass();
+    std::int32_t settled = 0;
+    const std::int32_t in[] = {1, 2}, out[] = {3};
+    StageLists s{3, in, out, 2, 1, settled};
+    CMCOMB(1, s, d);
+    ncomp = d.NCOMP;
+  }
+  double h(std::int32_t k, double p, double T) {
+    PassData d = pass();
+    std::int32_t row = k;
+    return HPTMED(p, T, 1.0, MEDCOD[static_cast<std::size_t>(k - 1)], row, composition_of(d));
+  }
+};
+
+TEST_F(CombustorTest, MethaneInAirAtAGivenTemperatureGivesTheHandStoichiometry) {
+  // Per mole of methane at LAMBDA 1.2: 2.4 O2 and 2.4 * 79/21 N2 in; CO2 1,
+  // H2O 2, O2 0.4 and the nitrogen out. At 1000 C dissociation is far
+  // below the tolerance.
+  Burner b;
+  b.item(kCombLambda) = 1.2;
+  b.item(kCombTreact) = 1000.0;
+  b.item(kCombPout) = 1.01325;
+  ASSERT_GT(b.PIPMM[0], 0.01) << b.CMPIDX[0];
+  ASSERT_GT(b.PIPMM[1], 0.02);
+  b.stage();
+  const double n2 = 2.4 * 79.0 / 21.0, total = 1.0 + 2.0 + 0.4 + n2;
+  EXPECT_NEAR(b.frac(3, 4), 1.0 / total, 1e-7);
+  EXPECT_NEAR(b.frac(3, 5), 2.0 / total, 1e-7);
+  EXPECT_NEAR(b.frac(3, 2), 0.4 / total, 1e-7);
+  EXPECT_NEAR(b.frac(3, 3), n2 / total, 1e-7);
+  EXPECT_NEAR(b.frac(3, 1), 0.0, 1e-9);
+  EXPECT_NEAR(b.react2[0], 1000.0, 1e-9);
+  for (auto& m : messages()) ADD_FAILURE() << m;
 }
 
 }  // namespace

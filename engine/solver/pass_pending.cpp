@@ -16,7 +16,6 @@ void CALSEPA(std::int32_t, std::int32_t&, PassData&) {}
 void CALREAC(std::int32_t, std::int32_t&, PassData&) {}
 void CALSATU(std::int32_t, std::int32_t&, PassData&) {}
 
-void CMCOMB(std::int32_t, StageLists&, PassData&) {}
 void CMREFO(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL2(std::int32_t, StageLists&, PassData&) {}
