@@ -161,5 +161,100 @@ TEST_F(CombustorTest, MethaneInAirAtAGivenTemperatureGivesTheHandStoichiometry) 
   for (auto& m : messages()) ADD_FAILURE() << m;
 }
 
+TEST_F(CombustorTest, ReactionTemperatureClosesTheEnergyBalance) {
+  // Methane and air at 25 C, no heat loss: the equilibrium flue gas must
+  // carry the feed's enthalpy, by the gas-mixture package's own enthalpies.
+  Burner b;
+  b.item(kCombLambda) = 1.2;
+  b.item(kCombPout) = 1.01325;
+  for (std::int32_t k = 1; k <= 2; ++k) {
+    b.p(k, 2) = 1.01325;
+    b.T(k, 2) = 25.0;
+  }
+  b.PIPMFL[0] = 1.0;
+  for (b.iteration = 0; b.iteration < 6; ++b.iteration) b.stage();
+  double s0 = 0.0;
+  STOICH(b.nlin, b.ncomp, b.COMPNM, b.PIPCMP, 1, 2, b.PIPMM, s0);
+  const double ofr = 1.2 * s0, T = b.react2[0];
+  const double feed = b.h(1, 1.01325, 25.0) + ofr * b.h(2, 1.01325, 25.0);
+  const double gas = (1.0 + ofr) * b.h(3, 1.01325, T);
+  EXPECT_NEAR(gas, feed, 1e-4 * 50000.0) << T;
+  EXPECT_GT(T, 1600.0);
+  EXPECT_LT(T, 1800.0);
+  // Dissociation at the flame leaves some CO and H2 in the gas.
+  EXPECT_GT(b.frac(3, 6), 0.0);
+  for (auto& m : messages()) ADD_FAILURE() << m;
+}
+
+TEST_F(CombustorTest, PipeErrorsAreCountedAndLeaveTheOutletsAlone) {
+  struct Case {
+    std::int32_t fuel_code, flue_code;
+    bool third_inlet;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {1, 5, false,
+       {"", " 3.15 ERROR --->   COMBUSTOR (APPARATUS NUMBER  10)",
+        "                   NO FUEL INLET PIPE CONNECTED (A FUEL INLET PIPE SHOULD BE",
+        "                   CONNECTED WITH THE SMALL CIRCLE IN THE MIDDLE OF THE SYMBOL)."}},
+      {2, 1, false,
+       {"", " 3.12 ERROR --->   COMBUSTOR (APPARATUS NUMBER  10)", "                   NO GAS OUTLET PIPE CONNECTED."}},
+      {2, 5, true,
+       {"", " 3.11 ERROR --->   COMBUSTOR (APPARATUS NUMBER  10) MUST HAVE AT LEAST ONE",
+        "                   AND NO MORE THAN TWO INLET PIPES.", ""}},
+  };
+  for (const Case& c : cases) {
+    fresh_files();
+    RSTCNT();
+    Burner b;
+    b.item(kCombTreact) = 1000.0;
+    b.pipe(1, 2, 1, 1, c.fuel_code);
+    b.pipe(3, 1, 3, c.flue_code, 1);
+    b.frac(3, 1) = 0.5;
+    PassData d = b.pass();
+    std::int32_t settled = 0;
+    const std::int32_t in3[] = {1, 2, 2}, out[] = {3};
+    StageLists s{3, std::span<const std::int32_t>(in3).first(c.third_inlet ? 3 : 2), out, c.third_inlet ? 3 : 2, 1,
+                 settled};
+    CMCOMB(1, s, d);
+    EXPECT_EQ(NERRS(), 1);
+    EXPECT_EQ(b.frac(3, 1), 0.5);
+    EXPECT_EQ(messages(), c.lines);
+  }
+}
+
+TEST_F(CombustorTest, FirstIterationEstimatesAreTold) {
+  Burner b;
+  b.item(kCombTreact) = 1000.0;
+  b.item(kCombDpreac) = 0.5;
+  b.stage();
+  EXPECT_EQ(NWRNS(), 2);
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "", " 3.14 WARNING ---> USING PRE-ESTIMATED VALUE FOR REACTION PRESSURE IN FIRST",
+                            "                   ITERATION (PREACT =   4.50) IN APPARATUS NUMBER 10", "",
+                            " 3.13 WARNING ---> USING PRE-ESTIMATED VALUE FOR OXIDANT/FUEL RATIO IN FIRST",
+                            "                   ITERATION (OFRATI =15.00) IN APPARATUS NUMBER 10"}));
+}
+
+TEST_F(CombustorTest, DefaultsZeroTheDifferencesAndDropToutBesideLambda) {
+  std::array<double, 50> items;
+  items.fill(kNotGiven);
+  items[kCombTout - 1] = 900.0;
+  items[kCombLambda - 1] = 1.1;
+  items[kCombDtreac - 1] = 5.0;
+  std::int32_t code = kNotGivenInt;
+  ApparatusName name("XXXXXXXXXXXX");
+  DEFCOMB(items, code, name);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(name, ApparatusName("COMBUSTOR"));
+  EXPECT_EQ(items[kCombTout - 1], kNotGivenPreset);
+  EXPECT_EQ(items[kCombDtreac - 1], 5.0);
+  for (std::int32_t k : {kCombDpreac, kCombDele, kCombDtash, kCombDpash}) EXPECT_EQ(items[k - 1], 0.0) << k;
+  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.013 WARNING ---> COMBUSTOR",
+                                                  "                    TOUT AND LAMBDA CANNOT BE SPECIFIED BOTH FOR COMBUSTOR.",
+                                                  "                    TOUT IS NEGLECTED!", ""}));
+}
+
 }  // namespace
 }  // namespace vorcalc
