@@ -5,7 +5,6 @@
 
 namespace vorcalc {
 
-void CALCOMB(std::int32_t, std::int32_t&, PassData&) {}
 void CALREFO(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL2(std::int32_t, std::int32_t&, PassData&) {}
