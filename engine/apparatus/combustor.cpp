@@ -36,11 +36,13 @@ double enthalpy(PassData& d, std::int32_t k, double p, double T) {
   return HPTMED(p, T, 1.0, at(d.MEDCOD, k), pipe, composition_of(d));
 }
 
-void too_much_data(std::int32_t no, std::string_view lines) {
+// A warning of too much data: its number, then the lines that follow
+// the first, as format items.
+void too_much_data(std::int32_t no, std::string_view number, std::string_view lines) {
   write_fmt(kUnitMessages,
-            std::string("(/' ") + std::string(lines.substr(0, 5)) +
+            "(/' " + std::string(number) +
                 " WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER',I5,').'/" +
-                std::string(lines.substr(5)) + "/)",
+                std::string(lines) + "/)",
             no);
   CNTWRN();
 }
@@ -76,7 +78,7 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
   if (const double delp = item(d, position, kCombDelp); ISDEF(delp)) {
     if (in_known && out_known) {
       too_much_data(no,
-                    "4.113'/'                    INLET AND OUTLET PRESSURE ARE COMPUTABLE FROM INPUT, DOWNSTREAM'/"
+                    "4.113", "'                    INLET AND OUTLET PRESSURE ARE COMPUTABLE FROM INPUT, DOWNSTREAM'/"
                     "'                    OR UPSTREAM APPARATUS WHILE DELP HAS BEEN SPECIFIED.'/"
                     "'                    DELP IGNORED !'");
     } else if (in_known) {
@@ -268,7 +270,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   if (double& tout = item(d, position, kCombTout); ISDEF(tout)) {
     if (mode == Mode::Balance) {
       too_much_data(no,
-                    "4.115'/'                    TOUT IS SPECIFIED WHILE EEQCOD = 2.'/"
+                    "4.115", "'                    TOUT IS SPECIFIED WHILE EEQCOD = 2.'/"
                     "'                    TOUT IGNORED !'");
       tout = kNotGivenPreset;
     } else {
@@ -281,7 +283,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   if (!PIPSTA(kSelectStart, 1, flue, open, d)) {
     if (mode == Mode::Balance && at(d.KNWT, n, c.flue_gas, kPipeStart) >= 1) {
       too_much_data(no,
-                    "4.114'/'                    THE OUTLET TEMPERATURE IS COMPUTABLE FROM UPSTREAM'/"
+                    "4.114", "'                    THE OUTLET TEMPERATURE IS COMPUTABLE FROM UPSTREAM'/"
                     "'                    APPARATUS WHILE EEQCOD = 2. THE TEMPERATURE COMPUTED FROM'/"
                     "'                    UPSTREAM APPARATUS WILL BE IGNORED AND THE OUTLET TEMPERATURE'/"
                     "'                    WILL BE RECALCULATED WITH THE ENERGY BALANCE OF THE COMBUSTOR !'");

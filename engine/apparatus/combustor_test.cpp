@@ -79,7 +79,7 @@ struct Burner : TestPlant {
   std::vector<double> work = std::vector<double>(kMaxcom), ncsep, ncbyp;
   std::int32_t ncomp = 8, iteration = 0;
 
-  Burner() : TestPlant(2, 1, 13) {
+  explicit Burner(std::int32_t nout = 1) : TestPlant(2, nout, 13) {
     Burner& b = *this;
     b.maxcom = kMaxcom;
     const auto l = static_cast<std::size_t>(b.nlin), c = static_cast<std::size_t>(kMaxcom);
@@ -132,6 +132,12 @@ struct Burner : TestPlant {
     StageLists s{3, in, out, 2, 1, settled};
     CMCOMB(1, s, d);
     ncomp = d.NCOMP;
+  }
+  std::int32_t pass_run(std::int32_t status = 99) {
+    PassData d = pass();
+    d.EPS = 1e-4;
+    CALCOMB(1, status, d);
+    return status;
   }
   double h(std::int32_t k, double p, double T) {
     PassData d = pass();
@@ -254,6 +260,89 @@ TEST_F(CombustorTest, DefaultsZeroTheDifferencesAndDropToutBesideLambda) {
   EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.013 WARNING ---> COMBUSTOR",
                                                   "                    TOUT AND LAMBDA CANNOT BE SPECIFIED BOTH FOR COMBUSTOR.",
                                                   "                    TOUT IS NEGLECTED!", ""}));
+}
+
+TEST_F(CombustorTest, PassRefusesPipeCountsOtherThanOneOrTwo) {
+  struct Case {
+    bool third_inlet;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {true,
+       {"", " 4.12  ERROR ---> NUMBER OF INLET PIPES MORE THAN TWO NOT ALLOWED FOR",
+        "                  COMBUSTER (APPARATUS NUMBER   10).", ""}},
+      {false,
+       {"", " 4.11  ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
+        "                  COMBUSTER (APPARATUS NUMBER   10).", ""}},
+  };
+  for (const Case& c : cases) {
+    fresh_files();
+    RSTCNT();
+    Burner b(2);
+    if (c.third_inlet)
+      b.pipe(4, 2, 1);
+    else
+      b.pipe(3, 3, 2), b.pipe(4, 3, 2);
+    EXPECT_EQ(b.pass_run(), 8);
+    EXPECT_EQ(NERRS(), 1);
+    EXPECT_EQ(b.PIPMFL[0], 0.0);
+    EXPECT_EQ(messages(), c.lines);
+  }
+}
+
+TEST_F(CombustorTest, PassSeedsTheFirstFlowsAndCarriesThePressures) {
+  Burner b(2);
+  b.item(kCombLambda) = 1.2;
+  b.item(kCombPin) = 20.0;
+  b.item(kCombDelp) = 0.5;
+  EXPECT_LE(b.pass_run(), 7);
+  EXPECT_EQ(b.PIPMFL, (std::vector<double>{1.0, 15.0, 16.0, static_cast<double>(0.01f)}));
+  EXPECT_EQ(b.PIPMRK, (std::vector<std::int32_t>{2, 2, 2, 2}));
+  EXPECT_EQ(b.p(1, 2), 20.0);
+  EXPECT_EQ(b.kp(1, 2), 3);
+  EXPECT_EQ(b.p(3, 1), 19.5);
+  EXPECT_EQ(b.kp(3, 1), 2);
+  // The ash leaves at the reaction pressure: the flue gas's with DPREAC 0.
+  EXPECT_EQ(b.p(4, 1), 19.5);
+  EXPECT_EQ(b.kp(4, 1), 2);
+
+  fresh_files();
+  Burner over(1);
+  over.item(kCombPin) = 20.0;
+  over.item(kCombPout) = 19.0;
+  over.item(kCombDelp) = 0.5;
+  over.pass_run();
+  EXPECT_EQ(over.p(3, 1), 19.0);
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{
+                "", " 4.113 WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER   10).",
+                "                    INLET AND OUTLET PRESSURE ARE COMPUTABLE FROM INPUT, DOWNSTREAM",
+                "                    OR UPSTREAM APPARATUS WHILE DELP HAS BEEN SPECIFIED.",
+                "                    DELP IGNORED !", ""}));
+}
+
+TEST_F(CombustorTest, AirFactorModeNeverGoesBelowStoichiometric) {
+  // Air-factor mode (code 1, no LAMBDA) with the flue gas at a given
+  // temperature: a ratio 0.9 of the stoichiometric one is raised to 1.05
+  // times it in the oxidant equation.
+  Burner b;
+  b.APEQCD[0] = 1;
+  b.item(kCombImeq2) = 1.0;
+  b.item(kCombPin) = 1.1;
+  b.item(kCombDelp) = 0.0;
+  b.item(kCombTin) = 25.0;
+  b.item(kCombTout) = 1200.0;
+  const double product[] = {0.0, 0.03, 0.73, 0.08, 0.16};
+  for (std::int32_t j = 1; j <= 5; ++j) b.frac(3, j) = product[j - 1];
+  MIXMM(3, b.PIPCMP, b.CMPIDX, b.nlin, b.ncomp, b.PIPMM);
+  double s0 = 0.0;
+  STOICH(b.nlin, b.ncomp, b.COMPNM, b.PIPCMP, 1, 2, b.PIPMM, s0);
+  b.item(kCombEstofr) = 0.9 * s0;
+  EXPECT_EQ(b.pass_run(), 0);
+  EXPECT_DOUBLE_EQ(b.EQBASE[0], static_cast<double>(1.05f) * s0);
+  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.110 WARNING--> VALUE FOR LAMBDA<1 (AIR DEFICIT)",
+                                                  "                  PROGRAM ASSUMES EXCESS AIR LEVEL", ""}));
 }
 
 }  // namespace
