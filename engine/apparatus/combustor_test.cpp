@@ -154,9 +154,13 @@ TEST_F(CombustorTest, MethaneInAirAtAGivenTemperatureGivesTheHandStoichiometry) 
   b.item(kCombLambda) = 1.2;
   b.item(kCombTreact) = 1000.0;
   b.item(kCombPout) = 1.01325;
-  ASSERT_GT(b.PIPMM[0], 0.01) << b.CMPIDX[0];
-  ASSERT_GT(b.PIPMM[1], 0.02);
+  b.item(kCombImeq2) = 2.0;
   b.stage();
+  // The oxidant equation (row 2) gets LAMBDA times the stoichiometric ratio
+  // in the fuel's column.
+  double s0 = 0.0;
+  STOICH(b.nlin, b.ncomp, b.COMPNM, b.PIPCMP, 1, 2, b.PIPMM, s0);
+  EXPECT_DOUBLE_EQ(b.EQBASE[1], 1.2 * s0);
   const double n2 = 2.4 * 79.0 / 21.0, total = 1.0 + 2.0 + 0.4 + n2;
   EXPECT_NEAR(b.frac(3, 4), 1.0 / total, 1e-7);
   EXPECT_NEAR(b.frac(3, 5), 2.0 / total, 1e-7);
@@ -177,7 +181,7 @@ TEST_F(CombustorTest, ReactionTemperatureClosesTheEnergyBalance) {
     b.p(k, 2) = 1.01325;
     b.T(k, 2) = 25.0;
   }
-  b.PIPMFL[0] = 1.0;
+  // No fuel flow yet: the reactant enthalpy takes, and sets, 1 kg/s.
   for (b.iteration = 0; b.iteration < 6; ++b.iteration) b.stage();
   double s0 = 0.0;
   STOICH(b.nlin, b.ncomp, b.COMPNM, b.PIPCMP, 1, 2, b.PIPMM, s0);
@@ -185,6 +189,7 @@ TEST_F(CombustorTest, ReactionTemperatureClosesTheEnergyBalance) {
   const double feed = b.h(1, 1.01325, 25.0) + ofr * b.h(2, 1.01325, 25.0);
   const double gas = (1.0 + ofr) * b.h(3, 1.01325, T);
   EXPECT_NEAR(gas, feed, 1e-4 * 50000.0) << T;
+  EXPECT_EQ(b.PIPMFL[0], 1.0);
   EXPECT_GT(T, 1600.0);
   EXPECT_LT(T, 1800.0);
   // Dissociation at the flame leaves some CO and H2 in the gas.
@@ -343,6 +348,32 @@ TEST_F(CombustorTest, AirFactorModeNeverGoesBelowStoichiometric) {
   EXPECT_EQ(NWRNS(), 1);
   EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.110 WARNING--> VALUE FOR LAMBDA<1 (AIR DEFICIT)",
                                                   "                  PROGRAM ASSUMES EXCESS AIR LEVEL", ""}));
+}
+
+TEST_F(CombustorTest, BalanceModeDropsToutAndAnEmptyAshPipeCarriesNothing) {
+  // Code 2 without LAMBDA: the flue-gas temperature follows from the energy
+  // balance, so a given TOUT goes. The ash pipe (4) has no components.
+  Burner b(2);
+  b.item(kCombPin) = 1.1;
+  b.item(kCombDelp) = 0.0;
+  b.item(kCombTout) = 1200.0;
+  b.item(kCombTreact) = 1500.0;
+  b.item(kCombDtash) = 100.0;
+  b.pass_run();
+  EXPECT_EQ(b.item(kCombTout), kNotGivenPreset);
+  EXPECT_EQ(b.T(4, 1), 1400.0);
+  EXPECT_EQ(b.T(4, 2), 1400.0);
+  EXPECT_EQ(b.PIPH[b.idx(4, 1)], 0.0);
+  EXPECT_EQ(b.kh(4, 1), 2);
+  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{"", " 4.112 ERROR  --> NO COMPONENTS IN ASHPIPE OF COMBUSTER  (APNO.   10)",
+                                      "                  TEMPERATURE AND ENTHALPY AT OUTLET SET 0.",
+                                      "                  TOO MUCH DATA MAY RESULT!", "",
+                                      "", " 4.115 WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER   10).",
+                                      "                    TOUT IS SPECIFIED WHILE EEQCOD = 2.",
+                                      "                    TOUT IGNORED !", ""}));
 }
 
 }  // namespace
