@@ -232,8 +232,9 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
     CNTERR();
   }
   if (bad_in || bad_out) return;
-  const CombustorPipes c = combustor_pipes(std::span<const std::int32_t>(s.in.data(), static_cast<std::size_t>(s.nin)),
-                                           std::span<const std::int32_t>(s.out.data(), static_cast<std::size_t>(s.nout)), d);
+  const std::span<const std::int32_t> in(s.in.data(), static_cast<std::size_t>(s.nin));
+  const CombustorPipes c =
+      combustor_pipes(in, std::span<const std::int32_t>(s.out.data(), static_cast<std::size_t>(s.nout)), d);
   // The composition stage reports a missing fuel inlet or flue-gas outlet.
   if (c.fuel == 0 || c.flue_gas == 0) return;
 
@@ -263,7 +264,6 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   if (c.ash != 0) ash_state(position, no, c.ash, d);
-  const std::span<const std::int32_t> in(s.in.data(), static_cast<std::size_t>(s.nin));
   const std::span<const std::int32_t> flue(&c.flue_gas, 1);
   if (const double tin = item(d, position, kCombTin); ISDEF(tin))
     for (std::int32_t k : in) SETKNOWN(n, k, kPipeEnd, tin, kLevelFixed, d.KNWT, d.PIPT);

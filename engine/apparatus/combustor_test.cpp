@@ -262,9 +262,10 @@ TEST_F(CombustorTest, DefaultsZeroTheDifferencesAndDropToutBesideLambda) {
   EXPECT_EQ(items[kCombDtreac - 1], 5.0);
   for (std::int32_t k : {kCombDpreac, kCombDele, kCombDtash, kCombDpash}) EXPECT_EQ(items[k - 1], 0.0) << k;
   EXPECT_EQ(NWRNS(), 1);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.013 WARNING ---> COMBUSTOR",
-                                                  "                    TOUT AND LAMBDA CANNOT BE SPECIFIED BOTH FOR COMBUSTOR.",
-                                                  "                    TOUT IS NEGLECTED!", ""}));
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{"", " 4.013 WARNING ---> COMBUSTOR",
+                                      "                    TOUT AND LAMBDA CANNOT BE SPECIFIED BOTH FOR COMBUSTOR.",
+                                      "                    TOUT IS NEGLECTED!", ""}));
 }
 
 TEST_F(CombustorTest, PassRefusesPipeCountsOtherThanOneOrTwo) {
@@ -367,13 +368,18 @@ TEST_F(CombustorTest, BalanceModeDropsToutAndAnEmptyAshPipeCarriesNothing) {
   EXPECT_EQ(b.kh(4, 1), 2);
   EXPECT_EQ(NWRNS(), 1);
   EXPECT_EQ(NERRS(), 1);
-  EXPECT_EQ(messages(),
-            (std::vector<std::string>{"", " 4.112 ERROR  --> NO COMPONENTS IN ASHPIPE OF COMBUSTER  (APNO.   10)",
-                                      "                  TEMPERATURE AND ENTHALPY AT OUTLET SET 0.",
-                                      "                  TOO MUCH DATA MAY RESULT!", "",
-                                      "", " 4.115 WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER   10).",
-                                      "                    TOUT IS SPECIFIED WHILE EEQCOD = 2.",
-                                      "                    TOUT IGNORED !", ""}));
+  const std::vector<std::string> expected = {
+      "",
+      " 4.112 ERROR  --> NO COMPONENTS IN ASHPIPE OF COMBUSTER  (APNO.   10)",
+      "                  TEMPERATURE AND ENTHALPY AT OUTLET SET 0.",
+      "                  TOO MUCH DATA MAY RESULT!",
+      "",
+      "",
+      " 4.115 WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER   10).",
+      "                    TOUT IS SPECIFIED WHILE EEQCOD = 2.",
+      "                    TOUT IGNORED !",
+      ""};
+  EXPECT_EQ(messages(), expected);
 }
 
 }  // namespace
