@@ -327,28 +327,45 @@ TEST_F(CombustorTest, PassSeedsTheFirstFlowsAndCarriesThePressures) {
                 "                    DELP IGNORED !", ""}));
 }
 
+// Air-factor mode (code 1, no LAMBDA) with the flue gas at TOUT and the
+// first ratio ESTOFR = `share` times the stoichiometric one.
+struct AirFactor : Burner {
+  double stoichiometric = 0.0;
+  AirFactor(double share, double tout) {
+    APEQCD[0] = 1;
+    item(kCombImeq2) = 1.0;
+    item(kCombPin) = 1.1;
+    item(kCombDelp) = 0.0;
+    item(kCombTin) = 25.0;
+    item(kCombTout) = tout;
+    const double product[] = {0.0, 0.03, 0.73, 0.08, 0.16};
+    for (std::int32_t j = 1; j <= 5; ++j) frac(3, j) = product[j - 1];
+    MIXMM(3, PIPCMP, CMPIDX, nlin, ncomp, PIPMM);
+    STOICH(nlin, ncomp, COMPNM, PIPCMP, 1, 2, PIPMM, stoichiometric);
+    item(kCombEstofr) = share * stoichiometric;
+  }
+};
+
 TEST_F(CombustorTest, AirFactorModeNeverGoesBelowStoichiometric) {
-  // Air-factor mode (code 1, no LAMBDA) with the flue gas at a given
-  // temperature: a ratio 0.9 of the stoichiometric one is raised to 1.05
-  // times it in the oxidant equation.
-  Burner b;
-  b.APEQCD[0] = 1;
-  b.item(kCombImeq2) = 1.0;
-  b.item(kCombPin) = 1.1;
-  b.item(kCombDelp) = 0.0;
-  b.item(kCombTin) = 25.0;
-  b.item(kCombTout) = 1200.0;
-  const double product[] = {0.0, 0.03, 0.73, 0.08, 0.16};
-  for (std::int32_t j = 1; j <= 5; ++j) b.frac(3, j) = product[j - 1];
-  MIXMM(3, b.PIPCMP, b.CMPIDX, b.nlin, b.ncomp, b.PIPMM);
-  double s0 = 0.0;
-  STOICH(b.nlin, b.ncomp, b.COMPNM, b.PIPCMP, 1, 2, b.PIPMM, s0);
-  b.item(kCombEstofr) = 0.9 * s0;
+  AirFactor b(0.9, 1200.0);
   EXPECT_EQ(b.pass_run(), 0);
-  EXPECT_DOUBLE_EQ(b.EQBASE[0], static_cast<double>(1.05f) * s0);
+  EXPECT_DOUBLE_EQ(b.EQBASE[0], static_cast<double>(1.05f) * b.stoichiometric);
   EXPECT_EQ(NWRNS(), 1);
   EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.110 WARNING--> VALUE FOR LAMBDA<1 (AIR DEFICIT)",
                                                   "                  PROGRAM ASSUMES EXCESS AIR LEVEL", ""}));
+}
+
+TEST_F(CombustorTest, AirFactorModeRefusesATemperatureAboveTheAdiabaticOne) {
+  AirFactor b(1.0005, 2500.0);
+  EXPECT_EQ(b.pass_run(), 0);
+  EXPECT_EQ(b.EQBASE[0], 0.0);
+  EXPECT_EQ(NERRS(), 1);
+  const std::vector<std::string> expected = {
+      "",
+      " 4.111 ERROR  --> USER DEFINED TEMPERATURE AT OUTLET OF COMBUSTER (APNO.   10),",
+      "                  TOUT = 2500.000, HIGHER THAN ADIABATIC TEMPERATURE:                  CAN NOT BE REACHED!",
+      ""};
+  EXPECT_EQ(messages(), expected);
 }
 
 TEST_F(CombustorTest, BalanceModeDropsToutAndAnEmptyAshPipeCarriesNothing) {
