@@ -9,7 +9,6 @@
 
 namespace vorcalc {
 
-void DEFCOMB(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(13, eeqcod, apname); }
 void DEFGASF(std::int32_t type, ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
   type_defaults(type, eeqcod, apname);
 }

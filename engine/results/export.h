@@ -85,12 +85,4 @@ void EXPAPP(int unit, ExportData& x);
 // energy and exergy efficiencies of the plant.
 void EXPSYS(int unit, std::int32_t target, ExportData& x);
 
-// The stoichiometric oxidant-to-fuel ratio of the compositions of pipes
-// `fuel` and `oxidant` (by mass; by moles when the fuel's molar mass is not
-// positive). Part of the combustor model; until that lands, its stand-in
-// in export_pending.cpp gives 0, no ratio.
-void STOICH(std::int32_t NLIN, std::int32_t NSPEC, std::span<const corvane::runtime::Text<8>> names,
-            std::span<const double> compositions, std::int32_t fuel, std::int32_t oxidant,
-            std::span<const double> molar_masses, double& ratio);
-
 }  // namespace vorcalc

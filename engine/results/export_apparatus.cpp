@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "apparatus/combustor.h"
 #include "formats/apparatus.h"
 #include "formats/export.h"
 #include "results/export.h"

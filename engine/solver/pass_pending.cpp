@@ -5,7 +5,6 @@
 
 namespace vorcalc {
 
-void CALCOMB(std::int32_t, std::int32_t&, PassData&) {}
 void CALREFO(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL(std::int32_t, std::int32_t&, PassData&) {}
 void CALFCEL2(std::int32_t, std::int32_t&, PassData&) {}
@@ -14,7 +13,6 @@ void CALPFSAT(std::int32_t, std::int32_t&, PassData&) {}
 void CALREAC(std::int32_t, std::int32_t&, PassData&) {}
 void CALSATU(std::int32_t, std::int32_t&, PassData&) {}
 
-void CMCOMB(std::int32_t, StageLists&, PassData&) {}
 void CMREFO(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL(std::int32_t, StageLists&, PassData&) {}
 void CMFCEL2(std::int32_t, StageLists&, PassData&) {}

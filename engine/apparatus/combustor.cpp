@@ -1,0 +1,309 @@
+// The combustor's defaults and its pressure, temperature and enthalpy
+// pass.
+#include "apparatus/combustor.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "apparatus/defaults.h"
+#include "apparatus/pass_support.h"
+#include "apparatus/types.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "shell/pipehelp.h"
+#include "solver/pipestate.h"
+#include "solver/pressure.h"
+
+namespace vorcalc {
+
+using corvane::runtime::write_fmt;
+
+namespace {
+
+constexpr double kFirstAshFlow = static_cast<double>(0.01f);
+constexpr double kExcessAir = static_cast<double>(1.05f);
+constexpr double kReference = 25.0;
+
+enum class Mode { Lambda, Balance, AirFactor };
+
+// h (kJ/kg) of pipe k at p and T.
+double enthalpy(PassData& d, std::int32_t k, double p, double T) {
+  std::int32_t pipe = k;
+  return HPTMED(p, T, 1.0, at(d.MEDCOD, k), pipe, composition_of(d));
+}
+
+// A warning of too much data: its number, then the lines that follow
+// the first, as format items.
+void too_much_data(std::int32_t no, std::string_view number, std::string_view lines) {
+  write_fmt(kUnitMessages,
+            "(/' " + std::string(number) +
+                " WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER',I5,').'/" +
+                std::string(lines) + "/)",
+            no);
+  CNTWRN();
+}
+
+// Inlet and outlet pressure and the ash pressure; false while the known
+// pressures do not suffice.
+bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const CombustorPipes& c, PassData& d) {
+  const std::int32_t n = d.NLIN;
+  const std::span<const std::int32_t> in(s.in.data(), static_cast<std::size_t>(s.nin));
+  const std::span<const std::int32_t> flue(&c.flue_gas, 1);
+  const double pin_item = item(d, position, kCombPin), pout_item = item(d, position, kCombPout);
+  const auto known = [&](std::int32_t k) {
+    return k != 0 && (at(d.KNWP, n, k, kPipeStart) >= kLevelComputed || at(d.KNWP, n, k, kPipeEnd) >= kLevelComputed);
+  };
+  if (!ISDEF(pin_item) && !ISDEF(pout_item) && !known(c.fuel) && !known(c.oxidant) && !known(c.flue_gas))
+    return false;
+
+  bool in_known = true, out_known = true;
+  double pin = pin_item, pout = pout_item;
+  if (ISDEF(pin_item)) {
+    PSETIN(n, in, s.nin, pin, kLevelFixed, d.KNWP, d.PIPP);
+  } else {
+    std::int32_t mode = 4;
+    in_known = PLOW(n, d.EPS, in, s.nin, pin, mode, d.KNWP, d.PIPP) != 1;
+    if (in_known) PSETIN(n, in, s.nin, pin, mode, d.KNWP, d.PIPP);
+  }
+  if (ISDEF(pout_item)) {
+    PSETOUT(n, flue, 1, pout, kLevelFixed, d.KNWP, d.PIPP);
+  } else {
+    std::int32_t mode = 0;
+    out_known = PHIGH(n, d.EPS, flue, 1, pout, mode, d.KNWP, d.PIPP) != 1;
+  }
+  if (const double delp = item(d, position, kCombDelp); ISDEF(delp)) {
+    if (in_known && out_known) {
+      too_much_data(no,
+                    "4.113", "'                    INLET AND OUTLET PRESSURE ARE COMPUTABLE FROM INPUT, DOWNSTREAM'/"
+                    "'                    OR UPSTREAM APPARATUS WHILE DELP HAS BEEN SPECIFIED.'/"
+                    "'                    DELP IGNORED !'");
+    } else if (in_known) {
+      PSETOUT(n, flue, 1, pin - delp, kLevelComputed, d.KNWP, d.PIPP);
+    } else if (out_known) {
+      PSETIN(n, in, s.nin, pout + delp, kLevelComputed, d.KNWP, d.PIPP);
+    } else {
+      return false;
+    }
+  } else if (!in_known || !out_known) {
+    return false;
+  }
+
+  if (c.ash != 0) {
+    const double pash = item(d, position, kCombPash), preact = item(d, position, kCombPreact);
+    const double p = ISDEF(pash) ? pash
+                                 : (ISDEF(preact) ? preact : at(d.PIPP, n, c.flue_gas, kPipeStart) +
+                                                                 item(d, position, kCombDpreac)) -
+                                       item(d, position, kCombDpash);
+    PSETOUT(n, std::span<const std::int32_t>(&c.ash, 1), 1, p, ISDEF(pash) ? kLevelFixed : kLevelComputed, d.KNWP,
+            d.PIPP);
+  }
+  return true;
+}
+
+// The ash leaves at the reaction temperature less DTASH unless TASH is
+// given; an ash pipe without components carries nothing.
+void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, PassData& d) {
+  const std::int32_t n = d.NLIN;
+  double TA = item(d, position, kCombTash);
+  if (!ISDEF(TA)) {
+    double treact = item(d, position, kCombTreact);
+    if (!ISDEF(treact)) {
+      const std::int32_t e = reacting_entry(no, d);
+      treact = e != 0 ? at(d.REACT2, e) : 0.0;
+    }
+    TA = treact - item(d, position, kCombDtash);
+  }
+  at(d.PIPT, n, ash, kPipeStart) = TA;
+  at(d.KNWT, n, ash, kPipeStart) = kLevelComputed;
+  if (at(d.PIPMM, ash) == 0.0) {
+    at(d.PIPH, n, ash, kPipeStart) = 0.0;
+    if (at(d.KNWH, n, ash, kPipeEnd) <= 0 && at(d.KNWT, n, ash, kPipeEnd) <= 0) {
+      at(d.PIPT, n, ash, kPipeEnd) = TA;
+      at(d.PIPH, n, ash, kPipeEnd) = 0.0;
+      at(d.KNWT, n, ash, kPipeEnd) = kLevelComputed;
+      at(d.KNWH, n, ash, kPipeEnd) = kLevelComputed;
+      write_fmt(kUnitMessages,
+                "(/' 4.112 ERROR  --> NO COMPONENTS IN ASHPIPE OF COMBUSTER','  (APNO.',I5,')'/"
+                "'                  TEMPERATURE AND ENTHALPY AT OUTLET',' SET 0.'/"
+                "'                  TOO MUCH DATA MAY RESULT!'/)",
+                no);
+      CNTERR();
+    }
+  } else {
+    at(d.PIPH, n, ash, kPipeStart) = enthalpy(d, ash, at(d.PIPP, n, ash, kPipeStart), TA);
+  }
+  at(d.KNWH, n, ash, kPipeStart) = kLevelComputed;
+}
+
+// Air-factor mode: the oxidant-to-fuel ratio that brings the flue gas to
+// its temperature, into the oxidant equation.
+void correct_ratio(std::int32_t position, std::int32_t no, std::int32_t& status, const CombustorPipes& c,
+                   PassData& d) {
+  const std::int32_t n = d.NLIN;
+  const bool first = d.ITER == 0;
+  const double TG = at(d.PIPT, n, c.flue_gas, kPipeStart), TO = at(d.PIPT, n, c.oxidant, kPipeEnd);
+  const double preact = item(d, position, kCombPreact);
+  const double pG = ISDEF(preact) ? preact : at(d.PIPP, n, c.flue_gas, kPipeStart);
+  const double pO = at(d.PIPP, n, c.oxidant, kPipeEnd);
+  double* const cell = mass_equation_cell(d, position, kCombImeq2, c.fuel);
+  double ofr = 0.0;
+  if (first) {
+    const double estofr = item(d, position, kCombEstofr);
+    ofr = ISDEF(estofr) ? estofr : 5.0;
+  } else if (cell != nullptr) {
+    ofr = *cell;
+  }
+  const double hG0 = enthalpy(d, c.flue_gas, pG, kReference);
+  const double dHG = enthalpy(d, c.flue_gas, pG, TG) - hG0;
+  double hA = 0.0, rA = 0.0;
+  if (c.ash != 0 && !first) {
+    hA = at(d.PIPH, n, c.ash, kPipeStart);
+    rA = at(d.PIPMFL, c.ash) / at(d.PIPMFL, c.fuel);
+  }
+  const double HIN =
+      (at(d.PIPH, n, c.oxidant, kPipeEnd) * ofr - hA * rA + at(d.PIPH, n, c.fuel, kPipeEnd)) / (ofr + 1.0 - rA);
+  const double loss = first ? 0.0 : item(d, position, kCombDele) / (at(d.PIPMFL, c.fuel) + at(d.PIPMFL, c.oxidant));
+  const double Q = HIN - hG0 - loss;
+  const double HO1 = enthalpy(d, c.oxidant, pO, TO), HO0 = enthalpy(d, c.oxidant, pO, kReference);
+  double S = 0.0;
+  STOICH(n, d.NCOMP, d.COMPNM, d.PIPCMP, c.fuel, c.oxidant, d.PIPMM, S);
+  double lambda = ofr / S;
+  if (lambda < 1.0) {
+    write_fmt(kUnitMessages,
+              "(/' 4.110 WARNING--> VALUE FOR LAMBDA<1 (AIR DEFICIT)'/"
+              "'                  PROGRAM ASSUMES EXCESS AIR LEVEL'/)");
+    CNTWRN();
+    lambda = kExcessAir;
+  } else {
+    if (lambda < 1.001 && dHG / Q > 1.005) {
+      write_fmt(kUnitMessages,
+                "(/' 4.111 ERROR  --> USER DEFINED TEMPERATURE AT OUTLET',' OF COMBUSTER (APNO.',I5,'),'/"
+                "'                  TOUT = ',F8.3,', HIGHER THAN',' ADIABATIC TEMPERATURE:',"
+                "'                  CAN NOT BE REACHED!'/)",
+                no, TG);
+      CNTERR();
+      return;
+    }
+    lambda += (Q - dHG) * (S * lambda + 1.0) / ((dHG - HO1 + HO0) * S);
+    if (lambda < 1.0) lambda = 1.0005;
+  }
+  status = 0;
+  if (cell != nullptr) *cell = lambda * S;
+}
+
+}  // namespace
+
+void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(13, eeqcod, apname);
+  const auto slot = [&](std::int32_t k) -> double& { return data[static_cast<std::size_t>(k - 1)]; };
+  for (std::int32_t k : {kCombDtreac, kCombDpreac, kCombDele, kCombDtash, kCombDpash})
+    if (!ISDEF(slot(k))) slot(k) = 0.0;
+  if (ISDEF(slot(kCombTout)) && ISDEF(slot(kCombLambda))) {
+    write_fmt(kUnitMessages,
+              "(/' 4.013 WARNING ---> COMBUSTOR'/"
+              "'                    TOUT AND LAMBDA CANNOT BE SPECIFIED BOTH FOR COMBUSTOR.'/"
+              "'                    TOUT IS NEGLECTED!'/)");
+    CNTWRN();
+    slot(kCombTout) = kNotGivenPreset;
+  }
+}
+
+void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
+  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  if (status > 8) status = 8;
+  const SidePipes s = side_pipes(position, kSide2, d);
+  const bool bad_in = s.nin < 1 || s.nin > 2, bad_out = s.nout < 1 || s.nout > 2;
+  if (bad_in) {
+    write_fmt(kUnitMessages,
+              "(/' 4.12  ERROR ---> NUMBER OF INLET PIPES MORE THAN TWO NOT ALLOWED FOR'/"
+              "'                  COMBUSTER (APPARATUS NUMBER',I5,').'/)",
+              no);
+    CNTERR();
+  }
+  if (bad_out) {
+    write_fmt(kUnitMessages,
+              "(/' 4.11  ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR'/"
+              "'                  COMBUSTER (APPARATUS NUMBER',I5,').'/)",
+              no);
+    CNTERR();
+  }
+  if (bad_in || bad_out) return;
+  const std::span<const std::int32_t> in(s.in.data(), static_cast<std::size_t>(s.nin));
+  const CombustorPipes c =
+      combustor_pipes(in, std::span<const std::int32_t>(s.out.data(), static_cast<std::size_t>(s.nout)), d);
+  // The composition stage reports a missing fuel inlet or flue-gas outlet.
+  if (c.fuel == 0 || c.flue_gas == 0) return;
+
+  const Mode mode = ISDEF(item(d, position, kCombLambda)) ? Mode::Lambda
+                    : at(d.APEQCD, position) == 2         ? Mode::Balance
+                                                          : Mode::AirFactor;
+  if (d.ITER == 0 && mode != Mode::AirFactor) {
+    const auto first_flow = [&](std::int32_t k, double m) {
+      at(d.PIPMFL, k) = m;
+      at(d.PIPMRK, k) = kLevelComputed;
+    };
+    first_flow(c.fuel, 1.0);
+    double flue = 1.0;
+    if (c.oxidant != 0) {
+      const double estofr = item(d, position, kCombEstofr);
+      const double m = ISDEF(estofr) ? estofr : 15.0;
+      first_flow(c.oxidant, m);
+      flue += m;
+    }
+    first_flow(c.flue_gas, flue);
+    if (c.ash != 0) first_flow(c.ash, kFirstAshFlow);
+  }
+
+  if (status == 8) {
+    if (!pressures(position, no, s, c, d)) return;
+    status = 7;
+  }
+
+  if (c.ash != 0) ash_state(position, no, c.ash, d);
+  const std::span<const std::int32_t> flue(&c.flue_gas, 1);
+  if (const double tin = item(d, position, kCombTin); ISDEF(tin))
+    for (std::int32_t k : in) SETKNOWN(n, k, kPipeEnd, tin, kLevelFixed, d.KNWT, d.PIPT);
+  if (double& tout = item(d, position, kCombTout); ISDEF(tout)) {
+    if (mode == Mode::Balance) {
+      too_much_data(no,
+                    "4.115", "'                    TOUT IS SPECIFIED WHILE EEQCOD = 2.'/"
+                    "'                    TOUT IGNORED !'");
+      tout = kNotGivenPreset;
+    } else {
+      SETKNOWN(n, c.flue_gas, kPipeStart, tout, kLevelFixed, d.KNWT, d.PIPT);
+    }
+  }
+
+  std::int32_t open = 0;
+  if (PIPSTA(kSelectEnd, s.nin, in, open, d)) return;
+  if (!PIPSTA(kSelectStart, 1, flue, open, d)) {
+    if (mode == Mode::Balance && at(d.KNWT, n, c.flue_gas, kPipeStart) >= 1) {
+      too_much_data(no,
+                    "4.114", "'                    THE OUTLET TEMPERATURE IS COMPUTABLE FROM UPSTREAM'/"
+                    "'                    APPARATUS WHILE EEQCOD = 2. THE TEMPERATURE COMPUTED FROM'/"
+                    "'                    UPSTREAM APPARATUS WILL BE IGNORED AND THE OUTLET TEMPERATURE'/"
+                    "'                    WILL BE RECALCULATED WITH THE ENERGY BALANCE OF THE COMBUSTOR !'");
+      for (std::int32_t j : {kPipeStart, kPipeEnd}) {
+        at(d.KNWT, n, c.flue_gas, j) = 0;
+        at(d.KNWH, n, c.flue_gas, j) = 0;
+      }
+      open = 1;
+    } else {
+      status = 0;
+    }
+  }
+  if (mode != Mode::AirFactor) {
+    if (open == 1) {
+      EBPIPE(position, item(d, position, kCombDele), d);
+      status = 0;
+    }
+  } else if (open == 0 && c.oxidant != 0) {
+    correct_ratio(position, no, status, c, d);
+  }
+}
+
+}  // namespace vorcalc

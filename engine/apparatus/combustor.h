@@ -1,0 +1,67 @@
+// The combustor (TYPE 13): a fuel and an oxidant react to a flue gas at
+// chemical equilibrium; an optional second outlet takes the ash. Its
+// composition stage (CMCOMB) and pass (CALCOMB) are declared with the
+// solver's entry points; here are the routines the gasifier and the export
+// share with it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "runtime/text.h"
+#include "solver/pass_entries.h"
+
+namespace vorcalc {
+
+// The stoichiometric oxidant-to-fuel ratio of the compositions of pipes
+// `fuel` and `oxidant`: the oxidant that supplies exactly the oxygen the
+// fuel needs to burn completely. By mass; by moles when the fuel's molar
+// mass is not positive. An oxidant without net oxygen has no ratio (the
+// division is the caller's risk).
+void STOICH(std::int32_t NLIN, std::int32_t NCOMP, std::span<const corvane::runtime::Text<8>> names,
+            std::span<const double> compositions, std::int32_t fuel, std::int32_t oxidant,
+            std::span<const double> molar_masses, double& ratio);
+
+// The combustor's pipes told apart by their connection codes (0 where
+// there is none): the fuel enters at inlet code 2, the oxidant at any
+// other; the flue gas leaves at outlet code 5, the ash at any other. Where
+// several qualify the last one wins.
+struct CombustorPipes {
+  std::int32_t fuel = 0, oxidant = 0, flue_gas = 0, ash = 0;
+};
+CombustorPipes combustor_pipes(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
+                               const PassData& d);
+
+// The combustor's data items.
+enum CombustorItem : std::int32_t {
+  kCombPin = 1, kCombPout = 2, kCombDelp = 3, kCombTin = 4, kCombTout = 5, kCombDele = 7, kCombEstpou = 8,
+  kCombDpreac = 11, kCombDtreac = 14, kCombImeq1 = 15, kCombImeq2 = 16, kCombPreact = 17, kCombTreact = 18,
+  kCombEstofr = 19, kCombLambda = 20, kCombPash = 21, kCombDpash = 22, kCombTash = 23, kCombDtash = 24
+};
+
+// The entry of apparatus number `no` in the table of the reacting
+// apparatus (1-based), 0 when it has none.
+std::int32_t reacting_entry(std::int32_t no, const PassData& d);
+
+// Cell (row, pipe) of the extra mass equations for the equation row kept
+// in item `slot`; nullptr while the item names no row.
+double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot, std::int32_t pipe);
+
+// The pipes a reacting apparatus feeds its reactant enthalpy from (0 where
+// there is none) and the ratios per unit fuel mass.
+struct ReactantPipes {
+  std::int32_t fuel = 0, steam = 0, oxidant = 0, product = 0, ash = 0;
+  std::int32_t side1_out = 0, side1_in = 0;
+  double steam_ratio = 0.0, oxidant_ratio = 0.0;
+};
+
+// The molar enthalpy (J/mol of reacting matter) that the equilibrium
+// products must have for the energy balance of the apparatus at
+// `position`: feed enthalpies less heat loss, side-1 heat, ash and bypass,
+// per unit mass of the reacting products, at PREACT (bar) and TREACT (C).
+// A and B are the ash and bypass amounts of ASHNRC. A fuel flow below
+// 1e-5 kg/s is taken, and set, as 1.
+double HREACT(std::int32_t position, const ReactantPipes& pipes, double PREACT, double TREACT, double A, double B,
+              PassData& d);
+
+}  // namespace vorcalc

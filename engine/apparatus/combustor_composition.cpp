@@ -1,0 +1,282 @@
+// The combustor's composition stage: how much oxidant reacts with each
+// unit of fuel, the split into reacting, bypassed and ash matter, the
+// equilibrium of the reacting matter, and the flue-gas and ash
+// compositions; and the reactant enthalpy that fixes the reaction
+// temperature from the energy balance.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "apparatus/combustor.h"
+#include "apparatus/pass_support.h"
+#include "gasmix/ash_split.h"
+#include "gasmix/equilibrium.h"
+#include "gasmix/species.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/marker.h"
+#include "solver/pipestate.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::write_fmt;
+
+// The products the combustor's equilibrium considers; EQUIL reorders its
+// working copy.
+constexpr std::array<std::string_view, 14> kProducts = {"H2", "CH4", "H2S", "H2O", "CO",   "CO2", "N2",
+                                                        "AR", "HCL", "C(S)", "SO2", "O2",  "HF",  "HE"};
+constexpr double kDepositedCarbon = static_cast<double>(5e-5f);
+constexpr double kStartPressure = 4.0, kStartRatio = 15.0, kStartTemperature = 1100.0;
+constexpr double kStartInletPressure = 10.0, kStartInletTemperature = 300.0;
+
+// An error of the pipe checks, with the apparatus number.
+void pipe_error(std::string_view format, std::int32_t no) {
+  write_fmt(kUnitMessages, format, no);
+  CNTERR();
+}
+
+// h (kJ/kg) of composition row `row` at p and T, with the medium code of
+// pipe `medium_pipe`.
+double enthalpy(PassData& d, double p, double T, std::int32_t medium_pipe, std::int32_t row) {
+  std::int32_t r = row;
+  return HPTMED(p, T, 1.0, at(d.MEDCOD, medium_pipe), r, composition_of(d));
+}
+
+}  // namespace
+
+CombustorPipes combustor_pipes(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
+                               const PassData& d) {
+  CombustorPipes c;
+  for (std::int32_t k : inlets) (at(d.PIPCON, d.NLIN, k, 4) == 2 ? c.fuel : c.oxidant) = k;
+  for (std::int32_t k : outlets) (at(d.PIPCON, d.NLIN, k, 3) == 5 ? c.flue_gas : c.ash) = k;
+  return c;
+}
+
+std::int32_t reacting_entry(std::int32_t no, const PassData& d) {
+  const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(d.NUMCEC, 0)), d.REACLS.size());
+  for (std::size_t e = 0; e < n; ++e)
+    if (d.REACLS[e] == no) return static_cast<std::int32_t>(e + 1);
+  return 0;
+}
+
+double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot, std::int32_t pipe) {
+  const double row = item(d, position, slot);
+  if (!ISDEF(row) || row < 1.0 || row > d.NLIN) return nullptr;
+  return &at(d.EQBASE, d.NLIN, static_cast<std::int32_t>(std::lround(row)), pipe);
+}
+
+double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, double TREACT, double A, double B,
+              PassData& d) {
+  const std::int32_t n = d.NLIN;
+  const bool first = d.ITER == 0;
+  const auto inlet_h = [&](std::int32_t k) {
+    const double pk = first ? kStartInletPressure : at(d.PIPP, n, k, kPipeEnd);
+    const double Tk = first ? kStartInletTemperature : at(d.PIPT, n, k, kPipeEnd);
+    return enthalpy(d, pk, Tk, k, k);
+  };
+  const double hF = inlet_h(p.fuel);
+  const double hS = p.steam != 0 ? inlet_h(p.steam) * p.steam_ratio : 0.0;
+  const double hO = p.oxidant != 0 ? inlet_h(p.oxidant) * p.oxidant_ratio : 0.0;
+
+  double mF = at(d.PIPMFL, p.fuel);
+  if (std::fabs(mF) < 1e-5) {
+    mF = 1.0;
+    at(d.PIPMFL, p.fuel) = 1.0;
+  }
+  const double q = first ? 100.0 / 0.5 : item(d, position, kCombDele) / mF;
+  const double qS = (p.side1_in != 0 && p.side1_out != 0 && !first)
+                        ? at(d.PIPMFL, p.side1_in) / mF *
+                              (at(d.PIPH, n, p.side1_in, kPipeEnd) - at(d.PIPH, n, p.side1_out, kPipeStart))
+                        : 0.0;
+
+  const double pG = PREACT - item(d, position, kCombDpreac);
+  const double TG = TREACT - item(d, position, kCombDtreac);
+  const std::int32_t bypass_row = n + 2, ash_row = n + 3;
+  double EA = 0.0, EB = 0.0, D = 1.0 + (p.steam != 0 ? p.steam_ratio : 0.0) + (p.oxidant != 0 ? p.oxidant_ratio : 0.0);
+  if (p.ash != 0 && A > 0.001) {
+    const double tash = item(d, position, kCombTash), pash = item(d, position, kCombPash);
+    const double TA = ISDEF(tash) ? tash : TG - item(d, position, kCombDtash);
+    const double pA = ISDEF(pash) ? pash : pG - item(d, position, kCombDpash);
+    EA = enthalpy(d, pA, TA, p.ash, ash_row) * A * at(d.PIPMM, ash_row);
+  }
+  if (p.ash != 0) D -= A * at(d.PIPMM, ash_row);
+  if (B > 0.001) {
+    // Item 13 is the gasifier's second outlet temperature; the combustor
+    // has none, so its bypass leaves at the gas temperature.
+    const double t2 = item(d, position, 13);
+    const double TB = ISDEF(t2) ? t2 : TG;
+    EB = enthalpy(d, pG, TB, p.product, bypass_row) * B * at(d.PIPMM, bypass_row);
+    D -= B * at(d.PIPMM, bypass_row);
+  }
+  const double h = (hF + hS + hO - q + qS - EA - EB) / D;
+  const double M = first ? at(d.PIPMM, p.fuel) : at(d.PIPMM, n + 1);
+  return 1000.0 * h * M;
+}
+
+void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
+  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  std::array<SpeciesName, kMaxElements> species{};
+  for (std::size_t k = 0; k < kProducts.size(); ++k) species[k] = kProducts[k];
+  std::int32_t nspec = static_cast<std::int32_t>(kProducts.size());
+  std::fill(d.CMPWK1.begin(), d.CMPWK1.end(), 0.0);
+  const std::span<double> reacting = d.CMPWK1;
+
+  bool failed = false;
+  if (s.nin < 1 || s.nin > 2) {
+    pipe_error("(/' 3.11 ERROR --->   COMBUSTOR (APPARATUS NUMBER ',I3,') MUST HAVE AT LEAST ONE'/"
+               "'                   AND NO MORE THAN TWO INLET PIPES.'/)",
+               no);
+    failed = true;
+  }
+  const CombustorPipes c = combustor_pipes(s.inlets, s.outlets, d);
+  if (c.flue_gas == 0) {
+    pipe_error("(/' 3.12 ERROR --->   COMBUSTOR (APPARATUS NUMBER ',I3,')'/"
+               "'                   NO GAS OUTLET PIPE CONNECTED.')",
+               no);
+    failed = true;
+  }
+  if (c.fuel == 0) {
+    pipe_error("(/' 3.15 ERROR --->   COMBUSTOR (APPARATUS NUMBER ',I3,')'/"
+               "'                   NO FUEL INLET PIPE CONNECTED (A FUEL INLET PIPE SHOULD BE'/"
+               "'                   CONNECTED WITH THE SMALL CIRCLE IN THE MIDDLE OF THE SYMBOL).')",
+               no);
+    failed = true;
+  }
+  if (c.oxidant == 0) {
+    pipe_error("(/' 3.16 ERROR --->   COMBUSTOR (APPARATUS NUMBER ',I3,')'/"
+               "'                   NO OXIDANT INLET PIPE CONNECTED.')",
+               no);
+    failed = true;
+  }
+  // Without an entry in the table of the reacting apparatus there is no
+  // start composition and no place to keep one; the main calculation has
+  // refused such a system already.
+  const std::int32_t entry = reacting_entry(no, d);
+  if (failed || entry == 0) return;
+  const std::size_t e = static_cast<std::size_t>(entry - 1);
+  const std::span<double> kept =
+      d.REACMP.subspan(e * static_cast<std::size_t>(d.MAXCOM), static_cast<std::size_t>(d.MAXCOM));
+
+  const bool first = d.ITER == 0;
+  const double lambda = item(d, position, kCombLambda);
+  double PREACT = item(d, position, kCombPreact), TREACT = item(d, position, kCombTreact);
+  const double dpreac = item(d, position, kCombDpreac), pout = item(d, position, kCombPout);
+  if (!ISDEF(PREACT)) {
+    double p0 = 0.0;
+    if (ISDEF(pout)) {
+      p0 = pout;
+    } else if (!first) {
+      p0 = at(d.PIPP, n, c.flue_gas, kPipeStart);
+    } else if (const double estpou = item(d, position, kCombEstpou); ISDEF(estpou)) {
+      p0 = estpou;
+    } else {
+      p0 = kStartPressure;
+      write_fmt(kUnitMessages,
+                "(/' 3.14 WARNING ---> USING PRE-ESTIMATED VALUE FOR REACTION PRESSURE IN FIRST'/"
+                "'                   ITERATION (PREACT =',F7.2,') IN APPARATUS NUMBER',I3)",
+                p0 + dpreac, no);
+      CNTWRN();
+    }
+    PREACT = dpreac + p0;
+  }
+
+  double ofrati = 0.0;
+  double* const oxidant_cell = mass_equation_cell(d, position, kCombImeq2, c.fuel);
+  if (ISDEF(lambda)) {
+    double r0 = 0.0;
+    STOICH(n, d.NCOMP, d.COMPNM, d.PIPCMP, c.fuel, c.oxidant, d.PIPMM, r0);
+    ofrati = lambda * r0;
+    if (oxidant_cell != nullptr) *oxidant_cell = ofrati;
+  } else if (first) {
+    const double estofr = item(d, position, kCombEstofr);
+    ofrati = ISDEF(estofr) ? estofr : kStartRatio;
+    if (!ISDEF(estofr)) {
+      write_fmt(kUnitMessages,
+                "(/' 3.13 WARNING ---> USING PRE-ESTIMATED VALUE FOR OXIDANT/FUEL RATIO IN FIRST'/"
+                "'                   ITERATION (OFRATI =',F5.2,') IN APPARATUS NUMBER',I3)",
+                ofrati, no);
+      CNTWRN();
+    }
+  } else if (at(d.APEQCD, position) == 2) {
+    ofrati = at(d.PIPMFL, c.oxidant) / at(d.PIPMFL, c.fuel);
+  } else if (oxidant_cell != nullptr) {
+    ofrati = *oxidant_cell;
+  }
+
+  const bool find_T = !ISDEF(TREACT);
+  if (find_T) TREACT = first ? kStartTemperature : d.REACT2[e];
+
+  // Relative inlet flows per unit fuel, in the order of the inlet list.
+  std::array<double, 2> ratios{};
+  for (std::size_t k = 0; k < static_cast<std::size_t>(s.nin); ++k) ratios[k] = s.inlets[k] == c.fuel ? 1.0 : ofrati;
+
+  double A = 0.0, B = 0.0, R = 0.0, S = 0.0;
+  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
+  ASHNRC(n, s.nin, s.inlets, c.flue_gas, d.NCBYP, d.NCSEP, names, d.PIPCMP, d.MAXCOM,
+         std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)), d.PIPMM, d.NCOMP, c.ash != 0, A, B,
+         R, S, reacting, no, d.ITER, d.CMPIDX);
+
+  double N = first ? 1.0 : d.REACT3[e];
+  const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
+  double HR = d.REACT1[e];
+  if (find_T) {
+    ReactantPipes r;
+    r.fuel = c.fuel;
+    r.oxidant = c.oxidant;
+    r.product = c.flue_gas;
+    r.ash = c.ash;
+    r.oxidant_ratio = ofrati;
+    HR = HREACT(position, r, PREACT, TREACT, A, B, d);
+  }
+
+  // The component list lives in the work array: the equilibrium may add
+  // its products to it.
+  std::int32_t ncomp = d.NCOMP;
+  EQUIL(TREACT, peq, HR, find_T, no, reacting, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
+        d.LAST);
+  d.NCOMP = ncomp;
+  CYCCOM.NCOMP = std::max(CYCCOM.NCOMP, ncomp);
+
+  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
+  const auto ucomp = static_cast<std::size_t>(d.NCOMP);
+  if (c.ash != 0) {
+    std::size_t carbon = ucomp;
+    for (std::size_t j = 0; j < ucomp; ++j)
+      if (names[j] == "C(S)") carbon = j;
+    if (carbon < ucomp && kept[carbon] > kDepositedCarbon) {
+      const double yC = kept[carbon];
+      const double nC = R * N * yC;
+      const std::int32_t jc = static_cast<std::int32_t>(carbon + 1);
+      for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+        double& xa = x(n + 3, j);
+        xa = A == 0.0 ? (j == jc ? 1.0 : 0.0) : (xa * A + (j == jc ? nC : 0.0)) / (A + nC);
+      }
+      A += nC;
+      for (std::size_t j = 0; j < ucomp; ++j) kept[j] /= 1.0 - yC;
+      kept[carbon] = 0.0;
+    }
+  }
+
+  for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+    const double y = kept[static_cast<std::size_t>(j - 1)];
+    x(c.flue_gas, j) = (B * x(n + 2, j) + R * N * y) / (B + R * N);
+    if (c.ash != 0) x(c.ash, j) = x(n + 3, j);
+  }
+  MIXMM(c.flue_gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+  if (c.ash != 0) {
+    MIXMM(c.ash, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+    at(d.PIPLHV, c.ash) = -8888.8;
+    if (double* cell = mass_equation_cell(d, position, kCombImeq1, c.fuel)) *cell = A * at(d.PIPMM, c.ash);
+  }
+  d.REACT2[e] = TREACT;
+  d.REACT3[e] = N;
+  d.REACT1[e] = HR;
+}
+
+}  // namespace vorcalc
