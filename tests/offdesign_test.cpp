@@ -123,6 +123,7 @@ TEST_F(RoundTrip, SteamPlant) {
   const std::vector<PipeRow> at_design = p;
   const double efficiency = table_value("      |             ||      NET");
   ASSERT_EQ(records.size(), 13u);
+  const std::vector<std::string> design_records = records;
 
   // Turbine 2: exhaust 5 (20 bar), bleed 4 (22 bar), inlet 3 (100 bar);
   // turbine 4: exhaust 9, bleeds 8 and 7, inlet 6.
@@ -176,6 +177,12 @@ TEST_F(RoundTrip, SteamPlant) {
   // Off design, the turbines are in the list of off-design apparatus.
   for (const char* line : {"    Apparatus    2 (TURBINE)", "    Apparatus    4 (TURBINE)"})
     EXPECT_TRUE(has_line("OUTFIL1", line)) << line;
+
+  // The high-pressure heater's kA in place of its terminal difference: the
+  // heater finds the same feed-water outlet, and with it the same bleed.
+  run_case(off_design(design, {design_records[12]}, {{"PIN2=22.0, DELP2=0.0, DELTH=3.0,", "PIN2=22.0, DELP2=0.0,"}}));
+  same_point(p, at_design);
+  EXPECT_NEAR(table_value("      |             ||      NET"), efficiency, 0.001);
 }
 
 // examples/rankine-condenser with the condenser's tube bundle (&GEODAT):

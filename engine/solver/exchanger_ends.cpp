@@ -95,7 +95,8 @@ std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::in
   if (nin1 != 1 || nout1 != 1 || nin2 != 1 || nout2 != 1) return 1;
 
   EndsKnown known{};
-  gather_ends({out1[0], in1[0], out2[0], in2[0]}, ends, known, d);
+  const std::array<std::int32_t, 4> pipes = {out1[0], in1[0], out2[0], in2[0]};
+  gather_ends(pipes, ends, known, d);
   if (type == corvane::formats::kFlashedHeater) saturated_heating_inlet(ends, known);
   SoughtEnd s;
   s.no = at(d.APNUM, position);
@@ -103,6 +104,12 @@ std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::in
   s.tol = d.EPS;
   s.kA = kA;
   choose_sought_end(known, ends, s);
+  // The heat flow and the stored states need every other end's enthalpy:
+  // one still open (a bleed whose turbine has not been reached in this
+  // sweep) would be stored from an earlier call or as 0. The exchanger
+  // waits for it instead.
+  for (std::size_t e = 0; e < 4; ++e)
+    if (static_cast<std::int32_t>(e) + 1 != s.i && at(d.KNWH, d.NLIN, pipes[e], apparatus_end(e)) <= 1) return 1;
   TNEWHX(s, ends, selector, d);
   for (std::size_t e = 0; e < 4; ++e) store_end(e, ends, d);
   return 0;
