@@ -15,7 +15,6 @@ namespace vorcalc {
 
 namespace {
 namespace f = corvane::formats;
-constexpr int kTerminalDifferences = 47;  // the work-array cell of the (DTH, DTL) pairs
 constexpr std::int32_t kSteamLine = 2;
 }  // namespace
 
@@ -78,7 +77,7 @@ void HEXRES() {
   d.PIPXI = WORKAR.reals(cPIPXI);
   d.PIPMFL = WORKAR.reals(cPIPMFL);
   d.MEDCOD = WORKAR.reals(cMEDCOD);
-  HEXRES(d, WORKAR.reals(kTerminalDifferences));
+  HEXRES(d, WORKAR.reals(cTTD));
 }
 
 }  // namespace vorcalc

@@ -31,7 +31,6 @@ namespace {
 using corvane::runtime::f32;
 using corvane::runtime::write_fmt;
 
-constexpr int kTerminalDifferences = 47;  // the work-array cell of the (high, low) pairs
 constexpr std::size_t kNameLength = 12;
 // kA of an exchanger whose mean temperature difference is 0, as the
 // single-precision marker it was always written with.
@@ -117,7 +116,7 @@ DesignData work_area_design_data() {
   x.ODFLAG = w.integers(cODFLAG);
   x.APNAMS = w.chars(cAPNAMS);
   x.QAPP = w.reals(cQSIDE1);
-  x.TTD = w.reals(kTerminalDifferences);
+  x.TTD = w.reals(cTTD);
   return x;
 }
 

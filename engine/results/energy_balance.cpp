@@ -103,7 +103,7 @@ void ENBTAB() {
   WorkArea& w = WORKAR;
   ENBTAB(c.NAPP, w.integers(cAPNUM), w.integers(cAPTYPE), w.reals(cQTOTAL), w.chars(cAPNAMS), c.NLIN,
          w.integers(cPIPCON), w.reals(cPIPLHV), w.reals(cPIPHHV), w.reals(cPIPMFL), w.reals(cPIPH),
-         w.reals(kReferenceEnthalpies), w.integers(cPIPNUM), w.reals(cPIPP), w.reals(cPIPT), c.EPS);
+         w.reals(cH0), w.integers(cPIPNUM), w.reals(cPIPP), w.reals(cPIPT), c.EPS);
 }
 
 }  // namespace vorcalc

@@ -20,7 +20,6 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kETHAM = 8, kRPSM = 8, kETHAE = 10, kETHATT = 16;
-constexpr int kTerminalDifferences = 47;  // the work-array cell of the (high, low) pairs
 
 constexpr std::string_view kCalculated = "  calc.  ", kInput = "  input  ", kDefault = "  default";
 
@@ -113,7 +112,7 @@ void HXTAB() {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
   HXTAB(c.NAPP, w.integers(cAPTYPE), w.reals(cAPDAT), c.NTURB, w.integers(cAPNUM), w.chars(cAPNAMS),
-        w.reals(cQSIDE1), w.reals(kTerminalDifferences));
+        w.reals(cQSIDE1), w.reals(cTTD));
 }
 
 }  // namespace vorcalc

@@ -276,7 +276,7 @@ void EXFTAB() {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
   EXFTAB(c.NLIN, w.reals(cPIPH), w.reals(cMEDCOD), w.integers(cPIPNUM), w.reals(cPIPMFL), w.reals(cPIPLHV),
-         w.reals(cPIPHHV), w.reals(cPIPEX), w.reals(kReferenceEnthalpies), w.reals(cPIPEXC));
+         w.reals(cPIPHHV), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
 }
 
 void EXGTAB(double xin, double xloss) {

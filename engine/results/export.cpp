@@ -78,14 +78,14 @@ ExportData work_area_export_data() {
   x.PIPEX = w.reals(cPIPEX);
   x.PIPEXC = w.reals(cPIPEXC);
   x.PIPEXL = w.reals(cPIPEXL);
-  x.H0 = w.reals(91);
+  x.H0 = w.reals(cH0);
   x.CMPTAB = w.reals(92);
   x.CMPMM = w.reals(93);
   x.CMPNUM = w.integers(94);
   x.APNAMS = w.chars(cAPNAMS);
   x.e = w.reals(cQTOTAL);
   x.QAPP = w.reals(cQSIDE1);
-  x.TTD = w.reals(47);
+  x.TTD = w.reals(cTTD);
   x.AX = w.reals(cAPEXL);
   x.AEF = w.reals(cAPEXEF);
   const CycleControl& c = CYCCOM;

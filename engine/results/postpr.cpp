@@ -56,7 +56,7 @@ EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c) {
   d.GENAPP = w.integers(cGENAPP), d.TDPTUR = w.integers(cTDPTUR), d.TDPPMP = w.integers(cTDPPMP);
   d.APNAMS = w.chars(cAPNAMS);
   d.APDAT = w.reals(cAPDAT), d.e = w.reals(cQTOTAL), d.AX = w.reals(cAPEXL), d.PIPMFL = w.reals(cPIPMFL);
-  d.PIPH = w.reals(cPIPH), d.PIPLHV = w.reals(cPIPLHV), d.H0 = w.reals(91), d.GENREA = w.reals(cGENREA);
+  d.PIPH = w.reals(cPIPH), d.PIPLHV = w.reals(cPIPLHV), d.H0 = w.reals(cH0), d.GENREA = w.reals(cGENREA);
   return d;
 }
 

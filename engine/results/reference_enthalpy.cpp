@@ -61,7 +61,7 @@ void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool 
 
 void HWATCD() {
   const CycleControl& c = CYCCOM;
-  HWATCD(c.TENV, c.PENV, work_area_pass_data(), WORKAR.reals(kReferenceEnthalpies), c.EXGON);
+  HWATCD(c.TENV, c.PENV, work_area_pass_data(), WORKAR.reals(cH0), c.EXGON);
 }
 
 }  // namespace vorcalc

@@ -8,9 +8,6 @@
 
 namespace vorcalc {
 
-// The work-array cell of HWATCD's result, which the energy tables read.
-inline constexpr int kReferenceEnthalpies = 91;
-
 // H0 (NLIN x 2 by columns): per pipe the enthalpy of its medium at T0 (deg
 // C) and p0 (bar), or at 25 deg C and 1.01325 bar without an environment
 // (ENVFLAG false); column 1 with the water condensed as far as the state

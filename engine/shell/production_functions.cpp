@@ -19,6 +19,7 @@
 #include "shell/lists.h"
 #include "shell/stages.h"
 #include "shell/workar.h"
+#include "solver/columns.h"
 
 namespace vorcalc {
 
@@ -32,11 +33,6 @@ constexpr std::int32_t kGeneratorDrivers = 10;
 // Data slots: ETHAM of turbines, pumps and compressors; DELEP and DCAC of
 // a fuel cell.
 constexpr std::int32_t kEtham = 8, kDelep = 23, kDcac = 24;
-
-template <class T>
-T& cell(std::span<T> m, std::int32_t ld, std::int32_t i, std::int32_t j) {
-  return m[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(ld) + static_cast<std::size_t>(i - 1)];
-}
 
 void profun_error(const char* text) {
   write_fmt(kUnitMessages, text);
@@ -165,7 +161,7 @@ class ProductionFunctions {
     if (column == 0 || own == 0) return;
     const std::span<double> into = column_of(column), from = column_of(own);
     for (std::int32_t i = 1; i <= c_.NLIN; ++i)
-      if (cell(pipcon_, c_.NLIN, i, 1) == p || cell(pipcon_, c_.NLIN, i, 2) == p)
+      if (at(pipcon_, c_.NLIN, i, 1) == p || at(pipcon_, c_.NLIN, i, 2) == p)
         into[static_cast<std::size_t>(i - 1)] += w * from[static_cast<std::size_t>(i - 1)];
   }
 
@@ -174,15 +170,15 @@ class ProductionFunctions {
   double generator_factor(std::int32_t no) {
     for (std::int32_t g = 1; g <= c_.NUMGEN; ++g)
       for (std::int32_t k = 1; k <= kGeneratorDrivers; ++k)
-        if (cell(genapp_, c_.NUMGEN, g, k) == no) {
-          cell(genint_, c_.NUMGEN, g, 3) = c_.NENEQ;
-          return cell(genrea_, c_.NUMGEN, g, 1);
+        if (at(genapp_, c_.NUMGEN, g, k) == no) {
+          at(genint_, c_.NUMGEN, g, 3) = c_.NENEQ;
+          return at(genrea_, c_.NUMGEN, g, 1);
         }
     return 1.0;
   }
 
   double efficiency_factor(std::int32_t p, std::int32_t type) {
-    const auto item = [&](std::int32_t slot) -> double& { return cell(apdat_, c_.NAPP, p, slot); };
+    const auto item = [&](std::int32_t slot) -> double& { return at(apdat_, c_.NAPP, p, slot); };
     switch (type) {
       case ty::kTurbine: return item(kEtham) >= c_.EPS ? item(kEtham) : 1.0;
       case ty::kPump:
@@ -198,7 +194,7 @@ class ProductionFunctions {
   std::int32_t pipes_at(std::int32_t p) const {
     std::int32_t n = 0;
     for (std::int32_t i = 1; i <= c_.NLIN; ++i)
-      if (cell(pipcon_, c_.NLIN, i, 1) == p || cell(pipcon_, c_.NLIN, i, 2) == p) ++n;
+      if (at(pipcon_, c_.NLIN, i, 1) == p || at(pipcon_, c_.NLIN, i, 2) == p) ++n;
     return n;
   }
 
