@@ -44,7 +44,6 @@ class SpeciesTable {
       }
     }
   }
-  bool has(const std::string& name) const { return sets_.count(name) == 1; }
   // H/(R T) and G/(R T) of a species at T (K), S at 1 bar.
   double h_rt(const std::string& name, double T) const {
     const auto& a = set(name, T);

@@ -9,13 +9,14 @@
 //   LAMBDA   air    T_ad (K)   x(CO)      x(H2)      x(O2)
 //    1.0     25 C   2245.51    0.008885   0.003544   0.006214
 //    1.2     25 C   2060.38    0.000946   0.000398   0.032834
-//    2.0     25 C   1481.24    1e-6       3e-8       0.099763
-//    3.0     25 C   1138.32    4e-9       1e-10      0.135266
+//    2.0     25 C   1481.24    5.8e-7     4.6e-7     0.099763
+//    3.0     25 C   1138.32    3.5e-10    6.1e-10    0.135266
 //    1.0    600 C   2504.06    0.021843   0.008748   0.015295
 //
 // The engine's flue-gas temperature lies within 1 K of T_ad, and its
 // composition is the equilibrium at the temperature it reports: one kelvin
-// moves x(CO) by 0.4 to 0.8 % there. No heat leaves, so the combustor's
+// moves x(CO) by 0.4 to 0.8 % there. (CO and H2 below 5e-5 are left out of
+// the engine's flue gas.) No heat leaves, so the combustor's
 // total energy flows close by both definitions, on the higher heating value
 // with the water as liquid and on the lower one with it as vapour, to
 // within 1e-4 of the fuel's 50.0 MW (lower heating value of methane 50.0
@@ -69,15 +70,16 @@ struct Flame : Plant {
     ASSERT_EQ(run("-s"), 0);
     ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
   }
+  static std::vector<std::string> fields(const std::string& record) {
+    std::vector<std::string> out;
+    std::stringstream s(record);
+    for (std::string f; std::getline(s, f, ',');) out.push_back(f);
+    return out;
+  }
   // The comma-separated fields of the first export record that starts so.
   std::vector<std::string> export_record(const std::string& start) const {
-    for (const std::string& l : lines("OUTFIL4")) {
-      if (!l.starts_with(start)) continue;
-      std::vector<std::string> fields;
-      std::stringstream s(l);
-      for (std::string f; std::getline(s, f, ',');) fields.push_back(f);
-      return fields;
-    }
+    for (const std::string& l : lines("OUTFIL4"))
+      if (l.starts_with(start)) return fields(l);
     ADD_FAILURE() << "no export record " << start;
     return {};
   }
@@ -90,9 +92,7 @@ struct Flame : Plant {
   // that holds CO2.
   std::map<std::string, double> flue_fractions() const {
     for (const std::string& l : lines("OUTFIL4")) {
-      std::vector<std::string> f;
-      std::stringstream s(l);
-      for (std::string w; std::getline(s, w, ',');) f.push_back(w);
+      const std::vector<std::string> f = fields(l);
       if (f.size() < 4 || f[2].size() != 8) continue;
       std::map<std::string, double> x;
       for (std::size_t k = 2; k + 1 < f.size() && f[k].size() == 8; k += 2)

@@ -6,10 +6,10 @@
 //
 // The species stand in the table's order, except those that must sit at
 // fixed positions (kFixed below). Numbers are written so that reading them
-// back gives the table's values exactly, the refused value being one that
-// would not survive its field; only the entropy constants of the gases are
-// moved to the engine's reference pressure (kReferencePressure below) and
-// rounded to their field.
+// back gives the table's values exactly (the program refuses a value that
+// would not survive its field), except the entropy constants of the gases,
+// which are moved to the engine's reference pressure (kReferencePressure
+// below) and rounded to their field.
 
 #include <cmath>
 #include <cstdio>
