@@ -27,7 +27,7 @@ namespace corvane::end_to_end {
 
 class SpeciesTable {
  public:
-  // The table's rows of the given species: name in column 2, the set
+  // Every species of the table: its name in column 2, the set
   // above 1000 K in columns 13 to 19, the set up to 1000 K in 20 to 26.
   explicit SpeciesTable(const std::string& path) {
     std::ifstream in(path);
