@@ -18,12 +18,6 @@ bool is_mixture(double w) { return w != 0.0 && w != 1.0; }
 // -((1 - y) ln(1 - y) + y ln y): the reduced ideal entropy of mixing.
 double mixing_entropy(double y) { return -((1.0 - y) * SAFLN(1.0 - y) + y * SAFLN(y)); }
 
-// The mass-weighted pure values of one property.
-template <class Pure>
-double weighted(double w, Pure pure) {
-  return (1.0 - w) * pure(kNH3H2OWater) + w * pure(kNH3H2OAmmonia);
-}
-
 }  // namespace
 
 double XMOLE(const double& w) { return (w / kM2) / ((1.0 - w) / kM1 + w / kM2); }
@@ -83,75 +77,80 @@ void FEXCES(const double& Tr, const double& pr, double& F1, double& F2, double& 
   F3 = F.F3;
 }
 
-double HPTWJ(const double& T, const double& p, const int& J, const double& w) {
+namespace {
+
+// One property of the pure phases (reduced) with its factor to specific
+// units, and the composition terms of its liquid excess.
+struct Property {
+  double (*liquid)(double Tr, double pr, int i);
+  double (*vapour)(double Tr, double pr, int i);
+  double (*factor)(double M);
+  NH3H2OExcessTerms (*excess)(double Tr, double pr);
+};
+constexpr Property kEnthalpy{nh3h2o::liquid_enthalpy, nh3h2o::vapour_enthalpy, nh3h2o_enthalpy_factor,
+                             nh3h2o::excess_enthalpy};
+constexpr Property kEntropy{nh3h2o::liquid_entropy, nh3h2o::vapour_entropy, nh3h2o_entropy_factor,
+                            nh3h2o::excess_entropy};
+constexpr Property kVolume{nh3h2o::liquid_volume, nh3h2o::vapour_volume, nh3h2o_volume_factor,
+                           [](double Tr, double) { return nh3h2o::excess_volume(Tr); }};
+constexpr Property kHeatCapacity{nh3h2o::liquid_heat_capacity, nh3h2o::vapour_heat_capacity,
+                                 nh3h2o_entropy_factor, [](double Tr, double) {
+                                   return nh3h2o::excess_heat_capacity(Tr);
+                                 }};
+
+// Pure component i of the phase, in specific units.
+double pure(const Property& f, double Tr, double pr, bool vapour, int i) {
+  return f.factor(nh3h2o_component(i).M) * (vapour ? f.vapour(Tr, pr, i) : f.liquid(Tr, pr, i));
+}
+
+// The mass-weighted pure values, plus for a liquid mixture its excess.
+double mixture(const Property& f, double T, double p, bool vapour, double w) {
+  const double Tr = T / 100.0, pr = p / 10.0;
+  double value = (1.0 - w) * pure(f, Tr, pr, vapour, kNH3H2OWater) + w * pure(f, Tr, pr, vapour, kNH3H2OAmmonia);
+  if (!vapour && is_mixture(w)) {
+    const double y = XMOLE(w);
+    value += f.factor(nh3h2o_molar_mass(y)) * nh3h2o::molar_excess(y, f.excess(Tr, pr));
+  }
+  return value;
+}
+
+// The partial enthalpy of component i in the liquid: its pure value plus
+// its partial molar excess, per kg of i.
+double partial_enthalpy(double T, double p, double w, int i) {
   const double Tr = T / 100.0, pr = p / 10.0;
   const double y = XMOLE(w);
-  const auto h = [&](int i) {
-    return nh3h2o_enthalpy_factor(nh3h2o_component(i).M) *
-           (J == kNH3H2OVapour ? nh3h2o::vapour_enthalpy(Tr, pr, i) : nh3h2o::liquid_enthalpy(Tr, pr, i));
-  };
+  const auto Fh = nh3h2o::excess_enthalpy(Tr, pr);
+  const double excess = i == kNH3H2OWater ? y * y * nh3h2o::water_partial_excess(y, Fh)
+                                          : (1.0 - y) * (1.0 - y) * nh3h2o::ammonia_partial_excess(y, Fh);
+  return pure(kEnthalpy, Tr, pr, false, i) + nh3h2o_enthalpy_factor(nh3h2o_component(i).M) * excess;
+}
+
+}  // namespace
+
+double HPTWJ(const double& T, const double& p, const int& J, const double& w) {
   switch (J) {
-    case kNH3H2OVapour: return weighted(w, h);
-    case kNH3H2OWaterInLiquid:
-      return h(kNH3H2OWater) + nh3h2o_enthalpy_factor(kM1) * y * y *
-                                   nh3h2o::water_partial_excess(y, nh3h2o::excess_enthalpy(Tr, pr));
-    case kNH3H2OAmmoniaInLiquid:
-      return h(kNH3H2OAmmonia) + nh3h2o_enthalpy_factor(kM2) * (1.0 - y) * (1.0 - y) *
-                                     nh3h2o::ammonia_partial_excess(y, nh3h2o::excess_enthalpy(Tr, pr));
-    default: {
-      double value = weighted(w, h);
-      if (is_mixture(w)) {
-        value += nh3h2o_enthalpy_factor(nh3h2o_molar_mass(y)) *
-                 nh3h2o::molar_excess(y, nh3h2o::excess_enthalpy(Tr, pr));
-      }
-      return value;
-    }
+    case kNH3H2OWaterInLiquid: return partial_enthalpy(T, p, w, kNH3H2OWater);
+    case kNH3H2OAmmoniaInLiquid: return partial_enthalpy(T, p, w, kNH3H2OAmmonia);
+    default: return mixture(kEnthalpy, T, p, J == kNH3H2OVapour, w);
   }
 }
 
+// Both phases also gain the ideal entropy of mixing.
 double SPTWJ(const double& T, const double& p, const int& J, const double& w) {
-  const double Tr = T / 100.0, pr = p / 10.0;
-  const bool vapour = J == kNH3H2OVapour;
-  double value = weighted(w, [&](int i) {
-    return nh3h2o_entropy_factor(nh3h2o_component(i).M) *
-           (vapour ? nh3h2o::vapour_entropy(Tr, pr, i) : nh3h2o::liquid_entropy(Tr, pr, i));
-  });
+  double value = mixture(kEntropy, T, p, J == kNH3H2OVapour, w);
   if (is_mixture(w)) {
     const double y = XMOLE(w);
-    double reduced = mixing_entropy(y);
-    if (!vapour) reduced += nh3h2o::molar_excess(y, nh3h2o::excess_entropy(Tr, pr));
-    value += nh3h2o_entropy_factor(nh3h2o_molar_mass(y)) * reduced;
+    value += nh3h2o_entropy_factor(nh3h2o_molar_mass(y)) * mixing_entropy(y);
   }
   return value;
 }
 
 double VPTWJ(const double& T, const double& p, const int& J, const double& w) {
-  const double Tr = T / 100.0, pr = p / 10.0;
-  const bool vapour = J == kNH3H2OVapour;
-  double value = weighted(w, [&](int i) {
-    return nh3h2o_volume_factor(nh3h2o_component(i).M) *
-           (vapour ? nh3h2o::vapour_volume(Tr, pr, i) : nh3h2o::liquid_volume(Tr, pr, i));
-  });
-  if (!vapour && is_mixture(w)) {
-    const double y = XMOLE(w);
-    value += nh3h2o_volume_factor(nh3h2o_molar_mass(y)) * nh3h2o::molar_excess(y, nh3h2o::excess_volume(Tr));
-  }
-  return value;
+  return mixture(kVolume, T, p, J == kNH3H2OVapour, w);
 }
 
 double CPPTWJ(const double& T, const double& p, const int& J, const double& w) {
-  const double Tr = T / 100.0, pr = p / 10.0;
-  const bool vapour = J == kNH3H2OVapour;
-  double value = weighted(w, [&](int i) {
-    return nh3h2o_entropy_factor(nh3h2o_component(i).M) *
-           (vapour ? nh3h2o::vapour_heat_capacity(Tr, pr, i) : nh3h2o::liquid_heat_capacity(Tr, pr, i));
-  });
-  if (!vapour && is_mixture(w)) {
-    const double y = XMOLE(w);
-    value += nh3h2o_entropy_factor(nh3h2o_molar_mass(y)) *
-             nh3h2o::molar_excess(y, nh3h2o::excess_heat_capacity(Tr));
-  }
-  return value;
+  return mixture(kHeatCapacity, T, p, J == kNH3H2OVapour, w);
 }
 
 }  // namespace vorcalc

@@ -93,34 +93,40 @@ double GGIPT(const double& Tr, const double& pr, const int& i) {
          c.C4 / 3.0 * (pr * pr * pr / T11 + p0 * p0 * p0 / T011 * (11.0 * Tr / T0 - 12.0));
 }
 
-// Specific values: the reduced ones at (T/100, p/10) times the factor of
+namespace {
+
+// A specific value: the reduced one at (T/100, p/10) times the factor of
 // the component's molar mass.
+template <double (*reduced)(double, double, int), double (*factor)(double)>
+double specific(double T, double p, int i) {
+  return factor(nh3h2o_component(i).M) * reduced(T / 100.0, p / 10.0, i);
+}
+
+}  // namespace
 
 double HLIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_enthalpy_factor(nh3h2o_component(i).M) * nh3h2o::liquid_enthalpy(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::liquid_enthalpy, nh3h2o_enthalpy_factor>(T, p, i);
 }
 double HGIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_enthalpy_factor(nh3h2o_component(i).M) * nh3h2o::vapour_enthalpy(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::vapour_enthalpy, nh3h2o_enthalpy_factor>(T, p, i);
 }
 double SLIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_entropy_factor(nh3h2o_component(i).M) * nh3h2o::liquid_entropy(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::liquid_entropy, nh3h2o_entropy_factor>(T, p, i);
 }
 double SGIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_entropy_factor(nh3h2o_component(i).M) * nh3h2o::vapour_entropy(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::vapour_entropy, nh3h2o_entropy_factor>(T, p, i);
 }
 double VLIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_volume_factor(nh3h2o_component(i).M) * nh3h2o::liquid_volume(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::liquid_volume, nh3h2o_volume_factor>(T, p, i);
 }
 double VGIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_volume_factor(nh3h2o_component(i).M) * nh3h2o::vapour_volume(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::vapour_volume, nh3h2o_volume_factor>(T, p, i);
 }
 double CPLIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_entropy_factor(nh3h2o_component(i).M) *
-         nh3h2o::liquid_heat_capacity(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::liquid_heat_capacity, nh3h2o_entropy_factor>(T, p, i);
 }
 double CPGIPT(const double& T, const double& p, const int& i) {
-  return nh3h2o_entropy_factor(nh3h2o_component(i).M) *
-         nh3h2o::vapour_heat_capacity(T / 100.0, p / 10.0, i);
+  return specific<nh3h2o::vapour_heat_capacity, nh3h2o_entropy_factor>(T, p, i);
 }
 
 }  // namespace vorcalc

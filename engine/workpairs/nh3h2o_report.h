@@ -17,9 +17,9 @@ void report_iteration_limit(std::string_view format, const T&... values) {
   CNTWRN();
 }
 
-// A reduced pressure outside 0.01 .. 5 (0.1 to 50 bar, the range of the
-// start values): the routine's record; the routine computes all the same.
-void report_pressure_range(std::string_view format, double pr);
+// A pressure p (bar) outside 0.1 to 50 bar, the range of the start values:
+// the routine's record; the routine computes all the same.
+void report_pressure_range(std::string_view format, double p);
 
 // Steps of every Newton iteration of the package.
 inline constexpr int kStepLimit = 50;
