@@ -6,6 +6,8 @@
 // n receives the number of the converged step, or 51 when 50 steps did not
 // converge; the routine then writes its message (while the composition step
 // is still above its threshold), counts a warning and keeps its last values.
+// A given composition of a pure component takes its saturation routine's
+// count; WLWGPT at a state of one phase only, 0.
 // A pressure outside 0.1 to 50 bar, where the start values hold, is
 // reported by the routines given a pressure, which compute all the same.
 #pragma once

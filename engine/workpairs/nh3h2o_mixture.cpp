@@ -7,6 +7,7 @@ namespace vorcalc {
 
 namespace {
 
+// E[k - 1] is the coefficient Ek of the excess functions.
 constexpr const auto& E = kNH3H2OExcess;
 constexpr double kM1 = nh3h2o_component(kNH3H2OWater).M;
 constexpr double kM2 = nh3h2o_component(kNH3H2OAmmonia).M;
