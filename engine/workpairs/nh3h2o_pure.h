@@ -1,6 +1,8 @@
 // Ammonia-water: the Gibbs functions of pure water and pure ammonia, liquid
 // and vapour, in the reduced variables Tr = T/100 K and pr = p/10 bar, and
-// their specific properties in kJ/kg, kJ/(kg K) and m3/kg.
+// their specific properties in kJ/kg, kJ/(kg K) and m3/kg. The package is
+// the equation of state of Ziegler and Trepp, Int. J. Refrig. 7 (1984)
+// 101-106.
 //
 // Every coefficient is held as the single-precision number of the
 // formulation, widened to double.
