@@ -52,45 +52,45 @@ class RefmixTest : public ::testing::Test {
     }
     return out;
   }
-
-  // The set-up area as the set-up leaves it for the fluids given (their CSD
-  // records where the tables hold them), reference state 1 (TREF = Tb),
-  // the pair tables from the upper triangle of fin0 and fin1.
-  static void place_mixture(std::initializer_list<std::int32_t> fluids,
-                            std::int32_t model_kind = kModelCsd, const PairTable& fin0 = {},
-                            const PairTable& fin1 = {}) {
-    SetupArea& s = REFMIX.SETUP;
-    s.model_kind = model_kind;
-    s.FIN0 = fin0;
-    s.FIN1 = fin1;
-    s.NC = static_cast<std::int32_t>(fluids.size());
-    REFMIX.CMP.NC = s.NC;
-    s.TOLH = 1e-4;
-    s.TOLS = 5e-6;
-    s.ammonia = model_kind == kModelAmmonia ? 1 : 0;
-    const BasicFluid& first = kBasicTable[*fluids.begin()];
-    s.Tc1 = first.Tc;
-    s.Pc1 = first.Pc;
-    s.Vc1 = first.Vc;
-    int i = 0;
-    for (std::int32_t n : fluids) {
-      const BasicFluid& f = kBasicTable[n];
-      s.pair_slot[i] = {n, f.D1, f.D2, f.D3};
-      s.MW[i] = f.M;
-      s.TREF[i] = f.Tb;
-      s.VREF[i] = 1;
-      s.HOFF[i] = s.SOFF[i] = 0;
-      if (const CsdRecord* c = csd_record(n)) s.csd[i] = *c;
-      ++i;
-    }
-    for (int a = 1; a <= s.NC; ++a) {
-      for (int b = a + 1; b <= s.NC; ++b) {
-        s.FIJ0(a, b) = s.FIJ0(b, a) = fin0(a, b);
-        s.FIJ1(a, b) = s.FIJ1(b, a) = fin1(a, b);
-      }
-      s.FIJ0(a, a) = 0;
-    }
-  }
 };
+
+// The set-up area as the set-up leaves it for the fluids given (their CSD
+// records where the tables hold them), reference state 1 (TREF = Tb),
+// the pair tables from the upper triangle of fin0 and fin1.
+inline void place_mixture(std::initializer_list<std::int32_t> fluids,
+                          std::int32_t model_kind = kModelCsd, const PairTable& fin0 = {},
+                          const PairTable& fin1 = {}) {
+  SetupArea& s = REFMIX.SETUP;
+  s.model_kind = model_kind;
+  s.FIN0 = fin0;
+  s.FIN1 = fin1;
+  s.NC = static_cast<std::int32_t>(fluids.size());
+  REFMIX.CMP.NC = s.NC;
+  s.TOLH = 1e-4;
+  s.TOLS = 5e-6;
+  s.ammonia = model_kind == kModelAmmonia ? 1 : 0;
+  const BasicFluid& first = kBasicTable[*fluids.begin()];
+  s.Tc1 = first.Tc;
+  s.Pc1 = first.Pc;
+  s.Vc1 = first.Vc;
+  int i = 0;
+  for (std::int32_t n : fluids) {
+    const BasicFluid& f = kBasicTable[n];
+    s.pair_slot[i] = {n, f.D1, f.D2, f.D3};
+    s.MW[i] = f.M;
+    s.TREF[i] = f.Tb;
+    s.VREF[i] = 1;
+    s.HOFF[i] = s.SOFF[i] = 0;
+    if (const CsdRecord* c = csd_record(n)) s.csd[i] = *c;
+    ++i;
+  }
+  for (int a = 1; a <= s.NC; ++a) {
+    for (int b = a + 1; b <= s.NC; ++b) {
+      s.FIJ0(a, b) = s.FIJ0(b, a) = fin0(a, b);
+      s.FIJ1(a, b) = s.FIJ1(b, a) = fin1(a, b);
+    }
+    s.FIJ0(a, a) = 0;
+  }
+}
 
 }  // namespace vorcalc::refmix
