@@ -108,6 +108,38 @@ TEST_F(CsdPhase, BinaryBubbleAndDewPointsOfTheVerificationTableAreInEquilibrium)
   }
 }
 
+TEST_F(CsdPhase, CsdRecordsReproducePublishedSaturationStates) {
+  // Published saturation states (NIST Chemistry WebBook, fluid properties:
+  // R134a after Tillner-Roth and Baehr 1994, R22 after Kamei et al. 1995,
+  // R32 after Tillner-Roth and Yokozeki 1997). At the published pressure
+  // the CSD liquid and vapour of the library's records have fugacities
+  // within 0.3 % of each other, which puts the CSD saturation pressure
+  // within about 0.3 % of the published one; the liquid densities agree
+  // within 0.5 %.
+  struct Case {
+    std::int32_t fluid;
+    double T, p, rho_liquid;  // K, kPa, kg/m3 (0: not compared)
+  };
+  const Case cases[] = {
+      {18, 273.15, 292.8, 1294.8}, {18, 313.15, 1016.6, 1146.7},
+      {7, 273.15, 497.6, 1282.0},  {7, 313.15, 1533.6, 0},
+      {9, 273.15, 813.1, 0},       {9, 313.15, 2478.3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fluid << " at " << c.T);
+    REFMIX = RefmixState{};
+    place_mixture({c.fluid});
+    const Composition x{1};
+    const Phase l = phase_at(c.T, c.p, x, true);
+    const Phase v = phase_at(c.T, c.p, x, false);
+    const double dlnf = ln_fugacity(c.T, l, 1) - ln_fugacity(c.T, v, 1);
+    EXPECT_LT(std::fabs(dlnf), 0.003);
+    if (c.rho_liquid > 0) {
+      EXPECT_NEAR(kBasicTable[c.fluid].M / l.V, c.rho_liquid, 0.005 * c.rho_liquid);
+    }
+  }
+}
+
 TEST_F(CsdPhase, SpinodalsBoundTheStableBranches) {
   place_mixture({18});
   struct Case {
