@@ -12,7 +12,8 @@
 namespace vorcalc::refmix {
 
 inline constexpr double RGAS = 8.31447;  // kJ/(kmol K), CSD, ammonia and caloric routines
-inline constexpr double TOL = 2.0e-5;    // relative tolerance of the saturation, volume and state iterations
+// Relative tolerance of the saturation, volume and state iterations.
+inline constexpr double TOL = 2.0e-5;
 inline constexpr std::int32_t ITMAX = 50;  // iteration limit of those iterations
 inline constexpr std::int32_t NFLUID = 38;
 

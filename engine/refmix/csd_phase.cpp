@@ -21,9 +21,9 @@ constexpr double kLargestVolume = 1000.0;  // m3/kmol
 double slope(double V, double A, double B, double RT) {
   const double d = B / 4.0;
   const double vd = V - d;
+  const double V2 = V * V, d2 = d * d;
   const double repulsion =
-      RT * (V * V * V * V + 4 * d * V * V * V + 4 * d * d * V * V - 4 * d * d * d * V + d * d * d * d) /
-      (vd * vd * vd * vd);
+      RT * (V2 * V2 + 4 * d * V2 * V + 4 * d2 * V2 - 4 * d2 * d * V + d2 * d2) / (vd * vd * vd * vd);
   return (A * (2 * V + B) / ((V + B) * (V + B)) - repulsion) / (V * V);
 }
 

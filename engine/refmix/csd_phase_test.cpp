@@ -126,7 +126,7 @@ TEST_F(CsdPhase, CsdRecordsReproducePublishedSaturationStates) {
       {9, 273.15, 813.1, 0},       {9, 313.15, 2478.3, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.fluid << " at " << c.T);
+    SCOPED_TRACE(::testing::Message() << c.fluid << " at " << c.T);
     REFMIX = RefmixState{};
     place_mixture({c.fluid});
     const Composition x{1};

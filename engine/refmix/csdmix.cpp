@@ -87,7 +87,8 @@ void CSDMIX(const std::int32_t& IQ, const double& T, const Composition& X, doubl
     for (int i = 0; i < nc; ++i) {
       const CsdRecord& c = s.csd[i];
       const double t0 = s.TREF[i];
-      r.H0I[i] = c.c0 * T + c.c1 * T * T / 2.0 + c.c2 * T * T * T / 3.0 + c.c3 * T * T * T * T / 4.0;
+      r.H0I[i] =
+          c.c0 * T + c.c1 * T * T / 2.0 + c.c2 * T * T * T / 3.0 + c.c3 * T * T * T * T / 4.0;
       r.S0I[i] = (c.c0 - RGAS) * std::log(T / t0) + c.c1 * (T - t0) +
                  c.c2 * (T * T - t0 * t0) / 2.0 + c.c3 * (T * T * T - t0 * t0 * t0) * kThird;
     }

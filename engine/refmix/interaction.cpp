@@ -173,7 +173,8 @@ void KIJEST(const FluidList& NF, PairTable& F0, PairTable& F1) {
       double v = REFMIX.F0TAB(a, b);
       if (!ISDEF(v)) {
         // One line per pair: the fluid that lacks its record is named.
-        if (j < k) refuse_missing_data("KIJEST", RecordPart::Csd, has_data(a, RecordPart::Csd) ? b : a);
+        const std::int32_t lacking = has_data(a, RecordPart::Csd) ? b : a;
+        if (j < k) refuse_missing_data("KIJEST", RecordPart::Csd, lacking);
       } else if (v < -1) {
         v += kEstimateOffset;
       }

@@ -31,7 +31,7 @@ TEST_F(Interaction, KijestHandsOutFittedPairsAndEstimates) {
       {kR22, kR32, 0.013177636477550804, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.a << "/" << c.b);
+    SCOPED_TRACE(::testing::Message() << c.a << "/" << c.b);
     REFMIX.SETUP.NC = 2;
     PairTable f0{}, f1{};
     KIJEST(FluidList{c.a, c.b, 0, 0, 0}, f0, f1);
@@ -157,7 +157,7 @@ TEST_F(Interaction, PolparDipoleMoments) {
       {3, 300.0, 0.7736968982248985},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.slot << " " << c.T);
+    SCOPED_TRACE(::testing::Message() << c.slot << " " << c.T);
     double mu = 0;
     POLPAR(c.slot, c.T, mu);
     EXPECT_NEAR(mu, c.mu, 1e-13);

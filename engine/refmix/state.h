@@ -79,7 +79,8 @@ struct SetupArea {
   std::array<double, kMaxComponents> MW{}, TREF{}, VREF{}, HOFF{}, SOFF{};
   std::array<CsdRecord, kMaxComponents> csd{};
   PairTable FIJ0{}, FIJ1{};
-  double Tc_star = 0, Pc_star = 0, Vc_star = 0;  // pseudo-critical point; Tc* starts the next search
+  // The pseudo-critical point; Tc* also starts the next set-up's search.
+  double Tc_star = 0, Pc_star = 0, Vc_star = 0;
   double Tb_mix = 0;
 };
 

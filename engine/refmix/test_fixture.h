@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "refmix/state.h"
 #include "runtime/units.h"
 #include "shell/files.h"
+#include "shell/test_folder.h"
 
 namespace vorcalc::refmix {
 
@@ -37,21 +36,7 @@ class RefmixTest : public ::testing::Test {
   }
 
   // The records written so far, without their CR LF.
-  static std::vector<std::string> lines() {
-    std::ifstream in(kName, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string all = ss.str();
-    std::vector<std::string> out;
-    std::size_t pos = 0;
-    while (pos < all.size()) {
-      const std::size_t end = all.find("\r\n", pos);
-      if (end == std::string::npos) break;
-      out.push_back(all.substr(pos, end - pos));
-      pos = end + 2;
-    }
-    return out;
-  }
+  static std::vector<std::string> lines() { return vorcalc::testing::read_records(kName); }
 };
 
 // The set-up area as the set-up leaves it for the fluids given (their CSD
