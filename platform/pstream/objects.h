@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <typeinfo>
 
 #include "pstream/ipstream.h"
@@ -26,10 +27,17 @@ inline void readRef(ipstream& is, TStreamableBase& object) { is.readObjectRecord
 // belongs to the caller (ownership rule in ipstream.h); a reference gives an
 // object read before, which belongs to whoever took it first.
 template <class T>
+bool isA(const TStreamableBase& object) {
+  if constexpr (std::is_base_of_v<T, TStreamableBase>) {
+    return true;
+  } else {
+    return dynamic_cast<const T*>(&object) != nullptr;
+  }
+}
+
+template <class T>
 void readPtr(ipstream& is, T*& out) {
-  out = dynamic_cast<T*>(is.readObject(
-      [](const TStreamableBase& o) { return dynamic_cast<const T*>(&o) != nullptr; },
-      false));
+  out = dynamic_cast<T*>(is.readObject(isA<T>, false));
 }
 
 // readPtr for a pointer the caller owns (its destructor deletes the object):
@@ -38,9 +46,7 @@ void readPtr(ipstream& is, T*& out) {
 // (second_owner). The owner is therefore the first to write the object.
 template <class T>
 void readOwnedPtr(ipstream& is, T*& out) {
-  out = dynamic_cast<T*>(is.readObject(
-      [](const TStreamableBase& o) { return dynamic_cast<const T*>(&o) != nullptr; },
-      true));
+  out = dynamic_cast<T*>(is.readObject(isA<T>, true));
 }
 
 // A plain base part: its class version as a 32-bit word (none in a format-0
