@@ -133,18 +133,14 @@ ipstream::Record ipstream::readRecordHead() {
 
 void ipstream::readRecordBody(const Record& head, TStreamableBase& object,
                               void (*read)(ipstream&, TStreamableBase&, std::uint32_t)) {
-  if (depth_ >= kMaxDepth) {
-    fail(StreamError::too_deep);
-    return;
-  }
   // Registered before its fields, so that its parts and children can refer
   // back to it.
   const std::size_t index = objects_.size();
   objects_.push_back(&object);
-  ++depth_;
-  read(*this, object, head.version);
-  --depth_;
-  if (readByte() != kRecordEnd) fail(StreamError::bad_marker);
+  inRecord(static_cast<std::uint32_t>(index), [&] {
+    read(*this, object, head.version);
+    if (readByte() != kRecordEnd) fail(StreamError::bad_marker);
+  });
   if (!good()) {
     objects_[index] = nullptr;
     return;
@@ -211,15 +207,14 @@ bool ipstream::beginVirtualBase(const void* part, std::type_index type, std::uin
   if (!good()) return false;
   const std::uint8_t marker = readByte();
   if (!good()) return false;
-  const bool read_before = virtual_bases_.contains({part, type});
-  if (marker == kBaseAlreadyWritten && read_before) return false;
+  const bool first = firstVirtualBase(part, type);
+  if (marker == kBaseAlreadyWritten && !first) return false;
   // A part announced as written that was never read, a part read twice and
   // any other byte leave the fields after it unaligned: refused.
-  if (marker != kBaseFollows || read_before) {
+  if (marker != kBaseFollows || !first) {
     fail(StreamError::bad_marker);
     return false;
   }
-  virtual_bases_.emplace(part, type);
   version = readBaseVersion();
   return good();
 }

@@ -12,6 +12,8 @@
 // hands out belongs to the caller at once, also if the stream fails later;
 // an object whose own record fails is deleted by the stream before it hands
 // out none, and with it (through its destructor) whatever it had taken.
+// The stream knows the objects it read by address until it is destroyed, so
+// a reader deletes objects it read only after the whole read.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +22,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -96,7 +97,6 @@ class ipstream : public StreamState {
 
   std::uint64_t remaining_ = 0;
   std::vector<TStreamableBase*> objects_;  // by index; null once a failed object is deleted
-  std::set<std::pair<const void*, std::type_index>> virtual_bases_;
 };
 
 class imemstream : public ipstream {

@@ -110,25 +110,22 @@ void opstream::writeObjectRecord(const TStreamableBase& object) {
     fail(StreamError::unregistered_class);
     return;
   }
-  if (depth_ >= kMaxDepth) {
-    fail(StreamError::too_deep);
-    return;
-  }
   // Registered before its fields, so that its parts can refer back to it.
-  index_of_[dynamic_cast<const void*>(&object)] = next_index_++;
-  writeByte(kRecordTag);
-  writeString(entry->name);
-  writeBaseVersion(entry->version);
-  ++depth_;
-  entry->write(*this, object);
-  --depth_;
-  writeByte(kRecordEnd);
+  const std::uint32_t index = next_index_++;
+  index_of_[dynamic_cast<const void*>(&object)] = index;
+  inRecord(index, [&] {
+    writeByte(kRecordTag);
+    writeString(entry->name);
+    writeBaseVersion(entry->version);
+    entry->write(*this, object);
+    writeByte(kRecordEnd);
+  });
   if (good()) objectDone();
 }
 
 bool opstream::beginVirtualBase(const void* part, std::type_index type, std::uint32_t version) {
   if (!good()) return false;
-  if (!virtual_bases_.emplace(part, type).second) {
+  if (!firstVirtualBase(part, type)) {
     writeByte(kBaseAlreadyWritten);
     return false;
   }

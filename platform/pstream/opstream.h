@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -64,7 +63,6 @@ class opstream : public StreamState {
  private:
   std::unordered_map<const void*, std::uint32_t> index_of_;  // by the object's full address
   std::uint32_t next_index_ = 0;
-  std::set<std::pair<const void*, std::type_index>> virtual_bases_;
 };
 
 // Collects the bytes in memory (the clipboard, tests).
