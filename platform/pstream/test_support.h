@@ -100,81 +100,66 @@ class Tag : public TStreamableBase, Counted {
   };
 };
 
-// A tree whose children point back at their parent; class version 1. The
-// child count is a `readWord`, 16 bits in a format-0 stream.
-class Node : public TStreamableBase, Counted {
+// The fields of a tree node: the parent it points back at, an id, and the
+// children it owns. The child count is a `readWord`, 16 bits in a format-0
+// stream.
+template <class N>
+struct TreeFields {
+  N* parent = nullptr;
+  std::int32_t id = 0;
+  std::vector<std::unique_ptr<N>> children;
+  std::uint32_t tree_version = 99;
+
+  void writeTree(opstream& os) const {
+    writePtr(os, parent);
+    os.writeInt32(id);
+    os.writeWord(static_cast<std::uint32_t>(children.size()));
+    for (const auto& child : children) writePtr(os, child.get());
+  }
+  void readTree(ipstream& is, std::uint32_t version) {
+    tree_version = version;
+    readPtr(is, parent);
+    id = is.readInt32();
+    const std::uint32_t n = is.checkCount(is.readWord(), 1);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      N* child = nullptr;
+      readOwnedPtr(is, child);
+      if (child != nullptr) children.emplace_back(child);
+    }
+  }
+};
+
+// A plain tree; class version 1.
+class Node : public TStreamableBase, Counted, public TreeFields<Node> {
  public:
   explicit Node(StreamableInit) {}
-  explicit Node(std::int32_t i) : id(i) {}
+  explicit Node(std::int32_t i) { id = i; }
   Node* add(std::int32_t child_id) {
     children.push_back(std::make_unique<Node>(child_id));
     children.back()->parent = this;
     return children.back().get();
   }
-  Node* parent = nullptr;
-  std::int32_t id = 0;
-  std::vector<std::unique_ptr<Node>> children;
-  std::uint32_t read_version = 99;
 
   class Streamer : public pstream::Streamer<Node> {
    public:
     using pstream::Streamer<Node>::Streamer;
     static std::uint32_t ClassVersion() { return 1; }
-    void Write(opstream& os) const {
-      const Node& node = GetObject();
-      writePtr(os, node.parent);
-      os.writeInt32(node.id);
-      os.writeWord(static_cast<std::uint32_t>(node.children.size()));
-      for (const auto& child : node.children) writePtr(os, child.get());
-    }
-    void Read(ipstream& is, std::uint32_t version) {
-      Node& node = GetObject();
-      node.read_version = version;
-      readPtr(is, node.parent);
-      node.id = is.readInt32();
-      const std::uint32_t n = is.checkCount(is.readWord(), 1);
-      for (std::uint32_t i = 0; i < n; ++i) {
-        Node* child = nullptr;
-        readOwnedPtr(is, child);
-        if (child != nullptr) node.children.emplace_back(child);
-      }
-    }
+    void Write(opstream& os) const { GetObject().writeTree(os); }
+    void Read(ipstream& is, std::uint32_t version) { GetObject().readTree(is, version); }
   };
 };
 
 // A diamond: Box derives from Movable and Shape, which share the virtual
 // base Doc (class version 2). A Doc owns its child documents, and each
 // child points back at its parent from inside its own Doc part.
-class Doc : public virtual TStreamableBase, Counted {
+class Doc : public virtual TStreamableBase, Counted, public TreeFields<Doc> {
  public:
-  Doc* parent = nullptr;
-  std::int32_t id = 0;
-  std::vector<std::unique_ptr<Doc>> children;
-  std::uint32_t doc_version = 99;
-
   class Streamer : public pstream::Streamer<Doc> {
    public:
     using pstream::Streamer<Doc>::Streamer;
     static std::uint32_t ClassVersion() { return 2; }
-    void Write(opstream& os) const {
-      const Doc& doc = GetObject();
-      writePtr(os, doc.parent);
-      os.writeInt32(doc.id);
-      os.writeWord32(static_cast<std::uint32_t>(doc.children.size()));
-      for (const auto& child : doc.children) writePtr(os, child.get());
-    }
-    void Read(ipstream& is, std::uint32_t version) {
-      Doc& doc = GetObject();
-      doc.doc_version = version;
-      readPtr(is, doc.parent);
-      doc.id = is.readInt32();
-      const std::uint32_t n = is.readCount(1);
-      for (std::uint32_t i = 0; i < n; ++i) {
-        Doc* child = nullptr;
-        readOwnedPtr(is, child);
-        if (child != nullptr) doc.children.emplace_back(child);
-      }
-    }
+    void Write(opstream& os) const { GetObject().writeTree(os); }
+    void Read(ipstream& is, std::uint32_t version) { GetObject().readTree(is, version); }
   };
 };
 
@@ -289,6 +274,20 @@ struct Bytes {
     return record("Leaf", 1).text(name).word64(std::bit_cast<std::uint64_t>(value)).end();
   }
 };
+
+// Writes `object` by pointer and reads it back as a T: none when the
+// stream failed or did not end with the object.
+template <class T>
+std::unique_ptr<T> roundTrip(const T& object, std::uint8_t format = kFormatVersion) {
+  omemstream os(format);
+  writePtr(os, &object);
+  imemstream is(os.bytes());
+  T* read = nullptr;
+  readPtr(is, read);
+  std::unique_ptr<T> owner(read);
+  if (!os.good() || !is.good() || is.remaining() != 0) owner.reset();
+  return owner;
+}
 
 // The small golden stream: a bag of two leaves, a tag that shares the
 // second leaf, and a null pointer.

@@ -78,26 +78,32 @@ TEST(Versions, DiamondWritesItsVirtualBaseOncePerObject) {
 }
 
 TEST(Versions, BasePartVersionsComeBackToTheirReaders) {
-  omemstream os;
-  writePtr(os, diamondTree().get());
-  imemstream is(os.bytes());
-  Box* box = nullptr;
-  readPtr(is, box);
-  ASSERT_TRUE(is.good());
-  const std::unique_ptr<Box> owner(box);
-  EXPECT_EQ(box->box_version, 1u);
-  EXPECT_EQ(box->movable_version, 4u);
-  EXPECT_EQ(box->shape_version, 1u);
-  EXPECT_EQ(box->doc_version, 2u);
-  EXPECT_EQ(box->at, (TPoint{10, 20}));
-  EXPECT_EQ(box->colour, 0x00FF0000u);
-  EXPECT_EQ(box->label, 7);
-  ASSERT_EQ(box->children.size(), 1u);
-  const auto* child = dynamic_cast<const Box*>(box->children[0].get());
-  ASSERT_NE(child, nullptr);
-  EXPECT_EQ(child->parent, box);  // resolved while the root's own Doc part was being read
-  EXPECT_EQ(child->at, (TPoint{-3, 4}));
-  EXPECT_EQ(child->label, 8);
+  struct Case {
+    std::uint8_t format;
+    std::uint32_t box, movable, shape, doc;
+  };
+  const Case cases[] = {
+      {kFormatVersion, 1, 4, 1, 2},
+      {kOldestFormat, 0, 0, 0, 0},  // no version words at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int{c.format});
+    const std::unique_ptr<Box> box = test::roundTrip(*diamondTree(), c.format);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->box_version, c.box);
+    EXPECT_EQ(box->movable_version, c.movable);
+    EXPECT_EQ(box->shape_version, c.shape);
+    EXPECT_EQ(box->tree_version, c.doc);
+    EXPECT_EQ(box->at, (TPoint{10, 20}));
+    EXPECT_EQ(box->colour, 0x00FF0000u);
+    EXPECT_EQ(box->label, 7);
+    ASSERT_EQ(box->children.size(), 1u);
+    const auto* child = dynamic_cast<const Box*>(box->children[0].get());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->parent, box.get());  // resolved while the root's own Doc part was read
+    EXPECT_EQ(child->at, (TPoint{-3, 4}));
+    EXPECT_EQ(child->label, 8);
+  }
 }
 
 TEST(Versions, OldestFormatHasNoVersionWordsAndSixteenBitWords) {
@@ -112,32 +118,12 @@ TEST(Versions, OldestFormatHasNoVersionWordsAndSixteenBitWords) {
   b.end();
   EXPECT_EQ(os.bytes(), b.v);
 
-  imemstream is(os.bytes());
-  Node* read = nullptr;
-  readPtr(is, read);
-  ASSERT_TRUE(is.good());
-  const std::unique_ptr<Node> owner(read);
-  EXPECT_EQ(read->read_version, 0u);
+  const std::unique_ptr<Node> read = test::roundTrip(root, kOldestFormat);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->tree_version, 0u);
   ASSERT_EQ(read->children.size(), 1u);
-  EXPECT_EQ(read->children[0]->parent, read);
-  EXPECT_EQ(read->children[0]->read_version, 0u);
-}
-
-TEST(Versions, OldestFormatReadsEveryBasePartWithVersionZero) {
-  omemstream os(kOldestFormat);
-  writePtr(os, diamondTree().get());
-  imemstream is(os.bytes());
-  Box* box = nullptr;
-  readPtr(is, box);
-  ASSERT_TRUE(is.good());
-  const std::unique_ptr<Box> owner(box);
-  EXPECT_EQ(box->box_version, 0u);
-  EXPECT_EQ(box->movable_version, 0u);
-  EXPECT_EQ(box->shape_version, 0u);
-  EXPECT_EQ(box->doc_version, 0u);
-  ASSERT_EQ(box->children.size(), 1u);
-  EXPECT_EQ(box->children[0]->parent, box);
-  EXPECT_EQ(box->label, 7);
+  EXPECT_EQ(read->children[0]->parent, read.get());
+  EXPECT_EQ(read->children[0]->tree_version, 0u);
 }
 
 }  // namespace
