@@ -22,10 +22,7 @@ inline void writePtr(opstream& os, const TStreamableBase* object) { os.writeObje
 inline void writeRef(opstream& os, const TStreamableBase& object) { os.writeObjectRecord(object); }
 inline void readRef(ipstream& is, TStreamableBase& object) { is.readObjectRecord(object); }
 
-// Reads an object pointer as a T: none for a null pointer, and none with the
-// stream in error (wrong_class) for an object of another class. A new object
-// belongs to the caller (ownership rule in ipstream.h); a reference gives an
-// object read before, which belongs to whoever took it first.
+// Whether an object read is of the class the caller asked for.
 template <class T>
 bool isA(const TStreamableBase& object) {
   if constexpr (std::is_base_of_v<T, TStreamableBase>) {
@@ -35,6 +32,10 @@ bool isA(const TStreamableBase& object) {
   }
 }
 
+// Reads an object pointer as a T: none for a null pointer, and none with the
+// stream in error (wrong_class) for an object of another class. A new object
+// belongs to the caller (ownership rule in ipstream.h); a reference gives an
+// object read before, which belongs to whoever took it first.
 template <class T>
 void readPtr(ipstream& is, T*& out) {
   out = dynamic_cast<T*>(is.readObject(isA<T>, false));

@@ -39,6 +39,17 @@ const std::vector<Primitive>& primitives() {
        [](ipstream& is) { EXPECT_EQ(is.readByte(), 0); }},
       {"byte 255", [](opstream& os) { os.writeByte(255); },
        [](ipstream& is) { EXPECT_EQ(is.readByte(), 255); }},
+      {"raw bytes",
+       [](opstream& os) {
+         const std::uint8_t raw[] = {0, 0x80, 0xFF, '[', ']'};
+         os.writeBytes(raw, sizeof raw);
+       },
+       [](ipstream& is) {
+         std::uint8_t raw[5] = {};
+         is.readBytes(raw, sizeof raw);
+         EXPECT_EQ(std::vector<std::uint8_t>(raw, raw + 5),
+                   (std::vector<std::uint8_t>{0, 0x80, 0xFF, '[', ']'}));
+       }},
       {"word16 max", [](opstream& os) { os.writeWord16(0xFFFF); },
        [](ipstream& is) { EXPECT_EQ(is.readWord16(), 0xFFFF); }},
       {"word32 max", [](opstream& os) { os.writeWord32(0xFFFFFFFF); },

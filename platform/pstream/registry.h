@@ -12,6 +12,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "pstream/streamable.h"
 

@@ -1,5 +1,6 @@
 // What the input and the output stream share: the format version, the
-// error state and the per-object hook.
+// error state, the per-object hook, the nesting of object records and the
+// virtual base parts met so far.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +22,6 @@ class StreamState {
 
   bool good() const { return error_ == StreamError::none; }
   StreamError error() const { return error_; }
-  // Puts the stream in its error state unless it is there already (the
-  // first failure is the one kept). A class's reader may refuse a field
-  // this way too (StreamError::bad_value).
-  void fail(StreamError why) {
-    if (good()) error_ = why;
-  }
-
   std::uint8_t formatVersion() const { return format_; }
 
   // Runs once for every object record written or read completely (a
@@ -37,6 +31,11 @@ class StreamState {
  protected:
   StreamState() = default;
   ~StreamState() = default;
+  // Puts the stream in its error state unless it is there already: the
+  // first failure is the one kept.
+  void fail(StreamError why) {
+    if (good()) error_ = why;
+  }
   void setFormatVersion(std::uint8_t format) { format_ = format; }
   void objectDone() const {
     if (hook_) hook_();
