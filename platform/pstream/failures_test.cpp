@@ -150,13 +150,27 @@ TEST(Failures, FixedSeedMutationsNeverCrash) {
   EXPECT_GT(refused, 3000);  // most damage is noticed
 }
 
+// What the writer accepts the reader reads back: a chain of records just
+// at the bound round-trips, one more is refused already when writing.
 TEST(Failures, WriterKeepsTheNestingBoundItself) {
-  Node root(0);
-  Node* last = &root;
-  for (int i = 1; i < kMaxDepth + 10; ++i) last = last->add(i);
-  omemstream os;
-  writePtr(os, &root);
-  EXPECT_EQ(os.error(), StreamError::too_deep);
+  for (const int depth : {kMaxDepth, kMaxDepth + 1}) {
+    SCOPED_TRACE(depth);
+    Node root(0);
+    Node* last = &root;
+    for (int i = 1; i < depth; ++i) last = last->add(i);
+    omemstream os;
+    writePtr(os, &root);
+    if (depth > kMaxDepth) {
+      EXPECT_EQ(os.error(), StreamError::too_deep);
+      continue;
+    }
+    ASSERT_TRUE(os.good());
+    imemstream is(os.bytes());
+    Node* read = nullptr;
+    readPtr(is, read);
+    const std::unique_ptr<Node> owner(read);
+    EXPECT_TRUE(is.good());
+  }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST(Primitives, WordIsSixteenBitsInTheOldestFormat) {
   EXPECT_TRUE(is.good());
 }
 
-TEST(Primitives, FilesThatCannotBeOpened) {
+TEST(Primitives, FilesThatCannotBeOpenedOrWritten) {
   ifilestream missing("no such file.bin");
   EXPECT_EQ(missing.error(), StreamError::open_failed);
   EXPECT_EQ(missing.readWord32(), 0u);
@@ -217,6 +217,14 @@ TEST(Primitives, FilesThatCannotBeOpened) {
   EXPECT_EQ(folder.error(), StreamError::open_failed);
   folder.writeWord32(1);  // refused quietly, the error stays the first one
   EXPECT_EQ(folder.error(), StreamError::open_failed);
+
+  // A full disk shows when the bytes reach it, at the latest on closing.
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
+  ofilestream full("/dev/full");
+  ASSERT_TRUE(full.good());
+  for (int i = 0; i < 100000; ++i) full.writeWord32(i);
+  full.close();
+  EXPECT_EQ(full.error(), StreamError::write_failed);
 }
 
 }  // namespace
