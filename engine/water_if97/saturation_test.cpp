@@ -153,7 +153,7 @@ TEST(If97Saturation, ThePhasesMeetContinuouslyAtTheCriticalPoint) {
     EXPECT_GE(l, liquid) << T;
     EXPECT_LE(v, vapour) << T;
     EXPECT_LE(l, v) << T;
-    EXPECT_LT(v - vapour + l - liquid, 0.002 * C97VC()) << T;
+    EXPECT_LT((l - liquid) + (vapour - v), 0.002 * C97VC()) << T;
     liquid = l;
     vapour = v;
   }
