@@ -143,17 +143,20 @@ TEST(If97Saturation, PressureAndTemperatureJustOffTheLineNearTheCriticalPointGiv
 }
 
 TEST(If97Saturation, ThePhasesMeetContinuouslyAtTheCriticalPoint) {
-  // Up to the critical temperature v' rises and v'' falls, each step small
-  // against the gap; at the critical temperature they meet within 0.1 %.
+  // Over the last 6 mK in steps of 1 uK v' rises and v'' falls without a
+  // jump, also where the saturation pressure passes just above the vapour
+  // side of the loop (from about 647.09597 K); at the critical temperature
+  // they meet within 0.1 %.
   double liquid = V4TX(0, 647.09, kTol);
   double vapour = V4TX(1, 647.09, kTol);
-  for (double T = 647.0901; T <= C97TC(); T += 0.0001) {
+  for (int i = 1; i <= 6000; ++i) {
+    const double T = 647.09 + 1e-6 * i;
     const double l = V4TX(0, T, kTol);
     const double v = V4TX(1, T, kTol);
     EXPECT_GE(l, liquid) << T;
     EXPECT_LE(v, vapour) << T;
     EXPECT_LE(l, v) << T;
-    EXPECT_LT((l - liquid) + (vapour - v), 0.002 * C97VC()) << T;
+    EXPECT_LT((l - liquid) + (vapour - v), 0.001 * C97VC()) << T;
     liquid = l;
     vapour = v;
   }
