@@ -147,6 +147,7 @@ double t2_ph(double p, double h, double t_low, double) {
   const double t = backward2_ph(p, h);
   return std::max(t_low, t + (h - H2PT(p, t)) / CP2PT(p, t));
 }
+
 // Region 2 by a search on its basic equation up to the region 5 boundary.
 double t2_pu(double p, double u, double t_low, double tol) { return rootdx(U2PT, p, u, t_low, C97T25(), tol); }
 double t2_pv(double p, double v, double t_low, double tol) { return rootdx(V2PT, p, v, t_low, C97T25(), tol); }

@@ -3,8 +3,8 @@
 
 #include "runtime/numeric.h"
 #include "shell/counters.h"
-#include "water_ifc67/control.h"
 #include "water_ifc67/boundary.h"
+#include "water_ifc67/control.h"
 #include "water_ifc67/iterate.h"
 #include "water_ifc67/pairs.h"
 #include "water_ifc67/reduced.h"
