@@ -70,41 +70,42 @@ double ammonia_water_property(const Request& r) {
   return report_unserved(r);
 }
 
-// The phase routines convert the temperature they get back from kelvin.
+namespace {
+
+// A phase routine's function, where its given values go (the first a
+// temperature in degrees Celsius where `kelvin`; W of WFGPHW the third)
+// and which arguments it reads back.
+struct PhaseRow {
+  int function;
+  double Call::*in1;
+  double Call::*in2;
+  double Call::*in3;
+  bool kelvin;
+  double Call::*out1;
+  double Call::*out2;
+};
+
+constexpr PhaseRow kPhaseRows[] = {
+    /* PWFTWG */ {31, &Call::T, &Call::wG, nullptr, true, &Call::p, &Call::wL},
+    /* PWGTWF */ {26, &Call::T, &Call::wL, nullptr, true, &Call::p, &Call::wG},
+    /* TWFPWG */ {28, &Call::p, &Call::wG, nullptr, false, &Call::T, &Call::wL},
+    /* TWGPWF */ {27, &Call::p, &Call::wL, nullptr, false, &Call::T, &Call::wG},
+    /* WFGPHW */ {29, &Call::p, &Call::h, &Call::w, false, &Call::wL, &Call::wG},
+    /* WFWGPT */ {25, &Call::T, &Call::p, nullptr, true, &Call::wL, &Call::wG},
+};
+
+}  // namespace
+
+// The phase routines convert a temperature they get back from kelvin.
 bool ammonia_water_phases(const PhaseRequest& r) {
+  const PhaseRow& row = kPhaseRows[static_cast<std::size_t>(r.routine)];
   Call c;
-  switch (r.routine) {
-    case PhaseRoutine::PWFTWG:
-      c.T = r.in1 + kKelvinS, c.wG = r.in2;
-      c(31);
-      r.out1 = c.p, r.out2 = c.wL;
-      break;
-    case PhaseRoutine::PWGTWF:
-      c.T = r.in1 + kKelvinS, c.wL = r.in2;
-      c(26);
-      r.out1 = c.p, r.out2 = c.wG;
-      break;
-    case PhaseRoutine::TWFPWG:
-      c.p = r.in1, c.wG = r.in2;
-      c(28);
-      r.out1 = c.T, r.out2 = c.wL;
-      break;
-    case PhaseRoutine::TWGPWF:
-      c.p = r.in1, c.wL = r.in2;
-      c(27);
-      r.out1 = c.T, r.out2 = c.wG;
-      break;
-    case PhaseRoutine::WFGPHW:
-      c.p = r.in1, c.h = r.in2, c.w = r.in3;
-      c(29);
-      r.out1 = c.wL, r.out2 = c.wG;
-      break;
-    case PhaseRoutine::WFWGPT:
-      c.T = r.in1 + kKelvinS, c.p = r.in2;
-      c(25);
-      r.out1 = c.wL, r.out2 = c.wG;
-      break;
-  }
+  c.*row.in1 = r.in1 + (row.kelvin ? kKelvinS : 0.0);
+  c.*row.in2 = r.in2;
+  if (row.in3 != nullptr) c.*row.in3 = r.in3;
+  c(row.function);
+  r.out1 = c.*row.out1;
+  r.out2 = c.*row.out2;
   return true;
 }
 

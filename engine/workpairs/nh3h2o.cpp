@@ -179,20 +179,26 @@ void temperature_pv(State& a, const Caloric& c, double v) {
   a.result = a.T;
 }
 
-// The saturation temperature and phase compositions at (p, x).
-void temperature_px(State& a) {
+// The saturation at a given quality, with the phase compositions: T from
+// p (function 23) or p from T (function 24).
+void saturation_at_quality(State& a, bool from_pressure) {
+  double& given = from_pressure ? a.p : a.T;
+  double& found = from_pressure ? a.T : a.p;
   int n = 0;
   if (is_pure(a.w)) {
-    TSATI(a.p, nh3h2o::pure_component(a.w), a.T, n);
+    (from_pressure ? TSATI : PSATI)(given, nh3h2o::pure_component(a.w), found, n);
   } else if (is_vapour(a.x)) {
-    TWLPWG(a.p, a.w, a.T, a.wL, n);
+    (from_pressure ? TWLPWG : PWLTWG)(given, a.w, found, a.wL, n);
     a.wG = a.w;
-  } else if (!is_liquid(a.x)) {
+  } else if (is_liquid(a.x)) {
+    (from_pressure ? TWGPWL : PWGTWL)(given, a.w, found, a.wG, n);
+    a.wL = a.w;
+  } else if (from_pressure) {
     TPXWCO(a.p, a.w, a.x, a.T, a.wL, a.wG, n, true);
   } else {
-    TWGPWL(a.p, a.w, a.T, a.wG, n);
-    a.wL = a.w;
+    PTXWCO(a.T, a.w, a.x, a.p, a.wL, a.wG);
   }
+  a.result = found;
 }
 
 double enthalpy_px(const State& a) {
@@ -203,22 +209,6 @@ double enthalpy_px(const State& a) {
   if (is_vapour(a.x)) return HPTWJ(a.T, a.p, kNH3H2OVapour, a.w);
   if (is_liquid(a.x)) return HPTWJ(a.T, a.p, kNH3H2OLiquid, a.w);
   return (1.0 - a.x) * HPTWJ(a.T, a.p, kNH3H2OLiquid, a.wL) + a.x * HPTWJ(a.T, a.p, kNH3H2OVapour, a.wG);
-}
-
-void pressure_tx(State& a) {
-  int n = 0;
-  if (is_pure(a.w)) {
-    PSATI(a.T, nh3h2o::pure_component(a.w), a.p, n);
-  } else if (is_vapour(a.x)) {
-    PWLTWG(a.T, a.w, a.p, a.wL, n);
-    a.wG = a.w;
-  } else if (!is_liquid(a.x)) {
-    PTXWCO(a.T, a.w, a.x, a.p, a.wL, a.wG);
-  } else {
-    PWGTWL(a.T, a.w, a.p, a.wG, n);
-    a.wL = a.w;
-  }
-  a.result = a.p;
 }
 
 // Function 29: the phase compositions at (p, h); a phase that does not
@@ -263,14 +253,11 @@ void dispatch(State& a, int f) {
       return;
     case 29: compositions_ph(a); return;
     case 5:
-      temperature_px(a);
+      saturation_at_quality(a, true);
       a.result = a.h = enthalpy_px(a);
       return;
-    case 23:
-      temperature_px(a);
-      a.result = a.T;
-      return;
-    case 24: pressure_tx(a); return;
+    case 23: saturation_at_quality(a, true); return;
+    case 24: saturation_at_quality(a, false); return;
     case 25: WLWGPT(a.T, a.p, a.wL, a.wG, n); return;
     case 26: PWGTWL(a.T, a.wL, a.p, a.wG, n); return;
     case 27: TWGPWL(a.p, a.wL, a.T, a.wG, n); return;
