@@ -69,9 +69,13 @@ TEST_F(NH3H2ODispatcher, EveryFunctionWritesItsArguments) {
     int f;
     double T, p, h, s, wL, wG, x;
     unsigned writes;
+    double w = 0.5;
   };
   const double u = kUnused;
   const Case cases[] = {
+      {1, 273.15, u, u, u, u, u, u, 0, 1.0},
+      {2, u, 1.01325, u, u, u, u, u, 0, 0.0},
+      {1, 300.0, u, u, u, u, u, u, 0},  // a mixture has no saturation pressure
       {3, u, 10.0, h400, u, u, u, u, kT | kX | kWL | kWG},
       {4, 400.0, 10.0, u, u, u, u, u, kH | kX | kWL | kWG},
       {5, u, 10.0, u, u, u, u, 0.5, kH | kT | kWL | kWG},
@@ -97,15 +101,25 @@ TEST_F(NH3H2ODispatcher, EveryFunctionWritesItsArguments) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
     Args a = mixture(c.f);
-    a.T = c.T, a.p = c.p, a.h = c.h, a.s = c.s, a.wL = c.wL, a.wG = c.wG, a.x = c.x;
+    a.T = c.T, a.p = c.p, a.h = c.h, a.s = c.s, a.w = c.w, a.wL = c.wL, a.wG = c.wG, a.x = c.x;
     const Args before = a;
     a.call();
     EXPECT_EQ(written(before, a), c.writes);
     EXPECT_EQ(a.f, c.f);
+    EXPECT_NE(a.result, kUnused);
   }
   EXPECT_TRUE(lines().empty());
   EXPECT_EQ(NERRS(), 0);
   EXPECT_EQ(NWRNS(), 0);
+  // The saturation of the pure components (published values within what
+  // the formulation reaches: ammonia 4.294 bar at 0 degC, water 373.12 K at
+  // 1.01325 bar); a mixture has none.
+  Args psat{273.15, 0, 0, 0, 1.0, 0, 0, 0, 0, 1};
+  EXPECT_NEAR(psat.call(), 4.294, 0.005 * 4.294);
+  Args tsat{0, 1.01325, 0, 0, 0.0, 0, 0, 0, 0, 2};
+  EXPECT_NEAR(tsat.call(), 373.12, 0.2);
+  Args mixed{300.0, 1.0, 0, 0, 0.5, 0, 0, 0, 0, 2};
+  EXPECT_EQ(mixed.call(), kNotGiven);
 }
 
 // What the functions return agrees with what they write and with each
