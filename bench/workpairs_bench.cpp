@@ -2,9 +2,11 @@
 // mixture's enthalpy (the closed-form equations), and the equilibrium
 // iterations that the state routines run on nearly every call: the bubble
 // temperature of a liquid and both phase compositions at (T, p); each call
-// at a new state between 0.1 and 0.9 in mass fraction.
+// at a new state between 0.1 and 0.9 in mass fraction. Through the entry:
+// h(p, T) and the two-phase flash of T(p, h), as the medium routines ask.
 #include <benchmark/benchmark.h>
 
+#include "workpairs/nh3h2o.h"
 #include "workpairs/nh3h2o_equilibrium.h"
 #include "workpairs/nh3h2o_mixture.h"
 
@@ -47,5 +49,25 @@ void BM_PhaseCompositions(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PhaseCompositions);
+
+// Function f of the entry at 10 bar on a mixture of w = 0.5, from 300 to
+// 460 K (two-phase from about 337 to 426 K) or the enthalpies there.
+void entry(benchmark::State& state, int f) {
+  double T = 300.0;
+  for (auto _ : state) {
+    double t = T, p = 10.0, h = 0, s = 0, w = 0.5, wL = 0, wG = 0, x = 0, r = 0;
+    int four = 4, g = f;
+    if (f != 4) vorcalc::NH3H2O(t, p, h, s, w, wL, wG, x, r, four);
+    vorcalc::NH3H2O(t, p, h, s, w, wL, wG, x, r, g);
+    benchmark::DoNotOptimize(r);
+    T = T < 460.0 ? T + 1.7 : 300.0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+void BM_EnthalpyFromTemperature(benchmark::State& state) { entry(state, 4); }
+BENCHMARK(BM_EnthalpyFromTemperature);
+// Each call first finds h(p, T), then T(p, h) back.
+void BM_TemperatureFromEnthalpy(benchmark::State& state) { entry(state, 3); }
+BENCHMARK(BM_TemperatureFromEnthalpy);
 
 }  // namespace
