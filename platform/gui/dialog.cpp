@@ -31,16 +31,15 @@ QString Text(std::string_view text) {
 // Tells the dialog when an edit gains or loses the focus.
 class TFocusWatch final : public QObject {
  public:
-  TFocusWatch(TDialog& dialog, int id, QObject* parent) : QObject(parent), Dialog(dialog), Id(id) {}
+  TFocusWatch(std::function<void(int)> notify, QObject* parent) : QObject(parent), Tell(std::move(notify)) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) Dialog.Notification(Id, Notify::EditSetFocus);
-    if (event->type() == QEvent::FocusOut) Dialog.Notification(Id, Notify::EditKillFocus);
+    if (event->type() == QEvent::FocusIn) Tell(Notify::EditSetFocus);
+    if (event->type() == QEvent::FocusOut) Tell(Notify::EditKillFocus);
     return false;
   }
 
  private:
-  TDialog& Dialog;
-  int Id;
+  std::function<void(int)> Tell;
 };
 
 int ScrollCode(int action) {
@@ -59,10 +58,12 @@ int ScrollCode(int action) {
 
 // ---- The Qt dialog -------------------------------------------------------
 
-void TDialogWidget::accept() { Owner.SendCommand(IdOk); }
+void TDialogWidget::accept() {
+  if (Alive.lock()) Owner.SendCommand(IdOk);
+}
 
 void TDialogWidget::reject() {
-  if (!Owner.SendCommand(IdCancel)) Finish(IdCancel);
+  if (!Alive.lock() || !Owner.SendCommand(IdCancel)) Finish(IdCancel);
 }
 
 void TDialogWidget::Finish(int answer) {
@@ -130,7 +131,7 @@ QWidget* TDialog::MakeWidget(QWidget* parentWidget) {
     throw std::runtime_error("no dialog template " + ResId.Text().toStdString() + " in module " +
                              GetModule().GetName().toStdString());
   }
-  auto* dialog = new TDialogWidget(*this, parentWidget);
+  auto* dialog = new TDialogWidget(*this, AliveToken(), parentWidget);
   dialog->setWindowTitle(Text(Dialog->Caption));
   QFont font(Text(Dialog->FontName), Dialog->FontSize);
   dialog->setFont(font);
@@ -266,8 +267,10 @@ QWidget* TDialog::MakeControl(QDialog& dialog, const TControlTemplate& control) 
 }
 
 void TDialog::Connect(QWidget* widget, const TControlTemplate& control) {
-  const int id = control.Id;
-  auto notify = [this, id](int code) { Notification(id, code); };
+  // The widget may outlive the dialog object while its deletion is pending.
+  auto notify = [this, alive = AliveToken(), id = control.Id](int code) {
+    if (alive.lock()) Notification(id, code);
+  };
   switch (control.Kind) {
     case TControlKind::Edit:
       if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -277,7 +280,7 @@ void TDialog::Connect(QWidget* widget, const TControlTemplate& control) {
         QObject::connect(text, &QPlainTextEdit::textChanged, widget,
                          [notify] { notify(Notify::EditChange); });
       }
-      widget->installEventFilter(new TFocusWatch(*this, id, widget));
+      widget->installEventFilter(new TFocusWatch(notify, widget));
       break;
     case TControlKind::PushButton:
     case TControlKind::CheckBox:

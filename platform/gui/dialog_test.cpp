@@ -3,6 +3,7 @@
 #include "gui/controls.h"
 #include "gui/dialog.h"
 #include "gui/interaction.h"
+#include "gui/testing/print.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace corvane::gui {
 
@@ -17,7 +18,8 @@ class TDialog;
 // commands 1 and 2; the dialog decides whether it really closes.
 class TDialogWidget final : public QDialog {
  public:
-  TDialogWidget(TDialog& owner, QWidget* parent) : QDialog(parent), Owner(owner) {}
+  TDialogWidget(TDialog& owner, std::weak_ptr<bool> alive, QWidget* parent)
+      : QDialog(parent), Owner(owner), Alive(std::move(alive)) {}
   void accept() override;
   void reject() override;
   // Ends the dialog with the answer, past the table.
@@ -28,6 +30,7 @@ class TDialogWidget final : public QDialog {
 
  private:
   TDialog& Owner;
+  std::weak_ptr<bool> Alive;
   bool Finishing = false;
 };
 

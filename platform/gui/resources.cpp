@@ -12,7 +12,7 @@ const typename Map::mapped_type* Lookup(const Map& map, const TResId& id) {
 }
 }  // namespace
 
-TMenuItem Separator() { return TMenuItem{0, {}, MenuFlag::Separator, {}}; }
+TMenuItem Separator() { return TMenuItem(0, {}, MenuFlag::Separator); }
 
 void TModule::AddStrings(std::span<const TStringResource> strings) {
   for (const TStringResource& s : strings) {

@@ -105,6 +105,10 @@ inline constexpr unsigned Checked = 1u << 2;
 // "\t" separates the key shown at the right), a separator, or a popup with
 // its items.
 struct TMenuItem {
+  TMenuItem(int id, std::string_view text, unsigned flags = 0) : Id(id), Text(text), Flags(flags) {}
+  TMenuItem(std::string_view text, std::vector<TMenuItem> popup)
+      : Text(text), Popup(std::move(popup)) {}
+
   int Id = 0;
   std::string_view Text;
   unsigned Flags = 0;

@@ -85,8 +85,10 @@ void TWindow::Destroy() {
   for (const auto& timer : Timers) Clock().Stop(timer.get());
   Timers.clear();
   for (TWindow* child : ChildWindows) child->Destroy();
-  // Later, since a window often destroys itself from one of its own handlers.
+  // Later, since a window often destroys itself from one of its own handlers;
+  // until then the widget no longer names this window.
   if (Widget) {
+    Widget->setProperty(WindowProperty, QVariant());
     Widget->hide();
     Widget->deleteLater();
   }
@@ -104,7 +106,7 @@ long TWindow::SendMessage(int message, TParam1 p1, TParam2 p2) {
 }
 
 void TWindow::PostMessage(int message, TParam1 p1, TParam2 p2) {
-  std::weak_ptr<bool> alive = Alive;
+  std::weak_ptr<bool> alive = AliveToken();
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [this, alive, message, p1, p2] {
@@ -118,7 +120,7 @@ bool TWindow::SendCommand(int id, int code) {
 }
 
 void TWindow::PostCommand(int id) {
-  std::weak_ptr<bool> alive = Alive;
+  std::weak_ptr<bool> alive = AliveToken();
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [this, alive, id] {

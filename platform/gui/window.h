@@ -33,6 +33,9 @@ class TWindow : public TEventHandler {
   // The widget, null until the window is created and after it is destroyed.
   QWidget* GetWidget() const { return Widget; }
   static TWindow* FromWidget(const QWidget* widget);
+  // Expires when the window object dies: what Qt calls back later (a widget
+  // whose deletion is still pending, a queued call) checks it first.
+  std::weak_ptr<bool> AliveToken() const { return Alive; }
 
   // Makes the widget, then runs SetupWindow. False when it cannot be made.
   virtual bool Create();
