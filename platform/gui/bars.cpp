@@ -233,6 +233,7 @@ void TToolBox::Relayout() {
   const int count = static_cast<int>(Gadgets().size());
   for (int i = 0; i < count; ++i) {
     QToolButton* button = Gadgets()[static_cast<std::size_t>(i)]->GetButton();
+    if (!button) continue;  // not made yet
     grid->removeWidget(button);
     const bool inGrid = Rows < 0 || i < Columns * Rows;
     button->setVisible(inGrid);

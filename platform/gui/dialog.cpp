@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace corvane::gui {
@@ -159,8 +160,12 @@ void TDialog::MakeControls(QDialog& dialog) {
   std::vector<QWidget*> frames;
   for (const TControlTemplate& control : Dialog->Controls) {
     QWidget* widget = MakeControl(dialog, control);
+    // A combo box's height in a template includes its dropped-down list.
+    const int height = control.Kind == TControlKind::ComboBox
+                           ? std::min(widget->sizeHint().height(), control.Cy * Units.height() / 8)
+                           : control.Cy * Units.height() / 8;
     widget->setGeometry(control.X * Units.width() / 4, control.Y * Units.height() / 8,
-                        control.Cx * Units.width() / 4, control.Cy * Units.height() / 8);
+                        control.Cx * Units.width() / 4, height);
     widget->setVisible(!(control.Styles & Style::Hidden));
     widget->setEnabled(!(control.Styles & Style::Disabled));
     widget->setProperty("corvane.id", control.Id);

@@ -195,6 +195,13 @@ bool TChildFrame::CloseWindow() { return GetWidget() && GetWidget()->close(); }
 
 // ---- Frame -----------------------------------------------------------------
 
+const TResponseTable TDecoratedMDIFrame::ResponseTable{
+    &TWindow::ResponseTable, {OnCommand(CmExit, &TDecoratedMDIFrame::CmExitProgram)}};
+
+void TDecoratedMDIFrame::CmExitProgram() {
+  if (GetWidget()) GetWidget()->close();
+}
+
 TDecoratedMDIFrame::TDecoratedMDIFrame(const QString& title, TResId menu, TMDIClient* client,
                                        bool trackMenuSelection, TModule* module)
     : TWindow(nullptr, title, module), Client(client), Menu(std::move(menu)),

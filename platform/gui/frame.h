@@ -79,6 +79,10 @@ class TChildFrame : public TWindow {
 
 enum class TLocation { Top, Bottom };
 
+// The frame's own command: closing the main window ends the program once
+// the application agrees (CanClose).
+inline constexpr int CmExit = 24310;
+
 class TDecoratedMDIFrame : public TWindow, public TFrameServices {
  public:
   // The frame owns the client; menu is a menu resource of the module;
@@ -121,11 +125,15 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   int Accelerator(int key, Qt::KeyboardModifiers modifiers) const override;
   void ShowHint(int id) override;
 
+  static const TResponseTable ResponseTable;
+  const TResponseTable& Table() const override { return ResponseTable; }
+
  protected:
   QWidget* MakeWidget(QWidget* parentWidget) override;
 
  private:
   friend class TFrameWidget;
+  void CmExitProgram();
   QMenu* MakePopup(const TMenuItem& popup, QWidget* parent);
   void DroppedFiles(TDroppedFiles& files);
   QMenuBar* Bar() const;

@@ -115,11 +115,13 @@ class TTestApp : public TApplication {
     if (msg.Kind == TMsg::TKind::Command) HookCommands.push_back(msg.Command);
     return msg.Kind == TMsg::TKind::Command && msg.Command == 27131;
   }
+  bool CanClose() override { return MayEnd && TApplication::CanClose(); }
   void CmNew() { ++NewFiles; }
   void EvDropFiles(const TDroppedFiles& files) { Dropped = files.Names; }
   TTestFrame* Frame = nullptr;
   int HelpKeys = 0;
   int NewFiles = 0;
+  bool MayEnd = false;
   std::vector<int> HookCommands;
   std::vector<QString> Dropped;
   static const TResponseTable ResponseTable;
@@ -297,6 +299,16 @@ TEST_F(Frame, StatusBarTextFieldsShowTheirTexts) {
   EXPECT_GE(labels[1]->minimumWidth(), 7 * charWidth);
   EXPECT_GE(labels[3]->minimumWidth(), 8 * charWidth);
   EXPECT_GT(labels[3]->minimumWidth(), labels[2]->minimumWidth());
+}
+
+TEST_F(Frame, ExitClosesTheMainWindowOnlyWhenTheApplicationAgrees) {
+  emit Popup("&File")->aboutToShow();
+  EXPECT_TRUE(App.Frame->FindMenuItem(CmExit)->isEnabled());
+  EXPECT_TRUE(App.RouteCommand(CmExit));
+  EXPECT_TRUE(Main().isVisible());
+  App.MayEnd = true;
+  EXPECT_TRUE(App.RouteCommand(CmExit));
+  EXPECT_FALSE(Main().isVisible());
 }
 
 TEST_F(Frame, DroppedFilesArriveInTheOrderOfTheDrop) {
