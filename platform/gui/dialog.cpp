@@ -330,8 +330,6 @@ QWidget* TDialog::Item(int id) const {
   return it == Items.end() ? nullptr : it->second;
 }
 
-void TDialog::SetupWindow() { TWindow::SetupWindow(); }
-
 bool TDialog::Create() {
   Modal = false;
   if (!TWindow::Create()) return false;

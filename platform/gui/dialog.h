@@ -32,7 +32,6 @@ class TDialog : public TWindow {
   // Makes the dialog a page inside its parent dialog, on the rectangle of
   // the parent's control with that id (call before Create).
   void PlaceOn(int controlId) { PlaceId = controlId; }
-  void SetupWindow() override;
 
   // OK: closes with IdOk only when CanClose agrees. Cancel closes with IdCancel.
   virtual void CmOk();

@@ -225,8 +225,6 @@ void TDecoratedMDIFrame::Insert(TGadgetWindow* bar, TLocation where) {
   }
 }
 
-bool TDecoratedMDIFrame::Create() { return TWindow::Create(); }
-
 void TDecoratedMDIFrame::SetupWindow() {
   TWindow::SetupWindow();
   auto* main = static_cast<QMainWindow*>(GetWidget());
@@ -345,8 +343,6 @@ void TDecoratedMDIFrame::EnableMenuItems(QMenu& menu) {
 void TDecoratedMDIFrame::DrawMenuBar() {
   if (QMenuBar* bar = Bar()) bar->update();
 }
-
-bool TDecoratedMDIFrame::CanClose() { return TWindow::CanClose(); }
 
 TWindow* TDecoratedMDIFrame::DefaultCommandTarget() {
   TChildFrame* active = Client->GetActiveMDIChild();

@@ -117,9 +117,7 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   void EnableMenuItems(QMenu& menu);
   void DrawMenuBar();
 
-  bool Create() override;
   void SetupWindow() override;
-  bool CanClose() override;
 
   TWindow* DefaultCommandTarget() override;
   int Accelerator(int key, Qt::KeyboardModifiers modifiers) const override;
