@@ -160,8 +160,6 @@ int TItemList::FindString(const QString& prefix, int start) const {
 }
 
 int TItemList::GetSelIndex() const {
-  QListWidget* list = List();
-  if (!list) return -1;
   const auto selected = GetSelIndexes();
   return selected.empty() ? -1 : selected.front();
 }

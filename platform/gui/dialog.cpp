@@ -19,7 +19,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace corvane::gui {
 
@@ -128,10 +127,7 @@ TDialog::TDialog(TWindow* parent, TResId resId, TModule* module)
 
 QWidget* TDialog::MakeWidget(QWidget* parentWidget) {
   Dialog = GetModule().FindDialog(ResId);
-  if (!Dialog) {
-    throw std::runtime_error("no dialog template " + ResId.Text().toStdString() + " in module " +
-                             GetModule().GetName().toStdString());
-  }
+  if (!Dialog) return nullptr;
   auto* dialog = new TDialogWidget(*this, AliveToken(), parentWidget);
   dialog->setWindowTitle(Text(Dialog->Caption));
   QFont font(Text(Dialog->FontName), Dialog->FontSize);
@@ -339,7 +335,7 @@ bool TDialog::Create() {
 
 int TDialog::Execute() {
   Modal = true;
-  if (!TWindow::Create()) return IdCancel;
+  if (!TWindow::Create()) return -1;
   auto* dialog = static_cast<TDialogWidget*>(GetWidget());
   const int answer = RunModal(*dialog);
   Destroy();

@@ -25,9 +25,10 @@ class TDialog : public TWindow {
   // program's; resId is a number or a name (case ignored).
   TDialog(TWindow* parent, TResId resId, TModule* module = nullptr);
 
-  // Runs the dialog modally; IdOk (1), IdCancel (2) or what CloseWindow was given.
+  // Runs the dialog modally: IdOk (1), IdCancel (2) or what CloseWindow was
+  // given; -1 when the module has no such template.
   virtual int Execute();
-  // Creates it as a modeless dialog and shows it.
+  // Creates it as a modeless dialog and shows it; false without a template.
   bool Create() override;
   // Makes the dialog a page inside its parent dialog, on the rectangle of
   // the parent's control with that id (call before Create).

@@ -144,6 +144,10 @@ TEST(Dialog, TemplateIsFoundByNameWithCaseIgnoredAndBuildsEveryControl) {
   EXPECT_EQ(TestModule().FindDialog("OtherDlg"), nullptr);
   EXPECT_EQ(TestModule().FindDialog(27301), nullptr);
 
+  TBaseListDialog missing("OtherDlg");
+  EXPECT_FALSE(missing.Create());
+  EXPECT_EQ(missing.Execute(), -1);
+
   TBaseListDialog dialog("CompositionInputDlg");
   ASSERT_TRUE(dialog.Create());
   EXPECT_EQ(dialog.SetupCalls, 1);
@@ -318,6 +322,21 @@ TEST(Dialog, OkIsRefusedWhileCanCloseSaysNo) {
   cancelled.Accept = false;
   EXPECT_EQ(ExecuteWith(cancelled, [](QDialog& shown) { QTest::keyClick(&shown, Qt::Key_Escape); }),
             IdCancel);
+}
+
+TEST(Dialog, ModelessDialogClosesThroughItsButtons) {
+  TBaseListDialog dialog("CompositionInputDlg");
+  dialog.Accept = false;
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_TRUE(dialog.GetWidget()->isVisible());
+  QTest::mouseClick(Widget<QPushButton>(dialog, 1), Qt::LeftButton);
+  ASSERT_NE(dialog.GetWidget(), nullptr);
+  QTest::mouseClick(Widget<QPushButton>(dialog, 2), Qt::LeftButton);
+  EXPECT_EQ(dialog.GetWidget(), nullptr);
+  EXPECT_EQ(dialog.Edit->GetWidget(), nullptr);
+  // It can be made again.
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(dialog.SetupCalls, 2);
 }
 
 TEST(Dialog, ModalDialogWithoutATestHookNeverWaits) {

@@ -128,9 +128,12 @@ void TMDIClient::CascadeChildren() { Area()->cascadeSubWindows(); }
 void TMDIClient::TileChildren() { Area()->tileSubWindows(); }
 
 void TMDIClient::ArrangeIcons() {
-  // Minimised children line up along the bottom; Qt's cascade keeps them there.
+  // Minimised children line up along the bottom, left to right.
+  int x = 0;
   for (QMdiSubWindow* child : Area()->subWindowList()) {
-    if (child->isMinimized()) child->showMinimized();
+    if (!child->isMinimized()) continue;
+    child->move(x, Area()->viewport()->height() - child->height());
+    x += child->width();
   }
 }
 

@@ -276,6 +276,17 @@ TEST_F(Frame, MdiChildrenCascadeTileAndCloseAllThatAgree) {
   EXPECT_FALSE(client.IsChildMaximized());
   EXPECT_TRUE(App.RouteCommand(MdiCommand::Cascade));
 
+  // Minimised children line up along the bottom.
+  std::vector<QWidget*> minimised;
+  for (TChildFrame* child : client.ChildFrames()) minimised.push_back(child->GetWidget());
+  minimised[0]->showMinimized();
+  minimised[1]->showMinimized();
+  EXPECT_TRUE(App.RouteCommand(MdiCommand::ArrangeIcons));
+  const int bottom = static_cast<QMdiArea*>(client.GetWidget())->viewport()->height();
+  EXPECT_EQ(minimised[0]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(minimised[1]->geometry().bottom() + 1, bottom);
+  EXPECT_EQ(minimised[1]->x(), minimised[0]->x() + minimised[0]->width());
+
   stubborn.Closable = false;
   EXPECT_TRUE(App.RouteCommand(MdiCommand::CloseAll));
   QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "gui/testing/script.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -125,6 +126,47 @@ TEST(QtInteraction, HelpOpensOnlyTheProgramsOwnPages) {
   EXPECT_EQ(text, "Unable to open Html help");
   EXPECT_EQ(caption, "Help");
   EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST(QtInteraction, FileDialogsOfferTheFiltersAndGiveTheChosenName) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "compositions";
+  fs::create_directories(folder);
+  std::ofstream(folder / "air.cmp") << "x";
+  const QString dir = QString::fromStdString(folder.string());
+
+  TQtInteraction qt;
+  TFileDialogData data;
+  data.Filter = "Composition (*.cmp)|*.cmp|All files|*.*|";
+  data.DefExt = "cmp";
+  data.InitialDir = dir;
+  data.Flags = TFileDialogData::MustExist | TFileDialogData::PathMustExist;
+  QStringList offered;
+  SetModalHook([&](QDialog& shown) {
+    auto& dialog = dynamic_cast<QFileDialog&>(shown);
+    offered = dialog.nameFilters();
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    dialog.selectFile(dir + "/air.cmp");
+    shown.accept();  // QFileDialog's own check of the name runs here
+  });
+  EXPECT_TRUE(qt.FileOpen(nullptr, data));
+  EXPECT_EQ(data.FileName, dir + "/air.cmp");
+  EXPECT_EQ(offered, (QStringList{"Composition (*.cmp) (*.cmp)", "All files (*.*)"}));
+
+  data.Flags = TFileDialogData::OverwritePrompt;
+  SetModalHook([&](QDialog& shown) {
+    auto& dialog = dynamic_cast<QFileDialog&>(shown);
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    dialog.selectFile(dir + "/fuel");
+    shown.accept();  // QFileDialog's own check of the name runs here
+  });
+  EXPECT_TRUE(qt.FileSave(nullptr, data));
+  EXPECT_EQ(data.FileName, dir + "/fuel.cmp");
+
+  SetModalHook([](QDialog& shown) { shown.reject(); });
+  EXPECT_FALSE(qt.FileOpen(nullptr, data));
+  SetModalHook({});
 }
 
 TEST(QtInteraction, MessageBoxButtonsGiveTheirAnswers) {
