@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 
 namespace corvane::gui {
@@ -11,8 +12,9 @@ TApplication* Instance = nullptr;
 constexpr int IdleIntervalMs = 250;
 }  // namespace
 
-// Sees the keys of the main window and its children before their widgets:
-// the application's hook first, then the accelerators.
+// Sees the keys of the main window, its children and its open menus before
+// their widgets: the application's hook first, then (outside menus) the
+// accelerators.
 class TApplication::TKeyWatch final : public QObject {
  public:
   explicit TKeyWatch(TApplication& app) : App(app) {}
@@ -21,14 +23,16 @@ class TApplication::TKeyWatch final : public QObject {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(target);
     TWindow* main = App.GetMainWindow();
-    if (!widget || !main || !main->GetWidget() || widget->window() != main->GetWidget()->window()) {
-      return false;
-    }
+    if (!widget || !main || !main->GetWidget()) return false;
+    QWidget* window = widget->window();
+    const bool inMenu = qobject_cast<QMenu*>(window) != nullptr;
+    while (qobject_cast<QMenu*>(window) && window->parentWidget()) window = window->parentWidget()->window();
+    if (window != main->GetWidget()->window()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     TMsg msg{event->type() == QEvent::KeyPress ? TMsg::TKind::KeyDown : TMsg::TKind::KeyUp,
              key->key(), key->modifiers()};
     if (App.ProcessAppMsg(msg)) return true;
-    if (msg.Kind != TMsg::TKind::KeyDown) return false;
+    if (msg.Kind != TMsg::TKind::KeyDown || inMenu) return false;
     auto* source = dynamic_cast<TFrameServices*>(main);
     const int command = source ? source->Accelerator(key->key(), key->modifiers()) : 0;
     if (command == 0) return false;

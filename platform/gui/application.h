@@ -35,6 +35,7 @@ inline constexpr int ShowMinNoActive = 7;
 
 class TApplication : public TEventHandler {
  public:
+  // The program's QApplication must exist first.
   explicit TApplication(const QString& name = {}, TModule* module = nullptr);
   ~TApplication() override;
   TApplication(const TApplication&) = delete;

@@ -42,7 +42,10 @@ bool TDialogItem::Create() {
   if (GetWidget()) return true;
   auto* dialog = dynamic_cast<TDialog*>(Parent());
   QWidget* widget = dialog ? dialog->Item(Id) : nullptr;
-  if (!widget) return false;
+  if (!widget) {
+    qWarning("a control object on id %d has no control of that id in its dialog", Id);
+    return false;
+  }
   Attach(widget);
   SetupWindow();
   return true;

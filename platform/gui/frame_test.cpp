@@ -218,6 +218,19 @@ TEST_F(Frame, TheHookSeesKeysAndCommandsFirst) {
   EXPECT_FALSE(App.RouteCommand(4711));
 }
 
+TEST_F(Frame, TheHookSeesF1OnAHighlightedMenuItem) {
+  QMenu* file = Popup("&File");
+  file->popup(QPoint(0, 0));
+  App.Frame->FindMenuItem(27102)->hover();
+  QTest::keyClick(file, Qt::Key_F1);
+  EXPECT_EQ(App.HelpKeys, 1);
+  EXPECT_EQ(App.Frame->GetHighlightedItem(), 27102);
+  // Accelerators wait while a menu is open.
+  QTest::keyClick(file, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(App.Frame->Tools, 0);
+  file->hide();
+}
+
 TEST_F(Frame, TheActiveChildsTableIsTriedBeforeTheFrames) {
   TView& view = OpenChild();
   QTest::keyClick(&Main(), Qt::Key_T, Qt::ControlModifier);

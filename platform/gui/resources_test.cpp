@@ -1,6 +1,7 @@
 // Resources of a module by number or by name.
 
 #include "gui/resources.h"
+#include "gui/window.h"
 #include "gui/testing/print.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,17 @@ TEST(Resources, StringsGlyphsAndCursors) {
   ASSERT_TRUE(cursor.has_value());
   EXPECT_EQ(cursor->hotSpot(), QPoint(1, 2));
   EXPECT_FALSE(module.LoadCursor(12423).has_value());
+}
+
+TEST(Resources, WindowShowsTheModulesCursorOrTheArrow) {
+  TModule module("Pictra.dll");
+  module.AddCursor(12430, TCursorResource{Arrow, 1, 2});
+  TWindow window;
+  ASSERT_TRUE(window.Create());
+  window.SetCursor(module, 12430);
+  EXPECT_EQ(window.GetWidget()->cursor().hotSpot(), QPoint(1, 2));
+  window.SetCursor(module, 12423);
+  EXPECT_EQ(window.GetWidget()->cursor().shape(), Qt::ArrowCursor);
 }
 
 }  // namespace

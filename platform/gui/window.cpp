@@ -166,4 +166,8 @@ void TWindow::SetFocus() {
   if (Widget) Widget->setFocus();
 }
 
+void TWindow::SetCursor(const TModule& module, const TResId& cursor) {
+  if (Widget) Widget->setCursor(module.LoadCursor(cursor).value_or(QCursor(Qt::ArrowCursor)));
+}
+
 }  // namespace corvane::gui

@@ -68,6 +68,8 @@ class TWindow : public TEventHandler {
   bool IsWindowEnabled() const;
   bool IsWindowVisible() const;
   void SetFocus();
+  // Shows the module's cursor over the window; the arrow when it has none.
+  void SetCursor(const TModule& module, const TResId& cursor);
 
  protected:
   // Makes this window's widget under the parent's widget; the default is a
