@@ -23,7 +23,7 @@ class TApplication::TKeyWatch final : public QObject {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(target);
     TWindow* main = App.GetMainWindow();
-    if (!widget || !main || !main->GetWidget()) return false;
+    if (!widget || !main || !main->GetWidget() || !FirstReceiver(widget)) return false;
     QWidget* window = widget->window();
     const bool inMenu = qobject_cast<QMenu*>(window) != nullptr;
     while (qobject_cast<QMenu*>(window) && window->parentWidget()) window = window->parentWidget()->window();
@@ -41,6 +41,13 @@ class TApplication::TKeyWatch final : public QObject {
   }
 
  private:
+  // A key that its widget leaves climbs to the parents; only its first
+  // receiver (the focus widget, else the window) counts.
+  static bool FirstReceiver(const QWidget* widget) {
+    const QWidget* focus = QApplication::focusWidget();
+    return widget == (focus && focus->window() == widget->window() ? focus : widget->window());
+  }
+
   TApplication& App;
 };
 

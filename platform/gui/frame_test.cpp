@@ -111,6 +111,7 @@ class TTestApp : public TApplication {
   }
   // The hook sees F1 and the Help command first and keeps them.
   bool ProcessAppMsg(TMsg& msg) override {
+    if (msg.Kind == TMsg::TKind::KeyDown) Keys.push_back(msg.Key);
     if (msg.Kind == TMsg::TKind::KeyDown && msg.Key == Qt::Key_F1) return ++HelpKeys, true;
     if (msg.Kind == TMsg::TKind::Command) HookCommands.push_back(msg.Command);
     return msg.Kind == TMsg::TKind::Command && msg.Command == 27131;
@@ -123,6 +124,7 @@ class TTestApp : public TApplication {
   int NewFiles = 0;
   bool MayEnd = false;
   std::vector<int> HookCommands;
+  std::vector<int> Keys;
   std::vector<QString> Dropped;
   static const TResponseTable ResponseTable;
   const TResponseTable& Table() const override { return ResponseTable; }
@@ -139,6 +141,11 @@ class Frame : public ::testing::Test {
     ASSERT_NE(App.Frame->GetWidget(), nullptr);
   }
   QMainWindow& Main() { return *static_cast<QMainWindow*>(App.Frame->GetWidget()); }
+  // Where a key goes: the focus widget, else the window.
+  QWidget* KeyTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == &Main() ? focus : &Main();
+  }
   QMenu* Popup(const QString& title) {
     for (QAction* popup : Main().menuBar()->actions()) {
       if (popup->text() == title) return popup->menu();
@@ -197,18 +204,18 @@ TEST_F(Frame, ItemsAreRewrittenByIdAndPopupsInsertedAndRemovedByPosition) {
 }
 
 TEST_F(Frame, AcceleratorsGiveTheirCommands) {
-  QTest::keyClick(&Main(), Qt::Key_T, Qt::ControlModifier);
+  QTest::keyClick(KeyTarget(), Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(App.Frame->Tools, 1);
-  QTest::keyClick(&Main(), Qt::Key_Plus, Qt::KeypadModifier);
-  QTest::keyClick(&Main(), Qt::Key_Plus);  // the '+' of the main keyboard is no accelerator
-  QTest::keyClick(&Main(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(KeyTarget(), Qt::Key_Plus, Qt::KeypadModifier);
+  QTest::keyClick(KeyTarget(), Qt::Key_Plus);  // the '+' of the main keyboard is no accelerator
+  QTest::keyClick(KeyTarget(), Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(App.Frame->Commands, (std::vector<int>{1106, 1101}));
-  QTest::keyClick(&Main(), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClick(KeyTarget(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(App.NewFiles, 1);
 }
 
 TEST_F(Frame, TheHookSeesKeysAndCommandsFirst) {
-  QTest::keyClick(&Main(), Qt::Key_F1);
+  QTest::keyClick(KeyTarget(), Qt::Key_F1);
   EXPECT_EQ(App.HelpKeys, 1);
   EXPECT_TRUE(App.RouteCommand(27131));  // kept by the hook
   EXPECT_EQ(App.NewFiles, 0);
@@ -216,6 +223,18 @@ TEST_F(Frame, TheHookSeesKeysAndCommandsFirst) {
   EXPECT_EQ(App.NewFiles, 1);
   EXPECT_EQ(App.HookCommands, (std::vector<int>{27131, 27101}));
   EXPECT_FALSE(App.RouteCommand(4711));
+}
+
+TEST_F(Frame, TheHookSeesAKeyOnceThoughItClimbsToTheParents) {
+  TView& view = OpenChild();
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  view.GetWidget()->setFocusPolicy(Qt::StrongFocus);
+  view.GetWidget()->setFocus();
+  QWidget* target = KeyTarget();
+  ASSERT_EQ(target, view.GetWidget());
+  QTest::keyClick(target, Qt::Key_F2);  // nobody takes F2: it climbs to the frame
+  EXPECT_EQ(App.Keys, std::vector<int>{Qt::Key_F2});
 }
 
 TEST_F(Frame, TheHookSeesF1OnAHighlightedMenuItem) {
@@ -233,11 +252,11 @@ TEST_F(Frame, TheHookSeesF1OnAHighlightedMenuItem) {
 
 TEST_F(Frame, TheActiveChildsTableIsTriedBeforeTheFrames) {
   TView& view = OpenChild();
-  QTest::keyClick(&Main(), Qt::Key_T, Qt::ControlModifier);
+  QTest::keyClick(KeyTarget(), Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(view.Tools, 1);
   EXPECT_EQ(App.Frame->Tools, 0);
   // A command the child does not handle climbs to the frame.
-  QTest::keyClick(&Main(), Qt::Key_Return);
+  QTest::keyClick(KeyTarget(), Qt::Key_Return);
   EXPECT_EQ(App.Frame->Commands, std::vector<int>{1101});
 }
 
