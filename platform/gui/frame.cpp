@@ -234,6 +234,7 @@ void TDecoratedMDIFrame::SetupWindow() {
   main->setCentralWidget(Client->GetWidget());
   if (Controls) main->addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(Controls->GetWidget()));
   if (Status) main->setStatusBar(static_cast<QStatusBar*>(Status->GetWidget()));
+  if (Icon) SetIcon(*Icon);
   SetMenu(Menu);
 }
 
@@ -250,7 +251,8 @@ void TDecoratedMDIFrame::SetMenu(TResId menu) {
 void TDecoratedMDIFrame::SetAccelerators(TResId table) { AcceleratorTable = std::move(table); }
 
 void TDecoratedMDIFrame::SetIcon(TResId icon) {
-  if (GetWidget()) GetWidget()->setWindowIcon(GetModule().LoadGlyph(icon));
+  Icon = std::move(icon);
+  if (GetWidget()) GetWidget()->setWindowIcon(GetModule().LoadGlyph(*Icon));
 }
 
 QMenu* TDecoratedMDIFrame::MakePopup(const TMenuItem& popup, QWidget* parent) {

@@ -10,7 +10,7 @@
 
 #include <QMenu>
 
-#include <memory>
+#include <optional>
 
 class QMdiArea;
 class QMenuBar;
@@ -99,6 +99,7 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   TControlBar* GetControlBar() const { return Controls; }
   void SetMenu(TResId menu);
   void SetAccelerators(TResId table);
+  // The frame's icon, a glyph of the module.
   void SetIcon(TResId icon);
 
   // The menu bar: its popups by position, items by id anywhere in it.
@@ -139,6 +140,7 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   TMDIClient* Client;
   TResId Menu;
   TResId AcceleratorTable = 0;
+  std::optional<TResId> Icon;
   bool TrackMenuSelection;
   TControlBar* Controls = nullptr;
   TStatusBar* Status = nullptr;

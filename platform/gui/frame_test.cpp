@@ -106,6 +106,7 @@ class TTestApp : public TApplication {
     status->InsertTextField(5, 8);
     frame->Insert(status, TLocation::Bottom);
     frame->SetAccelerators(904);
+    frame->SetIcon(1001);
     Frame = frame.get();
     SetMainWindow(std::move(frame));
   }
@@ -174,6 +175,7 @@ TEST_F(Frame, MenusComeFromTheResourceWithMnemonicsKeysAndGrayedItems) {
   EXPECT_TRUE(open->isEnabled());
   EXPECT_FALSE(App.Frame->FindMenuItem(24322)->isEnabled());
   EXPECT_EQ(App.Frame->FindMenuItem(4711), nullptr);
+  EXPECT_FALSE(Main().windowIcon().isNull());
 }
 
 TEST_F(Frame, StatusBarShowsTheHintOfTheHighlightedItemOrPopup) {
