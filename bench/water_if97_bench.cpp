@@ -1,12 +1,13 @@
 // Property calls per second of IAPWS-IF97 water and steam: h(p,T) from the
-// basic equations, T(p,h) and T(p,s) through the state solvers, in the
-// liquid (region 1) and in steam (region 2).
+// basic equations, the saturation temperature, T(p,h) and T(p,s) through
+// the state solvers, in the liquid (region 1) and in steam (region 2).
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
 
 #include "water_if97/region1.h"
 #include "water_if97/region2.h"
+#include "water_if97/region4.h"
 #include "water_if97/solvers.h"
 
 namespace {
@@ -24,6 +25,17 @@ void BM_Enthalpy(benchmark::State& state, double (*h)(double, double), double p,
 }
 BENCHMARK_CAPTURE(BM_Enthalpy, h_of_pT_region1, vorcalc::H1PT, 3.0, 300.0, 600.0);
 BENCHMARK_CAPTURE(BM_Enthalpy, h_of_pT_region2, vorcalc::H2PT, 1.0, 500.0, 1000.0);
+
+// Saturation temperature over the pressures of the two-phase region.
+void BM_SaturationTemperature(benchmark::State& state) {
+  double p = 0.001;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(vorcalc::TS4P(p));
+    p = p < 22.0 ? p * 1.01 : 0.001;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SaturationTemperature);
 
 // T from (p, y) by a state solver, over states along one isobar.
 using Solver = void (*)(double, double, double, double&, double&, std::int32_t&);

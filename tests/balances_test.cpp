@@ -11,15 +11,7 @@ namespace {
 using corvane::end_to_end::Plant;
 
 // The three numbers of an energy-balance row after its leading words.
-std::vector<double> columns(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  std::vector<double> out;
-  for (std::size_t k = words.size() >= 3 ? words.size() - 3 : 0; k < words.size(); ++k)
-    out.push_back(std::stod(words[k]));
-  return out;
-}
+std::vector<double> columns(const std::string& line) { return corvane::end_to_end::last_numbers(line, 3); }
 
 // examples/steam-plant: both turbines with ETHAI 0.85 and the default
 // ETHAM, no exhaust area so no exhaust column; both pumps with ETHAI 0.8,

@@ -5,8 +5,8 @@
 //
 // By hand from the species polynomials of VANEGAS (low range; R = 8.3143
 // J/(mol K), M = 0.79 * 0.0280134 + 0.21 * 0.0319988 = 0.028850334 kg/mol):
-//   S/R(288.15 K) = 23.267509; the isentropic end at 4.053 bar has
-//   S/R = 23.267509 + ln 4 = 24.653804, so T2s = 426.9497 K
+//   S/R(288.15 K) = 23.254346; the isentropic end at 4.053 bar has
+//   S/R = 23.254346 + ln 4 = 24.640641, so T2s = 426.9497 K
 //   dh_s = R (H/R(T2s) - H/R(288.15 K)) / (1000 M)
 //        = 8.3143 (454.511898 + 35.083231) / 28.850334 = 141.0951 kJ/kg
 //   dh   = dh_s / 0.85 = 165.9942 kJ/kg, T2 = 178.0594 C

@@ -17,6 +17,17 @@ struct PipeRow {
   double m = 0.0, p = 0.0, t = 0.0, h = 0.0;
 };
 
+// The last `count` words of a listing line, read as numbers.
+inline std::vector<double> last_numbers(const std::string& line, std::size_t count) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  std::vector<double> out;
+  for (std::size_t k = words.size() >= count ? words.size() - count : 0; k < words.size(); ++k)
+    out.push_back(std::stod(words[k]));
+  return out;
+}
+
 struct Plant : Engine {
   // The rows of the pipe table by pipe number, from 1, whatever the medium.
   std::vector<PipeRow> pipes() const {
@@ -60,6 +71,21 @@ struct Plant : Engine {
       else if (table && l.starts_with(start)) return l;
     }
     return {};
+  }
+  // The three numbers of apparatus `no`'s row in the last energy-balance
+  // table: enthalpy flows and total energy flows by definitions 1 and 2, MW.
+  std::vector<double> energy_balance(int no) const {
+    std::vector<double> out;
+    bool table = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.starts_with(" ENERGY BALANCE OF THE SYSTEM")) table = true;
+      if (l.starts_with("       TOTAL TRANSMITTED :")) table = false;
+      std::istringstream in(l);
+      int first = 0;
+      std::string word;
+      if (table && in >> first >> word && first == no && word != "PIPE") out = last_numbers(l, 3);
+    }
+    return out;
   }
   std::vector<std::string> errors() const {
     std::vector<std::string> out;

@@ -59,8 +59,8 @@ TEST_F(Plant, SteamPlantEquipmentTables) {
 
 // examples/radiation-furnace: its two gas pipes of flue gas (N2 0.72, O2
 // 0.04, CO2 0.12, H2O 0.11, AR 0.01) in the composition table, with molar
-// mass and water load from the shipped species file and a humidity that
-// has no saturation pressure above the critical point; their rows in the
+// mass and water load from the shipped species file and no humidity (no
+// saturation pressure above the critical point); their rows in the
 // heating-value table; the furnace among the heat exchangers with the
 // water's heat and the differences 1400 - 400 and 900 - 300 K.
 TEST_F(Plant, FurnaceCompositionAndExchangerTables) {
@@ -98,7 +98,7 @@ TEST_F(Plant, FurnaceCompositionAndExchangerTables) {
   EXPECT_EQ(find(" N2 "), " N2         0.7200  0.7200");
   EXPECT_EQ(find(" H2O "), " H2O        0.1100  0.1100");
   for (double v : numbers(find(" MOLMASS"), 1)) EXPECT_NEAR(v, 1000.0 * molar, 0.0051);
-  EXPECT_EQ(find(" RH "), " RH        ******* *******     (--)    ");
+  EXPECT_EQ(find(" RH "), " RH            n/a     n/a     (--)    ");
   const std::vector<double> x = numbers(find(" x "), 1);
   ASSERT_EQ(x.size(), 2u);
   for (double v : x) EXPECT_NEAR(v, load, 0.0051);

@@ -58,7 +58,8 @@ struct ReactantPipes {
 // The molar enthalpy (J/mol of reacting matter) that the equilibrium
 // products must have for the energy balance of the apparatus at
 // `position`: feed enthalpies less heat loss, side-1 heat, ash and bypass,
-// per unit mass of the reacting products, at PREACT (bar) and TREACT (C).
+// per unit mass of the reacting matter, at PREACT (bar) and TREACT (C),
+// times the molar mass of the reacting matter (CMPWK1, as ASHNRC left it).
 // A and B are the ash and bypass amounts of ASHNRC. A fuel flow below
 // 1e-5 kg/s is taken, and set, as 1.
 double HREACT(std::int32_t position, const ReactantPipes& pipes, double PREACT, double TREACT, double A, double B,

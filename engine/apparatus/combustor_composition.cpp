@@ -115,7 +115,11 @@ double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, doub
     D -= B * at(d.PIPMM, bypass_row);
   }
   const double h = (hF + hS + hO - q + qS - EA - EB) / D;
-  const double M = first ? at(d.PIPMM, p.fuel) : at(d.PIPMM, n + 1);
+  // The equilibrium counts its products per mole of the reacting matter
+  // that the split hands it (its fractions in CMPWK1), so the energy it
+  // must hold is taken per mole of that feed: the products' own molar
+  // mass would differ by every mole the reaction adds.
+  const double M = MOLMAS(d.NCOMP, d.COMPNM, d.CMPWK1);
   return 1000.0 * h * M;
 }
 

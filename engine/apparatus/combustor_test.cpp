@@ -188,7 +188,12 @@ TEST_F(CombustorTest, ReactionTemperatureClosesTheEnergyBalance) {
   const double ofr = 1.2 * s0, T = b.react2[0];
   const double feed = b.h(1, 1.01325, 25.0) + ofr * b.h(2, 1.01325, 25.0);
   const double gas = (1.0 + ofr) * b.h(3, 1.01325, T);
-  EXPECT_NEAR(gas, feed, 1e-4 * 50000.0) << T;
+  // Within 2 kJ per kg of fuel (4e-5 of its heating value): the flue gas's
+  // water takes its enthalpy from the steam tables at its partial pressure,
+  // the equilibrium's from the offset at 1.01325 bar, about 1 kJ/kg apart
+  // here. Taking the energy per mole of the products instead of the
+  // reacting matter would leave 4 kJ/kg.
+  EXPECT_NEAR(gas, feed, 2.0) << T;
   EXPECT_EQ(b.PIPMFL[0], 1.0);
   EXPECT_GT(T, 1600.0);
   EXPECT_LT(T, 1800.0);

@@ -72,7 +72,7 @@ TEST_F(TurbineRecords, TableAndRecordOfTheDesign) {
                            " ENTHALPY AT EXIT GOVERNING STAGE =3260.68[kJ/kg]",
                            " PIPE         PRESSURE           SPEC.VOLUME              TURBINE MASSFLOW",
                            "  NR             [bar]              [m3/kg]                  [kg/s]",
-                           "   24           0.1000              12.82201                80.0000  OUTLET",
+                           "   24           0.1000              12.82200                80.0000  OUTLET",
                            "   23           5.0000               0.39515                80.0000",
                            "   22          20.0000               0.12677                90.0000",
                            "    0          60.0000               0.05057               100.0000",
@@ -81,9 +81,9 @@ TEST_F(TurbineRecords, TableAndRecordOfTheDesign) {
                            "+                                                                    INLET",
                        }));
   EXPECT_EQ(lines("OUTFIL2"), (std::vector<std::string>{
-                                  " &PARTLD NO= 10,DESVOL=   3.28130,LBLEED= 24, 23, 22,  0, 21,",
+                                  " &PARTLD NO= 10,DESVOL=   3.28129,LBLEED= 24, 23, 22,  0, 21,",
                                   "    PBLEED=    0.10000,    5.00000,   20.00000,   60.00000,  100.00000,",
-                                  "    VBLEED=   12.82201,    0.39515,    0.12677,    0.05057,    0.03281,",
+                                  "    VBLEED=   12.82200,    0.39515,    0.12677,    0.05057,    0.03281,",
                                   "    MBLEED=   80.00000,   80.00000,   90.00000,  100.00000,  100.00000,",
                                   " &END",
                               }));

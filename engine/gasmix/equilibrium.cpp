@@ -173,6 +173,7 @@ void EQUIL(double& T, double p, double H, bool find_T, std::int32_t apparatus, s
     if (work.n[c] <= kAppend && work.saved[0] != 0.0) {
       work.n = work.saved;
       TK = work.saved_T;
+      solid = false;
       write_fmt(kUnitMessages, "(/,A,/,A,A,/,A,A,/)", " 3.92 WARNING ---> Chemical equilibrium calculation",
                 "                   NEGATIVE VALUE OF FIRST", " LAGRANGIAN MULTIPLICATOR",
                 "                   INDICATES CARBON DEPOSITION", " =RESTART= !");
@@ -182,13 +183,20 @@ void EQUIL(double& T, double p, double H, bool find_T, std::int32_t apparatus, s
   }
 
   std::fill_n(fractions.begin(), count(MAXCOM), 0.0);
+  double dropped = 0.0;
   for (std::size_t t = 0; t < N; ++t) {
+    // The carbon candidate holds an amount only while solid carbon is in
+    // the result; otherwise what stands there is a start value.
+    if (t == c && !solid) continue;
     const double share = work.n[t] / total;
     if (const std::size_t k = find(components, count(ncomp), species[t]); k < count(ncomp)) {
       if (work.n[t] > 0.0) fractions[k] = share;
       continue;
     }
-    if (share < kAppend) continue;
+    if (share < kAppend) {
+      if (share > 0.0) dropped += share;
+      continue;
+    }
     ++ncomp;
     if (ncomp > MAXCOM) {
       write_fmt(kUnitMessages, "(/,A,/,A,I3,/,A,I3,/,A,A,/)", " 1.19 ERROR   ---> NAMELIST &CYCLE",
@@ -199,6 +207,13 @@ void EQUIL(double& T, double p, double H, bool find_T, std::int32_t apparatus, s
     components[count(ncomp) - 1] = species[t];
     fractions[count(ncomp) - 1] = share;
     SPINDX(ncomp, components, positions);
+  }
+  // A product too scarce to join the component list leaves the others
+  // adding up to 1 over the products that remain, and the amount to what
+  // they hold.
+  if (dropped > 0.0) {
+    for (std::size_t k = 0; k < count(ncomp); ++k) fractions[k] /= 1.0 - dropped;
+    total *= 1.0 - dropped;
   }
   T = TK - kKelvin;
 }

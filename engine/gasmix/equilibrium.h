@@ -18,9 +18,10 @@ namespace vorcalc {
 // previous fractions times the previous total. The fractions (MAXCOM of
 // them) come back over the component list, which grows by the product
 // species of at least 5e-5 that it lacks (names and database positions);
-// total returns the amount of products. The species list (at most 25, a
-// working copy) comes back reordered: "C(S)" last, species left out behind
-// the nspec active ones.
+// scarcer ones it lacks are left out and the fractions renormalised over
+// the rest. total returns the amount of the products kept. The species
+// list (at most 25, a working copy) comes back reordered: "C(S)" last,
+// species left out behind the nspec active ones.
 //
 // Messages 3.90 (negative component), 3.91 (negative element total, counted
 // error: nothing is changed then, as after any error counted in the run),

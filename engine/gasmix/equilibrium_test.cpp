@@ -209,6 +209,23 @@ TEST_F(Equilibrium, CarbonDeposition) {
   EXPECT_NEAR(std::log(x("H2") * x("H2") / (x("CH4") * gas) / 1.01325), ln_k_polynomials(cracking, 900.0), 0.01);
 }
 
+// CO2 with 5 % oxygen at 1500 K and 1 bar dissociates to about 2.2e-5 of
+// CO: JANAF (4th ed.) gives dfG 1500 K CO -243.740, CO2 -396.288 kJ/mol, so
+// K = exp(-152548 / (8.31446 * 1500)) = 4.86e-6 and x(CO) = K x(CO2) /
+// sqrt(x(O2)) = 4.86e-6 * 0.952 / 0.218 = 2.1e-5 per mole of gas, 2.2e-5
+// mol. That is below the share a product needs to join the component list:
+// the CO is left out, the fractions of CO2 and O2 add up to 1 and the
+// amount is what they hold, the CO2 short of the carbon fed by the CO.
+TEST_F(Equilibrium, ScarceProductsLeaveTheRestAddingUpToOne) {
+  feed({{"CO2", 1.0}, {"O2", 0.05}}, {"CO2", "O2", "CO", "C(S)"});
+  run(1.0, 1226.85);
+  ASSERT_EQ(ncomp, 2) << "no CO appended";
+  EXPECT_NEAR(x("CO2") + x("O2"), 1.0, 1e-14);
+  EXPECT_NEAR(1.0 - total * x("CO2"), 2.2e-5, 0.3e-5);
+  EXPECT_NEAR(total * x("O2") - 0.05, 1.1e-5, 0.15e-5);
+  EXPECT_EQ(messages(), "");
+}
+
 // Negative amounts: a warning per component; a negative element total is a
 // counted error after which nothing is changed.
 TEST_F(Equilibrium, NegativeAmounts) {

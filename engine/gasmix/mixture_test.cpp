@@ -26,14 +26,15 @@ const std::vector<SpeciesName> kAir = {"N2", "O2"};
 const std::vector<double> kAirX = {0.79, 0.21};
 
 TEST_F(GasMixture, AirFollowsThePolynomialsThroughEveryEntry) {
-  // M = 0.79 * 0.0280134 + 0.21 * 0.0319988 = 0.028850334 kg/mol.
+  // M = 0.79 * 0.0280134 + 0.21 * 0.0319988 = 0.028850334 kg/mol; the
+  // entropies from the file's constants, which hold at 1.01325 bar.
   struct Case {
     double T, h, s, cp, v;
   };
   const Case cases[] = {
-      {25.0, 2.6628588377852914e-07, 6.8880092361144865, 1.0113211858680378, 0.8479945220466557},
-      {500.0, 497.624807367917, 7.879683388405388, 1.0996022609825014, 2.198983614691839},
-      {1000.0, 1072.6874216731935, 8.451486036831911, 1.1901331504560226, 3.6210773964236114},  // high set
+      {25.0, 2.6628588377852914e-07, 6.884215829502382, 1.0113211858680378, 0.8479945220466557},
+      {500.0, 497.624807367917, 7.875889981793283, 1.0996022609825014, 2.198983614691839},
+      {1000.0, 1072.6874216731935, 8.447692630219809, 1.1901331504560226, 3.6210773964236114},  // high set
   };
   const Matrix m(kAir, kAirX, 2);
   const double p = 1.01325;
@@ -51,7 +52,7 @@ TEST_F(GasMixture, AirFollowsThePolynomialsThroughEveryEntry) {
     }
   }
   // At twice the pressure the entropy falls by R ln 2 / (1000 M), the volume halves.
-  EXPECT_NEAR(GMSPT(2 * p, 500.0, kAir, kAirX, 2), 7.879683388405388 - 8.3143 * std::log(2.0) / 28.850334, 1e-12);
+  EXPECT_NEAR(GMSPT(2 * p, 500.0, kAir, kAirX, 2), 7.875889981793283 - 8.3143 * std::log(2.0) / 28.850334, 1e-12);
   EXPECT_NEAR(GMVPT(2 * p, 500.0, kAir, kAirX, 2), 2.198983614691839 / 2, 1e-12);
 }
 
@@ -92,11 +93,11 @@ TEST_F(GasMixture, CondensedSpeciesHaveNoMixingTermAndTheirOwnDensity) {
   const std::vector<SpeciesName> solid = {"N2", "SIO2(S)"};
   const std::vector<double> x = {0.9, 0.1};
   EXPECT_NEAR(GMNGAS(p, T, 2, solid, x), 0.9, 1e-15);
-  EXPECT_NEAR(GMSPT(p, T, solid, x, 2), 6.651283793009614, kRel * 7);
+  EXPECT_NEAR(GMSPT(p, T, solid, x, 2), 6.648128911616616, kRel * 7);
   EXPECT_NEAR(GMVPT(p, T, solid, x, 2), 1.8289198562369837, kRel * 2);
   // "SIO2" without the suffix is a gas: both mixing terms, volume T_K R/(p 1e5 M).
   const std::vector<SpeciesName> gas = {"N2", "SIO2"};
-  EXPECT_NEAR(GMSPT(p, T, gas, x, 2), 7.314136071361978, kRel * 7);
+  EXPECT_NEAR(GMSPT(p, T, gas, x, 2), 7.31063064759198, kRel * 7);
   EXPECT_NEAR(GMVPT(p, T, gas, x, 2), 2.0320440756819274, kRel * 2);
 
   // "H2O(L)" is a condensed species by its polynomials, not the steam tables.

@@ -1,8 +1,9 @@
 // The water of a gas mixture against the steam tables asked directly and
 // the shipped polynomials of "H2O" and "H2O(L)" worked by hand:
-//   H2O    at 1073.15 K: H/R = -25589.665183297224, S/R = 28.34647557740093, cp/R = 5.087644976101147
+//   H2O    at 1073.15 K: H/R = -25589.665183297224, S/R = 28.333312587400933, cp/R = 5.087644976101147
 //          at 1173.15 K: H/R = -25072.977200600508, cp/R = 5.244488330392964
-//          at  263.15 K: H/R = -29225.889523711023, S/R = 22.20749748016485
+//          at  263.15 K: H/R = -29225.889523711023, S/R = 22.194334493164853
+// (S/R at the engine's reference pressure of 1.01325 bar, as the file holds it)
 //   H2O(L) at  263.15 K: H/R = -34699.401709291094; at 273.16 K: -34605.85319020697
 // R_w = 8.3143 / (1000 * 0.01801528) kJ/(kg K).
 #include "gasmix/mixture_water.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr double kMw = 0.01801528;
 constexpr double kRw = 8.3143 / (1000.0 * kMw);
 constexpr double kH1073 = -25589.665183297224;
-constexpr double kS1073 = 28.34647557740093;
+constexpr double kS1073 = 28.333312587400933;
 
 struct Formulation {
   void (*set)();
@@ -132,7 +133,7 @@ TEST_F(WaterInMixture, BelowTheTriplePointIceAndPolynomialsTakeOver) {
   EXPECT_NEAR(GMVW(1.0, 1.0, -10.0), steam('P', 1.0, 'T', 0.01, "V.") * kMw * 263.15 / 273.16, 1e-18);
   // A trace of vapour is the ideal gas of the polynomials at the total pressure.
   EXPECT_NEAR(GMHW(0.001, 1.0, -10.0), -29225.889523711023, 1e-10);
-  EXPECT_NEAR(GMSW(0.001, 1.0, -10.0), 22.20749748016485 - std::log(1.0 / 1.01325), 1e-13);
+  EXPECT_NEAR(GMSW(0.001, 1.0, -10.0), 22.194334493164853 - std::log(1.0 / 1.01325), 1e-13);
   EXPECT_NEAR(GMVW(0.001, 1.0, -10.0), 8.3143 * 263.15 / 1e5 * 0.001, 1e-18);
   // Under IFC-67 the saturation pressure is whatever (T, x) gives there.
   SETF67();

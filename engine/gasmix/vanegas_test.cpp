@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -119,8 +120,12 @@ struct Reference {
   double T;   // K
   double cp;  // J/(mol K)
   double h;   // kJ/mol; above 1000 K as H - H(298.15 K)
-  double s;   // J/(mol K), at 1.01325 bar
+  double s;   // J/(mol K), at 1 bar as published
 };
+
+// The engine's entropies hold at 1.01325 bar, where an ideal gas has
+// R ln(1.01325) = 8.3143 * 0.0131630 = 0.109441 J/(mol K) less than at 1 bar.
+constexpr double kToReferencePressure = 0.109441;
 
 void expect_near(const Reference& r, double cp_tol, double h_tol, double s_tol) {
   SCOPED_TRACE(std::string(r.name) + " at " + std::to_string(r.T) + " K");
@@ -130,7 +135,7 @@ void expect_near(const Reference& r, double cp_tol, double h_tol, double s_tol) 
   const Coefficients a = species_coefficients(species_position(r.name), r.T);
   EXPECT_NEAR(kGasConstant * cp_over_r(a, r.T), r.cp, cp_tol);
   EXPECT_NEAR(r.T > 1000.0 ? h_of(r.T) - h_of(298.15) : h_of(r.T), r.h, h_tol);
-  EXPECT_NEAR(kGasConstant * s_over_r(a, r.T), r.s, s_tol);
+  EXPECT_NEAR(kGasConstant * s_over_r(a, r.T), r.s - kToReferencePressure, s_tol);
 }
 
 double cp_mass(const char* name, double T) {  // kJ/(kg K)
@@ -140,7 +145,8 @@ double cp_mass(const char* name, double T) {  // kJ/(kg K)
 }
 
 // The polynomials of the table evaluated with R = 8.3143 and the range rule,
-// to the three decimals recorded with the data.
+// to the three decimals recorded with the data (entropies at 1 bar, moved to
+// the engine's reference pressure).
 TEST_F(ShippedSpeciesFile, PropertiesAsRecordedWithTheData) {
   const Reference recorded[] = {
       {"N2", 298.15, 29.124, 0.000, 191.605},
@@ -165,6 +171,50 @@ TEST_F(ShippedSpeciesFile, PropertiesAgreeWithJanaf) {
   };
   for (const Reference& r : janaf) expect_near(r, 0.003 * r.cp, 0.05, 0.05);
   EXPECT_NEAR(cp_mass("CO2", 1500.0), 1.326, 0.005);
+}
+
+// Equilibrium constants of the water-gas shift CO + H2O = CO2 + H2 and of
+// steam reforming CH4 + H2O = CO + 3 H2 from the file, against NIST-JANAF
+// Thermochemical Tables, 4th ed. (Chase 1998), Gibbs energies of formation
+// at 1 bar (kJ/mol; H2 and the elements 0):
+//
+//     T/K      CO        CO2       H2O(g)     CH4
+//     800   -182.497  -395.586  -203.496    -2.115
+//     900   -191.416  -395.748  -198.083     8.616
+//    1000   -200.275  -395.886  -192.590    19.492
+//    1100   -209.075  -396.001  -187.033    30.472
+//    1200   -217.819  -396.098  -181.425    41.524
+//    1300   -226.509  -396.177  -175.774    52.626
+//
+// K = exp(-sum nu dfG / (R T)), R = 8.31451 J/(mol K), pressures in bar.
+// The file's constant holds for pressures in units of its reference
+// pressure 1.01325 bar; in bar it is 1.01325^dn times that (dn = 0 for the
+// shift, 2 for reforming). The shift agrees within 0.5 %; reforming within
+// 3 %, the known difference of the polynomials' methane data from JANAF's.
+TEST_F(ShippedSpeciesFile, EquilibriumConstantsAgreeWithJanaf) {
+  struct Row {
+    double T, co, co2, h2o, ch4;
+  };
+  const Row janaf[] = {{800.0, -182.497, -395.586, -203.496, -2.115},  {900.0, -191.416, -395.748, -198.083, 8.616},
+                       {1000.0, -200.275, -395.886, -192.590, 19.492}, {1100.0, -209.075, -396.001, -187.033, 30.472},
+                       {1200.0, -217.819, -396.098, -181.425, 41.524}, {1300.0, -226.509, -396.177, -175.774, 52.626}};
+  const auto g_over_rt = [](const char* name, double T) {
+    const Coefficients a = species_coefficients(species_position(name), T);
+    return h_over_r(a, T) / T - s_over_r(a, T);
+  };
+  for (const Row& r : janaf) {
+    SCOPED_TRACE(r.T);
+    const double rt = 8.31451e-3 * r.T;
+    const double shift_janaf = std::exp(-(r.co2 - r.co - r.h2o) / rt);
+    const double reforming_janaf = std::exp(-(r.co - r.ch4 - r.h2o) / rt);
+    const double shift = std::exp(-(g_over_rt("CO2", r.T) + g_over_rt("H2", r.T) - g_over_rt("CO", r.T) -
+                                    g_over_rt("H2O", r.T)));
+    const double reforming = std::exp(-(g_over_rt("CO", r.T) + 3.0 * g_over_rt("H2", r.T) -
+                                        g_over_rt("CH4", r.T) - g_over_rt("H2O", r.T))) *
+                             1.01325 * 1.01325;
+    EXPECT_NEAR(shift / shift_janaf, 1.0, 0.005);
+    EXPECT_NEAR(reforming / reforming_janaf, 1.0, 0.03);
+  }
 }
 
 }  // namespace

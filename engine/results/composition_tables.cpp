@@ -107,9 +107,17 @@ void CMPTAB(bool input, std::int32_t nlin, std::span<const std::int32_t> pipnum,
       if (input) continue;
       double RH = 0.0, x = 0.0;
       GASHUM(k, medcod, pipcmp, pipp, pipt, compnm, cmpidx, nlin, ncomp, RH, x);
-      rh += RH > kTrace ? ",F7.4,1X" : ",F7.0,1X";
+      // A gas above the critical temperature has no saturation pressure
+      // and so no relative humidity: its field says so in place of a
+      // value that could only overflow.
+      if (RH == kUndefined) {
+        rh += ",A7,1X";
+        rhs.emplace_back("n/a");
+      } else {
+        rh += RH > kTrace ? ",F7.4,1X" : ",F7.0,1X";
+        rhs.emplace_back(RH);
+      }
       load += x > kTrace ? ",F7.2,1X" : ",F7.0,1X";
-      rhs.emplace_back(RH);
       loads.emplace_back(1000.0 * x);
     }
     write_items(pipes + "/)", numbers);

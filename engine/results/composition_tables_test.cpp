@@ -68,9 +68,9 @@ struct Compositions : testing_support::SolverFiles {
   }
 };
 
-// Zero fractions show "0.", no water shows "0." too, and the steam pipe's
-// humidity and load have no basis (no saturation pressure above the
-// critical point, no dry gas) and overflow their fields.
+// Zero fractions show "0.", no water shows "0." too; the steam pipe's
+// humidity has no basis above the critical point and reads "n/a", its load
+// (no dry gas) overflows its field.
 TEST_F(Compositions, CalculatedFormOfASmallPlant) {
   table(false);
   EXPECT_EQ(listing(), expected("composition_calculated.txt"));

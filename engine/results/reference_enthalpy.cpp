@@ -40,19 +40,25 @@ void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool 
     for (std::int32_t i = 1; i <= d.NCOMP; ++i)
       if (at(d.COMPNM, i) == "H2O") water = i;
     const double x = water > 0 ? at(d.PIPCMP, rows, l, water) : 0.0;
-    double vapour = 1.0, condensed = 0.0;
+    // The mixture's enthalpy at the reference state already holds the share
+    // of its water that condenses there as liquid and the rest as vapour;
+    // that share is the one the condensation routine finds.
+    double condensed = 0.0;
     if (x > 0.0) {
       std::int32_t row = 0;
       double amount = 0.0, ps = 0.0;
       H2OCND(p, T, l, d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.NCOMP, n, row, amount, ps);
-      vapour = (x - amount) / x;
-      condensed = 1.0 - vapour;
+      condensed = amount / x;
     }
     const double h = HPTMED(p, T, c, code, pipe, comp), M = at(d.PIPMM, l);
     if (water > 0 && M > 0.0) {
+      // The latent heat of all the pipe's water, per kg of its mixture:
+      // column 1 condenses the vapour share too, on the basis of the higher
+      // heating value; column 2 evaporates the condensed share, on that of
+      // the lower one.
       const double latent = kWaterMolarMassExact * HVAPW(T) * x / M;
-      at(H0, n, l, 1) = h - condensed * latent;
-      at(H0, n, l, 2) = h + vapour * latent;
+      at(H0, n, l, 1) = h - (1.0 - condensed) * latent;
+      at(H0, n, l, 2) = h + condensed * latent;
     } else {
       at(H0, n, l, 1) = at(H0, n, l, 2) = h;
     }

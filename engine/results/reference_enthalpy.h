@@ -10,9 +10,11 @@ namespace vorcalc {
 
 // H0 (NLIN x 2 by columns): per pipe the enthalpy of its medium at T0 (deg
 // C) and p0 (bar), or at 25 deg C and 1.01325 bar without an environment
-// (ENVFLAG false); column 1 with the water condensed as far as the state
-// allows, column 2 with that water as vapour. Uses composition row
-// NLIN + 5 as work row.
+// (ENVFLAG false); column 1 with all its water liquid, column 2 with all of
+// it vapour, so that they match the higher and the lower heating value and
+// the total energy flows close over a reaction. A gas's own enthalpy at
+// that state, with the water condensed as far as the state allows, lies
+// between the two. Uses composition row NLIN + 5 as work row.
 void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool ENVFLAG);
 
 }  // namespace vorcalc

@@ -14,15 +14,19 @@ constexpr double C97T5MX() { return 2273.15; }      // upper temperature [K]
 constexpr double C97TMIN() { return 273.15; }       // lower temperature [K]
 constexpr double C97PMAX() { return 100.0; }        // upper pressure [MPa]
 constexpr double C97PMIN() { return 0.000611657; }  // triple-point pressure [MPa]
-// Range values of the given pairs (the range checks write them out).
+// Range values of the given pairs: the extremes of each property over the
+// formulation, rounded outwards so that no state of it falls outside. The
+// largest v, h, s and u lie at 2273.15 K and the triple-point pressure,
+// the smallest h at 273.15 K there, the smallest v, s and u at 273.15 K and
+// 100 MPa.
 constexpr double C97VMAX() { return 1715.2066; }
-constexpr double C97VMIN() { return 0.000957; }
-constexpr double C97HMAX() { return 7376.98; }
+constexpr double C97VMIN() { return 0.0009566; }
+constexpr double C97HMAX() { return 7376.9803; }
 constexpr double C97HMIN() { return -0.04159; }
-constexpr double C97SMAX() { return 13.9046; }
+constexpr double C97SMAX() { return 13.904621; }
 constexpr double C97SMIN() { return -0.0086; }
 constexpr double C97UMAX() { return 6327.8622; }
-constexpr double C97UMIN() { return -0.282725; }
+constexpr double C97UMIN() { return -0.2827253; }
 // Critical point; the entropy is rounded.
 constexpr double C97PC() { return 22.064; }
 constexpr double C97TC() { return 647.096; }

@@ -28,10 +28,10 @@ struct Bounds {
 constexpr Bounds kP{0.000611657, 100.0};
 constexpr Bounds kT{273.15, 2273.15};
 constexpr Bounds kX{0.0, 1.0};
-constexpr Bounds kV{0.000957, 1715.2066};
-constexpr Bounds kH{-0.04159, 7376.98};
-constexpr Bounds kS{-0.0086, 13.9046};
-constexpr Bounds kU{-0.282725, 6327.8622};
+constexpr Bounds kV{C97VMIN(), C97VMAX()};
+constexpr Bounds kH{C97HMIN(), C97HMAX()};
+constexpr Bounds kS{C97SMIN(), C97SMAX()};
+constexpr Bounds kU{C97UMIN(), C97UMAX()};
 
 // A property with its region equations, bounds and state solvers from p
 // and from T.

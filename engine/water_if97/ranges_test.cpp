@@ -139,6 +139,40 @@ TEST(If97Ranges, EdgesOfEveryPair) {
   }
 }
 
+TEST(If97Ranges, EveryCornerOfTheFormulationIsInRange) {
+  // At 2273.15 K below about 1.8 kPa h exceeds 7376.98 and near the
+  // triple-point pressure s exceeds 13.9046; at 273.15 K and 100 MPa v
+  // lies below 0.000957 and u below -0.282725. Each state is in range from
+  // its own pressure or temperature and with the property that is its
+  // other given value.
+  struct Corner {
+    double p;
+    double T;
+  };
+  const Corner corners[] = {{C97PMIN(), 2273.15}, {0.0015, 2273.15}, {100, 273.15}};
+  for (const Corner& c : corners) {
+    const bool hot = c.T > 1073.15;
+    const double v = hot ? V5PT(c.p, c.T) : V1PT(c.p, c.T);
+    const double h = hot ? H5PT(c.p, c.T) : H1PT(c.p, c.T);
+    const double s = hot ? S5PT(c.p, c.T) : S1PT(c.p, c.T);
+    const double u = hot ? U5PT(c.p, c.T) : U1PT(c.p, c.T);
+    EXPECT_TRUE(in_range("p", c.p, "v", v)) << c.p << " " << c.T;
+    EXPECT_TRUE(in_range("p", c.p, "h", h)) << c.p << " " << c.T;
+    EXPECT_TRUE(in_range("p", c.p, "s", s)) << c.p << " " << c.T;
+    EXPECT_TRUE(in_range("p", c.p, "u", u)) << c.p << " " << c.T;
+    EXPECT_TRUE(in_range("t", c.T, "v", v)) << c.p << " " << c.T;
+    EXPECT_TRUE(in_range("t", c.T, "s", s)) << c.p << " " << c.T;
+    EXPECT_TRUE(in_range("t", c.T, "u", u)) << c.p << " " << c.T;
+    if (hot) {
+      EXPECT_TRUE(in_range("t", c.T, "h", h)) << c.p << " " << c.T;
+    }
+  }
+  // Just beyond the corner values stays refused.
+  EXPECT_FALSE(in_range("p", C97PMIN(), "h", H5PT(C97PMIN(), 2273.15) + 1e-3));
+  EXPECT_FALSE(in_range("p", C97PMIN(), "s", S5PT(C97PMIN(), 2273.15) + 1e-5));
+  EXPECT_FALSE(in_range("p", 100, "v", V1PT(100, 273.15) - 1e-7));
+}
+
 TEST(If97Ranges, TwoPhasePairsInRangeHaveTheirState) {
   for (double x : {0.0, 0.001, 0.1, 0.5, 0.9, 1.0}) {
     for (double T : {273.2, 300.0, 400.0, 500.0, 600.0, 640.0, 647.0}) {

@@ -32,7 +32,10 @@ double PIS4TH(double theta) {
   return r * r * r * r;
 }
 
-double BETA4(double p) { return std::pow(p, 0.25); }
+// Two square roots give p^(1/4) as exactly as the general power and at a
+// fraction of its cost; the saturation temperature is on every path from a
+// pressure.
+double BETA4(double p) { return std::sqrt(std::sqrt(p)); }
 
 double TS4BETA(double beta) {
   const double e = beta * beta + kN[2] * beta + kN[5];

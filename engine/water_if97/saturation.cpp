@@ -1,6 +1,7 @@
 #include "water_if97/saturation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/marker.h"
 #include "water_if97/families.h"
@@ -9,12 +10,13 @@
 #include "water_if97/region2.h"
 #include "water_if97/region3.h"
 #include "water_if97/region4.h"
-#include "water_if97/roots.h"
 
 namespace vorcalc {
 namespace {
 
 using if97::PhaseFn;
+
+constexpr int kVolumeIterations = 100;
 
 // One property of the wet state: f1(ps, T) and f2(ps, T) for the phases up
 // to 623.15 K, f3(v, T) at the saturated volumes above.
@@ -42,16 +44,90 @@ double saturated(double x, double T, double tol, PhaseFn f1, PhaseFn f2, PhaseFn
   return liquid ? f1(ps, T) : f2(ps, T);
 }
 
+// dp/d(rho) of region 3 over RT: negative inside the spinodals, where the
+// isotherm is unstable.
+double stability3(double v, double T) {
+  const double d = DEL3(v);
+  const double t = TAU3(T);
+  return 2.0 * PHI3D(d, t) + d * PHI3DD(d, t);
+}
+
+// A volume between the critical volume and `far` on one side of the
+// isotherm's loop, with its residual P3VT - p.
+struct LoopPoint {
+  double v;
+  double g;
+  bool inside;  // g has the sign of the loop: below p on the liquid side, above it on the vapour side
+};
+
+// Below the critical temperature an isotherm of region 3 has three roots at
+// a pressure within its loop, and the saturated liquid and vapour are the
+// outer two. A point between an outer root and the middle one brackets the
+// outer root with the start volume of its side. The critical volume lies
+// inside the spinodals; bisection towards the spinodal of the side (the
+// loop's extremum there) reaches such a point wherever it exists. Where the
+// pressure misses the loop on that side (within a few 1e-5 K of the
+// critical temperature the saturation equation passes just above the
+// vapour side of the loop) the search ends at the spinodal, the volume
+// whose pressure comes closest, so that the phase stays continuous in T.
+LoopPoint loop_point(double T, double p, double far, Side side, double tol) {
+  const double sign = side == Side::kLiquid ? -1.0 : 1.0;
+  double unstable = C97VC();
+  double stable = far;
+  double v = unstable;
+  for (int k = 0; k < kVolumeIterations; ++k) {
+    const double g = P3VT(v, T) - p;
+    if (sign * g > 0.0) return {v, g, true};
+    if (std::fabs(stable - unstable) <= tol * v) return {v, g, false};
+    if (stability3(v, T) < 0.0) {
+      unstable = v;
+    } else {
+      stable = v;
+    }
+    v = 0.5 * (unstable + stable);
+  }
+  return {v, 0.0, false};
+}
+
+// The root of P3VT(v, T) = p between `far` and the loop point `in`, which
+// enclose exactly one: regula falsi with the Illinois correction until the
+// bracket is narrower than tol relative to the volume. Near the critical
+// point the isotherm is so flat that a pressure residual within tol p says
+// nothing about the volume; the bracket does.
+double bracketed_volume(double T, double p, double far, LoopPoint in, double tol) {
+  double a = far;
+  double ga = P3VT(far, T) - p;
+  double b = in.v;
+  double gb = in.g;
+  for (int k = 0; k < kVolumeIterations && std::fabs(b - a) > tol * b; ++k) {
+    const double c = b - gb * (b - a) / (gb - ga);
+    const double gc = P3VT(c, T) - p;
+    if (gc == 0.0) return c;
+    if ((gc < 0.0) != (gb < 0.0)) {
+      a = b;
+      ga = gb;
+    } else {
+      ga *= 0.5;
+    }
+    b = c;
+    gb = gc;
+  }
+  return b;
+}
+
 }  // namespace
 
 VolumeStarts liquid_starts3(double T) { return {C97VL0(), std::min(0.00006 * T - 0.03538, C97VC())}; }
 VolumeStarts vapour_starts3(double T) { return {std::max(C97VC(), 0.14675 - 0.000222 * T), C97VV0()}; }
 
+double outer_volume3(double T, double p, Side side, double tol) {
+  const double far = side == Side::kLiquid ? C97VL0() : C97VV0();
+  const LoopPoint in = loop_point(T, p, far, side, tol);
+  return in.inside ? bracketed_volume(T, p, far, in, tol) : in.v;
+}
+
 SaturatedVolumes saturated_volumes3(double T, double ps, double tol) {
-  VolumeStarts l = liquid_starts3(T);
-  VolumeStarts v = vapour_starts3(T);
-  const double liquid = ROOTXD(P3VT, T, ps, l.v1, l.v2, tol);
-  return {liquid, ROOTXD(P3VT, T, ps, v.v1, v.v2, tol)};
+  return {outer_volume3(T, ps, Side::kLiquid, tol), outer_volume3(T, ps, Side::kVapour, tol)};
 }
 
 double H4TX(double x, double T, double tol) { return mixture(x, T, tol, H1PT, H2PT, H3VT); }

@@ -27,9 +27,17 @@ struct VolumeStarts {
 VolumeStarts liquid_starts3(double T);
 VolumeStarts vapour_starts3(double T);
 
+// The stable volume of region 3 [m3/kg] at T [K] below the critical
+// temperature and a pressure p [MPa] near the isotherm's loop: the outer
+// root of P3VT(v, T) = p on the liquid or the vapour side, never the
+// unstable middle one, to tol relative in v.
+enum class Side { kLiquid, kVapour };
+double outer_volume3(double T, double p, Side side, double tol);
+
 // The saturated liquid and vapour volumes of region 3 [m3/kg] at a
-// saturation temperature T of 623.15 K or more and its pressure ps, each a
-// root of P3VT(v, T) = ps found by ROOTXD from the starts of its side.
+// saturation temperature T of 623.15 K or more and its pressure ps: the
+// outer roots of P3VT(v, T) = ps. They meet continuously at the critical
+// point.
 struct SaturatedVolumes {
   double liquid;
   double vapour;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "shell/marker.h"
 #include "water_if97/limits.h"
 #include "water_if97/region1.h"
@@ -7,6 +11,7 @@
 #include "water_if97/region3.h"
 #include "water_if97/region4.h"
 #include "water_if97/saturation.h"
+#include "water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {
@@ -48,6 +53,114 @@ TEST(If97Saturation, Regions1And2UpTo623KRegion3Above) {
     EXPECT_EQ(H4TX(0, t, kTol), H3VT(v.liquid, t));
     EXPECT_EQ(S4TX(1, t, kTol), S3VT(v.vapour, t));
   }
+}
+
+// The saturated volumes as the fixture finds them on its own: every sign
+// change of P3VT(v, T) - ps on a fine grid between the start volumes of the
+// two sides, the outer two bisected down to the last bit. Near the critical
+// point the three roots lie within a few 1e-5 m3/kg; the grid step is a
+// hundred times finer.
+struct ExactSaturation {
+  double liquid = 0.0;
+  double vapour = 0.0;
+};
+
+double bisect_volume(double T, double ps, double lo, double hi) {
+  const bool lo_above = P3VT(lo, T) > ps;
+  while (true) {
+    const double mid = 0.5 * (lo + hi);
+    if (mid == lo || mid == hi) return mid;
+    ((P3VT(mid, T) > ps) == lo_above ? lo : hi) = mid;
+  }
+}
+
+ExactSaturation exact_saturation(double T) {
+  const double ps = PS4T(T);
+  constexpr int kSteps = 40000;
+  const double v0 = 0.0013;
+  const double ratio = std::pow(0.0089 / v0, 1.0 / kSteps);
+  double first_lo = 0, first_hi = 0, last_lo = 0, last_hi = 0;
+  double v = v0;
+  bool above = P3VT(v, T) > ps;
+  for (int i = 0; i < kSteps; ++i) {
+    const double next = v * ratio;
+    const bool next_above = P3VT(next, T) > ps;
+    if (next_above != above) {
+      if (first_hi == 0) {
+        first_lo = v;
+        first_hi = next;
+      }
+      last_lo = v;
+      last_hi = next;
+    }
+    v = next;
+    above = next_above;
+  }
+  return {bisect_volume(T, ps, first_lo, first_hi), bisect_volume(T, ps, last_lo, last_hi)};
+}
+
+TEST(If97Saturation, NearTheCriticalPointThePhasesAreTheOuterRoots) {
+  std::vector<double> temperatures{647.00, 647.015, 647.02, 647.05, 647.09, 647.095};
+  for (double p : {22.046, 22.060}) temperatures.push_back(TS4P(p));
+  for (double T : temperatures) {
+    const ExactSaturation exact = exact_saturation(T);
+    ASSERT_LT(exact.liquid, exact.vapour) << T;
+    EXPECT_NEAR(V4TX(0, T, kTol), exact.liquid, 1e-6 * exact.liquid) << T;
+    EXPECT_NEAR(V4TX(1, T, kTol), exact.vapour, 1e-6 * exact.vapour) << T;
+    const double hl = H3VT(exact.liquid, T);
+    const double hv = H3VT(exact.vapour, T);
+    EXPECT_NEAR(H4TX(0, T, kTol), hl, 1e-6 * hl) << T;
+    EXPECT_NEAR(H4TX(1, T, kTol), hv, 1e-6 * hv) << T;
+    // A wet state just inside the true vapour end is wet, with its quality.
+    const double h = hv - 0.01 * (hv - hl);
+    double a = 0, b = 0;
+    std::int32_t region = 0;
+    ST97TH(T, h, kTol, a, b, region);
+    EXPECT_EQ(region, 4) << T;
+    EXPECT_NEAR(a, 0.99, 1e-5) << T;
+  }
+}
+
+TEST(If97Saturation, PressureAndTemperatureJustOffTheLineNearTheCriticalPointGiveTheStablePhase) {
+  // Compressed liquid lies below v', superheated vapour above v'', both
+  // with the given pressure; the unstable root between them is no state.
+  for (double T : {647.02, 647.05, 647.09}) {
+    const ExactSaturation exact = exact_saturation(T);
+    for (double f : {1 + 1e-7, 1 + 1e-5, 1 - 1e-7, 1 - 1e-5}) {
+      const double p = PS4T(T) * f;
+      double a = 0, b = 0;
+      std::int32_t region = 0;
+      ST97PT(p, T, kTol, a, b, region);
+      ASSERT_EQ(region, 3) << T << " " << f;
+      EXPECT_NEAR(P3VT(a, T), p, 1e-9 * p) << T << " " << f;
+      if (f > 1) {
+        EXPECT_LT(a, exact.liquid) << T << " " << f;
+      } else {
+        EXPECT_GT(a, exact.vapour) << T << " " << f;
+      }
+    }
+  }
+}
+
+TEST(If97Saturation, ThePhasesMeetContinuouslyAtTheCriticalPoint) {
+  // Over the last 6 mK in steps of 1 uK v' rises and v'' falls without a
+  // jump, also where the saturation pressure passes just above the vapour
+  // side of the loop (from about 647.09597 K); at the critical temperature
+  // they meet within 0.1 %.
+  double liquid = V4TX(0, 647.09, kTol);
+  double vapour = V4TX(1, 647.09, kTol);
+  for (int i = 1; i <= 6000; ++i) {
+    const double T = 647.09 + 1e-6 * i;
+    const double l = V4TX(0, T, kTol);
+    const double v = V4TX(1, T, kTol);
+    EXPECT_GE(l, liquid) << T;
+    EXPECT_LE(v, vapour) << T;
+    EXPECT_LE(l, v) << T;
+    EXPECT_LT((l - liquid) + (vapour - v), 0.001 * C97VC()) << T;
+    liquid = l;
+    vapour = v;
+  }
+  EXPECT_NEAR(V4TX(0, C97TC(), kTol), V4TX(1, C97TC(), kTol), 0.001 * C97VC());
 }
 
 TEST(If97Saturation, HeatCapacityAndSpeedOfSoundOnlyAtSaturatedEnds) {

@@ -6,6 +6,8 @@
 // the critical pressure) before it.
 #include "water_if97/solvers.h"
 
+#include <algorithm>
+
 #include "water_if97/backward2.h"
 #include "water_if97/boundaries.h"
 #include "water_if97/limits.h"
@@ -121,16 +123,31 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
   }
 }
 
-// Region 2 by the backward equations of its sub-regions, without iteration.
-double t2_ps(double p, double s, double, double) {
+// Region 2 by the backward equations of its sub-regions.
+double backward2_ps(double p, double s) {
   if (p <= 4.0) return T2APS(p, s);
   return s < 5.85 ? T2CPS(p, s) : T2BPS(p, s);
 }
-double t2_ph(double p, double h, double, double) {
+double backward2_ph(double p, double h) {
   if (p <= 4.0) return T2APH(p, h);
   if (p <= 6.0) return T2BPH(p, h);
   return h < H2BCP(p) ? T2CPH(p, h) : T2BPH(p, h);
 }
+
+// The backward estimate refined by one Newton step on the basic equation
+// (dh/dT = cp, ds/dT = cp/T), which removes its permitted error of up to
+// some 25 mK. A state given as superheated vapour stays one: T never falls
+// below t_low, the saturation or the 2-3 boundary temperature, where
+// evaluating the state again would give liquid.
+double t2_ps(double p, double s, double t_low, double) {
+  const double t = backward2_ps(p, s);
+  return std::max(t_low, t + t * (s - S2PT(p, t)) / CP2PT(p, t));
+}
+double t2_ph(double p, double h, double t_low, double) {
+  const double t = backward2_ph(p, h);
+  return std::max(t_low, t + (h - H2PT(p, t)) / CP2PT(p, t));
+}
+
 // Region 2 by a search on its basic equation up to the region 5 boundary.
 double t2_pu(double p, double u, double t_low, double tol) { return rootdx(U2PT, p, u, t_low, C97T25(), tol); }
 double t2_pv(double p, double v, double t_low, double tol) { return rootdx(V2PT, p, v, t_low, C97T25(), tol); }

@@ -99,12 +99,10 @@ void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& 
       a = p;
     } else if (p > ps) {
       region = 3;
-      const VolumeStarts s = liquid_starts3(T);
-      a = rootxd(P3VT, T, p, s.v1, s.v2, tol);
+      a = outer_volume3(T, p, Side::kLiquid, tol);
     } else if (p > P23T(T)) {
       region = 3;
-      const VolumeStarts s = vapour_starts3(T);
-      a = rootxd(P3VT, T, p, s.v1, s.v2, tol);
+      a = outer_volume3(T, p, Side::kVapour, tol);
     } else {
       region = 2;
       a = p;

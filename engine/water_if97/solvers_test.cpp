@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "shell/marker.h"
 #include "water_if97/backward2.h"
 #include "water_if97/boundaries.h"
+#include "water_if97/interface.h"
 #include "water_if97/limits.h"
 #include "water_if97/region1.h"
 #include "water_if97/region2.h"
@@ -119,9 +121,9 @@ TEST(If97Solvers, PressureSolversRecoverTheState) {
   }
 }
 
-TEST(If97Solvers, Region2TakesTheBackwardEquationsWithoutIteration) {
-  // T comes from T(p,h) and T(p,s) of the sub-regions alone, so it is as
-  // close to the basic equation as they are: 25 mK at the most.
+TEST(If97Solvers, Region2RefinesTheBackwardEquationsOnTheBasicEquation) {
+  // The backward equations of the sub-regions are off by up to 25 mK; one
+  // Newton step on the basic equation leaves nothing of that.
   for (const State& st : grid()) {
     if (st.region != 2) continue;
     const Solved ph = solve(ST97PH, st.p, st.h);
@@ -129,16 +131,60 @@ TEST(If97Solvers, Region2TakesTheBackwardEquationsWithoutIteration) {
     EXPECT_EQ(ph.region, 2);
     EXPECT_EQ(ps.region, 2);
     EXPECT_EQ(ph.a, st.p);
-    EXPECT_NEAR(ph.b, st.T, 0.025) << st.p << " " << st.T;
-    EXPECT_NEAR(ps.b, st.T, 0.025) << st.p << " " << st.T;
+    EXPECT_NEAR(ph.b, st.T, 1e-7 * st.T) << st.p << " " << st.T;
+    EXPECT_NEAR(ps.b, st.T, 1e-7 * st.T) << st.p << " " << st.T;
   }
-  EXPECT_EQ(solve(ST97PS, 3, 7).b, T2APS(3, 7));
-  EXPECT_EQ(solve(ST97PS, 5, 7).b, T2BPS(5, 7));
-  EXPECT_EQ(solve(ST97PS, 30, 5.5).b, T2CPS(30, 5.5));
-  EXPECT_EQ(solve(ST97PH, 5, 2900).b, T2BPH(5, 2900));  // 2b with no B2bc test
+  // Each sub-region's own equation starts the step: 2a, 2b and 2c by
+  // entropy, 2b without the B2bc test at 5 MPa, 2c and 2b by B2bc at 8 MPa.
+  struct Case {
+    Solver solver;
+    double p;
+    double y;
+    double backward;
+  };
   const double h2c = 0.5 * (H2PT(8, TS4P(8)) + H2BCP(8));  // between saturation and B2bc
-  EXPECT_EQ(solve(ST97PH, 8, h2c).b, T2CPH(8, h2c));
-  EXPECT_EQ(solve(ST97PH, 8, 3500).b, T2BPH(8, 3500));
+  const Case cases[] = {
+      {ST97PS, 3, 7, T2APS(3, 7)},          {ST97PS, 5, 7, T2BPS(5, 7)},
+      {ST97PS, 30, 5.5, T2CPS(30, 5.5)},    {ST97PH, 5, 2900, T2BPH(5, 2900)},
+      {ST97PH, 8, h2c, T2CPH(8, h2c)},      {ST97PH, 8, 3500, T2BPH(8, 3500)},
+  };
+  for (const Case& c : cases) {
+    const Solved got = solve(c.solver, c.p, c.y);
+    const double y = c.solver == ST97PS ? S2PT(c.p, got.b) : H2PT(c.p, got.b);
+    EXPECT_NEAR(y, c.y, 1e-8 * c.y) << c.p << " " << c.y;
+    EXPECT_NEAR(got.b, c.backward, 0.025) << c.p << " " << c.y;
+  }
+}
+
+TEST(If97Solvers, SteamJustAboveSaturationStaysVapour) {
+  // 40 pressures from 0.01 to 16 MPa times 25 superheats from 1 mK to 1 K:
+  // the backward equations alone put many of these below Tsat, where the
+  // state evaluated again is liquid.
+  int states = 0;
+  for (int i = 0; i < 40; ++i) {
+    const double p = 0.01 * std::pow(1600.0, i / 39.0);
+    const double ts = TS4P(p);
+    for (int j = 0; j < 25; ++j) {
+      const double T = ts + 0.001 * std::pow(1000.0, j / 24.0);
+      for (Solver solver : {ST97PH, ST97PS}) {
+        const double y = solver == ST97PH ? H2PT(p, T) : S2PT(p, T);
+        const Solved got = solve(solver, p, y);
+        ASSERT_EQ(got.region, 2) << p << " " << T;
+        EXPECT_GE(got.b, ts) << p << " " << T;
+        EXPECT_NEAR(got.b, T, 0.001) << p << " " << T;
+      }
+      ++states;
+    }
+  }
+  EXPECT_EQ(states, 1000);
+  // Through the property interface: h at 1 MPa and Tsat + 1 mK comes back.
+  const double T = TS4P(1) + 0.001;
+  double t = 0;
+  double h = 0;
+  If97Message message;
+  ASSERT_GT(IF97("p", 1, "h", H2PT(1, T), "t.", std::span<double>(&t, 1), message), 0);
+  ASSERT_GT(IF97("p", 1, "t", t, "h.", std::span<double>(&h, 1), message), 0);
+  EXPECT_NEAR(h, H2PT(1, T), 0.01);
 }
 
 TEST(If97Solvers, TemperatureSolversMeetTheGivenProperty) {

@@ -44,8 +44,10 @@ void ST97VX(double v, double x, double tol, double& a, double& b, std::int32_t& 
   double t2 = C97TC();
   const double T = ROOTDXT(V4TX, x, v, t1, t2, tol);
   // A search that ends without its root gives 0, which is no temperature:
-  // no state rather than a wet state at 0 K.
-  wet_or_none(T != 0.0, x, T, a, b, region);
+  // no state rather than a wet state at 0 K. Starts that do not bracket
+  // can also carry the search past the critical temperature, where V4TX
+  // describes no wet state.
+  wet_or_none(T != 0.0 && T <= C97TC(), x, T, a, b, region);
 }
 
 void ST97SX(double s, double x, double tol, double& a, double& b, std::int32_t& region) {

@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "runtime/numeric.h"
+#include "shell/counters.h"
 #include "water_ifc67/boundary.h"
+#include "water_ifc67/control.h"
 #include "water_ifc67/iterate.h"
 #include "water_ifc67/pairs.h"
 #include "water_ifc67/reduced.h"
@@ -15,11 +17,37 @@ namespace {
 
 constexpr double kP350 = 165.3512406;  // psat(350 °C)
 constexpr double kVolume3Low = 0.001314782578;
+constexpr double kVolume3High = 0.008799105448;
 
 // A (p, T) point on the saturation line does not fix the quality: it is
 // taken as saturated liquid, the side the single-phase test gives at
 // p = psat.
 constexpr double kSaturationLineQuality = 0.0;
+
+// The volume of a state of region 3 above the critical temperature. There
+// the isotherm falls steadily over the volumes of the region, from far
+// above 1000 bar at its lowest volume to below the boundary pressure at its
+// highest, so these two bracket the volume of every pressure of the region
+// (start values from the saturation side, taken up to 1000 bar, let the
+// search run off to negative or absurd volumes). A pressure beyond the
+// bracket, above the formulation, writes the library's iteration warning,
+// counts an engine warning and gives the nearer end of the bracket.
+double supercritical_volume3(double t, double p, double tol) {
+  auto g = [t, p](double v) { return VAPOP3(v, t) - p; };
+  const double eps = std::fabs(p * tol);
+  double v1 = kVolume3Low, v2 = kVolume3High;
+  double g1 = g(v1), g2 = g(v2);
+  if (std::fabs(g1) <= eps) return v1;
+  if (std::fabs(g2) <= eps) return v2;
+  double v = v1;
+  if (g1 * g2 < 0.0 &&
+      ifc67::falsi_passes<ifc67::ZeroProduct::OtherSide>(g, v1, v2, g1, g2, eps, tol, v)) {
+    return v;
+  }
+  ifc67::iteration_warning("VAPOROOT");
+  CNTWRN();
+  return std::fabs(g1) < std::fabs(g2) ? v1 : v2;
+}
 
 }  // namespace
 
@@ -50,6 +78,10 @@ int VAPORPT(double& p, double& t, const double& tol) {
     }
   }
   if (p / ifc67::kCritP < ifc67::beta_l(ifc67::theta_of(t))) return 2;
+  if (t > ifc67::kCritTC) {
+    p = supercritical_volume3(t, p, tol);
+    return 3;
+  }
   double v1 = 5.6e-6 * t - 0.00073, v2 = 0.01545 - 2.18e-5 * t;
   p = VAPOROOT(VAPOP3, t, p, v1, v2, tol);
   return 3;

@@ -1,6 +1,8 @@
 #include "water_ifc67/pairs.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "runtime/numeric.h"
 #include "water_ifc67/boundary.h"
@@ -69,6 +71,49 @@ TEST_F(Pairs, PressureAndTemperature) {
       EXPECT_EQ(r.first, 0.0);
     }
   }
+}
+
+TEST_F(Pairs, PressureAndTemperatureUpTo1000Bar) {
+  // 800 to 1000 bar by 5 bar, 350 to 550 °C by 1 K: region 1, the
+  // supercritical region 3 and region 2. Every state has a positive volume,
+  // and h and s step from each neighbour as a fluid with cp below
+  // 20 kJ/(kg K) and (dh/dp)_T within 2 kJ/(kg bar) does.
+  constexpr int kPressures = 41, kTemperatures = 201;
+  std::vector<std::array<double, 3>> row(kTemperatures), previous_row;
+  for (int i = 0; i < kPressures; ++i) {
+    const double p = 800.0 + 5.0 * i;
+    for (int j = 0; j < kTemperatures; ++j) {
+      const double t = 350.0 + j;
+      std::array<double, 3> vhs{};
+      VAPOPROP(VAPORPT, p, t, "V,H,S.", vhs);
+      ASSERT_TRUE(std::isfinite(vhs[0]) && vhs[0] > 0.0) << p << " bar " << t << " C: v " << vhs[0];
+      ASSERT_TRUE(std::isfinite(vhs[1]) && std::isfinite(vhs[2])) << p << " bar " << t << " C";
+      if (j > 0) {
+        EXPECT_NEAR(vhs[1], row[j - 1][1], 20.0) << p << " bar " << t << " C";
+        EXPECT_NEAR(vhs[2], row[j - 1][2], 0.03) << p << " bar " << t << " C";
+      }
+      if (i > 0) {
+        EXPECT_NEAR(vhs[1], previous_row[j][1], 10.0) << p << " bar " << t << " C";
+        EXPECT_NEAR(vhs[2], previous_row[j][2], 0.02) << p << " bar " << t << " C";
+      }
+      row[j] = vhs;
+    }
+    previous_row = row;
+  }
+  EXPECT_EQ(NWRNS(), 0);
+}
+
+TEST_F(Pairs, RegionThreeVolumeBeyondTheFormulationIsReportedAndCounted) {
+  // 3000 bar at 400 °C lies above every pressure of region 3 at that
+  // temperature: the search ends at the lowest volume of the region with
+  // the library's iteration warning and one engine warning.
+  const Placed r = place(VAPORPT, 3000.0, 400.0);
+  EXPECT_EQ(r.region, 3);
+  EXPECT_EQ(r.first, 0.001314782578);
+  EXPECT_EQ(NWRNS(), 1);
+  const auto written = lines();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0], " *** VAPOFTN-WARNING: Maximum number of iterations exceeded (code: VAPOROOT) ***");
 }
 
 TEST_F(Pairs, SaturationPointOfPressureAndTemperature) {

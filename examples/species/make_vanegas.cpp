@@ -6,9 +6,12 @@
 //
 // The species stand in the table's order, except those that must sit at
 // fixed positions (kFixed below). Numbers are written so that reading them
-// back gives the table's values exactly; the program refuses a value that
-// would not survive its field.
+// back gives the table's values exactly (the program refuses a value that
+// would not survive its field), except the entropy constants of the gases,
+// which are moved to the engine's reference pressure (kReferencePressure
+// below) and rounded to their field.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +36,15 @@ constexpr Fixed kFixed[] = {
 };
 
 constexpr int kCapacity = 100;
+
+// The table's entropies hold at 1 bar, as published; the engine takes a
+// species' entropy constant a7 at 1.01325 bar. An ideal gas has there
+// ln(1.01325) less S/R (0.109 J/(mol K)); without the shift every gas
+// entropy would be that much high and every equilibrium constant of a
+// reaction that changes the number of gas moles off by 1.01325 per mole.
+// Condensed phases hardly feel the pressure and keep their constants.
+constexpr double kReferencePressure = 1.01325;  // bar; the table's is 1 bar
+constexpr const char* kCoefficientForm = "%15.8E";
 
 using Row = std::map<std::string, std::string>;
 
@@ -125,14 +137,35 @@ double number(const Row& row, const std::string& column) {
 }
 
 // One field in the given printf form; it must fill exactly `width` columns
-// and read back as the same double.
-std::string field(const Row& row, const std::string& column, const char* form, int width) {
-  const double value = number(row, column);
+// and read back as `value`.
+std::string formatted(const Row& row, const std::string& column, double value, const char* form, int width) {
   char text[64];
   std::snprintf(text, sizeof text, form, value);
   if (std::string(text).size() != static_cast<std::size_t>(width) || std::strtod(text, nullptr) != value)
     fail(row.at("name") + ": " + column + " does not fit its field");
   return text;
+}
+
+std::string field(const Row& row, const std::string& column, const char* form, int width) {
+  return formatted(row, column, number(row, column), form, width);
+}
+
+bool is_condensed(const std::string& name) {
+  return name.size() >= 3 && (name.ends_with("(S)") || name.ends_with("(L)"));
+}
+
+// Coefficient a<j> of a range ("r1_a" or "r2_a"); a gas's entropy constant
+// at the engine's reference pressure, rounded to what its field holds. A
+// range left all zero stays so.
+std::string coefficient(const Row& row, const std::string& range, int j) {
+  const std::string column = range + std::to_string(j);
+  double value = number(row, column);
+  if (j == 7 && !is_condensed(row.at("name")) && number(row, range + "1") != 0.0) {
+    char text[64];
+    std::snprintf(text, sizeof text, kCoefficientForm, value - std::log(kReferencePressure));
+    value = std::strtod(text, nullptr);
+  }
+  return formatted(row, column, value, kCoefficientForm, 15);
 }
 
 std::string line_a(const Row& row) {
@@ -154,7 +187,7 @@ std::string line_a(const Row& row) {
 std::string species_lines(const Row& row) {
   std::vector<std::string> coefficients;
   for (const char* range : {"r1_a", "r2_a"})
-    for (int j = 1; j <= 7; ++j) coefficients.push_back(field(row, range + std::to_string(j), "%15.8E", 15));
+    for (int j = 1; j <= 7; ++j) coefficients.push_back(coefficient(row, range, j));
   std::string b, c, d;
   for (std::size_t n = 0; n < 5; ++n) b += coefficients[n];
   for (std::size_t n = 5; n < 10; ++n) c += coefficients[n];

@@ -26,7 +26,7 @@ program c
   write(1, "(/' MOLMASS    ',F6.2,2X,F6.2,2X,F6.2,2X,F6.2,2X,'   (kg/kmol)'/)") 1000d0*m1, 1000d0*m3, 1000d0*mw, 1000d0*mn2
   write(1, "(' LHV       ',F7.2,1X,F7.2,1X,F7.2,1X,F7.2,1X,'    (kJ/mol)')") 1000d0*m1, 45000d0*m3, 0d0, 0d0
   write(1, "(' HHV       ',F7.2,1X,F7.2,1X,F7.2,1X,F7.2,1X,'    (kJ/mol)'/)") 1100d0*m1, 50000d0*m3, 0d0, 0d0
-  write(1, "(' RH        ',F7.4,1X,F7.0,1X,F7.4,1X,F7.0,1X,'    (--)    ')") rh1, 0d0, 1d7, 0d0
+  write(1, "(' RH        ',F7.4,1X,F7.0,1X,A7,1X,F7.0,1X,'    (--)    ')") rh1, 0d0, 'n/a', 0d0
   write(1, "(' x         ',F7.2,1X,F7.0,1X,F7.2,1X,F7.0,1X,'    (g/kg dry)'/)") 1000d0*x1, 0d0, 1d10, 0d0
   close(1)
 

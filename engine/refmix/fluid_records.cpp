@@ -1,0 +1,160 @@
+// The fluids' CSD and corresponding-states records and which parts of
+// them the tables hold.
+//
+// Held today: the CSD records of R22, R32 and R134A; R22's complete ECS
+// record; for R134A, the reference fluid, its constants from its own
+// equation's row (critical point, acentric factor, molar mass, triple
+// point), its normal boiling point and its Lennard-Jones values. The
+// ideal-gas part of R22 and R134A is their CSD ideal-gas polynomial
+// converted to cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every
+// fluid carries its class for the pair-factor tables. Anything else is
+// missing, and stays so until published data are admitted.
+#include <array>
+
+#include "refmix/fluid_tables.h"
+#include "runtime/numeric.h"
+#include "shell/marker.h"
+
+namespace vorcalc::refmix {
+
+namespace {
+
+using corvane::runtime::f32;
+
+constexpr std::int32_t kR22 = 7;
+constexpr std::int32_t kR32 = 9;
+
+constexpr CsdRecord kCsdR22 = {2624.6155, -0.0026730483, -1.3323785e-6,
+                               0.11739546, -0.00014027169, -5.2160854e-8,
+                               21.9839, 0.1277439, -4.788723e-5, 0};
+constexpr CsdRecord kCsdR32 = {1662.2699, -0.0021975227, -1.889027e-6,
+                               0.077987924, -7.5238102e-5, -5.301071e-8,
+                               0, 0, 0, 0};
+constexpr CsdRecord kCsdR134A = {3582.1714, -0.0028111362, -1.4467888e-6,
+                                 0.14175031, -0.0001627631, -6.2893264e-8,
+                                 19.4006, 0.258531, -0.000129665, 0};
+
+// Class of each fluid for the pair-factor tables: 1 the alkanes, 2
+// cyclopropane, 11 all others.
+constexpr std::int32_t class_of(std::int32_t fluid) {
+  switch (fluid) {
+    case 25: case 31: case 32: case 33: case 34: return 1;  // R290, R600, R600A, N-C5, I-C5
+    case 26: return 2;                                     // RC270
+    default: return 11;
+  }
+}
+
+// A record that holds only what every fluid has: the fields that are 0
+// for all fluids and the class.
+constexpr EcsRecord bare_record(std::int32_t fluid) {
+  EcsRecord r{};
+  r.fill(kNotGiven);
+  for (int f : {6, 7, 9, 10}) r[f] = 0;
+  r[ecs::kClass] = class_of(fluid);
+  return r;
+}
+
+// The ideal-gas part from a CSD polynomial in kJ/(kmol K).
+constexpr void put_ideal_gas(EcsRecord& r, const CsdRecord& csd) {
+  const std::array<double, 7> c = {csd.c0, csd.c1, csd.c2, csd.c3, 0, 0, 0};
+  for (int k = 0; k < 7; ++k) r[ecs::kCp0 + k] = f32(c[k] / 4.184);
+  r[ecs::kHf0] = 0;
+  r[ecs::kSf0] = 0;
+}
+
+constexpr EcsRecord record_r22() {
+  EcsRecord r = bare_record(kR22);
+  const std::array<double, 6> head = {49.9, 167.8979, 369.295, 0.22057831, 86.469002, 232.39999};
+  for (int f = 0; f < 6; ++f) r[f] = f32(head[f]);
+  put_ideal_gas(r, kCsdR22);
+  const std::array<double, 15> shape = {41.911426, 3616.9873, -4.8366434, 1049.151, 217.086,
+                                        364.216, 2.1303388, -0.25300674, 0.05871662,
+                                        -0.12336524, 1, 0.059933621, -0.60783767,
+                                        -0.30384491, 0.083326203};
+  for (int k = 0; k < 15; ++k) r[ecs::kShape + k] = f32(shape[k]);
+  const std::array<double, 14> liquid = {-15.572817, 778.39247, 0.77807716, -2.6602723e-26, 10,
+                                         130, 315, 0.1684, 4.2240001e-5, -1.045e-6, 0, 0,
+                                         199.81667, 366.48334};
+  for (int k = 0; k < 14; ++k) r[ecs::kViscosity + k] = f32(liquid[k]);
+  const std::array<double, 7> tail = {0, 0, 0, -5.5443777, 6.1311054, -0.58672763, 0.7349};
+  for (int k = 0; k < 7; ++k) r[50 + k] = f32(tail[k]);
+  return r;
+}
+
+constexpr EcsRecord record_r134a() {
+  EcsRecord r = bare_record(kReferenceFluid);
+  r[ecs::kPc] = f32(40.56);
+  r[ecs::kVc] = f32(1000.0 / 5.0308);
+  r[ecs::kTc] = f32(374.179);
+  r[ecs::kOmega] = f32(0.32668);
+  r[ecs::kM] = f32(102.03);
+  r[ecs::kTb] = f32(247);
+  r[ecs::kTriple] = f32(169.853);
+  put_ideal_gas(r, kCsdR134A);
+  r[ecs::kSigma] = f32(5.067);
+  r[ecs::kEpsilon] = f32(277.74);
+  return r;
+}
+
+constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
+  std::array<EcsRecord, NFLUID + 1> all{};
+  for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
+  all[kR22] = record_r22();
+  all[kReferenceFluid] = record_r134a();
+  return all;
+}
+constexpr std::array<EcsRecord, NFLUID + 1> kEcsRecords = make_records();
+
+bool all_given(const EcsRecord& r, int first, int count) {
+  for (int f = first; f < first + count; ++f) {
+    if (!ISDEF(r[f])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const CsdRecord* csd_record(std::int32_t fluid) {
+  switch (fluid) {
+    case kR22: return &kCsdR22;
+    case kR32: return &kCsdR32;
+    case kReferenceFluid: return &kCsdR134A;
+    default: return nullptr;
+  }
+}
+
+const EcsRecord& ecs_record(std::int32_t fluid) { return kEcsRecords[fluid]; }
+
+bool has_data(std::int32_t fluid, RecordPart part) {
+  const EcsRecord& r = kEcsRecords[fluid];
+  switch (part) {
+    case RecordPart::Csd:
+      return csd_record(fluid) != nullptr;
+    case RecordPart::CorrespondingStates:
+      // The reference fluid maps onto itself and needs no shape factors.
+      return all_given(r, ecs::kPc, 6) &&
+             (fluid == kReferenceFluid || all_given(r, ecs::kShape, 15));
+    case RecordPart::IdealGas:
+      return all_given(r, ecs::kCp0, 9);
+    case RecordPart::Transport:
+      return all_given(r, ecs::kViscosity, 14) && all_given(r, ecs::kSigma, 6);
+    case RecordPart::OwnMbwr: {
+      const std::int32_t row = own_equation_row(fluid);
+      return row >= 1 && ISDEF(own_equation(row).b[0]);
+    }
+  }
+  return false;
+}
+
+std::string_view part_label(RecordPart part) {
+  switch (part) {
+    case RecordPart::Csd: return "CSD";
+    case RecordPart::CorrespondingStates: return "ECS";
+    case RecordPart::IdealGas: return "IDEAL-GAS";
+    case RecordPart::Transport: return "TRANSPORT";
+    case RecordPart::OwnMbwr: return "MBWR";
+  }
+  return "";
+}
+
+}  // namespace vorcalc::refmix

@@ -1,0 +1,137 @@
+// Component loading: the slot's values from the fluid's ECS record, the
+// two MBWR blocks, and the refusals.
+#include <gtest/gtest.h>
+
+#include "refmix/components.h"
+#include "refmix/test_fixture.h"
+#include "runtime/numeric.h"
+#include "shell/marker.h"
+
+namespace vorcalc::refmix {
+namespace {
+
+using corvane::runtime::f32;
+
+class Lodcmp : public RefmixTest {};
+
+void expect_row1(const MbwrBlock& m) {
+  EXPECT_EQ(m.Rm, 0.08314471);
+  EXPECT_EQ(m.Pc, 40.56);
+  EXPECT_EQ(m.rhoc, 5.0308);
+  EXPECT_EQ(m.Tc, 374.179);
+  EXPECT_EQ(m.omega, 0.32668);
+  EXPECT_EQ(m.M, 102.03);
+  // Zc = 40.56/(0.08314471*5.0308*374.179), gamma = 1/5.0308^2.
+  EXPECT_NEAR(m.Zc, 0.2591474031295064, 1e-15);
+  EXPECT_NEAR(m.gamma, 0.03951171635867684, 1e-16);
+  EXPECT_EQ(m.b[0], 0.096520936222);
+  EXPECT_EQ(m.b[31], 2.2623838566);
+  EXPECT_EQ(m.pt, 0.003935);
+  EXPECT_EQ(m.rhot, 15.609);
+  EXPECT_EQ(m.Tt, 169.853);
+}
+
+TEST_F(Lodcmp, R134aInAnySlotGivesRowOneInBothBlocks) {
+  for (std::int32_t slot : {1, 3}) {
+    SCOPED_TRACE(slot);
+    REFMIX = RefmixState{};
+    place_mixture({18, 18, 18}, kModelCorrespondingStates);
+    FluidList nf{18, 18, 18, 0, 0};
+    ASSERT_TRUE(LODCMP(slot, nf));
+    expect_row1(REFMIX.MBWR0);
+    expect_row1(REFMIX.MBWRF);
+    const int k = slot - 1;
+    EXPECT_EQ(REFMIX.CMP.NFK[k], 18);
+    EXPECT_EQ(REFMIX.CMP.name[k].trim(), "1,1,1,2-TETRAFLUOROETHANE");
+    // Held in single precision: 374.179 K as 374.1789855957031.
+    EXPECT_EQ(REFMIX.CMP.TCK[k], f32(374.179));
+    EXPECT_NEAR(REFMIX.CMP.TCK[k], 374.179, 2e-5);
+    EXPECT_NEAR(REFMIX.CMP.DCK[k], 5.0308, 1e-6);
+    EXPECT_EQ(REFMIX.CMP.PCK[k], f32(40.56));
+    EXPECT_EQ(REFMIX.CMP.SIGK[k], f32(5.067));
+    EXPECT_EQ(REFMIX.CMP.EPSK[k], f32(277.74));
+    EXPECT_TRUE(REFMIX.CMP.LJOK[k]);
+    EXPECT_EQ(REFMIX.CMP.SCLK[k], 1);
+  }
+}
+
+TEST_F(Lodcmp, R22SlotFromItsRecord) {
+  place_mixture({7});
+  ASSERT_TRUE(LODCMP(1, FluidList{7, 0, 0, 0, 0}));
+  const ComponentArea& c = REFMIX.CMP;
+  EXPECT_EQ(c.PCK[0], f32(49.9));
+  // DCK = 1000/167.8979 (single precision) = 5.956000518750778 mol/L;
+  // ZCK = 49.9/(DCK*0.0831434*369.295) = 0.2728629740218941.
+  EXPECT_NEAR(c.DCK[0], 5.956000518750778, 1e-13);
+  EXPECT_NEAR(c.ZCK[0], 0.2728629740218941, 1e-13);
+  EXPECT_EQ(c.TCK[0], f32(369.295));
+  EXPECT_EQ(c.WK[0], f32(0.22057831));
+  EXPECT_EQ(c.WMK[0], f32(86.469002));
+  EXPECT_EQ(c.TBK[0], f32(232.39999));
+  EXPECT_EQ(c.ECSK[0][0], f32(41.911426));
+  EXPECT_EQ(c.ECSK[0][10], 1);  // the fluid's own liquid-density form
+  EXPECT_EQ(c.ECSK[0][14], f32(0.083326203));
+  EXPECT_EQ(c.ETAK[0][0], f32(-15.572817));
+  EXPECT_EQ(c.ETAK[0][6], 315);
+  EXPECT_EQ(c.TCNK[0][0], f32(0.1684));
+  EXPECT_EQ(c.TCNK[0][6], f32(366.48334));
+  EXPECT_EQ(c.KCLSK[0], 11);
+  EXPECT_EQ(c.TRNK[0][0], f32(-5.5443777));
+  EXPECT_EQ(c.TRNK[0][3], f32(0.7349));
+  EXPECT_FALSE(c.LJOK[0]);  // its Lennard-Jones values are 0
+  EXPECT_EQ(c.name[0].trim(), "CHLORODIFLUOROMETHANE");
+  EXPECT_TRUE(REFMIX.MBWRF.b == REFMIX.MBWR0.b);
+}
+
+TEST_F(Lodcmp, PureR32OfModelKindTwoIsRefusedForItsMissingCoefficients) {
+  place_mixture({9}, kModelCorrespondingStates);
+  EXPECT_FALSE(LODCMP(1, FluidList{9, 0, 0, 0, 0}));
+  EXPECT_EQ(lines(), std::vector<std::string>{" *** LODCMP: NO MBWR DATA FOR FLUID R32 (NUMBER 9)"});
+  EXPECT_EQ(REFMIX.CMP.NFK[0], 0);
+  EXPECT_EQ(REFMIX.MBWR0.Pc, 0);  // nothing loaded
+}
+
+TEST_F(Lodcmp, R32InABinaryLeavesTheReferenceBlock) {
+  place_mixture({9, 18}, kModelCorrespondingStates);
+  const FluidList nf{9, 18, 0, 0, 0};
+  ASSERT_TRUE(LODCMP(1, nf));
+  expect_row1(REFMIX.MBWRF);
+  EXPECT_TRUE(lines().empty());
+  // R32's corresponding-states values are not in the tables: they stay
+  // the marker, and nothing derived from them pretends otherwise.
+  EXPECT_FALSE(ISDEF(REFMIX.CMP.TCK[0]));
+  EXPECT_FALSE(ISDEF(REFMIX.CMP.ZCK[0]));
+  EXPECT_FALSE(REFMIX.CMP.LJOK[0]);
+  EXPECT_EQ(REFMIX.CMP.KCLSK[0], 11);
+}
+
+TEST_F(Lodcmp, NumbersOutsideTheTablesAreRefusedWithTheirLine) {
+  struct Case {
+    std::int32_t slot, fluid;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, 0, " *** LODCMP: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
+      {1, 39, " *** LODCMP: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
+      {1, -1, " *** LODCMP: NO FLUID NUMBER -1 (FLUIDS 1 TO 38)"},
+      {0, 18, " *** LODCMP: NO COMPONENT SLOT 0 (SLOTS 1 TO 5)"},
+      {6, 18, " *** LODCMP: NO COMPONENT SLOT 6 (SLOTS 1 TO 5)"},
+  };
+  place_mixture({18});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::size_t before = lines().size();
+    FluidList nf{};
+    nf.fill(18);
+    if (c.slot >= 1 && c.slot <= 5) nf[c.slot - 1] = c.fluid;
+    EXPECT_FALSE(LODCMP(c.slot, nf));
+    const std::vector<std::string> now = lines();
+    ASSERT_EQ(now.size(), before + 1);
+    EXPECT_EQ(now.back(), c.line);
+  }
+  EXPECT_EQ(REFMIX.CMP.NFK, (FluidList{}));
+  EXPECT_EQ(REFMIX.MBWRF.Pc, 0);
+}
+
+}  // namespace
+}  // namespace vorcalc::refmix

@@ -1,0 +1,58 @@
+// The table of fluids with a 32-term MBWR equation of their own. Row 1,
+// R134A, is the reference fluid of the corresponding-states branch; the
+// other rows carry their constants, and their coefficients stay missing
+// until published ones are admitted.
+#include <array>
+
+#include "refmix/fluid_tables.h"
+#include "shell/marker.h"
+
+namespace vorcalc::refmix {
+
+namespace {
+
+constexpr std::array<double, 32> no_coefficients() {
+  std::array<double, 32> b{};
+  b.fill(kNotGiven);
+  return b;
+}
+constexpr std::array<double, 32> kMissing = no_coefficients();
+
+// Pc (bar), rhoc (mol/L), Tc (K), omega, pt (bar), rhot (mol/L), Tt (K), M, b1..b32.
+constexpr std::array<OwnEquationRow, kOwnEquationRows> kRows = {{
+    {40.56, 5.0308, 374.179, 0.32668, 0.003935, 15.609, 169.853, 102.03,
+     {0.096520936222, -4.0182476889, 39.523953286, 1345.3286896, -1394397.4135,
+      -0.0030928135518, 2.9238151228, -1651.4661356, 1507060.0312, 5.3497394831e-5,
+      0.54393331762, -211.32604976, -0.026819120385, -0.54106712595, -851.7317794,
+      0.20518825365, -0.0073305018809, 3.8065596386, -0.10583208759, -679243.08442,
+      -126998378.6, -42623.443183, 1019733382.3, -186.69952678, -93342.632342,
+      -5.7173520896, -176762.73879, -0.039728275231, 14.30168448, 8.0308529426e-5,
+      -0.17195907355, 2.2623838566}},                                            // R134A
+    {36.68, 3.5964, 456.831, 0, 8e-5, 11.6, 166, 152.93, kMissing},              // R123
+    {36.37, 4.10153, 395.62, 0, 0.00064, 14, 100, 136.476, kMissing},            // R124
+    {57.91, 8.1245, 351.36, 0, 0.0005, 28, 136.34, 52.024, kMissing},            // R32
+    {42.4766, 5, 369.85, 0, 1.685e-9, 16.636, 85.47, 44.1, kMissing},            // R290
+    {37.96, 3.92, 425.16, 0, 6.7358e-6, 12.65, 134.86, 58.124, kMissing},        // R600
+    {36.4, 3.86, 407.85, 0, 1.9481e-7, 12.755, 113.55, 58.124, kMissing},        // R600A
+    {33.643, 3.215, 469.69, 0, 8.63e-7, 10.5456, 143.47, 72.151, kMissing},      // N-C5
+    {33.758, 3.24, 460.51, 0, 6.09816e-11, 10.9047, 113.15, 72.151, kMissing},   // I-C5
+    {36.29, 4.765, 339.33, 0, 0.0025, 14.5, 171.52, 120.02, kMissing},           // R125
+    {73.8432, 10.6, 304.21, 0, 5.184, 26.78, 216.58, 44.01, kMissing},           // R744
+}};
+
+// Row of each fluid: 0 none, -1 ammonia.
+constexpr std::array<std::int32_t, NFLUID + 1> kRowOfFluid = {
+    0,                              // no fluid
+    0, 0, 0, 0, 0, 0, 0, 0, 4, 0,   // R11 .. R113 (R32: 4)
+    0, 0, 2, 0, 3, 10, 0, 1, 0, 0,  // R114 .. R142B (R123: 2, R124: 3, R125: 10, R134A: 1)
+    0, 0, 0, 0, 5, 0, 0, 0, 0, 0,   // R143 .. R245CB (R290: 5)
+    6, 7, 8, 9, 11, 0, 0,           // R600, R600A, N-C5, I-C5, R744, E134, E245
+    kAmmoniaEquation};              // NH3
+
+}  // namespace
+
+std::int32_t own_equation_row(std::int32_t fluid) { return kRowOfFluid[fluid]; }
+
+const OwnEquationRow& own_equation(std::int32_t row) { return kRows[row - 1]; }
+
+}  // namespace vorcalc::refmix

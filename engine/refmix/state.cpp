@@ -1,0 +1,7 @@
+#include "refmix/state.h"
+
+namespace vorcalc::refmix {
+
+RefmixState REFMIX;
+
+}  // namespace vorcalc::refmix

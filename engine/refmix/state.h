@@ -1,0 +1,150 @@
+// The library's shared state: the current mixture as the set-up and the
+// component loader leave it, the result areas of the kernels, and the
+// values kept from call to call, each with its value at load. It is one
+// object so that a test (or a new run) restores everything at once with
+// `REFMIX = RefmixState{}`.
+//
+// Per-component arrays hold slot k at index k - 1. Single-threaded: calls
+// must not overlap.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "refmix/constants.h"
+#include "refmix/fluid_tables.h"
+
+namespace vorcalc::refmix {
+
+// An MBWR block (MBWR0 the reference fluid, MBWRF the fluid computed):
+// bar, mol/L, K.
+struct MbwrBlock {
+  double Rm = 0;  // bar L/(mol K)
+  double Pc = 0, rhoc = 0, Tc = 0;
+  double Zc = 0;  // Pc/(Rm rhoc Tc)
+  double omega = 0, M = 0;
+  double gamma = 0;  // 1/rhoc^2
+  std::array<double, 32> b{};
+  double pt = 0, rhot = 0, Tt = 0;
+};
+inline constexpr double kMbwrGasConstant = 0.08314471;  // bar L/(mol K), of MBWR0 from load
+// The shape-factor start estimate's constants, kept beside MBWR0.
+inline constexpr double kShapeStart0 = 0.086853583565;
+inline constexpr double kShapeStart1 = -0.55945094628;
+
+// The component area: one value per slot of the current mixture.
+struct ComponentArea {
+  std::int32_t NC = 0;
+  FluidList NFK{};
+  std::array<ChemicalName, kMaxComponents> name{};
+  ShortName last_short_name{};  // of the last component the transport set-up loaded
+  std::array<double, kMaxComponents> PCK{}, DCK{}, TCK{}, WK{}, WMK{}, TBK{}, ZCK{};
+  std::array<std::array<double, 7>, kMaxComponents> CP0K{};  // cal/(mol K), n-th times T^(n-1)
+  std::array<double, kMaxComponents> HF0K{}, SF0K{};
+  std::array<std::array<double, 15>, kMaxComponents> ECSK{};
+  std::array<std::array<double, 7>, kMaxComponents> ETAK{}, TCNK{};
+  std::array<std::int32_t, kMaxComponents> KCLSK{};
+  std::array<double, kMaxComponents> SIGK{}, EPSK{};
+  std::array<bool, kMaxComponents> LJOK{};
+  std::array<std::array<double, 4>, kMaxComponents> TRNK{};
+  std::array<double, kMaxComponents> SCLK{};
+  std::array<double, kMaxComponents> F0K{}, H0K{};  // TCK/Tc0 and rhoc0 Zc0/(DCK ZCK)
+};
+
+// Model kinds of the set-up; any other value is treated as the CSD equation.
+inline constexpr std::int32_t kModelCsd = 1;
+inline constexpr std::int32_t kModelCorrespondingStates = 2;
+inline constexpr std::int32_t kModelAmmonia = 3;
+
+// Dipole data of one pair slot, read by the interaction estimates.
+struct PairSlot {
+  std::int32_t fluid = 0;
+  double mu0 = 0, mu1 = 0, dE = 0;
+};
+
+// The mixture set-up area.
+struct SetupArea {
+  // Inputs the caller places before the set-up.
+  std::int32_t model_kind = kModelCsd;
+  std::int32_t reference_choice = 1;
+  PairTable FIN0{}, FIN1{};
+  Composition XMIX{};
+
+  // Written by the set-up.
+  std::int32_t NC = 0;
+  double TOLH = 0, TOLS = 0;
+  std::int32_t ammonia = 0;  // 1 when the model kind is the ammonia equation
+  double Tc1 = 0, Pc1 = 0, Vc1 = 0;  // critical point of the first fluid (K, kPa, m3/kmol)
+  std::array<PairSlot, kMaxComponents> pair_slot{};
+  std::array<double, kMaxComponents> MW{}, TREF{}, VREF{}, HOFF{}, SOFF{};
+  std::array<CsdRecord, kMaxComponents> csd{};
+  PairTable FIJ0{}, FIJ1{};
+  // The pseudo-critical point; Tc* also starts the next set-up's search.
+  double Tc_star = 0, Pc_star = 0, Vc_star = 0;
+  double Tb_mix = 0;
+};
+
+// What CSDMIX leaves for its callers.
+struct CsdResults {
+  std::array<double, kMaxComponents> AI{}, BI{}, CP0I{}, H0I{}, S0I{};
+  double DADT = 0, DBDT = 0, D2ADT2 = 0, D2BDT2 = 0;
+};
+
+// The corresponding-states area: shape factors of the components and of
+// the mixture, and the ratios by which the MBWR routines reduce a state.
+struct EcsArea {
+  std::array<double, kMaxComponents> FK{}, HK{}, FTK{}, HTK{}, FRK{}, HRK{}, SQF{}, CBH{};
+  std::array<bool, kMaxComponents> CMPOUT{};
+  // Pair factors k_ij and l_ij, packed lower triangle: pair (i, j), j <= i,
+  // at index i(i-1)/2 + j (1-based).
+  std::array<double, 15> KFIJ{}, LHIJ{};
+  double FX = 0, HX = 0, FTX = 0, HTX = 0, FRX = 0, HRX = 0;
+  double FREF = 0, HREF = 0;
+  // Constants of the component last handled: Tc, Pc, rhoc, scale, Zc.
+  std::array<double, 5> CMPLST{};
+};
+
+// Results of the MBWR equation at the last state.
+struct MbwrResults {
+  double PMB = 0, DPDTMB = 0, DPDDMB = 0, CVRMB = 0;
+  double DPDTX = 0, DPDDX = 0, HRESX = 0, SRESX = 0, CVRESX = 0, CPRESX = 0;
+};
+
+// Power caches and sums of the ammonia equation's last evaluation.
+struct AmmoniaArea {
+  std::array<double, 7> DTPOW{};   // dtau^k, k = 0..6
+  std::array<double, 12> RHPOW{};  // rho^k, k = -2..9 at index k + 2
+  double QA = 0, QAD = 0, QADD = 0, QAT = 0, QATT = 0, QATD = 0;
+  double RHOA = 0;  // g/cm3, the last density found
+};
+
+struct RefmixState {
+  std::int32_t IPRINT = 0;
+  std::int32_t ISPEC = 0;
+
+  ComponentArea CMP;
+  MbwrBlock MBWR0{.Rm = kMbwrGasConstant};
+  MbwrBlock MBWRF;
+  SetupArea SETUP;
+  CsdResults CSD;
+  EcsArea ECS;
+  MbwrResults MBWR;
+  AmmoniaArea NH3;
+
+  // KIJEST's tables of all fluid pairs: an estimate is stored as the
+  // estimate minus 10, a fitted value as it is.
+  FluidPairTable F0TAB{}, F1TAB{};
+  // CP0MIX's mixture coefficients C0..C6 of its last call.
+  std::array<double, 7> CP0MIX_C{};
+};
+
+extern RefmixState REFMIX;
+
+// NC of the current mixture as a loop bound: the set-up writes 1..5; the
+// bound keeps every per-component array safe whatever the area holds.
+inline int component_count() {
+  const std::int32_t nc = REFMIX.SETUP.NC;
+  return nc < 0 ? 0 : (nc > kMaxComponents ? kMaxComponents : nc);
+}
+
+}  // namespace vorcalc::refmix
