@@ -19,13 +19,20 @@ function(corvane_library name)
   corvane_warnings(${name})
 endfunction()
 
-# corvane_test(<name> SOURCES ... [DEPS ...])
+# corvane_test(<name> SOURCES ... [DEPS ...] [QT])
 # One GoogleTest program; each test case is its own CTest test. Tests run
-# in a scratch folder of their own (platform/testing/test_main.cpp).
+# in a scratch folder of their own (platform/testing/test_main.cpp). QT
+# programs get a QApplication on the offscreen platform and the scripted
+# interaction service for the whole run (platform/gui/testing).
 function(corvane_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} corvane_test_main GTest::gtest GTest::gmock)
+  if(A_QT)
+    set(main corvane_gui_test_main)
+  else()
+    set(main corvane_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${A_DEPS} ${main} GTest::gtest GTest::gmock)
   corvane_warnings(${name})
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -51,12 +58,12 @@ function(corvane_subdirectories)
   endforeach()
 endfunction()
 
-# corvane_folder_library(<name> [DEPS ...] [TEST_DEPS ...])
+# corvane_folder_library(<name> [DEPS ...] [TEST_DEPS ...] [QT])
 # The usual case of a folder that is one library: every *.cpp of the folder
 # but the tests makes the library, every *_test.cpp the test program
-# <name>_tests. New files join by being there.
+# <name>_tests (a Qt test program with QT). New files join by being there.
 function(corvane_folder_library name)
-  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
@@ -64,6 +71,9 @@ function(corvane_folder_library name)
   endif()
   corvane_library(${name} SOURCES ${sources} DEPS ${A_DEPS})
   if(tests)
-    corvane_test(${name}_tests SOURCES ${tests} DEPS ${name} ${A_TEST_DEPS})
+    if(A_QT)
+      set(qt QT)
+    endif()
+    corvane_test(${name}_tests SOURCES ${tests} DEPS ${name} ${A_TEST_DEPS} ${qt})
   endif()
 endfunction()

@@ -1,0 +1,379 @@
+#include "gui/frame.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace corvane::gui {
+
+namespace {
+
+constexpr const char* IdProperty = "corvane.id";
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int ActionId(const QAction* action) {
+  return action && !action->menu() ? action->property(IdProperty).toInt() : 0;
+}
+
+QAction* FindIn(const QList<QAction*>& actions, int id) {
+  for (QAction* action : actions) {
+    if (QMenu* popup = action->menu()) {
+      if (QAction* found = FindIn(popup->actions(), id)) return found;
+    } else if (ActionId(action) == id) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+// Enter on the main keyboard and on the pad give the same accelerators; a
+// key of the pad gives an accelerator of the pad only.
+bool Matches(const TAccelerator& accelerator, int key, Qt::KeyboardModifiers modifiers) {
+  constexpr Qt::KeyboardModifiers keys = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+  if ((accelerator.Modifiers & keys) != (modifiers & keys)) return false;
+  if (accelerator.Modifiers & Qt::KeypadModifier) {
+    return (modifiers & Qt::KeypadModifier) && key == accelerator.Key;
+  }
+  if (key == Qt::Key_Enter) key = Qt::Key_Return;
+  return key == accelerator.Key;
+}
+
+}  // namespace
+
+// ---- Qt widgets ------------------------------------------------------------
+
+class TFrameWidget final : public QMainWindow {
+ public:
+  explicit TFrameWidget(TDecoratedMDIFrame& owner) : Owner(owner) { setAcceptDrops(true); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    TApplication* app = TApplication::Current();
+    const bool main = app && app->GetMainWindow() == &Owner;
+    if (main ? app->CanClose() : Owner.CanClose()) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+  void dragEnterEvent(QDragEnterEvent* event) override {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+  }
+  void dropEvent(QDropEvent* event) override {
+    TDroppedFiles files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+      if (url.isLocalFile()) files.Names.push_back(url.toLocalFile());
+    }
+    event->acceptProposedAction();
+    Owner.DroppedFiles(files);
+  }
+
+ private:
+  TDecoratedMDIFrame& Owner;
+};
+
+class TChildWidget final : public QMdiSubWindow {
+ public:
+  explicit TChildWidget(TChildFrame& owner) : Owner(owner) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (!Owner.CanClose()) return event->ignore();
+    event->accept();
+    // The frame object goes once Qt has finished with the close.
+    TChildFrame* frame = &Owner;
+    QMetaObject::invokeMethod(this, [frame] { delete frame; }, Qt::QueuedConnection);
+  }
+
+ private:
+  TChildFrame& Owner;
+};
+
+// ---- MDI client ------------------------------------------------------------
+
+const TResponseTable TMDIClient::ResponseTable{
+    &TWindow::ResponseTable,
+    {
+        OnCommand(MdiCommand::Cascade, &TMDIClient::CmCascadeChildren),
+        OnCommand(MdiCommand::Tile, &TMDIClient::CmTileChildren),
+        OnCommand(MdiCommand::ArrangeIcons, &TMDIClient::CmArrangeIcons),
+        OnCommand(MdiCommand::CloseAll, &TMDIClient::CmCloseChildren),
+        OnEnable(MdiCommand::Cascade, &TMDIClient::CeHasChildren),
+        OnEnable(MdiCommand::Tile, &TMDIClient::CeHasChildren),
+        OnEnable(MdiCommand::ArrangeIcons, &TMDIClient::CeHasChildren),
+        OnEnable(MdiCommand::CloseAll, &TMDIClient::CeHasChildren),
+    }};
+
+TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, {}, module) {}
+
+QWidget* TMDIClient::MakeWidget(QWidget* parentWidget) { return new QMdiArea(parentWidget); }
+
+QMdiArea* TMDIClient::Area() const { return static_cast<QMdiArea*>(GetWidget()); }
+
+void TMDIClient::CascadeChildren() { Area()->cascadeSubWindows(); }
+
+void TMDIClient::TileChildren() { Area()->tileSubWindows(); }
+
+void TMDIClient::ArrangeIcons() {
+  // Minimised children line up along the bottom, left to right.
+  int x = 0;
+  for (QMdiSubWindow* child : Area()->subWindowList()) {
+    if (!child->isMinimized()) continue;
+    child->move(x, Area()->viewport()->height() - child->height());
+    x += child->width();
+  }
+}
+
+bool TMDIClient::CloseChildren() {
+  bool all = true;
+  for (TChildFrame* child : ChildFrames()) all = child->CloseWindow() && all;
+  return all;
+}
+
+std::vector<TChildFrame*> TMDIClient::ChildFrames() const {
+  std::vector<TChildFrame*> frames;
+  for (TWindow* child : Children()) {
+    if (auto* frame = dynamic_cast<TChildFrame*>(child); frame && frame->GetWidget()) {
+      frames.push_back(frame);
+    }
+  }
+  return frames;
+}
+
+TChildFrame* TMDIClient::GetActiveMDIChild() const {
+  return dynamic_cast<TChildFrame*>(TWindow::FromWidget(Area() ? Area()->activeSubWindow() : nullptr));
+}
+
+bool TMDIClient::IsChildMaximized() const {
+  const TChildFrame* active = GetActiveMDIChild();
+  return active && active->IsMaximized();
+}
+
+void TMDIClient::CeHasChildren(TCommandEnabler& enabler) { enabler.Enable(!ChildFrames().empty()); }
+
+// ---- Child frame -----------------------------------------------------------
+
+TChildFrame::TChildFrame(TMDIClient& parent, const QString& title, TWindow* client, bool shrinkToClient)
+    : TWindow(&parent, title), Client(client), ShrinkToClient(shrinkToClient) {
+  Client->SetParent(this);
+}
+
+QWidget* TChildFrame::MakeWidget(QWidget*) {
+  auto* child = new TChildWidget(*this);
+  child->setAttribute(Qt::WA_DeleteOnClose, false);
+  return child;
+}
+
+bool TChildFrame::Create() {
+  auto* client = dynamic_cast<TMDIClient*>(Parent());
+  if (!client || !client->GetWidget() || !TWindow::Create()) return false;
+  auto* child = static_cast<TChildWidget*>(GetWidget());
+  child->setWidget(Client->GetWidget());
+  static_cast<QMdiArea*>(client->GetWidget())->addSubWindow(child);
+  if (ShrinkToClient) child->adjustSize();
+  if (StartMaximized) {
+    child->showMaximized();
+  } else {
+    child->show();
+  }
+  return true;
+}
+
+bool TChildFrame::IsMaximized() const { return GetWidget() && GetWidget()->isMaximized(); }
+
+bool TChildFrame::CloseWindow() { return GetWidget() && GetWidget()->close(); }
+
+// ---- Frame -----------------------------------------------------------------
+
+const TResponseTable TDecoratedMDIFrame::ResponseTable{
+    &TWindow::ResponseTable, {OnCommand(CmExit, &TDecoratedMDIFrame::CmExitProgram)}};
+
+void TDecoratedMDIFrame::CmExitProgram() {
+  if (GetWidget()) GetWidget()->close();
+}
+
+TDecoratedMDIFrame::TDecoratedMDIFrame(const QString& title, TResId menu, TMDIClient* client,
+                                       bool trackMenuSelection, TModule* module)
+    : TWindow(nullptr, title, module), Client(client), Menu(std::move(menu)),
+      TrackMenuSelection(trackMenuSelection) {
+  Client->SetParent(this);
+}
+
+QWidget* TDecoratedMDIFrame::MakeWidget(QWidget*) { return new TFrameWidget(*this); }
+
+QMenuBar* TDecoratedMDIFrame::Bar() const {
+  auto* main = static_cast<QMainWindow*>(GetWidget());
+  return main ? main->menuBar() : nullptr;
+}
+
+void TDecoratedMDIFrame::Insert(TGadgetWindow* bar, TLocation where) {
+  bar->SetParent(this);
+  if (where == TLocation::Bottom) {
+    if (auto* status = dynamic_cast<TStatusBar*>(bar)) Status = status;
+  } else if (auto* controls = dynamic_cast<TControlBar*>(bar)) {
+    Controls = controls;
+  }
+}
+
+void TDecoratedMDIFrame::SetupWindow() {
+  TWindow::SetupWindow();
+  auto* main = static_cast<QMainWindow*>(GetWidget());
+  main->setCentralWidget(Client->GetWidget());
+  if (Controls) main->addToolBar(Qt::TopToolBarArea, static_cast<QToolBar*>(Controls->GetWidget()));
+  if (Status) main->setStatusBar(static_cast<QStatusBar*>(Status->GetWidget()));
+  if (Icon) SetIcon(*Icon);
+  SetMenu(Menu);
+}
+
+void TDecoratedMDIFrame::SetMenu(TResId menu) {
+  Menu = std::move(menu);
+  QMenuBar* bar = Bar();
+  if (!bar) return;
+  bar->clear();
+  if (const TMenuTemplate* popups = GetModule().FindMenu(Menu)) {
+    for (const TMenuItem& popup : *popups) InsertPopup(GetPopupCount(), popup);
+  }
+}
+
+void TDecoratedMDIFrame::SetAccelerators(TResId table) { AcceleratorTable = std::move(table); }
+
+void TDecoratedMDIFrame::SetIcon(TResId icon) {
+  Icon = std::move(icon);
+  if (GetWidget()) GetWidget()->setWindowIcon(GetModule().LoadGlyph(*Icon));
+}
+
+QMenu* TDecoratedMDIFrame::MakePopup(const TMenuItem& popup, QWidget* parent) {
+  auto* menu = new QMenu(Text(popup.Text), parent);
+  for (const TMenuItem& item : popup.Popup) {
+    if (item.Flags & MenuFlag::Separator) {
+      menu->addSeparator();
+    } else if (!item.Popup.empty()) {
+      menu->addMenu(MakePopup(item, menu));
+    } else {
+      QAction* action = menu->addAction(Text(item.Text));
+      action->setProperty(IdProperty, item.Id);
+      action->setEnabled(!(item.Flags & MenuFlag::Grayed));
+      action->setCheckable(item.Flags & MenuFlag::Checked);
+      action->setChecked(item.Flags & MenuFlag::Checked);
+      QObject::connect(action, &QAction::triggered, action, [id = item.Id] {
+        if (TApplication* app = TApplication::Current()) app->RouteCommand(id);
+      });
+      QObject::connect(action, &QAction::hovered, action, [this, id = item.Id] {
+        Highlighted = id;
+        if (TrackMenuSelection) ShowHint(id);
+      });
+    }
+  }
+  // A highlighted popup shows the string one below its first item.
+  const auto first = std::find_if(popup.Popup.begin(), popup.Popup.end(),
+                                  [](const TMenuItem& item) { return item.Id != 0; });
+  const int hint = first == popup.Popup.end() ? 0 : first->Id - 1;
+  QObject::connect(menu->menuAction(), &QAction::hovered, menu, [this, hint] {
+    if (TrackMenuSelection && hint > 0) ShowHint(hint);
+  });
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { EnableMenuItems(*menu); });
+  return menu;
+}
+
+int TDecoratedMDIFrame::GetPopupCount() const { return Bar() ? static_cast<int>(Bar()->actions().size()) : 0; }
+
+QString TDecoratedMDIFrame::GetPopupTitle(int position) const {
+  const QList<QAction*> popups = Bar() ? Bar()->actions() : QList<QAction*>();
+  return position >= 0 && position < popups.size() ? popups[position]->text() : QString();
+}
+
+void TDecoratedMDIFrame::InsertPopup(int position, const TMenuItem& popup) {
+  QMenuBar* bar = Bar();
+  if (!bar) return;
+  QMenu* menu = MakePopup(popup, bar);
+  const QList<QAction*> popups = bar->actions();
+  if (position >= 0 && position < popups.size()) {
+    bar->insertMenu(popups[position], menu);
+  } else {
+    bar->addMenu(menu);
+  }
+}
+
+bool TDecoratedMDIFrame::RemovePopup(int position) {
+  QMenuBar* bar = Bar();
+  const QList<QAction*> popups = bar ? bar->actions() : QList<QAction*>();
+  if (position < 0 || position >= popups.size()) return false;
+  QAction* action = popups[position];
+  bar->removeAction(action);
+  delete action->menu();
+  return true;
+}
+
+QAction* TDecoratedMDIFrame::FindMenuItem(int id) const {
+  return Bar() ? FindIn(Bar()->actions(), id) : nullptr;
+}
+
+bool TDecoratedMDIFrame::ModifyMenuItem(int id, const QString& text) {
+  QAction* action = FindMenuItem(id);
+  if (!action) return false;
+  action->setText(text);
+  return true;
+}
+
+void TDecoratedMDIFrame::EnableMenuItems(QMenu& menu) {
+  TApplication* app = TApplication::Current();
+  if (!app) return;
+  for (QAction* action : menu.actions()) {
+    const int id = ActionId(action);
+    if (id == 0) continue;
+    TCommandEnabler enabler(id);
+    app->RouteEnabler(enabler);
+    if (enabler.Enabled) action->setEnabled(*enabler.Enabled);
+    if (enabler.Text) action->setText(*enabler.Text);
+    if (enabler.Check) {
+      action->setCheckable(true);
+      action->setChecked(*enabler.Check != 0);
+    }
+  }
+}
+
+void TDecoratedMDIFrame::DrawMenuBar() {
+  if (QMenuBar* bar = Bar()) bar->update();
+}
+
+TWindow* TDecoratedMDIFrame::DefaultCommandTarget() {
+  TChildFrame* active = Client->GetActiveMDIChild();
+  if (!active) return Client;
+  return active->GetClientWindow() ? active->GetClientWindow() : active;
+}
+
+int TDecoratedMDIFrame::Accelerator(int key, Qt::KeyboardModifiers modifiers) const {
+  const auto* table = GetModule().FindAccelerators(AcceleratorTable);
+  if (!table) return 0;
+  for (const TAccelerator& accelerator : *table) {
+    if (Matches(accelerator, key, modifiers)) return accelerator.Command;
+  }
+  return 0;
+}
+
+void TDecoratedMDIFrame::ShowHint(int id) {
+  if (Status) Status->SetMessageText(GetModule().LoadString(id));
+}
+
+void TDecoratedMDIFrame::DroppedFiles(TDroppedFiles& files) {
+  const TEvent drop{TEventKind::Message, Msg::DropFiles, 0, 0, reinterpret_cast<TParam2>(&files)};
+  for (TWindow* w = Client; w; w = w->Parent()) {
+    if (w->Dispatch(drop)) return;
+  }
+  if (TApplication* app = TApplication::Current()) app->Dispatch(drop);
+}
+
+}  // namespace corvane::gui

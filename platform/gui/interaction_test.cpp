@@ -1,0 +1,199 @@
+// The interaction service: the scripted one that tests run with, the Qt
+// one's filters, help pages and missing help, and modal dialogs under test.
+
+#include "gui/interaction.h"
+#include "gui/testing/print.h"
+#include "gui/testing/script.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace corvane::gui {
+namespace {
+
+using testing::Script;
+using TCallKind = TScriptedInteraction::TCallKind;
+
+TEST(ScriptedInteraction, AnswersFromItsQueueAndRecordsEveryCall) {
+  Script().Answer(IdYes);
+  Script().Answer(IdNo);
+  EXPECT_EQ(MessageBox(nullptr, "Save file before closing?", "Corvane", Box::YesNoCancel | Box::IconQuestion),
+            IdYes);
+  MessageBeep(BeepError);
+  EXPECT_EQ(MessageBox(nullptr, "Accept?", "Warning", Box::YesNo | Box::IconExclamation | Box::DefButton2),
+            IdNo);
+  EXPECT_TRUE(HelpSystem(nullptr, "corvane.chm", Help::Context, 99));
+
+  const auto& calls = Script().Calls();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0].Kind, TCallKind::Box);
+  EXPECT_EQ(calls[0].Text, "Save file before closing?");
+  EXPECT_EQ(calls[0].Caption, "Corvane");
+  EXPECT_EQ(calls[0].Style, Box::YesNoCancel | Box::IconQuestion);
+  EXPECT_EQ(calls[1].Kind, TCallKind::Beep);
+  EXPECT_EQ(calls[1].Style, BeepError);
+  EXPECT_EQ(calls[2].Style & Box::DefaultMask, Box::DefButton2);
+  EXPECT_EQ(calls[3].Kind, TCallKind::Help);
+  EXPECT_EQ(calls[3].Style, Help::Context);
+  EXPECT_EQ(calls[3].Data, 99);
+}
+
+TEST(ScriptedInteraction, FileDialogsReturnTheScriptedNamesWithTheirDefaultExtension) {
+  Script().AnswerFile("plants/boiler");
+  Script().AnswerFile("air.CMP");
+  Script().CancelFile();
+  TFileDialogData data;
+  data.Filter = "Composition (*.cmp)|*.CMP|";
+  data.DefExt = "cmp";
+  data.Flags = TFileDialogData::OverwritePrompt | TFileDialogData::HideReadOnly;
+  EXPECT_EQ(TFileSaveDialog(nullptr, data).Execute(), IdOk);
+  EXPECT_EQ(data.FileName, "plants/boiler.cmp");
+  EXPECT_EQ(TFileOpenDialog(nullptr, data).Execute(), IdOk);
+  EXPECT_EQ(data.FileName, "air.CMP");
+  EXPECT_EQ(TFileOpenDialog(nullptr, data).Execute(), IdCancel);
+  EXPECT_EQ(data.FileName, "air.CMP");
+
+  const auto& calls = Script().Calls();
+  ASSERT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls[0].Kind, TCallKind::FileSave);
+  EXPECT_EQ(calls[0].File.Filter, "Composition (*.cmp)|*.CMP|");
+  EXPECT_EQ(calls[0].File.Flags, TFileDialogData::OverwritePrompt | TFileDialogData::HideReadOnly);
+  EXPECT_EQ(calls[1].Kind, TCallKind::FileOpen);
+}
+
+TEST(ScriptedInteraction, FailsOnAnUnscriptedBoxAndNeverWaits) {
+  TScriptedInteraction script;
+  std::vector<QString> failures;
+  script.SetFailureHandler([&](const QString& what) { failures.push_back(what); });
+  EXPECT_EQ(script.MessageBox(nullptr, "Unable to op file", "", Box::Ok), IdCancel);
+  script.AnswerFile("x.cir");  // a file name where a box answer was due
+  EXPECT_EQ(script.MessageBox(nullptr, "Error writing file", "", Box::Ok), IdCancel);
+  TFileDialogData data;
+  script.Answer(IdOk);  // a box answer where a file name was due
+  script.ClearCalls();
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_FALSE(script.AllAnswered());
+  ASSERT_FALSE(failures.empty());
+  EXPECT_TRUE(failures[0].contains("Unable to op file"));
+}
+
+TEST(QtInteraction, FiltersAndDefaultExtensions) {
+  struct Case {
+    const char* filter;
+    QStringList qt;
+  } cases[] = {
+      {"Corvane Files (*.cir)|*.cir|", {"Corvane Files (*.cir) (*.cir)"}},
+      {"Composition|*.CMP|All files|*.*|", {"Composition (*.CMP)", "All files (*.*)"}},
+      {"Pictures|*.bmp;*.png|", {"Pictures (*.bmp *.png)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(QtFilters(c.filter), c.qt) << c.filter;
+  EXPECT_EQ(WithDefaultExtension("noname1", "cir"), "noname1.cir");
+  EXPECT_EQ(WithDefaultExtension("plant.old", "cir"), "plant.old");
+  EXPECT_EQ(WithDefaultExtension("plant", ""), "plant");
+}
+
+TEST(QtInteraction, HelpOpensOnlyTheProgramsOwnPages) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "help";
+  fs::create_directories(folder);
+  for (const char* page : {"index.html", "context-99.html"}) std::ofstream(folder / page) << "<html/>";
+
+  std::vector<fs::path> opened;
+  TQtInteraction qt(folder, [&](const fs::path& page) { return opened.push_back(page), true; });
+  EXPECT_TRUE(qt.Help(nullptr, "C:\\elsewhere\\other.chm", Help::Contents, 0));
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Context, 99));
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Quit, 0));
+  EXPECT_EQ(opened, (std::vector<fs::path>{folder / "index.html", folder / "context-99.html"}));
+
+  // A missing page says so in a real box, which the test answers.
+  QString text, caption;
+  SetModalHook([&](QDialog& shown) {
+    auto& box = dynamic_cast<QMessageBox&>(shown);
+    text = box.text();
+    caption = box.windowTitle();
+    EXPECT_EQ(box.icon(), QMessageBox::Critical);
+    box.button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(qt.Help(nullptr, "corvane.chm", Help::Context, 100));
+  SetModalHook({});
+  EXPECT_EQ(text, "Unable to open Html help");
+  EXPECT_EQ(caption, "Help");
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST(QtInteraction, FileDialogsOfferTheFiltersAndGiveTheChosenName) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "compositions";
+  fs::create_directories(folder);
+  std::ofstream(folder / "air.cmp") << "x";
+  const QString dir = QString::fromStdString(folder.string());
+
+  TQtInteraction qt;
+  TFileDialogData data;
+  data.Filter = "Composition (*.cmp)|*.cmp|All files|*.*|";
+  data.DefExt = "cmp";
+  data.InitialDir = dir;
+  data.Flags = TFileDialogData::MustExist | TFileDialogData::PathMustExist;
+  QStringList offered;
+  SetModalHook([&](QDialog& shown) {
+    auto& dialog = dynamic_cast<QFileDialog&>(shown);
+    offered = dialog.nameFilters();
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+    dialog.selectFile(dir + "/air.cmp");
+    shown.accept();  // QFileDialog's own check of the name runs here
+  });
+  EXPECT_TRUE(qt.FileOpen(nullptr, data));
+  EXPECT_EQ(data.FileName, dir + "/air.cmp");
+  EXPECT_EQ(offered, (QStringList{"Composition (*.cmp) (*.cmp)", "All files (*.*)"}));
+
+  data.Flags = TFileDialogData::OverwritePrompt;
+  SetModalHook([&](QDialog& shown) {
+    auto& dialog = dynamic_cast<QFileDialog&>(shown);
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    dialog.selectFile(dir + "/fuel");
+    shown.accept();  // QFileDialog's own check of the name runs here
+  });
+  EXPECT_TRUE(qt.FileSave(nullptr, data));
+  EXPECT_EQ(data.FileName, dir + "/fuel.cmp");
+
+  SetModalHook([](QDialog& shown) { shown.reject(); });
+  EXPECT_FALSE(qt.FileOpen(nullptr, data));
+  SetModalHook({});
+}
+
+TEST(QtInteraction, MessageBoxButtonsGiveTheirAnswers) {
+  TQtInteraction qt;
+  struct Case {
+    unsigned style;
+    QMessageBox::StandardButton press;
+    int answer;
+    QMessageBox::StandardButton byDefault;
+  } cases[] = {
+      {Box::YesNoCancel | Box::IconQuestion, QMessageBox::No, IdNo, QMessageBox::Yes},
+      {Box::YesNo | Box::DefButton2, QMessageBox::Yes, IdYes, QMessageBox::No},
+      {Box::OkCancel, QMessageBox::Cancel, IdCancel, QMessageBox::Ok},
+      {Box::Ok, QMessageBox::Ok, IdOk, QMessageBox::Ok},
+  };
+  for (const Case& c : cases) {
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+    SetModalHook([&](QDialog& shown) {
+      auto& box = dynamic_cast<QMessageBox&>(shown);
+      byDefault = box.standardButton(box.defaultButton());
+      box.button(c.press)->click();
+    });
+    EXPECT_EQ(qt.MessageBox(nullptr, "text", "caption", c.style), c.answer) << c.style;
+    EXPECT_EQ(byDefault, c.byDefault) << c.style;
+  }
+  SetModalHook({});
+}
+
+}  // namespace
+}  // namespace corvane::gui
