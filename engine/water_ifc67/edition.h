@@ -1,21 +1,26 @@
 // An edition of the library: what the shared region decisions
 // (temperature_pairs.h, pressure_pairs.h, volume_pairs.h, entropy_pairs.h,
-// pair_state.h) take from the library they serve. Each edition brings its
+// quality_pairs.h, pair_state.h, state_point.h) take from the library they serve. Each edition brings its
 // own region functions (with their caches and range reports), saturation
 // routines, root finders, start volumes on region 3, margins and refusal
 // lines; the equations underneath are the same templates for both.
 //
 // An edition E offers, as static members:
-//   v1 h1 s1 u1 (p, T), v2 h2 s2 u2 (p, T), p3 h3 s3 u3 (v, T);
+//   v1 h1 s1 u1 cp1 (p, T), v2 h2 s2 u2 cp2 (p, T), p3 h3 s3 u3 cp3 (v, T),
+//   viscosity (Pa s) and conductivity (W/(m K)) at (v, T);
 //   psat(T), tsat(p), boundary_temperature(p);
 //   liquid_volume3, vapour_volume3 (T, psat, tol), critical_isotherm_volume(p, tol);
 //   falsi (the pressure pairs' search on T), root (volumes on region 3),
 //   search (the searches on a pair property), nested (v, T on region 3);
 //   kMarginH (enthalpy and energy), kMarginS (entropy);
-//   refuse_th, refuse_tu (T, value) and refuse_us (u, s): the refusal lines;
+//   refuse_th, refuse_tu (T, value), refuse_us (u, s), refuse_sx (s) and
+//   not_wet_sx (s, x): the refusal lines; exhausted(code): the warning of
+//   an iteration that ran out of steps;
 //   pv and ts: its (p,v) and (T,s) pair routines.
 // EngineEdition is the engine's.
 #pragma once
+
+#include <string_view>
 
 #include "runtime/format.h"
 #include "runtime/numeric.h"
@@ -44,6 +49,11 @@ struct EngineEdition {
   static double h3(const double& v, const double& t) { return VAPOH3(v, t); }
   static double s3(const double& v, const double& t) { return VAPOS3(v, t); }
   static double u3(const double& v, const double& t) { return VAPOU3(v, t); }
+  static double cp1(const double& p, const double& t) { return VAPOCP1(p, t); }
+  static double cp2(const double& p, const double& t) { return VAPOCP2(p, t); }
+  static double cp3(const double& v, const double& t) { return VAPOCP3(v, t); }
+  static double viscosity(double v, double t) { return VAPODV(v, t); }
+  static double conductivity(double v, double t) { return VAPOTC(v, t); }
 
   static double psat(double t) { return VAPO_PT(t); }
   static double tsat(double p) { return VAPOTSAT(p); }
@@ -97,6 +107,15 @@ struct EngineEdition {
                                 "' S=',D16.9)",
                                 u, s);
   }
+
+  static void refuse_sx(double s) {
+    corvane::runtime::write_fmt(VAPOCTL.message_unit, "(' POINT IS BELOW CRITICAL POINT  S=',D16.9)", s);
+  }
+  static void not_wet_sx(double s, double x) {
+    corvane::runtime::write_fmt(VAPOCTL.message_unit,
+                                "(' POINT IS NOT IN WET-REGION  S=',D16.9,' X=',D16.9)", s, x);
+  }
+  static void exhausted(std::string_view code) { iteration_warning(code); }
 
   static int pv(double& p, double& v, double tol) { return VAPORPV(p, v, tol); }
   static int ts(double& t, double& s, double tol) { return VAPORTS(t, s, tol); }
