@@ -1,8 +1,9 @@
 // The guarded logarithm, square root and exponential of the library's
 // equations. An argument outside the domain sets the status word to 1 and
 // counts a refusal; the substitute value keeps the computation going, and
-// the generic state routine marks every result that met a refusal as not
-// given, never handing the substitute's consequences on as a property.
+// the generic state routine marks every result that met a refusal (or came
+// out as no number at all) as not given, never handing the substitute's
+// consequences on as a property.
 #pragma once
 
 #include <cmath>

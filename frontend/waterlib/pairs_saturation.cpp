@@ -74,10 +74,14 @@ int vaportx_(double* t, double* x, double* /*tol*/) {
 }
 
 // The temperature at which the wet state of quality x has the volume v,
-// between the triple point and the critical temperature.
+// between the triple point and the critical temperature. At low qualities
+// the volume passes through a minimum below the critical volume on its way
+// there: a volume that the two ends do not bracket belongs to two wet
+// states or to none, and is refused like any pair that names no state.
 int vaporvx_(double* v, double* x, double* tol) {
   if (!is_quality(*x)) return 7;
   double t1 = 0.01, t2 = ifc67::kCritTC;
+  if ((wet_volume(t1, *x, *tol) - *v) * (wet_volume(t2, *x, *tol) - *v) > 0.0) return 7;
   double first = vapo::VAPOQI3(wet_volume, *x, *v, t1, t2, *tol), second = *x;
   const int r = vaportx_(&first, &second, tol);
   if (r == 7) return 7;

@@ -105,6 +105,15 @@ TEST_F(PairDecisions, VolumeWithQuality) {
     EXPECT_EQ(r.region, t <= 350.0 ? 6 : 5);
     EXPECT_NEAR(r.second, t, 1e-5) << t;
   }
+  // At x = 0.1 the volume dips below the critical volume near 340 °C and
+  // rises to it again: such a volume names two states and is refused, and
+  // so is one below every wet volume of its quality.
+  for (const auto& [v, x] : {std::pair{0.00255, 0.1}, {0.002, 0.9}}) {
+    const Placed r = place(vaporvx_, v, x);
+    EXPECT_EQ(r.region, 7) << v << " " << x;
+    EXPECT_EQ(r.first, v);
+    EXPECT_EQ(r.second, x);
+  }
 }
 
 struct Refusal {

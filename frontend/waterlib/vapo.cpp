@@ -1,6 +1,7 @@
 // The generic state routine: a pair routine places the state, then every
 // property code of the list is evaluated there.
 #include <cfenv>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -86,7 +87,8 @@ void vapo(VapoPairRoutine pair, const double* in1, const double* in2, const char
     const unsigned refusals = vapo::refusals;
     if (const std::optional<double> value = evaluate(st, code, n)) {
       if (fault_raised()) vapo::status_word = vapo::kStatusArithmetic;
-      out[k] = vapo::refusals == refusals ? *value : corvane::formats::kNotGiven;
+      const bool refused = vapo::refusals != refusals || std::isnan(*value);
+      out[k] = refused ? corvane::formats::kNotGiven : *value;
     } else {
       vapo::message() << "*** VAPOFTN-ERROR: illegal dependend property: ";
       vapo::message_stream().write(code, static_cast<std::streamsize>(n)) << " ***\n";
