@@ -5,11 +5,13 @@
 #include <dlfcn.h>
 #include <math.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "waterlib/vapo.h"
 
 typedef void (*VapoRoutine)(VapoPairRoutine, const double*, const double*, const char*, double*);
 typedef int (*HasErrorRoutine)(void);
+typedef const struct VapoModule* (*ModuleRoutine)(void);
 
 static int near(double value, double expected, double tolerance) {
   return fabs(value - expected) <= tolerance;
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
   VapoRoutine state = (VapoRoutine)dlsym(library, "vapo");
   VapoPairRoutine pt = (VapoPairRoutine)dlsym(library, "vaporpt_");
   HasErrorRoutine has_error = (HasErrorRoutine)dlsym(library, "VAPOHasError");
-  if (state == NULL || pt == NULL || has_error == NULL) {
+  ModuleRoutine module = (ModuleRoutine)dlsym(library, "GetVapoModule");
+  if (state == NULL || pt == NULL || has_error == NULL || module == NULL) {
     fprintf(stderr, "dlsym: %s\n", dlerror());
     return 1;
   }
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
   int ok = has_error() == 0 && out[0] == 1.0 && out[1] == 100.0 && near(out[2], 1.696, 0.001) &&
            near(out[3], 2676.0, 1.0) && near(out[4], 7.362, 0.002) && out[5] == 1.0 &&
            near(out[6], 2.055, 0.035) && near(out[7], 12.3e-6, 0.2e-6) && near(out[8], 2.5e-5, 0.15e-5);
+  const struct VapoModule* m = module();
+  ok = ok && m != NULL && strcmp(m->name, "VAPO.DLL") == 0 && m->instance != NULL;
   if (!ok) {
     fprintf(stderr, "status %d:", has_error());
     for (int i = 0; i < 9; ++i) fprintf(stderr, " %.10g", out[i]);
