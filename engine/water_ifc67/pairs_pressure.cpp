@@ -1,140 +1,22 @@
-// The pair routines on pressure with enthalpy, entropy or internal energy.
-// All three run one region decision; they differ only in their region
-// functions and in the margins, ties and start order of the decision (the
-// traits below).
-#include "runtime/numeric.h"
-#include "water_ifc67/energies.h"
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/nested.h"
+// The engine's pair routines on pressure with enthalpy, entropy or internal
+// energy (the decision is shared: pressure_pairs.h).
+#include "water_ifc67/edition.h"
 #include "water_ifc67/pairs.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
-#include "water_ifc67/volumes3.h"
+#include "water_ifc67/pressure_pairs.h"
 
 namespace vorcalc {
 
-namespace {
+using ifc67::EngineEdition;
+using namespace ifc67::on_pressure;
 
-using corvane::runtime::f32;
-
-constexpr double kP350 = 165.3512406;
-
-struct Enthalpy {
-  static double f1(const double& p, const double& t) { return VAPOH1(p, t); }
-  static double f2(const double& p, const double& t) { return VAPOH2(p, t); }
-  static double f3(const double& v, const double& t) { return VAPOH3(v, t); }
-  // d = y − f1(p, 350 °C) above psat(350 °C): still region 1, searched
-  // from these start temperatures.
-  static bool region1_band(double d) { return d < f32(0.2); }
-  static constexpr double kRegion1Starts[2] = {350.0, 0.01};
-  // d = y − f2(p, T_L): region 2 above and below the critical pressure.
-  static bool region2_super(double d) { return d > -f32(0.2); }
-  static bool region2_sub(double d) { return d > -f32(0.2); }
-  // d = y − y' below psat(350 °C): region 1.
-  static bool region1_low(double d, double /*tol*/) { return d <= 0.0; }
-  // d = y − y' or y − y'' on the saturation line: below the saturated value.
-  static bool below_saturated(double d) { return d < 0.0; }
-};
-
-struct Entropy {
-  static double f1(const double& p, const double& t) { return VAPOS1(p, t); }
-  static double f2(const double& p, const double& t) { return VAPOS2(p, t); }
-  static double f3(const double& v, const double& t) { return VAPOS3(v, t); }
-  static bool region1_band(double d) { return d < f32(0.0002); }
-  static constexpr double kRegion1Starts[2] = {350.0, 0.01};
-  static bool region2_super(double d) { return d > f32(0.0002); }
-  static bool region2_sub(double d) { return d >= f32(0.0002); }
-  static bool region1_low(double d, double tol) { return d <= tol; }
-  static bool below_saturated(double d) { return d < 0.0; }
-};
-
-// Internal energy: a saturated value itself belongs to the side below it,
-// and region 2 begins only 0.2 kJ/kg above the boundary.
-struct Energy {
-  static double f1(const double& p, const double& t) { return VAPOU1(p, t); }
-  static double f2(const double& p, const double& t) { return VAPOU2(p, t); }
-  static double f3(const double& v, const double& t) { return VAPOU3(v, t); }
-  static bool region1_band(double d) { return d <= f32(0.2); }
-  static constexpr double kRegion1Starts[2] = {0.01, 350.0};
-  static bool region2_super(double d) { return d > f32(0.2); }
-  static bool region2_sub(double d) { return d > f32(0.2); }
-  static bool region1_low(double d, double /*tol*/) { return d <= 0.0; }
-  static bool below_saturated(double d) { return d <= 0.0; }
-};
-
-template <class P>
-int pressure_pair(double& p, double& y, double tol) {
-  // T from the region-1 or region-2 function between two start temperatures.
-  auto solve_t = [&](auto f, double t1, double t2) { y = VAPO_I1(f, p, y, t1, t2, tol); };
-  // (v, T) on the region-3 equation.
-  auto solve_vt = [&](double va, double vb, double ta, double tb) {
-    VAPO_ID(P::f3, y, VAPOP3, p, va, vb, ta, tb, tol);
-    p = va;
-    y = ta;
-  };
-
-  if (p > kP350) {
-    if (P::region1_band(y - P::f1(p, 350.0))) {
-      solve_t(P::f1, P::kRegion1Starts[0], P::kRegion1Starts[1]);
-      return 1;
-    }
-    if (p > ifc67::kCritP) {
-      const double vc = ifc67::critical_isotherm_volume(p, tol);
-      if (y <= P::f3(vc, ifc67::kCritTC)) {
-        solve_vt(vc, VAPOV1(p, 350.0), ifc67::kCritTC, 350.0);
-        return 4;
-      }
-      const double tl = VAPOTL(p);
-      if (P::region2_super(y - P::f2(p, tl))) {
-        solve_t(P::f2, tl, 800.0);
-        return 2;
-      }
-      solve_vt(VAPOV2(p, tl), vc, tl, ifc67::kCritTC);
-      return 3;
-    }
-    const double ts = VAPOTSAT(p);
-    const double vl = ifc67::liquid_volume3(ts, p, tol);
-    const double yl = P::f3(vl, ts);
-    if (P::below_saturated(y - yl)) {
-      solve_vt(VAPOV1(p, 350.0), vl, 350.0, ts);
-      return 4;
-    }
-    const double vv = ifc67::vapour_volume3(ts, p, tol);
-    const double yv = P::f3(vv, ts);
-    if (P::below_saturated(y - yv)) {
-      p = (y - yl) / (yv - yl);
-      y = ts;
-      return 5;
-    }
-    const double tl = VAPOTL(p);
-    if (P::region2_sub(y - P::f2(p, tl))) {
-      solve_t(P::f2, tl, 800.0);
-      return 2;
-    }
-    solve_vt(VAPOV2(p, tl), vv, tl, ts);
-    return 3;
-  }
-  const double ts = VAPOTSAT(p);
-  const double yl = P::f1(p, ts);
-  const double yv = P::f2(p, ts);
-  if (P::region1_low(y - yl, tol)) {
-    solve_t(P::f1, 0.01, ts);
-    return 1;
-  }
-  if (P::below_saturated(y - yv)) {
-    p = (y - yl) / (yv - yl);
-    y = ts;
-    return 6;
-  }
-  solve_t(P::f2, ts, 800.0);
-  return 2;
+int VAPORPH(double& p, double& h, const double& tol) {
+  return pressure_pair<EngineEdition, Enthalpy<EngineEdition>>(p, h, tol);
 }
-
-}  // namespace
-
-int VAPORPH(double& p, double& h, const double& tol) { return pressure_pair<Enthalpy>(p, h, tol); }
-int VAPORPS(double& p, double& s, const double& tol) { return pressure_pair<Entropy>(p, s, tol); }
-int VAPORPU(double& p, double& u, const double& tol) { return pressure_pair<Energy>(p, u, tol); }
+int VAPORPS(double& p, double& s, const double& tol) {
+  return pressure_pair<EngineEdition, Entropy<EngineEdition>>(p, s, tol);
+}
+int VAPORPU(double& p, double& u, const double& tol) {
+  return pressure_pair<EngineEdition, Energy<EngineEdition>>(p, u, tol);
+}
 
 }  // namespace vorcalc

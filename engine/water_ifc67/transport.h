@@ -35,7 +35,7 @@ double viscosity(double v, double t) {
     for (int j = 4; j >= 0; --j) row = row * ri + kViscB[i][j];
     sum = sum * ti + row;
   }
-  return mu0 * std::exp(rb * sum);
+  return mu0 * Guard::exp(rb * sum);
 }
 
 // Thermal conductivity in W/(m K).
