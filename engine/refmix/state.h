@@ -104,6 +104,11 @@ struct EcsArea {
   std::array<double, 5> CMPLST{};
 };
 
+// Index of the pair of 0-based slots i and j in KFIJ and LHIJ.
+constexpr int pair_index(int i, int j) {
+  return i >= j ? i * (i + 1) / 2 + j : j * (j + 1) / 2 + i;
+}
+
 // Results of the MBWR equation at the last state.
 struct MbwrResults {
   double PMB = 0, DPDTMB = 0, DPDDMB = 0, CVRMB = 0;
