@@ -103,5 +103,35 @@ TEST_F(MbwrSaturation, StartLineThroughTheTripleAndCriticalPoints) {
   EXPECT_TRUE(lines().empty());
 }
 
+TEST_F(MbwrSaturation, Messages) {
+  MbwrBlock& m = REFMIX.MBWR0;
+  // A fixture equation p = rho R T - 100 rho^2: no liquid with a positive
+  // pressure anywhere near the liquid start. After ITMAX corrections the
+  // search gives up with its line and the densities it reached.
+  m.b.fill(0);
+  m.b[2] = -100;
+  REFMIX.KEPT.mbwrpd.T = -1;
+  double ps = 0, rl = 0, rv = 0;
+  SAT0(300.0, ps, rl, rv);
+  std::vector<std::string> got = lines();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], " % SAT0 NO PHASE DENSITY; T,RHOL,RHOV: " +
+                        corvane::runtime::format_records("(F8.2,2E17.8)", 300.0, rl, rv)[0]);
+  EXPECT_GT(rl, 2.5 * m.rhoc);  // 1.02^50 = 2.69 times its start
+
+  // An ideal gas whose exponential terms have no integral (gamma = 0): its
+  // Gibbs function is not a number and the Newton steps never settle.
+  m.b.fill(0);
+  m.gamma = 0;
+  REFMIX.KEPT.mbwrpd.T = -1;
+  SATF(300.0, ps, rl, rv);  // the own block is untouched: no line
+  SAT0(300.0, ps, rl, rv);
+  got = lines();
+  ASSERT_EQ(got.size(), 2u);
+  // The liquid stays at rhoc, where p = 0.08314471*300*5.0308 =
+  // 125.48532 bar; the vapour's pressure is not a number.
+  EXPECT_EQ(got[1], " % SAT0 DID NOT CONVERGE; T,PL,PV:   300.00   0.12548532E+03              NaN");
+}
+
 }  // namespace
 }  // namespace vorcalc::refmix
