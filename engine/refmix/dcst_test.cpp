@@ -156,5 +156,28 @@ TEST_F(Dcst, Failures) {
   EXPECT_EQ(lines().back(), " RHOF failed at T =  300.000 P = 0.1000000E+10     ");
 }
 
+TEST_F(Dcst, MixingPassesThatDoNotSettle) {
+  // A fixture binary of R22 with an R22 whose critical temperature is
+  // 250 K and whose f changes twenty times faster with temperature (A2 =
+  // 20): each pass moves the other component's equivalent temperature too
+  // far, and after 20 passes the routine says so and goes on.
+  place_mixture({7, 7}, kModelCsd);
+  const FluidList nf{7, 7, 0, 0, 0};
+  ASSERT_TRUE(LODCMP(1, nf));
+  ASSERT_TRUE(LODCMP(2, nf));
+  REFMIX.ECS.KFIJ.fill(1);
+  REFMIX.ECS.LHIJ.fill(1);
+  REFMIX.CMP.ECSK[1][12] = 20;
+  REFMIX.CMP.TCK[1] = 250;
+  const Composition x{0.5, 0.5};
+  double rho = 0;
+  std::int32_t ierr = 0;
+  DCST(1.0, rho, 300.0, x, -1, ierr);
+  DCST(10.0, rho, 200.0, x, 1, ierr);
+  EXPECT_EQ(ierr, 1);
+  EXPECT_GT(rho, 0);
+  EXPECT_EQ(lines(), std::vector<std::string>{" DCST FAILED TO CONVERGE "});
+}
+
 }  // namespace
 }  // namespace vorcalc::refmix
