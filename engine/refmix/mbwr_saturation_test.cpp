@@ -118,19 +118,26 @@ TEST_F(MbwrSaturation, Messages) {
   EXPECT_EQ(got[0], " % SAT0 NO PHASE DENSITY; T,RHOL,RHOV: " +
                         corvane::runtime::format_records("(F8.2,2E17.8)", 300.0, rl, rv)[0]);
   EXPECT_GT(rl, 2.5 * m.rhoc);  // 1.02^50 = 2.69 times its start
+  // SATF names itself on the own block.
+  REFMIX.MBWRF.b = m.b;
+  double psf = 0, rlf = 0, rvf = 0;
+  SATF(300.0, psf, rlf, rvf);
+  got = lines();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1], " % SATF NO PHASE DENSITY; T,RHOL,RHOV: " +
+                        corvane::runtime::format_records("(F8.2,2E17.8)", 300.0, rlf, rvf)[0]);
 
   // An ideal gas whose exponential terms have no integral (gamma = 0): its
   // Gibbs function is not a number and the Newton steps never settle.
   m.b.fill(0);
   m.gamma = 0;
   REFMIX.KEPT.mbwrpd.T = -1;
-  SATF(300.0, ps, rl, rv);  // the own block is untouched: no line
   SAT0(300.0, ps, rl, rv);
   got = lines();
-  ASSERT_EQ(got.size(), 2u);
+  ASSERT_EQ(got.size(), 3u);
   // The liquid stays at rhoc, where p = 0.08314471*300*5.0308 =
   // 125.48532 bar; the vapour's pressure is not a number.
-  EXPECT_EQ(got[1], " % SAT0 DID NOT CONVERGE; T,PL,PV:   300.00   0.12548532E+03              NaN");
+  EXPECT_EQ(got[2], " % SAT0 DID NOT CONVERGE; T,PL,PV:   300.00   0.12548532E+03              NaN");
 }
 
 }  // namespace
