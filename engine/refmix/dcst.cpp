@@ -88,8 +88,6 @@ void DCST(const double& P, double& RHO, const double& T, const Composition& X,
     h_prev = e.HX;
   }
   if (!converged) corvane::runtime::write_list(kUnitMessages, "DCST FAILED TO CONVERGE ");
-  kept.dcst_T0 = T0;
-  kept.dcst_P0 = P0;
 
   // The reference fluid at the conformal state; an unknown phase starts
   // afresh rather than from the last density.

@@ -106,8 +106,7 @@ void FRSTVP(const std::int32_t& I, const double& T, std::int32_t& IFLAG, const s
     fluid_ratios(k);
     return;
   }
-  double& Tr = REFMIX.KEPT.frstvp_Tr;
-  Tr = std::max(kLowestTr, T / REFMIX.CMP.TCK[k]);
+  double Tr = std::max(kLowestTr, T / REFMIX.CMP.TCK[k]);
   if (Tr > kLowestTr && Tr < kHighestTr) Tr = boundary_attempt(k, T, Tr, IFLAG, MODE);
   generalised(k, Tr, MODE);
   fluid_ratios(k);

@@ -159,8 +159,6 @@ struct MbwrKept {
   MbwrPressureTerms mbwrpd, mbwrow;
   SaturationStart sat0, satf;
   double rhof_last = 0, rhofr_last = 0, dcst_last = 0;  // mol/L
-  double dcst_T0 = 0, dcst_P0 = 0;  // DCST's conformal state of its last call (K, bar)
-  double frstvp_Tr = 0;             // FRSTVP's reduced temperature of its last call
 };
 
 struct RefmixState {
