@@ -79,6 +79,10 @@ bool LODCMP(const std::int32_t& I, const FluidList& NF) {
   m0.M = reference.M;
   REFMIX.MBWRF = REFMIX.MBWR0;
 
+  // The temperature caches belong to the blocks just replaced.
+  MbwrKept& kept = REFMIX.KEPT;
+  kept.mbwref.T0 = kept.mbwrpd.T = kept.mbwrow.T = -1.0;
+
   REFMIX.CMP.NFK[I - 1] = fluid;
   REFMIX.CMP.name[I - 1] = kFluidNames[fluid].chemical;
 

@@ -104,6 +104,11 @@ struct EcsArea {
   std::array<double, 5> CMPLST{};
 };
 
+// Index of the pair of 0-based slots i and j in KFIJ and LHIJ.
+constexpr int pair_index(int i, int j) {
+  return i >= j ? i * (i + 1) / 2 + j : j * (j + 1) / 2 + i;
+}
+
 // Results of the MBWR equation at the last state.
 struct MbwrResults {
   double PMB = 0, DPDTMB = 0, DPDDMB = 0, CVRMB = 0;
@@ -118,6 +123,44 @@ struct AmmoniaArea {
   double RHOA = 0;  // g/cm3, the last density found
 };
 
+// Temperature terms of an MBWR pressure function (MBWRPD on MBWR0,
+// MBWROW on MBWRF) for the temperature T they were computed at (-1: none):
+// a1..a15, c_n = a_n/((n-1) R_m T) for n = 2..9, and e0..e5 of the
+// exponential terms' integral.
+struct MbwrPressureTerms {
+  double T = -1.0;
+  std::array<double, 15> a{};
+  std::array<double, 8> c{};
+  std::array<double, 6> e{};
+};
+
+// MBWREF's terms for the reduced temperature T0 (-1: none): a1..a15 and
+// their derivatives for p and dp/dT, and the coefficients of the residual
+// functions U0, S0 and cv/R_m as sums over density, their polynomial part
+// (rho^(n-1), n = 2..9) and their exponential part (constant minus
+// exp(-gamma rho^2) times a polynomial in rho^2).
+struct MbwrefTerms {
+  double T0 = -1.0;
+  std::array<double, 15> a{}, da{};
+  std::array<double, 8> u_poly{}, s_poly{}, cv_poly{};
+  std::array<double, 6> u_exp{}, s_exp{}, cv_exp{};
+  double u_const = 0, s_const = 0, cv_const = 0;
+};
+
+// The start line of a pure-fluid saturation routine: ln p = A + B/T.
+struct SaturationStart {
+  double A = 0, B = 0;
+};
+
+// The kept values of the MBWR routines: temperature caches, saturation
+// start lines and the densities that start the next density search.
+struct MbwrKept {
+  MbwrefTerms mbwref;
+  MbwrPressureTerms mbwrpd, mbwrow;
+  SaturationStart sat0, satf;
+  double rhof_last = 0, rhofr_last = 0, dcst_last = 0;  // mol/L
+};
+
 struct RefmixState {
   std::int32_t IPRINT = 0;
   std::int32_t ISPEC = 0;
@@ -130,6 +173,7 @@ struct RefmixState {
   EcsArea ECS;
   MbwrResults MBWR;
   AmmoniaArea NH3;
+  MbwrKept KEPT;
 
   // KIJEST's tables of all fluid pairs: an estimate is stored as the
   // estimate minus 10, a fitted value as it is.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "refmix/components.h"
+#include "refmix/ecs.h"
 #include "refmix/fluid_tables.h"
 #include "refmix/state.h"
 #include "runtime/units.h"
@@ -76,6 +78,19 @@ inline void place_mixture(std::initializer_list<std::int32_t> fluids,
     }
     s.FIJ0(a, a) = 0;
   }
+}
+
+// A pure fluid of model kind 2 as the set-up leaves it: its slot loaded,
+// the pair factors of a pure fluid (k = l = 1, as the transport set-up
+// gives them) and the density routine prepared for it.
+inline bool place_pure_ecs(std::int32_t fluid) {
+  place_mixture({fluid}, kModelCorrespondingStates);
+  if (!LODCMP(1, FluidList{fluid, 0, 0, 0, 0})) return false;
+  REFMIX.ECS.KFIJ[0] = REFMIX.ECS.LHIJ[0] = 1;
+  double rho = 0;
+  std::int32_t ierr = 0;
+  DCST(1.0, rho, 300.0, Composition{1}, -1, ierr);
+  return true;
 }
 
 }  // namespace vorcalc::refmix
