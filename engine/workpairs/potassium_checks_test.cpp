@@ -71,12 +71,44 @@ TEST_F(Potassium, FatalEndsAndTheirMessages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    units().close(kUnitMessages);
-    ASSERT_EQ(units().open(kUnitMessages, c.what + std::string(".msg"), corvane::runtime::OpenStatus::Unknown), 0);
-    RSTCNT();
-    expect_fatal(c.call);
-    EXPECT_EQ(read(c.what + std::string(".msg")), c.message + std::string(kTermination));
+    EXPECT_EQ(fatal_messages(c.what, c.call), c.message + std::string(kTermination));
   }
+}
+
+// Each iteration of the package ends the run after 40 steps without
+// convergence: a regula falsi on a function that never reaches its value,
+// and the association and the saturation temperature of a pressure that
+// is not a number.
+TEST_F(Potassium, IterationLimitsEndTheRun) {
+  static int evaluations = 0;
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"RFKALT",
+       [] {
+         const KalBaseRoutine never = [](const double&, const double& T, const std::int32_t&) {
+           ++evaluations;
+           return 500.0 + 1e-3 * T;
+         };
+         RFKALT(1.0, 400.0, 100.0, 700.0, 300.0, 500.0, 0, 1e-3, never);
+       },
+       "0MAXIMUM OF 40 ITERATIONS IS REACHED IN FUNCTION RFKALT\r\n\r\n"},
+      {"MOLFRA",
+       [] {
+         double y1 = 0, y2 = 0, y4 = 0, M = 0;
+         MOLFRA(std::nan(""), 1800.0, y1, y2, y4, M);
+       },
+       "0MAXIMUM OF 40 ITERATIONS IS REACHED IN SUBROUTINEMOLFRA\r\n"},
+      {"TSLKAL", [] { TSLKAL(std::nan("")); }, "0MAXIMUM OF 40 ITERATIONS IS REACHED IN FUNCTION TSLKAL\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(fatal_messages(c.what, c.call), c.message + std::string(kTermination));
+  }
+  EXPECT_EQ(evaluations, 40);
 }
 
 TEST_F(Potassium, LimitsThemselvesAreValid) {

@@ -113,17 +113,17 @@ void INTKAL(const double& p, const double& y, double& Tlo, double& Thi, double& 
   std::array<double, 4> T{};
   std::array<double, 6> Y{};
   REFKAL(p, T, Y, F);
-  // Row k of the bands: flag, then indexes of its temperature and value ends.
+  // A band: its flag and the indexes of its temperature and value ends.
   struct Row {
     std::int32_t flag;
-    int T1, T2, Y1, Y2;
+    std::size_t T1, T2, Y1, Y2;
   };
   const auto pick = [&](const Row& r) {
     band = r.flag;
-    Tlo = T[static_cast<std::size_t>(r.T1)];
-    Thi = T[static_cast<std::size_t>(r.T2)];
-    Ylo = Y[static_cast<std::size_t>(r.Y1)];
-    Yhi = Y[static_cast<std::size_t>(r.Y2)];
+    Tlo = T[r.T1];
+    Thi = T[r.T2];
+    Ylo = Y[r.Y1];
+    Yhi = Y[r.Y2];
   };
   if (y < Y[0] || y > Y[5]) pick({kOutside, 0, 3, 0, 5});
   else if (y < Y[1]) pick({kSolid, 0, 1, 0, 1});

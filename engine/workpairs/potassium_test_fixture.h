@@ -76,6 +76,17 @@ class Potassium : public ::testing::Test {
     EXPECT_EQ(ERRCOUNT, errors + 1);
     EXPECT_EQ(WRNCOUNT, 0);
   }
+  // What a fatal call writes on a message file of its own, named after
+  // `what`, with the counts reset.
+  std::string fatal_messages(const std::string& what, const std::function<void()>& call) {
+    const std::string name = what + ".msg";
+    units().close(kUnitMessages);
+    std::filesystem::remove(name);
+    EXPECT_EQ(units().open(kUnitMessages, name, corvane::runtime::OpenStatus::Unknown), 0);
+    RSTCNT();
+    expect_fatal(call);
+    return read(name);
+  }
 
  private:
   std::string messages_;
