@@ -16,7 +16,9 @@ namespace {
 constexpr double kMonomerMass = f32(39.102);  // g/mol
 
 // Liquid enthalpy in Btu/lb at tF degrees Fahrenheit.
-double liquid_enthalpy(double tF) { return f32(87.8783) + f32(0.2022) * tF - 2.177e-5 * tF * tF + 7.741e-9 * tF * tF * tF; }
+double liquid_enthalpy(double tF) {
+  return f32(87.8783) + f32(0.2022) * tF - 2.177e-5 * tF * tF + 7.741e-9 * tF * tF * tF;
+}
 
 // Liquid entropy in Btu/(lb R) at TR degrees Rankine.
 double liquid_entropy(double TR) {

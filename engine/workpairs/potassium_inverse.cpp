@@ -15,8 +15,9 @@ using namespace potassium;
 
 namespace {
 
-// A member that finds bands: its base routine, the tolerance of the
-// regula falsi, and the texts of its out-of-range message.
+// A member that finds bands: its base routine, the tolerance of its
+// regula falsi (the quality members have none), and the texts of its
+// out-of-range message.
 struct Member {
   KalBaseRoutine F;
   double tolerance;

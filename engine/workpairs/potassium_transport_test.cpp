@@ -60,8 +60,9 @@ TEST_F(Potassium, VapourHeatCapacityWarnings) {
                             high_temperature_warning("    0.94950D+03", "PSLKAL  "));
   // A vapour point beyond the range ends the run under HPTKAL's name.
   expect_fatal([] { CPKAL(1.0, 1299.6, 1); });
-  EXPECT_EQ(messages(), "\r\n TEMPERATURE IS NOT VALID FOR POTASSIUMRANGE    0.13001D+04 GRAD-C IN FUNCTION HPTKAL  \r\n"
-                        "\r\n\r\n" + std::string(kTermination));
+  EXPECT_EQ(messages(),
+            "\r\n TEMPERATURE IS NOT VALID FOR POTASSIUMRANGE    0.13001D+04 GRAD-C IN FUNCTION HPTKAL  \r\n\r\n\r\n" +
+                std::string(kTermination));
 }
 
 }  // namespace
