@@ -101,7 +101,7 @@ TEST_F(Properties, CodesNoPackageAnswersGiveMessage475AndOneError) {
   // No package of these families is built yet; the boundary codes and the
   // codes between families belong to none.
   const double codes[] = {-3.0, -4.0, -7.0, -8.0, -9.0, -12.0, -13.0, -11.0, -2.5,
-                          -2.0, -3.1, -6.0, -7.05, -8.1, -10.0};
+                          -3.1, -6.0, -7.05, -8.1, -10.0};
   for (const MemberCase& m : kMembers) {
     for (double code : codes) {
       RSTCNT();

@@ -4,7 +4,6 @@
 
 namespace vorcalc {
 
-double potassium_property(const Request& r) { return report_unserved(r); }
 double refrigerant_property(const Request& r) { return report_unserved(r); }
 double methanol_salt_property(const Request& r) { return report_unserved(r); }
 double liquid_property(const Request& r) { return report_unserved(r); }

@@ -18,7 +18,8 @@ void ENDRUN() {
   }
   write_list(kUnitMessages);
   auto& u = corvane::runtime::units();
-  for (int unit : {kUnitInput, kUnitSpecies, kUnitListing, kUnitOffDesign, kUnitMessages}) u.close(unit);
+  for (int unit : {kUnitInput, kUnitSpecies, kUnitListing, kUnitOffDesign, kUnitMessages, kUnitPotassiumWarnings})
+    u.close(unit);
 }
 
 }  // namespace vorcalc

@@ -1,0 +1,58 @@
+#include "workpairs/potassium_checks.h"
+
+#include "runtime/format.h"
+#include "runtime/stop.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+
+namespace vorcalc {
+
+using corvane::runtime::write_fmt;
+using namespace potassium;
+
+void potassium::fatal_end() {
+  TRMKAL();
+  CNTERR();
+  corvane::runtime::stop_run();
+}
+
+void potassium::iteration_limit(std::string_view name) {
+  write_fmt(kUnitMessages, "('0MAXIMUM OF 40 ITERATIONS IS REACHED IN FUNCTION ',A/)", name);
+  fatal_end();
+}
+
+void TRMKAL() {
+  write_fmt(kUnitMessages, "('0EXECUTION TERMINATED, TRACED BACK OBTAINED BY EVALUATING   Y = SQRT(-1.0) '/)");
+}
+
+void TCHKAL(const double& T, std::string_view name) {
+  if (T > kWarningTemperature && T <= kTemperatureMax) {
+    write_fmt(kUnitPotassiumWarnings,
+              "(/' WARNING----TEMPERATURE IS HIGHER THAN 900 GRAD-C, ','BUT LOWER THAN 1300 GRAD-C'/"
+              "12X,'THE TEMPERATURE',D15.5,' GRAD-C IS NOT VALID FOR ALL POTASSIUM EQUATIONS',"
+              "' IN FUNCTION ',A8//)",
+              T, name);
+  }
+  if (T < kTemperatureMin || T > kTemperatureMax) {
+    write_fmt(kUnitMessages, "(/' TEMPERATURE IS NOT VALID FOR POTASSIUMRANGE',D15.5,' GRAD-C IN FUNCTION ',A8//)",
+              T, name);
+    fatal_end();
+  }
+}
+
+void PCHKAL(const double& p, std::string_view name) {
+  if (p < kPressureMin || p > kPressureMax) {
+    write_fmt(kUnitMessages, "(/' PRESSURE IS NOT VALID FOR POTASSIUMRANGE',D15.5,' BAR',' IN FUNCTION ',A8//)", p,
+              name);
+    fatal_end();
+  }
+}
+
+void XCHKAL(const double& x, std::string_view name) {
+  if (x < 0.0 || x > 1.0) {
+    write_fmt(kUnitMessages, "(/' VAPORQUALITY IS NOT CORRECT IN SUBROUTINE ',A8,'X=',D15.5//)", name, x);
+    fatal_end();
+  }
+}
+
+}  // namespace vorcalc

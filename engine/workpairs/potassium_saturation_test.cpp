@@ -1,0 +1,55 @@
+// Potassium: the saturation line against the package's published
+// examples and the normal boiling point.
+#include "workpairs/potassium_saturation.h"
+
+#include "workpairs/potassium_test_fixture.h"
+
+namespace vorcalc {
+namespace {
+
+TEST_F(Potassium, SaturationPressureAndTemperature) {
+  struct Case {
+    double T;
+    const char* p;
+  };
+  for (const Case& c : {Case{759.0, "1.0362"}, Case{900.0, "3.2484"}, Case{1300.0, "26.457"},
+                        Case{63.2, "1.6748e-9"}}) {
+    SCOPED_TRACE(c.T);
+    expect_printed(PSLKAL(c.T), c.p);
+  }
+  struct Inverse {
+    double p;
+    const char* T;
+  };
+  for (const Inverse& c : {Inverse{1.0, "755.164"}, Inverse{25.0, "1285.48"}, Inverse{1e-7, "115.508"},
+                           Inverse{5.0, "964.164"}}) {
+    SCOPED_TRACE(c.p);
+    expect_printed(TSLKAL(c.p), c.T);
+  }
+  // At the lowest pressure the tolerance is 1e-9 bar.
+  EXPECT_NEAR(PSLKAL(TSLKAL(1e-7)), 1e-7, 1e-9);
+  EXPECT_EQ(ERRCOUNT, 0);
+}
+
+// Potassium boils at 759 degrees Celsius under one atmosphere (1.01325
+// bar); the correlation puts 1.036 bar there, within 2.5 % of it.
+TEST_F(Potassium, NormalBoilingPoint) {
+  const double p = PSLKAL(759.0);
+  expect_printed(p, "1.036");
+  EXPECT_NEAR(p / 1.01325, 1.0, 0.025);
+}
+
+// The start interval of 25 bar (1133 to 1193 degrees) lies below the root:
+// the first secant step would pass the range and stops at 1300 degrees, a
+// valid pressure is not failed, and every evaluated temperature above 900
+// degrees writes its warning under PSLKAL's name.
+TEST_F(Potassium, SaturationTemperatureOutsideTheStartInterval) {
+  expect_printed(TSLKAL(25.0), "1285.48");
+  const std::string w = warnings();
+  EXPECT_EQ(occurrences(w, " WARNING----"), 7u) << "two ends and five steps";
+  EXPECT_EQ(occurrences(w, " IN FUNCTION PSLKAL  \r\n\r\n\r\n"), 7u);
+  EXPECT_EQ(w.size(), 7 * high_temperature_warning("    0.12000D+04", "PSLKAL  ").size());
+}
+
+}  // namespace
+}  // namespace vorcalc
