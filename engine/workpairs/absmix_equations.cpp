@@ -23,8 +23,8 @@ constexpr std::array<std::string_view, kPairs> kNames{
     " H2O / H2SO4",        " H20 / LIBR",         " H2O / NAOH",
 };
 
-constexpr float kR = 8.3143f;
-constexpr float kT0 = 273.15f;
+constexpr double kR = 8.3143f;   // J/(mol K)
+constexpr double kT0 = 273.15f;  // K, the reference of the enthalpies
 
 // Molar masses of refrigerant and absorbent, moles counted per mole of
 // absorbent, liquid viscosity at 293 K.
@@ -137,11 +137,9 @@ constexpr Mixing kMixing[kPairs] = {
 
 std::size_t row(int n) { return static_cast<std::size_t>(n - 1); }
 
-double t0() { return kT0; }
-
 // The integral from T0 to T of a0 + a1 T + a2 T^2.
 double heat_integral(double a0, double a1, double a2, double T) {
-  const double T0 = t0();
+  const double T0 = kT0;
   return a0 * (T - T0) + a1 * (T * T - T0 * T0) / 2.0 + a2 * (T * T * T - T0 * T0 * T0) / 3.0;
 }
 
@@ -168,7 +166,7 @@ double activity_coefficient(double T, double x, int n) {
   const Activity& a = kActivity[row(n)];
   const double g = double{a.g0} + double{a.g1} / T + double{a.g2} / (T * T);
   const double k = double{a.k0} + double{a.k1} / T + double{a.k2} / (T * T);
-  return SAFPOW((1.0 - x) * (1.0 - x) * (g + (4.0 * x - 1.0) * k) / double{kR});
+  return SAFPOW((1.0 - x) * (1.0 - x) * (g + (4.0 * x - 1.0) * k) / kR);
 }
 
 double equilibrium_pressure(double T, double w, int n) {
@@ -179,7 +177,7 @@ double equilibrium_pressure(double T, double w, int n) {
 // Referred to the saturated liquid refrigerant at T0: the vapour at
 // (T0, p_s(T0)) lies the heat of vaporisation above it.
 double vapour_enthalpy(double T, double p, int n) {
-  const double T0 = t0();
+  const double T0 = kT0;
   const double p0 = vapour_pressure_kpa(T0, n) / 100.0;
   return double{kRefrigerant[row(n)].r0} + DHTP(T0, T, p0, p, n);
 }

@@ -127,7 +127,6 @@ void THPWI(const double& H, const double& P, const double& W, double& T, double&
     while (wL > 0.0) {
       double WG = 1.0;
       TWGA(P, wL, T, WG, n);
-      WG = 1.0;
       const double hv = absmix::vapour_enthalpy(T, P, n), hl = absmix::liquid_enthalpy(T, wL, n);
       X = (H - hl) / (hv - hl);
       if (X <= 0.0) {
