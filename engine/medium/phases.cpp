@@ -8,6 +8,7 @@
 #include "runtime/numeric.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/marker.h"
 
 namespace vorcalc {
 
@@ -57,7 +58,8 @@ void phases(PhaseRoutine routine, double& out1, double& out2, const double& in1,
     out1 = 0.0;
     out2 = 0.0;
   }
-  if (row.temperature_out) out1 -= corvane::runtime::f32(273.15);
+  // A temperature a package could not give stays the not-given marker.
+  if (row.temperature_out && ISDEF(out1)) out1 -= corvane::runtime::f32(273.15);
 }
 
 }  // namespace
