@@ -81,6 +81,11 @@ constexpr int kDensityPasses = 21;
 
 }  // namespace
 
+// The density guards: 1e-8 for a non-positive or tiny density, at most 4/Ra.
+static double bounded(double rho) {
+  return rho <= 0 ? kSmall : density_floor(std::min(rho, kMaxDensity));
+}
+
 double delta_tau(double T) {
   const double d = 500.0 / T - kTauShift;
   return std::fabs(d) < kSmall ? kSmall : d;
@@ -136,8 +141,7 @@ Density density(double P, double rho0, double T, double slope_floor) {
   double rho = rho0, dpdrho = 0;
   Sums s;
   for (int pass = 1; pass <= kDensityPasses; ++pass) {
-    if (rho <= 0) rho = kSmall;
-    rho = density_floor(std::min(rho, kMaxDensity));
+    rho = bounded(rho);
     set_powers(T, rho);
     s = sums();
     const double p = rho * kRa * T * (1 + rho * s.Q + rho * rho * s.Qd);
@@ -146,6 +150,9 @@ Density density(double P, double rho0, double T, double slope_floor) {
     const double slope = std::max(kSlopeFactor * dpdrho, slope_floor);
     rho += std::clamp((P - p) / slope, -kLargestStep, kLargestStep);
   }
+  // The step after the last pass is guarded too: the density returned
+  // stays inside the equation's range.
+  rho = bounded(rho);
   a.QA = s.Q;
   a.QAD = s.Qd;
   a.QADD = s.Qdd;
