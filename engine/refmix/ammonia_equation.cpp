@@ -79,12 +79,10 @@ constexpr double kSlopeFactor = f32(1.1);
 constexpr double kLargestStep = f32(0.1);
 constexpr int kDensityPasses = 21;
 
-}  // namespace
-
 // The density guards: 1e-8 for a non-positive or tiny density, at most 4/Ra.
-static double bounded(double rho) {
-  return rho <= 0 ? kSmall : density_floor(std::min(rho, kMaxDensity));
-}
+double bounded(double rho) { return rho <= 0 ? kSmall : density_floor(std::min(rho, kMaxDensity)); }
+
+}  // namespace
 
 double delta_tau(double T) {
   const double d = 500.0 / T - kTauShift;

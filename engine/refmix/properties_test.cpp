@@ -292,5 +292,27 @@ TEST_F(Properties, AmmoniaPressureOfEachState) {
   EXPECT_NEAR(PTVMOD(300.0, V2, kPure), 2000.0, 2000.0 * 1e-5);
 }
 
+// The own-equation branch: the volume lands on the given pressure, and
+// HCPOWN, the branch as an entry of its own, gives what HCVCPW gives.
+TEST_F(Properties, OwnEquationBranch) {
+  ASSERT_TRUE(place_pure_ecs(kR134A));
+  const double T = 300, P = 600;
+  const double V = volume(T, P, false);
+  EXPECT_NEAR(PTVMOD(T, V, kPure), P, 1e-6 * P);
+  double H, CV, CP, W, h, cv, cp, w;
+  HCVCPW(1, T, V, kPure, H, CV, CP, W);
+  EXPECT_EQ(REFMIX.own_M, 102.03);
+  HCPOWN(4, T, V, kPure, h, cv, cp, w);
+  EXPECT_EQ(h, H);
+  EXPECT_EQ(cv, CV);
+  EXPECT_EQ(cp, CP);
+  EXPECT_EQ(w, W);
+  // A vapour at 600 kPa and 300 K: cp above cv by more than R, sound
+  // slower than in the ideal gas (about 150 m/s).
+  EXPECT_GT(CP - CV, RGAS);
+  EXPECT_GT(W, 120);
+  EXPECT_LT(W, 150);
+}
+
 }  // namespace
 }  // namespace vorcalc::refmix
