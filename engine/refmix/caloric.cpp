@@ -18,8 +18,10 @@ namespace {
 
 void csd_caloric(std::int32_t IQ, double T, double V, const Composition& X, double& H, double& CV,
                  double& CP, double& W) {
+  // The enthalpy needs the first derivatives and the ideal-gas integrals,
+  // which CSDMIX leaves from an earlier call when asked for IQ 0 or less.
   double a, b;
-  CSDMIX(IQ, T, X, a, b);
+  CSDMIX(std::max(IQ, 1), T, X, a, b);
   const CsdResults& r = REFMIX.CSD;
   const SetupArea& s = REFMIX.SETUP;
   const int nc = component_count();

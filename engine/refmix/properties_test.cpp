@@ -70,11 +70,14 @@ TEST_F(Properties, CsdComputesWhatIqAsks) {
     std::int32_t IQ;
     bool H, CV, CPW;
   };
-  const Case cases[] = {{1, true, false, false}, {2, true, true, false}, {3, true, true, true},
-                        {4, false, true, false}, {5, false, true, true}};
+  const Case cases[] = {{0, true, false, false}, {1, true, false, false}, {2, true, true, false},
+                        {3, true, true, true},   {4, false, true, false}, {5, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.IQ);
+    // A call at another state first: nothing of it may carry over.
     double H = -1, CV = -1, CP = -1, W = -1;
+    HCVCPW(3, 250.0, 0.08, kPure, H, CV, CP, W);
+    H = CV = CP = W = -1;
     HCVCPW(c.IQ, 300.0, 2.0, kPure, H, CV, CP, W);
     EXPECT_EQ(H, c.H ? H1 : -1);
     EXPECT_EQ(CV, c.CV ? CV1 : -1);
