@@ -29,4 +29,11 @@ void VSATCS(const double& T, const Composition& XL, const Composition& XV, doubl
 void TSATCS(const double& P, const Composition& XL, const Composition& XV, double& T, double& VL,
             double& VV, const Composition& Y, std::int32_t& IERR);
 
+// Enthalpy H (kJ/kmol) less HOFF(1), cv, cp (kJ/(kmol K)) and speed of
+// sound W (m/s) at T and V (m3/kmol) through corresponding states on the
+// own equation, for composition X, with the molar mass HCVCPW keeps in
+// REFMIX.own_M. IQ is not used.
+void HCPOWN(const std::int32_t& IQ, const double& T, const double& V, const Composition& X,
+            double& H, double& CV, double& CP, double& W);
+
 }  // namespace vorcalc::refmix

@@ -76,7 +76,8 @@ struct SetupArea {
   std::int32_t ammonia = 0;  // 1 when the model kind is the ammonia equation
   double Tc1 = 0, Pc1 = 0, Vc1 = 0;  // critical point of the first fluid (K, kPa, m3/kmol)
   std::array<PairSlot, kMaxComponents> pair_slot{};
-  std::array<double, kMaxComponents> MW{}, TREF{}, VREF{}, HOFF{}, SOFF{};
+  // MW(1) holds ammonia's molar mass before any set-up.
+  std::array<double, kMaxComponents> MW{17.03026}, TREF{}, VREF{}, HOFF{}, SOFF{};
   std::array<CsdRecord, kMaxComponents> csd{};
   PairTable FIJ0{}, FIJ1{};
   // The pseudo-critical point; Tc* also starts the next set-up's search.
@@ -174,6 +175,7 @@ struct RefmixState {
   MbwrResults MBWR;
   AmmoniaArea NH3;
   MbwrKept KEPT;
+  double own_M = 0;  // kg/kmol, the molar mass HCVCPW's own-equation branch keeps for HCPOWN
 
   // KIJEST's tables of all fluid pairs: an estimate is stored as the
   // estimate minus 10, a fitted value as it is.
