@@ -12,7 +12,8 @@ namespace corvane::media {
 // The help program's keyword lookup; the other commands are gui::Help's.
 inline constexpr unsigned HelpKey = 0x101;
 
-// The result of the help call, or 0 when nothing was shown.
+// The result of the help call, or 0 when nothing was shown. Callers write
+// media::HelpSystem: a window argument brings gui::HelpSystem along too.
 int HelpSystem(gui::TWindow* owner, const QString& file, unsigned command, long data);
 
 }  // namespace corvane::media
