@@ -201,37 +201,46 @@ double TMedalis::Constant(ConstantMethod method, std::string& error) {
   return value;
 }
 
-void TMedalis::AllProps(std::string_view spec, double v1, double v2, TAllProps& values, std::string& error) {
+namespace {
+
+// Every value is not given until the server gives it; `call` makes the
+// server call with the two phase arrays and says whether it could.
+template <std::size_t N, class Call>
+void AllPropsCall(TAllPropsOf<N>& values, Call call) {
   values.State.fill(kNotGiven);
   values.Caloric.fill(kNotGiven);
-  values.Liquid = values.Vapor = CompositionOf(nullptr);
-  if (!Connected(error)) return;
   Array liquid(VarType::Double, std::tuple_size_v<TPhaseComposition>);
   Array vapor(VarType::Double, std::tuple_size_v<TPhaseComposition>);
-  auto& s = values.State;
-  auto& c = values.Caloric;
-  String reply;
-  Server->AllProps(String(spec).get(), v1, v2, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], liquid.out(),
-                   vapor.out(), &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9], &c[10], &c[11],
-                   &c[12], &c[13], &c[14], reply.out());
-  values.Liquid = CompositionOf(liquid.get());
-  values.Vapor = CompositionOf(vapor.get());
-  error = reply.ansi();
+  const bool called = call(liquid, vapor);
+  values.Liquid = CompositionOf(called ? liquid.get() : nullptr);
+  values.Vapor = CompositionOf(called ? vapor.get() : nullptr);
+}
+
+}  // namespace
+
+void TMedalis::AllProps(std::string_view spec, double v1, double v2, TAllProps& values, std::string& error) {
+  AllPropsCall(values, [&](Array& liquid, Array& vapor) {
+    if (!Connected(error)) return false;
+    auto& s = values.State;
+    auto& c = values.Caloric;
+    String reply;
+    Server->AllProps(String(spec).get(), v1, v2, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7],
+                     liquid.out(), vapor.out(), &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8],
+                     &c[9], &c[10], &c[11], &c[12], &c[13], &c[14], reply.out());
+    error = reply.ansi();
+    return true;
+  });
 }
 
 void TMedalis::AllPropsSat(std::string_view spec, double v1, double v2, TAllPropsSat& values, std::string& error) {
-  values.State.fill(kNotGiven);
-  values.Caloric.fill(kNotGiven);
-  values.Liquid = values.Vapor = CompositionOf(nullptr);
-  if (!Connected(error)) return;
-  Array liquid(VarType::Double, std::tuple_size_v<TPhaseComposition>);
-  Array vapor(VarType::Double, std::tuple_size_v<TPhaseComposition>);
-  String reply;
-  Server->AllPropsSat(String(spec).get(), v1, v2, values.State.data(), liquid.out(), vapor.out(),
-                      values.Caloric.data(), reply.out());
-  values.Liquid = CompositionOf(liquid.get());
-  values.Vapor = CompositionOf(vapor.get());
-  error = reply.ansi();
+  AllPropsCall(values, [&](Array& liquid, Array& vapor) {
+    if (!Connected(error)) return false;
+    String reply;
+    Server->AllPropsSat(String(spec).get(), v1, v2, values.State.data(), liquid.out(), vapor.out(),
+                        values.Caloric.data(), reply.out());
+    error = reply.ansi();
+    return true;
+  });
 }
 
 double TMedalis::Solve(std::string_view function, double value, std::string_view spec, std::int32_t which,

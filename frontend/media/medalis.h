@@ -31,20 +31,17 @@ inline constexpr std::string_view kNoModel = "xxxx xxxx";
 using TPhaseComposition = std::array<double, 20>;
 
 // What AllProps hands back: the values of Pressure to VaporQual, the two
-// phase compositions, the values of HeatCapV to ThermCond; AllPropsSat ten
-// more after those.
-struct TAllProps {
+// phase compositions, the values of HeatCapV to ThermCond (15); AllPropsSat
+// ten more after those (25).
+template <std::size_t N>
+struct TAllPropsOf {
   std::array<double, 8> State;
   TPhaseComposition Liquid;
   TPhaseComposition Vapor;
-  std::array<double, 15> Caloric;
+  std::array<double, N> Caloric;
 };
-struct TAllPropsSat {
-  std::array<double, 8> State;
-  TPhaseComposition Liquid;
-  TPhaseComposition Vapor;
-  std::array<double, 25> Caloric;
-};
+using TAllProps = TAllPropsOf<15>;
+using TAllPropsSat = TAllPropsOf<25>;
 
 class TMedalis : public pstream::TStreamableBase {
  public:

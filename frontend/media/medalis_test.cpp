@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -100,6 +101,11 @@ TEST_F(ScriptedServer, ClientWithoutServerAnswersEveryOperationWithoutCallingIt)
     EXPECT_EQ(reply, kNotConnected);
     EXPECT_TRUE(names.empty());
     EXPECT_TRUE(com::failed(client.ReleaseObjects()));
+    TAllPropsSat all;
+    client.AllPropsSat("Pq", 1.0, 0.5, all, reply);
+    EXPECT_EQ(all.State[4], kNotGiven);
+    EXPECT_EQ(all.Vapor[19], kNotGiven);
+    EXPECT_EQ(all.Caloric[24], kNotGiven);
 
     EXPECT_EQ(script->take_log(), Log{});
     script->reset();
@@ -275,6 +281,36 @@ TEST_F(ScriptedServer, StreamOfATruncatedClientLeavesItsFluid) {
   std::vector<double> conc;
   read.GetFluid(model, count, names, conc, true);
   EXPECT_EQ(model, "xxxx xxxx");
+}
+
+// The client against the stand-in server: what it offers comes through, what
+// it does not offer comes back as its reply with the values not given.
+TEST(ClientOnTheStandIn, PassesCallsAndRepliesThrough) {
+  com::unregister_all();
+  ASSERT_TRUE(com::load_registry(Beside("standin.reg")));
+  TMedalis client;
+  ASSERT_TRUE(client.IsValid());
+  std::string reply;
+  std::int32_t count = 0;
+  std::vector<std::string> names;
+  client.GetCompSet("IF97", count, names, reply);
+  EXPECT_EQ(reply, "No errors");
+  EXPECT_EQ(count, static_cast<std::int32_t>(names.size()));
+  EXPECT_NE(std::find(names.begin(), names.end(), "Water"), names.end());
+  client.CreateObject("IF97", reply);
+  client.SetFluid("IF97", 1, std::vector<std::string>{"Water"}, std::vector<double>{1.0}, reply);
+  ASSERT_EQ(reply, "No errors");
+  EXPECT_NEAR(client.Tcrit(reply), 373.946, 1e-9);  // IAPWS critical temperature, degrees Celsius
+  TAllProps all;
+  client.AllProps("PT", 1.0, 20.0, all, reply);
+  EXPECT_NE(reply, "No errors");
+  EXPECT_EQ(all.State[0], kNotGiven);
+  EXPECT_EQ(all.Liquid[0], 0.0);  // the array sent, which the server left alone
+  client.SetUnits("bar", "C", "kJ", "kg", reply);
+  EXPECT_NE(reply, "No errors");
+  std::array<std::int32_t, 4> version{};
+  client.GetVersion("Medalis", version);
+  EXPECT_EQ(version[0], 1);
 }
 
 }  // namespace
