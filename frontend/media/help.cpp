@@ -47,7 +47,8 @@ int HelpSystem(gui::TWindow* owner, const QString& file, unsigned command, long 
   if (!IsHelpFile(file)) return 0;
   const std::optional<Request> request = Translate(command, data);
   if (!request) return 0;
-  if (request->command == gui::Help::Quit) return gui::Interaction().Help(nullptr, QString(), gui::Help::Quit, 0) ? 1 : 0;
+  if (request->command == gui::Help::Quit)
+    return gui::Interaction().Help(nullptr, QString(), gui::Help::Quit, 0) ? 1 : 0;
   return gui::Interaction().Help(owner, file, request->command, request->data) ? 1 : 0;
 }
 

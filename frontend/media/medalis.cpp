@@ -76,8 +76,7 @@ bool TMedalis::operator==(const TMedalis& other) const {
   if (misc::StringTrim(ModelName) != misc::StringTrim(other.ModelName) || Names.size() != other.Names.size())
     return false;
   for (std::size_t i = 0; i < Names.size(); ++i) {
-    if (misc::StringTrim(Names[i]) != misc::StringTrim(other.Names[i]) ||
-        Concentrations[i] != other.Concentrations[i])
+    if (misc::StringTrim(Names[i]) != misc::StringTrim(other.Names[i]) || Concentrations[i] != other.Concentrations[i])
       return false;
   }
   return true;
@@ -106,8 +105,8 @@ void TMedalis::SetFluid(std::string& error) {
   Array concentrations(VarType::Double, Elements(Names.size()));
   Fill(names, concentrations, Names, Concentrations);
   String reply;
-  Server->SetFluid(String(ModelName).get(), static_cast<std::int32_t>(Names.size()), names.out(),
-                   concentrations.out(), reply.out());
+  Server->SetFluid(String(ModelName).get(), static_cast<std::int32_t>(Names.size()), names.out(), concentrations.out(),
+                   reply.out());
   error = reply.ansi();
 }
 
@@ -121,7 +120,8 @@ void TMedalis::GetFluid(std::string& model, std::int32_t& count, std::vector<std
     concentrations.clear();
     return;
   }
-  const std::size_t sent = std::min({static_cast<std::size_t>(std::max(count, 0)), names.size(), concentrations.size()});
+  const std::size_t sent =
+      std::min({static_cast<std::size_t>(std::max(count, 0)), names.size(), concentrations.size()});
   Array n(VarType::String, Elements(sent));
   Array c(VarType::Double, Elements(sent));
   Fill(n, c, std::span(names).first(sent), std::span(concentrations).first(sent));
@@ -182,8 +182,7 @@ double TMedalis::State(StateMethod method, std::string_view spec, double v1, dou
   return value;
 }
 
-TPhaseComposition TMedalis::Phase(PhaseMethod method, std::string_view spec, double v1, double v2,
-                                  std::string& error) {
+TPhaseComposition TMedalis::Phase(PhaseMethod method, std::string_view spec, double v1, double v2, std::string& error) {
   if (!Connected(error)) return CompositionOf(nullptr);
   Array values(VarType::Double, std::tuple_size_v<TPhaseComposition>);
   String reply;
@@ -224,9 +223,9 @@ void TMedalis::AllProps(std::string_view spec, double v1, double v2, TAllProps& 
     auto& s = values.State;
     auto& c = values.Caloric;
     String reply;
-    Server->AllProps(String(spec).get(), v1, v2, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7],
-                     liquid.out(), vapor.out(), &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8],
-                     &c[9], &c[10], &c[11], &c[12], &c[13], &c[14], reply.out());
+    Server->AllProps(String(spec).get(), v1, v2, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], &s[6], &s[7], liquid.out(),
+                     vapor.out(), &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6], &c[7], &c[8], &c[9], &c[10], &c[11],
+                     &c[12], &c[13], &c[14], reply.out());
     error = reply.ansi();
     return true;
   });
@@ -243,8 +242,8 @@ void TMedalis::AllPropsSat(std::string_view spec, double v1, double v2, TAllProp
   });
 }
 
-double TMedalis::Solve(std::string_view function, double value, std::string_view spec, std::int32_t which,
-                       double v1, double v2, double v3, std::string& error) {
+double TMedalis::Solve(std::string_view function, double value, std::string_view spec, std::int32_t which, double v1,
+                       double v2, double v3, std::string& error) {
   double result = kNotGiven;
   if (!Connected(error)) return result;
   String reply;
@@ -281,7 +280,8 @@ void TMedalis::GetVersion(std::string_view name, std::array<std::int32_t, 4>& ve
   if (Server == nullptr) return;
   Array numbers(VarType::Int32, Elements(version.size()));
   Server->GetVersion(String(name).get(), numbers.out());
-  for (std::size_t i = 0; i < version.size(); ++i) com::get_int(numbers.get(), static_cast<std::int32_t>(i + 1), version[i]);
+  for (std::size_t i = 0; i < version.size(); ++i)
+    com::get_int(numbers.get(), static_cast<std::int32_t>(i + 1), version[i]);
 }
 
 void TMedalis::Streamer::Write(pstream::opstream& os) const {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -78,8 +79,7 @@ class TMedalis : public pstream::TStreamableBase {
   void GetFluidNames(std::string_view text1, std::string_view text2, std::int32_t& count,
                      std::vector<std::string>& names, std::string& error);
   // The fluids or components the model offers.
-  void GetCompSet(std::string_view model, std::int32_t& count, std::vector<std::string>& names,
-                  std::string& error);
+  void GetCompSet(std::string_view model, std::int32_t& count, std::vector<std::string>& names, std::string& error);
 
   // A property of the state that `spec` names with its two values ("Ph":
   // pressure then enthalpy).
@@ -160,8 +160,8 @@ class TMedalis : public pstream::TStreamableBase {
   }
   void AllProps(std::string_view spec, double v1, double v2, TAllProps& values, std::string& error);
   void AllPropsSat(std::string_view spec, double v1, double v2, TAllPropsSat& values, std::string& error);
-  double Solve(std::string_view function, double value, std::string_view spec, std::int32_t which, double v1,
-               double v2, double v3, std::string& error);
+  double Solve(std::string_view function, double value, std::string_view spec, std::int32_t which, double v1, double v2,
+               double v3, std::string& error);
 
   // Constants of the fluid.
   double Mmol(std::string& error) { return Constant(&medalis::IMedalis::Mmol, error); }
@@ -171,8 +171,7 @@ class TMedalis : public pstream::TStreamableBase {
   double Tmax(std::string& error) { return Constant(&medalis::IMedalis::Tmax, error); }
   void AllInfo(double& mmol, double& tcrit, double& pcrit, double& tmin, double& tmax, std::string& error);
 
-  void SetUnits(std::string_view u1, std::string_view u2, std::string_view u3, std::string_view u4,
-                std::string& error);
+  void SetUnits(std::string_view u1, std::string_view u2, std::string_view u3, std::string_view u4, std::string& error);
   void SetRefState(double t, double p, std::string& error);
   void GetVersion(std::string_view name, std::array<std::int32_t, 4>& version);
 

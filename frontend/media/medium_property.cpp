@@ -7,8 +7,7 @@ namespace corvane::media {
 TMediumProperty::TMediumProperty(std::int32_t type, const QString& name, const QString& shortName)
     : TMediumProperty(type, 0, name, shortName) {}
 
-TMediumProperty::TMediumProperty(std::int32_t type, std::int32_t unit, const QString& name,
-                                 const QString& shortName)
+TMediumProperty::TMediumProperty(std::int32_t type, std::int32_t unit, const QString& name, const QString& shortName)
     : Type(PhysicalWorld().ShareType(type)) {
   const QString unnamed = QStringLiteral("?");
   Name = !name.isEmpty() ? name : Type != nullptr && !Type->Name.isEmpty() ? Type->Name : unnamed;

@@ -36,9 +36,8 @@ const PropertyRow kRows[] = {
     {8, "Saturation Line", "-", std::nullopt, '?'},
 };
 
-const std::array<int, 2> kPairs[] = {{0, 5}, {0, 2}, {0, 3}, {0, 6}, {0, 1}, {0, 4}, {1, 5},
-                                     {1, 2}, {1, 4}, {1, 6}, {1, 3}, {3, 4}, {2, 3}, {6, 3},
-                                     {5, 2}, {5, 3}, {5, 4}, {5, 6}, {0, 7}, {1, 7}};
+const std::array<int, 2> kPairs[] = {{0, 5}, {0, 2}, {0, 3}, {0, 6}, {0, 1}, {0, 4}, {1, 5}, {1, 2}, {1, 4}, {1, 6},
+                                     {1, 3}, {3, 4}, {2, 3}, {6, 3}, {5, 2}, {5, 3}, {5, 4}, {5, 6}, {0, 7}, {1, 7}};
 
 // Above this enthalpy the pressure and temperature limits of a state given
 // by enthalpy are the ranges themselves.
@@ -61,11 +60,12 @@ void TakeFluid(TMedalis& from, TMedalis& to) {
 
 TPhysicalMedium::TPhysicalMedium() : TPhysicalMedium(7) {}
 
-TPhysicalMedium::TPhysicalMedium(int highestIndex) : Properties(static_cast<std::size_t>(std::max(highestIndex, 7)) + 1) {
+TPhysicalMedium::TPhysicalMedium(int highestIndex)
+    : Properties(static_cast<std::size_t>(std::max(highestIndex, 7)) + 1) {
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const PropertyRow& row = kRows[i];
-    Properties[i] = std::make_unique<TMediumProperty>(row.type, QString::fromLatin1(row.name),
-                                                      QString::fromLatin1(row.shortName));
+    Properties[i] =
+        std::make_unique<TMediumProperty>(row.type, QString::fromLatin1(row.name), QString::fromLatin1(row.shortName));
     if (row.range) Properties[i]->SetRange((*row.range)[0], (*row.range)[1]);
   }
 }
@@ -138,9 +138,8 @@ bool TPhysicalMedium::Calculate(int index) {
   const int second = Other(first);
 
   using Method = double (TMedalis::*)(std::string_view, double, double, std::string&);
-  constexpr Method kMethods[] = {&TMedalis::Pressure,  &TMedalis::Temperature, &TMedalis::Enthalpy,
-                                 &TMedalis::Entropy,   &TMedalis::VaporQual,   &TMedalis::SpecVolume,
-                                 &TMedalis::IntEnergy};
+  constexpr Method kMethods[] = {&TMedalis::Pressure,  &TMedalis::Temperature, &TMedalis::Enthalpy, &TMedalis::Entropy,
+                                 &TMedalis::VaporQual, &TMedalis::SpecVolume,  &TMedalis::IntEnergy};
   double value = kNotGiven;
   std::string reply;
   // Without a pair there is nothing to send.

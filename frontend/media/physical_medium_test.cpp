@@ -173,8 +173,7 @@ TEST_F(StatePoint, EdgeCases) {
          s.result("Enthalpy", 2500.0);
          EXPECT_EQ(m.GetLowestValue(2), 2500.0);
        },
-       {"GetFluid -1 (0)(0)", "CreateObject IF97", "SetFluid IF97 1 [Water] [1](1)(1)",
-        "Enthalpy PT 1000 300"}},
+       {"GetFluid -1 (0)(0)", "CreateObject IF97", "SetFluid IF97 1 [Water] [1](1)(1)", "Enthalpy PT 1000 300"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,8 +193,8 @@ TEST_F(StatePoint, OffersTheTwentyPairs) {
   EXPECT_EQ(pairs.front(), (std::array{0, 5}));
   EXPECT_EQ(pairs.back(), (std::array{1, 7}));
   EXPECT_EQ(point.GetMaxIndex(), 7);
-  const char* names[] = {"Pressure", "Temperature", "Enthalpy", "Entropy", "Vapor quality", "Volume",
-                         "Internal Energy", "Saturation Line"};
+  const char* names[] = {"Pressure",      "Temperature", "Enthalpy",        "Entropy",
+                         "Vapor quality", "Volume",      "Internal Energy", "Saturation Line"};
   for (int i = 0; i <= point.GetMaxIndex(); ++i) EXPECT_EQ(point.Get(i)->GetName(), names[i]);
   TPhysicalMedium larger(9);
   EXPECT_TRUE(larger.HasProperty(9));

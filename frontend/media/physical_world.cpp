@@ -11,7 +11,7 @@ namespace {
 
 // The units of pressure, temperature, enthalpy, entropy, fraction, volume,
 // internal energy and the saturation line, ranges in each unit's own scale.
-// 0xB0 is the degree sign.
+// The degree sign is the byte 0xB0 (octal 260).
 constexpr std::string_view kCompiledTable =
     "1 pressure 1\n"
     "  1 Bar bar 1e-3 1e3\n"
@@ -19,8 +19,8 @@ constexpr std::string_view kCompiledTable =
     "  3 Pascal Pa 1e-1 1e8\n"
     "  0\n"
     "2 temperature 2\n"
-    "  1 Fahrenheit \xB0" "F -100 5e3\n"
-    "  2 Celcius \xB0" "C -273.15 5e3\n"
+    "  1 Fahrenheit \260F -100 5e3\n"
+    "  2 Celcius \260C -273.15 5e3\n"
     "  3 Kelvin K 0 5e3\n"
     "  0\n"
     "3 enthaply 1\n"
@@ -47,7 +47,9 @@ constexpr std::string_view kCompiledTable =
     "  0\n"
     "0\n";
 
-QString Ansi(const std::string& token) { return QString::fromLatin1(token.data(), static_cast<qsizetype>(token.size())); }
+QString Ansi(const std::string& token) {
+  return QString::fromLatin1(token.data(), static_cast<qsizetype>(token.size()));
+}
 
 }  // namespace
 

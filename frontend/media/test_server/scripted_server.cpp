@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "media/test_server/scripted.h"
 #include "medalis/unoffered.h"
+#include "media/test_server/scripted.h"
 
 namespace corvane::media::scripted {
 namespace {
@@ -101,8 +101,10 @@ class Scripted final : public medalis::Unoffered {
     return script.Answer("GetCompSet", r);
   }
 
-#define SCRIPTED_STATE_METHOD(name) \
-  HResult name(Bstr spec, double v1, double v2, double* out, Bstr* r) override { return State(#name, spec, v1, v2, out, r); }
+#define SCRIPTED_STATE_METHOD(name)                                              \
+  HResult name(Bstr spec, double v1, double v2, double* out, Bstr* r) override { \
+    return State(#name, spec, v1, v2, out, r);                                   \
+  }
   SCRIPTED_STATE_METHOD(Pressure)
   SCRIPTED_STATE_METHOD(Temperature)
   SCRIPTED_STATE_METHOD(SpecVolume)

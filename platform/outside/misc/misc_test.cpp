@@ -11,9 +11,8 @@ TEST(StringTrim, RemovesBlanksAtBothEndsOnly) {
     std::string_view text, trimmed;
   };
   const Case cases[] = {
-      {"IF97", "IF97"},         {"  IF97  ", "IF97"}, {"Water Steam ", "Water Steam"},
-      {"   ", ""},              {"", ""},             {" a", "a"},
-      {"\tTab\t", "\tTab\t"},   {" x  y ", "x  y"},
+      {"IF97", "IF97"}, {"  IF97  ", "IF97"}, {"Water Steam ", "Water Steam"}, {"   ", ""},
+      {"", ""},         {" a", "a"},          {"\tTab\t", "\tTab\t"},          {" x  y ", "x  y"},
   };
   for (const Case& c : cases) EXPECT_EQ(StringTrim(c.text), c.trimmed) << '"' << c.text << '"';
 }
