@@ -113,8 +113,7 @@ void TMedalis::SetFluid(std::string& error) {
 void TMedalis::GetFluid(std::string& model, std::int32_t& count, std::vector<std::string>& names,
                         std::vector<double>& concentrations, bool wholeFluid) {
   model = ModelName;
-  std::string unused;
-  if (!Connected(unused)) {
+  if (!IsValid()) {
     count = 0;
     names.clear();
     concentrations.clear();
@@ -125,7 +124,7 @@ void TMedalis::GetFluid(std::string& model, std::int32_t& count, std::vector<std
   Array n(VarType::String, Elements(sent));
   Array c(VarType::Double, Elements(sent));
   Fill(n, c, std::span(names).first(sent), std::span(concentrations).first(sent));
-  String serverModel;
+  String serverModel;  // the server's own model is not handed on
   std::int32_t held = wholeFluid ? -1 : static_cast<std::int32_t>(sent);
   Server->GetFluid(serverModel.out(), &held, n.out(), c.out());
   names = TextsOf(n.get(), held);
