@@ -8,14 +8,6 @@
 
 namespace vorcalc {
 
-// Kept for the whole run: a given wall temperature was found (nothing
-// more to do), an estimate has been made.
-struct WallEstimate {
-  bool done = false;
-  bool estimated = false;
-};
-extern WallEstimate WALLST;
-
 // TERTAB: NMTERL &TERLIN records of four reals by columns (1 apparatus
 // number, 3 wall temperature TP). A TP not given, or one estimated
 // before, becomes the mean of the start temperature of the furnace's
