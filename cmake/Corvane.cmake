@@ -51,17 +51,21 @@ function(corvane_subdirectories)
   endforeach()
 endfunction()
 
-# corvane_folder_library(<name> [DEPS ...] [TEST_DEPS ...])
+# corvane_folder_library(<name> [EXCLUDE ...] [DEPS ...] [TEST_DEPS ...])
 # The usual case of a folder that is one library: every *.cpp of the folder
 # but the tests makes the library, every *_test.cpp the test program
-# <name>_tests. New files join by being there.
+# <name>_tests. New files join by being there. EXCLUDE names the sources
+# of a lower library that shares the folder.
 function(corvane_folder_library name)
-  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
     list(REMOVE_ITEM sources ${tests})
   endif()
+  foreach(excluded ${A_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   corvane_library(${name} SOURCES ${sources} DEPS ${A_DEPS})
   if(tests)
     corvane_test(${name}_tests SOURCES ${tests} DEPS ${name} ${A_TEST_DEPS})

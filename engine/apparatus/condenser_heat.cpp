@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apparatus/condenser.h"
+#include "apparatus/exchanger_ends.h"
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
 #include "medium/properties.h"
@@ -17,7 +18,6 @@
 #include "shell/files.h"
 #include "shell/guarded.h"
 #include "shell/marker.h"
-#include "solver/exchanger_ends.h"
 #include "solver/pipestate.h"
 #include "solver/run_state.h"
 

@@ -17,6 +17,7 @@
 #include "shell/stages.h"
 #include "shell/status.h"
 #include "shell/workar.h"
+#include "solver/eqsetup.h"
 
 namespace vorcalc {
 

@@ -16,4 +16,7 @@ void WALLEST(std::span<const double> PIPT, std::int32_t NLIN, std::span<const st
              std::int32_t NAPP, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APTYPE,
              std::span<const std::int32_t> APNUM, std::span<double> TERTAB, std::int32_t NMTERL);
 
+// The same on the run's own control block and work array.
+void WALLEST();
+
 }  // namespace vorcalc

@@ -5,13 +5,13 @@
 #include <numeric>
 #include <vector>
 
+#include "results/prints.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "solver/columns.h"
 #include "solver/equation_messages.h"
 #include "solver/linalg.h"
-#include "solver/neighbours.h"
 #include "solver/run_state.h"
 
 namespace vorcalc {
