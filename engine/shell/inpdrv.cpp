@@ -26,9 +26,6 @@ using corvane::runtime::write_fmt;
 
 namespace {
 
-// &TRACE keeps its list for the whole program.
-std::array<std::int32_t, fmt::trace::kMaxApparatus> APNO{};
-
 void preset_arrays(const CycleControl& c) {
   WorkArea& w = WORKAR;
   if (c.NLIN >= 1) {
@@ -81,6 +78,9 @@ std::int32_t renumber(CycleControl& c) {
 // &TRACE: the apparatus to trace, as many as the list has room for.
 void read_trace_list(CycleControl& c) {
   c.NTRACE = 0;
+  // The list of this run only: a shorter list than an earlier run's must
+  // not keep that run's further entries.
+  std::array<std::int32_t, fmt::trace::kMaxApparatus> APNO{};
   corvane::runtime::NamelistGroup group(fmt::group::kTrace);
   group.bind(fmt::trace::kAPNO, std::span<std::int32_t>(APNO));
   auto& u = corvane::runtime::units();

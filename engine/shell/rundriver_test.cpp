@@ -179,6 +179,12 @@ TEST_F(RunDriver, TraceList) {
   KVMAIN();
   EXPECT_EQ(CYCCOM.NTRACE, 0);
   EXPECT_FALSE(has_line("OUTFIL1", " TRACING PERFORMED FOR APPARATUS :"));
+
+  // A shorter list than an earlier run's is the whole list.
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NTRACE=4 &END" + testing::kSmallestPlant + "\r\n &TRACE APNO=2 &END");
+  KVMAIN();
+  EXPECT_EQ(CYCCOM.NTRACE, 1);
+  EXPECT_TRUE(has_line("OUTFIL1", "   2"));
 }
 
 // Two runs in one process, the first with a grid frequency of 60 Hz: the
@@ -213,6 +219,24 @@ TEST_F(RunDriver, ARunKeepsNothingOfTheRunBefore) {
   }
   // The speed corrections of steam turbines read 50 Hz again.
   EXPECT_NEAR(FIGURE(7, 2.0), 0.9682406782255418, 1e-14);
+}
+
+// Each run reads its own species file: after a run on the shipped file,
+// a run whose INFILE2 is empty fails on it as a run of its own does.
+TEST_F(RunDriver, EachRunReadsItsOwnSpeciesFile) {
+  const std::filesystem::path plant = std::filesystem::path(EXAMPLES_DIR) / "air-compressor";
+  for (const char* file : {"INFILE1", "INFILE3"}) std::filesystem::copy_file(plant / file, file);
+  std::filesystem::copy_file(SHIPPED_SPECIES_FILE, "INFILE2");
+  KVMAIN();
+  corvane::runtime::units().close_all();
+  ASSERT_FALSE(ANYERR()) << read("OUTFIL3");
+
+  write("INFILE2", "");
+  RSTCNT();
+  KVMAIN();
+  corvane::runtime::units().close_all();
+  EXPECT_EQ(lines("OUTFIL3").front(), " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 1: END OF FILE");
+  EXPECT_EQ(NERRS(), 1);
 }
 
 }  // namespace

@@ -40,9 +40,11 @@ struct RunState {
 };
 extern RunState RUNST;
 
-// Starts a run afresh: the run state above, and the reference offsets that
-// tie the water of gas mixtures and fuels to the species scale on the
-// run's own formulation.
+// Starts a run afresh: the run state above, the IFC-67 library's error
+// count (its message and stop limits count per run), the species table
+// (read again from the run's own species file when first needed), and the
+// reference offsets that tie the water of gas mixtures and fuels to the
+// species scale on the run's own formulation.
 void reset_run_state();
 
 }  // namespace vorcalc
