@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "results/plant_totals.h"
 #include "shell/cyccom.h"
 #include "shell/marker.h"
+#include "shell/pipehelp.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
 #include "solver/run_state.h"
