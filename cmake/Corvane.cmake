@@ -58,17 +58,21 @@ function(corvane_subdirectories)
   endforeach()
 endfunction()
 
-# corvane_folder_library(<name> [DEPS ...] [TEST_DEPS ...] [QT])
+# corvane_folder_library(<name> [EXCLUDE ...] [DEPS ...] [TEST_DEPS ...] [QT])
 # The usual case of a folder that is one library: every *.cpp of the folder
 # but the tests makes the library, every *_test.cpp the test program
 # <name>_tests (a Qt test program with QT). New files join by being there.
+# EXCLUDE names the sources of a lower library that shares the folder.
 function(corvane_folder_library name)
-  cmake_parse_arguments(A "QT" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(A "QT" "" "EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
     list(REMOVE_ITEM sources ${tests})
   endif()
+  foreach(excluded ${A_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   corvane_library(${name} SOURCES ${sources} DEPS ${A_DEPS})
   if(tests)
     if(A_QT)

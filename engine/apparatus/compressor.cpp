@@ -18,10 +18,10 @@
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 
-corvane::runtime::Text<8> COKIND;
 
 namespace {
 
@@ -79,9 +79,9 @@ void efficiency_range(double& eta, std::string_view kind, std::string_view key, 
 // The kind text from COCODE rounded to the nearest integer.
 void set_kind(double cocode) {
   switch (static_cast<long>(std::round(cocode))) {
-    case 0: COKIND = "GENERAL"; break;
-    case 1: COKIND = "ROVOZ-A"; break;
-    case 2: COKIND = "ROVOZ-AV"; break;
+    case 0: RUNST.COKIND = "GENERAL"; break;
+    case 1: RUNST.COKIND = "ROVOZ-A"; break;
+    case 2: RUNST.COKIND = "ROVOZ-AV"; break;
     default: break;
   }
 }
@@ -171,8 +171,8 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   const bool in_known = at(d.KNWH, n, a, kPipeEnd) >= kLevelComputed;
   const bool out_known = at(d.KNWH, n, b, kPipeStart) >= kLevelComputed;
   double eta = item(d, position, kEthai);
-  if (!ISDEF(eta) && in_known && !out_known && !(COKIND == "GENERAL")) {
-    CompressorPoint c{COKIND.view(), d.NDLOAD, d.ITER};
+  if (!ISDEF(eta) && in_known && !out_known && !(RUNST.COKIND == "GENERAL")) {
+    CompressorPoint c{RUNST.COKIND.view(), d.NDLOAD, d.ITER};
     if (d.ITER != 0) {
       std::int32_t pipe = a;
       c.v = at(d.PIPMFL, a) * VPHMED(pin, at(d.PIPH, n, a, kPipeEnd), ca, at(d.MEDCOD, a), pipe, composition_of(d));

@@ -11,11 +11,6 @@
 
 namespace vorcalc {
 
-// The kind text of the compressor passed last ("GENERAL", "ROVOZ-A",
-// "ROVOZ-AV"; blank before the first): set from COCODE on every visit,
-// kept when COCODE names no kind.
-extern corvane::runtime::Text<8> COKIND;
-
 // After a design run: the compressor's design data (inlet volume flow,
 // isentropic efficiency, pressure ratio) as a row of the listing's table
 // of compressors and, with `nprint` above 0, as its &PARTLD record on the

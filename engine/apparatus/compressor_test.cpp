@@ -13,6 +13,7 @@
 #include "runtime/stop.h"
 #include "runtime/units.h"
 #include "shell/marker.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 namespace {
@@ -256,7 +257,7 @@ TEST_F(Compressors, AirCompressedByTheIsentropicEfficiency) {
     EXPECT_EQ(c.run(0), 0);
     EXPECT_EQ(g.run(0), 0);
     EXPECT_EQ(c.h(2, 1), g.h(2, 1));
-    EXPECT_EQ(COKIND.view(), "GENERAL ");  // the last one passed
+    EXPECT_EQ(RUNST.COKIND.view(), "GENERAL ");  // the last one passed
   }
   EXPECT_EQ(NERRS() + NWRNS(), 0);
   EXPECT_EQ(messages(), std::vector<std::string>{});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apparatus/condenser.h"
+#include "apparatus/exchanger_ends.h"
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
 #include "medium/properties.h"
@@ -17,8 +18,8 @@
 #include "shell/files.h"
 #include "shell/guarded.h"
 #include "shell/marker.h"
-#include "solver/exchanger_ends.h"
 #include "solver/pipestate.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 
@@ -47,13 +48,8 @@ void film_warning(const char* number, std::int32_t no, const char* medium, bool 
   CNTWRN();
 }
 
-// The history of the sought temperature of one condenser.
-struct History {
-  double T = 0.0, T_before = 0.0, g = 0.0;
-};
-
-History& history(std::int32_t position) {
-  static std::vector<History> table;
+CondenserHistory& history(std::int32_t position) {
+  std::vector<CondenserHistory>& table = RUNST.condenser;
   const auto i = static_cast<std::size_t>(position - 1);
   if (table.size() <= i) table.resize(i + 1);
   return table[i];
@@ -191,7 +187,7 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
   const double* T = ends.T;
   const double D = s.dt_known;
   const auto e = static_cast<std::size_t>(s.i - 1);
-  History& hist = history(position);
+  CondenserHistory& hist = history(position);
   const auto wegstein = [&] {
     const Composition comp = composition_of(d);
     std::int32_t neg = -pipes[e];

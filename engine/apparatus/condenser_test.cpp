@@ -12,7 +12,7 @@
 #include "medium/properties.h"
 #include "shell/counters.h"
 #include "shell/marker.h"
-#include "solver/neighbours.h"
+#include "solver/optimiser_state.h"
 #include "solver/pipestate.h"
 #include "solver/solver_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
-#include "solver/neighbours.h"
+#include "solver/optimiser_state.h"
 #include "solver/pipestate.h"
 
 namespace vorcalc {

@@ -5,6 +5,7 @@
 
 #include "apparatus/condensing_side.h"
 #include "apparatus/defaults.h"
+#include "apparatus/exchanger_ends.h"
 #include "apparatus/heat_exchanger.h"
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
@@ -16,7 +17,6 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
-#include "solver/exchanger_ends.h"
 #include "solver/pressure.h"
 
 namespace vorcalc {

@@ -10,7 +10,7 @@
 #include "medium/properties.h"
 #include "shell/counters.h"
 #include "shell/wsform.h"
-#include "solver/neighbours.h"
+#include "solver/optimiser_state.h"
 #include "solver/pass_entries.h"
 #include "solver/pipestate.h"
 #include "solver/solver_fixture.h"

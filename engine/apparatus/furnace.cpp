@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apparatus/defaults.h"
+#include "apparatus/exchanger_ends.h"
 #include "apparatus/heat_exchanger.h"
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
@@ -13,7 +14,6 @@
 #include "runtime/numeric.h"
 #include "shell/files.h"
 #include "shell/marker.h"
-#include "solver/exchanger_ends.h"
 #include "solver/pipestate.h"
 
 namespace vorcalc {

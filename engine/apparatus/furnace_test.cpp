@@ -14,7 +14,6 @@
 #include "gasmix/species_test_support.h"
 #include "medium/properties.h"
 #include "shell/counters.h"
-#include "solver/neighbours.h"
 #include "solver/pass_entries.h"
 #include "solver/solver_fixture.h"
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "solver/exchanger_ends.h"
+#include "apparatus/exchanger_ends.h"
 
 namespace vorcalc {
 

@@ -12,6 +12,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "solver/pipestate.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 
@@ -192,7 +193,7 @@ void HXCROSS(const EndSolve& s, std::int32_t a, std::int32_t b, std::int32_t c, 
 std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, PassData& d) {
   // The four ends outlive the call: a value is refreshed only from a pipe
   // end whose level is above 1.
-  static ExchangerEnds ends;
+  ExchangerEnds& ends = RUNST.exchanger_equations;
   const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
   if (s1.nin != 1 || s1.nout != 1 || s2.nin != 1 || s2.nout != 1) return 0;
 

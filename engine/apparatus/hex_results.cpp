@@ -6,10 +6,9 @@
 #include "apparatus/pass_support.h"
 #include "formats/apparatus.h"
 #include "medium/properties.h"
+#include "shell/cyccom.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
-#include "shell/cyccom.h"
-#include "solver/neighbours.h"
 
 namespace vorcalc {
 

@@ -15,4 +15,7 @@ namespace vorcalc {
 // allow the differences keeps its previous pair.
 void HEXRES(PassData& d, std::span<double> dt);
 
+// The same on the run's own control block and work array.
+void HEXRES();
+
 }  // namespace vorcalc

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "shell/pipehelp.h"
 #include "solver/columns.h"
 #include "solver/pass_entries.h"
 
@@ -15,11 +15,8 @@ inline constexpr std::int32_t kLevelComputed = 2, kLevelFixed = 3;
 inline constexpr std::int32_t kSide2 = 2;  // every pipe not marked as side 1
 inline constexpr std::int32_t kFirstPass = 99;
 
-// The inlet and outlet pipes of one side of an apparatus, in pipe order.
-struct SidePipes {
-  std::vector<std::int32_t> in, out;
-  std::int32_t nin = 0, nout = 0;
-};
+// The pipes of one side of an apparatus: the lists as long as NLIN, the
+// counts in nin and nout.
 SidePipes side_pipes(std::int32_t position, std::int32_t side, const PassData& d);
 
 // Item `slot` (1-based) of the apparatus at `position`.

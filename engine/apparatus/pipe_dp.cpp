@@ -1,6 +1,5 @@
 #include "apparatus/pipe_dp.h"
 
-#include "results/export.h"
 #include "shell/cyccom.h"
 #include "shell/marker.h"
 #include "solver/columns.h"

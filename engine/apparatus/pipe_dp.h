@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "medium/properties.h"
+#include "solver/pass_entries.h"
 
 namespace vorcalc {
 
@@ -21,5 +22,10 @@ struct PipeEnds {
 // drop, current mass flow m; `off_design` when design data were read.
 double PIPDP1(double delgh, double delpf, double desmas, double dessv, double desdpf, double m,
               const PipeEnds& e, const Composition& comp, bool off_design);
+
+// Recalculates the pressure-difference codes of the pipes whose difference
+// is not given (height and flow-resistance terms); the pass calls it once
+// every apparatus is complete.
+void PIPDP(PassData& d);
 
 }  // namespace vorcalc

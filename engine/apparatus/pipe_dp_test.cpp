@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "apparatus/test_fixture.h"
-#include "results/export.h"
 #include "shell/cyccom.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"

@@ -1,6 +1,7 @@
 #include "apparatus/turbine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <string_view>
@@ -23,8 +24,6 @@
 #include "solver/pressure.h"
 
 namespace vorcalc {
-
-std::array<std::int32_t, 5> TUDIGIT{};
 
 namespace {
 
@@ -269,7 +268,6 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     w.t[k] = static_cast<std::int32_t>(std::fmod(scaled, 10.0));
     scaled *= f32(0.1);
   }
-  TUDIGIT = w.t;
   const std::int32_t t1 = w.t[0];
   TurbineRecord rec(position, d);
   rec.poutrt() = it(kPoutrt);
@@ -292,7 +290,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
 
   if (status > 7) {
     if (d.NDLOAD > 0 && rec.lbleed(1) > 0) {
-      if (CONLAW(position, w.eta, rec, s, d) == 1) return;
+      if (CONLAW(position, w.eta, w.t, rec, s, d) == 1) return;
     } else {
       const double pin = it(kPin);
       if (pin > eps) {

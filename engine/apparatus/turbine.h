@@ -6,14 +6,4 @@
 // law.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "solver/pass_entries.h"
-
-namespace vorcalc {
-
-// The five decimal digits of TUCODE of the turbine passed last, t1 first.
-extern std::array<std::int32_t, 5> TUDIGIT;
-
-}  // namespace vorcalc

@@ -1,7 +1,7 @@
+#include <array>
 #include <cmath>
 #include <vector>
 
-#include "apparatus/turbine.h"
 #include "apparatus/turbine_design.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
@@ -70,7 +70,8 @@ double CONSTP(double px, double pk, double m, double vx, double vk, double pxd, 
   return std::min((p + px) / 2.0, 1.5 * pxd);
 }
 
-std::int32_t CONLAW(std::int32_t position, double eta, TurbineRecord& rec, const SidePipes& s, PassData& d) {
+std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int32_t, 5>& TUDIGIT, TurbineRecord& rec,
+                    const SidePipes& s, PassData& d) {
   const std::int32_t nl = d.NLIN;
   const double eps = d.EPS;
   const std::int32_t t1 = TUDIGIT[0];

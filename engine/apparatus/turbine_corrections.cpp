@@ -9,6 +9,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/guarded.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 
@@ -16,9 +17,6 @@ namespace {
 
 using corvane::runtime::f32;
 using corvane::runtime::write_fmt;
-
-// The grid frequency of corrections 7 and 8, Hz.
-double grid_frequency = 50.0;
 
 constexpr double kHundredth = f32(0.01);
 
@@ -208,7 +206,7 @@ double back_pressure(double x, double y, double o) {
 double FIGURE(std::int32_t nr, double x, double y, double z, double w) {
   switch (nr) {
     case 0:
-      grid_frequency = x;
+      RUNST.grid_frequency = x;
       return 0.0;
     case 1: {
       // Kinds outside the table have no volume-flow loss.
@@ -237,9 +235,9 @@ double FIGURE(std::int32_t nr, double x, double y, double z, double w) {
       return 1.0 + kHundredth * ((f32(2.8299999237060547) * x - f32(0.5009099841117859)) * y + f32(5.263800144195557) -
                                  f32(29.73900032043457) * x);
     case 7:
-      return 1.0 + kHundredth * (f32(4.369999885559082) - f32(4.527559280395508) * grid_frequency * x / 60.0);
+      return 1.0 + kHundredth * (f32(4.369999885559082) - f32(4.527559280395508) * RUNST.grid_frequency * x / 60.0);
     case 8:
-      return 1.0 + kHundredth * x * (f32(22.594802856445312) * grid_frequency * y / 60.0 - f32(21.808500289916992));
+      return 1.0 + kHundredth * x * (f32(22.594802856445312) * RUNST.grid_frequency * y / 60.0 - f32(21.808500289916992));
     case 9:
       return 1.0 + kHundredth * (((f32(-35.849998474121094) * x + f32(29.75)) * x + f32(66.8499984741211)) * x - f32(60.75) +
                                  SAFLN(1.0 / y) * (((f32(3.0450000762939453) * x - f32(0.5249999761581421)) * x -

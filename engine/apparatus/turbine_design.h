@@ -4,6 +4,7 @@
 // cone law derives from it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "apparatus/pass_support.h"
@@ -41,8 +42,10 @@ double CONSTP(double px, double pk, double m, double vx, double vk, double pxd, 
               double vkd);
 
 // Sets the turbine's inlet and bleed pressures from its design record; 1
-// while the known pressures do not suffice yet, else 0.
-std::int32_t CONLAW(std::int32_t position, double eta, TurbineRecord& rec, const SidePipes& s, PassData& d);
+// while the known pressures do not suffice yet, else 0. TUDIGIT: the five
+// decimal digits of the turbine's TUCODE, t1 first.
+std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int32_t, 5>& TUDIGIT, TurbineRecord& rec,
+                    const SidePipes& s, PassData& d);
 
 }  // namespace vorcalc
 

@@ -153,6 +153,10 @@ double VPTMED(const double& p, const double& T, const double& W, const double& M
               const Composition& c) {
   return dispatch_copy(Member::VPT, p, T, W, M, I, &c);
 }
+double VMEAN(double p1, double p2, double h1, double h2, double c, std::int32_t k1, std::int32_t k2, double medcod,
+             const Composition& comp) {
+  return (VPHMED(p1, h1, c, medcod, k1, comp) + VPHMED(p2, h2, c, medcod, k2, comp)) * 0.5;
+}
 double VPXMED(const double& p, const double& x, const double& W, const double& M, const std::int32_t& I) {
   return dispatch_copy(Member::VPX, p, x, W, M, I, nullptr);
 }

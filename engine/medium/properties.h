@@ -73,6 +73,10 @@ double VTXMED(const double& T, const double& x, const double& WMASFR, const doub
 double XPHMED(const double& p, const double& h, const double& WMASFR, const double& MEDCOD,
               const std::int32_t& IPIPE);
 
+// Mean specific volume (m3/kg) of a pipe between (p1, h1) and (p2, h2).
+double VMEAN(double p1, double p2, double h1, double h2, double c, std::int32_t k1, std::int32_t k2,
+             double medcod, const Composition& comp);
+
 // The property names of message 4.75, indexed from 1.
 // Each is 11 characters, blank-padded, as the message prints it (A11).
 using PropertyName = corvane::runtime::Text<11>;

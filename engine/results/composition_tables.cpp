@@ -14,9 +14,8 @@
 #include "shell/files.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
-#include "shell/stages.h"
 #include "solver/columns.h"
-#include "solver/maincalc.h"
+#include "solver/pass_data.h"
 
 namespace vorcalc {
 

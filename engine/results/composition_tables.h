@@ -1,6 +1,5 @@
 // The listing tables of the pipes that carry a gas mixture or a fuel: the
-// composition table (CMPTAB, declared with the stages in shell/stages.h)
-// with the humidity of each pipe, and the heating-value table.
+// composition table (CMPTAB) with the humidity of each pipe, and the heating-value table.
 #pragma once
 
 #include <cstdint>
@@ -27,5 +26,16 @@ void HVTAB(std::int32_t NLIN, std::span<const std::int32_t> PIPNUM, std::span<co
            std::span<const double> LHV, std::span<const double> HHV, double PRESS, double TEMP,
            std::span<const corvane::runtime::Text<8>> COMPNM, std::span<const double> PIPCMP,
            std::span<const double> PIPMM, std::int32_t NSPEC, std::int32_t HEAVAL);
+
+// The composition table of the gas and fuel pipes on the listing:
+// `input` true, the compositions as read, without the pressures,
+// temperatures and species positions; false, the calculated compositions
+// with molar masses, heating values per mole, humidity and water load
+// (PIPP NLIN x 3, PIPT NLIN x 2, CMPIDX the species of each component).
+void CMPTAB(bool input, std::int32_t nlin, std::span<const std::int32_t> pipnum, std::span<const double> medcod,
+            std::span<const corvane::runtime::Text<8>> compnm, std::span<const double> pipcmp,
+            std::span<const double> pipmm, std::int32_t ncomp, std::span<const double> piplhv,
+            std::span<const double> piphhv, std::span<const double> pipp = {}, std::span<const double> pipt = {},
+            std::span<const std::int32_t> cmpidx = {});
 
 }  // namespace vorcalc

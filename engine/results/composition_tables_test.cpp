@@ -7,7 +7,6 @@
 
 #include "gasmix/gasdata.h"
 #include "results/testdata_file.h"
-#include "shell/stages.h"
 #include "shell/wsform.h"
 #include "solver/solver_fixture.h"
 

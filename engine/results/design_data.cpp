@@ -21,7 +21,7 @@
 #include "shell/strings.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
-#include "solver/maincalc.h"
+#include "solver/pass_data.h"
 #include "solver/pipestate.h"
 
 namespace vorcalc {

@@ -13,6 +13,7 @@
 #include "shell/listing.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 
@@ -24,16 +25,12 @@ using corvane::runtime::write_fmt;
 constexpr double kToMW = corvane::runtime::f32(0.001);
 constexpr std::int32_t kLastType = 30;
 
-bool first_header = true;
-
 }  // namespace
-
-void reset_energy_balance_header() { first_header = true; }
 
 void ENBHDR() {
   WRBLNK();
-  if (first_header) {
-    first_header = false;
+  if (!RUNST.energy_balance_headed) {
+    RUNST.energy_balance_headed = true;
     write_fmt(kUnitListing, "(' ENERGY BALANCE OF THE SYSTEM'/' ============================'//)");
     write_fmt(kUnitListing,
               "(' DEFINITION OF TOTAL ENERGY'/' Def. 1: Enthalpy minus enthalpy by environmental'/T10,"

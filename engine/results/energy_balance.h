@@ -26,7 +26,4 @@ void ENBTAB(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<co
 // as continued.
 void ENBHDR();
 
-// Makes the next header the first of a run again.
-void reset_energy_balance_header();
-
 }  // namespace vorcalc

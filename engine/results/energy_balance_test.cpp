@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "results/testdata_file.h"
+#include "solver/run_state.h"
 #include "solver/solver_fixture.h"
 
 namespace vorcalc {
@@ -33,7 +34,7 @@ struct Balance : testing_support::SolverFiles {
 
   void SetUp() override {
     SolverFiles::SetUp();
-    reset_energy_balance_header();
+    reset_run_state();
   }
   void table() {
     ENBTAB(napp, apnum, codes, e, names, nlin, pipcon, lhv, hhv, m, h, h0, pipnum, p, T, 9.999999747378752e-05);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formats/apparatus.h"
+#include "medium/medium_codes.h"
 #include "results/postpr.h"
 #include "results/reference_enthalpy.h"
 #include "runtime/format.h"
@@ -12,7 +13,6 @@
 #include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/listing.h"
-#include "shell/medium_codes.h"
 #include "shell/marker.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"

@@ -6,15 +6,15 @@
 #include "formats/export.h"
 #include "formats/files.h"
 #include "results/export_record.h"
+#include "results/fluid_export.h"
 #include "runtime/namelist.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
-#include "shell/fluid_export.h"
 #include "shell/workar.h"
 #include "shell/wsform.h"
-#include "solver/maincalc.h"
+#include "solver/pass_data.h"
 
 namespace vorcalc {
 

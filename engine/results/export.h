@@ -69,10 +69,6 @@ void EXPCMP(int unit, std::int32_t target, ExportData& x);
 // Pipe section: NLIN, then records A and B of every pipe.
 void EXPPIP(int unit, std::int32_t target, const ExportData& x);
 
-// Mean specific volume (m3/kg) of a pipe between (p1, h1) and (p2, h2).
-double VMEAN(double p1, double p2, double h1, double h2, double c, std::int32_t k1, std::int32_t k2,
-             double medcod, const Composition& comp);
-
 // Apparatus section: NAPP, then by type and position one record per
 // apparatus, each heat-exchanging one followed by the points of its
 // heat-temperature diagram. Rewrites QAPP of those apparatus in MW and
@@ -84,5 +80,8 @@ void EXPAPP(int unit, ExportData& x);
 // consumers, auxiliary drives and consumers, auxiliary power, and the
 // energy and exergy efficiencies of the plant.
 void EXPSYS(int unit, std::int32_t target, ExportData& x);
+
+// The export stage of the run: OUTFIL4 from the run's work array.
+void EXPDRV();
 
 }  // namespace vorcalc

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "formats/export.h"
+#include "medium/medium_codes.h"
 #include "medium/properties.h"
 #include "results/export.h"
 #include "results/export_record.h"
 #include "results/pipe_pressure.h"
 #include "shell/marker.h"
-#include "shell/medium_codes.h"
 #include "shell/medium_names.h"
 #include "solver/columns.h"
 
@@ -25,11 +25,6 @@ std::int32_t apparatus_number(const PassData& d, std::int32_t pos) {
 }
 
 }  // namespace
-
-double VMEAN(double p1, double p2, double h1, double h2, double c, std::int32_t k1, std::int32_t k2,
-             double medcod, const Composition& comp) {
-  return (VPHMED(p1, h1, c, medcod, k1, comp) + VPHMED(p2, h2, c, medcod, k2, comp)) * 0.5;
-}
 
 void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
   const PassData& d = x.d;

@@ -8,8 +8,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "solver/columns.h"
-#include "solver/maincalc.h"
-#include "solver/neighbours.h"
+#include "solver/pass_data.h"
 #include "solver/pipestate.h"
 
 namespace vorcalc {

@@ -17,4 +17,7 @@ namespace vorcalc {
 // quotient undefined, keeps item 15 as it was.
 void ISNEFF(PassData& d);
 
+// The same on the run's own control block and work array.
+void ISNEFF();
+
 }  // namespace vorcalc

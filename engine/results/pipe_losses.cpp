@@ -16,7 +16,7 @@
 #include "shell/listing.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
-#include "solver/maincalc.h"
+#include "solver/pass_data.h"
 #include "solver/pipestate.h"
 
 namespace vorcalc {

@@ -16,18 +16,6 @@ namespace {
 constexpr std::int32_t kETHAB = 10, kETHATT = 16, kLHV = 17;
 }  // namespace
 
-SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
-                     std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
-  // Room for every pipe: no apparatus has more.
-  const auto room = static_cast<std::size_t>(std::max(NLIN, 1));
-  SidePipes s{std::vector<std::int32_t>(room), std::vector<std::int32_t>(room)};
-  std::int32_t nin = 0, nout = 0;
-  APPIPES(pos, NLIN, NAPP, side, s.in, s.out, nin, nout, PIPCON, APSID1);
-  s.in.resize(static_cast<std::size_t>(nin));
-  s.out.resize(static_cast<std::size_t>(nout));
-  return s;
-}
-
 double absorbed_heat(std::int32_t pos, std::int32_t NAPP, std::int32_t NLIN, std::span<const double> e,
                      std::span<const std::int32_t> PIPCON, std::span<const double> APDAT,
                      std::span<const std::int32_t> APTYPE, std::span<const std::int32_t> APSID1,

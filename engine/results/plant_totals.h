@@ -8,16 +8,10 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
+
+#include "shell/pipehelp.h"
 
 namespace vorcalc {
-
-// The inlet and outlet pipes of one side of an apparatus, in pipe order.
-struct SidePipes {
-  std::vector<std::int32_t> in, out;
-};
-SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
-                     std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1);
 
 // Heat an apparatus takes in (kW): a fuel input the heating value (LHV
 // item, else its pipe's, when above 1e-4) times the mass flow of its first

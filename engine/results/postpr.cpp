@@ -3,19 +3,19 @@
 #include <span>
 #include <string_view>
 
+#include "results/composition_tables.h"
 #include "results/efficiencies.h"
+#include "results/fluid_tables.h"
 #include "results/postprocessing.h"
+#include "results/prints.h"
 #include "runtime/format.h"
 #include "shell/apecho.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
-#include "shell/fluid_tables.h"
 #include "shell/listing.h"
 #include "shell/node_class.h"
-#include "shell/stages.h"
 #include "shell/status.h"
 #include "shell/workar.h"
-#include "solver/neighbours.h"
 
 namespace vorcalc {
 
@@ -93,7 +93,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
            w.reals(cPIPCMP), w.reals(cPIPMM), c.NCOMP, w.reals(cPIPLHV), w.reals(cPIPHHV), w.reals(cPIPP),
            w.reals(cPIPT), w.integers(cCMPIDX));
   });
-  stage(f[kPIPDAT], "Writing heating values .....", HVTAB);
+  stage(f[kPIPDAT], "Writing heating values .....", [] { HVTAB(); });
   stage(true, "Writing applied fluids table.....", [&] { APFLTB(c.NLIN, w.reals(cMEDCOD)); });
   stage(f[kPIPLOS], "Writing thermodynamic data .....", [&] { PIPTAB(false, c.EXGON); });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", LOSTAB);

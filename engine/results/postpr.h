@@ -27,4 +27,7 @@ void HXTAB();                             // heat exchangers
 void OUTFCEL();                           // fuel cells
 void DSGDAT();                            // off-design records and summaries
 
+// Post-processing of the run's own control block and work array.
+void POSTPR();
+
 }  // namespace vorcalc

@@ -1,7 +1,6 @@
 // The post-processing stage of the run driver, on the run's work array.
 #include "results/postpr.h"
 #include "shell/cyccom.h"
-#include "shell/stages.h"
 #include "shell/workar.h"
 
 namespace vorcalc {

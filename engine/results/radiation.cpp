@@ -7,7 +7,6 @@
 #include "shell/marker.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
-#include "solver/neighbours.h"
 
 namespace vorcalc {
 

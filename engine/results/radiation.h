@@ -17,4 +17,7 @@ void RADFAC(std::int32_t NMTERL, std::int32_t NAPP, std::span<const std::int32_t
             std::int32_t NLIN, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1,
             std::span<const double> PIPT);
 
+// The same on the run's own control block and work array.
+void RADFAC();
+
 }  // namespace vorcalc

@@ -6,7 +6,7 @@
 #include "shell/cyccom.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
-#include "solver/maincalc.h"
+#include "solver/pass_data.h"
 #include "solver/pipestate.h"
 #include "water_if97/latent.h"
 

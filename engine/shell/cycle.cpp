@@ -15,7 +15,6 @@
 #include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/listing.h"
-#include "shell/stages.h"
 #include "shell/workar.h"
 #include "shell/wsform.h"
 

@@ -17,6 +17,7 @@
 #include "shell/stages.h"
 #include "shell/status.h"
 #include "shell/workar.h"
+#include "solver/eqsetup.h"
 
 namespace vorcalc {
 
@@ -24,9 +25,6 @@ namespace fmt = corvane::formats;
 using corvane::runtime::write_fmt;
 
 namespace {
-
-// &TRACE keeps its list for the whole program.
-std::array<std::int32_t, fmt::trace::kMaxApparatus> APNO{};
 
 void preset_arrays(const CycleControl& c) {
   WorkArea& w = WORKAR;
@@ -80,6 +78,9 @@ std::int32_t renumber(CycleControl& c) {
 // &TRACE: the apparatus to trace, as many as the list has room for.
 void read_trace_list(CycleControl& c) {
   c.NTRACE = 0;
+  // The list of this run only: a shorter list than an earlier run's must
+  // not keep that run's further entries.
+  std::array<std::int32_t, fmt::trace::kMaxApparatus> APNO{};
   corvane::runtime::NamelistGroup group(fmt::group::kTrace);
   group.bind(fmt::trace::kAPNO, std::span<std::int32_t>(APNO));
   auto& u = corvane::runtime::units();

@@ -10,6 +10,7 @@
 #include "gasmix/species.h"
 #include "gasmix/water_content.h"
 #include "medium/server_client.h"
+#include "results/composition_tables.h"
 #include "runtime/format.h"
 #include "runtime/namelist.h"
 #include "runtime/numeric.h"

@@ -6,8 +6,16 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace vorcalc {
+
+// The inlet and outlet pipes of one side of an apparatus, in pipe order,
+// and how many of each there are.
+struct SidePipes {
+  std::vector<std::int32_t> in, out;
+  std::int32_t nin = 0, nout = 0;
+};
 
 // Lists the inlet and outlet pipes of side `side` (1 or 2) of the
 // apparatus at position a. PIPCON is NLIN x 4 (start, end, codes), marks
@@ -17,6 +25,11 @@ void APPIPES(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::int32_t 
              std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin,
              std::int32_t& nout, std::span<const std::int32_t> pipcon,
              std::span<const std::int32_t> marks);
+
+// The pipes of side `side` of the apparatus at `pos`, the lists exactly as
+// long as their counts.
+SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
+                     std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1);
 
 // vin(i) = values(inl(i)), vout(i) = values(outl(i)).
 void PIPGATH(std::span<const std::int32_t> inl, std::int32_t nin, std::span<const std::int32_t> outl,

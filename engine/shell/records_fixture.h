@@ -20,6 +20,7 @@
 #include "shell/stages.h"
 #include "shell/test_folder.h"
 #include "shell/workar.h"
+#include "solver/eqsetup.h"
 
 namespace vorcalc::testing {
 

@@ -4,25 +4,26 @@
 #include <string>
 
 #include "formats/files.h"
-#include "gasmix/fuel.h"
-#include "gasmix/mixture_water.h"
 #include "medium/server_client.h"
 #include "results/endrun.h"
+#include "results/export.h"
+#include "results/postpr.h"
 #include "results/timetext.h"
 #include "runtime/format.h"
 #include "runtime/stop.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
-#include "shell/cycle.h"
 #include "shell/cyccom.h"
+#include "shell/cycle.h"
 #include "shell/files.h"
 #include "shell/inpdrv.h"
 #include "shell/listing.h"
-#include "shell/stages.h"
 #include "shell/status.h"
 #include "shell/strings.h"
 #include "shell/workar.h"
+#include "solver/mainpr.h"
+#include "solver/run_state.h"
 #include "water_ifc67/control.h"
 
 namespace vorcalc {
@@ -52,10 +53,8 @@ bool read_text(int unit, std::span<char> text) {
 }  // namespace
 
 void KVMAIN() {
-  // The water of gas mixtures and fuels ties its steam-table values to the
-  // species scale once per run, on the run's own formulation.
-  reset_water_offsets();
-  reset_fuel_water_reference();
+  // Nothing a run keeps may carry over from an earlier run in this process.
+  reset_run_state();
   std::int32_t lcsize = LCSIZE;
   CALCDRV(lcsize);
 }

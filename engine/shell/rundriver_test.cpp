@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "apparatus/turbine_corrections.h"
 #include "runtime/clock.h"
+#include "runtime/units.h"
 #include "shell/cyccom.h"
 #include "shell/run_fixture.h"
 #include "water_ifc67/control.h"
@@ -175,6 +179,64 @@ TEST_F(RunDriver, TraceList) {
   KVMAIN();
   EXPECT_EQ(CYCCOM.NTRACE, 0);
   EXPECT_FALSE(has_line("OUTFIL1", " TRACING PERFORMED FOR APPARATUS :"));
+
+  // A shorter list than an earlier run's is the whole list.
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NTRACE=4 &END" + testing::kSmallestPlant + "\r\n &TRACE APNO=2 &END");
+  KVMAIN();
+  EXPECT_EQ(CYCCOM.NTRACE, 1);
+  EXPECT_TRUE(has_line("OUTFIL1", "   2"));
+}
+
+// Two runs in one process, the first with a grid frequency of 60 Hz: the
+// second (the bundled steam plant) writes exactly what the steam plant
+// writes in a process of its own, which the end-to-end test keeps (with
+// its clock fields masked: here they get this test's clock). The steam
+// plant prints its mass-flow system and its energy balance, and its
+// condensers iterate their heat resistance, so every value a run keeps
+// must start afresh.
+TEST_F(RunDriver, ARunKeepsNothingOfTheRunBefore) {
+  const std::filesystem::path plant = std::filesystem::path(EXAMPLES_DIR) / "steam-plant";
+  std::string data_set = read((plant / "INFILE1").string());
+  const std::string frequency_60 = data_set.replace(data_set.find("IF=97 &END"), 10, "IF=97, FREQ=60 &END");
+  std::filesystem::copy_file(SHIPPED_SPECIES_FILE, "INFILE2");
+  std::filesystem::copy_file(plant / "INFILE3", "INFILE3");
+  write("INFILE1", frequency_60);
+  KVMAIN();
+  corvane::runtime::units().close_all();
+  ASSERT_FALSE(ANYERR()) << read("OUTFIL3");
+  ASSERT_TRUE(has_line("OUTFIL1", " ELECTRICAL FREQUENCY              FREQ = 60.0 HZ"));
+
+  std::filesystem::copy_file(plant / "INFILE1", "INFILE1", std::filesystem::copy_options::overwrite_existing);
+  KVMAIN();
+  corvane::runtime::units().close_all();
+  const std::filesystem::path kept = std::filesystem::path(GOLDEN_DIR) / "steam-plant";
+  for (const char* name : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) {
+    std::string expected = read((kept / name).string());
+    for (auto [mask, value] : {std::pair{"hh:mm:ss", "07:05:09"}, std::pair{"dd/mm/yyyy", "03/12/2026"}})
+      if (const auto at = expected.find(mask); at != std::string::npos)
+        expected.replace(at, std::string_view(mask).size(), value);
+    EXPECT_EQ(read(name), expected) << name;
+  }
+  // The speed corrections of steam turbines read 50 Hz again.
+  EXPECT_NEAR(FIGURE(7, 2.0), 0.9682406782255418, 1e-14);
+}
+
+// Each run reads its own species file: after a run on the shipped file,
+// a run whose INFILE2 is empty fails on it as a run of its own does.
+TEST_F(RunDriver, EachRunReadsItsOwnSpeciesFile) {
+  const std::filesystem::path plant = std::filesystem::path(EXAMPLES_DIR) / "air-compressor";
+  for (const char* file : {"INFILE1", "INFILE3"}) std::filesystem::copy_file(plant / file, file);
+  std::filesystem::copy_file(SHIPPED_SPECIES_FILE, "INFILE2");
+  KVMAIN();
+  corvane::runtime::units().close_all();
+  ASSERT_FALSE(ANYERR()) << read("OUTFIL3");
+
+  write("INFILE2", "");
+  RSTCNT();
+  KVMAIN();
+  corvane::runtime::units().close_all();
+  EXPECT_EQ(lines("OUTFIL3").front(), " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 1: END OF FILE");
+  EXPECT_EQ(NERRS(), 1);
 }
 
 }  // namespace

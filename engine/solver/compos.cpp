@@ -5,13 +5,13 @@
 
 #include "formats/apparatus.h"
 #include "gasmix/species.h"
+#include "results/composition_tables.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
-#include "shell/stages.h"
 #include "solver/columns.h"
 
 namespace vorcalc {

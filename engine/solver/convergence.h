@@ -9,9 +9,20 @@
 #include <cstdint>
 #include <span>
 
-#include "solver/neighbours.h"
 
 namespace vorcalc {
+
+// One iteration's row of the record.
+struct ConvergenceRow {
+  std::int32_t cmp_open = 0;
+  double cmp_dev = 0.0;
+  std::int32_t cmp_pipe = 1;
+  std::int32_t mfl_open = 0;
+  double mfl_abs = 0.0;
+  std::int32_t abs_pipe = 1;
+  double mfl_rel = 0.0;
+  std::int32_t rel_pipe = 1;
+};
 
 // Stores row `it`; an iteration beyond the record's rows is not stored.
 void CONVREC(std::int32_t it, const ConvergenceRow& row, std::span<double> CONVRC, std::int32_t rows);
@@ -19,5 +30,9 @@ void CONVREC(std::int32_t it, const ConvergenceRow& row, std::span<double> CONVR
 // "Main iteration convergence data" for rows 1..n (at most the rows the
 // record holds); the composition columns only when NCOMP > 0.
 void CONVTAB(std::int32_t n, std::int32_t NCOMP, std::span<const double> CONVRC, std::int32_t rows);
+
+// The same on the run's own control block and work array.
+void CONVREC(std::int32_t it, const ConvergenceRow& row);
+void CONVTAB(std::int32_t n);
 
 }  // namespace vorcalc

@@ -1,7 +1,5 @@
-// The equation system set-up: from the mass balances the pipe table left
-// in the equation store (one column per apparatus) to the numbered mass,
-// secondary, fixed and energy equations the mass-flow system is built
-// from.
+#include "solver/eqsetup.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -14,7 +12,6 @@
 #include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/marker.h"
-#include "shell/stages.h"
 #include "shell/workar.h"
 
 namespace vorcalc {

@@ -2,33 +2,31 @@
 
 #include <cmath>
 
-#include "results/plant_totals.h"
 #include "shell/cyccom.h"
 #include "shell/marker.h"
+#include "shell/pipehelp.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
-#include "solver/neighbours.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
-
-WallEstimate WALLST;
 
 void WALLEST(std::span<const double> PIPT, std::int32_t NLIN, std::span<const std::int32_t> APSID1,
              std::int32_t NAPP, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APTYPE,
              std::span<const std::int32_t> APNUM, std::span<double> TERTAB, std::int32_t NMTERL) {
-  if (WALLST.done) return;
+  if (RUNST.WALLST.done) return;
   for (std::int32_t a = 1; a <= NAPP; ++a) {
     if (at(APTYPE, a) != 12) continue;
     for (std::int32_t i = 1; i <= NMTERL; ++i) {
       if (std::lround(at(TERTAB, NMTERL, i, 1)) != at(APNUM, a)) continue;
-      if (ISDEF(at(TERTAB, NMTERL, i, 3)) && !WALLST.estimated) {
-        WALLST.done = true;
+      if (ISDEF(at(TERTAB, NMTERL, i, 3)) && !RUNST.WALLST.estimated) {
+        RUNST.WALLST.done = true;
         continue;
       }
       const SidePipes s = side_pipes(a, 1, NAPP, NLIN, PIPCON, APSID1);
       if (s.in.empty() || s.out.empty()) break;
       at(TERTAB, NMTERL, i, 3) = (at(PIPT, NLIN, s.out.front(), 1) + at(PIPT, NLIN, s.in.front(), 2)) / 2.0;
-      WALLST.estimated = true;
+      RUNST.WALLST.estimated = true;
       break;
     }
   }

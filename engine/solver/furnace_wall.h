@@ -8,14 +8,6 @@
 
 namespace vorcalc {
 
-// Kept for the whole run: a given wall temperature was found (nothing
-// more to do), an estimate has been made.
-struct WallEstimate {
-  bool done = false;
-  bool estimated = false;
-};
-extern WallEstimate WALLST;
-
 // TERTAB: NMTERL &TERLIN records of four reals by columns (1 apparatus
 // number, 3 wall temperature TP). A TP not given, or one estimated
 // before, becomes the mean of the start temperature of the furnace's
@@ -23,5 +15,8 @@ extern WallEstimate WALLST;
 void WALLEST(std::span<const double> PIPT, std::int32_t NLIN, std::span<const std::int32_t> APSID1,
              std::int32_t NAPP, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APTYPE,
              std::span<const std::int32_t> APNUM, std::span<double> TERTAB, std::int32_t NMTERL);
+
+// The same on the run's own control block and work array.
+void WALLEST();
 
 }  // namespace vorcalc

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/marker.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 namespace {
@@ -20,7 +21,7 @@ struct Furnace {
 };
 
 TEST(FurnaceWall, EstimatedEveryIterationWhenNotGiven) {
-  WALLST = {};
+  RUNST.WALLST = {};
   Furnace f;
   f.run();
   EXPECT_DOUBLE_EQ(f.tertab[2], (500.0 + 300.0) / 2);
@@ -30,13 +31,13 @@ TEST(FurnaceWall, EstimatedEveryIterationWhenNotGiven) {
 }
 
 TEST(FurnaceWall, AGivenTemperatureStaysAndEndsTheEstimates) {
-  WALLST = {};
+  RUNST.WALLST = {};
   Furnace f;
   f.tertab[2] = 850;
   f.run();
   EXPECT_EQ(f.tertab[2], 850);
-  EXPECT_TRUE(WALLST.done);
-  WALLST = {};
+  EXPECT_TRUE(RUNST.WALLST.done);
+  RUNST.WALLST = {};
 }
 
 }  // namespace

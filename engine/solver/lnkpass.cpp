@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "apparatus/pipe_dp.h"
 #include "medium/properties.h"
+#include "results/fluid_tables.h"
+#include "results/prints.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "solver/columns.h"
-#include "solver/neighbours.h"
 
 namespace vorcalc {
 

@@ -23,10 +23,6 @@ struct MainState {
 };
 extern MainState MAINST;
 
-// The views of the work array that the passes and the apparatus models
-// work on, for the current partition.
-PassData work_area_pass_data();
-
 // N variables X of the optimiser; F receives the rounded objective while
 // an optimisation is active. `visit` is the pass of one apparatus.
 void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit = PASSAPP);

@@ -11,7 +11,7 @@
 #include "shell/cyccom.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
-#include "solver/neighbours.h"
+#include "solver/optimiser_state.h"
 #include "solver/solver_fixture.h"
 
 namespace vorcalc {

@@ -1,10 +1,9 @@
-// Main processing: the optimiser runs first; unless it aborted, one final
-// calculation follows with the optimisation switched off.
+#include "solver/mainpr.h"
+
 #include <array>
 
-#include "shell/stages.h"
 #include "solver/maincalc.h"
-#include "solver/neighbours.h"
+#include "solver/optimiser_state.h"
 
 namespace vorcalc {
 

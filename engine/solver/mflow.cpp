@@ -5,13 +5,14 @@
 #include <numeric>
 #include <vector>
 
+#include "results/prints.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "solver/columns.h"
 #include "solver/equation_messages.h"
 #include "solver/linalg.h"
-#include "solver/neighbours.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 
@@ -61,7 +62,6 @@ void MFLOWEQ(std::int32_t NLIN, std::int32_t NCYCLE, double EPS, std::int32_t NM
              std::span<const std::int32_t> PIPNUM, std::span<const double> EQMAT, std::span<const double> EQRHS,
              std::span<double> PIPMFL, std::span<const double> PIPH, std::span<std::int32_t> PIPMRK,
              std::span<const double> PIPXI, std::int32_t NABSOR, std::int32_t NPRINT) {
-  static bool printed = false;
   const std::int32_t n = NLIN;
   const std::size_t columns = n > 0 ? EQMAT.size() / static_cast<std::size_t>(n) : 0;
   if (!rows_fit(n, NCYCLE, NMASEQ, NMROW, NFIXEQ, NABSOR, columns, EQRHS.size())) return;
@@ -90,9 +90,9 @@ void MFLOWEQ(std::int32_t NLIN, std::int32_t NCYCLE, double EPS, std::int32_t NM
   const auto nn = static_cast<std::size_t>(n);
   std::copy_n(EQBRHS.begin(), nn, MFLNEW.begin());
   std::copy_n(EQBASE.begin(), nn * nn, EQWORK.begin());
-  if (!printed && NPRINT <= 1) {
+  if (!RUNST.system_equations_printed && NPRINT <= 1) {
     PRTEQS(EQBASE, EQBRHS, n, PIPNUM);
-    printed = true;
+    RUNST.system_equations_printed = true;
   }
   std::int32_t ier = 0;
   GAUSEL(MFLNEW, EQWORK, n, 1, EPS, ier);

@@ -1,6 +1,6 @@
 // Neighbours of the main calculation that are not built yet: each does
 // nothing. Remove an entry here when its subsystem provides it.
-#include "solver/neighbours.h"
+#include "solver/mainpr.h"
 
 #include "solver/maincalc.h"
 

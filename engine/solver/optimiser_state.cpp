@@ -1,5 +1,5 @@
 // The optimiser's state that the main calculation reads and keeps.
-#include "solver/neighbours.h"
+#include "solver/optimiser_state.h"
 
 namespace vorcalc {
 

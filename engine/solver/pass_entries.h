@@ -1,9 +1,9 @@
 // The entry points of the apparatus models that the solver's passes call:
-// one pass routine per apparatus type for the pressure-temperature pass,
-// the composition stages of the reacting apparatus, and the pipe-pressure
-// routine the pass uses (the heat-transfer step of the two-sided
-// exchangers is declared in exchanger_ends.h). The apparatus subsystems
-// define them; until one lands, its entry in pass_pending.cpp does nothing.
+// one pass routine per apparatus type for the pressure-temperature pass
+// and the composition stages of the reacting apparatus (the heat-transfer
+// step of the two-sided exchangers is declared in
+// apparatus/exchanger_ends.h). The apparatus subsystems define them; until
+// one lands, its entry in pass_pending.cpp does nothing.
 //
 // Every pass routine receives its apparatus position (1-based), its status
 // cell of APSTAT and the pass data: the views of the work array that the
@@ -126,11 +126,6 @@ void CMPFSAT(std::int32_t position, StageLists& s, PassData& d);  // 25
 void CMSEPA(std::int32_t position, StageLists& s, PassData& d);   // 26
 void CMREAC(std::int32_t position, StageLists& s, PassData& d);   // 27
 void CMSATU(std::int32_t position, StageLists& s, PassData& d);   // 28
-
-// Recalculates the pressure-difference codes of the pipes whose difference
-// is not given (height and flow-resistance terms); the pass calls it once
-// every apparatus is complete.
-void PIPDP(PassData& d);
 
 // The four ends of a two-sided heat exchanger (order: side-1 outlet,
 // side-1 inlet, side-2 outlet, side-2 inlet; see exchanger_ends.h): each

@@ -4,7 +4,6 @@
 #include "shell/cyccom.h"
 #include "shell/node_class.h"
 #include "shell/workar.h"
-#include "solver/neighbours.h"
 #include "solver/output_power.h"
 
 namespace vorcalc {

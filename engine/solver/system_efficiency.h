@@ -20,4 +20,7 @@ void SYSEFF(std::int32_t NAPP, std::int32_t NLIN, std::int32_t NTURB, std::int32
             std::span<const std::int32_t> GENAPP, std::span<const double> PIPLHV, double& result,
             std::span<const std::int32_t> PIPNUM);
 
+// The same on the run's own control block and work array.
+void SYSEFF(double& value);
+
 }  // namespace vorcalc

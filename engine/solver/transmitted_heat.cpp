@@ -3,7 +3,6 @@
 #include "shell/cyccom.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
-#include "solver/neighbours.h"
 
 namespace vorcalc {
 

@@ -16,4 +16,7 @@ void LOOPRST(std::int32_t NLIN, std::int32_t NAPP, std::span<double> QSIDE1, std
              std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1,
              std::span<const double> PIPH, std::span<const double> PIPMFL);
 
+// The same on the run's own control block and work array.
+void LOOPRST();
+
 }  // namespace vorcalc

@@ -1,4 +1,4 @@
-#include "shell/fluid_tables.h"
+#include "results/fluid_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 using PipeTables = testing_support::SolverFiles;
 
 std::string expected(const char* name) {
-  std::ifstream in(std::filesystem::path(SHELL_TESTDATA_DIR) / name, std::ios::binary);
+  std::ifstream in(std::filesystem::path(RESULTS_TESTDATA_DIR) / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

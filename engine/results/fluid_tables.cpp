@@ -1,10 +1,11 @@
-#include "shell/fluid_tables.h"
+#include "results/fluid_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "medium/medium_codes.h"
 #include "medium/server_client.h"
 #include "medium/texts.h"
 #include "runtime/format.h"
@@ -14,10 +15,8 @@
 #include "shell/files.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
-#include "shell/medium_codes.h"
 #include "shell/medium_names.h"
 #include "shell/workar.h"
-#include "solver/neighbours.h"
 
 namespace vorcalc {
 

@@ -1,15 +1,15 @@
-#include "shell/fluid_export.h"
+#include "results/fluid_export.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "formats/export.h"
+#include "medium/medium_codes.h"
 #include "medium/server_client.h"
 #include "medium/texts.h"
 #include "results/export_record.h"
 #include "runtime/text.h"
-#include "shell/medium_codes.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "solver/exchanger_ends.h"
+#include "apparatus/exchanger_ends.h"
 
 #include <gtest/gtest.h>
 

@@ -32,4 +32,7 @@ void PIPTAB(bool reduced, const PipeTableData& d, bool exergy);
 // carries a server fluid.
 void APFLTB(std::int32_t NLIN, std::span<const double> MEDCOD);
 
+// The same on the run's own control block and work array.
+void PIPTAB(bool reduced, bool exergy);
+
 }  // namespace vorcalc

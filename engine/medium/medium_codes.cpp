@@ -1,4 +1,4 @@
-#include "shell/medium_codes.h"
+#include "medium/medium_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -28,12 +28,12 @@ constexpr std::int32_t kSeparatedOutlet = 6;  // first connection digit of a sep
 bool server_fluid(double code) { return code > -13.0 && code < -12.0; }
 
 // The pipes of one side of an apparatus, with the side the pipe leaves by.
-struct SidePipes {
+struct LeavingSide {
   std::int32_t side = 1;
   std::vector<std::int32_t> inlets, outlets;
   std::int32_t nin = 0, nout = 0;
 
-  SidePipes(std::int32_t nlin) : inlets(static_cast<std::size_t>(nlin)), outlets(static_cast<std::size_t>(nlin)) {}
+  LeavingSide(std::int32_t nlin) : inlets(static_cast<std::size_t>(nlin)), outlets(static_cast<std::size_t>(nlin)) {}
 
   // The side of apparatus a that pipe j leaves, and that side's pipes.
   void list(std::int32_t a, std::int32_t j, std::int32_t nlin, std::int32_t napp,
@@ -99,7 +99,7 @@ void SETMED(std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> 
   const auto lin = static_cast<std::size_t>(nlin);
   const auto status = [&](std::int32_t j) { return CMPSTA[static_cast<std::size_t>(j - 1)]; };
   const auto type = [&](std::int32_t a) { return APTYPE[static_cast<std::size_t>(a - 1)]; };
-  SidePipes p(nlin);
+  LeavingSide p(nlin);
 
   for (std::int32_t n = 1; n <= ncycle; ++n) {
     std::vector<std::int32_t> cycle;

@@ -1,4 +1,4 @@
-#include "shell/medium_codes.h"
+#include "medium/medium_codes.h"
 
 #include <gtest/gtest.h>
 

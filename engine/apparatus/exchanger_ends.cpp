@@ -1,4 +1,4 @@
-#include "solver/exchanger_ends.h"
+#include "apparatus/exchanger_ends.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "shell/pipehelp.h"
 #include "solver/columns.h"
 #include "solver/pipestate.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 
@@ -87,7 +88,7 @@ bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d) {
 std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::int32_t& selector, PassData& d) {
   // The working set outlives the call: values whose level is not above 1
   // keep what an earlier call left.
-  static ExchangerEnds ends;
+  ExchangerEnds& ends = RUNST.four_pipe_ends;
   std::array<std::int32_t, 2> in1{}, out1{}, in2{}, out2{};
   std::int32_t nin1 = 0, nout1 = 0, nin2 = 0, nout2 = 0;
   APPIPES(position, d.NLIN, d.NAPP, 1, in1, out1, nin1, nout1, d.PIPCON, d.APSID1);

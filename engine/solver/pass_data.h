@@ -1,0 +1,12 @@
+// The views of the work array that the passes, the apparatus models and
+// the result tables work on.
+#pragma once
+
+#include "solver/pass_entries.h"
+
+namespace vorcalc {
+
+// The views for the current partition of the work array.
+PassData work_area_pass_data();
+
+}  // namespace vorcalc

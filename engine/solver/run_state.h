@@ -1,0 +1,50 @@
+// What one run keeps from its start to its end, and no longer: the values
+// that routines carry from one call to the next within a run. They live
+// here together, and the run driver resets them together before a run
+// reads its data set, so that runs one after another in one process never
+// see each other's values.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/text.h"
+#include "solver/pass_entries.h"
+
+namespace vorcalc {
+
+// The wall temperature of radiation furnaces: a given one was found
+// (nothing more to do), an estimate has been made.
+struct WallEstimate {
+  bool done = false;
+  bool estimated = false;
+};
+
+// The sought temperature of one condenser's heat-resistance iteration,
+// the one before, and the function value there.
+struct CondenserHistory {
+  double T = 0.0, T_before = 0.0, g = 0.0;
+};
+
+struct RunState {
+  double grid_frequency = 50.0;             // Hz (FREQ of &CYCLE): turbine corrections 7 and 8
+  bool energy_balance_headed = false;       // the energy balance's full header is written
+  bool system_equations_printed = false;    // the first mass-flow system is printed
+  WallEstimate WALLST;                      // radiation furnaces in off-design runs
+  std::vector<CondenserHistory> condenser;  // by apparatus position, from 0
+  corvane::runtime::Text<8> COKIND;         // the kind of the compressor passed last
+  // The working sets of the two heat-exchanger end routines: an end whose
+  // level is not above 1 keeps what an earlier call left.
+  ExchangerEnds four_pipe_ends;       // HX4STA
+  ExchangerEnds exchanger_equations;  // HEXEQS
+};
+extern RunState RUNST;
+
+// Starts a run afresh: the run state above, the IFC-67 library's error
+// count (its message and stop limits count per run), the species table
+// (read again from the run's own species file when first needed), and the
+// reference offsets that tie the water of gas mixtures and fuels to the
+// species scale on the run's own formulation.
+void reset_run_state();
+
+}  // namespace vorcalc
