@@ -12,6 +12,7 @@
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
 #include "shell/stages.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
@@ -72,37 +73,32 @@ void mix(std::int32_t a, const Side& s, PassData& d) {
   molar_masses_of_outlets(d, s);
 }
 
+bool stage_applies(StageWhen when, std::int32_t i, const Side& s, const PassData& d) {
+  const std::int32_t n = d.NLIN;
+  switch (when) {
+    case StageWhen::Always: return true;
+    case StageWhen::StartCodeFour: return at(d.PIPCON, n, i, 3) == 4;
+    case StageWhen::StartCodeAboveFour: return at(d.PIPCON, n, i, 3) > 4;
+    case StageWhen::InletNotSideOne: return s.nin > 0 && at(d.PIPCON, n, s.in[0], 4) != 1;
+  }
+  return false;
+}
+
 // The composition stage of the apparatus, or the mixing rule.
 void settle(std::int32_t i, std::int32_t a, Side& s, std::int32_t& settled, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const std::int32_t first_digit = at(d.PIPCON, n, i, 3);
-  StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
-  switch (at(d.APTYPE, a)) {
-    case ty::kCombustor: return CMCOMB(a, lists, d);
-    case ty::kReformer:
-      if (first_digit == 4) return CMREFO(a, lists, d);
-      break;
-    case ty::kFuelCell: return NEWFCM ? CMFCEL2(a, lists, d) : CMFCEL(a, lists, d);
-    case ty::kMoistureSeparator:
-      if (s.nin > 0 && at(d.PIPCON, n, s.in[0], 4) != 1) return CMMSEP(a, lists, d);
-      break;
-    case ty::kGasifier:
-      if (first_digit > 4) return CMGASF(a, lists, d);
-      break;
-    case ty::kParallelFlowSaturator: return CMPFSAT(a, lists, d);
-    case ty::kSeparator: return CMSEPA(a, lists, d);
-    case ty::kReactor: return CMREAC(a, lists, d);
-    case ty::kSaturator: return CMSATU(a, lists, d);
-    default: break;
+  const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
+  if (row != nullptr && row->composition != nullptr && stage_applies(row->stage_when, i, s, d)) {
+    StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
+    return row->composition(a, lists, d);
   }
   mix(a, s, d);
 }
 
 bool ready(std::int32_t type, const Side& s, const PassData& d) {
-  const bool saturator = type == ty::kParallelFlowSaturator || type == ty::kSaturator;
+  const ApparatusTypeRow* row = apparatus_type(type);
   std::int32_t known = 0;
   for (std::int32_t k : s.inlets()) known += at(d.CMPSTA, k) != kUnknown ? 1 : 0;
-  return saturator ? known > 0 : known == s.nin;
+  return row != nullptr && row->ready_on_any_inlet ? known > 0 : known == s.nin;
 }
 
 void report_unknown(PassData& d) {

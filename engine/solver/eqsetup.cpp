@@ -16,6 +16,7 @@
 #include "shell/marker.h"
 #include "shell/stages.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -196,19 +197,20 @@ class EquationSetup {
   }
 
   // --- step 3: media and secondary mass equations --------------------
+  const ApparatusTypeRow* row(std::int32_t a) const { return apparatus_type(type(a)); }
+
   bool two_media(std::int32_t a) const {
-    switch (type(a)) {
-      case 4: case 5: case 6: case 12: case 16: case 17: case 18: case 19: case 20: case 22: case 23:
-        return true;
-      case ty::kFuelCell: {
+    switch (row(a) != nullptr ? row(a)->media : Media::One) {
+      case Media::One: return false;
+      case Media::Two: return true;
+      case Media::TwoWhenSixPipes: {
         std::int32_t connected = 0;
         for (std::int32_t k = 1; k <= nlin_; ++k)
           connected += is(k, Role::Outlet, a) || is(k, Role::Inlet, a) ? 1 : 0;
         return connected == 6;
       }
-      default:
-        return false;
     }
+    return false;
   }
 
   void add_secondary_equation(std::int32_t a) {
@@ -301,18 +303,16 @@ class EquationSetup {
   // --- step 4: fixed mass equations ------------------------------------
   void add_fixed_equations(std::int32_t a) {
     const std::int32_t first = equations_ + 1;
-    switch (type(a)) {
-      case ty::kCombustor: combustor(a); break;
-      case ty::kValve: valve(a); break;
-      case ty::kReformer: case ty::kGasifier: reformer_or_gasifier(a); break;
-      case ty::kFuelCell: fuel_cell(a); break;
-      case ty::kMoistureSeparator:
+    switch (row(a) != nullptr ? row(a)->fixed : FixedEquations::None) {
+      case FixedEquations::None: break;
+      case FixedEquations::Combustor: combustor(a); break;
+      case FixedEquations::Valve: valve(a); break;
+      case FixedEquations::ReformerOrGasifier: reformer_or_gasifier(a); break;
+      case FixedEquations::FuelCell: fuel_cell(a); break;
+      case FixedEquations::OneUnlessCgrati:
         if (!ISDEF(item(a, sCGRATI))) item(a, sIMEQ) = next_fixed_equation(a, 0.0);
         break;
-      case ty::kParallelFlowSaturator: case ty::kSeparator: case ty::kSaturator:
-        item(a, sIMEQ) = next_fixed_equation(a, 0.0);
-        break;
-      default: break;
+      case FixedEquations::One: item(a, sIMEQ) = next_fixed_equation(a, 0.0); break;
     }
     for (std::int32_t e = first; e <= equations_; ++e) write_fixed(a, e);
   }
@@ -427,13 +427,7 @@ class EquationSetup {
 
   // --- step 5: automatic energy equations ------------------------------
   void add_energy_equation(std::int32_t a) {
-    bool energy = false;
-    switch (type(a)) {
-      case 5: case 7: case 11: case 15: energy = true; break;
-      case 4: case 17: case 20: case 21: case 22: case 23: energy = per_app(apeqcd_, a) == 1; break;
-      default: break;
-    }
-    if (!energy) return;
+    if (!automatic_energy_equation(row(a), per_app(apeqcd_, a))) return;
     const std::int32_t k = c_.NENEQ + 1;
     const std::int32_t e = next_equation(a, k);
     if (e == 0) return;

@@ -12,6 +12,7 @@
 #include "shell/marker.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
@@ -100,37 +101,27 @@ class MassFractions {
     // Without an inlet there is nothing to pass on; the pipe stays open.
     if (s.nin == 0) return;
     bool done = true;
-    switch (type) {
-      case ty::kBoiler:
-      case ty::kReheater:
-      case ty::kPump:
-      case ty::kSinkSource:
-      case ty::kCompressor: xi(i) = xi(s.in[0]); break;
-      case ty::kCondenser:
-      case ty::kFlashedHeater:
-      case ty::kHeatExchanger:
-      case ty::kHeatExchangerWithEnergy:
-      case 17:
+    const ApparatusTypeRow* row = apparatus_type(type);
+    switch (row != nullptr ? row->fraction : MassFraction::NotCarried) {
+      case MassFraction::FromInlet: xi(i) = xi(s.in[0]); break;
+      case MassFraction::SideOneOrMixed:
         if (side == 1)
           xi(i) = xi(s.in[0]);
         else
           mix(s);
         break;
-      case ty::kMoistureSeparator:
+      case MassFraction::SideOneOnly:
         if (side == 1)
           xi(i) = xi(s.in[0]);
         else
           done = no_match(i, side, a);
         break;
-      case ty::kDeaerator:
-      case ty::kNode:
-      case ty::kNodeWithEnergy:
-      case ty::kValve: mix(s); break;
-      case ty::kTurbine:
+      case MassFraction::Mixed: mix(s); break;
+      case MassFraction::EveryOutlet:
         for (std::int32_t o : s.outlets()) xi(o) = xi(s.in[0]);
         break;
-      case ty::kDrum: done = drum(a, s); break;
-      default: done = no_match(i, side, a); break;
+      case MassFraction::Drum: done = drum(a, s); break;
+      case MassFraction::NotCarried: done = no_match(i, side, a); break;
     }
     if (!done) return;
     for (std::int32_t o : s.outlets())
