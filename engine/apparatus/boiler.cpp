@@ -14,6 +14,7 @@
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -32,8 +33,8 @@ double energy_rise(std::int32_t position, const SidePipes& s, PassData& d) {
   const double dele = item(d, position, kDELE);
   if (!ISDEF(dele) || s.nin != 1 || s.nout != 1) return UNDEF();
   const std::int32_t n = d.NLIN, in = s.in[0], out = s.out[0];
-  const bool out_known = at(d.KNWH, n, out, kPipeStart) > 0;
-  if (!out_known && at(d.KNWH, n, in, kPipeEnd) <= 0) return UNDEF();
+  const bool out_known = at(d.KNWH, n, out, kPipeStart) > kLevelUnknown;
+  if (!out_known && at(d.KNWH, n, in, kPipeEnd) <= kLevelUnknown) return UNDEF();
   double m = at(d.PIPMFL, out);
   if (at(d.PIPMRK, out) == 0) {
     m = item(d, position, kESTMAS);
@@ -79,7 +80,7 @@ void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d) {
     CNTERR();
     return;
   }
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   // The pressures are settled on copies of PIN and POUT: what one main
   // iteration finds for them is a state of that iteration, never data.
   double pin = item(d, position, kPIN), pout = item(d, position, kPOUT);

@@ -6,12 +6,14 @@
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -20,7 +22,9 @@ constexpr std::int32_t kPin = 1, kPout = 2, kDelp = 3, kTin = 4, kTout = 5, kDel
 constexpr std::int32_t kMainInlet = 2;  // pipe-line code at the deaerator
 }  // namespace
 
-void DEFDEAE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(7, eeqcod, apname); }
+void DEFDEAE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kDeaerator, eeqcod, apname);
+}
 
 void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
@@ -33,7 +37,7 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     CNTERR();
     return;
   }
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
 
   double pin = item(d, position, kPin), pout = item(d, position, kPout);
   const double tout = item(d, position, kTout);
@@ -41,9 +45,9 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     std::int32_t main = 0;
     for (std::int32_t k = 0; k < s.nin; ++k) {
       const std::int32_t l = s.in[static_cast<std::size_t>(k)];
-      if (at(d.PIPCON, n, l, 4) == kMainInlet) main = l;
+      if (at(d.PIPCON, n, l, kEndCode) == kMainInlet) main = l;
     }
-    if (main != 0 && at(d.KNWP, n, main, kPipeEnd) > 1) pin = at(d.PIPP, n, main, kPipeEnd);
+    if (main != 0 && at(d.KNWP, n, main, kPipeEnd) >= kLevelComputed) pin = at(d.PIPP, n, main, kPipeEnd);
   }
   const std::int32_t out = s.out[0];
   if (!ISDEF(pout) && ISDEF(tout)) {

@@ -25,9 +25,17 @@ void DEFAPP(std::int32_t type, std::span<double, 50> items, std::int32_t& eeqcod
   CNTERR();
 }
 
-void DEFNODE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(9, eeqcod, apname); }
-void DEFNODEE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(11, eeqcod, apname); }
-void DEFVALV(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(14, eeqcod, apname); }
-void DEFDRUM(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(15, eeqcod, apname); }
+void DEFNODE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kNode, eeqcod, apname);
+}
+void DEFNODEE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kNodeWithEnergy, eeqcod, apname);
+}
+void DEFVALV(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kValve, eeqcod, apname);
+}
+void DEFDRUM(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kDrum, eeqcod, apname);
+}
 
 }  // namespace vorcalc

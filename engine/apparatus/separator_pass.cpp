@@ -13,6 +13,7 @@
 #include "shell/pipehelp.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -60,8 +61,8 @@ void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, 
         HPTMED(at(d.PIPP, n, moist, kPipeStart), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), pipe, comp);
     at(d.KNWH, n, moist, kPipeStart) = kLevelComputed;
     for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-      at(d.KNWH, n, gas, j) = 0;
-      at(d.KNWT, n, gas, j) = 0;
+      at(d.KNWH, n, gas, j) = kLevelUnknown;
+      at(d.KNWT, n, gas, j) = kLevelUnknown;
     }
     EBPIPE(position, q, d);
     const double e = temdif + t_moist - t_gas;
@@ -91,9 +92,9 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
   SidePipes s = side_pipes(position, kSide2, d);
   // The composition stage reports separators without these pipes.
   if (s.nin < 1 || s.nout < 2) return;
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   const std::int32_t in = s.in[0];
-  const bool first_main = at(d.PIPCON, n, s.out[0], 3) == kMainCode;
+  const bool first_main = at(d.PIPCON, n, s.out[0], kStartCode) == kMainCode;
   const std::int32_t main = first_main ? s.out[0] : s.out[1], sep = first_main ? s.out[1] : s.out[0];
   const auto value = [&](std::int32_t slot) { return item(d, position, slot); };
   // Not the test against EPS: with a small EPS the widened single-precision
@@ -130,7 +131,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
         too_much_data(at(d.PIPNUM, sep), no, "DELP6");
     }
     if (at(d.KNWP, n, main, kPipeStart) >= kLevelComputed && at(d.KNWP, n, sep, kPipeStart) >= kLevelComputed)
-      status = 7;
+      status = kPressuresSet;
     else
       return;
   }
@@ -164,7 +165,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
     }
   }
   if (at(d.KNWT, n, main, kPipeStart) >= kLevelComputed && at(d.KNWT, n, sep, kPipeStart) >= kLevelComputed)
-    status = 0;
+    status = kComplete;
 }
 
 }  // namespace vorcalc

@@ -10,6 +10,7 @@
 #include "shell/pipehelp.h"
 #include "solver/columns.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -17,7 +18,6 @@ namespace {
 
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kStart = 1, kEnd = 2;
 constexpr std::int32_t kComputed = 2, kFixed = 3;
 
 // The enthalpy at one end of pipe k from its pressure there and T, stored
@@ -67,7 +67,7 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, std::i
 
   bool from_outlet = tout_given && !tin_given;
   if (!tin_given && !tout_given) {
-    if (ISDEF(xout)) fix_quality(pout, kStart, xout, d);
+    if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, d);
     bool inlet_side = false;
     if (status > 6) {
       if (outlets_open()) {
@@ -78,66 +78,66 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, std::i
       }
     }
     if (inlet_side) {
-      if (ISDEF(xin)) fix_quality(pin, kEnd, xin, d);
+      if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, d);
       if (status > 5) {
         const bool was6 = status == 6;
         if (inlets_open()) return;
-        if (was6) status = 0;
+        if (was6) status = kComplete;
       }
       if (nin != 1) return;
-      tin = at(d.PIPT, d.NLIN, pin, kEnd);
+      tin = at(d.PIPT, d.NLIN, pin, kPipeEnd);
       tin_level = kComputed;
       if (status > 6) --missing;
     } else {
       // The outlets are complete: the stream goes on from the outlet's temperature.
       if (nout == 0) {
-        status = 0;
+        status = kComplete;
         return;
       }
-      tout = at(d.PIPT, d.NLIN, pout, kStart);
+      tout = at(d.PIPT, d.NLIN, pout, kPipeStart);
       tout_level = kComputed;
       from_outlet = true;
     }
   }
 
   if (!from_outlet) {
-    set_temperature(pin, kEnd, tin, tin_level, d);
-    if (ISDEF(xin)) fix_quality(pin, kEnd, xin, d);
-    if (status > 5 && !inlets_open() && status == 6) status = 0;
+    set_temperature(pin, kPipeEnd, tin, tin_level, d);
+    if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, d);
+    if (status > 5 && !inlets_open() && status == 6) status = kComplete;
     if (nout == 0) {
-      status = 0;
+      status = kComplete;
       return;
     }
     if (delt_given) {
       tout = tin + delt;
-      enthalpy_from_temperature(pout, kStart, tout, d);
-      set_temperature(pout, kStart, tout, tout_given ? kFixed : kComputed, d);
+      enthalpy_from_temperature(pout, kPipeStart, tout, d);
+      set_temperature(pout, kPipeStart, tout, tout_given ? kFixed : kComputed, d);
     } else if (tout_given) {
-      set_temperature(pout, kStart, tout, kFixed, d);
+      set_temperature(pout, kPipeStart, tout, kFixed, d);
     }
     if (outlets_open()) return;
-    status = 0;
+    status = kComplete;
     return;
   }
 
   if (!ISDEF(tout)) {
-    status = 0;
+    status = kComplete;
     return;
   }
-  set_temperature(pout, kStart, tout, tout_level, d);
-  if (ISDEF(xout)) fix_quality(pout, kStart, xout, d);
+  set_temperature(pout, kPipeStart, tout, tout_level, d);
+  if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, d);
   if (status > 6 && !outlets_open()) status = 6;
   if (nin == 0) {
-    status = 0;
+    status = kComplete;
     return;
   }
   if (delt_given) {
     tin = tout - delt;
-    enthalpy_from_temperature(pin, kEnd, tin, d);
-    set_temperature(pin, kEnd, tin, kComputed, d);
+    enthalpy_from_temperature(pin, kPipeEnd, tin, d);
+    set_temperature(pin, kPipeEnd, tin, kComputed, d);
   }
   if (inlets_open()) return;
-  status = 0;
+  status = kComplete;
 }
 
 void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::int32_t outpipe, double diff,
@@ -147,19 +147,19 @@ void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::in
   if (pressure) diff = -diff;
   std::span<double> values = pressure ? d.PIPP : d.PIPT;
   std::span<std::int32_t> levels = pressure ? d.KNWP : d.KNWT;
-  double& a = at(values, d.NLIN, inpipe, kEnd);
-  double& b = at(values, d.NLIN, outpipe, kStart);
-  std::int32_t& la = at(levels, d.NLIN, inpipe, kEnd);
-  std::int32_t& lb = at(levels, d.NLIN, outpipe, kStart);
+  double& a = at(values, d.NLIN, inpipe, kPipeEnd);
+  double& b = at(values, d.NLIN, outpipe, kPipeStart);
+  std::int32_t& la = at(levels, d.NLIN, inpipe, kPipeEnd);
+  std::int32_t& lb = at(levels, d.NLIN, outpipe, kPipeStart);
   const auto inlet_from_outlet = [&] {
     a = b - diff;
     la = kComputed;
-    if (!pressure) enthalpy_from_temperature(inpipe, kEnd, a, d);
+    if (!pressure) enthalpy_from_temperature(inpipe, kPipeEnd, a, d);
   };
   const auto outlet_from_inlet = [&] {
     b = a + diff;
     lb = kComputed;
-    if (!pressure) enthalpy_from_temperature(outpipe, kStart, b, d);
+    if (!pressure) enthalpy_from_temperature(outpipe, kPipeStart, b, d);
   };
   const bool a_known = la >= kComputed, b_known = lb >= kComputed;
   if (!a_known && !b_known) return;

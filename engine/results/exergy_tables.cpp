@@ -12,12 +12,13 @@
 #include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/listing.h"
-#include "shell/medium_codes.h"
 #include "shell/marker.h"
+#include "shell/medium_codes.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -26,7 +27,7 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25, kLastType = 30;
+constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25;
 constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
 
 

@@ -11,6 +11,7 @@
 #include "solver/maincalc.h"
 #include "solver/neighbours.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -32,7 +33,7 @@ void ISNEFF(PassData& d) {
     if (at(d.APDAT, d.NAPP, i, kETHAI) > d.EPS) continue;
     std::int32_t m = 0, l = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
-      const std::int32_t from = at(d.PIPCON, n, k, 1), to = at(d.PIPCON, n, k, 2);
+      const std::int32_t from = at(d.PIPCON, n, k, kFromApparatus), to = at(d.PIPCON, n, k, kToApparatus);
       const double p = at(d.PIPP, n, k, 1);
       if (to == i)
         m = k;

@@ -11,6 +11,7 @@
 #include "shell/marker.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -28,7 +29,7 @@ double exhaust_loss(std::int32_t i, std::span<const std::int32_t> PIPCON, std::s
   double lowest = 1e10, loss = 0.0;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     const double l = at(PIPH, NLIN, k, 3);
-    if (at(PIPCON, NLIN, k, 1) != i || l == 0.0) continue;
+    if (at(PIPCON, NLIN, k, kFromApparatus) != i || l == 0.0) continue;
     if (const double p = at(PIPP, NLIN, k, 1); p < lowest) lowest = p, loss = l;
   }
   return loss;

@@ -14,6 +14,7 @@
 #include "shell/stages.h"
 #include "solver/apparatus_types.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -23,7 +24,6 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::size_t kSidePipes = 100;
-constexpr std::int32_t kUnknown = 0, kCalculated = 2, kGiven = 3, kEstimate = 4, kOverEstimate = 5;
 // A node's first-iteration mass flows stand in data items 10 to 50.
 constexpr std::int32_t kFirstFlowItem = 10, kLastItem = 50;
 
@@ -45,7 +45,7 @@ void mix(std::int32_t a, const Side& s, PassData& d) {
   if (at(d.APTYPE, a) == ty::kNode && d.ITER == 0 && at(d.APDAT, d.NAPP, a, kFirstFlowItem) >= 0.0) {
     std::int32_t item = kFirstFlowItem;
     for (std::int32_t k = 1; k <= n && item <= kLastItem; ++k) {
-      if (at(d.PIPCON, n, k, 1) != a && at(d.PIPCON, n, k, 2) != a) continue;
+      if (at(d.PIPCON, n, k, kFromApparatus) != a && at(d.PIPCON, n, k, kToApparatus) != a) continue;
       at(d.PIPMFL, k) = at(d.APDAT, d.NAPP, a, item++);
       at(d.PIPMRK, k) = 2;
     }
@@ -77,9 +77,12 @@ bool stage_applies(StageWhen when, std::int32_t i, const Side& s, const PassData
   const std::int32_t n = d.NLIN;
   switch (when) {
     case StageWhen::Always: return true;
-    case StageWhen::StartCodeFour: return at(d.PIPCON, n, i, 3) == 4;
-    case StageWhen::StartCodeAboveFour: return at(d.PIPCON, n, i, 3) > 4;
-    case StageWhen::InletNotSideOne: return s.nin > 0 && at(d.PIPCON, n, s.in[0], 4) != 1;
+    case StageWhen::StartCodeFour:
+      return at(d.PIPCON, n, i, kStartCode) == 4;
+    case StageWhen::StartCodeAboveFour:
+      return at(d.PIPCON, n, i, kStartCode) > 4;
+    case StageWhen::InletNotSideOne:
+      return s.nin > 0 && at(d.PIPCON, n, s.in[0], kEndCode) != 1;
   }
   return false;
 }
@@ -97,7 +100,7 @@ void settle(std::int32_t i, std::int32_t a, Side& s, std::int32_t& settled, Pass
 bool ready(std::int32_t type, const Side& s, const PassData& d) {
   const ApparatusTypeRow* row = apparatus_type(type);
   std::int32_t known = 0;
-  for (std::int32_t k : s.inlets()) known += at(d.CMPSTA, k) != kUnknown ? 1 : 0;
+  for (std::int32_t k : s.inlets()) known += at(d.CMPSTA, k) != kSettleUnknown ? 1 : 0;
   return row != nullptr && row->ready_on_any_inlet ? known > 0 : known == s.nin;
 }
 
@@ -112,7 +115,7 @@ void report_unknown(PassData& d) {
   for (std::int32_t l = 1; l <= d.NLIN; ++l) {
     if (at(d.MEDCOD, l) < 0.0) continue;
     write_fmt(kUnitMessages, "(18X,I5,8X,A8,5X,A)", at(d.PIPNUM, l), MEDNAM(at(d.MEDCOD, l)),
-              at(d.CMPSTA, l) == kUnknown ? "-- ? --" : " known ");
+              at(d.CMPSTA, l) == kSettleUnknown ? "-- ? --" : " known ");
   }
   write_fmt(kUnitMessages,
             "(/18X,'SPECIFY AN ESTIMATION OF A COMPOSITION IN A NAMELIST'/"
@@ -133,12 +136,12 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
   std::int32_t settled = 0;
   for (std::int32_t l = 1; l <= n; ++l) {
     std::int32_t& status = at(d.CMPSTA, l);
-    if (at(d.MEDCOD, l) < 0.0 || status == kGiven)
+    if (at(d.MEDCOD, l) < 0.0 || status == kSettleGiven)
       ++settled;
-    else if (status == kCalculated)
-      status = kUnknown;
-    else if (status == kOverEstimate)
-      status = kEstimate;
+    else if (status == kSettleCalculated)
+      status = kSettleUnknown;
+    else if (status == kSettleOverEstimate)
+      status = kSettleEstimate;
   }
 
   // Every sweep settles at least one pipe or is the last.
@@ -148,15 +151,15 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
     for (std::int32_t i = 1; i <= n; ++i) {
       // Pipes of other media count as settled from the start.
       const std::int32_t status = at(d.CMPSTA, i);
-      if ((status != kUnknown && status != kEstimate) || at(d.MEDCOD, i) < 0.0) continue;
-      const std::int32_t a = at(d.PIPCON, n, i, 1);
+      if ((status != kSettleUnknown && status != kSettleEstimate) || at(d.MEDCOD, i) < 0.0) continue;
+      const std::int32_t a = at(d.PIPCON, n, i, kFromApparatus);
       const std::int32_t side = at(d.APSID1, d.NAPP, a, 1) == i ? 1 : 2;
       APPIPES(a, n, d.NAPP, side, s.in, s.out, s.nin, s.nout, d.PIPCON, d.APSID1);
       if (!ready(at(d.APTYPE, a), s, d)) continue;
       for (std::int32_t o : s.outlets()) {
         std::int32_t& so = at(d.CMPSTA, o);
-        if ((so == kUnknown || so == kEstimate) && at(d.MEDCOD, o) >= 0.0) {
-          so = so == kUnknown ? kCalculated : kOverEstimate;
+        if ((so == kSettleUnknown || so == kSettleEstimate) && at(d.MEDCOD, o) >= 0.0) {
+          so = so == kSettleUnknown ? kSettleCalculated : kSettleOverEstimate;
           ++settled;
         }
       }

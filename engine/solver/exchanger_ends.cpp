@@ -9,6 +9,7 @@
 #include "shell/pipehelp.h"
 #include "solver/columns.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -24,11 +25,11 @@ void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, 
     ends.medium[i] = at(d.MEDCOD, k);
     if (at(d.XISTA, k) > 1) ends.xi[i] = at(d.PIPXI, k);
     if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
-    if (at(d.KNWP, n, k, j) > 1) ends.p[i] = at(d.PIPP, n, k, j);
-    if (at(d.KNWH, n, k, j) > 1) ends.h[i] = at(d.PIPH, n, k, j);
-    if (at(d.KNWT, n, k, j) > 1) ends.T[i] = at(d.PIPT, n, k, j);
-    if (at(d.KNWX, n, k, j) > 1) ends.x[i] = at(d.PIPX, n, k, j);
-    known[i] = at(d.KNWT, n, k, j) > 1;
+    if (at(d.KNWP, n, k, j) >= kLevelComputed) ends.p[i] = at(d.PIPP, n, k, j);
+    if (at(d.KNWH, n, k, j) >= kLevelComputed) ends.h[i] = at(d.PIPH, n, k, j);
+    if (at(d.KNWT, n, k, j) >= kLevelComputed) ends.T[i] = at(d.PIPT, n, k, j);
+    if (at(d.KNWX, n, k, j) >= kLevelComputed) ends.x[i] = at(d.PIPX, n, k, j);
+    known[i] = at(d.KNWT, n, k, j) >= kLevelComputed;
   }
 }
 
@@ -109,7 +110,8 @@ std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::in
   // sweep) would be stored from an earlier call or as 0. The exchanger
   // waits for it instead.
   for (std::size_t e = 0; e < 4; ++e)
-    if (static_cast<std::int32_t>(e) + 1 != s.i && at(d.KNWH, d.NLIN, pipes[e], apparatus_end(e)) <= 1) return 1;
+    if (static_cast<std::int32_t>(e) + 1 != s.i && at(d.KNWH, d.NLIN, pipes[e], apparatus_end(e)) < kLevelComputed)
+      return 1;
   TNEWHX(s, ends, selector, d);
   for (std::size_t e = 0; e < 4; ++e) store_end(e, ends, d);
   return 0;

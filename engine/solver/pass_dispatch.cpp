@@ -1,6 +1,7 @@
 #include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/pass_entries.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -11,7 +12,7 @@ void PASSAPP(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   report_unbuilt_type(at(d.APNUM, position), type);
-  status = 0;
+  status = kComplete;
 }
 
 }  // namespace vorcalc

@@ -6,6 +6,7 @@
 #include "shell/files.h"
 #include "shell/medium_names.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -91,13 +92,13 @@ void end_state(std::int32_t k, std::int32_t selector, PassData& d, const Composi
   const double xi = at(d.PIPXI, k);
   const double code = at(d.MEDCOD, k);
   std::int32_t pipe = -k;
-  if (code < 0.0 && at(d.KNWX, n, k, j) < 2) {
+  if (code < 0.0 && at(d.KNWX, n, k, j) < kLevelComputed) {
     at(d.PIPX, n, k, j) = ISGMIX(code) ? XPHMED(p, h, xi, code, pipe) : 0.0;
-    at(d.KNWX, n, k, j) = 2;
+    at(d.KNWX, n, k, j) = kLevelComputed;
   }
-  if (at(d.KNWT, n, k, j) < 2) {
+  if (at(d.KNWT, n, k, j) < kLevelComputed) {
     at(d.PIPT, n, k, j) = TPHMED(p, h, xi, code, pipe, comp);
-    at(d.KNWT, n, k, j) = 2;
+    at(d.KNWT, n, k, j) = kLevelComputed;
   }
 }
 
@@ -132,13 +133,13 @@ void DPPROP(double dh, std::int32_t& status, std::int32_t NIN, std::span<const s
   const std::int32_t n = d.NLIN;
   if (NIN > 0 && NOUT > 0) {
     const std::int32_t i = LIN[0], o = LOUT[0];
-    if (at(d.KNWH, n, o, 1) < 2 && at(d.KNWH, n, i, 2) >= 2) {
+    if (at(d.KNWH, n, o, 1) < kLevelComputed && at(d.KNWH, n, i, 2) >= kLevelComputed) {
       at(d.PIPH, n, o, 1) = at(d.PIPH, n, i, 2) + dh;
-      at(d.KNWH, n, o, 1) = 2;
+      at(d.KNWH, n, o, 1) = kLevelComputed;
     }
-    if (at(d.KNWH, n, o, 1) >= 2) {
+    if (at(d.KNWH, n, o, 1) >= kLevelComputed) {
       at(d.PIPH, n, i, 2) = at(d.PIPH, n, o, 1) - dh;
-      at(d.KNWH, n, i, 2) = 2;
+      at(d.KNWH, n, i, 2) = kLevelComputed;
     }
   }
   std::int32_t count = 0;
