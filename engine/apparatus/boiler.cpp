@@ -11,6 +11,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
@@ -20,10 +21,21 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kDELP = 3, kTIN = 4, kTOUT = 5, kDELT = 6, kDELE = 7, kETHAB = 10,
-                       kEXFUEL = 15, kESTMAS = 16, kLHV = 17;
+constexpr std::int32_t kPIN = item_slot(ty::kBoiler, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kBoiler, "POUT");
+constexpr std::int32_t kDELP = item_slot(ty::kBoiler, "DELP");
+constexpr std::int32_t kTIN = item_slot(ty::kBoiler, "TIN");
+constexpr std::int32_t kTOUT = item_slot(ty::kBoiler, "TOUT");
+constexpr std::int32_t kDELT = item_slot(ty::kBoiler, "DELT");
+constexpr std::int32_t kDELE = item_slot(ty::kBoiler, "DELE");
+constexpr std::int32_t kETHAB = item_slot(ty::kBoiler, "ETHAB");
+constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
+constexpr std::int32_t kESTMAS = item_slot(ty::kBoiler, "ESTMAS");
+constexpr std::int32_t kLHV = item_slot(ty::kBoiler, "LHV");
 
 // The enthalpy rise from DELE with one inlet and one outlet, once an
 // enthalpy at the boiler is known; not given otherwise. An outlet without

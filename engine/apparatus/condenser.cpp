@@ -17,6 +17,7 @@
 #include "runtime/numeric.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
@@ -29,7 +30,9 @@ using corvane::runtime::write_fmt;
 
 namespace {
 
-constexpr std::int32_t kDtsubc = 19;
+namespace ty = corvane::formats;
+
+constexpr std::int32_t kDtsubc = item_slot(ty::kCondenser, "DTSUBC");
 constexpr double kStartK = 3.5;       // kW/m2 K, before any heat flow is known
 constexpr double kOnArea = 0.1;       // m2: above it the heat transfer is computed
 constexpr std::int32_t kMaxInner = 50;  // bound of the inner iterations

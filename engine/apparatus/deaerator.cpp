@@ -11,6 +11,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pressure.h"
 #include "solver/protocol.h"
@@ -18,7 +19,14 @@
 namespace vorcalc {
 
 namespace {
-constexpr std::int32_t kPin = 1, kPout = 2, kDelp = 3, kTin = 4, kTout = 5, kDelt = 6;
+
+namespace ty = corvane::formats;
+constexpr std::int32_t kPin = item_slot(ty::kDeaerator, "PIN");
+constexpr std::int32_t kPout = item_slot(ty::kDeaerator, "POUT");
+constexpr std::int32_t kDelp = item_slot(ty::kDeaerator, "DELP");
+constexpr std::int32_t kTin = item_slot(ty::kDeaerator, "TIN");
+constexpr std::int32_t kTout = item_slot(ty::kDeaerator, "TOUT");
+constexpr std::int32_t kDelt = item_slot(ty::kDeaerator, "DELT");
 constexpr std::int32_t kMainInlet = 2;  // pipe-line code at the deaerator
 }  // namespace
 

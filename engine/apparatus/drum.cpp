@@ -11,6 +11,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
 #include "solver/pipestate.h"
@@ -21,9 +22,13 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPin = 1, kPout = 2, kCratio = 8;
+constexpr std::int32_t kPin = item_slot(ty::kDrum, "PIN");
+constexpr std::int32_t kPout = item_slot(ty::kDrum, "POUT");
+constexpr std::int32_t kCratio = item_slot(ty::kDrum, "CRATIO");
 constexpr std::int32_t kMainStream = 2;  // connection code of feed inlet and steam outlet
 constexpr std::int32_t kSkipUnknown = 4;
 

@@ -13,6 +13,7 @@
 #include "runtime/format.h"
 #include "runtime/numeric.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/exchanger_ends.h"
 #include "solver/pipestate.h"
@@ -25,7 +26,10 @@ using corvane::runtime::write_fmt;
 
 namespace {
 
-constexpr std::int32_t kPrisec = 17;  // the heat-flow side selector, kept over the main iterations
+namespace ty = corvane::formats;
+
+// The heat-flow side selector, kept over the main iterations.
+constexpr std::int32_t kPrisec = item_slot(ty::kHeatExchangerWithEnergy, "PRISEC");
 constexpr std::int32_t kSaturatedOutletType = 16;
 constexpr double kKelvin = f32(273.15);
 constexpr double kLow = 200.0, kHigh = 2000.0;

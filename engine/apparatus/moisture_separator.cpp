@@ -17,6 +17,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
 #include "solver/pipestate.h"
@@ -27,11 +28,22 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kStreamData1 = 1, kStreamData2 = 9, kDeltl = 16;
-constexpr std::int32_t kDele = 7, kRpsm = 8, kPout2 = 10, kTout2 = 13, kImeq = 15, kEsttgs = 18, kCgrati = 19,
-                       kDelth = 20, kEstpgs = 21;
+constexpr std::int32_t kStreamData1 = 1;
+constexpr std::int32_t kStreamData2 = 9;
+constexpr std::int32_t kDeltl = item_slot(ty::kMoistureSeparator, "DELTL");
+constexpr std::int32_t kDele = item_slot(ty::kMoistureSeparator, "DELE");
+constexpr std::int32_t kRpsm = item_slot(ty::kMoistureSeparator, "RPSM");
+constexpr std::int32_t kPout2 = item_slot(ty::kMoistureSeparator, "POUT2");
+constexpr std::int32_t kTout2 = item_slot(ty::kMoistureSeparator, "TOUT2");
+constexpr std::int32_t kImeq = item_slot(ty::kMoistureSeparator, "IMEQ");
+constexpr std::int32_t kEsttgs = item_slot(ty::kMoistureSeparator, "ESTTGS");
+constexpr std::int32_t kCgrati = item_slot(ty::kMoistureSeparator, "CGRATI");
+constexpr std::int32_t kDelth = item_slot(ty::kMoistureSeparator, "DELTH");
+constexpr std::int32_t kEstpgs = item_slot(ty::kMoistureSeparator, "ESTPGS");
 constexpr std::int32_t kGasCode = 2, kCondensateCode = 3;
 constexpr double kWaterCode = -1.0, kGasMixtureCode = 1.0;
 // The condensate leaves just colder than the gas, and the gas is taken at

@@ -6,6 +6,7 @@
 #include "runtime/text.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
@@ -15,10 +16,12 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kDelp = 3;
-constexpr std::int32_t kRmass = 10;       // RMASS(1) to RMASS(6)
+constexpr std::int32_t kDelp = item_slot(ty::kNode, "DELP");
+constexpr std::int32_t kRmass = item_slot(ty::kNode, "RMASS(1)");
 constexpr std::int32_t kRmassSlots = 6;
 constexpr std::int32_t kSkipUnknown = 4;  // searches pass over pipes without pressure
 constexpr std::int32_t kStopAtUnknown = 3;

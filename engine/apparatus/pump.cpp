@@ -12,6 +12,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pressure.h"
 
@@ -19,10 +20,19 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kDELP = 3, kTIN = 4, kTOUT = 5, kDELT = 6, kETHAI = 7, kETHAM = 8,
-                       kETHAE = 10;
+constexpr std::int32_t kPIN = item_slot(ty::kPump, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kPump, "POUT");
+constexpr std::int32_t kDELP = item_slot(ty::kPump, "DELP");
+constexpr std::int32_t kTIN = item_slot(ty::kPump, "TIN");
+constexpr std::int32_t kTOUT = item_slot(ty::kPump, "TOUT");
+constexpr std::int32_t kDELT = item_slot(ty::kPump, "DELT");
+constexpr std::int32_t kETHAI = item_slot(ty::kPump, "ETHAI");
+constexpr std::int32_t kETHAM = item_slot(ty::kPump, "ETHAM");
+constexpr std::int32_t kETHAE = item_slot(ty::kPump, "ETHAE");
 
 // A present efficiency outside 0..1 becomes 1, with a warning that is
 // written but not counted.

@@ -19,15 +19,18 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kImeq = 15;
+constexpr std::int32_t kImeq = item_slot(ty::kSeparator, "IMEQ");
 constexpr std::int32_t kMainCode = 5, kSeparatedCode = 6;
 // Limits of the sum of the given main-outlet fractions: above the first
 // they cannot be met; from the second on they fix the whole main outlet.

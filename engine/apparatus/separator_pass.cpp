@@ -9,6 +9,7 @@
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
 #include "solver/pipestate.h"
@@ -19,10 +20,21 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPin = 1, kPout5 = 2, kDelp5 = 3, kTin = 4, kTout5 = 5, kDelt5 = 6, kPout6 = 10,
-                       kDelp6 = 11, kTout6 = 13, kDelt6 = 14, kTemdif = 16;
+constexpr std::int32_t kPin = item_slot(ty::kSeparator, "PIN");
+constexpr std::int32_t kPout5 = item_slot(ty::kSeparator, "POUT5");
+constexpr std::int32_t kDelp5 = item_slot(ty::kSeparator, "DELP5");
+constexpr std::int32_t kTin = item_slot(ty::kSeparator, "TIN");
+constexpr std::int32_t kTout5 = item_slot(ty::kSeparator, "TOUT5");
+constexpr std::int32_t kDelt5 = item_slot(ty::kSeparator, "DELT5");
+constexpr std::int32_t kPout6 = item_slot(ty::kSeparator, "POUT6");
+constexpr std::int32_t kDelp6 = item_slot(ty::kSeparator, "DELP6");
+constexpr std::int32_t kTout6 = item_slot(ty::kSeparator, "TOUT6");
+constexpr std::int32_t kDelt6 = item_slot(ty::kSeparator, "DELT6");
+constexpr std::int32_t kTemdif = item_slot(ty::kSeparator, "TEMDIF");
 constexpr std::int32_t kMainCode = 5;
 constexpr std::int32_t kSteps = 25;
 constexpr double kAccuracy = static_cast<double>(0.01F);

@@ -10,6 +10,7 @@
 #include "runtime/format.h"
 #include "shell/auxpow.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
@@ -20,10 +21,16 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::Text;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kETHAM = 8, kDELM = 8, kEXFUEL = 15, kETHATT = 16, kPOWER = 25;
+constexpr std::int32_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kDELM = item_slot(ty::kSinkSource, "DELM");
+constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
+constexpr std::int32_t kETHATT = item_slot(ty::kPump, "ETHATT");
+constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 
 // A block of rows labelled down the first column by two words.
 class Block {

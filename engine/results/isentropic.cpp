@@ -7,6 +7,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "solver/columns.h"
 #include "solver/maincalc.h"
 #include "solver/neighbours.h"
@@ -19,7 +20,10 @@ namespace {
 
 namespace ty = corvane::formats;
 
-constexpr std::int32_t kETHAI = 7, kEfficiency = 15;  // ETHAID of a turbine, ETHAIC of a pump or compressor
+constexpr std::int32_t kETHAI = item_slot(ty::kTurbine, "ETHAI");
+// ETHAID of a turbine, ETHAIC of a pump or compressor: one slot.
+constexpr std::int32_t kEfficiency = item_slot(ty::kTurbine, "ETHAID");
+static_assert(kEfficiency == item_slot(ty::kPump, "ETHAIC") && kEfficiency == item_slot(ty::kCompressor, "ETHAIC"));
 constexpr double kPressureLimit = 1000.0;             // bar; an outlet at or above it is no outlet
 
 }  // namespace

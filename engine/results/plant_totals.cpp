@@ -6,6 +6,7 @@
 #include "formats/apparatus.h"
 #include "results/drive_efficiency.h"
 #include "shell/auxpow.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/node_class.h"
 #include "shell/pipehelp.h"
@@ -14,7 +15,11 @@
 namespace vorcalc {
 
 namespace {
-constexpr std::int32_t kETHAB = 10, kETHATT = 16, kLHV = 17;
+
+namespace ty = corvane::formats;
+constexpr std::int32_t kETHAB = item_slot(ty::kBoiler, "ETHAB");
+constexpr std::int32_t kETHATT = item_slot(ty::kPump, "ETHATT");
+constexpr std::int32_t kLHV = item_slot(ty::kSinkSource, "LHV");
 }  // namespace
 
 SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,

@@ -7,6 +7,7 @@
 #include "runtime/format.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
@@ -20,7 +21,9 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kETHAI = 7, kETHAM = 8, kETHAIC = 15;
+constexpr std::int32_t kETHAI = item_slot(ty::kTurbine, "ETHAI");
+constexpr std::int32_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kETHAIC = item_slot(ty::kPump, "ETHAIC");
 
 // The exhaust loss of turbine i: of its outlets with a loss, the one at the
 // lowest start pressure, the first on equal pressures; 0 when none has one.

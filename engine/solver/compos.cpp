@@ -9,6 +9,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
 #include "shell/stages.h"
@@ -25,7 +26,8 @@ using corvane::runtime::write_fmt;
 
 constexpr std::size_t kSidePipes = 100;
 // A node's first-iteration mass flows stand in data items 10 to 50.
-constexpr std::int32_t kFirstFlowItem = 10, kLastItem = 50;
+constexpr std::int32_t kFirstFlowItem = item_slot(ty::kNode, "RMASS(1)");
+constexpr std::int32_t kLastItem = 50;
 
 struct Side {
   std::array<std::int32_t, kSidePipes> in{}, out{};

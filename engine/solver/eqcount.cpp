@@ -11,6 +11,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
 #include "solver/apparatus_types.h"
@@ -26,7 +27,10 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::string_view kUnset = "XXXXXXXX";
-constexpr std::int32_t kDELM = 8, kIMEQ = 15, kIMEQ2 = 16, kCGRATI = 19;
+constexpr std::int32_t kDELM = item_slot(fmt::kSinkSource, "DELM");
+constexpr std::int32_t kIMEQ = item_slot(fmt::kValve, "IMEQ");
+constexpr std::int32_t kIMEQ2 = item_slot(fmt::kCombustor, "IMEQ2");
+constexpr std::int32_t kCGRATI = item_slot(fmt::kMoistureSeparator, "CGRATI");
 
 // Exact, case-sensitive comparison of the blank-padded type.
 bool closed(const CycleType& t) { return t == fmt::system::kClosed; }

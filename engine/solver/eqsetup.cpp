@@ -13,6 +13,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/stages.h"
 #include "shell/workar.h"
@@ -26,17 +27,31 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 // Data slots this stage reads or fills.
-enum Slot : int {
-  sDELE = 7, sDELM = 8, sPIPE = 14, sIMEQ = 15, sIMEQ2 = 16, sIEEQ = 16, sItem16 = 16,
-  sESTOFR = 19, sCGRATI = 19, sOFRATI = 20, sLAMBDA = 20, sUOX = 20, sDELV = 24,
-  sDELVN = 25, sPOWER = 25, sAFRATI = 25,
-};
+constexpr int sDELE = item_slot(ty::kNodeWithEnergy, "DELE");
+constexpr int sDELM = item_slot(ty::kSinkSource, "DELM");
+constexpr int sDELV = item_slot(ty::kSinkSource, "DELV");
+constexpr int sDELVN = item_slot(ty::kSinkSource, "DELVN");
+constexpr int sPIPE = item_slot(ty::kValve, "PIPE");
+constexpr int sIMEQ = item_slot(ty::kValve, "IMEQ");
+constexpr int sIMEQ2 = item_slot(ty::kCombustor, "IMEQ2");
+constexpr int sLAMBDA = item_slot(ty::kCombustor, "LAMBDA");
+constexpr int sCGRATI = item_slot(ty::kMoistureSeparator, "CGRATI");
+constexpr int sIEEQ = item_slot(ty::kFuelCell, "IEEQ");
+constexpr int sUOX = item_slot(ty::kFuelCell, "UOX");
+constexpr int sPOWER = item_slot(ty::kFuelCell, "POWER");
+// Item 16: the gasifier's SFRATI, vacant in the reformer's record.
+constexpr int sItem16 = item_slot(ty::kGasifier, "SFRATI");
+constexpr int sESTOFR = item_slot(ty::kGasifier, "ESTOFR");
+constexpr int sOFRATI = item_slot(ty::kGasifier, "OFRATI");
+constexpr int sAFRATI = item_slot(ty::kGasifier, "AFRATI");
 enum class Role { Outlet, Inlet };
 // A fuel-cell POWER of this value stands for "not given".
 constexpr double kPowerNotGiven = 1.111e14;
 // Ratio slots of a valve per ratio pipe r = 1..4: RMASS(r), RVOL(r), RVOLN(r).
 constexpr int kValveRatios = 4;
-constexpr int kRmassSlot = 9, kRvolSlot = 15, kRvolnSlot = 19;
+constexpr int kRmassSlot = item_slot(ty::kValve, "RMASS(1)") - 1;
+constexpr int kRvolSlot = item_slot(ty::kValve, "RVOL(1)") - 1;
+constexpr int kRvolnSlot = item_slot(ty::kValve, "RVOLN(1)") - 1;
 constexpr int kPipesPerLine = 30;
 constexpr const char* kRowFormat = "(/I5,I4,2X,30F4.0/(11X,30F4.0))";
 

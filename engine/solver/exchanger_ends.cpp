@@ -13,9 +13,7 @@
 
 namespace vorcalc {
 
-namespace {
-constexpr std::int32_t kFixed = 3;
-}  // namespace
+namespace {}  // namespace
 
 void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, PassData& d) {
   const std::int32_t n = d.NLIN;
@@ -80,7 +78,7 @@ bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d) {
   const std::int32_t k = ends.pipe[e], j = apparatus_end(e);
   at(d.PIPH, d.NLIN, k, j) = ends.h[e];
   std::int32_t& level = at(d.KNWH, d.NLIN, k, j);
-  if (level != kFixed) level = 2;
+  if (level != kLevelFixed) level = 2;
   std::int32_t count = 0;
   return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, d);
 }

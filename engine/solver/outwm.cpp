@@ -9,6 +9,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
@@ -25,8 +26,14 @@ using corvane::runtime::write_fmt;
 
 constexpr std::size_t kSidePipes = 100;
 // Sink/source data items.
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kTIN = 4, kTOUT = 5, kXIN = 12, kXOUT = 13, kDTSUBC = 19,
-                       kDTSUPH = 20;
+constexpr std::int32_t kPIN = item_slot(ty::kSinkSource, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kSinkSource, "POUT");
+constexpr std::int32_t kTIN = item_slot(ty::kSinkSource, "TIN");
+constexpr std::int32_t kTOUT = item_slot(ty::kSinkSource, "TOUT");
+constexpr std::int32_t kXIN = item_slot(ty::kSinkSource, "XIN");
+constexpr std::int32_t kXOUT = item_slot(ty::kSinkSource, "XOUT");
+constexpr std::int32_t kDTSUBC = item_slot(ty::kSinkSource, "DTSUBC");
+constexpr std::int32_t kDTSUPH = item_slot(ty::kSinkSource, "DTSUPH");
 constexpr double kLowerPairBound = -7.0289998054504395;  // -7.029 held in single precision
 constexpr double kLithiumBromide = -10.0;
 constexpr int kDrumUpdates = 100, kDrumSecondWay = 51;

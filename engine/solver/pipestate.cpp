@@ -12,8 +12,6 @@ namespace vorcalc {
 
 namespace {
 
-constexpr std::int32_t kFixed = 3;
-
 void warn_too_much_data(std::int32_t k) {
   corvane::runtime::write_fmt(
       kUnitMessages,
@@ -33,10 +31,11 @@ bool pipe_enthalpy(std::int32_t k, PassData& d, const Composition& comp) {
   const std::int32_t te = at(d.KNWT, n, k, 2);
   std::int32_t& xs = at(d.KNWX, n, k, 1);
   const std::int32_t xe = at(d.KNWX, n, k, 2);
-  if ((ts == kFixed && te == kFixed) || (ts == kFixed && xe == kFixed) || (xs == kFixed && te == kFixed)) {
+  if ((ts == kLevelFixed && te == kLevelFixed) || (ts == kLevelFixed && xe == kLevelFixed) ||
+      (xs == kLevelFixed && te == kLevelFixed)) {
     warn_too_much_data(k);
-    if (ts == kFixed) ts = 0;
-    if (xs == kFixed && te == kFixed) xs = 0;
+    if (ts == kLevelFixed) ts = 0;
+    if (xs == kLevelFixed && te == kLevelFixed) xs = 0;
   }
   double& hs = at(d.PIPH, n, k, 1);
   double& he = at(d.PIPH, n, k, 2);
@@ -56,19 +55,19 @@ bool pipe_enthalpy(std::int32_t k, PassData& d, const Composition& comp) {
     he = hs - drop;
     khe = 2;
   };
-  if (xs == kFixed && xe != kFixed) {
+  if (xs == kLevelFixed && xe != kLevelFixed) {
     hs = HPXMED(at(d.PIPP, n, k, 1), at(d.PIPX, n, k, 1), xi, code, pipe);
     khs = 2;
     end_from_start();
-  } else if (xe == kFixed) {
+  } else if (xe == kLevelFixed) {
     he = HPXMED(at(d.PIPP, n, k, 2), at(d.PIPX, n, k, 2), xi, code, pipe);
     khe = 2;
     start_from_end();
-  } else if (te == kFixed) {
+  } else if (te == kLevelFixed) {
     he = HPTMED(at(d.PIPP, n, k, 2), at(d.PIPT, n, k, 2), xi, code, pipe, comp);
     khe = 2;
     start_from_end();
-  } else if (ts == kFixed) {
+  } else if (ts == kLevelFixed) {
     hs = HPTMED(at(d.PIPP, n, k, 1), at(d.PIPT, n, k, 1), xi, code, pipe, comp);
     khs = 2;
     end_from_start();
