@@ -20,7 +20,6 @@
 #include "shell/files.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
-#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -54,8 +53,8 @@ double enthalpy(PassData& d, double p, double T, std::int32_t medium_pipe, std::
 CombustorPipes combustor_pipes(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
                                const PassData& d) {
   CombustorPipes c;
-  for (std::int32_t k : inlets) (at(d.PIPCON, d.NLIN, k, kEndCode) == 2 ? c.fuel : c.oxidant) = k;
-  for (std::int32_t k : outlets) (at(d.PIPCON, d.NLIN, k, kStartCode) == 5 ? c.flue_gas : c.ash) = k;
+  for (std::int32_t k : inlets) (at(d.PIPCON, d.NLIN, k, 4) == 2 ? c.fuel : c.oxidant) = k;
+  for (std::int32_t k : outlets) (at(d.PIPCON, d.NLIN, k, 3) == 5 ? c.flue_gas : c.ash) = k;
   return c;
 }
 
