@@ -88,6 +88,15 @@ constexpr auto kRows = std::to_array<Row>({
 
 static_assert(std::ranges::all_of(kRows, [](const Row& r) { return complete(r); }));
 
+// The passes ask for a row at every visit: the rows of a single model are
+// found by TYPE at once.
+constexpr auto kByType = [] {
+  std::array<const Row*, ty::kLastApparatusType + 1> index{};
+  for (const Row& r : kRows)
+    if (r.model == Row::Model::Any) index[static_cast<std::size_t>(r.type)] = &r;
+  return index;
+}();
+
 std::span<const Row> extra_rows;
 
 bool model_matches(const Row& row) {
@@ -102,6 +111,8 @@ bool model_matches(const Row& row) {
 }  // namespace
 
 const ApparatusTypeRow* apparatus_type(std::int32_t type) {
+  if (type >= 1 && type <= ty::kLastApparatusType)
+    if (const Row* row = kByType[static_cast<std::size_t>(type)]) return row;
   const auto matches = [&](const Row& r) { return r.type == type && model_matches(r) && complete(r); };
   if (const auto row = std::ranges::find_if(kRows, matches); row != kRows.end()) return &*row;
   const auto row = std::ranges::find_if(extra_rows, matches);
