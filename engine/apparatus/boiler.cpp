@@ -11,18 +11,31 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kDELP = 3, kTIN = 4, kTOUT = 5, kDELT = 6, kDELE = 7, kETHAB = 10,
-                       kEXFUEL = 15, kESTMAS = 16, kLHV = 17;
+constexpr std::int32_t kPIN = item_slot(ty::kBoiler, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kBoiler, "POUT");
+constexpr std::int32_t kDELP = item_slot(ty::kBoiler, "DELP");
+constexpr std::int32_t kTIN = item_slot(ty::kBoiler, "TIN");
+constexpr std::int32_t kTOUT = item_slot(ty::kBoiler, "TOUT");
+constexpr std::int32_t kDELT = item_slot(ty::kBoiler, "DELT");
+constexpr std::int32_t kDELE = item_slot(ty::kBoiler, "DELE");
+constexpr std::int32_t kETHAB = item_slot(ty::kBoiler, "ETHAB");
+constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
+constexpr std::int32_t kESTMAS = item_slot(ty::kBoiler, "ESTMAS");
+constexpr std::int32_t kLHV = item_slot(ty::kBoiler, "LHV");
 
 // The enthalpy rise from DELE with one inlet and one outlet, once an
 // enthalpy at the boiler is known; not given otherwise. An outlet without
@@ -32,8 +45,8 @@ double energy_rise(std::int32_t position, const SidePipes& s, PassData& d) {
   const double dele = item(d, position, kDELE);
   if (!ISDEF(dele) || s.nin != 1 || s.nout != 1) return UNDEF();
   const std::int32_t n = d.NLIN, in = s.in[0], out = s.out[0];
-  const bool out_known = at(d.KNWH, n, out, kPipeStart) > 0;
-  if (!out_known && at(d.KNWH, n, in, kPipeEnd) <= 0) return UNDEF();
+  const bool out_known = at(d.KNWH, n, out, kPipeStart) > kLevelUnknown;
+  if (!out_known && at(d.KNWH, n, in, kPipeEnd) <= kLevelUnknown) return UNDEF();
   double m = at(d.PIPMFL, out);
   if (at(d.PIPMRK, out) == 0) {
     m = item(d, position, kESTMAS);
@@ -79,7 +92,7 @@ void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d) {
     CNTERR();
     return;
   }
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   // The pressures are settled on copies of PIN and POUT: what one main
   // iteration finds for them is a state of that iteration, never data.
   double pin = item(d, position, kPIN), pout = item(d, position, kPOUT);

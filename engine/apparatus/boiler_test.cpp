@@ -4,15 +4,24 @@
 
 #include "apparatus/defaults.h"
 #include "apparatus/test_fixture.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/wsform.h"
 
 namespace vorcalc {
 namespace {
 
+namespace ty = corvane::formats;
+
 using testing::TestPlant;
 
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kDELE = 7, kETHAB = 10, kEXFUEL = 15, kESTMAS = 16, kLHV = 17;
+constexpr std::int32_t kPIN = item_slot(ty::kBoiler, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kBoiler, "POUT");
+constexpr std::int32_t kDELE = item_slot(ty::kBoiler, "DELE");
+constexpr std::int32_t kETHAB = item_slot(ty::kBoiler, "ETHAB");
+constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
+constexpr std::int32_t kESTMAS = item_slot(ty::kBoiler, "ESTMAS");
+constexpr std::int32_t kLHV = item_slot(ty::kBoiler, "LHV");
 
 struct Boilers : testing::ApparatusTest {
   void SetUp() override {

@@ -9,6 +9,7 @@
 #include "apparatus/defaults.h"
 #include "apparatus/pass_support.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
@@ -17,6 +18,7 @@
 #include "shell/pipehelp.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -121,7 +123,7 @@ void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, PassDat
   at(d.KNWT, n, ash, kPipeStart) = kLevelComputed;
   if (at(d.PIPMM, ash) == 0.0) {
     at(d.PIPH, n, ash, kPipeStart) = 0.0;
-    if (at(d.KNWH, n, ash, kPipeEnd) <= 0 && at(d.KNWT, n, ash, kPipeEnd) <= 0) {
+    if (at(d.KNWH, n, ash, kPipeEnd) <= kLevelUnknown && at(d.KNWT, n, ash, kPipeEnd) <= kLevelUnknown) {
       at(d.PIPT, n, ash, kPipeEnd) = TA;
       at(d.PIPH, n, ash, kPipeEnd) = 0.0;
       at(d.KNWT, n, ash, kPipeEnd) = kLevelComputed;
@@ -191,14 +193,14 @@ void correct_ratio(std::int32_t position, std::int32_t no, std::int32_t& status,
     lambda += (Q - dHG) * (S * lambda + 1.0) / ((dHG - HO1 + HO0) * S);
     if (lambda < 1.0) lambda = 1.0005;
   }
-  status = 0;
+  status = kComplete;
   if (cell != nullptr) *cell = lambda * S;
 }
 
 }  // namespace
 
 void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) {
-  type_defaults(13, eeqcod, apname);
+  type_defaults(corvane::formats::kCombustor, eeqcod, apname);
   const auto slot = [&](std::int32_t k) -> double& { return data[static_cast<std::size_t>(k - 1)]; };
   for (std::int32_t k : {kCombDtreac, kCombDpreac, kCombDele, kCombDtash, kCombDpash})
     if (!ISDEF(slot(k))) slot(k) = 0.0;
@@ -258,9 +260,9 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
     if (c.ash != 0) first_flow(c.ash, kFirstAshFlow);
   }
 
-  if (status == 8) {
+  if (status == kVisited) {
     if (!pressures(position, no, s, c, d)) return;
-    status = 7;
+    status = kPressuresSet;
   }
 
   if (c.ash != 0) ash_state(position, no, c.ash, d);
@@ -281,25 +283,25 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   std::int32_t open = 0;
   if (PIPSTA(kSelectEnd, s.nin, in, open, d)) return;
   if (!PIPSTA(kSelectStart, 1, flue, open, d)) {
-    if (mode == Mode::Balance && at(d.KNWT, n, c.flue_gas, kPipeStart) >= 1) {
+    if (mode == Mode::Balance && at(d.KNWT, n, c.flue_gas, kPipeStart) >= kLevelEstimated) {
       too_much_data(no,
                     "4.114", "'                    THE OUTLET TEMPERATURE IS COMPUTABLE FROM UPSTREAM'/"
                     "'                    APPARATUS WHILE EEQCOD = 2. THE TEMPERATURE COMPUTED FROM'/"
                     "'                    UPSTREAM APPARATUS WILL BE IGNORED AND THE OUTLET TEMPERATURE'/"
                     "'                    WILL BE RECALCULATED WITH THE ENERGY BALANCE OF THE COMBUSTOR !'");
       for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-        at(d.KNWT, n, c.flue_gas, j) = 0;
-        at(d.KNWH, n, c.flue_gas, j) = 0;
+        at(d.KNWT, n, c.flue_gas, j) = kLevelUnknown;
+        at(d.KNWH, n, c.flue_gas, j) = kLevelUnknown;
       }
       open = 1;
     } else {
-      status = 0;
+      status = kComplete;
     }
   }
   if (mode != Mode::AirFactor) {
     if (open == 1) {
       EBPIPE(position, item(d, position, kCombDele), d);
-      status = 0;
+      status = kComplete;
     }
   } else if (open == 0 && c.oxidant != 0) {
     correct_ratio(position, no, status, c, d);

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "runtime/text.h"
+#include "shell/item_table.h"
 #include "solver/pass_entries.h"
 
 namespace vorcalc {
@@ -32,11 +33,27 @@ struct CombustorPipes {
 CombustorPipes combustor_pipes(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
                                const PassData& d);
 
-// The combustor's data items.
+// The combustor's data items, from the data-item dictionary.
 enum CombustorItem : std::int32_t {
-  kCombPin = 1, kCombPout = 2, kCombDelp = 3, kCombTin = 4, kCombTout = 5, kCombDele = 7, kCombEstpou = 8,
-  kCombDpreac = 11, kCombDtreac = 14, kCombImeq1 = 15, kCombImeq2 = 16, kCombPreact = 17, kCombTreact = 18,
-  kCombEstofr = 19, kCombLambda = 20, kCombPash = 21, kCombDpash = 22, kCombTash = 23, kCombDtash = 24
+  kCombPin = item_slot(corvane::formats::kCombustor, "PIN"),
+  kCombPout = item_slot(corvane::formats::kCombustor, "POUT"),
+  kCombDelp = item_slot(corvane::formats::kCombustor, "DELP"),
+  kCombTin = item_slot(corvane::formats::kCombustor, "TIN"),
+  kCombTout = item_slot(corvane::formats::kCombustor, "TOUT"),
+  kCombDele = item_slot(corvane::formats::kCombustor, "DELE"),
+  kCombEstpou = item_slot(corvane::formats::kCombustor, "ESTPOU"),
+  kCombDpreac = item_slot(corvane::formats::kCombustor, "DPREAC"),
+  kCombDtreac = item_slot(corvane::formats::kCombustor, "DTREAC"),
+  kCombImeq1 = item_slot(corvane::formats::kCombustor, "IMEQ1"),
+  kCombImeq2 = item_slot(corvane::formats::kCombustor, "IMEQ2"),
+  kCombPreact = item_slot(corvane::formats::kCombustor, "PREACT"),
+  kCombTreact = item_slot(corvane::formats::kCombustor, "TREACT"),
+  kCombEstofr = item_slot(corvane::formats::kCombustor, "ESTOFR"),
+  kCombLambda = item_slot(corvane::formats::kCombustor, "LAMBDA"),
+  kCombPash = item_slot(corvane::formats::kCombustor, "PASH"),
+  kCombDpash = item_slot(corvane::formats::kCombustor, "DPASH"),
+  kCombTash = item_slot(corvane::formats::kCombustor, "TASH"),
+  kCombDtash = item_slot(corvane::formats::kCombustor, "DTASH"),
 };
 
 // The entry of apparatus number `no` in the table of the reacting

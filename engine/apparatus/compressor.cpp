@@ -10,6 +10,7 @@
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "runtime/stop.h"
@@ -120,7 +121,7 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, doubl
 }  // namespace
 
 void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no) {
-  type_defaults(29, eeqcod, apname);
+  type_defaults(corvane::formats::kCompressor, eeqcod, apname);
   const auto slot = [&](std::int32_t k) -> double& { return data[static_cast<std::size_t>(k - 1)]; };
 
   double code = 0.0;
@@ -143,8 +144,8 @@ void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, Apparatu
     too_much_data("4.123", "TEMPERATURE", {"TIN", "TOUT", "DELT", "ETHAI"}, no);
 
   double &etham = slot(kEtham), &ethae = slot(kEthae);
-  if (etham > -8888.0 && !(ethae > -8888.0)) ethae = 1.0;
-  if (ethae > -8888.0 && !(etham > -8888.0)) etham = 1.0;
+  if (given_above_marker(etham) && !given_above_marker(ethae)) ethae = 1.0;
+  if (given_above_marker(ethae) && !given_above_marker(etham)) etham = 1.0;
   efficiency_range(ethae, "ELECTRICAL", "ETHAE", no);
   efficiency_range(etham, "MECHANICAL", "ETHAM", no);
   efficiency_range(slot(kEthai), "ISENTROPIC", "ETHAI", no);
@@ -156,14 +157,14 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   if (s.nout != 1) stop_after(no, "4.11", "OUTLET");
   if (s.nin != 1) stop_after(no, "4.12", "INLET");
   const std::int32_t a = s.in[0], b = s.out[0];
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   set_kind(item(d, position, kCocode));
   const double ca = at(d.PIPXI, a), cb = at(d.PIPXI, b);
 
   double pin = item(d, position, kPin), pout = item(d, position, kPout);
   if (!pressures(position, no, s, pin, pout, status, d)) return;
 
-  status = 7;
+  status = kPressuresSet;
   double tout = item(d, position, kTout), tin = item(d, position, kTin);
   std::int32_t missing = 0;
   PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDelt), d);
@@ -205,7 +206,7 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
     h1 = at(d.PIPH, n, a, kPipeEnd);
   }
   ISNEND(no, a, b, pin, pout, h1, h2, 1.0 / eta, ca, cb, d);
-  status = 0;
+  status = kComplete;
 }
 
 }  // namespace vorcalc

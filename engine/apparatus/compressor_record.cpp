@@ -3,6 +3,7 @@
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 
@@ -10,9 +11,13 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kEthai = 7, kEthatt = 16, kEthaid = 17;
+constexpr std::int32_t kEthai = item_slot(ty::kCompressor, "ETHAI");
+constexpr std::int32_t kEthatt = item_slot(ty::kCompressor, "ETHATT");
+constexpr std::int32_t kEthaid = item_slot(ty::kCompressor, "ETHAID");
 
 }  // namespace
 

@@ -1,10 +1,11 @@
+#include "apparatus/compressor.h"
+
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "apparatus/compressor.h"
 #include "apparatus/defaults.h"
 #include "apparatus/species_test_fixture.h"
 #include "gasmix/gasdata.h"
@@ -12,6 +13,7 @@
 #include "runtime/numeric.h"
 #include "runtime/stop.h"
 #include "runtime/units.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/run_state.h"
 
@@ -20,10 +22,19 @@ namespace {
 
 using corvane::runtime::f32;
 
-enum Slot : std::int32_t {
-  kPin = 1, kPout = 2, kDelp = 3, kTin = 4, kTout = 5, kDelt = 6, kEthai = 7, kEtham = 8, kPrati = 9,
-  kEthae = 10, kCocode = 14, kEthatt = 16, kEthaid = 17
-};
+constexpr std::int32_t kPin = item_slot(corvane::formats::kCompressor, "PIN");
+constexpr std::int32_t kPout = item_slot(corvane::formats::kCompressor, "POUT");
+constexpr std::int32_t kDelp = item_slot(corvane::formats::kCompressor, "DELP");
+constexpr std::int32_t kTin = item_slot(corvane::formats::kCompressor, "TIN");
+constexpr std::int32_t kTout = item_slot(corvane::formats::kCompressor, "TOUT");
+constexpr std::int32_t kDelt = item_slot(corvane::formats::kCompressor, "DELT");
+constexpr std::int32_t kEthai = item_slot(corvane::formats::kCompressor, "ETHAI");
+constexpr std::int32_t kEtham = item_slot(corvane::formats::kCompressor, "ETHAM");
+constexpr std::int32_t kPrati = item_slot(corvane::formats::kCompressor, "PRATI");
+constexpr std::int32_t kEthae = item_slot(corvane::formats::kCompressor, "ETHAE");
+constexpr std::int32_t kCocode = item_slot(corvane::formats::kCompressor, "COCODE");
+constexpr std::int32_t kEthatt = item_slot(corvane::formats::kCompressor, "ETHATT");
+constexpr std::int32_t kEthaid = item_slot(corvane::formats::kCompressor, "ETHAID");
 
 // Air (N2 0.79, O2 0.21) compressed from 1.01325 bar and 15 C by the
 // ratio 4 with an isentropic efficiency of 0.85, by hand from the species

@@ -11,14 +11,17 @@
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "runtime/numeric.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -27,7 +30,9 @@ using corvane::runtime::write_fmt;
 
 namespace {
 
-constexpr std::int32_t kDtsubc = 19;
+namespace ty = corvane::formats;
+
+constexpr std::int32_t kDtsubc = item_slot(ty::kCondenser, "DTSUBC");
 constexpr double kStartK = 3.5;       // kW/m2 K, before any heat flow is known
 constexpr double kOnArea = 0.1;       // m2: above it the heat transfer is computed
 constexpr std::int32_t kMaxInner = 50;  // bound of the inner iterations
@@ -36,10 +41,12 @@ constexpr std::int32_t kMaxInner = 50;  // bound of the inner iterations
 // end of an inlet); temperatures not known are 0.
 struct End {
   std::int32_t pipe = 0, j = kPipeStart;
-  double T(const PassData& d) const { return at(d.KNWT, d.NLIN, pipe, j) > 1 ? at(d.PIPT, d.NLIN, pipe, j) : 0.0; }
+  double T(const PassData& d) const {
+    return at(d.KNWT, d.NLIN, pipe, j) >= kLevelComputed ? at(d.PIPT, d.NLIN, pipe, j) : 0.0;
+  }
   double h(const PassData& d) const { return at(d.PIPH, d.NLIN, pipe, j); }
-  bool known_T(const PassData& d) const { return at(d.KNWT, d.NLIN, pipe, j) > 1; }
-  bool known_p(const PassData& d) const { return at(d.KNWP, d.NLIN, pipe, j) > 1; }
+  bool known_T(const PassData& d) const { return at(d.KNWT, d.NLIN, pipe, j) >= kLevelComputed; }
+  bool known_p(const PassData& d) const { return at(d.KNWP, d.NLIN, pipe, j) >= kLevelComputed; }
 };
 
 void raise(std::span<std::int32_t> levels, std::int32_t n, std::int32_t k, std::int32_t j) {
@@ -69,8 +76,8 @@ double water_heat(const CondenserPipes& c, PassData& d) {
 // every side-2 inlet at Tc and the steam pressure.
 void write_condensing(const CondenserPipes& c, double Tc, PassData& d) {
   const std::int32_t n = d.NLIN;
-  const double x3 = at(d.KNWX, n, c.out2, kPipeStart) > 1 ? at(d.PIPX, n, c.out2, kPipeStart) : 0.0;
-  const double x4 = at(d.KNWX, n, c.steam, kPipeEnd) > 1 ? at(d.PIPX, n, c.steam, kPipeEnd) : 1.0;
+  const double x3 = at(d.KNWX, n, c.out2, kPipeStart) >= kLevelComputed ? at(d.PIPX, n, c.out2, kPipeStart) : 0.0;
+  const double x4 = at(d.KNWX, n, c.steam, kPipeEnd) >= kLevelComputed ? at(d.PIPX, n, c.steam, kPipeEnd) : 1.0;
   const double p3 = PTXMED(Tc, x3, at(d.PIPXI, c.out2), at(d.MEDCOD, c.out2), c.out2);
   const double p4 = PTXMED(Tc, x4, at(d.PIPXI, c.steam), at(d.MEDCOD, c.steam), c.steam);
   at(d.PIPT, n, c.out2, kPipeStart) = Tc;
@@ -82,7 +89,7 @@ void write_condensing(const CondenserPipes& c, double Tc, PassData& d) {
     at(d.KNWH, n, c.out2, kPipeStart) = kLevelComputed;
   }
   // The steam's enthalpy belongs to its source: only a start value here.
-  if (at(d.KNWH, n, c.steam, kPipeEnd) <= 1)
+  if (at(d.KNWH, n, c.steam, kPipeEnd) < kLevelComputed)
     at(d.PIPH, n, c.steam, kPipeEnd) = HPXMED(p4, x4, at(d.PIPXI, c.steam), at(d.MEDCOD, c.steam), c.steam);
   for (const std::int32_t l : c.s2.in) {
     at(d.PIPT, n, l, kPipeEnd) = Tc;
@@ -107,7 +114,7 @@ CondenserPipes condenser_pipes(std::int32_t position, const PassData& d) {
   c.s1 = side_pipes(position, 1, d);
   c.s2 = side_pipes(position, kSide2, d);
   for (const std::int32_t l : c.s2.in)
-    if (at(d.PIPCON, d.NLIN, l, 4) == kSteamLineCode) c.steam = l;
+    if (at(d.PIPCON, d.NLIN, l, kEndCode) == kSteamLineCode) c.steam = l;
   if (c.s1.nin == 1 && c.s1.nout == 1) {
     c.in1 = c.s1.in[0];
     c.out1 = c.s1.out[0];
@@ -152,7 +159,7 @@ void GEOCOND(std::int32_t no, std::span<double, kGeoReals> reals, std::span<std:
 }
 
 void DEFCOND(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no) {
-  type_defaults(4, eeqcod, apname);
+  type_defaults(corvane::formats::kCondenser, eeqcod, apname);
   if (!ISDEF(data[kDele - 1])) data[kDele - 1] = 0.0;
   if (!ISDEF(data[kRpsm - 1]) && eeqcod == 2) data[kRpsm - 1] = 65.0;
   double& satcod = data[kDeltl - 1];
@@ -204,7 +211,8 @@ std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, doubl
     h1 = HPTMED(p1, T1, at(d.PIPXI, c.out1), at(d.MEDCOD, c.out1), neg, comp);
   } else {
     if (inner == 0) T1 = 25.0;
-    else if (at(d.KNWT, n, c.out1, kPipeStart) > 1) T1 = at(d.PIPT, n, c.out1, kPipeStart);
+    else if (at(d.KNWT, n, c.out1, kPipeStart) >= kLevelComputed)
+      T1 = at(d.PIPT, n, c.out1, kPipeStart);
     h1 = h2 + Q / mass_flow(d, c.out1);
     const double T1new = TPHMED(p1, h1, at(d.PIPXI, c.out1), at(d.MEDCOD, c.out1), neg, comp);
     // Tc follows from the water temperatures; the outlet from the heat flow.
@@ -256,7 +264,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       }
       status = d1 + 10 * d2;
       if (turn == 2 || ((d1 > 7 || d2 > 7) && eeq == 2) ||
-          (DELTH < -8888.0 && DELTL < -8888.0 && DTSUBC < -8888.0 && SATFLG == 0))
+          (!given_above_marker(DELTH) && !given_above_marker(DELTL) && !given_above_marker(DTSUBC) && SATFLG == 0))
         break;
       STMCHK(position, SATFLG, DELTL, DELTH, DTSUBC, d);
     }
@@ -307,7 +315,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       }
     }
     EBPIPE(position, ISDEF(item(d, position, kDele)) ? item(d, position, kDele) : 0.0, d);
-    status = 0;
+    status = kComplete;
     return;
   }
   const CondenserPipes c = condenser_pipes(position, d);
@@ -353,7 +361,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
   }
   d.CNDWRK[1] = sought;
   if (result == 1) return;
-  status = 0;
+  status = kComplete;
   at(d.PIPMFL, ka) = keep_a;
   at(d.PIPMFL, kb) = keep_b;
 }

@@ -11,6 +11,7 @@
 #include "apparatus/exchanger_ends.h"
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "runtime/numeric.h"
@@ -19,6 +20,7 @@
 #include "shell/guarded.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 #include "solver/run_state.h"
 
 namespace vorcalc {
@@ -59,7 +61,7 @@ CondenserHistory& history(std::int32_t position) {
 
 bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, double& TW, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), type = at(d.APTYPE, position), n = d.NLIN;
-  if (type != 4 && type != 40) {
+  if (type != corvane::formats::kCondenser && type != 40) {
     write_fmt(kUnitMessages,
               "(/' 4.134 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR'/' APPARATUS NUMBER ',I3/' (TYPE ',I3,' .'/)",
               no, type);
@@ -76,7 +78,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   }
   std::int32_t steam = 0;
   for (const std::int32_t l : s2.in)
-    if (steam == 0 && at(d.PIPCON, n, l, 4) == kSteamLineCode) steam = l;
+    if (steam == 0 && at(d.PIPCON, n, l, kEndCode) == kSteamLineCode) steam = l;
   if (steam == 0) {
     write_fmt(kUnitMessages, "(/' 4.133 ERROR ---> NO STEAM PIPE RECOGNISED FOR CONDENSOR'/' (APPARATUS NUMBER ',I3,').'/)",
               no);
@@ -155,7 +157,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
 std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner, double kA, std::int32_t& sought,
                     PassData& d) {
   const CondenserPipes c = condenser_pipes(position, d);
-  if (!c.fits || (c.s2.nin != 1 && type != 4)) return 1;
+  if (!c.fits || (c.s2.nin != 1 && type != corvane::formats::kCondenser)) return 1;
   const std::int32_t n = d.NLIN;
   const std::array<std::int32_t, 4> pipes = {c.out1, c.in1, c.out2, c.steam};
 
@@ -171,7 +173,8 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
   ExchangerEnds ends;
   EndsKnown known{};
   gather_ends(pipes, ends, known, d);
-  if (type == 4 || type == 5) saturated_heating_inlet(ends, known);
+  if (type == corvane::formats::kCondenser || type == corvane::formats::kFlashedHeater)
+    saturated_heating_inlet(ends, known);
   SoughtEnd s;
   choose_sought_end(known, ends, s);
   sought = s.i;

@@ -8,6 +8,7 @@
 #include "shell/marker.h"
 #include "solver/optimiser_state.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -42,7 +43,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   std::int32_t in2 = 0;
   for (std::int32_t k = 0; k < s2.nin; ++k) {
     const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-    if (at(d.PIPCON, n, l, 4) == kSteamLine) in2 = l;
+    if (at(d.PIPCON, n, l, kEndCode) == kSteamLine) in2 = l;
   }
   if (in2 == 0) {
     write_fmt(kUnitMessages,
@@ -144,7 +145,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
     at(values, n, l, j) = v;
     level = kLevelComputed;
   };
-  if (p_in2_from_delth && at(d.KNWP, n, in2, kPipeEnd) < 2) store(d.PIPP, d.KNWP, in2, kPipeEnd, p_in2.v);
+  if (p_in2_from_delth && at(d.KNWP, n, in2, kPipeEnd) < kLevelComputed) store(d.PIPP, d.KNWP, in2, kPipeEnd, p_in2.v);
   if (out1_from_delth && p_out1.known) store(d.PIPH, d.KNWH, out1, kPipeStart, h_pT(p_out1.v, T_out1.v, out1));
   if (T1.known && p_in1.known) store(d.PIPH, d.KNWH, in1, kPipeEnd, h_pT(p_in1.v, T1.v, in1));
   if (h2.known && p_out2.known) store(d.PIPH, d.KNWH, out2, kPipeStart, h2.v);

@@ -6,21 +6,33 @@
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
-constexpr std::int32_t kPin = 1, kPout = 2, kDelp = 3, kTin = 4, kTout = 5, kDelt = 6;
+
+namespace ty = corvane::formats;
+constexpr std::int32_t kPin = item_slot(ty::kDeaerator, "PIN");
+constexpr std::int32_t kPout = item_slot(ty::kDeaerator, "POUT");
+constexpr std::int32_t kDelp = item_slot(ty::kDeaerator, "DELP");
+constexpr std::int32_t kTin = item_slot(ty::kDeaerator, "TIN");
+constexpr std::int32_t kTout = item_slot(ty::kDeaerator, "TOUT");
+constexpr std::int32_t kDelt = item_slot(ty::kDeaerator, "DELT");
 constexpr std::int32_t kMainInlet = 2;  // pipe-line code at the deaerator
 }  // namespace
 
-void DEFDEAE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(7, eeqcod, apname); }
+void DEFDEAE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kDeaerator, eeqcod, apname);
+}
 
 void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
@@ -33,7 +45,7 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     CNTERR();
     return;
   }
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
 
   double pin = item(d, position, kPin), pout = item(d, position, kPout);
   const double tout = item(d, position, kTout);
@@ -41,9 +53,9 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     std::int32_t main = 0;
     for (std::int32_t k = 0; k < s.nin; ++k) {
       const std::int32_t l = s.in[static_cast<std::size_t>(k)];
-      if (at(d.PIPCON, n, l, 4) == kMainInlet) main = l;
+      if (at(d.PIPCON, n, l, kEndCode) == kMainInlet) main = l;
     }
-    if (main != 0 && at(d.KNWP, n, main, kPipeEnd) > 1) pin = at(d.PIPP, n, main, kPipeEnd);
+    if (main != 0 && at(d.KNWP, n, main, kPipeEnd) >= kLevelComputed) pin = at(d.PIPP, n, main, kPipeEnd);
   }
   const std::int32_t out = s.out[0];
   if (!ISDEF(pout) && ISDEF(tout)) {

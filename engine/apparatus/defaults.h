@@ -1,7 +1,10 @@
 // The defaults of the apparatus records: DEFAPP hands each freshly read
 // &APDATA record (its 50 items, energy-equation code, name, number and
 // 8-character kind text) to the defaults routine of its TYPE, which
-// completes it in place. A refused or unknown TYPE is reported and counted.
+// completes it in place (the routine of each type stands in its row of
+// apparatus/registry.cpp). A type without a row is reported and counted:
+// error 1.24 for a type the system names but this program does not build,
+// "presently not available" for any other.
 #pragma once
 
 #include <cstdint>
@@ -34,16 +37,8 @@ void DEFHEXE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFVALV(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFDRUM(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFREFO(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFFCEL(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFFCEL2(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname,
-              std::int32_t no);
 void DEFMSEP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFGASF(std::int32_t type, ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFPFSAT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFSEPA(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFREAC(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFSATU(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname,
              std::int32_t no);
 

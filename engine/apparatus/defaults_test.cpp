@@ -27,7 +27,7 @@ struct Record {
 
 using Defaults = testing::ApparatusTest;
 
-TEST_F(Defaults, EveryAcceptedTypeGetsItsNamePaddedAndItsCode) {
+TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
   struct Case {
     std::int32_t type;
     bool new_cells;
@@ -40,10 +40,7 @@ TEST_F(Defaults, EveryAcceptedTypeGetsItsNamePaddedAndItsCode) {
       {7, false, "DEAERATOR   ", 0},  {8, false, "PUMP        ", 0},  {9, false, "NODE        ", 2},
       {10, false, "SINK/SOURCE ", 0}, {11, false, "NODE+E      ", 1}, {12, false, "HEAT EXCHR+E", 1},
       {13, false, "COMBUSTOR   ", 2}, {14, false, "VALVE       ", 2}, {15, false, "DRUM        ", 1},
-      {20, false, "REFORMER    ", 2}, {21, false, "FUELCELL    ", 2}, {21, true, "FUEL CELL   ", 2},
-      {22, false, "MOIST. SEP. ", 1}, {23, false, "GASIFIER    ", 1}, {25, false, "PF SATURATOR", 2},
-      {26, false, "SEPARATOR   ", 2}, {27, false, "REACTOR     ", 1}, {28, false, "SATURATOR   ", 2},
-      {29, false, "COMPRESSOR  ", 0},
+      {22, false, "MOIST. SEP. ", 1}, {26, false, "SEPARATOR   ", 2}, {29, false, "COMPRESSOR  ", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -64,14 +61,39 @@ TEST_F(Defaults, EveryAcceptedTypeGetsItsNamePaddedAndItsCode) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(Defaults, FuelCellsTakeCodeOneWithAGivenOutletTemperature) {
-  for (bool new_cells : {false, true}) {
-    NEWFCM = new_cells;
+// A type the system names but this program does not build is refused by
+// number, with its name, under either fuel-cell model; the record stays
+// as read.
+TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
+  struct Case {
+    std::int32_t type;
+    bool new_cells;
+    const char* line;
+  };
+  const Case cases[] = {
+      {20, false, "                 APPARATUS NUMBER (  5): TYPE 20 (REFORMER)"},
+      {21, false, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
+      {21, true, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
+      {23, false, "                 APPARATUS NUMBER (  5): TYPE 23 (GASIFIER)"},
+      {25, false, "                 APPARATUS NUMBER (  5): TYPE 25 (PF SATURATOR)"},
+      {27, false, "                 APPARATUS NUMBER (  5): TYPE 27 (REACTOR)"},
+      {28, false, "                 APPARATUS NUMBER (  5): TYPE 28 (SATURATOR)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    NEWFCM = c.new_cells;
     Record r;
-    r.items[12] = 650.0;  // TOUTPS
-    r.defaults(21);
-    EXPECT_EQ(r.eeqcod, 1);
+    r.defaults(c.type, 5);
+    EXPECT_EQ(std::string(r.name.view()), "XXXXXXXXXXXX");
+    EXPECT_EQ(r.eeqcod, kNotGivenInt);
   }
+  EXPECT_EQ(NERRS(), static_cast<std::int32_t>(std::size(cases)));
+  const auto m = messages();
+  ASSERT_EQ(m.size(), 4 * std::size(cases));
+  for (std::size_t k = 0; k < std::size(cases); ++k)
+    EXPECT_THAT(std::vector(m.begin() + 4 * k, m.begin() + 4 * k + 4),
+                ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA", cases[k].line,
+                            "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !"));
 }
 
 TEST_F(Defaults, RefusedTypesAreReportedAndCountedOnce) {

@@ -11,18 +11,24 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPin = 1, kPout = 2, kCratio = 8;
+constexpr std::int32_t kPin = item_slot(ty::kDrum, "PIN");
+constexpr std::int32_t kPout = item_slot(ty::kDrum, "POUT");
+constexpr std::int32_t kCratio = item_slot(ty::kDrum, "CRATIO");
 constexpr std::int32_t kMainStream = 2;  // connection code of feed inlet and steam outlet
 constexpr std::int32_t kSkipUnknown = 4;
 
@@ -50,7 +56,7 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   SidePipes s = side_pipes(position, kSide2, d);
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
 
   double pa = 0.0, pb = 0.0;
   std::int32_t mode = kSkipUnknown;
@@ -63,13 +69,13 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
   if (pout > 0.0) pb = std::max(pb, pout);
   if (pb < 0.11 * d.EPS) pb = 0.0;
   if (PRSLK2(n, d.EPS, s.nout, s.out, pb, s.nin, s.in, pa, 0.0, d.KNWP, d.PIPP) != 0) return;
-  status = 7;
+  status = kPressuresSet;
 
   if (ISDEFI(cr)) {
     bool main_inlet = false;
     for (std::int32_t i = 0; i < s.nin; ++i) {
       const std::int32_t k = s.in[static_cast<std::size_t>(i)];
-      if (at(d.PIPCON, n, k, 4) == kMainStream) {
+      if (at(d.PIPCON, n, k, kEndCode) == kMainStream) {
         main_inlet = true;
       } else if (at(d.KNWX, n, k, kPipeStart) != kLevelFixed && at(d.KNWX, n, k, kPipeEnd) != kLevelFixed) {
         SETKNOWN(n, k, kPipeEnd, 1.0 / cr, kLevelFixed, d.KNWX, d.PIPX);
@@ -89,11 +95,11 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
   bool main_outlet = false;
   for (std::int32_t i = 0; i < s.nout; ++i) {
     const std::int32_t k = s.out[static_cast<std::size_t>(i)];
-    const double x = at(d.PIPCON, n, k, 3) == kMainStream ? 1.0 : 0.0;
+    const double x = at(d.PIPCON, n, k, kStartCode) == kMainStream ? 1.0 : 0.0;
     main_outlet = main_outlet || x == 1.0;
     at(d.PIPH, n, k, kPipeStart) = HPXMED(pb, x, at(d.PIPXI, k), at(d.MEDCOD, k), -k);
     at(d.PIPX, n, k, kPipeStart) = x;
-    at(d.KNWT, n, k, kPipeStart) = 0;
+    at(d.KNWT, n, k, kPipeStart) = kLevelUnknown;
     at(d.KNWH, n, k, kPipeStart) = kLevelComputed;
     at(d.KNWX, n, k, kPipeStart) = kLevelComputed;
   }
@@ -101,7 +107,7 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
 
   std::int32_t missing = 0;
   if (!PIPSTA(kSelectStart, s.nout, s.out, missing, d)) status = 6;
-  if (!PIPSTA(kSelectEnd, s.nin, s.in, missing, d)) status = 0;
+  if (!PIPSTA(kSelectEnd, s.nin, s.in, missing, d)) status = kComplete;
 }
 
 }  // namespace vorcalc

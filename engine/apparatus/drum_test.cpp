@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "apparatus/test_fixture.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 
 namespace vorcalc {
 namespace {
 
+namespace ty = corvane::formats;
+
 using testing::TestPlant;
 using ::testing::ElementsAre;
 
-constexpr std::int32_t kPin = 1, kCratio = 8;
+constexpr std::int32_t kPin = item_slot(ty::kDrum, "PIN");
+constexpr std::int32_t kCratio = item_slot(ty::kDrum, "CRATIO");
 
 // A drum (number 10) fed by the main-stream inlet 1 (code 2) and the
 // circulation return 2, giving steam to outlet 3 (code `steam_code`) and

@@ -9,13 +9,12 @@
 #include "shell/pipehelp.h"
 #include "solver/columns.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 #include "solver/run_state.h"
 
 namespace vorcalc {
 
-namespace {
-constexpr std::int32_t kFixed = 3;
-}  // namespace
+namespace {}  // namespace
 
 void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, PassData& d) {
   const std::int32_t n = d.NLIN;
@@ -25,11 +24,11 @@ void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, 
     ends.medium[i] = at(d.MEDCOD, k);
     if (at(d.XISTA, k) > 1) ends.xi[i] = at(d.PIPXI, k);
     if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
-    if (at(d.KNWP, n, k, j) > 1) ends.p[i] = at(d.PIPP, n, k, j);
-    if (at(d.KNWH, n, k, j) > 1) ends.h[i] = at(d.PIPH, n, k, j);
-    if (at(d.KNWT, n, k, j) > 1) ends.T[i] = at(d.PIPT, n, k, j);
-    if (at(d.KNWX, n, k, j) > 1) ends.x[i] = at(d.PIPX, n, k, j);
-    known[i] = at(d.KNWT, n, k, j) > 1;
+    if (at(d.KNWP, n, k, j) >= kLevelComputed) ends.p[i] = at(d.PIPP, n, k, j);
+    if (at(d.KNWH, n, k, j) >= kLevelComputed) ends.h[i] = at(d.PIPH, n, k, j);
+    if (at(d.KNWT, n, k, j) >= kLevelComputed) ends.T[i] = at(d.PIPT, n, k, j);
+    if (at(d.KNWX, n, k, j) >= kLevelComputed) ends.x[i] = at(d.PIPX, n, k, j);
+    known[i] = at(d.KNWT, n, k, j) >= kLevelComputed;
   }
 }
 
@@ -80,7 +79,7 @@ bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d) {
   const std::int32_t k = ends.pipe[e], j = apparatus_end(e);
   at(d.PIPH, d.NLIN, k, j) = ends.h[e];
   std::int32_t& level = at(d.KNWH, d.NLIN, k, j);
-  if (level != kFixed) level = 2;
+  if (level != kLevelFixed) level = 2;
   std::int32_t count = 0;
   return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, d);
 }
@@ -110,7 +109,8 @@ std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::in
   // sweep) would be stored from an earlier call or as 0. The exchanger
   // waits for it instead.
   for (std::size_t e = 0; e < 4; ++e)
-    if (static_cast<std::int32_t>(e) + 1 != s.i && at(d.KNWH, d.NLIN, pipes[e], apparatus_end(e)) <= 1) return 1;
+    if (static_cast<std::int32_t>(e) + 1 != s.i && at(d.KNWH, d.NLIN, pipes[e], apparatus_end(e)) < kLevelComputed)
+      return 1;
   TNEWHX(s, ends, selector, d);
   for (std::size_t e = 0; e < 4; ++e) store_end(e, ends, d);
   return 0;

@@ -63,7 +63,9 @@ double FLHCOR(double D, double r, std::int32_t no) {
   return L.at(r) + (U.at(r) - L.at(r)) * (D - L.holds) / (U.holds - L.holds);
 }
 
-void DEFFLHT(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(5, eeqcod, apname); }
+void DEFFLHT(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kFlashedHeater, eeqcod, apname);
+}
 
 void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
@@ -106,7 +108,8 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
   status = d1 + 10 * d2;
   if (d1 <= 7 && d2 <= 7 && data_taken && count <= 4 && KA >= d.EPS) {
     std::int32_t selector = kHeatFromOpposite;
-    if (HX4STA(position, corvane::formats::kFlashedHeater, KA * std::pow(r, ETHA), selector, d) != 1) status = 0;
+    if (HX4STA(position, corvane::formats::kFlashedHeater, KA * std::pow(r, ETHA), selector, d) != 1)
+      status = kComplete;
   }
 }
 

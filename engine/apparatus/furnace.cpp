@@ -9,12 +9,15 @@
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "runtime/numeric.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -23,7 +26,10 @@ using corvane::runtime::write_fmt;
 
 namespace {
 
-constexpr std::int32_t kPrisec = 17;  // the heat-flow side selector, kept over the main iterations
+namespace ty = corvane::formats;
+
+// The heat-flow side selector, kept over the main iterations.
+constexpr std::int32_t kPrisec = item_slot(ty::kHeatExchangerWithEnergy, "PRISEC");
 constexpr std::int32_t kSaturatedOutletType = 16;
 constexpr double kKelvin = f32(273.15);
 constexpr double kLow = 200.0, kHigh = 2000.0;
@@ -32,7 +38,9 @@ constexpr double kGasMedium = 1.0;
 
 }  // namespace
 
-void DEFHEXE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(12, eeqcod, apname); }
+void DEFHEXE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kHeatExchangerWithEnergy, eeqcod, apname);
+}
 
 std::int32_t TERLIN(double Hin, double M, double P, double& T, std::int32_t pipe, double CSTR, double TP,
                     const PassData& d) {
@@ -97,10 +105,10 @@ void HXSATQ(std::int32_t l, PassData& d) {
   const auto raise = [&](std::span<std::int32_t> levels) {
     if (at(levels, n, l, kPipeStart) != kLevelFixed) at(levels, n, l, kPipeStart) = kLevelComputed;
   };
-  if (at(d.KNWP, n, l, kPipeStart) > 1) {
+  if (at(d.KNWP, n, l, kPipeStart) >= kLevelComputed) {
     at(d.PIPT, n, l, kPipeStart) = TPXMED(at(d.PIPP, n, l, kPipeStart), 1.0, xi, M, l);
     raise(d.KNWT);
-  } else if (at(d.KNWT, n, l, kPipeStart) > 1) {
+  } else if (at(d.KNWT, n, l, kPipeStart) >= kLevelComputed) {
     at(d.PIPP, n, l, kPipeStart) = PTXMED(at(d.PIPT, n, l, kPipeStart), 1.0, xi, M, l);
     raise(d.KNWP);
   }
@@ -120,13 +128,13 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
                                 ? static_cast<std::int32_t>(std::round(item(d, position, kPrisec)))
                                 : kHeatFromOpposite;
     if (HX4STA(position, type, t.kA, selector, d) != 1) {
-      status = 0;
+      status = kComplete;
       item(d, position, kPrisec) = selector;
     }
   }
 
   // The radiation furnace named by a &TERLIN record.
-  if (d.NDLOAD <= 0 || t.s2.nin < 1 || at(d.KNWH, n, t.s2.in[0], kPipeEnd) <= 1) return;
+  if (d.NDLOAD <= 0 || t.s2.nin < 1 || at(d.KNWH, n, t.s2.in[0], kPipeEnd) < kLevelComputed) return;
   const std::int32_t rows = d.NMTERL;
   std::int32_t row = 0;
   for (std::int32_t i = 1; i <= rows && row == 0; ++i)

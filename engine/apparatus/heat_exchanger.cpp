@@ -14,6 +14,7 @@
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "runtime/numeric.h"
@@ -23,12 +24,15 @@
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 using corvane::runtime::write_fmt;
 
-void DEFHEX(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(6, eeqcod, apname); }
+void DEFHEX(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kHeatExchanger, eeqcod, apname);
+}
 
 void outlet_count_error(std::string_view kind, std::int32_t no) {
   write_fmt(kUnitMessages,
@@ -101,7 +105,7 @@ struct EndT {
 
 EndT end_temperature(const PassData& d, std::int32_t pipe, std::int32_t j) {
   EndT e{pipe, j};
-  e.known = at(d.KNWT, d.NLIN, pipe, j) > 1;
+  e.known = at(d.KNWT, d.NLIN, pipe, j) >= kLevelComputed;
   if (e.known) e.T = at(d.PIPT, d.NLIN, pipe, j);
   return e;
 }
@@ -134,7 +138,7 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
     bool all = true;
     for (std::int32_t k = 0; k < s2.nin; ++k) {
       const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-      if (at(d.KNWH, n, l, kPipeEnd) <= 1) {
+      if (at(d.KNWH, n, l, kPipeEnd) < kLevelComputed) {
         all = false;
         break;
       }
@@ -160,7 +164,7 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
   }
 
   const auto enthalpy = [&](const EndT& e) {
-    if (!e.known || at(d.KNWH, n, e.pipe, e.j) >= 2) return;
+    if (!e.known || at(d.KNWH, n, e.pipe, e.j) >= kLevelComputed) return;
     std::int32_t l = e.pipe;
     at(d.PIPH, n, l, e.j) = HPTMED(at(d.PIPP, n, l, e.j), e.T, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp);
     at(d.KNWH, n, l, e.j) = kLevelComputed;
@@ -238,9 +242,9 @@ void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
       }
     }
     EBPIPE(position, DELE, d);
-    status = 0;
+    status = kComplete;
   } else if (t.missing == 2 && items.KA >= d.EPS && t.count == 4) {
-    if (HEXEQS(position, t.kA, items.RPSM, DELE, d) != 1) status = 0;
+    if (HEXEQS(position, t.kA, items.RPSM, DELE, d) != 1) status = kComplete;
   }
 }
 

@@ -7,12 +7,16 @@
 #include <string_view>
 
 #include "apparatus/pass_support.h"
+#include "shell/item_table.h"
 #include "solver/pass_entries.h"
 
 namespace vorcalc {
 
 // Items of the two-sided exchangers.
-inline constexpr std::int32_t kDele = 7, kRpsm = 8, kDelth = 15, kDeltl = 16;
+inline constexpr std::int32_t kDele = item_slot(corvane::formats::kHeatExchanger, "DELE");
+inline constexpr std::int32_t kRpsm = item_slot(corvane::formats::kHeatExchanger, "RPSM");
+inline constexpr std::int32_t kDelth = item_slot(corvane::formats::kHeatExchanger, "DELTH");
+inline constexpr std::int32_t kDeltl = item_slot(corvane::formats::kHeatExchanger, "DELTL");
 inline constexpr std::int32_t kSide1Items = 1, kSide2Items = 9;  // PIN, POUT, DELP, TIN, TOUT, DELT
 
 // The part-load ratio is limited to this (warned above its single-precision value).

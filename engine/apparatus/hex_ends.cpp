@@ -12,6 +12,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 #include "solver/run_state.h"
 
 namespace vorcalc {
@@ -208,12 +209,12 @@ std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, 
     if (at(d.XISTA, l) > 1) ends.xi[k] = at(d.PIPXI, l);
     if (at(d.PIPMRK, l) == 0) at(d.PIPMFL, l) = 1.0;
     ends.T[k] = 0.0;
-    if (at(d.KNWH, n, l, j) > 1) ends.h[k] = at(d.PIPH, n, l, j);
-    if (at(d.KNWP, n, l, j) > 1) ends.p[k] = at(d.PIPP, n, l, j);
-    if (at(d.KNWT, n, l, j) > 1) ends.T[k] = at(d.PIPT, n, l, j);
-    if (at(d.KNWX, n, l, j) > 1) ends.x[k] = at(d.PIPX, n, l, j);
-    known_T[k] = at(d.KNWT, n, l, j) > 1;
-    known_h[k] = at(d.KNWH, n, l, j) > 1;
+    if (at(d.KNWH, n, l, j) >= kLevelComputed) ends.h[k] = at(d.PIPH, n, l, j);
+    if (at(d.KNWP, n, l, j) >= kLevelComputed) ends.p[k] = at(d.PIPP, n, l, j);
+    if (at(d.KNWT, n, l, j) >= kLevelComputed) ends.T[k] = at(d.PIPT, n, l, j);
+    if (at(d.KNWX, n, l, j) >= kLevelComputed) ends.x[k] = at(d.PIPX, n, l, j);
+    known_T[k] = at(d.KNWT, n, l, j) >= kLevelComputed;
+    known_h[k] = at(d.KNWH, n, l, j) >= kLevelComputed;
   }
   for (std::size_t k = 0; k < 2; ++k) {
     if (at(d.PIPMRK, pipes[k]) == 0) at(d.PIPMFL, pipes[k]) = std::fabs(RPSM);

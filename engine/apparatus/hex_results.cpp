@@ -9,6 +9,7 @@
 #include "shell/cyccom.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -32,7 +33,8 @@ void HEXRES(PassData& d, std::span<double> dt) {
     const bool separator = type == f::kMoistureSeparator;
     if (!(s2.nout == 1 || (separator && s2.nout >= 1))) continue;
     double T2out = at(d.PIPT, n, s2.out[0], kPipeStart);
-    if (separator && s2.nout >= 2 && at(d.PIPCON, n, s2.out[1], 3) == 2) T2out = at(d.PIPT, n, s2.out[1], kPipeStart);
+    if (separator && s2.nout >= 2 && at(d.PIPCON, n, s2.out[1], kStartCode) == 2)
+      T2out = at(d.PIPT, n, s2.out[1], kPipeStart);
 
     double T2in = 0.0;
     if (type == f::kCondenser || type == f::kFlashedHeater) {
@@ -40,7 +42,7 @@ void HEXRES(PassData& d, std::span<double> dt) {
       std::int32_t steam = 0;
       for (std::int32_t k = 0; k < s2.nin; ++k) {
         const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-        if (at(d.PIPCON, n, l, 4) == kSteamLine) steam = l;
+        if (at(d.PIPCON, n, l, kEndCode) == kSteamLine) steam = l;
       }
       if (steam == 0) continue;
       const double Tsat =

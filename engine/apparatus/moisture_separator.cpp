@@ -11,25 +11,39 @@
 #include "apparatus/separator.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "gasmix/species.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
-#include "solver/pressure.h"
 #include "solver/pipestate.h"
+#include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kStreamData1 = 1, kStreamData2 = 9, kDeltl = 16;
-constexpr std::int32_t kDele = 7, kRpsm = 8, kPout2 = 10, kTout2 = 13, kImeq = 15, kEsttgs = 18, kCgrati = 19,
-                       kDelth = 20, kEstpgs = 21;
+constexpr std::int32_t kStreamData1 = 1;
+constexpr std::int32_t kStreamData2 = 9;
+constexpr std::int32_t kDeltl = item_slot(ty::kMoistureSeparator, "DELTL");
+constexpr std::int32_t kDele = item_slot(ty::kMoistureSeparator, "DELE");
+constexpr std::int32_t kRpsm = item_slot(ty::kMoistureSeparator, "RPSM");
+constexpr std::int32_t kPout2 = item_slot(ty::kMoistureSeparator, "POUT2");
+constexpr std::int32_t kTout2 = item_slot(ty::kMoistureSeparator, "TOUT2");
+constexpr std::int32_t kImeq = item_slot(ty::kMoistureSeparator, "IMEQ");
+constexpr std::int32_t kEsttgs = item_slot(ty::kMoistureSeparator, "ESTTGS");
+constexpr std::int32_t kCgrati = item_slot(ty::kMoistureSeparator, "CGRATI");
+constexpr std::int32_t kDelth = item_slot(ty::kMoistureSeparator, "DELTH");
+constexpr std::int32_t kEstpgs = item_slot(ty::kMoistureSeparator, "ESTPGS");
 constexpr std::int32_t kGasCode = 2, kCondensateCode = 3;
 constexpr double kWaterCode = -1.0, kGasMixtureCode = 1.0;
 // The condensate leaves just colder than the gas, and the gas is taken at
@@ -87,7 +101,7 @@ void side_data(std::int32_t position, std::int32_t no, Side& side, std::int32_t 
   const std::span<const std::int32_t> in(&side.in, 1), out(&side.out, 1);
   double pin = item(d, position, first), pout = item(d, position, first + 1);
   if (PRSLK2(n, d.EPS, 1, out, pout, 1, in, pin, item(d, position, first + 2), d.KNWP, d.PIPP) != 0) return;
-  if (side.cond != 0 && at(d.KNWP, n, side.cond, kPipeStart) == 0)
+  if (side.cond != 0 && at(d.KNWP, n, side.cond, kPipeStart) == kLevelUnknown)
     SETKNOWN(n, side.cond, kPipeStart, at(d.PIPP, n, side.out, kPipeStart), kLevelComputed, d.KNWP, d.PIPP);
   side.state = 7;
   double tin = item(d, position, first + 3), tout = item(d, position, first + 4);
@@ -95,13 +109,13 @@ void side_data(std::int32_t position, std::int32_t no, Side& side, std::int32_t 
 }
 
 bool temperature_known(const PassData& d, std::int32_t pipe, std::int32_t end) {
-  return pipe != 0 && at(d.KNWT, d.NLIN, pipe, end) > 0;
+  return pipe != 0 && at(d.KNWT, d.NLIN, pipe, end) > kLevelUnknown;
 }
 
 }  // namespace
 
 void DEFMSEP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) {
-  type_defaults(22, eeqcod, apname);
+  type_defaults(corvane::formats::kMoistureSeparator, eeqcod, apname);
   // DELTH arrives in the slot the equation set-up later fills with the
   // separator's mass equation.
   data[kDelth - 1] = data[kImeq - 1];
@@ -229,7 +243,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
     if (s.nin < 1 || s.nout < 1) continue;
     side.in = s.in[0];
     side.out = s.out[0];
-    if (at(d.PIPCON, n, side.out, 3) == at(d.PIPCON, n, side.in, 4)) {
+    if (at(d.PIPCON, n, side.out, kStartCode) == at(d.PIPCON, n, side.in, kEndCode)) {
       if (k == 2 && s.nout > 1) side.cond = s.out[1];
     } else if (k == 1) {
       write_fmt(kUnitMessages,
@@ -251,16 +265,16 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
   const auto rebuild = [&] { status = 10 * gas.state + coolant.state; };
   if (coolant.state >= 8 || gas.state >= 8) return rebuild();
 
-  if (item(d, position, kDelth) > -8888.0 && coolant.out != 0 && gas.in != 0)
+  if (given_above_marker(item(d, position, kDelth)) && coolant.out != 0 && gas.in != 0)
     PTDIFF(no, missing, coolant.out, gas.in, item(d, position, kDelth), DiffKind::Temperature, d);
-  if (item(d, position, kDeltl) > -8888.0 && coolant.in != 0 && gas.out != 0)
+  if (given_above_marker(item(d, position, kDeltl)) && coolant.in != 0 && gas.out != 0)
     PTDIFF(no, missing, coolant.in, gas.out, item(d, position, kDeltl), DiffKind::Temperature, d);
   if (gas.out != 0) condensate_follows(gas.out, gas.cond, d);
 
   const bool energy_equation = at(d.APEQCD, position) == 2;
   if (energy_equation && missing == 1 && gas.out != 0) {
     const double dele = item(d, position, kDele);
-    if (at(d.KNWT, n, gas.out, kPipeStart) == 0) {
+    if (at(d.KNWT, n, gas.out, kPipeStart) == kLevelUnknown) {
       const double t = ISDEF(item(d, position, kEsttgs)) ? item(d, position, kEsttgs) : item(d, position, kTout2);
       // Without an estimate (the dry gas of the condensate mode) the gas
       // outlet waits for a later sweep.
@@ -292,7 +306,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
       }
       EBPIPE(position, dele, d);
     }
-    status = 0;
+    status = kComplete;
     return;
   }
   if (missing == 0) {
@@ -304,7 +318,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
                 no);
       CNTWRN();
     }
-    status = 0;
+    status = kComplete;
     return;
   }
   if (temperature_known(d, coolant.in, kPipeEnd) && temperature_known(d, coolant.out, kPipeStart))

@@ -5,18 +5,27 @@
 #include <vector>
 
 #include "apparatus/defaults.h"
-#include "medium/properties.h"
-#include "solver/pipestate.h"
 #include "apparatus/species_test_fixture.h"
+#include "medium/properties.h"
 #include "shell/counters.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
+#include "solver/pipestate.h"
 
 namespace vorcalc {
 namespace {
 
+namespace ty = corvane::formats;
+
 using ::testing::ElementsAre;
 
-enum Slot : std::int32_t { kDele = 7, kRpsm = 8, kPout2 = 10, kTout2 = 13, kImeq = 15, kCgrati = 19, kDelth = 20 };
+constexpr std::int32_t kDele = item_slot(ty::kMoistureSeparator, "DELE");
+constexpr std::int32_t kRpsm = item_slot(ty::kMoistureSeparator, "RPSM");
+constexpr std::int32_t kPout2 = item_slot(ty::kMoistureSeparator, "POUT2");
+constexpr std::int32_t kTout2 = item_slot(ty::kMoistureSeparator, "TOUT2");
+constexpr std::int32_t kImeq = item_slot(ty::kMoistureSeparator, "IMEQ");
+constexpr std::int32_t kCgrati = item_slot(ty::kMoistureSeparator, "CGRATI");
+constexpr std::int32_t kDelth = item_slot(ty::kMoistureSeparator, "DELTH");
 
 // Humid nitrogen (N2 0.85, H2O 0.15 by moles) at 1.01325 bar, by hand with
 // the molar masses of examples/VANEGAS (N2 0.0280134, H2O 0.01801528):

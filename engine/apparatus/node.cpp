@@ -6,18 +6,22 @@
 #include "runtime/text.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kDelp = 3;
-constexpr std::int32_t kRmass = 10;       // RMASS(1) to RMASS(6)
+constexpr std::int32_t kDelp = item_slot(ty::kNode, "DELP");
+constexpr std::int32_t kRmass = item_slot(ty::kNode, "RMASS(1)");
 constexpr std::int32_t kRmassSlots = 6;
 constexpr std::int32_t kSkipUnknown = 4;  // searches pass over pipes without pressure
 constexpr std::int32_t kStopAtUnknown = 3;
@@ -35,7 +39,8 @@ bool any_unknown(PassData& d, std::span<const std::int32_t> list, std::int32_t n
 void rmass_flows(std::int32_t position, std::int32_t no, PassData& d) {
   std::int32_t k = 0;
   for (std::int32_t l = 1; l <= d.NLIN; ++l) {
-    if (at(d.PIPCON, d.NLIN, l, 1) != position && at(d.PIPCON, d.NLIN, l, 2) != position) continue;
+    if (at(d.PIPCON, d.NLIN, l, kFromApparatus) != position && at(d.PIPCON, d.NLIN, l, kToApparatus) != position)
+      continue;
     ++k;
     // The record holds six values; a further pipe has none.
     const double r = k <= kRmassSlots ? item(d, position, kRmass + k - 1) : kNotGiven;
@@ -70,10 +75,10 @@ bool splitter(SidePipes& s, bool hand_on, std::int32_t& missing, std::int32_t& s
     const std::int32_t o = s.out[static_cast<std::size_t>(i)];
     at(d.PIPH, n, o, kPipeStart) = at(d.PIPH, n, in, kPipeEnd);
     at(d.KNWH, n, o, kPipeStart) = kLevelComputed;
-    at(d.KNWT, n, o, kPipeStart) = 0;
-    at(d.KNWX, n, o, kPipeStart) = 0;
+    at(d.KNWT, n, o, kPipeStart) = kLevelUnknown;
+    at(d.KNWX, n, o, kPipeStart) = kLevelUnknown;
   }
-  if (!PIPSTA(kSelectStart, s.nout, s.out, missing, d)) status = 0;
+  if (!PIPSTA(kSelectStart, s.nout, s.out, missing, d)) status = kComplete;
   return true;
 }
 
@@ -154,16 +159,16 @@ void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes&
   if (status >= 8 || missing != 1) return;
   if (rmass && d.ITER == 0 && ISDEF(item(d, position, kRmass))) rmass_flows(position, no, d);
   EBPIPE(position, 0.0, d);
-  status = 0;
+  status = kComplete;
 }
 
 bool junction_pressure_step(std::int32_t position, std::int32_t& status, const char* kind, bool carry_along,
                             SidePipes& s, PassData& d) {
   s = side_pipes(position, kSide2, d);
   if (!junction_counts(at(d.APNUM, position), kind, s)) return false;
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   if (!junction_pressures(s, item(d, position, kDelp), carry_along, d)) return false;
-  status = 7;
+  status = kPressuresSet;
   return true;
 }
 

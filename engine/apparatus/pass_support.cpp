@@ -22,7 +22,7 @@ double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, do
   if (d.ITER == 0) return -dele / m;
   const std::int32_t n = d.NLIN;
   const double m1 = at(d.PIPMFL, in);
-  if (at(d.KNWH, n, out, kPipeStart) > 0) {
+  if (at(d.KNWH, n, out, kPipeStart) > kLevelUnknown) {
     const double h2 = at(d.PIPH, n, out, kPipeStart);
     return h2 - (m * h2 + dele) / m1;
   }

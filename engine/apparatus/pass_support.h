@@ -7,13 +7,11 @@
 #include "shell/pipehelp.h"
 #include "solver/columns.h"
 #include "solver/pass_entries.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
-inline constexpr std::int32_t kPipeStart = 1, kPipeEnd = 2;
-inline constexpr std::int32_t kLevelComputed = 2, kLevelFixed = 3;
 inline constexpr std::int32_t kSide2 = 2;  // every pipe not marked as side 1
-inline constexpr std::int32_t kFirstPass = 99;
 
 // The pipes of one side of an apparatus: the lists as long as NLIN, the
 // counts in nin and nout.

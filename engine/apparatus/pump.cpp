@@ -8,9 +8,11 @@
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pressure.h"
 
@@ -18,18 +20,24 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kDELP = 3, kTIN = 4, kTOUT = 5, kDELT = 6, kETHAI = 7, kETHAM = 8,
-                       kETHAE = 10;
-
-// An efficiency item counts as present above -8888.
-bool present(double v) { return v > -8888.0; }
+constexpr std::int32_t kPIN = item_slot(ty::kPump, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kPump, "POUT");
+constexpr std::int32_t kDELP = item_slot(ty::kPump, "DELP");
+constexpr std::int32_t kTIN = item_slot(ty::kPump, "TIN");
+constexpr std::int32_t kTOUT = item_slot(ty::kPump, "TOUT");
+constexpr std::int32_t kDELT = item_slot(ty::kPump, "DELT");
+constexpr std::int32_t kETHAI = item_slot(ty::kPump, "ETHAI");
+constexpr std::int32_t kETHAM = item_slot(ty::kPump, "ETHAM");
+constexpr std::int32_t kETHAE = item_slot(ty::kPump, "ETHAE");
 
 // A present efficiency outside 0..1 becomes 1, with a warning that is
 // written but not counted.
 void efficiency_range(double& eta, std::string_view kind, std::string_view name, std::int32_t no) {
-  if (!present(eta) || (eta >= 0.0 && eta <= 1.0)) return;
+  if (!given_above_marker(eta) || (eta >= 0.0 && eta <= 1.0)) return;
   write_fmt(kUnitMessages,
             "(/' 4.52 WARNING ---> THE SPECIFIED ',A10,' EFFIENCY MUST BE BETWEEN 0 AND 1'/"
             "19X,'FOR PUMP (APPARATUS NUMBER ',I3,') BUT ',A5,' IS SPECIFIED ',F5.2,' .'/"
@@ -40,8 +48,8 @@ void efficiency_range(double& eta, std::string_view kind, std::string_view name,
 
 void efficiencies(std::int32_t position, std::int32_t no, PassData& d) {
   double &ethai = item(d, position, kETHAI), &etham = item(d, position, kETHAM), &ethae = item(d, position, kETHAE);
-  if (present(etham) && !present(ethae)) ethae = 1.0;
-  if (present(ethae) && !present(etham)) etham = 1.0;
+  if (given_above_marker(etham) && !given_above_marker(ethae)) ethae = 1.0;
+  if (given_above_marker(ethae) && !given_above_marker(etham)) etham = 1.0;
   efficiency_range(ethae, "ELECTRICAL", "ETHAE", no);
   efficiency_range(etham, "MECHANICAL", "ETHAM", no);
   efficiency_range(ethai, "ISENTROPIC", "ETHAI", no);
@@ -50,7 +58,9 @@ void efficiencies(std::int32_t position, std::int32_t no, PassData& d) {
 
 }  // namespace
 
-void DEFPUMP(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(8, eeqcod, apname); }
+void DEFPUMP(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kPump, eeqcod, apname);
+}
 
 void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
   const SidePipes s = side_pipes(position, kSide2, d);
@@ -64,14 +74,14 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   efficiencies(position, no, d);
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   // The pressures are settled on copies of PIN and POUT: what one main
   // iteration finds for them is a state of that iteration, never data (a
   // condensing pressure found afresh in every iteration reaches the pump).
   double pin = item(d, position, kPIN), pout = item(d, position, kPOUT);
   if (PRSLK2(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP) != 0)
     return;
-  status = 7;
+  status = kPressuresSet;
   double tout = item(d, position, kTOUT), tin = item(d, position, kTIN);
   std::int32_t missing = 0;
   PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDELT), d);
@@ -96,7 +106,7 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
   }
   if (f <= d.EPS) return;
   ISNEND(no, in, out, pin, pout, h1, h2, f, at(d.PIPXI, in), at(d.PIPXI, out), d);
-  status = 0;
+  status = kComplete;
 }
 
 }  // namespace vorcalc

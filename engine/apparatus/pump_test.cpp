@@ -3,6 +3,7 @@
 
 #include "apparatus/test_fixture.h"
 #include "medium/properties.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/wsform.h"
 #include "solver/pipestate.h"
@@ -10,9 +11,15 @@
 namespace vorcalc {
 namespace {
 
+namespace ty = corvane::formats;
+
 using testing::TestPlant;
 
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kETHAI = 7, kETHAM = 8, kETHAE = 10;
+constexpr std::int32_t kPIN = item_slot(ty::kPump, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kPump, "POUT");
+constexpr std::int32_t kETHAI = item_slot(ty::kPump, "ETHAI");
+constexpr std::int32_t kETHAM = item_slot(ty::kPump, "ETHAM");
+constexpr std::int32_t kETHAE = item_slot(ty::kPump, "ETHAE");
 
 struct Pumps : testing::ApparatusTest {
   void SetUp() override {

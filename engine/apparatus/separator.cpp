@@ -3,6 +3,8 @@
 // components (code 6), by the &NONCEC data of the inlet pipe: per
 // component the fraction of its flow that is separated (suffix 6), or the
 // fraction it shall have in the main outlet (suffix 5).
+#include "apparatus/separator.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,21 +12,25 @@
 #include "apparatus/defaults.h"
 #include "apparatus/flow_equation.h"
 #include "apparatus/pass_support.h"
-#include "apparatus/separator.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "gasmix/gasdata.h"
 #include "gasmix/species.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kImeq = 15;
+constexpr std::int32_t kImeq = item_slot(ty::kSeparator, "IMEQ");
 constexpr std::int32_t kMainCode = 5, kSeparatedCode = 6;
 // Limits of the sum of the given main-outlet fractions: above the first
 // they cannot be met; from the second on they fix the whole main outlet.
@@ -50,13 +56,15 @@ bool outlets_by_code(std::span<const std::int32_t> outlets, std::int32_t code1, 
                      std::int32_t& out1, std::int32_t& out2, const PassData& d) {
   out1 = out2 = 0;
   for (std::int32_t o : outlets) {
-    if (at(d.PIPCON, d.NLIN, o, 3) == code1) out1 = o;
-    if (at(d.PIPCON, d.NLIN, o, 3) == code2) out2 = o;
+    if (at(d.PIPCON, d.NLIN, o, kStartCode) == code1) out1 = o;
+    if (at(d.PIPCON, d.NLIN, o, kStartCode) == code2) out2 = o;
   }
   return out1 != 0 && out2 != 0;
 }
 
-void DEFSEPA(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(26, eeqcod, apname); }
+void DEFSEPA(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kSeparator, eeqcod, apname);
+}
 
 void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), n = d.NLIN;

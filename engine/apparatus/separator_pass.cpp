@@ -9,19 +9,32 @@
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPin = 1, kPout5 = 2, kDelp5 = 3, kTin = 4, kTout5 = 5, kDelt5 = 6, kPout6 = 10,
-                       kDelp6 = 11, kTout6 = 13, kDelt6 = 14, kTemdif = 16;
+constexpr std::int32_t kPin = item_slot(ty::kSeparator, "PIN");
+constexpr std::int32_t kPout5 = item_slot(ty::kSeparator, "POUT5");
+constexpr std::int32_t kDelp5 = item_slot(ty::kSeparator, "DELP5");
+constexpr std::int32_t kTin = item_slot(ty::kSeparator, "TIN");
+constexpr std::int32_t kTout5 = item_slot(ty::kSeparator, "TOUT5");
+constexpr std::int32_t kDelt5 = item_slot(ty::kSeparator, "DELT5");
+constexpr std::int32_t kPout6 = item_slot(ty::kSeparator, "POUT6");
+constexpr std::int32_t kDelp6 = item_slot(ty::kSeparator, "DELP6");
+constexpr std::int32_t kTout6 = item_slot(ty::kSeparator, "TOUT6");
+constexpr std::int32_t kDelt6 = item_slot(ty::kSeparator, "DELT6");
+constexpr std::int32_t kTemdif = item_slot(ty::kSeparator, "TEMDIF");
 constexpr std::int32_t kMainCode = 5;
 constexpr std::int32_t kSteps = 25;
 constexpr double kAccuracy = static_cast<double>(0.01F);
@@ -60,8 +73,8 @@ void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, 
         HPTMED(at(d.PIPP, n, moist, kPipeStart), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), pipe, comp);
     at(d.KNWH, n, moist, kPipeStart) = kLevelComputed;
     for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-      at(d.KNWH, n, gas, j) = 0;
-      at(d.KNWT, n, gas, j) = 0;
+      at(d.KNWH, n, gas, j) = kLevelUnknown;
+      at(d.KNWT, n, gas, j) = kLevelUnknown;
     }
     EBPIPE(position, q, d);
     const double e = temdif + t_moist - t_gas;
@@ -91,9 +104,9 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
   SidePipes s = side_pipes(position, kSide2, d);
   // The composition stage reports separators without these pipes.
   if (s.nin < 1 || s.nout < 2) return;
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   const std::int32_t in = s.in[0];
-  const bool first_main = at(d.PIPCON, n, s.out[0], 3) == kMainCode;
+  const bool first_main = at(d.PIPCON, n, s.out[0], kStartCode) == kMainCode;
   const std::int32_t main = first_main ? s.out[0] : s.out[1], sep = first_main ? s.out[1] : s.out[0];
   const auto value = [&](std::int32_t slot) { return item(d, position, slot); };
   // Not the test against EPS: with a small EPS the widened single-precision
@@ -130,7 +143,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
         too_much_data(at(d.PIPNUM, sep), no, "DELP6");
     }
     if (at(d.KNWP, n, main, kPipeStart) >= kLevelComputed && at(d.KNWP, n, sep, kPipeStart) >= kLevelComputed)
-      status = 7;
+      status = kPressuresSet;
     else
       return;
   }
@@ -164,7 +177,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
     }
   }
   if (at(d.KNWT, n, main, kPipeStart) >= kLevelComputed && at(d.KNWT, n, sep, kPipeStart) >= kLevelComputed)
-    status = 0;
+    status = kComplete;
 }
 
 }  // namespace vorcalc

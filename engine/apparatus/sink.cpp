@@ -18,6 +18,7 @@
 #include "shell/workar.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -93,7 +94,7 @@ void saturation_pressure(PassData& d, std::int32_t position, std::int32_t k, std
                          double x, bool side, double& p) {
   if (p >= d.EPS || k == 0) return;
   const bool t_known = ISDEF(t_item);
-  if (!t_known && at(d.KNWT, d.NLIN, k, end) <= 1) return;
+  if (!t_known && at(d.KNWT, d.NLIN, k, end) < kLevelComputed) return;
   const double T = t_known ? t_item : at(d.PIPT, d.NLIN, k, end);
   const double c = at(d.PIPXI, k), m = at(d.MEDCOD, k);
   const double dtsubc = item(d, position, kSinkDTSUBC), dtsuph = item(d, position, kSinkDTSUPH);
@@ -110,7 +111,7 @@ void saturation_temperature(PassData& d, std::int32_t position, std::int32_t k, 
   double p;
   if (ISDEF(p_item)) {
     p = p_item;
-  } else if (at(d.KNWP, d.NLIN, k, end) > 1) {
+  } else if (at(d.KNWP, d.NLIN, k, end) >= kLevelComputed) {
     p = at(d.PIPP, d.NLIN, k, end);
   } else {
     return;
@@ -148,7 +149,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
     CNTERR();
     return;
   }
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   const std::int32_t in = s.nin > 0 ? s.in[0] : 0, out = s.nout > 0 ? s.out[0] : 0;
   const bool one_pipe = s.nin + s.nout == 1;
   const auto given = [&](std::int32_t slot) { return ISDEF(item(d, position, slot)); };
@@ -184,7 +185,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
   saturation_pressure(d, position, out, kPipeStart, tout, xout, sides.outlet, pb);
   if (PRSLK2(n, d.EPS, s.nout, s.out, pb, s.nin, s.in, pa, item(d, position, kSinkDELP), d.KNWP, d.PIPP) != 0)
     return;
-  status = 7;
+  status = kPressuresSet;
 
   // The reference pipe: a pipe number of the data set the first time,
   // kept as the pipe's position negated (0: none).
@@ -216,7 +217,8 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
   if (ISDEF(dele)) {
     if (one_pipe && ISDEF(delm)) {
       (s.nin == 0 ? hout : hin) = std::fabs(dele / delm);
-    } else if (in != 0 && out != 0 && (at(d.KNWH, n, out, kPipeStart) > 0 || at(d.KNWH, n, in, kPipeEnd) > 0)) {
+    } else if (in != 0 && out != 0 &&
+               (at(d.KNWH, n, out, kPipeStart) > kLevelUnknown || at(d.KNWH, n, in, kPipeEnd) > kLevelUnknown)) {
       double m = at(d.PIPMFL, out);
       if (at(d.PIPMRK, out) == 0) {
         m = item(d, position, kSinkESTMAS);
@@ -225,7 +227,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
       // No rise until there is a flow to divide by: an unflowed outlet
       // without ESTMAS, or a balance about a still unflowed inlet.
       const bool balance_on_no_flow =
-          d.ITER != 0 && at(d.KNWH, n, out, kPipeStart) > 0 && at(d.PIPMFL, in) == 0.0;
+          d.ITER != 0 && at(d.KNWH, n, out, kPipeStart) > kLevelUnknown && at(d.PIPMFL, in) == 0.0;
       if (ISDEF(m) && !balance_on_no_flow)
         delh = std::fabs(m) < static_cast<double>(0.1F) * d.EPS ? 0.0 : rise_from_energy(d, in, out, m, dele);
     }

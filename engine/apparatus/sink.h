@@ -5,14 +5,37 @@
 #include <cstdint>
 #include <span>
 
+#include "shell/item_table.h"
+
 namespace vorcalc {
 
-// Items of the sink/source record (slots, 1-based).
+// Items of the sink/source record (slots, 1-based), from the data-item dictionary.
 enum SinkItem : int {
-  kSinkPIN = 1, kSinkPOUT, kSinkDELP, kSinkTIN, kSinkTOUT, kSinkDELT, kSinkDELE, kSinkDELM,
-  kSinkHIN, kSinkHOUT, kSinkDELH, kSinkXIN, kSinkXOUT, kSinkPIPE, kSinkIMEQ, kSinkESTMAS,
-  kSinkLHV, kSinkSUBTYP, kSinkDTSUBC, kSinkDTSUPH, kSinkWFOT, kSinkESTTIN, kSinkESTTOU,
-  kSinkDELV, kSinkDELVN,
+  kSinkPIN = item_slot(corvane::formats::kSinkSource, "PIN"),
+  kSinkPOUT = item_slot(corvane::formats::kSinkSource, "POUT"),
+  kSinkDELP = item_slot(corvane::formats::kSinkSource, "DELP"),
+  kSinkTIN = item_slot(corvane::formats::kSinkSource, "TIN"),
+  kSinkTOUT = item_slot(corvane::formats::kSinkSource, "TOUT"),
+  kSinkDELT = item_slot(corvane::formats::kSinkSource, "DELT"),
+  kSinkDELE = item_slot(corvane::formats::kSinkSource, "DELE"),
+  kSinkDELM = item_slot(corvane::formats::kSinkSource, "DELM"),
+  kSinkHIN = item_slot(corvane::formats::kSinkSource, "HIN"),
+  kSinkHOUT = item_slot(corvane::formats::kSinkSource, "HOUT"),
+  kSinkDELH = item_slot(corvane::formats::kSinkSource, "DELH"),
+  kSinkXIN = item_slot(corvane::formats::kSinkSource, "XIN"),
+  kSinkXOUT = item_slot(corvane::formats::kSinkSource, "XOUT"),
+  kSinkPIPE = item_slot(corvane::formats::kSinkSource, "PIPE"),
+  kSinkIMEQ = item_slot(corvane::formats::kSinkSource, "IMEQ"),
+  kSinkESTMAS = item_slot(corvane::formats::kSinkSource, "ESTMAS"),
+  kSinkLHV = item_slot(corvane::formats::kSinkSource, "LHV"),
+  kSinkSUBTYP = item_slot(corvane::formats::kSinkSource, "SUBTYP"),
+  kSinkDTSUBC = item_slot(corvane::formats::kSinkSource, "DTSUBC"),
+  kSinkDTSUPH = item_slot(corvane::formats::kSinkSource, "DTSUPH"),
+  kSinkWFOT = item_slot(corvane::formats::kSinkSource, "WFOT"),
+  kSinkESTTIN = item_slot(corvane::formats::kSinkSource, "ESTTIN"),
+  kSinkESTTOU = item_slot(corvane::formats::kSinkSource, "ESTTOU"),
+  kSinkDELV = item_slot(corvane::formats::kSinkSource, "DELV"),
+  kSinkDELVN = item_slot(corvane::formats::kSinkSource, "DELVN"),
 };
 
 // The dummy apparatus of the user-routine handling: between main

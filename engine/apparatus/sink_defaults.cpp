@@ -1,6 +1,7 @@
 #include "apparatus/defaults.h"
 #include "apparatus/sink.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
@@ -9,7 +10,7 @@
 namespace vorcalc {
 
 void DEFSINK(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no) {
-  type_defaults(10, eeqcod, apname);
+  type_defaults(corvane::formats::kSinkSource, eeqcod, apname);
   const auto item = [&](int slot) -> double& { return data[static_cast<std::size_t>(slot - 1)]; };
   const int given = ISDEF(item(kSinkDELM)) + ISDEF(item(kSinkDELV)) + ISDEF(item(kSinkDELVN));
   if (given > 1) {

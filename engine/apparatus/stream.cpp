@@ -10,6 +10,7 @@
 #include "shell/pipehelp.h"
 #include "solver/columns.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -17,23 +18,20 @@ namespace {
 
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kStart = 1, kEnd = 2;
-constexpr std::int32_t kComputed = 2, kFixed = 3;
-
 // The enthalpy at one end of pipe k from its pressure there and T, stored
 // directly with level 2.
 void enthalpy_from_temperature(std::int32_t k, std::int32_t end, double T, PassData& d) {
   std::int32_t pipe = -k;
   at(d.PIPH, d.NLIN, k, end) =
       HPTMED(at(d.PIPP, d.NLIN, k, end), T, at(d.PIPXI, k), at(d.MEDCOD, k), pipe, composition_of(d));
-  at(d.KNWH, d.NLIN, k, end) = kComputed;
+  at(d.KNWH, d.NLIN, k, end) = kLevelComputed;
 }
 
 void set_temperature(std::int32_t k, std::int32_t end, double T, std::int32_t level, PassData& d) {
   SETKNOWN(d.NLIN, k, end, T, level, d.KNWT, d.PIPT);
 }
 void fix_quality(std::int32_t k, std::int32_t end, double x, PassData& d) {
-  SETKNOWN(d.NLIN, k, end, x, kFixed, d.KNWX, d.PIPX);
+  SETKNOWN(d.NLIN, k, end, x, kLevelFixed, d.KNWX, d.PIPX);
 }
 
 void report_stream_data(std::int32_t no) {
@@ -58,8 +56,8 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, std::i
     report_stream_data(no);
     return;
   }
-  std::int32_t tin_level = tin_given ? kFixed : 0;
-  std::int32_t tout_level = tout_given ? kFixed : 0;
+  std::int32_t tin_level = tin_given ? kLevelFixed : kLevelUnknown;
+  std::int32_t tout_level = tout_given ? kLevelFixed : kLevelUnknown;
   const std::int32_t pin = nin > 0 ? inlets[0] : 0;
   const std::int32_t pout = nout > 0 ? outlets[0] : 0;
   const auto outlets_open = [&] { return PIPSTA(kSelectStart, nout, outlets, missing, d); };
@@ -67,7 +65,7 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, std::i
 
   bool from_outlet = tout_given && !tin_given;
   if (!tin_given && !tout_given) {
-    if (ISDEF(xout)) fix_quality(pout, kStart, xout, d);
+    if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, d);
     bool inlet_side = false;
     if (status > 6) {
       if (outlets_open()) {
@@ -78,66 +76,66 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, std::i
       }
     }
     if (inlet_side) {
-      if (ISDEF(xin)) fix_quality(pin, kEnd, xin, d);
+      if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, d);
       if (status > 5) {
         const bool was6 = status == 6;
         if (inlets_open()) return;
-        if (was6) status = 0;
+        if (was6) status = kComplete;
       }
       if (nin != 1) return;
-      tin = at(d.PIPT, d.NLIN, pin, kEnd);
-      tin_level = kComputed;
+      tin = at(d.PIPT, d.NLIN, pin, kPipeEnd);
+      tin_level = kLevelComputed;
       if (status > 6) --missing;
     } else {
       // The outlets are complete: the stream goes on from the outlet's temperature.
       if (nout == 0) {
-        status = 0;
+        status = kComplete;
         return;
       }
-      tout = at(d.PIPT, d.NLIN, pout, kStart);
-      tout_level = kComputed;
+      tout = at(d.PIPT, d.NLIN, pout, kPipeStart);
+      tout_level = kLevelComputed;
       from_outlet = true;
     }
   }
 
   if (!from_outlet) {
-    set_temperature(pin, kEnd, tin, tin_level, d);
-    if (ISDEF(xin)) fix_quality(pin, kEnd, xin, d);
-    if (status > 5 && !inlets_open() && status == 6) status = 0;
+    set_temperature(pin, kPipeEnd, tin, tin_level, d);
+    if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, d);
+    if (status > 5 && !inlets_open() && status == 6) status = kComplete;
     if (nout == 0) {
-      status = 0;
+      status = kComplete;
       return;
     }
     if (delt_given) {
       tout = tin + delt;
-      enthalpy_from_temperature(pout, kStart, tout, d);
-      set_temperature(pout, kStart, tout, tout_given ? kFixed : kComputed, d);
+      enthalpy_from_temperature(pout, kPipeStart, tout, d);
+      set_temperature(pout, kPipeStart, tout, tout_given ? kLevelFixed : kLevelComputed, d);
     } else if (tout_given) {
-      set_temperature(pout, kStart, tout, kFixed, d);
+      set_temperature(pout, kPipeStart, tout, kLevelFixed, d);
     }
     if (outlets_open()) return;
-    status = 0;
+    status = kComplete;
     return;
   }
 
   if (!ISDEF(tout)) {
-    status = 0;
+    status = kComplete;
     return;
   }
-  set_temperature(pout, kStart, tout, tout_level, d);
-  if (ISDEF(xout)) fix_quality(pout, kStart, xout, d);
+  set_temperature(pout, kPipeStart, tout, tout_level, d);
+  if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, d);
   if (status > 6 && !outlets_open()) status = 6;
   if (nin == 0) {
-    status = 0;
+    status = kComplete;
     return;
   }
   if (delt_given) {
     tin = tout - delt;
-    enthalpy_from_temperature(pin, kEnd, tin, d);
-    set_temperature(pin, kEnd, tin, kComputed, d);
+    enthalpy_from_temperature(pin, kPipeEnd, tin, d);
+    set_temperature(pin, kPipeEnd, tin, kLevelComputed, d);
   }
   if (inlets_open()) return;
-  status = 0;
+  status = kComplete;
 }
 
 void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::int32_t outpipe, double diff,
@@ -147,21 +145,21 @@ void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::in
   if (pressure) diff = -diff;
   std::span<double> values = pressure ? d.PIPP : d.PIPT;
   std::span<std::int32_t> levels = pressure ? d.KNWP : d.KNWT;
-  double& a = at(values, d.NLIN, inpipe, kEnd);
-  double& b = at(values, d.NLIN, outpipe, kStart);
-  std::int32_t& la = at(levels, d.NLIN, inpipe, kEnd);
-  std::int32_t& lb = at(levels, d.NLIN, outpipe, kStart);
+  double& a = at(values, d.NLIN, inpipe, kPipeEnd);
+  double& b = at(values, d.NLIN, outpipe, kPipeStart);
+  std::int32_t& la = at(levels, d.NLIN, inpipe, kPipeEnd);
+  std::int32_t& lb = at(levels, d.NLIN, outpipe, kPipeStart);
   const auto inlet_from_outlet = [&] {
     a = b - diff;
-    la = kComputed;
-    if (!pressure) enthalpy_from_temperature(inpipe, kEnd, a, d);
+    la = kLevelComputed;
+    if (!pressure) enthalpy_from_temperature(inpipe, kPipeEnd, a, d);
   };
   const auto outlet_from_inlet = [&] {
     b = a + diff;
-    lb = kComputed;
-    if (!pressure) enthalpy_from_temperature(outpipe, kStart, b, d);
+    lb = kLevelComputed;
+    if (!pressure) enthalpy_from_temperature(outpipe, kPipeStart, b, d);
   };
-  const bool a_known = la >= kComputed, b_known = lb >= kComputed;
+  const bool a_known = la >= kLevelComputed, b_known = lb >= kLevelComputed;
   if (!a_known && !b_known) return;
   if (!a_known) {
     inlet_from_outlet();
@@ -176,13 +174,13 @@ void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::in
   if (std::fabs(b - (a + diff)) <= d.EPS) return;
   const corvane::runtime::Text<11> word(pressure ? "PRESSURE" : "TEMPERATURE");
   const std::int32_t in_no = at(d.PIPNUM, inpipe), out_no = at(d.PIPNUM, outpipe);
-  if (la == kFixed && lb == kFixed) {
+  if (la == kLevelFixed && lb == kLevelFixed) {
     write_fmt(kUnitMessages,
               "(/' 4.06 WARNING ---> TOO MUCH DATA AVAILABLE FOR ','APPARATUS NR. ',I3,':'/"
               "19X,'IN- AND OUTLET',A11,' GIVEN ','(PIPES ',I3/"
               "19X,'AND ',I3,'), WITH INCORRECT DEL,',' DEL IGNORED!!'/)",
               no, word, in_no, out_no);
-  } else if (lb == kFixed) {
+  } else if (lb == kLevelFixed) {
     write_fmt(kUnitMessages,
               "(/' 4.07 WARNING ---> TOO MUCH DATA AVAILABLE FOR ','APPARATUS NR. ',I3,':'/"
               "19X,'OUTLET',A11,' OF PIPE ',I3,' IGNORED'/)",

@@ -13,6 +13,7 @@
 #include "apparatus/turbine_corrections.h"
 #include "apparatus/turbine_design.h"
 #include "apparatus/types.h"
+#include "formats/apparatus.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "runtime/numeric.h"
@@ -22,6 +23,7 @@
 #include "shell/marker.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -242,7 +244,9 @@ void efficiency_model(Work& w, Steam& st, TurbineRecord& rec, std::int32_t posit
 
 }  // namespace
 
-void DEFTURB(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) { type_defaults(3, eeqcod, apname); }
+void DEFTURB(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
+  type_defaults(corvane::formats::kTurbine, eeqcod, apname);
+}
 
 void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t n = d.NLIN;
@@ -285,7 +289,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   }
   w.in = s.in[0];
   const auto outlets = std::span<const std::int32_t>(s.out).first(static_cast<std::size_t>(s.nout));
-  if (status == kFirstPass) status = 8;
+  if (status == kNotVisited) status = kVisited;
   const std::int32_t entries = s.nin + s.nout;
 
   if (status > 7) {
@@ -311,7 +315,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   // pipes, behind the governing stage's exit where the record has one.
   const std::int32_t inlet_entry = rec.lbleed(entries) == 0 && rec.lbleed(entries + 1) > 0 ? entries + 1 : entries;
   if (it(kDesmas) < eps) it(kDesmas) = rec.mbleed(inlet_entry);
-  status = 7;
+  status = kPressuresSet;
   if (d.NDLOAD != 0) {
     if (it(kPoutds) < eps) it(kPoutds) = rec.pbleed(1);
     w.pd = rec.pbleed(inlet_entry);
@@ -320,7 +324,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   w.p1 = at(d.PIPP, n, w.in, kPipeEnd);
   w.main = 0;
   for (std::int32_t k : outlets)
-    if (at(d.PIPCON, n, k, 3) == kMainOutletCode) w.main = k;
+    if (at(d.PIPCON, n, k, kStartCode) == kMainOutletCode) w.main = k;
   if (w.main == 0) {
     write_fmt(kUnitMessages,
               "(/' 4.21 ERROR   ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
@@ -394,7 +398,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   }
   at(d.PIPH, n, w.main, kPipeStart) = w.h2;
   if (PIPSTA(kSelectStart, s.nout, s.out, missing, d)) return;
-  status = 0;
+  status = kComplete;
   at(d.PIPH, n, w.main, kPipeStart) = w.h2 - at(d.PIPH, n, w.main, 3);
 }
 

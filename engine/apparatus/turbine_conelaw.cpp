@@ -9,6 +9,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/guarded.h"
+#include "shell/item_table.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
 
@@ -16,10 +17,14 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::f32;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kPin = 1, kPincnd = 2, kGdcode = 16;
+constexpr std::int32_t kPin = item_slot(ty::kTurbine, "PIN");
+constexpr std::int32_t kPincnd = item_slot(ty::kTurbine, "PINCND");
+constexpr std::int32_t kGdcode = item_slot(ty::kTurbine, "GDCODE");
 constexpr std::int32_t kStopAtUnknown = 0;
 
 }  // namespace

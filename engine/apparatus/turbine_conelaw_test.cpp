@@ -10,12 +10,16 @@
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/wsform.h"
 
 namespace vorcalc {
 namespace {
 
-constexpr std::int32_t kEthai = 7, kGdcode = 16;
+namespace ty = corvane::formats;
+
+constexpr std::int32_t kEthai = item_slot(ty::kTurbine, "ETHAI");
+constexpr std::int32_t kGdcode = item_slot(ty::kTurbine, "GDCODE");
 
 using ConeLaw = testing::ApparatusTest;
 

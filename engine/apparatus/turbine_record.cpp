@@ -12,6 +12,7 @@
 #include "shell/files.h"
 #include "shell/offdesign_records.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -60,7 +61,8 @@ void PLDTURB(std::int32_t position, std::int32_t nprint, PassData& d) {
     ++e.count;
   };
   for (std::int32_t j = 1; j <= nl; ++j) {
-    const bool enters = at(d.PIPCON, nl, j, 2) == position, leaves = at(d.PIPCON, nl, j, 1) == position;
+    const bool enters = at(d.PIPCON, nl, j, kToApparatus) == position,
+               leaves = at(d.PIPCON, nl, j, kFromApparatus) == position;
     if (!enters && !leaves) continue;
     const std::int32_t end = enters ? kPipeEnd : kPipeStart;
     const double p = at(d.PIPP, nl, j, end);

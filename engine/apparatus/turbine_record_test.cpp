@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "apparatus/test_fixture.h"
-#include "apparatus/turbine_test_plant.h"
 #include "apparatus/turbine_design.h"
+#include "apparatus/turbine_test_plant.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/stages.h"
 #include "shell/workar.h"
 #include "shell/wsform.h"
@@ -18,7 +19,10 @@
 namespace vorcalc {
 namespace {
 
-constexpr std::int32_t kEthai = 7, kPoutrt = 14;
+namespace ty = corvane::formats;
+
+constexpr std::int32_t kEthai = item_slot(ty::kTurbine, "ETHAI");
+constexpr std::int32_t kPoutrt = item_slot(ty::kTurbine, "POUTRT");
 
 // The test plant's turbine after its design calculation (pipes numbered
 // 21 to 24), with its row of the design tables.

@@ -9,10 +9,10 @@
 #include "apparatus/expansion.h"
 #include "apparatus/test_fixture.h"
 #include "apparatus/turbine_test_plant.h"
-#include "apparatus/turbine_corrections.h"
 #include "medium/properties.h"
 #include "runtime/numeric.h"
 #include "shell/counters.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/wsform.h"
 #include "solver/pipestate.h"
@@ -22,9 +22,14 @@ namespace {
 
 using corvane::runtime::f32;
 
-enum Slot : std::int32_t {
-  kPincnd = 2, kEthai = 7, kEtham = 8, kTucode = 9, kDiaout = 11, kDesmas = 13, kEthaid = 15, kGdcode = 16
-};
+constexpr std::int32_t kPincnd = item_slot(corvane::formats::kTurbine, "PINCND");
+constexpr std::int32_t kEthai = item_slot(corvane::formats::kTurbine, "ETHAI");
+constexpr std::int32_t kEtham = item_slot(corvane::formats::kTurbine, "ETHAM");
+constexpr std::int32_t kTucode = item_slot(corvane::formats::kTurbine, "TUCODE");
+constexpr std::int32_t kDiaout = item_slot(corvane::formats::kTurbine, "DIAOUT");
+constexpr std::int32_t kDesmas = item_slot(corvane::formats::kTurbine, "DESMAS");
+constexpr std::int32_t kEthaid = item_slot(corvane::formats::kTurbine, "ETHAID");
+constexpr std::int32_t kGdcode = item_slot(corvane::formats::kTurbine, "GDCODE");
 
 using Turbine = testing::TurbinePlant;
 
@@ -77,18 +82,27 @@ TEST_F(Turbines, GivenEfficiencyExpandsInletToOutletAndBleeds) {
   EXPECT_EQ(NWRNS() + NERRS(), 0);
 }
 
+// Kind 3 at design (TUCODE 31002) by hand, inlet 100 bar, 500 C, 100 kg/s,
+// outlet 0.1 bar:
+//   IF97 inlet: h1 = 3375.06 kJ/kg, v1 = 0.0328130 m3/kg, so 3.28130 m3/s
+//   base efficiency of the kind                              0.84
+//   volume-flow curve at 1 / 3.2813 s/m3                     0.967639
+//   pressure-ratio curve at 0.001, ln 3.2813 = 1.18824      1.083693
+//   part-flow curve at mass-flow ratio 1                     1.0
+//   governing-stage curve at 1, 0.001, 2 rows                0.999968
+//   efficiency 0.84 x 0.967639 x 1.083693 x 1.0 x 0.999968 = 0.880815
 TEST_F(Turbines, ModelledEfficiencyOfTheKind) {
   struct Case {
     double tucode, ethaid, gdcode;
     std::int32_t iter;
-    double eta;  // 0: the corrections of kind 3 on its base value
+    double eta, tolerance;  // on the outlet enthalpy, kJ/kg
   };
   const double no = kNotGivenPreset;
   const Case cases[] = {
-      {20000, no, 1, 0, f32(0.87)},   // the kind's base value in the first iteration
-      {20000, 88.0, 2, 0, f32(0.01) * 88.0},  // a percentage
-      {20000, 0.75, 2, 0, 0.75},
-      {31002, no, 1, 1, 0.0},
+      {20000, no, 1, 0, f32(0.87), 1e-9},   // the kind's base value in the first iteration
+      {20000, 88.0, 2, 0, f32(0.01) * 88.0, 1e-9},  // a percentage
+      {20000, 0.75, 2, 0, 0.75, 1e-9},
+      {31002, no, 1, 1, 0.880815, 1e-3},  // the table above
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tucode);
@@ -98,19 +112,9 @@ TEST_F(Turbines, ModelledEfficiencyOfTheKind) {
     t.item(kEthaid) = c.ethaid;
     t.item(kGdcode) = c.gdcode;
     EXPECT_EQ(t.run(CALTURB, c.iter), 0);
-    double eta = c.eta;
-    if (eta == 0.0) {
-      // Kind 3 at design: volume flow from the inlet state, pressure ratio
-      // of the outlet, mass-flow ratio 1.
-      const double h1 = t.h(1, 2);
-      const double desvol = VPHMED(100.0, h1, 1.0, -1.0, 1, composition_of(t.data())) * 100.0;
-      const double rp = 0.1 / 100.0;
-      eta = f32(0.84) * FIGURE(1, 3, 1.0 / desvol) * FIGURE(10, rp, std::log(desvol)) *
-            FIGURE(11, 0.0, rp) * FIGURE(12, 1.0, rp, 2.0);
-    }
-    const double h2 = t.h(1, 2) - eta * isentropic_drop(t, 0.1);
-    expect_on_the_line(t, h2);
-    EXPECT_NEAR(t.h(4, 1), h2, 1e-9);
+    const double h2 = t.h(1, 2) - c.eta * isentropic_drop(t, 0.1);
+    EXPECT_NEAR(t.h(4, 1), h2, c.tolerance);
+    expect_on_the_line_of(t, t.h(4, 1));
     EXPECT_EQ(NERRS(), 0);
   }
 }
@@ -127,8 +131,17 @@ TEST_F(Turbines, CondensingKindLeavesWithItsExhaustLoss) {
   const double x = XPHMED(0.1, h2, 1.0, -1.0, 4);
   const double area = 1.0 * 3.1415927410125732 * 5.0;
   const double c = 80.0 / area * x * VPXMED(0.1, 1.0, 1.0, -1.0, 4);
-  EXPECT_NEAR(loss, 2.023619989519119 * FIGURE(16, c, area, 1.0) * x * (f32(0.35) + f32(0.65) * x), 1e-9);
-  EXPECT_GT(loss, 10.0);
+  // By hand at 0.1 bar (IF97: hf = 191.81, hfg = 2392.1 kJ/kg, vg = 14.670
+  // m3/kg), the expansion ending at h2 = 2214.61 kJ/kg:
+  //   quality x = (2214.61 - 191.81) / 2392.1                  0.84562
+  //   annulus 1 m x pi x 5 m = 15.708 m2, main flow 80 kg/s
+  //   axial velocity 80 / 15.708 x 0.84562 x 14.670 m3/kg      63.18 m/s
+  //   exhaust-loss curve of family 1 at 63.18 m/s, 15.708 m2   136.80
+  //   loss 2.02362 x 136.80 x 0.84562 x (0.35 + 0.65 x 0.84562) = 210.61 kJ/kg
+  EXPECT_NEAR(h2, 2214.61, 0.01);
+  EXPECT_NEAR(x, 0.84562, 1e-5);
+  EXPECT_NEAR(c, 63.18, 0.01);
+  EXPECT_NEAR(loss, 210.61, 0.01);
   expect_on_the_line_of(t, h2);
   // An exit quality of 0.85 or less is told.
   EXPECT_LT(x, 0.85);

@@ -10,14 +10,18 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 constexpr std::int32_t kRmass = 10, kRvol = 16, kRvoln = 20, kRatioSlots = 4;
-constexpr std::int32_t kPipe = 14, kImeq = 15;
+constexpr std::int32_t kPipe = item_slot(ty::kValve, "PIPE");
+constexpr std::int32_t kImeq = item_slot(ty::kValve, "IMEQ");
 
 // The last given slot of the four of one ratio item, and how many are given.
 struct Ratio {

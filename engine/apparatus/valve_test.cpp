@@ -1,15 +1,22 @@
 #include <gmock/gmock.h>
 
 #include "apparatus/test_fixture.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 
 namespace vorcalc {
 namespace {
 
+namespace ty = corvane::formats;
+
 using testing::TestPlant;
 using ::testing::ElementsAre;
 
-constexpr std::int32_t kRmass = 10, kPipe = 14, kImeq = 15, kRvol = 16, kRvoln = 20;
+constexpr std::int32_t kRmass = item_slot(ty::kValve, "RMASS(1)");
+constexpr std::int32_t kPipe = item_slot(ty::kValve, "PIPE");
+constexpr std::int32_t kImeq = item_slot(ty::kValve, "IMEQ");
+constexpr std::int32_t kRvol = item_slot(ty::kValve, "RVOL(1)");
+constexpr std::int32_t kRvoln = item_slot(ty::kValve, "RVOLN(1)");
 
 // A mixing valve (number 10) of two inlets and one outlet, every pipe
 // state complete: pipe 1 steam at 5 bar, pipes 2 and 3 water at 5 bar.

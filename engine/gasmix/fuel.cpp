@@ -24,7 +24,6 @@ using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kMaxComponents = 100;  // the lumped row FUELH builds
 constexpr std::int32_t kSelectVolume = 4;     // where GASPRP has T(p, s)
-constexpr double kGivenAbove = -8888.0;       // a heating value at or below is not given
 
 constexpr double kMolarGasConstant = f32(8.3143);  // J/(mol K)
 constexpr double kEnthalpyScale = f32(0.0083143);  // kJ/(mol K), H/R to kJ/mol
@@ -190,7 +189,7 @@ double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName>
   const std::size_t n = count(NCOMP);
   const double mm = PIPMM[x.row];
   const double heating_value = FUELAR[x.row];
-  const bool given = heating_value > kGivenAbove;
+  const bool given = given_above_marker(heating_value);
 
   double reference = 0.0;
   for (std::size_t i = 0; i < n; ++i) {

@@ -13,7 +13,6 @@ namespace {
 
 using corvane::runtime::write_fmt;
 constexpr int kMessageUnit = 13;
-constexpr double kGivenAbove = -8888.0;
 constexpr double kCoalMoles = 76.7039;  // moles in a kilogram of the dry standard coal
 
 void warn_not_fraction(double w) {
@@ -118,7 +117,7 @@ void FUELH2O(std::span<double> fractions, bool by_mass, bool to_mass, bool norma
     s += fractions[i];
   }
 
-  if (WAMSFR > kGivenAbove) {
+  if (given_above_marker(WAMSFR)) {
     const bool coal = corvane::runtime::same_text(defaul, "STANCOAL");
     if (WAMSFR < 0.0 || WAMSFR > 1.0 || (coal && !by_mass && WAMSFR == 1.0)) {
       // A coal of nothing but water has no dry part to scale.

@@ -11,6 +11,7 @@
 #include "shell/files.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -20,7 +21,6 @@ using corvane::runtime::Item;
 using corvane::runtime::write_fmt;
 
 constexpr std::size_t kNameLength = 12;
-constexpr std::int32_t kKnown = 2, kGiven = 3;
 
 // One pipe line: number and connection-table columns 3 and 4, then per end
 // h, p, T, the working-pair fraction and x, each value with its marker;
@@ -28,7 +28,7 @@ constexpr std::int32_t kKnown = 2, kGiven = 3;
 void pipe_line(const PassData& d, std::int32_t k) {
   const std::int32_t n = d.NLIN;
   std::string format = "(3I5,2X,";
-  std::vector<Item> items = {at(d.PIPNUM, k), at(d.PIPCON, n, k, 3), at(d.PIPCON, n, k, 4)};
+  std::vector<Item> items = {at(d.PIPNUM, k), at(d.PIPCON, n, k, kStartCode), at(d.PIPCON, n, k, kEndCode)};
   for (std::int32_t c = 1; c <= 2; ++c) {
     if (c == 2) format += "2X,";
     const double p = at(d.PIPP, n, k, c);
@@ -45,14 +45,14 @@ void pipe_line(const PassData& d, std::int32_t k) {
         {at(d.PIPX, n, k, c), at(d.KNWX, n, k, c), "F7.4"},
     }};
     for (const Value& v : values) {
-      if (v.status < kKnown) {
+      if (v.status < kLevelComputed) {
         format += "8X,";
         continue;
       }
       format += v.descriptor;
       format += ",A1,";
       items.emplace_back(static_cast<float>(v.value));
-      items.emplace_back(v.status == kGiven ? "*" : " ");
+      items.emplace_back(v.status == kLevelFixed ? "*" : " ");
     }
   }
   format.back() = ')';
@@ -73,10 +73,10 @@ void PRTAPD(std::int32_t position, const PassData& d) {
   const std::int32_t n = d.NLIN;
   write_fmt(kUnitListing, "(A)", " INLET");
   for (std::int32_t k = 1; k <= n; ++k)
-    if (at(d.PIPCON, n, k, 2) == position) pipe_line(d, k);
+    if (at(d.PIPCON, n, k, kToApparatus) == position) pipe_line(d, k);
   write_fmt(kUnitListing, "(A)", " OUTLET");
   for (std::int32_t k = 1; k <= n; ++k)
-    if (at(d.PIPCON, n, k, 1) == position) pipe_line(d, k);
+    if (at(d.PIPCON, n, k, kFromApparatus) == position) pipe_line(d, k);
   write_fmt(kUnitListing,
             "('0DATA MARKED WITH AN ASTERISK IS EXPLICITLY DEFINED',' BY MEANS OF \"&EXCOND\"'//1X,78('=')/)");
 }

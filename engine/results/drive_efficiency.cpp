@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "apparatus/generator.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
 
 namespace {
-constexpr std::int32_t kETHAM = 8, kETHAE = 10;
+
+namespace ty = corvane::formats;
+constexpr std::int32_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kETHAE = item_slot(ty::kPump, "ETHAE");
 }  // namespace
 
 double drive_efficiency(std::span<const double> APDAT, std::int32_t NAPP, std::int32_t pos, double e,

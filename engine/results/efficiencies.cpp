@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "formats/apparatus.h"
 #include "results/drive_efficiency.h"
 #include "results/plant_totals.h"
 #include "runtime/format.h"
 #include "shell/auxpow.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
@@ -19,10 +21,16 @@ namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 using corvane::runtime::Text;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kETHAM = 8, kDELM = 8, kEXFUEL = 15, kETHATT = 16, kPOWER = 25;
+constexpr std::int32_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kDELM = item_slot(ty::kSinkSource, "DELM");
+constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
+constexpr std::int32_t kETHATT = item_slot(ty::kPump, "ETHATT");
+constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 
 // A block of rows labelled down the first column by two words.
 class Block {
@@ -128,7 +136,8 @@ void EFFABS(Table& t) {
     if (!(q > 0.0)) continue;
     double x = -at(d.AX, i);
     const std::int32_t type = t.type(i);
-    if ((type == 1 || type == 2) && ISDEF(t.item(i, kEXFUEL)) && ISDEF(t.item(i, kDELM)))
+    if ((type == corvane::formats::kBoiler || type == corvane::formats::kReheater) && ISDEF(t.item(i, kEXFUEL)) &&
+        ISDEF(t.item(i, kDELM)))
       x = t.item(i, kEXFUEL) * t.item(i, kDELM);
     t.qin += q;
     t.xin += x;
@@ -176,7 +185,7 @@ void EFFGEN(Table& t) {
     t.generator_row(b.next(), at(d.GENNO, gen), p);
   }
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
-    if (t.type(i) != 3) continue;
+    if (t.type(i) != corvane::formats::kTurbine) continue;
     bool coupled = false;
     for (std::int32_t gen = 1; gen <= d.NUMGEN && !coupled; ++gen)
       for (std::int32_t k = 1; k <= 10 && !coupled; ++k) coupled = at(d.GENAPP, d.NUMGEN, gen, k) == at(d.APNUM, i);
@@ -195,7 +204,7 @@ void EFFGEN(Table& t) {
     t.row(b.next(), at(d.APNUM, i), t.name(i), 3, r, r);
   }
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
-    if (t.type(i) != 21) continue;
+    if (t.type(i) != corvane::formats::kFuelCell) continue;
     const double r = t.item(i, kPOWER);
     add(r);
     t.row(b.next(), at(d.APNUM, i), t.name(i), 21, r, r);
@@ -212,7 +221,9 @@ void EFFAUX(Table& t) {
   };
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
     const std::int32_t type = t.type(i);
-    if ((type != 8 && type != 29) || is_turbine_driven(d.TDPPMP, d.NTDP, d.ndim10, i)) continue;
+    if ((type != corvane::formats::kPump && type != corvane::formats::kCompressor) ||
+        is_turbine_driven(d.TDPPMP, d.NTDP, d.ndim10, i))
+      continue;
     const double r = -t.e(i) / t.item(i, kETHATT);
     add(r);
     t.row(b.next(), at(d.APNUM, i), t.name(i), type, r, r);

@@ -13,6 +13,7 @@
 #include "shell/listing.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 #include "solver/run_state.h"
 
 namespace vorcalc {
@@ -23,7 +24,6 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr double kToMW = corvane::runtime::f32(0.001);
-constexpr std::int32_t kLastType = 30;
 
 }  // namespace
 
@@ -60,7 +60,9 @@ void ENBTAB(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<co
       double d1 = 0.0, d2 = 0.0;
       for (std::int32_t k = 1; k <= NLIN; ++k) {
         // A pipe from i back to i counts only as leaving.
-        const std::int32_t end = at(PIPCON, NLIN, k, 1) == i ? 1 : at(PIPCON, NLIN, k, 2) == i ? 2 : 0;
+        const std::int32_t end = at(PIPCON, NLIN, k, kFromApparatus) == i ? 1
+                                 : at(PIPCON, NLIN, k, kToApparatus) == i ? 2
+                                                                          : 0;
         if (end == 0) continue;
         const double total_1 = (at(HHV, k) + at(PIPH, NLIN, k, end) - at(H0, NLIN, k, 1)) * at(m, k);
         const double total_2 = (at(PIPH, NLIN, k, end) + at(LHV, k) - at(H0, NLIN, k, 2)) * at(m, k);

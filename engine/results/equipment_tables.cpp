@@ -8,6 +8,7 @@
 #include "runtime/format.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
@@ -19,7 +20,10 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kETHAM = 8, kRPSM = 8, kETHAE = 10, kETHATT = 16;
+constexpr std::int32_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kRPSM = item_slot(ty::kCondenser, "RPSM");
+constexpr std::int32_t kETHAE = item_slot(ty::kPump, "ETHAE");
+constexpr std::int32_t kETHATT = item_slot(ty::kPump, "ETHATT");
 
 constexpr std::string_view kCalculated = "  calc.  ", kInput = "  input  ", kDefault = "  default";
 

@@ -12,12 +12,15 @@
 #include "runtime/numeric.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
+#include "medium/medium_codes.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -26,7 +29,9 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25, kLastType = 30;
+constexpr std::int32_t kDELM = item_slot(ty::kSinkSource, "DELM");
+constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
+constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
 
 

@@ -79,9 +79,9 @@ ExportData work_area_export_data() {
   x.PIPEXC = w.reals(cPIPEXC);
   x.PIPEXL = w.reals(cPIPEXL);
   x.H0 = w.reals(cH0);
-  x.CMPTAB = w.reals(92);
-  x.CMPMM = w.reals(93);
-  x.CMPNUM = w.integers(94);
+  x.CMPTAB = w.reals(cCMPTAB);
+  x.CMPMM = w.reals(cCMPMM);
+  x.CMPNUM = w.integers(cCMPNUM);
   x.APNAMS = w.chars(cAPNAMS);
   x.e = w.reals(cQTOTAL);
   x.QAPP = w.reals(cQSIDE1);
@@ -100,8 +100,8 @@ ExportData work_area_export_data() {
   x.ENVMF = w.reals(cENVMF);
   x.PENV = c.PENV;
   x.TENV = c.TENV;
-  x.APCLAS = w.integers(96);
-  x.APGRP = w.integers(97);
+  x.APCLAS = w.integers(cAPCLAS);
+  x.APGRP = w.integers(cAPGRP);
   return x;
 }
 

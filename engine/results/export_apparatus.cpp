@@ -14,6 +14,7 @@
 #include "shell/files.h"
 #include "shell/marker.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -51,10 +52,10 @@ class Writer {
   double h(std::int32_t k, std::int32_t c) const { return at(d_.PIPH, d_.NLIN, k, c); }
   double T(std::int32_t k, std::int32_t c) const { return at(d_.PIPT, d_.NLIN, k, c); }
   double h0(std::int32_t k, std::int32_t c) const { return at(x_.H0, d_.NLIN, k, c); }
-  std::int32_t from(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 1); }
-  std::int32_t to(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 2); }
-  std::int32_t start_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 3); }
-  std::int32_t end_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, 4); }
+  std::int32_t from(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kFromApparatus); }
+  std::int32_t to(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kToApparatus); }
+  std::int32_t start_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kStartCode); }
+  std::int32_t end_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kEndCode); }
   // Given, or the marker: a value that cannot be told.
   static double given_or_not(bool given, double v) { return given ? v : UNDEF(); }
 

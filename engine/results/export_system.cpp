@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 #include "formats/apparatus.h"
 #include "formats/export.h"
@@ -13,6 +13,7 @@
 #include "shell/lists.h"
 #include "shell/marker.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -125,9 +126,9 @@ Totals Section::classes() {
         }
         std::int32_t last = 0, inlets = 0;
         for (std::int32_t k = 1; k <= nlin; ++k) {
-          if (at(d_.PIPCON, nlin, k, 1) == j) {
+          if (at(d_.PIPCON, nlin, k, kFromApparatus) == j) {
             last = k;
-          } else if (at(d_.PIPCON, nlin, k, 2) == j) {
+          } else if (at(d_.PIPCON, nlin, k, kToApparatus) == j) {
             ++inlets;
           }
         }

@@ -7,9 +7,11 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "solver/columns.h"
 #include "solver/pass_data.h"
 #include "solver/pipestate.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -17,7 +19,10 @@ namespace {
 
 namespace ty = corvane::formats;
 
-constexpr std::int32_t kETHAI = 7, kEfficiency = 15;  // ETHAID of a turbine, ETHAIC of a pump or compressor
+constexpr std::int32_t kETHAI = item_slot(ty::kTurbine, "ETHAI");
+// ETHAID of a turbine, ETHAIC of a pump or compressor: one slot.
+constexpr std::int32_t kEfficiency = item_slot(ty::kTurbine, "ETHAID");
+static_assert(kEfficiency == item_slot(ty::kPump, "ETHAIC") && kEfficiency == item_slot(ty::kCompressor, "ETHAIC"));
 constexpr double kPressureLimit = 1000.0;             // bar; an outlet at or above it is no outlet
 
 }  // namespace
@@ -31,7 +36,7 @@ void ISNEFF(PassData& d) {
     if (at(d.APDAT, d.NAPP, i, kETHAI) > d.EPS) continue;
     std::int32_t m = 0, l = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
-      const std::int32_t from = at(d.PIPCON, n, k, 1), to = at(d.PIPCON, n, k, 2);
+      const std::int32_t from = at(d.PIPCON, n, k, kFromApparatus), to = at(d.PIPCON, n, k, kToApparatus);
       const double p = at(d.PIPP, n, k, 1);
       if (to == i)
         m = k;

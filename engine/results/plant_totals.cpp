@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "formats/apparatus.h"
 #include "results/drive_efficiency.h"
 #include "shell/auxpow.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/node_class.h"
 #include "shell/pipehelp.h"
@@ -13,7 +15,11 @@
 namespace vorcalc {
 
 namespace {
-constexpr std::int32_t kETHAB = 10, kETHATT = 16, kLHV = 17;
+
+namespace ty = corvane::formats;
+constexpr std::int32_t kETHAB = item_slot(ty::kBoiler, "ETHAB");
+constexpr std::int32_t kETHATT = item_slot(ty::kPump, "ETHATT");
+constexpr std::int32_t kLHV = item_slot(ty::kSinkSource, "LHV");
 }  // namespace
 
 double absorbed_heat(std::int32_t pos, std::int32_t NAPP, std::int32_t NLIN, std::span<const double> e,
@@ -30,7 +36,7 @@ double absorbed_heat(std::int32_t pos, std::int32_t NAPP, std::int32_t NLIN, std
     if (at(PIPLHV, p) > 1e-4) return at(PIPLHV, p) * at(PIPMFL, p);
     return 0.0;
   }
-  if (type == 1 || type == 2) {
+  if (type == corvane::formats::kBoiler || type == corvane::formats::kReheater) {
     const double ethab = at(APDAT, NAPP, pos, kETHAB);
     return ISDEF(ethab) ? -at(e, pos) / ethab : -at(e, pos);
   }
@@ -52,7 +58,7 @@ void ABSPWR(std::int32_t NAPP, std::int32_t NTDP, std::int32_t ndim10, std::span
   Pabs = 0.0;
   for (std::int32_t i = 1; i <= NAPP; ++i) {
     const std::int32_t type = at(APTYPE, i) / 10;
-    if (type != 8 && type != 29) continue;
+    if (type != corvane::formats::kPump && type != corvane::formats::kCompressor) continue;
     const bool driven = is_turbine_driven(TDPPMP, NTDP, ndim10, i);
     const double eta = drive_efficiency(APDAT, NAPP, i, at(e, i), driven);
     at(APDAT, NAPP, i, kETHATT) = eta;

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "formats/apparatus.h"
 #include "results/composition_tables.h"
 #include "results/efficiencies.h"
 #include "results/fluid_tables.h"
@@ -16,12 +17,19 @@
 #include "shell/node_class.h"
 #include "shell/status.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 
 namespace vorcalc {
 
 namespace {
 
 constexpr std::size_t kNameLength = 12;
+
+// The table of a type's own results, as its row names it.
+void print_type_results(std::int32_t type) {
+  const ApparatusTypeRow* row = apparatus_type(type);
+  if (row != nullptr && row->results != nullptr) row->results();
+}
 
 // The data of every apparatus, a new page with its header after more
 // than 40 lines.
@@ -103,7 +111,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", OUTROT);
   stage(f[kPREXER], "Writing data for motors and generators .....", MOTTAB);
   stage(f[kDATPAR], "Writing data for heat exch. equipment .....", HXTAB);
-  stage(f[kMAINIT], "Writing data for fuelcells .....", OUTFCEL);
+  stage(f[kMAINIT], "Writing data for fuelcells .....", [] { print_type_results(corvane::formats::kFuelCell); });
   stage(true, "Writing data for off-design calculations .....", DSGDAT);
   FEASCHK(c.NLIN, c.NAPP, w.integers(cPIPNUM), w.reals(cPIPMFL), w.reals(cPIPP), w.reals(cPIPT),
           w.integers(cAPNUM), aptype, w.reals(cQTOTAL), w.reals(cAPDAT));

@@ -24,7 +24,6 @@ void EXGTAB(double xin, double xloss);    // exergy of the apparatus
 void OUTROT();                            // rotating equipment
 void MOTTAB();                            // motors and generators
 void HXTAB();                             // heat exchangers
-void OUTFCEL();                           // fuel cells
 void DSGDAT();                            // off-design records and summaries
 
 // Post-processing of the run's own control block and work array.

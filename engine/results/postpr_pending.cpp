@@ -5,6 +5,5 @@
 namespace vorcalc {
 
 void ENVCMP(double& xin, double& xloss) { xin = xloss = 0.0; }
-void OUTFCEL() {}
 
 }  // namespace vorcalc

@@ -9,6 +9,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/columns.h"
 
@@ -16,8 +17,17 @@ namespace vorcalc {
 
 namespace {
 
-constexpr std::int32_t kDELE = 7, kDELM = 8, kETHAM = 8, kETHAB = 10, kETHATT = 16, kLHV = 17, kDELEP = 23,
-                       kDCAC = 24, kPOWER = 25;
+namespace ty = corvane::formats;
+
+constexpr std::int32_t kDELE = item_slot(ty::kSinkSource, "DELE");
+constexpr std::int32_t kDELM = item_slot(ty::kSinkSource, "DELM");
+constexpr std::int32_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kETHAB = item_slot(ty::kBoiler, "ETHAB");
+constexpr std::int32_t kETHATT = item_slot(ty::kPump, "ETHATT");
+constexpr std::int32_t kLHV = item_slot(ty::kSinkSource, "LHV");
+constexpr std::int32_t kDELEP = item_slot(ty::kFuelCell, "DELEP");
+constexpr std::int32_t kDCAC = item_slot(ty::kFuelCell, "DCAC");
+constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 
 bool any_type(std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::initializer_list<std::int32_t> types) {
   for (std::int32_t i = 1; i <= NAPP; ++i)

@@ -16,6 +16,7 @@
 #include "shell/marker.h"
 #include "shell/medium_names.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -62,8 +63,8 @@ struct SideData {
   double code(std::int32_t k) const { return at(d.MEDCOD, k); }
   double M(std::int32_t row) const { return at(d.PIPMM, row); }
   double& y(std::int32_t row, std::int32_t i) const { return at(d.PIPCMP, d.NLIN + 7, row, i); }
-  std::int32_t start_code(std::int32_t k) const { return at(d.PIPCON, d.NLIN, k, 3); }
-  std::int32_t end_code(std::int32_t k) const { return at(d.PIPCON, d.NLIN, k, 4); }
+  std::int32_t start_code(std::int32_t k) const { return at(d.PIPCON, d.NLIN, k, kStartCode); }
+  std::int32_t end_code(std::int32_t k) const { return at(d.PIPCON, d.NLIN, k, kEndCode); }
 
   void set(std::int32_t r, double Q, double temp, double pres, double enth) const {
     const auto i = static_cast<std::size_t>(4 * (r - 1));
@@ -271,7 +272,7 @@ void general_side(const SideData& s, std::int32_t type, std::int32_t side, std::
     const auto nin = static_cast<std::int32_t>(inlets.size());
     if (nin > kScratchRows) {
       write_fmt(kUnitMessages, "(' Error: more than ',I1,' inflows to blend at apparatus',I5)", kScratchRows,
-                at(s.d.APNUM, at(s.d.PIPCON, s.d.NLIN, out, 1)));
+                at(s.d.APNUM, at(s.d.PIPCON, s.d.NLIN, out, kFromApparatus)));
       CNTERR();
       err = true;
       return;

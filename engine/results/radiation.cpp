@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "formats/apparatus.h"
 #include "results/plant_totals.h"
 #include "shell/cyccom.h"
 #include "shell/marker.h"
@@ -19,7 +20,7 @@ void RADFAC(std::int32_t NMTERL, std::int32_t NAPP, std::span<const std::int32_t
             std::int32_t NLIN, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1,
             std::span<const double> PIPT) {
   for (std::int32_t a = 1; a <= NAPP; ++a) {
-    if (at(APTYPE, a) != 12) continue;
+    if (at(APTYPE, a) != corvane::formats::kHeatExchangerWithEnergy) continue;
     std::int32_t r = 0;
     for (std::int32_t i = 1; i <= NMTERL && r == 0; ++i)
       if (std::lround(at(TERTAB, NMTERL, i, 1)) == at(APNUM, a)) r = i;

@@ -7,10 +7,12 @@
 #include "runtime/format.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -19,7 +21,9 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kETHAI = 7, kETHAM = 8, kETHAIC = 15;
+constexpr std::int32_t kETHAI = item_slot(ty::kTurbine, "ETHAI");
+constexpr std::int32_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kETHAIC = item_slot(ty::kPump, "ETHAIC");
 
 // The exhaust loss of turbine i: of its outlets with a loss, the one at the
 // lowest start pressure, the first on equal pressures; 0 when none has one.
@@ -28,7 +32,7 @@ double exhaust_loss(std::int32_t i, std::span<const std::int32_t> PIPCON, std::s
   double lowest = 1e10, loss = 0.0;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     const double l = at(PIPH, NLIN, k, 3);
-    if (at(PIPCON, NLIN, k, 1) != i || l == 0.0) continue;
+    if (at(PIPCON, NLIN, k, kFromApparatus) != i || l == 0.0) continue;
     if (const double p = at(PIPP, NLIN, k, 1); p < lowest) lowest = p, loss = l;
   }
   return loss;

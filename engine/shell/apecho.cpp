@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/apparatus.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 #include "shell/apitem.h"
@@ -60,8 +61,10 @@ void TYPVAR(std::int32_t no, std::int32_t type, std::string_view name, std::int3
     corvane::runtime::write_list(corvane::runtime::kStandardOutput, "Type ", type, " is niet toegestaan!");
     table.fill(ItemCell(" ?      ="));
   }
-  if (type == 3 && item(13) > 0.0 && item(9) >= 50000.0 && item(9) < 60000.0) table[12] = ItemCell(" SLENG  =");
-  if ((type == 4 || type == 5) && item(17) == 0.0) table[15] = ItemCell(" SATCOD =");
+  if (type == corvane::formats::kTurbine && item(13) > 0.0 && item(9) >= 50000.0 && item(9) < 60000.0)
+    table[12] = ItemCell(" SLENG  =");
+  if ((type == corvane::formats::kCondenser || type == corvane::formats::kFlashedHeater) && item(17) == 0.0)
+    table[15] = ItemCell(" SATCOD =");
 
   lines = 3;
   const std::int32_t mednr1 = apmedn[static_cast<std::size_t>(n - 1)];

@@ -11,12 +11,13 @@
 #include <span>
 #include <string_view>
 
+#include "formats/apparatus.h"
 #include "runtime/text.h"
 
 namespace vorcalc {
 
 inline constexpr int kItemSlots = 50;
-inline constexpr int kItemTypes = 29;
+inline constexpr int kItemTypes = corvane::formats::kLastApparatusType;
 using ItemCell = corvane::runtime::Text<9>;
 using ItemName = corvane::runtime::Text<8>;
 using TypeStatus = corvane::runtime::Text<10>;

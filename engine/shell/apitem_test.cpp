@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "shell/item_table.h"
+
 namespace vorcalc {
 namespace {
 
@@ -63,6 +65,27 @@ TEST(DataItems, NamedSlotsPerType) {
     }
     EXPECT_EQ(n, named[t]) << "type " << t;
   }
+}
+
+// Models take their slots by name at compile time; the slots are those the
+// data-set reference lists, and the listing's cells name the same slots.
+TEST(DataItems, SlotsByNameAtCompileTime) {
+  namespace ty = corvane::formats;
+  constexpr int delm = item_slot(ty::kSinkSource, "DELM"), power = item_slot(ty::kTurbine, "POWER"),
+                prisec = item_slot(ty::kHeatExchangerWithEnergy, "PRISEC"), ufl = item_slot(ty::kFuelCell, "UFL"),
+                rmass6 = item_slot(ty::kNode, "RMASS(6)"), delth = item_slot(ty::kHeatExchanger, "DELTH");
+  static_assert(delm == 8 && power == 25 && prisec == 17 && ufl == 19 && rmass6 == 15 && delth == 15);
+  // A type built on another drops its removed slots: the flashed heater has
+  // no DTSUBC, the heat exchanger with energy equation no DELE.
+  static_assert(item_table::slot_in(ty::kCondenser, "DTSUBC") == 19);
+  static_assert(item_table::slot_in(ty::kFlashedHeater, "DTSUBC") == 0);
+  static_assert(item_table::slot_in(ty::kHeatExchangerWithEnergy, "DELE") == 0);
+  EXPECT_EQ(ITMPOS(ty::kSinkSource, "DELM"), delm);
+  EXPECT_EQ(ITMPOS(ty::kTurbine, "POWER"), 0);  // filled by the engine: no key
+  EXPECT_EQ(ITMPOS(ty::kTurbine, "ETHAI"), item_slot(ty::kTurbine, "ETHAI"));
+  EXPECT_EQ(ITMPOS(ty::kHeatExchangerWithEnergy, "PRISEC"), prisec);
+  EXPECT_EQ(ITMPOS(ty::kHeatExchanger, "DELTH"), delth);
+  EXPECT_EQ(ITMPOS(ty::kFlashedHeater, "DTSUBC"), 0);
 }
 
 TEST(DataItems, TypeCopyRefusesNonTypes) {

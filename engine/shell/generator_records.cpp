@@ -38,10 +38,6 @@ struct Record {
   }
 };
 
-// A real of the record counts as given above -8888, an integer when it
-// is not -8888.
-bool given(double v) { return v > -8888.0; }
-
 // The numbered message 1.15, on the message file and the listing.
 [[noreturn]] void too_few_records(std::int32_t numgen) {
   for (const int unit : {kUnitMessages, kUnitListing})
@@ -85,7 +81,7 @@ void check_drivers(const Record& r, std::int32_t no, std::int32_t NAPP, std::spa
 
 void check_data(Record& r, std::int32_t no) {
   const bool kturb = ISDEFI(r.kturb), kgen = ISDEFI(r.kgen);
-  if (given(r.etagen)) {
+  if (given_above_marker(r.etagen)) {
     if (r.etagen < 0.0 || r.etagen > 1.0) {
       write_fmt(kUnitMessages,
                 "(/' 1.104 WARNING ---> GENERATOR'/21X,'THE SPECIFIED GENERATOR EFFIENCY MUST BE BETWEEN 0 AND 1'/"
@@ -95,7 +91,7 @@ void check_data(Record& r, std::int32_t no) {
       CNTWRN();
       r.etagen = 1.0;
     }
-    if (given(r.cosphi) || given(r.genmva) || kturb || kgen || given(r.cprati)) {
+    if (given_above_marker(r.cosphi) || given_above_marker(r.genmva) || kturb || kgen || given_above_marker(r.cprati)) {
       write_fmt(kUnitMessages,
                 "(/' 1.105 WARNING ---> GENERATOR'/21X,'FOR GENERATOR NUMBER ',I3,"
                 "', ETAGEN IS SPECIFIED, SO ALL OTHER'/' DATA WILL BE IGNORED !'/)",
@@ -104,7 +100,7 @@ void check_data(Record& r, std::int32_t no) {
     }
     return;
   }
-  if (!given(r.cosphi) || !given(r.genmva) || !kturb || !kgen) {
+  if (!given_above_marker(r.cosphi) || !given_above_marker(r.genmva) || !kturb || !kgen) {
     write_fmt(kUnitMessages,
               "(/' 1.106 ERROR ---> GENERATOR'/18X,'FOR GENERATOR NUMBER ',I3,' ETAGEN IS NOT SPECIFIED, SO COSPHI'/"
               "18X,'GENMVA, KTURB AND KGEN MUST BE SPECIFIED !'/)",
@@ -129,7 +125,7 @@ void check_data(Record& r, std::int32_t no) {
 
 void list_record(const Record& r, std::int32_t no, std::int32_t numgen) {
   if (numgen > 1) write_fmt(kUnitListing, "(' GENERATOR NO. ',I2/' ----------------')", no);
-  if (given(r.etagen)) {
+  if (given_above_marker(r.etagen)) {
     write_fmt(kUnitListing, "(' EFFICIENCY     : ETAGEN = ',F9.3/)", r.etagen);
     return;
   }
@@ -137,7 +133,7 @@ void list_record(const Record& r, std::int32_t no, std::int32_t numgen) {
             "(' COSINUS        : COSPHI = ',F9.3/' CAPACITY       : GENMVA = ',F9.3/"
             "' TURBINE CODE   : KTURB  = ',I5/' GENERATOR CODE : KGEN   = ',I5)",
             r.cosphi, r.genmva, r.kturb, r.kgen);
-  if (given(r.cprati)) write_fmt(kUnitListing, "(' CAPACITY/POWER : CPRATI = ',F9.3/)", r.cprati);
+  if (given_above_marker(r.cprati)) write_fmt(kUnitListing, "(' CAPACITY/POWER : CPRATI = ',F9.3/)", r.cprati);
 }
 
 }  // namespace

@@ -19,5 +19,8 @@ inline constexpr double UNDEF() { return kNotGiven; }
 inline bool ISDEF(double x) { return std::fabs(x - kNotGiven) > corvane::formats::kNotGivenTolerance; }
 inline bool ISDEFS(float x) { return ISDEF(static_cast<double>(x)); }
 inline constexpr bool ISDEFI(std::int32_t i) { return i != kNotGivenInt; }
+// The stricter form some routines use: a real counts as given only above
+// -8888, so a value below the marker is not given either.
+inline constexpr bool given_above_marker(double x) { return x > -8888.0; }
 
 }  // namespace vorcalc

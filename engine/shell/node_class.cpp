@@ -5,14 +5,18 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 constexpr std::size_t kNameLength = 12;
-constexpr std::int32_t kLHV = 17, kSUBTYP = 18;
+constexpr std::int32_t kLHV = item_slot(ty::kSinkSource, "LHV");
+constexpr std::int32_t kSUBTYP = item_slot(ty::kSinkSource, "SUBTYP");
 
 std::string_view class_name(std::int32_t code, std::int32_t nin, std::int32_t nout) {
   switch (code) {

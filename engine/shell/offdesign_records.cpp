@@ -11,6 +11,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
@@ -34,7 +35,10 @@ enum ApparatusType : std::int32_t {
   kType16 = 16, kType19 = 19, kCompressor = 29
 };
 // Compressor items that take its design data.
-constexpr std::int32_t kEthaid = 17, kVolfld = 18, kPratid = 19, kPctrpm = 20;
+constexpr std::int32_t kEthaid = item_slot(fmt::kCompressor, "ETHAID");
+constexpr std::int32_t kVolfld = item_slot(fmt::kCompressor, "VOLFLD");
+constexpr std::int32_t kPratid = item_slot(fmt::kCompressor, "PRATID");
+constexpr std::int32_t kPctrpm = item_slot(fmt::kCompressor, "PCTRPM");
 
 struct PartLoadRecord {
   std::int32_t no = 0;  // kept from one record to the next

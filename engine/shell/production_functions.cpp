@@ -15,6 +15,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/lists.h"
 #include "shell/stages.h"
@@ -32,7 +33,9 @@ constexpr std::size_t kListLength = 15;
 constexpr std::int32_t kGeneratorDrivers = 10;
 // Data slots: ETHAM of turbines, pumps and compressors; DELEP and DCAC of
 // a fuel cell.
-constexpr std::int32_t kEtham = 8, kDelep = 23, kDcac = 24;
+constexpr std::int32_t kEtham = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::int32_t kDelep = item_slot(ty::kFuelCell, "DELEP");
+constexpr std::int32_t kDcac = item_slot(ty::kFuelCell, "DCAC");
 
 void profun_error(const char* text) {
   write_fmt(kUnitMessages, text);

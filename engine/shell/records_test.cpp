@@ -11,6 +11,7 @@
 #include "shell/inpdrv.h"
 #include "shell/marker.h"
 #include "shell/records_fixture.h"
+#include "solver/apparatus_types.h"
 
 namespace vorcalc::testing {
 namespace {
@@ -734,6 +735,20 @@ TEST_F(PlantRecords, EquationsOfTheApparatusData) {
        "   1   2   1   1   1\r\n   2   1   3   1   1\r\n   3   1   4   1   1\r\n",
        1, 1, 1, {{2, 3, 1.0}, {2, 1, -0.3}}, {0.0}, {{1, 14, -1.0}, {1, 15, 2.0}}},
   };
+  // The gasifier and the fuel cell are not built: rows of stand-in routines
+  // with their equation rules let the set-up run.
+  const auto defaults = [](const ApdataDefaults&) {};
+  const auto pass = [](std::int32_t, std::int32_t&, PassData&) {};
+  const auto stage = [](std::int32_t, StageLists&, PassData&) {};
+  const ApparatusTypeRow rows[] = {
+      {.type = 23, .eeqcod = 1, .defaults = defaults, .pass = pass, .composition = stage,
+       .energy = AutomaticEnergy::WhenCodeOne, .fixed = FixedEquations::ReformerOrGasifier, .media = Media::Two,
+       .reacting = true},
+      {.type = 21, .eeqcod = 2, .defaults = defaults, .pass = pass, .composition = stage,
+       .energy = AutomaticEnergy::WhenCodeOne, .fixed = FixedEquations::FuelCell, .media = Media::TwoWhenSixPipes,
+       .reacting = true},
+  };
+  const ScopedApparatusTypes unbuilt(rows);
   for (const Case& c : cases) {
     fresh_folder();
     CYCCOM = CycleControl{};

@@ -10,9 +10,13 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
+#include "shell/stages.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -22,9 +26,9 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::size_t kSidePipes = 100;
-constexpr std::int32_t kUnknown = 0, kCalculated = 2, kGiven = 3, kEstimate = 4, kOverEstimate = 5;
 // A node's first-iteration mass flows stand in data items 10 to 50.
-constexpr std::int32_t kFirstFlowItem = 10, kLastItem = 50;
+constexpr std::int32_t kFirstFlowItem = item_slot(ty::kNode, "RMASS(1)");
+constexpr std::int32_t kLastItem = 50;
 
 struct Side {
   std::array<std::int32_t, kSidePipes> in{}, out{};
@@ -44,7 +48,7 @@ void mix(std::int32_t a, const Side& s, PassData& d) {
   if (at(d.APTYPE, a) == ty::kNode && d.ITER == 0 && at(d.APDAT, d.NAPP, a, kFirstFlowItem) >= 0.0) {
     std::int32_t item = kFirstFlowItem;
     for (std::int32_t k = 1; k <= n && item <= kLastItem; ++k) {
-      if (at(d.PIPCON, n, k, 1) != a && at(d.PIPCON, n, k, 2) != a) continue;
+      if (at(d.PIPCON, n, k, kFromApparatus) != a && at(d.PIPCON, n, k, kToApparatus) != a) continue;
       at(d.PIPMFL, k) = at(d.APDAT, d.NAPP, a, item++);
       at(d.PIPMRK, k) = 2;
     }
@@ -72,37 +76,35 @@ void mix(std::int32_t a, const Side& s, PassData& d) {
   molar_masses_of_outlets(d, s);
 }
 
+bool stage_applies(StageWhen when, std::int32_t i, const Side& s, const PassData& d) {
+  const std::int32_t n = d.NLIN;
+  switch (when) {
+    case StageWhen::Always: return true;
+    case StageWhen::StartCodeFour:
+      return at(d.PIPCON, n, i, kStartCode) == 4;
+    case StageWhen::StartCodeAboveFour:
+      return at(d.PIPCON, n, i, kStartCode) > 4;
+    case StageWhen::InletNotSideOne:
+      return s.nin > 0 && at(d.PIPCON, n, s.in[0], kEndCode) != 1;
+  }
+  return false;
+}
+
 // The composition stage of the apparatus, or the mixing rule.
 void settle(std::int32_t i, std::int32_t a, Side& s, std::int32_t& settled, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const std::int32_t first_digit = at(d.PIPCON, n, i, 3);
-  StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
-  switch (at(d.APTYPE, a)) {
-    case ty::kCombustor: return CMCOMB(a, lists, d);
-    case ty::kReformer:
-      if (first_digit == 4) return CMREFO(a, lists, d);
-      break;
-    case ty::kFuelCell: return NEWFCM ? CMFCEL2(a, lists, d) : CMFCEL(a, lists, d);
-    case ty::kMoistureSeparator:
-      if (s.nin > 0 && at(d.PIPCON, n, s.in[0], 4) != 1) return CMMSEP(a, lists, d);
-      break;
-    case ty::kGasifier:
-      if (first_digit > 4) return CMGASF(a, lists, d);
-      break;
-    case ty::kParallelFlowSaturator: return CMPFSAT(a, lists, d);
-    case ty::kSeparator: return CMSEPA(a, lists, d);
-    case ty::kReactor: return CMREAC(a, lists, d);
-    case ty::kSaturator: return CMSATU(a, lists, d);
-    default: break;
+  const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
+  if (row != nullptr && row->composition != nullptr && stage_applies(row->stage_when, i, s, d)) {
+    StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
+    return row->composition(a, lists, d);
   }
   mix(a, s, d);
 }
 
 bool ready(std::int32_t type, const Side& s, const PassData& d) {
-  const bool saturator = type == ty::kParallelFlowSaturator || type == ty::kSaturator;
+  const ApparatusTypeRow* row = apparatus_type(type);
   std::int32_t known = 0;
-  for (std::int32_t k : s.inlets()) known += at(d.CMPSTA, k) != kUnknown ? 1 : 0;
-  return saturator ? known > 0 : known == s.nin;
+  for (std::int32_t k : s.inlets()) known += at(d.CMPSTA, k) != kSettleUnknown ? 1 : 0;
+  return row != nullptr && row->ready_on_any_inlet ? known > 0 : known == s.nin;
 }
 
 void report_unknown(PassData& d) {
@@ -116,7 +118,7 @@ void report_unknown(PassData& d) {
   for (std::int32_t l = 1; l <= d.NLIN; ++l) {
     if (at(d.MEDCOD, l) < 0.0) continue;
     write_fmt(kUnitMessages, "(18X,I5,8X,A8,5X,A)", at(d.PIPNUM, l), MEDNAM(at(d.MEDCOD, l)),
-              at(d.CMPSTA, l) == kUnknown ? "-- ? --" : " known ");
+              at(d.CMPSTA, l) == kSettleUnknown ? "-- ? --" : " known ");
   }
   write_fmt(kUnitMessages,
             "(/18X,'SPECIFY AN ESTIMATION OF A COMPOSITION IN A NAMELIST'/"
@@ -137,12 +139,12 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
   std::int32_t settled = 0;
   for (std::int32_t l = 1; l <= n; ++l) {
     std::int32_t& status = at(d.CMPSTA, l);
-    if (at(d.MEDCOD, l) < 0.0 || status == kGiven)
+    if (at(d.MEDCOD, l) < 0.0 || status == kSettleGiven)
       ++settled;
-    else if (status == kCalculated)
-      status = kUnknown;
-    else if (status == kOverEstimate)
-      status = kEstimate;
+    else if (status == kSettleCalculated)
+      status = kSettleUnknown;
+    else if (status == kSettleOverEstimate)
+      status = kSettleEstimate;
   }
 
   // Every sweep settles at least one pipe or is the last.
@@ -152,15 +154,15 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
     for (std::int32_t i = 1; i <= n; ++i) {
       // Pipes of other media count as settled from the start.
       const std::int32_t status = at(d.CMPSTA, i);
-      if ((status != kUnknown && status != kEstimate) || at(d.MEDCOD, i) < 0.0) continue;
-      const std::int32_t a = at(d.PIPCON, n, i, 1);
+      if ((status != kSettleUnknown && status != kSettleEstimate) || at(d.MEDCOD, i) < 0.0) continue;
+      const std::int32_t a = at(d.PIPCON, n, i, kFromApparatus);
       const std::int32_t side = at(d.APSID1, d.NAPP, a, 1) == i ? 1 : 2;
       APPIPES(a, n, d.NAPP, side, s.in, s.out, s.nin, s.nout, d.PIPCON, d.APSID1);
       if (!ready(at(d.APTYPE, a), s, d)) continue;
       for (std::int32_t o : s.outlets()) {
         std::int32_t& so = at(d.CMPSTA, o);
-        if ((so == kUnknown || so == kEstimate) && at(d.MEDCOD, o) >= 0.0) {
-          so = so == kUnknown ? kCalculated : kOverEstimate;
+        if ((so == kSettleUnknown || so == kSettleEstimate) && at(d.MEDCOD, o) >= 0.0) {
+          so = so == kSettleUnknown ? kSettleCalculated : kSettleOverEstimate;
           ++settled;
         }
       }

@@ -9,6 +9,7 @@
 #include "solver/columns.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -40,8 +41,8 @@ void EBPIPE(std::int32_t position, double Q, PassData& d) {
   const std::int32_t n = d.NLIN;
   std::int32_t l = 0;
   for (std::int32_t k = 1; k <= n && l == 0; ++k)
-    if ((at(d.PIPCON, n, k, 1) == position && at(d.KNWH, n, k, 1) < 2) ||
-        (at(d.PIPCON, n, k, 2) == position && at(d.KNWH, n, k, 2) < 2))
+    if ((at(d.PIPCON, n, k, kFromApparatus) == position && at(d.KNWH, n, k, 1) < kLevelComputed) ||
+        (at(d.PIPCON, n, k, kToApparatus) == position && at(d.KNWH, n, k, 2) < kLevelComputed))
       l = k;
   if (l == 0) {
     corvane::runtime::write_fmt(kUnitMessages,
@@ -53,10 +54,10 @@ void EBPIPE(std::int32_t position, double Q, PassData& d) {
   }
   const double h = EBENTH(d.EPS, n, position, l, Q, d.PIPH, d.PIPCON, d.PIPMFL);
   // A pipe that does not start at the apparatus enters it.
-  const bool outlet = at(d.PIPCON, n, l, 1) == position;
+  const bool outlet = at(d.PIPCON, n, l, kFromApparatus) == position;
   const std::int32_t j = outlet ? 1 : 2;
   at(d.PIPH, n, l, j) = h;
-  at(d.KNWH, n, l, j) = 2;
+  at(d.KNWH, n, l, j) = kLevelComputed;
   std::int32_t count = 0;
   bool done = false;
   PIPSTB(outlet ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&l, 1), count, d, done);

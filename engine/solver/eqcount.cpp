@@ -11,8 +11,10 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/equation_messages.h"
 
@@ -25,7 +27,10 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::string_view kUnset = "XXXXXXXX";
-constexpr std::int32_t kDELM = 8, kIMEQ = 15, kIMEQ2 = 16, kCGRATI = 19;
+constexpr std::int32_t kDELM = item_slot(fmt::kSinkSource, "DELM");
+constexpr std::int32_t kIMEQ = item_slot(fmt::kValve, "IMEQ");
+constexpr std::int32_t kIMEQ2 = item_slot(fmt::kCombustor, "IMEQ2");
+constexpr std::int32_t kCGRATI = item_slot(fmt::kMoistureSeparator, "CGRATI");
 
 // Exact, case-sensitive comparison of the blank-padded type.
 bool closed(const CycleType& t) { return t == fmt::system::kClosed; }
@@ -41,21 +46,7 @@ void system_table(std::int32_t ncycle, std::span<const CycleType> types) {
 }
 
 void automatic_energy_count(std::int32_t type, std::int32_t eeqcod, std::int32_t& count) {
-  switch (type) {
-    case ty::kFlashedHeater:
-    case ty::kDeaerator:
-    case ty::kNodeWithEnergy:
-    case ty::kDrum: ++count; break;
-    case ty::kCondenser:
-    case 17:
-    case ty::kReformer:
-    case ty::kFuelCell:
-    case ty::kMoistureSeparator:
-    case ty::kGasifier:
-      if (eeqcod == 1) ++count;
-      break;
-    default: break;
-  }
+  if (automatic_energy_equation(apparatus_type(type), eeqcod)) ++count;
 }
 
 void count_table(std::int32_t nlin, std::int32_t napp, std::int32_t nsinkw, std::int32_t nmaseq,
@@ -226,21 +217,17 @@ void EQCOUNT(std::int32_t NLIN, std::int32_t NAPP, std::int32_t NCYCLE, std::int
 
   if (nclosed > 0) {
     for (std::int32_t a = 1; a <= NAPP; ++a) {
-      switch (at(APTYPE, a)) {
-        case ty::kValve:
-        case ty::kFuelCell:
-        case ty::kGasifier:
-        case ty::kParallelFlowSaturator:
-        case ty::kSeparator:
-        case ty::kSaturator: lower(at(APDAT, NAPP, a, kIMEQ), nclosed); break;
-        case ty::kMoistureSeparator:
+      const ApparatusTypeRow* row = apparatus_type(at(APTYPE, a));
+      switch (row != nullptr ? row->fixed : FixedEquations::None) {
+        case FixedEquations::None: break;
+        case FixedEquations::OneUnlessCgrati:
           if (!ISDEF(at(APDAT, NAPP, a, kCGRATI))) lower(at(APDAT, NAPP, a, kIMEQ), nclosed);
           break;
-        case ty::kCombustor:
+        case FixedEquations::Combustor:
           lower(at(APDAT, NAPP, a, kIMEQ), nclosed);
           lower(at(APDAT, NAPP, a, kIMEQ2), nclosed);
           break;
-        default: break;
+        default: lower(at(APDAT, NAPP, a, kIMEQ), nclosed); break;
       }
     }
   }

@@ -11,8 +11,10 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -22,17 +24,31 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 // Data slots this stage reads or fills.
-enum Slot : int {
-  sDELE = 7, sDELM = 8, sPIPE = 14, sIMEQ = 15, sIMEQ2 = 16, sIEEQ = 16, sItem16 = 16,
-  sESTOFR = 19, sCGRATI = 19, sOFRATI = 20, sLAMBDA = 20, sUOX = 20, sDELV = 24,
-  sDELVN = 25, sPOWER = 25, sAFRATI = 25,
-};
+constexpr int sDELE = item_slot(ty::kNodeWithEnergy, "DELE");
+constexpr int sDELM = item_slot(ty::kSinkSource, "DELM");
+constexpr int sDELV = item_slot(ty::kSinkSource, "DELV");
+constexpr int sDELVN = item_slot(ty::kSinkSource, "DELVN");
+constexpr int sPIPE = item_slot(ty::kValve, "PIPE");
+constexpr int sIMEQ = item_slot(ty::kValve, "IMEQ");
+constexpr int sIMEQ2 = item_slot(ty::kCombustor, "IMEQ2");
+constexpr int sLAMBDA = item_slot(ty::kCombustor, "LAMBDA");
+constexpr int sCGRATI = item_slot(ty::kMoistureSeparator, "CGRATI");
+constexpr int sIEEQ = item_slot(ty::kFuelCell, "IEEQ");
+constexpr int sUOX = item_slot(ty::kFuelCell, "UOX");
+constexpr int sPOWER = item_slot(ty::kFuelCell, "POWER");
+// Item 16: the gasifier's SFRATI, vacant in the reformer's record.
+constexpr int sItem16 = item_slot(ty::kGasifier, "SFRATI");
+constexpr int sESTOFR = item_slot(ty::kGasifier, "ESTOFR");
+constexpr int sOFRATI = item_slot(ty::kGasifier, "OFRATI");
+constexpr int sAFRATI = item_slot(ty::kGasifier, "AFRATI");
 enum class Role { Outlet, Inlet };
 // A fuel-cell POWER of this value stands for "not given".
 constexpr double kPowerNotGiven = 1.111e14;
 // Ratio slots of a valve per ratio pipe r = 1..4: RMASS(r), RVOL(r), RVOLN(r).
 constexpr int kValveRatios = 4;
-constexpr int kRmassSlot = 9, kRvolSlot = 15, kRvolnSlot = 19;
+constexpr int kRmassSlot = item_slot(ty::kValve, "RMASS(1)") - 1;
+constexpr int kRvolSlot = item_slot(ty::kValve, "RVOL(1)") - 1;
+constexpr int kRvolnSlot = item_slot(ty::kValve, "RVOLN(1)") - 1;
 constexpr int kPipesPerLine = 30;
 constexpr const char* kRowFormat = "(/I5,I4,2X,30F4.0/(11X,30F4.0))";
 
@@ -193,19 +209,20 @@ class EquationSetup {
   }
 
   // --- step 3: media and secondary mass equations --------------------
+  const ApparatusTypeRow* row(std::int32_t a) const { return apparatus_type(type(a)); }
+
   bool two_media(std::int32_t a) const {
-    switch (type(a)) {
-      case 4: case 5: case 6: case 12: case 16: case 17: case 18: case 19: case 20: case 22: case 23:
-        return true;
-      case ty::kFuelCell: {
+    switch (row(a) != nullptr ? row(a)->media : Media::One) {
+      case Media::One: return false;
+      case Media::Two: return true;
+      case Media::TwoWhenSixPipes: {
         std::int32_t connected = 0;
         for (std::int32_t k = 1; k <= nlin_; ++k)
           connected += is(k, Role::Outlet, a) || is(k, Role::Inlet, a) ? 1 : 0;
         return connected == 6;
       }
-      default:
-        return false;
     }
+    return false;
   }
 
   void add_secondary_equation(std::int32_t a) {
@@ -298,18 +315,16 @@ class EquationSetup {
   // --- step 4: fixed mass equations ------------------------------------
   void add_fixed_equations(std::int32_t a) {
     const std::int32_t first = equations_ + 1;
-    switch (type(a)) {
-      case ty::kCombustor: combustor(a); break;
-      case ty::kValve: valve(a); break;
-      case ty::kReformer: case ty::kGasifier: reformer_or_gasifier(a); break;
-      case ty::kFuelCell: fuel_cell(a); break;
-      case ty::kMoistureSeparator:
+    switch (row(a) != nullptr ? row(a)->fixed : FixedEquations::None) {
+      case FixedEquations::None: break;
+      case FixedEquations::Combustor: combustor(a); break;
+      case FixedEquations::Valve: valve(a); break;
+      case FixedEquations::ReformerOrGasifier: reformer_or_gasifier(a); break;
+      case FixedEquations::FuelCell: fuel_cell(a); break;
+      case FixedEquations::OneUnlessCgrati:
         if (!ISDEF(item(a, sCGRATI))) item(a, sIMEQ) = next_fixed_equation(a, 0.0);
         break;
-      case ty::kParallelFlowSaturator: case ty::kSeparator: case ty::kSaturator:
-        item(a, sIMEQ) = next_fixed_equation(a, 0.0);
-        break;
-      default: break;
+      case FixedEquations::One: item(a, sIMEQ) = next_fixed_equation(a, 0.0); break;
     }
     for (std::int32_t e = first; e <= equations_; ++e) write_fixed(a, e);
   }
@@ -424,13 +439,7 @@ class EquationSetup {
 
   // --- step 5: automatic energy equations ------------------------------
   void add_energy_equation(std::int32_t a) {
-    bool energy = false;
-    switch (type(a)) {
-      case 5: case 7: case 11: case 15: energy = true; break;
-      case 4: case 17: case 20: case 21: case 22: case 23: energy = per_app(apeqcd_, a) == 1; break;
-      default: break;
-    }
-    if (!energy) return;
+    if (!automatic_energy_equation(row(a), per_app(apeqcd_, a))) return;
     const std::int32_t k = c_.NENEQ + 1;
     const std::int32_t e = next_equation(a, k);
     if (e == 0) return;

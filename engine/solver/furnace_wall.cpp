@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "formats/apparatus.h"
 #include "shell/cyccom.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
@@ -16,7 +17,7 @@ void WALLEST(std::span<const double> PIPT, std::int32_t NLIN, std::span<const st
              std::span<const std::int32_t> APNUM, std::span<double> TERTAB, std::int32_t NMTERL) {
   if (RUNST.WALLST.done) return;
   for (std::int32_t a = 1; a <= NAPP; ++a) {
-    if (at(APTYPE, a) != 12) continue;
+    if (at(APTYPE, a) != corvane::formats::kHeatExchangerWithEnergy) continue;
     for (std::int32_t i = 1; i <= NMTERL; ++i) {
       if (std::lround(at(TERTAB, NMTERL, i, 1)) != at(APNUM, a)) continue;
       if (ISDEF(at(TERTAB, NMTERL, i, 3)) && !RUNST.WALLST.estimated) {

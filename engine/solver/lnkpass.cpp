@@ -10,6 +10,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -42,11 +43,11 @@ std::int32_t saturation_pressures(PassData& d) {
   const std::int32_t n = d.NLIN;
   for (std::int32_t l = 1; l <= n; ++l) {
     for (std::int32_t j = 1; j <= 2; ++j) {
-      if (at(d.KNWP, n, l, j) != 0 || at(d.KNWX, n, l, j) != 3 || at(d.KNWT, n, l, j) <= 1 ||
-          at(d.XISTA, l) <= 1 || at(d.MEDCOD, l) >= 0.0)
+      if (at(d.KNWP, n, l, j) != kLevelUnknown || at(d.KNWX, n, l, j) != kLevelFixed ||
+          at(d.KNWT, n, l, j) < kLevelComputed || at(d.XISTA, l) <= 1 || at(d.MEDCOD, l) >= 0.0)
         continue;
       at(d.PIPP, n, l, j) = PTXMED(at(d.PIPT, n, l, j), at(d.PIPX, n, l, j), at(d.PIPXI, l), at(d.MEDCOD, l), l);
-      at(d.KNWP, n, l, j) = 2;
+      at(d.KNWP, n, l, j) = kLevelComputed;
       ++taken;
     }
   }
@@ -90,18 +91,18 @@ void report_incomplete_pipes(const PassData& d) {
       // A pressure of 0 bar is no state; a temperature of 0 degrees or an
       // enthalpy of 0 is a value like any other.
       const double p = at(d.PIPP, n, l, j), T = at(d.PIPT, n, l, j), h = at(d.PIPH, n, l, j);
-      const bool kp = at(d.KNWP, n, l, j) != 0 && p != 0.0;
-      const bool kt = at(d.KNWT, n, l, j) != 0;
-      const bool kh = at(d.KNWH, n, l, j) != 0;
+      const bool kp = at(d.KNWP, n, l, j) != kLevelUnknown && p != 0.0;
+      const bool kt = at(d.KNWT, n, l, j) != kLevelUnknown;
+      const bool kh = at(d.KNWH, n, l, j) != kLevelUnknown;
       incomplete = incomplete || !kp || !kt || !kh;
       auto& t = texts[j - 1];
       t[0] = value_text(p, kp, pressure_format(p));
       t[1] = value_text(T, kt, "(F11.2)");
       t[2] = value_text(h, kh, "(F11.2)");
     }
-    write_fmt(kUnitMessages, "(16X,I3,6X,I3,3X,3A15)", at(d.PIPNUM, l), apparatus_number(d, at(d.PIPCON, n, l, 1)),
-              texts[0][0], texts[0][1], texts[0][2]);
-    write_fmt(kUnitMessages, "(25X,I3,3X,3A15)", apparatus_number(d, at(d.PIPCON, n, l, 2)), texts[1][0],
+    write_fmt(kUnitMessages, "(16X,I3,6X,I3,3X,3A15)", at(d.PIPNUM, l),
+              apparatus_number(d, at(d.PIPCON, n, l, kFromApparatus)), texts[0][0], texts[0][1], texts[0][2]);
+    write_fmt(kUnitMessages, "(25X,I3,3X,3A15)", apparatus_number(d, at(d.PIPCON, n, l, kToApparatus)), texts[1][0],
               texts[1][1], texts[1][2]);
     if (l % 3 == 0) corvane::runtime::write_list(kUnitMessages);
     if (incomplete) CNTERR();
@@ -110,8 +111,8 @@ void report_incomplete_pipes(const PassData& d) {
 
 void LNKPASS(PassData& d, PassRoutine visit) {
   const std::int32_t napp = d.NAPP;
-  for (std::int32_t i = 1; i <= napp; ++i) at(d.APSTAT, i) = 99;
-  std::int32_t best = 99 * napp, tries = 0, saturated = 0;
+  for (std::int32_t i = 1; i <= napp; ++i) at(d.APSTAT, i) = kNotVisited;
+  std::int32_t best = kNotVisited * napp, tries = 0, saturated = 0;
   std::int32_t start = 1, step = 1;
   // Statuses that never go below 0 allow at most 99 x NAPP sweeps with
   // progress and 1001 stalls; a pass routine that lowers its status

@@ -23,6 +23,7 @@
 #include "shell/lists.h"
 #include "shell/status.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/compos.h"
 #include "solver/convergence.h"
@@ -43,7 +44,6 @@ MainState MAINST;
 
 namespace {
 
-namespace ty = corvane::formats;
 using corvane::runtime::format_records;
 using corvane::runtime::write_fmt;
 using corvane::runtime::write_list;
@@ -176,13 +176,13 @@ void check_prescribed_flows(const CycleControl& c, const PassData& d) {
   }
 }
 
-// The reacting apparatus (types 13, 20, 21, 23) in apparatus order; more
-// than the list holds is refused.
+// The reacting apparatus (their rows say so) in apparatus order; more than
+// the list holds is refused.
 bool list_reacting(const CycleControl& c, const PassData& d) {
   std::int32_t count = 0;
   for (std::int32_t a = 1; a <= d.NAPP; ++a) {
-    const std::int32_t t = at(d.APTYPE, a);
-    if (t != ty::kCombustor && t != ty::kReformer && t != ty::kFuelCell && t != ty::kGasifier) continue;
+    const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
+    if (row == nullptr || !row->reacting) continue;
     if (++count <= c.NUMCEC && static_cast<std::size_t>(count) <= d.REACLS.size())
       at(d.REACLS, count) = at(d.APNUM, a);
   }

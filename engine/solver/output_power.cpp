@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "shell/item_table.h"
+
 namespace vorcalc {
 
 namespace {
 
+namespace ty = corvane::formats;
+
 // Items of APDAT (1-based).
-constexpr std::size_t kDELE = 7;
-constexpr std::size_t kETHAM = 8;
-constexpr std::size_t kDELEP = 23;
-constexpr std::size_t kDCAC = 24;
+constexpr std::size_t kDELE = item_slot(ty::kSinkSource, "DELE");
+constexpr std::size_t kETHAM = item_slot(ty::kTurbine, "ETHAM");
+constexpr std::size_t kDELEP = item_slot(ty::kFuelCell, "DELEP");
+constexpr std::size_t kDCAC = item_slot(ty::kFuelCell, "DCAC");
 
 constexpr std::size_t kGeneratorTurbines = 10;  // IGAPP entries per generator
-constexpr std::int32_t kTurbine = 3;
-constexpr std::int32_t kFuelCell = 21;
 
 std::size_t count(std::int32_t n) { return n > 0 ? static_cast<std::size_t>(n) : 0; }
 
@@ -79,7 +81,7 @@ void EQLOOK(std::int32_t NAPP, std::int32_t NTURB, std::int32_t NTDP, std::int32
   double rest = 0.0;
   for (std::size_t a = 0; a < napp; ++a) {
     const std::int32_t type = APTYPE[a] / 10;
-    if (type == kTurbine) {
+    if (type == ty::kTurbine) {
       bool coupled = false;
       for (std::size_t g = 0; g < numgen && !coupled; ++g)
         coupled = drives_generator(GENAPP, numgen, g, APNUM[a]);
@@ -87,7 +89,7 @@ void EQLOOK(std::int32_t NAPP, std::int32_t NTURB, std::int32_t NTDP, std::int32
         IDXSUM(static_cast<std::int32_t>(a + 1), APDAT, TDPTUR, TDPPMP, NAPP, NTDP, ndim10,
                QTOTAL, rest);
       }
-    } else if (type == kFuelCell) {
+    } else if (type == ty::kFuelCell) {
       const double power = QTOTAL[a];
       const double dele = apdat(APDAT, napp, a, kDELE);
       const double delep = apdat(APDAT, napp, a, kDELEP);

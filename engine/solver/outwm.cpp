@@ -9,10 +9,13 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -22,10 +25,15 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::size_t kSidePipes = 100;
-constexpr std::int32_t kUnknown = 0, kCalculated = 2, kGiven = 3, kEstimate = 4;
 // Sink/source data items.
-constexpr std::int32_t kPIN = 1, kPOUT = 2, kTIN = 4, kTOUT = 5, kXIN = 12, kXOUT = 13, kDTSUBC = 19,
-                       kDTSUPH = 20;
+constexpr std::int32_t kPIN = item_slot(ty::kSinkSource, "PIN");
+constexpr std::int32_t kPOUT = item_slot(ty::kSinkSource, "POUT");
+constexpr std::int32_t kTIN = item_slot(ty::kSinkSource, "TIN");
+constexpr std::int32_t kTOUT = item_slot(ty::kSinkSource, "TOUT");
+constexpr std::int32_t kXIN = item_slot(ty::kSinkSource, "XIN");
+constexpr std::int32_t kXOUT = item_slot(ty::kSinkSource, "XOUT");
+constexpr std::int32_t kDTSUBC = item_slot(ty::kSinkSource, "DTSUBC");
+constexpr std::int32_t kDTSUPH = item_slot(ty::kSinkSource, "DTSUPH");
 constexpr double kLowerPairBound = -7.0289998054504395;  // -7.029 held in single precision
 constexpr double kLithiumBromide = -10.0;
 constexpr int kDrumUpdates = 100, kDrumSecondWay = 51;
@@ -46,15 +54,15 @@ class MassFractions {
       std::int32_t& s = status(l);
       if (!working_pair(at(d_.MEDCOD, l))) {
         at(d_.PIPXI, l) = 1.0;
-        s = kCalculated;
+        s = kSettleCalculated;
         ++settled_;
-      } else if (s == kGiven) {
+      } else if (s == kSettleGiven) {
         ++settled_;
-      } else if (s == kEstimate && d_.ITER == 0) {
-        s = kCalculated;
+      } else if (s == kSettleEstimate && d_.ITER == 0) {
+        s = kSettleCalculated;
         ++settled_;
       } else {
-        s = kUnknown;
+        s = kSettleUnknown;
       }
     }
     if (settled_ == n_) return;
@@ -63,7 +71,7 @@ class MassFractions {
     for (std::int32_t before = -1; settled_ < n_ && settled_ > before;) {
       before = settled_;
       for (std::int32_t i = 1; i <= n_; ++i)
-        if (status(i) == kUnknown) sweep_pipe(i);
+        if (status(i) == kSettleUnknown) sweep_pipe(i);
       if (settled_ == before && !saturated_tried) {
         saturated_tried = true;
         saturated_node_outlets();
@@ -78,8 +86,8 @@ class MassFractions {
   double item(std::int32_t a, std::int32_t k) { return at(d_.APDAT, d_.NAPP, a, k); }
   double code(std::int32_t l) { return at(d_.MEDCOD, l); }
   void settle(std::int32_t l) {
-    if (status(l) == kUnknown) ++settled_;
-    status(l) = kCalculated;
+    if (status(l) == kSettleUnknown) ++settled_;
+    status(l) = kSettleCalculated;
   }
   // The mass fraction of a mixture of quality x of the saturated phases at (T, p).
   double mixture(double x, double T, double p, double medium) {
@@ -89,67 +97,57 @@ class MassFractions {
   }
 
   void sweep_pipe(std::int32_t i) {
-    const std::int32_t a = at(d_.PIPCON, n_, i, 1);
+    const std::int32_t a = at(d_.PIPCON, n_, i, kFromApparatus);
     const std::int32_t side = at(d_.APSID1, d_.NAPP, a, 1) == i ? 1 : 2;
     Side s;
     APPIPES(a, n_, d_.NAPP, side, s.in, s.out, s.nin, s.nout, d_.PIPCON, d_.APSID1);
     const std::int32_t type = at(d_.APTYPE, a);
     if (type == ty::kSinkSource && s.nout == 1 && from_sink_data(i, a, s)) return;
     for (std::int32_t k : s.inlets())
-      if (status(k) == kUnknown) return;
+      if (status(k) == kSettleUnknown) return;
     // Without an inlet there is nothing to pass on; the pipe stays open.
     if (s.nin == 0) return;
     bool done = true;
-    switch (type) {
-      case ty::kBoiler:
-      case ty::kReheater:
-      case ty::kPump:
-      case ty::kSinkSource:
-      case ty::kCompressor: xi(i) = xi(s.in[0]); break;
-      case ty::kCondenser:
-      case ty::kFlashedHeater:
-      case ty::kHeatExchanger:
-      case ty::kHeatExchangerWithEnergy:
-      case 17:
+    const ApparatusTypeRow* row = apparatus_type(type);
+    switch (row != nullptr ? row->fraction : MassFraction::NotCarried) {
+      case MassFraction::FromInlet: xi(i) = xi(s.in[0]); break;
+      case MassFraction::SideOneOrMixed:
         if (side == 1)
           xi(i) = xi(s.in[0]);
         else
           mix(s);
         break;
-      case ty::kMoistureSeparator:
+      case MassFraction::SideOneOnly:
         if (side == 1)
           xi(i) = xi(s.in[0]);
         else
           done = no_match(i, side, a);
         break;
-      case ty::kDeaerator:
-      case ty::kNode:
-      case ty::kNodeWithEnergy:
-      case ty::kValve: mix(s); break;
-      case ty::kTurbine:
+      case MassFraction::Mixed: mix(s); break;
+      case MassFraction::EveryOutlet:
         for (std::int32_t o : s.outlets()) xi(o) = xi(s.in[0]);
         break;
-      case ty::kDrum: done = drum(a, s); break;
-      default: done = no_match(i, side, a); break;
+      case MassFraction::Drum: done = drum(a, s); break;
+      case MassFraction::NotCarried: done = no_match(i, side, a); break;
     }
     if (!done) return;
     for (std::int32_t o : s.outlets())
-      if (status(o) == kUnknown) settle(o);
+      if (status(o) == kSettleUnknown) settle(o);
   }
 
   // A sink/source's outlet from its own data or from its inlet's state.
   bool from_sink_data(std::int32_t i, std::int32_t a, const Side& s) {
     const double medium = code(i);
     const auto given = [&](std::int32_t k) { return ISDEF(item(a, k)); };
-    const auto attempt = [&](std::int32_t pipe, std::int32_t end, std::int32_t kp, std::int32_t kt,
-                             std::int32_t kx, double& result) {
-      const bool p_known = given(kp) || at(d_.KNWP, n_, pipe, end) > 1;
-      const bool t_known = given(kt) || at(d_.KNWT, n_, pipe, end) > 1;
+    const auto attempt = [&](std::int32_t pipe, std::int32_t end, std::int32_t kp, std::int32_t kt, std::int32_t kx,
+                             double& result) {
+      const bool p_known = given(kp) || at(d_.KNWP, n_, pipe, end) >= kLevelComputed;
+      const bool t_known = given(kt) || at(d_.KNWT, n_, pipe, end) >= kLevelComputed;
       if (!p_known || !t_known) return false;
       const double p = given(kp) ? item(a, kp) : at(d_.PIPP, n_, pipe, end);
       const double T = given(kt) ? item(a, kt) : at(d_.PIPT, n_, pipe, end);
       double wf = 0.0, wg = 0.0;
-      if (at(d_.KNWX, n_, pipe, end) == kGiven || given(kx)) {
+      if (at(d_.KNWX, n_, pipe, end) == kSettleGiven || given(kx)) {
         result = mixture(at(d_.PIPX, n_, pipe, end), T, p, medium);
       } else if (given(kDTSUBC)) {
         WFWGPT(wf, wg, T + item(a, kDTSUBC), p, medium);
@@ -173,7 +171,7 @@ class MassFractions {
     if (!attempt(k, 2, kPIN, kTIN, kXIN, value)) return false;
     xi(i) = value;
     settle(i);
-    if (status(k) < kCalculated) {
+    if (status(k) < kSettleCalculated) {
       xi(k) = value;
       settle(k);
     }
@@ -182,11 +180,11 @@ class MassFractions {
 
   bool saturated_inlet(std::int32_t k) {
     const double x = at(d_.PIPX, n_, k, 2);
-    if (at(d_.KNWX, n_, k, 2) == kGiven || (x > 0.0 && x < 1.0)) return true;
+    if (at(d_.KNWX, n_, k, 2) == kSettleGiven || (x > 0.0 && x < 1.0)) return true;
     if (at(d_.PIPP, n_, k, 3) != 0.0 || at(d_.PIPH, n_, k, 3) != 0.0) return false;
-    const std::int32_t from = at(d_.PIPCON, n_, k, 1);
+    const std::int32_t from = at(d_.PIPCON, n_, k, kFromApparatus);
     const std::int32_t type = at(d_.APTYPE, from);
-    return at(d_.KNWX, n_, k, 1) == kGiven || type == ty::kDrum || type == ty::kDeaerator ||
+    return at(d_.KNWX, n_, k, 1) == kSettleGiven || type == ty::kDrum || type == ty::kDeaerator ||
            (type == ty::kSinkSource && ISDEF(item(from, kXOUT)));
   }
 
@@ -216,12 +214,12 @@ class MassFractions {
     std::array<bool, kSidePipes> open{};
     for (std::int32_t j = 0; j < s.nout; ++j) {
       const std::int32_t o = s.out[static_cast<std::size_t>(j)];
-      if (status(o) != kUnknown) {
+      if (status(o) != kSettleUnknown) {
         known += std::fabs(xi(o) * m(o));
         continue;
       }
       const double x = at(d_.PIPX, n_, o, 1);
-      bool phase = at(d_.KNWX, n_, o, 1) == kGiven || (x > 0.0 && x < 1.0);
+      bool phase = at(d_.KNWX, n_, o, 1) == kSettleGiven || (x > 0.0 && x < 1.0);
       if (phase && !saturated) {
         if (d_.ITER == 0) {
           warn_saturation(o);
@@ -272,16 +270,16 @@ class MassFractions {
     if (s.nout != 2 || s.nin < 1 || s.nin > 2) return no_match(s.out[0], 2, a);
     std::int32_t r = 0, f = s.in[0];
     if (s.nin == 2) {
-      const bool first_is_r = at(d_.PIPCON, n_, s.in[0], 4) == 2;
+      const bool first_is_r = at(d_.PIPCON, n_, s.in[0], kEndCode) == 2;
       r = first_is_r ? s.in[0] : s.in[1];
       f = first_is_r ? s.in[1] : s.in[0];
     }
-    const bool first_is_v = at(d_.PIPCON, n_, s.out[0], 3) == 2;
+    const bool first_is_v = at(d_.PIPCON, n_, s.out[0], kStartCode) == 2;
     const std::int32_t V = first_is_v ? s.out[0] : s.out[1];
     const std::int32_t L = first_is_v ? s.out[1] : s.out[0];
     const std::int32_t number = at(d_.APNUM, a);
     if (d_.ITER == 0) {
-      if (status(L) == kGiven) {
+      if (status(L) == kSettleGiven) {
         write_fmt(kUnitMessages,
                   "(/' MESSAGE 1 IN  ---> FOR A DRUM (APPARATUS NUMBER',I5,'), THE MASS FRACTION OF'/"
                   "' ROUTINE OUTWM      THE LEAVING LIQUID (PIPE',I5,') IS RIGHTLY SPECIFIED.'/"
@@ -302,7 +300,7 @@ class MassFractions {
         xi(L) = xi(f);
       }
       CNTWRN();
-      if (status(V) == kGiven) {
+      if (status(V) == kSettleGiven) {
         write_fmt(kUnitMessages,
                   "(/' WARNING 3 IN  ---> FOR A DRUM (APPARATUS NUMBER',I5,'), THE MASS FRACTION OF'/"
                   "' ROUTINE OUTWM      THE LEAVING VAPOUR (PIPE',I5,') IS SPECIFIED.'/"
@@ -321,7 +319,7 @@ class MassFractions {
     const double medium = code(f);
     const double p = std::min({r > 0 ? at(d_.PIPP, n_, r, 2) : 1e9, at(d_.PIPP, n_, L, 1), at(d_.PIPP, n_, V, 1),
                                at(d_.PIPP, n_, f, 2)});
-    const bool fixed = at(d_.KNWX, n_, L, 1) == kGiven && at(d_.KNWX, n_, V, 1) == kGiven;
+    const bool fixed = at(d_.KNWX, n_, L, 1) == kSettleGiven && at(d_.KNWX, n_, V, 1) == kSettleGiven;
     const double xL = fixed ? at(d_.PIPX, n_, L, 1) : 0.0, xV = fixed ? at(d_.PIPX, n_, V, 1) : 1.0;
     const double mL = at(d_.PIPMFL, L), mr = r > 0 ? at(d_.PIPMFL, r) : 0.0, mf = at(d_.PIPMFL, f);
     const double MV = mL * xL + (mr + mf - mL) * xV;
@@ -391,8 +389,8 @@ class MassFractions {
   void saturated_node_outlets() {
     if (d_.ITER < 1) return;
     for (std::int32_t j = 1; j <= n_; ++j) {
-      if (status(j) >= kCalculated || at(d_.KNWX, n_, j, 1) != kGiven) continue;
-      const std::int32_t a = at(d_.PIPCON, n_, j, 1);
+      if (status(j) >= kSettleCalculated || at(d_.KNWX, n_, j, 1) != kSettleGiven) continue;
+      const std::int32_t a = at(d_.PIPCON, n_, j, kFromApparatus);
       const std::int32_t type = at(d_.APTYPE, a);
       if (type != ty::kNode && type != ty::kNodeWithEnergy && type != ty::kValve) continue;
       Side s;
@@ -412,7 +410,7 @@ class MassFractions {
     for (std::int32_t l = 1; l <= n_; ++l) {
       const double c = code(l);
       if (!(c == -5.0 || c == -6.0 || c == -10.0 || (c > -9.0 && c < -8.0))) continue;
-      const bool unknown = status(l) == kUnknown;
+      const bool unknown = status(l) == kSettleUnknown;
       write_fmt(kUnitMessages, "(20X,I5,8X,A8,7X,A)", at(d_.PIPNUM, l), MEDNAM(c), unknown ? "-- ? --" : " known ");
       if (unknown) CNTERR();
     }

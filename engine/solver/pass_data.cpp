@@ -68,24 +68,24 @@ PassData work_area_pass_data() {
   d.TURMBL = w.reals(cTURMBL);
   d.TURHRT = w.reals(cTURHRT);
   d.TURDVL = w.reals(cTURDVL);
-  d.TURAUX = w.reals(24);
+  d.TURAUX = w.reals(cTURAUX);
   d.TDPTUR = w.integers(cTDPTUR);
   d.TDPPMP = w.integers(cTDPPMP);
   d.GEOREA = w.reals(cGEOREA);
   d.TERTAB = w.reals(cTERTAB);
-  d.APAUX = w.reals(95);
+  d.APAUX = w.reals(cAPAUX);
   d.GEOINT = w.integers(cGEOINT);
   d.GEONO = w.integers(cGEONO);
   d.REACLS = w.integers(cREACLS);
-  d.REACMP = w.reals(70);
-  d.REACT1 = w.reals(71);
-  d.REACT2 = w.reals(72);
-  d.REACT3 = w.reals(73);
-  d.CMPWK1 = w.reals(65);
-  d.CMPWK2 = w.reals(67);
-  d.CMPWK3 = w.reals(100);
-  d.CMPWK4 = w.reals(101);
-  d.CMPWK5 = w.reals(102);
+  d.REACMP = w.reals(cREACMP);
+  d.REACT1 = w.reals(cREACT1);
+  d.REACT2 = w.reals(cREACT2);
+  d.REACT3 = w.reals(cREACT3);
+  d.CMPWK1 = w.reals(cCMPWK1);
+  d.CMPWK2 = w.reals(cCMPWK2);
+  d.CMPWK3 = w.reals(cCMPWK3);
+  d.CMPWK4 = w.reals(cCMPWK4);
+  d.CMPWK5 = w.reals(cCMPWK5);
   return d;
 }
 

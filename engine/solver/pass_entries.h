@@ -1,9 +1,9 @@
 // The entry points of the apparatus models that the solver's passes call:
-// one pass routine per apparatus type for the pressure-temperature pass
-// and the composition stages of the reacting apparatus (the heat-transfer
-// step of the two-sided exchangers is declared in
-// apparatus/exchanger_ends.h). The apparatus subsystems define them; until
-// one lands, its entry in pass_pending.cpp does nothing.
+// one pass routine per apparatus type for the pressure-temperature pass and
+// the composition stages of the reacting apparatus (the heat-transfer step
+// of the two-sided exchangers is declared in apparatus/exchanger_ends.h).
+// The apparatus subsystems define them; the type table (apparatus_types.h)
+// tells which type uses which.
 //
 // Every pass routine receives its apparatus position (1-based), its status
 // cell of APSTAT and the pass data: the views of the work array that the
@@ -85,24 +85,17 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d);   // 8
 void CALNODE(std::int32_t position, std::int32_t& status, PassData& d);   // 9
 void CALSINK(std::int32_t position, std::int32_t& status, PassData& d);   // 10
 void CALNODEE(std::int32_t position, std::int32_t& status, PassData& d);  // 11
-void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d);   // 12, 16
+void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d);   // 12
 void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d);   // 13
 void CALVALV(std::int32_t position, std::int32_t& status, PassData& d);   // 14
 void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d);   // 15
-void CALREFO(std::int32_t position, std::int32_t& status, PassData& d);   // 20
-void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d);   // 21, old model
-void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d);  // 21, new model
 void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d);   // 22
-void CALGASF(std::int32_t position, std::int32_t& status, PassData& d);   // 23
-void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d);  // 25
 void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d);   // 26
-void CALREAC(std::int32_t position, std::int32_t& status, PassData& d);   // 27
-void CALSATU(std::int32_t position, std::int32_t& status, PassData& d);   // 28
 void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d);   // 29
 
-// The routine of a type; nullptr for a type without one (its status stays).
-PassRoutine pass_routine(std::int32_t type);
-// Visits the apparatus at `position` with the routine of its type.
+// Visits the apparatus at `position` with the pass routine of its type's
+// row (apparatus_types.h); an apparatus of a type without one is reported
+// (1.24) and counted, and contributes nothing more.
 void PASSAPP(std::int32_t position, std::int32_t& status, PassData& d);
 
 // A composition stage: writes the compositions and molar masses of the
@@ -117,15 +110,8 @@ struct StageLists {
   std::int32_t& settled;
 };
 void CMCOMB(std::int32_t position, StageLists& s, PassData& d);   // 13
-void CMREFO(std::int32_t position, StageLists& s, PassData& d);   // 20
-void CMFCEL(std::int32_t position, StageLists& s, PassData& d);   // 21, old model
-void CMFCEL2(std::int32_t position, StageLists& s, PassData& d);  // 21, new model
 void CMMSEP(std::int32_t position, StageLists& s, PassData& d);   // 22
-void CMGASF(std::int32_t position, StageLists& s, PassData& d);   // 23
-void CMPFSAT(std::int32_t position, StageLists& s, PassData& d);  // 25
 void CMSEPA(std::int32_t position, StageLists& s, PassData& d);   // 26
-void CMREAC(std::int32_t position, StageLists& s, PassData& d);   // 27
-void CMSATU(std::int32_t position, StageLists& s, PassData& d);   // 28
 
 // The four ends of a two-sided heat exchanger (order: side-1 outlet,
 // side-1 inlet, side-2 outlet, side-2 inlet; see exchanger_ends.h): each

@@ -6,12 +6,11 @@
 #include "shell/files.h"
 #include "shell/medium_names.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
 namespace {
-
-constexpr std::int32_t kFixed = 3;
 
 void warn_too_much_data(std::int32_t k) {
   corvane::runtime::write_fmt(
@@ -32,10 +31,11 @@ bool pipe_enthalpy(std::int32_t k, PassData& d, const Composition& comp) {
   const std::int32_t te = at(d.KNWT, n, k, 2);
   std::int32_t& xs = at(d.KNWX, n, k, 1);
   const std::int32_t xe = at(d.KNWX, n, k, 2);
-  if ((ts == kFixed && te == kFixed) || (ts == kFixed && xe == kFixed) || (xs == kFixed && te == kFixed)) {
+  if ((ts == kLevelFixed && te == kLevelFixed) || (ts == kLevelFixed && xe == kLevelFixed) ||
+      (xs == kLevelFixed && te == kLevelFixed)) {
     warn_too_much_data(k);
-    if (ts == kFixed) ts = 0;
-    if (xs == kFixed && te == kFixed) xs = 0;
+    if (ts == kLevelFixed) ts = 0;
+    if (xs == kLevelFixed && te == kLevelFixed) xs = 0;
   }
   double& hs = at(d.PIPH, n, k, 1);
   double& he = at(d.PIPH, n, k, 2);
@@ -55,19 +55,19 @@ bool pipe_enthalpy(std::int32_t k, PassData& d, const Composition& comp) {
     he = hs - drop;
     khe = 2;
   };
-  if (xs == kFixed && xe != kFixed) {
+  if (xs == kLevelFixed && xe != kLevelFixed) {
     hs = HPXMED(at(d.PIPP, n, k, 1), at(d.PIPX, n, k, 1), xi, code, pipe);
     khs = 2;
     end_from_start();
-  } else if (xe == kFixed) {
+  } else if (xe == kLevelFixed) {
     he = HPXMED(at(d.PIPP, n, k, 2), at(d.PIPX, n, k, 2), xi, code, pipe);
     khe = 2;
     start_from_end();
-  } else if (te == kFixed) {
+  } else if (te == kLevelFixed) {
     he = HPTMED(at(d.PIPP, n, k, 2), at(d.PIPT, n, k, 2), xi, code, pipe, comp);
     khe = 2;
     start_from_end();
-  } else if (ts == kFixed) {
+  } else if (ts == kLevelFixed) {
     hs = HPTMED(at(d.PIPP, n, k, 1), at(d.PIPT, n, k, 1), xi, code, pipe, comp);
     khs = 2;
     end_from_start();
@@ -91,13 +91,13 @@ void end_state(std::int32_t k, std::int32_t selector, PassData& d, const Composi
   const double xi = at(d.PIPXI, k);
   const double code = at(d.MEDCOD, k);
   std::int32_t pipe = -k;
-  if (code < 0.0 && at(d.KNWX, n, k, j) < 2) {
+  if (code < 0.0 && at(d.KNWX, n, k, j) < kLevelComputed) {
     at(d.PIPX, n, k, j) = ISGMIX(code) ? XPHMED(p, h, xi, code, pipe) : 0.0;
-    at(d.KNWX, n, k, j) = 2;
+    at(d.KNWX, n, k, j) = kLevelComputed;
   }
-  if (at(d.KNWT, n, k, j) < 2) {
+  if (at(d.KNWT, n, k, j) < kLevelComputed) {
     at(d.PIPT, n, k, j) = TPHMED(p, h, xi, code, pipe, comp);
-    at(d.KNWT, n, k, j) = 2;
+    at(d.KNWT, n, k, j) = kLevelComputed;
   }
 }
 
@@ -132,13 +132,13 @@ void DPPROP(double dh, std::int32_t& status, std::int32_t NIN, std::span<const s
   const std::int32_t n = d.NLIN;
   if (NIN > 0 && NOUT > 0) {
     const std::int32_t i = LIN[0], o = LOUT[0];
-    if (at(d.KNWH, n, o, 1) < 2 && at(d.KNWH, n, i, 2) >= 2) {
+    if (at(d.KNWH, n, o, 1) < kLevelComputed && at(d.KNWH, n, i, 2) >= kLevelComputed) {
       at(d.PIPH, n, o, 1) = at(d.PIPH, n, i, 2) + dh;
-      at(d.KNWH, n, o, 1) = 2;
+      at(d.KNWH, n, o, 1) = kLevelComputed;
     }
-    if (at(d.KNWH, n, o, 1) >= 2) {
+    if (at(d.KNWH, n, o, 1) >= kLevelComputed) {
       at(d.PIPH, n, i, 2) = at(d.PIPH, n, o, 1) - dh;
-      at(d.KNWH, n, i, 2) = 2;
+      at(d.KNWH, n, i, 2) = kLevelComputed;
     }
   }
   std::int32_t count = 0;

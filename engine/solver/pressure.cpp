@@ -5,6 +5,7 @@
 
 #include "shell/marker.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -12,22 +13,19 @@ namespace {
 
 constexpr double kAbsoluteCodes = 500.0;  // codes from here on are absolute drops
 constexpr double kNoRelation = -999.0;    // codes at or below: no relation
-constexpr double kDelpGiven = -8888.0;    // a DELP above this is given
 
 std::int32_t& level(std::span<std::int32_t> KNWP, std::int32_t nlin, std::int32_t l, std::int32_t j) {
   return at(KNWP, nlin, l, j);
 }
-
-bool known(std::int32_t lvl) { return lvl >= 2; }
 
 // Completes whichever end of pipe l can be carried from the other (level 2).
 void complete_pipe(std::int32_t nlin, std::int32_t l, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
   const double code = at(PIPP, nlin, l, 3);
   std::int32_t& ks = level(KNWP, nlin, l, 1);
   std::int32_t& ke = level(KNWP, nlin, l, 2);
-  if (known(ks) && !known(ke)) {
+  if (known_level(ks) && !known_level(ke)) {
     if (carry_forward(at(PIPP, nlin, l, 1), code, false, at(PIPP, nlin, l, 2))) ke = 2;
-  } else if (known(ke) && !known(ks)) {
+  } else if (known_level(ke) && !known_level(ks)) {
     if (carry_backward(at(PIPP, nlin, l, 2), code, at(PIPP, nlin, l, 1))) ks = 2;
   }
 }
@@ -40,13 +38,13 @@ std::int32_t extreme(std::int32_t nlin, std::span<const std::int32_t> list, std:
   double best = sentinel;
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t l = list[static_cast<std::size_t>(i)];
-    if (!known(level(KNWP, nlin, l, 1)) && !known(level(KNWP, nlin, l, 2))) {
+    if (!known_level(level(KNWP, nlin, l, 1)) && !known_level(level(KNWP, nlin, l, 2))) {
       if (mode == 4) continue;
       p = best;
       return 1;
     }
     complete_pipe(nlin, l, KNWP, PIPP);
-    if (!known(level(KNWP, nlin, l, end))) continue;
+    if (!known_level(level(KNWP, nlin, l, end))) continue;
     const double v = at(PIPP, nlin, l, end);
     best = higher ? std::max(best, v) : std::min(best, v);
   }
@@ -66,7 +64,7 @@ void set_side(std::int32_t nlin, std::span<const std::int32_t> list, std::int32_
     std::int32_t& k = level(KNWP, nlin, l, at_end);
     k = (lvl == 3 || k == 3) ? 3 : 2;
     std::int32_t& ko = level(KNWP, nlin, l, other);
-    if (known(ko)) continue;
+    if (known_level(ko)) continue;
     const double code = at(PIPP, nlin, l, 3);
     const bool carried = at_end == 1 ? carry_forward(p, code, true, at(PIPP, nlin, l, 2))
                                      : carry_backward(p, code, at(PIPP, nlin, l, 1));
@@ -124,7 +122,7 @@ std::int32_t PLOW(std::int32_t NLIN, double EPS, std::span<const std::int32_t> l
 std::int32_t PRSLK2(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT,
                     double& POUT, std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN,
                     double DELP, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
-  const bool delp = DELP > kDelpGiven;
+  const bool delp = given_above_marker(DELP);
   std::int32_t mode = 0;
   const auto set_in = [&](double v) { PSETIN(NLIN, LIN, NIN, v, 2, KNWP, PIPP); };
   const auto set_out = [&](double v) { PSETOUT(NLIN, LOUT, NOUT, v, 2, KNWP, PIPP); };
@@ -193,7 +191,7 @@ std::int32_t PRSLK1(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<
                     double DELP, std::span<std::int32_t> KNWP, std::span<double> PIPP,
                     std::int32_t& status) {
   const std::int32_t result = PRSLK2(NLIN, EPS, NOUT, LOUT, POUT, NIN, LIN, PIN, DELP, KNWP, PIPP);
-  if (result == 0) status = 7;
+  if (result == 0) status = kPressuresSet;
   return result;
 }
 
@@ -205,13 +203,13 @@ double EBENTH(double EPS, std::int32_t NLIN, std::int32_t position, std::int32_t
   double s = 0.0;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     if (k == l) continue;
-    if (at(PIPCON, NLIN, k, 1) == position)
+    if (at(PIPCON, NLIN, k, kFromApparatus) == position)
       s -= at(PIPMFL, k) * at(PIPH, NLIN, k, 1);
-    else if (at(PIPCON, NLIN, k, 2) == position)
+    else if (at(PIPCON, NLIN, k, kToApparatus) == position)
       s += at(PIPMFL, k) * at(PIPH, NLIN, k, 2);
   }
-  if (at(PIPCON, NLIN, l, 1) == position) return (s - Q) / m;
-  if (at(PIPCON, NLIN, l, 2) == position) return (Q - s) / m;
+  if (at(PIPCON, NLIN, l, kFromApparatus) == position) return (s - Q) / m;
+  if (at(PIPCON, NLIN, l, kToApparatus) == position) return (Q - s) / m;
   return 0.0;
 }
 

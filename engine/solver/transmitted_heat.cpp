@@ -3,6 +3,7 @@
 #include "shell/cyccom.h"
 #include "shell/workar.h"
 #include "solver/columns.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
@@ -11,7 +12,7 @@ void LOOPRST(std::int32_t NLIN, std::int32_t NAPP, std::span<double> QSIDE1, std
              std::span<const double> PIPH, std::span<const double> PIPMFL) {
   for (std::int32_t j = 1; j <= NAPP; ++j) at(QSIDE1, j) = at(QTOTAL, j) = 0.0;
   for (std::int32_t i = 1; i <= NLIN; ++i) {
-    const std::int32_t from = at(PIPCON, NLIN, i, 1), to = at(PIPCON, NLIN, i, 2);
+    const std::int32_t from = at(PIPCON, NLIN, i, kFromApparatus), to = at(PIPCON, NLIN, i, kToApparatus);
     // Only the pipe's own two apparatus can see it; a position outside the
     // apparatus list belongs to none.
     if (from >= 1 && from <= NAPP) {

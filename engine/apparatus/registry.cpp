@@ -1,0 +1,125 @@
+// The apparatus-type table: one row per built TYPE, the only place that
+// names every type's routines. A new model adds its row here.
+//
+// Types without a row are not built yet; their routines keep the names
+// REFORMER (20): DEFREFO, CALREFO, CMREFO; FUEL CELL (21): DEFFCEL, CALFCEL,
+// CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL;
+// GASIFIER (23): DEFGASF, CALGASF, CMGASF; PF SATURATOR (25): DEFPFSAT,
+// CALPFSAT, CMPFSAT; REACTOR (27): DEFREAC, CALREAC, CMREAC; SATURATOR (28):
+// DEFSATU, CALSATU, CMSATU.
+#include <algorithm>
+#include <array>
+
+#include "apparatus/defaults.h"
+#include "formats/apparatus.h"
+#include "shell/cyccom.h"
+#include "solver/apparatus_types.h"
+
+namespace vorcalc {
+
+namespace {
+
+namespace ty = corvane::formats;
+using Row = ApparatusTypeRow;
+using AE = AutomaticEnergy;
+using FE = FixedEquations;
+using MF = MassFraction;
+
+constexpr Row reg(Row row) { return row; }
+
+constexpr auto kRows = std::to_array<Row>({
+    reg({.type = ty::kBoiler, .eeqcod = 0,
+         .defaults = [](const ApdataDefaults& r) { DEFBOIL(r.type, r.items, r.eeqcod, r.name, r.no); },
+         .pass = CALBOIL, .fraction = MF::FromInlet}),
+    reg({.type = ty::kReheater, .eeqcod = 0,
+         .defaults = [](const ApdataDefaults& r) { DEFBOIL(r.type, r.items, r.eeqcod, r.name, r.no); },
+         .pass = CALBOIL, .fraction = MF::FromInlet}),
+    reg({.type = ty::kTurbine, .eeqcod = 0,
+         .defaults = [](const ApdataDefaults& r) { DEFTURB(r.items, r.eeqcod, r.name); },
+         .pass = CALTURB, .fraction = MF::EveryOutlet}),
+    reg({.type = ty::kCondenser, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFCOND(r.items, r.eeqcod, r.name, r.no); },
+         .pass = CALCOND, .energy = AE::WhenCodeOne, .media = Media::Two, .fraction = MF::SideOneOrMixed}),
+    reg({.type = ty::kFlashedHeater, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFFLHT(r.items, r.eeqcod, r.name); },
+         .pass = CALFLHT, .energy = AE::Always, .media = Media::Two, .fraction = MF::SideOneOrMixed}),
+    reg({.type = ty::kHeatExchanger, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFHEX(r.items, r.eeqcod, r.name); },
+         .pass = CALHEX, .media = Media::Two, .fraction = MF::SideOneOrMixed}),
+    reg({.type = ty::kDeaerator, .eeqcod = 0,
+         .defaults = [](const ApdataDefaults& r) { DEFDEAE(r.items, r.eeqcod, r.name); },
+         .pass = CALDEAE, .energy = AE::Always, .fraction = MF::Mixed}),
+    reg({.type = ty::kPump, .eeqcod = 0,
+         .defaults = [](const ApdataDefaults& r) { DEFPUMP(r.items, r.eeqcod, r.name); },
+         .pass = CALPUMP, .fraction = MF::FromInlet}),
+    reg({.type = ty::kNode, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFNODE(r.items, r.eeqcod, r.name); },
+         .pass = CALNODE, .fraction = MF::Mixed}),
+    reg({.type = ty::kSinkSource, .eeqcod = 0,
+         .defaults = [](const ApdataDefaults& r) { DEFSINK(r.items, r.eeqcod, r.name, r.no); },
+         .pass = CALSINK, .fraction = MF::FromInlet}),
+    reg({.type = ty::kNodeWithEnergy, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFNODEE(r.items, r.eeqcod, r.name); },
+         .pass = CALNODEE, .energy = AE::Always, .fraction = MF::Mixed}),
+    reg({.type = ty::kHeatExchangerWithEnergy, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFHEXE(r.items, r.eeqcod, r.name); },
+         .pass = CALHEXE, .media = Media::Two, .fraction = MF::SideOneOrMixed}),
+    reg({.type = ty::kCombustor, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFCOMB(r.items, r.eeqcod, r.name); },
+         .pass = CALCOMB, .composition = CMCOMB, .fixed = FE::Combustor, .reacting = true}),
+    reg({.type = ty::kValve, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFVALV(r.items, r.eeqcod, r.name); },
+         .pass = CALVALV, .fixed = FE::Valve, .fraction = MF::Mixed}),
+    reg({.type = ty::kDrum, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFDRUM(r.items, r.eeqcod, r.name); },
+         .pass = CALDRUM, .energy = AE::Always, .fraction = MF::Drum}),
+    reg({.type = ty::kMoistureSeparator, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFMSEP(r.items, r.eeqcod, r.name); },
+         .pass = CALMSEP, .composition = CMMSEP, .stage_when = StageWhen::InletNotSideOne,
+         .energy = AE::WhenCodeOne, .fixed = FE::OneUnlessCgrati, .media = Media::Two,
+         .fraction = MF::SideOneOnly}),
+    reg({.type = ty::kSeparator, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFSEPA(r.items, r.eeqcod, r.name); },
+         .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One}),
+    reg({.type = ty::kCompressor, .eeqcod = 0,
+         .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
+         .pass = CALCOMP, .fraction = MF::FromInlet}),
+});
+
+static_assert(std::ranges::all_of(kRows, [](const Row& r) { return complete(r); }));
+
+// The passes ask for a row at every visit: the rows of a single model are
+// found by TYPE at once.
+constexpr auto kByType = [] {
+  std::array<const Row*, ty::kLastApparatusType + 1> index{};
+  for (const Row& r : kRows)
+    if (r.model == Row::Model::Any) index[static_cast<std::size_t>(r.type)] = &r;
+  return index;
+}();
+
+std::span<const Row> extra_rows;
+
+bool model_matches(const Row& row) {
+  switch (row.model) {
+    case Row::Model::OldFuelCell: return !NEWFCM;
+    case Row::Model::NewFuelCell: return NEWFCM;
+    case Row::Model::Any: break;
+  }
+  return true;
+}
+
+}  // namespace
+
+const ApparatusTypeRow* apparatus_type(std::int32_t type) {
+  if (type >= 1 && type <= ty::kLastApparatusType)
+    if (const Row* row = kByType[static_cast<std::size_t>(type)]) return row;
+  const auto matches = [&](const Row& r) { return r.type == type && model_matches(r) && complete(r); };
+  if (const auto row = std::ranges::find_if(kRows, matches); row != kRows.end()) return &*row;
+  const auto row = std::ranges::find_if(extra_rows, matches);
+  return row != extra_rows.end() ? &*row : nullptr;
+}
+
+ScopedApparatusTypes::ScopedApparatusTypes(std::span<const ApparatusTypeRow> rows) { extra_rows = rows; }
+ScopedApparatusTypes::~ScopedApparatusTypes() { extra_rows = {}; }
+
+}  // namespace vorcalc
