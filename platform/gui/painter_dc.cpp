@@ -66,6 +66,7 @@ TPainterDC::~TPainterDC() { End(); }
 void TPainterDC::Begin(QPaintDevice& device) {
   End();
   Painter = std::make_unique<QPainter>(&device);
+  if (!Painter->isActive()) return;
   Painter->setRenderHint(QPainter::Antialiasing, false);
   Painter->setRenderHint(QPainter::TextAntialiasing, false);
   Target = dynamic_cast<QImage*>(&device);

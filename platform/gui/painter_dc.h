@@ -23,6 +23,9 @@ class TPainterDC : public TDC {
   explicit TPainterDC(QPaintDevice& device);
   ~TPainterDC() override;
   const QImage* Image() const override { return Target; }
+  // False when the device refused the painter (a file that cannot be
+  // written).
+  bool IsDrawing() const { return Painter && Painter->isActive(); }
 
  protected:
   TPainterDC() = default;
