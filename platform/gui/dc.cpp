@@ -19,6 +19,9 @@ int Map(int value, int windowOrg, int windowExt, int viewportOrg, int viewportEx
 }  // namespace
 
 TPoint TDC::LPtoDP(TPoint point) const {
+  if (MapMode == TMapMode::Text) {
+    return {point.x - WindowOrg.x + ViewportOrg.x, point.y - WindowOrg.y + ViewportOrg.y};
+  }
   return {Map(point.x, WindowOrg.x, WindowExt.cx, ViewportOrg.x, ViewportExt.cx),
           Map(point.y, WindowOrg.y, WindowExt.cy, ViewportOrg.y, ViewportExt.cy)};
 }

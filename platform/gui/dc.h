@@ -35,6 +35,10 @@ struct TDrawState {
 
 enum class TArcKind { Arc, Chord };
 
+// Text: one logical unit is one pixel and the extents are kept but not
+// used (a picture notes its size in them); anisotropic: the extents scale.
+enum class TMapMode { Text, Anisotropic };
+
 class TDC {
  public:
   TDC() = default;
@@ -43,13 +47,16 @@ class TDC {
   TDC& operator=(const TDC&) = delete;
 
   // Mapping: device = (logical - window origin) x viewport extent / window
-  // extent + viewport origin. Both extents start as 1 by 1.
+  // extent + viewport origin, the extents only in the anisotropic mode.
+  // Both extents start as 1 by 1.
+  void SetMapMode(TMapMode mode) { MapMode = mode; }
   void SetWindowOrg(TPoint origin) { WindowOrg = origin; }
   void SetWindowExt(TSize extent) { WindowExt = extent; }
   void SetViewportOrg(TPoint origin) { ViewportOrg = origin; }
   void SetViewportExt(TSize extent) { ViewportExt = extent; }
   TPoint GetWindowOrg() const { return WindowOrg; }
   TPoint GetViewportOrg() const { return ViewportOrg; }
+  TSize GetWindowExt() const { return WindowExt; }
   TPoint LPtoDP(TPoint point) const;
   TRect LPtoDP(const TRect& rect) const;
 
@@ -113,6 +120,7 @@ class TDC {
   TDrawState State;
 
  private:
+  TMapMode MapMode = TMapMode::Text;
   TPoint WindowOrg;
   TSize WindowExt{1, 1};
   TPoint ViewportOrg;

@@ -48,6 +48,21 @@ std::string Recorded(const std::function<void(TDC&)>& draw) {
 
 std::string Lines(const QStringList& lines) { return lines.join("\n").toStdString(); }
 
+TEST(RecordingGolden, DiagramPointsThroughTheRounding) {
+  const std::string lines = Recorded([](TDC& dc) {
+    const TPoint origin{2, -1};
+    for (const float zoom : {0.5f, 0.1f}) {
+      const std::array<TPoint, 4> diagram = {{{1, -1}, {3, -3}, {5, -5}, {15, -25}}};
+      std::array<TPoint, 4> device;
+      for (std::size_t i = 0; i < diagram.size(); ++i) device[i] = ToDevice(diagram[i], zoom, origin);
+      dc.Polyline(device);
+    }
+  });
+  EXPECT_EQ(lines,
+            "Polyline (-1,0) (0,-1) (1,-2) (6,-12); pen 0 1 #000000\n"
+            "Polyline (-2,1) (-2,1) (-1,0) (0,-2); pen 0 1 #000000");
+}
+
 TEST(RecordingGolden, ArcsAndChordsRunCounterClockwiseInEveryQuadrant) {
   const TRect box{0, 0, 100, 100};
   const TPoint east{100, 50}, north{50, 0}, west{0, 50}, south{50, 100};
@@ -152,10 +167,14 @@ TEST(RecordingGolden, MappingByOriginsAndExtents) {
     dc.SetWindowExt({200, 100});
     dc.SetViewportExt({100, 100});
     dc.MoveTo({100, 50});
+    dc.LineTo({300, 150});  // the text mode keeps one unit one pixel
+    dc.SetMapMode(TMapMode::Anisotropic);
+    dc.MoveTo({100, 50});
     dc.LineTo({300, 150});
     dc.Rectangle({120, 60, 140, 80});
   });
   const QStringList golden = {
+      "Polyline (10,10) (210,110); pen 0 1 #000000",
       "Polyline (10,10) (110,110); pen 0 1 #000000",
       "Rectangle (20,20,30,40); pen 0 1 #000000; brush solid #ffffff",
   };
