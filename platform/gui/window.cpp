@@ -64,7 +64,7 @@ class TCaptureFilter final : public QObject {
     }
     QWidget* target = Captured ? Captured->GetWidget() : nullptr;
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!target || !widget || !widget->isWidgetType()) return false;
+    if (!target || !widget) return false;
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
     DeliverMouse(*Captured, mouse, target->mapFromGlobal(mouse.globalPosition().toPoint()));
     return true;
