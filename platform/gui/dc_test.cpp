@@ -133,6 +133,25 @@ TEST(TextAlignment, ReferencePointOnTheText) {
   for (const TCase& c : cases) EXPECT_EQ(AlignedTextOrigin({100, 50}, c.Align, metrics), c.Origin) << c.Align;
 }
 
+TEST(TextExtent, FollowsTheTextAndTheFontAndIsTheSameWhenRecording) {
+  TBitmap bitmap(10, 10);
+  TMemoryDC screen(bitmap);
+  TMetaFileDC recording;
+  const TFont small{"Arial", 10, 400, 0};
+  const TFont large{"Arial", 20, 700, 0};
+  for (TDC* dc : {static_cast<TDC*>(&screen), static_cast<TDC*>(&recording)}) dc->SelectObject(small);
+  const TSize one = screen.GetTextExtent("8");
+  const TSize three = screen.GetTextExtent("888");
+  EXPECT_GT(one.cx, 0);
+  EXPECT_GT(three.cx, 2 * one.cx);
+  EXPECT_EQ(three.cy, one.cy);
+  EXPECT_EQ(recording.GetTextExtent("888"), three);
+  screen.SelectObject(large);
+  EXPECT_GT(screen.GetTextExtent("888").cx, three.cx);
+  EXPECT_GT(screen.GetTextExtent("888").cy, three.cy);
+  EXPECT_EQ(screen.GetTextExtent("").cx, 0);
+}
+
 TEST(Region, SelfIntersectingStarHasItsCentreInsideByWinding) {
   // A five-pointed star drawn in one stroke: its pentagon in the middle is
   // wound twice.
