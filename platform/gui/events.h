@@ -7,6 +7,8 @@
 
 #pragma once
 
+#include "gui/gdi.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,9 +25,36 @@ using TParam2 = std::intptr_t;
 // messages start at Msg::User.
 namespace Msg {
 inline constexpr int Timer = 0x0113;
+// Mouse messages: the key bits (MouseKey) in P1, the point in window
+// pixels in P2 (PackPoint).
+inline constexpr int MouseMove = 0x0200;
+inline constexpr int LButtonDown = 0x0201;
+inline constexpr int LButtonUp = 0x0202;
+inline constexpr int LButtonDblClk = 0x0203;
+inline constexpr int RButtonDown = 0x0204;
+inline constexpr int RButtonUp = 0x0205;
+inline constexpr int RButtonDblClk = 0x0206;
 inline constexpr int DropFiles = 0x0233;
 inline constexpr int User = 0x0400;
 }  // namespace Msg
+
+// The buttons held and the keys down with a mouse message.
+namespace MouseKey {
+inline constexpr unsigned LButton = 0x01;
+inline constexpr unsigned RButton = 0x02;
+inline constexpr unsigned Shift = 0x04;
+inline constexpr unsigned Control = 0x08;
+inline constexpr unsigned MButton = 0x10;
+}  // namespace MouseKey
+
+// A point in one parameter: y in the high and x in the low 16 bits, each
+// signed, as the messages that carry points hand them on.
+inline TParam2 PackPoint(int x, int y) {
+  return static_cast<TParam2>((static_cast<std::uint32_t>(y & 0xFFFF) << 16) |
+                              static_cast<std::uint32_t>(x & 0xFFFF));
+}
+inline int PointX(TParam2 packed) { return static_cast<std::int16_t>(packed & 0xFFFF); }
+inline int PointY(TParam2 packed) { return static_cast<std::int16_t>((packed >> 16) & 0xFFFF); }
 
 // Codes a control sends with its id to its parent. A menu item, an
 // accelerator and a push button all send code 0: a command.
@@ -185,6 +214,16 @@ TResponseEntry OnMessage(int message, long (C::*handler)(TParam1, TParam2)) {
   return {TEventKind::Message, message, TResponseEntry::AnyCode,
           [handler](TEventHandler& h, const TEvent& e) {
             return (detail::As<C>(h).*handler)(e.P1, e.P2);
+          }};
+}
+
+// A mouse message (Msg::MouseMove, Msg::LButtonDown, ...) with its key
+// bits and point.
+template <class C>
+TResponseEntry OnMouse(int message, void (C::*handler)(unsigned keys, const TPoint& point)) {
+  return {TEventKind::Message, message, TResponseEntry::AnyCode,
+          [handler](TEventHandler& h, const TEvent& e) {
+            return (detail::As<C>(h).*handler)(static_cast<unsigned>(e.P1), TPoint{PointX(e.P2), PointY(e.P2)}), 0L;
           }};
 }
 

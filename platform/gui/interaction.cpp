@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -189,6 +191,31 @@ bool TQtInteraction::FileSave(TWindow* owner, TFileDialogData& data) {
   return RunFileDialog(owner, data, true);
 }
 
+bool TQtInteraction::PrintDialog(TWindow* owner, TPrintDialogData& data) {
+  QPrinter printer;
+  if (!data.Device.isEmpty()) printer.setPrinterName(data.Device);
+  if (!data.OutputFile.isEmpty()) printer.setOutputFileName(data.OutputFile);
+  printer.setPageOrientation(data.Orientation == TOrientation::Landscape ? QPageLayout::Landscape
+                                                                         : QPageLayout::Portrait);
+  printer.setFromTo(data.FromPage, data.ToPage);
+  QPrintDialog dialog(&printer, OwnerWidget(owner));
+  dialog.setMinMax(data.MinPage, data.MaxPage);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(data.Flags & TPrintDialogData::PrintSetup));
+  if (RunModal(dialog) != QDialog::Accepted) return false;
+  data.Device = printer.printerName();
+  data.OutputFile = printer.outputFileName();
+  data.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? TOrientation::Landscape
+                                                                                 : TOrientation::Portrait;
+  if (printer.printRange() == QPrinter::PageRange) {
+    data.FromPage = printer.fromPage();
+    data.ToPage = printer.toPage();
+  } else {
+    data.FromPage = data.MinPage;
+    data.ToPage = data.MaxPage;
+  }
+  return true;
+}
+
 bool TQtInteraction::Help(TWindow* owner, const QString&, unsigned command, long data) {
   if (command == Help::Quit) return true;  // the browser's pages stay where they are
   const std::filesystem::path page = HelpPage(HelpFolder, command, data);
@@ -264,6 +291,17 @@ bool TScriptedInteraction::FileSave(TWindow* owner, TFileDialogData& data) {
 bool TScriptedInteraction::Help(TWindow* owner, const QString& file, unsigned command, long data) {
   Record(TCallKind::Help, owner, file, {}, command).Data = data;
   return true;
+}
+
+bool TScriptedInteraction::PrintDialog(TWindow* owner, TPrintDialogData& data) {
+  Record(TCallKind::Print, owner, {}, {}, data.Flags).Print = data;
+  if (Queue.empty() || !std::holds_alternative<int>(Queue.front())) {
+    Failure(QStringLiteral("print dialog was not scripted"));
+    return false;
+  }
+  const int answer = std::get<int>(Queue.front());
+  Queue.pop_front();
+  return answer == IdOk;
 }
 
 }  // namespace corvane::gui

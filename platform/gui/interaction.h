@@ -77,6 +77,25 @@ struct TFileDialogData {
   int FilterIndex = 1;
 };
 
+enum class TOrientation { Portrait = 1, Landscape = 2 };
+
+// What a print dialog starts from and gives back: the printer (a device
+// name, or a PDF file that printing writes instead), the orientation and
+// the pages. Pages count from 1.
+struct TPrintDialogData {
+  static constexpr unsigned PrintSetup = 0x40;  // the dialog only chooses the printer
+
+  unsigned Flags = 0;
+  int Error = 0;
+  QString Device;      // empty: the system's default printer
+  QString OutputFile;  // not empty: print into this PDF file
+  TOrientation Orientation = TOrientation::Portrait;
+  int MinPage = 1;
+  int MaxPage = 1;
+  int FromPage = 1;
+  int ToPage = 1;
+};
+
 class TInteraction {
  public:
   virtual ~TInteraction() = default;
@@ -89,6 +108,9 @@ class TInteraction {
   virtual bool FileSave(TWindow* owner, TFileDialogData& data) = 0;
   // True when the help was shown.
   virtual bool Help(TWindow* owner, const QString& file, unsigned command, long data) = 0;
+  // True with data updated when the user chose to print (or, in the set-up
+  // form, accepted the printer).
+  virtual bool PrintDialog(TWindow* owner, TPrintDialogData& data) = 0;
   // Whether it answers without a person (tests).
   virtual bool IsScripted() const { return false; }
 };
@@ -127,6 +149,7 @@ class TQtInteraction : public TInteraction {
   bool FileOpen(TWindow* owner, TFileDialogData& data) override;
   bool FileSave(TWindow* owner, TFileDialogData& data) override;
   bool Help(TWindow* owner, const QString& file, unsigned command, long data) override;
+  bool PrintDialog(TWindow* owner, TPrintDialogData& data) override;
 
  private:
   bool RunFileDialog(TWindow* owner, TFileDialogData& data, bool save);
@@ -134,13 +157,14 @@ class TQtInteraction : public TInteraction {
   std::function<bool(const std::filesystem::path&)> Opener;
 };
 
-// The scripted service for tests. Each box takes the next queued answer;
-// each file dialog the next queued file name (or a cancel). A box or
+// The scripted service for tests. Each box and print dialog takes the next
+// queued answer (IdOk or IdCancel for a print dialog); each file dialog
+// the next queued file name (or a cancel). A box or
 // dialog with nothing queued for it reports a failure and answers Cancel
 // at once; a queued answer of the wrong kind is a failure too.
 class TScriptedInteraction : public TInteraction {
  public:
-  enum class TCallKind { Box, Beep, FileOpen, FileSave, Help };
+  enum class TCallKind { Box, Beep, FileOpen, FileSave, Help, Print };
   struct TCall {
     TCallKind Kind = TCallKind::Box;
     TWindow* Owner = nullptr;
@@ -149,6 +173,7 @@ class TScriptedInteraction : public TInteraction {
     unsigned Style = 0;  // box style, beep type, help command
     long Data = 0;       // help data
     TFileDialogData File;  // the dialog as it was asked for
+    TPrintDialogData Print;  // the print dialog as it was asked for
   };
   struct TCancelFile {};
 
@@ -174,6 +199,7 @@ class TScriptedInteraction : public TInteraction {
   bool FileOpen(TWindow* owner, TFileDialogData& data) override;
   bool FileSave(TWindow* owner, TFileDialogData& data) override;
   bool Help(TWindow* owner, const QString& file, unsigned command, long data) override;
+  bool PrintDialog(TWindow* owner, TPrintDialogData& data) override;
   bool IsScripted() const override { return true; }
 
  private:

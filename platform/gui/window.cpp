@@ -1,8 +1,12 @@
 #include "gui/window.h"
 
 #include "gui/clock.h"
+#include "gui/painter_dc.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVariant>
 
 #include <algorithm>
@@ -10,8 +14,108 @@
 namespace corvane::gui {
 
 namespace {
+
 constexpr const char* WindowProperty = "corvane.window";
+
+unsigned MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  unsigned keys = 0;
+  if (buttons & Qt::LeftButton) keys |= MouseKey::LButton;
+  if (buttons & Qt::RightButton) keys |= MouseKey::RButton;
+  if (buttons & Qt::MiddleButton) keys |= MouseKey::MButton;
+  if (modifiers & Qt::ShiftModifier) keys |= MouseKey::Shift;
+  if (modifiers & Qt::ControlModifier) keys |= MouseKey::Control;
+  return keys;
 }
+
+// The message of a mouse event, 0 for events the layer does not pass on.
+int MouseMessageOf(const QMouseEvent& event) {
+  const bool left = event.button() == Qt::LeftButton;
+  const bool right = event.button() == Qt::RightButton;
+  switch (event.type()) {
+    case QEvent::MouseMove: return Msg::MouseMove;
+    case QEvent::MouseButtonPress: return left ? Msg::LButtonDown : right ? Msg::RButtonDown : 0;
+    case QEvent::MouseButtonRelease: return left ? Msg::LButtonUp : right ? Msg::RButtonUp : 0;
+    case QEvent::MouseButtonDblClick: return left ? Msg::LButtonDblClk : right ? Msg::RButtonDblClk : 0;
+    default: return 0;
+  }
+}
+
+// Hands a Qt mouse event to a window as its message; false when the
+// window does not answer it.
+bool DeliverMouse(TWindow& window, const QMouseEvent& event, QPoint point) {
+  const int message = MouseMessageOf(event);
+  return message && window.MouseMessage(message, MouseKeys(event.buttons(), event.modifiers()),
+                                        TPoint{point.x(), point.y()});
+}
+
+// The window that has the mouse, and the filter that sends it every mouse
+// event of the program while it has.
+TWindow* Captured = nullptr;
+
+class TCaptureFilter final : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick: break;
+      default: return false;
+    }
+    QWidget* target = Captured ? Captured->GetWidget() : nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!target || !widget) return false;
+    const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    DeliverMouse(*Captured, mouse, target->mapFromGlobal(mouse.globalPosition().toPoint()));
+    return true;
+  }
+};
+
+TCaptureFilter& CaptureFilter() {
+  static TCaptureFilter filter;
+  return filter;
+}
+
+QCursor SystemCursor(TSystemCursor cursor) {
+  switch (cursor) {
+    case TSystemCursor::Arrow: return Qt::ArrowCursor;
+    case TSystemCursor::Wait: return Qt::WaitCursor;
+    case TSystemCursor::Cross: return Qt::CrossCursor;
+    case TSystemCursor::SizeNWSE: return Qt::SizeFDiagCursor;
+    case TSystemCursor::SizeNESW: return Qt::SizeBDiagCursor;
+    case TSystemCursor::SizeNS: return Qt::SizeVerCursor;
+    case TSystemCursor::SizeWE: return Qt::SizeHorCursor;
+  }
+  return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+// The widget of a plain window: it shows the backing image and passes the
+// mouse to the window's table (what the table does not answer goes on to
+// the parent widget).
+class TWindowWidget final : public QWidget {
+ public:
+  TWindowWidget(TWindow& window, QWidget* parent) : QWidget(parent), Window(window) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    Window.PaintInvalid();
+    QPainter painter(this);
+    painter.drawImage(event->rect(), Window.Backing(), event->rect());
+  }
+  void resizeEvent(QResizeEvent*) override { Window.Invalidate(true); }
+  void mouseMoveEvent(QMouseEvent* event) override { Mouse(event); }
+  void mousePressEvent(QMouseEvent* event) override { Mouse(event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(event); }
+
+ private:
+  void Mouse(QMouseEvent* event) {
+    if (!DeliverMouse(Window, *event, event->position().toPoint())) event->ignore();
+  }
+  TWindow& Window;
+};
 
 TWindow::TWindow(TWindow* parent, const QString& title, TModule* module)
     : ParentWindow(parent), Module(module), Title(title) {
@@ -20,6 +124,7 @@ TWindow::TWindow(TWindow* parent, const QString& title, TModule* module)
 
 TWindow::~TWindow() {
   *Alive = false;
+  if (Captured == this) ReleaseCapture();
   for (const auto& timer : Timers) Clock().Stop(timer.get());
   while (!ChildWindows.empty()) delete ChildWindows.back();
   if (ParentWindow) std::erase(ParentWindow->ChildWindows, this);
@@ -53,7 +158,7 @@ QWidget* TWindow::ParentWidget() const {
   return nullptr;
 }
 
-QWidget* TWindow::MakeWidget(QWidget* parentWidget) { return new QWidget(parentWidget); }
+QWidget* TWindow::MakeWidget(QWidget* parentWidget) { return new TWindowWidget(*this, parentWidget); }
 
 void TWindow::Attach(QWidget* widget) {
   Widget = widget;
@@ -82,6 +187,7 @@ bool TWindow::CanClose() {
 }
 
 void TWindow::Destroy() {
+  if (Captured == this) ReleaseCapture();
   for (const auto& timer : Timers) Clock().Stop(timer.get());
   Timers.clear();
   for (TWindow* child : ChildWindows) child->Destroy();
@@ -168,6 +274,84 @@ void TWindow::SetFocus() {
 
 void TWindow::SetCursor(const TModule& module, const TResId& cursor) {
   if (Widget) Widget->setCursor(module.LoadCursor(cursor).value_or(QCursor(Qt::ArrowCursor)));
+}
+
+void TWindow::SetCursor(TSystemCursor cursor) {
+  if (Widget) Widget->setCursor(SystemCursor(cursor));
+}
+
+void TWindow::Paint(TDC&, bool, const TRect&) {}
+
+TRect TWindow::GetClientRect() const {
+  if (!Widget) return {};
+  return {0, 0, Widget->width(), Widget->height()};
+}
+
+void TWindow::Invalidate(bool erase) { InvalidateRect(GetClientRect(), erase); }
+
+void TWindow::InvalidateRect(const TRect& rect, bool erase) {
+  if (!Widget) return;
+  if (HasInvalid) {
+    Invalid = {std::min(Invalid.left, rect.left), std::min(Invalid.top, rect.top),
+               std::max(Invalid.right, rect.right), std::max(Invalid.bottom, rect.bottom)};
+  } else {
+    Invalid = rect;
+  }
+  HasInvalid = true;
+  EraseInvalid = EraseInvalid || erase;
+  Widget->update(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+}
+
+void TWindow::UpdateWindow() {
+  if (Widget) Widget->repaint();
+}
+
+QImage& TWindow::Backing() {
+  const QSize size = Widget ? Widget->size() : QSize();
+  if (BackingImage.size() != size) {
+    BackingImage = QImage(size, QImage::Format_RGB32);
+    BackingImage.fill(QtColor(TColor::SysWindow));
+    if (!size.isEmpty()) {
+      Invalid = GetClientRect();
+      HasInvalid = true;
+      EraseInvalid = true;
+    }
+  }
+  return BackingImage;
+}
+
+void TWindow::PaintInvalid() {
+  QImage& image = Backing();
+  if (!HasInvalid || image.isNull()) return;
+  const TRect rect = Invalid;
+  const bool erase = EraseInvalid;
+  HasInvalid = EraseInvalid = false;
+  TPainterDC dc(image);
+  if (erase) dc.PatBlt(rect, TPatOp::Whiteness);
+  if (OwnScroller) {
+    const TPoint scroll = OwnScroller->Position();
+    dc.SetViewportOrg({-scroll.x, -scroll.y});
+  }
+  Paint(dc, erase, rect);
+}
+
+void TWindow::SetCapture() {
+  if (Captured == this) return;
+  if (!Captured) qApp->installEventFilter(&CaptureFilter());
+  Captured = this;
+}
+
+void TWindow::ReleaseCapture() {
+  if (Captured != this) return;
+  Captured = nullptr;
+  qApp->removeEventFilter(&CaptureFilter());
+}
+
+TWindow* TWindow::GetCapture() { return Captured; }
+
+bool TWindow::MouseMessage(int message, unsigned keys, TPoint point) {
+  LastMousePoint = point;
+  return Dispatch(TEvent{TEventKind::Message, message, 0, keys, PackPoint(point.x, point.y)});
 }
 
 }  // namespace corvane::gui

@@ -5,7 +5,9 @@
 
 #include "gui/events.h"
 #include "gui/resources.h"
+#include "gui/scroller.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,6 +16,11 @@
 #include <vector>
 
 namespace corvane::gui {
+
+class TDC;
+
+// The system's own cursors.
+enum class TSystemCursor { Arrow, Wait, Cross, SizeNWSE, SizeNESW, SizeNS, SizeWE };
 
 class TWindow : public TEventHandler {
  public:
@@ -70,6 +77,33 @@ class TWindow : public TEventHandler {
   void SetFocus();
   // Shows the module's cursor over the window; the arrow when it has none.
   void SetCursor(const TModule& module, const TResId& cursor);
+  void SetCursor(TSystemCursor cursor);
+
+  // Painting. A window keeps its pixels in a backing image: Paint draws
+  // the invalid part into it (after filling it with the window colour when
+  // erasing was asked), and what is drawn outside a paint (a TClientDC)
+  // goes into it too; the screen shows the image. The context's viewport
+  // origin follows the scroller.
+  virtual void Paint(TDC& dc, bool erase, const TRect& rect);
+  void Invalidate(bool erase = true);
+  void InvalidateRect(const TRect& rect, bool erase = true);
+  // Paints what is invalid now instead of from the event loop.
+  void UpdateWindow();
+  TRect GetClientRect() const;
+
+  // The mouse: while a window has it captured, every mouse message goes to
+  // it, wherever the mouse is, with points relative to it.
+  void SetCapture();
+  void ReleaseCapture();
+  static TWindow* GetCapture();
+  // Where the last mouse message this window got took place.
+  TPoint GetLastMousePoint() const { return LastMousePoint; }
+  // Hands a mouse message to the table; false when nobody answers it.
+  bool MouseMessage(int message, unsigned keys, TPoint point);
+
+  // The scroller, when the window has one (it owns it).
+  TScroller* Scroller() const { return OwnScroller.get(); }
+  void SetScroller(std::unique_ptr<TScroller> scroller) { OwnScroller = std::move(scroller); }
 
  protected:
   // Makes this window's widget under the parent's widget; the default is a
@@ -91,6 +125,20 @@ class TWindow : public TEventHandler {
   QPointer<QWidget> Widget;
   std::vector<std::unique_ptr<TTimerKey>> Timers;
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
+
+  friend class TClientDC;
+  friend class TWindowWidget;
+  // The backing image at the widget's size (kept while the size stays).
+  QImage& Backing();
+  // Paints the invalid part into the backing image.
+  void PaintInvalid();
+  QImage BackingImage;
+  TRect Invalid;
+  bool HasInvalid = false;
+  bool EraseInvalid = false;
+  TPoint LastMousePoint;
+  std::unique_ptr<TScroller> OwnScroller;
 };
+
 
 }  // namespace corvane::gui

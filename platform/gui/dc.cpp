@@ -1,0 +1,119 @@
+#include "gui/dc.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <utility>
+#include <vector>
+
+namespace corvane::gui {
+
+namespace {
+
+int Map(int value, int windowOrg, int windowExt, int viewportOrg, int viewportExt) {
+  if (windowExt == 0) return viewportOrg;
+  return static_cast<int>(static_cast<long long>(value - windowOrg) * viewportExt / windowExt) +
+         viewportOrg;
+}
+
+}  // namespace
+
+TPoint TDC::LPtoDP(TPoint point) const {
+  if (MapMode == TMapMode::Text) {
+    return {point.x - WindowOrg.x + ViewportOrg.x, point.y - WindowOrg.y + ViewportOrg.y};
+  }
+  return {Map(point.x, WindowOrg.x, WindowExt.cx, ViewportOrg.x, ViewportExt.cx),
+          Map(point.y, WindowOrg.y, WindowExt.cy, ViewportOrg.y, ViewportExt.cy)};
+}
+
+TRect TDC::LPtoDP(const TRect& rect) const {
+  const TPoint topLeft = LPtoDP(TPoint{rect.left, rect.top});
+  const TPoint bottomRight = LPtoDP(TPoint{rect.right, rect.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+TPen TDC::SelectObject(const TPen& pen) { return std::exchange(State.Pen, pen); }
+TBrush TDC::SelectObject(const TBrush& brush) { return std::exchange(State.Brush, brush); }
+TFont TDC::SelectObject(const TFont& font) { return std::exchange(State.Font, font); }
+COLORREF TDC::SetTextColor(COLORREF color) { return std::exchange(State.TextColor, color); }
+COLORREF TDC::SetBkColor(COLORREF color) { return std::exchange(State.BkColor, color); }
+TBkMode TDC::SetBkMode(TBkMode mode) { return std::exchange(State.BkMode, mode); }
+unsigned TDC::SetTextAlign(unsigned align) { return std::exchange(State.TextAlign, align); }
+TRop2 TDC::SetROP2(TRop2 rop) { return std::exchange(State.Rop, rop); }
+
+void TDC::LineTo(TPoint point) {
+  const TPoint line[] = {LPtoDP(Position), LPtoDP(point)};
+  DevPolyline(line);
+  Position = point;
+}
+
+void TDC::Polyline(std::span<const TPoint> points) {
+  std::vector<TPoint> device;
+  device.reserve(points.size());
+  for (const TPoint& p : points) device.push_back(LPtoDP(p));
+  DevPolyline(device);
+}
+
+void TDC::Polygon(std::span<const TPoint> points) {
+  std::vector<TPoint> device;
+  device.reserve(points.size());
+  for (const TPoint& p : points) device.push_back(LPtoDP(p));
+  DevPolygon(device);
+}
+
+void TDC::Rectangle(const TRect& rect) { DevRectangle(LPtoDP(rect)); }
+void TDC::Ellipse(const TRect& rect) { DevEllipse(LPtoDP(rect)); }
+
+void TDC::RoundRect(const TRect& rect, TSize corner) {
+  const TRect device = LPtoDP(rect);
+  const TRect cornerBox = LPtoDP(TRect{0, 0, corner.cx, corner.cy});
+  const TRect zero = LPtoDP(TRect{});
+  DevRoundRect(device, {cornerBox.right - zero.right, cornerBox.bottom - zero.bottom});
+}
+
+void TDC::Arc(const TRect& box, TPoint start, TPoint end) {
+  DevArc(TArcKind::Arc, LPtoDP(box), LPtoDP(start), LPtoDP(end));
+}
+
+void TDC::Chord(const TRect& box, TPoint start, TPoint end) {
+  DevArc(TArcKind::Chord, LPtoDP(box), LPtoDP(start), LPtoDP(end));
+}
+
+void TDC::SetPixel(TPoint point, COLORREF color) { DevSetPixel(LPtoDP(point), color); }
+void TDC::PatBlt(const TRect& rect, TPatOp op) { DevPatBlt(LPtoDP(rect), op); }
+void TDC::TextOut(TPoint point, const QString& text) { DevTextOut(LPtoDP(point), text); }
+
+TSize TDC::GetTextExtent(const QString& text) const {
+  const TTextMetrics metrics = MeasureText(State.Font, text);
+  return {metrics.Width, metrics.Ascent + metrics.Descent};
+}
+
+void TDC::FillRgn(const TRegion& region, const TBrush& brush) {
+  std::vector<TPoint> device;
+  device.reserve(region.Points().size());
+  for (const TPoint& p : region.Points()) device.push_back(LPtoDP(p));
+  DevFillRgn(TRegion(device, region.Mode()), brush);
+}
+
+void TDC::BitBlt(const TRect& dest, const TDC& source, TPoint sourcePoint) {
+  const QImage* image = source.Image();
+  if (!image) return;
+  DevBitBlt(LPtoDP(dest), *image, source.LPtoDP(sourcePoint));
+}
+
+QFont QtFont(const TFont& font) {
+  QFont qt(font.Face);
+  qt.setPixelSize(font.Height > 0 ? font.Height : 1);
+  qt.setWeight(static_cast<QFont::Weight>(font.Weight <= 0 ? 400 : font.Weight));
+  qt.setItalic(font.Italic);
+  qt.setUnderline(font.Underline);
+  qt.setStyleStrategy(QFont::NoAntialias);
+  return qt;
+}
+
+TTextMetrics MeasureText(const TFont& font, const QString& text) {
+  const QFontMetrics metrics(QtFont(font));
+  return {metrics.horizontalAdvance(text), metrics.ascent(), metrics.descent()};
+}
+
+}  // namespace corvane::gui
