@@ -91,6 +91,7 @@ double PHI3T(double delta, double tau) { return helmholtz<kFy>(delta, tau).fy; }
 double PHI3DD(double delta, double tau) { return helmholtz<kFxx>(delta, tau).fxx; }
 double PHI3TT(double delta, double tau) { return helmholtz<kFyy>(delta, tau).fyy; }
 double PHI3DT(double delta, double tau) { return helmholtz<kFxy>(delta, tau).fxy; }
+if97::Sums PHI3ALL(double delta, double tau) { return helmholtz<kAll>(delta, tau); }
 
 double PRRT3(double delta, double tau) { return delta * helmholtz<kFx>(delta, tau).fx; }
 double URT3(double delta, double tau) { return tau * helmholtz<kFy>(delta, tau).fy; }
