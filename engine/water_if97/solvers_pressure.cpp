@@ -7,7 +7,9 @@
 #include "water_if97/solvers.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "water_if97/backward1.h"
 #include "water_if97/backward2.h"
 #include "water_if97/boundaries.h"
 #include "water_if97/limits.h"
@@ -35,9 +37,15 @@ struct End3 {
 // What a pressure-based solver adds to its property's equations.
 struct Family {
   if97::Family eq;
+  // T of region 1 from (p, y), up to t_high.
+  double (*t1)(double p, double y, double t_high, double tol);
   // T of region 2 from (p, y), searched up from t_low where it is searched.
   double (*t2)(double p, double y, double t_low, double tol);
   double t_liquid;  // upper end of the liquid-like region 3 search above the critical pressure
+  // y of region 2 at 1073.15 K falls with the pressure: below its value at
+  // 100 MPa (rounded down) no state is region 5, and the test needs no
+  // evaluation.
+  double y5_floor;
   Caloric3 caloric;  // the property of the region 3 Newton steps (v needs none)
 };
 
@@ -79,19 +87,21 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
   b = 0.0;
   region = 6;
   if (f.eq.volume && p < C97PMIN()) return;
-  if (f.eq.y2(p, C97T25()) <= y) {
+  if (y >= f.y5_floor && f.eq.y2(p, C97T25()) <= y) {
     region = 5;
     a = p;
     b = rootdx(f.eq.y5, p, y, C97T25(), C97T5MX(), tol);
   } else if (C97PMIN() <= p && p <= C97PS623()) {
     const double ts = TS4P(p);
     const double yl = f.eq.y1(p, ts);
-    const double yv = f.eq.y2(p, ts);
     if (y < yl) {
       region = 1;
       a = p;
-      b = rootdx(f.eq.y1, p, y, C97TMIN(), ts, tol);
-    } else if (y > yv) {
+      b = f.t1(p, y, ts, tol);
+      return;
+    }
+    const double yv = f.eq.y2(p, ts);
+    if (y > yv) {
       region = 2;
       a = p;
       b = f.t2(p, y, ts, tol);
@@ -103,7 +113,7 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
   } else if (f.eq.y1(p, C97T13()) > y) {
     region = 1;
     a = p;
-    b = rootdx(f.eq.y1, p, y, C97TMIN(), C97T13(), tol);
+    b = f.t1(p, y, C97T13(), tol);
   } else if (C97PS623() < p && p <= C97PC()) {
     // The critical pressure itself is taken with the band below it.
     const double t23 = T23P(p);
@@ -156,6 +166,34 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
   }
 }
 
+// Region 1 from its backward equation, refined by Newton steps on the
+// basic equation until the residual meets the tolerance of the search,
+// which usually takes one step; the search on the basic equation over
+// [273.15 K, t_high] where the steps do not meet it.
+double refine1(PhaseFn y1, Slope1 (*slope)(double, double), double p, double y, double t, double t_high,
+               double tol) {
+  constexpr int kSteps = 4;
+  const double ftol = std::fabs(y * tol);
+  t = std::clamp(t, C97TMIN(), t_high);
+  for (int k = 0; k < kSteps; ++k) {
+    const Slope1 at = slope(p, t);
+    const double d = at.y - y;
+    if (ftol > std::fabs(d)) return t;
+    t = std::clamp(t - d / at.dydt, C97TMIN(), t_high);
+  }
+  return rootdx(y1, p, y, C97TMIN(), t_high, tol);
+}
+
+double t1_ph(double p, double h, double t_high, double tol) {
+  return refine1(H1PT, enthalpy_slope1, p, h, T1PH(p, h), t_high, tol);
+}
+double t1_ps(double p, double s, double t_high, double tol) {
+  return refine1(S1PT, entropy_slope1, p, s, T1PS(p, s), t_high, tol);
+}
+// No backward equation: the search on the basic equation.
+double t1_pu(double p, double u, double t_high, double tol) { return rootdx(U1PT, p, u, C97TMIN(), t_high, tol); }
+double t1_pv(double p, double v, double t_high, double tol) { return rootdx(V1PT, p, v, C97TMIN(), t_high, tol); }
+
 // Region 2 by the backward equations of its sub-regions.
 double backward2_ps(double p, double s) {
   if (p <= 4.0) return T2APS(p, s);
@@ -185,10 +223,10 @@ double t2_ph(double p, double h, double t_low, double) {
 double t2_pu(double p, double u, double t_low, double tol) { return rootdx(U2PT, p, u, t_low, C97T25(), tol); }
 double t2_pv(double p, double v, double t_low, double tol) { return rootdx(V2PT, p, v, t_low, C97T25(), tol); }
 
-constexpr Family kEntropy{if97::kEntropy, t2_ps, 763.15, Caloric3::kEntropy};
-constexpr Family kEnthalpy{if97::kEnthalpy, t2_ph, 733.15, Caloric3::kEnthalpy};
-constexpr Family kEnergy{if97::kEnergy, t2_pu, 751.3, Caloric3::kEnergy};
-constexpr Family kVolume{if97::kVolume, t2_pv, 0.0, Caloric3::kEnthalpy};
+constexpr Family kEntropy{if97::kEntropy, t1_ps, t2_ps, 763.15, 6.04, Caloric3::kEntropy};
+constexpr Family kEnthalpy{if97::kEnthalpy, t1_ph, t2_ph, 733.15, 3715.0, Caloric3::kEnthalpy};
+constexpr Family kEnergy{if97::kEnergy, t1_pu, t2_pu, 751.3, 3281.0, Caloric3::kEnergy};
+constexpr Family kVolume{if97::kVolume, t1_pv, t2_pv, 0.0, 0.0043, Caloric3::kEnthalpy};
 
 }  // namespace
 
