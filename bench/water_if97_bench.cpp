@@ -75,7 +75,7 @@ std::vector<State> grid(int region) {
       {0.01, 95.0, 300.0, 1070.0},
       {16.6, 95.0, 624.0, 860.0},
       {0.001, 22.0, 0.02, 0.98},
-      {0.01, 48.0, 1080.0, 2270.0},
+      {0.01, 10.0, 1080.0, 2270.0},  // the engine takes region 5 up to 10 MPa
   }};
   const Box& box = kBoxes[static_cast<std::size_t>(region)];
   std::vector<State> states;
@@ -187,6 +187,8 @@ void BM_Call(benchmark::State& state, int region, Op op, bool through_front) {
     benchmark::DoNotOptimize(r);
     i = i + 1 < states.size() ? i + 1 : 0;
   }
+  // A refused request costs its warning record, not a property call.
+  if (through_front && !(vorcalc::if97bc_message() == "No Errors")) state.SkipWithError("IF97BC refused a state");
   state.SetItemsProcessed(state.iterations());
   state.counters["states"] = static_cast<double>(states.size());
 }
