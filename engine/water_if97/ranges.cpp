@@ -188,15 +188,16 @@ constexpr std::array<Test, 18> kTests{pt,    pv,    ph,    ps,    pu,    px,    
 
 }  // namespace
 
+bool in_range(if97::PairOf pair, double value1, double value2, double tol) {
+  const Test test = kTests[pair.index];
+  return pair.swapped ? test(value2, value1, tol) : test(value1, value2, tol);
+}
+
 void IF97RNG(std::string_view code1, double value1, std::string_view code2, double value2, double tol,
              corvane::runtime::Text<80>& message) {
   const auto pair = if97::find_pair(code1, code2);
-  bool in_range = false;
-  if (pair) {
-    const Test test = kTests[pair->index];
-    in_range = pair->swapped ? test(value2, value1, tol) : test(value1, value2, tol);
-  }
-  message.assign(in_range ? "No Errors" : "Values of independents are not in range");
+  const bool held = pair && in_range(*pair, value1, value2, tol);
+  message.assign(held ? "No Errors" : "Values of independents are not in range");
 }
 
 }  // namespace vorcalc
