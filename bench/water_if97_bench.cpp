@@ -1,30 +1,220 @@
-// Property calls per second of IAPWS-IF97 water and steam: h(p,T) from the
-// basic equations, the saturation temperature, T(p,h) and T(p,s) through
-// the state solvers, in the liquid (region 1) and in steam (region 2).
+// Time per property call of IAPWS-IF97 water and steam, region by region:
+// h(p,T), T(p,h), T(p,s) and h(p,s), once through the region routines (the
+// state solver and the region's own equation) and once through the engine's
+// entry IF97BC, which adds the input check, the dispatch, the property list
+// and the unit conversion. Each case walks a fixed grid of states inside its
+// region, so the two routes of one case see the same states.
+#include <array>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "water_if97/front.h"
 #include "water_if97/region1.h"
 #include "water_if97/region2.h"
+#include "water_if97/region3.h"
 #include "water_if97/region4.h"
+#include "water_if97/region5.h"
+#include "water_if97/saturation.h"
 #include "water_if97/solvers.h"
 
 namespace {
 
-constexpr double kTol = 1e-8;
+constexpr double kTol = 1e-8;  // the tolerance the property interface hands on
 
-// h from (p, T) over states along one isobar.
-void BM_Enthalpy(benchmark::State& state, double (*h)(double, double), double p, double t0, double t1) {
-  double T = t0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(h(p, T));
-    T = T < t1 ? T + 1.0 : t0;
+struct State {
+  double p;  // MPa
+  double T;  // K
+  double h;  // kJ/kg
+  double s;  // kJ/(kg K)
+};
+
+// A state of the grid: its region by the (p, T) solver, or for region 4 the
+// wet state of vapour fraction x at p.
+bool region_state(int region, double p, double y, State& st) {
+  double a = 0.0;
+  double b = 0.0;
+  std::int32_t r = 0;
+  if (region == 4) {
+    const double T = vorcalc::TS4P(p);
+    st = {p, T, vorcalc::H4TX(y, T, kTol), vorcalc::S4TX(y, T, kTol)};
+    return true;
   }
-  state.SetItemsProcessed(state.iterations());
+  vorcalc::ST97PT(p, y, kTol, a, b, r);
+  if (r != region) return false;
+  switch (r) {
+    case 1:
+      st = {p, y, vorcalc::H1PT(p, y), vorcalc::S1PT(p, y)};
+      return true;
+    case 2:
+      st = {p, y, vorcalc::H2PT(p, y), vorcalc::S2PT(p, y)};
+      return true;
+    case 3:
+      st = {p, y, vorcalc::H3VT(a, y), vorcalc::S3VT(a, y)};
+      return true;
+    case 5:
+      st = {p, y, vorcalc::H5PT(p, y), vorcalc::S5PT(p, y)};
+      return true;
+    default:
+      return false;
+  }
 }
-BENCHMARK_CAPTURE(BM_Enthalpy, h_of_pT_region1, vorcalc::H1PT, 3.0, 300.0, 600.0);
-BENCHMARK_CAPTURE(BM_Enthalpy, h_of_pT_region2, vorcalc::H2PT, 1.0, 500.0, 1000.0);
+
+// A grid of about 1000 states over the region's pressures and temperatures
+// (for region 4 its vapour fractions).
+std::vector<State> grid(int region) {
+  struct Box {
+    double p0, p1, y0, y1;
+  };
+  static constexpr std::array<Box, 6> kBoxes{{
+      {},
+      {0.01, 95.0, 275.0, 620.0},
+      {0.01, 95.0, 300.0, 1070.0},
+      {16.6, 95.0, 624.0, 860.0},
+      {0.001, 22.0, 0.02, 0.98},
+      {0.01, 10.0, 1080.0, 2270.0},  // the engine takes region 5 up to 10 MPa
+  }};
+  const Box& box = kBoxes[static_cast<std::size_t>(region)];
+  std::vector<State> states;
+  constexpr int kSteps = 60;
+  for (int i = 0; i < kSteps; ++i) {
+    for (int j = 0; j < kSteps; ++j) {
+      const double p = box.p0 + (box.p1 - box.p0) * i / (kSteps - 1);
+      const double y = box.y0 + (box.y1 - box.y0) * j / (kSteps - 1);
+      State st{};
+      if (region_state(region, p, y, st)) states.push_back(st);
+    }
+  }
+  return states;
+}
+
+// h from a solver's region and state pair.
+double enthalpy(std::int32_t region, double a, double b) {
+  switch (region) {
+    case 1:
+      return vorcalc::H1PT(a, b);
+    case 2:
+      return vorcalc::H2PT(a, b);
+    case 3:
+      return vorcalc::H3VT(a, b);
+    case 4:
+      return vorcalc::H4TX(a, b, kTol);
+    case 5:
+      return vorcalc::H5PT(a, b);
+    default:
+      return 0.0;
+  }
+}
+
+double region_h_of_pT(const State& st) {
+  double a = 0.0;
+  double b = 0.0;
+  std::int32_t r = 0;
+  vorcalc::ST97PT(st.p, st.T, kTol, a, b, r);
+  return enthalpy(r, a, b);
+}
+// Regions 1, 2 and 5 are written in (p, T): no solver stands before h.
+double direct_h_of_pT(const State& st, int region) {
+  switch (region) {
+    case 1:
+      return vorcalc::H1PT(st.p, st.T);
+    case 2:
+      return vorcalc::H2PT(st.p, st.T);
+    case 5:
+      return vorcalc::H5PT(st.p, st.T);
+    default:
+      return region_h_of_pT(st);
+  }
+}
+double region_T_of_ph(const State& st) {
+  double a = 0.0;
+  double b = 0.0;
+  std::int32_t r = 0;
+  vorcalc::ST97PH(st.p, st.h, kTol, a, b, r);
+  return b;
+}
+double region_T_of_ps(const State& st) {
+  double a = 0.0;
+  double b = 0.0;
+  std::int32_t r = 0;
+  vorcalc::ST97PS(st.p, st.s, kTol, a, b, r);
+  return b;
+}
+double region_h_of_ps(const State& st) {
+  double a = 0.0;
+  double b = 0.0;
+  std::int32_t r = 0;
+  vorcalc::ST97PS(st.p, st.s, kTol, a, b, r);
+  return enthalpy(r, a, b);
+}
+
+// The same through the engine's entry, in bar and degrees Celsius.
+double front(const char* c1, double v1, const char* c2, double v2, const char* dependents) {
+  double r = 0.0;
+  vorcalc::IF97BC(c1, v1, c2, v2, dependents, std::span<double>(&r, 1));
+  return r;
+}
+double front_h_of_pT(const State& st) { return front("P", st.p * 10.0, "T", st.T - 273.15, "H."); }
+double front_T_of_ph(const State& st) { return front("P", st.p * 10.0, "H", st.h, "T."); }
+double front_T_of_ps(const State& st) { return front("P", st.p * 10.0, "S", st.s, "T."); }
+double front_h_of_ps(const State& st) { return front("P", st.p * 10.0, "S", st.s, "H."); }
+
+enum class Op { kHofPT, kTofPH, kTofPS, kHofPS };
+
+void BM_Call(benchmark::State& state, int region, Op op, bool through_front) {
+  const std::vector<State> states = grid(region);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const State& st = states[i];
+    double r = 0.0;
+    switch (op) {
+      case Op::kHofPT:
+        r = through_front ? front_h_of_pT(st) : direct_h_of_pT(st, region);
+        break;
+      case Op::kTofPH:
+        r = through_front ? front_T_of_ph(st) : region_T_of_ph(st);
+        break;
+      case Op::kTofPS:
+        r = through_front ? front_T_of_ps(st) : region_T_of_ps(st);
+        break;
+      case Op::kHofPS:
+        r = through_front ? front_h_of_ps(st) : region_h_of_ps(st);
+        break;
+    }
+    benchmark::DoNotOptimize(r);
+    i = i + 1 < states.size() ? i + 1 : 0;
+  }
+  // A refused request costs its warning record, not a property call.
+  if (through_front && !(vorcalc::if97bc_message() == "No Errors")) state.SkipWithError("IF97BC refused a state");
+  state.SetItemsProcessed(state.iterations());
+  state.counters["states"] = static_cast<double>(states.size());
+}
+
+// region<N>/<property>/<route>: the route is "region" for the region
+// routines, "IF97BC" for the engine's entry.
+bool register_calls() {
+  constexpr std::array<std::pair<Op, const char*>, 4> kOps{{
+      {Op::kHofPT, "h_of_pT"},
+      {Op::kTofPH, "T_of_ph"},
+      {Op::kTofPS, "T_of_ps"},
+      {Op::kHofPS, "h_of_ps"},
+  }};
+  for (int region : {1, 2, 3, 4, 5}) {
+    for (const auto& [op, name] : kOps) {
+      if (region == 4 && op == Op::kHofPT) continue;  // (p, T) do not fix a wet state
+      for (bool through_front : {false, true}) {
+        const std::string label = "region" + std::to_string(region) + "/" + name + "/" +
+                                  (through_front ? "IF97BC" : "region");
+        benchmark::RegisterBenchmark(label.c_str(), BM_Call, region, op, through_front);
+      }
+    }
+  }
+  return true;
+}
+const bool kRegistered = register_calls();
 
 // Saturation temperature over the pressures of the two-phase region.
 void BM_SaturationTemperature(benchmark::State& state) {
@@ -36,25 +226,5 @@ void BM_SaturationTemperature(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SaturationTemperature);
-
-// T from (p, y) by a state solver, over states along one isobar.
-using Solver = void (*)(double, double, double, double&, double&, std::int32_t&);
-
-void BM_Solve(benchmark::State& state, Solver solve, double p, double y0, double y1) {
-  double y = y0;
-  const double step = (y1 - y0) / 97.0;
-  double a = 0.0, b = 0.0;
-  std::int32_t region = 0;
-  for (auto _ : state) {
-    solve(p, y, kTol, a, b, region);
-    benchmark::DoNotOptimize(b);
-    y = y < y1 ? y + step : y0;
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK_CAPTURE(BM_Solve, T_of_ph_region1, vorcalc::ST97PH, 3.0, 200.0, 900.0);
-BENCHMARK_CAPTURE(BM_Solve, T_of_ph_region2, vorcalc::ST97PH, 1.0, 2900.0, 3800.0);
-BENCHMARK_CAPTURE(BM_Solve, T_of_ps_region1, vorcalc::ST97PS, 3.0, 0.5, 2.3);
-BENCHMARK_CAPTURE(BM_Solve, T_of_ps_region2, vorcalc::ST97PS, 1.0, 6.8, 8.0);
 
 }  // namespace

@@ -93,4 +93,28 @@ TEST_F(Engine, WindowedRunOffscreen) {
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
 }
 
+// A silent run loads no GUI library, even with a display at hand; a run
+// with a window loads the window's library from beside the program, and Qt
+// with it. The dynamic loader lists every library it maps, at start and
+// when opened later, on standard error.
+TEST_F(Engine, OnlyAWindowedRunLoadsQt) {
+  const fs::path window_library = fs::path(VORCALC_PROGRAM).parent_path() / "libvorcalc_statuswin.so";
+  const auto loaded = [&](const std::string& arguments, const std::string& environment) {
+    copy_example("cycle-only");
+    EXPECT_EQ(run(arguments, environment + " LD_DEBUG=files"), 0) << arguments;
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    const std::string mapped = text("stderr.txt");
+    for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
+    return mapped;
+  };
+  const std::string silent = loaded("-s", "QT_QPA_PLATFORM=offscreen");
+  EXPECT_NE(silent.find("file="), std::string::npos) << "the loader wrote no list";
+  EXPECT_EQ(silent.find("Qt6"), std::string::npos) << silent;
+  EXPECT_EQ(silent.find("statuswin"), std::string::npos) << silent;
+
+  const std::string windowed = loaded("", "QT_QPA_PLATFORM=offscreen");
+  EXPECT_NE(windowed.find("file=" + window_library.string()), std::string::npos) << windowed;
+  EXPECT_NE(windowed.find("file=libQt6Widgets"), std::string::npos) << windowed;
+}
+
 }  // namespace

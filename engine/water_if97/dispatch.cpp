@@ -23,9 +23,13 @@ constexpr std::array<Solver, 18> kSolvers{ST97PT, ST97PV, ST97PH, ST97PS, ST97PU
 void IF97STAT(std::string_view code1, double value1, std::string_view code2, double value2, double tol,
               std::int32_t& region, double& a, double& b) {
   const auto pair = if97::find_pair(code1, code2);
-  if (!pair) return;
-  const Solver solve = kSolvers[pair->index];
-  if (pair->swapped) {
+  if (pair) solve_pair(*pair, value1, value2, tol, region, a, b);
+}
+
+void solve_pair(if97::PairOf pair, double value1, double value2, double tol, std::int32_t& region, double& a,
+                double& b) {
+  const Solver solve = kSolvers[pair.index];
+  if (pair.swapped) {
     solve(value2, value1, tol, a, b, region);
   } else {
     solve(value1, value2, tol, a, b, region);

@@ -47,9 +47,9 @@ const corvane::runtime::Text<80>& if97bc_message() { return message; }
 
 void IF97BC(std::string_view code1, double value1, std::string_view code2, double value2,
             std::string_view dependents, std::span<double> results) {
-  const std::int32_t region = IF97(first(code1), to_interface(code1, value1), first(code2),
-                                   to_interface(code2, value2), dependents, results, message);
-  if (message == "No Errors") {
+  const If97Answer answer = if97_request(first(code1), to_interface(code1, value1), first(code2),
+                                         to_interface(code2, value2), dependents, results, message);
+  if (answer.accepted) {
     if (!results.empty()) results[0] = to_engine(dependents, results[0]);
     return;
   }
@@ -58,7 +58,7 @@ void IF97BC(std::string_view code1, double value1, std::string_view code2, doubl
   const double shown = results.empty() ? UNDEF() : results[0];
   corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
                                first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
-                               "  Region = ", region, ",  Signal = ", message);
+                               "  Region = ", answer.region, ",  Signal = ", message);
   CNTWRN();
 }
 

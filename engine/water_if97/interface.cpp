@@ -57,12 +57,23 @@ void IF97IND(std::string_view code1, std::string_view code2, If97Message& messag
   say(message, kAccepted);
 }
 
-void IF97DEP(std::string_view dependents, If97Message& message) {
+namespace {
+
+// What a dependent list holds: its first fault, if any, and how many codes
+// it names up to there.
+struct ListCheck {
+  enum class Fault { kNone, kTooLong, kUnknown };
+  Fault fault = Fault::kNone;
+  corvane::runtime::Text<2> code;  // the unknown code
+  std::size_t count = 0;
+};
+
+ListCheck check_list(std::string_view dependents) {
   // The end of the text ends the list as a full stop does.
   const auto at = [&](std::size_t i) { return i < dependents.size() ? dependents[i] : '.'; };
-  say(message, kAccepted);
+  ListCheck check;
   std::size_t i = 0;
-  if (at(i) == '.') return;
+  if (at(i) == '.') return check;
   for (;;) {
     char code[2] = {' ', ' '};
     if (at(i) == ',') {
@@ -75,18 +86,36 @@ void IF97DEP(std::string_view dependents, If97Message& message) {
         if (at(i + n) == ',') break;
       }
       if (n == 2 && at(i + n) != ',' && at(i + n) != '.') {
-        say(message, "dependent is more than two letters long");
-        return;
+        check.fault = ListCheck::Fault::kTooLong;
+        return check;
       }
       i += n;
       if (at(i) != '.') ++i;
     }
-    const auto lower = LOWER2(std::string_view(code, 2));
-    if (std::find(kDependents.begin(), kDependents.end(), lower.view()) == kDependents.end()) {
-      say(message, lower.view(), " is not a valid dependent variable");
-      return;
+    check.code = LOWER2(std::string_view(code, 2));
+    if (std::find(kDependents.begin(), kDependents.end(), check.code.view()) == kDependents.end()) {
+      check.fault = ListCheck::Fault::kUnknown;
+      return check;
     }
-    if (at(i) == '.') return;
+    ++check.count;
+    if (at(i) == '.') return check;
+  }
+}
+
+}  // namespace
+
+void IF97DEP(std::string_view dependents, If97Message& message) {
+  const ListCheck check = check_list(dependents);
+  switch (check.fault) {
+    case ListCheck::Fault::kNone:
+      say(message, kAccepted);
+      break;
+    case ListCheck::Fault::kTooLong:
+      say(message, "dependent is more than two letters long");
+      break;
+    case ListCheck::Fault::kUnknown:
+      say(message, check.code.view(), " is not a valid dependent variable");
+      break;
   }
 }
 
@@ -97,21 +126,38 @@ void IF97CHK(std::string_view code1, double value1, std::string_view code2, doub
   if (accepted(message)) IF97DEP(dependents, message);
 }
 
-std::int32_t IF97(std::string_view code1, double value1, std::string_view code2, double value2,
-                  std::string_view dependents, std::span<double> results, If97Message& message) {
+If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
+                        std::string_view dependents, std::span<double> results, If97Message& message) {
   constexpr double kTol = 1e-8;
-  IF97CHK(first(code1), value1, first(code2), value2, kTol, dependents, message);
-  if (!accepted(message)) return 0;
-  if (dependent_count(dependents) > results.size()) {
-    say(message, "more dependents than room for results");
-    return 0;
+  const std::string_view c1 = first(code1);
+  const std::string_view c2 = first(code2);
+  // The checks run once and without words; only a refusal has its reason
+  // written, by the input check that gives it.
+  const auto pair = if97::find_pair(c1, c2);
+  const bool held = pair && in_range(*pair, value1, value2, kTol);
+  const ListCheck list = held ? check_list(dependents) : ListCheck{};
+  if (!held || list.fault != ListCheck::Fault::kNone) {
+    IF97CHK(c1, value1, c2, value2, kTol, dependents, message);
+    return {0, false};
   }
+  if (list.count > results.size()) {
+    say(message, "more dependents than room for results");
+    return {0, false};
+  }
+  // The acceptance is copied as a whole, not padded out again each call.
+  static const If97Message kAcceptedMessage(kAccepted);
+  message = kAcceptedMessage;
   std::int32_t region = 6;
   double a = 0.0;
   double b = 0.0;
-  IF97STAT(first(code1), value1, first(code2), value2, kTol, region, a, b);
+  solve_pair(*pair, value1, value2, kTol, region, a, b);
   IF97PROP(region, a, b, kTol, dependents, results);
-  return region;
+  return {region, true};
+}
+
+std::int32_t IF97(std::string_view code1, double value1, std::string_view code2, double value2,
+                  std::string_view dependents, std::span<double> results, If97Message& message) {
+  return if97_request(code1, value1, code2, value2, dependents, results, message).region;
 }
 
 }  // namespace vorcalc

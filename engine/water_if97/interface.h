@@ -23,6 +23,15 @@ using If97Message = corvane::runtime::Text<80>;
 std::int32_t IF97(std::string_view code1, double value1, std::string_view code2, double value2,
                   std::string_view dependents, std::span<double> results, If97Message& message);
 
+// IF97 with the answer whether the request was accepted, which its region
+// alone does not say (a solver may report region 0 for an accepted one).
+struct If97Answer {
+  std::int32_t region;
+  bool accepted;
+};
+If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
+                        std::string_view dependents, std::span<double> results, If97Message& message);
+
 // The input check and its three parts; each writes "No Errors" or its
 // reason into `message`.
 void IF97CHK(std::string_view code1, double value1, std::string_view code2, double value2, double tol,

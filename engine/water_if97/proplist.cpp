@@ -168,12 +168,4 @@ void IF97PROP(std::int32_t region, double x1, double x2, double tol, std::string
   }
 }
 
-std::size_t dependent_count(std::string_view codes) {
-  CodeWalk walk(codes);
-  corvane::runtime::Text<2> code;
-  std::size_t n = 0;
-  while (walk.next(code)) ++n;
-  return n;
-}
-
 }  // namespace vorcalc

@@ -19,9 +19,6 @@ namespace vorcalc {
 void IF97PROP(std::int32_t region, double x1, double x2, double tol, std::string_view codes,
               std::span<double> results);
 
-// How many results IF97PROP writes for `codes`.
-std::size_t dependent_count(std::string_view codes);
-
 // One code each, by the same rules.
 double RGNP(std::int32_t region, double x1, double x2);
 double RGNT(std::int32_t region, double T);

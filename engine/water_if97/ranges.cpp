@@ -64,11 +64,20 @@ double single(const Family& z, const Solved& s) {
   return if97::by_region(z, s.region, s.a, s.b, [](double, double) { return 0.0; }, 0.0);
 }
 
+// Values that every isobar's range holds: above the highest value on the
+// 273.15 K isotherm and below the lowest on the upper border, over all
+// pressures, rounded inwards. They need no border evaluated.
+constexpr Bounds kInsideV{0.0010003, 0.0043355};
+constexpr Bounds kInsideH{95.39, 3715.18};
+constexpr Bounds kInsideS{0.0005, 6.0404};
+constexpr Bounds kInsideU{0.3106, 3281.63};
+
 // Between the 273.15 K isotherm and the upper border, the latter at 10 MPa
 // when p is at most 10 MPa (up to 2273.15 K) and on the 1073.15 K isotherm
 // above.
-bool isobar(const Family& z, const Bounds& bz, double p, double value) {
+bool isobar(const Family& z, const Bounds& bz, const Bounds& inside, double p, double value) {
   if (!kP.holds(p) || !bz.holds(value)) return false;
+  if (inside.holds(value)) return true;
   const double lower = z.y1(p, C97TMIN());
   const double upper = p > C97P5MX() ? z.y2(p, C97T25()) : z.y5(p, C97T5MX());
   return lower <= value && value <= upper;
@@ -146,10 +155,10 @@ bool RNGVX(double v, double x, double tol) {
   return v <= std::max(V4TX(x, C97TMIN(), tol), C97VC());
 }
 
-bool RNGPV(double p, double v) { return isobar(if97::kVolume, kV, p, v); }
-bool RNGPH(double p, double h) { return isobar(if97::kEnthalpy, kH, p, h); }
-bool RNGPS(double p, double s) { return isobar(if97::kEntropy, kS, p, s); }
-bool RNGPU(double p, double u) { return isobar(if97::kEnergy, kU, p, u); }
+bool RNGPV(double p, double v) { return isobar(if97::kVolume, kV, kInsideV, p, v); }
+bool RNGPH(double p, double h) { return isobar(if97::kEnthalpy, kH, kInsideH, p, h); }
+bool RNGPS(double p, double s) { return isobar(if97::kEntropy, kS, kInsideS, p, s); }
+bool RNGPU(double p, double u) { return isobar(if97::kEnergy, kU, kInsideU, p, u); }
 
 bool RNGSX(double s, double x, double tol) {
   if (!kS.holds(s) || !kX.holds(x) || !(s <= 3.47 || s >= 4.63)) return false;
@@ -188,15 +197,16 @@ constexpr std::array<Test, 18> kTests{pt,    pv,    ph,    ps,    pu,    px,    
 
 }  // namespace
 
+bool in_range(if97::PairOf pair, double value1, double value2, double tol) {
+  const Test test = kTests[pair.index];
+  return pair.swapped ? test(value2, value1, tol) : test(value1, value2, tol);
+}
+
 void IF97RNG(std::string_view code1, double value1, std::string_view code2, double value2, double tol,
              corvane::runtime::Text<80>& message) {
   const auto pair = if97::find_pair(code1, code2);
-  bool in_range = false;
-  if (pair) {
-    const Test test = kTests[pair->index];
-    in_range = pair->swapped ? test(value2, value1, tol) : test(value1, value2, tol);
-  }
-  message.assign(in_range ? "No Errors" : "Values of independents are not in range");
+  const bool held = pair && in_range(*pair, value1, value2, tol);
+  message.assign(held ? "No Errors" : "Values of independents are not in range");
 }
 
 }  // namespace vorcalc

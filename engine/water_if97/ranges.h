@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/text.h"
+#include "water_if97/pairs.h"
 
 namespace vorcalc {
 
@@ -36,5 +37,8 @@ bool RNGSU(double s, double u, double tol);
 // of the 18).
 void IF97RNG(std::string_view code1, double value1, std::string_view code2, double value2, double tol,
              corvane::runtime::Text<80>& message);
+
+// The test of one pair, the values in the order the codes gave them.
+bool in_range(if97::PairOf pair, double value1, double value2, double tol);
 
 }  // namespace vorcalc

@@ -226,3 +226,44 @@ TEST(If97Ranges, EveryTwoPhasePairLetThroughIsSolved) {
 
 }  // namespace
 }  // namespace vorcalc
+
+namespace vorcalc {
+namespace {
+
+// The isobar tests over all pressures: a value counts as in range exactly
+// when it lies between the 273.15 K isotherm and the upper border of its
+// isobar, also where no border needs evaluating to say so.
+TEST(If97Ranges, IsobarsHoldExactlyTheValuesBetweenTheirBorders) {
+  struct Case {
+    const char* name;
+    bool (*test)(double, double);
+    double (*y1)(double, double);
+    double (*y2)(double, double);
+    double (*y5)(double, double);
+    double inner_low;  // values that lie inside every isobar's range
+    double inner_high;
+  };
+  const Case cases[] = {
+      {"v", RNGPV, V1PT, V2PT, V5PT, 0.0010003, 0.0043355},
+      {"h", RNGPH, H1PT, H2PT, H5PT, 95.39, 3715.18},
+      {"s", RNGPS, S1PT, S2PT, S5PT, 0.0005, 6.0404},
+      {"u", RNGPU, U1PT, U2PT, U5PT, 0.3106, 3281.63},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i <= 400; ++i) {
+      const double p = C97PMIN() * std::pow(C97PMAX() / C97PMIN(), i / 400.0);
+      const double low = c.y1(p, C97TMIN());
+      const double high = p > 10.0 ? c.y2(p, 1073.15) : c.y5(p, 2273.15);
+      SCOPED_TRACE(testing::Message() << c.name << " p=" << p);
+      EXPECT_LT(low, c.inner_low);
+      EXPECT_GT(high, c.inner_high);
+      for (double y : {c.inner_low, c.inner_high, 0.5 * (c.inner_low + c.inner_high)}) EXPECT_TRUE(c.test(p, y)) << y;
+      const double d = 1e-9 * std::fabs(high);
+      EXPECT_TRUE(c.test(p, high - d));
+      EXPECT_FALSE(c.test(p, high + d));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorcalc

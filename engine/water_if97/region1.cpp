@@ -113,4 +113,15 @@ double CV1PT(double p, double T) { return RGAS97() * CVR1(PI1(p), TAU1(T)); }
 double W1PT(double p, double T) { return std::sqrt(461.526 * T * W2RT1(PI1(p), TAU1(T))); }
 double KAP1PT(double p, double T) { return KAP1(PI1(p), TAU1(T)); }
 
+Slope1 enthalpy_slope1(double p, double T) {
+  const double tau = TAU1(T);
+  const if97::Sums g = gibbs<kFy | kFyy>(PI1(p), tau);
+  return {RGAS97() * T * tau * g.fy, -RGAS97() * tau * tau * g.fyy};
+}
+Slope1 entropy_slope1(double p, double T) {
+  const double tau = TAU1(T);
+  const if97::Sums g = gibbs<kF | kFy | kFyy>(PI1(p), tau);
+  return {RGAS97() * (tau * g.fy - g.f), -RGAS97() * tau * tau * g.fyy / T};
+}
+
 }  // namespace vorcalc

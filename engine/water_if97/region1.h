@@ -39,4 +39,13 @@ double CV1PT(double p, double T);
 double W1PT(double p, double T);
 double KAP1PT(double p, double T);
 
+// h [kJ/kg] or s [kJ/(kg K)] with its slope along the isobar, cp or cp/T,
+// from one pass over the equation, for the searches that step on them.
+struct Slope1 {
+  double y;
+  double dydt;
+};
+Slope1 enthalpy_slope1(double p, double T);
+Slope1 entropy_slope1(double p, double T);
+
 }  // namespace vorcalc

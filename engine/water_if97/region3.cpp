@@ -91,6 +91,34 @@ double PHI3T(double delta, double tau) { return helmholtz<kFy>(delta, tau).fy; }
 double PHI3DD(double delta, double tau) { return helmholtz<kFxx>(delta, tau).fxx; }
 double PHI3TT(double delta, double tau) { return helmholtz<kFyy>(delta, tau).fyy; }
 double PHI3DT(double delta, double tau) { return helmholtz<kFxy>(delta, tau).fxy; }
+// Every term a = n delta^I tau^J gives its derivatives as I a / delta,
+// J a / tau and so on, so one pass over powers read from two tables gives
+// all six sums: the searches that step on them call this once per step.
+if97::Sums PHI3ALL(double delta, double tau) {
+  std::array<double, 12> dp{};
+  std::array<double, 27> tp{};
+  dp[0] = tp[0] = 1.0;
+  for (std::size_t i = 1; i < dp.size(); ++i) dp[i] = dp[i - 1] * delta;
+  for (std::size_t j = 1; j < tp.size(); ++j) tp[j] = tp[j - 1] * tau;
+  if97::Sums s;
+  for (const Term& t : std::span<const Term>(kTerms).subspan(1)) {
+    const double a = t.n * dp[static_cast<std::size_t>(t.I)] * tp[static_cast<std::size_t>(t.J)];
+    s.f += a;
+    s.fx += t.I * a;
+    s.fy += t.J * a;
+    s.fxx += t.I * (t.I - 1) * a;
+    s.fyy += t.J * (t.J - 1) * a;
+    s.fxy += t.I * t.J * a;
+  }
+  const double n1 = kTerms[0].n;
+  s.f += n1 * std::log(delta);
+  s.fx = (s.fx + n1) / delta;
+  s.fy /= tau;
+  s.fxx = (s.fxx - n1) / (delta * delta);
+  s.fyy /= tau * tau;
+  s.fxy /= delta * tau;
+  return s;
+}
 
 double PRRT3(double delta, double tau) { return delta * helmholtz<kFx>(delta, tau).fx; }
 double URT3(double delta, double tau) { return tau * helmholtz<kFy>(delta, tau).fy; }

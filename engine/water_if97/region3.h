@@ -5,6 +5,8 @@
 // MPa, kJ/kg, kJ/(kg K) and m/s.
 #pragma once
 
+#include "water_if97/terms.h"
+
 namespace vorcalc {
 
 double DEL3(double v);
@@ -16,6 +18,9 @@ double PHI3T(double delta, double tau);
 double PHI3DD(double delta, double tau);
 double PHI3TT(double delta, double tau);
 double PHI3DT(double delta, double tau);
+// phi and all its first and second derivatives in one pass, for the
+// searches that step on them.
+if97::Sums PHI3ALL(double delta, double tau);
 
 // p/(rho RT), u/(RT), s/R, h/(RT), cp/R, cv/R, w^2/(RT) and the isentropic
 // exponent w^2/(pv).

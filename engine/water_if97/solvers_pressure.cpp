@@ -7,11 +7,14 @@
 #include "water_if97/solvers.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "water_if97/backward1.h"
 #include "water_if97/backward2.h"
 #include "water_if97/boundaries.h"
 #include "water_if97/limits.h"
 #include "water_if97/families.h"
+#include "water_if97/inverse3.h"
 #include "water_if97/region2.h"
 #include "water_if97/region3.h"
 #include "water_if97/region4.h"
@@ -23,30 +26,60 @@ namespace {
 
 using if97::PhaseFn;
 
+// A region 3 state of the isobar with its property y: a known end of the
+// stretch searched.
+struct End3 {
+  double v;
+  double T;
+  double y;
+};
+
 // What a pressure-based solver adds to its property's equations.
 struct Family {
   if97::Family eq;
+  // T of region 1 from (p, y), up to t_high.
+  double (*t1)(double p, double y, double t_high, double tol);
   // T of region 2 from (p, y), searched up from t_low where it is searched.
   double (*t2)(double p, double y, double t_low, double tol);
   double t_liquid;  // upper end of the liquid-like region 3 search above the critical pressure
+  // y of region 2 at 1073.15 K falls with the pressure: below its value at
+  // 100 MPa (rounded down) no state is region 5, and the test needs no
+  // evaluation.
+  double y5_floor;
+  Caloric3 caloric;  // the property of the region 3 Newton steps (v needs none)
 };
+
+// The region 3 ends that regions 1 and 2 give approximately: the state of
+// the isobar at the 1-3 boundary and at the 2-3 boundary temperature.
+End3 liquid_end13(const Family& f, double p) { return {V1PT(p, C97T13()), C97T13(), f.eq.y1(p, C97T13())}; }
+End3 vapour_end23(const Family& f, double p, double t23) { return {V2PT(p, t23), t23, f.eq.y2(p, t23)}; }
 
 double rootdx(PhaseFn f, double data, double target, double x1, double x2, double tol) {
   return ROOTDX(f, data, target, x1, x2, tol);
 }
 
-// Region 3 below the critical pressure, on one side of the saturation line:
-// T in [t1, t2], the volume from starts on that side.
-void region3_side(const Family& f, double p, double y, double t1, double t2, VolumeStarts starts, double tol,
-                  double& a, double& b) {
-  if (f.eq.volume) {
-    a = y;
-    b = rootdx(P3VT, y, p, t1, t2, tol);
-    return;
-  }
+// Region 3 on one side of the saturation line or of the critical volume:
+// T in [t1, t2] between the known ends lo and hi, the volume from starts on
+// that side. Newton steps from the state interpolated in y between the ends
+// find the state the nested search defines, to its tolerances; where they
+// do not, the nested search runs.
+void region3_side(const Family& f, double p, double y, const Box3& box, End3 lo, End3 hi, VolumeStarts starts,
+                  double tol, double& a, double& b) {
+  const double w = std::clamp((y - lo.y) / (hi.y - lo.y), 0.0, 1.0);
+  a = lo.v + w * (hi.v - lo.v);
+  b = lo.T + w * (hi.T - lo.T);
+  if (newton3(f.caloric, p, y, box, tol, a, b)) return;
+  double t1 = box.t1;
+  double t2 = box.t2;
   ROOT2D(f.eq.y3, y, P3VT, p, starts.v1, starts.v2, t1, t2, tol);
   a = starts.v1;
   b = t1;
+}
+
+// The region 3 state of a given volume: T on the isobar, no nested search.
+void volume3_side(double p, double v, double t1, double t2, double tol, double& a, double& b) {
+  a = v;
+  b = rootdx(P3VT, v, p, t1, t2, tol);
 }
 
 void solve(const Family& f, double p, double y, double tol, double& a, double& b, std::int32_t& region) {
@@ -54,19 +87,21 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
   b = 0.0;
   region = 6;
   if (f.eq.volume && p < C97PMIN()) return;
-  if (f.eq.y2(p, C97T25()) <= y) {
+  if (y >= f.y5_floor && f.eq.y2(p, C97T25()) <= y) {
     region = 5;
     a = p;
     b = rootdx(f.eq.y5, p, y, C97T25(), C97T5MX(), tol);
   } else if (C97PMIN() <= p && p <= C97PS623()) {
     const double ts = TS4P(p);
     const double yl = f.eq.y1(p, ts);
-    const double yv = f.eq.y2(p, ts);
     if (y < yl) {
       region = 1;
       a = p;
-      b = rootdx(f.eq.y1, p, y, C97TMIN(), ts, tol);
-    } else if (y > yv) {
+      b = f.t1(p, y, ts, tol);
+      return;
+    }
+    const double yv = f.eq.y2(p, ts);
+    if (y > yv) {
       region = 2;
       a = p;
       b = f.t2(p, y, ts, tol);
@@ -78,7 +113,7 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
   } else if (f.eq.y1(p, C97T13()) > y) {
     region = 1;
     a = p;
-    b = rootdx(f.eq.y1, p, y, C97TMIN(), C97T13(), tol);
+    b = f.t1(p, y, C97T13(), tol);
   } else if (C97PS623() < p && p <= C97PC()) {
     // The critical pressure itself is taken with the band below it.
     const double t23 = T23P(p);
@@ -94,10 +129,14 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
     const double yv = f.eq.y3(sat.vapour, ts);
     if (y < yl) {
       region = 3;
-      region3_side(f, p, y, C97T13(), ts, liquid_starts3(ts), tol, a, b);
+      if (f.eq.volume) return volume3_side(p, y, C97T13(), ts, tol, a, b);
+      region3_side(f, p, y, {C97T13(), ts, Side3::kLiquid}, liquid_end13(f, p), {sat.liquid, ts, yl}, liquid_starts3(ts),
+                   tol, a, b);
     } else if (y > yv) {
       region = 3;
-      region3_side(f, p, y, ts, t23, vapour_starts3(ts), tol, a, b);
+      if (f.eq.volume) return volume3_side(p, y, ts, t23, tol, a, b);
+      region3_side(f, p, y, {ts, t23, Side3::kVapour}, {sat.vapour, ts, yv}, vapour_end23(f, p, t23), vapour_starts3(ts),
+                   tol, a, b);
     } else {
       region = 4;
       a = wet_quality(y, yl, yv);
@@ -112,16 +151,48 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
       return;
     }
     region = 3;
-    if (f.eq.volume) {
-      a = y;
-      b = rootdx(P3VT, y, p, C97T13(), t23, tol);
-    } else if (y < f.eq.y3(C97VC(), C97TC())) {
-      region3_side(f, p, y, C97T13(), f.t_liquid, {C97VL0(), C97VC()}, tol, a, b);
+    if (f.eq.volume) return volume3_side(p, y, C97T13(), t23, tol, a, b);
+    const End3 critical{C97VC(), C97TC(), f.eq.y3(C97VC(), C97TC())};
+    if (y < critical.y) {
+      // Compressed above the critical pressure, the liquid-like states keep
+      // nearly the density of the 1-3 boundary: the steps start from it.
+      const End3 liquid = liquid_end13(f, p);
+      region3_side(f, p, y, {C97T13(), f.t_liquid, Side3::kEither}, liquid, {liquid.v, critical.T, critical.y},
+                   {C97VL0(), C97VC()}, tol, a, b);
     } else {
-      region3_side(f, p, y, C97TC(), t23, {C97VL0(), 0.0072}, tol, a, b);
+      region3_side(f, p, y, {C97TC(), t23, Side3::kEither}, critical, vapour_end23(f, p, t23), {C97VL0(), 0.0072}, tol, a,
+                   b);
     }
   }
 }
+
+// Region 1 from its backward equation, refined by Newton steps on the
+// basic equation until the residual meets the tolerance of the search,
+// which usually takes one step; the search on the basic equation over
+// [273.15 K, t_high] where the steps do not meet it.
+double refine1(PhaseFn y1, Slope1 (*slope)(double, double), double p, double y, double t, double t_high,
+               double tol) {
+  constexpr int kSteps = 4;
+  const double ftol = std::fabs(y * tol);
+  t = std::clamp(t, C97TMIN(), t_high);
+  for (int k = 0; k < kSteps; ++k) {
+    const Slope1 at = slope(p, t);
+    const double d = at.y - y;
+    if (ftol > std::fabs(d)) return t;
+    t = std::clamp(t - d / at.dydt, C97TMIN(), t_high);
+  }
+  return rootdx(y1, p, y, C97TMIN(), t_high, tol);
+}
+
+double t1_ph(double p, double h, double t_high, double tol) {
+  return refine1(H1PT, enthalpy_slope1, p, h, T1PH(p, h), t_high, tol);
+}
+double t1_ps(double p, double s, double t_high, double tol) {
+  return refine1(S1PT, entropy_slope1, p, s, T1PS(p, s), t_high, tol);
+}
+// No backward equation: the search on the basic equation.
+double t1_pu(double p, double u, double t_high, double tol) { return rootdx(U1PT, p, u, C97TMIN(), t_high, tol); }
+double t1_pv(double p, double v, double t_high, double tol) { return rootdx(V1PT, p, v, C97TMIN(), t_high, tol); }
 
 // Region 2 by the backward equations of its sub-regions.
 double backward2_ps(double p, double s) {
@@ -152,10 +223,10 @@ double t2_ph(double p, double h, double t_low, double) {
 double t2_pu(double p, double u, double t_low, double tol) { return rootdx(U2PT, p, u, t_low, C97T25(), tol); }
 double t2_pv(double p, double v, double t_low, double tol) { return rootdx(V2PT, p, v, t_low, C97T25(), tol); }
 
-constexpr Family kEntropy{if97::kEntropy, t2_ps, 763.15};
-constexpr Family kEnthalpy{if97::kEnthalpy, t2_ph, 733.15};
-constexpr Family kEnergy{if97::kEnergy, t2_pu, 751.3};
-constexpr Family kVolume{if97::kVolume, t2_pv, 0.0};
+constexpr Family kEntropy{if97::kEntropy, t1_ps, t2_ps, 763.15, 6.04, Caloric3::kEntropy};
+constexpr Family kEnthalpy{if97::kEnthalpy, t1_ph, t2_ph, 733.15, 3715.0, Caloric3::kEnthalpy};
+constexpr Family kEnergy{if97::kEnergy, t1_pu, t2_pu, 751.3, 3281.0, Caloric3::kEnergy};
+constexpr Family kVolume{if97::kVolume, t1_pv, t2_pv, 0.0, 0.0043, Caloric3::kEnthalpy};
 
 }  // namespace
 

@@ -1,0 +1,131 @@
+// Round trips through the pressure solvers over dense grids of region 3
+// (and of region 1 below it): from (p, T) the (p, T) solver gives the
+// state, whose h, s and u the (p, h), (p, s) and (p, u) solvers must turn
+// back into the same temperature, volume and region, within the tolerances
+// their searches run to.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "water_if97/boundaries.h"
+#include "water_if97/limits.h"
+#include "water_if97/region1.h"
+#include "water_if97/region2.h"
+#include "water_if97/region3.h"
+#include "water_if97/region4.h"
+#include "water_if97/solvers.h"
+
+namespace vorcalc {
+namespace {
+
+constexpr double kTol = 1e-8;
+
+struct Given {
+  double p;
+  double T;
+};
+
+// The grids: the whole region 3 in (p, T); 0.5 K around the critical
+// temperature at pressures within 0.2 MPa of the critical pressure; the
+// last millikelvins before the 1-3, the 2-3 and the saturation boundaries
+// (on both sides of the saturation line where region 3 is there).
+std::vector<Given> region3_grid() {
+  std::vector<Given> g;
+  for (int i = 0; i <= 60; ++i) {
+    const double p = C97PS623() + (C97PMAX() - C97PS623()) * i / 60.0;
+    const double t23 = T23P(p);
+    for (int j = 0; j <= 60; ++j) g.push_back({p, C97T13() + (t23 - C97T13()) * j / 60.0});
+    g.push_back({p, C97T13() + 1e-4});
+    g.push_back({p, t23 - 1e-4});
+    if (p < C97PC()) {
+      const double ts = TS4P(p);
+      for (double d : {-1e-3, -1e-5, 1e-5, 1e-3}) {
+        if (ts + d < t23) g.push_back({p, ts + d});  // above T23 the vapour is region 2's
+      }
+    }
+  }
+  for (int i = 0; i <= 40; ++i) {
+    for (int j = 0; j <= 40; ++j) g.push_back({C97PC() - 0.2 + 0.4 * i / 40.0, C97TC() - 0.5 + 1.0 * j / 40.0});
+  }
+  return g;
+}
+
+struct Solved {
+  double a = 0.0;
+  double b = 0.0;
+  std::int32_t region = 0;
+};
+
+Solved solve(void (*f)(double, double, double, double&, double&, std::int32_t&), double x, double y) {
+  Solved r;
+  f(x, y, kTol, r.a, r.b, r.region);
+  return r;
+}
+
+TEST(If97Inverse3, CaloricPairsFindTheRegion3StateBack) {
+  struct Pair {
+    const char* name;
+    void (*solver)(double, double, double, double&, double&, std::int32_t&);
+    double (*y3)(double, double);
+    double (*y1)(double, double);
+    double (*y2)(double, double);
+  };
+  const Pair pairs[] = {
+      {"(p,h)", ST97PH, H3VT, H1PT, H2PT}, {"(p,s)", ST97PS, S3VT, S1PT, S2PT}, {"(p,u)", ST97PU, U3VT, U1PT, U2PT}};
+  int checked = 0;
+  for (const Given& g : region3_grid()) {
+    const Solved st = solve(ST97PT, g.p, g.T);
+    if (st.region != 3) continue;
+    ++checked;
+    for (const Pair& pair : pairs) {
+      const double y = pair.y3(st.a, st.b);
+      // Regions 1, 2 and 3 differ slightly at their boundaries: a region 3
+      // value beyond region 1's at 623.15 K or region 2's at T23 is theirs.
+      if (y <= pair.y1(g.p, C97T13()) || y >= pair.y2(g.p, T23P(g.p))) continue;
+      const Solved back = solve(pair.solver, g.p, y);
+      SCOPED_TRACE(testing::Message() << pair.name << " p=" << g.p << " T=" << g.T);
+      // A state on the saturation line may come back as its wet end.
+      if (back.region == 4) {
+        EXPECT_NEAR(back.b, TS4P(g.p), 1e-6);
+        continue;
+      }
+      ASSERT_EQ(back.region, 3);
+      // The searches meet the property to |y| tol and the pressure to
+      // |p| tol^1.25; the temperature they hand back is then within some
+      // microkelvins, the volume within a part in 1e6.
+      EXPECT_NEAR(pair.y3(back.a, back.b), y, std::fabs(y) * kTol);
+      EXPECT_NEAR(P3VT(back.a, back.b), g.p, g.p * 1e-8);
+      EXPECT_NEAR(back.b, g.T, 1e-5);
+      EXPECT_NEAR(back.a, st.a, st.a * 1e-5);
+    }
+  }
+  EXPECT_GT(checked, 4000);
+}
+
+TEST(If97Inverse3, Region1TemperatureFromEnthalpyAndEntropy) {
+  int checked = 0;
+  for (int i = 0; i <= 60; ++i) {
+    const double p = 0.001 + (C97PMAX() - 0.001) * i / 60.0;
+    const double t_top = p < C97PS623() ? TS4P(p) : C97T13();
+    for (int j = 0; j < 60; ++j) {
+      for (double T : {C97TMIN() + (t_top - C97TMIN()) * j / 60.0, t_top - 1e-4}) {
+        const Solved st = solve(ST97PT, p, T);
+        if (st.region != 1) continue;
+        ++checked;
+        const Solved by_h = solve(ST97PH, p, H1PT(p, T));
+        const Solved by_s = solve(ST97PS, p, S1PT(p, T));
+        SCOPED_TRACE(testing::Message() << "p=" << p << " T=" << T);
+        ASSERT_EQ(by_h.region, 1);
+        ASSERT_EQ(by_s.region, 1);
+        EXPECT_NEAR(by_h.b, T, 1e-5);
+        EXPECT_NEAR(by_s.b, T, 1e-5);
+      }
+    }
+  }
+  EXPECT_GT(checked, 3000);
+}
+
+}  // namespace
+}  // namespace vorcalc
