@@ -10,6 +10,8 @@
 namespace vorcalc {
 
 inline constexpr std::int32_t kLiquidFluids = 15;
+// Fluids 1 to 14 have fits; potassium acetate (15) has none published.
+inline constexpr std::int32_t kFittedLiquids = 14;
 
 // Single-precision kelvin offset of the package (273.1499938964844).
 inline constexpr double kLiquidKelvin = 273.15F;
