@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "medium/liquids.h"
 #include "medium/medium_codes.h"
 #include "medium/server_client.h"
 #include "medium/texts.h"
@@ -45,6 +46,11 @@ double molar_mass(double code, double xi, std::int32_t pipe, double kept) {
     return static_cast<double>(0.001f) / (xi / static_cast<double>(17.0306f) + (1.0 - xi) / static_cast<double>(18.0152f));
   if (code == -6.0)
     return static_cast<double>(0.001f) / (xi / static_cast<double>(32.0424f) + (1.0 - xi) / static_cast<double>(398.878f));
+  if (code > -8.0 && code < -7.0) {
+    double P = 0.0, T = 0.0, H = 0.0, S = 0.0, V = 0.0, CP = 0.0, molar = kept;
+    LIQPRP(P, T, H, S, V, CP, xi, code, 61, molar);
+    return molar;
+  }
   if (code == -10.0) return 0.001 / (xi / 86.845 + (1.0 - xi) / 18.015);
   if (server_fluid(code)) return MDLMM(pipe);
   return -1.0;

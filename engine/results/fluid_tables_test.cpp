@@ -39,6 +39,27 @@ TEST_F(PipeTables, ReducedTableWithMassFractions) {
   EXPECT_EQ(mm[1], 0.0283);  // a gas mixture keeps its own
 }
 
+// Liquid pipes take their molar mass from the liquids package: 30 %
+// ethylene glycol 0.001/(0.3/62.07 + 0.7/18.0152), compressed water
+// 0.0180152, Pekasol none (-1).
+TEST_F(PipeTables, LiquidMolarMasses) {
+  const std::vector<std::int32_t> pipnum = {1, 2, 3};
+  const std::vector<double> p = {2, 2, 2, 2, 2, 2, 0, 0, 0};
+  const std::vector<double> h = {25.33867, 30, 10, 25, 30, 10, 0, 0, 0};
+  const std::vector<double> T = {6.85, 7, 5, 6, 7, 5};
+  const std::vector<double> x = std::vector<double>(6, 0.0), ex = std::vector<double>(6, 0.0);
+  const std::vector<double> medcod = {-7.05, -7.01, -7.03}, xi = {0.3, 0, 0.5}, m = {10, 10, 10};
+  std::vector<double> mm = {0, 0, 0};
+  PipeTableData d;
+  d.NLIN = 3;
+  d.PIPNUM = pipnum, d.PIPP = p, d.PIPH = h, d.MEDCOD = medcod, d.PIPT = T, d.PIPX = x, d.PIPXI = xi;
+  d.PIPMFL = m, d.PIPEX = ex, d.PIPMM = mm;
+  PIPTAB(true, d, true);
+  EXPECT_NEAR(mm[0], 0.02288888, 5e-9);
+  EXPECT_EQ(mm[1], 0.0180152);
+  EXPECT_EQ(mm[2], -1.0);
+}
+
 TEST_F(PipeTables, NoServerFluidsNoAppliedFluidsTable) {
   APFLTB(3, std::vector<double>{-1, 1, -5});
   EXPECT_EQ(listing(), "");

@@ -418,6 +418,14 @@ TEST_F(MediumRecords, PairTypesOutsideTheCodesAreWrongTypes) {
   EXPECT_EQ(medcod[3], f32(-8.9));
 }
 
+TEST_F(MediumRecords, LiquidWithoutPropertyDataIsAnError) {
+  read(" &MEDIUM PIPE=14, SOURCE='LIQUIDS', TYPE='KAc/H2O', C=30 /");
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(messages(),
+            "\r\n      ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
+            "                 THE PROPERTY DATA OF LIQUID \"KAc/H2O\" ARE NOT AVAILABLE.\r\n\r\n");
+}
+
 TEST_F(MediumRecords, SolutionWithoutConcentrationGetsNoFraction) {
   read(" &MEDIUM PIPE=14, SOURCE='LIQUIDS', TYPE='NaCl/H2O' /");
   EXPECT_EQ(NERRS(), 1);
