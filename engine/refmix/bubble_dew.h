@@ -19,4 +19,14 @@ namespace vorcalc::refmix {
 void BUBLT(const double& T, Composition& X, Composition& Y, double& P, double& VL, double& VV,
            const bool& KPH, std::int32_t& IERR);
 
+// At P: the saturation temperature T, the incipient composition and both
+// volumes. IERR -1 when P lies above the pseudo-critical pressure (T, VL,
+// VV then hold the start estimates), when the near-critical search or a
+// bounded secant fails, when both phases come out the same, or for
+// ammonia above its critical pressure; else 0. REFMIX.ISPEC is set when
+// the result comes from a special branch: below the range covered
+// (T = 0.25 Tc*), the near-critical search or the low-pressure secant.
+void BUBLP(const double& P, Composition& X, Composition& Y, double& T, double& VL, double& VV,
+           const bool& LBUB, std::int32_t& IERR);
+
 }  // namespace vorcalc::refmix

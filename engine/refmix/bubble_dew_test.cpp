@@ -182,5 +182,117 @@ TEST_F(BubbleDew, AmmoniaOnItsOwnEquation) {
   EXPECT_TRUE(lines().empty());
 }
 
+Point bublp(double P, const Composition& given, bool bubble, double* T) {
+  Point p;
+  (bubble ? p.X : p.Y) = given;
+  BUBLP(P, p.X, p.Y, *T, p.VL, p.VV, bubble, p.ierr);
+  return p;
+}
+
+TEST_F(BubbleDew, NormalBoilingPoints) {
+  // Published normal boiling points (ASHRAE Handbook of Fundamentals,
+  // refrigerant property tables): R134a 247.08 K, R22 232.34 K, R32
+  // 221.50 K, ammonia 239.82 K.
+  struct Case {
+    std::int32_t fluid, model;
+    double Tb, within;
+  };
+  const Case cases[] = {{kR134A, kModelCsd, 247.08, 0.3},
+                        {kR22, kModelCsd, 232.34, 0.3},
+                        {kR32, kModelCsd, 221.50, 0.3},
+                        {kNH3, kModelAmmonia, 239.82, 0.05}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fluid);
+    place_mixture({c.fluid}, c.model);
+    for (bool bubble : {true, false}) {
+      double T = 0;
+      const Point s = bublp(101.325, kPure, bubble, &T);
+      EXPECT_EQ(s.ierr, 0);
+      EXPECT_NEAR(T, c.Tb, c.within);
+      EXPECT_LT(s.VL, s.VV);
+    }
+  }
+  EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(BubbleDew, BublpInvertsBublt) {
+  // BUBLT's pressure at 250 K (and at 0 C and 40 C for the pure fluids)
+  // gives its temperature and incipient composition back.
+  struct Case {
+    bool binary, bubble;
+    double T;
+  };
+  const Case cases[] = {{false, true, 250},    {false, false, 273.15}, {false, true, 313.15},
+                        {true, true, 250},     {true, false, 250},     {true, true, 273.15},
+                        {true, false, 273.15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.binary << c.bubble << c.T);
+    if (c.binary) {
+      place_binary();
+    } else {
+      place_mixture({kR134A});
+    }
+    const Composition& given = c.binary ? kBinary : kPure;
+    const Point at_t = bublt(c.T, given, c.bubble);
+    double T = 0;
+    const Point at_p = bublp(at_t.P, given, c.bubble, &T);
+    EXPECT_EQ(at_p.ierr, 0);
+    EXPECT_NEAR(T, c.T, 0.01);
+    const Composition& found = c.bubble ? at_p.Y : at_p.X;
+    const Composition& expected = c.bubble ? at_t.Y : at_t.X;
+    EXPECT_NEAR(found[0], expected[0], 1e-4);
+    EXPECT_EQ(c.bubble ? at_p.X : at_p.Y, given);  // the given phase is left alone
+  }
+  EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(BubbleDew, BublpOnTheOwnEquation) {
+  // R134A's published 292.8 kPa at 0 C within the 0.1 % in pressure the
+  // own equation reaches (about 0.03 K).
+  ASSERT_TRUE(place_pure_ecs(kR134A));
+  double ps, rl, rv;
+  SATF(0.0, ps, rl, rv);
+  double T = 0;
+  const Point s = bublp(292.8, kPure, true, &T);
+  EXPECT_EQ(s.ierr, 0);
+  EXPECT_NEAR(T, 273.15, 0.05);
+  EXPECT_NEAR(s.VV / s.VL, 0.0693 / 0.000773, 1.5);  // published volumes, m3/kg
+  // An R22 slot whose conformal critical pressure (about 2400 kPa) lies
+  // below 3000 kPa, itself below R22's 4988 kPa: TSATEC's refusal is
+  // passed on.
+  ASSERT_TRUE(place_pure_ecs(kR22));
+  REFMIX.CMP.H0K[0] *= 2;
+  T = 0;
+  EXPECT_EQ(bublp(3000, kPure, true, &T).ierr, -1);
+  EXPECT_EQ(lines().size(), 1u);
+}
+
+TEST_F(BubbleDew, BublpOutsideItsRange) {
+  // Above the binary's Pc* (5580 kPa) the start estimates come back: the
+  // vapour volume is the ideal gas's at the start temperature.
+  place_binary();
+  double T = 0;
+  Point s = bublp(6000, kBinary, true, &T);
+  EXPECT_EQ(s.ierr, -1);
+  EXPECT_NEAR(s.VV * 6000 / (RGAS * T), 1, 1e-12);
+  EXPECT_GT(T, 222.99);
+  EXPECT_LT(T, 377.33 + 30);
+  // The search stays where it ended: the next call starts at Tc*.
+  EXPECT_NEAR(REFMIX.BUBLP.Tc_start, 377.32773, 0.02);
+
+  // Far below the pressure at 0.49 Tc*: T = 0.25 Tc* and the flag set.
+  REFMIX.ISPEC = 0;
+  s = bublp(1e-3, kBinary, true, &T);
+  EXPECT_EQ(s.ierr, 0);
+  EXPECT_NEAR(T, 0.25 * 377.32773, 0.01);
+  EXPECT_EQ(REFMIX.ISPEC, 1);
+
+  // Ammonia above its critical pressure (the set-up's 11333.2 kPa).
+  place_mixture({kNH3}, kModelAmmonia);
+  s = bublp(11400, kPure, true, &T);
+  EXPECT_EQ(s.ierr, -1);
+  EXPECT_TRUE(lines().empty());
+}
+
 }  // namespace
 }  // namespace vorcalc::refmix

@@ -2,6 +2,7 @@
 
 #include "refmix/ammonia.h"
 #include "refmix/bubble_dew.h"
+#include "refmix/bubble_dew_terms.h"
 #include "refmix/csd_phase.h"
 #include "refmix/csdmix.h"
 #include "refmix/ecs.h"
@@ -34,37 +35,6 @@ constexpr double kClosestVolumes = 0.5;
 // Below this temperature a pure fluid is finished by the mixture iteration.
 constexpr double kPureIterationFloor = 199.0;  // K
 constexpr double kSecantDamping = f32(0.8);
-
-// The Gibbs function of the CSD equation at V, up to terms that are the
-// same in both phases at one T and p.
-double gibbs(double T, double V, double a, double b) {
-  const double d = b / 4.0;
-  const double vd = V - d;
-  return RGAS * T * (d * (8 * V * V - 2.25 * b * V + 0.1875 * b * b) / (vd * vd * vd) - std::log(V)) +
-         a / b * std::log(V / (V + b)) - a / (V + b);
-}
-
-// The latest pressures (in whatever measure the secant runs on) with a
-// negative and a positive residual, for regula falsi.
-struct Bracket {
-  double x_neg = 0, r_neg = 0, x_pos = 0, r_pos = 0;
-  bool has_neg = false, has_pos = false;
-
-  void keep(double x, double r) {
-    if (r < 0) {
-      x_neg = x, r_neg = r, has_neg = true;
-    } else if (r > 0) {
-      x_pos = x, r_pos = r, has_pos = true;
-    }
-  }
-  // x itself when inside the bracket (or without one), else regula falsi.
-  double hold(double x) const {
-    if (!has_neg || !has_pos) return x;
-    const double lo = std::fmin(x_neg, x_pos), hi = std::fmax(x_neg, x_pos);
-    if (x >= lo && x <= hi) return x;
-    return x_neg - r_neg * (x_pos - x_neg) / (r_pos - r_neg);
-  }
-};
 
 struct CsdPhases {
   double a, b;     // of the given composition at T
@@ -114,15 +84,6 @@ bool pure_pressure(double T, const CsdPhases& c, double& P, double& VL, double& 
     lnp = next;
   }
   return true;
-}
-
-// ln(f_i/(x_i R T)) of every component of phase z at V.
-void fugacity_terms(double T, const Composition& z, double V, double a, double b, int nc,
-                    Composition& L) {
-  const CsdResults& csd = REFMIX.CSD;
-  for (int i = 1; i <= nc; ++i) {
-    L[i - 1] = CSDFUG(T, z, i, V, a, b, csd.AI, csd.BI, REFMIX.SETUP.FIJ0);
-  }
 }
 
 // The mixture iteration: the pressure at which the incipient phase, in
