@@ -216,15 +216,18 @@ TEST_F(BubbleDew, NormalBoilingPoints) {
 }
 
 TEST_F(BubbleDew, BublpInvertsBublt) {
-  // BUBLT's pressure at 250 K (and at 0 C and 40 C for the pure fluids)
-  // gives its temperature and incipient composition back.
+  // BUBLT's pressure gives its temperature and incipient composition
+  // back: the binary's main iteration (250 K, 0 C), its low-pressure
+  // secant (215 K, below 0.025 Pc* = 140 kPa) and its near-critical
+  // search (360 K, above 0.6 Pc* = 3350 kPa).
   struct Case {
     bool binary, bubble;
     double T;
   };
-  const Case cases[] = {{false, true, 250},    {false, false, 273.15}, {false, true, 313.15},
-                        {true, true, 250},     {true, false, 250},     {true, true, 273.15},
-                        {true, false, 273.15}};
+  const Case cases[] = {{false, true, 250},  {false, false, 273.15}, {false, true, 313.15},
+                        {true, true, 250},   {true, false, 250},     {true, true, 273.15},
+                        {true, false, 273.15}, {true, true, 215},    {true, false, 215},
+                        {true, true, 360},   {true, false, 360}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.binary << c.bubble << c.T);
     if (c.binary) {
