@@ -4,6 +4,7 @@
 #include "refmix/ammonia.h"
 #include "refmix/bubble_dew.h"
 #include "refmix/bubble_dew_terms.h"
+#include "refmix/branches.h"
 #include "refmix/csdmix.h"
 #include "refmix/own_fluid.h"
 #include "refmix/properties.h"
@@ -248,12 +249,12 @@ void BUBLP(const double& P, Composition& X, Composition& Y, double& T, double& V
     return;
   }
 
-  if (setup.ammonia != 0) {
+  if (property_branch() == Branch::Ammonia) {
     NH3SAP(P, X[0], Y[0], T, VL, VV, z, IERR);
     return;
   }
 
-  if (nc == 1 && setup.model_kind == kModelCorrespondingStates) {
+  if (property_branch() == Branch::OwnEquation) {
     double rhol, rhov;
     TSATEC(P, T, rhol, rhov, IERR);
     X[0] = Y[0] = 1;

@@ -3,6 +3,7 @@
 #include "refmix/ammonia.h"
 #include "refmix/bubble_dew.h"
 #include "refmix/bubble_dew_terms.h"
+#include "refmix/branches.h"
 #include "refmix/csd_phase.h"
 #include "refmix/csdmix.h"
 #include "refmix/ecs.h"
@@ -161,11 +162,10 @@ void mixture_pressure(double T, const Composition& z, const CsdPhases& c, bool b
 void BUBLT(const double& T, Composition& X, Composition& Y, double& P, double& VL, double& VV,
            const bool& KPH, std::int32_t& IERR) {
   IERR = 0;
-  const SetupArea& setup = REFMIX.SETUP;
   const Composition z = KPH ? X : Y;
   (KPH ? Y : X) = z;
 
-  if (setup.ammonia != 0) {
+  if (property_branch() == Branch::Ammonia) {
     NH3SAT(T, X[0], Y[0], P, VL, VV, z, IERR);
     return;
   }
@@ -179,7 +179,7 @@ void BUBLT(const double& T, Composition& X, Composition& Y, double& P, double& V
   }
 
   const int nc = component_count();
-  if (nc == 1 && setup.model_kind == kModelCorrespondingStates) {
+  if (property_branch() == Branch::OwnEquation) {
     std::int32_t flag;
     FRSTVP(1, T, flag, kShapeFirst);
     EcsArea& e = REFMIX.ECS;
