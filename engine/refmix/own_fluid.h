@@ -29,6 +29,13 @@ void VSATCS(const double& T, const Composition& XL, const Composition& XV, doubl
 void TSATCS(const double& P, const Composition& XL, const Composition& XV, double& T, double& VL,
             double& VV, const Composition& Y, std::int32_t& IERR);
 
+// Saturation temperature T of the fluid in slot 1 at P (kPa) from the start
+// value in T: the secant of TSATCS with densities RHOL, RHOV (mol/L) of
+// the temperature before the last step. At or above the conformal
+// critical pressure, or after ITMAX steps, IERR -1 with one message line;
+// else 0.
+void TSATEC(const double& P, double& T, double& RHOL, double& RHOV, std::int32_t& IERR);
+
 // Enthalpy H (kJ/kmol) less HOFF(1), cv, cp (kJ/(kmol K)) and speed of
 // sound W (m/s) at T and V (m3/kmol) through corresponding states on the
 // own equation, for composition X, with the molar mass HCVCPW keeps in

@@ -97,5 +97,64 @@ TEST_F(OwnFluid, TsatcsStopsAfterItsBound) {
                         corvane::runtime::format_records("(F8.2,E17.8)", T, 3000.0)[0]);
 }
 
+TEST_F(OwnFluid, TsatecInvertsTheConformalSaturationPressure) {
+  // R22's published saturation pressures (ASHRAE Handbook of Fundamentals,
+  // R22 saturation table: 497.6 kPa at 0 C, 1533.6 kPa at 40 C) give their
+  // temperatures back within the 1 % the mapping reaches in pressure
+  // (about 0.3 K); PSATCS's own pressure comes back within the last step.
+  struct Case {
+    double T, p_kpa;
+  };
+  const Case cases[] = {{273.15, 497.6}, {313.15, 1533.6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.T);
+    double T = c.T - 15, rl = 0, rv = 0;
+    std::int32_t ierr = 5;
+    TSATEC(c.p_kpa, T, rl, rv, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(T, c.T, 0.4);
+
+    double p = 0, rl0 = 0, rv0 = 0;
+    PSATCS(c.T, p, rl0, rv0);
+    T = c.T + 20;
+    TSATEC(p, T, rl, rv, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(T, c.T, 0.001);
+    EXPECT_NEAR(rl / rl0, 1, 1e-4);
+    EXPECT_NEAR(rv / rv0, 1, 1e-3);
+  }
+  EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(OwnFluid, TsatecBounds) {
+  // 300 K above the answer every step is the full 5 K downwards (beyond
+  // the conformal critical point the pressure has no slope, below it the
+  // secant overshoots), so the ITMAX = 50 steps end 250 K lower, still
+  // 50 K above 0 C.
+  double p = 0, rl = 0, rv = 0;
+  PSATCS(273.15, p, rl, rv);
+  double T = 573.15;
+  std::int32_t ierr = 0;
+  TSATEC(p, T, rl, rv, ierr);
+  EXPECT_EQ(ierr, kSupercritical);
+  EXPECT_NEAR(T, 323.15, 1e-9);
+  std::vector<std::string> got = lines();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0], " % TSATEC DID NOT CONVERGE; T,P: " +
+                        corvane::runtime::format_records("(F8.2,E17.8)", T, p)[0]);
+
+  // The fixture slot of TsatcsStopsAfterItsBound, conformal Pc about
+  // 2400 kPa: 3000 kPa is refused at the first temperature that maps
+  // beyond the critical point, which a start of 600 K does at once.
+  REFMIX.CMP.H0K[0] *= 2;
+  T = 600;
+  TSATEC(3000.0, T, rl, rv, ierr);
+  EXPECT_EQ(ierr, kSupercritical);
+  EXPECT_EQ(T, 600);
+  got = lines();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1].rfind(" % TSATEC: P ABOVE CRITICAL PRESSURE; T,P,PC:   600.00", 0), 0u) << got[1];
+}
+
 }  // namespace
 }  // namespace vorcalc::refmix

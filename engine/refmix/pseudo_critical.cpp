@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "refmix/csdmix.h"
+#include "refmix/state.h"
 #include "runtime/format.h"
 #include "shell/files.h"
 
@@ -52,6 +53,19 @@ CritxSearch critx_search(const Composition& z, double& T) {
   corvane::runtime::write_fmt(kUnitMessages, "(1X,'*** CRITX DID NOT CONVERGE')");
   T = first ? t1 : t2;
   return s;
+}
+
+void CRITX(const Composition& X, double& T, double& PC, double& V3) {
+  const SetupArea& setup = REFMIX.SETUP;
+  if (setup.NC == 1) {
+    T = setup.Tc1;
+    PC = setup.Pc1;
+    V3 = setup.Vc1;
+    return;
+  }
+  const CritxSearch s = critx_search(X, T);
+  PC = kCriticalPressureFactor * s.a / (s.b * s.b);
+  V3 = kCriticalVolumeFactor * s.b;
 }
 
 }  // namespace vorcalc::refmix

@@ -28,4 +28,9 @@ struct CritxSearch {
 // iterate kept.
 CritxSearch critx_search(const Composition& z, double& T);
 
+// The pseudo-critical point of X: Tc* (K) in T, started from T as
+// critx_search starts it, Pc* (kPa) in PC and Vc* (m3/kmol) in V3. A pure
+// fluid returns the critical point the set-up kept, without a search.
+void CRITX(const Composition& X, double& T, double& PC, double& V3);
+
 }  // namespace vorcalc::refmix

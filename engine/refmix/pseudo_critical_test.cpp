@@ -78,5 +78,31 @@ TEST_F(CritxSearchTest, HalvesTheTemperatureWhereBVanishes) {
   EXPECT_EQ(lines(), std::vector<std::string>{" *** CRITX DID NOT CONVERGE"});
 }
 
+TEST_F(CritxSearchTest, CritxGivesThePseudoCriticalPoint) {
+  place_binary();
+  double T = 0, pc = 0, v3 = 0;
+  CRITX(kBinary, T, pc, v3);
+  // The same fixed point as above, solved outside the library.
+  EXPECT_NEAR(T, 377.32773, 0.02);
+  EXPECT_NEAR(pc, 5580.236, 0.5);
+  EXPECT_NEAR(v3, 0.1774987, 2e-5);
+  EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(CritxSearchTest, CritxOfAPureFluidIsItsCriticalPoint) {
+  // R134A; with its CSD record cleared a search could not find anything,
+  // so the published critical point (374.21 K, 4059 kPa, 0.1993 m3/kmol
+  // from 512 kg/m3; the fluid table's pressure is 0.2 % higher) shows
+  // that none was made.
+  place_mixture({18});
+  REFMIX.SETUP.csd[0] = {};
+  double T = 250, pc = 0, v3 = 0;
+  CRITX(Composition{1}, T, pc, v3);
+  EXPECT_NEAR(T, 374.21, 0.1);
+  EXPECT_NEAR(pc, 4059.3, 10);
+  EXPECT_NEAR(v3, 102.03 / 512, 0.003);
+  EXPECT_TRUE(lines().empty());
+}
+
 }  // namespace
 }  // namespace vorcalc::refmix

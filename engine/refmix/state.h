@@ -162,6 +162,14 @@ struct MbwrKept {
   double rhof_last = 0, rhofr_last = 0, dcst_last = 0;  // mol/L
 };
 
+// BUBLP's values kept from call to call: the start of its pseudo-critical
+// search and the last temperatures with a negative and a non-negative
+// residual.
+struct BublpKept {
+  double Tc_start = 360.0;  // K
+  double T_neg = 9999.0, T_pos = -999.0;
+};
+
 struct RefmixState {
   std::int32_t IPRINT = 0;
   std::int32_t ISPEC = 0;
@@ -175,6 +183,7 @@ struct RefmixState {
   MbwrResults MBWR;
   AmmoniaArea NH3;
   MbwrKept KEPT;
+  BublpKept BUBLP;
   double own_M = 0;  // kg/kmol, the molar mass HCVCPW's own-equation branch keeps for HCPOWN
 
   // KIJEST's tables of all fluid pairs: an estimate is stored as the

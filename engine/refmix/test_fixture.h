@@ -60,6 +60,7 @@ inline void place_mixture(std::initializer_list<std::int32_t> fluids,
   s.Tc1 = first.Tc;
   s.Pc1 = first.Pc;
   s.Vc1 = first.Vc;
+  s.Tb_mix = 0;
   int i = 0;
   for (std::int32_t n : fluids) {
     const BasicFluid& f = kBasicTable[n];
@@ -69,6 +70,7 @@ inline void place_mixture(std::initializer_list<std::int32_t> fluids,
     s.VREF[i] = 1;
     s.HOFF[i] = s.SOFF[i] = 0;
     if (const CsdRecord* c = csd_record(n)) s.csd[i] = *c;
+    s.Tb_mix += f.Tb / s.NC;
     ++i;
   }
   for (int a = 1; a <= s.NC; ++a) {
