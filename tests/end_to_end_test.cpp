@@ -80,6 +80,28 @@ TEST_F(Engine, AFailedRunLeavesNoExportFile) {
   }
 }
 
+// Text that is no finite number, in any record, is an input error naming
+// the record and the key; it never reads as "not given" nor calculates.
+TEST_F(Engine, NonFiniteNumbersAreInputErrors) {
+  struct Case { const char* given; const char* replaced; const char* group; const char* says; };
+  const Case cases[] = {{"IF=97", "IF=97, EPS=NaN", "&CYCLE", "bad value for EPS: NaN"},
+                        {"TOUT=50.0", "TOUT=Inf", "&APDATA", "bad value for TOUT: Inf"},
+                        {"DELM=10.0", "DELM=-1E309", "&APDATA", "bad value for DELM: -1E309"}};
+  for (const Case& c : cases) {
+    copy_example("cycle-only");
+    std::string data = text("INFILE1");
+    data.replace(data.find(c.given), std::string(c.given).size(), c.replaced);
+    write("INFILE1", data);
+    EXPECT_EQ(run("-s"), 1) << c.replaced;
+    const std::string messages = text("OUTFIL3");
+    const std::size_t at = messages.find(c.says);
+    EXPECT_NE(at, std::string::npos) << messages;
+    EXPECT_NE(messages.rfind(c.group, at), std::string::npos) << messages;
+    EXPECT_FALSE(fs::exists(dir / "OUTFIL4")) << c.replaced;
+    for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
+  }
+}
+
 TEST_F(Engine, MissingDataSetEndsThroughTheNormalEnd) {
   copy_example("cycle-only");
   fs::remove(dir / "INFILE1");
