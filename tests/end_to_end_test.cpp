@@ -94,9 +94,9 @@ TEST_F(Engine, NonFiniteNumbersAreInputErrors) {
     write("INFILE1", data);
     EXPECT_EQ(run("-s"), 1) << c.replaced;
     const std::string messages = text("OUTFIL3");
-    const std::size_t at = messages.find(c.says);
-    EXPECT_NE(at, std::string::npos) << messages;
-    EXPECT_NE(messages.rfind(c.group, at), std::string::npos) << messages;
+    EXPECT_NE(messages.find(std::string(" Error: namelist group ") + c.group + ": " + c.says + "\r\n"),
+              std::string::npos)
+        << messages;
     EXPECT_FALSE(fs::exists(dir / "OUTFIL4")) << c.replaced;
     for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
   }
