@@ -31,7 +31,7 @@ TEST_F(Engine, CycleOnlyExample) {
 TEST_F(Engine, ProblemBeyondTheWorkArray) {
   copy_example("cycle-only");
   write("INFILE1", "Too large\r\n &CYCLE NAPP=10, NLIN=500 &END\r\n");
-  ASSERT_EQ(run("-s"), 0);
+  ASSERT_EQ(run("-s"), 1);
   EXPECT_TRUE(has_line("OUTFIL3", " 1.003  ERROR --->  ONLY 1200000 WORDS OF 4 BYTES RESERVED WHILE 1774625"));
   const auto out = lines("OUTFIL3");
   ASSERT_GE(out.size(), 3u);
@@ -49,7 +49,7 @@ TEST_F(Engine, UnbuiltApparatusTypeIsRefusedAtInput) {
         " &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=300.0, DELM=1.0 &END\r\n &APDATA NO=2, TYPE=20 &END\r\n"
         " &APDATA NO=3, TYPE=10 &END\r\n 1 2 1 1 1\r\n 2 3 2 1 1\r\n"
         " &MEDIUM PIPE=1, TYPE='WATERSTM' &END\r\n @ EOF DS\r\n");
-  run("-s");
+  EXPECT_EQ(run("-s"), 1);
   const std::vector<std::string> expected = {"",
                                              " 1.24 ERROR ---> NAMELIST &APDATA",
                                              "                 APPARATUS NUMBER (  2): TYPE 20 (REFORMER)",
@@ -61,10 +61,51 @@ TEST_F(Engine, UnbuiltApparatusTypeIsRefusedAtInput) {
   EXPECT_EQ(lines("OUTFIL3"), expected);
 }
 
+// OUTFIL4 exists exactly after a run that succeeded: an error counted by
+// the export itself (an invalid target) leaves none, nor does it let an
+// earlier run's file pass for this run's; the exit status tells the verdict.
+TEST_F(Engine, AFailedRunLeavesNoExportFile) {
+  struct Case { const char* export_record; int status; bool exported; };
+  const Case cases[] = {{"", 0, true}, {" &EXPORT TARGET='NOWHERE' &END\r\n", 1, false}};
+  for (const Case& c : cases) {
+    copy_example("cycle-only");
+    std::string data = text("INFILE1");
+    data.insert(data.find(" @ EOF DS"), c.export_record);
+    write("INFILE1", data);
+    write("OUTFIL4", "left by an earlier run\r\n");
+    EXPECT_EQ(run("-s"), c.status) << c.export_record;
+    EXPECT_EQ(fs::exists(dir / "OUTFIL4"), c.exported) << c.export_record;
+    EXPECT_EQ(text("OUTFIL4").find("earlier run"), std::string::npos);
+    for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
+  }
+}
+
+// Text that is no finite number, in any record, is an input error naming
+// the record and the key; it never reads as "not given" nor calculates.
+TEST_F(Engine, NonFiniteNumbersAreInputErrors) {
+  struct Case { const char* given; const char* replaced; const char* group; const char* says; };
+  const Case cases[] = {{"IF=97", "IF=97, EPS=NaN", "&CYCLE", "bad value for EPS: NaN"},
+                        {"TOUT=50.0", "TOUT=Inf", "&APDATA", "bad value for TOUT: Inf"},
+                        {"DELM=10.0", "DELM=-1E309", "&APDATA", "bad value for DELM: -1E309"}};
+  for (const Case& c : cases) {
+    copy_example("cycle-only");
+    std::string data = text("INFILE1");
+    data.replace(data.find(c.given), std::string(c.given).size(), c.replaced);
+    write("INFILE1", data);
+    EXPECT_EQ(run("-s"), 1) << c.replaced;
+    const std::string messages = text("OUTFIL3");
+    EXPECT_NE(messages.find(std::string(" Error: namelist group ") + c.group + ": " + c.says + "\r\n"),
+              std::string::npos)
+        << messages;
+    EXPECT_FALSE(fs::exists(dir / "OUTFIL4")) << c.replaced;
+    for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
+  }
+}
+
 TEST_F(Engine, MissingDataSetEndsThroughTheNormalEnd) {
   copy_example("cycle-only");
   fs::remove(dir / "INFILE1");
-  ASSERT_EQ(run("-s"), 0);
+  ASSERT_EQ(run("-s"), 1);
   EXPECT_NE(text("OUTFIL3").find(" Error: cannot open the file INFILE1"), std::string::npos);
   EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,11 +36,13 @@ struct Engine : ::testing::Test {
   void write(const std::string& name, const std::string& content) const {
     std::ofstream(dir / name, std::ios::binary) << content;
   }
-  // Runs the program in the scratch directory; returns its exit status.
+  // Runs the program in the scratch directory; returns its exit status
+  // (-1 when the shell itself failed or was ended by a signal).
   int run(const std::string& arguments, const std::string& environment = "") const {
     const std::string command = "cd '" + dir.string() + "' && " + environment + " timeout 120 '" +
                                 VORCALC_PROGRAM + "' " + arguments + " </dev/null 2>stderr.txt";
-    return std::system(command.c_str());
+    const int status = std::system(command.c_str());
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::vector<std::string> lines(const std::string& name) const {
     std::ifstream in(dir / name, std::ios::binary);

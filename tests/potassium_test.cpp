@@ -72,7 +72,7 @@ TEST_F(PotassiumThrottle, SourceBeyondTheRange) {
   const std::size_t at = data.find("TOUT=950.0");
   ASSERT_NE(at, std::string::npos);
   write("INFILE1", data.replace(at, 10, "TOUT=1350.0"));
-  run("-s");
+  EXPECT_EQ(run("-s"), 1);
   const std::vector<std::string> m = lines("OUTFIL3");
   const std::vector<std::string> end = {
       "",

@@ -57,8 +57,9 @@ void TYPVAR(std::int32_t no, std::int32_t type, std::string_view name, std::int3
   if (status != kTypeOk) {
     // An invalid type has been reported by the reader; its items are
     // echoed without names of any type.
-    corvane::runtime::write_list(corvane::runtime::kStandardOutput, "** Foutsignaal uit TYPVAR **");
-    corvane::runtime::write_list(corvane::runtime::kStandardOutput, "Type ", type, " is niet toegestaan!");
+    // Messages go to the message file: standard output is not the run's.
+    corvane::runtime::write_list(kUnitMessages, "** Foutsignaal uit TYPVAR **");
+    corvane::runtime::write_list(kUnitMessages, "Type ", type, " is niet toegestaan!");
     table.fill(ItemCell(" ?      ="));
   }
   if (type == corvane::formats::kTurbine && item(13) > 0.0 && item(9) >= 50000.0 && item(9) < 60000.0)

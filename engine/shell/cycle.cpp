@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "apparatus/turbine_corrections.h"
@@ -12,6 +13,7 @@
 #include "runtime/numeric.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
+#include "shell/cycle_checks.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/listing.h"
@@ -126,6 +128,8 @@ void RDCYCL(std::int32_t& lcsize) {
               100, c.NCYCLE);
     CNTERR();
   }
+  // Nothing is sized by a count out of its range.
+  if (!check_cycle_counts(c, freq)) return;
 
   if (c.NPRINT == k::kReadPrintGroup) {
     read_print_flags();
@@ -142,8 +146,9 @@ void RDCYCL(std::int32_t& lcsize) {
               "20X,'THAN OR EQUAL TO MAXITM.',' CONTINUING WITH MINITM = 0')");
     CNTWRN();
   }
-  if (c.MINITM + c.MORITM > c.MAXITM) {
-    c.MAXITM = c.MINITM + c.MORITM;
+  // The sum is taken in 64 bits: two large counts must not wrap around.
+  if (const std::int64_t least = std::int64_t{c.MINITM} + c.MORITM; least > c.MAXITM) {
+    c.MAXITM = static_cast<std::int32_t>(std::min<std::int64_t>(least, std::numeric_limits<std::int32_t>::max()));
     write_fmt(M,
               "(/' 1.002 WARNING ---> MINIMAL NUMBER OF ITERATIONS',' \"MINITM\" PLUS THE'/"
               "20X,'ADDITIONAL NUMBER OF ITERATIONS',' \"MORITM\" SHOULD'/"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "runtime/units.h"
 #include "shell/cyccom.h"
 #include "shell/run_fixture.h"
@@ -58,7 +62,7 @@ TEST_F(Cycle, OldFuelCellModelKeepsTheIterationSliceOfItsMaxitm) {
 }
 
 TEST_F(Cycle, IterationWarnings) {
-  write_inputs(" &CYCLE MINITM=30, MAXITM=25 &END");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, MINITM=30, MAXITM=25 &END");
   KVMAIN();
   EXPECT_EQ(CYCCOM.MINITM, 0);
   EXPECT_EQ(NWRNS(), 1);
@@ -78,14 +82,14 @@ TEST_F(Cycle, DesignLoadFactorAsPercentage) {
   struct Case { const char* value; double factor; };
   const Case cases[] = {{"80", 0.7999999821186066}, {"2.0", 2.0}, {"0.9", 0.9}};
   for (const Case& c : cases) {
-    write_inputs(std::string(" &CYCLE DFACTR=") + c.value + " &END");
+    write_inputs(std::string(" &CYCLE NAPP=2, NLIN=1, DFACTR=") + c.value + " &END");
     KVMAIN();
     EXPECT_EQ(CYCCOM.DFACTR, c.factor) << c.value;
   }
 }
 
 TEST_F(Cycle, TooManyCyclesStopAfterPreProcessing) {
-  write_inputs(" &CYCLE NCYCLE=101 &END");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END");
   KVMAIN();
   EXPECT_EQ(NERRS(), 1);
   EXPECT_TRUE(has_line("OUTFIL3", " 1.004  ERROR --->  THE MAXIMUM NUMBER OF INDEPENDENT SYSTEMS IS100"));
@@ -93,12 +97,12 @@ TEST_F(Cycle, TooManyCyclesStopAfterPreProcessing) {
 }
 
 TEST_F(Cycle, PrintGroupSwitchesTheListing) {
-  write_inputs(" &CYCLE NPRINT=99 &END\r\n &PRINT CONFIG=T, PIPLOS=.TRUE. &END");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NPRINT=99 &END\r\n &PRINT CONFIG=T, PIPLOS=.TRUE. &END");
   KVMAIN();
   for (std::size_t f = 0; f < kPrintFlags; ++f) EXPECT_EQ(PRTFLG[f], f == kCONFIG || f == kPIPLOS) << f;
   EXPECT_TRUE(has_line("OUTFIL1", " CONFIGURATION OF THE INSTALLATION"));
 
-  write_inputs(" &CYCLE NPRINT=99 &END");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NPRINT=99 &END");
   KVMAIN();
   for (bool flag : PRTFLG) EXPECT_FALSE(flag);
   EXPECT_FALSE(has_line("OUTFIL1", " CONFIGURATION OF THE INSTALLATION"));
@@ -113,6 +117,67 @@ TEST_F(Cycle, ProblemBeyondTheWorkArray) {
   EXPECT_TRUE(has_line("OUTFIL3", "                    ARE NECESSARY."));
   EXPECT_TRUE(has_line("OUTFIL3", "                    CHANGE THE PARAMETER \"LCSIZE\" IN THE MAIN PROGRAM KVMAIN."));
   EXPECT_TRUE(has_line("OUTFIL3", " Number of errors:            1"));
+}
+
+// Counts and controls out of their range are counted errors naming key
+// and value, found before the work array is sized by them; the run then
+// stops after pre-processing.
+TEST_F(Cycle, CountsAndControlsOutOfRange) {
+  struct Case {
+    const char* cycle;
+    std::vector<std::string> message;  // after its blank line
+  };
+  const std::string at_least_1 = "                    MUST BE AT LEAST 1.";
+  const std::string at_least_0 = "                    MUST BE AT LEAST 0.";
+  const std::string above_0 = "                    MUST BE A FINITE NUMBER ABOVE 0.";
+  const Case cases[] = {
+      {"NAPP=2, NLIN=-3", {" 1.005  ERROR --->  NAMELIST &CYCLE: NLIN =          -3", at_least_1}},
+      {"NAPP=0, NLIN=1", {" 1.005  ERROR --->  NAMELIST &CYCLE: NAPP =           0", at_least_1}},
+      {"NAPP=2, NLIN=1, NCYCLE=0", {" 1.005  ERROR --->  NAMELIST &CYCLE: NCYCLE =           0", at_least_1}},
+      {"NAPP=2, NLIN=1, MAXCOM=-2147483648",
+       {" 1.005  ERROR --->  NAMELIST &CYCLE: MAXCOM = -2147483648", at_least_1}},
+      {"NAPP=2, NLIN=1, MAXITM=0", {" 1.005  ERROR --->  NAMELIST &CYCLE: MAXITM =           0", at_least_1}},
+      {"NAPP=2, NLIN=1, NTURB=-1", {" 1.005  ERROR --->  NAMELIST &CYCLE: NTURB =          -1", at_least_0}},
+      {"NAPP=2, NLIN=1, MORITM=-5", {" 1.005  ERROR --->  NAMELIST &CYCLE: MORITM =          -5", at_least_0}},
+      {"NAPP=2, NLIN=1, EPS=0.0", {" 1.006  ERROR --->  NAMELIST &CYCLE: EPS =  0.00000E+00", above_0}},
+      {"NAPP=2, NLIN=1, FREQ=-50.0", {" 1.006  ERROR --->  NAMELIST &CYCLE: FREQ = -0.50000E+02", above_0}},
+      {"NAPP=2, NLIN=1, DFACTR=0.0", {" 1.006  ERROR --->  NAMELIST &CYCLE: DFACTR =  0.00000E+00", above_0}},
+      {"NAPP=2, NLIN=1, NPRINT=5",
+       {" 1.007  ERROR --->  NAMELIST &CYCLE: NPRINT =           5", "                    MUST BE 0, 1, 2, 3, 4 OR 99."}},
+      {"NAPP=2, NLIN=1, NPRINT=-1",
+       {" 1.007  ERROR --->  NAMELIST &CYCLE: NPRINT =          -1", "                    MUST BE 0, 1, 2, 3, 4 OR 99."}},
+  };
+  for (const Case& c : cases) {
+    write_inputs(std::string(" &CYCLE ") + c.cycle + " &END" + testing::kSmallestPlant);
+    RSTCNT();
+    KVMAIN();
+    EXPECT_EQ(NERRS(), 1) << c.cycle;
+    const auto out = lines("OUTFIL3");
+    std::vector<std::string> expected = {""};
+    expected.insert(expected.end(), c.message.begin(), c.message.end());
+    EXPECT_FALSE(std::ranges::search(out, expected).empty()) << c.cycle << "\n" << read("OUTFIL3");
+    EXPECT_FALSE(has_line("OUTFIL1", " CONFIGURATION OF THE INSTALLATION")) << c.cycle;
+  }
+}
+
+// The edges of the ranges are accepted: the run calculates.
+TEST_F(Cycle, CountsAndControlsAtTheirEdges) {
+  for (const char* cycle : {"NCYCLE=1, MAXITM=1", "NPRINT=4", "NPRINT=99", "EPS=1E-30, FREQ=1E-3, DFACTR=1E-3",
+                            "MAXCOM=1, NTURB=0, MORITM=0"}) {
+    write_inputs(std::string(" &CYCLE NAPP=2, NLIN=1, ") + cycle + " &END" + testing::kSmallestPlant);
+    RSTCNT();
+    KVMAIN();
+    EXPECT_FALSE(ANYERR()) << cycle << "\n" << read("OUTFIL3");
+  }
+}
+
+// A MINITM and MORITM whose sum passes 2^31 raise MAXITM to a large count
+// instead of wrapping around to a negative one.
+TEST_F(Cycle, LargeIterationCountsDoNotWrapAround) {
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, MINITM=10, MORITM=2147483647, MAXITM=20 &END");
+  KVMAIN();
+  EXPECT_GT(CYCCOM.MAXITM, 20);
+  EXPECT_TRUE(ANYERR());  // the work array cannot hold that many iterations
 }
 
 TEST_F(Cycle, MissingOrFaultyGroupStopsTheRun) {

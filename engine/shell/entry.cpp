@@ -53,7 +53,10 @@ int WINENTRY(std::string_view first_argument, StatusDisplay* display) {
   const bool windowed = !silent_run(first_argument) && display != nullptr;
   if (windowed) STATINI(*display);
   KVMAIN();
-  return windowed ? STATEND() : 0;
+  // Scripts and batch systems tell a failed run by its status.
+  const bool failed = ANYERR();
+  const int code = windowed ? STATEND() : 0;
+  return failed ? 1 : code;
 }
 
 }  // namespace vorcalc

@@ -13,7 +13,8 @@ namespace vorcalc {
 bool silent_run(std::string_view first_argument);
 
 // The whole program: `display` shows a run that is not silent. Returns
-// the exit code, 0 after every run that ends normally.
+// the exit code: 1 after a run that ended with errors counted ("Execution
+// inhibited"), else the display's (0 without one).
 int WINENTRY(std::string_view first_argument, StatusDisplay* display);
 
 // The display's start-up: blank controls, "Loading ..... ", the problem

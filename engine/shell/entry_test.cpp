@@ -57,9 +57,9 @@ TEST_F(Entry, WindowedRunEndsWithSuccess) {
 }
 
 TEST_F(Entry, WindowedRunWithACountedErrorEndsWithFailure) {
-  write_inputs(" &CYCLE NCYCLE=101 &END");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END");
   Window w;
-  EXPECT_EQ(WINENTRY("-S", &w), 0);
+  EXPECT_EQ(WINENTRY("-S", &w), 1);
   EXPECT_EQ(w.line1.back(), "Failure");
   EXPECT_EQ(w.line1[w.line1.size() - 2], "Pre-processing......");
   EXPECT_EQ(w.texts[kControlLine2], " ");  // the last step text stays
@@ -69,20 +69,20 @@ TEST_F(Entry, WindowedRunWithACountedErrorEndsWithFailure) {
 }
 
 TEST_F(Entry, SilentRunTouchesNoDisplay) {
-  write_inputs(" &CYCLE NCYCLE=101 &END");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END");
   Window w;
-  EXPECT_EQ(WINENTRY("-s", &w), 0);
+  EXPECT_EQ(WINENTRY("-s", &w), 1);
   EXPECT_TRUE(w.texts.empty());
   EXPECT_EQ(w.waits, 0);
   EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
 }
 
 TEST_F(Entry, TerminalShowsLinesAndCountsWithoutWaiting) {
-  write_inputs(" &CYCLE NCYCLE=101 &END", "Plant B");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END", "Plant B");
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   TerminalStatus terminal(out);
-  EXPECT_EQ(WINENTRY("", &terminal), 0);
+  EXPECT_EQ(WINENTRY("", &terminal), 1);
   std::rewind(out);
   std::string text(4096, '\0');
   text.resize(std::fread(text.data(), 1, text.size(), out));

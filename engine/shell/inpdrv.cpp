@@ -63,11 +63,12 @@ std::int32_t renumber(CycleControl& c) {
     if (type != fmt::kTurbine) continue;
     // The turbine tables have NTURB rows and the heat-exchanger tables are
     // indexed by position minus NTURB: any other count of turbines would
-    // address them outside, so it stops the run before the calculation.
+    // address them outside, so it stops the run before the calculation;
+    // a counted error is printed as one.
     if (count != c.NTURB) {
       write_fmt(kUnitMessages,
-                "(/' 1.11 WARNING ---> NAMELIST &CYCLE'/19X,'TOTAL NUMBER OF TURBINES = ',I2,"
-                "' AND NOT ',I2,' .'/19X,'THIS MAY CAUSE MEMORY CONFUSION !'/)",
+                "(/' 1.11 ERROR ---> NAMELIST &CYCLE'/17X,'TOTAL NUMBER OF TURBINES = ',I2,"
+                "' AND NOT NTURB = ',I2,' .'/17X,'SPECIFY THE CORRECT NUMBER OF TURBINES !'/)",
                 count, c.NTURB);
       CNTERR();
     }

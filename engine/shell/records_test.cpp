@@ -326,6 +326,8 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
            " 1.22 ERROR ---> NAMELIST &APDATA",
            "                 TYPE (31) IS NOT CORRECT.",
            "                 TYPE SHOULD BE GREATER THAN 0 AND LESS OR EQUAL THAN 29 !",
+           " ** Foutsignaal uit TYPVAR **",
+           " Type           31  is niet toegestaan!",
        },
        3},
       {"item in a slot the type leaves vacant", 2, 1, 1, 5,
@@ -621,15 +623,21 @@ TEST_F(PlantRecords, RenumberingOfOneType) {
 // An apparatus of no valid type is echoed without names: the labels of
 // the apparatus read before it must not show up under its values.
 TEST_F(PlantRecords, InvalidTypeEchoesNoNamesOfAnotherType) {
+  ::testing::internal::CaptureStdout();
   CYCCOM.NAPP = 2;
   CYCCOM.NLIN = 1;
   run(" &APDATA NO=1, TYPE=8, PIN=1.0, ETHAM=0.9 /\r\n &APDATA NO=2, TYPE=31, PIN=2.0, ETHAM=0.5 /\r\n"
       "   1   1   2   1   1\r\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   const std::vector<std::string> out = listing();
   const auto at = std::ranges::find(out, " APNO=  2  XXXXXXXXXXXX TYPE = 31, MEDNR1 =  1");
   ASSERT_NE(at, out.end());
   EXPECT_EQ(*(at + 1), "                        ?      = 2.00000, ?      = 0.50000");
   EXPECT_TRUE(std::ranges::find(out, "                        PIN    = 1.00000, ETHAM  = 0.90000") != out.end());
+  // Its message goes to the message file, never to standard output.
+  const std::vector<std::string> message = {" ** Foutsignaal uit TYPVAR **", " Type           31  is niet toegestaan!"};
+  const std::vector<std::string> written = messages();
+  EXPECT_FALSE(std::ranges::search(written, message).empty());
 }
 
 // The echo's lines: a field by the value's magnitude, five items a line,
@@ -853,7 +861,7 @@ TEST_F(PlantRecords, ExtraConditionsInTheTables) {
 
 // The turbine tables have NTURB rows and the heat-exchanger tables are
 // indexed by position minus NTURB, so a plant with another number of
-// turbines is refused: warning 1.11 and one counted error.
+// turbines is refused: error 1.11, counted.
 TEST_F(PlantRecords, TurbineCountOtherThanNTURBIsAnError) {
   const std::string data = " &APDATA NO=1, TYPE=10, DELM=1.0 /\r\n &APDATA NO=2, TYPE=3 /\r\n"
                            " &APDATA NO=3, TYPE=10 /\r\n   1   1   2   1   1\r\n   2   2   3   1   1\r\n";
@@ -870,14 +878,18 @@ TEST_F(PlantRecords, TurbineCountOtherThanNTURBIsAnError) {
     INPDRV();
     corvane::runtime::units().close_all();
     const std::vector<std::string> out = messages();
-    const std::string line = " TOTAL NUMBER OF TURBINES =  1 AND NOT " + std::string(nturb < 10 ? " " : "") +
-                             std::to_string(nturb) + " .";
-    const bool warned = std::ranges::find(out, std::string(18, ' ') + line) != out.end();
+    // Counted as an error, so printed as one.
+    const std::vector<std::string> message = {
+        " 1.11 ERROR ---> NAMELIST &CYCLE",
+        "                 TOTAL NUMBER OF TURBINES =  1 AND NOT NTURB =  " + std::to_string(nturb) + " .",
+        "                 SPECIFY THE CORRECT NUMBER OF TURBINES !"};
+    const bool reported = std::ranges::search(out, message).begin() != out.end();
+    EXPECT_EQ(std::ranges::find(out, " 1.11 WARNING ---> NAMELIST &CYCLE"), out.end());
     if (nturb == 1) {
       errors_when_right = NERRS();
-      EXPECT_FALSE(warned);
+      EXPECT_FALSE(reported);
     } else {
-      EXPECT_TRUE(warned) << nturb;
+      EXPECT_TRUE(reported) << nturb;
       EXPECT_EQ(NERRS(), errors_when_right + 1) << nturb;
     }
   }

@@ -1,6 +1,7 @@
 #include "shell/rundriver.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "formats/files.h"
@@ -52,6 +53,19 @@ bool read_text(int unit, std::span<char> text) {
 
 }  // namespace
 
+void count_stop(const corvane::runtime::RunStopped& stop) {
+  // Every stop ends as a failure: the run-time layer's own stops have no
+  // message yet, and a stop that counted nothing still broke off the run.
+  if (!stop.in_run_time && ANYERR()) return;
+  write_fmt(kUnitMessages, "(/' ===> ERROR --> Run stopped: ',A/)", corvane::runtime::trimmed(stop.text));
+  CNTERR();
+}
+
+void remove_export_file() {
+  std::error_code ignored;
+  std::filesystem::remove(std::filesystem::path(fmt::kExportFile), ignored);
+}
+
 void KVMAIN() {
   // Nothing a run keeps may carry over from an earlier run in this process.
   reset_run_state();
@@ -60,6 +74,8 @@ void KVMAIN() {
 }
 
 void CALCDRV(std::int32_t& lcsize) {
+  // A file left by an earlier run must not pass for this run's results.
+  remove_export_file();
   try {
     STATL1("Pre-processing......");
     OPENFL();
@@ -74,13 +90,22 @@ void CALCDRV(std::int32_t& lcsize) {
           STATL1("Post-processing......");
           POSTPR();
           POSTHK();
-          STATL2("Exporting calculation results .....");
-          EXPDRV();
+          if (!ANYERR()) {
+            STATL2("Exporting calculation results .....");
+            EXPDRV();
+          }
         }
       }
     }
   } catch (const corvane::runtime::RunStopped& stop) {
+    count_stop(stop);
     STATL2(corvane::runtime::trimmed(stop.text));
+  }
+  // The export exists exactly when the run succeeded: an error counted
+  // during or after its writing leaves none, nor a cut one.
+  if (ANYERR()) {
+    units().close(kUnitExport);
+    remove_export_file();
   }
   ENDRUN();
   MDLREL();

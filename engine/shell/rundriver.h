@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "runtime/stop.h"
+
 namespace vorcalc {
 
 void KVMAIN();
@@ -15,5 +17,10 @@ void CALCDRV(std::int32_t& lcsize);
 // message and the closing message have their file).
 void OPENFL();
 void RUNHDR();
+// Counts a stop that reached the run driver uncounted (the run-time layer's
+// own, or one that counted no error), with its text in OUTFIL3.
+void count_stop(const corvane::runtime::RunStopped& stop);
+// Removes OUTFIL4, which only a successful run leaves.
+void remove_export_file();
 
 }  // namespace vorcalc

@@ -12,7 +12,9 @@
 #include "apparatus/turbine_corrections.h"
 #include "runtime/clock.h"
 #include "runtime/units.h"
+#include "shell/counters.h"
 #include "shell/cyccom.h"
+#include "shell/files.h"
 #include "shell/run_fixture.h"
 #include "water_ifc67/control.h"
 
@@ -92,7 +94,7 @@ TEST_F(RunDriver, LoadCaseBoxOnlyBelowPrintLevelThree) {
 }
 
 TEST_F(RunDriver, ACountedErrorStopsBeforeMainProcessing) {
-  write_inputs(" &CYCLE NCYCLE=101 &END");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END");
   KVMAIN();
   const std::vector<std::string> expected = {"1:Pre-processing......"};
   EXPECT_EQ(stage_lines(), expected);
@@ -159,6 +161,30 @@ TEST_F(RunDriver, EmptyInputFilesStopWithTheirMessage) {
     EXPECT_TRUE(has_line("OUTFIL3", c.message)) << c.file;
     EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
     EXPECT_FALSE(corvane::runtime::units().is_open(10));
+  }
+}
+
+// Every stop ends as a failure with its text in OUTFIL3: the run-time
+// layer's own stops (a format it cannot carry out) have reported nothing,
+// and an engine stop that counted no error still broke off the run. An
+// engine stop that wrote and counted its message is not counted again.
+TEST_F(RunDriver, EveryStopEndsCounted) {
+  struct Case { bool in_run_time; int counted_before; int counted_after; bool message; };
+  const Case cases[] = {{true, 0, 1, true}, {true, 1, 2, true}, {false, 0, 1, true}, {false, 1, 1, false}};
+  for (const Case& c : cases) {
+    auto& u = corvane::runtime::units();
+    std::filesystem::remove("OUTFIL3");
+    ASSERT_EQ(u.open(kUnitMessages, "OUTFIL3", corvane::runtime::OpenStatus::Unknown), 0);
+    RSTCNT();
+    for (int i = 0; i < c.counted_before; ++i) CNTERR();
+    count_stop(corvane::runtime::RunStopped{"Error in format (F8.2): an item of the wrong kind for F editing",
+                                            c.in_run_time});
+    u.close(kUnitMessages);
+    EXPECT_EQ(NERRS(), c.counted_after) << c.in_run_time << c.counted_before;
+    EXPECT_EQ(has_line("OUTFIL3", " ===> ERROR --> Run stopped: Error in format (F8.2): an item of the wrong "
+                                  "kind for F editing"),
+              c.message)
+        << c.in_run_time << c.counted_before;
   }
 }
 

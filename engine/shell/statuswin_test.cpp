@@ -34,9 +34,9 @@ using StatusWindowRun = testing::ScratchRun;
 
 TEST_F(StatusWindowRun, FailedRunEndsWithFailureBeepAndOk) {
   application();
-  write_inputs(" &CYCLE NCYCLE=101 &END", "Plant C");
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END", "Plant C");
   StatusWindow w;
-  EXPECT_EQ(WINENTRY("", &w), 0);  // offscreen: nobody could press the button
+  EXPECT_EQ(WINENTRY("", &w), 1);  // offscreen: nobody could press the button; the run failed
   EXPECT_EQ(w.text(kControlLine1), "Failure");
   EXPECT_EQ(w.text(kControlErrors), "  1");
   EXPECT_EQ(w.text(kControlWarnings), "  0");

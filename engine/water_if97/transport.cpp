@@ -5,6 +5,7 @@
 
 #include "runtime/format.h"
 #include "runtime/units.h"
+#include "shell/files.h"
 #include "water_if97/limits.h"
 #include "water_if97/region1.h"
 #include "water_if97/region2.h"
@@ -178,7 +179,8 @@ double WGKWAT(double v, double p, double T, std::int32_t region) {
       l2 = WGKL2R5(v, p, T);
       break;
     default:
-      corvane::runtime::write_list(corvane::runtime::kStandardOutput, " Thermal conductivity cannot be calculated");
+      // Messages go to the message file: standard output is not the run's.
+      corvane::runtime::write_list(kUnitMessages, " Thermal conductivity cannot be calculated");
       return 0.0;
   }
   return kLambdaStar * (WGKL01(WGKRRD(v), WGKTRD(T)) + l2);

@@ -2,9 +2,15 @@
 // refractive index at the check values of their releases.
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "runtime/units.h"
+#include "shell/files.h"
 #include "water_if97/auxiliary.h"
 #include "water_if97/region1.h"
 #include "water_if97/region2.h"
@@ -81,11 +87,18 @@ TEST(WaterTransport, Region3ReadsNoPressure) {
   EXPECT_EQ(WGKWAT(v, 1.0, 700, 3), WGKWAT(v, 99.0, 700, 3));
 }
 
-TEST(WaterTransport, RegionsWithoutConductivityGiveZeroAndAConsoleLine) {
+TEST(WaterTransport, RegionsWithoutConductivityGiveZeroAndAMessage) {
+  auto& u = corvane::runtime::units();
   for (std::int32_t region : {0, 4, 6}) {
+    std::filesystem::remove("OUTFIL3");
+    ASSERT_EQ(u.open(kUnitMessages, "OUTFIL3", corvane::runtime::OpenStatus::Unknown), 0);
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(WGKWAT(0.001, 1, 300, region), 0.0);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "  Thermal conductivity cannot be calculated\n") << region;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << region;
+    u.close(kUnitMessages);
+    std::ifstream in("OUTFIL3", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "  Thermal conductivity cannot be calculated\r\n") << region;
   }
 }
 

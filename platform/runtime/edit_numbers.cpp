@@ -178,7 +178,7 @@ void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
 
 void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus) {
   if (edit_nonfinite(out, x, w, plus)) return;
-  if (k <= 0 ? d + k <= 0 : k > d + 1) stop_run("Scale factor out of range in E or D editing");
+  if (k <= 0 ? d + k <= 0 : k > d + 1) stop_run_time_fault("Scale factor out of range in E or D editing");
   // Significant digits: d with k <= 0 (after -k zeros), d + 1 with k > 0.
   const int n = k > 0 ? d + 1 : d + k;
   std::string& digits = digit_scratch();

@@ -60,7 +60,7 @@ class Parser {
   }
 
   [[noreturn]] void fail(const char* what) {
-    stop_run("Error in format " + std::string(trimmed(s_)) + ": " + what + " at position " +
+    stop_run_time_fault("Error in format " + std::string(trimmed(s_)) + ": " + what + " at position " +
              std::to_string(i_ + 1));
   }
 

@@ -63,7 +63,7 @@ class Record {
 };
 
 [[noreturn]] void fail(std::string_view format, std::string_view what) {
-  stop_run("Error in format " + std::string(trimmed(format)) + ": " + std::string(what));
+  stop_run_time_fault("Error in format " + std::string(trimmed(format)) + ": " + std::string(what));
 }
 
 constexpr char letter(EditCode code) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "runtime/scratch_unit.h"
 
@@ -95,6 +96,30 @@ TEST(InputFields, BlanksImpliedDecimalsAndErrors) {
     EXPECT_EQ(read_int_field(c.field, n), c.ok) << c.field;
     EXPECT_EQ(n, c.n) << c.field;
   }
+}
+
+// Text that is no finite number is refused by the list-directed and the
+// fixed-field readers alike, and leaves the value alone: the engine takes a
+// NaN for "not given" and cannot calculate with an infinity. A value too
+// small still reads as zero.
+TEST(InputNumbers, OnlyFiniteNumbersAreRead) {
+  const std::string thousand_digits(1000, '9');
+  struct Case { std::string text; bool ok; double x; };
+  const Case cases[] = {{"Inf", false, -7},         {"-Infinity", false, -7}, {"NaN", false, -7},
+                        {"nan", false, -7},         {"1E309", false, -7},     {"-1.0D999", false, -7},
+                        {thousand_digits, false, -7}, {"1E-400", true, 0},     {"1.7976931348623157E308", true,
+                                                                                 1.7976931348623157e308}};
+  for (const Case& c : cases) {
+    std::array<double, 1> list{-7};
+    EXPECT_EQ(read_list(c.text, list), c.ok ? InputStatus::Ok : InputStatus::Error) << c.text;
+    EXPECT_EQ(list[0], c.x) << c.text;
+    double field = -7;
+    EXPECT_EQ(read_real_field(c.text, 0, field), c.ok) << c.text;
+    EXPECT_EQ(field, c.x) << c.text;
+  }
+  float single = -7;
+  EXPECT_FALSE(read_real_field("1E39", 0, single));  // beyond single precision
+  EXPECT_EQ(single, -7.0f);
 }
 
 // A species line of the species file, by its columns.

@@ -247,7 +247,7 @@ class NamelistGroup::Reader {
   }
 
   NamelistStatus fail(const std::string& what) {
-    group_.error_ = "&" + group_.name_ + ": " + what;
+    group_.error_ = what;
     return NamelistStatus::Error;
   }
   Step stop(NamelistStatus status) {

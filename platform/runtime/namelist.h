@@ -102,7 +102,8 @@ class NamelistGroup {
   // followed by a comma; texts in double quotes), and " /".
   void write(int unit) const;
 
-  // What made the last read fail (empty after a good read).
+  // What made the last read fail (empty after a good read), without the
+  // group's name: the caller's message names the group once.
   const std::string& error() const { return error_; }
   const std::string& name() const { return name_; }
 

@@ -13,14 +13,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool same_word(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (upper(text[i]) != word[i]) return false;
-  }
-  return true;
-}
-
 // Takes an optional sign off the front; true for minus.
 bool take_sign(std::string_view& text) {
   if (text.empty() || (text[0] != '+' && text[0] != '-')) return false;
@@ -32,12 +24,6 @@ bool take_sign(std::string_view& text) {
 template <class Real>
 bool parse_real_as(std::string_view text, int implied_decimals, Real& value) {
   const bool minus = take_sign(text);
-  if (same_word(text, "INF") || same_word(text, "INFINITY") || same_word(text, "NAN")) {
-    Real v = upper(text[0]) == 'N' ? std::numeric_limits<Real>::quiet_NaN()
-                                   : std::numeric_limits<Real>::infinity();
-    value = minus ? -v : v;
-    return true;
-  }
 
   // Mantissa digits without the point; `scale` counts the digits after it.
   std::string digits;
@@ -80,11 +66,12 @@ bool parse_real_as(std::string_view text, int implied_decimals, Real& value) {
   Real v{};
   const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
   if (error == std::errc::result_out_of_range) {
-    // Out of range one way or the other: the decimal magnitude decides.
+    // Out of range one way or the other: the decimal magnitude decides. A
+    // value too large is no number the engine could calculate with.
     const std::size_t first = digits.find_first_not_of('0');
     const long magnitude = exponent + static_cast<long>(digits.size() - first);
-    v = magnitude > 0 ? std::numeric_limits<Real>::infinity() : Real(0);
-    if (minus) v = -v;
+    if (magnitude > 0) return false;
+    v = minus ? -Real(0) : Real(0);
   } else if (error != std::errc() || end != normal.data() + normal.size()) {
     return false;
   }

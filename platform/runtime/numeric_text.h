@@ -3,9 +3,10 @@
 // Integers: an optional sign and decimal digits, within 32 bits. Reals:
 // an optional sign, digits with or without a point, and an optional
 // exponent written with E, D or Q (either case) or with its sign alone
-// ("1.5+3"); "Inf", "Infinity" and "NaN" are read as such. A value too
-// large for its type reads as infinity, one too small as zero, as the
-// run-time library reads them. Logicals: an optional point, then T or F;
+// ("1.5+3"). Only finite numbers are read: "Inf", "Infinity", "NaN" and a
+// value too large for its type are refused, since the engine takes a NaN
+// for "not given" and calculates nothing sound with either; a value too
+// small reads as zero. Logicals: an optional point, then T or F;
 // whatever follows is ignored (".TRUE.", "T", ".f", "TRUTH").
 //
 // Every function answers false on text that is not of its form and then

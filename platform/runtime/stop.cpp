@@ -13,4 +13,9 @@ void stop_run(std::string_view text) {
   throw RunStopped{std::string(text)};
 }
 
+void stop_run_time_fault(std::string_view text) {
+  if (installed != nullptr) installed(text);
+  throw RunStopped{std::string(text), true};
+}
+
 }  // namespace corvane::runtime

@@ -15,6 +15,9 @@ namespace corvane::runtime {
 
 struct RunStopped {
   std::string text;
+  // True for a stop of the run-time layer itself (a format it cannot carry
+  // out): nobody has written or counted it, so the run driver does.
+  bool in_run_time = false;
 };
 
 using StopHook = void (*)(std::string_view text);
@@ -23,5 +26,7 @@ using StopHook = void (*)(std::string_view text);
 void set_stop_hook(StopHook hook);
 
 [[noreturn]] void stop_run(std::string_view text = {});
+// The run-time layer's own stop: the text is all that reports it.
+[[noreturn]] void stop_run_time_fault(std::string_view text);
 
 }  // namespace corvane::runtime

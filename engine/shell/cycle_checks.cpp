@@ -1,0 +1,77 @@
+#include "shell/cycle_checks.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "formats/namelist.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+
+namespace vorcalc {
+
+namespace {
+
+namespace k = corvane::formats::cycle;
+using corvane::runtime::write_fmt;
+
+struct CountRule {
+  std::string_view key;
+  std::int32_t value;
+  std::int32_t minimum;
+};
+
+struct RealRule {
+  std::string_view key;
+  double value;
+};
+
+// NPRINT's documented values: the output levels and the one that reads &PRINT.
+bool documented_print_code(std::int32_t nprint) {
+  return (nprint >= 0 && nprint <= 4) || nprint == k::kReadPrintGroup;
+}
+
+}  // namespace
+
+bool check_cycle_counts(const CycleControl& c, double freq) {
+  // A plant has apparatus, pipes, a cycle, room for a component and an
+  // iteration; the other counts may be zero. NTRACE and MAXUR take their
+  // negative values as "the default" and are not checked here.
+  const CountRule counts[] = {
+      {k::kNAPP, c.NAPP, 1},     {k::kNLIN, c.NLIN, 1},     {k::kNCYCLE, c.NCYCLE, 1},
+      {k::kMAXCOM, c.MAXCOM, 1}, {k::kMAXITM, c.MAXITM, 1}, {k::kNTURB, c.NTURB, 0},
+      {k::kNTDP, c.NTDP, 0},     {k::kNABSOR, c.NABSOR, 0}, {k::kNUMGEN, c.NUMGEN, 0},
+      {k::kNUMGEO, c.NUMGEO, 0}, {k::kNUMCNT, c.NUMCNT, 0}, {k::kNPRODF, c.NPRODF, 0},
+      {k::kNDLOAD, c.NDLOAD, 0}, {k::kNSINKW, c.NSINKW, 0}, {k::kNUMCEC, c.NUMCEC, 0},
+      {k::kNMTERL, c.NMTERL, 0}, {k::kMINITM, c.MINITM, 0}, {k::kMORITM, c.MORITM, 0}};
+  const RealRule reals[] = {{k::kEPS, c.EPS}, {k::kFREQ, freq}, {k::kDFACTR, c.DFACTR}};
+
+  bool valid = true;
+  for (const CountRule& r : counts) {
+    if (r.value >= r.minimum) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.005  ERROR --->  NAMELIST &CYCLE: ',A,' =',I12/20X,'MUST BE AT LEAST',I2,'.')",
+              r.key, r.value, r.minimum);
+    CNTERR();
+    valid = false;
+  }
+  for (const RealRule& r : reals) {
+    if (std::isfinite(r.value) && r.value > 0.0) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.006  ERROR --->  NAMELIST &CYCLE: ',A,' =',E13.5/20X,'MUST BE A FINITE NUMBER ABOVE 0.')",
+              r.key, r.value);
+    CNTERR();
+    valid = false;
+  }
+  if (!documented_print_code(c.NPRINT)) {
+    write_fmt(kUnitMessages,
+              "(/' 1.007  ERROR --->  NAMELIST &CYCLE: NPRINT =',I12/20X,'MUST BE 0, 1, 2, 3, 4 OR ',I2,'.')",
+              c.NPRINT, k::kReadPrintGroup);
+    CNTERR();
+    valid = false;
+  }
+  return valid;
+}
+
+}  // namespace vorcalc
