@@ -1,0 +1,73 @@
+// Transport properties on the reference fluid R134A: hard-sphere
+// dense-fluid viscosity terms of a mixture, the reference fluid's
+// dilute-gas and dense-fluid viscosity and thermal conductivity, and the
+// critical enhancement of its thermal conductivity. Units: density mol/L,
+// temperature K; inside the terms viscosity in micropoise and conductivity
+// in mW/(m K).
+#pragma once
+
+#include <array>
+#include <complex>
+#include <cstdint>
+
+namespace vorcalc::refmix {
+
+// Pair diameters of up to five hard spheres, sigma_ii on the diagonal.
+using PairDiameters = std::array<std::array<double, 5>, 5>;
+// The enhancement's quartic roots, carried in single precision.
+using QuarticRoots = std::array<std::complex<float>, 4>;
+
+// Reduced Enskog viscosity of a hard-sphere mixture of N (1..5) components
+// at reduced number density RHO, and of one component (IDUM is not read).
+// Both assume a packing fraction below 1; ETA is 0 outside it.
+void ENSKGM(const std::int32_t& N, const double& RHO, const PairDiameters& SIG,
+            const std::array<double, 5>& M, const std::array<double, 5>& X, double& ETA);
+void ENSKG1(const std::int32_t& IDUM, const double& RHO, const double& S, const double& MM,
+            const double& XX, double& ETA);
+
+// Lennard-Jones collision integral Omega(L,S), (1,1) or (2,2), at T*.
+double OMEGAN(const std::int32_t& L, const std::int32_t& S, const double& TSTAR);
+
+// Dense-fluid viscosity (micropoise) and conductivity (mW/(m K)) terms and
+// the dilute-gas conductivity of the reference fluid (block MBWR0).
+double ETADNS(const double& RHO, const double& T);
+double LAMDNS(const double& RHO, const double& T);
+double LAM0RF(const double& T);
+
+// The reference fluid at (RHO, T), through MBWREF and the ideal-gas part of
+// slot 1: CP and CV in kJ/(kmol K), ETA in Pa s, LAM in W/(m K) without the
+// critical enhancement.
+void REFTRN(const double& RHO, const double& T, double& CP, double& CV, double& ETA,
+            double& LAM);
+
+// Correlation length (m); DPD and DPDR are (dp/drho)_T at T and TREF in
+// kPa L/mol.
+double CORLEN(const double& XI0, const double& RHO, const double& T, const double& TREF,
+              const double& NUG, const double& DPD, const double& DPDR);
+
+// Roots of x^4 + B x^3 + D x^2 + A x + C. IFLAG 0: two real roots and a
+// conjugate pair; 1: the resolvent cubic has three real roots (ROOTS
+// untouched); 2..4: roots of another kind.
+void QUARTC(const double& B, const double& D, const double& A, const double& C,
+            QuarticRoots& ROOTS, std::int32_t& IFLAG);
+
+// The enhancement's numerator polynomial at the complex root R.
+void QPOLY(std::complex<float>& N, const std::complex<float>& R, const double& C0,
+           const double& CA, const double& CD, const double& CB, const double& CC);
+
+// ATN plus the real part of the enhancement's root sum; 0 when the
+// quartic's roots are not two real ones and a pair (IFLAG their kind).
+double OMEGAQ(const double& ATN, const double& P, const double& CC, const double& DD,
+              const double& EE, std::int32_t& IFLAG);
+
+// The enhancement's subtraction term at RR = rho/rho_c and Y = q_D xi.
+double OMEGA0(const double& ATN, const double& CC, const double& DD, const double& EE,
+              const double& RR, const double& Y);
+
+// Critical enhancement of the reference fluid's thermal conductivity (mW/(m
+// K)); QD the inverse cut-off length (1/m), TRF the reference temperature
+// as a multiple of 374.255 K. 0 above 30 mol/L, at or above the reference
+// temperature, and where the model does not apply.
+double CRTLAM(const double& RHO, const double& T, const double& QD, const double& TRF);
+
+}  // namespace vorcalc::refmix
