@@ -70,4 +70,29 @@ double OMEGA0(const double& ATN, const double& CC, const double& DD, const doubl
 // temperature, and where the model does not apply.
 double CRTLAM(const double& RHO, const double& T, const double& QD, const double& TRF);
 
+
+// Chapman-Enskog viscosity (micropoise) of the dilute gas of slot K (1..5)
+// from its Lennard-Jones parameters; 0 for a slot outside the area.
+double ETA0PC(const double& T, const std::int32_t& K);
+// First-order Chapman-Enskog viscosity (micropoise) of the dilute gas
+// mixture of the transport set-up's components; 0 with no component or all
+// fractions 0.
+double TRNMIX(const double& T, const std::array<double, 5>& X);
+
+// The transport pair factors KFIJ (energy) and LHIJ (size) of every pair of
+// the current components, from their transport classes.
+void ECSPRF();
+
+// Enskog viscosity (micropoise) of the hard-sphere mixture less that of its
+// equivalent one fluid, at least 0 and 0 at or beyond close packing. The
+// shape factors HK are those of the last density evaluation at this state.
+double ETAHSX(const double& RHO, const double& T, const std::array<double, 5>& X);
+
+// A component's liquid viscosity (micropoise) and conductivity (mW/(m K))
+// from its own correlations. IFLAG 0; 1 no correlation (value 0, and for
+// the viscosity also below Tmin where the extrapolation has no value); 2
+// above Tmax (the value at Tmax).
+double ETALK(const std::int32_t& I, const double& T, std::int32_t& IFLAG);
+double LAMLK(const std::int32_t& I, const double& T, std::int32_t& IFLAG);
+
 }  // namespace vorcalc::refmix
