@@ -10,6 +10,8 @@
 #include <complex>
 #include <cstdint>
 
+#include "refmix/constants.h"
+
 namespace vorcalc::refmix {
 
 // Pair diameters of up to five hard spheres, sigma_ii on the diagonal.
@@ -94,5 +96,23 @@ double ETAHSX(const double& RHO, const double& T, const std::array<double, 5>& X
 // above Tmax (the value at Tmax).
 double ETALK(const std::int32_t& I, const double& T, std::int32_t& IFLAG);
 double LAMLK(const std::int32_t& I, const double& T, std::int32_t& IFLAG);
+
+
+// The transport set-up of the current mixture (after the set-up): loads the
+// NC components of LIST again, forms the pair factors, prepares the density
+// routine for X and ends in TRNREF. IERR 1, with a line on the message
+// file, for a fluid outside 1..38 or one without its ECS record or
+// ideal-gas part; the slots before it stay loaded and TRNPRP refuses.
+void TRNSET(const Composition& X, const FluidList& LIST, std::int32_t& IERR);
+// The set-up's last step: each component's liquid-density limit and the
+// viscosity mass fitted to its own correlation at the upper end of it.
+void TRNREF(const Composition& X);
+
+// Viscosity ETA (micropoise) and thermal conductivity TCX (W/(m K)) of the
+// current fluid or mixture X at P (kPa) and T (K), with the density RHO
+// (mol/L) found in phase KPH. Without a successful transport set-up ETA
+// and TCX are the not-given marker and nothing is computed.
+void TRNPRP(const double& P, const double& T, double& RHO, const Composition& X, double& ETA,
+            double& TCX, const std::int32_t& KPH);
 
 }  // namespace vorcalc::refmix
