@@ -98,6 +98,15 @@ double ETALK(const std::int32_t& I, const double& T, std::int32_t& IFLAG);
 double LAMLK(const std::int32_t& I, const double& T, std::int32_t& IFLAG);
 
 
+// A component's vapour pressure P (bar) and dP/dT (bar/K) at T from its
+// corresponding-states record; CMPLST takes the slot's constants. IERR 1
+// (DPDT 0, P the last iterate, a line on the message file) when the
+// substitution fails. Above Tc: the critical pressure.
+void PSATK(const double& T, double& P, const std::int32_t& I, double& DPDT, std::int32_t& IERR);
+// Saturated-liquid density (mol/L) and its slope of slot I at T, with the
+// critical point held in CMPLST (call after PSATK or FRSTVP for the slot).
+void RHOLK(const double& T, double& RHOL, double& DRHODT, const std::int32_t& I);
+
 // The transport set-up of the current mixture (after the set-up): loads the
 // NC components of LIST again, forms the pair factors, prepares the density
 // routine for X and ends in TRNREF. IERR 1, with a line on the message
