@@ -170,6 +170,14 @@ struct BublpKept {
   double T_neg = 9999.0, T_pos = -999.0;
 };
 
+// What the transport set-up leaves for the transport routine, per slot:
+// the liquid-density limit (mol/L), the fitted viscosity mass and its fit
+// temperature (0: no fit).
+struct TransportArea {
+  bool ready = false;  // a set-up succeeded for the current components
+  std::array<double, kMaxComponents> L{}, M_eta{}, T_eta{};
+};
+
 struct RefmixState {
   std::int32_t IPRINT = 0;
   std::int32_t ISPEC = 0;
@@ -184,6 +192,7 @@ struct RefmixState {
   AmmoniaArea NH3;
   MbwrKept KEPT;
   BublpKept BUBLP;
+  TransportArea TRN;
   double own_M = 0;  // kg/kmol, the molar mass HCVCPW's own-equation branch keeps for HCPOWN
 
   // KIJEST's tables of all fluid pairs: an estimate is stored as the

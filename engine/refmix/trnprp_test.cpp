@@ -1,0 +1,121 @@
+// The transport set-up and the viscosity and conductivity of fluids and
+// mixtures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "refmix/test_fixture.h"
+#include "refmix/transport.h"
+#include "shell/marker.h"
+
+namespace vorcalc::refmix {
+namespace {
+
+class Transport : public RefmixTest {
+ protected:
+  // The set-up area as the set-up leaves it, then the transport set-up.
+  std::int32_t set_up(std::initializer_list<std::int32_t> fluids, const Composition& x) {
+    place_mixture(fluids, fluids.size() == 1 ? kModelCorrespondingStates : kModelCsd);
+    FluidList list{};
+    int k = 0;
+    for (std::int32_t f : fluids) list[k++] = f;
+    std::int32_t ierr = -1;
+    TRNSET(x, list, ierr);
+    return ierr;
+  }
+  struct Result {
+    double rho, eta, tcx;
+  };
+  static Result at(double p, double t, const Composition& x, std::int32_t kph) {
+    Result r{-1, 0, 0};
+    TRNPRP(p, t, r.rho, x, r.eta, r.tcx, kph);
+    return r;
+  }
+};
+
+// Pure R134A against published tables: viscosity from the correlation of
+// Huber, Laesecke and Perkins (Ind. Eng. Chem. Res. 42, 3163, 2003),
+// conductivity from Perkins, Laesecke and Nieto de Castro (Fluid Phase
+// Equilib. 80, 1992), as tabulated for R-134a in the ASHRAE Handbook,
+// Fundamentals (thermophysical properties of refrigerants):
+//   gas, 300 K, 100 kPa:           11.9 uPa s, 14.0 mW/(m K)
+//   saturated liquid 0 C (293 kPa): 267 uPa s, 92.0 mW/(m K)
+TEST_F(Transport, R134aAgreesWithPublishedTables) {
+  ASSERT_EQ(set_up({18}, {1}), 0);
+  EXPECT_EQ(REFMIX.TRN.M_eta[0], REFMIX.CMP.WMK[0]);
+  struct Case {
+    double p, t;
+    std::int32_t kph;
+    double eta, eta_tol, tcx, tcx_tol;
+  };
+  const Case cases[] = {{100, 300, 2, 119, 0.03, 0.0140, 0.03},
+                        {300, 273.15, 1, 2670, 0.10, 0.0920, 0.05}};
+  for (const auto& c : cases) {
+    const Result r = at(c.p, c.t, {1}, c.kph);
+    EXPECT_NEAR(r.eta, c.eta, c.eta_tol * c.eta) << c.t;
+    EXPECT_NEAR(r.tcx, c.tcx, c.tcx_tol * c.tcx) << c.t;
+  }
+}
+
+// R22's saturated liquid at 0 C (497.6 kPa) gets the viscosity of its own
+// correlation, by hand 1e7 exp(-15.572817 + 778.39246/T + 0.77807719 ln T
+// - 2.6602722e-26 T^10) = 2205.0 uP at 273.15 K.
+TEST_F(Transport, R22LiquidMeetsItsOwnCorrelation) {
+  ASSERT_EQ(set_up({7}, {1}), 0);
+  const Result r = at(497.6, 273.15, {1}, 1);
+  EXPECT_NEAR(r.eta, 2205.0, 0.01 * 2205.0);
+  EXPECT_GT(r.tcx, 0);
+}
+
+TEST_F(Transport, BinaryGivesFiniteValues) {
+  const Composition x{0.5, 0.5};
+  ASSERT_EQ(set_up({7, 18}, x), 0);
+  struct Case {
+    double p, t;
+    std::int32_t kph;
+  };
+  const Case cases[] = {{500, 273.15, 1}, {100, 300, 2}};
+  for (const auto& c : cases) {
+    const Result r = at(c.p, c.t, x, c.kph);
+    EXPECT_TRUE(std::isfinite(r.eta) && r.eta > 0) << c.t;
+    EXPECT_TRUE(std::isfinite(r.tcx) && r.tcx > 0) << c.t;
+    EXPECT_GT(r.rho, 0) << c.t;
+  }
+  // The liquid is far more viscous and conductive than the gas.
+  const Result liquid = at(500, 273.15, x, 1), gas = at(100, 300, x, 2);
+  EXPECT_GT(liquid.eta, 10 * gas.eta);
+  EXPECT_GT(liquid.tcx, 3 * gas.tcx);
+}
+
+// Fluids the tables cannot serve are refused by name; the transport
+// routine then gives the marker and computes nothing.
+TEST_F(Transport, RefusedFluids) {
+  struct Case {
+    std::int32_t fluid;
+    const char* line;
+  };
+  const Case cases[] = {{39, " *** TRNSET: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
+                        {0, " *** TRNSET: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
+                        {9, " *** TRNSET: NO ECS DATA FOR FLUID R32 (NUMBER 9)"}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(set_up({18}, {1}), 0);  // a good set-up first
+    EXPECT_EQ(set_up({c.fluid}, {1}), 1) << c.fluid;
+    const Result r = at(100, 300, {1}, 2);
+    EXPECT_EQ(r.eta, kNotGiven) << c.fluid;
+    EXPECT_EQ(r.tcx, kNotGiven) << c.fluid;
+    EXPECT_EQ(r.rho, -1) << c.fluid;
+    ASSERT_FALSE(lines().empty());
+    EXPECT_EQ(lines().back(), c.line);
+  }
+}
+
+TEST_F(Transport, NothingBeforeTheSetUp) {
+  const Result r = at(100, 300, {1}, 2);
+  EXPECT_EQ(r.eta, kNotGiven);
+  EXPECT_EQ(r.tcx, kNotGiven);
+}
+
+}  // namespace
+}  // namespace vorcalc::refmix
