@@ -19,8 +19,18 @@ TCirraDoc::~TCirraDoc() {
   SetFlag(DocFlag::BeingDeleted);
   // Each child leaves the list as it goes; the last first keeps that cheap.
   while (!ChildDocs.empty()) delete ChildDocs.back();
-  // Views outlive nothing they show: they only forget their document.
-  for (TCirraView* view : ViewList) view->Doc = nullptr;
+  // A view under another view goes with its document (and takes its own
+  // child views along); a window's root view belongs to the window and
+  // only forgets the document.
+  while (!ViewList.empty()) {
+    TCirraView* view = ViewList.back();
+    if (view->ParentView()) {
+      delete view;
+    } else {
+      view->Doc = nullptr;
+      ViewList.pop_back();
+    }
+  }
   Detach();
 }
 

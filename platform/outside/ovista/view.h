@@ -47,7 +47,8 @@ class TCirraView : public gui::TEventHandler {
   TCirraView& operator=(const TCirraView&) = delete;
   friend class TCirraDoc;
 
-  TCirraDoc& GetDocument() const { return *Doc; }
+  // None once the document is gone.
+  TCirraDoc* GetDocument() const { return Doc; }
   std::int32_t GetViewKind() const { return Kind; }
   TCirraView* ParentView() const { return Parent; }
   const std::vector<TCirraView*>& ChildViews() const { return Kids; }
