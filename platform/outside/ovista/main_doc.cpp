@@ -3,8 +3,17 @@
 #include "ovista/services.h"
 #include "ovista/window_views.h"
 #include "pstream/objects.h"
+#include "pstream/registry.h"
 
 namespace corvane::ovista {
+
+namespace {
+
+// The library's persistent classes, known to the streams while it is loaded.
+const pstream::ClassRegistration<TCirraDoc> DocClass("TCirraDoc");
+const pstream::ClassRegistration<TMainDoc> MainDocClass("TMainDoc");
+
+}  // namespace
 
 TMainDoc::TMainDoc(const QString& name, TCirraDoc* parent, gui::TResId docMenu, gui::TResId viewMenu,
                    gui::TModule* module)
