@@ -1,11 +1,15 @@
 // Documents opened in windows with views, offscreen on real widgets.
 
 #include <QApplication>
+#include <QListWidget>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "gui/dc.h"
+#include "gui/painter_dc.h"
 #include "gui/window.h"
+#include "ovista/doc_index.h"
 #include "ovista/main_doc.h"
 #include "ovista/services.h"
 #include "ovista/window_views.h"
@@ -208,6 +212,46 @@ TEST(WindowWithViews, ExtentsAndSelectionRegionJoinTheAreas) {
   EXPECT_EQ(window.RegionOfSelection(), (gui::TRect{0, 0, 25, 15}));
   window.ClearSelection();
   EXPECT_TRUE(window.Selection().empty());
+}
+
+TEST(DocIndexWindow, ListsTheOpenFilesAndOpensThePickedOne) {
+  Fixture f;
+  ASSERT_TRUE(f.desktop.Create());
+  TCirraDoc root;
+  auto* first = new TMainDoc("a.cir", &root, 1, 2);
+  new TCirraDoc(&root, 5);  // no document of its own: not listed
+  auto* second = new TMainDoc("b.cir", &root, 1, 2);
+  TDocIndexWindow index(&f.desktop, root);
+  ASSERT_TRUE(index.Create());
+  auto* list = qobject_cast<QListWidget*>(index.GetWidget());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), "b.cir");
+
+  second->SetName("c.cir");
+  root.UpdateNotify(0);
+  EXPECT_EQ(list->item(1)->text(), "c.cir");
+
+  SetMDIClient(nullptr);  // no client: the window goes under the index's parent
+  list->setCurrentRow(1);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_NE(second->FindView(ViewKind::DocumentWindow), nullptr);
+  EXPECT_EQ(first->FindView(ViewKind::DocumentWindow), nullptr);
+  index.OpenDocument(7);  // past the list: nothing
+}
+
+TEST(WindowWithViews, PaintDrawsOnlyTheViewsInTheWorldRectangleShown) {
+  TMainDoc doc("a.cir", nullptr, 1, 2);
+  auto* inside = new TShape(&doc, {0, 0, 10, 10});
+  auto* outside = new TShape(&doc, {100, 0, 110, 10});
+  TWindowWithViews window(nullptr, doc);
+  window.SetScale(2.0f);
+  window.ScrollTo({-10, 0});  // the pixels 0..40 across show world -5..15
+  QImage image(40, 40, QImage::Format_RGB32);
+  gui::TPainterDC dc(image);
+  window.Paint(dc, false, {0, 0, 40, 40});
+  EXPECT_EQ(inside->Draws, 1);
+  EXPECT_EQ(outside->Draws, 0);
 }
 
 }  // namespace
