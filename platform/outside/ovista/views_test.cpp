@@ -8,6 +8,7 @@
 
 #include "gui/dc.h"
 #include "gui/painter_dc.h"
+#include "gui/testing/script.h"
 #include "gui/window.h"
 #include "ovista/doc_index.h"
 #include "ovista/main_doc.h"
@@ -252,6 +253,58 @@ TEST(WindowWithViews, PaintDrawsOnlyTheViewsInTheWorldRectangleShown) {
   window.Paint(dc, false, {0, 0, 40, 40});
   EXPECT_EQ(inside->Draws, 1);
   EXPECT_EQ(outside->Draws, 0);
+}
+
+// A view that answers kAsk with its own number.
+constexpr int kAsk = 334;
+class TAnswering : public TCirraView {
+ public:
+  TAnswering(TCirraDoc& doc, TCirraView* parent, long reply) : TCirraView(doc, 11, parent), Reply(reply) {}
+  long OnAsk(gui::TParam1, gui::TParam2) { return ++Runs, Reply; }
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+  long Reply;
+  int Runs = 0;
+};
+const gui::TResponseTable TAnswering::ResponseTable{&gui::TEventHandler::ResponseTable,
+                                                    {gui::OnMessage(kAsk, &TAnswering::OnAsk)}};
+
+TEST(CirraView, MessagesTakeTheDocumentsDirectionsOverTheViewTree) {
+  TCirraDoc doc;
+  TAnswering top(doc, nullptr, 1);
+  auto* middle = new TCirraView(doc, 11, &top);
+  auto* low = new TAnswering(doc, middle, 2);
+  auto* other = new TAnswering(doc, &top, 3);
+  struct Case {
+    TCirraView* from;
+    unsigned direction;
+    long answer;
+    int top_runs, low_runs, other_runs;
+  };
+  const Case cases[] = {
+      {middle, 1, 0, 0, 0, 0}, {middle, 64, 1, 1, 0, 0}, {low, 32, 1, 1, 0, 0},
+      {&top, 4, 2, 0, 1, 1},   {&top, 129, 1, 1, 0, 0},  {middle, 5 | 64, 2, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    top.Runs = low->Runs = other->Runs = 0;
+    EXPECT_EQ(c.from->Message(kAsk, 0, c.direction), c.answer) << c.direction;
+    EXPECT_EQ(top.Runs, c.top_runs) << c.direction;
+    EXPECT_EQ(low->Runs, c.low_runs) << c.direction;
+    EXPECT_EQ(other->Runs, c.other_runs) << c.direction;
+  }
+  EXPECT_EQ(doc.FindView(11), &top);
+  EXPECT_EQ(top.FindChildView(doc), middle);
+}
+
+TEST(OvistaHelp, GoesToTheInteractionService) {
+  gui::testing::Script().ClearCalls();
+  HelpSystem(nullptr, "Corvane.chm", gui::Help::Context, 38);
+  const auto& calls = gui::testing::Script().Calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Kind, gui::TScriptedInteraction::TCallKind::Help);
+  EXPECT_EQ(calls[0].Text, "Corvane.chm");
+  EXPECT_EQ(calls[0].Style, gui::Help::Context);
+  EXPECT_EQ(calls[0].Data, 38);
 }
 
 }  // namespace
