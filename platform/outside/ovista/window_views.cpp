@@ -1,0 +1,147 @@
+#include "ovista/window_views.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ovista/doc.h"
+#include "ovista/services.h"
+
+namespace corvane::ovista {
+
+namespace {
+
+bool IsEmpty(const gui::TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+bool Meet(const gui::TRect& a, const gui::TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+gui::TRect Union(const gui::TRect& a, const gui::TRect& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::int32_t Pixel(float scaled) { return static_cast<std::int32_t>(std::lround(scaled)); }
+
+}  // namespace
+
+TViewInWindow::TViewInWindow(TCirraDoc& doc, std::int32_t kind, TCirraView* parent, const gui::TRect& area)
+    : TCirraView(doc, kind, parent), Area(area) {}
+
+bool TViewInWindow::Contains(const gui::TPoint& world) const {
+  return world.x >= Area.left && world.x < Area.right && world.y >= Area.top && world.y < Area.bottom;
+}
+
+TWindowWithViews* TViewInWindow::Window() const {
+  const TCirraView* view = this;
+  while (view->ParentView()) view = view->ParentView();
+  const auto* top = dynamic_cast<const TViewInWindow*>(view);
+  return top ? top->Holder : nullptr;
+}
+
+void TViewInWindow::Paint(gui::TDC& dc, float scale, const gui::TRect& world) {
+  if (Meet(Area, world)) Draw(dc, scale, world);
+}
+
+void TViewInWindow::Draw(gui::TDC&, float, const gui::TRect&) {}
+
+TWindowWithViews::TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc)
+    : gui::TWindow(parent), Root(std::make_unique<TViewInWindow>(doc, ViewKind::DocumentWindow, nullptr)) {
+  Root->Holder = this;
+  doc.UpdateViews(0);
+}
+
+TWindowWithViews::~TWindowWithViews() {
+  if (Focus) SetFocusView(nullptr);
+}
+
+std::vector<TViewInWindow*> TWindowWithViews::Views() const {
+  std::vector<TViewInWindow*> views;
+  for (TCirraView* child : Root->ChildViews()) {
+    if (auto* view = dynamic_cast<TViewInWindow*>(child)) views.push_back(view);
+  }
+  return views;
+}
+
+void TWindowWithViews::SetScale(float scale) {
+  if (scale > 0 && std::isfinite(scale)) Scale = scale;
+}
+
+gui::TPoint TWindowWithViews::WorldToScreen(const gui::TPoint& world) const {
+  return {Pixel(world.x * Scale) - Scroll.x, Pixel(world.y * Scale) - Scroll.y};
+}
+
+gui::TRect TWindowWithViews::WorldToScreen(const gui::TRect& world) const {
+  const gui::TPoint topLeft = WorldToScreen(gui::TPoint{world.left, world.top});
+  const gui::TPoint bottomRight = WorldToScreen(gui::TPoint{world.right, world.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+bool TWindowWithViews::ZoomRectangle(const gui::TRect& world) {
+  const gui::TRect client = GetClientRect();
+  if (IsEmpty(world) || IsEmpty(client)) return false;
+  const float across = float(client.right - client.left) / float(world.right - world.left);
+  const float down = float(client.bottom - client.top) / float(world.bottom - world.top);
+  Scale = std::min(across, down);
+  Scroll = {Pixel(world.left * Scale), Pixel(world.top * Scale)};
+  Invalidate();
+  return true;
+}
+
+gui::TRect TWindowWithViews::Extents() const {
+  gui::TRect all;
+  for (const TViewInWindow* view : Views()) all = Union(all, view->GetViewArea());
+  return all;
+}
+
+gui::TRect TWindowWithViews::RegionOfSelection() const {
+  gui::TRect region;
+  for (const TViewInWindow* view : Selection()) region = Union(region, view->GetViewArea());
+  return region;
+}
+
+void TWindowWithViews::SelectView(TViewInWindow* view, bool selected) {
+  if (view) view->Select(selected);
+}
+
+void TWindowWithViews::ClearSelection() {
+  for (TViewInWindow* view : Views()) view->Select(false);
+}
+
+std::vector<TViewInWindow*> TWindowWithViews::Selection() const {
+  std::vector<TViewInWindow*> selected;
+  for (TViewInWindow* view : Views()) {
+    if (view->IsSelected()) selected.push_back(view);
+  }
+  return selected;
+}
+
+void TWindowWithViews::SetFocusView(TViewInWindow* view) {
+  if (view == Focus) return;
+  Focus = view;
+  FocusChanged(view);
+}
+
+TViewInWindow* TWindowWithViews::FindNextView(const gui::TPoint& world, const TViewInWindow* after) const {
+  const std::vector<TViewInWindow*> views = Views();
+  auto from = views.begin();
+  if (after) {
+    from = std::find(views.begin(), views.end(), after);
+    if (from == views.end()) return nullptr;
+    ++from;
+  }
+  const auto found = std::find_if(from, views.end(), [&world](const TViewInWindow* v) { return v->Contains(world); });
+  return found == views.end() ? nullptr : *found;
+}
+
+void TWindowWithViews::Paint(gui::TDC& dc, bool, const gui::TRect& rect) {
+  // The pixel rectangle back in world units, widened to whole units.
+  const gui::TRect world{static_cast<std::int32_t>(std::floor((rect.left + Scroll.x) / Scale)),
+                         static_cast<std::int32_t>(std::floor((rect.top + Scroll.y) / Scale)),
+                         static_cast<std::int32_t>(std::ceil((rect.right + Scroll.x) / Scale)),
+                         static_cast<std::int32_t>(std::ceil((rect.bottom + Scroll.y) / Scale))};
+  for (TViewInWindow* view : Views()) view->Paint(dc, Scale, world);
+}
+
+}  // namespace corvane::ovista

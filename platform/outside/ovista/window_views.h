@@ -1,0 +1,83 @@
+// Views drawn in a window, and the window that holds them: it maps world
+// units to pixels by a scale and a scroll position, keeps the selection and
+// the focus view, and finds the views under a point.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "gui/gdi.h"
+#include "gui/window.h"
+#include "ovista/view.h"
+
+namespace corvane::ovista {
+
+class TWindowWithViews;
+
+class TViewInWindow : public TCirraView {
+ public:
+  // The area is in world units.
+  TViewInWindow(TCirraDoc& doc, std::int32_t kind, TCirraView* parent, const gui::TRect& area = {});
+
+  const gui::TRect& GetViewArea() const { return Area; }
+  void SetViewArea(const gui::TRect& area) { Area = area; }
+  bool Contains(const gui::TPoint& world) const;
+  // The window the view is drawn in: its own, else its parent view's.
+  TWindowWithViews* Window() const;
+
+  // Draws the view when its area meets the world rectangle shown.
+  void Paint(gui::TDC& dc, float scale, const gui::TRect& world);
+  virtual void Draw(gui::TDC& dc, float scale, const gui::TRect& world);
+
+ private:
+  friend class TWindowWithViews;
+  gui::TRect Area;
+  TWindowWithViews* Holder = nullptr;  // set on a window's root view only
+};
+
+class TWindowWithViews : public gui::TWindow {
+ public:
+  // Shows the document through a root view of kind 10; the document's
+  // children get their views at once.
+  TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc);
+  ~TWindowWithViews() override;
+
+  TViewInWindow& RootView() const { return *Root; }
+  // The root view's child views, in drawing order.
+  std::vector<TViewInWindow*> Views() const;
+
+  float GetScale() const { return Scale; }
+  void SetScale(float scale);
+  gui::TPoint ScrollPosition() const { return Scroll; }
+  void ScrollTo(const gui::TPoint& pixels) { Scroll = pixels; }
+  // screen = world x scale - scroll, to the nearest pixel.
+  gui::TPoint WorldToScreen(const gui::TPoint& world) const;
+  gui::TRect WorldToScreen(const gui::TRect& world) const;
+  // Scales and scrolls so the world rectangle fills the client area; false,
+  // with nothing changed, for an empty rectangle or client area.
+  bool ZoomRectangle(const gui::TRect& world);
+  // The world rectangle round all views (empty without views).
+  gui::TRect Extents() const;
+  // The world rectangle round the selected views (empty when none is).
+  gui::TRect RegionOfSelection() const;
+
+  void SelectView(TViewInWindow* view, bool selected);
+  void ClearSelection();
+  std::vector<TViewInWindow*> Selection() const;
+  TViewInWindow* GetFocusView() const { return Focus; }
+  // A new focus view goes to the main menu builder and the MDI client.
+  void SetFocusView(TViewInWindow* view);
+  // The first view after `after` (from the start when none) that contains
+  // the world point; none past the last.
+  TViewInWindow* FindNextView(const gui::TPoint& world, const TViewInWindow* after) const;
+
+  void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
+
+ private:
+  std::unique_ptr<TViewInWindow> Root;
+  float Scale = 1.0f;
+  gui::TPoint Scroll;
+  TViewInWindow* Focus = nullptr;
+};
+
+}  // namespace corvane::ovista
