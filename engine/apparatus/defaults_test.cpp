@@ -9,6 +9,7 @@
 #include "apparatus/test_fixture.h"
 #include "shell/cyccom.h"
 #include "shell/marker.h"
+#include "solver/apparatus_types.h"
 
 namespace vorcalc {
 namespace {
@@ -45,6 +46,9 @@ TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     NEWFCM = c.new_cells;
+    const ApparatusTypeRow* row = apparatus_type(c.type);  // a built type has a complete row
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(complete(*row));
     Record r;
     r.defaults(c.type);
     EXPECT_EQ(std::string(r.name.view()), c.name);

@@ -86,8 +86,6 @@ constexpr auto kRows = std::to_array<Row>({
          .pass = CALCOMP, .fraction = MF::FromInlet}),
 });
 
-static_assert(std::ranges::all_of(kRows, [](const Row& r) { return complete(r); }));
-
 // The passes ask for a row at every visit: the rows of a single model are
 // found by TYPE at once.
 constexpr auto kByType = [] {
