@@ -137,15 +137,25 @@ bool TPhysicalMedium::Calculate(int index) {
   const int first = lead >= 0 ? lead : First;
   const int second = Other(first);
 
-  using Method = double (TMedalis::*)(std::string_view, double, double, std::string&);
-  constexpr Method kMethods[] = {&TMedalis::Pressure,  &TMedalis::Temperature, &TMedalis::Enthalpy, &TMedalis::Entropy,
-                                 &TMedalis::VaporQual, &TMedalis::SpecVolume,  &TMedalis::IntEnergy};
+  // The server's method for each computed property, in property order.
+  const auto ask = [&](std::string_view spec, double a, double b, std::string& reply) {
+    switch (index) {
+      case 0: return Fluid.Pressure(spec, a, b, reply);
+      case 1: return Fluid.Temperature(spec, a, b, reply);
+      case 2: return Fluid.Enthalpy(spec, a, b, reply);
+      case 3: return Fluid.Entropy(spec, a, b, reply);
+      case 4: return Fluid.VaporQual(spec, a, b, reply);
+      case 5: return Fluid.SpecVolume(spec, a, b, reply);
+      case 6: return Fluid.IntEnergy(spec, a, b, reply);
+      default: return kNotGiven;
+    }
+  };
   double value = kNotGiven;
   std::string reply;
   // Without a pair there is nothing to send.
-  if (index < static_cast<int>(std::size(kMethods)) && HasProperty(first) && HasProperty(second)) {
+  if (index <= 6 && HasProperty(first) && HasProperty(second)) {
     const std::string spec = lead >= 0 ? std::string{letter(first), letter(second)} : std::string("??");
-    value = (Fluid.*kMethods[index])(spec, Properties[first]->GetValue(), Properties[second]->GetValue(), reply);
+    value = ask(spec, Properties[first]->GetValue(), Properties[second]->GetValue(), reply);
   }
   TMediumProperty& p = *Properties[index];
   p = value;
