@@ -56,14 +56,19 @@ inline void place_mixture(std::initializer_list<std::int32_t> fluids,
   s.TOLH = 1e-4;
   s.TOLS = 5e-6;
   s.ammonia = model_kind == kModelAmmonia ? 1 : 0;
-  const BasicFluid& first = kBasicTable[*fluids.begin()];
+  // A fluid number outside the table (the refusal tests place one) gets the
+  // table's blank entry 0.
+  const auto basic = [](std::int32_t n) -> const BasicFluid& {
+    return kBasicTable[n >= 1 && n <= NFLUID ? static_cast<std::size_t>(n) : 0];
+  };
+  const BasicFluid& first = basic(*fluids.begin());
   s.Tc1 = first.Tc;
   s.Pc1 = first.Pc;
   s.Vc1 = first.Vc;
   s.Tb_mix = 0;
   int i = 0;
   for (std::int32_t n : fluids) {
-    const BasicFluid& f = kBasicTable[n];
+    const BasicFluid& f = basic(n);
     s.pair_slot[i] = {n, f.D1, f.D2, f.D3};
     s.MW[i] = f.M;
     s.TREF[i] = f.Tb;
