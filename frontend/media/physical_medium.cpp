@@ -23,7 +23,7 @@ struct PropertyRow {
   const char* name;
   const char* shortName;
   std::optional<std::array<float, 2>> range;
-  char letter;  // in the input specification sent to the server
+  char letter;  // in the two-letter pair code sent to the server
 };
 const PropertyRow kRows[] = {
     {1, "Pressure", "p", std::array{0.00611657f, 1000.0f}, 'P'},
@@ -120,7 +120,7 @@ TMediumProperty* TPhysicalMedium::Get(int index) {
   return p;
 }
 
-// The input specification names the two independents in the order the
+// The two-letter pair code names the two independents in the order the
 // server takes them: pressure first, else temperature, else volume, else
 // entropy, but enthalpy before entropy ("hs"); "??" without any of these.
 bool TPhysicalMedium::Calculate(int index) {
