@@ -15,6 +15,8 @@ namespace corvane::end_to_end {
 // One row of the listing's pipe table (the start of the pipe).
 struct PipeRow {
   double m = 0.0, p = 0.0, t = 0.0, h = 0.0;
+  std::string medium;   // as listed; a liquid's name may hold a blank ("E G/H2O")
+  double mole = 0.0;    // kmol/s
 };
 
 // The last `count` words of a listing line, read as numbers.
@@ -33,14 +35,16 @@ struct Plant : Engine {
   std::vector<PipeRow> pipes() const {
     std::vector<PipeRow> out(1);
     for (const std::string& l : lines("OUTFIL1")) {
-      std::istringstream in(l);
+      // number and medium | mass, mole and volume flow | pressure, temperature, enthalpy, ...
+      const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
+      if (bar2 == std::string::npos) continue;
+      std::istringstream head(l.substr(0, bar1)), flows(l.substr(bar1 + 1)), state(l.substr(bar2 + 1));
       int no = 0;
-      std::string medium, bar;
       PipeRow r;
-      double mole = 0.0, volume = 0.0;
-      if (in >> no >> medium >> bar >> r.m >> mole >> volume >> bar >> r.p >> r.t >> r.h && bar == "|" &&
-          no == static_cast<int>(out.size()))
-        out.push_back(r);
+      double volume = 0.0;
+      if (!(head >> no >> r.medium) || no != static_cast<int>(out.size())) continue;
+      for (std::string word; head >> word;) r.medium += " " + word;
+      if (flows >> r.m >> r.mole >> volume && state >> r.p >> r.t >> r.h) out.push_back(r);
     }
     return out;
   }

@@ -307,5 +307,20 @@ TEST_F(Liquids, RangeMessages) {
   EXPECT_EQ(WRNCOUNT, 1);
 }
 
+TEST_F(Liquids, NewtonThatFindsNoRootGivesUpAfterFiftySteps) {
+  // cp = T - 290 K makes h(T) = (T - 290)^2 / 2 - 50 kJ/kg about T0 = 300 K:
+  // no temperature has h = -60, and Newton's steps wander about the minimum.
+  LiquidRecord r;
+  r.T0 = 300.0;
+  r.IVFORM = 1;
+  r.CPCOF = {-290.0, 1.0, 0.0, 0.0};
+  const double T = LIQUID(-60.0, 1.0, 0.0, r, 7);
+  EXPECT_TRUE(std::isfinite(T));
+  EXPECT_EQ(WRNCOUNT, 1);
+  // List-directed records: each item after the record's leading blank.
+  EXPECT_EQ(messages(), "  Routine LIQUID: Number of iterations exceeded\r\n"
+                        "                  50 for function           7\r\n");
+}
+
 }  // namespace
 }  // namespace vorcalc
