@@ -33,6 +33,12 @@ TEST_F(Freon, SaturationLineAtFreezingPoint) {
     VPEQM(P, T, 1, c.rec);
     expect_digits(P, c.pressure);
     EXPECT_EQ(T, kFreezing);
+    // Mode 2 at that pressure: 32 degF within the relative pressure
+    // tolerance 1e-7 (a few 1e-6 R).
+    double Pexact = P, Texact = 0.0;
+    VPEQM(Pexact, Texact, 2, c.rec);
+    EXPECT_NEAR(Texact, kFreezing, 1e-4);
+    EXPECT_EQ(Pexact, P);
     // Back from the printed pressure: 32 degF again, to the iteration's
     // relative pressure tolerance (the printed digits move T by less than
     // 0.001 R).
