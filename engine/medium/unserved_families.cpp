@@ -4,7 +4,6 @@
 
 namespace vorcalc {
 
-double refrigerant_property(const Request& r) { return report_unserved(r); }
 double lithium_bromide_property(const Request& r) { return report_unserved(r); }
 
 bool lithium_bromide_phases(const PhaseRequest&) { return false; }
