@@ -5,8 +5,5 @@
 namespace vorcalc {
 
 double refrigerant_property(const Request& r) { return report_unserved(r); }
-double lithium_bromide_property(const Request& r) { return report_unserved(r); }
-
-bool lithium_bromide_phases(const PhaseRequest&) { return false; }
 
 }  // namespace vorcalc
