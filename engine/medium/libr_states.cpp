@@ -133,6 +133,20 @@ void two_phase(const double& x, Slots out, const Property& y, std::int32_t sough
   out.T = st[1], out.P = st[2], out.v = st[3], out.h = st[4], out.s = st[5], out.u = st[6], out.q = st[7];
 }
 
+// Pure water between its saturated ends: the (P, T) state of the
+// two-phase branch is either liquid or vapour at the one boiling point, so
+// the vapour fraction comes from the lever rule between the two ends.
+void pure_water_two_phase(const Property& y, const Props& liquid_end, const Props& vapour_end, Slots out,
+                          double& xliq, double& xvap) {
+  const double target = out.slot(y.position);
+  const double span = vapour_end.*y.member - liquid_end.*y.member;
+  out.q = span > 0.0 ? (target - liquid_end.*y.member) / span : 0.0;
+  Props p = blend(liquid_end, vapour_end, out.q);
+  p.*y.member = target;
+  put(p, out.v, out.h, out.s, out.u);
+  xliq = 0.0, xvap = 0.0;
+}
+
 // P and one of v, h, s, u given.
 void p_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {
   if (p_out(out.P)) return status.assign(kPRange);
@@ -162,6 +176,10 @@ void p_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
     p.*y.member = target;
     out.T = T, out.q = 1.0, xliq = kNone, xvap = 0.0;
     return put(p, out.v, out.h, out.s, out.u);
+  }
+  if (x == 0.0) {
+    out.T = Tb;
+    return pure_water_two_phase(y, b, d, out, xliq, xvap);
   }
   two_phase(x, out, y, 2, kTmax, Tb, xliq, xvap, status);
 }
@@ -194,6 +212,10 @@ void t_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
     p.*y.member = target;
     out.P = P, out.q = 1.0, xliq = kNone, xvap = 0.0;
     return put(p, out.v, out.h, out.s, out.u);
+  }
+  if (x == 0.0) {
+    out.P = Pb;
+    return pure_water_two_phase(y, b, d, out, xliq, xvap);
   }
   two_phase(x, out, y, 3, kPmin, Pb, xliq, xvap, status);
 }

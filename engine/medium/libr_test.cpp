@@ -378,3 +378,38 @@ TEST(LithiumBromidePackage, PairFunctions) {
 
 }  // namespace
 }  // namespace vorcalc
+
+namespace vorcalc {
+namespace {
+
+// Pure water between its saturated ends: its (P, T) states are liquid or
+// vapour at the one boiling point, so the vapour fraction follows the lever
+// rule. Steam tables at 2 kPa: 17.50 C, h' = 73.43 and h'' = 2532.9 kJ/kg.
+TEST(LithiumBromidePackage, PureWaterBetweenItsSaturatedEnds) {
+  const double hl = 73.43, hv = 2532.9;
+  for (double h : {100.0, 1000.0, 2500.0}) {
+    const Out o = librpr("Ph", 0.02, h, 0.0);
+    ASSERT_TRUE(LBMSG == kLBNoErrors) << LBMSG.str();
+    EXPECT_NEAR(o.T, 17.50, 0.01) << h;
+    EXPECT_NEAR(o.q, (h - hl) / (hv - hl), 0.002) << h;
+    EXPECT_EQ(o.wl, 0.0);
+    EXPECT_EQ(o.wv, 0.0);
+  }
+  // The saturated vapour itself, as a drum hands it on.
+  const Out vapour = librpr("Pq", 0.074, 1.0, 0.0, 1.0);
+  const Out back = librpr("Ph", 0.074, vapour.h, 0.0);
+  EXPECT_TRUE(LBMSG == kLBNoErrors) << LBMSG.str();
+  EXPECT_NEAR(back.T, vapour.T, 1e-3);
+  EXPECT_NEAR(back.q, 1.0, 1e-12);
+  // T given: the pressure is water's vapour pressure.
+  const double x = 0.0;
+  double T = 290.65, P = 0, v = 0, hh = 1000.0 * 18.015, s = 0, u = 0, q = 0, xl = 0, xv = 0;
+  LBText status;
+  LBSTTH(x, T, P, v, hh, s, u, q, xl, xv, status);
+  EXPECT_TRUE(status == kLBNoErrors);
+  EXPECT_NEAR(P, LBPW(290.65), 1e-8);
+  EXPECT_NEAR(q, 0.3767, 0.002);
+}
+
+}  // namespace
+}  // namespace vorcalc

@@ -59,7 +59,7 @@ constexpr Row kRows[] = {
     /* SPT   */ {"PT", &Outputs::s},
     /* TCPT  */ {"", nullptr},
     /* TCTX  */ {"", nullptr},
-    /* TPX   */ {"", nullptr},
+    /* TPX   */ {"Pq", &Outputs::T},  // the counterpart of PTX, which the condenser's results need
     /* VPH   */ {"Ph", &Outputs::v},
     /* VPT   */ {"PT", &Outputs::v},
     /* VPX   */ {"Pq", &Outputs::v},

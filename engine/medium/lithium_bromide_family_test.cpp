@@ -75,7 +75,7 @@ TEST_F(LithiumBromideFamily, EveryMemberByItsRow) {
       {"SPTMED", SPTMED(p, T, w, M, ip, kNoComposition), "PT", p, T, &Out::s},
       {"TCPTMED", TCPTMED(p, T, w, M, ip, kNoComposition), nullptr, 0, 0, nullptr},
       {"TCTXMED", TCTXMED(Tq, q, w, M, ip), nullptr, 0, 0, nullptr},
-      {"TPXMED", TPXMED(p, q, w, M, ip), nullptr, 0, 0, nullptr},
+      {"TPXMED", TPXMED(p, q, w, M, ip), "Pq", p, q, &Out::T},
       {"VPHMED", VPHMED(p, h, w, M, ip, kNoComposition), "Ph", p, h, &Out::v},
       {"VPTMED", VPTMED(p, T, w, M, ip, kNoComposition), "PT", p, T, &Out::v},
       {"VPXMED", VPXMED(p, q, w, M, ip), "Pq", p, q, &Out::v},
