@@ -6,6 +6,7 @@
 // results of the searches (-8888.8, or 0 after the iteration limit) are
 // never taken for a temperature, pressure or composition.
 #include <cmath>
+#include <string>
 
 #include "medium/libr.h"
 #include "shell/marker.h"
@@ -80,31 +81,23 @@ void pt_state(bool checked, const double& x, double& T, double& P, double& v, do
   put(blend(b, vapour(P, T), q), v, h, s, u);
 }
 
-// A property's correlations and its slot in the state vector.
-struct Property {
-  std::int32_t position;
-  LBCorrelation liquid;
-  double (*vapour)(const double&, const double&);
-  double Props::*member;
-};
-
 // The vapour correlations with the liquid's argument list.
 template <double (*F)(const double&, const double&)>
 double vapour_of(const double& P, const double& T, const double&) {
   return F(P, T);
 }
 
-constexpr Property kV{4, LBVLIQ, LBVVAP, &Props::v};
-constexpr Property kH{5, LBHLIQ, LBHVAP, &Props::h};
-constexpr Property kS{6, LBSLIQ, LBSVAP, &Props::s};
-constexpr Property kU{7, LBULIQ, LBUVAP, &Props::u};
+// A property's correlations and its slot in the state vector.
+struct Property {
+  std::int32_t position;
+  LBCorrelation liquid, vapour;
+  double Props::*member;
+};
 
-LBCorrelation vapour_correlation(const Property& y) {
-  if (y.position == 4) return vapour_of<LBVVAP>;
-  if (y.position == 5) return vapour_of<LBHVAP>;
-  if (y.position == 6) return vapour_of<LBSVAP>;
-  return vapour_of<LBUVAP>;
-}
+constexpr Property kV{4, LBVLIQ, vapour_of<LBVVAP>, &Props::v};
+constexpr Property kH{5, LBHLIQ, vapour_of<LBHVAP>, &Props::h};
+constexpr Property kS{6, LBSLIQ, vapour_of<LBSVAP>, &Props::s};
+constexpr Property kU{7, LBULIQ, vapour_of<LBUVAP>, &Props::u};
 
 // A one-phase search's result, or its failure as the status.
 bool found(std::int32_t code, LBText& status) {
@@ -170,7 +163,7 @@ void p_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
   LBSTPQ(x, Td, out.P, d.v, d.h, d.s, d.u, q, xl, xv, status);
   if (target > d.*y.member) {
     std::int32_t code = 0;
-    const double T = LBROOT(vapour_correlation(y), 2, out.P, target, Td, kTmax, 1e-8, x, code);
+    const double T = LBROOT(y.vapour, 2, out.P, target, Td, kTmax, 1e-8, x, code);
     if (!found(code, status)) return;
     Props p = vapour(out.P, T);
     p.*y.member = target;
@@ -206,7 +199,7 @@ void t_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
   LBSTTQ(x, out.T, Pd, d.v, d.h, d.s, d.u, q, xl, xv, status);
   if (target > d.*y.member) {
     std::int32_t code = 0;
-    const double P = LBROOT(vapour_correlation(y), 1, out.T, target, Pd, kPmin, 1e-8, x, code);
+    const double P = LBROOT(y.vapour, 1, out.T, target, Pd, kPmin, 1e-8, x, code);
     if (!found(code, status)) return;
     Props p = vapour(P, out.T);
     p.*y.member = target;
