@@ -3,8 +3,7 @@
 // to its family's entry, which calls its package as the member's row says
 // (result, given pair, chain of calls, kelvin constant) and returns the
 // value. An entry reports a member it does not serve with message 4.75
-// (`report_unserved`). Families whose package is not built yet have their
-// entries in unserved_families.cpp.
+// (`report_unserved`).
 #pragma once
 
 #include <cstdint>

@@ -98,12 +98,11 @@ class Properties : public ::testing::Test {
 };
 
 TEST_F(Properties, CodesNoPackageAnswersGiveMessage475AndOneError) {
-  // No package of these families is built yet, potassium acetate (-7.15)
-  // has no property fit, -3.95 lies in the refrigerant block's interval but
-  // names none of its refrigerants (10); the boundary codes and the codes
-  // between families belong to none.
+  // Potassium acetate (-7.15) has no property fit, -3.95 lies in the
+  // refrigerant block's interval but names none of its refrigerants (10);
+  // the boundary codes and the codes between families belong to none.
   const double codes[] = {-3.0, -4.0, -7.0, -8.0, -9.0, -12.0, -13.0, -11.0, -2.5,
-                          -3.95, -7.15, -10.0};
+                           -3.95, -7.15};
   for (const MemberCase& m : kMembers) {
     for (double code : codes) {
       RSTCNT();
@@ -264,7 +263,7 @@ TEST_F(Properties, PhaseRoutinesWithoutAPackageGiveTheirMessage) {
   const Case cases[] = {
       {[](double& a, double& b, double m) { PWFTWG(a, b, 20.0, 0.9, m); }, -6.0,
        " 4.76 ERROR ---> FOR MEDIUM TYPE NUMBER -6.0 SUBROUTINE PWFTWG ISN'T AVAILABLE."},
-      {[](double& a, double& b, double m) { TWGPWF(a, b, 2.0, 0.3, m); }, -10.0,
+      {[](double& a, double& b, double m) { TWGPWF(a, b, 2.0, 0.3, m); }, -11.0,
        " 4.77 ERROR ---> FOR MEDIUM TYPE NUMBER **** SUBROUTINE TWGPWF ISN'T AVAILABLE."},
       {[](double& a, double& b, double m) { WFGPHW(a, b, 2.0, 100.0, 0.3, m); }, -8.2,
        " 4.79 ERROR ---> FOR MEDIUM TYPE NUMBER -8.2 SUBROUTINE WFGPHW ISN'T AVAILABLE."},

@@ -326,6 +326,13 @@ class MassFractions {
     const double ML = mL * (1.0 - xL) + (mr + mf - mL) * (1.0 - xV);
     const double S = mr * (r > 0 ? xi(r) : 0.0) + mf * xi(f);
     if (ML == 0.0) return drum_error(1, number, L, V);
+    if (medium == kLithiumBromide) {
+      // The vapour is pure water: the liquid carries all the LiBr.
+      const double wl = S / ML;
+      xi(L) = (1.0 - xL) * wl;
+      xi(V) = (1.0 - xV) * wl;
+      return true;
+    }
     const auto clip = [](double v) { return v < 0.0 ? 0.0001 : v > 1.0 ? 0.9999 : v; };
     double T = 0.0, wg = xi(V), wf = 0.0, wl = 0.0, wg_second = 0.0, au = 0.0;
     TWFPWG(T, wf, p, wg, medium);

@@ -108,6 +108,27 @@ TEST_F(MassFractionPass, DrumInTheFirstIteration) {
   }
 }
 
+// The vapour of lithium bromide-water is pure water: the drum's liquid
+// carries all the LiBr of its feed, with no iteration on the phases and no
+// warning. 1 kg/s of w = 0.56 leaving as 0.9 kg/s of liquid: 0.56/0.9.
+TEST_F(MassFractionPass, DrumOfLithiumBromideGivesItsLiquidAllTheSolute) {
+  Plant pl = pair_plant({10, 15, 10, 10}, 3, -10.0);
+  pl.pipe(1, 1, 2);
+  pl.pipe(2, 2, 3, 2, 1);
+  pl.pipe(3, 2, 4, 1, 1);
+  give(pl, 1, 0.56, 1.0);
+  pl.PIPMFL[1] = 0.1;
+  pl.PIPMFL[2] = 0.9;
+  PassData d = pl.data();
+  d.ITER = 2;
+  OUTWM(d);
+  EXPECT_NEAR(pl.PIPXI[2], 0.56 / 0.9, 1e-15);
+  EXPECT_EQ(pl.PIPXI[1], 0.0);
+  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(messages(), "");
+}
+
 TEST_F(MassFractionPass, DrumWithoutFlowsIsError1) {
   Plant pl = pair_plant({10, 15, 10, 10}, 3);
   pl.pipe(1, 1, 2);

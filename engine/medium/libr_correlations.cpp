@@ -1,0 +1,313 @@
+// The lithium bromide-water correlations: one Gibbs-energy model of the
+// solution (pure water, the LiBr standard state, ideal mixing and an
+// excess term on a six-term osmotic-coefficient series, each with its
+// pressure term) and a fugacity function of the water vapour written with
+// a hyperbolic cosine.
+#include <cmath>
+
+#include "medium/libr.h"
+#include "medium/libr_brent.h"
+
+namespace vorcalc {
+
+namespace {
+
+constexpr double R = 8.31447;
+constexpr double T0 = 273.15;
+constexpr double kLnP0 = -0.49298570563765964;  // ln 0.6108 kPa
+constexpr double kT0Squared = 74610.92249999999;
+constexpr double kT0Cubed = 20379973.480874997;
+constexpr double kMWater = 18.015, kMLiBr = 86.845;
+
+// Osmotic-coefficient series: A_k(T) = a + b/T + c/T^2.
+struct Abc {
+  double a, b, c;
+};
+constexpr Abc kSeries[6] = {
+    {-21.963155, 4937.2316, -655484.06},          {-3810.4752, 2611534.5, -366996910},
+    {122808.54, -77187923, 10398560000},          {-1471673.7, 919528480, -118945020000},
+    {7765821.3, -4937566600, 631755470000},       {-15118922, 9839974400, -1273789800000},
+};
+// Pressure coefficients V_j(T) = V_j0 + V_j1/T + V_j2/T^2 of m^0, m^(1/2), m.
+constexpr Abc kVolume[3] = {
+    {-4.417865429e-5, 0.03114899167, -4.36112257},
+    {3.079399233e-4, -0.1863209833, 27.38713655},
+    {-4.080794292e-4, 0.2160795472, -25.17597132},
+};
+// The water volume v_w = R (c0 + c1 T + c2 T^2).
+constexpr double c0 = 0.0026629961, c1 = -3.8651891e-6, c2 = 7.4648411e-9;
+
+double value(const Abc& k, double T) { return k.a + k.b / T + k.c / (T * T); }
+double slope(const Abc& k, double T) { return -k.b / (T * T) - 2.0 * k.c / (T * T * T); }
+
+double half_power(double m, int k) { return std::pow(m, 0.5 * k); }
+
+double phi(double T, double m) {
+  double sum = 1.0;
+  for (int k = 1; k <= 6; ++k) sum += value(kSeries[k - 1], T) * half_power(m, k);
+  return sum;
+}
+// E, E' and E'': the series' sums of (2/k) A_k, A_k' and c_k times m^(k/2).
+double series_E(double T, double m) {
+  double sum = 0.0;
+  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * value(kSeries[k - 1], T) * half_power(m, k);
+  return sum;
+}
+double series_E1(double T, double m) {
+  double sum = 0.0;
+  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * slope(kSeries[k - 1], T) * half_power(m, k);
+  return sum;
+}
+double series_E2(double m) {
+  double sum = 0.0;
+  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * kSeries[k - 1].c * half_power(m, k);
+  return sum;
+}
+double series_W(double T, double m) { return value(kVolume[1], T) * std::sqrt(m) + value(kVolume[2], T) * m; }
+double series_W1(double T, double m) { return slope(kVolume[1], T) * std::sqrt(m) + slope(kVolume[2], T) * m; }
+double pressure_heat(double P, double m) {
+  return 0.5 * P * (kVolume[1].c * std::sqrt(m) + kVolume[2].c * m);
+}
+
+double molality(double x) { return x / (1.0 - x) / kMWater; }
+
+// Pure liquid water, in units of R.
+double water_volume(double T) { return R * (c0 + c1 * T + c2 * T * T); }
+double water_H(double T) {
+  return 11.971933 * (T - T0) - 0.0091527555 * (T * T - kT0Squared) +
+         9.569792666666667e-6 * (T * T * T - kT0Cubed);
+}
+double water_S(double T) {
+  return 11.971933 * std::log(T / T0) - 0.018305511 * (T - T0) + 1.4354689e-5 * (T * T - kT0Squared);
+}
+double water_C(double T) { return 11.971933 - 0.018305511 * T + 2.8709378e-5 * T * T; }
+
+// The LiBr standard state.
+double solute_H(double T) {
+  return -57.1521 + R * (944013.36 * (1.0 / T - 1.0 / T0) + 292116285 * (1.0 / (T * T) - 1.0 / kT0Squared));
+}
+double solute_S(double T) {
+  return 47.5562 + R * (472006.68 * (1.0 / (T * T) - 1.0 / kT0Squared) +
+                        (584232570.0 / 3.0) * (1.0 / (T * T * T) - 1.0 / kT0Cubed));
+}
+double solute_C(double T) { return R / (T * T) * (-944013.36 - 584232570.0 / T); }
+
+double water_log10_pressure(double T) {
+  const double T2 = T * T;
+  return 7.137272101 - 1820.059457 / T + 53309.1578 / T2 - 45431991.41 / (T2 * T) + 4602051824 / (T2 * T2);
+}
+
+// The vapour pressure of a solution of m with the osmotic coefficient
+// `osmotic`, by the rounded fugacity coefficients.
+double solution_pressure(double T, double m, double osmotic) {
+  const double Lw = std::log(std::pow(10.0, water_log10_pressure(T)));
+  const double alpha = 11.375 - 3859.0 / T + 513190.0 / (T * T);
+  const double beta = 0.8601 - 195.75 / T + 23136.0 / (T * T);
+  const double C = std::cosh(alpha - beta * Lw) * std::exp(2.0 * beta * kMWater * m * osmotic);
+  return std::exp((alpha - std::log(C + std::sqrt(C * C - 1.0))) / beta);
+}
+
+// The vapour's fugacity function, full coefficients, at (P, T).
+struct Vapour {
+  double T, beta, beta1, a1P, a1P0, y, y0, lnP;
+  double alpha2, beta2;
+
+  Vapour(double P, double T_) : T(T_) {
+    const double T2 = T * T, T3 = T2 * T, T4 = T2 * T2;
+    const double alpha = 11.37546583 - 3858.651602 / T + 513193.4189 / T2;
+    beta = 0.8600916277 - 195.7518338 / T + 23136.42943 / T2;
+    const double alpha1 = 3858.651602 / T2 - 1026386.8378 / T3;
+    beta1 = 195.7518338 / T2 - 46272.85886 / T3;
+    alpha2 = -7717.303204 / T3 + 3079160.5134 / T4;
+    beta2 = -391.5036676 / T3 + 138818.57658 / T4;
+    lnP = std::log(P);
+    y = alpha - beta * lnP;
+    y0 = alpha - beta * kLnP0;
+    a1P = alpha1 - beta1 * lnP;
+    a1P0 = alpha1 - beta1 * kLnP0;
+  }
+  double log_cosh_ratio() const { return std::log(std::cosh(y)) - std::log(std::cosh(y0)); }
+  double G1() const {
+    return log_cosh_ratio() * beta1 / (beta * beta) + a1P0 * std::tanh(y0) / beta - a1P * std::tanh(y) / beta;
+  }
+  double D(double yy, double lnp, double a1) const {
+    return ((alpha2 - beta2 * lnp) * beta - beta1 * a1) / (beta * beta) * std::tanh(yy) +
+           2.0 * a1 * a1 * std::tanh(yy) / (beta * std::sinh(2.0 * yy));
+  }
+  double G2() const {
+    return (beta * beta2 - 2.0 * beta1 * beta1) / (beta * beta * beta) * log_cosh_ratio() +
+           beta1 / (beta * beta) * (a1P * std::tanh(y) - a1P0 * std::tanh(y0)) - D(y, lnP, a1P) +
+           D(y0, kLnP0, a1P0);
+  }
+};
+
+double ideal_H(double T) {
+  return 45066.324 + 32.47938674 * (T - T0) + (0.0004927450899 / 2.0) * (T * T - kT0Squared) +
+         (9.925542772e-6 / 3.0) * (T * T * T - kT0Cubed);
+}
+double ideal_S(double T) {
+  return 164.977767 + 32.47938674 * std::log(T / T0) + 0.0004927450899 * (T - T0) +
+         (9.925542772e-6 / 2.0) * (T * T - kT0Squared);
+}
+double ideal_C(double T) { return 32.47938674 + 0.0004927450899 * T + 9.925542772e-6 * T * T; }
+
+// The equilibrium molality at (P, T), by the package's search on [0, 0.04].
+double equilibrium_molality(double P, double T, int& code) {
+  return libr::bracketed_root([&](double m) { return solution_pressure(T, m, phi(T, m)) - P; }, 0.0, 0.04,
+                              1e-8, code);
+}
+
+double boiling_temperature(double P, double m, int& code) {
+  return libr::bracketed_root([&](double T) { return solution_pressure(T, m, phi(T, m)) - P; }, 250.0, 800.0,
+                              1e-8, code);
+}
+
+}  // namespace
+
+double MMLBRX(const double& x) { return kMLiBr * x + kMWater * (1.0 - x); }
+double MLLBRX(const double& x) { return molality(x); }
+double XLBRML(const double& m) { return std::fabs(m) < 1e-8 ? 0.0 : 1.0 / (1.0 / m / kMWater + 1.0); }
+double MLLBRW(const double& w) { return w / (1.0 - w) / kMLiBr; }
+double WLBRML(const double& m) { return std::fabs(m) < 1e-8 ? 0.0 : 1.0 / (1.0 / m / kMLiBr + 1.0); }
+double WLBRX(const double& x) { return std::fabs(x) < 1e-8 ? 0.0 : 1.0 / ((1.0 - x) / x * kMWater / kMLiBr + 1.0); }
+double XLBRW(const double& w) { return std::fabs(w) < 1e-8 ? 0.0 : 1.0 / ((1.0 - w) / w * kMLiBr / kMWater + 1.0); }
+
+double LBPW(const double& T) { return std::pow(10.0, water_log10_pressure(T)); }
+
+double LBTSW(const double& P) {
+  // Steps of 10 K toward the root, halved at each change of sign.
+  constexpr int kSteps = 10000;
+  const double L = std::log10(P);
+  double T = 350.0, step = 10.0, previous_T = 0.0, previous_d = 0.0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double d = L - water_log10_pressure(T);
+    step = d > 0.0 ? std::fabs(step) : -std::fabs(step);
+    if (previous_d * d < 0.0) step *= 0.5;
+    if (std::fabs(T - previous_T) <= 1e-4) return T;
+    previous_T = T;
+    previous_d = d;
+    T += step;
+  }
+  return T;
+}
+
+double LBPSAT(const double& T, const double& x) {
+  const double m = molality(x);
+  return solution_pressure(T, m, phi(T, m));
+}
+
+void LBPSM(const double& T, const double& m, double& P) { P = solution_pressure(T, m, phi(T, m)); }
+
+void LBPSMP(const double& T, const double& m, double& P) {
+  constexpr int kSteps = 100;
+  double Pk = solution_pressure(T, m, phi(T, m));
+  for (int i = 0; i < kSteps; ++i) {
+    const double osmotic =
+        phi(T, m) + Pk * 0.5 * (0.5 * std::sqrt(m) * value(kVolume[1], T) + m * value(kVolume[2], T));
+    const double next = solution_pressure(T, m, osmotic);
+    if (std::fabs(Pk - next) / Pk <= 1e-8) break;
+    Pk = next;
+  }
+  P = Pk;
+}
+
+double LBXSAT(const double& P, const double& T) {
+  int code = 0;
+  const double m = equilibrium_molality(P, T, code);
+  return m == 0.0 ? 0.0 : 1.0 / (1.0 / m / kMWater + 1.0);
+}
+
+double LBTSAT(const double& P, const double& x) {
+  int code = 0;
+  return boiling_temperature(P, molality(x), code);
+}
+
+double LBTSM(const double& P, const double& m, std::int32_t& code) {
+  int c = 0;
+  const double T = boiling_temperature(P, m, c);
+  if (c != 0) code = c;
+  return T;
+}
+
+void LBTSMS(const double& P, const double& m, double& T) {
+  std::int32_t code = 0;
+  T = LBTSM(P, m, code);
+}
+
+double LBMSAT(const double& P, const double& T, std::int32_t& code) {
+  int c = 0;
+  const double m = equilibrium_molality(P, T, c);
+  if (c != 0) code = c;
+  return m;
+}
+
+void LBMSMS(const double& P, const double& T, double& m) {
+  std::int32_t code = 0;
+  m = LBMSAT(P, T, code);
+}
+
+double LBVLIQ(const double&, const double& T, const double& x) {
+  const double m = molality(x);
+  return (1.0 - x) * water_volume(T) +
+         x * R * T * (value(kVolume[0], T) + value(kVolume[1], T) * std::sqrt(m) + value(kVolume[2], T) * m);
+}
+
+// The pure-water and standard-state pressure terms run from P0 to the
+// solution's own vapour pressure; only the excess term sees the given P.
+double LBHLIQ(const double& P, const double& T, const double& x) {
+  const double m = molality(x);
+  const double dP = LBPSAT(T, x) - 0.6108;
+  return (1.0 - x) * R * (water_H(T) + (c0 - c2 * T * T) * dP) +
+         x * (solute_H(T) + R * (kVolume[0].b + 2.0 * kVolume[0].c / T) * dP -
+              2.0 * R * T * T * (series_E1(T, m) + 0.5 * P * series_W1(T, m)));
+}
+
+// The ideal-mixing term counts from 1 mol LiBr per kg of water up.
+double LBSLIQ(const double& P, const double& T, const double& x) {
+  const double m = molality(x);
+  const double dP = LBPSAT(T, x) - 0.6108;
+  const double mixing = m > 0.001 ? -2.0 * R * (std::log(m / 0.001) - 1.0) : 0.0;
+  return (1.0 - x) * R * (water_S(T) - (c1 + 2.0 * c2 * T) * dP) +
+         x * (solute_S(T) - R * (kVolume[0].a - kVolume[0].c / (T * T)) * dP + mixing) -
+         2.0 * R * x * (series_E(T, m) + 0.5 * P * series_W(T, m) + T * (series_E1(T, m) + 0.5 * P * series_W1(T, m)));
+}
+
+double LBCPLQ(const double& P, const double& T, const double& x) {
+  const double m = molality(x);
+  return (1.0 - x) * R * water_C(T) + x * solute_C(T) - 4.0 * R * x / (T * T) * (series_E2(m) + pressure_heat(P, m));
+}
+
+double LBULIQ(const double& P, const double& T, const double& x) { return LBHLIQ(P, T, x) - P * LBVLIQ(P, T, x); }
+
+double LBVVAP(const double& P, const double& T) {
+  const Vapour f(P, T);
+  return R * T * std::tanh(f.y) / P + water_volume(T);
+}
+
+double LBHVAP(const double& P, const double& T) { return ideal_H(T) - R * T * T * Vapour(P, T).G1(); }
+
+double LBSVAP(const double& P, const double& T) {
+  const Vapour f(P, T);
+  return ideal_S(T) + R / f.beta * f.log_cosh_ratio() - R * T * f.G1();
+}
+
+double LBCPVP(const double& P, const double& T) {
+  const Vapour f(P, T);
+  return ideal_C(T) - 2.0 * R * T * f.G1() - R * T * T * f.G2();
+}
+
+double LBUVAP(const double& P, const double& T) { return LBHVAP(P, T) - P * LBVVAP(P, T); }
+
+void LBGEX(const double& T, const double& P, const double& n, const double& m, double& result) {
+  result = 2.0 * R * n * T * (series_E(T, m) + 0.5 * P * series_W(T, m));
+}
+
+void LBHEX(const double& T, const double& P, const double& n, const double& m, double& result) {
+  result = -2.0 * R * n * T * T * (series_E1(T, m) + 0.5 * P * series_W1(T, m));
+}
+
+void LBCPEX(const double& T, const double& P, const double& n, const double& m, double& result) {
+  result = -(4.0 * R * n / (T * T)) * (series_E2(m) + pressure_heat(P, m));
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,161 @@
+// The lithium bromide-water pair functions: the vapour fraction by the
+// lever rule, and the pressure and temperature of the liquid solution
+// from further pairs, two caloric or volumetric properties included.
+#include <string>
+
+#include "medium/libr.h"
+#include "shell/marker.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::trimmed;
+
+// The pressure (or temperature) searches of the liquid solution.
+constexpr double kP1 = 50.0, kP2 = 2000.0, kT1 = 250.0, kT2 = 600.0, kTolerance = 1e-6;
+
+// A pressure objective: T where the liquid's `Fixed` property takes the
+// fixed value at P, then the liquid's `Own` property at (P, T).
+template <LBCorrelation Fixed, LBCorrelation Own>
+double at_pressure(const double& P, const double& fixed, const double& x) {
+  std::int32_t scratch = 0;
+  const double T = LBROOT(Fixed, 2, P, fixed, kT1, kT2, kTolerance, x, scratch);
+  return Own(P, T, x);
+}
+// A temperature objective: the same with the roles of P and T exchanged.
+template <LBCorrelation Fixed, LBCorrelation Own>
+double at_temperature(const double& T, const double& fixed, const double& x) {
+  std::int32_t scratch = 0;
+  const double P = LBROOT(Fixed, 1, T, fixed, kP1, kP2, kTolerance, x, scratch);
+  return Own(P, T, x);
+}
+
+constexpr LBCorrelation LBOHPV = at_pressure<LBVLIQ, LBHLIQ>;
+constexpr LBCorrelation LBOUPV = at_pressure<LBVLIQ, LBULIQ>;
+constexpr LBCorrelation LBOHPS = at_pressure<LBSLIQ, LBHLIQ>;
+constexpr LBCorrelation LBOUPS = at_pressure<LBSLIQ, LBULIQ>;
+constexpr LBCorrelation LBOVPS = at_pressure<LBSLIQ, LBVLIQ>;
+constexpr LBCorrelation LBOHTV = at_temperature<LBVLIQ, LBHLIQ>;
+constexpr LBCorrelation LBOSTV = at_temperature<LBVLIQ, LBSLIQ>;
+constexpr LBCorrelation LBOUTV = at_temperature<LBVLIQ, LBULIQ>;
+constexpr LBCorrelation LBOHTS = at_temperature<LBSLIQ, LBHLIQ>;
+constexpr LBCorrelation LBOUTS = at_temperature<LBSLIQ, LBULIQ>;
+
+char letter(std::string_view pair, std::size_t i) { return i < pair.size() ? pair[i] : ' '; }
+
+// The liquid correlation of a property letter, or null.
+LBCorrelation liquid_of(char y) {
+  switch (y) {
+    case 'v':
+    case 'd': return LBVLIQ;
+    case 'h': return LBHLIQ;
+    case 's': return LBSLIQ;
+    case 'u': return LBULIQ;
+    default: return nullptr;
+  }
+}
+
+// A molar value of a property letter: a density d becomes the volume.
+double molar(char y, double value, double M) { return y == 'd' ? M / value : value * M; }
+
+// A two-property pair: its objective, and which value is fixed.
+struct TwoProperty {
+  std::string_view pair;
+  LBCorrelation pressure, temperature;
+  bool first_fixed;
+};
+constexpr TwoProperty kTwoProperties[] = {
+    {"vh", LBOHPV, LBOHTV, true}, {"dh", LBOHPV, LBOHTV, true}, {"vs", LBOVPS, LBOSTV, false},
+    {"ds", LBOVPS, LBOSTV, false}, {"vu", LBOUPV, LBOUTV, true}, {"du", LBOUPV, LBOUTV, true},
+    {"hs", LBOHPS, LBOHTS, false}, {"su", LBOUPS, LBOUTS, true},
+};
+
+const TwoProperty* two_property(std::string_view pair) {
+  for (const TwoProperty& t : kTwoProperties)
+    if (t.pair == pair) return &t;
+  return nullptr;
+}
+
+double unknown_pair(std::string_view pair, std::int32_t& code) {
+  code = 2;
+  LBMSG.assign("LiBr-H2O error: calculation as function of " + std::string(pair) + " not available.");
+  return kNotGiven;
+}
+
+}  // namespace
+
+double LBQPR(std::string_view pair, const double& value1, const double& value2, const double& x,
+             std::int32_t& code) {
+  if (letter(pair, 0) == 'q') return value1;
+  if (letter(pair, 1) == 'q') return value2;
+  const double M = MMLBRX(x);
+  const std::string_view p = trimmed(pair);
+  if (p == "PT") return 0.0;
+  const char given = letter(p, 0), y = letter(p, 1);
+  if (p.size() != 2 || (given != 'P' && given != 'T') || liquid_of(y) == nullptr) return unknown_pair(pair, code);
+  const double target = molar(y, value2, M);
+  const LBState state = given == 'P' ? LBSTPQ : LBSTTQ;
+  double T = value1 + 273.15, P = value1 * 100.0;
+  double v = 0, h = 0, s = 0, u = 0, q = 0, xl = 0, xv = 0;
+  LBText status;
+  const auto property = [&] {
+    switch (y) {
+      case 'h': return h;
+      case 's': return s;
+      case 'u': return u;
+      default: return v;
+    }
+  };
+  state(x, T, P, v, h, s, u, q, xl, xv, status);
+  if (!(status == kLBNoErrors)) {
+    LBMSG = status;
+    return kNotGiven;
+  }
+  const double y0 = property();
+  if (target <= y0) return 0.0;
+  q = 1.0;
+  state(x, T, P, v, h, s, u, q, xl, xv, status);
+  const double y1 = property();
+  return target < y1 ? (target - y0) / (y1 - y0) : 1.0;
+}
+
+double LBPPR(std::string_view pair, const double& value1, const double& value2, const double& x,
+             std::int32_t& code) {
+  if (letter(pair, 0) == 'P') return value1 * 100.0;
+  if (letter(pair, 1) == 'P') return value2 * 100.0;
+  const double M = MMLBRX(x);
+  const std::string_view p = trimmed(pair);
+  if (p == "Tq") return LBPSAT(value1 + 273.15, x);
+  if (p.size() == 2 && p[0] == 'T' && liquid_of(p[1]) != nullptr)
+    return LBROOT(liquid_of(p[1]), 1, value1 + 273.15, molar(p[1], value2, M), kP1, kP2, kTolerance, x, code);
+  if (const TwoProperty* t = two_property(p)) {
+    const double fixed = t->first_fixed ? molar(p[0], value1, M) : molar(p[1], value2, M);
+    const double target = t->first_fixed ? molar(p[1], value2, M) : molar(p[0], value1, M);
+    return LBROOT(t->pressure, 1, fixed, target, kP1, kP2, kTolerance, x, code);
+  }
+  unknown_pair(pair, code);
+  return 0.0;
+}
+
+double LBTPR(std::string_view pair, const double& value1, const double& value2, const double& x,
+             std::int32_t& code) {
+  if (letter(pair, 0) == 'T') return value1 + 273.15;
+  if (letter(pair, 1) == 'T') return value2 + 273.15;
+  const double M = MMLBRX(x);
+  const std::string_view p = trimmed(pair);
+  if (p == "Pq") return LBTSAT(value1 * 100.0, x);
+  if (p.size() == 2 && p[0] == 'P' && liquid_of(p[1]) != nullptr)
+    return LBROOT(liquid_of(p[1]), 2, value1 * 100.0, molar(p[1], value2, M), kT1, kT2, kTolerance, x, code);
+  if (const TwoProperty* t = two_property(p)) {
+    // The temperature objectives keep v fixed in "vs" and "ds".
+    const bool first_fixed = t->first_fixed || t->pair == "vs" || t->pair == "ds";
+    const double fixed = first_fixed ? molar(p[0], value1, M) : molar(p[1], value2, M);
+    const double target = first_fixed ? molar(p[1], value2, M) : molar(p[0], value1, M);
+    return LBROOT(t->temperature, 1, fixed, target, kT1, kT2, kTolerance, x, code);
+  }
+  unknown_pair(pair, code);
+  return 0.0;
+}
+
+}  // namespace vorcalc

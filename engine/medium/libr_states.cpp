@@ -1,0 +1,325 @@
+// The lithium bromide-water state routines: a complete state (liquid
+// solution, liquid in equilibrium with water vapour, or vapour) from any
+// of the package's pairs, and LIBRPR, the entry in engine units.
+//
+// A search that fails leaves a message instead of a state: the sentinel
+// results of the searches (-8888.8, or 0 after the iteration limit) are
+// never taken for a temperature, pressure or composition.
+#include <cmath>
+#include <string>
+
+#include "medium/libr.h"
+#include "shell/marker.h"
+
+namespace vorcalc {
+
+LBText LBMSG;
+
+namespace {
+
+constexpr double kTmin = 273.15, kTmax = 483.15;
+constexpr double kPmin = 0.0074, kPmax = 1000.0;
+constexpr double kNone = -8888.8;
+// The equilibrium liquid's limit, 0.327 held in single precision.
+constexpr double kXmax = 0.3269999921321869;
+
+constexpr std::string_view kPRange = "P out of range: 7.4 Pa < P < 1 MPa";
+constexpr std::string_view kTRange = "T out of range: 0 < T < 210 deg. C";
+constexpr std::string_view kQRange = "q < 0 or q > 1, out of range...";
+constexpr std::string_view kTooRich =
+    "P out of range for this T: mole fraction LiBr in solution > 0.327 (> 70 mass%)";
+constexpr std::string_view kNoEquilibrium = "LiBr-H2O error: equilibrium composition not found...";
+constexpr std::string_view kNoBoiling = "LiBr-H2O error: boiling temperature not found...";
+constexpr std::string_view kNotBracketed = "LBROOT: root not bracketed...";
+constexpr std::string_view kNoConvergence = "LBROOT: no convergence...";
+
+bool p_out(double P) { return P < kPmin || P > kPmax; }
+bool t_out(double T) { return T < kTmin || T > kTmax; }
+bool q_out(double q) { return q < 0.0 || q > 1.0; }
+
+// A search's sentinel: -8888.8 without a bracket, 0 after its limit.
+bool search_failed(double result) { return result == kNone || result == 0.0; }
+
+// The four molar properties of one phase.
+struct Props {
+  double v, h, s, u;
+};
+Props liquid(double P, double T, double x) {
+  return {LBVLIQ(P, T, x), LBHLIQ(P, T, x), LBSLIQ(P, T, x), LBULIQ(P, T, x)};
+}
+Props vapour(double P, double T) { return {LBVVAP(P, T), LBHVAP(P, T), LBSVAP(P, T), LBUVAP(P, T)}; }
+Props blend(const Props& l, const Props& g, double q) {
+  return {(1.0 - q) * l.v + q * g.v, (1.0 - q) * l.h + q * g.h, (1.0 - q) * l.s + q * g.s,
+          (1.0 - q) * l.u + q * g.u};
+}
+void put(const Props& p, double& v, double& h, double& s, double& u) { v = p.v, h = p.h, s = p.s, u = p.u; }
+
+// (P, T) with or without the range checks.
+void pt_state(bool checked, const double& x, double& T, double& P, double& v, double& h, double& s, double& u,
+              double& q, double& xliq, double& xvap, LBText& status) {
+  if (checked && p_out(P)) return status.assign(kPRange);
+  if (checked && t_out(T)) return status.assign(kTRange);
+  double Pb = 0.0, qb = 0.0, xl = 0.0, xv = 0.0;
+  Props b{};
+  LBSTTQ(x, T, Pb, b.v, b.h, b.s, b.u, qb, xl, xv, status);
+  if (std::fabs(P - Pb) < 1e-8) {
+    put(b, v, h, s, u);
+    q = 0.0, xliq = x, xvap = 0.0;
+    return;
+  }
+  if (Pb < P) {
+    put(liquid(P, T, x), v, h, s, u);
+    q = 0.0, xliq = x, xvap = kNone;
+    return;
+  }
+  xliq = LBXSAT(P, T);
+  if (xliq == 0.0) return status.assign(kNoEquilibrium);
+  if (checked && xliq >= kXmax) return status.assign(kTooRich);
+  q = 1.0 - x / xliq;
+  xvap = 0.0;
+  // The liquid part carries the bubble-point liquid of the whole mixture.
+  put(blend(b, vapour(P, T), q), v, h, s, u);
+}
+
+// The vapour correlations with the liquid's argument list.
+template <double (*F)(const double&, const double&)>
+double vapour_of(const double& P, const double& T, const double&) {
+  return F(P, T);
+}
+
+// A property's correlations and its slot in the state vector.
+struct Property {
+  std::int32_t position;
+  LBCorrelation liquid, vapour;
+  double Props::*member;
+};
+
+constexpr Property kV{4, LBVLIQ, vapour_of<LBVVAP>, &Props::v};
+constexpr Property kH{5, LBHLIQ, vapour_of<LBHVAP>, &Props::h};
+constexpr Property kS{6, LBSLIQ, vapour_of<LBSVAP>, &Props::s};
+constexpr Property kU{7, LBULIQ, vapour_of<LBUVAP>, &Props::u};
+
+// A one-phase search's result, or its failure as the status.
+bool found(std::int32_t code, LBText& status) {
+  if (code != 0) status.assign(code == 4 ? kNoConvergence : kNotBracketed);
+  return code == 0;
+}
+
+// The slots of the state vector the inverse routines share with the caller.
+struct Slots {
+  double &T, &P, &v, &h, &s, &u, &q;
+  double& slot(std::int32_t position) {
+    double* all[] = {&T, &P, &v, &h, &s, &u, &q};
+    return *all[position - 2];
+  }
+};
+
+// The two-phase branch: Brent_Root on the (P, T) state; the state of its
+// last evaluation is the result.
+void two_phase(const double& x, Slots out, const Property& y, std::int32_t sought, double a, double b,
+               double& xliq, double& xvap, LBText& status) {
+  LBVector st{x, out.T, out.P, 0.0, 0.0, 0.0, 0.0, 0.0};
+  st[static_cast<std::size_t>(y.position - 1)] = out.slot(y.position);
+  const double root = Brent_Root(LBSTPN, a, b, st, xliq, xvap, LBIndex{sought, y.position}, status);
+  out.slot(sought) = root;
+  if (!(status == kLBNoErrors)) return;
+  out.T = st[1], out.P = st[2], out.v = st[3], out.h = st[4], out.s = st[5], out.u = st[6], out.q = st[7];
+}
+
+// Pure water between its saturated ends: the (P, T) state of the
+// two-phase branch is either liquid or vapour at the one boiling point, so
+// the vapour fraction comes from the lever rule between the two ends.
+void pure_water_two_phase(const Property& y, const Props& liquid_end, const Props& vapour_end, Slots out,
+                          double& xliq, double& xvap) {
+  const double target = out.slot(y.position);
+  const double span = vapour_end.*y.member - liquid_end.*y.member;
+  out.q = span > 0.0 ? (target - liquid_end.*y.member) / span : 0.0;
+  Props p = blend(liquid_end, vapour_end, out.q);
+  p.*y.member = target;
+  put(p, out.v, out.h, out.s, out.u);
+  xliq = 0.0, xvap = 0.0;
+}
+
+// P and one of v, h, s, u given.
+void p_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {
+  if (p_out(out.P)) return status.assign(kPRange);
+  const double target = out.slot(y.position);
+  double Tb = 0.0, q = 0.0, xl = 0.0, xv = 0.0;
+  Props b{};
+  LBSTPQ(x, Tb, out.P, b.v, b.h, b.s, b.u, q, xl, xv, status);
+  if (!(status == kLBNoErrors)) return;
+  if (b.*y.member > target) {
+    std::int32_t code = 0;
+    const double T = LBROOT(y.liquid, 2, out.P, target, kTmin, Tb, 1e-8, x, code);
+    if (!found(code, status)) return;
+    Props p = liquid(out.P, T, x);
+    p.*y.member = target;
+    out.T = T, out.q = 0.0, xliq = x, xvap = kNone;
+    return put(p, out.v, out.h, out.s, out.u);
+  }
+  double Td = 0.0;
+  Props d{};
+  q = 1.0;
+  LBSTPQ(x, Td, out.P, d.v, d.h, d.s, d.u, q, xl, xv, status);
+  if (target > d.*y.member) {
+    std::int32_t code = 0;
+    const double T = LBROOT(y.vapour, 2, out.P, target, Td, kTmax, 1e-8, x, code);
+    if (!found(code, status)) return;
+    Props p = vapour(out.P, T);
+    p.*y.member = target;
+    out.T = T, out.q = 1.0, xliq = kNone, xvap = 0.0;
+    return put(p, out.v, out.h, out.s, out.u);
+  }
+  if (x == 0.0) {
+    out.T = Tb;
+    return pure_water_two_phase(y, b, d, out, xliq, xvap);
+  }
+  two_phase(x, out, y, 2, kTmax, Tb, xliq, xvap, status);
+}
+
+// T and one of v, h, s given.
+void t_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {
+  if (t_out(out.T)) return status.assign(kTRange);
+  const double target = out.slot(y.position);
+  double Pb = 0.0, q = 0.0, xl = 0.0, xv = 0.0;
+  Props b{};
+  LBSTTQ(x, out.T, Pb, b.v, b.h, b.s, b.u, q, xl, xv, status);
+  if (b.*y.member > target) {
+    std::int32_t code = 0;
+    const double P = LBROOT(y.liquid, 1, out.T, target, kPmax, Pb, 1e-8, x, code);
+    if (!found(code, status)) return;
+    Props p = liquid(P, out.T, x);
+    p.*y.member = target;
+    out.P = P, out.q = 0.0, xliq = x, xvap = kNone;
+    return put(p, out.v, out.h, out.s, out.u);
+  }
+  double Pd = 0.0;
+  Props d{};
+  q = 1.0;
+  LBSTTQ(x, out.T, Pd, d.v, d.h, d.s, d.u, q, xl, xv, status);
+  if (target > d.*y.member) {
+    std::int32_t code = 0;
+    const double P = LBROOT(y.vapour, 1, out.T, target, Pd, kPmin, 1e-8, x, code);
+    if (!found(code, status)) return;
+    Props p = vapour(P, out.T);
+    p.*y.member = target;
+    out.P = P, out.q = 1.0, xliq = kNone, xvap = 0.0;
+    return put(p, out.v, out.h, out.s, out.u);
+  }
+  if (x == 0.0) {
+    out.P = Pb;
+    return pure_water_two_phase(y, b, d, out, xliq, xvap);
+  }
+  two_phase(x, out, y, 3, kPmin, Pb, xliq, xvap, status);
+}
+
+}  // namespace
+
+void LBSTTQ(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
+            double& xliq, double& xvap, LBText& status) {
+  status.assign(kLBNoErrors);
+  if (q_out(q)) return status.assign(kQRange);
+  if (t_out(T)) return status.assign(kTRange);
+  P = LBPSAT(T, x);
+  if (q == 0.0) {
+    put(liquid(P, T, x), v, h, s, u);
+    xliq = x, xvap = kNone;
+  } else if (q < 1.0) {
+    put(blend(liquid(P, T, x), vapour(P, T), q), v, h, s, u);
+    xliq = x / (1.0 - q), xvap = 0.0;
+  } else {
+    put(vapour(P, T), v, h, s, u);
+    xliq = kNone, xvap = x;
+  }
+}
+
+void LBSTPQ(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
+            double& xliq, double& xvap, LBText& status) {
+  status.assign(kLBNoErrors);
+  if (q_out(q)) return status.assign(kQRange);
+  if (p_out(P)) return status.assign(kPRange);
+  if (q == 1.0) {
+    T = LBTSW(P);
+    put(vapour(P, T), v, h, s, u);
+    xliq = kNone, xvap = 0.0;
+    return;
+  }
+  const double Tb = LBTSAT(P, x);
+  if (search_failed(Tb)) return status.assign(kNoBoiling);
+  T = Tb;
+  if (q == 0.0) {
+    put(liquid(P, T, x), v, h, s, u);
+    xliq = x, xvap = kNone;
+  } else {
+    put(blend(liquid(P, T, x), vapour(P, T), q), v, h, s, u);
+    xliq = x / (1.0 - q), xvap = 0.0;
+  }
+}
+
+void LBSTPT(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
+            double& xliq, double& xvap, LBText& status) {
+  pt_state(true, x, T, P, v, h, s, u, q, xliq, xvap, status);
+}
+
+void LBSTPN(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
+            double& xliq, double& xvap, LBText& status) {
+  pt_state(false, x, T, P, v, h, s, u, q, xliq, xvap, status);
+}
+
+#define LB_INVERSE(name, kind, property)                                                                    \
+  void name(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q, \
+            double& xliq, double& xvap, LBText& status) {                                                 \
+    status.assign(kLBNoErrors);                                                                           \
+    kind(property, x, Slots{T, P, v, h, s, u, q}, xliq, xvap, status);                                    \
+  }
+LB_INVERSE(LBSTPV, p_inverse, kV)
+LB_INVERSE(LBSTPH, p_inverse, kH)
+LB_INVERSE(LBSTPS, p_inverse, kS)
+LB_INVERSE(LBSTPU, p_inverse, kU)
+LB_INVERSE(LBSTTV, t_inverse, kV)
+LB_INVERSE(LBSTTH, t_inverse, kH)
+LB_INVERSE(LBSTTS, t_inverse, kS)
+#undef LB_INVERSE
+
+void LIBRPR(std::string_view pair, const double& value1, const double& value2, const double& w, double& P,
+            double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
+            std::int32_t& error) {
+  error = 0;
+  const double x = XLBRW(w);
+  const double M = MMLBRX(x);
+  const std::string_view two = pair.substr(0, 2);
+  double u = 0.0, xl = kNone, xv = kNone;
+  if (two == "PT") {
+    P = value1 * 100.0, T = value2 + 273.15;
+    LBSTPT(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+  } else if (two == "Ph") {
+    P = value1 * 100.0, h = value2 * M;
+    LBSTPH(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+  } else if (two == "Ps") {
+    P = value1 * 100.0, s = value2 * M;
+    LBSTPS(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+  } else if (two == "Pq") {
+    P = value1 * 100.0, q = value2;
+    LBSTPQ(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+  } else if (two == "Tq") {
+    T = value1 + 273.15, q = value2;
+    LBSTTQ(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+  } else {
+    LBMSG.assign(std::string("LiBr-H2O error: calculation as function of ") + std::string(pair) + " not available.");
+  }
+  if (!(LBMSG == kLBNoErrors)) {
+    // No state: every output reads as not given, never as the leftovers
+    // of the caller's arguments.
+    P = T = v = h = s = cp = kNotGiven;
+    if (two != "Pq" && two != "Tq") q = kNotGiven;
+    return;
+  }
+  cp = LBCPLQ(P, T, x);
+  if (xl != kNone) wliq = WLBRX(xl);
+  if (xv != kNone) wvap = WLBRX(xv);
+  P *= 0.01;
+  T -= 273.15;
+  v /= M, h /= M, s /= M, cp /= M;
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,415 @@
+// The lithium bromide-water package against its published check values,
+// its range bounds and refusals, and round trips of its state routines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "medium/libr.h"
+#include "shell/marker.h"
+
+namespace vorcalc {
+namespace {
+
+constexpr double kNone = -8888.8;
+constexpr double R = 8.31447;
+
+// LIBRPR's outputs.
+struct Out {
+  double P = 0, T = 0, v = 0, h = 0, s = 0, cp = 0, q = 0, wl = -1, wv = -1;
+  std::int32_t error = 7;
+};
+
+Out librpr(std::string_view pair, double v1, double v2, double w, double q = 0.0) {
+  Out o;
+  o.q = q;
+  LIBRPR(pair, v1, v2, w, o.P, o.T, o.v, o.h, o.s, o.cp, o.q, o.wl, o.wv, o.error);
+  return o;
+}
+
+// One published value: the output, its value and the unit of its last
+// printed digit.
+struct Check {
+  double Out::*field;
+  double value, unit;
+};
+
+TEST(LithiumBromidePackage, EntryMeetsItsCheckValues) {
+  struct Case {
+    const char* pair;
+    double v1, v2, w, q;
+    std::vector<Check> checks;
+  };
+  const Case cases[] = {
+      // Pure water, liquid.
+      {"PT", 1.0, 50.0, 0.0, 0.0,
+       {{&Out::h, 209.365, 1e-3}, {&Out::s, 0.703892, 1e-6}, {&Out::cp, 4.17893, 1e-5}, {&Out::v, 0.00101236, 1e-8},
+        {&Out::wl, 0.0, 0.0}, {&Out::wv, -1.0, 0.0}}},
+      // Liquid solution.
+      {"PT", 0.1, 50.0, 0.5, 0.0,
+       {{&Out::h, 105.739, 1e-3}, {&Out::s, 0.355104, 1e-6}, {&Out::cp, 2.18322, 1e-5},
+        {&Out::v, 0.000660728, 1e-9}, {&Out::q, 0.0, 0.0}, {&Out::wl, 0.5, 1e-12}}},
+      // Two-phase below the bubble pressure.
+      {"PT", 0.01, 50.0, 0.5, 0.0,
+       {{&Out::q, 0.304659, 1e-6}, {&Out::wl, 0.612691, 1e-6}, {&Out::wv, 0.0, 0.0}, {&Out::h, 550.731, 1e-3},
+        {&Out::s, 1.94692, 1e-5}}},
+      {"Tq", 50.0, 0.0, 0.5, 0.0, {{&Out::P, 0.0346536, 1e-7}, {&Out::wl, 0.5, 1e-12}, {&Out::wv, -1.0, 0.0}}},
+      {"Pq", 0.02, 0.0, 0.5, 0.0, {{&Out::T, 39.9535, 1e-4}, {&Out::h, 83.9127, 1e-4}, {&Out::v, 0.000658154, 1e-9}}},
+      // Water vapour at the saturation temperature of pure water.
+      {"Pq", 0.02, 1.0, 0.5, 1.0, {{&Out::T, 17.5077, 1e-4}, {&Out::wl, -1.0, 0.0}, {&Out::wv, 0.0, 0.0}}},
+      {"Ph", 0.02, 100.0, 0.5, 0.0, {{&Out::T, 40.4392, 1e-4}, {&Out::q, 0.0102259, 1e-7}, {&Out::wl, 0.503106, 1e-6}}},
+      {"Ph", 0.02, 500.0, 0.5, 0.0, {{&Out::T, 57.8853, 1e-4}, {&Out::q, 0.259607, 1e-6}}},
+      {"Ph", 0.02, 1600.0, 0.5, 0.0, {{&Out::T, 79.8062, 1e-4}, {&Out::q, 1.0, 0.0}, {&Out::wl, -1.0, 0.0}}},
+      {"Ps", 0.02, 0.3, 0.5, 0.0, {{&Out::T, 40.0712, 1e-4}, {&Out::q, 0.00250636, 1e-8}, {&Out::h, 87.8537, 1e-4}}},
+      // "Tq" at q = 1 reports the mixture's fraction as the vapour's.
+      {"Tq", 50.0, 1.0, 0.5, 1.0, {{&Out::wv, 0.5, 1e-12}, {&Out::wl, -1.0, 0.0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pair) + " " + std::to_string(c.v1) + " " + std::to_string(c.v2));
+    const Out o = librpr(c.pair, c.v1, c.v2, c.w, c.q);
+    EXPECT_TRUE(LBMSG == kLBNoErrors) << LBMSG.str();
+    EXPECT_EQ(o.error, 0);
+    for (const Check& k : c.checks) EXPECT_NEAR(o.*k.field, k.value, k.unit);
+  }
+}
+
+TEST(LithiumBromidePackage, CorrelationsMeetTheirCheckValues) {
+  const double T = 323.15, P = 7.0;
+  struct Case {
+    const char* name;
+    double value, expected, unit;
+  };
+  const Case cases[] = {
+      {"LBVLIQ x 0", LBVLIQ(P, T, 0.0), 0.0182376, 1e-7},
+      {"LBHLIQ x 0", LBHLIQ(P, T, 0.0), 3771.71, 1e-2},
+      {"LBSLIQ x 0", LBSLIQ(P, T, 0.0), 12.6806, 1e-4},
+      {"LBCPLQ x 0", LBCPLQ(P, T, 0.0), 75.2835, 1e-4},
+      {"LBPSAT x 0.17", LBPSAT(T, 0.17), 3.5588, 1e-4},
+      {"LBVLIQ x 0.17", LBVLIQ(P, T, 0.17), 0.019701, 1e-6},
+      {"LBHVAP", LBHVAP(P, T), 46721.05, 1e-2},
+      {"LBSVAP", LBSVAP(P, T), 150.2843, 1e-4},
+      {"LBCPVP", LBCPVP(P, T), 33.611, 1e-3},
+      {"LBPSAT 100 C, x 0", LBPSAT(373.15, 0.0), 101.28, 1e-2},
+      {"LBTSW 101.325 kPa", LBTSW(101.325), 373.16164, 1e-4},
+      {"XLBRW 0.5", XLBRW(0.5), 0.1718005, 1e-7},
+      // Independent: 0.5 kg LiBr and 0.5 kg water, 18.015/(86.845 + 18.015).
+      {"XLBRW 0.5 by hand", XLBRW(0.5), 18.015 / (86.845 + 18.015), 1e-15},
+      // Independent: water's vapour pressure at 100 C is 101.325 kPa and its
+      // liquid density at 50 C 988.0 kg/m3 (steam tables), within the fits.
+      {"LBPW 100 C, steam tables", LBPW(373.15), 101.325, 0.1},
+      {"LBVLIQ 50 C, steam tables", LBVLIQ(P, T, 0.0) / 18.015, 1.0 / 988.0, 2e-6},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.value, c.expected, c.unit) << c.name;
+  for (double t : {273.15, 323.15, 373.15, 473.15}) EXPECT_NEAR(LBPSAT(t, 0.0), LBPW(t), 1e-12 * LBPW(t)) << t;
+}
+
+// The equilibrium searches invert the vapour pressure: within 1e-9 and
+// 1e-7 K at the published point, within their 1e-8 on m elsewhere.
+TEST(LithiumBromidePackage, EquilibriumRoundTrips) {
+  EXPECT_NEAR(LBXSAT(LBPSAT(323.15, 0.17), 323.15), 0.17, 1e-9);
+  EXPECT_NEAR(LBTSAT(LBPSAT(323.15, 0.17), 0.17), 323.15, 1e-7);
+  for (double x : {0.05, 0.1, 0.17, 0.25}) {
+    for (double T : {293.15, 323.15, 363.15}) {
+      SCOPED_TRACE(std::to_string(x) + " " + std::to_string(T));
+      const double P = LBPSAT(T, x);
+      EXPECT_NEAR(LBXSAT(P, T), x, 1e-7);
+      EXPECT_NEAR(LBTSAT(P, x), T, 1e-7);
+      std::int32_t code = 0;
+      EXPECT_NEAR(LBMSAT(P, T, code), MLLBRX(x), 1e-8);
+      EXPECT_NEAR(LBTSM(P, MLLBRX(x), code), T, 1e-7);
+      EXPECT_EQ(code, 0);
+    }
+  }
+  // Below the vapour pressure of the richest solution searched (m = 0.04)
+  // there is no bracket.
+  double P = 0.0;
+  LBPSM(323.15, 0.04, P);
+  EXPECT_NEAR(LBXSAT(0.5 * P, 323.15), 1.0000062, 1e-7);
+  std::int32_t code = 0;
+  EXPECT_EQ(LBMSAT(0.5 * P, 323.15, code), kNone);
+  EXPECT_EQ(code, 5);
+}
+
+TEST(LithiumBromidePackage, CompositionConversionsRoundTrip) {
+  for (double w : {0.0, 1e-9, 0.2, 0.5, 0.65}) {
+    EXPECT_NEAR(WLBRX(XLBRW(w)), w < 1e-8 ? 0.0 : w, 1e-14) << w;
+    EXPECT_NEAR(WLBRML(MLLBRW(w)), w < 1e-8 ? 0.0 : w, 1e-14) << w;
+    const double x = XLBRW(w);
+    EXPECT_NEAR(XLBRML(MLLBRX(x)), x < 1e-8 ? 0.0 : x, 1e-14) << w;
+  }
+  EXPECT_DOUBLE_EQ(MMLBRX(1.0), 86.845);
+  EXPECT_DOUBLE_EQ(MMLBRX(0.0), 18.015);
+}
+
+// The ideal-mixing entropy enters above 1 mol LiBr per kg of water: a jump
+// of 2 R x there.
+TEST(LithiumBromidePackage, LiquidEntropyJumpsAtOneMolal) {
+  const double x_at = XLBRML(0.001);
+  const double above = std::nextafter(x_at, 1.0), below = std::nextafter(x_at, 0.0);
+  ASSERT_GT(MLLBRX(above), 0.001);
+  ASSERT_LE(MLLBRX(below), 0.001);
+  EXPECT_NEAR(LBSLIQ(5.0, 323.15, above) - LBSLIQ(5.0, 323.15, below), 2.0 * R * x_at, 1e-9);
+  EXPECT_NEAR(x_at, 0.0177, 1e-4);
+}
+
+// The pressure-term iteration of the vapour pressure settles near the plain
+// one, and the excess functions are the liquid's excess terms.
+TEST(LithiumBromidePackage, UncalledCorrelationsAgreeWithTheCalledOnes) {
+  const double T = 330.0, m = 0.008, x = XLBRML(m), P = 5.0;
+  double plain = 0, with_pressure = 0, t = 0, mm = 0;
+  LBPSM(T, m, plain);
+  LBPSMP(T, m, with_pressure);
+  EXPECT_NEAR(plain, LBPSAT(T, x), 1e-12);
+  EXPECT_NEAR(with_pressure, plain, 1e-3 * plain);
+  LBTSMS(plain, m, t);
+  EXPECT_NEAR(t, T, 1e-7);
+  LBMSMS(plain, T, mm);
+  EXPECT_NEAR(mm, m, 1e-8);
+  // The liquid's h and cp hold the excess of x mol LiBr at m: their change
+  // from P to 2P at fixed T and x is the excess terms' change.
+  double h1 = 0, h2 = 0, c1 = 0, c2 = 0, g = 0;
+  LBHEX(T, P, x, m, h1);
+  LBHEX(T, 2 * P, x, m, h2);
+  LBCPEX(T, P, x, m, c1);
+  LBCPEX(T, 2 * P, x, m, c2);
+  EXPECT_NEAR(LBHLIQ(2 * P, T, x) - LBHLIQ(P, T, x), h2 - h1, 1e-9);
+  EXPECT_NEAR(LBCPLQ(2 * P, T, x) - LBCPLQ(P, T, x), c2 - c1, 1e-9);
+  // G = H - T S of the excess: dG/dT = -S, so H = G - T dG/dT.
+  const double dT = 1e-3;
+  double ga = 0, gb = 0;
+  LBGEX(T - dT, P, x, m, ga);
+  LBGEX(T + dT, P, x, m, gb);
+  LBGEX(T, P, x, m, g);
+  EXPECT_NEAR(g - T * (gb - ga) / (2 * dT), h1, 1e-6 * std::fabs(h1) + 1e-6);
+}
+
+TEST(LithiumBromidePackage, RangesAreInclusiveAndRefusalsLeaveNoState) {
+  const double x = XLBRW(0.5);
+  struct Case {
+    LBState routine;
+    double T, P, q;
+    const char* status;
+  };
+  const Case cases[] = {
+      // 7.4 Pa passes the pressure check; the liquid would be too rich.
+      {LBSTPT, 323.15, 0.0074, 0.0,
+       "P out of range for this T: mole fraction LiBr in solution > 0.327 (> 70 mass%)"},
+      {LBSTPT, 323.15, 0.00739, 0.0, "P out of range: 7.4 Pa < P < 1 MPa"},
+      {LBSTPT, 323.15, 1000.0, 0.0, "No errors"},
+      {LBSTPT, 323.15, 1000.1, 0.0, "P out of range: 7.4 Pa < P < 1 MPa"},
+      {LBSTPT, 483.15, 1000.0, 0.0, "No errors"},
+      {LBSTPT, 483.16, 1000.0, 0.0, "T out of range: 0 < T < 210 deg. C"},
+      {LBSTPT, 273.14, 10.0, 0.0, "T out of range: 0 < T < 210 deg. C"},
+      {LBSTTQ, 483.15, 0.0, 1.0, "No errors"},
+      {LBSTTQ, 323.15, 0.0, 1.0001, "q < 0 or q > 1, out of range..."},
+      {LBSTPQ, 0.0, 5.0, -0.1, "q < 0 or q > 1, out of range..."},
+      {LBSTPQ, 0.0, 0.0074, 1.0, "No errors"},
+      // So dry that the equilibrium liquid would be richer than 70 %.
+      {LBSTPT, 423.15, 0.01, 0.0, "P out of range for this T: mole fraction LiBr in solution > 0.327 (> 70 mass%)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.status) + " " + std::to_string(c.T) + " " + std::to_string(c.P));
+    double T = c.T, P = c.P, v = 5, h = 5, s = 5, u = 5, q = c.q, xl = 5, xv = 5;
+    LBText status("stale");
+    c.routine(x, T, P, v, h, s, u, q, xl, xv, status);
+    EXPECT_EQ(status.trim(), c.status);
+    if (!(status == kLBNoErrors)) {
+      EXPECT_EQ(h, 5.0);
+    }
+  }
+  // Through the entry 0.000074 bar times 100 falls just below 7.4 Pa.
+  const Out o = librpr("PT", 0.000074, 50.0, 0.5);
+  EXPECT_EQ(LBMSG.trim(), "P out of range: 7.4 Pa < P < 1 MPa");
+  EXPECT_EQ(o.h, kNotGiven);
+  EXPECT_EQ(o.T, kNotGiven);
+  EXPECT_EQ(o.wl, -1.0);
+  EXPECT_EQ(o.error, 0);
+  // "Pq" at q = 1.5: its given q stays, nothing else is left over.
+  const Out q15 = librpr("Pq", 0.02, 1.5, 0.5, 1.5);
+  EXPECT_EQ(LBMSG.trim(), "q < 0 or q > 1, out of range...");
+  EXPECT_EQ(q15.q, 1.5);
+  EXPECT_EQ(q15.v, kNotGiven);
+}
+
+TEST(LithiumBromidePackage, PairTextsItDoesNotKnow) {
+  for (const char* pair : {"pT", "TP", "Pv"}) {
+    const Out o = librpr(pair, 1.0, 50.0, 0.5);
+    EXPECT_EQ(LBMSG.trim(), std::string("LiBr-H2O error: calculation as function of ") + pair + " not available.");
+    EXPECT_EQ(o.error, 0);
+    EXPECT_EQ(o.h, kNotGiven);
+  }
+  // The entry compares the first two characters; the message quotes all.
+  librpr("PTx", 1.0, 50.0, 0.0);
+  EXPECT_TRUE(LBMSG == kLBNoErrors);
+}
+
+// Saturated liquid exactly at the bubble pressure; the vapour fraction of
+// a two-phase (P, T) state by the mole balance.
+TEST(LithiumBromidePackage, BubblePointAndTwoPhaseLever) {
+  const double x = XLBRW(0.55);
+  double T = 333.15, P = LBPSAT(T, x), v = 0, h = 0, s = 0, u = 0, q = 9, xl = 0, xv = 9;
+  LBText status;
+  LBSTPT(x, T, P, v, h, s, u, q, xl, xv, status);
+  EXPECT_TRUE(status == kLBNoErrors);
+  EXPECT_EQ(q, 0.0);
+  EXPECT_EQ(xv, 0.0);
+  EXPECT_EQ(h, LBHLIQ(P, T, x));
+  P = 0.6 * LBPSAT(T, x);
+  double Tt = T;
+  LBSTPT(x, Tt, P, v, h, s, u, q, xl, xv, status);
+  EXPECT_GT(xl, x);
+  EXPECT_NEAR(q, 1.0 - x / xl, 1e-15);
+  const double Pb = LBPSAT(T, x);
+  EXPECT_NEAR(v, (1 - q) * LBVLIQ(Pb, T, x) + q * LBVVAP(P, T), 1e-12 * v);
+}
+
+// Every inverse routine gives back the state its given pair came from:
+// liquid, two-phase and vapour states of (P, T).
+TEST(LithiumBromidePackage, InverseStateRoutinesRoundTrip) {
+  struct Case {
+    double w, P, T;
+  };
+  const Case cases[] = {
+      {0.55, 50.0, 323.15},   // subcooled solution
+      {0.55, 7.4, 358.15},    // two-phase, generator-like
+      {0.6, 5.0, 370.15},     // two-phase
+      {0.0, 2.0, 330.15},     // superheated water vapour
+      {0.3, 100.0, 300.15},   // dilute, subcooled
+  };
+  struct Inverse {
+    const char* name;
+    LBState routine;
+    bool t_given;
+    double Out::*given;
+  };
+  const Inverse inverses[] = {
+      {"LBSTPH", LBSTPH, false, &Out::h}, {"LBSTPS", LBSTPS, false, &Out::s}, {"LBSTPV", LBSTPV, false, &Out::v},
+      {"LBSTPU", LBSTPU, false, &Out::cp}, {"LBSTTH", LBSTTH, true, &Out::h},  {"LBSTTS", LBSTTS, true, &Out::s},
+  };
+  for (const Case& c : cases) {
+    const double x = XLBRW(c.w);
+    Out ref;  // cp holds u
+    double T = c.T, P = c.P, xl = 0, xv = 0;
+    LBText status;
+    LBSTPT(x, T, P, ref.v, ref.h, ref.s, ref.cp, ref.q, xl, xv, status);
+    ASSERT_TRUE(status == kLBNoErrors);
+    for (const Inverse& inv : inverses) {
+      SCOPED_TRACE(std::string(inv.name) + " w " + std::to_string(c.w) + " P " + std::to_string(c.P));
+      Out o;
+      o.*inv.given = ref.*inv.given;
+      double t = inv.t_given ? c.T : 0.0, p = inv.t_given ? 0.0 : c.P, xl2 = 0, xv2 = 0;
+      inv.routine(x, t, p, o.v, o.h, o.s, o.cp, o.q, xl2, xv2, status);
+      ASSERT_TRUE(status == kLBNoErrors) << status.str();
+      // A liquid's entropy and enthalpy hardly move with pressure: (T, h)
+      // and (T, s) of a liquid fix no pressure worth comparing.
+      if (inv.t_given) {
+        if (ref.q > 0.0) {
+          EXPECT_NEAR(p, c.P, 1e-6 * c.P);
+        }
+      } else {
+        EXPECT_NEAR(t, c.T, 1e-6);
+      }
+      EXPECT_NEAR(o.h, ref.h, 1e-5 * std::fabs(ref.h) + 1e-6);
+      EXPECT_NEAR(o.s, ref.s, 1e-5 * std::fabs(ref.s) + 1e-6);
+      EXPECT_NEAR(o.q, ref.q, 1e-6);
+    }
+  }
+}
+
+// The liquid volume does not depend on pressure: (T, v) of a liquid has no
+// pressure to find, which the routine reports instead of using -8888.8.
+TEST(LithiumBromidePackage, FailedSearchesEndInAStatus) {
+  const double x = XLBRW(0.5);
+  double T = 323.15, P = 0, v = LBVLIQ(10.0, 323.15, x) * 0.999, h = 7, s = 7, u = 7, q = 0, xl = 0, xv = 0;
+  LBText status;
+  LBSTTV(x, T, P, v, h, s, u, q, xl, xv, status);
+  EXPECT_EQ(status.trim(), "LBROOT: root not bracketed...");
+  EXPECT_EQ(h, 7.0);
+  EXPECT_EQ(P, 0.0);
+}
+
+// Pair functions: their check values and edge cases.
+TEST(LithiumBromidePackage, PairFunctions) {
+  const double x = 0.1718005;
+  std::int32_t code = 0;
+  EXPECT_NEAR(LBQPR("Ph", 0.02, 100.0, x, code), 0.0111266, 1e-7);
+  EXPECT_NEAR(LBPPR("Tq", 50.0, 123.0, x, code), 3.46536, 1e-5);
+  EXPECT_NEAR(LBTPR("Pq", 0.02, 123.0, x, code), 313.1035, 1e-4);
+  EXPECT_NEAR(LBTPR("Ph", 0.1, 105.0, x, code), 322.8115, 1e-4);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(LBQPR("qP", 0.25, 9.0, x, code), 0.25);
+  EXPECT_EQ(LBQPR("Pq", 9.0, 0.75, x, code), 0.75);
+  EXPECT_EQ(LBPPR("TP", 50.0, 0.3, x, code), 30.0);
+  EXPECT_EQ(LBTPR("PT", 0.3, 50.0, x, code), 323.15);
+  EXPECT_EQ(LBQPR("PT", 0.3, 50.0, x, code), 0.0);
+  // The lever rule between the saturated liquid and the vapour.
+  const double M = MMLBRX(x);
+  double T = 0, P = 2.0, v = 0, h0 = 0, h1 = 0, s = 0, u = 0, q = 0, xl = 0, xv = 0;
+  LBText status;
+  LBSTPQ(x, T, P, v, h0, s, u, q, xl, xv, status);
+  q = 1.0;
+  LBSTPQ(x, T, P, v, h1, s, u, q, xl, xv, status);
+  EXPECT_NEAR(LBQPR("Ph", 0.02, 700.0, x, code), (700.0 * M - h0) / (h1 - h0), 1e-12);
+  EXPECT_EQ(LBQPR("Ph", 0.02, 0.9 * h0 / M, x, code), 0.0);
+  EXPECT_EQ(LBQPR("Ph", 0.02, 1.1 * h1 / M, x, code), 1.0);
+  EXPECT_EQ(code, 0);
+  // The liquid's volume and (nearly) its enthalpy do not move with P.
+  for (const char* pair : {"Tv", "Th"}) {
+    code = 0;
+    const double second = pair[1] == 'v' ? 0.00066 : 105.0;
+    EXPECT_EQ(LBPPR(pair, 50.0, second, x, code), kNone) << pair;
+    EXPECT_EQ(code, 5) << pair;
+  }
+  // The liquid's (h, s) pair: the pressure and temperature of a state.
+  const double Tl = 320.0, Pl = 80.0, hl = LBHLIQ(Pl, Tl, x) / M, sl = LBSLIQ(Pl, Tl, x) / M;
+  code = 0;
+  EXPECT_NEAR(LBTPR("Ps", 0.8, sl, x, code), Tl, 1e-6);
+  EXPECT_NEAR(LBTPR("Ph", 0.8, hl, x, code), Tl, 1e-6);
+  EXPECT_EQ(code, 0);
+  // Unknown pairs: code 2 and the status text.
+  for (auto f : {LBQPR, LBPPR, LBTPR}) {
+    code = 0;
+    const double r = f("xy", 1.0, 2.0, x, code);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(LBMSG.trim(), "LiBr-H2O error: calculation as function of xy not available.");
+    EXPECT_TRUE(r == 0.0 || r == kNotGiven);
+  }
+}
+
+}  // namespace
+}  // namespace vorcalc
+
+namespace vorcalc {
+namespace {
+
+// Pure water between its saturated ends: its (P, T) states are liquid or
+// vapour at the one boiling point, so the vapour fraction follows the lever
+// rule. Steam tables at 2 kPa: 17.50 C, h' = 73.43 and h'' = 2532.9 kJ/kg.
+TEST(LithiumBromidePackage, PureWaterBetweenItsSaturatedEnds) {
+  const double hl = 73.43, hv = 2532.9;
+  for (double h : {100.0, 1000.0, 2500.0}) {
+    const Out o = librpr("Ph", 0.02, h, 0.0);
+    ASSERT_TRUE(LBMSG == kLBNoErrors) << LBMSG.str();
+    EXPECT_NEAR(o.T, 17.50, 0.01) << h;
+    EXPECT_NEAR(o.q, (h - hl) / (hv - hl), 0.002) << h;
+    EXPECT_EQ(o.wl, 0.0);
+    EXPECT_EQ(o.wv, 0.0);
+  }
+  // The saturated vapour itself, as a drum hands it on.
+  const Out vapour = librpr("Pq", 0.074, 1.0, 0.0, 1.0);
+  const Out back = librpr("Ph", 0.074, vapour.h, 0.0);
+  EXPECT_TRUE(LBMSG == kLBNoErrors) << LBMSG.str();
+  EXPECT_NEAR(back.T, vapour.T, 1e-3);
+  EXPECT_NEAR(back.q, 1.0, 1e-12);
+  // T given: the pressure is water's vapour pressure.
+  const double x = 0.0;
+  double T = 290.65, P = 0, v = 0, hh = 1000.0 * 18.015, s = 0, u = 0, q = 0, xl = 0, xv = 0;
+  LBText status;
+  LBSTTH(x, T, P, v, hh, s, u, q, xl, xv, status);
+  EXPECT_TRUE(status == kLBNoErrors);
+  EXPECT_NEAR(P, LBPW(290.65), 1e-8);
+  EXPECT_NEAR(q, 0.3767, 0.002);
+}
+
+}  // namespace
+}  // namespace vorcalc
