@@ -10,6 +10,7 @@
 #include "draw/drawing_status.h"
 #include "draw/object_set.h"
 #include "gui/picture.h"
+#include "ovista/view.h"
 #include "pstream/registry.h"
 
 namespace corvane::draw {
@@ -107,6 +108,35 @@ TEST(MovableObject, PlacingMovingAndRescalingCarryTheRegion) {
   box.SetRefPoint({0, 0});
   const Case cases[] = {{{0, 0}, true}, {{-10, -5}, true}, {{9, 4}, true}, {{10, 0}, false}, {{0, 5}, false}};
   for (const Case& c : cases) EXPECT_EQ(box.IsThatYou(c.p, nullptr), c.hit) << c.p.x << "," << c.p.y;
+}
+
+// Notes the hints its document sends.
+class THintView : public ovista::TCirraView {
+ public:
+  using ovista::TCirraView::TCirraView;
+  void IsChanged(int hint) override { Hints.push_back(hint); }
+  std::vector<int> Hints;
+};
+
+TEST(MovableObject, InvalidateAsksTheViewsToDrawTheRegionAgain) {
+  TBoxObject box(nullptr, {0, 0}, 1);
+  THintView view(box, 11);
+  box.Invalidate();
+  EXPECT_EQ(view.Hints, std::vector<int>{InvalidateHint});
+}
+
+TEST(DrawingStatus, StartsSelectingAndPaintingAndKeepsThePreviousMode) {
+  TDrawingStatus status;
+  EXPECT_EQ(status.GetMode(), TDrawMode::Selecting);
+  EXPECT_TRUE(status.Painting);
+  EXPECT_TRUE(status.IdleFlag);
+  EXPECT_TRUE(status.DrawFlag);
+  EXPECT_FALSE(status.FlagA || status.FlagB);
+  status.SetMode(TDrawMode::Moving);
+  status.SetMode(TDrawMode::ZoomingIn);
+  EXPECT_EQ(status.GetMode(), TDrawMode::ZoomingIn);
+  EXPECT_EQ(status.GetPreviousMode(), TDrawMode::Moving);
+  EXPECT_EQ(static_cast<int>(TDrawMode::ZoomingIn), 6);
 }
 
 TEST(MovableObject, SameKindAndNumberIsTheSameAndOrderIsByKindThenNumber) {

@@ -63,23 +63,25 @@ void TCirraText::SetFont(const misc::TFontInfo& font) {
 
 bool TCirraText::NoVisibleChars() const { return !misc::IsVisibleString(Text.toStdString()); }
 
-void TCirraText::Measure(float scale) {
+std::vector<TTextRun> TCirraText::Measure(float scale) {
   const POINT anchor = GetRefPoint();
-  const misc::TRect box = misc::OffsetRect(RunsBox(LayOutText(Text, Font, UsesMarkup())), anchor);
+  std::vector<TTextRun> runs = LayOutText(Text, Font, UsesMarkup());
+  const misc::TRect box = misc::OffsetRect(RunsBox(runs), anchor);
   const misc::TRect turned = misc::ContainsRotated(box, anchor, Font.Angle / 10.0);
   SetRegion(turned.left, turned.top, turned.right, turned.bottom);
   TextRect = Scaled(turned, scale);
+  return runs;
 }
 
 void TCirraText::Draw(gui::TDC& dc, float scale, POINT origin, TDrawingStatus* status) {
-  Measure(scale);
+  const std::vector<TTextRun> runs = Measure(scale);
   if (status && !status->Painting) return;
   const POINT anchor = GetRefPoint();
   const misc::TFloatPoint centre(anchor);
   const COLORREF oldColor = dc.SetTextColor(GetPenColor());
   const gui::TBkMode oldMode = dc.SetBkMode(gui::TBkMode::Transparent);
   const unsigned oldAlign = dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
-  for (const TTextRun& run : LayOutText(Text, Font, UsesMarkup())) {
+  for (const TTextRun& run : runs) {
     if (run.Text.isEmpty()) continue;
     const misc::TFontInfo font = FaceFont(Font, run.Face);
     misc::TFontManager manager(dc, font, scale);

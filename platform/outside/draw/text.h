@@ -11,7 +11,10 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "draw/movable_object.h"
+#include "draw/text_layout.h"
 #include "misc/fonts.h"
 
 namespace corvane::draw {
@@ -57,8 +60,8 @@ class TCirraText : public virtual TMovableObject {
  protected:
   virtual bool UsesMarkup() const { return false; }
   // Lays the text out at the reference point and keeps its rectangle at
-  // the scale and, as the hit region, in diagram units.
-  void Measure(float scale);
+  // the scale and, as the hit region, in diagram units; answers the runs.
+  std::vector<TTextRun> Measure(float scale);
 
  private:
   QString Text;
