@@ -268,8 +268,9 @@ TEST(Selection, ObjectsAreSelectedAndMovedTogetherWithTheirFrame) {
   selection.Clear();
   EXPECT_FALSE(a->IsSelected());
   EXPECT_TRUE(selection.Objects().IsEmpty());
-  // The objects are still the scheme's.
-  EXPECT_EQ(scheme.Children().size(), 4u);
+  // The objects are still the scheme's, and the selection is no node of it.
+  EXPECT_EQ(selection.GetDocument(), &scheme);
+  EXPECT_EQ(scheme.Children().size(), 3u);
 }
 
 TEST(Selection, CopyTakesTheFrameAndAProgramWideSelectionHasNoDocument) {
@@ -280,7 +281,7 @@ TEST(Selection, CopyTakesTheFrameAndAProgramWideSelectionHasNoDocument) {
   source.SetRefPoint({5, 6});
   source.SetRegion(5, 6, 70, 80);
   TSelection clipboard(nullptr);
-  EXPECT_EQ(clipboard.Parent(), nullptr);
+  EXPECT_EQ(clipboard.GetDocument(), nullptr);
   clipboard.Copy(source);
   EXPECT_EQ(clipboard.Region(), (TRect{5, 6, 70, 80}));
   EXPECT_EQ(clipboard.GetRefPoint(), (POINT{5, 6}));

@@ -66,9 +66,6 @@ void TMOSet::DrawAll(gui::TDC& dc, float scale, POINT origin, TDrawingStatus* st
   for (const TItem& item : Items) item.Object->Draw(dc, scale, origin, status);
 }
 
-TSelection::TSelection(ovista::TCirraDoc* document)
-    : ovista::TCirraDoc(document, 0), TMovableObject(document, 0) {}
-
 bool TSelection::Add(TMovableObject* object, TDrawingStatus* status) {
   if (!List.Add(object, 0)) return false;
   object->Select(status);

@@ -81,9 +81,12 @@ class TMOSetIterator {
 // the selection deletes none of them.
 class TSelection : public TMovableObject {
  public:
-  // The document may be none: the clipboard of the whole program is a
-  // selection of objects that belong to no document.
-  explicit TSelection(ovista::TCirraDoc* document);
+  // The document whose objects are selected; none for the clipboard of the
+  // whole program, a selection of objects that belong to no document. The
+  // selection is not a node of the document's tree: its holder (a window,
+  // the root document) keeps it, and saving the document leaves it out.
+  explicit TSelection(ovista::TCirraDoc* document) : Document(document) {}
+  ovista::TCirraDoc* GetDocument() const { return Document; }
 
   // Takes over the other selection's own data (the frame), not its objects.
   void Copy(const TSelection& other) { TMovableObject::Copy(other); }
@@ -109,6 +112,7 @@ class TSelection : public TMovableObject {
   int ObjectKind() const override { return ObjectKinds::Selection; }
 
  private:
+  ovista::TCirraDoc* Document;
   TMOSet List;
 };
 
