@@ -12,6 +12,7 @@
 #include "gui/picture.h"
 #include "ovista/view.h"
 #include "pstream/registry.h"
+#include "pstream/test_support.h"
 
 namespace corvane::draw {
 namespace {
@@ -288,18 +289,6 @@ TEST(Selection, CopyTakesTheFrameAndAProgramWideSelectionHasNoDocument) {
   EXPECT_TRUE(clipboard.Objects().IsEmpty());
 }
 
-// Writes the object by pointer in the format and reads it back.
-std::unique_ptr<TBoxObject> RoundTrip(const TBoxObject& object, std::uint8_t format) {
-  pstream::omemstream os(format);
-  pstream::writePtr(os, &object);
-  pstream::imemstream is(os.bytes());
-  TBoxObject* read = nullptr;
-  pstream::readPtr(is, read);
-  std::unique_ptr<TBoxObject> owner(read);
-  if (!is.good() || is.remaining() != 0) owner.reset();
-  return owner;
-}
-
 TEST(MovableObjectStream, RoundTripInBothFormatsWithTheDocumentPart) {
   ovista::TCirraDoc scheme;
   TBoxObject object(&scheme, {-40, 75}, 12, 6);
@@ -311,7 +300,7 @@ TEST(MovableObjectStream, RoundTripInBothFormatsWithTheDocumentPart) {
   object.Extra = 99;
   object.Select(nullptr);
   for (const std::uint8_t format : {pstream::kFormatVersion, std::uint8_t{0}}) {
-    const auto back = RoundTrip(object, format);
+    const auto back = pstream::test::roundTrip(object, format);
     ASSERT_TRUE(back) << int(format);
     EXPECT_EQ(back->GetRefPoint(), (POINT{-40, 75}));
     EXPECT_EQ(back->GetNumber(), 12);

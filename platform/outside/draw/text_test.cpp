@@ -8,6 +8,7 @@
 #include "draw/drawing_status.h"
 #include "draw/text.h"
 #include "gui/picture.h"
+#include "pstream/test_support.h"
 
 namespace corvane::draw {
 namespace {
@@ -203,15 +204,8 @@ TEST(TextStream, ComplexTextRoundTripInBothFormats) {
   text->SetFont(font);
   text->SetPenColor(gui::RGB(10, 20, 30));
   for (const std::uint8_t format : {pstream::kFormatVersion, std::uint8_t{0}}) {
-    pstream::omemstream os(format);
-    pstream::writePtr(os, text);
-    pstream::imemstream is(os.bytes());
-    TComplexCirraText* read = nullptr;
-    pstream::readPtr(is, read);
-    std::unique_ptr<TComplexCirraText> back(read);
+    const auto back = pstream::test::roundTrip(*text, format);
     ASSERT_TRUE(back) << int(format);
-    EXPECT_TRUE(is.good());
-    EXPECT_EQ(is.remaining(), 0u);
     EXPECT_EQ(back->GetText(), text->GetText());
     EXPECT_EQ(back->GetFont(), font);
     EXPECT_EQ(back->GetRefPoint(), (POINT{30, -20}));
