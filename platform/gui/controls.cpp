@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -60,11 +61,22 @@ void TEdit::SetupWindow() {
   SetTextLimit(TextLimit);
 }
 
+// A multi-line edit hands its lines over with carriage return and line
+// feed between them, as the system's edit controls do, and takes either
+// line end.
 void TEdit::SetText(const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) edit->setText(text);
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget())) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
+    lines->setPlainText(plain);
+  }
 }
 
 QString TEdit::GetText() const {
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget())) {
+    return lines->toPlainText().replace(QChar('\n'), QStringLiteral("\r\n"));
+  }
   auto* edit = qobject_cast<QLineEdit*>(GetWidget());
   return edit ? edit->text() : QString();
 }
