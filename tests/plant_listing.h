@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_run.h"
@@ -17,6 +18,7 @@ struct PipeRow {
   double m = 0.0, p = 0.0, t = 0.0, h = 0.0;
   std::string medium;   // as listed; a liquid's name may hold a blank ("E G/H2O")
   double mole = 0.0;    // kmol/s
+  double p_end = 0.0, t_end = 0.0, h_end = 0.0;  // the row below: the pipe's exit
 };
 
 // The last `count` words of a listing line, read as numbers.
@@ -34,7 +36,9 @@ struct Plant : Engine {
   // The rows of the pipe table by pipe number, from 1, whatever the medium.
   std::vector<PipeRow> pipes() const {
     std::vector<PipeRow> out(1);
+    bool end_next = false;  // the exit's row follows its pipe's row at once
     for (const std::string& l : lines("OUTFIL1")) {
+      const bool end_row = std::exchange(end_next, false);
       // number and medium | mass, mole and volume flow | pressure, temperature, enthalpy, ...
       const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
       if (bar2 == std::string::npos) continue;
@@ -42,9 +46,18 @@ struct Plant : Engine {
       int no = 0;
       PipeRow r;
       double volume = 0.0;
+      if (std::string word; end_row && !(head >> word) && flows >> volume) {
+        state >> out.back().p_end >> out.back().t_end >> out.back().h_end;
+        continue;
+      }
+      head.clear();
+      head.seekg(0);
       if (!(head >> no >> r.medium) || no != static_cast<int>(out.size())) continue;
       for (std::string word; head >> word;) r.medium += " " + word;
-      if (flows >> r.m >> r.mole >> volume && state >> r.p >> r.t >> r.h) out.push_back(r);
+      if (flows >> r.m >> r.mole >> volume && state >> r.p >> r.t >> r.h) {
+        out.push_back(r);
+        end_next = true;
+      }
     }
     return out;
   }

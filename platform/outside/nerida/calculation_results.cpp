@@ -1,0 +1,411 @@
+#include "nerida/calculation_results.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "nerida/numbers.h"
+#include "nerida/result_codes.h"
+
+namespace corvane::nerida {
+
+namespace {
+
+constexpr std::string_view kHeader = "NERIDA version 11";
+constexpr int kMaxProfilePoints = 18;
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> out;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = line.find(',', start);
+    out.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) return out;
+    start = comma + 1;
+  }
+}
+
+// Thrown where the file's structure breaks; the reader then drops all.
+struct Damaged {};
+
+// The value fields of an apparatus record's type part, by TYPE, in the
+// order the export writes them.
+struct TypePart {
+  int type;
+  std::vector<int> codes;
+};
+
+const std::vector<TypePart>& TypeParts() {
+  static const std::vector<TypePart> parts{
+      {1, {408, 425, 406, 426, 427}},
+      {2, {408, 425, 406, 426, 427}},
+      {3, {471, 413, 414, 470}},
+      {8, {407, 413, 414, 428, 465}},
+      {29, {407, 413, 414, 428, 465}},
+      {13, {423, 424, 429, 438}},
+      {15, {430}},
+      {20, {416, 423, 424, 431}},
+      {21, {450, 432, 433, 423, 424, 434, 435, 436, 439, 440, 441, 442, 443, 444}},
+      {23, {423, 424, 437, 431}},
+      {10, {408, 488, 406}},  // followed by the heat-exchange part
+  };
+  return parts;
+}
+
+bool ExchangesHeat(int type) {
+  switch (type) {
+    case 4: case 5: case 6: case 7: case 9: case 10: case 11: case 12: case 14: case 22: return true;
+    default: return false;
+  }
+}
+
+// The codes that the apparatus kinds of a TYPE compute themselves after a
+// calculation: entries that hold the not-given value until they do.
+std::vector<int> ComputedCodes(int type) {
+  switch (type) {
+    case 1: case 2: case 8: return {466, 467};
+    case 4: case 5: case 6: case 12: case 20: case 22: return {472, 473, 474, 475};
+    case 7: case 9: case 11: case 13: case 14: return {466};
+    case 10: return {466, 467, 490};
+    case 21: return {445, 446, 447, 448};
+    case 23: return {476, 477};
+    case 25: case 28: return {416, 417, 418, 459, 460, 461, 462, 463, 464};
+    case 26: return {454, 455, 456, 457, 458};
+    case 27: return {466, 423, 451, 452, 453};
+    case 29: return {466, 467, 468, 469};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+class ExportReader {
+ public:
+  ExportReader(std::istream& in, TCalculationResults& r) : results_(r) {
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines_.push_back(std::move(line));
+    }
+  }
+
+  bool Empty() const { return lines_.empty(); }
+
+  void Read() {
+    if (Trimmed(Peek()) == kHeader) {
+      Next();
+      results_.formulation_ = Count();
+    }
+    results_.composition_count_ = ReadSection([&](int) { Composition(); });
+    results_.fluid_count_ = ReadSection([&](int) { Fluid(); });
+    results_.pipe_count_ = ReadSection([&](int) { Pipe(); });
+    results_.apparatus_count_ = ReadSection([&](int) { Apparatus(); });
+    System();
+  }
+
+ private:
+  TCalculationResults& results_;
+  std::vector<std::string> lines_;
+  std::size_t line_ = 0;
+  // Fields of the current record line that are not yet taken.
+  std::vector<std::string_view> tokens_;
+  std::size_t token_ = 0;
+
+  std::string_view Peek() const {
+    if (line_ >= lines_.size()) throw Damaged{};
+    return lines_[line_];
+  }
+  std::string_view Next() {
+    std::string_view l = Peek();
+    ++line_;
+    return l;
+  }
+  int Count() {
+    const auto n = ParseInteger(Next());
+    if (!n || *n < 0) throw Damaged{};
+    return *n;
+  }
+  template <class F>
+  int ReadSection(F record) {
+    const int n = Count();
+    // Every record takes at least one line.
+    if (static_cast<std::size_t>(n) > lines_.size() - line_) throw Damaged{};
+    for (int i = 0; i < n; ++i) record(i);
+    return n;
+  }
+
+  // A record whose fields are all on one line, with exactly `count` fields.
+  std::vector<std::string_view> Record(std::size_t count) {
+    std::vector<std::string_view> f = Fields(Next());
+    if (f.size() != count) throw Damaged{};
+    return f;
+  }
+  static int Integer(std::string_view field) {
+    const auto v = ParseInteger(field);
+    if (!v) throw Damaged{};
+    return *v;
+  }
+  // A count inside a record, checked against what the record can hold.
+  static int FieldCount(std::string_view field, std::size_t fields_left, std::size_t per_item) {
+    const int n = Integer(field);
+    if (n < 0 || static_cast<std::size_t>(n) * per_item > fields_left) throw Damaged{};
+    return n;
+  }
+  // A float entry, left out when its field holds no number.
+  static void Value(TAResultCombination& to, int code, int index, std::string_view field) {
+    if (const auto v = ParseReal(field); v && *v <= 3.4028234663852886e38 && *v >= -3.4028234663852886e38)
+      to.AddFloat(code, index, static_cast<float>(*v));
+  }
+
+  // Fields that may run over several lines, each continuation line
+  // beginning with its comma.
+  void StartTokens(std::vector<std::string_view> rest) {
+    tokens_ = std::move(rest);
+    token_ = 0;
+  }
+  std::string_view Token() {
+    while (token_ >= tokens_.size()) {
+      std::vector<std::string_view> f = Fields(Next());
+      if (f.size() < 2 || !Trimmed(f.front()).empty()) throw Damaged{};
+      tokens_.assign(f.begin() + 1, f.end());
+      token_ = 0;
+    }
+    return tokens_[token_++];
+  }
+  bool TokensLeft() const { return token_ < tokens_.size(); }
+
+  void Composition() {
+    const std::vector<std::string_view> head = Fields(Peek());
+    if (head.size() < 2) throw Damaged{};
+    const int k = Integer(head[0]);
+    const int species = FieldCount(head[1], head.size(), 2);
+    const std::vector<std::string_view> f = Record(2 + 2 * static_cast<std::size_t>(species) + 5);
+    auto c = std::make_unique<TAResultCombination>(lookup::kComposition, k);
+    c->SetName("Composition " + std::to_string(k));
+    c->AddInt(code::kSpeciesCount, 0, species);
+    for (int j = 0; j < species; ++j) {
+      auto s = std::make_unique<TAResultCombination>(code::kSpecies, j);
+      const auto i = static_cast<std::size_t>(2 + 2 * j);
+      s->AddText(code::kName, 0, std::string(Trimmed(f[i])));
+      Value(*s, code::kFraction, 0, f[i + 1]);
+      c->Add(std::move(s));
+    }
+    const std::size_t tail = 2 + 2 * static_cast<std::size_t>(species);
+    const int codes[] = {code::kMolarMass, code::kLowerHeatingValue, code::kHigherHeatingValue,
+                         code::kLowerHeatingValueDry, code::kHigherHeatingValueDry};
+    for (std::size_t i = 0; i < 5; ++i) Value(*c, codes[i], 0, f[tail + i]);
+    results_.Add(std::move(c));
+  }
+
+  void Fluid() {
+    const std::vector<std::string_view> head = Fields(Peek());
+    if (head.size() < 3) throw Damaged{};
+    const int k = Integer(head[0]);
+    const int components = FieldCount(head[2], head.size(), 2);
+    const std::vector<std::string_view> f = Record(3 + 2 * static_cast<std::size_t>(components));
+    auto r = std::make_unique<TAResultCombination>(lookup::kFluid, k);
+    r->SetName("Fluid " + std::to_string(k));
+    r->AddText(code::kModel, 0, std::string(Trimmed(f[1])));
+    r->AddInt(code::kComponentCount, 0, components);
+    for (int j = 0; j < components; ++j) {
+      auto c = std::make_unique<TAResultCombination>(code::kComponent, j);
+      const auto i = static_cast<std::size_t>(3 + 2 * j);
+      c->AddText(code::kName, 0, std::string(Trimmed(f[i])));
+      Value(*c, code::kFraction, 0, f[i + 1]);
+      r->Add(std::move(c));
+    }
+    results_.Add(std::move(r));
+  }
+
+  void Pipe() {
+    // Record A: 18 fields and the closing " ,"; record B: 17 fields.
+    const std::vector<std::string_view> a = Record(19);
+    const std::vector<std::string_view> b = Record(17);
+    if (!Trimmed(a[18]).empty()) throw Damaged{};
+    const int number = Integer(a[0]);
+    auto p = std::make_unique<TPipeResult>(number);
+    const auto both = [&](int c, std::string_view field) {
+      Value(*p, c, 0, field);
+      Value(*p, c, 1, field);
+    };
+    const auto ends = [&](int c, std::string_view start, std::string_view end) {
+      Value(*p, c, 0, start);
+      Value(*p, c, 1, end);
+    };
+    const auto integer = [&](int c, std::string_view field) {
+      const int v = Integer(field);
+      p->AddInt(c, 0, v);
+      p->AddInt(c, 1, v);
+    };
+    integer(code::kNumber, a[0]);
+    integer(code::kFromApparatus, a[1]);
+    integer(code::kToApparatus, a[2]);
+    integer(code::kFromCode, a[3]);
+    integer(code::kToCode, a[4]);
+    both(code::kMassFlow, a[5]);
+    both(301, a[6]);
+    ends(302, a[7], a[8]);
+    ends(code::kPressure, a[9], a[10]);
+    both(311, a[11]);
+    both(312, a[12]);
+    both(313, a[13]);
+    ends(code::kTemperature, a[14], a[15]);
+    ends(code::kEnthalpy, a[16], a[17]);
+
+    ends(306, b[0], b[1]);
+    both(334, b[2]);
+    ends(code::kEnergyFlow, b[3], b[4]);
+    // The export writes the change E2 - E1; the energy that the pipe loses is
+    // its negative, the sign the apparatus balances (402) have.
+    if (const auto change = ParseReal(b[5])) {
+      p->AddFloat(402, 0, static_cast<float>(-*change));
+      p->AddFloat(402, 1, static_cast<float>(-*change));
+    }
+    ends(307, b[6], b[7]);
+    both(333, b[8]);
+    ends(308, b[9], b[10]);
+    both(321, b[11]);
+    const std::string medium(Trimmed(b[12]));
+    p->AddText(code::kMedium, 0, medium);
+    p->AddText(code::kMedium, 1, medium);
+    integer(code::kFluidNumber, b[13]);
+    ends(309, b[14], b[15]);
+    both(331, b[16]);
+    results_.pipes_.push_back(&results_.Add(std::move(p)));
+  }
+
+  void Apparatus() {
+    const std::vector<std::string_view> f = Fields(Next());
+    if (f.size() < 9) throw Damaged{};
+    const int number = Integer(f[0]), type = Integer(f[2]);
+    const std::string name(Trimmed(f[1]));
+    std::unique_ptr<TApparatusResult> r = ExchangesHeat(type) ? std::make_unique<THeatExResult>(number, name, type)
+                                                              : std::make_unique<TApparatusResult>(number, name, type);
+    const int common[] = {322, 402, 403, 321, 404, 405};
+    for (std::size_t i = 0; i < 6; ++i) Value(*r, common[i], 0, f[3 + i]);
+    StartTokens({f.begin() + 9, f.end()});
+    for (const TypePart& part : TypeParts())
+      if (part.type == type)
+        for (int c : part.codes) Value(*r, c, 0, Token());
+    if (ExchangesHeat(type)) HeatExchange(*r);
+    if (TokensLeft()) throw Damaged{};
+    for (int c : ComputedCodes(type))
+      if (!r->Get(c, 0)) r->AddFloat(c, 0, kNotGiven);
+    results_.Add(std::move(r));
+  }
+
+  // The pipes, heat, terminal differences and flow sense that end the
+  // record, then the profile points of both sides on the lines after it.
+  void HeatExchange(TApparatusResult& r) {
+    const int outlet = Integer(Token()), inlet = Integer(Token());
+    r.AddInt(code::kPrimaryPipes, 0, inlet);
+    r.AddInt(code::kPrimaryPipes, 1, outlet);
+    for (int c : {code::kHeat, 417, 418}) Value(r, c, 0, Token());
+    r.AddInt(489, 0, Integer(Token()));
+    if (TokensLeft()) throw Damaged{};
+    int counts[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+      const int n = Integer(Token());
+      if (n < 0 || n > kMaxProfilePoints) throw Damaged{};
+      counts[side] = n;
+      for (int i = 0; i < 4 * n; ++i) Value(r, side == 0 ? code::kPointsSide1 : code::kPointsSide2, i, Token());
+    }
+    r.AddInt(code::kPointCounts, 0, counts[0]);
+    r.AddInt(code::kPointCounts, 1, counts[1]);
+    // After a point line of side 2 the record's own closing write leaves
+    // an empty line.
+    if (counts[1] > 0 && !Trimmed(Next()).empty()) throw Damaged{};
+    tokens_.clear();
+    token_ = 0;
+  }
+
+  // A line of a count and that many apparatus numbers, then `values` more.
+  std::vector<std::string_view> Listing(std::size_t values) {
+    const std::vector<std::string_view> f = Fields(Next());
+    const int n = FieldCount(f.front(), f.size(), 1);
+    if (f.size() != 1 + static_cast<std::size_t>(n) + values) throw Damaged{};
+    return f;
+  }
+
+  void System() {
+    const std::vector<std::string_view> env = Fields(Next());
+    const int components = FieldCount(env.front(), env.size(), 2);
+    if (env.size() != 1 + 2 * static_cast<std::size_t>(components) + (components > 0 ? 2 : 0)) throw Damaged{};
+    Listing(2);  // heat and fuel suppliers, their heat and exergy
+    Listing(0);  // other sources
+    Listing(0);  // sinks
+    const std::vector<std::string_view> groups = Record(2);
+    const int G = Integer(groups[0]);
+    if (G < 0 || static_cast<std::size_t>(G) > lines_.size() - line_) throw Damaged{};
+    for (int g = 0; g < G; ++g) DriveTrain();
+    Record(1);  // gross power
+    Listing(2);  // heat consumers
+    Listing(0);  // auxiliary drives
+    const int consumers = Count();
+    for (int i = 0; i < consumers; ++i) Record(2);
+    Record(1);  // auxiliary power
+    Record(4);  // energy efficiencies
+    Record(4);  // exergy efficiencies
+  }
+
+  // A drive train: its members, its generator's values or ", 0", its power.
+  void DriveTrain() {
+    const std::vector<std::string_view> f = Fields(Next());
+    const int members = FieldCount(f.front(), f.size(), 1);
+    const std::size_t at = 1 + static_cast<std::size_t>(members);
+    if (at >= f.size()) throw Damaged{};
+    const int generator = Integer(f[at]);
+    if (generator == 0) {
+      if (f.size() != at + 2) throw Damaged{};
+      return;
+    }
+    if (f.size() != at + 5) throw Damaged{};
+    auto r = std::make_unique<TGeneratorResults>(generator < 0 ? -generator : generator);
+    Value(*r, 486, 0, f[at + 1]);
+    Value(*r, 487, 0, f[at + 2]);
+    Value(*r, 428, 0, f[at + 3]);
+    Value(*r, 484, 0, f[at + 4]);
+    for (int c : {465, 414}) r->AddFloat(c, 0, kNotGiven);
+    results_.Add(std::move(r));
+  }
+};
+
+TCalculationResults::TCalculationResults() : TAResultCombination(-1, 0) { SetName("Calculation results"); }
+
+void TCalculationResults::Reset() {
+  Clear();
+  pipes_.clear();
+  valid_ = false;
+  pipe_count_ = fluid_count_ = composition_count_ = apparatus_count_ = formulation_ = 0;
+}
+
+bool TCalculationResults::read(std::istream& in) {
+  Reset();
+  ExportReader reader(in, *this);
+  if (reader.Empty()) return false;
+  try {
+    reader.Read();
+    valid_ = true;
+  } catch (const Damaged&) {
+    Reset();
+  }
+  return valid_;
+}
+
+bool TCalculationResults::ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (in) return read(in);
+  Reset();
+  return false;
+}
+
+TAResult* TCalculationResults::Get(int code, int index) {
+  if (code == lookup::kPipeAt) {
+    if (index < 0 || static_cast<std::size_t>(index) >= pipes_.size()) return nullptr;
+    return pipes_[static_cast<std::size_t>(index)];
+  }
+  return TAResultCombination::Get(code, index);
+}
+
+}  // namespace corvane::nerida

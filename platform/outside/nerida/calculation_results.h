@@ -1,0 +1,55 @@
+// The results of one calculation, read from the engine's export file: the
+// compositions, the fluid records, the pipes, the apparatus and the
+// generators, as combinations that the lookups of the front end find
+// (result_codes.h, `lookup`). Reading never trusts the file: an empty file
+// gives no results; a count beyond the file, a record with a wrong number
+// of fields or a broken structure makes the whole object invalid and
+// empty; a single field that holds no number (asterisks, "NaN") is left
+// out of its result, so a lookup of it finds none.
+#pragma once
+
+#include <filesystem>
+#include <istream>
+#include <memory>
+
+#include "nerida/results.h"
+
+namespace corvane::nerida {
+
+class TCalculationResults : public TAResultCombination {
+ public:
+  TCalculationResults();
+
+  // Reads the results from the text of an export file; false, and no
+  // results held, when the text is empty or damaged.
+  bool read(std::istream& in);
+  using TAResultCombination::read;
+  // The same from a file; false when it cannot be opened.
+  bool ReadFile(const std::filesystem::path& file);
+
+  bool IsValid() const { return valid_; }
+  int PipeCount() const { return pipe_count_; }
+  int FluidCount() const { return fluid_count_; }
+  int CompositionCount() const { return composition_count_; }
+  int ApparatusCount() const { return apparatus_count_; }
+  // 67 or 97 from the header; 0 for a file written without one.
+  int Formulation() const { return formulation_; }
+
+  // Code 13 with index i: the i-th pipe in the order of the file; every
+  // other lookup as in any combination.
+  TAResult* Get(int code, int index) override;
+  using TAResultCombination::Get;
+  int Type() const override { return kCalculationResultsType; }
+  const char* ClassName() const override { return "TCalculationResults"; }
+
+ private:
+  void Reset();
+
+  bool valid_ = false;
+  int pipe_count_ = 0, fluid_count_ = 0, composition_count_ = 0, apparatus_count_ = 0, formulation_ = 0;
+  std::vector<TAResult*> pipes_;
+
+  friend class ExportReader;
+};
+
+}  // namespace corvane::nerida

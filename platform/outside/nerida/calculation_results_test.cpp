@@ -1,0 +1,258 @@
+// The results of tests/fixtures/export/small_plant.OUTFIL4 (a boiler,
+// turbine, condenser and feed pump with a fuel source, stack, air and
+// cooling water, written by the engine's export stage), looked up as the
+// front end does.
+#include "nerida/calculation_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "nerida/result_codes.h"
+
+namespace corvane::nerida {
+namespace {
+
+std::string Fixture() {
+  std::ifstream in(EXPORT_FIXTURE, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Load(TCalculationResults& r, const std::string& text) {
+  std::istringstream in(text);
+  return r.read(in);
+}
+
+class SmallPlant : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Load(results, Fixture())); }
+  const TAResult* At(int kind, int number, int code, int index) const {
+    const TAResult* item = results.Get(kind, number);
+    return item ? item->Get(code, index) : nullptr;
+  }
+  float FloatAt(int kind, int number, int code, int index) const {
+    const TAResult* r = At(kind, number, code, index);
+    EXPECT_NE(r, nullptr) << kind << " " << number << " " << code << " " << index;
+    return r && r->Type() == kFloatResult ? static_cast<const TFloatResult*>(r)->value() : NAN;
+  }
+  TCalculationResults results;
+};
+
+TEST_F(SmallPlant, CountsAndHeader) {
+  EXPECT_TRUE(results.IsValid());
+  EXPECT_EQ(results.Formulation(), 67);
+  EXPECT_EQ(results.CompositionCount(), 3);
+  EXPECT_EQ(results.FluidCount(), 1);
+  EXPECT_EQ(results.PipeCount(), 10);
+  EXPECT_EQ(results.ApparatusCount(), 9);
+}
+
+// Every lookup against the fixture's own fields.
+TEST_F(SmallPlant, ValuesAreTheFieldsOfTheFile) {
+  using namespace lookup;
+  struct Case {
+    int kind, number, code, index;
+    float value;
+  };
+  const Case cases[] = {
+      // pipe 2, record A and B
+      {kPipe, 2, 300, 0, 10.0f},
+      {kPipe, 2, 301, 1, 0.55508682f},
+      {kPipe, 2, 302, 0, 239.88410f},
+      {kPipe, 2, 302, 1, 265.46938f},
+      {kPipe, 2, 303, 0, 0.05f},
+      {kPipe, 2, 303, 1, 0.045f},
+      {kPipe, 2, 311, 0, 772.97569f},
+      {kPipe, 2, 312, 1, 0.003f},
+      {kPipe, 2, 313, 0, 0.002f},
+      {kPipe, 2, 304, 1, 32.9f},
+      {kPipe, 2, 305, 0, 2200.0f},
+      {kPipe, 2, 306, 0, 7.2144848f},
+      {kPipe, 2, 306, 1, 7.2558195f},
+      {kPipe, 2, 310, 0, 20951.0f},
+      {kPipe, 2, 309, 0, 85.0f},
+      {kPipe, 1, 334, 0, 0.0f},
+      {kPipe, 1, 402, 0, 75.0f},  // the export's E2 - E1 is -75
+      {kPipe, 1, 307, 0, 1250.0f},
+      {kPipe, 1, 308, 1, 12400.0f},
+      {kPipe, 1, 321, 0, 100.0f},
+      {kPipe, 5, 333, 0, 25900.0f},
+      {kPipe, 5, 309, 0, -8888.8f},
+      {kPipe, 5, 331, 1, -8888.8f},
+      // the boiler and its type part
+      {kApparatus, 11, 322, 0, -23000.0f},
+      {kApparatus, 11, 402, 0, -23586.075f},
+      {kApparatus, 11, 403, 0, -26036.075f},
+      {kApparatus, 11, 321, 0, -12000.0f},
+      {kApparatus, 11, 404, 0, -888880.0f},
+      {kApparatus, 11, 408, 0, -25000.0f},
+      {kApparatus, 11, 425, 0, 92.0f},
+      {kApparatus, 11, 406, 0, -8888.8f},
+      {kApparatus, 11, 427, 0, 12000.0f},
+      {kApparatus, 11, 466, 0, kNotGiven},  // the boiler computes it itself
+      // the turbine
+      {kApparatus, 12, 471, 0, 12127.5f},
+      {kApparatus, 12, 413, 0, 87.0f},
+      {kApparatus, 12, 414, 0, 99.0f},
+      {kApparatus, 12, 470, 0, 15.0f},
+      // the condenser's heat, terminal differences and profile points
+      {kApparatus, 13, 416, 0, 20.5f},
+      {kApparatus, 13, 417, 0, 3.1f},
+      {kApparatus, 13, 418, 0, 12.9f},
+      {kApparatus, 13, 420, 0, 0.0f},
+      {kApparatus, 13, 420, 1, 20.0013f},
+      {kApparatus, 13, 420, 63, 125.0f},
+      {kApparatus, 13, 421, 2, 0.05f},
+      {kApparatus, 13, 472, 0, kNotGiven},
+      // the feed pump
+      {kApparatus, 14, 407, 0, -106.3f},
+      {kApparatus, 14, 413, 0, 80.0f},
+      {kApparatus, 14, 428, 0, -888880.0f},
+      {kApparatus, 14, 465, 0, 90.25f},
+      // the fuel source: heat input, exergy, heating value
+      {kApparatus, 15, 408, 0, 25000.0f},
+      {kApparatus, 15, 488, 0, -25900.0f},
+      {kApparatus, 15, 416, 0, 0.0f},
+      // compositions and the generator
+      {kComposition, 2, 202, 0, 28.30f},
+      {kComposition, 2, 203, 0, 1000.0f},
+      {kComposition, 2, 204, 0, 1100.0f},
+      {kComposition, 2, 206, 0, 1216.124f},
+      {kGenerator, 1, 484, 0, 11945.5875f},
+      {kGenerator, 1, 486, 0, 99.5877f},
+      {kGenerator, 1, 487, 0, 99.7526f},
+      {kGenerator, 1, 428, 0, 98.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.number << " " << c.code << " " << c.index);
+    EXPECT_FLOAT_EQ(FloatAt(c.kind, c.number, c.code, c.index), c.value);
+  }
+}
+
+TEST_F(SmallPlant, IntegersAndTexts) {
+  using namespace lookup;
+  const auto integer = [&](int kind, int number, int code, int index) {
+    const TAResult* r = At(kind, number, code, index);
+    return r && r->Type() == kIntResult ? static_cast<const TIntResult*>(r)->value() : -99999;
+  };
+  const auto text = [&](int kind, int number, int code, int index) {
+    const TAResult* r = At(kind, number, code, index);
+    return r && r->Type() == kCharResult ? static_cast<const TCharResult*>(r)->value() : std::string("<none>");
+  };
+  EXPECT_EQ(integer(kPipe, 2, 16, 0), 2);
+  EXPECT_EQ(integer(kPipe, 2, 327, 1), 12);
+  EXPECT_EQ(integer(kPipe, 2, 328, 0), 13);
+  EXPECT_EQ(integer(kPipe, 2, 329, 0), 1);
+  EXPECT_EQ(integer(kPipe, 2, 330, 0), 2);
+  EXPECT_EQ(text(kPipe, 2, 325, 0), "WATERSTM");
+  EXPECT_EQ(integer(kPipe, 2, 326, 0), -1);
+  EXPECT_EQ(text(kPipe, 6, 325, 1), "GASMIX");
+  EXPECT_EQ(integer(kPipe, 6, 326, 0), 2);
+  EXPECT_EQ(text(kApparatus, 13, 400, 0), "CONDENSER");
+  EXPECT_EQ(integer(kApparatus, 13, 401, 0), 4);
+  EXPECT_EQ(integer(kApparatus, 13, 16, 0), 13);
+  // primary pipes: the export writes outlet then inlet
+  EXPECT_EQ(integer(kApparatus, 13, 415, 0), 9);
+  EXPECT_EQ(integer(kApparatus, 13, 415, 1), 10);
+  EXPECT_EQ(integer(kApparatus, 13, 419, 0), 16);
+  EXPECT_EQ(integer(kApparatus, 13, 419, 1), 16);
+  EXPECT_EQ(integer(kApparatus, 13, 489, 0), 1);
+  EXPECT_EQ(integer(kApparatus, 16, 419, 1), 0);
+  EXPECT_EQ(integer(kComposition, 2, 200, 0), 4);
+  EXPECT_EQ(text(kComposition, 2, 201, 3) == "<none>", true);  // a species is a combination
+  const TAResult* species = At(kComposition, 2, 201, 3);
+  ASSERT_NE(species, nullptr);
+  EXPECT_EQ(static_cast<const TCharResult*>(species->Get(100, 0))->value(), "H2O");
+  EXPECT_FLOAT_EQ(static_cast<const TFloatResult*>(species->Get(101, 0))->value(), 0.15f);
+  EXPECT_EQ(text(kFluid, 1, 251, 0), "IF97");
+  EXPECT_EQ(integer(kFluid, 1, 250, 0), 1);
+  const TAResult* water = At(kFluid, 1, 252, 0);
+  ASSERT_NE(water, nullptr);
+  EXPECT_EQ(static_cast<const TCharResult*>(water->Get(100, 0))->value(), "Water");
+}
+
+TEST_F(SmallPlant, PipesInFileOrderAndAbsentValues) {
+  for (int i = 0; i < results.PipeCount(); ++i) {
+    const TAResult* p = results.Get(lookup::kPipeAt, i);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Index(), i + 1);
+    EXPECT_EQ(p, results.Get(lookup::kPipe, i + 1));
+  }
+  EXPECT_EQ(results.Get(lookup::kPipeAt, results.PipeCount()), nullptr);
+  EXPECT_EQ(results.Get(lookup::kPipeAt, -1), nullptr);
+  EXPECT_EQ(results.Get(lookup::kPipe, 99), nullptr);
+  EXPECT_EQ(results.Get(lookup::kGenerator, 2), nullptr);
+  // The NaN entropy of pipe 4 is no value; its neighbour is.
+  EXPECT_EQ(At(lookup::kPipe, 4, 306, 0), nullptr);
+  EXPECT_NE(At(lookup::kPipe, 4, 306, 1), nullptr);
+  EXPECT_EQ(At(lookup::kPipe, 4, 999, 0), nullptr);
+  EXPECT_EQ(At(lookup::kApparatus, 12, 416, 0), nullptr);
+}
+
+TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
+  const std::string good = Fixture();
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string s = good;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+  };
+  const std::string cases[] = {
+      "",
+      "\r\n",
+      replaced("          10\r\n", "          11\r\n"),         // more pipes than the file holds
+      replaced("          10\r\n", "          -1\r\n"),
+      replaced("          10\r\n", "************\r\n"),
+      replaced("          10\r\n", "  2147483647\r\n"),
+      replaced("           3\r\n", "           4\r\n"),         // compositions
+      replaced("   2,   4,N2", "   2,   5,N2"),                   // species count beyond the record
+      replaced("   2,   4,N2", "   2,  -4,N2"),
+      replaced("   1,IF97        ,   1,", "   1,IF97        ,  99,"),
+      replaced("           9\r\n", "          10\r\n"),         // apparatus
+      replaced(",   16, 0.000000E+00, 0.200013E+02", ",   19, 0.000000E+00, 0.200013E+02"),  // beyond 18 points
+      replaced(" 0.12900000E+02, 1\r\n", " 0.12900000E+02, 1, 7\r\n"),  // a field too many
+      replaced("  1,  1\r\n", "  9,  1\r\n"),                    // drive trains
+      replaced("  1,   12,    1,", "  1,   12,"),
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 40));
+    TCalculationResults r;
+    EXPECT_FALSE(Load(r, text));
+    EXPECT_FALSE(r.IsValid());
+    EXPECT_EQ(r.Count(), 0u);
+    EXPECT_EQ(r.PipeCount(), 0);
+    EXPECT_EQ(r.Get(lookup::kPipeAt, 0), nullptr);
+  }
+}
+
+// Every cut of the file short of its last line is damaged; none crashes.
+TEST(CalculationResults, EveryTruncationIsRefused) {
+  const std::string good = Fixture();
+  const std::size_t last_line = good.rfind('\n', good.size() - 2) + 1;
+  for (std::size_t n = 0; n < last_line; ++n) {
+    TCalculationResults r;
+    EXPECT_FALSE(Load(r, good.substr(0, n))) << n;
+  }
+  TCalculationResults lf;
+  std::string unix_ends;
+  for (char c : good)
+    if (c != '\r') unix_ends += c;
+  EXPECT_TRUE(Load(lf, unix_ends));
+}
+
+TEST(CalculationResults, ReadingAgainReplacesTheResults) {
+  TCalculationResults r;
+  ASSERT_TRUE(Load(r, Fixture()));
+  EXPECT_FALSE(Load(r, "garbage\r\n"));
+  EXPECT_EQ(r.Count(), 0u);
+  EXPECT_TRUE(Load(r, Fixture()));
+  EXPECT_EQ(r.PipeCount(), 10);
+  EXPECT_FALSE(r.ReadFile("no-such-export-file"));
+  EXPECT_FALSE(r.IsValid());
+}
+
+}  // namespace
+}  // namespace corvane::nerida
