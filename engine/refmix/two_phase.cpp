@@ -1,0 +1,52 @@
+#include "refmix/two_phase.h"
+
+#include <cmath>
+
+#include "refmix/phase_states.h"
+#include "refmix/properties.h"
+
+namespace vorcalc::refmix {
+
+namespace {
+
+constexpr int kPasses = 50;
+
+}  // namespace
+
+double enthalpy_tv(const double& T, const double& V, const Composition& X) {
+  double h = 0, cv = 0, cp = 0, w = 0;
+  HCVCPW(1, T, V, X, h, cv, cp, w);
+  return h;
+}
+
+std::int32_t two_phase_search(double given, double match, PhaseProperty property, double P,
+                              const Composition& Z, int nc, TwoPhaseBracket& ends, double& T,
+                              double& Q, Composition& X, Composition& Y, double& VL, double& VV) {
+  double u = (given - ends.f_lo) / (ends.f_hi - ends.f_lo);
+  T = u * ends.T_hi + (1 - u) * ends.T_lo;
+  // A flash that finds one phase leaves Q alone: it holds the estimate then.
+  Q = u;
+  for (int pass = 1; pass <= kPasses; ++pass) {
+    std::int32_t flash = kStateFound;
+    FLH2PT(P, T, Z, X, Y, Q, nc, VL, VV, flash);
+    const double f_v = property(T, VV, Y);
+    const double f_l = property(T, VL, X);
+    const double mixture = Q * f_v + (1 - Q) * f_l;
+    if (std::fabs(given - mixture) < match) {
+      return flash == kStateVolumeFailed ? kStateVolumeFailed : kStateFound;
+    }
+    if (mixture > given) {
+      ends.T_hi = T;
+      ends.f_hi = f_v;
+    } else {
+      ends.T_lo = T;
+      ends.f_lo = f_l;
+    }
+    u = (given - ends.f_lo) / (ends.f_hi - ends.f_lo);
+    T = u * ends.T_hi + (1 - u) * ends.T_lo;
+  }
+  Q = u;
+  return kStateNotConverged;
+}
+
+}  // namespace vorcalc::refmix

@@ -1,0 +1,37 @@
+// What the states from pressure with enthalpy (PHFLSH) and with entropy
+// (SPSTAT) share: the enthalpy at T and V, and the search of the
+// temperature inside the two-phase region of a mixture.
+#pragma once
+
+#include <cstdint>
+
+#include "refmix/constants.h"
+
+namespace vorcalc::refmix {
+
+// Molar enthalpy (kJ/kmol) at T and V, by HCVCPW.
+double enthalpy_tv(const double& T, const double& V, const Composition& X);
+
+// A property of one phase at T and V: enthalpy_tv or SVTMIX.
+using PhaseProperty = double (*)(const double& T, const double& V, const Composition& X);
+
+// The bracket of the two-phase search: the temperatures of its ends (first
+// the bubble and dew points) and the property of the liquid at the lower
+// end and of the vapour at the upper end.
+struct TwoPhaseBracket {
+  double T_lo, T_hi;
+  double f_lo, f_hi;
+};
+
+// T at which the flash of feed Z at P gives the mixture property `given`
+// within `match`: at most 50 flashes, each at T interpolated between the
+// ends by the property, each replacing the end on the side the flash's
+// mixture property lies. The flash starts from X, Y, VL, VV and leaves its
+// results there; Q is the vapour fraction of the last flash, or the last
+// interpolation weight when the passes run out. Returns kStateFound,
+// kStateNotConverged or kStateVolumeFailed (of the last flash).
+std::int32_t two_phase_search(double given, double match, PhaseProperty property, double P,
+                              const Composition& Z, int nc, TwoPhaseBracket& ends, double& T,
+                              double& Q, Composition& X, Composition& Y, double& VL, double& VV);
+
+}  // namespace vorcalc::refmix
