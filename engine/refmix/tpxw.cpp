@@ -29,6 +29,12 @@ struct Search {
 constexpr Search kTpxw{"REFTCO", "TPXW", true};
 constexpr Search kPtxw{"REFPCO", "PTXW", false};
 
+// A split of the secondary iteration: its vapour fraction and the
+// temperature or pressure it was made at.
+struct Split {
+  double beta, at;
+};
+
 // A request the split cannot serve: a mass fraction outside [0, 1], a pure
 // fluid (every ratio is 1), or components the tables do not hold.
 bool refused(double XQ, const FluidList& NF, std::int32_t NC) {
@@ -80,6 +86,11 @@ std::int32_t vapour_fraction_state(const Search& s, double given, double XQ, con
     const double beta = end + (bc - end) * (end - XQ) / (end - xc);
     BETA = beta;
     double at = bubble + beta * (dew - bubble);
+    // The ends of the line the next value is taken on: at first the
+    // bubble and dew points, then the latest split on each side of beta.
+    // The end points' own tolerance leaves the split there a little off 0
+    // or 1, so a fixed end may lie on the wrong side of beta.
+    Split lo{0, bubble}, hi{1, dew};
     for (int n = 1;; ++n) {
       found = at;
       FLH2PT(s.at_pressure ? given : at, s.at_pressure ? at : given, Z, X, Y, bc, NC, VL, VV,
@@ -89,8 +100,12 @@ std::int32_t vapour_fraction_state(const Search& s, double given, double XQ, con
         exceeded(s, "secondary", "y", bc, beta, " (kmole/kmole)");
         break;
       }
-      // On the line through this split and the fixed end on beta's side.
-      at = bc < beta ? at + (beta - bc) * (dew - at) / (1 - bc) : bubble + beta * (at - bubble) / bc;
+      const Split& other = bc < beta ? hi : lo;
+      double next = at + (beta - bc) * (other.at - at) / (other.beta - bc);
+      (bc < beta ? lo : hi) = {bc, at};
+      // A split at an end itself gives no line: along the bubble-dew line then.
+      if (next == at) next = at + (beta - bc) * (dew - bubble);
+      at = next;
     }
     double Mv = 0;
     for (int i = 0; i < NC; ++i) Mv += Y[i] * kBasicTable[NF[i]].M;

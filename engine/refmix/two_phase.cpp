@@ -10,6 +10,11 @@ namespace vorcalc::refmix {
 namespace {
 
 constexpr int kPasses = 50;
+// Each flash stops at its own tolerance, so the mixture property of a
+// flash scatters a little about the state; once the temperature moves by
+// less than this between the last passes, the mismatch left is that
+// scatter and the search counts as done.
+constexpr double kSettled = 1e-6;  // K
 
 }  // namespace
 
@@ -26,7 +31,9 @@ std::int32_t two_phase_search(double given, double match, PhaseProperty property
   T = u * ends.T_hi + (1 - u) * ends.T_lo;
   // A flash that finds one phase leaves Q alone: it holds the estimate then.
   Q = u;
+  double T_flash = T;
   for (int pass = 1; pass <= kPasses; ++pass) {
+    T_flash = T;
     std::int32_t flash = kStateFound;
     FLH2PT(P, T, Z, X, Y, Q, nc, VL, VV, flash);
     const double f_v = property(T, VV, Y);
@@ -46,7 +53,7 @@ std::int32_t two_phase_search(double given, double match, PhaseProperty property
     T = u * ends.T_hi + (1 - u) * ends.T_lo;
   }
   Q = u;
-  return kStateNotConverged;
+  return std::fabs(T - T_flash) < kSettled ? kStateFound : kStateNotConverged;
 }
 
 }  // namespace vorcalc::refmix

@@ -28,8 +28,9 @@ struct TwoPhaseBracket {
 // ends by the property, each replacing the end on the side the flash's
 // mixture property lies. The flash starts from X, Y, VL, VV and leaves its
 // results there; Q is the vapour fraction of the last flash, or the last
-// interpolation weight when the passes run out. Returns kStateFound,
-// kStateNotConverged or kStateVolumeFailed (of the last flash).
+// interpolation weight when the passes run out. Returns kStateFound (also
+// when the passes ran out with T settled to 1e-6 K), kStateNotConverged or
+// kStateVolumeFailed (of the last flash).
 std::int32_t two_phase_search(double given, double match, PhaseProperty property, double P,
                               const Composition& Z, int nc, TwoPhaseBracket& ends, double& T,
                               double& Q, Composition& X, Composition& Y, double& VL, double& VV);
