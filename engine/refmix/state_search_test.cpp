@@ -133,6 +133,17 @@ std::vector<Fluid> fluids() {
   };
 }
 
+// A pure fluid's two-phase state lies at the bubble temperature of p
+// itself, not at a temperature interpolated between its ends.
+void expect_bubble_temperature(const Fluid& f, const Point& p, double P, double T) {
+  if (!f.pure || p.kind != Kind::TwoPhase) return;
+  Composition x = f.z, y{};
+  double Tb = 0, VL = 0, VV = 0;
+  std::int32_t ierr = 7;
+  BUBLP(P, x, y, Tb, VL, VV, true, ierr);
+  EXPECT_EQ(T, Tb);
+}
+
 TEST_F(StateSearch, PhflshRoundTrips) {
   for (const Fluid& f : fluids()) {
     f.place();
@@ -146,6 +157,7 @@ TEST_F(StateSearch, PhflshRoundTrips) {
       EXPECT_EQ(status, kStateFound);
       EXPECT_NEAR(T, p.T, 0.01);
       expect_quality(p.kind, Q, g.Q);
+      expect_bubble_temperature(f, p, g.P, T);
     }
   }
   EXPECT_TRUE(lines().empty());
@@ -164,6 +176,7 @@ TEST_F(StateSearch, SpstatRoundTrips) {
       EXPECT_EQ(status, kStateFound);
       EXPECT_NEAR(T, p.T, 0.01);
       expect_quality(p.kind, Q, g.Q);
+      expect_bubble_temperature(f, p, g.P, T);
       if (p.kind != Kind::TwoPhase) {
         EXPECT_EQ(X, f.z);
         EXPECT_EQ(Y, f.z);
