@@ -186,5 +186,88 @@ TEST_F(StateSearch, SpstatRoundTrips) {
   EXPECT_TRUE(lines().empty());
 }
 
+// One row per status value, each reached the way a caller meets it.
+TEST_F(StateSearch, EveryStatusValue) {
+  struct Row {
+    const char* what;
+    std::function<std::int32_t()> call;
+    std::int32_t status;
+  };
+  double T = 0, Q = 0, VL = 0, VV = 0, L = 0, V = 0, beta = 7.5;
+  Composition X{}, Y{};
+  std::int32_t status = -1;
+  const FluidList binary_fluids{kR32, kR134A};
+  const double WM = 0.4 * 52.024 + 0.6 * 102.03;
+  const Row rows[] = {
+      {"found: PHFLSH of a subcooled liquid", [&] {
+         place_binary();
+         const Given g = one_phase(250, 400, kBinary, true);
+         PHFLSH(g.h, g.P, kBinary, T, Q, X, Y, VL, VV, L, V, status);
+         return status;
+       }, kStateFound},
+      {"not converged: a flash from the feed at 100 kPa, 250 K", [&] {
+         place_binary();
+         X = Y = kBinary;
+         FLH2PT(100, 250, kBinary, X, Y, beta, 2, VL, VV, status);
+         return status;
+       }, kStateNotConverged},
+      {"left the model: SPIN's first step below 10 K", [&] {
+         place_mixture({kR134A});
+         const Given g = one_phase(250, 1000, kPure, true);
+         double S0 = g.s;
+         SPIN(g.s - 1e5, 1000, kPure, 250, S0, 0.0743, T, V, true, status);
+         return status;
+       }, kStateLeftModel},
+      {"below the bubble-point range: SPSTAT at 1 Pa", [&] {
+         place_binary();
+         SPSTAT(0, 1e-3, kBinary, T, Q, X, Y, VL, VV, L, V, status);
+         return status;
+       }, kStateBelowSaturationRange},
+      {"boundary too cold: PHFLSH at 1 Pa", [&] {
+         place_binary();
+         PHFLSH(0, 1e-3, kBinary, T, Q, X, Y, VL, VV, L, V, status);
+         return status;
+       }, kStateBoundaryTooCold},
+      {"volume failed: HPIN on a liquid side that has no root at 100 kPa", [&] {
+         // R134A at 350 K boils far above 100 kPa: the liquid-side volume
+         // iteration fails, and a target enthalpy taken at its last
+         // iterate is met in the first pass.
+         place_mixture({kR134A});
+         double a, b;
+         CSDMIX(0, 350, kPure, a, b);
+         double Vf = 0.5 * b;
+         bool fail = false;
+         VOLTP(350, 100, a, b, Vf, true, fail);
+         EXPECT_TRUE(fail);
+         const double h = enthalpy(350, Vf, kPure);
+         double H0 = h;
+         HPIN(h, 100, kPure, 350, H0, 0.5 * b, T, V, true, status);
+         return status;
+       }, kStateVolumeFailed},
+      {"end point failed: TPXW at 4500 kPa, where the dew point is not found", [&] {
+         place_binary();
+         TPXW(4500, 0.5, kBinary, binary_fluids, 2, WM, T, beta, VL, VV, X, Y, status);
+         return status;
+       }, kStateEndPointFailed},
+      {"one phase: a flash of a superheated vapour", [&] {
+         place_binary();
+         X = Y = kBinary;
+         FLH2PT(190, 300, kBinary, X, Y, beta, 2, VL, VV, status);
+         return status;
+       }, kStateOnePhase},
+      {"refused: PTXW at XQ = 1.2", [&] {
+         place_binary();
+         PTXW(250, 1.2, kBinary, binary_fluids, 2, WM, T, beta, VL, VV, X, Y, status);
+         return status;
+       }, kStateRefused},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    VL = 0.07;
+    VV = 10;
+    EXPECT_EQ(r.call(), r.status);
+  }
+}
+
 }  // namespace
 }  // namespace vorcalc::refmix
