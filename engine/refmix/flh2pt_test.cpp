@@ -18,12 +18,6 @@ const Composition kBinary{0.4, 0.6, 0, 0, 0};  // R32/R134A
 
 class Flash : public RefmixTest {};
 
-PairTable binary_pairs() {
-  PairTable f0{};
-  f0(1, 2) = -0.01;  // the fitted R32/R134A value
-  return f0;
-}
-
 struct Result {
   Composition X{}, Y{};
   double beta = 7.5;  // a value no flash gives: "unchanged" stays visible
@@ -73,7 +67,7 @@ TEST_F(Flash, BinaryBetweenDewAndBubblePressure) {
   // 214.96 kPa; the flash at 190 kPa splits it, and the liquid fraction
   // of two components is the closed form -(z1 c1 + z2 c2)/(c1 c2) with
   // c = x/y - 1 of the phases found.
-  place_mixture({kR32, kR134A}, kModelCsd, binary_pairs());
+  place_r32_r134a();
   const Result r = flash_from_saturation(190, 250, kBinary, 2);
   EXPECT_EQ(r.status, kStateFound);
   EXPECT_GT(r.beta, 0.2);
@@ -90,7 +84,7 @@ TEST_F(Flash, NegativeFlashesOutsideTheTwoPhaseRegion) {
   // Above the bubble pressure the liquid fraction exceeds 1 (BETA < 0),
   // below the dew pressure BETA > 1; the phases found are still in
   // equilibrium at T and P and the material balance holds.
-  place_mixture({kR32, kR134A}, kModelCsd, binary_pairs());
+  place_r32_r134a();
   struct Case {
     double P, beta_lo, beta_hi;
   };
@@ -131,7 +125,7 @@ TEST_F(Flash, TernaryByTheQuadraticRoot) {
 TEST_F(Flash, OnePhaseFeedsEndInTheFirstPass) {
   // Started from the feed itself, a superheated vapour and a subcooled
   // liquid have all ratios on one side of 1: BETA, X and Y stay.
-  place_mixture({kR32, kR134A}, kModelCsd, binary_pairs());
+  place_r32_r134a();
   struct Case {
     double T, P;
   };
@@ -156,9 +150,11 @@ TEST_F(Flash, AbsentComponentKeptAtTheFloor) {
   // the split made them 0), the others as the binary's split. The absent
   // component's residual is ln K at equal fractions, never 0, so the
   // passes run out.
-  place_mixture({kR32, kR134A}, kModelCsd, binary_pairs());
+  place_r32_r134a();
   const Result binary = flash_from_saturation(190, 250, kBinary, 2);
-  place_mixture({kR32, kR134A, kR22}, kModelCsd, binary_pairs());
+  PairTable f0{};
+  f0(1, 2) = -0.01;
+  place_mixture({kR32, kR134A, kR22}, kModelCsd, f0);
   const Result r = flash_from_saturation(190, 250, kBinary, 3);
   EXPECT_EQ(r.status, kStateNotConverged);
   EXPECT_EQ(r.X[2], 1e-6);

@@ -18,7 +18,6 @@ using corvane::runtime::f32;
 // A boundary temperature below this share of Tc* ends the search.
 constexpr double kColdShare = f32(0.4);
 constexpr double kEnthalpyMatch = 0.2;  // kJ/kmol
-constexpr double kQualityVapourLike = 999.0, kQualityLiquidLike = -999.0;
 
 }  // namespace
 
@@ -40,11 +39,7 @@ void PHFLSH(const double& H, const double& P, const Composition& X, double& T, d
   const double Tb = T;
   double V = 0;
   if (ierr != 0) {
-    // Beyond the two-phase region: the side of the pseudo-critical enthalpy.
-    const bool vapour = H > hc;
-    Q = vapour ? kQualityVapourLike : kQualityLiquidLike;
-    double h0 = hc;
-    HPIN(H, P, X, Tc, h0, vapour ? 2 * Vc : 0.5 * Vc, T, V, !vapour, STATUS);
+    Q = beyond_two_phase(HPIN, H, P, X, Tc, hc, Vc, T, V, STATUS);
     VL = VV = V;
     HL = HV = H;
     XL = XV = X;
@@ -57,9 +52,7 @@ void PHFLSH(const double& H, const double& P, const Composition& X, double& T, d
   HL = enthalpy_tv(Tb, VL, X);
   HV = enthalpy_tv(Tb, VVb, X);
   if (H <= HL) {
-    double h0 = HL;
-    HPIN(H, P, X, Tb, h0, VL, T, V, true, STATUS);
-    Q = (H - HL) / (HV - HL);
+    Q = beside_two_phase(HPIN, H, P, X, Tb, HL, VL, true, HL, HV, T, V, STATUS);
     HL = H;
     VL = V;
     VV = VVb;
@@ -80,11 +73,7 @@ void PHFLSH(const double& H, const double& P, const Composition& X, double& T, d
   if (H >= HV) {
     VL = VLd;
     HL = enthalpy_tv(Td, VLd, X);
-    double h0 = HV;
-    std::int32_t search = kStateFound;
-    HPIN(H, P, X, Td, h0, VV, T, V, false, search);
-    note_status(STATUS, search);
-    Q = (H - HL) / (HV - HL);
+    Q = beside_two_phase(HPIN, H, P, X, Td, HV, VV, false, HL, HV, T, V, STATUS);
     HV = H;
     VV = V;
     return;

@@ -20,7 +20,6 @@ using corvane::runtime::f32;
 // bubble-point search covers.
 constexpr double kBelowRangeShare = f32(0.31);
 constexpr double kEntropyMatch = 2e-6;  // kJ/(kmol K)
-constexpr double kQualityVapourLike = 999.0, kQualityLiquidLike = -999.0;
 
 }  // namespace
 
@@ -47,11 +46,7 @@ void SPSTAT(const double& S, const double& P, const Composition& Z, double& T, d
 
   double V = 0;
   if (ierr != 0) {
-    // Beyond the two-phase region: the side of the pseudo-critical entropy.
-    const bool vapour = S > sc;
-    Q = vapour ? kQualityVapourLike : kQualityLiquidLike;
-    double s0 = sc;
-    SPIN(S, P, Z, Tc, s0, vapour ? 2 * Vc : 0.5 * Vc, T, V, !vapour, STATUS);
+    Q = beyond_two_phase(SPIN, S, P, Z, Tc, sc, Vc, T, V, STATUS);
     VL = VV = V;
     SL = SV = S;
     X = Y = Z;
@@ -61,12 +56,9 @@ void SPSTAT(const double& S, const double& P, const Composition& Z, double& T, d
   SL = SVTMIX(Tb, VLb, Z);
   SV = SVTMIX(Tb, VVb, Z);
   if (S <= SL) {
-    const double SLb = SL;
-    double s0 = SL;
-    SPIN(S, P, Z, Tb, s0, VLb, T, V, true, STATUS);
+    Q = beside_two_phase(SPIN, S, P, Z, Tb, SL, VLb, true, SL, SV, T, V, STATUS);
     VL = V;
     VV = VVb;
-    Q = (S - SLb) / (SV - SLb);
     SL = S;
     X = Y = Z;
     return;
@@ -85,14 +77,9 @@ void SPSTAT(const double& S, const double& P, const Composition& Z, double& T, d
   SV = SVTMIX(Td, VVd, Z);
   if (S >= SV) {
     SL = SVTMIX(Td, VLd, Z);
-    const double SVd = SV;
-    double s0 = SV;
-    std::int32_t search = kStateFound;
-    SPIN(S, P, Z, Td, s0, VVd, T, V, false, search);
-    note_status(STATUS, search);
+    Q = beside_two_phase(SPIN, S, P, Z, Td, SV, VVd, false, SL, SV, T, V, STATUS);
     VV = V;
     VL = VLd;
-    Q = (S - SL) / (SVd - SL);
     SV = S;
     X = Y = Z;
     return;

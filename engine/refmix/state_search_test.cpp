@@ -22,12 +22,6 @@ const Composition kBinary{0.4, 0.6, 0, 0, 0};  // R32/R134A
 
 class StateSearch : public RefmixTest {};
 
-void place_binary() {
-  PairTable f0{};
-  f0(1, 2) = -0.01;  // the fitted R32/R134A value
-  place_mixture({kR32, kR134A}, kModelCsd, f0);
-}
-
 enum class Kind { Subcooled, TwoPhase, Superheated, VapourLike, LiquidLike };
 
 struct Given {
@@ -127,7 +121,7 @@ std::vector<Fluid> fluids() {
       {"ammonia", [] { place_mixture({kNH3}, kModelAmmonia); }, kPure, true,
        {{K::Subcooled, 250, 1000}, {K::TwoPhase, 260, 0.5}, {K::Superheated, 350, 300},
         {K::VapourLike, 450, 12000}, {K::LiquidLike, 350, 12000}}},
-      {"R32/R134A 0.4/0.6", place_binary, kBinary, false,
+      {"R32/R134A 0.4/0.6", place_r32_r134a, kBinary, false,
        {{K::Subcooled, 250, 400}, {K::TwoPhase, 250, 190}, {K::TwoPhase, 280, 560},
         {K::Superheated, 300, 190}, {K::VapourLike, 420, 6000}, {K::LiquidLike, 300, 6000}}},
   };
@@ -144,45 +138,51 @@ void expect_bubble_temperature(const Fluid& f, const Point& p, double P, double 
   EXPECT_EQ(T, Tb);
 }
 
-TEST_F(StateSearch, PhflshRoundTrips) {
+// What a state search returns that the round trips check.
+struct Found {
+  double T = 0, Q = -5;
+  Composition X{}, Y{};
+  std::int32_t status = -1;
+};
+
+// Every state of the grids through `search` from its p and its h or s.
+void round_trips(const std::function<Found(const Given&, const Composition&)>& search) {
   for (const Fluid& f : fluids()) {
     f.place();
     for (const Point& p : f.grid) {
       const Given g = state_of(f, p);
       SCOPED_TRACE(::testing::Message() << f.what << " T " << p.T << " p " << g.P);
-      double T = 0, Q = -5, VL = 0, VV = 0, HL = 0, HV = 0;
-      Composition XL{}, XV{};
-      std::int32_t status = -1;
-      PHFLSH(g.h, g.P, f.z, T, Q, XL, XV, VL, VV, HL, HV, status);
-      EXPECT_EQ(status, kStateFound);
-      EXPECT_NEAR(T, p.T, 0.01);
-      expect_quality(p.kind, Q, g.Q);
-      expect_bubble_temperature(f, p, g.P, T);
+      const Found r = search(g, f.z);
+      EXPECT_EQ(r.status, kStateFound);
+      EXPECT_NEAR(r.T, p.T, 0.01);
+      expect_quality(p.kind, r.Q, g.Q);
+      expect_bubble_temperature(f, p, g.P, r.T);
     }
   }
+}
+
+TEST_F(StateSearch, PhflshRoundTrips) {
+  round_trips([](const Given& g, const Composition& z) {
+    Found r;
+    double VL = 0, VV = 0, HL = 0, HV = 0;
+    PHFLSH(g.h, g.P, z, r.T, r.Q, r.X, r.Y, VL, VV, HL, HV, r.status);
+    return r;
+  });
   EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(StateSearch, SpstatRoundTrips) {
-  for (const Fluid& f : fluids()) {
-    f.place();
-    for (const Point& p : f.grid) {
-      const Given g = state_of(f, p);
-      SCOPED_TRACE(::testing::Message() << f.what << " T " << p.T << " p " << g.P);
-      double T = 0, Q = -5, VL = 0, VV = 0, SL = 0, SV = 0;
-      Composition X{}, Y{};
-      std::int32_t status = -1;
-      SPSTAT(g.s, g.P, f.z, T, Q, X, Y, VL, VV, SL, SV, status);
-      EXPECT_EQ(status, kStateFound);
-      EXPECT_NEAR(T, p.T, 0.01);
-      expect_quality(p.kind, Q, g.Q);
-      expect_bubble_temperature(f, p, g.P, T);
-      if (p.kind != Kind::TwoPhase) {
-        EXPECT_EQ(X, f.z);
-        EXPECT_EQ(Y, f.z);
-      }
+  round_trips([](const Given& g, const Composition& z) {
+    Found r;
+    double VL = 0, VV = 0, SL = 0, SV = 0;
+    SPSTAT(g.s, g.P, z, r.T, r.Q, r.X, r.Y, VL, VV, SL, SV, r.status);
+    // In one phase both compositions are the feed's.
+    if (r.Q < 0 || r.Q > 1) {
+      EXPECT_EQ(r.X, z);
+      EXPECT_EQ(r.Y, z);
     }
-  }
+    return r;
+  });
   EXPECT_TRUE(lines().empty());
 }
 
@@ -200,13 +200,13 @@ TEST_F(StateSearch, EveryStatusValue) {
   const double WM = 0.4 * 52.024 + 0.6 * 102.03;
   const Row rows[] = {
       {"found: PHFLSH of a subcooled liquid", [&] {
-         place_binary();
+         place_r32_r134a();
          const Given g = one_phase(250, 400, kBinary, true);
          PHFLSH(g.h, g.P, kBinary, T, Q, X, Y, VL, VV, L, V, status);
          return status;
        }, kStateFound},
       {"not converged: a flash from the feed at 100 kPa, 250 K", [&] {
-         place_binary();
+         place_r32_r134a();
          X = Y = kBinary;
          FLH2PT(100, 250, kBinary, X, Y, beta, 2, VL, VV, status);
          return status;
@@ -219,12 +219,12 @@ TEST_F(StateSearch, EveryStatusValue) {
          return status;
        }, kStateLeftModel},
       {"below the bubble-point range: SPSTAT at 1 Pa", [&] {
-         place_binary();
+         place_r32_r134a();
          SPSTAT(0, 1e-3, kBinary, T, Q, X, Y, VL, VV, L, V, status);
          return status;
        }, kStateBelowSaturationRange},
       {"boundary too cold: PHFLSH at 1 Pa", [&] {
-         place_binary();
+         place_r32_r134a();
          PHFLSH(0, 1e-3, kBinary, T, Q, X, Y, VL, VV, L, V, status);
          return status;
        }, kStateBoundaryTooCold},
@@ -245,18 +245,18 @@ TEST_F(StateSearch, EveryStatusValue) {
          return status;
        }, kStateVolumeFailed},
       {"end point failed: TPXW at 4500 kPa, where the dew point is not found", [&] {
-         place_binary();
+         place_r32_r134a();
          TPXW(4500, 0.5, kBinary, binary_fluids, 2, WM, T, beta, VL, VV, X, Y, status);
          return status;
        }, kStateEndPointFailed},
       {"one phase: a flash of a superheated vapour", [&] {
-         place_binary();
+         place_r32_r134a();
          X = Y = kBinary;
          FLH2PT(190, 300, kBinary, X, Y, beta, 2, VL, VV, status);
          return status;
        }, kStateOnePhase},
       {"refused: PTXW at XQ = 1.2", [&] {
-         place_binary();
+         place_r32_r134a();
          PTXW(250, 1.2, kBinary, binary_fluids, 2, WM, T, beta, VL, VV, X, Y, status);
          return status;
        }, kStateRefused},

@@ -24,9 +24,7 @@ class VapourMassFraction : public RefmixTest {
  protected:
   void SetUp() override {
     RefmixTest::SetUp();
-    PairTable f0{};
-    f0(1, 2) = -0.01;  // the fitted R32/R134A value
-    place_mixture({kR32, kR134A}, kModelCsd, f0);
+    place_r32_r134a();
   }
 };
 

@@ -9,6 +9,7 @@ namespace vorcalc::refmix {
 
 namespace {
 
+constexpr double kQualityVapourLike = 999.0, kQualityLiquidLike = -999.0;
 constexpr int kPasses = 50;
 // Each flash stops at its own tolerance, so the mixture property of a
 // flash scatters a little about the state; once the temperature moves by
@@ -22,6 +23,27 @@ double enthalpy_tv(const double& T, const double& V, const Composition& X) {
   double h = 0, cv = 0, cp = 0, w = 0;
   HCVCPW(1, T, V, X, h, cv, cp, w);
   return h;
+}
+
+double beyond_two_phase(PhaseSearch search, double given, double P, const Composition& Z,
+                        double Tc, double fc, double Vc, double& T, double& V,
+                        std::int32_t& status) {
+  const bool vapour = given > fc;
+  double start = fc;
+  std::int32_t outcome = kStateFound;
+  search(given, P, Z, Tc, start, vapour ? 2 * Vc : 0.5 * Vc, T, V, !vapour, outcome);
+  note_status(status, outcome);
+  return vapour ? kQualityVapourLike : kQualityLiquidLike;
+}
+
+double beside_two_phase(PhaseSearch search, double given, double P, const Composition& Z,
+                        double T0, double f0, double V0, bool liquid, double fl, double fv,
+                        double& T, double& V, std::int32_t& status) {
+  double start = f0;
+  std::int32_t outcome = kStateFound;
+  search(given, P, Z, T0, start, V0, T, V, liquid, outcome);
+  note_status(status, outcome);
+  return (given - fl) / (fv - fl);
 }
 
 std::int32_t two_phase_search(double given, double match, PhaseProperty property, double P,

@@ -1,5 +1,6 @@
 // What the states from pressure with enthalpy (PHFLSH) and with entropy
-// (SPSTAT) share: the enthalpy at T and V, and the search of the
+// (SPSTAT) share: the enthalpy at T and V, the single-phase searches
+// beside and beyond the two-phase region, and the search of the
 // temperature inside the two-phase region of a mixture.
 #pragma once
 
@@ -14,6 +15,25 @@ double enthalpy_tv(const double& T, const double& V, const Composition& X);
 
 // A property of one phase at T and V: enthalpy_tv or SVTMIX.
 using PhaseProperty = double (*)(const double& T, const double& V, const Composition& X);
+
+// HPIN or SPIN.
+using PhaseSearch = void (*)(const double& given, const double& P, const Composition& X,
+                             const double& T0, double& start, const double& V0, double& T,
+                             double& V, const bool& LIQ, std::int32_t& STATUS);
+
+// Beyond the two-phase region: vapour-like when `given` exceeds the value
+// fc at the pseudo-critical point (Tc, Vc), else liquid-like; the search
+// starts there, from 2 Vc or 0.5 Vc. Returns Q's marker, 999 or -999.
+double beyond_two_phase(PhaseSearch search, double given, double P, const Composition& Z,
+                        double Tc, double fc, double Vc, double& T, double& V,
+                        std::int32_t& status);
+
+// One phase beside the two-phase region: the search from the boundary
+// state (T0, f0, V0) on the given side; its outcome noted in status.
+// Returns Q = (given - fl)/(fv - fl) of the boundary values.
+double beside_two_phase(PhaseSearch search, double given, double P, const Composition& Z,
+                        double T0, double f0, double V0, bool liquid, double fl, double fv,
+                        double& T, double& V, std::int32_t& status);
 
 // The bracket of the two-phase search: the temperatures of its ends (first
 // the bubble and dew points) and the property of the liquid at the lower
