@@ -79,17 +79,8 @@ void PHFLSH(const double& H, const double& P, const Composition& X, double& T, d
     return;
   }
 
-  if (nc == 1) {
-    T = Tb;
-    Q = (H - HL) / (HV - HL);
-    VV = VVb;
-    return;
-  }
-  TwoPhaseBracket ends{Tb, Td, HL, HV};
-  note_status(STATUS,
-              two_phase_search(H, kEnthalpyMatch, enthalpy_tv, P, X, nc, ends, T, Q, XL, XV, VL, VV));
-  HL = ends.f_lo;
-  HV = ends.f_hi;
+  inside_two_phase(H, kEnthalpyMatch, enthalpy_tv, P, X, nc, Tb, Td, VVb, HL, HV, T, Q, XL, XV, VL,
+                   VV, STATUS);
 }
 
 }  // namespace vorcalc::refmix

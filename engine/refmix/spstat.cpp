@@ -85,16 +85,8 @@ void SPSTAT(const double& S, const double& P, const Composition& Z, double& T, d
     return;
   }
 
-  if (nc == 1) {
-    T = Tb;
-    Q = (S - SL) / (SV - SL);
-    VV = VVb;
-    return;
-  }
-  TwoPhaseBracket ends{Tb, Td, SL, SV};
-  note_status(STATUS, two_phase_search(S, kEntropyMatch, SVTMIX, P, Z, nc, ends, T, Q, X, Y, VL, VV));
-  SL = ends.f_lo;
-  SV = ends.f_hi;
+  inside_two_phase(S, kEntropyMatch, SVTMIX, P, Z, nc, Tb, Td, VVb, SL, SV, T, Q, X, Y, VL, VV,
+                   STATUS);
 }
 
 }  // namespace vorcalc::refmix

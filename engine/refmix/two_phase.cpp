@@ -78,4 +78,20 @@ std::int32_t two_phase_search(double given, double match, PhaseProperty property
   return std::fabs(T - T_flash) < kSettled ? kStateFound : kStateNotConverged;
 }
 
+void inside_two_phase(double given, double match, PhaseProperty property, double P,
+                      const Composition& Z, int nc, double Tb, double Td, double VVb, double& fl,
+                      double& fv, double& T, double& Q, Composition& X, Composition& Y,
+                      double& VL, double& VV, std::int32_t& status) {
+  if (nc == 1) {
+    T = Tb;
+    Q = (given - fl) / (fv - fl);
+    VV = VVb;
+    return;
+  }
+  TwoPhaseBracket ends{Tb, Td, fl, fv};
+  note_status(status, two_phase_search(given, match, property, P, Z, nc, ends, T, Q, X, Y, VL, VV));
+  fl = ends.f_lo;
+  fv = ends.f_hi;
+}
+
 }  // namespace vorcalc::refmix

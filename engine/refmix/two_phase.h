@@ -55,4 +55,14 @@ std::int32_t two_phase_search(double given, double match, PhaseProperty property
                               const Composition& Z, int nc, TwoPhaseBracket& ends, double& T,
                               double& Q, Composition& X, Composition& Y, double& VL, double& VV);
 
+// Inside the two-phase region, between the bubble point (Tb, liquid value
+// fl) and the dew point (Td, vapour value fv): a pure fluid lies at Tb with
+// Q by the boundary values and VV of the bubble point (VVb); a mixture is
+// searched by two_phase_search, fl and fv then the last ends of its
+// bracket. Its outcome is noted in status.
+void inside_two_phase(double given, double match, PhaseProperty property, double P,
+                      const Composition& Z, int nc, double Tb, double Td, double VVb, double& fl,
+                      double& fv, double& T, double& Q, Composition& X, Composition& Y,
+                      double& VL, double& VV, std::int32_t& status);
+
 }  // namespace vorcalc::refmix
