@@ -24,6 +24,11 @@ inline constexpr std::int32_t kSplitNoConvergence = 5;
 void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composition& XL,
             double& SV, double& SL, double& BETA, const double& EPS, std::int32_t& IFLAG);
 
+// RRFLSH for the first nc components, the count of the flash that calls
+// it, returning IFLAG.
+std::int32_t split_feed(int nc, const Composition& Z, const Composition& K, Composition& XV,
+                        Composition& XL, double& SV, double& SL, double& BETA, double EPS);
+
 // The real roots of x^3 + A x^2 + B x + C = 0 in ascending order; NROOT 1
 // (all three equal to the one root) or 3.
 void CUBRTS(const double& A, const double& B, const double& C, double& X1, double& X2, double& X3,

@@ -90,9 +90,10 @@ std::int32_t newton_split(const SplitFunction& f, double beta_lo, double beta_hi
 
 }  // namespace
 
-void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composition& XL,
-            double& SV, double& SL, double& BETA, const double& EPS, std::int32_t& IFLAG) {
-  const int nc = component_count();
+std::int32_t split_feed(int nc, const Composition& Z, const Composition& K, Composition& XV,
+                        Composition& XL, double& SV, double& SL, double& BETA, double EPS) {
+  nc = std::clamp(nc, 0, kMaxComponents);
+  std::int32_t IFLAG;
   Composition r{};
   int imin = -1, imax = -1;
   for (int i = 0; i < nc; ++i) {
@@ -103,8 +104,7 @@ void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composi
   }
   if (imin < 0) {
     // No component in the feed: nothing to split.
-    IFLAG = kSplitNoConvergence;
-    return;
+    return kSplitNoConvergence;
   }
   const double kmin = K[imin], kmax = K[imax];
 
@@ -112,7 +112,6 @@ void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composi
     IFLAG = kSplitInside;
     if (BETA < 0 || BETA > 1) BETA = 0.5;
   } else if (kmin >= 1) {
-    IFLAG = kSplitVapour;
     BETA = 0;
     SV = 1;
     SL = 0;
@@ -121,9 +120,8 @@ void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composi
       XL[i] = Z[i] / K[i];
       SL += XL[i];
     }
-    return;
+    return kSplitVapour;
   } else if (kmax <= 1) {
-    IFLAG = kSplitLiquid;
     BETA = 1;
     SL = 1;
     SV = 0;
@@ -132,7 +130,7 @@ void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composi
       XV[i] = K[i] * Z[i];
       SV += XV[i];
     }
-    return;
+    return kSplitLiquid;
   } else {
     const double beta_lo = -1.0 / r[imin];
     const double beta_hi = -1.0 / r[imax];
@@ -167,6 +165,12 @@ void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composi
     SV += XV[i];
     SL += XL[i];
   }
+  return IFLAG;
+}
+
+void RRFLSH(const Composition& Z, const Composition& K, Composition& XV, Composition& XL,
+            double& SV, double& SL, double& BETA, const double& EPS, std::int32_t& IFLAG) {
+  IFLAG = split_feed(component_count(), Z, K, XV, XL, SV, SL, BETA, EPS);
 }
 
 }  // namespace vorcalc::refmix

@@ -170,6 +170,13 @@ struct BublpKept {
   double T_neg = 9999.0, T_pos = -999.0;
 };
 
+// Where the state searches from pressure with entropy (SPSTAT) and with
+// enthalpy (PHFLSH) start their pseudo-critical searches: each its own last
+// Tc*, 0 at load (read as 300 K).
+struct StateSearchKept {
+  double spstat_Tc_start = 0, phflsh_Tc_start = 0;  // K
+};
+
 // What the transport set-up leaves for the transport routine, per slot:
 // the liquid-density limit (mol/L), the fitted viscosity mass and its fit
 // temperature (0: no fit).
@@ -192,6 +199,7 @@ struct RefmixState {
   AmmoniaArea NH3;
   MbwrKept KEPT;
   BublpKept BUBLP;
+  StateSearchKept SEARCH;
   TransportArea TRN;
   double own_M = 0;  // kg/kmol, the molar mass HCVCPW's own-equation branch keeps for HCPOWN
 

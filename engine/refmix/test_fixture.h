@@ -87,6 +87,14 @@ inline void place_mixture(std::initializer_list<std::int32_t> fluids,
   }
 }
 
+// The R32/R134A binary on the CSD equation with its fitted interaction
+// parameter f0 = -0.01.
+inline void place_r32_r134a() {
+  PairTable f0{};
+  f0(1, 2) = -0.01;
+  place_mixture({9, 18}, kModelCsd, f0);
+}
+
 // A pure fluid of model kind 2 as the set-up leaves it: its slot loaded,
 // the pair factors of a pure fluid (k = l = 1, as the transport set-up
 // gives them) and the density routine prepared for it.
