@@ -47,70 +47,51 @@ std::unique_ptr<TUserDefMedType> User(std::string_view type, std::string_view ex
 
 const std::string k75(75, 'x');
 
-TEST(MediumRecords, EachKindWritesItsRecordByteForByte) {
+TEST(MediumRecords, EachKindWritesItsRecordAndSummaryByteForByte) {
   struct Case {
     const char* what;
     std::function<std::unique_ptr<TMedium>()> make;
     int pipe;
-    std::string record;
+    std::string record, summary;
   };
   const Case cases[] = {
       {"water and steam", [] { return std::make_unique<TIFCWaterSteam>(); }, 3,
-       " &MEDIUM\tPIPE=3, TYPE='WATERSTM'  &END\r\n"},
-      {"potassium", [] { return std::make_unique<TPotassium>(); }, 12,
-       " &MEDIUM\tPIPE=12, TYPE='POTASIUM'  &END\r\n"},
+       " &MEDIUM\tPIPE=3, TYPE='WATERSTM'  &END\r\n", "Medium:\t\tPipe No = 3, Type = 'WATERSTM'\r\n"},
+      {"potassium", [] { return std::make_unique<TPotassium>(); }, 12, " &MEDIUM\tPIPE=12, TYPE='POTASIUM'  &END\r\n",
+       "Medium:\t\tPipe No = 12, Type = 'POTASIUM'\r\n"},
       {"ammonia-water estimate", [] { return Ammonia(0.45F, true); }, 5,
-       " &MEDIUM\tPIPE=5, TYPE='NH3-H2O', XI=0.45, ESTCM=.TRUE.  &END\r\n"},
-      {"ammonia-water", [] { return Ammonia(0.3F, false); }, 5, " &MEDIUM\tPIPE=5, TYPE='NH3-H2O', XI=0.3  &END\r\n"},
+       " &MEDIUM\tPIPE=5, TYPE='NH3-H2O', XI=0.45, ESTCM=.TRUE.  &END\r\n",
+       "Medium:\t\tPipe No = 5, Type = 'NH3-H2O'\r\n\t\t\tMass % ammonia = 45, Estimation\r\n\r\n"},
+      {"ammonia-water", [] { return Ammonia(0.255F, false); }, 5, " &MEDIUM\tPIPE=5, TYPE='NH3-H2O', XI=0.255  &END\r\n",
+       "Medium:\t\tPipe No = 5, Type = 'NH3-H2O'\r\n\t\t\tMass % ammonia = 25.5\r\n\r\n"},
       {"ammonia-water without fraction", [] { return Ammonia(-8888.8F, true); }, 5,
-       " &MEDIUM\tPIPE=5, TYPE='NH3-H2O'  &END\r\n"},
+       " &MEDIUM\tPIPE=5, TYPE='NH3-H2O'  &END\r\n", "Medium:\t\tPipe No = 5, Type = 'NH3-H2O'\r\n"},
       {"ethylene glycol at 0.3", [] { return Liquid(1, 0.3); }, 7,
-       " &MEDIUM\tPIPE=7, TYPE='E G/H2O', SOURCE='LIQUIDS', C=30  &END\r\n"},
+       " &MEDIUM\tPIPE=7, TYPE='E G/H2O', SOURCE='LIQUIDS', C=30  &END\r\n",
+       "Medium:\t\tPipe No = 7, Type = LIQUIDS: Ethylene glycol / Water    \r\n\t\t\tConcentration = 0.3\r\n\r\n"},
       {"liquid without concentration", [] { return Liquid(2, -8888.8); }, 7,
-       " &MEDIUM\tPIPE=7, TYPE='P G/H2O', SOURCE='LIQUIDS'  &END\r\n"},
+       " &MEDIUM\tPIPE=7, TYPE='P G/H2O', SOURCE='LIQUIDS'  &END\r\n",
+       "Medium:\t\tPipe No = 7, Type = LIQUIDS: Propylene glycol / Water   \r\n\t\t\tConcentration = -8888.8\r\n\r\n"},
       {"undefined liquid", [] { return Liquid(0, 0.2); }, 7,
-       " &MEDIUM\tPIPE=7, TYPE='Unknown', SOURCE='LIQUIDS', C=20  &END\r\n"},
-      {"empty user type", [] { return User("", ""); }, 2, " &MEDIUM\tPIPE=2, TYPE='Undefined'  &END\r\n"},
+       " &MEDIUM\tPIPE=7, TYPE='Unknown', SOURCE='LIQUIDS', C=20  &END\r\n",
+       "Medium:\t\tPipe No = 7, Type = LIQUIDS: Undefined                  \r\n\t\t\tConcentration = 0.2\r\n\r\n"},
+      {"empty user type", [] { return User("", ""); }, 2, " &MEDIUM\tPIPE=2, TYPE='Undefined'  &END\r\n",
+       "Medium:\t\tPipe No = 2, Type = 'Undefined'\r\n"},
       {"user type, break after 10", [] { return User("LIBR-H2O", "XI=0.5500,\r\nESTCM=.TRUE."); }, 2,
-       " &MEDIUM\tPIPE=2, TYPE='LIBR-H2O',\r\n\t\tXI=0.5500, ESTCM=.TRUE.  &END\r\n"},
+       " &MEDIUM\tPIPE=2, TYPE='LIBR-H2O',\r\n\t\tXI=0.5500, ESTCM=.TRUE.  &END\r\n",
+       "Medium:\t\tPipe No = 2, Type = 'LIBR-H2O'\r\n\n\n\t\t\tXI=0.5500, ESTCM=.TRUE."},
       {"user type, break after 75", [&] { return User("LIBR-H2O", k75 + "\r\nXI=0.5"); }, 2,
-       " &MEDIUM\tPIPE=2, TYPE='LIBR-H2O',\r\n\t\t" + k75 + "\r\nXI=0.5  &END\r\n"},
-      {"user type, extra input ending a record", [] { return User("LIBR-H2O", "XI=0.5 /"); }, 2,
-       " &MEDIUM\tPIPE=2, TYPE='LIBR-H2O'  &END\r\n"},
+       " &MEDIUM\tPIPE=2, TYPE='LIBR-H2O',\r\n\t\t" + k75 + "\r\nXI=0.5  &END\r\n",
+       "Medium:\t\tPipe No = 2, Type = 'LIBR-H2O'\r\n\n\n\t\t\t" + k75 + "\r\nXI=0.5"},
+      {"user type, extra input ending the record", [] { return User("LIBR-H2O", "XI=0.5 /"); }, 2,
+       " &MEDIUM\tPIPE=2, TYPE='LIBR-H2O'  &END\r\n", "Medium:\t\tPipe No = 2, Type = 'LIBR-H2O'\r\n\n\n\t\t\tXI=0.5 /"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.make()->Namelist(c.pipe), c.record) << c.what;
+    const auto medium = c.make();
+    EXPECT_EQ(medium->Namelist(c.pipe), c.record) << c.what;
+    EXPECT_EQ(medium->InputSummary(c.pipe), c.summary) << c.what;
   }
   EXPECT_EQ(TIFCWaterSteam().Namelist(3).size(), 40u);
-}
-
-TEST(MediumRecords, SummaryLinesShowTheEngineKeyword) {
-  struct Case {
-    const char* what;
-    std::function<std::unique_ptr<TMedium>()> make;
-    int pipe;
-    std::string summary;
-  };
-  const Case cases[] = {
-      {"water and steam", [] { return std::make_unique<TIFCWaterSteam>(); }, 3,
-       "Medium:\t\tPipe No = 3, Type = 'WATERSTM'\r\n"},
-      {"potassium", [] { return std::make_unique<TPotassium>(); }, 4, "Medium:\t\tPipe No = 4, Type = 'POTASIUM'\r\n"},
-      {"ammonia-water estimate", [] { return Ammonia(0.45F, true); }, 5,
-       "Medium:\t\tPipe No = 5, Type = 'NH3-H2O'\r\n\t\t\tMass % ammonia = 45, Estimation\r\n\r\n"},
-      {"ammonia-water", [] { return Ammonia(0.255F, false); }, 5,
-       "Medium:\t\tPipe No = 5, Type = 'NH3-H2O'\r\n\t\t\tMass % ammonia = 25.5\r\n\r\n"},
-      {"ammonia-water without fraction", [] { return Ammonia(-8888.8F, false); }, 5,
-       "Medium:\t\tPipe No = 5, Type = 'NH3-H2O'\r\n"},
-      {"ethylene glycol", [] { return Liquid(1, 0.3); }, 7,
-       "Medium:\t\tPipe No = 7, Type = LIQUIDS: Ethylene glycol / Water    \r\n\t\t\tConcentration = 0.3\r\n\r\n"},
-      {"user type", [] { return User("LIBR-H2O", "XI=0.5500,\r\nESTCM=.TRUE."); }, 2,
-       "Medium:\t\tPipe No = 2, Type = 'LIBR-H2O'\r\n\n\n\t\t\tXI=0.5500, ESTCM=.TRUE."},
-      {"user type without extra input", [] { return User("", ""); }, 2,
-       "Medium:\t\tPipe No = 2, Type = 'Undefined'\r\n"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.make()->InputSummary(c.pipe), c.summary) << c.what;
-  }
 }
 
 TEST(MediumRecords, ExtraInputKeepsOnlyLongLinesAndNoLoneCarriageReturn) {

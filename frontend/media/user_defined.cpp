@@ -111,7 +111,11 @@ void TUserDefMedType::Streamer::Write(pstream::opstream& os) const {
 
 void TUserDefMedType::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
   TUserDefMedType& m = GetObject();
-  if (version >= 2) pstream::readBase<TMedium>(is, m);
+  // A version-1 record carries no auto-detect flag: it keeps the default.
+  if (version >= 2)
+    pstream::readBase<TMedium>(is, m);
+  else
+    m.SetAutoDetect(true);
   m.UserType = is.readString();
   m.ExtraInput = is.readString();
   if (m.UserType.size() > kUserTypeLength || m.ExtraInput.size() > kExtraInputLength) {
