@@ -31,7 +31,6 @@ class TComponent : public pstream::TStreamableBase {
   }
   const std::string& GetName() const { return Name; }
   double GetFraction() const { return Fraction; }
-  void SetFraction(double fraction) { Fraction = fraction; }
   // Name, "\t:\t", fraction, "\t%" and a line end.
   void printOn(std::ostream& os) const;
 
