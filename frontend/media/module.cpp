@@ -1,9 +1,13 @@
 #include "media/module.h"
 
+#include "media/page_templates.h"
+
 namespace corvane::media {
 
-TMediumLibrary& MediumLibrary() {
-  static TMediumLibrary library;
+TMediumModuleState::TMediumModuleState() { AddPageTemplates(Module); }
+
+TMediumModuleState& MediumLibrary() {
+  static TMediumModuleState library;
   return library;
 }
 

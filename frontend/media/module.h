@@ -5,24 +5,39 @@
 #pragma once
 
 #include "gui/resources.h"
+#include "media/ammonia_water.h"
+#include "media/composition.h"
+#include "media/liquids.h"
 #include "media/medalis.h"
+#include "media/medium.h"
 #include "media/physical_world.h"
+#include "media/user_defined.h"
 #include "pstream/registry.h"
 
 namespace corvane::media {
 
-class TMediumLibrary {
+class TMediumModuleState {
  public:
-  // The registry of property types and units first, then the module, then
-  // the persistent classes.
+  // The registry of property types and units first, then the module with
+  // the page templates, then the persistent classes.
+  TMediumModuleState();
   TPhysicalWorld World;
   gui::TModule Module{QStringLiteral("MEDIUM.DLL")};
 
  private:
-  pstream::ClassRegistration<TMedalis> MedalisClass{"TMedalis"};
+  template <class T>
+  using Registration = pstream::ClassRegistration<T>;
+  Registration<TMedalis> MedalisClass{"TMedalis"};
+  Registration<TComponent> ComponentClass{"TComponent"};
+  Registration<TComposition> CompositionClass{"TComposition"};
+  Registration<TIFCWaterSteam> WaterSteamClass{"TIFCWaterSteam"};
+  Registration<TPotassium> PotassiumClass{"TPotassium"};
+  Registration<TAmmoniaWater> AmmoniaWaterClass{"TAmmoniaWater"};
+  Registration<TLiquids> LiquidsClass{"TLiquids"};
+  Registration<TUserDefMedType> UserDefinedClass{"TUserDefMedType"};
 };
 
-TMediumLibrary& MediumLibrary();
+TMediumModuleState& MediumLibrary();
 
 // The module the library's dialogs take their templates from.
 gui::TModule& GetMediumModule();

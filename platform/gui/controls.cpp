@@ -56,8 +56,50 @@ bool TDialogItem::Create() {
 
 TEdit::TEdit(TWindow* parent, int id, unsigned textLimit) : TDialogItem(parent, id), TextLimit(textLimit) {}
 
+namespace {
+
+// A multi-line box holds its lines with CR LF between them, as the
+// system's multi-line edits do; Qt keeps LF alone.
+QString WithCrLf(const QString& text) {
+  QString lines = text;
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString WithoutCr(const QString& text) {
+  QString lines = text;
+  return lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The longest start of a multi-line text whose CR LF form has at most
+// `limit` characters, each line end counting two.
+QString CutToLimit(const QString& text, int limit) {
+  int length = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    length += text[i] == QLatin1Char('\n') ? 2 : 1;
+    if (length > limit) return text.left(i);
+  }
+  return text;
+}
+
+}  // namespace
+
 void TEdit::SetupWindow() {
   TDialogItem::SetupWindow();
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget())) {
+    // Qt has no limit for a multi-line box: text past it is cut as it comes.
+    QObject::connect(lines, &QPlainTextEdit::textChanged, lines, [this, alive = AliveToken(), lines] {
+      if (!alive.lock()) return;
+      const int limit = GetMaxLength();
+      if (limit == 0) return;
+      const QString text = lines->toPlainText();
+      const QString cut = CutToLimit(text, limit);
+      if (cut.size() == text.size()) return;
+      const QSignalBlocker quiet(lines);
+      lines->setPlainText(cut);
+      lines->moveCursor(QTextCursor::End);
+    });
+  }
   SetTextLimit(TextLimit);
 }
 
@@ -66,17 +108,11 @@ void TEdit::SetupWindow() {
 // line end.
 void TEdit::SetText(const QString& text) {
   if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) edit->setText(text);
-  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget())) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QChar('\r'), QChar('\n'));
-    lines->setPlainText(plain);
-  }
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget())) lines->setPlainText(WithoutCr(text));
 }
 
 QString TEdit::GetText() const {
-  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget())) {
-    return lines->toPlainText().replace(QChar('\n'), QStringLiteral("\r\n"));
-  }
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget())) return WithCrLf(lines->toPlainText());
   auto* edit = qobject_cast<QLineEdit*>(GetWidget());
   return edit ? edit->text() : QString();
 }
@@ -85,6 +121,10 @@ void TEdit::SetTextLimit(unsigned textLimit) {
   TextLimit = textLimit;
   if (auto* edit = qobject_cast<QLineEdit*>(GetWidget())) {
     edit->setMaxLength(textLimit > 1 ? static_cast<int>(textLimit - 1) : 32767);
+  }
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(GetWidget()); lines && GetMaxLength() > 0) {
+    const QString text = lines->toPlainText();
+    if (const QString cut = CutToLimit(text, GetMaxLength()); cut.size() != text.size()) lines->setPlainText(cut);
   }
 }
 

@@ -27,7 +27,9 @@ class TDialogItem : public TWindow {
 };
 
 // An edit box. The text limit counts a terminator, as the system's dialogs
-// give it: a limit of 20 accepts 19 characters; 0 sets none.
+// give it: a limit of 20 accepts 19 characters; 0 sets none. A multi-line
+// box gives and takes its lines with CR LF between them, and each line end
+// counts two characters of the limit.
 class TEdit : public TDialogItem {
  public:
   TEdit(TWindow* parent, int id, unsigned textLimit = 0);

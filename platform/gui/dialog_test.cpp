@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -379,6 +380,37 @@ TEST(Dialog, PageSitsOnAnotherControlsRectangle) {
   EXPECT_EQ(page->GetWidget()->geometry(), dialog.Item(3030)->geometry());
   QTest::mouseClick(Widget<QPushButton>(*page, 1901), Qt::LeftButton);
   EXPECT_EQ(page->More, 1);
+}
+
+// A multi-line box: lines with CR LF between them in and out, and a limit
+// in which each line end counts two characters.
+constexpr TControlTemplate NoteControls[] = {
+    {599, K::Edit, "", 4, 4, 120, 48, Style::Multiline},
+};
+constexpr TDialogTemplate NoteTemplate{"Notes", 130, 60, "Helv", 9, NoteControls};
+
+class TNoteDialog : public TDialog {
+ public:
+  TNoteDialog() : TDialog(nullptr, "NOTES", &TestModule()), Note(new TEdit(this, 599, 11)) {}
+  TEdit* Note;
+};
+
+TEST(Dialog, MultiLineEditGivesCrLfLinesWithinItsLimit) {
+  TestModule().AddDialog("Notes", NoteTemplate);
+  TNoteDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  auto* box = Widget<QPlainTextEdit>(dialog, 599);
+  dialog.Note->SetText("ab\r\ncd");
+  EXPECT_EQ(box->toPlainText(), "ab\ncd");
+  EXPECT_EQ(dialog.Note->GetText(), "ab\r\ncd");
+  box->clear();
+  QTest::keyClicks(box, "abcd");
+  QTest::keyClick(box, Qt::Key_Return);
+  QTest::keyClicks(box, "efghijk");
+  // Ten characters fit: four, the line end as two, then four more.
+  EXPECT_EQ(dialog.Note->GetText(), "abcd\r\nefgh");
+  dialog.Note->SetText("0123456789ABC");
+  EXPECT_EQ(dialog.Note->GetText(), "0123456789");
 }
 
 }  // namespace

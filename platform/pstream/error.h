@@ -17,6 +17,7 @@ enum class StreamError {
   dangling_reference,  // a reference to an object that was never read
   second_owner,        // an owned pointer that refers to an object read before
   too_deep,            // object records nested past the bound
+  bad_value,           // a class's reader refused a value it read (a text past its limit, say)
 };
 
 }  // namespace corvane::pstream

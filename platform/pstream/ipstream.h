@@ -62,6 +62,9 @@ class ipstream : public StreamState {
   std::uint32_t readCount(std::size_t bytes_each);
   std::uint32_t checkCount(std::uint64_t count, std::size_t bytes_each);
   std::uint64_t remaining() const { return remaining_; }
+  // A class's reader refuses what it read (bad_value): the read fails as
+  // on damaged input.
+  void refuse() { fail(StreamError::bad_value); }
 
   // The building blocks of objects.h.
   // Reads an object pointer: null, a reference or an object record. `fits`

@@ -1,0 +1,35 @@
+#include "media/page_input.h"
+
+#include <cmath>
+
+#include "gui/interaction.h"
+#include "media/medium.h"
+
+namespace corvane::media {
+
+QString PercentText(double fraction) {
+  return IsGiven(fraction) ? QString::fromStdString(PageNumber(fraction * 100)) : QString();
+}
+
+double FractionOfPercent(const QString& text, double current) {
+  const QString value = text.trimmed();
+  if (value.isEmpty()) return -8888.8;
+  bool number = false;
+  const double v = value.toDouble(&number);
+  return number && std::isfinite(v) ? v * 0.01 : current;
+}
+
+bool CheckPercentBox(gui::TWindow* page, const QString& text, const QString& what) {
+  const QString value = text.trimmed();
+  bool number = value.isEmpty();
+  if (!number) {
+    const double v = value.toDouble(&number);
+    number = number && std::isfinite(v);
+  }
+  if (!number)
+    gui::MessageBox(page, QStringLiteral("The %1 \"%2\" is not a number.").arg(what, value),
+                    QStringLiteral("Corvane error"), gui::Box::Ok | gui::Box::IconExclamation);
+  return number;
+}
+
+}  // namespace corvane::media
