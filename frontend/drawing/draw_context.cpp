@@ -104,6 +104,9 @@ TDrawContext2::~TDrawContext2() {
 
 void TDrawContext2::SetupWindow() {
   TWindowWithViews::SetupWindow();
+  // The pointer's coordinates and the size tool's cursors follow every
+  // move, not only drags.
+  GetWidget()->setMouseTracking(true);
   if (Kind == ovista::ViewKind::DocumentWindow) PostCommand(DrawCmd::SetupTools);
   SetFlag(DrawFlag::SetUp);
   UpdateMenu();
@@ -123,6 +126,7 @@ void TDrawContext2::CmSetupTools() {
   }
   SelectTool(ToolId::Select);
   if (Parent()) Parent()->SetFocus();
+  UpdateMenu();
 }
 
 int TDrawContext2::AddTool(TBaseTool* tool) {
