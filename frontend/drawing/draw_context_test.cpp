@@ -170,6 +170,7 @@ TEST_F(DrawContext, MenuItemsTellWhetherToolsAndGridWouldBeShownOrHidden) {
   gui::TDecoratedMDIFrame& frame = *App.Frame;
   EXPECT_EQ(frame.Accelerator(Qt::Key_T, Qt::ControlModifier), DrawCmd::Tools);
   EXPECT_EQ(frame.Accelerator(Qt::Key_G, Qt::ControlModifier), DrawCmd::Grid);
+  EXPECT_EQ(frame.Accelerator(Qt::Key_Return, Qt::NoModifier), DrawCmd::Activate);
   EXPECT_EQ(frame.FindMenuItem(DrawCmd::Tools)->text(), "Hide &Tools\tCtrl+t");
   EXPECT_EQ(frame.FindMenuItem(DrawCmd::Grid)->text(), "Show &Grid\tCtrl+g");
   Window->SendCommand(DrawCmd::Grid);
@@ -290,6 +291,13 @@ TEST_F(DrawContext, CopyPutsAPictureOfTheSelectionOnTheClipboardAndDeselects) {
   EXPECT_EQ(image.size(), QSize(40, 30));
   EXPECT_TRUE(Window->Selection().empty());
   EXPECT_FALSE(enabled());
+}
+
+TEST_F(DrawContext, ADoubleClickGivesTheActivateCommandThatTheRootViewAnswers) {
+  QTest::mouseDClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 250));
+  EXPECT_EQ(Root().Activated, 0);  // posted
+  QApplication::processEvents();
+  EXPECT_EQ(Root().Activated, 1);
 }
 
 }  // namespace

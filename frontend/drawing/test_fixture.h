@@ -116,7 +116,9 @@ class TTestPictureView : public ovista::TViewInWindow {
     Moves.push_back(packed);
     return 1;
   }
+  void CmActivate() { ++Activated; }
   long Layout = 0;
+  int Activated = 0;
   std::vector<gui::TParam2> Moves;
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
@@ -126,7 +128,8 @@ inline const gui::TResponseTable TTestPictureView::ResponseTable{
     {gui::OnMessage(DrawMsg::AddYourTools, &TTestPictureView::EvAddYourTools),
      gui::OnMessage(DrawMsg::CreateShape, &TTestPictureView::EvCreateShape),
      gui::OnMessage(DrawMsg::ToolBoxLayout, &TTestPictureView::EvLayout),
-     gui::OnMessage(DrawMsg::MoveEnded, &TTestPictureView::EvMoveEnded)}};
+     gui::OnMessage(DrawMsg::MoveEnded, &TTestPictureView::EvMoveEnded),
+     gui::OnCommand(DrawCmd::Activate, &TTestPictureView::CmActivate)}};
 
 class TTestPicture : public ovista::TMainDoc {
  public:
