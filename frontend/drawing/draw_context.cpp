@@ -1,5 +1,7 @@
 #include "drawing/draw_context.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -126,7 +128,23 @@ void TDrawContext2::CmSetupTools() {
   }
   SelectTool(ToolId::Select);
   if (Parent()) Parent()->SetFocus();
+  FollowFrameActivation();
   UpdateMenu();
+}
+
+void TDrawContext2::FollowFrameActivation() {
+  auto* frame = Parent() ? qobject_cast<QMdiSubWindow*>(Parent()->GetWidget()) : nullptr;
+  if (FollowsActivation || !frame || !frame->mdiArea()) return;
+  FollowsActivation = true;
+  QObject::connect(frame->mdiArea(), &QMdiArea::subWindowActivated, GetWidget(), [this, frame](QMdiSubWindow* active) {
+    EvMDIActivate(active == frame && !frame->isMinimized());
+  });
+}
+
+void TDrawContext2::EvMDIActivate(bool activated) {
+  for (gui::TPaletteFrame* frame : Frames) {
+    if (frame && frame->GetWidget()) frame->Show(activated);
+  }
 }
 
 int TDrawContext2::AddTool(TBaseTool* tool) {

@@ -128,6 +128,9 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   void EvRButtonUp(unsigned keys, const gui::TPoint& p);
 
   void CmSetupTools();
+  // The window's MDI frame was activated (its boxes show, without taking
+  // the activation) or another frame was (they hide).
+  void EvMDIActivate(bool activated);
   void CmTools();
   void CmDrawGrid();
   void CmZoomOut();
@@ -160,6 +163,8 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   // A new button at the end of the tool's box.
   void GiveButton(TBaseTool* tool);
   void CreateFrame(int group);
+  // Has the boxes follow the activation of the window's MDI frame.
+  void FollowFrameActivation();
   // The window's top-right corner on the screen.
   gui::TPoint Corner() const;
   friend struct TDrawForward;
@@ -179,6 +184,7 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   int DCClaims = 0;
   std::vector<gui::TRect> History;
   gui::TPoint LastDisplacement;
+  bool FollowsActivation = false;
 };
 
 }  // namespace corvane::drawing

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 
 #include "drawing/draw_context.h"
@@ -298,6 +300,32 @@ TEST_F(DrawContext, ADoubleClickGivesTheActivateCommandThatTheRootViewAnswers) {
   EXPECT_EQ(Root().Activated, 0);  // posted
   QApplication::processEvents();
   EXPECT_EQ(Root().Activated, 1);
+}
+
+TEST(DrawContextInFrames, ToolBoxesShowOnlyWithTheActiveDrawingWindow) {
+  testing::TMainApp app;
+  app.InitInstance();
+  testing::TTestPicture first, second;
+  gui::TMDIClient& client = app.Frame->GetClientWindow();
+  const auto open = [&client](testing::TTestPicture& picture) {
+    auto* root = dynamic_cast<ovista::TViewInWindow*>(picture.CreateView({ovista::ViewKind::DocumentWindow, 0, nullptr, nullptr}));
+    auto* window = dynamic_cast<TDrawContext2*>(root->Window());
+    auto* frame = new gui::TChildFrame(client, "picture", window);
+    EXPECT_TRUE(frame->Create());
+    QApplication::processEvents();  // the posted tool set-up
+    return std::pair{frame, window};
+  };
+  const auto [firstFrame, firstWindow] = open(first);
+  const auto [secondFrame, secondWindow] = open(second);
+  auto* area = static_cast<QMdiArea*>(client.GetWidget());
+  area->setActiveSubWindow(static_cast<QMdiSubWindow*>(firstFrame->GetWidget()));
+  EXPECT_TRUE(firstWindow->GetToolFrame(0)->IsWindowVisible());
+  EXPECT_FALSE(secondWindow->GetToolFrame(0)->IsWindowVisible());
+  area->setActiveSubWindow(static_cast<QMdiSubWindow*>(secondFrame->GetWidget()));
+  EXPECT_FALSE(firstWindow->GetToolFrame(0)->IsWindowVisible());
+  EXPECT_TRUE(secondWindow->GetToolFrame(0)->IsWindowVisible());
+  delete firstFrame;
+  delete secondFrame;
 }
 
 }  // namespace
