@@ -192,6 +192,7 @@ TEST_F(DrawContext, SetUpRegistersTheWindowsAndThePicturesToolsInOneBox) {
   ASSERT_NE(Window->GetCurrentTool(), nullptr);
   EXPECT_EQ(Window->GetCurrentTool()->GetId(), ToolId::Select);
   EXPECT_EQ(Window->GetToolBox(0)->GadgetWithId(ToolId::Select)->GetButtonState(), gui::TButtonGadget::TState::Down);
+  EXPECT_EQ(Widget()->cursor().shape(), Qt::ArrowCursor);  // the select tool has no cursor of its own
   EXPECT_NE(Window->GetMoveTool(), nullptr);
   EXPECT_EQ(Window->FindTool(ToolId::Move), nullptr);  // kept apart, no button
   ASSERT_NE(Window->GetToolFrame(0), nullptr);

@@ -21,6 +21,7 @@ namespace {
 
 using testing::DrawingFixture;
 using testing::TTestShape;
+using testing::TTestShapeView;
 
 class Tools : public ::testing::Test, public DrawingFixture {
  protected:
@@ -147,6 +148,29 @@ TEST_F(Tools, TheEndOfAMoveTellsTheDisplacementPackedAndWhole) {
   EXPECT_EQ(big->Extent, (gui::TRect{40000, 0, 42000, 2000}));
   EXPECT_EQ(Root().Moves.back(), 40000);  // cut to 16 bits it reads -25536
   EXPECT_EQ(Window->GetLastDisplacement(), (gui::TPoint{40000, 0}));
+}
+
+TEST_F(Tools, AGroupIsSelectedAndDraggedWithItsChildShapes) {
+  TTestShape* group = AddShape({200, 100, 300, 200});
+  auto* child = new TTestShape(group, {210, 110, 220, 120});
+  group->UpdateViews(0);
+  auto* childView = dynamic_cast<TTestShapeView*>(ViewOf(group)->FindChildView(*child));
+  ASSERT_NE(childView, nullptr);
+  QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 150));
+  EXPECT_TRUE(childView->IsSelected());
+  // A shape added to a selected group joins the selection.
+  auto* late = new TTestShape(group, {230, 130, 240, 140});
+  group->UpdateViews(0);
+  EXPECT_TRUE(ViewOf(group)->FindChildView(*late)->Flags() & ovista::ViewFlag::Selected);
+
+  Drag(Qt::LeftButton, {250, 150}, {{260, 150}});
+  EXPECT_EQ(group->Extent, (gui::TRect{210, 100, 310, 200}));
+  EXPECT_EQ(child->Extent, (gui::TRect{220, 110, 230, 120}));
+  EXPECT_EQ(late->Extent, (gui::TRect{240, 130, 250, 140}));
+  EXPECT_EQ(childView->GetViewArea(), child->Extent);
+
+  QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(390, 290));
+  EXPECT_FALSE(childView->IsSelected());
 }
 
 TEST_F(Tools, AtScaleFourOnePixelMovesNothingAndTwoMoveOneUnit) {
