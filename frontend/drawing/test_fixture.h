@@ -70,7 +70,7 @@ class TTestShapeView : public TDrawView {
   TTestShapeView(TTestShape* shape, const ovista::TCreateViewInfo& info) : TDrawView(shape, info) {}
   void Draw(gui::TDC& dc, float scale) override {
     const gui::TRect& a = GetViewArea();
-    const gui::TPen old = dc.SelectObject(gui::TPen{Shape().Color, IsSelected() ? 3 : 1});
+    const gui::TPen old = dc.SelectObject(gui::TPen{Shape().Color, 1});
     const gui::TBrush brush = dc.SelectObject(gui::TBrush::Solid(IsSelected() ? gui::RGB(255, 240, 160) : gui::TColor::White));
     dc.Rectangle({gui::RoundHalfAway(a.left * scale), gui::RoundHalfAway(a.top * scale),
                   gui::RoundHalfAway(a.right * scale), gui::RoundHalfAway(a.bottom * scale)});
