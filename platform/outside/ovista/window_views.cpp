@@ -46,8 +46,11 @@ void TViewInWindow::Paint(gui::TDC& dc, float scale, const gui::TRect& world) {
 
 void TViewInWindow::Draw(gui::TDC&, float, const gui::TRect&) {}
 
-TWindowWithViews::TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc)
-    : gui::TWindow(parent), Root(std::make_unique<TViewInWindow>(doc, ViewKind::DocumentWindow, nullptr)) {
+TWindowWithViews::TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc) : TWindowWithViews(parent, doc, nullptr) {}
+
+TWindowWithViews::TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc, std::unique_ptr<TViewInWindow> root)
+    : gui::TWindow(parent),
+      Root(root ? std::move(root) : std::make_unique<TViewInWindow>(doc, ViewKind::DocumentWindow, nullptr)) {
   Root->Holder = this;
   doc.UpdateViews(0);
 }

@@ -73,6 +73,11 @@ class TWindowWithViews : public gui::TWindow {
 
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
 
+ protected:
+  // A window whose root view the document made for it (a view that answers
+  // the window's questions itself); a plain root view when none is given.
+  TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc, std::unique_ptr<TViewInWindow> root);
+
  private:
   std::unique_ptr<TViewInWindow> Root;
   float Scale = 1.0f;

@@ -1,0 +1,116 @@
+#include "drawing/module.h"
+
+#include "drawing/draw_doc.h"
+#include "pstream/registry.h"
+
+namespace corvane::drawing {
+
+namespace {
+
+// The tools' glyphs (16 x 16) and cursors (16 x 16 with their hot spots).
+const char* const SelectGlyph[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    "................", "...#............", "...##...........", "...#.#..........",
+    "...#..#.........", "...#...#........", "...#....#.......", "...#.....#......",
+    "...#......#.....", "...#...#####....", "...#..#.........", "...#.#.#........",
+    "...##...#.......", "...#.....#......", ".........#......", "................"};
+const char* const ZoomGlyph[] = {
+    "16 16 3 1", ". c None", "# c #000000", "o c #80c0ff",
+    "................", "....#####.......", "...#ooooo#......", "..#ooooooo#.....",
+    "..#ooooooo#.....", "..#ooooooo#.....", "..#ooooooo#.....", "..#ooooooo#.....",
+    "...#ooooo#......", "....#####.#.....", "...........#....", "............#...",
+    ".............#..", "..............#.", "................", "................"};
+const char* const SizeGlyph[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    "................", ".##....##....##.", ".##....##....##.", "..#..........#..",
+    "..#..........#..", "..#..........#..", "..#..........#..", ".##..........##.",
+    ".##..........##.", "..#..........#..", "..#..........#..", "..#..........#..",
+    "..#..........#..", ".##....##....##.", ".##....##....##.", "................"};
+const char* const TextGlyph[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    "................", "..############..", "..##...##...##..", "..#....##....#..",
+    ".......##.......", ".......##.......", ".......##.......", ".......##.......",
+    ".......##.......", ".......##.......", ".......##.......", ".......##.......",
+    ".......##.......", "......####......", "................", "................"};
+const char* const ZoomCursor[] = {
+    "16 16 3 1", ". c None", "# c #000000", "o c #ffffff",
+    "....#####.......", "...#ooooo#......", "..#ooo#ooo#.....", ".#oooo#oooo#....",
+    ".#o#######o#....", ".#oooo#oooo#....", "..#ooo#ooo#.....", "...#ooooo#......",
+    "....#####.#.....", "...........#....", "............#...", ".............#..",
+    "..............#.", "................", "................", "................"};
+const char* const MoveCursor[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    ".......#........", "......###.......", ".....#####......", ".......#........",
+    "..#....#....#...", ".##....#....##..", "###############.", ".##....#....##..",
+    "..#....#....#...", ".......#........", ".....#####......", "......###.......",
+    ".......#........", "................", "................", "................"};
+const char* const SizeCursor[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    "#####...........", "##..............", "#.#.............", "#..#............",
+    "#...#...........", "......#.........", ".......#........", "........#.......",
+    ".........#...#..", "..........#..#..", "...........#.#..", "............##..",
+    "..........#####.", "................", "................", "................"};
+const char* const TextCursor[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    "...###.###......", "......#.........", "......#.........", "......#.........",
+    "......#.........", "......#.........", "......#.........", "....#####.......",
+    "......#.........", "......#.........", "......#.........", "......#.........",
+    "......#.........", "...###.###......", "................", "................"};
+
+struct TDrawLibrary {
+  gui::TModule Module{QStringLiteral("Pictra.dll")};
+  pstream::ClassRegistration<TDrawDoc> DrawDocClass{"TDrawDoc"};
+
+  TDrawLibrary() {
+    using gui::TMenuItem;
+    Module.AddMenu(DrawRes::ZoomMenu, {{"Zoom",
+                                        {{DrawCmd::ZoomOut, "Zoom &out"},
+                                         {DrawCmd::ZoomExtents, "Zoom &extents"},
+                                         {DrawCmd::ZoomNormal, "Zoom normal"},
+                                         {DrawCmd::ZoomPrevious, "Zoom previous"}}}});
+    Module.AddMenu(DrawRes::ViewMenu,
+                   {{"&View",
+                     {{DrawCmd::EditCut, "C&ut"},
+                      {DrawCmd::EditCopy, "&Copy"},
+                      {DrawCmd::EditPaste, "&Paste"},
+                      {DrawCmd::EditDelete, "&Delete"},
+                      {"&Zoom",
+                       {{DrawCmd::ZoomOut, "Out"},
+                        {DrawCmd::ZoomExtents, "Extents"},
+                        {DrawCmd::ZoomNormal, "Normal"},
+                        {DrawCmd::ZoomPrevious, "Previous"}}},
+                      {"&Tools",
+                       {{DrawCmd::ArrangeTools, "&Arrange"},
+                        {DrawCmd::ShowAllTools, "Show all"},
+                        {DrawCmd::HideAllTools, "Hide all"}}},
+                      {DrawCmd::Options, "&Options..."}}}});
+    Module.AddAccelerators(DrawRes::Accelerators, {{Qt::Key_Delete, Qt::ShiftModifier, DrawCmd::EditCut},
+                                                   {Qt::Key_Insert, Qt::ControlModifier, DrawCmd::EditCopy},
+                                                   {Qt::Key_Insert, Qt::ShiftModifier, DrawCmd::EditPaste},
+                                                   {Qt::Key_Delete, {}, DrawCmd::EditDelete}});
+    Module.AddGlyph(ToolId::Select, SelectGlyph);
+    Module.AddGlyph(ToolId::Zoom, ZoomGlyph);
+    Module.AddGlyph(ToolId::Size, SizeGlyph);
+    Module.AddGlyph(ToolId::Text, TextGlyph);
+    // The select tool has no cursor of its own: the window shows the arrow.
+    Module.AddCursor(ToolId::Zoom, {ZoomCursor, 5, 5});
+    Module.AddCursor(ToolId::Move, {MoveCursor, 7, 6});
+    Module.AddCursor(ToolId::Size, {SizeCursor, 0, 0});
+    Module.AddCursor(ToolId::Text, {TextCursor, 6, 7});
+  }
+};
+
+TDrawLibrary& DrawLibrary() {
+  static TDrawLibrary library;
+  return library;
+}
+
+// The stream registration must exist before a document is read, so the
+// library starts when the program loads it.
+[[maybe_unused]] const TDrawLibrary& Loaded = DrawLibrary();
+
+}  // namespace
+
+gui::TModule& GetDrawModule() { return DrawLibrary().Module; }
+
+}  // namespace corvane::drawing
