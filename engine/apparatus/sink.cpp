@@ -15,7 +15,6 @@
 #include "shell/lists.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
-#include "shell/workar.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
 #include "solver/protocol.h"
@@ -56,7 +55,7 @@ void needs_two_pipes(std::int32_t no, std::string_view name) {
 void list_sink(std::int32_t position, PassData& d) {
   std::vector<std::int32_t> media(2 * static_cast<std::size_t>(d.NAPP), 1);
   std::fill(media.begin() + d.NAPP, media.end(), -1);
-  const std::span<std::int32_t> read = WORKAR.integers(cAPMEDN);
+  const std::span<const std::int32_t> read = d.APMEDN;
   if (read.size() >= media.size()) std::copy_n(read.begin(), media.size(), media.begin());
   std::int32_t lines = 0;
   TYPVAR(at(d.APNUM, position), 10, kName, d.NAPP, position, media, d.APDAT, lines);

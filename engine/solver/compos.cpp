@@ -1,5 +1,6 @@
 #include "solver/compos.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -95,7 +96,11 @@ void settle(std::int32_t i, std::int32_t a, Side& s, std::int32_t& settled, Pass
   const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
   if (row != nullptr && row->composition != nullptr && stage_applies(row->stage_when, i, s, d)) {
     StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
-    return row->composition(a, lists, d);
+    row->composition(a, lists, d);
+    // A stage may add components (an equilibrium's products): the run
+    // counts them from here on.
+    CYCCOM.NCOMP = std::max(CYCCOM.NCOMP, d.NCOMP);
+    return;
   }
   mix(a, s, d);
 }
