@@ -98,10 +98,11 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, doubl
   const auto prslk2 = [&] { return PRSLK2(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, delp, d.KNWP, d.PIPP); };
   if (prslk2() == 1) {
     if (!ISDEF(prati)) return false;
-    if (at(d.KNWP, n, a, kPipeEnd) >= kLevelComputed)
-      pout = prati * at(d.PIPP, n, a, kPipeEnd);
-    else if (at(d.KNWP, n, b, kPipeStart) >= kLevelComputed)
-      pin = at(d.PIPP, n, b, kPipeStart) / prati;
+    const PipeEnd inlet = d.end(a, kPipeEnd), outlet = d.end(b, kPipeStart);
+    if (inlet.known_p())
+      pout = prati * inlet.p();
+    else if (outlet.known_p())
+      pin = outlet.p() / prati;
     else
       return false;
     return prslk2() != 1;

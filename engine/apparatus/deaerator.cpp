@@ -55,7 +55,7 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
       const std::int32_t l = s.in[static_cast<std::size_t>(k)];
       if (at(d.PIPCON, n, l, kEndCode) == kMainInlet) main = l;
     }
-    if (main != 0 && at(d.KNWP, n, main, kPipeEnd) >= kLevelComputed) pin = at(d.PIPP, n, main, kPipeEnd);
+    if (main != 0) pin = d.end(main, kPipeEnd).p_or(pin);
   }
   const std::int32_t out = s.out[0];
   if (!ISDEF(pout) && ISDEF(tout)) {

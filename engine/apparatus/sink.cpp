@@ -107,14 +107,9 @@ void saturation_pressure(PassData& d, std::int32_t position, std::int32_t k, std
 void saturation_temperature(PassData& d, std::int32_t position, std::int32_t k, std::int32_t end, double p_item,
                             bool side, double& T) {
   if (k == 0 || ISDEF(T) || !side) return;
-  double p;
-  if (ISDEF(p_item)) {
-    p = p_item;
-  } else if (at(d.KNWP, d.NLIN, k, end) >= kLevelComputed) {
-    p = at(d.PIPP, d.NLIN, k, end);
-  } else {
-    return;
-  }
+  const KnownValue known = d.end(k, end).pressure();
+  if (!ISDEF(p_item) && !known.known) return;
+  const double p = ISDEF(p_item) ? p_item : known.v;
   const double c = at(d.PIPXI, k), m = at(d.MEDCOD, k);
   const double dtsubc = item(d, position, kSinkDTSUBC), dtsuph = item(d, position, kSinkDTSUPH);
   if (ISDEF(dtsubc)) T = TPXMED(p, 0.0, c, m, k) - dtsubc;
