@@ -166,9 +166,9 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   if (!pressures(position, no, s, pin, pout, status, d)) return;
 
   status = kPressuresSet;
-  double tout = item(d, position, kTout), tin = item(d, position, kTin);
   std::int32_t missing = 0;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDelt), d);
+  StreamData v{item(d, position, kTout), item(d, position, kTin), UNDEF(), UNDEF(), item(d, position, kDelt)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 
   const bool in_known = at(d.KNWH, n, a, kPipeEnd) >= kLevelComputed;
   const bool out_known = at(d.KNWH, n, b, kPipeStart) >= kLevelComputed;

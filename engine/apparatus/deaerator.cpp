@@ -70,9 +70,8 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     at(d.KNWH, n, out, kPipeStart) = kLevelComputed;
   }
   std::int32_t missing = 0;
-  double tin = item(d, position, kTin), tout_item = tout;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout_item, tin, kNotGiven, kNotGiven,
-         item(d, position, kDelt), d);
+  StreamData v{tout, item(d, position, kTin), kNotGiven, kNotGiven, item(d, position, kDelt)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 }
 
 }  // namespace vorcalc

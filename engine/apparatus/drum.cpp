@@ -87,9 +87,8 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
   for (std::int32_t i = 0; i < s.nout; ++i) {
     if (!fixed_state(d, s.out[static_cast<std::size_t>(i)], kPipeStart)) continue;
     std::int32_t missing = 0;
-    double tout = kNotGivenPreset, tin = kNotGivenPreset;
-    PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, kNotGivenPreset, kNotGivenPreset,
-           kNotGivenPreset, d);
+    StreamData v{kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset};
+    PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
     return;
   }
   bool main_outlet = false;

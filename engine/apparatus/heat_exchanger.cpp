@@ -68,10 +68,10 @@ bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view k
   if (!t.linked) return true;
   if (outlet != nullptr) outlet(t.s.out[0], d);
   digit = 7;
-  double tin = item(d, position, base + 3), tout = item(d, position, base + 4);
+  StreamData v{item(d, position, base + 4), item(d, position, base + 3), kNotGiven, kNotGiven,
+               item(d, position, base + 5)};
   const std::int32_t errors = NERRS();
-  PTDAT2(no, missing, digit, t.s.nout, t.s.out, t.s.nin, t.s.in, tout, tin, kNotGiven, kNotGiven,
-         item(d, position, base + 5), d);
+  PTDAT2(no, missing, digit, {t.s.out, t.s.in, t.s.nout, t.s.nin}, v, d);
   t.refused = NERRS() != errors;
   return true;
 }

@@ -85,9 +85,8 @@ bool splitter(SidePipes& s, bool hand_on, std::int32_t& missing, std::int32_t& s
 // The stream data with no item given: completes what the known pipe data allow.
 void stream_without_items(std::int32_t no, std::int32_t& missing, std::int32_t& status, SidePipes& s,
                           PassData& d) {
-  double tout = kNotGivenPreset, tin = kNotGivenPreset;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, kNotGivenPreset, kNotGivenPreset,
-         kNotGivenPreset, d);
+  StreamData v{kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 }
 
 bool junction_counts(std::int32_t no, const char* kind, const SidePipes& s) {

@@ -82,9 +82,9 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
   if (PRSLK2(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP) != 0)
     return;
   status = kPressuresSet;
-  double tout = item(d, position, kTOUT), tin = item(d, position, kTIN);
   std::int32_t missing = 0;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDELT), d);
+  StreamData v{item(d, position, kTOUT), item(d, position, kTIN), UNDEF(), UNDEF(), item(d, position, kDELT)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 
   // Only an enthalpy of level 2 or 3 is one the pump may compute from; a
   // level-1 end counts as open.

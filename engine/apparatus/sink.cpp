@@ -241,7 +241,8 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
   if (ISDEF(xout) && out != 0) SETKNOWN(n, out, kPipeStart, xout, kLevelFixed, d.KNWX, d.PIPX);
 
   std::int32_t missing = 0;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, xin, xout, item(d, position, kSinkDELT), d);
+  StreamData v{tout, tin, xin, xout, item(d, position, kSinkDELT)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
   if (ISDEF(delh)) DPPROP(delh, status, s.nin, s.in, s.nout, s.out, d);
 
   // A volume flow, by the state at the sink's pipe (the outlet's start when
