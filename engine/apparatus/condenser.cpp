@@ -101,7 +101,7 @@ CondenserPipes condenser_pipes(std::int32_t position, const PassData& d) {
   c.s1 = side_pipes(position, 1, d);
   c.s2 = side_pipes(position, kSide2, d);
   for (const std::int32_t l : c.s2.in)
-    if (at(d.PIPCON, d.NLIN, l, kEndCode) == kSteamLineCode) c.steam = l;
+    if (d.end_code(l) == kSteamLineCode) c.steam = l;
   if (c.s1.nin == 1 && c.s1.nout == 1) {
     c.in1 = c.s1.in[0];
     c.out1 = c.s1.out[0];

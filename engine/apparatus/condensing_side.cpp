@@ -37,7 +37,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   std::int32_t in2 = 0;
   for (std::int32_t k = 0; k < s2.nin; ++k) {
     const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-    if (at(d.PIPCON, n, l, kEndCode) == kSteamLine) in2 = l;
+    if (d.end_code(l) == kSteamLine) in2 = l;
   }
   if (in2 == 0) {
     write_fmt(kUnitMessages,

@@ -53,7 +53,7 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     std::int32_t main = 0;
     for (std::int32_t k = 0; k < s.nin; ++k) {
       const std::int32_t l = s.in[static_cast<std::size_t>(k)];
-      if (at(d.PIPCON, n, l, kEndCode) == kMainInlet) main = l;
+      if (d.end_code(l) == kMainInlet) main = l;
     }
     if (main != 0) pin = d.end(main, kPipeEnd).p_or(pin);
   }

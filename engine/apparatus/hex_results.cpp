@@ -42,7 +42,7 @@ void HEXRES(PassData& d, std::span<double> dt) {
       std::int32_t steam = 0;
       for (std::int32_t k = 0; k < s2.nin; ++k) {
         const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-        if (at(d.PIPCON, n, l, kEndCode) == kSteamLine) steam = l;
+        if (d.end_code(l) == kSteamLine) steam = l;
       }
       if (steam == 0) continue;
       const double Tsat =

@@ -244,7 +244,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
     if (s.nin < 1 || s.nout < 1) continue;
     side.in = s.in[0];
     side.out = s.out[0];
-    if (at(d.PIPCON, n, side.out, kStartCode) == at(d.PIPCON, n, side.in, kEndCode)) {
+    if (d.start_code(side.out) == d.end_code(side.in)) {
       if (k == 2 && s.nout > 1) side.cond = s.out[1];
     } else if (k == 1) {
       write_fmt(kUnitMessages,

@@ -39,7 +39,7 @@ bool any_unknown(PassData& d, std::span<const std::int32_t> list, std::int32_t n
 void rmass_flows(std::int32_t position, std::int32_t no, PassData& d) {
   std::int32_t k = 0;
   for (std::int32_t l = 1; l <= d.NLIN; ++l) {
-    if (at(d.PIPCON, d.NLIN, l, kFromApparatus) != position && at(d.PIPCON, d.NLIN, l, kToApparatus) != position)
+    if (d.from(l) != position && d.to(l) != position)
       continue;
     ++k;
     // The record holds six values; a further pipe has none.

@@ -324,7 +324,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   w.p1 = at(d.PIPP, n, w.in, kPipeEnd);
   w.main = 0;
   for (std::int32_t k : outlets)
-    if (at(d.PIPCON, n, k, kStartCode) == kMainOutletCode) w.main = k;
+    if (d.start_code(k) == kMainOutletCode) w.main = k;
   if (w.main == 0) {
     write_fmt(kUnitMessages,
               "(/' 4.21 ERROR   ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
