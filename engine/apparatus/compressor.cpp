@@ -170,8 +170,8 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   StreamData v{item(d, position, kTout), item(d, position, kTin), UNDEF(), UNDEF(), item(d, position, kDelt)};
   PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 
-  const bool in_known = at(d.KNWH, n, a, kPipeEnd) >= kLevelComputed;
-  const bool out_known = at(d.KNWH, n, b, kPipeStart) >= kLevelComputed;
+  const bool in_known = d.end(a, kPipeEnd).known_h();
+  const bool out_known = d.end(b, kPipeStart).known_h();
   double eta = item(d, position, kEthai);
   if (!ISDEF(eta) && in_known && !out_known && !(RUNST.COKIND == "GENERAL")) {
     CompressorPoint c{RUNST.COKIND.view(), d.NDLOAD, d.ITER};

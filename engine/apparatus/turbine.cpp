@@ -334,7 +334,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   w.p2 = at(d.PIPP, n, w.main, kPipeStart);
-  const auto pressure_known = [&](std::int32_t k) { return at(d.KNWP, n, k, kPipeStart) >= kLevelComputed; };
+  const auto pressure_known = [&](std::int32_t k) { return d.end(k, kPipeStart).known_p(); };
   if (std::ranges::any_of(outlets,
                           [&](std::int32_t k) { return pressure_known(k) && at(d.PIPP, n, k, kPipeStart) < w.p2; })) {
     write_fmt(kUnitMessages,
@@ -349,8 +349,8 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t main_list[] = {w.main};
   StreamData v{it(kTout), it(kTin), kNotGiven, kNotGiven, it(kDelt)};
   PTDAT2(w.no, missing, stream_status, {main_list, s.in, 1, 1}, v, d);
-  const bool h1_known = at(d.KNWH, n, w.in, kPipeEnd) >= kLevelComputed;
-  const bool h2_known = at(d.KNWH, n, w.main, kPipeStart) >= kLevelComputed;
+  const bool h1_known = d.end(w.in, kPipeEnd).known_h();
+  const bool h2_known = d.end(w.main, kPipeStart).known_h();
   if (h1_known) w.h1 = at(d.PIPH, n, w.in, kPipeEnd);
   if (h2_known) w.h2 = at(d.PIPH, n, w.main, kPipeStart);
 
