@@ -100,9 +100,9 @@ void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d) {
   if (status >= 8) return;
 
   const double dh = energy_rise(position, s, d);
-  double tout = item(d, position, kTOUT), tin = item(d, position, kTIN);
   std::int32_t missing = 0;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDELT), d);
+  StreamData v{item(d, position, kTOUT), item(d, position, kTIN), UNDEF(), UNDEF(), item(d, position, kDELT)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
   if (ISDEF(dh)) DPPROP(dh, status, s.nin, s.in, s.nout, s.out, d);
 }
 

@@ -57,7 +57,7 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
   const std::span<const std::int32_t> flue(&c.flue_gas, 1);
   const double pin_item = item(d, position, kCombPin), pout_item = item(d, position, kCombPout);
   const auto known = [&](std::int32_t k) {
-    return k != 0 && (at(d.KNWP, n, k, kPipeStart) >= kLevelComputed || at(d.KNWP, n, k, kPipeEnd) >= kLevelComputed);
+    return k != 0 && (d.end(k, kPipeStart).known_p() || d.end(k, kPipeEnd).known_p());
   };
   if (!ISDEF(pin_item) && !ISDEF(pout_item) && !known(c.fuel) && !known(c.oxidant) && !known(c.flue_gas))
     return false;

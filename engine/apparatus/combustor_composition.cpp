@@ -16,7 +16,6 @@
 #include "medium/properties.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
-#include "shell/cyccom.h"
 #include "shell/files.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
@@ -245,7 +244,6 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   EQUIL(TREACT, peq, HR, find_T, no, reacting, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
         d.LAST);
   d.NCOMP = ncomp;
-  CYCCOM.NCOMP = std::max(CYCCOM.NCOMP, ncomp);
 
   const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
   const auto ucomp = static_cast<std::size_t>(d.NCOMP);

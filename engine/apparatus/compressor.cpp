@@ -98,10 +98,11 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, doubl
   const auto prslk2 = [&] { return PRSLK2(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, delp, d.KNWP, d.PIPP); };
   if (prslk2() == 1) {
     if (!ISDEF(prati)) return false;
-    if (at(d.KNWP, n, a, kPipeEnd) >= kLevelComputed)
-      pout = prati * at(d.PIPP, n, a, kPipeEnd);
-    else if (at(d.KNWP, n, b, kPipeStart) >= kLevelComputed)
-      pin = at(d.PIPP, n, b, kPipeStart) / prati;
+    const PipeEnd inlet = d.end(a, kPipeEnd), outlet = d.end(b, kPipeStart);
+    if (inlet.known_p())
+      pout = prati * inlet.p();
+    else if (outlet.known_p())
+      pin = outlet.p() / prati;
     else
       return false;
     return prslk2() != 1;
@@ -165,12 +166,12 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   if (!pressures(position, no, s, pin, pout, status, d)) return;
 
   status = kPressuresSet;
-  double tout = item(d, position, kTout), tin = item(d, position, kTin);
   std::int32_t missing = 0;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDelt), d);
+  StreamData v{item(d, position, kTout), item(d, position, kTin), UNDEF(), UNDEF(), item(d, position, kDelt)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 
-  const bool in_known = at(d.KNWH, n, a, kPipeEnd) >= kLevelComputed;
-  const bool out_known = at(d.KNWH, n, b, kPipeStart) >= kLevelComputed;
+  const bool in_known = d.end(a, kPipeEnd).known_h();
+  const bool out_known = d.end(b, kPipeStart).known_h();
   double eta = item(d, position, kEthai);
   if (!ISDEF(eta) && in_known && !out_known && !(RUNST.COKIND == "GENERAL")) {
     CompressorPoint c{RUNST.COKIND.view(), d.NDLOAD, d.ITER};

@@ -37,18 +37,6 @@ constexpr double kStartK = 3.5;       // kW/m2 K, before any heat flow is known
 constexpr double kOnArea = 0.1;       // m2: above it the heat transfer is computed
 constexpr std::int32_t kMaxInner = 50;  // bound of the inner iterations
 
-// The temperature, enthalpy and mass flow at one end (start of an outlet,
-// end of an inlet); temperatures not known are 0.
-struct End {
-  std::int32_t pipe = 0, j = kPipeStart;
-  double T(const PassData& d) const {
-    return at(d.KNWT, d.NLIN, pipe, j) >= kLevelComputed ? at(d.PIPT, d.NLIN, pipe, j) : 0.0;
-  }
-  double h(const PassData& d) const { return at(d.PIPH, d.NLIN, pipe, j); }
-  bool known_T(const PassData& d) const { return at(d.KNWT, d.NLIN, pipe, j) >= kLevelComputed; }
-  bool known_p(const PassData& d) const { return at(d.KNWP, d.NLIN, pipe, j) >= kLevelComputed; }
-};
-
 void raise(std::span<std::int32_t> levels, std::int32_t n, std::int32_t k, std::int32_t j) {
   std::int32_t& l = at(levels, n, k, j);
   if (l != kLevelFixed) l = kLevelComputed;
@@ -61,23 +49,22 @@ double mass_flow(PassData& d, std::int32_t k) {
 
 // The mean difference of the condenser's ends, 1 K when it cannot be formed.
 double condenser_lmtd(const CondenserPipes& c, const PassData& d) {
-  const double T1 = End{c.out1, kPipeStart}.T(d), T2 = End{c.in1, kPipeEnd}.T(d),
-               T3 = End{c.out2, kPipeStart}.T(d), T4 = End{c.steam, kPipeEnd}.T(d);
+  const double T1 = d.end(c.out1, kPipeStart).T_or(0.0), T2 = d.end(c.in1, kPipeEnd).T_or(0.0),
+               T3 = d.end(c.out2, kPipeStart).T_or(0.0), T4 = d.end(c.steam, kPipeEnd).T_or(0.0);
   const double L = LMTD(T4 - T1, T3 - T2);
   return L <= f32(0.01) ? 1.0 : L;
 }
 
 // The cooling water's heat flow.
 double water_heat(const CondenserPipes& c, PassData& d) {
-  return (End{c.out1, kPipeStart}.h(d) - End{c.in1, kPipeEnd}.h(d)) * at(d.PIPMFL, c.in1);
+  return (d.end(c.out1, kPipeStart).h() - d.end(c.in1, kPipeEnd).h()) * at(d.PIPMFL, c.in1);
 }
 
 // Writes the condensing state Tc: condensate and steam inlet at saturation,
 // every side-2 inlet at Tc and the steam pressure.
 void write_condensing(const CondenserPipes& c, double Tc, PassData& d) {
   const std::int32_t n = d.NLIN;
-  const double x3 = at(d.KNWX, n, c.out2, kPipeStart) >= kLevelComputed ? at(d.PIPX, n, c.out2, kPipeStart) : 0.0;
-  const double x4 = at(d.KNWX, n, c.steam, kPipeEnd) >= kLevelComputed ? at(d.PIPX, n, c.steam, kPipeEnd) : 1.0;
+  const double x3 = d.end(c.out2, kPipeStart).x_or(0.0), x4 = d.end(c.steam, kPipeEnd).x_or(1.0);
   const double p3 = PTXMED(Tc, x3, at(d.PIPXI, c.out2), at(d.MEDCOD, c.out2), c.out2);
   const double p4 = PTXMED(Tc, x4, at(d.PIPXI, c.steam), at(d.MEDCOD, c.steam), c.steam);
   at(d.PIPT, n, c.out2, kPipeStart) = Tc;
@@ -114,7 +101,7 @@ CondenserPipes condenser_pipes(std::int32_t position, const PassData& d) {
   c.s1 = side_pipes(position, 1, d);
   c.s2 = side_pipes(position, kSide2, d);
   for (const std::int32_t l : c.s2.in)
-    if (at(d.PIPCON, d.NLIN, l, kEndCode) == kSteamLineCode) c.steam = l;
+    if (d.end_code(l) == kSteamLineCode) c.steam = l;
   if (c.s1.nin == 1 && c.s1.nout == 1) {
     c.in1 = c.s1.in[0];
     c.out1 = c.s1.out[0];
@@ -272,9 +259,9 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
 
     const CondenserPipes c = condenser_pipes(position, d);
     if (!heat || !c.fits) break;
-    const bool steam_p = End{c.steam, kPipeEnd}.known_p(d) || End{c.out2, kPipeStart}.known_p(d);
+    const bool steam_p = d.end(c.steam, kPipeEnd).known_p() || d.end(c.out2, kPipeStart).known_p();
     if (steam_p) break;
-    if (eeq == 1 && End{c.out1, kPipeStart}.known_T(d) && End{c.in1, kPipeEnd}.known_T(d)) {
+    if (eeq == 1 && d.end(c.out1, kPipeStart).known_T() && d.end(c.in1, kPipeEnd).known_T()) {
       double L = 0.0, last = 0.0;
       for (std::int32_t inner = 0; inner < kMaxInner; ++inner) {
         const double Q = water_heat(c, d);
@@ -292,7 +279,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       status = d1;
       break;
     }
-    if (eeq != 2 || !End{c.in1, kPipeEnd}.known_T(d)) break;
+    if (eeq != 2 || !d.end(c.in1, kPipeEnd).known_T()) break;
     for (std::int32_t inner = 0; inner < kMaxInner; ++inner) {
       const double before = k;
       double Q = 0.0;
@@ -319,7 +306,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   const CondenserPipes c = condenser_pipes(position, d);
-  if (!heat || !c.fits || (End{c.out1, kPipeStart}.known_T(d) && End{c.in1, kPipeEnd}.known_T(d))) return;
+  if (!heat || !c.fits || (d.end(c.out1, kPipeStart).known_T() && d.end(c.in1, kPipeEnd).known_T())) return;
 
   // The heat-transfer iteration balances the sides through the mass flow of
   // the PRISEC side; its flows are put back afterwards.
@@ -333,8 +320,8 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
     result = CNDHEX(position, 4, 0, k * A, sought, d);
   } else {
     for (std::int32_t inner = 0; inner < kMaxInner && result == 0; ++inner) {
-      if (!End{c.out1, kPipeStart}.known_T(d) || std::fabs(at(d.PIPT, n, c.out1, kPipeStart)) < 0.01) {
-        const double T2 = End{c.in1, kPipeEnd}.T(d), T4 = End{c.steam, kPipeEnd}.T(d);
+      if (!d.end(c.out1, kPipeStart).known_T() || std::fabs(at(d.PIPT, n, c.out1, kPipeStart)) < 0.01) {
+        const double T2 = d.end(c.in1, kPipeEnd).T_or(0.0), T4 = d.end(c.steam, kPipeEnd).T_or(0.0);
         at(d.PIPT, n, c.out1, kPipeStart) = T2 + 0.5 * (T4 - T2);
       }
       double Q = -at(d.PIPMFL, c.out2) * at(d.PIPH, n, c.out2, kPipeStart);

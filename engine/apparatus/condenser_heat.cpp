@@ -78,7 +78,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   }
   std::int32_t steam = 0;
   for (const std::int32_t l : s2.in)
-    if (steam == 0 && at(d.PIPCON, n, l, kEndCode) == kSteamLineCode) steam = l;
+    if (steam == 0 && d.end_code(l) == kSteamLineCode) steam = l;
   if (steam == 0) {
     write_fmt(kUnitMessages, "(/' 4.133 ERROR ---> NO STEAM PIPE RECOGNISED FOR CONDENSOR'/' (APPARATUS NUMBER ',I3,').'/)",
               no);

@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::int32_t kSteamLine = 2;  // pipe-line code of the steam inlet
 
-// A value at one pipe end and whether it counts as known.
-struct Known {
-  double v = 0.0;
-  bool known = false;
-};
-
 }  // namespace
 
 void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DELTH, double DTSUBC, PassData& d) {
@@ -43,7 +37,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   std::int32_t in2 = 0;
   for (std::int32_t k = 0; k < s2.nin; ++k) {
     const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-    if (at(d.PIPCON, n, l, kEndCode) == kSteamLine) in2 = l;
+    if (d.end_code(l) == kSteamLine) in2 = l;
   }
   if (in2 == 0) {
     write_fmt(kUnitMessages,
@@ -58,20 +52,15 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   }
 
   const std::int32_t in1 = s1.in[0], out1 = s1.out[0], out2 = s2.out[0];
-  const auto value = [&](std::span<double> values, std::span<std::int32_t> levels, std::int32_t l, std::int32_t j,
-                         std::int32_t least) {
-    Known k;
-    k.known = at(levels, n, l, j) >= least;
-    if (k.known) k.v = at(values, n, l, j);
-    return k;
-  };
-  const Known p_out1 = value(d.PIPP, d.KNWP, out1, kPipeStart, 2), p_in1 = value(d.PIPP, d.KNWP, in1, kPipeEnd, 2);
-  const Known p_out2 = value(d.PIPP, d.KNWP, out2, kPipeStart, 2);
-  Known p_in2 = value(d.PIPP, d.KNWP, in2, kPipeEnd, 2);
-  Known T_out1 = value(d.PIPT, d.KNWT, out1, kPipeStart, 2);
-  const Known T_in1 = value(d.PIPT, d.KNWT, in1, kPipeEnd, 2);
-  Known T_out2 = value(d.PIPT, d.KNWT, out2, kPipeStart, 2);
-  const Known T_in2 = value(d.PIPT, d.KNWT, in2, kPipeEnd, kLevelFixed);
+  const KnownValue p_out1 = d.end(out1, kPipeStart).pressure(), p_in1 = d.end(in1, kPipeEnd).pressure();
+  const KnownValue p_out2 = d.end(out2, kPipeStart).pressure();
+  KnownValue p_in2 = d.end(in2, kPipeEnd).pressure();
+  KnownValue T_out1 = d.end(out1, kPipeStart).temperature();
+  const KnownValue T_in1 = d.end(in1, kPipeEnd).temperature();
+  KnownValue T_out2 = d.end(out2, kPipeStart).temperature();
+  // The steam's temperature counts only where the data fix it.
+  const PipeEnd steam = d.end(in2, kPipeEnd);
+  const KnownValue T_in2 = steam.level_T() == kLevelFixed ? steam.temperature() : KnownValue{};
   const double x_in2 = at(d.PIPX, n, in2, kPipeEnd);
   const Composition comp = composition_of(d);
   const auto conc = [&](std::int32_t l) { return at(d.PIPXI, l); };
@@ -96,7 +85,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   }
 
   // The condensate enthalpy.
-  Known h2;
+  KnownValue h2;
   if (p_out2.known) {
     const double Ts = TPXMED(p_out2.v, 0.0, conc(out2), medium(out2), out2);
     if (ISDEF(DTSUBC)) {
@@ -120,7 +109,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   }
 
   // DELTL backwards to the primary inlet.
-  Known T1;
+  KnownValue T1;
   if (T_out2.known && DELTL > d.EPS) T1 = {T_out2.v - DELTL, true};
 
   // DELTH between the steam and the primary outlet.

@@ -53,9 +53,9 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     std::int32_t main = 0;
     for (std::int32_t k = 0; k < s.nin; ++k) {
       const std::int32_t l = s.in[static_cast<std::size_t>(k)];
-      if (at(d.PIPCON, n, l, kEndCode) == kMainInlet) main = l;
+      if (d.end_code(l) == kMainInlet) main = l;
     }
-    if (main != 0 && at(d.KNWP, n, main, kPipeEnd) >= kLevelComputed) pin = at(d.PIPP, n, main, kPipeEnd);
+    if (main != 0) pin = d.end(main, kPipeEnd).p_or(pin);
   }
   const std::int32_t out = s.out[0];
   if (!ISDEF(pout) && ISDEF(tout)) {
@@ -70,9 +70,8 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     at(d.KNWH, n, out, kPipeStart) = kLevelComputed;
   }
   std::int32_t missing = 0;
-  double tin = item(d, position, kTin), tout_item = tout;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout_item, tin, kNotGiven, kNotGiven,
-         item(d, position, kDelt), d);
+  StreamData v{tout, item(d, position, kTin), kNotGiven, kNotGiven, item(d, position, kDelt)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 }
 
 }  // namespace vorcalc

@@ -75,7 +75,7 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
     bool main_inlet = false;
     for (std::int32_t i = 0; i < s.nin; ++i) {
       const std::int32_t k = s.in[static_cast<std::size_t>(i)];
-      if (at(d.PIPCON, n, k, kEndCode) == kMainStream) {
+      if (d.end_code(k) == kMainStream) {
         main_inlet = true;
       } else if (at(d.KNWX, n, k, kPipeStart) != kLevelFixed && at(d.KNWX, n, k, kPipeEnd) != kLevelFixed) {
         SETKNOWN(n, k, kPipeEnd, 1.0 / cr, kLevelFixed, d.KNWX, d.PIPX);
@@ -87,15 +87,14 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
   for (std::int32_t i = 0; i < s.nout; ++i) {
     if (!fixed_state(d, s.out[static_cast<std::size_t>(i)], kPipeStart)) continue;
     std::int32_t missing = 0;
-    double tout = kNotGivenPreset, tin = kNotGivenPreset;
-    PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, kNotGivenPreset, kNotGivenPreset,
-           kNotGivenPreset, d);
+    StreamData v{kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset};
+    PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
     return;
   }
   bool main_outlet = false;
   for (std::int32_t i = 0; i < s.nout; ++i) {
     const std::int32_t k = s.out[static_cast<std::size_t>(i)];
-    const double x = at(d.PIPCON, n, k, kStartCode) == kMainStream ? 1.0 : 0.0;
+    const double x = d.start_code(k) == kMainStream ? 1.0 : 0.0;
     main_outlet = main_outlet || x == 1.0;
     at(d.PIPH, n, k, kPipeStart) = HPXMED(pb, x, at(d.PIPXI, k), at(d.MEDCOD, k), -k);
     at(d.PIPX, n, k, kPipeStart) = x;

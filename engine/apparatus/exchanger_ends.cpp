@@ -14,21 +14,19 @@
 
 namespace vorcalc {
 
-namespace {}  // namespace
-
 void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, PassData& d) {
-  const std::int32_t n = d.NLIN;
   for (std::size_t i = 0; i < 4; ++i) {
-    const std::int32_t k = pipes[i], j = apparatus_end(i);
+    const std::int32_t k = pipes[i];
+    const PipeEnd e = d.end(k, apparatus_end(i));
     ends.pipe[i] = k;
     ends.medium[i] = at(d.MEDCOD, k);
     if (at(d.XISTA, k) > 1) ends.xi[i] = at(d.PIPXI, k);
     if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
-    if (at(d.KNWP, n, k, j) >= kLevelComputed) ends.p[i] = at(d.PIPP, n, k, j);
-    if (at(d.KNWH, n, k, j) >= kLevelComputed) ends.h[i] = at(d.PIPH, n, k, j);
-    if (at(d.KNWT, n, k, j) >= kLevelComputed) ends.T[i] = at(d.PIPT, n, k, j);
-    if (at(d.KNWX, n, k, j) >= kLevelComputed) ends.x[i] = at(d.PIPX, n, k, j);
-    known[i] = at(d.KNWT, n, k, j) >= kLevelComputed;
+    if (e.known_p()) ends.p[i] = e.p();
+    if (e.known_h()) ends.h[i] = e.h();
+    if (e.known_T()) ends.T[i] = e.T();
+    if (e.known_x()) ends.x[i] = e.x();
+    known[i] = e.known_T();
   }
 }
 

@@ -33,9 +33,11 @@ void line_not_settled(const char* shape, std::int32_t pipe, double error) {
 
 }  // namespace
 
-void EXPLIN(double p1, double h1, double c1, double p2, double& h2, double c2, std::int32_t further, double pb,
-            double& hb, double cb, double eta, double medcod, std::int32_t pipe, std::int32_t shape, double tol,
-            const Composition& comp) {
+void EXPLIN(const ExpansionLine& line, double& h2, std::int32_t further, double pb, double& hb, std::int32_t shape,
+            double tol, const Composition& comp) {
+  const double p1 = line.p1, h1 = line.h1, p2 = line.p2, eta = line.eta, c1 = line.c1, c2 = line.c2, cb = line.cb,
+               medcod = line.medcod;
+  const std::int32_t pipe = line.pipe;
   std::int32_t ipipe = pipe;
   const auto s_ph = [&](double p, double h, double c) { return SPHMED(p, h, c, medcod, ipipe, comp); };
   const auto h_ps = [&](double p, double s, double c) { return HPSMED(p, s, c, medcod, ipipe, comp); };
@@ -101,7 +103,7 @@ void ISNEND(std::int32_t no, std::int32_t inpipe, std::int32_t outpipe, double p
   double unused = 0.0;
   const auto end_of = [&](double pa, double ha, double ca, double pz, double cz) {
     double hz = 0.0;
-    EXPLIN(pa, ha, ca, pz, hz, cz, 0, 0.0, unused, 0.0, eta, medcod, outpipe, kStraightLine, d.EPS, comp);
+    EXPLIN({pa, ha, pz, eta, ca, cz, 0.0, medcod, outpipe}, hz, 0, 0.0, unused, kStraightLine, d.EPS, comp);
     return hz;
   };
 

@@ -16,13 +16,22 @@ struct Composition;
 // Line shapes of the further point.
 inline constexpr std::int32_t kStraightLine = 0, kCurvedLine = 1;
 
-// h2 from (p1, h1) expanded to p2 with eta; with `further` not 0 also hb at
+// An expansion line: its start state (p1, h1), its end pressure p2 and
+// efficiency eta; c1, c2 and cb are the concentration values of the start,
+// the end and the further point; every property call refers to the medium
+// code and position of `pipe`.
+struct ExpansionLine {
+  double p1, h1, p2, eta;
+  double c1, c2, cb;
+  double medcod;
+  std::int32_t pipe;
+};
+
+// h2 from the line's start expanded to p2; with `further` not 0 also hb at
 // pb on the line of `shape` (warning 4.22 when it does not settle within
-// tol). c1, c2 and cb are the concentration values of the three points;
-// every property call refers to the medium code and position of `pipe`.
-void EXPLIN(double p1, double h1, double c1, double p2, double& h2, double c2, std::int32_t further, double pb,
-            double& hb, double cb, double eta, double medcod, std::int32_t pipe, std::int32_t shape, double tol,
-            const Composition& comp);
+// tol).
+void EXPLIN(const ExpansionLine& line, double& h2, std::int32_t further, double pb, double& hb, std::int32_t shape,
+            double tol, const Composition& comp);
 
 // Completes the outlet pipe's start from the inlet pipe's end (forward,
 // while the outlet enthalpy is open), or else the inlet enthalpy from the

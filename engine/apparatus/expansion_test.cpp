@@ -39,7 +39,7 @@ struct Expansion : testing::ApparatusTest {
   // The point at pb and its end point on the line of `shape`.
   std::pair<double, double> point(double pb, std::int32_t shape, double e = eta, double t = tol) {
     double h2 = 0.0, hb = -1.0;
-    EXPLIN(p1, h1, 1.0, p2, h2, 1.0, 1, pb, hb, 1.0, e, -1.0, pipe, shape, t, comp);
+    EXPLIN({p1, h1, p2, e, 1.0, 1.0, 1.0, -1.0, pipe}, h2, 1, pb, hb, shape, t, comp);
     return {hb, h2};
   }
 };
@@ -50,13 +50,13 @@ TEST_F(Expansion, EndPointByTheIsentropicEfficiency) {
   EXPECT_NEAR(h1, 3375.1, 0.1);
   EXPECT_NEAR(h_ps(p2, s1), 2089.9, 0.5);
   double h2 = 0.0, hb = -1.0;
-  EXPLIN(p1, h1, 1.0, p2, h2, 1.0, 0, 10.0, hb, 1.0, eta, -1.0, pipe, kStraightLine, tol, comp);
+  EXPLIN({p1, h1, p2, eta, 1.0, 1.0, 1.0, -1.0, pipe}, h2, 0, 10.0, hb, kStraightLine, tol, comp);
   EXPECT_NEAR(h2, h1 - 0.85 * (h1 - h_ps(p2, s1)), 1e-9);
   EXPECT_NEAR(h2, 2282.4, 0.5);
   EXPECT_EQ(hb, -1.0);  // only the end point asked for
   // A compressing apparatus passes 1/eta: water raised from 1 to 100 bar.
   const double hw = plant.h_pt(1.0, 30.0);
-  EXPLIN(1.0, hw, 1.0, 100.0, h2, 1.0, 0, 0.0, hb, 1.0, 1.0 / 0.8, -1.0, pipe, kStraightLine, tol, comp);
+  EXPLIN({1.0, hw, 100.0, 1.0 / 0.8, 1.0, 1.0, 1.0, -1.0, pipe}, h2, 0, 0.0, hb, kStraightLine, tol, comp);
   EXPECT_NEAR(h2, hw + (h_ps(100.0, s(1.0, hw)) - hw) / 0.8, 1e-9);
   EXPECT_NEAR(h2 - hw, 10.0 / 0.8, 0.2);  // v dp = 0.001 m3/kg x 99 bar ~ 10 kJ/kg
 }

@@ -105,10 +105,10 @@ void HXSATQ(std::int32_t l, PassData& d) {
   const auto raise = [&](std::span<std::int32_t> levels) {
     if (at(levels, n, l, kPipeStart) != kLevelFixed) at(levels, n, l, kPipeStart) = kLevelComputed;
   };
-  if (at(d.KNWP, n, l, kPipeStart) >= kLevelComputed) {
+  if (d.end(l, kPipeStart).known_p()) {
     at(d.PIPT, n, l, kPipeStart) = TPXMED(at(d.PIPP, n, l, kPipeStart), 1.0, xi, M, l);
     raise(d.KNWT);
-  } else if (at(d.KNWT, n, l, kPipeStart) >= kLevelComputed) {
+  } else if (d.end(l, kPipeStart).known_T()) {
     at(d.PIPP, n, l, kPipeStart) = PTXMED(at(d.PIPT, n, l, kPipeStart), 1.0, xi, M, l);
     raise(d.KNWP);
   }

@@ -68,10 +68,10 @@ bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view k
   if (!t.linked) return true;
   if (outlet != nullptr) outlet(t.s.out[0], d);
   digit = 7;
-  double tin = item(d, position, base + 3), tout = item(d, position, base + 4);
+  StreamData v{item(d, position, base + 4), item(d, position, base + 3), kNotGiven, kNotGiven,
+               item(d, position, base + 5)};
   const std::int32_t errors = NERRS();
-  PTDAT2(no, missing, digit, t.s.nout, t.s.out, t.s.nin, t.s.in, tout, tin, kNotGiven, kNotGiven,
-         item(d, position, base + 5), d);
+  PTDAT2(no, missing, digit, {t.s.out, t.s.in, t.s.nout, t.s.nin}, v, d);
   t.refused = NERRS() != errors;
   return true;
 }
@@ -96,28 +96,23 @@ constexpr std::int32_t kMaxSecondaryInlets = 5;
   corvane::runtime::stop_run();
 }
 
-// A temperature at one pipe end and whether it is known.
+// A pipe end and the temperature worked out for it.
 struct EndT {
-  std::int32_t pipe = 0, j = kPipeEnd;
-  double T = 0.0;
-  bool known = false;
+  PipeEnd end;
+  KnownValue T;
 };
 
 EndT end_temperature(const PassData& d, std::int32_t pipe, std::int32_t j) {
-  EndT e{pipe, j};
-  e.known = at(d.KNWT, d.NLIN, pipe, j) >= kLevelComputed;
-  if (e.known) e.T = at(d.PIPT, d.NLIN, pipe, j);
-  return e;
+  const PipeEnd e = d.end(pipe, j);
+  return {e, e.temperature()};
 }
 
 // One rule of a terminal difference: hot = cold + dt, or the other way.
 void tie(EndT& hot, EndT& cold, double dt) {
-  if (cold.known && !hot.known) {
-    hot.T = cold.T + dt;
-    hot.known = true;
-  } else if (hot.known && !cold.known) {
-    cold.T = hot.T - dt;
-    cold.known = true;
+  if (cold.T.known && !hot.T.known) {
+    hot.T = {cold.T.v + dt, true};
+  } else if (hot.T.known && !cold.T.known) {
+    cold.T = {hot.T.v - dt, true};
   }
 }
 
@@ -149,8 +144,7 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
     }
     if (all) {
       std::int32_t l = s2.out[0];
-      in2.T = TPHMED(p, hw / w, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp);
-      in2.known = true;
+      in2.T = {TPHMED(p, hw / w, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp), true};
     }
   }
 
@@ -164,10 +158,10 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
   }
 
   const auto enthalpy = [&](const EndT& e) {
-    if (!e.known || at(d.KNWH, n, e.pipe, e.j) >= kLevelComputed) return;
-    std::int32_t l = e.pipe;
-    at(d.PIPH, n, l, e.j) = HPTMED(at(d.PIPP, n, l, e.j), e.T, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp);
-    at(d.KNWH, n, l, e.j) = kLevelComputed;
+    if (!e.T.known || e.end.known_h()) return;
+    std::int32_t l = e.end.pipe();
+    e.end.h() = HPTMED(e.end.p(), e.T.v, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp);
+    e.end.level_h() = kLevelComputed;
   };
   enthalpy(in1);
   if (s2.nin == 1) enthalpy(in2);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "apparatus/exchanger_ends.h"
 #include "apparatus/heat_transfer.h"
 #include "apparatus/pass_support.h"
 #include "medium/properties.h"
@@ -200,22 +201,12 @@ std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, 
 
   const std::int32_t n = d.NLIN;
   const std::array<std::int32_t, 4> pipes = {s1.out[0], s1.in[0], s2.out[0], s2.in[0]};
-  std::array<bool, 4> known_T{}, known_h{};
-  for (std::size_t k = 0; k < 4; ++k) {
-    const std::int32_t l = pipes[k];
-    const std::int32_t j = k % 2 == 0 ? kPipeStart : kPipeEnd;
-    ends.pipe[k] = l;
-    ends.medium[k] = at(d.MEDCOD, l);
-    if (at(d.XISTA, l) > 1) ends.xi[k] = at(d.PIPXI, l);
-    if (at(d.PIPMRK, l) == 0) at(d.PIPMFL, l) = 1.0;
-    ends.T[k] = 0.0;
-    if (at(d.KNWH, n, l, j) >= kLevelComputed) ends.h[k] = at(d.PIPH, n, l, j);
-    if (at(d.KNWP, n, l, j) >= kLevelComputed) ends.p[k] = at(d.PIPP, n, l, j);
-    if (at(d.KNWT, n, l, j) >= kLevelComputed) ends.T[k] = at(d.PIPT, n, l, j);
-    if (at(d.KNWX, n, l, j) >= kLevelComputed) ends.x[k] = at(d.PIPX, n, l, j);
-    known_T[k] = at(d.KNWT, n, l, j) >= kLevelComputed;
-    known_h[k] = at(d.KNWH, n, l, j) >= kLevelComputed;
-  }
+  // Temperatures not known now are 0, not what an earlier call left.
+  std::fill(std::begin(ends.T), std::end(ends.T), 0.0);
+  EndsKnown known_T{};
+  gather_ends(pipes, ends, known_T, d);
+  std::array<bool, 4> known_h{};
+  for (std::size_t k = 0; k < 4; ++k) known_h[k] = d.end(pipes[k], apparatus_end(k)).known_h();
   for (std::size_t k = 0; k < 2; ++k) {
     if (at(d.PIPMRK, pipes[k]) == 0) at(d.PIPMFL, pipes[k]) = std::fabs(RPSM);
   }

@@ -6,9 +6,9 @@
 #include "apparatus/pass_support.h"
 #include "formats/apparatus.h"
 #include "medium/properties.h"
-#include "shell/cyccom.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
+#include "solver/pass_data.h"
 #include "solver/protocol.h"
 
 namespace vorcalc {
@@ -42,7 +42,7 @@ void HEXRES(PassData& d, std::span<double> dt) {
       std::int32_t steam = 0;
       for (std::int32_t k = 0; k < s2.nin; ++k) {
         const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-        if (at(d.PIPCON, n, l, kEndCode) == kSteamLine) steam = l;
+        if (d.end_code(l) == kSteamLine) steam = l;
       }
       if (steam == 0) continue;
       const double Tsat =
@@ -63,21 +63,7 @@ void HEXRES(PassData& d, std::span<double> dt) {
 }
 
 void HEXRES() {
-  // Only the tables read here.
-  PassData d;
-  d.NLIN = CYCCOM.NLIN;
-  d.NAPP = CYCCOM.NAPP;
-  d.NTURB = CYCCOM.NTURB;
-  d.APTYPE = WORKAR.integers(cAPTYPE);
-  d.APSID1 = WORKAR.integers(cAPSID1);
-  d.APDAT = WORKAR.reals(cAPDAT);
-  d.HXODAT = WORKAR.reals(cHXODAT);
-  d.PIPCON = WORKAR.integers(cPIPCON);
-  d.PIPP = WORKAR.reals(cPIPP);
-  d.PIPT = WORKAR.reals(cPIPT);
-  d.PIPXI = WORKAR.reals(cPIPXI);
-  d.PIPMFL = WORKAR.reals(cPIPMFL);
-  d.MEDCOD = WORKAR.reals(cMEDCOD);
+  PassData d = work_area_pass_data();
   HEXRES(d, WORKAR.reals(cTTD));
 }
 

@@ -104,8 +104,9 @@ void side_data(std::int32_t position, std::int32_t no, Side& side, std::int32_t 
   if (side.cond != 0 && at(d.KNWP, n, side.cond, kPipeStart) == kLevelUnknown)
     SETKNOWN(n, side.cond, kPipeStart, at(d.PIPP, n, side.out, kPipeStart), kLevelComputed, d.KNWP, d.PIPP);
   side.state = 7;
-  double tin = item(d, position, first + 3), tout = item(d, position, first + 4);
-  PTDAT2(no, missing, side.state, 1, out, 1, in, tout, tin, kNotGiven, kNotGiven, item(d, position, first + 5), d);
+  StreamData v{item(d, position, first + 4), item(d, position, first + 3), kNotGiven, kNotGiven,
+               item(d, position, first + 5)};
+  PTDAT2(no, missing, side.state, {out, in, 1, 1}, v, d);
 }
 
 bool temperature_known(const PassData& d, std::int32_t pipe, std::int32_t end) {
@@ -243,7 +244,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
     if (s.nin < 1 || s.nout < 1) continue;
     side.in = s.in[0];
     side.out = s.out[0];
-    if (at(d.PIPCON, n, side.out, kStartCode) == at(d.PIPCON, n, side.in, kEndCode)) {
+    if (d.start_code(side.out) == d.end_code(side.in)) {
       if (k == 2 && s.nout > 1) side.cond = s.out[1];
     } else if (k == 1) {
       write_fmt(kUnitMessages,

@@ -39,7 +39,7 @@ bool any_unknown(PassData& d, std::span<const std::int32_t> list, std::int32_t n
 void rmass_flows(std::int32_t position, std::int32_t no, PassData& d) {
   std::int32_t k = 0;
   for (std::int32_t l = 1; l <= d.NLIN; ++l) {
-    if (at(d.PIPCON, d.NLIN, l, kFromApparatus) != position && at(d.PIPCON, d.NLIN, l, kToApparatus) != position)
+    if (d.from(l) != position && d.to(l) != position)
       continue;
     ++k;
     // The record holds six values; a further pipe has none.
@@ -85,9 +85,8 @@ bool splitter(SidePipes& s, bool hand_on, std::int32_t& missing, std::int32_t& s
 // The stream data with no item given: completes what the known pipe data allow.
 void stream_without_items(std::int32_t no, std::int32_t& missing, std::int32_t& status, SidePipes& s,
                           PassData& d) {
-  double tout = kNotGivenPreset, tin = kNotGivenPreset;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, kNotGivenPreset, kNotGivenPreset,
-         kNotGivenPreset, d);
+  StreamData v{kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 }
 
 bool junction_counts(std::int32_t no, const char* kind, const SidePipes& s) {

@@ -1,6 +1,5 @@
 #include "apparatus/pipe_dp.h"
 
-#include "shell/cyccom.h"
 #include "shell/marker.h"
 #include "solver/columns.h"
 #include "solver/pass_entries.h"
@@ -41,7 +40,7 @@ void PIPDP(PassData& d) {
                      at(d.PIPXI, l),      at(d.MEDCOD, l),     l};
     at(d.PIPP, n, l, 3) = 1000.0 + PIPDP1(at(d.PDFDAT, n, l, 2), at(d.PDFDAT, n, l, 3), at(d.PIPODD, n, l, 1),
                                           at(d.PIPODD, n, l, 2), at(d.PIPODD, n, l, 3), at(d.PIPMFL, l), e,
-                                          comp, CYCCOM.ODPFLG);
+                                          comp, d.ODPFLG);
   }
 }
 

@@ -57,7 +57,7 @@ TEST_F(PipeDifferences, CodesFromHeightFrictionAndTheDesignPoint) {
     PassData d = pl.data();
     d.PDFDAT = excond;
     d.PIPODD = odpipe;
-    CYCCOM.ODPFLG = c.off_design;
+    d.ODPFLG = c.off_design;
     const double v = c.medcod == -1.0 ? VMEAN(10.0, 9.5, 200.0, 200.0, 1.0, 1, 1, -1.0, composition_of(d)) : 0.0;
     PIPDP(d);
     EXPECT_DOUBLE_EQ(pl.PIPP[2], c.code(v)) << c.delgh << " " << c.delpf;

@@ -64,7 +64,7 @@ void DEFPUMP(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
 
 void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
   const SidePipes s = side_pipes(position, kSide2, d);
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  const std::int32_t no = at(d.APNUM, position);
   if (s.nout != 1 || s.nin != 1) {
     write_fmt(kUnitMessages, "(/1X,A,' ERROR ---> NUMBER OF ',A,' PIPES MORE THAN ONE NOT ALLOWED FOR'/"
                              "17X,'PUMP (APPARATUS NUMBER ',I3,').'/)",
@@ -82,16 +82,16 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
   if (PRSLK2(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP) != 0)
     return;
   status = kPressuresSet;
-  double tout = item(d, position, kTOUT), tin = item(d, position, kTIN);
   std::int32_t missing = 0;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, UNDEF(), UNDEF(), item(d, position, kDELT), d);
+  StreamData v{item(d, position, kTOUT), item(d, position, kTIN), UNDEF(), UNDEF(), item(d, position, kDELT)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
 
   // Only an enthalpy of level 2 or 3 is one the pump may compute from; a
   // level-1 end counts as open.
   const std::int32_t in = s.in[0], out = s.out[0];
-  const bool in_known = at(d.KNWH, n, in, kPipeEnd) >= kLevelComputed;
-  const bool out_known = at(d.KNWH, n, out, kPipeStart) >= kLevelComputed;
-  double h1 = in_known ? at(d.PIPH, n, in, kPipeEnd) : 0.0, h2 = out_known ? at(d.PIPH, n, out, kPipeStart) : 0.0;
+  const KnownValue in_h = d.end(in, kPipeEnd).enthalpy(), out_h = d.end(out, kPipeStart).enthalpy();
+  const bool in_known = in_h.known, out_known = out_h.known;
+  double h1 = in_h.v, h2 = out_h.v;
   const double ethai = item(d, position, kETHAI), f = ethai > d.EPS ? 1.0 / ethai : 0.0;
   if (!in_known && !out_known) return;
   if (in_known && out_known && f > d.EPS) {

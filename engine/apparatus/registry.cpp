@@ -36,7 +36,7 @@ constexpr auto kRows = std::to_array<Row>({
          .pass = CALBOIL, .fraction = MF::FromInlet}),
     reg({.type = ty::kTurbine, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFTURB(r.items, r.eeqcod, r.name); },
-         .pass = CALTURB, .fraction = MF::EveryOutlet}),
+         .pass = CALTURB, .fraction = MF::EveryOutlet, .shaft = Shaft::Gives}),
     reg({.type = ty::kCondenser, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFCOND(r.items, r.eeqcod, r.name, r.no); },
          .pass = CALCOND, .energy = AE::WhenCodeOne, .media = Media::Two, .fraction = MF::SideOneOrMixed}),
@@ -51,7 +51,7 @@ constexpr auto kRows = std::to_array<Row>({
          .pass = CALDEAE, .energy = AE::Always, .fraction = MF::Mixed}),
     reg({.type = ty::kPump, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFPUMP(r.items, r.eeqcod, r.name); },
-         .pass = CALPUMP, .fraction = MF::FromInlet}),
+         .pass = CALPUMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes}),
     reg({.type = ty::kNode, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFNODE(r.items, r.eeqcod, r.name); },
          .pass = CALNODE, .fraction = MF::Mixed}),
@@ -83,7 +83,7 @@ constexpr auto kRows = std::to_array<Row>({
          .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One}),
     reg({.type = ty::kCompressor, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
-         .pass = CALCOMP, .fraction = MF::FromInlet}),
+         .pass = CALCOMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes}),
 });
 
 // The passes ask for a row at every visit: the rows of a single model are

@@ -56,8 +56,8 @@ bool outlets_by_code(std::span<const std::int32_t> outlets, std::int32_t code1, 
                      std::int32_t& out1, std::int32_t& out2, const PassData& d) {
   out1 = out2 = 0;
   for (std::int32_t o : outlets) {
-    if (at(d.PIPCON, d.NLIN, o, kStartCode) == code1) out1 = o;
-    if (at(d.PIPCON, d.NLIN, o, kStartCode) == code2) out2 = o;
+    if (d.start_code(o) == code1) out1 = o;
+    if (d.start_code(o) == code2) out2 = o;
   }
   return out1 != 0 && out2 != 0;
 }

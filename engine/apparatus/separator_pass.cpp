@@ -142,7 +142,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
       else if (std::fabs(at(d.PIPP, n, in, kPipeEnd) - value(kDelp6) - at(d.PIPP, n, sep, kPipeStart)) >= d.EPS)
         too_much_data(at(d.PIPNUM, sep), no, "DELP6");
     }
-    if (at(d.KNWP, n, main, kPipeStart) >= kLevelComputed && at(d.KNWP, n, sep, kPipeStart) >= kLevelComputed)
+    if (d.end(main, kPipeStart).known_p() && d.end(sep, kPipeStart).known_p())
       status = kPressuresSet;
     else
       return;
@@ -176,7 +176,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
       EQTOUT(position, handed, in, main, sep, temdif, d);
     }
   }
-  if (at(d.KNWT, n, main, kPipeStart) >= kLevelComputed && at(d.KNWT, n, sep, kPipeStart) >= kLevelComputed)
+  if (d.end(main, kPipeStart).known_T() && d.end(sep, kPipeStart).known_T())
     status = kComplete;
 }
 

@@ -15,7 +15,6 @@
 #include "shell/lists.h"
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
-#include "shell/workar.h"
 #include "solver/pipestate.h"
 #include "solver/pressure.h"
 #include "solver/protocol.h"
@@ -56,7 +55,7 @@ void needs_two_pipes(std::int32_t no, std::string_view name) {
 void list_sink(std::int32_t position, PassData& d) {
   std::vector<std::int32_t> media(2 * static_cast<std::size_t>(d.NAPP), 1);
   std::fill(media.begin() + d.NAPP, media.end(), -1);
-  const std::span<std::int32_t> read = WORKAR.integers(cAPMEDN);
+  const std::span<const std::int32_t> read = d.APMEDN;
   if (read.size() >= media.size()) std::copy_n(read.begin(), media.size(), media.begin());
   std::int32_t lines = 0;
   TYPVAR(at(d.APNUM, position), 10, kName, d.NAPP, position, media, d.APDAT, lines);
@@ -108,14 +107,9 @@ void saturation_pressure(PassData& d, std::int32_t position, std::int32_t k, std
 void saturation_temperature(PassData& d, std::int32_t position, std::int32_t k, std::int32_t end, double p_item,
                             bool side, double& T) {
   if (k == 0 || ISDEF(T) || !side) return;
-  double p;
-  if (ISDEF(p_item)) {
-    p = p_item;
-  } else if (at(d.KNWP, d.NLIN, k, end) >= kLevelComputed) {
-    p = at(d.PIPP, d.NLIN, k, end);
-  } else {
-    return;
-  }
+  const KnownValue known = d.end(k, end).pressure();
+  if (!ISDEF(p_item) && !known.known) return;
+  const double p = ISDEF(p_item) ? p_item : known.v;
   const double c = at(d.PIPXI, k), m = at(d.MEDCOD, k);
   const double dtsubc = item(d, position, kSinkDTSUBC), dtsuph = item(d, position, kSinkDTSUPH);
   if (ISDEF(dtsubc)) T = TPXMED(p, 0.0, c, m, k) - dtsubc;
@@ -247,7 +241,8 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
   if (ISDEF(xout) && out != 0) SETKNOWN(n, out, kPipeStart, xout, kLevelFixed, d.KNWX, d.PIPX);
 
   std::int32_t missing = 0;
-  PTDAT2(no, missing, status, s.nout, s.out, s.nin, s.in, tout, tin, xin, xout, item(d, position, kSinkDELT), d);
+  StreamData v{tout, tin, xin, xout, item(d, position, kSinkDELT)};
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
   if (ISDEF(delh)) DPPROP(delh, status, s.nin, s.in, s.nout, s.out, d);
 
   // A volume flow, by the state at the sink's pipe (the outlet's start when

@@ -47,9 +47,12 @@ void report_stream_data(std::int32_t no) {
 
 }  // namespace
 
-void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, std::int32_t nout,
-            std::span<const std::int32_t> outlets, std::int32_t nin, std::span<const std::int32_t> inlets,
-            double& tout, double& tin, double xin, double xout, double delt, PassData& d) {
+void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const StreamPipes& pipes, StreamData& v,
+            PassData& d) {
+  const std::int32_t nout = pipes.nout, nin = pipes.nin;
+  const std::span<const std::int32_t> outlets = pipes.out, inlets = pipes.in;
+  double &tout = v.tout, &tin = v.tin;
+  const double xin = v.xin, xout = v.xout, delt = v.delt;
   const bool tin_given = ISDEF(tin), tout_given = ISDEF(tout), delt_given = ISDEF(delt);
   if (((tin_given || ISDEF(xin)) && nin != 1) || ((tout_given || ISDEF(xout)) && nout != 1) ||
       (delt_given && delt != 0.0 && (nin != 1 || nout != 1))) {

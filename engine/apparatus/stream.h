@@ -12,14 +12,28 @@
 
 namespace vorcalc {
 
+// The stream data of an apparatus: the temperatures at its outlet and
+// inlet, the qualities at its inlet and outlet, and the temperature rise;
+// not given, they hold the marker.
+struct StreamData {
+  double tout, tin, xin, xout, delt;
+};
+
+// The pipes the stream data apply to: the outlet and inlet lists with
+// their counts.
+struct StreamPipes {
+  std::span<const std::int32_t> out, in;
+  std::int32_t nout, nin;
+};
+
 // The inlet end of the stream is the end of the first inlet pipe, the
 // outlet end the start of the first outlet pipe. `missing` counts pipes
 // whose state is still incomplete; `status` is the caller's APSTAT cell.
-// TOUT and TIN come back where they were filled. Data that need a single
-// inlet or outlet while there are several are message 4.02 and an error.
-void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, std::int32_t nout,
-            std::span<const std::int32_t> outlets, std::int32_t nin, std::span<const std::int32_t> inlets,
-            double& tout, double& tin, double xin, double xout, double delt, PassData& d);
+// TOUT and TIN of `v` come back where they were filled. Data that need a
+// single inlet or outlet while there are several are message 4.02 and an
+// error.
+void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const StreamPipes& pipes, StreamData& v,
+            PassData& d);
 
 // Which pipe values a difference links.
 enum class DiffKind { Pressure, Temperature };

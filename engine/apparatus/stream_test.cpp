@@ -66,8 +66,8 @@ TEST_F(StreamData, DataNeedingOneInletOrOutletAreRefusedWithSeveral) {
     StreamPlant pl(c.nin, c.nout);
     PassData d = pl.data();
     std::int32_t missing = 0, status = 8;
-    double tout = c.tout, tin = c.tin;
-    PTDAT2(5, missing, status, c.nout, pl.out, c.nin, pl.in, tout, tin, c.xin, c.xout, c.delt, d);
+    vorcalc::StreamData v{c.tout, c.tin, c.xin, c.xout, c.delt};
+    PTDAT2(5, missing, status, {pl.out, pl.in, c.nout, c.nin}, v, d);
     errors += c.refused;
     EXPECT_EQ(NERRS(), errors);
     if (c.refused) {
@@ -92,9 +92,9 @@ TEST_F(StreamData, ARiseCarriesTheInletTemperatureToTheOutlet) {
     StreamPlant pl(1, 1);
     PassData d = pl.data();
     std::int32_t missing = 0, status = 8;
-    double tout = c.tout, tin = c.tin;
-    PTDAT2(5, missing, status, 1, pl.out, 1, pl.in, tout, tin, kNo, kNo, 15.0, d);
-    EXPECT_EQ(tout, 35.0);
+    vorcalc::StreamData v{c.tout, c.tin, kNo, kNo, 15.0};
+    PTDAT2(5, missing, status, {pl.out, pl.in, 1, 1}, v, d);
+    EXPECT_EQ(v.tout, 35.0);
     EXPECT_EQ(pl.T(2, 1), 35.0);
     EXPECT_EQ(pl.kt(2, 1), c.tout_level);
     EXPECT_DOUBLE_EQ(pl.h(2, 1), pl.h_at(5.0, 35.0));
@@ -111,9 +111,9 @@ TEST_F(StreamData, AGivenOutletTemperatureFillsTheInletFromTheRise) {
   StreamPlant pl(1, 1);
   PassData d = pl.data();
   std::int32_t missing = 0, status = 8;
-  double tout = 80.0, tin = kNo;
-  PTDAT2(5, missing, status, 1, pl.out, 1, pl.in, tout, tin, kNo, kNo, 30.0, d);
-  EXPECT_EQ(tin, 50.0);
+  vorcalc::StreamData v{80.0, kNo, kNo, kNo, 30.0};
+  PTDAT2(5, missing, status, {pl.out, pl.in, 1, 1}, v, d);
+  EXPECT_EQ(v.tin, 50.0);
   EXPECT_EQ(pl.kt(2, 1), 3);
   EXPECT_EQ(pl.T(1, 2), 50.0);
   EXPECT_EQ(pl.kt(1, 2), 2);
@@ -130,8 +130,8 @@ TEST_F(StreamData, WithoutItemsTheStreamGoesOnFromWhatIsKnown) {
   pl.kh(1, 2) = 2;
   PassData d = pl.data();
   std::int32_t missing = 0, status = 8;
-  double tout = kNo, tin = kNo;
-  PTDAT2(5, missing, status, 2, pl.out, 1, pl.in, tout, tin, kNo, kNo, kNo, d);
+  vorcalc::StreamData v{kNo, kNo, kNo, kNo, kNo};
+  PTDAT2(5, missing, status, {pl.out, pl.in, 2, 1}, v, d);
   EXPECT_NEAR(pl.T(1, 2), 60.0, 1e-6);
   EXPECT_EQ(status, 8);
   EXPECT_EQ(NERRS(), 0);
@@ -141,7 +141,7 @@ TEST_F(StreamData, WithoutItemsTheStreamGoesOnFromWhatIsKnown) {
     pl.kh(k, 1) = 2;
   }
   missing = 0;
-  PTDAT2(5, missing, status, 2, pl.out, 1, pl.in, tout, tin, kNo, kNo, kNo, d);
+  PTDAT2(5, missing, status, {pl.out, pl.in, 2, 1}, v, d);
   EXPECT_EQ(status, 0);
   EXPECT_NEAR(pl.T(3, 1), 60.0, 1e-6);
 }

@@ -324,7 +324,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   w.p1 = at(d.PIPP, n, w.in, kPipeEnd);
   w.main = 0;
   for (std::int32_t k : outlets)
-    if (at(d.PIPCON, n, k, kStartCode) == kMainOutletCode) w.main = k;
+    if (d.start_code(k) == kMainOutletCode) w.main = k;
   if (w.main == 0) {
     write_fmt(kUnitMessages,
               "(/' 4.21 ERROR   ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
@@ -334,7 +334,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   w.p2 = at(d.PIPP, n, w.main, kPipeStart);
-  const auto pressure_known = [&](std::int32_t k) { return at(d.KNWP, n, k, kPipeStart) >= kLevelComputed; };
+  const auto pressure_known = [&](std::int32_t k) { return d.end(k, kPipeStart).known_p(); };
   if (std::ranges::any_of(outlets,
                           [&](std::int32_t k) { return pressure_known(k) && at(d.PIPP, n, k, kPipeStart) < w.p2; })) {
     write_fmt(kUnitMessages,
@@ -346,11 +346,11 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
 
   // The stream data settle pipe states only; the turbine keeps its own status.
   std::int32_t missing = 0, stream_status = status;
-  double tout = it(kTout), tin = it(kTin);
   const std::int32_t main_list[] = {w.main};
-  PTDAT2(w.no, missing, stream_status, 1, main_list, 1, s.in, tout, tin, kNotGiven, kNotGiven, it(kDelt), d);
-  const bool h1_known = at(d.KNWH, n, w.in, kPipeEnd) >= kLevelComputed;
-  const bool h2_known = at(d.KNWH, n, w.main, kPipeStart) >= kLevelComputed;
+  StreamData v{it(kTout), it(kTin), kNotGiven, kNotGiven, it(kDelt)};
+  PTDAT2(w.no, missing, stream_status, {main_list, s.in, 1, 1}, v, d);
+  const bool h1_known = d.end(w.in, kPipeEnd).known_h();
+  const bool h2_known = d.end(w.main, kPipeStart).known_h();
   if (h1_known) w.h1 = at(d.PIPH, n, w.in, kPipeEnd);
   if (h2_known) w.h2 = at(d.PIPH, n, w.main, kPipeStart);
 
@@ -385,15 +385,14 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   // the turbine waits for the sweep that finds it.
   if (!std::ranges::all_of(outlets, pressure_known)) return;
 
+  const ExpansionLine line{w.p1, w.h1, w.p2, w.eta, conc, conc, conc, medcod, w.in};
   // The governing stage's exit as given, or off design as the cone law found it.
   if (rec.poutrt() > eps)
-    EXPLIN(w.p1, w.h1, conc, w.p2, w.h2, conc, 1, rec.poutrt(), rec.houtrt(), conc, w.eta, medcod, w.in,
-           kStraightLine, eps, st.comp);
+    EXPLIN(line, w.h2, 1, rec.poutrt(), rec.houtrt(), kStraightLine, eps, st.comp);
   const std::int32_t shape = t1 == 5 || t1 == 8 || t1 == 9 ? w.t[4] : kStraightLine;
   for (std::int32_t k : outlets) {
     if (at(d.KNWH, n, k, kPipeStart) == kLevelFixed) continue;
-    EXPLIN(w.p1, w.h1, conc, w.p2, w.h2, conc, 1, at(d.PIPP, n, k, kPipeStart), at(d.PIPH, n, k, kPipeStart), conc,
-           w.eta, medcod, w.in, shape, eps, st.comp);
+    EXPLIN(line, w.h2, 1, at(d.PIPP, n, k, kPipeStart), at(d.PIPH, n, k, kPipeStart), shape, eps, st.comp);
     at(d.KNWH, n, k, kPipeStart) = kLevelComputed;
   }
   at(d.PIPH, n, w.main, kPipeStart) = w.h2;

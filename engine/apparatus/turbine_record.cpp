@@ -61,8 +61,8 @@ void PLDTURB(std::int32_t position, std::int32_t nprint, PassData& d) {
     ++e.count;
   };
   for (std::int32_t j = 1; j <= nl; ++j) {
-    const bool enters = at(d.PIPCON, nl, j, kToApparatus) == position,
-               leaves = at(d.PIPCON, nl, j, kFromApparatus) == position;
+    const bool enters = d.to(j) == position,
+               leaves = d.from(j) == position;
     if (!enters && !leaves) continue;
     const std::int32_t end = enters ? kPipeEnd : kPipeStart;
     const double p = at(d.PIPP, nl, j, end);

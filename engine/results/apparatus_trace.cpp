@@ -28,7 +28,7 @@ constexpr std::size_t kNameLength = 12;
 void pipe_line(const PassData& d, std::int32_t k) {
   const std::int32_t n = d.NLIN;
   std::string format = "(3I5,2X,";
-  std::vector<Item> items = {at(d.PIPNUM, k), at(d.PIPCON, n, k, kStartCode), at(d.PIPCON, n, k, kEndCode)};
+  std::vector<Item> items = {at(d.PIPNUM, k), d.start_code(k), d.end_code(k)};
   for (std::int32_t c = 1; c <= 2; ++c) {
     if (c == 2) format += "2X,";
     const double p = at(d.PIPP, n, k, c);
@@ -73,10 +73,10 @@ void PRTAPD(std::int32_t position, const PassData& d) {
   const std::int32_t n = d.NLIN;
   write_fmt(kUnitListing, "(A)", " INLET");
   for (std::int32_t k = 1; k <= n; ++k)
-    if (at(d.PIPCON, n, k, kToApparatus) == position) pipe_line(d, k);
+    if (d.to(k) == position) pipe_line(d, k);
   write_fmt(kUnitListing, "(A)", " OUTLET");
   for (std::int32_t k = 1; k <= n; ++k)
-    if (at(d.PIPCON, n, k, kFromApparatus) == position) pipe_line(d, k);
+    if (d.from(k) == position) pipe_line(d, k);
   write_fmt(kUnitListing,
             "('0DATA MARKED WITH AN ASTERISK IS EXPLICITLY DEFINED',' BY MEANS OF \"&EXCOND\"'//1X,78('=')/)");
 }

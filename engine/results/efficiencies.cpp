@@ -15,6 +15,7 @@
 #include "shell/lists.h"
 #include "shell/marker.h"
 #include "shell/node_class.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
@@ -185,7 +186,7 @@ void EFFGEN(Table& t) {
     t.generator_row(b.next(), at(d.GENNO, gen), p);
   }
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
-    if (t.type(i) != corvane::formats::kTurbine) continue;
+    if (shaft_of(t.type(i)) != Shaft::Gives) continue;
     bool coupled = false;
     for (std::int32_t gen = 1; gen <= d.NUMGEN && !coupled; ++gen)
       for (std::int32_t k = 1; k <= 10 && !coupled; ++k) coupled = at(d.GENAPP, d.NUMGEN, gen, k) == at(d.APNUM, i);
@@ -221,8 +222,7 @@ void EFFAUX(Table& t) {
   };
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
     const std::int32_t type = t.type(i);
-    if ((type != corvane::formats::kPump && type != corvane::formats::kCompressor) ||
-        is_turbine_driven(d.TDPPMP, d.NTDP, d.ndim10, i))
+    if (shaft_of(type) != Shaft::Takes || is_turbine_driven(d.TDPPMP, d.NTDP, d.ndim10, i))
       continue;
     const double r = -t.e(i) / t.item(i, kETHATT);
     add(r);

@@ -11,6 +11,7 @@
 #include "shell/item_table.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
@@ -60,7 +61,7 @@ void MOTTAB(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<co
   }
   for (std::int32_t i = 1; i <= NAPP; ++i) {
     const std::int32_t type = at(APTYPE, i) / 10;
-    if ((type != ty::kPump && type != ty::kCompressor) || turbine_driven(i, NTDP, ndim10, TDPPMP)) continue;
+    if (shaft_of(type) != Shaft::Takes || turbine_driven(i, NTDP, ndim10, TDPPMP)) continue;
     row();
     const double etham = at(APDAT, NAPP, i, kETHAM), ethae = at(APDAT, NAPP, i, kETHAE);
     const double ethatt = 100.0 * at(APDAT, NAPP, i, kETHATT);

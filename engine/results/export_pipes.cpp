@@ -52,10 +52,10 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     const PressureTerms t = pressure_terms(d, k, p1 - p2, vmean);
 
     r.add(xf::pipe::kNumber, at(d.PIPNUM, k));
-    r.add(xf::pipe::kInteger, apparatus_number(d, at(d.PIPCON, n, k, kFromApparatus)));
-    r.add(xf::pipe::kInteger, apparatus_number(d, at(d.PIPCON, n, k, kToApparatus)));
-    r.add(xf::pipe::kInteger, at(d.PIPCON, n, k, kStartCode));
-    r.add(xf::pipe::kInteger, at(d.PIPCON, n, k, kEndCode));
+    r.add(xf::pipe::kInteger, apparatus_number(d, d.from(k)));
+    r.add(xf::pipe::kInteger, apparatus_number(d, d.to(k)));
+    r.add(xf::pipe::kInteger, d.start_code(k));
+    r.add(xf::pipe::kInteger, d.end_code(k));
     for (double v : {m, molar_flow, volume_flow(p1, h1), volume_flow(p2, h2), p1, p2, t.dz, t.dps, t.dpf,
                      at(d.PIPT, n, k, 1), at(d.PIPT, n, k, 2), h1, h2})
       r.add(xf::pipe::kReal, v);

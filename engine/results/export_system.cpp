@@ -12,6 +12,7 @@
 #include "shell/auxpow.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/protocol.h"
 
@@ -94,7 +95,7 @@ std::int32_t Section::groups() {
       join(IPOSIN(d_.APNUM, napp, at(x_.GENAPP, ngen, g, k)), G);
   }
   for (std::int32_t j = 1; j <= napp; ++j)
-    if (at(d_.APTYPE, j) == f::kTurbine && group(j) == 0) group(j) = ++G;
+    if (shaft_of(at(d_.APTYPE, j)) == Shaft::Gives && group(j) == 0) group(j) = ++G;
   return G;
 }
 
@@ -180,7 +181,7 @@ double Section::group_record(std::int32_t g) {
     if (group(j) != g) continue;
     ++n;
     const double e = at(x_.e, j), etham = item(j, kETHAM);
-    if (at(d_.APTYPE, j) == f::kTurbine) {
+    if (shaft_of(at(d_.APTYPE, j)) == Shaft::Gives) {
       P += e * etham;
     } else {
       P += ISDEF(etham) ? e / etham : e;
@@ -213,8 +214,7 @@ double Section::group_record(std::int32_t g) {
 double Section::auxiliary_drives() {
   double P = 0.0;
   for (std::int32_t j = 1; j <= d_.NAPP; ++j) {
-    const std::int32_t type = at(d_.APTYPE, j);
-    if ((type == f::kPump || type == f::kCompressor) && group(j) == 0) {
+    if (shaft_of(at(d_.APTYPE, j)) == Shaft::Takes && group(j) == 0) {
       at(x_.APCLAS, j) = kAuxiliaryDrive;
       P -= item(j, kPOWER);
     }

@@ -36,7 +36,7 @@ void ISNEFF(PassData& d) {
     if (at(d.APDAT, d.NAPP, i, kETHAI) > d.EPS) continue;
     std::int32_t m = 0, l = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
-      const std::int32_t from = at(d.PIPCON, n, k, kFromApparatus), to = at(d.PIPCON, n, k, kToApparatus);
+      const std::int32_t from = d.from(k), to = d.to(k);
       const double p = at(d.PIPP, n, k, 1);
       if (to == i)
         m = k;

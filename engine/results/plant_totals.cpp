@@ -10,6 +10,7 @@
 #include "shell/marker.h"
 #include "shell/node_class.h"
 #include "shell/pipehelp.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
@@ -58,7 +59,7 @@ void ABSPWR(std::int32_t NAPP, std::int32_t NTDP, std::int32_t ndim10, std::span
   Pabs = 0.0;
   for (std::int32_t i = 1; i <= NAPP; ++i) {
     const std::int32_t type = at(APTYPE, i) / 10;
-    if (type != corvane::formats::kPump && type != corvane::formats::kCompressor) continue;
+    if (shaft_of(type) != Shaft::Takes) continue;
     const bool driven = is_turbine_driven(TDPPMP, NTDP, ndim10, i);
     const double eta = drive_efficiency(APDAT, NAPP, i, at(e, i), driven);
     at(APDAT, NAPP, i, kETHATT) = eta;

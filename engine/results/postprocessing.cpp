@@ -11,6 +11,7 @@
 #include "shell/files.h"
 #include "shell/item_table.h"
 #include "shell/marker.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 
 namespace vorcalc {
@@ -44,17 +45,18 @@ void PRTSEL(std::int32_t L, std::int32_t NSPEC, bool EXGFLG, std::span<const std
     std::fill(f.begin(), f.begin() + kTHEDAT, false);
     return;
   }
-  std::int32_t drives = 0;  // pumps and compressors
+  std::int32_t drives = 0, shafts = 0;  // driven machines; every machine with a shaft
   for (std::int32_t i = 1; i <= NAPP; ++i) {
-    const std::int32_t t = at(APTYPE, i) / 10;
-    if (t == 8 || t == 29) ++drives;
+    const Shaft shaft = shaft_of(at(APTYPE, i) / 10);
+    if (shaft == Shaft::Takes) ++drives;
+    if (shaft != Shaft::None) ++shafts;
   }
   f[kPIPCOM] = f[kPIPDAT] = NSPEC > 0;
   f[kPIPLOS] = f[kAPPDAT] = f[kISOEFF] = f[kAPPOUT] = true;
   f[kINCMTX] = f[kFCDATA] = EXGFLG;
   f[kSYSEQU] = L <= 2;
   f[kEFFICI] = f[kCLDATA] = L <= 3;
-  f[kTTDIFF] = any_type(APTYPE, NAPP, {3, 8, 29});
+  f[kTTDIFF] = shafts > 0;
   f[kPREXER] = NUMGEN > 0 || drives > NTDP;
   f[kDATPAR] = any_type(APTYPE, NAPP, {4, 5, 6, 12, 22});
   f[kMAINIT] = any_type(APTYPE, NAPP, {21});

@@ -63,8 +63,8 @@ struct SideData {
   double code(std::int32_t k) const { return at(d.MEDCOD, k); }
   double M(std::int32_t row) const { return at(d.PIPMM, row); }
   double& y(std::int32_t row, std::int32_t i) const { return at(d.PIPCMP, d.NLIN + 7, row, i); }
-  std::int32_t start_code(std::int32_t k) const { return at(d.PIPCON, d.NLIN, k, kStartCode); }
-  std::int32_t end_code(std::int32_t k) const { return at(d.PIPCON, d.NLIN, k, kEndCode); }
+  std::int32_t start_code(std::int32_t k) const { return d.start_code(k); }
+  std::int32_t end_code(std::int32_t k) const { return d.end_code(k); }
 
   void set(std::int32_t r, double Q, double temp, double pres, double enth) const {
     const auto i = static_cast<std::size_t>(4 * (r - 1));

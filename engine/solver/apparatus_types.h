@@ -71,6 +71,10 @@ enum class MassFraction : std::uint8_t {
   Drum,                // the drum's own split of water and steam
 };
 
+// What the type's shaft does: a turbine gives power, a pump or a
+// compressor takes it (a driven machine: a motor's or a drive train's).
+enum class Shaft : std::uint8_t { None, Gives, Takes };
+
 struct ApparatusTypeRow {
   std::int32_t type = 0;
   std::int32_t eeqcod = 0;  // default energy-equation code
@@ -83,6 +87,7 @@ struct ApparatusTypeRow {
   FixedEquations fixed = FixedEquations::None;
   Media media = Media::One;
   MassFraction fraction = MassFraction::NotCarried;
+  Shaft shaft = Shaft::None;
   bool reacting = false;             // keeps an equilibrium between main iterations
   bool ready_on_any_inlet = false;   // composition settles once one inlet is known
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
@@ -106,6 +111,12 @@ constexpr bool automatic_energy_equation(const ApparatusTypeRow* row, std::int32
 // The complete row of `type` for the run's fuel-cell model; nullptr when
 // the type is not built. Defined by the apparatus library with its table.
 const ApparatusTypeRow* apparatus_type(std::int32_t type);
+
+// What the shaft of `type` does; None for a type without a row.
+inline Shaft shaft_of(std::int32_t type) {
+  const ApparatusTypeRow* row = apparatus_type(type);
+  return row != nullptr ? row->shaft : Shaft::None;
+}
 
 // Adds rows of types this program does not build for the life of the
 // object (one at a time), so that tests can drive the solver's rules for

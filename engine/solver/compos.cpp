@@ -1,5 +1,6 @@
 #include "solver/compos.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,7 +49,7 @@ void mix(std::int32_t a, const Side& s, PassData& d) {
   if (at(d.APTYPE, a) == ty::kNode && d.ITER == 0 && at(d.APDAT, d.NAPP, a, kFirstFlowItem) >= 0.0) {
     std::int32_t item = kFirstFlowItem;
     for (std::int32_t k = 1; k <= n && item <= kLastItem; ++k) {
-      if (at(d.PIPCON, n, k, kFromApparatus) != a && at(d.PIPCON, n, k, kToApparatus) != a) continue;
+      if (d.from(k) != a && d.to(k) != a) continue;
       at(d.PIPMFL, k) = at(d.APDAT, d.NAPP, a, item++);
       at(d.PIPMRK, k) = 2;
     }
@@ -81,9 +82,9 @@ bool stage_applies(StageWhen when, std::int32_t i, const Side& s, const PassData
   switch (when) {
     case StageWhen::Always: return true;
     case StageWhen::StartCodeFour:
-      return at(d.PIPCON, n, i, kStartCode) == 4;
+      return d.start_code(i) == 4;
     case StageWhen::StartCodeAboveFour:
-      return at(d.PIPCON, n, i, kStartCode) > 4;
+      return d.start_code(i) > 4;
     case StageWhen::InletNotSideOne:
       return s.nin > 0 && at(d.PIPCON, n, s.in[0], kEndCode) != 1;
   }
@@ -95,7 +96,11 @@ void settle(std::int32_t i, std::int32_t a, Side& s, std::int32_t& settled, Pass
   const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
   if (row != nullptr && row->composition != nullptr && stage_applies(row->stage_when, i, s, d)) {
     StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
-    return row->composition(a, lists, d);
+    row->composition(a, lists, d);
+    // A stage may add components (an equilibrium's products): the run
+    // counts them from here on.
+    CYCCOM.NCOMP = std::max(CYCCOM.NCOMP, d.NCOMP);
+    return;
   }
   mix(a, s, d);
 }
@@ -155,7 +160,7 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
       // Pipes of other media count as settled from the start.
       const std::int32_t status = at(d.CMPSTA, i);
       if ((status != kSettleUnknown && status != kSettleEstimate) || at(d.MEDCOD, i) < 0.0) continue;
-      const std::int32_t a = at(d.PIPCON, n, i, kFromApparatus);
+      const std::int32_t a = d.from(i);
       const std::int32_t side = at(d.APSID1, d.NAPP, a, 1) == i ? 1 : 2;
       APPIPES(a, n, d.NAPP, side, s.in, s.out, s.nin, s.nout, d.PIPCON, d.APSID1);
       if (!ready(at(d.APTYPE, a), s, d)) continue;

@@ -41,8 +41,8 @@ void EBPIPE(std::int32_t position, double Q, PassData& d) {
   const std::int32_t n = d.NLIN;
   std::int32_t l = 0;
   for (std::int32_t k = 1; k <= n && l == 0; ++k)
-    if ((at(d.PIPCON, n, k, kFromApparatus) == position && at(d.KNWH, n, k, 1) < kLevelComputed) ||
-        (at(d.PIPCON, n, k, kToApparatus) == position && at(d.KNWH, n, k, 2) < kLevelComputed))
+    if ((d.from(k) == position && at(d.KNWH, n, k, 1) < kLevelComputed) ||
+        (d.to(k) == position && at(d.KNWH, n, k, 2) < kLevelComputed))
       l = k;
   if (l == 0) {
     corvane::runtime::write_fmt(kUnitMessages,
@@ -54,7 +54,7 @@ void EBPIPE(std::int32_t position, double Q, PassData& d) {
   }
   const double h = EBENTH(d.EPS, n, position, l, Q, d.PIPH, d.PIPCON, d.PIPMFL);
   // A pipe that does not start at the apparatus enters it.
-  const bool outlet = at(d.PIPCON, n, l, kFromApparatus) == position;
+  const bool outlet = d.from(l) == position;
   const std::int32_t j = outlet ? 1 : 2;
   at(d.PIPH, n, l, j) = h;
   at(d.KNWH, n, l, j) = kLevelComputed;

@@ -152,12 +152,12 @@ void RDSYST(std::int32_t NCYCLE, std::span<CycleType> systyp) {
   system_table(ncycle, values);
 }
 
-void EQCOUNT(std::int32_t NLIN, std::int32_t NAPP, std::int32_t NCYCLE, std::int32_t NMASEQ, std::int32_t NFIXEQ,
-             std::int32_t NENEQ, std::span<double> APDAT, std::span<const std::int32_t> APEQCD,
-             std::span<const std::int32_t> APTYPE, std::span<const std::int32_t> APMEDL,
-             std::span<const double> EQMAT, std::span<std::int32_t> CYCREM, std::span<double> EQBASE,
-             std::span<double> EQBRHS, std::int32_t& NMROW, std::int32_t NABSOR, std::int32_t NSINKW,
-             std::span<const std::int32_t> APENEQ) {
+void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_t& NMROW, PassData& d) {
+  const std::int32_t NLIN = d.NLIN, NAPP = d.NAPP, NCYCLE = e.NCYCLE, NMASEQ = e.NMASEQ, NFIXEQ = e.NFIXEQ,
+                     NENEQ = e.NENEQ, NABSOR = e.NABSOR, NSINKW = e.NSINKW;
+  const std::span<double> APDAT = d.APDAT, EQBASE = d.EQBASE, EQBRHS = d.EQBRHS;
+  const std::span<const std::int32_t> APEQCD = d.APEQCD, APTYPE = d.APTYPE, APMEDL = e.APMEDL, APENEQ = e.APENEQ;
+  const std::span<const double> EQMAT = e.EQMAT;
   const std::int32_t errors = NERRS();
   std::array<CycleType, fmt::system::kMaxCycles> systyp;
   RDSYST(NCYCLE, systyp);

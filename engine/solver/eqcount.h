@@ -8,6 +8,7 @@
 #include <span>
 
 #include "runtime/text.h"
+#include "solver/pass_entries.h"
 
 namespace vorcalc {
 
@@ -17,14 +18,18 @@ using CycleType = corvane::runtime::Text<8>;
 // types go to `systyp`. Errors 1.300 to 1.303 are counted.
 void RDSYST(std::int32_t NCYCLE, std::span<CycleType> systyp);
 
-// Matrices by columns: APDAT NAPP x 50, APMEDL NAPP x 2, EQMAT NLIN x
-// (NLIN + 100), EQBASE NLIN x NLIN. Fills CYCREM, the rows 1..NMROW of
-// EQBASE and EQBRHS; errors counted.
-void EQCOUNT(std::int32_t NLIN, std::int32_t NAPP, std::int32_t NCYCLE, std::int32_t NMASEQ, std::int32_t NFIXEQ,
-             std::int32_t NENEQ, std::span<double> APDAT, std::span<const std::int32_t> APEQCD,
-             std::span<const std::int32_t> APTYPE, std::span<const std::int32_t> APMEDL,
-             std::span<const double> EQMAT, std::span<std::int32_t> CYCREM, std::span<double> EQBASE,
-             std::span<double> EQBRHS, std::int32_t& NMROW, std::int32_t NABSOR, std::int32_t NSINKW,
-             std::span<const std::int32_t> APENEQ);
+// What the equation set-up left for the count: the cycles, the counts of
+// mass, fixed and energy equations, of absorbers and of sinks with a mass
+// fraction, the equation store EQMAT (NLIN x (NLIN + 100)), the media of
+// each apparatus APMEDL (NAPP x 2) and its mass-equation column APENEQ.
+struct EquationSetUp {
+  std::int32_t NCYCLE = 1, NMASEQ = 0, NFIXEQ = 0, NENEQ = 0, NABSOR = 0, NSINKW = 0;
+  std::span<const double> EQMAT;
+  std::span<const std::int32_t> APMEDL, APENEQ;
+};
+
+// Fills CYCREM, the rows 1..NMROW of the pass data's EQBASE and EQBRHS;
+// errors counted.
+void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_t& NMROW, PassData& d);
 
 }  // namespace vorcalc

@@ -31,8 +31,10 @@ class EquationCount : public SolverFiles {
   static std::size_t idx(std::int32_t pipe, std::int32_t eq) { return static_cast<std::size_t>(eq - 1) * 3 + pipe - 1; }
   void count(std::vector<std::int32_t> types, std::int32_t neneq, std::int32_t ncycle = 1) {
     aptype = std::move(types);
-    EQCOUNT(3, 3, ncycle, 3, 0, neneq, apdat, apeqcd, aptype, apmedl, eqmat, cycrem, eqbase, eqbrhs, nmrow, 0, 0,
-            apeneq);
+    PassData d;
+    d.NLIN = 3, d.NAPP = 3;
+    d.APDAT = apdat, d.APEQCD = apeqcd, d.APTYPE = aptype, d.EQBASE = eqbase, d.EQBRHS = eqbrhs;
+    EQCOUNT({ncycle, 3, 0, neneq, 0, 0, eqmat, apmedl, apeneq}, cycrem, nmrow, d);
   }
   std::vector<double> apdat = std::vector<double>(150, -8888.8), eqmat = std::vector<double>(3 * 103, 0.0),
                       eqbase = std::vector<double>(9, 0.0), eqbrhs = std::vector<double>(3, 0.0);

@@ -101,8 +101,8 @@ void report_incomplete_pipes(const PassData& d) {
       t[2] = value_text(h, kh, "(F11.2)");
     }
     write_fmt(kUnitMessages, "(16X,I3,6X,I3,3X,3A15)", at(d.PIPNUM, l),
-              apparatus_number(d, at(d.PIPCON, n, l, kFromApparatus)), texts[0][0], texts[0][1], texts[0][2]);
-    write_fmt(kUnitMessages, "(25X,I3,3X,3A15)", apparatus_number(d, at(d.PIPCON, n, l, kToApparatus)), texts[1][0],
+              apparatus_number(d, d.from(l)), texts[0][0], texts[0][1], texts[0][2]);
+    write_fmt(kUnitMessages, "(25X,I3,3X,3A15)", apparatus_number(d, d.to(l)), texts[1][0],
               texts[1][1], texts[1][2]);
     if (l % 3 == 0) corvane::runtime::write_list(kUnitMessages);
     if (incomplete) CNTERR();

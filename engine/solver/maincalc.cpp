@@ -205,9 +205,9 @@ bool set_up(CycleControl& c, PassData& d) {
   const std::int32_t errors = NERRS();
   progress(" Eliminating mass equation .....");
   const std::span<std::int32_t> cycrem = w.integers(cCYCREM);
-  EQCOUNT(c.NLIN, c.NAPP, c.NCYCLE, c.NMASEQ, c.NFIXEQ, c.NENEQ, d.APDAT, d.APEQCD, d.APTYPE,
-          w.integers(cAPMEDL), w.reals(cEQMAT), cycrem, d.EQBASE, d.EQBRHS, MAINST.NMROW, c.NABSOR, c.NSINKW,
-          w.integers(cAPENEQ));
+  EQCOUNT({c.NCYCLE, c.NMASEQ, c.NFIXEQ, c.NENEQ, c.NABSOR, c.NSINKW, w.reals(cEQMAT), w.integers(cAPMEDL),
+           w.integers(cAPENEQ)},
+          cycrem, MAINST.NMROW, d);
   if (c.NXXX != 0) {
     write_fmt(kUnitListing, "(/' THE FOLLOWING EQUATIONS HAVE BEEN REMOVED:')");
     for (std::int32_t k = 1; k <= c.NCYCLE && static_cast<std::size_t>(k) <= cycrem.size(); ++k)
@@ -293,9 +293,9 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       return;
     }
     if (!OPTACT) write_list(kUnitMessages, "    Calculating mass flows from", " system equations....");
-    MFLOWEQ(c.NLIN, c.NCYCLE, c.EPS, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, it, c.MAXUR, w.reals(cEQWORK), mflnew,
-            d.EQBASE, d.EQBRHS, d.PIPNUM, w.reals(cEQMAT), d.EQRHS, d.PIPMFL, d.PIPH, d.PIPMRK, d.PIPXI, c.NABSOR,
-            c.NPRINT);
+    MFLOWEQ({c.NCYCLE, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, c.MAXUR, c.NABSOR, c.NPRINT, w.reals(cEQWORK), mflnew,
+             w.reals(cEQMAT)},
+            d);
     if (ANYERR()) return;
     if (it > 0) {
       progress("  Checking convergence....");

@@ -56,12 +56,14 @@ bool rows_fit(std::int32_t nlin, std::int32_t ncycle, std::int32_t nmaseq, std::
 
 }  // namespace
 
-void MFLOWEQ(std::int32_t NLIN, std::int32_t NCYCLE, double EPS, std::int32_t NMASEQ, std::int32_t NMROW,
-             std::int32_t NFIXEQ, std::int32_t it, std::int32_t MAXUR, std::span<double> EQWORK,
-             std::span<double> MFLNEW, std::span<double> EQBASE, std::span<double> EQBRHS,
-             std::span<const std::int32_t> PIPNUM, std::span<const double> EQMAT, std::span<const double> EQRHS,
-             std::span<double> PIPMFL, std::span<const double> PIPH, std::span<std::int32_t> PIPMRK,
-             std::span<const double> PIPXI, std::int32_t NABSOR, std::int32_t NPRINT) {
+void MFLOWEQ(const MassFlowSystem& s, PassData& d) {
+  const std::int32_t NLIN = d.NLIN, NCYCLE = s.NCYCLE, NMASEQ = s.NMASEQ, NMROW = s.NMROW, NFIXEQ = s.NFIXEQ,
+                     it = d.ITER, MAXUR = s.MAXUR, NABSOR = s.NABSOR, NPRINT = s.NPRINT;
+  const double EPS = d.EPS;
+  const std::span<double> EQWORK = s.EQWORK, MFLNEW = s.MFLNEW, EQBASE = d.EQBASE, EQBRHS = d.EQBRHS, PIPMFL = d.PIPMFL;
+  const std::span<const double> EQMAT = s.EQMAT, EQRHS = d.EQRHS, PIPH = d.PIPH, PIPXI = d.PIPXI;
+  const std::span<const std::int32_t> PIPNUM = d.PIPNUM;
+  const std::span<std::int32_t> PIPMRK = d.PIPMRK;
   const std::int32_t n = NLIN;
   const std::size_t columns = n > 0 ? EQMAT.size() / static_cast<std::size_t>(n) : 0;
   if (!rows_fit(n, NCYCLE, NMASEQ, NMROW, NFIXEQ, NABSOR, columns, EQRHS.size())) return;

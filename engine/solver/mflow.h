@@ -7,17 +7,25 @@
 #include <cstdint>
 #include <span>
 
+#include "solver/pass_entries.h"
+
 namespace vorcalc {
 
-// Matrices by columns: EQBASE and EQWORK NLIN x NLIN, EQMAT NLIN x
-// (NLIN + 100), PIPH NLIN x 3. Counts one error and returns when the
-// system is singular, leaving PIPMFL as it was.
-void MFLOWEQ(std::int32_t NLIN, std::int32_t NCYCLE, double EPS, std::int32_t NMASEQ, std::int32_t NMROW,
-             std::int32_t NFIXEQ, std::int32_t it, std::int32_t MAXUR, std::span<double> EQWORK,
-             std::span<double> MFLNEW, std::span<double> EQBASE, std::span<double> EQBRHS,
-             std::span<const std::int32_t> PIPNUM, std::span<const double> EQMAT, std::span<const double> EQRHS,
-             std::span<double> PIPMFL, std::span<const double> PIPH, std::span<std::int32_t> PIPMRK,
-             std::span<const double> PIPXI, std::int32_t NABSOR, std::int32_t NPRINT);
+// The mass-flow system beside the pass data: the counts of its rows (mass
+// equations, rows kept from the equation count, fixed rows, absorbers),
+// the cycles, the underrelaxation and print switches, the equation store
+// EQMAT (NLIN x (NLIN + 100)) and the work space EQWORK (NLIN x NLIN) and
+// MFLNEW (NLIN).
+struct MassFlowSystem {
+  std::int32_t NCYCLE = 1, NMASEQ = 0, NMROW = 0, NFIXEQ = 0, MAXUR = -1, NABSOR = 0, NPRINT = 0;
+  std::span<double> EQWORK, MFLNEW;
+  std::span<const double> EQMAT;
+};
+
+// Works on the pass data's mass flows, enthalpies, mass fractions and
+// system rows in main iteration ITER. Counts one error and returns when
+// the system is singular, leaving PIPMFL as it was.
+void MFLOWEQ(const MassFlowSystem& s, PassData& d);
 
 // Finds the sets of linearly dependent rows of A (N x N, overwritten) and
 // writes them with their combination factors (message 6.12); W holds N

@@ -40,8 +40,11 @@ struct System {
   }
   void solve(std::int32_t nmaseq, std::int32_t nmrow, std::int32_t nfixeq, std::int32_t it, std::int32_t maxur,
              std::int32_t nabsor = 0, std::int32_t ncycle = 1) {
-    MFLOWEQ(n, ncycle, kEps, nmaseq, nmrow, nfixeq, it, maxur, eqwork, mflnew, eqbase, eqbrhs, pipnum, eqmat,
-            eqrhs, pipmfl, piph, pipmrk, pipxi, nabsor, 2);
+    PassData d;
+    d.NLIN = n, d.EPS = kEps, d.ITER = it;
+    d.EQBASE = eqbase, d.EQBRHS = eqbrhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
+    d.PIPMRK = pipmrk, d.PIPXI = pipxi;
+    MFLOWEQ({ncycle, nmaseq, nmrow, nfixeq, maxur, nabsor, 2, eqwork, mflnew, eqmat}, d);
   }
 };
 

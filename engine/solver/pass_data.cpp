@@ -6,86 +6,132 @@
 
 namespace vorcalc {
 
+namespace {
+
+void fill(RunCounts& v, const CycleControl& c) {
+  v.NLIN = c.NLIN;
+  v.NAPP = c.NAPP;
+  v.NTURB = c.NTURB;
+  v.NTDP = c.NTDP;
+  v.NDLOAD = c.NDLOAD;
+  v.NUMGEO = c.NUMGEO;
+  v.NUMCEC = c.NUMCEC;
+  v.NMTERL = c.NMTERL;
+  v.MAXCOM = c.MAXCOM;
+  v.NCOMP = c.NCOMP;
+}
+
+void fill(IterationControl& v, const CycleControl& c, WorkArea& w) {
+  v.EPS = c.EPS;
+  v.DFACTR = c.DFACTR;
+  v.ODPFLG = c.ODPFLG;
+  v.NXXX = c.NXXX;
+  v.NTRACE = c.NTRACE;
+  v.APSTAT = w.integers(cAPSTAT);
+}
+
+void fill(Topology& v, WorkArea& w) {
+  v.APNUM = w.integers(cAPNUM);
+  v.APTYPE = w.integers(cAPTYPE);
+  v.APEQCD = w.integers(cAPEQCD);
+  v.APSID1 = w.integers(cAPSID1);
+  v.APMEDN = w.integers(cAPMEDN);
+  v.TRCAPP = w.integers(cTRCAPP);
+  v.PIPCON = w.integers(cPIPCON);
+  v.PIPNUM = w.integers(cPIPNUM);
+}
+
+void fill(ApparatusData& v, WorkArea& w) {
+  v.APDAT = w.reals(cAPDAT);
+  v.HXODAT = w.reals(cHXODAT);
+}
+
+void fill(PipeStateTables& v, WorkArea& w) {
+  v.PIPP = w.reals(cPIPP);
+  v.PIPH = w.reals(cPIPH);
+  v.PIPT = w.reals(cPIPT);
+  v.PIPX = w.reals(cPIPX);
+  v.PIPXI = w.reals(cPIPXI);
+  v.PIPMFL = w.reals(cPIPMFL);
+  v.MEDCOD = w.reals(cMEDCOD);
+  v.KNWP = w.integers(cKNWP);
+  v.KNWH = w.integers(cKNWH);
+  v.KNWT = w.integers(cKNWT);
+  v.KNWX = w.integers(cKNWX);
+  v.XISTA = w.integers(cXISTA);
+  v.PIPMRK = w.integers(cPIPMRK);
+  v.PDFDAT = w.reals(cPDFDAT);
+  v.PIPODD = w.reals(cPIPODD);
+}
+
+void fill(CompositionTables& v, WorkArea& w) {
+  const std::span<char> names = w.chars(cCOMPNM);
+  v.COMPNM = {reinterpret_cast<const corvane::runtime::Text<8>*>(names.data()), names.size() / 8};
+  v.PIPCMP = w.reals(cPIPCMP);
+  v.PIPMM = w.reals(cPIPMM);
+  v.PIPLHV = w.reals(cPIPLHV);
+  v.PIPHHV = w.reals(cPIPHHV);
+  v.NCSEP = w.reals(cNCSEP);
+  v.NCBYP = w.reals(cNCBYP);
+  v.CMPIDX = w.integers(cCMPIDX);
+  v.CMPSTA = w.integers(cCMPSTA);
+  v.CMPWK1 = w.reals(cCMPWK1);
+  v.CMPWK2 = w.reals(cCMPWK2);
+  v.CMPWK3 = w.reals(cCMPWK3);
+  v.CMPWK4 = w.reals(cCMPWK4);
+  v.CMPWK5 = w.reals(cCMPWK5);
+}
+
+void fill(EquationStore& v, WorkArea& w) {
+  v.EQBASE = w.reals(cEQBASE);
+  v.EQBRHS = w.reals(cEQBRHS);
+  v.EQRHS = w.reals(cEQRHS);
+}
+
+void fill(TurbineDriveTables& v, WorkArea& w) {
+  v.TURBLP = w.integers(cTURBLP);
+  v.TURPBL = w.reals(cTURPBL);
+  v.TURVBL = w.reals(cTURVBL);
+  v.TURMBL = w.reals(cTURMBL);
+  v.TURHRT = w.reals(cTURHRT);
+  v.TURDVL = w.reals(cTURDVL);
+  v.TURAUX = w.reals(cTURAUX);
+  v.TDPTUR = w.integers(cTDPTUR);
+  v.TDPPMP = w.integers(cTDPPMP);
+}
+
+void fill(GeometryTables& v, WorkArea& w) {
+  v.GEOREA = w.reals(cGEOREA);
+  v.TERTAB = w.reals(cTERTAB);
+  v.APAUX = w.reals(cAPAUX);
+  v.GEOINT = w.integers(cGEOINT);
+  v.GEONO = w.integers(cGEONO);
+}
+
+void fill(ReactingTables& v, WorkArea& w) {
+  v.REACLS = w.integers(cREACLS);
+  v.REACMP = w.reals(cREACMP);
+  v.REACT1 = w.reals(cREACT1);
+  v.REACT2 = w.reals(cREACT2);
+  v.REACT3 = w.reals(cREACT3);
+}
+
+}  // namespace
+
 PassData work_area_pass_data() {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
   PassData d;
-  d.NLIN = c.NLIN;
-  d.NAPP = c.NAPP;
-  d.NTURB = c.NTURB;
-  d.NTDP = c.NTDP;
-  d.NDLOAD = c.NDLOAD;
-  d.NUMGEO = c.NUMGEO;
-  d.NUMCEC = c.NUMCEC;
-  d.NMTERL = c.NMTERL;
-  d.MAXCOM = c.MAXCOM;
-  d.NCOMP = c.NCOMP;
-  d.NXXX = c.NXXX;
-  d.NTRACE = c.NTRACE;
-  d.EPS = c.EPS;
-  d.DFACTR = c.DFACTR;
-  d.APNUM = w.integers(cAPNUM);
-  d.APTYPE = w.integers(cAPTYPE);
-  d.APEQCD = w.integers(cAPEQCD);
-  d.APSID1 = w.integers(cAPSID1);
-  d.APSTAT = w.integers(cAPSTAT);
-  d.APDAT = w.reals(cAPDAT);
-  d.HXODAT = w.reals(cHXODAT);
-  d.TRCAPP = w.integers(cTRCAPP);
-  d.PIPCON = w.integers(cPIPCON);
-  d.PIPNUM = w.integers(cPIPNUM);
-  d.PIPP = w.reals(cPIPP);
-  d.PIPH = w.reals(cPIPH);
-  d.PIPT = w.reals(cPIPT);
-  d.PIPX = w.reals(cPIPX);
-  d.PIPXI = w.reals(cPIPXI);
-  d.PIPMFL = w.reals(cPIPMFL);
-  d.MEDCOD = w.reals(cMEDCOD);
-  d.KNWP = w.integers(cKNWP);
-  d.KNWH = w.integers(cKNWH);
-  d.KNWT = w.integers(cKNWT);
-  d.KNWX = w.integers(cKNWX);
-  d.XISTA = w.integers(cXISTA);
-  d.PIPMRK = w.integers(cPIPMRK);
-  d.CMPSTA = w.integers(cCMPSTA);
-  d.PDFDAT = w.reals(cPDFDAT);
-  d.PIPODD = w.reals(cPIPODD);
-  d.EQBASE = w.reals(cEQBASE);
-  d.EQBRHS = w.reals(cEQBRHS);
-  d.EQRHS = w.reals(cEQRHS);
-  const std::span<char> names = w.chars(cCOMPNM);
-  d.COMPNM = {reinterpret_cast<const corvane::runtime::Text<8>*>(names.data()), names.size() / 8};
-  d.PIPCMP = w.reals(cPIPCMP);
-  d.PIPMM = w.reals(cPIPMM);
-  d.PIPLHV = w.reals(cPIPLHV);
-  d.PIPHHV = w.reals(cPIPHHV);
-  d.NCSEP = w.reals(cNCSEP);
-  d.NCBYP = w.reals(cNCBYP);
-  d.CMPIDX = w.integers(cCMPIDX);
-  d.TURBLP = w.integers(cTURBLP);
-  d.TURPBL = w.reals(cTURPBL);
-  d.TURVBL = w.reals(cTURVBL);
-  d.TURMBL = w.reals(cTURMBL);
-  d.TURHRT = w.reals(cTURHRT);
-  d.TURDVL = w.reals(cTURDVL);
-  d.TURAUX = w.reals(cTURAUX);
-  d.TDPTUR = w.integers(cTDPTUR);
-  d.TDPPMP = w.integers(cTDPPMP);
-  d.GEOREA = w.reals(cGEOREA);
-  d.TERTAB = w.reals(cTERTAB);
-  d.APAUX = w.reals(cAPAUX);
-  d.GEOINT = w.integers(cGEOINT);
-  d.GEONO = w.integers(cGEONO);
-  d.REACLS = w.integers(cREACLS);
-  d.REACMP = w.reals(cREACMP);
-  d.REACT1 = w.reals(cREACT1);
-  d.REACT2 = w.reals(cREACT2);
-  d.REACT3 = w.reals(cREACT3);
-  d.CMPWK1 = w.reals(cCMPWK1);
-  d.CMPWK2 = w.reals(cCMPWK2);
-  d.CMPWK3 = w.reals(cCMPWK3);
-  d.CMPWK4 = w.reals(cCMPWK4);
-  d.CMPWK5 = w.reals(cCMPWK5);
+  fill(static_cast<RunCounts&>(d), c);
+  fill(static_cast<IterationControl&>(d), c, w);
+  fill(static_cast<Topology&>(d), w);
+  fill(static_cast<ApparatusData&>(d), w);
+  fill(static_cast<PipeStateTables&>(d), w);
+  fill(static_cast<CompositionTables&>(d), w);
+  fill(static_cast<EquationStore&>(d), w);
+  fill(static_cast<TurbineDriveTables&>(d), w);
+  fill(static_cast<GeometryTables&>(d), w);
+  fill(static_cast<ReactingTables&>(d), w);
   return d;
 }
 

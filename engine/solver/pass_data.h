@@ -6,7 +6,8 @@
 
 namespace vorcalc {
 
-// The views for the current partition of the work array.
+// The views for the current partition of the work array, with the counts
+// and switches of the run; the iteration number starts at 0.
 PassData work_area_pass_data();
 
 }  // namespace vorcalc

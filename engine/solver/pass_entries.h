@@ -15,58 +15,176 @@
 #include <span>
 
 #include "runtime/text.h"
+#include "solver/protocol.h"
 
 namespace vorcalc {
 
-struct PassData {
-  // Counts and switches of the run and of this main iteration.
-  std::int32_t NLIN = 0, NAPP = 0, NTURB = 0, NTDP = 0, NDLOAD = 0, NUMGEO = 0, NUMCEC = 0,
-               NMTERL = 0, MAXCOM = 0, NCOMP = 0, NXXX = 0, NTRACE = 0;
+// The views of the plant by topic. Each is a set of spans into the work
+// array (or into a test's own vectors); PassData joins them, and the one
+// builder (pass_data.h) fills them for the current partition. A routine
+// reads a pipe end through PassData::end and the connection table through
+// its named columns rather than by indexing the tables itself.
+
+// The dimensions of the run's tables: pipes, apparatus, turbines, drive
+// trains, deload curves, geometry records, components and material
+// tables. Set once per run; the iteration control below does not repeat
+// them.
+struct RunCounts {
+  std::int32_t NLIN = 0, NAPP = 0, NTURB = 0, NTDP = 0, NDLOAD = 0, NUMGEO = 0, NUMCEC = 0, NMTERL = 0,
+               MAXCOM = 0, NCOMP = 0;
+};
+
+// What changes from one main iteration to the next, and the switches that
+// steer the passes of a run.
+struct IterationControl {
   std::int32_t ITER = 0;  // the main-iteration number, from 0
   double EPS = 1e-4, DFACTR = 1.0;
-  bool LAST = false;  // the last calculation after the main iteration
+  bool LAST = false;     // the last calculation after the main iteration
+  bool ODPFLG = false;   // off-design pipe data given: pressure drops scale with the flow
+  std::int32_t NXXX = 0, NTRACE = 0;
+  // Pass status per apparatus (see protocol.h).
+  std::span<std::int32_t> APSTAT;
+};
 
-  // Apparatus, by position: numbers, types, the 50 data items (NAPP x 50),
-  // energy-equation codes, side-1 outlet and inlet pipe (NAPP x 2), the
-  // off-design records (NAPP x 3), pass status.
-  std::span<std::int32_t> APNUM, APTYPE, APEQCD, APSID1, APSTAT;
-  std::span<double> APDAT, HXODAT;
-  std::span<std::int32_t> TRCAPP;
-
-  // Pipes, by position: connection table (NLIN x 4), numbers, states
-  // (PIPP, PIPH NLIN x 3; PIPT, PIPX NLIN x 2), their knowledge levels
-  // (NLIN x 2), working-pair fraction and status, mass flows, marks,
-  // medium codes, composition status.
+// What is connected to what. Apparatus, by position: numbers, types,
+// energy-equation codes, side-1 outlet and inlet pipe (NAPP x 2), the
+// media as read (NAPP x 2, for the data echo), the traced apparatus.
+// Pipes, by position: the connection table PIPCON (NLIN x 4, columns in
+// protocol.h) and the pipe numbers.
+struct Topology {
+  std::span<std::int32_t> APNUM, APTYPE, APEQCD, APSID1, APMEDN, TRCAPP;
   std::span<std::int32_t> PIPCON, PIPNUM;
+};
+
+// The data items of the apparatus (NAPP x 50) and their off-design records
+// (NAPP x 3).
+struct ApparatusData {
+  std::span<double> APDAT, HXODAT;
+};
+
+// The state of every pipe: pressures and enthalpies at both ends and the
+// end of the pressure drop (PIPP, PIPH NLIN x 3), temperatures and
+// qualities (PIPT, PIPX NLIN x 2) with their knowledge levels (KNW*
+// NLIN x 2), working-pair fraction and its status, mass flows, marks,
+// medium codes; the pressure-difference data (NLIN x 3) and off-design
+// pipe data.
+struct PipeStateTables {
   std::span<double> PIPP, PIPH, PIPT, PIPX, PIPXI, PIPMFL, MEDCOD;
-  std::span<std::int32_t> KNWP, KNWH, KNWT, KNWX, XISTA, PIPMRK, CMPSTA;
-  // Pressure-difference data (NLIN x 3) and off-design pipe data.
+  std::span<std::int32_t> KNWP, KNWH, KNWT, KNWX, XISTA, PIPMRK;
   std::span<double> PDFDAT, PIPODD;
+};
 
-  // The mass-flow system (NLIN x NLIN and NLIN) and the equation store's
-  // right-hand sides.
-  std::span<double> EQBASE, EQBRHS, EQRHS;
-
-  // Compositions: component names, mole fractions
-  // ((NLIN + 7) x MAXCOM), molar masses, species index per component,
-  // heating values; the &NONCEC tables.
+// CompositionTables: component names, mole fractions ((NLIN + 7) x MAXCOM),
+// molar masses, species index per component, heating values, settling
+// status per pipe; the &NONCEC tables; the component work vectors of the
+// composition stages.
+struct CompositionTables {
   std::span<const corvane::runtime::Text<8>> COMPNM;
   std::span<double> PIPCMP, PIPMM, PIPLHV, PIPHHV, NCSEP, NCBYP;
-  std::span<std::int32_t> CMPIDX;
+  std::span<std::int32_t> CMPIDX, CMPSTA;
+  std::span<double> CMPWK1, CMPWK2, CMPWK3, CMPWK4, CMPWK5;
+};
 
-  // Turbines, drive trains, geometry, furnace walls, reacting apparatus.
-  // TURBLP: pipe positions (NTURB x 10); the others reals; TURAUX the
-  // pressure after each turbine's governing stage.
+// The mass-flow system (NLIN x NLIN and NLIN) and the equation store's
+// right-hand sides.
+struct EquationStore {
+  std::span<double> EQBASE, EQBRHS, EQRHS;
+};
+
+// Turbines and drive trains. TURBLP: pipe positions (NTURB x 10); the
+// others reals; TURAUX the pressure after each turbine's governing stage.
+struct TurbineDriveTables {
   std::span<std::int32_t> TURBLP;
   std::span<double> TURPBL, TURVBL, TURMBL, TURHRT, TURDVL, TURAUX;
   std::span<std::int32_t> TDPTUR, TDPPMP;
+};
+
+// Geometry records, the material tables of the furnace walls, the
+// apparatus' auxiliary cells, and the two work cells that the condenser
+// keeps over the main iterations.
+struct GeometryTables {
   std::span<double> GEOREA, TERTAB, APAUX;
-  std::span<std::int32_t> GEOINT, GEONO, REACLS;
-  std::span<double> REACMP, REACT1, REACT2, REACT3;
-  // Two work cells that the condenser keeps over the main iterations.
+  std::span<std::int32_t> GEOINT, GEONO;
   std::span<double> CNDWRK;
-  // Component work vectors of the composition stages.
-  std::span<double> CMPWK1, CMPWK2, CMPWK3, CMPWK4, CMPWK5;
+};
+
+// The reacting apparatus: their list and the tables of their reactions.
+struct ReactingTables {
+  std::span<std::int32_t> REACLS;
+  std::span<double> REACMP, REACT1, REACT2, REACT3;
+};
+
+// A value as a routine works on it: the value, and whether it counts as
+// known (when not, v is 0 unless the routine has set it).
+struct KnownValue {
+  double v = 0.0;
+  bool known = false;
+};
+
+// One end of a pipe (kPipeStart or kPipeEnd): its state and how well each
+// value of it is known (computed or fixed counts as known, protocol.h). A
+// handle into the pipe states, cheap to copy; the values are the tables'
+// own cells.
+class PipeEnd {
+ public:
+  PipeEnd(const PipeStateTables& s, std::int32_t nlin, std::int32_t pipe, std::int32_t end)
+      : s_(&s),
+        i_(static_cast<std::size_t>(end - 1) * static_cast<std::size_t>(nlin) + static_cast<std::size_t>(pipe - 1)),
+        pipe_(pipe) {}
+
+  std::int32_t pipe() const { return pipe_; }
+
+  double& p() const { return s_->PIPP[i_]; }
+  double& h() const { return s_->PIPH[i_]; }
+  double& T() const { return s_->PIPT[i_]; }
+  double& x() const { return s_->PIPX[i_]; }
+  std::int32_t& level_p() const { return s_->KNWP[i_]; }
+  std::int32_t& level_h() const { return s_->KNWH[i_]; }
+  std::int32_t& level_T() const { return s_->KNWT[i_]; }
+  std::int32_t& level_x() const { return s_->KNWX[i_]; }
+  bool known_p() const { return known_level(level_p()); }
+  bool known_h() const { return known_level(level_h()); }
+  bool known_T() const { return known_level(level_T()); }
+  bool known_x() const { return known_level(level_x()); }
+  // The value when it is known, else `otherwise`.
+  double p_or(double otherwise) const { return known_p() ? p() : otherwise; }
+  double T_or(double otherwise) const { return known_T() ? T() : otherwise; }
+  double x_or(double otherwise) const { return known_x() ? x() : otherwise; }
+  // The values with their knowledge, to work on.
+  KnownValue pressure() const { return known_p() ? KnownValue{p(), true} : KnownValue{}; }
+  KnownValue enthalpy() const { return known_h() ? KnownValue{h(), true} : KnownValue{}; }
+  KnownValue temperature() const { return known_T() ? KnownValue{T(), true} : KnownValue{}; }
+
+ private:
+  const PipeStateTables* s_;
+  std::size_t i_;
+  std::int32_t pipe_;
+};
+
+struct PassData : RunCounts,
+                  IterationControl,
+                  Topology,
+                  ApparatusData,
+                  PipeStateTables,
+                  CompositionTables,
+                  EquationStore,
+                  TurbineDriveTables,
+                  GeometryTables,
+                  ReactingTables {
+  // End j (kPipeStart, kPipeEnd) of pipe k (1-based).
+  PipeEnd end(std::int32_t k, std::int32_t j) const { return PipeEnd(*this, NLIN, k, j); }
+  // The connection table's columns for pipe k: the apparatus positions the
+  // pipe leaves and enters, the link codes at its start and its end.
+  std::int32_t& from(std::int32_t k) const { return connection(k, kFromApparatus); }
+  std::int32_t& to(std::int32_t k) const { return connection(k, kToApparatus); }
+  std::int32_t& start_code(std::int32_t k) const { return connection(k, kStartCode); }
+  std::int32_t& end_code(std::int32_t k) const { return connection(k, kEndCode); }
+
+ private:
+  std::int32_t& connection(std::int32_t k, std::int32_t column) const {
+    return PIPCON[static_cast<std::size_t>(column - 1) * static_cast<std::size_t>(NLIN) +
+                  static_cast<std::size_t>(k - 1)];
+  }
 };
 
 // A pass routine: completes what it can of the pipes of the apparatus at

@@ -64,8 +64,11 @@ TEST_F(Prints, SingularMassFlowSystemPrintsItsAugmentedMatrix) {
   std::vector<double> eqwork(4), mflnew(2), eqbase = {1.0, 1.0, -1.0, -1.0}, eqbrhs = {5.0, 0.0}, eqmat(2 * 102),
                                         eqrhs(2), pipmfl(2), piph(6), pipxi(2, 1.0);
   std::vector<std::int32_t> pipnum = {1, 2}, pipmrk(2);
-  MFLOWEQ(2, 1, 1e-4, 2, 2, 0, 1, 25, eqwork, mflnew, eqbase, eqbrhs, pipnum, eqmat, eqrhs, pipmfl, piph, pipmrk,
-          pipxi, 0, 2);
+  PassData d;
+  d.NLIN = 2, d.EPS = 1e-4, d.ITER = 1;
+  d.EQBASE = eqbase, d.EQBRHS = eqbrhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
+  d.PIPMRK = pipmrk, d.PIPXI = pipxi;
+  MFLOWEQ({1, 2, 2, 0, 25, 0, 2, eqwork, mflnew, eqmat}, d);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(listing(), "1 M A T R I X  =A=\r\n"
                        "           1           2           3\r\n"

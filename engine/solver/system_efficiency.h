@@ -5,20 +5,25 @@
 #include <cstdint>
 #include <span>
 
+#include "solver/pass_entries.h"
+
 namespace vorcalc {
+
+// What SYSEFF reads beside the pass data: the transmitted heat of every
+// apparatus, the apparatus names, and the generators (GENREA NUMGEN x 6,
+// GENAPP NUMGEN x 10) with the drive-train dimension.
+struct EfficiencyTables {
+  std::int32_t ndim10 = 10, NUMGEN = 0;
+  std::span<const double> QTOTAL, GENREA;
+  std::span<const std::int32_t> GENAPP;
+  std::span<char> APNAMS;
+};
 
 // result = (gross power - absorbed power) / heat input when the heat input
 // and the gross power both exceed EPS; otherwise result is left as it
 // was. APTYPE is lent to the node classification and comes back with the
-// plain types it brought. Slices are stored by columns.
-void SYSEFF(std::int32_t NAPP, std::int32_t NLIN, std::int32_t NTURB, std::int32_t NTDP, std::int32_t ndim10,
-            std::int32_t NUMGEN, double EPS, std::span<const double> QTOTAL, std::span<const std::int32_t> PIPCON,
-            std::span<char> APNAMS, std::span<const std::int32_t> APNUM, std::span<double> APDAT,
-            std::span<std::int32_t> APTYPE, std::span<const std::int32_t> TDPTUR,
-            std::span<const std::int32_t> APSID1, std::span<const double> PIPMFL,
-            std::span<const std::int32_t> TDPPMP, std::span<const double> GENREA,
-            std::span<const std::int32_t> GENAPP, std::span<const double> PIPLHV, double& result,
-            std::span<const std::int32_t> PIPNUM);
+// plain types it brought.
+void SYSEFF(PassData& d, const EfficiencyTables& t, double& result);
 
 // The same on the run's own control block and work array.
 void SYSEFF(double& value);

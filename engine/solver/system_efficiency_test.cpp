@@ -34,8 +34,11 @@ struct SmallPlant {
     apdat[2 + 7 * napp] = 0.9;   // pump ETHAM, no ETHAE
   }
   void run(double& result) {
-    SYSEFF(napp, nlin, 1, 0, 10, 0, 1e-4, qtotal, pipcon, names, apnum, apdat, aptype, {}, apsid1, m, {}, {}, {},
-           lhv, result, pipnum);
+    PassData d;
+    d.NAPP = napp, d.NLIN = nlin, d.NTURB = 1, d.NTDP = 0, d.EPS = 1e-4;
+    d.PIPCON = pipcon, d.APNUM = apnum, d.APDAT = apdat, d.APTYPE = aptype, d.APSID1 = apsid1;
+    d.PIPMFL = m, d.PIPLHV = lhv, d.PIPNUM = pipnum;
+    SYSEFF(d, {10, 0, qtotal, {}, {}, names}, result);
   }
 };
 
