@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "water_if97/backward1.h"
 #include "water_if97/backward2.h"
@@ -194,7 +195,8 @@ using Slope1Of = Slope1 (Isobar1::*)(double) const;
 // that rate (over T for s) from the state met up to t_high.
 constexpr double kCp1Low = 3.5;
 
-Steps1 newton1(Slope1Of of, double slope_low, double p, double y, double t, double t_high, double tol) {
+Steps1 newton1(Slope1Of of, double slope_low, double p, double y, double t, double t_high, double tol,
+               double step_limit = std::numeric_limits<double>::infinity()) {
   constexpr int kSteps = 4;
   const double ftol = std::fabs(y * tol);
   const Isobar1 isobar(p);
@@ -203,7 +205,9 @@ Steps1 newton1(Slope1Of of, double slope_low, double p, double y, double t, doub
     const Slope1 at = (isobar.*of)(t);
     const double d = at.y - y;
     if (ftol > std::fabs(d)) return {true, t, slope_low * (t_high - t) - ftol};
-    t = std::clamp(t - d / at.dydt, C97TMIN(), t_high);
+    const double step = d / at.dydt;
+    if (std::fabs(step) > step_limit) return {false, t, 0.0};
+    t = std::clamp(t - step, C97TMIN(), t_high);
   }
   return {false, t, 0.0};
 }
@@ -220,16 +224,22 @@ double t1_ps(double p, double s, double t_high, double tol) {
 // The same steps taken before the region is known: where they meet the
 // tolerance clearly below t_high, y lies below y1(p, t_high), the state is
 // region 1 and its boundary value need not be evaluated. The steps are
-// those t1 takes, so the state is the one it finds.
-bool below1_ph(double p, double h, double t_high, double tol, double& t) {
-  const Steps1 steps = newton1(&Isobar1::enthalpy, kCp1Low, p, h, T1PH(p, h), t_high, tol);
+// those t1 takes, so the state is the one it finds. A state of another
+// region costs little: the backward equation, valid in region 1 only, puts
+// it at or above t_high or a step of more than its permitted error away.
+constexpr double kBackwardStep = 0.1;  // [K]
+
+bool below1(Slope1Of of, double slope_low, double p, double y, double t0, double t_high, double tol, double& t) {
+  if (!(t0 < t_high)) return false;
+  const Steps1 steps = newton1(of, slope_low, p, y, t0, t_high, tol, kBackwardStep);
   t = steps.t;
   return steps.met && steps.gap > 0.0;
 }
+bool below1_ph(double p, double h, double t_high, double tol, double& t) {
+  return below1(&Isobar1::enthalpy, kCp1Low, p, h, T1PH(p, h), t_high, tol, t);
+}
 bool below1_ps(double p, double s, double t_high, double tol, double& t) {
-  const Steps1 steps = newton1(&Isobar1::entropy, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol);
-  t = steps.t;
-  return steps.met && steps.gap > 0.0;
+  return below1(&Isobar1::entropy, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol, t);
 }
 
 // No backward equation: the search on the basic equation.
