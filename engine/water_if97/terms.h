@@ -19,7 +19,7 @@ struct Term {
 };
 
 // x^n by repeated squaring; a negative n raises 1/x, and x^0 is 1 for every x.
-[[gnu::always_inline]] constexpr double ipow(double x, int n) {
+constexpr double ipow(double x, int n) {
   if (n < 0) {
     x = 1.0 / x;
     n = -n;
