@@ -62,8 +62,8 @@ constexpr std::array<Term, 20> kTps{{
 
 double ETA1(double h) { return h / 2500.0; }
 double PI1BW(double p) { return p; }
-double THE1PH(double pi, double eta) { return if97::sum_terms<kF>(kTph, pi, eta + 1.0).f; }
-double THE1PS(double pi, double sigma) { return if97::sum_terms<kF>(kTps, pi, sigma + 2.0).f; }
+double THE1PH(double pi, double eta) { return if97::fixed_sum<kTph, kF>(pi, eta + 1.0).f; }
+double THE1PS(double pi, double sigma) { return if97::fixed_sum<kTps, kF>(pi, sigma + 2.0).f; }
 
 double T1PH(double p, double h) { return THE1PH(PI1BW(p), ETA1(h)); }
 double T1PS(double p, double s) { return THE1PS(PI1BW(p), s); }

@@ -9,7 +9,14 @@
 namespace vorcalc {
 
 // The first two characters of `text`, capitals A to Z lower-cased, padded
-// with a blank when `text` is shorter.
-corvane::runtime::Text<2> LOWER2(std::string_view text);
+// with a blank when `text` is shorter. Inline: every property request reads
+// its codes through it.
+inline corvane::runtime::Text<2> LOWER2(std::string_view text) {
+  corvane::runtime::Text<2> code(text);
+  for (char& c : code.chars) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return code;
+}
 
 }  // namespace vorcalc

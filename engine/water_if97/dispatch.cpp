@@ -26,7 +26,7 @@ void IF97STAT(std::string_view code1, double value1, std::string_view code2, dou
   if (pair) solve_pair(*pair, value1, value2, tol, region, a, b);
 }
 
-void solve_pair(if97::PairOf pair, double value1, double value2, double tol, std::int32_t& region, double& a,
+void solve_pair(const if97::PairOf& pair, double value1, double value2, double tol, std::int32_t& region, double& a,
                 double& b) {
   const Solver solve = kSolvers[pair.index];
   if (pair.swapped) {

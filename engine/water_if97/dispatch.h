@@ -16,7 +16,7 @@ void IF97STAT(std::string_view code1, double value1, std::string_view code2, dou
               std::int32_t& region, double& a, double& b);
 
 // The solver of one pair, the values in the order the codes gave them.
-void solve_pair(if97::PairOf pair, double value1, double value2, double tol, std::int32_t& region, double& a,
+void solve_pair(const if97::PairOf& pair, double value1, double value2, double tol, std::int32_t& region, double& a,
                 double& b);
 
 }  // namespace vorcalc

@@ -34,6 +34,8 @@ double to_interface(std::string_view code, double value) {
 // degrees Celsius and kW/(m K); every other list as it came.
 double to_engine(std::string_view dependents, double result) {
   if (!ISDEF(result)) return result;
+  // Most lists are none of these: their first letter tells.
+  if (dependents.empty() || std::string_view("pPtT").find(dependents.front()) == std::string_view::npos) return result;
   const std::string_view list = corvane::runtime::trimmed(dependents);
   if (list == "p." || list == "P.") return result * 10.0;
   if (list == "t." || list == "T.") return result - 273.15;

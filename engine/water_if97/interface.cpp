@@ -24,9 +24,6 @@ bool independent(std::string_view code) {
   return c.chars[1] == ' ' && std::string_view("ptvhsux").find(c.chars[0]) != std::string_view::npos;
 }
 
-constexpr std::array<std::string_view, 15> kDependents{"p ", "t ", "v ", "h ", "s ", "u ", "x ", "w ",
-                                                       "cp", "cv", "ie", "tc", "dv", "dc", "st"};
-
 // Up to 80 characters of `text` into the message, blank-padded.
 void say(If97Message& message, std::string_view a, std::string_view b = {}, std::string_view c = {},
          std::string_view d = {}, std::string_view e = {}) {
@@ -59,13 +56,15 @@ void IF97IND(std::string_view code1, std::string_view code2, If97Message& messag
 
 namespace {
 
-// What a dependent list holds: its first fault, if any, and how many codes
-// it names up to there.
+// What a dependent list holds: its first fault, if any, how many codes it
+// names up to there and the numbers of its first few codes, from which a
+// short list is answered without reading it again.
 struct ListCheck {
   enum class Fault { kNone, kTooLong, kUnknown };
   Fault fault = Fault::kNone;
   corvane::runtime::Text<2> code;  // the unknown code
   std::size_t count = 0;
+  std::array<std::size_t, 4> ids{};  // into kDependentCodes
 };
 
 ListCheck check_list(std::string_view dependents) {
@@ -93,10 +92,12 @@ ListCheck check_list(std::string_view dependents) {
       if (at(i) != '.') ++i;
     }
     check.code = LOWER2(std::string_view(code, 2));
-    if (std::find(kDependents.begin(), kDependents.end(), check.code.view()) == kDependents.end()) {
+    const std::size_t id = dependent_id(check.code);
+    if (id == kDependentCodes.size()) {
       check.fault = ListCheck::Fault::kUnknown;
       return check;
     }
+    if (check.count < check.ids.size()) check.ids[check.count] = id;
     ++check.count;
     if (at(i) == '.') return check;
   }
@@ -151,7 +152,11 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
   double a = 0.0;
   double b = 0.0;
   solve_pair(*pair, value1, value2, kTol, region, a, b);
-  IF97PROP(region, a, b, kTol, dependents, results);
+  if (list.count <= list.ids.size()) {
+    for (std::size_t k = 0; k < list.count; ++k) results[k] = dependent_value(list.ids[k], region, a, b, kTol);
+  } else {
+    IF97PROP(region, a, b, kTol, dependents, results);
+  }
   return {region, true};
 }
 

@@ -147,6 +147,25 @@ TEST(If97Interface, ReleaseStatesWithEveryDependentCode) {
   }
 }
 
+// Short lists are answered from the codes read by the check: each value
+// lands in its own slot whatever the order and case of the codes.
+TEST(If97Interface, ShortListsInAnyOrder) {
+  for (const Release& r : kRelease) {
+    std::vector<double> out(4, 12345.0);
+    If97Message message;
+    ASSERT_EQ(IF97(r.c1, r.v1, r.c2, r.v2, "S,h,T,v.", out, message), r.region) << r.what;
+    ExpectDigits(out[0], r.s, r.what, "s");
+    ExpectDigits(out[1], r.h, r.what, "h");
+    ExpectDigits(out[2], r.T, r.what, "t");
+    ExpectDigits(out[3], r.v, r.what, "v");
+    std::vector<double> two(3, 12345.0);
+    ASSERT_EQ(IF97(r.c1, r.v1, r.c2, r.v2, "cp,u.", two, message), r.region) << r.what;
+    ExpectDigits(two[0], r.cp, r.what, "cp");
+    ExpectDigits(two[1], r.u, r.what, "u");
+    EXPECT_EQ(two[2], 12345.0) << r.what;  // no code for it
+  }
+}
+
 TEST(If97Interface, SaturationStatesAndTransportCheckValues) {
   struct Case {
     const char* c1;

@@ -5,6 +5,7 @@
 // their searches run to.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,40 @@ TEST(If97Inverse3, Region1TemperatureFromEnthalpyAndEntropy) {
     }
   }
   EXPECT_GT(checked, 3000);
+}
+
+// Right at the top of region 1 the solvers decide by the liquid's value at
+// the saturation temperature (up to 16.53 MPa) or at 623.15 K (above): a
+// value a hair below it is region 1, at its temperature; a hair above it is
+// not region 1 (two-phase below 16.53 MPa, region 3 above).
+TEST(If97Inverse3, Region1EndsWhereTheLiquidValueAtItsTopTemperatureIsReached) {
+  struct Case {
+    double p;           // MPa
+    std::int32_t above; // the region a hair above the top value
+  };
+  constexpr Case kCases[] = {{0.001, 4}, {0.1, 4}, {1.0, 4}, {10.0, 4}, {16.5, 4}, {16.6, 3}, {40.0, 3}, {100.0, 3}};
+  using Property = double (*)(double, double);
+  using Solver = void (*)(double, double, double, double&, double&, std::int32_t&);
+  const std::pair<Property, Solver> kPairs[] = {{H1PT, ST97PH}, {S1PT, ST97PS}};
+  for (const Case& c : kCases) {
+    const double t_top = c.p < C97PS623() ? TS4P(c.p) : C97T13();
+    for (const auto& [y1, solver] : kPairs) {
+      SCOPED_TRACE(testing::Message() << "p=" << c.p);
+      const double top = y1(c.p, t_top);
+      for (double rel : {1e-9, 1e-7, 1e-5}) {
+        const double dy = std::fabs(top) * rel;
+        const Solved below = solve(solver, c.p, top - dy);
+        EXPECT_EQ(below.region, 1);
+        EXPECT_LE(below.b, t_top);
+        EXPECT_GT(below.b, t_top - 0.01);
+        EXPECT_EQ(solve(solver, c.p, top + dy).region, c.above);
+      }
+      // A millikelvin below the top: region 1 at that temperature.
+      const Solved near = solve(solver, c.p, y1(c.p, t_top - 1e-3));
+      EXPECT_EQ(near.region, 1);
+      EXPECT_NEAR(near.b, t_top - 1e-3, 1e-6);
+    }
+  }
 }
 
 }  // namespace

@@ -111,23 +111,7 @@ double RGNDC(std::int32_t region, double x1, double x2) {
 namespace {
 
 double value_of(const corvane::runtime::Text<2>& code, std::int32_t region, double x1, double x2, double tol) {
-  const std::string_view c = code.view();
-  if (c == "p ") return RGNP(region, x1, x2);
-  if (c == "t ") return RGNT(region, x2);
-  if (c == "v ") return RGNV(region, x1, x2, tol);
-  if (c == "h ") return RGNH(region, x1, x2, tol);
-  if (c == "s ") return RGNS(region, x1, x2, tol);
-  if (c == "u ") return RGNU(region, x1, x2, tol);
-  if (c == "x ") return RGNX(region, x1);
-  if (c == "cp") return RGNCP(region, x1, x2, tol);
-  if (c == "cv") return RGNCV(region, x1, x2);
-  if (c == "w ") return RGNW(region, x1, x2, tol);
-  if (c == "ie") return RGNIE(region, x1, x2);
-  if (c == "dv") return RGNDV(region, x1, x2, tol);
-  if (c == "tc") return RGNTC(region, x1, x2, tol);
-  if (c == "st") return RGNST(region, x2);
-  if (c == "dc") return RGNDC(region, x1, x2);
-  return UNDEF();
+  return dependent_value(dependent_id(code), region, x1, x2, tol);
 }
 
 // The codes of a list, one after another. The end of the text ends the
@@ -157,6 +141,43 @@ class CodeWalk {
 };
 
 }  // namespace
+
+double dependent_value(std::size_t id, std::int32_t region, double x1, double x2, double tol) {
+  switch (id) {
+    case 0:
+      return RGNP(region, x1, x2);
+    case 1:
+      return RGNT(region, x2);
+    case 2:
+      return RGNV(region, x1, x2, tol);
+    case 3:
+      return RGNH(region, x1, x2, tol);
+    case 4:
+      return RGNS(region, x1, x2, tol);
+    case 5:
+      return RGNU(region, x1, x2, tol);
+    case 6:
+      return RGNX(region, x1);
+    case 7:
+      return RGNW(region, x1, x2, tol);
+    case 8:
+      return RGNCP(region, x1, x2, tol);
+    case 9:
+      return RGNCV(region, x1, x2);
+    case 10:
+      return RGNIE(region, x1, x2);
+    case 11:
+      return RGNTC(region, x1, x2, tol);
+    case 12:
+      return RGNDV(region, x1, x2, tol);
+    case 13:
+      return RGNDC(region, x1, x2);
+    case 14:
+      return RGNST(region, x2);
+    default:
+      return UNDEF();
+  }
+}
 
 void IF97PROP(std::int32_t region, double x1, double x2, double tol, std::string_view codes,
               std::span<double> results) {

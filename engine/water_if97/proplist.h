@@ -7,9 +7,13 @@
 // the not-given marker.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "runtime/text.h"
 
 namespace vorcalc {
 
@@ -18,6 +22,25 @@ namespace vorcalc {
 // Never writes beyond `results`.
 void IF97PROP(std::int32_t region, double x1, double x2, double tol, std::string_view codes,
               std::span<double> results);
+
+// The codes, lower-cased and blank-padded, numbered for dependent_value.
+inline constexpr std::array<std::string_view, 15> kDependentCodes{"p ", "t ", "v ", "h ", "s ", "u ", "x ", "w ",
+                                                                  "cp", "cv", "ie", "tc", "dv", "dc", "st"};
+
+// The number of a lower-cased code in kDependentCodes; its size when the
+// code is none of them.
+inline std::size_t dependent_id(const corvane::runtime::Text<2>& code) {
+  std::size_t k = 0;
+  while (k < kDependentCodes.size() &&
+         (kDependentCodes[k][0] != code.chars[0] || kDependentCodes[k][1] != code.chars[1])) {
+    ++k;
+  }
+  return k;
+}
+
+// The value of code number `id` of kDependentCodes, for a caller that has
+// read its list already.
+double dependent_value(std::size_t id, std::int32_t region, double x1, double x2, double tol);
 
 // One code each, by the same rules.
 double RGNP(std::int32_t region, double x1, double x2);

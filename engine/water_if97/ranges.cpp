@@ -197,7 +197,7 @@ constexpr std::array<Test, 18> kTests{pt,    pv,    ph,    ps,    pu,    px,    
 
 }  // namespace
 
-bool in_range(if97::PairOf pair, double value1, double value2, double tol) {
+bool in_range(const if97::PairOf& pair, double value1, double value2, double tol) {
   const Test test = kTests[pair.index];
   return pair.swapped ? test(value2, value1, tol) : test(value1, value2, tol);
 }

@@ -39,6 +39,6 @@ void IF97RNG(std::string_view code1, double value1, std::string_view code2, doub
              corvane::runtime::Text<80>& message);
 
 // The test of one pair, the values in the order the codes gave them.
-bool in_range(if97::PairOf pair, double value1, double value2, double tol);
+bool in_range(const if97::PairOf& pair, double value1, double value2, double tol);
 
 }  // namespace vorcalc

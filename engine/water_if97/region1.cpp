@@ -113,14 +113,33 @@ double CV1PT(double p, double T) { return RGAS97() * CVR1(PI1(p), TAU1(T)); }
 double W1PT(double p, double T) { return std::sqrt(461.526 * T * W2RT1(PI1(p), TAU1(T))); }
 double KAP1PT(double p, double T) { return KAP1(PI1(p), TAU1(T)); }
 
-Slope1 enthalpy_slope1(double p, double T) {
+Isobar1::Isobar1(double p) {
+  const double x = 7.1 - PI1(p);
+  if97::each_term<kTerms>([&](const Term& t, std::size_t k) __attribute__((always_inline)) { x_power_[k] = if97::ipow(x, t.I); });
+}
+
+// The sums in the order and with the operations of the term sums over the
+// whole table, so that a search finds the same state bit for bit.
+template <unsigned W>
+if97::Sums Isobar1::at(double tau) const {
+  const double y = tau - 1.222;
+  if97::Sums s;
+  if97::each_term<kTerms>([&](const Term& t, std::size_t k) __attribute__((always_inline)) {
+    if constexpr ((W & kF) != 0) s.f += t.n * x_power_[k] * if97::ipow(y, t.J);
+    if (t.J != 0) s.fy += t.n * t.J * x_power_[k] * if97::ipow(y, t.J - 1);
+    if (t.J * (t.J - 1) != 0) s.fyy += t.n * t.J * (t.J - 1) * x_power_[k] * if97::ipow(y, t.J - 2);
+  });
+  return s;
+}
+
+Slope1 Isobar1::enthalpy(double T) const {
   const double tau = TAU1(T);
-  const if97::Sums g = gibbs<kFy | kFyy>(PI1(p), tau);
+  const if97::Sums g = at<kFy | kFyy>(tau);
   return {RGAS97() * T * tau * g.fy, -RGAS97() * tau * tau * g.fyy};
 }
-Slope1 entropy_slope1(double p, double T) {
+Slope1 Isobar1::entropy(double T) const {
   const double tau = TAU1(T);
-  const if97::Sums g = gibbs<kF | kFy | kFyy>(PI1(p), tau);
+  const if97::Sums g = at<kF | kFy | kFyy>(tau);
   return {RGAS97() * (tau * g.fy - g.f), -RGAS97() * tau * tau * g.fyy / T};
 }
 

@@ -4,6 +4,10 @@
 // m3/kg, kJ/kg, kJ/(kg K) and m/s.
 #pragma once
 
+#include <array>
+
+#include "water_if97/terms.h"
+
 namespace vorcalc {
 
 // Reduced variables.
@@ -39,13 +43,27 @@ double CV1PT(double p, double T);
 double W1PT(double p, double T);
 double KAP1PT(double p, double T);
 
-// h [kJ/kg] or s [kJ/(kg K)] with its slope along the isobar, cp or cp/T,
-// from one pass over the equation, for the searches that step on them.
+// h [kJ/kg] or s [kJ/(kg K)] with its slope along the isobar, cp or cp/T.
 struct Slope1 {
   double y;
   double dydt;
 };
-Slope1 enthalpy_slope1(double p, double T);
-Slope1 entropy_slope1(double p, double T);
+
+// Region 1 along one isobar, for the searches that step on T: the pressure
+// power of every term is worked out once, and one pass at each temperature
+// gives the property with its slope.
+class Isobar1 {
+ public:
+  explicit Isobar1(double p);
+  Slope1 enthalpy(double T) const;
+  Slope1 entropy(double T) const;
+
+ private:
+  // gamma (when asked for), gamma_tau and gamma_tautau at tau.
+  template <unsigned W>
+  if97::Sums at(double tau) const;
+
+  std::array<double, 34> x_power_;  // (7.1 - pi)^I of each term
+};
 
 }  // namespace vorcalc

@@ -91,6 +91,15 @@ double PHI3T(double delta, double tau) { return helmholtz<kFy>(delta, tau).fy; }
 double PHI3DD(double delta, double tau) { return helmholtz<kFxx>(delta, tau).fxx; }
 double PHI3TT(double delta, double tau) { return helmholtz<kFyy>(delta, tau).fyy; }
 double PHI3DT(double delta, double tau) { return helmholtz<kFxy>(delta, tau).fxy; }
+// The logarithmic first term adds n1/delta and -n1/delta^2; in the sums
+// its exponents (0, 0) give nothing to either derivative.
+if97::Sums PHI3D12(double delta, double tau) {
+  const double n1 = kTerms[0].n;
+  if97::Sums s = if97::fixed_sum<kTerms, kFx | kFxx>(delta, tau);
+  s.fx += n1 / delta;
+  s.fxx -= n1 / (delta * delta);
+  return s;
+}
 // Every term a = n delta^I tau^J gives its derivatives as I a / delta,
 // J a / tau and so on, so one pass over powers read from two tables gives
 // all six sums: the searches that step on them call this once per step.

@@ -22,6 +22,10 @@ double PHI3DT(double delta, double tau);
 // searches that step on them.
 if97::Sums PHI3ALL(double delta, double tau);
 
+// phi_delta and phi_deltadelta in one pass with every exponent fixed at
+// compile time, for the searches along an isotherm (fx and fxx of the sums).
+if97::Sums PHI3D12(double delta, double tau);
+
 // p/(rho RT), u/(RT), s/R, h/(RT), cp/R, cv/R, w^2/(RT) and the isentropic
 // exponent w^2/(pv).
 double PRRT3(double delta, double tau);

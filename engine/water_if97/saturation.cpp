@@ -44,19 +44,29 @@ double saturated(double x, double T, double tol, PhaseFn f1, PhaseFn f2, PhaseFn
   return liquid ? f1(ps, T) : f2(ps, T);
 }
 
-// dp/d(rho) of region 3 over RT: negative inside the spinodals, where the
-// isotherm is unstable.
-double stability3(double v, double T) {
+// The isotherm of region 3 at one volume, from one pass over the
+// equation: the residual P3VT - p, its slope in v, and dp/d(rho) over RT,
+// negative inside the spinodals, where the isotherm is unstable.
+struct IsothermPoint {
+  double g;
+  double slope;
+  double stability;
+};
+
+IsothermPoint isotherm_point(double v, double T, double p) {
   const double d = DEL3(v);
-  const double t = TAU3(T);
-  return 2.0 * PHI3D(d, t) + d * PHI3DD(d, t);
+  const if97::Sums f = PHI3D12(d, TAU3(T));
+  const double stability = 2.0 * f.fx + d * f.fxx;
+  const double rt = RGAS97() * T * 0.001;
+  return {rt * d * f.fx / v - p, -rt * d * stability / (v * v), stability};
 }
 
 // A volume between the critical volume and `far` on one side of the
-// isotherm's loop, with its residual P3VT - p.
+// isotherm's loop, with its residual P3VT - p and the slope there.
 struct LoopPoint {
   double v;
   double g;
+  double slope;
   bool inside;  // g has the sign of the loop: below p on the liquid side, above it on the vapour side
 };
 
@@ -76,43 +86,50 @@ LoopPoint loop_point(double T, double p, double far, Side side, double tol) {
   double stable = far;
   double v = unstable;
   for (int k = 0; k < kVolumeIterations; ++k) {
-    const double g = P3VT(v, T) - p;
-    if (sign * g > 0.0) return {v, g, true};
-    if (std::fabs(stable - unstable) <= tol * v) return {v, g, false};
-    if (stability3(v, T) < 0.0) {
+    const IsothermPoint at = isotherm_point(v, T, p);
+    if (sign * at.g > 0.0) return {v, at.g, at.slope, true};
+    if (std::fabs(stable - unstable) <= tol * v) return {v, at.g, at.slope, false};
+    if (at.stability < 0.0) {
       unstable = v;
     } else {
       stable = v;
     }
     v = 0.5 * (unstable + stable);
   }
-  return {v, 0.0, false};
+  return {v, 0.0, 0.0, false};
 }
 
 // The root of P3VT(v, T) = p between `far` and the loop point `in`, which
-// enclose exactly one: regula falsi with the Illinois correction until the
-// bracket is narrower than tol relative to the volume. Near the critical
-// point the isotherm is so flat that a pressure residual within tol p says
-// nothing about the volume; the bracket does.
+// enclose exactly one: Newton steps on the slope of the isotherm from the
+// loop point, a step that leaves the bracket or meets an unstable slope
+// replaced by halving the bracket, until a step or the bracket is within
+// tol of the volume. Near the critical point the isotherm is so flat that a
+// pressure residual within tol p says nothing about the volume; the steps
+// do.
 double bracketed_volume(double T, double p, double far, LoopPoint in, double tol) {
-  double a = far;
-  double ga = P3VT(far, T) - p;
-  double b = in.v;
-  double gb = in.g;
-  for (int k = 0; k < kVolumeIterations && std::fabs(b - a) > tol * b; ++k) {
-    const double c = b - gb * (b - a) / (gb - ga);
-    const double gc = P3VT(c, T) - p;
-    if (gc == 0.0) return c;
-    if ((gc < 0.0) != (gb < 0.0)) {
-      a = b;
-      ga = gb;
+  double near_end = in.v;  // the end with the sign of the loop
+  double far_end = far;
+  double v = in.v;
+  double g = in.g;
+  double slope = in.slope;
+  for (int k = 0; k < kVolumeIterations; ++k) {
+    double next = v - g / slope;
+    const bool inside = std::min(near_end, far_end) < next && next < std::max(near_end, far_end);
+    if (!(slope < 0.0) || !inside) next = 0.5 * (near_end + far_end);
+    if (std::fabs(next - v) <= tol * next) return next;
+    v = next;
+    const IsothermPoint at = isotherm_point(v, T, p);
+    if (at.g == 0.0) return v;
+    if ((at.g < 0.0) == (in.g < 0.0)) {
+      near_end = v;
     } else {
-      ga *= 0.5;
+      far_end = v;
     }
-    b = c;
-    gb = gc;
+    if (std::fabs(far_end - near_end) <= tol * v) return v;
+    g = at.g;
+    slope = at.slope;
   }
-  return b;
+  return v;
 }
 
 }  // namespace

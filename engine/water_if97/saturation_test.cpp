@@ -121,6 +121,20 @@ TEST(If97Saturation, NearTheCriticalPointThePhasesAreTheOuterRoots) {
   }
 }
 
+// Over the whole region 3 stretch of the saturation line, and densely in
+// its last half kelvin, the saturated volumes are the outer roots found by
+// a scan and bisection, to within ten times the tolerance of the search.
+TEST(If97Saturation, SaturatedVolumesAbove623KOnADenseGrid) {
+  std::vector<double> temperatures;
+  for (int i = 0; i <= 30; ++i) temperatures.push_back(C97T13() + 0.05 + (C97TC() - 0.55 - C97T13()) * i / 30.0);
+  for (int i = 0; i <= 25; ++i) temperatures.push_back(C97TC() - 0.5 + 0.0196 * i);
+  for (double T : temperatures) {
+    const ExactSaturation exact = exact_saturation(T);
+    EXPECT_NEAR(V4TX(0, T, kTol), exact.liquid, 1e-7 * exact.liquid) << T;
+    EXPECT_NEAR(V4TX(1, T, kTol), exact.vapour, 1e-7 * exact.vapour) << T;
+  }
+}
+
 TEST(If97Saturation, PressureAndTemperatureJustOffTheLineNearTheCriticalPointGiveTheStablePhase) {
   // Compressed liquid lies below v', superheated vapour above v'', both
   // with the given pressure; the unstable root between them is no state.

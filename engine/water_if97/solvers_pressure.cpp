@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "water_if97/backward1.h"
 #include "water_if97/backward2.h"
@@ -39,6 +40,9 @@ struct Family {
   if97::Family eq;
   // T of region 1 from (p, y), up to t_high.
   double (*t1)(double p, double y, double t_high, double tol);
+  // Where there is a backward equation: true with T when (p, y) is
+  // certainly region 1 below t_high.
+  bool (*below1)(double p, double y, double t_high, double tol, double& t);
   // T of region 2 from (p, y), searched up from t_low where it is searched.
   double (*t2)(double p, double y, double t_low, double tol);
   double t_liquid;  // upper end of the liquid-like region 3 search above the critical pressure
@@ -93,6 +97,12 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
     b = rootdx(f.eq.y5, p, y, C97T25(), C97T5MX(), tol);
   } else if (C97PMIN() <= p && p <= C97PS623()) {
     const double ts = TS4P(p);
+    if (double t = 0.0; f.below1 != nullptr && f.below1(p, y, ts, tol, t)) {
+      region = 1;
+      a = p;
+      b = t;
+      return;
+    }
     const double yl = f.eq.y1(p, ts);
     if (y < yl) {
       region = 1;
@@ -110,6 +120,10 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
       a = wet_quality(y, yl, yv);
       b = ts;
     }
+  } else if (double t = 0.0; f.below1 != nullptr && f.below1(p, y, C97T13(), tol, t)) {
+    region = 1;
+    a = p;
+    b = t;
   } else if (f.eq.y1(p, C97T13()) > y) {
     region = 1;
     a = p;
@@ -167,29 +181,67 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
 }
 
 // Region 1 from its backward equation, refined by Newton steps on the
-// basic equation until the residual meets the tolerance of the search,
-// which usually takes one step; the search on the basic equation over
-// [273.15 K, t_high] where the steps do not meet it.
-double refine1(PhaseFn y1, Slope1 (*slope)(double, double), double p, double y, double t, double t_high,
-               double tol) {
+// basic equation along the isobar until the residual meets the tolerance of
+// the search, which usually takes one step. Not met: the search on the
+// basic equation over [273.15 K, t_high].
+struct Steps1 {
+  bool met;
+  double t;
+  double gap;  // a bound below y1(p, t_high) - y at the state met
+};
+using Slope1Of = Slope1 (Isobar1::*)(double) const;
+
+// cp of region 1 is above 3.5 kJ/(kg K) everywhere: y1 rises at least at
+// that rate (over T for s) from the state met up to t_high.
+constexpr double kCp1Low = 3.5;
+
+Steps1 newton1(Slope1Of of, double slope_low, double p, double y, double t, double t_high, double tol,
+               double step_limit = std::numeric_limits<double>::infinity()) {
   constexpr int kSteps = 4;
   const double ftol = std::fabs(y * tol);
+  const Isobar1 isobar(p);
   t = std::clamp(t, C97TMIN(), t_high);
   for (int k = 0; k < kSteps; ++k) {
-    const Slope1 at = slope(p, t);
+    const Slope1 at = (isobar.*of)(t);
     const double d = at.y - y;
-    if (ftol > std::fabs(d)) return t;
-    t = std::clamp(t - d / at.dydt, C97TMIN(), t_high);
+    if (ftol > std::fabs(d)) return {true, t, slope_low * (t_high - t) - ftol};
+    const double step = d / at.dydt;
+    if (std::fabs(step) > step_limit) return {false, t, 0.0};
+    t = std::clamp(t - step, C97TMIN(), t_high);
   }
-  return rootdx(y1, p, y, C97TMIN(), t_high, tol);
+  return {false, t, 0.0};
 }
 
 double t1_ph(double p, double h, double t_high, double tol) {
-  return refine1(H1PT, enthalpy_slope1, p, h, T1PH(p, h), t_high, tol);
+  const Steps1 steps = newton1(&Isobar1::enthalpy, kCp1Low, p, h, T1PH(p, h), t_high, tol);
+  return steps.met ? steps.t : rootdx(H1PT, p, h, C97TMIN(), t_high, tol);
 }
 double t1_ps(double p, double s, double t_high, double tol) {
-  return refine1(S1PT, entropy_slope1, p, s, T1PS(p, s), t_high, tol);
+  const Steps1 steps = newton1(&Isobar1::entropy, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol);
+  return steps.met ? steps.t : rootdx(S1PT, p, s, C97TMIN(), t_high, tol);
 }
+
+// The same steps taken before the region is known: where they meet the
+// tolerance clearly below t_high, y lies below y1(p, t_high), the state is
+// region 1 and its boundary value need not be evaluated. The steps are
+// those t1 takes, so the state is the one it finds. A state of another
+// region costs little: the backward equation, valid in region 1 only, puts
+// it at or above t_high or a step of more than its permitted error away.
+constexpr double kBackwardStep = 0.1;  // [K]
+
+bool below1(Slope1Of of, double slope_low, double p, double y, double t0, double t_high, double tol, double& t) {
+  if (!(t0 < t_high)) return false;
+  const Steps1 steps = newton1(of, slope_low, p, y, t0, t_high, tol, kBackwardStep);
+  t = steps.t;
+  return steps.met && steps.gap > 0.0;
+}
+bool below1_ph(double p, double h, double t_high, double tol, double& t) {
+  return below1(&Isobar1::enthalpy, kCp1Low, p, h, T1PH(p, h), t_high, tol, t);
+}
+bool below1_ps(double p, double s, double t_high, double tol, double& t) {
+  return below1(&Isobar1::entropy, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol, t);
+}
+
 // No backward equation: the search on the basic equation.
 double t1_pu(double p, double u, double t_high, double tol) { return rootdx(U1PT, p, u, C97TMIN(), t_high, tol); }
 double t1_pv(double p, double v, double t_high, double tol) { return rootdx(V1PT, p, v, C97TMIN(), t_high, tol); }
@@ -223,10 +275,10 @@ double t2_ph(double p, double h, double t_low, double) {
 double t2_pu(double p, double u, double t_low, double tol) { return rootdx(U2PT, p, u, t_low, C97T25(), tol); }
 double t2_pv(double p, double v, double t_low, double tol) { return rootdx(V2PT, p, v, t_low, C97T25(), tol); }
 
-constexpr Family kEntropy{if97::kEntropy, t1_ps, t2_ps, 763.15, 6.04, Caloric3::kEntropy};
-constexpr Family kEnthalpy{if97::kEnthalpy, t1_ph, t2_ph, 733.15, 3715.0, Caloric3::kEnthalpy};
-constexpr Family kEnergy{if97::kEnergy, t1_pu, t2_pu, 751.3, 3281.0, Caloric3::kEnergy};
-constexpr Family kVolume{if97::kVolume, t1_pv, t2_pv, 0.0, 0.0043, Caloric3::kEnthalpy};
+constexpr Family kEntropy{if97::kEntropy, t1_ps, below1_ps, t2_ps, 763.15, 6.04, Caloric3::kEntropy};
+constexpr Family kEnthalpy{if97::kEnthalpy, t1_ph, below1_ph, t2_ph, 733.15, 3715.0, Caloric3::kEnthalpy};
+constexpr Family kEnergy{if97::kEnergy, t1_pu, nullptr, t2_pu, 751.3, 3281.0, Caloric3::kEnergy};
+constexpr Family kVolume{if97::kVolume, t1_pv, nullptr, t2_pv, 0.0, 0.0043, Caloric3::kEnthalpy};
 
 }  // namespace
 

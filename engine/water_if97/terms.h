@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 
 namespace vorcalc::if97 {
 
@@ -53,30 +54,51 @@ struct Sums {
   double fxy = 0.0;
 };
 
-// The wanted sums over the table at (x, y). A term whose derivative factor
-// is 0 contributes nothing, so a power of a zero base with a negative
-// exponent never enters a derivative that does not carry it.
+// Adds the wanted sums of one term at (x, y). A term whose derivative
+// factor is 0 contributes nothing, so a power of a zero base with a
+// negative exponent never enters a derivative that does not carry it.
+template <unsigned W>
+[[gnu::always_inline]] constexpr void add_term(Sums& s, const Term& t, double x, double y) {
+  if constexpr ((W & kF) != 0) s.f += t.n * ipow(x, t.I) * ipow(y, t.J);
+  if constexpr ((W & kFx) != 0) {
+    if (t.I != 0) s.fx += t.n * t.I * ipow(x, t.I - 1) * ipow(y, t.J);
+  }
+  if constexpr ((W & kFy) != 0) {
+    if (t.J != 0) s.fy += t.n * t.J * ipow(x, t.I) * ipow(y, t.J - 1);
+  }
+  if constexpr ((W & kFxx) != 0) {
+    if (t.I * (t.I - 1) != 0) s.fxx += t.n * t.I * (t.I - 1) * ipow(x, t.I - 2) * ipow(y, t.J);
+  }
+  if constexpr ((W & kFyy) != 0) {
+    if (t.J * (t.J - 1) != 0) s.fyy += t.n * t.J * (t.J - 1) * ipow(x, t.I) * ipow(y, t.J - 2);
+  }
+  if constexpr ((W & kFxy) != 0) {
+    if (t.I * t.J != 0) s.fxy += t.n * t.I * t.J * ipow(x, t.I - 1) * ipow(y, t.J - 1);
+  }
+}
+
+// The wanted sums over the table at (x, y).
 template <unsigned W>
 constexpr Sums sum_terms(std::span<const Term> table, double x, double y) {
   Sums s;
-  for (const Term& t : table) {
-    if constexpr ((W & kF) != 0) s.f += t.n * ipow(x, t.I) * ipow(y, t.J);
-    if constexpr ((W & kFx) != 0) {
-      if (t.I != 0) s.fx += t.n * t.I * ipow(x, t.I - 1) * ipow(y, t.J);
-    }
-    if constexpr ((W & kFy) != 0) {
-      if (t.J != 0) s.fy += t.n * t.J * ipow(x, t.I) * ipow(y, t.J - 1);
-    }
-    if constexpr ((W & kFxx) != 0) {
-      if (t.I * (t.I - 1) != 0) s.fxx += t.n * t.I * (t.I - 1) * ipow(x, t.I - 2) * ipow(y, t.J);
-    }
-    if constexpr ((W & kFyy) != 0) {
-      if (t.J * (t.J - 1) != 0) s.fyy += t.n * t.J * (t.J - 1) * ipow(x, t.I) * ipow(y, t.J - 2);
-    }
-    if constexpr ((W & kFxy) != 0) {
-      if (t.I * t.J != 0) s.fxy += t.n * t.I * t.J * ipow(x, t.I - 1) * ipow(y, t.J - 1);
-    }
-  }
+  for (const Term& t : table) add_term<W>(s, t, x, y);
+  return s;
+}
+
+// Calls f(term, k) for every term of a table known at compile time, written
+// out term by term: the exponents become constants, and the compiler turns
+// each power into its few multiplications, without the loop over the bits
+// of the exponent. For the tables a search evaluates many times per call.
+template <const auto& table, typename F>
+[[gnu::always_inline]] inline void each_term(F&& f) {
+  [&]<std::size_t... k>(std::index_sequence<k...>) { (f(table[k], k), ...); }(std::make_index_sequence<table.size()>{});
+}
+
+// sum_terms over such a table.
+template <const auto& table, unsigned W>
+[[gnu::always_inline]] inline Sums fixed_sum(double x, double y) {
+  Sums s;
+  each_term<table>([&](const Term& t, std::size_t) __attribute__((always_inline)) { add_term<W>(s, t, x, y); });
   return s;
 }
 
