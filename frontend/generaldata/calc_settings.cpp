@@ -1,6 +1,5 @@
 #include "generaldata/calc_settings.h"
 
-#include <cstring>
 #include <iomanip>
 
 #include "generaldata/module.h"
