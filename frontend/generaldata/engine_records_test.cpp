@@ -1,0 +1,174 @@
+// The texts the general data give the data set, read by the engine's own
+// readers: the &CYCLE values of the settings and the output control, the
+// &PROFUN and &AUXPOW records built from the power texts. The records are
+// put together as the data set writes them (keys of docs/data-set.md).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "generaldata/aux_power.h"
+#include "generaldata/calc_settings.h"
+#include "generaldata/output_control.h"
+#include "generaldata/production_functions.h"
+#include "runtime/units.h"
+#include "shell/auxpow.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/cycle.h"
+#include "shell/records_fixture.h"
+#include "shell/run_fixture.h"
+#include "shell/rundriver.h"
+#include "shell/stages.h"
+#include "shell/workar.h"
+#include "shell/wsform.h"
+
+namespace vorcalc {
+void RDPROF(std::int32_t heat_exchangers_with_energy);
+}
+
+namespace corvane::generaldata {
+namespace {
+
+using CycleRecord = vorcalc::testing::ScratchRun;
+
+std::string CycleText(const TCalcSettings& s, const TOutputControl& o) {
+  return " &CYCLE\tNAPP=2, NLIN=1, NPRINT=" + std::to_string(o.GetNormalOutput()) +
+         ", NXXX=" + std::to_string(o.GetIntermedOutput()) + ", FREQ=" + std::to_string(s.GetFrequency()) +
+         ", EPS=" + s.StrRelAccurracy() + ", DFACTR=" + s.StrOffDesFactor() + ", MINITM=" + s.StrMinIterations() +
+         ", MAXITM=" + s.StrMaxIterations() + ", MORITM=" + s.StrMorIterations() +
+         ", MAXUR=" + s.StrMaxIterURelax() + ", IF=" + std::to_string(s.GetWaterSteamVersion()) + "  &END";
+}
+
+TEST_F(CycleRecord, TheEngineReadsTheSettingsTexts) {
+  TCalcSettings changed;
+  changed.SetFrequency(false);
+  changed.SetOffDesFactor("80");
+  changed.SetRelAccurracy("2.5e-5");
+  changed.SetMinIterations("2");
+  changed.SetMaxIterations("40");
+  changed.SetMorIterations("3");
+  changed.SetMaxIterURelax("30");
+  changed.SetWaterSteamVersion(true);
+  TOutputControl output;
+  output.SetNormalOutput(3);
+  output.SetIntermedOutput(2);
+
+  // settings, output -> what the engine holds: DFACTR as a fraction (it
+  // takes a value above 2 for per cent), EPS in single precision
+  const struct {
+    const TCalcSettings* settings;
+    const TOutputControl* output;
+    double dfactr, eps;
+    int minitm, maxitm, moritm, maxur;
+    bool ifc67;
+  } cases[] = {
+      {&changed, &output, 0.80, 2.5e-5, 2, 40, 3, 30, true},
+      {nullptr, nullptr, 1.00, 1.0e-4, 0, 25, 0, 25, false},
+  };
+  for (const auto& c : cases) {
+    const TCalcSettings defaults;
+    const TOutputControl levels;
+    const TCalcSettings& s = c.settings ? *c.settings : defaults;
+    const TOutputControl& o = c.output ? *c.output : levels;
+    SCOPED_TRACE(CycleText(s, o));
+    write_inputs(CycleText(s, o) + vorcalc::testing::kSmallestPlant);
+    vorcalc::RSTCNT();
+    vorcalc::OPENFL();
+    std::int32_t lcsize = vorcalc::LCSIZE;
+    vorcalc::RDCYCL(lcsize);
+    runtime::units().close_all();
+    EXPECT_EQ(vorcalc::NERRS(), 0);
+    const vorcalc::CycleControl& cc = vorcalc::CYCCOM;
+    EXPECT_EQ(cc.NPRINT, o.GetNormalOutput());
+    EXPECT_EQ(cc.NXXX, o.GetIntermedOutput());
+    EXPECT_NEAR(cc.DFACTR, c.dfactr, 1e-6);
+    EXPECT_NEAR(cc.EPS, c.eps, c.eps * 1e-6);
+    EXPECT_EQ(cc.MINITM, c.minitm);
+    EXPECT_EQ(cc.MAXITM, c.maxitm);
+    EXPECT_EQ(cc.MORITM, c.moritm);
+    EXPECT_EQ(cc.MAXUR, c.maxur);
+    EXPECT_EQ(vorcalc::USEF67(), c.ifc67);
+  }
+}
+
+// Source 1 -> heat exchanger with energy equation 5 (side 1) -> turbine 2
+// -> pump 3 -> sink 4 in cycle 1; source 6 -> exchanger 5 (side 2) -> sink
+// 7 in cycle 2.
+struct ProductionRecords : vorcalc::testing::PlantRecords {
+  void read(const TProFunSet& set) {
+    std::string records;
+    for (int f = 0; f < set.GetItemsInContainer(); ++f)
+      records += " &PROFUN\tIPAPP=" + set[f].GetApparatus().String() + ", POWER=" + set[f].PowerpStr() + "  &END\r\n";
+    vorcalc::CycleControl& c = vorcalc::CYCCOM;
+    c.NAPP = 7;
+    c.NLIN = 6;
+    c.NCYCLE = 2;
+    c.NTURB = 1;
+    c.NPRODF = set.GetItemsInContainer();
+    run(" &APDATA NO=1, TYPE=10, DELM=10.0 &END\r\n"
+        " &APDATA NO=2, TYPE=3, ETHAM=0.98 &END\r\n"
+        " &APDATA NO=3, TYPE=8, ETHAM=0.95 &END\r\n"
+        " &APDATA NO=4, TYPE=10 &END\r\n"
+        " &APDATA NO=5, TYPE=12 &END\r\n"
+        " &APDATA NO=6, TYPE=10, DELM=5.0 &END\r\n"
+        " &APDATA NO=7, TYPE=10 &END\r\n"
+        " 1 1 5 1 1\r\n 2 5 2 1 1\r\n 3 2 3 1 1\r\n 4 3 4 1 1\r\n"
+        " 5 6 5 12 2\r\n 6 5 7 21 2\r\n" +
+            records,
+        true);
+    vorcalc::RDPROF(1);
+    runtime::units().close_all();
+  }
+};
+
+TEST_F(ProductionRecords, TheEngineReadsTheRowAndThePowerText) {
+  TProFunSet set;
+  auto turbineAndPump = std::make_unique<TRowNo>();
+  ASSERT_TRUE(turbineAndPump->MakeSet("2, 3"));
+  set.Add(std::make_unique<TProFun>(std::move(turbineAndPump), 12.5f));
+  auto exchanger = std::make_unique<TRowNo>();
+  ASSERT_TRUE(exchanger->MakeSet("5"));
+  set.Add(std::make_unique<TProFun>(std::move(exchanger), 0.0f));
+  read(set);
+  EXPECT_EQ(vorcalc::NERRS(), 0);
+  const auto out = listing();
+  // 12.5 MW for turbine 2 and pump 3.
+  EXPECT_NE(std::find(out.begin(), out.end(),
+                      " POWER/HEAT PRODUCTION IS TO BE   12.5000 MW, PRODUCED BY THE FOLLOWING APPARATI:   2   3"),
+            out.end());
+}
+
+TEST(AuxiliaryRecords, TheEngineReadsTheNameAndThePowerText) {
+  const auto dir = vorcalc::testing::fresh_test_folder("generaldata");
+  TAuxPowSet set;
+  set.Add(std::make_unique<TAuxPow>("FANS", 1500.25));
+  set.Add(std::make_unique<TAuxPow>("LIGHTING", 0.1));
+  set.Add(std::make_unique<TAuxPow>("LARGE DRIVES", 12345678.0));
+  std::string records;
+  for (int k = 0; k < set.GetItemsInContainer(); ++k)
+    records += " &AUXPOW\tNAME='" + set[k].GetName() + "',  POWER=" + set[k].PowerStr() + "  &END\r\n";
+  std::ofstream(dir / "INFILE1", std::ios::binary) << "Title\r\n" << records << " @ EOF DS\r\n";
+  auto& u = runtime::units();
+  ASSERT_EQ(u.open(vorcalc::kUnitInput, (dir / "INFILE1").string(), runtime::OpenStatus::Old), 0);
+  ASSERT_EQ(u.open(vorcalc::kUnitMessages, (dir / "OUTFIL3").string(), runtime::OpenStatus::Unknown), 0);
+  vorcalc::RSTCNT();
+  std::array<double, vorcalc::kAuxSlots> power{};
+  std::array<vorcalc::AuxName, vorcalc::kAuxSlots> name{};
+  vorcalc::RDAUXP(0, {}, {}, vorcalc::kAuxSlots, power, name);
+  u.close(vorcalc::kUnitInput);
+  u.close(vorcalc::kUnitMessages);
+  EXPECT_EQ(vorcalc::NERRS(), 0);
+  // "%.7g" keeps seven digits: 12345678 kW reaches the engine as 12345680.
+  const double expected[] = {1500.25, 0.1, 12345680.0};
+  const char* const names[] = {"FANS            ", "LIGHTING        ", "LARGE DRIVES    "};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_DOUBLE_EQ(power[static_cast<std::size_t>(k)], expected[k]) << k;
+    EXPECT_EQ(name[static_cast<std::size_t>(k)].view(), names[k]);
+  }
+}
+
+}  // namespace
+}  // namespace corvane::generaldata

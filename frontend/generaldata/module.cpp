@@ -1,0 +1,112 @@
+#include "generaldata/module.h"
+
+#include "generaldata/aux_power.h"
+#include "generaldata/calc_settings.h"
+#include "generaldata/environment.h"
+#include "generaldata/optimization.h"
+#include "generaldata/output_control.h"
+#include "generaldata/production_functions.h"
+#include "generaldata/row_no.h"
+#include "generaldata/user_defined_input.h"
+#include "generaldata/user_subroutine.h"
+#include "gui/interaction.h"
+#include "media/module.h"
+#include "pstream/registry.h"
+
+namespace corvane::generaldata {
+
+namespace {
+
+using K = gui::TControlKind;
+namespace S = gui::Style;
+
+constexpr gui::TControlTemplate CalcSetControls[] = {
+    {-1, K::GroupBox, "Parameters for iteration operation", 8, 3, 177, 96},
+    {-1, K::Static, "Relative accuracy:", 14, 18, 102, 8},
+    {CalcSetId::RelAccurracy, K::Edit, "", 151, 16, 29, 12},
+    {-1, K::Static, "Minimum number of main iterations:", 14, 33, 136, 8},
+    {CalcSetId::MinIterations, K::Edit, "", 151, 31, 29, 12},
+    {-1, K::Static, "Maximum number of main iterations:", 14, 48, 136, 8},
+    {CalcSetId::MaxIterations, K::Edit, "", 151, 46, 29, 12},
+    {-1, K::Static, "Number of extra main iterations:", 14, 63, 136, 8},
+    {CalcSetId::MorIterations, K::Edit, "", 151, 61, 29, 12},
+    {-1, K::Static, "Number of iterations with underrelaxation:", 14, 77, 136, 8},
+    {CalcSetId::MaxIterURelax, K::Edit, "", 151, 75, 29, 12},
+    {CalcSetId::WaterSteamGroup, K::GroupBox, "State functions for water/steam calculations", 7, 105, 179, 45},
+    {CalcSetId::IF97, K::RadioButton, "IAPWS Industrial Formulation 1997 (IAPWS-IF97)", 12, 119, 172, 12, S::Group},
+    {CalcSetId::IFC67, K::RadioButton, "The 1967 IFC Formulation for Industrial Use", 12, 133, 167, 12},
+    {CalcSetId::FrequencyGroup, K::GroupBox, "Net frequency", 196, 3, 74, 43},
+    {CalcSetId::Hz50, K::RadioButton, "50 Hz", 202, 16, 60, 12, S::Group},
+    {CalcSetId::Hz60, K::RadioButton, "60 Hz", 202, 29, 60, 12},
+    {-1, K::GroupBox, "Off-design", 196, 58, 106, 41},
+    {-1, K::Static, "Off-design factor:", 202, 76, 58, 8},
+    {CalcSetId::OffDesFactor, K::Edit, "", 259, 75, 30, 12},
+    {-1, K::Static, "%", 290, 77, 7, 8},
+    {gui::IdOk, K::PushButton, "OK", 11, 167, 50, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 90, 167, 50, 14},
+    {kadro::IdDefault, K::PushButton, "Default", 168, 167, 50, 14},
+    {kadro::IdHelp, K::PushButton, "Help", 247, 167, 50, 14},
+    {-1, K::Frame, "", -2, 156, 312, 36},
+};
+constexpr gui::TDialogTemplate CalcSetDialog{"Calculation settings", 309, 190, "Helv", 9, CalcSetControls};
+
+constexpr gui::TControlTemplate OutputControls[] = {
+    {OutputId::NormalGroup, K::GroupBox, "Output control", 5, 6, 225, 65},
+    {OutputId::Normal1, K::RadioButton, "Maximum output", 13, 19, 69, 10, S::Group},
+    {OutputId::Normal1 + 1, K::RadioButton, "Idem, but matrices are not written", 13, 32, 124, 10},
+    {OutputId::Normal1 + 2, K::RadioButton, "Reduced output", 13, 44, 66, 10},
+    {OutputId::Normal1 + 3, K::RadioButton, "Summary output", 13, 57, 67, 10},
+    {OutputId::IntermedGroup, K::GroupBox, "Output control of intermediate results", 5, 79, 225, 65},
+    {OutputId::Intermed0, K::RadioButton, "No additional output", 13, 92, 82, 10, S::Group},
+    {OutputId::Intermed0 + 1, K::RadioButton, "Flows in the pipes after each main iteration", 13, 105, 155, 10},
+    {OutputId::Intermed0 + 2, K::RadioButton, "Flows in the pipes after each time all the apparatus are called", 13,
+     118, 210, 10},
+    {OutputId::Intermed0 + 3, K::RadioButton, "Flows in the pipes after each time an apparatus is called", 13, 130,
+     199, 10},
+    {gui::IdOk, K::PushButton, "OK", 7, 163, 50, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 65, 163, 50, 14},
+    {kadro::IdDefault, K::PushButton, "Default", 121, 163, 50, 14},
+    {kadro::IdHelp, K::PushButton, "Help", 179, 163, 50, 14},
+    {-1, K::Frame, "", -1, 154, 239, 1},
+};
+constexpr gui::TDialogTemplate OutputDialog{"Output control parameters", 236, 185, "MS Sans Serif", 9,
+                                            OutputControls};
+
+struct TGeneralDataLibrary {
+  // The environment streams compositions, whose classes the media library
+  // registers: it starts first.
+  media::TMediumModuleState& Media = media::MediumLibrary();
+  gui::TModule Module{QStringLiteral("Pavoli.Dll")};
+
+  template <class T>
+  using Registration = pstream::ClassRegistration<T>;
+  Registration<TCalcSettings> CalcSettingsClass{"TCalcSettings"};
+  Registration<TOutputControl> OutputControlClass{"TOutputControl"};
+  Registration<TRowNo> RowNoClass{"TRowNo"};
+  Registration<TEnvironment> EnvironmentClass{"TEnvironment"};
+  Registration<TOptimization> OptimizationClass{"TOptimization"};
+  Registration<TProFunSet> ProFunSetClass{"TProFunSet"};
+  Registration<TAuxPowSet> AuxPowSetClass{"TAuxPowSet"};
+  Registration<TUserSubroutine> UserSubroutineClass{"TUserSubroutine"};
+  Registration<TUserDefinedInput> UserDefinedInputClass{"TUserDefinedInput"};
+
+  TGeneralDataLibrary() {
+    Module.AddDialog("CalculationSettings", CalcSetDialog);
+    Module.AddDialog("OutputControlDialog", OutputDialog);
+  }
+};
+
+TGeneralDataLibrary& GeneralDataLibrary() {
+  static TGeneralDataLibrary library;
+  return library;
+}
+
+// The stream registrations must exist before a document is read, so the
+// library starts when the program loads it.
+[[maybe_unused]] const TGeneralDataLibrary& Loaded = GeneralDataLibrary();
+
+}  // namespace
+
+gui::TModule& GetGeneralDataModule() { return GeneralDataLibrary().Module; }
+
+}  // namespace corvane::generaldata
