@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "draw/drawing_status.h"
+#include "gui/codepage.h"
 #include "gui/controls.h"
 #include "gui/interaction.h"
 #include "misc/geometry.h"
@@ -103,8 +104,8 @@ QString TShowApparatusResult::LineText(int i) {
   // A code the result lacks still gets its line, from the code table, with
   // "???" for the value.
   const auto row = nerida::FindResultCode(code);
-  const QString description = QString::fromStdString(item ? item->Name() : std::string(row ? row->description : ""));
-  const QString symbol = row ? QString::fromUtf8(row->symbol.data(), static_cast<int>(row->symbol.size())) : QString();
+  const QString description = gui::FromWindows(item ? std::string_view(item->Name()) : row ? row->description : "");
+  const QString symbol = row ? gui::FromWindows(row->symbol) : QString();
   const std::string_view unit = item ? item->Unit() : (row ? row->unit : std::string_view());
   if (item && Legend) {
     Legend->Symbols().SetUnit(code, item);
@@ -117,9 +118,9 @@ QString TShowApparatusResult::LineText(int i) {
   if (item && code == nerida::code::kHeat && Result->Type() == nerida::kHeatExResultType)
     value = HeatText(*item);
   else if (item)
-    value = QString::fromStdString(item->String(nullptr, kValueChars));
+    value = gui::FromWindows(item->String(nullptr, kValueChars));
   text += value.isEmpty() ? QStringLiteral("???") : value;
-  if (ShowUnit && unit != "-") text += " " + QString::fromUtf8(unit.data(), static_cast<int>(unit.size()));
+  if (ShowUnit && unit != "-") text += " " + gui::FromWindows(unit);
   return text;
 }
 
@@ -238,11 +239,11 @@ void TEditShowResult::SetupResultsToDisplay() {
   if (!items) return;
   for (const int code : Box->DrawableResults())
     for (nerida::TResultIterator it(*items); it; ++it)
-      if (it.CurrentId() == code) Available->AddString(QString::fromStdString(it.Current().Name()));
+      if (it.CurrentId() == code) Available->AddString(gui::FromWindows(it.Current().Name()));
   for (const int code : Box->ShownResults()) {
     for (nerida::TResultIterator it(*items); it; ++it) {
       if (it.CurrentId() != code) continue;
-      const QString description = QString::fromStdString(it.Current().Name());
+      const QString description = gui::FromWindows(it.Current().Name());
       if (const int index = ExactIndex(*Available, description); index >= 0) Available->DeleteString(index);
       Selected->AddString(description);
       break;
@@ -254,7 +255,7 @@ int TEditShowResult::CodeOf(const QString& description) const {
   const auto* items = dynamic_cast<const nerida::TAResultCombination*>(Result);
   if (!items) return -1;
   for (nerida::TResultIterator it(*items); it; ++it)
-    if (QString::fromStdString(it.Current().Name()) == description) return it.CurrentId();
+    if (gui::FromWindows(it.Current().Name()) == description) return it.CurrentId();
   return -1;
 }
 

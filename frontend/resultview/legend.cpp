@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "draw/drawing_status.h"
+#include "gui/codepage.h"
 #include "gui/interaction.h"
 #include "misc/geometry.h"
 #include "nerida/results.h"
@@ -64,7 +65,7 @@ void TLegend::SetRegion(int width, int height) {
   TMovableObject::SetRegion(r.x, r.y, r.x + width, r.y + height);
 }
 
-draw::TComplexCirraText* TLegend::LineOf(int code) const {
+draw::TComplexCirraText* TLegend::Line(int code) const {
   const auto it = std::ranges::find_if(LegendLines, [code](const auto& line) { return line->GetNumber() == code; });
   return it == LegendLines.end() ? nullptr : it->get();
 }
@@ -77,7 +78,7 @@ std::vector<int> TLegend::LineCodes() const {
 
 void TLegend::RegistrateShownResult(int code) {
   SymbolTable.RegistrateResult(code);
-  if (!LineOf(code)) LegendLines.push_back(std::make_unique<draw::TComplexCirraText>(nullptr, "", POINT{0, 0}, code));
+  if (!Line(code)) LegendLines.push_back(std::make_unique<draw::TComplexCirraText>(nullptr, "", POINT{0, 0}, code));
 }
 
 void TLegend::DeregistrateShownResult(int code) {
@@ -99,11 +100,11 @@ mensa::TSymbol* TLegend::GetSymbolOf(int code) {
 TRect TLegend::PrintSymbol(const mensa::TSymbol* symbol, POINT position, gui::TDC& dc, float zoom, POINT origin,
                            draw::TDrawingStatus* status) {
   const TRect nothing{position.x, position.y, position.x, position.y};
-  draw::TComplexCirraText* line = symbol ? LineOf(symbol->code) : nullptr;
+  draw::TComplexCirraText* line = symbol ? Line(symbol->code) : nullptr;
   if (!line || symbol->useCount == 0 || symbol->symbol == "?") return nothing;
-  QString text = QString::fromStdString(symbol->symbol) + "| = " + QString::fromStdString(symbol->description);
+  QString text = gui::FromWindows(symbol->symbol) + "| = " + gui::FromWindows(symbol->description);
   if (const std::string* unit = symbol->GetUnit(); unit && !unit->empty())
-    text += "| [" + QString::fromStdString(*unit) + "|]";
+    text += "| [" + gui::FromWindows(*unit) + "|]";
   line->SetRefPoint(position);
   line->SetText(text);
   line->SetPenColor(GetPenColor());
@@ -205,7 +206,7 @@ void TPipeLegend::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TDrawingSta
     draw::TComplexCirraText& sample = Samples[i];
     sample.SetPenColor(GetPenColor());
     mensa::TSymbol* symbol = nullptr;
-    sample.SetText(Symbols().SymbolOf(DefaultPipeResults[i], symbol) ? QString::fromStdString(symbol->symbol)
+    sample.SetText(Symbols().SymbolOf(DefaultPipeResults[i], symbol) ? gui::FromWindows(symbol->symbol)
                                                                       : QString());
     sample.SetRefPoint({0, 0});
     sample.Draw(dc, zoom, origin, status);

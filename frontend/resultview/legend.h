@@ -57,6 +57,8 @@ class TLegend : public draw::TMovableObject {
   const mensa::TUnitTable* GetUnitTable() const { return Units; }
   // The codes that have a line, in line order.
   std::vector<int> LineCodes() const;
+  // The line of the code; none when it has none.
+  draw::TComplexCirraText* Line(int code) const;
   bool Changed = false;
   int LineSpacing = 2;
 
@@ -78,8 +80,6 @@ class TLegend : public draw::TMovableObject {
   void MakeVisible() { Visible = true; }
 
  private:
-  draw::TComplexCirraText* LineOf(int code) const;
-
   std::vector<std::unique_ptr<draw::TComplexCirraText>> LegendLines;
   bool Visible = false;
   mensa::TSymbolTable SymbolTable;

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "gui/codepage.h"
 #include "gui/controls.h"
 #include "gui/interaction.h"
 #include "gui/painter_dc.h"
@@ -39,7 +40,7 @@ TEditLegend::~TEditLegend() = default;
 
 QString TEditLegend::DescriptionOf(int code) const {
   const nerida::TAResult* item = Result ? Result->Get(code, 0) : nullptr;
-  return item ? QString::fromStdString(item->Name()) : QString();
+  return item ? gui::FromWindows(item->Name()) : QString();
 }
 
 void TEditLegend::SetupWindow() {
@@ -76,8 +77,8 @@ void TEditLegend::ParameterListMsg() {
   for (const int code : ListedCodes) {
     if (DescriptionOf(code).left(kSymbolChars) != text) continue;
     Work.SymbolOf(code, Current);
-    SymbolEdit->SetText(QString::fromStdString(Current->symbol));
-    DescriptionEdit->SetText(QString::fromStdString(Current->description));
+    SymbolEdit->SetText(gui::FromWindows(Current->symbol));
+    DescriptionEdit->SetText(gui::FromWindows(Current->description));
     break;
   }
   UpdateShowsAs();
@@ -85,13 +86,13 @@ void TEditLegend::ParameterListMsg() {
 
 void TEditLegend::NewSymbolMsg(int code) {
   if (code != gui::Notify::EditKillFocus || !Current) return;
-  Current->SetSymbol(SymbolEdit->GetText().left(kSymbolChars).toStdString());
+  Current->SetSymbol(gui::ToWindows(SymbolEdit->GetText().left(kSymbolChars)));
   UpdateShowsAs();
 }
 
 void TEditLegend::NewDescriptionMsg(int code) {
   if (code != gui::Notify::EditKillFocus || !Current) return;
-  Current->SetDescription(DescriptionEdit->GetText().left(kDescriptionChars).toStdString());
+  Current->SetDescription(gui::ToWindows(DescriptionEdit->GetText().left(kDescriptionChars)));
   UpdateShowsAs();
 }
 

@@ -124,7 +124,8 @@ bool TShowAResult::IsThatYou(POINT point, draw::TDrawingStatus* status) {
 }
 
 bool TShowAResult::Select(draw::TDrawingStatus* status) {
-  if (!ResultsShown(status)) return false;
+  // A hidden box is not on the diagram to be selected.
+  if (!Visible || !ResultsShown(status)) return false;
   return TMovableObject::Select(status);
 }
 
