@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QListWidget>
 #include <QStringList>
 
 #include "draw/movable_object.h"
@@ -60,6 +62,20 @@ inline QStringList Matching(const QStringList& lines, const QString& start) {
   for (const QString& line : lines)
     if (line.startsWith(start)) found << line;
   return found;
+}
+
+// The widget of a dialog's control by its id.
+template <class W>
+W* Control(QDialog& dialog, int id) {
+  for (QWidget* w : dialog.findChildren<QWidget*>())
+    if (w->property("corvane.id").toInt() == id) return qobject_cast<W*>(w);
+  return nullptr;
+}
+
+inline QStringList Lines(QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  return lines;
 }
 
 }  // namespace corvane::resultview::testing
