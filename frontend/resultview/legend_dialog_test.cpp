@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "gui/interaction.h"
+#include "gui/testing/script.h"
 #include "nerida/results.h"
 #include "resultview/legend.h"
 #include "resultview/legend_dialogs.h"
@@ -178,10 +179,16 @@ TEST(EditPipeLegendDialog, ChoosesTheFourDefaultsWithNoneAndKeepsUnmatchedOnes) 
   }));
   EXPECT_EQ(legend->Defaults(), (std::array<int, 4>{303, -2, 305, 306}));
   EXPECT_FALSE(system.IsDirty());
+  gui::testing::Script().ClearCalls();
   EXPECT_TRUE(Activate(*legend, [](QDialog& dialog) {
+    Press(dialog, kadro::IdHelp);
     Press(dialog, kadro::IdDefault);
     Press(dialog, gui::IdOk);
   }));
+  const auto& calls = gui::testing::Script().Calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Kind, gui::TScriptedInteraction::TCallKind::Help);
+  EXPECT_EQ(calls[0].Data, 96);
   EXPECT_EQ(legend->Defaults(), (std::array<int, 4>{303, 304, 305, 300}));
   EXPECT_EQ(legend->LineCodes(), (std::vector<int>{303, 304, 305, 300}));
 }
