@@ -1,0 +1,29 @@
+// The drawing status of a flow-diagram canvas: the draw library's status
+// with the canvas's display flags. Result boxes and legends are hit,
+// selected and drawn only while results are shown.
+#pragma once
+
+#include "draw/drawing_status.h"
+
+namespace corvane::resultview {
+
+class TCanvasStatus : public draw::TDrawingStatus {
+ public:
+  bool NumbersShown = true;
+  bool ResultsShown = true;
+  bool ConnectionPointsShown = false;
+  // Hides the apparatus numbers whatever NumbersShown says.
+  bool NumbersSuppressed = false;
+};
+
+// Whether the status is a canvas's that shows results; a status of any
+// other window shows none.
+inline bool ResultsShown(const draw::TDrawingStatus* status) {
+  const auto* canvas = dynamic_cast<const TCanvasStatus*>(status);
+  return canvas && canvas->ResultsShown;
+}
+
+// Whether a draw with this status paints (no status paints).
+inline bool Painting(const draw::TDrawingStatus* status) { return !status || status->Painting; }
+
+}  // namespace corvane::resultview
