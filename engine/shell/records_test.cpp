@@ -164,10 +164,20 @@ TEST_F(PlantRecords, ListingOfASmallPlant) {
       "    3   4    0.  1. -1.  0.  1. -1.  0.  0.",
   };
   EXPECT_EQ(listing(), expected);
+  // The pump's HIN and the condenser's HU are items of other types: each
+  // is an error, and the echo still shows and warns of it.
   const std::vector<std::string> warnings = {
+      "",
+      " 1.25 ERROR ---> NAMELIST &APDATA",
+      "                 APPARATUS NUMBER (  4): TYPE  8 (PUMP) HAS NO DATA ITEM HIN.",
+      "                 REMOVE THE KEY OR CORRECT THE TYPE !",
       "",
       " 1.23 WARNING ---> THE ABOVE APARATUS DATA CONTAIN   1 FOR THIS TYPE ILLEGAL",
       "                   DATA ITEMS.",
+      "",
+      " 1.25 ERROR ---> NAMELIST &APDATA",
+      "                 APPARATUS NUMBER (  3): TYPE  4 (CONDENSER) HAS NO DATA ITEM HU.",
+      "                 REMOVE THE KEY OR CORRECT THE TYPE !",
       "",
       " 1.23 WARNING ---> THE ABOVE APARATUS DATA CONTAIN   1 FOR THIS TYPE ILLEGAL",
       "                   DATA ITEMS.",
@@ -179,7 +189,7 @@ TEST_F(PlantRecords, ListingOfASmallPlant) {
       "",
   };
   EXPECT_EQ(messages(), warnings);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NERRS(), 2);
   EXPECT_EQ(NWRNS(), 1);  // the boiler's fuel data; warning 1.23 is not counted
 }
 
@@ -334,10 +344,14 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
        " &APDATA NO=1, TYPE=8, TIN=30.0, HIN=100.0 /\r\n &APDATA NO=2, TYPE=10 /\r\n   1   2   1   1   1\r\n",
        {
            "",
+           " 1.25 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  1): TYPE  8 (PUMP) HAS NO DATA ITEM HIN.",
+           "                 REMOVE THE KEY OR CORRECT THE TYPE !",
+           "",
            " 1.23 WARNING ---> THE ABOVE APARATUS DATA CONTAIN   1 FOR THIS TYPE ILLEGAL",
            "                   DATA ITEMS.",
        },
-       0},
+       1},
       {"pipe from an apparatus to itself", 2, 2, 1, 5, sinks(2) + "   1   1   2   1   1\r\n   2   2   2   1   1\r\n",
        {
            "",
@@ -841,7 +855,7 @@ TEST_F(PlantRecords, ExtraConditionsInTheTables) {
   data += " &EXCOND PIPE=2, TOUTL=30.0, PINL=0.05 /\r\n &EXCOND PIPE=4, DELPR=0.98, DELGH=0.1 /\r\n"
           " &EXCOND PIPE=6, MASFLO=2.0, VAR='TOUT', APNO=1 /\r\n";
   run(data);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NERRS(), 2);  // only the fixture's two items of other types (1.25)
   const auto at = [](int row, int column) { return static_cast<std::size_t>((column - 1) * 8 + row - 1); };
   EXPECT_EQ(reals(cPIPP)[at(2, 1)], 0.05);
   EXPECT_EQ(reals(cPIPT)[at(2, 2)], 30.0);
