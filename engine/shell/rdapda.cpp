@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
 #include "shell/stages.h"
@@ -148,6 +150,37 @@ void check_keys_of_type(const ApdataRecord& r, const std::vector<std::string>& g
   }
 }
 
+// Efficiencies the models and results divide by: the heat of a boiler's
+// fuel, the drive power of a pump or compressor.
+struct Divisor {
+  std::int32_t type;
+  std::string_view key;
+  int slot;
+};
+namespace ty = corvane::formats;
+constexpr Divisor kDivisors[] = {
+    {ty::kBoiler, "ETHAB", item_slot(ty::kBoiler, "ETHAB")},
+    {ty::kReheater, "ETHAB", item_slot(ty::kReheater, "ETHAB")},
+    {ty::kPump, "ETHAM", item_slot(ty::kPump, "ETHAM")},
+    {ty::kPump, "ETHAE", item_slot(ty::kPump, "ETHAE")},
+    {ty::kCompressor, "ETHAM", item_slot(ty::kCompressor, "ETHAM")},
+    {ty::kCompressor, "ETHAE", item_slot(ty::kCompressor, "ETHAE")},
+};
+
+// A given divisor within EPS of zero would divide by zero or make a power
+// no table can show.
+void check_divisors(const ApdataRecord& r, double eps) {
+  for (const Divisor& d : kDivisors) {
+    const double v = r.items[static_cast<std::size_t>(d.slot - 1)];
+    if (d.type != r.type || !ISDEF(v) || std::fabs(v) > eps) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.28 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+              "': ',A,' =',E13.5/17X,'AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !')",
+              r.no, r.type, ty::default_apparatus_name(r.type), d.key, v);
+    CNTERR();
+  }
+}
+
 // Pipes and equations find an apparatus by its number: two with one
 // number would make one of them unreachable.
 void check_unique_numbers(std::span<const std::int32_t> numbers) {
@@ -194,6 +227,7 @@ void RDAPDA() {
     DEFAPP(r.type, r.items, r.eeqcod, r.name, r.no, r.kind);
     check_number_and_type(r);
     check_keys_of_type(r, group.given());
+    check_divisors(r, c.EPS);
     a.store(n, r);
     if (c.NPRINT < 3) {
       std::int32_t lines = 0;

@@ -400,6 +400,25 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
            "",
        },
        3},
+      {"efficiencies the models divide by at zero", 4, 3, 1, 5,
+       " &APDATA NO=1, TYPE=8, ETHAM=0.0 /\r\n &APDATA NO=2, TYPE=29, ETHAE=1E-30, ETHAM=0.9 /\r\n"
+       " &APDATA NO=3, TYPE=1, ETHAB=-0.0 /\r\n &APDATA NO=4, TYPE=10 /\r\n"
+       "   1   4   1   1   1\r\n   2   1   2   1   1\r\n   3   2   3   1   1\r\n",
+       {
+           "",
+           " 1.28 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  1): TYPE  8 (PUMP): ETHAM =  0.00000E+00",
+           "                 AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !",
+           "",
+           " 1.28 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  2): TYPE 29 (COMPRESSOR): ETHAE =  0.10000E-29",
+           "                 AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !",
+           "",
+           " 1.28 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  3): TYPE  1 (BOILER): ETHAB = -0.00000E+00",
+           "                 AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !",
+       },
+       3},
       {"pipe from an apparatus to itself", 2, 2, 1, 5, sinks(2) + "   1   1   2   1   1\r\n   2   2   2   1   1\r\n",
        {
            "",
