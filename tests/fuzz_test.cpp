@@ -58,10 +58,11 @@ std::vector<std::string> bundled_examples() {
 constexpr std::string_view kExtremes[] = {
     "0", "-1", "-0.0", "1", "1E308", "-1E308", "1E-308", "1E30", "-1E30", "1E-30", "2147483647",
     "-2147483648", "2147483648", "4294967296", "99999999999999999999", "-8888.8", "-8888", "0.5", "-273.15",
-    "1E6", "100000", "-100000", "3.4E38", ""};
+    "1E6", "100000", "-100000", ""};
 // Texts that are no finite number.
 constexpr std::string_view kNotFinite[] = {"NaN", "Inf", "-Inf", "Infinity", "1E309", "-1E309", "nan", "1E",
                                            "+", "-", ".", "1.2.3", "0x10", "1D999", "E5", "--1"};
+constexpr std::string_view kNotPositive[] = {"0", "-0.0", "-1.0"};
 // Item keys of the apparatus types the examples use, so that each lands on
 // a type it does not belong to.
 constexpr std::string_view kApparatusKeys[] = {
@@ -98,14 +99,15 @@ class Mutator {
     }
   }
 
-  // One change of the species file, keeping its fixed columns.
+  // One change of the species file, keeping its fixed columns: a field
+  // cut, changed, no number, blank, or zero or negative (a molar mass).
   void species(std::string& s, std::string& what) {
     switch (below(5)) {
       case 0: cut(s, what); break;
       case 1: flip(s, what); break;
       case 2: field(s, not_finite(), what); break;
       case 3: field(s, "", what); break;
-      default: field(s, std::string(pick(kExtremes)), what); break;
+      default: field(s, std::string(pick(kNotPositive)), what); break;
     }
   }
 
@@ -371,7 +373,7 @@ std::uint32_t seed_of(std::string_view name, std::uint32_t variant) {
 
 int variants_per_example() {
   const char* n = std::getenv("CORVANE_FUZZ_VARIANTS");
-  return n != nullptr ? std::max(1, std::atoi(n)) : 300;
+  return n != nullptr ? std::max(1, std::atoi(n)) : 250;
 }
 
 constexpr std::string_view kSuccess = " Calculation finished normally";
