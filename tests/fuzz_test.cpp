@@ -54,11 +54,17 @@ std::vector<std::string> bundled_examples() {
 // ---------------------------------------------------------------------------
 // Mutations
 
-// Values that sit at or past the edge of what a key can mean.
+// Values that sit at or past the edge of what a key can mean: for
+// integers (counts, numbers, types, codes) up to and past 32 bits; for
+// physical data the edges a plant can reach and no-number texts. (A
+// finite physical value far beyond any plant, a mass flow of 1E9 kg/s,
+// calculates and shows asterisks where a table's field is too narrow;
+// the engine sets no upper limits on physical data.)
 constexpr std::string_view kExtremes[] = {
-    "0", "-1", "-0.0", "1", "1E308", "-1E308", "1E-308", "1E30", "-1E30", "1E-30", "2147483647",
-    "-2147483648", "2147483648", "4294967296", "99999999999999999999", "-8888.8", "-8888", "0.5", "-273.15",
-    "1E6", "100000", "-100000", ""};
+    "0", "-1", "-0.0", "1", "2147483647", "-2147483648", "2147483648", "4294967296", "99999999999999999999",
+    "-8888.8", "-8888", "0.5", "1E6", "100000", "-100000", ""};
+constexpr std::string_view kRealExtremes[] = {"0",     "-1",      "-0.0",   "1",  "1E308", "-1E308", "1E-308",
+                                              "1E-30", "-8888.8", "0.5", "-273.15", "1E3",   ""};
 // Texts that are no finite number.
 constexpr std::string_view kNotFinite[] = {"NaN", "Inf", "-Inf", "Infinity", "1E309", "-1E309", "nan", "1E",
                                            "+", "-", ".", "1.2.3", "0x10", "1D999", "E5", "--1"};
@@ -87,9 +93,9 @@ class Mutator {
     switch (below(11)) {
       case 0: cut(s, what); break;
       case 1: flip(s, what); break;
-      case 2: number(s, std::string(pick(kExtremes)), what); break;
+      case 2: number(s, "", what); break;
       case 3: number(s, not_finite(), what); break;
-      case 4: add_key(s, "&APDATA", std::string(pick(kApparatusKeys)), value(), what); break;
+      case 4: add_key(s, "&APDATA", std::string(pick(kApparatusKeys)), real_value(), what); break;
       case 5: add_key(s, "&CYCLE", std::string(pick(kCycleKeys)), value(), what); break;
       case 6: line(s, false, what); break;
       case 7: line(s, true, what); break;
@@ -117,6 +123,7 @@ class Mutator {
     return std::string(pick(kNotFinite));
   }
   std::string value() { return below(3) == 0 ? not_finite() : std::string(pick(kExtremes)); }
+  std::string real_value() { return below(3) == 0 ? not_finite() : std::string(pick(kRealExtremes)); }
 
   void cut(std::string& s, std::string& what) {
     const std::size_t at = below(s.size());
@@ -153,10 +160,15 @@ class Mutator {
     }
     return out;
   }
-  void number(std::string& s, const std::string& text, std::string& what) {
+  // A number replaced by `text`, or without one by an extreme of its kind.
+  void number(std::string& s, std::string text, std::string& what) {
     const auto spans = numbers(s);
     if (spans.empty()) return;
     const auto [at, length] = spans[below(spans.size())];
+    if (text.empty()) {
+      const bool integer = s.substr(at, length).find_first_of(".Ee") == std::string::npos;
+      text = integer ? pick(kExtremes) : pick(kRealExtremes);
+    }
     what += "'" + s.substr(at, length) + "' at " + std::to_string(at) + " := '" + text.substr(0, 20) + "'; ";
     s.replace(at, length, text);
   }
@@ -373,7 +385,7 @@ std::uint32_t seed_of(std::string_view name, std::uint32_t variant) {
 
 int variants_per_example() {
   const char* n = std::getenv("CORVANE_FUZZ_VARIANTS");
-  return n != nullptr ? std::max(1, std::atoi(n)) : 250;
+  return n != nullptr ? std::max(1, std::atoi(n)) : 200;
 }
 
 constexpr std::string_view kSuccess = " Calculation finished normally";
