@@ -1,5 +1,10 @@
 // The engine program run as the front end runs it: in a directory of its
 // own holding INFILE1 to INFILE3.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine_run.h"
 
 namespace {
@@ -159,3 +164,28 @@ TEST_F(Engine, OnlyAWindowedRunLoadsQt) {
 }
 
 }  // namespace
+
+// A pump given no drive efficiency drives with all its power: the export
+// carries 100 % for ETHAM and ETHAE (fields 12 and 13 of its record),
+// whether or not the other one is given.
+TEST_F(Engine, PumpWithoutDriveEfficiencyExportsAHundredPercent) {
+  struct Case { const char* etham; const char* ethae; };
+  const Case cases[] = {{"", " 0.10000000E+03"}, {", ETHAE=0.9", " 0.90000000E+02"}};
+  for (const Case& c : cases) {
+    copy_example("rankine");
+    std::string data = text("INFILE1");
+    data.replace(data.find(", ETHAM=0.95"), std::string_view(", ETHAM=0.95").size(), c.etham);
+    write("INFILE1", data);
+    ASSERT_EQ(run("-s"), 0) << c.etham;
+    std::string pump;
+    for (const std::string& l : lines("OUTFIL4"))
+      if (l.starts_with("    5,PUMP ")) pump = l;
+    std::vector<std::string> fields;
+    std::stringstream s(pump);
+    for (std::string f; std::getline(s, f, ',');) fields.push_back(f);
+    ASSERT_GE(fields.size(), 13u) << pump;
+    EXPECT_EQ(fields[11], " 0.10000000E+03") << c.etham;
+    EXPECT_EQ(fields[12], c.ethae) << c.etham;
+    for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
+  }
+}

@@ -83,7 +83,11 @@ void read_line_a(const Reader& in, int i) {
     if (!read_int_field(in.field(column + 2, 2), GASDATA.SPATOM[i][s]))
       in.fail("BAD INTEGER NUMBER");
   }
+  // A blank field reads as 0, which a coefficient may be; mole and mass
+  // fractions divide by the molar mass, so it must be given and above 0.
+  if (in.field(66, 12).find_first_not_of(' ') == std::string_view::npos) in.fail("MOLAR MASS MISSING");
   GASDATA.SPDAT[0][i] = real_field(in, 66, 12, 8);
+  if (!(GASDATA.SPDAT[0][i] > 0.0)) in.fail("MOLAR MASS NOT ABOVE 0");
 }
 
 // The fourteen coefficients run over lines B to D in the order a1..a7 of

@@ -107,13 +107,22 @@ TEST_F(GasrdTest, TakesTheFirstHundredOfALongerFileSilently) {
   EXPECT_EQ(NERRS(), 0);
 }
 
-// A file that is missing or empty, holds no integer on line 1, ends inside a species
-// or holds a malformed number stops the run with a counted input error.
+// A file that is missing or empty, holds no integer on line 1, ends inside a species,
+// holds a malformed or not finite number, or a molar mass that is missing
+// or not above 0, stops the run with a counted input error naming the record.
 TEST_F(GasrdTest, InputErrorsStopTheRun) {
   const std::string n2 = constant_cp("N2", 3.5, 3.5).text();
   const std::string lines_ab = n2.substr(0, n2.find('\n', n2.find('\n') + 1) + 1);
   std::string bad_real = n2;
   bad_real.replace(bad_real.find("E+00"), 4, "X+00");
+  // The same species with one field of its lines replaced, columns kept.
+  const auto with_field = [&](std::size_t line, std::size_t first, const std::string& field) {
+    std::string text = n2;
+    std::size_t at = 0;
+    for (std::size_t l = 1; l < line; ++l) at = text.find('\n', at) + 1;
+    text.replace(at + first - 1, field.size(), field);
+    return text;
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -127,6 +136,16 @@ TEST_F(GasrdTest, InputErrorsStopTheRun) {
       {"end inside species", "2\n" + n2 + lines_ab,
        " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 8: END OF FILE\r\n"},
       {"malformed real", "1\n" + bad_real,
+       " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 3: BAD REAL NUMBER\r\n"},
+      {"blank molar mass", "1\n" + with_field(1, 66, std::string(12, ' ')),
+       " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 2: MOLAR MASS MISSING\r\n"},
+      {"zero molar mass", "1\n" + with_field(1, 66, "  0.00000000"),
+       " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 2: MOLAR MASS NOT ABOVE 0\r\n"},
+      {"negative molar mass", "1\n" + with_field(1, 66, " -0.02801340"),
+       " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 2: MOLAR MASS NOT ABOVE 0\r\n"},
+      {"NaN coefficient", "1\n" + with_field(3, 16, "            NaN"),
+       " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 4: BAD REAL NUMBER\r\n"},
+      {"infinite coefficient", "1\n" + with_field(2, 1, "         1E+999"),
        " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 3: BAD REAL NUMBER\r\n"},
   };
   for (const Case& c : cases) {

@@ -12,8 +12,10 @@
 #include "water_if97/front.h"
 #include "runtime/numeric.h"
 #include "runtime/text.h"
+#include "shell/counters.h"
 #include "shell/marker.h"
 #include "shell/wsform.h"
+#include "water_ifc67/control.h"
 #include "water_ifc67/state.h"
 
 namespace vorcalc {
@@ -52,8 +54,15 @@ std::array<corvane::runtime::Text<80>, std::size(kRows)> replies;
 
 double water(const MemberRow& row, const double& v1, const double& v2) {
   double result = kNotGiven;
-  if (USEF67()) VAPOPROP(row.ifc67, v1, v2, row.code, std::span<double>(&result, 1));
-  else IF97BC({&row.letter1, 1}, v1, {&row.letter2, 1}, v2, row.code, std::span<double>(&result, 1));
+  if (USEF67()) {
+    // The library keeps its own count of the errors it reports; the run
+    // goes on with the value it gave, so each one is an error of the run.
+    const std::int32_t reported = VAPOCTL.error_count;
+    VAPOPROP(row.ifc67, v1, v2, row.code, std::span<double>(&result, 1));
+    for (std::int32_t k = reported; k < VAPOCTL.error_count; ++k) CNTERR();
+  } else {
+    IF97BC({&row.letter1, 1}, v1, {&row.letter2, 1}, v2, row.code, std::span<double>(&result, 1));
+  }
   return result;
 }
 

@@ -19,6 +19,7 @@
 #include "shell/marker.h"
 #include "shell/wsform.h"
 #include "water_if97/front.h"
+#include "water_ifc67/control.h"
 #include "water_ifc67/state.h"
 
 namespace vorcalc {
@@ -178,6 +179,32 @@ TEST_F(Properties, WaterGoesToTheFormulationInForceOnEveryCall) {
   std::int32_t ipipe = 1;
   EXPECT_EQ(RHOPTMED(1.0, 100.0, 0.0, -1.0, ipipe), kNotGiven);  // no water branch
   EXPECT_EQ(ERRCOUNT, errors + 1);
+}
+
+// Under IFC-67 each error the water library reports (a state out of its
+// range) is an error of the run, since the run would go on with the value
+// it gave; a state in range counts nothing. IAPWS-IF97 refuses the same
+// state with a counted warning.
+TEST_F(Properties, WaterStateOutOfRangeIsCounted) {
+  struct Case { void (*set)(); double p, t; int errors, warnings; };  // warnings -1: not asked
+  const Case cases[] = {
+      {SETF67, 100.0, 500.0, 0, 0},   // in range
+      {SETF67, -1.0, 100.0, 1, -1},   // a pressure below 0
+      {SETF67, 10.0, 900.0, 1, -1},   // above 800 degrees Celsius
+      {SETF97, 1200.0, 550.0, 0, 1},  // above 1000 bar
+  };
+  for (const Case& c : cases) {
+    c.set();
+    RSTCNT();
+    const std::int32_t reported = VAPOCTL.error_count;
+    std::int32_t ipipe = 1;
+    HPTMED(c.p, c.t, 0.0, -1.0, ipipe, kNoComposition);
+    EXPECT_EQ(ERRCOUNT, c.errors) << c.p << " " << c.t;
+    if (c.warnings >= 0) {
+      EXPECT_EQ(WRNCOUNT, c.warnings) << c.p << " " << c.t;
+    }
+    EXPECT_EQ(VAPOCTL.error_count - reported, c.errors) << c.p << " " << c.t;
+  }
 }
 
 TEST_F(Properties, SaturationOfWaterWithItsLimitsAndTheIceLine) {

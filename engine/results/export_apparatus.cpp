@@ -163,8 +163,10 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
     case f::kPump:
     case f::kCompressor: {
       const double eta = ISDEF(item(j, kETHAI)) ? item(j, kETHAI) : item(j, kETHAIC);
-      reals({item(j, kPOWER), eta * 100.0, item(j, kETHAM) * 100.0, item(j, kETHAE) * 100.0,
-             item(j, kETHATT) * 100.0});
+      // A drive efficiency not given is the whole power, as the results
+      // take it: 100 %, never the not-given marker times 100.
+      const auto drive = [&](std::int32_t k) { return ISDEF(item(j, k)) ? item(j, k) * 100.0 : 100.0; };
+      reals({item(j, kPOWER), eta * 100.0, drive(kETHAM), drive(kETHAE), item(j, kETHATT) * 100.0});
       return;
     }
     case f::kCombustor: {

@@ -36,6 +36,11 @@ std::int32_t ITMPOS(std::int32_t t, std::string_view keyword);
 bool ISKEY(std::int32_t t, std::string_view keyword);
 // Whether a cell marks a vacant slot.
 bool is_vacant_cell(const ItemCell& cell);
+// Whether the &APDATA real key `key` (upper case) names a data item of
+// type t: a cell of the type carries the name (an array key its elements),
+// or the key is the other name of the item in its slot (SATCOD for DELTL,
+// SLENG for DESMAS).
+bool is_item_key(std::int32_t t, std::string_view key);
 
 // A real key of &APDATA: its first slot and how many consecutive slots it
 // fills (RMASS, RVOL and RVOLN are arrays).

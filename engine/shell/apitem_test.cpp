@@ -133,5 +133,22 @@ TEST(DataItems, DictionaryAgreesWithTheKeys) {
     }
 }
 
+// Which &APDATA keys a type takes, read off the dictionary's rows: its
+// own items (given, engine-filled or array elements) and the two other
+// names of a slot; a key of another type, or any key of a type without
+// items or of no type, is none of its own.
+TEST(DataItems, KeysOfTheTypesOwnItems) {
+  struct Case { int type; const char* key; bool own; };
+  const Case cases[] = {
+      {1, "POUT", true},     {1, "DELM", true},   {1, "RMASS", false},  {1, "ETHAI", false},
+      {14, "RMASS", true},   {14, "RVOLN", true}, {9, "RMASS", true},   {8, "ETHAM", true},
+      {8, "HIN", false},     {4, "SATCOD", true}, {5, "SATCOD", true},  {4, "DELTL", true},
+      {8, "SATCOD", false},  {3, "SLENG", true},  {3, "DESMAS", true},  {10, "SLENG", false},
+      {21, "UFL", true},     {10, "DELM", true},  {13, "DELT", false},  {2, "LHV", true},
+      {24, "PIN", false},    {0, "PIN", false},   {30, "PIN", false},   {29, "PRATI", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_item_key(c.type, c.key), c.own) << c.type << " " << c.key;
+}
+
 }  // namespace
 }  // namespace vorcalc

@@ -146,6 +146,24 @@ TEST_F(Cycle, CountsAndControlsOutOfRange) {
        {" 1.007  ERROR --->  NAMELIST &CYCLE: NPRINT =           5", "                    MUST BE 0, 1, 2, 3, 4 OR 99."}},
       {"NAPP=2, NLIN=1, NPRINT=-1",
        {" 1.007  ERROR --->  NAMELIST &CYCLE: NPRINT =          -1", "                    MUST BE 0, 1, 2, 3, 4 OR 99."}},
+      // Above what the configuration table can show (four columns, F8.6
+      // and F5.1); MAXITM carries the old fuel cell model's 1000 on top.
+      {"NAPP=2, NLIN=1, NSINKW=10000",
+       {" 1.008  ERROR --->  NAMELIST &CYCLE: NSINKW =       10000", "                    MUST BE AT MOST  9999."}},
+      {"NAPP=2, NLIN=1, NDLOAD=2147483647",
+       {" 1.008  ERROR --->  NAMELIST &CYCLE: NDLOAD =  2147483647", "                    MUST BE AT MOST  9999."}},
+      {"NAPP=2, NLIN=1, MAXITM=11000",
+       {" 1.008  ERROR --->  NAMELIST &CYCLE: MAXITM =       11000", "                    MUST BE AT MOST 10999."}},
+      {"NAPP=2, NLIN=1, MINITM=5000",
+       {" 1.008  ERROR --->  NAMELIST &CYCLE: MINITM =        5000", "                    MUST BE AT MOST  4999."}},
+      {"NAPP=2, NLIN=1, NXXX=-1000",
+       {" 1.005  ERROR --->  NAMELIST &CYCLE: NXXX =       -1000", "                    MUST BE AT LEAST -999."}},
+      {"NAPP=2, NLIN=1, DFACTR=1E6",
+       {" 1.008  ERROR --->  NAMELIST &CYCLE: DFACTR =  0.10000E+07", "                    MUST BE AT MOST 999.0."}},
+      {"NAPP=2, NLIN=1, EPS=1.5",
+       {" 1.008  ERROR --->  NAMELIST &CYCLE: EPS =  0.15000E+01", "                    MUST BE AT MOST   1.0."}},
+      {"NAPP=2, NLIN=1, FREQ=1000.0",
+       {" 1.008  ERROR --->  NAMELIST &CYCLE: FREQ =  0.10000E+04", "                    MUST BE AT MOST 999.0."}},
   };
   for (const Case& c : cases) {
     write_inputs(std::string(" &CYCLE ") + c.cycle + " &END" + testing::kSmallestPlant);
@@ -163,7 +181,9 @@ TEST_F(Cycle, CountsAndControlsOutOfRange) {
 // The edges of the ranges are accepted: the run calculates.
 TEST_F(Cycle, CountsAndControlsAtTheirEdges) {
   for (const char* cycle : {"NCYCLE=1, MAXITM=1", "NPRINT=4", "NPRINT=99", "EPS=1E-30, FREQ=1E-3, DFACTR=1E-3",
-                            "MAXCOM=1, NTURB=0, MORITM=0"}) {
+                            "MAXCOM=1, NTURB=0, MORITM=0",
+                            "DFACTR=999.0, EPS=1.0, FREQ=999.0",
+                            "MAXITM=10999, MINITM=4999, MORITM=4999, NXXX=-999, NTRACE=9999, MAXUR=9999"}) {
     write_inputs(std::string(" &CYCLE NAPP=2, NLIN=1, ") + cycle + " &END" + testing::kSmallestPlant);
     RSTCNT();
     KVMAIN();
@@ -171,13 +191,14 @@ TEST_F(Cycle, CountsAndControlsAtTheirEdges) {
   }
 }
 
-// A MINITM and MORITM whose sum passes 2^31 raise MAXITM to a large count
-// instead of wrapping around to a negative one.
+// A MINITM and MORITM whose sum would pass 2^31 are refused before the
+// sum is taken, so MAXITM never wraps around to a negative count.
 TEST_F(Cycle, LargeIterationCountsDoNotWrapAround) {
   write_inputs(" &CYCLE NAPP=2, NLIN=1, MINITM=10, MORITM=2147483647, MAXITM=20 &END");
   KVMAIN();
-  EXPECT_GT(CYCCOM.MAXITM, 20);
-  EXPECT_TRUE(ANYERR());  // the work array cannot hold that many iterations
+  EXPECT_EQ(CYCCOM.MAXITM, 20);
+  EXPECT_TRUE(has_line("OUTFIL3", " 1.008  ERROR --->  NAMELIST &CYCLE: MORITM =  2147483647"));
+  EXPECT_TRUE(ANYERR());
 }
 
 TEST_F(Cycle, MissingOrFaultyGroupStopsTheRun) {

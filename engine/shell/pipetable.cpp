@@ -79,6 +79,22 @@ void CYCCHK() {
     pipcon[at(nlin, i, 3)] = code >= 10 ? code / 10 : code;
     pipcon[at(nlin, i, 4)] = code >= 10 ? code % 10 : code;
 
+    // The pipe table shows pipe numbers in four columns; a connection code
+    // is two digits, one for each end.
+    if (number < 1 || number > 9999) {
+      write_fmt(kUnitMessages,
+                "(/' 1.87 ERROR ---> PIPE NUMBER',I12,' IS OUT OF RANGE.'/"
+                "17X,'PIPE NUMBERS GO FROM 1 TO 9999 !'/)",
+                number);
+      CNTERR();
+    }
+    if (code < 0 || code > 99) {
+      write_fmt(kUnitMessages,
+                "(/' 1.88 ERROR ---> PIPE ',I4,': CONNECTION CODE',I12,' IS OUT OF RANGE.'/"
+                "17X,'A CONNECTION CODE HAS ONE DIGIT FOR BOTH ENDS OR ONE FOR EACH !'/)",
+                number, code);
+      CNTERR();
+    }
     if (s == e) {
       write_fmt(kUnitMessages,
                 "(/' 1.81 ERROR ---> PIPE ',I3,': START JOINT ',I3,' EQUALS END JOINT NUMBER.'/"

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "apparatus/defaults.h"
 #include "formats/marker.h"
@@ -17,6 +20,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
 #include "shell/stages.h"
@@ -113,6 +117,14 @@ void check_number_and_type(const ApdataRecord& r) {
               r.no);
     CNTERR();
   }
+  // The data echo shows the number in three columns.
+  if (r.no > 999) {
+    write_fmt(kUnitMessages,
+              "(/' 1.27 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER',I12,' IS TOO LARGE.'/"
+              "17X,'APPARATUS NUMBERS GO UP TO 999 !')",
+              r.no);
+    CNTERR();
+  }
   if (!ISTYPE(r.type)) {
     write_fmt(kUnitMessages,
               "(/' 1.22 ERROR ---> NAMELIST &APDATA'/17X,'TYPE (',I2,') IS NOT CORRECT.'/"
@@ -120,6 +132,67 @@ void check_number_and_type(const ApdataRecord& r) {
               r.type);
     CNTERR();
   }
+}
+
+// A real key that is no data item of the apparatus's type would land in
+// whatever item of the type shares its slot (RMASS on a boiler in its
+// efficiency): an error, never a silent value.
+void check_keys_of_type(const ApdataRecord& r, const std::vector<std::string>& given) {
+  if (!ISTYPE(r.type)) return;
+  for (const std::string& key : given) {
+    const bool real_key = std::ranges::any_of(kApdataRealKeys, [&](const ApdataKey& k) { return k.name == key; });
+    if (!real_key || is_item_key(r.type, key)) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.25 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+              "' HAS NO DATA ITEM ',A,'.'/17X,'REMOVE THE KEY OR CORRECT THE TYPE !')",
+              r.no, r.type, corvane::formats::default_apparatus_name(r.type), key);
+    CNTERR();
+  }
+}
+
+// Efficiencies the models and results divide by: the heat of a boiler's
+// fuel, the drive power of a pump or compressor.
+struct Divisor {
+  std::int32_t type;
+  std::string_view key;
+  int slot;
+};
+namespace ty = corvane::formats;
+constexpr Divisor kDivisors[] = {
+    {ty::kBoiler, "ETHAB", item_slot(ty::kBoiler, "ETHAB")},
+    {ty::kReheater, "ETHAB", item_slot(ty::kReheater, "ETHAB")},
+    {ty::kPump, "ETHAM", item_slot(ty::kPump, "ETHAM")},
+    {ty::kPump, "ETHAE", item_slot(ty::kPump, "ETHAE")},
+    {ty::kCompressor, "ETHAM", item_slot(ty::kCompressor, "ETHAM")},
+    {ty::kCompressor, "ETHAE", item_slot(ty::kCompressor, "ETHAE")},
+};
+
+// A given divisor within EPS of zero would divide by zero or make a power
+// no table can show.
+void check_divisors(const ApdataRecord& r, double eps) {
+  for (const Divisor& d : kDivisors) {
+    const double v = r.items[static_cast<std::size_t>(d.slot - 1)];
+    if (d.type != r.type || !ISDEF(v) || std::fabs(v) > eps) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.28 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+              "': ',A,' =',E13.5/17X,'AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !')",
+              r.no, r.type, ty::default_apparatus_name(r.type), d.key, v);
+    CNTERR();
+  }
+}
+
+// Pipes and equations find an apparatus by its number: two with one
+// number would make one of them unreachable.
+void check_unique_numbers(std::span<const std::int32_t> numbers) {
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    for (std::size_t j = i + 1; j < numbers.size(); ++j)
+      if (numbers[i] == numbers[j]) {
+        write_fmt(kUnitMessages,
+                  "(/' 1.26 ERROR ---> NAMELIST &APDATA'/17X,'MORE THAN ONE APPARATUS NUMBER ',I3,' .'/"
+                  "17X,'DOUBLE APPARATUS NUMBERS ARE NOT ALLOWED !')",
+                  numbers[i]);
+        CNTERR();
+      }
 }
 
 }  // namespace
@@ -153,12 +226,15 @@ void RDAPDA() {
     }
     DEFAPP(r.type, r.items, r.eeqcod, r.name, r.no, r.kind);
     check_number_and_type(r);
+    check_keys_of_type(r, group.given());
+    check_divisors(r, c.EPS);
     a.store(n, r);
     if (c.NPRINT < 3) {
       std::int32_t lines = 0;
       TYPVAR(r.no, r.type, r.name.view(), c.NAPP, n, a.medn, a.dat, lines);
     }
   }
+  check_unique_numbers(a.num.first(static_cast<std::size_t>(c.NAPP)));
 }
 
 void APSORT(std::int32_t type, std::int32_t start, std::int32_t& count) {

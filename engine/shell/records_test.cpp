@@ -164,10 +164,20 @@ TEST_F(PlantRecords, ListingOfASmallPlant) {
       "    3   4    0.  1. -1.  0.  1. -1.  0.  0.",
   };
   EXPECT_EQ(listing(), expected);
+  // The pump's HIN and the condenser's HU are items of other types: each
+  // is an error, and the echo still shows and warns of it.
   const std::vector<std::string> warnings = {
+      "",
+      " 1.25 ERROR ---> NAMELIST &APDATA",
+      "                 APPARATUS NUMBER (  4): TYPE  8 (PUMP) HAS NO DATA ITEM HIN.",
+      "                 REMOVE THE KEY OR CORRECT THE TYPE !",
       "",
       " 1.23 WARNING ---> THE ABOVE APARATUS DATA CONTAIN   1 FOR THIS TYPE ILLEGAL",
       "                   DATA ITEMS.",
+      "",
+      " 1.25 ERROR ---> NAMELIST &APDATA",
+      "                 APPARATUS NUMBER (  3): TYPE  4 (CONDENSER) HAS NO DATA ITEM HU.",
+      "                 REMOVE THE KEY OR CORRECT THE TYPE !",
       "",
       " 1.23 WARNING ---> THE ABOVE APARATUS DATA CONTAIN   1 FOR THIS TYPE ILLEGAL",
       "                   DATA ITEMS.",
@@ -179,7 +189,7 @@ TEST_F(PlantRecords, ListingOfASmallPlant) {
       "",
   };
   EXPECT_EQ(messages(), warnings);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NERRS(), 2);
   EXPECT_EQ(NWRNS(), 1);  // the boiler's fuel data; warning 1.23 is not counted
 }
 
@@ -334,10 +344,81 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
        " &APDATA NO=1, TYPE=8, TIN=30.0, HIN=100.0 /\r\n &APDATA NO=2, TYPE=10 /\r\n   1   2   1   1   1\r\n",
        {
            "",
+           " 1.25 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  1): TYPE  8 (PUMP) HAS NO DATA ITEM HIN.",
+           "                 REMOVE THE KEY OR CORRECT THE TYPE !",
+           "",
            " 1.23 WARNING ---> THE ABOVE APARATUS DATA CONTAIN   1 FOR THIS TYPE ILLEGAL",
            "                   DATA ITEMS.",
        },
-       0},
+       1},
+      {"key of another type in a slot the type uses", 2, 1, 1, 5,
+       " &APDATA NO=1, TYPE=10, ETHAI=0.8 /\r\n &APDATA NO=2, TYPE=10 /\r\n   1   1   2   1   1\r\n",
+       {
+           "",
+           " 1.25 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  1): TYPE 10 (SINK/SOURCE) HAS NO DATA ITEM ETHAI.",
+           "                 REMOVE THE KEY OR CORRECT THE TYPE !",
+       },
+       1},
+      {"two apparatus with one number", 3, 2, 1, 5,
+       sinks(2) + " &APDATA NO=1, TYPE=10 /\r\n   1   1   2   1   1\r\n   2   2   1   1   1\r\n",
+       {
+           "",
+           " 1.26 ERROR ---> NAMELIST &APDATA",
+           "                 MORE THAN ONE APPARATUS NUMBER   1 .",
+           "                 DOUBLE APPARATUS NUMBERS ARE NOT ALLOWED !",
+           "",
+           " 2.03 ERROR ---> APPARATUS NUMBER   1 IS NOT CONNECTED WITH PIPES.",
+           "                 CHECK PIPE INPUT DATA AND THE CORRECTNESS OF APPARATUS",
+           "                 NUMBER !",
+       },
+       2},
+      {"apparatus number beyond the echo's columns", 2, 1, 1, 5,
+       " &APDATA NO=1000, TYPE=10 /\r\n &APDATA NO=2, TYPE=10 /\r\n1000   1000   2   1   1\r\n",
+       {
+           "",
+           " 1.27 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER        1000 IS TOO LARGE.",
+           "                 APPARATUS NUMBERS GO UP TO 999 !",
+       },
+       1},
+      {"pipe numbers and connection codes out of range", 3, 3, 1, 5,
+       sinks(3) + "   0   1   2   1   1\r\n10000   2   3   1   1\r\n   3   3   1  -1   1\r\n",
+       {
+           "",
+           " 1.87 ERROR ---> PIPE NUMBER           0 IS OUT OF RANGE.",
+           "                 PIPE NUMBERS GO FROM 1 TO 9999 !",
+           "",
+           "",
+           " 1.87 ERROR ---> PIPE NUMBER       10000 IS OUT OF RANGE.",
+           "                 PIPE NUMBERS GO FROM 1 TO 9999 !",
+           "",
+           "",
+           " 1.88 ERROR ---> PIPE    3: CONNECTION CODE          -1 IS OUT OF RANGE.",
+           "                 A CONNECTION CODE HAS ONE DIGIT FOR BOTH ENDS OR ONE FOR EACH !",
+           "",
+       },
+       3},
+      {"efficiencies the models divide by at zero", 4, 3, 1, 5,
+       " &APDATA NO=1, TYPE=8, ETHAM=0.0 /\r\n &APDATA NO=2, TYPE=29, ETHAE=1E-30, ETHAM=0.9 /\r\n"
+       " &APDATA NO=3, TYPE=1, ETHAB=-0.0 /\r\n &APDATA NO=4, TYPE=10 /\r\n"
+       "   1   4   1   1   1\r\n   2   1   2   1   1\r\n   3   2   3   1   1\r\n",
+       {
+           "",
+           " 1.28 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  1): TYPE  8 (PUMP): ETHAM =  0.00000E+00",
+           "                 AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !",
+           "",
+           " 1.28 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  2): TYPE 29 (COMPRESSOR): ETHAE =  0.10000E-29",
+           "                 AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !",
+           "",
+           " 1.28 ERROR ---> NAMELIST &APDATA",
+           "                 APPARATUS NUMBER (  3): TYPE  1 (BOILER): ETHAB = -0.00000E+00",
+           "                 AN EFFICIENCY MUST LIE ABOVE \"EPS\" OF NAMELIST &CYCLE !",
+       },
+       3},
       {"pipe from an apparatus to itself", 2, 2, 1, 5, sinks(2) + "   1   1   2   1   1\r\n   2   2   2   1   1\r\n",
        {
            "",
@@ -841,7 +922,7 @@ TEST_F(PlantRecords, ExtraConditionsInTheTables) {
   data += " &EXCOND PIPE=2, TOUTL=30.0, PINL=0.05 /\r\n &EXCOND PIPE=4, DELPR=0.98, DELGH=0.1 /\r\n"
           " &EXCOND PIPE=6, MASFLO=2.0, VAR='TOUT', APNO=1 /\r\n";
   run(data);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NERRS(), 2);  // only the fixture's two items of other types (1.25)
   const auto at = [](int row, int column) { return static_cast<std::size_t>((column - 1) * 8 + row - 1); };
   EXPECT_EQ(reals(cPIPP)[at(2, 1)], 0.05);
   EXPECT_EQ(reals(cPIPT)[at(2, 2)], 30.0);

@@ -61,6 +61,19 @@ void count_stop(const corvane::runtime::RunStopped& stop) {
   CNTERR();
 }
 
+// A listing or export with a result that is no number (NaN, an infinity)
+// holds no result there: the run did not succeed.
+void check_nonfinite_numbers() {
+  using corvane::runtime::nonfinite_numbers;
+  const std::int64_t n = nonfinite_numbers(kUnitListing) + nonfinite_numbers(kUnitExport);
+  if (n == 0) return;
+  write_fmt(kUnitMessages,
+            "(/' 1.009  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE ARE NOT'/"
+            "20X,'FINITE NUMBERS: THE CALCULATION DID NOT SUCCEED.')",
+            n);
+  CNTERR();
+}
+
 void remove_export_file() {
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::path(fmt::kExportFile), ignored);
@@ -76,6 +89,7 @@ void KVMAIN() {
 void CALCDRV(std::int32_t& lcsize) {
   // A file left by an earlier run must not pass for this run's results.
   remove_export_file();
+  corvane::runtime::reset_nonfinite_numbers();
   try {
     STATL1("Pre-processing......");
     OPENFL();
@@ -101,6 +115,7 @@ void CALCDRV(std::int32_t& lcsize) {
     count_stop(stop);
     STATL2(corvane::runtime::trimmed(stop.text));
   }
+  if (!ANYERR()) check_nonfinite_numbers();
   // The export exists exactly when the run succeeded: an error counted
   // during or after its writing leaves none, nor a cut one.
   if (ANYERR()) {

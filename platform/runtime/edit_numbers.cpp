@@ -19,6 +19,8 @@ std::string& conversion_buffer(std::size_t size) {
   return buffer;
 }
 
+thread_local std::int64_t nonfinite = 0;
+
 void stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
 
 // Appends `body` right-justified in w columns (as it is when w is 0).
@@ -49,6 +51,7 @@ char sign_of(bool negative, bool plus) { return negative ? '-' : plus ? '+' : '\
 
 // NaN and the infinities, as the run-time library spells them.
 bool edit_nonfinite(std::string& out, double x, int w, bool plus) {
+  if (!std::isfinite(x)) ++nonfinite;
   if (std::isnan(x)) {
     justify(out, "NaN", w);
     return true;
@@ -265,5 +268,7 @@ void edit_list_real(std::string& out, double x, bool single) {
   edit_fixed(out, x, width - blanks, decimals, 0, false);
   out.append(static_cast<std::size_t>(blanks), ' ');
 }
+
+std::int64_t nonfinite_number_fields() { return nonfinite; }
 
 }  // namespace corvane::runtime

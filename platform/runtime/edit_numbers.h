@@ -28,4 +28,8 @@ void edit_alpha(std::string& out, std::string_view text, int w);
 // List-directed forms of a REAL*8 (`single` false) or REAL*4 value.
 void edit_list_real(std::string& out, double x, bool single);
 
+// How many number fields of this thread, from the start, were given NaN
+// or an infinity.
+std::int64_t nonfinite_number_fields();
+
 }  // namespace corvane::runtime

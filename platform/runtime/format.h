@@ -107,6 +107,13 @@ std::vector<std::string> format_records(std::string_view format, const T&... ite
 
 // A formatted WRITE on a numbered unit.
 void write_formatted(int unit, std::string_view format, std::span<const Item> items);
+// How many number fields the formatted writes to `unit` were given NaN or
+// an infinity since the last reset; a caller whose results must be numbers
+// asks it. (Asterisks of a value too wide for its field are the format's
+// own answer and not counted: some tables have fields narrower than rare
+// values by design.)
+std::int64_t nonfinite_numbers(int unit);
+void reset_nonfinite_numbers();
 
 template <class... T>
 void write_fmt(int unit, std::string_view format, const T&... items) {

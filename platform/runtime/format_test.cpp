@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +179,28 @@ TEST(Format, WritesGoToTheUnitAsRecords) {
   units().close(17);
   EXPECT_EQ(slurp(name), " PIPE   3\r\n   2.50\r\n RESULT           1\r\n\r\n");
   std::filesystem::remove(name);
+}
+
+// A unit's count of number fields given NaN or an infinity: by unit,
+// from the last reset; a value too wide for its field is the format's own
+// answer (asterisks) and not counted.
+TEST(Format, NonFiniteNumbersAreCountedByUnit) {
+  const std::string name = (std::filesystem::path(::testing::TempDir()) / "format_nonfinite").string();
+  ASSERT_EQ(units().open(17, name, OpenStatus::Unknown), 0);
+  ASSERT_EQ(units().open(18, name + "2", OpenStatus::Unknown), 0);
+  reset_nonfinite_numbers();
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  write_fmt(17, "(F8.2,E12.4,F4.0,I2)", nan, -inf, 12345.0, 999);
+  write_fmt(18, "(F8.2)", 1.5);
+  write_fmt(17, "(G12.4)", inf);
+  EXPECT_EQ(nonfinite_numbers(17), 3);
+  EXPECT_EQ(nonfinite_numbers(18), 0);
+  reset_nonfinite_numbers();
+  EXPECT_EQ(nonfinite_numbers(17), 0);
+  units().close(17);
+  units().close(18);
+  std::filesystem::remove(name);
+  std::filesystem::remove(name + "2");
 }
 
 }  // namespace

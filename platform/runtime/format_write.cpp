@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "runtime/edit_numbers.h"
@@ -212,9 +214,22 @@ std::vector<std::string> format_records(std::string_view format, std::span<const
   return records;
 }
 
+namespace {
+std::map<int, std::int64_t> nonfinite_by_unit;
+}  // namespace
+
 void write_formatted(int unit, std::string_view format, std::span<const Item> items) {
+  const std::int64_t before = nonfinite_number_fields();
   run_format(format, items, [&](std::string_view record) { units().write_record(unit, record); });
+  if (const std::int64_t n = nonfinite_number_fields() - before; n > 0) nonfinite_by_unit[unit] += n;
 }
+
+std::int64_t nonfinite_numbers(int unit) {
+  const auto it = nonfinite_by_unit.find(unit);
+  return it == nonfinite_by_unit.end() ? 0 : it->second;
+}
+
+void reset_nonfinite_numbers() { nonfinite_by_unit.clear(); }
 
 int write_internal(std::span<char> target, std::string_view format, std::span<const Item> items) {
   int status = 0;

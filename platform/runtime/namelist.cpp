@@ -1,5 +1,6 @@
 #include "runtime/namelist.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "runtime/list_scan.h"
@@ -53,6 +54,7 @@ class NamelistGroup::Reader {
 
   NamelistStatus run() {
     group_.error_.clear();
+    group_.given_.clear();
     if (!find_start()) return NamelistStatus::EndOfFile;
     start_record_ = cursor_.records();
     const NamelistStatus status = body();
@@ -159,6 +161,8 @@ class NamelistGroup::Reader {
       const auto repeat = static_cast<std::size_t>(value.repeat);
       if (at.next() + repeat > binding.count) return stop(fail("too many values for " + binding.key));
       if (value.kind != ListValue::Kind::Null) {
+        if (std::find(group_.given_.begin(), group_.given_.end(), binding.key) == group_.given_.end())
+          group_.given_.push_back(binding.key);
         for (std::size_t k = 0; k < repeat; ++k) {
           if (!store(binding, at.next() + k, value)) {
             return stop(fail("bad value for " + binding.key + ": " + value.text));

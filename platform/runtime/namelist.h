@@ -106,6 +106,9 @@ class NamelistGroup {
   // group's name: the caller's message names the group once.
   const std::string& error() const { return error_; }
   const std::string& name() const { return name_; }
+  // The keys (upper case) that received a value in the last read, in the
+  // order they first did; a key given only null values is not among them.
+  const std::vector<std::string>& given() const { return given_; }
 
  private:
   struct Binding {
@@ -122,6 +125,7 @@ class NamelistGroup {
   std::string name_;  // upper case
   std::vector<Binding> bindings_;
   std::string error_;
+  std::vector<std::string> given_;
 };
 
 }  // namespace corvane::runtime

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "runtime/scratch_unit.h"
 
@@ -318,6 +320,31 @@ TEST_F(Namelist, ArraysOfTexts) {
 }
 
 // Expected records from testdata/namelist_write.f90.
+// A reader learns which keys the group gave: a key counts once, in the
+// order it first received a value, and a key with only null values, or
+// the keys of an earlier read, do not count.
+TEST_F(Namelist, GivenKeysOfTheLastRead) {
+  struct Case { const char* items; std::vector<std::string> given; };
+  const Case cases[] = {
+      {"", {}},
+      {"B=1.5, A=2", {"B", "A"}},
+      {"a=1, b=2, A=3", {"A", "B"}},
+      {"A=, R=2*", {}},
+      {"R(2)=1.0, A=,", {"R"}},
+      {"R=,,3.0", {"R"}},
+  };
+  std::int32_t a = 0;
+  double b = 0;
+  std::array<double, 3> r{};
+  NamelistGroup g("G");  // one reader for all, so each read starts afresh
+  g.bind("A", a).bind("B", b).bind("R", std::span(r));
+  for (const Case& c : cases) {
+    data_set(std::string(" &G ") + c.items + " &END\r\n");
+    ASSERT_EQ(g.read(kUnit), NamelistStatus::Found) << c.items << ": " << g.error();
+    EXPECT_EQ(g.given(), c.given) << c.items;
+  }
+}
+
 TEST(NamelistWrite, WritesTheGroupAsTheRunTimeLibraryDoes) {
   std::int32_t pipe = 5, apno = -8888, l = -1;
   double pinl = -8888.7998046875;
