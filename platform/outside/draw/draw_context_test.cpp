@@ -59,7 +59,11 @@ class TBlock : public TMovableObject {
     dc.Rectangle({gui::ToDevice(r.left, scale, origin.x), gui::ToDevice(r.top, scale, origin.y),
                   gui::ToDevice(r.right, scale, origin.x), gui::ToDevice(r.bottom, scale, origin.y)});
   }
-  bool Edit(gui::TWindow*, POINT, TDrawingStatus*) override {
+  bool Edit(gui::TWindow*, POINT at, TDrawingStatus* status) override {
+    if (status && !status->IdleFlag) {
+      Points.push_back(at);
+      return true;
+    }
     const TRect r = Region();
     SetRegion(r.left, r.top, r.left + (r.bottom - r.top), r.top + (r.right - r.left));
     ++Edits;
@@ -72,6 +76,7 @@ class TBlock : public TMovableObject {
   int ObjectKind() const override { return 7; }
   int Edits = 0;
   int Activations = 0;
+  std::vector<POINT> Points;
 };
 
 class TDiagramDoc : public ovista::TMainDoc {
@@ -87,10 +92,14 @@ class TTestDiagram : public TDrawContext3 {
     GetPaletteGroup().AddPalette(std::make_unique<TToolPalette>(PaletteKind::General, std::vector<int>{1, 2, 3, 4}));
     GetPaletteGroup().AddPalette(std::make_unique<TToolPalette>(PaletteKind::Apparatus, std::vector<int>{11, 12}));
   }
+  // Tool 2 places a block with one click; the apparatus tools start one
+  // that takes further points until a double click.
   bool ToolClick(const gui::TPoint& world) override {
     Clicks.push_back(world);
-    if (GetPaletteGroup().SelectedTool() != 2) return false;
+    const bool pointByPoint = GetPaletteGroup().CurrentKind() == PaletteKind::Apparatus;
+    if (!pointByPoint && GetPaletteGroup().SelectedTool() != 2) return false;
     SetPendingObject(new TBlock(&GetMainDoc(), {world.x, world.y}, 100 + int(Clicks.size())));
+    if (pointByPoint) GetDrawingStatus()->IdleFlag = false;
     return true;
   }
   void MoveSelection(int dx, int dy) override { Moves.push_back({dx, dy}); }
@@ -331,6 +340,25 @@ TEST_F(DiagramWindow, AToolClickMakesAPendingObjectThatIsPlacedSelectedAndAToolT
   Window->GetPaletteGroup().Choose(PaletteKind::Apparatus, 1);
   EXPECT_EQ(Mode(), TDrawMode::Drawing);
   EXPECT_EQ(Window->GetDrawingStatus()->GetPreviousMode(), TDrawMode::Selecting);
+}
+
+TEST_F(DiagramWindow, AnObjectDrawnPointByPointTakesEveryClickUntilADoubleClickFinishesIt) {
+  AddBlock({20, 20}, 1);
+  Window->GetPaletteGroup().Choose(PaletteKind::Apparatus, 0);
+  QTest::mouseClick(Widget(), Qt::LeftButton, {}, QPoint(200, 100));
+  auto* pending = dynamic_cast<TBlock*>(Window->GetPendingObject());
+  ASSERT_NE(pending, nullptr);
+  // Further clicks are points of the pending object, snapped, even over
+  // another object.
+  QTest::mouseClick(Widget(), Qt::LeftButton, {}, QPoint(253, 98));
+  QTest::mouseClick(Widget(), Qt::LeftButton, {}, QPoint(31, 29));
+  EXPECT_EQ(pending->Points, (std::vector<POINT>{{250, 100}, {30, 30}}));
+  EXPECT_EQ(Window->Clicks.size(), 1u);
+  QTest::mouseDClick(Widget(), Qt::LeftButton, {}, QPoint(31, 29));
+  EXPECT_EQ(pending->Activations, 1);
+  EXPECT_EQ(Window->GetPendingObject(), nullptr);
+  EXPECT_TRUE(Window->GetDrawingStatus()->IdleFlag);
+  EXPECT_TRUE(Window->GetObjectSet().HasMember(pending));
 }
 
 TEST_F(DiagramWindow, ARightClickEditsTheObjectThenReportsTheTurnAndADoubleClickActivatesIt) {
