@@ -383,13 +383,13 @@ void TDrawContext3::DragTo(const gui::TPoint& p) {
                    std::max(before.bottom, after.bottom)});
 }
 
-void TDrawContext3::EvLButtonUp(unsigned keys, const gui::TPoint& p) {
+void TDrawContext3::EvLButtonUp(unsigned, const gui::TPoint& p) {
   const TDrawMode mode = Status->GetMode();
   if (mode == TDrawMode::Moving) {
     EndDrag();
   } else if (mode == TDrawMode::GetArea) {
     BandEnd = p;
-    EndBand(keys);
+    EndBand();
   } else if (mode == TDrawMode::ZoomingIn) {
     BandEnd = p;
     const gui::TRect band = GetBand();
@@ -429,7 +429,7 @@ void TDrawContext3::EndDrag() {
   }
 }
 
-void TDrawContext3::EndBand(unsigned) {
+void TDrawContext3::EndBand() {
   const gui::TRect band = GetBand();
   InvalidateRect(band);
   const gui::TRect world = ScreenToWorld(band);
@@ -541,7 +541,5 @@ void TDrawContext3::CeSelection(gui::TCommandEnabler& enabler) { enabler.Enable(
 void TDrawContext3::CeAlways(gui::TCommandEnabler& enabler) { enabler.Enable(true); }
 
 void TDrawContext3::CeZoomPrevious(gui::TCommandEnabler& enabler) { enabler.Enable(!ZoomHistory().empty()); }
-
-const gui::TResponseEntry* TDrawContext3::Find(const gui::TEvent& event) { return TWindowWithViews::Find(event); }
 
 }  // namespace corvane::draw

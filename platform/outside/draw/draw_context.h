@@ -132,7 +132,6 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   virtual void CmEditSelectAll();
   virtual void CeEditSelectAll(gui::TCommandEnabler& enabler);
 
-  const gui::TResponseEntry* Find(const gui::TEvent& event) override;
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
@@ -173,7 +172,7 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void CeZoomPrevious(gui::TCommandEnabler& enabler);
   void DragTo(const gui::TPoint& p);
   void EndDrag();
-  void EndBand(unsigned keys);
+  void EndBand();
   void Discard(TMovableObject* object);
 
   ovista::TMainDoc* MainDoc;

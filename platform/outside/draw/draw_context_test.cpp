@@ -88,7 +88,7 @@ class TDiagramDoc : public ovista::TMainDoc {
 // makes nothing; one apparatus palette of two tools.
 class TTestDiagram : public TDrawContext3 {
  public:
-  TTestDiagram(ovista::TMainDoc* doc) : TDrawContext3(doc, {ovista::ViewKind::DocumentWindow, 0, nullptr, nullptr}) {
+  explicit TTestDiagram(ovista::TMainDoc* doc) : TDrawContext3(doc, {ovista::ViewKind::DocumentWindow, 0, nullptr, nullptr}) {
     GetPaletteGroup().AddPalette(std::make_unique<TToolPalette>(PaletteKind::General, std::vector<int>{1, 2, 3, 4}));
     GetPaletteGroup().AddPalette(std::make_unique<TToolPalette>(PaletteKind::Apparatus, std::vector<int>{11, 12}));
   }
@@ -434,6 +434,11 @@ TEST_F(DiagramWindow, PaletteButtonsChooseToolsAcrossPalettesAndTheToolsCommandH
   EXPECT_EQ(Mode(), TDrawMode::Drawing);
   EXPECT_TRUE(button(1, 1)->isChecked());
   EXPECT_FALSE(button(0, 0)->isChecked());
+  Window->WriteMessage("Position mouse and click left button to draw apparatus .....");
+  EXPECT_EQ(ovista::MainStatusBar()->GetMessageText(), "Position mouse and click left button to draw apparatus .....");
+  QTest::mouseClick(button(0, 0), Qt::LeftButton);
+  EXPECT_EQ(Mode(), TDrawMode::Selecting);
+  EXPECT_EQ(ovista::MainStatusBar()->GetMessageText(), "");  // the select tool clears the hint
   QTest::mouseClick(button(0, 1), Qt::LeftButton);
   EXPECT_EQ(Mode(), TDrawMode::StartZoom);
   EXPECT_FALSE(button(1, 1)->isChecked());

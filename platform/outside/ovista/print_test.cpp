@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/picture.h"
+#include "gui/scroller.h"
 #include "gui/testing/print.h"
 #include "gui/testing/script.h"
 #include "kadro/base_dialog.h"
@@ -105,6 +106,22 @@ TEST_F(TextWindow, TabsMoveToTheStopsThenToMultiplesOfEightCellsAndLinesStandOne
   const int wideEnd = 30 + dc.GetTextExtent("wider than thirty").cx;
   EXPECT_EQ(at(6).first, "z");
   EXPECT_EQ(at(6).second.x, 10 + (wideEnd / 40 + 1) * 40);
+}
+
+TEST_F(TextWindow, AScrolledWindowPaintsTheLinesInItsClientArea) {
+  Window.SetLayout(8, 12);
+  Window.Create();
+  Window.SetText(Numbered(100));
+  ASSERT_NE(Window.Scroller(), nullptr);
+  Window.Scroller()->ScrollTo(0, 10);  // ten lines down
+  gui::TMetaFileDC dc;
+  dc.SetViewportOrg({0, -120});
+  Window.Paint(dc, true, {0, 0, 200, 30});
+  std::vector<std::pair<QString, int>> shown;
+  for (const TTextAt& text : Texts(dc.GetPicture())) shown.emplace_back(text.Text, text.Point.y);
+  // Client rows 0..30 show lines 10 to 12, the third one in part.
+  EXPECT_EQ(shown, (std::vector<std::pair<QString, int>>{{"line 10", 0}, {"line 11", 12}, {"line 12", 24}}));
+  EXPECT_EQ(Window.Scroller()->YRange, 99);
 }
 
 TEST_F(TextWindow, TheDocumentsChangesReachUpdate) {

@@ -123,11 +123,12 @@ void TTextWindow::SetupWindow() {
 }
 
 void TTextWindow::Paint(gui::TDC& dc, bool, const gui::TRect& rect) {
-  // The context's origin follows the scroller: lines stand where the
-  // whole text would.
+  // The context's origin follows the scroller: lines stand where they do
+  // in the whole text, and the rectangle is the client area's.
+  const int scrolled = Scroller() ? Scroller()->Position().y : 0;
   const int height = LineHeight();
-  const int first = std::max(0, rect.top / height);
-  const int end = rect.bottom / height + 1;
+  const int first = std::max(0, (rect.top + scrolled) / height);
+  const int end = (rect.bottom + scrolled) / height + 1;
   DrawLines(dc, first, end, {0, first * height}, 1.0f);
 }
 
