@@ -324,17 +324,8 @@ gui::TDC* TDrawContext2::CurrentDC() {
 // ---- Coordinates ------------------------------------------------------------
 
 gui::TPoint TDrawContext2::ScreenToWorld(const gui::TPoint& p, bool snap) const {
-  const gui::TPoint s = ScrollPosition();
-  const float scale = GetScale();
-  const gui::TPoint w{gui::RoundHalfAway(static_cast<float>(double(p.x + s.x) / scale)),
-                      gui::RoundHalfAway(static_cast<float>(double(p.y + s.y) / scale))};
+  const gui::TPoint w = TWindowWithViews::ScreenToWorld(p);
   return snap ? Snap(w) : w;
-}
-
-gui::TRect TDrawContext2::ScreenToWorld(const gui::TRect& r) const {
-  const gui::TPoint topLeft = ScreenToWorld(gui::TPoint{r.left, r.top}, false);
-  const gui::TPoint bottomRight = ScreenToWorld(gui::TPoint{r.right, r.bottom}, false);
-  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 gui::TPoint TDrawContext2::Snap(const gui::TPoint& w) const {
@@ -361,33 +352,19 @@ void TDrawContext2::DrawGrid(gui::TDC& dc, const gui::TRect& wr) const {
   }
 }
 
-gui::TRect TDrawContext2::VisibleRectangle() const { return ScreenToWorld(GetClientRect()); }
-
 // ---- Status bar and menu ----------------------------------------------------
 
-gui::TStatusBar* TDrawContext2::GetStatusBar() {
-  gui::TApplication* app = gui::TApplication::Current();
-  auto* frame = dynamic_cast<gui::TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr);
-  return frame ? frame->GetStatusBar() : nullptr;
-}
+gui::TStatusBar* TDrawContext2::GetStatusBar() { return ovista::MainStatusBar(); }
 
-void TDrawContext2::WriteMessage(const QString& text) {
-  if (gui::TStatusBar* bar = GetStatusBar()) bar->SetMessageText(text);
-}
+void TDrawContext2::WriteMessage(const QString& text) { ovista::WriteStatusMessage(text); }
 
 void TDrawContext2::ClearMessage() { WriteMessage(QString()); }
 
 void TDrawContext2::PleaseWaitMessage() { WriteMessage(QStringLiteral("Please wait .......")); }
 
-void TDrawContext2::WriteCoordinates(const gui::TPoint& p) {
-  if (gui::TStatusBar* bar = GetStatusBar()) bar->SetText(StatusGadget::Coordinates, QStringLiteral("%1:%2").arg(p.x).arg(p.y));
-}
+void TDrawContext2::WriteCoordinates(const gui::TPoint& p) { ovista::WriteStatusCoordinates(p); }
 
-void TDrawContext2::WriteZoomPercent() {
-  if (gui::TStatusBar* bar = GetStatusBar()) {
-    bar->SetText(StatusGadget::ZoomPercent, QStringLiteral("%1%").arg(std::lround(double(GetScale()) * 100)));
-  }
-}
+void TDrawContext2::WriteZoomPercent() { ovista::WriteStatusZoom(GetScale()); }
 
 void TDrawContext2::WriteModifyState() {
   if (gui::TStatusBar* bar = GetStatusBar()) bar->SetText(StatusGadget::Modified, QStringLiteral("Modified"));
@@ -517,37 +494,25 @@ const gui::TResponseEntry* TDrawContext2::Find(const gui::TEvent& event) {
 // ---- Zoom -------------------------------------------------------------------
 
 void TDrawContext2::CmZoomOut() {
-  const gui::TRect r = VisibleRectangle();
-  History.push_back(r);
-  const gui::TPoint c{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  const auto hw = static_cast<std::int32_t>((r.right - r.left) * 0.75);
-  const auto hh = static_cast<std::int32_t>((r.bottom - r.top) * 0.75);
-  ZoomRectangle({c.x - hw, c.y - hh, c.x + hw, c.y + hh});
+  ZoomOut();
   MarkModified();
   WriteZoomPercent();
 }
 
 void TDrawContext2::CmZoomExtents() {
-  PushVisibleRectangle();
-  ZoomRectangle(Extents());
+  ZoomExtents();
   MarkModified();
   WriteZoomPercent();
 }
 
 void TDrawContext2::CmZoomNormal() {
-  PushVisibleRectangle();
-  SetScale(1.0f);
-  Invalidate();
+  ZoomNormal();
   MarkModified();
   WriteZoomPercent();
 }
 
 void TDrawContext2::CmZoomPrevious() {
-  if (History.empty()) return;
-  const gui::TRect previous = History.back();
-  History.pop_back();
-  ZoomRectangle(previous);
-  WriteZoomPercent();
+  if (ZoomPrevious()) WriteZoomPercent();
 }
 
 void TDrawContext2::CmDrawGrid() {
@@ -592,7 +557,7 @@ void TDrawContext2::CeAlways(gui::TCommandEnabler& enabler) {
 }
 
 void TDrawContext2::CeZoomPrevious(gui::TCommandEnabler& enabler) {
-  enabler.Enable(!History.empty());
+  enabler.Enable(!ZoomHistory().empty());
   UpdateMenu();
 }
 

@@ -15,6 +15,7 @@
 #include "gui/bars.h"
 #include "gui/client_dc.h"
 #include "ovista/main_doc.h"
+#include "ovista/services.h"
 #include "ovista/window_views.h"
 
 namespace corvane::drawing {
@@ -31,11 +32,7 @@ inline constexpr std::uint32_t Grid = 0x400;     // the grid is shown
 }  // namespace DrawFlag
 
 // Text gadgets of the main window's status bar.
-namespace StatusGadget {
-inline constexpr int Coordinates = 3;
-inline constexpr int ZoomPercent = 4;
-inline constexpr int Modified = 5;
-}  // namespace StatusGadget
+namespace StatusGadget = ovista::StatusGadget;
 
 class TDrawContext2 : public ovista::TWindowWithViews {
  public:
@@ -82,16 +79,11 @@ class TDrawContext2 : public ovista::TWindowWithViews {
 
   // Coordinates: pixel = world x scale - scroll.
   gui::TPoint ScreenToWorld(const gui::TPoint& p, bool snap) const;
-  gui::TRect ScreenToWorld(const gui::TRect& r) const;
+  using TWindowWithViews::ScreenToWorld;
   gui::TPoint Snap(const gui::TPoint& w) const;
   void DrawGrid(gui::TDC& dc, const gui::TRect& world) const;
   int GetGridStep() const { return GridStep; }
   void SetGridStep(int step) { GridStep = step; }
-  // The client area in world units.
-  gui::TRect VisibleRectangle() const;
-  const std::vector<gui::TRect>& ZoomHistory() const { return History; }
-  void PushVisibleRectangle() { History.push_back(VisibleRectangle()); }
-  void PopZoomHistory() { History.pop_back(); }
 
   // The main window's status bar and menu.
   static gui::TStatusBar* GetStatusBar();
@@ -182,7 +174,6 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   int GridStep = 10;
   std::unique_ptr<gui::TClientDC> Dc;
   int DCClaims = 0;
-  std::vector<gui::TRect> History;
   gui::TPoint LastDisplacement;
   bool FollowsActivation = false;
 };

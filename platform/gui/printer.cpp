@@ -44,6 +44,12 @@ void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& fromPage, int& to
   minPage = maxPage = fromPage = toPage = 1;
 }
 
+TPrinter::TPageMetrics TPrinter::GetPageMetrics() const {
+  const std::unique_ptr<QPagedPaintDevice> device = PageDevice(Data, QString());
+  if (!device) return {};
+  return {{0, 0, device->width(), device->height()}, device->logicalDpiY()};
+}
+
 bool TPrinter::Setup(TWindow* parent) {
   TPrintDialogData asked = Data;
   asked.Flags |= TPrintDialogData::PrintSetup;

@@ -43,6 +43,15 @@ class TPrinter {
   // Prints into this PDF file instead of a printer (empty: the printer).
   void SetOutputFile(const QString& file) { Data.OutputFile = file; }
 
+  // The printable area of a page (device pixels from 0, 0) and the
+  // device's dots per inch, as Print will find them; an empty area when the
+  // printer cannot be used.
+  struct TPageMetrics {
+    TRect Area;
+    int Dpi = 0;
+  };
+  TPageMetrics GetPageMetrics() const;
+
   // The print dialog in its set-up form; true when accepted.
   virtual bool Setup(TWindow* parent);
   // The print dialog for the printout's pages; true when accepted.

@@ -1,5 +1,10 @@
 #include "ovista/services.h"
 
+#include <cmath>
+
+#include "gui/application.h"
+#include "gui/bars.h"
+#include "gui/frame.h"
 #include "gui/interaction.h"
 #include "gui/window.h"
 #include "pstream/stream_state.h"
@@ -29,6 +34,26 @@ void FocusChanged(TCirraView* view) {
 
 void SendProgressSteps(pstream::StreamState& stream) {
   stream.setObjectHook([] { SendClient(ClientMsg::ProgressStep); });
+}
+
+gui::TStatusBar* MainStatusBar() {
+  gui::TApplication* app = gui::TApplication::Current();
+  auto* frame = dynamic_cast<gui::TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr);
+  return frame ? frame->GetStatusBar() : nullptr;
+}
+
+void WriteStatusMessage(const QString& text) {
+  if (gui::TStatusBar* bar = MainStatusBar()) bar->SetMessageText(text);
+}
+
+void WriteStatusCoordinates(const gui::TPoint& p) {
+  if (gui::TStatusBar* bar = MainStatusBar()) bar->SetText(StatusGadget::Coordinates, QStringLiteral("%1:%2").arg(p.x).arg(p.y));
+}
+
+void WriteStatusZoom(float scale) {
+  if (gui::TStatusBar* bar = MainStatusBar()) {
+    bar->SetText(StatusGadget::ZoomPercent, QStringLiteral("%1%").arg(std::lround(double(scale) * 100)));
+  }
 }
 
 bool HelpSystem(gui::TWindow* owner, const QString& file, unsigned command, long data) {

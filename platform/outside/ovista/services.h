@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include "gui/gdi.h"
+
 namespace corvane::gui {
+class TStatusBar;
 class TWindow;
 }
 namespace corvane::pstream {
@@ -37,6 +40,23 @@ void FocusChanged(TCirraView* view);
 // Has the stream send the MDI client one progress step for every object it
 // writes or reads.
 void SendProgressSteps(pstream::StreamState& stream);
+
+// Text gadgets of the main window's status bar that the diagram windows
+// write to.
+namespace StatusGadget {
+inline constexpr int Coordinates = 3;
+inline constexpr int ZoomPercent = 4;
+inline constexpr int Modified = 5;
+}  // namespace StatusGadget
+
+// The main window's status bar, when the program's main window has one.
+gui::TStatusBar* MainStatusBar();
+// The message area; nothing happens without a status bar.
+void WriteStatusMessage(const QString& text);
+// "x:y", the point as given.
+void WriteStatusCoordinates(const gui::TPoint& p);
+// The scale as a whole percentage: "150%".
+void WriteStatusZoom(float scale);
 
 // Opens a help topic through the program's interaction service.
 bool HelpSystem(gui::TWindow* owner, const QString& file, unsigned command, long data);

@@ -81,6 +81,47 @@ gui::TRect TWindowWithViews::WorldToScreen(const gui::TRect& world) const {
   return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
+gui::TPoint TWindowWithViews::ScreenToWorld(const gui::TPoint& p) const {
+  return {gui::RoundHalfAway(static_cast<float>(double(p.x + Scroll.x) / Scale)),
+          gui::RoundHalfAway(static_cast<float>(double(p.y + Scroll.y) / Scale))};
+}
+
+gui::TRect TWindowWithViews::ScreenToWorld(const gui::TRect& r) const {
+  const gui::TPoint topLeft = ScreenToWorld(gui::TPoint{r.left, r.top});
+  const gui::TPoint bottomRight = ScreenToWorld(gui::TPoint{r.right, r.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+gui::TRect TWindowWithViews::VisibleRectangle() const { return ScreenToWorld(GetClientRect()); }
+
+void TWindowWithViews::ZoomOut() {
+  const gui::TRect r = VisibleRectangle();
+  History.push_back(r);
+  const gui::TPoint c{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  const auto hw = static_cast<std::int32_t>((r.right - r.left) * 0.75);
+  const auto hh = static_cast<std::int32_t>((r.bottom - r.top) * 0.75);
+  ZoomRectangle({c.x - hw, c.y - hh, c.x + hw, c.y + hh});
+}
+
+void TWindowWithViews::ZoomExtents() {
+  PushVisibleRectangle();
+  ZoomRectangle(Extents());
+}
+
+void TWindowWithViews::ZoomNormal() {
+  PushVisibleRectangle();
+  SetScale(1.0f);
+  Invalidate();
+}
+
+bool TWindowWithViews::ZoomPrevious() {
+  if (History.empty()) return false;
+  const gui::TRect previous = History.back();
+  History.pop_back();
+  ZoomRectangle(previous);
+  return true;
+}
+
 bool TWindowWithViews::ZoomRectangle(const gui::TRect& world) {
   const gui::TRect client = GetClientRect();
   if (IsEmpty(world) || IsEmpty(client)) return false;

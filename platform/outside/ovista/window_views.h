@@ -56,8 +56,27 @@ class TWindowWithViews : public gui::TWindow {
   // Scales and scrolls so the world rectangle fills the client area; false,
   // with nothing changed, for an empty rectangle or client area.
   bool ZoomRectangle(const gui::TRect& world);
-  // The world rectangle round all views (empty without views).
-  gui::TRect Extents() const;
+  // pixel back to world units: (pixel + scroll) / scale, rounded half away
+  // from zero.
+  gui::TPoint ScreenToWorld(const gui::TPoint& pixel) const;
+  gui::TRect ScreenToWorld(const gui::TRect& pixels) const;
+  // The client area in world units.
+  gui::TRect VisibleRectangle() const;
+
+  // Zoom steps. Each but ZoomPrevious first remembers the visible rectangle,
+  // to which ZoomPrevious goes back (false when nothing is remembered).
+  // Zooming out shows 1.5 times the width and height round the same centre.
+  void ZoomOut();
+  void ZoomExtents();
+  void ZoomNormal();
+  bool ZoomPrevious();
+  const std::vector<gui::TRect>& ZoomHistory() const { return History; }
+  void PushVisibleRectangle() { History.push_back(VisibleRectangle()); }
+  void PopZoomHistory() { History.pop_back(); }
+
+  // The world rectangle round all views (empty without views); windows that
+  // draw more than their views answer their own.
+  virtual gui::TRect Extents() const;
   // The world rectangle round the selected views (empty when none is).
   gui::TRect RegionOfSelection() const;
 
@@ -83,6 +102,7 @@ class TWindowWithViews : public gui::TWindow {
   float Scale = 1.0f;
   gui::TPoint Scroll;
   TViewInWindow* Focus = nullptr;
+  std::vector<gui::TRect> History;
 };
 
 }  // namespace corvane::ovista

@@ -1,0 +1,199 @@
+// The diagram editing window: it shows the objects registered on its
+// object set, selects them with clicks and rubber bands, drags them, drops
+// them on its trash can, zooms and snaps to its grid. Derived windows (the
+// scheme, the Sankey diagram) decide what tools make and what a deleted
+// object means through the virtual operations below.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QString>
+
+#include "draw/drawing_status.h"
+#include "draw/object_set.h"
+#include "draw/tool_palette.h"
+#include "ovista/main_doc.h"
+#include "ovista/window_views.h"
+
+namespace corvane::draw {
+
+// Commands the window serves.
+namespace DiagramCmd {
+inline constexpr int Tools = 201;
+inline constexpr int ZoomOut = 12501;
+inline constexpr int ZoomExtents = 12502;
+inline constexpr int ZoomNormal = 12503;
+inline constexpr int ZoomPrevious = 12504;
+inline constexpr int EditCut = 24322;
+inline constexpr int EditCopy = 24323;
+inline constexpr int EditDelete = 24325;
+inline constexpr int EditSelectAll = 24326;
+}  // namespace DiagramCmd
+
+class TDrawContext3;
+
+// The bin in the window's lower right corner: objects dragged onto it and
+// let go are deleted. It opens its lid while a drag is over it.
+class TTrashCan {
+ public:
+  static constexpr int Width = 28;
+  static constexpr int Height = 36;
+  static constexpr int Margin = 8;
+
+  explicit TTrashCan(gui::TWindow& window) : Window(window) {}
+  // Where it stands in the window's client area (pixels).
+  gui::TRect Area() const;
+  bool Contains(const gui::TPoint& pixel) const;
+  void Open();
+  void Close();
+  bool IsOpen() const { return Opened; }
+  void Draw(gui::TDC& dc) const;
+
+ private:
+  gui::TWindow& Window;
+  bool Opened = false;
+};
+
+class TDrawContext3 : public ovista::TWindowWithViews {
+ public:
+  static constexpr int DefaultGrid = 10;
+  // A press must move this many pixels before it drags.
+  static constexpr int DragStart = 3;
+
+  TDrawContext3(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info);
+  ~TDrawContext3() override;
+
+  void SetupWindow() override;
+  ovista::TMainDoc& GetMainDoc() const { return *MainDoc; }
+
+  // Painting: the objects in drawing order with the status, the frames of
+  // the selected ones, a rubber band being spanned and the trash can.
+  void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
+  virtual void Redraw(gui::TDC& dc, float scale, const gui::TRect& rect);
+
+  // Coordinates: pixel = world x scale - scroll; the flag snaps the point
+  // to the grid.
+  virtual gui::TPoint ScreenToWorld(const gui::TPoint& p, bool snap) const;
+  using TWindowWithViews::ScreenToWorld;
+  gui::TPoint Snap(const gui::TPoint& w) const;
+  gui::TRect Snap(const gui::TRect& w) const;
+  int GetGridStep() const { return GridStep; }
+  void SetGridStep(int step) { GridStep = step; }
+  POINT Origin() const;
+  // The extent of the shown objects.
+  gui::TRect Extents() const override;
+
+  // Status bar and menu.
+  static gui::TStatusBar* GetStatusBar();
+  void WriteMessage(const QString& text);
+  void ClearMessage();
+  void WriteCoordinates(const gui::TPoint& p);
+  void WriteZoomPercent();
+  // Sets the text of the tools command; derived windows add their own.
+  virtual void UpdateMenu();
+
+  // Selection.
+  // Selects the object (it becomes the selected object); false when it
+  // refuses.
+  bool SelectObject(TMovableObject* object);
+  void DeselectObject(TMovableObject* object);
+  void DeselectAll();
+  // Empties the selection unless Shift is among the keys.
+  void DeselectIfNoShift(unsigned keys);
+  void InvalidateRegion(const TMovableObject& object);
+  // The world rectangle on the screen, widened by the frame that a
+  // selected object gets.
+  void InvalidateWorld(const gui::TRect& world);
+
+  TMOSet& GetObjectSet() { return ObjectSet; }
+  TSelection& GetSelection() { return *Selection; }
+  TToolPaletteGroup& GetPaletteGroup() { return Palettes; }
+  TTrashCan& GetTrashCan() { return TrashCan; }
+  TDrawingStatus* GetDrawingStatus() const { return Status; }
+  // Derived windows keep a status of their own (with their display flags).
+  void SetDrawingStatus(TDrawingStatus* status) { Status = status ? status : &OwnStatus; }
+  TMovableObject* GetSelectedObject() const { return ObjectSelected ? SelectedObject : nullptr; }
+  TMovableObject* GetPendingObject() const { return PendingObject; }
+  void SetPendingObject(TMovableObject* object) { PendingObject = object; }
+  // The rubber band being spanned, in pixels (empty when none is).
+  gui::TRect GetBand() const;
+
+  // Commands.
+  void CmTools();
+  void CmZoomOut();
+  void CmZoomExtents();
+  void CmZoomNormal();
+  void CmZoomPrevious();
+  // Puts a picture of the selected objects on the clipboard.
+  void CmEditCopy();
+  // Hands every selected object to DeleteObject, as if dropped on the bin.
+  void CmEditDelete();
+  virtual void CmEditSelectAll();
+  virtual void CeEditSelectAll(gui::TCommandEnabler& enabler);
+
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+
+ protected:
+  // The operations derived windows give their meaning. Points are window
+  // pixels unless said otherwise.
+  // A click on empty space while a drawing tool is chosen (world point,
+  // snapped): true when an object was made (it is the pending object).
+  virtual bool ToolClick(const gui::TPoint& world);
+  virtual bool TrashCanOpen() const { return TrashCan.IsOpen(); }
+  // The selected objects were moved by the offset (world units).
+  virtual void MoveSelection(int dx, int dy);
+  // The object left the object set and the selection on its way to the bin;
+  // the base closes the bin and leaves the object to its owner.
+  virtual void DeleteObject(TMovableObject* object);
+  // After every message the window handled: the tool decides the mode.
+  virtual void AfterMessage();
+  virtual void ObjectClicked(const gui::TPoint& p);
+  // A right click on an object, after the object's own Edit.
+  virtual void RotatingClick(const gui::TPoint& p);
+  virtual void ZoomChanged();
+  virtual void MouseMoved(const gui::TPoint& p);
+  virtual void ResultToolCheck() {}
+  virtual void ObjectDoubleClicked(const gui::TPoint& p);
+
+  // Sets the mode, the old one going to the previous mode.
+  void SetMode(TDrawMode mode) { Status->SetMode(mode); }
+  void MarkModified();
+
+ private:
+  void EvLButtonDown(unsigned keys, const gui::TPoint& p);
+  void EvLButtonUp(unsigned keys, const gui::TPoint& p);
+  void EvLButtonDblClk(unsigned keys, const gui::TPoint& p);
+  void EvRButtonDown(unsigned keys, const gui::TPoint& p);
+  void EvMouseMove(unsigned keys, const gui::TPoint& p);
+  void CeSelection(gui::TCommandEnabler& enabler);
+  void CeAlways(gui::TCommandEnabler& enabler);
+  void CeZoomPrevious(gui::TCommandEnabler& enabler);
+  void DragTo(const gui::TPoint& p);
+  void EndDrag();
+  void EndBand();
+  void Discard(TMovableObject* object);
+
+  ovista::TMainDoc* MainDoc;
+  TDrawingStatus OwnStatus;
+  TDrawingStatus* Status = &OwnStatus;
+  TMOSet ObjectSet;
+  std::unique_ptr<TSelection> Selection;
+  TToolPaletteGroup Palettes;
+  TTrashCan TrashCan;
+  TMovableObject* SelectedObject = nullptr;
+  bool ObjectSelected = false;
+  TMovableObject* PendingObject = nullptr;
+  int GridStep = DefaultGrid;
+  // A press on a selected object: where it began, in snapped world units,
+  // and how far the objects went.
+  bool Pressed = false;
+  gui::TPoint PressPixel;
+  gui::TPoint DragFrom;
+  gui::TPoint DragMoved;
+  gui::TPoint BandAnchor;
+  gui::TPoint BandEnd;
+};
+
+}  // namespace corvane::draw
