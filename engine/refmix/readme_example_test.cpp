@@ -2,6 +2,7 @@
 // the markers below must be the README's example block, line for line.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -94,6 +95,41 @@ TEST_F(ReadmeExample, Runs) {
   // 0.4 * 52.024 + 0.6 * 102.03
   EXPECT_NEAR(r.wm, 82.0276, 1e-9);
   EXPECT_TRUE(lines().empty());
+}
+
+// The README's table of fluids says what the set-up accepts: a row per
+// fluid, "yes" where a pure set-up of that model kind succeeds and where
+// the transport set-up has its data.
+TEST_F(ReadmeExample, FluidTableMatchesTheSetUp) {
+  std::ifstream in(std::string(REFMIX_SOURCE_DIR) + "/README.md");
+  std::string line;
+  int rows = 0;
+  while (std::getline(in, line)) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    while ((at = line.find('|', at)) != std::string::npos) {
+      const std::size_t next = line.find('|', at + 1);
+      if (next == std::string::npos) break;
+      std::string cell = line.substr(at + 1, next - at - 1);
+      cell.erase(0, cell.find_first_not_of(' '));
+      cell.erase(cell.find_last_not_of(' ') + 1);
+      cells.push_back(cell);
+      at = next;
+    }
+    if (cells.size() != 6 || cells[0].empty() || !std::isdigit(cells[0][0])) continue;
+    const std::int32_t n = std::stoi(cells[0]);
+    SCOPED_TRACE(line);
+    ++rows;
+    EXPECT_EQ(cells[1], kFluidNames[n].short_name.trim());
+    for (std::int32_t kind = 1; kind <= 3; ++kind) {
+      std::int32_t ierr = 0;
+      set_up_mixture(kind, kReferenceBoiling, {}, {}, Composition{1}, 1, FluidList{n}, ierr);
+      EXPECT_EQ(cells[1 + kind] == "yes", ierr == kSetupDone) << kind;
+    }
+    EXPECT_EQ(cells[5] == "yes", has_data(n, RecordPart::CorrespondingStates) &&
+                                     has_data(n, RecordPart::IdealGas));
+  }
+  EXPECT_EQ(rows, NFLUID);
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ bool fix_own_reference_state() {
   double T = s.TREF[0];
   double rho = 0, rhov = 0;
   std::int32_t ierr = 0;
-  if (s.reference_choice == kReference233 || s.reference_choice == kReference273) {
+  // Only choice 1 itself refines; any other value keeps TREF as choice 1 does.
+  if (s.reference_choice != kReferenceBoiling) {
     FRSTVP(1, T, ierr, kShapeFirst);
     e.FX = std::fabs(e.FK[0]);
     e.HX = e.HK[0];

@@ -11,7 +11,7 @@ namespace vorcalc::refmix {
 
 // Reference-state choices: the saturated liquid at the normal boiling
 // point, at 233.15 K, or at 273.15 K with h = 200 kJ/kg and s = 1 kJ/(kg K).
-// Any other value is taken as kReferenceBoiling.
+// Any other value is taken as kReferenceBoiling, but refines no boiling point.
 inline constexpr std::int32_t kReferenceBoiling = 1;
 inline constexpr std::int32_t kReference233 = 2;
 inline constexpr std::int32_t kReference273 = 3;
@@ -47,8 +47,9 @@ void set_up_mixture(const std::int32_t& MODEL, const std::int32_t& REFST, const 
 // three values untouched, when there is no saturated liquid at TREF(R).
 bool fix_reference_state(const std::int32_t& R);
 
-// The same on the own equation for a pure fluid of model kind 2, after the
-// normal boiling point has been refined for choice kReferenceBoiling.
+// The same on the own equation for a pure fluid of model kind 2, for
+// choice kReferenceBoiling itself at the refined normal boiling point
+// (where the conformal saturation pressure is 101.325 kPa, TREF(1) kept).
 // False when that refinement failed (its line written).
 bool fix_own_reference_state();
 

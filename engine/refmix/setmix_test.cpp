@@ -115,6 +115,16 @@ TEST_F(Setmix, OwnEquationBoilingPointRefined) {
   EXPECT_TRUE(lines().empty());
 }
 
+// Any other choice takes TREF like choice 1 but refines nothing: h = 0
+// at the table's Tb of 247 K itself, where choice 1 leaves the liquid
+// about cp 0.08 K = 131 kJ/(kmol K) 0.08 K = 10 kJ/kmol below 0.
+TEST_F(Setmix, OwnEquationOtherChoiceKeepsTheTableBoilingPoint) {
+  ASSERT_EQ(pure(18, kModelCorrespondingStates, 7), kSetupDone);
+  EXPECT_NEAR(enthalpy(247.0, saturated_at(247.0).VL), 0, 0.5);
+  ASSERT_EQ(pure(18, kModelCorrespondingStates, kReferenceBoiling), kSetupDone);
+  EXPECT_NEAR(enthalpy(247.0, saturated_at(247.0).VL), -10.5, 2);
+}
+
 // The pair tables from the upper triangle of FIN0 and FIN1; the lower one
 // is never read. Tb_mix is the plain mean of the table's Tb.
 TEST_F(Setmix, PairTablesAndMixtureValues) {
