@@ -1,7 +1,8 @@
 // Bubble and dew points of the current fluid or mixture in all three
 // models. A bubble point (KPH true) takes the liquid X as given and finds
 // the first vapour Y; a dew point (KPH false) takes Y and finds X. Volumes
-// in m3/kmol, pressures in kPa.
+// in m3/kmol, pressures in kPa. Without a current mixture (no set-up has
+// succeeded) both give IERR -1 and compute nothing.
 #pragma once
 
 #include <cstdint>

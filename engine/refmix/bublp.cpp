@@ -218,6 +218,10 @@ void mixture_temperature(double P, const Critical& c, const Composition& z, Comp
 
 void BUBLP(const double& P, Composition& X, Composition& Y, double& T, double& VL, double& VV,
            const bool& LBUB, std::int32_t& IERR) {
+  if (!mixture_ready()) {
+    IERR = -1;
+    return;
+  }
   IERR = 0;
   const SetupArea& setup = REFMIX.SETUP;
   BublpKept& kept = REFMIX.BUBLP;

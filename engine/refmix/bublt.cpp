@@ -161,6 +161,10 @@ void mixture_pressure(double T, const Composition& z, const CsdPhases& c, bool b
 
 void BUBLT(const double& T, Composition& X, Composition& Y, double& P, double& VL, double& VV,
            const bool& KPH, std::int32_t& IERR) {
+  if (!mixture_ready()) {
+    IERR = -1;
+    return;
+  }
   IERR = 0;
   const Composition z = KPH ? X : Y;
   (KPH ? Y : X) = z;

@@ -48,6 +48,10 @@ void damp(Composition& x, const Composition& x_old, int nc) {
 void FLH2PT(const double& P, const double& T, const Composition& Z, Composition& X,
             Composition& Y, double& BETA, const std::int32_t& NC, double& VL, double& VV,
             std::int32_t& STATUS) {
+  if (!mixture_ready()) {
+    STATUS = kStateNoMixture;
+    return;
+  }
   const int nc = std::clamp<int>(NC, 1, kMaxComponents);
   Composition lnv{}, lnl{}, K{}, x_old{}, y_old{}, xv{}, xl{};
   double alpha = 0, e_prev = 1, q = 0;

@@ -42,6 +42,9 @@ inline constexpr std::int32_t kStateOnePhase = 7;
 // split is degenerate), a component count outside 2..5 or a fluid number
 // outside the table; nothing is computed.
 inline constexpr std::int32_t kStateRefused = 8;
+// No current mixture: no set-up has succeeded since the last refused one
+// (or since load); nothing is computed or written.
+inline constexpr std::int32_t kStateNoMixture = 9;
 
 // Keeps the first outcome other than kStateFound.
 inline void note_status(std::int32_t& status, std::int32_t outcome) {

@@ -24,6 +24,10 @@ constexpr double kEnthalpyMatch = 0.2;  // kJ/kmol
 void PHFLSH(const double& H, const double& P, const Composition& X, double& T, double& Q,
             Composition& XL, Composition& XV, double& VL, double& VV, double& HL, double& HV,
             std::int32_t& STATUS) {
+  if (!mixture_ready()) {
+    STATUS = kStateNoMixture;
+    return;
+  }
   STATUS = kStateFound;
   REFMIX.IPRINT = 0;
   const int nc = component_count();

@@ -90,6 +90,10 @@ void not_converged(std::string_view routine, std::string_view value_line, double
 
 void HPIN(const double& H, const double& P, const Composition& X, const double& T0, double& H0,
           const double& V0, double& T, double& V, const bool& LIQ, std::int32_t& STATUS) {
+  if (!mixture_ready()) {
+    STATUS = kStateNoMixture;
+    return;
+  }
   double h = 0, cv = 0, cp = 0, w = 0;
   HCVCPW(5, T0, V0, X, h, cv, cp, w);
   if (property_branch() == Branch::OwnEquation) H0 = h;
@@ -118,6 +122,10 @@ void HPIN(const double& H, const double& P, const Composition& X, const double& 
 
 void SPIN(const double& S, const double& P, const Composition& X, const double& T0, double& S0,
           const double& V0, double& T, double& V, const bool& LIQ, std::int32_t& STATUS) {
+  if (!mixture_ready()) {
+    STATUS = kStateNoMixture;
+    return;
+  }
   double h = 0, cv = 0, cp = 0, w = 0;
   HCVCPW(4, T0, V0, X, h, cv, cp, w);
   const double r0 = S - S0;

@@ -26,6 +26,10 @@ constexpr double kEntropyMatch = 2e-6;  // kJ/(kmol K)
 void SPSTAT(const double& S, const double& P, const Composition& Z, double& T, double& Q,
             Composition& X, Composition& Y, double& VL, double& VV, double& SL, double& SV,
             std::int32_t& STATUS) {
+  if (!mixture_ready()) {
+    STATUS = kStateNoMixture;
+    return;
+  }
   STATUS = kStateFound;
   const int nc = component_count();
   double& Tc = REFMIX.SEARCH.spstat_Tc_start;

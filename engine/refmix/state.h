@@ -71,6 +71,7 @@ struct SetupArea {
   Composition XMIX{};
 
   // Written by the set-up.
+  bool ready = false;  // a set-up succeeded: there is a current mixture
   std::int32_t NC = 0;
   double TOLH = 0, TOLS = 0;
   std::int32_t ammonia = 0;  // 1 when the model kind is the ammonia equation
@@ -211,6 +212,10 @@ struct RefmixState {
 };
 
 extern RefmixState REFMIX;
+
+// A set-up has succeeded and its mixture is current; the entries compute
+// nothing without one.
+inline bool mixture_ready() { return REFMIX.SETUP.ready; }
 
 // NC of the current mixture as a loop bound: the set-up writes 1..5; the
 // bound keeps every per-component array safe whatever the area holds.

@@ -53,6 +53,7 @@ inline void place_mixture(std::initializer_list<std::int32_t> fluids,
   s.FIN1 = fin1;
   s.NC = static_cast<std::int32_t>(fluids.size());
   REFMIX.CMP.NC = s.NC;
+  s.ready = true;
   s.TOLH = 1e-4;
   s.TOLS = 5e-6;
   s.ammonia = model_kind == kModelAmmonia ? 1 : 0;

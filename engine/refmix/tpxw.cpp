@@ -8,6 +8,7 @@
 #include "refmix/bubble_dew.h"
 #include "refmix/fluid_tables.h"
 #include "refmix/phase_states.h"
+#include "refmix/state.h"
 #include "runtime/format.h"
 #include "shell/files.h"
 
@@ -127,12 +128,20 @@ std::int32_t vapour_fraction_state(const Search& s, double given, double XQ, con
 void TPXW(const double& P, const double& XQ, const Composition& Z, const FluidList& NF,
           const std::int32_t& NC, const double& WM, double& T, double& BETA, double& VL,
           double& VV, Composition& X, Composition& Y, std::int32_t& STATUS) {
+  if (!mixture_ready()) {
+    STATUS = kStateNoMixture;
+    return;
+  }
   STATUS = vapour_fraction_state(kTpxw, P, XQ, Z, NF, NC, WM, T, BETA, VL, VV, X, Y);
 }
 
 void PTXW(const double& T, const double& XQ, const Composition& Z, const FluidList& NF,
           const std::int32_t& NC, const double& WM, double& P, double& BETA, double& VL,
           double& VV, Composition& X, Composition& Y, std::int32_t& STATUS) {
+  if (!mixture_ready()) {
+    STATUS = kStateNoMixture;
+    return;
+  }
   STATUS = vapour_fraction_state(kPtxw, T, XQ, Z, NF, NC, WM, P, BETA, VL, VV, X, Y);
 }
 

@@ -109,8 +109,8 @@ void RHOLK(const double& T, double& RHOL, double& DRHODT, const std::int32_t& I)
 
 // The transport set-up of the current mixture (after the set-up): loads the
 // NC components of LIST again, forms the pair factors, prepares the density
-// routine for X and ends in TRNREF. IERR 1, with a line on the message
-// file, for a fluid outside 1..38 or one without its ECS record or
+// routine for X and ends in TRNREF. IERR 1 without a current mixture (no
+// line), and, with a line on the message file, for a fluid outside 1..38 or one without its ECS record or
 // ideal-gas part; the slots before it stay loaded and TRNPRP refuses.
 void TRNSET(const Composition& X, const FluidList& LIST, std::int32_t& IERR);
 // The set-up's last step: each component's liquid-density limit and the

@@ -46,8 +46,12 @@ double viscosity_mass(double eta, double eta0, double f, double h, double d_eta)
 }
 
 void TRNSET(const Composition& X, const FluidList& LIST, std::int32_t& IERR) {
-  IERR = 0;
   REFMIX.TRN.ready = false;
+  if (!mixture_ready()) {
+    IERR = 1;
+    return;
+  }
+  IERR = 0;
   const int n = component_count();
   ComponentArea& c = REFMIX.CMP;
   for (int k = 0; k < n; ++k) {

@@ -73,6 +73,8 @@ std::int32_t two_phase_search(double given, double match, PhaseProperty property
     }
     u = (given - ends.f_lo) / (ends.f_hi - ends.f_lo);
     T = u * ends.T_hi + (1 - u) * ends.T_lo;
+    // Settled: the passes left would only move T within the flash's scatter.
+    if (std::fabs(T - T_flash) < kSettled) break;
   }
   Q = u;
   return std::fabs(T - T_flash) < kSettled ? kStateFound : kStateNotConverged;
