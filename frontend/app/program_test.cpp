@@ -1,7 +1,10 @@
 // The program's main window as a user meets it: start-up, the refusal
 // without the fluid-property server, the menu, the accelerators, the tool
 // bar, the enablers of the main command table and the Help menu's boxes.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTimer>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -584,6 +587,54 @@ TEST_F(MainWindow, ClosingTheProgramClosesEveryFileAndStopsAtTheFirstRefusal) {
   Root().Seams().Files = std::make_unique<TRefusing>(Log);
   EXPECT_FALSE(App->CanClose());
   EXPECT_EQ(Log.Calls, std::vector<std::string>{"CloseFileDoc"});
+}
+
+}  // namespace
+}  // namespace corvane::app::testing
+
+namespace corvane::app::testing {
+namespace {
+
+// The built program, started unattended, and what it said.
+struct ProgramRun {
+  int Status = -2;
+  QString Output;
+};
+
+ProgramRun RunBuiltProgram(const QString& program) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("CORVANE_AUTOMATED", "1");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(QFileInfo(program).absolutePath());
+  process.start(program, {});
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput())};
+}
+
+TEST(BuiltProgram, StartsFromItsProgramDirectoryAndClosesCleanly) {
+  const ProgramRun run = RunBuiltProgram(CORVANE_PROGRAM);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_FALSE(run.Output.contains("box:")) << run.Output.toStdString();
+}
+
+TEST(BuiltProgram, WithoutTheServerRegistrationItSaysSoAndEnds) {
+  // The program alone in a folder of its own: no registration beside it.
+  const QString folder = QString::fromStdString(::testing::TempDir()) + "/alone";
+  QDir().mkpath(folder);
+  const QString copy = folder + "/corvane";
+  QFile::remove(copy);
+  ASSERT_TRUE(QFile::copy(CORVANE_PROGRAM, copy));
+  const ProgramRun run = RunBuiltProgram(copy);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Output,
+            "box: Corvane error: Error: Medalis not installed.... \\n\\nBefore you can use this version of "
+            "Corvane, \\nplease first install Medalis 2.5 or higher.\\n\n");
 }
 
 }  // namespace
