@@ -82,11 +82,13 @@ void TCirra::InitMainWindow() {
 void TCirra::InitInstance() {
   gui::TApplication::InitInstance();
   if (!Frame || !Frame->GetWidget()) return;
-  // Without a window manager nothing maximises: the frame then fills the
-  // screen itself.
+  // Without a window manager nothing maximises: the frame's normal size is
+  // the whole screen too.
   QWidget* main = Frame->GetWidget();
-  if (GetShowMode() == gui::ShowMaximized && !main->isMaximized() && main->screen()) {
+  if (GetShowMode() == gui::ShowMaximized && main->screen()) {
+    main->showNormal();
     main->setGeometry(main->screen()->availableGeometry());
+    main->showMaximized();
   }
   if (QWidget* bar = Frame->GetControlBar() ? Frame->GetControlBar()->GetWidget() : nullptr) {
     QFont font = bar->font();

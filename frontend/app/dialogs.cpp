@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -47,8 +48,9 @@ void TCirraStartDlg::SetupWindow() {
   GetWidget()->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   if (auto* picture = qobject_cast<QLabel*>(Item(Res::StartPicture))) {
     picture->setAlignment(Qt::AlignCenter);
-    // The picture's own background fills the rest.
-    picture->setStyleSheet(QStringLiteral("background: rgb(200, 215, 235);"));
+    // The picture's own background (its corner) fills the rest.
+    const QColor background = picture->pixmap().toImage().pixelColor(0, 0);
+    picture->setStyleSheet(QStringLiteral("background: %1;").arg(background.name()));
   }
   SetTimer(StartTimer, StartTickMs);
   Started = gui::GetTickCount();

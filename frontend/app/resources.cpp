@@ -536,8 +536,8 @@ gui::TModule& ProgramModule() {
     m.AddGlyph(Cmd::Print, PrintGlyph);
     m.AddGlyph(Cmd::PrintPreview, PreviewGlyph);
     m.AddGlyph(Cmd::HelpContents, HelpContentsGlyph);
-    m.AddGlyph(Res::AboutPicture, SplashGlyph());
-    m.AddGlyph(Res::StartPicture, SplashGlyph());
+    m.AddGlyph(Res::AboutPicture, SplashGlyph(1));
+    m.AddGlyph(Res::StartPicture, SplashGlyph(2));
     return m;
   }();
   return module;

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,24 +36,22 @@ void DrawWheel(QPainter& p, QPointF centre, double radius) {
   p.drawEllipse(centre, radius * 0.28, radius * 0.28);
 }
 
-std::vector<std::string> DrawSplash() {
-  QImage image(200, 130, QImage::Format_RGB32);
+std::vector<std::string> DrawSplash(int scale) {
+  QImage image(200 * scale, 130 * scale, QImage::Format_RGB32);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(image.rect(), SplashBackground);
-  DrawWheel(p, QPointF(100, 52), 40);
+  DrawWheel(p, QPointF(100 * scale, 52 * scale), 40 * scale);
   QFont font(QStringLiteral("Sans Serif"));
-  font.setPixelSize(20);
+  font.setPixelSize(20 * scale);
   font.setBold(true);
   p.setFont(font);
   p.setPen(QColor(20, 40, 90));
-  p.drawText(QRect(0, 96, image.width(), 30), Qt::AlignCenter, QStringLiteral("Corvane"));
+  p.drawText(QRect(0, 96 * scale, image.width(), 30 * scale), Qt::AlignCenter, QStringLiteral("Corvane"));
   p.end();
-  // Few colours keep the picture's XPM small.
-  const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  indexed.save(&buffer, "XPM");
+  image.save(&buffer, "XPM");
   // The C source form: every quoted string is one line of the picture data.
   std::vector<std::string> lines;
   const QByteArray& text = buffer.data();
@@ -67,14 +66,18 @@ std::vector<std::string> DrawSplash() {
 
 }  // namespace
 
-const char* const* SplashGlyph() {
-  static const std::vector<std::string> lines = DrawSplash();
-  static const std::vector<const char*> rows = [] {
-    std::vector<const char*> r;
-    for (const std::string& line : lines) r.push_back(line.c_str());
-    return r;
-  }();
-  return rows.data();
+const char* const* SplashGlyph(int scale) {
+  struct TPicture {
+    std::vector<std::string> Lines;
+    std::vector<const char*> Rows;
+  };
+  static std::map<int, TPicture> pictures;
+  auto [at, made] = pictures.try_emplace(scale);
+  if (made) {
+    at->second.Lines = DrawSplash(scale);
+    for (const std::string& line : at->second.Lines) at->second.Rows.push_back(line.c_str());
+  }
+  return at->second.Rows.data();
 }
 
 }  // namespace corvane::app
