@@ -114,7 +114,7 @@ void TCirra::InitInstance() {
 bool TCirra::CanClose() {
   const std::vector<ovista::TCirraDoc*> files = Root.Children();
   for (ovista::TCirraDoc* file : files) {
-    if (!Root.Seams().Files || !Root.Seams().Files->CloseFileDoc(*file)) return false;
+    if (Root.Seams().Files && !Root.Seams().Files->CloseFileDoc(*file)) return false;
   }
   if (HelpUsed) Help(gui::Help::Quit, 0);
   return gui::TApplication::CanClose();

@@ -29,7 +29,7 @@ namespace corvane::app {
 
 // Notifications the root answers and sends.
 namespace Note {
-inline constexpr int FileName = 12;            // answered by a file's document
+inline constexpr int FileName = 12;            // a file's document answers its name (const QString*)
 inline constexpr int Results = 1099;           // a file's calculation results, or null
 inline constexpr int SymbolTable = 23020;
 inline constexpr int UnitTable = 23021;
