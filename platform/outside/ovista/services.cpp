@@ -28,8 +28,9 @@ gui::TWindow* GetMDIClient() { return Client; }
 void SetMenuBuilder(TMenuBuilder builder) { MenuBuilder = std::move(builder); }
 
 void FocusChanged(TCirraView* view) {
-  if (MenuBuilder) MenuBuilder(view);
+  // The client clears the old focus first; the builder then takes the new.
   SendClient(ClientMsg::FocusView);
+  if (MenuBuilder) MenuBuilder(view);
 }
 
 void SendProgressSteps(pstream::StreamState& stream) {

@@ -33,8 +33,8 @@ gui::TWindow* GetMDIClient();
 
 using TMenuBuilder = std::function<void(TCirraView*)>;
 void SetMenuBuilder(TMenuBuilder builder);
-// Tells the root's builder (when there is one) that the view gained the
-// focus, and the MDI client that the focus moved.
+// Tells the MDI client that the focus moved (it clears the old focus), then
+// the root's builder (when there is one) that the view gained it.
 void FocusChanged(TCirraView* view);
 
 // Has the stream send the MDI client one progress step for every object it

@@ -67,6 +67,7 @@ class TCirraView : public gui::TEventHandler {
 
   void SetViewMenu(gui::TResId menu, gui::TModule* module);
   const gui::TResId& ViewMenu() const { return Menu; }
+  gui::TModule* ViewMenuModule() const { return MenuModule; }
 
  private:
   TCirraDoc* Doc;

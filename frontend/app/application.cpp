@@ -1,0 +1,183 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+
+#include "app/commands.h"
+#include "app/dialogs.h"
+#include "app/mdi_client.h"
+#include "app/resources.h"
+#include "gui/frame.h"
+#include "gui/interaction.h"
+#include "misc/help_file.h"
+#include "ovista/services.h"
+
+namespace corvane::app {
+
+namespace {
+constexpr int ToolBarFontPoints = 10;
+constexpr int StatusBarFontPoints = 9;
+}  // namespace
+
+const gui::TResponseTable TCirra::ResponseTable{
+    &gui::TApplication::ResponseTable,
+    {gui::OnCommand(Cmd::HelpContents, &TCirra::CmHelpContents),
+     gui::OnCommand(Cmd::HelpUsing, &TCirra::CmHelpUsing),
+     gui::OnCommand(Cmd::About, &TCirra::CmAbout),
+     gui::OnDropFiles(&TCirra::EvDropFiles)}};
+
+TCirra::TCirra()
+    : gui::TApplication({}, &ProgramModule()),
+      Root(this),
+      RouteToDocuments{gui::TEventKind::Command, 0, gui::TResponseEntry::AnyCode,
+                       [](gui::TEventHandler& h, const gui::TEvent& e) {
+                         return static_cast<TCirra&>(h).Root.RouteCommand(e.Id) ? 1L : 0L;
+                       }},
+      EnableInDocuments{gui::TEventKind::Enabler, 0, gui::TResponseEntry::AnyCode,
+                        [](gui::TEventHandler& h, const gui::TEvent& e) {
+                          static_cast<TCirra&>(h).Root.EvCommandEnable(*e.Enabler);
+                          return 0L;
+                        }} {
+  ovista::SetMenuBuilder([this](ovista::TCirraView* view) {
+    Root.Message(Note::FocusView, reinterpret_cast<gui::TParam2>(view), ovista::Direction::Self);
+    Root.BuildMainMenu(view);
+  });
+}
+
+TCirra::~TCirra() {
+  ovista::SetMenuBuilder({});
+  // The windows go before the documents they show.
+  SetMainWindow(nullptr);
+}
+
+void TCirra::InitMainWindow() {
+  Client = new TCirraMDIClient(Root);
+  auto frame = std::make_unique<gui::TDecoratedMDIFrame>(GetName(), Res::MainMenu, Client, true, &ProgramModule());
+  if (GetShowMode() != gui::ShowMinNoActive) SetShowMode(gui::ShowMaximized);
+  frame->SetIcon(Res::ProgramIcon);
+  frame->SetAccelerators(Res::Accelerators);
+
+  auto* controls = new gui::TControlBar;
+  for (const int command : ToolBarLayout) {
+    if (command == 0) {
+      controls->InsertSeparator(ToolBarSeparatorUnits);
+    } else {
+      controls->Insert(new gui::TButtonGadget(command, command));
+    }
+  }
+  frame->Insert(controls, gui::TLocation::Top);
+
+  Status = new gui::TStatusBar;
+  Status->InsertTextField(Gadget::Coordinates, 7);
+  Status->InsertTextField(Gadget::Zoom, 7);
+  Status->InsertTextField(Gadget::Modified, 8);
+  frame->Insert(Status, gui::TLocation::Bottom);
+
+  Frame = frame.get();
+  SetMainWindow(std::move(frame));
+}
+
+void TCirra::InitInstance() {
+  gui::TApplication::InitInstance();
+  if (!Frame || !Frame->GetWidget()) return;
+  // Without a window manager nothing maximises: the frame's normal size is
+  // the whole screen too.
+  QWidget* main = Frame->GetWidget();
+  if (GetShowMode() == gui::ShowMaximized && main->screen()) {
+    main->showNormal();
+    main->setGeometry(main->screen()->availableGeometry());
+    main->showMaximized();
+  }
+  if (QWidget* bar = Frame->GetControlBar() ? Frame->GetControlBar()->GetWidget() : nullptr) {
+    QFont font = bar->font();
+    font.setPointSize(ToolBarFontPoints);
+    bar->setFont(font);
+    bar->setStyleSheet(QStringLiteral("QToolBar { background: rgb(150, 150, 150); }"));
+  }
+  if (QWidget* bar = Status ? Status->GetWidget() : nullptr) {
+    QFont font = bar->font();
+    font.setPointSize(StatusBarFontPoints);
+    bar->setFont(font);
+  }
+  // Without the fluid-property server the program only ends.
+  if (Client->Refused()) {
+    Frame->GetWidget()->hide();
+    return;
+  }
+  Root.BuildMainMenu(nullptr);
+  const QString name = CommandLine.trimmed();
+  if (!name.isEmpty() && Root.Seams().Files) Root.Seams().Files->OpenFileDoc(name);
+}
+
+bool TCirra::CanClose() {
+  const std::vector<ovista::TCirraDoc*> files = Root.Children();
+  for (ovista::TCirraDoc* file : files) {
+    if (Root.Seams().Files && !Root.Seams().Files->CloseFileDoc(*file)) return false;
+  }
+  if (HelpUsed) Help(gui::Help::Quit, 0);
+  return gui::TApplication::CanClose();
+}
+
+bool TCirra::Help(unsigned command, long data) {
+  return gui::HelpSystem(GetMainWindow(), misc::GetHelpFileName(), command, data);
+}
+
+void TCirra::EndHelpMode() {
+  HelpMode = false;
+  if (GetMainWindow()) GetMainWindow()->SetCursor(gui::TSystemCursor::Arrow);
+}
+
+bool TCirra::ProcessAppMsg(gui::TMsg& msg) {
+  using Kind = gui::TMsg::TKind;
+  if (msg.Kind == Kind::KeyUp && msg.Key == Qt::Key_F1) {
+    F1Down = false;
+    return false;
+  }
+  if (msg.Kind == Kind::KeyDown && msg.Key == Qt::Key_F1) {
+    F1Down = true;
+    // F1 on a highlighted menu item: help mode, and the item is chosen so
+    // that its command brings the help for it instead of running.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      HelpMode = true;
+      if (GetMainWindow()) GetMainWindow()->SetCursor(gui::TSystemCursor::Cross);
+      if (QAction* item = menu->activeAction(); item && !item->menu()) {
+        for (QWidget* open = menu; qobject_cast<QMenu*>(open); open = QApplication::activePopupWidget()) open->close();
+        item->trigger();
+      }
+      F1Down = false;
+      return true;
+    }
+    Help(gui::Help::Contents, 0);
+    return true;
+  }
+  if (msg.Kind == Kind::KeyDown && msg.Key == Qt::Key_Escape && HelpMode) {
+    EndHelpMode();
+    return true;
+  }
+  if (msg.Kind == Kind::Command && (HelpMode || F1Down)) {
+    EndHelpMode();
+    Help(gui::Help::Context, msg.Command);
+    return true;
+  }
+  return gui::TApplication::ProcessAppMsg(msg);
+}
+
+const gui::TResponseEntry* TCirra::Find(const gui::TEvent& event) {
+  if (const gui::TResponseEntry* own = gui::TApplication::Find(event)) return own;
+  if (event.Kind == gui::TEventKind::Command && Root.HasCommand(event.Id)) return &RouteToDocuments;
+  if (event.Kind == gui::TEventKind::Enabler && event.Enabler) return &EnableInDocuments;
+  return nullptr;
+}
+
+void TCirra::CmHelpContents() { HelpUsed = Help(gui::Help::Contents, 0); }
+void TCirra::CmHelpUsing() { HelpUsed = Help(gui::Help::HelpOnHelp, 0); }
+void TCirra::CmAbout() { TCirraAboutDlg(GetMainWindow(), Res::AboutDialog).Execute(); }
+
+void TCirra::EvDropFiles(const gui::TDroppedFiles& files) {
+  if (!Root.Seams().Files) return;
+  for (const QString& name : files.Names) Root.Seams().Files->OpenFileDoc(name);
+}
+
+}  // namespace corvane::app

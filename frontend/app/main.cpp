@@ -1,0 +1,61 @@
+// The program corvane: the front end of the Corvane calculator.
+//
+// With CORVANE_AUTOMATED set in its environment the program runs
+// unattended, for the tests that start the built program: every box and
+// dialog is answered with Cancel without being shown (the start picture
+// too), the main window closes half a second after the set-up, and the
+// boxes that were asked for are listed on standard output at the end.
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/application.h"
+#include "gui/interaction.h"
+
+namespace {
+
+constexpr int AutomatedCloseMs = 500;
+
+void ListBoxes(const corvane::gui::TScriptedInteraction& script) {
+  for (const auto& call : script.Calls()) {
+    if (call.Kind != corvane::gui::TScriptedInteraction::TCallKind::Box) continue;
+    QString text = call.Text;
+    text.replace('\n', "\\n");
+    std::printf("box: %s: %s\n", call.Caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  const bool automated = qEnvironmentVariableIsSet("CORVANE_AUTOMATED");
+  corvane::gui::TScriptedInteraction script;
+  if (automated) {
+    script.SetFailureHandler([](const QString&) {});
+    corvane::gui::SetInteraction(&script);
+  }
+  int status = 0;
+  try {
+    corvane::app::TCirra app;
+    // The whole command line names one document file.
+    app.SetCommandLine(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    if (automated) {
+      QTimer::singleShot(AutomatedCloseMs, [&app] {
+        if (app.GetMainWindow() && app.GetMainWindow()->GetWidget()) app.GetMainWindow()->GetWidget()->close();
+      });
+    }
+    status = app.Run();
+  } catch (const std::exception& error) {
+    corvane::gui::MessageBox(nullptr, QString::fromLocal8Bit(error.what()), "Exception", corvane::gui::Box::Ok);
+    status = -1;
+  }
+  if (automated) {
+    ListBoxes(script);
+    corvane::gui::SetInteraction(nullptr);
+  }
+  return status;
+}

@@ -1,0 +1,325 @@
+#include "app/mdi_client.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include <sys/utsname.h>
+
+#include "app/commands.h"
+#include "app/dialogs.h"
+#include "app/root_doc.h"
+#include "app/version.h"
+#include "gui/interaction.h"
+#include "media/medalis.h"
+#include "misc/strings.h"
+#include "ovista/doc_index.h"
+#include "ovista/services.h"
+#include "ovista/window_views.h"
+
+namespace corvane::app {
+
+namespace {
+
+constexpr std::size_t MaxCaptionPath = 50;
+
+const char* const NoServerText =
+    "Error: Medalis not installed.... \n\nBefore you can use this version of Corvane, \n"
+    "please first install Medalis 2.5 or higher.\n";
+
+// The file name a file's document gives (notification 12), or empty.
+QString FileNameOf(ovista::TCirraDoc* doc) {
+  if (!doc) return {};
+  const auto* name = reinterpret_cast<const QString*>(doc->Message(Note::FileName, 0, ovista::Direction::Self));
+  return name ? *name : QString();
+}
+
+}  // namespace
+
+QString CaptionText(const QString& fileName) {
+  const ProjectRCVersion& record = ProgramVersion();
+  QString name, version;
+  record.GetProductName(name);
+  record.GetProductVersion(version);
+  QString caption = name + " Release " + version.left(3);
+  if (!fileName.isEmpty()) {
+    caption += " - [" + QString::fromStdString(misc::CuttedPath(fileName.toStdString(), MaxCaptionPath)) + "]";
+  }
+  return caption;
+}
+
+const gui::TResponseTable TCirraMDIClient::ResponseTable{
+    &gui::TMDIClient::ResponseTable,
+    {
+        gui::OnCommand(Cmd::FileNew, &TCirraMDIClient::CmFileNew),
+        gui::OnEnable(Cmd::FileNew, &TCirraMDIClient::CeFilesRegistered),
+        gui::OnCommand(Cmd::FileOpen, &TCirraMDIClient::CmFileOpen),
+        gui::OnEnable(Cmd::FileOpen, &TCirraMDIClient::CeFilesRegistered),
+        gui::OnCommand(Cmd::FileClose, &TCirraMDIClient::CmFileClose),
+        gui::OnEnable(Cmd::FileClose, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::FileSave, &TCirraMDIClient::CmFileSave),
+        gui::OnEnable(Cmd::FileSave, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::FileSaveAs, &TCirraMDIClient::CmFileSaveAs),
+        gui::OnEnable(Cmd::FileSaveAs, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::FileSaveAll, &TCirraMDIClient::CmFileSaveAll),
+        gui::OnEnable(Cmd::FileSaveAll, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::Print, &TCirraMDIClient::CmPrint),
+        gui::OnEnable(Cmd::Print, &TCirraMDIClient::CePrint),
+        gui::OnCommand(Cmd::PrintPreview, &TCirraMDIClient::CmPrintPreview),
+        gui::OnEnable(Cmd::PrintPreview, &TCirraMDIClient::CePrint),
+        gui::OnCommand(Cmd::PrintSetup, &TCirraMDIClient::CmPrintSetup),
+        gui::OnEnable(Cmd::PrintSetup, &TCirraMDIClient::CePrintSetup),
+        gui::OnCommand(Cmd::PageSetup, &TCirraMDIClient::CmPageSetup),
+        gui::OnEnable(Cmd::PageSetup, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::ProductionFunctions, &TCirraMDIClient::CmProductionFunctions),
+        gui::OnEnable(Cmd::ProductionFunctions, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::Environment, &TCirraMDIClient::CmEnvironment),
+        gui::OnEnable(Cmd::Environment, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::AuxiliaryPower, &TCirraMDIClient::CmAuxiliaryPower),
+        gui::OnEnable(Cmd::AuxiliaryPower, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::UserDefinedInput, &TCirraMDIClient::CmUserDefinedInput),
+        gui::OnEnable(Cmd::UserDefinedInput, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::CalcSettings, &TCirraMDIClient::CmCalcSettings),
+        gui::OnEnable(Cmd::CalcSettings, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::OutputControl, &TCirraMDIClient::CmOutputControl),
+        gui::OnEnable(Cmd::OutputControl, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::UserSubroutines, &TCirraMDIClient::CmUserSubroutines),
+        gui::OnEnable(Cmd::UserSubroutines, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::Optimization, &TCirraMDIClient::CmOptimization),
+        gui::OnEnable(Cmd::Optimization, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::SimulateRun, &TCirraMDIClient::CmSimulateRun),
+        gui::OnEnable(Cmd::SimulateRun, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::Run, &TCirraMDIClient::CmRun),
+        gui::OnEnable(Cmd::Run, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::Calculator, &TCirraMDIClient::CmCalculator),
+        gui::OnEnable(Cmd::Calculator, &TCirraMDIClient::CeCalculator),
+        gui::OnCommand(Cmd::InputSummary, &TCirraMDIClient::CmInputSummary),
+        gui::OnEnable(Cmd::InputSummary, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::InputDataSet, &TCirraMDIClient::CmInputDataSet),
+        gui::OnEnable(Cmd::InputDataSet, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::SubSystemOverview, &TCirraMDIClient::CmSubSystemOverview),
+        gui::OnEnable(Cmd::SubSystemOverview, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::TextOutput, &TCirraMDIClient::CmTextOutput),
+        gui::OnEnable(Cmd::TextOutput, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommand(Cmd::NewTable, &TCirraMDIClient::CmNewTable),
+        gui::OnEnable(Cmd::NewTable, &TCirraMDIClient::CeResultsLoaded),
+        gui::OnCommand(Cmd::NewGraph, &TCirraMDIClient::CmNewGraph),
+        gui::OnEnable(Cmd::NewGraph, &TCirraMDIClient::CeResultsLoaded),
+        gui::OnCommand(Cmd::NewSankeyDiagram, &TCirraMDIClient::CmNewSankeyDiagram),
+        gui::OnEnable(Cmd::NewSankeyDiagram, &TCirraMDIClient::CeResultsLoaded),
+        gui::OnCommand(Cmd::Index, &TCirraMDIClient::CmIndex),
+        gui::OnCommand(Cmd::Messages, &TCirraMDIClient::CmMessages),
+        gui::OnEnable(Cmd::Messages, &TCirraMDIClient::CeCurrentFile),
+        gui::OnCommandId(27201, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27201, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27202, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27202, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27203, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27203, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27204, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27204, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27213, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27213, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27205, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27205, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27206, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27206, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27207, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27207, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27209, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27209, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27210, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27210, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27211, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27211, &TCirraMDIClient::CeTableExists),
+        gui::OnCommandId(27212, &TCirraMDIClient::CmViewTable),
+        gui::OnEnable(27212, &TCirraMDIClient::CeTableExists),
+        gui::OnCommand(Cmd::SystemVersion, &TCirraMDIClient::CmSystemVersion),
+        gui::OnMessage(ovista::ClientMsg::FocusView, &TCirraMDIClient::EvFocusView),
+        gui::OnMessage(ovista::ClientMsg::ProgressStep, &TCirraMDIClient::EvProgressStep),
+        gui::OnMessage(ovista::ClientMsg::FrameView, &TCirraMDIClient::EvFrameView),
+    }};
+
+TCirraMDIClient::TCirraMDIClient(TCirraRootDoc& root) : Root(root) {}
+
+TCirraMDIClient::~TCirraMDIClient() {
+  if (ovista::GetMDIClient() == this) ovista::SetMDIClient(nullptr);
+}
+
+void TCirraMDIClient::SetupWindow() {
+  gui::TMDIClient::SetupWindow();
+  ovista::SetMDIClient(this);
+  TCirraStartDlg(this, Res::StartDialog).Execute();
+  {
+    const media::TMedalis server;
+    NoServer = !server.IsValid();
+  }
+  if (NoServer) {
+    gui::MessageBox(this, NoServerText, "Corvane error", gui::Box::Ok | gui::Box::IconStop);
+    // The program ends once its loop runs; nothing more is set up for it.
+    QMetaObject::invokeMethod(
+        qApp, [] { if (gui::TApplication* app = gui::TApplication::Current()) app->Quit(1); },
+        Qt::QueuedConnection);
+    return;
+  }
+  SetCaption();
+  OpenIndexWindow();
+}
+
+void TCirraMDIClient::SetCaption() {
+  if (gui::TWindow* frame = Parent()) frame->SetCaption(CaptionText(FileNameOf(Root.FindCurrentFileDoc())));
+}
+
+void TCirraMDIClient::PreProcessMsg() {
+  gui::TWindow* frame = Parent();
+  if (!frame || NoServer) return;
+  const QString caption = frame->GetCaption();
+  const QString name = FileNameOf(Root.FindCurrentFileDoc());
+  if ((!name.isEmpty() && !caption.contains(name)) || (name.isEmpty() && caption.contains(".cir"))) SetCaption();
+}
+
+void TCirraMDIClient::IdleAction(long idleCount) {
+  PreProcessMsg();
+  gui::TMDIClient::IdleAction(idleCount);
+}
+
+void TCirraMDIClient::OpenIndexWindow() {
+  for (gui::TChildFrame* frame : ChildFrames()) {
+    if (dynamic_cast<ovista::TDocIndexWindow*>(frame->GetClientWindow())) {
+      frame->SetFocus();
+      return;
+    }
+  }
+  auto* index = new ovista::TDocIndexWindow(this, Root);
+  auto* frame = new gui::TChildFrame(*this, "Index", index, false);
+  frame->SetMaximized(IsChildMaximized());
+  if (!frame->Create()) return;
+  if (auto* window = qobject_cast<QMdiSubWindow*>(frame->GetWidget()); window && !window->isMaximized()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    window->setGeometry(screenWidth - IndexWidth - IndexRightGap, IndexTop, IndexWidth, IndexHeight);
+  }
+}
+
+TEnergySystemCommands* TCirraMDIClient::CurrentFile() const {
+  return dynamic_cast<TEnergySystemCommands*>(Root.FindCurrentFileDoc());
+}
+
+void TCirraMDIClient::OnFile(void (TEnergySystemCommands::*operation)(gui::TWindow*)) {
+  if (TEnergySystemCommands* file = CurrentFile()) (file->*operation)(this);
+}
+
+void TCirraMDIClient::CmFileNew() {
+  if (TFileOperations* files = Root.Seams().Files.get()) files->NewFile();
+}
+void TCirraMDIClient::CmFileOpen() {
+  if (TFileOperations* files = Root.Seams().Files.get()) files->OpenFile();
+}
+void TCirraMDIClient::CmFileClose() {
+  if (TFileOperations* files = Root.Seams().Files.get()) files->CloseFile();
+}
+void TCirraMDIClient::CmFileSave() {
+  if (TFileOperations* files = Root.Seams().Files.get()) files->SaveFile();
+}
+void TCirraMDIClient::CmFileSaveAs() {
+  if (TFileOperations* files = Root.Seams().Files.get()) files->SaveFileAs();
+}
+void TCirraMDIClient::CmFileSaveAll() {
+  if (TFileOperations* files = Root.Seams().Files.get()) files->SaveAllFiles();
+}
+
+void TCirraMDIClient::CmPrint() {
+  ovista::TCirraDoc* file = Root.FindCurrentFileDoc();
+  if (TPrintService* printing = Root.Seams().Printing.get(); printing && file) printing->Print(this, *file);
+}
+void TCirraMDIClient::CmPrintPreview() {
+  ovista::TCirraDoc* file = Root.FindCurrentFileDoc();
+  if (TPrintService* printing = Root.Seams().Printing.get(); printing && file) printing->PrintPreview(this, *file);
+}
+void TCirraMDIClient::CmPrintSetup() {
+  if (TPrintService* printing = Root.Seams().Printing.get()) printing->PrintSetup(this, Root.FindCurrentFileDoc());
+}
+void TCirraMDIClient::CmPageSetup() { OnFile(&TEnergySystemCommands::PrintPageSetup); }
+
+void TCirraMDIClient::CmCalculator() {
+  if (Root.Seams().Calculator) Root.Seams().Calculator(this);
+}
+
+void TCirraMDIClient::CmViewTable(int id) {
+  TEnergySystemCommands* file = CurrentFile();
+  if (!file) return;
+  for (const TTableCommand& table : TableCommands) {
+    if (table.Command == id) file->ViewTable(this, table.Title);
+  }
+}
+
+void TCirraMDIClient::CmSystemVersion() {
+  struct utsname kernel {};
+  const QString text = uname(&kernel) == 0
+                           ? QStringLiteral("%1 version %2").arg(QString::fromLocal8Bit(kernel.sysname),
+                                                                 QString::fromLocal8Bit(kernel.release))
+                           : QStringLiteral("Unknown version");
+  gui::MessageBox(this, text, "OS Version", gui::Box::Ok | gui::Box::IconInformation);
+}
+
+void TCirraMDIClient::CeCurrentFile(gui::TCommandEnabler& enabler) { enabler.Enable(CurrentFile() != nullptr); }
+
+void TCirraMDIClient::CeFilesRegistered(gui::TCommandEnabler& enabler) {
+  enabler.Enable(Root.Seams().Files != nullptr);
+}
+
+void TCirraMDIClient::CePrint(gui::TCommandEnabler& enabler) {
+  ovista::TCirraDoc* file = Root.FindCurrentFileDoc();
+  TPrintService* printing = Root.Seams().Printing.get();
+  enabler.Enable(file && printing && printing->CanPrint(*file));
+}
+
+void TCirraMDIClient::CePrintSetup(gui::TCommandEnabler& enabler) {
+  enabler.Enable(Root.Seams().Printing != nullptr);
+}
+
+void TCirraMDIClient::CeResultsLoaded(gui::TCommandEnabler& enabler) {
+  ovista::TCirraDoc* file = Root.FindCurrentFileDoc();
+  enabler.Enable(file && dynamic_cast<TEnergySystemCommands*>(file) &&
+                 file->Message(Note::Results, 0, ovista::Direction::Self) != 0);
+}
+
+void TCirraMDIClient::CeTableExists(gui::TCommandEnabler& enabler) {
+  TEnergySystemCommands* file = CurrentFile();
+  bool exists = false;
+  for (const TTableCommand& table : TableCommands) {
+    if (table.Command == enabler.GetId()) exists = file && file->TableExists(table.Title);
+  }
+  enabler.Enable(exists);
+}
+
+void TCirraMDIClient::CeCalculator(gui::TCommandEnabler& enabler) {
+  enabler.Enable(static_cast<bool>(Root.Seams().Calculator));
+}
+
+long TCirraMDIClient::EvFocusView(gui::TParam1, gui::TParam2) {
+  Root.Message(Note::FocusView, 0, ovista::Direction::Self);
+  return 0;
+}
+
+long TCirraMDIClient::EvProgressStep(gui::TParam1, gui::TParam2) {
+  Root.Message(Note::ProgressStep, 0, ovista::Direction::Self);
+  return 0;
+}
+
+long TCirraMDIClient::EvFrameView(gui::TParam1, gui::TParam2 viewParam) {
+  auto* view = dynamic_cast<ovista::TViewInWindow*>(reinterpret_cast<ovista::TCirraView*>(viewParam));
+  gui::TWindow* window = view ? view->Window() : nullptr;
+  if (!window) return 0;
+  gui::TChildFrame* frame = dynamic_cast<gui::TChildFrame*>(window);
+  if (!frame) frame = dynamic_cast<gui::TChildFrame*>(window->Parent());
+  if (!frame) {
+    const auto* doc = dynamic_cast<const ovista::TMainDoc*>(view->GetDocument());
+    frame = new gui::TChildFrame(*this, doc ? doc->GetName() : QString(), window, true);
+  }
+  frame->SetMaximized(IsChildMaximized());
+  frame->Create();
+  return 1;
+}
+
+}  // namespace corvane::app

@@ -1,0 +1,101 @@
+// The main window's MDI client: the start-up checks, the caption, the
+// document index window, frames for the views of the document tree, and
+// the command table of the main menu (file, print, general data,
+// calculation and view commands acting on the current file).
+#pragma once
+
+#include <functional>
+
+#include "app/seams.h"
+#include "gui/frame.h"
+
+namespace corvane::app {
+
+class TCirraRootDoc;
+
+// The caption: the product name, "Release" and the first three characters
+// of the product version; with a current file, " - [" its name shortened to
+// 50 characters "]".
+QString CaptionText(const QString& fileName);
+
+// The index window's place: right edge 20 pixels inside the screen.
+inline constexpr int IndexWidth = 230;
+inline constexpr int IndexHeight = 350;
+inline constexpr int IndexRightGap = 20;
+inline constexpr int IndexTop = 20;
+
+class TCirraMDIClient : public gui::TMDIClient {
+ public:
+  explicit TCirraMDIClient(TCirraRootDoc& root);
+  ~TCirraMDIClient() override;
+
+  void SetupWindow() override;
+  // Sets the caption anew when the current file changed. The platform has
+  // no hook before each message, so the client calls it whenever the
+  // program is idle (every quarter second at most).
+  void PreProcessMsg();
+  void IdleAction(long idleCount) override;
+
+  // Whether the set-up refused to start (no fluid-property server).
+  bool Refused() const { return NoServer; }
+
+  void OpenIndexWindow();
+  void SetCaption();
+
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+
+ private:
+  TEnergySystemCommands* CurrentFile() const;
+  void OnFile(void (TEnergySystemCommands::*operation)(gui::TWindow*));
+
+  void CmFileNew();
+  void CmFileOpen();
+  void CmFileClose();
+  void CmFileSave();
+  void CmFileSaveAs();
+  void CmFileSaveAll();
+  void CmPrint();
+  void CmPrintPreview();
+  void CmPrintSetup();
+  void CmPageSetup();
+  void CmProductionFunctions() { OnFile(&TEnergySystemCommands::EditProfunSet); }
+  void CmEnvironment() { OnFile(&TEnergySystemCommands::EditEnvironment); }
+  void CmAuxiliaryPower() { OnFile(&TEnergySystemCommands::EditAuxPowerSet); }
+  void CmUserDefinedInput() { OnFile(&TEnergySystemCommands::EditUserDefinedInput); }
+  void CmCalcSettings() { OnFile(&TEnergySystemCommands::EditCalcSettings); }
+  void CmOutputControl() { OnFile(&TEnergySystemCommands::EditOutputControl); }
+  void CmUserSubroutines() { OnFile(&TEnergySystemCommands::EditUserSubroutine); }
+  void CmOptimization() { OnFile(&TEnergySystemCommands::EditOptimization); }
+  void CmSimulateRun() { OnFile(&TEnergySystemCommands::SimulateVaneRun); }
+  void CmRun() { OnFile(&TEnergySystemCommands::RunVane); }
+  void CmInputSummary() { OnFile(&TEnergySystemCommands::InputSummary); }
+  void CmInputDataSet() { OnFile(&TEnergySystemCommands::InputDataSet); }
+  void CmSubSystemOverview() { OnFile(&TEnergySystemCommands::SubSystemOverview); }
+  void CmTextOutput() { OnFile(&TEnergySystemCommands::TextOutput); }
+  void CmMessages() { OnFile(&TEnergySystemCommands::MessageOutput); }
+  void CmNewTable() { OnFile(&TEnergySystemCommands::CmNewTable); }
+  void CmNewGraph() { OnFile(&TEnergySystemCommands::CmNewGraph); }
+  void CmNewSankeyDiagram() { OnFile(&TEnergySystemCommands::CmNewSankeyDiagram); }
+  void CmCalculator();
+  void CmIndex() { OpenIndexWindow(); }
+  void CmViewTable(int id);
+  void CmSystemVersion();
+
+  void CeCurrentFile(gui::TCommandEnabler& enabler);
+  void CeFilesRegistered(gui::TCommandEnabler& enabler);
+  void CePrint(gui::TCommandEnabler& enabler);
+  void CePrintSetup(gui::TCommandEnabler& enabler);
+  void CeResultsLoaded(gui::TCommandEnabler& enabler);
+  void CeTableExists(gui::TCommandEnabler& enabler);
+  void CeCalculator(gui::TCommandEnabler& enabler);
+
+  long EvFocusView(gui::TParam1, gui::TParam2);
+  long EvProgressStep(gui::TParam1, gui::TParam2);
+  long EvFrameView(gui::TParam1, gui::TParam2 view);
+
+  TCirraRootDoc& Root;
+  bool NoServer = false;
+};
+
+}  // namespace corvane::app
