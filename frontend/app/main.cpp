@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <exception>
 
@@ -32,6 +33,10 @@ void ListBoxes(const corvane::gui::TScriptedInteraction& script) {
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
+  // Qt hands the user's locale to the C library as well; the numbers the
+  // program writes into data sets and reads from the engine's files keep
+  // their decimal point whatever the user's language.
+  std::setlocale(LC_NUMERIC, "C");
   const bool automated = qEnvironmentVariableIsSet("CORVANE_AUTOMATED");
   corvane::gui::TScriptedInteraction script;
   if (automated) {
