@@ -26,6 +26,7 @@
 #include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/compos.h"
+#include "solver/control_loops.h"
 #include "solver/convergence.h"
 #include "solver/eqcount.h"
 #include "solver/furnace_wall.h"
@@ -35,8 +36,11 @@
 #include "solver/optimiser_state.h"
 #include "solver/outwm.h"
 #include "solver/pass_data.h"
+#include "solver/prescribed_flow.h"
 #include "solver/system_efficiency.h"
 #include "solver/transmitted_heat.h"
+#include "solver/user_calls.h"
+#include "user/user_routines.h"
 
 namespace vorcalc {
 
@@ -166,7 +170,7 @@ void check_prescribed_flows(const CycleControl& c, const PassData& d) {
     if (at(exvar, e, i, 1) == 0) continue;
     const std::int32_t pipe = at(exvar, e, i, 2);
     if (pipe < 1 || pipe > d.NLIN) continue;
-    const double diff = std::fabs(at(exmfl, i) - at(d.PIPMFL, pipe)) / at(exmfl, i);
+    const double diff = flow_deviation(at(d.PIPMFL, pipe), at(exmfl, i));
     if (diff <= 10.0 * d.EPS) continue;
     write_fmt(kUnitMessages,
               "(/' 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE',I3,' NOT WITHIN STANDARD'/"
@@ -299,7 +303,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     if (ANYERR()) return;
     if (it > 0) {
       progress("  Checking convergence....");
-      VARMFL(it);
+      VARMFL(d, mflnew, it);
     }
     mass_flow_test(d, mflnew, mflold, dev);
     if (it > 0 && !OPTACT) {
@@ -314,8 +318,8 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       STATL2(status);
     }
     if (c.NXXX == 2) PIPTAB(true, false);
-    RDUSUB();
-    if (c.NUMCNT > 0) LOOPCONV(loops_converged);
+    RDUSUB(d);
+    if (c.NUMCNT > 0) LOOPCONV(d, loops_converged);
     if (c.NDLOAD > 0) WALLEST();
     reset_knowledge(d);
     if (it > 0) {
@@ -371,7 +375,8 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   if (OPTSTA.NFUNCT == 0)
     SYSEFF(MAINST.value);
   else
-    FUNCOP(MAINST.value);
+    MAINST.value = FUNCOP({d.NLIN, d.NAPP, d.APDAT, w.reals(cQTOTAL), d.PIPMFL, d.PIPH, d.PIPP, d.PIPT, d.PIPX, d.APNUM,
+                           d.PIPNUM});
 
   if (OPTACT) {
     const std::int32_t cycle = std::clamp(OPTSTA.CYCLE, 1, OptimiserState::kCycles);
