@@ -1,7 +1,8 @@
 // A user's engine (the test routines of user_engine/routines.cpp linked in
 // place of the placeholders) on the steam plant, with &USUBRT handing the
-// high-pressure heater 10 to APSUB twice (the list 10, 0, 10) and the feed
-// water pipe 15 to PIPSUB.
+// high-pressure heater 10 to APSUB twice (the list 10, 0, 10), then the
+// feed pump 9, which has no &GEODAT record, and the feed water pipe 15 to
+// PIPSUB.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using corvane::end_to_end::PipeRow;
 using corvane::end_to_end::Plant;
 
 struct Call {
@@ -46,23 +48,33 @@ TEST_F(Plant, UserRoutinesGetTheirArgumentsAndGiveBackWhatTheyMay) {
   std::string data = text("INFILE1");
   data.replace(data.find("NUMGEN=1,"), 9, "NUMGEN=1, NUMGEO=1,");
   data.replace(data.find(" @ EOF DS"), 9,
-               " &GEODAT NO=10, CD_LIM=7.0 &END\r\n &USUBRT IAPSUB=10, 0, 10, IPISUB=15 &END\r\n @ EOF DS");
+               " &GEODAT NO=10, CD_LIM=7.0 &END\r\n &USUBRT IAPSUB=10, 0, 10, 9, IPISUB=15 &END\r\n @ EOF DS");
   write("INFILE1", data);
   ASSERT_EQ(run("-s", "", USER_ENGINE_PROGRAM), 0);
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-  EXPECT_EQ(errors(), std::vector<std::string>{});
+  // The mark the routine leaves in data item 50, which neither type uses,
+  // is seen by the data echo after the calculation.
+  EXPECT_EQ(errors(), std::vector<std::string>(
+                          2, " 1.23 WARNING ---> THE ABOVE APARATUS DATA CONTAIN   1 FOR THIS TYPE ILLEGAL"));
 
   const std::vector<Call> log = calls(lines("USERCALLS"));
-  ASSERT_GE(log.size(), 6U);
-  ASSERT_EQ(log.size() % 3, 0U);
+  ASSERT_GE(log.size(), 8U);
+  ASSERT_EQ(log.size() % 4, 0U);
   const std::vector<PipeRow> listed = pipes();
-  for (std::size_t k = 0; k < log.size(); k += 3) {
-    const int it = static_cast<int>(k / 3);
+  for (std::size_t k = 0; k < log.size(); k += 4) {
+    const int it = static_cast<int>(k / 4);
     SCOPED_TRACE(it);
-    const Call &first = log[k], &second = log[k + 1], &pipe = log[k + 2];
+    const Call &first = log[k], &second = log[k + 1], &pump = log[k + 2], &pipe = log[k + 3];
     ASSERT_EQ(first.hook, "APSUB");
     ASSERT_EQ(second.hook, "APSUB");
+    ASSERT_EQ(pump.hook, "APSUB");
     ASSERT_EQ(pipe.hook, "PIPSUB");
+    // Without a &GEODAT record the pump gets not-given values, and what
+    // the routine writes there is not kept.
+    EXPECT_EQ(pump.number, 9);
+    ASSERT_EQ(pump.values.size(), 4U);
+    EXPECT_EQ(pump.values[0], 8.0);
+    EXPECT_NEAR(pump.values[2], -8888.8, 1e-3);
     EXPECT_EQ(first.iteration, it);
     EXPECT_EQ(first.number, 10);
     // type, data item 50, the geometry's last value, the pipe count
@@ -89,7 +101,9 @@ TEST_F(Plant, UserRoutinesGetTheirArgumentsAndGiveBackWhatTheyMay) {
       EXPECT_EQ(second.pipes[j][0], order[j]);
       EXPECT_EQ(second.pipes[j][1], first.pipes[j][1]);
       EXPECT_EQ(second.pipes[j][3], 0.5);
-      if (it > 0) EXPECT_GT(second.pipes[j][1], 0.0);
+      if (it > 0) {
+        EXPECT_GT(second.pipes[j][1], 0.0);
+      }
     }
     // PIPSUB: volume flow, mass flow, start pressure (bar) and temperature
     // (C), mass fraction; the volume flow is the mass flow times the
@@ -101,7 +115,7 @@ TEST_F(Plant, UserRoutinesGetTheirArgumentsAndGiveBackWhatTheyMay) {
     EXPECT_EQ(pipe.values[4], 0.5);
   }
   // The last call saw the calculated feed-water flow.
-  EXPECT_NEAR(log.back().values[1], listed[15].m, 1e-3 * listed[15].m);
+  EXPECT_NEAR(log.back().values[1], listed[15].m, 1e-4 * listed[15].m);
 }
 
 }  // namespace

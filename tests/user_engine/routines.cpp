@@ -36,7 +36,7 @@ void APSUB(ApparatusHook& a) {
     a.mass[i] = -1.0;
     a.medium[i] = 99.0;
   }
-  out << '\n';
+  out << "\r\n";
   a.items[49] = a.iteration;
   a.geometry[9] = a.iteration;
 }
@@ -45,7 +45,7 @@ void APSUB(ApparatusHook& a) {
 // start temperature and mass fraction.
 void PIPSUB(PipeHook& p) {
   log() << "PIPSUB " << p.iteration << ' ' << p.number << ' ' << p.volume_flow << ' ' << p.mass << ' ' << p.p_start
-        << ' ' << p.t_start << ' ' << p.xi << '\n';
+        << ' ' << p.t_start << ' ' << p.xi << "\r\n";
 }
 
 // The objective: the live-steam flow of pipe 3 (position 3).
