@@ -193,12 +193,6 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
     at(d.EQBRHS, eq.row) = 0.0;
     set_flow(eq, delm, d);
     if (d.ITER >= 1) delm *= at(d.PIPMFL, -j);
-  } else if (ISDEF(delm) && ISDEF(item(d, position, kSinkIMEQ))) {
-    // A flow of its own is the right-hand side of its row, renewed in every
-    // iteration: a control loop or a prescribed flow may change DELM.
-    if (!flow_equation_rows(no, 0, static_cast<std::int32_t>(std::lround(item(d, position, kSinkIMEQ))), d, eq))
-      return;
-    set_flow(eq, delm, d);
   }
 
   if (ISDEF(hin) && ISDEF(hout)) delh = hout - hin;

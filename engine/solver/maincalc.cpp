@@ -7,6 +7,7 @@
 
 #include "apparatus/generator.h"
 #include "apparatus/hex_results.h"
+#include "apparatus/sink.h"
 #include "formats/apparatus.h"
 #include "gasmix/heating_values.h"
 #include "medium/medium_codes.h"
@@ -105,6 +106,20 @@ void mass_flow_test(const PassData& d, std::span<const double> mflnew, std::span
 }
 
 // Every level of 2 or less becomes 0; fixed levels and estimates stay.
+// A sink's or source's own flow (DELM without a reference pipe) is the
+// right-hand side of its row of the mass-flow system, set up once; it is
+// renewed before every solution, since a control loop or a prescribed
+// flow may change DELM between iterations.
+void renew_own_flows(PassData& d) {
+  for (std::int32_t a = 1; a <= d.NAPP; ++a) {
+    if (at(d.APTYPE, a) != corvane::formats::kSinkSource) continue;
+    const double delm = at(d.APDAT, d.NAPP, a, kSinkDELM), row = at(d.APDAT, d.NAPP, a, kSinkIMEQ);
+    if (!ISDEF(delm) || !ISDEF(row) || at(d.APDAT, d.NAPP, a, kSinkPIPE) < 0.0) continue;
+    const auto r = static_cast<std::int32_t>(std::lround(row));
+    if (r >= 1 && r <= d.NLIN) at(d.EQBRHS, r) = delm;
+  }
+}
+
 void reset_levels(std::span<std::int32_t> levels) {
   for (std::int32_t& k : levels)
     if (k <= 2) k = 0;
@@ -297,6 +312,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       return;
     }
     if (!OPTACT) write_list(kUnitMessages, "    Calculating mass flows from", " system equations....");
+    renew_own_flows(d);
     MFLOWEQ({c.NCYCLE, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, c.MAXUR, c.NABSOR, c.NPRINT, w.reals(cEQWORK), mflnew,
              w.reals(cEQMAT)},
             d);
