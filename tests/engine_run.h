@@ -38,9 +38,11 @@ struct Engine : ::testing::Test {
   }
   // Runs the program in the scratch directory; returns its exit status
   // (-1 when the shell itself failed or was ended by a signal).
-  int run(const std::string& arguments, const std::string& environment = "") const {
-    const std::string command = "cd '" + dir.string() + "' && " + environment + " timeout 120 '" +
-                                VORCALC_PROGRAM + "' " + arguments + " </dev/null 2>stderr.txt";
+  // `program` is the engine program by default.
+  int run(const std::string& arguments, const std::string& environment = "",
+          const std::string& program = VORCALC_PROGRAM) const {
+    const std::string command = "cd '" + dir.string() + "' && " + environment + " timeout 120 '" + program + "' " +
+                                arguments + " </dev/null 2>stderr.txt";
     const int status = std::system(command.c_str());
     return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -258,4 +258,28 @@ TEST_F(Plant, BothFormulations) {
   }
 }
 
+// examples/control-loop (a loop on the cooling water's DELM measuring the
+// mass flow of pipe 3) and examples/prescribed-flow (&EXCOND MASFLO of
+// pipe 3 met by varying the same DELM) hold the steam plant's live steam
+// at 100 kg/s. The plant's states do not depend on its scale, so the
+// cooling water must become 500 x 100 / m3, m3 the live-steam flow of the
+// unchanged examples/steam-plant; its kept listing gives m3 = 11.961 kg/s:
+//   DELM = 50000 / 11.961 = 4180.2525 kg/s.
+TEST_F(Plant, LiveSteamHeldByTheCoolingWater) {
+  constexpr double kCoolingWater = 4180.2525;
+  for (const char* example : {"control-loop", "prescribed-flow"}) {
+    SCOPED_TRACE(example);
+    for (const char* file : {"INFILE1", "INFILE2", "INFILE3", "OUTFIL1", "OUTFIL3"}) fs::remove(dir / file);
+    copy_example(example);
+    ASSERT_EQ(run("-s"), 0);
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    const std::vector<PipeRow> p = pipes();
+    ASSERT_EQ(p.size(), 18U);
+    EXPECT_NEAR(p[3].m, 100.0, 1e-4 * 100.0);
+    EXPECT_NEAR(p[1].m, kCoolingWater, 1e-4 * kCoolingWater);
+    EXPECT_NEAR(p[2].m, kCoolingWater, 1e-4 * kCoolingWater);
+  }
+}
+
 }  // namespace

@@ -65,6 +65,7 @@ struct PlantRecords : ::testing::Test {
     dims.NUMGEO = c.NUMGEO;
     dims.NUMGEN = c.NUMGEN;
     dims.NMTERL = c.NMTERL;
+    dims.NUMCNT = c.NUMCNT;
     WORKAR.partition(dims);
     ASSERT_TRUE(WORKAR.allocate());
   }

@@ -6,7 +6,6 @@
 namespace vorcalc {
 
 void RDENVI() {}
-void RDCNTL() {}
 void RDTDP() {}
 
 }  // namespace vorcalc

@@ -7,6 +7,7 @@
 
 #include "apparatus/generator.h"
 #include "apparatus/hex_results.h"
+#include "apparatus/sink.h"
 #include "formats/apparatus.h"
 #include "gasmix/heating_values.h"
 #include "medium/medium_codes.h"
@@ -26,6 +27,7 @@
 #include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/compos.h"
+#include "solver/control_loops.h"
 #include "solver/convergence.h"
 #include "solver/eqcount.h"
 #include "solver/furnace_wall.h"
@@ -35,8 +37,11 @@
 #include "solver/optimiser_state.h"
 #include "solver/outwm.h"
 #include "solver/pass_data.h"
+#include "solver/prescribed_flow.h"
 #include "solver/system_efficiency.h"
 #include "solver/transmitted_heat.h"
+#include "solver/user_calls.h"
+#include "user/user_routines.h"
 
 namespace vorcalc {
 
@@ -101,6 +106,20 @@ void mass_flow_test(const PassData& d, std::span<const double> mflnew, std::span
 }
 
 // Every level of 2 or less becomes 0; fixed levels and estimates stay.
+// A sink's or source's own flow (DELM without a reference pipe) is the
+// right-hand side of its row of the mass-flow system, set up once; it is
+// renewed before every solution, since a control loop or a prescribed
+// flow may change DELM between iterations.
+void renew_own_flows(PassData& d) {
+  for (std::int32_t a = 1; a <= d.NAPP; ++a) {
+    if (at(d.APTYPE, a) != corvane::formats::kSinkSource) continue;
+    const double delm = at(d.APDAT, d.NAPP, a, kSinkDELM), row = at(d.APDAT, d.NAPP, a, kSinkIMEQ);
+    if (!ISDEF(delm) || !ISDEF(row) || at(d.APDAT, d.NAPP, a, kSinkPIPE) < 0.0) continue;
+    const auto r = static_cast<std::int32_t>(std::lround(row));
+    if (r >= 1 && r <= d.NLIN) at(d.EQBRHS, r) = delm;
+  }
+}
+
 void reset_levels(std::span<std::int32_t> levels) {
   for (std::int32_t& k : levels)
     if (k <= 2) k = 0;
@@ -166,7 +185,7 @@ void check_prescribed_flows(const CycleControl& c, const PassData& d) {
     if (at(exvar, e, i, 1) == 0) continue;
     const std::int32_t pipe = at(exvar, e, i, 2);
     if (pipe < 1 || pipe > d.NLIN) continue;
-    const double diff = std::fabs(at(exmfl, i) - at(d.PIPMFL, pipe)) / at(exmfl, i);
+    const double diff = flow_deviation(at(d.PIPMFL, pipe), at(exmfl, i));
     if (diff <= 10.0 * d.EPS) continue;
     write_fmt(kUnitMessages,
               "(/' 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE',I3,' NOT WITHIN STANDARD'/"
@@ -293,13 +312,14 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       return;
     }
     if (!OPTACT) write_list(kUnitMessages, "    Calculating mass flows from", " system equations....");
+    renew_own_flows(d);
     MFLOWEQ({c.NCYCLE, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, c.MAXUR, c.NABSOR, c.NPRINT, w.reals(cEQWORK), mflnew,
              w.reals(cEQMAT)},
             d);
     if (ANYERR()) return;
     if (it > 0) {
       progress("  Checking convergence....");
-      VARMFL(it);
+      VARMFL(d, mflnew, it);
     }
     mass_flow_test(d, mflnew, mflold, dev);
     if (it > 0 && !OPTACT) {
@@ -314,8 +334,8 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       STATL2(status);
     }
     if (c.NXXX == 2) PIPTAB(true, false);
-    RDUSUB();
-    if (c.NUMCNT > 0) LOOPCONV(loops_converged);
+    RDUSUB(d);
+    if (c.NUMCNT > 0) LOOPCONV(d, loops_converged);
     if (c.NDLOAD > 0) WALLEST();
     reset_knowledge(d);
     if (it > 0) {
@@ -371,7 +391,8 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   if (OPTSTA.NFUNCT == 0)
     SYSEFF(MAINST.value);
   else
-    FUNCOP(MAINST.value);
+    MAINST.value = FUNCOP({d.NLIN, d.NAPP, d.APDAT, w.reals(cQTOTAL), d.PIPMFL, d.PIPH, d.PIPP, d.PIPT, d.PIPX, d.APNUM,
+                           d.PIPNUM});
 
   if (OPTACT) {
     const std::int32_t cycle = std::clamp(OPTSTA.CYCLE, 1, OptimiserState::kCycles);

@@ -12,6 +12,7 @@
 #include "shell/workar.h"
 #include "solver/columns.h"
 #include "solver/optimiser_state.h"
+#include "solver/run_state.h"
 #include "solver/solver_fixture.h"
 
 namespace vorcalc {
@@ -49,6 +50,7 @@ class MainCalculation : public SolverFiles {
     OPTSTA = OptimiserState{};
     OPTACT = false;
     ABORTF = false;
+    RUNST.user_lists = {};
     PRTFLG.fill(false);
     CycleControl& c = CYCCOM;
     c = CycleControl{};
@@ -254,6 +256,54 @@ TEST_F(MainCalculation, APrescribedMassFlowNotMetIsWarning601) {
                             "                   LIMITS. RELATIVE DIFFERENCE = 80.00 %\r\n"),
             std::string::npos);
   EXPECT_EQ(NWRNS(), 1);
+}
+
+// A prescription of no flow at all is met within an absolute tolerance.
+TEST_F(MainCalculation, APrescribedMassFlowOfZeroMetByNoFlow) {
+  plant();
+  WORKAR.integers(cEXVAR)[0] = 115;
+  WORKAR.integers(cEXVAR)[1] = 1;
+  WORKAR.reals(cEXMFL)[0] = 0.0;
+  flows = {0.0};
+  calculate();
+  EXPECT_EQ(messages().find(" 6.01 WARNING"), std::string::npos);
+  EXPECT_EQ(NWRNS(), 0);
+}
+
+// With the placeholders: every listed apparatus and pipe warns once per
+// main iteration, numbers that name nothing are told, a dummy with other
+// than two pipes is refused; nothing is counted. The record is the one the
+// front end writes: the dummies first, a trailing comma, then the rest.
+TEST_F(MainCalculation, UserRoutinePlaceholdersWarnInEveryIteration) {
+  corvane::runtime::units().close(kUnitInput);
+  data_set(" &SYSTEM SYSTYP='OPEN' &END\n &USUBRT\tIDUMMY = 20,IAPSUB=10, 0, 3, IPISUB=7, 9  &END\n");
+  plant();
+  flows = {2.0, 2.0};  // converged in iteration 1: iterations 0 and 1
+  calculate();
+  const std::string m = messages();
+  EXPECT_EQ(count(m, " 1.96 WARNING ---> NAMELIST &USUBR: ILLEGAL USE OF  A P S U B .\r\n"), 2);
+  EXPECT_EQ(count(m, "\r\n WARNING ---> Apparatus   3 not present!\r\n"
+                     " =======      Subroutine APSUB will not be called for this apparatus.\r\n\r\n"),
+            2);
+  EXPECT_EQ(count(m, " 1.97 WARNING ---> NAMELIST &USUBR: ILLEGAL USE OF  P I P S U B .\r\n"), 2);
+  EXPECT_EQ(count(m, "\r\n WARNING ---> Pipe   9 not present!\r\n"
+                     " =======      Subroutine PIPSUB will not be called for this pipe.\r\n\r\n"),
+            2);
+  EXPECT_EQ(count(m, "\r\n DUMMY number    20 has "), 2);
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 0);
+}
+
+TEST_F(MainCalculation, TheUserObjectivePlaceholderGivesTheMarker) {
+  plant();
+  OPTSTA.NFUNCT = 1;
+  flows = {2.0};
+  calculate();
+  EXPECT_EQ(MAINST.value, -8888.8);
+  EXPECT_NE(messages().find("\r\n 1.98 WARNING ---> ILLEGAL USE OF  F U N C O P !\r\n"
+                            "                   NO USER DEFINED OPTIMIZATION FUNCTION SUPPLIED\r\n"
+                            "                   WHILE THIS HAS BEEN SPECIFIED IN INPUT.\r\n"),
+            std::string::npos);
 }
 
 TEST_F(MainCalculation, AnErrorOfThePassAbortsTheCalculation) {

@@ -1,7 +1,8 @@
 // Main processing: the optimiser runs first; unless it aborted, one final
 // calculation follows with the optimisation switched off. The optimiser
 // and the main iteration's hooks that are not built yet are defined in
-// neighbours_pending.cpp, where they do nothing.
+// neighbours_pending.cpp, where they do nothing. The main iteration's
+// hooks: prescribed_flow.h, user_calls.h, control_loops.h.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +21,6 @@ void OPTDRV(std::int32_t napp, std::span<std::int32_t> apnum, std::span<std::int
 void OBJFUN(std::int32_t& n, std::span<double> x, double& f);
 // Reports one evaluation; `first` prints the header.
 void OPTREP(bool first);
-void FUNCOP(double& value);
 
-// In the main iteration: prescribed mass flows by variation, the user
-// routines, the control loops.
-void VARMFL(std::int32_t it);
-void RDUSUB();
-void LOOPCONV(bool& converged);
 
 }  // namespace vorcalc

@@ -12,9 +12,5 @@ void OPTDRV(std::int32_t, std::span<std::int32_t>, std::span<std::int32_t>, std:
 // Until the optimiser lands, the objective is one main calculation.
 void OBJFUN(std::int32_t& n, std::span<double> x, double& f) { MAINCALC(n, x, f); }
 void OPTREP(bool) {}
-void VARMFL(std::int32_t) {}
-void RDUSUB() {}
-void LOOPCONV(bool&) {}
-void FUNCOP(double&) {}
 
 }  // namespace vorcalc

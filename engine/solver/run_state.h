@@ -26,6 +26,13 @@ struct CondenserHistory {
   double T = 0.0, T_before = 0.0, g = 0.0;
 };
 
+// The lists of &USUBRT (their given numbers), read at the first main
+// iteration of a run.
+struct UserRoutineLists {
+  bool read = false;
+  std::vector<std::int32_t> apparatus, pipes, dummies;
+};
+
 struct RunState {
   double grid_frequency = 50.0;             // Hz (FREQ of &CYCLE): turbine corrections 7 and 8
   bool energy_balance_headed = false;       // the energy balance's full header is written
@@ -37,6 +44,7 @@ struct RunState {
   // level is not above 1 keeps what an earlier call left.
   ExchangerEnds four_pipe_ends;       // HX4STA
   ExchangerEnds exchanger_equations;  // HEXEQS
+  UserRoutineLists user_lists;        // RDUSUB
 };
 extern RunState RUNST;
 

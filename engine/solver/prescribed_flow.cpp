@@ -1,0 +1,104 @@
+#include "solver/prescribed_flow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/format.h"
+#include "shell/apitem.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/workar.h"
+#include "solver/columns.h"
+
+namespace vorcalc {
+
+namespace {
+
+// The secant's first point: 2 % below the input value.
+constexpr double kStartFactor = 0.98;
+constexpr double kLowestValue = 0.01;
+
+// Items whose change makes the pipes of the apparatus be calculated afresh:
+// the inlet and outlet pressures and temperatures of both sides.
+bool changes_pipe_states(std::int32_t item) {
+  constexpr std::int32_t kItems[] = {1, 2, 4, 5, 9, 10, 12, 13};
+  return std::ranges::find(kItems, item) != std::end(kItems);
+}
+
+void forget_pipes_of(PassData& d, std::int32_t apparatus) {
+  for (std::int32_t l = 1; l <= d.NLIN; ++l) {
+    if (d.from(l) != apparatus && d.to(l) != apparatus) continue;
+    at(d.XISTA, l) = 0;
+    for (std::int32_t j : {kPipeStart, kPipeEnd}) {
+      const PipeEnd e = d.end(l, j);
+      e.level_p() = e.level_T() = e.level_h() = e.level_x() = 0;
+    }
+  }
+}
+
+}  // namespace
+
+FlowVariations work_area_flow_variations() {
+  WorkArea& w = WORKAR;
+  const CycleControl& c = CYCCOM;
+  return {c.NEXCO,          std::max(c.NEXCO, 1), w.integers(cEXVAR), w.reals(cEXMFL), w.reals(cVARMP),
+          w.reals(cVARML),  w.reals(cVARXP),      w.reals(cVARXC)};
+}
+
+double flow_deviation(double m, double prescribed) {
+  const double off = std::fabs(m - prescribed);
+  return prescribed == 0.0 ? off : off / prescribed;
+}
+
+void vary_for_flows(const FlowVariations& v, PassData& d, std::span<const double> solved, std::int32_t it) {
+  if (it < 2 || v.conditions < 1) return;
+  for (std::int32_t i = 1; i <= v.conditions; ++i) {
+    const std::int32_t code = at(v.code_and_pipe, v.rows, i, 1);
+    if (code == 0) continue;
+    const std::int32_t a = code / 100, k = code - 100 * a, pipe = at(v.code_and_pipe, v.rows, i, 2);
+    double& value = at(d.APDAT, d.NAPP, a, k);
+    if (it == 2) {
+      at(v.older_flow, i) = at(solved, pipe);
+      at(v.older_value, i) = value;
+      value = at(v.newer_value, i) = kStartFactor * value;
+    } else {
+      const double m = at(solved, pipe), target = at(v.prescribed, i);
+      if (flow_deviation(m, target) < 0.05 * d.EPS) continue;
+      at(v.last_flow, i) = m;
+      const double x = at(v.newer_value, i);
+      double dx = at(v.older_value, i) - x;
+      if (std::fabs(dx) < d.EPS) dx = d.EPS;
+      double slope = (at(v.older_flow, i) - m) / dx;
+      // A flat secant is steepened, not turned round.
+      if (std::fabs(slope) < d.EPS) slope = std::copysign(d.EPS, slope);
+      value = x + (target - m) / slope;
+      // The floor keeps the variable on its own side of zero: a source's
+      // flow is held negative, and must not be turned into a sink's.
+      const double side = x < 0.0 ? -1.0 : 1.0;
+      if (side * value <= kLowestValue) {
+        corvane::runtime::write_fmt(
+            kUnitMessages,
+            "(/' 6.03 WARNING ---> DURING ITERATION TO CALCULATE THE BEST FIT OF INPUT'/"
+            "19X,'CONDITION OF VARIABLE ',A6,' OF APPARATUS NUMBER ',I3/"
+            "19X,'SUBJECT TO INITIALIZED MASS FLOW IN PIPE NUMBER ',I3,' .'/"
+            "19X,'THIS CONDITION IS NOW: ',F12.4/"
+            "19X,'EXAMINE CLOSELY THE PRESCRIBED CONDITIONS AND CHECK IF'/"
+            "19X,'THE SPECIFIED MASS FLOW CAN BE OBTAINED BY VARYING THE'/"
+            "19X,'QUANTITY IDENTIFIED BY \"VAR\" ANY HOW.'/"
+            "19X,'EXECUTION CONTINUED WITH THE VALUE 0.01 !')",
+            ITMNAM(at(d.APTYPE, a), k).view().substr(0, 6), at(d.APNUM, a), at(d.PIPNUM, pipe), value);
+        value = side * kLowestValue;
+      }
+      at(v.older_value, i) = x;
+      at(v.older_flow, i) = m;
+      at(v.newer_value, i) = value;
+    }
+    if (changes_pipe_states(k)) forget_pipes_of(d, a);
+  }
+}
+
+void VARMFL(PassData& d, std::span<const double> solved, std::int32_t it) {
+  vary_for_flows(work_area_flow_variations(), d, solved, it);
+}
+
+}  // namespace vorcalc

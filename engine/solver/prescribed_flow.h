@@ -1,0 +1,35 @@
+// Prescribed mass flows met by variation (&EXCOND MASFLO with VAR): one
+// secant step per main iteration on the apparatus data item named by VAR
+// until the pipe carries the prescribed flow.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "solver/pass_entries.h"
+
+namespace vorcalc {
+
+// The extra conditions' tables: per condition the variation code
+// (apparatus position x 100 + data item, 0 for none) and the pipe position
+// (EXVAR, conditions x 2 with leading dimension `rows`), the prescribed flow
+// and the secant's two points: older flow and value, the last flow a step
+// was made for, newer value.
+struct FlowVariations {
+  std::int32_t conditions = 0, rows = 1;
+  std::span<std::int32_t> code_and_pipe;
+  std::span<double> prescribed, older_flow, last_flow, older_value, newer_value;
+};
+
+FlowVariations work_area_flow_variations();
+
+// How far flow m lies from the prescription: relative to it, absolute
+// (kg/s) when the prescription is 0, where a relative measure has no sense.
+double flow_deviation(double m, double prescribed);
+
+// One variation step in main iteration `it` on the solved mass flows.
+void vary_for_flows(const FlowVariations& v, PassData& d, std::span<const double> solved, std::int32_t it);
+
+void VARMFL(PassData& d, std::span<const double> solved, std::int32_t it);
+
+}  // namespace vorcalc

@@ -1,0 +1,258 @@
+#include "solver/user_calls.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "apparatus/sink.h"
+#include "formats/namelist.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "runtime/namelist.h"
+#include "runtime/units.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/lists.h"
+#include "shell/marker.h"
+#include "shell/pipehelp.h"
+#include "shell/workar.h"
+#include "solver/columns.h"
+#include "solver/pipestate.h"
+#include "solver/run_state.h"
+#include "user/user_routines.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::write_fmt;
+
+constexpr std::int32_t kMaxPipes = 50;
+constexpr std::int32_t kSinkSource = 10;
+
+// The types whose pipes are listed side 1 then side 2 whatever their
+// number of media, and whose extra values are their off-design values.
+bool two_sided(std::int32_t type) {
+  constexpr std::int32_t kTypes[] = {5, 6, 12, 16, 17, 18, 19, 20, 22, 23};
+  return std::ranges::find(kTypes, type) != std::end(kTypes);
+}
+
+// The lists as given, without the zeros between numbers.
+void read_lists(UserRoutineLists& l) {
+  std::array<std::int32_t, 50> apparatus{}, dummies{};
+  std::array<std::int32_t, 100> pipes{};
+  corvane::runtime::NamelistGroup g(corvane::formats::group::kUserRoutines);
+  g.bind("IAPSUB", std::span(apparatus)).bind("IPISUB", std::span(pipes)).bind("IDUMMY", std::span(dummies));
+  corvane::runtime::units().rewind(kUnitInput);
+  if (g.read(kUnitInput) != corvane::runtime::NamelistStatus::Found) return;
+  const auto given = [](std::span<const std::int32_t> list, std::vector<std::int32_t>& out) {
+    std::ranges::copy_if(list, std::back_inserter(out), [](std::int32_t n) { return n != 0; });
+  };
+  given(apparatus, l.apparatus);
+  given(pipes, l.pipes);
+  given(dummies, l.dummies);
+}
+
+// The work copies of one apparatus's pipes, by columns.
+struct PipeCopies {
+  std::int32_t n = 0;
+  std::vector<std::int32_t> pipes;
+  std::vector<double> mass, h, p, t, x, xi, medium;
+
+  explicit PipeCopies(std::vector<std::int32_t> list)
+      : n(static_cast<std::int32_t>(list.size())), pipes(std::move(list)) {
+    const auto s = pipes.size();
+    mass.resize(s), h.resize(3 * s), p.resize(3 * s), t.resize(2 * s), x.resize(2 * s), xi.resize(s), medium.resize(s);
+  }
+  // Copies out of the tables, or back into them (not the mass flows and
+  // medium codes).
+  void transfer(PassData& d, bool back) {
+    const auto carry = [&](std::span<double> table, std::vector<double>& copy, std::int32_t k, std::int32_t c) {
+      double& cell = at(table, d.NLIN, pipes[static_cast<std::size_t>(k - 1)], c);
+      double& mine = at(std::span(copy), n, k, c);
+      if (back)
+        cell = mine;
+      else
+        mine = cell;
+    };
+    for (std::int32_t k = 1; k <= n; ++k) {
+      for (std::int32_t c = 1; c <= 3; ++c) carry(d.PIPH, h, k, c), carry(d.PIPP, p, k, c);
+      for (std::int32_t c = 1; c <= 2; ++c) carry(d.PIPT, t, k, c), carry(d.PIPX, x, k, c);
+      carry(d.PIPXI, xi, k, 1);
+      if (back) continue;
+      carry(d.PIPMFL, mass, k, 1);
+      carry(d.MEDCOD, medium, k, 1);
+    }
+  }
+};
+
+std::vector<std::int32_t> pipes_of(const PassData& d, std::int32_t v, std::int32_t sides_given) {
+  std::vector<std::int32_t> sides;
+  if (two_sided(at(d.APTYPE, v)))
+    sides = {1, 2};
+  else if (sides_given == 1)
+    sides = {2};  // one medium: its pipes are the apparatus's side 2
+  else
+    for (std::int32_t s = 1; s <= sides_given; ++s) sides.push_back(s);
+  std::vector<std::int32_t> out;
+  for (std::int32_t s : sides) {
+    const SidePipes p = side_pipes(v, s, d.NAPP, d.NLIN, d.PIPCON, d.APSID1);
+    out.insert(out.end(), p.in.begin(), p.in.end());
+    out.insert(out.end(), p.out.begin(), p.out.end());
+  }
+  return out;
+}
+
+void call_for_apparatus(PassData& d, std::int32_t number) {
+  WorkArea& w = WORKAR;
+  const CycleControl& c = CYCCOM;
+  const std::int32_t v = IPOSIN(d.APNUM, d.NAPP, number);
+  if (v == 0) {
+    write_fmt(kUnitMessages,
+              "(' WARNING ---> Apparatus',I4,' not present!'/"
+              "' =======      Subroutine APSUB will not be called for this apparatus.'/)",
+              number);
+    return;
+  }
+  const std::int32_t type = at(d.APTYPE, v);
+  PipeCopies copies(pipes_of(d, v, at(w.integers(cAPNSID), v)));
+  if (copies.n > kMaxPipes) {
+    write_fmt(kUnitMessages,
+              "(' ERROR ---> Apparatus',I4,' has more than',I3,' pipes!'/"
+              "' =====        Subroutine APSUB will not be called for this apparatus.'/)",
+              number, kMaxPipes);
+    CNTERR();
+    return;
+  }
+  std::array<double, 50> items{};
+  for (std::int32_t k = 1; k <= 50; ++k) items[static_cast<std::size_t>(k - 1)] = at(d.APDAT, d.NAPP, v, k);
+  // The apparatus's own &GEODAT record (the last one naming it); without
+  // one, not-given values that are not written back.
+  std::int32_t row = 0;
+  for (std::int32_t g = 1; g <= d.NUMGEO; ++g)
+    if (at(d.GEONO, g) == number) row = g;
+  std::array<double, 10> geometry;
+  geometry.fill(kNotGiven);
+  if (row > 0)
+    for (std::int32_t k = 1; k <= 10; ++k) geometry[static_cast<std::size_t>(k - 1)] = at(d.GEOREA, d.NUMGEO, row, k);
+  std::array<double, 3> extra{};
+  const std::int32_t hx = v - d.NTURB;
+  if (two_sided(type) && hx >= 1)
+    for (std::int32_t k = 1; k <= 3; ++k) extra[static_cast<std::size_t>(k - 1)] = at(d.HXODAT, d.NAPP, hx, k);
+  else if (type == 3)
+    extra[0] = items[6];
+  else if (type == 8)
+    extra[0] = items[2];
+  copies.transfer(d, false);
+
+  const std::span<char> names = w.chars(cAPNAMS);
+  ApparatusHook a{d.NLIN,
+                  d.PIPNUM,
+                  number,
+                  type,
+                  d.ITER,
+                  items,
+                  copies.n,
+                  copies.pipes,
+                  copies.mass,
+                  copies.h,
+                  copies.p,
+                  copies.t,
+                  copies.x,
+                  copies.xi,
+                  copies.medium,
+                  extra,
+                  {d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.NCOMP},
+                  std::string_view(names.data() + 12 * (v - 1), 12),
+                  c.NUMGEN,
+                  w.reals(cGENREA),
+                  geometry};
+  APSUB(a);
+
+  if (row > 0)
+    for (std::int32_t k = 1; k <= 10; ++k) at(d.GEOREA, d.NUMGEO, row, k) = geometry[static_cast<std::size_t>(k - 1)];
+  copies.transfer(d, true);
+  for (std::int32_t k = 1; k <= 50; ++k) at(d.APDAT, d.NAPP, v, k) = items[static_cast<std::size_t>(k - 1)];
+  if (two_sided(type) && hx >= 1)
+    for (std::int32_t k = 1; k <= 3; ++k) at(d.HXODAT, d.NAPP, hx, k) = extra[static_cast<std::size_t>(k - 1)];
+  else if (type == 3)
+    at(d.APDAT, d.NAPP, v, 7) = extra[0];
+  else if (type == 8)
+    at(d.APDAT, d.NAPP, v, 3) = extra[0];
+}
+
+void call_for_pipe(PassData& d, std::int32_t number) {
+  const std::int32_t i = LSTPOS(d.PIPNUM, d.NLIN, number);
+  if (i == 0) {
+    write_fmt(kUnitMessages,
+              "(' WARNING ---> Pipe',I4,' not present!'/"
+              "' =======      Subroutine PIPSUB will not be called for this pipe.'/)",
+              number);
+    return;
+  }
+  const PipeEnd start = d.end(i, kPipeStart);
+  std::int32_t scratch = i;
+  const double volume =
+      at(d.PIPMFL, i) * VPHMED(start.p(), start.h(), at(d.PIPXI, i), at(d.MEDCOD, i), scratch, composition_of(d));
+  PipeHook p{number,
+             d.ITER,
+             volume,
+             at(d.PIPMFL, i),
+             start.h(),
+             at(d.PIPH, d.NLIN, i, 3),
+             start.p(),
+             at(d.PIPP, d.NLIN, i, 3),
+             start.T(),
+             start.x(),
+             at(d.PIPXI, i),
+             at(d.MEDCOD, i),
+             {d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.NCOMP},
+             d.NLIN,
+             d.PIPNUM};
+  PIPSUB(p);
+}
+
+void call_for_dummy(PassData& d, std::int32_t number) {
+  const std::int32_t v = IPOSIN(d.APNUM, d.NAPP, number);
+  if (v == 0) return;
+  if (at(d.APTYPE, v) != kSinkSource) {
+    write_fmt(kUnitMessages, "(' DUMMY number ',I5,' is not of type=10 (sink/source) so no action is taken')",
+              number);
+    return;
+  }
+  const SidePipes s = side_pipes(v, 2, d.NAPP, d.NLIN, d.PIPCON, d.APSID1);
+  const std::int32_t count = s.nin + s.nout;
+  if (count != 2) {
+    write_fmt(kUnitMessages, "(' DUMMY number ',I5,' has ',I2,' pipes connected so no action is taken')", number,
+              count);
+    return;
+  }
+  // A kind of pipe the dummy lacks has no temperatures to give.
+  const auto temperature = [&](const std::vector<std::int32_t>& list, std::int32_t end) {
+    return list.empty() ? kNotGiven : d.end(list.front(), end).T();
+  };
+  const std::array<double, 4> t = {temperature(s.in, kPipeStart), temperature(s.out, kPipeStart),
+                                   temperature(s.in, kPipeEnd), temperature(s.out, kPipeEnd)};
+  std::array<double, 50> items{};
+  for (std::int32_t k = 1; k <= 50; ++k) items[static_cast<std::size_t>(k - 1)] = at(d.APDAT, d.NAPP, v, k);
+  DUMAPP(number, kSinkSource, d.ITER, items, 2, t);
+  for (std::int32_t k = 1; k <= 50; ++k) at(d.APDAT, d.NAPP, v, k) = items[static_cast<std::size_t>(k - 1)];
+}
+
+}  // namespace
+
+void RDUSUB(PassData& d) {
+  UserRoutineLists& l = RUNST.user_lists;
+  if (!l.read) {
+    l.read = true;
+    read_lists(l);
+  }
+  for (std::int32_t n : l.apparatus) call_for_apparatus(d, n);
+  for (std::int32_t n : l.pipes) call_for_pipe(d, n);
+  for (std::int32_t n : l.dummies) call_for_dummy(d, n);
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,54 @@
+// User routines of the test engine: each call is logged to the file
+// USERCALLS in the working directory, one line per call, and leaves marks
+// in what it may change, so that a test can tell what the engine handed
+// over and what it took back.
+#include <fstream>
+#include <iomanip>
+
+#include "user/user_routines.h"
+
+namespace vorcalc {
+
+namespace {
+
+std::ofstream log() {
+  std::ofstream out("USERCALLS", std::ios::app);
+  out << std::setprecision(10);
+  return out;
+}
+
+}  // namespace
+
+// Logs the iteration, number, type, data item 50, the geometry's last
+// value, and the pipes with their mass flows, start temperatures and mass
+// fractions; then marks item 50 and the geometry with the iteration and
+// every pipe's mass fraction with 0.5, and spoils the copies of the mass
+// flows and medium codes (which must not come back).
+void APSUB(ApparatusHook& a) {
+  std::ofstream out = log();
+  out << "APSUB " << a.iteration << ' ' << a.number << ' ' << a.type << ' ' << a.items[49] << ' ' << a.geometry[9]
+      << ' ' << a.npip;
+  for (std::int32_t k = 0; k < a.npip; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    out << ' ' << a.PIPNUM[static_cast<std::size_t>(a.pipes[i] - 1)] << ':' << a.mass[i] << ':' << a.t[i] << ':'
+        << a.xi[i];
+    a.xi[i] = 0.5;
+    a.mass[i] = -1.0;
+    a.medium[i] = 99.0;
+  }
+  out << "\r\n";
+  a.items[49] = a.iteration;
+  a.geometry[9] = a.iteration;
+}
+
+// Logs the iteration, number, volume flow, mass flow, start pressure,
+// start temperature and mass fraction.
+void PIPSUB(PipeHook& p) {
+  log() << "PIPSUB " << p.iteration << ' ' << p.number << ' ' << p.volume_flow << ' ' << p.mass << ' ' << p.p_start
+        << ' ' << p.t_start << ' ' << p.xi << "\r\n";
+}
+
+// The objective: the live-steam flow of pipe 3 (position 3).
+double FUNCOP(const FunctionHook& f) { return f.PIPMFL[2]; }
+
+}  // namespace vorcalc
