@@ -1,0 +1,154 @@
+// examples/steam-plant-exergy: the steam plant with the first predefined
+// environment (25 deg C, 1.01325 bar) and the fuel exergy of boiler and
+// reheater. Its listing is checked against hand calculations; its exergy
+// tables are kept byte for byte by the golden test.
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plant_listing.h"
+
+namespace {
+
+using corvane::end_to_end::Plant;
+
+// The words of a line with the table rules '|' taken out.
+std::vector<std::string> words(std::string line) {
+  for (char& c : line)
+    if (c == '|') c = ' ';
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+struct SteamPlantExergy : Plant {
+  void SetUp() override {
+    Plant::SetUp();
+    copy_example("steam-plant-exergy");
+    ASSERT_EQ(run("-s"), 0);
+  }
+  // The first row of pipe `no` in the pipe table: h, s and exergy at its
+  // start.
+  std::vector<double> pipe_state(int no) const {
+    bool table = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.starts_with(" DATA FOR ALL PIPES")) table = true;
+      if (!table) continue;
+      const auto w = words(l);
+      if (w.size() >= 11 && w[0] == std::to_string(no) && w[1] == "WATERSTM")
+        return {std::stod(w[7]), std::stod(w[8]), std::stod(w[9])};
+    }
+    ADD_FAILURE() << "no row of pipe " << no;
+    return {NAN, NAN, NAN};
+  }
+  // The rows of the apparatus exergy table by apparatus number: TOT, W,
+  // LOSS; the environment section's rows under `environment`.
+  std::map<int, std::vector<double>> apparatus, environment;
+  std::vector<double> total;
+  std::vector<std::string> table;
+  void read_exergy_table() {
+    bool in_table = false, env = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.find("TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES") != std::string::npos) in_table = true;
+      if (!in_table) continue;
+      table.push_back(l);
+      if (l.find("MEDIUM TO/FROM ENVIRONMENT") != std::string::npos) env = true;
+      const auto w = words(l);
+      if (w.size() >= 2 && w[0] == "TOTAL:") {
+        total = {std::stod(w[1]), std::stod(w[2]), std::stod(w[3])};
+        break;
+      }
+      if (w.size() >= 7 && w[1] != "PIPE" && std::isdigit(static_cast<unsigned char>(w[0][0]))) {
+        (env ? environment : apparatus)[std::stoi(w[0])] = {std::stod(w[3]), std::stod(w[4]), std::stod(w[5])};
+      }
+    }
+  }
+};
+
+TEST_F(SteamPlantExergy, PipeExergiesFollowFromTheStates) {
+  // Water at the environment state, 25 deg C and 0.101325 MPa, from the
+  // IAPWS-IF97 tables: h0 = 104.93 kJ/kg, s0 = 0.3672 kJ/(kg K); T0 =
+  // 298.15 K. Live steam (pipe 3) at 10 MPa and 500 deg C: h = 3375.1,
+  // s = 6.5995, so e = (3375.1 - 104.93) - 298.15 (6.5995 - 0.3672)
+  // = 1412.0 kJ/kg.
+  //
+  //  pipe | what                      | check
+  //  -----+---------------------------+------------------------------------
+  //    3  | live steam                | h, s as the tables; e = 1412.0
+  //    1  | cooling water, 2 bar 20 C | e = h - h0 - T0 (s - s0) from its row
+  //    4  | bleed to the HP heater    | the same from its row
+  //    9  | exhaust to the condenser  | the same from its row
+  const double h0 = 104.93, s0 = 0.3672, T0 = 298.15;
+  const auto live = pipe_state(3);
+  EXPECT_NEAR(live[0], 3375.1, 0.5);
+  EXPECT_NEAR(live[1], 6.5995, 0.001);
+  EXPECT_NEAR(live[2], 1412.0, 0.5);
+  for (const int no : {1, 3, 4, 9}) {
+    SCOPED_TRACE(no);
+    const auto r = pipe_state(no);
+    // The row's h (2 decimals) and s (4 decimals) carry at most 0.02 kJ/kg.
+    EXPECT_NEAR(r[2], (r[0] - h0) - T0 * (r[1] - s0), 0.05);
+  }
+  // Water carries no chemical exergy: the last column of every inlet row of
+  // the exergy flows.
+  bool flows = false;
+  int rows = 0;
+  for (const std::string& l : lines("OUTFIL1")) {
+    if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) flows = true;
+    if (l.find("ENVIRONMENTAL CONDITIONS") != std::string::npos) flows = false;
+    const auto w = words(l);
+    if (!flows || w.size() != 8 || w[1] != "WATERSTM") continue;
+    ++rows;
+    EXPECT_EQ(w[7], "0.00") << l;
+  }
+  EXPECT_EQ(rows, 17);
+}
+
+TEST_F(SteamPlantExergy, EveryBalanceCloses) {
+  read_exergy_table();
+  ASSERT_EQ(total.size(), 3u);
+  // The loss from the states equals the loss from the pipe exergies for
+  // every apparatus and pipe: no second row, no remark.
+  for (const std::string& l : table) EXPECT_EQ(l.find("1)"), std::string::npos) << l;
+  // Fuel exergy of boiler and reheater: EXFUEL x DELM, DELM their heat over
+  // LHV; the environment section lists it as TOT = W = -X.
+  ASSERT_TRUE(environment.count(1) && environment.count(3));
+  const double fuel = -(environment[1][0] + environment[3][0]);
+  // Input minus loss is what the turbines deliver and the pumps take:
+  //   4487.50 + 9042.19 - 6.55 - 162.96 = 13360.18 kW.
+  double power = 0.0;
+  for (const int no : {2, 4, 8, 9}) power += apparatus.at(no)[1];
+  EXPECT_NEAR(power, 13360.18, 0.05);
+  EXPECT_NEAR(fuel - total[2], power, 1e-3 * power);
+  // The pipe and apparatus rows add up to nothing transmitted overall.
+  EXPECT_NEAR(total[0], 0.0, 0.05);
+}
+
+TEST_F(SteamPlantExergy, ExportHoldsTheListedExergiesAndTheEnvironment) {
+  const auto live = pipe_state(3);
+  bool environment = false, pipe = false;
+  for (const std::string& l : lines("OUTFIL4")) {
+    if (l.starts_with("  5,CO2     ,0.300000E-03,N2      ,0.756500E+00,O2      ,0.203000E+00,"
+                      "H2O     ,0.312000E-01,AR      ,0.900000E-02,   1.01325,  25.00"))
+      environment = true;
+    // Pipe 3's record: its specific exergy at both ends as the listing.
+    std::string s = l;
+    for (char& c : s)
+      if (c == ',') c = ' ';
+    std::istringstream in(s);
+    int matches = 0;
+    for (std::string w; in >> w;) {
+      char* end = nullptr;
+      const double v = std::strtod(w.c_str(), &end);
+      if (*end == '\0' && std::fabs(v - live[2]) < 0.006) ++matches;
+    }
+    pipe = pipe || matches == 2;
+  }
+  EXPECT_TRUE(environment);
+  EXPECT_TRUE(pipe);
+}
+
+}  // namespace
