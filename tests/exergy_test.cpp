@@ -1,7 +1,8 @@
-// examples/steam-plant-exergy: the steam plant with the first predefined
-// environment (25 deg C, 1.01325 bar) and the fuel exergy of boiler and
-// reheater. Its listing is checked against hand calculations; its exergy
-// tables are kept byte for byte by the golden test.
+// The exergy examples through the engine program, their listings checked
+// against hand calculations; their exergy tables are kept byte for byte by
+// the golden test. examples/steam-plant-exergy: the steam plant with the
+// first predefined environment (25 deg C, 1.01325 bar) and the fuel exergy
+// of boiler and reheater.
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -24,12 +25,8 @@ std::vector<std::string> words(std::string line) {
   return out;
 }
 
-struct SteamPlantExergy : Plant {
-  void SetUp() override {
-    Plant::SetUp();
-    copy_example("steam-plant-exergy");
-    ASSERT_EQ(run("-s"), 0);
-  }
+// The exergy tables of an example's listing.
+struct ExergyListing : Plant {
   // The first row of pipe `no` in the pipe table: h, s and exergy at its
   // start.
   std::vector<double> pipe_state(int no) const {
@@ -65,6 +62,14 @@ struct SteamPlantExergy : Plant {
         (env ? environment : apparatus)[std::stoi(w[0])] = {std::stod(w[3]), std::stod(w[4]), std::stod(w[5])};
       }
     }
+  }
+};
+
+struct SteamPlantExergy : ExergyListing {
+  void SetUp() override {
+    ExergyListing::SetUp();
+    copy_example("steam-plant-exergy");
+    ASSERT_EQ(run("-s"), 0);
   }
 };
 
@@ -149,6 +154,55 @@ TEST_F(SteamPlantExergy, ExportHoldsTheListedExergiesAndTheEnvironment) {
   }
   EXPECT_TRUE(environment);
   EXPECT_TRUE(pipe);
+}
+
+}  // namespace
+
+namespace {
+
+// examples/exergy: 1 kg/s of methane burnt in 20.55 kg/s of air (LAMBDA
+// 1.2), both from sources at 1.1 bar and 25 deg C, against the first
+// predefined environment.
+//
+// By hand (R T0 = 8.3143 x 298.15 = 2478.91 kJ/kmol):
+//   methane: 830173 kJ/kmol (Gibbs energies of formation, see the stage's
+//     unit test) / 16.04246 kg/kmol = 51749 kJ/kg, so 51749 kW;
+//   air (N2 0.79, O2 0.21) against N2 0.7565, O2 0.203:
+//     R T0 (0.79 ln(0.79/0.7565) + 0.21 ln(0.21/0.203)) = 102.5 kJ/kmol,
+//     / 28.850 kg/kmol = 3.553 kJ/kg, times 20.553 kg/s = 73.0 kW.
+// The plant delivers no power: the fuel's exergy is lost wholly, in the
+// flame, with the flue gas and at the air source.
+struct BurnerExergy : ExergyListing {
+  void SetUp() override {
+    ExergyListing::SetUp();
+    copy_example("exergy");
+    ASSERT_EQ(run("-s"), 0);
+  }
+  // Chemical exergy flow (kW) of pipe `no`, from its inlet row of the
+  // exergy flows.
+  double chemical_flow(int no) const {
+    bool flows = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) flows = true;
+      const auto w = words(l);
+      if (flows && w.size() == 8 && w[0] == std::to_string(no)) return std::stod(w[7]);
+    }
+    ADD_FAILURE() << "no row of pipe " << no;
+    return NAN;
+  }
+};
+
+TEST_F(BurnerExergy, ChemicalExergiesAndTheBalance) {
+  EXPECT_NEAR(chemical_flow(1), 51749.0, 0.005 * 51749.0);
+  EXPECT_NEAR(chemical_flow(2), 73.0, 0.5);
+  read_exergy_table();
+  ASSERT_EQ(total.size(), 3u);
+  // The fuel source's exergy is the input (TOT = W = -input) and equals the
+  // total loss.
+  ASSERT_TRUE(environment.count(1));
+  const double input = -environment[1][0];
+  EXPECT_NEAR(input, total[2], 1e-3 * input);
+  EXPECT_NEAR(environment[1][1], environment[1][0], 0.01);
 }
 
 }  // namespace

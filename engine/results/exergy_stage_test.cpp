@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gasmix/gasdata.h"
-#include "gasmix/species.h"
+#include "gasmix/species_test_support.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/files.h"
@@ -49,13 +49,11 @@ struct FirstEnvironment : ::testing::Test {
     inv(5, 2, 0.5);
     env.T0 = 25.0, env.p0 = 1.01325, env.NENVSP = 5;
     env.ENVSPC = species, env.ENVELM = elements, env.ENVMF = fractions, env.ENVINV = inverse;
-    GASDATA = {};
+    testing::load_species_file(SHIPPED_SPECIES_FILE);
     auto& u = corvane::runtime::units();
-    ASSERT_EQ(u.open(kUnitSpecies, SHIPPED_SPECIES_FILE, corvane::runtime::OpenStatus::Old), 0);
     messages = std::filesystem::path(::testing::TempDir()) / "exergy_stage_messages";
     std::filesystem::remove(messages);
     ASSERT_EQ(u.open(kUnitMessages, messages.string(), corvane::runtime::OpenStatus::Unknown), 0);
-    GASRD();
     RSTCNT();
   }
   void TearDown() override {

@@ -7,7 +7,7 @@
 
 #include "formats/apparatus.h"
 #include "gasmix/gasdata.h"
-#include "gasmix/species.h"
+#include "gasmix/species_test_support.h"
 #include "shell/files.h"
 #include "shell/marker.h"
 #include "shell/records_fixture.h"
@@ -46,12 +46,7 @@ struct Environment : testing::PlantRecords {
 
   void SetUp() override {
     testing::PlantRecords::SetUp();
-    GASDATA = {};
-    ASSERT_EQ(corvane::runtime::units().open(kUnitSpecies,
-                                             (std::filesystem::path(EXAMPLES_DIR) / "VANEGAS").string(),
-                                             corvane::runtime::OpenStatus::Old),
-              0);
-    GASRD();
+    testing::load_species_file((std::filesystem::path(EXAMPLES_DIR) / "VANEGAS").string());
   }
   void TearDown() override {
     GASDATA = {};
