@@ -53,14 +53,24 @@ struct ExergyListing : Plant {
       if (!in_table) continue;
       table.push_back(l);
       if (l.find("MEDIUM TO/FROM ENVIRONMENT") != std::string::npos) env = true;
-      const auto w = words(l);
-      if (w.size() >= 2 && w[0] == "TOTAL:") {
-        total = {std::stod(w[1]), std::stod(w[2]), std::stod(w[3])};
+      // The columns between the rules: number, name and type | TOT | W |
+      // LOSS | ...; a name may hold a blank.
+      std::vector<std::string> cells;
+      for (std::size_t from = l.find('|'); from != std::string::npos;) {
+        const std::size_t to = l.find('|', from + 1);
+        if (to == std::string::npos) break;
+        cells.push_back(l.substr(from + 1, to - from - 1));
+        from = to;
+      }
+      if (cells.size() < 4) continue;
+      const auto head = words(cells[0]);
+      const auto number = [&](std::size_t c) { return std::stod(cells[c]); };
+      if (head.size() == 1 && head[0] == "TOTAL:") {
+        total = {number(1), number(2), number(3)};
         break;
       }
-      if (w.size() >= 7 && w[1] != "PIPE" && std::isdigit(static_cast<unsigned char>(w[0][0]))) {
-        (env ? environment : apparatus)[std::stoi(w[0])] = {std::stod(w[3]), std::stod(w[4]), std::stod(w[5])};
-      }
+      if (head.size() >= 3 && head[1] != "PIPE" && std::isdigit(static_cast<unsigned char>(head[0][0])))
+        (env ? environment : apparatus)[std::stoi(head[0])] = {number(1), number(2), number(3)};
     }
   }
 };
@@ -161,7 +171,8 @@ TEST_F(SteamPlantExergy, ExportHoldsTheListedExergiesAndTheEnvironment) {
 namespace {
 
 // examples/exergy: 1 kg/s of methane burnt in 20.55 kg/s of air (LAMBDA
-// 1.2), both from sources at 1.1 bar and 25 deg C, against the first
+// 1.2), both from sources at 1.1 bar and 25 deg C; the flue gas raises
+// steam at 50 bar from 100 to 400 deg C in heat exchanger 5; the first
 // predefined environment.
 //
 // By hand (R T0 = 8.3143 x 298.15 = 2478.91 kJ/kmol):
@@ -169,34 +180,52 @@ namespace {
 //     unit test) / 16.04246 kg/kmol = 51749 kJ/kg, so 51749 kW;
 //   air (N2 0.79, O2 0.21) against N2 0.7565, O2 0.203:
 //     R T0 (0.79 ln(0.79/0.7565) + 0.21 ln(0.21/0.203)) = 102.5 kJ/kmol,
-//     / 28.850 kg/kmol = 3.553 kJ/kg, times 20.553 kg/s = 73.0 kW.
+//     / 28.850 kg/kmol = 3.553 kJ/kg, times 20.553 kg/s = 73.0 kW;
+//   water from IAPWS-IF97 tables, h0 = 104.93 kJ/kg, s0 = 0.3672 kJ/(kg K):
+//     pipe 5, 5 MPa 100 C: h 422.72, s 1.3030: e = 38.78 kJ/kg
+//     pipe 6, 5 MPa 400 C: h 3196.7, s 6.6483: e = 1219.06 kJ/kg.
 // The plant delivers no power: the fuel's exergy is lost wholly, in the
-// flame, with the flue gas and at the air source.
+// flame, the heat exchanger, with the flue gas and at the water and air
+// sources and sinks.
 struct BurnerExergy : ExergyListing {
   void SetUp() override {
     ExergyListing::SetUp();
     copy_example("exergy");
     ASSERT_EQ(run("-s"), 0);
   }
-  // Chemical exergy flow (kW) of pipe `no`, from its inlet row of the
+  // Total and chemical exergy flow (kW) of pipe `no` at its inlet, from the
   // exergy flows.
-  double chemical_flow(int no) const {
+  std::vector<double> exergy_flow(int no) const {
     bool flows = false;
     for (const std::string& l : lines("OUTFIL1")) {
       if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) flows = true;
       const auto w = words(l);
-      if (flows && w.size() == 8 && w[0] == std::to_string(no)) return std::stod(w[7]);
+      if (flows && w.size() == 8 && w[0] == std::to_string(no)) return {std::stod(w[5]), std::stod(w[7])};
     }
     ADD_FAILURE() << "no row of pipe " << no;
-    return NAN;
+    return {NAN, NAN};
   }
 };
 
-TEST_F(BurnerExergy, ChemicalExergiesAndTheBalance) {
-  EXPECT_NEAR(chemical_flow(1), 51749.0, 0.005 * 51749.0);
-  EXPECT_NEAR(chemical_flow(2), 73.0, 0.5);
+TEST_F(BurnerExergy, ChemicalExergiesAndTheBalances) {
+  EXPECT_NEAR(exergy_flow(1)[1], 51749.0, 0.005 * 51749.0);
+  EXPECT_NEAR(exergy_flow(2)[1], 73.0, 0.5);
+  EXPECT_EQ(exergy_flow(5)[1], 0.0);
+  EXPECT_EQ(exergy_flow(6)[1], 0.0);
+  EXPECT_NEAR(pipe_state(5)[2], 38.78, 0.1);
+  EXPECT_NEAR(pipe_state(6)[2], 1219.06, 0.5);
   read_exergy_table();
   ASSERT_EQ(total.size(), 3u);
+  // The heat exchanger loses what the flue gas gives up and the water does
+  // not take; between different media there is no second row.
+  ASSERT_TRUE(apparatus.count(5));
+  EXPECT_NEAR(apparatus[5][2], (exergy_flow(3)[0] - exergy_flow(4)[0]) - (exergy_flow(6)[0] - exergy_flow(5)[0]),
+              0.05);
+  for (const std::string& l : table) {
+    if (l.find("HEAT EXCHR") != std::string::npos) {
+      EXPECT_EQ(l.find("1)"), std::string::npos) << l;
+    }
+  }
   // The fuel source's exergy is the input (TOT = W = -input) and equals the
   // total loss.
   ASSERT_TRUE(environment.count(1));
