@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "formats/apparatus.h"
 #include "gasmix/elements.h"
 #include "gasmix/formation.h"
 #include "gasmix/matvec.h"
@@ -17,6 +18,7 @@
 #include "shell/marker.h"
 #include "shell/pipehelp.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/pass_data.h"
 #include "solver/pipestate.h"
@@ -26,6 +28,7 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::write_fmt;
+namespace ty = corvane::formats;
 
 constexpr double kMolarGasConstant = 8.3143;                                  // kJ/(kmol K)
 constexpr double kKelvin = 273.15;                                        // exact
@@ -35,10 +38,7 @@ constexpr double kEmptyRow = 1.0e-10;
 constexpr std::int32_t kLd = 25;
 constexpr std::size_t kNameLength = 8;
 
-// Apparatus types and items the balances single out.
-constexpr std::int32_t kBoiler = 1, kReheater = 2, kTurbine = 3, kCondenser = 4, kHeaterA = 5, kHeaterB = 6,
-                       kDeaerator = 7, kPump = 8, kSinkSource = 10, kExchanger = 12, kCombustor = 13, kDrum = 15,
-                       kReformer = 20, kFuelCell = 21, kMoistureSeparator = 22, kGasifier = 23, kCompressor = 29;
+// Items and type codes the balances single out.
 constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25;
 constexpr std::int32_t kSink103 = 103, kSink104 = 104, kFuelSource = 105;
 
@@ -52,9 +52,9 @@ bool gaseous(const SpeciesName& name) {
   return !(t.ends_with("(S)") || t.ends_with("(L)"));
 }
 
-bool shaft_type(std::int32_t type) {
-  return type == kTurbine || type == kPump || type == kFuelCell || type == kCompressor;
-}
+// What the apparatus does with power: a turbine gives it, a pump or a
+// compressor takes it; the fuel cell gives it without a shaft.
+Shaft power_of(std::int32_t type) { return type == ty::kFuelCell ? Shaft::Gives : shaft_of(type); }
 
 // The fuel exergy X = EXFUEL DELM of a boiler or reheater, 0 when either is
 // missing.
@@ -138,50 +138,51 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
   const auto quotient = [](double& into, double num, double den) {
     if (den != 0.0) into = num / den;
   };
-  const bool own_second = type == kBoiler || type == kReheater || shaft_type(type);
+  const Shaft power_role = power_of(type);
+  const bool own_second = type == ty::kBoiler || type == ty::kReheater || power_role != Shaft::None;
   if (!own_second) quotient(eff2, out, in);
   const double power = at(APDAT, NAPP, v, kPOWER);
   const auto& A = s.total;
   const auto& B = s.chemical;
   const auto& C = s.physical;
+  if (power_role == Shaft::Gives) {
+    quotient(eff1, power, in - out);
+    quotient(eff2, out + power, in);
+    return;
+  }
+  if (power_role == Shaft::Takes) {
+    quotient(eff1, out - in, -power);
+    quotient(eff2, out, in - power);
+    return;
+  }
   switch (type) {
-    case kBoiler:
-    case kReheater:
+    case ty::kBoiler:
+    case ty::kReheater:
       if (const double x = fuel_exergy(APDAT, NAPP, v); x > 0.0) {
         quotient(eff1, out - in, x);
         quotient(eff2, out, in + x);
       }
       return;
-    case kTurbine:
-    case kFuelCell:
-      quotient(eff1, power, in - out);
-      quotient(eff2, out + power, in);
-      return;
-    case kPump:
-    case kCompressor:
-      quotient(eff1, out - in, -power);
-      quotient(eff2, out, in - power);
-      return;
-    case kCondenser:
-    case kHeaterA:
-    case kHeaterB:
-    case kExchanger:
-    case kMoistureSeparator:
+    case ty::kCondenser:
+    case ty::kFlashedHeater:
+    case ty::kHeatExchanger:
+    case ty::kHeatExchangerWithEnergy:
+    case ty::kMoistureSeparator:
       quotient(eff1, A[0][1] - A[0][0], A[1][0] - A[1][1]);
       return;
-    case kDeaerator:
+    case ty::kDeaerator:
       quotient(eff1, s.deaerator_mixed - s.deaerator_cold, in - out - s.deaerator_cold + s.deaerator_mixed);
       return;
-    case kCombustor:
+    case ty::kCombustor:
       quotient(eff1, C[2][1] - C[2][0], B[2][0] - B[2][1]);
       return;
-    case kDrum:
+    case ty::kDrum:
       quotient(eff1, s.drum_gain_other, -s.drum_gain_1);
       return;
-    case kReformer:
+    case ty::kReformer:
       quotient(eff1, B[1][1] - B[1][0], A[0][0] - A[0][1] - C[1][1] + C[1][0]);
       return;
-    case kGasifier:
+    case ty::kGasifier:
       quotient(eff1, A[1][1] + A[0][1] - A[0][0] - C[1][0] - s.gasifier_q, B[1][0] - s.gasifier_q);
       quotient(eff3, B[1][1] - s.gasifier_q, B[1][0] - s.gasifier_q);
       return;
@@ -210,7 +211,7 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
     std::int32_t pipes = 0;
     for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (d.from(k) == v) + (d.to(k) == v);
     const std::int32_t code = at(d.APTYPE, v), type = code / 10;
-    if (pipes == 1 && type == kSinkSource) {
+    if (pipes == 1 && type == ty::kSinkSource) {
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, d.PIPCON, d.APSID1);
       double& loss = at(APEXL, NAPP, v, 1);
       if (side.nin == 1 && side.nout == 0) {
@@ -255,22 +256,22 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
       }
       // The deaerator heats the inflows colder than its outflow; a side
       // without an outlet has nothing to compare them with.
-      if (type == kDeaerator && side.nout > 0) {
+      if (type == ty::kDeaerator && side.nout > 0) {
         const double hot = at(d.PIPT, NLIN, side.out[0], 1);
         for (const std::int32_t k : side.in)
           if (at(d.PIPT, NLIN, k, 2) < hot) s.deaerator_cold += flow(k) * ex(k, 2), cold_mass += flow(k);
       }
-      if (type == kDrum) {
+      if (type == ty::kDrum) {
         for (const std::int32_t k : side.in)
           (d.end_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) -= flow(k) * ex(k, 2);
         for (const std::int32_t k : side.out)
           (d.start_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) += flow(k) * ex(k, 1);
       }
-      if (type == kGasifier)
+      if (type == ty::kGasifier)
         for (const std::int32_t k : side.out)
           if (d.start_code(k) == 6) s.gasifier_q = flow(k) * ex(k, 1);
     }
-    if (type == kDeaerator)
+    if (type == ty::kDeaerator)
       for (const std::int32_t k : outlets) s.deaerator_mixed = cold_mass * ex(k, 1);
     for (std::size_t c = 0; c < 2; ++c) {
       for (std::size_t r = 0; r < 2; ++r) s.physical[r][c] = s.total[r][c] - s.chemical[r][c];
@@ -281,14 +282,14 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
     const double loss = s.total[2][0] - s.total[2][1];
     at(APEXL, NAPP, v, 1) = loss;
     at(APEXL, NAPP, v, 2) = mixed_media ? loss : mh - T0K * ms;
-    if (type == kBoiler || type == kReheater) {
+    if (type == ty::kBoiler || type == ty::kReheater) {
       if (const double x = fuel_exergy(d.APDAT, NAPP, v); x > 0.0) {
         total.input += x;
         total.loss += x + loss;
       } else {
         total.input -= loss;
       }
-    } else if (shaft_type(type)) {
+    } else if (power_of(type) != Shaft::None) {
       total.loss += loss - at(d.APDAT, NAPP, v, kPOWER);
     } else if (code != kSink103 && code != kSink104) {
       total.loss += loss;
