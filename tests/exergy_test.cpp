@@ -142,6 +142,29 @@ TEST_F(SteamPlantExergy, EveryBalanceCloses) {
   EXPECT_NEAR(total[0], 0.0, 0.05);
 }
 
+TEST_F(SteamPlantExergy, WithoutFuelExergyTheRiseOfTheSteamIsTheInput) {
+  // Boiler and reheater without EXFUEL and LHV: each is named by warning
+  // 1.174, and the exergy their steam gains is the plant's input, so the
+  // balance still closes on the power of turbines and pumps.
+  std::string data = text("INFILE1");
+  for (std::size_t at; (at = data.find(", EXFUEL=51500.0, LHV=47000.0")) != std::string::npos;)
+    data.erase(at, std::string_view(", EXFUEL=51500.0, LHV=47000.0").size());
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  int named = 0;
+  for (const std::string& l : lines("OUTFIL3"))
+    named += l.starts_with(" 1.174 Warning ---> namelists &ENVIRN and &APDATA: apparatus no.");
+  EXPECT_EQ(named, 2);
+  read_exergy_table();
+  ASSERT_TRUE(environment.count(1) && environment.count(3));
+  // Not in the apparatus section; under the environment TOT = W, no loss.
+  EXPECT_FALSE(apparatus.count(1) || apparatus.count(3));
+  EXPECT_EQ(environment[1][0], environment[1][1]);
+  EXPECT_EQ(environment[1][2], 0.0);
+  const double input = -(environment[1][0] + environment[3][0]);
+  EXPECT_NEAR(input - total[2], 13360.18, 1e-3 * 13360.18);
+}
+
 TEST_F(SteamPlantExergy, ExportHoldsTheListedExergiesAndTheEnvironment) {
   const auto live = pipe_state(3);
   bool environment = false, pipe = false;
