@@ -9,44 +9,56 @@
 #include <vector>
 
 #include "gasmix/gasdata.h"
+#include "gasmix/mixture_test_support.h"
 #include "gasmix/species_test_support.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
+#include "solver/pipestate.h"
+#include "solver/solver_fixture.h"
+#include "medium/properties.h"
 
 namespace vorcalc {
 namespace {
 
-// The first environment: CO2, N2, O2, H2O, AR at 25 deg C and 1.01325 bar;
-// elements C, AR, O, H, N in the species file's order; the inverse of the
-// element matrix (rows species, columns elements) written out by hand.
+// The inverse of the element matrix of CO2, N2, O2, H2O, AR over C, AR,
+// O, H, N (the species file's element order), by hand: A has the rows
+// CO2 (1 0 2 0 0), N2 (0 0 0 0 2), O2 (0 0 2 0 0), H2O (0 0 1 2 0),
+// AR (0 1 0 0 0); its inverse (rows elements, columns species) below.
+std::vector<double> hand_inverse() {
+  std::vector<double> inverse(25 * 25, 0.0);
+  const auto inv = [&](int i, int j, double v) { inverse[static_cast<std::size_t>((j - 1) * 25 + i - 1)] = v; };
+  inv(1, 1, 1.0), inv(1, 3, -1.0);
+  inv(2, 5, 1.0);
+  inv(3, 3, 0.5);
+  inv(4, 3, -0.25), inv(4, 4, 0.5);
+  inv(5, 2, 0.5);
+  return inverse;
+}
+
+void name_environment(std::vector<char>& species, std::vector<char>& elements) {
+  const auto put = [](std::vector<char>& names, int slot, std::string_view name) {
+    for (std::size_t i = 0; i < name.size(); ++i) names[static_cast<std::size_t>(slot * 8) + i] = name[i];
+  };
+  int slot = 0;
+  for (const char* n : {"CO2", "N2", "O2", "H2O", "AR"}) put(species, slot++, n);
+  slot = 0;
+  for (const char* n : {"C", "AR", "O", "H", "N"}) put(elements, slot++, n);
+}
+
+// The first environment: CO2, N2, O2, H2O, AR at 25 deg C and 1.01325 bar.
 struct FirstEnvironment : ::testing::Test {
   std::vector<char> species = std::vector<char>(5 * 8, ' '), elements = std::vector<char>(5 * 8, ' ');
   std::vector<double> fractions{static_cast<double>(0.0003F), static_cast<double>(0.7565F),
                                 static_cast<double>(0.203F), static_cast<double>(0.0312F),
                                 static_cast<double>(0.009F)};
-  std::vector<double> inverse = std::vector<double>(25 * 25, 0.0);
+  std::vector<double> inverse = hand_inverse();
   ExergyEnvironment env;
   std::filesystem::path messages;
 
-  void put(std::vector<char>& names, int slot, std::string_view name) {
-    for (std::size_t i = 0; i < name.size(); ++i) names[static_cast<std::size_t>(slot * 8) + i] = name[i];
-  }
-  void inv(int i, int j, double v) { inverse[static_cast<std::size_t>((j - 1) * 25 + i - 1)] = v; }
-
   void SetUp() override {
-    int slot = 0;
-    for (const char* n : {"CO2", "N2", "O2", "H2O", "AR"}) put(species, slot++, n);
-    slot = 0;
-    for (const char* n : {"C", "AR", "O", "H", "N"}) put(elements, slot++, n);
-    // A: CO2 (1 0 2 0 0), N2 (0 0 0 0 2), O2 (0 0 2 0 0), H2O (0 0 1 2 0),
-    // AR (0 1 0 0 0); its inverse (rows elements, columns species):
-    inv(1, 1, 1.0), inv(1, 3, -1.0);
-    inv(2, 5, 1.0);
-    inv(3, 3, 0.5);
-    inv(4, 3, -0.25), inv(4, 4, 0.5);
-    inv(5, 2, 0.5);
+    name_environment(species, elements);
     env.T0 = 25.0, env.p0 = 1.01325, env.NENVSP = 5;
     env.ENVSPC = species, env.ENVELM = elements, env.ENVMF = fractions, env.ENVINV = inverse;
     testing::load_species_file(SHIPPED_SPECIES_FILE);
@@ -179,6 +191,80 @@ TEST(ExergyEfficiencies, ZeroDenominatorsKeepTheMarker) {
     EXPECT_EQ(eff[0], kNotGivenPreset);
     EXPECT_EQ(eff[1], kNotGivenPreset);
     EXPECT_EQ(eff[2], kNotGivenPreset);
+  }
+}
+
+
+// The second environment (15 deg C) against a water pipe and three gases of
+// N2, O2, CO2 and H2O, all at the environment state: their physical
+// exergy is 0 and their chemical exergy that of their mixing with the
+// environment, R T0 sum y ln(y / y0) per kmol (R T0 = 8.3143 x 288.15 =
+// 2395.76 kJ/kmol), for a gas that keeps all its water there:
+//
+//  pipe | gas                          | sum y ln(y/y0) | M kg/kmol | e kJ/kg
+//  -----+------------------------------+----------------+-----------+--------
+//    1  | water                        |       -        |     -     |  0
+//    3  | N2 .78 O2 .20 CO2 .015 H2O .005|   0.059005   |  29.0005  |  4.874
+//    4  | N2 .79 O2 .21                 |   0.026556   |  28.8504  |  2.205
+//
+// with y0 N2 0.7678, O2 0.206, CO2 0.0003, H2O 0.0168. Pipe 2 (20 % water)
+// would hold more water than the environment's air can: only the
+// saturated share of it counts.
+struct SecondEnvironment : testing::ShippedMixtureTest {
+  testing_support::Plant plant{1, 4, 4};
+  std::vector<char> species = std::vector<char>(5 * 8, ' '), elements = std::vector<char>(5 * 8, ' ');
+  std::vector<double> fractions{static_cast<double>(0.0003F), static_cast<double>(0.7678F),
+                                static_cast<double>(0.206F), static_cast<double>(0.0168F),
+                                static_cast<double>(0.0091F)};
+  std::vector<double> inverse = hand_inverse();
+  std::vector<double> pipex = std::vector<double>(8), pipexc = std::vector<double>(4), pipexl = std::vector<double>(8),
+                      apexl = std::vector<double>(2), apexef = std::vector<double>(3), cmph = std::vector<double>(4),
+                      cmps = std::vector<double>(4);
+
+  void SetUp() override {
+    ShippedMixtureTest::SetUp();
+    name_environment(species, elements);
+    plant.COMPNM = {SpeciesName("N2"), SpeciesName("O2"), SpeciesName("CO2"), SpeciesName("H2O")};
+    for (std::int32_t c = 1; c <= 4; ++c) SPINDX(c, plant.COMPNM, plant.CMPIDX);
+    const double gases[3][4] = {{0.70, 0.02, 0.08, 0.20}, {0.78, 0.20, 0.015, 0.005}, {0.79, 0.21, 0.0, 0.0}};
+    for (std::int32_t k = 2; k <= 4; ++k) {
+      plant.MEDCOD[static_cast<std::size_t>(k - 1)] = 1.0;
+      const std::vector<double> y(gases[k - 2], gases[k - 2] + 4);
+      for (std::int32_t c = 1; c <= 4; ++c) plant.frac(k, c) = y[static_cast<std::size_t>(c - 1)];
+      plant.PIPMM[static_cast<std::size_t>(k - 1)] = MOLMAS(4, plant.COMPNM, y);
+    }
+    PassData d = data();
+    for (std::int32_t k = 1; k <= 4; ++k)
+      for (std::int32_t j = 1; j <= 2; ++j) {
+        plant.p(k, j) = 1.01325, plant.T(k, j) = 15.0;
+        std::int32_t pipe = k;
+        plant.h(k, j) = HPTMED(1.01325, 15.0, 1.0, plant.MEDCOD[static_cast<std::size_t>(k - 1)], pipe,
+                               composition_of(d));
+      }
+  }
+  PassData data() {
+    PassData d = plant.data();
+    d.NCOMP = 4;
+    return d;
+  }
+};
+
+TEST_F(SecondEnvironment, PipesAtTheEnvironmentStateHoldTheirMixingExergy) {
+  ExergyEnvironment env;
+  env.T0 = 15.0, env.p0 = 1.01325, env.NENVSP = 5;
+  env.ENVSPC = species, env.ENVELM = elements, env.ENVMF = fractions, env.ENVINV = inverse;
+  ENVCMP(data(), env, {pipex, pipexc, pipexl, apexl, apexef, cmph, cmps});
+  EXPECT_EQ(pipexc[0], 0.0);
+  // The mixture's water follows the steam formulation and the species
+  // values the polynomials of the species file; for 0.5 % water they part
+  // by less than 0.1 kJ/kg.
+  EXPECT_NEAR(pipexc[2], 4.874, 0.1);
+  EXPECT_NEAR(pipexc[3], 2.205, 0.01);
+  EXPECT_GT(pipexc[1], 0.0);
+  for (std::size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_NEAR(pipex[k], pipexc[k], 1e-6);
+    EXPECT_NEAR(pipex[4 + k], pipexc[k], 1e-6);
   }
 }
 
