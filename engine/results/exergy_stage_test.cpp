@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "gasmix/gasdata.h"
-#include "gasmix/mixture_test_support.h"
 #include "gasmix/species_test_support.h"
+#include "medium/properties.h"
+#include "results/flue_gas_plant.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
-#include "medium/properties.h"
 
 namespace vorcalc {
 namespace {
@@ -210,8 +209,7 @@ TEST(ExergyEfficiencies, ZeroDenominatorsKeepTheMarker) {
 // with y0 N2 0.7678, O2 0.206, CO2 0.0003, H2O 0.0168. Pipe 2 (20 % water)
 // would hold more water than the environment's air can: only the
 // saturated share of it counts.
-struct SecondEnvironment : testing::ShippedMixtureTest {
-  testing_support::Plant plant{1, 4, 4};
+struct SecondEnvironment : testing::FlueGasPlant {
   std::vector<char> species = std::vector<char>(5 * 8, ' '), elements = std::vector<char>(5 * 8, ' ');
   std::vector<double> fractions{static_cast<double>(0.0003F), static_cast<double>(0.7678F),
                                 static_cast<double>(0.206F), static_cast<double>(0.0168F),
@@ -222,17 +220,8 @@ struct SecondEnvironment : testing::ShippedMixtureTest {
                       cmps = std::vector<double>(4);
 
   void SetUp() override {
-    ShippedMixtureTest::SetUp();
+    FlueGasPlant::SetUp();
     name_environment(species, elements);
-    plant.COMPNM = {SpeciesName("N2"), SpeciesName("O2"), SpeciesName("CO2"), SpeciesName("H2O")};
-    for (std::int32_t c = 1; c <= 4; ++c) SPINDX(c, plant.COMPNM, plant.CMPIDX);
-    const double gases[3][4] = {{0.70, 0.02, 0.08, 0.20}, {0.78, 0.20, 0.015, 0.005}, {0.79, 0.21, 0.0, 0.0}};
-    for (std::int32_t k = 2; k <= 4; ++k) {
-      plant.MEDCOD[static_cast<std::size_t>(k - 1)] = 1.0;
-      const std::vector<double> y(gases[k - 2], gases[k - 2] + 4);
-      for (std::int32_t c = 1; c <= 4; ++c) plant.frac(k, c) = y[static_cast<std::size_t>(c - 1)];
-      plant.PIPMM[static_cast<std::size_t>(k - 1)] = MOLMAS(4, plant.COMPNM, y);
-    }
     PassData d = data();
     for (std::int32_t k = 1; k <= 4; ++k)
       for (std::int32_t j = 1; j <= 2; ++j) {
@@ -241,11 +230,6 @@ struct SecondEnvironment : testing::ShippedMixtureTest {
         plant.h(k, j) = HPTMED(1.01325, 15.0, 1.0, plant.MEDCOD[static_cast<std::size_t>(k - 1)], pipe,
                                composition_of(d));
       }
-  }
-  PassData data() {
-    PassData d = plant.data();
-    d.NCOMP = 4;
-    return d;
   }
 };
 
