@@ -12,6 +12,7 @@
 #include "apparatus/test_fixture.h"
 #include "gasmix/gasdata.h"
 #include "gasmix/species.h"
+#include "gasmix/species_test_support.h"
 #include "medium/properties.h"
 #include "runtime/units.h"
 #include "solver/pipestate.h"
@@ -21,12 +22,7 @@ namespace vorcalc::testing {
 struct SpeciesTest : ApparatusTest {
   void SetUp() override {
     ApparatusTest::SetUp();
-    GASDATA = {};
-    ASSERT_EQ(corvane::runtime::units().open(kUnitSpecies,
-                                             (std::filesystem::path(EXAMPLES_DIR) / "VANEGAS").string(),
-                                             corvane::runtime::OpenStatus::Old),
-              0);
-    GASRD();
+    load_species_file((std::filesystem::path(EXAMPLES_DIR) / "VANEGAS").string());
   }
   void TearDown() override {
     GASDATA = {};

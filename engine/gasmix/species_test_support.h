@@ -13,8 +13,10 @@
 #include <string_view>
 
 #include "gasmix/gasdata.h"
+#include "gasmix/species.h"
 #include "runtime/units.h"
 #include "shell/counters.h"
+#include "shell/files.h"
 
 namespace vorcalc::testing {
 
@@ -97,5 +99,12 @@ class SpeciesFileTest : public ::testing::Test {
 
   std::string base_;
 };
+
+// A species file the engine ships (by its path) as the loaded database.
+inline void load_species_file(const std::string& path) {
+  GASDATA = {};
+  ASSERT_EQ(corvane::runtime::units().open(kUnitSpecies, path, corvane::runtime::OpenStatus::Old), 0);
+  GASRD();
+}
 
 }  // namespace vorcalc::testing

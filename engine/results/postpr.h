@@ -13,7 +13,7 @@ class WorkArea;
 void POSTPR(WorkArea& w, const CycleControl& c);
 
 // Stages and tables of other parts of the engine that post-processing
-// calls; those not built yet are defined in postpr_pending.cpp.
+// calls.
 void ENVCMP(double& xin, double& xloss);  // exergy stage: total input and loss
 void HWATCD();                            // reference enthalpies of the pipes
 void ENBTAB();                            // energy balance

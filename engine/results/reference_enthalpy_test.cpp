@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "gasmix/mixture_test_support.h"
 #include "medium/properties.h"
+#include "results/flue_gas_plant.h"
 #include "solver/pipestate.h"
 #include "solver/solver_fixture.h"
 
@@ -14,29 +14,10 @@ namespace {
 
 constexpr double kMw = 0.0180152;
 
-// Pipe 1 water, pipes 2 to 4 gas of N2, O2, CO2 and H2O: a flue gas with
-// 20 % water, one with 0.5 % and a dry one.
-struct Reference : testing::ShippedMixtureTest {
-  testing_support::Plant plant{1, 4, 4};
+// The flue-gas plant's reference enthalpies, by pipe and column.
+struct Reference : testing::FlueGasPlant {
   std::vector<double> h0 = std::vector<double>(8, 0.0);
 
-  void SetUp() override {
-    ShippedMixtureTest::SetUp();
-    plant.COMPNM = {SpeciesName("N2"), SpeciesName("O2"), SpeciesName("CO2"), SpeciesName("H2O")};
-    for (std::int32_t c = 1; c <= 4; ++c) SPINDX(c, plant.COMPNM, plant.CMPIDX);
-    const double gases[3][4] = {{0.70, 0.02, 0.08, 0.20}, {0.78, 0.20, 0.015, 0.005}, {0.79, 0.21, 0.0, 0.0}};
-    for (std::int32_t k = 2; k <= 4; ++k) {
-      plant.MEDCOD[static_cast<std::size_t>(k - 1)] = 1.0;
-      const std::vector<double> y(gases[k - 2], gases[k - 2] + 4);
-      for (std::int32_t c = 1; c <= 4; ++c) plant.frac(k, c) = y[static_cast<std::size_t>(c - 1)];
-      plant.PIPMM[static_cast<std::size_t>(k - 1)] = MOLMAS(4, plant.COMPNM, y);
-    }
-  }
-  PassData data() {
-    PassData d = plant.data();
-    d.NCOMP = 4;
-    return d;
-  }
   double col(std::int32_t k, std::int32_t j) const { return h0[static_cast<std::size_t>((j - 1) * 4 + k - 1)]; }
   double gas_h(double p, double T, std::int32_t k) {
     const PassData d = data();

@@ -5,7 +5,6 @@
 
 namespace vorcalc {
 
-void RDENVI() {}
 void RDTDP() {}
 
 }  // namespace vorcalc

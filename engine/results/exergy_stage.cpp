@@ -1,0 +1,434 @@
+#include "results/exergy_stage.h"
+
+#include "results/postpr.h"
+
+#include <cmath>
+
+#include "formats/apparatus.h"
+#include "gasmix/elements.h"
+#include "gasmix/formation.h"
+#include "gasmix/matvec.h"
+#include "gasmix/species.h"
+#include "medium/properties.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/guarded.h"
+#include "shell/marker.h"
+#include "shell/pipehelp.h"
+#include "shell/workar.h"
+#include "solver/apparatus_types.h"
+#include "solver/columns.h"
+#include "solver/pass_data.h"
+#include "solver/pipestate.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::write_fmt;
+namespace ty = corvane::formats;
+
+constexpr double kMolarGasConstant = 8.3143;                                  // kJ/(kmol K)
+constexpr double kKelvin = 273.15;                                        // exact
+constexpr double kKelvinSingle = static_cast<double>(273.15F);            // as the balances from states use it
+constexpr double kElementShare = static_cast<double>(0.001F);             // atoms that count as containing
+constexpr double kEmptyRow = 1.0e-10;
+constexpr std::int32_t kLd = 25;
+constexpr std::size_t kNameLength = 8;
+
+// Items and type codes the balances single out.
+constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25;
+constexpr std::int32_t kSink103 = 103, kSink104 = 104, kFuelSource = 105;
+
+std::string_view name_at(std::span<const char> names, std::int32_t i) {
+  return {names.data() + static_cast<std::size_t>(i - 1) * kNameLength, kNameLength};
+}
+
+// A condensed species carries its phase in its name: "C(S)", "H2O(L)".
+bool gaseous(const SpeciesName& name) {
+  const std::string_view t = name.trim();
+  return !(t.ends_with("(S)") || t.ends_with("(L)"));
+}
+
+// What the apparatus does with power: a turbine gives it, a pump or a
+// compressor takes it; the fuel cell gives it without a shaft.
+Shaft power_of(std::int32_t type) { return type == ty::kFuelCell ? Shaft::Gives : shaft_of(type); }
+
+// The fuel exergy X = EXFUEL DELM of a boiler or reheater, 0 when either is
+// missing.
+double fuel_exergy(std::span<const double> APDAT, std::int32_t NAPP, std::int32_t v) {
+  const double exfuel = at(APDAT, NAPP, v, kEXFUEL), delm = at(APDAT, NAPP, v, kDELM);
+  return exfuel > 0.0 && delm > 0.0 ? exfuel * delm : 0.0;
+}
+
+}  // namespace
+
+ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesName> names, std::int32_t n) {
+  const double T0K = kKelvin + env.T0;
+  const std::int32_t m = env.NENVSP;
+  std::vector<SpeciesName> reference(static_cast<std::size_t>(std::max(m, 1)));
+  for (std::int32_t j = 1; j <= m; ++j) reference[static_cast<std::size_t>(j - 1)] = SpeciesName(name_at(env.ENVSPC, j));
+  std::vector<double> g(reference.size()), d(reference.size()), eps(reference.size());
+  SPCGIB(env.p0, env.T0, m, reference, g);
+  for (std::int32_t j = 1; j <= m; ++j) {
+    const auto p = static_cast<std::size_t>(j - 1);
+    d[p] = -kMolarGasConstant * T0K * SAFLN(env.ENVMF[p]) - g[p];
+  }
+  MATVEC(m, m, kLd, env.ENVINV, d, eps);
+
+  // Atoms of every database element in every component, and each used
+  // element's exergy from the environment's element list.
+  std::array<ElementSymbol, kMaxElements> list;
+  std::int32_t listed = 0;
+  ELMDB(list, listed);
+  std::vector<std::int32_t> counts(static_cast<std::size_t>(kLd * std::max(n, 1)), 0);
+  ELMMAT(names, n, counts);
+  const auto atoms = [&](std::int32_t e, std::int32_t i) { return static_cast<double>(at(std::span<std::int32_t>(counts), kLd, e, i)); };
+
+  ComponentExergies r;
+  const auto size = static_cast<std::size_t>(std::max(n, 0));
+  r.exergy.assign(size, 0.0), r.enthalpy.assign(size, 0.0), r.entropy.assign(size, 0.0);
+  r.defined.assign(size, true);
+  std::vector<double> gi(size), cp(size);
+  SPCPRP(env.T0, env.p0, names, n, gi, r.enthalpy, cp, r.entropy);
+  std::vector<std::int32_t> missing;
+  std::vector<double> value(kMaxElements, 0.0);
+  for (std::int32_t e = 1; e <= listed; ++e) {
+    bool occurs = false;
+    for (std::int32_t i = 1; i <= n; ++i) occurs = occurs || atoms(e, i) != 0.0;
+    if (!occurs) continue;
+    const SpeciesName symbol(list[static_cast<std::size_t>(e - 1)].view());
+    std::int32_t found = 0;
+    for (std::int32_t k = 1; k <= m && found == 0; ++k)
+      if (SpeciesName(name_at(env.ENVELM, k)) == symbol) found = k;
+    if (found > 0) {
+      value[static_cast<std::size_t>(e - 1)] = eps[static_cast<std::size_t>(found - 1)];
+      continue;
+    }
+    write_fmt(kUnitMessages,
+              "(/' 1.154 WARNING ---> NAMELIST &ENVIRN'/20X,'THE ELEMENT ',A8,'IS NOT DEFINED'/"
+              "20X,'THE EXERGY OF COMPONENTS CONTAINING THIS ELEMENT '/20X,'IS ASSUMED TO BE ZERO'/)",
+              symbol.view());
+    CNTWRN();
+    missing.push_back(e);
+  }
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const auto p = static_cast<std::size_t>(i - 1);
+    double sum = gi[p];
+    for (std::int32_t e = 1; e <= listed; ++e) sum += atoms(e, i) * value[static_cast<std::size_t>(e - 1)];
+    r.exergy[p] = sum;
+    for (const std::int32_t e : missing)
+      if (atoms(e, i) >= kElementShare) r.exergy[p] = 0.0, r.defined[p] = false;
+  }
+  return r;
+}
+
+double FUELEX(double q) { return (0.9775 * q / 1000.0 + 2.41) * 1000.0; }
+
+void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::span<const double> APDAT,
+            const ExergySums& s, std::span<double> APEXEF) {
+  const std::int32_t code = at(APTYPE, v), type = code / 10;
+  const double in = s.total[2][0], out = s.total[2][1];
+  double& eff1 = at(APEXEF, NAPP, v, 1);
+  double& eff2 = at(APEXEF, NAPP, v, 2);
+  double& eff3 = at(APEXEF, NAPP, v, 3);
+  eff1 = eff2 = eff3 = kNotGivenPreset;
+  const auto quotient = [](double& into, double num, double den) {
+    if (den != 0.0) into = num / den;
+  };
+  const Shaft power_role = power_of(type);
+  const bool own_second = type == ty::kBoiler || type == ty::kReheater || power_role != Shaft::None;
+  if (!own_second) quotient(eff2, out, in);
+  const double power = at(APDAT, NAPP, v, kPOWER);
+  const auto& A = s.total;
+  const auto& B = s.chemical;
+  const auto& C = s.physical;
+  if (power_role == Shaft::Gives) {
+    quotient(eff1, power, in - out);
+    quotient(eff2, out + power, in);
+    return;
+  }
+  if (power_role == Shaft::Takes) {
+    quotient(eff1, out - in, -power);
+    quotient(eff2, out, in - power);
+    return;
+  }
+  switch (type) {
+    case ty::kBoiler:
+    case ty::kReheater:
+      if (const double x = fuel_exergy(APDAT, NAPP, v); x > 0.0) {
+        quotient(eff1, out - in, x);
+        quotient(eff2, out, in + x);
+      }
+      return;
+    case ty::kCondenser:
+    case ty::kFlashedHeater:
+    case ty::kHeatExchanger:
+    case ty::kHeatExchangerWithEnergy:
+    case ty::kMoistureSeparator:
+      quotient(eff1, A[0][1] - A[0][0], A[1][0] - A[1][1]);
+      return;
+    case ty::kDeaerator:
+      quotient(eff1, s.deaerator_mixed - s.deaerator_cold, in - out - s.deaerator_cold + s.deaerator_mixed);
+      return;
+    case ty::kCombustor:
+      quotient(eff1, C[2][1] - C[2][0], B[2][0] - B[2][1]);
+      return;
+    case ty::kDrum:
+      quotient(eff1, s.drum_gain_other, -s.drum_gain_1);
+      return;
+    case ty::kReformer:
+      quotient(eff1, B[1][1] - B[1][0], A[0][0] - A[0][1] - C[1][1] + C[1][0]);
+      return;
+    case ty::kGasifier:
+      quotient(eff1, A[1][1] + A[0][1] - A[0][0] - C[1][0] - s.gasifier_q, B[1][0] - s.gasifier_q);
+      quotient(eff3, B[1][1] - s.gasifier_q, B[1][0] - s.gasifier_q);
+      return;
+    default:
+      if (code == kSink103 || code == kSink104) eff1 = eff2 = 1.0;
+      return;
+  }
+}
+
+ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX, std::span<const double> PIPEXC,
+                     std::span<double> APEXEF, std::span<double> APEXL, std::span<double> PIPEXL) {
+  const std::int32_t NLIN = d.NLIN, NAPP = d.NAPP;
+  const Composition comp = composition_of(d);
+  const double T0K = T0 + kKelvinSingle;
+  const auto flow = [&](std::int32_t k) { return at(d.PIPMFL, k); };
+  const auto ex = [&](std::int32_t k, std::int32_t j) { return at(PIPEX, NLIN, k, j); };
+  const auto entropy = [&](std::int32_t k, std::int32_t j) {
+    std::int32_t pipe = k;
+    return SPHMED(at(d.PIPP, NLIN, k, j), at(d.PIPH, NLIN, k, j), at(d.PIPXI, k), at(d.MEDCOD, k), pipe, comp);
+  };
+  std::fill(APEXL.begin(), APEXL.begin() + 2 * NAPP, 0.0);
+  std::fill(PIPEXL.begin(), PIPEXL.begin() + 2 * NLIN, 0.0);
+  ExergyBalance total;
+
+  for (std::int32_t v = 1; v <= NAPP; ++v) {
+    std::int32_t pipes = 0;
+    for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (d.from(k) == v) + (d.to(k) == v);
+    const std::int32_t code = at(d.APTYPE, v), type = code / 10;
+    if (pipes == 1 && type == ty::kSinkSource) {
+      const SidePipes side = side_pipes(v, 2, NAPP, NLIN, d.PIPCON, d.APSID1);
+      double& loss = at(APEXL, NAPP, v, 1);
+      if (side.nin == 1 && side.nout == 0) {
+        loss = flow(side.in[0]) * ex(side.in[0], 2);
+      } else if (side.nout == 1 && side.nin == 0) {
+        loss = -(flow(side.out[0]) * ex(side.out[0], 1));
+        if (code == kFuelSource) total.input += flow(side.out[0]) * ex(side.out[0], 1);
+      }
+      if (code != kSink103 && code != kSink104 && code != kFuelSource) total.loss += loss;
+      continue;
+    }
+    if (pipes < 2) continue;
+
+    ExergySums s;
+    double mh = 0.0, ms = 0.0, cold_mass = 0.0;
+    bool mixed_media = false;
+    std::vector<std::int32_t> outlets;
+    for (std::int32_t u = 1; u <= 2; ++u) {
+      const SidePipes side = side_pipes(v, u, NAPP, NLIN, d.PIPCON, d.APSID1);
+      auto& A = s.total[static_cast<std::size_t>(u - 1)];
+      auto& B = s.chemical[static_cast<std::size_t>(u - 1)];
+      double previous = 0.0;
+      bool first = true;
+      const auto medium = [&](std::int32_t k) {
+        if (!first && at(d.MEDCOD, k) != previous) mixed_media = true;
+        previous = at(d.MEDCOD, k), first = false;
+      };
+      for (const std::int32_t k : side.in) {
+        A[0] += flow(k) * ex(k, 2);
+        B[0] += flow(k) * at(PIPEXC, k);
+        mh += flow(k) * at(d.PIPH, NLIN, k, 2);
+        ms += flow(k) * entropy(k, 2);
+        medium(k);
+      }
+      for (const std::int32_t k : side.out) {
+        A[1] += flow(k) * ex(k, 1);
+        B[1] += flow(k) * at(PIPEXC, k);
+        mh -= flow(k) * at(d.PIPH, NLIN, k, 1);
+        ms -= flow(k) * entropy(k, 1);
+        medium(k);
+        outlets.push_back(k);
+      }
+      // The deaerator heats the inflows colder than its outflow; a side
+      // without an outlet has nothing to compare them with.
+      if (type == ty::kDeaerator && side.nout > 0) {
+        const double hot = at(d.PIPT, NLIN, side.out[0], 1);
+        for (const std::int32_t k : side.in)
+          if (at(d.PIPT, NLIN, k, 2) < hot) s.deaerator_cold += flow(k) * ex(k, 2), cold_mass += flow(k);
+      }
+      if (type == ty::kDrum) {
+        for (const std::int32_t k : side.in)
+          (d.end_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) -= flow(k) * ex(k, 2);
+        for (const std::int32_t k : side.out)
+          (d.start_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) += flow(k) * ex(k, 1);
+      }
+      if (type == ty::kGasifier)
+        for (const std::int32_t k : side.out)
+          if (d.start_code(k) == 6) s.gasifier_q = flow(k) * ex(k, 1);
+    }
+    if (type == ty::kDeaerator)
+      for (const std::int32_t k : outlets) s.deaerator_mixed = cold_mass * ex(k, 1);
+    for (std::size_t c = 0; c < 2; ++c) {
+      for (std::size_t r = 0; r < 2; ++r) s.physical[r][c] = s.total[r][c] - s.chemical[r][c];
+      for (auto* t : {&s.total, &s.chemical, &s.physical}) (*t)[2][c] = (*t)[0][c] + (*t)[1][c];
+    }
+    EXRRST(v, d.APTYPE, NAPP, d.APDAT, s, APEXEF);
+
+    const double loss = s.total[2][0] - s.total[2][1];
+    at(APEXL, NAPP, v, 1) = loss;
+    at(APEXL, NAPP, v, 2) = mixed_media ? loss : mh - T0K * ms;
+    if (type == ty::kBoiler || type == ty::kReheater) {
+      if (const double x = fuel_exergy(d.APDAT, NAPP, v); x > 0.0) {
+        total.input += x;
+        total.loss += x + loss;
+      } else {
+        total.input -= loss;
+      }
+    } else if (power_of(type) != Shaft::None) {
+      total.loss += loss - at(d.APDAT, NAPP, v, kPOWER);
+    } else if (code != kSink103 && code != kSink104) {
+      total.loss += loss;
+    }
+  }
+
+  for (std::int32_t k = 1; k <= NLIN; ++k) {
+    const double s1 = entropy(k, 1), s2 = entropy(k, 2);
+    at(PIPEXL, NLIN, k, 1) = flow(k) * (ex(k, 1) - ex(k, 2));
+    at(PIPEXL, NLIN, k, 2) =
+        flow(k) * ((at(d.PIPH, NLIN, k, 1) - at(d.PIPH, NLIN, k, 2)) - (s1 - s2) * T0K);
+    total.loss += at(PIPEXL, NLIN, k, 1);
+  }
+  return total;
+}
+
+namespace {
+
+struct PipeExergy {
+  double chemical = 0.0;
+  std::array<double, 2> physical{};
+};
+
+// The chemical exergy of pipe k's fluid (kJ/kg) from the environment-state
+// mixture in composition row NLIN + 1, and its physical exergy at both ends.
+PipeExergy MIXTOT(const PassData& d, std::int32_t k, const ComponentExergies& species, double T0, double p0) {
+  const std::int32_t NLIN = d.NLIN, rows = NLIN + 7, work = NLIN + 1;
+  const double T0K = T0 + kKelvin;
+  const Composition comp = composition_of(d);
+  const double code = at(d.MEDCOD, k), x = at(d.PIPXI, k), lhv = at(d.PIPLHV, k);
+  PipeExergy r;
+  if (code < 0.0) {
+    r.chemical = 0.0;
+  } else if (code != 1.0 && (code != 2.0 || ISDEF(lhv))) {
+    r.chemical = FUELEX(lhv);
+  } else {
+    double s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    std::vector<double> fractions(static_cast<std::size_t>(d.NCOMP));
+    for (std::int32_t i = 1; i <= d.NCOMP; ++i) {
+      const double y = at(d.PIPCMP, rows, work, i);
+      fractions[static_cast<std::size_t>(i - 1)] = y;
+      if (y <= 0.0 || !gaseous(at(d.COMPNM, i))) continue;
+      const auto p = static_cast<std::size_t>(i - 1);
+      s1 += y * species.exergy[p], s2 += y * species.enthalpy[p], s3 += y * species.entropy[p];
+    }
+    const double Mr = at(d.PIPMM, work);
+    if (Mr != 0.0) {
+      std::int32_t row = work;
+      const double hm = HPTMED(p0, T0, x, code, row, comp);
+      row = work;
+      const double sm = SPTMED(p0, T0, x, code, row, comp);
+      const double M = MOLMAS(d.NCOMP, d.COMPNM, fractions);
+      r.chemical = (s1 - s2 + 1000.0 * M * hm - (1000.0 * M * sm - s3) * T0K) / (1000.0 * Mr);
+    }
+  }
+  std::int32_t pipe = k;
+  const double h0 = HPTMED(p0, T0, x, code, pipe, comp);
+  pipe = k;
+  const double s0 = SPTMED(p0, T0, x, code, pipe, comp);
+  for (std::int32_t j = 1; j <= 2; ++j) {
+    const double p = at(d.PIPP, NLIN, k, j);
+    double h = 0.0, s = 0.0;
+    pipe = k;
+    if (code > 0.0) {
+      const double T = at(d.PIPT, NLIN, k, j);
+      h = HPTMED(p, T, x, code, pipe, comp);
+      pipe = k;
+      s = SPTMED(p, T, x, code, pipe, comp);
+    } else {
+      h = at(d.PIPH, NLIN, k, j);
+      s = SPHMED(p, h, x, code, pipe, comp);
+    }
+    r.physical[static_cast<std::size_t>(j - 1)] = (h - h0) - (s - s0) * T0K;
+  }
+  return r;
+}
+
+// Row NLIN + 1 of the compositions: pipe l's fluid as it would be at the
+// environment state, holding only what the environment defines; its water
+// condenses down to the saturation fraction there.
+void environment_mixture(const PassData& d, std::int32_t l, const ComponentExergies& species, double T0, double p0) {
+  const std::int32_t rows = d.NLIN + 7, work = d.NLIN + 1;
+  std::int32_t one = 1;
+  const double ps = PTXMED(T0, 0.0, 0.0, -1.0, one);
+  double gas = 0.0;
+  for (std::int32_t i = 1; i <= d.NCOMP; ++i)
+    if (gaseous(at(d.COMPNM, i))) gas += at(d.PIPCMP, rows, l, i);
+  double sum = 0.0;
+  for (std::int32_t i = 1; i <= d.NCOMP; ++i) {
+    const SpeciesName& name = at(d.COMPNM, i);
+    const bool defined = species.defined[static_cast<std::size_t>(i - 1)];
+    const double y = at(d.PIPCMP, rows, l, i);
+    double entry = 0.0;
+    if (name == "H2O" && defined) {
+      entry = y;
+      if (ISDEF(ps) && y != 1.0 && ps < y * p0) {
+        const double saturated = ps / p0;
+        entry = (gas - y) * saturated / (1.0 - saturated);
+      } else if (ISDEF(ps) && y == 1.0 && p0 > ps) {
+        entry = 0.0;
+      }
+    } else if ((gaseous(name) || name == "C(S)") && defined) {
+      entry = y;
+    }
+    at(d.PIPCMP, rows, work, i) = entry;
+    sum += entry;
+  }
+  at(d.PIPMM, work) = sum > kEmptyRow ? at(d.PIPMM, l) : 0.0;
+}
+
+}  // namespace
+
+ExergyBalance ENVCMP(const PassData& d, const ExergyEnvironment& env, const ExergyResults& r) {
+  const ComponentExergies species = ENVEXG(env, d.COMPNM, d.NCOMP);
+  for (std::size_t i = 0; i < species.enthalpy.size() && i < r.CMPH.size() && i < r.CMPS.size(); ++i)
+    r.CMPH[i] = species.enthalpy[i], r.CMPS[i] = species.entropy[i];
+  const std::int32_t NLIN = d.NLIN;
+  for (std::int32_t l = 1; l <= NLIN; ++l) {
+    environment_mixture(d, l, species, env.T0, env.p0);
+    const PipeExergy e = MIXTOT(d, l, species, env.T0, env.p0);
+    at(r.PIPEXC, l) = e.chemical;
+    at(r.PIPEX, NLIN, l, 1) = e.chemical + e.physical[0];
+    at(r.PIPEX, NLIN, l, 2) = e.chemical + e.physical[1];
+  }
+  return APEXRG(d, env.T0, r.PIPEX, r.PIPEXC, r.APEXEF, r.APEXL, r.PIPEXL);
+}
+
+void ENVCMP(double& xin, double& xloss) {
+  const CycleControl& c = CYCCOM;
+  WorkArea& w = WORKAR;
+  ExergyEnvironment env;
+  env.T0 = c.TENV, env.p0 = c.PENV, env.NENVSP = c.NENVSP;
+  env.ENVSPC = w.chars(cENVSPC), env.ENVELM = w.chars(cENVELM);
+  env.ENVMF = w.reals(cENVMF), env.ENVINV = w.reals(cENVINV);
+  ExergyResults r{w.reals(cPIPEX), w.reals(cPIPEXC), w.reals(cPIPEXL), w.reals(cAPEXL),
+                  w.reals(cAPEXEF), w.reals(cCMPH), w.reals(cCMPS)};
+  const ExergyBalance b = ENVCMP(work_area_pass_data(), env, r);
+  xin = b.input;
+  xloss = b.loss;
+}
+
+}  // namespace vorcalc

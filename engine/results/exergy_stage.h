@@ -1,0 +1,84 @@
+// The exergy stage of post-processing: the chemical exergy of every
+// component against the environment's reference species, the specific
+// exergy of every pipe (chemical part and physical part at both ends), and
+// the exergy balance, losses and efficiencies of every apparatus and pipe
+// together with the plant's total exergy input and loss.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "gasmix/gasdata.h"
+
+namespace vorcalc {
+
+struct PassData;
+
+// The environment as the &ENVIRN reader left it: T0 (deg C), p0 (bar), the
+// NENVSP reference species (names of 8 characters) with their mole
+// fractions, their elements (8-character symbols) and the inverse of their
+// element matrix (by columns, leading dimension 25).
+struct ExergyEnvironment {
+  double T0 = 25.0, p0 = 1.01325;
+  std::int32_t NENVSP = 0;
+  std::span<const char> ENVSPC, ENVELM;
+  std::span<const double> ENVMF, ENVINV;
+};
+
+// Per component of the plant's list: molar chemical exergy (kJ/kmol),
+// enthalpy and entropy at the environment state (kJ/kmol, kJ/(kmol K)),
+// and whether the environment defines every element of it.
+struct ComponentExergies {
+  std::vector<double> exergy, enthalpy, entropy;
+  std::vector<bool> defined;
+};
+
+// Chemical exergies of the n named components. An element the environment
+// lacks is warning 1.154 (counted); its components get exergy 0 and are
+// not defined.
+ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesName> names, std::int32_t n);
+
+// The chemical exergy (kJ/kg) of a fuel from its lower heating value q
+// (kJ/kg).
+double FUELEX(double q);
+
+// The apparatus sums the efficiencies are formed from, kW: rows side 1,
+// side 2 and both sides, columns inflow and outflow; `total` with each
+// pipe's whole exergy, `chemical` with its chemical part, `physical` the
+// difference. The deaerator's cold inflow S and the outflow G it is mixed
+// into, the drum's gains of its digit-1 pipes and of the others, and the
+// gasifier's outflow Q at digit 6.
+struct ExergySums {
+  using Table = std::array<std::array<double, 2>, 3>;
+  Table total{}, chemical{}, physical{};
+  double deaerator_cold = 0.0, deaerator_mixed = 0.0;
+  double drum_gain_1 = 0.0, drum_gain_other = 0.0;
+  double gasifier_q = 0.0;
+};
+
+// Efficiencies 1 to 3 of the apparatus at position v (type code in APTYPE,
+// items in APDAT NAPP rows) into APEXEF (NAPP x 3); an efficiency whose
+// denominator is 0 keeps the not-given marker.
+void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::span<const double> APDAT,
+            const ExergySums& sums, std::span<double> APEXEF);
+
+// Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and
+// PIPEXC are filled: APEXL and PIPEXL (x 2, kW), APEXEF, and the totals.
+struct ExergyBalance {
+  double input = 0.0, loss = 0.0;
+};
+ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX, std::span<const double> PIPEXC,
+                     std::span<double> APEXEF, std::span<double> APEXL, std::span<double> PIPEXL);
+
+// The whole stage on the plant `d`: component exergies, the pipes' exergies
+// (PIPEX, PIPEXC), then APEXRG. CMPH and CMPS receive the components'
+// enthalpies and entropies; row NLIN + 1 of the compositions is the work
+// row of the environment-state mixture.
+struct ExergyResults {
+  std::span<double> PIPEX, PIPEXC, PIPEXL, APEXL, APEXEF, CMPH, CMPS;
+};
+ExergyBalance ENVCMP(const PassData& d, const ExergyEnvironment& env, const ExergyResults& r);
+
+}  // namespace vorcalc

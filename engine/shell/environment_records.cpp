@@ -1,0 +1,223 @@
+#include "shell/environment_records.h"
+
+#include <array>
+#include <cmath>
+
+#include "formats/apparatus.h"
+#include "formats/namelist.h"
+#include "gasmix/elements.h"
+#include "gasmix/species.h"
+#include "runtime/format.h"
+#include "runtime/namelist.h"
+#include "runtime/units.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/item_table.h"
+#include "shell/marker.h"
+#include "shell/medium_records.h"
+#include "shell/stages.h"
+#include "shell/workar.h"
+#include "solver/columns.h"
+#include "solver/linalg.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::Text;
+using corvane::runtime::write_fmt;
+namespace ty = corvane::formats;
+
+constexpr std::int32_t kListLength = 25;  // the lists of the record
+constexpr std::int32_t kLd = 25;          // leading dimension of the element matrix
+constexpr std::size_t kNameLength = 8;
+constexpr double kSumTolerance = static_cast<double>(0.01F);
+constexpr double kPivotTolerance = static_cast<double>(1.0e-7F);
+const Text<8> kFree("XXXXXXXX");
+
+constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
+constexpr std::int32_t kLHV = item_slot(ty::kBoiler, "LHV");
+
+struct Predefined {
+  std::string_view name;
+  std::array<float, 5> fractions;
+  double temperature, pressure;
+};
+constexpr std::array<std::string_view, 5> kPredefinedSpecies = {"CO2", "N2", "O2", "H2O", "AR"};
+constexpr std::array<Predefined, 2> kPredefined = {{
+    {"ENV1", {0.0003F, 0.7565F, 0.203F, 0.0312F, 0.009F}, 25.0, 1.01325},
+    {"ENV2", {0.0003F, 0.7678F, 0.206F, 0.0168F, 0.0091F}, 15.0, 1.01325},
+}};
+
+struct Record {
+  Text<8> type = kFree, defaul = kFree;
+  std::array<Text<8>, kListLength> specie;
+  std::array<double, kListLength> molfr{};
+  double temp = kNotGivenPreset, press = kNotGivenPreset;
+  std::int32_t heaval = 0;
+
+  Record() {
+    specie.fill(kFree);
+    molfr.fill(kNotGivenPreset);
+  }
+  void bind(corvane::runtime::NamelistGroup& g) {
+    g.bind("TYPE", type).bind("SPECIE", std::span(specie)).bind("MOLFR", std::span(molfr));
+    g.bind("DEFAUL", defaul).bind("TEMP", temp).bind("PRESS", press).bind("HEAVAL", heaval);
+  }
+};
+
+// Writes `name` blank-padded into the 8-character slot `slot` (from 0) of
+// a name slice; a slot beyond the slice is left out.
+void put_name(std::span<char> names, std::size_t slot, std::string_view name) {
+  const std::size_t first = slot * kNameLength;
+  if (first + kNameLength > names.size()) return;
+  for (std::size_t i = 0; i < kNameLength; ++i) names[first + i] = i < name.size() ? name[i] : ' ';
+}
+
+void environment_error(std::string_view number, std::string_view reason) {
+  write_fmt(kUnitMessages, "(/' ',A,' ERROR ---> NAMELIST &ENVIRN'/18X,'DEFINITON OF ENVIRONMENT NOT CORRECT'/18X,A/)",
+            number, reason);
+  CNTERR();
+}
+
+// The element matrix of the reference species: A(j, e) the atoms of element
+// e in species j (25 x 25 by columns), the elements in the order of the
+// species database's element list, their symbols in `elements`.
+std::int32_t element_matrix(std::span<const Text<8>> species, std::int32_t n, std::span<double> A,
+                            std::span<char> elements) {
+  GASRD();
+  std::array<ElementSymbol, kMaxElements> list;
+  std::int32_t listed = 0;
+  ELMDB(list, listed);
+  std::array<std::int32_t, kLd * kLd> counts{};
+  ELMMAT(species, n, counts);
+  std::int32_t used = 0;
+  for (std::int32_t e = 1; e <= listed; ++e) {
+    bool occurs = false;
+    for (std::int32_t j = 1; j <= n; ++j) occurs = occurs || at(std::span<std::int32_t>(counts), kLd, e, j) != 0;
+    if (!occurs) continue;
+    ++used;
+    for (std::int32_t j = 1; j <= n; ++j) at(A, kLd, j, used) = at(std::span<std::int32_t>(counts), kLd, e, j);
+    put_name(elements, static_cast<std::size_t>(used - 1), list[static_cast<std::size_t>(e - 1)].view());
+  }
+  return used;
+}
+
+}  // namespace
+
+void ENVSEL(std::int32_t length, const Text<8>& name, std::span<Text<8>> species, std::span<double> fractions,
+            Text<8>& kind, double& TEMP, double& PRESS, bool& EXGON) {
+  for (const Predefined& p : kPredefined) {
+    if (name != Text<8>(p.name)) continue;
+    for (std::size_t j = 0; j < kPredefinedSpecies.size() && j < static_cast<std::size_t>(length); ++j) {
+      species[j] = Text<8>(kPredefinedSpecies[j]);
+      fractions[j] = static_cast<double>(p.fractions[j]);
+    }
+    kind = Text<8>("GASMIX");
+    TEMP = p.temperature;
+    PRESS = p.pressure;
+    return;
+  }
+  write_fmt(kUnitMessages,
+            "(/' 1.173 ERROR ---> NAMELIST &ENVIRN'/"
+            "18X,'NO ENVIRONMENTAL DEFINITION FOR DEFAULTVALUE ',A8,' AVAILABLE, '/"
+            "18X,'NO EXERGY CALCULATION WILL BE DONE'/18X,'POSSIBLE ENVIRONMENTAL DEFINITIONS ARE:'/"
+            "18X,'- ENV1'/18X,'- ENV2'/)",
+            name.view());
+  CNTERR();
+  EXGON = false;
+}
+
+void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t& NENVSP, bool& EXGON,
+            std::int32_t& HEAVAL) {
+  EXGON = false;
+  Record r;
+  corvane::runtime::NamelistGroup group(ty::group::kEnvironment);
+  r.bind(group);
+  corvane::runtime::units().rewind(kUnitInput);
+  if (!read_next_group(group)) return;
+
+  EXGON = true;
+  if (r.defaul != kFree) {
+    ENVSEL(kListLength, r.defaul, r.specie, r.molfr, r.type, r.temp, r.press, EXGON);
+    if (!EXGON) return;
+  }
+  TENV = r.temp;
+  PENV = r.press;
+  HEAVAL = r.heaval;
+  if (r.heaval == 2) {
+    EXGON = false;
+    return;
+  }
+  std::int32_t n = 0;
+  double sum = 0.0;
+  for (const double x : r.molfr) {
+    if (!ISDEF(x)) continue;
+    ++n;
+    sum += x;
+  }
+  if (n == 0) {
+    NENVSP = 0;
+    EXGON = false;
+    return;
+  }
+  if (std::fabs(sum - 1.0) > kSumTolerance) {
+    write_fmt(kUnitMessages,
+              "(/' 1.170 WARNING ---> ENVIRONMENTAL DEFINITION'/"
+              "20X,'SUM OF FRACTIONS FOR ENVIRONMENTAL DEFINITION DOES NOT EQUAL ONE!'/)");
+    CNTWRN();
+  }
+  // The result slices have room for MAXCOM species: an environment of
+  // more cannot be kept whole, so it is an error rather than a silent cut.
+  if (n > s.MAXCOM) {
+    environment_error("1.171", "TOO MANY REFERENCE SPECIES ");
+    n = s.MAXCOM;
+  }
+  NENVSP = n;
+  for (std::int32_t j = 1; j <= n; ++j) {
+    const auto p = static_cast<std::size_t>(j - 1);
+    put_name(s.ENVSPC, p, r.specie[p].view());
+    s.ENVMF[p] = r.molfr[p];
+  }
+
+  std::array<double, kLd * kLd> A{};
+  const std::int32_t elements = element_matrix(r.specie, n, A, s.ENVELM);
+  if (elements != n) environment_error("1.171", "MATRIX NOT SQUARE ");
+  std::array<std::int32_t, kLd> rowpiv{}, colpiv{};
+  std::array<double, kLd> work1{}, work2{};
+  double det = 0.0;
+  std::int32_t ier = 0;
+  GAUSFP(n, kLd, A, rowpiv, colpiv, work1, work2, det, kPivotTolerance, ier);
+  if (ier != 0) environment_error("1.172", "MATRIX NOT INVERTABLE ");
+  for (std::int32_t c = 1; c <= n; ++c)
+    for (std::int32_t i = 1; i <= kLd; ++i) at(s.ENVINV, kLd, i, c) = at(std::span<double>(A), kLd, i, c);
+
+  for (std::int32_t i = 1; EXGON && i <= s.NAPP; ++i) {
+    const std::int32_t type = at(s.APTYPE, i);
+    if (type != ty::kBoiler && type != ty::kReheater) continue;
+    if (ISDEF(at(s.APDAT, s.NAPP, i, kEXFUEL)) || ISDEF(at(s.APDAT, s.NAPP, i, kLHV))) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.174 Warning ---> namelists &ENVIRN and &APDATA: apparatus no.',I4/"
+              "20X,'Applying an exergy calculation implies that you should'/"
+              "20X,'specify both EXFUEL en LHV for boilers (type 1) and'/"
+              "20X,'reheaters (type 2) to obtain correct exergy input values.'/"
+              "20X,'If you don''t, only the exergy rise in the apparatus will'/"
+              "20X,'be considered, while the exergy of the fuel should also'/20X,'be considered.'/)",
+              at(s.APNUM, i));
+    CNTWRN();
+  }
+}
+
+void RDENVI() {
+  CycleControl& c = CYCCOM;
+  WorkArea& w = WORKAR;
+  EnvironmentSlices s;
+  s.ENVSPC = w.chars(cENVSPC), s.ENVELM = w.chars(cENVELM);
+  s.ENVMF = w.reals(cENVMF), s.ENVINV = w.reals(cENVINV);
+  s.MAXCOM = c.MAXCOM, s.NAPP = c.NAPP;
+  s.APNUM = w.integers(cAPNUM), s.APTYPE = w.integers(cAPTYPE), s.APDAT = w.reals(cAPDAT);
+  RDENVI(s, c.TENV, c.PENV, c.NENVSP, c.EXGON, c.HEAVAL);
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,260 @@
+// The exergy examples through the engine program, their listings checked
+// against hand calculations; their exergy tables are kept byte for byte by
+// the golden test. examples/steam-plant-exergy: the steam plant with the
+// first predefined environment (25 deg C, 1.01325 bar) and the fuel exergy
+// of boiler and reheater.
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plant_listing.h"
+
+namespace {
+
+using corvane::end_to_end::Plant;
+
+// The words of a line with the table rules '|' taken out.
+std::vector<std::string> words(std::string line) {
+  for (char& c : line)
+    if (c == '|') c = ' ';
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// The exergy tables of an example's listing.
+struct ExergyListing : Plant {
+  // The first row of pipe `no` in the pipe table: h, s and exergy at its
+  // start.
+  std::vector<double> pipe_state(int no) const {
+    bool table = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.starts_with(" DATA FOR ALL PIPES")) table = true;
+      if (!table) continue;
+      const auto w = words(l);
+      if (w.size() >= 11 && w[0] == std::to_string(no) && w[1] == "WATERSTM")
+        return {std::stod(w[7]), std::stod(w[8]), std::stod(w[9])};
+    }
+    ADD_FAILURE() << "no row of pipe " << no;
+    return {NAN, NAN, NAN};
+  }
+  // The rows of the apparatus exergy table by apparatus number: TOT, W,
+  // LOSS; the environment section's rows under `environment`.
+  std::map<int, std::vector<double>> apparatus, environment;
+  std::vector<double> total;
+  std::vector<std::string> table;
+  void read_exergy_table() {
+    bool in_table = false, env = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.find("TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES") != std::string::npos) in_table = true;
+      if (!in_table) continue;
+      table.push_back(l);
+      if (l.find("MEDIUM TO/FROM ENVIRONMENT") != std::string::npos) env = true;
+      // The columns between the rules: number, name and type | TOT | W |
+      // LOSS | ...; a name may hold a blank.
+      std::vector<std::string> cells;
+      for (std::size_t from = l.find('|'); from != std::string::npos;) {
+        const std::size_t to = l.find('|', from + 1);
+        if (to == std::string::npos) break;
+        cells.push_back(l.substr(from + 1, to - from - 1));
+        from = to;
+      }
+      if (cells.size() < 4) continue;
+      const auto head = words(cells[0]);
+      const auto number = [&](std::size_t c) { return std::stod(cells[c]); };
+      if (head.size() == 1 && head[0] == "TOTAL:") {
+        total = {number(1), number(2), number(3)};
+        break;
+      }
+      if (head.size() >= 3 && head[1] != "PIPE" && std::isdigit(static_cast<unsigned char>(head[0][0])))
+        (env ? environment : apparatus)[std::stoi(head[0])] = {number(1), number(2), number(3)};
+    }
+  }
+};
+
+struct SteamPlantExergy : ExergyListing {
+  void SetUp() override {
+    ExergyListing::SetUp();
+    copy_example("steam-plant-exergy");
+    ASSERT_EQ(run("-s"), 0);
+  }
+};
+
+TEST_F(SteamPlantExergy, PipeExergiesFollowFromTheStates) {
+  // Water at the environment state, 25 deg C and 0.101325 MPa, from the
+  // IAPWS-IF97 tables: h0 = 104.93 kJ/kg, s0 = 0.3672 kJ/(kg K); T0 =
+  // 298.15 K. Live steam (pipe 3) at 10 MPa and 500 deg C: h = 3375.1,
+  // s = 6.5995, so e = (3375.1 - 104.93) - 298.15 (6.5995 - 0.3672)
+  // = 1412.0 kJ/kg.
+  //
+  //  pipe | what                      | check
+  //  -----+---------------------------+------------------------------------
+  //    3  | live steam                | h, s as the tables; e = 1412.0
+  //    1  | cooling water, 2 bar 20 C | e = h - h0 - T0 (s - s0) from its row
+  //    4  | bleed to the HP heater    | the same from its row
+  //    9  | exhaust to the condenser  | the same from its row
+  const double h0 = 104.93, s0 = 0.3672, T0 = 298.15;
+  const auto live = pipe_state(3);
+  EXPECT_NEAR(live[0], 3375.1, 0.5);
+  EXPECT_NEAR(live[1], 6.5995, 0.001);
+  EXPECT_NEAR(live[2], 1412.0, 0.5);
+  for (const int no : {1, 3, 4, 9}) {
+    SCOPED_TRACE(no);
+    const auto r = pipe_state(no);
+    // The row's h (2 decimals) and s (4 decimals) carry at most 0.02 kJ/kg.
+    EXPECT_NEAR(r[2], (r[0] - h0) - T0 * (r[1] - s0), 0.05);
+  }
+  // Water carries no chemical exergy: the last column of every inlet row of
+  // the exergy flows.
+  bool flows = false;
+  int rows = 0;
+  for (const std::string& l : lines("OUTFIL1")) {
+    if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) flows = true;
+    if (l.find("ENVIRONMENTAL CONDITIONS") != std::string::npos) flows = false;
+    const auto w = words(l);
+    if (!flows || w.size() != 8 || w[1] != "WATERSTM") continue;
+    ++rows;
+    EXPECT_EQ(w[7], "0.00") << l;
+  }
+  EXPECT_EQ(rows, 17);
+}
+
+TEST_F(SteamPlantExergy, EveryBalanceCloses) {
+  read_exergy_table();
+  ASSERT_EQ(total.size(), 3u);
+  // The loss from the states equals the loss from the pipe exergies for
+  // every apparatus and pipe: no second row, no remark.
+  for (const std::string& l : table) EXPECT_EQ(l.find("1)"), std::string::npos) << l;
+  // Fuel exergy of boiler and reheater: EXFUEL x DELM, DELM their heat over
+  // LHV; the environment section lists it as TOT = W = -X.
+  ASSERT_TRUE(environment.count(1) && environment.count(3));
+  const double fuel = -(environment[1][0] + environment[3][0]);
+  // Input minus loss is what the turbines deliver and the pumps take:
+  //   4487.50 + 9042.19 - 6.55 - 162.96 = 13360.18 kW.
+  double power = 0.0;
+  for (const int no : {2, 4, 8, 9}) power += apparatus.at(no)[1];
+  EXPECT_NEAR(power, 13360.18, 0.05);
+  EXPECT_NEAR(fuel - total[2], power, 1e-3 * power);
+  // The pipe and apparatus rows add up to nothing transmitted overall.
+  EXPECT_NEAR(total[0], 0.0, 0.05);
+}
+
+TEST_F(SteamPlantExergy, WithoutFuelExergyTheRiseOfTheSteamIsTheInput) {
+  // Boiler and reheater without EXFUEL and LHV: each is named by warning
+  // 1.174, and the exergy their steam gains is the plant's input, so the
+  // balance still closes on the power of turbines and pumps.
+  std::string data = text("INFILE1");
+  for (std::size_t at; (at = data.find(", EXFUEL=51500.0, LHV=47000.0")) != std::string::npos;)
+    data.erase(at, std::string_view(", EXFUEL=51500.0, LHV=47000.0").size());
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  int named = 0;
+  for (const std::string& l : lines("OUTFIL3"))
+    named += l.starts_with(" 1.174 Warning ---> namelists &ENVIRN and &APDATA: apparatus no.");
+  EXPECT_EQ(named, 2);
+  read_exergy_table();
+  ASSERT_TRUE(environment.count(1) && environment.count(3));
+  // Not in the apparatus section; under the environment TOT = W, no loss.
+  EXPECT_FALSE(apparatus.count(1) || apparatus.count(3));
+  EXPECT_EQ(environment[1][0], environment[1][1]);
+  EXPECT_EQ(environment[1][2], 0.0);
+  const double input = -(environment[1][0] + environment[3][0]);
+  EXPECT_NEAR(input - total[2], 13360.18, 1e-3 * 13360.18);
+}
+
+TEST_F(SteamPlantExergy, ExportHoldsTheListedExergiesAndTheEnvironment) {
+  const auto live = pipe_state(3);
+  bool environment = false, pipe = false;
+  for (const std::string& l : lines("OUTFIL4")) {
+    if (l.starts_with("  5,CO2     ,0.300000E-03,N2      ,0.756500E+00,O2      ,0.203000E+00,"
+                      "H2O     ,0.312000E-01,AR      ,0.900000E-02,   1.01325,  25.00"))
+      environment = true;
+    // Pipe 3's record: its specific exergy at both ends as the listing.
+    std::string s = l;
+    for (char& c : s)
+      if (c == ',') c = ' ';
+    std::istringstream in(s);
+    int matches = 0;
+    for (std::string w; in >> w;) {
+      char* end = nullptr;
+      const double v = std::strtod(w.c_str(), &end);
+      if (*end == '\0' && std::fabs(v - live[2]) < 0.006) ++matches;
+    }
+    pipe = pipe || matches == 2;
+  }
+  EXPECT_TRUE(environment);
+  EXPECT_TRUE(pipe);
+}
+
+}  // namespace
+
+namespace {
+
+// examples/exergy: 1 kg/s of methane burnt in 20.55 kg/s of air (LAMBDA
+// 1.2), both from sources at 1.1 bar and 25 deg C; the flue gas raises
+// steam at 50 bar from 100 to 400 deg C in heat exchanger 5; the first
+// predefined environment.
+//
+// By hand (R T0 = 8.3143 x 298.15 = 2478.91 kJ/kmol):
+//   methane: 830173 kJ/kmol (Gibbs energies of formation, see the stage's
+//     unit test) / 16.04246 kg/kmol = 51749 kJ/kg, so 51749 kW;
+//   air (N2 0.79, O2 0.21) against N2 0.7565, O2 0.203:
+//     R T0 (0.79 ln(0.79/0.7565) + 0.21 ln(0.21/0.203)) = 102.5 kJ/kmol,
+//     / 28.850 kg/kmol = 3.553 kJ/kg, times 20.553 kg/s = 73.0 kW;
+//   water from IAPWS-IF97 tables, h0 = 104.93 kJ/kg, s0 = 0.3672 kJ/(kg K):
+//     pipe 5, 5 MPa 100 C: h 422.72, s 1.3030: e = 38.78 kJ/kg
+//     pipe 6, 5 MPa 400 C: h 3196.7, s 6.6483: e = 1219.06 kJ/kg.
+// The plant delivers no power: the fuel's exergy is lost wholly, in the
+// flame, the heat exchanger, with the flue gas and at the water and air
+// sources and sinks.
+struct BurnerExergy : ExergyListing {
+  void SetUp() override {
+    ExergyListing::SetUp();
+    copy_example("exergy");
+    ASSERT_EQ(run("-s"), 0);
+  }
+  // Total and chemical exergy flow (kW) of pipe `no` at its inlet, from the
+  // exergy flows.
+  std::vector<double> exergy_flow(int no) const {
+    bool flows = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) flows = true;
+      const auto w = words(l);
+      if (flows && w.size() == 8 && w[0] == std::to_string(no)) return {std::stod(w[5]), std::stod(w[7])};
+    }
+    ADD_FAILURE() << "no row of pipe " << no;
+    return {NAN, NAN};
+  }
+};
+
+TEST_F(BurnerExergy, ChemicalExergiesAndTheBalances) {
+  EXPECT_NEAR(exergy_flow(1)[1], 51749.0, 0.005 * 51749.0);
+  EXPECT_NEAR(exergy_flow(2)[1], 73.0, 0.5);
+  EXPECT_EQ(exergy_flow(5)[1], 0.0);
+  EXPECT_EQ(exergy_flow(6)[1], 0.0);
+  EXPECT_NEAR(pipe_state(5)[2], 38.78, 0.1);
+  EXPECT_NEAR(pipe_state(6)[2], 1219.06, 0.5);
+  read_exergy_table();
+  ASSERT_EQ(total.size(), 3u);
+  // The heat exchanger loses what the flue gas gives up and the water does
+  // not take; between different media there is no second row.
+  ASSERT_TRUE(apparatus.count(5));
+  EXPECT_NEAR(apparatus[5][2], (exergy_flow(3)[0] - exergy_flow(4)[0]) - (exergy_flow(6)[0] - exergy_flow(5)[0]),
+              0.05);
+  for (const std::string& l : table) {
+    if (l.find("HEAT EXCHR") != std::string::npos) {
+      EXPECT_EQ(l.find("1)"), std::string::npos) << l;
+    }
+  }
+  // The fuel source's exergy is the input (TOT = W = -input) and equals the
+  // total loss.
+  ASSERT_TRUE(environment.count(1));
+  const double input = -environment[1][0];
+  EXPECT_NEAR(input, total[2], 1e-3 * input);
+  EXPECT_NEAR(environment[1][1], environment[1][0], 0.01);
+}
+
+}  // namespace
