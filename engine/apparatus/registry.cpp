@@ -30,10 +30,10 @@ constexpr Row reg(Row row) { return row; }
 constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kBoiler, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFBOIL(r.type, r.items, r.eeqcod, r.name, r.no); },
-         .pass = CALBOIL, .fraction = MF::FromInlet}),
+         .pass = CALBOIL, .fraction = MF::FromInlet, .fired = true}),
     reg({.type = ty::kReheater, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFBOIL(r.type, r.items, r.eeqcod, r.name, r.no); },
-         .pass = CALBOIL, .fraction = MF::FromInlet}),
+         .pass = CALBOIL, .fraction = MF::FromInlet, .fired = true}),
     reg({.type = ty::kTurbine, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFTURB(r.items, r.eeqcod, r.name); },
          .pass = CALTURB, .fraction = MF::EveryOutlet, .shaft = Shaft::Gives}),

@@ -101,6 +101,9 @@ struct ApparatusTypeRow {
   // Two sides exchanging heat across a wall: the type has terminal
   // temperature differences and a line in the heat-exchanging equipment.
   bool exchanges_heat = false;
+  // Burns a fuel: the heat it takes in is its heat over its efficiency
+  // ETHAB, the exergy it takes in its fuel's (EXFUEL times DELM).
+  bool fired = false;
   bool reacting = false;             // keeps an equilibrium between main iterations
   bool ready_on_any_inlet = false;   // composition settles once one inlet is known
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
@@ -134,6 +137,7 @@ T trait_of(std::int32_t type, T ApparatusTypeRow::*field) {
 inline Shaft shaft_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::shaft); }
 inline Profile profile_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::profile); }
 inline bool is_heat_exchanging(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchanges_heat); }
+inline bool is_fired(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::fired); }
 
 // Adds rows of types this program does not build for the life of the
 // object (one at a time), so that tests can drive the solver's rules for

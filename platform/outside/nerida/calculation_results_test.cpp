@@ -111,7 +111,7 @@ TEST_F(SmallPlant, ValuesAreTheFieldsOfTheFile) {
       // the feed pump
       {kApparatus, 14, 407, 0, -106.3f},
       {kApparatus, 14, 413, 0, 80.0f},
-      {kApparatus, 14, 428, 0, -888880.0f},
+      {kApparatus, 14, 428, 0, 100.0f},  // no drive efficiency given: the whole power
       {kApparatus, 14, 465, 0, 90.25f},
       // the fuel source: heat input, exergy, heating value
       {kApparatus, 15, 408, 0, 25000.0f},
