@@ -8,6 +8,7 @@
 #include "medium/properties.h"
 #include "shell/marker.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 #include "solver/pass_data.h"
 #include "solver/protocol.h"
 
@@ -22,9 +23,7 @@ void HEXRES(PassData& d, std::span<double> dt) {
   const std::int32_t n = d.NLIN;
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
     const std::int32_t type = at(d.APTYPE, i);
-    if (type != f::kCondenser && type != f::kFlashedHeater && type != f::kHeatExchanger &&
-        type != f::kHeatExchangerWithEnergy && type != f::kMoistureSeparator)
-      continue;
+    if (!is_heat_exchanging(type)) continue;
     const SidePipes s1 = side_pipes(i, 1, d), s2 = side_pipes(i, kSide2, d);
     if (s1.nin != 1 || s1.nout != 1) continue;
     const double T1in = at(d.PIPT, n, s1.in[0], kPipeEnd), T1out = at(d.PIPT, n, s1.out[0], kPipeStart);

@@ -137,8 +137,7 @@ void EFFABS(Table& t) {
     if (!(q > 0.0)) continue;
     double x = -at(d.AX, i);
     const std::int32_t type = t.type(i);
-    if ((type == corvane::formats::kBoiler || type == corvane::formats::kReheater) && ISDEF(t.item(i, kEXFUEL)) &&
-        ISDEF(t.item(i, kDELM)))
+    if (is_fired(type) && ISDEF(t.item(i, kEXFUEL)) && ISDEF(t.item(i, kDELM)))
       x = t.item(i, kEXFUEL) * t.item(i, kDELM);
     t.qin += q;
     t.xin += x;

@@ -82,9 +82,7 @@ void HXTAB(std::int32_t NAPP, std::span<const std::int32_t> APTYPE, std::span<co
   bool header = false;
   for (std::int32_t i = 1; i <= NAPP; ++i) {
     const std::int32_t type = at(APTYPE, i) / 10;
-    if (type != ty::kCondenser && type != ty::kFlashedHeater && type != ty::kHeatExchanger &&
-        type != ty::kHeatExchangerWithEnergy && type != ty::kMoistureSeparator)
-      continue;
+    if (!is_heat_exchanging(type)) continue;
     if (!header) {
       header = true;
       write_fmt(kUnitListing,

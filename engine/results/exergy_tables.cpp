@@ -19,6 +19,7 @@
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
 #include "shell/workar.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/protocol.h"
 
@@ -70,7 +71,7 @@ class ExergyTable {
     heads();
     bool remark = false;
     for_each_by_type([&](std::int32_t i, std::int32_t type) {
-      if (!to_environment(i, type) || ((type == ty::kBoiler || type == ty::kReheater) && fuel(i)))
+      if (!to_environment(i, type) || (is_fired(type) && fuel(i)))
         remark |= apparatus(i, type);
     });
     bool piped = false;
@@ -115,10 +116,10 @@ class ExergyTable {
     return {d_.APNAMS.data() + static_cast<std::size_t>(i - 1) * ty::kApparatusNameLength,
             ty::kApparatusNameLength};
   }
-  // Boilers, reheaters and the sinks and sources of one pipe exchange
-  // medium with the environment.
+  // Fired apparatus and the sinks and sources of one pipe exchange medium
+  // with the environment.
   bool to_environment(std::int32_t i, std::int32_t type) const {
-    if (type == ty::kBoiler || type == ty::kReheater) return true;
+    if (is_fired(type)) return true;
     if (type != ty::kSinkSource) return false;
     const auto n = static_cast<std::size_t>(d_.NLIN > 0 ? d_.NLIN : 1);
     std::vector<std::int32_t> inl(n), outl(n);
@@ -178,7 +179,7 @@ class ExergyTable {
   // Returns whether a balance row followed.
   bool apparatus(std::int32_t i, std::int32_t type) {
     double tot = at(d_.AX, d_.NAPP, i, 1), tot2 = at(d_.AX, d_.NAPP, i, 2);
-    if (type == ty::kBoiler || type == ty::kReheater) {
+    if (is_fired(type)) {
       tot += item(i, kEXFUEL) * item(i, kDELM);
       tot2 += item(i, kEXFUEL) * item(i, kDELM);
     }

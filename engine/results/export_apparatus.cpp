@@ -13,6 +13,7 @@
 #include "runtime/units.h"
 #include "shell/files.h"
 #include "shell/marker.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/protocol.h"
 
@@ -216,18 +217,9 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
       reals({A, B, item(j, kLHV)});
       diagram(j, t);
       return;
-    case f::kCondenser:
-    case f::kFlashedHeater:
-    case f::kHeatExchanger:
-    case f::kDeaerator:
-    case f::kNode:
-    case f::kNodeWithEnergy:
-    case f::kHeatExchangerWithEnergy:
-    case f::kValve:
-    case f::kMoistureSeparator:
-      diagram(j, t);
-      return;
     default:
+      // Every other type with a profile ends its record with the diagram.
+      if (profile_of(t) != Profile::None) diagram(j, t);
       return;
   }
 }
@@ -235,14 +227,15 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
 // The heat-temperature part: the profile's heat, the terminal differences
 // of an exchanger, then the points of both sides, one line per point.
 void Writer::diagram(std::int32_t j, std::int32_t t) {
-  const bool mixing = t == f::kDeaerator || t == f::kNode || t == f::kNodeWithEnergy || t == f::kValve;
+  const Profile profile = profile_of(t);
+  const bool mixing = profile == Profile::Mixing;
   const double rpsm = item(j, kRPSM);
   const std::int32_t counter = (ISDEF(rpsm) && rpsm < 0.0) || mixing ? 0 : 1;
   bool failed = false;
   std::int32_t nouts = 0;
   double& Q = at(x_.QAPP, j);
   QTPROF(kNpt, j, at(d_.APNUM, j), t, d_, points_, Q, x_.PENV, x_.TENV, failed, counter, nouts);
-  if (mixing || t == f::kSinkSource) {
+  if (mixing || profile == Profile::SinkSource) {
     r_.add(xa::kPipes, 0, 0);
     r_.add(xa::kHeat, Q, 1e-4, 1e-4, counter);
   } else {
@@ -260,7 +253,7 @@ void Writer::diagram(std::int32_t j, std::int32_t t) {
   r_.write(unit_);
   for (std::int32_t s = 1; s <= 2; ++s) {
     std::int32_t n = failed ? 0 : qt_count(points_, kNpt, s);
-    if (std::fabs(Q) <= kLeastHeat && (t != f::kSinkSource || nouts < 1)) {
+    if (std::fabs(Q) <= kLeastHeat && (profile != Profile::SinkSource || nouts < 1)) {
       n = 0;
       corvane::runtime::units().write_record(kUnitMessages, "");
       write_text_line(kUnitMessages, " Remark: Not enough heat transmitted to generate");

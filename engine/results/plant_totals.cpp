@@ -37,7 +37,7 @@ double absorbed_heat(std::int32_t pos, std::int32_t NAPP, std::int32_t NLIN, std
     if (at(PIPLHV, p) > 1e-4) return at(PIPLHV, p) * at(PIPMFL, p);
     return 0.0;
   }
-  if (type == corvane::formats::kBoiler || type == corvane::formats::kReheater) {
+  if (is_fired(type)) {
     const double ethab = at(APDAT, NAPP, pos, kETHAB);
     return ISDEF(ethab) ? -at(e, pos) / ethab : -at(e, pos);
   }

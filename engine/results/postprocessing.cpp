@@ -30,9 +30,9 @@ constexpr std::int32_t kDELEP = item_slot(ty::kFuelCell, "DELEP");
 constexpr std::int32_t kDCAC = item_slot(ty::kFuelCell, "DCAC");
 constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 
-bool any_type(std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::initializer_list<std::int32_t> types) {
+bool any_type(std::span<const std::int32_t> APTYPE, std::int32_t NAPP, bool (*is)(std::int32_t type)) {
   for (std::int32_t i = 1; i <= NAPP; ++i)
-    if (std::ranges::find(types, at(APTYPE, i) / 10) != types.end()) return true;
+    if (is(at(APTYPE, i) / 10)) return true;
   return false;
 }
 
@@ -58,8 +58,8 @@ void PRTSEL(std::int32_t L, std::int32_t NSPEC, bool EXGFLG, std::span<const std
   f[kEFFICI] = f[kCLDATA] = L <= 3;
   f[kTTDIFF] = shafts > 0;
   f[kPREXER] = NUMGEN > 0 || drives > NTDP;
-  f[kDATPAR] = any_type(APTYPE, NAPP, {4, 5, 6, 12, 22});
-  f[kMAINIT] = any_type(APTYPE, NAPP, {21});
+  f[kDATPAR] = any_type(APTYPE, NAPP, is_heat_exchanging);
+  f[kMAINIT] = any_type(APTYPE, NAPP, [](std::int32_t type) { return type == ty::kFuelCell; });
   f[kCONFIG] = NDLOAD == 0;
 }
 

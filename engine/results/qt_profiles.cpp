@@ -15,6 +15,7 @@
 #include "shell/files.h"
 #include "shell/marker.h"
 #include "shell/medium_names.h"
+#include "solver/apparatus_types.h"
 #include "solver/columns.h"
 #include "solver/protocol.h"
 
@@ -436,11 +437,8 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
   const auto side = [&](std::int32_t s) { return side_records(QTPTS, NPT, s); };
   const SideData pd{d, NPT, {}, Composition{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV}};
 
-  switch (TYPE) {
-    case f::kDeaerator:
-    case f::kNode:
-    case f::kNodeWithEnergy:
-    case f::kValve: {
+  switch (profile_of(TYPE)) {
+    case Profile::Mixing: {
       const SidePipes s = pipes(2);
       NOUTS = static_cast<std::int32_t>(s.out.size());
       if (NOUTS == 1) {
@@ -464,12 +462,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
       if (ERRFLG) error_not_made(NO);
       return;
     }
-    case f::kCondenser:
-    case f::kFlashedHeater:
-    case f::kHeatExchanger:
-    case f::kHeatExchangerWithEnergy:
-    case f::kMoistureSeparator:
-    case f::kGasifier: {
+    case Profile::TwoSides: {
       QAPP = std::fabs(QAPP) / kToMW;
       for (std::int32_t s = 1; s <= 2; ++s) {
         const SidePipes p = pipes(s);
@@ -489,7 +482,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
       crossing_check(QTPTS, NPT, NO, COUNTER);
       return;
     }
-    case f::kSinkSource: {
+    case Profile::SinkSource: {
       const SidePipes s = pipes(2);
       NOUTS = static_cast<std::int32_t>(s.out.size());
       const std::int32_t K = s.in.size() == 1 ? s.in[0] : 0;
@@ -524,7 +517,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
       QAPP = 0.0;
       return;
     }
-    default:
+    case Profile::None:
       return;
   }
 }

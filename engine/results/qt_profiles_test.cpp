@@ -18,6 +18,7 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/wsform.h"
+#include "solver/apparatus_types.h"
 
 namespace vorcalc {
 namespace {
@@ -183,6 +184,31 @@ TEST_F(Profiles, CounterCurrentWaterExchangerByHand) {
   EXPECT_NEAR(point(2, 16, 2), 80.0, 1e-6);
   EXPECT_EQ(point(3, 17, 1), 0.0);
   EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(messages(), "");
+}
+
+// Whether and how a type is drawn is a trait of its registry row: a type
+// without a built model draws the exchanger's two sides once its row
+// says so, and nothing without the trait.
+TEST_F(Profiles, TypeIsDrawnByTheProfileOfItsRow) {
+  const auto defaults = [](const ApdataDefaults&) {};
+  const auto pass = [](std::int32_t, std::int32_t&, PassData&) {};
+  constexpr std::int32_t kUnbuilt = 99;  // beyond every TYPE the data sets know
+  const struct {
+    Profile profile;
+    std::int32_t points;  // per side: 15 equal heat steps and the start
+  } cases[] = {{Profile::None, 0}, {Profile::TwoSides, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.profile));
+    const ApparatusTypeRow rows[] = {{.type = kUnbuilt, .defaults = defaults, .pass = pass, .profile = c.profile}};
+    const ScopedApparatusTypes unbuilt(rows);
+    WaterExchanger x;
+    x.plant.type = kUnbuilt;
+    make(x.plant, x.Q);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(count(1), c.points);
+    EXPECT_EQ(count(2), c.points);
+  }
   EXPECT_EQ(messages(), "");
 }
 

@@ -75,6 +75,15 @@ enum class MassFraction : std::uint8_t {
 // compressor takes it (a driven machine: a motor's or a drive train's).
 enum class Shaft : std::uint8_t { None, Gives, Takes };
 
+// How the type's heat-temperature profile (the Q,T diagram of the export)
+// is drawn.
+enum class Profile : std::uint8_t {
+  None,        // no diagram
+  Mixing,      // the inflows heated against those cooled to the one outlet
+  TwoSides,    // side 1 against side 2, with terminal differences
+  SinkSource,  // a stack against the environment, or one stream on both sides
+};
+
 struct ApparatusTypeRow {
   std::int32_t type = 0;
   std::int32_t eeqcod = 0;  // default energy-equation code
@@ -88,6 +97,13 @@ struct ApparatusTypeRow {
   Media media = Media::One;
   MassFraction fraction = MassFraction::NotCarried;
   Shaft shaft = Shaft::None;
+  Profile profile = Profile::None;
+  // Two sides exchanging heat across a wall: the type has terminal
+  // temperature differences and a line in the heat-exchanging equipment.
+  bool exchanges_heat = false;
+  // Burns a fuel: the heat it takes in is its heat over its efficiency
+  // ETHAB, the exergy it takes in its fuel's (EXFUEL times DELM).
+  bool fired = false;
   bool reacting = false;             // keeps an equilibrium between main iterations
   bool ready_on_any_inlet = false;   // composition settles once one inlet is known
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
@@ -112,11 +128,16 @@ constexpr bool automatic_energy_equation(const ApparatusTypeRow* row, std::int32
 // the type is not built. Defined by the apparatus library with its table.
 const ApparatusTypeRow* apparatus_type(std::int32_t type);
 
-// What the shaft of `type` does; None for a type without a row.
-inline Shaft shaft_of(std::int32_t type) {
+// The trait `field` of `type`'s row; its default for a type without a row.
+template <typename T>
+T trait_of(std::int32_t type, T ApparatusTypeRow::*field) {
   const ApparatusTypeRow* row = apparatus_type(type);
-  return row != nullptr ? row->shaft : Shaft::None;
+  return row != nullptr ? row->*field : ApparatusTypeRow{}.*field;
 }
+inline Shaft shaft_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::shaft); }
+inline Profile profile_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::profile); }
+inline bool is_heat_exchanging(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchanges_heat); }
+inline bool is_fired(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::fired); }
 
 // Adds rows of types this program does not build for the life of the
 // object (one at a time), so that tests can drive the solver's rules for
