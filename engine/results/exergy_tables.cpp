@@ -15,7 +15,6 @@
 #include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
-#include "medium/medium_codes.h"
 #include "shell/medium_names.h"
 #include "shell/pipehelp.h"
 #include "shell/workar.h"
