@@ -57,20 +57,25 @@ const corvane::runtime::Text<80>& if97bc_message() { return message; }
 
 void IF97BC(std::string_view code1, double value1, std::string_view code2, double value2,
             std::string_view dependents, std::span<double> results) {
+  // The span is read as its two words: copied whole it would be loaded in
+  // one piece from the caller's two stores, which stalls every call.
+  double* const out = results.data();
+  const std::size_t room = results.size();
   const double v1 = to_interface(code1, value1);
   const double v2 = to_interface(code2, value2);
-  if (!results.empty() && if97_pt_request(code1, v1, code2, v2, dependents, results[0], message)) {
-    results[0] = to_engine(dependents, results[0]);
+  if (room != 0 && if97_pt_request(code1, v1, code2, v2, dependents, out[0], message)) {
+    out[0] = to_engine(dependents, out[0]);
     return;
   }
-  const If97Answer answer = if97_request(first(code1), v1, first(code2), v2, dependents, results, message);
+  const If97Answer answer =
+      if97_request(first(code1), v1, first(code2), v2, dependents, std::span<double>(out, room), message);
   if (answer.accepted) {
-    if (!results.empty()) results[0] = to_engine(dependents, results[0]);
+    if (room != 0) out[0] = to_engine(dependents, out[0]);
     return;
   }
   // Refused: the results read as not given, not as whatever the caller held.
-  std::fill(results.begin(), results.end(), UNDEF());
-  const double shown = results.empty() ? UNDEF() : results[0];
+  std::fill(out, out + room, UNDEF());
+  const double shown = room == 0 ? UNDEF() : out[0];
   corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
                                first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
                                "  Region = ", answer.region, ",  Signal = ", message);
