@@ -171,8 +171,10 @@ namespace {
 // The code of a list that names one code ("h." or "tc", ended by its full
 // stop or by the end of the text), none for every other list.
 std::optional<std::size_t> single_code(std::string_view dependents) {
-  const std::size_t n = std::min(dependents.find('.'), dependents.size());
-  if (n == 0 || n > 2 || dependents.substr(0, n).find(',') != std::string_view::npos) return std::nullopt;
+  // A scan of at most three characters: no library search for so short a text.
+  std::size_t n = 0;
+  while (n < 3 && n < dependents.size() && dependents[n] != '.' && dependents[n] != ',') ++n;
+  if (n == 0 || n == 3 || (n < dependents.size() && dependents[n] == ',')) return std::nullopt;
   const std::size_t id = dependent_id(LOWER2(dependents.substr(0, n)));
   if (id == kDependentCodes.size()) return std::nullopt;
   return id;
