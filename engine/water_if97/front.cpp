@@ -35,7 +35,15 @@ double to_interface(std::string_view code, double value) {
 double to_engine(std::string_view dependents, double result) {
   if (!ISDEF(result)) return result;
   // Most lists are none of these: their first letter tells.
-  if (dependents.empty() || std::string_view("pPtT").find(dependents.front()) == std::string_view::npos) return result;
+  switch (dependents.empty() ? ' ' : dependents.front()) {
+    case 'P':
+    case 'p':
+    case 'T':
+    case 't':
+      break;
+    default:
+      return result;
+  }
   const std::string_view list = corvane::runtime::trimmed(dependents);
   if (list == "p." || list == "P.") return result * 10.0;
   if (list == "t." || list == "T.") return result - 273.15;
@@ -49,15 +57,25 @@ const corvane::runtime::Text<80>& if97bc_message() { return message; }
 
 void IF97BC(std::string_view code1, double value1, std::string_view code2, double value2,
             std::string_view dependents, std::span<double> results) {
-  const If97Answer answer = if97_request(first(code1), to_interface(code1, value1), first(code2),
-                                         to_interface(code2, value2), dependents, results, message);
+  // The span is read as its two words: copied whole it would be loaded in
+  // one piece from the caller's two stores, which stalls every call.
+  double* const out = results.data();
+  const std::size_t room = results.size();
+  const double v1 = to_interface(code1, value1);
+  const double v2 = to_interface(code2, value2);
+  if (room != 0 && if97_pt_request(code1, v1, code2, v2, dependents, out[0], message)) {
+    out[0] = to_engine(dependents, out[0]);
+    return;
+  }
+  const If97Answer answer =
+      if97_request(first(code1), v1, first(code2), v2, dependents, std::span<double>(out, room), message);
   if (answer.accepted) {
-    if (!results.empty()) results[0] = to_engine(dependents, results[0]);
+    if (room != 0) out[0] = to_engine(dependents, out[0]);
     return;
   }
   // Refused: the results read as not given, not as whatever the caller held.
-  std::fill(results.begin(), results.end(), UNDEF());
-  const double shown = results.empty() ? UNDEF() : results[0];
+  std::fill(out, out + room, UNDEF());
+  const double shown = room == 0 ? UNDEF() : out[0];
   corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
                                first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
                                "  Region = ", answer.region, ",  Signal = ", message);

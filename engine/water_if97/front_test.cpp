@@ -25,6 +25,16 @@
 namespace vorcalc {
 namespace {
 
+// A request of one property and the value it should give.
+struct Request {
+  const char* c1;
+  double v1;
+  const char* c2;
+  double v2;
+  const char* dependents;
+  double expected;
+};
+
 // The message file in a folder of the test's own; the records it received.
 class Front : public ::testing::Test {
  protected:
@@ -73,15 +83,7 @@ TEST(FormulationWord, IfcSixtySevenAtStartAndSwitchable) {
 
 TEST_F(Front, ConvertsGivenValuesAndTheSingleResult) {
   const double ps = PS4T(373.15);
-  struct Case {
-    const char* c1;
-    double v1;
-    const char* c2;
-    double v2;
-    const char* dependents;
-    double expected;
-  };
-  const Case cases[] = {
+  const Request cases[] = {
       {"T", 100, "X", 0, "P.", ps * 10},   // MPa back to bar
       {"t", 100, "x", 0, "P.   ", ps * 10},  // trailing blanks do not matter
       {"P", 10 * ps, "X", 1, "T.", TS4P(ps) - 273.15},
@@ -93,7 +95,7 @@ TEST_F(Front, ConvertsGivenValuesAndTheSingleResult) {
       {"P", 30, "T", 26.85, "DV.", DYVWAT(V1PT(3, 300), 300)},
       {"P", 30, "T", 26.85, "V.", V1PT(3, 300)},
   };
-  for (const Case& c : cases) {
+  for (const Request& c : cases) {
     EXPECT_NEAR(call(c.c1, c.v1, c.c2, c.v2, c.dependents), c.expected, 1e-10 * std::fabs(c.expected))
         << c.c1 << " " << c.c2 << " " << c.dependents;
   }
@@ -104,6 +106,47 @@ TEST_F(Front, ConvertsGivenValuesAndTheSingleResult) {
   EXPECT_EQ(both[1], 300.0);
   EXPECT_EQ(NWRNS(), 0);
   EXPECT_TRUE(records().empty());
+}
+
+// One property of a (p, T) state, the engine's most frequent request, in
+// every spelling it may come in; the values are those of the published
+// check tables (region 1 at 3 MPa and 300 K, region 5 at 0.5 MPa and
+// 1500 K).
+TEST_F(Front, OnePropertyOfAPressureAndTemperature) {
+  const Request cases[] = {
+      {"P", 30, "T", 26.85, "H.", 0.115331273e3},
+      {"T", 26.85, "P", 30, "H.", 0.115331273e3},  // either order
+      {"p", 30, "t", 26.85, "h", 0.115331273e3},   // either case; the end of the text ends the list
+      {"P", 30, "T", 26.85, "H .", 0.115331273e3},
+      {"P", 30, "T", 26.85, "H.S.", 0.115331273e3},  // what follows the full stop is not read
+      {"P", 5, "T", 1226.85, "S.", 0.965408431e1},
+      {"T", 1226.85, "P", 5, "V.", 0.138455354e1},
+  };
+  for (const Request& c : cases) {
+    EXPECT_NEAR(call(c.c1, c.v1, c.c2, c.v2, c.dependents), c.expected, 1e-8 * std::fabs(c.expected))
+        << c.c1 << " " << c.c2 << " " << c.dependents;
+    EXPECT_EQ(if97bc_message().trim(), "No Errors");
+  }
+  EXPECT_EQ(NWRNS(), 0);
+
+  // Refusals word their reason, and the next accepted request clears it.
+  struct Refusal {
+    const char* dependents;
+    const char* reason;
+  };
+  const Refusal refusals[] = {
+      {"HX.", "hx is not a valid dependent variable"},
+      {"HHH.", "dependent is more than two letters long"},
+      {"H,S.", "more dependents than room for results"},
+  };
+  for (const Refusal& r : refusals) {
+    EXPECT_EQ(call("P", 30, "T", 26.85, r.dependents), UNDEF()) << r.dependents;
+    EXPECT_EQ(if97bc_message().trim(), r.reason);
+    EXPECT_NEAR(call("T", 26.85, "P", 30, "H."), 0.115331273e3, 1e-6);
+    EXPECT_EQ(if97bc_message().trim(), "No Errors");
+  }
+  EXPECT_EQ(NWRNS(), 3);
+  EXPECT_EQ(records().size(), 3u);
 }
 
 TEST_F(Front, NotGivenResultsStayNotGiven) {

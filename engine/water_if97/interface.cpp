@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "water_if97/codes.h"
 #include "water_if97/dispatch.h"
 #include "water_if97/pairs.h"
 #include "water_if97/proplist.h"
 #include "water_if97/ranges.h"
+#include "water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {
 
 constexpr std::string_view kAccepted = "No Errors";
+constexpr double kTol = 1e-8;
 
 bool accepted(const If97Message& message) { return message == kAccepted; }
+
+// The acceptance is copied as a whole, not padded out again each call.
+void accept(If97Message& message) {
+  static const If97Message kAcceptedMessage(kAccepted);
+  message = kAcceptedMessage;
+}
 
 // A given-variable code: its first character, a blank when there is none.
 std::string_view first(std::string_view code) { return code.empty() ? std::string_view(" ") : code.substr(0, 1); }
@@ -129,7 +138,6 @@ void IF97CHK(std::string_view code1, double value1, std::string_view code2, doub
 
 If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
                         std::string_view dependents, std::span<double> results, If97Message& message) {
-  constexpr double kTol = 1e-8;
   const std::string_view c1 = first(code1);
   const std::string_view c2 = first(code2);
   // The checks run once and without words; only a refusal has its reason
@@ -145,9 +153,7 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
     say(message, "more dependents than room for results");
     return {0, false};
   }
-  // The acceptance is copied as a whole, not padded out again each call.
-  static const If97Message kAcceptedMessage(kAccepted);
-  message = kAcceptedMessage;
+  accept(message);
   std::int32_t region = 6;
   double a = 0.0;
   double b = 0.0;
@@ -158,6 +164,40 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
     IF97PROP(region, a, b, kTol, dependents, results);
   }
   return {region, true};
+}
+
+namespace {
+
+// The code of a list that names one code ("h." or "tc", ended by its full
+// stop or by the end of the text), none for every other list.
+std::optional<std::size_t> single_code(std::string_view dependents) {
+  // A scan of at most three characters: no library search for so short a text.
+  std::size_t n = 0;
+  while (n < 3 && n < dependents.size() && dependents[n] != '.' && dependents[n] != ',') ++n;
+  if (n == 0 || n == 3 || (n < dependents.size() && dependents[n] == ',')) return std::nullopt;
+  const std::size_t id = dependent_id(LOWER2(dependents.substr(0, n)));
+  if (id == kDependentCodes.size()) return std::nullopt;
+  return id;
+}
+
+}  // namespace
+
+bool if97_pt_request(std::string_view code1, double value1, std::string_view code2, double value2,
+                     std::string_view dependents, double& result, If97Message& message) {
+  const auto pair = if97::find_pair(first(code1), first(code2));
+  if (!pair || if97::kPairs[pair->index] != "pt") return false;
+  const double p = pair->swapped ? value2 : value1;
+  const double T = pair->swapped ? value1 : value2;
+  if (!RNGPT(p, T)) return false;
+  const std::optional<std::size_t> id = single_code(dependents);
+  if (!id) return false;
+  accept(message);
+  std::int32_t region = 6;
+  double a = 0.0;
+  double b = 0.0;
+  ST97PT(p, T, kTol, a, b, region);
+  result = dependent_value(*id, region, a, b, kTol);
+  return true;
 }
 
 std::int32_t IF97(std::string_view code1, double value1, std::string_view code2, double value2,
