@@ -327,10 +327,22 @@ bool is_number(const std::string& field) {
          field.find_first_of("0123456789") != std::string::npos;
 }
 
+// The coefficient lines of the listing's fixed mass equations: they are
+// printed before the models fill them, and a coefficient a model fills
+// later (a combustor's fuel column) still holds the not-given value, which
+// their F4.0 fields show as asterisks.
+bool fixed_equation_coefficients(const std::string& record, bool& in_section) {
+  if (record.find("FIXED MASS EQUATIONS") != std::string::npos) in_section = true;
+  if (record.find("====") != std::string::npos) in_section = false;
+  return in_section && record.rfind(std::string(11, ' '), 0) == 0;
+}
+
 // A field that should have held a number: one that overflowed its width
 // (all asterisks) or a value that is not finite.
 std::string bad_number_field(const std::string& text) {
+  bool fixed_section = false;
   for (const std::string& record : records(text)) {
+    if (fixed_equation_coefficients(record, fixed_section)) continue;
     for (std::string field : fields_of(record, " ,=:()")) {
       if (field.find_first_not_of('*') == std::string::npos) return record;
       if (field.find("**") != std::string::npos) return record;
