@@ -64,8 +64,6 @@ struct SideData {
   double code(std::int32_t k) const { return at(d.MEDCOD, k); }
   double M(std::int32_t row) const { return at(d.PIPMM, row); }
   double& y(std::int32_t row, std::int32_t i) const { return at(d.PIPCMP, d.NLIN + 7, row, i); }
-  std::int32_t start_code(std::int32_t k) const { return d.start_code(k); }
-  std::int32_t end_code(std::int32_t k) const { return d.end_code(k); }
 
   void set(std::int32_t r, double Q, double temp, double pres, double enth) const {
     const auto i = static_cast<std::size_t>(4 * (r - 1));
@@ -96,8 +94,8 @@ void moisture_separation(const SideData& s, std::span<const std::int32_t> outlet
   std::int32_t S = 0, D = 0;
   double pmin = kPressureStart;
   for (std::int32_t k : outlets) {
-    if (s.start_code(k) == kSteamLine) S = k;
-    if (s.start_code(k) == kDrainLine) D = k;
+    if (s.d.start_code(k) == kSteamLine) S = k;
+    if (s.d.start_code(k) == kDrainLine) D = k;
     pmin = std::min(pmin, s.p(k, 1));
   }
   if (S == 0) {  // no steam outlet to lead the gas to
@@ -197,7 +195,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   }
   std::int32_t S = 0;
   for (std::int32_t k : inlets)
-    if (s.end_code(k) == kSteamLine) S = k;
+    if (s.d.end_code(k) == kSteamLine) S = k;
   if (S == 0) {
     write_fmt(kUnitMessages, "('ERROR --> IAPP =',I4,', STEAMPIPE NOT RECOGNIZED !')", no);
     CNTERR();
@@ -417,7 +415,7 @@ void QTSIDE(std::int32_t NO, std::int32_t TYPE, std::int32_t SIDE, std::span<con
   if (std::fabs(win) <= kNoFlow || std::fabs(wout) <= kNoFlow) return;
   if (TYPE == f::kMoistureSeparator && SIDE == 2) {
     const auto drain = std::find_if(outlets.begin(), outlets.end(),
-                                    [&](std::int32_t k) { return s.start_code(k) == kDrainLine; });
+                                    [&](std::int32_t k) { return s.d.start_code(k) == kDrainLine; });
     if (drain != outlets.end() && s.W(*drain) > kDrainFlow)
       return moisture_separation(s, outlets, inlets[0], Q, dQ, ERRFLG);
   }

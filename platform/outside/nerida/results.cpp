@@ -46,7 +46,6 @@ bool TAResult::Equals(const TAResult& other) const {
   return Type() == other.Type() && code_ == other.code_ && index_ == other.index_;
 }
 
-TFloatResult::TFloatResult(int code, int index, float value) : TAResult(code, index), value_(value) {}
 
 bool TFloatResult::read(std::string_view text) {
   const auto v = ParseReal(text);
@@ -59,12 +58,7 @@ std::string TFloatResult::String(const char* format, int width) const {
   return Cut(Formatted(format ? format : "%g", static_cast<double>(value_)), width);
 }
 
-bool TFloatResult::Equals(const TAResult& other) const {
-  const auto* o = Same<TFloatResult>(*this, other);
-  return o && o->value_ == value_;
-}
 
-TIntResult::TIntResult(int code, int index, std::int32_t value) : TAResult(code, index), value_(value) {}
 
 bool TIntResult::read(std::string_view text) {
   const auto v = ParseInteger(text);
@@ -77,12 +71,7 @@ std::string TIntResult::String(const char* format, int width) const {
   return Cut(Formatted(format ? format : "%d", value_), width);
 }
 
-bool TIntResult::Equals(const TAResult& other) const {
-  const auto* o = Same<TIntResult>(*this, other);
-  return o && o->value_ == value_;
-}
 
-TCharResult::TCharResult(int code, int index, std::string value) : TAResult(code, index), value_(std::move(value)) {}
 
 bool TCharResult::read(std::string_view text) {
   value_ = std::string(Trimmed(text));
@@ -93,10 +82,6 @@ std::string TCharResult::String(const char* format, int width) const {
   return Cut(format ? Formatted(format, value_.c_str()) : value_, width);
 }
 
-bool TCharResult::Equals(const TAResult& other) const {
-  const auto* o = Same<TCharResult>(*this, other);
-  return o && o->value_ == value_;
-}
 
 TAResultCombination::TAResultCombination(int code, int index) : TAResult(code, index) {}
 

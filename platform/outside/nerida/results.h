@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane::nerida {
@@ -65,50 +66,46 @@ class TAResult {
   std::string name_;
 };
 
-class TFloatResult : public TAResult {
+// A single value of type T under a code and an index; the kinds below say
+// how it reads and prints.
+template <class T, ResultType Kind>
+class TValueResult : public TAResult {
  public:
-  TFloatResult(int code, int index, float value);
+  TValueResult(int code, int index, T value) : TAResult(code, index), value_(std::move(value)) {}
+  void* Value() override { return &value_; }
+  int Type() const override { return Kind; }
+  bool Equals(const TAResult& other) const override {
+    return TAResult::Equals(other) && static_cast<const TValueResult&>(other).value_ == value_;
+  }
+  const T& value() const { return value_; }
+  void Set(T value) { value_ = std::move(value); }
+
+ protected:
+  T value_;
+};
+
+class TFloatResult : public TValueResult<float, kFloatResult> {
+ public:
+  using TValueResult::TValueResult;
   bool read(std::string_view text) override;
   std::string String(const char* format = nullptr, int width = 0) const override;
-  void* Value() override { return &value_; }
-  int Type() const override { return kFloatResult; }
-  bool Equals(const TAResult& other) const override;
   const char* ClassName() const override { return "TFloatResult"; }
-  float value() const { return value_; }
-  void Set(float value) { value_ = value; }
-
- private:
-  float value_;
 };
 
-class TIntResult : public TAResult {
+class TIntResult : public TValueResult<std::int32_t, kIntResult> {
  public:
-  TIntResult(int code, int index, std::int32_t value);
+  using TValueResult::TValueResult;
   bool read(std::string_view text) override;
   std::string String(const char* format = nullptr, int width = 0) const override;
-  void* Value() override { return &value_; }
-  int Type() const override { return kIntResult; }
-  bool Equals(const TAResult& other) const override;
   const char* ClassName() const override { return "TIntResult"; }
-  std::int32_t value() const { return value_; }
-
- private:
-  std::int32_t value_;
 };
 
-class TCharResult : public TAResult {
+class TCharResult : public TValueResult<std::string, kCharResult> {
  public:
-  TCharResult(int code, int index, std::string value);
+  using TValueResult::TValueResult;
   bool read(std::string_view text) override;
   std::string String(const char* format = nullptr, int width = 0) const override;
-  void* Value() override { return &value_; }
-  int Type() const override { return kCharResult; }
-  bool Equals(const TAResult& other) const override;
   const char* ClassName() const override { return "TCharResult"; }
-  const std::string& value() const { return value_; }
-
- private:
-  std::string value_;
 };
 
 // An ordered set of results that owns them.
