@@ -90,6 +90,8 @@ const gui::TResponseTable TDrawContext2::ResponseTable{
 TDrawContext2::TDrawContext2(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info)
     : ovista::TWindowWithViews(info.ParentWindow, *doc, MakeRootView(doc)), MainDoc(doc), Kind(info.Kind) {
   RootView().SetViewMenu(DrawRes::ViewMenu, &GetDrawModule());
+  // A scroll step is four grid steps across and three down.
+  SetScrollUnits(4 * GridStep, 3 * GridStep);
 }
 
 TDrawContext2::~TDrawContext2() {
@@ -456,6 +458,7 @@ void TDrawContext2::Paint(gui::TDC& dc, bool, const gui::TRect& rect) {
   dc.SetViewportOrg({-s.x, -s.y});
   PaintViews(dc, {rect.left + s.x, rect.top + s.y, rect.right + s.x, rect.bottom + s.y});
   dc.SetViewportOrg({0, 0});
+  SetScrollBarRange();
   if (CurrentTool) CurrentTool->EvPaint(dc);
 }
 

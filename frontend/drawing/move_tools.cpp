@@ -66,16 +66,32 @@ void TMoveTool::StartMove(const gui::TPoint& p) {
   Start = {region.left, region.top};
   LastPoint = p;
   StartImage = Image = Window->WorldToScreen(region);
-  // What lies under the selection: the window painted without it.
+  CaptureBackground();
+  Window->SetCapture();
+}
+
+void TMoveTool::CaptureBackground() {
+  // What lies under the image: the window painted without the selection.
   Background = std::make_unique<gui::TBitmap>(std::max(1, Image.right - Image.left),
                                               std::max(1, Image.bottom - Image.top));
-  {
-    gui::TMemoryDC dc(*Background);
-    const gui::TPoint s = Window->ScrollPosition();
-    dc.SetWindowOrg({Image.left + s.x, Image.top + s.y});
-    Window->PaintViews(dc, Offset(Image, s.x, s.y));
-  }
-  Window->SetCapture();
+  gui::TMemoryDC dc(*Background);
+  const gui::TPoint s = Window->ScrollPosition();
+  dc.SetWindowOrg({Image.left + s.x, Image.top + s.y});
+  Window->PaintViews(dc, Offset(Image, s.x, s.y));
+}
+
+void TMoveTool::FollowAutoScroll() {
+  const gui::TPoint s0 = Window->ScrollPosition();
+  Window->AutoScroll();
+  const gui::TPoint s1 = Window->ScrollPosition();
+  const gui::TPoint d{s1.x - s0.x, s1.y - s0.y};
+  if (d.x == 0 && d.y == 0) return;
+  // The image keeps its world place; the window is repainted without the
+  // selection at once, and what lies under the image is taken again.
+  LastPoint = {LastPoint.x - d.x, LastPoint.y - d.y};
+  Image = Offset(Image, -d.x, -d.y);
+  Window->UpdateWindow();
+  CaptureBackground();
 }
 
 void TMoveTool::EvMouseMove(unsigned keys, const gui::TPoint& p) {
@@ -84,6 +100,7 @@ void TMoveTool::EvMouseMove(unsigned keys, const gui::TPoint& p) {
 }
 
 void TMoveTool::DoMove(const gui::TPoint& p) {
+  FollowAutoScroll();
   const float scale = Window->GetScale();
   const gui::TPoint delta{ToWorld(p.x, scale) - ToWorld(LastPoint.x, scale),
                           ToWorld(p.y, scale) - ToWorld(LastPoint.y, scale)};

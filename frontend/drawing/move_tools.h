@@ -38,6 +38,10 @@ class TMoveTool : public TBaseTool {
   gui::TRect Limits;
 
  private:
+  // Scrolls when the mouse left the client area and keeps the dragged
+  // image on its world place.
+  void FollowAutoScroll();
+  void CaptureBackground();
   gui::TPoint Start;
   gui::TPoint LastPoint;
   gui::TRect StartImage;

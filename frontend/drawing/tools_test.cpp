@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include "drawing/draw_context.h"
@@ -138,16 +139,42 @@ TEST_F(Tools, TheEndOfAMoveTellsTheDisplacementPackedAndWhole) {
   EXPECT_EQ(Root().Moves[0], 0x3FFFB);
   EXPECT_EQ(Window->GetLastDisplacement(), (gui::TPoint{-5, 3}));
 
-  // 400 pixels at a scale of 0.01 are 40000 units: beyond 16 bits, whole in
+  // 380 pixels at a scale of 0.01 are 38000 units: beyond 16 bits, whole in
   // the window.
   Window->SetScale(0.01f);
   TTestShape* big = AddShape({0, 0, 2000, 2000});
   QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   ASSERT_EQ(Selected(), Views({big}));
-  Drag(Qt::LeftButton, {10, 10}, {{410, 10}});
-  EXPECT_EQ(big->Extent, (gui::TRect{40000, 0, 42000, 2000}));
-  EXPECT_EQ(Root().Moves.back(), 40000);  // cut to 16 bits it reads -25536
-  EXPECT_EQ(Window->GetLastDisplacement(), (gui::TPoint{40000, 0}));
+  Drag(Qt::LeftButton, {10, 10}, {{390, 10}});
+  EXPECT_EQ(big->Extent, (gui::TRect{38000, 0, 40000, 2000}));
+  EXPECT_EQ(Root().Moves.back(), 38000);  // cut to 16 bits it reads -27536
+  EXPECT_EQ(Window->GetLastDisplacement(), (gui::TPoint{38000, 0}));
+}
+
+TEST_F(Tools, DraggingPastTheEdgeScrollsAndTheShapeStaysUnderTheMouse) {
+  QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+  // The move tool takes over at (60, 30): A moves 30 units. At (420, 30)
+  // the mouse is right of the 400 pixels shown: the window scrolls one step
+  // of four grid steps (40 pixels), and A follows the mouse in the world:
+  // 420 - (60 - 40) = 400 units more, its left edge at 20 + 30 + 400 = 450,
+  // on the screen at 410, ten pixels left of the mouse as when it was taken.
+  Drag(Qt::LeftButton, {30, 30}, {{60, 30}, {420, 30}});
+  EXPECT_EQ(Window->ScrollPosition(), (gui::TPoint{40, 0}));
+  EXPECT_EQ(A->Extent, (gui::TRect{450, 20, 490, 50}));
+  EXPECT_EQ(Window->GetLastDisplacement(), (gui::TPoint{430, 0}));
+
+  // The drawing now reaches past the window: a bar from the drawing's left
+  // (20) to its right less a page (490 - 400).
+  Window->UpdateWindow();
+  QScrollBar* across = nullptr;
+  for (QScrollBar* bar : Widget()->findChildren<QScrollBar*>()) {
+    if (bar->orientation() == Qt::Horizontal) across = bar;
+  }
+  ASSERT_NE(across, nullptr);
+  EXPECT_FALSE(across->isHidden());
+  EXPECT_EQ(across->minimum(), 20);
+  EXPECT_EQ(across->maximum(), 90);
+  EXPECT_EQ(across->singleStep(), 40);
 }
 
 TEST_F(Tools, AGroupIsSelectedAndDraggedWithItsChildShapes) {

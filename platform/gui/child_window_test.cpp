@@ -5,7 +5,10 @@
 #include "gui/client_dc.h"
 #include "gui/window.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -194,6 +197,63 @@ TEST(ChildWindow, SystemAndModuleCursors) {
   EXPECT_EQ(window.GetWidget()->cursor().shape(), Qt::BitmapCursor);
   window.SetCursor(module, 999);
   EXPECT_EQ(window.GetWidget()->cursor().shape(), Qt::ArrowCursor);
+}
+
+}  // namespace
+}  // namespace corvane::gui
+
+namespace corvane::gui {
+namespace {
+
+QScrollBar* Bar(QWidget* widget, Qt::Orientation orientation) {
+  for (QScrollBar* bar : widget->findChildren<QScrollBar*>()) {
+    if (bar->orientation() == orientation) return bar;
+  }
+  return nullptr;
+}
+
+void TurnWheel(QWidget* widget, int notches, Qt::KeyboardModifiers keys = {}) {
+  QWheelEvent event(QPointF(30, 30), widget->mapToGlobal(QPointF(30, 30)), QPoint(),
+                    QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, keys, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST(ChildWindow, ScrollerShowsItsRangeOnBarsThatTheUserAndTheWheelMove) {
+  TScene scene;
+  TTracker& window = scene.Tracker;
+  QWidget* widget = window.GetWidget();
+  window.SetScroller(std::make_unique<TScroller>(window, 40, 30, 10, 5));
+  TScroller& scroller = *window.Scroller();
+  QScrollBar* across = Bar(widget, Qt::Horizontal);
+  QScrollBar* down = Bar(widget, Qt::Vertical);
+  ASSERT_TRUE(across && down);
+  EXPECT_FALSE(across->isHidden());
+  EXPECT_EQ(across->maximum(), 10);
+  EXPECT_EQ(down->maximum(), 5);
+  // The client area leaves the bars out.
+  const TRect client = window.GetClientRect();
+  EXPECT_EQ(client.right, 100 - down->sizeHint().width());
+  EXPECT_EQ(client.bottom, 80 - across->sizeHint().height());
+
+  down->setValue(3);  // as a drag of the thumb would
+  EXPECT_EQ(scroller.YPos, 3);
+  scroller.ScrollTo(4, 1);
+  EXPECT_EQ(across->value(), 4);
+  EXPECT_EQ(down->value(), 1);
+
+  TurnWheel(widget, -1);  // one notch towards the user: three lines down
+  EXPECT_EQ(scroller.YPos, 4);
+  TurnWheel(widget, -1);  // no further than the range
+  EXPECT_EQ(scroller.YPos, 5);
+  TurnWheel(widget, 1, Qt::ShiftModifier);
+  EXPECT_EQ(scroller.XPos, 1);
+  EXPECT_EQ(scroller.YPos, 5);
+
+  scroller.SetRange(0, 0);  // nowhere to go: no bars, the whole widget is client
+  EXPECT_TRUE(across->isHidden());
+  EXPECT_TRUE(down->isHidden());
+  EXPECT_EQ(window.GetClientRect(), (TRect{0, 0, 100, 80}));
 }
 
 }  // namespace

@@ -12,12 +12,14 @@ TScroller::TScroller(TWindow& window, int xUnit, int yUnit, long xRange, long yR
 void TScroller::SetUnits(int xUnit, int yUnit) {
   XUnit = xUnit;
   YUnit = yUnit;
+  ShowOnBars();
 }
 
 void TScroller::SetRange(long xRange, long yRange) {
   XRange = std::max(0L, xRange);
   YRange = std::max(0L, yRange);
   ScrollTo(XPos, YPos);
+  ShowOnBars();
 }
 
 void TScroller::ScrollTo(long x, long y) {
@@ -26,7 +28,22 @@ void TScroller::ScrollTo(long x, long y) {
   if (x == XPos && y == YPos) return;
   XPos = x;
   YPos = y;
+  ShowOnBars();
   Window.Invalidate(true);
+}
+
+void TScroller::ShowOnBars() {
+  // The bars ask the window for its scroller: they may outlive this one.
+  TScrollBars* bars = Window.ScrollBars([&window = Window](TPoint p) {
+    if (TScroller* scroller = window.Scroller()) scroller->ScrollTo(p.x, p.y);
+  });
+  if (!bars) return;
+  const TRect client = Window.GetClientRect();
+  // A page is what the client area shows, in whole units.
+  const int across = std::max(1, (client.right - client.left) / std::max(1, XUnit));
+  const int down = std::max(1, (client.bottom - client.top) / std::max(1, YUnit));
+  bars->Set({0, static_cast<int>(XRange), static_cast<int>(XPos), across, 1},
+            {0, static_cast<int>(YRange), static_cast<int>(YPos), down, 1});
 }
 
 void TScroller::AutoScroll() {

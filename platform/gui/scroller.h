@@ -28,6 +28,9 @@ class TScroller {
   int XUnit = 1, YUnit = 1;
   bool AutoMode = true;
 
+  // Shows the range and the position on the window's scroll bars.
+  void ShowOnBars();
+
   // The scroll position in pixels.
   TPoint Position() const { return {static_cast<int>(XPos * XUnit), static_cast<int>(YPos * YUnit)}; }
 

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -104,7 +105,15 @@ class TWindowWidget final : public QWidget {
     QPainter painter(this);
     painter.drawImage(event->rect(), Window.Backing(), event->rect());
   }
-  void resizeEvent(QResizeEvent*) override { Window.Invalidate(true); }
+  void resizeEvent(QResizeEvent*) override {
+    if (Window.Bars) Window.Bars->Place();
+    Window.Invalidate(true);
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    // Whole notches only; a touch pad's part notches are dropped.
+    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (notches == 0 || !Window.MouseWheel(notches, MouseKeys(event->buttons(), event->modifiers()))) event->ignore();
+  }
   void mouseMoveEvent(QMouseEvent* event) override { Mouse(event); }
   void mousePressEvent(QMouseEvent* event) override { Mouse(event); }
   void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event); }
@@ -193,6 +202,7 @@ void TWindow::Destroy() {
   for (TWindow* child : ChildWindows) child->Destroy();
   // Later, since a window often destroys itself from one of its own handlers;
   // until then the widget no longer names this window.
+  Bars.reset();
   if (Widget) {
     Widget->setProperty(WindowProperty, QVariant());
     Widget->hide();
@@ -284,7 +294,30 @@ void TWindow::Paint(TDC&, bool, const TRect&) {}
 
 TRect TWindow::GetClientRect() const {
   if (!Widget) return {};
-  return {0, 0, Widget->width(), Widget->height()};
+  const TSize bars = Bars ? Bars->Taken() : TSize{};
+  return {0, 0, Widget->width() - bars.cx, Widget->height() - bars.cy};
+}
+
+void TWindow::SetScroller(std::unique_ptr<TScroller> scroller) {
+  OwnScroller = std::move(scroller);
+  if (OwnScroller) OwnScroller->ShowOnBars();
+}
+
+TScrollBars* TWindow::ScrollBars(TScrollBars::TMoved moved) {
+  if (!Widget) return nullptr;
+  if (!Bars) Bars = std::make_unique<TScrollBars>(*Widget, std::move(moved));
+  return Bars.get();
+}
+
+bool TWindow::MouseWheel(int notches, unsigned keys) {
+  if (!OwnScroller) return false;
+  const long lines = -3L * notches;
+  if (keys & MouseKey::Shift) {
+    OwnScroller->ScrollBy(lines, 0);
+  } else {
+    OwnScroller->ScrollBy(0, lines);
+  }
+  return true;
 }
 
 void TWindow::Invalidate(bool erase) { InvalidateRect(GetClientRect(), erase); }

@@ -5,6 +5,7 @@
 
 #include "gui/events.h"
 #include "gui/resources.h"
+#include "gui/scroll_bars.h"
 #include "gui/scroller.h"
 
 #include <QImage>
@@ -103,7 +104,14 @@ class TWindow : public TEventHandler {
 
   // The scroller, when the window has one (it owns it).
   TScroller* Scroller() const { return OwnScroller.get(); }
-  void SetScroller(std::unique_ptr<TScroller> scroller) { OwnScroller = std::move(scroller); }
+  void SetScroller(std::unique_ptr<TScroller> scroller);
+  // The window's scroll bars, made on first use (the first caller's
+  // `moved` hears the user's moves); none before the widget exists.
+  TScrollBars* ScrollBars(TScrollBars::TMoved moved);
+  // The mouse wheel turned by whole notches (positive away from the user),
+  // Shift held for across; false when the window does not scroll. The
+  // default scrolls the scroller three lines a notch.
+  virtual bool MouseWheel(int notches, unsigned keys);
 
  protected:
   // Makes this window's widget under the parent's widget; the default is a
@@ -138,6 +146,7 @@ class TWindow : public TEventHandler {
   bool EraseInvalid = false;
   TPoint LastMousePoint;
   std::unique_ptr<TScroller> OwnScroller;
+  std::unique_ptr<TScrollBars> Bars;
 };
 
 

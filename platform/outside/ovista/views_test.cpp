@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -153,6 +154,56 @@ TEST(WindowWithViews, WorldToScreenScalesThenScrolls) {
   window.SetScale(0.0f);  // refused
   window.SetScale(-1.0f);
   EXPECT_EQ(window.GetScale(), 2.0f);
+}
+
+TEST(WindowWithViews, ScrollBarsReachOverTheExtentsAndWhatIsShown) {
+  TMainDoc doc("a.cir", nullptr, 1, 2);
+  new TShape(&doc, {0, 0, 400, 50});
+  TWindowWithViews window(nullptr, doc);
+  ASSERT_TRUE(window.Create());
+  window.GetWidget()->resize(200, 100);
+  window.SetScrollBarRange();
+  QScrollBar* across = nullptr;
+  QScrollBar* down = nullptr;
+  for (QScrollBar* bar : window.GetWidget()->findChildren<QScrollBar*>()) {
+    (bar->orientation() == Qt::Horizontal ? across : down) = bar;
+  }
+  ASSERT_TRUE(across && down);
+  // 400 pixels of drawing in 200 shown: 0 to 200 across, a page of 200 and
+  // a step of 10; the 50 pixels down fit, so no bar there.
+  EXPECT_FALSE(across->isHidden());
+  EXPECT_TRUE(down->isHidden());
+  EXPECT_EQ(across->minimum(), 0);
+  EXPECT_EQ(across->maximum(), 200);
+  EXPECT_EQ(across->pageStep(), 200);
+  EXPECT_EQ(across->singleStep(), 10);
+
+  across->setValue(60);  // the user drags the thumb
+  EXPECT_EQ(window.ScrollPosition(), (gui::TPoint{60, 0}));
+  window.ScrollTo({-30, 0});  // before the drawing: the bar reaches back to it
+  EXPECT_EQ(across->minimum(), -30);
+  EXPECT_EQ(across->value(), -30);
+
+  // The wheel: three steps a notch, Shift across, never past the bars' ends.
+  window.MouseWheel(-1, gui::MouseKey::Shift);
+  EXPECT_EQ(window.ScrollPosition(), (gui::TPoint{0, 0}));
+  for (int i = 0; i < 9; ++i) window.MouseWheel(-1, gui::MouseKey::Shift);
+  EXPECT_EQ(window.ScrollPosition(), (gui::TPoint{200, 0}));
+  window.MouseWheel(-1, 0);  // nothing to go to down
+  EXPECT_EQ(window.ScrollPosition(), (gui::TPoint{200, 0}));
+
+  // Automatic scrolling: only with the mouse captured and outside, one step
+  // towards it on each axis.
+  window.MouseMessage(gui::Msg::MouseMove, 0, {250, -5});
+  window.AutoScroll();
+  EXPECT_EQ(window.ScrollPosition(), (gui::TPoint{200, 0}));
+  window.SetCapture();
+  window.AutoScroll();
+  EXPECT_EQ(window.ScrollPosition(), (gui::TPoint{210, -10}));
+  window.MouseMessage(gui::Msg::MouseMove, 0, {50, 50});
+  window.AutoScroll();
+  EXPECT_EQ(window.ScrollPosition(), (gui::TPoint{210, -10}));
+  window.ReleaseCapture();
 }
 
 TEST(WindowWithViews, ZoomFitsTheRectangleAndRefusesADegenerateOne) {

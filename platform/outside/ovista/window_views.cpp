@@ -1,6 +1,7 @@
 #include "ovista/window_views.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ovista/doc.h"
@@ -23,6 +24,16 @@ gui::TRect Union(const gui::TRect& a, const gui::TRect& b) {
 }
 
 std::int32_t Pixel(float scaled) { return static_cast<std::int32_t>(std::lround(scaled)); }
+
+// One direction of the scroll bars: from the lower of the extent's start
+// and the position to the higher of the extent's end less a page and the
+// position, so that the bar never jumps away from what is shown.
+gui::TScrollAxis Axis(std::int32_t from, std::int32_t to, int position, int page, int line) {
+  return {std::min(from, position), std::max(to - page, position), position, std::max(1, page), line};
+}
+
+// A step towards a point outside [low, high): -1, 0 or 1.
+int Towards(int p, int low, int high) { return p < low ? -1 : p >= high ? 1 : 0; }
 
 }  // namespace
 
@@ -69,6 +80,56 @@ std::vector<TViewInWindow*> TWindowWithViews::Views() const {
 
 void TWindowWithViews::SetScale(float scale) {
   if (scale > 0 && std::isfinite(scale)) Scale = scale;
+}
+
+void TWindowWithViews::ScrollTo(const gui::TPoint& pixels) {
+  Scroll = pixels;
+  SetScrollBarRange();
+  Invalidate();
+}
+
+std::array<gui::TScrollAxis, 2> TWindowWithViews::ScrollAxes() const {
+  const gui::TRect client = GetClientRect();
+  const gui::TRect all = Extents();
+  const gui::TRect pixels = IsEmpty(all) ? gui::TRect{Scroll.x, Scroll.y, Scroll.x, Scroll.y}
+                                         : gui::TRect{Pixel(all.left * Scale), Pixel(all.top * Scale),
+                                                      Pixel(all.right * Scale), Pixel(all.bottom * Scale)};
+  return {Axis(pixels.left, pixels.right, Scroll.x, client.right - client.left, ScrollUnit.cx),
+          Axis(pixels.top, pixels.bottom, Scroll.y, client.bottom - client.top, ScrollUnit.cy)};
+}
+
+void TWindowWithViews::SetScrollBarRange() {
+  gui::TScrollBars* bars = ScrollBars([this](gui::TPoint p) {
+    Scroll = p;
+    Invalidate();
+  });
+  if (!bars) return;
+  const auto [across, down] = ScrollAxes();
+  bars->Set(across, down);
+}
+
+void TWindowWithViews::AutoScroll() {
+  if (gui::TWindow::GetCapture() != this) return;
+  const gui::TPoint mouse = GetLastMousePoint();
+  const gui::TRect client = GetClientRect();
+  const int dx = Towards(mouse.x, client.left, client.right);
+  const int dy = Towards(mouse.y, client.top, client.bottom);
+  if (dx != 0 || dy != 0) ScrollTo({Scroll.x + dx * ScrollUnit.cx, Scroll.y + dy * ScrollUnit.cy});
+}
+
+bool TWindowWithViews::MouseWheel(int notches, unsigned keys) {
+  // Three steps a notch, as far as the bars reach.
+  const int steps = -3 * notches;
+  gui::TPoint to = Scroll;
+  if (keys & gui::MouseKey::Shift) {
+    to.x += steps * ScrollUnit.cx;
+  } else {
+    to.y += steps * ScrollUnit.cy;
+  }
+  const auto [across, down] = ScrollAxes();
+  to = {std::clamp(to.x, across.Min, across.Max), std::clamp(to.y, down.Min, down.Max)};
+  if (to.x != Scroll.x || to.y != Scroll.y) ScrollTo(to);
+  return true;
 }
 
 gui::TPoint TWindowWithViews::WorldToScreen(const gui::TPoint& world) const {
@@ -129,6 +190,7 @@ bool TWindowWithViews::ZoomRectangle(const gui::TRect& world) {
   const float down = float(client.bottom - client.top) / float(world.bottom - world.top);
   Scale = std::min(across, down);
   Scroll = {Pixel(world.left * Scale), Pixel(world.top * Scale)};
+  SetScrollBarRange();
   Invalidate();
   return true;
 }
@@ -186,6 +248,7 @@ void TWindowWithViews::Paint(gui::TDC& dc, bool, const gui::TRect& rect) {
                          static_cast<std::int32_t>(std::ceil((rect.right + Scroll.x) / Scale)),
                          static_cast<std::int32_t>(std::ceil((rect.bottom + Scroll.y) / Scale))};
   for (TViewInWindow* view : Views()) view->Paint(dc, Scale, world);
+  SetScrollBarRange();
 }
 
 }  // namespace corvane::ovista

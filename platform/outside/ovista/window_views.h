@@ -3,6 +3,8 @@
 // the focus view, and finds the views under a point.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -49,7 +51,20 @@ class TWindowWithViews : public gui::TWindow {
   float GetScale() const { return Scale; }
   void SetScale(float scale);
   gui::TPoint ScrollPosition() const { return Scroll; }
-  void ScrollTo(const gui::TPoint& pixels) { Scroll = pixels; }
+  // Scrolls to a position in pixels, which may lie before the world's
+  // origin, and repaints.
+  void ScrollTo(const gui::TPoint& pixels);
+  // The pixels one step of a scroll bar, of the wheel or of automatic
+  // scrolling moves (10 by 10 unless a window sets its own).
+  void SetScrollUnits(int across, int down) { ScrollUnit = {std::max(1, across), std::max(1, down)}; }
+  gui::TSize GetScrollUnits() const { return ScrollUnit; }
+  // The scroll bars reach over the extents and the part shown, whichever is
+  // wider; a bar with nowhere to go is hidden.
+  void SetScrollBarRange();
+  // While the window has the mouse captured and the mouse lies outside the
+  // client area, scrolls one step towards it on each axis.
+  void AutoScroll();
+  bool MouseWheel(int notches, unsigned keys) override;
   // screen = world x scale - scroll, to the nearest pixel.
   gui::TPoint WorldToScreen(const gui::TPoint& world) const;
   gui::TRect WorldToScreen(const gui::TRect& world) const;
@@ -98,9 +113,12 @@ class TWindowWithViews : public gui::TWindow {
   TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc, std::unique_ptr<TViewInWindow> root);
 
  private:
+  // The two directions of the scroll bars at the present scale and position.
+  std::array<gui::TScrollAxis, 2> ScrollAxes() const;
   std::unique_ptr<TViewInWindow> Root;
   float Scale = 1.0f;
   gui::TPoint Scroll;
+  gui::TSize ScrollUnit{10, 10};
   TViewInWindow* Focus = nullptr;
   std::vector<gui::TRect> History;
 };
