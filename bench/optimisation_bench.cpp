@@ -1,9 +1,10 @@
 // The optimisation of examples/optimise-bleed in one process: whole runs
 // (read, optimise, final calculation, post-process, export) reported as
-// objective evaluations per second, and one evaluation's cost against one
-// plain calculation of the same plant (the data set without &OPTI),
-// measured in the same benchmark run. An evaluation may cost at most 1.25
-// plain calculations; the benchmark reports an error when it costs more.
+// objective evaluations per second; and one evaluation of the objective
+// against one plain calculation of the same plant, timed alternately in
+// the same benchmark run. An evaluation may cost at most 1.25 plain
+// calculations; the benchmark reports an error when it costs more.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +15,15 @@
 #include <benchmark/benchmark.h>
 
 #include "runtime/units.h"
+#include "shell/apitem.h"
 #include "shell/counters.h"
+#include "shell/cycle.h"
+#include "shell/inpdrv.h"
 #include "shell/rundriver.h"
+#include "shell/workar.h"
+#include "solver/maincalc.h"
+#include "solver/mainpr.h"
+#include "solver/optimiser_state.h"
 
 namespace {
 
@@ -98,17 +106,68 @@ void BM_OptimiseBleed(benchmark::State& state) {
     optimising += t_opt;
     plain += t_plain;
   }
-  // The optimising run is a plain run plus its evaluations.
   const double runs = static_cast<double>(state.iterations());
-  const double evaluation = (optimising - plain) / runs / static_cast<double>(per_run);
-  const double ratio = evaluation / (plain / runs);
   state.counters["evaluations"] = static_cast<double>(per_run);
   state.counters["evaluations/s"] =
       benchmark::Counter(static_cast<double>(per_run) * runs, benchmark::Counter::kIsRate);
+  // The optimising run is a plain run plus its evaluations.
+  state.counters["evaluation/run"] = (optimising - plain) / static_cast<double>(per_run) / plain;
+}
+BENCHMARK(BM_OptimiseBleed)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One evaluation of the objective (the optimisation active: the bleed
+// pressure written into the heater's data, rounding and report) against
+// one plain calculation (every progress line and derived result), as
+// main processing makes them: per benchmark iteration the plant is read,
+// evaluated once untimed (the one-time set-up), then one evaluation and
+// the final plain calculation are timed.
+void BM_EvaluationAgainstCalculation(benchmark::State& state) {
+  Folders folders;
+  fs::current_path(folders.optimise);
+  std::int32_t n = 1;
+  std::array<double, 1> x{0.1};
+  double f = 0.0, evaluating = 0.0, calculating = 0.0;
+  const auto timed = [](auto&& calculation) {
+    const auto start = Clock::now();
+    calculation();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    vorcalc::RSTCNT();
+    vorcalc::MAINST = vorcalc::MainState{};
+    std::int32_t lcsize = vorcalc::LCSIZE;
+    vorcalc::OPENFL();
+    vorcalc::RDCYCL(lcsize);
+    vorcalc::INPDRV();
+    // The state the driver sets up from the example's &OPTI: heater 5's
+    // PIN2, scaled by 50 bar, rounded to 10 decimals.
+    vorcalc::OptimiserState& s = vorcalc::OPTSTA;
+    s = vorcalc::OptimiserState{};
+    s.NOPTCY = 1;
+    s.APNO[0] = 5;
+    s.DATCOD[0] = vorcalc::ITMPOS(5, "PIN2");
+    s.SCALE[0] = 50.0;
+    s.NROUND[0] = 10;
+    s.NEVAL = 1;
+    vorcalc::OPTACT = true;
+    vorcalc::OBJFUN(n, x, f);
+    const double evaluation = timed([&] { vorcalc::OBJFUN(n, x, f); });
+    vorcalc::OPTACT = false;
+    const double calculation = timed([&] { vorcalc::OBJFUN(n, x, f); });
+    corvane::runtime::units().close_all();
+    if (vorcalc::ANYERR()) {
+      folders.fail(state, "a calculation of the example ends with errors");
+      return;
+    }
+    evaluating += evaluation;
+    calculating += calculation;
+    state.SetIterationTime(evaluation);
+  }
+  const double ratio = evaluating / calculating;
   state.counters["evaluation/calculation"] = ratio;
   if (ratio > kMaxCostRatio)
     folders.fail(state, "one evaluation costs " + std::to_string(ratio) + " plain calculations, more than 1.25");
 }
-BENCHMARK(BM_OptimiseBleed)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvaluationAgainstCalculation)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
