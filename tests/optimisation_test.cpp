@@ -146,6 +146,26 @@ TEST_F(Optimisation, VariantsOfTheOptimisationInput) {
   }
 }
 
+// Two variables, only the first scaled by an upper bound: the heading
+// widens by 14 columns per further variable, and rows and messages show
+// physical values (PIN2 5 bar, not 0.1). The cooling water's outlet
+// temperature does not change the efficiency, so it stays where it starts.
+TEST_F(Optimisation, TwoVariablesShowPhysicalValues) {
+  copy_example(kExample);
+  with_opti(" &OPTI NVAR=2, APNO=5, 3, DATVAR='PIN2', 'TOUT1', STVAL=5.0, 30.0, UPPBND=50.0, NROUND=10 &END\r\n");
+  ASSERT_EQ(run("-s"), 0);
+  EXPECT_TRUE(has_line("OUTFIL1", "   ITER.    VARIABLES  " + std::string(20, ' ') + "FUNCTION"));
+  EXPECT_TRUE(has_line("OUTFIL1", "    NR.                " + std::string(20, ' ') + "  VALUE"));
+  bool first_row = false;
+  for (const std::string& l : lines("OUTFIL1"))
+    if (l.starts_with("     1     5.0000000    30.0000000  ")) first_row = true;
+  EXPECT_TRUE(first_row);
+  EXPECT_TRUE(has_line("OUTFIL3", "  Apparatusnumber   5:  PIN2    =   5.0000000"));
+  EXPECT_TRUE(has_line("OUTFIL3", "  Apparatusnumber   3:  TOUT1   =  30.0000000"));
+  EXPECT_NEAR(listed(" VARIABLE( 1)"), 2.79, 0.01);
+  EXPECT_EQ(listed(" VARIABLE( 2)"), 30.0);
+}
+
 // NFUNCT 1 with the placeholder objective: every calculation warns 1.98
 // and yields the not-given marker, a constant, so the search ends after
 // 1 + N + 2N = 4 evaluations at its start; the final calculation warns too.
