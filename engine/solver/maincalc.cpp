@@ -397,8 +397,10 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   if (OPTACT) {
     const std::int32_t cycle = std::clamp(OPTSTA.CYCLE, 1, OptimiserState::kCycles);
     F = rounded(MAINST.value, OPTSTA.NROUND[cycle - 1]);
-    OPTREP(MAINST.first);
-    if (F >= 0.0) F = -F;
+    OPTREP(d.APNUM, d.APTYPE, d.NAPP, MAINST.first, N, X, F);
+    // The minimiser receives -v, so the objective itself is maximised
+    // (a user function too, whatever its sign).
+    F = -F;
     ++OPTSTA.NEVAL;
     reset_levels(d.PIPMRK);
     reset_knowledge(d);

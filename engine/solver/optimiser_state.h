@@ -9,10 +9,10 @@ struct OptimiserState {
   std::int32_t NOPTCY = 0;  // optimisation cycles; 0: no &OPTI
   std::int32_t NFUNCT = 0;  // 0: the system efficiency is the objective
   std::int32_t CYCLE = 1;   // the current cycle, from 1
-  std::int32_t NEVAL = 0;   // objective evaluations so far
-  static constexpr int kVariables = 20, kCycles = 10;
+  std::int32_t NEVAL = 0;   // the evaluation under way in this cycle, from 1
+  static constexpr int kVariables = 10, kCycles = 2;
   std::int32_t APNO[kVariables] = {}, DATCOD[kVariables] = {};
-  double SCALE[kVariables] = {};
+  double SCALE[kVariables] = {};  // a variable's value is X(i) x SCALE(i)
   std::int32_t NROUND[kCycles] = {};
 };
 extern OptimiserState OPTSTA;

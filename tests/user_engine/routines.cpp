@@ -48,7 +48,16 @@ void PIPSUB(PipeHook& p) {
         << ' ' << p.t_start << ' ' << p.xi << "\r\n";
 }
 
-// The objective: the live-steam flow of pipe 3 (position 3).
-double FUNCOP(const FunctionHook& f) { return f.PIPMFL[2]; }
+// The objective: a smooth function of the start pressure p of pipe 4,
+// -(0.5 + (p - 3.7)^2 / 10), whose maximum -0.5 at 3.7 bar is negative;
+// 0 in a plant without pipe 4.
+double FUNCOP(const FunctionHook& f) {
+  for (std::int32_t k = 0; k < f.NLIN; ++k)
+    if (f.PIPNUM[static_cast<std::size_t>(k)] == 4) {
+      const double p = f.PIPP[static_cast<std::size_t>(k)];
+      return -(0.5 + (p - 3.7) * (p - 3.7) / 10.0);
+    }
+  return 0.0;
+}
 
 }  // namespace vorcalc
