@@ -189,6 +189,8 @@ TEST_F(DrivenMachines, DefaultsAndRecordWithoutSurplus) {
   const double expected[] = {0, 0, 0, 1, 0, -1, 0, 0};
   for (std::int32_t k = 1; k <= 8; ++k) EXPECT_EQ(coefficient(k), expected[k - 1]) << k;
   EXPECT_EQ(etham(2), 1.0);  // turbine 5
+  EXPECT_EQ(etham(entry(cTDPPMP, 1, 1)), 1.0);  // pump 6
+  EXPECT_EQ(WORKAR.integers(cAPNUM)[static_cast<std::size_t>(entry(cTDPPMP, 1, 1) - 1)], 6);
   const std::string nr = std::to_string(equations_before + 1);
   EXPECT_THAT(block(), ElementsAreArray(std::vector<std::string>{
                            "", "", " TURBINE DRIVEN PUMP/COMPRESSOR COMBINATIONS",
