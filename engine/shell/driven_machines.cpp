@@ -42,6 +42,9 @@ constexpr std::int32_t kEtham = item_slot(ty::kTurbine, "ETHAM");
 
 using List = std::array<std::int32_t, kListLength>;
 
+constexpr const char* kTwice =
+    "(/'  1.096 ERROR ---> NAMELIST &TDP'/19X,'APPARATUS ',I3,' APPEARS MORE THAN ONCE !'/)";
+
 enum class Kind { Turbines, Machines };
 
 void tdp_error(const char* format, std::int32_t number) {
@@ -58,7 +61,8 @@ void check_list(Kind kind, const List& list, std::int32_t NAPP, std::span<const 
   if (!ISDEFI(list[0])) {
     write_fmt(kUnitMessages,
               turbines ? "(/'  1.091 ERROR ---> NAMELIST &TDP'/19X,'NO TURBINE FOUND. SPECIFY \"ITURBP\" !'/)"
-                       : "(/'  1.092 ERROR ---> NAMELIST &TDP'/19X,'NO PUMP OR COMPRESSOR FOUND. SPECIFY \"IPUMP\" !'/)");
+                       : "(/'  1.092 ERROR ---> NAMELIST &TDP'/"
+                         "19X,'NO PUMP OR COMPRESSOR FOUND. SPECIFY \"IPUMP\" !'/)");
     CNTERR();
     return;
   }
@@ -88,7 +92,7 @@ void check_list(Kind kind, const List& list, std::int32_t NAPP, std::span<const 
     for (std::int32_t k = 0; k < m; ++k) {
       unique = true;
       if (k != j && list[static_cast<std::size_t>(k)] == no && no != reported) {
-        tdp_error("(/'  1.096 ERROR ---> NAMELIST &TDP'/19X,'APPARATUS ',I3,' APPEARS MORE THAN ONCE !'/)", no);
+        tdp_error(kTwice, no);
         reported = no;
         unique = false;
       }
@@ -97,7 +101,7 @@ void check_list(Kind kind, const List& list, std::int32_t NAPP, std::span<const 
     for (std::int32_t r = 1; r <= NTDP; ++r)
       for (std::int32_t k = 1; k <= kListLength && at(table, NTDP, r, k) != kNotGivenInt; ++k)
         if (at(table, NTDP, r, k) == p)
-          tdp_error("(/'  1.096 ERROR ---> NAMELIST &TDP'/19X,'APPARATUS ',I3,' APPEARS MORE THAN ONCE !'/)", no);
+          tdp_error(kTwice, no);
   }
 }
 
@@ -167,7 +171,8 @@ class DrivenMachines {
       if (print_) {
         if (r == 1)
           write_fmt(kUnitListing,
-                    "(//' TURBINE DRIVEN PUMP/COMPRESSOR COMBINATIONS'/' ===========================================')");
+                    "(//' TURBINE DRIVEN PUMP/COMPRESSOR COMBINATIONS'/"
+                    "' ===========================================')");
         if (std::any_of(iturbp.begin(), iturbp.end(), ISDEFI)) write_fmt(kUnitListing, "()");
         list_line(" NUMBER(S) OF TURBINE(S)        : ITURBP = ", iturbp);
         list_line(" NUMBER(S) OF PUMP/COMPRESSOR(S): IPUMP  = ", ipump);
@@ -188,8 +193,7 @@ class DrivenMachines {
   }
 
   // The energy equation of record r: the surplus SURPMW (MW) at the shaft,
-  // raised by the efficiency of every generator that the first turbine
-  // drives.
+  // that is before the losses of every generator the first turbine drives.
   void surplus_equation(std::int32_t r, double surpmw, std::int32_t first_turbine) {
     double g = 1.0;
     std::vector<std::int32_t> generators;
@@ -205,7 +209,8 @@ class DrivenMachines {
       if (!ISDEF(etagen)) continue;
       if (etagen <= 0.0) {
         write_fmt(kUnitMessages,
-                  "(/'  1.097 ERROR ---> NAMELIST &TDP'/19X,'GENERATOR ',I3,' DRIVEN BY TURBINE ',I3,' HAS ETAGEN = 0 :'/"
+                  "(/'  1.097 ERROR ---> NAMELIST &TDP'/"
+                  "19X,'GENERATOR ',I3,' DRIVEN BY TURBINE ',I3,' HAS ETAGEN = 0 :'/"
                   "19X,'NO SURPLUS POWER CAN REACH IT. CHECK NAMELIST &PAVOLI !'/)",
                   at(genno_, k), first_turbine);
         CNTERR();

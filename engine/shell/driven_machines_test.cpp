@@ -124,8 +124,8 @@ TEST_F(DrivenMachines, ListChecksReportAndCountEachFinding) {
       {"a machine entry that is neither pump nor compressor", 1, " &TDP ITURBP=5, IPUMP=6, 4 &END\r\n",
        message("1.095", {"APPARATUSNUMBER   4 IS NOT A PUMP (TYPE 8) OR", "A COMPRESSOR (TYPE 29) !"})},
       {"a record beyond NTDP", 1, " &TDP ITURBP=5, IPUMP=6 &END\r\n &TDP ITURBP=2, IPUMP=3 &END\r\n",
-       {"", "  1.018 ERROR ---> NAMELIST &CYCLE: NTDP =  1", "                   MORE NAMELISTS &TDP FOUND THAN SPECIFIED !",
-        ""}},
+       {"", "  1.018 ERROR ---> NAMELIST &CYCLE: NTDP =  1",
+        "                   MORE NAMELISTS &TDP FOUND THAN SPECIFIED !", ""}},
       {"a negative surplus", 1, " &TDP ITURBP=5, IPUMP=6, SURPMW=-1.5 &END\r\n",
        message("1.090", {"SURPMW =    -1.50 MW", "SURPMW SHOULD BE GREATER THAN OR EQUAL WITH 0 !"})},
   };
