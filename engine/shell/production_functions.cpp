@@ -14,6 +14,7 @@
 #include "runtime/units.h"
 #include "shell/counters.h"
 #include "shell/cyccom.h"
+#include "shell/energy_columns.h"
 #include "shell/files.h"
 #include "shell/item_table.h"
 #include "shell/listing.h"
@@ -54,8 +55,6 @@ class ProductionFunctions {
         genint_(WORKAR.integers(cGENINT)),
         genapp_(WORKAR.integers(cGENAPP)),
         apdat_(WORKAR.reals(cAPDAT)),
-        eqmat_(WORKAR.reals(cEQMAT)),
-        eqrhs_(WORKAR.reals(cEQRHS)),
         genrea_(WORKAR.reals(cGENREA)),
         print_(c_.NPRINT < 2) {}
 
@@ -74,7 +73,7 @@ class ProductionFunctions {
       if (group.read(kUnitInput) != corvane::runtime::NamelistStatus::Found)
         stop_with_error(" Error: namelist group &" + group.name() + ": " +
                         (group.error().empty() ? std::string("fewer groups than NPRODF") : group.error()));
-      const std::int32_t column = next_column();
+      const std::int32_t column = next_energy_column(group.name());
       std::int32_t listed = 0, idle = 0;
       for (const std::int32_t no : ipapp) {
         if (no == 0) break;
@@ -95,11 +94,11 @@ class ProductionFunctions {
                      "17X,'AT LEAST ONE APPARATUS SHOULD BE'/17X,'OF TYPE : 1, 2, 3, 4, 8, 10, 12, 17 OR 18.'/)");
       if (column == 0) continue;
       const double rhs = factor > 0.0 ? power * 1000.0 / factor : power * 1000.0;
-      rhs_of(column) = rhs;
+      energy_rhs(column) = rhs;
       if (print_) {
         write_fmt(kUnitListing, "(/' RIGHTHANDSIDE OF ENERGY EQUATION NR',I3,' SET TO',E10.4/"
                   "' LEFTHANDSIDE OF THE ENERGY EQUATION :')", c_.NENEQ, rhs);
-        write_fmt(kUnitListing, "(8X,30F4.0)", column_of(column));
+        write_fmt(kUnitListing, "(8X,30F4.0)", energy_column(column));
       }
     }
     if (hexe_ != 0) {
@@ -112,29 +111,6 @@ class ProductionFunctions {
   }
 
  private:
-  std::span<double> column_of(std::int32_t e) {
-    return eqmat_.subspan(static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(c_.NLIN),
-                          static_cast<std::size_t>(c_.NLIN));
-  }
-  double& rhs_of(std::int32_t e) { return eqrhs_[static_cast<std::size_t>(e - c_.NMASEQ - 1)]; }
-
-  // One more energy equation: its column, or 0 when the equation store has
-  // no room for it (a counted error; the record is still checked).
-  std::int32_t next_column() {
-    const std::int32_t k = c_.NENEQ + 1, e = c_.NMASEQ + k;
-    const auto columns = static_cast<std::int32_t>(eqmat_.size() / static_cast<std::size_t>(c_.NLIN));
-    if (e > columns || k > static_cast<std::int32_t>(eqrhs_.size())) {
-      write_fmt(kUnitMessages,
-                "(/' 2.06 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &PROFUN .'/"
-                "17X,'THE EQUATION STORE HOLDS',I5,' EQUATIONS AND',I5,' RIGHT-HAND SIDES.')",
-                columns, static_cast<std::int32_t>(eqrhs_.size()));
-      CNTERR();
-      return 0;
-    }
-    c_.NENEQ = k;
-    return e;
-  }
-
   void add_apparatus(std::int32_t no, std::int32_t column, double& factor, std::int32_t& idle) {
     const std::int32_t p = IPOSIN(apnum_, c_.NAPP, no);
     if (p == 0) {
@@ -162,7 +138,7 @@ class ProductionFunctions {
     const double w = efficiency_factor(p, type);
     const std::int32_t own = apeneq_[static_cast<std::size_t>(p - 1)];
     if (column == 0 || own == 0) return;
-    const std::span<double> into = column_of(column), from = column_of(own);
+    const std::span<double> into = energy_column(column), from = energy_column(own);
     for (std::int32_t i = 1; i <= c_.NLIN; ++i)
       if (at(pipcon_, c_.NLIN, i, 1) == p || at(pipcon_, c_.NLIN, i, 2) == p)
         into[static_cast<std::size_t>(i - 1)] += w * from[static_cast<std::size_t>(i - 1)];
@@ -204,7 +180,7 @@ class ProductionFunctions {
   CycleControl& c_;
   std::int32_t& hexe_;
   std::span<std::int32_t> apnum_, aptype_, pipcon_, apeneq_, genint_, genapp_;
-  std::span<double> apdat_, eqmat_, eqrhs_, genrea_;
+  std::span<double> apdat_, genrea_;
   bool print_;
 };
 

@@ -61,6 +61,7 @@ struct PlantRecords : ::testing::Test {
     dims.NLIN = c.NLIN;
     dims.NCYCLE = c.NCYCLE;
     dims.NTURB = c.NTURB;
+    dims.NTDP = c.NTDP;
     dims.E = std::max(c.NEXCO, 1);
     dims.NUMGEO = c.NUMGEO;
     dims.NUMGEN = c.NUMGEN;

@@ -1,7 +1,6 @@
 // Entry points of the readers of the data set that the input driver
-// calls. Those not built yet are defined in stages_pending.cpp, where they
-// do nothing; each gets its own argument list when it lands. The equation
-// set-up between them is the solver's (solver/eqsetup.h).
+// calls. The equation set-up between them is the solver's
+// (solver/eqsetup.h).
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,37 @@
+#include "shell/energy_columns.h"
+
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/cyccom.h"
+#include "shell/files.h"
+#include "shell/workar.h"
+
+namespace vorcalc {
+
+std::int32_t next_energy_column(std::string_view group) {
+  CycleControl& c = CYCCOM;
+  const std::span<double> eqmat = WORKAR.reals(cEQMAT), eqrhs = WORKAR.reals(cEQRHS);
+  const std::int32_t k = c.NENEQ + 1, e = c.NMASEQ + k;
+  const auto columns = static_cast<std::int32_t>(eqmat.size() / static_cast<std::size_t>(c.NLIN));
+  if (e > columns || k > static_cast<std::int32_t>(eqrhs.size())) {
+    corvane::runtime::write_fmt(kUnitMessages,
+                                "(/' 2.06 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &',A,' .'/"
+                                "17X,'THE EQUATION STORE HOLDS',I5,' EQUATIONS AND',I5,' RIGHT-HAND SIDES.')",
+                                group, columns, static_cast<std::int32_t>(eqrhs.size()));
+    CNTERR();
+    return 0;
+  }
+  c.NENEQ = k;
+  return e;
+}
+
+std::span<double> energy_column(std::int32_t e) {
+  const auto nlin = static_cast<std::size_t>(CYCCOM.NLIN);
+  return WORKAR.reals(cEQMAT).subspan(static_cast<std::size_t>(e - 1) * nlin, nlin);
+}
+
+double& energy_rhs(std::int32_t e) {
+  return WORKAR.reals(cEQRHS)[static_cast<std::size_t>(e - CYCCOM.NMASEQ - 1)];
+}
+
+}  // namespace vorcalc
