@@ -38,7 +38,7 @@ class TKindRegistration {
       : Class(className),
         Type(diagramType),
         Name(className),
-        Registered(Class.registered() && detail::RegisterKind(diagramType, className, &NewApparatus<Kind>)) {}
+        Registered(Class.registered() && detail::RegisterKind(diagramType, className, &Create)) {}
   ~TKindRegistration() {
     if (Registered) detail::UnregisterKind(Type, Name);
   }
@@ -47,6 +47,10 @@ class TKindRegistration {
   bool registered() const { return Registered; }
 
  private:
+  static TApparatus* Create(ovista::TCirraDoc* parent, POINT refPoint, int number) {
+    return NewApparatus<Kind>(parent, refPoint, number);
+  }
+
   pstream::ClassRegistration<Kind> Class;
   int Type;
   std::string Name;
