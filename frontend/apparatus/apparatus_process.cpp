@@ -93,9 +93,14 @@ bool TApparatus::GethSats(resultview::TProcessDescriptor& descriptor, float pres
   std::vector<double> concentrations(10);
   descriptor.Fluid.GetFluid(model, count, names, concentrations, true);
 
+  // The state point's own server object must know the model before it
+  // takes the fluid.
   media::TPhysicalMedium point;
   std::string error;
+  point.Fluid.CreateObject(model, error);
+  if (error != kNoErrors) return false;
   point.Fluid.SetFluid(model, count, names, concentrations, error);
+  if (error != kNoErrors) return false;
   point.SetIndependents(kPressure, kQuality);
   point.Set(kPressure, static_cast<double>(pressure));
   const auto enthalpyAt = [&](double quality) -> const media::TMediumProperty* {
