@@ -150,6 +150,32 @@ TEST(SavedApparatus, ANegativeIndexIsSkippedAndReported) {
   EXPECT_STREQ(read->NormalSlots[11].GetName(), "NotUsd");
 }
 
+// Twelve normal slots and two geometry slots.
+inline constexpr TKindSpec ShortGeometrySpec{
+    "TTestShortGeometry", 2, 2, "Short",
+    {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"ESTMAS", 6},
+     {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}, {"NotUsd", 0}},
+    {{"DIAIN", 1}, {"DIAOUT", 1}}, {}, {}, {}, {}, {}, {}, {}};
+
+TEST(SavedApparatus, EachListIsBoundedByItsOwnLength) {
+  const pstream::ClassRegistration<TTableKind<ShortGeometrySpec>> kind("TTestShortGeometry");
+  TFakeEnergySystem system;
+  auto* a = NewApparatus<TTableKind<ShortGeometrySpec>>(system.Canvas, {0, 0}, 1);
+  a->GeometrySlots[1] = 0.05;
+  std::vector<std::uint8_t> bytes = Written(*a);
+  // The geometry list: count 1, index 1; stored as index 5 instead, which
+  // the normal list would have room for.
+  const std::size_t index = Find(bytes, std::string("[\x09\0\0\0", 5) + "TProperty") - 4;
+  ASSERT_EQ(Hex(bytes, index - 4, 8), "0100000001000000");
+  PutWord(bytes, index, 5);
+  const std::unique_ptr<TApparatus> read = ReadOne(bytes);
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->GeometrySlots.size(), 2u);
+  EXPECT_EQ(read->GeometrySlots[1].GetValue(), 0.05);
+  EXPECT_TRUE(read->CompatibilityProblem);
+  for (const TProperty& p : read->NormalSlots) EXPECT_TRUE(p.IsInitValue());
+}
+
 // The position of the class version word of the record of that class.
 std::size_t VersionAt(const std::vector<std::uint8_t>& bytes, std::string_view className) {
   const std::size_t at = Find(bytes, className);
