@@ -152,9 +152,9 @@ TEST(Apparatus, NumbersAreDrawnForApparatusButNotForGenerators) {
 }
 
 // A kind that counts its analyses and leaves one descriptor each time.
-inline constexpr TKindSpec CountingSpec{"TTestCounting", 31, 31, "Counting", {{"PIN", 2}}, {}, {}, {}, {}, {},
+inline constexpr TKindTable CountingKind{"TTestCounting", 31, 31, "Counting", {{"PIN", 2}}, {}, {}, {}, {}, {},
                                         {}, {}, {}};
-class TCounting : public TTableKind<CountingSpec> {
+class TCounting : public TTableKind<CountingKind> {
  public:
   using TTableKind::TTableKind;
   void AnalyseProcesses() override { ++Analyses; }

@@ -99,12 +99,12 @@ TEST(SavedApparatus, ReadsBackWhatItStored) {
 }
 
 // The same slots as the boiler, and one more that a later release added.
-inline constexpr TKindSpec WideSpec{
+inline constexpr TKindTable WideKind{
     "TTestDrifted", 1, 1, "Boiler",
     {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"ESTMAS", 6},
      {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}, {"NotUsd", 0}, {"EXTRA", 0}},
     {}, {}, {}, {}, {}, {}, {}, {}};
-inline constexpr TKindSpec NarrowSpec{
+inline constexpr TKindTable NarrowKind{
     "TTestDrifted", 1, 1, "Boiler",
     {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"ESTMAS", 6},
      {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}, {"NotUsd", 0}},
@@ -112,9 +112,9 @@ inline constexpr TKindSpec NarrowSpec{
 
 // Slot 3 and slot 12 given, stored by the wider release.
 std::vector<std::uint8_t> StoredByTheWiderRelease() {
-  const pstream::ClassRegistration<TTableKind<WideSpec>> wide("TTestDrifted");
+  const pstream::ClassRegistration<TTableKind<WideKind>> wide("TTestDrifted");
   TFakeEnergySystem system;
-  auto* a = NewApparatus<TTableKind<WideSpec>>(system.Canvas, {0, 0}, 1);
+  auto* a = NewApparatus<TTableKind<WideKind>>(system.Canvas, {0, 0}, 1);
   a->NormalSlots[3] = 5.0;
   a->NormalSlots[12] = 77.0;
   return Written(*a);
@@ -122,7 +122,7 @@ std::vector<std::uint8_t> StoredByTheWiderRelease() {
 
 TEST(SavedApparatus, AnIndexBeyondTheListGoesIntoItsLastSlotAndIsReported) {
   const std::vector<std::uint8_t> bytes = StoredByTheWiderRelease();
-  const pstream::ClassRegistration<TTableKind<NarrowSpec>> narrow("TTestDrifted");
+  const pstream::ClassRegistration<TTableKind<NarrowKind>> narrow("TTestDrifted");
   bool good = false;
   const std::unique_ptr<TApparatus> read = ReadOne(bytes, &good);
   ASSERT_TRUE(good);
@@ -140,7 +140,7 @@ TEST(SavedApparatus, ANegativeIndexIsSkippedAndReported) {
   ASSERT_NE(second, std::string::npos);
   ASSERT_EQ(Hex(bytes, second - 4, 4), "0C000000");
   PutWord(bytes, second - 4, 0xFFFFFFFFu);
-  const pstream::ClassRegistration<TTableKind<NarrowSpec>> narrow("TTestDrifted");
+  const pstream::ClassRegistration<TTableKind<NarrowKind>> narrow("TTestDrifted");
   bool good = false;
   const std::unique_ptr<TApparatus> read = ReadOne(bytes, &good);
   ASSERT_TRUE(good);
@@ -151,16 +151,16 @@ TEST(SavedApparatus, ANegativeIndexIsSkippedAndReported) {
 }
 
 // Twelve normal slots and two geometry slots.
-inline constexpr TKindSpec ShortGeometrySpec{
+inline constexpr TKindTable ShortGeometryKind{
     "TTestShortGeometry", 2, 2, "Short",
     {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"ESTMAS", 6},
      {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}, {"NotUsd", 0}},
     {{"DIAIN", 1}, {"DIAOUT", 1}}, {}, {}, {}, {}, {}, {}, {}};
 
 TEST(SavedApparatus, EachListIsBoundedByItsOwnLength) {
-  const pstream::ClassRegistration<TTableKind<ShortGeometrySpec>> kind("TTestShortGeometry");
+  const pstream::ClassRegistration<TTableKind<ShortGeometryKind>> kind("TTestShortGeometry");
   TFakeEnergySystem system;
-  auto* a = NewApparatus<TTableKind<ShortGeometrySpec>>(system.Canvas, {0, 0}, 1);
+  auto* a = NewApparatus<TTableKind<ShortGeometryKind>>(system.Canvas, {0, 0}, 1);
   a->GeometrySlots[1] = 0.05;
   std::vector<std::uint8_t> bytes = Written(*a);
   // The geometry list: count 1, index 1; stored as index 5 instead, which

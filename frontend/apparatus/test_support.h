@@ -28,7 +28,7 @@
 namespace corvane::apparatus::testing {
 
 // One kind's table: what its `init` fills in.
-struct TKindSpec {
+struct TKindTable {
   const char* ClassName;
   int Type;
   int EngineType;
@@ -45,64 +45,64 @@ struct TKindSpec {
 };
 
 // A kind whose every list comes from its table.
-template <const TKindSpec& Spec>
+template <const TKindTable& K>
 class TTableKind : public TApparatus {
  public:
   TTableKind(ovista::TCirraDoc* parent, POINT refPoint, int number) : TApparatus(parent, refPoint, number) {}
   explicit TTableKind(pstream::StreamableInit init) : ovista::TCirraDoc(init), TApparatus(init) {}
 
   void init() override {
-    Type = Spec.Type;
-    Name = Spec.DefaultName;
-    if (Spec.Subtypes.size()) MakeSubtypes(Spec.Subtypes);
-    MakeSlots(NormalSlots, Spec.Normal);
-    MakeSlots(GeometrySlots, Spec.Geometry);
-    MakeSlots(OffDesignSlots, Spec.OffDesign);
-    MakeResults(Spec.Drawable, Spec.Defaults);
+    Type = K.Type;
+    Name = K.DefaultName;
+    if (K.Subtypes.size()) MakeSubtypes(K.Subtypes);
+    MakeSlots(NormalSlots, K.Normal);
+    MakeSlots(GeometrySlots, K.Geometry);
+    MakeSlots(OffDesignSlots, K.OffDesign);
+    MakeResults(K.Drawable, K.Defaults);
     SetInlets();
     SetOutlets();
     SetShaftPoints();
   }
-  void SetInlets() override { Inlets.assign(Spec.Inlets); }
-  void SetOutlets() override { Outlets.assign(Spec.Outlets); }
-  void SetShaftPoints() override { ShaftPoints.assign(Spec.Shafts); }
-  int EngineType() const override { return Spec.EngineType; }
-  const char* ClassName() const override { return Spec.ClassName; }
+  void SetInlets() override { Inlets.assign(K.Inlets); }
+  void SetOutlets() override { Outlets.assign(K.Outlets); }
+  void SetShaftPoints() override { ShaftPoints.assign(K.Shafts); }
+  int EngineType() const override { return K.EngineType; }
+  const char* ClassName() const override { return K.ClassName; }
 };
 
 // The boiler's list; its slots 0 and 6 are PIN and DELE.
-inline constexpr TKindSpec BoilerSpec{
+inline constexpr TKindTable BoilerKind{
     "TTestBoiler", 1, 1, "Boiler",
     {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"ESTMAS", 6},
      {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}, {"NotUsd", 0}},
     {}, {}, {}, {303, 304, 305, 402}, {303, 304},
     {{-20, 20, 90, 11}, {20, 20, 90, 12}}, {{0, -20, 270, 21}}, {}};
-inline constexpr TKindSpec NodeSpec{
+inline constexpr TKindTable NodeKind{
     "TTestNode", 10, 10, "Node", {{"EEQCOD", 0}, {"PIN", 2}, {"POUT", 2}}, {}, {}, {}, {303}, {303},
     {{-10, 0, 180, 11}}, {{10, 0, 0, 21}}, {}};
-inline constexpr TKindSpec ExchangerSpec{
+inline constexpr TKindTable ExchangerKind{
     "TTestExchanger", 7, 7, "Heat exch.", {{"EEQCOD", 0}, {"TIN1", 3}}, {{"DIAIN", 1}, {"DIAOUT", 1}}, {{"A", 22}},
     {"Normal", "Furnace"}, {416}, {416}, {}, {}, {}};
-inline constexpr TKindSpec TurbineSpec{
+inline constexpr TKindTable TurbineKind{
     "TTestTurbine", 3, 3, "Turbine", {{"PIN", 2}, {"POUT", 2}}, {}, {{"DESMAS", 6}, {"DESVOL", 8}}, {}, {}, {},
     {}, {}, {{0, 10, 90, 0}}};
-inline constexpr TKindSpec CondenserSpec{
+inline constexpr TKindTable CondenserKind{
     "TTestCondenser", 5, 4, "Condenser", {{"PIN1", 2}}, {{"DIAIN", 1}}, {{"A", 22}}, {}, {}, {}, {}, {}, {}};
-inline constexpr TKindSpec CombustorSpec{
+inline constexpr TKindTable CombustorKind{
     "TTestCombustor", 13, 13, "Combustor", {{"PIN", 2}}, {}, {}, {}, {}, {}, {}, {}, {}};
-inline constexpr TKindSpec GeneratorSpec{
+inline constexpr TKindTable GeneratorKind{
     "TTestGenerator", 25, 0, "Generator", {{"POWER", 27}}, {}, {}, {}, {}, {}, {}, {}, {}};
-inline constexpr TKindSpec MotorSpec{
+inline constexpr TKindTable MotorKind{
     "TTestMotor", 26, 0, "Motor", {{"POWER", 27}}, {}, {}, {}, {}, {}, {}, {}, {}};
 
-using TTestBoiler = TTableKind<BoilerSpec>;
-using TTestNode = TTableKind<NodeSpec>;
-using TTestExchanger = TTableKind<ExchangerSpec>;
-using TTestTurbine = TTableKind<TurbineSpec>;
-using TTestCondenser = TTableKind<CondenserSpec>;
-using TTestCombustor = TTableKind<CombustorSpec>;
-using TTestGenerator = TTableKind<GeneratorSpec>;
-using TTestMotor = TTableKind<MotorSpec>;
+using TTestBoiler = TTableKind<BoilerKind>;
+using TTestNode = TTableKind<NodeKind>;
+using TTestExchanger = TTableKind<ExchangerKind>;
+using TTestTurbine = TTableKind<TurbineKind>;
+using TTestCondenser = TTableKind<CondenserKind>;
+using TTestCombustor = TTableKind<CombustorKind>;
+using TTestGenerator = TTableKind<GeneratorKind>;
+using TTestMotor = TTableKind<MotorKind>;
 
 // The kinds as a library registers them, for the whole test program.
 struct TTestKinds {
