@@ -64,6 +64,9 @@ class TCirraDoc : public virtual pstream::TStreamableBase, public gui::TEventHan
   const std::vector<TCirraDoc*>& Children() const { return ChildDocs; }
   TCirraDoc* Root();
   std::int32_t GetId() const { return Id; }
+  // A new id among the siblings (an older saved form may have given the
+  // node another one).
+  void SetId(std::int32_t id) { Id = id; }
   // The first child with the id, or none.
   TCirraDoc* ChildWithId(std::int32_t id) const;
   // All nodes below this one.

@@ -1,0 +1,74 @@
+#include "apparatus/module.h"
+
+#include <algorithm>
+#include <map>
+
+#include "apparatus/apparatus_array.h"
+#include "media/module.h"
+
+namespace corvane::apparatus {
+
+namespace {
+
+struct TKindEntry {
+  std::string ClassName;
+  detail::TKindFactory Factory;
+};
+
+std::map<int, TKindEntry>& Kinds() {
+  static std::map<int, TKindEntry> kinds;
+  return kinds;
+}
+
+struct TApparatusLibrary {
+  // The process descriptors' fluids and the saturation states come from
+  // the media library: it starts first.
+  media::TMediumModuleState& Media = media::MediumLibrary();
+  gui::TModule Module{QStringLiteral("Appora.Dll")};
+
+  template <class T>
+  using Registration = pstream::ClassRegistration<T>;
+  Registration<TProperty> PropertyClass{"TProperty"};
+  Registration<TApparatus> ApparatusClass{"TApparatus"};
+  Registration<TApparatusArray> ApparatusArrayClass{"TApparatusArray"};
+};
+
+TApparatusLibrary& ApparatusLibrary() {
+  static TApparatusLibrary library;
+  return library;
+}
+
+// The stream registrations must exist before a document is read, so the
+// library starts when the program loads it.
+[[maybe_unused]] const TApparatusLibrary& Loaded = ApparatusLibrary();
+
+}  // namespace
+
+gui::TModule& GetApparatusModule() { return ApparatusLibrary().Module; }
+
+std::vector<std::string> RegisteredClassNames() {
+  ApparatusLibrary();
+  std::vector<std::string> names{"TProperty", "TApparatus", "TApparatusArray"};
+  for (const auto& [type, kind] : Kinds()) names.push_back(kind.ClassName);
+  return names;
+}
+
+TApparatus* CreateApparatus(int diagramType, ovista::TCirraDoc* parent, POINT refPoint, int number) {
+  const auto at = Kinds().find(diagramType);
+  return at == Kinds().end() ? nullptr : at->second.Factory(parent, refPoint, number);
+}
+
+namespace detail {
+
+bool RegisterKind(int diagramType, const std::string& className, TKindFactory factory) {
+  return Kinds().emplace(diagramType, TKindEntry{className, factory}).second;
+}
+
+void UnregisterKind(int diagramType, const std::string& className) {
+  const auto at = Kinds().find(diagramType);
+  if (at != Kinds().end() && at->second.ClassName == className) Kinds().erase(at);
+}
+
+}  // namespace detail
+
+}  // namespace corvane::apparatus

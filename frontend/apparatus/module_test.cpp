@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "apparatus/test_support.h"
+#include "resultview/apparatus_box.h"
+
+namespace corvane::apparatus {
+namespace {
+
+using namespace testing;
+
+TEST(ApparatusModule, IsOneModuleNamedForTheLibrary) {
+  gui::TModule& module = GetApparatusModule();
+  EXPECT_EQ(&module, &GetApparatusModule());
+  EXPECT_EQ(module.GetName(), "Appora.Dll");
+}
+
+TEST(ApparatusModule, EveryRegisteredClassReadsBackByItsName) {
+  const std::vector<std::string> names = RegisteredClassNames();
+  for (const char* expected : {"TProperty", "TApparatus", "TApparatusArray", "TTestBoiler", "TTestGenerator"})
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  for (const std::string& name : names) {
+    const pstream::ClassEntry* entry = pstream::findClass(name);
+    ASSERT_NE(entry, nullptr) << name;
+    const std::unique_ptr<pstream::TStreamableBase> object = entry->build();
+    if (auto* a = dynamic_cast<TApparatus*>(object.get())) a->init();
+    pstream::omemstream os;
+    pstream::writePtr(os, object.get());
+    ASSERT_TRUE(os.good()) << name;
+    pstream::imemstream is(os.bytes());
+    TScriptedStatus status;
+    const std::unique_ptr<pstream::TStreamableBase> read(
+        is.readObject([](const pstream::TStreamableBase&) { return true; }, true));
+    ASSERT_TRUE(is.good()) << name;
+    ASSERT_NE(read, nullptr) << name;
+    EXPECT_EQ(pstream::findClass(typeid(*read))->name, name);
+  }
+}
+
+TEST(ApparatusModule, PlacesAKindByDiagramTypeReadyForUse) {
+  TFakeEnergySystem system;
+  TApparatus* node = CreateApparatus(10, system.Canvas, {40, 60}, 3);
+  ASSERT_NE(node, nullptr);
+  EXPECT_STREQ(node->ClassName(), "TTestNode");
+  EXPECT_EQ(node->Parent(), system.Canvas);
+  EXPECT_EQ(node->GetNumber(), 3);
+  EXPECT_EQ(node->GetResultBox()->ShownResults(), std::vector<int>{303});
+  EXPECT_EQ(CreateApparatus(99, system.Canvas, {0, 0}, 4), nullptr);
+  // A second kind for a diagram type that has one is refused.
+  const TKindRegistration<TTestNode> twice(10, "TTestNodeAgain");
+  EXPECT_FALSE(twice.registered());
+}
+
+}  // namespace
+}  // namespace corvane::apparatus

@@ -1,0 +1,106 @@
+#include "apparatus/property.h"
+
+#include <cstring>
+
+#include "gui/codepage.h"
+#include "pstream/objects.h"
+
+namespace corvane::apparatus {
+
+namespace {
+
+// The units of the quantity codes, in the ANSI code page. Codes 10 and 12,
+// and 13 and 25, print alike but stay separate quantities.
+constexpr const char* kUnits[kQuantityCount] = {
+    "-",            // 0 number, code or switch
+    "m",            // 1 length
+    "bar",          // 2 pressure, pressure difference
+    "\xB0" "C",     // 3 temperature, temperature difference
+    "kJ",           // 4 energy
+    "kW",           // 5 power
+    "kg/s",         // 6 mass flow
+    "mol/s",        // 7 molar flow
+    "m3/s",         // 8 volume flow
+    "nm3/s",        // 9 volume flow at normal conditions
+    "kJ/kg",        // 10 specific enthalpy, heating value
+    "kJ/kg.\xB0" "C",  // 11 specific heat capacity
+    "kJ/kg",        // 12 specific energy
+    "%",            // 13 percentage
+    "kg/kg",        // 14 mass ratio
+    "MVA",          // 15 apparent power
+    "kW/m K",       // 16 thermal conductivity
+    "m\xB2K/kW",    // 17 fouling resistance
+    "kW/K",         // 18 heat-transfer capacity
+    "kW/K^4",       // 19 radiation coefficient
+    "V",            // 20 voltage
+    "A",            // 21 current
+    "m\xB2",        // 22 area
+    "A/m\xB2",      // 23 current density
+    "ohm m\xB2",    // 24 area-specific resistance
+    "%",            // 25 percentage of speed
+    "mol/mol",      // 26 mole ratio
+    "MW",           // 27 power in megawatts
+    "m3/kg",        // 28 specific volume
+    "kJ/kWh",       // 29 heat rate
+};
+
+// Copies at most nine characters: a longer keyword would not fit the
+// buffer the engine's records and the saved form allow.
+void CopyName(char (&to)[TProperty::kMaxNameLength + 1], const char* from) {
+  std::size_t n = from ? std::strlen(from) : 0;
+  if (n > TProperty::kMaxNameLength) n = TProperty::kMaxNameLength;
+  if (n) std::memcpy(to, from, n);
+  to[n] = '\0';
+}
+
+}  // namespace
+
+const char* UnitText(TQuantity quantity) {
+  return quantity >= 0 && quantity < kQuantityCount ? kUnits[quantity] : "";
+}
+
+void TProperty::Set(const char* name, TQuantity quantity) {
+  CopyName(Name, name);
+  Quantity = quantity;
+  InitValue();
+}
+
+void TProperty::AddName(const char* name) { CopyName(Name, name); }
+
+TProperty& TProperty::operator=(const TProperty& other) {
+  Value = other.Value;
+  Quantity = other.Quantity;
+  return *this;
+}
+
+void TProperty::printOn(std::ostream& os) const {
+  os << Name << "\t= " << Value << "\t";
+  if (Quantity != 0) os << gui::ToOem(gui::FromWindows(Unit()));
+}
+
+void TProperty::Streamer::Write(pstream::opstream& os) const {
+  const TProperty& p = GetObject();
+  os.writeChars(p.Name);
+  os.writeDouble(p.Value);
+  os.writeInt32(p.Quantity);
+}
+
+void TProperty::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
+  TProperty& p = GetObject();
+  const std::string name = is.readString();
+  if (name.size() > kMaxNameLength || name.find('\0') != std::string::npos) {
+    is.refuse();
+    return;
+  }
+  CopyName(p.Name, name.c_str());
+  p.Value = is.readDouble();
+  p.Quantity = is.readInt32();
+  if (p.Quantity < 0 || p.Quantity >= kQuantityCount) is.refuse();
+}
+
+void writeRef(pstream::opstream& os, const TProperty& property) { pstream::writeRef(os, property); }
+void readRef(pstream::ipstream& is, TProperty& property) { pstream::readRef(is, property); }
+void writePtr(pstream::opstream& os, const TProperty* property) { pstream::writePtr(os, property); }
+void readPtr(pstream::ipstream& is, TProperty*& property) { pstream::readPtr(is, property); }
+
+}  // namespace corvane::apparatus
