@@ -343,6 +343,20 @@ TEST_F(DocumentFiles, SaveAsRefusesAnotherOpenFilesNameAndNonameNamesAndSavesInP
   EXPECT_FALSE(fs::exists(At("noname7.cir")));
 }
 
+TEST_F(DocumentFiles, AFileKeepsItsNamesCaseAndAFolderCalledNonameDoesNotMakeItNoname) {
+  fs::create_directories(At("NoName Plants"));
+  const fs::path file = At("NoName Plants") / "Unit 1.CIR";
+  WriteDocumentFile(file, 4.76f, 1, "boiler");
+  Open(file);
+  ASSERT_EQ(OpenNames(), std::vector<QString>{Q(file)});
+  File(0)->SetText("boiler two");
+  App->RouteCommand(Cmd::FileSave);  // no dialog
+  EXPECT_TRUE(Holds(file, "boiler two"));
+  EXPECT_TRUE(Holds(At("NoName Plants") / "Unit 1.bak", "boiler"));
+  ASSERT_TRUE(Files().CloseFileDoc(*File(0)));
+  EXPECT_EQ(App->RecentFiles().Names(), std::vector<QString>{Q(file)});
+}
+
 TEST_F(DocumentFiles, SaveAsTakesTheWorkAndRelatedFilesAlongToTheNewName) {
   WriteDocumentFile(At("a.cir"), 4.76f, 1, "boiler");
   std::ofstream(At("a.out")) << "listing of a";
