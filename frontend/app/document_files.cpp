@@ -185,7 +185,11 @@ void TDocumentFiles::OpenFileDoc(const QString& name) {
     return;
   }
 
-  Adopt(*doc, name);
+  // A name given relative to the folder the program started in stays
+  // valid when the working folder changes.
+  std::error_code error;
+  const fs::path absolute = fs::absolute(PathOf(name), error);
+  Adopt(*doc, error ? name : NameOf(absolute));
   doc->Message(Note::LoadResults, 0, ovista::Direction::Self);
   doc->CreateOutputDocuments();
   ShowScheme(*doc);

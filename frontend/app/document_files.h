@@ -45,9 +45,6 @@ class TDocumentFiles : public TFileOperations {
   void SaveFileAs() override;
   void SaveAllFiles() override;
 
-  // What the open and save dialogs start from.
-  const gui::TFileDialogData& FileData() const { return DialogData; }
-
  protected:
   // The stream a document file is written through; the program's writes a
   // file (tests give one that fails).

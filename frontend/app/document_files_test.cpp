@@ -517,7 +517,7 @@ TEST_F(DocumentFiles, DroppedFilesOpenInDropOrderAnOpenOneOnlyOnceAndTheFirstArg
   EXPECT_EQ(OpenNames().size(), 3u);
 
   App.reset();
-  StartProgram(Q(At("a.cir")));
+  StartProgram("a.cir");  // relative to the folder the program starts in
   EXPECT_EQ(OpenNames(), std::vector<QString>{Q(At("a.cir"))});
   EXPECT_TRUE(Script().Calls().empty());
 }

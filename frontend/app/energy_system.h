@@ -29,9 +29,6 @@ class TFileSet {
   static constexpr int Count = 5;
   explicit TFileSet(const std::filesystem::path& documentFile);
 
-  const std::filesystem::path& Related(int i) const { return RelatedFiles[i]; }
-  const std::filesystem::path& Work(int i) const { return WorkFiles[i]; }
-
   void DeleteRelatedFiles() const;
   void DeleteWorkFiles() const;
   // Each work file onto its related file (expanding copy; a missing work
