@@ -11,6 +11,7 @@
 #include "app/resources.h"
 #include "gui/frame.h"
 #include "gui/interaction.h"
+#include "misc/files.h"
 #include "misc/help_file.h"
 #include "ovista/services.h"
 
@@ -28,8 +29,13 @@ const gui::TResponseTable TCirra::ResponseTable{
      gui::OnCommand(Cmd::About, &TCirra::CmAbout),
      gui::OnDropFiles(&TCirra::EvDropFiles)}};
 
-TCirra::TCirra()
+std::filesystem::path ProgramRecentList() {
+  return std::filesystem::path(misc::GetProgramDirectory().toStdString()) / "Corvane.ini";
+}
+
+TCirra::TCirra(const std::filesystem::path& recentList)
     : gui::TApplication({}, &ProgramModule()),
+      Recent(recentList, RecentFileCount),
       Root(this),
       RouteToDocuments{gui::TEventKind::Command, 0, gui::TResponseEntry::AnyCode,
                        [](gui::TEventHandler& h, const gui::TEvent& e) {
@@ -107,8 +113,9 @@ void TCirra::InitInstance() {
     return;
   }
   Root.BuildMainMenu(nullptr);
-  const QString name = CommandLine.trimmed();
-  if (!name.isEmpty() && Root.Seams().Files) Root.Seams().Files->OpenFileDoc(name);
+  Recent.ShowInMenu(*Frame, Cmd::Exit);
+  Recent.SetPickHandler([this](int id) { EvRecentFile(id); });
+  if (!CommandLine.isEmpty() && Root.Seams().Files) Root.Seams().Files->OpenFileDoc(CommandLine);
 }
 
 bool TCirra::CanClose() {
@@ -178,6 +185,17 @@ void TCirra::CmAbout() { TCirraAboutDlg(GetMainWindow(), Res::AboutDialog).Execu
 void TCirra::EvDropFiles(const gui::TDroppedFiles& files) {
   if (!Root.Seams().Files) return;
   for (const QString& name : files.Names) Root.Seams().Files->OpenFileDoc(name);
+}
+
+// A picked entry whose file is gone says so and stays in the list.
+void TCirra::EvRecentFile(int id) {
+  const QString name = Recent.GetMenuText(id);
+  if (misc::FileExists(name)) {
+    if (Root.Seams().Files) Root.Seams().Files->OpenFileDoc(name);
+    return;
+  }
+  gui::MessageBox(nullptr, QStringLiteral("Cannot open file %1 ....").arg(name), QStringLiteral("Corvane message"),
+                  gui::Box::Ok | gui::Box::IconStop);
 }
 
 }  // namespace corvane::app

@@ -4,9 +4,12 @@
 // window answers to the document tree.
 #pragma once
 
+#include <filesystem>
+
 #include "app/commands.h"
 #include "app/root_doc.h"
 #include "gui/application.h"
+#include "gui/recent_files.h"
 
 namespace corvane::gui {
 class TDecoratedMDIFrame;
@@ -26,9 +29,14 @@ inline constexpr int ToolBarLayout[] = {
 };
 inline constexpr int ToolBarSeparatorUnits = 6;
 
+// The recent-file list: "Corvane.ini" beside the program, 9 entries.
+inline constexpr int RecentFileCount = 9;
+std::filesystem::path ProgramRecentList();
+
 class TCirra : public gui::TApplication {
  public:
-  TCirra();
+  // The recent-file list is kept in the given file.
+  explicit TCirra(const std::filesystem::path& recentList = ProgramRecentList());
   ~TCirra() override;
 
   void InitMainWindow() override;
@@ -44,6 +52,7 @@ class TCirra : public gui::TApplication {
   gui::TDecoratedMDIFrame* GetFrame() const { return Frame; }
   TCirraMDIClient* GetClient() const { return Client; }
   gui::TStatusBar* GetStatusBar() const { return Status; }
+  gui::TRecentFiles& RecentFiles() { return Recent; }
   bool InHelpMode() const { return HelpMode; }
   // The command line's text: one document file name.
   void SetCommandLine(const QString& text) { CommandLine = text; }
@@ -56,9 +65,11 @@ class TCirra : public gui::TApplication {
   void CmHelpUsing();
   void CmAbout();
   void EvDropFiles(const gui::TDroppedFiles& files);
+  void EvRecentFile(int id);
   bool Help(unsigned command, long data);
   void EndHelpMode();
 
+  gui::TRecentFiles Recent;
   TCirraRootDoc Root;
   gui::TDecoratedMDIFrame* Frame = nullptr;
   TCirraMDIClient* Client = nullptr;

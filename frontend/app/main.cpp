@@ -12,8 +12,10 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "app/application.h"
+#include "app/document_files.h"
 #include "gui/interaction.h"
 
 namespace {
@@ -46,8 +48,9 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     corvane::app::TCirra app;
-    // The whole command line names one document file.
-    app.SetCommandLine(QApplication::arguments().mid(1).join(QLatin1Char(' ')));
+    app.GetRoot().Seams().Files = std::make_unique<corvane::app::TDocumentFiles>(app);
+    // The first argument names a document file to open.
+    app.SetCommandLine(QApplication::arguments().value(1));
     if (automated) {
       QTimer::singleShot(AutomatedCloseMs, [&app] {
         if (app.GetMainWindow() && app.GetMainWindow()->GetWidget()) app.GetMainWindow()->GetWidget()->close();

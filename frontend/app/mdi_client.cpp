@@ -56,13 +56,13 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnCommand(Cmd::FileOpen, &TCirraMDIClient::CmFileOpen),
         gui::OnEnable(Cmd::FileOpen, &TCirraMDIClient::CeFilesRegistered),
         gui::OnCommand(Cmd::FileClose, &TCirraMDIClient::CmFileClose),
-        gui::OnEnable(Cmd::FileClose, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::FileClose, &TCirraMDIClient::CeFileCommand),
         gui::OnCommand(Cmd::FileSave, &TCirraMDIClient::CmFileSave),
-        gui::OnEnable(Cmd::FileSave, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::FileSave, &TCirraMDIClient::CeFileCommand),
         gui::OnCommand(Cmd::FileSaveAs, &TCirraMDIClient::CmFileSaveAs),
-        gui::OnEnable(Cmd::FileSaveAs, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::FileSaveAs, &TCirraMDIClient::CeFileCommand),
         gui::OnCommand(Cmd::FileSaveAll, &TCirraMDIClient::CmFileSaveAll),
-        gui::OnEnable(Cmd::FileSaveAll, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::FileSaveAll, &TCirraMDIClient::CeFileCommand),
         gui::OnCommand(Cmd::Print, &TCirraMDIClient::CmPrint),
         gui::OnEnable(Cmd::Print, &TCirraMDIClient::CePrint),
         gui::OnCommand(Cmd::PrintPreview, &TCirraMDIClient::CmPrintPreview),
@@ -263,6 +263,10 @@ void TCirraMDIClient::CmSystemVersion() {
 }
 
 void TCirraMDIClient::CeCurrentFile(gui::TCommandEnabler& enabler) { enabler.Enable(CurrentFile() != nullptr); }
+
+void TCirraMDIClient::CeFileCommand(gui::TCommandEnabler& enabler) {
+  enabler.Enable(Root.FindCurrentFileDoc() != nullptr);
+}
 
 void TCirraMDIClient::CeFilesRegistered(gui::TCommandEnabler& enabler) {
   enabler.Enable(Root.Seams().Files != nullptr);

@@ -84,6 +84,8 @@ class TCirraMDIClient : public gui::TMDIClient {
 
   void CeCurrentFile(gui::TCommandEnabler& enabler);
   void CeFilesRegistered(gui::TCommandEnabler& enabler);
+  // Close and the saves: a current file, whatever document it is.
+  void CeFileCommand(gui::TCommandEnabler& enabler);
   void CePrint(gui::TCommandEnabler& enabler);
   void CePrintSetup(gui::TCommandEnabler& enabler);
   void CeResultsLoaded(gui::TCommandEnabler& enabler);

@@ -30,7 +30,9 @@ namespace corvane::app {
 // Notifications the root answers and sends.
 namespace Note {
 inline constexpr int FileName = 12;            // a file's document answers its name (const QString*)
+inline constexpr int SetFileName = 13;         // a file's document takes a name (const QString*)
 inline constexpr int Results = 1099;           // a file's calculation results, or null
+inline constexpr int LoadResults = 23403;      // a file's document loads its results
 inline constexpr int SymbolTable = 23020;
 inline constexpr int UnitTable = 23021;
 inline constexpr int TakeSymbolTable = 23022;  // to a new child

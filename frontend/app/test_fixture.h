@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -135,8 +137,10 @@ class TRecordingPrinter : public TPrintService {
 };
 
 // The application, with the commands that reach it recorded when asked.
+// Its recent-file list lies in the test's own folder.
 class TTestCirra : public TCirra {
  public:
+  TTestCirra() : TCirra(std::filesystem::current_path() / "Corvane.ini") {}
   bool ProcessAppMsg(gui::TMsg& msg) override {
     if (RecordCommands && msg.Kind == gui::TMsg::TKind::Command) {
       Commands.push_back(msg.Command);
@@ -158,7 +162,8 @@ class ProgramFixture : public ::testing::Test {
     gui::SetClock(OldClock);
   }
 
-  void Start(bool withSeams = true) {
+  // prepare runs between the application's construction and its start.
+  void Start(bool withSeams = true, const std::function<void()>& prepare = {}) {
     App = std::make_unique<TTestCirra>();
     if (withSeams) {
       App->GetRoot().Seams().Files = std::make_unique<TRecordingFiles>(Log);
@@ -167,6 +172,7 @@ class ProgramFixture : public ::testing::Test {
         Log.Calls.push_back(parent == App->GetClient() ? "Calculator over the client" : "Calculator");
       };
     }
+    if (prepare) prepare();
     const gui::TModalHook old = gui::SetModalHook([this](QDialog& dialog) {
       StartPictureTitle = dialog.windowTitle();
       Clock.Advance(3000);

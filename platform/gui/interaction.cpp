@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -161,6 +162,25 @@ int TQtInteraction::MessageBox(TWindow* owner, const QString& text, const QStrin
 
 void TQtInteraction::Beep(unsigned) { QApplication::beep(); }
 
+namespace {
+
+// Moves a dialog, frame and all, to the middle of its screen once it is
+// shown at its own size; its size stays.
+class CentreOnShow : public QObject {
+ public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::Show && widget && widget->screen()) {
+      const QRect whole = widget->screen()->geometry();
+      const QRect frame = widget->frameGeometry();
+      widget->move((whole.width() - frame.width()) / 2, (whole.height() - frame.height()) / 2);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 bool TQtInteraction::RunFileDialog(TWindow* owner, TFileDialogData& data, bool save) {
   QFileDialog dialog(OwnerWidget(owner));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -177,6 +197,8 @@ bool TQtInteraction::RunFileDialog(TWindow* owner, TFileDialogData& data, bool s
   dialog.setDefaultSuffix(data.DefExt);
   if (!data.InitialDir.isEmpty()) dialog.setDirectory(data.InitialDir);
   if (!data.FileName.isEmpty()) dialog.selectFile(data.FileName);
+  CentreOnShow centre;
+  if (data.Flags & TFileDialogData::Centred) dialog.installEventFilter(&centre);
   if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   data.FileName = WithDefaultExtension(dialog.selectedFiles().first(), data.DefExt);
   data.FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;

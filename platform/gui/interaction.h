@@ -68,6 +68,7 @@ struct TFileDialogData {
   static constexpr unsigned PathMustExist = 1u << 1;
   static constexpr unsigned OverwritePrompt = 1u << 2;
   static constexpr unsigned HideReadOnly = 1u << 3;
+  static constexpr unsigned Centred = 1u << 4;  // in the middle of the screen
 
   unsigned Flags = 0;
   QString Filter;

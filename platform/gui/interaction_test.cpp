@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -167,6 +168,25 @@ TEST(QtInteraction, FileDialogsOfferTheFiltersAndGiveTheChosenName) {
   SetModalHook([](QDialog& shown) { shown.reject(); });
   EXPECT_FALSE(qt.FileOpen(nullptr, data));
   SetModalHook({});
+}
+
+TEST(QtInteraction, ACentredFileDialogStandsInTheMiddleOfTheScreen) {
+  TQtInteraction qt;
+  for (const bool save : {false, true}) {
+    TFileDialogData data;
+    data.Flags = TFileDialogData::Centred;
+    QRect placed, screen;
+    SetModalHook([&](QDialog& shown) {
+      placed = shown.frameGeometry();
+      screen = shown.screen()->geometry();
+      shown.reject();
+    });
+    EXPECT_FALSE(save ? qt.FileSave(nullptr, data) : qt.FileOpen(nullptr, data));
+    SetModalHook({});
+    // Integer halves of what is left beside and below the dialog.
+    EXPECT_EQ(placed.x(), (screen.width() - placed.width()) / 2) << save;
+    EXPECT_EQ(placed.y(), (screen.height() - placed.height()) / 2) << save;
+  }
 }
 
 TEST(QtInteraction, MessageBoxButtonsGiveTheirAnswers) {

@@ -1,0 +1,79 @@
+// The root's file commands: new, open, save, save as, save all and close.
+// A file is one energy-system document under the root, saved as a
+// document file: the object stream's mark, the program release as a
+// single float, the number of the document's descendants (files above
+// release 3.201) and the document. Older releases open marked modified,
+// newer ones are refused; every save first keeps the previous file as
+// ".bak" and replaces the file only once the new one is written whole.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/seams.h"
+#include "gui/interaction.h"
+
+namespace corvane::pstream {
+class ofilestream;
+}
+
+namespace corvane::app {
+
+class TCirra;
+class TCirraRootDoc;
+class TEnergySystem;
+
+// The release this program writes, and the releases whose files differ.
+inline constexpr float ProgramRelease = 4.76f;
+inline constexpr float CountedRelease = 3.201f;   // above it a file has its descendant count
+inline constexpr float TrailerRelease = 3.199f;   // below it a file ends in the old trailer
+inline constexpr float NewerTolerance = 0.01f;    // newer than the program by more: refused
+
+class TDocumentFiles : public TFileOperations {
+ public:
+  explicit TDocumentFiles(TCirra& application);
+  ~TDocumentFiles() override;
+
+  void NewFile() override;
+  void OpenFile() override;
+  void OpenFileDoc(const QString& name) override;
+  void CloseFile() override;
+  bool CloseFileDoc(ovista::TCirraDoc& file) override;
+  void SaveFile() override;
+  void SaveFileAs() override;
+  void SaveAllFiles() override;
+
+ protected:
+  // The stream a document file is written through; the program's writes a
+  // file (tests give one that fails).
+  virtual std::unique_ptr<pstream::ofilestream> OpenOutput(const std::filesystem::path& file);
+
+ private:
+  enum class TSaved { Written, Failed, Cancelled };
+
+  void SetupFileData();
+  // The open file of that name (by canonical path), or none.
+  TEnergySystem* OpenDocument(const QString& name) const;
+  // Saves as the Save command does: a "noname" file through Save As.
+  TSaved Save(TEnergySystem& doc);
+  // Writes the document under its own name, then its work files onto its
+  // related files.
+  TSaved SaveInPlace(TEnergySystem& doc);
+  TSaved SaveFileDocAs(TEnergySystem& doc);
+  // The backup, then the file written beside the target and put in its
+  // place; false (with the box said) when it could not be written.
+  bool WriteDocument(TEnergySystem& doc, const std::filesystem::path& target);
+  // A document read, or opened anew, becomes an open file under the root.
+  void Adopt(TEnergySystem& doc, const QString& name);
+  void ShowScheme(TEnergySystem& doc);
+  void Discard(TEnergySystem& doc);
+
+  TCirra& Application;
+  TCirraRootDoc& Root;
+  gui::TFileDialogData DialogData;
+  int NonameCounter = 0;
+};
+
+}  // namespace corvane::app
