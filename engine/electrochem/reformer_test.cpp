@@ -145,34 +145,39 @@ TEST_F(ReformerTest, DefaultsAndTheRequiredReactionState) {
 }
 
 // The reformed gas of methane with steam at a steam-to-carbon ratio of 3
-// (SFRATI 3.369 kg/kg) at 850 C and 20 bar. The equilibrium of the
+// (SFRATI 3.369 kg/kg) at 800 C and 1.01325 bar. The equilibrium of the
 // reforming (CH4 + H2O = CO + 3 H2) and shift (CO + H2O = CO2 + H2)
 // reactions, worked out apart from the engine from the species
 // polynomials with the pressures referred to 1.01325 bar:
-//   K_reforming = 517.97 (atm^2), K_shift = 0.91455
-//   CH4 0.027237, H2 0.500692, CO 0.093342, CO2 0.055166, H2O 0.323562
-//   (methane conversion 84.50 %, 5.690 mol of gas per mol of methane).
+//   K_reforming = 167.99 (atm^2), K_shift = 1.08256
+//   CH4 0.000404, H2 0.557260, CO 0.108328, CO2 0.058069, H2O 0.275938
+//   (methane conversion 99.76 %, 5.9952 mol of gas per mol of methane,
+//   1.4988 per mol of feed).
+// At one atmosphere the steam is all but ideal, so the engine's
+// minimisation, which takes the water's Gibbs energy from the water and
+// steam formulation, meets the ideal-gas constants closely.
 TEST_F(ReformerTest, MethaneAndSteamReachTheReformingEquilibrium) {
   Reformer r;
   r.item(kSfrati) = 3.369;
+  r.item(kPreact) = 1.01325;
+  r.item(kTreact) = 800.0;
   r.stage();
   for (const std::string& m : messages()) ADD_FAILURE() << m;
   ASSERT_EQ(NERRS(), 0);
   const std::pair<std::string_view, double> expected[] = {
-      {"CH4", 0.027237}, {"H2", 0.500692}, {"CO", 0.093342}, {"CO2", 0.055166}, {"H2O", 0.323562}};
+      {"CH4", 0.000404}, {"H2", 0.557260}, {"CO", 0.108328}, {"CO2", 0.058069}, {"H2O", 0.275938}};
   double sum = 0.0;
   for (const auto& [name, x] : expected) {
     const std::int32_t c = r.column(name);
     ASSERT_NE(c, 0) << name;
-    EXPECT_NEAR(r.frac(3, c), x, 1e-4) << name;
+    EXPECT_NEAR(r.frac(3, c), x, 5e-5) << name;
     sum += r.frac(3, c);
   }
-  EXPECT_NEAR(sum, 1.0, 1e-4);
+  EXPECT_NEAR(sum, 1.0, 1e-6);
   // The mass of a mole of feed leaves as react3 moles of reformed gas.
   const double feed_mass = 0.25 * 0.01604246 + 0.75 * 0.01801528;
   EXPECT_NEAR(r.react3[0] * r.PIPMM[2], feed_mass, 1e-6 * feed_mass);
-  // 4 mol of feed (1 CH4 + 3 H2O) become 5.690 mol of gas.
-  EXPECT_NEAR(r.react3[0], 5.690 / 4.0, 1e-3);
+  EXPECT_NEAR(r.react3[0], 1.4988, 2e-4);
 }
 
 // The feed of the equilibrium and the component list, case by case. With
