@@ -176,6 +176,9 @@ void CMREFO(std::int32_t position, StageLists&, PassData& d) {
     f = x(r.fuel, c) + (r.steam != 0 ? W * x(r.steam, c) : 0.0);
     sum += f;
   }
+  // A feed without composition yet (an inlet not settled in this main
+  // iteration) has no equilibrium: the reformed gas stays as it was.
+  if (sum <= 0.0) return;
   for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(feed, c) /= sum;
 
   std::array<SpeciesName, kMaxElements> species{};

@@ -249,6 +249,16 @@ TEST_F(ReformerTest, FeedAndComponentListByCase) {
          EXPECT_NEAR(r.feed("H2O"), 1.0 - 0.8993628, 1e-7);
          EXPECT_EQ(r.feed("CH4"), 0.0);
        }},
+      {"a fuel without composition yet: no equilibrium",
+       [](Reformer& r) {
+         r.item(kSfrati) = 3.369;
+         r.frac(1, 1) = 0.0;
+         r.PIPMM[0] = 0.0;
+       },
+       [](Reformer& r) {
+         for (std::int32_t c = 1; c <= r.ncomp; ++c) EXPECT_EQ(r.frac(3, c), 0.0) << c;
+         EXPECT_EQ(r.react3[0], 0.0);
+       }},
       {"the 13th species HF joins a fuel-cell list",
        [&](Reformer& r) {
          r = Reformer(fuel_cell);
