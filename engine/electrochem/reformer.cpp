@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "apparatus/pass_support.h"
@@ -177,8 +178,9 @@ void CMREFO(std::int32_t position, StageLists&, PassData& d) {
     sum += f;
   }
   // A feed without composition yet (an inlet not settled in this main
-  // iteration) has no equilibrium: the reformed gas stays as it was.
-  if (sum <= 0.0) return;
+  // iteration, with no molar mass to take the ratio by) has no
+  // equilibrium: the reformed gas stays as it was.
+  if (!std::isfinite(sum) || sum <= 0.0) return;
   for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(feed, c) /= sum;
 
   std::array<SpeciesName, kMaxElements> species{};

@@ -259,6 +259,15 @@ TEST_F(ReformerTest, FeedAndComponentListByCase) {
          for (std::int32_t c = 1; c <= r.ncomp; ++c) EXPECT_EQ(r.frac(3, c), 0.0) << c;
          EXPECT_EQ(r.react3[0], 0.0);
        }},
+      {"steam without composition yet: no equilibrium",
+       [](Reformer& r) {
+         r.item(kSfrati) = 3.369;
+         r.frac(2, 2) = 0.0;
+         r.PIPMM[1] = 0.0;
+       },
+       [](Reformer& r) {
+         for (std::int32_t c = 1; c <= r.ncomp; ++c) EXPECT_EQ(r.frac(3, c), 0.0) << c;
+       }},
       {"the 13th species HF joins a fuel-cell list",
        [&](Reformer& r) {
          r = Reformer(fuel_cell);
