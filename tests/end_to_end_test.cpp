@@ -44,20 +44,20 @@ TEST_F(Engine, ProblemBeyondTheWorkArray) {
   EXPECT_EQ(out[out.size() - 2], " Number of errors:            1");
 }
 
-// A reformer (TYPE 20) between a source and a sink: the type is not built,
+// A fuel cell (TYPE 21) between a source and a sink: the type is not built,
 // so the data set is refused at input by number and name, never run with
 // an apparatus that does nothing.
 TEST_F(Engine, UnbuiltApparatusTypeIsRefusedAtInput) {
   copy_example("cycle-only");
   write("INFILE1",
-        "Reformer\r\n &CYCLE NAPP=3, NLIN=2, NPRINT=0, IF=97 &END\r\n &SYSTEM SYSTYP='OPEN' &END\r\n"
-        " &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=300.0, DELM=1.0 &END\r\n &APDATA NO=2, TYPE=20 &END\r\n"
+        "Fuel cell\r\n &CYCLE NAPP=3, NLIN=2, NPRINT=0, IF=97 &END\r\n &SYSTEM SYSTYP='OPEN' &END\r\n"
+        " &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=300.0, DELM=1.0 &END\r\n &APDATA NO=2, TYPE=21 &END\r\n"
         " &APDATA NO=3, TYPE=10 &END\r\n 1 2 1 1 1\r\n 2 3 2 1 1\r\n"
         " &MEDIUM PIPE=1, TYPE='WATERSTM' &END\r\n @ EOF DS\r\n");
   EXPECT_EQ(run("-s"), 1);
   const std::vector<std::string> expected = {"",
                                              " 1.24 ERROR ---> NAMELIST &APDATA",
-                                             "                 APPARATUS NUMBER (  2): TYPE 20 (REFORMER)",
+                                             "                 APPARATUS NUMBER (  2): TYPE 21 (FUEL CELL)",
                                              "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !",
                                              "",
                                              " Execution inhibited due to error count .....",

@@ -337,6 +337,13 @@ bool fixed_equation_coefficients(const std::string& record, bool& in_section) {
   return in_section && record.rfind(std::string(11, ' '), 0) == 0;
 }
 
+// The composition table's water load of a gas without a dry part (a pipe
+// of steam alone) is undefined, and the table lets its F7.2 field
+// overflow.
+bool undefined_water_load(const std::string& record, const std::string& field) {
+  return record.rfind(" x ", 0) == 0 && record.find("(g/kg dry)") != std::string::npos && field == "*******";
+}
+
 // A field that should have held a number: one that overflowed its width
 // (all asterisks) or a value that is not finite.
 std::string bad_number_field(const std::string& text) {
@@ -344,6 +351,7 @@ std::string bad_number_field(const std::string& text) {
   for (const std::string& record : records(text)) {
     if (fixed_equation_coefficients(record, fixed_section)) continue;
     for (std::string field : fields_of(record, " ,=:()")) {
+      if (undefined_water_load(record, field)) continue;
       if (field.find_first_not_of('*') == std::string::npos) return record;
       if (field.find("**") != std::string::npos) return record;
       if (field[0] == '-' || field[0] == '+') field.erase(0, 1);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "apparatus/pass_support.h"
 #include "runtime/text.h"
 #include "shell/item_table.h"
 #include "solver/pass_entries.h"
@@ -55,10 +56,6 @@ enum CombustorItem : std::int32_t {
   kCombTash = item_slot(corvane::formats::kCombustor, "TASH"),
   kCombDtash = item_slot(corvane::formats::kCombustor, "DTASH"),
 };
-
-// The entry of apparatus number `no` in the table of the reacting
-// apparatus (1-based), 0 when it has none.
-std::int32_t reacting_entry(std::int32_t no, const PassData& d);
 
 // Cell (row, pipe) of the extra mass equations for the equation row kept
 // in item `slot`; nullptr while the item names no row.

@@ -57,13 +57,6 @@ CombustorPipes combustor_pipes(std::span<const std::int32_t> inlets, std::span<c
   return c;
 }
 
-std::int32_t reacting_entry(std::int32_t no, const PassData& d) {
-  const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(d.NUMCEC, 0)), d.REACLS.size());
-  for (std::size_t e = 0; e < n; ++e)
-    if (d.REACLS[e] == no) return static_cast<std::int32_t>(e + 1);
-  return 0;
-}
-
 double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot, std::int32_t pipe) {
   const double row = item(d, position, slot);
   if (!ISDEF(row) || row < 1.0 || row > d.NLIN) return nullptr;

@@ -75,7 +75,6 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
     const char* line;
   };
   const Case cases[] = {
-      {20, false, "                 APPARATUS NUMBER (  5): TYPE 20 (REFORMER)"},
       {21, false, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
       {21, true, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
       {23, false, "                 APPARATUS NUMBER (  5): TYPE 23 (GASIFIER)"},

@@ -1,5 +1,7 @@
 #include "apparatus/pass_support.h"
 
+#include <algorithm>
+
 #include "shell/pipehelp.h"
 
 namespace vorcalc {
@@ -28,6 +30,13 @@ double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, do
   }
   const double h1 = at(d.PIPH, n, in, kPipeEnd);
   return (m1 * h1 - dele) / m - h1;
+}
+
+std::int32_t reacting_entry(std::int32_t no, const PassData& d) {
+  const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(d.NUMCEC, 0)), d.REACLS.size());
+  for (std::size_t e = 0; e < n; ++e)
+    if (d.REACLS[e] == no) return static_cast<std::int32_t>(e + 1);
+  return 0;
 }
 
 }  // namespace vorcalc

@@ -1,5 +1,6 @@
 // What the pass routines of the apparatus share: the pipes of one side of
-// an apparatus, its data items and the levels of a pipe end.
+// an apparatus, its data items, the levels of a pipe end and the entry of a
+// reacting apparatus.
 #pragma once
 
 #include <cstdint>
@@ -31,5 +32,9 @@ bool fixed_state(const PassData& d, std::int32_t k, std::int32_t j);
 // balance about the outlet's enthalpy when it is known, else the inlet's.
 // The caller rules out a zero `m`, and a zero inlet flow where it divides.
 double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, double m, double dele);
+
+// The entry of apparatus number `no` in the table of the reacting
+// apparatus (1-based), 0 when it has none.
+std::int32_t reacting_entry(std::int32_t no, const PassData& d);
 
 }  // namespace vorcalc

@@ -2,7 +2,7 @@
 // names every type's routines. A new model adds its row here.
 //
 // Types without a row are not built yet; their routines keep the names
-// REFORMER (20): DEFREFO, CALREFO, CMREFO; FUEL CELL (21): DEFFCEL, CALFCEL,
+// FUEL CELL (21): DEFFCEL, CALFCEL,
 // CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL;
 // GASIFIER (23): DEFGASF, CALGASF, CMGASF; PF SATURATOR (25): DEFPFSAT,
 // CALPFSAT, CMPFSAT; REACTOR (27): DEFREAC, CALREAC, CMREAC; SATURATOR (28):
@@ -11,6 +11,7 @@
 #include <array>
 
 #include "apparatus/defaults.h"
+#include "electrochem/reformer.h"
 #include "formats/apparatus.h"
 #include "shell/cyccom.h"
 #include "solver/apparatus_types.h"
@@ -77,6 +78,10 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kDrum, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFDRUM(r.items, r.eeqcod, r.name); },
          .pass = CALDRUM, .energy = AE::Always, .fraction = MF::Drum}),
+    reg({.type = ty::kReformer, .eeqcod = kReformerEnergyCode,
+         .defaults = [](const ApdataDefaults& r) { DEFREFO(r.items, r.eeqcod, r.name, r.no); },
+         .pass = CALREFO, .composition = CMREFO, .stage_when = StageWhen::StartCodeFour,
+         .energy = AE::WhenCodeOne, .fixed = FE::ReformerOrGasifier, .media = Media::Two, .reacting = true}),
     reg({.type = ty::kMoistureSeparator, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFMSEP(r.items, r.eeqcod, r.name); },
          .pass = CALMSEP, .composition = CMMSEP, .stage_when = StageWhen::InletNotSideOne,
