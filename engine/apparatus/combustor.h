@@ -64,6 +64,16 @@ std::int32_t reacting_entry(std::int32_t no, const PassData& d);
 // in item `slot`; nullptr while the item names no row.
 double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot, std::int32_t pipe);
 
+// The outlet compositions of a reacting apparatus from the equilibrium
+// fractions `y` of its R moles of reacting matter (N moles of products per
+// mole): with an ash outlet, solid carbon above 5e-5 of the products
+// leaves the gas for the ash (A, the ash amount, grows by it; y is taken
+// without it); the gas joins the B moles of bypassed matter (work row
+// NLIN + 2) to the products, the ash takes work row NLIN + 3. Both get
+// their molar masses.
+void settle_products(PassData& d, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
+                     std::span<double> y);
+
 // The pipes a reacting apparatus feeds its reactant enthalpy from (0 where
 // there is none) and the ratios per unit fuel mass.
 struct ReactantPipes {

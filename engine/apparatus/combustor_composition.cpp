@@ -70,6 +70,36 @@ double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot
   return &at(d.EQBASE, d.NLIN, static_cast<std::int32_t>(std::lround(row)), pipe);
 }
 
+void settle_products(PassData& d, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
+                     std::span<double> y) {
+  const std::int32_t n = d.NLIN;
+  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
+  const auto ucomp = static_cast<std::size_t>(d.NCOMP);
+  if (ash != 0) {
+    std::size_t carbon = ucomp;
+    for (std::size_t j = 0; j < ucomp; ++j)
+      if (d.COMPNM[j] == "C(S)") carbon = j;
+    if (carbon < ucomp && y[carbon] > kDepositedCarbon) {
+      const double yC = y[carbon];
+      const double nC = R * N * yC;
+      const std::int32_t jc = static_cast<std::int32_t>(carbon + 1);
+      for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+        double& xa = x(n + 3, j);
+        xa = A == 0.0 ? (j == jc ? 1.0 : 0.0) : (xa * A + (j == jc ? nC : 0.0)) / (A + nC);
+      }
+      A += nC;
+      for (std::size_t j = 0; j < ucomp; ++j) y[j] /= 1.0 - yC;
+      y[carbon] = 0.0;
+    }
+  }
+  for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+    x(gas, j) = (B * x(n + 2, j) + R * N * y[static_cast<std::size_t>(j - 1)]) / (B + R * N);
+    if (ash != 0) x(ash, j) = x(n + 3, j);
+  }
+  MIXMM(gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+  if (ash != 0) MIXMM(ash, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+}
+
 double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, double TREACT, double A, double B,
               PassData& d) {
   const std::int32_t n = d.NLIN;
@@ -245,34 +275,8 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
         d.LAST);
   d.NCOMP = ncomp;
 
-  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
-  const auto ucomp = static_cast<std::size_t>(d.NCOMP);
+  settle_products(d, c.flue_gas, c.ash, B, R, N, A, kept);
   if (c.ash != 0) {
-    std::size_t carbon = ucomp;
-    for (std::size_t j = 0; j < ucomp; ++j)
-      if (names[j] == "C(S)") carbon = j;
-    if (carbon < ucomp && kept[carbon] > kDepositedCarbon) {
-      const double yC = kept[carbon];
-      const double nC = R * N * yC;
-      const std::int32_t jc = static_cast<std::int32_t>(carbon + 1);
-      for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
-        double& xa = x(n + 3, j);
-        xa = A == 0.0 ? (j == jc ? 1.0 : 0.0) : (xa * A + (j == jc ? nC : 0.0)) / (A + nC);
-      }
-      A += nC;
-      for (std::size_t j = 0; j < ucomp; ++j) kept[j] /= 1.0 - yC;
-      kept[carbon] = 0.0;
-    }
-  }
-
-  for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
-    const double y = kept[static_cast<std::size_t>(j - 1)];
-    x(c.flue_gas, j) = (B * x(n + 2, j) + R * N * y) / (B + R * N);
-    if (c.ash != 0) x(c.ash, j) = x(n + 3, j);
-  }
-  MIXMM(c.flue_gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
-  if (c.ash != 0) {
-    MIXMM(c.ash, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
     at(d.PIPLHV, c.ash) = -8888.8;
     if (double* cell = mass_equation_cell(d, position, kCombImeq1, c.fuel)) *cell = A * at(d.PIPMM, c.ash);
   }

@@ -32,7 +32,6 @@ using corvane::runtime::write_fmt;
 // working copy.
 constexpr std::array<std::string_view, 16> kProducts = {"H2",  "CH4", "H2S", "H2O", "CO",  "CO2", "N2",  "AR",
                                                         "HCL", "C(S)", "SO2", "O2", "COS", "NH3", "HF", "HCN"};
-constexpr double kDepositedCarbon = static_cast<double>(5e-5f);
 constexpr double kStartPressure = 25.0, kStartTemperature = 1100.0;
 constexpr double kStartSlope = static_cast<double>(1e-4f);
 constexpr double kTolerance = static_cast<double>(1e-5f);
@@ -187,7 +186,6 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
   if (find_T) TREACT = first ? kStartTemperature : d.REACT2[e];
 
   const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
-  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
   const bool iterate = adjust && !first;
   double N = first ? 1.0 : d.REACT3[e], HR = d.REACT1[e], A = 0.0;
   double t_prev = 0.0, ofrati_prev = 0.0;
@@ -222,30 +220,7 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
           d.LAST);
     d.NCOMP = ncomp;
 
-    const auto ucomp = static_cast<std::size_t>(d.NCOMP);
-    if (g.ash != 0) {
-      const auto carbon = static_cast<std::size_t>(
-          std::find(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(ucomp), SpeciesName("C(S)")) -
-          names.begin());
-      if (carbon < ucomp && kept[carbon] > kDepositedCarbon) {
-        const double yC = kept[carbon];
-        const double nC = R * N * yC;
-        const std::int32_t jc = static_cast<std::int32_t>(carbon + 1);
-        for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
-          double& xa = x(n + 3, j);
-          xa = A == 0.0 ? (j == jc ? 1.0 : 0.0) : (xa * A + (j == jc ? nC : 0.0)) / (A + nC);
-        }
-        A += nC;
-        for (std::size_t j = 0; j < ucomp; ++j) kept[j] /= 1.0 - yC;
-        kept[carbon] = 0.0;
-      }
-    }
-    for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
-      x(g.gas, j) = (B * x(n + 2, j) + R * N * kept[static_cast<std::size_t>(j - 1)]) / (B + R * N);
-      if (g.ash != 0) x(g.ash, j) = x(n + 3, j);
-    }
-    MIXMM(g.gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
-    if (g.ash != 0) MIXMM(g.ash, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+    settle_products(d, g.gas, g.ash, B, R, N, A, kept);
     if (!iterate) break;
 
     // The product gas's enthalpy from the energy balance at this ratio,
