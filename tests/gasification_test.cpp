@@ -84,19 +84,28 @@ double saturation_pressure(double T) {
 struct Gasification : Plant {
   std::map<int, PipeState> pipes;
 
+  // The pipe records of the export file and the compositions they name
+  // (record B of a pipe: twelve reals, the medium, the composition number).
   void read_export() {
+    std::map<int, std::map<std::string, double>> compositions;
+    std::map<int, int> composition_of;
+    const auto whole = [](const std::string& w) {
+      return !w.empty() && w.find_first_not_of("0123456789") == std::string::npos;
+    };
     std::ifstream in(dir / "OUTFIL4");
+    int record_b = 0;
     for (std::string line; std::getline(in, line);) {
       const auto f = split(line);
-      if (f.size() > 4 && f[2].find_first_not_of("0123456789") != std::string::npos && f[2] != "" &&
-          f[1].find_first_not_of("0123456789") == std::string::npos) {
-        // A composition: pipe, count, then name and fraction pairs.
-        PipeState& p = pipes[std::stoi(f[0])];
-        const int count = std::stoi(f[1]);
-        for (int k = 0; k < count; ++k) p.x[f[2 + 2 * k]] = std::stod(f[3 + 2 * k]);
-      } else if (f.size() >= 18 && f[5].find('E') != std::string::npos &&
-                 f[0].find_first_not_of("0123456789") == std::string::npos) {
-        PipeState& p = pipes[std::stoi(f[0])];
+      if (record_b != 0) {
+        if (f.size() > 13 && (f[12] == "GASMIX" || f[12] == "FUEL")) composition_of[record_b] = std::stoi(f[13]);
+        record_b = 0;
+      } else if (f.size() > 4 && whole(f[0]) && whole(f[1]) && !whole(f[2]) &&
+                 f.size() >= 4 + 2 * static_cast<std::size_t>(std::stoi(f[1]))) {
+        auto& x = compositions[std::stoi(f[0])];
+        for (int k = 0; k < std::stoi(f[1]); ++k) x[f[2 + 2 * k]] = std::stod(f[3 + 2 * k]);
+      } else if (f.size() >= 18 && whole(f[0]) && whole(f[1]) && whole(f[2]) && f[5].find('E') != std::string::npos) {
+        record_b = std::stoi(f[0]);
+        PipeState& p = pipes[record_b];
         p.m = std::stod(f[5]);
         p.mole = std::stod(f[6]);
         p.p = std::stod(f[9]);
@@ -104,6 +113,7 @@ struct Gasification : Plant {
         p.h = std::stod(f[16]);
       }
     }
+    for (const auto& [pipe, c] : composition_of) pipes[pipe].x = compositions.at(c);
   }
   // The flow of element `e` in pipe k, kmol/s, and the rounding of the
   // export's eight decimals in it.
@@ -174,8 +184,8 @@ TEST_F(Gasification, CoalGasificationTrainClosesAndMeetsItsEquilibria) {
 
   // The product gas at 1400 C and 30 bar meets the water-gas shift
   // CO + H2O = CO2 + H2 and, where methane lies above the cut-off, the
-  // reforming CH4 + H2O = CO + 3 H2 (reference pressure 1.01325 bar).
-  const double T = 1400.0 + 273.15, P = 30.0 / 1.01325;
+  // reforming CH4 + H2O = CO + 3 H2 (the table's standard state, 1 bar).
+  const double T = 1400.0 + 273.15, P = 30.0;
   const auto g = [&](const char* s) { return gibbs(table.at(s), T); };
   const auto& y = gas.x;
   const double shift = std::exp(-(g("CO2") + g("H2") - g("CO") - g("H2O")));
