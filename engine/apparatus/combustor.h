@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "gasmix/gasdata.h"
 #include "runtime/text.h"
 #include "shell/item_table.h"
 #include "solver/pass_entries.h"
@@ -81,6 +82,17 @@ struct ReactantPipes {
   std::int32_t side1_out = 0, side1_in = 0;
   double steam_ratio = 0.0, oxidant_ratio = 0.0;
 };
+
+// One equilibrium of the reacting apparatus at `position` with the inlet
+// flows `ratios` per unit fuel (in the order of the stage's inlets): the
+// feed split into reacting matter (CMPWK1), bypass and ash (ASHNRC), the
+// reaction at PREACT less the bypassed solids' share, the reactant
+// enthalpy HR when TREACT is sought, the equilibrium (N, TREACT and the
+// fractions in `kept`) and the products (settle_products). N is 1 in the
+// first main iteration. Returns the ash amount.
+double react(std::int32_t position, const StageLists& s, const ReactantPipes& r, std::span<const double> ratios,
+             double PREACT, double& TREACT, bool find_T, double& N, double& HR, std::span<double> kept,
+             std::span<SpeciesName> species, std::int32_t& nspec, PassData& d);
 
 // The molar enthalpy (J/mol of reacting matter) that the equilibrium
 // products must have for the energy balance of the apparatus at

@@ -152,13 +152,33 @@ double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, doub
   return 1000.0 * h * M;
 }
 
+double react(std::int32_t position, const StageLists& s, const ReactantPipes& r, std::span<const double> ratios,
+             double PREACT, double& TREACT, bool find_T, double& N, double& HR, std::span<double> kept,
+             std::span<SpeciesName> species, std::int32_t& nspec, PassData& d) {
+  const std::int32_t no = at(d.APNUM, position);
+  double A = 0.0, B = 0.0, R = 0.0, S = 0.0;
+  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
+  ASHNRC(d.NLIN, s.nin, s.inlets, r.product, d.NCBYP, d.NCSEP, names, d.PIPCMP, d.MAXCOM, ratios, d.PIPMM, d.NCOMP,
+         r.ash != 0, A, B, R, S, d.CMPWK1, no, d.ITER, d.CMPIDX);
+  if (d.ITER == 0) N = 1.0;
+  const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
+  if (find_T) HR = HREACT(position, r, PREACT, TREACT, A, B, d);
+  // The component list lives in the work array: the equilibrium may add
+  // its products to it.
+  std::int32_t ncomp = d.NCOMP;
+  EQUIL(TREACT, peq, HR, find_T, no, d.CMPWK1, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
+        d.LAST);
+  d.NCOMP = ncomp;
+  settle_products(d, r.product, r.ash, B, R, N, A, kept);
+  return A;
+}
+
 void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
   std::array<SpeciesName, kMaxElements> species{};
   for (std::size_t k = 0; k < kProducts.size(); ++k) species[k] = kProducts[k];
   std::int32_t nspec = static_cast<std::int32_t>(kProducts.size());
   std::fill(d.CMPWK1.begin(), d.CMPWK1.end(), 0.0);
-  const std::span<double> reacting = d.CMPWK1;
 
   bool failed = false;
   if (s.nin < 1 || s.nin > 2) {
@@ -249,33 +269,15 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   std::array<double, 2> ratios{};
   for (std::size_t k = 0; k < static_cast<std::size_t>(s.nin); ++k) ratios[k] = s.inlets[k] == c.fuel ? 1.0 : ofrati;
 
-  double A = 0.0, B = 0.0, R = 0.0, S = 0.0;
-  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
-  ASHNRC(n, s.nin, s.inlets, c.flue_gas, d.NCBYP, d.NCSEP, names, d.PIPCMP, d.MAXCOM,
-         std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)), d.PIPMM, d.NCOMP, c.ash != 0, A, B,
-         R, S, reacting, no, d.ITER, d.CMPIDX);
-
-  double N = first ? 1.0 : d.REACT3[e];
-  const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
-  double HR = d.REACT1[e];
-  if (find_T) {
-    ReactantPipes r;
-    r.fuel = c.fuel;
-    r.oxidant = c.oxidant;
-    r.product = c.flue_gas;
-    r.ash = c.ash;
-    r.oxidant_ratio = ofrati;
-    HR = HREACT(position, r, PREACT, TREACT, A, B, d);
-  }
-
-  // The component list lives in the work array: the equilibrium may add
-  // its products to it.
-  std::int32_t ncomp = d.NCOMP;
-  EQUIL(TREACT, peq, HR, find_T, no, reacting, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
-        d.LAST);
-  d.NCOMP = ncomp;
-
-  settle_products(d, c.flue_gas, c.ash, B, R, N, A, kept);
+  ReactantPipes r;
+  r.fuel = c.fuel;
+  r.oxidant = c.oxidant;
+  r.product = c.flue_gas;
+  r.ash = c.ash;
+  r.oxidant_ratio = ofrati;
+  double N = first ? 1.0 : d.REACT3[e], HR = d.REACT1[e];
+  const double A = react(position, s, r, std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)),
+                         PREACT, TREACT, find_T, N, HR, kept, species, nspec, d);
   if (c.ash != 0) {
     at(d.PIPLHV, c.ash) = -8888.8;
     if (double* cell = mass_equation_cell(d, position, kCombImeq1, c.fuel)) *cell = A * at(d.PIPMM, c.ash);

@@ -102,12 +102,11 @@ double enthalpy_flow(const PassData& d, std::int32_t k, std::int32_t end) {
 }  // namespace
 
 void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  const std::int32_t no = at(d.APNUM, position);
   std::array<SpeciesName, kMaxElements> species{};
   for (std::size_t k = 0; k < kProducts.size(); ++k) species[k] = kProducts[k];
   std::int32_t nspec = static_cast<std::int32_t>(kProducts.size());
   std::fill(d.CMPWK1.begin(), d.CMPWK1.end(), 0.0);
-  const std::span<double> reacting = d.CMPWK1;
 
   const GasifierPipes g = gasifier_pipes(position, d);
   bool stop = pipes_refused(no, s, g, d);
@@ -185,9 +184,8 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
       d.REACMP.subspan(e * static_cast<std::size_t>(d.MAXCOM), static_cast<std::size_t>(d.MAXCOM));
   if (find_T) TREACT = first ? kStartTemperature : d.REACT2[e];
 
-  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
   const bool iterate = adjust && !first;
-  double N = first ? 1.0 : d.REACT3[e], HR = d.REACT1[e], A = 0.0;
+  double N = d.REACT3[e], HR = d.REACT1[e], A = 0.0;
   double t_prev = 0.0, ofrati_prev = 0.0;
   for (int trial = 1; trial <= kTrials; ++trial) {
     std::array<double, 3> ratios{};
@@ -195,32 +193,18 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
       const std::int32_t pipe = s.inlets[k];
       ratios[k] = pipe == g.fuel ? 1.0 : pipe == g.steam ? sfrati : ofrati;
     }
-    double B = 0.0, R = 0.0, S = 0.0;
-    A = 0.0;
-    ASHNRC(n, s.nin, s.inlets, g.gas, d.NCBYP, d.NCSEP, names, d.PIPCMP, d.MAXCOM,
-           std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)), d.PIPMM, d.NCOMP, g.ash != 0, A,
-           B, R, S, reacting, no, d.ITER, d.CMPIDX);
-    if (first) N = 1.0;
-    const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
-    if (find_T) {
-      ReactantPipes r;
-      r.fuel = g.fuel;
-      r.steam = g.steam;
-      r.oxidant = g.oxidant;
-      r.product = g.gas;
-      r.ash = g.ash;
-      r.side1_out = g.side1_out;
-      r.side1_in = g.side1_in;
-      r.steam_ratio = sfrati;
-      r.oxidant_ratio = ofrati;
-      HR = HREACT(position, r, PREACT, TREACT, A, B, d);
-    }
-    std::int32_t ncomp = d.NCOMP;
-    EQUIL(TREACT, peq, HR, find_T, no, reacting, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
-          d.LAST);
-    d.NCOMP = ncomp;
-
-    settle_products(d, g.gas, g.ash, B, R, N, A, kept);
+    ReactantPipes r;
+    r.fuel = g.fuel;
+    r.steam = g.steam;
+    r.oxidant = g.oxidant;
+    r.product = g.gas;
+    r.ash = g.ash;
+    r.side1_out = g.side1_out;
+    r.side1_in = g.side1_in;
+    r.steam_ratio = sfrati;
+    r.oxidant_ratio = ofrati;
+    A = react(position, s, r, std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)), PREACT, TREACT,
+              find_T, N, HR, kept, species, nspec, d);
     if (!iterate) break;
 
     // The product gas's enthalpy from the energy balance at this ratio,
