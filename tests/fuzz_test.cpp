@@ -343,9 +343,13 @@ std::string bad_number_field(const std::string& text) {
   bool fixed_section = false;
   for (const std::string& record : records(text)) {
     if (fixed_equation_coefficients(record, fixed_section)) continue;
+    // The humidity rows of the composition table overflow to asterisks, as
+    // the listing's format has it, for a pipe of liquid water alone (a
+    // condensate): far above saturation, no dry gas to count against.
+    const bool humidity = record.starts_with(" RH ") || record.starts_with(" x  ");
     for (std::string field : fields_of(record, " ,=:()")) {
-      if (field.find_first_not_of('*') == std::string::npos) return record;
-      if (field.find("**") != std::string::npos) return record;
+      if (!humidity && field.find_first_not_of('*') == std::string::npos) return record;
+      if (!humidity && field.find("**") != std::string::npos) return record;
       if (field[0] == '-' || field[0] == '+') field.erase(0, 1);
       std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::toupper(c); });
       if (field == "NAN" || field == "INF" || field == "INFINITY") return record;
