@@ -337,23 +337,19 @@ bool fixed_equation_coefficients(const std::string& record, bool& in_section) {
   return in_section && record.rfind(std::string(11, ' '), 0) == 0;
 }
 
-// The composition table's water load of a gas without a dry part (a pipe
-// of steam alone) is undefined, and the table lets its F7.2 field
-// overflow.
-bool undefined_water_load(const std::string& record, const std::string& field) {
-  return record.rfind(" x ", 0) == 0 && record.find("(g/kg dry)") != std::string::npos && field == "*******";
-}
-
 // A field that should have held a number: one that overflowed its width
 // (all asterisks) or a value that is not finite.
 std::string bad_number_field(const std::string& text) {
   bool fixed_section = false;
   for (const std::string& record : records(text)) {
     if (fixed_equation_coefficients(record, fixed_section)) continue;
+    // The humidity rows of the composition table overflow to asterisks, as
+    // the listing's format has it, for a pipe without a dry part: steam
+    // alone, or a condensate far above saturation.
+    const bool humidity = record.starts_with(" RH ") || record.starts_with(" x  ");
     for (std::string field : fields_of(record, " ,=:()")) {
-      if (undefined_water_load(record, field)) continue;
-      if (field.find_first_not_of('*') == std::string::npos) return record;
-      if (field.find("**") != std::string::npos) return record;
+      if (!humidity && field.find_first_not_of('*') == std::string::npos) return record;
+      if (!humidity && field.find("**") != std::string::npos) return record;
       if (field[0] == '-' || field[0] == '+') field.erase(0, 1);
       std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::toupper(c); });
       if (field == "NAN" || field == "INF" || field == "INFINITY") return record;

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "apparatus/pass_support.h"
+#include "gasmix/gasdata.h"
 #include "runtime/text.h"
 #include "shell/item_table.h"
 #include "solver/pass_entries.h"
@@ -61,6 +62,16 @@ enum CombustorItem : std::int32_t {
 // in item `slot`; nullptr while the item names no row.
 double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot, std::int32_t pipe);
 
+// The outlet compositions of a reacting apparatus from the equilibrium
+// fractions `y` of its R moles of reacting matter (N moles of products per
+// mole): with an ash outlet, solid carbon above 5e-5 of the products
+// leaves the gas for the ash (A, the ash amount, grows by it; y is taken
+// without it); the gas joins the B moles of bypassed matter (work row
+// NLIN + 2) to the products, the ash takes work row NLIN + 3. Both get
+// their molar masses.
+void settle_products(PassData& d, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
+                     std::span<double> y);
+
 // The pipes a reacting apparatus feeds its reactant enthalpy from (0 where
 // there is none) and the ratios per unit fuel mass.
 struct ReactantPipes {
@@ -68,6 +79,17 @@ struct ReactantPipes {
   std::int32_t side1_out = 0, side1_in = 0;
   double steam_ratio = 0.0, oxidant_ratio = 0.0;
 };
+
+// One equilibrium of the reacting apparatus at `position` with the inlet
+// flows `ratios` per unit fuel (in the order of the stage's inlets): the
+// feed split into reacting matter (CMPWK1), bypass and ash (ASHNRC), the
+// reaction at PREACT less the bypassed solids' share, the reactant
+// enthalpy HR when TREACT is sought, the equilibrium (N, TREACT and the
+// fractions in `kept`) and the products (settle_products). N is 1 in the
+// first main iteration. Returns the ash amount.
+double react(std::int32_t position, const StageLists& s, const ReactantPipes& r, std::span<const double> ratios,
+             double PREACT, double& TREACT, bool find_T, double& N, double& HR, std::span<double> kept,
+             std::span<SpeciesName> species, std::int32_t& nspec, PassData& d);
 
 // The molar enthalpy (J/mol of reacting matter) that the equilibrium
 // products must have for the energy balance of the apparatus at

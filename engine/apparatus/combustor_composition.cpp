@@ -63,6 +63,36 @@ double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot
   return &at(d.EQBASE, d.NLIN, static_cast<std::int32_t>(std::lround(row)), pipe);
 }
 
+void settle_products(PassData& d, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
+                     std::span<double> y) {
+  const std::int32_t n = d.NLIN;
+  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
+  const auto ucomp = static_cast<std::size_t>(d.NCOMP);
+  if (ash != 0) {
+    std::size_t carbon = ucomp;
+    for (std::size_t j = 0; j < ucomp; ++j)
+      if (d.COMPNM[j] == "C(S)") carbon = j;
+    if (carbon < ucomp && y[carbon] > kDepositedCarbon) {
+      const double yC = y[carbon];
+      const double nC = R * N * yC;
+      const std::int32_t jc = static_cast<std::int32_t>(carbon + 1);
+      for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+        double& xa = x(n + 3, j);
+        xa = A == 0.0 ? (j == jc ? 1.0 : 0.0) : (xa * A + (j == jc ? nC : 0.0)) / (A + nC);
+      }
+      A += nC;
+      for (std::size_t j = 0; j < ucomp; ++j) y[j] /= 1.0 - yC;
+      y[carbon] = 0.0;
+    }
+  }
+  for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+    x(gas, j) = (B * x(n + 2, j) + R * N * y[static_cast<std::size_t>(j - 1)]) / (B + R * N);
+    if (ash != 0) x(ash, j) = x(n + 3, j);
+  }
+  MIXMM(gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+  if (ash != 0) MIXMM(ash, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+}
+
 double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, double TREACT, double A, double B,
               PassData& d) {
   const std::int32_t n = d.NLIN;
@@ -115,13 +145,33 @@ double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, doub
   return 1000.0 * h * M;
 }
 
+double react(std::int32_t position, const StageLists& s, const ReactantPipes& r, std::span<const double> ratios,
+             double PREACT, double& TREACT, bool find_T, double& N, double& HR, std::span<double> kept,
+             std::span<SpeciesName> species, std::int32_t& nspec, PassData& d) {
+  const std::int32_t no = at(d.APNUM, position);
+  double A = 0.0, B = 0.0, R = 0.0, S = 0.0;
+  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
+  ASHNRC(d.NLIN, s.nin, s.inlets, r.product, d.NCBYP, d.NCSEP, names, d.PIPCMP, d.MAXCOM, ratios, d.PIPMM, d.NCOMP,
+         r.ash != 0, A, B, R, S, d.CMPWK1, no, d.ITER, d.CMPIDX);
+  if (d.ITER == 0) N = 1.0;
+  const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
+  if (find_T) HR = HREACT(position, r, PREACT, TREACT, A, B, d);
+  // The component list lives in the work array: the equilibrium may add
+  // its products to it.
+  std::int32_t ncomp = d.NCOMP;
+  EQUIL(TREACT, peq, HR, find_T, no, d.CMPWK1, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
+        d.LAST);
+  d.NCOMP = ncomp;
+  settle_products(d, r.product, r.ash, B, R, N, A, kept);
+  return A;
+}
+
 void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
   std::array<SpeciesName, kMaxElements> species{};
   for (std::size_t k = 0; k < kProducts.size(); ++k) species[k] = kProducts[k];
   std::int32_t nspec = static_cast<std::int32_t>(kProducts.size());
   std::fill(d.CMPWK1.begin(), d.CMPWK1.end(), 0.0);
-  const std::span<double> reacting = d.CMPWK1;
 
   bool failed = false;
   if (s.nin < 1 || s.nin > 2) {
@@ -212,60 +262,16 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   std::array<double, 2> ratios{};
   for (std::size_t k = 0; k < static_cast<std::size_t>(s.nin); ++k) ratios[k] = s.inlets[k] == c.fuel ? 1.0 : ofrati;
 
-  double A = 0.0, B = 0.0, R = 0.0, S = 0.0;
-  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
-  ASHNRC(n, s.nin, s.inlets, c.flue_gas, d.NCBYP, d.NCSEP, names, d.PIPCMP, d.MAXCOM,
-         std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)), d.PIPMM, d.NCOMP, c.ash != 0, A, B,
-         R, S, reacting, no, d.ITER, d.CMPIDX);
-
-  double N = first ? 1.0 : d.REACT3[e];
-  const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
-  double HR = d.REACT1[e];
-  if (find_T) {
-    ReactantPipes r;
-    r.fuel = c.fuel;
-    r.oxidant = c.oxidant;
-    r.product = c.flue_gas;
-    r.ash = c.ash;
-    r.oxidant_ratio = ofrati;
-    HR = HREACT(position, r, PREACT, TREACT, A, B, d);
-  }
-
-  // The component list lives in the work array: the equilibrium may add
-  // its products to it.
-  std::int32_t ncomp = d.NCOMP;
-  EQUIL(TREACT, peq, HR, find_T, no, reacting, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
-        d.LAST);
-  d.NCOMP = ncomp;
-
-  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
-  const auto ucomp = static_cast<std::size_t>(d.NCOMP);
+  ReactantPipes r;
+  r.fuel = c.fuel;
+  r.oxidant = c.oxidant;
+  r.product = c.flue_gas;
+  r.ash = c.ash;
+  r.oxidant_ratio = ofrati;
+  double N = first ? 1.0 : d.REACT3[e], HR = d.REACT1[e];
+  const double A = react(position, s, r, std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)),
+                         PREACT, TREACT, find_T, N, HR, kept, species, nspec, d);
   if (c.ash != 0) {
-    std::size_t carbon = ucomp;
-    for (std::size_t j = 0; j < ucomp; ++j)
-      if (names[j] == "C(S)") carbon = j;
-    if (carbon < ucomp && kept[carbon] > kDepositedCarbon) {
-      const double yC = kept[carbon];
-      const double nC = R * N * yC;
-      const std::int32_t jc = static_cast<std::int32_t>(carbon + 1);
-      for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
-        double& xa = x(n + 3, j);
-        xa = A == 0.0 ? (j == jc ? 1.0 : 0.0) : (xa * A + (j == jc ? nC : 0.0)) / (A + nC);
-      }
-      A += nC;
-      for (std::size_t j = 0; j < ucomp; ++j) kept[j] /= 1.0 - yC;
-      kept[carbon] = 0.0;
-    }
-  }
-
-  for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
-    const double y = kept[static_cast<std::size_t>(j - 1)];
-    x(c.flue_gas, j) = (B * x(n + 2, j) + R * N * y) / (B + R * N);
-    if (c.ash != 0) x(c.ash, j) = x(n + 3, j);
-  }
-  MIXMM(c.flue_gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
-  if (c.ash != 0) {
-    MIXMM(c.ash, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
     at(d.PIPLHV, c.ash) = -8888.8;
     if (double* cell = mass_equation_cell(d, position, kCombImeq1, c.fuel)) *cell = A * at(d.PIPMM, c.ash);
   }

@@ -406,3 +406,74 @@ TEST_F(CombustorTest, BalanceModeDropsToutAndAnEmptyAshPipeCarriesNothing) {
 
 }  // namespace
 }  // namespace vorcalc
+
+namespace vorcalc {
+namespace {
+
+TEST_F(CombustorTest, RichFlameSendsItsSootToTheAshPipe) {
+  // LAMBDA 0.2: 0.4 mole of O2 per mole of CH4 cannot hold its carbon at
+  // 1000 C; with the ash pipe (4) the solid carbon leaves the flue gas.
+  // By the carbon balance per kg of fuel: the fuel's 1 / M(CH4) moles of C
+  // less those of the flue gas, whose moles follow from its nitrogen (the
+  // air's 0.79, LAMBDA times the stoichiometric ratio per kg of fuel).
+  Burner b(2);
+  b.item(kCombLambda) = 0.2;
+  b.item(kCombTreact) = 1000.0;
+  b.item(kCombPout) = 1.01325;
+  b.item(kCombImeq1) = 1.0;
+  PassData d = b.pass();
+  std::int32_t settled = 0;
+  const std::int32_t in[] = {1, 2}, out[] = {3, 4};
+  StageLists s{3, in, out, 2, 2, settled};
+  CMCOMB(1, s, d);
+  b.ncomp = d.NCOMP;
+  double s0 = 0.0;
+  STOICH(b.nlin, b.ncomp, b.COMPNM, b.PIPCMP, 1, 2, b.PIPMM, s0);
+  const double m_ch4 = 0.01604246, m_air = 0.79 * 0.0280134 + 0.21 * 0.0319988, m_c = 0.0120107;
+  const double n2 = 0.2 * s0 / m_air * 0.79;
+  const auto y = [&](std::int32_t k, const char* name) {
+    for (std::int32_t j = 1; j <= b.ncomp; ++j)
+      if (b.COMPNM[static_cast<std::size_t>(j - 1)] == name) return b.frac(k, j);
+    return 0.0;
+  };
+  const double gas_moles = n2 / y(3, "N2");
+  const double soot = 1.0 / m_ch4 - gas_moles * (y(3, "CO") + y(3, "CO2") + y(3, "CH4"));
+  EXPECT_GT(soot, 0.01 / m_ch4);
+  EXPECT_EQ(y(3, "C(S)"), 0.0);
+  EXPECT_EQ(y(4, "C(S)"), 1.0);
+  EXPECT_NEAR(b.EQBASE[0], soot * m_c, 1e-6 * soot * m_c);
+  for (auto& m : messages()) ADD_FAILURE() << m;
+}
+
+TEST_F(CombustorTest, BalanceModeRecalculatesAFlueGasTemperatureKnownDownstream) {
+  // Code 2 without LAMBDA: methane and air at 1.1 bar and 25 C, the flue
+  // gas's state already known (level 2) from downstream. The warning
+  // is told and counted, and the energy balance gives the flue gas the
+  // feed's enthalpy with the first flows 1 and 15 kg/s.
+  Burner b;
+  b.item(kCombPin) = 1.1;
+  b.item(kCombDelp) = 0.0;
+  b.item(kCombTin) = 25.0;
+  b.T(3, 1) = 1200.0;
+  b.kt(3, 1) = 2;
+  b.PIPH[b.idx(3, 1)] = -500.0;
+  b.kh(3, 1) = 2;
+  const double product[] = {0.0, 0.03, 0.73, 0.08, 0.16};
+  for (std::int32_t j = 1; j <= 5; ++j) b.frac(3, j) = product[j - 1];
+  MIXMM(3, b.PIPCMP, b.CMPIDX, b.nlin, b.ncomp, b.PIPMM);
+  EXPECT_EQ(b.pass_run(), 0);
+  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{
+                "", " 4.114 WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER   10).",
+                "                    THE OUTLET TEMPERATURE IS COMPUTABLE FROM UPSTREAM",
+                "                    APPARATUS WHILE EEQCOD = 2. THE TEMPERATURE COMPUTED FROM",
+                "                    UPSTREAM APPARATUS WILL BE IGNORED AND THE OUTLET TEMPERATURE",
+                "                    WILL BE RECALCULATED WITH THE ENERGY BALANCE OF THE COMBUSTOR !", ""}));
+  const double feed = b.h(1, 1.1, 25.0) + 15.0 * b.h(2, 1.1, 25.0);
+  EXPECT_NEAR(16.0 * b.PIPH[b.idx(3, 1)], feed, 1e-9 * std::fabs(feed));
+  EXPECT_NE(b.T(3, 1), 1200.0);
+}
+
+}  // namespace
+}  // namespace vorcalc

@@ -38,6 +38,7 @@ void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFVALV(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFDRUM(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFMSEP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+void DEFGASF(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
 void DEFSEPA(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname,
              std::int32_t no);

@@ -4,7 +4,7 @@
 // Types without a row are not built yet; their routines keep the names
 // FUEL CELL (21): DEFFCEL, CALFCEL,
 // CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL;
-// GASIFIER (23): DEFGASF, CALGASF, CMGASF; PF SATURATOR (25): DEFPFSAT,
+// PF SATURATOR (25): DEFPFSAT,
 // CALPFSAT, CMPFSAT; REACTOR (27): DEFREAC, CALREAC, CMREAC; SATURATOR (28):
 // DEFSATU, CALSATU, CMSATU.
 #include <algorithm>
@@ -87,6 +87,11 @@ constexpr auto kRows = std::to_array<Row>({
          .pass = CALMSEP, .composition = CMMSEP, .stage_when = StageWhen::InletNotSideOne,
          .energy = AE::WhenCodeOne, .fixed = FE::OneUnlessCgrati, .media = Media::Two,
          .fraction = MF::SideOneOnly, .profile = Profile::TwoSides, .exchanges_heat = true}),
+    reg({.type = ty::kGasifier, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFGASF(r.items, r.eeqcod, r.name, r.no); },
+         .pass = CALGASF, .composition = CMGASF, .stage_when = StageWhen::StartCodeAboveFour,
+         .energy = AE::WhenCodeOne, .fixed = FE::ReformerOrGasifier, .media = Media::Two,
+         .profile = Profile::TwoSides, .reacting = true}),
     reg({.type = ty::kSeparator, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFSEPA(r.items, r.eeqcod, r.name); },
          .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One}),

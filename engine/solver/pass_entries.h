@@ -208,6 +208,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d);   // 13
 void CALVALV(std::int32_t position, std::int32_t& status, PassData& d);   // 14
 void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d);   // 15
 void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d);   // 22
+void CALGASF(std::int32_t position, std::int32_t& status, PassData& d);   // 23
 void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d);   // 26
 void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d);   // 29
 
@@ -229,6 +230,7 @@ struct StageLists {
 };
 void CMCOMB(std::int32_t position, StageLists& s, PassData& d);   // 13
 void CMMSEP(std::int32_t position, StageLists& s, PassData& d);   // 22
+void CMGASF(std::int32_t position, StageLists& s, PassData& d);   // 23
 void CMSEPA(std::int32_t position, StageLists& s, PassData& d);   // 26
 
 // The four ends of a two-sided heat exchanger (order: side-1 outlet,

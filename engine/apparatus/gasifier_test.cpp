@@ -1,0 +1,360 @@
+#include "apparatus/gasifier.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apparatus/combustor.h"
+#include "apparatus/defaults.h"
+#include "apparatus/test_fixture.h"
+#include "gasmix/species.h"
+#include "runtime/stop.h"
+#include "shell/counters.h"
+#include "shell/marker.h"
+
+namespace vorcalc {
+namespace {
+
+using testing::TestPlant;
+
+struct GasifierTest : testing::ApparatusTest {
+  void SetUp() override {
+    ApparatusTest::SetUp();
+    ASSERT_EQ(corvane::runtime::units().open(4, EXAMPLES_DIR "/VANEGAS", corvane::runtime::OpenStatus::Old), 0);
+    GASRD();
+  }
+};
+
+// Molar masses of examples/VANEGAS (kg/mol).
+constexpr double kC = 0.0120107, kH2 = 0.00201588, kO2 = 0.0319988, kSiO2 = 0.0600843;
+
+// The gasifier at position 1 (number 10): fuel 1 (code 2), steam 2 (code
+// 3), oxidant 3 (code 4) in; product gas 4 (code 5) and ash 5 (code 6)
+// out. The fuel is C(S) 0.6, H2 0.3, O2 0.05, SIO2(S) 0.05 by moles.
+struct Gasifier : TestPlant {
+  static constexpr std::int32_t kMaxcom = 30;
+  std::vector<std::int32_t> reacls{10};
+  std::vector<double> reacmp = std::vector<double>(kMaxcom), react1{0.0}, react2{0.0}, react3{1.0};
+  std::vector<double> work = std::vector<double>(kMaxcom), ncsep, ncbyp;
+  std::int32_t ncomp = 7, iteration = 0, numcec = 1;
+  std::vector<std::int32_t> inlets{1, 2, 3};
+  std::int32_t gas = 4, ash = 5;
+
+  explicit Gasifier(std::int32_t nin = 3, std::int32_t nout = 2) : TestPlant(nin, nout, 23) {
+    maxcom = kMaxcom;
+    const auto l = static_cast<std::size_t>(nlin), c = static_cast<std::size_t>(kMaxcom);
+    COMPNM.assign(c, corvane::runtime::Text<8>());
+    const char* names[] = {"C(S)", "H2", "O2", "SIO2(S)", "H2O", "N2", "CO"};
+    for (std::size_t k = 0; k < 7; ++k) COMPNM[k] = corvane::runtime::Text<8>(names[k]);
+    CMPIDX.assign(c, 0);
+    for (std::int32_t k = 1; k <= ncomp; ++k) SPINDX(k, COMPNM, CMPIDX);
+    PIPCMP.assign((l + 7) * c, 0.0);
+    PIPMM.assign(l + 7, 0.0);
+    PIPLHV.assign(l + 7, 0.0);
+    MEDCOD.assign(l, 1.0);
+    ncsep.assign(l * (c + 1), 0.0);
+    ncbyp.assign(l * (c + 1), 0.0);
+    inlets.resize(static_cast<std::size_t>(nin));
+    const std::int32_t codes[] = {2, 3, 4, 2};
+    for (std::int32_t k = 1; k <= nin; ++k) pipe(k, 2, 1, 1, codes[k - 1]);
+    gas = nin + 1;
+    ash = nout > 1 ? nin + 2 : 0;
+    pipe(gas, 1, 3, 5, 1);
+    if (ash != 0) pipe(ash, 1, 3, 6, 1);
+    if (nin >= 1) feed(1, {0.6, 0.3, 0.05, 0.05, 0.0, 0.0});
+    if (nin >= 2) feed(2, {0.0, 0.0, 0.0, 0.0, 1.0, 0.0});
+    if (nin >= 3) feed(3, {0.0, 0.0, 0.95, 0.0, 0.0, 0.05});
+    std::array<double, 50> items;
+    items.fill(kNotGiven);
+    std::int32_t code = kNotGivenInt;
+    ApparatusName name("XXXXXXXXXXXX");
+    DEFGASF(items, code, name, 10);
+    for (std::int32_t k = 1; k <= 50; ++k) item(k) = items[static_cast<std::size_t>(k - 1)];
+    APEQCD[0] = code;
+    item(kGasfTreact) = 1300.0;
+    item(kGasfPout2) = 20.0;
+    item(kGasfOfrati) = 0.8;
+    item(kGasfSfrati) = 0.3;
+    item(kGasfImeq) = 3.0;
+  }
+  void feed(std::int32_t k, std::vector<double> x) {
+    for (std::size_t j = 0; j < x.size(); ++j) frac(k, static_cast<std::int32_t>(j + 1)) = x[j];
+    MIXMM(k, PIPCMP, CMPIDX, nlin, ncomp, PIPMM);
+  }
+  double& row(std::int32_t r) { return EQBASE[static_cast<std::size_t>(r - 1)]; }  // fuel column
+
+  PassData pass() {
+    PassData d = data();
+    d.ITER = iteration;
+    d.NCOMP = ncomp;
+    d.NUMCEC = numcec;
+    d.REACLS = reacls;
+    d.REACMP = reacmp;
+    d.REACT1 = react1;
+    d.REACT2 = react2;
+    d.REACT3 = react3;
+    d.CMPWK1 = work;
+    d.NCSEP = ncsep;
+    d.NCBYP = ncbyp;
+    d.EPS = 1e-4;
+    return d;
+  }
+  void stage() {
+    PassData d = pass();
+    std::int32_t settled = 0;
+    const std::int32_t out[] = {gas, ash};
+    StageLists s{gas, inlets, std::span<const std::int32_t>(out).first(ash != 0 ? 2 : 1),
+                 static_cast<std::int32_t>(inlets.size()), ash != 0 ? 2 : 1, settled};
+    CMGASF(1, s, d);
+    ncomp = d.NCOMP;
+  }
+  std::int32_t pass_run(std::int32_t status = 99) {
+    PassData d = pass();
+    CALGASF(1, status, d);
+    return status;
+  }
+  double component(std::int32_t k, const char* name) {
+    for (std::int32_t j = 1; j <= ncomp; ++j)
+      if (COMPNM[static_cast<std::size_t>(j - 1)] == name) return frac(k, j);
+    return 0.0;
+  }
+};
+
+TEST_F(GasifierTest, PipeAndDataErrorsAreAllWrittenThenStopTheRun) {
+  const std::string head31 = " 3.31 ERROR --->   GASIFIER (APPARATUS NUMBER  10) MUST HAVE AT LEAST ONE";
+  const std::string tail31 = "                   AND NO MORE THAN THREE SECUNDARY INLET PIPES.";
+  const std::string line35[] = {
+      " 3.35 ERROR --->   A GASIFIER (APPARATUS NUMBER  10) WITH A OXIDANTPIPE",
+      "                   CONNECTED TO IT MUST HAVE A SPECIFICATION OF =OFRATI= OR",
+      "                   =ESTOFR=.",
+      "                   IN CASE =ESTOFR= IS SPECIFIED, SET EEQCOD=2. NO TEMPERATURE",
+      "                   CAN BE CALCULATED. THE VALUE FOR =ESTOFR= COULD BE (1.0+/-0.15)"};
+  const std::string line39[] = {" 3.39 ERROR --->   STEAM LINK (PIPE   2) SHOULD CONTAIN MEDIUM GASMIX!",
+                                "                   I.E. 100% H2O (APPARATUS NUMBER  10)."};
+  struct Case {
+    const char* name;
+    std::int32_t nin, nout;
+    std::function<void(Gasifier&)> change;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"no reacting inlet", 0, 2, [](Gasifier&) {}, {"", head31, tail31, ""}},
+      {"four reacting inlets", 4, 2, [](Gasifier&) {}, {"", head31, tail31, ""}},
+      {"no product-gas outlet", 3, 2, [](Gasifier& g) { g.pipe(4, 1, 3, 1, 1); },
+       {"", " 3.32 ERROR --->   NO GASLINK AT OUTLET OF GASIFIER (APPARATUS NUMBER  10).", ""}},
+      {"steam of another gas-mixture code", 3, 2, [](Gasifier& g) { g.MEDCOD[1] = 1.5; },
+       {"", line39[0], line39[1], ""}},
+      {"steam as water", 3, 2, [](Gasifier& g) { g.MEDCOD[1] = -1.0; }, {"", line39[0], line39[1], ""}},
+      {"oxidant without a ratio", 3, 2, [](Gasifier& g) { g.item(kGasfOfrati) = kNotGiven; },
+       {"", line35[0], line35[1], line35[2], line35[3], line35[4], ""}},
+      {"ratio to find without TREACT", 3, 2,
+       [](Gasifier& g) {
+         g.item(kGasfEstofr) = 0.7;
+         g.item(kGasfTreact) = kNotGiven;
+       },
+       {"", " 3.36 ERROR --->   IN A GASIFIER (APPARATUS NUMBER  10) =TREACT= MUST BE GIVEN",
+        "                   IF =OFRATI= IS TO BE CALCULATED!"}},
+      // Every error is told before the run ends.
+      {"four inlets and no ratio", 4, 2, [](Gasifier& g) { g.item(kGasfOfrati) = kNotGiven; },
+       {"", head31, tail31, "", "", line35[0], line35[1], line35[2], line35[3], line35[4], ""}},
+  };
+  for (const Case& c : cases) {
+    fresh_files();
+    RSTCNT();
+    Gasifier g(c.nin, c.nout);
+    c.change(g);
+    EXPECT_THROW(g.stage(), corvane::runtime::RunStopped) << c.name;
+    std::int32_t errors = 0;
+    for (const std::string& l : c.lines) errors += l.find(" ERROR ") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(NERRS(), errors) << c.name;
+    EXPECT_EQ(messages(), c.lines) << c.name;
+  }
+}
+
+TEST_F(GasifierTest, InletsWithoutAMeaningAndAMissingTableEntryAreCountedErrors) {
+  struct Case {
+    const char* name;
+    std::function<void(Gasifier&)> change;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"inlet of code 5", [](Gasifier& g) { g.pipe(2, 2, 1, 1, 5); },
+       {"", " ERROR --->   GASIFIER (APPARATUS NUMBER  10): INLET PIPE   2 HAS CODE   5.",
+        "              USE CODE 2 FOR THE FUEL, 3 FOR THE STEAM AND 4 FOR THE OXIDANT.", ""}},
+      {"no fuel", [](Gasifier& g) { g.pipe(1, 2, 1, 1, 3); },
+       {"", " ERROR --->   GASIFIER (APPARATUS NUMBER  10): NO FUEL INLET PIPE (CODE 2).", ""}},
+      {"more reacting apparatus than NUMCEC", [](Gasifier& g) { g.numcec = 0; },
+       {"", " ERROR --->   GASIFIER (APPARATUS NUMBER  10) HAS NO ENTRY IN THE TABLE OF THE",
+        "              REACTING APPARATUS: RAISE NUMCEC OF &CYCLE.", ""}},
+  };
+  for (const Case& c : cases) {
+    fresh_files();
+    RSTCNT();
+    Gasifier g;
+    c.change(g);
+    g.frac(4, 1) = 0.25;
+    g.stage();
+    EXPECT_EQ(NERRS(), 1) << c.name;
+    EXPECT_EQ(g.frac(4, 1), 0.25) << c.name;
+    EXPECT_EQ(g.react2[0], 0.0) << c.name;
+    EXPECT_EQ(messages(), c.lines) << c.name;
+  }
+}
+
+TEST_F(GasifierTest, FirstIterationPressureEstimateIsToldWithDpreac) {
+  Gasifier g;
+  g.item(kGasfPout2) = kNotGiven;
+  g.item(kGasfDpreac) = 0.5;
+  g.stage();
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "", " 3.33 WARNING ---> USING PRE-ESTIMATED VALUE FOR REACTION PRESSURE IN FIRST",
+                            "                   ITERATION (PREACT = 25.50) IN APPARATUS NUMBER 10"}));
+}
+
+TEST_F(GasifierTest, FlowRatiosGoOnlyIntoTheRowsOfThePipesPresent) {
+  // Per kg of fuel (M = 0.6 C + 0.3 H2 + 0.05 O2 + 0.05 SiO2) the ash is
+  // its silica, 0.05 / M moles of SiO2: the oxygen suffices to gasify all
+  // the carbon, none deposits.
+  const double m_fuel = 0.6 * kC + 0.3 * kH2 + 0.05 * kO2 + 0.05 * kSiO2;
+  const double ash = 0.05 / m_fuel * kSiO2;
+  constexpr double kUntouched = -7.0;
+  struct Case {
+    const char* name;
+    std::int32_t nin, nout;
+    bool sfrati;
+    std::array<double, 3> rows;  // IMEQ - 2, IMEQ - 1, IMEQ
+  };
+  const Case cases[] = {
+      {"steam, oxidant and ash", 3, 2, true, {0.3, 0.8, ash}},
+      {"steam and oxidant", 3, 1, true, {kUntouched, 0.3, 0.8}},
+      {"steam alone", 2, 1, true, {kUntouched, kUntouched, 0.3}},
+      {"steam without SFRATI, oxidant and ash", 3, 2, false, {kUntouched, 0.8, ash}},
+  };
+  for (const Case& c : cases) {
+    Gasifier g(c.nin, c.nout);
+    if (!c.sfrati) g.item(kGasfSfrati) = kNotGiven;
+    for (std::int32_t r = 1; r <= 3; ++r) g.row(r) = kUntouched;
+    g.stage();
+    for (std::int32_t r = 1; r <= 3; ++r)
+      EXPECT_NEAR(g.row(r), c.rows[static_cast<std::size_t>(r - 1)], 1e-6 * std::fabs(g.row(r))) << c.name << r;
+    if (c.nout == 2) {
+      EXPECT_EQ(g.PIPLHV[static_cast<std::size_t>(g.ash - 1)], kNotGiven) << c.name;
+    }
+  }
+  EXPECT_EQ(NERRS(), 0);
+}
+
+TEST_F(GasifierTest, SolidCarbonLeavesForTheAshOnlyAboveTheCutOffAndWithAnAshPipe) {
+  // The equilibrium of R = 2 moles of reacting matter, N = 1.5 moles of
+  // products per mole, no bypass; the ash row holds A = 0.1 mole of SiO2.
+  const double cut = static_cast<double>(5e-5f);
+  struct Case {
+    double yC;
+    bool ash_pipe, moves;
+  };
+  const Case cases[] = {{cut, true, false}, {6e-5, true, true}, {0.02, true, true}, {0.02, false, false}};
+  for (const Case& c : cases) {
+    Gasifier g(1, 2);
+    const std::int32_t n = g.nlin;
+    g.frac(n + 3, 4) = 1.0;  // SIO2(S)
+    std::vector<double> y(Gasifier::kMaxcom, 0.0);
+    y[0] = c.yC;              // C(S)
+    y[1] = 0.6 - c.yC;        // H2
+    y[6] = 0.4;               // CO
+    PassData d = g.pass();
+    double A = 0.1;
+    settle_products(d, g.gas, c.ash_pipe ? g.ash : 0, 0.0, 2.0, 1.5, A, y);
+    if (c.moves) {
+      // nC = R N yC leaves; the gas is the rest, renormalised.
+      const double nC = 2.0 * 1.5 * c.yC;
+      EXPECT_NEAR(A, 0.1 + nC, 1e-15) << c.yC;
+      EXPECT_EQ(g.frac(g.gas, 1), 0.0) << c.yC;
+      EXPECT_NEAR(g.frac(g.gas, 7), 0.4 / (1.0 - c.yC), 1e-15) << c.yC;
+      EXPECT_NEAR(g.frac(g.ash, 1), nC / (0.1 + nC), 1e-15) << c.yC;
+      EXPECT_NEAR(g.frac(g.ash, 4), 0.1 / (0.1 + nC), 1e-15) << c.yC;
+    } else {
+      EXPECT_EQ(A, 0.1) << c.yC;
+      EXPECT_DOUBLE_EQ(g.frac(g.gas, 1), c.yC) << c.yC;
+      EXPECT_DOUBLE_EQ(g.frac(g.gas, 7), 0.4) << c.yC;
+      if (c.ash_pipe) {
+        EXPECT_EQ(g.frac(g.ash, 4), 1.0) << c.yC;
+      }
+    }
+  }
+}
+
+TEST_F(GasifierTest, DefaultsAndAProductTemperatureBesideACalculatedReaction) {
+  struct Case {
+    double tout2, treact, tash;
+    std::int32_t errors;
+  };
+  const Case cases[] = {{1200.0, kNotGiven, kNotGiven, 1},
+                        {1200.0, 1250.0, kNotGiven, 0},
+                        {1200.0, kNotGiven, 900.0, 0},
+                        {kNotGiven, kNotGiven, kNotGiven, 0}};
+  for (const Case& c : cases) {
+    fresh_files();
+    RSTCNT();
+    std::array<double, 50> items;
+    items.fill(kNotGiven);
+    items[kGasfTout2 - 1] = c.tout2;
+    items[kGasfTreact - 1] = c.treact;
+    items[kGasfTash - 1] = c.tash;
+    items[kGasfDtreac - 1] = 5.0;
+    std::int32_t code = kNotGivenInt;
+    ApparatusName name("XXXXXXXXXXXX");
+    DEFGASF(items, code, name, 10);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(name, ApparatusName("GASIFIER"));
+    EXPECT_EQ(items[kGasfDtreac - 1], 5.0);
+    for (std::int32_t k : {kGasfDpreac, kGasfDele, kGasfDtash, kGasfDpash}) EXPECT_EQ(items[k - 1], 0.0) << k;
+    EXPECT_EQ(NERRS(), c.errors);
+    if (c.errors == 1) {
+      EXPECT_EQ(messages(),
+                (std::vector<std::string>{"",
+                                          " ERROR ---> GASIFIER (APPARATUS NUMBER  10): TOUT2 IS GIVEN WHILE TREACT IS",
+                                          "            CALCULATED FROM THE ENERGY BALANCE. GIVE TREACT (WITH DTREAC),",
+                                          "            OR LEAVE TOUT2 OUT, OR GIVE TASH.", ""}));
+    }
+  }
+}
+
+TEST_F(GasifierTest, PassStopsOnTooManyOutletsAndSeedsTheFirstFlows) {
+  {
+    Gasifier g(3, 2);
+    g.pipe(2, 1, 3, 7, 1);  // a third outlet
+    EXPECT_THROW(g.pass_run(), corvane::runtime::RunStopped);
+    EXPECT_EQ(NERRS(), 1);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.11 ERROR ---> INCORRECT NUMBER OF OUTLET PIPES FOR",
+                                                    "                 GASIFIER (APPARATUS NR.  10).", ""}));
+  }
+  // Balance mode (code 2) without ESTOFR: the inlets at 20 bar and given
+  // temperatures, the gas at POUT2 = 19 bar; the product-gas temperature
+  // alone is open, so the first flows are set and the energy balance
+  // gives its enthalpy.
+  fresh_files();
+  RSTCNT();
+  Gasifier g(3, 1);
+  g.APEQCD[0] = 2;
+  g.item(kGasfPin2) = 20.0;
+  g.item(kGasfPout2) = 19.0;
+  g.item(kGasfTin2) = 300.0;
+  g.item(kGasfTreact) = 1300.0;
+  EXPECT_EQ(g.pass_run(), 0);
+  EXPECT_EQ(g.PIPMFL, (std::vector<double>{1.0, 0.3, 0.8, 1.0 + 0.3 + 0.8}));
+  EXPECT_EQ(g.p(1, 2), 20.0);
+  EXPECT_EQ(g.kp(1, 2), 3);
+  EXPECT_EQ(g.p(4, 1), 19.0);
+  EXPECT_EQ(g.kh(4, 1), 2);
+  const double in = g.h(1, 2) + 0.3 * g.h(2, 2) + 0.8 * g.h(3, 2);
+  EXPECT_NEAR(2.1 * g.h(4, 1), in, 1e-9 * std::fabs(in));
+  EXPECT_EQ(NERRS(), 0);
+}
+
+}  // namespace
+}  // namespace vorcalc
