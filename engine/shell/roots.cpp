@@ -304,11 +304,12 @@ void POLRTS(std::span<double> c, std::int32_t n, std::span<double> re, std::span
   double deviation = 0.0;
   for (std::int32_t i = 0; i < top; ++i) {
     const double given = c[static_cast<std::size_t>(i)], rebuilt = work[static_cast<std::size_t>(i)];
-    deviation = std::max(deviation, given != 0.0 ? std::fabs(given - rebuilt) / std::fabs(given) : std::fabs(rebuilt));
+    const double d = given != 0.0 ? std::fabs(given - rebuilt) / std::fabs(given) : std::fabs(rebuilt);
+    if (!(d <= deviation)) deviation = d;  // a root that is not a number spoils the rebuilt polynomial
   }
   re[static_cast<std::size_t>(n - 1)] = deviation;
   im[static_cast<std::size_t>(n - 1)] = 0.0;
-  if (ier < 1 && deviation > kRebuildLimit) ier = -1;
+  if (ier < 1 && !(deviation <= kRebuildLimit)) ier = -1;
 }
 
 void ROOTSEL(std::int32_t& isel, std::int32_t n, std::span<const double> re, std::span<const double> im, double a,
