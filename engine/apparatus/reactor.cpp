@@ -236,6 +236,12 @@ void CMREAC(std::int32_t position, StageLists& s, PassData& d) {
     std::int32_t done = 0;
     bool converged = false;
     while (done < steps && !converged) {
+      // Reforming adds two moles per extent: the amounts are brought back
+      // to partial pressures at P before every step, so that the
+      // equilibria hold at the reaction pressure.
+      double sum = 0.0;
+      for (double a : v) sum += a;
+      for (double& a : v) a *= P / sum;
       const Vector before = v;
       bool failed = false;
       if (reform) REFEQ(Kr, amount(v, kCH4), amount(v, kH2O), amount(v, kCO), amount(v, kH2), failed);

@@ -185,6 +185,9 @@ TEST_F(ReactorTest, ReformingAndShiftTogetherMeetBothConstants) {
   const double reforming = r.y("CO") * std::pow(r.y("H2"), 3) * P * P / (r.y("CH4") * r.y("H2O"));
   EXPECT_NEAR(shift, 1.37, 0.01);
   EXPECT_NEAR(reforming, 25.4, 0.15);
+  // Reforming raises the moles by a third here: on the inlet's moles the
+  // constant would be missed by that factor squared.
+  EXPECT_GT(r.PIPMM[0] / r.PIPMM[1], 1.2);
   const auto in = r.atoms(1), out = r.atoms(2);
   EXPECT_NEAR(out[1] / out[0], in[1] / in[0], 1e-9);
   EXPECT_NEAR(out[2] / out[0], in[2] / in[0], 1e-9);
@@ -265,7 +268,7 @@ TEST_F(ReactorTest, InletFlowsOfTheFirstIteration) {
     r.given(kEstmas, 3.0);
     for (std::size_t i = 0; i < c.rmass.size(); ++i) r.given(kRmass1 + static_cast<std::int32_t>(i), c.rmass[i]);
     r.stage();
-    EXPECT_EQ(r.PIPMFL, c.flows) << c.what;
+    EXPECT_THAT(r.PIPMFL, ::testing::Pointwise(::testing::DoubleNear(1e-15), c.flows)) << c.what;
     EXPECT_EQ(NWRNS(), c.warns ? 1 : 0) << c.what;
     const std::vector<std::string> m = messages();
     if (c.warns) {
