@@ -13,10 +13,6 @@ namespace vorcalc {
 
 namespace {
 
-// Twice the double-precision epsilon: the bracket cannot shrink below it
-// relative to the root.
-constexpr double kMachine = 4.440892098500626e-16;
-constexpr std::int32_t kBrentEvaluations = 100;
 constexpr std::int32_t kFactorSteps = 100;
 constexpr std::int32_t kStartPairs = 10;
 constexpr double kFactorFound = 1e-14, kFactorStalled = 1e-6, kRebuildLimit = 1e-6;
@@ -128,60 +124,18 @@ double BRENTR(corvane::runtime::Text<40>& status, double& x1, double& x2, double
     return 0.0;
   }
   status = kBrentOk;
-  double fa = FNSEL(x1, k, f, args);
+  const double fa = FNSEL(x1, k, f, args);
   if (tol > std::fabs(fa)) return x1;
-  double fb = FNSEL(x2, k, f, args);
+  const double fb = FNSEL(x2, k, f, args);
   if (tol > std::fabs(fb)) return x2;
   if (same_sign(fa, fb)) {
     status = kBrentNoBracket;
     return 0.0;
   }
-  double a = x1, b = x2, c = b, fc = fb, d = 0.0, e = 0.0;
-  for (std::int32_t evaluations = 1;; ++evaluations) {
-    if (same_sign(fb, fc)) {
-      c = a, fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b, b = c, c = a;
-      fa = fb, fb = fc, fc = fa;
-    }
-    const double tol1 = 0.5 * tol + kMachine * std::fabs(b);
-    const double xm = (c - b) / 2.0;
-    if (std::fabs(xm) <= tol1 || fb == 0.0) return b;
-    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-      const double s = fb / fa;
-      double p = 0.0, q = 0.0;
-      if (a == c) {
-        p = 2.0 * xm * s;
-        q = 1.0 - s;
-      } else {
-        const double qa = fa / fc, r = fb / fc;
-        p = s * (2.0 * xm * qa * (qa - r) - (b - a) * (r - 1.0));
-        q = (qa - 1.0) * (r - 1.0) * (s - 1.0);
-      }
-      if (p > 0.0) q = -q;
-      p = std::fabs(p);
-      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
-    a = b, fa = fb;
-    b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
-    x1 = a, x2 = b;
-    fb = FNSEL(b, k, f, args);
-    if (evaluations == kBrentEvaluations) {
-      status = kBrentTooMany;
-      return 0.0;
-    }
-  }
+  const auto at = [&](double x, double& fx) { return fx = FNSEL(x, k, f, args), true; };
+  if (brent_search(at, x1, fa, x2, fb, tol) == BrentOutcome::Root) return x2;
+  status = kBrentTooMany;
+  return 0.0;
 }
 
 void QFACT(std::span<const double> p, std::int32_t np, std::span<double, 4> q, std::int32_t lim,

@@ -5,13 +5,72 @@
 // write nothing, except ROOTSEL's message when the choice fails.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
 #include "runtime/text.h"
 
 namespace vorcalc {
+
+// How Brent's iteration ended.
+enum class BrentOutcome { Root, NoConvergence, Stopped };
+
+// Brent's iteration on the bracket a, b whose function values fa, fb differ
+// in sign: inverse quadratic interpolation, secant or bisection, until half
+// the bracket is within 0.5 tol + 4.440892098500626e-16 |b| or f is 0 at
+// b. `f(z, fz)` evaluates the function at z into fz, and false from it
+// stops the search; after 100 evaluations the search gives up. a and b are
+// left as the iteration left them: b is the root, or the last iterate.
+template <class F>
+BrentOutcome brent_search(F&& f, double& a, double fa, double& b, double fb, double tol) {
+  constexpr double kTwiceEpsilon = 4.440892098500626e-16;
+  constexpr int kEvaluations = 100;
+  const auto same_sign = [](double u, double v) { return (u > 0.0 && v > 0.0) || (u < 0.0 && v < 0.0); };
+  double c = b, fc = fb, d = 0.0, e = 0.0;
+  for (int evaluations = 0;;) {
+    if (same_sign(fb, fc)) {
+      c = a, fc = fa;
+      d = e = b - a;
+    }
+    if (std::fabs(fc) < std::fabs(fb)) {
+      a = b, b = c, c = a;
+      fa = fb, fb = fc, fc = fa;
+    }
+    const double tol1 = kTwiceEpsilon * std::fabs(b) + 0.5 * tol;
+    const double xm = 0.5 * (c - b);
+    if (std::fabs(xm) <= tol1 || fb == 0.0) return BrentOutcome::Root;
+    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
+      // Interpolation: secant with two points, inverse quadratic with three.
+      const double s = fb / fa;
+      double p = 0.0, q = 0.0;
+      if (a == c) {
+        p = 2.0 * xm * s;
+        q = 1.0 - s;
+      } else {
+        const double q1 = fa / fc, r = fb / fc;
+        p = s * (2.0 * xm * q1 * (q1 - r) - (b - a) * (r - 1.0));
+        q = (q1 - 1.0) * (r - 1.0) * (s - 1.0);
+      }
+      if (p > 0.0) q = -q;
+      p = std::fabs(p);
+      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = xm, e = d;
+      }
+    } else {
+      d = xm, e = d;
+    }
+    a = b, fa = fb;
+    b += std::fabs(d) > tol1 ? d : (xm < 0.0 ? -tol1 : tol1);
+    if (!f(b, fb)) return BrentOutcome::Stopped;
+    if (++evaluations == kEvaluations) return BrentOutcome::NoConvergence;
+  }
+}
 
 // A function of ten real arguments whose root is sought in one of them.
 using TenArgumentFunction = double (*)(const std::array<double, 10>& a);
