@@ -3,38 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "runtime/stop.h"
-#include "runtime/units.h"
 #include "shell/counters.h"
-#include "shell/files.h"
+#include "shell/message_file_test.h"
 
 namespace vorcalc {
 namespace {
 
-struct ShiftEquilibria : ::testing::Test {
-  void SetUp() override {
-    file = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".msg";
-    std::remove(file.c_str());
-    corvane::runtime::units().open(kUnitMessages, file, corvane::runtime::OpenStatus::Unknown);
-    RSTCNT();
-  }
-  void TearDown() override {
-    corvane::runtime::units().close(kUnitMessages);
-    RSTCNT();
-  }
-  std::string messages() const {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string file;
-};
+using ShiftEquilibria = testing::MessageFileTest;
 
 // The elements of a gas of CH4, H2, CO, H2O, CO2 and solid carbon.
 struct Atoms {
