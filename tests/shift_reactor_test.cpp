@@ -1,6 +1,6 @@
 // examples/shift-reactor: syngas (CO 0.4, H2O 0.4, CO2 0.1, H2 0.1) shifted
 // at TWGS 400 C and 20 bar, and methane with steam (CH4 0.25, H2O 0.75)
-// reformed and shifted at 800 C and 10 bar with 12 MW supplied.
+// reformed and shifted at 700 C and 10 bar with 8 MW supplied.
 //
 // By hand (the reactor's fits, T in kelvin):
 //   log10 K_shift = -6.959 + 1.565 log10 T + 2489 / T - 6.6e-5 T - 23000 / T^2
@@ -8,7 +8,7 @@
 //   673.15 K:  log10 K_shift = 1.069351, K_shift = 11.73142, sqrt = 3.425116;
 //              z = (0.4 sqrt K - 0.1) / (1 + sqrt K) = 0.287009, so
 //              CO = H2O = 0.112991 and CO2 = H2 = 0.387009 (moles kept).
-//   1073.15 K: K_shift = 1.029259, K_ref = 162.7896 bar^2.
+//   973.15 K:  K_shift = 1.536952, K_ref = 11.96460 bar^2.
 // The export holds mole fractions to 8 decimals: element ratios agree to
 // that rounding; the enthalpies to 1e-4 kJ/kg.
 #include <array>
@@ -80,21 +80,22 @@ TEST_F(ShiftReactor, ExampleReachesTheEquilibriaAndKeepsTheElements) {
   EXPECT_NEAR(y[2]["H2"], 0.387009, 2e-6);
 
   const double P = 10.0;
-  EXPECT_NEAR(y[4]["CO2"] * y[4]["H2"] / (y[4]["CO"] * y[4]["H2O"]), 1.029259, 1e-4 * 1.029259);
-  EXPECT_NEAR(y[4]["CO"] * std::pow(y[4]["H2"], 3) * P * P / (y[4]["CH4"] * y[4]["H2O"]), 162.7896,
-              1e-4 * 162.7896);
+  EXPECT_NEAR(y[4]["CO2"] * y[4]["H2"] / (y[4]["CO"] * y[4]["H2O"]), 1.536952, 1e-4 * 1.536952);
+  EXPECT_NEAR(y[4]["CO"] * std::pow(y[4]["H2"], 3) * P * P / (y[4]["CH4"] * y[4]["H2O"]), 11.96460,
+              1e-4 * 11.96460);
 
   for (const auto& [in, out] : {std::pair{1, 2}, std::pair{3, 4}}) {
     const auto a = atoms(y[in]), b = atoms(y[out]);
-    EXPECT_NEAR(b[1] / b[0], a[1] / a[0], 3e-8) << out;
-    EXPECT_NEAR(b[2] / b[0], a[2] / a[0], 3e-8) << out;
+    // Eight decimals on fractions near 0.05: ratios to 5e-8 relative.
+    EXPECT_NEAR(b[1] / b[0], a[1] / a[0], 5e-8 * a[1] / a[0]) << out;
+    EXPECT_NEAR(b[2] / b[0], a[2] / a[0], 5e-8 * a[2] / a[0]) << out;
   }
   // The shift keeps the moles: the carbon per mole too.
   EXPECT_NEAR(atoms(y[2])[0], 0.5, 3e-8);
 
   // Outlet enthalpy: the inlet's, less DELE over the inlet flow.
   EXPECT_NEAR(enthalpy(2), enthalpy(1), 2e-4);
-  EXPECT_NEAR(enthalpy(4), enthalpy(3) + 12000.0 / 5.0, 2e-4);
+  EXPECT_NEAR(enthalpy(4), enthalpy(3) + 8000.0 / 5.0, 2e-4);
 }
 
 }  // namespace
