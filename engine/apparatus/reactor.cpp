@@ -49,6 +49,8 @@ constexpr std::int32_t kTch4r = item_slot(ty::kReactor, "TCH4R");
 constexpr std::int32_t kTruser = item_slot(ty::kReactor, "TRUSER");
 
 constexpr std::int32_t kMaxInlets = 5;
+// How closely the outlet temperature must give back the outlet enthalpy.
+constexpr double kEnthalpyMatch = 1e-3;
 constexpr double kDefaultSteps = 25.0, kDefaultFlow = 1.0;
 // The reactions address the species database by position; the species
 // file must hold these species there.
@@ -287,6 +289,19 @@ void CALREAC(std::int32_t position, std::int32_t& status, PassData& d) {
   std::int32_t pipe = out;
   const double T = TPHMED(at(d.PIPP, n, out, kPipeStart), h, at(d.PIPXI, out), at(d.MEDCOD, out), pipe,
                           composition_of(d));
+  // The temperature search gives 0 silently when it finds no bracket: an
+  // outlet temperature that does not give back its enthalpy is an error.
+  pipe = out;
+  const double back = HPTMED(at(d.PIPP, n, out, kPipeStart), T, at(d.PIPXI, out), at(d.MEDCOD, out), pipe,
+                             composition_of(d));
+  if (!(std::fabs(back - h) <= kEnthalpyMatch * std::max(1.0, std::fabs(h)))) {
+    write_fmt(kUnitMessages,
+              "(/' 4.271 ERROR ---> NO OUTLET TEMPERATURE FITS THE OUTLET ENTHALPY OF A REACTOR'/"
+              "'                    (APPARATUS NUMBER ',I3,', H = ',G14.7,' KJ/KG)'/)",
+              at(d.APNUM, position), h);
+    CNTERR();
+    return;
+  }
   SETKNOWN(n, out, kPipeStart, T, kLevelComputed, d.KNWT, d.PIPT);
   status = kComplete;
   if (d.ITER == 0) {

@@ -411,3 +411,27 @@ TEST_F(ReactorTest, PassCarriesTheFirstInletsEnthalpyLessTheHeatLoss) {
 
 }  // namespace
 }  // namespace vorcalc
+
+namespace vorcalc {
+namespace {
+
+// An outlet enthalpy that no temperature of the gas gives (far below any
+// state of it): the temperature search finds none, and the reactor says so.
+TEST_F(ReactorTest, OutletEnthalpyWithoutATemperatureIsAnError) {
+  Reactor r({0.4, 0.4, 0.1, 0.1, 0.0});
+  r.frac(2, 1) = r.frac(2, 2) = r.frac(2, 3) = r.frac(2, 4) = 0.25;
+  r.PIPMM[1] = r.PIPMM[0];
+  r.given(kPout, 20.0);
+  r.PIPMFL = {4.0, 4.0};
+  r.known_p(1, kPipeEnd, 20.0);
+  r.h(1, kPipeEnd) = -1e6;
+  r.kh(1, kPipeEnd) = 3;
+  r.run(CALREAC, 0);
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_THAT(messages(), ::testing::Contains(
+                              " 4.271 ERROR ---> NO OUTLET TEMPERATURE FITS THE OUTLET ENTHALPY OF A REACTOR"));
+  EXPECT_LT(r.kt(2, kPipeStart), 2);
+}
+
+}  // namespace
+}  // namespace vorcalc
