@@ -78,7 +78,6 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
       {21, false, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
       {21, true, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
       {25, false, "                 APPARATUS NUMBER (  5): TYPE 25 (PF SATURATOR)"},
-      {27, false, "                 APPARATUS NUMBER (  5): TYPE 27 (REACTOR)"},
       {28, false, "                 APPARATUS NUMBER (  5): TYPE 28 (SATURATOR)"},
   };
   for (const Case& c : cases) {

@@ -5,12 +5,12 @@
 // FUEL CELL (21): DEFFCEL, CALFCEL,
 // CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL;
 // PF SATURATOR (25): DEFPFSAT,
-// CALPFSAT, CMPFSAT; REACTOR (27): DEFREAC, CALREAC, CMREAC; SATURATOR (28):
-// DEFSATU, CALSATU, CMSATU.
+// CALPFSAT, CMPFSAT; SATURATOR (28): DEFSATU, CALSATU, CMSATU.
 #include <algorithm>
 #include <array>
 
 #include "apparatus/defaults.h"
+#include "apparatus/reactor.h"
 #include "electrochem/reformer.h"
 #include "formats/apparatus.h"
 #include "shell/cyccom.h"
@@ -95,6 +95,9 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kSeparator, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFSEPA(r.items, r.eeqcod, r.name); },
          .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One}),
+    reg({.type = ty::kReactor, .eeqcod = 1,
+         .defaults = [](const ApdataDefaults& r) { DEFREAC(r.items, r.eeqcod, r.name); },
+         .pass = CALREAC, .composition = CMREAC}),
     reg({.type = ty::kCompressor, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
          .pass = CALCOMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes}),

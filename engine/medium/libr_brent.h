@@ -3,15 +3,13 @@
 // bracket, at most 100 further evaluations.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
+
+#include "shell/roots.h"
 
 namespace vorcalc::libr {
 
-inline constexpr double kTwoEpsilon = 4.440892098500626e-16;
-inline constexpr int kEvaluations = 100;
-
-enum class Outcome { Root, NoConvergence, Stopped };
+using Outcome = BrentOutcome;
 
 struct Search {
   Outcome outcome;
@@ -24,46 +22,8 @@ inline bool same_sign(double f1, double f2) { return (f1 > 0.0 && f2 > 0.0) || (
 // a and b bracket the root with the values fa and fb.
 template <class F>
 Search brent(F&& f, double a, double fa, double b, double fb, double tol) {
-  double c = b, fc = fb, d = 0.0, e = 0.0;
-  for (int evaluations = 0;;) {
-    if (same_sign(fb, fc)) {
-      c = a, fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b, b = c, c = a;
-      fa = fb, fb = fc, fc = fa;
-    }
-    const double tol1 = kTwoEpsilon * std::fabs(b) + 0.5 * tol;
-    const double xm = 0.5 * (c - b);
-    if (std::fabs(xm) <= tol1 || fb == 0.0) return {Outcome::Root, b};
-    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-      const double s = fb / fa;
-      double p = 0.0, q = 0.0;
-      if (a == c) {
-        p = 2.0 * xm * s;
-        q = 1.0 - s;
-      } else {
-        const double q1 = fa / fc, r = fb / fc;
-        p = s * (2.0 * xm * q1 * (q1 - r) - (b - a) * (r - 1.0));
-        q = (q1 - 1.0) * (r - 1.0) * (s - 1.0);
-      }
-      if (p > 0.0) q = -q;
-      p = std::fabs(p);
-      if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm, e = d;
-      }
-    } else {
-      d = xm, e = d;
-    }
-    a = b, fa = fb;
-    b += std::fabs(d) > tol1 ? d : (xm < 0.0 ? -tol1 : tol1);
-    if (!f(b, fb)) return {Outcome::Stopped, b};
-    if (++evaluations == kEvaluations) return {Outcome::NoConvergence, b};
-  }
+  const Outcome outcome = brent_search(f, a, fa, b, fb, tol);
+  return {outcome, b};
 }
 
 // The one-variable search with an absolute tolerance on the end residuals:

@@ -3,37 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "runtime/units.h"
 #include "shell/counters.h"
-#include "shell/files.h"
+#include "shell/message_file_test.h"
 
 namespace vorcalc {
 namespace {
 
-struct Guarded : ::testing::Test {
-  void SetUp() override {
-    file = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".msg";
-    std::remove(file.c_str());
-    corvane::runtime::units().open(kUnitMessages, file, corvane::runtime::OpenStatus::Unknown);
-    RSTCNT();
-  }
-  void TearDown() override {
-    corvane::runtime::units().close(kUnitMessages);
-    RSTCNT();
-  }
-  std::string file;
-  std::string messages() const {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-};
+using Guarded = testing::MessageFileTest;
 
 TEST_F(Guarded, ValuesAndWarnings) {
   using F = double (*)(const double&);
