@@ -38,7 +38,9 @@ void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFVALV(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFDRUM(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFMSEP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+void DEFPFSAT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFSEPA(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+void DEFSATU(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname,
              std::int32_t no);
 

@@ -4,9 +4,8 @@
 // Types without a row are not built yet; their routines keep the names
 // REFORMER (20): DEFREFO, CALREFO, CMREFO; FUEL CELL (21): DEFFCEL, CALFCEL,
 // CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL;
-// GASIFIER (23): DEFGASF, CALGASF, CMGASF; PF SATURATOR (25): DEFPFSAT,
-// CALPFSAT, CMPFSAT; REACTOR (27): DEFREAC, CALREAC, CMREAC; SATURATOR (28):
-// DEFSATU, CALSATU, CMSATU.
+// GASIFIER (23): DEFGASF, CALGASF, CMGASF; REACTOR (27): DEFREAC, CALREAC,
+// CMREAC.
 #include <algorithm>
 #include <array>
 
@@ -85,6 +84,12 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kSeparator, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFSEPA(r.items, r.eeqcod, r.name); },
          .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One}),
+    reg({.type = ty::kParallelFlowSaturator, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFPFSAT(r.items, r.eeqcod, r.name); },
+         .pass = CALPFSAT, .composition = CMPFSAT, .fixed = FE::One, .ready_on_any_inlet = true}),
+    reg({.type = ty::kSaturator, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFSATU(r.items, r.eeqcod, r.name); },
+         .pass = CALSATU, .composition = CMSATU, .fixed = FE::One, .ready_on_any_inlet = true}),
     reg({.type = ty::kCompressor, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
          .pass = CALCOMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes}),
