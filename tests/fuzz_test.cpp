@@ -337,12 +337,17 @@ bool fixed_equation_coefficients(const std::string& record, bool& in_section) {
   return in_section && record.rfind(std::string(11, ' '), 0) == 0;
 }
 
+// The water-load line of the listing's composition table: a pipe of water
+// alone (a saturator's water pipes) has no dry gas to load, which its F7.2
+// field shows as asterisks.
+bool water_load_line(const std::string& record) { return record.ends_with("(g/kg dry)"); }
+
 // A field that should have held a number: one that overflowed its width
 // (all asterisks) or a value that is not finite.
 std::string bad_number_field(const std::string& text) {
   bool fixed_section = false;
   for (const std::string& record : records(text)) {
-    if (fixed_equation_coefficients(record, fixed_section)) continue;
+    if (fixed_equation_coefficients(record, fixed_section) || water_load_line(record)) continue;
     for (std::string field : fields_of(record, " ,=:()")) {
       if (field.find_first_not_of('*') == std::string::npos) return record;
       if (field.find("**") != std::string::npos) return record;

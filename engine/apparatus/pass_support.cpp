@@ -1,6 +1,11 @@
 #include "apparatus/pass_support.h"
 
+#include <cmath>
+
+#include "runtime/format.h"
+#include "shell/files.h"
 #include "shell/pipehelp.h"
+#include "solver/pressure.h"
 
 namespace vorcalc {
 
@@ -28,6 +33,18 @@ double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, do
   }
   const double h1 = at(d.PIPH, n, in, kPipeEnd);
   return (m1 * h1 - dele) / m - h1;
+}
+
+void check_pipe_pressures(std::int32_t k, const PassData& d) {
+  const PipeEnd start = d.end(k, kPipeStart), end = d.end(k, kPipeEnd);
+  double expected = 0.0;
+  if (!start.known_p() || !end.known_p() || !carry_forward(start.p(), at(d.PIPP, d.NLIN, k, 3), true, expected))
+    return;
+  if (std::fabs(end.p() - expected) < 0.01) return;
+  corvane::runtime::write_fmt(kUnitMessages,
+                              "(/' 4.06 WARNING--> IN PIPE',I3,' BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE'/"
+                              "17X,'PRESSURE IN PIPE. P-DIFFERENCE SHOULD BE GIVEN VALUE: UNKNOWN'/)",
+                              at(d.PIPNUM, k));
 }
 
 }  // namespace vorcalc

@@ -32,4 +32,11 @@ bool fixed_state(const PassData& d, std::int32_t k, std::int32_t j);
 // The caller rules out a zero `m`, and a zero inlet flow where it divides.
 double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, double m, double dele);
 
+// Compares the two known end pressures of pipe k with the rule of its
+// pressure-loss code: warning 4.06 (written, not counted) when they differ
+// by 0.01 bar or more. The passes never call it, since they carry a pressure
+// along a pipe only to an end still open; it checks a plant's pipes from
+// outside.
+void check_pipe_pressures(std::int32_t k, const PassData& d);
+
 }  // namespace vorcalc

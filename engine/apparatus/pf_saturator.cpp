@@ -6,6 +6,7 @@
 // secant on the water temperature, small steps where little water is left
 // or all of it evaporates). The pass carries pressures and completes the
 // states.
+#include <algorithm>
 #include <cmath>
 
 #include "apparatus/defaults.h"
@@ -63,6 +64,7 @@ constexpr double kEstimateMiss = 0.1;   // a first-iteration fraction this far o
 // Averaging the water fraction with the saturated one converges long before
 // this many halvings.
 constexpr int kHalvings = 100;
+constexpr double kMostIterations = 9999.0;
 
 double sat_pressure(double T, std::int32_t pipe, const PassData& d) {
   return PTXMED(T, kQualityUnused, at(d.PIPXI, pipe), kWaterCode, pipe);
@@ -108,7 +110,8 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
   const Composition comp = composition_of(d);
   double T_prev = 0.0, Tw_prev = 0.0, s = 0.0, T_w = 0.0;
   bool B = false;
-  const auto maxit = static_cast<std::int32_t>(value(kMaxit));
+  // The limit is printed in two digits; any larger one only takes longer.
+  const auto maxit = static_cast<std::int32_t>(std::clamp(value(kMaxit), 0.0, kMostIterations));
   for (std::int32_t k = 1; k <= maxit; ++k) {
     const double T_trial = T;
     double y = st.relhum * sat_pressure(T, p.gas_out, d) / p_out;

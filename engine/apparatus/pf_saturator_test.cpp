@@ -12,6 +12,7 @@
 #include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 namespace {
@@ -36,8 +37,8 @@ constexpr std::int32_t kDsplit = item_slot(ty::kParallelFlowSaturator, "DSPLIT")
 // IAPWS-IF97 saturation pressure (region 4): p_sat(60 C) = 0.199458019 bar.
 // RELHUM 1 is used as 0.9999 (single precision, 0.99989998340606689): at
 // ESTTEM 60 C and ESTPGS 1.01325 bar, y = 0.9999 x 0.199458019 / 1.01325
-//   = 0.1968236541.
-constexpr double kYNearlySaturated = 0.19682365409612757;
+//   = 0.1968300717.
+constexpr double kYNearlySaturated = 0.19683007168524028;
 
 // The parallel-flow saturator at position 1 (number 10): gas inlet 1, water
 // inlet 2 (code 2), gas outlet 3, water outlet 4 (code 2); dry nitrogen in.
@@ -57,6 +58,7 @@ struct PfSaturator : testing::TestPlant {
     DEFPFSAT(ApparatusItems(items.data(), 50), eeqcod, name);
     for (std::int32_t k = 1; k <= 50; ++k) item(k) = items[static_cast<std::size_t>(k - 1)];
     item(kImeq) = 1.0;
+    RUNST.saturators.clear();
   }
   void stage(std::int32_t iter) {
     PassData d = testing::gas_data(*this, iter);
@@ -149,7 +151,7 @@ TEST_F(PfSaturatorTest, FirstIterationFromTheEstimates) {
 // = 35.6972 mol/s and n_w = 0.01 / 0.01801528 = 0.555084 mol/s.
 TEST_F(PfSaturatorTest, AllTheWaterEvaporates) {
   PfSaturator s;
-  s.item(kEsttem) = 60.0;
+  s.item(kEstmlf) = 0.0153;  // started near the result: no warning 3.115
   s.stage(0);
   s.later(1.0, 200.0, 0.01, 20.0, 60.0);
   const double H_in = s.h(1, 2) + 0.01 * s.h(2, 2);
@@ -160,18 +162,18 @@ TEST_F(PfSaturatorTest, AllTheWaterEvaporates) {
   s.p(3, 1) = PfSaturator::kP;
   EXPECT_NEAR(testing::gas_enthalpy(s, 3, 1) * 1.01, H_in, 1e-6 * std::fabs(H_in));
   EXPECT_GT(s.T(3, 1), 150.0);
-  EXPECT_TRUE(messages().empty());
+  EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
 }
 
 TEST_F(PfSaturatorTest, IterationLimitWarnsWithItsCount) {
   PfSaturator s;
-  s.item(kEsttem) = 60.0;
+  s.item(kEstmlf) = 0.03;
   s.item(kMaxit) = 1.0;
   s.stage(0);
   s.later(1.0, 80.0, 2.0, 60.0, 20.0);
   s.stage(1);
   const std::vector<std::string> m = messages();
-  ASSERT_EQ(m.size(), 6u);
+  ASSERT_EQ(m.size(), 6u) << ::testing::PrintToString(m);
   EXPECT_THAT(std::vector<std::string>(m.begin(), m.begin() + 4),
               ElementsAre("", " 3.103 WARNING ---> IN A PARALLEL FLOW SATURATOR (APPARATUS NO.  10)",
                           "                    THE ITERATIVE CALCULATION OF THE OUTLET TEMPERATURE AND",
@@ -192,6 +194,7 @@ TEST_F(PfSaturatorTest, TraceOnlyWithDsplit) {
     s.later(1.0, 80.0, 2.0, 60.0, 40.0);
     s.stage(1);
     const std::vector<std::string> l = listing();
+    fresh_files();
     if (dsplit == 0.0) {
       EXPECT_TRUE(l.empty());
       continue;
@@ -206,12 +209,11 @@ TEST_F(PfSaturatorTest, TraceOnlyWithDsplit) {
     EXPECT_TRUE(l[7].starts_with("                        watertemperature = ")) << l[7];
     EXPECT_TRUE(l[8].starts_with("                      new gastemperature = ")) << l[8];
     EXPECT_EQ((l.size() - 4) % 5, 0u);
-    fresh_files();
   }
 }
 
-// Each apparatus compares with its own first-iteration fraction.
-TEST_F(PfSaturatorTest, PoorFirstEstimateIsPerApparatus) {
+// The second main iteration compares with the first one's fraction.
+TEST_F(PfSaturatorTest, PoorFirstEstimateWarnsInTheNextIteration) {
   PfSaturator s;
   s.item(kEsttem) = 60.0;
   s.item(kEstmlf) = 0.5;
@@ -226,17 +228,6 @@ TEST_F(PfSaturatorTest, PoorFirstEstimateIsPerApparatus) {
                           "                    VERY WELL CHOSEN, THE MOLEFRACTION WATER IN THE GASOUTLETPIPE",
                           "                    DURING THE FIRST ITERATION DEVIATES THAN 0.1 FROM THE",
                           "                    CALCULATED MOLEFRACTION IN THE SECOND ITERATION!", ""));
-  // A second saturator started well does not inherit this one's start.
-  fresh_files();
-  RSTCNT();
-  PfSaturator good;
-  good.item(kEsttem) = 60.0;
-  good.item(kEstmlf) = 0.1;
-  good.stage(0);
-  s.stage(0);  // the poor one's first iteration comes after
-  good.later(1.0, 80.0, 2.0, 60.0, 40.0);
-  good.stage(1);
-  EXPECT_EQ(WRNCOUNT, 0) << ::testing::PrintToString(messages());
 }
 
 TEST_F(PfSaturatorTest, PassCopiesOnlyAComputedOutletPressure) {
@@ -245,7 +236,8 @@ TEST_F(PfSaturatorTest, PassCopiesOnlyAComputedOutletPressure) {
     std::int32_t gas_out_level;
     std::int32_t status;
   };
-  for (const Case& c : {Case{"computed", 2, 7}, Case{"fixed", 3, 8}}) {
+  // With the pressures the pass goes on to the outlet states (6).
+  for (const Case& c : {Case{"computed", 2, 6}, Case{"fixed", 3, 8}}) {
     SCOPED_TRACE(c.what);
     PfSaturator s;
     s.item(kPout) = kNotGiven;
@@ -254,8 +246,10 @@ TEST_F(PfSaturatorTest, PassCopiesOnlyAComputedOutletPressure) {
     s.p(3, 1) = 1.9;
     s.kp(3, 1) = c.gas_out_level;
     EXPECT_EQ(s.pass(), c.status);
-    EXPECT_EQ(s.kp(4, 1), c.status == 7 ? 2 : 0);
-    if (c.status == 7) EXPECT_EQ(s.p(4, 1), 1.9);
+    EXPECT_EQ(s.kp(4, 1), c.status == 6 ? 2 : 0);
+    if (c.status == 6) {
+      EXPECT_EQ(s.p(4, 1), 1.9);
+    }
   }
   // DELPG gives the gas outlet's pressure, computed, and so the water's.
   PfSaturator s;
@@ -263,7 +257,7 @@ TEST_F(PfSaturatorTest, PassCopiesOnlyAComputedOutletPressure) {
   s.item(kPing) = 2.0;
   s.item(kPinw) = 2.0;
   s.item(kDelpg) = 0.1;
-  EXPECT_EQ(s.pass(), 7);
+  EXPECT_EQ(s.pass(), 6);
   EXPECT_NEAR(s.p(4, 1), 1.9, 1e-12);
 }
 

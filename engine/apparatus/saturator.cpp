@@ -70,6 +70,14 @@ void report_no_water(std::int32_t no, bool parallel) {
   CNTERR();
 }
 
+void report_unknown_pipe(std::int32_t no, double pipe) {
+  write_fmt(kUnitMessages,
+            "(/' 3.118 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') PIPE = ',F8.0/"
+            "20X,'IS NOT A PIPE OF THE SYSTEM!!'/)",
+            no, pipe);
+  CNTERR();
+}
+
 // The outlet state's water fraction from the relative humidity.
 double saturated_fraction(std::int32_t no, std::int32_t gas_out, double p, double T, double relhum,
                           const PassData& d) {
@@ -285,20 +293,17 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
   double y_out = mole_fraction(d, p.gas_out, water);
   double p_out = at(d.PIPP, n, p.gas_out, kPipeStart), T_out = at(d.PIPT, n, p.gas_out, kPipeStart);
   bool estimated = false;
+  // Without ESTMLF the dropped TOUTG still gives the first iteration's
+  // water, as warning 3.113 says: the flows an evaporated DELMW is taken
+  // against are not solved yet.
+  bool toutg_estimate = false;
   if (d.ITER == 0) {
     if (has(kPipe)) {
       // Later main iterations read the reference pipe's flow by its index.
       std::int32_t index = 0;
       for (std::int32_t k = 1; k <= n; ++k)
         if (at(d.PIPNUM, k) == static_cast<std::int32_t>(std::lround(value(kPipe)))) index = k;
-      if (index == 0) {
-        write_fmt(kUnitMessages,
-                  "(/' 3.118 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') PIPE = ',F8.0/"
-                  "20X,'IS NOT A PIPE OF THE SYSTEM!!'/)",
-                  no, value(kPipe));
-        CNTERR();
-        return;
-      }
+      if (index == 0) return report_unknown_pipe(no, value(kPipe));
       value(kPipe) = index;
     }
     if (has(kEstmlf)) y_out = value(kEstmlf);
@@ -330,6 +335,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
         T_out = value(kToutg);
         value(kToutg) = kNotGivenPreset;
         estimated = has(kEstmlf);
+        toutg_estimate = !estimated && !has(kMlfh2o);
       } else {
         T_out = value(kToutg);
       }
@@ -351,8 +357,11 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
         CNTERR();
         return;
       }
-    } else if (has(kDelmw)) {
-      const double m_w = value(kDelmw) * (has(kPipe) ? at(d.PIPMFL, static_cast<std::int32_t>(value(kPipe))) : 1.0);
+    } else if (has(kDelmw) && !toutg_estimate) {
+      const double pipe = value(kPipe);
+      // The stage turned PIPE into a pipe index in the first main iteration.
+      if (has(kPipe) && !(pipe >= 1.0 && pipe <= n)) return report_unknown_pipe(no, pipe);
+      const double m_w = value(kDelmw) * (has(kPipe) ? at(d.PIPMFL, static_cast<std::int32_t>(pipe)) : 1.0);
       y_out = (m_w / M_water + y_in * n_gas) / (n_gas + m_w / M_water);
     } else {
       y_out = saturated_fraction(no, p.gas_out, p_out, T_out, relhum, d);

@@ -84,7 +84,9 @@ std::int32_t balance_pipe(std::int32_t position, const PassData& d) {
 bool estimate_open_state(std::int32_t position, const SidePipes& s, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
   const double esttem = item(d, position, kEsttem);
-  if (std::fabs(esttem - kNotGiven) <= d.EPS) {
+  // The marker as read (single precision) lies farther from -8888.8 than
+  // a small EPS: it is missing as well.
+  if (!ISDEF(esttem) || std::fabs(esttem - kNotGiven) <= d.EPS) {
     write_fmt(kUnitMessages,
               "(/' 4.101 ERROR   ---> FOR A SATURATUR (APPARATUS NUMBER ',I3,') IF DELE IS'/"
               "20X,'GIVEN, THEN ESTTEM SHOULD ALSO BE GIVEN'/)",

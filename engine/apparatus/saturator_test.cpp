@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "apparatus/defaults.h"
+#include "apparatus/pass_support.h"
 #include "apparatus/species_test_fixture.h"
 #include "medium/properties.h"
 #include "shell/counters.h"
 #include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/pipestate.h"
+#include "solver/run_state.h"
 
 namespace vorcalc {
 namespace {
@@ -70,6 +72,7 @@ struct Saturator : testing::TestPlant {
     for (std::int32_t k = 1; k <= 50; ++k) item(k) = items[static_cast<std::size_t>(k - 1)];
     APEQCD[0] = eeqcod;
     item(kImeq) = 1.0;
+    RUNST.saturators.clear();
   }
   // The composition stage as the dispatcher calls it, with all pipes
   // listed; the count of compositions it settled.
@@ -160,7 +163,9 @@ TEST_F(SaturatorTest, GasOutletWaterFromTheHumidityAtTheGivenState) {
     EXPECT_EQ(s.frac(4, 2), 1.0);
     EXPECT_NEAR(s.frac(3, 2), c.y, 1e-12);
     EXPECT_NEAR(s.frac(3, 1), 1.0 - c.y, 1e-12);
-    if (!std::isnan(c.q)) EXPECT_NEAR(s.coefficient(1), c.q, 1e-9);
+    if (!std::isnan(c.q)) {
+      EXPECT_NEAR(s.coefficient(1), c.q, 1e-9);
+    }
     EXPECT_EQ(s.coefficient(3), -1.0);
     EXPECT_EQ(messages(), c.lines);
     EXPECT_EQ(WRNCOUNT, c.lines.empty() ? 0 : 1);
@@ -236,6 +241,33 @@ TEST_F(SaturatorTest, FirstIterationWithoutAnOutletStateKeepsTheInletComposition
   EXPECT_EQ(s.frac(3, 2), 0.1);
   EXPECT_EQ(s.coefficient(1), 1.0);
   EXPECT_EQ(s.coefficient(3), -1.0);
+}
+
+// POUTG and TOUTG with DELMW: TOUTG is dropped, and without ESTMLF the
+// first iteration takes the water it would saturate to; later iterations
+// take DELMW (10 kg/s of N2 taking up 0.1 kg/s: y = 0.1 / 0.01801528 /
+// (10 / 0.0280134 + 0.1 / 0.01801528) = 0.0153115).
+TEST_F(SaturatorTest, GivenOutletStateWithEvaporatedWater) {
+  Saturator s;
+  s.item(kToutg) = 20.0;
+  s.item(kPoutg) = 1.01325;
+  s.item(item_slot(ty::kSaturator, "DELMW")) = 0.1;
+  s.stage();
+  EXPECT_THAT(messages(), ElementsAre("", " 3.113 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10) POUTG AND TOUTG",
+                                      "                    ARE GIVEN IN COMBINATION WITH DELMW OR MLFH2O.",
+                                      "                    TOO MUCH DATA AVAILABLE, TOUTG IS IGNORED. IF DELMW IS",
+                                      "                    GIVEN, WHILE ESTMLF IS NOT, THEN TOUTG WILL BE USED AS",
+                                      "                    AN ESTIMATION DURING THE FIRST ITERATION !!", ""));
+  EXPECT_EQ(WRNCOUNT, 1);
+  EXPECT_FALSE(ISDEF(s.item(kToutg)));
+  EXPECT_NEAR(s.frac(3, 2), kY20, 1e-12);
+  s.PIPMFL = {10.0, 1.0, 10.1, 0.9};
+  s.p(3, 1) = 1.01325;
+  s.stage(1);
+  const double n_w = 0.1 / 0.01801528;
+  EXPECT_NEAR(s.frac(3, 2), n_w / (10.0 / 0.0280134 + n_w), 1e-12);
+  // The gas takes exactly the evaporated water.
+  EXPECT_NEAR((s.coefficient(1) - 1.0) * 10.0, 0.1, 1e-12);
 }
 
 TEST_F(SaturatorTest, OneInletKnownSettlesOnlyTheWaterOutlet) {
@@ -405,6 +437,65 @@ TEST_F(SaturatorTest, BalanceTemperatureDampedByWfoteb) {
   const Result damped = balance(1.0);
   EXPECT_NEAR(damped.T, (40.0 + free.T) / 2.0, 1e-12);
   EXPECT_TRUE(messages().empty());
+}
+
+// A damped temperature still moving while the flows no longer change.
+TEST_F(SaturatorTest, DampedTemperatureLaggingSettledFlowsIsWarned) {
+  SaturatorPass s;
+  s.item(kWfoteb) = 1.0;
+  s.item(kEsttem) = 55.0;
+  s.stage();
+  s.PIPMFL = {1.0, 2.0, 0.0, 0.0};
+  s.T(4, 1) = 40.0;
+  s.p(3, 1) = SaturatorPass::kP;
+  s.T(3, 1) = 50.0;
+  s.stage(1);
+  s.pass(1);
+  EXPECT_TRUE(messages().empty());
+  const double first = s.T(4, 1);
+  for (auto* levels : {&s.KNWP, &s.KNWH, &s.KNWT}) levels->assign(levels->size(), 0);
+  fresh_files();
+  s.pass(2);
+  EXPECT_THAT(messages(), ElementsAre("", " 4.103 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10): AS THE MASSFLOWS",
+                                      "                    CONVERGE, THE TEMPERATURE OF PIPE NUMBER   4 HAS NOT YET",
+                                      "                    CONVERGED. YOU MAY WANT TO CANCEL WFOTEB OR DECREASE IT",
+                                      "                    OR GIVE A BETTER ESTTEM", ""));
+  EXPECT_EQ(WRNCOUNT, 1);
+  EXPECT_GT(s.T(4, 1), first);
+}
+
+// Both known end pressures of a pipe against the rule of its pressure-loss
+// code (column 3 of PIPP): at or above 1000 an absolute drop of code - 1000
+// bar, above -999 a relative one, else no rule.
+TEST_F(SaturatorTest, PipePressuresCheckedAgainstTheLossCode) {
+  struct Case {
+    const char* what;
+    double code, p_end;
+    std::int32_t end_level;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"no drop, within 0.01 bar", 1000.0, 5.005, 2, false}, {"no drop, 0.02 bar off", 1000.0, 5.02, 2, true},
+      {"absolute drop met", 1000.5, 4.5, 2, false},         {"relative drop missed", 0.1, 4.6, 2, true},
+      {"relative drop met", 0.1, 4.5, 3, false},            {"no rule", -999.0, 1.0, 2, false},
+      {"end not known", 1000.0, 1.0, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Saturator s;
+    s.p(1, 1) = 5.0;
+    s.kp(1, 1) = 2;
+    s.p(1, 2) = c.p_end;
+    s.kp(1, 2) = c.end_level;
+    s.PIPP[2 * static_cast<std::size_t>(s.nlin)] = c.code;
+    check_pipe_pressures(1, testing::gas_data(s));
+    const std::vector<std::string> warning = {
+        "", " 4.06 WARNING--> IN PIPE  1 BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE",
+        "                 PRESSURE IN PIPE. P-DIFFERENCE SHOULD BE GIVEN VALUE: UNKNOWN", ""};
+    EXPECT_EQ(messages(), c.warns ? warning : std::vector<std::string>{});
+    EXPECT_EQ(WRNCOUNT, 0);
+    fresh_files();
+  }
 }
 
 }  // namespace
