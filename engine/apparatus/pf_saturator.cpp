@@ -335,13 +335,8 @@ void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d) {
     status = kStatusTemperatures;
   }
   if (status == kStatusTemperatures) {
-    for (std::int32_t k : {p.gas_out, p.water_out}) {
-      at(d.KNWT, n, k, kPipeStart) = kLevelComputed;
-      std::int32_t index = k;
-      at(d.PIPH, n, k, kPipeStart) = HPTMED(at(d.PIPP, n, k, kPipeStart), at(d.PIPT, n, k, kPipeStart),
-                                            at(d.PIPXI, k), at(d.MEDCOD, k), index, composition_of(d));
-      at(d.KNWH, n, k, kPipeStart) = kLevelComputed;
-    }
+    for (std::int32_t k : {p.gas_out, p.water_out})
+      set_computed_temperature(k, kPipeStart, at(d.PIPT, n, k, kPipeStart), d);
     status = kStatusOutletsKnown;
     fix_given(d.PIPT, d.KNWT, p.water_in, kPipeEnd, value(kTinw), d);
     fix_given(d.PIPT, d.KNWT, p.gas_in, kPipeEnd, value(kTing), d);

@@ -22,6 +22,7 @@
 #include "shell/files.h"
 #include "shell/item_table.h"
 #include "shell/marker.h"
+#include "solver/pipestate.h"
 #include "solver/pressure.h"
 #include "solver/protocol.h"
 
@@ -234,6 +235,15 @@ bool carry_pressures(const SidePipes& s, const SaturatorPipes& p, PassData& d) {
   PHIGH(d.NLIN, d.EPS, std::span<const std::int32_t>(s.out).first(2), 2, found, mode, d.KNWP, d.PIPP);
   return d.end(p.gas_in, kPipeEnd).known_p() && d.end(p.water_in, kPipeEnd).known_p() &&
          d.end(p.gas_out, kPipeStart).known_p() && d.end(p.water_out, kPipeStart).known_p();
+}
+
+void set_computed_temperature(std::int32_t pipe, std::int32_t end, double T, PassData& d) {
+  const std::int32_t n = d.NLIN;
+  std::int32_t index = pipe;
+  SETKNOWN(n, pipe, end, T, kLevelComputed, d.KNWT, d.PIPT);
+  SETKNOWN(n, pipe, end,
+           HPTMED(at(d.PIPP, n, pipe, end), T, at(d.PIPXI, pipe), at(d.MEDCOD, pipe), index, composition_of(d)),
+           kLevelComputed, d.KNWH, d.PIPH);
 }
 
 SaturatorMemory& saturator_memory(std::int32_t position) {

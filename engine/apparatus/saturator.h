@@ -67,6 +67,10 @@ void fix_given(std::span<double> values, std::span<std::int32_t> levels, std::in
 // pipes; true when all four pressures at the apparatus are known.
 bool carry_pressures(const SidePipes& s, const SaturatorPipes& p, PassData& d);
 
+// Temperature T and its enthalpy h(p, T) at end `end` of `pipe`, both as
+// computed values.
+void set_computed_temperature(std::int32_t pipe, std::int32_t end, double T, PassData& d);
+
 // The run's memory of the saturator at `position`.
 SaturatorMemory& saturator_memory(std::int32_t position);
 

@@ -53,16 +53,6 @@ constexpr double kWaterCode = -1.0, kQualityUnused = 0.5;
 // A mass flow that changed less than this counts as converged.
 constexpr double kFlowSettled = 0.001;
 
-// Temperature T and its enthalpy at end `end` of `pipe`, as computed.
-void set_state(std::int32_t pipe, std::int32_t end, double T, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  std::int32_t index = pipe;
-  SETKNOWN(n, pipe, end, T, kLevelComputed, d.KNWT, d.PIPT);
-  SETKNOWN(n, pipe, end,
-           HPTMED(at(d.PIPP, n, pipe, end), T, at(d.PIPXI, pipe), at(d.MEDCOD, pipe), index, composition_of(d)),
-           kLevelComputed, d.KNWH, d.PIPH);
-}
-
 // The pipe end at the apparatus: an outlet's start, an inlet's end.
 std::int32_t end_at(std::int32_t position, std::int32_t pipe, const PassData& d) {
   return d.from(pipe) == position ? kPipeStart : kPipeEnd;
@@ -98,7 +88,7 @@ bool estimate_open_state(std::int32_t position, const SidePipes& s, PassData& d)
     for (const auto& [pipe, end] : {std::pair{s.out[static_cast<std::size_t>(k)], kPipeStart},
                                     std::pair{s.in[static_cast<std::size_t>(k)], kPipeEnd}}) {
       if (known_level(at(d.KNWH, d.NLIN, pipe, end))) continue;
-      set_state(pipe, end, esttem, d);
+      set_computed_temperature(pipe, end, esttem, d);
       return true;
     }
   }
@@ -202,7 +192,7 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
       const double p_out = at(d.PIPP, n, p.gas_out, kPipeStart);
       const double T = TPXMED(p_out * y_out / value(kRelhum), kQualityUnused, at(d.PIPXI, p.gas_out), kWaterCode,
                               p.gas_out);
-      set_state(p.gas_out, kPipeStart, T, d);
+      set_computed_temperature(p.gas_out, kPipeStart, T, d);
     }
     PIPSTA(kSelectStart, 2, s.out, missing, d);
   }
