@@ -17,6 +17,7 @@
 // 150 C (species polynomials of VANEGAS) heats the water from 80 C to T,
 // the evaporated part as vapour at its partial pressure (IAPWS-IF97).
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -59,8 +60,9 @@ struct Humidification : Plant {
     return out;
   }
   // The pipes of the export by number, from 1: a pipe's record is two
-  // lines, the first of 18 numbers and a closing comma, the second ending
-  // in the medium's name and its composition's number.
+  // lines, the first of 18 numbers (five integers, then reals) and a
+  // closing comma, the second ending in the medium's name and its
+  // composition's number.
   std::map<int, ExportPipe> export_pipes() const {
     std::map<int, double> water;  // by composition number
     std::map<int, ExportPipe> pipes;
@@ -68,7 +70,7 @@ struct Humidification : Plant {
     for (const std::string& l : lines("OUTFIL4")) {
       const std::vector<std::string> f = fields(l);
       if (f.size() == 13 && f[6] == "H2O") water[std::stoi(f[0])] = std::stod(f[7]);
-      if (f.size() == 19 && f[18].empty()) {
+      if (f.size() == 18 && std::isdigit(static_cast<unsigned char>(f[1][0])) && f[5].find('E') != std::string::npos) {
         pipe = std::stoi(f[0]);
         pipes[pipe] = ExportPipe{std::stod(f[5]), std::stod(f[14]), std::stod(f[16]), 0.0};
         continue;
