@@ -337,10 +337,13 @@ bool fixed_equation_coefficients(const std::string& record, bool& in_section) {
   return in_section && record.rfind(std::string(11, ' '), 0) == 0;
 }
 
-// The water-load line of the listing's composition table: a pipe of water
-// alone (a saturator's water pipes) has no dry gas to load, which its F7.2
-// field shows as asterisks.
-bool water_load_line(const std::string& record) { return record.ends_with("(g/kg dry)"); }
+// The humidity and water-load lines of the listing's composition table: a
+// pipe of liquid water alone (a saturator's water pipes) has a humidity far
+// above 1 and no dry gas to load, which their F7.4 and F7.2 fields show as
+// asterisks.
+bool water_load_line(const std::string& record) {
+  return (record.starts_with(" RH ") && record.find("(--)") != std::string::npos) || record.ends_with("(g/kg dry)");
+}
 
 // A field that should have held a number: one that overflowed its width
 // (all asterisks) or a value that is not finite.
