@@ -39,7 +39,9 @@ void DEFVALV(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFDRUM(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFMSEP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFGASF(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
+void DEFPFSAT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFSEPA(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+void DEFSATU(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
 void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname,
              std::int32_t no);
 

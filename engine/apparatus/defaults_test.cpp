@@ -41,7 +41,8 @@ TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
       {7, false, "DEAERATOR   ", 0},  {8, false, "PUMP        ", 0},  {9, false, "NODE        ", 2},
       {10, false, "SINK/SOURCE ", 0}, {11, false, "NODE+E      ", 1}, {12, false, "HEAT EXCHR+E", 1},
       {13, false, "COMBUSTOR   ", 2}, {14, false, "VALVE       ", 2}, {15, false, "DRUM        ", 1},
-      {22, false, "MOIST. SEP. ", 1}, {26, false, "SEPARATOR   ", 2}, {29, false, "COMPRESSOR  ", 0},
+      {22, false, "MOIST. SEP. ", 1}, {25, false, "PF SATURATOR", 2}, {26, false, "SEPARATOR   ", 2},
+      {28, false, "SATURATOR   ", 2}, {29, false, "COMPRESSOR  ", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -77,8 +78,6 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
   const Case cases[] = {
       {21, false, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
       {21, true, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
-      {25, false, "                 APPARATUS NUMBER (  5): TYPE 25 (PF SATURATOR)"},
-      {28, false, "                 APPARATUS NUMBER (  5): TYPE 28 (SATURATOR)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);

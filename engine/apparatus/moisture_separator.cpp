@@ -8,6 +8,7 @@
 #include "apparatus/defaults.h"
 #include "apparatus/flow_equation.h"
 #include "apparatus/pass_support.h"
+#include "apparatus/saturator.h"
 #include "apparatus/separator.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
@@ -49,13 +50,6 @@ constexpr double kWaterCode = -1.0, kGasMixtureCode = 1.0;
 // The condensate leaves just colder than the gas, and the gas is taken at
 // its saturation state from just the other side.
 constexpr double kDewOffset = 1e-6;
-
-// The component position of the first "H2O", 0 when there is none.
-std::int32_t water_component(const PassData& d) {
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c)
-    if (at(d.COMPNM, c) == "H2O") return c;
-  return 0;
-}
 
 double& fraction(PassData& d, std::int32_t pipe, std::int32_t c) { return at(d.PIPCMP, d.NLIN + 7, pipe, c); }
 

@@ -1,8 +1,12 @@
 #include "apparatus/pass_support.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "runtime/format.h"
+#include "shell/files.h"
 #include "shell/pipehelp.h"
+#include "solver/pressure.h"
 
 namespace vorcalc {
 
@@ -37,6 +41,18 @@ std::int32_t reacting_entry(std::int32_t no, const PassData& d) {
   for (std::size_t e = 0; e < n; ++e)
     if (d.REACLS[e] == no) return static_cast<std::int32_t>(e + 1);
   return 0;
+}
+
+void check_pipe_pressures(std::int32_t k, const PassData& d) {
+  const PipeEnd start = d.end(k, kPipeStart), end = d.end(k, kPipeEnd);
+  double expected = 0.0;
+  if (!start.known_p() || !end.known_p() || !carry_forward(start.p(), at(d.PIPP, d.NLIN, k, 3), true, expected))
+    return;
+  if (std::fabs(end.p() - expected) < 0.01) return;
+  corvane::runtime::write_fmt(kUnitMessages,
+                              "(/' 4.06 WARNING--> IN PIPE',I3,' BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE'/"
+                              "17X,'PRESSURE IN PIPE. P-DIFFERENCE SHOULD BE GIVEN VALUE: UNKNOWN'/)",
+                              at(d.PIPNUM, k));
 }
 
 }  // namespace vorcalc

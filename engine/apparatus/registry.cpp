@@ -3,9 +3,7 @@
 //
 // Types without a row are not built yet; their routines keep the names
 // FUEL CELL (21): DEFFCEL, CALFCEL,
-// CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL;
-// PF SATURATOR (25): DEFPFSAT,
-// CALPFSAT, CMPFSAT; SATURATOR (28): DEFSATU, CALSATU, CMSATU.
+// CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL.
 #include <algorithm>
 #include <array>
 
@@ -98,6 +96,12 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kReactor, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFREAC(r.items, r.eeqcod, r.name); },
          .pass = CALREAC, .composition = CMREAC}),
+    reg({.type = ty::kParallelFlowSaturator, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFPFSAT(r.items, r.eeqcod, r.name); },
+         .pass = CALPFSAT, .composition = CMPFSAT, .fixed = FE::One, .ready_on_any_inlet = true}),
+    reg({.type = ty::kSaturator, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFSATU(r.items, r.eeqcod, r.name); },
+         .pass = CALSATU, .composition = CMSATU, .fixed = FE::One, .ready_on_any_inlet = true}),
     reg({.type = ty::kCompressor, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
          .pass = CALCOMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes}),

@@ -91,12 +91,18 @@ void read_line_a(const Reader& in, int i) {
 }
 
 // The fourteen coefficients run over lines B to D in the order a1..a7 of
-// range 1, then a1..a7 of range 2, five to a line.
+// range 1, then a1..a7 of range 2, five to a line. A line may end before a
+// field, but not inside a number: that is a file cut short, whose number
+// would read as another one ("2.435306" of "2.43530612E-09").
 void read_coefficients(Reader& in, int i) {
   for (int n = 0; n < 14; ++n) {
     if (n % 5 == 0 && !in.next()) in.fail(Reader::kEndOfFile);
     const int range = n < 7 ? kRangeHigh : kRangeLow;
-    GASDATA.COEF[i][n % 7][range] = real_field(in, 1 + 15 * (n % 5), 15, 8);
+    const int first = 1 + 15 * (n % 5);
+    const std::string_view field = in.field(first, 15);
+    if (!field.empty() && field.size() < 15 && field.find_first_not_of(' ') != std::string_view::npos)
+      in.fail("NUMBER CUT SHORT");
+    GASDATA.COEF[i][n % 7][range] = real_field(in, first, 15, 8);
   }
   GASDATA.SPDAT[1][i] = real_field(in, 61, 10, 5);
   GASDATA.SPDAT[2][i] = real_field(in, 71, 10, 5);

@@ -147,6 +147,8 @@ TEST_F(GasrdTest, InputErrorsStopTheRun) {
        " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 4: BAD REAL NUMBER\r\n"},
       {"infinite coefficient", "1\n" + with_field(2, 1, "         1E+999"),
        " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 3: BAD REAL NUMBER\r\n"},
+      {"file cut inside a coefficient", "1\n" + n2.substr(0, n2.rfind('\n', n2.size() - 2) + 1 + 8),
+       " INPUT ERROR ON UNIT 4 (SPECIES FILE), RECORD 5: NUMBER CUT SHORT\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

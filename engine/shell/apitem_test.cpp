@@ -53,10 +53,12 @@ TEST(DataItems, SlotsByKeyword) {
 }
 
 // How many slots each type names; the rows built from other types
-// (2, 5, 6, 12, 16, 17, 19) show whether the derivation is right.
+// (2, 5, 6, 12, 16, 17, 19) show whether the derivation is right. The
+// parallel-flow saturator names its equation row (IMEQ) like the saturator,
+// so that its data echo does not report the engine's own entry as illegal.
 TEST(DataItems, NamedSlotsPerType) {
   const int named[kItemTypes + 1] = {0,  12, 12, 16, 17, 15, 16, 7,  12, 7,  25, 2,  16, 19, 16,
-                                     4,  16, 20, 15, 16, 18, 48, 20, 24, 0,  14, 13, 18, 23, 18};
+                                     4,  16, 20, 15, 16, 18, 48, 20, 24, 0,  15, 13, 18, 23, 18};
   for (int t = 1; t <= kItemTypes; ++t) {
     int n = 0;
     for (int s = 1; s <= kItemSlots; ++s) {

@@ -100,9 +100,10 @@ constexpr Named kGasifier[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"},   {
                                {12, "TIN2"},   {13, "TOUT2"},  {14, "DTREAC"}, filled(15, "IMEQ"), {16, "SFRATI"},
                                {17, "PREACT"}, {18, "TREACT"}, {19, "ESTOFR"}, {20, "OFRATI"},     {21, "PASH"},
                                {22, "DPASH"},  {23, "TASH"},   {24, "DTASH"},  {25, "AFRATI"}};
-constexpr Named kPfSaturator[] = {{1, "PING"},    {2, "POUT"},    {3, "DELPG"},   {4, "TING"},   {7, "DELE"},
-                                  {8, "MAXIT"},   {9, "PINW"},    {11, "DELPW"},  {12, "TINW"},  {17, "RELHUM"},
-                                  {18, "ESTTEM"}, {19, "ESTMLF"}, {21, "ESTPGS"}, {23, "DSPLIT"}};
+constexpr Named kPfSaturator[] = {{1, "PING"},    {2, "POUT"},    {3, "DELPG"},          {4, "TING"},
+                                  {7, "DELE"},    {8, "MAXIT"},   {9, "PINW"},           {11, "DELPW"},
+                                  {12, "TINW"},   filled(15, "IMEQ"), {17, "RELHUM"},    {18, "ESTTEM"},
+                                  {19, "ESTMLF"}, {21, "ESTPGS"}, {23, "DSPLIT"}};
 constexpr Named kSeparator[] = {{1, "PIN"},    {2, "POUT5"},       {3, "DELP5"},  {4, "TIN"},    {5, "TOUT5"},
                                 {6, "DELT5"},  {7, "DELE"},        {10, "POUT6"}, {11, "DELP6"}, {13, "TOUT6"},
                                 {14, "DELT6"}, filled(15, "IMEQ"), {16, "TEMDIF"}};

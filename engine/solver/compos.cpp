@@ -164,7 +164,11 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
       const std::int32_t side = at(d.APSID1, d.NAPP, a, 1) == i ? 1 : 2;
       APPIPES(a, n, d.NAPP, side, s.in, s.out, s.nin, s.nout, d.PIPCON, d.APSID1);
       if (!ready(at(d.APTYPE, a), s, d)) continue;
-      for (std::int32_t o : s.outlets()) {
+      // A stage that may be called with one inlet known settles its
+      // outlets itself, as each becomes known.
+      const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
+      const bool stage_settles = row != nullptr && row->ready_on_any_inlet;
+      for (std::int32_t o : stage_settles ? std::span<const std::int32_t>{} : s.outlets()) {
         std::int32_t& so = at(d.CMPSTA, o);
         if ((so == kSettleUnknown || so == kSettleEstimate) && at(d.MEDCOD, o) >= 0.0) {
           so = so == kSettleUnknown ? kSettleCalculated : kSettleOverEstimate;

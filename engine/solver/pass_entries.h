@@ -209,7 +209,9 @@ void CALVALV(std::int32_t position, std::int32_t& status, PassData& d);   // 14
 void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d);   // 15
 void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d);   // 22
 void CALGASF(std::int32_t position, std::int32_t& status, PassData& d);   // 23
+void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d);  // 25
 void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d);   // 26
+void CALSATU(std::int32_t position, std::int32_t& status, PassData& d);   // 28
 void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d);   // 29
 
 // Visits the apparatus at `position` with the pass routine of its type's
@@ -231,7 +233,9 @@ struct StageLists {
 void CMCOMB(std::int32_t position, StageLists& s, PassData& d);   // 13
 void CMMSEP(std::int32_t position, StageLists& s, PassData& d);   // 22
 void CMGASF(std::int32_t position, StageLists& s, PassData& d);   // 23
+void CMPFSAT(std::int32_t position, StageLists& s, PassData& d);  // 25
 void CMSEPA(std::int32_t position, StageLists& s, PassData& d);   // 26
+void CMSATU(std::int32_t position, StageLists& s, PassData& d);   // 28
 
 // The four ends of a two-sided heat exchanger (order: side-1 outlet,
 // side-1 inlet, side-2 outlet, side-2 inlet; see exchanger_ends.h): each

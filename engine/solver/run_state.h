@@ -33,6 +33,18 @@ struct UserRoutineLists {
   std::vector<std::int32_t> apparatus, pipes, dummies;
 };
 
+// What a saturator carries from one main iteration to the next: the
+// saturator (TYPE 28) the mass flow of the pipe its energy balance
+// completed; the parallel-flow saturator (TYPE 25) whether its iteration
+// ended with all the water evaporated, the gas-to-water flow ratio then,
+// and the gas outlet's water fraction of the first main iteration.
+struct SaturatorMemory {
+  bool balanced = false;
+  double balance_flow = 0.0;
+  bool all_evaporated = false;
+  double flow_ratio = 0.0, first_fraction = 0.0;
+};
+
 struct RunState {
   double grid_frequency = 50.0;             // Hz (FREQ of &CYCLE): turbine corrections 7 and 8
   bool energy_balance_headed = false;       // the energy balance's full header is written
@@ -45,6 +57,7 @@ struct RunState {
   ExchangerEnds four_pipe_ends;       // HX4STA
   ExchangerEnds exchanger_equations;  // HEXEQS
   UserRoutineLists user_lists;        // RDUSUB
+  std::vector<SaturatorMemory> saturators;  // by apparatus position, from 0
 };
 extern RunState RUNST;
 
