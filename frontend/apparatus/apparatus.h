@@ -163,6 +163,9 @@ class TApparatus : public draw::TMovableObject {
   // --- process helpers for the kinds ---
   // The fluid of the pipe whose result is passed, for the descriptor.
   void SetFluid(resultview::TProcessDescriptor* descriptor, nerida::TAResult* pipe);
+  // A new descriptor of this apparatus for the side, listed before any
+  // node is added to it.
+  resultview::TProcessDescriptor* AddProcessDescriptor(int side);
   // Saturated-liquid and -vapour enthalpies of the descriptor's fluid at
   // the pressure; false, both left as they were, when either is unknown.
   bool GethSats(resultview::TProcessDescriptor& descriptor, float pressure, float& hl, float& hv);

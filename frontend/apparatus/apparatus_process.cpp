@@ -85,6 +85,11 @@ void TApparatus::SetFluid(resultview::TProcessDescriptor* descriptor, nerida::TA
                              fluid.Concentrations, error);
 }
 
+resultview::TProcessDescriptor* TApparatus::AddProcessDescriptor(int side) {
+  ProcessDescriptors.push_back(std::make_unique<resultview::TProcessDescriptor>(GetNumber(), side));
+  return ProcessDescriptors.back().get();
+}
+
 bool TApparatus::GethSats(resultview::TProcessDescriptor& descriptor, float pressure, float& hl, float& hv) {
   constexpr int kPressure = 0, kEnthalpy = 2, kQuality = 4;
   std::string model;

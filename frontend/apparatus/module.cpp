@@ -4,6 +4,15 @@
 #include <map>
 
 #include "apparatus/apparatus_array.h"
+#include "apparatus/cycle_stack.h"
+#include "apparatus/generator.h"
+#include "apparatus/heat_sink.h"
+#include "apparatus/heatexchanger.h"
+#include "apparatus/junction.h"
+#include "apparatus/moisture_separator.h"
+#include "apparatus/pump.h"
+#include "apparatus/sink_source.h"
+#include "apparatus/valve.h"
 #include "media/module.h"
 
 namespace corvane::apparatus {
@@ -31,6 +40,16 @@ struct TApparatusLibrary {
   Registration<TProperty> PropertyClass{"TProperty"};
   Registration<TApparatus> ApparatusClass{"TApparatus"};
   Registration<TApparatusArray> ApparatusArrayClass{"TApparatusArray"};
+
+  TKindRegistration<THeatexchanger> Heatexchanger{DiagramType::HeatExchanger, "THeatexchanger"};
+  TKindRegistration<TPump> Pump{9, "TPump"};
+  TKindRegistration<TJunction> Junction{DiagramType::Node, "TJunction"};
+  TKindRegistration<TSinkSource> SinkSource{11, "TSinkSource"};
+  TKindRegistration<THeatSink> HeatSink{12, "THeatSink"};
+  TKindRegistration<TValve> Valve{14, "TValve"};
+  TKindRegistration<TMoistureSeparator> MoistureSeparator{18, "TMoistureSeparator"};
+  TKindRegistration<TGenerator> Generator{DiagramType::Generator, "TGenerator"};
+  TKindRegistration<TCycleStack> CycleStack{27, "TCycleStack"};
 };
 
 TApparatusLibrary& ApparatusLibrary() {
@@ -62,6 +81,11 @@ namespace detail {
 
 bool RegisterKind(int diagramType, const std::string& className, TKindFactory factory) {
   return Kinds().emplace(diagramType, TKindEntry{className, factory}).second;
+}
+
+void ReleaseKind(int diagramType) {
+  ApparatusLibrary();
+  Kinds().erase(diagramType);
 }
 
 void UnregisterKind(int diagramType, const std::string& className) {

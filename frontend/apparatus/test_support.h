@@ -104,8 +104,14 @@ using TTestCombustor = TTableKind<CombustorKind>;
 using TTestGenerator = TTableKind<GeneratorKind>;
 using TTestMotor = TTableKind<MotorKind>;
 
-// The kinds as a library registers them, for the whole test program.
+// The kinds as a library registers them, for the whole test program. They
+// stand in for the library's own kinds of their diagram types.
 struct TTestKinds {
+  static bool ReleaseTypes() {
+    for (int type : {1, 10, 7, 3, 5, 13, 25, 26}) detail::ReleaseKind(type);
+    return true;
+  }
+  bool Released = ReleaseTypes();
   TKindRegistration<TTestBoiler> Boiler{1, "TTestBoiler"};
   TKindRegistration<TTestNode> Node{10, "TTestNode"};
   TKindRegistration<TTestExchanger> Exchanger{7, "TTestExchanger"};

@@ -1,0 +1,45 @@
+#include "apparatus/cycle_stack.h"
+
+#include "apparatus/kind_support.h"
+#include "apparatus/sink_source.h"
+
+namespace corvane::apparatus {
+
+using namespace kinds;
+
+void TCycleStack::init() {
+  Type = 27;
+  Name = "Stack";
+  MakeSlots(NormalSlots, {{"PIN", 2}, {"TIN", 3}, {"HIN", 10}, {"DELM", 6}, {"DELV", 8}, {"DELVN", 9}, {"PIPE", 0}});
+  MakeResults({321, 322, 404, 405}, {});
+  SetInlets();
+}
+
+TRect TCycleStack::Region() const { return SymbolRegion(*this, {-20, -40, 30, 25}, true); }
+
+void TCycleStack::Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) {
+  const int width = static_cast<int>(scale);
+  gui::TPen pen = SetUpPen(dc, width, 0);
+  for (const TRect smoke : {TRect{9, -39, 29, -27}, TRect{-3, -34, 18, -24}, TRect{-8, -28, 9, -18}})
+    dc.Ellipse(DeviceRect(*this, scale, origin, smoke, true));
+  DeletePen(dc, pen);
+  // The gaps in the smoke: filled without an outline.
+  pen = SetUpPen(dc, 1, 5);
+  dc.Rectangle(DeviceRect(*this, scale, origin, {12, -33, 18, -29}, true));
+  dc.Rectangle(DeviceRect(*this, scale, origin, {0, -28, 7, -25}, true));
+  DeletePen(dc, pen);
+  pen = SetUpPen(dc, width, 0);
+  dc.Polygon(Device(*this, scale, origin, {{10, -20}, {15, 20}, {-15, 20}, {-10, -20}}, true));
+  DeletePen(dc, pen);
+  if (ShowsNumbers(status, scale, false)) {
+    dc.SetTextAlign(gui::TextAlign::Baseline | gui::TextAlign::Center);
+    DrawNumber(dc, Device(*this, scale, origin, {0, 3}, false), scale);
+  }
+  DrawConnectionPointsIfShown(*this, dc, scale, origin, status);
+}
+
+void TCycleStack::UpdatePipeNumbers(int oldNumber, int newNumber) {
+  if (TProperty* pipe = FindSlot(NormalSlots, "PIPE")) RenumberPipeSlot(*pipe, oldNumber, newNumber);
+}
+
+}  // namespace corvane::apparatus

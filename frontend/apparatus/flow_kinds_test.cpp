@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include "apparatus/cycle_stack.h"
+#include "apparatus/generator.h"
+#include "apparatus/heat_sink.h"
+#include "apparatus/heatexchanger.h"
+#include "apparatus/junction.h"
+#include "apparatus/moisture_separator.h"
+#include "apparatus/pump.h"
+#include "apparatus/sink_source.h"
+#include "apparatus/test_support.h"
+#include "apparatus/valve.h"
+#include "nerida/results.h"
+#include "resultview/apparatus_box.h"
+#include "resultview/canvas_status.h"
+
+namespace corvane::apparatus {
+namespace {
+
+using namespace testing;
+
+using TMake = TApparatus* (*)(ovista::TCirraDoc*, POINT, int);
+template <class Kind>
+TApparatus* Make(ovista::TCirraDoc* parent, POINT refPoint, int number) {
+  return NewApparatus<Kind>(parent, refPoint, number);
+}
+
+// What a kind's `init` must give, written out from the kinds' tables.
+struct TExpectedKind {
+  TMake Make;
+  TKindTable Table;
+  int Help[3];  // normal, off-design, geometry
+  bool Turns;   // by the edit gesture
+};
+
+const TExpectedKind Expected[] = {
+    {&Make<THeatexchanger>,
+     {"THeatexchanger", 7, 6, "Heat Exchgr.",
+      {{"EEQCOD", 0}, {"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3}, {"TOUT1", 3}, {"DELT1", 3},
+       {"DELE", 5}, {"RPSM", 0}, {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2}, {"TIN2", 3}, {"TOUT2", 3},
+       {"DELT2", 3}, {"DELTL", 3}, {"DELTH", 3}},
+      {{"TP", 3}},
+      {{"DSMAS1", 6}, {"DSMAS2", 6}, {"UA", 18}, {"ETHA", 0}, {"CRAD", 19}, {"TP", 3}, {"ESTTFU", 3}},
+      {"General", "Furnace"},
+      {321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475},
+      {417, 418},
+      {{0, 20, 90, 11}, {0, -20, 270, 11}, {-20, -20, 0, 22}, {-20, -10, 0, 22}, {-20, 0, 0, 22},
+       {-20, 10, 0, 22}, {-20, 20, 0, 22}, {20, -20, 180, 22}, {20, -10, 180, 22}, {20, 0, 180, 22},
+       {20, 10, 180, 22}, {20, 20, 180, 22}},
+      {{0, 20, 270, 11}, {0, -20, 90, 11}, {-20, -20, 180, 23}, {-20, -10, 180, 23}, {-20, 0, 180, 23},
+       {-20, 10, 180, 23}, {-20, 20, 180, 23}, {20, -20, 0, 23}, {20, -10, 0, 23}, {20, 0, 0, 23},
+       {20, 10, 0, 23}, {20, 20, 0, 23}},
+      {}},
+     {9, 111, 117},
+     true},
+    {&Make<TPump>,
+     {"TPump", 9, 8, "Pump",
+      {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"ETHAI", 0}, {"ETHAM", 0},
+       {"ETHAE", 0}},
+      {}, {}, {},
+      {321, 322, 404, 405, 407, 413, 465, 428, 414, 466, 467},
+      {407, 413, 465},
+      {{15, 0, 180, 11}},
+      {{-15, 0, 180, 11}},
+      {{0, -15, 270, 0}, {0, 15, 90, 0}}},
+     {11, 0, 0},
+     true},
+    {&Make<TJunction>,
+     {"TJunction", 10, 9, "Node",
+      {{"EEQCOD", 0}, {"DELP", 2}, {"RMASS1", 0}, {"RMASS2", 0}, {"RMASS3", 0}, {"RMASS4", 0}, {"RMASS5", 0},
+       {"RMASS6", 0}, {"DELE", 5}},
+      {}, {}, {},
+      {321, 322, 404, 405, 466},
+      {},
+      {{10, 0, 180, 11}, {7, -7, 180, 11}, {0, -10, 270, 11}, {-7, -7, 0, 11}, {-10, 0, 0, 11}, {-7, 7, 0, 11},
+       {0, 10, 90, 11}, {7, 7, 180, 11}},
+      {{10, 0, 0, 11}, {7, -7, 0, 11}, {0, -10, 90, 11}, {-7, -7, 180, 11}, {-10, 0, 180, 11}, {-7, 7, 180, 11},
+       {0, 10, 270, 11}, {7, 7, 0, 11}},
+      {}},
+     {12, 0, 0},
+     false},
+    {&Make<TMoistureSeparator>,
+     {"TMoistureSeparator", 18, 22, "Moist. Sepr.",
+      {{"EEQCOD", 0}, {"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3}, {"TOUT1", 3}, {"DELT1", 3},
+       {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2}, {"TIN2", 3}, {"TOUT2", 3}, {"DELT2", 3}, {"DELE", 5},
+       {"DELTH", 3}, {"DELTL", 3}, {"ESTPGS", 2}, {"ESTTGS", 3}, {"CGRATI", 0}, {"RPSM", 0}},
+      {}, {}, {},
+      {321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475},
+      {417, 418},
+      {{15, -20, 180, 11}, {-15, -20, 0, 11}, {15, 10, 180, 22}, {-15, 10, 0, 22}},
+      {{15, -20, 0, 11}, {-15, -20, 180, 11}, {15, 10, 0, 22}, {-15, 10, 180, 22}, {0, 35, 270, 23}},
+      {}},
+     {21, 0, 0},
+     true},
+    {&Make<TSinkSource>,
+     {"TSinkSource", 11, 10, "Sink/Source",
+      {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"DELM", 6},
+       {"HIN", 10}, {"HOUT", 10}, {"DELH", 10}, {"XIN", 0}, {"XOUT", 0}, {"PIPE", 0}, {"ESTMAS", 6},
+       {"LHV", 10}, {"SUBTYP", 0}, {"DTSUBC", 3}, {"DTSUPH", 3}, {"WFOT", 0}, {"ESTTIN", 3}, {"ESTTOU", 3},
+       {"DELV", 8}, {"DELVN", 9}},
+      {}, {}, {},
+      {321, 322, 404, 405, 408, 406, 466, 490, 467},
+      {},
+      {{15, 0, 180, 11}, {0, -15, 270, 11}, {-15, 0, 0, 11}, {0, 15, 90, 11}},
+      {{15, 0, 0, 11}, {0, -15, 90, 11}, {-15, 0, 180, 11}, {0, 15, 270, 11}},
+      {}},
+     {13, 0, 0},
+     false},
+    {&Make<THeatSink>,
+     {"THeatSink", 12, 10, "Heat Sink",
+      {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"DELM", 6},
+       {"HIN", 10}, {"HOUT", 10}, {"DELH", 10}, {"XIN", 0}, {"XOUT", 0}, {"PIPE", 0}, {"ESTMAS", 6},
+       {"DTSUBC", 3}, {"DTSUPH", 3}, {"DELV", 8}, {"DELVN", 9}},
+      {}, {}, {},
+      {322, 404, 405, 488, 466, 490, 467},
+      {488},
+      {{15, 0, 180, 11}, {0, -15, 270, 11}, {-15, 0, 0, 11}, {0, 15, 90, 11}},
+      {{15, 0, 0, 11}, {0, -15, 90, 11}, {-15, 0, 180, 11}, {0, 15, 270, 11}},
+      {}},
+     {14, 0, 0},
+     false},
+    {&Make<TCycleStack>,
+     {"TCycleStack", 27, 10, "Stack",
+      {{"PIN", 2}, {"TIN", 3}, {"HIN", 10}, {"DELM", 6}, {"DELV", 8}, {"DELVN", 9}, {"PIPE", 0}},
+      {}, {}, {},
+      {321, 322, 404, 405},
+      {},
+      {{-15, 20, 0, 11}, {15, 20, 180, 11}, {0, 20, 90, 11}},
+      {},
+      {}},
+     {15, 0, 0},
+     true},
+    {&Make<TValve>,
+     {"TValve", 14, 14, "Valve",
+      {{"DELP", 2}, {"PIPE", 0}, {"FLOW", 0}, {"ABSREL", 0}, {"PIPREL", 0}, {"FLTYPE", 0}},
+      {}, {}, {},
+      {321, 322, 404, 405, 466},
+      {},
+      {{0, 0, 90, 11}, {-20, 0, 0, 11}, {20, 0, 180, 11}},
+      {{0, 0, 270, 11}, {-20, 0, 180, 11}, {20, 0, 0, 11}},
+      {}},
+     {17, 0, 0},
+     true},
+    {&Make<TGenerator>,
+     {"TGenerator", 25, 0, "Generator",
+      {{"ETAGEN", 0}, {"COSPHI", 0}, {"GENMVA", 15}, {"KTURB", 0}, {"KGEN", 0}, {"CPRATI", 0}},
+      {}, {}, {},
+      {484, 465, 428, 414, 487, 486},
+      {484},
+      {},
+      {},
+      {{-20, 0, 0, 0}, {0, 20, 90, 0}, {20, 0, 180, 0}, {0, -20, 270, 0}}},
+     {29, 0, 0},
+     true},
+};
+
+void ExpectSlots(const TSlotList& list, std::initializer_list<TSlot> table, const char* kind) {
+  ASSERT_EQ(list.size(), table.size()) << kind;
+  std::size_t i = 0;
+  for (const TSlot& slot : table) {
+    EXPECT_STREQ(list[i].GetName(), slot.Name) << kind << ' ' << i;
+    EXPECT_EQ(list[i].GetQuantity(), slot.Quantity) << kind << ' ' << slot.Name;
+    ++i;
+  }
+}
+
+TEST(FlowKinds, EachNewKindHasItsListsResultsPointsAndHelp) {
+  for (const TExpectedKind& k : Expected) {
+    const TKindTable& t = k.Table;
+    TFakeEnergySystem system;
+    std::unique_ptr<TApparatus> a(k.Make(system.Canvas, {0, 0}, 1));
+    a->SetParent(nullptr);
+    EXPECT_STREQ(a->ClassName(), t.ClassName);
+    EXPECT_EQ(a->GetType(), t.Type) << t.ClassName;
+    EXPECT_EQ(a->EngineType(), t.EngineType) << t.ClassName;
+    EXPECT_EQ(a->GetName(), t.DefaultName) << t.ClassName;
+    EXPECT_EQ(a->GetSubtypeNames(), std::vector<std::string>(t.Subtypes.begin(), t.Subtypes.end())) << t.ClassName;
+    EXPECT_EQ(a->HasSubtypes(), t.Subtypes.size() > 0) << t.ClassName;
+    EXPECT_EQ(a->HasGeometryData(), t.Geometry.size() > 0) << t.ClassName;
+    EXPECT_EQ(a->HasOffDesignData(), t.OffDesign.size() > 0) << t.ClassName;
+    ExpectSlots(a->NormalSlots, t.Normal, t.ClassName);
+    ExpectSlots(a->GeometrySlots, t.Geometry, t.ClassName);
+    ExpectSlots(a->OffDesignSlots, t.OffDesign, t.ClassName);
+    EXPECT_EQ(a->GetDrawableResults(), std::vector<int>(t.Drawable)) << t.ClassName;
+    EXPECT_EQ(a->GetDefaultResults(), std::vector<int>(t.Defaults)) << t.ClassName;
+    EXPECT_EQ(a->GetResultBox()->ShownResults(), std::vector<int>(t.Defaults)) << t.ClassName;
+    EXPECT_EQ(a->GetInlets(), std::vector<TInOutlet>(t.Inlets)) << t.ClassName;
+    EXPECT_EQ(a->GetOutlets(), std::vector<TInOutlet>(t.Outlets)) << t.ClassName;
+    EXPECT_EQ(a->GetShaftPoints(), std::vector<TInOutlet>(t.Shafts)) << t.ClassName;
+    EXPECT_EQ(a->HelpContextNormal(), k.Help[0]) << t.ClassName;
+    EXPECT_EQ(a->HelpContextOffDesign(), k.Help[1]) << t.ClassName;
+    EXPECT_EQ(a->HelpContextGeometry(), k.Help[2]) << t.ClassName;
+    // Only the valve starts with values: its flow absolute, as a mass flow.
+    for (const TProperty& slot : a->NormalSlots) {
+      const bool zero = t.Type == 14 && (std::string_view(slot.GetName()) == "ABSREL" ||
+                                         std::string_view(slot.GetName()) == "FLTYPE");
+      if (zero) {
+        EXPECT_EQ(slot.GetValue(), 0.0) << slot.GetName();
+      } else {
+        EXPECT_TRUE(slot.IsInitValue()) << t.ClassName << ' ' << slot.GetName();
+      }
+    }
+  }
+}
+
+TEST(FlowKinds, EachKindJoinsTheStreamAndTheFactory) {
+  for (const TExpectedKind& k : Expected) {
+    EXPECT_NE(pstream::findClass(k.Table.ClassName), nullptr) << k.Table.ClassName;
+  }
+  // The types the base's tests give to stand-ins are left out here.
+  for (const TExpectedKind& k : Expected) {
+    const int type = k.Table.Type;
+    if (type == 7 || type == 10 || type == 25) continue;
+    TFakeEnergySystem system;
+    TApparatus* a = CreateApparatus(type, system.Canvas, {0, 0}, 5);
+    ASSERT_NE(a, nullptr) << type;
+    EXPECT_STREQ(a->ClassName(), k.Table.ClassName);
+    EXPECT_EQ(a->Parent(), system.Canvas);
+    EXPECT_EQ(a->GetResultBox()->ShownResults(), std::vector<int>(k.Table.Defaults)) << type;
+  }
+}
+
+TEST(FlowKinds, OnlyTheTurningKindsFollowTheEditGesture) {
+  for (const TExpectedKind& k : Expected) {
+    TFakeEnergySystem system;
+    TApparatus* a = k.Make(system.Canvas, {100, 100}, 1);
+    resultview::TCanvasStatus status;
+    status.Mode = draw::TDrawMode::Selecting;
+    a->Edit(nullptr, {90, 100}, &status);
+    EXPECT_EQ(static_cast<int>(a->GetAngle()), k.Turns ? 90 : 0) << k.Table.ClassName;
+  }
+}
+
+TEST(FlowKinds, PipeSlotsFollowARenumberedPipe) {
+  struct Case {
+    TMake make;
+    const char* keyword;
+    double before;
+    double after;
+  };
+  // Renumbering pipe 4 to 9, then pipe 7 to 8.
+  const Case cases[] = {
+      {&Make<TSinkSource>, "PIPE", 4, 9},   {&Make<THeatSink>, "PIPE", 4, 9},
+      {&Make<TCycleStack>, "PIPE", 4, 9},   {&Make<TSinkSource>, "PIPE", 5, 5},
+      {&Make<TSinkSource>, "PIPE", kNotGiven, kNotGiven},
+      {&Make<TValve>, "PIPE", 7, 8},        {&Make<TValve>, "PIPREL", 7, 8},
+      {&Make<TValve>, "FLOW", 7, 7},        {&Make<TValve>, "PIPE", 5, 5},
+      {&Make<TSinkSource>, "DELM", 4, 4},
+  };
+  for (const Case& c : cases) {
+    TFakeEnergySystem system;
+    TApparatus* a = c.make(system.Canvas, {0, 0}, 1);
+    TProperty* slot = FindSlot(a->NormalSlots, c.keyword);
+    ASSERT_NE(slot, nullptr);
+    *slot = c.before;
+    a->UpdatePipeNumbers(4, 9);
+    a->UpdatePipeNumbers(7, 8);
+    EXPECT_EQ(slot->GetValue(), c.after) << a->ClassName() << ' ' << c.keyword << ' ' << c.before;
+  }
+}
+
+TEST(FlowKinds, EveryKindReadsBackUnchangedThroughTheArray) {
+  TFakeEnergySystem system;
+  for (const TExpectedKind& k : Expected) {
+    const bool electric = k.Table.Type == 25;
+    const int number = electric ? system.Array->NewGeneratorNumber() : system.Array->NewApparatusNumber();
+    TApparatus* a = k.Make(system.Canvas, {10 * number, 20}, number);
+    system.Array->Add(a);
+    a->SetAngle(electric ? 270 : 90);
+    a->NormalSlots[0] = 1.5;
+    a->NormalSlots.back() = 2.0 + number;
+    if (a->HasSubtypes()) a->SetSubtype(1);
+    if (a->HasGeometryData()) a->GeometrySlots[0] = 450.0;
+    if (a->HasOffDesignData()) a->OffDesignSlots[6] = 80.0;
+    a->SetName(std::string("Unit ") + k.Table.ClassName);
+  }
+  const std::vector<std::uint8_t> saved = system.Save();
+  TScriptedStatus status;
+  ASSERT_TRUE(system.Load(saved));
+  ASSERT_EQ(static_cast<std::size_t>(system.Array->GetItemsInContainer()), std::size(Expected));
+  // The array keeps its own order (generators first): each kind by name.
+  for (const TExpectedKind& k : Expected) {
+    const TApparatus* read = nullptr;
+    for (const TApparatus* a : *system.Array)
+      if (std::string_view(a->ClassName()) == k.Table.ClassName) read = a;
+    ASSERT_NE(read, nullptr) << k.Table.ClassName;
+    EXPECT_EQ(read->GetName(), std::string("Unit ") + k.Table.ClassName);
+    EXPECT_EQ(static_cast<int>(read->GetAngle()), k.Table.Type == 25 ? 270 : 90);
+    EXPECT_EQ(read->NormalSlots[0].GetValue(), 1.5) << k.Table.ClassName;
+    EXPECT_EQ(read->NormalSlots.back().GetValue(), 2.0 + read->GetNumber()) << k.Table.ClassName;
+    EXPECT_EQ(read->GetSubtype(), read->HasSubtypes() ? 1 : 0);
+    if (read->HasGeometryData()) {
+      EXPECT_EQ(read->GeometrySlots[0].GetValue(), 450.0);
+    }
+    if (read->HasOffDesignData()) {
+      EXPECT_EQ(read->OffDesignSlots[6].GetValue(), 80.0);
+    }
+    EXPECT_EQ(read->GetInlets(), std::vector<TInOutlet>(k.Table.Inlets));
+    EXPECT_FALSE(read->CompatibilityProblem);
+  }
+}
+
+TEST(Generator, AShaftAttachesAtTheNearestPointAndTurnsWithTheSymbol) {
+  TFakeEnergySystem system;
+  TApparatus* g = NewApparatus<TGenerator>(system.Canvas, {100, 100}, -1);
+  TInOutlet shaft;
+  // (103, 117) is nearest to (0, 20) of the symbol.
+  ASSERT_TRUE(g->GetShaftPoint({103, 117}, shaft));
+  EXPECT_EQ(shaft, (TInOutlet{100, 120, 90, 0}));
+  g->SetAngle(90);
+  // Turned, (0, 20) lies at (20, 0): the middle of the right edge, facing
+  // the other way round by a quarter.
+  ASSERT_TRUE(g->GetShaftPoint({119, 104}, shaft));
+  EXPECT_EQ(shaft, (TInOutlet{120, 100, 180, 0}));
+}
+
+TEST(Generator, LinksItsCalculatedValuesIntoItsBoxOnlyWhenItHasOne) {
+  TFakeEnergySystem system;
+  auto* g = NewApparatus<TGenerator>(system.Canvas, {0, 0}, -2);
+  nerida::TGeneratorResults results(2);
+  results.AddFloat(484, 0, 61234.5f);
+  g->LinkResult(&results);
+  EXPECT_EQ(g->GetResultBox()->GetResult(), &results);
+  EXPECT_EQ(g->GetResultBox()->ShownResults(), std::vector<int>{484});
+  g->LinkResult(static_cast<nerida::TGeneratorResults*>(nullptr));
+  EXPECT_EQ(g->GetResultBox()->GetResult(), nullptr);
+  // Without a box (one read from the oldest saved form) nothing happens.
+  TGenerator bare{pstream::StreamableInit{}};
+  bare.init();
+  ASSERT_EQ(bare.GetResultBox(), nullptr);
+  bare.LinkResult(&results);
+}
+
+}  // namespace
+}  // namespace corvane::apparatus

@@ -1,0 +1,40 @@
+#include "apparatus/heat_sink.h"
+
+#include "apparatus/kind_support.h"
+
+namespace corvane::apparatus {
+
+using namespace kinds;
+
+void THeatSink::init() {
+  TSinkSource::init();
+  Type = 12;
+  Name = "Heat Sink";
+  MakeSlots(NormalSlots, {{"PIN", 2},   {"POUT", 2},   {"DELP", 2},   {"TIN", 3},    {"TOUT", 3},
+                          {"DELT", 3},  {"DELE", 5},   {"DELM", 6},   {"HIN", 10},   {"HOUT", 10},
+                          {"DELH", 10}, {"XIN", 0},    {"XOUT", 0},   {"PIPE", 0},   {"ESTMAS", 6},
+                          {"DTSUBC", 3}, {"DTSUPH", 3}, {"DELV", 8},  {"DELVN", 9}});
+  MakeResults({322, 404, 405, 488, 466, 490, 467}, {488});
+}
+
+TRect THeatSink::Region() const { return SymbolRegion(*this, {-40, -30, 20, 20}, false); }
+
+void THeatSink::Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) {
+  const int width = static_cast<int>(scale);
+  const gui::TPen pen = SetUpPen(dc, width, 0);
+  dc.Ellipse(DeviceRect(*this, scale, origin, {-15, -15, 15, 15}, false));
+  dc.Ellipse(DeviceRect(*this, scale, origin, {-10, -10, 10, 10}, false));
+  // The stroke across the inner circle runs along its diagonal: 5 times
+  // the square root of 2, truncated.
+  constexpr int d = 7;
+  dc.MoveTo(Device(*this, scale, origin, {-d, -d}, false));
+  dc.LineTo(Device(*this, scale, origin, {d, d}, false));
+  DeletePen(dc, pen);
+  if (ShowsNumbers(status, scale, false)) {
+    dc.SetTextAlign(gui::TextAlign::Bottom | gui::TextAlign::Right);
+    DrawNumber(dc, Device(*this, scale, origin, {-11, -11}, false), scale);
+  }
+  DrawConnectionPointsIfShown(*this, dc, scale, origin, status);
+}
+
+}  // namespace corvane::apparatus
