@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -151,8 +152,9 @@ double region_h_of_ps(const State& st) {
   return enthalpy(r, a, b);
 }
 
-// The same through the engine's entry, in bar and degrees Celsius.
-double front(const char* c1, double v1, const char* c2, double v2, const char* dependents) {
+// The same through the engine's entry, in bar and degrees Celsius; the
+// codes as the engine's callers pass them, texts of known length.
+double front(std::string_view c1, double v1, std::string_view c2, double v2, std::string_view dependents) {
   double r = 0.0;
   vorcalc::IF97BC(c1, v1, c2, v2, dependents, std::span<double>(&r, 1));
   return r;

@@ -7,7 +7,10 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
+#include "water_if97/codes.h"
 #include "water_if97/interface.h"
+#include "water_if97/proplist.h"
+#include "water_if97/ranges.h"
 
 namespace vorcalc {
 namespace {
@@ -18,7 +21,7 @@ std::string_view first(std::string_view code) { return code.empty() ? std::strin
 
 // Bar to MPa, degrees Celsius to K.
 double to_interface(std::string_view code, double value) {
-  switch (first(code).front()) {
+  switch (code.empty() ? ' ' : code.front()) {
     case 'P':
     case 'p':
       return value / 10.0;
@@ -55,18 +58,15 @@ double to_engine(std::string_view dependents, double result) {
 
 const corvane::runtime::Text<80>& if97bc_message() { return message; }
 
-void IF97BC(std::string_view code1, double value1, std::string_view code2, double value2,
-            std::string_view dependents, std::span<double> results) {
-  // The span is read as its two words: copied whole it would be loaded in
-  // one piece from the caller's two stores, which stalls every call.
-  double* const out = results.data();
-  const std::size_t room = results.size();
+namespace {
+
+// Every request that the (p, T) route does not answer: the full check, the
+// state solver of its pair and the list, and for a refusal the warning.
+// Kept apart so that the (p, T) route carries none of its frame.
+[[gnu::noinline]] void full_request(std::string_view code1, double value1, std::string_view code2, double value2,
+                                    std::string_view dependents, double* out, std::size_t room) {
   const double v1 = to_interface(code1, value1);
   const double v2 = to_interface(code2, value2);
-  if (room != 0 && if97_pt_request(code1, v1, code2, v2, dependents, out[0], message)) {
-    out[0] = to_engine(dependents, out[0]);
-    return;
-  }
   const If97Answer answer =
       if97_request(first(code1), v1, first(code2), v2, dependents, std::span<double>(out, room), message);
   if (answer.accepted) {
@@ -80,6 +80,34 @@ void IF97BC(std::string_view code1, double value1, std::string_view code2, doubl
                                first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
                                "  Region = ", answer.region, ",  Signal = ", message);
   CNTWRN();
+}
+
+}  // namespace
+
+void IF97BC(std::string_view code1, double value1, std::string_view code2, double value2,
+            std::string_view dependents, std::span<double> results) {
+  // The span is read as its two words: copied whole it would be loaded in
+  // one piece from the caller's two stores, which stalls every call.
+  double* const out = results.data();
+  const std::size_t room = results.size();
+  // The engine's most frequent request, one property of a (p, T) state, is
+  // checked here in place and handed straight to the (p, T) solver; every
+  // other request, and every one this check would refuse, takes the full
+  // route, which words the reason.
+  const char c1 = code1.empty() ? ' ' : lower(code1.front());
+  const char c2 = code2.empty() ? ' ' : lower(code2.front());
+  if (room != 0 && ((c1 == 'p' && c2 == 't') || (c1 == 't' && c2 == 'p'))) {
+    const double p = (c1 == 'p' ? value1 : value2) / 10.0;
+    const double T = (c1 == 'p' ? value2 : value1) + 273.15;
+    if (RNGPT(p, T)) {
+      const std::size_t id = single_code(dependents);
+      if (id != kDependentCodes.size()) {
+        out[0] = to_engine(dependents, if97_pt_request(p, T, id, message));
+        return;
+      }
+    }
+  }
+  full_request(code1, value1, code2, value2, dependents, out, room);
 }
 
 }  // namespace vorcalc

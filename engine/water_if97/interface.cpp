@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "water_if97/codes.h"
 #include "water_if97/dispatch.h"
@@ -19,11 +18,10 @@ constexpr double kTol = 1e-8;
 
 bool accepted(const If97Message& message) { return message == kAccepted; }
 
-// The acceptance is copied as a whole, not padded out again each call.
-void accept(If97Message& message) {
-  static const If97Message kAcceptedMessage(kAccepted);
-  message = kAcceptedMessage;
-}
+// The acceptance is copied as a whole, not padded out again each call; a
+// constant needs no guard of its first use.
+constexpr If97Message kAcceptedMessage(kAccepted);
+inline void accept(If97Message& message) { message = kAcceptedMessage; }
 
 // A given-variable code: its first character, a blank when there is none.
 std::string_view first(std::string_view code) { return code.empty() ? std::string_view(" ") : code.substr(0, 1); }
@@ -168,36 +166,15 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
 
 namespace {
 
-// The code of a list that names one code ("h." or "tc", ended by its full
-// stop or by the end of the text), none for every other list.
-std::optional<std::size_t> single_code(std::string_view dependents) {
-  // A scan of at most three characters: no library search for so short a text.
-  std::size_t n = 0;
-  while (n < 3 && n < dependents.size() && dependents[n] != '.' && dependents[n] != ',') ++n;
-  if (n == 0 || n == 3 || (n < dependents.size() && dependents[n] == ',')) return std::nullopt;
-  const std::size_t id = dependent_id(LOWER2(dependents.substr(0, n)));
-  if (id == kDependentCodes.size()) return std::nullopt;
-  return id;
-}
-
 }  // namespace
 
-bool if97_pt_request(std::string_view code1, double value1, std::string_view code2, double value2,
-                     std::string_view dependents, double& result, If97Message& message) {
-  const auto pair = if97::find_pair(first(code1), first(code2));
-  if (!pair || if97::kPairs[pair->index] != "pt") return false;
-  const double p = pair->swapped ? value2 : value1;
-  const double T = pair->swapped ? value1 : value2;
-  if (!RNGPT(p, T)) return false;
-  const std::optional<std::size_t> id = single_code(dependents);
-  if (!id) return false;
+double if97_pt_request(double p, double T, std::size_t id, If97Message& message) {
   accept(message);
   std::int32_t region = 6;
   double a = 0.0;
   double b = 0.0;
   ST97PT(p, T, kTol, a, b, region);
-  result = dependent_value(*id, region, a, b, kTol);
-  return true;
+  return dependent_value(id, region, a, b, kTol);
 }
 
 std::int32_t IF97(std::string_view code1, double value1, std::string_view code2, double value2,

@@ -6,6 +6,7 @@
 // in list order. The message is "No Errors" or the reason for refusal.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -32,13 +33,11 @@ struct If97Answer {
 If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
                         std::string_view dependents, std::span<double> results, If97Message& message);
 
-// The engine's most frequent request, one property of a (p, T) state: codes
-// p and t in either order and a list of one code. The checks run once and
-// the state goes straight to the (p, T) solver; true with the result and
-// the acceptance in `message`. Any other request, and every refusal, gives
-// false with nothing written: if97_request answers it and words its reason.
-bool if97_pt_request(std::string_view code1, double value1, std::string_view code2, double value2,
-                     std::string_view dependents, double& result, If97Message& message);
+// The engine's most frequent request, one property of a (p, T) state, for
+// a caller that has found p and T in range (RNGPT) and the list to be the
+// single code number `id` (single_code): the state goes straight to the
+// (p, T) solver, and the acceptance into `message`.
+double if97_pt_request(double p, double T, std::size_t id, If97Message& message);
 
 // The input check and its three parts; each writes "No Errors" or its
 // reason into `message`.

@@ -276,3 +276,20 @@ TEST(If97PropertyList, RegionTable) {
 
 }  // namespace
 }  // namespace vorcalc
+
+// The one-code lists that the engine's (p, T) route answers in place, and
+// the lists it must leave to the full route (kNone): the code number is
+// the code's place in p t v h s u x w cp cv ie tc dv dc st.
+TEST(If97PropertyList, SingleCodeLists) {
+  constexpr std::size_t kNone = 15;
+  const struct {
+    std::string_view list;
+    std::size_t id;
+  } kCases[] = {
+      {"h.", 3},    {"H.", 3},    {"h", 3},      {"T.", 1},    {"p.", 0},   {"x.", 6},   {"w", 7},
+      {"tc.", 11},  {"TC", 11},   {"cP.", 8},    {"st.", 14},  {"h .", 3},  {"ie.", 10}, {"dc.", 13},
+      {".", kNone}, {"", kNone},  {",h.", kNone}, {"h,s.", kNone}, {"cpx.", kNone}, {"q.", kNone},
+      {"tx.", kNone}, {" .", kNone}, {"tc,", kNone}, {"hh.", kNone},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(vorcalc::single_code(c.list), c.id) << c.list;
+}

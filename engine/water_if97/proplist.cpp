@@ -26,8 +26,10 @@ constexpr Family kSpeed{W1PT, W2PT, W5PT, W3VT, false};
 constexpr Family kExponent{KAP1PT, KAP2PT, KAP5PT, KAP3VT, false};
 
 // The property of the family in regions 1, 2, 3, 5; in region 4 the wet
-// state's, or the marker where it has none.
-double of_state(const Family& f, std::int32_t region, double x1, double x2, double tol, WetFn wet) {
+// state's, or the marker where it has none. Inlined, so that each RGN
+// routine calls its region's equation directly rather than through the
+// family's pointers.
+[[gnu::always_inline]] inline double of_state(const Family& f, std::int32_t region, double x1, double x2, double tol, WetFn wet) {
   return if97::by_region(
       f, region, x1, x2, [&](double x, double T) { return wet != nullptr ? wet(x, T, tol) : UNDEF(); }, UNDEF());
 }

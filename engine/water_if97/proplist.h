@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "runtime/text.h"
+#include "water_if97/codes.h"
 
 namespace vorcalc {
 
@@ -27,15 +28,45 @@ void IF97PROP(std::int32_t region, double x1, double x2, double tol, std::string
 inline constexpr std::array<std::string_view, 15> kDependentCodes{"p ", "t ", "v ", "h ", "s ", "u ", "x ", "w ",
                                                                   "cp", "cv", "ie", "tc", "dv", "dc", "st"};
 
+// The one-letter codes' numbers by their letter, kDependentCodes.size()
+// for every other character: a one-letter code is found by one look-up.
+inline constexpr std::array<std::uint8_t, 256> kLetterIds = [] {
+  std::array<std::uint8_t, 256> ids{};
+  ids.fill(static_cast<std::uint8_t>(kDependentCodes.size()));
+  for (std::size_t k = 0; k < kDependentCodes.size(); ++k) {
+    if (kDependentCodes[k][1] == ' ') {
+      ids[static_cast<unsigned char>(kDependentCodes[k][0])] = static_cast<std::uint8_t>(k);
+    }
+  }
+  return ids;
+}();
+
 // The number of a lower-cased code in kDependentCodes; its size when the
 // code is none of them.
 inline std::size_t dependent_id(const corvane::runtime::Text<2>& code) {
+  if (code.chars[1] == ' ') return kLetterIds[static_cast<unsigned char>(code.chars[0])];
   std::size_t k = 0;
   while (k < kDependentCodes.size() &&
          (kDependentCodes[k][0] != code.chars[0] || kDependentCodes[k][1] != code.chars[1])) {
     ++k;
   }
   return k;
+}
+
+// The number of the code of a list that names one code ("h." or "tc",
+// ended by its full stop or by the end of the text); kDependentCodes.size()
+// for every other list.
+inline std::size_t single_code(std::string_view dependents) {
+  // The end of the text counts as a full stop; at most three characters
+  // are read.
+  const auto at = [&](std::size_t i) { return i < dependents.size() ? dependents[i] : '.'; };
+  const std::size_t none = kDependentCodes.size();
+  const char first = at(0);
+  if (first == '.' || first == ',') return none;
+  const char second = at(1);
+  if (second == '.') return kLetterIds[static_cast<unsigned char>(lower(first))];
+  if (second == ',') return none;
+  return at(2) == '.' ? dependent_id(LOWER2(dependents.substr(0, 2))) : none;
 }
 
 // The value of code number `id` of kDependentCodes, for a caller that has

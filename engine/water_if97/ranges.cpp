@@ -25,8 +25,8 @@ struct Bounds {
   double hi;
   bool holds(double z) const { return lo <= z && z <= hi; }
 };
-constexpr Bounds kP{0.000611657, 100.0};
-constexpr Bounds kT{273.15, 2273.15};
+constexpr Bounds kP{C97PMIN(), C97PMAX()};
+constexpr Bounds kT{C97TMIN(), C97T5MX()};
 constexpr Bounds kX{0.0, 1.0};
 constexpr Bounds kV{C97VMIN(), C97VMAX()};
 constexpr Bounds kH{C97HMIN(), C97HMAX()};
@@ -146,7 +146,6 @@ bool walk(const Property& y, double g, const Property& z, double value, bool ris
 
 }  // namespace
 
-bool RNGPT(double p, double T) { return kP.holds(p) && kT.holds(T) && (T <= C97T25() || p <= C97P5MX()); }
 bool RNGPX(double p, double x) { return kP.holds(p) && p <= C97PC() && kX.holds(x); }
 bool RNGTX(double T, double x) { return kT.holds(T) && T <= C97TC() && kX.holds(x); }
 

@@ -9,11 +9,15 @@
 #include <string_view>
 
 #include "runtime/text.h"
+#include "water_if97/limits.h"
 #include "water_if97/pairs.h"
 
 namespace vorcalc {
 
-bool RNGPT(double p, double T);
+// Inline: every (p, T) request of the engine asks it first.
+inline bool RNGPT(double p, double T) {
+  return C97PMIN() <= p && p <= C97PMAX() && C97TMIN() <= T && T <= C97T5MX() && (T <= C97T25() || p <= C97P5MX());
+}
 bool RNGPX(double p, double x);
 bool RNGTX(double T, double x);
 bool RNGVX(double v, double x, double tol);

@@ -90,7 +90,9 @@ void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& 
   a = 0.0;
   b = T;
   region = 6;
-  if (C97TMIN() <= T && T <= C97TC()) {
+  // The bands of T in rising order, each above the one before.
+  if (!(C97TMIN() <= T)) return;
+  if (T <= C97TC()) {
     const double ps = PS4T(T);
     if (std::fabs(p - ps) < tol * p) {
       region = 4;  // saturated liquid
@@ -107,7 +109,7 @@ void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& 
       region = 2;
       a = p;
     }
-  } else if (C97TC() < T && T <= C97T23MX()) {
+  } else if (T <= C97T23MX()) {
     if (p < P23T(T)) {
       region = 2;
       a = p;
@@ -115,10 +117,10 @@ void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& 
       region = 3;
       a = rootxd(P3VT, T, p, C97VL0(), C97VV0(), tol);
     }
-  } else if (C97T23MX() < T && T <= C97T25()) {
+  } else if (T <= C97T25()) {
     region = 2;
     a = p;
-  } else if (C97T25() < T && T <= C97T5MX()) {
+  } else if (T <= C97T5MX()) {
     region = 5;
     a = p;
   }

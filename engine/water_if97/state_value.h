@@ -11,7 +11,7 @@
 namespace vorcalc::if97 {
 
 template <class Wet>
-double by_region(const Family& f, std::int32_t region, double a, double b, Wet wet, double none) {
+[[gnu::always_inline]] inline double by_region(const Family& f, std::int32_t region, double a, double b, Wet wet, double none) {
   switch (region) {
     case 1:
       return f.y1(a, b);
