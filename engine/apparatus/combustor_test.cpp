@@ -13,7 +13,7 @@
 namespace vorcalc {
 namespace {
 
-using testing::TestPlant;
+using testing::ReactingPlant;
 
 // The apparatus tests with the shipped species database loaded.
 struct CombustorTest : testing::ApparatusTest {
@@ -72,28 +72,10 @@ TEST_F(CombustorTest, StoichiometricRatioFollowsTheOxygenBalance) {
 
 // Methane (pipe 1, inlet code 2) and air (pipe 2) burnt to a flue gas
 // (pipe 3, outlet code 5) in the combustor at position 1, number 10.
-struct Burner : TestPlant {
-  static constexpr std::int32_t kMaxcom = 20;
-  std::vector<std::int32_t> reacls{10};
-  std::vector<double> reacmp = std::vector<double>(kMaxcom), react1{0.0}, react2{0.0}, react3{0.0};
-  std::vector<double> work = std::vector<double>(kMaxcom), ncsep, ncbyp;
-  std::int32_t ncomp = 8, iteration = 0;
-
-  explicit Burner(std::int32_t nout = 1) : TestPlant(2, nout, 13) {
+struct Burner : ReactingPlant {
+  explicit Burner(std::int32_t nout = 1)
+      : ReactingPlant(2, nout, 13, 20, {"CH4", "O2", "N2", "CO2", "H2O", "CO", "H2", "AR"}) {
     Burner& b = *this;
-    b.maxcom = kMaxcom;
-    const auto l = static_cast<std::size_t>(b.nlin), c = static_cast<std::size_t>(kMaxcom);
-    b.COMPNM.assign(c, corvane::runtime::Text<8>());
-    const char* names[] = {"CH4", "O2", "N2", "CO2", "H2O", "CO", "H2", "AR"};
-    for (std::size_t k = 0; k < 8; ++k) b.COMPNM[k] = corvane::runtime::Text<8>(names[k]);
-    b.CMPIDX.assign(c, 0);
-    for (std::int32_t k = 1; k <= b.ncomp; ++k) SPINDX(k, b.COMPNM, b.CMPIDX);
-    b.PIPCMP.assign((l + 7) * c, 0.0);
-    b.PIPMM.assign(l + 7, 0.0);
-    b.PIPLHV.assign(l + 7, 0.0);
-    b.MEDCOD.assign(l, 1.0);
-    b.ncsep.assign(l * (c + 1), 0.0);
-    b.ncbyp.assign(l * (c + 1), 0.0);
     b.pipe(1, 2, 1, 1, 2);
     b.pipe(3, 1, 3, 5, 1);
     b.frac(1, 1) = 1.0;
@@ -107,23 +89,6 @@ struct Burner : TestPlant {
     DEFCOMB(items, code, name);
     for (std::int32_t k = 1; k <= 50; ++k) b.item(k) = items[static_cast<std::size_t>(k - 1)];
     b.APEQCD[0] = code;
-  }
-  double& item(std::int32_t slot) { return APDAT[static_cast<std::size_t>(slot - 1) * static_cast<std::size_t>(napp)]; }
-
-  PassData pass() {
-    PassData d = data();
-    d.ITER = iteration;
-    d.NCOMP = ncomp;
-    d.NUMCEC = 1;
-    d.REACLS = reacls;
-    d.REACMP = reacmp;
-    d.REACT1 = react1;
-    d.REACT2 = react2;
-    d.REACT3 = react3;
-    d.CMPWK1 = work;
-    d.NCSEP = ncsep;
-    d.NCBYP = ncbyp;
-    return d;
   }
   void stage() {
     PassData d = pass();

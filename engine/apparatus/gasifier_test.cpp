@@ -18,7 +18,7 @@
 namespace vorcalc {
 namespace {
 
-using testing::TestPlant;
+using testing::ReactingPlant;
 
 struct GasifierTest : testing::ApparatusTest {
   void SetUp() override {
@@ -34,29 +34,14 @@ constexpr double kC = 0.0120107, kH2 = 0.00201588, kO2 = 0.0319988, kSiO2 = 0.06
 // The gasifier at position 1 (number 10): fuel 1 (code 2), steam 2 (code
 // 3), oxidant 3 (code 4) in; product gas 4 (code 5) and ash 5 (code 6)
 // out. The fuel is C(S) 0.6, H2 0.3, O2 0.05, SIO2(S) 0.05 by moles.
-struct Gasifier : TestPlant {
+struct Gasifier : ReactingPlant {
   static constexpr std::int32_t kMaxcom = 30;
-  std::vector<std::int32_t> reacls{10};
-  std::vector<double> reacmp = std::vector<double>(kMaxcom), react1{0.0}, react2{0.0}, react3{1.0};
-  std::vector<double> work = std::vector<double>(kMaxcom), ncsep, ncbyp;
-  std::int32_t ncomp = 7, iteration = 0, numcec = 1;
   std::vector<std::int32_t> inlets{1, 2, 3};
   std::int32_t gas = 4, ash = 5;
 
-  explicit Gasifier(std::int32_t nin = 3, std::int32_t nout = 2) : TestPlant(nin, nout, 23) {
-    maxcom = kMaxcom;
-    const auto l = static_cast<std::size_t>(nlin), c = static_cast<std::size_t>(kMaxcom);
-    COMPNM.assign(c, corvane::runtime::Text<8>());
-    const char* names[] = {"C(S)", "H2", "O2", "SIO2(S)", "H2O", "N2", "CO"};
-    for (std::size_t k = 0; k < 7; ++k) COMPNM[k] = corvane::runtime::Text<8>(names[k]);
-    CMPIDX.assign(c, 0);
-    for (std::int32_t k = 1; k <= ncomp; ++k) SPINDX(k, COMPNM, CMPIDX);
-    PIPCMP.assign((l + 7) * c, 0.0);
-    PIPMM.assign(l + 7, 0.0);
-    PIPLHV.assign(l + 7, 0.0);
-    MEDCOD.assign(l, 1.0);
-    ncsep.assign(l * (c + 1), 0.0);
-    ncbyp.assign(l * (c + 1), 0.0);
+  explicit Gasifier(std::int32_t nin = 3, std::int32_t nout = 2)
+      : ReactingPlant(nin, nout, 23, kMaxcom, {"C(S)", "H2", "O2", "SIO2(S)", "H2O", "N2", "CO"}) {
+    react3 = {1.0};
     inlets.resize(static_cast<std::size_t>(nin));
     const std::int32_t codes[] = {2, 3, 4, 2};
     for (std::int32_t k = 1; k <= nin; ++k) pipe(k, 2, 1, 1, codes[k - 1]);
@@ -87,18 +72,7 @@ struct Gasifier : TestPlant {
   double& row(std::int32_t r) { return EQBASE[static_cast<std::size_t>(r - 1)]; }  // fuel column
 
   PassData pass() {
-    PassData d = data();
-    d.ITER = iteration;
-    d.NCOMP = ncomp;
-    d.NUMCEC = numcec;
-    d.REACLS = reacls;
-    d.REACMP = reacmp;
-    d.REACT1 = react1;
-    d.REACT2 = react2;
-    d.REACT3 = react3;
-    d.CMPWK1 = work;
-    d.NCSEP = ncsep;
-    d.NCBYP = ncbyp;
+    PassData d = ReactingPlant::pass();
     d.EPS = 1e-4;
     return d;
   }

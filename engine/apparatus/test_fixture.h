@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "gasmix/species.h"
 #include "medium/properties.h"
 #include "runtime/stop.h"
 #include "runtime/units.h"
@@ -100,6 +102,50 @@ struct TestPlant : Plant {
     routine(1, status, d);
     return status;
   }
+};
+
+// A reacting apparatus (entry 1 of the reacting list, apparatus number 10)
+// with its component table: the first `names` components, room for
+// `maxcom`, and the tables a composition stage reads.
+struct ReactingPlant : TestPlant {
+  ReactingPlant(std::int32_t nin, std::int32_t nout, std::int32_t type, std::int32_t room,
+                std::initializer_list<const char*> names)
+      : TestPlant(nin, nout, type), ncomp(static_cast<std::int32_t>(names.size())) {
+    maxcom = room;
+    const auto l = static_cast<std::size_t>(nlin), c = static_cast<std::size_t>(room);
+    COMPNM.assign(c, corvane::runtime::Text<8>());
+    std::size_t k = 0;
+    for (const char* name : names) COMPNM[k++] = corvane::runtime::Text<8>(name);
+    CMPIDX.assign(c, 0);
+    for (std::int32_t j = 1; j <= ncomp; ++j) SPINDX(j, COMPNM, CMPIDX);
+    PIPCMP.assign((l + 7) * c, 0.0);
+    PIPMM.assign(l + 7, 0.0);
+    PIPLHV.assign(l + 7, 0.0);
+    MEDCOD.assign(l, 1.0);
+    reacmp.assign(c, 0.0);
+    work.assign(c, 0.0);
+    ncsep.assign(l * (c + 1), 0.0);
+    ncbyp.assign(l * (c + 1), 0.0);
+  }
+  PassData pass() {
+    PassData d = data();
+    d.ITER = iteration;
+    d.NCOMP = ncomp;
+    d.NUMCEC = numcec;
+    d.REACLS = reacls;
+    d.REACMP = reacmp;
+    d.REACT1 = react1;
+    d.REACT2 = react2;
+    d.REACT3 = react3;
+    d.CMPWK1 = work;
+    d.NCSEP = ncsep;
+    d.NCBYP = ncbyp;
+    return d;
+  }
+  std::vector<std::int32_t> reacls{10};
+  std::vector<double> reacmp, react1{0.0}, react2{0.0}, react3{0.0};
+  std::vector<double> work, ncsep, ncbyp;
+  std::int32_t ncomp, iteration = 0, numcec = 1;
 };
 
 }  // namespace vorcalc::testing
