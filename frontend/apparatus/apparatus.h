@@ -161,6 +161,9 @@ class TApparatus : public draw::TMovableObject {
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
   // --- process helpers for the kinds ---
+  // A new descriptor of this apparatus on the side, listed at once (before
+  // it gets any node).
+  resultview::TProcessDescriptor& AddProcessDescriptor(int side);
   // The fluid of the pipe whose result is passed, for the descriptor.
   void SetFluid(resultview::TProcessDescriptor* descriptor, nerida::TAResult* pipe);
   // Saturated-liquid and -vapour enthalpies of the descriptor's fluid at

@@ -45,6 +45,11 @@ struct TFluid {
 
 }  // namespace
 
+resultview::TProcessDescriptor& TApparatus::AddProcessDescriptor(int side) {
+  ProcessDescriptors.push_back(std::make_unique<resultview::TProcessDescriptor>(GetNumber(), side));
+  return *ProcessDescriptors.back();
+}
+
 void TApparatus::SetFluid(resultview::TProcessDescriptor* descriptor, nerida::TAResult* pipe) {
   if (!descriptor || !pipe) return;
   using namespace nerida;

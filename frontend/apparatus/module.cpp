@@ -4,6 +4,13 @@
 #include <map>
 
 #include "apparatus/apparatus_array.h"
+#include "apparatus/boiler.h"
+#include "apparatus/condensor.h"
+#include "apparatus/deaerator.h"
+#include "apparatus/drum.h"
+#include "apparatus/flashed_heater.h"
+#include "apparatus/reheater.h"
+#include "apparatus/turbine.h"
 #include "media/module.h"
 
 namespace corvane::apparatus {
@@ -31,6 +38,14 @@ struct TApparatusLibrary {
   Registration<TProperty> PropertyClass{"TProperty"};
   Registration<TApparatus> ApparatusClass{"TApparatus"};
   Registration<TApparatusArray> ApparatusArrayClass{"TApparatusArray"};
+  TKindRegistration<TBoiler> Boiler{1, "TBoiler"};
+  TKindRegistration<TCondensor> Condensor{5, "TCondensor"};
+  TKindRegistration<TFlashedHeater> FlashedHeater{6, "TFlashedHeater"};
+  TKindRegistration<TDeaerator> Deaerator{8, "TDeaerator"};
+  TKindRegistration<TDrum> Drum{15, "TDrum"};
+  TKindRegistration<TTurbine> Turbine{4, "TTurbine"};
+  TKindRegistration<TSmallTurbine> SmallTurbine{3, "TSmallTurbine"};
+  TKindRegistration<TReheater> Reheater{2, "TReheater"};
 };
 
 TApparatusLibrary& ApparatusLibrary() {
