@@ -161,11 +161,11 @@ class TApparatus : public draw::TMovableObject {
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
   // --- process helpers for the kinds ---
+  // A new descriptor of this apparatus on the side, listed at once (before
+  // it gets any node).
+  resultview::TProcessDescriptor& AddProcessDescriptor(int side);
   // The fluid of the pipe whose result is passed, for the descriptor.
   void SetFluid(resultview::TProcessDescriptor* descriptor, nerida::TAResult* pipe);
-  // A new descriptor of this apparatus for the side, listed before any
-  // node is added to it.
-  resultview::TProcessDescriptor* AddProcessDescriptor(int side);
   // Saturated-liquid and -vapour enthalpies of the descriptor's fluid at
   // the pressure; false, both left as they were, when either is unknown.
   bool GethSats(resultview::TProcessDescriptor& descriptor, float pressure, float& hl, float& hv);

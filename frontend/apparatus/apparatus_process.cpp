@@ -45,6 +45,11 @@ struct TFluid {
 
 }  // namespace
 
+resultview::TProcessDescriptor& TApparatus::AddProcessDescriptor(int side) {
+  ProcessDescriptors.push_back(std::make_unique<resultview::TProcessDescriptor>(GetNumber(), side));
+  return *ProcessDescriptors.back();
+}
+
 void TApparatus::SetFluid(resultview::TProcessDescriptor* descriptor, nerida::TAResult* pipe) {
   if (!descriptor || !pipe) return;
   using namespace nerida;
@@ -83,11 +88,6 @@ void TApparatus::SetFluid(resultview::TProcessDescriptor* descriptor, nerida::TA
   if (error != kNoErrors) return;
   descriptor->Fluid.SetFluid(fluid.Model, static_cast<std::int32_t>(fluid.Names.size()), fluid.Names,
                              fluid.Concentrations, error);
-}
-
-resultview::TProcessDescriptor* TApparatus::AddProcessDescriptor(int side) {
-  ProcessDescriptors.push_back(std::make_unique<resultview::TProcessDescriptor>(GetNumber(), side));
-  return ProcessDescriptors.back().get();
 }
 
 bool TApparatus::GethSats(resultview::TProcessDescriptor& descriptor, float pressure, float& hl, float& hv) {

@@ -207,10 +207,8 @@ TEST(FlowKinds, EachKindJoinsTheStreamAndTheFactory) {
   for (const TExpectedKind& k : Expected) {
     EXPECT_NE(pstream::findClass(k.Table.ClassName), nullptr) << k.Table.ClassName;
   }
-  // The types the base's tests give to stand-ins are left out here.
   for (const TExpectedKind& k : Expected) {
     const int type = k.Table.Type;
-    if (type == 7 || type == 10 || type == 25) continue;
     TFakeEnergySystem system;
     TApparatus* a = CreateApparatus(type, system.Canvas, {0, 0}, 5);
     ASSERT_NE(a, nullptr) << type;

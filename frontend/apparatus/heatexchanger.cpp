@@ -82,9 +82,9 @@ void THeatexchanger::AnalyseProcesses() {
   // process to show, and the results keep what they held.
   if (!in1 || !out1 || !out2) return;
 
-  auto& primary = *AddProcessDescriptor(1);
+  auto& primary = AddProcessDescriptor(1);
   SetFluid(&primary, in1);
-  auto& secondary = *AddProcessDescriptor(2);
+  auto& secondary = AddProcessDescriptor(2);
   SetFluid(&secondary, out2);
 
   const float m1 = Value(in1, kMassFlow, 0);

@@ -4,14 +4,21 @@
 #include <map>
 
 #include "apparatus/apparatus_array.h"
+#include "apparatus/boiler.h"
+#include "apparatus/condensor.h"
 #include "apparatus/cycle_stack.h"
+#include "apparatus/deaerator.h"
+#include "apparatus/drum.h"
+#include "apparatus/flashed_heater.h"
 #include "apparatus/generator.h"
 #include "apparatus/heat_sink.h"
 #include "apparatus/heatexchanger.h"
 #include "apparatus/junction.h"
 #include "apparatus/moisture_separator.h"
 #include "apparatus/pump.h"
+#include "apparatus/reheater.h"
 #include "apparatus/sink_source.h"
+#include "apparatus/turbine.h"
 #include "apparatus/valve.h"
 #include "media/module.h"
 
@@ -40,6 +47,14 @@ struct TApparatusLibrary {
   Registration<TProperty> PropertyClass{"TProperty"};
   Registration<TApparatus> ApparatusClass{"TApparatus"};
   Registration<TApparatusArray> ApparatusArrayClass{"TApparatusArray"};
+  TKindRegistration<TBoiler> Boiler{1, "TBoiler"};
+  TKindRegistration<TCondensor> Condensor{5, "TCondensor"};
+  TKindRegistration<TFlashedHeater> FlashedHeater{6, "TFlashedHeater"};
+  TKindRegistration<TDeaerator> Deaerator{8, "TDeaerator"};
+  TKindRegistration<TDrum> Drum{15, "TDrum"};
+  TKindRegistration<TTurbine> Turbine{4, "TTurbine"};
+  TKindRegistration<TSmallTurbine> SmallTurbine{3, "TSmallTurbine"};
+  TKindRegistration<TReheater> Reheater{2, "TReheater"};
 
   TKindRegistration<THeatexchanger> Heatexchanger{DiagramType::HeatExchanger, "THeatexchanger"};
   TKindRegistration<TPump> Pump{9, "TPump"};
@@ -81,11 +96,6 @@ namespace detail {
 
 bool RegisterKind(int diagramType, const std::string& className, TKindFactory factory) {
   return Kinds().emplace(diagramType, TKindEntry{className, factory}).second;
-}
-
-void ReleaseKind(int diagramType) {
-  ApparatusLibrary();
-  Kinds().erase(diagramType);
 }
 
 void UnregisterKind(int diagramType, const std::string& className) {

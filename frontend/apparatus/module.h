@@ -27,9 +27,6 @@ namespace detail {
 using TKindFactory = TApparatus* (*)(ovista::TCirraDoc*, POINT, int);
 bool RegisterKind(int diagramType, const std::string& className, TKindFactory factory);
 void UnregisterKind(int diagramType, const std::string& className);
-// Frees the diagram type of whatever kind holds it, the library's own
-// kinds included (they register first), so that a stand-in may take it.
-void ReleaseKind(int diagramType);
 }  // namespace detail
 
 // A kind of apparatus while it lives: its class with the persistent stream

@@ -38,7 +38,7 @@ TEST(ApparatusModule, EveryRegisteredClassReadsBackByItsName) {
 
 TEST(ApparatusModule, PlacesAKindByDiagramTypeReadyForUse) {
   TFakeEnergySystem system;
-  TApparatus* node = CreateApparatus(10, system.Canvas, {40, 60}, 3);
+  TApparatus* node = CreateApparatus(kFakeTypeOffset + 10, system.Canvas, {40, 60}, 3);
   ASSERT_NE(node, nullptr);
   EXPECT_STREQ(node->ClassName(), "TTestNode");
   EXPECT_EQ(node->Parent(), system.Canvas);
@@ -46,7 +46,7 @@ TEST(ApparatusModule, PlacesAKindByDiagramTypeReadyForUse) {
   EXPECT_EQ(node->GetResultBox()->ShownResults(), std::vector<int>{303});
   EXPECT_EQ(CreateApparatus(99, system.Canvas, {0, 0}, 4), nullptr);
   // A second kind for a diagram type that has one is refused.
-  const TKindRegistration<TTestNode> twice(10, "TTestNodeAgain");
+  const TKindRegistration<TTestNode> twice(kFakeTypeOffset + 10, "TTestNodeAgain");
   EXPECT_FALSE(twice.registered());
 }
 

@@ -64,8 +64,8 @@ void TMoistureSeparator::AnalyseProcesses() {
     }
     if (Enters(pipe, GetNumber())) (Integer(pipe, kToCode, 0) == 1 ? in1 : in2) = pipe;
   }
-  auto& primary = *AddProcessDescriptor(1);
-  auto& secondary = *AddProcessDescriptor(2);
+  auto& primary = AddProcessDescriptor(1);
+  auto& secondary = AddProcessDescriptor(2);
   SetFluid(&primary, in1);
   SetFluid(&secondary, in2);
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());

@@ -56,7 +56,7 @@ void TPump::AnalyseProcesses() {
     if (Enters(pipe, GetNumber())) in = pipe;
   }
   if (!in || !out) return;
-  auto& process = *AddProcessDescriptor(0);
+  auto& process = AddProcessDescriptor(0);
   SetFluid(&process, out);
   const float pIn = Value(in, kPressure, 1), tIn = Value(in, kTemperature, 1);
   const float pOut = Value(out, kPressure, 0), tOut = Value(out, kTemperature, 0);

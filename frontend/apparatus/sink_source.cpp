@@ -68,7 +68,7 @@ void TSinkSource::AnalyseProcesses() {
   }
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
   if (in && out) {
-    auto& process = *AddProcessDescriptor(0);
+    auto& process = AddProcessDescriptor(0);
     SetFluid(&process, out);
     const float pIn = Value(in, kPressure, 1), tIn = Value(in, kTemperature, 1), hIn = Value(in, kEnthalpy, 1);
     const float pOut = Value(out, kPressure, 0), tOut = Value(out, kTemperature, 0), hOut = Value(out, kEnthalpy, 0);

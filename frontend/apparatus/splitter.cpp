@@ -23,7 +23,7 @@ void AnalyseSplitter(TApparatus& apparatus, TPipeSides sides) {
   }
   if (ins.empty() || outs.empty()) return;
 
-  auto& process = *apparatus.AddProcessDescriptor(0);
+  auto& process = apparatus.AddProcessDescriptor(0);
   apparatus.SetFluid(&process, ins.front());
   float pIn = Value(ins.front(), kPressure, 1);
   float pOut = Value(outs.front(), kPressure, 0);

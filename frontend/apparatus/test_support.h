@@ -104,22 +104,20 @@ using TTestCombustor = TTableKind<CombustorKind>;
 using TTestGenerator = TTableKind<GeneratorKind>;
 using TTestMotor = TTableKind<MotorKind>;
 
-// The kinds as a library registers them, for the whole test program. They
-// stand in for the library's own kinds of their diagram types.
+// The fakes are registered under their diagram type plus this, so that
+// the library's own kinds keep theirs; the fake document adds it back.
+inline constexpr int kFakeTypeOffset = 1000;
+
+// The kinds as a library registers them, for the whole test program.
 struct TTestKinds {
-  static bool ReleaseTypes() {
-    for (int type : {1, 10, 7, 3, 5, 13, 25, 26}) detail::ReleaseKind(type);
-    return true;
-  }
-  bool Released = ReleaseTypes();
-  TKindRegistration<TTestBoiler> Boiler{1, "TTestBoiler"};
-  TKindRegistration<TTestNode> Node{10, "TTestNode"};
-  TKindRegistration<TTestExchanger> Exchanger{7, "TTestExchanger"};
-  TKindRegistration<TTestTurbine> Turbine{3, "TTestTurbine"};
-  TKindRegistration<TTestCondenser> Condenser{5, "TTestCondenser"};
-  TKindRegistration<TTestCombustor> Combustor{13, "TTestCombustor"};
-  TKindRegistration<TTestGenerator> Generator{25, "TTestGenerator"};
-  TKindRegistration<TTestMotor> Motor{26, "TTestMotor"};
+  TKindRegistration<TTestBoiler> Boiler{kFakeTypeOffset + 1, "TTestBoiler"};
+  TKindRegistration<TTestNode> Node{kFakeTypeOffset + 10, "TTestNode"};
+  TKindRegistration<TTestExchanger> Exchanger{kFakeTypeOffset + 7, "TTestExchanger"};
+  TKindRegistration<TTestTurbine> Turbine{kFakeTypeOffset + 3, "TTestTurbine"};
+  TKindRegistration<TTestCondenser> Condenser{kFakeTypeOffset + 5, "TTestCondenser"};
+  TKindRegistration<TTestCombustor> Combustor{kFakeTypeOffset + 13, "TTestCombustor"};
+  TKindRegistration<TTestGenerator> Generator{kFakeTypeOffset + 25, "TTestGenerator"};
+  TKindRegistration<TTestMotor> Motor{kFakeTypeOffset + 26, "TTestMotor"};
 };
 inline const TTestKinds Kinds;
 
@@ -149,10 +147,11 @@ class TFakeEnergySystem : public resultview::testing::TFakeSystem {
   TFakeEnergySystem() { Canvas->SetParent(this); }
   ~TFakeEnergySystem() override { Array.reset(); }
 
-  TApparatus* Place(int diagramType, POINT point) {
+  // The fake kind of the diagram type; `real` asks for the library's own.
+  TApparatus* Place(int diagramType, POINT point, bool real = false) {
     const bool electric = diagramType == DiagramType::Generator || diagramType == DiagramType::Electromotor;
     const int number = electric ? Array->NewGeneratorNumber() : Array->NewApparatusNumber();
-    TApparatus* a = CreateApparatus(diagramType, Canvas, point, number);
+    TApparatus* a = CreateApparatus(real ? diagramType : kFakeTypeOffset + diagramType, Canvas, point, number);
     if (a) Array->Add(a);
     return a;
   }

@@ -1,0 +1,26 @@
+// The boiler: raises feed water to live steam on the flow diagram.
+#pragma once
+
+#include "apparatus/apparatus.h"
+
+namespace corvane::apparatus {
+
+class TBoiler : public TApparatus {
+ public:
+  TBoiler(ovista::TCirraDoc* parent, POINT refPoint, int number) : TApparatus(parent, refPoint, number) {}
+  explicit TBoiler(pstream::StreamableInit init) : ovista::TCirraDoc(init), TApparatus(init) {}
+
+  TRect Region() const override;
+  void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
+  // Heating, evaporation and superheating as separate legs where the
+  // outlet lies beyond the saturation states; results 466 and 467.
+  void AnalyseProcesses() override;
+  int HelpContextNormal() const override { return 4; }
+  void init() override;
+  void SetInlets() override;
+  void SetOutlets() override;
+  int EngineType() const override { return 1; }
+  const char* ClassName() const override { return "TBoiler"; }
+};
+
+}  // namespace corvane::apparatus

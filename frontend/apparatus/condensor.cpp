@@ -1,0 +1,79 @@
+#include "apparatus/condensor.h"
+
+#include "apparatus/steam_side.h"
+
+namespace corvane::apparatus {
+
+void TCondensor::init() {
+  Type = 5;
+  Name = "Condenser";
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3}, {"TOUT1", 3},
+                          {"DELT1", 3}, {"DELE", 5}, {"RPSM", 0}, {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2},
+                          {"TIN2", 3}, {"TOUT2", 3}, {"DELT2", 3}, {"DELTL", 3}, {"DELTH", 3}, {"SATCOD", 0},
+                          {"DTSUBC", 3}});
+  MakeSlots(GeometrySlots, {{"DIAIN", 1}, {"DIAOUT", 1}, {"PITCH", 1}, {"NPIPES", 0}, {"NEDGE", 0}, {"PRISEC", 0},
+                            {"LAMBDW", 16}, {"RFOUL", 17}, {"AIRFAC", 0}});
+  MakeSlots(OffDesignSlots, {{"A", 22}});
+  MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
+  SetInlets();
+  SetOutlets();
+}
+
+void TCondensor::SetInlets() {
+  Inlets = {{21, -10, 180, 11}, {21, 10, 180, 11}, {0, -20, 270, 22}, {-15, 30, 0, 23},
+            {-15, 41, 0, 23},   {16, 30, 180, 23}, {16, 41, 180, 23}};
+}
+
+void TCondensor::SetOutlets() { Outlets = {{21, -10, 0, 11}, {21, 10, 0, 11}, {0, 42, 270, 21}}; }
+
+bool TCondensor::Mirrored() const {
+  const int angle = static_cast<int>(Angle);
+  return angle == 90 || angle == 270;
+}
+
+void TCondensor::MakeDrawPoint(float scale, POINT origin, POINT& point, bool rotate) const {
+  if (rotate && Mirrored()) point.x = -point.x;
+  TApparatus::MakeDrawPoint(scale, origin, point, false);
+}
+
+TInOutlet TCondensor::InOutletMinDist(const std::vector<TInOutlet>& points, POINT point) const {
+  const bool mirrored = Mirrored();
+  const auto place = [&](std::size_t i) {
+    const TInOutlet& p = points[i];
+    const POINT at = POINT{mirrored ? -p.X : p.X, p.Y} + GetRefPoint();
+    const bool reverse = mirrored && i != 2;
+    return TInOutlet{at.x, at.y, reverse ? static_cast<int>(TOrthoAngle(p.Direction) + 180) : p.Direction, p.Code};
+  };
+  std::size_t nearest = 0;
+  float best = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const TInOutlet p = place(i);
+    const float d = static_cast<float>(misc::Dist(POINT{p.X, p.Y}, point));
+    if (i == 0 || d < best) {
+      nearest = i;
+      best = d;
+    }
+  }
+  return place(nearest);
+}
+
+TRect TCondensor::Region() const { return steam::RegionAround(*this, {-30, -30, 30, 50}, false); }
+
+void TCondensor::Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) {
+  const gui::TPen previous = SetUpPen(dc, static_cast<int>(scale), 0);
+  dc.Rectangle(steam::DeviceRect(*this, scale, origin, {-15, 18, 16, 41}));
+  dc.Rectangle(steam::DeviceRect(*this, scale, origin, {-20, -20, 21, 21}));
+  dc.Polyline(steam::DevicePoints(*this, scale, origin, {{20, -10}, {-10, -10}, {10, 0}, {-10, 10}, {20, 10}}, true));
+  DeletePen(dc, previous);
+  if (steam::NumbersShown(scale, status)) {
+    POINT at{0, 31};
+    MakeDrawPoint(scale, origin, at, true);
+    dc.SetTextAlign(gui::TextAlign::Baseline | gui::TextAlign::Center);
+    DrawNumber(dc, at, scale);
+  }
+  steam::DrawPointsIfShown(*this, dc, scale, origin, status);
+}
+
+void TCondensor::AnalyseProcesses() { steam::AnalyseTwoSides(*this); }
+
+}  // namespace corvane::apparatus

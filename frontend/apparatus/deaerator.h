@@ -1,0 +1,27 @@
+// The deaerator: feed water, heating steam and drains mix at one pressure.
+#pragma once
+
+#include "apparatus/apparatus.h"
+
+namespace corvane::apparatus {
+
+class TDeaerator : public TApparatus {
+ public:
+  TDeaerator(ovista::TCirraDoc* parent, POINT refPoint, int number) : TApparatus(parent, refPoint, number) {}
+  explicit TDeaerator(pstream::StreamableInit init) : ovista::TCirraDoc(init), TApparatus(init) {}
+
+  TRect Region() const override;
+  void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
+  // The symbol is never turned.
+  bool Edit(gui::TWindow*, POINT, draw::TDrawingStatus*) override { return false; }
+  // The inlets merged at the outlet pressure; results 466, 417 and 418.
+  void AnalyseProcesses() override;
+  int HelpContextNormal() const override { return 10; }
+  void init() override;
+  void SetInlets() override;
+  void SetOutlets() override;
+  int EngineType() const override { return 7; }
+  const char* ClassName() const override { return "TDeaerator"; }
+};
+
+}  // namespace corvane::apparatus

@@ -1,0 +1,57 @@
+#include "apparatus/reheater.h"
+
+#include "apparatus/steam_side.h"
+#include "nerida/result_codes.h"
+
+namespace corvane::apparatus {
+
+namespace code = nerida::code;
+
+void TReheater::init() {
+  Type = 2;
+  Name = "Reheater";
+  // ESTMAS is dimensionless here, unlike in the boiler.
+  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELM", 6},
+                          {"DELE", 5}, {"ESTMAS", 0}, {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}});
+  MakeResults({321, 322, 404, 405, 408, 406, 425, 426, 427, 466, 467}, {406, 425});
+  SetInlets();
+  SetOutlets();
+}
+
+void TReheater::SetInlets() { Inlets = {{0, 20, 90, 11}, {0, -20, 270, 11}}; }
+
+void TReheater::SetOutlets() { Outlets = {{0, 20, 270, 11}, {0, -20, 90, 11}}; }
+
+TRect TReheater::Region() const { return steam::RegionAround(*this, {-30, -30, 30, 30}, false); }
+
+void TReheater::Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) {
+  const gui::TPen previous = SetUpPen(dc, static_cast<int>(3 * scale), 0);
+  dc.Polyline(steam::DevicePoints(*this, scale, origin, {{0, -20}, {0, -10}, {-15, 0}, {15, 0}, {0, 10}, {0, 20}},
+                                  true));
+  DeletePen(dc, previous);
+  if (steam::NumbersShown(scale, status)) {
+    POINT at{10, -5};
+    MakeDrawPoint(scale, origin, at, false);
+    dc.SetTextAlign(gui::TextAlign::Bottom | gui::TextAlign::Left);
+    DrawNumber(dc, at, scale);
+  }
+  steam::DrawPointsIfShown(*this, dc, scale, origin, status);
+}
+
+void TReheater::AnalyseProcesses() {
+  nerida::TAResult *inlet = nullptr, *outlet = nullptr;
+  steam::LastInletAndOutlet(*this, inlet, outlet);
+  if (!inlet || !outlet) return;
+  resultview::TProcessDescriptor& d = AddProcessDescriptor(0);
+  SetFluid(&d, outlet);
+  const float pin = steam::PipeValue(inlet, code::kPressure, 1);
+  const float pout = steam::PipeValue(outlet, code::kPressure, 0);
+  resultview::TProcessNode* out = d.AddNode(pout, steam::PipeValue(outlet, code::kEnthalpy, 0));
+  resultview::TProcessNode* in = d.AddNode(pin, steam::PipeValue(inlet, code::kEnthalpy, 1));
+  d.AddTrajectory(in, out, steam::PipeValue(inlet, code::kMassFlow, 1));
+  steam::SetOwnResult(*GetCalcResults(), GetNumber(), 466, pin - pout);
+  steam::SetOwnResult(*GetCalcResults(), GetNumber(), 467,
+                      steam::PipeValue(outlet, code::kTemperature, 0) - steam::PipeValue(inlet, code::kTemperature, 1));
+}
+
+}  // namespace corvane::apparatus

@@ -1,0 +1,25 @@
+// The reheater: heats steam again between turbine stages.
+#pragma once
+
+#include "apparatus/apparatus.h"
+
+namespace corvane::apparatus {
+
+class TReheater : public TApparatus {
+ public:
+  TReheater(ovista::TCirraDoc* parent, POINT refPoint, int number) : TApparatus(parent, refPoint, number) {}
+  explicit TReheater(pstream::StreamableInit init) : ovista::TCirraDoc(init), TApparatus(init) {}
+
+  TRect Region() const override;
+  void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
+  // One heating leg from inlet to outlet; results 466 and 467.
+  void AnalyseProcesses() override;
+  int HelpContextNormal() const override { return 5; }
+  void init() override;
+  void SetInlets() override;
+  void SetOutlets() override;
+  int EngineType() const override { return 2; }
+  const char* ClassName() const override { return "TReheater"; }
+};
+
+}  // namespace corvane::apparatus
