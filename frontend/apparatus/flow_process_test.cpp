@@ -151,6 +151,24 @@ TEST(FlowProcesses, AHeatExchangersRiseIsNotGivenForUnequalInletTemperatures) {
   EXPECT_FLOAT_EQ(results.Own(1, 472), 2.0f);
 }
 
+TEST(FlowProcesses, AHeatExchangerWithoutSecondaryInletsComparesNothing) {
+  // Pipes 1 -> 2 on the primary side and only the secondary outlet 5: no
+  // inlet pressure or temperature for 473 and 475.
+  TStandInResults results;
+  auto& own = results.AddApparatus(1, 6, {472, 473, 474, 475});
+  own.AddInt(code::kPrimaryPipes, 0, 1);
+  own.AddInt(code::kPrimaryPipes, 1, 2);
+  results.AddPipe(1, 9, 1, {50, 101, 501, 3401}, {49, 100, 500, 3400});
+  results.AddPipe(2, 1, 9, {50, 98, 530, 3200}, {50, 97, 529, 3199});
+  results.AddPipe(5, 1, 7, {30, 3.5f, 120, 504}, {30, 3.4f, 119, 503});
+  TFakeEnergySystem system;
+  TApparatus* hx = NewApparatus<THeatexchanger>(system.Canvas, {0, 0}, 1);
+  Analyse(*hx, results);
+  EXPECT_FLOAT_EQ(results.Own(1, 472), 2.0f);
+  EXPECT_FLOAT_EQ(results.Own(1, 473), kNone);
+  EXPECT_FLOAT_EQ(results.Own(1, 475), kNone);
+}
+
 TEST(FlowProcesses, APumpsCompressionIsAStraightJoin) {
   TStandInResults results;
   results.AddApparatus(2, 8, {466, 467});

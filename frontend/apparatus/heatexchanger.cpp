@@ -122,8 +122,10 @@ void THeatexchanger::AnalyseProcesses() {
 
   SetResult(own, 472, p1In - p1Out);
   SetResult(own, 474, t1Out - t1In);
-  SetResult(own, 473, pMin - pS);
-  SetResult(own, 475, unequal ? kNotGiven : tO - tIn);
+  // Without a secondary inlet there is no inlet pressure or temperature to
+  // compare with.
+  SetResult(own, 473, ins2.empty() ? kNotGiven : pMin - pS);
+  SetResult(own, 475, ins2.empty() || unequal ? kNotGiven : tO - tIn);
 }
 
 }  // namespace corvane::apparatus

@@ -256,6 +256,19 @@ TEST(SteamSideProcesses, CondenserAndFlashHeaterSides) {
   }
 }
 
+TEST(SteamSideProcesses, ACondenserWithoutSteamOrDrainComparesNothing) {
+  // Cooling water 1 -> 2 and the condensate 5 alone: no inlet pressure or
+  // temperature for 473 and 475.
+  TAnalysed a(5, 4,
+              {{1, 9, 1, 500, 2.6f, 2.5f, 20, 20, 84, 84},
+               {2, 1, 8, 500, 2.0f, 1.9f, 30, 30, 125, 125},
+               {5, 1, 5, 12, 0.2f, 0.19f, 58, 58, 240, 240}},
+              2, 1);
+  EXPECT_NEAR(a.Result(472), 0.5f, 1e-5);
+  EXPECT_FLOAT_EQ(a.Result(473), -8888.8f);
+  EXPECT_FLOAT_EQ(a.Result(475), -8888.8f);
+}
+
 TEST(SteamSideProcesses, TurbineExpansionLineThroughTheBleeds) {
   // Outlets visited as 5 bar, 0.05 bar (exhaust), 20 bar.
   TAnalysed a(4, 3,

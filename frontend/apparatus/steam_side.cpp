@@ -134,8 +134,11 @@ void AnalyseTwoSides(TApparatus& apparatus) {
       if (i > 0 && std::fabs(t - last) > 0.001f) unequal = true;
       last = t;
     }
-    SetOwnResult(*results, me, 473, pmin - ps);
-    SetOwnResult(*results, me, 475, unequal ? nerida::kNotGiven : to - last);
+    // Without a secondary inlet there is no inlet pressure or temperature
+    // to compare with.
+    const bool none = secondaryIns.empty();
+    SetOwnResult(*results, me, 473, none ? nerida::kNotGiven : pmin - ps);
+    SetOwnResult(*results, me, 475, none || unequal ? nerida::kNotGiven : to - last);
   }
 }
 
