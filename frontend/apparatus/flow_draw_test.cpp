@@ -17,12 +17,6 @@ namespace {
 
 using namespace testing;
 
-using TMake = TApparatus* (*)(ovista::TCirraDoc*, POINT, int);
-template <class Kind>
-TApparatus* Make(ovista::TCirraDoc* parent, POINT refPoint, int number) {
-  return NewApparatus<Kind>(parent, refPoint, number);
-}
-
 // The figures of a draw without pens, brushes and fonts: each line up to
 // its first ';' (and an arc without its computed angles).
 QStringList Figures(TApparatus& a, resultview::TCanvasStatus& status, float scale = 1.0f) {

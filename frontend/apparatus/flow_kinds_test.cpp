@@ -19,12 +19,6 @@ namespace {
 
 using namespace testing;
 
-using TMake = TApparatus* (*)(ovista::TCirraDoc*, POINT, int);
-template <class Kind>
-TApparatus* Make(ovista::TCirraDoc* parent, POINT refPoint, int number) {
-  return NewApparatus<Kind>(parent, refPoint, number);
-}
-
 // What a kind's `init` must give, written out from the kinds' tables.
 struct TExpectedKind {
   TMake Make;

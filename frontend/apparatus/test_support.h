@@ -242,4 +242,11 @@ inline void PutWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint3
   for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(word >> (8 * i));
 }
 
+// A kind made as its factory makes it, for tables of kinds.
+using TMake = TApparatus* (*)(ovista::TCirraDoc*, POINT, int);
+template <class Kind>
+TApparatus* Make(ovista::TCirraDoc* parent, POINT refPoint, int number) {
+  return NewApparatus<Kind>(parent, refPoint, number);
+}
+
 }  // namespace corvane::apparatus::testing
