@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "apparatus/sink_source.h"
 #include "apparatus/test_support.h"
 #include "apparatus/valve.h"
+#include "com/registry.h"
+#include "media/test_server/scripted.h"
 
 namespace corvane::apparatus {
 namespace {
@@ -107,17 +111,19 @@ void PrintTo(const TShape& s, std::ostream* os) {
 
 // Heat exchanger 1: primary pipe 1 in (100 bar, 500 C at its exit), pipe 2
 // out (98 bar, 530 C); secondary inlets 3 and 4 (5 and 4 bar), outlet 5
-// (3.5 bar, 120 C). Three profile points on the primary side.
-void HeatExchangerPlant(TStandInResults& r, float secondInletTemperature) {
+// (3.5 bar, 120 C). Three profile points on the primary side. The primary
+// pipes carry `primaryMedium` as their fluid number 1.
+void HeatExchangerPlant(TStandInResults& r, float secondInletTemperature,
+                        const std::string& primaryMedium = "WATERSTM") {
   auto& own = r.AddApparatus(1, 6, {472, 473, 474, 475});
   own.AddInt(code::kPrimaryPipes, 0, 1);
   own.AddInt(code::kPrimaryPipes, 1, 2);
   own.AddInt(code::kPointCounts, 0, 3);
   const float points[] = {0, 0, 100, 3400, 0, 0, 99, 3300, 0, 0, 98, 3200};
   for (int i = 0; i < 12; ++i) own.AddFloat(code::kPointsSide1, i, points[i]);
-  r.AddPipe(1, 9, 1, {50, 101, 501, 3401}, {49, 100, 500, 3400});
+  r.AddPipe(1, 9, 1, {50, 101, 501, 3401}, {49, 100, 500, 3400}, primaryMedium, 1);
   r.AddPipe(3, 8, 1, {10, 5.5f, 59, 250}, {11, 5.0f, 60.0f, 251});
-  r.AddPipe(2, 1, 9, {50, 98, 530, 3200}, {50, 97, 529, 3199});
+  r.AddPipe(2, 1, 9, {50, 98, 530, 3200}, {50, 97, 529, 3199}, primaryMedium, 1);
   r.AddPipe(5, 1, 7, {30, 3.5f, 120, 504}, {30, 3.4f, 119, 503});
   r.AddPipe(4, 6, 1, {20, 4.5f, 59, 250}, {21, 4.0f, secondInletTemperature, 252});
 }
@@ -167,6 +173,63 @@ TEST(FlowProcesses, AHeatExchangerWithoutSecondaryInletsComparesNothing) {
   EXPECT_FLOAT_EQ(results.Own(1, 472), 2.0f);
   EXPECT_FLOAT_EQ(results.Own(1, 473), kNone);
   EXPECT_FLOAT_EQ(results.Own(1, 475), kNone);
+}
+
+// The stand-in fluid-property server offers no gas mixtures, so these
+// tests put the media library's scripted server, which takes any model,
+// behind the server's class id; the program's own registry comes back
+// after each.
+class FlowProcessesOnTheScriptedServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    com::unregister_all();
+    ASSERT_TRUE(com::load_registry(Beside("scripted.reg")));
+    com::initialize();
+    void* script = nullptr;
+    com::get_class_object(medalis::kClsid, media::scripted::kIidScript, &script);
+    com::uninitialize();
+    Script = static_cast<media::scripted::Script*>(script);
+    ASSERT_NE(Script, nullptr);
+    Script->reset();
+  }
+  void TearDown() override {
+    if (Script) Script->reset();
+    com::unregister_all();
+    EXPECT_TRUE(com::load_registry(Beside(com::kRegistryFile)));
+  }
+
+  static std::filesystem::path Beside(std::string_view file) {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / file;
+  }
+
+  bool Sent(const std::string& call) {
+    const std::vector<std::string> log = Script->take_log();
+    return std::find(log.begin(), log.end(), call) != log.end();
+  }
+
+  media::scripted::Script* Script = nullptr;
+};
+
+// A gas mixture of the server has no profile points worth drawing: its
+// primary side is one trajectory from the inlet pipe's exit to the outlet
+// pipe's entrance, with the inlet's flow; the water side and the
+// differences are as for a water primary.
+TEST_F(FlowProcessesOnTheScriptedServer, AHeatExchangersGasMixPrimaryIsOneTrajectory) {
+  TStandInResults results;
+  HeatExchangerPlant(results, 60.0005f, "GasMix  ");
+  TFakeEnergySystem system;
+  TApparatus* hx = NewApparatus<THeatexchanger>(system.Canvas, {0, 0}, 1);
+  Analyse(*hx, results);
+  EXPECT_TRUE(Sent("CreateObject GasMix"));
+  const auto& d = hx->GetProcessDescriptors();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0]->Side, 1);
+  EXPECT_EQ(ShapeOf(*d[0]), (TShape{{{100, 3400}, {98, 3200}}, {{0, 1, 50, 1}}}));
+  EXPECT_EQ(ShapeOf(*d[1]),
+            (TShape{{{3.5f, 504}, {5.0f, 251}, {4.0f, 252}}, {{1, 0, 10, 1}, {2, 0, 20, 1}}}));
+  EXPECT_FLOAT_EQ(results.Own(1, 472), 2.0f);   // 100 - 98
+  EXPECT_FLOAT_EQ(results.Own(1, 474), 30.0f);  // 530 - 500
+  EXPECT_FLOAT_EQ(results.Own(1, 473), 0.5f);   // 4.0 - 3.5
 }
 
 TEST(FlowProcesses, APumpsCompressionIsAStraightJoin) {
