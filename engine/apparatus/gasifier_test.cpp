@@ -472,8 +472,9 @@ TEST_F(GasifierTest, OxidantRatioLoopEndsAtOnceWhenTheBalanceIsMet) {
 TEST_F(GasifierTest, OxidantRatioLoopGivesUpAfterSixteenTrials) {
   // The gas stands above every temperature the balance can reach: its
   // enthalpy would be h0 + 200, the balance never passes h0 + 150 and the
-  // gas's composition stays, so no OFRATI meets it. The
-  // first trial misses by about 100 K, well inside the estimate's 200.
+  // gas's composition stays, so no OFRATI meets it and the warning comes
+  // once, after the sixteenth trial. The first trial misses by about
+  // 100 K, inside the 200 K that would call ESTOFR poor.
   SeekingGasifier g(true);
   g.T(g.gas, kPipeStart) = 900.0;
   g.inlets_about(g.gas_h(900.0) - 200.0, -120.0, 150.0);
