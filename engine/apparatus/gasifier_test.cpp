@@ -330,5 +330,200 @@ TEST_F(GasifierTest, PassStopsOnTooManyOutletsAndSeedsTheFirstFlows) {
   EXPECT_EQ(NERRS(), 0);
 }
 
+// h (kJ/kg) by the property package of composition row `row` at p and T,
+// with the medium code of pipe `medium`.
+double row_enthalpy(Gasifier& g, double p, double T, std::int32_t medium, std::int32_t row) {
+  PassData d = g.pass();
+  std::int32_t r = row;
+  return HPTMED(p, T, 1.0, g.MEDCOD[static_cast<std::size_t>(medium - 1)], r, composition_of(d));
+}
+
+TEST_F(GasifierTest, ReactantEnthalpyTakesTheAshAndBypassOutAtTheirOwnStates) {
+  // A later iteration: fuel 1 at 2 kg/s, steam 0.3 and oxidant 0.8 per kg
+  // of fuel, DELE 50 kW, PREACT 20 bar and TREACT 1300 C less DPREAC 0.5
+  // and DTREAC 10 give the gas state pG = 19.5 bar, TG = 1290 C. The ash
+  // (row NLIN + 3) is SiO2, the bypass (row NLIN + 2) N2; A and B are moles
+  // per kg of fuel. The reacting matter is 0.6 C + 0.4 H2.
+  //
+  //   h = (hF + 0.3 hS + 0.8 hO - q - EA - EB) / D, result 1000 h M
+  //   q  = DELE / mF = 50 / 2                    = 25 kJ/kg
+  //   M  = 0.6 * 0.0120107 + 0.4 * 0.00201588    = 0.008012772 kg/mol
+  //   EA = h_ash(pA, TA) * A * M(SiO2)   when A > 0.001, else 0
+  //   EB = h_byp(pG, TB) * B * M(N2)     when B > 0.001, else 0
+  //   D  = 2.1 - A * M(SiO2) - (B > 0.001 ? B * M(N2) : 0)
+  //
+  //   case              A       B       TA    pA    TB    D
+  //   derived states    0.2     0.5     1250  18.0  1290  2.1 - 0.01201686 - 0.0140067 = 2.07397644
+  //   given states      0.2     0.5     900   15.0  1100  2.07397644
+  //   traces            0.0005  0.0005  -     -     -     2.1 - 0.00003004215 = 2.09996995785
+  //
+  // Derived: TA = TG - DTASH (40), pA = pG - DPASH (1.5), TB = TG; given:
+  // TASH 900, PASH 15 and TOUT2 1100 for the bypass. A trace of ash still
+  // leaves its mass out of D; a trace of bypass does not.
+  constexpr double kN2 = 0.0280134, kMreact = 0.008012772, q = 25.0;
+  struct Case {
+    const char* name;
+    double A, B;
+    bool given;
+    double TA, pA, TB, D;
+  };
+  const Case cases[] = {
+      {"derived states", 0.2, 0.5, false, 1250.0, 18.0, 1290.0, 2.07397644},
+      {"given states", 0.2, 0.5, true, 900.0, 15.0, 1100.0, 2.07397644},
+      {"traces", 0.0005, 0.0005, false, 0.0, 0.0, 0.0, 2.09996995785},
+  };
+  for (const Case& c : cases) {
+    Gasifier g(3, 2);
+    g.iteration = 1;
+    const std::int32_t n = g.nlin;
+    g.frac(n + 3, 4) = 1.0;  // SIO2(S)
+    g.frac(n + 2, 6) = 1.0;  // N2
+    g.PIPMM[static_cast<std::size_t>(n + 2)] = kSiO2;
+    g.PIPMM[static_cast<std::size_t>(n + 1)] = kN2;
+    g.work[0] = 0.6;  // C(S)
+    g.work[1] = 0.4;  // H2
+    g.PIPMFL[0] = 2.0;
+    g.item(kGasfDele) = 50.0;
+    g.item(kGasfDpreac) = 0.5;
+    g.item(kGasfDtreac) = 10.0;
+    g.item(kGasfDtash) = 40.0;
+    g.item(kGasfDpash) = 1.5;
+    if (c.given) {
+      g.item(kGasfTash) = 900.0;
+      g.item(kGasfPash) = 15.0;
+      g.item(kGasfTout2) = 1100.0;
+    }
+    const double states[3][2] = {{22.0, 150.0}, {21.0, 250.0}, {20.5, 200.0}};
+    for (std::int32_t k = 1; k <= 3; ++k) {
+      g.p(k, kPipeEnd) = states[k - 1][0];
+      g.T(k, kPipeEnd) = states[k - 1][1];
+    }
+    const double hF = row_enthalpy(g, 22.0, 150.0, 1, 1), hS = row_enthalpy(g, 21.0, 250.0, 2, 2);
+    const double hO = row_enthalpy(g, 20.5, 200.0, 3, 3);
+    const double EA = c.A > 0.001 ? row_enthalpy(g, c.pA, c.TA, g.ash, n + 3) * c.A * kSiO2 : 0.0;
+    const double EB = c.B > 0.001 ? row_enthalpy(g, 19.5, c.TB, g.gas, n + 2) * c.B * kN2 : 0.0;
+    const double expected = 1000.0 * (hF + 0.3 * hS + 0.8 * hO - q - EA - EB) / c.D * kMreact;
+
+    ReactantPipes r;
+    r.fuel = 1;
+    r.steam = 2;
+    r.oxidant = 3;
+    r.product = g.gas;
+    r.ash = g.ash;
+    r.steam_ratio = 0.3;
+    r.oxidant_ratio = 0.8;
+    PassData d = g.pass();
+    EXPECT_NEAR(HREACT(1, r, 20.0, 1300.0, c.A, c.B, d), expected, 1e-6 * std::fabs(expected)) << c.name;
+  }
+}
+
+// A gasifier that seeks OFRATI: ESTOFR given, TREACT 1300 C, the product
+// gas at POUT2 = 20 bar, no ash pipe. The first main iteration sets the
+// start composition, OFRATI (row 3) = ESTOFR = 0.8 and the slope 1e-4;
+// then the second iteration's flows and inlet enthalpies are set. An
+// `inert` oxidant carries the fuel's own matter and no steam enters, so
+// that the gas's composition cannot follow OFRATI.
+struct SeekingGasifier : Gasifier {
+  explicit SeekingGasifier(bool inert = false) : Gasifier(3, 1) {
+    if (inert) {
+      feed(3, {0.6, 0.3, 0.05, 0.05, 0.0, 0.0});
+      item(kGasfSfrati) = 0.0;
+    }
+    item(kGasfEstofr) = 0.8;
+    item(kGasfOfrati) = kNotGiven;
+    stage();
+    iteration = 1;
+    PIPMFL[0] = 1.0;
+    PIPMFL[1] = item(kGasfSfrati);
+    p(gas, kPipeStart) = 20.0;
+  }
+  // h (kJ/kg) of the product gas of the first iteration at 20 bar and T.
+  double gas_h(double T) {
+    PassData d = pass();
+    std::int32_t k = gas;
+    return HPTMED(20.0, T, 1.0, MEDCOD[static_cast<std::size_t>(gas - 1)], k, composition_of(d));
+  }
+  // Inlet enthalpies about h0: fuel h0 + dF, steam h0, oxidant h0 + dO.
+  // With 0.8 dO = -dF the balance (hF + s hS + o hO) / (1 + s + o) gives
+  // h0 at OFRATI 0.8 (s = SFRATI) and tends to h0 + dO as OFRATI grows.
+  void inlets_about(double h0, double dF, double dO) {
+    h(1, kPipeEnd) = h0 + dF;
+    h(2, kPipeEnd) = h0;
+    h(3, kPipeEnd) = h0 + dO;
+  }
+};
+
+TEST_F(GasifierTest, OxidantRatioLoopEndsAtOnceWhenTheBalanceIsMet) {
+  SeekingGasifier g;
+  const double slope = static_cast<double>(1e-4f);
+  ASSERT_EQ(g.row(3), 0.8);
+  ASSERT_EQ(g.item(kGasfOfrati), slope);
+  // The gas already stands at the balance's temperature for OFRATI 0.8:
+  // the first trial meets it, so neither the ratio nor the slope moves.
+  g.T(g.gas, kPipeStart) = 900.0;
+  g.inlets_about(g.gas_h(900.0), -120.0, 150.0);
+  g.stage();
+  EXPECT_EQ(g.row(3), 0.8);
+  EXPECT_EQ(g.item(kGasfOfrati), slope);
+  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+}
+
+TEST_F(GasifierTest, OxidantRatioLoopGivesUpAfterSixteenTrials) {
+  // The gas stands above every temperature the balance can reach: its
+  // enthalpy would be h0 + 200, the balance never passes h0 + 150 and the
+  // gas's composition stays, so no OFRATI meets it and the warning comes
+  // once, after the sixteenth trial. The first trial misses by about
+  // 100 K, inside the 200 K that would call ESTOFR poor.
+  SeekingGasifier g(true);
+  g.T(g.gas, kPipeStart) = 900.0;
+  g.inlets_about(g.gas_h(900.0) - 200.0, -120.0, 150.0);
+  g.stage();
+  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "", " 3.37 WARNING ---> IN A GASIFIER (APPARATUS NUMBER  10) THE ITERATIVE",
+                            "                   PROCEDURE TO CALCULATE OFRATI REACHED ITS MAX NUMBER",
+                            "                   OF ITERATIONS.", ""}));
+}
+
+TEST_F(GasifierTest, LaterIterationsReactAtTheProductGasPressure) {
+  // Without PREACT or POUT2 a later iteration reacts at the product gas's
+  // pressure plus DPREAC: the methane the equilibrium keeps is that of a
+  // given POUT2 of the same sum, and falls at a lower pressure.
+  double reference = 0.0;
+  struct Case {
+    const char* name;
+    double pout2, gas_p, dpreac;
+  };
+  const Case cases[] = {
+      {"POUT2 given", 20.0, 5.0, 0.0},
+      {"gas pipe", kNotGiven, 20.0, 0.0},
+      {"gas pipe and DPREAC", kNotGiven, 19.5, 0.5},
+      {"low gas pipe", kNotGiven, 5.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    Gasifier g(3, 1);
+    g.item(kGasfTreact) = 700.0;
+    g.stage();
+    g.iteration = 1;
+    g.item(kGasfPout2) = c.pout2;
+    g.item(kGasfDpreac) = c.dpreac;
+    g.p(g.gas, kPipeStart) = c.gas_p;
+    g.stage();
+    const double ch4 = g.component(g.gas, "CH4");
+    if (reference == 0.0) {
+      reference = ch4;
+      ASSERT_GT(reference, 1e-4);
+    } else if (c.gas_p + c.dpreac == 20.0) {
+      EXPECT_NEAR(ch4, reference, 1e-9) << c.name;
+    } else {
+      EXPECT_LT(ch4, 0.7 * reference) << c.name;
+    }
+  }
+  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+}
+
 }  // namespace
 }  // namespace vorcalc
