@@ -294,6 +294,9 @@ TEST(Apparatus, MovingTakesTheBoxAlongUnlessTheSelectionMovesIt) {
   a->Move({0, 10});
   EXPECT_EQ(a->GetResultBox()->GetRefPoint(), (POINT{260, 150}));
   EXPECT_EQ(a->GetResultBox()->Connection().GetRefPoint(), (POINT{310, 210}));
+  // This status is no selection that would own the box: give it back to
+  // the tree before the plant goes.
+  a->GetResultBox()->Deselect();
 }
 
 TEST(Apparatus, RegistersItsBoxWithItOnTheDiagram) {
