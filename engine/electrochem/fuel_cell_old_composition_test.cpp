@@ -401,38 +401,76 @@ TEST_F(CellStage, PerPassUtilisationOfARecycle) {
                                       "                  PIPE   7 DOES NOT EXIST"));
 }
 
-// Mended rules: an unknown ICCUFL warns and keeps UFL; a TREACT that the
-// kind ignores is a warning; the run goes on.
+// Warnings after which the cell is calculated all the same: an ICCUFL
+// other than 1 to 3 keeps UFL as given, a TREACT that the kind ignores, and
+// an oxidant/fuel ratio too low for the cathode gas.
+// On humidified hydrogen (Od 0.97) at UFL 0.8, ratios too low:
+// - estimates ESTMOX 0.1, ESTMFL 1 (a ratio of some 0.009 mol/mol) would
+//   take far more than the air's oxygen: utilisation 0.95, OFR =
+//   0.5 * 0.97 * 0.8 / (0.21 * 0.95) = 1.9448622;
+// - a carbonate cell with UOX 0.5 on O2 0.15, CO2 0.05: OFR = 0.5 * 0.776 /
+//   (0.15 * 0.5) = 5.1733 would take 0.776 / (0.05 * 5.1733) = 3 times the
+//   CO2: CO2 utilisation 0.95, OFR = 0.776 / (0.95 * 0.05) = 16.336842,
+//   oxygen utilisation 0.5 * 0.776 / (0.15 * 16.336842) = 0.158333.
 TEST_F(CellStage, WarningsThatLeaveTheCellCalculated) {
   struct Case {
     std::string name;
     std::function<void(Cell&)> setup;
     std::vector<std::string> lines;
-    double ufl_basis;  // the fuel utilisation the anode outlet shows
+    std::function<void(Cell&)> check;
+  };
+  // The anode outlet of humidified hydrogen at utilisation 0.8.
+  const auto hydrogen_converted = [](Cell& c) { EXPECT_NEAR(c.fraction(3, "H2"), 0.97 * 0.2, 1e-6); };
+  const auto ratio = [](double ofrat, double oxygen_left) {
+    return [=](Cell& c) {
+      EXPECT_NEAR(c.item(kOfrat), ofrat, 1e-6);
+      EXPECT_NEAR(c.fraction(4, "O2") * c.item(kRmk), oxygen_left, 1e-7);
+    };
   };
   const Case cases[] = {
       {"ICCUFL 4", [](Cell& c) { c.item(kIccufl) = 4.0; },
        {"", " 3.238 WARNING ---> FUEL CELL (APPARATUS NUMBER  10) ICCUFL =    4.00 IS NOT 1, 2 OR 3:",
         "                    THE FUEL UTILISATION UFL IS USED AS GIVEN"},
-       0.8},
+       hydrogen_converted},
       {"TREACT for an external-reforming cell", [](Cell& c) { c.item(kTreact) = 700.0; },
        {"", " 3.21.1 WARNING ---> LOW TEMPERATURE FUELCELL NO.  10:",
         "                     TREACT SPECIFIED. THIS IS NOT ALLOWED FOR A ER-TYPE OR",
         "                     LOW TEMPERATURE FUELCELL.", "                     TREACT IGNORED."},
-       0.8},
+       hydrogen_converted},
       // ICCUFL 1 on humidified hydrogen: H2 / Od = 1, UFL unchanged.
-      {"ICCUFL 1", [](Cell& c) { c.item(kIccufl) = 1.0; }, {}, 0.8},
+      {"ICCUFL 1", [](Cell& c) { c.item(kIccufl) = 1.0; }, {}, hydrogen_converted},
+      {"estimated ratio",
+       [](Cell& c) {
+         c.item(kUox) = kNotGiven;
+         c.item(45) = 1.0;  // ESTMFL
+         c.item(46) = 0.1;  // ESTMOX
+       },
+       {"", " 3.234 WARNING ---> FUEL CELL (APPARATUS NUMBER  10) OXIDANT/FUELRATIO USED IN ",
+        "                    IN ITERATION   0 TOO LOW RESULTING IN NEGATIVE O2-",
+        "                    CONCENTRATION: OXYGEN UTILISATION LOWERED TO 0.950"},
+       ratio(1.9448622, 0.21 * 0.05)},
+      {"carbonate cell",
+       [](Cell& c) {
+         c.geoint[0] = kMcfc;
+         c.gas(2, {{"O2", 0.15}, {"CO2", 0.05}, {"N2", 0.8}});
+       },
+       {"", " 3.235 WARNING ---> FUEL CELL (APPARATUS NUMBER  10) OXIDANT/FUELRATIO USED IN ",
+        "                    IN ITERATION  0 TOO LOW:  RESULTING IN NEGATIVE CO2 ",
+        "                    CONCENTRATION: OXYGEN UTILISATION  LOWERED TO 0.158, CO2-UTILISATION",
+        "                    LOWERED TO 0.950)"},
+       ratio(16.336842, 0.15 * (1.0 - 0.1583333))},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     fresh_files();
     RSTCNT();
     Cell cell(kSofc);
     c.setup(cell);
     cell.compos();
-    EXPECT_EQ(NERRS(), 0) << c.name;
-    EXPECT_EQ(WRNCOUNT, c.lines.empty() ? 0 : 1) << c.name;
-    EXPECT_THAT(messages(), ElementsAreArray(c.lines)) << c.name;
-    EXPECT_NEAR(cell.fraction(3, "H2"), 0.97 * (1.0 - c.ufl_basis), 1e-6) << c.name;
+    EXPECT_EQ(NERRS(), 0);
+    EXPECT_EQ(WRNCOUNT, c.lines.empty() ? 0 : 1);
+    EXPECT_THAT(messages(), ElementsAreArray(c.lines));
+    c.check(cell);
   }
 }
 
