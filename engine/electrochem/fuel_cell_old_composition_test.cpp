@@ -118,6 +118,26 @@ TEST_F(CellStage, PipesThatDoNotMakeACell) {
   }
 }
 
+// A cell cooled by a gas of its own side (inlet 3, outlet 6, the
+// apparatus's side-1 pipes): the cooling gas passes unchanged, and the
+// anode and cathode are calculated from their own pipes.
+TEST_F(CellStage, CoolingGasPassesThrough) {
+  Cell cell(kSofc, 3, {2, 3, 1});
+  cell.pipe(6, 1, 3, 1, 1);
+  cell.APSID1[0] = 6;
+  cell.APSID1[static_cast<std::size_t>(cell.napp)] = 3;
+  cell.CMPSTA[5] = kSettleUnknown;
+  cell.gas(3, {{"N2", 0.7}, {"CO2", 0.3}});
+  cell.compos();
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(cell.fraction(6, "N2"), 0.7);
+  EXPECT_EQ(cell.fraction(6, "CO2"), 0.3);
+  EXPECT_EQ(cell.PIPMM[5], cell.PIPMM[2]);
+  EXPECT_NEAR(cell.fraction(4, "H2"), 0.97 * 0.2, 1e-6);
+  EXPECT_NEAR(cell.item(kRmk), 1.0 - 0.105, 1e-9);
+}
+
 // Inputs that the stage refuses before computing: each counted, then the
 // closing lines.
 TEST_F(CellStage, RefusedInputs) {
