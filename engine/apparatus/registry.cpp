@@ -2,13 +2,14 @@
 // names every type's routines. A new model adds its row here.
 //
 // Types without a row are not built yet; their routines keep the names
-// FUEL CELL (21): DEFFCEL, CALFCEL,
-// CMFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new model), OUTFCEL.
+// FUEL CELL (21): CALFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new
+// model), OUTFCEL.
 #include <algorithm>
 #include <array>
 
 #include "apparatus/defaults.h"
 #include "apparatus/reactor.h"
+#include "electrochem/fuel_cell_old.h"
 #include "electrochem/reformer.h"
 #include "formats/apparatus.h"
 #include "shell/cyccom.h"
@@ -105,6 +106,12 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kCompressor, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
          .pass = CALCOMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes}),
+    // The old fuel-cell model: without its pass the row is not complete,
+    // so a run refuses the type (1.24) until the pass comes.
+    reg({.type = ty::kFuelCell, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFFCEL(r.items, r.kind, r.eeqcod, r.name); },
+         .composition = CMFCEL, .energy = AE::WhenCodeOne, .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes,
+         .reacting = true, .model = Row::Model::OldFuelCell}),
 });
 
 // The passes ask for a row at every visit: the rows of a single model are

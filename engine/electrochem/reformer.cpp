@@ -8,6 +8,7 @@
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
 #include "apparatus/types.h"
+#include "electrochem/component_list.h"
 #include "formats/apparatus.h"
 #include "gasmix/elements.h"
 #include "gasmix/equilibrium.h"
@@ -101,27 +102,6 @@ double molar_steam_ratio(std::int32_t position, const ReformerPipes& r, PassData
   return estimate * Mf / Ms;
 }
 
-// Appends the reformer's species that the component list lacks; false
-// (1.019, counted) when MAXCOM leaves no room.
-bool add_species(std::span<SpeciesName> names, PassData& d) {
-  for (std::string_view sp : kSpecies) {
-    const auto listed = names.first(static_cast<std::size_t>(d.NCOMP));
-    if (std::ranges::any_of(listed, [&](const SpeciesName& c) { return c == sp; })) continue;
-    if (d.NCOMP + 1 > d.MAXCOM) {
-      write_fmt(kUnitMessages,
-                "(/' 1.019 ERROR ---> NAMELIST &CYCLE'/18X,'NUMBER OF COMPONENTS IS LARGER THAN MAXCOM (',I3,').'/"
-                "18X,'INCREASE MAXCOM!')",
-                d.MAXCOM);
-      CNTERR();
-      return false;
-    }
-    ++d.NCOMP;
-    names[static_cast<std::size_t>(d.NCOMP - 1)].assign(sp);
-    SPINDX(d.NCOMP, names, d.CMPIDX);
-  }
-  return true;
-}
-
 }  // namespace
 
 void DEFREFO(std::span<double, 50> data, std::int32_t& eeqcod, corvane::runtime::Text<12>& apname,
@@ -138,10 +118,9 @@ void DEFREFO(std::span<double, 50> data, std::int32_t& eeqcod, corvane::runtime:
 
 void CMREFO(std::int32_t position, StageLists&, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
-  // The component list lives in the work array: the reformer's species
-  // and the equilibrium's products join it.
+  if (d.ITER == 0 && !add_components(kSpecies, d)) return;
+  // The equilibrium's products join the component list too.
   const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
-  if (d.ITER == 0 && !add_species(names, d)) return;
 
   const ReformerPipes r = reformer_pipes(position, d);
   if (r.fuel == 0 || r.product == 0) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "apparatus/condenser.h"
+#include "electrochem/fuel_cell_old.h"
 #include "formats/namelist.h"
 #include "runtime/format.h"
 #include "runtime/namelist.h"
@@ -12,6 +13,7 @@
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
+#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
@@ -27,6 +29,7 @@ using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kCondenserType = 4;
+constexpr std::int32_t kPowerItem = item_slot(corvane::formats::kFuelCell, "POWER");
 
 // One record. Each apparatus kind names the shared slots its own way; a
 // later key of a record overwrites an earlier one to the same slot.
@@ -66,10 +69,13 @@ T& cell(std::span<T> m, std::int32_t ld, std::int32_t i, std::int32_t j) {
   return m[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(ld) + static_cast<std::size_t>(i - 1)];
 }
 
-// Defaults and checks of one record by the type of its apparatus.
-void GEOTYP(std::int32_t no, std::int32_t type, GeometryRecord& r) {
+// Defaults and checks of one record by the type of its apparatus (at
+// position p).
+void GEOTYP(std::int32_t no, std::int32_t p, std::int32_t type, GeometryRecord& r) {
   if (type == kCondenserType)
     GEOCOND(no, std::span(r.reals).first<kGeoReals>(), std::span(r.ints).first<kGeoInts>());
+  if (type == corvane::formats::kFuelCell && !NEWFCM)
+    CHKFCT(r.reals, r.ints, r.fctype, cell(WORKAR.reals(cAPDAT), CYCCOM.NAPP, p, kPowerItem));
 }
 
 }  // namespace
@@ -105,7 +111,7 @@ void RDGEOD() {
     }
     // A record that names no apparatus is stored as read.
     const std::int32_t p = ISDEFI(r.no) ? IPOSIN(apnum, c.NAPP, r.no) : 0;
-    if (p >= 1) GEOTYP(r.no, aptype[static_cast<std::size_t>(p - 1)], r);
+    if (p >= 1) GEOTYP(r.no, p, aptype[static_cast<std::size_t>(p - 1)], r);
     for (std::int32_t k = 1; k <= kGeometryInts; ++k) cell(geoint, c.NUMGEO, g, k) = r.ints[static_cast<std::size_t>(k - 1)];
     for (std::int32_t k = 1; k <= kGeometryReals; ++k)
       cell(georea, c.NUMGEO, g, k) = r.reals[static_cast<std::size_t>(k - 1)];

@@ -1,0 +1,35 @@
+#include "electrochem/component_list.h"
+
+#include <algorithm>
+
+#include "gasmix/species.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+
+namespace vorcalc {
+
+bool add_components(std::span<const std::string_view> wanted, PassData& d) {
+  // The component list lives in the work array, which the stages may
+  // extend.
+  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
+  for (std::string_view sp : wanted) {
+    const auto listed = names.first(static_cast<std::size_t>(d.NCOMP));
+    if (std::ranges::any_of(listed, [&](const SpeciesName& c) { return c == sp; })) continue;
+    if (d.NCOMP + 1 > d.MAXCOM) {
+      corvane::runtime::write_fmt(
+          kUnitMessages,
+          "(/' 1.019 ERROR ---> NAMELIST &CYCLE'/18X,'NUMBER OF COMPONENTS IS LARGER THAN MAXCOM (',I3,').'/"
+          "18X,'INCREASE MAXCOM!')",
+          d.MAXCOM);
+      CNTERR();
+      return false;
+    }
+    ++d.NCOMP;
+    names[static_cast<std::size_t>(d.NCOMP - 1)].assign(sp);
+    SPINDX(d.NCOMP, names, d.CMPIDX);
+  }
+  return true;
+}
+
+}  // namespace vorcalc
