@@ -77,7 +77,6 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
   };
   const Case cases[] = {
       {21, false, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
-      {21, true, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -94,6 +93,24 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
     EXPECT_THAT(std::vector(m.begin() + 4 * k, m.begin() + 4 * k + 4),
                 ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA", cases[k].line,
                             "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !"));
+
+  // The new model's row has its input checks but no pass yet: the record
+  // is completed and checked (no TFCELL, no UFL), then refused all the same.
+  fresh_files();
+  RSTCNT();
+  NEWFCM = true;
+  Record r;
+  r.defaults(21, 5);
+  EXPECT_EQ(apparatus_type(21), nullptr);
+  EXPECT_EQ(std::string(r.name.view()), "FUEL CELL   ");
+  EXPECT_EQ(r.eeqcod, 2);
+  EXPECT_EQ(NERRS(), 3);
+  const auto n = messages();
+  ASSERT_GE(n.size(), 4u);
+  EXPECT_THAT(std::vector(n.end() - 4, n.end()),
+              ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA",
+                          "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)",
+                          "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !"));
 }
 
 TEST_F(Defaults, RefusedTypesAreReportedAndCountedOnce) {
