@@ -166,8 +166,8 @@ TEST_F(Electrodes, AnodeByKind) {
        true},
       {"SPFC dry", "SPFC", 0.5, 3.75, UNDEF(), gibbs_unit(), {{H2, 1.0}}, 0.5, {{H2, 0.5}}, 0.0, true},
       // Direct carbon: CO2 + 3 u C = 0.4, C 0.9; Boudouard to K = 1:
-      // (2 z)^2 = 0.4 - z.
-      {"DCFC", "DCFC", 0.1, 0.0, 1.0, gibbs_unit(), {{C, 1.0}, {CO2, 0.1}}, 1.3 + zb,
+      // (2 z)^2 = 0.4 - z (the solid carbon counts in the total).
+      {"DCFC", "DCFC", 0.1, 0.0, 1.0, gibbs_unit(), {{C, 1.0}, {CO2, 0.1}}, 1.3,
        {{C, 0.9 - zb}, {CO2, 0.4 - zb}, {CO, 2.0 * zb}}, 0.0, true},
       // Carbon 0.3 cannot give the extent 0.414 the equilibrium wants: the
       // equilibrium fails, the total is still the sum, nothing is divided.
