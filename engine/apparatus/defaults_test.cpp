@@ -70,30 +70,33 @@ TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
 // number, with its name, under either fuel-cell model; the record stays
 // as read.
 TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
+  // Both fuel-cell models have their input checks but no pass yet: the
+  // record is completed and checked (no TFCELL, no UFL), then refused all
+  // the same.
   struct Case {
-    std::int32_t type;
     bool new_cells;
-    const char* line;
+    const char* name;
+    std::int32_t errors;  // the checks' and the refusal's
   };
-  const Case cases[] = {
-      {21, false, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
-      {21, true, "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)"},
-  };
+  const Case cases[] = {{false, "FUELCELL    ", 1}, {true, "FUEL CELL   ", 3}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(c.new_cells ? "new model" : "old model");
+    fresh_files();
+    RSTCNT();
     NEWFCM = c.new_cells;
     Record r;
-    r.defaults(c.type, 5);
-    EXPECT_EQ(std::string(r.name.view()), "XXXXXXXXXXXX");
-    EXPECT_EQ(r.eeqcod, kNotGivenInt);
-  }
-  EXPECT_EQ(NERRS(), static_cast<std::int32_t>(std::size(cases)));
-  const auto m = messages();
-  ASSERT_EQ(m.size(), 4 * std::size(cases));
-  for (std::size_t k = 0; k < std::size(cases); ++k)
-    EXPECT_THAT(std::vector(m.begin() + 4 * k, m.begin() + 4 * k + 4),
-                ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA", cases[k].line,
+    r.defaults(21, 5);
+    EXPECT_EQ(apparatus_type(21), nullptr);
+    EXPECT_EQ(std::string(r.name.view()), c.name);
+    EXPECT_EQ(r.eeqcod, 2);
+    EXPECT_EQ(NERRS(), c.errors);
+    const auto n = messages();
+    ASSERT_GE(n.size(), 4u);
+    EXPECT_THAT(std::vector(n.end() - 4, n.end()),
+                ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA",
+                            "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)",
                             "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !"));
+  }
 }
 
 TEST_F(Defaults, RefusedTypesAreReportedAndCountedOnce) {

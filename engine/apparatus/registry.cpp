@@ -2,14 +2,15 @@
 // names every type's routines. A new model adds its row here.
 //
 // Types without a row are not built yet; their routines keep the names
-// FUEL CELL (21): CALFCEL (old model) and DEFFCEL2, CALFCEL2, CMFCEL2 (new
-// model), OUTFCEL.
+// FUEL CELL (21): CALFCEL (old model) and CALFCEL2, CMFCEL2 (new model).
 #include <algorithm>
 #include <array>
 
 #include "apparatus/defaults.h"
 #include "apparatus/reactor.h"
+#include "electrochem/fuel_cell_defaults.h"
 #include "electrochem/fuel_cell_old.h"
+#include "electrochem/fuel_cell_results.h"
 #include "electrochem/reformer.h"
 #include "formats/apparatus.h"
 #include "shell/cyccom.h"
@@ -112,6 +113,11 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFFCEL(r.items, r.kind, r.eeqcod, r.name); },
          .composition = CMFCEL, .energy = AE::WhenCodeOne, .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes,
          .reacting = true, .model = Row::Model::OldFuelCell}),
+    // Input checks and table only so far: without its pass and composition
+    // stage the row is incomplete, and a run refuses the type.
+    reg({.type = ty::kFuelCell, .eeqcod = 2,
+         .defaults = [](const ApdataDefaults& r) { DEFFCEL2(r.items, r.kind, r.eeqcod, r.name, r.no); },
+         .results = OUTFCEL, .reacting = true, .model = Row::Model::NewFuelCell}),
 });
 
 // The passes ask for a row at every visit: the rows of a single model are
@@ -143,6 +149,12 @@ const ApparatusTypeRow* apparatus_type(std::int32_t type) {
   if (const auto row = std::ranges::find_if(kRows, matches); row != kRows.end()) return &*row;
   const auto row = std::ranges::find_if(extra_rows, matches);
   return row != extra_rows.end() ? &*row : nullptr;
+}
+
+const ApparatusTypeRow* apparatus_type_row(std::int32_t type) {
+  if (const ApparatusTypeRow* row = apparatus_type(type)) return row;
+  const auto row = std::ranges::find_if(kRows, [&](const Row& r) { return r.type == type && model_matches(r); });
+  return row != kRows.end() ? &*row : nullptr;
 }
 
 ScopedApparatusTypes::ScopedApparatusTypes(std::span<const ApparatusTypeRow> rows) { extra_rows = rows; }

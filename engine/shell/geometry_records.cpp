@@ -4,7 +4,9 @@
 #include <span>
 
 #include "apparatus/condenser.h"
+#include "electrochem/fuel_cell_defaults.h"
 #include "electrochem/fuel_cell_old.h"
+#include "formats/apparatus.h"
 #include "formats/namelist.h"
 #include "runtime/format.h"
 #include "runtime/namelist.h"
@@ -69,13 +71,37 @@ T& cell(std::span<T> m, std::int32_t ld, std::int32_t i, std::int32_t j) {
   return m[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(ld) + static_cast<std::size_t>(i - 1)];
 }
 
+// The 50 data items of the apparatus at `position`, a column of APDAT.
+struct ApparatusItems {
+  std::int32_t position;
+  std::array<double, 50> items;
+  explicit ApparatusItems(std::int32_t p) : position(p) {
+    for (std::int32_t k = 1; k <= 50; ++k) items[static_cast<std::size_t>(k - 1)] = at(k);
+  }
+  ~ApparatusItems() {
+    for (std::int32_t k = 1; k <= 50; ++k) at(k) = items[static_cast<std::size_t>(k - 1)];
+  }
+  ApparatusItems(const ApparatusItems&) = delete;
+  ApparatusItems& operator=(const ApparatusItems&) = delete;
+  double& at(std::int32_t k) const {
+    return WORKAR.reals(cAPDAT)[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(CYCCOM.NAPP) +
+                                static_cast<std::size_t>(position - 1)];
+  }
+};
+
 // Defaults and checks of one record by the type of its apparatus (at
-// position p).
-void GEOTYP(std::int32_t no, std::int32_t p, std::int32_t type, GeometryRecord& r) {
+// `position`).
+void GEOTYP(std::int32_t no, std::int32_t type, std::int32_t position, GeometryRecord& r) {
   if (type == kCondenserType)
     GEOCOND(no, std::span(r.reals).first<kGeoReals>(), std::span(r.ints).first<kGeoInts>());
-  if (type == corvane::formats::kFuelCell && !NEWFCM)
-    CHKFCT(r.reals, r.ints, r.fctype, cell(WORKAR.reals(cAPDAT), CYCCOM.NAPP, p, kPowerItem));
+  if (type != corvane::formats::kFuelCell) return;
+  if (NEWFCM) {
+    ApparatusItems a(position);
+    CHKFCN(no, std::span(r.reals).first<kFuelCellGeoReals>(), std::span(r.ints).first<kFuelCellGeoInts>(),
+           r.fctype, a.items);
+  } else {
+    CHKFCT(r.reals, r.ints, r.fctype, cell(WORKAR.reals(cAPDAT), CYCCOM.NAPP, position, kPowerItem));
+  }
 }
 
 }  // namespace
@@ -111,7 +137,7 @@ void RDGEOD() {
     }
     // A record that names no apparatus is stored as read.
     const std::int32_t p = ISDEFI(r.no) ? IPOSIN(apnum, c.NAPP, r.no) : 0;
-    if (p >= 1) GEOTYP(r.no, p, aptype[static_cast<std::size_t>(p - 1)], r);
+    if (p >= 1) GEOTYP(r.no, aptype[static_cast<std::size_t>(p - 1)], p, r);
     for (std::int32_t k = 1; k <= kGeometryInts; ++k) cell(geoint, c.NUMGEO, g, k) = r.ints[static_cast<std::size_t>(k - 1)];
     for (std::int32_t k = 1; k <= kGeometryReals; ++k)
       cell(georea, c.NUMGEO, g, k) = r.reals[static_cast<std::size_t>(k - 1)];

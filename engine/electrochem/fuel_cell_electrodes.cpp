@@ -1,0 +1,269 @@
+#include "electrochem/fuel_cell_electrodes.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "gasmix/elements.h"
+#include "gasmix/shift_equilibria.h"
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+#include "shell/guarded.h"
+
+namespace vorcalc {
+
+namespace {
+
+using corvane::runtime::write_fmt;
+
+constexpr double kGasConstant = 8.3143;  // J/(mol K)
+
+enum class Kind { Other, Afc, Pafc, Spfc, Dcfc, SofcEr, SofcIir, SofcDir, McfcEr, McfcIir, McfcDir };
+
+Kind kind_of(const FuelCellKind& kind) {
+  constexpr std::array<std::pair<std::string_view, Kind>, 10> kKinds = {{{"AFC", Kind::Afc},
+                                                                        {"PAFC", Kind::Pafc},
+                                                                        {"SPFC", Kind::Spfc},
+                                                                        {"DCFC", Kind::Dcfc},
+                                                                        {"SOFC-ER", Kind::SofcEr},
+                                                                        {"SOFC-IIR", Kind::SofcIir},
+                                                                        {"SOFC-DIR", Kind::SofcDir},
+                                                                        {"MCFC-ER", Kind::McfcEr},
+                                                                        {"MCFC-IIR", Kind::McfcIir},
+                                                                        {"MCFC-DIR", Kind::McfcDir}}};
+  for (const auto& [name, k] : kKinds)
+    if (kind == name) return k;
+  return Kind::Other;
+}
+
+bool carbonate(Kind k) { return k == Kind::McfcEr || k == Kind::McfcIir || k == Kind::McfcDir; }
+bool oxide(Kind k) { return k == Kind::SofcEr || k == Kind::SofcIir || k == Kind::SofcDir; }
+
+// The amounts of a composition by species name. A species the list lacks
+// reads as 0 and takes no change.
+class Amounts {
+ public:
+  Amounts(std::int32_t n, std::span<const SpeciesName> names, std::span<double> x)
+      : n_(n < 0 ? 0 : static_cast<std::size_t>(n)), names_(names), x_(x) {}
+  double operator[](std::string_view name) const {
+    const double* v = find(name);
+    return v != nullptr ? *v : 0.0;
+  }
+  void set(std::string_view name, double value) {
+    if (double* v = find(name)) *v = value;
+  }
+  void add(std::string_view name, double delta) { set(name, (*this)[name] + delta); }
+  double sum() const {
+    double s = 0.0;
+    for (std::size_t j = 0; j < n_; ++j) s += x_[j];
+    return s;
+  }
+  // Divides every amount by `total`; an empty gas stays as it is.
+  void normalise(double total) {
+    if (total == 0.0) return;
+    for (std::size_t j = 0; j < n_; ++j) x_[j] /= total;
+  }
+
+ private:
+  double* find(std::string_view name) const {
+    for (std::size_t j = 0; j < n_; ++j)
+      if (names_[j] == name) return &x_[j];
+    return nullptr;
+  }
+  std::size_t n_;
+  std::span<const SpeciesName> names_;
+  std::span<double> x_;
+};
+
+double gibbs(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> g, std::string_view name) {
+  for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
+    if (names[j] == name) return g[j];
+  return 0.0;
+}
+
+// exp(-dG / (R T)) through the guarded exponential.
+double equilibrium_constant(double dG, double T) {
+  const double exponent = -dG / (kGasConstant * (T + 273.15));
+  return SAFPOW(exponent);
+}
+
+void negative_at_cathode(std::int32_t no, std::string_view number, std::string_view species) {
+  write_fmt(kUnitMessages,
+            "(/' ',A,'  ERROR --->  FUEL CELL (APPARATUS NUMBER',I4,')'/"
+            "20X,'NEGATIVE ',A,' CONCENTRATION AT',' CATHODE!'/)",
+            number, no, species);
+  CNTERR();
+}
+
+}  // namespace
+
+double FCELEM(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> x) {
+  // Carbon and oxygen are where CO2 has one and two atoms, hydrogen where
+  // H2O has two (the last such place).
+  const std::array<SpeciesName, 2> reference = {SpeciesName("CO2"), SpeciesName("H2O")};
+  std::array<std::int32_t, 2 * kMaxElements> ref{};
+  ELMMAT(reference, 2, ref);
+  int c = -1, o = -1, h = -1;
+  for (int e = 0; e < kMaxElements; ++e) {
+    if (ref[static_cast<std::size_t>(e)] == 1) c = e;
+    if (ref[static_cast<std::size_t>(e)] == 2) o = e;
+    if (ref[static_cast<std::size_t>(kMaxElements + e)] == 2) h = e;
+  }
+  if (n < 1) return 0.0;
+  std::vector<std::int32_t> counts(static_cast<std::size_t>(kMaxElements) * static_cast<std::size_t>(n));
+  ELMMAT(names, n, counts);
+  const auto atoms = [&](std::size_t j, int e) {
+    return e < 0 ? 0.0 : static_cast<double>(counts[j * kMaxElements + static_cast<std::size_t>(e)]);
+  };
+  double demand = 0.0;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
+    demand += x[j] * (2.0 * atoms(j, c) + atoms(j, h) / 2.0 - atoms(j, o));
+  return demand;
+}
+
+void FCCATH(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names, double a, double b, double r,
+            const FuelCellKind& kind, double th2oos, std::span<double> x, double& total) {
+  Amounts m(n, names, x);
+  const double c = a * b / r;
+  const Kind k = kind_of(kind);
+  if (k != Kind::Other) m.add("O2", -c / 2.0);
+  switch (k) {
+    case Kind::Afc: m.add("H2O", -c); break;
+    case Kind::Pafc: m.add("H2O", c); break;
+    case Kind::Spfc: m.add("H2O", c + 2.0 * c * th2oos); break;
+    case Kind::McfcEr:
+    case Kind::McfcIir:
+    case Kind::McfcDir:
+    case Kind::Dcfc: m.add("CO2", -c); break;
+    default: break;
+  }
+  if (k == Kind::Afc && m["H2O"] < 0.0) {
+    write_fmt(kUnitMessages,
+              "(/' 21.85  ERROR  ---> FUEL CELL (APPARATUS NUMBER',I4,')'/"
+              "20X,'NOT ENOUGH WATER PRESENT AT THE',' CATHODE.'/"
+              "20X,'AN AFC NEEDS AT THE CATHODE TWO',' TIMES MORE WATER THAN'/"
+              "20X,'THE AMOUNT OF OXYGEN THAT IS',' CONVERTED.'/"
+              "19X,'(1/2 O2 + H2O + 2e-  => 2OH-)'/)",
+              no);
+    CNTERR();
+  }
+  if ((carbonate(k) || k == Kind::Dcfc) && m["CO2"] < 0.0) negative_at_cathode(no, "21.86", "CO2");
+  if (m["O2"] < 0.0) negative_at_cathode(no, "21.87", "O2");
+  total = m.sum();
+  m.normalise(total);
+}
+
+void FCANOD(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names, double u, const FuelCellKind& kind,
+            double T, std::span<const double> g, double& th2oos, double xshift, std::span<double> x, double& total,
+            bool& failed) {
+  Amounts m(n, names, x);
+  const Kind k = kind_of(kind);
+  const double H2 = m["H2"], CO = m["CO"], CH4 = m["CH4"], C = m["C(S)"];
+  failed = false;
+
+  // The conversion by the ions the electrolyte carries.
+  switch (k) {
+    case Kind::Afc:
+      m.add("H2O", 2.0 * u * H2);
+      m.set("H2", H2 * (1.0 - u));
+      break;
+    case Kind::Pafc:
+    case Kind::Spfc: m.set("H2", H2 * (1.0 - u)); break;
+    case Kind::Dcfc:
+      m.add("CO2", 3.0 * u * C);
+      m.set("C(S)", C * (1.0 - u));
+      break;
+    case Kind::SofcEr:
+    case Kind::SofcIir:
+    case Kind::McfcEr:
+    case Kind::McfcIir:
+      m.add("CO2", u * (carbonate(k) ? 2.0 * CO + H2 : CO));
+      m.add("H2O", u * H2);
+      m.set("H2", H2 * (1.0 - u));
+      m.set("CO", CO * (1.0 - u));
+      break;
+    case Kind::SofcDir:
+    case Kind::McfcDir:
+      m.add("CO2", u * (k == Kind::McfcDir ? 2.0 * CO + H2 + 5.0 * CH4 : CO + CH4));
+      m.add("H2O", u * (2.0 * CH4 + H2));
+      m.set("H2", H2 * (1.0 - u));
+      m.set("CO", CO * (1.0 - u));
+      m.set("CH4", CH4 * (1.0 - u));
+      break;
+    case Kind::Other: break;
+  }
+
+  // The water the protons drag through the membrane, as far as the anode
+  // has it.
+  if (k == Kind::Spfc) {
+    const double dragged = 2.0 * u * th2oos * H2;
+    if (dragged > m["H2O"]) {
+      write_fmt(kUnitMessages,
+                "(/' 21.80 WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,')'/"
+                "20X,'SPECIDFIED AMOUNT OF WATER',' TRANSPORTED THROUGH MEMBRANE'/"
+                "20X,'BY OSMOTIC EFFECTS, COULD NOT BE',' REACHED, BECAUSE THERE'/"
+                "20X,'IS NOT ENOUGH WATER AVAILABLE AT',' THE ANODE!'/"
+                "20X,'CURRENT VALUE OF \"TH2OOS\":',F7.3,' [mole H2O/mole H+]'/"
+                "20X,'DECREASE THIS VALUE OR SUPPLY ','MORE WATER AT THE ANODE.'/)",
+                no, th2oos);
+      CNTWRN();
+      th2oos = u * H2 > 0.0 ? m["H2O"] / (2.0 * u * H2) : 0.0;
+      m.set("H2O", 0.0);
+    } else {
+      m.add("H2O", -dragged);
+    }
+  }
+
+  const double gH2 = gibbs(n, names, g, "H2"), gCO = gibbs(n, names, g, "CO"), gCO2 = gibbs(n, names, g, "CO2"),
+               gH2O = gibbs(n, names, g, "H2O"), gCH4 = gibbs(n, names, g, "CH4"), gC = gibbs(n, names, g, "C(S)");
+  const double Ks = equilibrium_constant(gCO2 + gH2 - gCO - gH2O, T);
+  const double Kr = equilibrium_constant(3.0 * gH2 + gCO - gCH4 - gH2O, T);
+  const double Kb = equilibrium_constant(2.0 * gCO - gC - gCO2, T);
+  const auto blend = [&](std::string_view name, double equilibrium) {
+    m.set(name, (1.0 - xshift) * m[name] + xshift * equilibrium);
+  };
+
+  bool hydrogen_negative = false;
+  if ((k == Kind::Afc || k == Kind::Pafc || k == Kind::Spfc) && xshift > 0.0) {
+    double co2 = m["CO2"], h2 = m["H2"], co = m["CO"], h2o = m["H2O"];
+    WGSR(Ks, co2, h2, co, h2o, failed);
+    blend("CO2", co2);
+    blend("H2", h2);
+    blend("CO", co);
+    blend("H2O", h2o);
+    if (m["H2"] < 0.0) {
+      write_fmt(kUnitMessages,
+                "(/' 21.81  ERROR --->  FUEL CELL (APPARATUS NUMBER',I4,')'/"
+                "20X,'NEGATIVE H2 CONCENTRATION AT',' ANODE!'/)",
+                no);
+      CNTERR();
+      hydrogen_negative = true;
+    }
+  } else if (k == Kind::Dcfc && xshift > 0.0) {
+    double c = m["C(S)"], co2 = m["CO2"], co = m["CO"];
+    BOUDEQ(Kb, c, co2, co, failed);
+    blend("C(S)", c);
+    blend("CO2", co2);
+    blend("CO", co);
+  } else if (oxide(k) || carbonate(k)) {
+    double co2 = m["CO2"], h2 = m["H2"], co = m["CO"], h2o = m["H2O"], ch4 = m["CH4"];
+    if (k == Kind::SofcDir || k == Kind::McfcDir)
+      WGSREF(Kr, Ks, ch4, h2, co, h2o, co2, failed);
+    else
+      WGSR(Ks, co2, h2, co, h2o, failed);
+    m.set("CO2", co2);
+    m.set("H2", h2);
+    m.set("CO", co);
+    m.set("H2O", h2o);
+    m.set("CH4", ch4);
+  }
+
+  // The total is the caller's measure of the gas even when the
+  // equilibrium failed; only a sound gas is normalised.
+  total = m.sum();
+  if (!failed && !hydrogen_negative) m.normalise(total);
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,51 @@
+// The fuel cell of the current model (TYPE 21): the names of its kinds and
+// flow arrangements, and its table in the listing after convergence.
+//
+// Kind codes, as the &GEODAT check writes them: 1 "SOFC-ER", 2 "SOFC-IIR",
+// 3 "SOFC-DIR", 4 "MCFC-ER", 5 "MCFC-IIR", 6 "MCFC-DIR", 7 "PAFC",
+// 8 "SPFC", 9 "AFC", 10 "DCFC"; 0 when the record names no valid kind.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "gasmix/gasdata.h"
+#include "runtime/text.h"
+
+namespace vorcalc {
+
+using FuelCellKind = corvane::runtime::Text<8>;
+
+inline constexpr std::int32_t kFuelCellKinds = 10;
+
+// The kind name of `code`; blanks for a code outside 1..10, so that no
+// kind rule ever matches a cell whose kind was refused.
+FuelCellKind FCKNAM(std::int32_t code);
+
+// The flow arrangement: 0 "CO-FLOW", 1 "COUNTER-FLOW", 2 "CROSS-FLOW";
+// blanks for any other code.
+corvane::runtime::Text<12> FLOWNM(std::int32_t code);
+
+// What the table reads: the apparatus arrays (NAPP rows, the data items
+// column by column), the &GEODAT tables (NUMGEO rows), the pipe connection
+// table and pressures (NLIN rows, start and end), and the pipe
+// compositions (NLIN + 7 rows, one column per component).
+struct FuelCellTableData {
+  std::int32_t napp = 0, numgeo = 0, nlin = 0, ncomp = 0;
+  std::span<const std::int32_t> aptype, apnum;
+  std::span<const double> apdat;
+  std::span<const std::int32_t> geono, geoint;
+  std::span<const double> georea;
+  std::span<const std::int32_t> pipcon;
+  std::span<const double> pipp, pipcmp;
+  std::span<const SpeciesName> compnm;
+};
+
+// The block "DATA FOR FUEL CELLS" of every fuel cell, in input order: kind,
+// reforming and flow, the cell and stack data, the utilisations and the
+// safety factors against carbon deposition at the anode inlet and outlet.
+void OUTFCEL(const FuelCellTableData& t);
+// The same on the run's own arrays: the type's result printer.
+void OUTFCEL();
+
+}  // namespace vorcalc
