@@ -24,7 +24,6 @@ namespace Id = ApparatusDlgIds;
 namespace {
 
 constexpr int kNumberChars = 9;
-constexpr int kValueChars = 19;
 constexpr int kNameChars = 28;
 constexpr int kLastNumber = 24999;
 
@@ -197,7 +196,8 @@ void TApparatusDialog::TmpStringToEdit(const TSlotList& list, const TTmpStrings&
 }
 
 void TApparatusDialog::EditToTmpString(TTmpStrings& texts) {
-  for (std::size_t i = 0; i < texts.size() && i < Edits.size(); ++i) texts[i] = Edits[i]->GetText().left(kValueChars);
+  for (std::size_t i = 0; i < texts.size() && i < Edits.size(); ++i)
+    texts[i] = Edits[i]->GetText().left(kValueTextChars);
 }
 
 void TApparatusDialog::TmpStringToProp(TSlotList& list, const TTmpStrings& texts) {

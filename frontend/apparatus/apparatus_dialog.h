@@ -27,8 +27,10 @@ namespace corvane::apparatus {
 
 class TApparatusArray;
 
-// The page texts of one slot list while the dialog is open.
+// The page texts of one slot list while the dialog is open; a value edit
+// gives at most this many characters into them.
 using TTmpStrings = std::vector<QString>;
+inline constexpr int kValueTextChars = 19;
 
 class TApparatusDialog : public kadro::TBaseDialog {
  public:

@@ -25,9 +25,7 @@ void THeatexchangerDialog::AppaTypeComboMsg() { GeometryButton->EnableWindow(Typ
 
 void THeatexchangerDialog::ChangeButtons() {
   TApparatusDialog::ChangeButtons();
-  static const QString titles[3] = {QStringLiteral("Input data"), QStringLiteral("Furnace input data"),
-                                    QStringLiteral("Off-design data")};
-  PageTitle->SetText(titles[Page]);
+  if (Page == 1) PageTitle->SetText(QStringLiteral("Furnace input data"));
   TypeCombo->EnableWindow(Page == 0);
   if (Page != 2) return;
   const bool furnace = TypeCombo->GetSelIndex() == kFurnace;
@@ -36,13 +34,11 @@ void THeatexchangerDialog::ChangeButtons() {
 }
 
 void THeatexchangerDialog::Help() {
-  if (Page == 2 && Apparatus->HelpContextOffDesign() != 0) {
-    constexpr int kFurnaceOffDesignContext = 112;
-    return OpenHelp(TypeCombo->GetSelIndex() == kFurnace ? kFurnaceOffDesignContext
-                                                         : Apparatus->HelpContextOffDesign());
-  }
-  if (Page == 1 && Apparatus->HelpContextGeometry() != 0) return OpenHelp(Apparatus->HelpContextGeometry());
-  OpenHelp(Apparatus->HelpContextNormal());
+  // The furnace's off-design data have a topic of their own.
+  constexpr int kFurnaceOffDesignContext = 112;
+  if (Page == 2 && Apparatus->HelpContextOffDesign() != 0 && TypeCombo->GetSelIndex() == kFurnace)
+    return OpenHelp(kFurnaceOffDesignContext);
+  TApparatusDialog::Help();
 }
 
 const gui::TResponseTable THeatexchangerDialog::ResponseTable{

@@ -6,10 +6,6 @@
 
 namespace corvane::apparatus {
 
-namespace {
-constexpr int kValueChars = 19;
-}  // namespace
-
 TTurbineODDialog::TTurbineODDialog(gui::TWindow* parent, gui::TResId resId, TApparatus* apparatus,
                                    TTmpStrings& tmpStrings)
     : kadro::TBaseDialog(parent, std::move(resId), &GetApparatusModule()),
@@ -27,7 +23,7 @@ void TTurbineODDialog::TmpStringsToEdits() {
 
 void TTurbineODDialog::EditsToTmpStrings() {
   for (std::size_t i = 0; i < Edits.size() && i < TmpStrings.size(); ++i)
-    TmpStrings[i] = Edits[i]->GetText().left(kValueChars);
+    TmpStrings[i] = Edits[i]->GetText().left(kValueTextChars);
 }
 
 void TTurbineODDialog::ClearEdits() {
