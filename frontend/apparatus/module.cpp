@@ -8,6 +8,7 @@
 #include "apparatus/condensor.h"
 #include "apparatus/cycle_stack.h"
 #include "apparatus/deaerator.h"
+#include "apparatus/dialog_templates.h"
 #include "apparatus/drum.h"
 #include "apparatus/flashed_heater.h"
 #include "apparatus/generator.h"
@@ -65,6 +66,8 @@ struct TApparatusLibrary {
   TKindRegistration<TMoistureSeparator> MoistureSeparator{18, "TMoistureSeparator"};
   TKindRegistration<TGenerator> Generator{DiagramType::Generator, "TGenerator"};
   TKindRegistration<TCycleStack> CycleStack{27, "TCycleStack"};
+
+  TApparatusLibrary() { AddDialogTemplates(Module); }
 };
 
 TApparatusLibrary& ApparatusLibrary() {

@@ -94,6 +94,13 @@ inline constexpr TKindTable GeneratorKind{
     "TTestGenerator", 25, 0, "Generator", {{"POWER", 27}}, {}, {}, {}, {}, {}, {}, {}, {}};
 inline constexpr TKindTable MotorKind{
     "TTestMotor", 26, 0, "Motor", {{"POWER", 27}}, {}, {}, {}, {}, {}, {}, {}, {}};
+// The compressor stands in for the kind to come: three subtypes, of which
+// the two map subtypes take the four off-design slots.
+inline constexpr TKindTable CompressorKind{
+    "TTestCompressor", 24, 24, "Compressor",
+    {{"PIN", 2}, {"POUT", 2}, {"PRAT", 0}, {"TIN", 3}, {"ETHAI", 0}, {"ETHAM", 0}},
+    {}, {{"DESVOL", 8}, {"ETHAID", 0}, {"PRATID", 0}, {"PCTRPM", 0}},
+    {"General", "ROVOZ-A", "ROVOZ-AV"}, {}, {}, {}, {}, {}};
 
 using TTestBoiler = TTableKind<BoilerKind>;
 using TTestNode = TTableKind<NodeKind>;
@@ -103,6 +110,7 @@ using TTestCondenser = TTableKind<CondenserKind>;
 using TTestCombustor = TTableKind<CombustorKind>;
 using TTestGenerator = TTableKind<GeneratorKind>;
 using TTestMotor = TTableKind<MotorKind>;
+using TTestCompressor = TTableKind<CompressorKind>;
 
 // The fakes are registered under their diagram type plus this, so that
 // the library's own kinds keep theirs; the fake document adds it back.
@@ -118,6 +126,7 @@ struct TTestKinds {
   TKindRegistration<TTestCombustor> Combustor{kFakeTypeOffset + 13, "TTestCombustor"};
   TKindRegistration<TTestGenerator> Generator{kFakeTypeOffset + 25, "TTestGenerator"};
   TKindRegistration<TTestMotor> Motor{kFakeTypeOffset + 26, "TTestMotor"};
+  TKindRegistration<TTestCompressor> Compressor{kFakeTypeOffset + 24, "TTestCompressor"};
 };
 inline const TTestKinds Kinds;
 

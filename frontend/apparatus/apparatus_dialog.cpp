@@ -1,0 +1,349 @@
+#include "apparatus/apparatus_dialog.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "apparatus/apparatus_array.h"
+#include "apparatus/compressor_dialog.h"
+#include "apparatus/dialog_templates.h"
+#include "apparatus/heatexchanger_dialog.h"
+#include "apparatus/module.h"
+#include "apparatus/turbine_dialog.h"
+#include "gui/codepage.h"
+#include "gui/controls.h"
+#include "gui/interaction.h"
+#include "media/help.h"
+#include "misc/help_file.h"
+
+namespace corvane::apparatus {
+
+namespace Id = ApparatusDlgIds;
+
+namespace {
+
+constexpr int kNumberChars = 9;
+constexpr int kNameChars = 28;
+constexpr int kLastNumber = 24999;
+
+// Diagram types with a dialog or a template of their own.
+constexpr int kSmallTurbine = 3, kTurbine = 4, kCombustor = 13, kFuelCell = 17, kGasifier = 19, kSeparator = 21,
+              kCompressor = 24;
+
+// The rows of value controls the template has.
+int TemplateRows(gui::TModule* module, const gui::TResId& resId) {
+  const gui::TDialogTemplate* dialog = (module ? *module : GetApparatusModule()).FindDialog(resId);
+  if (!dialog) return 0;
+  int rows = 0;
+  for (const gui::TControlTemplate& control : dialog->Controls)
+    if (control.Id >= Id::Edit && control.Id < Id::Edit + 100) ++rows;
+  return rows;
+}
+
+// "%g" of the value: six significant digits, whatever the locale.
+QString ValueText(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+  return QString::fromLatin1(text, end - text);
+}
+
+// The text as the dialog shows the property.
+QString ShownText(const TProperty& slot) { return slot.IsInitValue() ? QString() : ValueText(slot.GetValue()); }
+
+// The number a trimmed value text stands for: a sign, digits with at most
+// one point and an exponent, nothing else; none for any other text.
+std::optional<double> NumberOf(const QString& trimmed) {
+  const std::string text = trimmed.toStdString();
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Blank (not given) or a number.
+bool IsValueText(const QString& text) {
+  const QString trimmed = text.trimmed();
+  return trimmed.isEmpty() || NumberOf(trimmed).has_value();
+}
+
+void Refuse(gui::TWindow* owner, const QString& text) {
+  gui::MessageBox(owner, text, QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconExclamation);
+}
+
+}  // namespace
+
+TApparatusDialog::TApparatusDialog(gui::TWindow* parent, gui::TResId resId, TApparatus* apparatus,
+                                   TApparatusArray* array, gui::TModule* module)
+    : kadro::TBaseDialog(parent, resId, module ? module : &GetApparatusModule()),
+      Apparatus(apparatus),
+      ApparatusArray(array),
+      NumberEdit(new gui::TEdit(this, Id::Number)),
+      NameEdit(new gui::TEdit(this, Id::Name)) {
+  if (Apparatus->HasSubtypes()) {
+    TypeLabel = new gui::TStaticText(this, Id::TypeLabel);
+    TypeCombo = new gui::TComboBox(this, Id::TypeCombo);
+  }
+  NormalButton1 = new gui::TPushButton(this, Id::NormalButton1);
+  NormalButton2 = new gui::TPushButton(this, Id::NormalButton2);
+  GeometryButton = new gui::TPushButton(this, Id::GeometryButton);
+  OffDesignButton = new gui::TPushButton(this, Id::OffDesignButton);
+  PageTitle = new gui::TStaticText(this, Id::PageTitle);
+  PageFrame = new gui::TDialogItem(this, Id::PageFrame);
+  // A list longer than the template's rows keeps its further slots as
+  // they are: they have no row to show or edit them.
+  const int rows = std::min(static_cast<int>(Apparatus->NormalSlots.size()), TemplateRows(module, resId));
+  for (int i = 0; i < rows; ++i) {
+    Labels.push_back(new gui::TStaticText(this, Id::Label + i));
+    Units.push_back(new gui::TStaticText(this, Id::Unit + i));
+    Edits.push_back(new gui::TEdit(this, Id::Edit + i));
+  }
+  NormalTmpStrings.resize(Apparatus->NormalSlots.size());
+  GeometryTmpStrings.resize(Apparatus->GeometrySlots.size());
+  OffDesignTmpStrings.resize(Apparatus->OffDesignSlots.size());
+}
+
+bool TApparatusDialog::IsElectric() const {
+  const int type = Apparatus->GetType();
+  return type == DiagramType::Generator || type == DiagramType::Electromotor;
+}
+
+void TApparatusDialog::SetupWindow() {
+  kadro::TBaseDialog::SetupWindow();
+  const int number = Apparatus->GetNumber();
+  switch (Apparatus->GetType()) {
+    case DiagramType::Generator:
+      SetCaption(QStringLiteral("Generator no. %1").arg(-number));
+      break;
+    case DiagramType::Electromotor:
+      SetCaption(QStringLiteral("Electromotor no. %1").arg(-number));
+      break;
+    default:
+      SetCaption(QStringLiteral("Apparatus %1  %2").arg(number).arg(gui::FromWindows(Apparatus->GetName())));
+  }
+  NumberEdit->SetText(QString::number(std::abs(number)));
+  NameEdit->SetText(gui::FromWindows(Apparatus->GetName()));
+  if (TypeCombo) {
+    TypeLabel->Show();
+    TypeCombo->Show();
+    for (const std::string& name : Apparatus->GetSubtypeNames()) TypeCombo->AddString(gui::FromWindows(name));
+    TypeCombo->SetSelIndex(Apparatus->GetSubtype());
+  }
+  PropToTmpString(Apparatus->NormalSlots, NormalTmpStrings);
+  PropToTmpString(Apparatus->GeometrySlots, GeometryTmpStrings);
+  PropToTmpString(Apparatus->OffDesignSlots, OffDesignTmpStrings);
+  TmpStringToEdit(Apparatus->NormalSlots, NormalTmpStrings);
+  if (Apparatus->HasGeometryData()) {
+    GeometryButton->EnableWindow(true);
+    NormalButton1->EnableWindow(true);
+  }
+  if (Apparatus->HasOffDesignData()) {
+    OffDesignButton->EnableWindow(true);
+    NormalButton2->EnableWindow(true);
+  }
+}
+
+TSlotList& TApparatusDialog::SlotsOf(int page) {
+  return page == 1 ? Apparatus->GeometrySlots : page == 2 ? Apparatus->OffDesignSlots : Apparatus->NormalSlots;
+}
+
+TTmpStrings& TApparatusDialog::TextsOf(int page) {
+  return page == 1 ? GeometryTmpStrings : page == 2 ? OffDesignTmpStrings : NormalTmpStrings;
+}
+
+void TApparatusDialog::ShowRow(int row, bool show) {
+  if (row < 0 || row >= static_cast<int>(Edits.size())) return;
+  Labels[static_cast<std::size_t>(row)]->Show(show);
+  Units[static_cast<std::size_t>(row)]->Show(show);
+  Edits[static_cast<std::size_t>(row)]->Show(show);
+}
+
+void TApparatusDialog::PropToTmpString(const TSlotList& list, TTmpStrings& texts) {
+  texts.resize(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) texts[i] = ShownText(list[i]);
+}
+
+void TApparatusDialog::TmpStringToEdit(const TSlotList& list, const TTmpStrings& texts) {
+  for (std::size_t i = 0; i < list.size() && i < Edits.size(); ++i) {
+    // The hidden edit of a gap still holds its text, which goes back into
+    // the buffer when the page is left.
+    Edits[i]->SetText(texts[i]);
+    if (std::string_view(list[i].GetName()) == "NotUsd") continue;
+    ShowRow(static_cast<int>(i), true);
+    Labels[i]->SetText(QString::fromLatin1(list[i].GetName()));
+    Units[i]->SetText(gui::FromWindows(list[i].Unit()));
+  }
+}
+
+void TApparatusDialog::EditToTmpString(TTmpStrings& texts) {
+  for (std::size_t i = 0; i < texts.size() && i < Edits.size(); ++i)
+    texts[i] = Edits[i]->GetText().left(kValueTextChars);
+}
+
+void TApparatusDialog::TmpStringToProp(TSlotList& list, const TTmpStrings& texts) {
+  for (std::size_t i = 0; i < list.size() && i < texts.size(); ++i) {
+    // An untouched text would only round the stored value to six digits.
+    if (texts[i] == ShownText(list[i])) continue;
+    const QString trimmed = texts[i].trimmed();
+    if (trimmed.isEmpty()) {
+      list[i].InitValue();
+    } else if (const std::optional<double> value = NumberOf(trimmed)) {
+      list[i] = *value;
+    }
+  }
+}
+
+void TApparatusDialog::ClearProperties() {
+  const int count = static_cast<int>(SlotsOf(Page).size());
+  for (int i = 0; i < count; ++i) ShowRow(i, false);
+}
+
+void TApparatusDialog::ChangeButtons() {
+  static const QString titles[3] = {QStringLiteral("Input data"), QStringLiteral("Geometry data"),
+                                    QStringLiteral("Off-design data")};
+  PageTitle->SetText(titles[Page]);
+  // Each page hides the button that leads to itself; the normal buttons
+  // share their places with the other two.
+  NormalButton1->Show(Page == 1);
+  NormalButton2->Show(Page == 2);
+  GeometryButton->Show(Page != 1);
+  OffDesignButton->Show(Page != 2);
+  ShowPasteButton(Page == 2);
+}
+
+void TApparatusDialog::GoToPage(int page) {
+  EditToTmpString(TextsOf(Page));
+  ClearProperties();
+  TmpStringToEdit(SlotsOf(page), TextsOf(page));
+  Page = page;
+  ChangeButtons();
+}
+
+void TApparatusDialog::NormalInputButton1Msg() { GoToPage(0); }
+void TApparatusDialog::NormalInputButton2Msg() { NormalInputButton1Msg(); }
+void TApparatusDialog::GeometryButtonMsg() { GoToPage(1); }
+void TApparatusDialog::OffDesignButtonMsg() { GoToPage(2); }
+
+void TApparatusDialog::ClearAll() {
+  const std::size_t count = SlotsOf(Page).size();
+  for (std::size_t i = 0; i < count && i < Edits.size(); ++i) Edits[i]->SetText(QString());
+}
+
+void TApparatusDialog::OpenHelp(int context) {
+  media::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, context);
+}
+
+void TApparatusDialog::Help() {
+  if (Page == 2 && Apparatus->HelpContextOffDesign() != 0) return OpenHelp(Apparatus->HelpContextOffDesign());
+  if (Page == 1 && Apparatus->HelpContextGeometry() != 0) return OpenHelp(Apparatus->HelpContextGeometry());
+  OpenHelp(Apparatus->HelpContextNormal());
+}
+
+QString TApparatusDialog::SlotCaption(int page, std::size_t slot) {
+  return QString::fromLatin1(SlotsOf(page).at(slot).GetName());
+}
+
+int TApparatusDialog::ApparatusNo(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+  // More digits than a long long holds read as 0: invalid too.
+  const long long value = text.toLongLong();
+  if (value == 0 || value > kLastNumber) return 0;
+  const int number = static_cast<int>(value);
+  if (number == std::abs(Apparatus->GetNumber())) return number;
+  if (ApparatusArray && ApparatusArray->NumberExists(IsElectric() ? -number : number)) return -1;
+  return number;
+}
+
+bool TApparatusDialog::CanClose() {
+  if (!kadro::TBaseDialog::CanClose()) return false;
+  const int number = ApparatusNo(NumberEdit->GetText().left(kNumberChars));
+  if (number == 0) {
+    Refuse(this, QStringLiteral(
+                     "Apparatus number should contain only digits and must be greater than 0 and less than 25000!"));
+    return false;
+  }
+  if (number == -1) {
+    Refuse(this, QStringLiteral("Apparatus number already exists!"));
+    return false;
+  }
+  EditToTmpString(TextsOf(Page));
+  // Every text is judged before anything is stored, so that a refused one
+  // leaves the apparatus as it was.
+  for (int page = 0; page < 3; ++page) {
+    const TSlotList& list = SlotsOf(page);
+    const TTmpStrings& texts = TextsOf(page);
+    for (std::size_t i = 0; i < list.size() && i < texts.size(); ++i) {
+      if (IsValueText(texts[i])) continue;
+      Refuse(this, QStringLiteral("The value of %1 is not a number!").arg(SlotCaption(page, i)));
+      return false;
+    }
+  }
+  if (number != std::abs(Apparatus->GetNumber())) {
+    Apparatus->SetNumber(IsElectric() ? -number : number);
+    // The array stays sorted by number.
+    if (ApparatusArray && ApparatusArray->Detach(Apparatus)) ApparatusArray->Add(Apparatus);
+  }
+  TmpStringToProp(Apparatus->NormalSlots, NormalTmpStrings);
+  TmpStringToProp(Apparatus->GeometrySlots, GeometryTmpStrings);
+  TmpStringToProp(Apparatus->OffDesignSlots, OffDesignTmpStrings);
+  if (TypeCombo) Apparatus->SetSubtype(std::max(TypeCombo->GetSelIndex(), 0));
+  Apparatus->SetName(gui::ToWindows(NameEdit->GetText().left(kNameChars)));
+  return true;
+}
+
+const gui::TResponseTable TApparatusDialog::ResponseTable{
+    &kadro::TBaseDialog::ResponseTable,
+    {
+        gui::OnCommand(Id::NormalButton1, &TApparatusDialog::NormalInputButton1Msg),
+        gui::OnCommand(Id::NormalButton2, &TApparatusDialog::NormalInputButton2Msg),
+        gui::OnCommand(Id::GeometryButton, &TApparatusDialog::GeometryButtonMsg),
+        gui::OnCommand(Id::OffDesignButton, &TApparatusDialog::OffDesignButtonMsg),
+    }};
+
+std::unique_ptr<TApparatusDialog> MakeApparatusDialog(gui::TWindow* parent, TApparatus* apparatus,
+                                                      TApparatusArray* array) {
+  switch (apparatus->GetType()) {
+    case kSmallTurbine:
+    case kTurbine:
+      return std::make_unique<TTurbineDialog>(parent, "ApparatusDlgBig", apparatus, array);
+    case DiagramType::HeatExchanger:
+      return std::make_unique<THeatexchangerDialog>(parent, "ApparatusDlgBig", apparatus, array);
+    case kCompressor:
+      return std::make_unique<TCompressorDialog>(parent, "ApparatusDlgSmall", apparatus, array);
+    // Their own dialogs derive from this one and open on the big template.
+    case kCombustor:
+    case kFuelCell:
+    case kGasifier:
+    case kSeparator:
+      return std::make_unique<TApparatusDialog>(parent, "ApparatusDlgBig", apparatus, array);
+    default: {
+      const bool small = apparatus->NormalSlots.size() <= static_cast<std::size_t>(Id::SmallRows);
+      return std::make_unique<TApparatusDialog>(parent, small ? "ApparatusDlgSmall" : "ApparatusDlgBig", apparatus,
+                                                array);
+    }
+  }
+}
+
+}  // namespace corvane::apparatus

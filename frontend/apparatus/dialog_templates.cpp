@@ -1,0 +1,115 @@
+#include "apparatus/dialog_templates.h"
+
+#include <array>
+
+#include "gui/interaction.h"
+#include "kadro/base_dialog.h"
+
+namespace corvane::apparatus {
+
+namespace {
+
+using K = gui::TControlKind;
+namespace S = gui::Style;
+namespace Id = ApparatusDlgIds;
+
+// Both apparatus templates have the same controls above the value rows and
+// four buttons below them; the big one adds a divider between its columns.
+template <int Rows>
+struct TApparatusControls {
+  static constexpr std::size_t Count = 15 + (Rows > ApparatusDlgIds::SmallRows ? 1 : 0) + 3 * Rows + 4;
+  std::array<gui::TControlTemplate, Count> Controls{};
+};
+
+struct TApparatusLayout {
+  int TitleX, TitleCx, FrameX, FrameCx, PasteY;
+  int ButtonX[4];
+};
+
+// Row i below 12 in the left column, rows 12 to 23 in the right one.
+template <int Rows>
+constexpr TApparatusControls<Rows> ApparatusControls(const TApparatusLayout& layout) {
+  TApparatusControls<Rows> t;
+  std::size_t n = 0;
+  const auto add = [&](gui::TControlTemplate control) { t.Controls[n++] = control; };
+  add({-1, K::GroupBox, "Apparatus statistics", 5, 5, 100, 68});
+  add({-1, K::Static, "&No.:", 10, 23, 20, 8});
+  add({Id::Number, K::Edit, "", 32, 21, 39, 12});
+  add({-1, K::Static, "N&ame:", 10, 39, 21, 8});
+  add({Id::Name, K::Edit, "", 32, 37, 66, 12});
+  add({Id::TypeLabel, K::Static, "&Type:", 10, 55, 21, 8, S::Hidden});
+  add({Id::TypeCombo, K::ComboBox, "", 32, 53, 66, 45, S::Hidden | S::DropDownList});
+  add({-1, K::GroupBox, "Additional input data", 5, 105, 100, 62});
+  add({Id::NormalButton1, K::PushButton, "Normal input data", 14, 118, 80, 16, S::Hidden | S::Disabled});
+  add({Id::GeometryButton, K::PushButton, "Geometry input data", 14, 118, 80, 16, S::Disabled});
+  add({Id::NormalButton2, K::PushButton, "Normal input data", 14, 143, 80, 16, S::Hidden | S::Disabled});
+  add({Id::OffDesignButton, K::PushButton, "Off-design input data", 14, 143, 80, 16, S::Disabled});
+  add({Id::PageTitle, K::Static, "Input data", layout.TitleX, 5, layout.TitleCx, 9});
+  add({Id::PageFrame, K::Frame, "", layout.FrameX, 15, layout.FrameCx, 155});
+  if (Rows > Id::SmallRows) add({-1, K::Frame, "", 219, 15, 1, 155});
+  add({kadro::IdPaste, K::PushButton, "Paste", 143, layout.PasteY, 50, 14, S::Hidden});
+  for (int i = 0; i < Rows; ++i) {
+    const bool right = i >= Id::SmallRows;
+    const int y = 12 * (right ? i - Id::SmallRows : i);
+    add({Id::Label + i, K::Static, "", right ? 223 : 114, 22 + y, right ? 34 : 33, 8, S::Hidden});
+    add({Id::Edit + i, K::Edit, "", right ? 258 : 148, 20 + y, 39, 12, S::Hidden});
+    add({Id::Unit + i, K::Static, "", right ? 298 : 189, 22 + y, 28, 8, S::Hidden});
+  }
+  add({gui::IdOk, K::PushButton, "OK", layout.ButtonX[0], 185, 50, 14, S::DefaultButton});
+  add({gui::IdCancel, K::PushButton, "Cancel", layout.ButtonX[1], 185, 50, 14});
+  add({kadro::IdClearAll, K::PushButton, "Clear", layout.ButtonX[2], 185, 50, 14});
+  add({kadro::IdHelp, K::PushButton, "Help", layout.ButtonX[3], 185, 50, 14});
+  return t;
+}
+
+constexpr auto SmallControls =
+    ApparatusControls<Id::SmallRows>({111, 105, 110, 111, 128, {6, 61, 115, 170}});
+constexpr auto BigControls = ApparatusControls<Id::BigRows>({113, 210, 112, 215, 130, {19, 100, 181, 262}});
+
+constexpr gui::TDialogTemplate SmallDialog{"Apparatus", 227, 207, "Helv", 8, SmallControls.Controls};
+constexpr gui::TDialogTemplate BigDialog{"Apparatus", 332, 207, "Helv", 8, BigControls.Controls};
+
+// The bleed table in four columns, DESVOL and HOUTRT at the right, all in
+// an etched frame.
+struct TTurbineControls {
+  std::array<gui::TControlTemplate, 1 + 8 + 4 * 10 + 7> Controls{};
+};
+
+constexpr TTurbineControls TurbineOffDesignControls() {
+  namespace T = TurbineOffDesignIds;
+  TTurbineControls t;
+  std::size_t n = 0;
+  const auto add = [&](gui::TControlTemplate control) { t.Controls[n++] = control; };
+  add({-1, K::Frame, "", 0, 0, 216, 156});
+  constexpr int columnX[4] = {4, 35, 72, 109};
+  constexpr int columnCx[4] = {31, 37, 37, 37};
+  constexpr const char* heads[4][2] = {
+      {"Bleed ", "pipe no."}, {"Pressure", "[bar]"}, {"Massflow", "[kg/s]"}, {"Spec. Vol.", "[m3/kg]"}};
+  for (int c = 0; c < 4; ++c) {
+    add({-1, K::Static, heads[c][0], columnX[c], 7, columnCx[c], 8, S::AlignCenter});
+    add({-1, K::Static, heads[c][1], columnX[c], 17, columnCx[c], 8, S::AlignCenter});
+  }
+  for (int l = 0; l < 10; ++l)
+    for (int c = 0; c < 4; ++c) add({T::First + 2 + 4 * l + c, K::Edit, "", columnX[c], 28 + 12 * l, columnCx[c], 12});
+  add({-1, K::Static, "DESVOL:", 153, 11, 38, 8});
+  add({T::First, K::Edit, "", 153, 20, 38, 12});
+  add({-1, K::Static, "m3/s", 194, 21, 20, 8});
+  add({-1, K::Static, "HOUTRT:", 153, 36, 38, 8});
+  add({T::First + 1, K::Edit, "", 153, 44, 38, 12});
+  add({-1, K::Static, "kJ/kg", 194, 45, 20, 8});
+  add({kadro::IdPaste, K::PushButton, "&Paste", 156, 118, 50, 14});
+  return t;
+}
+
+constexpr TTurbineControls TurbineControls = TurbineOffDesignControls();
+constexpr gui::TDialogTemplate TurbineDialog{"", 216, 156, "Helv", 8, TurbineControls.Controls};
+
+}  // namespace
+
+void AddDialogTemplates(gui::TModule& module) {
+  module.AddDialog("ApparatusDlgSmall", SmallDialog);
+  module.AddDialog("ApparatusDlgBig", BigDialog);
+  module.AddDialog("TurbineOffDesignDlg", TurbineDialog);
+}
+
+}  // namespace corvane::apparatus

@@ -1,0 +1,40 @@
+// The templates of the apparatus dialogs in the library's module and the
+// ids of their controls.
+#pragma once
+
+#include "gui/resources.h"
+
+namespace corvane::apparatus {
+
+// Controls of "ApparatusDlgSmall" and "ApparatusDlgBig"; row i of the
+// value table has its keyword on Label + i, its unit on Unit + i and its
+// value on Edit + i.
+namespace ApparatusDlgIds {
+inline constexpr int PageFrame = 1665;
+inline constexpr int TypeLabel = 1666;
+inline constexpr int TypeCombo = 1667;
+inline constexpr int PageTitle = 1668;
+inline constexpr int NormalButton1 = 1669;
+inline constexpr int NormalButton2 = 1670;
+inline constexpr int GeometryButton = 1671;
+inline constexpr int OffDesignButton = 1672;
+inline constexpr int Number = 1673;
+inline constexpr int Name = 1674;
+inline constexpr int Label = 1700;
+inline constexpr int Unit = 1800;
+inline constexpr int Edit = 1900;
+inline constexpr int SmallRows = 12;
+inline constexpr int BigRows = 24;
+}  // namespace ApparatusDlgIds
+
+// Controls of "TurbineOffDesignDlg": slot i of the turbine's off-design
+// list in edit First + i.
+namespace TurbineOffDesignIds {
+inline constexpr int First = 2000;
+inline constexpr int Count = 42;
+}  // namespace TurbineOffDesignIds
+
+// Adds the three templates to the module.
+void AddDialogTemplates(gui::TModule& module);
+
+}  // namespace corvane::apparatus
