@@ -31,10 +31,17 @@ void DeRegistrateUnlessSelected(Description& description, draw::TMOSet& set) {
   if (!description.IsSelected()) description.draw::TMovableObject::DeRegistrateFrom(set);
 }
 
+// Either class: its text base part, then the visible flag as a word.
 template <class Base, class Description>
 void WriteDescription(pstream::opstream& os, const Description& description) {
   pstream::writeBase<Base>(os, description);
   os.writeWord32(description.IsVisible() ? 1 : 0);
+}
+
+template <class Base, class Description>
+void ReadDescription(pstream::ipstream& is, Description& description, bool& visible) {
+  pstream::readBase<Base>(is, description);
+  visible = is.readBool();
 }
 
 }  // namespace
@@ -85,9 +92,7 @@ void TSystemDescription2::Streamer::Write(pstream::opstream& os) const {
 }
 
 void TSystemDescription2::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
-  TSystemDescription2& description = GetObject();
-  pstream::readBase<draw::TComplexCirraText>(is, description);
-  description.Visible = is.readBool();
+  ReadDescription<draw::TComplexCirraText>(is, GetObject(), GetObject().Visible);
 }
 
 // ---- Older description -----------------------------------------------------
@@ -112,9 +117,7 @@ void TSystemDescription::Streamer::Write(pstream::opstream& os) const {
 }
 
 void TSystemDescription::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
-  TSystemDescription& description = GetObject();
-  pstream::readBase<draw::TCirraText>(is, description);
-  description.Visible = is.readBool();
+  ReadDescription<draw::TCirraText>(is, GetObject(), GetObject().Visible);
 }
 
 // ---- Taking over a read scheme's descriptions ------------------------------

@@ -63,7 +63,7 @@ class TSystemDescription : public draw::TCirraText {
   TSystemDescription(const TSystemDescription& other);
 
   bool IsVisible() const { return Visible; }
-  // Only for writing files of the older form in tests and tools.
+  // The flag as an older release kept it when its user showed the text.
   void SetVisible(bool visible) { Visible = visible; }
   void DeRegistrateFrom(draw::TMOSet& set) override;
   int ObjectKind() const override { return draw::ObjectKinds::SystemDescription; }
