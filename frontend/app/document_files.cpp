@@ -146,6 +146,10 @@ void TDocumentFiles::OpenFile() {
 void TDocumentFiles::OpenFileDoc(const QString& name) {
   // A second copy of an open file would share its work files.
   if (TEnergySystem* open = OpenDocument(name)) return ShowScheme(*open);
+  if (const QString refusal = document::TFileSet::Refusal(PathOf(name)); !refusal.isEmpty()) {
+    Say(refusal, QStringLiteral("Corvane message"), gui::Box::Ok | gui::Box::IconStop);
+    return;
+  }
 
   pstream::ifilestream is(PathOf(name));
   if (is.error() == pstream::StreamError::open_failed) {
@@ -242,7 +246,7 @@ bool TDocumentFiles::WriteDocument(TEnergySystem& doc, const fs::path& target) {
 
 TDocumentFiles::TSaved TDocumentFiles::SaveInPlace(TEnergySystem& doc) {
   if (!WriteDocument(doc, PathOf(doc.FileName()))) return TSaved::Failed;
-  if (const TFileSet* files = doc.FileSet()) files->SaveWorkToRelatedFiles();
+  if (const document::TFileSet* files = doc.FileSet()) files->SaveWorkToRelatedFiles();
   return TSaved::Written;
 }
 
@@ -260,6 +264,10 @@ TDocumentFiles::TSaved TDocumentFiles::SaveFileDocAs(TEnergySystem& doc) {
     if (gui::TFileSaveDialog(Application.GetMainWindow(), DialogData).Execute() != gui::IdOk) return TSaved::Cancelled;
     chosen = DialogData.FileName;
     if (IsNoname(chosen)) continue;
+    if (const QString refusal = document::TFileSet::Refusal(PathOf(chosen)); !refusal.isEmpty()) {
+      Say(refusal, QStringLiteral("File Save Error"), gui::Box::Ok | gui::Box::IconExclamation);
+      continue;
+    }
     if (TEnergySystem* other = OpenDocument(chosen); other && other != &doc) {
       Say(QStringLiteral("You cannot give a file the same name as an open file; Type a different name for the "
                          "file you want to save...."),
@@ -274,9 +282,9 @@ TDocumentFiles::TSaved TDocumentFiles::SaveFileDocAs(TEnergySystem& doc) {
   // only once the file is written.
   if (!WriteDocument(doc, PathOf(chosen))) return TSaved::Failed;
   const QString oldName = doc.FileName();
-  const TFileSet old(PathOf(oldName));
+  const document::TFileSet old(PathOf(oldName));
   doc.Message(Note::SetFileName, reinterpret_cast<gui::TParam2>(&chosen), ovista::Direction::Self);
-  const TFileSet& renamed = *doc.FileSet();
+  const document::TFileSet& renamed = *doc.FileSet();
   renamed.DeleteRelatedFiles();
   renamed.DeleteWorkFiles();
   renamed.CopyContentsFrom(old);

@@ -378,6 +378,35 @@ TEST_F(DocumentFiles, SaveAsTakesTheWorkAndRelatedFilesAlongToTheNewName) {
   EXPECT_TRUE(fs::exists(At("a.cir")));
 }
 
+// The saved data set of "unit1.cir" is "unit1": where that is a folder, the
+// file is neither opened nor saved, so no save can write over or delete it.
+TEST_F(DocumentFiles, AFileWhoseDataSetWouldBeAFolderIsRefusedOnOpenAndOnSaveAs) {
+  WriteDocumentFile(At("unit1.cir"), 4.76f, 1, "boiler");
+  fs::create_directories(At("unit1"));
+  std::ofstream(At("unit1") / "notes.txt") << "the folder's own file";
+  Script().Answer(gui::IdOk);
+  Open(At("unit1.cir"));
+  EXPECT_TRUE(Root().Children().empty());
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Caption, "Corvane message");
+  EXPECT_TRUE(Boxes()[0].Text.contains(Q(At("unit1")))) << Boxes()[0].Text.toStdString();
+
+  WriteDocumentFile(At("a.cir"), 4.76f, 1, "turbine");
+  Open(At("a.cir"));
+  Script().ClearCalls();
+  Script().AnswerFile(Q(At("unit1.cir")));
+  Script().Answer(gui::IdOk);
+  Script().AnswerFile(Q(At("unit2.cir")));
+  App->RouteCommand(Cmd::FileSaveAs);
+  EXPECT_EQ(Dialogs(TCallKind::FileSave).size(), 2u);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].Caption, "File Save Error");
+  EXPECT_EQ(OpenNames(), std::vector<QString>{Q(At("unit2.cir"))});
+  EXPECT_TRUE(Holds(At("unit2.cir"), "turbine"));
+  EXPECT_TRUE(Holds(At("unit1.cir"), "boiler"));
+  EXPECT_EQ(Bytes(At("unit1") / "notes.txt"), "the folder's own file");
+}
+
 TEST_F(DocumentFiles, SaveAllSavesEachFileNonameOnesThroughSaveAsAndStopsAtACancel) {
   WriteDocumentFile(At("a.cir"), 4.76f, 1, "boiler");
   WriteDocumentFile(At("b.cir"), 4.76f, 1, "turbine");

@@ -1,9 +1,6 @@
 #include "app/energy_system.h"
 
-#include <system_error>
-
 #include "app/root_doc.h"
-#include "gui/expand.h"
 #include "pstream/objects.h"
 #include "pstream/registry.h"
 
@@ -17,45 +14,7 @@ const pstream::ClassRegistration<TEnergySystem> EnergySystemClass("TEnergySystem
 const pstream::ClassRegistration<TCanvasDoc> CanvasDocClass("TCanvasDoc");
 const pstream::ClassRegistration<TCanvasStatus> CanvasStatusClass("TCanvasStatus");
 
-constexpr const char* RelatedExtensions[TFileSet::Count] = {"", ".out", ".pld", ".ner", ".err"};
-constexpr const char* WorkExtensions[TFileSet::Count] = {".in#", ".ou#", ".pl#", ".ne#", ".er#"};
-
-void Remove(const fs::path& file) {
-  std::error_code ignored;
-  fs::remove(file, ignored);
-}
-
 }  // namespace
-
-// ---- File set --------------------------------------------------------------
-
-TFileSet::TFileSet(const fs::path& documentFile) {
-  for (int i = 0; i < Count; ++i) {
-    RelatedFiles[i] = fs::path(documentFile).replace_extension(RelatedExtensions[i]);
-    WorkFiles[i] = fs::path(documentFile).replace_extension(WorkExtensions[i]);
-  }
-}
-
-void TFileSet::DeleteRelatedFiles() const {
-  for (const fs::path& file : RelatedFiles) Remove(file);
-}
-
-void TFileSet::DeleteWorkFiles() const {
-  for (const fs::path& file : WorkFiles) Remove(file);
-}
-
-void TFileSet::SaveWorkToRelatedFiles() const {
-  for (int i = 0; i < Count; ++i) gui::ExpandCopy(WorkFiles[i], RelatedFiles[i]);
-}
-
-void TFileSet::CopyRelatedToWorkFiles() const {
-  for (int i = 0; i < Count; ++i) gui::ExpandCopy(RelatedFiles[i], WorkFiles[i]);
-}
-
-void TFileSet::CopyContentsFrom(const TFileSet& other) const {
-  for (int i = 0; i < Count; ++i) gui::ExpandCopy(other.WorkFiles[i], WorkFiles[i]);
-  for (int i = 0; i < Count; ++i) gui::ExpandCopy(other.RelatedFiles[i], RelatedFiles[i]);
-}
 
 // ---- Scheme ----------------------------------------------------------------
 
@@ -126,7 +85,7 @@ long TEnergySystem::EvFileName(gui::TParam1, gui::TParam2) { return reinterpret_
 long TEnergySystem::EvSetFileName(gui::TParam1, gui::TParam2 name) {
   if (!name) return 0;
   SetName(*reinterpret_cast<const QString*>(name));
-  Files = std::make_unique<TFileSet>(fs::path(GetName().toStdString()));
+  Files = std::make_unique<document::TFileSet>(fs::path(GetName().toStdString()));
   Files->CopyRelatedToWorkFiles();
   return 0;
 }

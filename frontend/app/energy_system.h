@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "document/file_set.h"
 #include "ovista/main_doc.h"
 
 namespace corvane::pstream {
@@ -19,30 +20,6 @@ class ipstream;
 }
 
 namespace corvane::app {
-
-// The names of a document's related files (kept beside the document and
-// saved with it: the data set without extension, ".out", ".pld", ".ner",
-// ".err") and of its work files (what the engine's runs leave: ".in#",
-// ".ou#", ".pl#", ".ne#", ".er#"), in that order.
-class TFileSet {
- public:
-  static constexpr int Count = 5;
-  explicit TFileSet(const std::filesystem::path& documentFile);
-
-  void DeleteRelatedFiles() const;
-  void DeleteWorkFiles() const;
-  // Each work file onto its related file (expanding copy; a missing work
-  // file is passed over), and the other way round.
-  void SaveWorkToRelatedFiles() const;
-  void CopyRelatedToWorkFiles() const;
-  // The other set's work files onto these work files, then its related
-  // files onto these related files.
-  void CopyContentsFrom(const TFileSet& other) const;
-
- private:
-  std::filesystem::path RelatedFiles[Count];
-  std::filesystem::path WorkFiles[Count];
-};
 
 // The flow-diagram canvas of a file: here an empty scheme window.
 class TCanvasDoc : public ovista::TMainDoc {
@@ -89,7 +66,7 @@ class TEnergySystem : public ovista::TMainDoc {
   ~TEnergySystem() override;
 
   const QString& FileName() const { return GetName(); }
-  const TFileSet* FileSet() const { return Files.get(); }
+  const document::TFileSet* FileSet() const { return Files.get(); }
   TCanvasDoc* Canvas() const;
 
   // The document's own content; a change marks it modified.
@@ -118,7 +95,7 @@ class TEnergySystem : public ovista::TMainDoc {
   long EvResults(gui::TParam1, gui::TParam2);
   long EvLoadResults(gui::TParam1, gui::TParam2);
 
-  std::unique_ptr<TFileSet> Files;
+  std::unique_ptr<document::TFileSet> Files;
   std::string Content;
 };
 

@@ -1,0 +1,13 @@
+// The energy-system document library's module, from which its dialogs take
+// their templates. Its persistent classes register themselves beside their
+// code.
+#pragma once
+
+#include "gui/resources.h"
+
+namespace corvane::document {
+
+// The library's module, "Esmara.dll".
+gui::TModule& GetEsmaraModule();
+
+}  // namespace corvane::document
