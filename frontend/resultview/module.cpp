@@ -71,6 +71,20 @@ constexpr gui::TControlTemplate EditPipeLegendControls[] = {
 #undef LEGEND_EDITOR_CONTROLS
 constexpr gui::TDialogTemplate EditPipeLegendDialog{"Pipe Legend", 210, 86, "Helv", 8, EditPipeLegendControls};
 
+constexpr gui::TControlTemplate ShowPipeResultControls[] = {
+    {-1, K::GroupBox, "Select which pipe results to show", 5, 4, 200, 56, 0},
+    {LegendIds::UpperLeft, K::ComboBox, "", 11, 16, 92, 80, S::DropDownList},
+    {LegendIds::UpperRight, K::ComboBox, "", 107, 16, 92, 80, S::DropDownList},
+    {LegendIds::LowerLeft, K::ComboBox, "", 11, 38, 92, 80, S::DropDownList},
+    {LegendIds::LowerRight, K::ComboBox, "", 107, 38, 92, 80, S::DropDownList},
+    {gui::IdOk, K::PushButton, "OK", 5, 66, 45, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 54, 66, 45, 14, 0},
+    {kadro::IdDefault, K::PushButton, "Default", 103, 66, 45, 14, 0},
+    {kadro::IdHelp, K::PushButton, "Help", 152, 66, 45, 14, 0},
+};
+constexpr gui::TDialogTemplate ShowPipeResultDialog{"Select which piperesults to show", 210, 86, "Helv", 8,
+                                                    ShowPipeResultControls};
+
 }  // namespace
 
 gui::TModule& GetLumenoModule() {
@@ -79,6 +93,7 @@ gui::TModule& GetLumenoModule() {
     m.AddDialog("ShowResultDlg", ShowResultDialog);
     m.AddDialog("EditLegendDlg", EditLegendDialog);
     m.AddDialog("EditPipeLegendDlg", EditPipeLegendDialog);
+    m.AddDialog("ShowPipeResultDlg", ShowPipeResultDialog);
     return m;
   }();
   return module;
