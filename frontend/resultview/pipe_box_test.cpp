@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -147,6 +148,34 @@ TEST(PipeBox, NumberKindAndStream) {
   EXPECT_EQ(copy->GetRefPoint(), (POINT{40, -60}));
   EXPECT_EQ(copy->ShownResults(), (std::vector<int>{-1, 309, -1, -2}));
   delete copy;
+}
+
+TEST(PipeBox, AStoredEndOtherThanInletOrOutletReadsAsTheInlet) {
+  // The pipe end follows the four shown codes (-1 each); lookups take it as
+  // an index.
+  struct Case {
+    std::uint8_t stored;
+    EInOut read;
+  };
+  for (const Case c : {Case{0, PipeInlet}, Case{1, PipeOutlet}, Case{2, PipeInlet}, Case{255, PipeInlet}}) {
+    TFakeSystem system;
+    TShowPipeResult box(&system, 3, PipeOutlet, nullptr, 4);
+    pstream::omemstream os;
+    pstream::writePtr(os, static_cast<pstream::TStreamableBase*>(&box));
+    std::vector<std::uint8_t> bytes = os.bytes();
+    const std::array<std::uint8_t, 20> fields{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1,    0,    0,    0};
+    const auto at = std::search(bytes.begin(), bytes.end(), fields.begin(), fields.end());
+    ASSERT_NE(at, bytes.end());
+    *(at + 16) = c.stored;
+    pstream::imemstream is(bytes);
+    pstream::TStreamableBase* read = nullptr;
+    pstream::readOwnedPtr(is, read);
+    auto* copy = dynamic_cast<TShowPipeResult*>(read);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetPipeEnd(), c.read) << int(c.stored);
+    delete copy;
+  }
 }
 
 // Combo box texts: 0 "According to legend", 1 "None", then 300 to 313.
