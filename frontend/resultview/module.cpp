@@ -55,21 +55,33 @@ constexpr gui::TControlTemplate EditLegendControls[] = {
 };
 constexpr gui::TDialogTemplate EditLegendDialog{"Legend", 280, 138, "Helv", 8, EditLegendControls};
 
+// Four quadrant choices under a group box, and the buttons: the pipe
+// legend's defaults and a pipe result box's own choices look alike.
+#define QUADRANT_CONTROLS(group)                                                  \
+  {-1, K::GroupBox, group, 5, 4, 200, 56, 0},                                     \
+      {LegendIds::UpperLeft, K::ComboBox, "", 11, 16, 92, 80, S::DropDownList},   \
+      {LegendIds::UpperRight, K::ComboBox, "", 107, 16, 92, 80, S::DropDownList}, \
+      {LegendIds::LowerLeft, K::ComboBox, "", 11, 38, 92, 80, S::DropDownList},   \
+      {LegendIds::LowerRight, K::ComboBox, "", 107, 38, 92, 80, S::DropDownList}, \
+      {gui::IdOk, K::PushButton, "OK", 5, 66, 45, 14, S::DefaultButton},          \
+      {gui::IdCancel, K::PushButton, "Cancel", 54, 66, 45, 14, 0},                \
+      {kadro::IdDefault, K::PushButton, "Default", 103, 66, 45, 14, 0},           \
+      {kadro::IdHelp, K::PushButton, "Help", 152, 66, 45, 14, 0}
+
 constexpr gui::TControlTemplate EditPipeLegendControls[] = {
-    {-1, K::GroupBox, "Default results to be shown", 5, 4, 200, 56, 0},
-    {LegendIds::UpperLeft, K::ComboBox, "", 11, 16, 92, 80, S::DropDownList},
-    {LegendIds::UpperRight, K::ComboBox, "", 107, 16, 92, 80, S::DropDownList},
-    {LegendIds::LowerLeft, K::ComboBox, "", 11, 38, 92, 80, S::DropDownList},
-    {LegendIds::LowerRight, K::ComboBox, "", 107, 38, 92, 80, S::DropDownList},
-    {gui::IdOk, K::PushButton, "OK", 5, 66, 45, 14, S::DefaultButton},
-    {gui::IdCancel, K::PushButton, "Cancel", 54, 66, 45, 14, 0},
-    {kadro::IdDefault, K::PushButton, "Default", 103, 66, 45, 14, 0},
-    {kadro::IdHelp, K::PushButton, "Help", 152, 66, 45, 14, 0},
+    QUADRANT_CONTROLS("Default results to be shown"),
     {-1, K::Static, "Part to change properties names and symbols. Presently disabled...", 5, 200, 270, 8, 0},
     LEGEND_EDITOR_CONTROLS(210),
 };
 #undef LEGEND_EDITOR_CONTROLS
 constexpr gui::TDialogTemplate EditPipeLegendDialog{"Pipe Legend", 210, 86, "Helv", 8, EditPipeLegendControls};
+
+constexpr gui::TControlTemplate ShowPipeResultControls[] = {
+    QUADRANT_CONTROLS("Select which pipe results to show"),
+};
+#undef QUADRANT_CONTROLS
+constexpr gui::TDialogTemplate ShowPipeResultDialog{"Select which piperesults to show", 210, 86, "Helv", 8,
+                                                    ShowPipeResultControls};
 
 }  // namespace
 
@@ -79,6 +91,7 @@ gui::TModule& GetLumenoModule() {
     m.AddDialog("ShowResultDlg", ShowResultDialog);
     m.AddDialog("EditLegendDlg", EditLegendDialog);
     m.AddDialog("EditPipeLegendDlg", EditPipeLegendDialog);
+    m.AddDialog("ShowPipeResultDlg", ShowPipeResultDialog);
     return m;
   }();
   return module;

@@ -1,0 +1,274 @@
+#include "pipe/pipe_dialog.h"
+
+#include <cmath>
+
+#include "apparatus/apparatus_array.h"
+#include "gui/controls.h"
+#include "gui/interaction.h"
+#include "media/module.h"
+#include "pipe/pipe_array.h"
+
+namespace corvane::pipe {
+
+namespace {
+
+const QString kErrorCaption = QStringLiteral("Corvane error");
+
+void Refuse(gui::TWindow* dialog, const QString& text) {
+  gui::MessageBox(dialog, text, kErrorCaption, gui::Box::Ok | gui::Box::IconExclamation);
+}
+
+// A box's value: empty is not given; false for a text that is no number.
+bool ValueOf(const QString& text, double& value) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) {
+    value = apparatus::kNotGiven;
+    return true;
+  }
+  bool ok = false;
+  value = trimmed.toDouble(&ok);
+  return ok && std::isfinite(value);
+}
+
+// The medium kinds this version has, by their place in the media library's
+// list, with the page of those the user gives data for.
+struct TKind {
+  bool (*Is)(const media::TMedium*);
+  std::unique_ptr<media::TMedium> (*Make)();
+  media::TMediumDialog* (*Page)(gui::TWindow*, media::TMedium*);
+};
+
+template <class M>
+bool IsKind(const media::TMedium* m) {
+  return dynamic_cast<const M*>(m) != nullptr;
+}
+template <class M>
+std::unique_ptr<media::TMedium> MakeKind() {
+  return std::make_unique<M>();
+}
+template <class Page, class M>
+media::TMediumDialog* PageOf(gui::TWindow* parent, media::TMedium* m, const char* name) {
+  return new Page(parent, name, static_cast<M*>(m));
+}
+
+const TKind WaterSteam{&IsKind<media::TIFCWaterSteam>, &MakeKind<media::TIFCWaterSteam>, nullptr};
+const TKind Potassium{&IsKind<media::TPotassium>, &MakeKind<media::TPotassium>, nullptr};
+const TKind AmmoniaWater{&IsKind<media::TAmmoniaWater>, &MakeKind<media::TAmmoniaWater>,
+                         [](gui::TWindow* p, media::TMedium* m) {
+                           return PageOf<media::TAmmoniaWaterDlg, media::TAmmoniaWater>(p, m, "AMMONIAWATERDATADLG");
+                         }};
+const TKind Liquids{&IsKind<media::TLiquids>, &MakeKind<media::TLiquids>, [](gui::TWindow* p, media::TMedium* m) {
+                      return PageOf<media::TLiquidsDlg, media::TLiquids>(p, m, "LIQUIDSDLG");
+                    }};
+const TKind UserDefined{&IsKind<media::TUserDefMedType>, &MakeKind<media::TUserDefMedType>,
+                        [](gui::TWindow* p, media::TMedium* m) {
+                          return PageOf<media::TUserDefinedDlg, media::TUserDefMedType>(p, m, "USERDEFINEDDATADLG");
+                        }};
+
+// The kind at a place of the list; none for a kind this version lacks.
+const TKind* KindAt(const media::TMediumLibrary& kinds, int index) {
+  if (index < 0 || index >= kinds.GetItemsInContainer()) return nullptr;
+  if (kinds[index] == media::kUserDefinedMedium) return &UserDefined;
+  switch (index) {
+    case media::kIF97WaterSteam:
+      return &WaterSteam;
+    case media::kPotassium:
+      return &Potassium;
+    case media::kAmmoniaWater:
+      return &AmmoniaWater;
+    case media::kLiquids:
+      return &Liquids;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+// ---- property edits ----
+
+TPropertyEdits::TPropertyEdits(gui::TWindow* dialog, int firstEdit, int firstName, int count) {
+  for (int i = 0; i < count; ++i) {
+    Edits.push_back(new gui::TEdit(dialog, firstEdit + i, 20));
+    Names.push_back(new gui::TStaticText(dialog, firstName + i));
+  }
+}
+
+void TPropertyEdits::Show(const TSlotList& list) {
+  for (std::size_t i = 0; i < Edits.size(); ++i) {
+    const bool used = i < list.size();
+    Names[i]->SetText(used ? QString::fromLatin1(list[i].GetName()) : QString());
+    Edits[i]->SetText(used && !list[i].IsInitValue() ? QString::number(list[i].GetValue(), 'g', 10) : QString());
+    if (QWidget* w = Edits[i]->GetWidget()) w->setVisible(used);
+  }
+}
+
+bool TPropertyEdits::Check(gui::TWindow* dialog, const TSlotList& list) const {
+  for (std::size_t i = 0; i < Edits.size() && i < list.size(); ++i) {
+    double value = 0;
+    if (ValueOf(Edits[i]->GetText(), value)) continue;
+    Refuse(dialog, QStringLiteral("The value \"%1\" of %2 is not a number.")
+                       .arg(Edits[i]->GetText().trimmed(), QString::fromLatin1(list[i].GetName())));
+    return false;
+  }
+  return true;
+}
+
+void TPropertyEdits::Store(TSlotList& list) const {
+  for (std::size_t i = 0; i < Edits.size() && i < list.size(); ++i) {
+    double value = apparatus::kNotGiven;
+    if (ValueOf(Edits[i]->GetText(), value)) list[i] = value;
+  }
+}
+
+// ---- pipe dialog ----
+
+TPipeDlg::TPipeDlg(gui::TWindow* parent, gui::TResId resId, TPipe* pipe, TPipeArray* pipes,
+                   apparatus::TApparatusArray* apparatus)
+    : kadro::TBaseDialog(parent, std::move(resId), &GetPipeModule()),
+      Pipe(pipe),
+      Pipes(pipes),
+      ApparatusArray(apparatus),
+      Number(new gui::TEdit(this, PipeDlgIds::Number, 8)),
+      Type(new gui::TComboBox(this, PipeDlgIds::Type)),
+      MediumKind(new gui::TComboBox(this, PipeDlgIds::MediumKind)),
+      Conditions(this, PipeDlgIds::FirstCondition, PipeDlgIds::FirstConditionName, Condition::Count),
+      OffDesign(this, PipeDlgIds::FirstOffDesign, PipeDlgIds::FirstOffDesignName, 3) {
+  media::MediumLibrary();
+}
+
+TPipeDlg::~TPipeDlg() = default;
+
+int TPipeDlg::KindOfPipeMedium() const {
+  for (int i = 0; i < Kinds.GetItemsInContainer(); ++i)
+    if (const TKind* kind = KindAt(Kinds, i); kind && kind->Is(Pipe->GetMedium())) return i;
+  return -1;
+}
+
+bool TPipeDlg::MakeWork(int index) {
+  const TKind* kind = KindAt(Kinds, index);
+  if (!kind) return false;
+  delete Page;
+  Page = nullptr;
+  Work = kind->Is(Pipe->GetMedium()) ? CopyOfMedium(Pipe->GetMedium()) : kind->Make();
+  if (kind->Page) {
+    Page = kind->Page(this, Work.get());
+    Page->PlaceOn(PipeDlgIds::MediumPage);
+    if (GetWidget()) Page->Create();
+  }
+  ShownKind = index;
+  return true;
+}
+
+void TPipeDlg::SetupWindow() {
+  const int kind = KindOfPipeMedium();
+  // The page is a child: the base creates it with the other children.
+  if (kind >= 0) MakeWork(kind);
+  kadro::TBaseDialog::SetupWindow();
+  SetCaption(QStringLiteral("Pipe %1").arg(Pipe->GetNumber()));
+  Number->SetText(QString::number(Pipe->GetNumber()));
+  for (int t = ConnectionType::First; t <= ConnectionType::Last; ++t)
+    if (t != ConnectionType::Shaft) Type->AddString(QString::fromStdString(TPipe::TypeString(t)));
+  Type->SetSelIndex(Type->FindExactString(QString::fromStdString(Pipe->TypeString())));
+  for (int i = 0; i < Kinds.GetItemsInContainer(); ++i) MediumKind->AddString(QString::fromStdString(Kinds[i]));
+  MediumKind->SetSelIndex(kind);
+  Conditions.Show(Pipe->ExtraConditions);
+  OffDesign.Show(Pipe->OffDesign);
+}
+
+void TPipeDlg::EvMediumChanged() {
+  const int chosen = MediumKind->GetSelIndex();
+  if (chosen == ShownKind) return;
+  if (!KindAt(Kinds, chosen)) {
+    Refuse(this, QStringLiteral("The medium \"%1\" is not available in this version.").arg(MediumKind->GetText()));
+    MediumKind->SetSelIndex(ShownKind);
+    return;
+  }
+  MakeWork(chosen);
+}
+
+bool TPipeDlg::CanClose() {
+  bool whole = false;
+  const int number = Number->GetText().trimmed().toInt(&whole);
+  if (!whole || number < 1) {
+    Refuse(this, QStringLiteral("The pipe number \"%1\" is not a positive whole number.").arg(Number->GetText().trimmed()));
+    return false;
+  }
+  const TPipe* holder = Pipes ? Pipes->GetPipe(number) : nullptr;
+  if (holder && holder != Pipe) {
+    Refuse(this, QStringLiteral("Pipe number %1 is already in use.").arg(number));
+    return false;
+  }
+  if (!Conditions.Check(this, Pipe->ExtraConditions) || !OffDesign.Check(this, Pipe->OffDesign)) return false;
+  if (!CheckVariation()) return false;
+  // The page refuses what it cannot store.
+  if (!kadro::TBaseDialog::CanClose()) return false;
+
+  if (number != Pipe->GetNumber()) Pipe->SetNumber(number);
+  const int type = Type->GetSelIndex();
+  if (type >= 0) {
+    // The list leaves out the shaft.
+    const int chosen = ConnectionType::First + type + (ConnectionType::First + type >= ConnectionType::Shaft ? 1 : 0);
+    Pipe->SetType(chosen);
+  }
+  Conditions.Store(Pipe->ExtraConditions);
+  OffDesign.Store(Pipe->OffDesign);
+  if (Work) {
+    if (Page) Page->SaveData();
+    Pipe->SetMedium(std::move(Work));
+  }
+  return true;
+}
+
+bool TPipeDlg::CheckVariation() {
+  // The data set names the varied property by the apparatus and the place
+  // given here, so both must exist.
+  TSlotList entered = Pipe->ExtraConditions;
+  Conditions.Store(entered);
+  const apparatus::TProperty& number = entered[Condition::APNO];
+  const apparatus::TProperty& place = entered[Condition::VAR];
+  if (number.IsInitValue() && place.IsInitValue()) return true;
+  apparatus::TApparatus* varied = nullptr;
+  const int apparatusNumber = static_cast<int>(number.GetValue());
+  if (number.IsInitValue() || !ApparatusArray || !ApparatusArray->GetApparatus(apparatusNumber, varied)) {
+    Refuse(this, number.IsInitValue() ? QStringLiteral("VAR needs the apparatus number APNO.")
+                                      : QStringLiteral("There is no apparatus %1 to vary.").arg(apparatusNumber));
+    return false;
+  }
+  const int index = static_cast<int>(place.GetValue());
+  if (place.IsInitValue() || index < 0 || index >= static_cast<int>(varied->NormalSlots.size())) {
+    Refuse(this, QStringLiteral("Apparatus %1 has no property %2 to vary.")
+                     .arg(apparatusNumber)
+                     .arg(place.IsInitValue() ? QStringLiteral("(VAR not given)") : QString::number(index)));
+    return false;
+  }
+  return true;
+}
+
+const gui::TResponseTable TPipeDlg::ResponseTable{
+    &kadro::TBaseDialog::ResponseTable,
+    {gui::OnNotify(PipeDlgIds::MediumKind, gui::Notify::SelChange, &TPipeDlg::EvMediumChanged)}};
+
+// ---- shaft dialog ----
+
+TShaftDlg::TShaftDlg(gui::TWindow* parent, gui::TResId resId, TPipe* shaft)
+    : kadro::TBaseDialog(parent, std::move(resId), &GetPipeModule()),
+      Shaft(shaft),
+      Number(new gui::TStaticText(this, PipeDlgIds::Number)),
+      Conditions(this, PipeDlgIds::FirstCondition, PipeDlgIds::FirstConditionName, 1) {}
+
+void TShaftDlg::SetupWindow() {
+  kadro::TBaseDialog::SetupWindow();
+  // Shafts carry negative numbers; the user knows them by their size.
+  SetCaption(QStringLiteral("Shaft %1").arg(-Shaft->GetNumber()));
+  Number->SetText(QString::number(-Shaft->GetNumber()));
+  Conditions.Show(Shaft->ExtraConditions);
+}
+
+bool TShaftDlg::CanClose() {
+  if (!Conditions.Check(this, Shaft->ExtraConditions) || !kadro::TBaseDialog::CanClose()) return false;
+  Conditions.Store(Shaft->ExtraConditions);
+  return true;
+}
+
+}  // namespace corvane::pipe

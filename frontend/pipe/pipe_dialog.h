@@ -1,0 +1,106 @@
+// The input dialogs of a pipe ("PipeMainDlg", or "NewPipeDlg" in the
+// Sankey window) and of a shaft ("ShaftDlg"). The pipe dialog edits the
+// pipe's number, type, medium, extra conditions and off-design values; the
+// medium kinds are offered by the media library's names, and the chosen
+// kind's data page is shown inside the dialog. Everything is stored only
+// on OK.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "kadro/base_dialog.h"
+#include "media/medium.h"
+#include "pipe/pipe.h"
+
+namespace corvane::gui {
+class TComboBox;
+class TEdit;
+class TStaticText;
+}  // namespace corvane::gui
+
+namespace corvane::pipe {
+
+class TPipeArray;
+
+// Control ids of the pipe and shaft dialogs.
+namespace PipeDlgIds {
+inline constexpr int Number = 101, Type = 102, MediumKind = 103, MediumPage = 104;
+// One edit per entry of the extra-condition list, then per off-design
+// value, each with its keyword left of it.
+inline constexpr int FirstCondition = 110, FirstOffDesign = 130;
+inline constexpr int FirstConditionName = 150, FirstOffDesignName = 170;
+}  // namespace PipeDlgIds
+
+gui::TModule& GetPipeModule();
+
+// What the edits of a property list share: the keywords beside them, the
+// values shown, and the check and store on OK.
+class TPropertyEdits {
+ public:
+  TPropertyEdits(gui::TWindow* dialog, int firstEdit, int firstName, int count);
+  void Show(const TSlotList& list);
+  // False, after telling the user, when a box holds no number.
+  bool Check(gui::TWindow* dialog, const TSlotList& list) const;
+  // Empty boxes store the not-given value.
+  void Store(TSlotList& list) const;
+
+ private:
+  std::vector<gui::TEdit*> Edits;
+  std::vector<gui::TStaticText*> Names;
+};
+
+class TPipeDlg : public kadro::TBaseDialog {
+ public:
+  TPipeDlg(gui::TWindow* parent, gui::TResId resId, TPipe* pipe, TPipeArray* pipes,
+           apparatus::TApparatusArray* apparatus);
+  ~TPipeDlg() override;
+
+  void SetupWindow() override;
+  // Refuses a number that is no positive whole number or belongs to another
+  // pipe, a value that is no number, and what the medium page refuses.
+  bool CanClose() override;
+  // The medium kind chosen: its page replaces the one shown; a kind this
+  // version does not have goes back to the previous choice.
+  void EvMediumChanged();
+
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+
+ private:
+  // The medium being edited for the kind at the index (the pipe's own when
+  // it is of that kind), and its page; false for a kind not built.
+  bool MakeWork(int kind);
+  int KindOfPipeMedium() const;
+  // APNO and VAR, when given, name an apparatus and a place in its normal
+  // list.
+  bool CheckVariation();
+
+  TPipe* Pipe;
+  TPipeArray* Pipes;
+  apparatus::TApparatusArray* ApparatusArray;
+  media::TMediumLibrary Kinds;
+  gui::TEdit* Number;
+  gui::TComboBox* Type;
+  gui::TComboBox* MediumKind;
+  TPropertyEdits Conditions;
+  TPropertyEdits OffDesign;
+  std::unique_ptr<media::TMedium> Work;
+  media::TMediumDialog* Page = nullptr;  // a child window, deleted with the dialog
+  int ShownKind = -1;
+};
+
+class TShaftDlg : public kadro::TBaseDialog {
+ public:
+  TShaftDlg(gui::TWindow* parent, gui::TResId resId, TPipe* shaft);
+  void SetupWindow() override;
+  bool CanClose() override;
+
+ private:
+  TPipe* Shaft;
+  gui::TStaticText* Number;
+  TPropertyEdits Conditions;
+};
+
+}  // namespace corvane::pipe

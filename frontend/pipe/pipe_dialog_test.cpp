@@ -1,0 +1,214 @@
+// The pipe and shaft dialogs on real widgets, offscreen, as a double click
+// on a pipe or shaft opens them.
+
+#include "pipe/pipe_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "gui/testing/script.h"
+#include "media/liquids.h"
+#include "media/module.h"
+#include "pipe/test_support.h"
+
+namespace corvane::pipe {
+namespace {
+
+using gui::testing::Script;
+using resultview::testing::Control;
+namespace Kind = testing::Kind;
+namespace CT = ConnectionType;
+
+struct Plant : testing::TFakePlant {
+  TApparatus* turbine = PlaceKind(Kind::Turbine, {300, 0});
+  TApparatus* deaerator = PlaceKind(Kind::Deaerator, {600, 0});
+  TApparatus* pump = PlaceKind(Kind::Pump, {900, 0});
+  TPipe* first = Connect(turbine, {350, 30}, CT::Steam, deaerator, {600, -30});
+  TPipe* second = Connect(turbine, {270, 22}, CT::Steam, deaerator, {590, -20});
+
+  ~Plant() override { Script().Reset(); }
+
+  // Runs the dialog of the pipe with the work done on its widgets.
+  int RunPipe(TPipe* pipe, const std::function<void(QDialog&)>& work) {
+    gui::SetModalHook([&](QDialog& dialog) { work(dialog); });
+    TPipeDlg dialog(nullptr, "PipeMainDlg", pipe, Pipes.get(), Array.get());
+    const int answer = dialog.Execute();
+    gui::SetModalHook({});
+    return answer;
+  }
+};
+
+void Press(QDialog& dialog, int id) { QTest::mouseClick(Control<QPushButton>(dialog, id), Qt::LeftButton); }
+
+void Type(QDialog& dialog, int id, const QString& text) {
+  auto* box = Control<QLineEdit>(dialog, id);
+  ASSERT_NE(box, nullptr) << id;
+  box->clear();
+  QTest::keyClicks(box, text);
+}
+
+// Media kinds by their place in the list: 0 water and steam, 1 gas
+// mixture (not in this version), 7 liquids.
+// As the user picks it: the list says so.
+void ChooseKind(QDialog& dialog, int index) {
+  auto* kinds = Control<QComboBox>(dialog, PipeDlgIds::MediumKind);
+  kinds->setCurrentIndex(index);
+  emit kinds->activated(index);
+}
+
+TEST(PipeDialog, LiquidsChosenWithTheirDataBecomeThePipesMedium) {
+  Plant plant;
+  const int answer = plant.RunPipe(plant.first, [](QDialog& dialog) {
+    auto* kinds = Control<QComboBox>(dialog, PipeDlgIds::MediumKind);
+    EXPECT_EQ(kinds->currentIndex(), -1) << "no medium yet";
+    EXPECT_EQ(kinds->itemText(7), "Liquids");
+    ChooseKind(dialog, 7);
+    // The liquids page is now inside the dialog.
+    auto* liquid = Control<QComboBox>(dialog, media::IdLiquidType);
+    ASSERT_NE(liquid, nullptr);
+    liquid->setCurrentIndex(liquid->findText("Ethylene glycol / Water    "));
+    Type(dialog, media::IdLiquidConcentration, "30");
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(answer, gui::IdOk);
+  auto* medium = dynamic_cast<media::TLiquids*>(plant.first->GetMedium());
+  ASSERT_NE(medium, nullptr);
+  EXPECT_EQ(media::kLiquidNames[static_cast<std::size_t>(medium->Liquid)].Short, "E G/H2O");
+  EXPECT_DOUBLE_EQ(medium->Concentration, 0.3);
+}
+
+TEST(PipeDialog, CancelKeepsTheMediumAndEverythingElse) {
+  Plant plant;
+  plant.first->SetMedium(std::make_unique<media::TIFCWaterSteam>());
+  const media::TMedium* before = plant.first->GetMedium();
+  const int answer = plant.RunPipe(plant.first, [](QDialog& dialog) {
+    EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::MediumKind)->currentIndex(), 0);
+    ChooseKind(dialog, 7);
+    Type(dialog, PipeDlgIds::Number, "7");
+    Type(dialog, PipeDlgIds::FirstCondition + Condition::PINL, "12");
+    Press(dialog, gui::IdCancel);
+  });
+  EXPECT_EQ(answer, gui::IdCancel);
+  EXPECT_EQ(plant.first->GetMedium(), before);
+  EXPECT_EQ(plant.first->GetNumber(), 1);
+  EXPECT_TRUE(plant.first->ExtraConditions[Condition::PINL].IsInitValue());
+}
+
+TEST(PipeDialog, AKindNotInThisVersionCannotBeChosen) {
+  Plant plant;
+  plant.RunPipe(plant.first, [](QDialog& dialog) {
+    ChooseKind(dialog, 7);
+    Script().Answer(gui::IdOk);
+    ChooseKind(dialog, 1);
+    EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::MediumKind)->currentIndex(), 7);
+    EXPECT_NE(Control<QComboBox>(dialog, media::IdLiquidType), nullptr) << "the liquids page stays";
+    Press(dialog, gui::IdOk);
+  });
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_EQ(Script().Calls()[0].Text, "The medium \"Gas Mixture\" is not available in this version.");
+  EXPECT_NE(dynamic_cast<media::TLiquids*>(plant.first->GetMedium()), nullptr);
+}
+
+TEST(PipeDialog, NumbersTypeAndValuesAreCheckedOnOk) {
+  struct Case {
+    const char* what;
+    int box;
+    const char* text;
+    const char* refusal;  // none: accepted
+  };
+  const Case cases[] = {
+      {"a number in use", PipeDlgIds::Number, "2", "Pipe number 2 is already in use."},
+      {"no number", PipeDlgIds::Number, "x", "The pipe number \"x\" is not a positive whole number."},
+      {"not positive", PipeDlgIds::Number, "0", "The pipe number \"0\" is not a positive whole number."},
+      {"a free number", PipeDlgIds::Number, "5", nullptr},
+      {"its own number", PipeDlgIds::Number, "1", nullptr},
+      {"a condition that is no number", PipeDlgIds::FirstCondition + Condition::TOUTL, "1o",
+       "The value \"1o\" of TOUTL is not a number."},
+      {"an off-design value that is no number", PipeDlgIds::FirstOffDesign + 1, "a",
+       "The value \"a\" of DESSV is not a number."},
+      {"a variation of no apparatus", PipeDlgIds::FirstCondition + Condition::APNO, "9",
+       "There is no apparatus 9 to vary."},
+  };
+  for (const Case& c : cases) {
+    Plant plant;
+    const int answer = plant.RunPipe(plant.first, [&](QDialog& dialog) {
+      Type(dialog, c.box, c.text);
+      if (c.refusal) Script().Answer(gui::IdOk);
+      Press(dialog, gui::IdOk);
+      if (c.refusal) {
+        EXPECT_TRUE(dialog.isVisible()) << c.what;
+        Press(dialog, gui::IdCancel);
+      }
+    });
+    EXPECT_EQ(answer, c.refusal ? gui::IdCancel : gui::IdOk) << c.what;
+    if (c.refusal) {
+      ASSERT_EQ(Script().Calls().size(), 1u) << c.what;
+      EXPECT_EQ(Script().Calls()[0].Text, c.refusal) << c.what;
+      EXPECT_EQ(Script().Calls()[0].Caption, "Corvane error");
+    } else {
+      EXPECT_TRUE(Script().Calls().empty()) << c.what;
+    }
+    Script().Reset();
+  }
+}
+
+TEST(PipeDialog, OkStoresNumberTypeConditionsAndOffDesignValues) {
+  Plant plant;
+  const int answer = plant.RunPipe(plant.first, [](QDialog& dialog) {
+    auto* type = Control<QComboBox>(dialog, PipeDlgIds::Type);
+    EXPECT_EQ(type->currentText(), "Steam");
+    EXPECT_EQ(type->findText("Shaft"), -1) << "a pipe never becomes a shaft";
+    type->setCurrentIndex(type->findText("Refrigerant"));
+    Type(dialog, PipeDlgIds::Number, "4");
+    Type(dialog, PipeDlgIds::FirstCondition + Condition::POUTL, "0.05");
+    Type(dialog, PipeDlgIds::FirstCondition + Condition::MASFLO, "12.5");
+    // Vary the third property (index 2) of the pump, apparatus 3.
+    Type(dialog, PipeDlgIds::FirstCondition + Condition::APNO, "3");
+    Type(dialog, PipeDlgIds::FirstCondition + Condition::VAR, "2");
+    Type(dialog, PipeDlgIds::FirstOffDesign + 0, "45");
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(answer, gui::IdOk);
+  EXPECT_EQ(plant.first->GetNumber(), 4);
+  EXPECT_EQ(plant.first->GetOutletResult()->GetNumber(), 9);
+  EXPECT_EQ(plant.first->GetType(), CT::Refrigerant);
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::POUTL].GetValue(), 0.05);
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::MASFLO].GetValue(), 12.5);
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::APNO].GetValue(), 3);
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::VAR].GetValue(), 2);
+  EXPECT_TRUE(plant.first->ExtraConditions[Condition::PINL].IsInitValue());
+  EXPECT_EQ(plant.first->OffDesign[0].GetValue(), 45);
+  EXPECT_TRUE(plant.first->OffDesign[1].IsInitValue());
+}
+
+TEST(ShaftDialog, StoresTheSurplusPowerOnOk) {
+  struct Case {
+    const char* text;
+    int button;
+    double stored;  // -8888.8: not given
+  };
+  const Case cases[] = {{"2.5", gui::IdOk, 2.5}, {"", gui::IdOk, -8888.8}, {"2.5", gui::IdCancel, -8888.8}};
+  for (const Case& c : cases) {
+    Plant plant;
+    TPipe* shaft = plant.Connect(plant.turbine, {260, 0}, CT::Shaft, plant.pump, {900, -15});
+    QString caption;
+    gui::SetModalHook([&](QDialog& dialog) {
+      caption = dialog.windowTitle();
+      Type(dialog, PipeDlgIds::FirstCondition + Condition::SURPMW, c.text);
+      Press(dialog, c.button);
+    });
+    TShaftDlg dialog(nullptr, "ShaftDlg", shaft);
+    EXPECT_EQ(dialog.Execute(), c.button);
+    gui::SetModalHook({});
+    EXPECT_EQ(caption, "Shaft 1");
+    EXPECT_EQ(shaft->ExtraConditions[Condition::SURPMW].GetValue(), c.stored) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::pipe
