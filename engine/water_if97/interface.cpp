@@ -14,7 +14,7 @@ namespace vorcalc {
 namespace {
 
 constexpr std::string_view kAccepted = "No Errors";
-constexpr double kTol = 1e-8;
+constexpr double kTol = kIf97Tol;
 
 bool accepted(const If97Message& message) { return message == kAccepted; }
 
@@ -164,18 +164,7 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
   return {region, true};
 }
 
-namespace {
-
-}  // namespace
-
-double if97_pt_request(double p, double T, std::size_t id, If97Message& message) {
-  accept(message);
-  std::int32_t region = 6;
-  double a = 0.0;
-  double b = 0.0;
-  ST97PT(p, T, kTol, a, b, region);
-  return dependent_value(id, region, a, b, kTol);
-}
+const If97Message& if97_acceptance() { return kAcceptedMessage; }
 
 std::int32_t IF97(std::string_view code1, double value1, std::string_view code2, double value2,
                   std::string_view dependents, std::span<double> results, If97Message& message) {

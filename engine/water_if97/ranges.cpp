@@ -77,10 +77,10 @@ constexpr Bounds kInsideU{0.3106, 3281.63};
 // above.
 bool isobar(const Family& z, const Bounds& bz, const Bounds& inside, double p, double value) {
   if (!kP.holds(p) || !bz.holds(value)) return false;
-  if (inside.holds(value)) return true;
-  const double lower = z.y1(p, C97TMIN());
-  const double upper = p > C97P5MX() ? z.y2(p, C97T25()) : z.y5(p, C97T5MX());
-  return lower <= value && value <= upper;
+  // Each border is evaluated only on its side of the inner bounds.
+  if (value < inside.lo && !(z.y1(p, C97TMIN()) <= value)) return false;
+  if (value <= inside.hi) return true;
+  return value <= (p > C97P5MX() ? z.y2(p, C97T25()) : z.y5(p, C97T5MX()));
 }
 
 // Between the highest pressure of the isotherm and the triple-point

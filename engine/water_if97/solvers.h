@@ -14,9 +14,29 @@
 
 #include <cstdint>
 
+#include "water_if97/limits.h"
+
 namespace vorcalc {
 
-void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& region);
+// ST97PT up to the top of the 2-3 boundary, where p decides the region.
+void st97pt_boundaries(double p, double T, double tol, double& a, double& b, std::int32_t& region);
+
+// Inline: above the top of the 2-3 boundary T alone decides the region, and
+// the many (p, T) requests of a plant's hot end need no call there.
+inline void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& region) {
+  if (!(T > C97T23MX())) return st97pt_boundaries(p, T, tol, a, b, region);
+  b = T;
+  if (T <= C97T25()) {
+    region = 2;
+    a = p;
+  } else if (T <= C97T5MX()) {
+    region = 5;
+    a = p;
+  } else {
+    region = 6;
+    a = 0.0;
+  }
+}
 void ST97PS(double p, double s, double tol, double& a, double& b, std::int32_t& region);
 void ST97PH(double p, double h, double tol, double& a, double& b, std::int32_t& region);
 void ST97PU(double p, double u, double tol, double& a, double& b, std::int32_t& region);
