@@ -16,9 +16,9 @@ namespace vorcalc {
 namespace {
 
 If97Message message;
-// Set when the (p, T) route answered the last request: its message is then
-// the acceptance, which is not copied into `message` on every call.
-bool answered_in_place = false;
+// Set when the last request was accepted: its message is then the
+// acceptance, which is not copied into `message` on every call.
+bool accepted = false;
 
 std::string_view first(std::string_view code) { return code.empty() ? std::string_view(" ") : code.substr(0, 1); }
 
@@ -50,9 +50,10 @@ double to_engine(std::string_view dependents, double result) {
     default:
       return result;
   }
+  // Two or three characters after the trailing blanks are gone: "p." and
+  // "t." in either case, or "tc." or "TC.".
   const std::string_view list = corvane::runtime::trimmed(dependents);
-  if (list == "p." || list == "P.") return result * 10.0;
-  if (list == "t." || list == "T.") return result - 273.15;
+  if (list.size() == 2 && list[1] == '.') return (list[0] | 0x20) == 'p' ? result * 10.0 : result - 273.15;
   if (list == "tc." || list == "TC.") return result / 1000.0;
   return result;
 }
@@ -80,32 +81,34 @@ inline double pt_value(double p, double T, std::size_t id) {
 }  // namespace
 
 const corvane::runtime::Text<80>& if97bc_message() {
-  return answered_in_place ? if97_acceptance() : message;
+  return accepted ? if97_acceptance() : message;
 }
 
 namespace {
+
+// A refused request: the results read as not given, not as whatever the
+// caller held, and the warning. Kept out of the accepted requests' frame.
+[[gnu::cold, gnu::noinline]] void refuse(std::string_view code1, double value1, std::string_view code2,
+                                         double value2, std::string_view dependents, double* out, std::size_t room,
+                                         std::int32_t region) {
+  std::fill(out, out + room, UNDEF());
+  const double shown = room == 0 ? UNDEF() : out[0];
+  corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
+                               first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
+                               "  Region = ", region, ",  Signal = ", message);
+  CNTWRN();
+}
 
 // Every request that the (p, T) route does not answer: the full check, the
 // state solver of its pair and the list, and for a refusal the warning.
 // Kept apart so that the (p, T) route carries none of its frame.
 [[gnu::noinline]] void full_request(std::string_view code1, double value1, std::string_view code2, double value2,
                                     std::string_view dependents, double* out, std::size_t room) {
-  answered_in_place = false;
-  const double v1 = to_interface(code1, value1);
-  const double v2 = to_interface(code2, value2);
-  const If97Answer answer =
-      if97_request(first(code1), v1, first(code2), v2, dependents, std::span<double>(out, room), message);
-  if (answer.accepted) {
-    if (room != 0) out[0] = to_engine(dependents, out[0]);
-    return;
-  }
-  // Refused: the results read as not given, not as whatever the caller held.
-  std::fill(out, out + room, UNDEF());
-  const double shown = room == 0 ? UNDEF() : out[0];
-  corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
-                               first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
-                               "  Region = ", answer.region, ",  Signal = ", message);
-  CNTWRN();
+  const If97Answer answer = if97_answer(first(code1), to_interface(code1, value1), first(code2),
+                                        to_interface(code2, value2), dependents, std::span<double>(out, room), message);
+  accepted = answer.accepted;
+  if (!answer.accepted) return refuse(code1, value1, code2, value2, dependents, out, room, answer.region);
+  if (room != 0) out[0] = to_engine(dependents, out[0]);
 }
 
 }  // namespace
@@ -130,7 +133,7 @@ void IF97BC(std::string_view code1, double value1, std::string_view code2, doubl
     if (RNGPT(p, T)) {
       const std::size_t id = single_code(dependents);
       if (id != kDependentCodes.size()) {
-        answered_in_place = true;
+        accepted = true;
         // Only a single p, T or tc may need converting back; every other
         // value is stored as it comes, the list no longer needed.
         if ((kEngineUnitIds >> id & 1U) != 0) {

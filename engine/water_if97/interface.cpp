@@ -75,9 +75,15 @@ struct ListCheck {
 };
 
 ListCheck check_list(std::string_view dependents) {
+  ListCheck check;
+  // Most lists name one code: read by at most three characters.
+  if (const std::size_t id = single_code(dependents); id != kDependentCodes.size()) {
+    check.count = 1;
+    check.ids[0] = id;
+    return check;
+  }
   // The end of the text ends the list as a full stop does.
   const auto at = [&](std::size_t i) { return i < dependents.size() ? dependents[i] : '.'; };
-  ListCheck check;
   std::size_t i = 0;
   if (at(i) == '.') return check;
   for (;;) {
@@ -134,8 +140,8 @@ void IF97CHK(std::string_view code1, double value1, std::string_view code2, doub
   if (accepted(message)) IF97DEP(dependents, message);
 }
 
-If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
-                        std::string_view dependents, std::span<double> results, If97Message& message) {
+If97Answer if97_answer(std::string_view code1, double value1, std::string_view code2, double value2,
+                       std::string_view dependents, std::span<double> results, If97Message& message) {
   const std::string_view c1 = first(code1);
   const std::string_view c2 = first(code2);
   // The checks run once and without words; only a refusal has its reason
@@ -151,7 +157,6 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
     say(message, "more dependents than room for results");
     return {0, false};
   }
-  accept(message);
   std::int32_t region = 6;
   double a = 0.0;
   double b = 0.0;
@@ -162,6 +167,13 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
     IF97PROP(region, a, b, kTol, dependents, results);
   }
   return {region, true};
+}
+
+If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
+                        std::string_view dependents, std::span<double> results, If97Message& message) {
+  const If97Answer answer = if97_answer(code1, value1, code2, value2, dependents, results, message);
+  if (answer.accepted) accept(message);
+  return answer;
 }
 
 const If97Message& if97_acceptance() { return kAcceptedMessage; }

@@ -33,6 +33,11 @@ struct If97Answer {
 If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
                         std::string_view dependents, std::span<double> results, If97Message& message);
 
+// if97_request for a caller that keeps the acceptance apart: an accepted
+// request leaves `message` as it was (the acceptance is if97_acceptance()).
+If97Answer if97_answer(std::string_view code1, double value1, std::string_view code2, double value2,
+                       std::string_view dependents, std::span<double> results, If97Message& message);
+
 // The relative tolerance the interface hands to the solvers' searches.
 inline constexpr double kIf97Tol = 1e-8;
 
