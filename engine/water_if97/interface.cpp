@@ -147,7 +147,8 @@ If97Answer if97_answer(std::string_view code1, double value1, std::string_view c
   // The checks run once and without words; only a refusal has its reason
   // written, by the input check that gives it.
   const auto pair = if97::find_pair(c1, c2);
-  const bool held = pair && in_range(*pair, value1, value2, kTol);
+  IsobarTop top;  // a border the range test evaluates is handed to the solver
+  const bool held = pair && in_range(*pair, value1, value2, kTol, top);
   const ListCheck list = held ? check_list(dependents) : ListCheck{};
   if (!held || list.fault != ListCheck::Fault::kNone) {
     IF97CHK(c1, value1, c2, value2, kTol, dependents, message);
@@ -160,7 +161,7 @@ If97Answer if97_answer(std::string_view code1, double value1, std::string_view c
   std::int32_t region = 6;
   double a = 0.0;
   double b = 0.0;
-  solve_pair(*pair, value1, value2, kTol, region, a, b);
+  solve_pair(*pair, value1, value2, kTol, top, region, a, b);
   if (list.count <= list.ids.size()) {
     for (std::size_t k = 0; k < list.count; ++k) results[k] = dependent_value(list.ids[k], region, a, b, kTol);
   } else {

@@ -42,6 +42,19 @@ void ST97PH(double p, double h, double tol, double& a, double& b, std::int32_t& 
 void ST97PU(double p, double u, double tol, double& a, double& b, std::int32_t& region);
 void ST97PV(double p, double v, double tol, double& a, double& b, std::int32_t& region);
 
+// The top of an isobar's range as a range test evaluated it: y on the
+// 1073.15 K isotherm above 10 MPa, on the 2273.15 K isotherm up to 10 MPa.
+// The solvers of the pairs with p take it rather than evaluate it again.
+struct IsobarTop {
+  bool known = false;
+  double y = 0.0;
+};
+
+// ST97PV, ST97PH, ST97PS or ST97PU by the given property's letter (v, h, s
+// or u), with the top of the isobar's range known where `top` says so.
+void st97p_known_top(char property, double p, double y, double tol, const IsobarTop& top, double& a, double& b,
+                     std::int32_t& region);
+
 void ST97TS(double T, double s, double tol, double& a, double& b, std::int32_t& region);
 void ST97TH(double T, double h, double tol, double& a, double& b, std::int32_t& region);
 void ST97TU(double T, double u, double tol, double& a, double& b, std::int32_t& region);
