@@ -230,3 +230,20 @@ void BM_SaturationTemperature(benchmark::State& state) {
 BENCHMARK(BM_SaturationTemperature);
 
 }  // namespace
+
+// Closing note. IF97BC over the region routines in the same run, as
+// instructions per call of the timed loop (callgrind, counters zeroed at
+// the loop's start and read at its end; wall-clock figures spread twofold
+// on a shared machine), before and after the entry kept the acceptance
+// text apart, read a one-code list and the code pair by table look-ups,
+// decided ST97PT's top bands inline, evaluated an isobar's border only on
+// its side of the inner bounds and handed the border it evaluated to the
+// solver:
+//   region 1: h(p,T) 1.13 -> 1.12, T(p,h) 1.15 -> 1.11, T(p,s) 1.09 -> 1.07, h(p,s) 1.06 -> 1.05
+//   region 2: h(p,T) 1.07 -> 1.05, T(p,h) 1.10 -> 1.03, T(p,s) 1.21 -> 1.02, h(p,s) 1.18 -> 1.02
+//   region 3: h(p,T) 1.00 -> 1.00, T(p,h) 1.02 -> 1.02, T(p,s) 1.02 -> 1.01, h(p,s) 1.01 -> 1.01
+//   region 4: T(p,h) 1.04 -> 1.03, T(p,s) 1.04 -> 1.01, h(p,s) 1.06 -> 1.04
+//   region 5: h(p,T) 1.47 -> 1.29, T(p,h) 1.38 -> 1.06, T(p,s) 1.36 -> 1.03, h(p,s) 1.35 -> 1.03
+// Region 5 h(p,T) is 517 instructions through IF97BC against 400 for the
+// equation alone: the rest is the codes, the (p, T) range, the list, the
+// code's switch and the region's switch before the equation.

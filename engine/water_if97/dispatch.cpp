@@ -36,4 +36,15 @@ void solve_pair(const if97::PairOf& pair, double value1, double value2, double t
   }
 }
 
+void solve_pair(const if97::PairOf& pair, double value1, double value2, double tol, const IsobarTop& top,
+                std::int32_t& region, double& a, double& b) {
+  if (!top.known) return solve_pair(pair, value1, value2, tol, region, a, b);
+  const char property = if97::kPairs[pair.index][1];
+  if (pair.swapped) {
+    st97p_known_top(property, value2, value1, tol, top, a, b, region);
+  } else {
+    st97p_known_top(property, value1, value2, tol, top, a, b, region);
+  }
+}
+
 }  // namespace vorcalc

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "water_if97/pairs.h"
+#include "water_if97/solvers.h"
 
 namespace vorcalc {
 
@@ -18,5 +19,8 @@ void IF97STAT(std::string_view code1, double value1, std::string_view code2, dou
 // The solver of one pair, the values in the order the codes gave them.
 void solve_pair(const if97::PairOf& pair, double value1, double value2, double tol, std::int32_t& region, double& a,
                 double& b);
+// The same with the top of the isobar's range that the range test found.
+void solve_pair(const if97::PairOf& pair, double value1, double value2, double tol, const IsobarTop& top,
+                std::int32_t& region, double& a, double& b);
 
 }  // namespace vorcalc

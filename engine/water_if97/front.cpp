@@ -7,15 +7,18 @@
 #include "shell/counters.h"
 #include "shell/files.h"
 #include "shell/marker.h"
-#include "water_if97/codes.h"
 #include "water_if97/interface.h"
 #include "water_if97/proplist.h"
 #include "water_if97/ranges.h"
+#include "water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {
 
 If97Message message;
+// Set when the last request was accepted: its message is then the
+// acceptance, which is not copied into `message` on every call.
+bool accepted = false;
 
 std::string_view first(std::string_view code) { return code.empty() ? std::string_view(" ") : code.substr(0, 1); }
 
@@ -47,39 +50,65 @@ double to_engine(std::string_view dependents, double result) {
     default:
       return result;
   }
+  // Two or three characters after the trailing blanks are gone: "p." and
+  // "t." in either case, or "tc." or "TC.".
   const std::string_view list = corvane::runtime::trimmed(dependents);
-  if (list == "p." || list == "P.") return result * 10.0;
-  if (list == "t." || list == "T.") return result - 273.15;
+  if (list.size() == 2 && list[1] == '.') return (list[0] | 0x20) == 'p' ? result * 10.0 : result - 273.15;
   if (list == "tc." || list == "TC.") return result / 1000.0;
   return result;
 }
 
+// The code numbers of p, T and tc, whose results to_engine may convert;
+// every other result is in engine units already.
+constexpr unsigned kEngineUnitIds = [] {
+  unsigned ids = 0;
+  for (std::size_t k = 0; k < kDependentCodes.size(); ++k) {
+    const std::string_view code = kDependentCodes[k];
+    if (code == "p " || code == "t " || code == "tc") ids |= 1U << k;
+  }
+  return ids;
+}();
+
+// Code number `id` of the (p, T) state.
+inline double pt_value(double p, double T, std::size_t id) {
+  std::int32_t region = 6;
+  double a = 0.0;
+  double b = 0.0;
+  ST97PT(p, T, kIf97Tol, a, b, region);
+  return dependent_value(id, region, a, b, kIf97Tol);
+}
+
 }  // namespace
 
-const corvane::runtime::Text<80>& if97bc_message() { return message; }
+const corvane::runtime::Text<80>& if97bc_message() {
+  return accepted ? if97_acceptance() : message;
+}
 
 namespace {
+
+// A refused request: the results read as not given, not as whatever the
+// caller held, and the warning. Kept out of the accepted requests' frame.
+[[gnu::cold, gnu::noinline]] void refuse(std::string_view code1, double value1, std::string_view code2,
+                                         double value2, std::string_view dependents, double* out, std::size_t room,
+                                         std::int32_t region) {
+  std::fill(out, out + room, UNDEF());
+  const double shown = room == 0 ? UNDEF() : out[0];
+  corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
+                               first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
+                               "  Region = ", region, ",  Signal = ", message);
+  CNTWRN();
+}
 
 // Every request that the (p, T) route does not answer: the full check, the
 // state solver of its pair and the list, and for a refusal the warning.
 // Kept apart so that the (p, T) route carries none of its frame.
 [[gnu::noinline]] void full_request(std::string_view code1, double value1, std::string_view code2, double value2,
                                     std::string_view dependents, double* out, std::size_t room) {
-  const double v1 = to_interface(code1, value1);
-  const double v2 = to_interface(code2, value2);
-  const If97Answer answer =
-      if97_request(first(code1), v1, first(code2), v2, dependents, std::span<double>(out, room), message);
-  if (answer.accepted) {
-    if (room != 0) out[0] = to_engine(dependents, out[0]);
-    return;
-  }
-  // Refused: the results read as not given, not as whatever the caller held.
-  std::fill(out, out + room, UNDEF());
-  const double shown = room == 0 ? UNDEF() : out[0];
-  corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
-                               first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
-                               "  Region = ", answer.region, ",  Signal = ", message);
-  CNTWRN();
+  const If97Answer answer = if97_answer(first(code1), to_interface(code1, value1), first(code2),
+                                        to_interface(code2, value2), dependents, std::span<double>(out, room), message);
+  accepted = answer.accepted;
+  if (!answer.accepted) return refuse(code1, value1, code2, value2, dependents, out, room, answer.region);
+  if (room != 0) out[0] = to_engine(dependents, out[0]);
 }
 
 }  // namespace
@@ -94,15 +123,24 @@ void IF97BC(std::string_view code1, double value1, std::string_view code2, doubl
   // checked here in place and handed straight to the (p, T) solver; every
   // other request, and every one this check would refuse, takes the full
   // route, which words the reason.
-  const char c1 = code1.empty() ? ' ' : lower(code1.front());
-  const char c2 = code2.empty() ? ' ' : lower(code2.front());
+  // Setting the 0x20 bit turns only P and p into p, and T and t into t:
+  // for this test it folds the case exactly.
+  const int c1 = code1.empty() ? ' ' : code1.front() | 0x20;
+  const int c2 = code2.empty() ? ' ' : code2.front() | 0x20;
   if (room != 0 && ((c1 == 'p' && c2 == 't') || (c1 == 't' && c2 == 'p'))) {
     const double p = (c1 == 'p' ? value1 : value2) / 10.0;
     const double T = (c1 == 'p' ? value2 : value1) + 273.15;
     if (RNGPT(p, T)) {
       const std::size_t id = single_code(dependents);
       if (id != kDependentCodes.size()) {
-        out[0] = to_engine(dependents, if97_pt_request(p, T, id, message));
+        accepted = true;
+        // Only a single p, T or tc may need converting back; every other
+        // value is stored as it comes, the list no longer needed.
+        if ((kEngineUnitIds >> id & 1U) != 0) {
+          out[0] = to_engine(dependents, pt_value(p, T, id));
+        } else {
+          out[0] = pt_value(p, T, id);
+        }
         return;
       }
     }

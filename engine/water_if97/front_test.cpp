@@ -94,6 +94,8 @@ TEST_F(Front, ConvertsGivenValuesAndTheSingleResult) {
       {"P", 30, "T", 26.85, "CP.", CP1PT(3, 300)},
       {"P", 30, "T", 26.85, "DV.", DYVWAT(V1PT(3, 300), 300)},
       {"P", 30, "T", 26.85, "V.", V1PT(3, 300)},
+      {"P", 30, "T", 26.85, "P.", 30.0},  // a (p, T) state's own p and T, back in bar and degrees Celsius
+      {"T", 26.85, "p", 30, "t.", 26.85},
   };
   for (const Request& c : cases) {
     EXPECT_NEAR(call(c.c1, c.v1, c.c2, c.v2, c.dependents), c.expected, 1e-10 * std::fabs(c.expected))

@@ -14,7 +14,7 @@ namespace vorcalc {
 namespace {
 
 constexpr std::string_view kAccepted = "No Errors";
-constexpr double kTol = 1e-8;
+constexpr double kTol = kIf97Tol;
 
 bool accepted(const If97Message& message) { return message == kAccepted; }
 
@@ -75,9 +75,15 @@ struct ListCheck {
 };
 
 ListCheck check_list(std::string_view dependents) {
+  ListCheck check;
+  // Most lists name one code: read by at most three characters.
+  if (const std::size_t id = single_code(dependents); id != kDependentCodes.size()) {
+    check.count = 1;
+    check.ids[0] = id;
+    return check;
+  }
   // The end of the text ends the list as a full stop does.
   const auto at = [&](std::size_t i) { return i < dependents.size() ? dependents[i] : '.'; };
-  ListCheck check;
   std::size_t i = 0;
   if (at(i) == '.') return check;
   for (;;) {
@@ -134,14 +140,15 @@ void IF97CHK(std::string_view code1, double value1, std::string_view code2, doub
   if (accepted(message)) IF97DEP(dependents, message);
 }
 
-If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
-                        std::string_view dependents, std::span<double> results, If97Message& message) {
+If97Answer if97_answer(std::string_view code1, double value1, std::string_view code2, double value2,
+                       std::string_view dependents, std::span<double> results, If97Message& message) {
   const std::string_view c1 = first(code1);
   const std::string_view c2 = first(code2);
   // The checks run once and without words; only a refusal has its reason
   // written, by the input check that gives it.
   const auto pair = if97::find_pair(c1, c2);
-  const bool held = pair && in_range(*pair, value1, value2, kTol);
+  IsobarTop top;  // a border the range test evaluates is handed to the solver
+  const bool held = pair && in_range(*pair, value1, value2, kTol, top);
   const ListCheck list = held ? check_list(dependents) : ListCheck{};
   if (!held || list.fault != ListCheck::Fault::kNone) {
     IF97CHK(c1, value1, c2, value2, kTol, dependents, message);
@@ -151,11 +158,10 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
     say(message, "more dependents than room for results");
     return {0, false};
   }
-  accept(message);
   std::int32_t region = 6;
   double a = 0.0;
   double b = 0.0;
-  solve_pair(*pair, value1, value2, kTol, region, a, b);
+  solve_pair(*pair, value1, value2, kTol, top, region, a, b);
   if (list.count <= list.ids.size()) {
     for (std::size_t k = 0; k < list.count; ++k) results[k] = dependent_value(list.ids[k], region, a, b, kTol);
   } else {
@@ -164,18 +170,14 @@ If97Answer if97_request(std::string_view code1, double value1, std::string_view 
   return {region, true};
 }
 
-namespace {
-
-}  // namespace
-
-double if97_pt_request(double p, double T, std::size_t id, If97Message& message) {
-  accept(message);
-  std::int32_t region = 6;
-  double a = 0.0;
-  double b = 0.0;
-  ST97PT(p, T, kTol, a, b, region);
-  return dependent_value(id, region, a, b, kTol);
+If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
+                        std::string_view dependents, std::span<double> results, If97Message& message) {
+  const If97Answer answer = if97_answer(code1, value1, code2, value2, dependents, results, message);
+  if (answer.accepted) accept(message);
+  return answer;
 }
+
+const If97Message& if97_acceptance() { return kAcceptedMessage; }
 
 std::int32_t IF97(std::string_view code1, double value1, std::string_view code2, double value2,
                   std::string_view dependents, std::span<double> results, If97Message& message) {

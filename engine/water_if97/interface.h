@@ -33,11 +33,16 @@ struct If97Answer {
 If97Answer if97_request(std::string_view code1, double value1, std::string_view code2, double value2,
                         std::string_view dependents, std::span<double> results, If97Message& message);
 
-// The engine's most frequent request, one property of a (p, T) state, for
-// a caller that has found p and T in range (RNGPT) and the list to be the
-// single code number `id` (single_code): the state goes straight to the
-// (p, T) solver, and the acceptance into `message`.
-double if97_pt_request(double p, double T, std::size_t id, If97Message& message);
+// if97_request for a caller that keeps the acceptance apart: an accepted
+// request leaves `message` as it was (the acceptance is if97_acceptance()).
+If97Answer if97_answer(std::string_view code1, double value1, std::string_view code2, double value2,
+                       std::string_view dependents, std::span<double> results, If97Message& message);
+
+// The relative tolerance the interface hands to the solvers' searches.
+inline constexpr double kIf97Tol = 1e-8;
+
+// The message of an accepted request, "No Errors" padded out.
+const If97Message& if97_acceptance();
 
 // The input check and its three parts; each writes "No Errors" or its
 // reason into `message`.

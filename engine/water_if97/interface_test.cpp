@@ -17,6 +17,7 @@
 #include "water_if97/region3.h"
 #include "water_if97/region4.h"
 #include "water_if97/region5.h"
+#include "water_if97/solvers.h"
 #include "water_if97/transport.h"
 
 namespace vorcalc {
@@ -229,6 +230,53 @@ TEST(If97Interface, AcceptedPairsWithoutStateGiveTheMarker) {
   EXPECT_EQ(message, "No Errors");
   EXPECT_EQ(out[0], UNDEF());
   EXPECT_EQ(out[1], UNDEF());
+}
+
+// The upper border of the isobar that the range test evaluates is handed to
+// the solver: the state is the one the solver finds alone, to the last bit,
+// in region 5 (the border on the 2273.15 K isotherm), in region 2 above
+// 10 MPa (on the 1073.15 K isotherm) and on that border itself. The first
+// states are the published region 5 check state (0.5 MPa, 1500 K).
+TEST(If97Interface, TheBorderOfTheRangeTestServesTheSolver) {
+  using Solver = void (*)(double, double, double, double&, double&, std::int32_t&);
+  struct Case {
+    const char* c1;
+    double v1;
+    const char* c2;
+    double v2;
+    Solver solver;
+    double p;
+    double y;
+    double T;
+  };
+  const Case cases[] = {
+      {"p", 0.5, "h", 0.521976855e4, ST97PH, 0.5, 0.521976855e4, 1500},
+      {"h", 0.521976855e4, "p", 0.5, ST97PH, 0.5, 0.521976855e4, 1500},
+      {"p", 0.5, "s", 0.965408875e1, ST97PS, 0.5, 0.965408875e1, 1500},
+      {"p", 8, "h", H5PT(8, 2000), ST97PH, 8, H5PT(8, 2000), 2000},
+      {"s", S5PT(8, 2000), "p", 8, ST97PS, 8, S5PT(8, 2000), 2000},
+      {"p", 20, "h", H2PT(20, 1000), ST97PH, 20, H2PT(20, 1000), 1000},
+      {"p", 20, "s", S2PT(20, 1000), ST97PS, 20, S2PT(20, 1000), 1000},
+      // On the border itself the solver takes the region 5 branch: only the
+      // solver alone says where it ends.
+      {"p", 20, "h", H2PT(20, 1073.15), ST97PH, 20, H2PT(20, 1073.15), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.c1 << "=" << c.v1 << " " << c.c2 << "=" << c.v2);
+    double a = 0.0;
+    double b = 0.0;
+    std::int32_t region = 0;
+    c.solver(c.p, c.y, 1e-8, a, b, region);
+    double T = 0.0;
+    If97Message message;
+    EXPECT_EQ(IF97(c.c1, c.v1, c.c2, c.v2, "t.", std::span<double>(&T, 1), message), region);
+    EXPECT_EQ(message, "No Errors");
+    EXPECT_EQ(T, b);
+    // The searches meet h or s to 1e-8, which leaves T some mK off.
+    if (c.T != 0) {
+      EXPECT_NEAR(T, c.T, 1e-5 * c.T);
+    }
+  }
 }
 
 // The property list on its own, with the cases of its region table.

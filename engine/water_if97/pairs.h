@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -20,15 +21,44 @@ struct PairOf {
   bool swapped;       // the given order is the reverse of the pair's
 };
 
-// The pair that codes c1 and c2 (their first characters, either case) name.
-inline std::optional<PairOf> find_pair(std::string_view c1, std::string_view c2) {
-  const char k[2] = {c1.empty() ? ' ' : c1.front(), c2.empty() ? ' ' : c2.front()};
-  const auto key = LOWER2(std::string_view(k, 2));
-  for (std::size_t i = 0; i < kPairs.size(); ++i) {
-    if (key.chars[0] == kPairs[i][0] && key.chars[1] == kPairs[i][1]) return PairOf{i, false};
-    if (key.chars[0] == kPairs[i][1] && key.chars[1] == kPairs[i][0]) return PairOf{i, true};
+namespace detail {
+
+// The given variables' letters numbered 1 to 7 in either case, 0 for every
+// other character.
+inline constexpr std::array<std::uint8_t, 256> kLetterNumbers = [] {
+  std::array<std::uint8_t, 256> numbers{};
+  constexpr std::string_view kLetters = "ptvhsux";
+  for (std::size_t k = 0; k < kLetters.size(); ++k) {
+    numbers[static_cast<unsigned char>(kLetters[k])] = static_cast<std::uint8_t>(k + 1);
+    numbers[static_cast<unsigned char>(kLetters[k] - 'a' + 'A')] = static_cast<std::uint8_t>(k + 1);
   }
-  return std::nullopt;
+  return numbers;
+}();
+
+// The pair of two letter numbers: 1 + its index into kPairs, negative when
+// given in the reverse order, 0 for none.
+inline constexpr std::array<std::array<std::int8_t, 8>, 8> kPairOfNumbers = [] {
+  std::array<std::array<std::int8_t, 8>, 8> pairs{};
+  for (std::size_t i = 0; i < kPairs.size(); ++i) {
+    const auto a = kLetterNumbers[static_cast<unsigned char>(kPairs[i][0])];
+    const auto b = kLetterNumbers[static_cast<unsigned char>(kPairs[i][1])];
+    pairs[a][b] = static_cast<std::int8_t>(i + 1);
+    pairs[b][a] = static_cast<std::int8_t>(-static_cast<int>(i + 1));
+  }
+  return pairs;
+}();
+
+}  // namespace detail
+
+// The pair that codes c1 and c2 (their first characters, either case) name:
+// two table look-ups, as every property request asks it.
+inline std::optional<PairOf> find_pair(std::string_view c1, std::string_view c2) {
+  const auto number = [](std::string_view c) {
+    return c.empty() ? 0 : detail::kLetterNumbers[static_cast<unsigned char>(c.front())];
+  };
+  const int k = detail::kPairOfNumbers[number(c1)][number(c2)];
+  if (k == 0) return std::nullopt;
+  return k > 0 ? PairOf{static_cast<std::size_t>(k - 1), false} : PairOf{static_cast<std::size_t>(-k - 1), true};
 }
 
 }  // namespace vorcalc::if97

@@ -28,14 +28,17 @@ void IF97PROP(std::int32_t region, double x1, double x2, double tol, std::string
 inline constexpr std::array<std::string_view, 15> kDependentCodes{"p ", "t ", "v ", "h ", "s ", "u ", "x ", "w ",
                                                                   "cp", "cv", "ie", "tc", "dv", "dc", "st"};
 
-// The one-letter codes' numbers by their letter, kDependentCodes.size()
-// for every other character: a one-letter code is found by one look-up.
+// The one-letter codes' numbers by their letter in either case,
+// kDependentCodes.size() for every other character: a one-letter code is
+// found by one look-up, without folding its case first.
 inline constexpr std::array<std::uint8_t, 256> kLetterIds = [] {
   std::array<std::uint8_t, 256> ids{};
   ids.fill(static_cast<std::uint8_t>(kDependentCodes.size()));
   for (std::size_t k = 0; k < kDependentCodes.size(); ++k) {
+    const char letter = kDependentCodes[k][0];
     if (kDependentCodes[k][1] == ' ') {
-      ids[static_cast<unsigned char>(kDependentCodes[k][0])] = static_cast<std::uint8_t>(k);
+      ids[static_cast<unsigned char>(letter)] = static_cast<std::uint8_t>(k);
+      ids[static_cast<unsigned char>(letter - 'a' + 'A')] = static_cast<std::uint8_t>(k);
     }
   }
   return ids;
@@ -64,7 +67,7 @@ inline std::size_t single_code(std::string_view dependents) {
   const char first = at(0);
   if (first == '.' || first == ',') return none;
   const char second = at(1);
-  if (second == '.') return kLetterIds[static_cast<unsigned char>(lower(first))];
+  if (second == '.') return kLetterIds[static_cast<unsigned char>(first)];
   if (second == ',') return none;
   return at(2) == '.' ? dependent_id(LOWER2(dependents.substr(0, 2))) : none;
 }

@@ -75,13 +75,31 @@ constexpr Bounds kInsideU{0.3106, 3281.63};
 // Between the 273.15 K isotherm and the upper border, the latter at 10 MPa
 // when p is at most 10 MPa (up to 2273.15 K) and on the 1073.15 K isotherm
 // above.
-bool isobar(const Family& z, const Bounds& bz, const Bounds& inside, double p, double value) {
+bool isobar(const Family& z, const Bounds& bz, const Bounds& inside, double p, double value,
+            IsobarTop* top = nullptr) {
   if (!kP.holds(p) || !bz.holds(value)) return false;
-  if (inside.holds(value)) return true;
-  const double lower = z.y1(p, C97TMIN());
+  // Each border is evaluated only on its side of the inner bounds.
+  if (value < inside.lo && !(z.y1(p, C97TMIN()) <= value)) return false;
+  if (value <= inside.hi) return true;
   const double upper = p > C97P5MX() ? z.y2(p, C97T25()) : z.y5(p, C97T5MX());
-  return lower <= value && value <= upper;
+  if (top != nullptr) *top = {true, upper};
+  return value <= upper;
 }
+
+// The isobar tests of the pairs pv, ph, ps and pu, kPairs[1] to kPairs[4].
+struct IsobarRange {
+  const Family& z;
+  Bounds bounds;
+  Bounds inside;
+};
+const std::array<IsobarRange, 4> kIsobars{{
+    {if97::kVolume, kV, kInsideV},
+    {if97::kEnthalpy, kH, kInsideH},
+    {if97::kEntropy, kS, kInsideS},
+    {if97::kEnergy, kU, kInsideU},
+}};
+static_assert(if97::kPairs[1] == "pv" && if97::kPairs[2] == "ph" && if97::kPairs[3] == "ps" &&
+              if97::kPairs[4] == "pu");
 
 // Between the highest pressure of the isotherm and the triple-point
 // pressure, where a two-phase state counts as saturated vapour.
@@ -154,10 +172,10 @@ bool RNGVX(double v, double x, double tol) {
   return v <= std::max(V4TX(x, C97TMIN(), tol), C97VC());
 }
 
-bool RNGPV(double p, double v) { return isobar(if97::kVolume, kV, kInsideV, p, v); }
-bool RNGPH(double p, double h) { return isobar(if97::kEnthalpy, kH, kInsideH, p, h); }
-bool RNGPS(double p, double s) { return isobar(if97::kEntropy, kS, kInsideS, p, s); }
-bool RNGPU(double p, double u) { return isobar(if97::kEnergy, kU, kInsideU, p, u); }
+bool RNGPV(double p, double v) { return isobar(kIsobars[0].z, kV, kInsideV, p, v); }
+bool RNGPH(double p, double h) { return isobar(kIsobars[1].z, kH, kInsideH, p, h); }
+bool RNGPS(double p, double s) { return isobar(kIsobars[2].z, kS, kInsideS, p, s); }
+bool RNGPU(double p, double u) { return isobar(kIsobars[3].z, kU, kInsideU, p, u); }
 
 bool RNGSX(double s, double x, double tol) {
   if (!kS.holds(s) || !kX.holds(x) || !(s <= 3.47 || s >= 4.63)) return false;
@@ -199,6 +217,13 @@ constexpr std::array<Test, 18> kTests{pt,    pv,    ph,    ps,    pu,    px,    
 bool in_range(const if97::PairOf& pair, double value1, double value2, double tol) {
   const Test test = kTests[pair.index];
   return pair.swapped ? test(value2, value1, tol) : test(value1, value2, tol);
+}
+
+bool in_range(const if97::PairOf& pair, double value1, double value2, double tol, IsobarTop& top) {
+  if (pair.index < 1 || pair.index > kIsobars.size()) return in_range(pair, value1, value2, tol);
+  const IsobarRange& r = kIsobars[pair.index - 1];
+  return pair.swapped ? isobar(r.z, r.bounds, r.inside, value2, value1, &top)
+                      : isobar(r.z, r.bounds, r.inside, value1, value2, &top);
 }
 
 void IF97RNG(std::string_view code1, double value1, std::string_view code2, double value2, double tol,

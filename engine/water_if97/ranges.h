@@ -11,6 +11,7 @@
 #include "runtime/text.h"
 #include "water_if97/limits.h"
 #include "water_if97/pairs.h"
+#include "water_if97/solvers.h"
 
 namespace vorcalc {
 
@@ -44,5 +45,8 @@ void IF97RNG(std::string_view code1, double value1, std::string_view code2, doub
 
 // The test of one pair, the values in the order the codes gave them.
 bool in_range(const if97::PairOf& pair, double value1, double value2, double tol);
+// The same, with the top of the isobar's range in `top` where the test of a
+// pair with p evaluated it.
+bool in_range(const if97::PairOf& pair, double value1, double value2, double tol, IsobarTop& top);
 
 }  // namespace vorcalc

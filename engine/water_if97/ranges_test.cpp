@@ -1,5 +1,6 @@
 // The validity range of every pair of given variables at its edges, and
 // that the pairs it lets through have a state.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -261,6 +262,10 @@ TEST(If97Ranges, IsobarsHoldExactlyTheValuesBetweenTheirBorders) {
       const double d = 1e-9 * std::fabs(high);
       EXPECT_TRUE(c.test(p, high - d));
       EXPECT_FALSE(c.test(p, high + d));
+      // The low border is tested on its own, with the high one never reached.
+      const double dl = 1e-9 * std::max(std::fabs(low), 1.0);
+      EXPECT_TRUE(c.test(p, low + dl));
+      EXPECT_FALSE(c.test(p, low - dl));
     }
   }
 }

@@ -59,13 +59,15 @@ Outcome bracket(const Eval& eval, Point& a, Point& b, Point first, double ftol, 
 // The one-variable search on g(x) = f(x) - target. Starts that do not
 // bracket take secant iterations when `secant` is set. `exhausted` picks
 // the result after 40 iterations from the last point.
+// `g2`, where given, is g(x2) known already.
 template <class G>
-double search(const G& g, double target, double& x1, double& x2, double tol, bool secant, bool zero_when_exhausted) {
+double search(const G& g, double target, double& x1, double& x2, double tol, bool secant, bool zero_when_exhausted,
+              const double* g2 = nullptr) {
   const double ftol = std::fabs(target * tol);
   const auto eval = [&g](double x) { return Point{x, g(x), 0.0}; };
   Point a = eval(x1);
   if (ftol > std::fabs(a.d)) return x1;
-  Point b = eval(x2);
+  Point b = g2 != nullptr ? Point{x2, *g2, 0.0} : eval(x2);
   if (ftol > std::fabs(b.d)) return x2;
   if (secant && a.d * b.d > 0.0) {
     double d_prev = b.d;
@@ -126,6 +128,11 @@ void two_level(Objective fo, double to, Objective fi, double ti, double& v1, dou
 
 double ROOTDX(Objective f, double data, double target, double& x1, double& x2, double tol) {
   return search([&](double x) { return f(data, x) - target; }, target, x1, x2, tol, false, false);
+}
+
+double rootdx_known_end(Objective f, double data, double target, double& x1, double& x2, double f2, double tol) {
+  const double g2 = f2 - target;
+  return search([&](double x) { return f(data, x) - target; }, target, x1, x2, tol, false, false, &g2);
 }
 
 double ROOTXD(Objective f, double data, double target, double& x1, double& x2, double tol) {

@@ -17,6 +17,8 @@ using ObjectiveTol = double (*)(double, double, double);
 // f(data, x); runs the bracket iterations even without a sign change and
 // returns the last regula falsi point after 40 iterations.
 double ROOTDX(Objective f, double data, double target, double& x1, double& x2, double tol);
+// ROOTDX for a caller that knows f(data, x2) = f2 already.
+double rootdx_known_end(Objective f, double data, double target, double& x1, double& x2, double f2, double tol);
 // f(x, data); starts without a sign change take secant iterations. After 40
 // iterations the last regula falsi or secant point.
 double ROOTXD(Objective f, double data, double target, double& x1, double& x2, double tol);

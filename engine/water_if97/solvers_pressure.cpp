@@ -86,15 +86,19 @@ void volume3_side(double p, double v, double t1, double t2, double tol, double& 
   b = rootdx(P3VT, v, p, t1, t2, tol);
 }
 
-void solve(const Family& f, double p, double y, double tol, double& a, double& b, std::int32_t& region) {
+void solve(const Family& f, double p, double y, double tol, double& a, double& b, std::int32_t& region,
+           const IsobarTop& top = {}) {
   a = 0.0;
   b = 0.0;
   region = 6;
   if (f.eq.volume && p < C97PMIN()) return;
-  if (y >= f.y5_floor && f.eq.y2(p, C97T25()) <= y) {
+  const bool top25 = top.known && p > C97P5MX();  // the top is y on the 1073.15 K isotherm
+  if (y >= f.y5_floor && (top25 ? top.y : f.eq.y2(p, C97T25())) <= y) {
     region = 5;
     a = p;
-    b = rootdx(f.eq.y5, p, y, C97T25(), C97T5MX(), tol);
+    double t1 = C97T25();
+    double t2 = C97T5MX();
+    b = top.known && !top25 ? rootdx_known_end(f.eq.y5, p, y, t1, t2, top.y, tol) : rootdx(f.eq.y5, p, y, t1, t2, tol);
   } else if (C97PMIN() <= p && p <= C97PS623()) {
     const double ts = TS4P(p);
     if (double t = 0.0; f.below1 != nullptr && f.below1(p, y, ts, tol, t)) {
@@ -293,6 +297,22 @@ void ST97PU(double p, double u, double tol, double& a, double& b, std::int32_t& 
 }
 void ST97PV(double p, double v, double tol, double& a, double& b, std::int32_t& region) {
   solve(kVolume, p, v, tol, a, b, region);
+}
+
+void st97p_known_top(char property, double p, double y, double tol, const IsobarTop& top, double& a, double& b,
+                     std::int32_t& region) {
+  switch (property) {
+    case 'v':
+      return solve(kVolume, p, y, tol, a, b, region, top);
+    case 'h':
+      return solve(kEnthalpy, p, y, tol, a, b, region, top);
+    case 's':
+      return solve(kEntropy, p, y, tol, a, b, region, top);
+    case 'u':
+      return solve(kEnergy, p, y, tol, a, b, region, top);
+    default:
+      return;
+  }
 }
 
 }  // namespace vorcalc

@@ -86,11 +86,12 @@ void solve(const Family& f, double T, double y, double tol, double& a, double& b
 
 }  // namespace
 
-void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& region) {
+void st97pt_boundaries(double p, double T, double tol, double& a, double& b, std::int32_t& region) {
   a = 0.0;
   b = T;
   region = 6;
-  // The bands of T in rising order, each above the one before.
+  // The bands of T in rising order, each above the one before; the bands
+  // above 863.15 K are ST97PT's own.
   if (!(C97TMIN() <= T)) return;
   if (T <= C97TC()) {
     const double ps = PS4T(T);
@@ -117,12 +118,6 @@ void ST97PT(double p, double T, double tol, double& a, double& b, std::int32_t& 
       region = 3;
       a = rootxd(P3VT, T, p, C97VL0(), C97VV0(), tol);
     }
-  } else if (T <= C97T25()) {
-    region = 2;
-    a = p;
-  } else if (T <= C97T5MX()) {
-    region = 5;
-    a = p;
   }
 }
 
