@@ -39,8 +39,11 @@ TLinePropDlg::TLinePropDlg(TPolyline* shape, const ovista::TCreateViewInfo& info
       Color(new TColorCombo(this, LineDlgId::Color)) {}
 
 void TLinePropDlg::SetupWindow() {
-  ovista::TDialogView::SetupWindow();
+  kadro::TBaseDialog::SetupWindow();
+  // The range goes first: setting it writes the spin's position into the
+  // width edit, which must show the shape's width.
   WidthSpin->SetRange(0, 25);
+  SendDataToDialog();
 }
 
 void TLinePropDlg::SendDataToDialog() {

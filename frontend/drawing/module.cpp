@@ -3,6 +3,7 @@
 #include "drawing/draw_doc.h"
 #include "drawing/line_dialog.h"
 #include "drawing/polyline.h"
+#include "drawing/rectangle.h"
 #include "gui/interaction.h"
 #include "kadro/base_dialog.h"
 #include "pstream/registry.h"
@@ -103,6 +104,7 @@ struct TDrawLibrary {
   pstream::ClassRegistration<TDrawDoc> DrawDocClass{"TDrawDoc"};
   pstream::ClassRegistration<TIntPolyline> IntPolylineClass{"TIntPolyline"};
   pstream::ClassRegistration<TFloatPolyline> FloatPolylineClass{"TFloatPolyline"};
+  pstream::ClassRegistration<TRectangle> RectangleClass{"TRectangle"};
 
   TDrawLibrary() {
     using gui::TMenuItem;

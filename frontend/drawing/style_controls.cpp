@@ -34,7 +34,7 @@ void DrawSampleItem(gui::TDC& dc, const gui::TDrawItem& item, const gui::TBrush*
   const bool selected = item.State & gui::OdState::Selected;
   const gui::TPen oldPen = dc.SelectObject(gui::TPen{gui::TColor::Black, 1, gui::TPenStyle::Null});
   const gui::TBrush oldBrush =
-      dc.SelectObject(gui::TBrush::Solid(selected ? gui::TColor::SysHighlight : gui::TColor::SysWindow));
+      dc.SelectObject(gui::TBrush::Solid(selected ? gui::SysHighlight : gui::TColor::SysWindow));
   dc.Rectangle({r.left, r.top, r.right + 1, r.bottom});
   dc.SelectObject(oldPen);
   if (sample) {
@@ -103,14 +103,14 @@ void TLineStyleCombo::ODAFocus(gui::TDC& dc, const gui::TDrawItem& item) { DrawF
 void TLineStyleCombo::DrawLineItem(gui::TDC& dc, int style, const gui::TRect& rect, bool selected) {
   const gui::TPen oldPen = dc.SelectObject(gui::TPen{gui::TColor::Black, 1, gui::TPenStyle::Null});
   const gui::TBrush oldBrush =
-      dc.SelectObject(gui::TBrush::Solid(selected ? gui::TColor::SysHighlight : dc.GetState().BkColor));
+      dc.SelectObject(gui::TBrush::Solid(selected ? gui::SysHighlight : dc.GetState().BkColor));
   dc.Rectangle(rect);
   dc.SelectObject(oldBrush);
   // Only the five pen styles have a sample; the empty selection field (-1)
   // has its background alone.
   if (style >= 0 && style < PenStyleCount) {
     const gui::TBkMode oldMode = dc.SetBkMode(gui::TBkMode::Transparent);
-    dc.SelectObject(gui::TPen{selected ? gui::TColor::SysHighlightText : dc.GetState().TextColor, 1,
+    dc.SelectObject(gui::TPen{selected ? gui::SysHighlightText : dc.GetState().TextColor, 1,
                               static_cast<gui::TPenStyle>(style)});
     const int middle = (rect.top + rect.bottom) / 2;
     DrawLinePiece(dc, {rect.left + 5, middle}, {rect.right - 5, middle}, 2);

@@ -115,7 +115,7 @@ TEST(StyleLists, ColourAndHatchItemsDrawBackgroundAndSample) {
     bool HasSample;
     gui::TBrush Sample;
   };
-  const gui::COLORREF window = gui::TColor::SysWindow, highlight = gui::TColor::SysHighlight;
+  const gui::COLORREF window = gui::TColor::SysWindow, highlight = gui::SysHighlight;
   const Case cases[] = {
       {"red", f.Colors, 9, gui::OdAction::DrawEntire, 0, window, true, gui::TBrush::Solid(gui::RGB(255, 0, 0))},
       {"selected olive", f.Colors, 3, gui::OdAction::Select, gui::OdState::Selected, highlight, true,
@@ -169,10 +169,10 @@ TEST(StyleLists, PenStyleItemsDrawTwoStyledLinesAcrossTheMiddle) {
   const Case cases[] = {
       {"solid", 0, gui::OdAction::DrawEntire, 0, back, text, gui::TPenStyle::Solid, false},
       {"dash-dot-dot", 4, gui::OdAction::DrawEntire, 0, back, text, gui::TPenStyle::DashDotDot, false},
-      {"selected dot", 2, gui::OdAction::Select, gui::OdState::Selected, gui::TColor::SysHighlight,
-       gui::TColor::SysHighlightText, gui::TPenStyle::Dot, false},
+      {"selected dot", 2, gui::OdAction::Select, gui::OdState::Selected, gui::SysHighlight,
+       gui::SysHighlightText, gui::TPenStyle::Dot, false},
       {"dash with focus", 1, gui::OdAction::DrawEntire, gui::OdState::Selected | gui::OdState::Focus,
-       gui::TColor::SysHighlight, gui::TColor::SysHighlightText, gui::TPenStyle::Dash, true},
+       gui::SysHighlight, gui::SysHighlightText, gui::TPenStyle::Dash, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);

@@ -8,6 +8,10 @@
 
 namespace corvane::gui {
 
+// The system's colours of a highlighted (selected) item and its text.
+inline constexpr COLORREF SysHighlight = RGB(0, 0, 128);
+inline constexpr COLORREF SysHighlightText = TColor::White;
+
 // What the owner is asked to draw.
 namespace OdAction {
 inline constexpr unsigned DrawEntire = 1;  // the whole item
