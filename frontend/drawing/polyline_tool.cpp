@@ -25,14 +25,15 @@ gui::TPoint TPolylineTool::World(const gui::TPoint& p) const { return Window->Sc
 
 gui::TPoint TPolylineTool::Screen(const gui::TPoint& world) const { return Window->WorldToScreen(world); }
 
-void TPolylineTool::DrawBand() {
-  gui::TDC* dc = GetDC();
-  if (!dc) return;
+void DrawInvertedLines(gui::TDC* dc, std::initializer_list<gui::TPoint> points) {
+  if (!dc || points.size() == 0) return;
   const gui::TRop2 old = dc->SetROP2(gui::TRop2::Not);
-  dc->MoveTo(Anchor);
-  dc->LineTo(Current);
+  dc->MoveTo(*points.begin());
+  for (auto p = points.begin() + 1; p != points.end(); ++p) dc->LineTo(*p);
   dc->SetROP2(old);
 }
+
+void TPolylineTool::DrawBand() { DrawInvertedLines(GetDC(), {Anchor, Current}); }
 
 void TPolylineTool::EvLButtonDown(unsigned, const gui::TPoint& p) {
   if (!Window) return;

@@ -4,11 +4,18 @@
 // and a double click ends the line.
 #pragma once
 
+#include <initializer_list>
+
 #include "drawing/tools.h"
 
 namespace corvane::drawing {
 
 class TIntPolyline;
+
+// Inverts the pixels of the lines joining the points in turn, on the
+// context when there is one: drawn a second time they are gone. The rubber
+// bands of the tools that build line shapes.
+void DrawInvertedLines(gui::TDC* dc, std::initializer_list<gui::TPoint> points);
 
 class TPolylineTool : public TStilo {
  public:

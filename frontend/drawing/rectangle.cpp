@@ -2,6 +2,7 @@
 
 #include "drawing/draw_context.h"
 #include "drawing/module.h"
+#include "drawing/polyline_tool.h"
 #include "misc/geometry.h"
 #include "pstream/ipstream.h"
 #include "pstream/objects.h"
@@ -117,15 +118,7 @@ TRectangle* TRectangleTool::GetShape() const {
 }
 
 void TRectangleTool::DrawBand() {
-  gui::TDC* dc = GetDC();
-  if (!dc) return;
-  const gui::TRop2 old = dc->SetROP2(gui::TRop2::Not);
-  dc->MoveTo(Anchor);
-  dc->LineTo({Anchor.x, Current.y});
-  dc->LineTo(Current);
-  dc->LineTo({Current.x, Anchor.y});
-  dc->LineTo(Anchor);
-  dc->SetROP2(old);
+  DrawInvertedLines(GetDC(), {Anchor, {Anchor.x, Current.y}, Current, {Current.x, Anchor.y}, Anchor});
 }
 
 void TRectangleTool::EvLButtonDown(unsigned, const gui::TPoint& p) {
