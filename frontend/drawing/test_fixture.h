@@ -13,11 +13,17 @@
 #include "drawing/draw_context.h"
 #include "drawing/draw_doc.h"
 #include "drawing/module.h"
+#include "drawing/polyline.h"
+#include "drawing/rectangle.h"
 #include "drawing/tools.h"
 #include "gui/application.h"
 #include "gui/frame.h"
 
 namespace corvane::drawing::testing {
+
+// The id of the rectangle tool in the test picture (no window of the
+// system installs one).
+inline constexpr int RectangleToolId = 12440;
 
 inline gui::TModule& MainModule() {
   static gui::TModule module = [] {
@@ -108,6 +114,8 @@ class TTestPictureView : public ovista::TViewInWindow {
     return 1;
   }
   long EvCreateShape(gui::TParam1, gui::TParam2 tool) {
+    if (tool == ToolId::Polyline) return reinterpret_cast<long>(static_cast<ovista::TCirraDoc*>(new TIntPolyline(GetDocument())));
+    if (tool == RectangleToolId) return reinterpret_cast<long>(static_cast<ovista::TCirraDoc*>(new TRectangle(GetDocument())));
     if (tool != ToolId::Text) return 0;
     return reinterpret_cast<long>(static_cast<ovista::TCirraDoc*>(new TTestShape(GetDocument(), {})));
   }
