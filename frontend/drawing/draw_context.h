@@ -132,6 +132,9 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   void CmHideAllTools();
   void CmShowAllTools();
   void CmArrangeTools() {}
+  // Message 1424: hands the print document (the second parameter) a print
+  // view of this window; 0 without a print document.
+  long AddToPrintDoc(gui::TParam1, gui::TParam2 document);
   void CmEditCopy();
   void CmEditSelectAll();
 

@@ -1,6 +1,7 @@
 #include "drawing/module.h"
 
 #include "drawing/draw_doc.h"
+#include "drawing/text_shape.h"
 #include "pstream/registry.h"
 
 namespace corvane::drawing {
@@ -60,6 +61,8 @@ const char* const TextCursor[] = {
 struct TDrawLibrary {
   gui::TModule Module{QStringLiteral("Pictra.dll")};
   pstream::ClassRegistration<TDrawDoc> DrawDocClass{"TDrawDoc"};
+  pstream::ClassRegistration<TTextDoc> TextDocClass{"TTextDoc"};
+  pstream::ClassRegistration<TSimpleTextDoc> SimpleTextDocClass{"TSimpleTextDoc"};
 
   TDrawLibrary() {
     using gui::TMenuItem;
