@@ -42,6 +42,9 @@ inline constexpr COLORREF LtGreen = RGB(0, 255, 0);
 inline constexpr COLORREF LtBlue = RGB(0, 0, 255);
 // The system's window background, as the layer paints it.
 inline constexpr COLORREF SysWindow = White;
+// The system's colours of a highlighted (selected) item and its text.
+inline constexpr COLORREF SysHighlight = RGB(0, 0, 128);
+inline constexpr COLORREF SysHighlightText = White;
 }  // namespace TColor
 
 enum class TPenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Null = 5 };
