@@ -1,6 +1,7 @@
 #include "drawing/module.h"
 
 #include "drawing/draw_doc.h"
+#include "drawing/text_dialog.h"
 #include "drawing/text_shape.h"
 #include "pstream/registry.h"
 
@@ -91,6 +92,7 @@ struct TDrawLibrary {
                                                    {Qt::Key_Insert, Qt::ControlModifier, DrawCmd::EditCopy},
                                                    {Qt::Key_Insert, Qt::ShiftModifier, DrawCmd::EditPaste},
                                                    {Qt::Key_Delete, {}, DrawCmd::EditDelete}});
+    Module.AddDialog(DrawRes::TextDialog, TextDialogTemplate());
     Module.AddGlyph(ToolId::Select, SelectGlyph);
     Module.AddGlyph(ToolId::Zoom, ZoomGlyph);
     Module.AddGlyph(ToolId::Size, SizeGlyph);

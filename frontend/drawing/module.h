@@ -12,6 +12,7 @@ namespace DrawRes {
 inline constexpr int ZoomMenu = 12500;  // the zoom tool's right-button popup
 inline constexpr int ViewMenu = 12509;  // the drawing window's view menu
 inline constexpr int Accelerators = 12509;
+inline constexpr int TextDialog = 12200;  // "Text properties"
 }  // namespace DrawRes
 
 // Commands of the drawing window and ids of its tools (each tool's id is

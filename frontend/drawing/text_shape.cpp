@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "drawing/draw_context.h"
 #include "drawing/module.h"
+#include "drawing/text_dialog.h"
+#include "gui/interaction.h"
 #include "gui/painter_dc.h"
 #include "misc/geometry.h"
 #include "pstream/ipstream.h"
@@ -80,10 +83,18 @@ void TTextDoc::SetFont(const misc::TFontInfo& font) {
 
 ovista::TCirraView* TTextDoc::CreateView(const ovista::TCreateViewInfo& info) {
   if (info.Kind == ovista::ViewKind::InDrawingWindow) return new TTextView(this, info);
+  if (info.Kind == ovista::ViewKind::PropertyDialog) return new TTextDlg(*this, info);
   return nullptr;
 }
 
-bool TTextDoc::Activate(gui::TWindow*) { return false; }
+bool TTextDoc::Activate(gui::TWindow* parent) {
+  std::unique_ptr<ovista::TCirraView> view(CreateView({ovista::ViewKind::PropertyDialog, 0, nullptr, parent}));
+  auto* dialog = dynamic_cast<TTextDlg*>(view.get());
+  if (!dialog || dialog->Execute() != gui::IdOk) return false;
+  view.reset();
+  UpdateViews(0);
+  return true;
+}
 
 long TTextDoc::CmActivate(gui::TParam1, gui::TParam2 window) {
   return Activate(reinterpret_cast<gui::TWindow*>(window)) ? 1 : 0;
@@ -349,6 +360,10 @@ void TTextView::CmActivate() {
   if (!window) return;
   const gui::TRect before = window->WorldToScreen(GetViewArea());
   if (!Text().Activate(window)) return;
+  // The dialog changed the font in place: the text is measured again, so
+  // that the area that is hit and repainted is the text's new one.
+  gui::TMemoryDC dc;
+  ScaleChange(dc, window->GetScale());
   window->InvalidateRect(before, true);
   window->InvalidateView(this);
 }
