@@ -143,9 +143,10 @@ class TTestPicture : public ovista::TMainDoc {
 
 // A picture with shapes in a drawing window of 400 x 300 pixels, its tools
 // set up and the select tool current.
-class DrawingFixture {
+template <class TPicture = TTestPicture>
+class TDrawingFixture {
  public:
-  explicit DrawingFixture(int width = 400, int height = 300) {
+  explicit TDrawingFixture(int width = 400, int height = 300) {
     App.InitInstance();
     auto* root = dynamic_cast<ovista::TViewInWindow*>(Picture.CreateView({ovista::ViewKind::DocumentWindow, 0, nullptr, nullptr}));
     Window.reset(dynamic_cast<TDrawContext2*>(root->Window()));
@@ -154,7 +155,7 @@ class DrawingFixture {
     Window->Show();
     QApplication::processEvents();  // the posted tool set-up
   }
-  ~DrawingFixture() { Window.reset(); }
+  ~TDrawingFixture() { Window.reset(); }
 
   TTestShape* AddShape(const gui::TRect& extent) {
     auto* shape = new TTestShape(&Picture, extent);
@@ -183,8 +184,9 @@ class DrawingFixture {
   }
 
   TMainApp App;
-  TTestPicture Picture;
+  TPicture Picture;
   std::unique_ptr<TDrawContext2> Window;
 };
+using DrawingFixture = TDrawingFixture<>;
 
 }  // namespace corvane::drawing::testing

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 
 #include <memory>
@@ -11,8 +16,10 @@
 #include <vector>
 
 #include "drawing/module.h"
+#include "drawing/text_dialog.h"
 #include "drawing/text_shape.h"
 #include "drawing/test_fixture.h"
+#include "gui/interaction.h"
 #include "gui/painter_dc.h"
 #include "gui/picture.h"
 #include "gui/testing/print.h"
@@ -372,6 +379,82 @@ TEST(TextShapeStream, TextsRoundTripWithTheirShapeBaseAndFont) {
     std::unique_ptr<TTextDoc> own(partial);
     EXPECT_FALSE(cut.good()) << keep;
   }
+}
+
+// ---- Placing and editing a text in the drawing window ---------------------
+
+// A picture whose text tool makes text shapes.
+class TTextPictureView : public ovista::TViewInWindow {
+ public:
+  explicit TTextPictureView(ovista::TCirraDoc& doc) : ovista::TViewInWindow(doc, ovista::ViewKind::InDrawingWindow, nullptr) {}
+  long EvAddYourTools(gui::TParam1, gui::TParam2) {
+    auto* window = dynamic_cast<TDrawContext2*>(Window());
+    window->AddTool(new TStilo(ToolId::Text, 0, window, &GetDrawModule()));
+    return 1;
+  }
+  long EvCreateShape(gui::TParam1, gui::TParam2 tool) {
+    if (tool != ToolId::Text) return 0;
+    return reinterpret_cast<long>(static_cast<ovista::TCirraDoc*>(new TTextDoc(GetDocument(), 0)));
+  }
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+};
+const gui::TResponseTable TTextPictureView::ResponseTable{
+    &gui::TEventHandler::ResponseTable,
+    {gui::OnMessage(DrawMsg::AddYourTools, &TTextPictureView::EvAddYourTools),
+     gui::OnMessage(DrawMsg::CreateShape, &TTextPictureView::EvCreateShape)}};
+
+class TTextPicture : public ovista::TMainDoc {
+ public:
+  TTextPicture() : ovista::TCirraDoc(nullptr, 0), ovista::TMainDoc("texts", nullptr, 0, 0) {}
+  ovista::TCirraView* CreateView(const ovista::TCreateViewInfo& info) override {
+    if (info.Kind == ovista::ViewKind::InDrawingWindow && !info.Creator) return new TTextPictureView(*this);
+    if (info.Kind == ovista::ViewKind::DocumentWindow) return &(new TDrawContext2(this, info))->RootView();
+    return nullptr;
+  }
+};
+
+class TextScenario : public ::testing::Test, public testing::TDrawingFixture<TTextPicture> {};
+
+TEST_F(TextScenario, TheTextToolPlacesATextThatADoubleClickEdits) {
+  ASSERT_EQ(Window->SelectTool(ToolId::Text), 1);
+  Window->SetScale(2.0f);
+  // (107, 77) pixels are (53.5, 38.5) world units, rounded (54, 39),
+  // (50, 40) on the grid.
+  QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, {107, 77});
+  ASSERT_EQ(Picture.Children().size(), 1u);
+  auto* text = dynamic_cast<TTextDoc*>(Picture.Children()[0]);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetText(), "Text");
+  EXPECT_EQ(text->Extent.left, 50);
+  EXPECT_EQ(text->Extent.top, 40);
+  auto* view = dynamic_cast<TTextView*>(Window->RootView().FindChildView(*text));
+  ASSERT_NE(view, nullptr);
+  const gui::TSize shown = Measured("Text", {"Arial", 8}, 2.0f);
+  EXPECT_EQ(view->GetViewArea(), (gui::TRect{50, 40, 50 + World(shown.cx, 2), 40 + World(shown.cy, 2)}));
+
+  // A double click on the text opens its dialog; OK shows the new text.
+  ASSERT_EQ(Window->SelectTool(ToolId::Select), 1);
+  gui::SetModalHook([](QDialog& dialog) {
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+      if (w->property("corvane.id").toInt() == TextDlgId::Text) qobject_cast<QPlainTextEdit*>(w)->setPlainText("H_2|O");
+      if (w->property("corvane.id").toInt() == TextDlgId::Size) qobject_cast<QLineEdit*>(w)->setText("16");
+    }
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+      if (button->property("corvane.id").toInt() == gui::IdOk) button->click();
+    }
+  });
+  QTest::mouseDClick(Widget(), Qt::LeftButton, Qt::NoModifier, {112, 82});
+  QApplication::processEvents();
+  gui::SetModalHook({});
+  EXPECT_EQ(text->GetText(), "H_2|O");
+  EXPECT_EQ(text->GetFont().Size, 16);
+  // Measured again in the new size: H, the index 10 lower (5/8 of 16), O.
+  ASSERT_EQ(view->Segments().size(), 3u);
+  EXPECT_EQ(view->Segments()[1].Rect.top, 40 + 16);
+  const int wide = World(Measured("H", {"Arial", 16}, 2).cx, 2) + World(Measured("2", {"Arial", 10}, 2).cx, 2) +
+                   World(Measured("O", {"Arial", 16}, 2).cx, 2);
+  EXPECT_EQ(view->GetViewArea().right, 50 + wide);
 }
 
 }  // namespace
