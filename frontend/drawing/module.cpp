@@ -1,8 +1,12 @@
 #include "drawing/module.h"
 
 #include "drawing/draw_doc.h"
+#include "drawing/line_dialog.h"
+#include "drawing/polyline.h"
 #include "drawing/text_dialog.h"
 #include "drawing/text_shape.h"
+#include "gui/interaction.h"
+#include "kadro/base_dialog.h"
 #include "pstream/registry.h"
 
 namespace corvane::drawing {
@@ -59,9 +63,48 @@ const char* const TextCursor[] = {
     "......#.........", "......#.........", "......#.........", "......#.........",
     "......#.........", "...###.###......", "................", "................"};
 
+const char* const PolylineGlyph[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    "................", ".#..............", "..#.............", "...#............",
+    "....#...........", ".....#######....", "...........#....", "...........#....",
+    "...........#....", "..........#.....", ".........#......", "........#.......",
+    ".......#........", "......#.........", "................", "................"};
+const char* const PolylineCursor[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    ".......#........", ".......#........", ".......#........", ".......#........",
+    ".......#........", "................", "#####.....#####.", "................",
+    ".......#........", ".......#........", ".......#........", ".......#........",
+    ".......#........", "................", "................", "................"};
+const char* const ConstructionCursor[] = {
+    "16 16 2 1", ". c None", "# c #000000",
+    ".......#........", ".......#........", ".......#........", "......###.......",
+    ".....#...#......", "....#.....#.....", "####.......####.", "....#.....#.....",
+    ".....#...#......", "......###.......", ".......#........", ".......#........",
+    ".......#........", "................", "................", "................"};
+
+using K = gui::TControlKind;
+constexpr gui::TControlTemplate LineControls[] = {
+    {LineDlgId::Group, K::GroupBox, "", 7, 4, 150, 90},
+    {-1, K::Static, "&Width", 15, 18, 40, 8},
+    {LineDlgId::Width, K::Edit, "", 60, 16, 30, 12, gui::Style::AlignRight},
+    {LineDlgId::WidthSpin, K::UpDown, "", 90, 16, 10, 12},
+    {-1, K::Static, "&Style:", 15, 42, 40, 8},
+    {LineDlgId::Style, K::ComboBox, "", 60, 40, 88, 80, gui::Style::DropDownList},
+    {-1, K::Static, "&Color:", 15, 66, 40, 8},
+    {LineDlgId::Color, K::ComboBox, "", 60, 64, 88, 120, gui::Style::DropDownList},
+    {gui::IdOk, K::PushButton, "OK", 167, 6, 44, 14, gui::Style::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 167, 24, 44, 14},
+    {kadro::IdDefault, K::PushButton, "Default", 167, 42, 44, 14},
+    {kadro::IdHelp, K::PushButton, "Help", 167, 60, 44, 14},
+    {-1, K::Frame, "", 161, 4, 1, 90},
+};
+constexpr gui::TDialogTemplate LineDialog{"Line properties", 217, 102, "MS Sans Serif", 8, LineControls};
+
 struct TDrawLibrary {
   gui::TModule Module{QStringLiteral("Pictra.dll")};
   pstream::ClassRegistration<TDrawDoc> DrawDocClass{"TDrawDoc"};
+  pstream::ClassRegistration<TIntPolyline> IntPolylineClass{"TIntPolyline"};
+  pstream::ClassRegistration<TFloatPolyline> FloatPolylineClass{"TFloatPolyline"};
   pstream::ClassRegistration<TTextDoc> TextDocClass{"TTextDoc"};
   pstream::ClassRegistration<TSimpleTextDoc> SimpleTextDocClass{"TSimpleTextDoc"};
 
@@ -97,11 +140,15 @@ struct TDrawLibrary {
     Module.AddGlyph(ToolId::Zoom, ZoomGlyph);
     Module.AddGlyph(ToolId::Size, SizeGlyph);
     Module.AddGlyph(ToolId::Text, TextGlyph);
+    Module.AddGlyph(ToolId::Polyline, PolylineGlyph);
     // The select tool has no cursor of its own: the window shows the arrow.
     Module.AddCursor(ToolId::Zoom, {ZoomCursor, 5, 5});
     Module.AddCursor(ToolId::Move, {MoveCursor, 7, 6});
     Module.AddCursor(ToolId::Size, {SizeCursor, 0, 0});
     Module.AddCursor(ToolId::Text, {TextCursor, 6, 7});
+    Module.AddCursor(ToolId::Polyline, {PolylineCursor, 7, 6});
+    Module.AddCursor(DrawRes::ConstructionCursor, {ConstructionCursor, 7, 6});
+    Module.AddDialog(DrawRes::LineDialog, LineDialog);
   }
 };
 

@@ -12,7 +12,9 @@ namespace DrawRes {
 inline constexpr int ZoomMenu = 12500;  // the zoom tool's right-button popup
 inline constexpr int ViewMenu = 12509;  // the drawing window's view menu
 inline constexpr int Accelerators = 12509;
-inline constexpr int TextDialog = 12200;  // "Text properties"
+inline constexpr int LineDialog = 12000;          // the line properties dialog
+inline constexpr int TextDialog = 12200;          // "Text properties"
+inline constexpr int ConstructionCursor = 12430;  // while a polyline is built
 }  // namespace DrawRes
 
 // Commands of the drawing window and ids of its tools (each tool's id is
@@ -40,6 +42,7 @@ inline constexpr int EditSelectAll = 24326;
 namespace ToolId {
 inline constexpr int Size = 12420;
 inline constexpr int Text = 12421;
+inline constexpr int Polyline = 12422;
 inline constexpr int Select = 12423;
 inline constexpr int Zoom = 12424;
 inline constexpr int Move = 12425;
@@ -57,6 +60,8 @@ inline constexpr int MoveEnded = 22200;      // to the root view: a move or resi
 
 // The update hint of a shape that moved or changed size.
 inline constexpr int ShapeMovedHint = 2340;
+// The update hint of a line shape whose points changed.
+inline constexpr int LinePointsHint = 335;
 
 // The library's module; every menu, cursor and glyph of the library is
 // loaded through it.

@@ -13,6 +13,7 @@
 #include "drawing/draw_context.h"
 #include "drawing/draw_doc.h"
 #include "drawing/module.h"
+#include "drawing/polyline.h"
 #include "drawing/tools.h"
 #include "gui/application.h"
 #include "gui/frame.h"
@@ -108,6 +109,7 @@ class TTestPictureView : public ovista::TViewInWindow {
     return 1;
   }
   long EvCreateShape(gui::TParam1, gui::TParam2 tool) {
+    if (tool == ToolId::Polyline) return reinterpret_cast<long>(static_cast<ovista::TCirraDoc*>(new TIntPolyline(GetDocument())));
     if (tool != ToolId::Text) return 0;
     return reinterpret_cast<long>(static_cast<ovista::TCirraDoc*>(new TTestShape(GetDocument(), {})));
   }

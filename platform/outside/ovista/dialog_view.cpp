@@ -1,21 +1,20 @@
 #include "ovista/dialog_view.h"
 
-#include "gui/interaction.h"
-
 namespace corvane::ovista {
 
-TDialogView::TDialogView(TCirraDoc& node, const TCreateViewInfo& info, gui::TResId resId, gui::TModule* module)
-    : kadro::TBaseDialog(info.ParentWindow, std::move(resId), module), TCirraView(node, info.Kind, info.Creator) {}
+TDialogView::TDialogView(TCirraDoc& doc, const TCreateViewInfo& info, gui::TResId resId, gui::TModule* module)
+    : kadro::TBaseDialog(info.ParentWindow, std::move(resId), module), TCirraView(doc, info.Kind, info.Creator) {}
 
 void TDialogView::SetupWindow() {
   kadro::TBaseDialog::SetupWindow();
   SendDataToDialog();
 }
 
-void TDialogView::CmOk() {
-  if (!CanClose()) return;
+bool TDialogView::CanClose() {
   GetDataFromDialog();
-  CloseWindow(gui::IdOk);
+  return true;
 }
+
+const gui::TResponseTable TDialogView::ResponseTable{&kadro::TBaseDialog::ResponseTable, {}};
 
 }  // namespace corvane::ovista

@@ -1,6 +1,5 @@
-// A dialog that is a view of a document node (kind 42, a property dialog):
-// it fills its controls from the node when it is set up and stores them
-// back when OK is accepted.
+// A dialog that is a view of a document: it fills its controls from the
+// document when it opens and stores them back when OK closes it.
 #pragma once
 
 #include "kadro/base_dialog.h"
@@ -10,20 +9,22 @@ namespace corvane::ovista {
 
 class TDialogView : public kadro::TBaseDialog, public TCirraView {
  public:
-  TDialogView(TCirraDoc& node, const TCreateViewInfo& info, gui::TResId resId, gui::TModule* module);
+  // The view of the document for the view info (whose parent window owns
+  // the dialog), on the template of the module.
+  TDialogView(TCirraDoc& doc, const TCreateViewInfo& info, gui::TResId resId, gui::TModule* module);
 
-  // The node into the controls.
+  // Fills the controls from the document.
   virtual void SendDataToDialog() {}
-  // The controls into the node.
+  // Stores the controls into the document.
   virtual void GetDataFromDialog() {}
 
+  // The base's set-up, then the document's data into the controls.
   void SetupWindow() override;
-  // Stores the controls only when the dialog may close, then closes with OK.
-  void CmOk() override;
+  // OK stores the controls.
+  bool CanClose() override;
 
-  // The view answers as its dialog does.
-  const gui::TResponseTable& Table() const override { return kadro::TBaseDialog::Table(); }
-  const gui::TResponseEntry* Find(const gui::TEvent& event) override { return kadro::TBaseDialog::Find(event); }
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
 };
 
 }  // namespace corvane::ovista
