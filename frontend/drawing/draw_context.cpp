@@ -10,6 +10,7 @@
 #include "drawing/draw_doc.h"
 #include "drawing/module.h"
 #include "drawing/move_tools.h"
+#include "drawing/picture_doc.h"
 #include "drawing/print_view.h"
 #include "drawing/tool_box.h"
 #include "drawing/tools.h"
@@ -86,6 +87,8 @@ const gui::TResponseTable TDrawContext2::ResponseTable{
      gui::OnEnable(ToolId::Size, &TDrawContext2::CeSelection),
      gui::OnCommand(DrawCmd::SetupTools, &TDrawContext2::CmSetupTools),
      gui::OnCommand(DrawCmd::ArrangeTools, &TDrawContext2::CmArrangeTools),
+     gui::OnCommand(DrawCmd::Options, &TDrawContext2::CmOptions),
+     gui::OnEnable(DrawCmd::Options, &TDrawContext2::CeAlways),
      gui::OnCommand(DrawCmd::HideAllTools, &TDrawContext2::CmHideAllTools),
      gui::OnCommand(DrawCmd::ShowAllTools, &TDrawContext2::CmShowAllTools)}};
 
@@ -541,6 +544,10 @@ void TDrawContext2::CmEditCopy() {
   DeselectAll();
   for (ovista::TViewInWindow* view : copied) view->Paint(meta, GetScale(), r);
   gui::SetClipboardPicture(meta.Close(), extent);
+}
+
+void TDrawContext2::CmOptions() {
+  if (auto* picture = dynamic_cast<TPictureView*>(&RootView())) picture->SetOptions();
 }
 
 // ---- Printing ---------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "drawing/draw_doc.h"
 #include "drawing/line_dialog.h"
+#include "drawing/picture_doc.h"
 #include "drawing/polyline.h"
 #include "drawing/text_dialog.h"
 #include "drawing/text_shape.h"
@@ -106,6 +107,7 @@ struct TDrawLibrary {
   pstream::ClassRegistration<TIntPolyline> IntPolylineClass{"TIntPolyline"};
   pstream::ClassRegistration<TFloatPolyline> FloatPolylineClass{"TFloatPolyline"};
   pstream::ClassRegistration<TTextDoc> TextDocClass{"TTextDoc"};
+  pstream::ClassRegistration<TPictureDoc> PictureDocClass{"TPictureDoc"};
   pstream::ClassRegistration<TSimpleTextDoc> SimpleTextDocClass{"TSimpleTextDoc"};
 
   TDrawLibrary() {
@@ -136,6 +138,7 @@ struct TDrawLibrary {
                                                    {Qt::Key_Insert, Qt::ShiftModifier, DrawCmd::EditPaste},
                                                    {Qt::Key_Delete, {}, DrawCmd::EditDelete}});
     Module.AddDialog(DrawRes::TextDialog, TextDialogTemplate());
+    Module.AddDialog(DrawRes::OptionsDialog, OptionsDialogTemplate());
     Module.AddGlyph(ToolId::Select, SelectGlyph);
     Module.AddGlyph(ToolId::Zoom, ZoomGlyph);
     Module.AddGlyph(ToolId::Size, SizeGlyph);
