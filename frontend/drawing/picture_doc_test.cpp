@@ -27,13 +27,7 @@
 namespace corvane::drawing {
 namespace {
 
-template <class W>
-W* Control(QDialog& dialog, int id) {
-  for (QWidget* w : dialog.findChildren<QWidget*>()) {
-    if (w->property("corvane.id").toInt() == id) return qobject_cast<W*>(w);
-  }
-  return nullptr;
-}
+using testing::Control;
 
 // A picture that the drawing fixture can make.
 class TTestPictureDoc : public TPictureDoc {

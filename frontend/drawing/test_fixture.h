@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +20,15 @@
 #include "gui/frame.h"
 
 namespace corvane::drawing::testing {
+
+// The widget of a dialog's control by its id, as the wanted widget class.
+template <class W>
+W* Control(QDialog& dialog, int id) {
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (w->property("corvane.id").toInt() == id) return qobject_cast<W*>(w);
+  }
+  return nullptr;
+}
 
 inline gui::TModule& MainModule() {
   static gui::TModule module = [] {

@@ -15,6 +15,7 @@
 #include "drawing/module.h"
 #include "drawing/style_controls.h"
 #include "drawing/text_dialog.h"
+#include "drawing/test_fixture.h"
 #include "drawing/text_shape.h"
 #include "gui/interaction.h"
 #include "gui/testing/print.h"
@@ -25,13 +26,7 @@ namespace {
 
 using gui::testing::Script;
 
-template <class W>
-W* Control(QDialog& dialog, int id) {
-  for (QWidget* w : dialog.findChildren<QWidget*>()) {
-    if (w->property("corvane.id").toInt() == id) return qobject_cast<W*>(w);
-  }
-  return nullptr;
-}
+using testing::Control;
 
 // Opens the shape's dialog, lets `work` use the shown widgets, then
 // presses the button; what Activate answered.

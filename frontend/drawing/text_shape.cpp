@@ -36,6 +36,14 @@ void MoveAnchor(TDrawDoc& shape, const TSizingData& s) {
   shape.Move({to.x - shape.Extent.left, to.y - shape.Extent.top});
 }
 
+// Stores a text shape's text or font and tells its views, when it differs.
+template <class T>
+void StoreAndNotify(ovista::TCirraDoc& shape, T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  shape.UpdateNotify(TextChangedHint);
+}
+
 void WriteText(pstream::opstream& os, const QString& text, const misc::TFontInfo& font) {
   os.writeString(text.toStdString());
   misc::writeRef(os, font);
@@ -69,17 +77,9 @@ TTextDoc::TTextDoc(ovista::TCirraDoc* parent, std::int32_t id) : ovista::TCirraD
 
 TTextDoc::TTextDoc(pstream::StreamableInit init) : ovista::TCirraDoc(init), TDrawDoc(init) {}
 
-void TTextDoc::SetText(const QString& text) {
-  if (text == Text) return;
-  Text = text;
-  UpdateNotify(TextChangedHint);
-}
+void TTextDoc::SetText(const QString& text) { StoreAndNotify(*this, Text, text); }
 
-void TTextDoc::SetFont(const misc::TFontInfo& font) {
-  if (font == Font) return;
-  Font = font;
-  UpdateNotify(TextChangedHint);
-}
+void TTextDoc::SetFont(const misc::TFontInfo& font) { StoreAndNotify(*this, Font, font); }
 
 ovista::TCirraView* TTextDoc::CreateView(const ovista::TCreateViewInfo& info) {
   if (info.Kind == ovista::ViewKind::InDrawingWindow) return new TTextView(this, info);
@@ -121,17 +121,9 @@ TSimpleTextDoc::TSimpleTextDoc(ovista::TCirraDoc* parent, std::int32_t id)
 
 TSimpleTextDoc::TSimpleTextDoc(pstream::StreamableInit init) : ovista::TCirraDoc(init), TDrawDoc(init) {}
 
-void TSimpleTextDoc::SetText(const QString& text) {
-  if (text == Text) return;
-  Text = text;
-  UpdateNotify(TextChangedHint);
-}
+void TSimpleTextDoc::SetText(const QString& text) { StoreAndNotify(*this, Text, text); }
 
-void TSimpleTextDoc::SetFont(const misc::TFontInfo& font) {
-  if (font == Font) return;
-  Font = font;
-  UpdateNotify(TextChangedHint);
-}
+void TSimpleTextDoc::SetFont(const misc::TFontInfo& font) { StoreAndNotify(*this, Font, font); }
 
 void TSimpleTextDoc::Size(const TSizingData& s) { MoveAnchor(*this, s); }
 

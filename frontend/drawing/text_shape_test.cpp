@@ -436,13 +436,9 @@ TEST_F(TextScenario, TheTextToolPlacesATextThatADoubleClickEdits) {
   // A double click on the text opens its dialog; OK shows the new text.
   ASSERT_EQ(Window->SelectTool(ToolId::Select), 1);
   gui::SetModalHook([](QDialog& dialog) {
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-      if (w->property("corvane.id").toInt() == TextDlgId::Text) qobject_cast<QPlainTextEdit*>(w)->setPlainText("H_2|O");
-      if (w->property("corvane.id").toInt() == TextDlgId::Size) qobject_cast<QLineEdit*>(w)->setText("16");
-    }
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-      if (button->property("corvane.id").toInt() == gui::IdOk) button->click();
-    }
+    testing::Control<QPlainTextEdit>(dialog, TextDlgId::Text)->setPlainText("H_2|O");
+    testing::Control<QLineEdit>(dialog, TextDlgId::Size)->setText("16");
+    testing::Control<QPushButton>(dialog, gui::IdOk)->click();
   });
   QTest::mouseDClick(Widget(), Qt::LeftButton, Qt::NoModifier, {112, 82});
   QApplication::processEvents();
