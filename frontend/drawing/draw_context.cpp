@@ -10,6 +10,8 @@
 #include "drawing/draw_doc.h"
 #include "drawing/module.h"
 #include "drawing/move_tools.h"
+#include "drawing/picture_doc.h"
+#include "drawing/print_view.h"
 #include "drawing/tool_box.h"
 #include "drawing/tools.h"
 #include "gui/application.h"
@@ -64,6 +66,7 @@ const gui::TResponseTable TDrawContext2::ResponseTable{
      gui::OnMouse(gui::Msg::LButtonDblClk, &TDrawContext2::EvLButtonDblClk),
      gui::OnMouse(gui::Msg::MouseMove, &TDrawContext2::EvMouseMove),
      gui::OnMessage(DrawMsg::ToolBoxDestroyed, &TDrawContext2::EvToolBoxDestroyed),
+     gui::OnMessage(ovista::AddToPrintDocMsg, &TDrawContext2::AddToPrintDoc),
      gui::OnCommand(DrawCmd::EditCopy, &TDrawContext2::CmEditCopy),
      gui::OnEnable(DrawCmd::EditCopy, &TDrawContext2::CeSelection),
      gui::OnCommand(DrawCmd::EditSelectAll, &TDrawContext2::CmEditSelectAll),
@@ -84,6 +87,8 @@ const gui::TResponseTable TDrawContext2::ResponseTable{
      gui::OnEnable(ToolId::Size, &TDrawContext2::CeSelection),
      gui::OnCommand(DrawCmd::SetupTools, &TDrawContext2::CmSetupTools),
      gui::OnCommand(DrawCmd::ArrangeTools, &TDrawContext2::CmArrangeTools),
+     gui::OnCommand(DrawCmd::Options, &TDrawContext2::CmOptions),
+     gui::OnEnable(DrawCmd::Options, &TDrawContext2::CeAlways),
      gui::OnCommand(DrawCmd::HideAllTools, &TDrawContext2::CmHideAllTools),
      gui::OnCommand(DrawCmd::ShowAllTools, &TDrawContext2::CmShowAllTools)}};
 
@@ -539,6 +544,18 @@ void TDrawContext2::CmEditCopy() {
   DeselectAll();
   for (ovista::TViewInWindow* view : copied) view->Paint(meta, GetScale(), r);
   gui::SetClipboardPicture(meta.Close(), extent);
+}
+
+void TDrawContext2::CmOptions() {
+  if (auto* picture = dynamic_cast<TPictureView*>(&RootView())) picture->SetOptions();
+}
+
+// ---- Printing ---------------------------------------------------------------
+
+long TDrawContext2::AddToPrintDoc(gui::TParam1, gui::TParam2 document) {
+  if (!document) return 0;
+  reinterpret_cast<ovista::TPrintDocument*>(document)->Assign(new TPrintDrawing(*this));
+  return 1;
 }
 
 // ---- Enablers ---------------------------------------------------------------

@@ -132,6 +132,12 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   void CmHideAllTools();
   void CmShowAllTools();
   void CmArrangeTools() {}
+  // The options dialog of a picture's window (a root view that is a
+  // picture view); nothing for other drawings.
+  void CmOptions();
+  // Message 1424: hands the print document (the second parameter) a print
+  // view of this window; 0 without a print document.
+  long AddToPrintDoc(gui::TParam1, gui::TParam2 document);
   void CmEditCopy();
   void CmEditSelectAll();
 

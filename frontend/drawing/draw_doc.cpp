@@ -65,6 +65,9 @@ void TDrawDoc::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   doc.Extent = is.readRect();
 }
 
+const gui::TResponseTable TDrawView::ResponseTable{
+    &gui::TEventHandler::ResponseTable, {gui::OnMessage(DrawMsg::RButtonDown, &TDrawView::EvRButtonDown)}};
+
 TDrawView::TDrawView(TDrawDoc* shape, const ovista::TCreateViewInfo& info)
     : ovista::TViewInWindow(*shape, ovista::ViewKind::InDrawingWindow, info.Creator, shape->Extent) {
   const auto* parent = dynamic_cast<const ovista::TViewInWindow*>(ParentView());
@@ -94,5 +97,10 @@ void TDrawView::Draw(gui::TDC& dc, float scale, const gui::TRect&) { Draw(dc, sc
 void TDrawView::Move(const gui::TPoint& d) { Shape().Move(d); }
 
 void TDrawView::Size(const TSizingData& s) { Shape().Size(s); }
+
+long TDrawView::EvRButtonDown(gui::TParam1, gui::TParam2 point) {
+  ShowMenu({gui::PointX(point), gui::PointY(point)});
+  return 1;
+}
 
 }  // namespace corvane::drawing

@@ -78,6 +78,12 @@ class TDrawView : public ovista::TViewInWindow {
   void Draw(gui::TDC& dc, float scale, const gui::TRect& world) override;
   virtual void Move(const gui::TPoint& d);
   virtual void Size(const TSizingData& s);
+
+  // A right click on the view (message 516, the pixel point packed) shows
+  // its context menu.
+  long EvRButtonDown(gui::TParam1, gui::TParam2 point);
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
 };
 
 }  // namespace corvane::drawing

@@ -2,8 +2,11 @@
 
 #include "drawing/draw_doc.h"
 #include "drawing/line_dialog.h"
+#include "drawing/picture_doc.h"
 #include "drawing/polyline.h"
 #include "drawing/rectangle.h"
+#include "drawing/text_dialog.h"
+#include "drawing/text_shape.h"
 #include "gui/interaction.h"
 #include "kadro/base_dialog.h"
 #include "pstream/registry.h"
@@ -105,6 +108,9 @@ struct TDrawLibrary {
   pstream::ClassRegistration<TIntPolyline> IntPolylineClass{"TIntPolyline"};
   pstream::ClassRegistration<TFloatPolyline> FloatPolylineClass{"TFloatPolyline"};
   pstream::ClassRegistration<TRectangle> RectangleClass{"TRectangle"};
+  pstream::ClassRegistration<TTextDoc> TextDocClass{"TTextDoc"};
+  pstream::ClassRegistration<TPictureDoc> PictureDocClass{"TPictureDoc"};
+  pstream::ClassRegistration<TSimpleTextDoc> SimpleTextDocClass{"TSimpleTextDoc"};
 
   TDrawLibrary() {
     using gui::TMenuItem;
@@ -133,6 +139,8 @@ struct TDrawLibrary {
                                                    {Qt::Key_Insert, Qt::ControlModifier, DrawCmd::EditCopy},
                                                    {Qt::Key_Insert, Qt::ShiftModifier, DrawCmd::EditPaste},
                                                    {Qt::Key_Delete, {}, DrawCmd::EditDelete}});
+    Module.AddDialog(DrawRes::TextDialog, TextDialogTemplate());
+    Module.AddDialog(DrawRes::OptionsDialog, OptionsDialogTemplate());
     Module.AddGlyph(ToolId::Select, SelectGlyph);
     Module.AddGlyph(ToolId::Zoom, ZoomGlyph);
     Module.AddGlyph(ToolId::Size, SizeGlyph);

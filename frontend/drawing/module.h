@@ -13,6 +13,8 @@ inline constexpr int ZoomMenu = 12500;  // the zoom tool's right-button popup
 inline constexpr int ViewMenu = 12509;  // the drawing window's view menu
 inline constexpr int Accelerators = 12509;
 inline constexpr int LineDialog = 12000;          // the line properties dialog
+inline constexpr int TextDialog = 12200;          // "Text properties"
+inline constexpr int OptionsDialog = 12300;       // the picture's "Options"
 inline constexpr int ConstructionCursor = 12430;  // while a polyline is built
 }  // namespace DrawRes
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 
 #include <memory>
@@ -24,6 +25,14 @@ namespace corvane::drawing::testing {
 // The id of the rectangle tool in the test picture (no window of the
 // system installs one).
 inline constexpr int RectangleToolId = 12440;
+// The widget of a dialog's control by its id, as the wanted widget class.
+template <class W>
+W* Control(QDialog& dialog, int id) {
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    if (w->property("corvane.id").toInt() == id) return qobject_cast<W*>(w);
+  }
+  return nullptr;
+}
 
 inline gui::TModule& MainModule() {
   static gui::TModule module = [] {
@@ -151,9 +160,10 @@ class TTestPicture : public ovista::TMainDoc {
 
 // A picture with shapes in a drawing window of 400 x 300 pixels, its tools
 // set up and the select tool current.
-class DrawingFixture {
+template <class TPicture = TTestPicture>
+class TDrawingFixture {
  public:
-  explicit DrawingFixture(int width = 400, int height = 300) {
+  explicit TDrawingFixture(int width = 400, int height = 300) {
     App.InitInstance();
     auto* root = dynamic_cast<ovista::TViewInWindow*>(Picture.CreateView({ovista::ViewKind::DocumentWindow, 0, nullptr, nullptr}));
     Window.reset(dynamic_cast<TDrawContext2*>(root->Window()));
@@ -162,7 +172,7 @@ class DrawingFixture {
     Window->Show();
     QApplication::processEvents();  // the posted tool set-up
   }
-  ~DrawingFixture() { Window.reset(); }
+  ~TDrawingFixture() { Window.reset(); }
 
   TTestShape* AddShape(const gui::TRect& extent) {
     auto* shape = new TTestShape(&Picture, extent);
@@ -191,8 +201,9 @@ class DrawingFixture {
   }
 
   TMainApp App;
-  TTestPicture Picture;
+  TPicture Picture;
   std::unique_ptr<TDrawContext2> Window;
 };
+using DrawingFixture = TDrawingFixture<>;
 
 }  // namespace corvane::drawing::testing

@@ -1,5 +1,8 @@
 #include "ovista/window_views.h"
 
+#include <QMenu>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,6 +35,29 @@ gui::TScrollAxis Axis(std::int32_t from, std::int32_t to, int position, int page
   return {std::min(from, position), std::max(to - page, position), position, std::max(1, page), line};
 }
 
+// The popup's items for the window: each command sent to it when chosen,
+// grayed when the window's enablers refuse it.
+void FillPopup(QMenu& menu, const std::vector<gui::TMenuItem>& items, TWindowWithViews& window) {
+  const std::weak_ptr<bool> alive = window.AliveToken();
+  for (const gui::TMenuItem& item : items) {
+    const QString text = QString::fromUtf8(item.Text.data(), static_cast<qsizetype>(item.Text.size()));
+    if (item.Flags & gui::MenuFlag::Separator) {
+      menu.addSeparator();
+    } else if (!item.Popup.empty()) {
+      FillPopup(*menu.addMenu(text), item.Popup, window);
+    } else {
+      QAction* action = menu.addAction(text);
+      action->setData(item.Id);
+      gui::TCommandEnabler enabler(item.Id);
+      window.Dispatch({gui::TEventKind::Enabler, item.Id, 0, 0, 0, &enabler});
+      action->setEnabled(enabler.Enabled.value_or(!(item.Flags & gui::MenuFlag::Grayed)));
+      QObject::connect(action, &QAction::triggered, action, [&window, alive, id = item.Id] {
+        if (alive.lock()) window.SendCommand(id);
+      });
+    }
+  }
+}
+
 // A step towards a point outside [low, high): -1, 0 or 1.
 int Towards(int p, int low, int high) { return p < low ? -1 : p >= high ? 1 : 0; }
 
@@ -56,6 +82,23 @@ void TViewInWindow::Paint(gui::TDC& dc, float scale, const gui::TRect& world) {
 }
 
 void TViewInWindow::Draw(gui::TDC&, float, const gui::TRect&) {}
+
+QMenu* TViewInWindow::ShowMenu(const gui::TPoint& pixel) {
+  TWindowWithViews* window = Window();
+  if (!window || !window->GetWidget()) return nullptr;
+  const auto menuOf = [](const gui::TResId& id, gui::TModule* module) -> const gui::TMenuTemplate* {
+    if (id.IsNumber() && id.GetNumber() == 0) return nullptr;
+    return (module ? *module : gui::TModule::Application()).FindMenu(id);
+  };
+  const gui::TMenuTemplate* menu = menuOf(ViewMenu(), ViewMenuModule());
+  if (!menu && GetDocument()) menu = menuOf(GetDocument()->DocMenu(), GetDocument()->DocMenuModule());
+  if (!menu || menu->empty() || menu->front().Popup.empty()) return nullptr;
+  auto* popup = new QMenu(window->GetWidget());
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  FillPopup(*popup, menu->front().Popup, *window);
+  popup->popup(window->GetWidget()->mapToGlobal(QPoint(pixel.x, pixel.y)));
+  return popup;
+}
 
 TWindowWithViews::TWindowWithViews(gui::TWindow* parent, TCirraDoc& doc) : TWindowWithViews(parent, doc, nullptr) {}
 

@@ -12,6 +12,8 @@
 #include "gui/window.h"
 #include "ovista/view.h"
 
+class QMenu;
+
 namespace corvane::ovista {
 
 class TWindowWithViews;
@@ -30,6 +32,13 @@ class TViewInWindow : public TCirraView {
   // Draws the view when its area meets the world rectangle shown.
   void Paint(gui::TDC& dc, float scale, const gui::TRect& world);
   virtual void Draw(gui::TDC& dc, float scale, const gui::TRect& world);
+
+  // The view's context menu: the first popup of its own menu, else of its
+  // document's, shown at the pixel point of its window. The chosen command
+  // goes to the window, and items the window's enablers refuse are grayed.
+  // The popup deletes itself when it closes; none when the view has no
+  // menu or its window is not on screen.
+  QMenu* ShowMenu(const gui::TPoint& pixel);
 
  private:
   friend class TWindowWithViews;
