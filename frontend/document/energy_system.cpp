@@ -43,6 +43,21 @@ bool EditInDialog(gui::TWindow* parent, const char* templateName, Data* data) {
   return dialog.Execute() == gui::IdOk;
 }
 
+// The general data and the page data in their stream order (the
+// optimisation before the user-defined input), each in place.
+template <class Doc, class Visit>
+void ForEachStoredPart(Doc& doc, Visit visit) {
+  visit(doc.CalcSettings);
+  visit(doc.OutputControl);
+  visit(doc.ProFunSet);
+  visit(doc.UserSubroutine);
+  visit(doc.AuxPowSet);
+  visit(doc.Environment);
+  visit(doc.Optimization);
+  visit(doc.UserDefinedInput);
+  visit(doc.PageData);
+}
+
 }  // namespace
 
 // ---- Display flags ---------------------------------------------------------
@@ -368,15 +383,7 @@ void TEnergySystem::Streamer::Write(pstream::opstream& os) const {
     doc.SchemeDoc->SetParent(&doc);
     for (std::size_t i = doc.Children().size() - 1; i > place; --i) doc.SchemeDoc->MoveUp();
   }
-  pstream::writeRef(os, doc.CalcSettings);
-  pstream::writeRef(os, doc.OutputControl);
-  pstream::writeRef(os, doc.ProFunSet);
-  pstream::writeRef(os, doc.UserSubroutine);
-  pstream::writeRef(os, doc.AuxPowSet);
-  pstream::writeRef(os, doc.Environment);
-  pstream::writeRef(os, doc.Optimization);
-  pstream::writeRef(os, doc.UserDefinedInput);
-  pstream::writeRef(os, doc.PageData);
+  ForEachStoredPart(doc, [&os](const pstream::TStreamableBase& part) { pstream::writeRef(os, part); });
 }
 
 // A document of an older release has a form of its own, which this
@@ -392,15 +399,7 @@ void TEnergySystem::Streamer::Read(pstream::ipstream& is, std::uint32_t version)
   if (scheme) scheme->SetParent(&doc);
   doc.SchemeDoc = scheme;
   pstream::readBase<ovista::TMainDoc>(is, doc);
-  pstream::readRef(is, doc.CalcSettings);
-  pstream::readRef(is, doc.OutputControl);
-  pstream::readRef(is, doc.ProFunSet);
-  pstream::readRef(is, doc.UserSubroutine);
-  pstream::readRef(is, doc.AuxPowSet);
-  pstream::readRef(is, doc.Environment);
-  pstream::readRef(is, doc.Optimization);
-  pstream::readRef(is, doc.UserDefinedInput);
-  pstream::readRef(is, doc.PageData);
+  ForEachStoredPart(doc, [&is](pstream::TStreamableBase& part) { pstream::readRef(is, part); });
   if (!is.good()) return;
   if (!doc.SchemeDoc) {
     is.refuse();

@@ -17,6 +17,8 @@
 #include "apparatus/module.h"
 #include "apparatus/test_support.h"
 #include "document/compound_apparatus.h"
+#include "document/test_support.h"
+#include "gui/interaction.h"
 #include "pipe/pipe.h"
 #include "pipe/pipe_array.h"
 #include "pstream/objects.h"
@@ -269,6 +271,36 @@ TEST_F(Plant, WorkArraysTakeCompoundsWithTheirPartsListsAndAnOldDescription) {
   EXPECT_EQ(comment->GetRefPoint(), (POINT{10, 295}));
   EXPECT_EQ(Doc->PipeLegend()->GetRefPoint(), (POINT{legendAt.x + 10, legendAt.y - 5}));
   EXPECT_EQ(Doc->Comments().Elements(), (std::vector<draw::TComplexCirraText*>{comment}));
+}
+
+// Each dialog edits the plant's own data; only OK marks the plant changed.
+TEST_F(Plant, EditCommandsMarkThePlantChangedOnlyOnOk) {
+  struct Case {
+    const char* what;
+    void (TEnergySystem::*command)(gui::TWindow*);
+    int button;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"calculation settings, OK", &TEnergySystem::EditCalcSettings, gui::IdOk, true},
+      {"calculation settings, Cancel", &TEnergySystem::EditCalcSettings, gui::IdCancel, false},
+      {"output control, OK", &TEnergySystem::EditOutputControl, gui::IdOk, true},
+      {"output control, Cancel", &TEnergySystem::EditOutputControl, gui::IdCancel, false},
+      {"page setup, OK", &TEnergySystem::PrintPageSetup, gui::IdOk, true},
+      {"page setup, Cancel", &TEnergySystem::PrintPageSetup, gui::IdCancel, false},
+  };
+  for (const Case& c : cases) {
+    Doc->SetClean();
+    bool shown = false;
+    gui::SetModalHook([&](QDialog& dialog) {
+      shown = true;
+      QTest::mouseClick(testing::Control<QPushButton>(dialog, c.button), Qt::LeftButton);
+    });
+    (Doc->*c.command)(nullptr);
+    gui::SetModalHook({});
+    EXPECT_TRUE(shown) << c.what;
+    EXPECT_EQ(Doc->IsDirty(), c.changed) << c.what;
+  }
 }
 
 // Bytes of an object written in place, to compare two objects field by
