@@ -104,13 +104,13 @@ TEnergySystem* TDocumentFiles::OpenDocument(const QString& name) const {
   const fs::path wanted = Canonical(name);
   for (ovista::TCirraDoc* child : Root.Children()) {
     auto* doc = dynamic_cast<TEnergySystem*>(child);
-    if (doc && Canonical(doc->FileName()) == wanted) return doc;
+    if (doc && Canonical(doc->GetName()) == wanted) return doc;
   }
   return nullptr;
 }
 
 void TDocumentFiles::ShowScheme(TEnergySystem& doc) {
-  if (TCanvasDoc* canvas = doc.Canvas()) canvas->Edit(ovista::GetMDIClient());
+  if (TCanvasDoc2* canvas = doc.Scheme()) canvas->Edit(ovista::GetMDIClient());
 }
 
 void TDocumentFiles::Adopt(TEnergySystem& doc, const QString& name) {
@@ -177,7 +177,7 @@ void TDocumentFiles::OpenFileDoc(const QString& name) {
   if (progress) progress->Hide();
   if (release < TrailerRelease) {
     TCanvasStatus status;
-    TCanvasStatus::readRef(is, status);
+    pstream::readRef(is, status);
     is.readWord32();
     for (int i = 0; i < OldTrailerWords; ++i) is.readWord();
   }
@@ -195,7 +195,6 @@ void TDocumentFiles::OpenFileDoc(const QString& name) {
   const fs::path absolute = fs::absolute(PathOf(name), error);
   Adopt(*doc, error ? name : NameOf(absolute));
   doc->Message(Note::LoadResults, 0, ovista::Direction::Self);
-  doc->CreateOutputDocuments();
   ShowScheme(*doc);
   // An older file is written in the current form at its next save.
   if (release < ProgramRelease) {
@@ -245,19 +244,19 @@ bool TDocumentFiles::WriteDocument(TEnergySystem& doc, const fs::path& target) {
 }
 
 TDocumentFiles::TSaved TDocumentFiles::SaveInPlace(TEnergySystem& doc) {
-  if (!WriteDocument(doc, PathOf(doc.FileName()))) return TSaved::Failed;
+  if (!WriteDocument(doc, PathOf(doc.GetName()))) return TSaved::Failed;
   if (const document::TFileSet* files = doc.FileSet()) files->SaveWorkToRelatedFiles();
   return TSaved::Written;
 }
 
 TDocumentFiles::TSaved TDocumentFiles::Save(TEnergySystem& doc) {
-  return IsNoname(doc.FileName()) ? SaveFileDocAs(doc) : SaveInPlace(doc);
+  return IsNoname(doc.GetName()) ? SaveFileDocAs(doc) : SaveInPlace(doc);
 }
 
 TDocumentFiles::TSaved TDocumentFiles::SaveFileDocAs(TEnergySystem& doc) {
   std::error_code error;
   DialogData.InitialDir = NameOf(fs::current_path(error));
-  DialogData.FileName = doc.FileName();
+  DialogData.FileName = doc.GetName();
   DialogData.FilterIndex = 1;
   QString chosen;
   for (;;) {
@@ -276,12 +275,12 @@ TDocumentFiles::TSaved TDocumentFiles::SaveFileDocAs(TEnergySystem& doc) {
     }
     break;
   }
-  if (Canonical(chosen) == Canonical(doc.FileName())) return SaveInPlace(doc);
+  if (Canonical(chosen) == Canonical(doc.GetName())) return SaveInPlace(doc);
 
   // The document takes the new name, and the files of that name give way,
   // only once the file is written.
   if (!WriteDocument(doc, PathOf(chosen))) return TSaved::Failed;
-  const QString oldName = doc.FileName();
+  const QString oldName = doc.GetName();
   const document::TFileSet old(PathOf(oldName));
   doc.Message(Note::SetFileName, reinterpret_cast<gui::TParam2>(&chosen), ovista::Direction::Self);
   const document::TFileSet& renamed = *doc.FileSet();
@@ -317,7 +316,7 @@ bool TDocumentFiles::CloseFileDoc(ovista::TCirraDoc& file) {
   auto* doc = dynamic_cast<TEnergySystem*>(&file);
   if (!doc) return true;
   if (doc->IsDirty()) {
-    const QString text = QString::fromStdString(misc::CuttedPath(doc->FileName().toStdString(), QuestionPathLength)) +
+    const QString text = QString::fromStdString(misc::CuttedPath(doc->GetName().toStdString(), QuestionPathLength)) +
                          " has been changed. \nSave file before closing?";
     const int answer = gui::MessageBox(Application.GetMainWindow(), text, QStringLiteral("Corvane"),
                                        gui::Box::YesNoCancel | gui::Box::IconQuestion);
@@ -325,7 +324,7 @@ bool TDocumentFiles::CloseFileDoc(ovista::TCirraDoc& file) {
     // A file that could not be saved stays open, so that nothing is lost.
     if (answer == gui::IdYes && Save(*doc) != TSaved::Written) return false;
   }
-  const QString name = doc->FileName();
+  const QString name = doc->GetName();
   if (!IsNoname(name)) Application.RecentFiles().SaveMenuChoice(name);
   Discard(*doc);
   return true;

@@ -15,6 +15,9 @@
 #include "app/seams.h"
 #include "gui/interaction.h"
 
+namespace corvane::document {
+class TEnergySystem;
+}
 namespace corvane::pstream {
 class ofilestream;
 }
@@ -23,7 +26,7 @@ namespace corvane::app {
 
 class TCirra;
 class TCirraRootDoc;
-class TEnergySystem;
+using document::TEnergySystem;
 
 // The release this program writes, and the releases whose files differ.
 inline constexpr float ProgramRelease = 4.76f;

@@ -31,6 +31,14 @@ namespace fs = std::filesystem;
 using TCallKind = gui::TScriptedInteraction::TCallKind;
 using TFile = app::TEnergySystem;
 
+// The tests tell plants apart by the text of their description, which a
+// user's edit changes and which is saved with the scheme.
+void SetText(TFile& doc, const std::string& text) {
+  doc.SystemDescription()->SetText(QString::fromStdString(text));
+  doc.SetDirty();
+}
+std::string Text(const TFile& doc) { return doc.SystemDescription()->GetText().toStdString(); }
+
 constexpr unsigned ExclamationIcon = 0x30;
 constexpr unsigned QuestionIcon = 0x20;
 constexpr unsigned StopIcon = 0x10;
@@ -49,7 +57,7 @@ QString Q(const fs::path& file) { return QString::fromStdString(file.string()); 
 void WriteDocumentFile(const fs::path& file, float release, std::optional<std::uint32_t> count, const std::string& text,
                        bool oldTrailer = false) {
   TFile doc(nullptr);
-  doc.SetText(text);
+  SetText(doc, text);
   pstream::ofilestream os(file);
   os.writeFloat(release);
   if (count) os.writeWord32(*count);
@@ -128,13 +136,13 @@ class DocumentFiles : public ProgramFixture {
   }
   std::vector<QString> OpenNames() {
     std::vector<QString> names;
-    for (std::size_t i = 0; File(i); ++i) names.push_back(File(i)->FileName());
+    for (std::size_t i = 0; File(i); ++i) names.push_back(File(i)->GetName());
     return names;
   }
   void Open(const fs::path& file) { Files().OpenFileDoc(Q(file)); }
   // The file's scheme window gets the focus, as a click into it gives.
   void Focus(TFile& file) {
-    ovista::TCirraView* view = file.Canvas()->FindView(ovista::ViewKind::DocumentWindow);
+    ovista::TCirraView* view = file.Scheme()->FindView(ovista::ViewKind::DocumentWindow);
     ASSERT_NE(view, nullptr);
     Root().Message(Note::FocusView, reinterpret_cast<gui::TParam2>(view), ovista::Direction::Self);
   }
@@ -176,7 +184,7 @@ TEST_F(DocumentFiles, NewFilesAreNumberedAndSavedUnderAChosenNameWithTheFrameAnd
   EXPECT_EQ(OpenNames(), (std::vector<QString>{Q(At("noname1.cir")), Q(At("noname2.cir"))}));
   EXPECT_EQ(Root().GetName(), "Files opened:");
   for (std::size_t i = 0; i < 2; ++i) {
-    EXPECT_NE(File(i)->Canvas()->FindView(ovista::ViewKind::DocumentWindow), nullptr) << "scheme window " << i;
+    EXPECT_NE(File(i)->Scheme()->FindView(ovista::ViewKind::DocumentWindow), nullptr) << "scheme window " << i;
   }
   // A clean noname file closes without a question and is never listed.
   ASSERT_TRUE(Files().CloseFileDoc(*File(1)));
@@ -184,7 +192,7 @@ TEST_F(DocumentFiles, NewFilesAreNumberedAndSavedUnderAChosenNameWithTheFrameAnd
 
   TFile& plant = *File(0);
   EXPECT_EQ(ModifiedIndicator(), "");
-  plant.SetText("feed-water heater");
+  SetText(plant, "feed-water heater");
   EXPECT_EQ(ModifiedIndicator(), "Modified");
 
   // Saving a noname file asks for a name; the default extension is added.
@@ -198,20 +206,21 @@ TEST_F(DocumentFiles, NewFilesAreNumberedAndSavedUnderAChosenNameWithTheFrameAnd
   EXPECT_EQ(saves[0]->File.Filter, "Corvane Files (*.cir)|*.cir|");
   EXPECT_EQ(saves[0]->File.DefExt, "cir");
   EXPECT_TRUE(saves[0]->File.Flags & gui::TFileDialogData::Centred);
-  EXPECT_EQ(plant.FileName(), Q(At("plant.cir")));
+  EXPECT_EQ(plant.GetName(), Q(At("plant.cir")));
   EXPECT_EQ(ModifiedIndicator(), "");
   EXPECT_FALSE(fs::exists(At("plant.bak")));  // nothing was there before
 
-  // Stream mark "CPS" 1, release 4.76 as a single (0x409851EC), one
-  // descendant (the scheme), then the document's record.
+  // Stream mark "CPS" 1, release 4.76 as a single (0x409851EC), four
+  // descendants (the scheme with its pipe legend and description, and the
+  // input summary), then the document's record.
   const std::string first = Bytes(At("plant.cir"));
-  const std::vector<unsigned char> frame = {'C', 'P', 'S', 1, 0xEC, 0x51, 0x98, 0x40, 1, 0, 0, 0, '[', 13, 0, 0, 0};
+  const std::vector<unsigned char> frame = {'C', 'P', 'S', 1, 0xEC, 0x51, 0x98, 0x40, 4, 0, 0, 0, '[', 13, 0, 0, 0};
   ASSERT_GT(first.size(), frame.size() + 13);
   EXPECT_EQ(std::vector<unsigned char>(first.begin(), first.begin() + frame.size()), frame);
   EXPECT_EQ(first.substr(frame.size(), 13), "TEnergySystem");
   EXPECT_FALSE(fs::exists(At("noname1.cir")));
 
-  plant.SetText("condenser");
+  SetText(plant, "condenser");
   App->RouteCommand(Cmd::FileSave);  // named now: no dialog
   EXPECT_EQ(Dialogs(TCallKind::FileSave).size(), 1u);
   EXPECT_EQ(Bytes(At("plant.bak")), first);
@@ -226,7 +235,7 @@ TEST_F(DocumentFiles, NewFilesAreNumberedAndSavedUnderAChosenNameWithTheFrameAnd
   EXPECT_EQ(opens[0]->File.FileName, "");
   EXPECT_EQ(opens[0]->File.InitialDir, Q(Dir));
   ASSERT_EQ(OpenNames(), std::vector<QString>{Q(At("plant.cir"))});
-  EXPECT_EQ(File(0)->Text(), "condenser");
+  EXPECT_EQ(Text(*File(0)), "condenser");
   EXPECT_FALSE(File(0)->IsDirty());
   EXPECT_TRUE(Boxes().empty());
 }
@@ -266,8 +275,8 @@ TEST_F(DocumentFiles, OlderReleasesOpenModifiedAndANewerOneIsRefused) {
     }
     ASSERT_EQ(Root().Children().size(), before + 1) << c.file;
     TFile& file = *File(before);
-    EXPECT_EQ(file.Text(), std::string("plant of ") + c.file);
-    EXPECT_EQ(file.FileName(), Q(At(c.file)));
+    EXPECT_EQ(Text(file), std::string("plant of ") + c.file);
+    EXPECT_EQ(file.GetName(), Q(At(c.file)));
     EXPECT_EQ(file.IsDirty(), c.modified) << c.file;
     EXPECT_TRUE(Boxes().empty()) << c.file;
   }
@@ -278,8 +287,7 @@ TEST_F(DocumentFiles, ADamagedOrMissingFileIsNamedInABoxAndAddsNothing) {
   const std::string whole = Bytes(At("whole.cir"));
   std::string renamed = whole;
   renamed.replace(renamed.find("TEnergySystem"), 13, "TEnergySystex");
-  TFile schemeless(nullptr);
-  delete schemeless.Canvas();
+  TFile schemeless{pstream::StreamableInit{}};
   {
     pstream::ofilestream os(At("schemeless.cir"));
     os.writeFloat(4.76f);
@@ -323,7 +331,7 @@ TEST_F(DocumentFiles, SaveAsRefusesAnotherOpenFilesNameAndNonameNamesAndSavesInP
   Open(At("a.cir"));
   Open(At("b.cir"));
   TFile& a = *File(0);
-  a.SetText("boiler two");
+  SetText(a, "boiler two");
   Focus(a);
   Script().AnswerFile(Q(At("b.cir")));
   Script().Answer(gui::IdOk);
@@ -349,7 +357,7 @@ TEST_F(DocumentFiles, AFileKeepsItsNamesCaseAndAFolderCalledNonameDoesNotMakeItN
   WriteDocumentFile(file, 4.76f, 1, "boiler");
   Open(file);
   ASSERT_EQ(OpenNames(), std::vector<QString>{Q(file)});
-  File(0)->SetText("boiler two");
+  SetText(*File(0), "boiler two");
   App->RouteCommand(Cmd::FileSave);  // no dialog
   EXPECT_TRUE(Holds(file, "boiler two"));
   EXPECT_TRUE(Holds(At("NoName Plants") / "Unit 1.bak", "boiler"));
@@ -414,9 +422,9 @@ TEST_F(DocumentFiles, SaveAllSavesEachFileNonameOnesThroughSaveAsAndStopsAtACanc
     App->RouteCommand(Cmd::FileNew);
     Open(At("a.cir"));
     Open(At("b.cir"));
-    File(0)->SetText("pump");
-    File(1)->SetText("boiler two");
-    File(2)->SetText("turbine two");
+    SetText(*File(0), "pump");
+    SetText(*File(1), "boiler two");
+    SetText(*File(2), "turbine two");
     if (cancel) {
       Script().CancelFile();
     } else {
@@ -449,7 +457,7 @@ TEST_F(DocumentFiles, ClosingAModifiedFileAsksAndYesSavesItEvenWhenAnotherHasThe
     WriteDocumentFile(name, 4.76f, 1, "old text");
     Open(name);
     TFile& file = *File(1);
-    file.SetText("new text");
+    SetText(file, "new text");
     Focus(*File(0));
     Script().ClearCalls();
     Script().Answer(c.answer);
@@ -477,8 +485,8 @@ TEST_F(DocumentFiles, ClosingTheProgramAsksForEachModifiedFileAndCancelKeepsBoth
   WriteDocumentFile(At("b.cir"), 4.76f, 1, "turbine");
   Open(At("a.cir"));
   Open(At("b.cir"));
-  File(0)->SetText("boiler two");
-  File(1)->SetText("turbine two");
+  SetText(*File(0), "boiler two");
+  SetText(*File(1), "turbine two");
   Script().Answer(gui::IdCancel);
   EXPECT_FALSE(App->CanClose());
   EXPECT_EQ(OpenNames(), (std::vector<QString>{Q(At("a.cir")), Q(At("b.cir"))}));
@@ -609,7 +617,7 @@ TEST_F(FailingWrites, AFailedSaveKeepsTheOldFileTheBackupAndTheDocumentModifiedA
     const std::string old = Bytes(name);
     Open(name);
     TFile& file = *File(0);
-    file.SetText("new text");
+    SetText(file, "new text");
     Fault = c.fault;
     Script().ClearCalls();
     Script().Answer(gui::IdOk);
@@ -637,13 +645,13 @@ TEST_F(FailingWrites, SaveAsRenamesAndClearsTheNewNamesFilesOnlyAfterASuccessful
   std::ofstream(At("c.out")) << "listing of c";
   const std::string oldC = Bytes(At("c.cir"));
   Open(At("a.cir"));
-  File(0)->SetText("boiler two");
+  SetText(*File(0), "boiler two");
   Fault = TWriteFault::DiskFull;
   Script().AnswerFile(Q(At("c.cir")));
   Script().Answer(gui::IdOk);
   App->RouteCommand(Cmd::FileSaveAs);
   EXPECT_EQ(Boxes(), OneBox("Error writing file", ""));
-  EXPECT_EQ(File(0)->FileName(), Q(At("a.cir")));
+  EXPECT_EQ(File(0)->GetName(), Q(At("a.cir")));
   EXPECT_TRUE(File(0)->IsDirty());
   EXPECT_EQ(Bytes(At("c.cir")), oldC);
   EXPECT_EQ(Bytes(At("c.out")), "listing of c");
@@ -655,7 +663,7 @@ TEST_F(FailingWrites, SaveAsRenamesAndClearsTheNewNamesFilesOnlyAfterASuccessful
   Script().Answer(gui::IdOk);
   App->RouteCommand(Cmd::FileSaveAs);
   EXPECT_EQ(Boxes(), OneBox("Unable to op file", ""));
-  EXPECT_EQ(File(0)->FileName(), Q(At("a.cir")));
+  EXPECT_EQ(File(0)->GetName(), Q(At("a.cir")));
   EXPECT_TRUE(File(0)->IsDirty());
 }
 

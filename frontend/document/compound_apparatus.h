@@ -1,0 +1,26 @@
+// An apparatus made of component apparatus joined by internal pipes, such
+// as a gas turbine. Its components and pipes are children of the compound,
+// not of the scheme, so the plant adds them to its arrays itself. Their
+// numbers lie at 25000 and above, or at -25000 and below.
+#pragma once
+
+#include "apparatus/apparatus.h"
+
+namespace corvane::pipe {
+class TPipe;
+}
+
+namespace corvane::document {
+
+class TCompoundedApparatus : public apparatus::TApparatus {
+ public:
+  using apparatus::TApparatus::TApparatus;
+
+  // 0-based; none beyond the count.
+  virtual int GetNumApps() const = 0;
+  virtual apparatus::TApparatus* GetApparatus(int i) const = 0;
+  virtual int GetNumPips() const = 0;
+  virtual pipe::TPipe* GetPipe(int i) const = 0;
+};
+
+}  // namespace corvane::document

@@ -1,0 +1,252 @@
+// The document of one plant, that is of one open ".cir" file: its scheme
+// with the flags the scheme window shows it with, its general calculation
+// data, its work files and results, its page set-up, and the working
+// arrays of apparatus and pipes that it derives from the scheme. The
+// scheme's objects belong to the scheme document; the arrays, lists,
+// legend and description here only point at them.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+#include "document/file_set.h"
+#include "document/object_lists.h"
+#include "document/system_description.h"
+#include "generaldata/aux_power.h"
+#include "generaldata/calc_settings.h"
+#include "generaldata/environment.h"
+#include "generaldata/optimization.h"
+#include "generaldata/output_control.h"
+#include "generaldata/production_functions.h"
+#include "generaldata/user_defined_input.h"
+#include "generaldata/user_subroutine.h"
+#include "ovista/main_doc.h"
+#include "ovista/page_data.h"
+#include "resultview/canvas_status.h"
+
+namespace corvane::apparatus {
+class TApparatusArray;
+}
+namespace corvane::nerida {
+class TCalculationResults;
+}
+namespace corvane::pipe {
+class TPipeArray;
+}
+namespace corvane::resultview {
+class TPipeLegend;
+}
+
+namespace corvane::document {
+
+// The numbered messages a plant answers and sends.
+namespace PlantMessage {
+inline constexpr int FileName = 12;         // answers the name (const QString*)
+inline constexpr int SetFileName = 13;      // takes a name (const QString*): new file set, work files
+inline constexpr int Results = 1099;        // answers the results, or null
+inline constexpr int PageData = 1425;       // answers the page data
+inline constexpr int ChildLost = 16386;     // a child left the tree (the child)
+inline constexpr int Plant = 23401;         // answers the plant document itself
+inline constexpr int ChildLostDown = 23402; // passed down with the lost child
+inline constexpr int LoadResults = 23403;   // reloads the results from the work files
+}  // namespace PlantMessage
+
+// The plant's resource numbers: its own menus and those of its children.
+namespace PlantResource {
+inline constexpr int DocMenu = 1204, ViewMenu = 1205;
+inline constexpr int Scheme = 1214, TextOutput = 1216, Messages = 1218, InputSummary = 1219;
+}  // namespace PlantResource
+
+// The display state of the scheme: the drawing state of its window and the
+// scheme's own flags. Five flags are saved, each as a 32-bit word: numbers
+// shown, drawing flag B, results shown (from class version 1), drawing
+// flag A (from 2), connection points shown (from 3). A new scheme shows
+// its numbers and no results.
+class TCanvasStatus : public resultview::TCanvasStatus, public pstream::TStreamableBase {
+ public:
+  TCanvasStatus() { ResultsShown = false; }
+  explicit TCanvasStatus(pstream::StreamableInit) : TCanvasStatus() {}
+
+  // A paste waits for its place; never saved.
+  bool PastePending = false;
+
+  // Copies the flags of a canvas window's status.
+  void TakeFlags(const resultview::TCanvasStatus& other);
+
+  class Streamer : public pstream::Streamer<TCanvasStatus> {
+   public:
+    using pstream::Streamer<TCanvasStatus>::Streamer;
+    static std::uint32_t ClassVersion() { return 3; }
+    void Write(pstream::opstream& os) const;
+    void Read(pstream::ipstream& is, std::uint32_t version);
+  };
+};
+
+// The scheme document: the apparatus, pipes, texts, polylines, legend,
+// description and result boxes are its children.
+class TCanvasDoc2 : public ovista::TMainDoc {
+ public:
+  TCanvasDoc2(const QString& title, ovista::TCirraDoc* parent, gui::TResId resId, gui::TModule* module);
+  explicit TCanvasDoc2(pstream::StreamableInit);
+
+  TCanvasStatus& Status() { return Flags; }
+  const TCanvasStatus& Status() const { return Flags; }
+
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+
+  // Class version 1: the document part, then the display flags (those of
+  // an open canvas window when there is one).
+  class Streamer : public pstream::Streamer<TCanvasDoc2> {
+   public:
+    using pstream::Streamer<TCanvasDoc2>::Streamer;
+    static std::uint32_t ClassVersion() { return 1; }
+    void Write(pstream::opstream& os) const;
+    void Read(pstream::ipstream& is, std::uint32_t version);
+  };
+
+ private:
+  long DvChildLost(gui::TParam1, gui::TParam2 child);
+
+  TCanvasStatus Flags;
+};
+
+// A graph document and the heat-transfer polygon it draws for one
+// apparatus; the graph library derives its own from them.
+class TGraphFrame : public ovista::TMainDoc {
+ public:
+  TGraphFrame(const QString& title, ovista::TCirraDoc* parent)
+      : ovista::TCirraDoc(parent, 0), ovista::TMainDoc(title, parent, 0, 0) {}
+};
+
+class THXPolygon : public ovista::TCirraDoc {
+ public:
+  THXPolygon(ovista::TCirraDoc* parent, int apparatusNumber, float value)
+      : ovista::TCirraDoc(parent, 0), ApparatusNumber(apparatusNumber), Value(value) {}
+  int ApparatusNumber;
+  float Value;
+};
+
+// The plant's text documents. Their windows and contents come with the
+// input summary and the engine run; here they are the children a plant
+// keeps, saves and finds again.
+template <int Kind>
+class TPlantTextDoc : public ovista::TMainDoc {
+ public:
+  TPlantTextDoc(const QString& title, ovista::TCirraDoc* parent, gui::TResId resId, gui::TModule* module)
+      : ovista::TCirraDoc(parent, 0), ovista::TMainDoc(title, parent, resId, 0, module) {}
+  explicit TPlantTextDoc(pstream::StreamableInit init) : ovista::TCirraDoc(init), ovista::TMainDoc(init) {}
+
+  class Streamer : public pstream::Streamer<TPlantTextDoc> {
+   public:
+    using pstream::Streamer<TPlantTextDoc>::Streamer;
+    static std::uint32_t ClassVersion() { return 1; }
+    void Write(pstream::opstream& os) const { pstream::writeBase<ovista::TMainDoc>(os, this->GetObject()); }
+    void Read(pstream::ipstream& is, std::uint32_t) { pstream::readBase<ovista::TMainDoc>(is, this->GetObject()); }
+  };
+};
+using TInputSummaryDoc = TPlantTextDoc<0>;
+using TTextOutputDoc = TPlantTextDoc<1>;
+using TMessageDoc = TPlantTextDoc<2>;
+
+class TEnergySystem : public ovista::TMainDoc {
+ public:
+  // A new, empty plant under the parent, titled "File?".
+  explicit TEnergySystem(ovista::TCirraDoc* parent);
+  explicit TEnergySystem(pstream::StreamableInit);
+  ~TEnergySystem() override;
+
+  TCanvasDoc2* Scheme() const { return SchemeDoc; }
+  TInputSummaryDoc* InputSummaryDocument() const { return SummaryDoc; }
+  TTextOutputDoc* TextOutputDocument() const { return OutputDoc; }
+  TMessageDoc* MessageDocument() const { return MessagesDoc; }
+  apparatus::TApparatusArray& Apparatus() const { return *ApparatusArray; }
+  pipe::TPipeArray& Pipes() const { return *PipeArray; }
+  resultview::TPipeLegend* PipeLegend() const { return Legend; }
+  TSystemDescription2* SystemDescription() const { return Description; }
+  const TCommentList& Comments() const { return CommentList; }
+  const TPolyLinesList& PolyLines() const { return PolyLinesList; }
+  const TFileSet* FileSet() const { return Files.get(); }
+  nerida::TCalculationResults* Results() const { return CalculationResults; }
+
+  generaldata::TCalcSettings CalcSettings;
+  generaldata::TOutputControl OutputControl;
+  generaldata::TProFunSet ProFunSet;
+  generaldata::TUserSubroutine UserSubroutine;
+  generaldata::TAuxPowSet AuxPowSet;
+  generaldata::TEnvironment Environment;
+  generaldata::TUserDefinedInput UserDefinedInput;
+  generaldata::TOptimization Optimization;
+  ovista::TPageData PageData;
+
+  // The arrays, lists, legend, description and child documents anew from
+  // the scheme and the tree; an old description gets a live successor.
+  void CreateWorkArrays();
+  // The whole scheme moved by (dx, dy) world units.
+  void Shift(int dx, int dy);
+  // Deletes every graph's heat-transfer polygon whose apparatus is gone or
+  // whose value is 0.01 or less.
+  void CleanUpPolygons();
+
+  // The commands of the General Data, Calculation and View menus, each
+  // given the parent window of its dialogs. A dialog that ends with OK
+  // marks the plant changed.
+  void EditCalcSettings(gui::TWindow* parent);
+  void EditOutputControl(gui::TWindow* parent);
+  void PrintPageSetup(gui::TWindow* parent);
+  void InputSummary(gui::TWindow* parent);
+  void TextOutput(gui::TWindow* parent);
+  void MessageOutput(gui::TWindow* parent);
+  void SubSystemOverview(gui::TWindow* parent);
+  // Enables the new-table and new-graph commands: results are there.
+  bool CeNewGraphOrTable();
+
+  // Replays the engine's step trace "fort.17" in the plant's directory one
+  // step further at each call (see energy_system.cpp).
+  void SimulateVaneRun(gui::TWindow* parent);
+  // A run starts the replay from its beginning.
+  static void ResetReplay() { ReplayCounter = 0; }
+
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+
+  // Class version 16: the scheme by pointer, the document part, then the
+  // general data and the page data in place. Older versions are refused.
+  class Streamer : public pstream::Streamer<TEnergySystem> {
+   public:
+    using pstream::Streamer<TEnergySystem>::Streamer;
+    static std::uint32_t ClassVersion() { return 16; }
+    void Write(pstream::opstream& os) const;
+    void Read(pstream::ipstream& is, std::uint32_t version);
+  };
+
+ private:
+  long DvGetFileName(gui::TParam1, gui::TParam2);
+  long DvSetFileName(gui::TParam1, gui::TParam2 name);
+  long DvResults(gui::TParam1, gui::TParam2);
+  long DvPlant(gui::TParam1, gui::TParam2);
+  long DvLoadResults(gui::TParam1, gui::TParam2);
+  long DvChildLost(gui::TParam1, gui::TParam2 child);
+  long DvPageData(gui::TParam1, gui::TParam2);
+
+  void EmptyArrays();
+
+  std::unique_ptr<TFileSet> Files;
+  TSystemDescription2* Description = nullptr;
+  std::unique_ptr<apparatus::TApparatusArray> ApparatusArray;
+  std::unique_ptr<pipe::TPipeArray> PipeArray;
+  TCommentList CommentList;
+  nerida::TCalculationResults* CalculationResults = nullptr;
+  resultview::TPipeLegend* Legend = nullptr;
+  TPolyLinesList PolyLinesList;
+  TCanvasDoc2* SchemeDoc = nullptr;
+  TInputSummaryDoc* SummaryDoc = nullptr;
+  TTextOutputDoc* OutputDoc = nullptr;
+  TMessageDoc* MessagesDoc = nullptr;
+
+  static int ReplayCounter;
+};
+
+}  // namespace corvane::document
