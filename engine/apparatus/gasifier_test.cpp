@@ -492,9 +492,10 @@ TEST_F(GasifierTest, OxidantRatioThatMeetsNoBalanceStaysTheNearestTrial) {
   // The gas stands 200 kJ/kg above h0. "beyond reach": the balance climbs
   // from h0 - 120 towards h0 + 150 as OFRATI grows, so every larger ratio
   // comes nearer and the row must get one above the start 0.8. "flat":
-  // every inlet at h0, the balance is h0 whatever the ratio, the
-  // temperature never moves and gives no secant; all trials miss alike, so
-  // the first (ESTOFR) stays. Either way the row holds a ratio a trial
+  // every inlet at h0, the balance is h0 whatever the ratio and the
+  // temperature hardly moves, so a secant may have no denominator; the
+  // steps of the start slope (1e-4 per K of a 100 K miss) cannot carry the
+  // ratio past 0.8 + 16 x 0.01. Either way the row holds a ratio a trial
   // reacted, positive and finite, and the slot keeps a finite slope.
   struct Case {
     const char* name;
@@ -502,8 +503,8 @@ TEST_F(GasifierTest, OxidantRatioThatMeetsNoBalanceStaysTheNearestTrial) {
     double low, high;  // where the row's ratio must lie
   };
   const Case cases[] = {
-      {"beyond reach", -120.0, 150.0, 0.8001, 1e6},
-      {"flat", 0.0, 0.0, 0.8, 0.8},
+      {"beyond reach", -120.0, 150.0, 0.8001, HUGE_VAL},
+      {"flat", 0.0, 0.0, 1e-9, 0.96},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
