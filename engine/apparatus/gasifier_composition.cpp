@@ -186,12 +186,11 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
 
   const bool iterate = adjust && !first;
   double N = d.REACT3[e], HR = d.REACT1[e], A = 0.0;
-  double t_prev = 0.0, ofrati_prev = 0.0;
-  for (int trial = 1; trial <= kTrials; ++trial) {
+  const auto react_at = [&](double oxidant_ratio) {
     std::array<double, 3> ratios{};
     for (std::size_t k = 0; k < static_cast<std::size_t>(s.nin); ++k) {
       const std::int32_t pipe = s.inlets[k];
-      ratios[k] = pipe == g.fuel ? 1.0 : pipe == g.steam ? sfrati : ofrati;
+      ratios[k] = pipe == g.fuel ? 1.0 : pipe == g.steam ? sfrati : oxidant_ratio;
     }
     ReactantPipes r;
     r.fuel = g.fuel;
@@ -202,9 +201,16 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
     r.side1_out = g.side1_out;
     r.side1_in = g.side1_in;
     r.steam_ratio = sfrati;
-    r.oxidant_ratio = ofrati;
+    r.oxidant_ratio = oxidant_ratio;
     A = react(position, s, r, std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)), PREACT, TREACT,
               find_T, N, HR, kept, species, nspec, d);
+  };
+  double t_prev = 0.0, ofrati_prev = 0.0;
+  // The trial nearest the balance: what the mass row gets when no ratio
+  // meets it.
+  double best_ofrati = ofrati, best_miss = HUGE_VAL;
+  for (int trial = 1; trial <= kTrials; ++trial) {
+    react_at(ofrati);
     if (!iterate) break;
 
     // The product gas's enthalpy from the energy balance at this ratio,
@@ -229,6 +235,10 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
       CNTWRN();
     }
     if (std::fabs(dT) / gas.T() <= kTolerance) break;
+    if (std::fabs(dT) < best_miss) {
+      best_miss = std::fabs(dT);
+      best_ofrati = ofrati;
+    }
     if (trial == kTrials) {
       write_fmt(kUnitMessages,
                 "(/' 3.37 WARNING ---> IN A GASIFIER (APPARATUS NUMBER ',I3,') THE ITERATIVE'/"
@@ -236,12 +246,25 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
                 "'                   OF ITERATIONS.'/)",
                 no);
       CNTWRN();
+      // The last trial may lie far off; the mass row and the product gas
+      // take the nearest one.
+      if (best_ofrati != ofrati) {
+        ofrati = best_ofrati;
+        react_at(ofrati);
+      }
       break;
     }
-    if (trial >= 2) slope = (ofrati_prev - ofrati) / (t_prev - t_calc);
+    // A temperature that did not move gives no secant: the last slope
+    // stays. A step that would leave the ratio negative or not finite
+    // halves it instead, so that no trial reacts a negative oxidant flow.
+    if (trial >= 2) {
+      const double secant = (ofrati_prev - ofrati) / (t_prev - t_calc);
+      if (std::isfinite(secant) && secant != 0.0) slope = secant;
+    }
     t_prev = t_calc;
     ofrati_prev = ofrati;
-    ofrati += slope * dT;
+    const double next = ofrati + slope * dT;
+    ofrati = std::isfinite(next) && next >= 0.0 ? next : 0.5 * ofrati;
   }
   if (iterate) slope_item = slope;
 

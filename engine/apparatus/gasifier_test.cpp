@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -485,6 +486,40 @@ TEST_F(GasifierTest, OxidantRatioLoopGivesUpAfterSixteenTrials) {
                             "", " 3.37 WARNING ---> IN A GASIFIER (APPARATUS NUMBER  10) THE ITERATIVE",
                             "                   PROCEDURE TO CALCULATE OFRATI REACHED ITS MAX NUMBER",
                             "                   OF ITERATIONS.", ""}));
+}
+
+TEST_F(GasifierTest, OxidantRatioThatMeetsNoBalanceStaysTheNearestTrial) {
+  // The gas stands 200 kJ/kg above h0. "beyond reach": the balance climbs
+  // from h0 - 120 towards h0 + 150 as OFRATI grows, so every larger ratio
+  // comes nearer and the row must get one above the start 0.8. "flat":
+  // every inlet at h0, the balance is h0 whatever the ratio and the
+  // temperature hardly moves, so a secant may have no denominator; the
+  // steps of the start slope (1e-4 per K of a 100 K miss) cannot carry the
+  // ratio past 0.8 + 16 x 0.01. Either way the row holds a ratio a trial
+  // reacted, positive and finite, and the slot keeps a finite slope.
+  struct Case {
+    const char* name;
+    double dF, dO;
+    double low, high;  // where the row's ratio must lie
+  };
+  const Case cases[] = {
+      {"beyond reach", -120.0, 150.0, 0.8001, HUGE_VAL},
+      {"flat", 0.0, 0.0, 1e-9, 0.96},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RSTCNT();
+    SeekingGasifier g(true);
+    g.T(g.gas, kPipeStart) = 900.0;
+    g.inlets_about(g.gas_h(900.0) - 200.0, c.dF, c.dO);
+    g.stage();
+    EXPECT_EQ(NWRNS(), 1);
+    const double ratio = g.row(3);
+    EXPECT_TRUE(std::isfinite(ratio));
+    EXPECT_GE(ratio, c.low);
+    EXPECT_LE(ratio, c.high);
+    EXPECT_TRUE(std::isfinite(g.item(kGasfOfrati)));
+  }
 }
 
 TEST_F(GasifierTest, LaterIterationsReactAtTheProductGasPressure) {

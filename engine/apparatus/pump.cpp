@@ -53,6 +53,11 @@ void efficiencies(std::int32_t position, std::int32_t no, PassData& d) {
   efficiency_range(ethae, "ELECTRICAL", "ETHAE", no);
   efficiency_range(etham, "MECHANICAL", "ETHAM", no);
   efficiency_range(ethai, "ISENTROPIC", "ETHAI", no);
+  // An efficiency this pass reads as absent (-8888 or below) is written
+  // back as the marker, so that the drive power of the results does not
+  // divide by it as if it were given.
+  for (double* eta : {&ethai, &etham, &ethae})
+    if (!given_above_marker(*eta)) *eta = kNotGiven;
 }
 
 

@@ -56,6 +56,11 @@ TEST_F(Pumps, EfficienciesCompletedAndKeptWithinRange) {
       {no, no, no, no, no, no, {}},
       {1.2, no, no, 1.0, no, no, {"ISENTROPIC"}},
       {0.8, -0.5, 1.5, 0.8, 1.0, 1.0, {"ELECTRICAL", "MECHANICAL"}},
+      // -8888 and below are absent here, and leave as the marker that
+      // every later reader takes for absent.
+      {-8888.0, -8888.0, no, no, no, no, {}},
+      {no, -9999.0, 0.9, no, 1.0, 0.9, {}},
+      {0.8, 0.95, -8888.0, 0.8, 0.95, 1.0, {}},
   };
   for (const Case& c : cases) {
     fresh_files();

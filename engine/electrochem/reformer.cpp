@@ -36,10 +36,10 @@ constexpr std::int32_t kDele = item_slot(ty::kReformer, "DELE");
 constexpr std::int32_t kRpsm = item_slot(ty::kReformer, "RPSM");
 constexpr std::int32_t kPreact = item_slot(ty::kReformer, "PREACT");
 constexpr std::int32_t kTreact = item_slot(ty::kReformer, "TREACT");
-// The data set's SFRATI goes to slot 16 for every type (the gasifier's
-// SFRATI); slot 19 holds a first-iteration estimate only when one of the
-// keys the record reader puts there (ESTOFR and the others) is given.
-constexpr std::int32_t kSfrati = item_slot(ty::kGasifier, "SFRATI");
+// Slot 19 has no key of the reformer's own: it holds a first-iteration
+// estimate only when one of the keys the record reader puts there (ESTOFR
+// and the others) is given.
+constexpr std::int32_t kSfrati = item_slot(ty::kReformer, "SFRATI");
 constexpr std::int32_t kFirstRatio = 19;
 constexpr double kStartRatio = 2.0;
 

@@ -29,6 +29,7 @@ TEST(DataItems, NamesBySlot) {
       {12, 7, " XXXXX7 "}, {12, 17, " PRISEC "}, {16, 8, " RPSM   "},  {19, 16, " DELTL  "},
       {17, 17, " DTSUBC "}, {17, 19, " WOUT2  "}, {17, 20, " WVAPOR "}, {18, 3, " TVAPOR "},
       {21, 43, " XXXX43 "}, {21, 50, " XSHIFT "}, {29, 20, " PCTRPM "}, {28, 50, " XXXX50 "},
+      {20, 16, " SFRATI "}, {20, 19, " XXXX19 "}, {23, 16, " SFRATI "},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ITMNAM(c.type, c.slot).view(), c.field) << "type " << c.type << " slot " << c.slot;
@@ -108,9 +109,9 @@ TEST(DataItems, TypeCopyRefusesNonTypes) {
 }
 
 // &APDATA has 159 keys: 149 real keys over the slots and ten others. Every
-// plain item of the dictionary is a real key of its slot, but for the
-// values other input fills and a few names that stand in another slot of
-// the key table.
+// item a user gives (plain names, array elements, the fuel cell's
+// indented names) is a real key of its slot, but for the values other
+// input fills and the few items that stand in two slots on purpose.
 TEST(DataItems, DictionaryAgreesWithTheKeys) {
   std::set<std::string> keys;
   for (const ApdataKey& k : kApdataRealKeys) {
@@ -120,17 +121,27 @@ TEST(DataItems, DictionaryAgreesWithTheKeys) {
   EXPECT_EQ(keys.size() + 10, 159u);
 
   const std::set<std::string> filled_elsewhere = {"TVAPOR", "WIN", "WOUT", "PRATID", "PCTRPM"};
-  const std::set<std::string> other_slot = {"22 20 DELTH", "28 20 DELTH", "17 17 DTSUBC",
-                                            "29 17 ETHAID", "18 16 WVAPOR", "20 19 SFRATI"};
+  // Type, dictionary slot, key. DELTH of the moisture separator and the
+  // saturator is read into slot 15 and moved to 20 by their defaults; the
+  // compressor's ETHAID comes from its off-design record (the key ETHAID
+  // is the turbine's); types 17 and 18 are refused by the defaults, so
+  // their rows only label the echo.
+  const std::set<std::string> other_slot = {"22 20 DELTH", "28 20 DELTH", "17 17 DTSUBC", "29 17 ETHAID",
+                                            "18 16 WVAPOR"};
   for (int t = 1; t <= kItemTypes; ++t)
     for (int s = 1; s <= kItemSlots; ++s) {
       const std::string field(ITMNAM(t, s).view());
-      if (field[0] != ' ' || field[1] == ' ' || field[1] == '(' || field.substr(1, 3) == "XXX") continue;
-      const std::string name(corvane::runtime::trimmed(field.substr(1)));
-      if (filled_elsewhere.contains(name) || other_slot.contains(std::to_string(t) + " " + std::to_string(s) + " " + name))
+      const std::string name(item_table::trimmed_name(field));
+      if (name.starts_with('(') || name.starts_with("XXX")) continue;
+      // An array element "RMASS(3)" is the key RMASS at its third slot.
+      const std::size_t open = name.find('(');
+      const std::string key = name.substr(0, open);
+      const int element = open == std::string::npos ? 1 : std::stoi(name.substr(open + 1));
+      if (filled_elsewhere.contains(key) || other_slot.contains(std::to_string(t) + " " + std::to_string(s) + " " + key))
         continue;
       bool found = false;
-      for (const ApdataKey& k : kApdataRealKeys) found = found || (k.name == name && k.slot == s);
+      for (const ApdataKey& k : kApdataRealKeys)
+        found = found || (k.name == key && element <= k.count && k.slot + element - 1 == s);
       EXPECT_TRUE(found) << "type " << t << " slot " << s << " " << name;
     }
 }

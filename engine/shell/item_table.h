@@ -78,8 +78,8 @@ constexpr Named kType18[] = {{1, "PIN1"},   {2, "POUT1"}, {3, "TVAPOR"}, {4, "TI
                              {11, "DELP2"}, {12, "TIN2"}, {13, "TOUT2"}, {14, "DELT2"}, {16, "WVAPOR"}};
 constexpr Named kReformer[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"},  {4, "TIN1"},   {5, "TOUT1"},
                                {6, "DELT1"},   {7, "DELE"},    {8, "RPSM"},   {9, "PIN2"},   {10, "POUT2"},
-                               {11, "DELP2"},  {12, "TIN2"},   {13, "TOUT2"}, {14, "DELT2"}, {17, "PREACT"},
-                               {18, "TREACT"}, {19, "SFRATI"}, {20, "SFMOL"}};
+                               {11, "DELP2"},  {12, "TIN2"},   {13, "TOUT2"}, {14, "DELT2"}, {16, "SFRATI"},
+                               {17, "PREACT"}, {18, "TREACT"}, {20, "SFMOL"}};
 constexpr Named kFuelCell[] = {
     {1, "PIN1"},         {2, "POUT1"},        {3, "DELP1"},         {4, "TIN1"},         {5, "TOUT1"},
     {6, "DELT1"},        {7, "DELE"},         {9, "PINCA"},         {10, "POUTCA"},      {11, "DELPCA"},

@@ -36,8 +36,9 @@ constexpr int sCGRATI = item_slot(ty::kMoistureSeparator, "CGRATI");
 constexpr int sIEEQ = item_slot(ty::kFuelCell, "IEEQ");
 constexpr int sUOX = item_slot(ty::kFuelCell, "UOX");
 constexpr int sPOWER = item_slot(ty::kFuelCell, "POWER");
-// Item 16: the gasifier's SFRATI, vacant in the reformer's record.
-constexpr int sItem16 = item_slot(ty::kGasifier, "SFRATI");
+// SFRATI: the same slot for the reformer and the gasifier.
+constexpr int sSFRATI = item_slot(ty::kGasifier, "SFRATI");
+static_assert(sSFRATI == item_slot(ty::kReformer, "SFRATI"));
 constexpr int sESTOFR = item_slot(ty::kGasifier, "ESTOFR");
 constexpr int sOFRATI = item_slot(ty::kGasifier, "OFRATI");
 constexpr int sAFRATI = item_slot(ty::kGasifier, "AFRATI");
@@ -403,7 +404,7 @@ class EquationSetup {
   void reformer_or_gasifier(std::int32_t a) {
     const bool gasifier = type(a) == ty::kGasifier;
     std::int32_t last = 0;
-    if (ISDEF(item(a, sItem16))) last = inlet_ratio(a, item(a, sItem16), 3);
+    if (ISDEF(item(a, sSFRATI))) last = inlet_ratio(a, item(a, sSFRATI), 3);
     if (!gasifier) return;
     if (ISDEF(item(a, sESTOFR)) || ISDEF(item(a, sOFRATI))) last = inlet_ratio(a, item(a, sOFRATI), 4);
     for (std::int32_t k = 1; k <= nlin_; ++k) {

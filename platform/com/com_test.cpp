@@ -160,6 +160,17 @@ TEST_F(ComObjects, ChosenCreationFails) {
   third->Release();
 }
 
+// The file beside the program names the echo server; once the table is
+// emptied the next lookup must not read that file again.
+TEST_F(ComObjects, EmptiedTableStaysEmpty) {
+  Guid clsid;
+  ASSERT_EQ(clsid_from_progid("Corvane.Echo", clsid), kOk);
+  unregister_all();
+  EXPECT_EQ(clsid_from_progid("Corvane.Echo", clsid), kInvalidProgId);
+  void* p = nullptr;
+  EXPECT_EQ(create_instance(clsid, nullptr, kIidUnknown, &p), kClassNotRegistered);
+}
+
 TEST_F(ComObjects, RegistryFileNamesLibrariesRelativeToItself) {
   std::filesystem::create_directories("reg");
   {

@@ -32,7 +32,10 @@ struct Registration {
 
 // Adds an entry, replacing any with the same ProgID or class id.
 void register_server(const Registration& r);
-void unregister_all();  // also forgets that the program's file was read
+// Empties the table for good: the registry file beside the program is not
+// read afterwards either, so that "no server registered" can be reached;
+// only load_registry and register_server fill the table again.
+void unregister_all();
 // Reads a registry file into the table; false (and nothing added) when it
 // cannot be read or a line is malformed.
 bool load_registry(const std::filesystem::path& file);

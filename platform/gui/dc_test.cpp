@@ -279,6 +279,42 @@ TEST(PainterDC, InvertingTwiceRestoresThePixels) {
   EXPECT_TRUE(bitmap.Image() == before);
 }
 
+// A rectangle leaves out its right and bottom edges: with a one-pixel pen
+// the outline runs on the last columns and rows inside, and without a pen
+// the fill is one pixel smaller still. Rectangle (10, 10, 20, 16).
+TEST(PainterDC, RectanglesLeaveOutTheirRightAndBottomEdges) {
+  const QColor white(255, 255, 255), black(0, 0, 0), blue(0, 0, 255);
+  struct TCase {
+    const char* Name;
+    TPenStyle Pen;
+    int X, Y;
+    QColor Expected;
+  };
+  const TCase cases[] = {
+      {"outline left", TPenStyle::Solid, 10, 13, black},
+      {"outline top", TPenStyle::Solid, 15, 10, black},
+      {"outline right", TPenStyle::Solid, 19, 13, black},
+      {"outline bottom", TPenStyle::Solid, 15, 15, black},
+      {"fill", TPenStyle::Solid, 18, 14, blue},
+      {"past the right", TPenStyle::Solid, 20, 13, white},
+      {"past the bottom", TPenStyle::Solid, 15, 16, white},
+      {"no pen, first", TPenStyle::Null, 10, 10, blue},
+      {"no pen, last", TPenStyle::Null, 18, 14, blue},
+      {"no pen, right column", TPenStyle::Null, 19, 13, white},
+      {"no pen, bottom row", TPenStyle::Null, 15, 15, white},
+  };
+  for (const TCase& c : cases) {
+    TBitmap bitmap(30, 30, TColor::White);
+    {
+      TMemoryDC dc(bitmap);
+      dc.SelectObject(TPen{TColor::Black, 1, c.Pen});
+      dc.SelectObject(TBrush::Solid(RGB(0, 0, 255)));
+      dc.Rectangle({10, 10, 20, 16});
+    }
+    EXPECT_EQ(bitmap.Image().pixelColor(c.X, c.Y), c.Expected) << c.Name;
+  }
+}
+
 TEST(PainterDC, MemoryContextsCopyBlocks) {
   TBitmap source(20, 20, TColor::White);
   {

@@ -20,8 +20,13 @@ QPolygon QtPolygon(std::span<const TPoint> points) {
 }
 
 // The figure inside a rectangle whose right and bottom edges lie outside.
+// The painter strokes a rectangle one pixel wider and higher than its size
+// and fills exactly its size, so the size is one less than the span: a
+// one-pixel outline then ends on the last column and row inside, and a
+// figure without a pen is filled one pixel short of them.
 QRect Inside(const TRect& rect) {
-  return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)).normalized();
+  const QRect span = QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)).normalized();
+  return QRect(span.topLeft(), QSize(span.width() - 1, span.height() - 1));
 }
 
 Qt::PenStyle QtPenStyle(TPenStyle style) {
