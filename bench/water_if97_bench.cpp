@@ -247,3 +247,14 @@ BENCHMARK(BM_SaturationTemperature);
 // Region 5 h(p,T) is 517 instructions through IF97BC against 400 for the
 // equation alone: the rest is the codes, the (p, T) range, the list, the
 // code's switch and the region's switch before the equation.
+//
+// Region 1 T(p,h) and T(p,s) against h(p,T), instructions per call of the
+// region routines (callgrind, inclusive cost of ST97PH, ST97PS and H1PT
+// over their calls), before and after the Newton step from the backward
+// equation was accepted without a second evaluation where its length and
+// the bound on the isobar's curvature already put it within the tolerance
+// (same states found, bit for bit, over a dense grid of region 1):
+//   h(p,T) 1790; T(p,h) 4291 -> 3086 (2.40x -> 1.72x); T(p,s) 5586 -> 3773 (3.12x -> 2.11x)
+// What remains per inverse call is the backward equation, the isobar's
+// pressure powers, one evaluation of the basic equation and, below
+// 16.53 MPa, the saturation temperature.

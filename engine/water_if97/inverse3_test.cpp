@@ -3,6 +3,7 @@
 // state, whose h, s and u the (p, h), (p, s) and (p, u) solvers must turn
 // back into the same temperature, volume and region, within the tolerances
 // their searches run to.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -122,6 +123,12 @@ TEST(If97Inverse3, Region1TemperatureFromEnthalpyAndEntropy) {
         ASSERT_EQ(by_s.region, 1);
         EXPECT_NEAR(by_h.b, T, 1e-5);
         EXPECT_NEAR(by_s.b, T, 1e-5);
+        // The state found meets the search's tolerance on the basic
+        // equation, or failing that lies within the bracket it closes.
+        const double h = H1PT(p, T);
+        const double s = S1PT(p, T);
+        EXPECT_LT(std::fabs(H1PT(p, by_h.b) - h), std::max(std::fabs(h) * 1e-8, CP1PT(p, T) * T * 1e-8));
+        EXPECT_LT(std::fabs(S1PT(p, by_s.b) - s), std::max(std::fabs(s) * 1e-8, CP1PT(p, T) * 1e-8));
       }
     }
   }

@@ -7,6 +7,7 @@
 #include "water_if97/solvers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -186,8 +187,9 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
 
 // Region 1 from its backward equation, refined by Newton steps on the
 // basic equation along the isobar until the residual meets the tolerance of
-// the search, which usually takes one step. Not met: the search on the
-// basic equation over [273.15 K, t_high].
+// the search (evaluated, or bounded by the step's length), which usually
+// takes one step. Not met: the search on the basic equation over
+// [273.15 K, t_high].
 struct Steps1 {
   bool met;
   double t;
@@ -199,8 +201,23 @@ using Slope1Of = Slope1 (Isobar1::*)(double) const;
 // that rate (over T for s) from the state met up to t_high.
 constexpr double kCp1Low = 3.5;
 
-Steps1 newton1(Slope1Of of, double slope_low, double p, double y, double t, double t_high, double tol,
-               double step_limit = std::numeric_limits<double>::infinity()) {
+// Bounds on the curvature of y1 along an isobar in bands of 25 K from
+// 273.15 K, about twice the largest |dcp/dT| [kJ/(kg K2)] over region 1 at
+// 0 to 100 MPa; for s, d2s/dT2 = (dcp/dT)/T - cp/T2 with cp below 11.
+// A Newton step of length dt lands within bound/2 dt2 of y (Taylor), so a
+// step that short meets the tolerance without evaluating the state again:
+// the step from the backward equation usually is.
+constexpr std::array<double, 15> kCurvatureH{0.01,  0.004, 0.002, 0.003, 0.004, 0.006, 0.008, 0.011,
+                                             0.016, 0.024, 0.04,  0.075, 0.18,  0.9,   0.9};
+double curvature_h(double t) {
+  const auto band = static_cast<std::size_t>(std::clamp((t - C97TMIN()) / 25.0, 0.0, 14.0));
+  return kCurvatureH[band];
+}
+double curvature_s(double t) { return curvature_h(t) / C97TMIN() + 11.0 / (C97TMIN() * C97TMIN()); }
+using Curvature1 = double (*)(double);
+
+Steps1 newton1(Slope1Of of, Curvature1 curvature, double slope_low, double p, double y, double t, double t_high,
+               double tol, double step_limit = std::numeric_limits<double>::infinity()) {
   constexpr int kSteps = 4;
   const double ftol = std::fabs(y * tol);
   const Isobar1 isobar(p);
@@ -211,17 +228,22 @@ Steps1 newton1(Slope1Of of, double slope_low, double p, double y, double t, doub
     if (ftol > std::fabs(d)) return {true, t, slope_low * (t_high - t) - ftol};
     const double step = d / at.dydt;
     if (std::fabs(step) > step_limit) return {false, t, 0.0};
-    t = std::clamp(t - step, C97TMIN(), t_high);
+    const double next = std::clamp(t - step, C97TMIN(), t_high);
+    // Half the tolerance covers the rounding of the sums.
+    if (next == t - step && std::max(curvature(t), curvature(next)) * step * step < ftol) {
+      return {true, next, slope_low * (t_high - next) - ftol};
+    }
+    t = next;
   }
   return {false, t, 0.0};
 }
 
 double t1_ph(double p, double h, double t_high, double tol) {
-  const Steps1 steps = newton1(&Isobar1::enthalpy, kCp1Low, p, h, T1PH(p, h), t_high, tol);
+  const Steps1 steps = newton1(&Isobar1::enthalpy, curvature_h, kCp1Low, p, h, T1PH(p, h), t_high, tol);
   return steps.met ? steps.t : rootdx(H1PT, p, h, C97TMIN(), t_high, tol);
 }
 double t1_ps(double p, double s, double t_high, double tol) {
-  const Steps1 steps = newton1(&Isobar1::entropy, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol);
+  const Steps1 steps = newton1(&Isobar1::entropy, curvature_s, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol);
   return steps.met ? steps.t : rootdx(S1PT, p, s, C97TMIN(), t_high, tol);
 }
 
@@ -233,17 +255,18 @@ double t1_ps(double p, double s, double t_high, double tol) {
 // it at or above t_high or a step of more than its permitted error away.
 constexpr double kBackwardStep = 0.1;  // [K]
 
-bool below1(Slope1Of of, double slope_low, double p, double y, double t0, double t_high, double tol, double& t) {
+bool below1(Slope1Of of, Curvature1 curvature, double slope_low, double p, double y, double t0, double t_high,
+            double tol, double& t) {
   if (!(t0 < t_high)) return false;
-  const Steps1 steps = newton1(of, slope_low, p, y, t0, t_high, tol, kBackwardStep);
+  const Steps1 steps = newton1(of, curvature, slope_low, p, y, t0, t_high, tol, kBackwardStep);
   t = steps.t;
   return steps.met && steps.gap > 0.0;
 }
 bool below1_ph(double p, double h, double t_high, double tol, double& t) {
-  return below1(&Isobar1::enthalpy, kCp1Low, p, h, T1PH(p, h), t_high, tol, t);
+  return below1(&Isobar1::enthalpy, curvature_h, kCp1Low, p, h, T1PH(p, h), t_high, tol, t);
 }
 bool below1_ps(double p, double s, double t_high, double tol, double& t) {
-  return below1(&Isobar1::entropy, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol, t);
+  return below1(&Isobar1::entropy, curvature_s, kCp1Low / t_high, p, s, T1PS(p, s), t_high, tol, t);
 }
 
 // No backward equation: the search on the basic equation.
