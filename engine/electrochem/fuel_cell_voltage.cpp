@@ -195,6 +195,31 @@ struct Trial {
   }
 };
 
+// How a secant search of the voltage solvers ended.
+enum class Secant { Solved, Unevaluated, Exhausted };
+
+// The secant search for the root of f from the trial voltages V1 and V2:
+// `first`, `second` and `later` judge the function's value at the first,
+// the second and every later trial. V returns the last voltage tried.
+template <class First, class Second, class Later>
+Secant secant(const Trial& f, double V1, double V2, First first, Second second, Later later, double& V) {
+  double D1 = 0.0, D2 = 0.0;
+  if (!f(V1, D1)) return Secant::Unevaluated;
+  V = V1;
+  if (first(D1)) return Secant::Solved;
+  if (!f(V2, D2)) return Secant::Unevaluated;
+  V = V2;
+  if (second(D2)) return Secant::Solved;
+  for (int step = 1; step <= kSecantSteps; ++step) {
+    const double V3 = V2 - (V2 - V1) * D2 / (D2 - D1);
+    V1 = V2, D1 = D2, V2 = V3;
+    if (!f(V2, D2)) return Secant::Unevaluated;
+    V = V2;
+    if (later(D2)) return Secant::Solved;
+  }
+  return Secant::Exhausted;
+}
+
 void end_voltages(FuelCellState& c, double U, double& Ein, double& Eout) {
   std::vector<double> anode(static_cast<std::size_t>(c.n));
   bool failed = false;
@@ -326,20 +351,15 @@ double FCVCD(FuelCellState& c, double i, double R, double estimate, double U, do
   if (std::fabs(V2 - V1) < f32(0.01)) V2 *= f32(0.9);
 
   const Trial f{c, R, U, tol, i, spfc, false};
-  double D1 = 0.0, D2 = 0.0;
-  if (!f(V1, D1)) return refuse();
-  if (std::fabs(D1) < tol) return V1;
-  if (!f(V2, D2)) return refuse();
-  if (std::fabs(D2) <= 10.0 * tol) return V2;
-  for (int step = 1; step <= kSecantSteps; ++step) {
-    const double V = V2 - (V2 - V1) * D2 / (D2 - D1);
-    V1 = V2, D1 = D2, V2 = V;
-    if (!f(V2, D2)) return refuse();
-    if (std::fabs(D2) <= 10.0 * tol) return V2;
-  }
+  const auto within = [tol](double D) { return std::fabs(D) < tol; };
+  const auto near = [tol](double D) { return std::fabs(D) <= 10.0 * tol; };
+  double V = V1;
+  const Secant outcome = secant(f, V1, V2, within, near, near, V);
+  if (outcome == Secant::Unevaluated) return refuse();
+  if (outcome == Secant::Solved) return V;
   secant_exhausted("21.94  ERROR  ", "CURRENT", c.no);
   failed = true;
-  return V2;
+  return V;
 }
 
 double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, double tol, bool& failed,
@@ -353,24 +373,20 @@ double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, do
     return kNotGivenPreset;
   };
   if (Ein * Ein - 4.0 * R * P < 0.0) return refuse();
-  double V1 = ISDEF(estimate) ? estimate : (Eout + std::sqrt(std::max(0.0, Eout * Eout - 4.0 * R * P))) / 2.0;
-  double V2 = f32(0.9) * V1;
+  const double V1 = ISDEF(estimate) ? estimate : (Eout + std::sqrt(std::max(0.0, Eout * Eout - 4.0 * R * P))) / 2.0;
+  const double V2 = f32(0.9) * V1;
 
   const Trial f{c, R, U, tol, P, spfc, true};
-  double D1 = 0.0, D2 = 0.0;
-  if (!f(V1, D1)) return refuse();
-  if (std::fabs(D1) < tol) return V1;
-  if (!f(V2, D2)) return refuse();
-  if (std::fabs(D2) < tol || std::fabs(D2 / P) <= tol) return V2;
-  for (int step = 1; step <= kSecantSteps; ++step) {
-    const double V = V2 - (V2 - V1) * D2 / (D2 - D1);
-    V1 = V2, D1 = D2, V2 = V;
-    if (!f(V2, D2)) return refuse();
-    if (std::fabs(D2 / P) <= tol) return V2;
-  }
+  const auto within = [tol](double D) { return std::fabs(D) < tol; };
+  const auto relative = [tol, P](double D) { return std::fabs(D / P) <= tol; };
+  const auto second = [&](double D) { return within(D) || relative(D); };
+  double V = V1;
+  const Secant outcome = secant(f, V1, V2, within, second, relative, V);
+  if (outcome == Secant::Unevaluated) return refuse();
+  if (outcome == Secant::Solved) return V;
   secant_exhausted("21.96  ERROR  ", "POWER", c.no);
   failed = true;
-  return V2;
+  return V;
 }
 
 double FCRMCF(std::int32_t no, double p, double T, std::int32_t n, std::span<const SpeciesName> names,
