@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apparatus/species_test_fixture.h"
+#include "electrochem/fuel_cell_test_species.h"
 #include "shell/counters.h"
 
 namespace vorcalc {
@@ -17,11 +18,9 @@ using ::testing::ElementsAre;
 using Electrodes = testing::SpeciesTest;
 
 // The model's species list, in its order.
-const std::array<SpeciesName, 12> kNames = {SpeciesName("H2"),  SpeciesName("CH4"), SpeciesName("H2S"),
-                                            SpeciesName("H2O"), SpeciesName("CO"),  SpeciesName("CO2"),
-                                            SpeciesName("N2"),  SpeciesName("AR"),  SpeciesName("HCL"),
-                                            SpeciesName("C(S)"), SpeciesName("SO2"), SpeciesName("O2")};
-enum Species : std::size_t { H2, CH4, H2S, H2O, CO, CO2, N2, AR, HCL, C, SO2, O2 };
+const auto& kNames = testing::kCellSpecies;
+using Species = testing::CellSpecies;
+using enum testing::CellSpecies;
 
 struct Gas {
   std::array<double, 12> x{};
