@@ -557,7 +557,8 @@ TEST_F(Help, EveryTopicsPageShipsBesideTheProgramAndAnyOtherTopicOpensTheContent
   for (const auto& [topic, page] : media::HelpPages()) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / page)) << topic << " " << page;
     EXPECT_TRUE(gui::HelpSystem(nullptr, "Corvane.chm", gui::Help::Context, topic)) << topic;
-    if (!opened.empty()) EXPECT_EQ(opened.back(), folder / page) << topic;
+    ASSERT_FALSE(opened.empty()) << topic;
+    EXPECT_EQ(opened.back(), folder / page) << topic;
   }
   // A menu item's topic is its command; nothing in the table, so the contents.
   opened.clear();
