@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QToolBar>
 
 #include "app/commands.h"
@@ -11,6 +12,7 @@
 #include "app/resources.h"
 #include "gui/frame.h"
 #include "gui/interaction.h"
+#include "media/help.h"
 #include "misc/files.h"
 #include "misc/help_file.h"
 #include "ovista/services.h"
@@ -29,8 +31,11 @@ const gui::TResponseTable TCirra::ResponseTable{
      gui::OnCommand(Cmd::About, &TCirra::CmAbout),
      gui::OnDropFiles(&TCirra::EvDropFiles)}};
 
+// Settings live in the user's configuration folder: the program's own folder
+// may be read-only, and it is shared by every user of the machine.
 std::filesystem::path ProgramRecentList() {
-  return std::filesystem::path(misc::GetProgramDirectory().toStdString()) / "Corvane.ini";
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return std::filesystem::path(folder.toStdString()) / "Corvane" / "Corvane.ini";
 }
 
 TCirra::TCirra(const std::filesystem::path& recentList)
@@ -46,6 +51,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
                           static_cast<TCirra&>(h).Root.EvCommandEnable(*e.Enabler);
                           return 0L;
                         }} {
+  gui::SetHelpPages(&media::HelpPages());
   ovista::SetMenuBuilder([this](ovista::TCirraView* view) {
     Root.Message(Note::FocusView, reinterpret_cast<gui::TParam2>(view), ovista::Direction::Self);
     Root.BuildMainMenu(view);
@@ -54,6 +60,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
 
 TCirra::~TCirra() {
   ovista::SetMenuBuilder({});
+  gui::SetHelpPages(nullptr);
   // The windows go before the documents they show.
   SetMainWindow(nullptr);
 }

@@ -29,7 +29,8 @@ inline constexpr int ToolBarLayout[] = {
 };
 inline constexpr int ToolBarSeparatorUnits = 6;
 
-// The recent-file list: "Corvane.ini" beside the program, 9 entries.
+// The recent-file list: "Corvane.ini" in the user's configuration folder,
+// 9 entries.
 inline constexpr int RecentFileCount = 9;
 std::filesystem::path ProgramRecentList();
 

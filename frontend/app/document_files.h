@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/seams.h"
+#include "document/release.h"
 #include "gui/interaction.h"
 
 namespace corvane::document {
@@ -28,11 +29,10 @@ class TCirra;
 class TCirraRootDoc;
 using document::TEnergySystem;
 
-// The release this program writes, and the releases whose files differ.
-inline constexpr float ProgramRelease = 4.76f;
-inline constexpr float CountedRelease = 3.201f;   // above it a file has its descendant count
-inline constexpr float TrailerRelease = 3.199f;   // below it a file ends in the old trailer
-inline constexpr float NewerTolerance = 0.01f;    // newer than the program by more: refused
+using document::CountedRelease;
+using document::NewerTolerance;
+using document::ProgramRelease;
+using document::TrailerRelease;
 
 class TDocumentFiles : public TFileOperations {
  public:

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 
 #include "app/test_fixture.h"
 #include "app/version.h"
+#include "media/help.h"
 #include "com/registry.h"
 #include "ovista/doc_index.h"
 
@@ -438,6 +440,16 @@ TEST_F(MainWindow, TheCaptionFollowsTheCurrentFile) {
   EXPECT_EQ(Frame().GetCaption(), release);
 }
 
+TEST(Settings, TheRecentListIsKeptInTheUsersConfigurationFolderNotBesideTheProgram) {
+  QStandardPaths::setTestModeEnabled(true);
+  const std::filesystem::path config =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+  const std::filesystem::path list = ProgramRecentList();
+  QStandardPaths::setTestModeEnabled(false);
+  EXPECT_EQ(list, config / "Corvane" / "Corvane.ini");
+  EXPECT_NE(list.parent_path(), std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+}
+
 TEST(Caption, ShowsTheFirstThreeCharactersOfTheVersionAndAShortenedFileName) {
   const ProjectRCVersion record({{"ProductName", "Corvane"}, {"ProductVersion", "5.1.7"}});
   SetProgramVersion(&record);
@@ -529,6 +541,30 @@ TEST_F(Help, HelpMenuAndF1AskForTheContentsAndHelpOnHelp) {
     if (call.Kind == gui::TScriptedInteraction::TCallKind::Help) asked.emplace_back(call.Style, call.Data);
   }
   EXPECT_EQ(asked, (std::vector<std::pair<unsigned, long>>{{3, 0}, {4, 0}, {3, 0}}));
+}
+
+// The program's real help service on the pages the build puts beside it.
+TEST_F(Help, EveryTopicsPageShipsBesideTheProgramAndAnyOtherTopicOpensTheContents) {
+  Start();
+  const std::filesystem::path folder =
+      std::filesystem::path(CORVANE_PROGRAM).parent_path() / "help";
+  std::vector<std::filesystem::path> opened;
+  gui::TQtInteraction service(folder, [&opened](const std::filesystem::path& page) {
+    opened.push_back(page);
+    return true;
+  });
+  gui::SetInteraction(&service);
+  for (const auto& [topic, page] : media::HelpPages()) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / page)) << topic << " " << page;
+    EXPECT_TRUE(gui::HelpSystem(nullptr, "Corvane.chm", gui::Help::Context, topic)) << topic;
+    ASSERT_FALSE(opened.empty()) << topic;
+    EXPECT_EQ(opened.back(), folder / page) << topic;
+  }
+  // A menu item's topic is its command; nothing in the table, so the contents.
+  opened.clear();
+  for (const long topic : {long{Cmd::Run}, 0L, 99999L}) EXPECT_TRUE(gui::HelpSystem(nullptr, "Corvane.chm", gui::Help::Context, topic)) << topic;
+  EXPECT_EQ(opened, std::vector<std::filesystem::path>(3, folder / "index.html"));
+  gui::SetInteraction(&Script());
 }
 
 TEST_F(Help, F1OnAHighlightedMenuItemOpensItsHelpInsteadOfRunningIt) {

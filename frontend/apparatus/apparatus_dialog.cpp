@@ -190,7 +190,7 @@ void TApparatusDialog::TmpStringToEdit(const TSlotList& list, const TTmpStrings&
     Edits[i]->SetText(texts[i]);
     if (std::string_view(list[i].GetName()) == "NotUsd") continue;
     ShowRow(static_cast<int>(i), true);
-    Labels[i]->SetText(QString::fromLatin1(list[i].GetName()));
+    Labels[i]->SetText(gui::FromWindows(list[i].GetName()));
     Units[i]->SetText(gui::FromWindows(list[i].Unit()));
   }
 }
@@ -260,7 +260,7 @@ void TApparatusDialog::Help() {
 }
 
 QString TApparatusDialog::SlotCaption(int page, std::size_t slot) {
-  return QString::fromLatin1(SlotsOf(page).at(slot).GetName());
+  return gui::FromWindows(SlotsOf(page).at(slot).GetName());
 }
 
 int TApparatusDialog::ApparatusNo(const QString& text) const {

@@ -34,10 +34,8 @@ void THeatexchangerDialog::ChangeButtons() {
 }
 
 void THeatexchangerDialog::Help() {
-  // The furnace's off-design data have a topic of their own.
-  constexpr int kFurnaceOffDesignContext = 112;
   if (Page == 2 && Apparatus->HelpContextOffDesign() != 0 && TypeCombo->GetSelIndex() == kFurnace)
-    return OpenHelp(kFurnaceOffDesignContext);
+    return OpenHelp(FurnaceOffDesignHelpContext);
   TApparatusDialog::Help();
 }
 

@@ -7,6 +7,9 @@
 
 namespace corvane::apparatus {
 
+// The furnace's off-design data have a help topic of their own.
+inline constexpr int FurnaceOffDesignHelpContext = 112;
+
 class THeatexchangerDialog : public TApparatusDialog {
  public:
   using TApparatusDialog::TApparatusDialog;

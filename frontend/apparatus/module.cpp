@@ -90,6 +90,13 @@ std::vector<std::string> RegisteredClassNames() {
   return names;
 }
 
+std::vector<int> RegisteredDiagramTypes() {
+  ApparatusLibrary();
+  std::vector<int> types;
+  for (const auto& [type, kind] : Kinds()) types.push_back(type);
+  return types;
+}
+
 TApparatus* CreateApparatus(int diagramType, ovista::TCirraDoc* parent, POINT refPoint, int number) {
   const auto at = Kinds().find(diagramType);
   return at == Kinds().end() ? nullptr : at->second.Factory(parent, refPoint, number);

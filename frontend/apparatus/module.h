@@ -19,6 +19,9 @@ gui::TModule& GetApparatusModule();
 // persistent stream.
 std::vector<std::string> RegisteredClassNames();
 
+// The diagram types the library's kinds have registered.
+std::vector<int> RegisteredDiagramTypes();
+
 // An apparatus of the diagram type as the document places one (the kind's
 // constructor, `init`, `SetupResults`); none for a type no kind has.
 TApparatus* CreateApparatus(int diagramType, ovista::TCirraDoc* parent, POINT refPoint, int number);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "apparatus/heatexchanger_dialog.h"
 #include "apparatus/test_support.h"
+#include "media/help.h"
 #include "resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
@@ -12,6 +14,22 @@ TEST(ApparatusModule, IsOneModuleNamedForTheLibrary) {
   gui::TModule& module = GetApparatusModule();
   EXPECT_EQ(&module, &GetApparatusModule());
   EXPECT_EQ(module.GetName(), "Appora.Dll");
+}
+
+// The topics come from the kinds themselves, so a kind added later without
+// a page fails here.
+TEST(ApparatusModule, EveryKindsHelpTopicHasAPage) {
+  TFakeEnergySystem system;
+  std::vector<int> topics{FurnaceOffDesignHelpContext};
+  for (const int type : RegisteredDiagramTypes()) {
+    if (type >= kFakeTypeOffset) continue;
+    TApparatus* a = system.Place(type, {0, 0}, true);
+    ASSERT_NE(a, nullptr) << type;
+    EXPECT_NE(a->HelpContextNormal(), 0) << type;
+    for (const int topic : {a->HelpContextNormal(), a->HelpContextOffDesign(), a->HelpContextGeometry()})
+      if (topic != 0) topics.push_back(topic);
+  }
+  for (const int topic : topics) EXPECT_TRUE(media::HelpPages().contains(topic)) << topic;
 }
 
 TEST(ApparatusModule, EveryRegisteredClassReadsBackByItsName) {

@@ -52,4 +52,41 @@ int HelpSystem(gui::TWindow* owner, const QString& file, unsigned command, long 
   return gui::Interaction().Help(owner, file, request->command, request->data) ? 1 : 0;
 }
 
+const gui::THelpPages& HelpPages() {
+  static const gui::THelpPages pages{
+      {4, "boiler.html"},  // boiler
+      {5, "boiler.html"},  // reheater
+      {6, "turbine.html"},
+      {105, "turbine.html"},  // off-design page
+      {7, "condenser.html"},
+      {106, "condenser.html"},  // off-design page
+      {109, "condenser.html"},  // geometry page
+      {8, "feed-heater.html"},
+      {107, "feed-heater.html"},  // off-design page
+      {9, "heat-exchanger.html"},
+      {111, "heat-exchanger.html"},  // off-design page
+      {112, "heat-exchanger.html"},  // furnace off-design page
+      {117, "heat-exchanger.html"},  // geometry page
+      {10, "deaerator.html"},
+      {11, "pump.html"},
+      {12, "junction.html"},
+      {13, "sink-source.html"},
+      {14, "heat-sink.html"},
+      {15, "cycle-stack.html"},
+      {17, "valve.html"},
+      {18, "drum.html"},
+      {21, "moisture-separator.html"},
+      {29, "generator.html"},
+      {47, "calculation-settings.html"},
+      {48, "output-control.html"},
+      {94, "result-boxes.html"},  // a pipe's result box
+      {95, "result-boxes.html"},  // an apparatus's result box
+      {96, "result-boxes.html"},  // the pipe legend
+      {101, "drawing.html"},      // text
+      {102, "drawing.html"},      // lines
+      {116, "system-description.html"},
+  };
+  return pages;
+}
+
 }  // namespace corvane::media

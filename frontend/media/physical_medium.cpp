@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "gui/codepage.h"
+
 namespace corvane::media {
 namespace {
 
@@ -65,7 +67,7 @@ TPhysicalMedium::TPhysicalMedium(int highestIndex)
   for (std::size_t i = 0; i < std::size(kRows); ++i) {
     const PropertyRow& row = kRows[i];
     Properties[i] =
-        std::make_unique<TMediumProperty>(row.type, QString::fromLatin1(row.name), QString::fromLatin1(row.shortName));
+        std::make_unique<TMediumProperty>(row.type, gui::FromWindows(row.name), gui::FromWindows(row.shortName));
     if (row.range) Properties[i]->SetRange((*row.range)[0], (*row.range)[1]);
   }
 }

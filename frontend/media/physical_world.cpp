@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "gui/codepage.h"
+
 namespace corvane::media {
 namespace {
 
@@ -47,9 +49,7 @@ constexpr std::string_view kCompiledTable =
     "  0\n"
     "0\n";
 
-QString Ansi(const std::string& token) {
-  return QString::fromLatin1(token.data(), static_cast<qsizetype>(token.size()));
-}
+QString Ansi(const std::string& token) { return gui::FromWindows(token); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apparatus/apparatus_array.h"
+#include "gui/codepage.h"
 #include "gui/controls.h"
 #include "gui/interaction.h"
 #include "media/module.h"
@@ -97,7 +98,7 @@ TPropertyEdits::TPropertyEdits(gui::TWindow* dialog, int firstEdit, int firstNam
 void TPropertyEdits::Show(const TSlotList& list) {
   for (std::size_t i = 0; i < Edits.size(); ++i) {
     const bool used = i < list.size();
-    Names[i]->SetText(used ? QString::fromLatin1(list[i].GetName()) : QString());
+    Names[i]->SetText(used ? gui::FromWindows(list[i].GetName()) : QString());
     Edits[i]->SetText(used && !list[i].IsInitValue() ? QString::number(list[i].GetValue(), 'g', 10) : QString());
     if (QWidget* w = Edits[i]->GetWidget()) w->setVisible(used);
   }
@@ -108,7 +109,7 @@ bool TPropertyEdits::Check(gui::TWindow* dialog, const TSlotList& list) const {
     double value = 0;
     if (ValueOf(Edits[i]->GetText(), value)) continue;
     Refuse(dialog, QStringLiteral("The value \"%1\" of %2 is not a number.")
-                       .arg(Edits[i]->GetText().trimmed(), QString::fromLatin1(list[i].GetName())));
+                       .arg(Edits[i]->GetText().trimmed(), gui::FromWindows(list[i].GetName())));
     return false;
   }
   return true;

@@ -204,7 +204,8 @@ void TShowApparatusResult::Streamer::Read(pstream::ipstream& is, std::uint32_t) 
   misc::readRef(is, box.Font);
   for (bool* flag : {&box.ShowFrame, &box.ShowConnector, &box.ShowDescription, &box.ShowSymbol, &box.ShowUnit})
     *flag = is.readBool();
-  box.Font.Weight = 400;
+  // The saved weight stays as it was: weight 0 already draws at normal
+  // weight, and a plant read and saved again must come out byte for byte.
   const TRect region = box.TMovableObject::Region();
   box.ExtentX = region.right - region.left;
   box.ExtentY = region.bottom - region.top;

@@ -86,7 +86,7 @@ TEST(ResultStreams, BoxesAndLegendsComeBackWithWhatTheyShow) {
     EXPECT_TRUE(box->DefaultResults().empty());
     EXPECT_EQ(box->GetOrder(), -1);
     EXPECT_EQ(box->GetPenColor(), gui::RGB(0, 128, 0));
-    EXPECT_EQ(box->GetFont().Weight, 400);
+    EXPECT_EQ(box->GetFont().Weight, 0);  // as saved: the default weight
     EXPECT_EQ(box->GetFont().FaceName, "Arial");
     EXPECT_EQ(box->GetExtentX(), 120);
     EXPECT_EQ(box->GetExtentY(), 40);
@@ -109,6 +109,27 @@ TEST(ResultStreams, BoxesAndLegendsComeBackWithWhatTheyShow) {
     EXPECT_EQ(box->LineTexts(), (std::vector<QString>{"Power P| = 12127.5", "Isentropic efficiency @h_is|| = 87"}));
     EXPECT_EQ(legend->Line(303)->GetText(), "p| = Pressure| [bar|]");
     EXPECT_EQ(legend->Line(305)->GetText(), "h_1|| = Enthalpy at the inlet| [kJ/kg|]");
+  }
+}
+
+// A loaded plant saved again keeps its bytes from then on: nothing read is
+// rewritten differently (the font weight was, 0 coming back as 400).
+std::vector<std::uint8_t> ReadAndSave(const std::vector<std::uint8_t>& bytes, std::uint8_t format) {
+  pstream::imemstream is(bytes);
+  auto* scheme = new ovista::TMainDoc(pstream::streamableInit);
+  pstream::readRef(is, *scheme);
+  EXPECT_TRUE(is.good()) << int(format);
+  pstream::omemstream os(format);
+  pstream::writeRef(os, *scheme);
+  EXPECT_TRUE(os.good()) << int(format);
+  delete scheme;
+  return os.bytes();
+}
+
+TEST(ResultStreams, AReloadedSchemeSavesByteForByte) {
+  for (const std::uint8_t format : {pstream::kFormatVersion, std::uint8_t{0}}) {
+    const std::vector<std::uint8_t> once = ReadAndSave(SchemeBytes(format), format);
+    EXPECT_EQ(ReadAndSave(once, format), once) << int(format);
   }
 }
 

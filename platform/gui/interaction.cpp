@@ -66,6 +66,12 @@ QString WithDefaultExtension(const QString& name, const QString& defExt) {
   return name + QLatin1Char('.') + defExt;
 }
 
+namespace {
+const THelpPages* ContextPages = nullptr;
+}  // namespace
+
+void SetHelpPages(const THelpPages* pages) { ContextPages = pages; }
+
 std::filesystem::path HelpPage(const std::filesystem::path& helpFolder, unsigned command, long data) {
   switch (command) {
     case Help::Contents:
@@ -73,6 +79,9 @@ std::filesystem::path HelpPage(const std::filesystem::path& helpFolder, unsigned
     case Help::HelpOnHelp:
       return helpFolder / "using-help.html";
     case Help::Context:
+      if (ContextPages) {
+        if (const auto page = ContextPages->find(data); page != ContextPages->end()) return helpFolder / page->second;
+      }
       return helpFolder / ("context-" + std::to_string(data) + ".html");
     default:
       return {};
@@ -240,9 +249,13 @@ bool TQtInteraction::PrintDialog(TWindow* owner, TPrintDialogData& data) {
 
 bool TQtInteraction::Help(TWindow* owner, const QString&, unsigned command, long data) {
   if (command == Help::Quit) return true;  // the browser's pages stay where they are
-  const std::filesystem::path page = HelpPage(HelpFolder, command, data);
+  std::filesystem::path page = HelpPage(HelpFolder, command, data);
   if (page.empty()) return false;
   std::error_code error;
+  // A context without a page of its own opens the contents, where the user
+  // finds the way on; only help that is not there at all is reported.
+  if (command == Help::Context && !std::filesystem::is_regular_file(page, error))
+    page = HelpPage(HelpFolder, Help::Contents, 0);
   if (!std::filesystem::is_regular_file(page, error) || !Opener(page)) {
     MessageBox(owner, QStringLiteral("Unable to open Html help"), QStringLiteral("Help"),
                Box::Ok | Box::IconStop);

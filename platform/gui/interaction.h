@@ -11,7 +11,9 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -130,9 +132,15 @@ QStringList QtFilters(const QString& filter);
 // The chosen name with the default extension added when it has none.
 QString WithDefaultExtension(const QString& name, const QString& defExt);
 
+// The pages of the help contexts a program uses, file names inside its help
+// folder (null: none named). A context the table does not name has the page
+// "context-<number>.html".
+using THelpPages = std::map<long, std::string>;
+void SetHelpPages(const THelpPages* pages);
+
 // The page the help opens, inside the program's help folder: the contents
-// "index.html", help on help "using-help.html", a context
-// "context-<number>.html". Empty for quit and unknown commands.
+// "index.html", help on help "using-help.html", a context its page. Empty
+// for quit and unknown commands.
 std::filesystem::path HelpPage(const std::filesystem::path& helpFolder, unsigned command, long data);
 // The program's help folder: "help" beside the running program.
 std::filesystem::path ProgramHelpFolder();

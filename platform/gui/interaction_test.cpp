@@ -102,7 +102,7 @@ TEST(QtInteraction, FiltersAndDefaultExtensions) {
 
 TEST(QtInteraction, HelpOpensOnlyTheProgramsOwnPages) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::path(::testing::TempDir()) / "help";
+  const fs::path folder = fs::path(::testing::TempDir()) / "own-help";
   fs::create_directories(folder);
   for (const char* page : {"index.html", "context-99.html"}) std::ofstream(folder / page) << "<html/>";
 
@@ -113,7 +113,24 @@ TEST(QtInteraction, HelpOpensOnlyTheProgramsOwnPages) {
   EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Quit, 0));
   EXPECT_EQ(opened, (std::vector<fs::path>{folder / "index.html", folder / "context-99.html"}));
 
-  // A missing page says so in a real box, which the test answers.
+  // A context without a page opens the contents.
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Context, 100));
+  EXPECT_EQ(opened.back(), folder / "index.html");
+
+  // A table names a context's page; a context it does not name keeps the
+  // page by number.
+  std::ofstream(folder / "boiler.html") << "<html/>";
+  const THelpPages pages{{4, "boiler.html"}};
+  SetHelpPages(&pages);
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Context, 4));
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Context, 99));
+  SetHelpPages(nullptr);
+  EXPECT_EQ(opened[opened.size() - 2], folder / "boiler.html");
+  EXPECT_EQ(opened.back(), folder / "context-99.html");
+  opened.clear();
+
+  // With not even the contents there, a real box says so; the test answers it.
+  fs::remove(folder / "index.html");
   QString text, caption;
   SetModalHook([&](QDialog& shown) {
     auto& box = dynamic_cast<QMessageBox&>(shown);
@@ -126,7 +143,7 @@ TEST(QtInteraction, HelpOpensOnlyTheProgramsOwnPages) {
   SetModalHook({});
   EXPECT_EQ(text, "Unable to open Html help");
   EXPECT_EQ(caption, "Help");
-  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST(QtInteraction, FileDialogsOfferTheFiltersAndGiveTheChosenName) {

@@ -60,6 +60,9 @@ void TRecentFiles::Read() {
 }
 
 void TRecentFiles::Write() const {
+  // A user's first list makes the configuration folder.
+  std::error_code error;
+  std::filesystem::create_directories(IniFile.parent_path(), error);
   QSaveFile file(QString::fromStdString(IniFile.string()));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
   QTextStream out(&file);

@@ -65,5 +65,13 @@ TEST(RecentFiles, AnIniFileOfOtherHandsGivesOnlyItsWellFormedEntries) {
   EXPECT_EQ(TRecentFiles(ini, 3).Names(), Names({"one.cir", "two.cir"}));
 }
 
+TEST(RecentFiles, AUsersFirstListMakesItsFolder) {
+  const fs::path folder = Ini("fresh-config");
+  fs::remove_all(folder);
+  const fs::path ini = folder / "Corvane" / "Corvane.ini";
+  TRecentFiles(ini, 3).SaveMenuChoice("first.cir");
+  EXPECT_EQ(TRecentFiles(ini, 3).Names(), Names({"first.cir"}));
+}
+
 }  // namespace
 }  // namespace corvane::gui
