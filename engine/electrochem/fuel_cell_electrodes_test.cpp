@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_test_species.h"
+#include "electrochem/fuel_cell_test_gases.h"
 #include "shell/counters.h"
 
 namespace vorcalc {

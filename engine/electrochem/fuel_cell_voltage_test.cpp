@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_test_species.h"
+#include "electrochem/fuel_cell_test_gases.h"
 #include "gasmix/formation.h"
 #include "shell/counters.h"
 #include "shell/marker.h"
