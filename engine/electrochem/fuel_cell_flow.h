@@ -1,0 +1,23 @@
+// The molar flow of a fuel-cell (or electrolysis-cell) inlet pipe that sizes
+// the cell's current before the mass flows have settled.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/marker.h"
+#include "solver/columns.h"
+#include "solver/pass_entries.h"
+
+namespace vorcalc {
+
+// The molar flow of pipe k: its mass flow over its molar mass once the main
+// iteration has mass flows (ITER above 0). In the first main iteration the
+// mass flow is still the start value, so the estimate ESTMFL stands in for
+// it when given, else a nominal 0.1.
+inline double FCRATU(const PassData& d, std::int32_t k, double ESTMFL) {
+  const double molar_mass = at(d.PIPMM, k);
+  if (d.ITER > 0) return at(d.PIPMFL, k) / molar_mass;
+  return ISDEF(ESTMFL) ? ESTMFL / molar_mass : 0.1;
+}
+
+}  // namespace vorcalc
