@@ -42,10 +42,10 @@ void error(std::string_view number, std::string_view body, std::int32_t no, cons
 }
 template <class... Args>
 void warning(std::string_view number, std::string_view body, std::int32_t no, const Args&... args) {
-  write_fmt(kUnitMessages,
-            "(/' " + std::string(number) + " WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,')'" + std::string(body) +
-                ")",
-            no, args...);
+  write_fmt(
+      kUnitMessages,
+      "(/' " + std::string(number) + " WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,')'" + std::string(body) + ")", no,
+      args...);
   CNTWRN();
 }
 
@@ -124,7 +124,8 @@ struct Gas {
 
   Gas(const PassData& d, std::span<const double> table, std::int32_t row, std::int32_t rows)
       : names(d.COMPNM.first(static_cast<std::size_t>(d.NCOMP))), x(names.size()) {
-    for (std::size_t c = 0; c < x.size(); ++c) x[c] = table[c * static_cast<std::size_t>(rows) + static_cast<std::size_t>(row - 1)];
+    for (std::size_t c = 0; c < x.size(); ++c)
+      x[c] = table[c * static_cast<std::size_t>(rows) + static_cast<std::size_t>(row - 1)];
   }
   double operator[](std::string_view name) const {
     for (std::size_t c = 0; c < x.size(); ++c)
@@ -138,7 +139,8 @@ Gas pipe_gas(const PassData& d, std::int32_t pipe) { return Gas(d, d.PIPCMP, pip
 
 // Writes `gas` as the composition of pipe `pipe`, with its molar mass.
 void set_pipe_gas(PassData& d, std::int32_t pipe, const Gas& gas) {
-  for (std::int32_t c = 1; c <= gas.n(); ++c) at(d.PIPCMP, d.NLIN + 7, pipe, c) = gas.x[static_cast<std::size_t>(c - 1)];
+  for (std::int32_t c = 1; c <= gas.n(); ++c)
+    at(d.PIPCMP, d.NLIN + 7, pipe, c) = gas.x[static_cast<std::size_t>(c - 1)];
   MIXMM(pipe, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
 }
 
@@ -157,8 +159,8 @@ double convertible(const FuelCellKind& kind, const Gas& gas) {
 // reactant through that pipe per mole of that entering the cell). An
 // implausible value warns (21.50, 21.51). False after error 21.57 when no
 // gas leaves the loop, where the utilisation has no value.
-bool loop_per_pass(std::int32_t no, double number, double overall, double share, double m_in, double m_v,
-                   double m_out, double estimate, double& used) {
+bool loop_per_pass(std::int32_t no, double number, double overall, double share, double m_in, double m_v, double m_out,
+                   double estimate, double& used) {
   const auto pipe = static_cast<std::int32_t>(std::lround(number));
   const double exit = m_out == 0.0 ? 0.0 : loop_exit_share(m_in, m_v, m_out);
   if (exit == 0.0) {
@@ -209,7 +211,8 @@ void CMFCEL2(std::int32_t position, StageLists& s, PassData& d) {
     const double preact = ISDEF(data(kPreact)) ? data(kPreact) : pfcell;
     n_r = reform_into_entry(no, entry, p.anode_in, data(kTreact), preact, d);
   } else {
-    for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(d.REACMP, d.MAXCOM, c, entry) = at(d.PIPCMP, d.NLIN + 7, p.anode_in, c);
+    for (std::int32_t c = 1; c <= d.NCOMP; ++c)
+      at(d.REACMP, d.MAXCOM, c, entry) = at(d.PIPCMP, d.NLIN + 7, p.anode_in, c);
     d.REACT3[e] = n_r;
   }
   data(kRma1) = n_r;
@@ -255,8 +258,8 @@ void CMFCEL2(std::int32_t position, StageLists& s, PassData& d) {
   if (ISDEF(ipufl) && d.ITER > 0) {
     const std::int32_t r = pipe_numbered(ipufl, d);
     const Gas fresh = pipe_gas(d, r);
-    const double share = (flow(r) * FCELEM(fresh.n(), fresh.names, fresh.x) / molar(r)) /
-                         (flow(p.anode_in) * D / molar(p.anode_in));
+    const double share =
+        (flow(r) * FCELEM(fresh.n(), fresh.names, fresh.x) / molar(r)) / (flow(p.anode_in) * D / molar(p.anode_in));
     if (!loop_per_pass(no, ipufl, U_all, share, flow(p.anode_in), flow(r), flow(p.anode_out), data(kEstufl), U_p))
       return;
   }
@@ -297,8 +300,7 @@ void CMFCEL2(std::int32_t position, StageLists& s, PassData& d) {
   if (ISDEF(U_ox) && ISDEF(ipuox) && d.ITER > 0) {
     const std::int32_t r = pipe_numbered(ipuox, d);
     const double share = (flow(r) * pipe_gas(d, r)["O2"] / molar(r)) / (flow(p.cathode_in) * xO2 / molar(p.cathode_in));
-    if (!loop_per_pass(no, ipuox, U_ox, share, flow(p.cathode_in), flow(r), flow(p.cathode_out), data(kEstuox),
-                       U_ox))
+    if (!loop_per_pass(no, ipuox, U_ox, share, flow(p.cathode_in), flow(r), flow(p.cathode_out), data(kEstuox), U_ox))
       return;
   }
   data(kUoxPass) = U_ox;

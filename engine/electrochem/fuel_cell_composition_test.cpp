@@ -54,8 +54,8 @@ const Mixture kCarbonateOxidant = {{"O2", 0.15}, {"CO2", 0.3}, {"N2", 0.55}};
 // fed). UFL 0.8, UOX 0.5, 800 C; humidified hydrogen and air.
 struct Cell : testing::FuelCellPlant {
 
-  explicit Cell(std::int32_t kind, std::vector<std::int32_t> inlets = {2, 3}, std::vector<std::int32_t> outlets = {2, 3},
-                std::int32_t room = 16)
+  explicit Cell(std::int32_t kind, std::vector<std::int32_t> inlets = {2, 3},
+                std::vector<std::int32_t> outlets = {2, 3}, std::int32_t room = 16)
       : FuelCellPlant(static_cast<std::int32_t>(inlets.size()), static_cast<std::int32_t>(outlets.size()) + 1, 21,
                       room, {"H2", "CH4", "H2O", "N2", "O2", "CO2"}) {
     geoint[0] = kind;
@@ -448,9 +448,10 @@ TEST_F(NewCellStage, ReformingIntoTheEquilibriumEntry) {
     Mixture fuel;
     double rma1, H2;
   };
+  const Mixture partly_reformed = {{"CH4", 0.25}, {"H2", 0.25}, {"H2O", 0.5}};
   const Case cases[] = {{"indirect", kSofcIir, 1.01325, kNotGiven, methane, 1.4988, 0.557260},
                         {"direct at the cell's pressure", kMcfcDir, kNotGiven, 1.01325, methane, 1.4988, 0.557260},
-                        {"none", kSofcEr, kNotGiven, kNotGiven, {{"CH4", 0.25}, {"H2", 0.25}, {"H2O", 0.5}}, 1.0, 0.25}};
+                        {"none", kSofcEr, kNotGiven, kNotGiven, partly_reformed, 1.0, 0.25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     next_case();

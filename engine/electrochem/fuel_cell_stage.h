@@ -32,7 +32,7 @@ inline constexpr std::int32_t kAnodeCode = 2;
 
 // The species of the cell's reactions and of its reforming equilibrium, in
 // this order; the first iteration adds those the component list lacks.
-inline constexpr std::array<std::string_view, 12> kFuelCellSpecies = {"H2", "CH4", "H2S", "H2O", "CO",  "CO2",
+inline constexpr std::array<std::string_view, 12> kFuelCellSpecies = {"H2", "CH4", "H2S", "H2O",  "CO",  "CO2",
                                                                       "N2", "AR",  "HCL", "C(S)", "SO2", "O2"};
 
 // Whether the stage was called for the cooling side of the cell at
