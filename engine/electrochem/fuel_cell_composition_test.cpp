@@ -367,6 +367,25 @@ TEST_F(NewCellStage, EveryKindConvertsItsShareOfTheFuel) {
   }
 }
 
+// A polymer cell whose membrane would drag more water than the anode holds
+// (dry hydrogen, TH2OOS 0.5) drags none (21.80, TH2OOS lowered to 0), and
+// the cathode gains only the product water: at UFL 0.5 and UOX 0.5 on air,
+// S = 0.25 / 0.21 / 0.5 and c = 0.21, so the cathode loses 0.105 of oxygen
+// and gains 0.21 of water (RMK 1.105).
+TEST_F(NewCellStage, MembraneWaterLoweredForBothElectrodes) {
+  Cell cell(kSpfc);
+  cell.item(kUfl) = 0.5;
+  cell.item(kTh2oos) = 0.5;
+  cell.gas(1, {{"H2", 1.0}});
+  cell.compos();
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_EQ(messages().at(1), " 21.80 WARNING ---> FUEL CELL (APPARATUS NUMBER  10)");
+  EXPECT_EQ(cell.item(kTh2oos), 0.0);
+  EXPECT_NEAR(cell.item(kRmk), 1.105, 1e-12);
+  EXPECT_NEAR(cell.fraction(4, "H2O"), 0.21 / 1.105, 1e-12);
+}
+
 // A direct-carbon cell counts carbon twice and CO once in what it can
 // convert, though it converts only the carbon: on C(S) 0.3, CO 0.2, H2 0.2,
 // CO2 0.3 (D = 1) at UFL 0.5 the carbon's share is u = 0.5 / 0.8 = 0.625:
