@@ -307,7 +307,7 @@ void CMFCEL2(std::int32_t position, StageLists& s, PassData& d) {
 
   // The oxidant/fuel ratio S, raised where the cathode gas would run out
   // of oxygen or, in a carbonate cell, of carbon dioxide.
-  const double oxygen_taken = U_p * 0.5 * D / xO2;  // times S: the oxygen utilisation
+  const double oxygen_taken = U_p * 0.5 * D / xO2;  // over S: the oxygen utilisation
   double S = 0.0;
   if (ISDEF(U_ox)) {
     S = oxygen_taken / U_ox;
