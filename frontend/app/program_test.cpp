@@ -175,6 +175,7 @@ const MenuLine MainMenu[] = {
     {"&Calculation", 0, "", false, ""},
     {"&Calculation", 402, "&Run!\tCtrl+r", false, "Runs a calculation with active file as input"},
     {"&View", 27121, "&Input summary", false, "Shows summary of data input"},
+    {"&View", 27122, "Input &dataset\tCtrl+d", false, "Shows the input dataset of the engine"},
     {"&View", 27123, "Text &Output", true, "Shows text output window"},
     {"&View", 0, "", false, ""},
     {"&View", 27201, "System efficiencies", true, ""},
@@ -342,8 +343,8 @@ TEST_F(MainWindow, TheStatusBarHasItsThreeTextGadgets) {
 }
 
 // Commands of the table and whether they need a file, results or a table.
-const int CurrentFileCommands[] = {27103, 27104, 27105, 27106, 27108, 301, 303, 304, 308,
-                                   305,   306,   302,   307,   402,   27121, 27123, 27125};
+const int CurrentFileCommands[] = {27103, 27104, 27105, 27106, 27108, 301,   303,   304,  308,
+                                   305,   306,   302,   307,   402,   27121, 27122, 27123, 27125};
 
 TEST_F(MainWindow, WithNoFileOnlyNewOpenPrintSetupIndexAndTheCalculatorAreEnabled) {
   Start();
@@ -351,7 +352,7 @@ TEST_F(MainWindow, WithNoFileOnlyNewOpenPrintSetupIndexAndTheCalculatorAreEnable
   for (const TTableCommand& table : TableCommands) EXPECT_FALSE(MenuEnabled(table.Command)) << table.Command;
   for (const int id : {504, 505, 24337, 24340}) EXPECT_FALSE(MenuEnabled(id)) << id;
   for (const int id : {27101, 27102, 27107, 27124}) EXPECT_TRUE(MenuEnabled(id)) << id;
-  for (const int id : {27122, 27126, 403, 11842}) EXPECT_FALSE(CommandEnabled(id)) << id;
+  for (const int id : {27126, 403, 11842}) EXPECT_FALSE(CommandEnabled(id)) << id;
   for (const int id : {27141, 19998}) EXPECT_TRUE(CommandEnabled(id)) << id;
   // Nothing of the views is there to answer the edit and canvas commands.
   for (const int id : {24322, 24351, 201, 209, 1105}) EXPECT_FALSE(MenuEnabled(id)) << id;
@@ -365,11 +366,24 @@ TEST_F(MainWindow, CommandsOfLibrariesNotRegisteredStayGrayed) {
   EXPECT_TRUE(MenuEnabled(27124));
 }
 
+TEST_F(MainWindow, ViewInputDatasetInTheMenuReachesTheCurrentFile) {
+  Start();
+  QAction* item = Frame().FindMenuItem(27122);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(MenuEnabled(27122));
+  auto* file = new TEnergySystem(&Root(), "plant.cir");
+  ASSERT_TRUE(MenuEnabled(27122));
+  item->trigger();
+  ASSERT_EQ(file->Calls.size(), 1u);
+  EXPECT_EQ(file->Calls[0].Operation, "InputDataSet");
+  EXPECT_EQ(file->Calls[0].Parent, &Client());
+}
+
 TEST_F(MainWindow, WithOneFileItsCommandsReachItWithTheClientAsParent) {
   Start();
   auto* file = new TEnergySystem(&Root(), "plant.cir");
   for (const int id : CurrentFileCommands) EXPECT_TRUE(MenuEnabled(id)) << id;
-  for (const int id : {27122, 27126, 403}) EXPECT_TRUE(CommandEnabled(id)) << id;
+  for (const int id : {27126, 403}) EXPECT_TRUE(CommandEnabled(id)) << id;
 
   const struct {
     int Id;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "apparatus/apparatus_array.h"
@@ -32,6 +33,12 @@ const pstream::ClassRegistration<TTextOutputDoc> TextOutputClass("TTextOutputDoc
 const pstream::ClassRegistration<TMessageDoc> MessageDocClass("TMessageDoc");
 
 // The legend a new plant puts on its scheme.
+// The makers of the views that libraries above the document bring.
+std::map<std::int32_t, TPlantViewMaker>& ViewMakers() {
+  static std::map<std::int32_t, TPlantViewMaker> makers;
+  return makers;
+}
+
 constexpr long LegendId = 10;
 constexpr int LegendNumber = 1;
 
@@ -310,7 +317,26 @@ void TEnergySystem::MessageOutput(gui::TWindow* parent) {
   if (MessagesDoc) MessagesDoc->Edit(parent);
 }
 
+void TEnergySystem::InputDataSet(gui::TWindow* parent) {
+  CreateView({PlantViewKind::DataSetWindow, 0, nullptr, parent});
+  UpdateViews(0);
+}
+
 void TEnergySystem::SubSystemOverview(gui::TWindow*) { UpdateViews(0); }
+
+ovista::TCirraView* TEnergySystem::CreateView(const ovista::TCreateViewInfo& info) {
+  const auto maker = ViewMakers().find(info.Kind);
+  if (maker != ViewMakers().end()) return maker->second(*this, info);
+  return ovista::TMainDoc::CreateView(info);
+}
+
+void TEnergySystem::SetViewMaker(std::int32_t kind, TPlantViewMaker maker) {
+  if (maker) {
+    ViewMakers()[kind] = std::move(maker);
+  } else {
+    ViewMakers().erase(kind);
+  }
+}
 
 bool TEnergySystem::CeNewGraphOrTable() {
   return Message(PlantMessage::Results, 0, ovista::Direction::Self) != 0;

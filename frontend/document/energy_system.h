@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "document/file_set.h"
@@ -24,6 +25,7 @@
 #include "generaldata/user_subroutine.h"
 #include "ovista/main_doc.h"
 #include "ovista/page_data.h"
+#include "ovista/view.h"
 #include "resultview/canvas_status.h"
 
 namespace corvane::apparatus {
@@ -40,6 +42,18 @@ class TPipeLegend;
 }
 
 namespace corvane::document {
+
+class TEnergySystem;
+
+// View kinds of a plant that the libraries above the document make: the
+// data set without a window (the engine run writes it) and its window.
+namespace PlantViewKind {
+inline constexpr std::int32_t DataSet = 210;
+inline constexpr std::int32_t DataSetWindow = 211;
+}  // namespace PlantViewKind
+
+// Makes a view of one of those kinds for the plant; none when it cannot.
+using TPlantViewMaker = std::function<ovista::TCirraView*(TEnergySystem& plant, const ovista::TCreateViewInfo& info)>;
 
 // The numbered messages a plant answers and sends.
 namespace PlantMessage {
@@ -199,6 +213,8 @@ class TEnergySystem : public ovista::TMainDoc {
   void InputSummary(gui::TWindow* parent);
   void TextOutput(gui::TWindow* parent);
   void MessageOutput(gui::TWindow* parent);
+  // Opens one more data-set window and fills it.
+  void InputDataSet(gui::TWindow* parent);
   void SubSystemOverview(gui::TWindow* parent);
   // Enables the new-table and new-graph commands: results are there.
   bool CeNewGraphOrTable();
@@ -208,6 +224,13 @@ class TEnergySystem : public ovista::TMainDoc {
   void SimulateVaneRun(gui::TWindow* parent);
   // A run starts the replay from its beginning.
   static void ResetReplay() { ReplayCounter = 0; }
+
+  // A kind with an installed maker goes to it, every other as for any
+  // main document.
+  ovista::TCirraView* CreateView(const ovista::TCreateViewInfo& info) override;
+  // The maker of a view kind for every plant, installed once by the
+  // program (or a test); none removes it.
+  static void SetViewMaker(std::int32_t kind, TPlantViewMaker maker);
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }

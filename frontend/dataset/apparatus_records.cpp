@@ -1,0 +1,284 @@
+// The apparatus records (&NONCEC and &APDATA) and the pipe connection
+// lines.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "apparatus/apparatus_array.h"
+#include "dataset/data_set.h"
+#include "dataset/number_format.h"
+#include "document/chem_equil_apparatus.h"
+#include "document/compound_apparatus.h"
+#include "document/energy_system.h"
+#include "gui/codepage.h"
+#include "gui/interaction.h"
+#include "pipe/pipe_array.h"
+#include "pipe/pipe_collection.h"
+
+namespace corvane::dataset {
+
+using apparatus::TApparatus;
+using apparatus::TProperty;
+
+namespace {
+
+// Diagram types the apparatus records tell apart.
+namespace Kind {
+inline constexpr int Condenser = 5, FlashedHeater = 6, HeatExchanger = 7, Node = 10, HeatSink = 12, Valve = 14;
+inline constexpr int FuelCell = 17, MoistureSeparator = 18, Gasifier = 19, Separator = 21, Compressor = 24;
+inline constexpr int Generator = 25, Electromotor = 26, GasTurbine = 28;
+}  // namespace Kind
+
+// Engine types that replace the kind's own: a node with an energy
+// equation, a heat exchanger with one (every furnace has one).
+constexpr int kNodeWithEnergyEquation = 11;
+constexpr int kExchangerWithEnergyEquation = 12;
+
+// The fuel cell's two geometry values that belong to its &APDATA record.
+constexpr std::size_t kFuelCellOverVoltage = 12, kFuelCellResistance = 13;
+// The heat exchanger's off-design value that a general exchanger writes as
+// PRISEC (a furnace keeps its radiation constant there).
+constexpr std::size_t kExchangerPriSec = 4;
+// The fuel-cell subtypes from this index on have two media.
+constexpr int kFirstTwoMediaFuelCell = 6;
+// The gas turbine's stack among its components, and the stack's inlet
+// pressure, pressure drop and enthalpy difference among its normal inputs.
+constexpr int kGasTurbineStack = 5;
+constexpr std::size_t kStackPIN = 0, kStackDELP = 2, kStackDELH = 10;
+constexpr double kAtmosphere = 1.01325;
+
+// The engine's namelist reader takes a doubled quote inside a quoted text
+// as one quote.
+std::string Quoted(const std::string& text) {
+  std::string quoted;
+  for (const char c : text) {
+    quoted += c;
+    if (c == '\'') quoted += '\'';
+  }
+  return quoted;
+}
+
+bool FirstSlotIsOne(const TApparatus& a) { return !a.NormalSlots.empty() && a.NormalSlots[0].GetValue() == 1.0; }
+
+bool HasTwoMedia(const TApparatus& a) {
+  switch (a.GetType()) {
+    case Kind::Condenser:
+    case Kind::FlashedHeater:
+    case Kind::HeatExchanger:
+    case Kind::MoistureSeparator:
+    case Kind::Gasifier:
+      return true;
+    case Kind::FuelCell:
+      return a.GetSubtype() >= kFirstTwoMediaFuelCell;
+    default:
+      return false;
+  }
+}
+
+// An item of the &APDATA line rule: after ", " a line longer than 60 goes
+// on after a line end and two tabs; RMASSn is written RMASS(n).
+void AddItem(std::string& record, int& length, const TProperty& property) {
+  constexpr int kLineLimit = 60;
+  constexpr int kContinuedLength = 9;
+  record += ", ";
+  length += 1;
+  if (length > kLineLimit) {
+    record += "\r\n\t\t";
+    length = kContinuedLength;
+  }
+  const char* name = property.GetName();
+  if (std::strncmp(name, "RMASS", 5) == 0 && name[5] != '\0') {
+    record += std::string("RMASS(") + name[5] + ")";
+    length += 7;
+  } else {
+    record += name;
+    length += static_cast<int>(std::strlen(name));
+  }
+  const std::string value = FloatToString(property.GetValue());
+  record += "=" + value;
+  length += static_cast<int>(value.size()) + 3;
+}
+
+}  // namespace
+
+void TDataSet::GetNlApdata(const pipe::TPipeCollection& pipes) {
+  for (TApparatus* a : Plant()->Apparatus()) {
+    if (const auto* compound = dynamic_cast<const document::TCompoundedApparatus*>(a)) {
+      if (a->GetType() == Kind::GasTurbine) AdjustGasTurbineStack(*compound, pipes);
+      continue;
+    }
+    NamelistAPDATA(*a, pipes);
+  }
+}
+
+// A stack that leads nowhere releases to the atmosphere; one with an
+// outlet takes its pressure from there.
+void TDataSet::AdjustGasTurbineStack(const document::TCompoundedApparatus& gasTurbine,
+                                     const pipe::TPipeCollection& pipes) {
+  TApparatus* stack = gasTurbine.GetApparatus(kGasTurbineStack);
+  if (!stack || stack->NormalSlots.size() <= kStackDELH) return;
+  apparatus::TSlotList& values = stack->NormalSlots;
+  if (pipes.GetOutletPipe(stack->GetNumber()) == 0) {
+    values[kStackPIN] = kAtmosphere;
+    values[kStackDELP].InitValue();
+    values[kStackDELH].InitValue();
+  } else {
+    values[kStackPIN].InitValue();
+    values[kStackDELP] = 0.0;
+    values[kStackDELH] = 0.0;
+  }
+}
+
+void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes) {
+  const int type = a.GetType();
+  if (type == Kind::Generator || type == Kind::Electromotor) return;
+  if (const auto* chemical = dynamic_cast<const document::TChemEquilApparatus*>(&a))
+    GetNlNonReaction(*chemical, pipes);
+
+  int engineType = a.EngineType();
+  if (type == Kind::Node && FirstSlotIsOne(a)) engineType = kNodeWithEnergyEquation;
+  if (type == Kind::HeatExchanger && (FirstSlotIsOne(a) || a.GetSubtype() == 1))
+    engineType = kExchangerWithEnergyEquation;
+  std::string record =
+      Format(" &APDATA\tNO=%d, TYPE=%d, APNAME='", a.GetNumber(), engineType) + Quoted(a.GetName()) + "'";
+  int length = static_cast<int>(record.size());
+  const auto append = [&](const std::string& item) {
+    record += item;
+    length += static_cast<int>(item.size());
+  };
+
+  const std::vector<std::string>& subtypes = a.GetSubtypeNames();
+  const int subtype = a.GetSubtype();
+  if (a.HasSubtypes() && type != Kind::HeatExchanger && subtype > 0 &&
+      subtype < static_cast<int>(subtypes.size())) {
+    const std::string& name = subtypes[static_cast<std::size_t>(subtype)];
+    if (type == Kind::FuelCell) append(", FCTYPE='" + name + "'");
+    if (type == Kind::Compressor) append(", COTYPE='" + name + "'");
+  }
+
+  if (HasTwoMedia(a)) {
+    const int medium = GetMedNr(a.GetNumber(), pipes);
+    if (medium > 1) append(Format(", MEDNR=%d", medium));
+  } else if (type == Kind::HeatSink) {
+    append(", SUBTYP=1");
+  }
+
+  if (type == Kind::HeatExchanger && subtype == 0 && a.OffDesignSlots.size() > kExchangerPriSec &&
+      !a.OffDesignSlots[kExchangerPriSec].IsInitValue()) {
+    const std::string value = Format("%.0f", a.OffDesignSlots[kExchangerPriSec].GetValue());
+    record += ", PRISEC=" + value;
+    length += 9 + static_cast<int>(value.size());
+  }
+
+  if (type == Kind::FuelCell) {
+    for (const std::size_t i : {kFuelCellOverVoltage, kFuelCellResistance})
+      if (i < a.GeometrySlots.size() && !a.GeometrySlots[i].IsInitValue()) AddItem(record, length, a.GeometrySlots[i]);
+  }
+
+  if (type == Kind::Valve) {
+    record += ValveItems(a);
+  } else {
+    // The first slot of nodes and heat exchangers went into TYPE.
+    const std::size_t first = type == Kind::Node || type == Kind::HeatExchanger ? 1 : 0;
+    for (std::size_t i = first; i < a.NormalSlots.size(); ++i)
+      if (!a.NormalSlots[i].IsInitValue()) AddItem(record, length, a.NormalSlots[i]);
+  }
+  Text += record + "  &END\r\n";
+}
+
+// The records of the species kept out of the reaction name the pipe that
+// feeds the reaction (link code 2, at a separator also 1).
+void TDataSet::GetNlNonReaction(const document::TChemEquilApparatus& a, const pipe::TPipeCollection& pipes) {
+  pipe::TiStack inlets;
+  pipes.GetInletPipeCollection(a.GetNumber(), inlets);
+  int feed = 0;
+  while (!inlets.IsEmpty() && feed == 0) {
+    const int candidate = inlets.Pop();
+    const int code = pipes.GetCyclePipeCodeExit(candidate);
+    if (code == 2 || (a.GetType() == Kind::Separator && code == 1)) feed = candidate;
+  }
+  if (feed == 0) return;
+  if (!a.FirstNonReaction().IsEmpty()) Text += a.FirstNonReaction().Namelist(false, feed);
+  if (!a.SecondNonReaction().IsEmpty()) Text += a.SecondNonReaction().Namelist(true, feed);
+}
+
+std::string TDataSet::ValveItems(const TApparatus& valve) const {
+  // The valve's inputs: DELP, PIPE, FLOW, ABSREL, PIPREL, FLTYPE.
+  constexpr std::size_t DELP = 0, PIPE = 1, FLOW = 2, ABSREL = 3, PIPREL = 4, FLTYPE = 5;
+  const apparatus::TSlotList& values = valve.NormalSlots;
+  std::string items;
+  if (values.size() <= FLTYPE) return items;
+  const auto given = [&](std::size_t i) { return !values[i].IsInitValue(); };
+  if (given(DELP)) items += ", DELP=" + FloatToString(values[DELP].GetValue());
+
+  if (given(PIPE) && given(FLOW)) {
+    std::vector<int> leaving, entering;
+    for (const pipe::TPipe* p : Plant()->Pipes()) {
+      if (p->GetAppAtEntranceNr() == valve.GetNumber()) leaving.push_back(p->GetNumber());
+      if (p->GetAppAtExitNr() == valve.GetNumber()) entering.push_back(p->GetNumber());
+    }
+    // A valve that one pipe enters divides its flow over the pipes that
+    // leave it; the flow of one of them is given by its place among them.
+    std::vector<int> candidates = entering.size() == 1 ? leaving : entering;
+    std::sort(candidates.begin(), candidates.end());
+    const int k = static_cast<int>(values[PIPE].GetValue());
+    int index = 0;
+    if (entering.size() == 1 && leaving.size() == 1) {
+      if (k == entering[0] || k == leaving[0]) index = 1;
+    } else {
+      const auto at = std::find(candidates.begin(), candidates.end(), k);
+      if (at != candidates.end()) index = static_cast<int>(at - candidates.begin()) + 1;
+    }
+    static const char* const keys[] = {", RMASS(%d)=", ", RVOL(%d)=", ", RVOLN(%d)="};
+    const int flowType = static_cast<int>(values[FLTYPE].GetValue());
+    if (index > 0 && flowType >= 0 && flowType <= 2)
+      items += Format(keys[flowType], index) + FloatToString(values[FLOW].GetValue());
+  }
+
+  if (given(PIPREL) && values[ABSREL].GetValue() == 1.0) items += ", PIPE=" + FloatToString(values[PIPREL].GetValue());
+  return items;
+}
+
+int TDataSet::GetMedNr(int apparatus, const pipe::TPipeCollection& pipes) {
+  pipe::TiStack outlets;
+  pipes.GetOutletPipeCollection(apparatus, outlets);
+  pipe::TiStack inlets;
+  pipes.GetInletPipeCollection(apparatus, inlets);
+  if (outlets.IsEmpty() || inlets.IsEmpty()) return 0;
+
+  const int reference = pipes.GetCycleNumber(outlets.Pop());
+  bool oneCycle = true;
+  while (oneCycle && !outlets.IsEmpty()) oneCycle = pipes.GetCycleNumber(outlets.Pop()) == reference;
+
+  int g = 0;
+  do {
+    g = inlets.Pop();
+  } while (pipes.GetCirraPipeCodeExit(g) != 1 && !inlets.IsEmpty());
+  return oneCycle ? pipes.GetCyclePipeCodeExit(g) : pipes.GetCycleNumber(g);
+}
+
+int TDataSet::GetPipeCode(const pipe::TPipeCollection& pipes, int pipe) {
+  return 10 * pipes.GetCyclePipeCodeEntrance(pipe) + pipes.GetCyclePipeCodeExit(pipe);
+}
+
+void TDataSet::GetTopograph(const pipe::TPipeCollection& pipes) {
+  std::string message;
+  for (const pipe::TPipe* p : Plant()->Pipes()) {
+    const int number = p->GetNumber();
+    if (!p->GetAppAtEntrance() || !p->GetAppAtExit()) {
+      message += Format("Pipe number %d disconnected.", number);
+      continue;
+    }
+    if (p->IsShaft()) continue;
+    Text += Format("%d\t%d\t%d  \t%d   \t%d\r\n", number, p->GetAppAtEntranceNr(), p->GetAppAtExitNr(),
+                   GetPipeCode(pipes, number), pipes.GetCycleNumber(number));
+  }
+  // The data set goes on without those lines; the engine then finds fewer
+  // lines than NLIN and says so itself.
+  if (!message.empty()) {
+    message += " Unable to proceed. Please check your pipe connections.";
+    gui::MessageBox(nullptr, gui::FromWindows(message), QStringLiteral("Error"), gui::Box::Ok);
+  }
+}
+
+}  // namespace corvane::dataset

@@ -1,0 +1,105 @@
+// The engine's input data set of one plant: a title line, the namelist
+// records in the order the engine's readers expect them, the pipe
+// connection lines, the user's own text and the end line. The data set is
+// a view of the energy-system document without a window: it rebuilds its
+// text whenever the document changes. The engine run writes the text in
+// the OEM code page; the data-set window shows it.
+//
+// The text is held in the Windows code page, as the document's texts are,
+// and grows as far as the plant needs: no record is ever cut.
+#pragma once
+
+#include <string>
+
+#include "ovista/view.h"
+
+namespace corvane::apparatus {
+class TApparatus;
+}
+namespace corvane::document {
+class TChemEquilApparatus;
+class TCompoundedApparatus;
+class TEnergySystem;
+}  // namespace corvane::document
+namespace corvane::pipe {
+class TPipeCollection;
+}
+
+namespace corvane::dataset {
+
+class TDataSet : public ovista::TCirraView {
+ public:
+  // A view of the kind asked for on the document, with its text built and
+  // no error.
+  TDataSet(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info);
+
+  // The text anew from the document. A document that is no plant gives the
+  // end line alone; a plant without apparatus its title, the user's text
+  // and the end line. The error text stays as the medium records leave it.
+  void CreateDataSet();
+  void Update() { CreateDataSet(); }
+  // Every change of the document builds the text anew.
+  void IsChanged(int hint) override;
+
+  // The text of the last build; lines end in CR LF.
+  const std::string& GetDataSet() const { return Text; }
+  bool HasErrors() const { return !ErrorText.empty(); }
+  // The text in place from the Windows code page to the OEM code page the
+  // engine reads, and back.
+  void CharToOemA();
+  void OemToCharA();
+
+  // What the medium records found missing; the engine run shows it and
+  // asks whether to go on.
+  std::string ErrorText;
+
+  // --- the records, each appended to the text in CreateDataSet's order ---
+  // &CYCLE with the number of &TDP records.
+  void GetNlCycle(int tdpCount, const pipe::TPipeCollection& pipes);
+  void GetNlSystem(const pipe::TPipeCollection& pipes);
+  // One &APDATA per apparatus in array order (none for a compound, whose
+  // components are in the array themselves); a gas turbine's stack is set
+  // for its outlet first.
+  void GetNlApdata(const pipe::TPipeCollection& pipes);
+  // The &NONCEC records and the &APDATA record of one apparatus; nothing
+  // for generators and electromotors.
+  void NamelistAPDATA(apparatus::TApparatus& apparatus, const pipe::TPipeCollection& pipes);
+  // The side of a multi-stream apparatus that carries the secondary mass
+  // equation; 0 for an apparatus without outlet or inlet pipes.
+  static int GetMedNr(int apparatus, const pipe::TPipeCollection& pipes);
+  // One line per pipe: number, apparatus at entrance and exit, link codes,
+  // cycle. Disconnected pipes get no line and one message box for all.
+  void GetTopograph(const pipe::TPipeCollection& pipes);
+  // The link code at the entrance times 10 plus the one at the exit.
+  static int GetPipeCode(const pipe::TPipeCollection& pipes, int pipe);
+  // The records of the media and of the general data before &TDP (&MEDIUM,
+  // &EXCOND, &PROFUN, &USUBRT, &AUXPOW) and those after &ODPIPE (&ENVIRN,
+  // &OPTI) come with the media records; they write nothing yet.
+  void GetNlMediaAndGeneralData(const pipe::TPipeCollection& pipes);
+  void GetNlEnvironmentAndOptimisation();
+  // The &TDP records into their own text, and their number.
+  void GetNlTdp(int& count, std::string& text) const;
+  void GetNlPavoli();
+  void GetNlGeodat();
+  void GetNlTerlin();
+  void GetNlPartld();
+  void GetNlPartldTurbine(const apparatus::TApparatus& turbine);
+  void GetNlODPipe();
+  // The user's own text word by word, lines kept near 80 characters.
+  void GetUserDefinedInput();
+
+ private:
+  // &CYCLE's line rule: the item after ", " while the line stays within 60
+  // characters, else on a new line after two tabs.
+  static void AddWord(std::string& record, int& length, const std::string& item);
+  document::TEnergySystem* Plant() const;
+  void GetNlNonReaction(const document::TChemEquilApparatus& apparatus, const pipe::TPipeCollection& pipes);
+  // The valve's items: pressure drop, the flow of one of its pipes by its
+  // place among them, the pipe the flow is relative to.
+  std::string ValveItems(const apparatus::TApparatus& valve) const;
+  void AdjustGasTurbineStack(const document::TCompoundedApparatus& gasTurbine, const pipe::TPipeCollection& pipes);
+
+  std::string Text;
+};
+
+}  // namespace corvane::dataset
