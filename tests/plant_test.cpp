@@ -282,4 +282,44 @@ TEST_F(Plant, LiveSteamHeldByTheCoolingWater) {
   }
 }
 
+// examples/steam-plant as the front end writes it when the steam cycle's
+// pipes were drawn first: the cycles numbered the other way round, so that
+// the condenser names its cooling water's cycle 2 by MEDNR; both digits of
+// every connection code; the heater's drain entering the condenser on code
+// 3 (the hand-written set gives 1). The engine calculates the same plant:
+// every pipe state and the system's figures digit for digit.
+TEST_F(Plant, CycleNumbersAndLinkCodesOfTheFrontEnd) {
+  const auto results = [&] {
+    EXPECT_EQ(run("-s"), 0);
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    std::vector<double> r;
+    for (const PipeRow& row : pipes())
+      r.insert(r.end(), {row.m, row.p, row.t, row.h, row.p_end, row.t_end, row.h_end});
+    for (const char* label : {"      | POWER       ||", "      | NET POWER   ||", "      |             ||      NET"})
+      r.push_back(table_value(label));
+    return r;
+  };
+  copy_example("steam-plant");
+  const std::vector<double> handWritten = results();
+  ASSERT_EQ(handWritten.size(), 18U * 7U + 3U);
+
+  std::string data = text("INFILE1");
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = data.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    data.replace(at, from.size(), to);
+  };
+  replace("SYSTYP='OPEN', 'CLOSED'", "SYSTYP='CLOSED', 'OPEN'");
+  replace("NO=5, TYPE=4,", "NO=5, TYPE=4, MEDNR=2,");
+  const std::size_t first = data.find(" 1 11 5 1 1"), after = data.find(" &PAVOLI");
+  ASSERT_LT(first, after);
+  data.replace(first, after - first,
+               " 1 11 5 11 2\r\n 2 5 12 11 2\r\n 3 1 2 11 1\r\n 4 2 10 12 1\r\n 5 2 3 21 1\r\n 6 3 4 11 1\r\n"
+               " 7 4 7 12 1\r\n 8 4 6 12 1\r\n 9 4 5 22 1\r\n 10 5 8 21 1\r\n 11 8 6 11 1\r\n 12 6 7 11 1\r\n"
+               " 13 6 5 23 1\r\n 14 7 9 11 1\r\n 15 9 10 11 1\r\n 16 10 1 11 1\r\n 17 10 7 21 1\r\n");
+  write("INFILE1", data);
+  EXPECT_EQ(results(), handWritten);
+}
+
 }  // namespace

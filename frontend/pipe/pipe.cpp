@@ -270,7 +270,11 @@ int TPipe::GetCycleType() const {
     case ConnectionType::Shaft:
       return 0;
     case ConnectionType::Steam:
+    case ConnectionType::CoolingWater:
       return ConnectionType::Water;
+    case ConnectionType::FlueGas:
+    case ConnectionType::Air:
+      return ConnectionType::Gas;
     default:
       return Type;
   }

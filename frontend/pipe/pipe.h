@@ -132,8 +132,10 @@ class TPipe : public draw::TMovableObject {
   int GetType() const { return Type; }
   void SetType(int type) { Type = type; }
   bool IsShaft() const { return Type == ConnectionType::Shaft; }
-  // The medium family the pipe belongs to when the pipe network is divided
-  // into cycles: 0 for a shaft; water and steam are one family.
+  // The medium family of the pipe's type: water (1) for water, steam and
+  // cooling water, gas (3) for gas, flue gas and air, 0 for a shaft, the
+  // type itself otherwise. A medium changes at a sink/source only between
+  // pipes of different families.
   int GetCycleType() const;
   // The type's name, as the status bar and the dialogs show it.
   std::string TypeString() const;

@@ -78,7 +78,7 @@ int TPipeCollection::GetCyclePipeCodeExit(int pipe) const {
 
 int TPipeCollection::GetCirraPipeCodeExit(int pipe) const {
   const TCollectedPipe* c = Find(pipe);
-  return c ? c->DrawnExitCode : 0;
+  return c ? c->DrawnExitCode / 10 : 0;
 }
 
 int TPipeCollection::GetMediumPipe(int cycle) const {

@@ -56,12 +56,16 @@ class TPipeCollection {
   // Every pipe leaving (entering) the apparatus, pushed in collection order.
   void GetOutletPipeCollection(int apparatus, TiStack& stack) const;
   void GetInletPipeCollection(int apparatus, TiStack& stack) const;
+  // The link codes at the pipe's two ends (LinkCode).
   int GetCyclePipeCodeEntrance(int pipe) const;
   int GetCyclePipeCodeExit(int pipe) const;
+  // The side of the apparatus that the pipe enters, as its drawn connection
+  // names it (the first digit of TInOutlet::Code): 1 for a side-1 inlet.
   int GetCirraPipeCodeExit(int pipe) const;
   // The pipe whose medium stands for the cycle; 0 for an unknown cycle.
   int GetMediumPipe(int cycle) const;
-  // The numbers of the system's source apparatus.
+  // The system's source apparatus: sink/sources that feed pipes and are
+  // fed by none, pushed in the order of their first outlet pipe.
   void FillSourceStack(TiStack& stack) const;
 
   std::vector<TCollectedPipe> Pipes;
@@ -72,11 +76,18 @@ class TPipeCollection {
   const TCollectedPipe* Find(int pipe) const;
 };
 
-// Divides the collected pipes into cycles and gives every pipe end its link
-// code; holds no data of its own.
+// Divides the collected pipes into cycles (pipes that meet at one side of
+// an apparatus share a cycle), gives every pipe end its link code, and
+// names each cycle's medium pipe and the sources; holds no data of its own.
 class TAutoCyclePipe {
  public:
   void AutoCyclePipe(TPipeCollection& collection) const;
 };
+
+// The one-digit code the engine reads at an apparatus of the engine type
+// for a pipe end drawn on a connection point with `drawnCode`: at the end
+// where the pipe enters the apparatus (`inlet`) or leaves it. A kind the
+// table does not know gets the drawn code's second digit.
+int LinkCode(int engineType, bool inlet, int drawnCode);
 
 }  // namespace corvane::pipe

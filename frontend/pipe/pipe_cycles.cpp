@@ -1,9 +1,15 @@
-// The division of the pipe network into cycles. Pipes that meet at one side
-// of an apparatus (the first digit of the drawn connection code) carry one
-// medium and belong to one cycle; the sides of an apparatus separate media.
+// The division of the pipe network into cycles, and the link code of every
+// pipe end. The first digit of a drawn connection code names the side of
+// the apparatus; the pipes that meet at one side of an apparatus carry one
+// medium and belong to one cycle, and only the two sides of a heat
+// exchanger, condenser, heater or separator part media. docs/data-set.md
+// gives the rules and the table of link codes.
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <utility>
 
+#include "pipe/pipe.h"
 #include "pipe/pipe_collection.h"
 
 namespace corvane::pipe {
@@ -12,55 +18,105 @@ namespace {
 
 constexpr int kSinkSourceEngineType = 10;
 
+// The link code the engine reads at an apparatus type for a drawn code, at
+// the pipe's inlet end (the pipe enters the apparatus) or its outlet end.
+struct TLinkRow {
+  int EngineType;
+  bool Inlet;
+  int Drawn;
+  int Link;
+};
+
+constexpr TLinkRow kLinkCodes[] = {
+    // boiler, reheater: one stream through
+    {1, true, 11, 1}, {1, false, 11, 1},
+    {2, true, 11, 1}, {2, false, 11, 1},
+    // turbine: the main outlet is 2, every other outlet a bleed
+    {3, true, 11, 1}, {3, false, 11, 1}, {3, false, 12, 2},
+    // condenser: cooling water on side 1; steam (2), drains (3) and the
+    // condensate (2) on side 2
+    {4, true, 11, 1}, {4, false, 11, 1}, {4, true, 22, 2}, {4, true, 23, 3}, {4, false, 21, 2},
+    // flashed heater: feed water on side 1; heating steam (2), drains
+    // from other heaters (3) and its own drain (2) on side 2
+    {5, true, 11, 1}, {5, false, 11, 1}, {5, true, 22, 2}, {5, true, 23, 3}, {5, false, 23, 2},
+    // heat exchanger: one code per side
+    {6, true, 11, 1}, {6, false, 11, 1}, {6, true, 22, 2}, {6, false, 23, 2},
+    // deaerator: the main inlet is 2
+    {7, true, 11, 1}, {7, true, 12, 2}, {7, false, 11, 1},
+    // pump, node, sink/source, valve
+    {8, true, 11, 1}, {8, false, 11, 1},
+    {9, true, 11, 1}, {9, false, 11, 1},
+    {10, true, 11, 1}, {10, false, 11, 1},
+    {14, true, 11, 1}, {14, false, 11, 1},
+    // drum: the feed inlet and the steam outlet are 2
+    {15, true, 11, 1}, {15, true, 12, 2}, {15, false, 11, 1}, {15, false, 12, 2},
+    // moisture separator: coolant on side 1; gas (2) and condensate (3)
+    {22, true, 11, 1}, {22, false, 11, 1}, {22, true, 22, 2}, {22, false, 22, 2}, {22, false, 23, 3},
+};
+
 int Side(int drawnCode) { return drawnCode / 10; }
 
 // Union-find over the pipes' positions in the collection.
-int Root(std::vector<std::size_t>& parent, std::size_t i) {
+std::size_t Root(std::vector<std::size_t>& parent, std::size_t i) {
   while (parent[i] != i) i = parent[i] = parent[parent[i]];
-  return static_cast<int>(i);
+  return i;
+}
+
+bool HasDefaultMedium(int connectionType) {
+  return connectionType == ConnectionType::Water || connectionType == ConnectionType::Steam ||
+         connectionType == ConnectionType::Potassium;
 }
 
 }  // namespace
+
+int LinkCode(int engineType, bool inlet, int drawnCode) {
+  for (const TLinkRow& row : kLinkCodes)
+    if (row.EngineType == engineType && row.Inlet == inlet && row.Drawn == drawnCode) return row.Link;
+  // A kind this table does not know: the code the point names.
+  return drawnCode % 10;
+}
 
 void TAutoCyclePipe::AutoCyclePipe(TPipeCollection& collection) const {
   std::vector<TCollectedPipe>& pipes = collection.Pipes;
   std::vector<std::size_t> parent(pipes.size());
   std::iota(parent.begin(), parent.end(), std::size_t{0});
 
-  // Each end as (apparatus, side, pipe position); ends at one side of one
-  // apparatus join their pipes.
-  struct End {
-    int apparatus, side;
-    std::size_t pipe;
+  // The first pipe met at each side of each apparatus; every later pipe
+  // there joins its cycle.
+  std::map<std::pair<int, int>, std::size_t> firstAtSide;
+  auto join = [&](int apparatus, int drawnCode, std::size_t i) {
+    if (apparatus == 0) return;
+    const auto [at, inserted] = firstAtSide.try_emplace({apparatus, Side(drawnCode)}, i);
+    if (!inserted) parent[Root(parent, i)] = Root(parent, at->second);
   };
-  std::vector<End> ends;
   for (std::size_t i = 0; i < pipes.size(); ++i) {
-    if (pipes[i].EntranceApparatus != 0)
-      ends.push_back({pipes[i].EntranceApparatus, Side(pipes[i].DrawnEntranceCode), i});
-    if (pipes[i].ExitApparatus != 0) ends.push_back({pipes[i].ExitApparatus, Side(pipes[i].DrawnExitCode), i});
+    join(pipes[i].EntranceApparatus, pipes[i].DrawnEntranceCode, i);
+    join(pipes[i].ExitApparatus, pipes[i].DrawnExitCode, i);
   }
-  for (std::size_t a = 0; a < ends.size(); ++a)
-    for (std::size_t b = a + 1; b < ends.size(); ++b)
-      if (ends[a].apparatus == ends[b].apparatus && ends[a].side == ends[b].side)
-        parent[static_cast<std::size_t>(Root(parent, ends[a].pipe))] =
-            static_cast<std::size_t>(Root(parent, ends[b].pipe));
 
-  // Cycles numbered in the order their first pipe appears; that pipe's
-  // medium stands for the cycle.
-  collection.MediumPipes.clear();
+  // Cycles numbered in the order their first pipe appears. A cycle's
+  // medium pipe is its first pipe, unless that is of a type without a
+  // default medium and a later one is water, steam or potassium.
   std::vector<int> cycleOfRoot(pipes.size(), 0);
+  std::vector<std::size_t> medium;  // by cycle: the medium pipe's position
   for (std::size_t i = 0; i < pipes.size(); ++i) {
-    int& cycle = cycleOfRoot[static_cast<std::size_t>(Root(parent, i))];
+    TCollectedPipe& p = pipes[i];
+    int& cycle = cycleOfRoot[Root(parent, i)];
     if (cycle == 0) {
-      collection.MediumPipes.push_back(pipes[i].Number);
-      cycle = collection.GetNumCycles();
+      medium.push_back(i);
+      cycle = static_cast<int>(medium.size());
+    } else if (std::size_t& m = medium[static_cast<std::size_t>(cycle - 1)];
+               !HasDefaultMedium(pipes[m].Type) && HasDefaultMedium(p.Type)) {
+      m = i;
     }
-    pipes[i].Cycle = cycle;
-    pipes[i].CodeEntrance = pipes[i].DrawnEntranceCode % 10;
-    pipes[i].CodeExit = pipes[i].DrawnExitCode % 10;
+    p.Cycle = cycle;
+    p.CodeEntrance = LinkCode(p.EntranceEngineType, false, p.DrawnEntranceCode);
+    p.CodeExit = LinkCode(p.ExitEngineType, true, p.DrawnExitCode);
   }
+  collection.MediumPipes.clear();
+  for (const std::size_t m : medium) collection.MediumPipes.push_back(pipes[m].Number);
 
-  // A source is a sink/source that only feeds pipes.
+  // A source is a sink/source that feeds pipes and is fed by none.
   collection.Sources.clear();
   for (const TCollectedPipe& p : pipes) {
     const int a = p.EntranceApparatus;

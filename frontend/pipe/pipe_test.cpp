@@ -288,7 +288,9 @@ TEST(PipeTypes, NamesCycleTypesAndLists) {
   const Case cases[] = {
       {CT::Water, "Water", 1, 16, 3},        {CT::Steam, "Steam", 1, 16, 3},
       {CT::Potassium, "Potassium", 8, 16, 3}, {CT::Shaft, "Shaft", 0, 1, 0},
-      {CT::Air, "Air", CT::Air, 16, 3},       {CT::Other, "Other", CT::Other, 16, 3},
+      {CT::Air, "Air", CT::Gas, 16, 3},       {CT::Other, "Other", CT::Other, 16, 3},
+      {CT::CoolingWater, "Cooling water", CT::Water, 16, 3}, {CT::FlueGas, "Flue gas", CT::Gas, 16, 3},
+      {CT::Fuel, "Fuel", CT::Fuel, 16, 3},    {CT::Refrigerant, "Refrigerant", CT::Refrigerant, 16, 3},
   };
   for (const Case& c : cases) {
     Plant plant;
