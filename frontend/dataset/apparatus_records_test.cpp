@@ -180,19 +180,20 @@ TEST_F(PlantTest, ATwoSidedApparatusNamesTheSideOfItsFeedingPipe) {
     pipe::TPipeCollection pipes;
     std::string items;
   } cases[] = {
-      // Outlets in one cycle: the link code of the inlet drawn with 1.
+      // Outlets in one cycle: the link code of the inlet drawn on side 1
+      // (drawn code 11).
       {"outlets in one cycle",
-       Collection({{1, 5, 9, 1, 1, 1}, {2, 5, 10, 2, 1, 1}, {3, 8, 5, 1, 3, 2, 21}, {4, 7, 5, 1, 2, 1, 1}}),
+       Collection({{1, 5, 9, 1, 1, 1}, {2, 5, 10, 2, 1, 1}, {3, 8, 5, 1, 3, 2, 21}, {4, 7, 5, 1, 2, 1, 11}}),
        ", MEDNR=2"},
       // Outlets in two cycles: that inlet's cycle.
       {"outlets in two cycles",
-       Collection({{1, 5, 9, 1, 1, 1}, {2, 5, 10, 2, 1, 3}, {3, 8, 5, 1, 3, 2, 21}, {4, 7, 5, 1, 2, 3, 1}}),
+       Collection({{1, 5, 9, 1, 1, 1}, {2, 5, 10, 2, 1, 3}, {3, 8, 5, 1, 3, 2, 21}, {4, 7, 5, 1, 2, 3, 11}}),
        ", MEDNR=3"},
       // No inlet drawn with 1: the last one taken, the first pushed.
       {"no inlet drawn with 1",
        Collection({{1, 5, 9, 1, 1, 1}, {3, 8, 5, 1, 3, 2, 21}, {4, 7, 5, 1, 2, 1, 22}}), ", MEDNR=3"},
-      {"a side of 1 is left to the engine", Collection({{1, 5, 9, 1, 1, 1}, {4, 7, 5, 1, 1, 1, 1}}), ""},
-      {"no outlet", Collection({{4, 7, 5, 1, 2, 1, 1}}), ""},
+      {"a side of 1 is left to the engine", Collection({{1, 5, 9, 1, 1, 1}, {4, 7, 5, 1, 1, 1, 11}}), ""},
+      {"no outlet", Collection({{4, 7, 5, 1, 2, 1, 11}}), ""},
       {"no inlet", Collection({{1, 5, 9, 1, 2, 1}}), ""},
   };
   for (const auto& c : cases) {
