@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,15 +28,8 @@ namespace corvane::document {
 namespace {
 
 namespace fs = std::filesystem;
-using apparatus::TApparatus;
-using pipe::TPipe;
-namespace CT = pipe::ConnectionType;
+using namespace testing;
 using gui::testing::Script;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A hand-written data set of the bundled examples stands for the writer.
 const std::string DataSet = Bytes(fs::path(EXAMPLES_DIR) / "steam-plant" / "INFILE1");
@@ -175,6 +171,45 @@ TEST_F(EngineRun, ThePlantsFolderMustBeThere) {
             "Cannot change directory to working directory: \n" + QString::fromStdString((Dir / "gone").string()));
   EXPECT_EQ(Script().Calls()[0].Caption, "Error changing to work directory");
   EXPECT_TRUE(Files().empty());
+}
+
+// The species file lies beside the program. This test program, copied
+// into a folder with the stand-in engine but without the species file,
+// runs the part marked by CORVANE_RUN_FOLDER there: the run says the file
+// is missing and leaves none of the engine's input files.
+TEST(EngineRunWithoutSpecies, TheMissingSpeciesFileIsSaidAndNoInputFileStays) {
+  const QString given = qEnvironmentVariable("CORVANE_RUN_FOLDER");
+  if (!given.isEmpty()) {
+    const fs::path dir = given.toStdString();
+    resultview::testing::TFakeSystem root;
+    auto* plant = new TEnergySystem(&root);
+    const QString name = QString::fromStdString((dir / "plant.cir").string());
+    plant->Message(PlantMessage::SetFileName, reinterpret_cast<gui::TParam2>(&name), ovista::Direction::Self);
+    SetDataSetWriter([](TEnergySystem&) { return TDataSetText{DataSet, {}}; });
+    Script().Answer(gui::IdOk);
+    plant->RunVane(nullptr);
+    SetDataSetWriter({});
+    ASSERT_EQ(Script().Calls().size(), 1u);
+    EXPECT_TRUE(Script().Calls()[0].Text.endsWith("/vanegas\nwas not found.")) << Script().Calls()[0].Text.toStdString();
+    EXPECT_EQ(Script().Calls()[0].Caption, "Error");
+    for (const char* name : {"INFILE1", "INFILE2", "INFILE3", "seen.INFILE1"}) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_TRUE(fs::exists(dir / "plant.in#"));
+    return;
+  }
+  const fs::path self = fs::read_symlink("/proc/self/exe");
+  const fs::path folder = fs::path(::testing::TempDir()) / "without-species";
+  fs::remove_all(folder);
+  fs::create_directories(folder / "plant");
+  fs::copy_file(self, folder / self.filename());
+  fs::copy_file(self.parent_path() / EngineProgram, folder / EngineProgram);
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("CORVANE_RUN_FOLDER", QString::fromStdString((folder / "plant").string()));
+  child.setProcessEnvironment(environment);
+  child.start(QString::fromStdString((folder / self.filename()).string()),
+              {"--gtest_filter=EngineRunWithoutSpecies.*"});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
 }
 
 }  // namespace

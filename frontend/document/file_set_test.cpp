@@ -9,17 +9,14 @@
 #include <string>
 
 #include "document/file_set.h"
+#include "document/test_support.h"
 #include "gui/testing/script.h"
 
 namespace corvane::document {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::Bytes;
 
 void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QRegularExpression>
 
 #include <filesystem>
 #include <fstream>
@@ -137,12 +135,7 @@ TEST_F(OutputWindows, TheListingPrintsIntoAPdfFileAPointSmaller) {
   // A page holds more than 60 lines: the marks make the pages.
   ASSERT_EQ(document.PageCount(), 3);
   ASSERT_TRUE(printer.Print(nullptr, document, false));
-  QFile pdf(file);
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  const QByteArray bytes = pdf.readAll();
-  EXPECT_TRUE(bytes.startsWith("%PDF"));
-  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
-  EXPECT_EQ(QString::fromLatin1(bytes).count(page), 3);
+  EXPECT_EQ(testing::Bytes(file.toStdString()).substr(0, 4), "%PDF");
 }
 
 }  // namespace

@@ -23,9 +23,7 @@ namespace corvane::document {
 namespace {
 
 namespace fs = std::filesystem;
-using apparatus::TApparatus;
-using pipe::TPipe;
-namespace CT = pipe::ConnectionType;
+using namespace testing;
 
 // A child of the plant that notes the results messages it hears.
 class TListener : public ovista::TCirraDoc {

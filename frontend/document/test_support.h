@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ using apparatus::TApparatus;
 using draw::POINT;
 using pipe::TPipe;
 namespace CT = pipe::ConnectionType;
+
+// The bytes of a file, empty for a missing one.
+inline std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // A compound apparatus as the gas-turbine library makes them: two node
 // components joined by three internal pipes, all its own children.
