@@ -5,6 +5,10 @@
 #include <iterator>
 #include <string>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 #include "gui/codepage.h"
 #include "pstream/registry.h"
 
@@ -20,6 +24,8 @@ constexpr int PrintPointSize = 7;
 // Ten tab stops, 50 pixels apart.
 constexpr int TabStep = 50;
 constexpr int TabCount = 10;
+constexpr int MessagesWidth = 600, MessagesHeight = 150;
+constexpr int MessagesRightGap = 625, MessagesBottomGap = 300;
 
 }  // namespace
 
@@ -33,7 +39,17 @@ TWorkFileWindow::TWorkFileWindow(ovista::TCirraDoc& doc, const ovista::TCreateVi
 
 void TWorkFileWindow::SetupWindow() {
   ovista::TTextWindow::SetupWindow();
+  PlaceWindow();
   Update(0);
+}
+
+void TMessageWindow::PlaceWindow() {
+  QWidget* widget = GetWidget();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!widget || !screen) return;
+  const QRect area = screen->geometry();
+  widget->setGeometry(area.width() - MessagesRightGap, area.height() - MessagesBottomGap, MessagesWidth,
+                      MessagesHeight);
 }
 
 void TWorkFileWindow::Update(int) {

@@ -18,6 +18,10 @@ class TWorkFileWindow : public ovista::TTextWindow {
   void Update(int hint) override;
   void SetupWindow() override;
 
+ protected:
+  // Where the window stands before it first shows its text.
+  virtual void PlaceWindow() {}
+
  private:
   TFileSet::TKind File;
 };
@@ -35,6 +39,11 @@ class TMessageWindow : public TWorkFileWindow {
  public:
   TMessageWindow(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info)
       : TWorkFileWindow(doc, info, TFileSet::Messages) {}
+
+ protected:
+  // 600 by 150 pixels, its top-left corner 625 pixels left of the screen's
+  // right edge and 300 above its bottom, out of the scheme's way.
+  void PlaceWindow() override;
 };
 
 // The listing's pages: as many lines as fit, but a page ends before the

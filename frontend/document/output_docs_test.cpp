@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
 
 #include <filesystem>
 #include <fstream>
@@ -66,6 +70,11 @@ TEST_F(OutputWindows, EachWindowShowsItsWorkFileToTheLastByte) {
   EXPECT_EQ(listing.GetFace(), "Courier New");
   EXPECT_EQ(listing.GetPointSize(), 8);
   EXPECT_EQ(listing.GetTabs(), (std::vector<int>{50, 100, 150, 200, 250, 300, 350, 400, 450, 500}));
+  // The messages stand 625 pixels left of the screen's right edge and 300
+  // above its bottom, 600 by 150 pixels.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_EQ(messages.GetWidget()->geometry(),
+            QRect(screen.width() - 625, screen.height() - 300, 600, 150));
 
   // A work file gone or emptied leaves the window as it was; a new one
   // shows at the next update.
