@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "app/dialogs.h"
+#include "app/energy_system.h"
 #include "app/root_doc.h"
 #include "app/version.h"
 #include "gui/interaction.h"
@@ -90,7 +91,7 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnCommand(Cmd::SimulateRun, &TCirraMDIClient::CmSimulateRun),
         gui::OnEnable(Cmd::SimulateRun, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::Run, &TCirraMDIClient::CmRun),
-        gui::OnEnable(Cmd::Run, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::Run, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::Calculator, &TCirraMDIClient::CmCalculator),
         gui::OnEnable(Cmd::Calculator, &TCirraMDIClient::CeCalculator),
         gui::OnCommand(Cmd::InputSummary, &TCirraMDIClient::CmInputSummary),
@@ -100,7 +101,7 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnCommand(Cmd::SubSystemOverview, &TCirraMDIClient::CmSubSystemOverview),
         gui::OnEnable(Cmd::SubSystemOverview, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::TextOutput, &TCirraMDIClient::CmTextOutput),
-        gui::OnEnable(Cmd::TextOutput, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::TextOutput, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::NewTable, &TCirraMDIClient::CmNewTable),
         gui::OnEnable(Cmd::NewTable, &TCirraMDIClient::CeResultsLoaded),
         gui::OnCommand(Cmd::NewGraph, &TCirraMDIClient::CmNewGraph),
@@ -109,7 +110,7 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnEnable(Cmd::NewSankeyDiagram, &TCirraMDIClient::CeResultsLoaded),
         gui::OnCommand(Cmd::Index, &TCirraMDIClient::CmIndex),
         gui::OnCommand(Cmd::Messages, &TCirraMDIClient::CmMessages),
-        gui::OnEnable(Cmd::Messages, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::Messages, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommandId(27201, &TCirraMDIClient::CmViewTable),
         gui::OnEnable(27201, &TCirraMDIClient::CeTableExists),
         gui::OnCommandId(27202, &TCirraMDIClient::CmViewTable),
@@ -209,6 +210,24 @@ void TCirraMDIClient::OnFile(void (TEnergySystemCommands::*operation)(gui::TWind
   if (TEnergySystemCommands* file = CurrentFile()) (file->*operation)(this);
 }
 
+document::TEnergySystem* TCirraMDIClient::CurrentPlant() const {
+  return dynamic_cast<document::TEnergySystem*>(Root.FindCurrentFileDoc());
+}
+
+void TCirraMDIClient::OnPlant(void (document::TEnergySystem::*own)(gui::TWindow*),
+                              void (TEnergySystemCommands::*operation)(gui::TWindow*)) {
+  if (document::TEnergySystem* plant = CurrentPlant()) return (plant->*own)(this);
+  OnFile(operation);
+}
+
+void TCirraMDIClient::CmRun() { OnPlant(&document::TEnergySystem::RunVane, &TEnergySystemCommands::RunVane); }
+void TCirraMDIClient::CmTextOutput() {
+  OnPlant(&document::TEnergySystem::TextOutput, &TEnergySystemCommands::TextOutput);
+}
+void TCirraMDIClient::CmMessages() {
+  OnPlant(&document::TEnergySystem::MessageOutput, &TEnergySystemCommands::MessageOutput);
+}
+
 void TCirraMDIClient::CmFileNew() {
   if (TFileOperations* files = Root.Seams().Files.get()) files->NewFile();
 }
@@ -263,6 +282,10 @@ void TCirraMDIClient::CmSystemVersion() {
 }
 
 void TCirraMDIClient::CeCurrentFile(gui::TCommandEnabler& enabler) { enabler.Enable(CurrentFile() != nullptr); }
+
+void TCirraMDIClient::CeCurrentPlant(gui::TCommandEnabler& enabler) {
+  enabler.Enable(CurrentFile() != nullptr || CurrentPlant() != nullptr);
+}
 
 void TCirraMDIClient::CeFileCommand(gui::TCommandEnabler& enabler) {
   enabler.Enable(Root.FindCurrentFileDoc() != nullptr);

@@ -9,6 +9,10 @@
 #include "app/seams.h"
 #include "gui/frame.h"
 
+namespace corvane::document {
+class TEnergySystem;
+}
+
 namespace corvane::app {
 
 class TCirraRootDoc;
@@ -48,6 +52,11 @@ class TCirraMDIClient : public gui::TMDIClient {
  private:
   TEnergySystemCommands* CurrentFile() const;
   void OnFile(void (TEnergySystemCommands::*operation)(gui::TWindow*));
+  // The current file when it is the document library's plant, which
+  // carries the calculation and its output windows itself.
+  document::TEnergySystem* CurrentPlant() const;
+  void OnPlant(void (document::TEnergySystem::*own)(gui::TWindow*),
+               void (TEnergySystemCommands::*operation)(gui::TWindow*));
 
   void CmFileNew();
   void CmFileOpen();
@@ -68,12 +77,12 @@ class TCirraMDIClient : public gui::TMDIClient {
   void CmUserSubroutines() { OnFile(&TEnergySystemCommands::EditUserSubroutine); }
   void CmOptimization() { OnFile(&TEnergySystemCommands::EditOptimization); }
   void CmSimulateRun() { OnFile(&TEnergySystemCommands::SimulateVaneRun); }
-  void CmRun() { OnFile(&TEnergySystemCommands::RunVane); }
+  void CmRun();
   void CmInputSummary() { OnFile(&TEnergySystemCommands::InputSummary); }
   void CmInputDataSet() { OnFile(&TEnergySystemCommands::InputDataSet); }
   void CmSubSystemOverview() { OnFile(&TEnergySystemCommands::SubSystemOverview); }
-  void CmTextOutput() { OnFile(&TEnergySystemCommands::TextOutput); }
-  void CmMessages() { OnFile(&TEnergySystemCommands::MessageOutput); }
+  void CmTextOutput();
+  void CmMessages();
   void CmNewTable() { OnFile(&TEnergySystemCommands::CmNewTable); }
   void CmNewGraph() { OnFile(&TEnergySystemCommands::CmNewGraph); }
   void CmNewSankeyDiagram() { OnFile(&TEnergySystemCommands::CmNewSankeyDiagram); }
@@ -83,6 +92,7 @@ class TCirraMDIClient : public gui::TMDIClient {
   void CmSystemVersion();
 
   void CeCurrentFile(gui::TCommandEnabler& enabler);
+  void CeCurrentPlant(gui::TCommandEnabler& enabler);
   void CeFilesRegistered(gui::TCommandEnabler& enabler);
   // Close and the saves: a current file, whatever document it is.
   void CeFileCommand(gui::TCommandEnabler& enabler);

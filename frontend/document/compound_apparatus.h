@@ -23,4 +23,11 @@ class TCompoundedApparatus : public apparatus::TApparatus {
   virtual pipe::TPipe* GetPipe(int i) const = 0;
 };
 
+// A gas turbine, as the gas-turbine library makes it: the export file has
+// no result of its own for it, so the plant makes one when it links.
+class TGasTurbine : public TCompoundedApparatus {
+ public:
+  using TCompoundedApparatus::TCompoundedApparatus;
+};
+
 }  // namespace corvane::document

@@ -9,6 +9,7 @@
 #include "apparatus/apparatus_array.h"
 #include "document/compound_apparatus.h"
 #include "document/module.h"
+#include "document/output_docs.h"
 #include "document/page_setup.h"
 #include "gui/dialog.h"
 #include "gui/interaction.h"
@@ -29,8 +30,6 @@ const pstream::ClassRegistration<TEnergySystem> EnergySystemClass("TEnergySystem
 const pstream::ClassRegistration<TCanvasDoc2> CanvasDoc2Class("TCanvasDoc2");
 const pstream::ClassRegistration<TCanvasStatus> CanvasStatusClass("TCanvasStatus");
 const pstream::ClassRegistration<TInputSummaryDoc> InputSummaryClass("TInputSummaryDoc");
-const pstream::ClassRegistration<TTextOutputDoc> TextOutputClass("TTextOutputDoc");
-const pstream::ClassRegistration<TMessageDoc> MessageDocClass("TMessageDoc");
 
 // The legend a new plant puts on its scheme.
 // The makers of the views that libraries above the document bring.
@@ -174,8 +173,8 @@ TEnergySystem::TEnergySystem(pstream::StreamableInit init)
 
 // The scheme's objects go with the tree; the arrays only forget them.
 TEnergySystem::~TEnergySystem() {
+  DetachResults();
   EmptyArrays();
-  delete CalculationResults;
   if (Files) Files->DeleteWorkFiles();
 }
 
@@ -205,13 +204,13 @@ long TEnergySystem::DvSetFileName(gui::TParam1, gui::TParam2 name) {
   return 0;
 }
 
-long TEnergySystem::DvResults(gui::TParam1, gui::TParam2) { return reinterpret_cast<long>(CalculationResults); }
+long TEnergySystem::DvResults(gui::TParam1, gui::TParam2) {
+  return reinterpret_cast<long>(CalculationResults.get());
+}
 
 long TEnergySystem::DvPlant(gui::TParam1, gui::TParam2) { return reinterpret_cast<long>(this); }
 
-// The results come back from the work files once the engine run is part of
-// the plant; until then there are none to load.
-long TEnergySystem::DvLoadResults(gui::TParam1, gui::TParam2) { return 0; }
+long TEnergySystem::DvLoadResults(gui::TParam1, gui::TParam2) { return LoadResults() ? 1 : 0; }
 
 long TEnergySystem::DvChildLost(gui::TParam1, gui::TParam2 child) {
   if (!HasFlag(ovista::DocFlag::BeingDeleted)) {
@@ -432,8 +431,7 @@ void TEnergySystem::Streamer::Read(pstream::ipstream& is, std::uint32_t version)
     return;
   }
   doc.CreateWorkArrays();
-  for (apparatus::TApparatus* app : *doc.ApparatusArray) app->LinkLegend(doc.Legend);
-  for (pipe::TPipe* p : *doc.PipeArray) p->LinkLegend(doc.Legend);
+  doc.LinkLegends();
 }
 
 }  // namespace corvane::document

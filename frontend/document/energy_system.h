@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "document/file_set.h"
 #include "document/object_lists.h"
@@ -32,6 +34,7 @@ namespace corvane::apparatus {
 class TApparatusArray;
 }
 namespace corvane::nerida {
+class TAResult;
 class TCalculationResults;
 }
 namespace corvane::pipe {
@@ -62,6 +65,7 @@ inline constexpr int SetFileName = 13;      // takes a name (const QString*): ne
 inline constexpr int Results = 1099;        // answers the results, or null
 inline constexpr int PageData = 1425;       // answers the page data
 inline constexpr int ChildLost = 16386;     // a child left the tree (the child)
+inline constexpr int ResultsLinked = 1100; // sent down with the linked results, or null
 inline constexpr int Plant = 23401;         // answers the plant document itself
 inline constexpr int ChildLostDown = 23402; // passed down with the lost child
 inline constexpr int LoadResults = 23403;   // reloads the results from the work files
@@ -162,8 +166,13 @@ class TPlantTextDoc : public ovista::TMainDoc {
   };
 };
 using TInputSummaryDoc = TPlantTextDoc<0>;
-using TTextOutputDoc = TPlantTextDoc<1>;
-using TMessageDoc = TPlantTextDoc<2>;
+// The listing and the messages of the last run (output_docs.h).
+template <int Kind, class Window>
+class TWorkFileDoc;
+class TTextOutputWindow;
+class TMessageWindow;
+using TTextOutputDoc = TWorkFileDoc<1, TTextOutputWindow>;
+using TMessageDoc = TWorkFileDoc<2, TMessageWindow>;
 
 class TEnergySystem : public ovista::TMainDoc {
  public:
@@ -183,7 +192,10 @@ class TEnergySystem : public ovista::TMainDoc {
   const TCommentList& Comments() const { return CommentList; }
   const TPolyLinesList& PolyLines() const { return PolyLinesList; }
   const TFileSet* FileSet() const { return Files.get(); }
-  nerida::TCalculationResults* Results() const { return CalculationResults; }
+  nerida::TCalculationResults* Results() const { return CalculationResults.get(); }
+  // The results for a holder that may outlive their linking (a table, a
+  // graph): they stay valid as long as it keeps them.
+  std::shared_ptr<nerida::TCalculationResults> SharedResults() const { return CalculationResults; }
 
   generaldata::TCalcSettings CalcSettings;
   generaldata::TOutputControl OutputControl;
@@ -219,6 +231,30 @@ class TEnergySystem : public ovista::TMainDoc {
   // Enables the new-table and new-graph commands: results are there.
   bool CeNewGraphOrTable();
 
+  // One calculation: the data set written, the engine run in the plant's
+  // folder, its outputs taken as work files, the results loaded and the
+  // messages shown (engine_run.cpp).
+  void RunVane(gui::TWindow* parent);
+
+  // Results (results_link.cpp). LoadResults reads the export work file;
+  // true when new results were read, fit the scheme and are linked.
+  bool LoadResults();
+  bool readResults(std::istream& in);
+  // Every pipe and apparatus given its result; false, and every one
+  // detached again, when the results do not fit the scheme.
+  bool LinkResults();
+  void UnLinkResults();
+  // The pipe legend attached to every pipe and apparatus, with the values
+  // their shown boxes show.
+  void LinkLegends();
+  // True when the results must be refused: a pipe carries a fluid of the
+  // server's RefProp models and the server offers none.
+  bool CheckForRefProp();
+  // The listing and messages documents for work files that hold text.
+  void CreateOutputDocuments();
+  // The standard result tables, while valid results are linked.
+  void CreateAllTables();
+
   // Replays the engine's step trace "fort.17" in the plant's directory one
   // step further at each call (see energy_system.cpp).
   void SimulateVaneRun(gui::TWindow* parent);
@@ -251,6 +287,11 @@ class TEnergySystem : public ovista::TMainDoc {
   long DvResults(gui::TParam1, gui::TParam2);
   long DvPlant(gui::TParam1, gui::TParam2);
   long DvLoadResults(gui::TParam1, gui::TParam2);
+  // Detaches every pipe and apparatus from the results, telling no one.
+  void DetachResults();
+  // The data set of the plant written as its work file ".in#"; false when
+  // the user stopped the run at the writer's errors.
+  bool WriteDataSet(gui::TWindow* parent);
   long DvChildLost(gui::TParam1, gui::TParam2 child);
   long DvPageData(gui::TParam1, gui::TParam2);
 
@@ -261,7 +302,9 @@ class TEnergySystem : public ovista::TMainDoc {
   std::unique_ptr<apparatus::TApparatusArray> ApparatusArray;
   std::unique_ptr<pipe::TPipeArray> PipeArray;
   TCommentList CommentList;
-  nerida::TCalculationResults* CalculationResults = nullptr;
+  std::shared_ptr<nerida::TCalculationResults> CalculationResults;
+  // The gas turbines' results, made here rather than read.
+  std::vector<std::unique_ptr<nerida::TAResult>> MadeResults;
   resultview::TPipeLegend* Legend = nullptr;
   TPolyLinesList PolyLinesList;
   TCanvasDoc2* SchemeDoc = nullptr;

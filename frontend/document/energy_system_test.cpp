@@ -33,70 +33,8 @@ using draw::POINT;
 using pipe::TPipe;
 namespace CT = pipe::ConnectionType;
 
-// A compound apparatus as the gas-turbine library makes them: two node
-// components joined by three internal pipes, all its own children.
-class TFakeCompound : public TCompoundedApparatus {
- public:
-  TFakeCompound(ovista::TCirraDoc* parent, POINT refPoint, int number) : TCompoundedApparatus(parent, refPoint, number) {}
-
-  void init() override {
-    Type = 28;
-    Name = "Compound";
-  }
-  int EngineType() const override { return 0; }
-  const char* ClassName() const override { return "TFakeCompound"; }
-
-  // Called once placed: the components and pipes come under the compound.
-  void Build(draw::TDrawingStatus* status, resultview::TPipeLegend* legend) {
-    const int kind = apparatus::testing::kFakeTypeOffset + apparatus::testing::NodeKind.Type;
-    Parts.push_back(apparatus::CreateApparatus(kind, this, {0, 0}, 25000));
-    Parts.push_back(apparatus::CreateApparatus(kind, this, {100, 0}, 25001));
-    for (int i = 0; i < 3; ++i) {
-      apparatus::TInOutlet start;
-      Parts[0]->GetOutlet({10, 0}, start);
-      auto* internal = new TPipe(this, start, 25000 + i, status, Parts[0], CT::Gas, legend);
-      EXPECT_TRUE(internal->FinishOn(Parts[1], {90, 0}, status));
-      Internal.push_back(internal);
-    }
-  }
-
-  int GetNumApps() const override { return static_cast<int>(Parts.size()); }
-  TApparatus* GetApparatus(int i) const override { return i < GetNumApps() ? Parts[static_cast<std::size_t>(i)] : nullptr; }
-  int GetNumPips() const override { return static_cast<int>(Internal.size()); }
-  TPipe* GetPipe(int i) const override { return i < GetNumPips() ? Internal[static_cast<std::size_t>(i)] : nullptr; }
-
- private:
-  std::vector<TApparatus*> Parts;
-  std::vector<TPipe*> Internal;
-};
-
-// A plant under a root that answers the legends' unit tables.
-class Plant : public ::testing::Test {
- protected:
-  Plant() { apparatus::GetApparatusModule(); }
-
-  TApparatus* Place(int diagramType, POINT point, int number) {
-    TApparatus* a = apparatus::CreateApparatus(diagramType, Doc->Scheme(), point, number);
-    EXPECT_NE(a, nullptr) << diagramType;
-    Doc->Apparatus().Add(a);
-    return a;
-  }
-
-  // A connection from the outlet (or shaft point) of `from` nearest to
-  // `near`, ended on the inlet (or shaft point) of `to` nearest to `at`.
-  TPipe* Connect(TApparatus* from, POINT near, int type, int number, TApparatus* to, POINT at) {
-    apparatus::TInOutlet start;
-    EXPECT_TRUE(type == CT::Shaft ? from->GetShaftPoint(near, start) : from->GetOutlet(near, start));
-    auto* p = new TPipe(Doc->Scheme(), start, number, &Status, from, type, Doc->PipeLegend());
-    EXPECT_TRUE(p->FinishOn(to, at, &Status));
-    Doc->Pipes().Add(p);
-    return p;
-  }
-
-  resultview::testing::TFakeSystem Root;
-  TEnergySystem* Doc = new TEnergySystem(&Root);
-  resultview::TCanvasStatus Status;
-};
+using testing::Plant;
+using testing::TFakeCompound;
 
 QString Title(ovista::TCirraDoc* doc) {
   auto* main = dynamic_cast<ovista::TMainDoc*>(doc);

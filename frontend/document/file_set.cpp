@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "gui/expand.h"
+#include "gui/interaction.h"
 #include "misc/strings.h"
 
 namespace corvane::document {
@@ -48,9 +49,14 @@ QString TFileSet::Refusal(const fs::path& documentFile) {
       .arg(QString::fromStdString(set.Base().string()), QString::fromStdString(documentFile.string()));
 }
 
+// A target that cannot be written would leave an older file where the user
+// expects the new one (an old listing beside a newer data set), so it is
+// said, not passed over.
 void TFileSet::CopyFileA(const fs::path& source, const fs::path& target) {
   if (IsFolder(source) || IsFolder(target)) return;
-  gui::ExpandCopy(source, target);
+  if (gui::ExpandCopy(source, target) != gui::TExpandResult::TargetFailed) return;
+  gui::MessageBox(nullptr, QStringLiteral("Cannot write the file %1.").arg(QString::fromStdString(target.string())),
+                  QStringLiteral("Copying files"), gui::Box::Ok | gui::Box::IconExclamation);
 }
 
 bool TFileSet::FileNotEmpty(const fs::path& file) {
@@ -64,8 +70,18 @@ void TFileSet::CopyRelatedToWorkFiles() const {
   for (int kind = 0; kind < KindCount; ++kind) CopyFileA(RelatedFiles[kind], WorkFiles[kind]);
 }
 
+// The related files become what the work files are: a related file whose
+// work file the last run did not write goes, so that results, listing or
+// messages of an older run never come back with a newer data set.
 void TFileSet::SaveWorkToRelatedFiles() const {
-  for (int kind = 0; kind < KindCount; ++kind) CopyFileA(WorkFiles[kind], RelatedFiles[kind]);
+  for (int kind = 0; kind < KindCount; ++kind) {
+    std::error_code error;
+    if (fs::is_regular_file(WorkFiles[kind], error)) {
+      CopyFileA(WorkFiles[kind], RelatedFiles[kind]);
+    } else {
+      Remove(RelatedFiles[kind]);
+    }
+  }
 }
 
 void TFileSet::CopyContentsFrom(const TFileSet& other) const {

@@ -36,8 +36,11 @@ class TFileSet {
   static QString Refusal(const std::filesystem::path& documentFile);
 
   // Each copy and deletion passes over a missing file, and never writes
-  // over or deletes a folder; nothing is reported.
+  // over or deletes a folder; only a target that cannot be written is
+  // reported.
   void CopyRelatedToWorkFiles() const;
+  // The related files mirror the work files: one without a work file is
+  // deleted.
   void SaveWorkToRelatedFiles() const;
   // The other set's work files onto these, then its related files onto
   // these (a document saved under a new name).
@@ -50,7 +53,8 @@ class TFileSet {
   void DeleteRelatedFiles() const;
 
   // One copy: a file packed by the old compression tool is expanded, any
-  // other copied byte for byte; a missing source does nothing.
+  // other copied byte for byte; a missing source does nothing, a target
+  // that cannot be written is said in a box.
   static void CopyFileA(const std::filesystem::path& source, const std::filesystem::path& target);
   // True exactly when the file exists and is not empty.
   static bool FileNotEmpty(const std::filesystem::path& file);

@@ -9,16 +9,14 @@
 #include <string>
 
 #include "document/file_set.h"
+#include "document/test_support.h"
+#include "gui/testing/script.h"
 
 namespace corvane::document {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::Bytes;
 
 void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
@@ -30,6 +28,7 @@ class FileSet : public ::testing::Test {
     Dir = fs::path(::testing::TempDir()) / (std::string("FileSet.") + test->name());
     fs::remove_all(Dir);
     fs::create_directories(Dir);
+    gui::testing::Script().Reset();
   }
   fs::path At(const std::string& name) const { return Dir / name; }
   fs::path Dir;
@@ -41,6 +40,7 @@ TEST_F(FileSet, NamesFollowTheDocumentsNameWithoutItsExtension) {
     const char* base;
   };
   const Case cases[] = {
+      {"/plants/unit1.cir", "/plants/unit1"},
       {"plants/unit1.cir", "plants/unit1"},
       {"plants/Unit 1.CIR", "plants/Unit 1"},
       {"plants.old/unit1", "plants.old/unit1"},  // a dot of the folder is no extension
@@ -68,7 +68,7 @@ TEST_F(FileSet, NamesFollowTheDocumentsNameWithoutItsExtension) {
   EXPECT_FALSE(fs::exists("plants"));  // building the names touches nothing
 }
 
-TEST_F(FileSet, OpeningCopiesTheRelatedFilesThatExistAndSavingLeavesThoseWithoutAWorkFile) {
+TEST_F(FileSet, OpeningCopiesTheRelatedFilesThatExistAndSavingMirrorsTheWorkFiles) {
   const TFileSet never(At("never.cir"));
   never.CopyRelatedToWorkFiles();
   EXPECT_TRUE(fs::is_empty(Dir));  // never calculated: no work files appear
@@ -84,15 +84,48 @@ TEST_F(FileSet, OpeningCopiesTheRelatedFilesThatExistAndSavingLeavesThoseWithout
   EXPECT_FALSE(fs::exists(At("unit1.ne#")));
   EXPECT_FALSE(fs::exists(At("unit1.pl#")));
 
-  // A run that wrote an export and a listing but no messages.
+  // A run that wrote an export and a listing but no messages: the old
+  // messages belong to an older data set and go.
   fs::remove(At("unit1.er#"));
   Write(At("unit1.ne#"), "export");
   Write(At("unit1.ou#"), "new listing");
   set.SaveWorkToRelatedFiles();
   EXPECT_EQ(Bytes(At("unit1.ner")), "export");
   EXPECT_EQ(Bytes(At("unit1.out")), "new listing");
-  EXPECT_EQ(Bytes(At("unit1.err")), "old messages");
+  EXPECT_FALSE(fs::exists(At("unit1.err")));
   EXPECT_FALSE(fs::exists(At("unit1.pld")));
+
+  // A run stopped before the engine leaves only the data set: a save keeps
+  // no results of the run before.
+  set.DeleteWorkFiles();
+  Write(At("unit1.in#"), "&CYCLE NAP=4 &END\r\n");
+  set.SaveWorkToRelatedFiles();
+  EXPECT_EQ(Bytes(At("unit1")), "&CYCLE NAP=4 &END\r\n");
+  for (const char* gone : {"unit1.ner", "unit1.out", "unit1.err", "unit1.pld"}) {
+    EXPECT_FALSE(fs::exists(At(gone))) << gone;
+  }
+  EXPECT_TRUE(gui::testing::Script().Calls().empty());
+}
+
+// The species file and old related files may be packed by the old
+// compression tool; the work file is the text itself.
+TEST_F(FileSet, APackedRelatedFileBecomesAnExpandedWorkFile) {
+  fs::copy_file(fs::path(SZDD_FIXTURES) / "listing.txt_", At("unit1.out"));
+  const TFileSet set(At("unit1.cir"));
+  set.CopyRelatedToWorkFiles();
+  EXPECT_EQ(Bytes(At("unit1.ou#")), Bytes(fs::path(SZDD_FIXTURES) / "listing.txt"));
+}
+
+TEST_F(FileSet, ATargetThatCannotBeWrittenIsSaid) {
+  Write(At("a.ou#"), "work listing of a");
+  const TFileSet to(At("missing folder/b.cir"));
+  gui::testing::Script().Answer(gui::IdOk);
+  to.CopyWorkFilesContentsFrom(TFileSet(At("a.cir")));
+  const auto& calls = gui::testing::Script().Calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].Text, "Cannot write the file " + QString::fromStdString(At("missing folder/b.ou#").string()) + ".");
+  EXPECT_EQ(calls[0].Caption, "Copying files");
+  gui::testing::Script().Reset();
 }
 
 TEST_F(FileSet, ContentsOfAnotherSetComeAcrossKindByKind) {

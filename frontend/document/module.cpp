@@ -6,6 +6,34 @@ namespace corvane::document {
 
 namespace {
 
+using K = gui::TControlKind;
+
+// The run dialog's picture: a flask over a flame.
+const char* const RunGlyph[] = {
+    "16 16 4 1", ". c None", "# c #000000", "b c #2050a0", "r c #d02020",
+    "......####......",
+    ".......##.......",
+    ".......##.......",
+    "......#..#......",
+    ".....#....#.....",
+    "....#bbbbbb#....",
+    "...#bbbbbbbb#...",
+    "...##########...",
+    "................",
+    ".......r........",
+    "......rrr.......",
+    ".....rr.rr......",
+    "....rr...rr.....",
+    "....rrr.rrr.....",
+    ".....rrrrr......",
+    "................"};
+
+constexpr gui::TControlTemplate RunControls[] = {
+    {RunDialogPicture, K::Picture, "1101", 10, 10, 20, 20},
+    {-1, K::Static, "Please wait....", 40, 16, 80, 8},
+};
+constexpr gui::TDialogTemplate RunDialogTemplate{"Calculating......", 130, 40, "MS Sans Serif", 9, RunControls};
+
 struct TEsmaraLibrary {
   gui::TModule Module{QStringLiteral("Esmara.dll")};
 
@@ -14,6 +42,8 @@ struct TEsmaraLibrary {
     if (const gui::TDialogTemplate* pageSetup = ovista::OvistaModule().FindDialog("PageSetupDialog")) {
       Module.AddDialog("PageSetupDialog", *pageSetup);
     }
+    Module.AddDialog("RunDialog", RunDialogTemplate);
+    Module.AddGlyph(RunDialogPicture, RunGlyph);
   }
 };
 

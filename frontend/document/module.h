@@ -7,6 +7,9 @@
 
 namespace corvane::document {
 
+// The run dialog's picture, a glyph of the module.
+inline constexpr int RunDialogPicture = 1101;
+
 // The library's module, "Esmara.dll".
 gui::TModule& GetEsmaraModule();
 

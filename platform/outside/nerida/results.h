@@ -60,9 +60,14 @@ class TAResult {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   std::string_view Unit() const;
+  // The number of the compound apparatus whose part the result's pipe or
+  // apparatus is, 0 for one directly on the scheme; the document sets it.
+  int OwnerCompound() const { return owner_compound_; }
+  void SetOwnerCompound(int number) { owner_compound_ = number; }
 
  private:
   int code_, index_;
+  int owner_compound_ = 0;
   std::string name_;
 };
 

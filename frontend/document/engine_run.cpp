@@ -1,0 +1,195 @@
+#include "document/engine_run.h"
+
+#include <QProcess>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "document/energy_system.h"
+#include "document/listing.h"
+#include "document/module.h"
+#include "document/output_docs.h"
+#include "document/run_seams.h"
+#include "gui/interaction.h"
+#include "misc/files.h"
+#include "misc/strings.h"
+
+namespace corvane::document {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t ShownPathLength = 27;
+const char* const InputFiles[] = {"INFILE1", "INFILE2", "INFILE3"};
+const char* const OutputFiles[] = {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"};
+
+void Remove(const fs::path& file) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+}
+
+bool IsFile(const fs::path& file) {
+  std::error_code error;
+  return fs::is_regular_file(file, error);
+}
+
+// A missing input: its path in lower case, shortened, "was not found."
+void SayNotFound(const fs::path& file) {
+  std::string shown = file.string();
+  for (char& c : shown) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  gui::MessageBox(nullptr, QString::fromStdString(misc::CuttedPath(shown, ShownPathLength)) + "\nwas not found.",
+                  QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconStop);
+}
+
+}  // namespace
+
+TCorvane::TCorvane(gui::TWindow* parent, gui::TResId resId, const fs::path& documentBase, int* result,
+                   std::string program)
+    : kadro::TBaseDialog(parent, std::move(resId), &GetEsmaraModule()),
+      DocumentBase(fs::absolute(documentBase)),
+      WorkDirectory(DocumentBase.parent_path()),
+      ProgramDirectory(misc::GetProgramDirectory().toStdString()),
+      Program(std::move(program)),
+      Result(result) {
+  *Result = 0;
+}
+
+fs::path TCorvane::Work(const char* extension) const { return fs::path(DocumentBase.string() + extension); }
+
+// The dialog stands while the window thread waits for the engine; it is
+// shown first, since nothing repaints it until the engine has ended.
+int TCorvane::Execute() {
+  Create();
+  if (QWidget* widget = GetWidget()) widget->repaint();
+  Startup();
+  Destroy();
+  return gui::IdOk;
+}
+
+void TCorvane::Startup() {
+  // The engine writes into the plant's folder; without one there is
+  // nothing it could do.
+  std::error_code error;
+  if (!fs::is_directory(WorkDirectory, error)) {
+    gui::MessageBox(this,
+                    "Cannot change directory to working directory: \n" + QString::fromStdString(WorkDirectory.string()),
+                    QStringLiteral("Error changing to work directory"), gui::Box::Ok);
+    return;
+  }
+  if (!PreProcess()) {
+    for (const char* name : InputFiles) Remove(Engine(name));
+    return;
+  }
+  QString commandLine;
+  if (RunProgram(commandLine)) {
+    *Result = 1;
+  } else {
+    gui::MessageBox(this, "Cannot create process for " + commandLine, QStringLiteral("Corvane"),
+                    gui::Box::Ok | gui::Box::IconStop);
+  }
+  PostProcess();
+}
+
+bool TCorvane::PreProcess() {
+  for (const char* name : OutputFiles) Remove(Engine(name));
+  const fs::path dataSet = Work(".in#");
+  if (!IsFile(dataSet)) {
+    SayNotFound(DocumentBase);
+    return false;
+  }
+  TFileSet::CopyFileA(dataSet, Engine("INFILE1"));
+  const fs::path species = ProgramDirectory / SpeciesFile;
+  if (!IsFile(species)) {
+    SayNotFound(species);
+    return false;
+  }
+  TFileSet::CopyFileA(species, Engine("INFILE2"));
+  std::ofstream(Engine("INFILE3"), std::ios::binary) << DocumentBase.string() << "\r\nDoesn't matter nowadays\r\n";
+  return true;
+}
+
+// The engine from the program's own folder; the user's program by its
+// absolute path or against the plant's folder, never through a search
+// path. No arguments; the child works in the plant's folder.
+bool TCorvane::RunProgram(QString& commandLine) {
+  fs::path program = Program == EngineProgram ? ProgramDirectory / EngineProgram : fs::path(Program);
+  if (program.is_relative()) program = WorkDirectory / program;
+  commandLine = QString::fromStdString(program.string());
+  QProcess process;
+  process.setProgram(commandLine);
+  process.setWorkingDirectory(QString::fromStdString(WorkDirectory.string()));
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start();
+  if (!process.waitForStarted(-1)) return false;
+  process.waitForFinished(-1);
+  return true;
+}
+
+void TCorvane::PostProcess() {
+  {
+    std::ifstream in(Engine("OUTFIL1"), std::ios::binary);
+    const std::string listing{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ofstream(Work(".ou#"), std::ios::binary) << ConvertListing(listing);
+  }
+  Remove(Engine("OUTFIL1"));
+  const struct {
+    const char* Output;
+    const char* WorkFile;
+  } collected[] = {{"OUTFIL2", ".pl#"}, {"OUTFIL3", ".er#"}, {"OUTFIL4", ".ne#"}};
+  for (const auto& file : collected) {
+    if (TFileSet::FileNotEmpty(Engine(file.Output))) TFileSet::CopyFileA(Engine(file.Output), Work(file.WorkFile));
+    Remove(Engine(file.Output));
+  }
+  for (const char* name : InputFiles) Remove(Engine(name));
+}
+
+// ---- The plant's run -------------------------------------------------------
+
+bool TEnergySystem::WriteDataSet(gui::TWindow* parent) {
+  const TDataSetWriter& writer = DataSetWriter();
+  if (!writer) return true;
+  const TDataSetText dataSet = writer(*this);
+  std::ofstream(Files->Work(TFileSet::DataSet), std::ios::binary) << dataSet.Text;
+  if (dataSet.Errors.isEmpty()) return true;
+  return gui::MessageBox(parent, dataSet.Errors + "Continue?", QStringLiteral("Error"),
+                         gui::Box::YesNo | gui::Box::IconStop | gui::Box::DefButton2) == gui::IdYes;
+}
+
+void TEnergySystem::RunVane(gui::TWindow* parent) {
+  ResetReplay();
+  if (!Files) {
+    gui::MessageBox(parent, TFileSet::Refusal(GetName().toStdString()), QStringLiteral("Error"),
+                    gui::Box::Ok | gui::Box::IconStop);
+    return;
+  }
+  Files->DeleteWorkFiles();
+  if (WriteDataSet(parent)) {
+    // A program the plant names instead of the engine runs only when the
+    // user agrees.
+    const std::string& own = UserSubroutine.Executable;
+    const bool engine = own.empty() || own == EngineProgram;
+    const bool agreed =
+        engine || gui::MessageBox(parent,
+                                  "This plant names its own program to run instead of the engine:\n" +
+                                      QString::fromStdString(own) + "\nRun it?",
+                                  QStringLiteral("Corvane"),
+                                  gui::Box::YesNo | gui::Box::IconQuestion | gui::Box::DefButton2) == gui::IdYes;
+    int started = 0;
+    if (agreed) TCorvane(parent, "RunDialog", Files->Base(), &started, engine ? EngineProgram : own).Execute();
+    if (started == 1) {
+      LoadResults();
+      CreateOutputDocuments();
+      CreateAllTables();
+      CleanUpPolygons();
+    }
+    SetDirty();
+    UpdateViews(1);
+  }
+  if (MessagesDoc && !MessagesDoc->FindView(ovista::ViewKind::DocumentWindow)) MessagesDoc->Edit(parent);
+}
+
+}  // namespace corvane::document

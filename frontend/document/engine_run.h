@@ -1,0 +1,54 @@
+// The run of the engine for one plant: the run dialog hands the data set
+// and the species file to the engine under its fixed names in the plant's
+// folder, starts the engine there and waits for it, then turns the
+// engine's output files into the plant's work files.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+#include "kadro/base_dialog.h"
+
+namespace corvane::document {
+
+// The engine, as it lies beside the front end's own program.
+inline constexpr const char* EngineProgram = "vorcalc";
+// The species database beside the program, copied to INFILE2.
+inline constexpr const char* SpeciesFile = "VANEGAS";
+
+class TCorvane : public kadro::TBaseDialog {
+ public:
+  // The plant's base name (its path without extension) and the program to
+  // run: EngineProgram or the user's own, which the user has confirmed.
+  // *result becomes 1 when the program was started and waited for.
+  TCorvane(gui::TWindow* parent, gui::TResId resId, const std::filesystem::path& documentBase, int* result,
+           std::string program);
+
+  // Shows the dialog and does the whole run while it stands (the window
+  // thread waits for the engine), then closes it: IdOk.
+  int Execute() override;
+
+  // The engine's input files in place; false (said in a box) when the data
+  // set or the species file is missing.
+  bool PreProcess();
+  // The listing converted to ".ou#", the other outputs copied to their
+  // work files when they hold anything, and every engine file removed.
+  void PostProcess();
+
+ private:
+  void Startup();
+  // Starts the program and waits for its end; false when it cannot start.
+  bool RunProgram(QString& commandLine);
+  std::filesystem::path Engine(const char* name) const { return WorkDirectory / name; }
+  std::filesystem::path Work(const char* extension) const;
+
+  std::filesystem::path DocumentBase;
+  std::filesystem::path WorkDirectory;
+  std::filesystem::path ProgramDirectory;
+  std::string Program;
+  int* Result;
+};
+
+}  // namespace corvane::document

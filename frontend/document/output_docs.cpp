@@ -1,0 +1,97 @@
+#include "document/output_docs.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "gui/codepage.h"
+#include "pstream/registry.h"
+
+namespace corvane::document {
+
+namespace {
+
+const pstream::ClassRegistration<TTextOutputDoc> TextOutputClass("TTextOutputDoc");
+const pstream::ClassRegistration<TMessageDoc> MessageDocClass("TMessageDoc");
+
+constexpr int ScreenPointSize = 8;
+constexpr int PrintPointSize = 7;
+// Ten tab stops, 50 pixels apart.
+constexpr int TabStep = 50;
+constexpr int TabCount = 10;
+constexpr int MessagesWidth = 600, MessagesHeight = 150;
+constexpr int MessagesRightGap = 625, MessagesBottomGap = 300;
+
+}  // namespace
+
+TWorkFileWindow::TWorkFileWindow(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info, TFileSet::TKind file)
+    : ovista::TTextWindow(doc, info), File(file) {
+  SetFont(QStringLiteral("Courier New"), ScreenPointSize);
+  std::vector<int> tabs;
+  for (int i = 1; i <= TabCount; ++i) tabs.push_back(i * TabStep);
+  SetTabs(std::move(tabs));
+}
+
+void TWorkFileWindow::SetupWindow() {
+  ovista::TTextWindow::SetupWindow();
+  PlaceWindow();
+  Update(0);
+}
+
+void TMessageWindow::PlaceWindow() {
+  QWidget* widget = GetWidget();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!widget || !screen) return;
+  const QRect area = screen->geometry();
+  widget->setGeometry(area.width() - MessagesRightGap, area.height() - MessagesBottomGap, MessagesWidth,
+                      MessagesHeight);
+}
+
+void TWorkFileWindow::Update(int) {
+  ovista::TCirraDoc* doc = RootView().GetDocument();
+  const auto* plant = doc ? dynamic_cast<const TEnergySystem*>(doc->Parent()) : nullptr;
+  if (!plant || !plant->FileSet()) return;
+  std::ifstream in(plant->FileSet()->Work(File), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.empty()) return;
+  // A last line without its end is a line all the same.
+  SetText(gui::FromOem(bytes) + QStringLiteral("\r\n"));
+}
+
+void TTextOutputWindow::AddToPrintDoc(ovista::TPrintDocument& document) {
+  SetPointSize(PrintPointSize);
+  document.Assign(new TTextOutputWindowPrintView(*this));
+}
+
+bool TTextOutputWindowPrintView::FitData(const gui::TRect& available, const ovista::TPageLayout*, float& scale,
+                                         gui::TRect& used, ovista::TPagePart*& part) {
+  const ovista::TTextWindow& window = GetWindow();
+  const int first = Next;
+  const int lineHeight = std::max(1, static_cast<int>(window.LineHeight() * scale + 0.5f));
+  // A page lower than a line still takes one, so that printing ends.
+  const int fit = std::max(1, (available.bottom - available.top) / lineHeight);
+  int pageBreak = -1;
+  int i = first + 1;
+  for (; i - first <= fit && i < window.LineCount(); ++i) {
+    if (window.Line(i).startsWith(QLatin1Char('\t'))) pageBreak = i;
+  }
+  const int end = pageBreak >= 0 ? pageBreak : i;
+  const int count = std::min(end - first, fit);
+  const bool more = count < Total - first;
+  used = available;
+  int last = first + count;
+  if (!more) {
+    last = Total;
+    used.bottom = used.top + (Total - first) * lineHeight;
+  }
+  part = new ovista::TPagePart(new ovista::TTextWindowPart(first, last), scale);
+  Next = last;
+  return more;
+}
+
+}  // namespace corvane::document

@@ -1,0 +1,85 @@
+// The listing and the messages of the plant's last run: two child documents
+// that hold no text themselves; each window reads its work file whenever
+// it is updated, so it always shows what the last run wrote.
+#pragma once
+
+#include "document/energy_system.h"
+#include "ovista/text_window.h"
+
+namespace corvane::document {
+
+// A window on one work file of the plant above its document.
+class TWorkFileWindow : public ovista::TTextWindow {
+ public:
+  TWorkFileWindow(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info, TFileSet::TKind file);
+
+  // Reads the work file to its very end (every byte is text) and shows it;
+  // a file that is missing or empty leaves the text as it was.
+  void Update(int hint) override;
+  void SetupWindow() override;
+
+ protected:
+  // Where the window stands before it first shows its text.
+  virtual void PlaceWindow() {}
+
+ private:
+  TFileSet::TKind File;
+};
+
+class TTextOutputWindow : public TWorkFileWindow {
+ public:
+  TTextOutputWindow(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info)
+      : TWorkFileWindow(doc, info, TFileSet::Listing) {}
+  // The listing prints a point smaller, and its pages break at its page
+  // marks.
+  void AddToPrintDoc(ovista::TPrintDocument& document) override;
+};
+
+class TMessageWindow : public TWorkFileWindow {
+ public:
+  TMessageWindow(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info)
+      : TWorkFileWindow(doc, info, TFileSet::Messages) {}
+
+ protected:
+  // 600 by 150 pixels, its top-left corner 625 pixels left of the screen's
+  // right edge and 300 above its bottom, out of the scheme's way.
+  void PlaceWindow() override;
+};
+
+// The listing's pages: as many lines as fit, but a page ends before the
+// last page mark (a line starting with a tab) that still fits on it.
+class TTextOutputWindowPrintView : public ovista::TTextWindowPrintView {
+ public:
+  using ovista::TTextWindowPrintView::TTextWindowPrintView;
+  bool FitData(const gui::TRect& available, const ovista::TPageLayout* layout, float& scale, gui::TRect& used,
+               ovista::TPagePart*& part) override;
+};
+
+// The document of one work file; its windows (view kinds 10 and 14) are
+// of the Window class.
+template <int Kind, class Window>
+class TWorkFileDoc : public TPlantTextDoc<Kind> {
+ public:
+  // The document base is virtual: this class places it under the parent.
+  TWorkFileDoc(const QString& title, ovista::TCirraDoc* parent, gui::TResId resId, gui::TModule* module)
+      : ovista::TCirraDoc(parent, 0), TPlantTextDoc<Kind>(title, parent, resId, module) {}
+  explicit TWorkFileDoc(pstream::StreamableInit init) : ovista::TCirraDoc(init), TPlantTextDoc<Kind>(init) {}
+
+  ovista::TCirraView* CreateView(const ovista::TCreateViewInfo& info) override {
+    if (info.Kind != ovista::ViewKind::DocumentWindow && info.Kind != ovista::ViewKind::PrintOnly) {
+      return ovista::TMainDoc::CreateView(info);
+    }
+    auto* window = new Window(*this, info);
+    window->SetCaption(this->GetName());
+    return &window->RootView();
+  }
+
+  // Class version 3: the document part alone.
+  class Streamer : public TPlantTextDoc<Kind>::Streamer {
+   public:
+    using TPlantTextDoc<Kind>::Streamer::Streamer;
+    static std::uint32_t ClassVersion() { return 3; }
+  };
+};
+
+}  // namespace corvane::document

@@ -1,0 +1,182 @@
+// The plant's results: read from the export work file, checked against the
+// scheme, attached to every pipe and apparatus, and the documents and
+// tables that show them.
+#include <fstream>
+
+#include "apparatus/apparatus_array.h"
+#include "document/compound_apparatus.h"
+#include "document/energy_system.h"
+#include "document/module.h"
+#include "document/output_docs.h"
+#include "document/run_seams.h"
+#include "gui/interaction.h"
+#include "media/medalis.h"
+#include "media/medium.h"
+#include "nerida/calculation_results.h"
+#include "nerida/result_codes.h"
+#include "pipe/pipe.h"
+#include "pipe/pipe_array.h"
+#include "resultview/apparatus_box.h"
+#include "resultview/legend.h"
+#include "resultview/pipe_box.h"
+#include "resultview/result_box.h"
+
+namespace corvane::document {
+
+namespace {
+
+constexpr int GasTurbineResultType = 30;
+
+// The compound whose part the object is, by its number; 0 on the scheme.
+int OwnerCompound(const ovista::TCirraDoc& object) {
+  const auto* compound = dynamic_cast<const TCompoundedApparatus*>(object.Parent());
+  return compound ? compound->GetNumber() : 0;
+}
+
+// The result of that kind and number when it is of the class asked for.
+template <class Result>
+Result* Lookup(nerida::TCalculationResults& results, int kind, int number) {
+  return dynamic_cast<Result*>(results.Get(kind, number));
+}
+
+}  // namespace
+
+bool TEnergySystem::LoadResults() {
+  std::ifstream in;
+  if (Files) in.open(Files->Work(TFileSet::Export), std::ios::binary);
+  if (in.is_open() && readResults(in)) return true;
+  UnLinkResults();
+  return false;
+}
+
+bool TEnergySystem::readResults(std::istream& in) {
+  UnLinkResults();
+  CalculationResults = std::make_shared<nerida::TCalculationResults>();
+  const bool read = CalculationResults->read(in) && !in.bad();
+  if (read && CalculationResults->IsValid() && LinkResults() && !CheckForRefProp()) return true;
+  if (CalculationResults) UnLinkResults();
+  return false;
+}
+
+bool TEnergySystem::LinkResults() {
+  nerida::TCalculationResults& results = *CalculationResults;
+  int expected = ApparatusArray->ApparatusCount();
+  for (const apparatus::TApparatus* app : *ApparatusArray) {
+    if (dynamic_cast<const TCompoundedApparatus*>(app)) --expected;
+  }
+  bool fits = results.ApparatusCount() == expected && results.PipeCount() == PipeArray->PipeCount();
+  for (pipe::TPipe* p : *PipeArray) {
+    if (!fits) break;
+    auto* result = Lookup<nerida::TPipeResult>(results, nerida::lookup::kPipe, p->GetNumber());
+    fits = result != nullptr;
+    if (!fits) break;
+    result->SetOwnerCompound(OwnerCompound(*p));
+    p->LinkResult(result);
+  }
+  for (apparatus::TApparatus* app : *ApparatusArray) {
+    if (!fits) break;
+    nerida::TAResult* result = nullptr;
+    if (app->GetType() == apparatus::DiagramType::Generator) {
+      result = Lookup<nerida::TGeneratorResults>(results, nerida::lookup::kGenerator, -app->GetNumber());
+    } else if (dynamic_cast<TGasTurbine*>(app)) {
+      auto made = std::make_unique<nerida::TGasTurbineResult>(app->GetName(), GasTurbineResultType, app->GetNumber());
+      result = made.get();
+      MadeResults.push_back(std::move(made));
+    } else {
+      result = Lookup<nerida::TApparatusResult>(results, nerida::lookup::kApparatus, app->GetNumber());
+    }
+    fits = result != nullptr;
+    if (!fits) break;
+    result->SetOwnerCompound(OwnerCompound(*app));
+    app->LinkResult(result);
+  }
+  // Results that do not fit show nothing, and nothing keeps a part of them.
+  if (!fits) {
+    UnLinkResults();
+    return false;
+  }
+  const auto param = reinterpret_cast<gui::TParam2>(CalculationResults.get());
+  Message(apparatus::AnalyseResultsMessage, param, ovista::Direction::Descendants);
+  Message(PlantMessage::ResultsLinked, param, ovista::Direction::Descendants);
+  return true;
+}
+
+void TEnergySystem::DetachResults() {
+  if (PipeArray) {
+    for (pipe::TPipe* p : *PipeArray) p->LinkResult(nullptr);
+  }
+  if (ApparatusArray) {
+    for (apparatus::TApparatus* app : *ApparatusArray) app->LinkResult(nullptr);
+  }
+}
+
+// Everything lets go of the results before the plant does; whoever still
+// holds them (SharedResults) keeps them alive.
+void TEnergySystem::UnLinkResults() {
+  DetachResults();
+  Message(apparatus::AnalyseResultsMessage, 0, ovista::Direction::Descendants);
+  Message(PlantMessage::ResultsLinked, 0, ovista::Direction::Descendants);
+  MadeResults.clear();
+  CalculationResults.reset();
+}
+
+void TEnergySystem::LinkLegends() {
+  for (pipe::TPipe* p : *PipeArray) {
+    p->LinkLegend(Legend);
+    for (resultview::TShowPipeResult* box : {p->GetInletResult(), p->GetOutletResult()}) {
+      if (box && box->IsVisible()) box->RegistrateResults();
+    }
+  }
+  for (apparatus::TApparatus* app : *ApparatusArray) {
+    app->LinkLegend(Legend);
+    resultview::TShowApparatusResult* box = app->GetResultBox();
+    if (box && box->IsVisible()) box->RegistrateResults();
+  }
+}
+
+// The server is asked only for a plant that has such a fluid.
+bool TEnergySystem::CheckForRefProp() {
+  bool needed = false;
+  for (const pipe::TPipe* p : *PipeArray) {
+    const media::TMedium* medium = p->GetMedium();
+    if (medium && medium->TypeName() == "RefProp") needed = true;
+  }
+  if (!needed) return false;
+  bool available = false;
+  {
+    media::TMedalis server;
+    std::string error;
+    if (server.IsValid()) server.CreateObject("RefProp", error);
+    available = server.IsValid() && error == "No errors";
+  }
+  if (available) return false;
+  gui::MessageBox(nullptr,
+                  QStringLiteral("Error: This system contains a RefProp fluid, but RefProp \r\n"
+                                 "is not available in your current Medalis package...."),
+                  QStringLiteral("Error linking calculation results"), gui::Box::Ok | gui::Box::IconStop);
+  return true;
+}
+
+void TEnergySystem::CreateOutputDocuments() {
+  if (!Files) return;
+  if (!OutputDoc && TFileSet::FileNotEmpty(Files->Work(TFileSet::Listing))) {
+    OutputDoc = new TTextOutputDoc(QStringLiteral("Text Output"), this, PlantResource::TextOutput, &GetEsmaraModule());
+    UpdateViews(0);
+  }
+  if (!MessagesDoc && TFileSet::FileNotEmpty(Files->Work(TFileSet::Messages))) {
+    MessagesDoc = new TMessageDoc(QStringLiteral("Messages"), this, PlantResource::Messages, &GetEsmaraModule());
+    UpdateViews(0);
+  }
+}
+
+void TEnergySystem::CreateAllTables() {
+  if (!CalculationResults || !CalculationResults->IsValid() || !TableGeneratorFactory()) return;
+  std::unique_ptr<TTableGenerator> generator = TableGeneratorFactory()(*this, *CalculationResults);
+  if (!generator) return;
+  for (const int type : generator->GetTableTypes()) {
+    generator->Generate(type);
+    UpdateViews(0);
+  }
+}
+
+}  // namespace corvane::document
