@@ -48,4 +48,11 @@ void OUTFCEL(const FuelCellTableData& t);
 // The same on the run's own arrays: the type's result printer.
 void OUTFCEL();
 
+// The older model's table of its fuel cells (TYPE 21, subtype 0): the
+// same blocks with its own kind texts, the cell area as given, the stack
+// current CDENS ACELL / NCELL, and no utilisations on the user's basis,
+// which that model never computes. No stage of a run calls it; the
+// listing shows every fuel cell through OUTFCEL.
+void FCRES1(const FuelCellTableData& t);
+
 }  // namespace vorcalc
