@@ -86,8 +86,14 @@ std::array<Side, 3> cell_sides(std::int32_t position, PassData& d) {
   std::array<Side, 3> sides;
   sides[0].pipes = side_pipes(position, 1, d);
   const SidePipes rest = side_pipes(position, kSide2, d);
-  for (std::int32_t k : rest.in) one_pipe(sides[d.end_code(k) == kAnodeCode ? 1 : 2].pipes, true, k);
-  for (std::int32_t k : rest.out) one_pipe(sides[d.start_code(k) == kAnodeCode ? 1 : 2].pipes, false, k);
+  for (std::int32_t j = 0; j < rest.nin; ++j) {
+    const std::int32_t k = rest.in[static_cast<std::size_t>(j)];
+    one_pipe(sides[d.end_code(k) == kAnodeCode ? 1 : 2].pipes, true, k);
+  }
+  for (std::int32_t j = 0; j < rest.nout; ++j) {
+    const std::int32_t k = rest.out[static_cast<std::size_t>(j)];
+    one_pipe(sides[d.start_code(k) == kAnodeCode ? 1 : 2].pipes, false, k);
+  }
   return sides;
 }
 
@@ -293,13 +299,14 @@ double temperature(PassData& d, double p, double h, std::int32_t row) {
   return TPHMED(p, h, 1.0, 1.0, pipe, composition_of(d));
 }
 
-// Sets the outlet `k` to temperature T with its enthalpy from its own gas.
-double set_outlet(PassData& d, std::int32_t k, double T) {
+// Sets the outlet `k` to temperature T with its enthalpy from its own gas,
+// also where the outlet temperature was given: the balance overrules it.
+void set_outlet(PassData& d, std::int32_t k, double T) {
   const PipeEnd e = d.end(k, kPipeStart);
-  SETKNOWN(d.NLIN, k, kPipeStart, T, kLevelComputed, d.KNWT, d.PIPT);
-  const double h = enthalpy(d, e.p(), e.T(), k);
-  SETKNOWN(d.NLIN, k, kPipeStart, h, kLevelComputed, d.KNWH, d.PIPH);
-  return h;
+  e.T() = T;
+  e.h() = enthalpy(d, e.p(), T, k);
+  e.level_T() = std::max(e.level_T(), kLevelComputed);
+  e.level_h() = std::max(e.level_h(), kLevelComputed);
 }
 
 // Mixes `ratio` moles of the gas of row `b` per mole of the gas of row `a`

@@ -118,6 +118,7 @@ TEST_F(CellPass, RefusedCellData) {
     RSTCNT();
     Cell cell(kSofc);
     cell.geo(kVcell) = 0.7;
+    cell.geo(kCdens) = 3000.0;
     c.setup(cell);
     inlets(cell);
     cell.compos();
@@ -153,6 +154,7 @@ TEST_F(CellPass, OlderAnodeNames) {
     RSTCNT();
     Cell cell(kSofc);
     cell.geo(kVcell) = 0.7;
+    cell.geo(kCdens) = 3000.0;
     inlets(cell);
     // The anode inlet's state comes from the cell's data.
     cell.kp(kAnodeIn, kPipeEnd) = cell.kt(kAnodeIn, kPipeEnd) = cell.kh(kAnodeIn, kPipeEnd) = kLevelUnknown;
@@ -240,9 +242,12 @@ TEST_F(CellPass, OpenPointsOfTheCellData) {
 // little CO2 for the fuel converted (CO2 0.01 against the 0.776 mol per
 // mole of fuel the current carries over) has its CO2 utilisation capped at
 // 0.95 by a larger cathode flow, which cools the gases below TOUTPS
-// (warning 4.222). A polymer cell dragging much water to its cathode runs
-// short of heat, its cathode flow comes out negative and the cathode
-// outlet keeps its water (warning 4.21.1).
+// (warning 4.222): the balance of gases coming in at 600 C asks for some
+// 48 mol of cathode gas per mole of fuel, the CO2 for 0.776 / (0.95 x 0.01)
+// = 81.7. A polymer cell dragging much water (TH2OOS 10) whose gases are
+// to leave at 60 C, colder than they come in at 80 C, while the cell heats
+// them, has no cathode flow that closes its balance: the flow comes out
+// negative (warning 4.21.1) and the outlets keep TOUTPS.
 TEST_F(CellPass, GivenOutletTemperature) {
   {
     Cell cell(kMcfc);
@@ -254,7 +259,7 @@ TEST_F(CellPass, GivenOutletTemperature) {
     cell.geo(kCdens) = 1000.0;
     cell.item(kIeeq) = 1.0;
     cell.gas(2, {{"O2", 0.15}, {"CO2", 0.01}, {"N2", 0.84}});
-    inlets(cell, 650.0, 650.0);
+    inlets(cell, 600.0, 600.0);
     cell.compos();
     fresh_files();
     RSTCNT();
@@ -275,16 +280,16 @@ TEST_F(CellPass, GivenOutletTemperature) {
   RSTCNT();
   Cell cell(kSpfc);
   cell.APEQCD[0] = 1;
-  cell.item(kToutps) = 80.0;
+  cell.item(kToutps) = 60.0;
   cell.item(kTh2oos) = 10.0;
   cell.item(kUox) = kNotGiven;
-  cell.geo(kVcell) = 1.2;
+  cell.geo(kVcell) = 0.6;
   cell.geo(kCdens) = 3000.0;
   cell.item(kPower) = 0.1;
   cell.gas(1, {{"H2", 0.5}, {"H2O", 0.5}});
   cell.gas(2, {{"O2", 0.21}, {"N2", 0.69}, {"H2O", 0.1}});
   cell.gas(kCathodeOut, {{"O2", 0.1}, {"N2", 0.6}, {"H2O", 0.3}});
-  inlets(cell, 25.0, 25.0);
+  inlets(cell, 80.0, 80.0);
   cell.compos();
   fresh_files();
   RSTCNT();
@@ -293,7 +298,7 @@ TEST_F(CellPass, GivenOutletTemperature) {
   ASSERT_EQ(m.size(), 11U) << text(m);
   EXPECT_EQ(m[1], " 4.21.1 WARNING ---> FUELCELL NO.  10:");
   EXPECT_EQ(m[10], "                     IF THERE IS A HEAT DEFICIT.");
-  EXPECT_EQ(cell.kt(kCathodeOut, kPipeStart), kLevelComputed);
+  EXPECT_EQ(cell.T(kCathodeOut, kPipeStart), 60.0);
 }
 
 }  // namespace
