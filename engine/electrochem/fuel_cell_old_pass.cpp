@@ -548,6 +548,9 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
               NERRS() - errors);
     return;
   }
+  // The default stays with the cell: the listing and the plant's power
+  // totals read it.
+  if (!ISDEF(dcac)) item(d, position, kDcac) = c.dcac;
   if (ISDEF(power) && power != kCellPowerMarker) c.power = power * 1000.0 / c.dcac;
 
   // The sides' pressures and temperatures.

@@ -26,8 +26,9 @@ FuelCellKind FCKNAM(std::int32_t code);
 // blanks for any other code.
 corvane::runtime::Text<12> FLOWNM(std::int32_t code);
 
-// What the table reads: the apparatus arrays (NAPP rows, the data items
-// column by column), the &GEODAT tables (NUMGEO rows), the pipe connection
+// What the table reads: the apparatus arrays (NAPP rows: the type codes
+// TYPE x 10 + subtype that post-processing holds, a fuel cell 210; the
+// data items column by column), the &GEODAT tables (NUMGEO rows), the pipe connection
 // table and pressures (NLIN rows, start and end), and the pipe
 // compositions (NLIN + 7 rows, one column per component).
 struct FuelCellTableData {
