@@ -10,6 +10,7 @@
 #include "apparatus/flow_equation.h"
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
+#include "electrochem/fuel_cell_flow.h"
 #include "electrochem/fuel_cell_old.h"
 #include "electrochem/fuel_cell_old_support.h"
 #include "formats/apparatus.h"
@@ -175,12 +176,9 @@ double electh_voltage(const Cell& c, double electh, const CellSpecies& k, std::s
 }
 
 // The molar flow of the anode inlet while the flows are not fixed by the
-// current: its mass flow after the first iteration, else the estimate.
+// current.
 double free_molar_flow(const Cell& c, PassData& d) {
-  const double M = at(d.PIPMM, c.an_in);
-  if (d.ITER > 0) return at(d.PIPMFL, c.an_in) / M;
-  const double estmfl = item(d, c.position, kEstmfl);
-  return ISDEF(estmfl) ? estmfl / M : kStartMolarFlow;
+  return FCRATU(d, c.an_in, item(d, c.position, kEstmfl), kStartMolarFlow);
 }
 
 // The operating point; false when a relation failed (counted) and the pass

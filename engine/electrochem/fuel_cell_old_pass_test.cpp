@@ -9,6 +9,7 @@
 #include "apparatus/species_test_fixture.h"
 #include "electrochem/fuel_cell_old.h"
 #include "electrochem/fuel_cell_old_fixture.h"
+#include "runtime/stop.h"
 #include "shell/counters.h"
 #include "shell/marker.h"
 #include "solver/protocol.h"
@@ -23,7 +24,7 @@ using testing::Cell;
 constexpr std::int32_t kPin1 = 1, kDelp1 = 3, kTin1 = 4, kDcac = 24, kPower = 25, kToutps = 13, kImeq = 15,
                        kIeeq = 16, kUox = 20, kTh2oos = 30, kPinan = 39, kDelpan = 41, kTinan = 42, kUoxPass = 38,
                        kEstmfl = 45;
-constexpr std::int32_t kRcell = 1, kVcell = 2, kCdens = 4, kAcell = 5, kEstvlt = 7, kEstcdn = 8;
+constexpr std::int32_t kRcell = 1, kVcell = 2, kElecth = 3, kCdens = 4, kAcell = 5, kEstvlt = 7, kEstcdn = 8;
 constexpr std::int32_t kKind = 0, kNiter = 2;
 constexpr std::int32_t kSofc = 1, kMcfc = 4, kSpfc = 8;
 constexpr std::int32_t kAnodeIn = 1, kCathodeIn = 2, kAnodeOut = 3, kCathodeOut = 4;
@@ -299,6 +300,46 @@ TEST_F(CellPass, GivenOutletTemperature) {
   EXPECT_EQ(m[1], " 4.21.1 WARNING ---> FUELCELL NO.  10:");
   EXPECT_EQ(m[10], "                     IF THERE IS A HEAT DEFICIT.");
   EXPECT_EQ(cell.T(kCathodeOut, kPipeStart), 60.0);
+}
+
+// A design cell given its electrode losses ELECTH = 0.1 V instead of a
+// voltage: V = E0 - ELECTH + RT/4F (2 ln(sqrt(O2) H2 / H2O) + ln p) on the
+// mean gases of the electrodes at 800 C and 1 bar. E0 = -g(H2O) / 2F with
+// the Gibbs energy of formation of water vapour from the JANAF tables,
+// -192.590 kJ/mol at 1000 K and -187.033 at 1100 K, interpolated to
+// 1073.15 K: -188.525 kJ/mol, E0 = 0.97697 V (the species data's pressure
+// term for 1 bar against one atmosphere moves it by 0.3 mV). The gases:
+// anode H2 0.97 -> 0.194, H2O 0.03 -> 0.806 at U = 0.8 (means 0.582 and
+// 0.418); cathode O2 0.21 -> 0.105 / 0.895 = 0.117318 at UOX 0.5 (mean
+// 0.163659); RT/4F = 8.3143 x 1073.15 / 385938.4 = 0.0231194 V;
+// 2 ln(0.404548 x 0.582 / 0.418) = -1.148008: V = 0.97697 - 0.1 - 0.026541
+// = 0.85043 V.
+TEST_F(CellPass, DesignVoltageFromTheElectrodeLosses) {
+  Cell cell(kSofc);
+  cell.geo(kElecth) = 0.1;
+  cell.geo(kCdens) = 3000.0;
+  inlets(cell);
+  cell.last = true;
+  cell.compos();
+  EXPECT_EQ(cell.calculate(), kComplete);
+  EXPECT_EQ(NERRS(), 0) << text(messages());
+  EXPECT_NEAR(cell.geo(kVcell), 0.85043, 1e-3);
+}
+
+// A cell missing from the table of the reacting apparatus has no anode gas
+// to work on: the run stops at once with one counted error.
+TEST_F(CellPass, CellWithoutItsReactingEntryStopsTheRun) {
+  Cell cell(kSofc);
+  cell.geo(kVcell) = 0.7;
+  cell.geo(kCdens) = 3000.0;
+  inlets(cell);
+  cell.compos();
+  fresh_files();
+  RSTCNT();
+  cell.reacls[0] = 11;
+  EXPECT_THROW(cell.calculate(), corvane::runtime::RunStopped);
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_THAT(messages(), ElementsAreArray({"", "** Programmers error: CEC app. not found **"}));
 }
 
 }  // namespace
