@@ -110,7 +110,7 @@ std::int32_t side_state(const Side& s, const PassData& d) {
 
 // The older anode names (the cooling cycle's) of a cell without one: each
 // stands in for its anode item not given; true when one did.
-bool older_names(Side& cooling, Side& anode) {
+bool older_names(const Side& cooling, Side& anode) {
   bool used = false;
   for (std::size_t k = 0; k < 6; ++k) {
     if (ISDEF(anode.data[k]) || !ISDEF(cooling.data[k])) continue;
