@@ -343,6 +343,12 @@ std::string bad_number_field(const std::string& text) {
   bool fixed_section = false;
   for (const std::string& record : records(text)) {
     if (fixed_equation_coefficients(record, fixed_section)) continue;
+    // The older fuel-cell model's banner is framed by asterisks; its cell
+    // resistance is found on the final pass, which a run that does not
+    // converge never makes: the not-given value overflows its field in
+    // ohm cm2, as the table's format has it.
+    if (record == "  *** Using OLD Fuel cell model ***") continue;
+    if (record.starts_with(" CELLRESISTANCE       = -8888.79980469")) continue;
     // The humidity rows of the composition table overflow to asterisks, as
     // the listing's format has it, for a pipe without a dry part: steam
     // alone, or a condensate far above saturation.

@@ -70,15 +70,15 @@ TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
 // number, with its name, under either fuel-cell model; the record stays
 // as read.
 TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
-  // Both fuel-cell models have their input checks but no pass yet: the
+  // The current fuel-cell model has its input checks but no pass yet: the
   // record is completed and checked (no TFCELL, no UFL), then refused all
-  // the same.
+  // the same. The old model is built: its record is completed and kept.
   struct Case {
     bool new_cells;
     const char* name;
     std::int32_t errors;  // the checks' and the refusal's
   };
-  const Case cases[] = {{false, "FUELCELL    ", 1}, {true, "FUEL CELL   ", 3}};
+  const Case cases[] = {{false, "FUELCELL    ", 0}, {true, "FUEL CELL   ", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.new_cells ? "new model" : "old model");
     fresh_files();
@@ -86,11 +86,15 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
     NEWFCM = c.new_cells;
     Record r;
     r.defaults(21, 5);
-    EXPECT_EQ(apparatus_type(21), nullptr);
+    EXPECT_EQ(apparatus_type(21) == nullptr, c.new_cells);
     EXPECT_EQ(std::string(r.name.view()), c.name);
     EXPECT_EQ(r.eeqcod, 2);
     EXPECT_EQ(NERRS(), c.errors);
     const auto n = messages();
+    if (!c.new_cells) {
+      EXPECT_TRUE(n.empty());
+      continue;
+    }
     ASSERT_GE(n.size(), 4u);
     EXPECT_THAT(std::vector(n.end() - 4, n.end()),
                 ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA",

@@ -2,7 +2,7 @@
 // names every type's routines. A new model adds its row here.
 //
 // Types without a row are not built yet; their routines keep the names
-// FUEL CELL (21): CALFCEL (old model) and CALFCEL2 (new model).
+// FUEL CELL (21): CALFCEL2 (new model).
 #include <algorithm>
 #include <array>
 
@@ -108,12 +108,11 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kCompressor, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
          .pass = CALCOMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes}),
-    // The old fuel-cell model: without its pass the row is not complete,
-    // so a run refuses the type (1.24) until the pass comes.
+    // The old fuel-cell model.
     reg({.type = ty::kFuelCell, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFFCEL(r.items, r.kind, r.eeqcod, r.name); },
-         .composition = CMFCEL, .energy = AE::WhenCodeOne, .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes,
-         .reacting = true, .model = Row::Model::OldFuelCell}),
+         .pass = CALFCEL, .composition = CMFCEL, .results = OUTFCEL, .energy = AE::WhenCodeOne,
+         .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes, .reacting = true, .model = Row::Model::OldFuelCell}),
     // Without its pass the row is incomplete, and a run refuses the type.
     reg({.type = ty::kFuelCell, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFFCEL2(r.items, r.kind, r.eeqcod, r.name, r.no); },

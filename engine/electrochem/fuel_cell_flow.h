@@ -13,11 +13,12 @@ namespace vorcalc {
 // The molar flow of pipe k: its mass flow over its molar mass once the main
 // iteration has mass flows (ITER above 0). In the first main iteration the
 // mass flow is still the start value, so the estimate ESTMFL stands in for
-// it when given, else a nominal 0.1.
-inline double FCRATU(const PassData& d, std::int32_t k, double ESTMFL) {
+// it when given, else a nominal flow (0.1 mol/s; the older cell model holds
+// it in single precision).
+inline double FCRATU(const PassData& d, std::int32_t k, double ESTMFL, double nominal = 0.1) {
   const double molar_mass = at(d.PIPMM, k);
   if (d.ITER > 0) return at(d.PIPMFL, k) / molar_mass;
-  return ISDEF(ESTMFL) ? ESTMFL / molar_mass : 0.1;
+  return ISDEF(ESTMFL) ? ESTMFL / molar_mass : nominal;
 }
 
 }  // namespace vorcalc

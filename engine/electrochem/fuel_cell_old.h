@@ -94,4 +94,14 @@ float OXDMND(std::int32_t row, const PassData& d);
 // the final pass, (UC).
 void CMFCEL(std::int32_t position, StageLists& s, PassData& d);
 
+// The pass: the pressures and temperatures of the cooling cycle, anode and
+// cathode, the operating point (the design case from VCELL or ELECTH and
+// CDENS, the off-design case from ACELL and RCELL with CDENS, VCELL or
+// POWER), the energy balance (the cathode flow for a given outlet
+// temperature TOUTPS, else the common adiabatic outlet temperature, or the
+// cooling stream's state) and the cell's rows of the mass and energy
+// equations. The final pass writes the operating point back into the
+// &GEODAT entry and the AC power (kW) into POWER.
+void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d);
+
 }  // namespace vorcalc

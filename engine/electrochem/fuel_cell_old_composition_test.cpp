@@ -25,35 +25,7 @@ constexpr std::int32_t kUfl = 19, kUox = 20, kIpufl = 21, kPreact = 17, kTreact 
                        kTh2oos = 30, kRma1 = 33, kRma2 = 34, kRmk = 35, kOfrat = 36, kUflPass = 37, kUoxPass = 38,
                        kUc = 44, kEstufl = 47, kXshift = 50;
 
-// Fuel cell number 10 at position 1 with the anode inlet pipe 1 (code 2
-// at the cell), the cathode inlet 2 (code 3), the anode outlet 3 (code
-// 2), the cathode outlet 4 (code 3), and pipe 5 elsewhere in the plant
-// (the virtual anode pipe of the per-pass cases); &GEODAT gives the kind.
-struct Cell : testing::FuelCellPlant {
-
-  explicit Cell(std::int32_t kind, std::int32_t inlets = 2, std::vector<std::int32_t> codes = {2, 3})
-      : FuelCellPlant(inlets, 3, 21, 16, {"H2", "CH4", "H2O", "N2", "O2", "CO2"}) {
-    geoint[0] = kind;
-    for (std::int32_t k = 1; k <= inlets; ++k) pipe(k, 2, 1, 1, codes[static_cast<std::size_t>(k - 1)]);
-    pipe(inlets + 1, 1, 3, 2, 1);
-    pipe(inlets + 2, 1, 3, 3, 1);
-    pipe(inlets + 3, 2, 3, 1, 1);  // the virtual pipe: not at the cell
-    for (std::int32_t k = 1; k <= nlin; ++k) CMPSTA[static_cast<std::size_t>(k - 1)] = kSettleGiven;
-    CMPSTA[static_cast<std::size_t>(inlets)] = kSettleUnknown;
-    CMPSTA[static_cast<std::size_t>(inlets + 1)] = kSettleUnknown;
-    item(kUfl) = 0.8;
-    item(kUox) = 0.5;
-    item(kTfcell) = 800.0;
-    gas(1, {{"H2", 0.97}, {"H2O", 0.03}});
-    gas(2, {{"O2", 0.21}, {"N2", 0.79}});
-  }
-
-  // The composition pass over the plant, as the main iteration runs it.
-  void compos() {
-    const testing::OldCellModel model;
-    compose();
-  }
-};
+using testing::Cell;
 
 constexpr std::int32_t kSofc = 1, kSofcIir = 2, kMcfc = 4, kPafc = 7, kSpfc = 8, kAfc = 9;
 

@@ -204,6 +204,24 @@ void safety_block(const FuelCellView& c) {
             f[0], f[1], f[2], f[3]);
 }
 
+// Each fuel cell (type code TYPE x 10 + subtype) with its &GEODAT entry,
+// in apparatus order, after the heading the first one writes. A cell
+// without its cell data never gets through its composition stage: there
+// is nothing to show.
+template <class Block>
+void each_cell(const FuelCellTableData& t, Block block) {
+  bool headed = false;
+  for (std::int32_t i = 1; i <= t.napp; ++i) {
+    if (t.aptype[static_cast<std::size_t>(i - 1)] / 10 != ty::kFuelCell) continue;
+    std::int32_t geo = 0;
+    for (std::int32_t g = 1; g <= t.numgeo && geo == 0; ++g)
+      if (t.geono[static_cast<std::size_t>(g - 1)] == t.apnum[static_cast<std::size_t>(i - 1)]) geo = g;
+    if (geo == 0) continue;
+    head_once(headed);
+    block(FuelCellView{t, i, geo});
+  }
+}
+
 }  // namespace
 
 FuelCellKind FCKNAM(std::int32_t code) {
@@ -217,27 +235,77 @@ corvane::runtime::Text<12> FLOWNM(std::int32_t code) {
 }
 
 void OUTFCEL(const FuelCellTableData& t) {
-  bool headed = false;
-  for (std::int32_t i = 1; i <= t.napp; ++i) {
-    if (t.aptype[static_cast<std::size_t>(i - 1)] != ty::kFuelCell) continue;
-    std::int32_t geo = 0;
-    for (std::int32_t g = 1; g <= t.numgeo && geo == 0; ++g)
-      if (t.geono[static_cast<std::size_t>(g - 1)] == t.apnum[static_cast<std::size_t>(i - 1)]) geo = g;
-    // A cell without its cell data never gets through its composition
-    // stage: there is nothing to show.
-    if (geo == 0) continue;
-    head_once(headed);
-    const FuelCellView c{t, i, geo};
+  each_cell(t, [&](const FuelCellView& c) {
     const std::int32_t code = c.integer(kKindCode);
     write_fmt(kUnitListing, "(/' FUEL CELL: APPARATUS NR.',I3//' TYPE : ',A4,'    /  REFORMING : ',A17,'/  FLOW : ',A12)",
-              t.apnum[static_cast<std::size_t>(i - 1)], FCKNAM(code).view(), reforming_name(code).view(),
+              t.apnum[static_cast<std::size_t>(c.position - 1)], FCKNAM(code).view(), reforming_name(code).view(),
               FLOWNM(c.integer(kFlow)).view());
     cell_block(c);
     stack_block(c);
     utilisation_block(c);
     user_definition_block(c);
     safety_block(c);
-  }
+  });
+}
+
+namespace {
+
+// The older model's texts: the kind by its cell and its reforming, and the
+// flow arrangement, each 12 characters.
+constexpr std::array<std::string_view, 9> kOldCells = {"SOFC", "SOFC", "SOFC", "MCFC", "MCFC",
+                                                       "MCFC", "PAFC", "SPFC", "AFC"};
+constexpr std::array<std::string_view, 3> kOldFlows = {"CO-FLOW", "COUNTERFLOW", "CROSS-FLOW"};
+
+void old_cell_block(const FuelCellView& c) {
+  write_fmt(kUnitListing,
+            "(/' CELL'/' ---- '//' VOLTAGE/CELL         = ',F10.4,6X,' [V]'/"
+            "' CURRENT DENSITY      = ',F8.2,8X,' [A/m2]'/' CELLAREA/CELL        = ',F8.2,8X,' [m2]'/"
+            "' CELLRESISTANCE       = ',F14.8,2X,' [ohm m2]','                    ( =',F5.2,' [ohm cm2])'/"
+            "' POWER DENSITY        = ',F10.4,6X,' [kW/m2]')",
+            c.real(kVcell), c.real(kCdens), c.real(kAcell), c.real(kRcell), c.real(kRcell) * 10000.0,
+            c.real(kVcell) * c.real(kCdens) / 1000.0);
+}
+
+// The stack of NCELL cells in series on the area ACELL: the current is
+// CDENS ACELL / NCELL, in A.
+void old_stack_block(const FuelCellView& c) {
+  const double dcac = ISDEF(c.item(kDcac)) ? c.item(kDcac) : 1.0;
+  const std::int32_t ncell = ISDEFI(c.integer(kNcell)) ? c.integer(kNcell) : 1;
+  const double ac = c.item(kPower), dc = ac / dcac;
+  const double voltage = c.real(kVcell) * ncell, current = c.real(kCdens) * c.real(kAcell) / ncell;
+  const bool series = ncell != 1, converted = dc != ac;
+  std::string f = "(/' STACK '/' ----- '/";
+  if (series) f += "/' STACK VOLTAGE        = ',F8.2,8X,' [V]'/' CURRENT              = ',F8.2,8X,' [A]'";
+  if (series || converted) f += "/' DC-POWER             = ',F12.4,4X,' [kW]'";
+  if (converted || !series) f += "/' AC-POWER             = ',F12.4,4X,' [kW]'";
+  f += ")";
+  if (series && converted)
+    write_fmt(kUnitListing, f, voltage, current, dc, ac);
+  else if (series)
+    write_fmt(kUnitListing, f, voltage, current, dc);
+  else if (converted)
+    write_fmt(kUnitListing, f, dc, ac);
+  else
+    write_fmt(kUnitListing, f, ac);
+}
+
+}  // namespace
+
+void FCRES1(const FuelCellTableData& t) {
+  each_cell(t, [&](const FuelCellView& c) {
+    const std::int32_t code = c.integer(kKindCode), flow = c.integer(kFlow);
+    const bool known = code >= 1 && code <= static_cast<std::int32_t>(kOldCells.size());
+    write_fmt(kUnitListing, "(/' FUEL CELL: APPARATUS NR.',I3//' TYPE : ',A12,'/  REFORMING : ',A12,'/  FLOW : ',A12)",
+              t.apnum[static_cast<std::size_t>(c.position - 1)],
+              corvane::runtime::Text<12>(known ? kOldCells[static_cast<std::size_t>(code - 1)] : "").view(),
+              corvane::runtime::Text<12>(reforming_name(code).view().substr(0, 12)).view(),
+              corvane::runtime::Text<12>(kOldFlows[static_cast<std::size_t>(flow == 0 ? 0 : flow == 1 ? 1 : 2)])
+                  .view());
+    old_cell_block(c);
+    old_stack_block(c);
+    utilisation_block(c);
+    safety_block(c);
+  });
 }
 
 void OUTFCEL() {

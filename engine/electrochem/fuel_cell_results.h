@@ -26,8 +26,9 @@ FuelCellKind FCKNAM(std::int32_t code);
 // blanks for any other code.
 corvane::runtime::Text<12> FLOWNM(std::int32_t code);
 
-// What the table reads: the apparatus arrays (NAPP rows, the data items
-// column by column), the &GEODAT tables (NUMGEO rows), the pipe connection
+// What the table reads: the apparatus arrays (NAPP rows: the type codes
+// TYPE x 10 + subtype that post-processing holds, a fuel cell 210; the
+// data items column by column), the &GEODAT tables (NUMGEO rows), the pipe connection
 // table and pressures (NLIN rows, start and end), and the pipe
 // compositions (NLIN + 7 rows, one column per component).
 struct FuelCellTableData {
@@ -47,5 +48,12 @@ struct FuelCellTableData {
 void OUTFCEL(const FuelCellTableData& t);
 // The same on the run's own arrays: the type's result printer.
 void OUTFCEL();
+
+// The older model's table of its fuel cells (TYPE 21, subtype 0): the
+// same blocks with its own kind texts, the cell area as given, the stack
+// current CDENS ACELL / NCELL, and no utilisations on the user's basis,
+// which that model never computes. No stage of a run calls it; the
+// listing shows every fuel cell through OUTFCEL.
+void FCRES1(const FuelCellTableData& t);
 
 }  // namespace vorcalc

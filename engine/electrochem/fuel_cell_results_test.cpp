@@ -31,7 +31,7 @@ TEST(FuelCellNames, KindsAndFlowsByCode) {
 // and outlet, 3 and 4 the MCFC's.
 struct Plant {
   static constexpr std::int32_t napp = 3, numgeo = 2, nlin = 4, ncomp = 4;
-  std::vector<std::int32_t> aptype = {21, 21, 10}, apnum = {3, 7, 9}, geono = {7, 3};
+  std::vector<std::int32_t> aptype = {210, 210, 100}, apnum = {3, 7, 9}, geono = {7, 3};
   std::vector<double> apdat = std::vector<double>(50 * napp, kNotGiven);
   std::vector<std::int32_t> geoint = std::vector<std::int32_t>(5 * numgeo, kNotGivenInt);
   std::vector<double> georea = std::vector<double>(10 * numgeo, kNotGiven);
@@ -205,7 +205,7 @@ TEST_F(FuelCellTable, StackAndUtilisationRowsByCase) {
     if (!c.ipufl) plant.item(2, "IPUFL") = kNotGiven;
     if (!c.ipuox) plant.item(2, "IPUOX") = kNotGiven;
     plant.item(2, "UFLALL") = kNotGiven;
-    plant.aptype[0] = 10;  // the PAFC out of the way
+    plant.aptype[0] = 100;  // the PAFC out of the way
     OUTFCEL(plant.data());
     const std::vector<std::string> lines = listing();
     const auto cell = std::find(lines.begin(), lines.end(), " POWER DENSITY        =     1.2000       [kW/m2]");
@@ -217,6 +217,122 @@ TEST_F(FuelCellTable, StackAndUtilisationRowsByCase) {
               c.utilisation);
     EXPECT_EQ(*(utilisation + static_cast<std::ptrdiff_t>(c.utilisation.size()) + 1),
               " SAFETY FACTORS FOR CARBON DEPOSITION: ");
+  }
+}
+
+// The older model's table of the same two cells: its own kind, reforming
+// and flow texts (12 characters; kind 5 reads "INDIRECT INT"), the area as
+// given (200 m2 for the MCFC's stack), the stack current
+// CDENS ACELL / NCELL = 1500 * 200 / 4 = 75000 A, and no block on the
+// user's basis. The PAFC (DCAC 1, one cell) shows only its AC power; its
+// hydrogen holds no CO, so the Boudouard factor is e^10 = 22026.47.
+TEST_F(FuelCellTable, OlderModelTable) {
+  const Plant plant;
+  FCRES1(plant.data());
+  const std::vector<std::string> safety_hydrogen = {
+      "",
+      " SAFETY FACTORS FOR CARBON DEPOSITION: ",
+      "",
+      " BOUDOUARD REACTION:     INLET CELL  =       22026.47",
+      "                         OUTLET CELL =       22026.47",
+      " METHANE DECOMPOSITION : INLET CELL  =       22026.47",
+      "                         OUTLET CELL =       22026.47"};
+  std::vector<std::string> expected = {
+      "",
+      "",
+      "",
+      " DATA FOR FUEL CELLS  ",
+      " ===================  ",
+      "",
+      " FUEL CELL: APPARATUS NR.  3",
+      "",
+      " TYPE : PAFC        /  REFORMING : EXTERNAL    /  FLOW : CO-FLOW     ",
+      "",
+      " CELL",
+      " ---- ",
+      "",
+      " VOLTAGE/CELL         =     0.7000       [V]",
+      " CURRENT DENSITY      =  2000.00         [A/m2]",
+      " CELLAREA/CELL        =    50.00         [m2]",
+      " CELLRESISTANCE       =     0.00001500   [ohm m2]                    ( = 0.15 [ohm cm2])",
+      " POWER DENSITY        =     1.4000       [kW/m2]",
+      "",
+      " STACK ",
+      " ----- ",
+      "",
+      " AC-POWER             =      70.0000     [kW]",
+      "",
+      " FUEL-UTILISATION/PASS    =     0.8000",
+      " O2-UTILISATION/PASS      =     0.5000",
+      " CO2-UTILISATION/PASS     =     0.0000"};
+  expected.insert(expected.end(), safety_hydrogen.begin(), safety_hydrogen.end());
+  const std::vector<std::string> mcfc = {
+      "",
+      " FUEL CELL: APPARATUS NR.  7",
+      "",
+      " TYPE : MCFC        /  REFORMING : INDIRECT INT/  FLOW : COUNTERFLOW ",
+      "",
+      " CELL",
+      " ---- ",
+      "",
+      " VOLTAGE/CELL         =     0.8000       [V]",
+      " CURRENT DENSITY      =  1500.00         [A/m2]",
+      " CELLAREA/CELL        =   200.00         [m2]",
+      " CELLRESISTANCE       =     0.00002000   [ohm m2]                    ( = 0.20 [ohm cm2])",
+      " POWER DENSITY        =     1.2000       [kW/m2]",
+      "",
+      " STACK ",
+      " ----- ",
+      "",
+      " STACK VOLTAGE        =     3.20         [V]",
+      " CURRENT              = 75000.00         [A]",
+      " DC-POWER             =     100.0000     [kW]",
+      " AC-POWER             =      95.0000     [kW]",
+      "",
+      " OVERALL FUEL UTILISATION =     0.7500",
+      " FUEL-UTILISATION/PASS    =     0.3000",
+      " OVERALL O2-UTILISATION   =     0.3000",
+      " O2-UTILISATION/PASS      =     0.2500",
+      " CO2-UTILISATION/PASS     =     0.5000",
+      "",
+      " SAFETY FACTORS FOR CARBON DEPOSITION: ",
+      "",
+      " BOUDOUARD REACTION:     INLET CELL  =           0.37",
+      "                         OUTLET CELL =       22026.47",
+      " METHANE DECOMPOSITION : INLET CELL  =           0.37",
+      "                         OUTLET CELL =       22026.47"};
+  expected.insert(expected.end(), mcfc.begin(), mcfc.end());
+  EXPECT_EQ(listing(), expected);
+}
+
+// The older table's STACK rows in the two cases the cells above leave out:
+// DC and AC power apart on one cell, and equal on a stack of four.
+TEST_F(FuelCellTable, OlderModelStackRows) {
+  struct Case {
+    double dcac;
+    std::int32_t ncell;
+    std::vector<std::string> stack;
+  };
+  const std::vector<Case> cases = {
+      {0.95, 1, {" DC-POWER             =     100.0000     [kW]", " AC-POWER             =      95.0000     [kW]"}},
+      {1.0, 4,
+       {" STACK VOLTAGE        =     3.20         [V]", " CURRENT              = 75000.00         [A]",
+        " DC-POWER             =      95.0000     [kW]"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ncell);
+    fresh_files();
+    Plant plant;
+    plant.item(2, "DCAC") = c.dcac;
+    plant.geoint[3 * Plant::numgeo] = c.ncell;
+    plant.aptype[0] = 100;
+    FCRES1(plant.data());
+    const std::vector<std::string> lines = listing();
+    const auto head = std::find(lines.begin(), lines.end(), " STACK ");
+    ASSERT_NE(head, lines.end());
+    ASSERT_LE(head + 3 + static_cast<std::ptrdiff_t>(c.stack.size()), lines.end());
+    EXPECT_EQ(std::vector<std::string>(head + 3, head + 3 + static_cast<std::ptrdiff_t>(c.stack.size())), c.stack);
+    EXPECT_EQ(*(head + 3 + static_cast<std::ptrdiff_t>(c.stack.size())), "");
   }
 }
 

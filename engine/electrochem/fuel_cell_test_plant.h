@@ -22,15 +22,25 @@ struct FuelCellPlant : ReactingPlant {
   // The &GEODAT record of cell number 10 (the first integer the kind) and
   // the final-pass flag.
   std::vector<std::int32_t> geono{10}, geoint{0, 0, kNotGivenInt, kNotGivenInt, kNotGivenInt};
+  std::vector<double> georea = std::vector<double>(10, kNotGiven);
   bool last = false;
 
-  // The composition pass over the plant, as the main iteration runs it,
-  // with the rows of the types in force.
-  void compose() {
+  // The plant's pass data with the cell's &GEODAT record.
+  PassData cell_data() {
     PassData d = pass();
     d.NUMGEO = 1;
     d.GEONO = geono;
     d.GEOINT = geoint;
+    d.GEOREA = georea;
+    d.LAST = last;
+    return d;
+  }
+  double& geo(std::int32_t k) { return georea[static_cast<std::size_t>(k - 1)]; }
+
+  // The composition pass over the plant, as the main iteration runs it,
+  // with the rows of the types in force.
+  void compose() {
+    PassData d = cell_data();
     std::vector<double> before(static_cast<std::size_t>(nlin * maxcom));
     COMPOS(d, before, last);
     ncomp = d.NCOMP;
