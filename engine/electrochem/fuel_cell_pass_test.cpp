@@ -120,7 +120,8 @@ struct Cell : testing::ReactingPlant {
   }
   double rhs(std::int32_t r) const { return EQBRHS[static_cast<std::size_t>(r - 1)]; }
 
-  void run() {
+  // The pass data with the cell's &GEODAT row.
+  PassData cell_data() {
     PassData d = pass();
     d.EPS = 1e-5;
     d.LAST = last;
@@ -128,6 +129,10 @@ struct Cell : testing::ReactingPlant {
     d.GEONO = geono;
     d.GEOINT = geoint;
     d.GEOREA = georea;
+    return d;
+  }
+  void run() {
+    PassData d = cell_data();
     CALFCEL2(1, status, d);
   }
 };
@@ -382,10 +387,7 @@ TEST_F(FuelCellPass, GivenValuesComeBackForTheNextEvaluation) {
   c.item(slot("POWER")) = 2.0;
   const std::size_t node_slot = static_cast<std::size_t>(slot("POWER") - 1) * 3 + 1;
   c.APDAT[node_slot] = 7.0;
-  PassData d = c.pass();
-  d.NUMGEO = 1;
-  d.GEONO = c.geono;
-  d.GEOREA = c.georea;
+  PassData d = c.cell_data();
   RUNST = RunState{};
   keep_fuel_cell_inputs(d);
   c.last = true;
