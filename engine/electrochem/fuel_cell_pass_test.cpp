@@ -13,6 +13,7 @@
 #include "electrochem/fuel_cell_test_gases.h"
 #include "electrochem/fuel_cell_voltage.h"
 #include "formats/apparatus.h"
+#include "shell/counters.h"
 #include "shell/item_table.h"
 #include "shell/marker.h"
 #include "solver/run_state.h"
@@ -145,7 +146,8 @@ struct Case {
   std::function<void(Cell&)> setup;
   std::int32_t status;
   std::function<void(Cell&, const Lines&)> check;  // with the message file
-  Lines messages;  // the message file, exactly, where the case says
+  Lines messages;  // the message file, exactly (none for most cases)
+  std::int32_t errors = 0, warnings = 0;
 };
 
 TEST_F(FuelCellPass, SidesOperatingPointBalanceAndRows) {
@@ -205,7 +207,7 @@ TEST_F(FuelCellPass, SidesOperatingPointBalanceAndRows) {
          EXPECT_EQ(m[3].substr(0, 57), "                    OF CO2 OR O2.  TEMPERATURE LOWERED TO");
          EXPECT_LT(std::stod(m[3].substr(57)), 650.0);
        },
-       {}},
+       {}, 0, 1},
       {"an SPFC with a large water drag gets a negative cathode flow and the inlet's water",
        [](Cell& c) {
          c.geoint[0] = 8;
@@ -219,19 +221,25 @@ TEST_F(FuelCellPass, SidesOperatingPointBalanceAndRows) {
          c.inlet(2, 1.0, 25.0);
        },
        0,
-       [](Cell& c, const Lines& m) {
+       [](Cell& c, const Lines&) {
          // Nitrogen passes untouched: the oxygen left per mole of nitrogen
          // gives the oxygen atoms c taken up per mole of cathode gas, and
          // with them the moles after the cell, 1 - c/2 + c + 2 c TH2OOS.
          // The water fraction of those is then replaced by the inlet's.
          const double c_O = 2.0 * (0.2 - 0.78 * c.y(5, O2) / c.y(5, N2));
          EXPECT_NEAR(c.y(5, H2O) / c.y(5, N2), 0.02 * (1.0 + 10.5 * c_O) / 0.78, 1e-12);
-         ASSERT_GE(m.size(), 2u);
-         EXPECT_EQ(m[1], " 21.71 WARNING ---> FUEL CELL (APPARATUS NO.  10).");
-         EXPECT_EQ(m.back(), "                    IF THERE IS A HEAT DEFICIT.");
-         EXPECT_EQ(m.size(), 11u);
        },
-       {}},
+       {"", " 21.71 WARNING ---> FUEL CELL (APPARATUS NO.  10).",
+        "                    (SPFC WITHOUT COOLING CYCLE, ENERGY BALANCE USED TO",
+        "                    CALCULATE THE MASS FLOW THROUGH THE CATHODE)",
+        "                    NEGATIVE CATHODE FLOW CALCULATED!",
+        "                    THIS IS PROBABLY CAUSED BY A HEAT DEFICIT.",
+        "                    A LOT OF ENERGY IS NEEDED TO HEAT THE WATER THAT IS",
+        "                    TRANSPORTED FROM ANODE TO CATHODE.",
+        "                    ONE WAY TO FIND OUT HOW MUCH IS NEEDED, IS TO USE A",
+        "                    COOLING CYCLE. THIS CYCLE WILL HAVE A NEGATIVE MASS FLOW",
+        "                    IF THERE IS A HEAT DEFICIT."},
+       0, 1},
       {"the mass rows: anode, cathode with (UOX), then the fixed fuel flow",
        [](Cell& c) {
          c.item(slot("POWER")) = 2.0;
@@ -294,7 +302,7 @@ TEST_F(FuelCellPass, SidesOperatingPointBalanceAndRows) {
        [](Cell& c) {
          c.geoint[0] = 4;
          c.item(slot("TFCELL")) = 650.0;
-         c.geo(kAcell) = 1000.0, c.geo(kCdens) = 1500.0, c.geo(kVcell) = kNotGiven;
+         c.geo(kAcell) = 1000.0, c.geo(kVcell) = kNotGiven;
          c.gas(2, {{O2, 0.15}, {CO2, 0.3}, {H2O, 0.05}, {N2, 0.5}});
          c.last = true;
        },
@@ -305,11 +313,11 @@ TEST_F(FuelCellPass, SidesOperatingPointBalanceAndRows) {
          for (std::int32_t k = 1; k <= 12; ++k) cathode[static_cast<std::size_t>(k - 1)] = c.frac(2, k);
          EXPECT_DOUBLE_EQ(c.geo(kRcell),
                           FCRMCF(10, 1.0, 650.0, 12, c.COMPNM, anode, cathode, 0.000916));
-         // 1500 A/m2 over 1000 m2 at the cell voltage found.
+         // 3000 A/m2 over 1000 m2 at the cell voltage found.
          EXPECT_GT(c.geo(kVcell), 0.5);
          EXPECT_LT(c.geo(kVcell), 1.1);
-         EXPECT_NEAR(c.item(slot("POWER")), 1500.0 * c.geo(kVcell), 1e-6);
-         EXPECT_NEAR(c.rhs(3), fuel_flow(1.5e6, c.M(1)), 1e-9);
+         EXPECT_NEAR(c.item(slot("POWER")), 3000.0 * c.geo(kVcell), 1e-6);
+         EXPECT_NEAR(c.rhs(3), fuel_flow(3e6, c.M(1)), 1e-9);
        },
        {}},
       {"a cooling stream with EEQCOD 1 puts P + DELE on the energy row",
@@ -355,12 +363,14 @@ TEST_F(FuelCellPass, SidesOperatingPointBalanceAndRows) {
        [](Cell& c) { c.geono[0] = 11; }, 0, [](Cell&, const Lines&) {},
        {"", " 21.72  ERROR  ---> FUEL CELL (APPARATUS NO.  10).",
         "                    NO GEOMETRICAL DATA (&GEODAT) OR NO ENTRY IN THE TABLE",
-        "                    OF CHEMICAL EQUILIBRIA FOUND: THE CELL CANNOT BE CALCULATED."}},
+        "                    OF CHEMICAL EQUILIBRIA FOUND: THE CELL CANNOT BE CALCULATED."},
+       1},
       {"a cell without its entry in the table of chemical equilibria is reported",
        [](Cell& c) { c.reacls[0] = 11; }, 0, [](Cell&, const Lines&) {},
        {"", " 21.72  ERROR  ---> FUEL CELL (APPARATUS NO.  10).",
         "                    NO GEOMETRICAL DATA (&GEODAT) OR NO ENTRY IN THE TABLE",
-        "                    OF CHEMICAL EQUILIBRIA FOUND: THE CELL CANNOT BE CALCULATED."}},
+        "                    OF CHEMICAL EQUILIBRIA FOUND: THE CELL CANNOT BE CALCULATED."},
+       1},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -372,10 +382,13 @@ TEST_F(FuelCellPass, SidesOperatingPointBalanceAndRows) {
     EXPECT_EQ(c.status, k.status);
     const Lines m = messages();
     k.check(c, m);
-    if (!k.messages.empty()) {
+    // The carbonate case's message holds a computed temperature: its check
+    // reads it.
+    if (k.warnings == 0 || !k.messages.empty()) {
       EXPECT_EQ(m, k.messages);
-      EXPECT_EQ(NERRS(), 1);
     }
+    EXPECT_EQ(ERRCOUNT, k.errors);
+    EXPECT_EQ(WRNCOUNT, k.warnings);
   }
 }
 
