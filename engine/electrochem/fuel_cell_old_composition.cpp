@@ -10,16 +10,14 @@
 #include "electrochem/component_list.h"
 #include "electrochem/fuel_cell_old.h"
 #include "electrochem/fuel_cell_old_support.h"
-#include "formats/apparatus.h"
+#include "electrochem/fuel_cell_stage.h"
 #include "gasmix/elements.h"
-#include "gasmix/equilibrium.h"
 #include "gasmix/formation.h"
 #include "gasmix/shift_equilibria.h"
 #include "gasmix/species.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
-#include "shell/item_table.h"
 #include "shell/listing.h"
 #include "shell/marker.h"
 #include "solver/protocol.h"
@@ -28,30 +26,14 @@ namespace vorcalc {
 
 namespace {
 
-namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
+using namespace cell_items;
 
-consteval std::int32_t slot(std::string_view name) { return item_slot(ty::kFuelCell, name); }
-constexpr std::int32_t kPreact = slot("PREACT"), kTreact = slot("TREACT"), kUfl = slot("UFL"), kUox = slot("UOX"),
-                       kIpufl = slot("IPUFL"), kIpuox = slot("IPUOX"), kPfcell = slot("PFCELL"),
-                       kTfcell = slot("TFCELL"), kIccufl = slot("ICCUFL"), kTh2oos = slot("TH2OOS"),
-                       kRma1 = slot("RMA1"), kRma2 = slot("RMA2"), kRmk = slot("RMK"), kOfrat = slot("OFRAT"),
-                       kUflPass = slot("(UFL)"), kUoxPass = slot("(UOX)"), kUc = slot("(UC)"),
-                       kEstmfl = slot("ESTMFL"), kEstmox = slot("ESTMOX"), kEstufl = slot("ESTUFL"),
-                       kEstuox = slot("ESTUOX"), kXshift = slot("XSHIFT");
-
-constexpr std::int32_t kAnodeCode = 2;
-constexpr double kGasMixture = 1.0;
 constexpr double kR = 8.3143;
 constexpr double kSolidPolymerDrag = 3.75;
 // The oxidant/fuel ratio when nothing better is known, and the
 // utilisation to which a ratio too low for the cathode gas is raised.
 constexpr double kRatioEstimate = 10.0, kLoweredUtilisation = 0.95;
-
-// The species of the cell's reactions and of the pre-reforming
-// equilibrium, in this order.
-constexpr std::array<std::string_view, 12> kSpecies = {"H2", "CH4", "H2S", "H2O", "CO",  "CO2",
-                                                       "N2", "AR",  "HCL", "C(S)", "SO2", "O2"};
 
 struct CellPipes {
   std::int32_t anode_in = 0, anode_out = 0, cathode_in = 0, cathode_out = 0;
@@ -73,17 +55,16 @@ std::int32_t pipe_numbered(double number, const PassData& d) {
 
 // The per-pass utilisation from the overall one, by the flow through the
 // virtual pipe v that stands for the recycled part: `share` is the
-// reactant in v relative to that entering the cell, per mole.
-double per_pass(double overall, double share, double m_in, double m_v, double m_out) {
-  return 1.0 - (1.0 - overall) * share / (1.0 - (m_in - m_v) / m_out);
-}
-
-// Warnings 3.236 and 3.237: an impossible per-pass utilisation gives way
-// to the estimate, or (outside 0 to 1 without one) to the overall value.
-double checked_per_pass(std::int32_t no, double value, double overall, double estimate, double pipe_number) {
-  const bool outside = value < 0.0 || value > 1.0;
-  if (!outside && value <= overall) return value;
-  const double used = ISDEF(estimate) ? estimate : outside ? overall : value;
+// reactant in v relative to that entering the cell, per mole. Warnings
+// 3.236 and 3.237: an impossible per-pass utilisation gives way to the
+// estimate, or (outside 0 to 1 without one) to the overall value.
+double reported_per_pass(std::int32_t no, double overall, double share, double m_in, double m_v, double m_out,
+                         double estimate, double pipe_number) {
+  const CheckedPerPass checked =
+      checked_per_pass(per_pass(overall, share, loop_exit_share(m_in, m_v, m_out)), overall, estimate);
+  if (checked.finding == CheckedPerPass::Finding::Plausible) return checked.used;
+  const bool outside = checked.finding == CheckedPerPass::Finding::OutsideUnit;
+  const double used = checked.used;
   write_fmt(kUnitMessages,
             outside ? "(/' 3.236 WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,') CALCULATED UTILISATION/PASSAGE '/"
                       "20X,'BASED ON COMPOSITION IN PIPE',I4,' NOT BETWEEN 0 AND 1: USING'/"
@@ -262,19 +243,10 @@ float OXDMND(std::int32_t row, const PassData& d) {
 void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
   const auto data = [&](std::int32_t k) -> double& { return item(d, position, k); };
-  const std::int32_t cooling_out = d.APSID1[static_cast<std::size_t>(position - 1)];
-  const std::int32_t cooling_in = d.APSID1[static_cast<std::size_t>(d.NAPP + position - 1)];
   const auto x = [&](std::int32_t row, std::int32_t c) -> double& { return at(d.PIPCMP, d.NLIN + 7, row, c); };
 
-  // The cooling side carries its gas through unchanged.
-  if (s.nin > 0 && cooling_in != 0 && s.inlets[0] == cooling_in) {
-    if (at(d.MEDCOD, cooling_in) == kGasMixture && cooling_out != 0) {
-      for (std::int32_t c = 1; c <= d.NCOMP; ++c) x(cooling_out, c) = x(cooling_in, c);
-      MIXMM(cooling_out, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
-    }
-    return;
-  }
-  if (d.ITER == 0 && !add_components(kSpecies, d)) return;
+  if (carried_cooling_gas(position, s, d)) return;
+  if (d.ITER == 0 && !add_components(kFuelCellSpecies, d)) return;
   CellInput in;
   if (!checked_input(position, s, d, in)) return;
   const CellPipes& p = in.pipes;
@@ -292,20 +264,11 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
   const double preact = data(kPreact);
   double rma1 = 1.0;
   if (ISDEF(preact) && ISDEF(in.treact)) {
-    std::vector<double> feed(static_cast<std::size_t>(d.MAXCOM), 0.0);
-    for (std::int32_t c = 1; c <= d.NCOMP; ++c) feed[static_cast<std::size_t>(c - 1)] = x(p.anode_in, c);
-    std::array<SpeciesName, kMaxElements> species{};
-    for (std::size_t j = 0; j < kSpecies.size(); ++j) species[j].assign(kSpecies[j]);
-    auto nspec = static_cast<std::int32_t>(kSpecies.size());
-    double T = in.treact;
-    rma1 = d.ITER == 0 ? 1.0 : d.REACT3[e];
-    std::int32_t ncomp = d.NCOMP;
-    EQUIL(T, preact, 0.0, false, no, feed, rma1, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, eq, species, nspec, d.LAST);
-    d.NCOMP = ncomp;
+    rma1 = reform_into_entry(no, entry, p.anode_in, in.treact, preact, d);
   } else {
     for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(eq, c) = x(p.anode_in, c);
+    d.REACT3[e] = rma1;
   }
-  d.REACT3[e] = rma1;
   data(kRma1) = rma1;
 
   // The fuel utilisation on the oxygen-demand basis, per pass.
@@ -336,8 +299,7 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
     const std::int32_t v = pipe_numbered(ipufl, d);
     if (v == 0) return missing_virtual_pipe("3.221", "ANODE", no, ipufl);
     const double share = (OXDMND(v, d) * flow(v) / molar(v)) / (Od * flow(p.anode_in) / molar(p.anode_in));
-    uflp = per_pass(ufl, share, flow(p.anode_in), flow(v), flow(p.anode_out));
-    uflp = checked_per_pass(no, uflp, ufl, data(kEstufl), ipufl);
+    uflp = reported_per_pass(no, ufl, share, flow(p.anode_in), flow(v), flow(p.anode_out), data(kEstufl), ipufl);
   }
   data(kUflPass) = uflp;
 
@@ -444,8 +406,7 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
     const std::int32_t v = pipe_numbered(ipuox, d);
     if (v == 0) return missing_virtual_pipe("3.222", "CATHODE", no, ipuox);
     const double share = (rows.get(v, k.O2) * flow(v) / molar(v)) / (xO2 * flow(ci) / molar(ci));
-    uoxp = per_pass(in.uox, share, flow(ci), flow(v), flow(co));
-    uoxp = checked_per_pass(no, uoxp, in.uox, data(kEstuox), ipuox);
+    uoxp = reported_per_pass(no, in.uox, share, flow(ci), flow(v), flow(co), data(kEstuox), ipuox);
   }
   data(kUoxPass) = uoxp;
 

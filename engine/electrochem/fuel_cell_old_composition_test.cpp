@@ -8,10 +8,10 @@
 #include "apparatus/species_test_fixture.h"
 #include "electrochem/fuel_cell_old.h"
 #include "electrochem/fuel_cell_old_fixture.h"
+#include "electrochem/fuel_cell_test_plant.h"
 #include "runtime/stop.h"
 #include "shell/counters.h"
 #include "shell/marker.h"
-#include "solver/compos.h"
 #include "solver/protocol.h"
 
 namespace vorcalc {
@@ -29,19 +29,15 @@ constexpr std::int32_t kUfl = 19, kUox = 20, kIpufl = 21, kPreact = 17, kTreact 
 // at the cell), the cathode inlet 2 (code 3), the anode outlet 3 (code
 // 2), the cathode outlet 4 (code 3), and pipe 5 elsewhere in the plant
 // (the virtual anode pipe of the per-pass cases); &GEODAT gives the kind.
-struct Cell : testing::ReactingPlant {
-  std::vector<std::int32_t> geono{10}, geoint{1, 0, kNotGivenInt, kNotGivenInt, kNotGivenInt};
-  std::vector<double> cmpold;
-  bool last = false;
+struct Cell : testing::FuelCellPlant {
 
   explicit Cell(std::int32_t kind, std::int32_t inlets = 2, std::vector<std::int32_t> codes = {2, 3})
-      : ReactingPlant(inlets, 3, 21, 16, {"H2", "CH4", "H2O", "N2", "O2", "CO2"}) {
+      : FuelCellPlant(inlets, 3, 21, 16, {"H2", "CH4", "H2O", "N2", "O2", "CO2"}) {
     geoint[0] = kind;
     for (std::int32_t k = 1; k <= inlets; ++k) pipe(k, 2, 1, 1, codes[static_cast<std::size_t>(k - 1)]);
     pipe(inlets + 1, 1, 3, 2, 1);
     pipe(inlets + 2, 1, 3, 3, 1);
     pipe(inlets + 3, 2, 3, 1, 1);  // the virtual pipe: not at the cell
-    cmpold.assign(static_cast<std::size_t>(nlin * maxcom), 0.0);
     for (std::int32_t k = 1; k <= nlin; ++k) CMPSTA[static_cast<std::size_t>(k - 1)] = kSettleGiven;
     CMPSTA[static_cast<std::size_t>(inlets)] = kSettleUnknown;
     CMPSTA[static_cast<std::size_t>(inlets + 1)] = kSettleUnknown;
@@ -51,30 +47,11 @@ struct Cell : testing::ReactingPlant {
     gas(1, {{"H2", 0.97}, {"H2O", 0.03}});
     gas(2, {{"O2", 0.21}, {"N2", 0.79}});
   }
-  std::int32_t column(std::string_view name) const {
-    for (std::int32_t c = 1; c <= ncomp; ++c)
-      if (COMPNM[static_cast<std::size_t>(c - 1)] == name) return c;
-    return 0;
-  }
-  void gas(std::int32_t k, std::vector<std::pair<std::string_view, double>> x) {
-    for (std::int32_t c = 1; c <= maxcom; ++c) frac(k, c) = 0.0;
-    for (const auto& [name, v] : x) frac(k, column(name)) = v;
-    MIXMM(k, PIPCMP, CMPIDX, nlin, ncomp, PIPMM);
-  }
-  double fraction(std::int32_t k, std::string_view name) {
-    const std::int32_t c = column(name);
-    return c > 0 ? frac(k, c) : 0.0;
-  }
 
   // The composition pass over the plant, as the main iteration runs it.
   void compos() {
     const testing::OldCellModel model;
-    PassData d = pass();
-    d.NUMGEO = 1;
-    d.GEONO = geono;
-    d.GEOINT = geoint;
-    COMPOS(d, cmpold, last);
-    ncomp = d.NCOMP;
+    compose();
   }
 };
 

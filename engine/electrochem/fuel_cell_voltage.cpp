@@ -200,7 +200,9 @@ enum class Secant { Solved, Unevaluated, Exhausted };
 
 // The secant search for the root of f from the trial voltages V1 and V2:
 // `first`, `second` and `later` judge the function's value at the first,
-// the second and every later trial. V returns the last voltage tried.
+// the second and every later trial. V returns the last voltage tried. Two
+// trials with the same value give the secant no slope to step along: the
+// search ends there, unsettled.
 template <class First, class Second, class Later>
 Secant secant(const Trial& f, double V1, double V2, First first, Second second, Later later, double& V) {
   double D1 = 0.0, D2 = 0.0;
@@ -211,6 +213,7 @@ Secant secant(const Trial& f, double V1, double V2, First first, Second second, 
   V = V2;
   if (second(D2)) return Secant::Solved;
   for (int step = 1; step <= kSecantSteps; ++step) {
+    if (D2 == D1) return Secant::Exhausted;
     const double V3 = V2 - (V2 - V1) * D2 / (D2 - D1);
     V1 = V2, D1 = D2, V2 = V3;
     if (!f(V2, D2)) return Secant::Unevaluated;

@@ -262,7 +262,9 @@ TEST_F(CellModelTest, PolymerCellWithoutOtherLossesFollowsTheTafelCurve) {
 // One that cannot recover (a polymer curve whose loss never reaches U S
 // within the limiting current, so no root down to 0.2 V) ends in the
 // solver's own error. Given values out of reach of the inlet's E = 1.1016
-// V: i R = 1.5 V, and 4 R P = 1.6 V2 > E^2.
+// V: i R = 1.5 V, and 4 R P = 1.6 V2 > E^2. A start estimate of 0 V makes
+// both first trials 0 V, with equal values: the secant has no slope and
+// the search ends unsettled at 0 V.
 TEST_F(CellModelTest, VoltageSolversFromCurrentAndPowerDensity) {
   const SpfcCurve unreachable_curve{3000.0, 0.0, 1e-4, 9000.0, 0.0, 0.0};
   const auto refusal = [](const char* number, const char* first, const char* second, const char* label,
@@ -282,6 +284,15 @@ TEST_F(CellModelTest, VoltageSolversFromCurrentAndPowerDensity) {
     double given, R, estimate;
     SpfcCurve curve;
     std::vector<std::string> messages;  // none when it solves
+    double failed_V = kNotGivenPreset;  // what a failed search returns
+  };
+  const auto unsettled = [](const char* number, const char* from) {
+    return std::vector<std::string>{"",
+                                    std::string(" ") + number + "  ERROR  ---> FUEL CELL (APPARATUS NUMBER   7)",
+                                    kIndent + "SECANT METHOD TO CALCULATE CELL VOLTAGE FROM " + from,
+                                    kIndent + "DENSITY AND CELL RESISTANCE IN FUEL CELL CALCULATIONS ",
+                                    kIndent + "HAS REACHED MAXIMUM NUMBER OF ITERATIONS.",
+                                    ""};
   };
   const Case cases[] = {
       {"current, recovered", "SOFC-ER", true, false, 2000.0, kR, 1.06, kNoCurve, {}},
@@ -295,6 +306,8 @@ TEST_F(CellModelTest, VoltageSolversFromCurrentAndPowerDensity) {
       {"power, out of reach", "SOFC-ER", false, true, 8000.0, kR, UNDEF(), kNoCurve,
        refusal("21.95", "CELL VOLTAGE CANNOT BE", "POWER DENSITY", "POWER DENSITY   = ", " 8000.000",
                "    0.000050")},
+      {"current, no slope", "SOFC-ER", false, false, 2000.0, kR, 0.0, kNoCurve, unsettled("21.94", "CURRENT"), 0.0},
+      {"power, no slope", "SOFC-ER", false, true, 1500.0, kR, 0.0, kNoCurve, unsettled("21.96", "POWER"), 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,7 +326,7 @@ TEST_F(CellModelTest, VoltageSolversFromCurrentAndPowerDensity) {
       const double i = FCCDV(cell.s, V, c.R, U, 1e-4, failed, c.curve);
       EXPECT_NEAR(c.power ? V * i : i, c.given, 1e-5 * c.given);
     } else {
-      EXPECT_EQ(V, kNotGivenPreset);
+      EXPECT_EQ(V, c.failed_V);
     }
     EXPECT_EQ(NERRS(), solves ? 0 : 1);
     EXPECT_EQ(NWRNS(), 0);
