@@ -44,14 +44,15 @@ TEST_F(Engine, ProblemBeyondTheWorkArray) {
   EXPECT_EQ(out[out.size() - 2], " Number of errors:            1");
 }
 
-// A fuel cell (TYPE 21) between a source and a sink: the type is not built,
-// so the data set is refused at input by number and name, never run with
-// an apparatus that does nothing. Its record passes the checks the model
-// has so far, which leaves the refusal alone.
+// A fuel cell (TYPE 21) of the old model (MAXITM above 1000) between a
+// source and a sink: that model is not built, so the data set is refused
+// at input by number and name, never run with an apparatus that does
+// nothing. Its record passes the checks the model has so far, which leaves
+// the refusal alone.
 TEST_F(Engine, UnbuiltApparatusTypeIsRefusedAtInput) {
   copy_example("cycle-only");
   write("INFILE1",
-        "Fuel cell\r\n &CYCLE NAPP=3, NLIN=2, NPRINT=0, IF=97 &END\r\n &SYSTEM SYSTYP='OPEN' &END\r\n"
+        "Fuel cell\r\n &CYCLE NAPP=3, NLIN=2, NPRINT=0, MAXITM=1001, IF=97 &END\r\n &SYSTEM SYSTYP='OPEN' &END\r\n"
         " &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=300.0, DELM=1.0 &END\r\n"
         " &APDATA NO=2, TYPE=21, UFL=0.8, TFCELL=80.0 &END\r\n"
         " &APDATA NO=3, TYPE=10 &END\r\n 1 2 1 1 1\r\n 2 3 2 1 1\r\n"

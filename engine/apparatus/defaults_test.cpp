@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -70,15 +71,17 @@ TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
 // number, with its name, under either fuel-cell model; the record stays
 // as read.
 TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
-  // Both fuel-cell models have their input checks but no pass yet: the
-  // record is completed and checked (no TFCELL, no UFL), then refused all
-  // the same.
+  // Both fuel-cell models have their input checks; the current model is
+  // built, the old one has no pass yet. The record is completed and
+  // checked (no TFCELL, no UFL), and the old model's then refused all the
+  // same.
   struct Case {
     bool new_cells;
     const char* name;
     std::int32_t errors;  // the checks' and the refusal's
+    bool refused;
   };
-  const Case cases[] = {{false, "FUELCELL    ", 1}, {true, "FUEL CELL   ", 3}};
+  const Case cases[] = {{false, "FUELCELL    ", 1, true}, {true, "FUEL CELL   ", 2, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.new_cells ? "new model" : "old model");
     fresh_files();
@@ -86,11 +89,14 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
     NEWFCM = c.new_cells;
     Record r;
     r.defaults(21, 5);
-    EXPECT_EQ(apparatus_type(21), nullptr);
+    EXPECT_EQ(apparatus_type(21) == nullptr, c.refused);
     EXPECT_EQ(std::string(r.name.view()), c.name);
     EXPECT_EQ(r.eeqcod, 2);
     EXPECT_EQ(NERRS(), c.errors);
     const auto n = messages();
+    const bool refusal = std::find(n.begin(), n.end(), " 1.24 ERROR ---> NAMELIST &APDATA") != n.end();
+    EXPECT_EQ(refusal, c.refused);
+    if (!c.refused) continue;
     ASSERT_GE(n.size(), 4u);
     EXPECT_THAT(std::vector(n.end() - 4, n.end()),
                 ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA",

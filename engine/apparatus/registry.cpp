@@ -2,7 +2,7 @@
 // names every type's routines. A new model adds its row here.
 //
 // Types without a row are not built yet; their routines keep the names
-// FUEL CELL (21): CALFCEL (old model) and CALFCEL2 (new model).
+// FUEL CELL (21): CALFCEL (old model).
 #include <algorithm>
 #include <array>
 
@@ -11,6 +11,7 @@
 #include "electrochem/fuel_cell_composition.h"
 #include "electrochem/fuel_cell_defaults.h"
 #include "electrochem/fuel_cell_old.h"
+#include "electrochem/fuel_cell_pass.h"
 #include "electrochem/fuel_cell_results.h"
 #include "electrochem/reformer.h"
 #include "formats/apparatus.h"
@@ -114,10 +115,10 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFFCEL(r.items, r.kind, r.eeqcod, r.name); },
          .composition = CMFCEL, .energy = AE::WhenCodeOne, .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes,
          .reacting = true, .model = Row::Model::OldFuelCell}),
-    // Without its pass the row is incomplete, and a run refuses the type.
     reg({.type = ty::kFuelCell, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFFCEL2(r.items, r.kind, r.eeqcod, r.name, r.no); },
-         .composition = CMFCEL2, .results = OUTFCEL, .reacting = true, .model = Row::Model::NewFuelCell}),
+         .pass = CALFCEL2, .composition = CMFCEL2, .results = OUTFCEL, .energy = AE::WhenCodeOne,
+         .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes, .reacting = true, .model = Row::Model::NewFuelCell}),
 });
 
 // The passes ask for a row at every visit: the rows of a single model are

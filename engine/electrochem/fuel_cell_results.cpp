@@ -220,7 +220,7 @@ corvane::runtime::Text<12> FLOWNM(std::int32_t code) {
 void OUTFCEL(const FuelCellTableData& t) {
   bool headed = false;
   for (std::int32_t i = 1; i <= t.napp; ++i) {
-    if (t.aptype[static_cast<std::size_t>(i - 1)] != ty::kFuelCell) continue;
+    if (t.aptype[static_cast<std::size_t>(i - 1)] / 10 != ty::kFuelCell) continue;
     std::int32_t geo = 0;
     for (std::int32_t g = 1; g <= t.numgeo && geo == 0; ++g)
       if (t.geono[static_cast<std::size_t>(g - 1)] == t.apnum[static_cast<std::size_t>(i - 1)]) geo = g;

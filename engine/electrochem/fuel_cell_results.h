@@ -27,7 +27,8 @@ FuelCellKind FCKNAM(std::int32_t code);
 corvane::runtime::Text<12> FLOWNM(std::int32_t code);
 
 // What the table reads: the apparatus arrays (NAPP rows, the data items
-// column by column), the &GEODAT tables (NUMGEO rows), the pipe connection
+// column by column; the types as post-processing codes them, ten times the
+// TYPE plus the class), the &GEODAT tables (NUMGEO rows), the pipe connection
 // table and pressures (NLIN rows, start and end), and the pipe
 // compositions (NLIN + 7 rows, one column per component).
 struct FuelCellTableData {

@@ -31,7 +31,9 @@ TEST(FuelCellNames, KindsAndFlowsByCode) {
 // and outlet, 3 and 4 the MCFC's.
 struct Plant {
   static constexpr std::int32_t napp = 3, numgeo = 2, nlin = 4, ncomp = 4;
-  std::vector<std::int32_t> aptype = {21, 21, 10}, apnum = {3, 7, 9}, geono = {7, 3};
+  // The types as post-processing codes them: ten times the TYPE plus the
+  // class.
+  std::vector<std::int32_t> aptype = {210, 210, 100}, apnum = {3, 7, 9}, geono = {7, 3};
   std::vector<double> apdat = std::vector<double>(50 * napp, kNotGiven);
   std::vector<std::int32_t> geoint = std::vector<std::int32_t>(5 * numgeo, kNotGivenInt);
   std::vector<double> georea = std::vector<double>(10 * numgeo, kNotGiven);
@@ -205,7 +207,7 @@ TEST_F(FuelCellTable, StackAndUtilisationRowsByCase) {
     if (!c.ipufl) plant.item(2, "IPUFL") = kNotGiven;
     if (!c.ipuox) plant.item(2, "IPUOX") = kNotGiven;
     plant.item(2, "UFLALL") = kNotGiven;
-    plant.aptype[0] = 10;  // the PAFC out of the way
+    plant.aptype[0] = 100;  // the PAFC out of the way
     OUTFCEL(plant.data());
     const std::vector<std::string> lines = listing();
     const auto cell = std::find(lines.begin(), lines.end(), " POWER DENSITY        =     1.2000       [kW/m2]");
