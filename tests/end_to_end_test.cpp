@@ -59,6 +59,9 @@ TEST_F(Engine, UnbuiltApparatusTypeIsRefusedAtInput) {
         " &MEDIUM PIPE=1, TYPE='WATERSTM' &END\r\n @ EOF DS\r\n");
   EXPECT_EQ(run("-s"), 1);
   const std::vector<std::string> expected = {"",
+                                             "  *** Using OLD Fuel cell model ***",
+                                             "",
+                                             "",
                                              " 1.24 ERROR ---> NAMELIST &APDATA",
                                              "                 APPARATUS NUMBER (  2): TYPE 21 (FUEL CELL)",
                                              "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !",
