@@ -44,30 +44,6 @@ TEST_F(Engine, ProblemBeyondTheWorkArray) {
   EXPECT_EQ(out[out.size() - 2], " Number of errors:            1");
 }
 
-// A fuel cell (TYPE 21) between a source and a sink: the type is not built,
-// so the data set is refused at input by number and name, never run with
-// an apparatus that does nothing. Its record passes the checks the model
-// has so far, which leaves the refusal alone.
-TEST_F(Engine, UnbuiltApparatusTypeIsRefusedAtInput) {
-  copy_example("cycle-only");
-  write("INFILE1",
-        "Fuel cell\r\n &CYCLE NAPP=3, NLIN=2, NPRINT=0, IF=97 &END\r\n &SYSTEM SYSTYP='OPEN' &END\r\n"
-        " &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=300.0, DELM=1.0 &END\r\n"
-        " &APDATA NO=2, TYPE=21, UFL=0.8, TFCELL=80.0 &END\r\n"
-        " &APDATA NO=3, TYPE=10 &END\r\n 1 2 1 1 1\r\n 2 3 2 1 1\r\n"
-        " &MEDIUM PIPE=1, TYPE='WATERSTM' &END\r\n @ EOF DS\r\n");
-  EXPECT_EQ(run("-s"), 1);
-  const std::vector<std::string> expected = {"",
-                                             " 1.24 ERROR ---> NAMELIST &APDATA",
-                                             "                 APPARATUS NUMBER (  2): TYPE 21 (FUEL CELL)",
-                                             "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !",
-                                             "",
-                                             " Execution inhibited due to error count .....",
-                                             " Number of errors:            1",
-                                             ""};
-  EXPECT_EQ(lines("OUTFIL3"), expected);
-}
-
 // OUTFIL4 exists exactly after a run that succeeded: an error counted by
 // the export itself (an invalid target) leaves none, nor does it let an
 // earlier run's file pass for this run's; the exit status tells the verdict.

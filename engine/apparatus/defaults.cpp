@@ -15,10 +15,7 @@ void DEFAPP(std::int32_t type, std::span<double, 50> items, std::int32_t& eeqcod
     row->defaults({type, items, eeqcod, name, no, kind});
     return;
   }
-  // A type the system names but this program does not build: its record
-  // gets the checks its row has so far, then the refusal.
-  if (const ApparatusTypeRow* row = apparatus_type_row(type); row != nullptr && row->defaults != nullptr)
-    row->defaults({type, items, eeqcod, name, no, kind});
+  // A type the system names but this program does not build.
   if (!corvane::formats::default_apparatus_name(type).empty()) {
     report_unbuilt_type(no, type);
     return;

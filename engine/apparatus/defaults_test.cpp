@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -66,19 +67,16 @@ TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
   EXPECT_TRUE(messages().empty());
 }
 
-// A type the system names but this program does not build is refused by
-// number, with its name, under either fuel-cell model; the record stays
-// as read.
-TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
-  // The current fuel-cell model has its input checks but no pass yet: the
-  // record is completed and checked (no TFCELL, no UFL), then refused all
-  // the same. The old model is built: its record is completed and kept.
+// Both fuel-cell models are built: under either, a fuel-cell record is
+// completed and checked by its model's input checks (the current model's
+// want TFCELL and UFL) and kept.
+TEST_F(Defaults, EitherFuelCellModelCompletesAndChecksItsRecord) {
   struct Case {
     bool new_cells;
     const char* name;
-    std::int32_t errors;  // the checks' and the refusal's
+    std::int32_t errors;
   };
-  const Case cases[] = {{false, "FUELCELL    ", 0}, {true, "FUEL CELL   ", 3}};
+  const Case cases[] = {{false, "FUELCELL    ", 0}, {true, "FUEL CELL   ", 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.new_cells ? "new model" : "old model");
     fresh_files();
@@ -86,20 +84,12 @@ TEST_F(Defaults, UnbuiltTypesAreReportedByNameAndCounted) {
     NEWFCM = c.new_cells;
     Record r;
     r.defaults(21, 5);
-    EXPECT_EQ(apparatus_type(21) == nullptr, c.new_cells);
+    EXPECT_NE(apparatus_type(21), nullptr);
     EXPECT_EQ(std::string(r.name.view()), c.name);
     EXPECT_EQ(r.eeqcod, 2);
     EXPECT_EQ(NERRS(), c.errors);
     const auto n = messages();
-    if (!c.new_cells) {
-      EXPECT_TRUE(n.empty());
-      continue;
-    }
-    ASSERT_GE(n.size(), 4u);
-    EXPECT_THAT(std::vector(n.end() - 4, n.end()),
-                ElementsAre("", " 1.24 ERROR ---> NAMELIST &APDATA",
-                            "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)",
-                            "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !"));
+    EXPECT_EQ(std::find(n.begin(), n.end(), " 1.24 ERROR ---> NAMELIST &APDATA"), n.end());
   }
 }
 

@@ -1,8 +1,5 @@
 // The apparatus-type table: one row per built TYPE, the only place that
 // names every type's routines. A new model adds its row here.
-//
-// Types without a row are not built yet; their routines keep the names
-// FUEL CELL (21): CALFCEL2 (new model).
 #include <algorithm>
 #include <array>
 
@@ -11,6 +8,7 @@
 #include "electrochem/fuel_cell_composition.h"
 #include "electrochem/fuel_cell_defaults.h"
 #include "electrochem/fuel_cell_old.h"
+#include "electrochem/fuel_cell_pass.h"
 #include "electrochem/fuel_cell_results.h"
 #include "electrochem/reformer.h"
 #include "formats/apparatus.h"
@@ -113,10 +111,11 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFFCEL(r.items, r.kind, r.eeqcod, r.name); },
          .pass = CALFCEL, .composition = CMFCEL, .results = OUTFCEL, .energy = AE::WhenCodeOne,
          .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes, .reacting = true, .model = Row::Model::OldFuelCell}),
-    // Without its pass the row is incomplete, and a run refuses the type.
+    // The current fuel-cell model.
     reg({.type = ty::kFuelCell, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFFCEL2(r.items, r.kind, r.eeqcod, r.name, r.no); },
-         .composition = CMFCEL2, .results = OUTFCEL, .reacting = true, .model = Row::Model::NewFuelCell}),
+         .pass = CALFCEL2, .composition = CMFCEL2, .results = OUTFCEL, .energy = AE::WhenCodeOne,
+         .fixed = FE::FuelCell, .media = Media::TwoWhenSixPipes, .reacting = true, .model = Row::Model::NewFuelCell}),
 });
 
 // The passes ask for a row at every visit: the rows of a single model are
@@ -148,12 +147,6 @@ const ApparatusTypeRow* apparatus_type(std::int32_t type) {
   if (const auto row = std::ranges::find_if(kRows, matches); row != kRows.end()) return &*row;
   const auto row = std::ranges::find_if(extra_rows, matches);
   return row != extra_rows.end() ? &*row : nullptr;
-}
-
-const ApparatusTypeRow* apparatus_type_row(std::int32_t type) {
-  if (const ApparatusTypeRow* row = apparatus_type(type)) return row;
-  const auto row = std::ranges::find_if(kRows, [&](const Row& r) { return r.type == type && model_matches(r); });
-  return row != kRows.end() ? &*row : nullptr;
 }
 
 ScopedApparatusTypes::ScopedApparatusTypes(std::span<const ApparatusTypeRow> rows) { extra_rows = rows; }

@@ -47,9 +47,8 @@ constexpr int kPin1 = item_slot(ty::kFuelCell, "PIN1"), kPout1 = item_slot(ty::k
               kEstufl = item_slot(ty::kFuelCell, "ESTUFL"), kEstuox = item_slot(ty::kFuelCell, "ESTUOX"),
               kXshift = item_slot(ty::kFuelCell, "XSHIFT");
 
-// The &GEODAT slots of a fuel cell (from 1).
-enum Real : int { kRcell = 1, kVcell, kElecth, kCdens, kAcell, kCdDes, kEstvlt, kCdIfc, kCdExc, kCdLim };
-enum Int : int { kKindCode = 1, kFlow, kNiter, kNcell };
+using enum FuelCellGeo::Real;
+using enum FuelCellGeo::Int;
 
 constexpr double kSpfcDrag = 3.75;  // mol H2O per mol H+
 

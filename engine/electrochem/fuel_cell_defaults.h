@@ -19,6 +19,13 @@ namespace vorcalc {
 
 inline constexpr std::int32_t kFuelCellGeoReals = 10, kFuelCellGeoInts = 5;
 
+// The &GEODAT slots of a fuel cell (from 1): its real values, then its
+// integers.
+struct FuelCellGeo {
+  enum Real : int { kRcell = 1, kVcell, kElecth, kCdens, kAcell, kCdDes, kEstvlt, kCdIfc, kCdExc, kCdLim };
+  enum Int : int { kKindCode = 1, kFlow, kNiter, kNcell };
+};
+
 // The &GEODAT value that tells the pass that the power follows from the
 // cell data (an off-design calculation): POWER = 1.111E14.
 inline constexpr double kPowerFromCellData = 111100000000000.0;

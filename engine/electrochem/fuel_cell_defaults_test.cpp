@@ -106,12 +106,6 @@ std::vector<std::string> message(const std::string& number) {
   return lines;
 }
 
-// The refusal of the type, which the run keeps until the model can be
-// calculated.
-const std::vector<std::string> kRefused = {
-    "", " 1.24 ERROR ---> NAMELIST &APDATA", "                 APPARATUS NUMBER (  5): TYPE 21 (FUEL CELL)",
-    "                 IS NOT AVAILABLE IN THIS VERSION OF THE PROGRAM !"};
-
 struct FuelCellRecords : testing::PlantRecords {
   void read(const std::string& apdata, const std::string& geodat) {
     fresh_folder();
@@ -218,7 +212,6 @@ TEST_F(FuelCellRecords, DefaultsAndChecksOfBothRecords) {
     std::vector<std::string> expected;
     for (const std::string& n : c.before)
       for (const std::string& line : message(n)) expected.push_back(line);
-    expected.insert(expected.end(), kRefused.begin(), kRefused.end());
     for (const std::string& n : c.after)
       for (const std::string& line : message(n)) expected.push_back(line);
     EXPECT_EQ(messages(), expected);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "electrochem/fuel_cell_defaults.h"
 #include "formats/apparatus.h"
 #include "gasmix/formation.h"
 #include "runtime/format.h"
@@ -45,8 +46,8 @@ constexpr int kUfl = item_slot(ty::kFuelCell, "UFL"), kUox = item_slot(ty::kFuel
               kIccufl = item_slot(ty::kFuelCell, "ICCUFL"), kUflall = item_slot(ty::kFuelCell, "UFLALL"),
               kUflPass = item_slot(ty::kFuelCell, "(UFL)"), kUoxPass = item_slot(ty::kFuelCell, "(UOX)"),
               kUc = item_slot(ty::kFuelCell, "(UC)");
-enum Real : int { kRcell = 1, kVcell, kElecth, kCdens, kAcell };
-enum Int : int { kKindCode = 1, kFlow, kNiter, kNcell };
+using enum FuelCellGeo::Real;
+using enum FuelCellGeo::Int;
 
 constexpr double kGasConstant = 8.3143;  // J/(mol K)
 // The factor of a gas without the reactant of a carbon-forming reaction,

@@ -31,6 +31,8 @@ TEST(FuelCellNames, KindsAndFlowsByCode) {
 // and outlet, 3 and 4 the MCFC's.
 struct Plant {
   static constexpr std::int32_t napp = 3, numgeo = 2, nlin = 4, ncomp = 4;
+  // The types as post-processing codes them: ten times the TYPE plus the
+  // class.
   std::vector<std::int32_t> aptype = {210, 210, 100}, apnum = {3, 7, 9}, geono = {7, 3};
   std::vector<double> apdat = std::vector<double>(50 * napp, kNotGiven);
   std::vector<std::int32_t> geoint = std::vector<std::int32_t>(5 * numgeo, kNotGivenInt);

@@ -805,7 +805,8 @@ TEST_F(PlantRecords, EquationsOfTheApparatusData) {
       // Fuel 1 (code 2) and air 2 (code 3) in, anode gas 3 (code 2) and
       // cathode gas 4 (code 3) out.
       {"fuel cell", 5, 4,
-       " &APDATA NO=1, TYPE=21, EEQCOD=1, UOX=0.2, POWER=1.111E14, DELE=7.5 /\r\n" + fed_by_sinks +
+       " &APDATA NO=1, TYPE=21, EEQCOD=1, UFL=0.8, TFCELL=800.0, UOX=0.2, POWER=1.111E14, DELE=7.5 /\r\n" +
+           fed_by_sinks +
            "   1   2   1  12   1\r\n   2   3   1  13   1\r\n   3   1   4  21   1\r\n   4   1   5  31   1\r\n",
        1, 3, 4,
        {{2, 1, kNotGiven}, {2, 3, -1.0}, {3, 2, kNotGiven}, {3, 4, -1.0}, {4, 1, 1.0},
@@ -824,17 +825,14 @@ TEST_F(PlantRecords, EquationsOfTheApparatusData) {
        "   1   2   1   1   1\r\n   2   1   3   1   1\r\n   3   1   4   1   1\r\n",
        1, 1, 1, {{2, 3, 1.0}, {2, 1, -0.3}}, {0.0}, {{1, 14, -1.0}, {1, 15, 2.0}}},
   };
-  // The gasifier and the fuel cell are not built: rows of stand-in routines
-  // with their equation rules let the set-up run.
+  // Stand-in routines with the gasifier's equation rules let the set-up
+  // run; the fuel cell brings its own.
   const auto defaults = [](const ApdataDefaults&) {};
   const auto pass = [](std::int32_t, std::int32_t&, PassData&) {};
   const auto stage = [](std::int32_t, StageLists&, PassData&) {};
   const ApparatusTypeRow rows[] = {
       {.type = 23, .eeqcod = 1, .defaults = defaults, .pass = pass, .composition = stage,
        .energy = AutomaticEnergy::WhenCodeOne, .fixed = FixedEquations::ReformerOrGasifier, .media = Media::Two,
-       .reacting = true},
-      {.type = 21, .eeqcod = 2, .defaults = defaults, .pass = pass, .composition = stage,
-       .energy = AutomaticEnergy::WhenCodeOne, .fixed = FixedEquations::FuelCell, .media = Media::TwoWhenSixPipes,
        .reacting = true},
   };
   const ScopedApparatusTypes unbuilt(rows);

@@ -128,12 +128,6 @@ constexpr bool automatic_energy_equation(const ApparatusTypeRow* row, std::int32
 // the type is not built. Defined by the apparatus library with its table.
 const ApparatusTypeRow* apparatus_type(std::int32_t type);
 
-// The row of `type` for the run's fuel-cell model, complete or not; nullptr
-// when the type has none. The input stages check the records of a type
-// whose row is not complete yet, so that its checks can be used before the
-// type can be calculated; the run still refuses it (1.24).
-const ApparatusTypeRow* apparatus_type_row(std::int32_t type);
-
 // The trait `field` of `type`'s row; its default for a type without a row.
 template <typename T>
 T trait_of(std::int32_t type, T ApparatusTypeRow::*field) {

@@ -8,6 +8,7 @@
 #include "apparatus/generator.h"
 #include "apparatus/hex_results.h"
 #include "apparatus/sink.h"
+#include "electrochem/fuel_cell_pass.h"
 #include "formats/apparatus.h"
 #include "gasmix/heating_values.h"
 #include "medium/medium_codes.h"
@@ -267,6 +268,11 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   const std::span<double> mflnew = w.reals(cMFLNEW), mflold = w.reals(cMFLOLD), cmpold = w.reals(cCMPOLD);
 
   if (MAINST.first && !set_up(c, d)) return;
+  // The fuel cells' final pass writes its results where their inputs stand.
+  if (MAINST.first)
+    keep_fuel_cell_inputs(d);
+  else
+    restore_fuel_cell_inputs(d);
 
   if (OPTSTA.NOPTCY > 0) {
     if (MAINST.first) STATL1("Starting optimization procedure .....");

@@ -5,6 +5,7 @@
 // see each other's values.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,15 @@ struct SaturatorMemory {
   double flow_ratio = 0.0, first_fraction = 0.0;
 };
 
+// What a fuel cell (current model) was given of the values its final pass
+// writes back: POWER, (UOX) and RCELL, VCELL, CDENS, ACELL of its &GEODAT
+// row (`geo`, from 1), kept from the first evaluation of a run.
+struct FuelCellInputs {
+  std::int32_t position = 0, geo = 0;
+  double power = 0.0, uox = 0.0;
+  std::array<double, 4> cell{};
+};
+
 struct RunState {
   double grid_frequency = 50.0;             // Hz (FREQ of &CYCLE): turbine corrections 7 and 8
   bool energy_balance_headed = false;       // the energy balance's full header is written
@@ -58,6 +68,7 @@ struct RunState {
   ExchangerEnds exchanger_equations;  // HEXEQS
   UserRoutineLists user_lists;        // RDUSUB
   std::vector<SaturatorMemory> saturators;  // by apparatus position, from 0
+  std::vector<FuelCellInputs> fuel_cells;
 };
 extern RunState RUNST;
 
