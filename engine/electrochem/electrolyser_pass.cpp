@@ -134,8 +134,9 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
       side_digit(position, pipes.cathode_in, pipes.cathode_out, kCathodeItems, toutps, missing, d);
   status = std::max(anode, cathode);
   const std::int32_t eeqcod = at(d.APEQCD, position);
-  // The energy balance needs the pressures at the cell whatever the code.
-  if (status > 6 || geo == 0) return;
+  // The energy balance needs the pressures at the cell whatever the code;
+  // at EEQCOD 1 the outlet temperatures as well.
+  if (status > 7 || (eeqcod == 1 && status > 6) || geo == 0) return;
   const PipeEnd ca_in = d.end(pipes.cathode_in, kPipeEnd), an_in = d.end(pipes.anode_in, kPipeEnd);
   const PipeEnd ca_out = d.end(pipes.cathode_out, kPipeStart), an_out = d.end(pipes.anode_out, kPipeStart);
   if (!ca_in.known_T() || !an_in.known_T() || !ca_in.known_h() || !an_in.known_h()) return;
