@@ -7,6 +7,7 @@
 #include "runtime/format.h"
 #include "shell/counters.h"
 #include "shell/files.h"
+#include "shell/marker.h"
 
 namespace vorcalc {
 
@@ -32,6 +33,16 @@ void crossover_message(const CellMessages& m, std::string_view first, std::strin
     write_fmt(kUnitMessages, format, no, E, V, lowered);
   else
     write_fmt(kUnitMessages, format, no, E, V);
+}
+
+double refuse_voltage(const VoltageSearch& s, bool& failed) {
+  const std::string first = std::string(s.chapter) + (s.power ? ".95" : ".93") + "  ERROR  ";
+  if (s.power)
+    unreachable_message(s.m, first, "CELL VOLTAGE CANNOT BE", "POWER DENSITY", s.no, s.given, s.R);
+  else
+    unreachable_message(s.m, first, "NEGATIVE CELL VOLTAGE", "CURRENT DENSITY", s.no, s.given, s.R);
+  failed = true;
+  return kNotGivenPreset;
 }
 
 void unreachable_message(const CellMessages& m, std::string_view first, std::string_view cannot,

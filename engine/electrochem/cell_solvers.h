@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vorcalc {
@@ -79,6 +80,32 @@ Secant secant(const F& f, double V1, double V2, First first, Second second, Late
   return Secant::Exhausted;
 }
 
+// What a voltage search looks for: the mean current density (`power`
+// false) or the power density `given` at the cell resistance R, to the
+// tolerance `tol`; its messages are those of cell `no` in `chapter`
+// ("21", "31").
+struct VoltageSearch {
+  const CellMessages& m;
+  std::string_view chapter;
+  std::int32_t no;
+  bool power;
+  double given, R, tol;
+};
+
+// No cell voltage for the data: message 93 (current density) or 95 (power
+// density) of the chapter, counted; `failed` set; the not-given marker.
+double refuse_voltage(const VoltageSearch& s, bool& failed);
+
+// The voltage of the search by the secant method from V1 and V2, f as for
+// `secant`. A current density is found when the first trial lies within
+// tol or a later one within 10 tol; a power density when the first lies
+// within tol, the second within tol or within tol relative to the power,
+// a later one within tol relative. A trial that cannot be evaluated
+// refuses the data; a search out of steps is message 94 or 96, `failed`
+// set and the last voltage returned.
+template <class F>
+double search_voltage(const VoltageSearch& s, const F& f, double V1, double V2, bool& failed);
+
 // The voltage crossover: `first` is the number with its severity ("21.90
 // ERROR  "), `where` the first text line; `tail` adds format items after
 // the two voltages, filled by `lowered`. Counts nothing.
@@ -99,5 +126,24 @@ void secant_exhausted_message(const CellMessages& m, std::string_view first, std
 // The Simpson integral did not settle: the relative change reached.
 // Counts a warning.
 void simpson_unsettled_message(const CellMessages& m, std::string_view first, std::int32_t no, double change);
+
+template <class F>
+double search_voltage(const VoltageSearch& s, const F& f, double V1, double V2, bool& failed) {
+  const double tol = s.tol, given = s.given;
+  const auto within = [tol](double D) { return std::fabs(D) < tol; };
+  const auto near = [tol](double D) { return std::fabs(D) <= 10.0 * tol; };
+  const auto relative = [tol, given](double D) { return std::fabs(D / given) <= tol; };
+  const auto second = [&](double D) { return within(D) || relative(D); };
+  double V = V1;
+  const Secant outcome =
+      s.power ? secant(f, V1, V2, within, second, relative, V) : secant(f, V1, V2, within, near, near, V);
+  if (outcome == Secant::Unevaluated) return refuse_voltage(s, failed);
+  if (outcome == Secant::Exhausted) {
+    const std::string first = std::string(s.chapter) + (s.power ? ".96" : ".94") + "  ERROR  ";
+    secant_exhausted_message(s.m, first, s.power ? "POWER" : "CURRENT", s.no);
+    failed = true;
+  }
+  return V;
+}
 
 }  // namespace vorcalc

@@ -78,28 +78,9 @@ void stack_block(const CellView& c) {
   const double ac = c.item(kPower), dc = ac * c.item(kDcac);
   const std::int32_t n = c.integer(kElNcell);
   const double voltage = c.real(kElVcell) * n, current = c.real(kElCdens) * c.real(kElAcell) / n;
-  constexpr std::string_view kStack = "' STACK '/' ----- '/";
-  constexpr std::string_view kSeries =
-      "/' STACK VOLTAGE        = ',F8.2,8X,' [V]'/' CURRENT              = ',F8.2,8X,' [A]'";
-  constexpr std::string_view kDc = "/' DC-POWER             = ',F12.4,4X,' [kW]'";
-  constexpr std::string_view kAc = "/' AC-POWER             = ',F12.4,4X,' [kW]')";
-  const auto format = [&](std::string_view lead, bool series, bool direct) {
-    std::string f = "(";
-    f += lead;
-    f += kStack;
-    if (series) f += kSeries;
-    if (direct) f += kDc;
-    f += kAc;
-    return f;
-  };
-  if (dc != ac && n > 1)
-    write_fmt(kUnitListing, format("/", true, true), voltage, current, dc, ac);
-  else if (dc != ac)
-    write_fmt(kUnitListing, format("/", false, true), dc, ac);
-  else if (n > 1)
-    write_fmt(kUnitListing, format("//", true, false), voltage, current, ac);
-  else
-    write_fmt(kUnitListing, format("/", false, false), ac);
+  write_stack({"' STACK '/' ----- '/", "/' STACK VOLTAGE        = ',F8.2,8X,' [V]'/' CURRENT              = ',F8.2,8X,' [A]'",
+               "/' DC-POWER             = ',F12.4,4X,' [kW]'", "/' AC-POWER             = ',F12.4,4X,' [kW]')"},
+              n, voltage, current, dc, ac);
 }
 
 // The message file: the cell's data and E along it, from just after the

@@ -72,6 +72,9 @@ struct Trial {
   }
 };
 
+// The second start value, raised by 10 % when it nearly meets the first.
+double apart(double V1, double V2) { return std::fabs(V2 - V1) < f32(0.01) ? f32(1.1) * V2 : V2; }
+
 }  // namespace
 
 double ELEREV(const ElectrolyserCell& c, std::span<double> cathode, std::span<double> anode, double z, double& dz) {
@@ -141,58 +144,25 @@ double ELVCD(const ElectrolyserCell& c, double i, double R, double estimate, dou
   failed = false;
   Walk walk(c);
   const double Ein = walk.from_inlet(0.0), Eout = walk.from_inlet(U);
-  const auto refuse = [&] {
-    unreachable_message(kMessages, "31.93  ERROR  ", "NEGATIVE CELL VOLTAGE", "CURRENT DENSITY", c.no, i, R);
-    failed = true;
-    return kNotGivenPreset;
-  };
-  if (!(i > 0.0) || !(R > 0.0)) return refuse();
+  const VoltageSearch search{kMessages, "31", c.no, false, i, R, tol};
+  if (!(i > 0.0) || !(R > 0.0)) return refuse_voltage(search, failed);
   // The local current density lies between what the outlet's and the
   // inlet's E leave of V, so V lies between E_in + i R and E_out + i R.
   const double V1 = ISDEF(estimate) ? estimate : Eout + i * R;
-  double V2 = Ein + i * R;
-  if (std::fabs(V2 - V1) < f32(0.01)) V2 *= f32(1.1);
-
-  const Trial f{c, R, U, Ein, i, false};
-  const auto within = [tol](double D) { return std::fabs(D) < tol; };
-  const auto near = [tol](double D) { return std::fabs(D) <= 10.0 * tol; };
-  double V = V1;
-  const Secant outcome = secant(f, V1, V2, within, near, near, V);
-  if (outcome == Secant::Unevaluated) return refuse();
-  if (outcome == Secant::Solved) return V;
-  secant_exhausted_message(kMessages, "31.94  ERROR  ", "CURRENT", c.no);
-  failed = true;
-  return V;
+  return search_voltage(search, Trial{c, R, U, Ein, i, false}, V1, apart(V1, Ein + i * R), failed);
 }
 
 double ELVPD(const ElectrolyserCell& c, double P, double R, double estimate, double U, double tol, bool& failed) {
   failed = false;
   Walk walk(c);
   const double Ein = walk.from_inlet(0.0), Eout = walk.from_inlet(U);
-  const auto refuse = [&] {
-    unreachable_message(kMessages, "31.95  ERROR  ", "CELL VOLTAGE CANNOT BE", "POWER DENSITY", c.no, P, R);
-    failed = true;
-    return kNotGivenPreset;
-  };
-  if (!(P > 0.0) || !(R > 0.0)) return refuse();
+  const VoltageSearch search{kMessages, "31", c.no, true, P, R, tol};
+  if (!(P > 0.0) || !(R > 0.0)) return refuse_voltage(search, failed);
   // With a uniform E the power density is V (V - E) / R: its root above E
   // for the outlet's and the inlet's E brackets the voltage.
   const auto ohmic = [&](double E) { return (E + std::sqrt(E * E + 4.0 * R * P)) / 2.0; };
   const double V1 = ISDEF(estimate) ? estimate : ohmic(Eout);
-  double V2 = ohmic(Ein);
-  if (std::fabs(V2 - V1) < f32(0.01)) V2 *= f32(1.1);
-
-  const Trial f{c, R, U, Ein, P, true};
-  const auto within = [tol](double D) { return std::fabs(D) < tol; };
-  const auto relative = [tol, P](double D) { return std::fabs(D / P) <= tol; };
-  const auto second = [&](double D) { return within(D) || relative(D); };
-  double V = V1;
-  const Secant outcome = secant(f, V1, V2, within, second, relative, V);
-  if (outcome == Secant::Unevaluated) return refuse();
-  if (outcome == Secant::Solved) return V;
-  secant_exhausted_message(kMessages, "31.96  ERROR  ", "POWER", c.no);
-  failed = true;
-  return V;
+  return search_voltage(search, Trial{c, R, U, Ein, P, true}, V1, apart(V1, ohmic(Ein)), failed);
 }
 
 }  // namespace vorcalc

@@ -252,12 +252,8 @@ double FCVCD(FuelCellState& c, double i, double R, double estimate, double U, do
   failed = false;
   double Ein = 0.0, Eout = 0.0;
   end_voltages(c, U, Ein, Eout);
-  const auto refuse = [&] {
-    unreachable_message(kFuelCellMessages, "21.93  ERROR  ", "NEGATIVE CELL VOLTAGE", "CURRENT DENSITY", c.no, i, R);
-    failed = true;
-    return kNotGivenPreset;
-  };
-  if (Ein < i * R) return refuse();
+  const VoltageSearch search{kFuelCellMessages, "21", c.no, false, i, R, tol};
+  if (Ein < i * R) return refuse_voltage(search, failed);
   double V1 = 0.0, V2 = 0.0;
   if (ISDEF(estimate)) {
     V1 = estimate;
@@ -271,17 +267,7 @@ double FCVCD(FuelCellState& c, double i, double R, double estimate, double U, do
     V2 = f32(0.9) * f32(0.9) * Eout;
   }
   if (std::fabs(V2 - V1) < f32(0.01)) V2 *= f32(0.9);
-
-  const Trial f{c, R, U, tol, i, spfc, false};
-  const auto within = [tol](double D) { return std::fabs(D) < tol; };
-  const auto near = [tol](double D) { return std::fabs(D) <= 10.0 * tol; };
-  double V = V1;
-  const Secant outcome = secant(f, V1, V2, within, near, near, V);
-  if (outcome == Secant::Unevaluated) return refuse();
-  if (outcome == Secant::Solved) return V;
-  secant_exhausted_message(kFuelCellMessages, "21.94  ERROR  ", "CURRENT", c.no);
-  failed = true;
-  return V;
+  return search_voltage(search, Trial{c, R, U, tol, i, spfc, false}, V1, V2, failed);
 }
 
 double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, double tol, bool& failed,
@@ -289,26 +275,10 @@ double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, do
   failed = false;
   double Ein = 0.0, Eout = 0.0;
   end_voltages(c, U, Ein, Eout);
-  const auto refuse = [&] {
-    unreachable_message(kFuelCellMessages, "21.95  ERROR  ", "CELL VOLTAGE CANNOT BE", "POWER DENSITY", c.no, P, R);
-    failed = true;
-    return kNotGivenPreset;
-  };
-  if (Ein * Ein - 4.0 * R * P < 0.0) return refuse();
+  const VoltageSearch search{kFuelCellMessages, "21", c.no, true, P, R, tol};
+  if (Ein * Ein - 4.0 * R * P < 0.0) return refuse_voltage(search, failed);
   const double V1 = ISDEF(estimate) ? estimate : (Eout + std::sqrt(std::max(0.0, Eout * Eout - 4.0 * R * P))) / 2.0;
-  const double V2 = f32(0.9) * V1;
-
-  const Trial f{c, R, U, tol, P, spfc, true};
-  const auto within = [tol](double D) { return std::fabs(D) < tol; };
-  const auto relative = [tol, P](double D) { return std::fabs(D / P) <= tol; };
-  const auto second = [&](double D) { return within(D) || relative(D); };
-  double V = V1;
-  const Secant outcome = secant(f, V1, V2, within, second, relative, V);
-  if (outcome == Secant::Unevaluated) return refuse();
-  if (outcome == Secant::Solved) return V;
-  secant_exhausted_message(kFuelCellMessages, "21.96  ERROR  ", "POWER", c.no);
-  failed = true;
-  return V;
+  return search_voltage(search, Trial{c, R, U, tol, P, spfc, true}, V1, f32(0.9) * V1, failed);
 }
 
 double FCRMCF(std::int32_t no, double p, double T, std::int32_t n, std::span<const SpeciesName> names,
