@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -27,17 +26,13 @@ struct ElectrolyserPlant : testing_support::Plant {
   std::int32_t ncomp = 0, iteration = 0, numgeo = 1;
   bool last = false;
   std::vector<std::int32_t> geono{10}, geoint;
-  std::vector<double> georea, wk1, wk2, wk3, wk4, wk5;
+  std::vector<double> georea;
 
   explicit ElectrolyserPlant(std::initializer_list<std::string_view> components = {"H2O", "O2", "N2"},
                              std::int32_t room = 10)
       : Plant(5, 5, room) {
     APTYPE[0] = kElectrolyserType;
-    for (auto* v : {&wk1, &wk2, &wk3, &wk4, &wk5}) v->assign(static_cast<std::size_t>(room), 0.0);
-    for (std::string_view c : components) {
-      COMPNM[static_cast<std::size_t>(ncomp++)] = SpeciesName(c);
-      SPINDX(ncomp, COMPNM, CMPIDX);
-    }
+    for (std::string_view c : components) add(c);
     MEDCOD.assign(static_cast<std::size_t>(nlin), 1.0);
     pipe(1, 2, 1, 1, 2);
     pipe(2, 3, 1, 1, 1);
@@ -49,6 +44,11 @@ struct ElectrolyserPlant : testing_support::Plant {
     geoint[kElNcell - 1] = 1;
   }
   double& item(std::int32_t slot) { return APDAT[static_cast<std::size_t>(slot - 1) * static_cast<std::size_t>(napp)]; }
+  // Appends a component with its position in the species data.
+  void add(std::string_view name) {
+    COMPNM[static_cast<std::size_t>(ncomp++)] = SpeciesName(name);
+    SPINDX(ncomp, COMPNM, CMPIDX);
+  }
   double& geo(std::int32_t k) { return georea[static_cast<std::size_t>(k - 1)]; }
   std::int32_t column(std::string_view name) const {
     for (std::int32_t c = 1; c <= ncomp; ++c)
@@ -64,10 +64,7 @@ struct ElectrolyserPlant : testing_support::Plant {
   void gas(std::int32_t k, std::initializer_list<std::pair<std::string_view, double>> amounts) {
     for (std::int32_t c = 1; c <= maxcom; ++c) frac(k, c) = 0.0;
     for (const auto& [name, y] : amounts) {
-      if (column(name) == 0) {
-        COMPNM[static_cast<std::size_t>(ncomp++)] = SpeciesName(name);
-        SPINDX(ncomp, COMPNM, CMPIDX);
-      }
+      if (column(name) == 0) add(name);
       frac(k, column(name)) = y;
     }
     MIXMM(k, PIPCMP, CMPIDX, nlin, ncomp, PIPMM);
@@ -83,11 +80,6 @@ struct ElectrolyserPlant : testing_support::Plant {
     d.GEONO = geono;
     d.GEOINT = geoint;
     d.GEOREA = georea;
-    d.CMPWK1 = wk1;
-    d.CMPWK2 = wk2;
-    d.CMPWK3 = wk3;
-    d.CMPWK4 = wk4;
-    d.CMPWK5 = wk5;
     return d;
   }
   // The composition stage with the cell's inlets and outlets as listed.

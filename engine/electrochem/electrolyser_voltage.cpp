@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "electrochem/cell_solvers.h"
@@ -71,6 +72,13 @@ struct Trial {
     return true;
   }
 };
+
+// E at the inlet and at the utilisation U.
+std::pair<double, double> end_voltages(const ElectrolyserCell& c, double U) {
+  Walk walk(c);
+  const double Ein = walk.from_inlet(0.0);
+  return {Ein, walk.from_inlet(U)};
+}
 
 // The second start value, raised by 10 % when it nearly meets the first.
 double apart(double V1, double V2) { return std::fabs(V2 - V1) < f32(0.01) ? f32(1.1) * V2 : V2; }
@@ -142,8 +150,7 @@ double ELCDV(const ElectrolyserCell& c, double V, double R, double U, bool& fail
 
 double ELVCD(const ElectrolyserCell& c, double i, double R, double estimate, double U, double tol, bool& failed) {
   failed = false;
-  Walk walk(c);
-  const double Ein = walk.from_inlet(0.0), Eout = walk.from_inlet(U);
+  const auto [Ein, Eout] = end_voltages(c, U);
   const VoltageSearch search{kMessages, "31", c.no, false, i, R, tol};
   if (!(i > 0.0) || !(R > 0.0)) return refuse_voltage(search, failed);
   // The local current density lies between what the outlet's and the
@@ -154,8 +161,7 @@ double ELVCD(const ElectrolyserCell& c, double i, double R, double estimate, dou
 
 double ELVPD(const ElectrolyserCell& c, double P, double R, double estimate, double U, double tol, bool& failed) {
   failed = false;
-  Walk walk(c);
-  const double Ein = walk.from_inlet(0.0), Eout = walk.from_inlet(U);
+  const auto [Ein, Eout] = end_voltages(c, U);
   const VoltageSearch search{kMessages, "31", c.no, true, P, R, tol};
   if (!(P > 0.0) || !(R > 0.0)) return refuse_voltage(search, failed);
   // With a uniform E the power density is V (V - E) / R: its root above E
