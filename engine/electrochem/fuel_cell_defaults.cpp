@@ -6,6 +6,7 @@
 
 #include "apparatus/types.h"
 #include "electrochem/fuel_cell_results.h"
+#include "electrochem/input_messages.h"
 #include "formats/apparatus.h"
 #include "runtime/format.h"
 #include "shell/counters.h"
@@ -52,31 +53,11 @@ using enum FuelCellGeo::Int;
 
 constexpr double kSpfcDrag = 3.75;  // mol H2O per mol H+
 
-// One numbered message of the input checks: the head, then its lines
-// indented by 20; warnings and errors counted.
-enum class Severity { Warning, Error };
-void message(std::int32_t no, std::string_view number, Severity severity, std::initializer_list<std::string_view> lines) {
-  std::string format = "(/' ";
-  format += number;
-  format += severity == Severity::Warning ? " WARNING ---> " : "  ERROR  ---> ";
-  format += "FUEL CELL (APPARATUS NO.',I4,').'";
-  for (std::string_view line : lines) {
-    format += "/20X,'";
-    for (char ch : line) format += ch == '\'' ? std::string("''") : std::string(1, ch);
-    format += '\'';
-  }
-  format += ')';
-  corvane::runtime::write_fmt(kUnitMessages, format, no);
-  if (severity == Severity::Warning)
-    CNTWRN();
-  else
-    CNTERR();
-}
 void warning(std::int32_t no, std::string_view number, std::initializer_list<std::string_view> lines) {
-  message(no, number, Severity::Warning, lines);
+  input_message("FUEL CELL", no, number, Severity::Warning, lines);
 }
 void error(std::int32_t no, std::string_view number, std::initializer_list<std::string_view> lines) {
-  message(no, number, Severity::Error, lines);
+  input_message("FUEL CELL", no, number, Severity::Error, lines);
 }
 
 bool outside_unit(double v) { return v < 0.0 || v > 1.0; }

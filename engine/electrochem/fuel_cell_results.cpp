@@ -116,28 +116,9 @@ void stack_block(const FuelCellView& c) {
   const double ac = c.item(kPower), dc = ac / c.item(kDcac);
   const std::int32_t ncell = c.integer(kNcell);
   const double voltage = c.real(kVcell) * ncell, current = c.real(kCdens) * c.real(kAcell) / ncell;
-  constexpr std::string_view kStack = "' STACK'/' ----- '/";
-  constexpr std::string_view kSeries =
-      "' STACK VOLTAGE        = ',F8.2,' [V]'/' CURRENT              = ',F8.2,' [A]'/";
-  constexpr std::string_view kDc = "' DC-POWER             = ',F12.4,' [kW]'/";
-  constexpr std::string_view kAc = "' AC-POWER             = ',F12.4,' [kW]')";
-  const auto format = [&](std::string_view lead, bool series, bool direct) {
-    std::string f = "(";
-    f += lead;
-    f += kStack;
-    if (series) f += kSeries;
-    if (direct) f += kDc;
-    f += kAc;
-    return f;
-  };
-  if (dc != ac && ncell != 1)
-    write_fmt(kUnitListing, format("/", true, true), voltage, current, dc, ac);
-  else if (dc != ac)
-    write_fmt(kUnitListing, format("/", false, true), dc, ac);
-  else if (ncell != 1)
-    write_fmt(kUnitListing, format("//", true, false), voltage, current, ac);
-  else
-    write_fmt(kUnitListing, format("/", false, false), ac);
+  write_stack({"' STACK'/' ----- '/", "' STACK VOLTAGE        = ',F8.2,' [V]'/' CURRENT              = ',F8.2,' [A]'/",
+               "' DC-POWER             = ',F12.4,' [kW]'/", "' AC-POWER             = ',F12.4,' [kW]')"},
+              ncell, voltage, current, dc, ac);
 }
 
 void utilisation_block(const FuelCellView& c) {
@@ -224,6 +205,26 @@ void each_cell(const FuelCellTableData& t, Block block) {
 }
 
 }  // namespace
+
+void write_stack(const StackRows& rows, std::int32_t ncell, double voltage, double current, double dc, double ac) {
+  const auto format = [&](std::string_view lead, bool series, bool direct) {
+    std::string f = "(";
+    f += lead;
+    f += rows.stack;
+    if (series) f += rows.series;
+    if (direct) f += rows.dc;
+    f += rows.ac;
+    return f;
+  };
+  if (dc != ac && ncell != 1)
+    write_fmt(kUnitListing, format("/", true, true), voltage, current, dc, ac);
+  else if (dc != ac)
+    write_fmt(kUnitListing, format("/", false, true), dc, ac);
+  else if (ncell != 1)
+    write_fmt(kUnitListing, format("//", true, false), voltage, current, ac);
+  else
+    write_fmt(kUnitListing, format("/", false, false), ac);
+}
 
 FuelCellKind FCKNAM(std::int32_t code) {
   return code >= 1 && code <= kFuelCellKinds ? FuelCellKind(kKindNames[static_cast<std::size_t>(code - 1)])

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "gasmix/gasdata.h"
 #include "runtime/text.h"
@@ -41,6 +42,17 @@ struct FuelCellTableData {
   std::span<const double> pipp, pipcmp;
   std::span<const SpeciesName> compnm;
 };
+
+// The stack block of a cell's table, as format pieces: the heading lines,
+// the stack voltage and current, the DC and the AC power (the last closes
+// the format). The voltage and current rows appear for more than one
+// cell, the DC power where it differs from the AC power; a block without
+// the DC power but with the stack rows opens with two empty lines, every
+// other with one.
+struct StackRows {
+  std::string_view stack, series, dc, ac;
+};
+void write_stack(const StackRows& rows, std::int32_t ncell, double voltage, double current, double dc, double ac);
 
 // The block "DATA FOR FUEL CELLS" of every fuel cell, in input order: kind,
 // reforming and flow, the cell and stack data, the utilisations and the

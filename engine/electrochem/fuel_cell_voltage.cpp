@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "electrochem/cell_solvers.h"
 #include "electrochem/fuel_cell_electrodes.h"
 #include "medium/properties.h"
 #include "runtime/format.h"
@@ -31,8 +32,6 @@ constexpr double kNoProduct = 1e20;
 // Below this trial voltage the solvers give up lowering a trial that
 // could not be evaluated.
 constexpr double kLowestTrialVoltage = 0.2;
-constexpr int kSimpsonPasses = 12;
-constexpr int kSecantSteps = 26;
 
 enum class Edition { First, Second };
 
@@ -140,38 +139,7 @@ double from_inlet(FuelCellState& c, std::span<double> anode, double U, double z,
   return FCEREV(c, anode, U, z, dz, failed);
 }
 
-void crossover(const char* first, const char* where, std::int32_t no, double E, double V, const char* tail,
-               double lowered) {
-  const std::string format = std::string("(/' ") + first + "---> FUEL CELL (APPARATUS NUMBER',I4,')'/20X,'" +
-                             where + "',' OF FUEL CELL'/20X,'REVERSIBLE VOLTAGE = ',F6.3/20X,"
-                                     "'CELL VOLTAGE       = ',F6.3" +
-                             tail + "/)";
-  if (*tail != '\0')
-    write_fmt(kUnitMessages, format, no, E, V, lowered);
-  else
-    write_fmt(kUnitMessages, format, no, E, V);
-}
-
-void unreachable(const char* first, const char* cannot, const char* quantity, std::int32_t no, double value,
-                 double R) {
-  const std::string q(quantity);
-  const std::string format = std::string("(/' ") + first + "---> FUEL CELL (APPARATUS NUMBER',I4,')'/20X,'" +
-                             cannot + "',' CALCULATED FOR GIVEN '/20X,'" + q + " AND CELL',' RESISTANCE: '/20X,'" +
-                             q + std::string(15 - q.size(), ' ') + " = ',F9.3/20X,'CELL RESISTANCE = ',F12.6/)";
-  write_fmt(kUnitMessages, format, no, value, R);
-  CNTERR();
-}
-
-void secant_exhausted(const char* first, const char* from, std::int32_t no) {
-  const std::string format = std::string("(/' ") + first +
-                             "---> FUEL CELL (APPARATUS NUMBER',I4,')'/20X,'SECANT METHOD TO CALCULATE CELL',"
-                             "' VOLTAGE FROM " +
-                             from +
-                             "'/20X,'DENSITY AND CELL RESISTANCE IN FUEL',' CELL CALCULATIONS '/20X,"
-                             "'HAS REACHED MAXIMUM NUMBER OF',' ITERATIONS.'/)";
-  write_fmt(kUnitMessages, format, no);
-  CNTERR();
-}
+const CellMessages kFuelCellMessages{"FUEL CELL", true};
 
 // The voltage solvers' function at the trial voltage V: the current
 // density (or V times it) less the given value. A trial that cannot be
@@ -194,34 +162,6 @@ struct Trial {
     return true;
   }
 };
-
-// How a secant search of the voltage solvers ended.
-enum class Secant { Solved, Unevaluated, Exhausted };
-
-// The secant search for the root of f from the trial voltages V1 and V2:
-// `first`, `second` and `later` judge the function's value at the first,
-// the second and every later trial. V returns the last voltage tried. Two
-// trials with the same value give the secant no slope to step along: the
-// search ends there, unsettled.
-template <class First, class Second, class Later>
-Secant secant(const Trial& f, double V1, double V2, First first, Second second, Later later, double& V) {
-  double D1 = 0.0, D2 = 0.0;
-  if (!f(V1, D1)) return Secant::Unevaluated;
-  V = V1;
-  if (first(D1)) return Secant::Solved;
-  if (!f(V2, D2)) return Secant::Unevaluated;
-  V = V2;
-  if (second(D2)) return Secant::Solved;
-  for (int step = 1; step <= kSecantSteps; ++step) {
-    if (D2 == D1) return Secant::Exhausted;
-    const double V3 = V2 - (V2 - V1) * D2 / (D2 - D1);
-    V1 = V2, D1 = D2, V2 = V3;
-    if (!f(V2, D2)) return Secant::Unevaluated;
-    V = V2;
-    if (later(D2)) return Secant::Solved;
-  }
-  return Secant::Exhausted;
-}
 
 void end_voltages(FuelCellState& c, double U, double& Ein, double& Eout) {
   std::vector<double> anode(static_cast<std::size_t>(c.n));
@@ -247,7 +187,7 @@ double FCSIMP(FuelCellState& c, double V, double& U, bool& failed, bool quiet) {
   const double Ein = from_inlet(c, anode, U, 0.0, failed);
   if (V > Ein) {
     if (!quiet) {
-      crossover("21.90  ERROR  ", "CROSSOVER OF VOLTAGE AT INLET", c.no, Ein, V, "", 0.0);
+      crossover_message(kFuelCellMessages, "21.90  ERROR  ", "CROSSOVER OF VOLTAGE AT INLET", c.no, Ein, V);
       CNTERR();
     }
     failed = true;
@@ -256,40 +196,19 @@ double FCSIMP(FuelCellState& c, double V, double& U, bool& failed, bool quiet) {
   const double kept = U;
   for (double Eout = from_inlet(c, anode, U, U, failed); Eout < V; Eout = from_inlet(c, anode, U, U, failed)) {
     U *= 0.95;
-    crossover("21.91 WARNING ", "CROSSOVER OF VOLTAGE AT OUTLET", c.no, Eout, V,
+    crossover_message(kFuelCellMessages, "21.91 WARNING ", "CROSSOVER OF VOLTAGE AT OUTLET", c.no, Eout, V,
               "/20X,'UFL TEMPORARY LOWERED TO ',F6.3", U);
     CNTWRN();
   }
 
-  double previous = 0.0, I = 0.0, change = 0.0;
-  bool settled = false;
-  for (int pass = 1, n = 2; pass <= kSimpsonPasses && !settled; ++pass, n *= 2) {
-    const double h = U / n;
-    double sum = 0.0, Ea = 0.0;
-    for (int k = 1; k <= n; ++k) {
-      const double za = (k - 1) * h, zm = (k - 0.5) * h, zb = k * h;
-      if (k == 1) Ea = from_inlet(c, anode, U, 0.0, failed);
-      double dz = 1.0 - (1.0 - zm) / (1.0 - za);
-      const double Em = FCEREV(c, anode, U, za, dz, failed);
-      dz = 1.0 - (1.0 - zb) / (1.0 - zm);
-      const double Eb = FCEREV(c, anode, U, zm, dz, failed);
-      sum += 1.0 / (Ea - V) + 4.0 / (Em - V) + 1.0 / (Eb - V);
-      Ea = Eb;
-    }
-    I = sum * h / 6.0;
-    change = std::fabs(I) > 1e-8 ? std::fabs(I - previous) / std::fabs(I) : std::fabs(I - previous);
-    settled = change <= 1e-4;
-    previous = I;
-  }
+  double I = 0.0, change = 0.0;
+  const bool settled = simpson_along_cell(
+      U, 1e-4, [&] { return from_inlet(c, anode, U, 0.0, failed); },
+      [&](double z, double dz) { return FCEREV(c, anode, U, z, dz, failed); }, [V](double E) { return E - V; }, I,
+      change);
   if (!settled) {
     if (!quiet) {
-      write_fmt(kUnitMessages,
-                "(/' 21.92 WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,')'/20X,'SIMPSON RULE METHOD IN FUEL CELL',"
-                "' CALCULATIONS HAS REACHED'/20X,'THE MAXIMUM NUMBER OF ITERATIONS.',' A RELATIVE ACCURACY OF "
-                "0.0001'/20X,'WAS DESIRED, BUT NO MORE THAN',F8.5,' COULD BE REACHED WITHIN'/20X,"
-                "'THE APPLIED NUMBER OF ITERATIONS.'/)",
-                c.no, change);
-      CNTWRN();
+      simpson_unsettled_message(kFuelCellMessages, "21.92 WARNING ", c.no, change);
     }
     failed = true;
   }
@@ -333,12 +252,8 @@ double FCVCD(FuelCellState& c, double i, double R, double estimate, double U, do
   failed = false;
   double Ein = 0.0, Eout = 0.0;
   end_voltages(c, U, Ein, Eout);
-  const auto refuse = [&] {
-    unreachable("21.93  ERROR  ", "NEGATIVE CELL VOLTAGE", "CURRENT DENSITY", c.no, i, R);
-    failed = true;
-    return kNotGivenPreset;
-  };
-  if (Ein < i * R) return refuse();
+  const VoltageSearch search{kFuelCellMessages, "21", c.no, false, i, R, tol};
+  if (Ein < i * R) return refuse_voltage(search, failed);
   double V1 = 0.0, V2 = 0.0;
   if (ISDEF(estimate)) {
     V1 = estimate;
@@ -352,17 +267,7 @@ double FCVCD(FuelCellState& c, double i, double R, double estimate, double U, do
     V2 = f32(0.9) * f32(0.9) * Eout;
   }
   if (std::fabs(V2 - V1) < f32(0.01)) V2 *= f32(0.9);
-
-  const Trial f{c, R, U, tol, i, spfc, false};
-  const auto within = [tol](double D) { return std::fabs(D) < tol; };
-  const auto near = [tol](double D) { return std::fabs(D) <= 10.0 * tol; };
-  double V = V1;
-  const Secant outcome = secant(f, V1, V2, within, near, near, V);
-  if (outcome == Secant::Unevaluated) return refuse();
-  if (outcome == Secant::Solved) return V;
-  secant_exhausted("21.94  ERROR  ", "CURRENT", c.no);
-  failed = true;
-  return V;
+  return search_voltage(search, Trial{c, R, U, tol, i, spfc, false}, V1, V2, failed);
 }
 
 double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, double tol, bool& failed,
@@ -370,26 +275,10 @@ double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, do
   failed = false;
   double Ein = 0.0, Eout = 0.0;
   end_voltages(c, U, Ein, Eout);
-  const auto refuse = [&] {
-    unreachable("21.95  ERROR  ", "CELL VOLTAGE CANNOT BE", "POWER DENSITY", c.no, P, R);
-    failed = true;
-    return kNotGivenPreset;
-  };
-  if (Ein * Ein - 4.0 * R * P < 0.0) return refuse();
+  const VoltageSearch search{kFuelCellMessages, "21", c.no, true, P, R, tol};
+  if (Ein * Ein - 4.0 * R * P < 0.0) return refuse_voltage(search, failed);
   const double V1 = ISDEF(estimate) ? estimate : (Eout + std::sqrt(std::max(0.0, Eout * Eout - 4.0 * R * P))) / 2.0;
-  const double V2 = f32(0.9) * V1;
-
-  const Trial f{c, R, U, tol, P, spfc, true};
-  const auto within = [tol](double D) { return std::fabs(D) < tol; };
-  const auto relative = [tol, P](double D) { return std::fabs(D / P) <= tol; };
-  const auto second = [&](double D) { return within(D) || relative(D); };
-  double V = V1;
-  const Secant outcome = secant(f, V1, V2, within, second, relative, V);
-  if (outcome == Secant::Unevaluated) return refuse();
-  if (outcome == Secant::Solved) return V;
-  secant_exhausted("21.96  ERROR  ", "POWER", c.no);
-  failed = true;
-  return V;
+  return search_voltage(search, Trial{c, R, U, tol, P, spfc, true}, V1, f32(0.9) * V1, failed);
 }
 
 double FCRMCF(std::int32_t no, double p, double T, std::int32_t n, std::span<const SpeciesName> names,

@@ -1,0 +1,31 @@
+#include "electrochem/input_messages.h"
+
+#include <string>
+
+#include "runtime/format.h"
+#include "shell/counters.h"
+#include "shell/files.h"
+
+namespace vorcalc {
+
+void input_message(std::string_view subject, std::int32_t no, std::string_view number, Severity severity,
+                   std::initializer_list<std::string_view> lines) {
+  std::string format = "(/' ";
+  format += number;
+  format += severity == Severity::Warning ? " WARNING ---> " : "  ERROR  ---> ";
+  format += subject;
+  format += " (APPARATUS NO.',I4,').'";
+  for (std::string_view line : lines) {
+    format += "/20X,'";
+    for (char ch : line) format += ch == '\'' ? std::string("''") : std::string(1, ch);
+    format += '\'';
+  }
+  format += ')';
+  corvane::runtime::write_fmt(kUnitMessages, format, no);
+  if (severity == Severity::Warning)
+    CNTWRN();
+  else
+    CNTERR();
+}
+
+}  // namespace vorcalc
