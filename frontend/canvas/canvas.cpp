@@ -172,7 +172,9 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : d
 }
 
 TCanvas::~TCanvas() {
-  if (auto* scheme = dynamic_cast<document::TCanvasDoc2*>(&GetMainDoc())) {
+  // The document may have gone first (its file closed): then nothing keeps
+  // the flags.
+  if (auto* scheme = dynamic_cast<document::TCanvasDoc2*>(RootView().GetDocument())) {
     document::TCanvasStatus& saved = scheme->Status();
     saved.NumbersShown = Display.NumbersShown;
     saved.FlagB = Display.FlagB;

@@ -21,6 +21,8 @@
 #include "ovista/window_views.h"
 #include "pipe/pipe.h"
 #include "pipe/pipe_array.h"
+#include "resultview/apparatus_box.h"
+#include "resultview/legend.h"
 
 namespace corvane::canvas::testing {
 
