@@ -3,6 +3,8 @@
 // window driven with the mouse as the user drives it.
 #pragma once
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <filesystem>
@@ -45,6 +47,9 @@ class SchemeWindow : public app::testing::ProgramFixture {
     fs::current_path(Before);
   }
   void SetUp() override {
+    // The last search lives for the program's run; each test is a new run.
+    TCanvas::SearchKind = 1;
+    TCanvas::SearchNumber = 0;
     Start(false, [this] { App->GetRoot().Seams().Files = std::make_unique<app::TDocumentFiles>(*App); });
     App->RouteCommand(app::Cmd::FileNew);
     ShowScheme();
@@ -68,6 +73,12 @@ class SchemeWindow : public app::testing::ProgramFixture {
     Root().Message(app::Note::FocusView,
                    reinterpret_cast<gui::TParam2>(Plant().Scheme()->FindView(ovista::ViewKind::DocumentWindow)),
                    ovista::Direction::Self);
+    // Offscreen no window manager lays the frame out: it gets the size a
+    // user's screen would give it.
+    if (gui::TWindow* frame = Canvas().Parent(); frame && frame->GetWidget()) {
+      frame->GetWidget()->showNormal();
+      frame->GetWidget()->resize(800, 600);
+    }
     QApplication::processEvents();
   }
   // Closes the scheme window as its frame's close box does.
@@ -144,6 +155,23 @@ class SchemeWindow : public app::testing::ProgramFixture {
   }
   // The diagram point of an outlet, inlet or shaft point.
   static draw::POINT At(const apparatus::TInOutlet& point) { return {point.X, point.Y}; }
+
+  // Types into an edit and clicks a button or radio button of a dialog.
+  static void Type(QDialog& dialog, int id, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(Control(dialog, id));
+    ASSERT_NE(line, nullptr) << id;
+    line->clear();
+    QTest::keyClicks(line, text);
+  }
+  static void Press(QDialog& dialog, int id) {
+    QWidget* widget = Control(dialog, id);
+    ASSERT_NE(widget, nullptr) << id;
+    QTest::mouseClick(widget, Qt::LeftButton);
+  }
+  static QWidget* Control(QDialog& dialog, int id) {
+    auto* owner = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog));
+    return owner ? owner->Item(id) : nullptr;
+  }
 
   // Runs `work` on each modal dialog that opens meanwhile.
   void OnDialogs(std::function<void(QDialog&)> work) {
