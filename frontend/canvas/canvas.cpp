@@ -447,7 +447,10 @@ void TCanvas::AfterMessage() {
         const bool keep = (now == TDrawMode::JustSelected || now == TDrawMode::GetArea || now == TDrawMode::Moving) &&
                           !palettes.ToolChanged;
         if (!keep) enter(TDrawMode::Selecting);
-        SetToolLook(QString(), gui::TSystemCursor::Cross);
+        // The hint of the tool left goes; the text of the object selected
+        // stays.
+        if (palettes.ToolChanged) ClearMessage();
+        SetCursor(gui::TSystemCursor::Cross);
         break;
       }
       case GeneralTool::Zoom:

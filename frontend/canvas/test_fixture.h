@@ -128,6 +128,7 @@ class SchemeWindow : public app::testing::ProgramFixture {
   // nothing selected, as the user leaves it.
   TApparatus* Place(int tool, draw::POINT at) {
     const int before = Plant().Apparatus().GetItemsInContainer();
+    Canvas().DeselectAll();
     Choose(draw::PaletteKind::Apparatus, tool);
     Click(at);
     TApparatus* made = nullptr;
@@ -152,6 +153,22 @@ class SchemeWindow : public app::testing::ProgramFixture {
     Choose(draw::PaletteKind::General, GeneralTool::Select);
     const int after = Plant().Pipes().GetItemsInContainer();
     return after > before ? Plant().Pipes()[after - 1] : nullptr;
+  }
+  // A connection made as the pipe library makes one, without the mouse:
+  // from the nearest outlet (shaft point) of `from` to the nearest inlet
+  // (shaft point) of `to`, both near their reference points.
+  pipe::TPipe* Join(TApparatus* from, TApparatus* to, int type = pipe::ConnectionType::Water) {
+    const bool shaft = type == pipe::ConnectionType::Shaft;
+    apparatus::TInOutlet start;
+    EXPECT_TRUE(shaft ? from->GetShaftPoint(from->GetRefPoint(), start) : from->GetOutlet(from->GetRefPoint(), start));
+    pipe::TPipeArray& pipes = Plant().Pipes();
+    const int number = shaft ? pipes.NewShaftNumber() : pipes.NewPipeNumber();
+    draw::TDrawingStatus* status = &Canvas().DisplayStatus();
+    auto* made = new pipe::TPipe(Plant().Scheme(), start, number, status, from, type, Plant().PipeLegend());
+    EXPECT_TRUE(made->FinishOn(to, to->GetRefPoint(), status));
+    pipes.Add(made);
+    made->RegistrateOn(Canvas().GetObjectSet());
+    return made;
   }
   // The diagram point of an outlet, inlet or shaft point.
   static draw::POINT At(const apparatus::TInOutlet& point) { return {point.X, point.Y}; }
@@ -181,6 +198,7 @@ class SchemeWindow : public app::testing::ProgramFixture {
   }
   void TearDown() override {
     if (HookSet) gui::SetModalHook(OldHook);
+    SetKindDialog({});
   }
 
   std::vector<gui::TScriptedInteraction::TCall> Calls(TCallKind kind) const {
