@@ -390,13 +390,21 @@ void TCanvas::WritePipeText(const pipe::TPipe& pipe) {
 
 // ---- Tools: cursor, hint and mode -------------------------------------------
 
-void TCanvas::SetToolLook(const QString& hint, gui::TSystemCursor cursor) {
+// A hint is written when it changes or its tool is chosen again, so that
+// the text of an object just selected stays until then.
+void TCanvas::WriteHint(const QString& hint) {
+  if (hint == ShownHint && !GetPaletteGroup().ToolChanged) return;
+  ShownHint = hint;
   WriteMessage(hint);
+}
+
+void TCanvas::SetToolLook(const QString& hint, gui::TSystemCursor cursor) {
+  WriteHint(hint);
   SetCursor(cursor);
 }
 
 void TCanvas::SetToolLook(const QString& hint, const gui::TModule& module, const gui::TResId& cursor) {
-  WriteMessage(hint);
+  WriteHint(hint);
   SetCursor(module, cursor);
 }
 
@@ -411,7 +419,7 @@ void TCanvas::AfterMessage() {
   };
   const gui::TModule& draw = draw::DrawModule();
   if (Display.PastePending) {
-    WriteMessage(QStringLiteral("Click left button to paste clipboard copy ....."));
+    WriteHint(QStringLiteral("Click left button to paste clipboard copy ....."));
   } else if (palettes.CurrentKind() == draw::PaletteKind::Connections) {
     enter(TDrawMode::Drawing);
     if (Display.IdleFlag) {
@@ -447,10 +455,7 @@ void TCanvas::AfterMessage() {
         const bool keep = (now == TDrawMode::JustSelected || now == TDrawMode::GetArea || now == TDrawMode::Moving) &&
                           !palettes.ToolChanged;
         if (!keep) enter(TDrawMode::Selecting);
-        // The hint of the tool left goes; the text of the object selected
-        // stays.
-        if (palettes.ToolChanged) ClearMessage();
-        SetCursor(gui::TSystemCursor::Cross);
+        SetToolLook(QString(), gui::TSystemCursor::Cross);
         break;
       }
       case GeneralTool::Zoom:

@@ -155,6 +155,7 @@ class TCanvas : public draw::TDrawContext3 {
   // The legend measured again after its lines changed; old and new place
   // drawn again.
   void RemeasureLegend();
+  void WriteHint(const QString& hint);
   void SetToolLook(const QString& hint, gui::TSystemCursor cursor);
   void SetToolLook(const QString& hint, const gui::TModule& module, const gui::TResId& cursor);
   // Algorithm steps of canvas_edit.cpp.
@@ -166,6 +167,7 @@ class TCanvas : public draw::TDrawContext3 {
   document::TCanvasStatus Display;
   draw::TSelection* Shared = nullptr;  // the program's clipboard, not owned
   document::TEnergySystem* Plant = nullptr;
+  QString ShownHint;
 };
 
 }  // namespace corvane::canvas

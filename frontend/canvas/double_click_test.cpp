@@ -64,7 +64,8 @@ TEST_F(SchemeWindow, ADoubleClickOpensTheDialogOfTheApparatusKind) {
     EXPECT_EQ(seen[0].Template, ApparatusTemplate(c.templateName));
     EXPECT_EQ(StatusText(), QStringLiteral("Apparatus %1 selected, type %2")
                                 .arg(made->GetNumber())
-                                .arg(QString::fromStdString(made->GetName())));
+                                .arg(QString::fromStdString(made->GetName()))
+                                .toStdString());
     // Cancel changes nothing.
     EXPECT_FALSE(Plant().IsDirty());
     x += 150;
@@ -146,7 +147,7 @@ TEST_F(SchemeWindow, RenumberingInTheDialogsCarriesOverToTheOtherSide) {
   DoubleClick({(3 * first.x + last.x) / 4, (3 * first.y + last.y) / 4});
   EXPECT_EQ(pipe->GetNumber(), 5);
   EXPECT_EQ(valve->NormalSlots[1].GetValue(), 5.0);
-  EXPECT_EQ(StatusText(), QStringLiteral("Connection 5 selected, type %1").arg(QString::fromStdString(pipe->TypeString())));
+  EXPECT_EQ(StatusText(), QStringLiteral("Connection 5 selected, type %1").arg(QString::fromStdString(pipe->TypeString())).toStdString());
 }
 
 TEST_F(SchemeWindow, AShaftOpensItsDialogAndShowsItsNumberAsPositiveInTheStatus) {
@@ -162,7 +163,7 @@ TEST_F(SchemeWindow, AShaftOpensItsDialogAndShowsItsNumberAsPositiveInTheStatus)
   const draw::POINT last = shaft->Points().back();
   DoubleClick({(3 * first.x + last.x) / 4, (3 * first.y + last.y) / 4});
   EXPECT_EQ(seen, std::vector<std::string>{"shaft"});
-  EXPECT_EQ(StatusText(), QStringLiteral("Connection 1 selected, type %1").arg(QString::fromStdString(shaft->TypeString())));
+  EXPECT_EQ(StatusText(), QStringLiteral("Connection 1 selected, type %1").arg(QString::fromStdString(shaft->TypeString())).toStdString());
 }
 
 // A comment emptied of visible characters goes; the description gets its

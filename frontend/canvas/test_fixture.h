@@ -96,7 +96,7 @@ class SchemeWindow : public app::testing::ProgramFixture {
     QAction* item = Frame().FindMenuItem(id);
     return item ? item->text() : QStringLiteral("<no item>");
   }
-  QString StatusText() { return Frame().GetStatusBar()->GetMessageText(); }
+  std::string StatusText() { return Frame().GetStatusBar()->GetMessageText().toStdString(); }
   draw::TDrawMode Mode() { return Canvas().DisplayStatus().GetMode(); }
 
   // The mouse at a world point of the window.
