@@ -47,9 +47,6 @@ constexpr int ZoomCursor = 12424;
 constexpr int PolyGonCursor = 12428;
 constexpr int ContinueCursor = 12430;
 
-const QString ContinueHint =
-    QStringLiteral("Position mouse and click left button to continue or double click to finish .....");
-
 gui::TDecoratedMDIFrame* MainFrame() {
   gui::TApplication* app = gui::TApplication::Current();
   return dynamic_cast<gui::TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr);
@@ -442,6 +439,7 @@ void TCanvas::AfterMessage() {
           // The object left unfinished goes as if into the trash can.
           if (draw::TMovableObject* pending = GetPendingObject()) {
             InvalidateRegion(*pending);
+            DeselectObject(pending);
             pending->DeRegistrateFrom(GetObjectSet());
             SetPendingObject(nullptr);
             Display.IdleFlag = true;
@@ -471,25 +469,21 @@ void TCanvas::AfterMessage() {
         SetToolLook(QStringLiteral("Click left button to drop description ....."), gui::TSystemCursor::Cross);
         break;
       case GeneralTool::PolyLine:
+      case GeneralTool::PolyGon: {
         enter(TDrawMode::Drawing);
+        const bool line = palettes.SelectedTool() == GeneralTool::PolyLine;
         if (Display.IdleFlag) {
-          SetToolLook(QStringLiteral("Position mouse and click left button to set first point of polyline ....."),
-                      draw, PolyLineCursor);
+          SetToolLook(QStringLiteral("Position mouse and click left button to set first point of %1 .....")
+                          .arg(line ? QStringLiteral("polyline") : QStringLiteral("polygon")),
+                      draw, line ? PolyLineCursor : PolyGonCursor);
         } else {
-          SetToolLook(ContinueHint, draw, ContinueCursor);
+          SetToolLook(QStringLiteral("Position mouse and click left button to continue or double click to finish ....."),
+                      draw, ContinueCursor);
         }
         break;
-      case GeneralTool::PolyGon:
-        enter(TDrawMode::Drawing);
-        if (Display.IdleFlag) {
-          SetToolLook(QStringLiteral("Position mouse and click left button to set first point of polygon ....."),
-                      draw, PolyGonCursor);
-        } else {
-          SetToolLook(ContinueHint, draw, ContinueCursor);
-        }
-        break;
+      }
       case GeneralTool::Result:
-        if (mode != TDrawMode::JustSelected) enter(TDrawMode::JustSelected);
+        enter(TDrawMode::JustSelected);
         if (!Display.ResultsShown) CmSwitchResults();
         SetToolLook(QStringLiteral("Click left button on object to display or hide calculation results ....."),
                     GetModule(), ResultsCursor);

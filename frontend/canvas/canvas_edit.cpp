@@ -97,6 +97,8 @@ bool TCanvas::ToolClick(const gui::TPoint& world) {
           }
           case GeneralTool::Description:
             if (document::TSystemDescription2* description = Plant->SystemDescription()) {
+              // It drops where the user clicked, as the tool's hint says.
+              description->SetRefPoint(at);
               SetPendingObject(description);
               description->Show();
               InvalidateRegion(*description);
