@@ -139,6 +139,7 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : d
   Shared = reinterpret_cast<draw::TSelection*>(doc->Message(SharedSelectionMessage, 0, ToRoot));
   Plant = dynamic_cast<document::TEnergySystem*>(doc->Parent());
 
+  AddPaletteGlyphs(GetModule());
   auto& palettes = GetPaletteGroup();
   std::vector<int> general(GeneralTool::Count);
   std::vector<int> apparatusTools(ApparatusToolCount);

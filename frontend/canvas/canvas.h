@@ -55,6 +55,9 @@ inline constexpr int General = 13000, Apparatus = 13100, Connections = 13200;
 
 // The window's cursor of the result tool.
 inline constexpr const char* ResultsCursor = "Results";
+// Draws the palettes' glyphs, their hints and the result tool's cursor
+// into the module (palette_glyphs.cpp); once is enough.
+void AddPaletteGlyphs(gui::TModule& module);
 
 // The diagram type the apparatus tool makes; 0 for no tool.
 int DiagramTypeOfTool(int tool);

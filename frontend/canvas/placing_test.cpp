@@ -113,6 +113,40 @@ TEST_F(SchemeWindow, AConnectionToolClickWithoutAPointOfItsKindMakesNothing) {
   EXPECT_EQ(Mode(), draw::TDrawMode::Selecting);
 }
 
+// A connection still being drawn when the select tool is chosen goes, as
+// if dropped on the trash can.
+TEST_F(SchemeWindow, AConnectionLeftUnfinishedGoesWhenTheSelectToolIsChosen) {
+  TApparatus* boiler = Place(0, {200, 400});
+  Choose(draw::PaletteKind::Connections, 1);
+  Click(boiler->GetRefPoint());
+  Click(At(boiler->GetOutletWithId(0)));
+  Click({200, 200});
+  ASSERT_EQ(Plant().Pipes().GetItemsInContainer(), 1);
+  EXPECT_EQ(Plant().Pipes()[0]->Points().size(), 2u);
+  EXPECT_FALSE(Canvas().DisplayStatus().IdleFlag);
+
+  Choose(draw::PaletteKind::General, GeneralTool::Select);
+  EXPECT_EQ(Plant().Pipes().GetItemsInContainer(), 0);
+  EXPECT_TRUE(Canvas().DisplayStatus().IdleFlag);
+  EXPECT_EQ(Mode(), draw::TDrawMode::Selecting);
+  EXPECT_TRUE(Canvas().GetSelection().Objects().IsEmpty());
+  EXPECT_EQ(Canvas().GetPendingObject(), nullptr);
+}
+
+// The description tool drops the description where the user clicks and
+// gives way to the select tool.
+TEST_F(SchemeWindow, TheDescriptionToolDropsTheDescriptionWhereClicked) {
+  document::TSystemDescription2& description = *Plant().SystemDescription();
+  ASSERT_FALSE(description.IsVisible());
+  Choose(draw::PaletteKind::General, GeneralTool::Description);
+  EXPECT_EQ(Mode(), draw::TDrawMode::Drawing);
+  Click({300, 250});
+  EXPECT_TRUE(description.IsVisible());
+  EXPECT_EQ(description.GetRefPoint(), (draw::POINT{300, 250}));
+  EXPECT_EQ(Canvas().GetPaletteGroup().SelectedTool(), GeneralTool::Select);
+  EXPECT_EQ(Mode(), draw::TDrawMode::Selecting);
+}
+
 // The right button turns an apparatus a right angle towards the side
 // clicked, unless a connection holds it or its symbol never turns.
 TEST_F(SchemeWindow, TurningFollowsConnectionsAndTheKindsThatNeverTurn) {
