@@ -66,13 +66,10 @@ class SchemeWindow : public app::testing::ProgramFixture {
     EXPECT_NE(window, nullptr);
     return *window;
   }
-  // Opens the scheme window (again) and gives it the focus, as a click
-  // into it does.
+  // Opens the scheme window (again); as the active window of the frame it
+  // gets the commands.
   void ShowScheme() {
     Plant().Scheme()->Edit(ovista::GetMDIClient());
-    Root().Message(app::Note::FocusView,
-                   reinterpret_cast<gui::TParam2>(Plant().Scheme()->FindView(ovista::ViewKind::DocumentWindow)),
-                   ovista::Direction::Self);
     // Offscreen no window manager lays the frame out: it gets the size a
     // user's screen would give it.
     if (gui::TWindow* frame = Canvas().Parent(); frame && frame->GetWidget()) {
