@@ -205,7 +205,10 @@ void TCanvas::SetupWindow() {
       if (!InCompound(*each)) each->RegistrateOn(set);
     }
     for (draw::TPLine* line : Plant->PolyLines().Elements()) line->RegistrateOn(set);
-    if (legend && legend->GetRefPoint() == POINT{0, 0}) legend->SetRefPoint({GetClientRect().right - 170, 50});
+    // The window takes its frame's size only after its set-up: until then
+    // the area it is made in tells its width.
+    const int width = std::max(GetClientRect().right, Parent() ? Parent()->GetClientRect().right : 0);
+    if (legend && legend->GetRefPoint() == POINT{0, 0}) legend->SetRefPoint({width - 170, 50});
   }
   UpdateMenu();
 }
