@@ -161,7 +161,7 @@ class TCanvas : public draw::TDrawContext3 {
   void WriteHint(const QString& hint);
   void SetToolLook(const QString& hint, gui::TSystemCursor cursor);
   void SetToolLook(const QString& hint, const gui::TModule& module, const gui::TResId& cursor);
-  // Algorithm steps of canvas_edit.cpp.
+  // The dialogs a double click opens (canvas_edit.cpp).
   int OpenApparatusDialog(apparatus::TApparatus& apparatus);
   int OpenPipeDialog(pipe::TPipe& pipe);
   // Every shown box's results registered anew with the legend.
