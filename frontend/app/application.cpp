@@ -10,6 +10,7 @@
 #include "app/dialogs.h"
 #include "app/mdi_client.h"
 #include "app/resources.h"
+#include "canvas/canvas.h"
 #include "dataset/data_set_window.h"
 #include "gui/frame.h"
 #include "gui/interaction.h"
@@ -54,6 +55,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
                         }} {
   gui::SetHelpPages(&media::HelpPages());
   dataset::InstallDataSetViews();
+  canvas::RegisterSchemeWindow();
   ovista::SetMenuBuilder([this](ovista::TCirraView* view) {
     Root.Message(Note::FocusView, reinterpret_cast<gui::TParam2>(view), ovista::Direction::Self);
     Root.BuildMainMenu(view);
@@ -62,6 +64,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
 
 TCirra::~TCirra() {
   ovista::SetMenuBuilder({});
+  canvas::RegisterSchemeWindow(false);
   gui::SetHelpPages(nullptr);
   // The windows go before the documents they show.
   SetMainWindow(nullptr);

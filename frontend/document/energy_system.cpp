@@ -14,6 +14,7 @@
 #include "gui/dialog.h"
 #include "gui/interaction.h"
 #include "nerida/calculation_results.h"
+#include "ovista/view.h"
 #include "pipe/pipe.h"
 #include "pipe/pipe_array.h"
 #include "pstream/objects.h"
@@ -110,8 +111,24 @@ long TCanvasDoc2::DvChildLost(gui::TParam1, gui::TParam2 child) {
   return 0;
 }
 
+namespace {
+TCanvasDoc2::TWindowFactory& WindowFactory() {
+  static TCanvasDoc2::TWindowFactory factory;
+  return factory;
+}
+}  // namespace
+
+void TCanvasDoc2::SetWindowFactory(TWindowFactory factory) { WindowFactory() = std::move(factory); }
+
+ovista::TCirraView* TCanvasDoc2::CreateView(const ovista::TCreateViewInfo& info) {
+  const bool scheme = info.Kind == ovista::ViewKind::DocumentWindow || info.Kind == ovista::ViewKind::PrintOnly;
+  if (scheme && WindowFactory()) return WindowFactory()(*this, info);
+  return ovista::TMainDoc::CreateView(info);
+}
+
 void TCanvasDoc2::Streamer::Write(pstream::opstream& os) const {
   const TCanvasDoc2& doc = GetObject();
+  if (doc.WindowFlags) doc.Flags.TakeFlags(*doc.WindowFlags);
   pstream::writeBase<ovista::TMainDoc>(os, doc);
   pstream::writeRef(os, doc.Flags);
 }

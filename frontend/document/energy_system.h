@@ -112,6 +112,17 @@ class TCanvasDoc2 : public ovista::TMainDoc {
   TCanvasStatus& Status() { return Flags; }
   const TCanvasStatus& Status() const { return Flags; }
 
+  // The scheme window of the view kinds 10 and 14 comes from the library
+  // that draws the scheme, which stands above this one; until it is
+  // registered these kinds get the plain window of a main document.
+  using TWindowFactory = std::function<ovista::TCirraView*(TCanvasDoc2& doc, const ovista::TCreateViewInfo& info)>;
+  static void SetWindowFactory(TWindowFactory factory);
+  ovista::TCirraView* CreateView(const ovista::TCreateViewInfo& info) override;
+
+  // The flags of the open scheme window (none when it is closed): the
+  // user sees them, so saving takes them.
+  void SetWindowFlags(const resultview::TCanvasStatus* flags) { WindowFlags = flags; }
+
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
@@ -128,7 +139,9 @@ class TCanvasDoc2 : public ovista::TMainDoc {
  private:
   long DvChildLost(gui::TParam1, gui::TParam2 child);
 
-  TCanvasStatus Flags;
+  // Written with the window's flags when a window is open.
+  mutable TCanvasStatus Flags;
+  const resultview::TCanvasStatus* WindowFlags = nullptr;
 };
 
 // A graph document and the heat-transfer polygon it draws for one
@@ -191,6 +204,9 @@ class TEnergySystem : public ovista::TMainDoc {
   TSystemDescription2* SystemDescription() const { return Description; }
   const TCommentList& Comments() const { return CommentList; }
   const TPolyLinesList& PolyLines() const { return PolyLinesList; }
+  // The scheme window adds and removes comments and polylines.
+  TCommentList& Comments() { return CommentList; }
+  TPolyLinesList& PolyLines() { return PolyLinesList; }
   const TFileSet* FileSet() const { return Files.get(); }
   nerida::TCalculationResults* Results() const { return CalculationResults.get(); }
   // The results for a holder that may outlive their linking (a table, a

@@ -300,6 +300,7 @@ void TDrawContext3::ObjectDoubleClicked(const gui::TPoint& p) {
 // ---- Mouse ------------------------------------------------------------------
 
 void TDrawContext3::EvLButtonDown(unsigned keys, const gui::TPoint& p) {
+  ClickKeys = keys;
   const gui::TPoint w = ScreenToWorld(p, false);
   const TDrawMode mode = Status->GetMode();
   if (mode == TDrawMode::StartZoom) {
@@ -309,7 +310,7 @@ void TDrawContext3::EvLButtonDown(unsigned keys, const gui::TPoint& p) {
     // An object drawn point by point takes the next point.
     PendingObject->Edit(this, Snap(w), Status);
     InvalidateRegion(*PendingObject);
-  } else if (TMovableObject* hit = ObjectSet.FindHit({w.x, w.y}, Status)) {
+  } else if (TMovableObject* hit = ToolOrHit(ObjectSet.FindHit({w.x, w.y}, Status))) {
     if (hit->IsSelected() && (keys & gui::MouseKey::Shift)) {
       DeselectObject(hit);
     } else {
@@ -346,6 +347,13 @@ void TDrawContext3::EvLButtonDown(unsigned keys, const gui::TPoint& p) {
     SetMode(TDrawMode::GetArea);
   }
   AfterMessage();
+}
+
+// While a drawing tool is chosen, a click on the selected object belongs to
+// the tool: a connection starts at an outlet of the apparatus selected.
+TMovableObject* TDrawContext3::ToolOrHit(TMovableObject* hit) const {
+  const bool toTool = hit && Status->GetMode() == TDrawMode::Drawing && hit == GetSelectedObject();
+  return toTool ? nullptr : hit;
 }
 
 void TDrawContext3::EvMouseMove(unsigned keys, const gui::TPoint& p) {

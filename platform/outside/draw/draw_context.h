@@ -116,6 +116,8 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   TMovableObject* GetSelectedObject() const { return ObjectSelected ? SelectedObject : nullptr; }
   TMovableObject* GetPendingObject() const { return PendingObject; }
   void SetPendingObject(TMovableObject* object) { PendingObject = object; }
+  // The keys held at the last press of the left button (gui::MouseKey).
+  unsigned KeysOfLastClick() const { return ClickKeys; }
   // The rubber band being spanned, in pixels (empty when none is).
   gui::TRect GetBand() const;
 
@@ -167,6 +169,7 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void EvLButtonDblClk(unsigned keys, const gui::TPoint& p);
   void EvRButtonDown(unsigned keys, const gui::TPoint& p);
   void EvMouseMove(unsigned keys, const gui::TPoint& p);
+  TMovableObject* ToolOrHit(TMovableObject* hit) const;
   void CeSelection(gui::TCommandEnabler& enabler);
   void CeAlways(gui::TCommandEnabler& enabler);
   void CeZoomPrevious(gui::TCommandEnabler& enabler);
@@ -189,6 +192,7 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   // A press on a selected object: where it began, in snapped world units,
   // and how far the objects went.
   bool Pressed = false;
+  unsigned ClickKeys = 0;
   gui::TPoint PressPixel;
   gui::TPoint DragFrom;
   gui::TPoint DragMoved;

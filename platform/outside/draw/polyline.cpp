@@ -30,6 +30,18 @@ void TPLine::Copy(const TPLine& other) {
   PointList = other.PointList;
 }
 
+bool TPLine::Edit(gui::TWindow*, POINT point, TDrawingStatus* status) {
+  if (!status || status->IdleFlag) return false;
+  AddPoint(point);
+  return true;
+}
+
+bool TPLine::Activate(gui::TWindow*, POINT, TDrawingStatus* status) {
+  if (!status || status->IdleFlag) return false;
+  status->IdleFlag = true;
+  return true;
+}
+
 void TPLine::AddPoint(POINT point) {
   PointList.push_back(point);
   UpdateRegion();

@@ -28,6 +28,10 @@ class TPLine : public TMovableObject {
   // ends (a point beyond an end does not hit).
   bool IsThatYou(POINT point, TDrawingStatus* status) override;
   void Draw(gui::TDC& dc, float scale, POINT origin, TDrawingStatus* status) override;
+  // While the status's idle flag is clear the line is being drawn: a click
+  // adds a point, a double click ends the drawing.
+  bool Edit(gui::TWindow* window, POINT point, TDrawingStatus* status) override;
+  bool Activate(gui::TWindow* window, POINT point, TDrawingStatus* status) override;
   int ObjectKind() const override { return ObjectKinds::PolyLine; }
 
   static constexpr double HitDistance = 3.0;

@@ -1,5 +1,7 @@
 #include "draw/tool_palette.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace corvane::draw {
@@ -78,9 +80,15 @@ void TToolPaletteGroup::Chosen(TToolPalette& palette) {
 
 void TToolPaletteGroup::Show(gui::TWindow* owner) {
   if (Frames.empty()) {
+    // Side by side along the owner's top edge, so that none hides another.
+    QPoint at = owner && owner->GetWidget() ? owner->GetWidget()->mapToGlobal(QPoint(0, 0)) : QPoint();
     for (TToolPalette* palette : All) {
       auto* frame = new gui::TPaletteFrame(owner, "", palette);
-      if (owner && owner->GetWidget()) frame->Create();
+      if (owner && owner->GetWidget() && frame->Create() && frame->GetWidget()) {
+        frame->GetWidget()->adjustSize();
+        frame->GetWidget()->move(at);
+        at.rx() += frame->GetWidget()->frameGeometry().width() + PaletteGap;
+      }
       Frames.push_back(frame);
     }
   }

@@ -73,7 +73,9 @@ class TToolPaletteGroup {
   // Set by every choice; whoever acts on the new tool clears it.
   std::uint8_t ToolChanged = 0;
 
-  // Floating frames on the window, made on the first Show.
+  // Floating frames on the window, made on the first Show, side by side
+  // with this many pixels between them.
+  static constexpr int PaletteGap = 4;
   void Show(gui::TWindow* owner);
   void Hide();
   bool IsShown() const;

@@ -1,0 +1,176 @@
+// The scheme window: the flow diagram of one plant, on the diagram editing
+// window of the Draw library. It keeps the scheme's display flags
+// (numbers, results, legend, connection points), serves the Options,
+// Edit and Search commands, writes the status texts of the selected
+// object, switches result boxes with the result tool, keeps pipes on the
+// apparatus they join when these move, and gives the tools, the right
+// click, the double click and the trash can their meaning on a plant
+// (canvas_edit.cpp). The objects draw themselves with the window's
+// display status; the window owns none of them.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "document/energy_system.h"
+#include "draw/draw_context.h"
+
+namespace corvane::apparatus {
+class TApparatus;
+class TApparatusArray;
+}  // namespace corvane::apparatus
+namespace corvane::pipe {
+class TPipe;
+}
+
+namespace corvane::canvas {
+
+// The commands the window adds to those of its base.
+namespace CanvasCmd {
+inline constexpr int InitResults = 202;
+inline constexpr int SwitchResults = 203;
+inline constexpr int SwitchLegend = 204;
+inline constexpr int SwitchNumbers = 208;
+inline constexpr int SwitchConnectionPoints = 210;
+inline constexpr int Shift = 211;
+inline constexpr int SwitchBareLook = 212;
+inline constexpr int Cut = 24322;
+inline constexpr int Copy = 24323;
+inline constexpr int Paste = 24324;
+inline constexpr int Find = 24351;
+inline constexpr int RepeatFind = 24353;
+}  // namespace CanvasCmd
+
+// The tools of the general palette.
+namespace GeneralTool {
+inline constexpr int Select = 0, Zoom = 1, Comment = 2, Description = 3, PolyLine = 4, PolyGon = 5, Result = 6;
+inline constexpr int Count = 7;
+}  // namespace GeneralTool
+
+// The glyphs of the palettes' buttons: the first of each palette, one
+// more for each further tool.
+namespace PaletteGlyph {
+inline constexpr int General = 13000, Apparatus = 13100, Connections = 13200;
+}
+
+// The window's cursor of the result tool.
+inline constexpr const char* ResultsCursor = "Results";
+// Draws the palettes' glyphs, their hints and the result tool's cursor
+// into the module (palette_glyphs.cpp); once is enough.
+void AddPaletteGlyphs(gui::TModule& module);
+
+// The diagram type the apparatus tool makes; 0 for no tool.
+int DiagramTypeOfTool(int tool);
+inline constexpr int ApparatusToolCount = 29;
+// The connection type the connection tool draws; 0 for no tool.
+int ConnectionTypeOfTool(int tool);
+inline constexpr int ConnectionToolCount = 11;
+
+// What the special input dialogs of a valve, a fuel cell, a gas turbine
+// and the apparatus with non-reacting components are handed. The valve's
+// lists hold pipe numbers: every pipe that is no shaft, closed by -8888;
+// the pipes that end at the valve and those that start there, each at
+// least five entries long (-8888 for the rows without a pipe).
+struct TKindDialogRequest {
+  gui::TWindow* Parent = nullptr;
+  apparatus::TApparatus* Apparatus = nullptr;
+  apparatus::TApparatusArray* Array = nullptr;
+  std::vector<int> Pipes;
+  std::vector<int> Inlets;
+  std::vector<int> Outlets;
+};
+// The dialog's answer (gui::IdOk, gui::IdCancel).
+using TKindDialog = std::function<int(const TKindDialogRequest& request)>;
+// These dialogs come with their apparatus kinds; until one is registered
+// the apparatus opens nothing on a double click.
+void SetKindDialog(TKindDialog dialog);
+
+// Makes the scheme documents open their windows as scheme windows; none
+// gives them back the plain window.
+void RegisterSchemeWindow(bool on = true);
+
+class TCanvas : public draw::TDrawContext3 {
+ public:
+  // The list terminator and empty row of the valve's pipe lists.
+  static constexpr int NoPipe = -8888;
+  static constexpr int ValveRows = 5;
+
+  TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info);
+  ~TCanvas() override;
+
+  void SetupWindow() override;
+  void UpdateMenu() override;
+  gui::TRect Extents() const override;
+  void CmEditSelectAll() override;
+  void CeEditSelectAll(gui::TCommandEnabler& enabler) override;
+
+  document::TCanvasStatus& DisplayStatus() { return Display; }
+  document::TEnergySystem& System() const { return *Plant; }
+
+  // Placing (canvas_edit.cpp): the apparatus of a tool or of a diagram
+  // type at the point with the number, none for a kind not built; a new
+  // apparatus of the chosen tool, a connection from the selected
+  // apparatus; the unselected pipes at an apparatus deleted.
+  apparatus::TApparatus* ApparatusByTool(int tool, draw::POINT point, int number);
+  apparatus::TApparatus* ApparatusByType(int type, draw::POINT point, int number);
+  bool NewApparatusAt(const gui::TPoint& point);
+  bool StartConnectionAt(const gui::TPoint& point);
+  void DeletePipesAt(int apparatusNumber);
+
+  // The last search, shared by every scheme window for the program's run:
+  // an apparatus (not 0) or a pipe (0), and the number.
+  static int SearchKind;
+  static int SearchNumber;
+
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+
+ protected:
+  bool ToolClick(const gui::TPoint& world) override;
+  void MoveSelection(int dx, int dy) override;
+  void DeleteObject(draw::TMovableObject* object) override;
+  void AfterMessage() override;
+  void ObjectClicked(const gui::TPoint& p) override;
+  void RotatingClick(const gui::TPoint& p) override;
+  void ResultToolCheck() override;
+  void ObjectDoubleClicked(const gui::TPoint& p) override;
+
+ private:
+  // Commands.
+  void CmSwitchResults();
+  void CmInitResults();
+  void CmSwitchLegend();
+  void CmSwitchNumbers();
+  void CmSwitchConnectionPoints();
+  void CmShift();
+  void CmSwitchBareLook();
+  void CmFind();
+  void CmRepeatFind();
+  void CeResultsShown(gui::TCommandEnabler& enabler);
+  void CeNotMinimised(gui::TCommandEnabler& enabler);
+  void CeAlways(gui::TCommandEnabler& enabler);
+  void CeNever(gui::TCommandEnabler& enabler);
+  void CeRepeatFind(gui::TCommandEnabler& enabler);
+
+  void Search();
+  void WriteApparatusText(const apparatus::TApparatus& apparatus);
+  void WritePipeText(const pipe::TPipe& pipe);
+  // The legend measured again after its lines changed; old and new place
+  // drawn again.
+  void RemeasureLegend();
+  void WriteHint(const QString& hint);
+  void SetToolLook(const QString& hint, gui::TSystemCursor cursor);
+  void SetToolLook(const QString& hint, const gui::TModule& module, const gui::TResId& cursor);
+  // The dialogs a double click opens (canvas_edit.cpp).
+  int OpenApparatusDialog(apparatus::TApparatus& apparatus);
+  int OpenPipeDialog(pipe::TPipe& pipe);
+  // Every shown box's results registered anew with the legend.
+  void ResultBoxesChanged();
+
+  document::TCanvasStatus Display;
+  draw::TSelection* Shared = nullptr;  // the program's clipboard, not owned
+  document::TEnergySystem* Plant = nullptr;
+  QString ShownHint;
+};
+
+}  // namespace corvane::canvas

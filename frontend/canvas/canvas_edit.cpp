@@ -1,0 +1,435 @@
+// What the tools, the right click, the double click and the trash can do on
+// the scheme of a plant.
+#include <algorithm>
+#include <array>
+
+#include "apparatus/apparatus.h"
+#include "apparatus/apparatus_array.h"
+#include "apparatus/apparatus_dialog.h"
+#include "apparatus/module.h"
+#include "canvas/canvas.h"
+#include "document/compound_apparatus.h"
+#include "gui/interaction.h"
+#include "misc/geometry.h"
+#include "pipe/pipe.h"
+#include "pipe/pipe_array.h"
+#include "pipe/pipe_dialog.h"
+#include "resultview/apparatus_box.h"
+#include "resultview/legend.h"
+
+namespace corvane::canvas {
+
+using draw::POINT;
+using draw::TRect;
+
+namespace {
+
+using apparatus::TApparatus;
+using draw::TDrawMode;
+using pipe::TPipe;
+namespace Kind = draw::ObjectKinds;
+
+// Apparatus tools by index: the diagram type each makes.
+constexpr std::array<int, ApparatusToolCount> ToolTypes{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 27, 13, 14,
+                                                        15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29};
+// Connection tools by index: the connection type each draws.
+constexpr std::array<int, ConnectionToolCount> ToolConnections{1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11};
+
+// Diagram types whose symbol never turns.
+constexpr std::array<int, 11> FixedTypes{8, 10, 11, 12, 13, 15, 16, 17, 22, 25, 26};
+
+// Kinds whose input dialog comes with the kind itself.
+constexpr int NonReactingTypes[] = {13, 19, 21};
+constexpr int FuelCellType = 17;
+constexpr int ValveType = 14;
+constexpr int GasTurbineType = 28;
+
+TKindDialog& KindDialog() {
+  static TKindDialog dialog;
+  return dialog;
+}
+
+// A list of pipe numbers at least `rows` long, the rows without a pipe
+// -8888.
+std::vector<int> Padded(std::vector<int> numbers, std::size_t rows) {
+  if (numbers.size() < rows) numbers.resize(rows, TCanvas::NoPipe);
+  return numbers;
+}
+
+}  // namespace
+
+void SetKindDialog(TKindDialog dialog) { KindDialog() = std::move(dialog); }
+
+int DiagramTypeOfTool(int tool) {
+  return tool >= 0 && tool < ApparatusToolCount ? ToolTypes[static_cast<std::size_t>(tool)] : 0;
+}
+
+int ConnectionTypeOfTool(int tool) {
+  return tool >= 0 && tool < ConnectionToolCount ? ToolConnections[static_cast<std::size_t>(tool)] : 0;
+}
+
+// ---- Placing ----------------------------------------------------------------
+
+TApparatus* TCanvas::ApparatusByTool(int tool, draw::POINT point, int number) {
+  const int type = DiagramTypeOfTool(tool);
+  return type ? ApparatusByType(type, point, number) : nullptr;
+}
+
+TApparatus* TCanvas::ApparatusByType(int type, draw::POINT point, int number) {
+  return apparatus::CreateApparatus(type, Plant ? Plant->Scheme() : nullptr, point, number);
+}
+
+bool TCanvas::ToolClick(const gui::TPoint& world) {
+  draw::TToolPaletteGroup& palettes = GetPaletteGroup();
+  const draw::POINT at{world.x, world.y};
+  bool made = false;
+  if (Plant) {
+    switch (palettes.CurrentKind()) {
+      case draw::PaletteKind::General:
+        switch (palettes.SelectedTool()) {
+          case GeneralTool::Comment: {
+            auto* text = new draw::TComplexCirraText(Plant->Scheme(), QStringLiteral("Text"), at,
+                                                     Plant->Comments().NewCommentNumber());
+            SetPendingObject(text);
+            Plant->Comments().Add(text);
+            made = true;
+            break;
+          }
+          case GeneralTool::Description:
+            if (document::TSystemDescription2* description = Plant->SystemDescription()) {
+              // It drops where the user clicked, as the tool's hint says.
+              description->SetRefPoint(at);
+              SetPendingObject(description);
+              description->Show();
+              InvalidateRegion(*description);
+            }
+            break;
+          case GeneralTool::PolyLine:
+          case GeneralTool::PolyGon: {
+            const int number = Plant->PolyLines().NewPolyLineNumber();
+            draw::TPLine* line = palettes.SelectedTool() == GeneralTool::PolyLine
+                                     ? new draw::TPLine(Plant->Scheme(), at, number)
+                                     : new draw::TPGon(Plant->Scheme(), at, number);
+            // Drawn point by point until its double click.
+            Display.IdleFlag = false;
+            SetPendingObject(line);
+            Plant->PolyLines().Add(line);
+            made = true;
+            break;
+          }
+          default:
+            break;
+        }
+        break;
+      case draw::PaletteKind::Apparatus:
+        made = !GetSelectedObject() && NewApparatusAt(world);
+        break;
+      case draw::PaletteKind::Connections: {
+        draw::TMovableObject* selected = GetSelectedObject();
+        made = selected && selected->ObjectKind() == Kind::Apparatus && StartConnectionAt(world);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (!made) {
+    palettes.SelectDefault();
+    SetMode(TDrawMode::Selecting);
+  }
+  return made;
+}
+
+bool TCanvas::NewApparatusAt(const gui::TPoint& point) {
+  const int type = DiagramTypeOfTool(GetPaletteGroup().SelectedTool());
+  apparatus::TApparatusArray& array = Plant->Apparatus();
+  const bool electric = type == apparatus::DiagramType::Generator || type == apparatus::DiagramType::Electromotor;
+  const int number = electric ? array.NewGeneratorNumber() : array.NewApparatusNumber();
+  TApparatus* made = ApparatusByTool(GetPaletteGroup().SelectedTool(), {point.x, point.y}, number);
+  if (!made) return false;
+  resultview::TPipeLegend* legend = Plant->PipeLegend();
+  made->LinkLegend(legend);
+  array.Add(made);
+  SetPendingObject(made);
+  if (auto* compound = dynamic_cast<document::TCompoundedApparatus*>(made)) {
+    for (int i = 0; i < compound->GetNumApps(); ++i) {
+      compound->GetApparatus(i)->LinkLegend(legend);
+      array.Add(compound->GetApparatus(i));
+    }
+    for (int i = 0; i < compound->GetNumPips(); ++i) {
+      compound->GetPipe(i)->LinkLegend(legend);
+      Plant->Pipes().Add(compound->GetPipe(i));
+    }
+  }
+  return true;
+}
+
+bool TCanvas::StartConnectionAt(const gui::TPoint& point) {
+  auto* start = dynamic_cast<TApparatus*>(GetSelectedObject());
+  const int type = ConnectionTypeOfTool(GetPaletteGroup().SelectedTool());
+  if (!start || !type) return false;
+  const bool shaft = type == pipe::ConnectionType::Shaft;
+  apparatus::TInOutlet from;
+  const draw::POINT at{point.x, point.y};
+  if (!(shaft ? start->GetShaftPoint(at, from) : start->GetOutlet(at, from))) return false;
+  pipe::TPipeArray& pipes = Plant->Pipes();
+  // Two shafts never share a point; pipes may leave one outlet together.
+  if (shaft && pipes.PointUsed(from)) return false;
+  int number = pipes.NewPipeNumber();
+  if (shaft) {
+    number = pipes.NewShaftNumber();
+    from.Direction = static_cast<int>(misc::TOrthoAngle(from.Direction) + 180);
+  }
+  auto* made = new TPipe(Plant->Scheme(), from, number, &Display, start, type, Plant->PipeLegend());
+  pipes.Add(made);
+  SetPendingObject(made);
+  return true;
+}
+
+// ---- Turning ----------------------------------------------------------------
+
+void TCanvas::RotatingClick(const gui::TPoint& p) {
+  auto* app = dynamic_cast<TApparatus*>(GetSelectedObject());
+  const TDrawMode mode = Display.GetMode();
+  if (!app || !Plant || mode == TDrawMode::StartZoom || mode == TDrawMode::ZoomingIn) return;
+  if (std::find(FixedTypes.begin(), FixedTypes.end(), app->GetType()) != FixedTypes.end()) {
+    app->SetAngle(misc::TOrthoAngle(0));
+  } else if (Plant->Pipes().aPipeIsConnected(app->GetNumber())) {
+    // A connected symbol keeps its direction: the turn is taken back.
+    const gui::TPoint w = ScreenToWorld(p, false);
+    const misc::TOrthoAngle angle = app->GetAngle();
+    app->SetAngle(w.x >= app->GetRefPoint().x ? angle + 90 : angle - 90);
+  } else {
+    app->SetDirty();
+  }
+  InvalidateRegion(*app);
+}
+
+// ---- Double click -----------------------------------------------------------
+
+int TCanvas::OpenApparatusDialog(TApparatus& app) {
+  const int type = app.GetType();
+  apparatus::TApparatusArray& array = Plant->Apparatus();
+  const bool special = type == ValveType || type == FuelCellType || type == GasTurbineType ||
+                       std::find(std::begin(NonReactingTypes), std::end(NonReactingTypes), type) !=
+                           std::end(NonReactingTypes);
+  if (!special) return apparatus::MakeApparatusDialog(this, &app, &array)->Execute();
+  if (!KindDialog()) return 0;
+  TKindDialogRequest request{this, &app, &array, {}, {}, {}};
+  if (type == ValveType) {
+    for (const TPipe* each : Plant->Pipes()) {
+      if (each->IsShaft()) continue;
+      request.Pipes.push_back(each->GetNumber());
+      if (each->GetAppAtExitNr() == app.GetNumber()) request.Inlets.push_back(each->GetNumber());
+      if (each->GetAppAtEntranceNr() == app.GetNumber()) request.Outlets.push_back(each->GetNumber());
+    }
+    request.Pipes.push_back(NoPipe);
+    request.Inlets = Padded(std::move(request.Inlets), ValveRows);
+    request.Outlets = Padded(std::move(request.Outlets), ValveRows);
+  }
+  return KindDialog()(request);
+}
+
+int TCanvas::OpenPipeDialog(TPipe& pipe) {
+  if (pipe.IsShaft()) {
+    const int answer = pipe::TShaftDlg(this, "ShaftDlg", &pipe).Execute();
+    Plant->Pipes().CopyShaftData(&pipe);
+    return answer;
+  }
+  const int number = pipe.GetNumber();
+  const int type = pipe.GetType();
+  const pstream::COLORREF colour = pipe.GetBaseColor();
+  const int answer = pipe::TPipeDlg(this, "PipeMainDlg", &pipe, &Plant->Pipes(), &Plant->Apparatus()).Execute();
+  if (pipe.GetNumber() != number || pipe.GetType() != type || pipe.GetBaseColor() != colour) {
+    InvalidateRegion(pipe);
+    pipe.NumberMovement();
+    InvalidateRegion(pipe);
+  }
+  if (pipe.GetNumber() != number) Plant->Apparatus().UpdatePipeNumbers(number, pipe.GetNumber());
+  if (pipe.GetType() != type) Plant->Pipes().UpdatePipeCodes(&pipe);
+  return answer;
+}
+
+void TCanvas::ObjectDoubleClicked(const gui::TPoint&) {
+  draw::TMovableObject* selected = GetSelectedObject();
+  if (!selected || !Plant) return;
+  const TDrawMode mode = Display.GetMode();
+  int answer = 0;
+  if (mode == TDrawMode::Selecting) {
+    // A component or an internal pipe stands for its compound apparatus.
+    if (auto* compound = dynamic_cast<document::TCompoundedApparatus*>(selected->Parent())) {
+      if (dynamic_cast<TApparatus*>(selected) || dynamic_cast<TPipe*>(selected)) {
+        DeselectAll();
+        SelectObject(compound);
+        selected = compound;
+      }
+    }
+    TPipe* pipe = dynamic_cast<TPipe*>(selected);
+    if (auto* label = dynamic_cast<pipe::TPipeNumber*>(selected)) pipe = label->GetPipe();
+    if (auto* app = dynamic_cast<TApparatus*>(selected)) {
+      const int number = app->GetNumber();
+      answer = OpenApparatusDialog(*app);
+      if (app->GetNumber() != number) {
+        InvalidateRegion(*app);
+        Plant->Pipes().UpdateApparatusNumbers(number, app->GetNumber());
+      }
+      WriteApparatusText(*app);
+    } else if (pipe) {
+      answer = OpenPipeDialog(*pipe);
+      WritePipeText(*pipe);
+    } else if (selected->ObjectKind() == Kind::CommentText) {
+      auto* text = dynamic_cast<draw::TComplexCirraText*>(selected);
+      if (text->NoVisibleChars()) {
+        DeselectObject(text);
+        text->DeRegistrateFrom(GetObjectSet());
+        DeleteObject(text);
+        return;
+      }
+    } else if (selected->ObjectKind() == Kind::SystemDescription) {
+      auto* description = dynamic_cast<document::TSystemDescription2*>(selected);
+      if (description->NoVisibleChars()) {
+        description->SetText(QStringLiteral("Description"));
+        description->Hide();
+        InvalidateRegion(*description);
+      }
+    }
+  }
+  if ((mode == TDrawMode::Selecting || mode == TDrawMode::JustSelected) && Display.ResultsShown) {
+    if (selected->ObjectKind() == Kind::PipeResultBox || selected->ObjectKind() == Kind::ApparatusResultBox) {
+      ResultBoxesChanged();
+    } else if (selected->ObjectKind() == Kind::PipeLegend) {
+      RemeasureLegend();
+      Invalidate();
+    }
+  }
+  if (GetSelectedObject() && answer == gui::IdOk) GetSelectedObject()->SetDirty();
+}
+
+void TCanvas::ResultBoxesChanged() {
+  std::vector<resultview::TShowAResult*> boxes;
+  for (TApparatus* app : Plant->Apparatus()) {
+    if (app->GetResultBox()) boxes.push_back(app->GetResultBox());
+  }
+  for (TPipe* each : Plant->Pipes()) {
+    for (resultview::TShowAResult* box : {static_cast<resultview::TShowAResult*>(each->GetInletResult()),
+                                          static_cast<resultview::TShowAResult*>(each->GetOutletResult())}) {
+      if (box) boxes.push_back(box);
+    }
+  }
+  for (resultview::TShowAResult* box : boxes) box->DeregistrateResults();
+  for (resultview::TShowAResult* box : boxes) {
+    if (box->IsVisible()) box->RegistrateResults();
+  }
+  RemeasureLegend();
+}
+
+// ---- Trash can --------------------------------------------------------------
+
+void TCanvas::DeleteObject(draw::TMovableObject* object) {
+  draw::TMOSet& set = GetObjectSet();
+  switch (Plant ? object->ObjectKind() : 0) {
+    case Kind::Apparatus: {
+      auto* app = dynamic_cast<TApparatus*>(object);
+      resultview::TShowApparatusResult* box = app->GetResultBox();
+      if (Display.ResultsShown && box && box->IsVisible()) {
+        InvalidateRegion(*box);
+        box->DeregistrateResults();
+        RemeasureLegend();
+      }
+      DeletePipesAt(app->GetNumber());
+      if (auto* compound = dynamic_cast<document::TCompoundedApparatus*>(app)) {
+        for (int i = 0; i < compound->GetNumApps(); ++i) {
+          Plant->Apparatus().DeleteApparatusObject(compound->GetApparatus(i)->GetNumber());
+        }
+        for (int i = compound->GetNumPips() - 1; i >= 0; --i) DeleteObject(compound->GetPipe(i));
+      }
+      Plant->Apparatus().DeleteApparatusObject(app->GetNumber());
+      break;
+    }
+    case Kind::PipeResultBox:
+    case Kind::ApparatusResultBox: {
+      // A box is never deleted: it only hides.
+      auto* box = dynamic_cast<resultview::TShowAResult*>(object);
+      box->RegistrateOn(set);
+      box->Hide();
+      if (Plant->PipeLegend() && Plant->PipeLegend()->Changed) RemeasureLegend();
+      break;
+    }
+    case Kind::PipeLegend:
+      object->RegistrateOn(set);
+      dynamic_cast<resultview::TPipeLegend*>(object)->Hide();
+      UpdateMenu();
+      break;
+    case Kind::Pipe: {
+      auto* each = dynamic_cast<TPipe*>(object);
+      bool shown = false;
+      if (Display.ResultsShown) {
+        for (resultview::TShowPipeResult* box : {each->GetInletResult(), each->GetOutletResult()}) {
+          if (!box || !box->IsVisible()) continue;
+          InvalidateRegion(*box);
+          box->DeregistrateResults();
+          shown = true;
+        }
+        if (shown) RemeasureLegend();
+      }
+      Plant->Pipes().DeletePipe(each);
+      break;
+    }
+    case Kind::DrawnNumber:
+      // A number label stands for its pipe and stays with it.
+      object->RegistrateOn(set);
+      SelectObject(object);
+      break;
+    case Kind::SystemDescription:
+      object->RegistrateOn(set);
+      dynamic_cast<document::TSystemDescription2*>(object)->Hide();
+      break;
+    case Kind::CommentText:
+      Plant->Comments().Detach(dynamic_cast<draw::TComplexCirraText*>(object), true);
+      break;
+    case Kind::PolyLine:
+    case Kind::PolyGon:
+      Plant->PolyLines().Detach(dynamic_cast<draw::TPLine*>(object), true);
+      break;
+    default:
+      break;
+  }
+  GetTrashCan().Close();
+}
+
+void TCanvas::DeletePipesAt(int apparatusNumber) {
+  TRect dirty{0, 0, 0, 0};
+  bool any = false;
+  auto add = [&](const TRect& r) {
+    dirty = any ? misc::UnionRect(dirty, r) : r;
+    any = true;
+  };
+  pipe::TPipeArray& pipes = Plant->Pipes();
+  bool restart = true;
+  while (restart) {
+    restart = false;
+    for (TPipe* each : pipes) {
+      if (!each || each->IsSelected()) continue;
+      if (each->GetAppAtEntranceNr() != apparatusNumber && each->GetAppAtExitNr() != apparatusNumber) continue;
+      add(each->Region());
+      if (Display.ResultsShown) {
+        for (resultview::TShowPipeResult* box : {each->GetInletResult(), each->GetOutletResult()}) {
+          if (!box) continue;
+          add(box->Region());
+          if (box->IsVisible()) box->DeregistrateResults();
+        }
+      }
+      each->DeRegistrateFrom(GetObjectSet());
+      if (pipe::TPipeNumber* label = each->GetNumberLabel(); label && label->IsSelected()) {
+        label->DeRegistrateFrom(GetObjectSet());
+        DeselectObject(label);
+      }
+      pipes.DeletePipe(each);
+      restart = true;
+      break;
+    }
+  }
+  if (any) InvalidateWorld({dirty.left, dirty.top, dirty.right, dirty.bottom});
+}
+
+}  // namespace corvane::canvas

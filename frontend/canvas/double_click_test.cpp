@@ -1,0 +1,196 @@
+// The double click: the input dialog of an apparatus by its kind, the
+// dialogs of pipes and shafts, renumbering through them, and the texts
+// that lose their last visible character.
+#include "apparatus/dialog_templates.h"
+#include "apparatus/heatexchanger_dialog.h"
+#include "apparatus/module.h"
+#include "apparatus/turbine_dialog.h"
+#include "canvas/test_fixture.h"
+#include "pipe/pipe_dialog.h"
+
+namespace corvane::canvas::testing {
+namespace {
+
+namespace DlgId = apparatus::ApparatusDlgIds;
+
+// What a dialog the window opened is: its class and template.
+struct TSeen {
+  std::string Class;
+  const gui::TDialogTemplate* Template = nullptr;
+};
+
+std::string ClassOf(gui::TWindow* window) {
+  if (dynamic_cast<apparatus::TTurbineDialog*>(window)) return "turbine";
+  if (dynamic_cast<apparatus::THeatexchangerDialog*>(window)) return "heat exchanger";
+  if (dynamic_cast<apparatus::TApparatusDialog*>(window)) return "apparatus";
+  if (dynamic_cast<pipe::TPipeDlg*>(window)) return "pipe";
+  if (dynamic_cast<pipe::TShaftDlg*>(window)) return "shaft";
+  return "other";
+}
+
+const gui::TDialogTemplate* ApparatusTemplate(const char* name) {
+  return apparatus::GetApparatusModule().FindDialog(name);
+}
+
+TEST_F(SchemeWindow, ADoubleClickOpensTheDialogOfTheApparatusKind) {
+  struct Case {
+    int tool;
+    const char* kind;
+    const char* dialog;
+    const char* templateName;
+  };
+  const Case cases[] = {
+      {8, "pump (9 slots)", "apparatus", "ApparatusDlgSmall"},
+      {4, "condenser (19 slots)", "apparatus", "ApparatusDlgBig"},
+      {3, "turbine", "turbine", "ApparatusDlgBig"},
+      {6, "heat exchanger", "heat exchanger", "ApparatusDlgBig"},
+  };
+  std::vector<TSeen> seen;
+  OnDialogs([&](QDialog& d) {
+    auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&d));
+    seen.push_back({ClassOf(dialog), dialog ? &dialog->Template() : nullptr});
+    Press(d, gui::IdCancel);
+  });
+  int x = 150;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TApparatus* made = Place(c.tool, {x, 250});
+    ASSERT_NE(made, nullptr);
+    Plant().SetClean();
+    seen.clear();
+    DoubleClick(made->GetRefPoint());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Class, c.dialog);
+    EXPECT_EQ(seen[0].Template, ApparatusTemplate(c.templateName));
+    EXPECT_EQ(StatusText(), QStringLiteral("Apparatus %1 selected, type %2")
+                                .arg(made->GetNumber())
+                                .arg(QString::fromStdString(made->GetName()))
+                                .toStdString());
+    // Cancel changes nothing.
+    EXPECT_FALSE(Plant().IsDirty());
+    x += 150;
+  }
+}
+
+// The valve's own dialog comes later: until then it opens nothing; the
+// canvas hands it every pipe but the shafts, and the pipes into and out of
+// the valve, as many as there are and at least five rows each.
+TEST_F(SchemeWindow, TheValveHandsItsDialogItsPipeListsWithoutARowLimit) {
+  TApparatus* boiler = Place(0, {150, 450});
+  TApparatus* valve = Place(14, {350, 300});
+  TApparatus* pump = Place(8, {550, 300});
+  TApparatus* turbine = Place(3, {150, 150});
+  TApparatus* generator = Place(25, {400, 100});
+  OnDialogs([](QDialog& d) {
+    ADD_FAILURE() << "a dialog opened: " << ClassOf(gui::TWindow::FromWidget(&d));
+    Press(d, gui::IdCancel);
+  });
+  // A corner of the valve's symbol, away from the pipes at its points.
+  const draw::POINT corner{valve->Region().left + 11, valve->Region().top + 11};
+  DoubleClick(corner);
+
+  std::vector<TKindDialogRequest> handed;
+  SetKindDialog([&](const TKindDialogRequest& request) {
+    handed.push_back(request);
+    return gui::IdCancel;
+  });
+  Join(boiler, valve);     // 1
+  Join(turbine, generator, pipe::ConnectionType::Shaft);  // -1
+  Join(valve, pump);       // 2
+  Join(pump, boiler);      // 3
+  DoubleClick(corner);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].Apparatus, valve);
+  EXPECT_EQ(handed[0].Array, &Plant().Apparatus());
+  EXPECT_EQ(handed[0].Parent, Window());
+  const int none = TCanvas::NoPipe;
+  EXPECT_EQ(handed[0].Pipes, (std::vector<int>{1, 2, 3, none}));
+  EXPECT_EQ(handed[0].Inlets, (std::vector<int>{1, none, none, none, none}));
+  EXPECT_EQ(handed[0].Outlets, (std::vector<int>{2, none, none, none, none}));
+
+  // Six pipes into the valve: six rows.
+  for (int i = 0; i < 5; ++i) Join(boiler, valve);  // 4 .. 8
+  DoubleClick(corner);
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_EQ(handed[1].Inlets, (std::vector<int>{1, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(handed[1].Pipes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, none}));
+}
+
+// A new number in the apparatus dialog goes to the ends of its pipes; a
+// new pipe number to the apparatus that name the pipe.
+TEST_F(SchemeWindow, RenumberingInTheDialogsCarriesOverToTheOtherSide) {
+  TApparatus* boiler = Place(0, {200, 400});
+  TApparatus* valve = Place(14, {400, 250});
+  pipe::TPipe* pipe = Join(boiler, valve);
+  ASSERT_EQ(pipe->GetNumber(), 1);
+  ASSERT_EQ(boiler->GetNumber(), 1);
+  valve->NormalSlots[1] = 1.0;  // the valve names pipe 1
+
+  OnDialogs([](QDialog& d) {
+    Type(d, DlgId::Number, "7");
+    Press(d, gui::IdOk);
+  });
+  DoubleClick(boiler->GetRefPoint());
+  EXPECT_EQ(boiler->GetNumber(), 7);
+  EXPECT_EQ(pipe->GetAppAtEntranceNr(), 7);
+  EXPECT_EQ(pipe->GetAppAtExitNr(), valve->GetNumber());
+  EXPECT_TRUE(Plant().IsDirty());
+
+  OnDialogs([](QDialog& d) {
+    EXPECT_EQ(ClassOf(gui::TWindow::FromWidget(&d)), "pipe");
+    Type(d, pipe::PipeDlgIds::Number, "5");
+    Press(d, gui::IdOk);
+  });
+  Canvas().DeselectAll();
+  const draw::POINT first = pipe->Points().front();
+  const draw::POINT last = pipe->Points().back();
+  DoubleClick({(3 * first.x + last.x) / 4, (3 * first.y + last.y) / 4});
+  EXPECT_EQ(pipe->GetNumber(), 5);
+  EXPECT_EQ(valve->NormalSlots[1].GetValue(), 5.0);
+  EXPECT_EQ(StatusText(), QStringLiteral("Connection 5 selected, type %1").arg(QString::fromStdString(pipe->TypeString())).toStdString());
+}
+
+TEST_F(SchemeWindow, AShaftOpensItsDialogAndShowsItsNumberAsPositiveInTheStatus) {
+  TApparatus* turbine = Place(3, {200, 200});
+  TApparatus* generator = Place(25, {450, 200});
+  pipe::TPipe* shaft = Join(turbine, generator, pipe::ConnectionType::Shaft);
+  std::vector<std::string> seen;
+  OnDialogs([&](QDialog& d) {
+    seen.push_back(ClassOf(gui::TWindow::FromWidget(&d)));
+    Press(d, gui::IdCancel);
+  });
+  const draw::POINT first = shaft->Points().front();
+  const draw::POINT last = shaft->Points().back();
+  DoubleClick({(3 * first.x + last.x) / 4, (3 * first.y + last.y) / 4});
+  EXPECT_EQ(seen, std::vector<std::string>{"shaft"});
+  EXPECT_EQ(StatusText(), QStringLiteral("Connection 1 selected, type %1").arg(QString::fromStdString(shaft->TypeString())).toStdString());
+}
+
+// A comment emptied of visible characters goes; the description gets its
+// default text back and hides.
+TEST_F(SchemeWindow, EmptiedTextsGoOrHideOnADoubleClick) {
+  Choose(draw::PaletteKind::General, GeneralTool::Comment);
+  Click({300, 300});
+  ASSERT_EQ(Plant().Comments().GetItemsInContainer(), 1u);
+  draw::TComplexCirraText* comment = Plant().Comments().Elements()[0];
+  EXPECT_EQ(comment->GetText(), "Text");
+  Choose(draw::PaletteKind::General, GeneralTool::Select);
+  Canvas().DeselectAll();
+  comment->SetText(QStringLiteral("  \r\n"));
+  const draw::POINT at{comment->Region().left + 2, comment->Region().top + 2};
+  DoubleClick(at);
+  EXPECT_EQ(Plant().Comments().GetItemsInContainer(), 0u);
+
+  document::TSystemDescription2& description = *Plant().SystemDescription();
+  description.Show();
+  description.SetText(QStringLiteral(" "));
+  Canvas().DeselectAll();
+  const draw::TRect r = description.Region();
+  DoubleClick({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  EXPECT_EQ(description.GetText(), "Description");
+  EXPECT_FALSE(description.IsVisible());
+  EXPECT_TRUE(Canvas().GetObjectSet().HasMember(&description));
+}
+
+}  // namespace
+}  // namespace corvane::canvas::testing
