@@ -54,6 +54,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
                         }} {
   gui::SetHelpPages(&media::HelpPages());
   dataset::InstallDataSetViews();
+  dataset::InstallDataSetWriter();
   ovista::SetMenuBuilder([this](ovista::TCirraView* view) {
     Root.Message(Note::FocusView, reinterpret_cast<gui::TParam2>(view), ovista::Direction::Self);
     Root.BuildMainMenu(view);
