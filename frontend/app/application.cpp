@@ -55,6 +55,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
                         }} {
   gui::SetHelpPages(&media::HelpPages());
   dataset::InstallDataSetViews();
+  dataset::InstallDataSetWriter();
   canvas::RegisterSchemeWindow();
   ovista::SetMenuBuilder([this](ovista::TCirraView* view) {
     Root.Message(Note::FocusView, reinterpret_cast<gui::TParam2>(view), ovista::Direction::Self);

@@ -1,6 +1,6 @@
 // The Calculation and View menus on the plant document of the document
-// library: Run, Text Output and Messages reach it from their menu items,
-// enabled for a current plant.
+// library: Run, Text Output, Messages and Input dataset reach it from their
+// menu items, enabled for a current plant.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/commands.h"
 #include "app/energy_system.h"
@@ -69,13 +71,26 @@ TEST_F(CalculationMenu, RunTextOutputAndMessagesAreForACurrentPlant) {
   Choose(Cmd::Messages);
   EXPECT_TRUE(WindowOpen(plant->MessageDocument()));
 
-  // Run starts the plant's calculation: with no data-set writer in this
-  // program the run finds no data set and says so.
+  // Run writes the plant's data set and starts the calculation, which
+  // stops at the species file missing beside this test program.
   Script().Answer(gui::IdOk);
   Choose(Cmd::Run);
   ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_TRUE(Script().Calls()[0].Text.endsWith("\nwas not found.")) << Script().Calls()[0].Text.toStdString();
+  EXPECT_TRUE(Script().Calls()[0].Text.endsWith("/vanegas\nwas not found.")) << Script().Calls()[0].Text.toStdString();
   EXPECT_FALSE(fs::exists(Dir / "plant.ou#"));  // the run began by clearing the work files
+  std::ifstream in(Dir / "plant.in#", std::ios::binary);
+  const std::string dataSet{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // A new plant without apparatus: its description's text as the title,
+  // no user text, the end line.
+  EXPECT_EQ(dataSet, "Description\r\n\r\n @ EOF DS\r\n");
+}
+
+TEST_F(CalculationMenu, InputDatasetOpensTheCurrentPlantsDataSetWindow) {
+  Start();
+  EXPECT_FALSE(MenuEnabled(Cmd::InputDataSet));
+  document::TEnergySystem* plant = OpenPlant();
+  Choose(Cmd::InputDataSet);
+  EXPECT_NE(plant->FindView(document::PlantViewKind::DataSetWindow), nullptr);
 }
 
 }  // namespace

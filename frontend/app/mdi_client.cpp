@@ -97,7 +97,7 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnCommand(Cmd::InputSummary, &TCirraMDIClient::CmInputSummary),
         gui::OnEnable(Cmd::InputSummary, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::InputDataSet, &TCirraMDIClient::CmInputDataSet),
-        gui::OnEnable(Cmd::InputDataSet, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::InputDataSet, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::SubSystemOverview, &TCirraMDIClient::CmSubSystemOverview),
         gui::OnEnable(Cmd::SubSystemOverview, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::TextOutput, &TCirraMDIClient::CmTextOutput),
@@ -223,6 +223,9 @@ void TCirraMDIClient::OnPlant(void (document::TEnergySystem::*own)(gui::TWindow*
 void TCirraMDIClient::CmRun() { OnPlant(&document::TEnergySystem::RunVane, &TEnergySystemCommands::RunVane); }
 void TCirraMDIClient::CmTextOutput() {
   OnPlant(&document::TEnergySystem::TextOutput, &TEnergySystemCommands::TextOutput);
+}
+void TCirraMDIClient::CmInputDataSet() {
+  OnPlant(&document::TEnergySystem::InputDataSet, &TEnergySystemCommands::InputDataSet);
 }
 void TCirraMDIClient::CmMessages() {
   OnPlant(&document::TEnergySystem::MessageOutput, &TEnergySystemCommands::MessageOutput);

@@ -79,7 +79,7 @@ class TCirraMDIClient : public gui::TMDIClient {
   void CmSimulateRun() { OnFile(&TEnergySystemCommands::SimulateVaneRun); }
   void CmRun();
   void CmInputSummary() { OnFile(&TEnergySystemCommands::InputSummary); }
-  void CmInputDataSet() { OnFile(&TEnergySystemCommands::InputDataSet); }
+  void CmInputDataSet();
   void CmSubSystemOverview() { OnFile(&TEnergySystemCommands::SubSystemOverview); }
   void CmTextOutput();
   void CmMessages();

@@ -106,7 +106,7 @@ void TDataSet::GetNlCycle(int tdpCount, const pipe::TPipeCollection& pipes) {
     if (value > above) AddWord(record, length, Format("%s=%d", key, value));
   };
   count("NTURB", apparatus.TurbineCount(), 0);
-  count("NPRODF", plant.ProFunSet.GetItemsInContainer(), 0);
+  count("NPRODF", plant.ProFunSet.GetItemsInContainer() + CountExtraNlProfun(), 0);
   count("NTDP", tdpCount, 0);
   count("NUMGEN", apparatus.GeneratorCount(), 0);
   count("NDLOAD", apparatus.AppWithOffDesCount(), 0);
@@ -155,10 +155,6 @@ void TDataSet::GetNlSystem(const pipe::TPipeCollection& pipes) {
   }
   Text += "  &END\r\n";
 }
-
-void TDataSet::GetNlMediaAndGeneralData(const pipe::TPipeCollection&) {}
-
-void TDataSet::GetNlEnvironmentAndOptimisation() {}
 
 void TDataSet::GetUserDefinedInput() {
   const std::string& text = Plant()->UserDefinedInput.Text;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ovista/view.h"
 
@@ -22,8 +23,10 @@ class TCompoundedApparatus;
 class TEnergySystem;
 }  // namespace corvane::document
 namespace corvane::pipe {
+class TPipe;
 class TPipeCollection;
-}
+class TiStack;
+}  // namespace corvane::pipe
 
 namespace corvane::dataset {
 
@@ -74,9 +77,36 @@ class TDataSet : public ovista::TCirraView {
   static int GetPipeCode(const pipe::TPipeCollection& pipes, int pipe);
   // The records of the media and of the general data before &TDP (&MEDIUM,
   // &EXCOND, &PROFUN, &USUBRT, &AUXPOW) and those after &ODPIPE (&ENVIRN,
-  // &OPTI) come with the media records; they write nothing yet.
+  // &OPTI).
   void GetNlMediaAndGeneralData(const pipe::TPipeCollection& pipes);
   void GetNlEnvironmentAndOptimisation();
+  // The &MEDIUM records: every pipe with a medium, then where none covers
+  // it the outlet pipe of each source, one pipe of each closed cycle and
+  // the outlet pipe of a sink/source between two media families. Pipes
+  // without medium data are named in the error text, which is cleared
+  // otherwise; a plant without pipes leaves it as it was.
+  void GetNlMedium(const pipe::TPipeCollection& pipes);
+  // The record of one pipe: its medium's, a default one for water, steam
+  // and potassium pipes, or nothing and the pipe noted as missing.
+  void WriteNlMedium(const pipe::TPipe& pipe, pipe::TiStack& missing);
+  // One &EXCOND per pipe with given conditions; VAR names the varied
+  // property. A variation of no apparatus or no property is left out and
+  // its pipe added to the error text.
+  void GetNlExcond();
+  void GetNlProfun();
+  // A &PROFUN of no power for every heat exchanger with EEQCOD 1 that no
+  // production function names; &CYCLE's NPRODF counts them.
+  void GetExtraNlProfun();
+  int CountExtraNlProfun() const;
+  bool AlreadyInProFunSet(const apparatus::TApparatus& apparatus) const;
+  // The user subroutines, with IDUMMY listing the sinks/sources with an
+  // estimated temperature.
+  void GetNlUsubrt();
+  void GetNlAuxpow();
+  // The environment by the name of a reference one or by its values; a
+  // missing pressure or temperature takes its default in the plant.
+  void GetNlEnvirn();
+  void GetNlOpti();
   // The &TDP records into their own text, and their number.
   void GetNlTdp(int& count, std::string& text) const;
   void GetNlPavoli();
@@ -97,6 +127,8 @@ class TDataSet : public ovista::TCirraView {
   // The valve's items: pressure drop, the flow of one of its pipes by its
   // place among them, the pipe the flow is relative to.
   std::string ValveItems(const apparatus::TApparatus& valve) const;
+  // The heat exchangers of the extra &PROFUN records, in array order.
+  std::vector<int> ExtraProFunApparatus() const;
   void AdjustGasTurbineStack(const document::TCompoundedApparatus& gasTurbine, const pipe::TPipeCollection& pipes);
 
   std::string Text;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "document/energy_system.h"
+#include "document/run_seams.h"
 #include "gui/codepage.h"
 #include "ovista/services.h"
 
@@ -60,6 +61,14 @@ void InstallDataSetViews() {
         window->Show();
         return &window->RootView();
       });
+}
+
+void InstallDataSetWriter() {
+  document::SetDataSetWriter([](document::TEnergySystem& plant) {
+    TDataSet data(plant, {document::PlantViewKind::DataSet, 0, nullptr, nullptr});
+    data.CharToOemA();
+    return document::TDataSetText{data.GetDataSet(), gui::FromWindows(data.ErrorText)};
+  });
 }
 
 }  // namespace corvane::dataset

@@ -31,5 +31,8 @@ class TDataSetWindow : public ovista::TTextWindow {
 // Gives every plant its data-set views: kind 210 a data set without a
 // window, kind 211 a data-set window opened in the program's window.
 void InstallDataSetViews();
+// Makes the data set the engine run writes: the plant's text in the OEM
+// code page, with the writer's error text.
+void InstallDataSetWriter();
 
 }  // namespace corvane::dataset

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "dataset/test_support.h"
+#include "document/run_seams.h"
 #include "document/system_description.h"
 #include "ovista/window_views.h"
 
@@ -53,6 +54,8 @@ class DriveTrain : public PlantTest {
       " &APDATA\tNO=4, TYPE=3, APNAME='Drive', ETHAI=0.85  &END\r\n"
       " &TDP   \tIPUMP=3, ITURBP=4  &END\r\n"
       " &PAVOLI\tNO=1, IGAPP=4, ETAGEN=0.98  &END\r\n"
+      // A new plant's environment: no species, the standard state.
+      " &ENVIRN\tPRESS=1.01325, TEMP=15.00, HEAVAL=0, \r\n\t\t  &END\r\n"
       "\r\n"
       " @ EOF DS\r\n";
 };
@@ -84,6 +87,22 @@ TEST_F(DriveTrain, TheInputDatasetCommandOpensAWindowThatShowsTheTextAfterEachUp
   Plant->UpdateViews(1);
   ASSERT_EQ(window->LineCount(), lines.size() + 1);
   EXPECT_EQ(window->Line(window->LineCount() - 3), "NOTE");
+}
+
+TEST_F(DriveTrain, TheRunsWriterGivesTheTextInTheOemCodePageAndTheErrorText) {
+  InstallDataSetWriter();
+  Plant->UserDefinedInput.Text = "TEMP=20\xB0"
+                                 "C\r\n";
+  // A gas pipe from the pump to the turbine: a closed cycle without
+  // medium.
+  Connect(5, 3, 4, pipe::ConnectionType::Gas);
+  const document::TDataSetText written = document::DataSetWriter()(*Plant);
+  document::SetDataSetWriter({});
+  EXPECT_NE(written.Text.find("TEMP=20\xF8"
+                              "C\r\n"),
+            std::string::npos);
+  EXPECT_EQ(written.Text.substr(written.Text.size() - 11), " @ EOF DS\r\n");
+  EXPECT_EQ(written.Errors, QStringLiteral("Pipe 5, \nno medium data specified....\n\n"));
 }
 
 }  // namespace
