@@ -9,6 +9,7 @@
 
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
+#include "electrochem/cell_constants.h"
 #include "electrochem/electrolyser_composition.h"
 #include "electrochem/electrolyser_input.h"
 #include "electrochem/electrolyser_voltage.h"
@@ -57,7 +58,6 @@ constexpr SideItems kCathodeItems{item_slot(ty::kFuelCell, "PINCA"), item_slot(t
                                   item_slot(ty::kFuelCell, "DELTCA")};
 
 constexpr std::int32_t kCathodeCode = 2;
-constexpr double kTwoFaraday = 192969.2;
 constexpr double kOxygenCap = 0.95;
 // The spare composition rows: the mixture of both outlets, and the anode
 // gas for the sweep flow being settled.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "electrochem/cell_constants.h"
 #include "electrochem/electrolyser_input.h"
 #include "electrochem/electrolyser_voltage.h"
 #include "formats/apparatus.h"
@@ -27,7 +28,6 @@ constexpr int kDcac = item_slot(ty::kFuelCell, "DCAC"), kPower = item_slot(ty::k
               kFlowRatio = item_slot(ty::kFuelCell, "OFRAT"), kUh2oUsed = item_slot(ty::kFuelCell, "(UFL)"),
               kUoxUsed = item_slot(ty::kFuelCell, "(UOX)");
 constexpr std::int32_t kCathodeCode = 2;
-constexpr double kTwoFaraday = 192969.2;
 constexpr int kProfilePoints = 101;
 
 // One cell's view of the tables.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "electrochem/cell_constants.h"
 #include "electrochem/cell_solvers.h"
 #include "electrochem/electrolyser_composition.h"
 #include "runtime/numeric.h"
@@ -19,7 +20,6 @@ namespace {
 
 using corvane::runtime::f32;
 
-constexpr double kR = 8.3143, kTwoFaraday = 192969.2;
 // E where a product is missing, and where the water is used up: the first
 // keeps the integral finite at a hydrogen-free inlet, the second makes the
 // point add nothing to it.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "electrochem/cell_constants.h"
 #include "gasmix/elements.h"
 #include "gasmix/shift_equilibria.h"
 #include "runtime/format.h"
@@ -17,8 +18,6 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::write_fmt;
-
-constexpr double kGasConstant = 8.3143;  // J/(mol K)
 
 enum class Kind { Other, Afc, Pafc, Spfc, Dcfc, SofcEr, SofcIir, SofcDir, McfcEr, McfcIir, McfcDir };
 
@@ -85,7 +84,7 @@ double gibbs(std::int32_t n, std::span<const SpeciesName> names, std::span<const
 
 // exp(-dG / (R T)) through the guarded exponential.
 double equilibrium_constant(double dG, double T) {
-  const double exponent = -dG / (kGasConstant * (T + 273.15));
+  const double exponent = -dG / (kR * (T + 273.15));
   return SAFPOW(exponent);
 }
 

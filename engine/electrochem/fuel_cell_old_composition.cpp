@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apparatus/pass_support.h"
+#include "electrochem/cell_constants.h"
 #include "electrochem/component_list.h"
 #include "electrochem/fuel_cell_old.h"
 #include "electrochem/fuel_cell_old_support.h"
@@ -29,7 +30,6 @@ namespace {
 using corvane::runtime::write_fmt;
 using namespace cell_items;
 
-constexpr double kR = 8.3143;
 constexpr double kSolidPolymerDrag = 3.75;
 // The oxidant/fuel ratio when nothing better is known, and the
 // utilisation to which a ratio too low for the cathode gas is raised.

@@ -10,6 +10,7 @@
 #include "apparatus/flow_equation.h"
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
+#include "electrochem/cell_constants.h"
 #include "electrochem/fuel_cell_flow.h"
 #include "electrochem/fuel_cell_old.h"
 #include "electrochem/fuel_cell_old_support.h"
@@ -60,7 +61,6 @@ enum GeoReal : std::int32_t { kRcell = 1, kVcell, kElecth, kCdens, kAcell, kCdDe
 enum GeoInt : std::int32_t { kKind = 1, kFlow, kNiter };
 
 constexpr std::int32_t kAnodeCode = 2;
-constexpr double kTwoF = 192969.2, kFourF = 385938.4, kR = 8.3143;
 // The anode molar flow before anything better is known, a single-precision
 // value of the cell's data.
 constexpr double kStartMolarFlow = static_cast<double>(0.1F);
@@ -171,8 +171,8 @@ double electh_voltage(const Cell& c, double electh, const CellSpecies& k, std::s
   const double H2 = 0.5 * (rows.get(rows.anode_inlet(), k.H2) + rows.get(c.an_out, k.H2));
   const double H2O = 0.5 * (rows.get(rows.anode_inlet(), k.H2O) + rows.get(c.an_out, k.H2O));
   const double O2 = 0.5 * (rows.get(c.ca_in, k.O2) + rows.get(c.ca_out, k.O2));
-  return -gH2O / kTwoF - electh +
-         kR * TK / kFourF * (2.0 * SAFLN(std::sqrt(O2) * H2 / H2O) + SAFLN(c.pfcell));
+  return -gH2O / kTwoFaraday - electh +
+         kR * TK / kFourFaraday * (2.0 * SAFLN(std::sqrt(O2) * H2 / H2O) + SAFLN(c.pfcell));
 }
 
 // The molar flow of the anode inlet while the flows are not fixed by the
@@ -187,7 +187,7 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
   const double vcell = geo_real(d, c, kVcell), cdens = geo_real(d, c, kCdens), acell = geo_real(d, c, kAcell),
                rcell = geo_real(d, c, kRcell), estvlt = geo_real(d, c, kEstvlt);
   const bool power_given = ISDEF(c.power);
-  const double per_amp = kTwoF * c.ufl * c.Od;  // anode inlet mol/s per A
+  const double per_amp = kTwoFaraday * c.ufl * c.Od;  // anode inlet mol/s per A
   double n = 0.0;
   bool n_from_current = power_given;
   bool failed = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "electrochem/fuel_cell_old.h"
+#include "electrochem/cell_constants.h"
 #include "electrochem/fuel_cell_old_support.h"
 #include "gasmix/shift_equilibria.h"
 #include "runtime/format.h"
@@ -24,7 +25,6 @@ namespace {
 using corvane::runtime::f32;
 using corvane::runtime::write_fmt;
 
-constexpr double kR = 8.3143, kTwoFaraday = 192969.2;
 constexpr double kNoVoltage = 1e20;
 // The trial voltages of VCDZ and VPDZ are lowered after a failed trial
 // down to this voltage; below it no cell of this model works.

@@ -11,6 +11,7 @@
 
 #include "apparatus/pass_support.h"
 #include "apparatus/stream.h"
+#include "electrochem/cell_constants.h"
 #include "electrochem/fuel_cell_defaults.h"
 #include "electrochem/fuel_cell_electrodes.h"
 #include "electrochem/fuel_cell_flow.h"
@@ -47,7 +48,6 @@ constexpr int kDele = slot("DELE"), kToutps = slot("TOUTPS"), kImeq = slot("IMEQ
               kRma1 = slot("RMA1"), kRma2 = slot("RMA2"), kRmk = slot("RMK"), kOfrat = slot("OFRAT"),
               kUfl = slot("(UFL)"), kUox = slot("(UOX)"), kEstmfl = slot("ESTMFL"), kXshift = slot("XSHIFT");
 
-constexpr double kTwoFaraday = 192969.2;  // C/mol
 // The oxygen (or, in a carbonate cell, carbon dioxide) utilisation that a
 // ratio raised for want of it is set to.
 constexpr double kRaisedUtilisation = 0.95;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "electrochem/cell_constants.h"
 #include "electrochem/fuel_cell_defaults.h"
 #include "formats/apparatus.h"
 #include "gasmix/formation.h"
@@ -49,7 +50,6 @@ constexpr int kUfl = item_slot(ty::kFuelCell, "UFL"), kUox = item_slot(ty::kFuel
 using enum FuelCellGeo::Real;
 using enum FuelCellGeo::Int;
 
-constexpr double kGasConstant = 8.3143;  // J/(mol K)
 // The factor of a gas without the reactant of a carbon-forming reaction,
 // and of one with the reactant but without the product.
 constexpr double kNoReactant = 10.0, kNoProduct = -1.0;
@@ -168,7 +168,7 @@ void safety_block(const FuelCellView& c) {
                                             SpeciesName("H2"), SpeciesName("CH4")};
   std::array<double, 5> g{};
   SPCGIB(p, T, 5, names, g);
-  const double RT = kGasConstant * (T + 273.15);
+  const double RT = kR * (T + 273.15);
   const double KB = SAFPOW((2.0 * g[0] - g[1] - g[2]) / RT);
   const double KM = SAFPOW(-(2.0 * g[3] + g[1] - g[4]) / RT);
   std::array<double, 4> f{};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "electrochem/cell_constants.h"
 #include "electrochem/cell_solvers.h"
 #include "electrochem/fuel_cell_electrodes.h"
 #include "medium/properties.h"
@@ -25,7 +26,6 @@ namespace {
 using corvane::runtime::f32;
 using corvane::runtime::write_fmt;
 
-constexpr double kR = 8.3143, kTwoFaraday = 192969.2, kFourFaraday = 385938.4;
 // E of a point whose reaction product is missing: E - V is then so large
 // that the point adds nothing to the integral.
 constexpr double kNoProduct = 1e20;
