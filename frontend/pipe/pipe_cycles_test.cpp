@@ -18,34 +18,32 @@ namespace {
 
 namespace Kind = testing::Kind;
 namespace CT = ConnectionType;
+using testing::TBundledApparatus;
+using testing::TBundledLine;
+using testing::TBundledPlant;
 using testing::TFakePlant;
 
-constexpr int kSinkSource = 11;  // diagram type of the sink/source kind
-constexpr int kNode = 10;
-
-// A plant whose apparatus are placed one per 300 units, numbered 1, 2, ...
-// in the order placed, and whose pipes are drawn from an outlet point to an
-// inlet point, both given relative to their apparatus.
+// A bundled plant drawn with the library's kinds: its apparatus placed one
+// per 300 units in the order of their numbers, its generator on the
+// turbines' shafts, and its pipes drawn in the order given, each with its
+// line's number.
 struct TDrawnPlant : TFakePlant {
-  explicit TDrawnPlant(std::initializer_list<int> kinds) {
+  explicit TDrawnPlant(const TBundledPlant& plant) {
     int column = 0;
-    for (const int kind : kinds) Apparatus.push_back(PlaceKind(kind, {300 * column++, 0}));
+    for (const TBundledApparatus& a : plant.Apparatus) Apparatus.push_back(PlaceKind(a.Kind, {300 * column++, 0}));
+    if (plant.GeneratorTurbines.empty()) return;
+    TApparatus* generator = PlaceKind(Kind::Generator, {0, 600});
+    for (const int turbine : plant.GeneratorTurbines) {
+      TApparatus* t = Apparatus[static_cast<std::size_t>(turbine - 1)];
+      Connect(t, t->GetRefPoint() + POINT{50, 0}, CT::Shaft, generator, generator->GetRefPoint());
+    }
   }
 
-  struct TLine {
-    int number, from;
-    POINT outlet;
-    int to;
-    POINT inlet;
-    int type;
-  };
-
-  // The lines in the order given; each pipe gets its line's number.
-  void Draw(const std::vector<TLine>& lines) {
-    for (const TLine& l : lines) {
-      TApparatus* from = Apparatus[static_cast<std::size_t>(l.from - 1)];
-      TApparatus* to = Apparatus[static_cast<std::size_t>(l.to - 1)];
-      Connect(from, from->GetRefPoint() + l.outlet, l.type, to, to->GetRefPoint() + l.inlet)->SetNumber(l.number);
+  void Draw(const std::vector<TBundledLine>& lines) {
+    for (const TBundledLine& l : lines) {
+      TApparatus* from = Apparatus[static_cast<std::size_t>(l.From - 1)];
+      TApparatus* to = Apparatus[static_cast<std::size_t>(l.To - 1)];
+      Connect(from, from->GetRefPoint() + l.Outlet, l.Type, to, to->GetRefPoint() + l.Inlet)->SetNumber(l.Number);
     }
   }
 
@@ -91,44 +89,6 @@ int MediumNumber(const TPipeCollection& c, int apparatus) {
   return oneCycle ? c.GetCyclePipeCodeExit(g) : c.GetCycleNumber(g);
 }
 
-// examples/steam-plant: boiler 1, turbines 2 and 4, reheater 3, condenser
-// 5, heaters 6 and 10, deaerator 7, pumps 8 and 9, cooling-water source 11
-// and sink 12, the generator on both turbines' shafts.
-struct TSteamPlant : TDrawnPlant {
-  TSteamPlant()
-      : TDrawnPlant({Kind::Boiler, Kind::Turbine, Kind::Reheater, Kind::Turbine, Kind::Condenser, Kind::FlashedHeater,
-                     Kind::Deaerator, Kind::Pump, Kind::Pump, Kind::FlashedHeater, kSinkSource, kSinkSource}) {
-    TApparatus* generator = PlaceKind(Kind::Generator, {0, 600});
-    for (const int turbine : {2, 4}) {
-      TApparatus* t = Apparatus[static_cast<std::size_t>(turbine - 1)];
-      Connect(t, t->GetRefPoint() + POINT{50, 0}, CT::Shaft, generator, generator->GetRefPoint());
-    }
-  }
-
-  // Pipe n of the hand-written data set, drawn at the kinds' points.
-  static std::vector<TLine> Lines() {
-    return {
-        {1, 11, {15, 0}, 5, {21, -10}, CT::Water},       // cooling water in
-        {2, 5, {21, -10}, 12, {15, 0}, CT::Water},       // cooling water out
-        {3, 1, {0, -60}, 2, {-40, -20}, CT::Steam},      // live steam
-        {4, 2, {-30, 22}, 10, {-20, 0}, CT::Steam},      // bleed to the high-pressure heater
-        {5, 2, {50, 30}, 3, {0, 20}, CT::Steam},         // exhaust to the reheater
-        {6, 3, {0, -20}, 4, {-40, -20}, CT::Steam},      // reheated steam
-        {7, 4, {-30, 22}, 7, {0, -30}, CT::Steam},       // bleed to the deaerator
-        {8, 4, {-20, 23}, 6, {-20, 0}, CT::Steam},       // bleed to the low-pressure heater
-        {9, 4, {50, 30}, 5, {0, -20}, CT::Steam},        // exhaust to the condenser
-        {10, 5, {0, 42}, 8, {15, 0}, CT::Water},         // condensate
-        {11, 8, {-15, 0}, 6, {0, 20}, CT::Water},        // condensate through the heater
-        {12, 6, {0, -20}, 7, {-10, -20}, CT::Water},     // to the deaerator
-        {13, 6, {-20, -20}, 5, {-15, 30}, CT::Water},    // heater drain to the condenser
-        {14, 7, {0, 10}, 9, {15, 0}, CT::Water},         // feed water
-        {15, 9, {-15, 0}, 10, {0, 20}, CT::Water},       // through the heater
-        {16, 10, {0, -20}, 1, {0, 20}, CT::Water},       // to the boiler
-        {17, 10, {20, 20}, 7, {10, -20}, CT::Water},     // heater drain to the deaerator
-    };
-  }
-};
-
 // A connection line: pipe, from, to, code with both digits, cycle.
 struct TExpectedLine {
   int number, from, to, code, cycle;
@@ -159,8 +119,9 @@ constexpr TExpectedLine kSteamPlantLines[] = {
 };
 
 TEST(SteamPlantCycles, LinesAsTheHandWrittenDataSet) {
-  TSteamPlant plant;
-  plant.Draw(TSteamPlant::Lines());
+  const TBundledPlant bundled = testing::SteamPlant();
+  TDrawnPlant plant(bundled);
+  plant.Draw(bundled.Lines);
   const TPipeCollection c = plant.Analysed();
   EXPECT_EQ(c.GetNumPipes(), 17) << "the shafts are no pipes";
   EXPECT_EQ(c.GetNumCycles(), 2);
@@ -168,8 +129,9 @@ TEST(SteamPlantCycles, LinesAsTheHandWrittenDataSet) {
 }
 
 TEST(SteamPlantCycles, SystemTypesMediumPipesAndMediumNumbers) {
-  TSteamPlant plant;
-  plant.Draw(TSteamPlant::Lines());
+  const TBundledPlant bundled = testing::SteamPlant();
+  TDrawnPlant plant(bundled);
+  plant.Draw(bundled.Lines);
   const TPipeCollection c = plant.Analysed();
   EXPECT_EQ(OpenCycles(c), (std::vector<bool>{true, false})) << "SYSTYP='OPEN', 'CLOSED'";
   // The records of the hand-written set: the source's pipe 1 and the
@@ -188,8 +150,9 @@ TEST(SteamPlantCycles, SystemTypesMediumPipesAndMediumNumbers) {
 // medium number then names the cooling water's cycle 2, and the heaters
 // still name their feed-water side by its code 1.
 TEST(SteamPlantCycles, MediumNumbersFollowTheCoolingWaterWhateverTheOrder) {
-  TSteamPlant plant;
-  std::vector<TDrawnPlant::TLine> lines = TSteamPlant::Lines();
+  const TBundledPlant bundled = testing::SteamPlant();
+  TDrawnPlant plant(bundled);
+  std::vector<TBundledLine> lines = bundled.Lines;
   std::reverse(lines.begin(), lines.end());
   plant.Draw(lines);
   const TPipeCollection c = plant.Analysed();
@@ -205,60 +168,37 @@ TEST(SteamPlantCycles, MediumNumbersFollowTheCoolingWaterWhateverTheOrder) {
 // as their hand-written data sets give them (code with both digits).
 TEST(BundledPlantCycles, CodesCyclesAndSources) {
   struct Plant {
-    const char* name;
-    std::initializer_list<int> kinds;
-    std::vector<TDrawnPlant::TLine> lines;
+    TBundledPlant drawn;
     std::vector<TExpectedLine> expected;
     std::vector<bool> open;
     std::vector<int> sources;  // in pop order
   };
   const Plant plants[] = {
-      {"rankine-condenser",
-       {Kind::Boiler, Kind::Turbine, Kind::Condenser, Kind::Pump, kSinkSource, kSinkSource},
-       {{1, 5, {15, 0}, 3, {21, -10}, CT::Water},
-        {2, 3, {21, -10}, 6, {15, 0}, CT::Water},
-        {3, 1, {0, -60}, 2, {-40, -20}, CT::Steam},
-        {4, 2, {50, 30}, 3, {0, -20}, CT::Steam},
-        {5, 3, {0, 42}, 4, {15, 0}, CT::Water},
-        {6, 4, {-15, 0}, 1, {0, 20}, CT::Water}},
+      {testing::RankineCondenser(),
        {{1, 5, 3, 11, 1}, {2, 3, 6, 11, 1}, {3, 1, 2, 11, 2}, {4, 2, 3, 22, 2}, {5, 3, 4, 21, 2}, {6, 4, 1, 11, 2}},
        {true, false},
        {5}},
       // The turbine's exhaust leaves at its main outlet (2) for the sink,
       // where the hand-written set gives 2 at both ends.
-      {"rankine",
-       {Kind::Boiler, Kind::Turbine, kSinkSource, kSinkSource, Kind::Pump},
-       {{1, 4, {15, 0}, 5, {15, 0}, CT::Water},
-        {2, 5, {-15, 0}, 1, {0, 20}, CT::Water},
-        {3, 1, {0, -60}, 2, {-40, -20}, CT::Steam},
-        {4, 2, {50, 30}, 3, {15, 0}, CT::Steam}},
-       {{1, 4, 5, 11, 1}, {2, 5, 1, 11, 1}, {3, 1, 2, 11, 1}, {4, 2, 3, 21, 1}},
-       {true},
-       {4}},
+      {testing::Rankine(), {{1, 4, 5, 11, 1}, {2, 5, 1, 11, 1}, {3, 1, 2, 11, 1}, {4, 2, 3, 21, 1}}, {true}, {4}},
       // Two sources feed one cycle through two nodes and a valve.
-      {"water-junctions",
-       {kSinkSource, kNode, 14, kNode, kSinkSource, kSinkSource, kSinkSource},
-       {{1, 1, {15, 0}, 2, {-10, 0}, CT::Water},
-        {2, 2, {10, 0}, 3, {-20, 0}, CT::Water},
-        {3, 3, {20, 0}, 4, {-10, 0}, CT::Water},
-        {4, 2, {0, 10}, 7, {15, 0}, CT::Water},
-        {5, 4, {10, 0}, 5, {15, 0}, CT::Water},
-        {6, 6, {15, 0}, 4, {0, 10}, CT::Water}},
+      {testing::WaterJunctions(),
        {{1, 1, 2, 11, 1}, {2, 2, 3, 11, 1}, {3, 3, 4, 11, 1}, {4, 2, 7, 11, 1}, {5, 4, 5, 11, 1}, {6, 6, 4, 11, 1}},
        {true},
        {6, 1}},
   };
   for (const Plant& p : plants) {
-    TDrawnPlant plant(p.kinds);
-    plant.Draw(p.lines);
+    const char* name = p.drawn.Name;
+    TDrawnPlant plant(p.drawn);
+    plant.Draw(p.drawn.Lines);
     const TPipeCollection c = plant.Analysed();
-    EXPECT_EQ(c.GetNumCycles(), static_cast<int>(p.open.size())) << p.name;
-    ExpectLines(c, p.expected, p.name);
-    EXPECT_EQ(OpenCycles(c), p.open) << p.name;
+    EXPECT_EQ(c.GetNumCycles(), static_cast<int>(p.open.size())) << name;
+    ExpectLines(c, p.expected, name);
+    EXPECT_EQ(OpenCycles(c), p.open) << name;
     TiStack sources;
     c.FillSourceStack(sources);
-    for (const int s : p.sources) EXPECT_EQ(sources.Pop(), s) << p.name;
-    EXPECT_TRUE(sources.IsEmpty()) << p.name;
+    for (const int s : p.sources) EXPECT_EQ(sources.Pop(), s) << name;
+    EXPECT_TRUE(sources.IsEmpty()) << name;
   }
 }
 
@@ -271,7 +211,7 @@ TEST(BundledPlantCycles, CodesCyclesAndSources) {
 // outlet 2; the moisture separator's gas 2 and condensate 3; a heat
 // exchanger's sides 1 and 2; 1 wherever a kind has one stream.
 TEST(LinkCodes, TheRolesTheEngineReadsAtEachKind) {
-  constexpr int kHeatExchanger = 7, kHeatSink = 12, kValve = 14, kMoistureSeparator = 18, kStack = 27;
+  constexpr int kHeatExchanger = 7, kHeatSink = 12, kMoistureSeparator = 18, kStack = 27;
   struct Case {
     const char* role;
     int kind;
@@ -315,10 +255,10 @@ TEST(LinkCodes, TheRolesTheEngineReadsAtEachKind) {
       {"boiler outlet", Kind::Boiler, false, 0, 1},
       {"reheater outlet", Kind::Reheater, false, 1, 1},
       {"pump inlet", Kind::Pump, true, 0, 1},
-      {"node outlet", kNode, false, 6, 1},
-      {"sink/source inlet", kSinkSource, true, 2, 1},
+      {"node outlet", Kind::Node, false, 6, 1},
+      {"sink/source inlet", Kind::SinkSource, true, 2, 1},
       {"heat sink outlet", kHeatSink, false, 3, 1},
-      {"valve inlet", kValve, true, 1, 1},
+      {"valve inlet", Kind::Valve, true, 1, 1},
       {"stack inlet", kStack, true, 2, 1},
   };
   TFakePlant plant;

@@ -10,17 +10,12 @@
 
 #include "apparatus/module.h"
 #include "apparatus/test_support.h"
+#include "pipe/bundled_plants.h"
 #include "pipe/pipe.h"
 #include "pipe/pipe_array.h"
 #include "resultview/legend.h"
 
 namespace corvane::pipe::testing {
-
-// Diagram types of the library's own kinds.
-namespace Kind {
-inline constexpr int Boiler = 1, Reheater = 2, SmallTurbine = 3, Turbine = 4, Condenser = 5, FlashedHeater = 6;
-inline constexpr int Deaerator = 8, Pump = 9, Drum = 15, Generator = 25;
-}  // namespace Kind
 
 class TFakePlant : public apparatus::testing::TFakeEnergySystem {
  public:
