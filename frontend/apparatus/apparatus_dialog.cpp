@@ -249,7 +249,7 @@ void TApparatusDialog::ClearAll() {
   for (std::size_t i = 0; i < count && i < Edits.size(); ++i) Edits[i]->SetText(QString());
 }
 
-void TApparatusDialog::OpenHelp(int context) {
+void TApparatusDialog::OpenHelp(long context) {
   media::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, context);
 }
 

@@ -89,7 +89,7 @@ class TApparatusDialog : public kadro::TBaseDialog {
   // Leaves the page shown for another by the generic steps.
   void GoToPage(int page);
   // The help topic of a page by the contexts of the apparatus.
-  void OpenHelp(int context);
+  void OpenHelp(long context);
   bool IsElectric() const;
 
   TApparatus* Apparatus;

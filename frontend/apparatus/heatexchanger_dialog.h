@@ -8,7 +8,7 @@
 namespace corvane::apparatus {
 
 // The furnace's off-design data have a help topic of their own.
-inline constexpr int FurnaceOffDesignHelpContext = 112;
+inline constexpr long FurnaceOffDesignHelpContext = 112;
 
 class THeatexchangerDialog : public TApparatusDialog {
  public:

@@ -20,7 +20,7 @@ TEST(ApparatusModule, IsOneModuleNamedForTheLibrary) {
 // a page fails here.
 TEST(ApparatusModule, EveryKindsHelpTopicHasAPage) {
   TFakeEnergySystem system;
-  std::vector<int> topics{FurnaceOffDesignHelpContext};
+  std::vector<long> topics{FurnaceOffDesignHelpContext};
   for (const int type : RegisteredDiagramTypes()) {
     if (type >= kFakeTypeOffset) continue;
     TApparatus* a = system.Place(type, {0, 0}, true);

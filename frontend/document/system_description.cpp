@@ -15,8 +15,6 @@ namespace {
 const pstream::ClassRegistration<TSystemDescription2> SystemDescription2Class("TSystemDescription2");
 const pstream::ClassRegistration<TSystemDescription> SystemDescriptionClass("TSystemDescription");
 
-constexpr long DescriptionHelpContext = 116;
-
 // The look of a new description, on either class.
 void StartAsNew(draw::TCirraText& text) {
   text.SetText(QStringLiteral("Description"));
@@ -157,7 +155,7 @@ void TSystemDescrDlg::SetupWindow() {
 }
 
 void TSystemDescrDlg::Help() {
-  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, DescriptionHelpContext);
+  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, SystemDescriptionHelpContext);
 }
 
 }  // namespace corvane::document

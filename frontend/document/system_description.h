@@ -90,6 +90,9 @@ class TSystemDescription : public draw::TCirraText {
 // scheme has none.
 TSystemDescription2* TakeOverSystemDescriptions(ovista::TCirraDoc& scheme);
 
+// The help context of the description's dialog.
+inline constexpr long SystemDescriptionHelpContext = 116;
+
 // The text dialog on a description, captioned "Case description".
 class TSystemDescrDlg : public draw::TCirraTextDialog {
  public:

@@ -70,7 +70,7 @@ void TLinePropDlg::Default() {
 }
 
 void TLinePropDlg::Help() {
-  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, LineDialogHelpContext);
+  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, LinePropertiesHelpContext);
 }
 
 }  // namespace corvane::drawing

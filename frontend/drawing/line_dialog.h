@@ -20,7 +20,7 @@ inline constexpr int Color = 12305;
 }  // namespace LineDlgId
 
 // The help context of the dialog.
-inline constexpr long LineDialogHelpContext = 102;
+inline constexpr long LinePropertiesHelpContext = 102;
 
 class TLinePropDlg : public ovista::TDialogView {
  public:

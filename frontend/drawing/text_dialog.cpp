@@ -43,9 +43,6 @@ constexpr gui::TControlTemplate TextControls[] = {
 };
 constexpr gui::TDialogTemplate TextTemplate{"Text properties", 240, 166, "Helv", 8, TextControls};
 
-// The dialog's help topic.
-constexpr long TextHelpContext = 101;
-
 // What the face name of a font list may hold.
 constexpr int FaceWidth = 18;
 // The characters of the size and angle edits that are read.
@@ -136,6 +133,8 @@ void TTextDlg::Default() {
   Color->SetSelIndex(0);
 }
 
-void TTextDlg::Help() { ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, TextHelpContext); }
+void TTextDlg::Help() {
+  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, TextPropertiesHelpContext);
+}
 
 }  // namespace corvane::drawing

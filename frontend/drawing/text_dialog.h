@@ -36,6 +36,9 @@ inline constexpr int Frame = 12349;
 // zero; 0 when they hold no number.
 int LeadingNumber(const QString& text, int width);
 
+// The help context of the dialog.
+inline constexpr long TextPropertiesHelpContext = 101;
+
 class TTextDlg : public ovista::TDialogView {
  public:
   TTextDlg(TTextDoc& text, const ovista::TCreateViewInfo& info);

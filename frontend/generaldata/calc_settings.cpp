@@ -148,6 +148,8 @@ bool TCalcSetDlg::CanClose() {
   return true;
 }
 
-void TCalcSetDlg::Help() { media::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, 47); }
+void TCalcSetDlg::Help() {
+  media::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, CalcSettingsHelpContext);
+}
 
 }  // namespace corvane::generaldata

@@ -103,6 +103,9 @@ inline constexpr int IF97 = 361;
 inline constexpr int IFC67 = 362;
 }  // namespace CalcSetId
 
+// The help context of the dialog.
+inline constexpr long CalcSettingsHelpContext = 47;
+
 // Edits the settings in place on OK; Default shows the defaults without
 // storing them. The caller owns the settings and keeps them alive.
 class TCalcSetDlg : public kadro::TBaseDialog {

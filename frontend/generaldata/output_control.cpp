@@ -93,6 +93,8 @@ bool TOutputControlDlg::CanClose() {
   return true;
 }
 
-void TOutputControlDlg::Help() { media::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, 48); }
+void TOutputControlDlg::Help() {
+  media::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, OutputControlHelpContext);
+}
 
 }  // namespace corvane::generaldata

@@ -60,6 +60,9 @@ inline constexpr int IntermedGroup = 365;
 inline constexpr int Intermed0 = 366;
 }  // namespace OutputId
 
+// The help context of the dialog.
+inline constexpr long OutputControlHelpContext = 48;
+
 // Edits the levels in place on OK; a group without a choice keeps its
 // level. The caller owns the object and keeps it alive.
 class TOutputControlDlg : public kadro::TBaseDialog {

@@ -302,7 +302,9 @@ void TEditShowResult::Default() {
   EvEnable();
 }
 
-void TEditShowResult::Help() { ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, 95); }
+void TEditShowResult::Help() {
+  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, ApparatusResultBoxHelpContext);
+}
 
 void TEditShowResult::EvAdd() {
   int moved = 0;

@@ -80,6 +80,9 @@ class TShowApparatusResult : public TShowAResult {
   std::vector<std::unique_ptr<draw::TComplexCirraText>> Lines;
 };
 
+// The help context of the dialog.
+inline constexpr long ApparatusResultBoxHelpContext = 95;
+
 class TEditShowResult : public kadro::TBaseDialog {
  public:
   TEditShowResult(gui::TWindow* parent, gui::TResId resId, nerida::TAResult* result, TShowApparatusResult* box,

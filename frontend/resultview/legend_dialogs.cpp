@@ -186,6 +186,8 @@ void TEditPipeLegend::Default() {
     Combos[i]->SetSelIndex(ExactIndex(*Combos[i], DescriptionOf(TPipeLegend::StandardResults[i])));
 }
 
-void TEditPipeLegend::Help() { ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, 96); }
+void TEditPipeLegend::Help() {
+  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, PipeLegendHelpContext);
+}
 
 }  // namespace corvane::resultview

@@ -75,6 +75,9 @@ class TEditLegend : public kadro::TBaseDialog {
   QImage PreviewImage;
 };
 
+// The help context of the pipe legend's dialog.
+inline constexpr long PipeLegendHelpContext = 96;
+
 class TEditPipeLegend : public TEditLegend {
  public:
   TEditPipeLegend(gui::TWindow* parent, gui::TResId resId, TPipeLegend* legend, const nerida::TAResult* result);

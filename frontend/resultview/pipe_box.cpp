@@ -205,6 +205,8 @@ void TEditShowPipeResult::Default() {
   for (gui::TComboBox* combo : Combos) combo->SetSelIndex(ExactIndex(*combo, kAccording));
 }
 
-void TEditShowPipeResult::Help() { ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, 94); }
+void TEditShowPipeResult::Help() {
+  ovista::HelpSystem(this, misc::GetHelpFileName(), gui::Help::Context, PipeResultBoxHelpContext);
+}
 
 }  // namespace corvane::resultview

@@ -69,6 +69,9 @@ class TShowPipeResult : public TShowAResult {
   std::array<draw::TComplexCirraText, 4> Values;
 };
 
+// The help context of the dialog.
+inline constexpr long PipeResultBoxHelpContext = 94;
+
 class TEditShowPipeResult : public kadro::TBaseDialog {
  public:
   TEditShowPipeResult(gui::TWindow* parent, gui::TResId resId, TShowPipeResult* box, TLegend* legend);
