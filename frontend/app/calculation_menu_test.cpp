@@ -1,10 +1,13 @@
-// The Calculation and View menus on the plant document of the document
-// library: Run, Text Output, Messages and Input dataset reach it from their
-// menu items, enabled for a current plant.
+// The Calculation, View, General Data and File menus on the plant document
+// of the document library: Run, Text Output, Messages, Input dataset, the
+// calculation settings, the output control and the page set-up reach it
+// from their menu items, enabled for a current plant.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 #include "app/energy_system.h"
 #include "app/test_fixture.h"
 #include "document/output_docs.h"
+#include "gui/dialog.h"
 #include "ovista/view.h"
 
 namespace corvane::app::testing {
@@ -91,6 +95,33 @@ TEST_F(CalculationMenu, InputDatasetOpensTheCurrentPlantsDataSetWindow) {
   document::TEnergySystem* plant = OpenPlant();
   Choose(Cmd::InputDataSet);
   EXPECT_NE(plant->FindView(document::PlantViewKind::DataSetWindow), nullptr);
+}
+
+// Each opens its dialog over the plant; OK marks the plant changed.
+TEST_F(CalculationMenu, SettingsOutputControlAndPageSetupEditTheCurrentPlant) {
+  const struct {
+    int Command;
+    const char* Caption;
+  } items[] = {{Cmd::CalcSettings, "Calculation settings"},
+               {Cmd::OutputControl, "Output control parameters"},
+               {Cmd::PageSetup, "Page Setup"}};
+  Start();
+  for (const auto& item : items) EXPECT_FALSE(MenuEnabled(item.Command)) << item.Command;
+  document::TEnergySystem* plant = OpenPlant();
+  for (const auto& item : items) {
+    plant->SetClean();
+    QString caption;
+    const gui::TModalHook old = gui::SetModalHook([&caption](QDialog& shown) {
+      caption = shown.windowTitle();
+      auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
+      ASSERT_NE(dialog, nullptr);
+      QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
+    });
+    Choose(item.Command);
+    gui::SetModalHook(old);
+    EXPECT_EQ(caption.toStdString(), item.Caption);
+    EXPECT_TRUE(plant->IsDirty()) << item.Caption;
+  }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnCommand(Cmd::PrintSetup, &TCirraMDIClient::CmPrintSetup),
         gui::OnEnable(Cmd::PrintSetup, &TCirraMDIClient::CePrintSetup),
         gui::OnCommand(Cmd::PageSetup, &TCirraMDIClient::CmPageSetup),
-        gui::OnEnable(Cmd::PageSetup, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::PageSetup, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::ProductionFunctions, &TCirraMDIClient::CmProductionFunctions),
         gui::OnEnable(Cmd::ProductionFunctions, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::Environment, &TCirraMDIClient::CmEnvironment),
@@ -81,15 +81,15 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnCommand(Cmd::UserDefinedInput, &TCirraMDIClient::CmUserDefinedInput),
         gui::OnEnable(Cmd::UserDefinedInput, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::CalcSettings, &TCirraMDIClient::CmCalcSettings),
-        gui::OnEnable(Cmd::CalcSettings, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::CalcSettings, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::OutputControl, &TCirraMDIClient::CmOutputControl),
-        gui::OnEnable(Cmd::OutputControl, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::OutputControl, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::UserSubroutines, &TCirraMDIClient::CmUserSubroutines),
         gui::OnEnable(Cmd::UserSubroutines, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::Optimization, &TCirraMDIClient::CmOptimization),
         gui::OnEnable(Cmd::Optimization, &TCirraMDIClient::CeCurrentFile),
         gui::OnCommand(Cmd::SimulateRun, &TCirraMDIClient::CmSimulateRun),
-        gui::OnEnable(Cmd::SimulateRun, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::SimulateRun, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::Run, &TCirraMDIClient::CmRun),
         gui::OnEnable(Cmd::Run, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::Calculator, &TCirraMDIClient::CmCalculator),
@@ -99,7 +99,7 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnCommand(Cmd::InputDataSet, &TCirraMDIClient::CmInputDataSet),
         gui::OnEnable(Cmd::InputDataSet, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::SubSystemOverview, &TCirraMDIClient::CmSubSystemOverview),
-        gui::OnEnable(Cmd::SubSystemOverview, &TCirraMDIClient::CeCurrentFile),
+        gui::OnEnable(Cmd::SubSystemOverview, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::TextOutput, &TCirraMDIClient::CmTextOutput),
         gui::OnEnable(Cmd::TextOutput, &TCirraMDIClient::CeCurrentPlant),
         gui::OnCommand(Cmd::NewTable, &TCirraMDIClient::CmNewTable),
@@ -231,6 +231,19 @@ void TCirraMDIClient::CmMessages() {
   OnPlant(&document::TEnergySystem::MessageOutput, &TEnergySystemCommands::MessageOutput);
 }
 
+void TCirraMDIClient::CmCalcSettings() {
+  OnPlant(&document::TEnergySystem::EditCalcSettings, &TEnergySystemCommands::EditCalcSettings);
+}
+void TCirraMDIClient::CmOutputControl() {
+  OnPlant(&document::TEnergySystem::EditOutputControl, &TEnergySystemCommands::EditOutputControl);
+}
+void TCirraMDIClient::CmSimulateRun() {
+  OnPlant(&document::TEnergySystem::SimulateVaneRun, &TEnergySystemCommands::SimulateVaneRun);
+}
+void TCirraMDIClient::CmSubSystemOverview() {
+  OnPlant(&document::TEnergySystem::SubSystemOverview, &TEnergySystemCommands::SubSystemOverview);
+}
+
 void TCirraMDIClient::CmFileNew() {
   if (TFileOperations* files = Root.Seams().Files.get()) files->NewFile();
 }
@@ -261,7 +274,9 @@ void TCirraMDIClient::CmPrintPreview() {
 void TCirraMDIClient::CmPrintSetup() {
   if (TPrintService* printing = Root.Seams().Printing.get()) printing->PrintSetup(this, Root.FindCurrentFileDoc());
 }
-void TCirraMDIClient::CmPageSetup() { OnFile(&TEnergySystemCommands::PrintPageSetup); }
+void TCirraMDIClient::CmPageSetup() {
+  OnPlant(&document::TEnergySystem::PrintPageSetup, &TEnergySystemCommands::PrintPageSetup);
+}
 
 void TCirraMDIClient::CmCalculator() {
   if (Root.Seams().Calculator) Root.Seams().Calculator(this);

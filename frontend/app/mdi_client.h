@@ -72,15 +72,15 @@ class TCirraMDIClient : public gui::TMDIClient {
   void CmEnvironment() { OnFile(&TEnergySystemCommands::EditEnvironment); }
   void CmAuxiliaryPower() { OnFile(&TEnergySystemCommands::EditAuxPowerSet); }
   void CmUserDefinedInput() { OnFile(&TEnergySystemCommands::EditUserDefinedInput); }
-  void CmCalcSettings() { OnFile(&TEnergySystemCommands::EditCalcSettings); }
-  void CmOutputControl() { OnFile(&TEnergySystemCommands::EditOutputControl); }
+  void CmCalcSettings();
+  void CmOutputControl();
   void CmUserSubroutines() { OnFile(&TEnergySystemCommands::EditUserSubroutine); }
   void CmOptimization() { OnFile(&TEnergySystemCommands::EditOptimization); }
-  void CmSimulateRun() { OnFile(&TEnergySystemCommands::SimulateVaneRun); }
+  void CmSimulateRun();
   void CmRun();
   void CmInputSummary() { OnFile(&TEnergySystemCommands::InputSummary); }
   void CmInputDataSet();
-  void CmSubSystemOverview() { OnFile(&TEnergySystemCommands::SubSystemOverview); }
+  void CmSubSystemOverview();
   void CmTextOutput();
   void CmMessages();
   void CmNewTable() { OnFile(&TEnergySystemCommands::CmNewTable); }
