@@ -59,8 +59,10 @@ void TWorkFileWindow::Update(int) {
   std::ifstream in(plant->FileSet()->Work(File), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (bytes.empty()) return;
-  // A last line without its end is a line all the same.
-  SetText(gui::FromOem(bytes) + QStringLiteral("\r\n"));
+  // The window shows the file's bytes in the Windows code page, in which
+  // the engine writes its units (the degree sign 0xB0). A last line
+  // without its end is a line all the same.
+  SetText(gui::FromWindows(bytes) + QStringLiteral("\r\n"));
 }
 
 void TTextOutputWindow::AddToPrintDoc(ovista::TPrintDocument& document) {

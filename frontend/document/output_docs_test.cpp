@@ -87,6 +87,12 @@ TEST_F(OutputWindows, EachWindowShowsItsWorkFileToTheLastByte) {
   Write(TFileSet::Listing, "second run");
   listing.Update(0);
   EXPECT_EQ(listing.Lines(), QStringList{"second run"});
+
+  // The listing's units carry the degree sign of the Windows code page,
+  // the byte 0xB0, as the window shows the file's bytes.
+  Write(TFileSet::Listing, "TEMPERATURE [\xB0" "C]");
+  listing.Update(0);
+  EXPECT_EQ(listing.Lines(), QStringList{QString::fromUtf8("TEMPERATURE [\u00B0C]")});
 }
 
 TEST_F(OutputWindows, TheListingsPagesBreakBeforeTheLastMarkThatFits) {
