@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,6 +25,7 @@
 #include "apparatus/apparatus_array.h"
 #include "apparatus/dialog_templates.h"
 #include "resultview/apparatus_box.h"
+#include "resultview/legend.h"
 #include "resultview/module.h"
 #include "resultview/pipe_box.h"
 
@@ -156,6 +158,27 @@ void TSchemeUser::DoubleClick(POINT world) {
   const gui::TPoint p = Canvas().WorldToScreen(gui::TPoint{world.x, world.y});
   QTest::mouseClick(Canvas().GetWidget(), Qt::LeftButton, Qt::NoModifier, {p.x, p.y});
   QTest::mouseDClick(Canvas().GetWidget(), Qt::LeftButton, Qt::NoModifier, {p.x, p.y});
+}
+
+void TSchemeUser::Drag(draw::TMovableObject& object, POINT grip, POINT by) {
+  const POINT before = object.GetRefPoint();
+  auto pixel = [this](POINT world) {
+    const gui::TPoint p = Canvas().WorldToScreen(gui::TPoint{world.x, world.y});
+    return QPoint(p.x, p.y);
+  };
+  QWidget* widget = Canvas().GetWidget();
+  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pixel(grip));
+  for (const POINT at : {grip + POINT{by.x / 2, by.y / 2}, grip + by}) {
+    const QPoint p = pixel(at);
+    QMouseEvent move(QEvent::MouseMove, p, widget->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+  }
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pixel(grip + by));
+  Canvas().DeselectAll();
+  if (object.GetRefPoint() != before + by) {
+    throw TStepFailed("the object at " + Where(before) + " did not move by " + Where(by) + " from " + Where(grip) +
+                      " (now at " + Where(object.GetRefPoint()) + ")");
+  }
 }
 
 TApparatus& TSchemeUser::Place(int type, POINT at) {
@@ -380,6 +403,21 @@ void DrawSteamPlant(TSchemeUser& user) {
   TPipe& liveSteam = PipeNumbered(user.Plant(), 3);
   user.ShowResults(liveSteam, true);
   user.ShowResults(liveSteam, false);
+
+  // The legend and the turbines' and condenser's boxes moved off the
+  // pipes they come up on, as a user tidies the scheme.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {310, 0});
+  // Each box gripped left of its middle, below the pipe it lies on and
+  // off that pipe's number.
+  const struct {
+    int apparatus;
+    POINT by;
+  } moves[] = {{2, {0, -60}}, {4, {100, -60}}, {5, {150, 150}}};
+  for (const auto& move : moves) {
+    resultview::TShowApparatusResult& box = *placed.at(move.apparatus)->GetResultBox();
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, move.by);
+  }
 }
 
 void ShowBoilerHeatInput(TSchemeUser& user) {

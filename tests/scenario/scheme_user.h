@@ -73,6 +73,9 @@ class TSchemeUser {
   // The result tool on the apparatus, and on a pipe near one of its ends.
   void ShowResults(TApparatus& apparatus);
   void ShowResults(TPipe& pipe, bool inlet);
+  // An object on the scheme dragged with the select tool: pressed at the
+  // grip, let go the distance away.
+  void Drag(draw::TMovableObject& object, POINT grip, POINT by);
   // The apparatus's result box opened with a double click, its lines
   // replaced by the results of these descriptions, and OK.
   void ChooseResults(TApparatus& apparatus, const std::vector<QString>& descriptions);

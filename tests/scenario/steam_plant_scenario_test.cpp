@@ -61,6 +61,18 @@ std::vector<std::string> Row(const std::string& listing, const std::string& head
   return {};
 }
 
+// The listing without the lines of the time and date of the run.
+std::string WithoutClock(const std::string& listing) {
+  std::istringstream lines(listing);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("System time") == std::string::npos && line.find("System date") == std::string::npos) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
 int Decimals(const std::string& number) {
   const std::size_t point = number.find('.');
   return point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
@@ -172,10 +184,11 @@ TEST_F(SteamPlant, DrawnByMouseSavedReopenedAndCalculatedItShowsTheListingsValue
     EXPECT_TRUE(SameToTheDigitsShown(number, c.factor, words[c.word])) << c.what << ": " << c.shown.toStdString();
   }
 
-  // Calculated again, the plant gives the same listing.
-  const std::string first = Listing;
+  // Calculated again, the plant gives the same listing, but for the
+  // clock it prints.
+  const std::string first = WithoutClock(Listing);
   Calculate();
-  EXPECT_EQ(Listing, first);
+  EXPECT_EQ(WithoutClock(Listing), first);
 
 }
 
