@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "resultview/apparatus_box.h"
+#include "resultview/pipe_box.h"
 #include "scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
@@ -20,7 +22,15 @@ TEST_F(ShippedPlant, OpenedAndCalculatedItGivesTheExamplesEfficiencyNetPowerAndH
   const fs::path copy = Folder / "steam-plant.cir";
   fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
   ASSERT_NO_THROW(User->Open(copy));
+  // Results on, the boxes of the boiler, both turbines, the condenser and
+  // both ends of the live-steam pipe shown.
   EXPECT_TRUE(User->Canvas().DisplayStatus().ResultsShown);
+  for (const int number : {1, 2, 4, 5}) {
+    EXPECT_TRUE(ApparatusNumbered(User->Plant(), number).GetResultBox()->IsVisible()) << number;
+  }
+  TPipe& steam = PipeNumbered(User->Plant(), 3);
+  EXPECT_TRUE(steam.GetInletResult()->IsVisible());
+  EXPECT_TRUE(steam.GetOutletResult()->IsVisible());
   Calculate();
   for (const auto& call : Script().Calls())
     ADD_FAILURE() << "the run asked (" << static_cast<int>(call.Kind) << "): " << call.Caption.toStdString() << ": " << call.Text.toStdString();
