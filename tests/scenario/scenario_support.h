@@ -68,6 +68,13 @@ class Scenario : public ::testing::Test {
     Messages = Bytes(fs::path(plant).replace_extension(".er#"));
   }
 
+  // The run asked the user nothing: no box, no file dialog.
+  static void ExpectNoQuestions() {
+    for (const auto& call : Script().Calls()) {
+      ADD_FAILURE() << "the run asked: " << call.Caption.toStdString() << ": " << call.Text.toStdString();
+    }
+  }
+
   fs::path Before;
   fs::path Folder;
   std::unique_ptr<TSchemeUser> User;

@@ -117,7 +117,9 @@ void TSchemeUser::ShowScheme() {
 void TSchemeUser::SaveAs(const fs::path& file) {
   Script.AnswerFile(Q(file));
   Choose(app::Cmd::FileSaveAs);
-  if (Plant().GetName() != Q(file) || Plant().IsDirty()) throw TStepFailed("the plant was not saved as " + file.string());
+  if (Plant().GetName() != Q(file) || Plant().IsDirty()) {
+    throw TStepFailed("the plant was not saved as " + file.string());
+  }
 }
 
 void TSchemeUser::Close() {
@@ -232,7 +234,9 @@ void TSchemeUser::EnterValues(TApparatus& apparatus, const std::vector<std::pair
       QLineEdit* edit = nullptr;
       for (int row = 0; owner && row < Id::BigRows && !edit; ++row) {
         QWidget* label = owner->Item(Id::Label + row);
-        if (label && label->property("text").toString() == slot) edit = qobject_cast<QLineEdit*>(owner->Item(Id::Edit + row));
+        if (label && label->property("text").toString() == slot) {
+          edit = qobject_cast<QLineEdit*>(owner->Item(Id::Edit + row));
+        }
       }
       if (!edit) {
         missing += std::string(" ") + slot;
@@ -285,7 +289,9 @@ void TSchemeUser::ShowResults(TPipe& pipe, bool inlet) {
 void TSchemeUser::ChooseResults(TApparatus& apparatus, const std::vector<QString>& descriptions) {
   namespace Id = resultview::ShowResultIds;
   resultview::TShowApparatusResult* box = apparatus.GetResultBox();
-  if (!box || !box->IsVisible()) throw TStepFailed("apparatus " + std::to_string(apparatus.GetNumber()) + " shows no box");
+  if (!box || !box->IsVisible()) {
+    throw TStepFailed("apparatus " + std::to_string(apparatus.GetNumber()) + " shows no box");
+  }
   std::string missing;
   bool opened = false;
   const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
@@ -382,7 +388,9 @@ void DrawSteamPlant(TSchemeUser& user) {
     TApparatus& to = *placed.at(line.To);
     TPipe& made = user.Connect(line.Type, from, from.GetRefPoint() + line.Outlet, kCorners.at(line.Number), to,
                                to.GetRefPoint() + line.Inlet);
-    if (made.GetNumber() != line.Number) throw TStepFailed("pipe " + std::to_string(line.Number) + " got another number");
+    if (made.GetNumber() != line.Number) {
+      throw TStepFailed("pipe " + std::to_string(line.Number) + " got another number");
+    }
   }
   // Each turbine's shaft from its side facing the generator.
   for (const int number : plant.GeneratorTurbines) {

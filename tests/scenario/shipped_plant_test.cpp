@@ -32,8 +32,7 @@ TEST_F(ShippedPlant, OpenedAndCalculatedItGivesTheExamplesEfficiencyNetPowerAndH
   EXPECT_TRUE(steam.GetInletResult()->IsVisible());
   EXPECT_TRUE(steam.GetOutletResult()->IsVisible());
   Calculate();
-  for (const auto& call : Script().Calls())
-    ADD_FAILURE() << "the run asked (" << static_cast<int>(call.Kind) << "): " << call.Caption.toStdString() << ": " << call.Text.toStdString();
+  ExpectNoQuestions();
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   // The hand-written data set names its apparatus in capitals, the
   // program as their kinds are named ("BOILER", "Boiler"): the lines are

@@ -82,9 +82,12 @@ int Decimals(const std::string& number) {
 // the listing's, is the listing's number to the digits both show: they
 // differ by no more than the two roundings together.
 ::testing::AssertionResult SameToTheDigitsShown(const std::string& shown, double factor, const std::string& listed) {
-  if (shown.empty() || listed.empty()) return ::testing::AssertionFailure() << "box '" << shown << "', listing '" << listed << "'";
+  if (shown.empty() || listed.empty()) {
+    return ::testing::AssertionFailure() << "box '" << shown << "', listing '" << listed << "'";
+  }
   const double a = std::stod(shown) * factor, b = std::stod(listed);
-  const double slack = 0.5 * std::pow(10.0, -Decimals(shown)) * std::fabs(factor) + 0.5 * std::pow(10.0, -Decimals(listed));
+  const double slack =
+      0.5 * std::pow(10.0, -Decimals(shown)) * std::fabs(factor) + 0.5 * std::pow(10.0, -Decimals(listed));
   if (std::fabs(a - b) <= slack * (1 + 1e-9)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "box " << shown << " (x" << factor << ") against listing " << listed;
 }
@@ -119,8 +122,7 @@ TEST_F(SteamPlant, DrawnByMouseSavedReopenedAndCalculatedItShowsTheListingsValue
   EXPECT_EQ(Describe(*User), saved);
 
   Calculate();
-  for (const auto& call : Script().Calls())
-    ADD_FAILURE() << "the run asked (" << static_cast<int>(call.Kind) << "): " << call.Caption.toStdString() << ": " << call.Text.toStdString();
+  ExpectNoQuestions();
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   EXPECT_EQ(QString::fromLatin1(Messages.c_str()).indexOf("error", 0, Qt::CaseInsensitive), -1) << Messages;
   ASSERT_NE(User->Plant().Results(), nullptr);
