@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "apparatus/kind_support.h"
 #include "draw/drawing_status.h"
 #include "draw/object_set.h"
 #include "gui/codepage.h"
@@ -83,10 +84,7 @@ void TApparatus::DeRegistrateFrom(draw::TMOSet& set) {
 bool TApparatus::IsThatYou(POINT point, draw::TDrawingStatus* status) {
   // An apparatus inside a compound apparatus is hit only as part of it.
   if (dynamic_cast<TApparatus*>(Parent())) return false;
-  const TRect region = Region();
-  if (status && status->GetMode() == draw::TDrawMode::Selecting)
-    return misc::PtInRect(misc::IncreaseRect(region, -10), point);
-  return misc::PtInRect(region, point);
+  return kinds::RegionHit(Region(), point, status, 10);
 }
 
 bool TApparatus::Edit(gui::TWindow*, POINT point, draw::TDrawingStatus* status) {

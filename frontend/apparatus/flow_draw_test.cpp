@@ -199,7 +199,10 @@ TEST(FlowHits, SomeKindsArePickedOnlyNearTheirMiddleWhileSelecting) {
   const Case cases[] = {
       {&Make<TPump>, 14, selecting, true},          {&Make<TPump>, 16, selecting, false},
       {&Make<TPump>, -15, selecting, true},         {&Make<TPump>, 16, drawing, true},
-      {&Make<TPump>, 20, drawing, false},           {&Make<TSinkSource>, 14, selecting, true},
+      // While drawing, the region's right edge is in: a click aimed at the
+      // inlet 15 out snaps onto it.
+      {&Make<TPump>, 20, drawing, true},            {&Make<TPump>, 21, drawing, false},
+      {&Make<TSinkSource>, 14, selecting, true},
       {&Make<TSinkSource>, 17, selecting, false},   {&Make<TSinkSource>, 19, drawing, true},
       {&Make<THeatSink>, -24, selecting, true},     {&Make<THeatSink>, -36, selecting, false},
       {&Make<THeatexchanger>, 19, selecting, true}, {&Make<THeatexchanger>, 20, selecting, false},

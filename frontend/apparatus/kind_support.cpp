@@ -46,10 +46,14 @@ TRect SymbolRegion(const TApparatus& apparatus, TRect local, bool turned) {
   return misc::OffsetRect(misc::RectOfPoints(a, b), apparatus.GetRefPoint());
 }
 
-bool InnerHit(const TRect& region, POINT point, const draw::TDrawingStatus* status) {
+bool RegionHit(const TRect& region, POINT point, const draw::TDrawingStatus* status, int margin) {
   if (status && status->GetMode() == draw::TDrawMode::Selecting)
-    return misc::PtInRect(misc::IncreaseRect(region, -5), point);
-  return misc::PtInRect(region, point);
+    return misc::PtInRect(misc::IncreaseRect(region, -margin), point);
+  return misc::PtInRect(TRect{region.left, region.top, region.right + 1, region.bottom + 1}, point);
+}
+
+bool InnerHit(const TRect& region, POINT point, const draw::TDrawingStatus* status) {
+  return RegionHit(region, point, status, 5);
 }
 
 POINT Device(const TApparatus& apparatus, float scale, POINT origin, POINT point, bool turned) {

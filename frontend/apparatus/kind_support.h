@@ -30,8 +30,14 @@ bool SuppressesNumbers(const draw::TDrawingStatus* status);
 // A symbol rectangle (relative to the reference point) in diagram
 // coordinates, turned with the apparatus when asked.
 TRect SymbolRegion(const TApparatus& apparatus, TRect local, bool turned);
-// The hit test of the kinds that are picked only near their middle while
-// the canvas selects: the region shrunk by 5, else the whole region.
+// The hit test of an apparatus: while the canvas selects, the region
+// shrunk by the margin (an apparatus is picked near its middle); else the
+// whole region with its right and bottom edges. A click aimed at a
+// connection point is snapped to the grid first, and the points 15 units
+// out on a symbol 20 units wide snap onto the region's edge: without the
+// right and bottom edges a pipe could never end at such a point by mouse.
+bool RegionHit(const TRect& region, POINT point, const draw::TDrawingStatus* status, int margin);
+// The kinds that are picked only near their middle: a margin of 5.
 bool InnerHit(const TRect& region, POINT point, const draw::TDrawingStatus* status);
 
 // A symbol point as a device point.

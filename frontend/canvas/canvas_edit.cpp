@@ -250,7 +250,7 @@ int TCanvas::OpenPipeDialog(TPipe& pipe) {
   return answer;
 }
 
-void TCanvas::ObjectDoubleClicked(const gui::TPoint&) {
+void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
   draw::TMovableObject* selected = GetSelectedObject();
   if (!selected || !Plant) return;
   const TDrawMode mode = Display.GetMode();
@@ -295,9 +295,12 @@ void TCanvas::ObjectDoubleClicked(const gui::TPoint&) {
     }
   }
   if ((mode == TDrawMode::Selecting || mode == TDrawMode::JustSelected) && Display.ResultsShown) {
+    // Boxes and the legend open their own dialogs, as any drawn object.
     if (selected->ObjectKind() == Kind::PipeResultBox || selected->ObjectKind() == Kind::ApparatusResultBox) {
+      draw::TDrawContext3::ObjectDoubleClicked(p);
       ResultBoxesChanged();
     } else if (selected->ObjectKind() == Kind::PipeLegend) {
+      draw::TDrawContext3::ObjectDoubleClicked(p);
       RemeasureLegend();
       Invalidate();
     }

@@ -7,6 +7,7 @@
 #include "apparatus/turbine_dialog.h"
 #include "canvas/test_fixture.h"
 #include "pipe/pipe_dialog.h"
+#include "resultview/pipe_box.h"
 
 namespace corvane::canvas::testing {
 namespace {
@@ -190,6 +191,44 @@ TEST_F(SchemeWindow, EmptiedTextsGoOrHideOnADoubleClick) {
   EXPECT_EQ(description.GetText(), "Description");
   EXPECT_FALSE(description.IsVisible());
   EXPECT_TRUE(Canvas().GetObjectSet().HasMember(&description));
+}
+
+}  // namespace
+}  // namespace corvane::canvas::testing
+
+namespace corvane::canvas::testing {
+namespace {
+
+// A double click on a shown result box opens the box's own dialog, where
+// the user chooses what it shows.
+TEST_F(SchemeWindow, ADoubleClickOnAResultBoxOpensItsDialog) {
+  TApparatus* boiler = Place(0, {200, 450});
+  TApparatus* turbine = Place(3, {200, 150});
+  pipe::TPipe* steam = Join(boiler, turbine);
+  Command(CanvasCmd::SwitchResults);
+  boiler->ToggleResult();
+  steam->ToggleInletResult();
+  struct Case {
+    const char* box;
+    draw::TMovableObject* object;
+    const char* dialog;
+  };
+  const Case cases[] = {{"apparatus box", boiler->GetResultBox(), "ShowResultDlg"},
+                        {"pipe box", steam->GetInletResult(), "ShowPipeResultDlg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    std::string opened;
+    OnDialogs([&](QDialog& d) {
+      gui::TWindow* dialog = gui::TWindow::FromWidget(&d);
+      opened = dynamic_cast<resultview::TEditShowResult*>(dialog)       ? "ShowResultDlg"
+               : dynamic_cast<resultview::TEditShowPipeResult*>(dialog) ? "ShowPipeResultDlg"
+                                                                        : "another dialog";
+      Press(d, gui::IdCancel);
+    });
+    Canvas().DeselectAll();
+    DoubleClick(c.object->GetRefPoint());
+    EXPECT_EQ(opened, c.dialog);
+  }
 }
 
 }  // namespace

@@ -196,3 +196,34 @@ TEST_F(SchemeWindow, ApparatusWithStoredInputThatDidNotFitAreToldAtEveryOpening)
 
 }  // namespace
 }  // namespace corvane::canvas::testing
+
+namespace corvane::canvas::testing {
+namespace {
+
+// Counts the paints a widget gets.
+class TPaints : public QObject {
+ public:
+  int Count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Count;
+    return false;
+  }
+};
+
+// Results linked to the plant (or let go) are drawn at once: the open
+// scheme window repaints without waiting for the user to move it.
+TEST_F(SchemeWindow, TheSchemeRepaintsWhenResultsAreLinkedOrLetGo) {
+  TPaints paints;
+  Widget()->installEventFilter(&paints);
+  QApplication::processEvents();
+  paints.Count = 0;
+  QApplication::processEvents();
+  ASSERT_EQ(paints.Count, 0);  // nothing else repaints it meanwhile
+  Plant().Message(document::PlantMessage::ResultsLinked, 0, ovista::Direction::Descendants);
+  QApplication::processEvents();
+  EXPECT_GT(paints.Count, 0);
+  Widget()->removeEventFilter(&paints);
+}
+
+}  // namespace
+}  // namespace corvane::canvas::testing

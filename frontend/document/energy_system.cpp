@@ -14,6 +14,7 @@
 #include "gui/dialog.h"
 #include "gui/interaction.h"
 #include "nerida/calculation_results.h"
+#include "ovista/window_views.h"
 #include "ovista/view.h"
 #include "pipe/pipe.h"
 #include "pipe/pipe_array.h"
@@ -94,7 +95,9 @@ void TCanvasStatus::Streamer::Read(pstream::ipstream& is, std::uint32_t version)
 // ---- Scheme document -------------------------------------------------------
 
 const gui::TResponseTable TCanvasDoc2::ResponseTable{
-    &ovista::TMainDoc::ResponseTable, {gui::OnMessage(PlantMessage::ChildLost, &TCanvasDoc2::DvChildLost)}};
+    &ovista::TMainDoc::ResponseTable,
+    {gui::OnMessage(PlantMessage::ChildLost, &TCanvasDoc2::DvChildLost),
+     gui::OnMessage(PlantMessage::ResultsLinked, &TCanvasDoc2::DvResultsLinked)}};
 
 TCanvasDoc2::TCanvasDoc2(const QString& title, ovista::TCirraDoc* parent, gui::TResId resId, gui::TModule* module)
     : ovista::TCirraDoc(parent, 0), ovista::TMainDoc(title, parent, resId, 0, module) {
@@ -102,6 +105,15 @@ TCanvasDoc2::TCanvasDoc2(const QString& title, ovista::TCirraDoc* parent, gui::T
 }
 
 TCanvasDoc2::TCanvasDoc2(pstream::StreamableInit init) : ovista::TCirraDoc(init), ovista::TMainDoc(init) {}
+
+// The boxes on the open scheme show the new results (or none) at once,
+// not at the window's next repaint.
+long TCanvasDoc2::DvResultsLinked(gui::TParam1, gui::TParam2) {
+  if (auto* view = dynamic_cast<ovista::TViewInWindow*>(FindView(ovista::ViewKind::DocumentWindow))) {
+    if (ovista::TWindowWithViews* window = view->Window()) window->Invalidate();
+  }
+  return 0;
+}
 
 // The plant hears of every object that leaves the scheme.
 long TCanvasDoc2::DvChildLost(gui::TParam1, gui::TParam2 child) {

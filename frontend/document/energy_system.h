@@ -138,6 +138,7 @@ class TCanvasDoc2 : public ovista::TMainDoc {
 
  private:
   long DvChildLost(gui::TParam1, gui::TParam2 child);
+  long DvResultsLinked(gui::TParam1, gui::TParam2);
 
   // Written with the window's flags when a window is open.
   mutable TCanvasStatus Flags;

@@ -67,6 +67,8 @@ bool TEnergySystem::LinkResults() {
   bool fits = results.ApparatusCount() == expected && results.PipeCount() == PipeArray->PipeCount();
   for (pipe::TPipe* p : *PipeArray) {
     if (!fits) break;
+    // A shaft has no results of its own: the export holds pipes only.
+    if (p->IsShaft()) continue;
     auto* result = Lookup<nerida::TPipeResult>(results, nerida::lookup::kPipe, p->GetNumber());
     fits = result != nullptr;
     if (!fits) break;

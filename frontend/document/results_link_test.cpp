@@ -92,6 +92,29 @@ TEST_F(Results, EveryPipeAndApparatusGetsItsResultAndTheTreeHearsOfIt) {
   EXPECT_TRUE(gui::testing::Script().Calls().empty());
 }
 
+// The export holds pipes, not shafts: a plant whose generator is driven
+// through a shaft gets its results all the same, and the shaft none.
+TEST_F(Results, AShaftHasNoResultsAndDoesNotKeepThePlantFromItsResults) {
+  TApparatus* generator = nullptr;
+  for (TApparatus* app : Doc->Apparatus()) {
+    if (app->GetType() == apparatus::DiagramType::Generator) generator = app;
+  }
+  ASSERT_NE(generator, nullptr);
+  // The generator's left shaft point to its right one: only the shaft's
+  // being there matters.
+  const POINT at = generator->GetRefPoint();
+  TPipe* shaft = Connect(generator, at + POINT{-20, 0}, CT::Shaft, -1, generator, at + POINT{20, 0});
+  PutExport();
+  ASSERT_TRUE(Load());
+  ASSERT_NE(Doc->Results(), nullptr);
+  EXPECT_EQ(shaft->GetInletResult()->GetResult(), nullptr);
+  for (TPipe* p : Doc->Pipes()) {
+    if (p != shaft) {
+      EXPECT_NE(p->GetInletResult()->GetResult(), nullptr) << p->GetNumber();
+    }
+  }
+}
+
 TEST_F(Results, LoadingAgainLetsGoOfTheOldResultsFirst) {
   PutExport();
   ASSERT_TRUE(Load());

@@ -68,23 +68,23 @@ inline TBundledPlant SteamPlant() {
            {11, K::SinkSource, {{"POUT", 2.0}, {"TOUT", 20.0}, {"DELM", 500.0}}},
            {12, K::SinkSource, {}}},
           {
-              {1, 11, {15, 0}, 5, {21, -10}, C::Water},     // cooling water in
-              {2, 5, {21, -10}, 12, {15, 0}, C::Water},     // cooling water out
+              {1, 11, {-15, 0}, 5, {21, 10}, C::Water},     // cooling water in
+              {2, 5, {21, -10}, 12, {-15, 0}, C::Water},    // cooling water out
               {3, 1, {0, -60}, 2, {-40, -20}, C::Steam},    // live steam
               {4, 2, {-30, 22}, 10, {-20, 0}, C::Steam},    // bleed to the high-pressure heater
               {5, 2, {50, 30}, 3, {0, 20}, C::Steam},       // exhaust to the reheater
               {6, 3, {0, -20}, 4, {-40, -20}, C::Steam},    // reheated steam
               {7, 4, {-30, 22}, 7, {0, -30}, C::Steam},     // bleed to the deaerator
-              {8, 4, {-20, 23}, 6, {-20, 0}, C::Steam},     // bleed to the low-pressure heater
+              {8, 4, {-20, 23}, 6, {20, 0}, C::Steam},      // bleed to the low-pressure heater
               {9, 4, {50, 30}, 5, {0, -20}, C::Steam},      // exhaust to the condenser
               {10, 5, {0, 42}, 8, {15, 0}, C::Water},       // condensate
               {11, 8, {-15, 0}, 6, {0, 20}, C::Water},      // condensate through the heater
-              {12, 6, {0, -20}, 7, {-10, -20}, C::Water},   // to the deaerator
+              {12, 6, {0, -20}, 7, {10, -20}, C::Water},    // to the deaerator
               {13, 6, {-20, -20}, 5, {-15, 30}, C::Water},  // heater drain to the condenser
               {14, 7, {0, 10}, 9, {15, 0}, C::Water},       // feed water
               {15, 9, {-15, 0}, 10, {0, 20}, C::Water},     // through the heater
               {16, 10, {0, -20}, 1, {0, 20}, C::Water},     // to the boiler
-              {17, 10, {20, 20}, 7, {10, -20}, C::Water},   // heater drain to the deaerator
+              {17, 10, {20, 20}, 7, {-10, -20}, C::Water},  // heater drain to the deaerator
           },
           {2, 4},
           0.98};

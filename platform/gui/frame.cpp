@@ -182,8 +182,14 @@ bool TChildFrame::Create() {
   if (!client || !client->GetWidget() || !TWindow::Create()) return false;
   auto* child = static_cast<TChildWidget*>(GetWidget());
   child->setWidget(Client->GetWidget());
-  static_cast<QMdiArea*>(client->GetWidget())->addSubWindow(child);
-  if (ShrinkToClient) child->adjustSize();
+  auto* area = static_cast<QMdiArea*>(client->GetWidget());
+  area->addSubWindow(child);
+  if (ShrinkToClient) {
+    child->adjustSize();
+    // A client with no natural size (a drawing) would leave the frame a
+    // bare title bar: it gets two thirds of the client area instead.
+    if (!Client->GetWidget()->sizeHint().isValid()) child->resize(area->viewport()->size() * 2 / 3);
+  }
   if (StartMaximized) {
     child->showMaximized();
   } else {

@@ -299,6 +299,18 @@ TEST_F(Frame, ButtonsGiveTheirCommandsAndShowTheirHints) {
   EXPECT_EQ(App.NewFiles, 1);
 }
 
+// A frame that shrinks to its client keeps a client of no natural size
+// (a drawing) usable: two thirds of the client area, not a title bar.
+TEST_F(Frame, AFrameAroundAClientOfNoNaturalSizeTakesTwoThirdsOfTheArea) {
+  Main().resize(900, 660);
+  QApplication::processEvents();
+  auto* child = new TChildFrame(App.Frame->GetClientWindow(), "Scheme", new TView, true);
+  ASSERT_TRUE(child->Create());
+  const QSize area = static_cast<QMdiArea*>(App.Frame->GetClientWindow().GetWidget())->viewport()->size();
+  ASSERT_GT(area.height(), 300);
+  EXPECT_EQ(child->GetWidget()->size(), area * 2 / 3);
+}
+
 TEST_F(Frame, MdiChildrenCascadeTileAndCloseAllThatAgree) {
   OpenChild();
   OpenChild();

@@ -1,0 +1,89 @@
+// What the scenario tests share: a folder of their own for each test, the
+// program started in it, and the plant's work files read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/commands.h"
+#include "gui/testing/script.h"
+#include "scenario/scheme_user.h"
+
+namespace corvane::scenario::testing {
+
+namespace fs = std::filesystem;
+using gui::testing::Script;
+
+inline std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The listing line that holds the text, without the blanks and line end
+// around it (the engine's own listing starts each line with a
+// carriage-control column, the converted one does not); empty when there
+// is none.
+inline std::string LineWith(const std::string& text, const std::string& part) {
+  const std::size_t at = text.find(part);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+  std::size_t end = text.find('\n', at);
+  if (end == std::string::npos) end = text.size();
+  while (end > begin && (text[end - 1] == '\r' || text[end - 1] == ' ')) --end;
+  std::size_t start = begin;
+  while (start < end && text[start] == ' ') ++start;
+  return text.substr(start, end - start);
+}
+
+class Scenario : public ::testing::Test {
+ protected:
+  Scenario() : Before(fs::current_path()) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Folder = fs::path(::testing::TempDir()) / (std::string(test->test_suite_name()) + "." + test->name());
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+    fs::current_path(Folder);
+    User = std::make_unique<TSchemeUser>(Script(), Folder / "Corvane.ini");
+  }
+  ~Scenario() override {
+    User.reset();
+    fs::current_path(Before);
+  }
+
+  // Calculation > Run, and the engine's listing and messages as the plant
+  // keeps them.
+  void Calculate() {
+    Script().ClearCalls();
+    User->Choose(app::Cmd::Run);
+    QApplication::processEvents();
+    const fs::path plant = User->Plant().GetName().toStdString();
+    Listing = Bytes(fs::path(plant).replace_extension(".ou#"));
+    Messages = Bytes(fs::path(plant).replace_extension(".er#"));
+  }
+
+  // The run asked the user nothing: no box, no file dialog.
+  static void ExpectNoQuestions() {
+    for (const auto& call : Script().Calls()) {
+      ADD_FAILURE() << "the run asked: " << call.Caption.toStdString() << ": " << call.Text.toStdString();
+    }
+  }
+
+  fs::path Before;
+  fs::path Folder;
+  std::unique_ptr<TSchemeUser> User;
+  std::string Listing;
+  std::string Messages;
+};
+
+// The efficiency, net power and heat-input lines of the listing.
+inline constexpr const char* kSystemLines[] = {"|      NET                |", "| NET POWER   ||", "| ABSORBED    ||",
+                                               "| POWER       ||   3  REHEATER"};
+
+}  // namespace corvane::scenario::testing

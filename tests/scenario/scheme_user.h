@@ -1,0 +1,110 @@
+// The program driven as a user drives it: started with its real file
+// commands, its menus chosen, its scheme window worked with the mouse on
+// the palettes and the diagram, its dialogs filled in by control id. The
+// scenario tests and the program that writes the bundled plant file take
+// the same steps through it; a step that does not come out as the user
+// expects throws, naming the step.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/application.h"
+#include "apparatus/apparatus.h"
+#include "canvas/canvas.h"
+#include "document/energy_system.h"
+#include "gui/clock.h"
+#include "gui/interaction.h"
+#include "pipe/pipe.h"
+
+namespace corvane::scenario {
+
+using apparatus::TApparatus;
+using draw::POINT;
+using pipe::TPipe;
+
+class TStepFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TSchemeUser {
+ public:
+  // Starts the program (its start picture closed as its three seconds
+  // pass) with the recent-file list in the given file; boxes and file
+  // dialogs are answered by the script, which must be the interaction
+  // service.
+  TSchemeUser(gui::TScriptedInteraction& script, const std::filesystem::path& recentList);
+  ~TSchemeUser();
+  TSchemeUser(const TSchemeUser&) = delete;
+  TSchemeUser& operator=(const TSchemeUser&) = delete;
+
+  app::TCirra& Program() const { return *App; }
+  // The plant opened last, and its scheme window.
+  document::TEnergySystem& Plant() const;
+  canvas::TCanvas& Canvas() const;
+
+  // A menu item chosen, enabled as its menu opens it.
+  void Choose(int command);
+  // File > New: an empty plant in its scheme window, sized as a screen
+  // would show it.
+  void NewPlant();
+  // File > Save As, File > Close and File > Open with the file named in
+  // the file dialog.
+  void SaveAs(const std::filesystem::path& file);
+  void Close();
+  void Open(const std::filesystem::path& file);
+
+  // An apparatus of the diagram type placed with its palette button and a
+  // click at the point.
+  TApparatus& Place(int type, POINT at);
+  // A connection of the type drawn with its palette button: a click on the
+  // apparatus, one on its outlet (shaft point), one on each corner and
+  // one on the other's inlet (shaft point).
+  TPipe& Connect(int type, TApparatus& from, POINT outlet, const std::vector<POINT>& corners, TApparatus& to,
+                 POINT inlet);
+  // The apparatus's dialog opened with a double click, each value typed
+  // into the edit of the row its slot name labels, and OK.
+  void EnterValues(TApparatus& apparatus, const std::vector<std::pair<const char*, double>>& values);
+  // The result tool on the apparatus, and on a pipe near one of its ends.
+  void ShowResults(TApparatus& apparatus);
+  void ShowResults(TPipe& pipe, bool inlet);
+  // An object on the scheme dragged with the select tool: pressed at the
+  // grip, let go the distance away.
+  void Drag(draw::TMovableObject& object, POINT grip, POINT by);
+  // The apparatus's result box opened with a double click, its lines
+  // replaced by the results of these descriptions, and OK.
+  void ChooseResults(TApparatus& apparatus, const std::vector<QString>& descriptions);
+
+ private:
+  void ShowScheme();
+  void ClickPalette(int kind, int tool);
+  void Click(POINT world);
+  void DoubleClick(POINT world);
+  void SelectTool();
+
+  gui::TScriptedInteraction& Script;
+  gui::TFakeClock Clock;
+  gui::TClock* OldClock;
+  std::unique_ptr<app::TCirra> App;
+};
+
+// The steam plant of examples/steam-plant drawn into a new plant: its
+// apparatus, pipes and shafts where the scheme shows them, its values, the
+// generator's efficiency, and the result boxes of the boiler, both
+// turbines, the condenser and both ends of the live-steam pipe.
+void DrawSteamPlant(TSchemeUser& user);
+
+// After a calculation: the boiler's box shows its heat input instead of
+// its fuel's heating value and efficiency (it burns no fuel).
+void ShowBoilerHeatInput(TSchemeUser& user);
+
+// The pipe by its number in the plant; none throws.
+TPipe& PipeNumbered(document::TEnergySystem& plant, int number);
+TApparatus& ApparatusNumbered(document::TEnergySystem& plant, int number);
+
+}  // namespace corvane::scenario

@@ -1,0 +1,49 @@
+// The bundled plant file examples/steam-plant/steam-plant.cir as a user
+// gets it: copied to a folder of the user's, opened, calculated; its
+// listing gives the system lines of the example's kept listing.
+
+#include <cctype>
+
+#include "resultview/apparatus_box.h"
+#include "resultview/pipe_box.h"
+#include "scenario/scenario_support.h"
+
+namespace corvane::scenario::testing {
+namespace {
+
+using ShippedPlant = Scenario;
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST_F(ShippedPlant, OpenedAndCalculatedItGivesTheExamplesEfficiencyNetPowerAndHeatInput) {
+  const fs::path copy = Folder / "steam-plant.cir";
+  fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
+  ASSERT_NO_THROW(User->Open(copy));
+  // Results on, the boxes of the boiler, both turbines, the condenser and
+  // both ends of the live-steam pipe shown.
+  EXPECT_TRUE(User->Canvas().DisplayStatus().ResultsShown);
+  for (const int number : {1, 2, 4, 5}) {
+    EXPECT_TRUE(ApparatusNumbered(User->Plant(), number).GetResultBox()->IsVisible()) << number;
+  }
+  TPipe& steam = PipeNumbered(User->Plant(), 3);
+  EXPECT_TRUE(steam.GetInletResult()->IsVisible());
+  EXPECT_TRUE(steam.GetOutletResult()->IsVisible());
+  Calculate();
+  ExpectNoQuestions();
+  EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+  // The hand-written data set names its apparatus in capitals, the
+  // program as their kinds are named ("BOILER", "Boiler"): the lines are
+  // compared in capitals.
+  const std::string kept = Upper(Bytes(fs::path(GOLDEN_DIR) / "steam-plant" / "OUTFIL1"));
+  const std::string listing = Upper(Listing);
+  for (const char* line : kSystemLines) {
+    ASSERT_NE(LineWith(kept, line), "") << line;
+    EXPECT_EQ(LineWith(listing, line), LineWith(kept, line));
+  }
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing
