@@ -40,6 +40,15 @@ function(corvane_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# corvane_beside_engine(<target>)
+# A program of the front end that runs the engine: built into the engine's
+# program folder, where a run takes `vorcalc`, the species file and the
+# fluid-property server's registration from, and built after the engine.
+function(corvane_beside_engine target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:vorcalc>)
+  add_dependencies(${target} vorcalc)
+endfunction()
+
 # corvane_benchmark(<name> SOURCES ... [DEPS ...])
 function(corvane_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})

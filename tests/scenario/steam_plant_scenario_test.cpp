@@ -191,7 +191,6 @@ TEST_F(SteamPlant, DrawnByMouseSavedReopenedAndCalculatedItShowsTheListingsValue
   const std::string first = WithoutClock(Listing);
   Calculate();
   EXPECT_EQ(WithoutClock(Listing), first);
-
 }
 
 }  // namespace
