@@ -45,18 +45,26 @@ std::string Describe(TSchemeUser& user) {
   return s.str();
 }
 
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
 // The words of the first line after the table's heading that starts with
-// the given words; none when no line does.
+// the given words, or of the line `below` lines under it (a pipe's end
+// row); none when no line does.
 std::vector<std::string> Row(const std::string& listing, const std::string& heading,
-                             const std::vector<std::string>& lead) {
+                             const std::vector<std::string>& lead, int below) {
   const std::size_t table = listing.find(heading);
   if (table == std::string::npos) return {};
   std::istringstream lines(listing.substr(table));
   for (std::string line; std::getline(lines, line);) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
-    if (words.size() >= lead.size() && std::equal(lead.begin(), lead.end(), words.begin())) return words;
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < lead.size() || !std::equal(lead.begin(), lead.end(), words.begin())) continue;
+    for (int i = 0; i < below; ++i) std::getline(lines, line);
+    return Words(line);
   }
   return {};
 }
@@ -157,6 +165,7 @@ TEST_F(SteamPlant, DrawnByMouseSavedReopenedAndCalculatedItShowsTheListingsValue
     double factor;   // box unit to listing unit
     const char* heading;
     std::vector<std::string> row;
+    int below;  // 1: the pipe's end row
     std::size_t word;
   };
   const char* const kBalance = "POWER / HEAT TRANSMITTED FROM APPARATUS";
@@ -165,22 +174,22 @@ TEST_F(SteamPlant, DrawnByMouseSavedReopenedAndCalculatedItShowsTheListingsValue
   const std::vector<std::string> boiler{"1", "Boiler", "1"}, hp{"2", "Turbine", "3"}, lp{"4", "Turbine", "3"};
   const std::vector<std::string> condenser{"5", "Condenser", "4"}, pipe3{"3", "WATERSTM", "|"};
   const Case cases[] = {
-      {"boiler heat input, kW", line(1, 0), false, 1e-3, kBalance, boiler, 3},
-      {"high-pressure turbine power, kW", line(2, 0), false, 1e-3, kBalance, hp, 3},
-      {"low-pressure turbine power, kW", line(4, 0), false, 1e-3, kBalance, lp, 3},
-      {"condenser high terminal difference", line(5, 0), false, 1, kExchangers, condenser, 4},
-      {"condenser low terminal difference", line(5, 1), false, 1, kExchangers, condenser, 5},
-      {"live steam pressure at the boiler", quadrant(true, 0), true, 1, kPipes, pipe3, 7},
-      {"live steam temperature at the boiler", quadrant(true, 1), true, 1, kPipes, pipe3, 8},
-      {"live steam enthalpy at the boiler", quadrant(true, 2), true, 1, kPipes, pipe3, 9},
-      {"live steam mass flow at the boiler", quadrant(true, 3), true, 1, kPipes, pipe3, 3},
-      {"live steam pressure at the turbine", quadrant(false, 0), true, 1, kPipes, pipe3, 7},
-      {"live steam temperature at the turbine", quadrant(false, 1), true, 1, kPipes, pipe3, 8},
-      {"live steam enthalpy at the turbine", quadrant(false, 2), true, 1, kPipes, pipe3, 9},
-      {"live steam mass flow at the turbine", quadrant(false, 3), true, 1, kPipes, pipe3, 3},
+      {"boiler heat input, kW", line(1, 0), false, 1e-3, kBalance, boiler, 0, 3},
+      {"high-pressure turbine power, kW", line(2, 0), false, 1e-3, kBalance, hp, 0, 3},
+      {"low-pressure turbine power, kW", line(4, 0), false, 1e-3, kBalance, lp, 0, 3},
+      {"condenser high terminal difference", line(5, 0), false, 1, kExchangers, condenser, 0, 4},
+      {"condenser low terminal difference", line(5, 1), false, 1, kExchangers, condenser, 0, 5},
+      {"live steam pressure at the boiler", quadrant(true, 0), true, 1, kPipes, pipe3, 0, 7},
+      {"live steam temperature at the boiler", quadrant(true, 1), true, 1, kPipes, pipe3, 0, 8},
+      {"live steam enthalpy at the boiler", quadrant(true, 2), true, 1, kPipes, pipe3, 0, 9},
+      {"live steam mass flow at the boiler", quadrant(true, 3), true, 1, kPipes, pipe3, 0, 3},
+      {"live steam pressure at the turbine", quadrant(false, 0), true, 1, kPipes, pipe3, 1, 3},
+      {"live steam temperature at the turbine", quadrant(false, 1), true, 1, kPipes, pipe3, 1, 4},
+      {"live steam enthalpy at the turbine", quadrant(false, 2), true, 1, kPipes, pipe3, 1, 5},
+      {"live steam mass flow at the turbine", quadrant(false, 3), true, 1, kPipes, pipe3, 0, 3},
   };
   for (const Case& c : cases) {
-    const std::vector<std::string> words = Row(Listing, c.heading, c.row);
+    const std::vector<std::string> words = Row(Listing, c.heading, c.row, c.below);
     ASSERT_GT(words.size(), c.word) << c.what;
     const std::string number = c.wholeText ? c.shown.toStdString() : NumberIn(c.shown);
     EXPECT_TRUE(SameToTheDigitsShown(number, c.factor, words[c.word])) << c.what << ": " << c.shown.toStdString();
