@@ -190,10 +190,10 @@ void TDocumentFiles::OpenFileDoc(const QString& name) {
   }
 
   // A name given relative to the folder the program started in stays
-  // valid when the working folder changes.
+  // valid when the working folder changes, and shows without its "..".
   std::error_code error;
   const fs::path absolute = fs::absolute(PathOf(name), error);
-  Adopt(*doc, error ? name : NameOf(absolute));
+  Adopt(*doc, error ? name : NameOf(absolute.lexically_normal()));
   doc->Message(Note::LoadResults, 0, ovista::Direction::Self);
   ShowScheme(*doc);
   // An older file is written in the current form at its next save.

@@ -553,10 +553,15 @@ TEST_F(DocumentFiles, DroppedFilesOpenInDropOrderAnOpenOneOnlyOnceAndTheFirstArg
   drop({"a.cir"});
   EXPECT_EQ(OpenNames().size(), 3u);
 
-  App.reset();
-  StartProgram("a.cir");  // relative to the folder the program starts in
-  EXPECT_EQ(OpenNames(), std::vector<QString>{Q(At("a.cir"))});
-  EXPECT_TRUE(Script().Calls().empty());
+  // Relative to the folder the program starts in, shown as one absolute
+  // name without its "..".
+  for (const char* given : {"a.cir", "sub/../a.cir"}) {
+    App.reset();
+    fs::create_directories(At("sub"));
+    StartProgram(given);
+    EXPECT_EQ(OpenNames(), std::vector<QString>{Q(At("a.cir"))}) << given;
+    EXPECT_TRUE(Script().Calls().empty()) << given;
+  }
 }
 
 // Writes that fail: a target that cannot be opened, a disk that fills.
