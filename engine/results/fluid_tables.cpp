@@ -57,9 +57,11 @@ double molar_mass(double code, double xi, std::int32_t pipe, double kept) {
 }
 
 // Decimals of a flow: 0 from 10000 on, 5 below 1, else 4 - int(log10).
+// A flow that is no number (a run gone astray on absurd input) takes 0
+// like a large one, never the logarithm of a NaN.
 int flow_decimals(double v) {
   const double a = std::fabs(v);
-  if (a >= 10000.0) return 0;
+  if (!(a < 10000.0)) return 0;
   if (a < 1.0) return 5;
   return 4 - static_cast<int>(std::log10(a));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,26 @@ TEST_F(PipeTables, LiquidMolarMasses) {
   EXPECT_NEAR(mm[0], 0.02288888, 5e-9);
   EXPECT_EQ(mm[1], 0.0180152);
   EXPECT_EQ(mm[2], -1.0);
+}
+
+// A run gone astray on absurd input can leave a flow that is no number;
+// its row still prints, the flow as the edit descriptor shows a NaN.
+TEST_F(PipeTables, AFlowThatIsNoNumberStillPrintsItsRow) {
+  const std::vector<std::int32_t> pipnum = {1};
+  const std::vector<double> p = {100, 98, 0}, h = {3432.5, 3425, 0}, T = {535, 530};
+  const std::vector<double> x = {1, 1}, ex = {0, 0}, medcod = {-1}, xi = {0};
+  const std::vector<double> m = {std::numeric_limits<double>::quiet_NaN()};
+  std::vector<double> mm = {0};
+  PipeTableData d;
+  d.NLIN = 1;
+  d.PIPNUM = pipnum, d.PIPP = p, d.PIPH = h, d.MEDCOD = medcod, d.PIPT = T, d.PIPX = x, d.PIPXI = xi;
+  d.PIPMFL = m, d.PIPEX = ex, d.PIPMM = mm;
+  PIPTAB(true, d, true);
+  const std::string text = listing();
+  const std::size_t row = text.find("    1  WATERSTM");
+  ASSERT_NE(row, std::string::npos) << text;
+  EXPECT_NE(text.find("NaN", row), std::string::npos) << text;
+  EXPECT_NE(text.find("100.00", row), std::string::npos) << text;
 }
 
 TEST_F(PipeTables, NoServerFluidsNoAppliedFluidsTable) {

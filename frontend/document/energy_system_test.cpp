@@ -213,19 +213,23 @@ TEST_F(Plant, WorkArraysTakeCompoundsWithTheirPartsListsAndAnOldDescription) {
 
 // Each dialog edits the plant's own data; only OK marks the plant changed.
 TEST_F(Plant, EditCommandsMarkThePlantChangedOnlyOnOk) {
+  using Command = void (*)(TEnergySystem&);
+  const Command settings = [](TEnergySystem& d) { d.EditCalcSettings(nullptr); };
+  const Command output = [](TEnergySystem& d) { d.EditOutputControl(nullptr); };
+  const Command page = [](TEnergySystem& d) { d.PrintPageSetup(nullptr); };
   struct Case {
     const char* what;
-    void (TEnergySystem::*command)(gui::TWindow*);
+    Command command;
     int button;
     bool changed;
   };
   const Case cases[] = {
-      {"calculation settings, OK", &TEnergySystem::EditCalcSettings, gui::IdOk, true},
-      {"calculation settings, Cancel", &TEnergySystem::EditCalcSettings, gui::IdCancel, false},
-      {"output control, OK", &TEnergySystem::EditOutputControl, gui::IdOk, true},
-      {"output control, Cancel", &TEnergySystem::EditOutputControl, gui::IdCancel, false},
-      {"page setup, OK", &TEnergySystem::PrintPageSetup, gui::IdOk, true},
-      {"page setup, Cancel", &TEnergySystem::PrintPageSetup, gui::IdCancel, false},
+      {"calculation settings, OK", settings, gui::IdOk, true},
+      {"calculation settings, Cancel", settings, gui::IdCancel, false},
+      {"output control, OK", output, gui::IdOk, true},
+      {"output control, Cancel", output, gui::IdCancel, false},
+      {"page setup, OK", page, gui::IdOk, true},
+      {"page setup, Cancel", page, gui::IdCancel, false},
   };
   for (const Case& c : cases) {
     Doc->SetClean();
@@ -234,7 +238,7 @@ TEST_F(Plant, EditCommandsMarkThePlantChangedOnlyOnOk) {
       shown = true;
       QTest::mouseClick(testing::Control<QPushButton>(dialog, c.button), Qt::LeftButton);
     });
-    (Doc->*c.command)(nullptr);
+    c.command(*Doc);
     gui::SetModalHook({});
     EXPECT_TRUE(shown) << c.what;
     EXPECT_EQ(Doc->IsDirty(), c.changed) << c.what;
