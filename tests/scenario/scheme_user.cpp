@@ -330,16 +330,12 @@ void TSchemeUser::ChooseResults(TApparatus& apparatus, const std::vector<QString
 }
 
 TPipe& PipeNumbered(document::TEnergySystem& plant, int number) {
-  for (TPipe* each : plant.Pipes()) {
-    if (each->GetNumber() == number) return *each;
-  }
+  if (TPipe* found = plant.Pipes().GetPipe(number)) return *found;
   throw TStepFailed("no pipe " + std::to_string(number));
 }
 
 TApparatus& ApparatusNumbered(document::TEnergySystem& plant, int number) {
-  for (TApparatus* each : plant.Apparatus()) {
-    if (each->GetNumber() == number) return *each;
-  }
+  if (TApparatus* found = nullptr; plant.Apparatus().GetApparatus(number, found) && found) return *found;
   throw TStepFailed("no apparatus " + std::to_string(number));
 }
 
