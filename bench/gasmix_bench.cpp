@@ -6,11 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "gasmix/mixture.h"
-#include "gasmix/mixture_water.h"
-#include "gasmix/species.h"
-#include "runtime/units.h"
-#include "shell/wsform.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/units.h"
+#include "engine/base/wsform.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "runtime/units.h"
-#include "shell/apitem.h"
-#include "shell/counters.h"
-#include "shell/cycle.h"
-#include "shell/inpdrv.h"
-#include "shell/rundriver.h"
-#include "shell/workar.h"
-#include "solver/maincalc.h"
-#include "solver/mainpr.h"
-#include "solver/optimiser_state.h"
+#include "platform/runtime/units.h"
+#include "engine/base/apitem.h"
+#include "engine/base/counters.h"
+#include "engine/shell/cycle.h"
+#include "engine/shell/inpdrv.h"
+#include "engine/shell/rundriver.h"
+#include "engine/base/workar.h"
+#include "engine/solver/maincalc.h"
+#include "engine/solver/mainpr.h"
+#include "engine/passkit/optimiser_state.h"
 
 namespace {
 

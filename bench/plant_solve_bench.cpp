@@ -8,11 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "medium/properties.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/rundriver.h"
-#include "shell/wsform.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/shell/rundriver.h"
+#include "engine/base/wsform.h"
 
 namespace {
 

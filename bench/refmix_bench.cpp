@@ -6,10 +6,10 @@
 // three quarters of the new one.
 #include <benchmark/benchmark.h>
 
-#include "refmix/components.h"
-#include "refmix/mbwr.h"
-#include "refmix/refmix.h"
-#include "refmix/state.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/refmix.h"
+#include "engine/refmix/state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "runtime/format.h"
+#include "platform/runtime/format.h"
 
 namespace {
 

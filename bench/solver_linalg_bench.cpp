@@ -1,7 +1,7 @@
 // The mass-flow system of a large plant solved once per main iteration:
 // GAUSEL on 200 and 600 equations. Each iteration copies the system first,
 // as the main iteration does (GAUSEL overwrites it); the copy is timed too.
-#include "solver/linalg.h"
+#include "engine/solver/linalg.h"
 
 #include <benchmark/benchmark.h>
 

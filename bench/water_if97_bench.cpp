@@ -13,14 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "water_if97/front.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/region5.h"
-#include "water_if97/saturation.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/saturation.h"
+#include "engine/water_if97/solvers.h"
 
 namespace {
 

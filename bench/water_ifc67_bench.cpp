@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "water_ifc67/state.h"
+#include "engine/water_ifc67/state.h"
 
 namespace {
 

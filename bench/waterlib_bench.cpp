@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "waterlib/vapo.h"
+#include "frontend/waterlib/vapo.h"
 
 namespace {
 

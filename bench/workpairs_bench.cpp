@@ -6,9 +6,9 @@
 // h(p, T) and the two-phase flash of T(p, h), as the medium routines ask.
 #include <benchmark/benchmark.h>
 
-#include "workpairs/nh3h2o.h"
-#include "workpairs/nh3h2o_equilibrium.h"
-#include "workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o.h"
+#include "engine/workpairs/nh3h2o_equilibrium.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
 
 namespace {
 

@@ -9,14 +9,18 @@ function(corvane_warnings target)
 endfunction()
 
 # corvane_library(<name> SOURCES ... [DEPS ...])
-# A static library of ours; its folder's parent is on the include path, so
-# headers are included as "runtime/format.h", "water_if97/region1.h", ...
+# A static library of ours. Headers are included by their path from the
+# source root ("platform/runtime/format.h", "engine/water_if97/region1.h"),
+# the one include directory of the project (the top CMakeLists.txt), so an
+# include names one file whichever target compiles it. The first library
+# of a folder owns the folder's headers for the include check
+# (cmake/IncludeCheck.cmake).
 function(corvane_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   corvane_warnings(${name})
+  corvane_folder_owner(${name})
 endfunction()
 
 # corvane_test(<name> SOURCES ... [DEPS ...] [QT])
@@ -71,7 +75,8 @@ endfunction()
 # The usual case of a folder that is one library: every *.cpp of the folder
 # but the tests makes the library, every *_test.cpp the test program
 # <name>_tests (a Qt test program with QT). New files join by being there.
-# EXCLUDE names the sources of a lower library that shares the folder.
+# EXCLUDE names a source that another target of the folder builds (a
+# module made of the library).
 function(corvane_folder_library name)
   cmake_parse_arguments(A "QT" "" "EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

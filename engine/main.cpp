@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/entry.h"
-#include "shell/status.h"
-#include "shell/terminal.h"
+#include "engine/shell/entry.h"
+#include "engine/base/status.h"
+#include "engine/shell/terminal.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "plant_listing.h"
-#include "workpairs/nh3h2o.h"
+#include "tests/plant_listing.h"
+#include "engine/workpairs/nh3h2o.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "plant_listing.h"
+#include "tests/plant_listing.h"
 
 namespace {
 

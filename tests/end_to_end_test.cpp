@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine_run.h"
+#include "tests/engine_run.h"
 
 namespace {
 

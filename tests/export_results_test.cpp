@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
-#include "plant_listing.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "tests/plant_listing.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include <string>
 #include <vector>
 
-#include "flame_equilibrium.h"
-#include "plant_listing.h"
+#include "tests/flame_equilibrium.h"
+#include "tests/plant_listing.h"
 
 namespace {
 

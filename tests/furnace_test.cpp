@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/polynomials.h"
-#include "gasmix/species.h"
-#include "plant_listing.h"
-#include "runtime/units.h"
-#include "shell/files.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
+#include "engine/gasmix/polynomials.h"
+#include "engine/gasmix/species.h"
+#include "tests/plant_listing.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "plant_listing.h"
-#include "water_if97/region2.h"
-#include "water_if97/region4.h"
+#include "tests/plant_listing.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region4.h"
 
 namespace {
 

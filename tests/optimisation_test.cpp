@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plant_listing.h"
+#include "tests/plant_listing.h"
 
 namespace corvane::end_to_end {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine_run.h"
+#include "tests/engine_run.h"
 
 namespace corvane::end_to_end {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "plant_listing.h"
-#include "workpairs/potassium_base.h"
-#include "workpairs/potassium_inverse.h"
+#include "tests/plant_listing.h"
+#include "engine/workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_inverse.h"
 
 namespace {
 

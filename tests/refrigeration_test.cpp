@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "plant_listing.h"
-#include "workpairs/freon.h"
+#include "tests/plant_listing.h"
+#include "engine/workpairs/freon.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "plant_listing.h"
-#include "water_if97/region1.h"
+#include "tests/plant_listing.h"
+#include "engine/water_if97/region1.h"
 
 namespace {
 

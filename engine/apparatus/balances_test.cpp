@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/plant_run.h"
-#include "formats/apparatus.h"
-#include "shell/cyccom.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/plant_run.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 namespace {

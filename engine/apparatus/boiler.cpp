@@ -4,18 +4,18 @@
 // negative) turned into the enthalpy rise of a single stream.
 #include <cstdint>
 
-#include "apparatus/defaults.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "apparatus/types.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/apparatus/types.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/defaults.h"
-#include "apparatus/test_fixture.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc {
 namespace {

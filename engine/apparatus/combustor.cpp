@@ -1,24 +1,24 @@
 // The combustor's defaults and its pressure, temperature and enthalpy
 // pass.
-#include "apparatus/combustor.h"
+#include "engine/apparatus/combustor.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "apparatus/defaults.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/pipehelp.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

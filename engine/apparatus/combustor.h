@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <span>
 
-#include "apparatus/pass_support.h"
-#include "gasmix/gasdata.h"
-#include "runtime/text.h"
-#include "shell/item_table.h"
-#include "solver/pass_entries.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/gasmix/gasdata.h"
+#include "platform/runtime/text.h"
+#include "engine/base/item_table.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

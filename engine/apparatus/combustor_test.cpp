@@ -1,14 +1,14 @@
-#include "apparatus/combustor.h"
+#include "engine/apparatus/combustor.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "apparatus/defaults.h"
-#include "apparatus/test_fixture.h"
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 namespace {

@@ -1,25 +1,25 @@
-#include "apparatus/compressor.h"
+#include "engine/apparatus/compressor.h"
 
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "apparatus/compressor_maps.h"
-#include "apparatus/defaults.h"
-#include "apparatus/expansion.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/run_state.h"
+#include "engine/apparatus/compressor_maps.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/expansion.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

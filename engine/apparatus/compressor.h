@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "runtime/text.h"
-#include "solver/pass_entries.h"
+#include "platform/runtime/text.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -1,12 +1,12 @@
-#include "apparatus/compressor_maps.h"
+#include "engine/apparatus/compressor_maps.h"
 
 #include <cmath>
 
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "runtime/text.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/text.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

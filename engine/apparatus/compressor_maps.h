@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/marker.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

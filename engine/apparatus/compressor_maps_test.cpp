@@ -1,12 +1,12 @@
-#include "apparatus/compressor_maps.h"
+#include "engine/apparatus/compressor_maps.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "runtime/numeric.h"
-#include "shell/marker.h"
+#include "engine/apparatus/test_fixture.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,11 +1,11 @@
-#include "apparatus/compressor.h"
-#include "apparatus/pass_support.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/compressor.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 

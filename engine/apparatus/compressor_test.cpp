@@ -1,4 +1,4 @@
-#include "apparatus/compressor.h"
+#include "engine/apparatus/compressor.h"
 
 #include <array>
 #include <cmath>
@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/defaults.h"
-#include "apparatus/species_test_fixture.h"
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "runtime/numeric.h"
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/run_state.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 namespace {

@@ -1,27 +1,27 @@
 // The condenser (TYPE 4): pressures and given temperatures onto both sides,
 // the condensing-side rules, and, with a heat-transfer area, the missing
 // states from the heat transfer.
-#include "apparatus/condenser.h"
+#include "engine/apparatus/condenser.h"
 
 #include <cmath>
 
-#include "apparatus/condensing_side.h"
-#include "apparatus/defaults.h"
-#include "apparatus/heat_exchanger.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/condensing_side.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/heat_exchanger.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <span>
 
-#include "apparatus/pass_support.h"
-#include "solver/pass_entries.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -7,21 +7,21 @@
 #include <cmath>
 #include <vector>
 
-#include "apparatus/condenser.h"
-#include "apparatus/exchanger_ends.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/pass_support.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/protocol.h"
-#include "solver/run_state.h"
+#include "engine/apparatus/condenser.h"
+#include "engine/apparatus/exchanger_ends.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/protocol.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "apparatus/condenser.h"
+#include "engine/apparatus/condenser.h"
 
 #include <gmock/gmock.h>
 
@@ -6,15 +6,15 @@
 #include <cmath>
 #include <string>
 
-#include "apparatus/defaults.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "solver/optimiser_state.h"
-#include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/optimiser_state.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,14 +1,14 @@
-#include "apparatus/condensing_side.h"
+#include "engine/apparatus/condensing_side.h"
 
-#include "apparatus/pass_support.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "solver/optimiser_state.h"
-#include "solver/pipestate.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/optimiser_state.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

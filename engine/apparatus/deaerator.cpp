@@ -2,19 +2,19 @@
 // leaves as saturated liquid. The pass settles the pressures (the outlet
 // just above the saturation pressure at TOUT) and the outlet enthalpy; the
 // mixing balance is the apparatus's energy equation.
-#include "apparatus/defaults.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

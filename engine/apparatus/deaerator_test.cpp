@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "shell/wsform.h"
-#include "solver/pass_entries.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "apparatus/defaults.h"
+#include "engine/apparatus/defaults.h"
 
 #include <gmock/gmock.h>
 
@@ -6,11 +6,11 @@
 #include <array>
 #include <string>
 
-#include "apparatus/sink.h"
-#include "apparatus/test_fixture.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "solver/apparatus_types.h"
+#include "engine/apparatus/sink.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 namespace {

@@ -1,16 +1,16 @@
-#include "apparatus/exchanger_ends.h"
+#include "engine/apparatus/exchanger_ends.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "shell/pipehelp.h"
-#include "solver/columns.h"
-#include "solver/pipestate.h"
-#include "solver/protocol.h"
-#include "solver/run_state.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/protocol.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

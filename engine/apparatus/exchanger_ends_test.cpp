@@ -1,10 +1,10 @@
-#include "apparatus/exchanger_ends.h"
+#include "engine/apparatus/exchanger_ends.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "solver/solver_fixture.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,15 +1,15 @@
-#include "apparatus/expansion.h"
+#include "engine/apparatus/expansion.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "apparatus/pass_support.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 

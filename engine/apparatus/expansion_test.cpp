@@ -1,4 +1,4 @@
-#include "apparatus/expansion.h"
+#include "engine/apparatus/expansion.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/wsform.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 namespace {

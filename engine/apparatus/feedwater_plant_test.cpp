@@ -4,10 +4,10 @@
 #include <fstream>
 #include <string>
 
-#include "apparatus/plant_run.h"
-#include "shell/workar.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
+#include "engine/apparatus/plant_run.h"
+#include "engine/base/workar.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
 
 namespace vorcalc {
 namespace {

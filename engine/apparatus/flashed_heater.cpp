@@ -1,23 +1,23 @@
-#include "apparatus/flashed_heater.h"
+#include "engine/apparatus/flashed_heater.h"
 
 #include <array>
 #include <cmath>
 
-#include "apparatus/condensing_side.h"
-#include "apparatus/defaults.h"
-#include "apparatus/exchanger_ends.h"
-#include "apparatus/heat_exchanger.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "solver/pressure.h"
+#include "engine/apparatus/condensing_side.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/exchanger_ends.h"
+#include "engine/apparatus/heat_exchanger.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pressure.h"
 
 namespace vorcalc {
 

@@ -1,19 +1,19 @@
-#include "apparatus/flashed_heater.h"
+#include "engine/apparatus/flashed_heater.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
-#include "apparatus/condensing_side.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "shell/wsform.h"
-#include "solver/optimiser_state.h"
-#include "solver/pass_entries.h"
-#include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/condensing_side.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/optimiser_state.h"
+#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

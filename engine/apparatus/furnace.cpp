@@ -1,23 +1,23 @@
-#include "apparatus/furnace.h"
+#include "engine/apparatus/furnace.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "apparatus/defaults.h"
-#include "apparatus/exchanger_ends.h"
-#include "apparatus/heat_exchanger.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/exchanger_ends.h"
+#include "engine/apparatus/heat_exchanger.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

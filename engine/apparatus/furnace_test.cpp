@@ -1,4 +1,4 @@
-#include "apparatus/furnace.h"
+#include "engine/apparatus/furnace.h"
 
 #include <gmock/gmock.h>
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "solver/pass_entries.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

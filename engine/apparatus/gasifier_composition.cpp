@@ -8,19 +8,19 @@
 #include <cmath>
 #include <string_view>
 
-#include "apparatus/combustor.h"
-#include "apparatus/gasifier.h"
-#include "apparatus/pass_support.h"
-#include "gasmix/ash_split.h"
-#include "gasmix/equilibrium.h"
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/combustor.h"
+#include "engine/apparatus/gasifier.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/gasmix/ash_split.h"
+#include "engine/gasmix/equilibrium.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 

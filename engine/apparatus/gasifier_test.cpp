@@ -1,4 +1,4 @@
-#include "apparatus/gasifier.h"
+#include "engine/apparatus/gasifier.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/combustor.h"
-#include "apparatus/defaults.h"
-#include "apparatus/test_fixture.h"
-#include "gasmix/species.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/apparatus/combustor.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

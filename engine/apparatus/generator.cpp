@@ -1,14 +1,14 @@
-#include "apparatus/generator.h"
+#include "engine/apparatus/generator.h"
 
 #include <array>
 #include <cstddef>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/marker.h"
-#include "solver/columns.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

@@ -1,9 +1,9 @@
-#include "apparatus/generator.h"
+#include "engine/apparatus/generator.h"
 
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "shell/marker.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

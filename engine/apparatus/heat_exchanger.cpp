@@ -4,27 +4,27 @@
 // tie the sides together, and the one missing enthalpy comes from the
 // energy balance or, with a known capacity KA, two missing ends from the
 // heat-transfer equation.
-#include "apparatus/heat_exchanger.h"
+#include "engine/apparatus/heat_exchanger.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "apparatus/defaults.h"
-#include "apparatus/hex_ends.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/hex_ends.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

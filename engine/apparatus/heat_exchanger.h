@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "apparatus/pass_support.h"
-#include "shell/item_table.h"
-#include "solver/pass_entries.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/base/item_table.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "apparatus/heat_exchanger.h"
+#include "engine/apparatus/heat_exchanger.h"
 
 #include <gmock/gmock.h>
 
@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/heat_transfer.h"
-#include "apparatus/hex_ends.h"
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/wsform.h"
-#include "solver/lnkpass.h"
-#include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus/hex_ends.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/wsform.h"
+#include "engine/solver/lnkpass.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

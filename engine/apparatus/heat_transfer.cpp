@@ -1,14 +1,14 @@
-#include "apparatus/heat_transfer.h"
+#include "engine/apparatus/heat_transfer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "solver/columns.h"
-#include "solver/pipestate.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "apparatus/exchanger_ends.h"
+#include "engine/apparatus/exchanger_ends.h"
 
 namespace vorcalc {
 

@@ -1,15 +1,15 @@
-#include "apparatus/heat_transfer.h"
+#include "engine/apparatus/heat_transfer.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "shell/wsform.h"
-#include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,20 +1,20 @@
-#include "apparatus/hex_ends.h"
+#include "engine/apparatus/hex_ends.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "apparatus/exchanger_ends.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/pass_support.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "solver/pipestate.h"
-#include "solver/protocol.h"
-#include "solver/run_state.h"
+#include "engine/apparatus/exchanger_ends.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/protocol.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

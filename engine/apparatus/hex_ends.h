@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

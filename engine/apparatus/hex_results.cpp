@@ -1,16 +1,16 @@
-#include "apparatus/hex_results.h"
+#include "engine/apparatus/hex_results.h"
 
 #include <algorithm>
 
-#include "apparatus/heat_exchanger.h"
-#include "apparatus/pass_support.h"
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
-#include "solver/apparatus_types.h"
-#include "solver/pass_data.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/heat_exchanger.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

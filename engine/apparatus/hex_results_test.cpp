@@ -1,13 +1,13 @@
-#include "apparatus/hex_results.h"
+#include "engine/apparatus/hex_results.h"
 
 #include <gmock/gmock.h>
 
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "shell/wsform.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,16 +1,16 @@
-#include "apparatus/node.h"
+#include "engine/apparatus/node.h"
 
-#include "apparatus/stream.h"
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "runtime/text.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/stream.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/text.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

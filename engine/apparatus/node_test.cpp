@@ -1,10 +1,10 @@
-#include "apparatus/node.h"
+#include "engine/apparatus/node.h"
 
 #include <gmock/gmock.h>
 
-#include "apparatus/test_fixture.h"
-#include "runtime/stop.h"
-#include "shell/marker.h"
+#include "engine/apparatus/test_fixture.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

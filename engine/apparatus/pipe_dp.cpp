@@ -1,9 +1,9 @@
-#include "apparatus/pipe_dp.h"
+#include "engine/apparatus/pipe_dp.h"
 
-#include "shell/marker.h"
-#include "solver/columns.h"
-#include "solver/pass_entries.h"
-#include "solver/pipestate.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "medium/properties.h"
-#include "solver/pass_entries.h"
+#include "engine/medium/properties.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

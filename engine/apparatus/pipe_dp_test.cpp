@@ -1,12 +1,12 @@
-#include "apparatus/pipe_dp.h"
+#include "engine/apparatus/pipe_dp.h"
 
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -10,14 +10,14 @@
 #include <fstream>
 #include <string>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cycle.h"
-#include "shell/inpdrv.h"
-#include "shell/rundriver.h"
-#include "shell/test_folder.h"
-#include "shell/workar.h"
-#include "solver/maincalc.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/shell/cycle.h"
+#include "engine/shell/inpdrv.h"
+#include "engine/shell/rundriver.h"
+#include "engine/base/test_folder.h"
+#include "engine/base/workar.h"
+#include "engine/solver/maincalc.h"
 
 namespace vorcalc::testing {
 

@@ -2,10 +2,10 @@
 // valve and sinks) read and calculated by the engine's own stages.
 #include <filesystem>
 
-#include "apparatus/plant_run.h"
-#include "shell/cyccom.h"
-#include "shell/workar.h"
-#include "water_if97/region1.h"
+#include "engine/apparatus/plant_run.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/workar.h"
+#include "engine/water_if97/region1.h"
 
 namespace vorcalc {
 namespace {

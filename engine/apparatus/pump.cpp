@@ -3,18 +3,18 @@
 #include <cstdint>
 #include <string_view>
 
-#include "apparatus/defaults.h"
-#include "apparatus/expansion.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pressure.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/expansion.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pressure.h"
 
 namespace vorcalc {
 

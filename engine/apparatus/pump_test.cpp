@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "medium/properties.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "apparatus/defaults.h"
-#include "solver/pass_entries.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "apparatus/reactor.h"
+#include "engine/apparatus/reactor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,14 +10,14 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/defaults.h"
-#include "apparatus/species_test_fixture.h"
-#include "formats/apparatus.h"
-#include "gasmix/formation.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/formation.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 
-#include "apparatus/defaults.h"
-#include "apparatus/reactor.h"
-#include "electrochem/fuel_cell_composition.h"
-#include "electrochem/fuel_cell_defaults.h"
-#include "electrochem/fuel_cell_old.h"
-#include "electrochem/fuel_cell_pass.h"
-#include "electrochem/fuel_cell_results.h"
-#include "electrochem/reformer.h"
-#include "formats/apparatus.h"
-#include "shell/cyccom.h"
-#include "solver/apparatus_types.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/reactor.h"
+#include "engine/electrochem/fuel_cell_composition.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
+#include "engine/electrochem/fuel_cell_old.h"
+#include "engine/electrochem/fuel_cell_pass.h"
+#include "engine/electrochem/fuel_cell_results.h"
+#include "engine/electrochem/reformer.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/cyccom.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 

@@ -4,27 +4,27 @@
 // given mole fraction) and writes the gas-side mass-flow equation; the
 // pass (saturator_pass.cpp) carries pressures and temperatures and closes
 // the energy balance.
-#include "apparatus/saturator.h"
+#include "engine/apparatus/saturator.h"
 
 #include <cmath>
 
-#include "apparatus/defaults.h"
-#include "apparatus/flow_equation.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus_kit/flow_equation.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

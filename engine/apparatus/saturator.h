@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/pipehelp.h"
-#include "solver/pass_entries.h"
-#include "solver/run_state.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

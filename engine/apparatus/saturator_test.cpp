@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/defaults.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/species_test_fixture.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
-#include "solver/run_state.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 namespace {

@@ -3,24 +3,24 @@
 // components (code 6), by the &NONCEC data of the inlet pipe: per
 // component the fraction of its flow that is separated (suffix 6), or the
 // fraction it shall have in the main outlet (suffix 5).
-#include "apparatus/separator.h"
+#include "engine/apparatus/separator.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "apparatus/defaults.h"
-#include "apparatus/flow_equation.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus_kit/flow_equation.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

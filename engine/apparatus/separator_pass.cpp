@@ -3,18 +3,18 @@
 // temperatures that it shares with the moisture separator.
 #include <cmath>
 
-#include "apparatus/pass_support.h"
-#include "apparatus/separator.h"
-#include "apparatus/stream.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/pipehelp.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/separator.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/defaults.h"
-#include "apparatus/separator.h"
-#include "medium/properties.h"
-#include "solver/pipestate.h"
-#include "apparatus/species_test_fixture.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/separator.h"
+#include "engine/medium/properties.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,23 +1,23 @@
-#include "apparatus/sink.h"
+#include "engine/apparatus/sink.h"
 
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "apparatus/flow_equation.h"
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/apecho.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "shell/pipehelp.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/flow_equation.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/apecho.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/item_table.h"
+#include "engine/base/item_table.h"
 
 namespace vorcalc {
 

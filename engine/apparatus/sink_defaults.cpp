@@ -1,11 +1,11 @@
-#include "apparatus/defaults.h"
-#include "apparatus/sink.h"
-#include "apparatus/types.h"
-#include "formats/apparatus.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/sink.h"
+#include "engine/apparatus/types.h"
+#include "shared/formats/apparatus.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

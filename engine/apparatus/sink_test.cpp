@@ -1,11 +1,11 @@
-#include "apparatus/sink.h"
+#include "engine/apparatus/sink.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
 
-#include "apparatus/test_fixture.h"
-#include "shell/marker.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -9,13 +9,13 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "apparatus/test_fixture.h"
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
-#include "medium/properties.h"
-#include "runtime/units.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/units.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc::testing {
 

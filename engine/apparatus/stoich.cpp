@@ -1,8 +1,8 @@
 #include <array>
 
-#include "apparatus/combustor.h"
-#include "gasmix/elements.h"
-#include "solver/columns.h"
+#include "engine/apparatus/combustor.h"
+#include "engine/gasmix/elements.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

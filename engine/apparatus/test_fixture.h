@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/test_folder.h"
-#include "shell/wsform.h"
-#include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/test_folder.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc::testing {
 

@@ -6,4 +6,4 @@
 // law.
 #pragma once
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"

@@ -2,16 +2,16 @@
 #include <cmath>
 #include <vector>
 
-#include "apparatus/turbine_design.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/item_table.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
+#include "engine/apparatus/turbine_design.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/item_table.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
 
 namespace vorcalc {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "apparatus/turbine_design.h"
-#include "apparatus/turbine_test_plant.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/wsform.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/apparatus/turbine_design.h"
+#include "engine/apparatus/turbine_test_plant.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc {
 namespace {

@@ -1,15 +1,15 @@
-#include "apparatus/turbine_corrections.h"
+#include "engine/apparatus/turbine_corrections.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "solver/run_state.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

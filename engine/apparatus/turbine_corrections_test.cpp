@@ -1,4 +1,4 @@
-#include "apparatus/turbine_corrections.h"
+#include "engine/apparatus/turbine_corrections.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "shell/counters.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc {
 namespace {

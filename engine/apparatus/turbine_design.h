@@ -7,10 +7,16 @@
 #include <array>
 #include <cstdint>
 
-#include "apparatus/pass_support.h"
-#include "solver/pass_entries.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
+
+// Entries of a turbine's design record (&PARTLD): its outlets and bleeds,
+// the exit of the governing stage and the inlet, ordered by pressure. The
+// writer of the record and its reader (RDPARL, shell/offdesign_records.cpp)
+// agree on this.
+inline constexpr std::int32_t kDesignEntries = 10;
 
 // The turbine's row of the design tables. A turbine beyond the rows of
 // the tables (more turbines than &CYCLE NTURB) has no record; its design

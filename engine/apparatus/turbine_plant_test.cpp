@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
-#include "apparatus/plant_run.h"
-#include "apparatus/turbine_corrections.h"
-#include "medium/properties.h"
-#include "shell/workar.h"
+#include "engine/apparatus/plant_run.h"
+#include "engine/apparatus/turbine_corrections.h"
+#include "engine/medium/properties.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 namespace {

@@ -4,15 +4,14 @@
 #include <span>
 #include <utility>
 
-#include "apparatus/turbine_design.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/offdesign_records.h"
-#include "solver/pipestate.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/turbine_design.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

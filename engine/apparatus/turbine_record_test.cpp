@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "apparatus/turbine_design.h"
-#include "apparatus/turbine_test_plant.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
-#include "shell/wsform.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/apparatus/turbine_design.h"
+#include "engine/apparatus/turbine_test_plant.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc {
 namespace {

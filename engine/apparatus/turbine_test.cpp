@@ -1,4 +1,4 @@
-#include "apparatus/turbine.h"
+#include "engine/apparatus/turbine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/expansion.h"
-#include "apparatus/test_fixture.h"
-#include "apparatus/turbine_test_plant.h"
-#include "medium/properties.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/expansion.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/apparatus/turbine_test_plant.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 namespace {

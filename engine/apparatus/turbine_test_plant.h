@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
+#include "engine/apparatus/test_fixture.h"
 
 namespace vorcalc::testing {
 

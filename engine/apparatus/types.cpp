@@ -1,7 +1,7 @@
-#include "apparatus/types.h"
+#include "engine/apparatus/types.h"
 
-#include "formats/apparatus.h"
-#include "solver/apparatus_types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 

@@ -5,13 +5,13 @@
 // pipe).
 #include <cmath>
 
-#include "apparatus/flow_equation.h"
-#include "apparatus/node.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus_kit/flow_equation.h"
+#include "engine/apparatus/node.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

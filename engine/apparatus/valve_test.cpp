@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "apparatus/test_fixture.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,13 +1,13 @@
 // The messages the cell models of the fuel cell and the electrolysis cell
 // write alike.
-#include "electrochem/cell_solvers.h"
+#include "engine/electrochem/cell_solvers.h"
 
 #include <string>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

@@ -1,11 +1,11 @@
-#include "electrochem/component_list.h"
+#include "engine/electrochem/component_list.h"
 
 #include <algorithm>
 
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

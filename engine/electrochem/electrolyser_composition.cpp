@@ -1,20 +1,20 @@
-#include "electrochem/electrolyser_composition.h"
+#include "engine/electrochem/electrolyser_composition.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "apparatus/pass_support.h"
-#include "electrochem/component_list.h"
-#include "formats/apparatus.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/columns.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/electrochem/component_list.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

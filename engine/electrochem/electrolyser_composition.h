@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
-#include "solver/pass_entries.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -1,14 +1,14 @@
-#include "electrochem/electrolyser_composition.h"
+#include "engine/electrochem/electrolyser_composition.h"
 
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
-#include "electrochem/electrolyser_fixture.h"
-#include "formats/apparatus.h"
-#include "shell/counters.h"
-#include "shell/item_table.h"
+#include "engine/electrochem/electrolyser_fixture.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/counters.h"
+#include "engine/base/item_table.h"
 
 namespace vorcalc {
 namespace {

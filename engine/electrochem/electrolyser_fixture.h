@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/electrolyser_composition.h"
-#include "electrochem/electrolyser_input.h"
-#include "electrochem/fuel_cell_defaults.h"
-#include "gasmix/species.h"
-#include "shell/marker.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/electrolyser_composition.h"
+#include "engine/electrochem/electrolyser_input.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
+#include "engine/gasmix/species.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::testing {
 

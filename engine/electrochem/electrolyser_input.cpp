@@ -1,14 +1,14 @@
-#include "electrochem/electrolyser_input.h"
+#include "engine/electrochem/electrolyser_input.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "apparatus/types.h"
-#include "electrochem/input_messages.h"
-#include "formats/apparatus.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus_kit/code_and_name.h"
+#include "engine/electrochem/input_messages.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

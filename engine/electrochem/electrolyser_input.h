@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <span>
 
-#include "electrochem/fuel_cell_defaults.h"
-#include "runtime/text.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

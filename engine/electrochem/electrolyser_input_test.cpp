@@ -1,4 +1,4 @@
-#include "electrochem/electrolyser_input.h"
+#include "engine/electrochem/electrolyser_input.h"
 
 #include <gmock/gmock.h>
 
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "formats/apparatus.h"
-#include "shell/counters.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus/test_fixture.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/counters.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "electrochem/electrolyser_pass.h"
+#include "engine/electrochem/electrolyser_pass.h"
 
 #include <algorithm>
 #include <array>
@@ -7,27 +7,27 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "electrochem/cell_constants.h"
-#include "electrochem/electrolyser_composition.h"
-#include "electrochem/electrolyser_input.h"
-#include "electrochem/electrolyser_voltage.h"
-#include "electrochem/fuel_cell_flow.h"
-#include "formats/apparatus.h"
-#include "gasmix/formation.h"
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/pipehelp.h"
-#include "solver/columns.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/electrolyser_composition.h"
+#include "engine/electrochem/electrolyser_input.h"
+#include "engine/electrochem/electrolyser_voltage.h"
+#include "engine/electrochem/fuel_cell_flow.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/formation.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -1,17 +1,17 @@
-#include "electrochem/electrolyser_pass.h"
+#include "engine/electrochem/electrolyser_pass.h"
 
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
-#include "electrochem/electrolyser_fixture.h"
-#include "electrochem/electrolyser_voltage.h"
-#include "formats/apparatus.h"
-#include "gasmix/formation.h"
-#include "shell/counters.h"
-#include "shell/item_table.h"
-#include "solver/protocol.h"
+#include "engine/electrochem/electrolyser_fixture.h"
+#include "engine/electrochem/electrolyser_voltage.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/formation.h"
+#include "engine/base/counters.h"
+#include "engine/base/item_table.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 namespace {

@@ -1,20 +1,20 @@
-#include "electrochem/electrolyser_results.h"
+#include "engine/electrochem/electrolyser_results.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "electrochem/cell_constants.h"
-#include "electrochem/electrolyser_input.h"
-#include "electrochem/electrolyser_voltage.h"
-#include "formats/apparatus.h"
-#include "gasmix/formation.h"
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/protocol.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/electrolyser_input.h"
+#include "engine/electrochem/electrolyser_voltage.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/formation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -3,7 +3,7 @@
 // voltage along each cell in the message file.
 #pragma once
 
-#include "electrochem/fuel_cell_results.h"
+#include "engine/electrochem/fuel_cell_results.h"
 
 namespace vorcalc {
 

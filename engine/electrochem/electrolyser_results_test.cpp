@@ -1,15 +1,15 @@
-#include "electrochem/electrolyser_results.h"
+#include "engine/electrochem/electrolyser_results.h"
 
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/electrolyser_input.h"
-#include "formats/apparatus.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/electrolyser_input.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

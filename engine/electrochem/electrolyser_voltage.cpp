@@ -1,4 +1,4 @@
-#include "electrochem/electrolyser_voltage.h"
+#include "engine/electrochem/electrolyser_voltage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "electrochem/cell_constants.h"
-#include "electrochem/cell_solvers.h"
-#include "electrochem/electrolyser_composition.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/guarded.h"
-#include "shell/marker.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/cell_solvers.h"
+#include "engine/electrochem/electrolyser_composition.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/guarded.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

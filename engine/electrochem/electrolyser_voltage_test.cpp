@@ -1,4 +1,4 @@
-#include "electrochem/electrolyser_voltage.h"
+#include "engine/electrochem/electrolyser_voltage.h"
 
 #include <gmock/gmock.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "electrochem/fuel_cell_composition.h"
+#include "engine/electrochem/fuel_cell_composition.h"
 
 #include <cmath>
 #include <span>
@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/pass_support.h"
-#include "electrochem/component_list.h"
-#include "electrochem/fuel_cell_electrodes.h"
-#include "electrochem/fuel_cell_results.h"
-#include "electrochem/fuel_cell_stage.h"
-#include "gasmix/formation.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/electrochem/component_list.h"
+#include "engine/electrochem/fuel_cell_electrodes.h"
+#include "engine/electrochem/fuel_cell_results.h"
+#include "engine/electrochem/fuel_cell_stage.h"
+#include "engine/gasmix/formation.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "electrochem/fuel_cell_composition.h"
+#include "engine/electrochem/fuel_cell_composition.h"
 
 #include <gmock/gmock.h>
 
@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_test_plant.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "solver/apparatus_types.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/fuel_cell_test_plant.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "electrochem/fuel_cell_defaults.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
 
 #include <gmock/gmock.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "electrochem/fuel_cell_results.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/records_fixture.h"
-#include "shell/workar.h"
+#include "engine/electrochem/fuel_cell_results.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/shell/records_fixture.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 namespace {

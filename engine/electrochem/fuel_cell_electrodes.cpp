@@ -1,17 +1,17 @@
-#include "electrochem/fuel_cell_electrodes.h"
+#include "engine/electrochem/fuel_cell_electrodes.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
-#include "electrochem/cell_constants.h"
-#include "gasmix/elements.h"
-#include "gasmix/shift_equilibria.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/shift_equilibria.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <span>
 
-#include "electrochem/fuel_cell_results.h"
-#include "gasmix/gasdata.h"
+#include "engine/electrochem/fuel_cell_results.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

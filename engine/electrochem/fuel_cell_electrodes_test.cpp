@@ -1,4 +1,4 @@
-#include "electrochem/fuel_cell_electrodes.h"
+#include "engine/electrochem/fuel_cell_electrodes.h"
 
 #include <gmock/gmock.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_test_gases.h"
-#include "shell/counters.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/fuel_cell_test_gases.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "shell/marker.h"
-#include "solver/columns.h"
-#include "solver/pass_entries.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <span>
 
-#include "gasmix/gasdata.h"
-#include "runtime/text.h"
-#include "solver/pass_entries.h"
+#include "engine/gasmix/gasdata.h"
+#include "platform/runtime/text.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -6,22 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/pass_support.h"
-#include "electrochem/cell_constants.h"
-#include "electrochem/component_list.h"
-#include "electrochem/fuel_cell_old.h"
-#include "electrochem/fuel_cell_old_support.h"
-#include "electrochem/fuel_cell_stage.h"
-#include "gasmix/elements.h"
-#include "gasmix/formation.h"
-#include "gasmix/shift_equilibria.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/component_list.h"
+#include "engine/electrochem/fuel_cell_old.h"
+#include "engine/electrochem/fuel_cell_old_support.h"
+#include "engine/electrochem/fuel_cell_stage.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/formation.h"
+#include "engine/gasmix/shift_equilibria.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

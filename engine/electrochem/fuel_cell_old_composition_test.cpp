@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_old.h"
-#include "electrochem/fuel_cell_old_fixture.h"
-#include "electrochem/fuel_cell_test_plant.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/fuel_cell_old.h"
+#include "engine/electrochem/fuel_cell_old_fixture.h"
+#include "engine/electrochem/fuel_cell_test_plant.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 namespace {

@@ -6,14 +6,14 @@
 
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_test_plant.h"
-#include "shell/cyccom.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/compos.h"
-#include "solver/pass_entries.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/fuel_cell_test_plant.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/solver/compos.h"
+#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc::testing {
 

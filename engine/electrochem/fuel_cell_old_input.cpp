@@ -3,14 +3,14 @@
 #include <array>
 #include <string_view>
 
-#include "apparatus/types.h"
-#include "electrochem/fuel_cell_old.h"
-#include "formats/apparatus.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus_kit/code_and_name.h"
+#include "engine/electrochem/fuel_cell_old.h"
+#include "shared/formats/apparatus.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

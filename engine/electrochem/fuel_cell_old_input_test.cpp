@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "apparatus/defaults.h"
-#include "apparatus/test_fixture.h"
-#include "electrochem/fuel_cell_old.h"
-#include "electrochem/fuel_cell_old_fixture.h"
-#include "shell/marker.h"
-#include "shell/records_fixture.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
+#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/electrochem/fuel_cell_old.h"
+#include "engine/electrochem/fuel_cell_old_fixture.h"
+#include "engine/base/marker.h"
+#include "engine/shell/records_fixture.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

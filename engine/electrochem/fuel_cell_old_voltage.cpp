@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <string>
 
-#include "electrochem/fuel_cell_old.h"
-#include "electrochem/cell_constants.h"
-#include "electrochem/fuel_cell_old_support.h"
-#include "gasmix/shift_equilibria.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
+#include "engine/electrochem/fuel_cell_old.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/fuel_cell_old_support.h"
+#include "engine/gasmix/shift_equilibria.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

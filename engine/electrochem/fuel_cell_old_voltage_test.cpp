@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "electrochem/fuel_cell_old.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/electrochem/fuel_cell_old.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,6 +1,6 @@
 // The fuel cell's pass: sides, operating point, energy balance and its
 // rows of the system's equations.
-#include "electrochem/fuel_cell_pass.h"
+#include "engine/electrochem/fuel_cell_pass.h"
 
 #include <algorithm>
 #include <array>
@@ -9,27 +9,27 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "electrochem/cell_constants.h"
-#include "electrochem/fuel_cell_defaults.h"
-#include "electrochem/fuel_cell_electrodes.h"
-#include "electrochem/fuel_cell_flow.h"
-#include "electrochem/fuel_cell_results.h"
-#include "electrochem/fuel_cell_voltage.h"
-#include "formats/apparatus.h"
-#include "gasmix/formation.h"
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/pipehelp.h"
-#include "solver/pipestate.h"
-#include "solver/pressure.h"
-#include "solver/run_state.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
+#include "engine/electrochem/fuel_cell_electrodes.h"
+#include "engine/electrochem/fuel_cell_flow.h"
+#include "engine/electrochem/fuel_cell_results.h"
+#include "engine/electrochem/fuel_cell_voltage.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/formation.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "electrochem/fuel_cell_pass.h"
+#include "engine/electrochem/fuel_cell_pass.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_defaults.h"
-#include "electrochem/fuel_cell_test_gases.h"
-#include "electrochem/fuel_cell_voltage.h"
-#include "formats/apparatus.h"
-#include "shell/counters.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/run_state.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
+#include "engine/electrochem/fuel_cell_test_gases.h"
+#include "engine/electrochem/fuel_cell_voltage.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/counters.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 namespace {

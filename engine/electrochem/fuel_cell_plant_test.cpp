@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/plant_run.h"
-#include "electrochem/fuel_cell_defaults.h"
-#include "formats/apparatus.h"
-#include "shell/cycle.h"
-#include "shell/cyccom.h"
-#include "shell/inpdrv.h"
-#include "shell/item_table.h"
-#include "shell/rundriver.h"
-#include "shell/workar.h"
-#include "solver/maincalc.h"
-#include "solver/optimiser_state.h"
+#include "engine/apparatus/plant_run.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
+#include "shared/formats/apparatus.h"
+#include "engine/shell/cycle.h"
+#include "engine/base/cyccom.h"
+#include "engine/shell/inpdrv.h"
+#include "engine/base/item_table.h"
+#include "engine/shell/rundriver.h"
+#include "engine/base/workar.h"
+#include "engine/solver/maincalc.h"
+#include "engine/passkit/optimiser_state.h"
 
 namespace vorcalc {
 namespace {

@@ -1,22 +1,22 @@
-#include "electrochem/fuel_cell_results.h"
+#include "engine/electrochem/fuel_cell_results.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-#include "electrochem/cell_constants.h"
-#include "electrochem/fuel_cell_defaults.h"
-#include "formats/apparatus.h"
-#include "gasmix/formation.h"
-#include "runtime/format.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
-#include "solver/protocol.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/fuel_cell_defaults.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/formation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -10,8 +10,8 @@
 #include <span>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
-#include "runtime/text.h"
+#include "engine/gasmix/gasdata.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "electrochem/fuel_cell_results.h"
+#include "engine/electrochem/fuel_cell_results.h"
 
 #include <gmock/gmock.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

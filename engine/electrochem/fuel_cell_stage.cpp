@@ -1,13 +1,13 @@
-#include "electrochem/fuel_cell_stage.h"
+#include "engine/electrochem/fuel_cell_stage.h"
 
 #include <vector>
 
-#include "gasmix/elements.h"
-#include "gasmix/equilibrium.h"
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "shell/marker.h"
-#include "solver/columns.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/equilibrium.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

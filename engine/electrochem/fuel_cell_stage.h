@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "formats/apparatus.h"
-#include "shell/item_table.h"
-#include "solver/pass_entries.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/item_table.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc::testing {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/test_fixture.h"
-#include "gasmix/species.h"
-#include "shell/marker.h"
-#include "solver/compos.h"
+#include "engine/apparatus/test_fixture.h"
+#include "engine/gasmix/species.h"
+#include "engine/base/marker.h"
+#include "engine/solver/compos.h"
 
 namespace vorcalc::testing {
 

@@ -1,23 +1,23 @@
 // The fuel cell's reversible voltage along the cell and the solvers that
 // relate its voltage, current density and power density.
-#include "electrochem/fuel_cell_voltage.h"
+#include "engine/electrochem/fuel_cell_voltage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "electrochem/cell_constants.h"
-#include "electrochem/cell_solvers.h"
-#include "electrochem/fuel_cell_electrodes.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/marker.h"
-#include "shell/roots.h"
+#include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/cell_solvers.h"
+#include "engine/electrochem/fuel_cell_electrodes.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/marker.h"
+#include "engine/base/roots.h"
 
 namespace vorcalc {
 

@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <span>
 
-#include "electrochem/fuel_cell_results.h"
-#include "gasmix/gasdata.h"
-#include "runtime/text.h"
+#include "engine/electrochem/fuel_cell_results.h"
+#include "engine/gasmix/gasdata.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

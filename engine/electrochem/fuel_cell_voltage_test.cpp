@@ -1,4 +1,4 @@
-#include "electrochem/fuel_cell_voltage.h"
+#include "engine/electrochem/fuel_cell_voltage.h"
 
 #include <gmock/gmock.h>
 
@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "electrochem/fuel_cell_test_gases.h"
-#include "gasmix/formation.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/electrochem/fuel_cell_test_gases.h"
+#include "engine/gasmix/formation.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

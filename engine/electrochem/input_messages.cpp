@@ -1,10 +1,10 @@
-#include "electrochem/input_messages.h"
+#include "engine/electrochem/input_messages.h"
 
 #include <string>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

@@ -1,27 +1,27 @@
-#include "electrochem/reformer.h"
+#include "engine/electrochem/reformer.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
 
-#include "apparatus/pass_support.h"
-#include "apparatus/stream.h"
-#include "apparatus/types.h"
-#include "electrochem/component_list.h"
-#include "formats/apparatus.h"
-#include "gasmix/elements.h"
-#include "gasmix/equilibrium.h"
-#include "gasmix/formation.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/pressure.h"
-#include "solver/protocol.h"
+#include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus_kit/stream.h"
+#include "engine/apparatus_kit/code_and_name.h"
+#include "engine/electrochem/component_list.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/equilibrium.h"
+#include "engine/gasmix/formation.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pressure.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -14,8 +14,8 @@
 
 #include <span>
 
-#include "runtime/text.h"
-#include "solver/pass_entries.h"
+#include "platform/runtime/text.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

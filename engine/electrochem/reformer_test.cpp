@@ -1,4 +1,4 @@
-#include "electrochem/reformer.h"
+#include "engine/electrochem/reformer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/species_test_fixture.h"
-#include "gasmix/species.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/species_test_fixture.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 namespace {

@@ -1,14 +1,14 @@
-#include "gasmix/ash_split.h"
+#include "engine/gasmix/ash_split.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

@@ -1,13 +1,13 @@
-#include "gasmix/ash_split.h"
+#include "engine/gasmix/ash_split.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/species.h"
-#include "runtime/numeric.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "gasmix/elements.h"
+#include "engine/gasmix/elements.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "gasmix/elements.h"
+#include "engine/gasmix/elements.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
 
 namespace vorcalc {
 namespace {

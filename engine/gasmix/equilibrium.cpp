@@ -1,18 +1,18 @@
-#include "gasmix/equilibrium.h"
+#include "engine/gasmix/equilibrium.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 
-#include "gasmix/minimisation.h"
-#include "gasmix/species.h"
-#include "gasmix/species_scan.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "engine/gasmix/minimisation.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_scan.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

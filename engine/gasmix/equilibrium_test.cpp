@@ -1,4 +1,4 @@
-#include "gasmix/equilibrium.h"
+#include "engine/gasmix/equilibrium.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/formation.h"
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/polynomials.h"
-#include "gasmix/species.h"
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/files.h"
+#include "engine/gasmix/formation.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/polynomials.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 namespace {

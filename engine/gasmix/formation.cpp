@@ -1,14 +1,14 @@
-#include "gasmix/formation.h"
+#include "engine/gasmix/formation.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "gasmix/matvec.h"
-#include "gasmix/mixture.h"
-#include "gasmix/polynomials.h"
-#include "gasmix/species.h"
-#include "shell/guarded.h"
+#include "engine/gasmix/matvec.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/polynomials.h"
+#include "engine/gasmix/species.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "gasmix/formation.h"
+#include "engine/gasmix/formation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/species.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/species.h"
 
 namespace vorcalc {
 namespace {

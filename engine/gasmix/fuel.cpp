@@ -1,19 +1,19 @@
-#include "gasmix/fuel.h"
+#include "engine/gasmix/fuel.h"
 
 #include <array>
 #include <cstddef>
 
-#include "gasmix/mixture.h"
-#include "gasmix/polynomials.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_if97/front.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/state.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/polynomials.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "gasmix/fuel.h"
+#include "engine/gasmix/fuel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +8,18 @@
 #include <utility>
 #include <vector>
 
-#include "gasmix/fuel_test_support.h"
-#include "gasmix/mixture.h"
-#include "gasmix/mixture_water.h"
-#include "gasmix/polynomials.h"
-#include "gasmix/species.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_if97/front.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/state.h"
+#include "engine/gasmix/fuel_test_support.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/polynomials.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
 namespace {

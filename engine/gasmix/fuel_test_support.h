@@ -10,13 +10,13 @@
 #include <iterator>
 #include <string>
 
-#include "gasmix/fuel.h"
-#include "gasmix/mixture_water.h"
-#include "gasmix/species.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/test_folder.h"
-#include "shell/wsform.h"
+#include "engine/gasmix/fuel.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/test_folder.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc::testing {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

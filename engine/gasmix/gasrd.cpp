@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "runtime/input.h"
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/input.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc {
 namespace {

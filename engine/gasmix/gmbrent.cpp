@@ -1,11 +1,11 @@
-#include "gasmix/gmbrent.h"
+#include "engine/gasmix/gmbrent.h"
 
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/roots.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/roots.h"
 
 namespace vorcalc {
 

@@ -1,16 +1,16 @@
-#include "gasmix/heating_values.h"
+#include "engine/gasmix/heating_values.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "gasmix/elements.h"
-#include "gasmix/mixture.h"
-#include "gasmix/species.h"
-#include "gasmix/water_content.h"
-#include "runtime/numeric.h"
-#include "water_if97/latent.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/water_content.h"
+#include "platform/runtime/numeric.h"
+#include "engine/water_if97/latent.h"
 
 namespace vorcalc {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "gasmix/heating_values.h"
+#include "engine/gasmix/heating_values.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/species.h"
-#include "gasmix/sublimation.h"
-#include "gasmix/water_content.h"
-#include "shell/marker.h"
-#include "water_if97/latent.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/sublimation.h"
+#include "engine/gasmix/water_content.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/latent.h"
 
 namespace vorcalc {
 namespace {

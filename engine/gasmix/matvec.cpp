@@ -1,4 +1,4 @@
-#include "gasmix/matvec.h"
+#include "engine/gasmix/matvec.h"
 
 #include <cassert>
 #include <cstddef>

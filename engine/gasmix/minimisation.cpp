@@ -1,4 +1,4 @@
-#include "gasmix/minimisation.h"
+#include "engine/gasmix/minimisation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "gasmix/formation.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
+#include "engine/gasmix/formation.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <span>
 
-#include "gasmix/elements.h"
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

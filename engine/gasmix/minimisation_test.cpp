@@ -1,4 +1,4 @@
-#include "gasmix/minimisation.h"
+#include "engine/gasmix/minimisation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "gasmix/mixture.h"
+#include "engine/gasmix/mixture.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
-#include "gasmix/gmbrent.h"
-#include "gasmix/mixture_water.h"
-#include "gasmix/species.h"
-#include "gasmix/transport.h"
-#include "shell/marker.h"
+#include "engine/gasmix/gmbrent.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/transport.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

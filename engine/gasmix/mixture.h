@@ -11,8 +11,8 @@
 #include <span>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
-#include "gasmix/polynomials.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/polynomials.h"
 
 namespace vorcalc {
 

@@ -2,17 +2,17 @@
 // species file's coefficients (R = 8.3143 J/(mol K), T_K = T + 273.15):
 //   h = sum x_i H_i/R * R / (1000 M),  s = sum x_i (S_i/R - ln(x_i/n_g)) * R / (1000 M),
 //   cp = sum x_i cp_i/R * R / (1000 M), v = T_K R / (p 1e5 M) for a gas.
-#include "gasmix/mixture.h"
+#include "engine/gasmix/mixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "gasmix/gmbrent.h"
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/mixture_water.h"
-#include "shell/counters.h"
+#include "engine/gasmix/gmbrent.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc {
 namespace {

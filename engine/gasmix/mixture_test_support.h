@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "gasmix/mixture.h"
-#include "gasmix/mixture_water.h"
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
-#include "shell/wsform.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc::testing {
 

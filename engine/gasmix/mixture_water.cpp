@@ -1,15 +1,15 @@
-#include "gasmix/mixture_water.h"
+#include "engine/gasmix/mixture_water.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "gasmix/mixture.h"
-#include "gasmix/species.h"
-#include "gasmix/sublimation.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_if97/front.h"
-#include "water_ifc67/state.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/sublimation.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
 

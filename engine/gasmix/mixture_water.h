@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

@@ -6,20 +6,20 @@
 // (S/R at the engine's reference pressure of 1.01325 bar, as the file holds it)
 //   H2O(L) at  263.15 K: H/R = -34699.401709291094; at 273.16 K: -34605.85319020697
 // R_w = 8.3143 / (1000 * 0.01801528) kJ/(kg K).
-#include "gasmix/mixture_water.h"
+#include "engine/gasmix/mixture_water.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "gasmix/mixture.h"
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/species.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_if97/front.h"
-#include "water_ifc67/state.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/species.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
 namespace {

@@ -1,8 +1,8 @@
-#include "gasmix/polynomials.h"
+#include "engine/gasmix/polynomials.h"
 
 #include <cmath>
 
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

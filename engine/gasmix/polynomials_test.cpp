@@ -1,9 +1,9 @@
-#include "gasmix/polynomials.h"
+#include "engine/gasmix/polynomials.h"
 
 #include <gtest/gtest.h>
 
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
 
 namespace vorcalc {
 namespace {

@@ -1,15 +1,15 @@
-#include "gasmix/shift_equilibria.h"
+#include "engine/gasmix/shift_equilibria.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
 
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/roots.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/roots.h"
 
 namespace vorcalc {
 

@@ -1,13 +1,13 @@
-#include "gasmix/shift_equilibria.h"
+#include "engine/gasmix/shift_equilibria.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/message_file_test.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/message_file_test.h"
 
 namespace vorcalc {
 namespace {

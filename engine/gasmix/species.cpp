@@ -1,6 +1,6 @@
-#include "gasmix/species.h"
+#include "engine/gasmix/species.h"
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "gasmix/elements.h"
-#include "runtime/text.h"
+#include "engine/gasmix/elements.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "gasmix/species_scan.h"
+#include "engine/gasmix/species_scan.h"
 
 #include <gtest/gtest.h>
 

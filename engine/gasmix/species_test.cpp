@@ -1,4 +1,4 @@
-#include "gasmix/species.h"
+#include "engine/gasmix/species.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/species_test_support.h"
+#include "engine/gasmix/species_test_support.h"
 
 namespace vorcalc {
 namespace {

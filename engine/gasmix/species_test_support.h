@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::testing {
 

@@ -1,13 +1,13 @@
-#include "gasmix/sublimation.h"
+#include "engine/gasmix/sublimation.h"
 
 #include <cmath>
 #include <span>
 
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_if97/front.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/state.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
 

@@ -3,7 +3,7 @@
 // gas-mixture package in double; both evaluate the same equation.
 #pragma once
 
-#include "runtime/numeric.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc {
 

@@ -1,11 +1,11 @@
-#include "gasmix/transport.h"
+#include "engine/gasmix/transport.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "gasmix/mixture.h"
-#include "gasmix/species.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/species.h"
 
 namespace vorcalc {
 

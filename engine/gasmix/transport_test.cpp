@@ -1,16 +1,16 @@
 // Transport properties against values worked by hand from the shipped
 // species file: N2 (M 0.0280134, sigma 3.798, eps/k 71.4), O2 (0.0319988,
 // 3.467, 106.7); Neufeld's Omega and eta = 8.44012e-5 sqrt(M T) / (sigma^2 Omega).
-#include "gasmix/transport.h"
+#include "engine/gasmix/transport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "gasmix/mixture.h"
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/species.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/species.h"
 
 namespace vorcalc {
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "gasmix/elements.h"
-#include "gasmix/polynomials.h"
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/polynomials.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
 
 namespace vorcalc {
 namespace {

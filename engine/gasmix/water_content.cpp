@@ -1,11 +1,11 @@
-#include "gasmix/water_content.h"
+#include "engine/gasmix/water_content.h"
 
 #include <algorithm>
 
-#include "gasmix/species.h"
-#include "gasmix/sublimation.h"
-#include "runtime/format.h"
-#include "shell/marker.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/sublimation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

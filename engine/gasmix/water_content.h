@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
-#include "runtime/numeric.h"
+#include "engine/gasmix/gasdata.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "gasmix/water_content.h"
+#include "engine/gasmix/water_content.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/species.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -4,10 +4,10 @@
 // copies: the caller's variables are never handed to it, and only the
 // member's result comes back. A link of a chain that cannot be answered
 // ends the chain with the not-given marker.
-#include "medium/families.h"
-#include "runtime/numeric.h"
-#include "shell/marker.h"
-#include "workpairs/nh3h2o.h"
+#include "engine/medium/families.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/nh3h2o.h"
 
 namespace vorcalc {
 

@@ -8,13 +8,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "medium/phases.h"
-#include "medium/properties.h"
-#include "runtime/numeric.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "workpairs/nh3h2o.h"
+#include "engine/medium/phases.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/nh3h2o.h"
 
 namespace vorcalc {
 namespace {

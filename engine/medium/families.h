@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "medium/properties.h"
+#include "engine/medium/properties.h"
 
 namespace vorcalc {
 

@@ -3,9 +3,9 @@
 // properties are not served.
 #include <cstdlib>
 
-#include "gasmix/fuel.h"
-#include "gasmix/mixture.h"
-#include "medium/families.h"
+#include "engine/gasmix/fuel.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/medium/families.h"
 
 namespace vorcalc {
 

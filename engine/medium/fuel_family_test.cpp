@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/fuel.h"
-#include "gasmix/fuel_test_support.h"
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/gasmix/fuel.h"
+#include "engine/gasmix/fuel_test_support.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

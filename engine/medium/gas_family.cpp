@@ -4,8 +4,8 @@
 // entry hands its h(p, s) here too.
 #include <cstdlib>
 
-#include "gasmix/mixture.h"
-#include "medium/families.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/medium/families.h"
 
 namespace vorcalc {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/mixture.h"
-#include "gasmix/mixture_water.h"
-#include "gasmix/species.h"
-#include "gasmix/species_test_support.h"
-#include "medium/families.h"
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/species.h"
+#include "engine/gasmix/species_test_support.h"
+#include "engine/medium/families.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

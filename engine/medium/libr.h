@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

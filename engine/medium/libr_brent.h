@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "shell/roots.h"
+#include "engine/base/roots.h"
 
 namespace vorcalc::libr {
 

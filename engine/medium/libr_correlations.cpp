@@ -5,8 +5,8 @@
 // a hyperbolic cosine.
 #include <cmath>
 
-#include "medium/libr.h"
-#include "medium/libr_brent.h"
+#include "engine/medium/libr.h"
+#include "engine/medium/libr_brent.h"
 
 namespace vorcalc {
 

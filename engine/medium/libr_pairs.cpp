@@ -3,8 +3,8 @@
 // from further pairs, two caloric or volumetric properties included.
 #include <string>
 
-#include "medium/libr.h"
-#include "shell/marker.h"
+#include "engine/medium/libr.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

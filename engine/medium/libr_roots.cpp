@@ -1,7 +1,7 @@
 // The package's two searches: Brent_Root solves a whole state routine for
 // one slot of the state vector, LBROOT one correlation for one argument.
-#include "medium/libr.h"
-#include "medium/libr_brent.h"
+#include "engine/medium/libr.h"
+#include "engine/medium/libr_brent.h"
 
 namespace vorcalc {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "medium/libr.h"
+#include "engine/medium/libr.h"
 
 namespace vorcalc {
 namespace {

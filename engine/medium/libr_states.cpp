@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "medium/libr.h"
-#include "shell/marker.h"
+#include "engine/medium/libr.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

@@ -1,7 +1,7 @@
 // Fluid table and coefficient records of the secondary-fluid liquids.
-#include "medium/liquid_fluids.h"
+#include "engine/medium/liquid_fluids.h"
 
-#include "shell/guarded.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

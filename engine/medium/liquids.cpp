@@ -1,16 +1,16 @@
 // The secondary-fluid liquids: properties from the coefficient record,
 // the Newton iteration for a missing p or T, and the range check.
-#include "medium/liquids.h"
+#include "engine/medium/liquids.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/marker.h"
-#include "shell/strings.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/marker.h"
+#include "engine/base/strings.h"
 
 namespace vorcalc {
 

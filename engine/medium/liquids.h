@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "medium/liquid_fluids.h"
+#include "engine/medium/liquid_fluids.h"
 
 namespace vorcalc {
 

@@ -4,8 +4,8 @@
 // its row. Conductivity comes back in kW/(m K) like that of water and the
 // gases; viscosity stays in Pa s. A fluid without a fit (potassium acetate)
 // or a code naming no fluid gets message 4.75, never made-up values.
-#include "medium/families.h"
-#include "medium/liquids.h"
+#include "engine/medium/families.h"
+#include "engine/medium/liquids.h"
 
 namespace vorcalc {
 

@@ -5,13 +5,13 @@
 // package's status text, and the member's result is the not-given marker.
 #include <string_view>
 
-#include "medium/families.h"
-#include "medium/libr.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
+#include "engine/medium/families.h"
+#include "engine/medium/libr.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

@@ -9,13 +9,13 @@
 #include <iterator>
 #include <string>
 
-#include "medium/libr.h"
-#include "medium/phases.h"
-#include "medium/properties.h"
-#include "runtime/numeric.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
+#include "engine/medium/libr.h"
+#include "engine/medium/phases.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,19 +1,19 @@
-#include "medium/medium_codes.h"
+#include "engine/medium/medium_codes.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
 
-#include "formats/apparatus.h"
-#include "medium/server_client.h"
-#include "runtime/format.h"
-#include "runtime/text.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/medium_lists.h"
-#include "shell/medium_names.h"
-#include "shell/pipehelp.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/server_client.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/medium_lists.h"
+#include "engine/base/medium_names.h"
+#include "engine/base/pipehelp.h"
 
 namespace vorcalc {
 

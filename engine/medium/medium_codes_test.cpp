@@ -1,4 +1,4 @@
-#include "medium/medium_codes.h"
+#include "engine/medium/medium_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "formats/apparatus.h"
-#include "medium/server_client.h"
-#include "medium/texts.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/heating_values.h"
-#include "shell/marker.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/server_client.h"
+#include "engine/medium/texts.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/heating_values.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

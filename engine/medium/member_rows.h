@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "medium/families.h"
-#include "water_ifc67/pairs.h"
+#include "engine/medium/families.h"
+#include "engine/water_ifc67/pairs.h"
 
 namespace vorcalc {
 

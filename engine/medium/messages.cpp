@@ -1,12 +1,12 @@
 // Message 4.75 and the REFPROP placeholder.
 
-#include "medium/families.h"
-#include "medium/member_rows.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/medium_names.h"
+#include "engine/medium/families.h"
+#include "engine/medium/member_rows.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/medium_names.h"
 
 namespace vorcalc {
 

@@ -1,14 +1,14 @@
-#include "medium/phases.h"
+#include "engine/medium/phases.h"
 
 #include <string_view>
 
-#include "medium/families.h"
-#include "medium/medium_code.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
+#include "engine/medium/families.h"
+#include "engine/medium/medium_code.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

@@ -3,8 +3,8 @@
 // (p, x) codes through the saturation pressure, and s(p, T) goes through
 // the enthalpy. The package has no heat capacity, transport property or
 // density among its codes: those members report message 4.75.
-#include "medium/families.h"
-#include "workpairs/potassium.h"
+#include "engine/medium/families.h"
+#include "engine/workpairs/potassium.h"
 
 namespace vorcalc {
 

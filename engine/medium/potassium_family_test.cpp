@@ -9,11 +9,11 @@
 #include <iterator>
 #include <string>
 
-#include "medium/properties.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,22 +1,22 @@
 // The dispatch of the member routines on the medium code, and the members.
-#include "medium/properties.h"
+#include "engine/medium/properties.h"
 
 #include <array>
 #include <cstdlib>
 
-#include "gasmix/sublimation.h"
-#include "medium/families.h"
-#include "medium/medium_code.h"
-#include "medium/member_rows.h"
-#include "medium/server_client.h"
-#include "water_if97/front.h"
-#include "runtime/numeric.h"
-#include "runtime/text.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_ifc67/control.h"
-#include "water_ifc67/state.h"
+#include "engine/gasmix/sublimation.h"
+#include "engine/medium/families.h"
+#include "engine/medium/medium_code.h"
+#include "engine/medium/member_rows.h"
+#include "engine/medium/server_client.h"
+#include "engine/water_if97/front.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/text.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
 

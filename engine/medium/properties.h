@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

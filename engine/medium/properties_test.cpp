@@ -1,4 +1,4 @@
-#include "medium/properties.h"
+#include "engine/medium/properties.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,17 @@
 #include <iterator>
 #include <string>
 
-#include "com/registry.h"
-#include "medium/phases.h"
-#include "medium/server_client.h"
-#include "medium/test_server/scripted.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_if97/front.h"
-#include "water_ifc67/control.h"
-#include "water_ifc67/state.h"
+#include "platform/com/registry.h"
+#include "engine/medium/phases.h"
+#include "engine/medium/server_client.h"
+#include "engine/medium/test_server/scripted.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
 namespace {

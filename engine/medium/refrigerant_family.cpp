@@ -5,10 +5,10 @@
 // through the enthalpy; a link that gives the not-given marker ends the
 // chain. A number outside the block's eight refrigerants, and a member
 // without a code, is message 4.75.
-#include "medium/families.h"
-#include "runtime/numeric.h"
-#include "shell/marker.h"
-#include "workpairs/freon.h"
+#include "engine/medium/families.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/freon.h"
 
 namespace vorcalc {
 

@@ -1,16 +1,16 @@
-#include "medium/server_client.h"
+#include "engine/medium/server_client.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "medalis/interface.h"
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "runtime/text.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "platform/com/registry.h"
+#include "platform/medalis/interface.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/text.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "medium/texts.h"
+#include "engine/medium/texts.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "medium/server_client.h"
+#include "engine/medium/server_client.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "medium/test_server/scripted.h"
-#include "runtime/stop.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
+#include "platform/com/registry.h"
+#include "engine/medium/test_server/scripted.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc {
 namespace {

@@ -5,12 +5,12 @@
 // works on copies, and only the member's result comes back. A link the
 // package refuses (its further result the not-given marker) ends the
 // chain with the marker.
-#include "medium/families.h"
-#include "runtime/numeric.h"
-#include "runtime/text.h"
-#include "shell/marker.h"
-#include "workpairs/absmix.h"
-#include "workpairs/melizn.h"
+#include "engine/medium/families.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/text.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/absmix.h"
+#include "engine/workpairs/melizn.h"
 
 namespace vorcalc {
 

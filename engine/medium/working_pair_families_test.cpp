@@ -9,15 +9,15 @@
 #include <initializer_list>
 #include <string>
 
-#include "medium/phases.h"
-#include "medium/properties.h"
-#include "runtime/numeric.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "workpairs/absmix.h"
-#include "workpairs/melizn.h"
-#include "workpairs/melizn_equations.h"
+#include "engine/medium/phases.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/absmix.h"
+#include "engine/workpairs/melizn.h"
+#include "engine/workpairs/melizn_equations.h"
 
 namespace vorcalc {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "refmix/refmix.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/refmix.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace {
 int allocations = 0;

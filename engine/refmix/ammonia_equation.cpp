@@ -1,12 +1,12 @@
 // The ammonia equation's table, power caches, sums, vapour-pressure
 // equations, saturation temperature and density iteration.
-#include "refmix/ammonia_equation.h"
+#include "engine/refmix/ammonia_equation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/ammonia.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/ammonia.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 

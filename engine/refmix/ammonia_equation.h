@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "refmix/state.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix::ammonia {
 

@@ -3,9 +3,9 @@
 // state at that pressure.
 #include <cmath>
 
-#include "refmix/ammonia.h"
-#include "refmix/ammonia_equation.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/ammonia.h"
+#include "engine/refmix/ammonia_equation.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 

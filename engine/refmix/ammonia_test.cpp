@@ -1,15 +1,15 @@
 // The ammonia equation: its caloric check values, published saturation
 // data, and the edges of its iterations.
-#include "refmix/ammonia.h"
+#include "engine/refmix/ammonia.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "refmix/ammonia_equation.h"
-#include "refmix/properties.h"
-#include "refmix/test_fixture.h"
-#include "shell/counters.h"
+#include "engine/refmix/ammonia_equation.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/test_fixture.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -2,7 +2,7 @@
 // branch shares between them.
 #pragma once
 
-#include "refmix/constants.h"
+#include "engine/refmix/constants.h"
 
 namespace vorcalc::refmix {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "refmix/constants.h"
+#include "engine/refmix/constants.h"
 
 namespace vorcalc::refmix {
 

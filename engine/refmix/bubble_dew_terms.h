@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "refmix/constants.h"
-#include "refmix/csd_phase.h"
-#include "refmix/state.h"
+#include "engine/refmix/constants.h"
+#include "engine/refmix/csd_phase.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "refmix/ammonia.h"
-#include "refmix/bubble_dew.h"
-#include "refmix/mbwr.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/ammonia.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -1,18 +1,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/ammonia.h"
-#include "refmix/bubble_dew.h"
-#include "refmix/bubble_dew_terms.h"
-#include "refmix/branches.h"
-#include "refmix/csdmix.h"
-#include "refmix/own_fluid.h"
-#include "refmix/properties.h"
-#include "refmix/pseudo_critical.h"
-#include "refmix/state.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/files.h"
+#include "engine/refmix/ammonia.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/bubble_dew_terms.h"
+#include "engine/refmix/branches.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/own_fluid.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/pseudo_critical.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

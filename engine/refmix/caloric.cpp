@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/ammonia.h"
-#include "refmix/branches.h"
-#include "refmix/csdmix.h"
-#include "refmix/own_fluid.h"
-#include "refmix/properties.h"
-#include "refmix/state.h"
+#include "engine/refmix/ammonia.h"
+#include "engine/refmix/branches.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/own_fluid.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

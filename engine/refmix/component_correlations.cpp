@@ -1,9 +1,9 @@
 // A component's own liquid viscosity and conductivity correlations.
 #include <cmath>
 
-#include "refmix/state.h"
-#include "refmix/transport.h"
-#include "shell/marker.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -2,11 +2,11 @@
 // coefficients of its corresponding-states record.
 #include <cmath>
 
-#include "refmix/state.h"
-#include "refmix/transport.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/files.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <complex>
 
-#include "refmix/mbwr.h"
-#include "refmix/numerics.h"
-#include "refmix/state.h"
-#include "refmix/transport.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/numerics.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 namespace {

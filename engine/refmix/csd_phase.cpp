@@ -1,11 +1,11 @@
-#include "refmix/csd_phase.h"
+#include "engine/refmix/csd_phase.h"
 
 #include <cmath>
 #include <limits>
 
-#include "refmix/csdmix.h"
-#include "refmix/refusal.h"
-#include "refmix/state.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/refusal.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

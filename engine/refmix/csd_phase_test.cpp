@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "refmix/csd_phase.h"
-#include "refmix/csdmix.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/csd_phase.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

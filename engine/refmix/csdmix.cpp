@@ -1,8 +1,8 @@
-#include "refmix/csdmix.h"
+#include "engine/refmix/csdmix.h"
 
 #include <cmath>
 
-#include "refmix/state.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "refmix/csdmix.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

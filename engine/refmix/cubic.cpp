@@ -2,7 +2,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "refmix/numerics.h"
+#include "engine/refmix/numerics.h"
 
 namespace vorcalc::refmix {
 

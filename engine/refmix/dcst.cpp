@@ -5,11 +5,11 @@
 // then scaled back by h_x.
 #include <cmath>
 
-#include "refmix/ecs.h"
-#include "refmix/mbwr_equation.h"
-#include "refmix/state.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/mbwr_equation.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

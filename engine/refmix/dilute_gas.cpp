@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "refmix/state.h"
-#include "refmix/transport.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "refmix/constants.h"
+#include "engine/refmix/constants.h"
 
 namespace vorcalc::refmix {
 

@@ -2,8 +2,8 @@
 // shape-factor derivatives, giving the mixture's four derivative terms.
 #include <cmath>
 
-#include "refmix/ecs.h"
-#include "refmix/state.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "refmix/transport.h"
+#include "engine/refmix/transport.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -4,12 +4,12 @@
 // silently.
 #include <cmath>
 
-#include "refmix/ammonia.h"
-#include "refmix/branches.h"
-#include "refmix/csdmix.h"
-#include "refmix/properties.h"
-#include "refmix/state.h"
-#include "shell/guarded.h"
+#include "engine/refmix/ammonia.h"
+#include "engine/refmix/branches.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/state.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc::refmix {
 

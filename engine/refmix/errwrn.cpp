@@ -1,7 +1,7 @@
-#include "refmix/numerics.h"
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "shell/files.h"
+#include "engine/refmix/numerics.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

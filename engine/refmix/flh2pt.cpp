@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/bubble_dew_terms.h"
-#include "refmix/csdmix.h"
-#include "refmix/numerics.h"
-#include "refmix/phase_states.h"
-#include "refmix/properties.h"
-#include "refmix/state.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/bubble_dew_terms.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/numerics.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "refmix/bubble_dew.h"
-#include "refmix/phase_states.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

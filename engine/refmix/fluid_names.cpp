@@ -1,6 +1,6 @@
 // The fluids' names and basic constants, as the library has always held
 // them: names blank-padded, misspellings and cut words included.
-#include "refmix/fluid_tables.h"
+#include "engine/refmix/fluid_tables.h"
 
 namespace vorcalc::refmix {
 

@@ -11,9 +11,9 @@
 // missing, and stays so until published data are admitted.
 #include <array>
 
-#include "refmix/fluid_tables.h"
-#include "runtime/numeric.h"
-#include "shell/marker.h"
+#include "engine/refmix/fluid_tables.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "refmix/constants.h"
-#include "runtime/text.h"
+#include "engine/refmix/constants.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc::refmix {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "refmix/fluid_tables.h"
-#include "shell/marker.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "refmix/numerics.h"
-#include "refmix/state.h"
-#include "refmix/transport.h"
+#include "engine/refmix/numerics.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
 
 namespace vorcalc::refmix {
 namespace {

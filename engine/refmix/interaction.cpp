@@ -1,13 +1,13 @@
-#include "refmix/interaction.h"
+#include "engine/refmix/interaction.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "refmix/fluid_tables.h"
-#include "refmix/refusal.h"
-#include "refmix/state.h"
-#include "shell/marker.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/refusal.h"
+#include "engine/refmix/state.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "refmix/interaction.h"
-#include "refmix/test_fixture.h"
-#include "shell/marker.h"
+#include "engine/refmix/interaction.h"
+#include "engine/refmix/test_fixture.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {

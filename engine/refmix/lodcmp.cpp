@@ -1,8 +1,8 @@
-#include "refmix/components.h"
-#include "refmix/fluid_tables.h"
-#include "refmix/refusal.h"
-#include "refmix/state.h"
-#include "shell/marker.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/refusal.h"
+#include "engine/refmix/state.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 

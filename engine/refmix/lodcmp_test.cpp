@@ -2,10 +2,10 @@
 // two MBWR blocks, and the refusals.
 #include <gtest/gtest.h>
 
-#include "refmix/components.h"
-#include "refmix/test_fixture.h"
-#include "runtime/numeric.h"
-#include "shell/marker.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/test_fixture.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "refmix/mbwr.h"
-#include "refmix/mbwr_equation.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/mbwr_equation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

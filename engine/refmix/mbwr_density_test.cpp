@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "refmix/mbwr.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "refmix/state.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -1,10 +1,10 @@
 // The MBWR pressure function with its derivative and Gibbs function.
 #include <cmath>
 
-#include "refmix/mbwr.h"
-#include "refmix/mbwr_equation.h"
-#include "refmix/mbwr_terms.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/mbwr_equation.h"
+#include "engine/refmix/mbwr_terms.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 

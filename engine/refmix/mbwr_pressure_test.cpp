@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "refmix/mbwr.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/mbwr.h"
-#include "refmix/mbwr_equation.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/mbwr_equation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

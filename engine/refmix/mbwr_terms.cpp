@@ -1,4 +1,4 @@
-#include "refmix/mbwr_terms.h"
+#include "engine/refmix/mbwr_terms.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "refmix/state.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "refmix/mbwr.h"
-#include "refmix/mbwr_terms.h"
-#include "refmix/state.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/mbwr_terms.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "refmix/components.h"
-#include "refmix/mbwr.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

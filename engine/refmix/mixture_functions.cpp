@@ -1,12 +1,12 @@
-#include "refmix/mixture_functions.h"
+#include "engine/refmix/mixture_functions.h"
 
 #include <cmath>
 
-#include "refmix/fluid_tables.h"
-#include "refmix/refusal.h"
-#include "refmix/state.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/refusal.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

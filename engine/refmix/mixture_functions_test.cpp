@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "refmix/components.h"
-#include "refmix/mixture_functions.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/mixture_functions.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

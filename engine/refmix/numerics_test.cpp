@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "refmix/numerics.h"
-#include "refmix/test_fixture.h"
-#include "runtime/stop.h"
+#include "engine/refmix/numerics.h"
+#include "engine/refmix/test_fixture.h"
+#include "platform/runtime/stop.h"
 
 namespace vorcalc::refmix {
 namespace {

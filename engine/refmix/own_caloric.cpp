@@ -5,10 +5,10 @@
 #include <array>
 #include <cmath>
 
-#include "refmix/branches.h"
-#include "refmix/mbwr.h"
-#include "refmix/own_fluid.h"
-#include "refmix/state.h"
+#include "engine/refmix/branches.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/own_fluid.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

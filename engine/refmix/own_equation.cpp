@@ -4,8 +4,8 @@
 // until published ones are admitted.
 #include <array>
 
-#include "refmix/fluid_tables.h"
-#include "shell/marker.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 

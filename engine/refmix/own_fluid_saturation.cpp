@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "refmix/ecs.h"
-#include "refmix/mbwr.h"
-#include "refmix/own_fluid.h"
-#include "refmix/state.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/own_fluid.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "refmix/mbwr.h"
-#include "refmix/own_fluid.h"
-#include "refmix/test_fixture.h"
-#include "runtime/format.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/own_fluid.h"
+#include "engine/refmix/test_fixture.h"
+#include "platform/runtime/format.h"
 
 namespace vorcalc::refmix {
 namespace {

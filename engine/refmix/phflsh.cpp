@@ -2,12 +2,12 @@
 // bubble and dew points decide between subcooled liquid, two phases and
 // superheated vapour; where the pressure has no bubble point the enthalpy
 // at the pseudo-critical point decides the side.
-#include "refmix/bubble_dew.h"
-#include "refmix/phase_states.h"
-#include "refmix/pseudo_critical.h"
-#include "refmix/state.h"
-#include "refmix/two_phase.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/pseudo_critical.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/two_phase.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "refmix/constants.h"
+#include "engine/refmix/constants.h"
 
 namespace vorcalc::refmix {
 

@@ -2,7 +2,7 @@
 // consistency of the heat capacities with the enthalpy and of the
 // enthalpy with the entropy at saturation, and the edges of the volume
 // iteration.
-#include "refmix/properties.h"
+#include "engine/refmix/properties.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <functional>
 #include <string>
 
-#include "refmix/ammonia.h"
-#include "refmix/csd_phase.h"
-#include "refmix/csdmix.h"
-#include "refmix/mbwr.h"
-#include "refmix/own_fluid.h"
-#include "refmix/test_fixture.h"
-#include "shell/counters.h"
+#include "engine/refmix/ammonia.h"
+#include "engine/refmix/csd_phase.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/own_fluid.h"
+#include "engine/refmix/test_fixture.h"
+#include "engine/base/counters.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -1,11 +1,11 @@
-#include "refmix/pseudo_critical.h"
+#include "engine/refmix/pseudo_critical.h"
 
 #include <cmath>
 
-#include "refmix/csdmix.h"
-#include "refmix/state.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

@@ -3,7 +3,7 @@
 // routines.
 #pragma once
 
-#include "refmix/constants.h"
+#include "engine/refmix/constants.h"
 
 namespace vorcalc::refmix {
 

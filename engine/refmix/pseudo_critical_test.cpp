@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "refmix/csdmix.h"
-#include "refmix/pseudo_critical.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/pseudo_critical.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "refmix/refmix.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/refmix.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

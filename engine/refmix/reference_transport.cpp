@@ -3,10 +3,10 @@
 // empirical excess terms in density and temperature.
 #include <cmath>
 
-#include "refmix/mbwr.h"
-#include "refmix/state.h"
-#include "refmix/transport.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -1,7 +1,7 @@
-#include "refmix/refusal.h"
+#include "engine/refmix/refusal.h"
 
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

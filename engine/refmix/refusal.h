@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "refmix/fluid_tables.h"
+#include "engine/refmix/fluid_tables.h"
 
 namespace vorcalc::refmix {
 

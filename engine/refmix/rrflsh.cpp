@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/numerics.h"
-#include "refmix/state.h"
+#include "engine/refmix/numerics.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -1,21 +1,21 @@
-#include "refmix/setmix.h"
+#include "engine/refmix/setmix.h"
 
 #include <cmath>
 
-#include "refmix/bubble_dew.h"
-#include "refmix/components.h"
-#include "refmix/ecs.h"
-#include "refmix/fluid_tables.h"
-#include "refmix/mbwr.h"
-#include "refmix/mixture_functions.h"
-#include "refmix/own_fluid.h"
-#include "refmix/properties.h"
-#include "refmix/pseudo_critical.h"
-#include "refmix/refusal.h"
-#include "refmix/state.h"
-#include "refmix/transport.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/mixture_functions.h"
+#include "engine/refmix/own_fluid.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/pseudo_critical.h"
+#include "engine/refmix/refusal.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

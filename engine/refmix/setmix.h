@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "refmix/constants.h"
+#include "engine/refmix/constants.h"
 
 namespace vorcalc::refmix {
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "refmix/bubble_dew.h"
-#include "refmix/phase_states.h"
-#include "refmix/properties.h"
-#include "refmix/setmix.h"
-#include "refmix/test_fixture.h"
-#include "refmix/transport.h"
-#include "shell/marker.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/setmix.h"
+#include "engine/refmix/test_fixture.h"
+#include "engine/refmix/transport.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/ecs.h"
-#include "refmix/fluid_tables.h"
-#include "refmix/refusal.h"
-#include "refmix/state.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/refusal.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

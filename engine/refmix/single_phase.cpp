@@ -5,17 +5,17 @@
 #include <cmath>
 #include <string_view>
 
-#include "refmix/branches.h"
-#include "refmix/csdmix.h"
-#include "refmix/ecs.h"
-#include "refmix/mbwr.h"
-#include "refmix/phase_states.h"
-#include "refmix/properties.h"
-#include "refmix/state.h"
-#include "refmix/two_phase.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/files.h"
+#include "engine/refmix/branches.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/two_phase.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

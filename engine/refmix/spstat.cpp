@@ -2,13 +2,13 @@
 // bubble and dew points decide between compressed liquid, two phases and
 // superheated vapour; above the pseudo-critical pressure the entropy at
 // the pseudo-critical point decides the side.
-#include "refmix/bubble_dew.h"
-#include "refmix/phase_states.h"
-#include "refmix/properties.h"
-#include "refmix/pseudo_critical.h"
-#include "refmix/state.h"
-#include "refmix/two_phase.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/pseudo_critical.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/two_phase.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 

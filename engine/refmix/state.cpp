@@ -1,4 +1,4 @@
-#include "refmix/state.h"
+#include "engine/refmix/state.h"
 
 namespace vorcalc::refmix {
 

@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
-#include "refmix/constants.h"
-#include "refmix/fluid_tables.h"
+#include "engine/refmix/constants.h"
+#include "engine/refmix/fluid_tables.h"
 
 namespace vorcalc::refmix {
 

@@ -7,11 +7,11 @@
 
 #include <functional>
 
-#include "refmix/bubble_dew.h"
-#include "refmix/csdmix.h"
-#include "refmix/phase_states.h"
-#include "refmix/properties.h"
-#include "refmix/test_fixture.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "refmix/components.h"
-#include "refmix/ecs.h"
-#include "refmix/fluid_tables.h"
-#include "refmix/state.h"
-#include "runtime/units.h"
-#include "shell/files.h"
-#include "shell/test_folder.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
+#include "engine/base/test_folder.h"
 
 namespace vorcalc::refmix {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "refmix/bubble_dew.h"
-#include "refmix/fluid_tables.h"
-#include "refmix/phase_states.h"
-#include "refmix/state.h"
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::refmix {
 

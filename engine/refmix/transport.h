@@ -10,7 +10,7 @@
 #include <complex>
 #include <cstdint>
 
-#include "refmix/constants.h"
+#include "engine/refmix/constants.h"
 
 namespace vorcalc::refmix {
 

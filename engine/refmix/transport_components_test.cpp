@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "refmix/test_fixture.h"
-#include "refmix/transport.h"
+#include "engine/refmix/test_fixture.h"
+#include "engine/refmix/transport.h"
 
 namespace vorcalc::refmix {
 namespace {

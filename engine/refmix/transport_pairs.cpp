@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "refmix/state.h"
-#include "refmix/transport.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <complex>
 
-#include "refmix/mbwr.h"
-#include "refmix/test_fixture.h"
-#include "refmix/transport.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/test_fixture.h"
+#include "engine/refmix/transport.h"
 
 namespace vorcalc::refmix {
 namespace {

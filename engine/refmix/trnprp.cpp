@@ -5,14 +5,14 @@
 // and, for a pure fluid, the critical enhancement.
 #include <cmath>
 
-#include "refmix/ecs.h"
-#include "refmix/fluid_tables.h"
-#include "refmix/mbwr.h"
-#include "refmix/state.h"
-#include "refmix/transport.h"
-#include "refmix/transport_scaling.h"
-#include "runtime/numeric.h"
-#include "shell/marker.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/fluid_tables.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/state.h"
+#include "engine/refmix/transport.h"
+#include "engine/refmix/transport_scaling.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {

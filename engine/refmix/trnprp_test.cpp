@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "refmix/test_fixture.h"
-#include "refmix/transport.h"
-#include "shell/marker.h"
+#include "engine/refmix/test_fixture.h"
+#include "engine/refmix/transport.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {

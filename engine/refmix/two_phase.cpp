@@ -1,9 +1,9 @@
-#include "refmix/two_phase.h"
+#include "engine/refmix/two_phase.h"
 
 #include <cmath>
 
-#include "refmix/phase_states.h"
-#include "refmix/properties.h"
+#include "engine/refmix/phase_states.h"
+#include "engine/refmix/properties.h"
 
 namespace vorcalc::refmix {
 

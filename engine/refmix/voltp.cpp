@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "refmix/ammonia_equation.h"
-#include "refmix/branches.h"
-#include "refmix/csdmix.h"
-#include "refmix/ecs.h"
-#include "refmix/mbwr.h"
-#include "refmix/properties.h"
-#include "refmix/state.h"
-#include "runtime/numeric.h"
+#include "engine/refmix/ammonia_equation.h"
+#include "engine/refmix/branches.h"
+#include "engine/refmix/csdmix.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/state.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::refmix {
 

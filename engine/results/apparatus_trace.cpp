@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "results/prints.h"
-#include "runtime/format.h"
-#include "shell/apecho.h"
-#include "shell/files.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "engine/results/prints.h"
+#include "platform/runtime/format.h"
+#include "engine/base/apecho.h"
+#include "engine/base/files.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "results/prints.h"
-#include "shell/workar.h"
-#include "solver/solver_fixture.h"
+#include "engine/results/prints.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

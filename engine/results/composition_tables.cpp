@@ -1,21 +1,21 @@
-#include "results/composition_tables.h"
+#include "engine/results/composition_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "gasmix/gasdata.h"
-#include "medium/properties.h"
-#include "results/postpr.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "solver/columns.h"
-#include "solver/pass_data.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/medium/properties.h"
+#include "engine/results/postpr.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
 
 namespace vorcalc {
 

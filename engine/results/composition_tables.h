@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -1,14 +1,14 @@
-#include "results/composition_tables.h"
+#include "engine/results/composition_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "gasmix/gasdata.h"
-#include "results/testdata_file.h"
-#include "shell/wsform.h"
-#include "solver/solver_fixture.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/results/testdata_file.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

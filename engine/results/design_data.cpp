@@ -1,28 +1,28 @@
-#include "results/design_data.h"
+#include "engine/results/design_data.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "apparatus/compressor.h"
-#include "apparatus/condenser.h"
-#include "apparatus/heat_transfer.h"
-#include "apparatus/turbine_design.h"
-#include "results/export.h"
-#include "results/postpr.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "shell/strings.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/pass_data.h"
-#include "solver/pipestate.h"
+#include "engine/apparatus/compressor.h"
+#include "engine/apparatus/condenser.h"
+#include "engine/apparatus/heat_transfer.h"
+#include "engine/apparatus/turbine_design.h"
+#include "engine/results/export.h"
+#include "engine/results/postpr.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/base/strings.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 

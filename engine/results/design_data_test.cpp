@@ -1,4 +1,4 @@
-#include "results/design_data.h"
+#include "engine/results/design_data.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "solver/solver_fixture.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

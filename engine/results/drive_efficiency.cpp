@@ -1,11 +1,11 @@
-#include "results/drive_efficiency.h"
+#include "engine/results/drive_efficiency.h"
 
 #include <cmath>
 
-#include "apparatus/generator.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/columns.h"
+#include "engine/apparatus/generator.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

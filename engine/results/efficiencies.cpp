@@ -1,22 +1,22 @@
-#include "results/efficiencies.h"
+#include "engine/results/efficiencies.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "formats/apparatus.h"
-#include "results/drive_efficiency.h"
-#include "results/plant_totals.h"
-#include "runtime/format.h"
-#include "shell/auxpow.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/listing.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "shell/node_class.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
+#include "shared/formats/apparatus.h"
+#include "engine/results/drive_efficiency.h"
+#include "engine/results/plant_totals.h"
+#include "platform/runtime/format.h"
+#include "engine/base/auxpow.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/listing.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/base/node_class.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "results/efficiencies.h"
+#include "engine/results/efficiencies.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/marker.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

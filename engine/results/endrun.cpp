@@ -1,9 +1,9 @@
-#include "results/endrun.h"
+#include "engine/results/endrun.h"
 
-#include "runtime/format.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

@@ -1,5 +1,5 @@
-#include "results/endrun.h"
-#include "results/timetext.h"
+#include "engine/results/endrun.h"
+#include "engine/results/timetext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "runtime/clock.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 namespace {

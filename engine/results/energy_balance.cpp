@@ -1,20 +1,20 @@
-#include "results/energy_balance.h"
+#include "engine/results/energy_balance.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "formats/apparatus.h"
-#include "results/postpr.h"
-#include "results/reference_enthalpy.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
-#include "solver/run_state.h"
+#include "shared/formats/apparatus.h"
+#include "engine/results/postpr.h"
+#include "engine/results/reference_enthalpy.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

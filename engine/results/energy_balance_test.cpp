@@ -1,13 +1,13 @@
-#include "results/energy_balance.h"
+#include "engine/results/energy_balance.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "results/testdata_file.h"
-#include "solver/run_state.h"
-#include "solver/solver_fixture.h"
+#include "engine/results/testdata_file.h"
+#include "engine/passkit/run_state.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,18 +1,18 @@
-#include "results/equipment_tables.h"
+#include "engine/results/equipment_tables.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "formats/apparatus.h"
-#include "results/postpr.h"
-#include "runtime/format.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
+#include "shared/formats/apparatus.h"
+#include "engine/results/postpr.h"
+#include "platform/runtime/format.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

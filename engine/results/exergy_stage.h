@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "gasmix/gasdata.h"
+#include "engine/gasmix/gasdata.h"
 
 namespace vorcalc {
 

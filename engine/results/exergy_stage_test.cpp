@@ -1,4 +1,4 @@
-#include "results/exergy_stage.h"
+#include "engine/results/exergy_stage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/gasdata.h"
-#include "gasmix/species_test_support.h"
-#include "medium/properties.h"
-#include "results/flue_gas_plant.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "solver/pipestate.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species_test_support.h"
+#include "engine/medium/properties.h"
+#include "engine/results/flue_gas_plant.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 namespace {

@@ -1,26 +1,26 @@
-#include "results/exergy_tables.h"
+#include "engine/results/exergy_tables.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "formats/apparatus.h"
-#include "medium/medium_codes.h"
-#include "results/postpr.h"
-#include "results/reference_enthalpy.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "shell/medium_names.h"
-#include "shell/pipehelp.h"
-#include "shell/workar.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/medium_codes.h"
+#include "engine/results/postpr.h"
+#include "engine/results/reference_enthalpy.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/base/medium_names.h"
+#include "engine/base/pipehelp.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -1,13 +1,13 @@
-#include "results/exergy_tables.h"
+#include "engine/results/exergy_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "results/testdata_file.h"
-#include "shell/marker.h"
-#include "solver/solver_fixture.h"
+#include "engine/results/testdata_file.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

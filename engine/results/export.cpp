@@ -1,20 +1,20 @@
-#include "results/export.h"
+#include "engine/results/export.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "formats/export.h"
-#include "formats/files.h"
-#include "results/export_record.h"
-#include "results/fluid_export.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/workar.h"
-#include "shell/wsform.h"
-#include "solver/pass_data.h"
+#include "shared/formats/export.h"
+#include "shared/formats/files.h"
+#include "engine/results/export_record.h"
+#include "engine/results/fluid_export.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/workar.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/pass_data.h"
 
 namespace vorcalc {
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/text.h"
-#include "medium/properties.h"
-#include "shell/marker.h"
-#include "solver/pass_entries.h"
+#include "platform/runtime/text.h"
+#include "engine/medium/properties.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

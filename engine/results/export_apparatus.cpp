@@ -2,20 +2,20 @@
 #include <cmath>
 #include <string_view>
 
-#include "apparatus/combustor.h"
-#include "formats/apparatus.h"
-#include "formats/export.h"
-#include "results/export.h"
-#include "results/export_record.h"
-#include "results/plant_totals.h"
-#include "results/qt_profiles.h"
-#include "runtime/format.h"
-#include "runtime/units.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/combustor.h"
+#include "shared/formats/apparatus.h"
+#include "shared/formats/export.h"
+#include "engine/results/export.h"
+#include "engine/results/export_record.h"
+#include "engine/results/plant_totals.h"
+#include "engine/results/qt_profiles.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

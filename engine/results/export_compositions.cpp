@@ -1,10 +1,10 @@
 #include <cmath>
 #include <string>
 
-#include "formats/export.h"
-#include "results/export.h"
-#include "results/export_record.h"
-#include "solver/columns.h"
+#include "shared/formats/export.h"
+#include "engine/results/export.h"
+#include "engine/results/export_record.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

@@ -1,16 +1,16 @@
 #include <cmath>
 #include <vector>
 
-#include "formats/export.h"
-#include "medium/medium_codes.h"
-#include "medium/properties.h"
-#include "results/export.h"
-#include "results/export_record.h"
-#include "results/pipe_pressure.h"
-#include "shell/marker.h"
-#include "shell/medium_names.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "shared/formats/export.h"
+#include "engine/medium/medium_codes.h"
+#include "engine/medium/properties.h"
+#include "engine/results/export.h"
+#include "engine/results/export_record.h"
+#include "engine/results/pipe_pressure.h"
+#include "engine/base/marker.h"
+#include "engine/base/medium_names.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "results/export.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
+#include "engine/results/export.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc::testing {
 

@@ -1,8 +1,8 @@
-#include "results/export_record.h"
+#include "engine/results/export_record.h"
 
-#include "formats/export.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
+#include "shared/formats/export.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
 
 namespace vorcalc {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/format.h"
+#include "platform/runtime/format.h"
 
 namespace vorcalc {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "results/export.h"
-#include "results/export_plant.h"
-#include "shell/counters.h"
-#include "water_ifc67/control.h"
+#include "engine/results/export.h"
+#include "engine/results/export_plant.h"
+#include "engine/base/counters.h"
+#include "engine/water_ifc67/control.h"
 
 namespace vorcalc {
 namespace {

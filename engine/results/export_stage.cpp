@@ -1,5 +1,5 @@
 // The export stage of the run driver, on the run's work array.
-#include "results/export.h"
+#include "engine/results/export.h"
 
 namespace vorcalc {
 

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "formats/apparatus.h"
-#include "formats/export.h"
-#include "results/export.h"
-#include "results/export_record.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/auxpow.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "shared/formats/apparatus.h"
+#include "shared/formats/export.h"
+#include "engine/results/export.h"
+#include "engine/results/export_record.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/auxpow.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -1,5 +1,5 @@
-#include "results/export.h"
-#include "results/export_plant.h"
+#include "engine/results/export.h"
+#include "engine/results/export_plant.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/text.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "gasmix/mixture_test_support.h"
-#include "gasmix/species.h"
-#include "solver/solver_fixture.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "engine/gasmix/species.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc::testing {
 

@@ -1,15 +1,15 @@
-#include "results/fluid_export.h"
+#include "engine/results/fluid_export.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "formats/export.h"
-#include "medium/medium_codes.h"
-#include "medium/server_client.h"
-#include "medium/texts.h"
-#include "results/export_record.h"
-#include "runtime/text.h"
+#include "shared/formats/export.h"
+#include "engine/medium/medium_codes.h"
+#include "engine/medium/server_client.h"
+#include "engine/medium/texts.h"
+#include "engine/results/export_record.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

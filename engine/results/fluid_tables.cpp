@@ -1,23 +1,23 @@
-#include "results/fluid_tables.h"
+#include "engine/results/fluid_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "medium/liquids.h"
-#include "medium/medium_codes.h"
-#include "medium/server_client.h"
-#include "medium/texts.h"
-#include "runtime/format.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "shell/medium_names.h"
-#include "shell/workar.h"
+#include "engine/medium/liquids.h"
+#include "engine/medium/medium_codes.h"
+#include "engine/medium/server_client.h"
+#include "engine/medium/texts.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/base/medium_names.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

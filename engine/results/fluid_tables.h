@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "medium/properties.h"
+#include "engine/medium/properties.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "results/fluid_tables.h"
+#include "engine/results/fluid_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/solver_fixture.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

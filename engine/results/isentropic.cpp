@@ -1,17 +1,17 @@
-#include "results/isentropic.h"
+#include "engine/results/isentropic.h"
 
 #include <cmath>
 
-#include "formats/apparatus.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "solver/columns.h"
-#include "solver/pass_data.h"
-#include "solver/pipestate.h"
-#include "solver/protocol.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -3,7 +3,7 @@
 // the main calculation forms them once after its iterations.
 #pragma once
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -1,16 +1,16 @@
-#include "results/isentropic.h"
+#include "engine/results/isentropic.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "solver/solver_fixture.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region4.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/solver_fixture.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region4.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/pipe_losses.h"
+#include "engine/results/pipe_losses.h"
 
 #include <array>
 #include <cmath>
@@ -6,18 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "medium/properties.h"
-#include "results/export.h"
-#include "results/pipe_pressure.h"
-#include "results/postpr.h"
-#include "runtime/format.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/pass_data.h"
-#include "solver/pipestate.h"
+#include "engine/medium/properties.h"
+#include "engine/results/export.h"
+#include "engine/results/pipe_pressure.h"
+#include "engine/results/postpr.h"
+#include "platform/runtime/format.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/passkit/pipestate.h"
 
 namespace vorcalc {
 

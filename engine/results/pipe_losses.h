@@ -8,7 +8,7 @@
 
 #include <span>
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

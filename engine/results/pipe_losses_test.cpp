@@ -1,4 +1,4 @@
-#include "results/pipe_losses.h"
+#include "engine/results/pipe_losses.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/gasdata.h"
-#include "results/testdata_file.h"
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "solver/solver_fixture.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/results/testdata_file.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,17 +1,17 @@
-#include "results/plant_totals.h"
+#include "engine/results/plant_totals.h"
 
 #include <algorithm>
 #include <array>
 
-#include "formats/apparatus.h"
-#include "results/drive_efficiency.h"
-#include "shell/auxpow.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/node_class.h"
-#include "shell/pipehelp.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
+#include "shared/formats/apparatus.h"
+#include "engine/results/drive_efficiency.h"
+#include "engine/base/auxpow.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/node_class.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "shell/pipehelp.h"
+#include "engine/base/pipehelp.h"
 
 namespace vorcalc {
 

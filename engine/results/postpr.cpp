@@ -1,23 +1,23 @@
-#include "results/postpr.h"
+#include "engine/results/postpr.h"
 
 #include <span>
 #include <string_view>
 
-#include "formats/apparatus.h"
-#include "results/composition_tables.h"
-#include "results/efficiencies.h"
-#include "results/fluid_tables.h"
-#include "results/postprocessing.h"
-#include "results/prints.h"
-#include "runtime/format.h"
-#include "shell/apecho.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/node_class.h"
-#include "shell/status.h"
-#include "shell/workar.h"
-#include "solver/apparatus_types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/results/composition_tables.h"
+#include "engine/results/efficiencies.h"
+#include "engine/results/fluid_tables.h"
+#include "engine/results/postprocessing.h"
+#include "engine/results/prints.h"
+#include "platform/runtime/format.h"
+#include "engine/base/apecho.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/node_class.h"
+#include "engine/base/status.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 

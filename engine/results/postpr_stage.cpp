@@ -1,7 +1,7 @@
 // The post-processing stage of the run driver, on the run's work array.
-#include "results/postpr.h"
-#include "shell/cyccom.h"
-#include "shell/workar.h"
+#include "engine/results/postpr.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

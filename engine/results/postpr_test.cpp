@@ -1,16 +1,16 @@
-#include "results/postpr.h"
+#include "engine/results/postpr.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "shell/status.h"
-#include "shell/workar.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/base/status.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

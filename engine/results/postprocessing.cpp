@@ -1,18 +1,18 @@
-#include "results/postprocessing.h"
+#include "engine/results/postprocessing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-#include "results/drive_efficiency.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
+#include "engine/results/drive_efficiency.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

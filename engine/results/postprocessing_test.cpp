@@ -1,13 +1,13 @@
-#include "results/postprocessing.h"
+#include "engine/results/postprocessing.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "solver/solver_fixture.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
+#include "engine/passkit/solver_fixture.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

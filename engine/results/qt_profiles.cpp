@@ -1,23 +1,23 @@
-#include "results/qt_profiles.h"
+#include "engine/results/qt_profiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "formats/apparatus.h"
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "medium/server_client.h"
-#include "results/plant_totals.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/medium_names.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "engine/medium/server_client.h"
+#include "engine/results/plant_totals.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/medium_names.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

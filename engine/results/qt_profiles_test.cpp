@@ -1,4 +1,4 @@
-#include "results/qt_profiles.h"
+#include "engine/results/qt_profiles.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "formats/apparatus.h"
-#include "gasmix/gasdata.h"
-#include "gasmix/mixture_water.h"
-#include "gasmix/species.h"
-#include "medium/properties.h"
-#include "results/export_plant.h"
-#include "runtime/numeric.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/wsform.h"
-#include "solver/apparatus_types.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/properties.h"
+#include "engine/results/export_plant.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/wsform.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 namespace {

@@ -1,13 +1,13 @@
-#include "results/radiation.h"
+#include "engine/results/radiation.h"
 
 #include <cmath>
 
-#include "formats/apparatus.h"
-#include "results/plant_totals.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
+#include "shared/formats/apparatus.h"
+#include "engine/results/plant_totals.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

@@ -1,11 +1,11 @@
-#include "results/radiation.h"
+#include "engine/results/radiation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "shell/marker.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 namespace {

@@ -1,14 +1,14 @@
-#include "results/reference_enthalpy.h"
+#include "engine/results/reference_enthalpy.h"
 
-#include "gasmix/water_content.h"
-#include "medium/properties.h"
-#include "results/postpr.h"
-#include "shell/cyccom.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/pass_data.h"
-#include "solver/pipestate.h"
-#include "water_if97/latent.h"
+#include "engine/gasmix/water_content.h"
+#include "engine/medium/properties.h"
+#include "engine/results/postpr.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/water_if97/latent.h"
 
 namespace vorcalc {
 

@@ -1,13 +1,13 @@
-#include "results/reference_enthalpy.h"
+#include "engine/results/reference_enthalpy.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "medium/properties.h"
-#include "results/flue_gas_plant.h"
-#include "solver/pipestate.h"
-#include "solver/solver_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/results/flue_gas_plant.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

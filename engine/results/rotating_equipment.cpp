@@ -1,18 +1,18 @@
-#include "results/rotating_equipment.h"
+#include "engine/results/rotating_equipment.h"
 
 #include <string_view>
 
-#include "formats/apparatus.h"
-#include "results/postpr.h"
-#include "runtime/format.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "shared/formats/apparatus.h"
+#include "engine/results/postpr.h"
+#include "platform/runtime/format.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "results/prints.h"
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/listing.h"
+#include "engine/results/prints.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
 
 namespace vorcalc {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "results/prints.h"
-#include "solver/solver_fixture.h"
+#include "engine/results/prints.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,7 +1,7 @@
-#include "results/timetext.h"
+#include "engine/results/timetext.h"
 
-#include "runtime/clock.h"
-#include "runtime/format.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
 
 namespace vorcalc {
 

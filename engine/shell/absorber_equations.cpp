@@ -3,12 +3,12 @@
 // the working pair enters or leaves with a code other than 1.
 #include <span>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

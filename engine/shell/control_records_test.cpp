@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "shell/records_fixture.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
-#include "solver/control_loops.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/shell/records_fixture.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
+#include "engine/solver/control_loops.h"
 
 namespace vorcalc {
 namespace {

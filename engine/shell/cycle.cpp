@@ -1,4 +1,4 @@
-#include "shell/cycle.h"
+#include "engine/shell/cycle.h"
 
 #include <algorithm>
 #include <array>
@@ -6,19 +6,19 @@
 #include <limits>
 #include <string>
 
-#include "apparatus/turbine_corrections.h"
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/numeric.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cycle_checks.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/workar.h"
-#include "shell/wsform.h"
+#include "engine/apparatus/turbine_corrections.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/shell/cycle_checks.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/workar.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc {
 

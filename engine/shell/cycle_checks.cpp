@@ -1,14 +1,14 @@
-#include "shell/cycle_checks.h"
+#include "engine/shell/cycle_checks.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

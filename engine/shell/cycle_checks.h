@@ -2,7 +2,7 @@
 // sized by them or divided by them.
 #pragma once
 
-#include "shell/cyccom.h"
+#include "engine/base/cyccom.h"
 
 namespace vorcalc {
 

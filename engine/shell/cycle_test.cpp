@@ -1,4 +1,4 @@
-#include "shell/cycle.h"
+#include "engine/shell/cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/cyccom.h"
-#include "shell/run_fixture.h"
-#include "shell/rundriver.h"
-#include "shell/workar.h"
-#include "shell/wsform.h"
+#include "platform/runtime/units.h"
+#include "engine/base/cyccom.h"
+#include "engine/shell/run_fixture.h"
+#include "engine/shell/rundriver.h"
+#include "engine/base/workar.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc {
 namespace {

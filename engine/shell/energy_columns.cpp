@@ -1,10 +1,10 @@
-#include "shell/energy_columns.h"
+#include "engine/shell/energy_columns.h"
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/workar.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

@@ -1,13 +1,13 @@
-#include "shell/entry.h"
+#include "engine/shell/entry.h"
 
 #include <string>
 
-#include "formats/files.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/rundriver.h"
+#include "shared/formats/files.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/shell/rundriver.h"
 
 namespace vorcalc {
 

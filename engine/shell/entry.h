@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/status.h"
+#include "engine/base/status.h"
 
 namespace vorcalc {
 

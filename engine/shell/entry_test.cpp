@@ -1,4 +1,4 @@
-#include "shell/entry.h"
+#include "engine/shell/entry.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/run_fixture.h"
-#include "shell/terminal.h"
+#include "engine/shell/run_fixture.h"
+#include "engine/shell/terminal.h"
 
 namespace vorcalc {
 namespace {

@@ -1,25 +1,25 @@
-#include "shell/environment_records.h"
+#include "engine/shell/environment_records.h"
 
 #include <array>
 #include <cmath>
 
-#include "formats/apparatus.h"
-#include "formats/namelist.h"
-#include "gasmix/elements.h"
-#include "gasmix/species.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/medium_records.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/linalg.h"
+#include "shared/formats/apparatus.h"
+#include "shared/formats/namelist.h"
+#include "engine/gasmix/elements.h"
+#include "engine/gasmix/species.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/shell/medium_records.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/solver/linalg.h"
 
 namespace vorcalc {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -1,16 +1,16 @@
-#include "shell/environment_records.h"
+#include "engine/shell/environment_records.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "formats/apparatus.h"
-#include "gasmix/gasdata.h"
-#include "gasmix/species_test_support.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/records_fixture.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species_test_support.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/shell/records_fixture.h"
 
 namespace vorcalc {
 namespace {

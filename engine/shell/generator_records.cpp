@@ -1,21 +1,21 @@
-#include "shell/generator_records.h"
+#include "engine/shell/generator_records.h"
 
 #include <array>
 
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "shell/medium_records.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/shell/medium_records.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

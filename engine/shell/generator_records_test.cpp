@@ -1,11 +1,11 @@
-#include "shell/generator_records.h"
+#include "engine/shell/generator_records.h"
 
 #include <string>
 #include <vector>
 
-#include "runtime/stop.h"
-#include "shell/marker.h"
-#include "shell/records_fixture.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/marker.h"
+#include "engine/shell/records_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,17 +1,17 @@
-#include "shell/geometry_records.h"
+#include "engine/shell/geometry_records.h"
 
 #include <gmock/gmock.h>
 
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "shell/records_fixture.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/shell/records_fixture.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 namespace {

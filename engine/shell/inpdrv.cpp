@@ -1,23 +1,23 @@
-#include "shell/inpdrv.h"
+#include "engine/shell/inpdrv.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "formats/apparatus.h"
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "shell/stages.h"
-#include "shell/status.h"
-#include "shell/workar.h"
-#include "solver/eqsetup.h"
+#include "shared/formats/apparatus.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/shell/stages.h"
+#include "engine/base/status.h"
+#include "engine/base/workar.h"
+#include "engine/solver/eqsetup.h"
 
 namespace vorcalc {
 

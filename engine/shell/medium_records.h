@@ -16,13 +16,13 @@
 #include <span>
 #include <string_view>
 
-#include "gasmix/gasdata.h"
-#include "medium/texts.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/files.h"
-#include "shell/lists.h"
-#include "shell/workar.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/medium/texts.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
+#include "engine/base/lists.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "shell/medium_records.h"
+#include "engine/shell/medium_records.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/gasdata.h"
-#include "gasmix/species.h"
-#include "medium/server_client.h"
-#include "runtime/numeric.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/species.h"
+#include "engine/medium/server_client.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 namespace {

@@ -1,22 +1,21 @@
-#include "shell/offdesign_records.h"
-
 #include <algorithm>
 #include <array>
 #include <span>
 
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/listing.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/apparatus/turbine_design.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/listing.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

@@ -7,14 +7,14 @@
 #include <span>
 #include <vector>
 
-#include "runtime/format.h"
-#include "runtime/input.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/rdapda.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/input.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/shell/rdapda.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

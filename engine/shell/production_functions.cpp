@@ -7,21 +7,21 @@
 #include <array>
 #include <span>
 
-#include "formats/apparatus.h"
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/energy_columns.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/listing.h"
-#include "shell/lists.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
+#include "shared/formats/apparatus.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/shell/energy_columns.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/listing.h"
+#include "engine/base/lists.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

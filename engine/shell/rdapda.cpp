@@ -1,4 +1,4 @@
-#include "shell/rdapda.h"
+#include "engine/shell/rdapda.h"
 
 #include <algorithm>
 #include <array>
@@ -8,23 +8,23 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/defaults.h"
-#include "formats/marker.h"
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
-#include "shell/apecho.h"
-#include "shell/apitem.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
+#include "engine/apparatus/defaults.h"
+#include "shared/formats/marker.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
+#include "engine/base/apecho.h"
+#include "engine/base/apitem.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

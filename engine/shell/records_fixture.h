@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/stages.h"
-#include "shell/test_folder.h"
-#include "shell/workar.h"
-#include "solver/eqsetup.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/shell/stages.h"
+#include "engine/base/test_folder.h"
+#include "engine/base/workar.h"
+#include "engine/solver/eqsetup.h"
 
 namespace vorcalc::testing {
 

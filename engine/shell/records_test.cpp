@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/stop.h"
-#include "shell/apecho.h"
-#include "shell/apitem.h"
-#include "shell/inpdrv.h"
-#include "shell/marker.h"
-#include "shell/records_fixture.h"
-#include "solver/apparatus_types.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/apecho.h"
+#include "engine/base/apitem.h"
+#include "engine/shell/inpdrv.h"
+#include "engine/base/marker.h"
+#include "engine/shell/records_fixture.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc::testing {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/status.h"
-#include "shell/test_folder.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/status.h"
+#include "engine/base/test_folder.h"
 
 namespace vorcalc::testing {
 

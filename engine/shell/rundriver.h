@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "runtime/stop.h"
+#include "platform/runtime/stop.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "shell/rundriver.h"
+#include "engine/shell/rundriver.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/turbine_corrections.h"
-#include "runtime/clock.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/run_fixture.h"
-#include "water_ifc67/control.h"
+#include "engine/apparatus/turbine_corrections.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/shell/run_fixture.h"
+#include "engine/water_ifc67/control.h"
 
 namespace vorcalc {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/terminal.h"
+#include "engine/shell/terminal.h"
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

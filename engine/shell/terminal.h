@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/status.h"
+#include "engine/base/status.h"
 
 namespace vorcalc {
 

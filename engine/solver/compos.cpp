@@ -1,23 +1,22 @@
-#include "solver/compos.h"
+#include "engine/solver/compos.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "formats/apparatus.h"
-#include "gasmix/species.h"
-#include "results/composition_tables.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/medium_names.h"
-#include "shell/pipehelp.h"
-#include "shell/stages.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "shared/formats/apparatus.h"
+#include "engine/gasmix/species.h"
+#include "engine/results/composition_tables.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/medium_names.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -1,12 +1,12 @@
-#include "solver/compos.h"
+#include "engine/solver/compos.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "gasmix/gasdata.h"
-#include "shell/counters.h"
-#include "solver/solver_fixture.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/base/counters.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

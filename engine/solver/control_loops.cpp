@@ -1,13 +1,13 @@
-#include "solver/control_loops.h"
+#include "engine/solver/control_loops.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
+#include "platform/runtime/format.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
 
 namespace vorcalc {
 

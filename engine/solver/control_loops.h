@@ -8,9 +8,9 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/text.h"
-#include "solver/columns.h"
-#include "solver/pass_entries.h"
+#include "platform/runtime/text.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

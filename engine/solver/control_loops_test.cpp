@@ -1,12 +1,12 @@
-#include "solver/control_loops.h"
+#include "engine/solver/control_loops.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/marker.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

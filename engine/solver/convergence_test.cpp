@@ -1,10 +1,10 @@
-#include "solver/convergence.h"
+#include "engine/solver/convergence.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "solver/solver_fixture.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

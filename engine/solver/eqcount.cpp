@@ -1,22 +1,22 @@
-#include "solver/eqcount.h"
+#include "engine/solver/eqcount.h"
 
 #include <algorithm>
 #include <array>
 
-#include "formats/apparatus.h"
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/listing.h"
-#include "shell/marker.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/equation_messages.h"
+#include "shared/formats/apparatus.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/listing.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/solver/equation_messages.h"
 
 namespace vorcalc {
 

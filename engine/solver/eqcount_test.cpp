@@ -1,4 +1,4 @@
-#include "solver/eqcount.h"
+#include "engine/solver/eqcount.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

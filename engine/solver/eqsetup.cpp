@@ -1,20 +1,20 @@
-#include "solver/eqsetup.h"
+#include "engine/solver/eqsetup.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
 
-#include "formats/apparatus.h"
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/workar.h"
-#include "solver/apparatus_types.h"
+#include "shared/formats/apparatus.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 

@@ -1,14 +1,14 @@
-#include "solver/furnace_wall.h"
+#include "engine/solver/furnace_wall.h"
 
 #include <cmath>
 
-#include "formats/apparatus.h"
-#include "shell/cyccom.h"
-#include "shell/marker.h"
-#include "shell/pipehelp.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/run_state.h"
+#include "shared/formats/apparatus.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

@@ -1,11 +1,11 @@
-#include "solver/furnace_wall.h"
+#include "engine/solver/furnace_wall.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "shell/marker.h"
-#include "solver/run_state.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 namespace {

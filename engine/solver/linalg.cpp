@@ -1,12 +1,12 @@
-#include "solver/linalg.h"
+#include "engine/solver/linalg.h"
 
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <utility>
 
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

@@ -1,7 +1,7 @@
-#include "solver/linalg.h"
+#include "engine/solver/linalg.h"
 
-#include "runtime/units.h"
-#include "shell/files.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "solver/lnkpass.h"
+#include "engine/solver/lnkpass.h"
 
 #include <string>
 
-#include "apparatus/pipe_dp.h"
-#include "medium/properties.h"
-#include "results/fluid_tables.h"
-#include "results/prints.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "engine/apparatus/pipe_dp.h"
+#include "engine/medium/properties.h"
+#include "engine/results/fluid_tables.h"
+#include "engine/results/prints.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -5,7 +5,7 @@
 // allow, and lists the pipe ends that stayed unknown (4.01).
 #pragma once
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "solver/lnkpass.h"
+#include "engine/solver/lnkpass.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "medium/properties.h"
-#include "shell/counters.h"
-#include "solver/solver_fixture.h"
+#include "engine/medium/properties.h"
+#include "engine/base/counters.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

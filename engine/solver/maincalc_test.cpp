@@ -1,4 +1,4 @@
-#include "solver/maincalc.h"
+#include "engine/solver/maincalc.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "gasmix/gasdata.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/optimiser_state.h"
-#include "solver/run_state.h"
-#include "solver/solver_fixture.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/optimiser_state.h"
+#include "engine/passkit/run_state.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,9 +1,9 @@
-#include "solver/mainpr.h"
+#include "engine/solver/mainpr.h"
 
 #include <array>
 
-#include "solver/maincalc.h"
-#include "solver/optimiser_state.h"
+#include "engine/solver/maincalc.h"
+#include "engine/passkit/optimiser_state.h"
 
 namespace vorcalc {
 

@@ -1,18 +1,18 @@
-#include "solver/mflow.h"
+#include "engine/solver/mflow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <vector>
 
-#include "results/prints.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "solver/columns.h"
-#include "solver/equation_messages.h"
-#include "solver/linalg.h"
-#include "solver/run_state.h"
+#include "engine/results/prints.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/passkit/columns.h"
+#include "engine/solver/equation_messages.h"
+#include "engine/solver/linalg.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

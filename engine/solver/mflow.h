@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

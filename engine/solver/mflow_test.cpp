@@ -1,11 +1,11 @@
-#include "solver/mflow.h"
+#include "engine/solver/mflow.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "shell/counters.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,27 +1,27 @@
 // Optimisation: the &OPTI reader and checks, the driver, the objective
 // and the report of every evaluation.
-#include "solver/optimiser.h"
+#include "engine/solver/optimiser.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "formats/namelist.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/apitem.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/listing.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "shell/status.h"
-#include "solver/mainpr.h"
-#include "solver/maincalc.h"
-#include "solver/optimiser_state.h"
-#include "solver/quasi_newton.h"
+#include "shared/formats/namelist.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/apitem.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/listing.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/base/status.h"
+#include "engine/solver/mainpr.h"
+#include "engine/solver/maincalc.h"
+#include "engine/passkit/optimiser_state.h"
+#include "engine/solver/quasi_newton.h"
 
 namespace vorcalc {
 

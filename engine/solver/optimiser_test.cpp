@@ -1,14 +1,14 @@
-#include "solver/optimiser.h"
+#include "engine/solver/optimiser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "runtime/stop.h"
-#include "shell/apitem.h"
-#include "shell/counters.h"
-#include "solver/solver_fixture.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/apitem.h"
+#include "engine/base/counters.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,9 +1,9 @@
-#include "solver/output_power.h"
+#include "engine/solver/output_power.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "shell/item_table.h"
+#include "engine/base/item_table.h"
 
 namespace vorcalc {
 

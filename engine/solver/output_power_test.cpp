@@ -1,6 +1,6 @@
-#include "solver/output_power.h"
+#include "engine/solver/output_power.h"
 
-#include "shell/marker.h"
+#include "engine/base/marker.h"
 
 #include <gtest/gtest.h>
 

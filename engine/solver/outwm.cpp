@@ -1,21 +1,21 @@
-#include "solver/outwm.h"
+#include "engine/solver/outwm.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "formats/apparatus.h"
-#include "medium/phases.h"
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/item_table.h"
-#include "shell/marker.h"
-#include "shell/medium_names.h"
-#include "shell/pipehelp.h"
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/phases.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/item_table.h"
+#include "engine/base/marker.h"
+#include "engine/base/medium_names.h"
+#include "engine/base/pipehelp.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

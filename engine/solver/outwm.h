@@ -4,7 +4,7 @@
 // Every other pipe gets the mass fraction 1.
 #pragma once
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

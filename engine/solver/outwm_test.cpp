@@ -1,13 +1,13 @@
-#include "solver/outwm.h"
+#include "engine/solver/outwm.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/counters.h"
-#include "shell/medium_names.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/base/medium_names.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,7 +1,7 @@
-#include "solver/apparatus_types.h"
-#include "solver/columns.h"
-#include "solver/pass_entries.h"
-#include "solver/protocol.h"
+#include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -1,14 +1,14 @@
-#include "solver/prescribed_flow.h"
+#include "engine/solver/prescribed_flow.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/apitem.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
+#include "platform/runtime/format.h"
+#include "engine/base/apitem.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
 
 namespace vorcalc {
 

@@ -1,11 +1,11 @@
-#include "solver/prescribed_flow.h"
+#include "engine/solver/prescribed_flow.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "shell/counters.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/counters.h"
-#include "shell/workar.h"
-#include "solver/lnkpass.h"
-#include "solver/mflow.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/counters.h"
+#include "engine/base/workar.h"
+#include "engine/solver/lnkpass.h"
+#include "engine/solver/mflow.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

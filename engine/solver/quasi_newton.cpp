@@ -1,10 +1,10 @@
-#include "solver/quasi_newton.h"
+#include "engine/solver/quasi_newton.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/files.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "solver/quasi_newton.h"
+#include "engine/solver/quasi_newton.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/solver_fixture.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

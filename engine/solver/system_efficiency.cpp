@@ -1,11 +1,11 @@
-#include "solver/system_efficiency.h"
+#include "engine/solver/system_efficiency.h"
 
-#include "results/plant_totals.h"
-#include "shell/cyccom.h"
-#include "shell/node_class.h"
-#include "shell/workar.h"
-#include "solver/pass_data.h"
-#include "solver/output_power.h"
+#include "engine/results/plant_totals.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/node_class.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/solver/output_power.h"
 
 namespace vorcalc {
 

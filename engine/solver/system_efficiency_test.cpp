@@ -1,12 +1,12 @@
-#include "solver/system_efficiency.h"
+#include "engine/solver/system_efficiency.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/marker.h"
-#include "solver/solver_fixture.h"
+#include "engine/base/marker.h"
+#include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,9 +1,9 @@
-#include "solver/transmitted_heat.h"
+#include "engine/solver/transmitted_heat.h"
 
-#include "shell/cyccom.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/protocol.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/protocol.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "solver/transmitted_heat.h"
+#include "engine/solver/transmitted_heat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solver/user_calls.h"
+#include "engine/solver/user_calls.h"
 
 #include <algorithm>
 #include <array>
@@ -6,23 +6,23 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/sink.h"
-#include "formats/namelist.h"
-#include "medium/properties.h"
-#include "runtime/format.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/files.h"
-#include "shell/lists.h"
-#include "shell/marker.h"
-#include "shell/pipehelp.h"
-#include "shell/workar.h"
-#include "solver/columns.h"
-#include "solver/pipestate.h"
-#include "solver/run_state.h"
-#include "user/user_routines.h"
+#include "engine/apparatus/sink.h"
+#include "shared/formats/namelist.h"
+#include "engine/medium/properties.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/base/files.h"
+#include "engine/base/lists.h"
+#include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
+#include "engine/base/workar.h"
+#include "engine/passkit/columns.h"
+#include "engine/passkit/pipestate.h"
+#include "engine/passkit/run_state.h"
+#include "engine/user/user_routines.h"
 
 namespace vorcalc {
 

@@ -3,7 +3,7 @@
 // dummy sink/source to DUMAPP; the lists are read once per run.
 #pragma once
 
-#include "solver/pass_entries.h"
+#include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
 

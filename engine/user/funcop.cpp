@@ -1,9 +1,9 @@
 // Placeholder: no user objective was linked; the optimiser gets the
 // not-given marker.
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "user/user_routines.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/user/user_routines.h"
 
 namespace vorcalc {
 

@@ -1,7 +1,7 @@
 // Placeholder: no user routine for the listed pipes was linked.
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "user/user_routines.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/user/user_routines.h"
 
 namespace vorcalc {
 

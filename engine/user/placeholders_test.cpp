@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/test_folder.h"
-#include "user/user_routines.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/test_folder.h"
+#include "engine/user/user_routines.h"
 
 namespace vorcalc {
 namespace {

@@ -16,7 +16,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

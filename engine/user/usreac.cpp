@@ -1,8 +1,8 @@
 // Placeholder: no user reaction was linked; a reactor given TRUSER is told so.
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "user/user_routines.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/user/user_routines.h"
 
 namespace vorcalc {
 

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/saturation.h"
-#include "water_if97/compound.h"
-#include "water_if97/front.h"
-#include "water_if97/interface.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/saturation.h"
+#include "engine/water_if97/compound.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_if97/interface.h"
+#include "engine/water_if97/solvers.h"
 
 namespace {
 int allocations = 0;

@@ -1,9 +1,9 @@
-#include "water_if97/auxiliary.h"
+#include "engine/water_if97/auxiliary.h"
 
 #include <array>
 #include <cmath>
 
-#include "water_if97/terms.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 namespace {

@@ -1,8 +1,8 @@
-#include "water_if97/backward1.h"
+#include "engine/water_if97/backward1.h"
 
 #include <array>
 
-#include "water_if97/terms.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 namespace {

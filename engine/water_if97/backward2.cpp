@@ -1,10 +1,10 @@
-#include "water_if97/backward2.h"
+#include "engine/water_if97/backward2.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 
-#include "water_if97/terms.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "water_if97/boundaries.h"
+#include "engine/water_if97/boundaries.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "water_if97/codes.h"
-#include "water_if97/limits.h"
+#include "engine/water_if97/codes.h"
+#include "engine/water_if97/limits.h"
 
 namespace vorcalc {
 namespace {

@@ -1,15 +1,15 @@
-#include "water_if97/compound.h"
+#include "engine/water_if97/compound.h"
 
 #include <algorithm>
 
-#include "water_if97/families.h"
-#include "water_if97/limits.h"
-#include "water_if97/region2.h"
-#include "water_if97/region5.h"
-#include "water_if97/roots.h"
-#include "water_if97/saturation.h"
-#include "water_if97/solvers.h"
-#include "water_if97/state_value.h"
+#include "engine/water_if97/families.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/roots.h"
+#include "engine/water_if97/saturation.h"
+#include "engine/water_if97/solvers.h"
+#include "engine/water_if97/state_value.h"
 
 namespace vorcalc {
 namespace {

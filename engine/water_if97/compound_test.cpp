@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "water_if97/compound.h"
-#include "water_if97/dispatch.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/region5.h"
-#include "water_if97/saturation.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/compound.h"
+#include "engine/water_if97/dispatch.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/saturation.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {

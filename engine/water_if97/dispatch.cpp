@@ -1,10 +1,10 @@
-#include "water_if97/dispatch.h"
+#include "engine/water_if97/dispatch.h"
 
 #include <array>
 
-#include "water_if97/compound.h"
-#include "water_if97/pairs.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/compound.h"
+#include "engine/water_if97/pairs.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "water_if97/pairs.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/pairs.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 

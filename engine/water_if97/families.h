@@ -3,10 +3,10 @@
 // from (v, T). For the specific volume region 3 is its own given value.
 #pragma once
 
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region5.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region5.h"
 
 namespace vorcalc::if97 {
 

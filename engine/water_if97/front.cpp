@@ -1,16 +1,16 @@
-#include "water_if97/front.h"
+#include "engine/water_if97/front.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "water_if97/interface.h"
-#include "water_if97/proplist.h"
-#include "water_if97/ranges.h"
-#include "water_if97/solvers.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/interface.h"
+#include "engine/water_if97/proplist.h"
+#include "engine/water_if97/ranges.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {

@@ -10,17 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "shell/wsform.h"
-#include "water_if97/front.h"
-#include "water_if97/latent.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region4.h"
-#include "water_if97/transport.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/base/wsform.h"
+#include "engine/water_if97/front.h"
+#include "engine/water_if97/latent.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/transport.h"
 
 namespace vorcalc {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <span>
 
-#include "water_if97/limits.h"
-#include "water_if97/terms.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc::if97 {
 

@@ -5,7 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "water_if97/if97_export.h"
+#include "engine/water_if97/if97_export.h"
 
 static int failures = 0;
 

@@ -1,10 +1,10 @@
-#include "water_if97/if97_export.h"
+#include "engine/water_if97/if97_export.h"
 
 #include <algorithm>
 #include <span>
 #include <string_view>
 
-#include "water_if97/interface.h"
+#include "engine/water_if97/interface.h"
 
 namespace {
 

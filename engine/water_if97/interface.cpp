@@ -1,14 +1,14 @@
-#include "water_if97/interface.h"
+#include "engine/water_if97/interface.h"
 
 #include <algorithm>
 #include <array>
 
-#include "water_if97/codes.h"
-#include "water_if97/dispatch.h"
-#include "water_if97/pairs.h"
-#include "water_if97/proplist.h"
-#include "water_if97/ranges.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/codes.h"
+#include "engine/water_if97/dispatch.h"
+#include "engine/water_if97/pairs.h"
+#include "engine/water_if97/proplist.h"
+#include "engine/water_if97/ranges.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {

@@ -8,17 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/marker.h"
-#include "water_if97/auxiliary.h"
-#include "water_if97/interface.h"
-#include "water_if97/proplist.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/region5.h"
-#include "water_if97/solvers.h"
-#include "water_if97/transport.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/auxiliary.h"
+#include "engine/water_if97/interface.h"
+#include "engine/water_if97/proplist.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/solvers.h"
+#include "engine/water_if97/transport.h"
 
 namespace vorcalc {
 namespace {

@@ -1,10 +1,10 @@
-#include "water_if97/inverse3.h"
+#include "engine/water_if97/inverse3.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "water_if97/limits.h"
-#include "water_if97/region3.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/region3.h"
 
 namespace vorcalc {
 namespace {

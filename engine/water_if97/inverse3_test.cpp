@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "water_if97/boundaries.h"
-#include "water_if97/limits.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/boundaries.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {

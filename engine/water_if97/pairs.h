@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "water_if97/codes.h"
+#include "engine/water_if97/codes.h"
 
 namespace vorcalc::if97 {
 

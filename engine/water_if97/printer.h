@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "runtime/format.h"
-#include "runtime/text.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc::if97 {
 

@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/text.h"
-#include "water_if97/codes.h"
+#include "platform/runtime/text.h"
+#include "engine/water_if97/codes.h"
 
 namespace vorcalc {
 

@@ -1,17 +1,17 @@
-#include "water_if97/ranges.h"
+#include "engine/water_if97/ranges.h"
 
 #include <array>
 
-#include "water_if97/families.h"
-#include "water_if97/limits.h"
-#include "water_if97/pairs.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region5.h"
-#include "water_if97/roots.h"
-#include "water_if97/saturation.h"
-#include "water_if97/solvers.h"
-#include "water_if97/state_value.h"
+#include "engine/water_if97/families.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/pairs.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/roots.h"
+#include "engine/water_if97/saturation.h"
+#include "engine/water_if97/solvers.h"
+#include "engine/water_if97/state_value.h"
 
 namespace vorcalc {
 namespace {

@@ -8,10 +8,10 @@
 
 #include <string_view>
 
-#include "runtime/text.h"
-#include "water_if97/limits.h"
-#include "water_if97/pairs.h"
-#include "water_if97/solvers.h"
+#include "platform/runtime/text.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/pairs.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 

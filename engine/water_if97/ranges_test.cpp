@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "water_if97/limits.h"
-#include "water_if97/ranges.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region5.h"
-#include "water_if97/saturation.h"
-#include "water_if97/solvers.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/ranges.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/saturation.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {

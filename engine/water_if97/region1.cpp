@@ -1,10 +1,10 @@
-#include "water_if97/region1.h"
+#include "engine/water_if97/region1.h"
 
 #include <array>
 #include <cmath>
 
-#include "water_if97/limits.h"
-#include "water_if97/terms.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 namespace {

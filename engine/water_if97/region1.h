@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "water_if97/terms.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 

@@ -1,8 +1,8 @@
-#include "water_if97/region2.h"
+#include "engine/water_if97/region2.h"
 
 #include <array>
 
-#include "water_if97/gas.h"
+#include "engine/water_if97/gas.h"
 
 namespace vorcalc {
 namespace {

@@ -1,11 +1,11 @@
-#include "water_if97/region3.h"
+#include "engine/water_if97/region3.h"
 
 #include <array>
 #include <cmath>
 #include <span>
 
-#include "water_if97/limits.h"
-#include "water_if97/terms.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 namespace {

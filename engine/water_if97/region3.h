@@ -5,7 +5,7 @@
 // MPa, kJ/kg, kJ/(kg K) and m/s.
 #pragma once
 
-#include "water_if97/terms.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 

@@ -1,4 +1,4 @@
-#include "water_if97/region4.h"
+#include "engine/water_if97/region4.h"
 
 #include <array>
 #include <cmath>

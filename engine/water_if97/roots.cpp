@@ -1,4 +1,4 @@
-#include "water_if97/roots.h"
+#include "engine/water_if97/roots.h"
 
 #include <cmath>
 

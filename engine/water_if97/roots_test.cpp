@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "water_if97/region3.h"
-#include "water_if97/roots.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/roots.h"
 
 namespace vorcalc {
 namespace {

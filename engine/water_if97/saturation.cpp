@@ -1,15 +1,15 @@
-#include "water_if97/saturation.h"
+#include "engine/water_if97/saturation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "shell/marker.h"
-#include "water_if97/families.h"
-#include "water_if97/limits.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/families.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
 
 namespace vorcalc {
 namespace {

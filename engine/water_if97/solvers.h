@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "water_if97/limits.h"
+#include "engine/water_if97/limits.h"
 
 namespace vorcalc {
 

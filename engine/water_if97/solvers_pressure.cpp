@@ -4,24 +4,24 @@
 // regions 1, 4 and 2; above it region 1 up to 623.15 K, then region 2
 // beyond the 2-3 boundary and region 3 (with region 4 inside the dome below
 // the critical pressure) before it.
-#include "water_if97/solvers.h"
+#include "engine/water_if97/solvers.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "water_if97/backward1.h"
-#include "water_if97/backward2.h"
-#include "water_if97/boundaries.h"
-#include "water_if97/limits.h"
-#include "water_if97/families.h"
-#include "water_if97/inverse3.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/roots.h"
-#include "water_if97/saturation.h"
+#include "engine/water_if97/backward1.h"
+#include "engine/water_if97/backward2.h"
+#include "engine/water_if97/boundaries.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/families.h"
+#include "engine/water_if97/inverse3.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/roots.h"
+#include "engine/water_if97/saturation.h"
 
 namespace vorcalc {
 namespace {

@@ -1,17 +1,17 @@
 // The solvers given the temperature and one more property y (p, s, h, u or
 // v). Each band of T has its regions; the searched variable is the pressure
 // in regions 1, 2 and 5 and the volume in region 3, and b is always T.
-#include "water_if97/solvers.h"
+#include "engine/water_if97/solvers.h"
 
 #include <cmath>
 
-#include "water_if97/boundaries.h"
-#include "water_if97/limits.h"
-#include "water_if97/families.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/roots.h"
-#include "water_if97/saturation.h"
+#include "engine/water_if97/boundaries.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/families.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/roots.h"
+#include "engine/water_if97/saturation.h"
 
 namespace vorcalc {
 namespace {

@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/marker.h"
-#include "water_if97/backward2.h"
-#include "water_if97/boundaries.h"
-#include "water_if97/interface.h"
-#include "water_if97/limits.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/region5.h"
-#include "water_if97/saturation.h"
-#include "water_if97/solvers.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/backward2.h"
+#include "engine/water_if97/boundaries.h"
+#include "engine/water_if97/interface.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/saturation.h"
+#include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
 namespace {

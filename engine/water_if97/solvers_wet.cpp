@@ -1,13 +1,13 @@
 // The solvers of the two-phase pairs: (p, x), (T, x), (v, x) and (s, x).
-#include "water_if97/solvers.h"
+#include "engine/water_if97/solvers.h"
 
 #include <cmath>
 
-#include "shell/marker.h"
-#include "water_if97/limits.h"
-#include "water_if97/region4.h"
-#include "water_if97/roots.h"
-#include "water_if97/saturation.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/roots.h"
+#include "engine/water_if97/saturation.h"
 
 namespace vorcalc {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "water_if97/families.h"
+#include "engine/water_if97/families.h"
 
 namespace vorcalc::if97 {
 

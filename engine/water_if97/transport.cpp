@@ -1,17 +1,17 @@
-#include "water_if97/transport.h"
+#include "engine/water_if97/transport.h"
 
 #include <array>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "runtime/units.h"
-#include "shell/files.h"
-#include "water_if97/limits.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region5.h"
-#include "water_if97/terms.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region5.h"
+#include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 namespace {

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/units.h"
-#include "shell/files.h"
-#include "water_if97/auxiliary.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/solvers.h"
-#include "water_if97/transport.h"
+#include "platform/runtime/units.h"
+#include "engine/base/files.h"
+#include "engine/water_if97/auxiliary.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/solvers.h"
+#include "engine/water_if97/transport.h"
 
 namespace vorcalc {
 namespace {

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "water_if97/backward1.h"
-#include "water_if97/backward2.h"
-#include "water_if97/boundaries.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/region5.h"
+#include "engine/water_if97/backward1.h"
+#include "engine/water_if97/backward2.h"
+#include "engine/water_if97/boundaries.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/region5.h"
 
 namespace vorcalc {
 namespace {

@@ -1,17 +1,17 @@
-#include "water_if97/verify.h"
+#include "engine/water_if97/verify.h"
 
 #include <string_view>
 
-#include "water_if97/backward1.h"
-#include "water_if97/backward2.h"
-#include "water_if97/boundaries.h"
-#include "water_if97/limits.h"
-#include "water_if97/printer.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/region3.h"
-#include "water_if97/region4.h"
-#include "water_if97/region5.h"
+#include "engine/water_if97/backward1.h"
+#include "engine/water_if97/backward2.h"
+#include "engine/water_if97/boundaries.h"
+#include "engine/water_if97/limits.h"
+#include "engine/water_if97/printer.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region3.h"
+#include "engine/water_if97/region4.h"
+#include "engine/water_if97/region5.h"
 
 namespace vorcalc {
 namespace {

@@ -4,7 +4,7 @@
 // unit (standard output unless told). It compares nothing.
 #pragma once
 
-#include "runtime/units.h"
+#include "platform/runtime/units.h"
 
 namespace vorcalc {
 

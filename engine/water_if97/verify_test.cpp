@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/units.h"
-#include "water_if97/verify.h"
+#include "platform/runtime/units.h"
+#include "engine/water_if97/verify.h"
 
 namespace vorcalc {
 namespace {

@@ -1,13 +1,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "water_if97/auxiliary.h"
-#include "water_if97/printer.h"
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_if97/solvers.h"
-#include "water_if97/transport.h"
-#include "water_if97/verify.h"
+#include "engine/water_if97/auxiliary.h"
+#include "engine/water_if97/printer.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/solvers.h"
+#include "engine/water_if97/transport.h"
+#include "engine/water_if97/verify.h"
 
 namespace vorcalc {
 namespace {

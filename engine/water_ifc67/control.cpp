@@ -1,7 +1,7 @@
-#include "water_ifc67/control.h"
+#include "engine/water_ifc67/control.h"
 
-#include "runtime/format.h"
-#include "runtime/stop.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
 
 namespace vorcalc {
 

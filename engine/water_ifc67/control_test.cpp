@@ -1,9 +1,9 @@
-#include "water_ifc67/control.h"
+#include "engine/water_ifc67/control.h"
 
-#include "runtime/stop.h"
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/nested.h"
-#include "water_ifc67/test_messages.h"
+#include "platform/runtime/stop.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/nested.h"
+#include "engine/water_ifc67/test_messages.h"
 
 namespace vorcalc::ifc67 {
 namespace {

@@ -22,17 +22,17 @@
 
 #include <string_view>
 
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "water_ifc67/control.h"
-#include "water_ifc67/energies.h"
-#include "water_ifc67/falsi.h"
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/nested.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
-#include "water_ifc67/volumes3.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/energies.h"
+#include "engine/water_ifc67/falsi.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/nested.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation.h"
+#include "engine/water_ifc67/volumes3.h"
 
 namespace vorcalc::ifc67 {
 

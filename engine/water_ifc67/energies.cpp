@@ -1,6 +1,6 @@
-#include "water_ifc67/energies.h"
+#include "engine/water_ifc67/energies.h"
 
-#include "water_ifc67/regions.h"
+#include "engine/water_ifc67/regions.h"
 
 namespace vorcalc {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/numeric.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::ifc67 {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "water_ifc67/iterate.h"
+#include "engine/water_ifc67/iterate.h"
 
 namespace vorcalc {
 

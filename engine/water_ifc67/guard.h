@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "shell/guarded.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc::ifc67 {
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation.h"
 
 namespace vorcalc::ifc67 {
 namespace {

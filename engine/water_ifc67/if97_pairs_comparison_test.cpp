@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "water_if97/region1.h"
-#include "water_if97/region2.h"
-#include "water_ifc67/test_messages.h"
-#include "water_ifc67/test_states.h"
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_ifc67/test_messages.h"
+#include "engine/water_ifc67/test_states.h"
 
 namespace vorcalc::ifc67 {
 namespace {

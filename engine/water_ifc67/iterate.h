@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "water_ifc67/control.h"
+#include "engine/water_ifc67/control.h"
 
 namespace vorcalc::ifc67 {
 

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "water_ifc67/control.h"
-#include "water_ifc67/iterate.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/iterate.h"
 
 namespace vorcalc::ifc67 {
 

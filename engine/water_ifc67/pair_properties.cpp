@@ -1,7 +1,7 @@
-#include "water_ifc67/pair_properties.h"
+#include "engine/water_ifc67/pair_properties.h"
 
-#include "water_ifc67/edition.h"
-#include "water_ifc67/pair_state.h"
+#include "engine/water_ifc67/edition.h"
+#include "engine/water_ifc67/pair_state.h"
 
 namespace vorcalc {
 

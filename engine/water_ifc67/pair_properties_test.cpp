@@ -2,9 +2,9 @@
 // same pair in every sub-region.
 #include <gtest/gtest.h>
 
-#include "water_ifc67/pair_properties.h"
-#include "water_ifc67/test_messages.h"
-#include "water_ifc67/test_states.h"
+#include "engine/water_ifc67/pair_properties.h"
+#include "engine/water_ifc67/test_messages.h"
+#include "engine/water_ifc67/test_states.h"
 
 namespace vorcalc::ifc67 {
 namespace {

@@ -3,11 +3,11 @@
 // region 2 begins only 0.2 kJ/kg above the boundary.
 #include <gtest/gtest.h>
 
-#include "runtime/numeric.h"
-#include "water_ifc67/energies.h"
-#include "water_ifc67/test_messages.h"
-#include "water_ifc67/test_states.h"
-#include "water_ifc67/volumes3.h"
+#include "platform/runtime/numeric.h"
+#include "engine/water_ifc67/energies.h"
+#include "engine/water_ifc67/test_messages.h"
+#include "engine/water_ifc67/test_states.h"
+#include "engine/water_ifc67/volumes3.h"
 
 namespace vorcalc::ifc67 {
 namespace {

@@ -1,9 +1,9 @@
 // The engine's pair routines on enthalpy or internal energy with entropy
 // (shared with the other edition: entropy_pairs.h).
-#include "water_ifc67/edition.h"
-#include "water_ifc67/entropy_pairs.h"
-#include "water_ifc67/pair_properties.h"
-#include "water_ifc67/pairs.h"
+#include "engine/water_ifc67/edition.h"
+#include "engine/water_ifc67/entropy_pairs.h"
+#include "engine/water_ifc67/pair_properties.h"
+#include "engine/water_ifc67/pairs.h"
 
 namespace vorcalc {
 

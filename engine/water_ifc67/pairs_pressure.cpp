@@ -1,8 +1,8 @@
 // The engine's pair routines on pressure with enthalpy, entropy or internal
 // energy (the decision is shared: pressure_pairs.h).
-#include "water_ifc67/edition.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/pressure_pairs.h"
+#include "engine/water_ifc67/edition.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/pressure_pairs.h"
 
 namespace vorcalc {
 

@@ -1,8 +1,8 @@
 // The engine's pair routine on entropy and quality (shared with the other
 // edition: quality_pairs.h).
-#include "water_ifc67/edition.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/quality_pairs.h"
+#include "engine/water_ifc67/edition.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/quality_pairs.h"
 
 namespace vorcalc {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "water_ifc67/test_messages.h"
-#include "water_ifc67/test_states.h"
+#include "engine/water_ifc67/test_messages.h"
+#include "engine/water_ifc67/test_states.h"
 
 namespace vorcalc::ifc67 {
 namespace {

@@ -1,15 +1,15 @@
 // The pair routines on pressure and temperature, and on the quality.
 #include <cmath>
 
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/control.h"
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation.h"
 
 namespace vorcalc {
 

@@ -1,8 +1,8 @@
 // The engine's pair routines on temperature with volume, enthalpy, internal
 // energy or entropy (the decision is shared: temperature_pairs.h).
-#include "water_ifc67/edition.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/temperature_pairs.h"
+#include "engine/water_ifc67/edition.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/temperature_pairs.h"
 
 namespace vorcalc {
 

@@ -1,17 +1,17 @@
-#include "water_ifc67/pairs.h"
+#include "engine/water_ifc67/pairs.h"
 
 #include <array>
 #include <cmath>
 #include <vector>
 
-#include "runtime/numeric.h"
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
-#include "water_ifc67/state.h"
-#include "water_ifc67/test_messages.h"
-#include "water_ifc67/volumes3.h"
+#include "platform/runtime/numeric.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation.h"
+#include "engine/water_ifc67/state.h"
+#include "engine/water_ifc67/test_messages.h"
+#include "engine/water_ifc67/volumes3.h"
 
 namespace vorcalc::ifc67 {
 namespace {

@@ -1,9 +1,9 @@
 // The engine's pair routines on the specific volume (shared with the other
 // edition: volume_pairs.h).
-#include "water_ifc67/edition.h"
-#include "water_ifc67/pair_properties.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/volume_pairs.h"
+#include "engine/water_ifc67/edition.h"
+#include "engine/water_ifc67/pair_properties.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/volume_pairs.h"
 
 namespace vorcalc {
 

@@ -2,11 +2,11 @@
 // pressure searches of (v,h), (v,s) and (v,u).
 #include <gtest/gtest.h>
 
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/pair_properties.h"
-#include "water_ifc67/test_messages.h"
-#include "water_ifc67/test_states.h"
-#include "water_ifc67/volumes3.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/pair_properties.h"
+#include "engine/water_ifc67/test_messages.h"
+#include "engine/water_ifc67/test_states.h"
+#include "engine/water_ifc67/volumes3.h"
 
 namespace vorcalc::ifc67 {
 namespace {

@@ -4,7 +4,7 @@
 // margins, ties and start order of the decision (the traits below).
 #pragma once
 
-#include "water_ifc67/reduced.h"
+#include "engine/water_ifc67/reduced.h"
 
 namespace vorcalc::ifc67 {
 

@@ -6,8 +6,8 @@
 // caller's (each edition of the library has its own).
 #pragma once
 
-#include "water_ifc67/jet.h"
-#include "water_ifc67/reduced.h"
+#include "engine/water_ifc67/jet.h"
+#include "engine/water_ifc67/reduced.h"
 
 namespace vorcalc::ifc67 {
 

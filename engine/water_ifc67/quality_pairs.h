@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/temperature_pairs.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/temperature_pairs.h"
 
 namespace vorcalc::ifc67 {
 

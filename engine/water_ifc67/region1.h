@@ -3,7 +3,7 @@
 // are its derivatives (see regions.cpp).
 #pragma once
 
-#include "water_ifc67/jet.h"
+#include "engine/water_ifc67/jet.h"
 
 namespace vorcalc::ifc67 {
 

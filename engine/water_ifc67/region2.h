@@ -2,8 +2,8 @@
 // formulation, with X = exp(b·(1 − θ)) and the boundary term in β/β_L.
 #pragma once
 
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/jet.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/jet.h"
 
 namespace vorcalc::ifc67 {
 

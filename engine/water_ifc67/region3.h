@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "water_ifc67/jet.h"
+#include "engine/water_ifc67/jet.h"
 
 namespace vorcalc::ifc67 {
 

@@ -7,10 +7,10 @@
 // same). Units: bar, °C, m3/kg, kJ/kg, kJ/(kg K).
 #pragma once
 
-#include "water_ifc67/properties.h"
-#include "water_ifc67/region1.h"
-#include "water_ifc67/region2.h"
-#include "water_ifc67/region3.h"
+#include "engine/water_ifc67/properties.h"
+#include "engine/water_ifc67/region1.h"
+#include "engine/water_ifc67/region2.h"
+#include "engine/water_ifc67/region3.h"
 
 namespace vorcalc::ifc67 {
 

@@ -1,10 +1,10 @@
-#include "water_ifc67/regions.h"
+#include "engine/water_ifc67/regions.h"
 
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/control.h"
-#include "water_ifc67/guard.h"
-#include "water_ifc67/region_cache.h"
-#include "water_ifc67/transport.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/guard.h"
+#include "engine/water_ifc67/region_cache.h"
+#include "engine/water_ifc67/transport.h"
 
 namespace vorcalc {
 

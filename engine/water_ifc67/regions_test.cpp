@@ -1,12 +1,12 @@
-#include "water_ifc67/regions.h"
+#include "engine/water_ifc67/regions.h"
 
 #include <cmath>
 
-#include "water_ifc67/guard.h"
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/region1.h"
-#include "water_ifc67/test_messages.h"
+#include "engine/water_ifc67/guard.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/region1.h"
+#include "engine/water_ifc67/test_messages.h"
 
 namespace vorcalc::ifc67 {
 namespace {

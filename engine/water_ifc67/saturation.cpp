@@ -1,14 +1,14 @@
-#include "water_ifc67/saturation.h"
+#include "engine/water_ifc67/saturation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/numeric.h"
-#include "water_ifc67/control.h"
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation_line.h"
+#include "platform/runtime/numeric.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation_line.h"
 
 namespace vorcalc {
 

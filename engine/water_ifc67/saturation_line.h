@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "water_ifc67/reduced.h"
+#include "engine/water_ifc67/reduced.h"
 
 namespace vorcalc::ifc67 {
 

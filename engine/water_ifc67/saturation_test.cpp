@@ -1,8 +1,8 @@
-#include "water_ifc67/saturation.h"
+#include "engine/water_ifc67/saturation.h"
 
 #include <cmath>
 
-#include "water_ifc67/test_messages.h"
+#include "engine/water_ifc67/test_messages.h"
 
 namespace vorcalc::ifc67 {
 namespace {

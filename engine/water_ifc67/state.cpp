@@ -1,14 +1,14 @@
-#include "water_ifc67/state.h"
+#include "engine/water_ifc67/state.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "water_ifc67/edition.h"
-#include "water_ifc67/state_point.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/water_ifc67/edition.h"
+#include "engine/water_ifc67/state_point.h"
 
 namespace vorcalc {
 

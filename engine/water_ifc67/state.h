@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "water_ifc67/pairs.h"
+#include "engine/water_ifc67/pairs.h"
 
 namespace vorcalc {
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "water_ifc67/reduced.h"
+#include "engine/water_ifc67/reduced.h"
 
 namespace vorcalc::ifc67 {
 

@@ -1,12 +1,12 @@
-#include "water_ifc67/state.h"
+#include "engine/water_ifc67/state.h"
 
 #include <array>
 #include <cmath>
 
-#include "shell/marker.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
-#include "water_ifc67/test_messages.h"
+#include "engine/base/marker.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation.h"
+#include "engine/water_ifc67/test_messages.h"
 
 namespace vorcalc::ifc67 {
 namespace {

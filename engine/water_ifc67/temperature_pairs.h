@@ -7,8 +7,8 @@
 // the searches and in the states they refuse (the traits below).
 #pragma once
 
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/reduced.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/reduced.h"
 
 namespace vorcalc::ifc67 {
 

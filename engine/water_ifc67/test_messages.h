@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "water_ifc67/control.h"
-#include "water_ifc67/regions.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/water_ifc67/control.h"
+#include "engine/water_ifc67/regions.h"
 
 namespace vorcalc::ifc67 {
 

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <vector>
 
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
-#include "water_ifc67/state.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation.h"
+#include "engine/water_ifc67/state.h"
 
 namespace vorcalc::ifc67 {
 

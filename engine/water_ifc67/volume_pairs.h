@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "water_ifc67/pressure_pairs.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/temperature_pairs.h"
+#include "engine/water_ifc67/pressure_pairs.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/temperature_pairs.h"
 
 namespace vorcalc::ifc67 {
 

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "water_ifc67/iterate.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/regions.h"
+#include "engine/water_ifc67/iterate.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/regions.h"
 
 namespace vorcalc::ifc67 {
 

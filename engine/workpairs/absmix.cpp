@@ -1,14 +1,14 @@
-#include "workpairs/absmix.h"
+#include "engine/workpairs/absmix.h"
 
 #include <cmath>
 
-#include "runtime/format.h"
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "workpairs/absmix_equations.h"
-#include "workpairs/absmix_iterations.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/absmix_equations.h"
+#include "engine/workpairs/absmix_iterations.h"
 
 namespace vorcalc {
 

@@ -20,7 +20,7 @@
 // P or T of functions 1 and 2, the not-given marker.
 #pragma once
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -1,12 +1,12 @@
-#include "workpairs/absmix_equations.h"
+#include "engine/workpairs/absmix_equations.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc::absmix {
 

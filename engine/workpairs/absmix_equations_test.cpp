@@ -1,12 +1,12 @@
-#include "workpairs/absmix_equations.h"
+#include "engine/workpairs/absmix_equations.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "shell/counters.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "engine/base/counters.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

@@ -1,13 +1,13 @@
-#include "workpairs/absmix_iterations.h"
+#include "engine/workpairs/absmix_iterations.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "workpairs/absmix_equations.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/workpairs/absmix_equations.h"
 
 namespace vorcalc {
 

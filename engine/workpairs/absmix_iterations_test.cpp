@@ -1,13 +1,13 @@
-#include "workpairs/absmix_iterations.h"
+#include "engine/workpairs/absmix_iterations.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/counters.h"
-#include "workpairs/absmix_equations.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "engine/base/counters.h"
+#include "engine/workpairs/absmix_equations.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

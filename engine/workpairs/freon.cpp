@@ -1,14 +1,14 @@
-#include "workpairs/freon.h"
+#include "engine/workpairs/freon.h"
 
 #include <algorithm>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "workpairs/freon_eos.h"
-#include "workpairs/freon_pairs.h"
-#include "workpairs/freon_records.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/freon_eos.h"
+#include "engine/workpairs/freon_pairs.h"
+#include "engine/workpairs/freon_records.h"
 
 namespace vorcalc {
 

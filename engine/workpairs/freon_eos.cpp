@@ -1,10 +1,10 @@
-#include "workpairs/freon_eos.h"
+#include "engine/workpairs/freon_eos.h"
 
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "workpairs/freon_records.h"
+#include "engine/workpairs/freon_records.h"
 
 namespace vorcalc {
 

@@ -1,11 +1,11 @@
 // The refrigerant block's equation of state and caloric functions: the
 // saturated vapour at 32 degF, the reference points of enthalpy and
 // entropy, and the rules of the volume and entropy iterations.
-#include "workpairs/freon_eos.h"
+#include "engine/workpairs/freon_eos.h"
 
 #include <cmath>
 
-#include "workpairs/freon_test_fixture.h"
+#include "engine/workpairs/freon_test_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -9,7 +9,7 @@
 // not-given marker with one counted error.
 #pragma once
 
-#include "workpairs/freon_records.h"
+#include "engine/workpairs/freon_records.h"
 
 namespace vorcalc {
 

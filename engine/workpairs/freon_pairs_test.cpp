@@ -1,12 +1,12 @@
 // The refrigerant block's state pairs: the phase of a state against the
 // saturation line, and the inversions from (P, h) and (P, s) back to the
 // states they came from.
-#include "workpairs/freon_pairs.h"
+#include "engine/workpairs/freon_pairs.h"
 
 #include <cmath>
 
-#include "shell/marker.h"
-#include "workpairs/freon_test_fixture.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/freon_test_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,14 +1,14 @@
-#include "workpairs/freon_records.h"
+#include "engine/workpairs/freon_records.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "shell/marker.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/base/marker.h"
 
 namespace vorcalc {
 

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/numeric.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc {
 

@@ -1,13 +1,13 @@
 // The refrigerant block's records and saturation line: vapour pressure and
 // its inverse, the slope of the curve, the saturated-liquid density and the
 // range checks with their messages, byte for byte.
-#include "workpairs/freon_records.h"
+#include "engine/workpairs/freon_records.h"
 
 #include <cmath>
 #include <limits>
 
-#include "shell/marker.h"
-#include "workpairs/freon_test_fixture.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/freon_test_fixture.h"
 
 namespace vorcalc {
 namespace {

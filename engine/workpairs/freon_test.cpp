@@ -1,12 +1,12 @@
 // The refrigerant block's entry: units, property codes, the critical-point
 // and range checks with the routine names their messages print, and the
 // results that cannot be had.
-#include "workpairs/freon.h"
+#include "engine/workpairs/freon.h"
 
 #include <cmath>
 
-#include "shell/marker.h"
-#include "workpairs/freon_test_fixture.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/freon_test_fixture.h"
 
 namespace vorcalc {
 namespace {

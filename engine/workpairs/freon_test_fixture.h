@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "workpairs/freon_records.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/workpairs/freon_records.h"
 
 namespace vorcalc {
 

@@ -1,16 +1,16 @@
-#include "workpairs/melizn.h"
+#include "engine/workpairs/melizn.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "workpairs/melizn_equations.h"
-#include "workpairs/melizn_iterations.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/melizn_equations.h"
+#include "engine/workpairs/melizn_iterations.h"
 
 namespace vorcalc {
 

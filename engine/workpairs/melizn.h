@@ -22,7 +22,7 @@
 // not-given marker.
 #pragma once
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 

@@ -1,6 +1,6 @@
-#include "workpairs/melizn_equations.h"
+#include "engine/workpairs/melizn_equations.h"
 
-#include "shell/guarded.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

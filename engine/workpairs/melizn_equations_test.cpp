@@ -1,4 +1,4 @@
-#include "workpairs/melizn_equations.h"
+#include "engine/workpairs/melizn_equations.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/counters.h"
-#include "workpairs/melizn_iterations.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "engine/base/counters.h"
+#include "engine/workpairs/melizn_iterations.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

@@ -1,12 +1,12 @@
-#include "workpairs/melizn_iterations.h"
+#include "engine/workpairs/melizn_iterations.h"
 
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/guarded.h"
-#include "workpairs/melizn_equations.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/guarded.h"
+#include "engine/workpairs/melizn_equations.h"
 
 namespace vorcalc {
 

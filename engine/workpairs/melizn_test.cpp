@@ -1,15 +1,15 @@
-#include "workpairs/melizn.h"
+#include "engine/workpairs/melizn.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/counters.h"
-#include "shell/marker.h"
-#include "workpairs/melizn_equations.h"
-#include "workpairs/melizn_iterations.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "engine/base/counters.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/melizn_equations.h"
+#include "engine/workpairs/melizn_iterations.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

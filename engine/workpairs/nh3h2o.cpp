@@ -1,20 +1,20 @@
-#include "workpairs/nh3h2o.h"
+#include "engine/workpairs/nh3h2o.h"
 
 #include <array>
 #include <string_view>
 
-#include "runtime/format.h"
-#include "runtime/text.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "workpairs/nh3h2o_caloric.h"
-#include "workpairs/nh3h2o_equilibrium.h"
-#include "workpairs/nh3h2o_flash.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_pure.h"
-#include "workpairs/nh3h2o_saturation.h"
-#include "workpairs/nh3h2o_transport.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/text.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/nh3h2o_caloric.h"
+#include "engine/workpairs/nh3h2o_equilibrium.h"
+#include "engine/workpairs/nh3h2o_flash.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_pure.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
+#include "engine/workpairs/nh3h2o_transport.h"
 
 namespace vorcalc {
 

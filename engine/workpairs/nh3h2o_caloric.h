@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "runtime/numeric.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc::nh3h2o {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "runtime/numeric.h"
-#include "shell/counters.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_potentials.h"
-#include "workpairs/nh3h2o_pure.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_potentials.h"
+#include "engine/workpairs/nh3h2o_pure.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

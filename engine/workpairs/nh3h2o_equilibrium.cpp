@@ -1,15 +1,15 @@
-#include "workpairs/nh3h2o_equilibrium.h"
+#include "engine/workpairs/nh3h2o_equilibrium.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/numeric.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_potentials.h"
-#include "workpairs/nh3h2o_pure.h"
-#include "workpairs/nh3h2o_report.h"
-#include "workpairs/nh3h2o_saturation.h"
-#include "workpairs/nh3h2o_start.h"
+#include "platform/runtime/numeric.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_potentials.h"
+#include "engine/workpairs/nh3h2o_pure.h"
+#include "engine/workpairs/nh3h2o_report.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
+#include "engine/workpairs/nh3h2o_start.h"
 
 namespace vorcalc {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "workpairs/nh3h2o_equilibrium.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_saturation.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "engine/workpairs/nh3h2o_equilibrium.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

@@ -1,17 +1,17 @@
-#include "workpairs/nh3h2o_flash.h"
+#include "engine/workpairs/nh3h2o_flash.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
-#include "shell/marker.h"
-#include "workpairs/nh3h2o_caloric.h"
-#include "workpairs/nh3h2o_equilibrium.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_report.h"
-#include "workpairs/nh3h2o_saturation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/nh3h2o_caloric.h"
+#include "engine/workpairs/nh3h2o_equilibrium.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_report.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
 
 namespace vorcalc {
 

@@ -1,15 +1,15 @@
-#include "workpairs/nh3h2o_flash.h"
+#include "engine/workpairs/nh3h2o_flash.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "workpairs/nh3h2o_equilibrium.h"
-#include "workpairs/nh3h2o_inversions.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_pure.h"
-#include "workpairs/nh3h2o_saturation.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "engine/workpairs/nh3h2o_equilibrium.h"
+#include "engine/workpairs/nh3h2o_inversions.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_pure.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

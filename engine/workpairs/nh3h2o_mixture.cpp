@@ -1,7 +1,7 @@
-#include "workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
 
-#include "shell/guarded.h"
-#include "workpairs/nh3h2o_pure.h"
+#include "engine/base/guarded.h"
+#include "engine/workpairs/nh3h2o_pure.h"
 
 namespace vorcalc {
 

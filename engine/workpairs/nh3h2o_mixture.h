@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "runtime/numeric.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc {
 

@@ -1,11 +1,11 @@
-#include "workpairs/nh3h2o_potentials.h"
+#include "engine/workpairs/nh3h2o_potentials.h"
 
 #include <algorithm>
 
-#include "runtime/numeric.h"
-#include "shell/guarded.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_pure.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/guarded.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_pure.h"
 
 namespace vorcalc {
 

@@ -1,6 +1,6 @@
-#include "workpairs/nh3h2o_pure.h"
+#include "engine/workpairs/nh3h2o_pure.h"
 
-#include "shell/guarded.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

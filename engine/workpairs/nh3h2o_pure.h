@@ -8,7 +8,7 @@
 // formulation, widened to double.
 #pragma once
 
-#include "runtime/numeric.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc {
 

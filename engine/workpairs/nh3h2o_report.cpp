@@ -1,4 +1,4 @@
-#include "workpairs/nh3h2o_report.h"
+#include "engine/workpairs/nh3h2o_report.h"
 
 namespace vorcalc::nh3h2o {
 

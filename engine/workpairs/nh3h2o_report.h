@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "runtime/format.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "platform/runtime/format.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc::nh3h2o {
 

@@ -1,12 +1,12 @@
-#include "workpairs/nh3h2o_saturation.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
 
 #include <cmath>
 
-#include "runtime/numeric.h"
-#include "workpairs/nh3h2o_potentials.h"
-#include "workpairs/nh3h2o_pure.h"
-#include "workpairs/nh3h2o_report.h"
-#include "workpairs/nh3h2o_start.h"
+#include "platform/runtime/numeric.h"
+#include "engine/workpairs/nh3h2o_potentials.h"
+#include "engine/workpairs/nh3h2o_pure.h"
+#include "engine/workpairs/nh3h2o_report.h"
+#include "engine/workpairs/nh3h2o_start.h"
 
 namespace vorcalc {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "workpairs/nh3h2o_saturation.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

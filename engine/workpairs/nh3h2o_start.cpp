@@ -1,9 +1,9 @@
-#include "workpairs/nh3h2o_start.h"
+#include "engine/workpairs/nh3h2o_start.h"
 
 #include <cmath>
 
-#include "runtime/numeric.h"
-#include "shell/guarded.h"
+#include "platform/runtime/numeric.h"
+#include "engine/base/guarded.h"
 
 namespace vorcalc {
 

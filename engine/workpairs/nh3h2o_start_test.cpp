@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "runtime/numeric.h"
-#include "workpairs/nh3h2o_start.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "platform/runtime/numeric.h"
+#include "engine/workpairs/nh3h2o_start.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "workpairs/nh3h2o.h"
+#include "engine/workpairs/nh3h2o.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "runtime/format.h"
-#include "shell/marker.h"
-#include "workpairs/nh3h2o_equilibrium.h"
-#include "workpairs/nh3h2o_mixture.h"
-#include "workpairs/nh3h2o_pure.h"
-#include "workpairs/nh3h2o_saturation.h"
-#include "workpairs/nh3h2o_transport.h"
-#include "workpairs/nh3h2o_test_messages.h"
+#include "platform/runtime/format.h"
+#include "engine/base/marker.h"
+#include "engine/workpairs/nh3h2o_equilibrium.h"
+#include "engine/workpairs/nh3h2o_mixture.h"
+#include "engine/workpairs/nh3h2o_pure.h"
+#include "engine/workpairs/nh3h2o_saturation.h"
+#include "engine/workpairs/nh3h2o_transport.h"
+#include "engine/workpairs/nh3h2o_test_messages.h"
 
 namespace vorcalc {
 namespace {

@@ -1,11 +1,11 @@
 // The fits give the water viscosity in Pa s and its conductivity in
 // W/(m K), the mixture and ammonia viscosities in 1e-6 Pa s and their
 // conductivities in 1e-3 W/(m K); each is scaled here to Pa s and kW/(m K).
-#include "workpairs/nh3h2o_transport.h"
+#include "engine/workpairs/nh3h2o_transport.h"
 
 #include <array>
 
-#include "runtime/numeric.h"
+#include "platform/runtime/numeric.h"
 
 namespace vorcalc {
 

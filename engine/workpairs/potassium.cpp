@@ -1,9 +1,9 @@
-#include "workpairs/potassium.h"
+#include "engine/workpairs/potassium.h"
 
-#include "workpairs/potassium_base.h"
-#include "workpairs/potassium_checks.h"
-#include "workpairs/potassium_inverse.h"
-#include "workpairs/potassium_saturation.h"
+#include "engine/workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_checks.h"
+#include "engine/workpairs/potassium_inverse.h"
+#include "engine/workpairs/potassium_saturation.h"
 
 namespace vorcalc {
 

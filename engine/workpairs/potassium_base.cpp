@@ -1,11 +1,11 @@
-#include "workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_base.h"
 
 #include <cmath>
 
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "workpairs/potassium_checks.h"
-#include "workpairs/potassium_saturation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/workpairs/potassium_checks.h"
+#include "engine/workpairs/potassium_saturation.h"
 
 namespace vorcalc {
 

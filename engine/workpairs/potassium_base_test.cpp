@@ -1,8 +1,8 @@
 // Potassium: the base equations and the vapour association against the
 // package's published examples.
-#include "workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_base.h"
 
-#include "workpairs/potassium_test_fixture.h"
+#include "engine/workpairs/potassium_test_fixture.h"
 
 namespace vorcalc {
 namespace {

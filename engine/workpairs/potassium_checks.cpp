@@ -1,9 +1,9 @@
-#include "workpairs/potassium_checks.h"
+#include "engine/workpairs/potassium_checks.h"
 
-#include "runtime/format.h"
-#include "runtime/stop.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

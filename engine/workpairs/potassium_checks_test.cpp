@@ -1,12 +1,12 @@
 // Potassium: the range checks, the high-temperature warnings on unit 8 and
 // the fatal ends, byte for byte.
-#include "workpairs/potassium_checks.h"
+#include "engine/workpairs/potassium_checks.h"
 
-#include "workpairs/potassium.h"
-#include "workpairs/potassium_base.h"
-#include "workpairs/potassium_inverse.h"
-#include "workpairs/potassium_saturation.h"
-#include "workpairs/potassium_test_fixture.h"
+#include "engine/workpairs/potassium.h"
+#include "engine/workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_inverse.h"
+#include "engine/workpairs/potassium_saturation.h"
+#include "engine/workpairs/potassium_test_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,13 +1,13 @@
-#include "workpairs/potassium_inverse.h"
+#include "engine/workpairs/potassium_inverse.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "runtime/format.h"
-#include "shell/files.h"
-#include "workpairs/potassium_base.h"
-#include "workpairs/potassium_checks.h"
-#include "workpairs/potassium_saturation.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+#include "engine/workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_checks.h"
+#include "engine/workpairs/potassium_saturation.h"
 
 namespace vorcalc {
 

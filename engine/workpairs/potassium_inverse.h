@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_base.h"
 
 namespace vorcalc {
 

@@ -1,9 +1,9 @@
 // Potassium: reference points, phase bands, the inverse functions and the
 // mixtures by quality, against the package's published examples.
-#include "workpairs/potassium_inverse.h"
+#include "engine/workpairs/potassium_inverse.h"
 
-#include "workpairs/potassium_saturation.h"
-#include "workpairs/potassium_test_fixture.h"
+#include "engine/workpairs/potassium_saturation.h"
+#include "engine/workpairs/potassium_test_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,9 +1,9 @@
-#include "workpairs/potassium_saturation.h"
+#include "engine/workpairs/potassium_saturation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "workpairs/potassium_checks.h"
+#include "engine/workpairs/potassium_checks.h"
 
 namespace vorcalc {
 

@@ -1,8 +1,8 @@
 // Potassium: the saturation line against the package's published
 // examples and the normal boiling point.
-#include "workpairs/potassium_saturation.h"
+#include "engine/workpairs/potassium_saturation.h"
 
-#include "workpairs/potassium_test_fixture.h"
+#include "engine/workpairs/potassium_test_fixture.h"
 
 namespace vorcalc {
 namespace {

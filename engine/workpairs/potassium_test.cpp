@@ -1,7 +1,7 @@
 // Potassium: the property codes of the package's entry and its phase rule.
-#include "workpairs/potassium.h"
+#include "engine/workpairs/potassium.h"
 
-#include "workpairs/potassium_test_fixture.h"
+#include "engine/workpairs/potassium_test_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/stop.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/files.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 
 namespace vorcalc {
 

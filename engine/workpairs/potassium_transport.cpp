@@ -1,9 +1,9 @@
-#include "workpairs/potassium_transport.h"
+#include "engine/workpairs/potassium_transport.h"
 
 #include <cmath>
 
-#include "workpairs/potassium_base.h"
-#include "workpairs/potassium_checks.h"
+#include "engine/workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_checks.h"
 
 namespace vorcalc {
 

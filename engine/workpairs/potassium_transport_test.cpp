@@ -1,9 +1,9 @@
 // Potassium: heat capacity, density and transport properties against the
 // package's published examples.
-#include "workpairs/potassium_transport.h"
+#include "engine/workpairs/potassium_transport.h"
 
-#include "workpairs/potassium_base.h"
-#include "workpairs/potassium_test_fixture.h"
+#include "engine/workpairs/potassium_base.h"
+#include "engine/workpairs/potassium_test_fixture.h"
 
 namespace vorcalc {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/application.h"
+#include "frontend/app/application.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -6,18 +6,18 @@
 #include <QStandardPaths>
 #include <QToolBar>
 
-#include "app/commands.h"
-#include "app/dialogs.h"
-#include "app/mdi_client.h"
-#include "app/resources.h"
-#include "canvas/canvas.h"
-#include "dataset/data_set_window.h"
-#include "gui/frame.h"
-#include "gui/interaction.h"
-#include "media/help.h"
-#include "misc/files.h"
-#include "misc/help_file.h"
-#include "ovista/services.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/dialogs.h"
+#include "frontend/app/mdi_client.h"
+#include "frontend/app/resources.h"
+#include "frontend/canvas/canvas.h"
+#include "frontend/dataset/data_set_window.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/interaction.h"
+#include "frontend/media/help.h"
+#include "platform/outside/misc/files.h"
+#include "platform/outside/misc/help_file.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::app {
 

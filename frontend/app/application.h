@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "app/commands.h"
-#include "app/root_doc.h"
-#include "gui/application.h"
-#include "gui/recent_files.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/root_doc.h"
+#include "platform/gui/application.h"
+#include "platform/gui/recent_files.h"
 
 namespace corvane::gui {
 class TDecoratedMDIFrame;

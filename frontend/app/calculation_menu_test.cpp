@@ -14,12 +14,12 @@
 #include <iterator>
 #include <string>
 
-#include "app/commands.h"
-#include "app/energy_system.h"
-#include "app/test_fixture.h"
-#include "document/output_docs.h"
-#include "gui/dialog.h"
-#include "ovista/view.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/energy_system.h"
+#include "frontend/app/test_fixture.h"
+#include "frontend/document/output_docs.h"
+#include "platform/gui/dialog.h"
+#include "platform/outside/ovista/view.h"
 
 namespace corvane::app::testing {
 namespace {

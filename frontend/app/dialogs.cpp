@@ -1,13 +1,13 @@
-#include "app/dialogs.h"
+#include "frontend/app/dialogs.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 
-#include "app/commands.h"
-#include "app/resources.h"
-#include "app/version.h"
-#include "gui/clock.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/resources.h"
+#include "frontend/app/version.h"
+#include "platform/gui/clock.h"
 
 namespace corvane::app {
 

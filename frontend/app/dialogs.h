@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "gui/controls.h"
-#include "kadro/base_dialog.h"
+#include "platform/gui/controls.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::app {
 

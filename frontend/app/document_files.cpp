@@ -1,4 +1,4 @@
-#include "app/document_files.h"
+#include "frontend/app/document_files.h"
 
 #include <cfenv>
 #include <climits>
@@ -6,19 +6,19 @@
 #include <string>
 #include <system_error>
 
-#include "app/application.h"
-#include "app/energy_system.h"
-#include "app/root_doc.h"
-#include "gui/expand.h"
-#include "gui/frame.h"
-#include "kadro/status_dialog.h"
-#include "misc/strings.h"
-#include "ovista/services.h"
-#include "ovista/view.h"
-#include "ovista/window_views.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/app/application.h"
+#include "frontend/app/energy_system.h"
+#include "frontend/app/root_doc.h"
+#include "platform/gui/expand.h"
+#include "platform/gui/frame.h"
+#include "platform/outside/kadro/status_dialog.h"
+#include "platform/outside/misc/strings.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/view.h"
+#include "platform/outside/ovista/window_views.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::app {
 

@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/seams.h"
-#include "document/release.h"
-#include "gui/interaction.h"
+#include "frontend/app/seams.h"
+#include "frontend/document/release.h"
+#include "platform/gui/interaction.h"
 
 namespace corvane::document {
 class TEnergySystem;

@@ -13,13 +13,13 @@
 #include <iterator>
 #include <optional>
 
-#include "app/document_files.h"
-#include "app/energy_system.h"
-#include "app/test_fixture.h"
-#include "misc/strings.h"
-#include "ovista/view.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/app/document_files.h"
+#include "frontend/app/energy_system.h"
+#include "frontend/app/test_fixture.h"
+#include "platform/outside/misc/strings.h"
+#include "platform/outside/ovista/view.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 // Names in failure messages as text.
 static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -3,7 +3,7 @@
 // flags that the oldest files carry after it.
 #pragma once
 
-#include "document/energy_system.h"
+#include "frontend/document/energy_system.h"
 
 namespace corvane::app {
 

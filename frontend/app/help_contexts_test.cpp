@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/dialog_templates.h"
-#include "canvas/test_fixture.h"
-#include "document/system_description.h"
-#include "drawing/module.h"
-#include "drawing/polyline.h"
-#include "drawing/text_shape.h"
-#include "kadro/base_dialog.h"
-#include "media/help.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "frontend/canvas/test_fixture.h"
+#include "frontend/document/system_description.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/text_shape.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "frontend/media/help.h"
 
 namespace corvane::app::testing {
 namespace {

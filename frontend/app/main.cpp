@@ -14,9 +14,9 @@
 #include <exception>
 #include <memory>
 
-#include "app/application.h"
-#include "app/document_files.h"
-#include "gui/interaction.h"
+#include "frontend/app/application.h"
+#include "frontend/app/document_files.h"
+#include "platform/gui/interaction.h"
 
 namespace {
 

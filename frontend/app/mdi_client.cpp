@@ -1,4 +1,4 @@
-#include "app/mdi_client.h"
+#include "frontend/app/mdi_client.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -6,17 +6,17 @@
 
 #include <sys/utsname.h>
 
-#include "app/commands.h"
-#include "app/dialogs.h"
-#include "app/energy_system.h"
-#include "app/root_doc.h"
-#include "app/version.h"
-#include "gui/interaction.h"
-#include "media/medalis.h"
-#include "misc/strings.h"
-#include "ovista/doc_index.h"
-#include "ovista/services.h"
-#include "ovista/window_views.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/dialogs.h"
+#include "frontend/app/energy_system.h"
+#include "frontend/app/root_doc.h"
+#include "frontend/app/version.h"
+#include "platform/gui/interaction.h"
+#include "frontend/media/medalis.h"
+#include "platform/outside/misc/strings.h"
+#include "platform/outside/ovista/doc_index.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::app {
 

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "app/seams.h"
-#include "gui/frame.h"
+#include "frontend/app/seams.h"
+#include "platform/gui/frame.h"
 
 namespace corvane::document {
 class TEnergySystem;

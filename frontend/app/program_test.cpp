@@ -14,11 +14,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/test_fixture.h"
-#include "app/version.h"
-#include "media/help.h"
-#include "com/registry.h"
-#include "ovista/doc_index.h"
+#include "frontend/app/test_fixture.h"
+#include "frontend/app/version.h"
+#include "frontend/media/help.h"
+#include "platform/com/registry.h"
+#include "platform/outside/ovista/doc_index.h"
 
 namespace corvane::app::testing {
 namespace {

@@ -1,9 +1,9 @@
-#include "app/resources.h"
+#include "frontend/app/resources.h"
 
-#include "app/commands.h"
-#include "app/splash.h"
-#include "gui/frame.h"
-#include "gui/interaction.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/splash.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/interaction.h"
 
 namespace corvane::app {
 

@@ -2,7 +2,7 @@
 // strings, the about and start dialogs, the icon and the tool bar's glyphs.
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::app {
 

@@ -1,15 +1,15 @@
-#include "app/root_doc.h"
+#include "frontend/app/root_doc.h"
 
 #include <algorithm>
 
-#include "app/commands.h"
-#include "app/resources.h"
-#include "draw/object_set.h"
-#include "gui/frame.h"
-#include "kadro/status_dialog.h"
-#include "nerida/results.h"
-#include "ovista/services.h"
-#include "ovista/window_views.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/resources.h"
+#include "platform/outside/draw/object_set.h"
+#include "platform/gui/frame.h"
+#include "platform/outside/kadro/status_dialog.h"
+#include "platform/outside/nerida/results.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::app {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/seams.h"
-#include "gui/application.h"
-#include "mensa/symbols.h"
-#include "ovista/main_doc.h"
+#include "frontend/app/seams.h"
+#include "platform/gui/application.h"
+#include "platform/outside/mensa/symbols.h"
+#include "platform/outside/ovista/main_doc.h"
 
 namespace corvane::draw {
 class TSelection;

@@ -3,10 +3,10 @@
 // reading and writing, the shared tables, and views framed by the client.
 #include <QMenuBar>
 
-#include "app/test_fixture.h"
-#include "kadro/status_dialog.h"
-#include "ovista/services.h"
-#include "ovista/window_views.h"
+#include "frontend/app/test_fixture.h"
+#include "platform/outside/kadro/status_dialog.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::app::testing {
 namespace {

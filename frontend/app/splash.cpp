@@ -1,4 +1,4 @@
-#include "app/splash.h"
+#include "frontend/app/splash.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/mdi_client.h"
-#include "gui/clock.h"
-#include "gui/frame.h"
-#include "gui/interaction.h"
-#include "gui/testing/script.h"
+#include "frontend/app/application.h"
+#include "frontend/app/mdi_client.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::app::testing {
 

@@ -1,4 +1,4 @@
-#include "app/version.h"
+#include "frontend/app/version.h"
 
 namespace corvane::app {
 

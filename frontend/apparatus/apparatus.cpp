@@ -1,14 +1,14 @@
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 #include <cstdlib>
 
-#include "apparatus/kind_support.h"
-#include "draw/drawing_status.h"
-#include "draw/object_set.h"
-#include "gui/codepage.h"
-#include "misc/fonts.h"
-#include "nerida/calculation_results.h"
-#include "resultview/apparatus_box.h"
+#include "frontend/apparatus/kind_support.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/object_set.h"
+#include "platform/gui/codepage.h"
+#include "platform/outside/misc/fonts.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "frontend/resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
 

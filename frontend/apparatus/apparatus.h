@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/property.h"
-#include "draw/movable_object.h"
-#include "misc/geometry.h"
-#include "resultview/process.h"
+#include "frontend/apparatus/property.h"
+#include "platform/outside/draw/movable_object.h"
+#include "platform/outside/misc/geometry.h"
+#include "frontend/resultview/process.h"
 
 namespace corvane::nerida {
 class TAResult;

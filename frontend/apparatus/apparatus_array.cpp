@@ -1,11 +1,11 @@
-#include "apparatus/apparatus_array.h"
+#include "frontend/apparatus/apparatus_array.h"
 
 #include <algorithm>
 
-#include "gui/interaction.h"
-#include "gui/resources.h"
-#include "kadro/status_dialog.h"
-#include "pstream/objects.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/resources.h"
+#include "platform/outside/kadro/status_dialog.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::apparatus {
 

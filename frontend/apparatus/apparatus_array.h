@@ -16,7 +16,7 @@
 
 #include <QString>
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

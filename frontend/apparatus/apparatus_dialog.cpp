@@ -1,21 +1,21 @@
-#include "apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/apparatus_dialog.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "apparatus/apparatus_array.h"
-#include "apparatus/compressor_dialog.h"
-#include "apparatus/dialog_templates.h"
-#include "apparatus/heatexchanger_dialog.h"
-#include "apparatus/module.h"
-#include "apparatus/turbine_dialog.h"
-#include "gui/codepage.h"
-#include "gui/controls.h"
-#include "gui/interaction.h"
-#include "media/help.h"
-#include "misc/help_file.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/compressor_dialog.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "frontend/apparatus/heatexchanger_dialog.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/apparatus/turbine_dialog.h"
+#include "platform/gui/codepage.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/interaction.h"
+#include "frontend/media/help.h"
+#include "platform/outside/misc/help_file.h"
 
 namespace corvane::apparatus {
 

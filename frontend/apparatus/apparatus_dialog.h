@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "apparatus/apparatus.h"
-#include "kadro/base_dialog.h"
+#include "frontend/apparatus/apparatus.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::gui {
 class TComboBox;

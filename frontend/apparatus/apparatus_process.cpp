@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "apparatus/apparatus.h"
-#include "media/physical_medium.h"
-#include "misc/strings.h"
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/media/physical_medium.h"
+#include "platform/outside/misc/strings.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

@@ -1,8 +1,8 @@
 // The saved form of an apparatus and the rule by which stored values find
 // their slots again when a kind's lists have changed between releases.
-#include "apparatus/apparatus.h"
-#include "pstream/objects.h"
-#include "resultview/apparatus_box.h"
+#include "frontend/apparatus/apparatus.h"
+#include "platform/pstream/objects.h"
+#include "frontend/resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
 

@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
-#include "apparatus/test_support.h"
-#include "draw/object_set.h"
-#include "gui/picture.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/canvas_status.h"
-#include "resultview/legend.h"
+#include "frontend/apparatus/test_support.h"
+#include "platform/outside/draw/object_set.h"
+#include "platform/gui/picture.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/canvas_status.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::apparatus {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "apparatus/test_support.h"
-#include "kadro/status_dialog.h"
-#include "resultview/apparatus_box.h"
+#include "frontend/apparatus/test_support.h"
+#include "platform/outside/kadro/status_dialog.h"
+#include "frontend/resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
 namespace {

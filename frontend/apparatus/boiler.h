@@ -1,7 +1,7 @@
 // The boiler: raises feed water to live steam on the flow diagram.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

@@ -1,7 +1,7 @@
-#include "apparatus/compressor_dialog.h"
+#include "frontend/apparatus/compressor_dialog.h"
 
-#include "apparatus/dialog_templates.h"
-#include "gui/controls.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "platform/gui/controls.h"
 
 namespace corvane::apparatus {
 

@@ -2,7 +2,7 @@
 // only, so the off-design page opens only while one of them is picked.
 #pragma once
 
-#include "apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/apparatus_dialog.h"
 
 namespace corvane::apparatus {
 

@@ -1,6 +1,6 @@
-#include "apparatus/condensor.h"
+#include "frontend/apparatus/condensor.h"
 
-#include "apparatus/steam_side.h"
+#include "frontend/apparatus/steam_side.h"
 
 namespace corvane::apparatus {
 

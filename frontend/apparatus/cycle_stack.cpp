@@ -1,7 +1,7 @@
-#include "apparatus/cycle_stack.h"
+#include "frontend/apparatus/cycle_stack.h"
 
-#include "apparatus/kind_support.h"
-#include "apparatus/sink_source.h"
+#include "frontend/apparatus/kind_support.h"
+#include "frontend/apparatus/sink_source.h"
 
 namespace corvane::apparatus {
 

@@ -2,7 +2,7 @@
 // fed at its foot, with no outlet.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

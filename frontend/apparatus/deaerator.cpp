@@ -1,7 +1,7 @@
-#include "apparatus/deaerator.h"
+#include "frontend/apparatus/deaerator.h"
 
-#include "apparatus/steam_side.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/steam_side.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

@@ -1,7 +1,7 @@
 // The deaerator: feed water, heating steam and drains mix at one pressure.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

@@ -1,9 +1,9 @@
-#include "apparatus/dialog_templates.h"
+#include "frontend/apparatus/dialog_templates.h"
 
 #include <array>
 
-#include "gui/interaction.h"
-#include "kadro/base_dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::apparatus {
 

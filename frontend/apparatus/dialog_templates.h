@@ -2,7 +2,7 @@
 // ids of their controls.
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::apparatus {
 

@@ -11,11 +11,11 @@
 
 #include <functional>
 
-#include "apparatus/apparatus_dialog.h"
-#include "apparatus/dialog_templates.h"
-#include "apparatus/test_support.h"
-#include "gui/interaction.h"
-#include "gui/testing/script.h"
+#include "frontend/apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "frontend/apparatus/test_support.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::apparatus::testing {
 

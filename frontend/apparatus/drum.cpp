@@ -1,9 +1,9 @@
-#include "apparatus/drum.h"
+#include "frontend/apparatus/drum.h"
 
 #include <algorithm>
 
-#include "apparatus/steam_side.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/steam_side.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

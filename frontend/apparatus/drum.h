@@ -2,7 +2,7 @@
 // water (low node) and steam (high node).
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

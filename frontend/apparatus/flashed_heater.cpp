@@ -1,7 +1,7 @@
-#include "apparatus/flashed_heater.h"
+#include "frontend/apparatus/flashed_heater.h"
 
-#include "apparatus/steam_side.h"
-#include "misc/fonts.h"
+#include "frontend/apparatus/steam_side.h"
+#include "platform/outside/misc/fonts.h"
 
 namespace corvane::apparatus {
 

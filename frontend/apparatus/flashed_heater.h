@@ -2,7 +2,7 @@
 // condense on the shell side.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "apparatus/cycle_stack.h"
-#include "apparatus/generator.h"
-#include "apparatus/heat_sink.h"
-#include "apparatus/heatexchanger.h"
-#include "apparatus/junction.h"
-#include "apparatus/moisture_separator.h"
-#include "apparatus/pump.h"
-#include "apparatus/sink_source.h"
-#include "apparatus/test_support.h"
-#include "apparatus/valve.h"
-#include "nerida/results.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/canvas_status.h"
+#include "frontend/apparatus/cycle_stack.h"
+#include "frontend/apparatus/generator.h"
+#include "frontend/apparatus/heat_sink.h"
+#include "frontend/apparatus/heatexchanger.h"
+#include "frontend/apparatus/junction.h"
+#include "frontend/apparatus/moisture_separator.h"
+#include "frontend/apparatus/pump.h"
+#include "frontend/apparatus/sink_source.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/apparatus/valve.h"
+#include "platform/outside/nerida/results.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/canvas_status.h"
 
 namespace corvane::apparatus {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/heatexchanger.h"
-#include "apparatus/junction.h"
-#include "apparatus/moisture_separator.h"
-#include "apparatus/pump.h"
-#include "apparatus/sink_source.h"
-#include "apparatus/test_support.h"
-#include "apparatus/valve.h"
-#include "com/registry.h"
-#include "media/test_server/scripted.h"
+#include "frontend/apparatus/heatexchanger.h"
+#include "frontend/apparatus/junction.h"
+#include "frontend/apparatus/moisture_separator.h"
+#include "frontend/apparatus/pump.h"
+#include "frontend/apparatus/sink_source.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/apparatus/valve.h"
+#include "platform/com/registry.h"
+#include "frontend/media/test_server/scripted.h"
 
 namespace corvane::apparatus {
 namespace {

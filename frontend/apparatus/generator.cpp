@@ -1,8 +1,8 @@
-#include "apparatus/generator.h"
+#include "frontend/apparatus/generator.h"
 
-#include "apparatus/kind_support.h"
-#include "nerida/results.h"
-#include "resultview/apparatus_box.h"
+#include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/results.h"
+#include "frontend/resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
 

@@ -3,7 +3,7 @@
 // and written to the engine as generator data, not as an apparatus.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::nerida {
 class TGeneratorResults;

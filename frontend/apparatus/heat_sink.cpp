@@ -1,6 +1,6 @@
-#include "apparatus/heat_sink.h"
+#include "frontend/apparatus/heat_sink.h"
 
-#include "apparatus/kind_support.h"
+#include "frontend/apparatus/kind_support.h"
 
 namespace corvane::apparatus {
 

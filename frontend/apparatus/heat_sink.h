@@ -2,7 +2,7 @@
 // supplier of heat, with its own symbol and a shorter input list.
 #pragma once
 
-#include "apparatus/sink_source.h"
+#include "frontend/apparatus/sink_source.h"
 
 namespace corvane::apparatus {
 

@@ -1,13 +1,13 @@
-#include "apparatus/heatexchanger.h"
+#include "frontend/apparatus/heatexchanger.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "apparatus/kind_support.h"
-#include "misc/fonts.h"
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/kind_support.h"
+#include "platform/outside/misc/fonts.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

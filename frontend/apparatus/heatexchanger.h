@@ -2,7 +2,7 @@
 // subtype: a box with the primary side's zigzag through it.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

@@ -1,9 +1,9 @@
-#include "apparatus/heatexchanger_dialog.h"
+#include "frontend/apparatus/heatexchanger_dialog.h"
 
 #include <QAbstractButton>
 
-#include "apparatus/dialog_templates.h"
-#include "gui/controls.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "platform/gui/controls.h"
 
 namespace corvane::apparatus {
 

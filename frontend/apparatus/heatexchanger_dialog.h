@@ -3,7 +3,7 @@
 // slots of the picked subtype.
 #pragma once
 
-#include "apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/apparatus_dialog.h"
 
 namespace corvane::apparatus {
 

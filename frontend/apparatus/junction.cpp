@@ -1,7 +1,7 @@
-#include "apparatus/junction.h"
+#include "frontend/apparatus/junction.h"
 
-#include "apparatus/kind_support.h"
-#include "apparatus/splitter.h"
+#include "frontend/apparatus/kind_support.h"
+#include "frontend/apparatus/splitter.h"
 
 namespace corvane::apparatus {
 

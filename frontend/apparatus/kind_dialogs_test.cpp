@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "apparatus/apparatus_array.h"
-#include "apparatus/dialog_test_support.h"
-#include "apparatus/turbine_dialog.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/dialog_test_support.h"
+#include "frontend/apparatus/turbine_dialog.h"
 
 namespace corvane::apparatus {
 namespace {

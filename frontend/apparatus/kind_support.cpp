@@ -1,8 +1,8 @@
-#include "apparatus/kind_support.h"
+#include "frontend/apparatus/kind_support.h"
 
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
-#include "resultview/canvas_status.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "frontend/resultview/canvas_status.h"
 
 namespace corvane::apparatus::kinds {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::nerida {
 class TAResult;

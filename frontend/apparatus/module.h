@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/apparatus.h"
-#include "gui/resources.h"
-#include "pstream/registry.h"
+#include "frontend/apparatus/apparatus.h"
+#include "platform/gui/resources.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::apparatus {
 

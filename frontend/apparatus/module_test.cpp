@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "apparatus/heatexchanger_dialog.h"
-#include "apparatus/test_support.h"
-#include "media/help.h"
-#include "resultview/apparatus_box.h"
+#include "frontend/apparatus/heatexchanger_dialog.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/media/help.h"
+#include "frontend/resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
 namespace {

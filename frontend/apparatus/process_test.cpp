@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "apparatus/test_support.h"
+#include "frontend/apparatus/test_support.h"
 
 namespace corvane::apparatus {
 namespace {

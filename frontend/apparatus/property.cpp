@@ -1,9 +1,9 @@
-#include "apparatus/property.h"
+#include "frontend/apparatus/property.h"
 
 #include <cstring>
 
-#include "gui/codepage.h"
-#include "pstream/objects.h"
+#include "platform/gui/codepage.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::apparatus {
 

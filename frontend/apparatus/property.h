@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <ostream>
 
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
-#include "pstream/streamable.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::apparatus {
 

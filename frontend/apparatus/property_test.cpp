@@ -3,9 +3,9 @@
 #include <sstream>
 #include <string>
 
-#include "apparatus/property.h"
-#include "apparatus/test_support.h"
-#include "pstream/objects.h"
+#include "frontend/apparatus/property.h"
+#include "frontend/apparatus/test_support.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::apparatus {
 namespace {

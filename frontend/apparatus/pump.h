@@ -2,7 +2,7 @@
 // or bottom.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

@@ -1,7 +1,7 @@
-#include "apparatus/reheater.h"
+#include "frontend/apparatus/reheater.h"
 
-#include "apparatus/steam_side.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/steam_side.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

@@ -1,7 +1,7 @@
 // The reheater: heats steam again between turbine stages.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

@@ -1,8 +1,8 @@
-#include "apparatus/sink_source.h"
+#include "frontend/apparatus/sink_source.h"
 
-#include "apparatus/kind_support.h"
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

@@ -3,7 +3,7 @@
 // whose four points each serve as inlet or outlet.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

@@ -1,11 +1,11 @@
-#include "apparatus/splitter.h"
+#include "frontend/apparatus/splitter.h"
 
 #include <cmath>
 #include <vector>
 
-#include "apparatus/kind_support.h"
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

@@ -2,7 +2,7 @@
 // them otherwise (node and valve).
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

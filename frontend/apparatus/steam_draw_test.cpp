@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "apparatus/test_support.h"
-#include "gui/picture.h"
-#include "resultview/canvas_status.h"
+#include "frontend/apparatus/test_support.h"
+#include "platform/gui/picture.h"
+#include "frontend/resultview/canvas_status.h"
 
 namespace corvane::apparatus {
 namespace {

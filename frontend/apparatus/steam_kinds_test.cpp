@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_support.h"
-#include "apparatus/turbine.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/canvas_status.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/apparatus/turbine.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/canvas_status.h"
 
 namespace corvane::apparatus {
 namespace {

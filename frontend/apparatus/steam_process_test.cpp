@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/test_support.h"
-#include "apparatus/turbine.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/apparatus/turbine.h"
 
 namespace corvane::apparatus {
 namespace {

@@ -1,11 +1,11 @@
-#include "apparatus/steam_side.h"
+#include "frontend/apparatus/steam_side.h"
 
 #include <algorithm>
 #include <cmath>
 #include <list>
 
-#include "nerida/result_codes.h"
-#include "resultview/canvas_status.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "frontend/resultview/canvas_status.h"
 
 namespace corvane::apparatus::steam {
 

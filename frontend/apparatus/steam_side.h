@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "apparatus/apparatus.h"
-#include "nerida/calculation_results.h"
+#include "frontend/apparatus/apparatus.h"
+#include "platform/outside/nerida/calculation_results.h"
 
 namespace corvane::apparatus::steam {
 

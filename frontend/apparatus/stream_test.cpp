@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "apparatus/test_support.h"
-#include "resultview/apparatus_box.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
 namespace {

@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/apparatus.h"
-#include "apparatus/apparatus_array.h"
-#include "apparatus/module.h"
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
-#include "ovista/doc.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
-#include "resultview/test_support.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/module.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "platform/outside/ovista/doc.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::apparatus::testing {
 

@@ -1,10 +1,10 @@
-#include "apparatus/turbine.h"
+#include "frontend/apparatus/turbine.h"
 
 #include <initializer_list>
 #include <vector>
 
-#include "apparatus/steam_side.h"
-#include "nerida/result_codes.h"
+#include "frontend/apparatus/steam_side.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 

@@ -1,8 +1,8 @@
-#include "apparatus/turbine_dialog.h"
+#include "frontend/apparatus/turbine_dialog.h"
 
-#include "apparatus/dialog_templates.h"
-#include "apparatus/module.h"
-#include "gui/controls.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "frontend/apparatus/module.h"
+#include "platform/gui/controls.h"
 
 namespace corvane::apparatus {
 

@@ -4,7 +4,7 @@
 // that covers the row frame; the turbine has no geometry page.
 #pragma once
 
-#include "apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/apparatus_dialog.h"
 
 namespace corvane::apparatus {
 

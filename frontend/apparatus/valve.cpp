@@ -1,8 +1,8 @@
-#include "apparatus/valve.h"
+#include "frontend/apparatus/valve.h"
 
-#include "apparatus/kind_support.h"
-#include "apparatus/sink_source.h"
-#include "apparatus/splitter.h"
+#include "frontend/apparatus/kind_support.h"
+#include "frontend/apparatus/sink_source.h"
+#include "frontend/apparatus/splitter.h"
 
 namespace corvane::apparatus {
 

@@ -2,7 +2,7 @@
 // fix the flow of one of its pipes, absolutely or relative to another.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::apparatus {
 

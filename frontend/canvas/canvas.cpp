@@ -1,24 +1,24 @@
-#include "canvas/canvas.h"
+#include "frontend/canvas/canvas.h"
 
 #include <QCursor>
 #include <QWidget>
 
 #include <algorithm>
 
-#include "apparatus/apparatus.h"
-#include "apparatus/apparatus_array.h"
-#include "document/compound_apparatus.h"
-#include "draw/module.h"
-#include "gui/client_dc.h"
-#include "gui/frame.h"
-#include "gui/interaction.h"
-#include "misc/geometry.h"
-#include "ovista/window_views.h"
-#include "pipe/pipe.h"
-#include "pipe/pipe_array.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/legend.h"
-#include "stilo/stilo.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/document/compound_apparatus.h"
+#include "platform/outside/draw/module.h"
+#include "platform/gui/client_dc.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/outside/ovista/window_views.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "platform/outside/stilo/stilo.h"
 
 namespace corvane::canvas {
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "document/energy_system.h"
-#include "draw/draw_context.h"
+#include "frontend/document/energy_system.h"
+#include "platform/outside/draw/draw_context.h"
 
 namespace corvane::apparatus {
 class TApparatus;

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <array>
 
-#include "apparatus/apparatus.h"
-#include "apparatus/apparatus_array.h"
-#include "apparatus/apparatus_dialog.h"
-#include "apparatus/module.h"
-#include "canvas/canvas.h"
-#include "document/compound_apparatus.h"
-#include "gui/interaction.h"
-#include "misc/geometry.h"
-#include "pipe/pipe.h"
-#include "pipe/pipe_array.h"
-#include "pipe/pipe_dialog.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/legend.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/canvas/canvas.h"
+#include "frontend/document/compound_apparatus.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/geometry.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/pipe/pipe_dialog.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::canvas {
 

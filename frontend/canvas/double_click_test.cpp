@@ -1,13 +1,13 @@
 // The double click: the input dialog of an apparatus by its kind, the
 // dialogs of pipes and shafts, renumbering through them, and the texts
 // that lose their last visible character.
-#include "apparatus/dialog_templates.h"
-#include "apparatus/heatexchanger_dialog.h"
-#include "apparatus/module.h"
-#include "apparatus/turbine_dialog.h"
-#include "canvas/test_fixture.h"
-#include "pipe/pipe_dialog.h"
-#include "resultview/pipe_box.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "frontend/apparatus/heatexchanger_dialog.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/apparatus/turbine_dialog.h"
+#include "frontend/canvas/test_fixture.h"
+#include "frontend/pipe/pipe_dialog.h"
+#include "frontend/resultview/pipe_box.h"
 
 namespace corvane::canvas::testing {
 namespace {

@@ -4,7 +4,7 @@
 // stored input that did not fit.
 #include <fstream>
 
-#include "canvas/test_fixture.h"
+#include "frontend/canvas/test_fixture.h"
 
 namespace corvane::canvas::testing {
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/apparatus.h"
-#include "apparatus/module.h"
-#include "canvas/canvas.h"
-#include "gui/painter_dc.h"
-#include "pipe/pipe.h"
-#include "resultview/canvas_status.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/canvas/canvas.h"
+#include "platform/gui/painter_dc.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/resultview/canvas_status.h"
 
 namespace corvane::canvas {
 

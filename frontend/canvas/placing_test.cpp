@@ -1,7 +1,7 @@
 // Placing apparatus and drawing connections with the palettes, turning
 // apparatus with the right button, as the user does it in the scheme
 // window of a new plant.
-#include "canvas/test_fixture.h"
+#include "frontend/canvas/test_fixture.h"
 
 namespace corvane::canvas::testing {
 namespace {

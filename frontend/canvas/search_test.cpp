@@ -1,7 +1,7 @@
 // Finding an apparatus or a pipe by its number, and shifting the whole
 // scheme, through the Stilo dialogs as the user answers them.
-#include "canvas/test_fixture.h"
-#include "stilo/stilo.h"
+#include "frontend/canvas/test_fixture.h"
+#include "platform/outside/stilo/stilo.h"
 
 namespace corvane::canvas::testing {
 namespace {

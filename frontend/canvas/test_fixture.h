@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
-#include "app/document_files.h"
-#include "app/test_fixture.h"
-#include "apparatus/apparatus.h"
-#include "apparatus/apparatus_array.h"
-#include "canvas/canvas.h"
-#include "gui/frame.h"
-#include "ovista/services.h"
-#include "ovista/window_views.h"
-#include "pipe/pipe.h"
-#include "pipe/pipe_array.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/legend.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/document_files.h"
+#include "frontend/app/test_fixture.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/canvas/canvas.h"
+#include "platform/gui/frame.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/window_views.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::canvas::testing {
 

@@ -1,8 +1,8 @@
 // What the trash can does with each kind of object, how pipes follow the
 // apparatus they join when these are dragged, the status texts of a
 // click, and the result tool.
-#include "canvas/test_fixture.h"
-#include "resultview/pipe_box.h"
+#include "frontend/canvas/test_fixture.h"
+#include "frontend/resultview/pipe_box.h"
 
 namespace corvane::canvas::testing {
 namespace {

@@ -4,16 +4,16 @@
 #include <cstring>
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "dataset/data_set.h"
-#include "dataset/number_format.h"
-#include "document/chem_equil_apparatus.h"
-#include "document/compound_apparatus.h"
-#include "document/energy_system.h"
-#include "gui/codepage.h"
-#include "gui/interaction.h"
-#include "pipe/pipe_array.h"
-#include "pipe/pipe_collection.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/dataset/number_format.h"
+#include "frontend/document/chem_equil_apparatus.h"
+#include "frontend/document/compound_apparatus.h"
+#include "frontend/document/energy_system.h"
+#include "platform/gui/codepage.h"
+#include "platform/gui/interaction.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/pipe/pipe_collection.h"
 
 namespace corvane::dataset {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dataset/data_set.h"
-#include "dataset/test_support.h"
-#include "gui/testing/script.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/dataset/test_support.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::dataset {
 namespace {

@@ -1,16 +1,16 @@
 // The frame of the data set: the order of everything written, &CYCLE,
 // &SYSTEM, the user's text and the code-page conversion.
-#include "dataset/data_set.h"
+#include "frontend/dataset/data_set.h"
 
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "dataset/number_format.h"
-#include "document/compound_apparatus.h"
-#include "document/energy_system.h"
-#include "gui/codepage.h"
-#include "pipe/pipe_array.h"
-#include "pipe/pipe_collection.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/dataset/number_format.h"
+#include "frontend/document/compound_apparatus.h"
+#include "frontend/document/energy_system.h"
+#include "platform/gui/codepage.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/pipe/pipe_collection.h"
 
 namespace corvane::dataset {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ovista/view.h"
+#include "platform/outside/ovista/view.h"
 
 namespace corvane::apparatus {
 class TApparatus;

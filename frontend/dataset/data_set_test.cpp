@@ -2,15 +2,15 @@
 // give, the &CYCLE and &SYSTEM records, the user's text and the code-page
 // conversion.
 
-#include "dataset/data_set.h"
+#include "frontend/dataset/data_set.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dataset/test_support.h"
-#include "document/system_description.h"
+#include "frontend/dataset/test_support.h"
+#include "frontend/document/system_description.h"
 
 namespace corvane::dataset {
 namespace {

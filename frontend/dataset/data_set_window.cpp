@@ -1,11 +1,11 @@
-#include "dataset/data_set_window.h"
+#include "frontend/dataset/data_set_window.h"
 
 #include <QWidget>
 
-#include "document/energy_system.h"
-#include "document/run_seams.h"
-#include "gui/codepage.h"
-#include "ovista/services.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/document/run_seams.h"
+#include "platform/gui/codepage.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::dataset {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "dataset/data_set.h"
-#include "ovista/text_window.h"
+#include "frontend/dataset/data_set.h"
+#include "platform/outside/ovista/text_window.h"
 
 namespace corvane::dataset {
 

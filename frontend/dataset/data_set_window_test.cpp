@@ -2,7 +2,7 @@
 // "Input dataset" window that the plant's command opens; the window
 // follows the plant's changes.
 
-#include "dataset/data_set_window.h"
+#include "frontend/dataset/data_set_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "dataset/test_support.h"
-#include "document/run_seams.h"
-#include "document/system_description.h"
-#include "ovista/window_views.h"
+#include "frontend/dataset/test_support.h"
+#include "frontend/document/run_seams.h"
+#include "frontend/document/system_description.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::dataset {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "apparatus/apparatus_array.h"
-#include "dataset/data_set.h"
-#include "dataset/number_format.h"
-#include "document/energy_system.h"
-#include "pipe/pipe_array.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/dataset/number_format.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/pipe/pipe_array.h"
 
 namespace corvane::dataset {
 

@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "dataset/data_set.h"
-#include "dataset/test_support.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/dataset/test_support.h"
 
 namespace corvane::dataset {
 namespace {

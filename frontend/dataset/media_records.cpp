@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "dataset/data_set.h"
-#include "dataset/number_format.h"
-#include "document/energy_system.h"
-#include "media/medium.h"
-#include "pipe/pipe_array.h"
-#include "pipe/pipe_collection.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/dataset/number_format.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/media/medium.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/pipe/pipe_collection.h"
 
 namespace corvane::dataset {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "dataset/test_support.h"
-#include "generaldata/environment.h"
-#include "media/medium.h"
+#include "frontend/dataset/test_support.h"
+#include "frontend/generaldata/environment.h"
+#include "frontend/media/medium.h"
 
 namespace corvane::dataset {
 namespace {

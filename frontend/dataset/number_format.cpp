@@ -1,4 +1,4 @@
-#include "dataset/number_format.h"
+#include "frontend/dataset/number_format.h"
 
 #include <cmath>
 #include <cstdarg>

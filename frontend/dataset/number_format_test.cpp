@@ -1,7 +1,7 @@
 // The data set's number format: a field of ten, as many decimals as the
 // size leaves, trailing zeros and a bare point dropped.
 
-#include "dataset/number_format.h"
+#include "frontend/dataset/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "dataset/shaft_line.h"
+#include "frontend/dataset/shaft_line.h"
 
 #include <algorithm>
 
-#include "apparatus/apparatus_array.h"
-#include "pipe/pipe_array.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/pipe/pipe_array.h"
 
 namespace corvane::dataset {
 

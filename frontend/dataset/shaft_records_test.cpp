@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "apparatus/apparatus_array.h"
-#include "dataset/data_set.h"
-#include "dataset/shaft_line.h"
-#include "dataset/test_support.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/dataset/shaft_line.h"
+#include "frontend/dataset/test_support.h"
 
 namespace corvane::dataset {
 namespace {

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "apparatus/module.h"
-#include "dataset/data_set.h"
-#include "document/chem_equil_apparatus.h"
-#include "document/compound_apparatus.h"
-#include "document/energy_system.h"
-#include "pipe/pipe_array.h"
-#include "pipe/pipe_collection.h"
-#include "resultview/test_support.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/document/chem_equil_apparatus.h"
+#include "frontend/document/compound_apparatus.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/pipe/pipe_collection.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::dataset::testing {
 

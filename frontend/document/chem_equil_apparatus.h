@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::document {
 

@@ -4,7 +4,7 @@
 // numbers lie at 25000 and above, or at -25000 and below.
 #pragma once
 
-#include "apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus.h"
 
 namespace corvane::pipe {
 class TPipe;

@@ -1,4 +1,4 @@
-#include "document/energy_system.h"
+#include "frontend/document/energy_system.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,21 +6,21 @@
 #include <map>
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "document/compound_apparatus.h"
-#include "document/module.h"
-#include "document/output_docs.h"
-#include "document/page_setup.h"
-#include "gui/dialog.h"
-#include "gui/interaction.h"
-#include "nerida/calculation_results.h"
-#include "ovista/window_views.h"
-#include "ovista/view.h"
-#include "pipe/pipe.h"
-#include "pipe/pipe_array.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
-#include "resultview/legend.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/document/compound_apparatus.h"
+#include "frontend/document/module.h"
+#include "frontend/document/output_docs.h"
+#include "frontend/document/page_setup.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/ovista/window_views.h"
+#include "platform/outside/ovista/view.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::document {
 

@@ -14,21 +14,21 @@
 #include <memory>
 #include <vector>
 
-#include "document/file_set.h"
-#include "document/object_lists.h"
-#include "document/system_description.h"
-#include "generaldata/aux_power.h"
-#include "generaldata/calc_settings.h"
-#include "generaldata/environment.h"
-#include "generaldata/optimization.h"
-#include "generaldata/output_control.h"
-#include "generaldata/production_functions.h"
-#include "generaldata/user_defined_input.h"
-#include "generaldata/user_subroutine.h"
-#include "ovista/main_doc.h"
-#include "ovista/page_data.h"
-#include "ovista/view.h"
-#include "resultview/canvas_status.h"
+#include "frontend/document/file_set.h"
+#include "frontend/document/object_lists.h"
+#include "frontend/document/system_description.h"
+#include "frontend/generaldata/aux_power.h"
+#include "frontend/generaldata/calc_settings.h"
+#include "frontend/generaldata/environment.h"
+#include "frontend/generaldata/optimization.h"
+#include "frontend/generaldata/output_control.h"
+#include "frontend/generaldata/production_functions.h"
+#include "frontend/generaldata/user_defined_input.h"
+#include "frontend/generaldata/user_subroutine.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/page_data.h"
+#include "platform/outside/ovista/view.h"
+#include "frontend/resultview/canvas_status.h"
 
 namespace corvane::apparatus {
 class TApparatusArray;

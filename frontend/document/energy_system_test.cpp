@@ -2,7 +2,7 @@
 // answers, the working arrays it derives from its scheme, its saved form
 // and the replay of the engine's step trace.
 
-#include "document/energy_system.h"
+#include "frontend/document/energy_system.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "apparatus/module.h"
-#include "apparatus/test_support.h"
-#include "document/compound_apparatus.h"
-#include "document/test_support.h"
-#include "gui/interaction.h"
-#include "pipe/pipe.h"
-#include "pipe/pipe_array.h"
-#include "pstream/objects.h"
-#include "resultview/legend.h"
-#include "resultview/test_support.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/document/compound_apparatus.h"
+#include "frontend/document/test_support.h"
+#include "platform/gui/interaction.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "platform/pstream/objects.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::document {
 namespace {

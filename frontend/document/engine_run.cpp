@@ -1,4 +1,4 @@
-#include "document/engine_run.h"
+#include "frontend/document/engine_run.h"
 
 #include <QProcess>
 
@@ -7,14 +7,14 @@
 #include <iterator>
 #include <system_error>
 
-#include "document/energy_system.h"
-#include "document/listing.h"
-#include "document/module.h"
-#include "document/output_docs.h"
-#include "document/run_seams.h"
-#include "gui/interaction.h"
-#include "misc/files.h"
-#include "misc/strings.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/document/listing.h"
+#include "frontend/document/module.h"
+#include "frontend/document/output_docs.h"
+#include "frontend/document/run_seams.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/files.h"
+#include "platform/outside/misc/strings.h"
 
 namespace corvane::document {
 

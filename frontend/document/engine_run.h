@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "kadro/base_dialog.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::document {
 

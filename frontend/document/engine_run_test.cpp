@@ -3,7 +3,7 @@
 // program's folder): the files it is given, the work files it leaves, the
 // results and windows that follow, and each way a run can stop.
 
-#include "document/engine_run.h"
+#include "frontend/document/engine_run.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@
 #include <set>
 #include <string>
 
-#include "document/energy_system.h"
-#include "document/output_docs.h"
-#include "document/run_seams.h"
-#include "document/test_support.h"
-#include "gui/testing/script.h"
-#include "nerida/calculation_results.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/document/output_docs.h"
+#include "frontend/document/run_seams.h"
+#include "frontend/document/test_support.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/nerida/calculation_results.h"
 
 namespace corvane::document {
 namespace {

@@ -1,10 +1,10 @@
-#include "document/file_set.h"
+#include "frontend/document/file_set.h"
 
 #include <system_error>
 
-#include "gui/expand.h"
-#include "gui/interaction.h"
-#include "misc/strings.h"
+#include "platform/gui/expand.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/strings.h"
 
 namespace corvane::document {
 

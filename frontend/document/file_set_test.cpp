@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "document/file_set.h"
-#include "document/test_support.h"
-#include "gui/testing/script.h"
+#include "frontend/document/file_set.h"
+#include "frontend/document/test_support.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::document {
 namespace {

@@ -1,4 +1,4 @@
-#include "document/listing.h"
+#include "frontend/document/listing.h"
 
 namespace corvane::document {
 

@@ -1,7 +1,7 @@
 // The listing's carriage control turned into plain lines. Each expected
 // text is written out by hand from the control characters.
 
-#include "document/listing.h"
+#include "frontend/document/listing.h"
 
 #include <gtest/gtest.h>
 

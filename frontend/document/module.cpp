@@ -1,6 +1,6 @@
-#include "document/module.h"
+#include "frontend/document/module.h"
 
-#include "ovista/page_setup.h"
+#include "platform/outside/ovista/page_setup.h"
 
 namespace corvane::document {
 

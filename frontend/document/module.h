@@ -3,7 +3,7 @@
 // code.
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::document {
 

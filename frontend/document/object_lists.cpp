@@ -1,9 +1,9 @@
-#include "document/object_lists.h"
+#include "frontend/document/object_lists.h"
 
 #include <algorithm>
 
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::document {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "draw/polyline.h"
-#include "draw/text.h"
+#include "platform/outside/draw/polyline.h"
+#include "platform/outside/draw/text.h"
 
 namespace corvane::document {
 

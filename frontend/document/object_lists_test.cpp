@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "document/object_lists.h"
-#include "ovista/main_doc.h"
-#include "pstream/objects.h"
+#include "frontend/document/object_lists.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::document {
 namespace {

@@ -1,4 +1,4 @@
-#include "document/output_docs.h"
+#include "frontend/document/output_docs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "gui/codepage.h"
-#include "pstream/registry.h"
+#include "platform/gui/codepage.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::document {
 

@@ -3,8 +3,8 @@
 // it is updated, so it always shows what the last run wrote.
 #pragma once
 
-#include "document/energy_system.h"
-#include "ovista/text_window.h"
+#include "frontend/document/energy_system.h"
+#include "platform/outside/ovista/text_window.h"
 
 namespace corvane::document {
 

@@ -1,7 +1,7 @@
 // The listing and messages windows: what they read from the plant's work
 // files, and how the listing is cut into pages.
 
-#include "document/output_docs.h"
+#include "frontend/document/output_docs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "document/module.h"
-#include "document/test_support.h"
-#include "gui/testing/script.h"
-#include "ovista/print.h"
+#include "frontend/document/module.h"
+#include "frontend/document/test_support.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/ovista/print.h"
 
 namespace corvane::document {
 namespace {

@@ -1,9 +1,9 @@
-#include "document/page_setup.h"
+#include "frontend/document/page_setup.h"
 
 #include <algorithm>
 
-#include "document/module.h"
-#include "gui/controls.h"
+#include "frontend/document/module.h"
+#include "platform/gui/controls.h"
 
 namespace corvane::document {
 

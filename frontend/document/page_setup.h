@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "ovista/page_setup.h"
+#include "platform/outside/ovista/page_setup.h"
 
 namespace corvane::document {
 

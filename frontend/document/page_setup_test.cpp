@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "document/page_setup.h"
-#include "document/test_support.h"
-#include "kadro/base_dialog.h"
+#include "frontend/document/page_setup.h"
+#include "frontend/document/test_support.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::document {
 namespace {

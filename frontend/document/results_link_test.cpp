@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "document/energy_system.h"
-#include "document/output_docs.h"
-#include "document/test_support.h"
-#include "gui/testing/script.h"
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/result_box.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/document/output_docs.h"
+#include "frontend/document/test_support.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/result_box.h"
 
 namespace corvane::document {
 namespace {

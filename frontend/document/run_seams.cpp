@@ -1,4 +1,4 @@
-#include "document/run_seams.h"
+#include "frontend/document/run_seams.h"
 
 #include <utility>
 

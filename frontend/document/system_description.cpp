@@ -1,12 +1,12 @@
-#include "document/system_description.h"
+#include "frontend/document/system_description.h"
 
 #include <vector>
 
-#include "gui/interaction.h"
-#include "misc/help_file.h"
-#include "ovista/services.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/help_file.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::document {
 

@@ -6,8 +6,8 @@
 // its place.
 #pragma once
 
-#include "draw/text.h"
-#include "draw/text_dialog.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/draw/text_dialog.h"
 
 namespace corvane::draw {
 class TMOSet;

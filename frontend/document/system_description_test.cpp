@@ -7,16 +7,16 @@
 
 #include <memory>
 
-#include "document/system_description.h"
-#include "document/test_support.h"
-#include "draw/drawing_status.h"
-#include "draw/object_set.h"
-#include "gui/picture.h"
-#include "gui/testing/script.h"
-#include "kadro/base_dialog.h"
-#include "misc/help_file.h"
-#include "ovista/main_doc.h"
-#include "pstream/objects.h"
+#include "frontend/document/system_description.h"
+#include "frontend/document/test_support.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/object_set.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/misc/help_file.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::document {
 namespace {

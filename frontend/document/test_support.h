@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/module.h"
-#include "apparatus/test_support.h"
-#include "document/compound_apparatus.h"
-#include "document/energy_system.h"
-#include "gui/dialog.h"
-#include "gui/interaction.h"
-#include "pipe/pipe.h"
-#include "pipe/pipe_array.h"
-#include "resultview/test_support.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/document/compound_apparatus.h"
+#include "frontend/document/energy_system.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/interaction.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::document::testing {
 

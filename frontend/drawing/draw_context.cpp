@@ -1,4 +1,4 @@
-#include "drawing/draw_context.h"
+#include "frontend/drawing/draw_context.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,17 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/draw_doc.h"
-#include "drawing/module.h"
-#include "drawing/move_tools.h"
-#include "drawing/picture_doc.h"
-#include "drawing/print_view.h"
-#include "drawing/tool_box.h"
-#include "drawing/tools.h"
-#include "gui/application.h"
-#include "gui/clipboard.h"
-#include "gui/frame.h"
-#include "gui/picture.h"
+#include "frontend/drawing/draw_doc.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/move_tools.h"
+#include "frontend/drawing/picture_doc.h"
+#include "frontend/drawing/print_view.h"
+#include "frontend/drawing/tool_box.h"
+#include "frontend/drawing/tools.h"
+#include "platform/gui/application.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/picture.h"
 
 namespace corvane::drawing {
 

@@ -12,11 +12,11 @@
 
 #include <QString>
 
-#include "gui/bars.h"
-#include "gui/client_dc.h"
-#include "ovista/main_doc.h"
-#include "ovista/services.h"
-#include "ovista/window_views.h"
+#include "platform/gui/bars.h"
+#include "platform/gui/client_dc.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::drawing {
 

@@ -11,12 +11,12 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
-#include "drawing/draw_context.h"
-#include "drawing/test_fixture.h"
-#include "drawing/tool_box.h"
-#include "drawing/tools.h"
-#include "gui/picture.h"
-#include "gui/testing/print.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/test_fixture.h"
+#include "frontend/drawing/tool_box.h"
+#include "frontend/drawing/tools.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/testing/print.h"
 
 namespace corvane::drawing {
 namespace {

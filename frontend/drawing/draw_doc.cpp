@@ -1,12 +1,12 @@
-#include "drawing/draw_doc.h"
+#include "frontend/drawing/draw_doc.h"
 
 #include <cmath>
 
-#include "drawing/draw_context.h"
-#include "drawing/module.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/module.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::drawing {
 

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "gui/dc.h"
-#include "gui/gdi.h"
-#include "ovista/doc.h"
-#include "ovista/window_views.h"
-#include "pstream/streamable.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/gdi.h"
+#include "platform/outside/ovista/doc.h"
+#include "platform/outside/ovista/window_views.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::drawing {
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <limits>
 
-#include "drawing/draw_doc.h"
-#include "drawing/module.h"
-#include "drawing/test_fixture.h"
-#include "ovista/view.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
-#include "pstream/registry.h"
+#include "frontend/drawing/draw_doc.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/test_fixture.h"
+#include "platform/outside/ovista/view.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,4 +1,4 @@
-#include "drawing/float_geometry.h"
+#include "frontend/drawing/float_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "gui/gdi.h"
-#include "misc/geometry.h"
+#include "platform/gui/gdi.h"
+#include "platform/outside/misc/geometry.h"
 
 namespace corvane::drawing {
 

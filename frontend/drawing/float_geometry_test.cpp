@@ -1,7 +1,7 @@
 // Float segments and the clipping of lines to a rectangle. Every expected
 // clip is traced by hand on r = (0, 0, 10, 10), as the comments show.
 
-#include "drawing/float_geometry.h"
+#include "frontend/drawing/float_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "drawing/line_dialog.h"
+#include "frontend/drawing/line_dialog.h"
 
 #include <limits>
 
-#include "drawing/module.h"
-#include "drawing/polyline.h"
-#include "drawing/style_controls.h"
-#include "misc/help_file.h"
-#include "gui/interaction.h"
-#include "ovista/services.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/style_controls.h"
+#include "platform/outside/misc/help_file.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::drawing {
 

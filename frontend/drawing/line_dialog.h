@@ -2,8 +2,8 @@
 // colour), opened as the shape's view of kind 42.
 #pragma once
 
-#include "gui/controls.h"
-#include "ovista/dialog_view.h"
+#include "platform/gui/controls.h"
+#include "platform/outside/ovista/dialog_view.h"
 
 namespace corvane::drawing {
 

@@ -1,7 +1,7 @@
 // The line properties dialog: what it shows of a line shape's pen, what OK
 // stores, and the dialog opened from the drawing window by a double click.
 
-#include "drawing/line_dialog.h"
+#include "frontend/drawing/line_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 #include <functional>
 #include <limits>
 
-#include "drawing/polyline.h"
-#include "drawing/style_controls.h"
-#include "drawing/test_fixture.h"
-#include "gui/dialog.h"
-#include "gui/interaction.h"
-#include "gui/testing/script.h"
-#include "kadro/base_dialog.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/style_controls.h"
+#include "frontend/drawing/test_fixture.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,15 +1,15 @@
-#include "drawing/module.h"
+#include "frontend/drawing/module.h"
 
-#include "drawing/draw_doc.h"
-#include "drawing/line_dialog.h"
-#include "drawing/picture_doc.h"
-#include "drawing/polyline.h"
-#include "drawing/rectangle.h"
-#include "drawing/text_dialog.h"
-#include "drawing/text_shape.h"
-#include "gui/interaction.h"
-#include "kadro/base_dialog.h"
-#include "pstream/registry.h"
+#include "frontend/drawing/draw_doc.h"
+#include "frontend/drawing/line_dialog.h"
+#include "frontend/drawing/picture_doc.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/rectangle.h"
+#include "frontend/drawing/text_dialog.h"
+#include "frontend/drawing/text_shape.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::drawing {
 

@@ -3,7 +3,7 @@
 // it is loaded.
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::drawing {
 

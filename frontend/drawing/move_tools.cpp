@@ -1,11 +1,11 @@
-#include "drawing/move_tools.h"
+#include "frontend/drawing/move_tools.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/draw_context.h"
-#include "drawing/module.h"
-#include "gui/client_dc.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/module.h"
+#include "platform/gui/client_dc.h"
 
 namespace corvane::drawing {
 

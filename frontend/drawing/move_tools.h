@@ -6,9 +6,9 @@
 #include <array>
 #include <memory>
 
-#include "drawing/draw_doc.h"
-#include "drawing/tools.h"
-#include "gui/painter_dc.h"
+#include "frontend/drawing/draw_doc.h"
+#include "frontend/drawing/tools.h"
+#include "platform/gui/painter_dc.h"
 
 namespace corvane::drawing {
 

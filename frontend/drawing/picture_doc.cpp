@@ -1,17 +1,17 @@
-#include "drawing/picture_doc.h"
+#include "frontend/drawing/picture_doc.h"
 
 #include <algorithm>
 
-#include "drawing/draw_context.h"
-#include "drawing/module.h"
-#include "drawing/polyline.h"
-#include "drawing/polyline_tool.h"
-#include "drawing/text_dialog.h"
-#include "drawing/text_shape.h"
-#include "drawing/tools.h"
-#include "gui/controls.h"
-#include "gui/interaction.h"
-#include "pstream/objects.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/polyline_tool.h"
+#include "frontend/drawing/text_dialog.h"
+#include "frontend/drawing/text_shape.h"
+#include "frontend/drawing/tools.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/interaction.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::drawing {
 

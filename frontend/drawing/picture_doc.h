@@ -4,9 +4,9 @@
 // views from it and hand it the tool ids they do not know.
 #pragma once
 
-#include "drawing/draw_doc.h"
-#include "kadro/base_dialog.h"
-#include "ovista/main_doc.h"
+#include "frontend/drawing/draw_doc.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/ovista/main_doc.h"
 
 namespace corvane::gui {
 class TCheckButton;

@@ -12,17 +12,17 @@
 #include <functional>
 #include <memory>
 
-#include "drawing/picture_doc.h"
-#include "drawing/polyline.h"
-#include "drawing/test_fixture.h"
-#include "drawing/text_shape.h"
-#include "gui/interaction.h"
-#include "gui/picture.h"
-#include "gui/testing/print.h"
-#include "ovista/print.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/drawing/picture_doc.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/test_fixture.h"
+#include "frontend/drawing/text_shape.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/testing/print.h"
+#include "platform/outside/ovista/print.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,15 +1,15 @@
-#include "drawing/polyline.h"
+#include "frontend/drawing/polyline.h"
 
 #include <cmath>
 #include <memory>
 
-#include "drawing/line_dialog.h"
-#include "drawing/module.h"
-#include "drawing/polyline_view.h"
-#include "gui/interaction.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/drawing/line_dialog.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline_view.h"
+#include "platform/gui/interaction.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::drawing {
 

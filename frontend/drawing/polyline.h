@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "drawing/draw_doc.h"
-#include "misc/geometry.h"
+#include "frontend/drawing/draw_doc.h"
+#include "platform/outside/misc/geometry.h"
 
 namespace corvane::drawing {
 

@@ -1,7 +1,7 @@
 // Line shapes: their pen and points, moving, resizing, taking points back,
 // and their persistent form.
 
-#include "drawing/polyline.h"
+#include "frontend/drawing/polyline.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <limits>
 #include <memory>
 
-#include "drawing/module.h"
-#include "ovista/view.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
-#include "pstream/registry.h"
+#include "frontend/drawing/module.h"
+#include "platform/outside/ovista/view.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,8 +1,8 @@
-#include "drawing/polyline_tool.h"
+#include "frontend/drawing/polyline_tool.h"
 
-#include "drawing/draw_context.h"
-#include "drawing/module.h"
-#include "drawing/polyline.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline.h"
 
 namespace corvane::drawing {
 

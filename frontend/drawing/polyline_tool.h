@@ -6,7 +6,7 @@
 
 #include <initializer_list>
 
-#include "drawing/tools.h"
+#include "frontend/drawing/tools.h"
 
 namespace corvane::drawing {
 

@@ -2,13 +2,13 @@
 // press and release, the rubber band, taking points back with the right
 // button, ending with a double click.
 
-#include "drawing/polyline_tool.h"
+#include "frontend/drawing/polyline_tool.h"
 
 #include <gtest/gtest.h>
 
-#include "drawing/polyline.h"
-#include "drawing/polyline_view.h"
-#include "drawing/test_fixture.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/polyline_view.h"
+#include "frontend/drawing/test_fixture.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,13 +1,13 @@
-#include "drawing/polyline_view.h"
+#include "frontend/drawing/polyline_view.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
-#include "drawing/draw_context.h"
-#include "drawing/module.h"
-#include "drawing/polyline.h"
-#include "misc/geometry.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline.h"
+#include "platform/outside/misc/geometry.h"
 
 namespace corvane::drawing {
 

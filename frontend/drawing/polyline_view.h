@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "drawing/draw_doc.h"
+#include "frontend/drawing/draw_doc.h"
 
 namespace corvane::drawing {
 

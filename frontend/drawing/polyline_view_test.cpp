@@ -1,16 +1,16 @@
 // Views of line shapes: their area, their drawing (wide styled lines as
 // bundles of one-pixel lines) and their hit test.
 
-#include "drawing/polyline_view.h"
+#include "frontend/drawing/polyline_view.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <variant>
 
-#include "drawing/polyline.h"
-#include "drawing/test_fixture.h"
-#include "gui/picture.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/test_fixture.h"
+#include "platform/gui/picture.h"
 
 namespace corvane::drawing {
 namespace {

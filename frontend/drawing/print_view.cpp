@@ -1,8 +1,8 @@
-#include "drawing/print_view.h"
+#include "frontend/drawing/print_view.h"
 
 #include <algorithm>
 
-#include "drawing/draw_context.h"
+#include "frontend/drawing/draw_context.h"
 
 namespace corvane::drawing {
 

@@ -3,7 +3,7 @@
 // painting code.
 #pragma once
 
-#include "ovista/print.h"
+#include "platform/outside/ovista/print.h"
 
 namespace corvane::drawing {
 

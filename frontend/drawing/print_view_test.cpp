@@ -11,11 +11,11 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/print_view.h"
-#include "drawing/test_fixture.h"
-#include "gui/picture.h"
-#include "gui/testing/print.h"
-#include "ovista/print.h"
+#include "frontend/drawing/print_view.h"
+#include "frontend/drawing/test_fixture.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/testing/print.h"
+#include "platform/outside/ovista/print.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,12 +1,12 @@
-#include "drawing/rectangle.h"
+#include "frontend/drawing/rectangle.h"
 
-#include "drawing/draw_context.h"
-#include "drawing/module.h"
-#include "drawing/polyline_tool.h"
-#include "misc/geometry.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline_tool.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::drawing {
 

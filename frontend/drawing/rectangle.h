@@ -2,9 +2,9 @@
 // outline, its view, and the tool that spans one with a rubber band.
 #pragma once
 
-#include "drawing/polyline.h"
-#include "drawing/polyline_view.h"
-#include "drawing/tools.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/polyline_view.h"
+#include "frontend/drawing/tools.h"
 
 namespace corvane::drawing {
 

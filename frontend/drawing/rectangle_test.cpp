@@ -1,18 +1,18 @@
 // Rectangles: the shape and its stream, its view's area, outline and hit
 // test, and the rubber-band tool driven with the mouse.
 
-#include "drawing/rectangle.h"
+#include "frontend/drawing/rectangle.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <variant>
 
-#include "drawing/test_fixture.h"
-#include "gui/picture.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/drawing/test_fixture.h"
+#include "platform/gui/picture.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,4 +1,4 @@
-#include "drawing/style_controls.h"
+#include "frontend/drawing/style_controls.h"
 
 #include <QFontDatabase>
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "gui/controls.h"
-#include "gui/dc.h"
-#include "gui/gdi.h"
-#include "gui/owner_draw.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/gdi.h"
+#include "platform/gui/owner_draw.h"
 
 namespace corvane::drawing {
 

@@ -1,4 +1,4 @@
-#include "drawing/style_controls.h"
+#include "frontend/drawing/style_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <functional>
 #include <variant>
 
-#include "gui/dialog.h"
-#include "gui/picture.h"
-#include "gui/resources.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::drawing {
 namespace {

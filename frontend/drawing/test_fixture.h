@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/draw_context.h"
-#include "drawing/draw_doc.h"
-#include "drawing/module.h"
-#include "drawing/polyline.h"
-#include "drawing/rectangle.h"
-#include "drawing/tools.h"
-#include "gui/application.h"
-#include "gui/frame.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/draw_doc.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/polyline.h"
+#include "frontend/drawing/rectangle.h"
+#include "frontend/drawing/tools.h"
+#include "platform/gui/application.h"
+#include "platform/gui/frame.h"
 
 namespace corvane::drawing::testing {
 

@@ -1,17 +1,17 @@
-#include "drawing/text_dialog.h"
+#include "frontend/drawing/text_dialog.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
 
-#include "drawing/module.h"
-#include "drawing/style_controls.h"
-#include "drawing/text_shape.h"
-#include "gui/controls.h"
-#include "gui/interaction.h"
-#include "misc/help_file.h"
-#include "misc/strings.h"
-#include "ovista/services.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/style_controls.h"
+#include "frontend/drawing/text_shape.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/help_file.h"
+#include "platform/outside/misc/strings.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::drawing {
 

@@ -2,7 +2,7 @@
 // font's face, size, angle and style, and the colour.
 #pragma once
 
-#include "ovista/dialog_view.h"
+#include "platform/outside/ovista/dialog_view.h"
 
 namespace corvane::gui {
 class TCheckButton;

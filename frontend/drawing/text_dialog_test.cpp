@@ -12,14 +12,14 @@
 
 #include <functional>
 
-#include "drawing/module.h"
-#include "drawing/style_controls.h"
-#include "drawing/text_dialog.h"
-#include "drawing/test_fixture.h"
-#include "drawing/text_shape.h"
-#include "gui/interaction.h"
-#include "gui/testing/print.h"
-#include "gui/testing/script.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/style_controls.h"
+#include "frontend/drawing/text_dialog.h"
+#include "frontend/drawing/test_fixture.h"
+#include "frontend/drawing/text_shape.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/print.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::drawing {
 namespace {

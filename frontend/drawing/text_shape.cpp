@@ -1,18 +1,18 @@
-#include "drawing/text_shape.h"
+#include "frontend/drawing/text_shape.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "drawing/draw_context.h"
-#include "drawing/module.h"
-#include "drawing/text_dialog.h"
-#include "gui/interaction.h"
-#include "gui/painter_dc.h"
-#include "misc/geometry.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/text_dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/painter_dc.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::drawing {
 

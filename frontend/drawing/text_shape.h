@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "drawing/draw_doc.h"
-#include "misc/fonts.h"
+#include "frontend/drawing/draw_doc.h"
+#include "platform/outside/misc/fonts.h"
 
 namespace corvane::drawing {
 

@@ -15,17 +15,17 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/module.h"
-#include "drawing/text_dialog.h"
-#include "drawing/text_shape.h"
-#include "drawing/test_fixture.h"
-#include "gui/interaction.h"
-#include "gui/painter_dc.h"
-#include "gui/picture.h"
-#include "gui/testing/print.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/text_dialog.h"
+#include "frontend/drawing/text_shape.h"
+#include "frontend/drawing/test_fixture.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/painter_dc.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/testing/print.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::drawing {
 namespace {

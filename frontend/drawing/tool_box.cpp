@@ -1,4 +1,4 @@
-#include "drawing/tool_box.h"
+#include "frontend/drawing/tool_box.h"
 
 #include <QScrollBar>
 #include <QToolButton>
@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "drawing/module.h"
-#include "drawing/tools.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/tools.h"
 
 namespace corvane::drawing {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gui/bars.h"
+#include "platform/gui/bars.h"
 
 class QScrollBar;
 

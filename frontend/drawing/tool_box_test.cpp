@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "drawing/module.h"
-#include "drawing/tool_box.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/tool_box.h"
 
 namespace corvane::drawing {
 namespace {

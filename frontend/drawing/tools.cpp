@@ -1,12 +1,12 @@
-#include "drawing/tools.h"
+#include "frontend/drawing/tools.h"
 
 #include <cstdlib>
 
-#include "drawing/draw_context.h"
-#include "drawing/draw_doc.h"
-#include "drawing/module.h"
-#include "drawing/move_tools.h"
-#include "gui/client_dc.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/draw_doc.h"
+#include "frontend/drawing/module.h"
+#include "frontend/drawing/move_tools.h"
+#include "platform/gui/client_dc.h"
 
 namespace corvane::drawing {
 

@@ -8,10 +8,10 @@
 #include <QMenu>
 #include <QPointer>
 
-#include "gui/bars.h"
-#include "gui/events.h"
-#include "gui/resources.h"
-#include "ovista/window_views.h"
+#include "platform/gui/bars.h"
+#include "platform/gui/events.h"
+#include "platform/gui/resources.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::drawing {
 

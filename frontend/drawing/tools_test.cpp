@@ -10,12 +10,12 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "drawing/draw_context.h"
-#include "drawing/move_tools.h"
-#include "drawing/test_fixture.h"
-#include "drawing/tool_box.h"
-#include "drawing/tools.h"
-#include "gui/picture.h"
+#include "frontend/drawing/draw_context.h"
+#include "frontend/drawing/move_tools.h"
+#include "frontend/drawing/test_fixture.h"
+#include "frontend/drawing/tool_box.h"
+#include "frontend/drawing/tools.h"
+#include "platform/gui/picture.h"
 
 namespace corvane::drawing {
 namespace {

@@ -1,7 +1,7 @@
-#include "generaldata/aux_power.h"
+#include "frontend/generaldata/aux_power.h"
 
-#include "generaldata/texts.h"
-#include "misc/stream_forms.h"
+#include "frontend/generaldata/texts.h"
+#include "platform/outside/misc/stream_forms.h"
 
 namespace corvane::generaldata {
 

@@ -1,12 +1,12 @@
-#include "generaldata/calc_settings.h"
+#include "frontend/generaldata/calc_settings.h"
 
 #include <iomanip>
 
-#include "generaldata/module.h"
-#include "generaldata/texts.h"
-#include "gui/controls.h"
-#include "media/help.h"
-#include "misc/help_file.h"
+#include "frontend/generaldata/module.h"
+#include "frontend/generaldata/texts.h"
+#include "platform/gui/controls.h"
+#include "frontend/media/help.h"
+#include "platform/outside/misc/help_file.h"
 
 namespace corvane::generaldata {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "kadro/base_dialog.h"
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::gui {
 class TCheckButton;

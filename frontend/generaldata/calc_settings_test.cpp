@@ -1,12 +1,12 @@
 // The calculation settings: their texts, the two parse rules of the
 // dialog's edits, the printed block, the stream forms and the dialog on
 // real widgets.
-#include "generaldata/calc_settings.h"
+#include "frontend/generaldata/calc_settings.h"
 
 #include <sstream>
 
-#include "generaldata/test_support.h"
-#include "gui/testing/script.h"
+#include "frontend/generaldata/test_support.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::generaldata {
 namespace {

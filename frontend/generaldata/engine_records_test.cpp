@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "generaldata/aux_power.h"
-#include "generaldata/calc_settings.h"
-#include "generaldata/output_control.h"
-#include "generaldata/production_functions.h"
-#include "runtime/units.h"
-#include "shell/auxpow.h"
-#include "shell/counters.h"
-#include "shell/cyccom.h"
-#include "shell/cycle.h"
-#include "shell/records_fixture.h"
-#include "shell/run_fixture.h"
-#include "shell/rundriver.h"
-#include "shell/stages.h"
-#include "shell/workar.h"
-#include "shell/wsform.h"
+#include "frontend/generaldata/aux_power.h"
+#include "frontend/generaldata/calc_settings.h"
+#include "frontend/generaldata/output_control.h"
+#include "frontend/generaldata/production_functions.h"
+#include "platform/runtime/units.h"
+#include "engine/base/auxpow.h"
+#include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/shell/cycle.h"
+#include "engine/shell/records_fixture.h"
+#include "engine/shell/run_fixture.h"
+#include "engine/shell/rundriver.h"
+#include "engine/shell/stages.h"
+#include "engine/base/workar.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc {
 void RDPROF(std::int32_t heat_exchangers_with_energy);

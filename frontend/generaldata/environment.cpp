@@ -1,4 +1,4 @@
-#include "generaldata/environment.h"
+#include "frontend/generaldata/environment.h"
 
 #include <cmath>
 

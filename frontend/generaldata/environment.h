@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "media/composition.h"
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "frontend/media/composition.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::generaldata {
 

@@ -3,7 +3,7 @@
 // registers while it is loaded.
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::generaldata {
 

@@ -1,8 +1,8 @@
-#include "generaldata/optimization.h"
+#include "frontend/generaldata/optimization.h"
 
 #include <cctype>
 
-#include "generaldata/texts.h"
+#include "frontend/generaldata/texts.h"
 
 namespace corvane::generaldata {
 

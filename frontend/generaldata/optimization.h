@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::generaldata {
 

@@ -1,12 +1,12 @@
-#include "generaldata/output_control.h"
+#include "frontend/generaldata/output_control.h"
 
 #include <iomanip>
 #include <string_view>
 
-#include "generaldata/module.h"
-#include "gui/controls.h"
-#include "media/help.h"
-#include "misc/help_file.h"
+#include "frontend/generaldata/module.h"
+#include "platform/gui/controls.h"
+#include "frontend/media/help.h"
+#include "platform/outside/misc/help_file.h"
 
 namespace corvane::generaldata {
 

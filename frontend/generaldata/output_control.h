@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <ostream>
 
-#include "kadro/base_dialog.h"
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::gui {
 class TCheckButton;

@@ -1,11 +1,11 @@
 // The output control: its printed block, its stream form and its dialog on
 // real widgets, with a level from a stream that no button stands for.
-#include "generaldata/output_control.h"
+#include "frontend/generaldata/output_control.h"
 
 #include <sstream>
 
-#include "generaldata/test_support.h"
-#include "gui/testing/script.h"
+#include "frontend/generaldata/test_support.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::generaldata {
 namespace {

@@ -1,6 +1,6 @@
-#include "generaldata/production_functions.h"
+#include "frontend/generaldata/production_functions.h"
 
-#include "generaldata/texts.h"
+#include "frontend/generaldata/texts.h"
 
 namespace corvane::generaldata {
 

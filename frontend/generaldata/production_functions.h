@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "generaldata/row_no.h"
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "frontend/generaldata/row_no.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::generaldata {
 

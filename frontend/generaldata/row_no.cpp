@@ -1,8 +1,8 @@
-#include "generaldata/row_no.h"
+#include "frontend/generaldata/row_no.h"
 
 #include <cctype>
 
-#include "generaldata/texts.h"
+#include "frontend/generaldata/texts.h"
 
 namespace corvane::generaldata {
 

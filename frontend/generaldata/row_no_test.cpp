@@ -1,8 +1,8 @@
 // Rows of apparatus or pipe numbers typed as one line: the syntax test,
 // the numbers taken, their text and their stream form.
-#include "generaldata/row_no.h"
+#include "frontend/generaldata/row_no.h"
 
-#include "generaldata/test_support.h"
+#include "frontend/generaldata/test_support.h"
 
 namespace corvane::generaldata {
 namespace {

@@ -4,13 +4,13 @@
 // own input, each in its stream layout, and the records they write.
 #include <gtest/gtest.h>
 
-#include "generaldata/aux_power.h"
-#include "generaldata/environment.h"
-#include "generaldata/optimization.h"
-#include "generaldata/production_functions.h"
-#include "generaldata/test_support.h"
-#include "generaldata/user_defined_input.h"
-#include "generaldata/user_subroutine.h"
+#include "frontend/generaldata/aux_power.h"
+#include "frontend/generaldata/environment.h"
+#include "frontend/generaldata/optimization.h"
+#include "frontend/generaldata/production_functions.h"
+#include "frontend/generaldata/test_support.h"
+#include "frontend/generaldata/user_defined_input.h"
+#include "frontend/generaldata/user_subroutine.h"
 
 namespace corvane::generaldata {
 namespace {

@@ -16,10 +16,10 @@
 #include <memory>
 #include <vector>
 
-#include "generaldata/module.h"
-#include "gui/dialog.h"
-#include "gui/interaction.h"
-#include "pstream/test_support.h"
+#include "frontend/generaldata/module.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::generaldata::test {
 

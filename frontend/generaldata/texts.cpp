@@ -1,4 +1,4 @@
-#include "generaldata/texts.h"
+#include "frontend/generaldata/texts.h"
 
 #include <cctype>
 #include <charconv>

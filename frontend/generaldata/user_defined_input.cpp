@@ -1,4 +1,4 @@
-#include "generaldata/user_defined_input.h"
+#include "frontend/generaldata/user_defined_input.h"
 
 #include <vector>
 

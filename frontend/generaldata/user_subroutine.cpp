@@ -1,4 +1,4 @@
-#include "generaldata/user_subroutine.h"
+#include "frontend/generaldata/user_subroutine.h"
 
 namespace corvane::generaldata {
 

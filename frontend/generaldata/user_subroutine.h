@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "generaldata/row_no.h"
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "frontend/generaldata/row_no.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::generaldata {
 

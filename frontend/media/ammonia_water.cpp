@@ -1,8 +1,8 @@
-#include "media/ammonia_water.h"
+#include "frontend/media/ammonia_water.h"
 
-#include "media/page_input.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "frontend/media/page_input.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::media {
 

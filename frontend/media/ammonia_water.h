@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "gui/controls.h"
-#include "media/medium.h"
+#include "platform/gui/controls.h"
+#include "frontend/media/medium.h"
 
 namespace corvane::media {
 

@@ -1,11 +1,11 @@
-#include "media/composition.h"
+#include "frontend/media/composition.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "media/medium.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "frontend/media/medium.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::media {
 

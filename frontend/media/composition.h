@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::media {
 

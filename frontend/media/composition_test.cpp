@@ -1,6 +1,6 @@
 // Compositions: their record and summary texts, the standard compositions
 // and the species list.
-#include "media/composition.h"
+#include "frontend/media/composition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "media/help.h"
+#include "frontend/media/help.h"
 
 #include <optional>
 

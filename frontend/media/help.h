@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "gui/interaction.h"
+#include "platform/gui/interaction.h"
 
 namespace corvane::media {
 

@@ -1,10 +1,10 @@
-#include "media/help.h"
+#include "frontend/media/help.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "gui/testing/script.h"
+#include "platform/gui/testing/script.h"
 
 namespace corvane::media {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/controls.h"
-#include "media/medium.h"
+#include "platform/gui/controls.h"
+#include "frontend/media/medium.h"
 
 namespace corvane::media {
 

@@ -1,13 +1,13 @@
-#include "media/medalis.h"
+#include "frontend/media/medalis.h"
 
 #include <algorithm>
 #include <iostream>
 #include <tuple>
 
-#include "com/registry.h"
-#include "misc/strings.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "platform/com/registry.h"
+#include "platform/outside/misc/strings.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::media {
 namespace {

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "medalis/interface.h"
-#include "pstream/streamable.h"
+#include "platform/medalis/interface.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::media {
 

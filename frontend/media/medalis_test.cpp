@@ -1,4 +1,4 @@
-#include "media/medalis.h"
+#include "frontend/media/medalis.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "media/module.h"
-#include "media/test_server/scripted.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
+#include "platform/com/registry.h"
+#include "frontend/media/module.h"
+#include "frontend/media/test_server/scripted.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::media {
 namespace {

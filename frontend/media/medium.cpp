@@ -1,11 +1,11 @@
-#include "media/medium.h"
+#include "frontend/media/medium.h"
 
 #include <cstdio>
 
-#include "media/medalis.h"
-#include "media/module.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "frontend/media/medalis.h"
+#include "frontend/media/module.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::media {
 

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/dialog.h"
-#include "pstream/objects.h"
-#include "pstream/streamable.h"
+#include "platform/gui/dialog.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::media {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "media/module.h"
-#include "runtime/units.h"
-#include "shell/counters.h"
-#include "shell/medium_records.h"
+#include "frontend/media/module.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/shell/medium_records.h"
 
 namespace corvane::media {
 namespace {

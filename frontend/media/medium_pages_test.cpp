@@ -13,8 +13,8 @@
 #include <functional>
 #include <string>
 
-#include "gui/testing/script.h"
-#include "media/module.h"
+#include "platform/gui/testing/script.h"
+#include "frontend/media/module.h"
 
 namespace corvane::media {
 namespace {

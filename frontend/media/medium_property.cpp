@@ -1,6 +1,6 @@
-#include "media/medium_property.h"
+#include "frontend/media/medium_property.h"
 
-#include "media/module.h"
+#include "frontend/media/module.h"
 
 namespace corvane::media {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "media/physical_world.h"
+#include "frontend/media/physical_world.h"
 
 namespace corvane::media {
 

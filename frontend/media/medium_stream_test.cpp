@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "media/module.h"
-#include "pstream/test_support.h"
+#include "frontend/media/module.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::media {
 namespace {

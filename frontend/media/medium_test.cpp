@@ -1,6 +1,6 @@
 // The medium kinds' records, summary lines, missing-data answers, copy
 // rules and the list of kind names.
-#include "media/medium.h"
+#include "frontend/media/medium.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "media/ammonia_water.h"
-#include "media/composition.h"
-#include "media/liquids.h"
-#include "media/test_server/scripted.h"
-#include "media/user_defined.h"
+#include "platform/com/registry.h"
+#include "frontend/media/ammonia_water.h"
+#include "frontend/media/composition.h"
+#include "frontend/media/liquids.h"
+#include "frontend/media/test_server/scripted.h"
+#include "frontend/media/user_defined.h"
 
 namespace corvane::media {
 namespace {

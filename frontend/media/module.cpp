@@ -1,6 +1,6 @@
-#include "media/module.h"
+#include "frontend/media/module.h"
 
-#include "media/page_templates.h"
+#include "frontend/media/page_templates.h"
 
 namespace corvane::media {
 

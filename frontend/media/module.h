@@ -4,15 +4,15 @@
 // until the program ends.
 #pragma once
 
-#include "gui/resources.h"
-#include "media/ammonia_water.h"
-#include "media/composition.h"
-#include "media/liquids.h"
-#include "media/medalis.h"
-#include "media/medium.h"
-#include "media/physical_world.h"
-#include "media/user_defined.h"
-#include "pstream/registry.h"
+#include "platform/gui/resources.h"
+#include "frontend/media/ammonia_water.h"
+#include "frontend/media/composition.h"
+#include "frontend/media/liquids.h"
+#include "frontend/media/medalis.h"
+#include "frontend/media/medium.h"
+#include "frontend/media/physical_world.h"
+#include "frontend/media/user_defined.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::media {
 

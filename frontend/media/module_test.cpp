@@ -1,4 +1,4 @@
-#include "media/module.h"
+#include "frontend/media/module.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "media/page_input.h"
+#include "frontend/media/page_input.h"
 
 #include <cmath>
 
-#include "gui/interaction.h"
-#include "media/medium.h"
+#include "platform/gui/interaction.h"
+#include "frontend/media/medium.h"
 
 namespace corvane::media {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
 namespace corvane::media {
 

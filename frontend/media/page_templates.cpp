@@ -1,8 +1,8 @@
-#include "media/page_templates.h"
+#include "frontend/media/page_templates.h"
 
-#include "media/ammonia_water.h"
-#include "media/liquids.h"
-#include "media/user_defined.h"
+#include "frontend/media/ammonia_water.h"
+#include "frontend/media/liquids.h"
+#include "frontend/media/user_defined.h"
 
 namespace corvane::media {
 

@@ -1,7 +1,7 @@
 // The templates of the medium data pages in the media library's module.
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::media {
 

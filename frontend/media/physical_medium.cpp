@@ -1,10 +1,10 @@
-#include "media/physical_medium.h"
+#include "frontend/media/physical_medium.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "gui/codepage.h"
+#include "platform/gui/codepage.h"
 
 namespace corvane::media {
 namespace {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "media/medalis.h"
-#include "media/medium_property.h"
+#include "frontend/media/medalis.h"
+#include "frontend/media/medium_property.h"
 
 namespace corvane::media {
 

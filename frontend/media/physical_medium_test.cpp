@@ -1,4 +1,4 @@
-#include "media/physical_medium.h"
+#include "frontend/media/physical_medium.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "media/test_server/scripted.h"
+#include "platform/com/registry.h"
+#include "frontend/media/test_server/scripted.h"
 
 namespace corvane::media {
 namespace {

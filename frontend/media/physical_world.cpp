@@ -1,4 +1,4 @@
-#include "media/physical_world.h"
+#include "frontend/media/physical_world.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/codepage.h"
+#include "platform/gui/codepage.h"
 
 namespace corvane::media {
 namespace {

@@ -1,12 +1,12 @@
-#include "media/physical_world.h"
+#include "frontend/media/physical_world.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "media/medium_property.h"
-#include "media/module.h"
+#include "frontend/media/medium_property.h"
+#include "frontend/media/module.h"
 
 namespace corvane::media {
 namespace {

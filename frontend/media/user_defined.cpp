@@ -1,8 +1,8 @@
-#include "media/user_defined.h"
+#include "frontend/media/user_defined.h"
 
-#include "gui/interaction.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "platform/gui/interaction.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::media {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "gui/controls.h"
-#include "media/medium.h"
+#include "platform/gui/controls.h"
+#include "frontend/media/medium.h"
 
 namespace corvane::media {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "pipe/pipe.h"
+#include "frontend/pipe/pipe.h"
 
 namespace corvane::pipe::testing {
 

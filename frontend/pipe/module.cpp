@@ -1,9 +1,9 @@
-#include "pipe/pipe_dialog.h"
+#include "frontend/pipe/pipe_dialog.h"
 
 #include <string>
 
-#include "gui/interaction.h"
-#include "pipe/pipe.h"
+#include "platform/gui/interaction.h"
+#include "frontend/pipe/pipe.h"
 
 namespace corvane::pipe {
 

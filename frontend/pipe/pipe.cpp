@@ -1,20 +1,20 @@
-#include "pipe/pipe.h"
+#include "frontend/pipe/pipe.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "apparatus/apparatus_array.h"
-#include "draw/draw_context.h"
-#include "draw/drawing_status.h"
-#include "draw/object_set.h"
-#include "gui/gdi.h"
-#include "media/module.h"
-#include "misc/geometry.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
-#include "resultview/canvas_status.h"
-#include "resultview/legend.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "platform/outside/draw/draw_context.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/object_set.h"
+#include "platform/gui/gdi.h"
+#include "frontend/media/module.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
+#include "frontend/resultview/canvas_status.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::pipe {
 

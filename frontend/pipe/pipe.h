@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "apparatus/apparatus.h"
-#include "draw/text.h"
-#include "media/medium.h"
-#include "resultview/pipe_box.h"
+#include "frontend/apparatus/apparatus.h"
+#include "platform/outside/draw/text.h"
+#include "frontend/media/medium.h"
+#include "frontend/resultview/pipe_box.h"
 
 namespace corvane::resultview {
 class TPipeLegend;

@@ -1,11 +1,11 @@
-#include "pipe/pipe_array.h"
+#include "frontend/pipe/pipe_array.h"
 
 #include <algorithm>
 #include <deque>
 
-#include "apparatus/apparatus_array.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::pipe {
 

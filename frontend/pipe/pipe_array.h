@@ -12,7 +12,7 @@
 #include <ostream>
 #include <vector>
 
-#include "pipe/pipe.h"
+#include "frontend/pipe/pipe.h"
 
 namespace corvane::pipe {
 

@@ -1,7 +1,7 @@
-#include "pipe/pipe_collection.h"
+#include "frontend/pipe/pipe_collection.h"
 
-#include "apparatus/apparatus.h"
-#include "pipe/pipe_array.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/pipe/pipe_array.h"
 
 namespace corvane::pipe {
 

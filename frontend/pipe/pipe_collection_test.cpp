@@ -2,7 +2,7 @@
 // cycle, which pipe stands for it, which apparatus are sources, and the
 // queries the data-set writers ask.
 
-#include "pipe/pipe_collection.h"
+#include "frontend/pipe/pipe_collection.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <numeric>
 #include <utility>
 
-#include "pipe/pipe.h"
-#include "pipe/pipe_collection.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_collection.h"
 
 namespace corvane::pipe {
 

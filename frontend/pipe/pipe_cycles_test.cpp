@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
-#include "pipe/pipe_collection.h"
-#include "pipe/test_support.h"
+#include "frontend/pipe/pipe_collection.h"
+#include "frontend/pipe/test_support.h"
 
 namespace corvane::pipe {
 namespace {

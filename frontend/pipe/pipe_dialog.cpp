@@ -1,13 +1,13 @@
-#include "pipe/pipe_dialog.h"
+#include "frontend/pipe/pipe_dialog.h"
 
 #include <cmath>
 
-#include "apparatus/apparatus_array.h"
-#include "gui/codepage.h"
-#include "gui/controls.h"
-#include "gui/interaction.h"
-#include "media/module.h"
-#include "pipe/pipe_array.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "platform/gui/codepage.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/interaction.h"
+#include "frontend/media/module.h"
+#include "frontend/pipe/pipe_array.h"
 
 namespace corvane::pipe {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "kadro/base_dialog.h"
-#include "media/medium.h"
-#include "pipe/pipe.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "frontend/media/medium.h"
+#include "frontend/pipe/pipe.h"
 
 namespace corvane::gui {
 class TComboBox;

@@ -1,7 +1,7 @@
 // The pipe and shaft dialogs on real widgets, offscreen, as a double click
 // on a pipe or shaft opens them.
 
-#include "pipe/pipe_dialog.h"
+#include "frontend/pipe/pipe_dialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,10 +11,10 @@
 
 #include <functional>
 
-#include "gui/testing/script.h"
-#include "media/liquids.h"
-#include "media/module.h"
-#include "pipe/test_support.h"
+#include "platform/gui/testing/script.h"
+#include "frontend/media/liquids.h"
+#include "frontend/media/module.h"
+#include "frontend/pipe/test_support.h"
 
 namespace corvane::pipe {
 namespace {

@@ -2,14 +2,14 @@
 // document: the codes their ends take, numbering, the array's plant-wide
 // operations, moving and the result boxes, and the saved form.
 
-#include "pipe/pipe.h"
+#include "frontend/pipe/pipe.h"
 
 #include <gtest/gtest.h>
 
-#include "media/liquids.h"
-#include "media/module.h"
-#include "pipe/pipe_array.h"
-#include "pipe/test_support.h"
+#include "frontend/media/liquids.h"
+#include "frontend/media/module.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/pipe/test_support.h"
 
 namespace corvane::pipe {
 namespace {

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "apparatus/module.h"
-#include "apparatus/test_support.h"
-#include "pipe/bundled_plants.h"
-#include "pipe/pipe.h"
-#include "pipe/pipe_array.h"
-#include "resultview/legend.h"
+#include "frontend/apparatus/module.h"
+#include "frontend/apparatus/test_support.h"
+#include "frontend/pipe/bundled_plants.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::pipe::testing {
 

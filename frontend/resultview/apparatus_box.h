@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "draw/text.h"
-#include "kadro/base_dialog.h"
-#include "misc/fonts.h"
-#include "resultview/result_box.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/misc/fonts.h"
+#include "frontend/resultview/result_box.h"
 
 namespace corvane::gui {
 class TCheckButton;

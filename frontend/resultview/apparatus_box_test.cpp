@@ -1,13 +1,13 @@
 // The apparatus result box on the recording context, with the small
 // plant's results read from the engine's export file.
 
-#include "resultview/apparatus_box.h"
+#include "frontend/resultview/apparatus_box.h"
 
 #include <gtest/gtest.h>
 
-#include "draw/text.h"
-#include "nerida/results.h"
-#include "resultview/test_support.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/nerida/results.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

@@ -3,7 +3,7 @@
 // selected and drawn only while results are shown.
 #pragma once
 
-#include "draw/drawing_status.h"
+#include "platform/outside/draw/drawing_status.h"
 
 namespace corvane::resultview {
 

@@ -1,18 +1,18 @@
-#include "resultview/legend.h"
+#include "frontend/resultview/legend.h"
 
 #include <algorithm>
 
-#include "draw/drawing_status.h"
-#include "gui/codepage.h"
-#include "gui/interaction.h"
-#include "misc/geometry.h"
-#include "nerida/results.h"
-#include "ovista/doc.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
-#include "resultview/canvas_status.h"
-#include "resultview/legend_dialogs.h"
-#include "resultview/module.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/gui/codepage.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/outside/nerida/results.h"
+#include "platform/outside/ovista/doc.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
+#include "frontend/resultview/canvas_status.h"
+#include "frontend/resultview/legend_dialogs.h"
+#include "frontend/resultview/module.h"
 
 namespace corvane::resultview {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "draw/movable_object.h"
-#include "draw/text.h"
-#include "mensa/symbols.h"
+#include "platform/outside/draw/movable_object.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/mensa/symbols.h"
 
 namespace corvane::resultview {
 

@@ -10,13 +10,13 @@
 
 #include <functional>
 
-#include "gui/interaction.h"
-#include "gui/testing/script.h"
-#include "nerida/results.h"
-#include "resultview/legend.h"
-#include "resultview/legend_dialogs.h"
-#include "resultview/module.h"
-#include "resultview/test_support.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/nerida/results.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/legend_dialogs.h"
+#include "frontend/resultview/module.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

@@ -1,22 +1,22 @@
-#include "resultview/legend_dialogs.h"
+#include "frontend/resultview/legend_dialogs.h"
 
 #include <QLabel>
 #include <QPixmap>
 
 #include <map>
 
-#include "gui/codepage.h"
-#include "gui/controls.h"
-#include "gui/interaction.h"
-#include "gui/painter_dc.h"
-#include "misc/help_file.h"
-#include "nerida/result_codes.h"
-#include "nerida/results.h"
-#include "ovista/services.h"
-#include "resultview/canvas_status.h"
-#include "resultview/exact_index.h"
-#include "resultview/legend.h"
-#include "resultview/module.h"
+#include "platform/gui/codepage.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/painter_dc.h"
+#include "platform/outside/misc/help_file.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "platform/outside/nerida/results.h"
+#include "platform/outside/ovista/services.h"
+#include "frontend/resultview/canvas_status.h"
+#include "frontend/resultview/exact_index.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/module.h"
 
 namespace corvane::resultview {
 

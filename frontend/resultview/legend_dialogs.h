@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "kadro/base_dialog.h"
-#include "mensa/symbols.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/mensa/symbols.h"
 
 class QLabel;
 

@@ -1,12 +1,12 @@
 // Legends on the recording context.
 
-#include "resultview/legend.h"
+#include "frontend/resultview/legend.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
-#include "resultview/test_support.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

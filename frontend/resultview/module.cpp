@@ -1,7 +1,7 @@
-#include "resultview/module.h"
+#include "frontend/resultview/module.h"
 
-#include "gui/interaction.h"
-#include "kadro/base_dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::resultview {
 

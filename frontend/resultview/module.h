@@ -1,7 +1,7 @@
 // The result display library's module: the templates of its dialogs.
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::resultview {
 

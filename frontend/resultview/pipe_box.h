@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "draw/text.h"
-#include "kadro/base_dialog.h"
-#include "resultview/result_box.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "frontend/resultview/result_box.h"
 
 namespace corvane::gui {
 class TComboBox;

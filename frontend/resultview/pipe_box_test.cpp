@@ -2,7 +2,7 @@
 // "ShowPipeResultDlg" on real widgets, with pipe 1 of the small plant read
 // from the engine's export file.
 
-#include "resultview/pipe_box.h"
+#include "frontend/resultview/pipe_box.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -13,11 +13,11 @@
 #include <array>
 #include <functional>
 
-#include "gui/interaction.h"
-#include "nerida/results.h"
-#include "pstream/objects.h"
-#include "resultview/module.h"
-#include "resultview/test_support.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/nerida/results.h"
+#include "platform/pstream/objects.h"
+#include "frontend/resultview/module.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

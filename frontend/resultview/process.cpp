@@ -1,4 +1,4 @@
-#include "resultview/process.h"
+#include "frontend/resultview/process.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "media/medalis.h"
+#include "frontend/media/medalis.h"
 
 namespace corvane::resultview {
 

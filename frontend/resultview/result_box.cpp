@@ -1,11 +1,11 @@
-#include "resultview/result_box.h"
+#include "frontend/resultview/result_box.h"
 
-#include "draw/drawing_status.h"
-#include "misc/geometry.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
-#include "resultview/canvas_status.h"
-#include "resultview/legend.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
+#include "frontend/resultview/canvas_status.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::resultview {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "draw/movable_object.h"
+#include "platform/outside/draw/movable_object.h"
 
 namespace corvane::nerida {
 class TAResult;

@@ -1,11 +1,11 @@
 // The result box base and its connector, on a plain box that draws nothing
 // itself.
 
-#include "resultview/result_box.h"
+#include "frontend/resultview/result_box.h"
 
 #include <gtest/gtest.h>
 
-#include "resultview/test_support.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

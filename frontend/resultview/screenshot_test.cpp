@@ -6,10 +6,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "gui/painter_dc.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/legend.h"
-#include "resultview/test_support.h"
+#include "platform/gui/painter_dc.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

@@ -8,11 +8,11 @@
 
 #include <functional>
 
-#include "gui/interaction.h"
-#include "gui/testing/script.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/module.h"
-#include "resultview/test_support.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/script.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/module.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "ovista/main_doc.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/legend.h"
-#include "resultview/test_support.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/test_support.h"
 
 namespace corvane::resultview {
 namespace {

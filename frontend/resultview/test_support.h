@@ -9,15 +9,15 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include "draw/movable_object.h"
-#include "gui/events.h"
-#include "gui/picture.h"
-#include "mensa/symbols.h"
-#include "nerida/calculation_results.h"
-#include "nerida/result_codes.h"
-#include "ovista/doc.h"
-#include "resultview/canvas_status.h"
-#include "resultview/legend.h"
+#include "platform/outside/draw/movable_object.h"
+#include "platform/gui/events.h"
+#include "platform/gui/picture.h"
+#include "platform/outside/mensa/symbols.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "platform/outside/ovista/doc.h"
+#include "frontend/resultview/canvas_status.h"
+#include "frontend/resultview/legend.h"
 
 namespace corvane::resultview::testing {
 

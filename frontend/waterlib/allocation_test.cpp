@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "waterlib/test_support.h"
+#include "frontend/waterlib/test_support.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <ostream>
 #include <string_view>
 
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/reduced.h"
-#include "waterlib/guard.h"
-#include "waterlib/library.h"
-#include "waterlib/regions.h"
-#include "waterlib/roots.h"
-#include "waterlib/saturation.h"
-#include "waterlib/vapo.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/reduced.h"
+#include "frontend/waterlib/guard.h"
+#include "frontend/waterlib/library.h"
+#include "frontend/waterlib/regions.h"
+#include "frontend/waterlib/roots.h"
+#include "frontend/waterlib/saturation.h"
+#include "frontend/waterlib/vapo.h"
 
 namespace corvane::vapo {
 

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <vector>
 
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/pairs.h"
-#include "water_ifc67/regions.h"
-#include "water_ifc67/saturation.h"
-#include "waterlib/guard.h"
-#include "waterlib/saturation.h"
-#include "waterlib/test_support.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/pairs.h"
+#include "engine/water_ifc67/regions.h"
+#include "engine/water_ifc67/saturation.h"
+#include "frontend/waterlib/guard.h"
+#include "frontend/waterlib/saturation.h"
+#include "frontend/waterlib/test_support.h"
 
 namespace corvane::vapo {
 namespace {

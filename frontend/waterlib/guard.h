@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "waterlib/library.h"
+#include "frontend/waterlib/library.h"
 
 namespace corvane::vapo {
 

@@ -1,4 +1,4 @@
-#include "waterlib/library.h"
+#include "frontend/waterlib/library.h"
 
 #include <streambuf>
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "waterlib/guard.h"
-#include "waterlib/roots.h"
-#include "waterlib/saturation.h"
-#include "waterlib/test_support.h"
+#include "frontend/waterlib/guard.h"
+#include "frontend/waterlib/roots.h"
+#include "frontend/waterlib/saturation.h"
+#include "frontend/waterlib/test_support.h"
 
 namespace corvane::vapo {
 namespace {

@@ -7,7 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "waterlib/vapo.h"
+#include "frontend/waterlib/vapo.h"
 
 typedef void (*VapoRoutine)(VapoPairRoutine, const double*, const double*, const char*, double*);
 typedef int (*HasErrorRoutine)(void);

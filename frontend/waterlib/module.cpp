@@ -2,7 +2,7 @@
 // loaded at, found once the first time it is asked for.
 #include <dlfcn.h>
 
-#include "waterlib/vapo.h"
+#include "frontend/waterlib/vapo.h"
 
 extern "C" const struct VapoModule* GetVapoModule(void) {
   static const VapoModule module = [] {

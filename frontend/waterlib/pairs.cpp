@@ -1,12 +1,12 @@
 // The pair routines whose region decisions the library shares with the
 // engine's edition, each run with this library's edition.
-#include "water_ifc67/entropy_pairs.h"
-#include "water_ifc67/pair_state.h"
-#include "water_ifc67/pressure_pairs.h"
-#include "water_ifc67/quality_pairs.h"
-#include "water_ifc67/temperature_pairs.h"
-#include "water_ifc67/volume_pairs.h"
-#include "waterlib/edition.h"
+#include "engine/water_ifc67/entropy_pairs.h"
+#include "engine/water_ifc67/pair_state.h"
+#include "engine/water_ifc67/pressure_pairs.h"
+#include "engine/water_ifc67/quality_pairs.h"
+#include "engine/water_ifc67/temperature_pairs.h"
+#include "engine/water_ifc67/volume_pairs.h"
+#include "frontend/waterlib/edition.h"
 
 namespace {
 

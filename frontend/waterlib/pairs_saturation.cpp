@@ -2,12 +2,12 @@
 // with pressure or temperature, and on volume with quality.
 #include <cmath>
 
-#include "water_ifc67/boundary.h"
-#include "water_ifc67/pair_state.h"
-#include "water_ifc67/pressure_pairs.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/temperature_pairs.h"
-#include "waterlib/edition.h"
+#include "engine/water_ifc67/boundary.h"
+#include "engine/water_ifc67/pair_state.h"
+#include "engine/water_ifc67/pressure_pairs.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/temperature_pairs.h"
+#include "frontend/waterlib/edition.h"
 
 namespace {
 

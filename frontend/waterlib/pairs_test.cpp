@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "waterlib/saturation.h"
-#include "waterlib/test_support.h"
+#include "frontend/waterlib/saturation.h"
+#include "frontend/waterlib/test_support.h"
 
 namespace corvane::vapo {
 namespace {

@@ -1,8 +1,8 @@
-#include "waterlib/regions.h"
+#include "frontend/waterlib/regions.h"
 
-#include "water_ifc67/region_cache.h"
-#include "water_ifc67/transport.h"
-#include "waterlib/guard.h"
+#include "engine/water_ifc67/region_cache.h"
+#include "engine/water_ifc67/transport.h"
+#include "frontend/waterlib/guard.h"
 
 namespace corvane::vapo {
 

@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "water_ifc67/falsi.h"
-#include "water_ifc67/nested.h"
-#include "waterlib/library.h"
+#include "engine/water_ifc67/falsi.h"
+#include "engine/water_ifc67/nested.h"
+#include "frontend/waterlib/library.h"
 
 namespace corvane::vapo {
 

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <vector>
 
-#include "water_ifc67/boundary.h"
-#include "waterlib/guard.h"
-#include "waterlib/saturation.h"
-#include "waterlib/test_support.h"
+#include "engine/water_ifc67/boundary.h"
+#include "frontend/waterlib/guard.h"
+#include "frontend/waterlib/saturation.h"
+#include "frontend/waterlib/test_support.h"
 
 namespace corvane::vapo {
 namespace {

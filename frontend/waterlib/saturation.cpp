@@ -1,11 +1,11 @@
-#include "waterlib/saturation.h"
+#include "frontend/waterlib/saturation.h"
 
 #include <cmath>
 
-#include "water_ifc67/falsi.h"
-#include "water_ifc67/reduced.h"
-#include "water_ifc67/saturation_line.h"
-#include "waterlib/library.h"
+#include "engine/water_ifc67/falsi.h"
+#include "engine/water_ifc67/reduced.h"
+#include "engine/water_ifc67/saturation_line.h"
+#include "frontend/waterlib/library.h"
 
 namespace corvane::vapo {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "waterlib/library.h"
-#include "waterlib/regions.h"
-#include "waterlib/vapo.h"
+#include "frontend/waterlib/library.h"
+#include "frontend/waterlib/regions.h"
+#include "frontend/waterlib/vapo.h"
 
 namespace corvane::vapo {
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <optional>
 
-#include "formats/marker.h"
-#include "water_ifc67/state_point.h"
-#include "waterlib/edition.h"
+#include "shared/formats/marker.h"
+#include "engine/water_ifc67/state_point.h"
+#include "frontend/waterlib/edition.h"
 
 namespace {
 

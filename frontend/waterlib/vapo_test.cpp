@@ -6,8 +6,8 @@
 #include <cfenv>
 #include <cmath>
 
-#include "waterlib/saturation.h"
-#include "waterlib/test_support.h"
+#include "frontend/waterlib/saturation.h"
+#include "frontend/waterlib/test_support.h"
 
 namespace corvane::vapo {
 namespace {

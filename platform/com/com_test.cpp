@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "com/registry.h"
-#include "com/safearray.h"
-#include "com/server.h"
-#include "com/string.h"
-#include "com/test_server/echo.h"
+#include "platform/com/registry.h"
+#include "platform/com/safearray.h"
+#include "platform/com/server.h"
+#include "platform/com/string.h"
+#include "platform/com/test_server/echo.h"
 
 namespace corvane::com {
 namespace {

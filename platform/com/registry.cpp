@@ -1,4 +1,4 @@
-#include "com/registry.h"
+#include "platform/com/registry.h"
 
 #include <dlfcn.h>
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "com/types.h"
-#include "com/unknown.h"
+#include "platform/com/types.h"
+#include "platform/com/unknown.h"
 
 namespace corvane::com {
 

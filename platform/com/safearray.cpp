@@ -1,8 +1,8 @@
-#include "com/safearray.h"
+#include "platform/com/safearray.h"
 
 #include <cstdlib>
 
-#include "com/string.h"
+#include "platform/com/string.h"
 
 namespace corvane::com {
 

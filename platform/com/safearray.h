@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "com/types.h"
+#include "platform/com/types.h"
 
 namespace corvane::com {
 

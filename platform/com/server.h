@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "com/string.h"
-#include "com/unknown.h"
+#include "platform/com/string.h"
+#include "platform/com/unknown.h"
 
 namespace corvane::com {
 

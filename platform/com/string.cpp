@@ -1,4 +1,4 @@
-#include "com/string.h"
+#include "platform/com/string.h"
 
 #include <cstdlib>
 #include <cstring>

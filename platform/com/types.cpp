@@ -1,4 +1,4 @@
-#include "com/types.h"
+#include "platform/com/types.h"
 
 #include <cstdio>
 

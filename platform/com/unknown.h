@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "com/string.h"
-#include "com/types.h"
+#include "platform/com/string.h"
+#include "platform/com/types.h"
 
 namespace corvane::com {
 

@@ -1,4 +1,4 @@
-#include "gui/application.h"
+#include "platform/gui/application.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -11,7 +11,7 @@
 
 #pragma once
 
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "gui/bars.h"
+#include "platform/gui/bars.h"
 
-#include "gui/application.h"
+#include "platform/gui/application.h"
 
 #include <QEvent>
 #include <QFontMetrics>

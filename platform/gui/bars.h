@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
 #include <QPointer>
 #include <QToolButton>

@@ -1,7 +1,7 @@
 // The tool box: exclusive buttons in a grid, in a floating palette frame.
 
-#include "gui/application.h"
-#include "gui/bars.h"
+#include "platform/gui/application.h"
+#include "platform/gui/bars.h"
 
 #include <QGridLayout>
 #include <QTimer>

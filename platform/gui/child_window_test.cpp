@@ -2,8 +2,8 @@
 // backing image, invalidation with and without erasing, the scroller and
 // cursors.
 
-#include "gui/client_dc.h"
-#include "gui/window.h"
+#include "platform/gui/client_dc.h"
+#include "platform/gui/window.h"
 
 #include <QApplication>
 #include <QScrollBar>

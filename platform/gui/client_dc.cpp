@@ -1,4 +1,4 @@
-#include "gui/client_dc.h"
+#include "platform/gui/client_dc.h"
 
 #include <QWidget>
 

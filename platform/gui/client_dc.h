@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "gui/painter_dc.h"
-#include "gui/window.h"
+#include "platform/gui/painter_dc.h"
+#include "platform/gui/window.h"
 
 namespace corvane::gui {
 

@@ -1,6 +1,6 @@
-#include "gui/clipboard.h"
+#include "platform/gui/clipboard.h"
 
-#include "gui/picture.h"
+#include "platform/gui/picture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "gui/gdi.h"
+#include "platform/gui/gdi.h"
 
 #include <cstdint>
 #include <optional>

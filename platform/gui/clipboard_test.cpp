@@ -1,8 +1,8 @@
-#include "gui/clipboard.h"
+#include "platform/gui/clipboard.h"
 
-#include "gui/picture.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "platform/gui/picture.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 #include <gtest/gtest.h>
 

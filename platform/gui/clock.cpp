@@ -1,4 +1,4 @@
-#include "gui/clock.h"
+#include "platform/gui/clock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "gui/codepage.h"
+#include "platform/gui/codepage.h"
 
 #include <gtest/gtest.h>
 

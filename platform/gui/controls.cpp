@@ -1,7 +1,7 @@
-#include "gui/controls.h"
+#include "platform/gui/controls.h"
 
-#include "gui/dialog.h"
-#include "gui/dialog_widgets.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/dialog_widgets.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

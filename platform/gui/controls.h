@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "gui/dc.h"
+#include "platform/gui/dc.h"
 
 #include <QFontMetrics>
 #include <QImage>

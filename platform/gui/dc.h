@@ -6,8 +6,8 @@
 
 #pragma once
 
-#include "gui/gdi.h"
-#include "gui/region.h"
+#include "platform/gui/gdi.h"
+#include "platform/gui/region.h"
 
 #include <QFont>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "gui/dc.h"
-#include "gui/painter_dc.h"
-#include "gui/picture.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/painter_dc.h"
+#include "platform/gui/picture.h"
 
 #include <gtest/gtest.h>
 

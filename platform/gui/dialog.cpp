@@ -1,7 +1,7 @@
-#include "gui/dialog.h"
+#include "platform/gui/dialog.h"
 
-#include "gui/dialog_widgets.h"
-#include "gui/interaction.h"
+#include "platform/gui/dialog_widgets.h"
+#include "platform/gui/interaction.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

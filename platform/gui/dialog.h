@@ -9,7 +9,7 @@
 
 #pragma once
 
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
 #include <QSize>
 

@@ -1,9 +1,9 @@
 // A dialog built from a template table, driven through its real widgets.
 
-#include "gui/controls.h"
-#include "gui/dialog.h"
-#include "gui/interaction.h"
-#include "gui/testing/print.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/print.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "gui/events.h"
+#include "platform/gui/events.h"
 
 namespace corvane::gui {
 

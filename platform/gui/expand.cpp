@@ -1,4 +1,4 @@
-#include "gui/expand.h"
+#include "platform/gui/expand.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "gui/frame.h"
+#include "platform/gui/frame.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "gui/application.h"
-#include "gui/bars.h"
-#include "gui/window.h"
+#include "platform/gui/application.h"
+#include "platform/gui/bars.h"
+#include "platform/gui/window.h"
 
 #include <QMenu>
 

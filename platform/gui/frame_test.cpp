@@ -2,9 +2,9 @@
 // children, enablers shared by menu items and tool buttons, the status bar's
 // text fields and dropped files.
 
-#include "gui/application.h"
-#include "gui/frame.h"
-#include "gui/testing/print.h"
+#include "platform/gui/application.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/testing/print.h"
 
 #include <QApplication>
 #include <QDropEvent>

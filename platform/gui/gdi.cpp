@@ -1,4 +1,4 @@
-#include "gui/gdi.h"
+#include "platform/gui/gdi.h"
 
 #include <cmath>
 #include <numbers>

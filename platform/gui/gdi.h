@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "pstream/geometry.h"
+#include "platform/pstream/geometry.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "gui/interaction.h"
+#include "platform/gui/interaction.h"
 
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 // The interaction service: the scripted one that tests run with, the Qt
 // one's filters, help pages and missing help, and modal dialogs under test.
 
-#include "gui/interaction.h"
-#include "gui/testing/print.h"
-#include "gui/testing/script.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/print.h"
+#include "platform/gui/testing/script.h"
 
 #include <QDialog>
 #include <QFileDialog>

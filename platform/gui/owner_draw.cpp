@@ -1,6 +1,6 @@
-#include "gui/owner_draw.h"
+#include "platform/gui/owner_draw.h"
 
-#include "gui/painter_dc.h"
+#include "platform/gui/painter_dc.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -3,8 +3,8 @@
 // instead of showing their texts.
 #pragma once
 
-#include "gui/controls.h"
-#include "gui/dc.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/dc.h"
 
 namespace corvane::gui {
 

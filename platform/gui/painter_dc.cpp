@@ -1,4 +1,4 @@
-#include "gui/painter_dc.h"
+#include "platform/gui/painter_dc.h"
 
 #include <QPagedPaintDevice>
 #include <QPainterPath>

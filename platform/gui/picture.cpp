@@ -1,6 +1,6 @@
-#include "gui/picture.h"
+#include "platform/gui/picture.h"
 
-#include "gui/painter_dc.h"
+#include "platform/gui/painter_dc.h"
 
 namespace corvane::gui {
 

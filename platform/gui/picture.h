@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "gui/dc.h"
+#include "platform/gui/dc.h"
 
 #include <QImage>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "gui/printer.h"
+#include "platform/gui/printer.h"
 
-#include "gui/painter_dc.h"
+#include "platform/gui/painter_dc.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -5,8 +5,8 @@
 
 #pragma once
 
-#include "gui/dc.h"
-#include "gui/interaction.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/interaction.h"
 
 #include <QString>
 

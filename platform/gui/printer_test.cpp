@@ -1,6 +1,6 @@
-#include "gui/printer.h"
+#include "platform/gui/printer.h"
 
-#include "gui/testing/script.h"
+#include "platform/gui/testing/script.h"
 
 #include <gtest/gtest.h>
 

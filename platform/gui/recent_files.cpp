@@ -1,4 +1,4 @@
-#include "gui/recent_files.h"
+#include "platform/gui/recent_files.h"
 
 #include <QAction>
 #include <QFile>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "gui/frame.h"
+#include "platform/gui/frame.h"
 
 namespace corvane::gui {
 

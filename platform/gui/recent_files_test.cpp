@@ -1,4 +1,4 @@
-#include "gui/recent_files.h"
+#include "platform/gui/recent_files.h"
 
 #include <gtest/gtest.h>
 

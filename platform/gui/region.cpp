@@ -1,4 +1,4 @@
-#include "gui/region.h"
+#include "platform/gui/region.h"
 
 #include <QPolygonF>
 

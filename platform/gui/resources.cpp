@@ -1,4 +1,4 @@
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 // Resources of a module by number or by name.
 
-#include "gui/resources.h"
-#include "gui/window.h"
-#include "gui/testing/print.h"
+#include "platform/gui/resources.h"
+#include "platform/gui/window.h"
+#include "platform/gui/testing/print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/scroll_bars.h"
+#include "platform/gui/scroll_bars.h"
 
 #include <QScrollBar>
 #include <QWidget>

@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "gui/gdi.h"
+#include "platform/gui/gdi.h"
 
 #include <QPointer>
 

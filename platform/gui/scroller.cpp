@@ -1,6 +1,6 @@
-#include "gui/scroller.h"
+#include "platform/gui/scroller.h"
 
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
 #include <algorithm>
 

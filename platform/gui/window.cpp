@@ -1,7 +1,7 @@
-#include "gui/window.h"
+#include "platform/gui/window.h"
 
-#include "gui/clock.h"
-#include "gui/painter_dc.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/painter_dc.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "gui/events.h"
-#include "gui/resources.h"
-#include "gui/scroll_bars.h"
-#include "gui/scroller.h"
+#include "platform/gui/events.h"
+#include "platform/gui/resources.h"
+#include "platform/gui/scroll_bars.h"
+#include "platform/gui/scroller.h"
 
 #include <QImage>
 #include <QPointer>

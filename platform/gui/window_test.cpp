@@ -1,7 +1,7 @@
 // Response tables, messages sent and posted, and timers on a fake clock.
 
-#include "gui/clock.h"
-#include "gui/window.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/window.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "com/safearray.h"
-#include "com/unknown.h"
+#include "platform/com/safearray.h"
+#include "platform/com/unknown.h"
 
 namespace medalis {
 

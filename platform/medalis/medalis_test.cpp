@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "medalis/interface.h"
-#include "shell/marker.h"
-#include "water_if97/front.h"
+#include "platform/com/registry.h"
+#include "platform/medalis/interface.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/front.h"
 
 namespace medalis {
 namespace {

@@ -1,6 +1,6 @@
-#include "medalis/models.h"
+#include "platform/medalis/models.h"
 
-#include "medalis/water.h"
+#include "platform/medalis/water.h"
 
 namespace medalis {
 

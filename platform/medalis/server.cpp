@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "medalis/interface.h"
-#include "medalis/models.h"
-#include "medalis/unoffered.h"
+#include "platform/medalis/interface.h"
+#include "platform/medalis/models.h"
+#include "platform/medalis/unoffered.h"
 
 namespace medalis {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "com/server.h"
-#include "medalis/interface.h"
+#include "platform/com/server.h"
+#include "platform/medalis/interface.h"
 
 namespace medalis {
 

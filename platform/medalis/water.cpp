@@ -1,8 +1,8 @@
-#include "medalis/water.h"
+#include "platform/medalis/water.h"
 
-#include "shell/marker.h"
-#include "water_if97/interface.h"
-#include "water_if97/limits.h"
+#include "engine/base/marker.h"
+#include "engine/water_if97/interface.h"
+#include "engine/water_if97/limits.h"
 
 namespace medalis {
 

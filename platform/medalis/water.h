@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "medalis/models.h"
+#include "platform/medalis/models.h"
 
 namespace medalis {
 

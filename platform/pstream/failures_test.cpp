@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "pstream/objects.h"
-#include "pstream/test_support.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::pstream {
 namespace {

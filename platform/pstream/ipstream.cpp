@@ -1,10 +1,10 @@
-#include "pstream/ipstream.h"
+#include "platform/pstream/ipstream.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "pstream/registry.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::pstream {
 

@@ -12,9 +12,9 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
-#include "pstream/streamable.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::pstream {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "pstream/objects.h"
-#include "pstream/registry.h"
-#include "pstream/test_support.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::pstream {
 namespace {

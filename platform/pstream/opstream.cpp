@@ -1,10 +1,10 @@
-#include "pstream/opstream.h"
+#include "platform/pstream/opstream.h"
 
 #include <array>
 #include <bit>
 #include <cstring>
 
-#include "pstream/registry.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::pstream {
 

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "pstream/geometry.h"
-#include "pstream/layout.h"
-#include "pstream/stream_state.h"
-#include "pstream/streamable.h"
+#include "platform/pstream/geometry.h"
+#include "platform/pstream/layout.h"
+#include "platform/pstream/stream_state.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::pstream {
 

@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
-#include "pstream/test_support.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::pstream {
 namespace {

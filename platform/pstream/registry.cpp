@@ -1,4 +1,4 @@
-#include "pstream/registry.h"
+#include "platform/pstream/registry.h"
 
 #include <map>
 #include <unordered_map>

@@ -14,7 +14,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "pstream/streamable.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::pstream {
 

@@ -10,8 +10,8 @@
 #include <typeindex>
 #include <utility>
 
-#include "pstream/error.h"
-#include "pstream/layout.h"
+#include "platform/pstream/error.h"
+#include "platform/pstream/layout.h"
 
 namespace corvane::pstream {
 

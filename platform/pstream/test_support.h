@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::pstream::test {
 

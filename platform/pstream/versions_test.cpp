@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pstream/objects.h"
-#include "pstream/test_support.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::pstream {
 namespace {

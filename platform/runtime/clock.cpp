@@ -1,4 +1,4 @@
-#include "runtime/clock.h"
+#include "platform/runtime/clock.h"
 
 #include <chrono>
 #include <ctime>

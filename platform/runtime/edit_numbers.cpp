@@ -1,11 +1,11 @@
-#include "runtime/edit_numbers.h"
+#include "platform/runtime/edit_numbers.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 
-#include "runtime/stop.h"
+#include "platform/runtime/stop.h"
 
 namespace corvane::runtime {
 

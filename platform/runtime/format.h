@@ -29,7 +29,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace corvane::runtime {
 

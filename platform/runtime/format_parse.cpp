@@ -4,9 +4,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "runtime/format_program.h"
-#include "runtime/stop.h"
-#include "runtime/text.h"
+#include "platform/runtime/format_program.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/text.h"
 
 namespace corvane::runtime {
 

@@ -1,4 +1,4 @@
-#include "runtime/format.h"
+#include "platform/runtime/format.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/stop.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 namespace {
@@ -39,7 +39,7 @@ struct GeneratedCase {
 
 const std::vector<GeneratedCase>& generated() {
   static const std::vector<GeneratedCase> cases = {
-#include "runtime/testdata/format_cases.inc"
+#include "platform/runtime/testdata/format_cases.inc"
   };
   return cases;
 }

@@ -7,13 +7,13 @@
 #include <map>
 #include <string>
 
-#include "runtime/edit_numbers.h"
-#include "runtime/format.h"
-#include "runtime/format_program.h"
-#include "runtime/item_cursor.h"
-#include "runtime/stop.h"
-#include "runtime/text.h"
-#include "runtime/units.h"
+#include "platform/runtime/edit_numbers.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/format_program.h"
+#include "platform/runtime/item_cursor.h"
+#include "platform/runtime/stop.h"
+#include "platform/runtime/text.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 

@@ -1,13 +1,13 @@
-#include "runtime/input.h"
+#include "platform/runtime/input.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "runtime/format_program.h"
-#include "runtime/list_scan.h"
-#include "runtime/numeric_text.h"
-#include "runtime/units.h"
+#include "platform/runtime/format_program.h"
+#include "platform/runtime/list_scan.h"
+#include "platform/runtime/numeric_text.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 

@@ -1,11 +1,11 @@
-#include "runtime/input.h"
+#include "platform/runtime/input.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
-#include "runtime/scratch_unit.h"
+#include "platform/runtime/scratch_unit.h"
 
 namespace corvane::runtime {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-#include "runtime/format.h"
+#include "platform/runtime/format.h"
 
 namespace corvane::runtime {
 

@@ -2,10 +2,10 @@
 // the run-time library's layout. Integers take 11 columns (more than 32 bits:
 // 20), reals the G form of edit_list_real, logicals "T" or "F", texts as they
 // are. A blank separates two items, except two texts, which follow each other.
-#include "runtime/edit_numbers.h"
-#include "runtime/format.h"
-#include "runtime/item_cursor.h"
-#include "runtime/units.h"
+#include "platform/runtime/edit_numbers.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/item_cursor.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 

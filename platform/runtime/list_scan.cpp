@@ -1,7 +1,7 @@
-#include "runtime/list_scan.h"
+#include "platform/runtime/list_scan.h"
 
-#include "runtime/numeric_text.h"
-#include "runtime/units.h"
+#include "platform/runtime/numeric_text.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 

@@ -1,10 +1,10 @@
-#include "runtime/namelist.h"
+#include "platform/runtime/namelist.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/list_scan.h"
-#include "runtime/numeric_text.h"
+#include "platform/runtime/list_scan.h"
+#include "platform/runtime/numeric_text.h"
 
 namespace corvane::runtime {
 

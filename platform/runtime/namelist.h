@@ -46,7 +46,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/text.h"
+#include "platform/runtime/text.h"
 
 namespace corvane::runtime {
 

@@ -1,4 +1,4 @@
-#include "runtime/namelist.h"
+#include "platform/runtime/namelist.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/scratch_unit.h"
+#include "platform/runtime/scratch_unit.h"
 
 namespace corvane::runtime {
 namespace {

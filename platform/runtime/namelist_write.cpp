@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/edit_numbers.h"
-#include "runtime/namelist.h"
-#include "runtime/units.h"
+#include "platform/runtime/edit_numbers.h"
+#include "platform/runtime/namelist.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 

@@ -1,4 +1,4 @@
-#include "runtime/numeric_text.h"
+#include "platform/runtime/numeric_text.h"
 
 #include <charconv>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/units.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 

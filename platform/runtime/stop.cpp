@@ -1,4 +1,4 @@
-#include "runtime/stop.h"
+#include "platform/runtime/stop.h"
 
 namespace corvane::runtime {
 

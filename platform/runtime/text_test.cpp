@@ -1,5 +1,5 @@
-#include "runtime/numeric.h"
-#include "runtime/text.h"
+#include "platform/runtime/numeric.h"
+#include "platform/runtime/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/units.h"
+#include "platform/runtime/units.h"
 
 #include <cerrno>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "testing/scratch.h"
+#include "platform/testing/scratch.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // The main of every unit-test program: each run works in a fresh scratch
 // folder of its own (testing/scratch.h).
 
-#include "testing/scratch.h"
+#include "platform/testing/scratch.h"
 
 #include <gtest/gtest.h>
 

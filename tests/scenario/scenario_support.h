@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "app/commands.h"
-#include "gui/testing/script.h"
-#include "scenario/scheme_user.h"
+#include "frontend/app/commands.h"
+#include "platform/gui/testing/script.h"
+#include "tests/scenario/scheme_user.h"
 
 namespace corvane::scenario::testing {
 

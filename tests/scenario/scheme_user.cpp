@@ -1,4 +1,4 @@
-#include "scenario/scheme_user.h"
+#include "tests/scenario/scheme_user.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,20 +14,20 @@
 #include <cmath>
 #include <map>
 
-#include "app/commands.h"
-#include "app/document_files.h"
-#include "apparatus/apparatus_array.h"
-#include "apparatus/dialog_templates.h"
-#include "draw/tool_palette.h"
-#include "gui/dialog.h"
-#include "gui/frame.h"
-#include "ovista/window_views.h"
-#include "pipe/bundled_plants.h"
-#include "pipe/pipe_array.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/legend.h"
-#include "resultview/module.h"
-#include "resultview/pipe_box.h"
+#include "frontend/app/commands.h"
+#include "frontend/app/document_files.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/dialog_templates.h"
+#include "platform/outside/draw/tool_palette.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/frame.h"
+#include "platform/outside/ovista/window_views.h"
+#include "frontend/pipe/bundled_plants.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/module.h"
+#include "frontend/resultview/pipe_box.h"
 
 namespace corvane::scenario {
 

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
-#include "apparatus/apparatus.h"
-#include "canvas/canvas.h"
-#include "document/energy_system.h"
-#include "gui/clock.h"
-#include "gui/interaction.h"
-#include "pipe/pipe.h"
+#include "frontend/app/application.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/canvas/canvas.h"
+#include "frontend/document/energy_system.h"
+#include "platform/gui/clock.h"
+#include "platform/gui/interaction.h"
+#include "frontend/pipe/pipe.h"
 
 namespace corvane::scenario {
 

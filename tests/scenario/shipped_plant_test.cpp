@@ -4,9 +4,9 @@
 
 #include <cctype>
 
-#include "resultview/apparatus_box.h"
-#include "resultview/pipe_box.h"
-#include "scenario/scenario_support.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/pipe_box.h"
+#include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
 namespace {

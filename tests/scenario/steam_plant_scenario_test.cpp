@@ -12,11 +12,11 @@
 #include <sstream>
 #include <vector>
 
-#include "apparatus/apparatus_array.h"
-#include "pipe/pipe_array.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/pipe_box.h"
-#include "scenario/scenario_support.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/pipe_box.h"
+#include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
 namespace {

@@ -16,8 +16,8 @@
 
 #include <unistd.h>
 
-#include "gui/interaction.h"
-#include "scenario/scheme_user.h"
+#include "platform/gui/interaction.h"
+#include "tests/scenario/scheme_user.h"
 
 namespace fs = std::filesystem;
 

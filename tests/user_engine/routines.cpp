@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iomanip>
 
-#include "user/user_routines.h"
+#include "engine/user/user_routines.h"
 
 namespace vorcalc {
 

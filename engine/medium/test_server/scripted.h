@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "medalis/interface.h"
+#include "platform/medalis/interface.h"
 
 namespace medalis::scripted {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "medalis/unoffered.h"
-#include "medium/test_server/scripted.h"
+#include "platform/medalis/unoffered.h"
+#include "engine/medium/test_server/scripted.h"
 
 namespace medalis::scripted {
 namespace {

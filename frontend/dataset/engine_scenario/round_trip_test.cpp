@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "dataset/data_set.h"
-#include "document/test_support.h"
-#include "pipe/bundled_plants.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/document/test_support.h"
+#include "frontend/pipe/bundled_plants.h"
 
 namespace corvane::dataset {
 namespace {

@@ -10,14 +10,14 @@
 #include <iterator>
 #include <string>
 
-#include "document/energy_system.h"
-#include "document/run_seams.h"
-#include "document/test_support.h"
-#include "gui/testing/script.h"
-#include "nerida/calculation_results.h"
-#include "resultview/apparatus_box.h"
-#include "resultview/result_box.h"
-#include "document/output_docs.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/document/run_seams.h"
+#include "frontend/document/test_support.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/result_box.h"
+#include "frontend/document/output_docs.h"
 
 namespace corvane::document {
 namespace {

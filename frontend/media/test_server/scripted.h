@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "medalis/interface.h"
+#include "platform/medalis/interface.h"
 
 namespace corvane::media::scripted {
 

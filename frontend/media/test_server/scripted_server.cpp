@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "medalis/unoffered.h"
-#include "media/test_server/scripted.h"
+#include "platform/medalis/unoffered.h"
+#include "frontend/media/test_server/scripted.h"
 
 namespace corvane::media::scripted {
 namespace {

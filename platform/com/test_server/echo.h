@@ -1,8 +1,8 @@
 // A tiny interface served by the layer's own test server library.
 #pragma once
 
-#include "com/safearray.h"
-#include "com/unknown.h"
+#include "platform/com/safearray.h"
+#include "platform/com/unknown.h"
 
 namespace corvane::com::test {
 

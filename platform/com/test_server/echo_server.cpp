@@ -1,6 +1,6 @@
 // The layer's test server: one class, IEcho.
-#include "com/server.h"
-#include "com/test_server/echo.h"
+#include "platform/com/server.h"
+#include "platform/com/test_server/echo.h"
 
 namespace corvane::com::test {
 namespace {

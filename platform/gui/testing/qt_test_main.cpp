@@ -3,8 +3,8 @@
 // the scripted interaction service for the whole run. An unexpected box,
 // file dialog or modal dialog fails the running test instead of waiting.
 
-#include "gui/testing/script.h"
-#include "testing/scratch.h"
+#include "platform/gui/testing/script.h"
+#include "platform/testing/scratch.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "gui/interaction.h"
+#include "platform/gui/interaction.h"
 
 namespace corvane::gui::testing {
 

@@ -1,4 +1,4 @@
-#include "draw/draw_context.h"
+#include "platform/outside/draw/draw_context.h"
 
 #include <QWidget>
 
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gui/application.h"
-#include "gui/clipboard.h"
-#include "gui/frame.h"
-#include "gui/picture.h"
-#include "ovista/services.h"
+#include "platform/gui/application.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/picture.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::draw {
 

@@ -10,11 +10,11 @@
 
 #include <QString>
 
-#include "draw/drawing_status.h"
-#include "draw/object_set.h"
-#include "draw/tool_palette.h"
-#include "ovista/main_doc.h"
-#include "ovista/window_views.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/object_set.h"
+#include "platform/outside/draw/tool_palette.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::draw {
 

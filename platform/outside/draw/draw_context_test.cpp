@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
-#include "draw/draw_context.h"
-#include "gui/application.h"
-#include "gui/frame.h"
-#include "gui/picture.h"
-#include "gui/testing/print.h"
-#include "ovista/main_doc.h"
-#include "ovista/services.h"
+#include "platform/outside/draw/draw_context.h"
+#include "platform/gui/application.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/testing/print.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::draw {
 namespace {

@@ -1,8 +1,8 @@
-#include "draw/module.h"
+#include "platform/outside/draw/module.h"
 
-#include "draw/text_dialog.h"
-#include "gui/interaction.h"
-#include "kadro/base_dialog.h"
+#include "platform/outside/draw/text_dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::draw {
 

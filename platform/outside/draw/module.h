@@ -2,7 +2,7 @@
 // the diagram windows' tools (12421, 12422, 12424, 12428, 12430).
 #pragma once
 
-#include "gui/resources.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::draw {
 

@@ -1,9 +1,9 @@
-#include "draw/movable_object.h"
+#include "platform/outside/draw/movable_object.h"
 
 #include <cmath>
 #include <tuple>
 
-#include "draw/object_set.h"
+#include "platform/outside/draw/object_set.h"
 
 namespace corvane::draw {
 

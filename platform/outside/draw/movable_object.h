@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <ostream>
 
-#include "gui/dc.h"
-#include "misc/geometry.h"
-#include "ovista/doc.h"
-#include "pstream/objects.h"
+#include "platform/gui/dc.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/outside/ovista/doc.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::gui {
 class TWindow;

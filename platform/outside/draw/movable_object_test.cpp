@@ -7,12 +7,12 @@
 #include <sstream>
 #include <vector>
 
-#include "draw/drawing_status.h"
-#include "draw/object_set.h"
-#include "gui/picture.h"
-#include "ovista/view.h"
-#include "pstream/registry.h"
-#include "pstream/test_support.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/object_set.h"
+#include "platform/gui/picture.h"
+#include "platform/outside/ovista/view.h"
+#include "platform/pstream/registry.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::draw {
 namespace {

@@ -1,8 +1,8 @@
-#include "draw/object_set.h"
+#include "platform/outside/draw/object_set.h"
 
 #include <algorithm>
 
-#include "draw/drawing_status.h"
+#include "platform/outside/draw/drawing_status.h"
 
 namespace corvane::draw {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "draw/movable_object.h"
+#include "platform/outside/draw/movable_object.h"
 
 namespace corvane::draw {
 

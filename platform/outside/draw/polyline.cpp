@@ -1,10 +1,10 @@
-#include "draw/polyline.h"
+#include "platform/outside/draw/polyline.h"
 
 #include <cmath>
 
-#include "draw/drawing_status.h"
-#include "gui/region.h"
-#include "pstream/registry.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/gui/region.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::draw {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "draw/movable_object.h"
+#include "platform/outside/draw/movable_object.h"
 
 namespace corvane::draw {
 

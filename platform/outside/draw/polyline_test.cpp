@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "draw/drawing_status.h"
-#include "draw/polyline.h"
-#include "gui/picture.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/polyline.h"
+#include "platform/gui/picture.h"
 
 namespace corvane::draw {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "draw/polyline.h"
-#include "draw/text.h"
-#include "ovista/main_doc.h"
-#include "pstream/objects.h"
+#include "platform/outside/draw/polyline.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::draw {
 namespace {

@@ -1,13 +1,13 @@
-#include "draw/text.h"
+#include "platform/outside/draw/text.h"
 
 #include <algorithm>
 
-#include "draw/drawing_status.h"
-#include "draw/text_dialog.h"
-#include "draw/text_layout.h"
-#include "gui/interaction.h"
-#include "misc/strings.h"
-#include "pstream/registry.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/text_dialog.h"
+#include "platform/outside/draw/text_layout.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/misc/strings.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::draw {
 

@@ -13,9 +13,9 @@
 
 #include <vector>
 
-#include "draw/movable_object.h"
-#include "draw/text_layout.h"
-#include "misc/fonts.h"
+#include "platform/outside/draw/movable_object.h"
+#include "platform/outside/draw/text_layout.h"
+#include "platform/outside/misc/fonts.h"
 
 namespace corvane::draw {
 

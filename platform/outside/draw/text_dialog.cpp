@@ -1,10 +1,10 @@
-#include "draw/text_dialog.h"
+#include "platform/outside/draw/text_dialog.h"
 
 #include <QFontDatabase>
 
-#include "draw/module.h"
-#include "draw/text.h"
-#include "gui/controls.h"
+#include "platform/outside/draw/module.h"
+#include "platform/outside/draw/text.h"
+#include "platform/gui/controls.h"
 
 namespace corvane::draw {
 

@@ -1,7 +1,7 @@
 // The dialog of a diagram text: its text (several lines) and its font.
 #pragma once
 
-#include "kadro/base_dialog.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::gui {
 class TCheckButton;

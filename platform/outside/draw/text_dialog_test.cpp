@@ -10,10 +10,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "draw/module.h"
-#include "draw/text.h"
-#include "draw/text_dialog.h"
-#include "gui/interaction.h"
+#include "platform/outside/draw/module.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/draw/text_dialog.h"
+#include "platform/gui/interaction.h"
 
 namespace corvane::draw {
 namespace {

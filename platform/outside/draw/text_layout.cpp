@@ -1,4 +1,4 @@
-#include "draw/text_layout.h"
+#include "platform/outside/draw/text_layout.h"
 
 #include <algorithm>
 #include <cmath>

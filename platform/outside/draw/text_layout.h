@@ -28,8 +28,8 @@
 
 #include <vector>
 
-#include "misc/fonts.h"
-#include "misc/geometry.h"
+#include "platform/outside/misc/fonts.h"
+#include "platform/outside/misc/geometry.h"
 
 namespace corvane::draw {
 

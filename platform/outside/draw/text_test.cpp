@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "draw/drawing_status.h"
-#include "draw/text.h"
-#include "gui/picture.h"
-#include "pstream/test_support.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/text.h"
+#include "platform/gui/picture.h"
+#include "platform/pstream/test_support.h"
 
 namespace corvane::draw {
 namespace {

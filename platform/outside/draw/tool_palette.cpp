@@ -1,4 +1,4 @@
-#include "draw/tool_palette.h"
+#include "platform/outside/draw/tool_palette.h"
 
 #include <QWidget>
 

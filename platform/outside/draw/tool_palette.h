@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/bars.h"
+#include "platform/gui/bars.h"
 
 namespace corvane::draw {
 

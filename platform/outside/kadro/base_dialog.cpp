@@ -1,4 +1,4 @@
-#include "kadro/base_dialog.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // virtual operations that do nothing here.
 #pragma once
 
-#include "gui/dialog.h"
+#include "platform/gui/dialog.h"
 
 namespace corvane::kadro {
 

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "gui/interaction.h"
-#include "gui/testing/print.h"
-#include "kadro/base_dialog.h"
-#include "kadro/status_dialog.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/print.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/kadro/status_dialog.h"
 
 namespace corvane::kadro {
 namespace {

@@ -1,4 +1,4 @@
-#include "kadro/status_dialog.h"
+#include "platform/outside/kadro/status_dialog.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // text, or how far the task has come.
 #pragma once
 
-#include "gui/controls.h"
-#include "kadro/base_dialog.h"
+#include "platform/gui/controls.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::kadro {
 

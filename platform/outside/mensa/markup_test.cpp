@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "draw/drawing_status.h"
-#include "draw/text.h"
-#include "gui/painter_dc.h"
-#include "gui/picture.h"
-#include "nerida/result_codes.h"
+#include "platform/outside/draw/drawing_status.h"
+#include "platform/outside/draw/text.h"
+#include "platform/gui/painter_dc.h"
+#include "platform/gui/picture.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::mensa {
 namespace {

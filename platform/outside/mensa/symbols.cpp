@@ -1,13 +1,13 @@
-#include "mensa/symbols.h"
+#include "platform/outside/mensa/symbols.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "nerida/result_codes.h"
-#include "pstream/ipstream.h"
-#include "pstream/objects.h"
-#include "pstream/opstream.h"
-#include "pstream/registry.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::mensa {
 

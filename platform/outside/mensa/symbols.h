@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "nerida/results.h"
-#include "pstream/streamable.h"
+#include "platform/outside/nerida/results.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::pstream {
 class ipstream;

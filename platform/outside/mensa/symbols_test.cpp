@@ -1,12 +1,12 @@
-#include "mensa/symbols.h"
+#include "platform/outside/mensa/symbols.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "nerida/results.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "platform/outside/nerida/results.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::mensa {
 namespace {

@@ -1,4 +1,4 @@
-#include "misc/files.h"
+#include "platform/outside/misc/files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

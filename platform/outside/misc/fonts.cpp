@@ -1,10 +1,10 @@
-#include "misc/fonts.h"
+#include "platform/outside/misc/fonts.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::misc {
 

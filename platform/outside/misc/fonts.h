@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "gui/dc.h"
-#include "pstream/streamable.h"
+#include "platform/gui/dc.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::misc {
 

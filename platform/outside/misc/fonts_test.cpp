@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "gui/picture.h"
-#include "misc/fonts.h"
-#include "pstream/objects.h"
+#include "platform/gui/picture.h"
+#include "platform/outside/misc/fonts.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::misc {
 namespace {

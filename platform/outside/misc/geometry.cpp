@@ -1,4 +1,4 @@
-#include "misc/geometry.h"
+#include "platform/outside/misc/geometry.h"
 
 #include <algorithm>
 #include <array>

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
-#include "pstream/geometry.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "platform/pstream/geometry.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 // The arithmetic of the stored point type lives beside the type's namespace,
 // so that argument-dependent lookup finds it wherever points are used.

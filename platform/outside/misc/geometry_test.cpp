@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "misc/geometry.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "platform/outside/misc/geometry.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::misc {
 namespace {

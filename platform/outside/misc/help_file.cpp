@@ -1,4 +1,4 @@
-#include "misc/help_file.h"
+#include "platform/outside/misc/help_file.h"
 
 namespace corvane::misc {
 

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "misc/files.h"
-#include "misc/help_file.h"
-#include "misc/stream_forms.h"
-#include "misc/strings.h"
+#include "platform/outside/misc/files.h"
+#include "platform/outside/misc/help_file.h"
+#include "platform/outside/misc/stream_forms.h"
+#include "platform/outside/misc/strings.h"
 
 namespace corvane::misc {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "pstream/geometry.h"
-#include "pstream/ipstream.h"
-#include "pstream/opstream.h"
+#include "platform/pstream/geometry.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/opstream.h"
 
 namespace corvane::misc {
 

@@ -1,4 +1,4 @@
-#include "misc/strings.h"
+#include "platform/outside/misc/strings.h"
 
 #include <algorithm>
 

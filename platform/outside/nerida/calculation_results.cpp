@@ -1,4 +1,4 @@
-#include "nerida/calculation_results.h"
+#include "platform/outside/nerida/calculation_results.h"
 
 #include <fstream>
 #include <optional>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "nerida/numbers.h"
-#include "nerida/result_codes.h"
+#include "platform/outside/nerida/numbers.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::nerida {
 

@@ -12,7 +12,7 @@
 #include <istream>
 #include <memory>
 
-#include "nerida/results.h"
+#include "platform/outside/nerida/results.h"
 
 namespace corvane::nerida {
 

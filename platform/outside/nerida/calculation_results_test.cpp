@@ -2,7 +2,7 @@
 // turbine, condenser and feed pump with a fuel source, stack, air and
 // cooling water, written by the engine's export stage), looked up as the
 // front end does.
-#include "nerida/calculation_results.h"
+#include "platform/outside/nerida/calculation_results.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "nerida/result_codes.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::nerida {
 namespace {

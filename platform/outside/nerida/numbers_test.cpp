@@ -1,4 +1,4 @@
-#include "nerida/numbers.h"
+#include "platform/outside/nerida/numbers.h"
 
 #include <gtest/gtest.h>
 

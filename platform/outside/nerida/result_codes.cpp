@@ -1,4 +1,4 @@
-#include "nerida/result_codes.h"
+#include "platform/outside/nerida/result_codes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "nerida/results.h"
+#include "platform/outside/nerida/results.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
-#include "nerida/numbers.h"
-#include "nerida/result_codes.h"
+#include "platform/outside/nerida/numbers.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::nerida {
 

@@ -1,10 +1,10 @@
-#include "nerida/results.h"
+#include "platform/outside/nerida/results.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "nerida/result_codes.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::nerida {
 namespace {

@@ -1,4 +1,4 @@
-#include "ovista/dialog_view.h"
+#include "platform/outside/ovista/dialog_view.h"
 
 namespace corvane::ovista {
 

@@ -2,8 +2,8 @@
 // document when it opens and stores them back when OK closes it.
 #pragma once
 
-#include "kadro/base_dialog.h"
-#include "ovista/view.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/ovista/view.h"
 
 namespace corvane::ovista {
 

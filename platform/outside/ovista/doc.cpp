@@ -1,11 +1,11 @@
-#include "ovista/doc.h"
+#include "platform/outside/ovista/doc.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ovista/route.h"
-#include "ovista/view.h"
-#include "pstream/objects.h"
+#include "platform/outside/ovista/route.h"
+#include "platform/outside/ovista/view.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::ovista {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/events.h"
-#include "gui/resources.h"
-#include "pstream/streamable.h"
+#include "platform/gui/events.h"
+#include "platform/gui/resources.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::ovista {
 

@@ -1,9 +1,9 @@
-#include "ovista/doc_index.h"
+#include "platform/outside/ovista/doc_index.h"
 
 #include <QListWidget>
 
-#include "ovista/main_doc.h"
-#include "ovista/services.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::ovista {
 

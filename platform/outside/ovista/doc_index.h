@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/window.h"
-#include "ovista/view.h"
+#include "platform/gui/window.h"
+#include "platform/outside/ovista/view.h"
 
 class QListWidget;
 

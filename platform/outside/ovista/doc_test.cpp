@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ovista/doc.h"
+#include "platform/outside/ovista/doc.h"
 
 namespace corvane::ovista {
 namespace {

@@ -1,9 +1,9 @@
-#include "ovista/main_doc.h"
+#include "platform/outside/ovista/main_doc.h"
 
-#include "ovista/services.h"
-#include "ovista/window_views.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/window_views.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::ovista {
 

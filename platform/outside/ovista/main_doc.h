@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "ovista/doc.h"
+#include "platform/outside/ovista/doc.h"
 
 namespace corvane::gui {
 class TWindow;

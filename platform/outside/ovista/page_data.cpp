@@ -1,7 +1,7 @@
-#include "ovista/page_data.h"
+#include "platform/outside/ovista/page_data.h"
 
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::ovista {
 

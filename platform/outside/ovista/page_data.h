@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "pstream/streamable.h"
+#include "platform/pstream/streamable.h"
 
 namespace corvane::ovista {
 

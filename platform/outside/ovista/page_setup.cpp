@@ -1,10 +1,10 @@
-#include "ovista/page_setup.h"
+#include "platform/outside/ovista/page_setup.h"
 
 #include <QFontDatabase>
 
-#include "gui/controls.h"
-#include "gui/interaction.h"
-#include "ovista/services.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::ovista {
 

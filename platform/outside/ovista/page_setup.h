@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "kadro/base_dialog.h"
-#include "ovista/page_data.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/ovista/page_data.h"
 
 namespace corvane::gui {
 class TComboBox;

@@ -1,4 +1,4 @@
-#include "ovista/print.h"
+#include "platform/outside/ovista/print.h"
 
 #include <algorithm>
 #include <cmath>

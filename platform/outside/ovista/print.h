@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "gui/printer.h"
-#include "ovista/page_data.h"
+#include "platform/gui/printer.h"
+#include "platform/outside/ovista/page_data.h"
 
 namespace corvane::ovista {
 

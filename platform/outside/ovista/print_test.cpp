@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "gui/picture.h"
-#include "gui/scroller.h"
-#include "gui/testing/print.h"
-#include "gui/testing/script.h"
-#include "kadro/base_dialog.h"
-#include "ovista/main_doc.h"
-#include "ovista/page_setup.h"
-#include "ovista/print.h"
-#include "ovista/text_window.h"
-#include "pstream/objects.h"
+#include "platform/gui/picture.h"
+#include "platform/gui/scroller.h"
+#include "platform/gui/testing/print.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/kadro/base_dialog.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/page_setup.h"
+#include "platform/outside/ovista/print.h"
+#include "platform/outside/ovista/text_window.h"
+#include "platform/pstream/objects.h"
 
 namespace corvane::ovista {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ovista/doc.h"
+#include "platform/outside/ovista/doc.h"
 
 namespace corvane::ovista::detail {
 

@@ -1,13 +1,13 @@
-#include "ovista/services.h"
+#include "platform/outside/ovista/services.h"
 
 #include <cmath>
 
-#include "gui/application.h"
-#include "gui/bars.h"
-#include "gui/frame.h"
-#include "gui/interaction.h"
-#include "gui/window.h"
-#include "pstream/stream_state.h"
+#include "platform/gui/application.h"
+#include "platform/gui/bars.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/window.h"
+#include "platform/pstream/stream_state.h"
 
 namespace corvane::ovista {
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "gui/gdi.h"
+#include "platform/gui/gdi.h"
 
 namespace corvane::gui {
 class TStatusBar;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "gui/window.h"
-#include "ovista/main_doc.h"
-#include "ovista/services.h"
-#include "pstream/objects.h"
-#include "pstream/registry.h"
+#include "platform/gui/window.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::ovista {
 namespace {

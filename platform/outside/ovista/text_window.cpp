@@ -1,4 +1,4 @@
-#include "ovista/text_window.h"
+#include "platform/outside/ovista/text_window.h"
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "gui/scroller.h"
+#include "platform/gui/scroller.h"
 
 namespace corvane::ovista {
 

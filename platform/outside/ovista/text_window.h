@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "ovista/print.h"
-#include "ovista/window_views.h"
+#include "platform/outside/ovista/print.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::ovista {
 

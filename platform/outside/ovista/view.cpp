@@ -1,10 +1,10 @@
-#include "ovista/view.h"
+#include "platform/outside/ovista/view.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ovista/doc.h"
-#include "ovista/route.h"
+#include "platform/outside/ovista/doc.h"
+#include "platform/outside/ovista/route.h"
 
 namespace corvane::ovista {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui/events.h"
-#include "gui/resources.h"
+#include "platform/gui/events.h"
+#include "platform/gui/resources.h"
 
 namespace corvane::gui {
 class TWindow;

@@ -7,14 +7,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "gui/dc.h"
-#include "gui/painter_dc.h"
-#include "gui/testing/script.h"
-#include "gui/window.h"
-#include "ovista/doc_index.h"
-#include "ovista/main_doc.h"
-#include "ovista/services.h"
-#include "ovista/window_views.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/painter_dc.h"
+#include "platform/gui/testing/script.h"
+#include "platform/gui/window.h"
+#include "platform/outside/ovista/doc_index.h"
+#include "platform/outside/ovista/main_doc.h"
+#include "platform/outside/ovista/services.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::ovista {
 namespace {

@@ -1,4 +1,4 @@
-#include "ovista/window_views.h"
+#include "platform/outside/ovista/window_views.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 
-#include "ovista/doc.h"
-#include "ovista/services.h"
+#include "platform/outside/ovista/doc.h"
+#include "platform/outside/ovista/services.h"
 
 namespace corvane::ovista {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "gui/gdi.h"
-#include "gui/window.h"
-#include "ovista/view.h"
+#include "platform/gui/gdi.h"
+#include "platform/gui/window.h"
+#include "platform/outside/ovista/view.h"
 
 class QMenu;
 

@@ -1,6 +1,6 @@
-#include "stilo/stilo.h"
+#include "platform/outside/stilo/stilo.h"
 
-#include "gui/interaction.h"
+#include "platform/gui/interaction.h"
 
 namespace corvane::stilo {
 

@@ -4,8 +4,8 @@
 // integers in place and only on OK.
 #pragma once
 
-#include "gui/controls.h"
-#include "kadro/base_dialog.h"
+#include "platform/gui/controls.h"
+#include "platform/outside/kadro/base_dialog.h"
 
 namespace corvane::stilo {
 

@@ -10,9 +10,9 @@
 
 #include <functional>
 
-#include "gui/interaction.h"
-#include "gui/testing/script.h"
-#include "stilo/stilo.h"
+#include "platform/gui/interaction.h"
+#include "platform/gui/testing/script.h"
+#include "platform/outside/stilo/stilo.h"
 
 namespace corvane::stilo {
 namespace {

@@ -1,0 +1,54 @@
+// The data-item dictionary: per apparatus type, what each of the 50 data
+// slots of an apparatus holds. A cell is 9 characters, an 8-character
+// field and "=": " PIN    =" for an item the user gives, "(POWER) ="
+// for one the engine fills, "RMASS(1)=" for an array element, " XXXXX7 ="
+// for a slot the type leaves vacant. Also the keys of &APDATA and the
+// slot each one fills.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "shared/formats/apparatus.h"
+#include "platform/runtime/text.h"
+
+namespace vorcalc {
+
+inline constexpr int kItemSlots = 50;
+inline constexpr int kItemTypes = corvane::formats::kLastApparatusType;
+using ItemCell = corvane::runtime::Text<9>;
+using ItemName = corvane::runtime::Text<8>;
+using TypeStatus = corvane::runtime::Text<10>;
+inline constexpr std::string_view kTypeOk = "TYPE-GOED ";
+inline constexpr std::string_view kTypeBad = "TYPE-FOUT ";
+
+bool ISTYPE(std::int32_t t);
+bool ISITEM(std::int32_t n);
+// Copies the 50 cells of type t into table; the status tells whether t is a type.
+void TYPCPY(std::int32_t t, std::span<ItemCell, kItemSlots> table, TypeStatus& status);
+// The 8-character field of cell n of type t; "?" when either is out of range.
+ItemName ITMNAM(std::int32_t t, std::int32_t n);
+// The first slot of type t whose field names `keyword` (see the matching
+// rule in apitem.cpp); 0 when none does or t is no type.
+std::int32_t ITMPOS(std::int32_t t, std::string_view keyword);
+bool ISKEY(std::int32_t t, std::string_view keyword);
+// Whether a cell marks a vacant slot.
+bool is_vacant_cell(const ItemCell& cell);
+// Whether the &APDATA real key `key` (upper case) names a data item of
+// type t: a cell of the type carries the name (an array key its elements),
+// or the key is the other name of the item in its slot (SATCOD for DELTL,
+// SLENG for DESMAS).
+bool is_item_key(std::int32_t t, std::string_view key);
+
+// A real key of &APDATA: its first slot and how many consecutive slots it
+// fills (RMASS, RVOL and RVOLN are arrays).
+struct ApdataKey {
+  std::string_view name;
+  int slot;
+  int count = 1;
+};
+extern const std::array<ApdataKey, 149> kApdataRealKeys;
+
+}  // namespace vorcalc

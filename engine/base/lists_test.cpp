@@ -1,0 +1,104 @@
+#include "engine/base/counters.h"
+#include "engine/base/lists.h"
+#include "engine/base/pipehelp.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace vorcalc {
+namespace {
+
+TEST(Lists, PositionsAndMembership) {
+  const std::array<std::int32_t, 3> list = {3, 7, 7};
+  EXPECT_EQ(IPOSIN(list, 3, 7), 2);
+  EXPECT_EQ(LSTPOS(list, 3, 3), 1);
+  EXPECT_EQ(IPOSIN(list, 1, 7), 0);   // only the first n count
+  EXPECT_EQ(IPOSIN(list, 10, 9), 0);  // n beyond the list reads no further
+  EXPECT_TRUE(INLIST(list, 3, 7));
+  EXPECT_FALSE(HASINT(list, 0, 3));
+  EXPECT_FALSE(INLIST({}, 0, 5));
+}
+
+TEST(Lists, LookupsByKey) {
+  const std::array<std::int32_t, 3> keys = {10, 20, 30};
+  const std::array<double, 3> values = {1.5, 2.5, 3.5};
+  EXPECT_EQ(KEYVAL(values, keys, 3, 20), 2.5);
+  EXPECT_EQ(KEYVAL(values, keys, 3, 40), 0.0);
+  const std::string_view names = "BOILER      TURBINE     PUMP        ";
+  EXPECT_EQ(KEYNAM(names, keys, 3, 30), "PUMP");
+  EXPECT_EQ(KEYNAM(names, keys, 3, 40).view(), "?           ");
+}
+
+TEST(Lists, SideOnePipeOfAnApparatus) {
+  const std::array<std::int32_t, 3> pipes = {101, 102, 103};
+  const std::array<std::int32_t, 2> apps = {5, 6};
+  const std::array<std::int32_t, 4> side = {2, 1, 3, 0};  // NAPP x 2 by columns
+  EXPECT_TRUE(ISSIDP(pipes, 3, 102, apps, 2, 5, side));
+  EXPECT_TRUE(ISSIDP(pipes, 3, 103, apps, 2, 5, side));
+  EXPECT_FALSE(ISSIDP(pipes, 3, 101, apps, 2, 5, side));
+  EXPECT_FALSE(ISSIDP(pipes, 3, 102, apps, 2, 7, side));  // apparatus absent
+  EXPECT_FALSE(ISSIDP(pipes, 3, 999, apps, 2, 6, side));  // pipe absent, side 2 empty
+}
+
+// Apparatus 2 has outlets 1 and 3 (1 marked as its side-1 outlet) and
+// inlets 2 and 4 (4 marked); pipe 5 starts and ends at it.
+struct ApparatusPipes : ::testing::Test {
+  static constexpr std::int32_t nlin = 5, napp = 2;
+  // PIPCON columns: start, end, two code digits.
+  const std::vector<std::int32_t> pipcon = {2, 1, 2, 1, 2, /**/ 1, 2, 1, 2, 2,
+                                            /**/ 0, 0, 0, 0, 0, /**/ 0, 0, 0, 0, 0};
+  const std::vector<std::int32_t> marks = {0, 1, /**/ 0, 4};
+  std::array<std::int32_t, 5> inl{}, outl{};
+  std::int32_t nin = -1, nout = -1;
+};
+
+TEST_F(ApparatusPipes, SidesFollowTheMarks) {
+  APPIPES(2, nlin, napp, 1, inl, outl, nin, nout, pipcon, marks);
+  EXPECT_EQ(nout, 1);
+  EXPECT_EQ(outl[0], 1);
+  EXPECT_EQ(nin, 1);
+  EXPECT_EQ(inl[0], 4);
+  APPIPES(2, nlin, napp, 2, inl, outl, nin, nout, pipcon, marks);
+  ASSERT_EQ(nout, 2);  // pipe 5 counts only as an outlet
+  EXPECT_EQ(outl[0], 3);
+  EXPECT_EQ(outl[1], 5);
+  ASSERT_EQ(nin, 1);
+  EXPECT_EQ(inl[0], 2);
+  APPIPES(2, 0, napp, 1, inl, outl, nin, nout, pipcon, marks);
+  EXPECT_EQ(nin + nout, 0);
+}
+
+TEST_F(ApparatusPipes, AFullListIsACountedError) {
+  RSTCNT();
+  std::array<std::int32_t, 1> one{};
+  APPIPES(2, nlin, napp, 2, inl, one, nin, nout, pipcon, marks);
+  EXPECT_EQ(nout, 1);
+  EXPECT_EQ(one[0], 3);
+  EXPECT_EQ(NERRS(), 1);
+  RSTCNT();
+}
+
+TEST_F(ApparatusPipes, GatherAndKnownValues) {
+  APPIPES(2, nlin, napp, 2, inl, outl, nin, nout, pipcon, marks);
+  const std::array<double, 5> t = {10, 20, 30, 40, 50};
+  std::array<double, 5> vin{}, vout{};
+  PIPGATH(inl, nin, outl, nout, t, vin, vout);
+  EXPECT_EQ(vin[0], 20);
+  EXPECT_EQ(vout[0], 30);
+  EXPECT_EQ(vout[1], 50);
+
+  std::array<std::int32_t, 10> levels{};
+  std::array<double, 10> values{};
+  SETKNOWN(5, 3, 2, 7.5, 2, levels, values);  // element (3,2) at index 7
+  EXPECT_EQ(values[7], 7.5);
+  SETKNOWN(5, 3, 2, 9.0, 1, levels, values);  // known less well: no change
+  EXPECT_EQ(values[7], 7.5);
+  EXPECT_EQ(levels[7], 2);
+  SETKNOWN(5, 3, 2, 9.0, 2, levels, values);  // as well: replaces
+  EXPECT_EQ(values[7], 9.0);
+}
+
+}  // namespace
+}  // namespace vorcalc

@@ -1,0 +1,157 @@
+// The apparatus-type registry: one row per TYPE with everything the engine
+// knows about the type, so that adding a model means adding its row. The
+// solver declares the row and reads it; the apparatus library fills the
+// table (apparatus/registry.cpp), the only place that names the routines
+// of every type. A type without a row is not built: a data set that uses it
+// gets error 1.24 at input and never reaches the calculation.
+//
+// The default name of a type is the shared one of formats/apparatus.h (the
+// front end shows the same names); the row holds everything else.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/runtime/text.h"
+#include "engine/passkit/pass_entries.h"
+
+namespace vorcalc {
+
+// What the defaults routine of a type receives: the freshly read &APDATA
+// record (50 items, energy-equation code, name, number, 8-character kind
+// text), which it completes in place.
+struct ApdataDefaults {
+  std::int32_t type;
+  std::span<double, 50> items;
+  std::int32_t& eeqcod;
+  corvane::runtime::Text<12>& name;
+  std::int32_t no;
+  corvane::runtime::Text<8>& kind;
+};
+using DefaultsRoutine = void (*)(const ApdataDefaults& record);
+
+// The composition stage of a reacting or separating apparatus.
+using CompositionStage = void (*)(std::int32_t position, StageLists& s, PassData& d);
+// The type's own table in the listing after convergence.
+using ResultPrinter = void (*)();
+
+// Which automatic energy equation the type brings to the mass-flow system.
+enum class AutomaticEnergy : std::uint8_t { None, Always, WhenCodeOne };
+
+// Which fixed mass equations the type brings (the equation numbers stand in
+// its items IMEQ and, for the combustor, IMEQ2).
+enum class FixedEquations : std::uint8_t {
+  None,
+  One,              // one equation, its number in IMEQ
+  OneUnlessCgrati,  // one equation unless CGRATI is given
+  Combustor,        // the air ratio (IMEQ2) and the fuel (IMEQ)
+  Valve,            // the given mass or volume flow
+  ReformerOrGasifier,
+  FuelCell,
+};
+
+// How many media the type joins: one, two, or two when all six of its
+// connections are used (the fuel cell).
+enum class Media : std::uint8_t { One, Two, TwoWhenSixPipes };
+
+// When the composition stage runs instead of mixing by moles: always, for
+// a pipe whose start code is 4 or above 4, or when the side's first inlet
+// is not a side-1 pipe.
+enum class StageWhen : std::uint8_t { Always, StartCodeFour, StartCodeAboveFour, InletNotSideOne };
+
+// How the mass-fraction pass (working pairs) carries the fraction through
+// the apparatus.
+enum class MassFraction : std::uint8_t {
+  NotCarried,          // no rule: reported as no match
+  FromInlet,           // the pipe takes its first inlet's fraction
+  EveryOutlet,         // every outlet takes the first inlet's fraction
+  Mixed,               // the outlets take the mixture of the inlets
+  SideOneOrMixed,      // side 1 from its inlet, side 2 mixed
+  SideOneOnly,         // side 1 from its inlet, side 2 not carried
+  Drum,                // the drum's own split of water and steam
+};
+
+// What the type's shaft does: a turbine gives power, a pump or a
+// compressor takes it (a driven machine: a motor's or a drive train's).
+enum class Shaft : std::uint8_t { None, Gives, Takes };
+
+// How the type's heat-temperature profile (the Q,T diagram of the export)
+// is drawn.
+enum class Profile : std::uint8_t {
+  None,        // no diagram
+  Mixing,      // the inflows heated against those cooled to the one outlet
+  TwoSides,    // side 1 against side 2, with terminal differences
+  SinkSource,  // a stack against the environment, or one stream on both sides
+};
+
+struct ApparatusTypeRow {
+  std::int32_t type = 0;
+  std::int32_t eeqcod = 0;  // default energy-equation code
+  DefaultsRoutine defaults = nullptr;
+  PassRoutine pass = nullptr;
+  CompositionStage composition = nullptr;
+  StageWhen stage_when = StageWhen::Always;
+  ResultPrinter results = nullptr;
+  AutomaticEnergy energy = AutomaticEnergy::None;
+  FixedEquations fixed = FixedEquations::None;
+  Media media = Media::One;
+  MassFraction fraction = MassFraction::NotCarried;
+  Shaft shaft = Shaft::None;
+  Profile profile = Profile::None;
+  // Two sides exchanging heat across a wall: the type has terminal
+  // temperature differences and a line in the heat-exchanging equipment.
+  bool exchanges_heat = false;
+  // Burns a fuel: the heat it takes in is its heat over its efficiency
+  // ETHAB, the exergy it takes in its fuel's (EXFUEL times DELM).
+  bool fired = false;
+  bool reacting = false;             // keeps an equilibrium between main iterations
+  bool ready_on_any_inlet = false;   // composition settles once one inlet is known
+  // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
+  // each brings its own row.
+  enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
+};
+
+// A row the run can use: its defaults and pass routines, and the
+// composition stage of a reacting type.
+constexpr bool complete(const ApparatusTypeRow& row) {
+  return row.defaults != nullptr && row.pass != nullptr && (!row.reacting || row.composition != nullptr);
+}
+
+// Whether an apparatus of `row`'s type with energy-equation code `eeqcod`
+// brings an automatic energy equation.
+constexpr bool automatic_energy_equation(const ApparatusTypeRow* row, std::int32_t eeqcod) {
+  if (row == nullptr) return false;
+  return row->energy == AutomaticEnergy::Always || (row->energy == AutomaticEnergy::WhenCodeOne && eeqcod == 1);
+}
+
+// The complete row of `type` for the run's fuel-cell model; nullptr when
+// the type is not built. Defined by the apparatus library with its table.
+const ApparatusTypeRow* apparatus_type(std::int32_t type);
+
+// The trait `field` of `type`'s row; its default for a type without a row.
+template <typename T>
+T trait_of(std::int32_t type, T ApparatusTypeRow::*field) {
+  const ApparatusTypeRow* row = apparatus_type(type);
+  return row != nullptr ? row->*field : ApparatusTypeRow{}.*field;
+}
+inline Shaft shaft_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::shaft); }
+inline Profile profile_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::profile); }
+inline bool is_heat_exchanging(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchanges_heat); }
+inline bool is_fired(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::fired); }
+
+// Adds rows of types this program does not build for the life of the
+// object (one at a time), so that tests can drive the solver's rules for
+// such types; the table's own rows come first.
+class ScopedApparatusTypes {
+ public:
+  explicit ScopedApparatusTypes(std::span<const ApparatusTypeRow> rows);
+  ~ScopedApparatusTypes();
+  ScopedApparatusTypes(const ScopedApparatusTypes&) = delete;
+  ScopedApparatusTypes& operator=(const ScopedApparatusTypes&) = delete;
+};
+
+// Error 1.24: the data set uses a type that is not built in this program
+// (counted).
+void report_unbuilt_type(std::int32_t no, std::int32_t type);
+
+}  // namespace vorcalc

@@ -1,0 +1,20 @@
+#include "engine/passkit/run_state.h"
+
+#include "engine/gasmix/fuel.h"
+#include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/mixture_water.h"
+#include "engine/water_ifc67/control.h"
+
+namespace vorcalc {
+
+RunState RUNST;
+
+void reset_run_state() {
+  RUNST = RunState{};
+  VAPOCTL.error_count = 0;
+  GASDATA.GASLOD = 0;
+  reset_water_offsets();
+  reset_fuel_water_reference();
+}
+
+}  // namespace vorcalc

@@ -1,9 +1,0 @@
-#include "shell/cyccom.h"
-
-namespace vorcalc {
-
-CycleControl CYCCOM;
-std::array<bool, kPrintFlags> PRTFLG{};
-bool NEWFCM = true;
-
-}  // namespace vorcalc

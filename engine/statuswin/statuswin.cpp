@@ -1,0 +1,139 @@
+#include "engine/statuswin/statuswin.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cstdlib>
+
+namespace vorcalc {
+
+namespace {
+
+// Positions and sizes in dialog units: a quarter of the average character
+// width across, an eighth of the character height down.
+struct Rect {
+  int x, y, w, h;
+};
+
+struct Control {
+  int id;  // -1 for captions and frames
+  bool frame;
+  const char* text;
+  Rect at;
+};
+
+constexpr Control kControls[] = {
+    {-1, true, "", {6, 2, 180, 17}},
+    {-1, false, "File:", {13, 8, 15, 8}},
+    {kControlName, false, "Name of the problem currently running", {30, 8, 152, 8}},
+    {-1, false, "Status", {7, 22, 60, 8}},
+    {-1, true, "", {6, 27, 180, 30}},
+    {kControlLine1, false, "Calculation status message", {13, 34, 165, 8}},
+    {kControlLine2, false, "Calculation status message, continued....", {13, 44, 165, 8}},
+    {-1, false, "Statistics", {7, 60, 60, 8}},
+    {-1, true, "", {6, 66, 180, 30}},
+    {-1, false, "Warnings:", {13, 73, 33, 8}},
+    {kControlWarnings, false, "Number of warnings", {51, 73, 72, 8}},
+    {-1, false, "Errors:", {13, 83, 23, 8}},
+    {kControlErrors, false, "Number of errors", {51, 83, 73, 8}},
+};
+constexpr Rect kDialog = {0, 0, 191, 122};
+constexpr Rect kButton = {70, 102, 50, 14};
+
+bool nobody_sees(const QString& platform) {
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+}  // namespace
+
+StatusWindow::StatusWindow(std::unique_ptr<QApplication> app)
+    : app_(std::move(app)), dialog_(std::make_unique<QDialog>()) {
+  QDialog& d = *dialog_;
+  d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  d.setWindowTitle(QStringLiteral("Running Corvane Calculation"));
+  d.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  const QFontMetrics m(d.font());
+  const int bx = m.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
+  const int by = m.height();
+  const auto px = [&](const Rect& r) { return QRect(r.x * bx / 4, r.y * by / 8, r.w * bx / 4, r.h * by / 8); };
+
+  for (const Control& c : kControls) {
+    QWidget* w = c.frame ? static_cast<QWidget*>(new QGroupBox(&d)) : new QLabel(QString::fromLatin1(c.text), &d);
+    w->setGeometry(px(c.at));
+    if (c.id > 0) w->setObjectName(QString::number(c.id));
+  }
+  button_ = new QPushButton(QStringLiteral("&Cancel"), &d);
+  button_->setObjectName(QString::number(kControlButton));
+  button_->setDefault(true);
+  button_->setGeometry(px(kButton));
+  QObject::connect(button_, &QPushButton::clicked, &d, &QDialog::accept);
+  d.setFixedSize(px(kDialog).size());
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    d.move(screen->availableGeometry().center() - d.rect().center());
+  d.show();
+}
+
+StatusWindow::~StatusWindow() = default;
+
+QLabel* StatusWindow::label(int control) const {
+  return dialog_->findChild<QLabel*>(QString::number(control), Qt::FindDirectChildrenOnly);
+}
+
+void StatusWindow::set_text(int control, std::string_view text) {
+  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  if (control == kControlButton) {
+    button_->setText(s);
+  } else if (QLabel* l = label(control)) {
+    l->setText(s);
+  }
+  // Show the change without taking the user's input yet: the button
+  // reacts once the run is over.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void StatusWindow::beep() {
+  beeped_ = true;
+  QApplication::beep();
+}
+
+int StatusWindow::wait() {
+  if (nobody_sees(QGuiApplication::platformName()) || !dialog_->isVisible()) return 0;
+  QEventLoop loop;
+  QObject::connect(dialog_.get(), &QDialog::finished, &loop, &QEventLoop::quit);
+  loop.exec();
+  return 0;
+}
+
+std::string StatusWindow::text(int control) const {
+  if (control == kControlButton) return button_->text().toStdString();
+  const QLabel* l = label(control);
+  return l != nullptr ? l->text().toStdString() : std::string();
+}
+
+bool StatusWindow::visible() const { return dialog_->isVisible(); }
+
+void StatusWindow::press_button() { button_->click(); }
+
+std::unique_ptr<StatusDisplay> open_status_window(int& argc, char** argv) {
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  const bool chosen = set("QT_QPA_PLATFORM");
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !chosen) return nullptr;
+  if (QApplication::instance() != nullptr) return std::make_unique<StatusWindow>();
+  // A display that cannot be reached falls back to no window at all (the
+  // terminal) instead of ending the program.
+  if (!chosen) qputenv("QT_QPA_PLATFORM", set("WAYLAND_DISPLAY") ? "wayland;xcb;offscreen" : "xcb;offscreen");
+  auto app = std::make_unique<QApplication>(argc, argv);
+  if (!chosen && nobody_sees(QGuiApplication::platformName())) return nullptr;
+  return std::make_unique<StatusWindow>(std::move(app));
+}
+
+}  // namespace vorcalc

@@ -1,0 +1,48 @@
+// The status window: a small modeless Qt window with the problem name,
+// the two status lines, the counts of warnings and errors and one button,
+// which closes it after the run.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/status.h"
+
+class QApplication;
+class QDialog;
+class QLabel;
+class QPushButton;
+
+namespace vorcalc {
+
+class StatusWindow : public StatusDisplay {
+ public:
+  // `app`: the application the window keeps until it is gone (none when the
+  // caller owns one).
+  explicit StatusWindow(std::unique_ptr<QApplication> app = nullptr);
+  ~StatusWindow() override;
+  void set_text(int control, std::string_view text) override;
+  void beep() override;
+  // Runs the window's events until it is closed; returns at once where
+  // nobody can see or press it (an offscreen platform).
+  int wait() override;
+
+  // For tests: the text a control shows, whether a beep was asked for, and
+  // a press of the button.
+  std::string text(int control) const;
+  bool beeped() const { return beeped_; }
+  bool visible() const;
+  void press_button();
+
+ private:
+  QLabel* label(int control) const;
+  std::unique_ptr<QApplication> app_;  // outlives the dialog
+  std::unique_ptr<QDialog> dialog_;
+  QPushButton* button_ = nullptr;
+  bool beeped_ = false;
+};
+
+// A window on the display when there is one (DISPLAY, WAYLAND_DISPLAY or
+// QT_QPA_PLATFORM set and the platform starts); nullptr otherwise.
+std::unique_ptr<StatusDisplay> open_status_window(int& argc, char** argv);
+
+}  // namespace vorcalc

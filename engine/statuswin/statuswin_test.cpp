@@ -1,0 +1,52 @@
+#include "engine/statuswin/statuswin.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "engine/shell/entry.h"
+#include "engine/shell/run_fixture.h"
+
+namespace vorcalc {
+namespace {
+
+QApplication& application() {
+  static int argc = 1;
+  static char name[] = "statuswin_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+TEST(StatusWindow, ShowsTheResourceTexts) {
+  application();
+  StatusWindow w;
+  EXPECT_TRUE(w.visible());
+  EXPECT_EQ(w.text(kControlName), "Name of the problem currently running");
+  EXPECT_EQ(w.text(kControlLine1), "Calculation status message");
+  EXPECT_EQ(w.text(kControlLine2), "Calculation status message, continued....");
+  EXPECT_EQ(w.text(kControlWarnings), "Number of warnings");
+  EXPECT_EQ(w.text(kControlErrors), "Number of errors");
+  EXPECT_EQ(w.text(kControlButton), "&Cancel");
+}
+
+using StatusWindowRun = testing::ScratchRun;
+
+TEST_F(StatusWindowRun, FailedRunEndsWithFailureBeepAndOk) {
+  application();
+  write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END", "Plant C");
+  StatusWindow w;
+  EXPECT_EQ(WINENTRY("", &w), 1);  // offscreen: nobody could press the button; the run failed
+  EXPECT_EQ(w.text(kControlLine1), "Failure");
+  EXPECT_EQ(w.text(kControlErrors), "  1");
+  EXPECT_EQ(w.text(kControlWarnings), "  0");
+  EXPECT_EQ(w.text(kControlName).substr(0, 8), "Plant C ");
+  EXPECT_TRUE(w.beeped());
+  EXPECT_EQ(w.text(kControlButton), "OK");
+  EXPECT_TRUE(w.visible());
+  w.press_button();
+  EXPECT_FALSE(w.visible());
+}
+
+}  // namespace
+}  // namespace vorcalc
