@@ -177,6 +177,15 @@ class MenuStates : public Scenario {
     }
   }
 
+  // A menu opened and closed again with Esc, as a user who changed his
+  // mind: the menu bar keeps the focus.
+  void DismissAMenu() {
+    QMenu* popup = OpenPopup("File");
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QApplication::processEvents();
+  }
+
   // An item chosen with the mouse from its popup.
   void ClickItem(const QString& title, const QString& caption) {
     QMenu* popup = OpenPopup(title);
@@ -265,9 +274,7 @@ TEST_F(MenuStates, SaveAllAfterAMenuWasDismissedSavesTheChangedPlant) {
   ClickScheme();
   ClickItem("Options", "Show/Hide Numbers");  // a change to save
   ASSERT_TRUE(User->Plant().IsDirty());
-  QMenu* file = OpenPopup("File");
-  ASSERT_NE(file, nullptr);
-  QTest::keyClick(file, Qt::Key_Escape);
+  DismissAMenu();
   ClickItem("File", "Save All");
   EXPECT_FALSE(User->Plant().IsDirty());
 }
@@ -275,6 +282,7 @@ TEST_F(MenuStates, SaveAllAfterAMenuWasDismissedSavesTheChangedPlant) {
 TEST_F(MenuStates, OptionsFromTheMenuAndTheirKeysWorkOnTheActiveScheme) {
   OpenSteamPlant();
   ClickScheme();
+  DismissAMenu();
   canvas::TCanvas& scheme = User->Canvas();
   EXPECT_TRUE(scheme.GetPaletteGroup().IsShown());
   Press(Qt::Key_T, Qt::ControlModifier);
@@ -315,6 +323,7 @@ TEST_F(MenuStates, OptionsFromTheMenuAndTheirKeysWorkOnTheActiveScheme) {
 TEST_F(MenuStates, DeleteAndTheDelKeyDeleteTheSelection) {
   OpenSteamPlant();
   ClickScheme();
+  DismissAMenu();
   canvas::TCanvas& scheme = User->Canvas();
   document::TEnergySystem& plant = User->Plant();
   const auto select = [&](int number) {
@@ -325,6 +334,7 @@ TEST_F(MenuStates, DeleteAndTheDelKeyDeleteTheSelection) {
   };
   const int before = plant.Apparatus().GetItemsInContainer();
   select(12);
+  DismissAMenu();
   Press(Qt::Key_Delete);
   EXPECT_EQ(plant.Apparatus().GetItemsInContainer(), before - 1);
   select(11);
@@ -335,6 +345,7 @@ TEST_F(MenuStates, DeleteAndTheDelKeyDeleteTheSelection) {
 TEST_F(MenuStates, FindAndRepeatFindFromTheMenuAndTheirKeys) {
   OpenSteamPlant();
   ClickScheme();
+  DismissAMenu();
   int searches = 0;
   const gui::TModalHook old = gui::SetModalHook([&searches](QDialog& shown) {
     ++searches;
