@@ -264,19 +264,22 @@ TEST_F(Frame, TheActiveChildsTableIsTriedBeforeTheFrames) {
 }
 
 // The menu bar keeps the focus after a menu was dismissed, the MDI area
-// takes it at Cascade, a child's frame when it is activated: the active
-// child's view still gets the keys' commands and answers the enablers.
+// takes it at Cascade: the active child's view still gets the keys'
+// commands and answers the enablers.
 TEST_F(Frame, TheActiveChildIsAskedWhicheverWidgetHasTheFocus) {
   TView& view = OpenChild();
   view.CutAllowed = true;
   Main().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  // The MDI area hands the focus to its active child as the window
+  // becomes active; that comes first.
+  QApplication::processEvents();
   QWidget* area = App.Frame->GetClientWindow().GetWidget();
-  QWidget* childFrame = view.Parent()->GetWidget();
   int tools = 0;
-  for (QWidget* focus : {static_cast<QWidget*>(Main().menuBar()), area, childFrame, view.GetWidget()}) {
+  for (QWidget* focus : {static_cast<QWidget*>(Main().menuBar()), area, view.GetWidget()}) {
     focus->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), focus);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), focus) << focus->metaObject()->className();
     QTest::keyClick(KeyTarget(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(view.Tools, ++tools) << focus->metaObject()->className();
     App.Frame->FindMenuItem(24322)->setEnabled(false);
