@@ -35,11 +35,7 @@ class CalculationMenu : public ProgramFixture {
   }
   // A plant opened under the root, with its name and so its file set.
   document::TEnergySystem* OpenPlant() {
-    auto* plant = new document::TEnergySystem(&Root());
-    const QString name = QString::fromStdString((Dir / "plant.cir").string());
-    plant->Message(document::PlantMessage::SetFileName, reinterpret_cast<gui::TParam2>(&name),
-                   ovista::Direction::Self);
-    return plant;
+    return ProgramFixture::OpenPlant(QString::fromStdString((Dir / "plant.cir").string()));
   }
   void Choose(int id) {
     QAction* item = Frame().FindMenuItem(id);

@@ -8,7 +8,6 @@
 
 #include "frontend/app/commands.h"
 #include "frontend/app/dialogs.h"
-#include "frontend/app/energy_system.h"
 #include "frontend/app/root_doc.h"
 #include "frontend/app/version.h"
 #include "platform/gui/interaction.h"
@@ -33,6 +32,42 @@ QString FileNameOf(ovista::TCirraDoc* doc) {
   if (!doc) return {};
   const auto* name = reinterpret_cast<const QString*>(doc->Message(Note::FileName, 0, ovista::Direction::Self));
   return name ? *name : QString();
+}
+
+// The commands that call an operation of the current file; New Table,
+// Graph and Sankey diagram need its results loaded.
+struct TFileOperation {
+  int Command;
+  TEnergySystemCommands::TOperation Operation;
+  bool NeedsResults = false;
+};
+constexpr TFileOperation FileOperations[] = {
+    {Cmd::PageSetup, &TEnergySystemCommands::PrintPageSetup},
+    {Cmd::ProductionFunctions, &TEnergySystemCommands::EditProfunSet},
+    {Cmd::Environment, &TEnergySystemCommands::EditEnvironment},
+    {Cmd::AuxiliaryPower, &TEnergySystemCommands::EditAuxPowerSet},
+    {Cmd::UserDefinedInput, &TEnergySystemCommands::EditUserDefinedInput},
+    {Cmd::CalcSettings, &TEnergySystemCommands::EditCalcSettings},
+    {Cmd::OutputControl, &TEnergySystemCommands::EditOutputControl},
+    {Cmd::UserSubroutines, &TEnergySystemCommands::EditUserSubroutine},
+    {Cmd::Optimization, &TEnergySystemCommands::EditOptimization},
+    {Cmd::SimulateRun, &TEnergySystemCommands::SimulateVaneRun},
+    {Cmd::Run, &TEnergySystemCommands::RunVane},
+    {Cmd::InputSummary, &TEnergySystemCommands::InputSummary},
+    {Cmd::InputDataSet, &TEnergySystemCommands::InputDataSet},
+    {Cmd::SubSystemOverview, &TEnergySystemCommands::SubSystemOverview},
+    {Cmd::TextOutput, &TEnergySystemCommands::TextOutput},
+    {Cmd::Messages, &TEnergySystemCommands::MessageOutput},
+    {Cmd::NewTable, &TEnergySystemCommands::CmNewTable, true},
+    {Cmd::NewGraph, &TEnergySystemCommands::CmNewGraph, true},
+    {Cmd::NewSankeyDiagram, &TEnergySystemCommands::CmNewSankeyDiagram, true},
+};
+
+const TFileOperation* FileOperationOf(int command) {
+  for (const TFileOperation& operation : FileOperations) {
+    if (operation.Command == command) return &operation;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -70,47 +105,47 @@ const gui::TResponseTable TCirraMDIClient::ResponseTable{
         gui::OnEnable(Cmd::PrintPreview, &TCirraMDIClient::CePrint),
         gui::OnCommand(Cmd::PrintSetup, &TCirraMDIClient::CmPrintSetup),
         gui::OnEnable(Cmd::PrintSetup, &TCirraMDIClient::CePrintSetup),
-        gui::OnCommand(Cmd::PageSetup, &TCirraMDIClient::CmPageSetup),
-        gui::OnEnable(Cmd::PageSetup, &TCirraMDIClient::CeCurrentPlant),
-        gui::OnCommand(Cmd::ProductionFunctions, &TCirraMDIClient::CmProductionFunctions),
-        gui::OnEnable(Cmd::ProductionFunctions, &TCirraMDIClient::CeCurrentFile),
-        gui::OnCommand(Cmd::Environment, &TCirraMDIClient::CmEnvironment),
-        gui::OnEnable(Cmd::Environment, &TCirraMDIClient::CeCurrentFile),
-        gui::OnCommand(Cmd::AuxiliaryPower, &TCirraMDIClient::CmAuxiliaryPower),
-        gui::OnEnable(Cmd::AuxiliaryPower, &TCirraMDIClient::CeCurrentFile),
-        gui::OnCommand(Cmd::UserDefinedInput, &TCirraMDIClient::CmUserDefinedInput),
-        gui::OnEnable(Cmd::UserDefinedInput, &TCirraMDIClient::CeCurrentFile),
-        gui::OnCommand(Cmd::CalcSettings, &TCirraMDIClient::CmCalcSettings),
-        gui::OnEnable(Cmd::CalcSettings, &TCirraMDIClient::CeCurrentPlant),
-        gui::OnCommand(Cmd::OutputControl, &TCirraMDIClient::CmOutputControl),
-        gui::OnEnable(Cmd::OutputControl, &TCirraMDIClient::CeCurrentPlant),
-        gui::OnCommand(Cmd::UserSubroutines, &TCirraMDIClient::CmUserSubroutines),
-        gui::OnEnable(Cmd::UserSubroutines, &TCirraMDIClient::CeCurrentFile),
-        gui::OnCommand(Cmd::Optimization, &TCirraMDIClient::CmOptimization),
-        gui::OnEnable(Cmd::Optimization, &TCirraMDIClient::CeCurrentFile),
-        gui::OnCommand(Cmd::SimulateRun, &TCirraMDIClient::CmSimulateRun),
-        gui::OnEnable(Cmd::SimulateRun, &TCirraMDIClient::CeCurrentPlant),
-        gui::OnCommand(Cmd::Run, &TCirraMDIClient::CmRun),
-        gui::OnEnable(Cmd::Run, &TCirraMDIClient::CeCurrentPlant),
+        gui::OnCommandId(Cmd::PageSetup, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::PageSetup, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::ProductionFunctions, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::ProductionFunctions, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::Environment, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::Environment, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::AuxiliaryPower, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::AuxiliaryPower, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::UserDefinedInput, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::UserDefinedInput, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::CalcSettings, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::CalcSettings, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::OutputControl, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::OutputControl, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::UserSubroutines, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::UserSubroutines, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::Optimization, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::Optimization, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::SimulateRun, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::SimulateRun, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::Run, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::Run, &TCirraMDIClient::CeFileOperation),
         gui::OnCommand(Cmd::Calculator, &TCirraMDIClient::CmCalculator),
         gui::OnEnable(Cmd::Calculator, &TCirraMDIClient::CeCalculator),
-        gui::OnCommand(Cmd::InputSummary, &TCirraMDIClient::CmInputSummary),
-        gui::OnEnable(Cmd::InputSummary, &TCirraMDIClient::CeCurrentFile),
-        gui::OnCommand(Cmd::InputDataSet, &TCirraMDIClient::CmInputDataSet),
-        gui::OnEnable(Cmd::InputDataSet, &TCirraMDIClient::CeCurrentPlant),
-        gui::OnCommand(Cmd::SubSystemOverview, &TCirraMDIClient::CmSubSystemOverview),
-        gui::OnEnable(Cmd::SubSystemOverview, &TCirraMDIClient::CeCurrentPlant),
-        gui::OnCommand(Cmd::TextOutput, &TCirraMDIClient::CmTextOutput),
-        gui::OnEnable(Cmd::TextOutput, &TCirraMDIClient::CeCurrentPlant),
-        gui::OnCommand(Cmd::NewTable, &TCirraMDIClient::CmNewTable),
-        gui::OnEnable(Cmd::NewTable, &TCirraMDIClient::CeResultsLoaded),
-        gui::OnCommand(Cmd::NewGraph, &TCirraMDIClient::CmNewGraph),
-        gui::OnEnable(Cmd::NewGraph, &TCirraMDIClient::CeResultsLoaded),
-        gui::OnCommand(Cmd::NewSankeyDiagram, &TCirraMDIClient::CmNewSankeyDiagram),
-        gui::OnEnable(Cmd::NewSankeyDiagram, &TCirraMDIClient::CeResultsLoaded),
+        gui::OnCommandId(Cmd::InputSummary, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::InputSummary, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::InputDataSet, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::InputDataSet, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::SubSystemOverview, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::SubSystemOverview, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::TextOutput, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::TextOutput, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::NewTable, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::NewTable, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::NewGraph, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::NewGraph, &TCirraMDIClient::CeFileOperation),
+        gui::OnCommandId(Cmd::NewSankeyDiagram, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::NewSankeyDiagram, &TCirraMDIClient::CeFileOperation),
         gui::OnCommand(Cmd::Index, &TCirraMDIClient::CmIndex),
-        gui::OnCommand(Cmd::Messages, &TCirraMDIClient::CmMessages),
-        gui::OnEnable(Cmd::Messages, &TCirraMDIClient::CeCurrentPlant),
+        gui::OnCommandId(Cmd::Messages, &TCirraMDIClient::CmFileOperation),
+        gui::OnEnable(Cmd::Messages, &TCirraMDIClient::CeFileOperation),
         gui::OnCommandId(27201, &TCirraMDIClient::CmViewTable),
         gui::OnEnable(27201, &TCirraMDIClient::CeTableExists),
         gui::OnCommandId(27202, &TCirraMDIClient::CmViewTable),
@@ -206,42 +241,17 @@ TEnergySystemCommands* TCirraMDIClient::CurrentFile() const {
   return dynamic_cast<TEnergySystemCommands*>(Root.FindCurrentFileDoc());
 }
 
-void TCirraMDIClient::OnFile(void (TEnergySystemCommands::*operation)(gui::TWindow*)) {
-  if (TEnergySystemCommands* file = CurrentFile()) (file->*operation)(this);
+void TCirraMDIClient::CmFileOperation(int id) {
+  const TFileOperation* operation = FileOperationOf(id);
+  if (TEnergySystemCommands* file = CurrentFile(); file && operation) (file->*operation->Operation)(this);
 }
 
-document::TEnergySystem* TCirraMDIClient::CurrentPlant() const {
-  return dynamic_cast<document::TEnergySystem*>(Root.FindCurrentFileDoc());
-}
-
-void TCirraMDIClient::OnPlant(void (document::TEnergySystem::*own)(gui::TWindow*),
-                              void (TEnergySystemCommands::*operation)(gui::TWindow*)) {
-  if (document::TEnergySystem* plant = CurrentPlant()) return (plant->*own)(this);
-  OnFile(operation);
-}
-
-void TCirraMDIClient::CmRun() { OnPlant(&document::TEnergySystem::RunVane, &TEnergySystemCommands::RunVane); }
-void TCirraMDIClient::CmTextOutput() {
-  OnPlant(&document::TEnergySystem::TextOutput, &TEnergySystemCommands::TextOutput);
-}
-void TCirraMDIClient::CmInputDataSet() {
-  OnPlant(&document::TEnergySystem::InputDataSet, &TEnergySystemCommands::InputDataSet);
-}
-void TCirraMDIClient::CmMessages() {
-  OnPlant(&document::TEnergySystem::MessageOutput, &TEnergySystemCommands::MessageOutput);
-}
-
-void TCirraMDIClient::CmCalcSettings() {
-  OnPlant(&document::TEnergySystem::EditCalcSettings, &TEnergySystemCommands::EditCalcSettings);
-}
-void TCirraMDIClient::CmOutputControl() {
-  OnPlant(&document::TEnergySystem::EditOutputControl, &TEnergySystemCommands::EditOutputControl);
-}
-void TCirraMDIClient::CmSimulateRun() {
-  OnPlant(&document::TEnergySystem::SimulateVaneRun, &TEnergySystemCommands::SimulateVaneRun);
-}
-void TCirraMDIClient::CmSubSystemOverview() {
-  OnPlant(&document::TEnergySystem::SubSystemOverview, &TEnergySystemCommands::SubSystemOverview);
+void TCirraMDIClient::CeFileOperation(gui::TCommandEnabler& enabler) {
+  const TFileOperation* operation = FileOperationOf(enabler.GetId());
+  ovista::TCirraDoc* doc = Root.FindCurrentFileDoc();
+  auto* file = dynamic_cast<TEnergySystemCommands*>(doc);
+  enabler.Enable(file && operation && file->Offers(operation->Operation) &&
+                 (!operation->NeedsResults || doc->Message(Note::Results, 0, ovista::Direction::Self) != 0));
 }
 
 void TCirraMDIClient::CmFileNew() {
@@ -274,9 +284,6 @@ void TCirraMDIClient::CmPrintPreview() {
 void TCirraMDIClient::CmPrintSetup() {
   if (TPrintService* printing = Root.Seams().Printing.get()) printing->PrintSetup(this, Root.FindCurrentFileDoc());
 }
-void TCirraMDIClient::CmPageSetup() {
-  OnPlant(&document::TEnergySystem::PrintPageSetup, &TEnergySystemCommands::PrintPageSetup);
-}
 
 void TCirraMDIClient::CmCalculator() {
   if (Root.Seams().Calculator) Root.Seams().Calculator(this);
@@ -299,12 +306,6 @@ void TCirraMDIClient::CmSystemVersion() {
   gui::MessageBox(this, text, "OS Version", gui::Box::Ok | gui::Box::IconInformation);
 }
 
-void TCirraMDIClient::CeCurrentFile(gui::TCommandEnabler& enabler) { enabler.Enable(CurrentFile() != nullptr); }
-
-void TCirraMDIClient::CeCurrentPlant(gui::TCommandEnabler& enabler) {
-  enabler.Enable(CurrentFile() != nullptr || CurrentPlant() != nullptr);
-}
-
 void TCirraMDIClient::CeFileCommand(gui::TCommandEnabler& enabler) {
   enabler.Enable(Root.FindCurrentFileDoc() != nullptr);
 }
@@ -321,12 +322,6 @@ void TCirraMDIClient::CePrint(gui::TCommandEnabler& enabler) {
 
 void TCirraMDIClient::CePrintSetup(gui::TCommandEnabler& enabler) {
   enabler.Enable(Root.Seams().Printing != nullptr);
-}
-
-void TCirraMDIClient::CeResultsLoaded(gui::TCommandEnabler& enabler) {
-  ovista::TCirraDoc* file = Root.FindCurrentFileDoc();
-  enabler.Enable(file && dynamic_cast<TEnergySystemCommands*>(file) &&
-                 file->Message(Note::Results, 0, ovista::Direction::Self) != 0);
 }
 
 void TCirraMDIClient::CeTableExists(gui::TCommandEnabler& enabler) {

@@ -9,10 +9,6 @@
 #include "frontend/app/seams.h"
 #include "platform/gui/frame.h"
 
-namespace corvane::document {
-class TEnergySystem;
-}
-
 namespace corvane::app {
 
 class TCirraRootDoc;
@@ -51,12 +47,11 @@ class TCirraMDIClient : public gui::TMDIClient {
 
  private:
   TEnergySystemCommands* CurrentFile() const;
-  void OnFile(void (TEnergySystemCommands::*operation)(gui::TWindow*));
-  // The current file when it is the document library's plant, which
-  // carries the calculation and its output windows itself.
-  document::TEnergySystem* CurrentPlant() const;
-  void OnPlant(void (document::TEnergySystem::*own)(gui::TWindow*),
-               void (TEnergySystemCommands::*operation)(gui::TWindow*));
+  // The commands that call an operation of the current file (the table of
+  // them is in mdi_client.cpp), and their enabler: a current file that
+  // offers the operation, with loaded results where it needs them.
+  void CmFileOperation(int id);
+  void CeFileOperation(gui::TCommandEnabler& enabler);
 
   void CmFileNew();
   void CmFileOpen();
@@ -67,38 +62,16 @@ class TCirraMDIClient : public gui::TMDIClient {
   void CmPrint();
   void CmPrintPreview();
   void CmPrintSetup();
-  void CmPageSetup();
-  void CmProductionFunctions() { OnFile(&TEnergySystemCommands::EditProfunSet); }
-  void CmEnvironment() { OnFile(&TEnergySystemCommands::EditEnvironment); }
-  void CmAuxiliaryPower() { OnFile(&TEnergySystemCommands::EditAuxPowerSet); }
-  void CmUserDefinedInput() { OnFile(&TEnergySystemCommands::EditUserDefinedInput); }
-  void CmCalcSettings();
-  void CmOutputControl();
-  void CmUserSubroutines() { OnFile(&TEnergySystemCommands::EditUserSubroutine); }
-  void CmOptimization() { OnFile(&TEnergySystemCommands::EditOptimization); }
-  void CmSimulateRun();
-  void CmRun();
-  void CmInputSummary() { OnFile(&TEnergySystemCommands::InputSummary); }
-  void CmInputDataSet();
-  void CmSubSystemOverview();
-  void CmTextOutput();
-  void CmMessages();
-  void CmNewTable() { OnFile(&TEnergySystemCommands::CmNewTable); }
-  void CmNewGraph() { OnFile(&TEnergySystemCommands::CmNewGraph); }
-  void CmNewSankeyDiagram() { OnFile(&TEnergySystemCommands::CmNewSankeyDiagram); }
   void CmCalculator();
   void CmIndex() { OpenIndexWindow(); }
   void CmViewTable(int id);
   void CmSystemVersion();
 
-  void CeCurrentFile(gui::TCommandEnabler& enabler);
-  void CeCurrentPlant(gui::TCommandEnabler& enabler);
   void CeFilesRegistered(gui::TCommandEnabler& enabler);
   // Close and the saves: a current file, whatever document it is.
   void CeFileCommand(gui::TCommandEnabler& enabler);
   void CePrint(gui::TCommandEnabler& enabler);
   void CePrintSetup(gui::TCommandEnabler& enabler);
-  void CeResultsLoaded(gui::TCommandEnabler& enabler);
   void CeTableExists(gui::TCommandEnabler& enabler);
   void CeCalculator(gui::TCommandEnabler& enabler);
 

@@ -342,13 +342,15 @@ TEST_F(MainWindow, TheStatusBarHasItsThreeTextGadgets) {
   }
 }
 
-// Commands of the table and whether they need a file, results or a table.
-const int CurrentFileCommands[] = {27103, 27104, 27105, 27106, 27108, 301,   303,   304,  308,
-                                   305,   306,   302,   307,   402,   27121, 27122, 27123, 27125};
+// Commands of the table that need a current file, and those whose dialogs
+// or windows are still to come: the plant does not offer them.
+const int CurrentFileCommands[] = {27103, 27104, 27105, 27106, 27108, 305, 306, 402, 27122, 27123, 27125};
+const int CommandsToCome[] = {301, 303, 304, 308, 302, 307, 27121};
 
 TEST_F(MainWindow, WithNoFileOnlyNewOpenPrintSetupIndexAndTheCalculatorAreEnabled) {
   Start();
   for (const int id : CurrentFileCommands) EXPECT_FALSE(MenuEnabled(id)) << id;
+  for (const int id : CommandsToCome) EXPECT_FALSE(MenuEnabled(id)) << id;
   for (const TTableCommand& table : TableCommands) EXPECT_FALSE(MenuEnabled(table.Command)) << table.Command;
   for (const int id : {504, 505, 24337, 24340}) EXPECT_FALSE(MenuEnabled(id)) << id;
   for (const int id : {27101, 27102, 27107, 27124}) EXPECT_TRUE(MenuEnabled(id)) << id;
@@ -371,7 +373,7 @@ TEST_F(MainWindow, ViewInputDatasetInTheMenuReachesTheCurrentFile) {
   QAction* item = Frame().FindMenuItem(27122);
   ASSERT_NE(item, nullptr);
   EXPECT_FALSE(MenuEnabled(27122));
-  auto* file = new TEnergySystem(&Root(), "plant.cir");
+  auto* file = new TRecordingPlant(&Root(), "plant.cir");
   ASSERT_TRUE(MenuEnabled(27122));
   item->trigger();
   ASSERT_EQ(file->Calls.size(), 1u);
@@ -379,21 +381,21 @@ TEST_F(MainWindow, ViewInputDatasetInTheMenuReachesTheCurrentFile) {
   EXPECT_EQ(file->Calls[0].Parent, &Client());
 }
 
-TEST_F(MainWindow, WithOneFileItsCommandsReachItWithTheClientAsParent) {
+TEST_F(MainWindow, WithOnePlantItsCommandsReachItWithTheClientAsParent) {
   Start();
-  auto* file = new TEnergySystem(&Root(), "plant.cir");
+  auto* file = new TRecordingPlant(&Root(), "plant.cir");
   for (const int id : CurrentFileCommands) EXPECT_TRUE(MenuEnabled(id)) << id;
   for (const int id : {27126, 403}) EXPECT_TRUE(CommandEnabled(id)) << id;
+  // Grayed rather than doing nothing.
+  for (const int id : CommandsToCome) EXPECT_FALSE(MenuEnabled(id)) << id;
+  for (const int id : {504, 505, 11842}) EXPECT_FALSE(CommandEnabled(id)) << id;
 
   const struct {
     int Id;
     const char* Operation;
-  } routed[] = {{27108, "PrintPageSetup"},  {301, "EditProfunSet"},        {303, "EditEnvironment"},
-                {304, "EditAuxPowerSet"},   {308, "EditUserDefinedInput"}, {305, "EditCalcSettings"},
-                {306, "EditOutputControl"}, {302, "EditUserSubroutine"},   {307, "EditOptimization"},
-                {403, "SimulateVaneRun"},   {402, "RunVane"},              {27121, "InputSummary"},
-                {27122, "InputDataSet"},    {27126, "SubSystemOverview"},  {27123, "TextOutput"},
-                {27125, "MessageOutput"}};
+  } routed[] = {{27108, "PrintPageSetup"},    {305, "EditCalcSettings"},  {306, "EditOutputControl"},
+                {403, "SimulateVaneRun"},     {402, "RunVane"},           {27122, "InputDataSet"},
+                {27126, "SubSystemOverview"}, {27123, "TextOutput"},      {27125, "MessageOutput"}};
   for (const auto& r : routed) {
     file->Calls.clear();
     EXPECT_TRUE(App->RouteCommand(r.Id));
@@ -419,34 +421,25 @@ TEST_F(MainWindow, WithOneFileItsCommandsReachItWithTheClientAsParent) {
   EXPECT_EQ(Log.Calls.size(), 2u);
 }
 
-TEST_F(MainWindow, TableCommandsFollowTheTablesTheFileReportsAndResultsGateNewTableAndGraph) {
+TEST_F(MainWindow, TableCommandsFollowTheTablesThePlantHas) {
   Start();
-  auto* file = new TEnergySystem(&Root(), "plant.cir");
-  file->Tables = {"Energy balance", "Losses in pipes", "Heat exchanging equipment"};
-  for (const int id : {504, 505, 11842}) EXPECT_FALSE(CommandEnabled(id)) << id;
+  auto* file = new TRecordingPlant(&Root(), "plant.cir");
   for (const TTableCommand& table : TableCommands) EXPECT_FALSE(MenuEnabled(table.Command)) << table.Command;
 
-  file->ResultsLoaded = true;
-  for (const int id : {504, 505, 11842}) EXPECT_TRUE(CommandEnabled(id)) << id;
+  file->Tables = {"Energy balance", "Losses in pipes", "Heat exchanging equipment"};
   const std::set<int> present{27202, 27206, 27212};
   for (const TTableCommand& table : TableCommands) {
     EXPECT_EQ(MenuEnabled(table.Command), present.count(table.Command) == 1) << table.Command;
   }
   App->RouteCommand(27206);
   ASSERT_EQ(file->Calls.size(), 1u);
-  EXPECT_EQ(file->Calls[0], (TEnergySystem::TCall{"ViewTable", &Client(), "Losses in pipes"}));
-  file->Calls.clear();
-  for (const auto& [id, operation] : {std::pair{504, "CmNewTable"}, {505, "CmNewGraph"}, {11842, "CmNewSankeyDiagram"}}) {
-    App->RouteCommand(id);
-    ASSERT_FALSE(file->Calls.empty());
-    EXPECT_EQ(file->Calls.back().Operation, operation);
-  }
+  EXPECT_EQ(file->Calls[0], (TRecordingPlant::TCall{"ViewTable", &Client(), "Losses in pipes"}));
 }
 
 TEST_F(MainWindow, TheCaptionFollowsTheCurrentFile) {
   Start();
   const QString release = QStringLiteral("Corvane Release ") + QStringLiteral(CORVANE_VERSION).left(3);
-  auto* file = new TEnergySystem(&Root(), "/home/user/plants/steam.cir");
+  auto* file = OpenPlant("/home/user/plants/steam.cir");
   Client().PreProcessMsg();
   EXPECT_EQ(Frame().GetCaption(), release + " - [/home/user/plants/steam.cir]");
   delete file;
@@ -583,7 +576,7 @@ TEST_F(Help, EveryTopicsPageShipsBesideTheProgramAndAnyOtherTopicOpensTheContent
 
 TEST_F(Help, F1OnAHighlightedMenuItemOpensItsHelpInsteadOfRunningIt) {
   Start();
-  auto* file = new TEnergySystem(&Root(), "plant.cir");
+  auto* file = new TRecordingPlant(&Root(), "plant.cir");
   QAction* run = Frame().FindMenuItem(Cmd::Run);
   ASSERT_NE(run, nullptr);
   auto* menu = qobject_cast<QMenu*>(run->parent());
@@ -620,8 +613,8 @@ TEST_F(Help, F1InAMenuWithNothingHighlightedStaysInHelpModeUntilEsc) {
 
 TEST_F(MainWindow, ClosingTheProgramClosesEveryFileAndStopsAtTheFirstRefusal) {
   Start();
-  new TEnergySystem(&Root(), "a.cir");
-  new TEnergySystem(&Root(), "b.cir");
+  OpenPlant("a.cir");
+  OpenPlant("b.cir");
   EXPECT_TRUE(App->CanClose());
   EXPECT_EQ(Log.Calls, (std::vector<std::string>{"CloseFileDoc", "CloseFileDoc"}));
 

@@ -60,6 +60,22 @@ const gui::TResponseTable TPartView::ResponseTable{&gui::TEventHandler::Response
                                                     gui::OnEnable(ViewEnables, &TPartView::CeEnables),
                                                     gui::OnEnable(ViewPasses, &TPartView::CePasses)}};
 
+// A document that keeps the tables the root hands to a new child.
+class TListener : public ovista::TCirraDoc {
+ public:
+  explicit TListener(ovista::TCirraDoc* parent) : ovista::TCirraDoc(parent, 0) {}
+  long EvTable(gui::TParam1, gui::TParam2 table) {
+    Tables.push_back(table);
+    return 0;
+  }
+  std::vector<gui::TParam2> Tables;
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+};
+const gui::TResponseTable TListener::ResponseTable{&ovista::TCirraDoc::ResponseTable,
+                                                   {gui::OnMessage(Note::TakeSymbolTable, &TListener::EvTable),
+                                                    gui::OnMessage(Note::TakeUnitTable, &TListener::EvTable)}};
+
 class TRoutingCirra : public TTestCirra {
  public:
   void CeApp(gui::TCommandEnabler& e) { e.Enable(false); }
@@ -108,7 +124,7 @@ class Routing : public ProgramFixture {
 };
 
 TEST_F(Routing, ACommandGoesToTheFocusViewThenUpTheDocumentsWithTheClientAsWindow) {
-  auto* file = new TEnergySystem(&Root(), "a.cir");
+  auto* file = OpenPlant("a.cir");
   FocusOnPartOf(file);
   EXPECT_TRUE(App->RouteCommand(ViewCommand));
   EXPECT_TRUE(App->RouteCommand(PartCommand));
@@ -123,7 +139,7 @@ TEST_F(Routing, ACommandGoesToTheFocusViewThenUpTheDocumentsWithTheClientAsWindo
 }
 
 TEST_F(Routing, EnablersAskTheFocusViewTheDocumentsTheApplicationThenWhoeverHandlesTheCommand) {
-  auto* file = new TEnergySystem(&Root(), "a.cir");
+  auto* file = OpenPlant("a.cir");
   FocusOnPartOf(file);
   const struct {
     int Id;
@@ -150,9 +166,9 @@ TEST_F(Routing, EnablersAskTheFocusViewTheDocumentsTheApplicationThenWhoeverHand
 }
 
 TEST_F(Routing, TheCurrentFileIsTheOnlyOneOrTheFocusViewsFileAndCarriesModified) {
-  auto* a = new TEnergySystem(&Root(), "a.cir");
+  auto* a = OpenPlant("a.cir");
   EXPECT_EQ(Root().FindCurrentFileDoc(), a);
-  auto* b = new TEnergySystem(&Root(), "b.cir");
+  auto* b = OpenPlant("b.cir");
   EXPECT_EQ(Root().FindCurrentFileDoc(), nullptr);
   EXPECT_FALSE(MenuEnabled(Cmd::FileSave));
   EXPECT_FALSE(MenuEnabled(Cmd::Run));
@@ -174,10 +190,10 @@ TEST_F(Routing, TheFocusedFilesMenusStandBeforeTheFramesAndSwapInPlace) {
   ASSERT_EQ(frameOnly.size(), 9u);
   ASSERT_EQ(frameOnly.front(), "&File");
 
-  auto* a = new TEnergySystem(&Root(), "a.cir");
+  auto* a = OpenPlant("a.cir");
   a->SetDocMenu(5001, &MenuModule());
   a->SetFlag(ovista::DocFlag::OwnMenus);
-  auto* b = new TEnergySystem(&Root(), "b.cir");
+  auto* b = OpenPlant("b.cir");
   b->SetDocMenu(5002, &MenuModule());
   b->SetFlag(ovista::DocFlag::OwnMenus);
   TPartView* inA = FocusOnPartOf(a);
@@ -205,7 +221,7 @@ TEST_F(Routing, TheFocusedFilesMenusStandBeforeTheFramesAndSwapInPlace) {
 
 TEST_F(Routing, AViewInAWindowBringsTheFilesTheWindowsAndItsOwnMenusInThatOrder) {
   const std::vector<QString> frameOnly = BarTitles();
-  auto* a = new TEnergySystem(&Root(), "a.cir");
+  auto* a = OpenPlant("a.cir");
   a->SetDocMenu(5001, &MenuModule());
   a->SetFlag(ovista::DocFlag::OwnMenus);
   new TPart(a);
@@ -233,7 +249,7 @@ TEST_F(Routing, WithAMaximisedChildTheMergedPopupsStillStartTheBar) {
   frame->SetMaximized(true);
   ASSERT_TRUE(frame->Create());
   ASSERT_TRUE(Client().IsChildMaximized());
-  auto* a = new TEnergySystem(&Root(), "a.cir");
+  auto* a = OpenPlant("a.cir");
   a->SetDocMenu(5001, &MenuModule());
   a->SetFlag(ovista::DocFlag::OwnMenus);
   Root().BuildMainMenu(FocusOnPartOf(a));
@@ -261,12 +277,12 @@ TEST_F(Routing, TheRootSharesItsTablesAndSelectionAndHandsTheTablesToANewFile) {
   EXPECT_EQ(Root().Message(Note::UnitTable, 0, ovista::Direction::Self), reinterpret_cast<long>(&Root().UnitTable()));
   EXPECT_EQ(Root().Message(Note::Selection, 0, ovista::Direction::Self), reinterpret_cast<long>(&Root().SharedSelection()));
 
-  auto* file = new TEnergySystem(&Root(), "a.cir");
+  // A new child hears of the tables.
+  auto* file = new TListener(&Root());
   Root().Message(Note::NewChild, reinterpret_cast<gui::TParam2>(static_cast<ovista::TCirraDoc*>(file)),
                  ovista::Direction::Self);
-  EXPECT_EQ(file->Notifications, (std::vector<int>{23022, 23023}));
-  EXPECT_EQ(file->Symbols, reinterpret_cast<gui::TParam2>(&Root().SymbolTable()));
-  EXPECT_EQ(file->Units, reinterpret_cast<gui::TParam2>(&Root().UnitTable()));
+  EXPECT_EQ(file->Tables, (std::vector<gui::TParam2>{reinterpret_cast<gui::TParam2>(&Root().SymbolTable()),
+                                                     reinterpret_cast<gui::TParam2>(&Root().UnitTable())}));
 
   // The pipe results' units (the result-code table: 300 mass flow in kg/s,
   // 303 pressure in bar); codes of no pipe result have none.

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "frontend/document/plant_commands.h"
+
 namespace corvane::gui {
 class TWindow;
 }
@@ -16,34 +18,9 @@ class TCirraDoc;
 
 namespace corvane::app {
 
-// What the main command table calls of a file's energy-system document
-// (each given the MDI client as parent window). The energy-system
-// document's library implements it on its document class.
-class TEnergySystemCommands {
- public:
-  virtual ~TEnergySystemCommands() = default;
-  virtual void EditProfunSet(gui::TWindow* parent) = 0;
-  virtual void EditEnvironment(gui::TWindow* parent) = 0;
-  virtual void EditAuxPowerSet(gui::TWindow* parent) = 0;
-  virtual void EditUserDefinedInput(gui::TWindow* parent) = 0;
-  virtual void EditCalcSettings(gui::TWindow* parent) = 0;
-  virtual void EditOutputControl(gui::TWindow* parent) = 0;
-  virtual void EditUserSubroutine(gui::TWindow* parent) = 0;
-  virtual void EditOptimization(gui::TWindow* parent) = 0;
-  virtual void PrintPageSetup(gui::TWindow* parent) = 0;
-  virtual void RunVane(gui::TWindow* parent) = 0;
-  virtual void SimulateVaneRun(gui::TWindow* parent) = 0;
-  virtual void InputSummary(gui::TWindow* parent) = 0;
-  virtual void InputDataSet(gui::TWindow* parent) = 0;
-  virtual void SubSystemOverview(gui::TWindow* parent) = 0;
-  virtual void TextOutput(gui::TWindow* parent) = 0;
-  virtual void MessageOutput(gui::TWindow* parent) = 0;
-  virtual void CmNewTable(gui::TWindow* parent) = 0;
-  virtual void CmNewGraph(gui::TWindow* parent) = 0;
-  virtual void CmNewSankeyDiagram(gui::TWindow* parent) = 0;
-  virtual bool TableExists(const QString& title) = 0;
-  virtual void ViewTable(gui::TWindow* parent, const QString& title) = 0;
-};
+// What the main command table calls of a file's document; the plant
+// document of the document library implements it.
+using document::TEnergySystemCommands;
 
 // The root document's file operations (new, open, save, close), which the
 // document-files library provides.

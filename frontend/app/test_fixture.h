@@ -1,7 +1,7 @@
 // What the program's tests stand on: the real application started with a
-// fake clock (the start picture closes when the test moves the clock), a
-// stand-in energy-system document that records what the command table
-// calls, and recording stand-ins for the libraries that plug in later.
+// fake clock (the start picture closes when the test moves the clock), the
+// plant document with its operations recorded, and recording stand-ins for
+// the libraries that plug in later.
 #pragma once
 
 #include <QApplication>
@@ -19,6 +19,7 @@
 
 #include "frontend/app/application.h"
 #include "frontend/app/mdi_client.h"
+#include "frontend/document/energy_system.h"
 #include "platform/gui/clock.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/interaction.h"
@@ -28,13 +29,20 @@ namespace corvane::app::testing {
 
 using gui::testing::Script;
 
-// A file's document as the command table sees it: it answers its file
-// name and whether results are loaded, reports the tables it was given,
-// and records every operation with the parent window it got.
-class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
+// The plant document of the document library, opened under the root with
+// a file name. Its operations are recorded instead of run (their dialogs,
+// windows and the engine run have tests of their own, and the scenarios
+// choose them from the menus), so that a test sees which operation a
+// command reached with which parent window; what it offers, its name and
+// its children are the real document's. The result tables it reports are
+// given by the test, since a unit test has no calculation to make them.
+class TRecordingPlant : public document::TEnergySystem {
  public:
-  TEnergySystem(ovista::TCirraDoc* root, const QString& fileName)
-      : ovista::TCirraDoc(root, 0), ovista::TMainDoc(fileName, root, 0, 0), FileName(fileName) {}
+  TRecordingPlant(ovista::TCirraDoc* root, const QString& fileName)
+      : ovista::TCirraDoc(root, 0), document::TEnergySystem(root) {
+    Message(document::PlantMessage::SetFileName, reinterpret_cast<gui::TParam2>(&fileName),
+            ovista::Direction::Self);
+  }
 
   struct TCall {
     std::string Operation;
@@ -44,9 +52,6 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   };
   std::vector<TCall> Calls;
   std::set<QString> Tables;
-  bool ResultsLoaded = false;
-  QString FileName;
-  std::vector<int> Notifications;  // 23022 and 23023, as they came
 
   void EditProfunSet(gui::TWindow* p) override { Record("EditProfunSet", p); }
   void EditEnvironment(gui::TWindow* p) override { Record("EditEnvironment", p); }
@@ -67,38 +72,12 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   void CmNewTable(gui::TWindow* p) override { Record("CmNewTable", p); }
   void CmNewGraph(gui::TWindow* p) override { Record("CmNewGraph", p); }
   void CmNewSankeyDiagram(gui::TWindow* p) override { Record("CmNewSankeyDiagram", p); }
-  bool TableExists(const QString& title) override { return ResultsLoaded && Tables.count(title) > 0; }
+  bool TableExists(const QString& title) override { return Tables.count(title) > 0; }
   void ViewTable(gui::TWindow* p, const QString& title) override { Calls.push_back({"ViewTable", p, title}); }
-
-  static const gui::TResponseTable ResponseTable;
-  const gui::TResponseTable& Table() const override { return ResponseTable; }
 
  private:
   void Record(const char* operation, gui::TWindow* parent) { Calls.push_back({operation, parent, {}}); }
-  long EvFileName(gui::TParam1, gui::TParam2) { return reinterpret_cast<long>(&FileName); }
-  long EvResults(gui::TParam1, gui::TParam2) { return ResultsLoaded ? 1 : 0; }
-  long EvSymbols(gui::TParam1, gui::TParam2 table) {
-    Notifications.push_back(Note::TakeSymbolTable);
-    Symbols = table;
-    return 0;
-  }
-  long EvUnits(gui::TParam1, gui::TParam2 table) {
-    Notifications.push_back(Note::TakeUnitTable);
-    Units = table;
-    return 0;
-  }
-
- public:
-  gui::TParam2 Symbols = 0;
-  gui::TParam2 Units = 0;
 };
-
-inline const gui::TResponseTable TEnergySystem::ResponseTable{
-    &ovista::TMainDoc::ResponseTable,
-    {gui::OnMessage(Note::FileName, &TEnergySystem::EvFileName),
-     gui::OnMessage(Note::Results, &TEnergySystem::EvResults),
-     gui::OnMessage(Note::TakeSymbolTable, &TEnergySystem::EvSymbols),
-     gui::OnMessage(Note::TakeUnitTable, &TEnergySystem::EvUnits)}};
 
 // The file operations, printing and calculator as recorders.
 struct TRecorded {
@@ -182,6 +161,15 @@ class ProgramFixture : public ::testing::Test {
     });
     App->InitInstance();
     gui::SetModalHook(old);
+  }
+
+  // The plant document of the document library, opened under the root with
+  // the file name.
+  document::TEnergySystem* OpenPlant(const QString& fileName) {
+    auto* plant = new document::TEnergySystem(&Root());
+    plant->Message(document::PlantMessage::SetFileName, reinterpret_cast<gui::TParam2>(&fileName),
+                   ovista::Direction::Self);
+    return plant;
   }
 
   gui::TDecoratedMDIFrame& Frame() const { return *App->GetFrame(); }

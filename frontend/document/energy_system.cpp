@@ -370,6 +370,36 @@ bool TEnergySystem::CeNewGraphOrTable() {
   return Message(PlantMessage::Results, 0, ovista::Direction::Self) != 0;
 }
 
+namespace {
+
+// The first child document with the name; none when there is none.
+ovista::TMainDoc* ChildNamed(const ovista::TCirraDoc& plant, const QString& name) {
+  for (ovista::TCirraDoc* child : plant.Children()) {
+    if (auto* doc = dynamic_cast<ovista::TMainDoc*>(child); doc && doc->GetName() == name) return doc;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool TEnergySystem::TableExists(const QString& title) {
+  return CalculationResults && CalculationResults->IsValid() && ChildNamed(*this, title);
+}
+
+void TEnergySystem::ViewTable(gui::TWindow* parent, const QString& title) {
+  if (ovista::TMainDoc* table = ChildNamed(*this, title)) table->Edit(parent);
+}
+
+bool TEnergySystem::Offers(TOperation operation) const {
+  static constexpr TOperation ToCome[] = {
+      &TEnergySystemCommands::EditProfunSet,      &TEnergySystemCommands::EditEnvironment,
+      &TEnergySystemCommands::EditAuxPowerSet,    &TEnergySystemCommands::EditUserDefinedInput,
+      &TEnergySystemCommands::EditUserSubroutine, &TEnergySystemCommands::EditOptimization,
+      &TEnergySystemCommands::InputSummary,       &TEnergySystemCommands::CmNewTable,
+      &TEnergySystemCommands::CmNewGraph,         &TEnergySystemCommands::CmNewSankeyDiagram};
+  return std::find(std::begin(ToCome), std::end(ToCome), operation) == std::end(ToCome);
+}
+
 // The trace is a text of integers: an apparatus number, then for each step
 // one record of five integers per pipe of the array (a pipe number and its
 // four values), then the next apparatus number, and so on. Each call goes

@@ -16,6 +16,7 @@
 
 #include "frontend/document/file_set.h"
 #include "frontend/document/object_lists.h"
+#include "frontend/document/plant_commands.h"
 #include "frontend/document/system_description.h"
 #include "frontend/generaldata/aux_power.h"
 #include "frontend/generaldata/calc_settings.h"
@@ -188,7 +189,7 @@ class TMessageWindow;
 using TTextOutputDoc = TWorkFileDoc<1, TTextOutputWindow>;
 using TMessageDoc = TWorkFileDoc<2, TMessageWindow>;
 
-class TEnergySystem : public ovista::TMainDoc {
+class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
  public:
   // A new, empty plant under the parent, titled "File?".
   explicit TEnergySystem(ovista::TCirraDoc* parent);
@@ -236,22 +237,41 @@ class TEnergySystem : public ovista::TMainDoc {
   // The commands of the General Data, Calculation and View menus, each
   // given the parent window of its dialogs. A dialog that ends with OK
   // marks the plant changed.
-  void EditCalcSettings(gui::TWindow* parent);
-  void EditOutputControl(gui::TWindow* parent);
-  void PrintPageSetup(gui::TWindow* parent);
-  void InputSummary(gui::TWindow* parent);
-  void TextOutput(gui::TWindow* parent);
-  void MessageOutput(gui::TWindow* parent);
+  void EditCalcSettings(gui::TWindow* parent) override;
+  void EditOutputControl(gui::TWindow* parent) override;
+  void PrintPageSetup(gui::TWindow* parent) override;
+  void InputSummary(gui::TWindow* parent) override;
+  void TextOutput(gui::TWindow* parent) override;
+  void MessageOutput(gui::TWindow* parent) override;
   // Opens one more data-set window and fills it.
-  void InputDataSet(gui::TWindow* parent);
-  void SubSystemOverview(gui::TWindow* parent);
+  void InputDataSet(gui::TWindow* parent) override;
+  void SubSystemOverview(gui::TWindow* parent) override;
   // Enables the new-table and new-graph commands: results are there.
   bool CeNewGraphOrTable();
+  // The result tables are the plant's children named by their titles; a
+  // table counts while valid results are loaded.
+  bool TableExists(const QString& title) override;
+  void ViewTable(gui::TWindow* parent, const QString& title) override;
+
+  // The dialogs of the production functions, environment, auxiliary power,
+  // user input, user subroutines and optimisation, the input summary's
+  // window and the new table, graph and Sankey diagram are still to come:
+  // the plant does not offer them (Offers), so these do nothing.
+  void EditProfunSet(gui::TWindow*) override {}
+  void EditEnvironment(gui::TWindow*) override {}
+  void EditAuxPowerSet(gui::TWindow*) override {}
+  void EditUserDefinedInput(gui::TWindow*) override {}
+  void EditUserSubroutine(gui::TWindow*) override {}
+  void EditOptimization(gui::TWindow*) override {}
+  void CmNewTable(gui::TWindow*) override {}
+  void CmNewGraph(gui::TWindow*) override {}
+  void CmNewSankeyDiagram(gui::TWindow*) override {}
+  bool Offers(TOperation operation) const override;
 
   // One calculation: the data set written, the engine run in the plant's
   // folder, its outputs taken as work files, the results loaded and the
   // messages shown (engine_run.cpp).
-  void RunVane(gui::TWindow* parent);
+  void RunVane(gui::TWindow* parent) override;
 
   // Results (results_link.cpp). LoadResults reads the export work file;
   // true when new results were read, fit the scheme and are linked.
@@ -274,7 +294,7 @@ class TEnergySystem : public ovista::TMainDoc {
 
   // Replays the engine's step trace "fort.17" in the plant's directory one
   // step further at each call (see energy_system.cpp).
-  void SimulateVaneRun(gui::TWindow* parent);
+  void SimulateVaneRun(gui::TWindow* parent) override;
   // A run starts the replay from its beginning.
   static void ResetReplay() { ReplayCounter = 0; }
 

@@ -12,9 +12,10 @@ TApplication* Instance = nullptr;
 constexpr int IdleIntervalMs = 250;
 }  // namespace
 
-// Sees the keys of the main window, its children and its open menus before
-// their widgets: the application's hook first, then (outside menus) the
-// accelerators.
+// Sees the keys of the main window, its children, its open menus and its
+// floating tool windows (palettes) before their widgets: the application's
+// hook first, then (outside menus) the accelerators, so that a key works
+// the same after a palette's button was pressed.
 class TApplication::TKeyWatch final : public QObject {
  public:
   explicit TKeyWatch(TApplication& app) : App(app) {}
@@ -26,7 +27,9 @@ class TApplication::TKeyWatch final : public QObject {
     if (!widget || !main || !main->GetWidget() || !FirstReceiver(widget)) return false;
     QWidget* window = widget->window();
     const bool inMenu = qobject_cast<QMenu*>(window) != nullptr;
-    while (qobject_cast<QMenu*>(window) && window->parentWidget()) window = window->parentWidget()->window();
+    while ((qobject_cast<QMenu*>(window) || window->windowType() == Qt::Tool) && window->parentWidget()) {
+      window = window->parentWidget()->window();
+    }
     if (window != main->GetWidget()->window()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     TMsg msg{event->type() == QEvent::KeyPress ? TMsg::TKind::KeyDown : TMsg::TKind::KeyUp,
@@ -101,15 +104,18 @@ void TApplication::Quit(int status) { QApplication::exit(status); }
 
 TWindow* TApplication::CommandTarget() const {
   if (!MainWindow) return nullptr;
+  auto* source = dynamic_cast<TFrameServices*>(MainWindow.get());
+  TWindow* start = source ? source->DefaultCommandTarget() : MainWindow.get();
+  // The focus counts only inside that window. Elsewhere (the menu bar after
+  // a menu was dismissed, the MDI area after Cascade, a child's frame or a
+  // tool bar) it would cut the active child out of the chain, and every
+  // command of the shown document with it.
   if (TWindow* focus = TWindow::FromWidget(QApplication::focusWidget())) {
     for (TWindow* w = focus; w; w = w->Parent()) {
-      if (w == MainWindow.get()) return focus;
+      if (w == start) return focus;
     }
   }
-  if (auto* source = dynamic_cast<TFrameServices*>(MainWindow.get())) {
-    return source->DefaultCommandTarget();
-  }
-  return MainWindow.get();
+  return start;
 }
 
 bool TApplication::RouteCommand(int id) {

@@ -3,9 +3,10 @@
 //
 // Every key press and command first reaches ProcessAppMsg, the hook a
 // program overrides (help keys, routing through its documents). What the
-// hook leaves goes along the window chain: the window with the focus (in an
-// MDI frame the active child's), its parents up to the main window, then
-// the application's own table. Enablers take the same chain; a command that
+// hook leaves goes along the window chain: the window with the focus when
+// it lies inside the window commands start from (in an MDI frame the
+// active child's client, whatever else has the focus), else that window;
+// its parents up to the main window; then the application's own table. Enablers take the same chain; a command that
 // someone handles but nobody enables is enabled, one that nobody handles is
 // grayed.
 
@@ -72,8 +73,8 @@ class TApplication : public TEventHandler {
   bool RouteCommand(int id);
   // Asks the window chain (then the application) about a command.
   void RouteEnabler(TCommandEnabler& enabler);
-  // Where commands start: the window with the focus inside the main
-  // window, or what the main window names.
+  // Where commands start: what the main window names (its active MDI
+  // child's client), or the window with the focus inside that one.
   TWindow* CommandTarget() const;
 
  private:
@@ -90,8 +91,8 @@ class TApplication : public TEventHandler {
 class TFrameServices {
  public:
   virtual ~TFrameServices() = default;
-  // Where commands start when nothing inside the window has the focus (an
-  // MDI frame: its active child).
+  // Where commands start (an MDI frame: its active child's client, else the
+  // client); a focus window counts only inside it.
   virtual TWindow* DefaultCommandTarget() = 0;
   // The command of an accelerator key; 0 when the key is none.
   virtual int Accelerator(int key, Qt::KeyboardModifiers modifiers) const = 0;

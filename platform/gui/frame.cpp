@@ -181,6 +181,10 @@ bool TChildFrame::Create() {
   auto* client = dynamic_cast<TMDIClient*>(Parent());
   if (!client || !client->GetWidget() || !TWindow::Create()) return false;
   auto* child = static_cast<TChildWidget*>(GetWidget());
+  // A click into the window brings its frame to the front and makes it the
+  // active child, as in every MDI program; a window that takes no focus of
+  // its own (a drawing) would leave the frame behind the others.
+  if (Client->GetWidget()->focusPolicy() == Qt::NoFocus) Client->GetWidget()->setFocusPolicy(Qt::ClickFocus);
   child->setWidget(Client->GetWidget());
   auto* area = static_cast<QMdiArea*>(client->GetWidget());
   area->addSubWindow(child);

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -260,6 +261,42 @@ TEST_F(Frame, TheActiveChildsTableIsTriedBeforeTheFrames) {
   // A command the child does not handle climbs to the frame.
   QTest::keyClick(KeyTarget(), Qt::Key_Return);
   EXPECT_EQ(App.Frame->Commands, std::vector<int>{1101});
+}
+
+// The menu bar keeps the focus after a menu was dismissed, the MDI area
+// takes it at Cascade: the active child's view still gets the keys'
+// commands and answers the enablers.
+TEST_F(Frame, TheActiveChildIsAskedWhicheverWidgetHasTheFocus) {
+  TView& view = OpenChild();
+  view.CutAllowed = true;
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  // The MDI area hands the focus to its active child as the window
+  // becomes active; that comes first.
+  QApplication::processEvents();
+  QWidget* area = App.Frame->GetClientWindow().GetWidget();
+  int tools = 0;
+  for (QWidget* focus : {static_cast<QWidget*>(Main().menuBar()), area, view.GetWidget()}) {
+    focus->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), focus) << focus->metaObject()->className();
+    QTest::keyClick(KeyTarget(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(view.Tools, ++tools) << focus->metaObject()->className();
+    App.Frame->FindMenuItem(24322)->setEnabled(false);
+    emit Popup("&Edit")->aboutToShow();
+    EXPECT_TRUE(App.Frame->FindMenuItem(24322)->isEnabled()) << focus->metaObject()->className();
+  }
+  // A floating tool window of the view (a palette) with the focus: its
+  // keys are the program's too.
+  QWidget palette(view.GetWidget(), Qt::Tool);
+  auto* button = new QToolButton(&palette);
+  palette.show();
+  palette.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(view.Tools, ++tools);
+  EXPECT_EQ(App.Frame->Tools, 0);
 }
 
 TEST_F(Frame, OneEnablerGraysTheMenuItemAndTheToolButton) {

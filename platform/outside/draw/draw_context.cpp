@@ -97,6 +97,10 @@ const gui::TResponseTable TDrawContext3::ResponseTable{
      gui::OnEnable(DiagramCmd::ZoomNormal, &TDrawContext3::CeAlways),
      gui::OnCommand(DiagramCmd::ZoomPrevious, &TDrawContext3::CmZoomPrevious),
      gui::OnEnable(DiagramCmd::ZoomPrevious, &TDrawContext3::CeZoomPrevious),
+     gui::OnCommand(DiagramCmd::Grid, &TDrawContext3::CmGrid),
+     gui::OnEnable(DiagramCmd::Grid, &TDrawContext3::CeAlways),
+     gui::OnCommand(DiagramCmd::Redraw, &TDrawContext3::CmRedraw),
+     gui::OnEnable(DiagramCmd::Redraw, &TDrawContext3::CeAlways),
      gui::OnCommand(DiagramCmd::EditCopy, &TDrawContext3::CmEditCopy),
      gui::OnEnable(DiagramCmd::EditCopy, &TDrawContext3::CeSelection),
      gui::OnCommand(DiagramCmd::EditDelete, &TDrawContext3::CmEditDelete),
@@ -135,6 +139,7 @@ POINT TDrawContext3::Origin() const {
 }
 
 void TDrawContext3::Paint(gui::TDC& dc, bool, const gui::TRect& rect) {
+  if (GridShown) DrawGrid(dc, rect);
   Redraw(dc, GetScale(), rect);
   const gui::TRect band = GetBand();
   if (band.right > band.left || band.bottom > band.top) {
@@ -152,6 +157,23 @@ void TDrawContext3::Redraw(gui::TDC& dc, float scale, const gui::TRect&) {
   ObjectSet.DrawAll(dc, scale, origin, Status);
   for (TMovableObject* object : Members(Selection->Objects())) {
     if (ObjectSet.HasMember(object)) object->DrawRegion(dc, scale, origin);
+  }
+}
+
+void TDrawContext3::DrawGrid(gui::TDC& dc, const gui::TRect& pixels) const {
+  // Points closer than four pixels would grey the window rather than show
+  // a grid.
+  constexpr float Closest = 4;
+  const int g = GridStep;
+  if (g <= 0 || static_cast<float>(g) * GetScale() < Closest) return;
+  const gui::TRect world = ScreenToWorld(pixels);
+  const auto first = [g](std::int32_t c) {
+    return static_cast<std::int32_t>(std::ceil(static_cast<double>(c) / g)) * g;
+  };
+  for (std::int32_t y = first(world.top); y <= world.bottom; y += g) {
+    for (std::int32_t x = first(world.left); x <= world.right; x += g) {
+      dc.SetPixel(WorldToScreen(gui::TPoint{x, y}), gui::TColor::Gray);
+    }
   }
 }
 
@@ -206,6 +228,8 @@ void TDrawContext3::UpdateMenu() {
   if (!frame) return;
   frame->ModifyMenuItem(DiagramCmd::Tools,
                         Palettes.IsShown() ? QStringLiteral("Hide &Tools\tCtrl+t") : QStringLiteral("Show &Tools\tCtrl+t"));
+  frame->ModifyMenuItem(DiagramCmd::Grid,
+                        GridShown ? QStringLiteral("Hide &Grid\tCtrl+g") : QStringLiteral("Show &Grid\tCtrl+g"));
   frame->DrawMenuBar();
 }
 
@@ -499,6 +523,14 @@ void TDrawContext3::CmTools() {
   }
   UpdateMenu();
 }
+
+void TDrawContext3::CmGrid() {
+  GridShown = !GridShown;
+  UpdateMenu();
+  Invalidate();
+}
+
+void TDrawContext3::CmRedraw() { Invalidate(); }
 
 void TDrawContext3::CmZoomOut() {
   ZoomOut();

@@ -29,6 +29,8 @@ inline constexpr int EditCut = 24322;
 inline constexpr int EditCopy = 24323;
 inline constexpr int EditDelete = 24325;
 inline constexpr int EditSelectAll = 24326;
+inline constexpr int Grid = 209;
+inline constexpr int Redraw = 1105;
 }  // namespace DiagramCmd
 
 class TDrawContext3;
@@ -80,6 +82,8 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   gui::TRect Snap(const gui::TRect& w) const;
   int GetGridStep() const { return GridStep; }
   void SetGridStep(int step) { GridStep = step; }
+  // Whether the grid's points are drawn under the objects.
+  bool IsGridShown() const { return GridShown; }
   POINT Origin() const;
   // The extent of the shown objects.
   gui::TRect Extents() const override;
@@ -90,7 +94,8 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void ClearMessage();
   void WriteCoordinates(const gui::TPoint& p);
   void WriteZoomPercent();
-  // Sets the text of the tools command; derived windows add their own.
+  // Sets the texts of the tools and grid commands; derived windows add
+  // their own.
   virtual void UpdateMenu();
 
   // Selection.
@@ -127,6 +132,8 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void CmZoomExtents();
   void CmZoomNormal();
   void CmZoomPrevious();
+  void CmGrid();
+  void CmRedraw();
   // Puts a picture of the selected objects on the clipboard.
   void CmEditCopy();
   // Hands every selected object to DeleteObject, as if dropped on the bin.
@@ -173,6 +180,7 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void CeSelection(gui::TCommandEnabler& enabler);
   void CeAlways(gui::TCommandEnabler& enabler);
   void CeZoomPrevious(gui::TCommandEnabler& enabler);
+  void DrawGrid(gui::TDC& dc, const gui::TRect& pixels) const;
   void DragTo(const gui::TPoint& p);
   void EndDrag();
   void EndBand();
@@ -189,6 +197,7 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   bool ObjectSelected = false;
   TMovableObject* PendingObject = nullptr;
   int GridStep = DefaultGrid;
+  bool GridShown = false;
   // A press on a selected object: where it began, in snapped world units,
   // and how far the objects went.
   bool Pressed = false;
