@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apparatus/apparatus_array.h"
+#include "apparatus/kinds.h"
 #include "dataset/data_set.h"
 #include "dataset/number_format.h"
 #include "document/energy_system.h"
@@ -19,10 +20,7 @@ using apparatus::TApparatus;
 
 namespace {
 
-// Diagram types these records pick out.
-namespace Kind {
-inline constexpr int HeatExchanger = 7, SinkSource = 11;
-}  // namespace Kind
+namespace Kind = apparatus::DiagramType;
 
 // The sink/source's estimated inlet and outlet temperatures, which the
 // engine's user subroutine IDUMMY takes over.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apparatus/apparatus_array.h"
+#include "apparatus/kinds.h"
 #include "dataset/data_set.h"
 #include "dataset/number_format.h"
 #include "dataset/shaft_line.h"
@@ -14,9 +15,7 @@ namespace corvane::dataset {
 
 namespace {
 
-namespace Kind {
-inline constexpr int SmallTurbine = 3, Turbine = 4, Pump = 9, Compressor = 24, Generator = 25;
-}
+namespace Kind = apparatus::DiagramType;
 
 }  // namespace
 
