@@ -1,6 +1,5 @@
 // What the tools, the right click, the double click and the trash can do on
 // the scheme of a plant.
-#include <algorithm>
 #include <array>
 
 #include "apparatus/apparatus.h"
