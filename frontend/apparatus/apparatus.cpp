@@ -202,6 +202,24 @@ void TApparatus::DrawNumber(gui::TDC& dc, int x, int y, float scale) {
 
 void TApparatus::DrawNumber(gui::TDC& dc, POINT point, float scale) { DrawNumber(dc, point.x, point.y, scale); }
 
+// --- what the kind's row tells ---
+
+namespace {
+THelpContexts HelpOf(int diagramType) {
+  const TKindRow* kind = FindKind(diagramType);
+  return kind ? kind->Help : THelpContexts{};
+}
+}  // namespace
+
+int TApparatus::HelpContextNormal() const { return HelpOf(Type).Normal; }
+int TApparatus::HelpContextOffDesign() const { return HelpOf(Type).OffDesign; }
+int TApparatus::HelpContextGeometry() const { return HelpOf(Type).Geometry; }
+
+int TApparatus::EngineType() const {
+  const TKindRow* kind = FindKind(Type);
+  return kind ? kind->EngineType : 0;
+}
+
 // --- copying ---
 
 void TApparatus::Copy(const TApparatus& other) {
@@ -265,15 +283,14 @@ long TApparatus::DvAnalyseResults(gui::TParam1, gui::TParam2 results) {
 
 void TApparatus::printOn(std::ostream& os) const {
   const std::string rule(36, '-');
-  const bool electric = Type == DiagramType::Generator || Type == DiagramType::Electromotor;
+  const bool electric = IsElectric(Type);
   os << (electric ? "Electric device no. " : "Apparatus no. ") << std::abs(GetNumber()) << '\n';
   os << rule << '\n';
   os << "Name\t\t: " << Name << '\n';
   if (!electric) {
     const bool firstIsOne = !NormalSlots.empty() && NormalSlots[0].GetValue() == 1;
-    int type = EngineType();
-    if (Type == DiagramType::Node && firstIsOne) type = 11;
-    if (Type == DiagramType::HeatExchanger && firstIsOne) type = 12;
+    const TKindRow* kind = FindKind(Type);
+    const int type = kind && kind->EngineTypeWithEnergy && firstIsOne ? kind->EngineTypeWithEnergy : EngineType();
     os << "Type\t\t: " << type << '\n';
   }
   if (HasSubtypes() && Subtype >= 0 && static_cast<std::size_t>(Subtype) < SubtypeNames.size())

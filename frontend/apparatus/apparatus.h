@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/property.h"
 #include "platform/outside/draw/movable_object.h"
 #include "platform/outside/misc/geometry.h"
@@ -47,14 +48,6 @@ inline constexpr int AnalyseResultsMessage = 25003;
 // box under the apparatus.
 inline constexpr std::int32_t ApparatusDocId = 1;
 inline constexpr std::int32_t ResultBoxDocId = 3;
-
-// Diagram types the base itself tells apart.
-namespace DiagramType {
-inline constexpr int HeatExchanger = 7;
-inline constexpr int Node = 10;
-inline constexpr int Generator = 25;
-inline constexpr int Electromotor = 26;
-}  // namespace DiagramType
 
 // A connection point: position relative to the reference point and
 // direction, both before rotation, and the connection code that goes to the
@@ -102,9 +95,10 @@ class TApparatus : public draw::TMovableObject {
 
   // --- what kinds add ---
   virtual void AnalyseProcesses() {}
-  virtual int HelpContextNormal() const { return 0; }
-  virtual int HelpContextOffDesign() const { return 0; }
-  virtual int HelpContextGeometry() const { return 0; }
+  // The topics and the engine TYPE of the kind's row; 0 without a row.
+  virtual int HelpContextNormal() const;
+  virtual int HelpContextOffDesign() const;
+  virtual int HelpContextGeometry() const;
   // Name, rotation, subtype, the values of the slots both have (by
   // position) and the box's settings.
   virtual void Copy(const TApparatus& other);
@@ -121,7 +115,7 @@ class TApparatus : public draw::TMovableObject {
   virtual bool HasGeometryData() const { return !GeometrySlots.empty(); }
   virtual bool HasOffDesignData() const { return !OffDesignSlots.empty(); }
   virtual void UpdatePipeNumbers(int, int) {}
-  virtual int EngineType() const { return 0; }
+  virtual int EngineType() const;
   // The nearest point of the list to `point`, in diagram coordinates;
   // false when the list is empty.
   virtual bool GetInlet(POINT point, TInOutlet& inlet, int connectionType);

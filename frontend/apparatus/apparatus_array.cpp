@@ -1,4 +1,5 @@
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/kinds.h"
 
 #include <algorithm>
 
@@ -14,9 +15,7 @@ namespace {
 // The array starts with room for this many and grows by steps of 25.
 constexpr std::size_t kInitialCapacity = 51;
 
-bool IsElectric(const TApparatus& a) {
-  return a.GetType() == DiagramType::Generator || a.GetType() == DiagramType::Electromotor;
-}
+bool IsElectric(const TApparatus& a) { return apparatus::IsElectric(a.GetType()); }
 
 bool AnyGiven(const TSlotList& list) {
   return std::any_of(list.begin(), list.end(), [](const TProperty& p) { return !p.IsInitValue(); });
@@ -134,7 +133,7 @@ int TApparatusArray::ApparatusCount() const {
 }
 
 int TApparatusArray::TurbineCount() const {
-  return CountIf([](const TApparatus& a) { return a.EngineType() == 3; });
+  return CountIf([](const TApparatus& a) { return a.EngineType() == formats::kTurbine; });
 }
 
 int TApparatusArray::GeneratorCount() const {
@@ -146,7 +145,8 @@ int TApparatusArray::CECApparatusCount() const {
   // a chemical equilibrium.
   return CountIf([](const TApparatus& a) {
     const int t = a.GetType();
-    return t == 13 || t == 16 || t == 17 || t == 19;
+    return t == DiagramType::Combustor || t == DiagramType::Reformer || t == DiagramType::FuelCell ||
+           t == DiagramType::Gasifier;
   });
 }
 

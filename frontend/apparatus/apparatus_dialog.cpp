@@ -6,11 +6,9 @@
 #include <string>
 
 #include "frontend/apparatus/apparatus_array.h"
-#include "frontend/apparatus/compressor_dialog.h"
 #include "frontend/apparatus/dialog_templates.h"
-#include "frontend/apparatus/heatexchanger_dialog.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
-#include "frontend/apparatus/turbine_dialog.h"
 #include "platform/gui/codepage.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/interaction.h"
@@ -26,10 +24,6 @@ namespace {
 constexpr int kNumberChars = 9;
 constexpr int kNameChars = 28;
 constexpr int kLastNumber = 24999;
-
-// Diagram types with a dialog or a template of their own.
-constexpr int kSmallTurbine = 3, kTurbine = 4, kCombustor = 13, kFuelCell = 17, kGasifier = 19, kSeparator = 21,
-              kCompressor = 24;
 
 // The rows of value controls the template has.
 int TemplateRows(gui::TModule* module, const gui::TResId& resId) {
@@ -123,10 +117,7 @@ TApparatusDialog::TApparatusDialog(gui::TWindow* parent, gui::TResId resId, TApp
   OffDesignTmpStrings.resize(Apparatus->OffDesignSlots.size());
 }
 
-bool TApparatusDialog::IsElectric() const {
-  const int type = Apparatus->GetType();
-  return type == DiagramType::Generator || type == DiagramType::Electromotor;
-}
+bool TApparatusDialog::IsElectric() const { return apparatus::IsElectric(Apparatus->GetType()); }
 
 void TApparatusDialog::SetupWindow() {
   kadro::TBaseDialog::SetupWindow();
@@ -324,26 +315,16 @@ const gui::TResponseTable TApparatusDialog::ResponseTable{
 
 std::unique_ptr<TApparatusDialog> MakeApparatusDialog(gui::TWindow* parent, TApparatus* apparatus,
                                                       TApparatusArray* array) {
-  switch (apparatus->GetType()) {
-    case kSmallTurbine:
-    case kTurbine:
-      return std::make_unique<TTurbineDialog>(parent, "ApparatusDlgBig", apparatus, array);
-    case DiagramType::HeatExchanger:
-      return std::make_unique<THeatexchangerDialog>(parent, "ApparatusDlgBig", apparatus, array);
-    case kCompressor:
-      return std::make_unique<TCompressorDialog>(parent, "ApparatusDlgSmall", apparatus, array);
-    // Their own dialogs derive from this one and open on the big template.
-    case kCombustor:
-    case kFuelCell:
-    case kGasifier:
-    case kSeparator:
-      return std::make_unique<TApparatusDialog>(parent, "ApparatusDlgBig", apparatus, array);
-    default: {
-      const bool small = apparatus->NormalSlots.size() <= static_cast<std::size_t>(Id::SmallRows);
-      return std::make_unique<TApparatusDialog>(parent, small ? "ApparatusDlgSmall" : "ApparatusDlgBig", apparatus,
-                                                array);
-    }
-  }
+  const TKindRow* kind = FindKind(apparatus->GetType());
+  // A template this library does not hold (the valve's) comes with the
+  // kind's own dialog; here the slot count chooses.
+  const char* const own = kind ? kind->DialogTemplate : nullptr;
+  const bool small = apparatus->NormalSlots.size() <= static_cast<std::size_t>(Id::SmallRows);
+  const char* const name = own && GetApparatusModule().FindDialog(own) ? own
+                           : small                                      ? "ApparatusDlgSmall"
+                                                                        : "ApparatusDlgBig";
+  if (kind && kind->Dialog) return kind->Dialog(parent, name, apparatus, array);
+  return std::make_unique<TApparatusDialog>(parent, name, apparatus, array);
 }
 
 }  // namespace corvane::apparatus

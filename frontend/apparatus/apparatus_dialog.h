@@ -113,12 +113,11 @@ class TApparatusDialog : public kadro::TBaseDialog {
   int Page = 0;
 };
 
-// The dialog the scheme opens for the apparatus, by its diagram type, on
-// its template: the turbine's and the heat exchanger's on
-// "ApparatusDlgBig", the compressor's on "ApparatusDlgSmall"; the
-// combustor, fuel cell, gasifier and separator on "ApparatusDlgBig"; any
-// other kind on "ApparatusDlgSmall" for at most 12 normal slots and on
-// "ApparatusDlgBig" for more.
+// The dialog the scheme opens for the apparatus: its kind's dialog on its
+// kind's template (kinds.cpp); without a template of this library,
+// "ApparatusDlgSmall" for at most 12 normal slots and "ApparatusDlgBig"
+// for more. A kind whose dialog comes with it gets the generic dialog
+// here.
 std::unique_ptr<TApparatusDialog> MakeApparatusDialog(gui::TWindow* parent, TApparatus* apparatus,
                                                       TApparatusArray* array);
 

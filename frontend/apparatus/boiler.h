@@ -15,11 +15,9 @@ class TBoiler : public TApparatus {
   // Heating, evaporation and superheating as separate legs where the
   // outlet lies beyond the saturation states; results 466 and 467.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 4; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 1; }
   const char* ClassName() const override { return "TBoiler"; }
 };
 

@@ -15,13 +15,9 @@ class TCondensor : public TApparatus {
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   // Cooling water on side 1, condensing steam and drains on side 2.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 7; }
-  int HelpContextOffDesign() const override { return 106; }
-  int HelpContextGeometry() const override { return 109; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 4; }
   // At 90 and 270 degrees a turned point is mirrored left to right.
   void MakeDrawPoint(float scale, POINT origin, POINT& point, bool rotate) const override;
   // Mirrored positions; at 90 and 270 the directions reverse, except the

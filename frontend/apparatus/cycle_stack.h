@@ -15,11 +15,9 @@ class TCycleStack : public TApparatus {
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   // The gas leaves the diagram here: no process to show.
   void AnalyseProcesses() override {}
-  int HelpContextNormal() const override { return 15; }
   void init() override;
   void SetInlets() override { Inlets = {{-15, 20, 0, 11}, {15, 20, 180, 11}, {0, 20, 90, 11}}; }
   void UpdatePipeNumbers(int oldNumber, int newNumber) override;
-  int EngineType() const override { return 10; }
   const char* ClassName() const override { return "TCycleStack"; }
 };
 

@@ -16,11 +16,9 @@ class TDeaerator : public TApparatus {
   bool Edit(gui::TWindow*, POINT, draw::TDrawingStatus*) override { return false; }
   // The inlets merged at the outlet pressure; results 466, 417 and 418.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 10; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 7; }
   const char* ClassName() const override { return "TDeaerator"; }
 };
 

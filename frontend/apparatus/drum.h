@@ -18,11 +18,9 @@ class TDrum : public TApparatus {
   // Each of two inlets split between the two outlet states by the lever
   // rule; nodes only for two inlets and two outlets.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 18; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 15; }
   // A pipe of connection type 1 enters with code 12 at any inlet.
   bool GetInlet(POINT point, TInOutlet& inlet, int connectionType) override;
   const char* ClassName() const override { return "TDrum"; }

@@ -15,12 +15,9 @@ class TFlashedHeater : public TApparatus {
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   // Feed water on side 1, heating steam and drains on side 2.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 8; }
-  int HelpContextOffDesign() const override { return 107; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 5; }
   // A pipe of connection type 1 at a middle side inlet is a drain (code 23).
   bool GetInlet(POINT point, TInOutlet& inlet, int connectionType) override;
   const char* ClassName() const override { return "TFlashedHeater"; }

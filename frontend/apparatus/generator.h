@@ -18,10 +18,8 @@ class TGenerator : public TApparatus {
 
   TRect Region() const override;
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
-  int HelpContextNormal() const override { return 29; }
   void init() override;
   void SetShaftPoints() override { ShaftPoints = {{-20, 0, 0, 0}, {0, 20, 90, 0}, {20, 0, 180, 0}, {0, -20, 270, 0}}; }
-  int EngineType() const override { return 0; }
   // The nearest shaft point, in diagram coordinates.
   bool GetShaftPoint(POINT point, TInOutlet& shaft) override;
   using TApparatus::LinkResult;

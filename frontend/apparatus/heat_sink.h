@@ -13,7 +13,6 @@ class THeatSink : public TSinkSource {
 
   TRect Region() const override;
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
-  int HelpContextNormal() const override { return 14; }
   // The sink/source's connection points with the heat sink's own lists.
   void init() override;
   const char* ClassName() const override { return "THeatSink"; }

@@ -17,13 +17,9 @@ class THeatexchanger : public TApparatus {
   // a gas mixture), the secondary inlets each into the secondary outlet,
   // and the pressure losses and temperature changes of both sides.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 9; }
-  int HelpContextOffDesign() const override { return 111; }
-  int HelpContextGeometry() const override { return 117; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 6; }
   const char* ClassName() const override { return "THeatexchanger"; }
 };
 

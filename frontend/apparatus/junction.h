@@ -18,11 +18,9 @@ class TJunction : public TApparatus {
   // Every inlet and every further outlet joined to the first outlet; the
   // pressure loss only where all inlets and all outlets share a pressure.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 12; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 9; }
   const char* ClassName() const override { return "TJunction"; }
 };
 

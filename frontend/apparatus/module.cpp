@@ -2,25 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
-#include "frontend/apparatus/boiler.h"
-#include "frontend/apparatus/condensor.h"
-#include "frontend/apparatus/cycle_stack.h"
-#include "frontend/apparatus/deaerator.h"
 #include "frontend/apparatus/dialog_templates.h"
-#include "frontend/apparatus/drum.h"
-#include "frontend/apparatus/flashed_heater.h"
-#include "frontend/apparatus/generator.h"
-#include "frontend/apparatus/heat_sink.h"
-#include "frontend/apparatus/heatexchanger.h"
-#include "frontend/apparatus/junction.h"
-#include "frontend/apparatus/moisture_separator.h"
-#include "frontend/apparatus/pump.h"
-#include "frontend/apparatus/reheater.h"
-#include "frontend/apparatus/sink_source.h"
-#include "frontend/apparatus/turbine.h"
-#include "frontend/apparatus/valve.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/media/module.h"
 
 namespace corvane::apparatus {
@@ -29,13 +15,37 @@ namespace {
 
 struct TKindEntry {
   std::string ClassName;
-  detail::TKindFactory Factory;
+  TKindFactory Factory;
 };
 
 std::map<int, TKindEntry>& Kinds() {
   static std::map<int, TKindEntry> kinds;
   return kinds;
 }
+
+// The table's built kinds, with the persistent stream and by diagram
+// type, while the library is loaded.
+class TBuiltKinds {
+ public:
+  TBuiltKinds() {
+    for (const TKindRow& kind : KindTable()) {
+      if (!kind.Built() || !pstream::registerClass(kind.StreamClass(kind.ClassName))) continue;
+      Registered.push_back(&kind);
+      detail::RegisterKind(kind.Type, kind.ClassName, kind.Make);
+    }
+  }
+  ~TBuiltKinds() {
+    for (const TKindRow* kind : Registered) {
+      detail::UnregisterKind(kind->Type, kind->ClassName);
+      pstream::unregisterClass(kind->ClassName);
+    }
+  }
+  TBuiltKinds(const TBuiltKinds&) = delete;
+  TBuiltKinds& operator=(const TBuiltKinds&) = delete;
+
+ private:
+  std::vector<const TKindRow*> Registered;
+};
 
 struct TApparatusLibrary {
   // The process descriptors' fluids and the saturation states come from
@@ -48,24 +58,7 @@ struct TApparatusLibrary {
   Registration<TProperty> PropertyClass{"TProperty"};
   Registration<TApparatus> ApparatusClass{"TApparatus"};
   Registration<TApparatusArray> ApparatusArrayClass{"TApparatusArray"};
-  TKindRegistration<TBoiler> Boiler{1, "TBoiler"};
-  TKindRegistration<TCondensor> Condensor{5, "TCondensor"};
-  TKindRegistration<TFlashedHeater> FlashedHeater{6, "TFlashedHeater"};
-  TKindRegistration<TDeaerator> Deaerator{8, "TDeaerator"};
-  TKindRegistration<TDrum> Drum{15, "TDrum"};
-  TKindRegistration<TTurbine> Turbine{4, "TTurbine"};
-  TKindRegistration<TSmallTurbine> SmallTurbine{3, "TSmallTurbine"};
-  TKindRegistration<TReheater> Reheater{2, "TReheater"};
-
-  TKindRegistration<THeatexchanger> Heatexchanger{DiagramType::HeatExchanger, "THeatexchanger"};
-  TKindRegistration<TPump> Pump{9, "TPump"};
-  TKindRegistration<TJunction> Junction{DiagramType::Node, "TJunction"};
-  TKindRegistration<TSinkSource> SinkSource{11, "TSinkSource"};
-  TKindRegistration<THeatSink> HeatSink{12, "THeatSink"};
-  TKindRegistration<TValve> Valve{14, "TValve"};
-  TKindRegistration<TMoistureSeparator> MoistureSeparator{18, "TMoistureSeparator"};
-  TKindRegistration<TGenerator> Generator{DiagramType::Generator, "TGenerator"};
-  TKindRegistration<TCycleStack> CycleStack{27, "TCycleStack"};
+  TBuiltKinds BuiltKinds;
 
   TApparatusLibrary() { AddDialogTemplates(Module); }
 };

@@ -27,13 +27,14 @@ std::vector<int> RegisteredDiagramTypes();
 TApparatus* CreateApparatus(int diagramType, ovista::TCirraDoc* parent, POINT refPoint, int number);
 
 namespace detail {
-using TKindFactory = TApparatus* (*)(ovista::TCirraDoc*, POINT, int);
 bool RegisterKind(int diagramType, const std::string& className, TKindFactory factory);
 void UnregisterKind(int diagramType, const std::string& className);
 }  // namespace detail
 
 // A kind of apparatus while it lives: its class with the persistent stream
-// under its name, and its factory under its diagram type.
+// under its name, and its factory under its diagram type. The library's own
+// kinds come from the table of kinds (kinds.h); this is for kinds a test
+// or a library above brings.
 template <class Kind>
 class TKindRegistration {
  public:

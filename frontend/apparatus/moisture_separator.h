@@ -17,11 +17,9 @@ class TMoistureSeparator : public TApparatus {
   // Two descriptors without states (the diagrams show nothing for it) and
   // the pressure and temperature changes of both sides.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 21; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 22; }
   const char* ClassName() const override { return "TMoistureSeparator"; }
 };
 

@@ -19,12 +19,10 @@ class TPump : public TApparatus {
   // The compression from inlet to outlet as a straight join, with the
   // pressure and temperature differences.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 11; }
   void init() override;
   void SetInlets() override { Inlets = {{15, 0, 180, 11}}; }
   void SetOutlets() override { Outlets = {{-15, 0, 180, 11}}; }
   void SetShaftPoints() override { ShaftPoints = {{0, -15, 270, 0}, {0, 15, 90, 0}}; }
-  int EngineType() const override { return 8; }
   const char* ClassName() const override { return "TPump"; }
 };
 

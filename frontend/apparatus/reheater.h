@@ -14,11 +14,9 @@ class TReheater : public TApparatus {
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   // One heating leg from inlet to outlet; results 466 and 467.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 5; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
-  int EngineType() const override { return 2; }
   const char* ClassName() const override { return "TReheater"; }
 };
 

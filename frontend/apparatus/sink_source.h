@@ -22,13 +22,11 @@ class TSinkSource : public TApparatus {
   // across it. A plain source or sink: the differences not given, and for
   // a gas-mixture source the value 203 of its composition.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 13; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
   // "PIPE" names a pipe and follows its new number.
   void UpdatePipeNumbers(int oldNumber, int newNumber) override;
-  int EngineType() const override { return 10; }
   const char* ClassName() const override { return "TSinkSource"; }
 };
 

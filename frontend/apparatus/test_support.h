@@ -158,8 +158,7 @@ class TFakeEnergySystem : public resultview::testing::TFakeSystem {
 
   // The fake kind of the diagram type; `real` asks for the library's own.
   TApparatus* Place(int diagramType, POINT point, bool real = false) {
-    const bool electric = diagramType == DiagramType::Generator || diagramType == DiagramType::Electromotor;
-    const int number = electric ? Array->NewGeneratorNumber() : Array->NewApparatusNumber();
+    const int number = IsElectric(diagramType) ? Array->NewGeneratorNumber() : Array->NewApparatusNumber();
     TApparatus* a = CreateApparatus(real ? diagramType : kFakeTypeOffset + diagramType, Canvas, point, number);
     if (a) Array->Add(a);
     return a;

@@ -19,15 +19,12 @@ class TTurbine : public TApparatus {
   // first) to the exhaust, each with the flow left, and one branch per
   // bleed.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 6; }
-  int HelpContextOffDesign() const override { return 105; }
   void init() override;
   void SetInlets() override;
   void SetOutlets() override;
   void SetShaftPoints() override;
   // Given bleed-pipe numbers equal to the old number take the new one.
   void UpdatePipeNumbers(int oldNumber, int newNumber) override;
-  int EngineType() const override { return 3; }
   const char* ClassName() const override { return "TTurbine"; }
 
   // The off-design slot of bleed row k's pipe number.

@@ -16,7 +16,6 @@ class TValve : public TApparatus {
   // Every inlet throttled into the first outlet's state; the pressure loss
   // only where it is one number.
   void AnalyseProcesses() override;
-  int HelpContextNormal() const override { return 17; }
   // The flow is absolute and a mass flow until the user says otherwise.
   void init() override;
   void SetInlets() override { Inlets = {{0, 0, 90, 11}, {-20, 0, 0, 11}, {20, 0, 180, 11}}; }
@@ -24,7 +23,6 @@ class TValve : public TApparatus {
   // "PIPE" and "PIPREL" name pipes and follow their new numbers; "FLOW" is
   // a flow, not a pipe.
   void UpdatePipeNumbers(int oldNumber, int newNumber) override;
-  int EngineType() const override { return 14; }
   const char* ClassName() const override { return "TValve"; }
 };
 

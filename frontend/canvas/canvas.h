@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "frontend/apparatus/kinds.h"
 #include "frontend/document/energy_system.h"
 #include "platform/outside/draw/draw_context.h"
 
@@ -61,13 +62,14 @@ void AddPaletteGlyphs(gui::TModule& module);
 
 // The diagram type the apparatus tool makes; 0 for no tool.
 int DiagramTypeOfTool(int tool);
-inline constexpr int ApparatusToolCount = 29;
+inline constexpr int ApparatusToolCount = apparatus::kToolCount;
 // The connection type the connection tool draws; 0 for no tool.
 int ConnectionTypeOfTool(int tool);
 inline constexpr int ConnectionToolCount = 11;
 
-// What the special input dialogs of a valve, a fuel cell, a gas turbine
-// and the apparatus with non-reacting components are handed. The valve's
+// What the input dialogs that come with their kinds are handed (the rows
+// of the table of kinds without a dialog: the valve, the fuel cell, the
+// gas turbine and the apparatus with non-reacting components). The valve's
 // lists hold pipe numbers: every pipe that is no shaft, closed by -8888;
 // the pipes that end at the valve and those that start there, each at
 // least five entries long (-8888 for the rows without a pipe).
@@ -75,6 +77,8 @@ struct TKindDialogRequest {
   gui::TWindow* Parent = nullptr;
   apparatus::TApparatus* Apparatus = nullptr;
   apparatus::TApparatusArray* Array = nullptr;
+  // The kind's template; none for a dialog that brings its own.
+  const char* Template = nullptr;
   std::vector<int> Pipes;
   std::vector<int> Inlets;
   std::vector<int> Outlets;

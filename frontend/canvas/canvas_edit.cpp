@@ -1,11 +1,11 @@
 // What the tools, the right click, the double click and the trash can do on
 // the scheme of a plant.
-#include <algorithm>
 #include <array>
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/document/compound_apparatus.h"
@@ -29,20 +29,8 @@ using draw::TDrawMode;
 using pipe::TPipe;
 namespace Kind = draw::ObjectKinds;
 
-// Apparatus tools by index: the diagram type each makes.
-constexpr std::array<int, ApparatusToolCount> ToolTypes{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 27, 13, 14,
-                                                        15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28, 29};
 // Connection tools by index: the connection type each draws.
 constexpr std::array<int, ConnectionToolCount> ToolConnections{1, 2, 3, 4, 5, 7, 6, 8, 9, 10, 11};
-
-// Diagram types whose symbol never turns.
-constexpr std::array<int, 11> FixedTypes{8, 10, 11, 12, 13, 15, 16, 17, 22, 25, 26};
-
-// Kinds whose input dialog comes with the kind itself.
-constexpr int NonReactingTypes[] = {13, 19, 21};
-constexpr int FuelCellType = 17;
-constexpr int ValveType = 14;
-constexpr int GasTurbineType = 28;
 
 TKindDialog& KindDialog() {
   static TKindDialog dialog;
@@ -61,7 +49,8 @@ std::vector<int> Padded(std::vector<int> numbers, std::size_t rows) {
 void SetKindDialog(TKindDialog dialog) { KindDialog() = std::move(dialog); }
 
 int DiagramTypeOfTool(int tool) {
-  return tool >= 0 && tool < ApparatusToolCount ? ToolTypes[static_cast<std::size_t>(tool)] : 0;
+  const apparatus::TKindRow* kind = apparatus::KindOfTool(tool);
+  return kind ? kind->Type : 0;
 }
 
 int ConnectionTypeOfTool(int tool) {
@@ -143,8 +132,7 @@ bool TCanvas::ToolClick(const gui::TPoint& world) {
 bool TCanvas::NewApparatusAt(const gui::TPoint& point) {
   const int type = DiagramTypeOfTool(GetPaletteGroup().SelectedTool());
   apparatus::TApparatusArray& array = Plant->Apparatus();
-  const bool electric = type == apparatus::DiagramType::Generator || type == apparatus::DiagramType::Electromotor;
-  const int number = electric ? array.NewGeneratorNumber() : array.NewApparatusNumber();
+  const int number = apparatus::IsElectric(type) ? array.NewGeneratorNumber() : array.NewApparatusNumber();
   TApparatus* made = ApparatusByTool(GetPaletteGroup().SelectedTool(), {point.x, point.y}, number);
   if (!made) return false;
   resultview::TPipeLegend* legend = Plant->PipeLegend();
@@ -192,7 +180,8 @@ void TCanvas::RotatingClick(const gui::TPoint& p) {
   auto* app = dynamic_cast<TApparatus*>(GetSelectedObject());
   const TDrawMode mode = Display.GetMode();
   if (!app || !Plant || mode == TDrawMode::StartZoom || mode == TDrawMode::ZoomingIn) return;
-  if (std::find(FixedTypes.begin(), FixedTypes.end(), app->GetType()) != FixedTypes.end()) {
+  const apparatus::TKindRow* kind = apparatus::FindKind(app->GetType());
+  if (kind && kind->FixedSymbol) {
     app->SetAngle(misc::TOrthoAngle(0));
   } else if (Plant->Pipes().aPipeIsConnected(app->GetNumber())) {
     // A connected symbol keeps its direction: the turn is taken back.
@@ -208,15 +197,13 @@ void TCanvas::RotatingClick(const gui::TPoint& p) {
 // ---- Double click -----------------------------------------------------------
 
 int TCanvas::OpenApparatusDialog(TApparatus& app) {
-  const int type = app.GetType();
+  const apparatus::TKindRow* kind = apparatus::FindKind(app.GetType());
   apparatus::TApparatusArray& array = Plant->Apparatus();
-  const bool special = type == ValveType || type == FuelCellType || type == GasTurbineType ||
-                       std::find(std::begin(NonReactingTypes), std::end(NonReactingTypes), type) !=
-                           std::end(NonReactingTypes);
-  if (!special) return apparatus::MakeApparatusDialog(this, &app, &array)->Execute();
+  const bool withKind = kind && !kind->Dialog;
+  if (!withKind) return apparatus::MakeApparatusDialog(this, &app, &array)->Execute();
   if (!KindDialog()) return 0;
-  TKindDialogRequest request{this, &app, &array, {}, {}, {}};
-  if (type == ValveType) {
+  TKindDialogRequest request{this, &app, &array, kind->DialogTemplate, {}, {}, {}};
+  if (kind->Type == apparatus::DiagramType::Valve) {
     for (const TPipe* each : Plant->Pipes()) {
       if (each->IsShaft()) continue;
       request.Pipes.push_back(each->GetNumber());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/dataset/data_set.h"
 #include "frontend/dataset/number_format.h"
 #include "frontend/document/chem_equil_apparatus.h"
@@ -22,25 +23,13 @@ using apparatus::TProperty;
 
 namespace {
 
-// Diagram types the apparatus records tell apart.
-namespace Kind {
-inline constexpr int Condenser = 5, FlashedHeater = 6, HeatExchanger = 7, Node = 10, HeatSink = 12, Valve = 14;
-inline constexpr int FuelCell = 17, MoistureSeparator = 18, Gasifier = 19, Separator = 21, Compressor = 24;
-inline constexpr int Generator = 25, Electromotor = 26, GasTurbine = 28;
-}  // namespace Kind
-
-// Engine types that replace the kind's own: a node with an energy
-// equation, a heat exchanger with one (every furnace has one).
-constexpr int kNodeWithEnergyEquation = 11;
-constexpr int kExchangerWithEnergyEquation = 12;
+namespace Kind = apparatus::DiagramType;
 
 // The fuel cell's two geometry values that belong to its &APDATA record.
 constexpr std::size_t kFuelCellOverVoltage = 12, kFuelCellResistance = 13;
 // The heat exchanger's off-design value that a general exchanger writes as
 // PRISEC (a furnace keeps its radiation constant there).
 constexpr std::size_t kExchangerPriSec = 4;
-// The fuel-cell subtypes from this index on have two media.
-constexpr int kFirstTwoMediaFuelCell = 6;
 // The gas turbine's stack among its components, and the stack's inlet
 // pressure, pressure drop and enthalpy difference among its normal inputs.
 constexpr int kGasTurbineStack = 5;
@@ -59,21 +48,6 @@ std::string Quoted(const std::string& text) {
 }
 
 bool FirstSlotIsOne(const TApparatus& a) { return !a.NormalSlots.empty() && a.NormalSlots[0].GetValue() == 1.0; }
-
-bool HasTwoMedia(const TApparatus& a) {
-  switch (a.GetType()) {
-    case Kind::Condenser:
-    case Kind::FlashedHeater:
-    case Kind::HeatExchanger:
-    case Kind::MoistureSeparator:
-    case Kind::Gasifier:
-      return true;
-    case Kind::FuelCell:
-      return a.GetSubtype() >= kFirstTwoMediaFuelCell;
-    default:
-      return false;
-  }
-}
 
 // An item of the &APDATA line rule: after ", " a line longer than 60 goes
 // on after a line end and two tabs; RMASSn is written RMASS(n).
@@ -131,14 +105,16 @@ void TDataSet::AdjustGasTurbineStack(const document::TCompoundedApparatus& gasTu
 
 void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes) {
   const int type = a.GetType();
-  if (type == Kind::Generator || type == Kind::Electromotor) return;
+  if (apparatus::IsElectric(type)) return;
   if (const auto* chemical = dynamic_cast<const document::TChemEquilApparatus*>(&a))
     GetNlNonReaction(*chemical, pipes);
 
+  // The kind's TYPE with an energy equation replaces its own when the
+  // first value asks for one; every furnace has one.
   int engineType = a.EngineType();
-  if (type == Kind::Node && FirstSlotIsOne(a)) engineType = kNodeWithEnergyEquation;
-  if (type == Kind::HeatExchanger && (FirstSlotIsOne(a) || a.GetSubtype() == 1))
-    engineType = kExchangerWithEnergyEquation;
+  const apparatus::TKindRow* kind = apparatus::FindKind(type);
+  const bool furnace = type == Kind::HeatExchanger && a.GetSubtype() == 1;
+  if (kind && kind->EngineTypeWithEnergy && (FirstSlotIsOne(a) || furnace)) engineType = kind->EngineTypeWithEnergy;
   std::string record =
       Format(" &APDATA\tNO=%d, TYPE=%d, APNAME='", a.GetNumber(), engineType) + Quoted(a.GetName()) + "'";
   int length = static_cast<int>(record.size());
@@ -156,7 +132,7 @@ void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes)
     if (type == Kind::Compressor) append(", COTYPE='" + name + "'");
   }
 
-  if (HasTwoMedia(a)) {
+  if (apparatus::HasTwoMedia(a)) {
     const int medium = GetMedNr(a.GetNumber(), pipes);
     if (medium > 1) append(Format(", MEDNR=%d", medium));
   } else if (type == Kind::HeatSink) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/dataset/data_set.h"
 #include "frontend/dataset/number_format.h"
 #include "frontend/document/energy_system.h"
@@ -17,9 +18,7 @@ using apparatus::TProperty;
 
 namespace {
 
-namespace Kind {
-inline constexpr int SmallTurbine = 3, Turbine = 4, FlashedHeater = 6, HeatExchanger = 7, FuelCell = 17;
-}
+namespace Kind = apparatus::DiagramType;
 
 // The fuel cell's geometry values that its &APDATA record carries.
 constexpr std::size_t kFuelCellOverVoltage = 12, kFuelCellResistance = 13;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/dataset/data_set.h"
 #include "frontend/dataset/number_format.h"
 #include "frontend/document/energy_system.h"
@@ -19,10 +20,7 @@ using apparatus::TApparatus;
 
 namespace {
 
-// Diagram types these records pick out.
-namespace Kind {
-inline constexpr int HeatExchanger = 7, SinkSource = 11;
-}  // namespace Kind
+namespace Kind = apparatus::DiagramType;
 
 // The sink/source's estimated inlet and outlet temperatures, which the
 // engine's user subroutine IDUMMY takes over.

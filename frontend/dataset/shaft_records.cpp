@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/dataset/data_set.h"
 #include "frontend/dataset/number_format.h"
 #include "frontend/dataset/shaft_line.h"
@@ -14,9 +15,7 @@ namespace corvane::dataset {
 
 namespace {
 
-namespace Kind {
-inline constexpr int SmallTurbine = 3, Turbine = 4, Pump = 9, Compressor = 24, Generator = 25;
-}
+namespace Kind = apparatus::DiagramType;
 
 }  // namespace
 

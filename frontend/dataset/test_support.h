@@ -29,12 +29,7 @@ namespace corvane::dataset::testing {
 using apparatus::TApparatus;
 using apparatus::TSlotList;
 
-// Diagram types of the kinds the tests place.
-namespace Kind {
-inline constexpr int SmallTurbine = 3, Turbine = 4, Condenser = 5, FlashedHeater = 6, HeatExchanger = 7, Pump = 9;
-inline constexpr int Node = 10, SinkSource = 11, HeatSink = 12, Combustor = 13, Valve = 14, FuelCell = 17;
-inline constexpr int Gasifier = 19, Separator = 21, Compressor = 24, Generator = 25, GasTurbine = 28;
-}  // namespace Kind
+namespace Kind = apparatus::DiagramType;
 
 // The slots of a list by name, values not given.
 inline TSlotList Slots(std::initializer_list<const char*> names) {

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <utility>
 
+#include "shared/formats/apparatus.h"
 #include "frontend/pipe/pipe.h"
 #include "frontend/pipe/pipe_collection.h"
 
@@ -16,7 +17,7 @@ namespace corvane::pipe {
 
 namespace {
 
-constexpr int kSinkSourceEngineType = 10;
+namespace ty = formats;
 
 // The link code the engine reads at an apparatus type for a drawn code, at
 // the pipe's inlet end (the pipe enters the apparatus) or its outlet end.
@@ -29,29 +30,34 @@ struct TLinkRow {
 
 constexpr TLinkRow kLinkCodes[] = {
     // boiler, reheater: one stream through
-    {1, true, 11, 1}, {1, false, 11, 1},
-    {2, true, 11, 1}, {2, false, 11, 1},
+    {ty::kBoiler, true, 11, 1}, {ty::kBoiler, false, 11, 1},
+    {ty::kReheater, true, 11, 1}, {ty::kReheater, false, 11, 1},
     // turbine: the main outlet is 2, every other outlet a bleed
-    {3, true, 11, 1}, {3, false, 11, 1}, {3, false, 12, 2},
+    {ty::kTurbine, true, 11, 1}, {ty::kTurbine, false, 11, 1}, {ty::kTurbine, false, 12, 2},
     // condenser: cooling water on side 1; steam (2), drains (3) and the
     // condensate (2) on side 2
-    {4, true, 11, 1}, {4, false, 11, 1}, {4, true, 22, 2}, {4, true, 23, 3}, {4, false, 21, 2},
+    {ty::kCondenser, true, 11, 1}, {ty::kCondenser, false, 11, 1}, {ty::kCondenser, true, 22, 2},
+    {ty::kCondenser, true, 23, 3}, {ty::kCondenser, false, 21, 2},
     // flashed heater: feed water on side 1; heating steam (2), drains
     // from other heaters (3) and its own drain (2) on side 2
-    {5, true, 11, 1}, {5, false, 11, 1}, {5, true, 22, 2}, {5, true, 23, 3}, {5, false, 23, 2},
+    {ty::kFlashedHeater, true, 11, 1}, {ty::kFlashedHeater, false, 11, 1}, {ty::kFlashedHeater, true, 22, 2},
+    {ty::kFlashedHeater, true, 23, 3}, {ty::kFlashedHeater, false, 23, 2},
     // heat exchanger: one code per side
-    {6, true, 11, 1}, {6, false, 11, 1}, {6, true, 22, 2}, {6, false, 23, 2},
+    {ty::kHeatExchanger, true, 11, 1}, {ty::kHeatExchanger, false, 11, 1}, {ty::kHeatExchanger, true, 22, 2},
+    {ty::kHeatExchanger, false, 23, 2},
     // deaerator: the main inlet is 2
-    {7, true, 11, 1}, {7, true, 12, 2}, {7, false, 11, 1},
+    {ty::kDeaerator, true, 11, 1}, {ty::kDeaerator, true, 12, 2}, {ty::kDeaerator, false, 11, 1},
     // pump, node, sink/source, valve
-    {8, true, 11, 1}, {8, false, 11, 1},
-    {9, true, 11, 1}, {9, false, 11, 1},
-    {10, true, 11, 1}, {10, false, 11, 1},
-    {14, true, 11, 1}, {14, false, 11, 1},
+    {ty::kPump, true, 11, 1}, {ty::kPump, false, 11, 1},
+    {ty::kNode, true, 11, 1}, {ty::kNode, false, 11, 1},
+    {ty::kSinkSource, true, 11, 1}, {ty::kSinkSource, false, 11, 1},
+    {ty::kValve, true, 11, 1}, {ty::kValve, false, 11, 1},
     // drum: the feed inlet and the steam outlet are 2
-    {15, true, 11, 1}, {15, true, 12, 2}, {15, false, 11, 1}, {15, false, 12, 2},
+    {ty::kDrum, true, 11, 1}, {ty::kDrum, true, 12, 2}, {ty::kDrum, false, 11, 1}, {ty::kDrum, false, 12, 2},
     // moisture separator: coolant on side 1; gas (2) and condensate (3)
-    {22, true, 11, 1}, {22, false, 11, 1}, {22, true, 22, 2}, {22, false, 22, 2}, {22, false, 23, 3},
+    {ty::kMoistureSeparator, true, 11, 1}, {ty::kMoistureSeparator, false, 11, 1},
+    {ty::kMoistureSeparator, true, 22, 2}, {ty::kMoistureSeparator, false, 22, 2},
+    {ty::kMoistureSeparator, false, 23, 3},
 };
 
 int Side(int drawnCode) { return drawnCode / 10; }
@@ -120,7 +126,7 @@ void TAutoCyclePipe::AutoCyclePipe(TPipeCollection& collection) const {
   collection.Sources.clear();
   for (const TCollectedPipe& p : pipes) {
     const int a = p.EntranceApparatus;
-    if (p.EntranceEngineType != kSinkSourceEngineType || collection.GetInletPipe(a) != 0) continue;
+    if (p.EntranceEngineType != ty::kSinkSource || collection.GetInletPipe(a) != 0) continue;
     if (std::find(collection.Sources.begin(), collection.Sources.end(), a) == collection.Sources.end())
       collection.Sources.push_back(a);
   }

@@ -1,0 +1,166 @@
+#include "frontend/apparatus/kinds.h"
+
+#include <algorithm>
+#include <array>
+
+#include "frontend/apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/boiler.h"
+#include "frontend/apparatus/compressor_dialog.h"
+#include "frontend/apparatus/condensor.h"
+#include "frontend/apparatus/cycle_stack.h"
+#include "frontend/apparatus/deaerator.h"
+#include "frontend/apparatus/drum.h"
+#include "frontend/apparatus/flashed_heater.h"
+#include "frontend/apparatus/generator.h"
+#include "frontend/apparatus/heat_sink.h"
+#include "frontend/apparatus/heatexchanger.h"
+#include "frontend/apparatus/heatexchanger_dialog.h"
+#include "frontend/apparatus/junction.h"
+#include "frontend/apparatus/moisture_separator.h"
+#include "frontend/apparatus/pump.h"
+#include "frontend/apparatus/reheater.h"
+#include "frontend/apparatus/sink_source.h"
+#include "frontend/apparatus/turbine.h"
+#include "frontend/apparatus/turbine_dialog.h"
+#include "frontend/apparatus/valve.h"
+#include "platform/pstream/registry.h"
+
+namespace corvane::apparatus {
+
+namespace {
+
+namespace D = DiagramType;
+namespace ty = formats;
+
+template <class Kind>
+TApparatus* Make(ovista::TCirraDoc* parent, POINT refPoint, int number) {
+  return NewApparatus<Kind>(parent, refPoint, number);
+}
+
+template <class Kind>
+constexpr TKindFactory kMake = &Make<Kind>;
+template <class Kind>
+constexpr TStreamClass kStream = &pstream::classEntry<Kind>;
+
+template <class Dialog>
+std::unique_ptr<TApparatusDialog> Open(gui::TWindow* parent, gui::TResId resId, TApparatus* apparatus,
+                                       TApparatusArray* array) {
+  return std::make_unique<Dialog>(parent, resId, apparatus, array);
+}
+
+constexpr TDialogFactory kGeneric = &Open<TApparatusDialog>;
+constexpr const char* kBig = "ApparatusDlgBig";
+constexpr const char* kSmall = "ApparatusDlgSmall";
+
+// By diagram type. A row without Make is a tool of the palette whose kind
+// is not built yet: it shows an empty frame and places nothing.
+constexpr auto kRows = std::to_array<TKindRow>({
+    {.Type = D::Boiler, .ClassName = "TBoiler", .Make = kMake<TBoiler>, .StreamClass = kStream<TBoiler>,
+     .EngineType = ty::kBoiler, .Dialog = kGeneric, .Tool = 0, .Help = {4, 0, 0}},
+    {.Type = D::Reheater, .ClassName = "TReheater", .Make = kMake<TReheater>, .StreamClass = kStream<TReheater>,
+     .EngineType = ty::kReheater, .Dialog = kGeneric, .Tool = 1, .Help = {5, 0, 0}},
+    {.Type = D::SmallTurbine, .ClassName = "TSmallTurbine", .Make = kMake<TSmallTurbine>,
+     .StreamClass = kStream<TSmallTurbine>, .EngineType = ty::kTurbine, .DialogTemplate = kBig,
+     .Dialog = &Open<TTurbineDialog>, .Tool = 2, .Help = {6, 105, 0}},
+    {.Type = D::Turbine, .ClassName = "TTurbine", .Make = kMake<TTurbine>, .StreamClass = kStream<TTurbine>,
+     .EngineType = ty::kTurbine, .DialogTemplate = kBig, .Dialog = &Open<TTurbineDialog>, .Tool = 3,
+     .Help = {6, 105, 0}},
+    {.Type = D::Condenser, .ClassName = "TCondensor", .Make = kMake<TCondensor>, .StreamClass = kStream<TCondensor>,
+     .EngineType = ty::kCondenser, .Dialog = kGeneric, .Tool = 4, .Help = {7, 106, 109}, .Media = TMedia::Two},
+    {.Type = D::FlashedHeater, .ClassName = "TFlashedHeater", .Make = kMake<TFlashedHeater>,
+     .StreamClass = kStream<TFlashedHeater>, .EngineType = ty::kFlashedHeater, .Dialog = kGeneric, .Tool = 5,
+     .Help = {8, 107, 0}, .Media = TMedia::Two},
+    {.Type = D::HeatExchanger, .ClassName = "THeatexchanger", .Make = kMake<THeatexchanger>,
+     .StreamClass = kStream<THeatexchanger>, .EngineType = ty::kHeatExchanger,
+     .EngineTypeWithEnergy = ty::kHeatExchangerWithEnergy, .DialogTemplate = kBig,
+     .Dialog = &Open<THeatexchangerDialog>, .Tool = 6, .Help = {9, 111, 117}, .Media = TMedia::Two},
+    {.Type = D::Deaerator, .ClassName = "TDeaerator", .Make = kMake<TDeaerator>, .StreamClass = kStream<TDeaerator>,
+     .EngineType = ty::kDeaerator, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 7, .Help = {10, 0, 0}},
+    {.Type = D::Pump, .ClassName = "TPump", .Make = kMake<TPump>, .StreamClass = kStream<TPump>,
+     .EngineType = ty::kPump, .Dialog = kGeneric, .Tool = 8, .Help = {11, 0, 0}},
+    {.Type = D::Node, .ClassName = "TJunction", .Make = kMake<TJunction>, .StreamClass = kStream<TJunction>,
+     .EngineType = ty::kNode, .EngineTypeWithEnergy = ty::kNodeWithEnergy, .Dialog = kGeneric, .FixedSymbol = true,
+     .Tool = 9, .Help = {12, 0, 0}},
+    {.Type = D::SinkSource, .ClassName = "TSinkSource", .Make = kMake<TSinkSource>,
+     .StreamClass = kStream<TSinkSource>, .EngineType = ty::kSinkSource, .Dialog = kGeneric, .FixedSymbol = true,
+     .Tool = 10, .Help = {13, 0, 0}},
+    {.Type = D::HeatSink, .ClassName = "THeatSink", .Make = kMake<THeatSink>, .StreamClass = kStream<THeatSink>,
+     .EngineType = ty::kSinkSource, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 11, .Help = {14, 0, 0}},
+    {.Type = D::Combustor, .ClassName = "TCombustor3", .EngineType = ty::kCombustor, .DialogTemplate = kBig,
+     .FixedSymbol = true, .Tool = 13, .Help = {16, 98, 98}},
+    {.Type = D::Valve, .ClassName = "TValve", .Make = kMake<TValve>, .StreamClass = kStream<TValve>,
+     .EngineType = ty::kValve, .DialogTemplate = "ValveDlg", .Tool = 14, .Help = {17, 0, 0}},
+    {.Type = D::Drum, .ClassName = "TDrum", .Make = kMake<TDrum>, .StreamClass = kStream<TDrum>,
+     .EngineType = ty::kDrum, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 15, .Help = {18, 0, 0}},
+    {.Type = D::Reformer, .ClassName = "TReformer", .EngineType = ty::kReformer, .Dialog = kGeneric,
+     .FixedSymbol = true, .Tool = 16, .Help = {19, 0, 0}},
+    {.Type = D::FuelCell, .ClassName = "TFuelcell", .EngineType = ty::kFuelCell, .DialogTemplate = kBig,
+     .FixedSymbol = true, .Tool = 17, .Help = {20, 0, 108}, .Media = TMedia::ByCellType},
+    {.Type = D::MoistureSeparator, .ClassName = "TMoistureSeparator", .Make = kMake<TMoistureSeparator>,
+     .StreamClass = kStream<TMoistureSeparator>, .EngineType = ty::kMoistureSeparator, .Dialog = kGeneric,
+     .Tool = 18, .Help = {21, 0, 0}, .Media = TMedia::Two},
+    {.Type = D::Gasifier, .ClassName = "TGasifier2", .EngineType = ty::kGasifier, .DialogTemplate = kBig,
+     .Tool = 19, .Help = {22, 98, 98}, .Media = TMedia::Two},
+    {.Type = D::Scrubber, .ClassName = "TScrubber", .EngineType = ty::kParallelFlowSaturator, .Dialog = kGeneric,
+     .Tool = 20, .Help = {23, 0, 0}},
+    {.Type = D::Separator, .ClassName = "TSeparator2", .EngineType = ty::kSeparator, .DialogTemplate = kBig,
+     .Tool = 21, .Help = {24, 98, 98}},
+    {.Type = D::Reactor, .ClassName = "TReactor", .EngineType = ty::kReactor, .Dialog = kGeneric,
+     .FixedSymbol = true, .Tool = 22, .Help = {25, 0, 0}},
+    {.Type = D::Saturator, .ClassName = "TSaturator", .EngineType = ty::kSaturator, .Dialog = kGeneric, .Tool = 23,
+     .Help = {26, 0, 0}},
+    {.Type = D::Compressor, .ClassName = "TCompressor", .EngineType = ty::kCompressor, .DialogTemplate = kSmall,
+     .Dialog = &Open<TCompressorDialog>, .Tool = 24, .Help = {27, 110, 0}},
+    {.Type = D::Generator, .ClassName = "TGenerator", .Make = kMake<TGenerator>, .StreamClass = kStream<TGenerator>,
+     .Dialog = kGeneric, .FixedSymbol = true, .Tool = 25, .Help = {29, 0, 0}, .Electric = true},
+    {.Type = D::Electromotor, .ClassName = "TElectroMotor", .Dialog = kGeneric, .FixedSymbol = true, .Tool = 26,
+     .Help = {30, 0, 0}, .Electric = true},
+    {.Type = D::CycleStack, .ClassName = "TCycleStack", .Make = kMake<TCycleStack>,
+     .StreamClass = kStream<TCycleStack>, .EngineType = ty::kSinkSource, .Dialog = kGeneric, .Tool = 12,
+     .Help = {15, 0, 0}},
+    // Made by the gas-turbine library; its components write the records.
+    {.Type = D::GasTurbine, .ClassName = "TGasTurbine", .Tool = 27},
+    {.Type = D::BaseApp, .ClassName = "TBaseApp", .Dialog = kGeneric, .Tool = 28},
+});
+
+// The palette's tools in index order.
+constexpr auto kByTool = [] {
+  std::array<const TKindRow*, kToolCount> tools{};
+  for (const TKindRow& row : kRows)
+    if (row.Tool >= 0 && row.Tool < kToolCount) tools[static_cast<std::size_t>(row.Tool)] = &row;
+  return tools;
+}();
+
+}  // namespace
+
+std::span<const TKindRow> KindTable() { return kRows; }
+
+const TKindRow* FindKind(int diagramType) {
+  const auto row = std::ranges::find(kRows, diagramType, &TKindRow::Type);
+  return row == kRows.end() ? nullptr : &*row;
+}
+
+const TKindRow* KindOfTool(int tool) {
+  return tool >= 0 && tool < kToolCount ? kByTool[static_cast<std::size_t>(tool)] : nullptr;
+}
+
+bool IsElectric(int diagramType) {
+  const TKindRow* row = FindKind(diagramType);
+  return row && row->Electric;
+}
+
+bool HasTwoMedia(const TApparatus& apparatus) {
+  const TKindRow* row = FindKind(apparatus.GetType());
+  if (!row) return false;
+  switch (row->Media) {
+    case TMedia::Two:
+      return true;
+    case TMedia::ByCellType:
+      return apparatus.GetSubtype() >= kFirstTwoMediaCellType;
+    case TMedia::One:
+      break;
+  }
+  return false;
+}
+
+}  // namespace corvane::apparatus

@@ -1,0 +1,115 @@
+// The table of the front end's apparatus kinds: one row per diagram type
+// with everything the rest of the front end knows of a kind (its class and
+// how it is made, the engine TYPE it is written as, the dialog the scheme
+// opens for it, its place on the palette, whether its symbol turns, its
+// help topics and its media). The library registers the built rows, the
+// palette, the dialogs and the data-set writer read them; no other place
+// holds these facts. Adding a kind is: its row filled (kinds.cpp), its
+// class, its dialog.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "shared/formats/apparatus.h"
+
+namespace corvane::gui {
+class TResId;
+class TWindow;
+}  // namespace corvane::gui
+
+namespace corvane::ovista {
+class TCirraDoc;
+}
+
+namespace corvane::pstream {
+struct ClassEntry;
+struct TPoint;
+}  // namespace corvane::pstream
+
+namespace corvane::apparatus {
+
+class TApparatus;
+class TApparatusArray;
+class TApparatusDialog;
+
+// The front end's own type numbers of its kinds, as documents store them.
+namespace DiagramType {
+inline constexpr int Boiler = 1, Reheater = 2, SmallTurbine = 3, Turbine = 4, Condenser = 5, FlashedHeater = 6;
+inline constexpr int HeatExchanger = 7, Deaerator = 8, Pump = 9, Node = 10, SinkSource = 11, HeatSink = 12;
+inline constexpr int Combustor = 13, Valve = 14, Drum = 15, Reformer = 16, FuelCell = 17, MoistureSeparator = 18;
+inline constexpr int Gasifier = 19, Scrubber = 20, Separator = 21, Reactor = 22, Saturator = 23, Compressor = 24;
+inline constexpr int Generator = 25, Electromotor = 26, CycleStack = 27, GasTurbine = 28, BaseApp = 29;
+}  // namespace DiagramType
+
+// The apparatus palette's tools: indexes 0 to kToolCount - 1, one row each.
+inline constexpr int kToolCount = 29;
+inline constexpr int kNoTool = -1;
+
+// An apparatus of the kind as the document places one: constructor,
+// `init`, `SetupResults`.
+using TKindFactory = TApparatus* (*)(ovista::TCirraDoc* parent, pstream::TPoint refPoint, int number);
+// The kind's class as the persistent stream knows it, under the name given.
+using TStreamClass = pstream::ClassEntry (*)(std::string name);
+// The kind's input dialog on the template.
+using TDialogFactory = std::unique_ptr<TApparatusDialog> (*)(gui::TWindow* parent, gui::TResId resId,
+                                                             TApparatus* apparatus, TApparatusArray* array);
+
+// Help topics of the dialog's pages; 0 is none.
+struct THelpContexts {
+  int Normal = 0;
+  int OffDesign = 0;
+  int Geometry = 0;
+};
+
+// Whether the engine gets a second medium number for the kind: never,
+// always, or from the fuel cell's cell type kFirstTwoMediaCellType on.
+enum class TMedia : std::uint8_t { One, Two, ByCellType };
+inline constexpr int kFirstTwoMediaCellType = 6;
+
+struct TKindRow {
+  int Type = 0;  // diagram type
+  // The class the palette's tool makes; registered with the persistent
+  // stream under this name.
+  const char* ClassName = nullptr;
+  // Both none while the kind is not built yet (or is built by a library
+  // above this one, which registers it itself).
+  TKindFactory Make = nullptr;
+  TStreamClass StreamClass = nullptr;
+  // formats::ApparatusType of the &APDATA record; 0 for a kind that writes
+  // none of its own (electric machines, the gas turbine's components write
+  // theirs).
+  int EngineType = 0;
+  // The TYPE instead when the first normal value asks for an energy
+  // equation (node and heat exchanger); 0 for none.
+  int EngineTypeWithEnergy = 0;
+  // None: "ApparatusDlgSmall" for at most 12 normal slots, else
+  // "ApparatusDlgBig".
+  const char* DialogTemplate = nullptr;
+  // None: the dialog comes with the kind from a library above, through
+  // the scheme's kind dialog.
+  TDialogFactory Dialog = nullptr;
+  bool FixedSymbol = false;  // the symbol never turns
+  int Tool = kNoTool;        // index on the apparatus palette
+  THelpContexts Help{};
+  TMedia Media = TMedia::One;
+  // Generators and electromotors: numbered from -1 down, no &APDATA.
+  bool Electric = false;
+
+  bool Built() const { return Make != nullptr; }
+};
+
+// Every row, by diagram type.
+std::span<const TKindRow> KindTable();
+// The row of the diagram type; none for a type without one.
+const TKindRow* FindKind(int diagramType);
+// The row of the apparatus palette's tool; none for an index without one.
+const TKindRow* KindOfTool(int tool);
+// A generator or an electromotor.
+bool IsElectric(int diagramType);
+// Whether the engine gets a second medium number for the apparatus.
+bool HasTwoMedia(const TApparatus& apparatus);
+
+}  // namespace corvane::apparatus
