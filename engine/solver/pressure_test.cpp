@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,7 @@ TEST_F(AbsorberCodes, CheckedAndOrderedOrTheRunStops) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.code1) + ", " + std::to_string(c.code2));
+    std::filesystem::remove(dir_ / "OUTFIL3");
     open_units();
     RSTCNT();
     Plant plant(2, 4);
