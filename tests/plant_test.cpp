@@ -293,7 +293,8 @@ TEST_F(Plant, ControlLoopOnAnUnknownPipeQuantityStopsTheRun) {
   ASSERT_EQ(run("-s"), 1);
   EXPECT_EQ(errors(), std::vector<std::string>{" 1.155 ERROR ---> CONTROL LOOP  1:"});
   EXPECT_TRUE(has_line("OUTFIL3", "    VARIABLE FLOW     NOT FOUND (APPARATUS NO.   11)"));
-  EXPECT_EQ(last_line("OUTFIL3"), " Execution inhibited due to error count .....");
+  EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
+  EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1");
   EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
 }
 

@@ -139,7 +139,8 @@ TEST_F(Plant, UserRoutineBoxes) {
 
   ASSERT_EQ(run("-s", "USER_BOX=stop", USER_ENGINE_PROGRAM), 1);
   EXPECT_TRUE(has_line("OUTFIL3", " ===> ERROR --> Run stopped: Heater level too high"));
-  EXPECT_EQ(last_line("OUTFIL3"), " Execution inhibited due to error count .....");
+  EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
+  EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1");
   EXPECT_EQ(text("stderr.txt"), "");
 
   ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM USER_BOX=stop", USER_ENGINE_PROGRAM), 1);
