@@ -282,6 +282,22 @@ TEST_F(Plant, LiveSteamHeldByTheCoolingWater) {
   }
 }
 
+// The same loop measuring a pipe quantity it does not know: the input
+// takes it, and the loop's first control step stops the run with error
+// 1.155 (counted), so the run ends as a failure with no export.
+TEST_F(Plant, ControlLoopOnAnUnknownPipeQuantityStopsTheRun) {
+  copy_example("control-loop");
+  std::string data = text("INFILE1");
+  data.replace(data.find("NAMEX='MASS'"), 12, "NAMEX='FLOW'");
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 1);
+  EXPECT_EQ(errors(), std::vector<std::string>{" 1.155 ERROR ---> CONTROL LOOP  1:"});
+  EXPECT_TRUE(has_line("OUTFIL3", "    VARIABLE FLOW     NOT FOUND (APPARATUS NO.   11)"));
+  EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
+  EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1");
+  EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+}
+
 // examples/steam-plant as the front end writes it when the steam cycle's
 // pipes were drawn first: the cycles numbered the other way round, so that
 // the condenser names its cooling water's cycle 2 by MEDNR; both digits of

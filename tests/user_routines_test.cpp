@@ -118,4 +118,35 @@ TEST_F(Plant, UserRoutinesGetTheirArgumentsAndGiveBackWhatTheyMay) {
   EXPECT_NEAR(log.back().values[1], listed[15].m, 1e-4 * listed[15].m);
 }
 
+// A user routine's pause box under "-s" gets the answer of a run nobody
+// watches, and the run goes on; its stop box ends the run as a failure
+// with its text as the message. On a terminal both boxes are lines on
+// standard error.
+TEST_F(Plant, UserRoutineBoxes) {
+  copy_example("steam-plant");
+  std::string data = text("INFILE1");
+  data.replace(data.find(" @ EOF DS"), 9, " &USUBRT IAPSUB=10 &END\r\n @ EOF DS");
+  write("INFILE1", data);
+
+  ASSERT_EQ(run("-s", "USER_BOX=pause", USER_ENGINE_PROGRAM), 0);
+  EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+  const std::vector<Call> paused = calls(lines("USERCALLS"));
+  ASSERT_GE(paused.size(), 4U);
+  EXPECT_EQ(paused[0].hook, "PAUSEBOX");
+  EXPECT_EQ(paused[0].number, 10);
+  EXPECT_EQ(paused[1].hook, "APSUB");
+  EXPECT_EQ(text("stderr.txt"), "");
+
+  ASSERT_EQ(run("-s", "USER_BOX=stop", USER_ENGINE_PROGRAM), 1);
+  EXPECT_TRUE(has_line("OUTFIL3", " ===> ERROR --> Run stopped: Heater level too high"));
+  EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
+  EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1");
+  EXPECT_EQ(text("stderr.txt"), "");
+
+  ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM USER_BOX=stop", USER_ENGINE_PROGRAM), 1);
+  const std::string terminal = text("stderr.txt");
+  EXPECT_NE(terminal.find("Programmed STOP...: Heater level too high\n"), std::string::npos) << terminal;
+  EXPECT_NE(terminal.find("Failure\n"), std::string::npos) << terminal;
+}
+
 }  // namespace

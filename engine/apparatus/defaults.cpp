@@ -2,6 +2,7 @@
 
 #include "engine/apparatus/types.h"
 #include "shared/formats/apparatus.h"
+#include "engine/base/cyccom.h"
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
@@ -23,6 +24,18 @@ void DEFAPP(std::int32_t type, std::span<double, 50> items, std::int32_t& eeqcod
   corvane::runtime::write_list(kUnitMessages, " ERROR Apparatusnumber NO = ", no);
   corvane::runtime::write_list(kUnitMessages, " TYPE = ", type, " presently not available!");
   CNTERR();
+}
+
+ApparatusName DEFNAM(std::int32_t t) {
+  namespace ty = corvane::formats;
+  if (t < 1 || t > ty::kLastApparatusType) return "?";
+  // The name is taken where the defaults routines take it rather than by
+  // running them on an empty record, whose required items they would
+  // report and count as errors (those of the fuel cell): asking for a name
+  // must not fail a run.
+  if (t == ty::kFuelCell && !NEWFCM) return ty::kOldFuelCellName;
+  const std::string_view name = ty::default_apparatus_name(t);
+  return name.empty() ? std::string_view("XXXXXXXXXXXX") : name;
 }
 
 void DEFNODE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {

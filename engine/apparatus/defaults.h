@@ -21,6 +21,11 @@ using KindText = corvane::runtime::Text<8>;
 void DEFAPP(std::int32_t type, std::span<double, 50> items, std::int32_t& eeqcod,
             corvane::runtime::Text<12>& name, std::int32_t no, corvane::runtime::Text<8>& kind);
 
+// The default name of type t, as DEFAPP gives it to a record named
+// "XXXXXXXXXXXX" (the fuel cell's by the model in use; a refused type keeps
+// that name); "?" for a number that is no type.
+ApparatusName DEFNAM(std::int32_t t);
+
 // The defaults routines, with the arguments DEFAPP passes on.
 void DEFBOIL(std::int32_t type, ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname,
              std::int32_t no);

@@ -67,6 +67,25 @@ TEST_F(Defaults, EveryBuiltTypeGetsItsNamePaddedAndItsCode) {
   EXPECT_TRUE(messages().empty());
 }
 
+// DEFNAM gives the name DEFAPP writes into a record named "XXXXXXXXXXXX",
+// for every type under either fuel-cell model, without DEFAPP's messages.
+TEST_F(Defaults, DefaultNameIsTheOneTheDefaultsGive) {
+  for (bool new_cells : {false, true}) {
+    NEWFCM = new_cells;
+    for (std::int32_t t = 1; t <= 29; ++t) {
+      SCOPED_TRACE(t);
+      RSTCNT();
+      const std::string name(DEFNAM(t).view());
+      EXPECT_EQ(NERRS() + NWRNS(), 0);
+      Record r;
+      r.defaults(t);
+      EXPECT_EQ(name, std::string(r.name.view()));
+    }
+  }
+  EXPECT_EQ(std::string(DEFNAM(21).view()), "FUEL CELL   ");
+  for (std::int32_t t : {0, 30, -1}) EXPECT_EQ(std::string(DEFNAM(t).view()), "?           ") << t;
+}
+
 // Both fuel-cell models are built: under either, a fuel-cell record is
 // completed and checked by its model's input checks (the current model's
 // want TFCELL and UFL) and kept.

@@ -148,6 +148,12 @@ double ELCDV(const ElectrolyserCell& c, double V, double R, double U, bool& fail
   return failed ? kNotGivenPreset : U * S / R;
 }
 
+double ELCDL(const ElectrolyserCell& c, double V, double R, double U, bool& failed, bool quiet) {
+  double u = U;
+  const double S = ELSIMP(c, V, u, failed, quiet);
+  return ISDEF(S) ? S / R * U : kNotGivenPreset;
+}
+
 double ELVCD(const ElectrolyserCell& c, double i, double R, double estimate, double U, double tol, bool& failed) {
   failed = false;
   const auto [Ein, Eout] = end_voltages(c, U);

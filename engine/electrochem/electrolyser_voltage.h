@@ -54,6 +54,10 @@ bool ELSIMP_accepts(std::int32_t no, double change, bool quiet);
 // The mean current density at the cell voltage V (cell resistance R in
 // ohm m2); the not-given marker when it cannot be had.
 double ELCDV(const ElectrolyserCell& c, double V, double R, double U, bool& failed, bool quiet = false);
+// The same judged by the integral's value instead of the failure flag:
+// the not-given marker only when there is no integral (a crossover at the
+// inlet); an unsettled one still gives S / R x U.
+double ELCDL(const ElectrolyserCell& c, double V, double R, double U, bool& failed, bool quiet = false);
 
 // The cell voltage for the mean current density i (31.93 when i or R is
 // not positive), and for the power density P (31.95 when P or R is not

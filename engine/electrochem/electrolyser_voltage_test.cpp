@@ -158,6 +158,23 @@ TEST_F(ElectrolyserCellTest, CrossoverAtTheInlet) {
   EXPECT_TRUE(failed);
 }
 
+// ELCDL judges by the integral's value: S / R x U where there is an
+// integral (agreeing with ELCDV's U S / R to rounding), the not-given
+// marker after a crossover at the inlet.
+TEST_F(ElectrolyserCellTest, CurrentDensityByTheIntegralsValue) {
+  Cell cell;
+  constexpr double R = 4e-5, U = 0.5;
+  bool failed = true;
+  double u = U;
+  const double S = ELSIMP(cell.c, 1.1, u, failed);
+  EXPECT_EQ(ELCDL(cell.c, 1.1, R, U, failed), S / R * U);
+  EXPECT_FALSE(failed);
+  EXPECT_NEAR(ELCDL(cell.c, 1.1, R, U, failed), ELCDV(cell.c, 1.1, R, U, failed), 1e-12 * S / R);
+  EXPECT_EQ(ELCDL(cell.c, 0.8, R, U, failed, true), kNotGivenPreset);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(NERRS(), 0);  // quiet
+}
+
 // An integral still changing after its last pass: up to 0.01 is accepted
 // without a word, beyond that warning 31.92 (whose text asks for 0.0001,
 // as the fuel cell's does) and the failure flag.

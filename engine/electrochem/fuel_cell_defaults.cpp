@@ -214,8 +214,8 @@ void DEFFCEL2(std::span<double, 50> items, const Text<8>& kind, std::int32_t& ee
   if (known) shift_and_cooling(no, it, kind);
 }
 
-void CHKFCN(std::int32_t no, std::span<double, kFuelCellGeoReals> reals,
-            std::span<std::int32_t, kFuelCellGeoInts> ints, const Text<8>& fctype, std::span<double, 50> items) {
+void CHKFCT2(std::int32_t no, std::span<double, kFuelCellGeoReals> reals,
+             std::span<std::int32_t, kFuelCellGeoInts> ints, const Text<8>& fctype, std::span<double, 50> items) {
   const auto real = [&](int k) -> double& { return reals[static_cast<std::size_t>(k - 1)]; };
   const auto integer = [&](int k) -> std::int32_t& { return ints[static_cast<std::size_t>(k - 1)]; };
   const auto given = [&](int k) { return ISDEF(real(k)); };

@@ -42,7 +42,8 @@ void DEFFCEL2(std::span<double, 50> items, const corvane::runtime::Text<8>& kind
 // 21.35) and writes its kind code into the first integer (0 when FCTYPE is
 // missing or unknown); `items` is the cell's &APDATA record, which gets the
 // kind's rules and, for an off-design cell, the POWER marker.
-void CHKFCN(std::int32_t no, std::span<double, kFuelCellGeoReals> reals, std::span<std::int32_t, kFuelCellGeoInts> ints,
-            const corvane::runtime::Text<8>& fctype, std::span<double, 50> items);
+void CHKFCT2(std::int32_t no, std::span<double, kFuelCellGeoReals> reals,
+             std::span<std::int32_t, kFuelCellGeoInts> ints, const corvane::runtime::Text<8>& fctype,
+             std::span<double, 50> items);
 
 }  // namespace vorcalc

@@ -29,17 +29,6 @@ constexpr std::array<std::string_view, kFuelCellKinds> kKindNames = {
     "SOFC-ER", "SOFC-IIR", "SOFC-DIR", "MCFC-ER", "MCFC-IIR", "MCFC-DIR", "PAFC", "SPFC", "AFC", "DCFC"};
 constexpr std::array<std::string_view, 3> kFlowNames = {"CO-FLOW", "COUNTER-FLOW", "CROSS-FLOW"};
 
-// The reforming of kind `code`, blank-padded to 17.
-corvane::runtime::Text<17> reforming_name(std::int32_t code) {
-  switch (code) {
-    case 2:
-    case 5: return "INDIRECT INTERNAL";
-    case 3:
-    case 6: return "DIRECT INTERNAL";
-    default: return "EXTERNAL";
-  }
-}
-
 constexpr int kUfl = item_slot(ty::kFuelCell, "UFL"), kUox = item_slot(ty::kFuelCell, "UOX"),
               kIpufl = item_slot(ty::kFuelCell, "IPUFL"), kIpuox = item_slot(ty::kFuelCell, "IPUOX"),
               kDcac = item_slot(ty::kFuelCell, "DCAC"), kPower = item_slot(ty::kFuelCell, "POWER"),
@@ -236,11 +225,21 @@ corvane::runtime::Text<12> FLOWNM(std::int32_t code) {
                                 : corvane::runtime::Text<12>();
 }
 
+corvane::runtime::Text<17> FCREFN(std::int32_t code) {
+  switch (code) {
+    case 2:
+    case 5: return "INDIRECT INTERNAL";
+    case 3:
+    case 6: return "DIRECT INTERNAL";
+    default: return "EXTERNAL";
+  }
+}
+
 void OUTFCEL(const FuelCellTableData& t) {
   each_cell(t, [&](const FuelCellView& c) {
     const std::int32_t code = c.integer(kKindCode);
     write_fmt(kUnitListing, "(/' FUEL CELL: APPARATUS NR.',I3//' TYPE : ',A4,'    /  REFORMING : ',A17,'/  FLOW : ',A12)",
-              t.apnum[static_cast<std::size_t>(c.position - 1)], FCKNAM(code).view(), reforming_name(code).view(),
+              t.apnum[static_cast<std::size_t>(c.position - 1)], FCKNAM(code).view(), FCREFN(code).view(),
               FLOWNM(c.integer(kFlow)).view());
     cell_block(c);
     stack_block(c);
@@ -300,7 +299,7 @@ void FCRES1(const FuelCellTableData& t) {
     write_fmt(kUnitListing, "(/' FUEL CELL: APPARATUS NR.',I3//' TYPE : ',A12,'/  REFORMING : ',A12,'/  FLOW : ',A12)",
               t.apnum[static_cast<std::size_t>(c.position - 1)],
               corvane::runtime::Text<12>(known ? kOldCells[static_cast<std::size_t>(code - 1)] : "").view(),
-              corvane::runtime::Text<12>(reforming_name(code).view().substr(0, 12)).view(),
+              corvane::runtime::Text<12>(FCREFN(code).view().substr(0, 12)).view(),
               corvane::runtime::Text<12>(kOldFlows[static_cast<std::size_t>(flow == 0 ? 0 : flow == 1 ? 1 : 2)])
                   .view());
     old_cell_block(c);

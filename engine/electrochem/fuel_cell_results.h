@@ -27,6 +27,10 @@ FuelCellKind FCKNAM(std::int32_t code);
 // blanks for any other code.
 corvane::runtime::Text<12> FLOWNM(std::int32_t code);
 
+// The reforming of kind `code`: "INDIRECT INTERNAL" (2, 5), "DIRECT
+// INTERNAL" (3, 6), "EXTERNAL" for every other code.
+corvane::runtime::Text<17> FCREFN(std::int32_t code);
+
 // What the table reads: the apparatus arrays (NAPP rows: the type codes
 // TYPE x 10 + subtype that post-processing holds, a fuel cell 210; the
 // data items column by column), the &GEODAT tables (NUMGEO rows), the pipe connection

@@ -23,6 +23,11 @@ TEST(FuelCellNames, KindsAndFlowsByCode) {
   EXPECT_EQ(FCKNAM(-8888).str(), "        ");
   const char* flows[] = {"            ", "CO-FLOW     ", "COUNTER-FLOW", "CROSS-FLOW  ", "            "};
   for (std::int32_t code = -1; code <= 3; ++code) EXPECT_EQ(FLOWNM(code).str(), flows[code + 1]) << code;
+  const char* reforming[] = {"EXTERNAL         ", "EXTERNAL         ", "INDIRECT INTERNAL", "DIRECT INTERNAL  ",
+                             "EXTERNAL         ", "INDIRECT INTERNAL", "DIRECT INTERNAL  ", "EXTERNAL         ",
+                             "EXTERNAL         ", "EXTERNAL         ", "EXTERNAL         ", "EXTERNAL         "};
+  for (std::int32_t code = 0; code <= 11; ++code) EXPECT_EQ(FCREFN(code).str(), reforming[code]) << code;
+  EXPECT_EQ(FCREFN(-8888).str(), "EXTERNAL         ");
 }
 
 // Two fuel cells and a sink: a PAFC (number 3, position 1) fed with pure

@@ -221,18 +221,32 @@ double FCTAFK(const SpfcCurve& s, double R) {
   return (s.B * SAFLN(1.0 - d / s.i_L) + s.i_d * R - d * s.r_ohm) / SAFLN(d / s.i_0);
 }
 
-double FCOBJ(const std::array<double, 10>& a) {
-  const double x = a[0], U = a[1], S = a[2], r_ohm = a[3], K = a[4], B = a[5], i_n = a[6], i_0 = a[7], i_L = a[8];
+double FCLOSR(double x, double r_ohm, double K, double B, double i_n, double i_0, double i_L) {
   const double loss = K * SAFLN((x + i_n) / i_0) - B * SAFLN(1.0 - (x + i_n) / i_L) + r_ohm * (x + i_n);
-  return x - U * S / (loss / x);
+  return loss / x;
+}
+
+double FCOBJ(const std::array<double, 10>& a) {
+  const double x = a[0], U = a[1], S = a[2];
+  return x - U * S / FCLOSR(x, a[3], a[4], a[5], a[6], a[7], a[8]);
+}
+
+double FCCDL(FuelCellState& c, double V, double R, double U, bool& failed, bool quiet) {
+  double u = U;
+  const double S = FCSIMP(c, V, u, failed, quiet);
+  return ISDEF(S) ? U * S / R : kNotGivenPreset;
 }
 
 double FCCDV(FuelCellState& c, double V, double R, double U, double tol, bool& failed, const SpfcCurve& spfc,
              bool quiet) {
+  // A linear loss: U S / R, unless the integral failed.
+  if (!is(c, "SPFC")) {
+    const double i = FCCDL(c, V, R, U, failed, quiet);
+    return failed ? kNotGivenPreset : i;
+  }
   double u = U;
   const double S = FCSIMP(c, V, u, failed, quiet);
   if (failed) return kNotGivenPreset;
-  if (!is(c, "SPFC")) return U * S / R;
 
   const std::array<double, 10> a = {0.0,       U,         S,         spfc.r_ohm, FCTAFK(spfc, R), spfc.B,
                                     spfc.i_n, spfc.i_0, spfc.i_L, 0.0};

@@ -64,6 +64,11 @@ double FCEREVB(FuelCellState& c, std::span<double> anode, std::span<double> cath
 // integral unreported, for a trial its caller repeats.
 double FCSIMP(FuelCellState& c, double V, double& U, bool& failed, bool quiet = false);
 
+// U S / R at the cell voltage V (cell resistance R in ohm m2): the mean
+// current density of a cell with a linear loss; the not-given marker when
+// there is no integral (a crossover at the inlet).
+double FCCDL(FuelCellState& c, double V, double R, double U, bool& failed, bool quiet = false);
+
 // The mean current density at the cell voltage V (cell resistance R in
 // ohm m2); the not-given marker when it cannot be had.
 double FCCDV(FuelCellState& c, double V, double R, double U, double tol, bool& failed, const SpfcCurve& spfc,
@@ -84,6 +89,11 @@ double FCOBJ(const std::array<double, 10>& a);
 // The Tafel coefficient K that makes the loss at the design current
 // density equal to i_d R.
 double FCTAFK(const SpfcCurve& spfc, double R);
+
+// The polymer cell's loss at the current density x (plus the internal
+// i_n), K ln((x + i_n)/i_0) - B ln(1 - (x + i_n)/i_L) + r_ohm (x + i_n),
+// divided by x.
+double FCLOSR(double x, double r_ohm, double K, double B, double i_n, double i_0, double i_L);
 
 // The cell resistance (ohm m2) of a carbonate cell from its anode and
 // cathode gases and the electrolyte thickness (m). An anode without

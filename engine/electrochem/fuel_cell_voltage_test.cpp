@@ -355,6 +355,43 @@ TEST_F(CellModelTest, UnsettledIntegralIsReported) {
   EXPECT_EQ(lines[5], kIndent + "THE APPLIED NUMBER OF ITERATIONS.");
 }
 
+// FCCDL is U S / R judged by the integral's value: an unsettled integral
+// (failed, so FCCDV gives the marker) still has its current density, a
+// crossover at the inlet has none.
+TEST_F(CellModelTest, LinearCurrentDensityByTheIntegralsValue) {
+  Cell cell;
+  const double R = 1e-4;
+  struct Case {
+    double V;
+    bool failed, defined;
+  };
+  const Case cases[] = {{0.8, false, true}, {cell.E(kU, kU) - 1e-12, true, true}, {1.2, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.V);
+    double U = kU;
+    bool failed = false;
+    const double S = FCSIMP(cell.s, c.V, U, failed, true);
+    const double i = FCCDL(cell.s, c.V, R, kU, failed, true);
+    EXPECT_EQ(failed, c.failed);
+    EXPECT_EQ(i, c.defined ? kU * S / R : kNotGivenPreset);
+    EXPECT_EQ(FCCDV(cell.s, c.V, R, kU, 1e-4, failed, kNoCurve, true), c.failed ? kNotGivenPreset : i);
+  }
+}
+
+// The polymer cell's loss over x: at the design current density with the
+// Tafel coefficient of FCTAFK, the loss is i_d R.
+TEST_F(CellModelTest, PolymerLossOverCurrentDensity) {
+  const SpfcCurve c{3000.0, 20.0, 0.67, 9000.0, 0.05, 3e-6};
+  const double R = 2e-4, K = FCTAFK(c, R);
+  EXPECT_NEAR(c.i_d * FCLOSR(c.i_d, c.r_ohm, K, c.B, c.i_n, c.i_0, c.i_L), c.i_d * R, 1e-12);
+  const double x = 1500.0;
+  EXPECT_NEAR(x * FCLOSR(x, c.r_ohm, K, c.B, c.i_n, c.i_0, c.i_L),
+              K * std::log((x + 20.0) / 0.67) - 0.05 * std::log(1.0 - (x + 20.0) / 9000.0) + 3e-6 * (x + 20.0),
+              1e-12);
+  EXPECT_EQ(FCOBJ({x, 0.7, 2.0, c.r_ohm, K, c.B, c.i_n, c.i_0, c.i_L, 0.0}),
+            x - 0.7 * 2.0 / FCLOSR(x, c.r_ohm, K, c.B, c.i_n, c.i_0, c.i_L));
+}
+
 // The carbonate cell's resistance at 650 C and 3 bar (p_a = 3 / 1.01325),
 // anode 0.5 H2, cathode 0.1 O2, 0.2 CO2, 0.1 H2O, an electrolyte of the
 // reference thickness 9.16e-4 m; the four terms by hand (RT = 0.0083143 *

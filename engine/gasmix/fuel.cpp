@@ -136,13 +136,15 @@ double water_offset(int k, double rw) {
   return water_reference.offset;
 }
 
+}  // namespace
+
 // Entropy: moisture from the steam tables at its partial pressure, ash from
 // its polynomial, the rest a fixed specific entropy; the sensible change
 // from the gas-mixture package at the reference pressure, so the result
 // does not depend on p.
-double fuel_entropy(double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
-                    std::span<const double> CMPFRC, std::span<const double> PIPMM,
-                    std::span<const std::int32_t> CMPIDX, std::int32_t NCOMP, std::int32_t NLIN) {
+double FUELS(double, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
+             std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
+             std::int32_t NCOMP, std::int32_t NLIN) {
   const Row x = pipe_row(CMPFRC, NLIN, pipe);
   const double mm = PIPMM[x.row];
   double a = 0.0, b = 0.0;
@@ -165,8 +167,6 @@ double fuel_entropy(double T, std::int32_t pipe, std::span<const SpeciesName> CM
                 NLIN) +
          GASPRP(kSelectS, kEntropyPressure, T, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
 }
-
-}  // namespace
 
 void reset_fuel_water_reference() { water_reference = {}; }
 
@@ -244,13 +244,20 @@ double FUELPR(std::int32_t PRPSEL, double p, double y, std::int32_t pipe, std::s
               std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR) {
   switch (PRPSEL) {
     case kSelectH: return FUELH(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR);
-    case kSelectS: return fuel_entropy(y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
+    case kSelectS: return FUELS(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
     case kSelectTH:
       return fuel_temperature(
           [&](double T) { return FUELH(p, T, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR); }, y);
     case kSelectVolume: return FUELV(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
     default: return 0.0;
   }
+}
+
+double FUELRF(FuelFunction f, double a1, double target, std::int32_t a3, double& x1, double& x2, double relative,
+              std::span<const SpeciesName> a8, std::span<const double> a9, std::span<const double> a10,
+              std::span<const std::int32_t> a11, std::int32_t a12, std::int32_t a13, std::span<const double> a14) {
+  return fuel_search([&](double x) { return f(a1, x, a3, a8, a9, a10, a11, a12, a13, a14); }, target, x1, x2,
+                     relative);
 }
 
 }  // namespace vorcalc

@@ -50,30 +50,34 @@ void reset_fuel_water_reference();
 // Warning 5.01, counted: the temperature search ran out of steps.
 void fuel_search_exhausted();
 
-// The temperature in degrees Celsius at which enthalpy(T) = h, searched
-// between 1 and 1300 by secant steps, each followed by a bisection of the
-// part of the bracket the secant point leaves; at most 40 steps, then
-// warning 5.01 and 0. `enthalpy` maps a temperature to an enthalpy.
-template <class Enthalpy>
-double fuel_temperature(const Enthalpy& enthalpy, double h) {
-  constexpr double kRelative = 1e-6;
+// Entropy s(p, T): the algorithm of selector 2, which does not depend on p.
+double FUELS(double p, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
+             std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
+             std::int32_t NCOMP, std::int32_t NLIN);
+
+// The x between t1 and t2 at which f(x) = target, by secant steps, each
+// followed by a bisection of the part of the bracket the secant point
+// leaves: f within |target| x relative of the target, or a bracket
+// narrower than |t1| x relative, ends it. t1 and t2 follow the bracket;
+// at most 40 steps, then warning 5.01 and 0.
+template <class Function>
+double fuel_search(const Function& f, double target, double& t1, double& t2, double relative) {
   constexpr int kMaxSteps = 40;
   const auto sign = [](double v) { return v < 0.0 ? -1 : 1; };
-  const double tol = std::fabs(h) * kRelative;
-  double t1 = 1.0, t2 = 1300.0;
-  double f1 = enthalpy(t1) - h;
-  double f2 = enthalpy(t2) - h;
+  const double tol = std::fabs(target) * relative;
+  double f1 = f(t1) - target;
+  double f2 = f(t2) - target;
   if (std::fabs(f1) < tol) return t1;
   if (std::fabs(f2) < tol) return t2;
-  if (std::fabs(t1) * kRelative > std::fabs(t1 - t2)) return (t1 + t2) / 2;
+  if (std::fabs(t1) * relative > std::fabs(t1 - t2)) return (t1 + t2) / 2;
   for (int n = 1;;) {
     if (std::fabs(f1 - f2) < tol) return (t1 + t2) / 2;
     const double tn = t1 - (t1 - t2) * f1 / (f1 - f2);
-    const double fn = enthalpy(tn) - h;
+    const double fn = f(tn) - target;
     if (std::fabs(fn) < tol) return tn;
     if (sign(fn) != sign(f1)) {
       const double tm = (t1 + tn) / 2;
-      const double fm = enthalpy(tm) - h;
+      const double fm = f(tm) - target;
       if (sign(fm) == sign(f1)) {
         t1 = tm, f1 = fm;
         t2 = tn, f2 = fn;
@@ -82,7 +86,7 @@ double fuel_temperature(const Enthalpy& enthalpy, double h) {
       }
     } else {
       const double tm = (tn + t2) / 2;
-      const double fm = enthalpy(tm) - h;
+      const double fm = f(tm) - target;
       if (sign(fm) != sign(f2)) {
         t1 = tm, f1 = fm;
       } else {
@@ -94,8 +98,27 @@ double fuel_temperature(const Enthalpy& enthalpy, double h) {
       fuel_search_exhausted();
       return 0.0;
     }
-    if (std::fabs(t1) * kRelative > std::fabs(t1 - t2)) return (t1 + t2) / 2;
+    if (std::fabs(t1) * relative > std::fabs(t1 - t2)) return (t1 + t2) / 2;
   }
 }
+
+// The temperature in degrees Celsius at which enthalpy(T) = h, searched
+// between 1 and 1300 with the relative tolerance 1e-6. `enthalpy` maps a
+// temperature to an enthalpy.
+template <class Enthalpy>
+double fuel_temperature(const Enthalpy& enthalpy, double h) {
+  double t1 = 1.0, t2 = 1300.0;
+  return fuel_search(enthalpy, h, t1, t2, 1e-6);
+}
+
+// A function with the argument list of FUELH.
+using FuelFunction = double (*)(double, double, std::int32_t, std::span<const SpeciesName>, std::span<const double>,
+                                std::span<const double>, std::span<const std::int32_t>, std::int32_t, std::int32_t,
+                                std::span<const double>);
+
+// fuel_search on f(a1, x, a3, a8, ..., a14) = target between x1 and x2.
+double FUELRF(FuelFunction f, double a1, double target, std::int32_t a3, double& x1, double& x2, double relative,
+              std::span<const SpeciesName> a8, std::span<const double> a9, std::span<const double> a10,
+              std::span<const std::int32_t> a11, std::int32_t a12, std::int32_t a13, std::span<const double> a14);
 
 }  // namespace vorcalc

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -344,6 +345,34 @@ TEST_F(Fuel, TemperatureFromEnthalpyRoundTrip) {
         EXPECT_NEAR(f.pr(3, p, f.pr(1, p, T)), T, 0.05) << p << " bar, " << T << " C";
     }
   }
+  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(messages(), "");
+}
+
+// FUELS is selector 2 under its own name; FUELRF is the search of
+// selector 3 on FUELH's argument list with its own bracket and tolerance,
+// and leaves the bracket it narrowed to.
+TEST_F(Fuel, EntropyAndSearchUnderTheirOwnNames) {
+  const FuelData f = coal(25000.0);
+  for (double T : {25.0, 180.0, 950.0}) {
+    EXPECT_EQ(FUELS(12.0, T, FuelData::kPipe, f.names, f.matrix, f.molar_masses, f.positions, f.n(), FuelData::kNlin),
+              f.pr(2, 12.0, T))
+        << T;
+  }
+  const auto search = [&](double h, double& x1, double& x2, double relative) {
+    return FUELRF(FUELH, 40.0, h, FuelData::kPipe, x1, x2, relative, f.names, f.matrix, f.molar_masses, f.positions,
+                  f.n(), FuelData::kNlin, f.heating_values);
+  };
+  double x1 = 1.0, x2 = 1300.0;
+  const double T = search(f.h(40.0, 480.0), x1, x2, 1e-6);
+  EXPECT_EQ(T, f.pr(3, 40.0, f.h(40.0, 480.0)));
+  EXPECT_TRUE(1.0 <= std::min(x1, x2) && std::min(x1, x2) <= T && T <= std::max(x1, x2) && std::max(x1, x2) <= 1300.0)
+      << x1 << ' ' << x2;
+  // A bracket of its own: the ends are tested first.
+  x1 = 300.0, x2 = 600.0;
+  EXPECT_EQ(search(f.h(40.0, 600.0), x1, x2, 1e-6), 600.0);
+  x1 = 300.0, x2 = 600.0;
+  EXPECT_NEAR(search(f.h(40.0, 450.0), x1, x2, 1e-9), 450.0, 1e-5);
   EXPECT_EQ(NWRNS(), 0);
   EXPECT_EQ(messages(), "");
 }

@@ -110,6 +110,32 @@ void LIBRPR(std::string_view pair, const double& value1, const double& value2, c
             double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
             std::int32_t& error);
 
+// The objectives of the pair functions, each (sought, fixed, x): a
+// pressure objective (sought P in kPa) finds the temperature at which the
+// liquid's fixed property (molar v or s) takes its value at P, a
+// temperature objective (sought T in K) the pressure at which it does at
+// T; each then gives its liquid property at that state. The LBOF forms
+// take that property as a leading correlation.
+double LBOFPV(LBCorrelation f, const double& P, const double& v, const double& x);
+double LBOFPS(LBCorrelation f, const double& P, const double& s, const double& x);
+double LBOFTV(LBCorrelation f, const double& T, const double& v, const double& x);
+double LBOFTS(LBCorrelation f, const double& T, const double& s, const double& x);
+double LBOHPV(const double& P, const double& v, const double& x);
+double LBOSPV(const double& P, const double& v, const double& x);
+double LBOUPV(const double& P, const double& v, const double& x);
+double LBOHPS(const double& P, const double& s, const double& x);
+double LBOUPS(const double& P, const double& s, const double& x);
+double LBOVPS(const double& P, const double& s, const double& x);
+double LBOHTV(const double& T, const double& v, const double& x);
+double LBOSTV(const double& T, const double& v, const double& x);
+double LBOUTV(const double& T, const double& v, const double& x);
+double LBOHTS(const double& T, const double& s, const double& x);
+double LBOUTS(const double& T, const double& s, const double& x);
+double LBOVTS(const double& T, const double& s, const double& x);
+
+// The package's empty routine: does nothing.
+void LBEMPT();
+
 // Pair functions (engine units in, q, kPa and K out); `code` 2 for a pair
 // they do not know.
 double LBQPR(std::string_view pair, const double& value1, const double& value2, const double& x,

@@ -310,4 +310,6 @@ void LBCPEX(const double& T, const double& P, const double& n, const double& m, 
   result = -(4.0 * R * n / (T * T)) * (series_E2(m) + pressure_heat(P, m));
 }
 
+void LBEMPT() {}
+
 }  // namespace vorcalc

@@ -15,32 +15,17 @@ using corvane::runtime::trimmed;
 // The pressure (or temperature) searches of the liquid solution.
 constexpr double kP1 = 50.0, kP2 = 2000.0, kT1 = 250.0, kT2 = 600.0, kTolerance = 1e-6;
 
-// A pressure objective: T where the liquid's `Fixed` property takes the
-// fixed value at P, then the liquid's `Own` property at (P, T).
-template <LBCorrelation Fixed, LBCorrelation Own>
-double at_pressure(const double& P, const double& fixed, const double& x) {
+// The temperature at which the liquid's `fixed` property takes its value
+// at P, and the pressure at which it does at T; the inner search's code
+// is not the caller's.
+double temperature_at(LBCorrelation fixed, const double& P, const double& value, const double& x) {
   std::int32_t scratch = 0;
-  const double T = LBROOT(Fixed, 2, P, fixed, kT1, kT2, kTolerance, x, scratch);
-  return Own(P, T, x);
+  return LBROOT(fixed, 2, P, value, kT1, kT2, kTolerance, x, scratch);
 }
-// A temperature objective: the same with the roles of P and T exchanged.
-template <LBCorrelation Fixed, LBCorrelation Own>
-double at_temperature(const double& T, const double& fixed, const double& x) {
+double pressure_at(LBCorrelation fixed, const double& T, const double& value, const double& x) {
   std::int32_t scratch = 0;
-  const double P = LBROOT(Fixed, 1, T, fixed, kP1, kP2, kTolerance, x, scratch);
-  return Own(P, T, x);
+  return LBROOT(fixed, 1, T, value, kP1, kP2, kTolerance, x, scratch);
 }
-
-constexpr LBCorrelation LBOHPV = at_pressure<LBVLIQ, LBHLIQ>;
-constexpr LBCorrelation LBOUPV = at_pressure<LBVLIQ, LBULIQ>;
-constexpr LBCorrelation LBOHPS = at_pressure<LBSLIQ, LBHLIQ>;
-constexpr LBCorrelation LBOUPS = at_pressure<LBSLIQ, LBULIQ>;
-constexpr LBCorrelation LBOVPS = at_pressure<LBSLIQ, LBVLIQ>;
-constexpr LBCorrelation LBOHTV = at_temperature<LBVLIQ, LBHLIQ>;
-constexpr LBCorrelation LBOSTV = at_temperature<LBVLIQ, LBSLIQ>;
-constexpr LBCorrelation LBOUTV = at_temperature<LBVLIQ, LBULIQ>;
-constexpr LBCorrelation LBOHTS = at_temperature<LBSLIQ, LBHLIQ>;
-constexpr LBCorrelation LBOUTS = at_temperature<LBSLIQ, LBULIQ>;
 
 char letter(std::string_view pair, std::size_t i) { return i < pair.size() ? pair[i] : ' '; }
 
@@ -84,6 +69,32 @@ double unknown_pair(std::string_view pair, std::int32_t& code) {
 }
 
 }  // namespace
+
+double LBOFPV(LBCorrelation f, const double& P, const double& v, const double& x) {
+  return f(P, temperature_at(LBVLIQ, P, v, x), x);
+}
+double LBOFPS(LBCorrelation f, const double& P, const double& s, const double& x) {
+  return f(P, temperature_at(LBSLIQ, P, s, x), x);
+}
+double LBOFTV(LBCorrelation f, const double& T, const double& v, const double& x) {
+  return f(pressure_at(LBVLIQ, T, v, x), T, x);
+}
+double LBOFTS(LBCorrelation f, const double& T, const double& s, const double& x) {
+  return f(pressure_at(LBSLIQ, T, s, x), T, x);
+}
+
+double LBOHPV(const double& P, const double& v, const double& x) { return LBOFPV(LBHLIQ, P, v, x); }
+double LBOSPV(const double& P, const double& v, const double& x) { return LBOFPV(LBSLIQ, P, v, x); }
+double LBOUPV(const double& P, const double& v, const double& x) { return LBOFPV(LBULIQ, P, v, x); }
+double LBOHPS(const double& P, const double& s, const double& x) { return LBOFPS(LBHLIQ, P, s, x); }
+double LBOUPS(const double& P, const double& s, const double& x) { return LBOFPS(LBULIQ, P, s, x); }
+double LBOVPS(const double& P, const double& s, const double& x) { return LBOFPS(LBVLIQ, P, s, x); }
+double LBOHTV(const double& T, const double& v, const double& x) { return LBOFTV(LBHLIQ, T, v, x); }
+double LBOSTV(const double& T, const double& v, const double& x) { return LBOFTV(LBSLIQ, T, v, x); }
+double LBOUTV(const double& T, const double& v, const double& x) { return LBOFTV(LBULIQ, T, v, x); }
+double LBOHTS(const double& T, const double& s, const double& x) { return LBOFTS(LBHLIQ, T, s, x); }
+double LBOUTS(const double& T, const double& s, const double& x) { return LBOFTS(LBULIQ, T, s, x); }
+double LBOVTS(const double& T, const double& s, const double& x) { return LBOFTS(LBVLIQ, T, s, x); }
 
 double LBQPR(std::string_view pair, const double& value1, const double& value2, const double& x,
              std::int32_t& code) {

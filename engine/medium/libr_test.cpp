@@ -376,6 +376,41 @@ TEST(LithiumBromidePackage, PairFunctions) {
   }
 }
 
+// The objectives without a caller: a pressure objective finds the
+// temperature of the liquid state whose fixed property it is given, so at
+// the molar v or s of a state (P, T) it gives that state's properties;
+// the forms with a correlation argument agree with the named ones.
+TEST(LithiumBromidePackage, PairObjectives) {
+  const double x = 0.1718005, T = 320.0, P = 80.0;
+  const double v = LBVLIQ(P, T, x), s = LBSLIQ(P, T, x);
+  EXPECT_NEAR(LBOSPV(P, v, x), s, 1e-6);
+  EXPECT_NEAR(LBOHPV(P, v, x), LBHLIQ(P, T, x), 1e-4);
+  EXPECT_NEAR(LBOVPS(P, s, x), v, 1e-12);
+  EXPECT_NEAR(LBOFPV(LBCPLQ, P, v, x), LBCPLQ(P, T, x), 1e-6);
+  EXPECT_NEAR(LBOFPS(LBCPLQ, P, s, x), LBCPLQ(P, T, x), 1e-6);
+  struct Case {
+    double (*named)(const double&, const double&, const double&);
+    double (*general)(LBCorrelation, const double&, const double&, const double&);
+    LBCorrelation own;
+    double fixed;
+  };
+  const Case cases[] = {{LBOHPV, LBOFPV, LBHLIQ, v}, {LBOUPV, LBOFPV, LBULIQ, v}, {LBOHPS, LBOFPS, LBHLIQ, s},
+                        {LBOUPS, LBOFPS, LBULIQ, s}, {LBOHTV, LBOFTV, LBHLIQ, v}, {LBOSTV, LBOFTV, LBSLIQ, v},
+                        {LBOUTV, LBOFTV, LBULIQ, v}, {LBOHTS, LBOFTS, LBHLIQ, s}, {LBOUTS, LBOFTS, LBULIQ, s},
+                        {LBOVTS, LBOFTS, LBVLIQ, s}};
+  for (const Case& c : cases) {
+    const double sought = c.general == LBOFPV || c.general == LBOFPS ? P : T;
+    EXPECT_EQ(c.named(sought, c.fixed, x), c.general(c.own, sought, c.fixed, x));
+  }
+  // The liquid's volume does not move with P: at T it has one value, and
+  // for any other the temperature objective's search ends at the
+  // not-given marker (the given form shows the pressure it found).
+  const LBCorrelation pressure = [](const double& p, const double&, const double&) { return p; };
+  EXPECT_EQ(LBOFTV(pressure, T, 1.01 * v, x), kNone);
+  EXPECT_EQ(LBOFTV(pressure, T, v, x), 50.0);
+  LBEMPT();
+}
+
 }  // namespace
 }  // namespace vorcalc
 

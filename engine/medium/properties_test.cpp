@@ -304,7 +304,7 @@ TEST_F(Properties, PhaseRoutinesWithoutAPackageGiveTheirMessage) {
     EXPECT_EQ(messages(), std::string("\r\n") + c.line + "\r\n");
     EXPECT_EQ(b, 0.0);
   }
-  EXPECT_EQ(ERRCOUNT, 5);
+  EXPECT_EQ(ERRCOUNT, 0);  // the messages count nothing
 }
 
 // With the stand-in server, a server fluid of model IF97 has the values of

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
+#include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 #include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
 
@@ -219,6 +226,45 @@ void PCODRST(std::int32_t n, std::span<std::int32_t> list1, std::span<std::int32
     list2[static_cast<std::size_t>(i)] = kNotGivenInt;
   }
   r = kNotGivenPreset;
+}
+
+namespace {
+
+[[noreturn]] void pipe_code_stop(std::string_view format, std::int32_t number) {
+  corvane::runtime::write_fmt(kUnitMessages, format, number);
+  CNTERR();
+  corvane::runtime::stop_run();
+}
+
+}  // namespace
+
+void PCODCHK(std::int32_t position, std::int32_t number, std::int32_t NAPP, std::int32_t NLIN, std::int32_t TYPE,
+             std::int32_t side, std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin,
+             std::int32_t& nout, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
+  APPIPES(position, NLIN, NAPP, side, inl, outl, nin, nout, PIPCON, APSID1);
+  // An inlet pipe's code at the apparatus is its second digit.
+  const auto code = [&](std::int32_t i) { return at(PIPCON, NLIN, inl[static_cast<std::size_t>(i)], 4); };
+  const auto has_inlet = [&](std::int32_t c) {
+    for (std::int32_t i = 0; i < nin; ++i)
+      if (code(i) == c) return true;
+    return false;
+  };
+  if (TYPE == 18) {
+    if (nout > 1)
+      pipe_code_stop("(/' 4.11 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN ONE NOT ALLOWED FOR'/"
+                     "17X,'ABSORBER (APPARATUS NUMBER ',I3,').')",
+                     number);
+    if (!has_inlet(3))
+      pipe_code_stop("(/' 4.86 ERROR ---> THERE IS NO PIPE WITH CODE 3 FOR APPARATUS NUMBER ',I3,' .')", number);
+    if (!has_inlet(2))
+      pipe_code_stop("(/' 4.87 ERROR ---> THERE IS NO PIPE WITH CODE 2 FOR APPARATUS NUMBER ',I3,' .')", number);
+  } else if (TYPE == 17 && side == 2) {
+    if (nin != 2 || code(0) == code(1) || !has_inlet(2))
+      pipe_code_stop("(/' 4.88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK INPUT SPECIFICATIONS FOR'/"
+                     "17X,'APPARATUS NUMBER ',I3,' .')",
+                     number);
+    if (code(1) == 2) std::swap(inl[0], inl[1]);
+  }
 }
 
 }  // namespace vorcalc

@@ -71,4 +71,14 @@ void EBPIPE(std::int32_t position, double Q, PassData& d);
 // Sets both lists' first n entries to -8888 and r to the not-given preset.
 void PCODRST(std::int32_t n, std::span<std::int32_t> list1, std::span<std::int32_t> list2, double& r);
 
+// Lists the pipes of side `side` of the apparatus at `position` (number
+// `number`) as APPIPES does and checks the connection codes at the
+// apparatus of the absorber types: TYPE 18 wants one outlet (4.11) and
+// inlets with codes 3 (4.86) and 2 (4.87); TYPE 17 wants on side 2 two
+// inlets with different codes, one of them 2 (4.88), and puts the one
+// with code 2 first. Each refusal is a counted error that stops the run.
+void PCODCHK(std::int32_t position, std::int32_t number, std::int32_t NAPP, std::int32_t NLIN, std::int32_t TYPE,
+             std::int32_t side, std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin,
+             std::int32_t& nout, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1);
+
 }  // namespace vorcalc

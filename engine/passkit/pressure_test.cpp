@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
 #include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
@@ -200,6 +204,69 @@ TEST(EnergyBalance, EnthalpyOfThePipeTheBalanceLeavesOpen) {
   // No flow: the mean of the pipe's own ends; not at the apparatus: 0.
   EXPECT_DOUBLE_EQ(EBENTH(kEps, 4, 2, 4, 0.0, pl.PIPH, pl.PIPCON, pl.PIPMFL), 200.0);
   EXPECT_DOUBLE_EQ(EBENTH(kEps, 4, 3, 1, 0.0, pl.PIPH, pl.PIPCON, pl.PIPMFL), 0.0);
+}
+
+// The absorbers' pipe codes: apparatus 1 (number 10) with inlets 1 and 2
+// from apparatus 2, whose codes at the absorber are the cases', and
+// outlet 3 (and outlet 4 where a case has two), all on side 2. A refusal is its message,
+// a counted error and a stop.
+using AbsorberCodes = testing_support::SolverFiles;
+
+TEST_F(AbsorberCodes, CheckedAndOrderedOrTheRunStops) {
+  struct Case {
+    std::int32_t type, code1, code2;
+    bool two_outlets;
+    std::string message;  // empty: accepted
+    std::int32_t first;   // the first inlet then
+  };
+  const std::string head = "\r\n 4.", pad(17, ' ');
+  const Case cases[] = {
+      {18, 2, 3, false, "", 1},
+      {18, 3, 2, false, "", 1},
+      {18, 2, 3, true,
+       head + "11 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN ONE NOT ALLOWED FOR\r\n" + pad +
+           "ABSORBER (APPARATUS NUMBER  10).\r\n",
+       0},
+      {18, 2, 2, false, head + "86 ERROR ---> THERE IS NO PIPE WITH CODE 3 FOR APPARATUS NUMBER  10 .\r\n", 0},
+      {18, 3, 1, false, head + "87 ERROR ---> THERE IS NO PIPE WITH CODE 2 FOR APPARATUS NUMBER  10 .\r\n", 0},
+      {17, 2, 3, false, "", 1},
+      {17, 3, 2, false, "", 2},
+      {17, 2, 2, false,
+       head + "88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK INPUT SPECIFICATIONS FOR\r\n" + pad +
+           "APPARATUS NUMBER  10 .\r\n",
+       0},
+      {17, 3, 1, false,
+       head + "88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK INPUT SPECIFICATIONS FOR\r\n" + pad +
+           "APPARATUS NUMBER  10 .\r\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.code1) + ", " + std::to_string(c.code2));
+    std::filesystem::remove(dir_ / "OUTFIL3");
+    open_units();
+    RSTCNT();
+    Plant plant(2, 4);
+    plant.pipe(1, 2, 1, 1, c.code1);
+    plant.pipe(2, 2, 1, 1, c.code2);
+    plant.pipe(3, 1, 2);
+    plant.pipe(4, c.two_outlets ? 1 : 2, 2);  // else a pipe elsewhere
+    std::vector<std::int32_t> in(4, 0), out(4, 0);
+    std::int32_t nin = 0, nout = 0;
+    bool stopped = false;
+    try {
+      PCODCHK(1, 10, 2, 4, c.type, 2, in, out, nin, nout, plant.PIPCON, plant.APSID1);
+    } catch (const corvane::runtime::RunStopped&) {
+      stopped = true;
+    }
+    EXPECT_EQ(messages(), c.message);
+    EXPECT_EQ(stopped, !c.message.empty());
+    EXPECT_EQ(NERRS(), c.message.empty() ? 0 : 1);
+    if (c.message.empty()) {
+      EXPECT_EQ(nin, 2);
+      EXPECT_EQ(nout, 1);
+      EXPECT_EQ(in[0], c.first);
+    }
+  }
 }
 
 }  // namespace

@@ -143,14 +143,16 @@ void RDCNTL() {
     t.integer(i, kSlotY) = slot_y > 0 ? slot_y : kNotGivenInt;
     if (slot_y == 0) not_found(r.namey.view(), i);
     // The measured quantity is a pipe's when IPIPM is given, else an item
-    // of the measured apparatus.
+    // of the measured apparatus. A pipe quantity the loop does not know is
+    // left for its first control step, which stops the run (1.155).
     std::int32_t x = kNotGivenInt;
-    if (ISDEFI(r.ipipm))
+    if (ISDEFI(r.ipipm)) {
       x = pipe_quantity(r.namex.view());
-    else if (ISDEFI(r.iappm))
+    } else if (ISDEFI(r.iappm)) {
       x = apparatus_quantity(r.namex.view());
+      if (x == 0) not_found(r.namex.view(), i);
+    }
     t.integer(i, kQuantityX) = x;
-    if (x == 0) not_found(r.namex.view(), i);
     if (ISDEFI(r.ipipm) && (x == kConcentration || x == kConcentrationRatio))
       t.integer(i, kComponent) = component(r.cmname, compnm, c.NCOMP, i);
     if (ISDEFI(r.ipipm) && x == kConcentrationRatio)

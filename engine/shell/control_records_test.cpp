@@ -92,8 +92,8 @@ TEST_F(ControlRecords, FaultyGroupsAreCountedErrors) {
        {"", " 1.153 ERROR ---> NAMELIST &CNTRL", "                  VARIABLE DELT     NOT FOUND  FOR CONTROL LOOP   1",
         ""},
        1},
-      // a number that names nothing, a quantity that is not the pipe's,
-      // a component not in the list
+      // a number that names nothing, a quantity that is not the
+      // apparatus's, a component not in the list
       {"IAPPC=12, NAMEY='DELM', IPIPM=3, NAMEX='MASS', CONVDX=0.1",
        {"", " 1.153 ERROR ---> NAMELIST &CNTRL", "                  VARIABLE IAPPC    NOT FOUND  FOR CONTROL LOOP   1",
         ""},
@@ -103,10 +103,8 @@ TEST_F(ControlRecords, FaultyGroupsAreCountedErrors) {
         "", "", " 1.153 ERROR ---> NAMELIST &CNTRL",
         "                  VARIABLE IAPPM    NOT FOUND  FOR CONTROL LOOP   1", ""},
        2},
-      {"IAPPC=11, NAMEY='DELM', IPIPM=3, NAMEX='SFCD', CONVDX=0.1",
-       {"", " 1.153 ERROR ---> NAMELIST &CNTRL", "                  VARIABLE SFCD     NOT FOUND  FOR CONTROL LOOP   1",
-        ""},
-       1},
+      // a pipe quantity it does not know waits for the control step (1.155)
+      {"IAPPC=11, NAMEY='DELM', IPIPM=3, NAMEX='SFCD', CONVDX=0.1", {}, 0},
       {"IAPPC=11, NAMEY='DELM', IAPPM=5, NAMEX='MASS', CONVDX=0.1",
        {"", " 1.153 ERROR ---> NAMELIST &CNTRL", "                  VARIABLE MASS     NOT FOUND  FOR CONTROL LOOP   1",
         ""},

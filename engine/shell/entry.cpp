@@ -13,11 +13,15 @@ namespace vorcalc {
 
 bool silent_run(std::string_view arg) { return arg.size() >= 2 && arg[0] == '-' && arg[1] == 's'; }
 
-void STATINI(StatusDisplay& display) {
+void STATOPN(StatusDisplay& display) {
   set_status_display(&display);
   for (int control : {kControlName, kControlLine1, kControlLine2}) display.set_text(control, " ");
   display.set_text(kControlWarnings, "   ");
   display.set_text(kControlErrors, "   ");
+}
+
+void STATINI(StatusDisplay& display) {
+  STATOPN(display);
   STATL1("Loading ..... ");
   STATL2(" ");
   // A missing INFILE3 leaves the name blank here; the run header then
@@ -43,6 +47,12 @@ int STATEND() {
     STATL1("Success");
     STATL2(" ");
   }
+  return STATWAIT();
+}
+
+int STATWAIT() {
+  StatusDisplay* display = status_display();
+  if (display == nullptr) return 0;
   display->set_text(kControlButton, "OK");
   const int code = display->wait();
   set_status_display(nullptr);

@@ -17,11 +17,17 @@ bool silent_run(std::string_view first_argument);
 // inhibited"), else the display's (0 without one).
 int WINENTRY(std::string_view first_argument, StatusDisplay* display);
 
-// The display's start-up: blank controls, "Loading ..... ", the problem
-// name from INFILE3, counters reset.
+// The display's start-up: STATOPN, "Loading ..... ", the problem name
+// from INFILE3, counters reset.
 void STATINI(StatusDisplay& display);
-// The outcome ("Success" or "Failure" with a beep), the button "OK", and
-// the wait for the user; returns the exit code.
+// The first part of the start-up: installs the display and blanks the
+// name, both status lines and both counts.
+void STATOPN(StatusDisplay& display);
+// The outcome ("Success" or "Failure" with a beep), then STATWAIT;
+// returns the exit code.
 int STATEND();
+// The button "OK", the wait for the user, and the display released;
+// returns the exit code (0 without a display).
+int STATWAIT();
 
 }  // namespace vorcalc

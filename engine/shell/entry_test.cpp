@@ -77,6 +77,37 @@ TEST_F(Entry, SilentRunTouchesNoDisplay) {
   EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
 }
 
+// The start-up's first part and the end's wait, each alone.
+TEST(StatusSteps, OpenBlanksAndWaitReleases) {
+  Window w;
+  STATOPN(w);
+  EXPECT_EQ(status_display(), &w);
+  EXPECT_EQ(w.texts, (std::map<int, std::string>{{kControlName, " "},
+                                                 {kControlLine1, " "},
+                                                 {kControlLine2, " "},
+                                                 {kControlWarnings, "   "},
+                                                 {kControlErrors, "   "}}));
+  EXPECT_EQ(STATWAIT(), 0);
+  EXPECT_EQ(w.texts[kControlButton], "OK");
+  EXPECT_EQ(w.waits, 1);
+  EXPECT_EQ(status_display(), nullptr);
+  EXPECT_EQ(STATWAIT(), 0);  // nothing left to wait for
+  EXPECT_EQ(w.waits, 1);
+}
+
+TEST(StatusSteps, TerminalBoxesAreLinesAndThePauseGoesOn) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  TerminalStatus terminal(out);
+  EXPECT_TRUE(terminal.pause("Check the drum level"));
+  terminal.stop_box("Feed water too cold");
+  std::rewind(out);
+  std::string text(256, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), out));
+  std::fclose(out);
+  EXPECT_EQ(text, "Pause...: Check the drum level\nProgrammed STOP...: Feed water too cold\n");
+}
+
 TEST_F(Entry, TerminalShowsLinesAndCountsWithoutWaiting) {
   write_inputs(" &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END", "Plant B");
   std::FILE* out = std::tmpfile();

@@ -97,8 +97,8 @@ void GEOTYP(std::int32_t no, std::int32_t type, std::int32_t position, GeometryR
   if (type != corvane::formats::kFuelCell) return;
   if (NEWFCM) {
     ApparatusItems a(position);
-    CHKFCN(no, std::span(r.reals).first<kFuelCellGeoReals>(), std::span(r.ints).first<kFuelCellGeoInts>(),
-           r.fctype, a.items);
+    CHKFCT2(no, std::span(r.reals).first<kFuelCellGeoReals>(), std::span(r.ints).first<kFuelCellGeoInts>(),
+            r.fctype, a.items);
   } else {
     CHKFCT(r.reals, r.ints, r.fctype, cell(WORKAR.reals(cAPDAT), CYCCOM.NAPP, position, kPowerItem));
   }

@@ -28,4 +28,13 @@ int TerminalStatus::wait() {
   return 0;
 }
 
+bool TerminalStatus::pause(std::string_view text) {
+  std::fprintf(out_, "Pause...: %.*s\n", static_cast<int>(text.size()), text.data());
+  return true;
+}
+
+void TerminalStatus::stop_box(std::string_view text) {
+  std::fprintf(out_, "Programmed STOP...: %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
 }  // namespace vorcalc

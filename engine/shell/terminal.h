@@ -1,6 +1,7 @@
 // The status display of a run without a window system: the status lines
 // go to standard error as they change, the counts with the outcome; it
-// never waits.
+// never waits: the pause box goes on (as nobody may be there to answer)
+// and the stop box is its text.
 #pragma once
 
 #include <cstdio>
@@ -16,6 +17,8 @@ class TerminalStatus : public StatusDisplay {
   void set_text(int control, std::string_view text) override;
   void beep() override {}
   int wait() override;
+  bool pause(std::string_view text) override;
+  void stop_box(std::string_view text) override;
 
  private:
   std::FILE* out_;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/runtime/format.h"
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
@@ -48,6 +50,15 @@ double measured(const ControlTables& t, const PassData& d, std::int32_t k) {
   const std::int32_t q = t.integer(k, kQuantityX);
   const std::int32_t pipe = t.integer(k, kMeasuredPipe);
   if (!ISDEFI(pipe)) return at(d.APDAT, d.NAPP, t.integer(k, kMeasuredApparatus), q);
+  // A pipe quantity the loop does not know leaves nothing to control by:
+  // the run stops.
+  if (q == 0) {
+    write_fmt(kUnitMessages,
+              "(/' 1.155 ERROR ---> CONTROL LOOP',I3,':'/'    VARIABLE ',A8,' NOT FOUND (APPARATUS NO. ',I4,')'/)", k,
+              t.name_view(k, kNameX), at(d.APNUM, t.integer(k, kControlled)));
+    CNTERR();
+    corvane::runtime::stop_run();
+  }
   const auto fraction = [&](ControlInt c) {
     return d.PIPCMP[static_cast<std::size_t>(t.integer(k, c) - 1) * static_cast<std::size_t>(d.NLIN + 7) +
                     static_cast<std::size_t>(pipe - 1)];

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/stop.h"
+#include "engine/base/counters.h"
 #include "engine/base/marker.h"
 #include "engine/passkit/solver_fixture.h"
 
@@ -121,6 +123,22 @@ TEST_F(ControlLoops, ActsFromItsFirstIteration) {
   EXPECT_FALSE(step(5));
   EXPECT_EQ(y(), 6.0);
   EXPECT_TRUE(messages().starts_with("     No convergence reached in control loop   1:"));
+}
+
+// A pipe quantity the loop does not know stops the run at the loop's
+// first active step, with error 1.155 counted and the controlled value
+// untouched; before that step it is not looked at.
+TEST_F(ControlLoops, UnknownPipeQuantityStopsTheRun) {
+  Loop l;
+  l.quantity = 0;
+  l.namex = "SFCD    ";
+  l.iter = 2;
+  tables({l});
+  EXPECT_TRUE(step(1));
+  EXPECT_THROW(step(2), corvane::runtime::RunStopped);
+  EXPECT_EQ(y(), 5.0);
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(messages(), "\r\n 1.155 ERROR ---> CONTROL LOOP  1:\r\n    VARIABLE SFCD     NOT FOUND (APPARATUS NO.   10)\r\n\r\n");
 }
 
 // The measured quantity of a pipe, by its name: pipe 1 runs from 20 bar

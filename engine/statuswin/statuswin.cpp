@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 
@@ -50,6 +51,10 @@ bool nobody_sees(const QString& platform) {
   return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
+QString latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
 StatusWindow::StatusWindow(std::unique_ptr<QApplication> app)
@@ -86,7 +91,7 @@ QLabel* StatusWindow::label(int control) const {
 }
 
 void StatusWindow::set_text(int control, std::string_view text) {
-  const QString s = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const QString s = latin1(text);
   if (control == kControlButton) {
     button_->setText(s);
   } else if (QLabel* l = label(control)) {
@@ -105,9 +110,31 @@ void StatusWindow::beep() {
 int StatusWindow::wait() {
   if (nobody_sees(QGuiApplication::platformName()) || !dialog_->isVisible()) return 0;
   QEventLoop loop;
-  QObject::connect(dialog_.get(), &QDialog::finished, &loop, &QEventLoop::quit);
-  loop.exec();
-  return 0;
+  // Closing the window is its destruction for the callback, which ends the wait.
+  QObject::connect(dialog_.get(), &QDialog::finished, &loop,
+                   [this] { STATCB(*this, kStatusDialog, kStatusDestroyed); });
+  waiting_ = &loop;
+  const int code = loop.exec();
+  waiting_ = nullptr;
+  return code;
+}
+
+void StatusWindow::quit(int code) {
+  if (waiting_ != nullptr) waiting_->exit(code);
+}
+
+bool StatusWindow::pause(std::string_view text) {
+  if (nobody_sees(QGuiApplication::platformName())) return true;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Pause..."), latin1(text),
+                  QMessageBox::Ok | QMessageBox::Cancel, dialog_.get());
+  return box.exec() == QMessageBox::Ok;
+}
+
+void StatusWindow::stop_box(std::string_view text) {
+  if (nobody_sees(QGuiApplication::platformName())) return;
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Programmed STOP..."), latin1(text), QMessageBox::Ok,
+                  dialog_.get());
+  box.exec();
 }
 
 std::string StatusWindow::text(int control) const {

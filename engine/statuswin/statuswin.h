@@ -9,6 +9,7 @@
 
 class QApplication;
 class QDialog;
+class QEventLoop;
 class QLabel;
 class QPushButton;
 
@@ -25,6 +26,11 @@ class StatusWindow : public StatusDisplay {
   // Runs the window's events until it is closed; returns at once where
   // nobody can see or press it (an offscreen platform).
   int wait() override;
+  void quit(int code) override;
+  // The boxes wait for their answer only where someone can see them;
+  // elsewhere the pause goes on.
+  bool pause(std::string_view text) override;
+  void stop_box(std::string_view text) override;
 
   // For tests: the text a control shows, whether a beep was asked for, and
   // a press of the button.
@@ -38,6 +44,7 @@ class StatusWindow : public StatusDisplay {
   std::unique_ptr<QApplication> app_;  // outlives the dialog
   std::unique_ptr<QDialog> dialog_;
   QPushButton* button_ = nullptr;
+  QEventLoop* waiting_ = nullptr;  // the loop of a wait under way
   bool beeped_ = false;
 };
 

@@ -2,9 +2,12 @@
 // USERCALLS in the working directory, one line per call, and leaves marks
 // in what it may change, so that a test can tell what the engine handed
 // over and what it took back.
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <string_view>
 
+#include "engine/base/status.h"
 #include "engine/user/user_routines.h"
 
 namespace vorcalc {
@@ -19,12 +22,27 @@ std::ofstream log() {
 
 }  // namespace
 
+// The status window's boxes, asked for by the environment variable
+// USER_BOX: "pause" shows the pause box (and logs that the run went on),
+// "stop" the stop box.
+void show_box(const ApparatusHook& a) {
+  const char* box = std::getenv("USER_BOX");
+  if (box == nullptr) return;
+  if (std::string_view(box) == "pause") {
+    PAUSEBOX(std::string_view("Heater level checked?\0", 22));
+    log() << "PAUSEBOX " << a.iteration << ' ' << a.number << "\r\n";
+  } else if (std::string_view(box) == "stop") {
+    STOPBOX("Heater level too high\0");
+  }
+}
+
 // Logs the iteration, number, type, data item 50, the geometry's last
 // value, and the pipes with their mass flows, start temperatures and mass
 // fractions; then marks item 50 and the geometry with the iteration and
 // every pipe's mass fraction with 0.5, and spoils the copies of the mass
 // flows and medium codes (which must not come back).
 void APSUB(ApparatusHook& a) {
+  show_box(a);
   std::ofstream out = log();
   out << "APSUB " << a.iteration << ' ' << a.number << ' ' << a.type << ' ' << a.items[49] << ' ' << a.geometry[9]
       << ' ' << a.npip;
