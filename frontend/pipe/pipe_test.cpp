@@ -432,17 +432,21 @@ TEST(PipeStream, PipesWithAllTheirDataComeBack) {
 
 }
 
+// Where the stored steam pipe from the turbine to the deaerator has its
+// fields after the movable-object part: type 2, codes 12 and 12, apparatus
+// 2 and 3, two points.
+std::size_t SteamPipeFields(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t> fields;
+  for (const std::uint8_t word : {2, 12, 12, 2, 3, 2}) fields.insert(fields.end(), {word, 0, 0, 0});
+  return apparatus::testing::Find(bytes, std::string_view(reinterpret_cast<const char*>(fields.data()), fields.size()));
+}
+
 TEST(PipeStream, DamagedPipesAreRefused) {
   Plant plant;
   plant.Connect(plant.turbine, {350, 30}, CT::Steam, plant.deaerator, {600, -30});
   const std::vector<std::uint8_t> bytes = plant.SaveAll();
-  // After the movable-object part: type 2, codes 12 and 12, apparatus 2
-  // and 3, two points. A type out of 1 to 11, or a pipe without points,
-  // fails the read.
-  std::vector<std::uint8_t> fields;
-  for (const std::uint8_t word : {2, 12, 12, 2, 3, 2}) fields.insert(fields.end(), {word, 0, 0, 0});
-  const std::size_t at =
-      apparatus::testing::Find(bytes, std::string_view(reinterpret_cast<const char*>(fields.data()), fields.size()));
+  // A type out of 1 to 11, or a pipe without points, fails the read.
+  const std::size_t at = SteamPipeFields(bytes);
   ASSERT_NE(at, std::string_view::npos);
   struct Case {
     std::size_t word;
@@ -510,10 +514,7 @@ TEST(PipeStream, EndsNamingNoApparatusOrTheirOwnStartAreFaults) {
   plant.Connect(plant.turbine, {350, 30}, CT::Steam, plant.deaerator, {600, -30});
   plant.Connect(plant.turbine, {250, 0}, CT::Shaft, plant.pump, {1500, 0});
   const std::vector<std::uint8_t> bytes = plant.SaveAll();
-  std::vector<std::uint8_t> fields;
-  for (const std::uint8_t word : {2, 12, 12, 2, 3, 2}) fields.insert(fields.end(), {word, 0, 0, 0});
-  const std::size_t at =
-      apparatus::testing::Find(bytes, std::string_view(reinterpret_cast<const char*>(fields.data()), fields.size()));
+  const std::size_t at = SteamPipeFields(bytes);
   ASSERT_NE(at, std::string_view::npos);
   struct Case {
     std::size_t word;  // 3 the entrance, 4 the exit

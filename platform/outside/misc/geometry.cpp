@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 namespace corvane::misc {
 
@@ -145,7 +147,9 @@ void TFloatPointList::Read(pstream::ipstream& is) {
     const float y = is.readFiniteFloat("a coordinate of a point");
     for (const float c : {x, y}) {
       if (is.good() && std::fabs(c) >= kCoordinateRange) {
-        is.refuse("a coordinate of " + std::to_string(c) + ", beyond the range of the drawing");
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(c));
+        is.refuse(std::string("a coordinate of ") + shown + ", beyond the range of the drawing");
       }
     }
     Points.push_back({x, y});
