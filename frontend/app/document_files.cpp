@@ -182,10 +182,13 @@ void TDocumentFiles::OpenFileDoc(const QString& name) {
     for (int i = 0; i < OldTrailerWords; ++i) is.readWord();
   }
   if (!doc || !is.good()) {
-    // Nothing of a file that did not read whole stays.
+    // Nothing of a file that did not read whole stays; the box says what
+    // the stream found wrong, so that a damaged file can be told from a
+    // foreign one.
     delete doc;
-    Say(QStringLiteral("Cannot read file %1 ....").arg(name), QStringLiteral("Read Error!"),
-        gui::Box::Ok | gui::Box::IconExclamation);
+    const std::string reason = is.good() ? std::string("the file holds no plant") : is.reason();
+    Say(QStringLiteral("Cannot read file %1 ....\n%2").arg(name, QString::fromStdString(reason)),
+        QStringLiteral("Read Error!"), gui::Box::Ok | gui::Box::IconExclamation);
     return;
   }
 

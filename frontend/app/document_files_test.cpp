@@ -282,7 +282,9 @@ TEST_F(DocumentFiles, OlderReleasesOpenModifiedAndANewerOneIsRefused) {
   }
 }
 
-TEST_F(DocumentFiles, ADamagedOrMissingFileIsNamedInABoxAndAddsNothing) {
+// The box names the file and, on the next line, what the reader found
+// wrong with it.
+TEST_F(DocumentFiles, ADamagedOrMissingFileIsNamedInABoxWithTheReasonAndAddsNothing) {
   WriteDocumentFile(At("whole.cir"), 4.76f, 1, "steam generator");
   const std::string whole = Bytes(At("whole.cir"));
   std::string renamed = whole;
@@ -297,17 +299,20 @@ TEST_F(DocumentFiles, ADamagedOrMissingFileIsNamedInABoxAndAddsNothing) {
   struct Case {
     const char* file;
     std::optional<std::string> bytes;  // none: written above
+    const char* reason;
   };
+  const char* const early = "the file ends too early";
   const Case cases[] = {
-      {"empty.cir", std::string()},
-      {"mark-only.cir", whole.substr(0, 4)},
-      {"half-release.cir", whole.substr(0, 6)},
-      {"no-count.cir", whole.substr(0, 8)},
-      {"half-record.cir", whole.substr(0, whole.size() / 2)},
-      {"last-byte-missing.cir", whole.substr(0, whole.size() - 1)},
-      {"unknown-class.cir", renamed},
-      {"text.cir", std::string("&CYCLE NAP=3 &END\r\n")},
-      {"schemeless.cir", std::nullopt},
+      {"empty.cir", std::string(), early},
+      {"mark-only.cir", whole.substr(0, 4), early},
+      {"half-release.cir", whole.substr(0, 6), early},
+      {"no-count.cir", whole.substr(0, 8), early},
+      {"half-record.cir", whole.substr(0, whole.size() / 2), early},
+      {"last-byte-missing.cir", whole.substr(0, whole.size() - 1), early},
+      {"unknown-class.cir", renamed, "unknown object class TEnergySystex"},
+      {"text.cir", std::string("&CYCLE NAP=3 &END\r\n"),
+       "the file is no object stream of this program, or one of a later format"},
+      {"schemeless.cir", std::nullopt, "a plant without its scheme"},
   };
   for (const Case& c : cases) {
     if (c.bytes) std::ofstream(At(c.file), std::ios::binary) << *c.bytes;
@@ -315,7 +320,7 @@ TEST_F(DocumentFiles, ADamagedOrMissingFileIsNamedInABoxAndAddsNothing) {
     Script().Answer(gui::IdOk);
     Open(At(c.file));
     EXPECT_TRUE(Root().Children().empty()) << c.file;
-    EXPECT_EQ(Boxes(), OneBox("Cannot read file " + Q(At(c.file)) + " ....", "Read Error!")) << c.file;
+    EXPECT_EQ(Boxes(), OneBox("Cannot read file " + Q(At(c.file)) + " ....\n" + c.reason, "Read Error!")) << c.file;
   }
   Script().ClearCalls();
   Script().Answer(gui::IdOk);

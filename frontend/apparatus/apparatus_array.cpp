@@ -218,7 +218,7 @@ void TApparatusArray::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
     apparatus::readPtr(is, a);
     if (!a) {
       // A plant holds no empty places: the file is damaged.
-      is.refuse();
+      is.refuse("an empty place in the list of apparatus");
       break;
     }
     if (!a->Parent() && std::find(array.Unparented.begin(), array.Unparented.end(), a) == array.Unparented.end())

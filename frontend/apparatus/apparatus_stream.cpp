@@ -1,6 +1,9 @@
 // The saved form of an apparatus and the rule by which stored values find
 // their slots again when a kind's lists have changed between releases.
 #include "frontend/apparatus/apparatus.h"
+
+#include <string>
+
 #include "platform/pstream/objects.h"
 #include "frontend/resultview/apparatus_box.h"
 
@@ -41,7 +44,12 @@ void TApparatus::ReadProperties(pstream::ipstream& is, TSlotList& list) {
       slot = list.size() - 1;
       CompatibilityProblem = true;
     }
+    // A value stored under another keyword than its slot's (a list changed
+    // between releases, or a damaged index) is not where the user put it:
+    // the user is asked to check this apparatus.
+    const std::string keyword = list[slot].GetName();
     apparatus::readRef(is, list[slot]);
+    if (keyword != list[slot].GetName()) CompatibilityProblem = true;
   }
 }
 
@@ -68,6 +76,8 @@ void TApparatus::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
   a.Subtype = 0;
   a.Name.clear();
   a.init();
+  // Each class is the kind of one diagram type, which its init gives.
+  const int classType = a.Type;
 
   pstream::readBase<draw::TMovableObject>(is, a);
   if (!is.good()) return;
@@ -85,18 +95,30 @@ void TApparatus::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
     a.ResultBox->InitDefaultResults(static_cast<int>(a.DefaultResults.size()), a.DefaultResults.data());
   }
 
-  a.Type = is.readInt32();
-  const std::string name = is.readString();
-  if (name.size() > kMaxStoredName) {
-    is.refuse();
-    return;
-  }
-  a.Name = name;
-  a.Angle = TOrthoAngle(is.readInt32());
-  if (a.HasSubtypes()) a.Subtype = is.readInt32();
-  a.CompatibilityProblem = false;
-  for (TSlotList* list : {&a.NormalSlots, &a.GeometrySlots, &a.OffDesignSlots})
-    if (!list->empty()) a.ReadProperties(is, *list);
+  // The fields after the base part; a refusal ends them.
+  [&] {
+    a.Type = is.readInt32();
+    // Kind, dialogs and the data set's TYPE follow the class; a type word
+    // of another kind would make them disagree.
+    if (is.good() && a.Type != classType) {
+      is.refuse("type " + std::to_string(a.Type) + ", where its class has type " + std::to_string(classType));
+      return;
+    }
+    const std::string name = is.readString();
+    if (name.size() > kMaxStoredName) {
+      is.refuse("a name of " + std::to_string(name.size()) + " characters, where " + std::to_string(kMaxStoredName) +
+                " fit");
+      return;
+    }
+    a.Name = name;
+    a.Angle = TOrthoAngle(is.readInt32());
+    if (a.HasSubtypes()) a.Subtype = is.readInt32();
+    a.CompatibilityProblem = false;
+    for (TSlotList* list : {&a.NormalSlots, &a.GeometrySlots, &a.OffDesignSlots})
+      if (!list->empty()) a.ReadProperties(is, *list);
+  }();
+  // The base part gave the object its number.
+  is.nameFailedObject("apparatus " + std::to_string(a.GetNumber()) + " (" + a.ClassName() + ")");
 }
 
 void writePtr(pstream::opstream& os, const TApparatus* apparatus) { pstream::writePtr(os, apparatus); }

@@ -1,6 +1,7 @@
 #include "frontend/apparatus/property.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/gui/codepage.h"
 #include "platform/pstream/objects.h"
@@ -88,14 +89,23 @@ void TProperty::Streamer::Write(pstream::opstream& os) const {
 void TProperty::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   TProperty& p = GetObject();
   const std::string name = is.readString();
-  if (name.size() > kMaxNameLength || name.find('\0') != std::string::npos) {
-    is.refuse();
+  if (name.size() > kMaxNameLength) {
+    is.refuse("a keyword of " + std::to_string(name.size()) + " characters, where " +
+              std::to_string(kMaxNameLength) + " fit");
+    return;
+  }
+  if (name.find('\0') != std::string::npos) {
+    is.refuse("a keyword with a zero byte");
     return;
   }
   CopyName(p.Name, name.c_str());
-  p.Value = is.readDouble();
+  // A value is a number or the not-given marker; a NaN would pass every
+  // comparison unnoticed and reach the data set.
+  p.Value = is.readFiniteDouble("the value of " + name);
   p.Quantity = is.readInt32();
-  if (p.Quantity < 0 || p.Quantity >= kQuantityCount) is.refuse();
+  if (p.Quantity < 0 || p.Quantity >= kQuantityCount) {
+    is.refuse("the value of " + name + " has quantity " + std::to_string(p.Quantity) + ", which does not exist");
+  }
 }
 
 void writeRef(pstream::opstream& os, const TProperty& property) { pstream::writeRef(os, property); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -270,6 +272,113 @@ TEST(SavedApparatus, DamagedRecordsFailTheReadCleanly) {
   const std::vector<std::uint8_t> cut(sound.begin(), sound.end() - 8);
   EXPECT_EQ(ReadOne(cut, &good), nullptr);
   EXPECT_FALSE(good);
+}
+
+// The boiler of the fake kinds, number 1, with DELP (slot 2) and DELT
+// (slot 5) given, and where its fields lie in the stored bytes.
+struct TStoredBoiler {
+  std::vector<std::uint8_t> Bytes;
+  std::size_t Type;       // the type word after the base part
+  std::size_t DelpIndex;  // the index word before DELP's property
+  std::size_t DelpName;   // DELP's keyword
+  std::size_t DelpValue;  // DELP's value
+};
+
+TStoredBoiler StoredBoiler() {
+  TFakeEnergySystem system;
+  TApparatus* a = system.Place(1, {0, 0});
+  a->NormalSlots[2] = 1.5;
+  a->NormalSlots[5] = 20.0;
+  TStoredBoiler stored{Written(*a), 0, 0, 0, 0};
+  stored.Type = Find(stored.Bytes, std::string("\x06\0\0\0", 4) + "Boiler") - 4;
+  stored.DelpName = Find(stored.Bytes, "DELP");
+  stored.DelpValue = stored.DelpName + 4;
+  stored.DelpIndex = Find(stored.Bytes, std::string("[\x09\0\0\0", 5) + "TProperty") - 4;
+  EXPECT_EQ(Hex(stored.Bytes, stored.Type, 4), "01000000");
+  EXPECT_EQ(Hex(stored.Bytes, stored.DelpIndex, 4), "02000000");
+  EXPECT_EQ(Hex(stored.Bytes, stored.DelpValue, 8), "000000000000F83F");
+  return stored;
+}
+
+void PutDouble(std::vector<std::uint8_t>& bytes, std::size_t at, double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  PutWord(bytes, at, static_cast<std::uint32_t>(bits));
+  PutWord(bytes, at + 4, static_cast<std::uint32_t>(bits >> 32));
+}
+
+// A type word of another kind and a value that is no number would open
+// as something else than was saved: the read fails, saying which
+// apparatus and what is wrong with it.
+TEST(SavedApparatus, ATypeOfAnotherKindOrAValueThatIsNoNumberFailsTheReadWithItsReason) {
+  const TStoredBoiler stored = StoredBoiler();
+  struct Case {
+    const char* name;
+    std::size_t at;
+    std::uint32_t word;  // put at `at` when the value is not used
+    double value;
+    const char* reason;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"type of a flashed heater's size", stored.Type, 12779526, 0,
+       "apparatus 1 (TTestBoiler): type 12779526, where its class has type 1"},
+      {"type of a pump", stored.Type, 9, 0, "apparatus 1 (TTestBoiler): type 9, where its class has type 1"},
+      {"negative type", stored.Type, 0xFFFFFFFEu, 0, "apparatus 1 (TTestBoiler): type -2, where its class has type 1"},
+      {"NaN", stored.DelpValue, 0, nan, "apparatus 1 (TTestBoiler): the value of DELP is not a number"},
+      {"infinity", stored.DelpValue, 0, inf, "apparatus 1 (TTestBoiler): the value of DELP is infinite"},
+      {"minus infinity", stored.DelpValue, 0, -inf, "apparatus 1 (TTestBoiler): the value of DELP is infinite"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes = stored.Bytes;
+    if (c.at == stored.DelpValue) {
+      PutDouble(bytes, c.at, c.value);
+    } else {
+      PutWord(bytes, c.at, c.word);
+    }
+    pstream::imemstream is(bytes);
+    TApparatus* a = nullptr;
+    readPtr(is, a);
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(is.reason(), c.reason);
+  }
+}
+
+// What a dialog can store stays readable: the largest finite values and
+// the not-given marker open as they were stored.
+TEST(SavedApparatus, LargeFiniteValuesAndTheNotGivenMarkerOpenAsStored) {
+  const TStoredBoiler stored = StoredBoiler();
+  for (const double value : {1e300, -1e300, std::numeric_limits<double>::max(), kNotGiven}) {
+    SCOPED_TRACE(value);
+    std::vector<std::uint8_t> bytes = stored.Bytes;
+    PutDouble(bytes, stored.DelpValue, value);
+    bool good = false;
+    const std::unique_ptr<TApparatus> read = ReadOne(bytes, &good);
+    ASSERT_TRUE(good);
+    EXPECT_EQ(read->NormalSlots[2].GetValue(), value);
+    EXPECT_EQ(read->NormalSlots[5].GetValue(), 20.0);
+    EXPECT_FALSE(read->CompatibilityProblem);
+  }
+}
+
+// A value stored under another keyword than the slot it lands in (its
+// index or its keyword damaged) is not where the user put it: the
+// apparatus opens marked, so that the user is asked to check it.
+TEST(SavedApparatus, AValueUnderAnotherKeywordThanItsSlotsIsReported) {
+  const TStoredBoiler stored = StoredBoiler();
+  std::vector<std::uint8_t> moved = stored.Bytes;
+  PutWord(moved, stored.DelpIndex, 3);  // DELP's value into TIN's slot
+  std::vector<std::uint8_t> renamed = stored.Bytes;
+  renamed[stored.DelpName + 3] = 'T';  // "DELT" in DELP's slot
+  for (const auto& bytes : {moved, renamed}) {
+    bool good = false;
+    const std::unique_ptr<TApparatus> read = ReadOne(bytes, &good);
+    ASSERT_TRUE(good);
+    EXPECT_TRUE(read->CompatibilityProblem);
+  }
+  const std::unique_ptr<TApparatus> sound = ReadOne(stored.Bytes);
+  EXPECT_FALSE(sound->CompatibilityProblem);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
@@ -475,7 +476,7 @@ void TEnergySystem::Streamer::Write(pstream::opstream& os) const {
 void TEnergySystem::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
   TEnergySystem& doc = GetObject();
   if (version < ClassVersion()) {
-    is.refuse();
+    is.refuse("a plant of version " + std::to_string(version) + ", which this release does not read");
     return;
   }
   TCanvasDoc2* scheme = nullptr;
@@ -486,10 +487,17 @@ void TEnergySystem::Streamer::Read(pstream::ipstream& is, std::uint32_t version)
   ForEachStoredPart(doc, [&is](pstream::TStreamableBase& part) { pstream::readRef(is, part); });
   if (!is.good()) return;
   if (!doc.SchemeDoc) {
-    is.refuse();
+    is.refuse("a plant without its scheme");
     return;
   }
   doc.CreateWorkArrays();
+  // A pipe whose end names no apparatus of the plant, or one from an
+  // apparatus into itself, would open unconnected and be left out of the
+  // data set without a word: the file is damaged.
+  if (const std::string fault = doc.PipeArray->EndFault(); !fault.empty()) {
+    is.refuse(fault);
+    return;
+  }
   doc.LinkLegends();
 }
 

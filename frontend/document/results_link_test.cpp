@@ -100,10 +100,14 @@ TEST_F(Results, AShaftHasNoResultsAndDoesNotKeepThePlantFromItsResults) {
     if (app->GetType() == apparatus::DiagramType::Generator) generator = app;
   }
   ASSERT_NE(generator, nullptr);
-  // The generator's left shaft point to its right one: only the shaft's
-  // being there matters.
+  // A shaft from the generator ended in the free (a shaft never ends on
+  // its own start): only the shaft's being there matters.
   const POINT at = generator->GetRefPoint();
-  TPipe* shaft = Connect(generator, at + POINT{-20, 0}, CT::Shaft, -1, generator, at + POINT{20, 0});
+  apparatus::TInOutlet start;
+  ASSERT_TRUE(generator->GetShaftPoint(at + POINT{-20, 0}, start));
+  auto* shaft = new TPipe(Doc->Scheme(), start, -1, &Status, generator, CT::Shaft, Doc->PipeLegend());
+  ASSERT_TRUE(shaft->Activate(nullptr, at + POINT{-20, 0}, &Status));
+  Doc->Pipes().Add(shaft);
   PutExport();
   ASSERT_TRUE(Load());
   ASSERT_NE(Doc->Results(), nullptr);

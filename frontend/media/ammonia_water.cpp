@@ -41,7 +41,7 @@ void TAmmoniaWater::Streamer::Write(pstream::opstream& os) const {
 
 void TAmmoniaWater::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
   pstream::readBase<TMedium>(is, GetObject());
-  GetObject().Fraction = is.readFloat();
+  GetObject().Fraction = is.readFiniteFloat("the ammonia fraction");
   GetObject().Estimate = version >= 2 ? is.readBool() : false;
 }
 

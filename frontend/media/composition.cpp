@@ -67,9 +67,11 @@ void TComponent::Streamer::Write(pstream::opstream& os) const {
   os.writeDouble(GetObject().Fraction);
 }
 
+// A medium's numbers go to the data set and the property calls: a NaN or
+// an infinity there is a damaged file, never a value the pages accept.
 void TComponent::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   GetObject().Name = is.readString();
-  GetObject().Fraction = is.readDouble();
+  GetObject().Fraction = is.readFiniteDouble("the fraction of " + GetObject().Name);
 }
 
 void TComposition::Copy(const TComposition* other) {
@@ -152,11 +154,11 @@ void TComposition::Streamer::Read(pstream::ipstream& is, std::uint32_t version) 
     pstream::readOwnedPtr(is, component);
     if (component) c.Components.emplace_back(component);
   }
-  c.HeatingValue = is.readDouble();
-  c.Humidity = version >= 2 ? is.readDouble() : -8888.8;
+  c.HeatingValue = is.readFiniteDouble("the heating value");
+  c.Humidity = version >= 2 ? is.readFiniteDouble("the humidity") : -8888.8;
   c.RelativeHumidity = version >= 3 ? is.readBool() : true;
-  c.Pressure = version >= 2 ? is.readDouble() : -8888.8;
-  c.Temperature = version >= 2 ? is.readDouble() : -8888.8;
+  c.Pressure = version >= 2 ? is.readFiniteDouble("the pressure") : -8888.8;
+  c.Temperature = version >= 2 ? is.readFiniteDouble("the temperature") : -8888.8;
 }
 
 TAirComposition::TAirComposition() {

@@ -71,7 +71,7 @@ void TLiquids::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   pstream::readBase<TMedium>(is, l);
   l.Liquid = is.readInt32();
   if (!l.Known()) l.Liquid = 0;
-  l.Concentration = is.readDouble();
+  l.Concentration = is.readFiniteDouble("the concentration");
 }
 
 TLiquidsDlg::TLiquidsDlg(gui::TWindow* parent, gui::TResId name, TLiquids* medium)

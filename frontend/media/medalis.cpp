@@ -302,7 +302,7 @@ void TMedalis::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   std::vector<double> concentrations(count);
   for (std::uint32_t i = 0; i < count; ++i) {
     names[i] = is.readString();
-    concentrations[i] = is.readDouble();
+    concentrations[i] = is.readFiniteDouble("the concentration of " + names[i]);
   }
   if (!is.good()) return;
   client.ModelName = std::move(model);

@@ -119,7 +119,7 @@ void TUserDefMedType::Streamer::Read(pstream::ipstream& is, std::uint32_t versio
   m.UserType = is.readString();
   m.ExtraInput = is.readString();
   if (m.UserType.size() > kUserTypeLength || m.ExtraInput.size() > kExtraInputLength) {
-    is.refuse();
+    is.refuse("a text of a user-defined medium longer than its field");
     m.UserType.clear();
     m.ExtraInput.clear();
   }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "platform/outside/draw/draw_context.h"
@@ -66,21 +69,43 @@ void WriteList(pstream::opstream& os, const TSlotList& list) {
   for (const apparatus::TProperty& p : list) apparatus::writeRef(os, p);
 }
 
-// Stored values go to the slot of the same name; a name the list lacks is
-// dropped, so that a list always has the places the data set relies on.
-void ReadList(pstream::ipstream& is, TSlotList& list) {
+// Stored values go to the slot of the same name, so that a list always has
+// the places the data set relies on. The writer stores every slot once: a
+// name the list lacks, or one stored twice, is a damaged file, whose value
+// would otherwise be lost or land in another slot unnoticed.
+void ReadList(pstream::ipstream& is, TSlotList& list, const char* what) {
   const std::int32_t stored = is.readInt32();
   if (stored < 0) {
-    is.refuse();
+    is.refuse("a negative count of " + std::string(what));
     return;
   }
   const std::uint32_t n = is.checkCount(static_cast<std::uint64_t>(stored), kPropertyBytes);
+  std::vector<bool> read(list.size(), false);
   for (std::uint32_t i = 0; i < n && is.good(); ++i) {
     apparatus::TProperty p;
     apparatus::readRef(is, p);
-    for (apparatus::TProperty& slot : list)
-      if (std::string_view(slot.GetName()) == p.GetName()) slot = p.GetValue();
+    if (!is.good()) return;
+    const auto slot = std::find_if(list.begin(), list.end(), [&p](const apparatus::TProperty& each) {
+      return std::string_view(each.GetName()) == p.GetName();
+    });
+    if (slot == list.end()) {
+      is.refuse(std::string(what) + " hold a value of " + p.GetName() + ", which they do not have");
+      return;
+    }
+    const auto place = static_cast<std::size_t>(slot - list.begin());
+    if (read[place]) {
+      is.refuse(std::string(what) + " hold two values of " + p.GetName());
+      return;
+    }
+    read[place] = true;
+    *slot = p.GetValue();
   }
+}
+
+// How the messages name a pipe: shafts by their number made positive, as
+// their labels show it.
+std::string Named(const TPipe& pipe) {
+  return (pipe.IsShaft() ? "shaft " : "pipe ") + std::to_string(std::abs(pipe.GetNumber()));
 }
 
 }  // namespace
@@ -228,6 +253,18 @@ void TPipe::LinkApparatus(const apparatus::TApparatusArray& array) {
   if (ExitNr != 0) array.GetApparatus(ExitNr, AppAtExit);
 }
 
+std::string TPipe::EndFault() const {
+  for (const auto& [number, linked] : {std::pair{EntranceNr, AppAtEntrance}, std::pair{ExitNr, AppAtExit}}) {
+    if (number != 0 && !linked) {
+      return Named(*this) + " names apparatus " + std::to_string(number) + ", which the plant does not have";
+    }
+  }
+  if (EntranceNr != 0 && EntranceNr == ExitNr) {
+    return Named(*this) + " runs from apparatus " + std::to_string(EntranceNr) + " into itself";
+  }
+  return {};
+}
+
 void TPipe::UpdateApparatusNumbers(int oldNumber, int newNumber) {
   if (oldNumber == 0) return;
   if (EntranceNr == oldNumber) EntranceNr = newNumber;
@@ -249,7 +286,9 @@ void TPipe::UpdatePipeCodes() {
 }
 
 bool TPipe::FinishOn(TApparatus* target, POINT point, draw::TDrawingStatus* status) {
-  if (!target) return false;
+  // A pipe from an apparatus into itself carries nothing anywhere; the
+  // engine refuses it, and so does the reader of a plant.
+  if (!target || target == AppAtEntrance) return false;
   TInOutlet end;
   const bool found = IsShaft() ? target->GetShaftPoint(point, end) : target->GetInlet(point, end, Type);
   if (!found) return false;
@@ -458,29 +497,41 @@ void TPipe::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   pipe.Label = dynamic_cast<TPipeNumber*>(pipe.ChildWithId(NumberLabelDocId));
   pipe.InletResult = dynamic_cast<resultview::TShowPipeResult*>(pipe.ChildWithId(InletBoxDocId));
   pipe.OutletResult = dynamic_cast<resultview::TShowPipeResult*>(pipe.ChildWithId(OutletBoxDocId));
-  pipe.Type = is.readInt32();
-  pipe.EntranceCode = is.readInt32();
-  pipe.ExitCode = is.readInt32();
-  pipe.EntranceNr = is.readInt32();
-  pipe.ExitNr = is.readInt32();
-  const std::int32_t count = is.readInt32();
-  // A pipe has at least its first point.
-  if (count < 1 || pipe.Type < ConnectionType::First || pipe.Type > ConnectionType::Last) {
-    is.refuse();
-    return;
-  }
-  const std::uint32_t n = is.checkCount(static_cast<std::uint64_t>(count), kPointBytes);
-  pipe.PipePoints.clear();
-  for (std::uint32_t i = 0; i < n && is.good(); ++i) pipe.PipePoints.push_back(is.readPoint());
-  media::TMedium* medium = nullptr;
-  pstream::readOwnedPtr(is, medium);
-  pipe.Medium.reset(medium);
-  pipe.InitLists();
-  ReadList(is, pipe.ExtraConditions);
-  ReadList(is, pipe.OffDesign);
-  pipe.LabelOffset = is.readPoint();
-  // A pipe of a damaged file still has its parts.
-  if (is.good() && (!pipe.Label || !pipe.InletResult || !pipe.OutletResult)) is.refuse();
+  // The fields after the base part; a refusal ends them.
+  [&] {
+    pipe.Type = is.readInt32();
+    pipe.EntranceCode = is.readInt32();
+    pipe.ExitCode = is.readInt32();
+    pipe.EntranceNr = is.readInt32();
+    pipe.ExitNr = is.readInt32();
+    const std::int32_t count = is.readInt32();
+    if (!is.good()) return;
+    if (pipe.Type < ConnectionType::First || pipe.Type > ConnectionType::Last) {
+      is.refuse("type " + std::to_string(pipe.Type) + ", which no connection has");
+      return;
+    }
+    // A pipe has at least its first point.
+    if (count < 1) {
+      is.refuse("a count of " + std::to_string(count) + " points");
+      return;
+    }
+    const std::uint32_t n = is.checkCount(static_cast<std::uint64_t>(count), kPointBytes);
+    pipe.PipePoints.clear();
+    for (std::uint32_t i = 0; i < n && is.good(); ++i) pipe.PipePoints.push_back(is.readPoint());
+    media::TMedium* medium = nullptr;
+    pstream::readOwnedPtr(is, medium);
+    pipe.Medium.reset(medium);
+    pipe.InitLists();
+    ReadList(is, pipe.ExtraConditions, "its extra conditions");
+    ReadList(is, pipe.OffDesign, "its off-design values");
+    pipe.LabelOffset = is.readPoint();
+    // A pipe of a damaged file still has its parts.
+    if (is.good() && (!pipe.Label || !pipe.InletResult || !pipe.OutletResult)) {
+      is.refuse("no number label or result box of its own");
+    }
+  }();
+  // The base part gave the pipe its number.
+  is.nameFailedObject(Named(pipe));
 }
 
 void writePtr(pstream::opstream& os, const TPipe* pipe) { pstream::writePtr(os, pipe); }

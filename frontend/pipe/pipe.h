@@ -119,13 +119,18 @@ class TPipe : public draw::TMovableObject {
   // Finds the apparatus of the stored numbers in the array (none when a
   // number has none).
   void LinkApparatus(const apparatus::TApparatusArray& array);
+  // After LinkApparatus: what is wrong with the ends ("pipe 16 names
+  // apparatus 1048576, which the plant does not have", or a pipe from an
+  // apparatus into itself); empty when nothing is. An end of number 0 is
+  // open, as a pipe ended in the free leaves it.
+  std::string EndFault() const;
   void UpdateApparatusNumbers(int oldNumber, int newNumber);
   // Asks the apparatus at both ends again for the codes of the points the
   // pipe ends on, for its present type.
   void UpdatePipeCodes();
   // Takes the last point to the inlet of `target` nearest to `point` (its
   // shaft point, for a shaft) and ends the drawing; false, nothing changed,
-  // when the apparatus has none for this type.
+  // when the apparatus has none for this type or is the pipe's own start.
   bool FinishOn(TApparatus* target, POINT point, draw::TDrawingStatus* status);
 
   // --- type ---

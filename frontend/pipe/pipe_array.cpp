@@ -117,6 +117,13 @@ void TPipeArray::LinkApparatus(const apparatus::TApparatusArray& array) {
   for (TPipe* p : Items) p->LinkApparatus(array);
 }
 
+std::string TPipeArray::EndFault() const {
+  for (const TPipe* p : Items) {
+    if (std::string fault = p->EndFault(); !fault.empty()) return fault;
+  }
+  return {};
+}
+
 void TPipeArray::SetIG(int number, int a, int b, int c, int d) {
   if (TPipe* p = GetPipe(number)) p->SetIG(a, b, c, d);
 }
@@ -150,7 +157,7 @@ void TPipeArray::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
     pipe::readPtr(is, p);
     if (!p) {
       // A plant holds no empty places: the file is damaged.
-      is.refuse();
+      is.refuse("an empty place in the list of pipes");
       break;
     }
     if (!p->Parent() && std::find(array.Unparented.begin(), array.Unparented.end(), p) == array.Unparented.end())

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "frontend/pipe/pipe.h"
@@ -58,6 +59,9 @@ class TPipeArray : public pstream::TStreamableBase {
   void DeletePipe(TPipe* pipe);
   void InitResults();
   void LinkApparatus(const apparatus::TApparatusArray& array);
+  // After LinkApparatus: the first pipe's fault of its ends (TPipe::EndFault);
+  // empty when every pipe ends well.
+  std::string EndFault() const;
   // The step-trace values of the pipe with the number; nothing when there
   // is none.
   void SetIG(int number, int a, int b, int c, int d);

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "frontend/media/liquids.h"
 #include "frontend/media/module.h"
 #include "frontend/pipe/pipe_array.h"
@@ -75,6 +80,8 @@ TEST(PipeEnds, DrawnPointByPointUntilAnInletIsReached) {
   // An apparatus without inlets refuses to end it; the pipe stays as it
   // was.
   EXPECT_FALSE(pipe->FinishOn(plant.generator, {1800, 0}, &plant.Status));
+  // Nor does its own start: a pipe into itself would carry nothing.
+  EXPECT_FALSE(pipe->FinishOn(plant.turbine, {300, -50}, &plant.Status));
   EXPECT_EQ(pipe->Points().size(), 3u);
   EXPECT_TRUE(pipe->FinishOn(plant.deaerator, {600, -30}, &plant.Status));
   EXPECT_EQ(pipe->Points(), (std::vector<POINT>{{350, 30}, {350, 100}, {600, 100}, {600, -30}}));
@@ -425,30 +432,115 @@ TEST(PipeStream, PipesWithAllTheirDataComeBack) {
 
 }
 
+// Where the stored steam pipe from the turbine to the deaerator has its
+// fields after the movable-object part: type 2, codes 12 and 12, apparatus
+// 2 and 3, two points.
+std::size_t SteamPipeFields(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::uint8_t> fields;
+  for (const std::uint8_t word : {2, 12, 12, 2, 3, 2}) fields.insert(fields.end(), {word, 0, 0, 0});
+  return apparatus::testing::Find(bytes, std::string_view(reinterpret_cast<const char*>(fields.data()), fields.size()));
+}
+
 TEST(PipeStream, DamagedPipesAreRefused) {
   Plant plant;
   plant.Connect(plant.turbine, {350, 30}, CT::Steam, plant.deaerator, {600, -30});
   const std::vector<std::uint8_t> bytes = plant.SaveAll();
-  // After the movable-object part: type 2, codes 12 and 12, apparatus 2
-  // and 3, two points. A type out of 1 to 11, or a pipe without points,
-  // fails the read.
-  std::vector<std::uint8_t> fields;
-  for (const std::uint8_t word : {2, 12, 12, 2, 3, 2}) fields.insert(fields.end(), {word, 0, 0, 0});
-  const std::size_t at =
-      apparatus::testing::Find(bytes, std::string_view(reinterpret_cast<const char*>(fields.data()), fields.size()));
+  // A type out of 1 to 11, or a pipe without points, fails the read.
+  const std::size_t at = SteamPipeFields(bytes);
   ASSERT_NE(at, std::string_view::npos);
   struct Case {
     std::size_t word;
     std::uint32_t value;
+    const char* reason;
   };
-  for (const Case c : {Case{0, 0}, Case{0, 12}, Case{0, 9999}, Case{5, 0}, Case{5, 0x7fffffff}}) {
+  const Case cases[] = {
+      {0, 0, "pipe 1: type 0, which no connection has"},
+      {0, 12, "pipe 1: type 12, which no connection has"},
+      {0, 9999, "pipe 1: type 9999, which no connection has"},
+      {5, 0, "pipe 1: a count of 0 points"},
+      {5, 0x7fffffff, "pipe 1: a count of 2147483647, which the rest of the file cannot hold"},
+  };
+  for (const Case& c : cases) {
     std::vector<std::uint8_t> damaged = bytes;
     apparatus::testing::PutWord(damaged, at + 4 * c.word, c.value);
     TFakePlant other;
-    EXPECT_FALSE(other.LoadAll(damaged)) << c.word << ": " << c.value;
+    std::string reason;
+    EXPECT_FALSE(other.LoadAll(damaged, &reason)) << c.word << ": " << c.value;
+    EXPECT_EQ(reason, c.reason);
   }
   TFakePlant intact;
   EXPECT_TRUE(intact.LoadAll(bytes));
+}
+
+// The writer stores every slot of a list once, by name: a name the list
+// lacks or one stored twice would lose a value or put it in another slot,
+// and a value that is no number would reach the data set.
+TEST(PipeStream, ConditionsUnderForeignOrRepeatedNamesOrNotNumbersAreRefused) {
+  Plant plant;
+  TPipe* pipe = plant.Connect(plant.turbine, {350, 30}, CT::Steam, plant.deaerator, {600, -30});
+  pipe->ExtraConditions[Condition::TINL] = 480.0;
+  const std::vector<std::uint8_t> bytes = plant.SaveAll();
+  const std::size_t tinl = apparatus::testing::Find(bytes, "TINL");
+  ASSERT_NE(tinl, std::string::npos);
+  struct Case {
+    const char* name;
+    std::size_t at;
+    std::vector<std::uint8_t> put;
+    const char* reason;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::uint8_t> nanBytes(8);
+  std::memcpy(nanBytes.data(), &nan, 8);
+  const Case cases[] = {
+      {"a name no condition has", tinl, {'Q'}, "pipe 1: its extra conditions hold a value of QINL, which they do not have"},
+      {"a name stored twice", tinl, {'P'}, "pipe 1: its extra conditions hold two values of PINL"},
+      {"a value that is no number", tinl + 4, nanBytes, "pipe 1: the value of TINL is not a number"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> damaged = bytes;
+    std::copy(c.put.begin(), c.put.end(), damaged.begin() + static_cast<std::ptrdiff_t>(c.at));
+    TFakePlant other;
+    std::string reason;
+    EXPECT_FALSE(other.LoadAll(damaged, &reason)) << c.name;
+    EXPECT_EQ(reason, c.reason) << c.name;
+  }
+}
+
+// The ends are judged once the apparatus are known: a number no apparatus
+// of the plant has, or the pipe's own start as its exit, is a fault; an
+// end of number 0 is open, as a connection ended in the free leaves it.
+TEST(PipeStream, EndsNamingNoApparatusOrTheirOwnStartAreFaults) {
+  Plant plant;
+  plant.Connect(plant.turbine, {350, 30}, CT::Steam, plant.deaerator, {600, -30});
+  plant.Connect(plant.turbine, {250, 0}, CT::Shaft, plant.pump, {1500, 0});
+  const std::vector<std::uint8_t> bytes = plant.SaveAll();
+  const std::size_t at = SteamPipeFields(bytes);
+  ASSERT_NE(at, std::string_view::npos);
+  struct Case {
+    std::size_t word;  // 3 the entrance, 4 the exit
+    std::uint32_t number;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {3, 1048576, "pipe 1 names apparatus 1048576, which the plant does not have"},
+      {4, 0xFFFFFFF6u, "pipe 1 names apparatus -10, which the plant does not have"},
+      {4, 2, "pipe 1 runs from apparatus 2 into itself"},
+      {4, 0, ""},
+      {3, 0, ""},
+      {4, 4, ""},  // another apparatus of the plant: a value like any other
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> damaged = bytes;
+    apparatus::testing::PutWord(damaged, at + 4 * c.word, c.number);
+    TFakePlant other;
+    ASSERT_TRUE(other.LoadAll(damaged));
+    other.Pipes->LinkApparatus(*other.Array);
+    EXPECT_EQ(other.Pipes->EndFault(), c.fault) << c.word << ": " << c.number;
+  }
+  TFakePlant intact;
+  ASSERT_TRUE(intact.LoadAll(bytes));
+  intact.Pipes->LinkApparatus(*intact.Array);
+  EXPECT_EQ(intact.Pipes->EndFault(), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frontend/apparatus/module.h"
@@ -53,8 +54,8 @@ class TFakePlant : public apparatus::testing::TFakeEnergySystem {
   }
 
   // Replaces the scheme and both arrays by those read; false when the bytes
-  // fail.
-  bool LoadAll(const std::vector<std::uint8_t>& bytes) {
+  // fail (with the stream's reason in `reason`, when asked).
+  bool LoadAll(const std::vector<std::uint8_t>& bytes, std::string* reason = nullptr) {
     Pipes.reset();
     Array.reset();
     delete Canvas;
@@ -73,6 +74,7 @@ class TFakePlant : public apparatus::testing::TFakeEnergySystem {
     Pipes.reset(pipes ? pipes : new TPipeArray);
     for (ovista::TCirraDoc* child : Canvas->Children())
       if (auto* legend = dynamic_cast<resultview::TPipeLegend*>(child)) Legend = legend;
+    if (reason) *reason = is.reason();
     return is.good() && canvas && array && pipes;
   }
 

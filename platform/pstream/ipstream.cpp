@@ -2,11 +2,32 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/pstream/registry.h"
 
 namespace corvane::pstream {
+
+namespace {
+
+// A class name as the reason shows it: a damaged name may hold any bytes,
+// so only printable ones are shown, and not too many.
+std::string Shown(std::string_view name) {
+  constexpr std::size_t kMostShown = 40;
+  std::string shown;
+  for (const char c : name.substr(0, kMostShown)) shown += c >= ' ' && c <= '~' ? c : '?';
+  if (name.size() > kMostShown) shown += "...";
+  return shown;
+}
+
+// What is wrong with a number that is not finite.
+std::string NotFinite(std::string_view what, double value) {
+  return std::string(what) + (std::isnan(value) ? " is not a number" : " is infinite");
+}
+
+}  // namespace
 
 void ipstream::readVersion(std::uint64_t size) {
   remaining_ = size;
@@ -57,6 +78,18 @@ std::uint32_t ipstream::readWord() {
 
 float ipstream::readFloat() { return std::bit_cast<float>(readWord32()); }
 
+float ipstream::readFiniteFloat(std::string_view what) {
+  const float value = readFloat();
+  if (!std::isfinite(value)) fail(StreamError::bad_value, NotFinite(what, value));
+  return good() ? value : 0.0f;
+}
+
+double ipstream::readFiniteDouble(std::string_view what) {
+  const double value = readDouble();
+  if (!std::isfinite(value)) fail(StreamError::bad_value, NotFinite(what, value));
+  return good() ? value : 0.0;
+}
+
 double ipstream::readDouble() {
   const std::uint64_t low = readWord32();
   const std::uint64_t high = readWord32();
@@ -67,7 +100,7 @@ std::optional<std::uint32_t> ipstream::readLength() {
   const std::uint32_t n = readWord32();
   if (!good() || n == kNullString) return std::nullopt;
   if (n > remaining_) {
-    fail(StreamError::too_long);
+    fail(StreamError::too_long, "a text of " + std::to_string(n) + " bytes, which the rest of the file cannot hold");
     return std::nullopt;
   }
   return n;
@@ -114,7 +147,7 @@ std::uint32_t ipstream::checkCount(std::uint64_t count, std::size_t bytes_each) 
   // Items of no bytes still take no more than the rest of the stream.
   const std::uint64_t each = bytes_each == 0 ? 1 : bytes_each;
   if (count > remaining_ / each) {
-    fail(StreamError::too_long);
+    fail(StreamError::too_long, "a count of " + std::to_string(count) + ", which the rest of the file cannot hold");
     return 0;
   }
   return static_cast<std::uint32_t>(count);
@@ -139,7 +172,10 @@ void ipstream::readRecordBody(const Record& head, TStreamableBase& object,
   objects_.push_back(&object);
   inRecord(static_cast<std::uint32_t>(index), [&] {
     read(*this, object, head.version);
-    if (readByte() != kRecordEnd) fail(StreamError::bad_marker);
+    if (readByte() != kRecordEnd) {
+      fail(StreamError::bad_marker,
+           "an object of class " + Shown(head.class_name) + " that does not end where its fields end");
+    }
   });
   if (!good()) {
     objects_[index] = nullptr;
@@ -156,28 +192,32 @@ TStreamableBase* ipstream::readObject(Fits fits, bool owned) {
     const std::uint32_t index = readWord32();
     if (!good()) return nullptr;
     if (index >= objects_.size() || objects_[index] == nullptr) {
-      fail(StreamError::dangling_reference);
+      fail(StreamError::dangling_reference,
+           "a reference to object " + std::to_string(index) + ", which was never read");
     } else if (owned) {
-      fail(StreamError::second_owner);
+      fail(StreamError::second_owner, "a reference to object " + std::to_string(index) + " where a new object belongs");
     } else if (!fits(*objects_[index])) {
-      fail(StreamError::wrong_class);
+      const TStreamableBase& referred = *objects_[index];
+      const ClassEntry* entry = findClass(typeid(referred));
+      fail(StreamError::wrong_class,
+           "a reference to an object of class " + (entry ? entry->name : "?") + " where another class belongs");
     }
     return good() ? objects_[index] : nullptr;
   }
   if (tag != kRecordTag) {
-    fail(StreamError::bad_marker);
+    fail(StreamError::bad_marker, "an unknown object tag " + std::to_string(tag));
     return nullptr;
   }
   const Record head = readRecordHead();
   if (!good()) return nullptr;
   const ClassEntry* entry = findClass(head.class_name);
   if (entry == nullptr) {
-    fail(StreamError::unknown_class);
+    fail(StreamError::unknown_class, "unknown object class " + Shown(head.class_name));
     return nullptr;
   }
   std::unique_ptr<TStreamableBase> object = entry->build();
   if (!fits(*object)) {
-    fail(StreamError::wrong_class);
+    fail(StreamError::wrong_class, "an object of class " + entry->name + " where another class belongs");
     return nullptr;
   }
   readRecordBody(head, *object, entry->read);
@@ -186,8 +226,8 @@ TStreamableBase* ipstream::readObject(Fits fits, bool owned) {
 
 void ipstream::readObjectRecord(TStreamableBase& object) {
   if (!good()) return;
-  if (readByte() != kRecordTag) {
-    fail(StreamError::bad_marker);
+  if (const std::uint8_t tag = readByte(); tag != kRecordTag) {
+    fail(StreamError::bad_marker, "an unknown object tag " + std::to_string(tag));
     return;
   }
   const Record head = readRecordHead();
@@ -196,7 +236,8 @@ void ipstream::readObjectRecord(TStreamableBase& object) {
   if (entry == nullptr) {
     fail(StreamError::unregistered_class);
   } else if (entry->name != head.class_name) {
-    fail(StreamError::wrong_class);
+    fail(StreamError::wrong_class,
+         "an object of class " + Shown(head.class_name) + " where " + entry->name + " belongs");
   } else {
     readRecordBody(head, object, entry->read);
   }
@@ -212,7 +253,7 @@ bool ipstream::beginVirtualBase(const void* part, std::type_index type, std::uin
   // A part announced as written that was never read, a part read twice and
   // any other byte leave the fields after it unaligned: refused.
   if (marker != kBaseFollows || !first) {
-    fail(StreamError::bad_marker);
+    fail(StreamError::bad_marker, "a damaged base part of an object");
     return false;
   }
   version = readBaseVersion();

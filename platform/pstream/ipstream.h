@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -47,6 +48,11 @@ class ipstream : public StreamState {
   bool readBool() { return readWord32() != 0; }  // any non-zero word is true
   float readFloat();
   double readDouble();
+  // A number that stands for a quantity (a property's value, a fraction, a
+  // coordinate): NaN or an infinity refuses the read, naming `what` ("the
+  // value of PIN is not a number"). readFloat and readDouble keep any bits.
+  float readFiniteFloat(std::string_view what);
+  double readFiniteDouble(std::string_view what);
   void readBytes(void* to, std::size_t n);
   // A null string reads as empty here and as null through readChars.
   std::string readString();
@@ -63,8 +69,10 @@ class ipstream : public StreamState {
   std::uint32_t checkCount(std::uint64_t count, std::size_t bytes_each);
   std::uint64_t remaining() const { return remaining_; }
   // A class's reader refuses what it read (bad_value): the read fails as
-  // on damaged input.
+  // on damaged input, with the reason given (which says what was wrong
+  // with which value) or a general one.
   void refuse() { fail(StreamError::bad_value); }
+  void refuse(std::string reason) { fail(StreamError::bad_value, std::move(reason)); }
 
   // The building blocks of objects.h.
   // Reads an object pointer: null, a reference or an object record. `fits`

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <set>
+#include <string>
 #include <tuple>
 #include <typeindex>
 #include <utility>
@@ -22,6 +23,17 @@ class StreamState {
 
   bool good() const { return error_ == StreamError::none; }
   StreamError error() const { return error_; }
+  // Why the stream failed, in words for the user ("the file ends too
+  // early"); empty while it is good.
+  const std::string& reason() const { return reason_; }
+  // Puts the object whose reading failed in front of the reason
+  // ("pipe 16: ..."). The innermost object that names itself is the one
+  // named; nothing happens while the stream is good.
+  void nameFailedObject(const std::string& object) {
+    if (good() || named_) return;
+    reason_ = object + ": " + reason_;
+    named_ = true;
+  }
   std::uint8_t formatVersion() const { return format_; }
 
   // Runs once for every object record written or read completely (a
@@ -32,9 +44,12 @@ class StreamState {
   StreamState() = default;
   ~StreamState() = default;
   // Puts the stream in its error state unless it is there already: the
-  // first failure is the one kept.
-  void fail(StreamError why) {
-    if (good()) error_ = why;
+  // first failure is the one kept, with its reason.
+  void fail(StreamError why) { fail(why, DefaultReason(why)); }
+  void fail(StreamError why, std::string reason) {
+    if (!good()) return;
+    error_ = why;
+    reason_ = std::move(reason);
   }
   void setFormatVersion(std::uint8_t format) { format_ = format; }
   void objectDone() const {
@@ -66,6 +81,8 @@ class StreamState {
 
  private:
   StreamError error_ = StreamError::none;
+  std::string reason_;
+  bool named_ = false;
   std::uint8_t format_ = 0;
   std::function<void()> hook_;
   int depth_ = 0;

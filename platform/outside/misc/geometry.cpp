@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 namespace corvane::misc {
 
@@ -132,13 +134,24 @@ void TFloatPointList::Write(pstream::opstream& os) const {
   }
 }
 
+// A point is drawn at whole device units, truncated to 32-bit integers: a
+// coordinate that is no number, or beyond that range, cannot be drawn and
+// makes the read fail.
 void TFloatPointList::Read(pstream::ipstream& is) {
+  constexpr float kCoordinateRange = 2147483648.0f;  // 2^31
   Points.clear();
   const std::uint32_t count = is.readCount(8);
   Points.reserve(count);
   for (std::uint32_t i = 0; i < count && is.good(); ++i) {
-    const float x = is.readFloat();
-    const float y = is.readFloat();
+    const float x = is.readFiniteFloat("a coordinate of a point");
+    const float y = is.readFiniteFloat("a coordinate of a point");
+    for (const float c : {x, y}) {
+      if (is.good() && std::fabs(c) >= kCoordinateRange) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%g", static_cast<double>(c));
+        is.refuse(std::string("a coordinate of ") + shown + ", beyond the range of the drawing");
+      }
+    }
     Points.push_back({x, y});
   }
 }

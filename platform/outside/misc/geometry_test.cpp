@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/outside/misc/geometry.h"
 #include "platform/pstream/ipstream.h"
@@ -148,6 +149,41 @@ TEST(FloatPointList, StreamsItsPointsAndRefusesACountTheStreamCannotHold) {
   back.Read(hostile);
   EXPECT_FALSE(hostile.good());
   EXPECT_EQ(back.GetItemsInContainer(), 0);
+}
+
+// A point is drawn at whole units of 32 bits: a coordinate that is no
+// number or lies beyond that range fails the read, with its reason; the
+// largest one that can be drawn reads back.
+TEST(FloatPointList, RefusesCoordinatesThatCannotBeDrawn) {
+  struct Case {
+    float x;
+    const char* reason;  // none: read as it is
+  };
+  const Case cases[] = {
+      {2147483520.0f, nullptr},  // the largest float below 2^31
+      {-2147483520.0f, nullptr},
+      {2147483648.0f, "a coordinate of 2.14748e+09, beyond the range of the drawing"},
+      {1e30f, "a coordinate of 1e+30, beyond the range of the drawing"},
+      {std::numeric_limits<float>::quiet_NaN(), "a coordinate of a point is not a number"},
+      {-std::numeric_limits<float>::infinity(), "a coordinate of a point is infinite"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    TFloatPointList list;
+    list.Add({0.0f, 0.0f});
+    list.Add({c.x, 5.0f});
+    pstream::omemstream os;
+    list.Write(os);
+    pstream::imemstream is(os.bytes());
+    TFloatPointList back;
+    back.Read(is);
+    EXPECT_EQ(is.good(), c.reason == nullptr);
+    EXPECT_EQ(is.reason(), c.reason ? c.reason : "");
+    if (!c.reason) {
+      ASSERT_EQ(back.GetItemsInContainer(), 2);
+      EXPECT_EQ(back[1], (TFloatPoint{c.x, 5.0f}));
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/outside/ovista/page_data.h"
 
+#include <string>
+
 #include "platform/pstream/objects.h"
 #include "platform/pstream/registry.h"
 
@@ -29,11 +31,13 @@ void TPageData::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   for (QString& text : data.Texts) text = QString::fromStdString(is.readString());
   for (int& margin : data.Margins) {
     margin = is.readInt32();
-    if (margin < 0 || margin > MaxMargin) is.refuse();
+    if (margin < 0 || margin > MaxMargin) is.refuse("a page margin of " + std::to_string(margin) + " mm");
   }
   data.FontFace = QString::fromStdString(is.readString());
   data.FontSize = is.readInt32();
-  if (data.FontSize < MinFontSize || data.FontSize > MaxFontSize) is.refuse();
+  if (data.FontSize < MinFontSize || data.FontSize > MaxFontSize) {
+    is.refuse("a page font size of " + std::to_string(data.FontSize) + " points");
+  }
 }
 
 void writeRef(pstream::opstream& os, const TPageData& data) { pstream::writeRef(os, data); }
