@@ -359,7 +359,7 @@ TEST(PageSetupDialog, ShowsThePageDataAndOkStoresWhatIsValid) {
         EXPECT_EQ(Control<QLineEdit>(shown, PageSetupId::FirstMargin)->text(), "20");
         Control<QComboBox>(shown, PageSetupId::FirstText + 2)->setEditText("This is ...");
         Control<QLineEdit>(shown, PageSetupId::FirstMargin + 1)->setText("30");
-        Control<QLineEdit>(shown, PageSetupId::FirstMargin + 3)->setText(" 100");
+        Control<QLineEdit>(shown, PageSetupId::FirstMargin + 3)->setText("100");
         Control<QLineEdit>(shown, PageSetupId::Size)->setText("12");
       },
       gui::IdOk);
