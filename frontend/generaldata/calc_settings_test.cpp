@@ -264,6 +264,10 @@ TEST_F(CalcSetDialog, OkRefusesWhatTheSettingsCannotTakeNamingTheField) {
   }
 }
 
+TEST_F(CalcSetDialog, EveryTextShowsWhole) {
+  Run([](QDialog& d) { EXPECT_EQ(ClippedTexts(d), QStringList()); }, gui::IdCancel);
+}
+
 TEST_F(CalcSetDialog, DefaultShowsTheDefaultsWhichOkStores) {
   const int answer = Run(
       [](QDialog& d) {
