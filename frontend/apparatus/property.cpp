@@ -1,6 +1,8 @@
 #include "apparatus/property.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "gui/codepage.h"
@@ -75,9 +77,13 @@ std::string ImpossibleValue(const TProperty& slot, double value) {
     case kMassFlow:
       if (value < 0) return "a mass flow cannot be negative";
       break;
-    case kNumber:
-      if ((starts("ETA") || starts("ETHA")) && (value < 0 || value > 1)) return "an efficiency must lie between 0 and 1";
+    case kNumber: {
+      // ETHA alone is a heat exchanger's part-load exponent, no efficiency.
+      constexpr std::string_view efficiencies[] = {"ETAGEN", "ETHAB", "ETHAE", "ETHAI", "ETHAID", "ETHAM"};
+      const bool efficiency = std::find(std::begin(efficiencies), std::end(efficiencies), name) != std::end(efficiencies);
+      if (efficiency && (value < 0 || value > 1)) return "an efficiency must lie between 0 and 1";
       break;
+    }
     default:
       break;
   }

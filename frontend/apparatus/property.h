@@ -82,8 +82,9 @@ class TProperty : public pstream::TStreamableBase {
 // absolute pressure must be greater than 0 bar"); empty when it can. The
 // slot's quantity and keyword say what it holds: an absolute pressure (bar,
 // a keyword starting with P or ESTP) must be above 0, a temperature (degree
-// Celsius, T or ESTT) not below absolute zero, an efficiency (ETA..., ETHA...)
-// within 0 to 1, a mass flow (kg/s) not negative. Differences (DELP, DELT,
+// Celsius, T or ESTT) not below absolute zero, an efficiency (ETAGEN, ETHAB,
+// ETHAE, ETHAI, ETHAID, ETHAM) within 0 to 1, a mass flow (kg/s) not
+// negative. Differences (DELP, DELT,
 // DTSUBC, ...), every other quantity and the not-given marker may take any
 // number. The text is in the ANSI code page, as the unit texts.
 std::string ImpossibleValue(const TProperty& slot, double value);

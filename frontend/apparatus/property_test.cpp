@@ -51,6 +51,7 @@ TEST(Property, ImpossibleValuesByTheSlotsQuantity) {
       {"ESTTIN", 3, -500, temperature}, {"DELT", 3, -400, ""},          {"DTSUBC", 3, -300, ""},
       {"ETHAI", 0, 1.2, efficiency},  {"ETHAM", 0, -0.1, efficiency},   {"ETAGEN", 0, 1.0, ""},
       {"ETHAB", 0, 0.0, ""},          {"XIN", 0, -3, ""},               {"TUCODE", 0, -1, ""},
+      {"ETHAE", 0, 2, efficiency},    {"ETHAID", 0, -1, efficiency},    {"ETHA", 0, 13, ""},  // an exponent
       {"DELM", 6, -1, flow},          {"ESTMAS", 6, -0.5, flow},        {"MASFLO", 6, 0, ""},
       {"DELE", 5, -1000, ""},         {"PIN", 2, -8888.8, ""},          {"ETHAI", 0, -8888.8, ""},
   };

@@ -265,7 +265,7 @@ TEST_F(CalcSetDialog, OkRefusesWhatTheSettingsCannotTakeNamingTheField) {
 }
 
 TEST_F(CalcSetDialog, EveryTextShowsWhole) {
-  Run([](QDialog& d) { EXPECT_EQ(ClippedTexts(d), QStringList()); }, gui::IdCancel);
+  Run([](QDialog& d) { EXPECT_EQ(ClippedTexts(d).join("; ").toStdString(), ""); }, gui::IdCancel);
 }
 
 TEST_F(CalcSetDialog, DefaultShowsTheDefaultsWhichOkStores) {

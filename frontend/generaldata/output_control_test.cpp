@@ -139,7 +139,7 @@ TEST_F(OutputDialog, AnIntermediateLevelWithoutButtonSelectsNoneAndSurvivesOk) {
 }
 
 TEST_F(OutputDialog, EveryTextShowsWhole) {
-  Run([](QDialog& d) { EXPECT_EQ(ClippedTexts(d), QStringList()); }, gui::IdCancel);
+  Run([](QDialog& d) { EXPECT_EQ(ClippedTexts(d).join("; ").toStdString(), ""); }, gui::IdCancel);
 }
 
 TEST_F(OutputDialog, HelpOpensItsContext) {

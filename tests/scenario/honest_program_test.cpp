@@ -12,7 +12,9 @@
 
 #include <functional>
 
+#include "apparatus/apparatus_array.h"
 #include "apparatus/dialog_templates.h"
+#include "document/output_docs.h"
 #include "generaldata/calc_settings.h"
 #include "gui/dialog.h"
 #include "gui/help_window.h"
@@ -74,10 +76,12 @@ class SteamPlant : public Scenario {
     return window ? window->Lines().join("\n") : QStringLiteral("(no window)");
   }
 
-  // The one box the script answered, its text.
-  static QString OnlyBox() {
-    const auto& calls = Script().Calls();
-    return calls.size() == 1 ? calls[0].Text : QStringLiteral("%1 boxes").arg(calls.size());
+  // The texts of the boxes the script answered.
+  static std::string Boxes() {
+    std::string texts;
+    for (const auto& call : Script().Calls())
+      if (call.Kind == gui::TScriptedInteraction::TCallKind::Box) texts += call.Text.toStdString() + "|";
+    return texts;
   }
 };
 
@@ -94,12 +98,12 @@ TEST_F(HonestResults, ABoxShowsADashWhereTheEngineGaveNoValue) {
   const std::vector<QString> boiler = ApparatusNumbered(User->Plant(), 1).GetResultBox()->LineTexts();
   bool heatingValue = false;
   for (const QString& line : boiler) {
-    if (line.contains("Hu")) {
+    if (line.contains("H_u")) {
       heatingValue = true;
-      EXPECT_TRUE(line.contains("= - kJ/kg")) << line.toStdString();
+      EXPECT_TRUE(line.endsWith("= - kJ/kg")) << line.toStdString();
     }
   }
-  EXPECT_TRUE(heatingValue);
+  EXPECT_TRUE(heatingValue) << QStringList(boiler.begin(), boiler.end()).join("\n").toStdString();
   for (const TApparatus* a : User->Plant().Apparatus()) {
     if (!a->GetResultBox() || !a->GetResultBox()->IsVisible()) continue;
     for (const QString& line : a->GetResultBox()->LineTexts())
@@ -114,16 +118,11 @@ TEST_F(HonestResults, TheOpenMessagesWindowShowsTheLastRunsMessages) {
   ASSERT_NE(User->Plant().MessageDocument(), nullptr);
   EXPECT_TRUE(Shown(User->Plant().MessageDocument()).contains("Calculation finished normally"));
 
-  // One main iteration is too few for the plant to settle.
-  OnDialog([](QDialog& dialog) {
-    Type(Control<QLineEdit>(dialog, generaldata::CalcSetId::MaxIterations), "1");
-    QTest::mouseClick(Control<QPushButton>(dialog, gui::IdOk), Qt::LeftButton);
-  });
-  User->Choose(app::Cmd::CalcSettings);
-  ASSERT_EQ(User->Plant().CalcSettings.GetMaxIterations(), 1);
-  Script().Answer(gui::IdOk);  // in case the run asks
+  // Live steam at 5000 degrees Celsius lies beyond every formulation of
+  // water and steam: the engine ends the run with errors.
+  User->EnterValues(ApparatusNumbered(User->Plant(), 1), {{"TOUT", 5000}});
   Calculate();
-  Script().Reset();
+  ExpectNoQuestions();
   ASSERT_EQ(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   const QString shown = Shown(User->Plant().MessageDocument());
   EXPECT_FALSE(shown.contains("Calculation finished normally")) << shown.toStdString();
@@ -155,7 +154,7 @@ TEST_F(BadInput, AnImpossiblePressureIsRefusedNamingTheField) {
   EXPECT_TRUE(opened);
   EXPECT_TRUE(stayed);
   EXPECT_EQ(kept, "-5");
-  EXPECT_EQ(OnlyBox(), "The value -5 of PIN is not possible: an absolute pressure must be greater than 0 bar.");
+  EXPECT_EQ(Boxes(), std::string("The value -5 of PIN is not possible: an absolute pressure must be greater than 0 bar.") + "|");
   for (std::size_t i = 0; i < before.size(); ++i)
     EXPECT_EQ(turbine.NormalSlots[i].GetValue(), before[i].GetValue()) << before[i].GetName();
   Script().Reset();
@@ -172,7 +171,7 @@ TEST_F(BadInput, TheCalculationSettingsSayWhatTheyCannotTake) {
   });
   User->Choose(app::Cmd::CalcSettings);
   EXPECT_TRUE(stayed);
-  EXPECT_EQ(OnlyBox(), "The value \"abc\" of Maximum number of main iterations is not a whole number of 0 or more.");
+  EXPECT_EQ(Boxes(), std::string("The value \"abc\" of Maximum number of main iterations is not a whole number of 0 or more.") + "|");
   EXPECT_EQ(User->Plant().CalcSettings.GetMaxIterations(), before);
   Script().Reset();
 }
@@ -187,7 +186,7 @@ TEST_F(BadInput, ThePageSetupSaysWhatItCannotTake) {
   });
   User->Choose(app::Cmd::PageSetup);
   EXPECT_TRUE(stayed);
-  EXPECT_EQ(OnlyBox(), "The value \"-5\" of Left margin is not a whole number from 0 to 100 mm.");
+  EXPECT_EQ(Boxes(), std::string("The value \"-5\" of Left margin is not a whole number from 0 to 100 mm.") + "|");
   Script().Reset();
 }
 
