@@ -189,8 +189,7 @@ bool TCalcSetDlg::CanClose() {
     if (why.empty()) continue;
     gui::MessageBox(this,
                     QStringLiteral("The value \"%1\" of %2 %3.")
-                        .arg(QString::fromStdString(std::string(Trimmed(entered))), QLatin1String(field.Label),
-                             QString::fromStdString(why)),
+                        .arg(field.Edit->GetText().trimmed(), QLatin1String(field.Label), QString::fromStdString(why)),
                     QStringLiteral("Corvane error"), gui::Box::Ok | gui::Box::IconExclamation);
     return false;
   }

@@ -230,6 +230,8 @@ TEST_F(CalcSetDialog, OkRefusesWhatTheSettingsCannotTakeNamingTheField) {
       {CalcSetId::RelAccurracy, "abc", "The value \"abc\" of Relative accuracy is not a number."},
       {CalcSetId::RelAccurracy, "-5", "The value \"-5\" of Relative accuracy must be greater than 0."},
       {CalcSetId::RelAccurracy, "1e-4x", "The value \"1e-4x\" of Relative accuracy is not a number."},
+      // Judged on the nine characters the settings take, named as typed.
+      {CalcSetId::RelAccurracy, "1.0e-04abc", "The value \"1.0e-04abc\" of Relative accuracy is not a number."},
       {CalcSetId::OffDesFactor, "0", "The value \"0\" of Off-design factor must be greater than 0."},
       {CalcSetId::MinIterations, "-5",
        "The value \"-5\" of Minimum number of main iterations is not a whole number of 0 or more."},
