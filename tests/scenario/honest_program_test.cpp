@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "apparatus/apparatus_array.h"
 #include "apparatus/dialog_templates.h"
@@ -21,12 +23,20 @@
 #include "ovista/page_setup.h"
 #include "ovista/text_window.h"
 #include "ovista/window_views.h"
+#include "pstream/objects.h"
 #include "resultview/apparatus_box.h"
 #include "resultview/pipe_box.h"
 #include "scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
 namespace {
+
+// The object's saved bytes.
+std::vector<std::uint8_t> Written(const pstream::TStreamableBase& object) {
+  pstream::omemstream os;
+  pstream::writePtr(os, &object);
+  return os.bytes();
+}
 
 class SteamPlant : public Scenario {
  protected:
@@ -160,33 +170,39 @@ TEST_F(BadInput, AnImpossiblePressureIsRefusedNamingTheField) {
   Script().Reset();
 }
 
-TEST_F(BadInput, TheCalculationSettingsSayWhatTheyCannotTake) {
-  const int before = User->Plant().CalcSettings.GetMaxIterations();
-  Script().Answer(gui::IdOk);
-  bool stayed = false;
-  OnDialog([&](QDialog& dialog) {
-    Type(Control<QLineEdit>(dialog, generaldata::CalcSetId::MaxIterations), "abc");
-    QTest::mouseClick(Control<QPushButton>(dialog, gui::IdOk), Qt::LeftButton);
-    stayed = dialog.isVisible() && Control<QLineEdit>(dialog, generaldata::CalcSetId::MaxIterations)->text() == "abc";
-  });
-  User->Choose(app::Cmd::CalcSettings);
-  EXPECT_TRUE(stayed);
-  EXPECT_EQ(Boxes(), std::string("The value \"abc\" of Maximum number of main iterations is not a whole number of 0 or more.") + "|");
-  EXPECT_EQ(User->Plant().CalcSettings.GetMaxIterations(), before);
-  Script().Reset();
-}
-
-TEST_F(BadInput, ThePageSetupSaysWhatItCannotTake) {
-  Script().Answer(gui::IdOk);
-  bool stayed = false;
-  OnDialog([&](QDialog& dialog) {
-    Type(Control<QLineEdit>(dialog, ovista::PageSetupId::FirstMargin), "-5");
-    QTest::mouseClick(Control<QPushButton>(dialog, gui::IdOk), Qt::LeftButton);
-    stayed = dialog.isVisible() && Control<QLineEdit>(dialog, ovista::PageSetupId::FirstMargin)->text() == "-5";
-  });
-  User->Choose(app::Cmd::PageSetup);
-  EXPECT_TRUE(stayed);
-  EXPECT_EQ(Boxes(), std::string("The value \"-5\" of Left margin is not a whole number from 0 to 100 mm.") + "|");
+// The calculation settings and the page set-up, chosen from the menus:
+// a value they cannot take is named, and the dialog stays open with it.
+TEST_F(BadInput, TheSettingsDialogsSayWhatTheyCannotTake) {
+  const struct {
+    int command;
+    int edit;
+    const char* text;
+    const char* box;
+  } cases[] = {
+      {app::Cmd::CalcSettings, generaldata::CalcSetId::MaxIterations, "abc",
+       "The value \"abc\" of Maximum number of main iterations is not a whole number of 0 or more."},
+      {app::Cmd::CalcSettings, generaldata::CalcSetId::RelAccurracy, "-5",
+       "The value \"-5\" of Relative accuracy must be greater than 0."},
+      {app::Cmd::PageSetup, ovista::PageSetupId::FirstMargin, "-5",
+       "The value \"-5\" of Left margin is not a whole number from 0 to 100 mm."},
+  };
+  const std::vector<std::uint8_t> settings = Written(User->Plant().CalcSettings);
+  const ovista::TPageData page = User->Plant().PageData;
+  for (const auto& c : cases) {
+    Script().ClearCalls();
+    Script().Answer(gui::IdOk);
+    bool stayed = false;
+    OnDialog([&](QDialog& dialog) {
+      Type(Control<QLineEdit>(dialog, c.edit), c.text);
+      QTest::mouseClick(Control<QPushButton>(dialog, gui::IdOk), Qt::LeftButton);
+      stayed = dialog.isVisible() && Control<QLineEdit>(dialog, c.edit)->text() == c.text;
+    });
+    User->Choose(c.command);
+    EXPECT_TRUE(stayed) << c.box;
+    EXPECT_EQ(Boxes(), std::string(c.box) + "|");
+  }
+  EXPECT_EQ(Written(User->Plant().CalcSettings), settings);
+  EXPECT_TRUE(User->Plant().PageData == page);
   Script().Reset();
 }
 
