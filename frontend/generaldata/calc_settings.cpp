@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iomanip>
+#include <optional>
 
 #include "generaldata/module.h"
 #include "generaldata/texts.h"
@@ -42,8 +43,6 @@ void SetCount(std::int32_t& field, std::int32_t preset, std::string_view text) {
     field = 0;
 }
 
-// Why a text is no value the settings take, as the end of a sentence;
-// empty when it is one. Blank gives the default.
 // The trimmed text without a leading plus, which the readers allow.
 std::string_view Unsigned(std::string_view text) {
   std::string_view value = Trimmed(text);
@@ -51,6 +50,17 @@ std::string_view Unsigned(std::string_view text) {
   return value;
 }
 
+// The whole number of 0 or more that the text is; none for any other text.
+std::optional<std::int32_t> CountIn(std::string_view text) {
+  const std::string_view value = Unsigned(text);
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < 0) return std::nullopt;
+  return number;
+}
+
+// Why a text is no value the settings take, as the end of a sentence;
+// empty when it is one. Blank gives the default.
 std::string NotAPositiveReal(std::string_view text) {
   if (Trimmed(text).empty()) return {};
   const std::string_view value = Unsigned(text);
@@ -61,13 +71,8 @@ std::string NotAPositiveReal(std::string_view text) {
 }
 
 std::string NotACount(std::string_view text) {
-  if (Trimmed(text).empty()) return {};
-  const std::string_view value = Unsigned(text);
-  long number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < 0 || number > INT32_MAX)
-    return "is not a whole number of 0 or more";
-  return {};
+  if (Trimmed(text).empty() || CountIn(text)) return {};
+  return "is not a whole number of 0 or more";
 }
 
 // The label padded to its column, then ": " and the value.
@@ -199,11 +204,8 @@ bool TCalcSetDlg::CanClose() {
   // A count checked above goes in as its plain digits, so that " 0" or
   // "00" are taken as the 0 they are.
   const auto count = [&text](const gui::TEdit* edit) {
-    const std::string entered = text(edit);
-    const std::string_view value = Unsigned(entered);
-    long number = 0;
-    std::from_chars(value.data(), value.data() + value.size(), number);
-    return value.empty() ? std::string() : std::to_string(number);
+    const std::optional<std::int32_t> number = CountIn(text(edit));
+    return number ? std::to_string(*number) : std::string();
   };
   Settings->SetMinIterations(count(MinIterations));
   Settings->SetMaxIterations(count(MaxIterations));
