@@ -75,12 +75,6 @@ std::optional<double> NumberOf(const QString& trimmed) {
   return value;
 }
 
-// Blank (not given) or a number.
-bool IsValueText(const QString& text) {
-  const QString trimmed = text.trimmed();
-  return trimmed.isEmpty() || NumberOf(trimmed).has_value();
-}
-
 void Refuse(gui::TWindow* owner, const QString& text) {
   gui::MessageBox(owner, text, QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconExclamation);
 }
@@ -286,9 +280,20 @@ bool TApparatusDialog::CanClose() {
     const TSlotList& list = SlotsOf(page);
     const TTmpStrings& texts = TextsOf(page);
     for (std::size_t i = 0; i < list.size() && i < texts.size(); ++i) {
-      if (IsValueText(texts[i])) continue;
-      Refuse(this, QStringLiteral("The value of %1 is not a number!").arg(SlotCaption(page, i)));
-      return false;
+      const QString trimmed = texts[i].trimmed();
+      if (trimmed.isEmpty()) continue;
+      const std::optional<double> value = NumberOf(trimmed);
+      if (!value) {
+        Refuse(this, QStringLiteral("The value of %1 is not a number!").arg(SlotCaption(page, i)));
+        return false;
+      }
+      // A value no plant can have would run as if it were given and leave
+      // the results as they were.
+      if (const std::string why = ImpossibleValue(list[i], *value); !why.empty()) {
+        Refuse(this, QStringLiteral("The value %1 of %2 is not possible: %3.")
+                         .arg(trimmed, SlotCaption(page, i), gui::FromWindows(why)));
+        return false;
+      }
     }
   }
   if (number != std::abs(Apparatus->GetNumber())) {

@@ -253,6 +253,52 @@ TEST(ApparatusDialog, ValueTextsAreNumbersOrRefusedByKeyword) {
   }
 }
 
+// A value no plant can have is refused by its slot's quantity on whatever
+// page it stands; the dialog stays open and stores nothing.
+TEST(ApparatusDialog, ImpossibleValuesAreRefusedNamingTheField) {
+  struct Case {
+    bool offDesign;
+    int row;
+    const char* text;
+    const char* box;  // none: accepted
+  };
+  const Case cases[] = {
+      {false, 0, "-5", "Error: The value -5 of PIN is not possible: an absolute pressure must be greater than 0 bar."},
+      {false, 2, "-280",
+       "Error: The value -280 of TIN is not possible: a temperature cannot lie below absolute zero (-273.15 \u00B0C)."},
+      {false, 3, "-5", nullptr},  // DELP, a difference
+      {true, 0, "-1", "Error: The value -1 of DESMAS is not possible: a mass flow cannot be negative."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Script().Reset();
+    TFakeEnergySystem system;
+    auto* apparatus = Add<TPagesApparatus>(system, 1);
+    if (c.box) AnswerBox();
+    bool stayedOpen = false;
+    QString kept;
+    const int answer = Open(apparatus, system.Array.get(), [&](QDialog& dialog) {
+      Type(dialog, Id::Number, "2");
+      if (c.offDesign) Press(dialog, Id::OffDesignButton);
+      Type(dialog, Id::Edit + c.row, c.text);
+      Press(dialog, gui::IdOk);
+      stayedOpen = dialog.isVisible();
+      kept = TextOf(dialog, Id::Edit + c.row);
+      if (stayedOpen) Press(dialog, gui::IdCancel);
+    });
+    EXPECT_EQ(stayedOpen, c.box != nullptr);
+    if (c.box) {
+      EXPECT_EQ(answer, gui::IdCancel);
+      EXPECT_EQ(kept, c.text);
+      EXPECT_EQ(Boxes(), QStringList{c.box});
+      EXPECT_EQ(apparatus->GetNumber(), 1);
+    } else {
+      EXPECT_EQ(answer, gui::IdOk);
+      EXPECT_EQ(apparatus->NormalSlots[static_cast<std::size_t>(c.row)].GetValue(), -5);
+    }
+  }
+}
+
 TEST(ApparatusDialog, TheNumberIsCheckedBeforeAnythingIsStored) {
   const QString invalid = QStringLiteral(
       "Error: Apparatus number should contain only digits and must be greater than 0 and less than 25000!");

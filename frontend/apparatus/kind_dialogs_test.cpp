@@ -241,17 +241,17 @@ TEST(TurbineDialog, ClearOnTheOffDesignPageEmptiesOnlyItsEdits) {
   TFakeEnergySystem system;
   TApparatus* turbine = system.Place(4, {0, 0}, true);
   for (TSlotList* list : {&turbine->NormalSlots, &turbine->OffDesignSlots})
-    for (TProperty& slot : *list) slot = 3;
+    for (TProperty& slot : *list) slot = 0.5;  // a value every slot can hold
   TTurbineDialog dialog(nullptr, "ApparatusDlgBig", turbine, system.Array.get());
   Drive(dialog, [&](QDialog& shown) {
     Press(shown, Id::OffDesignButton);
     Press(shown, kadro::IdClearAll);
     for (int slot = 0; slot < T::Count; ++slot) EXPECT_EQ(ChildEdit(dialog, slot)->text(), "") << slot;
     Press(shown, Id::NormalButton2);
-    for (int row = 0; row < 16; ++row) EXPECT_EQ(TextOf(shown, Id::Edit + row), "3") << row;
+    for (int row = 0; row < 16; ++row) EXPECT_EQ(TextOf(shown, Id::Edit + row), "0.5") << row;
     Press(shown, gui::IdOk);
   });
-  for (const TProperty& slot : turbine->NormalSlots) EXPECT_EQ(slot.GetValue(), 3);
+  for (const TProperty& slot : turbine->NormalSlots) EXPECT_EQ(slot.GetValue(), 0.5);
   for (const TProperty& slot : turbine->OffDesignSlots) EXPECT_TRUE(slot.IsInitValue());
 }
 

@@ -1,7 +1,9 @@
 #include "frontend/apparatus/property.h"
 
+#include <algorithm>
 #include <cstring>
-#include <string>
+#include <iterator>
+#include <string_view>
 
 #include "platform/gui/codepage.h"
 #include "platform/pstream/objects.h"
@@ -55,6 +57,38 @@ void CopyName(char (&to)[TProperty::kMaxNameLength + 1], const char* from) {
 }
 
 }  // namespace
+
+std::string ImpossibleValue(const TProperty& slot, double value) {
+  constexpr TQuantity kPressure = 2, kTemperature = 3, kMassFlow = 6, kNumber = 0;
+  constexpr double kAbsoluteZero = -273.15;  // degrees Celsius
+  TProperty given(slot);
+  given = value;
+  if (given.IsInitValue()) return {};
+  const std::string_view name = slot.GetName();
+  const auto starts = [&name](std::string_view lead) { return name.substr(0, lead.size()) == lead; };
+  switch (slot.GetQuantity()) {
+    case kPressure:
+      if ((starts("P") || starts("ESTP")) && value <= 0) return "an absolute pressure must be greater than 0 bar";
+      break;
+    case kTemperature:
+      if ((starts("T") || starts("ESTT")) && value < kAbsoluteZero)
+        return "a temperature cannot lie below absolute zero (-273.15 \xB0" "C)";
+      break;
+    case kMassFlow:
+      if (value < 0) return "a mass flow cannot be negative";
+      break;
+    case kNumber: {
+      // ETHA alone is a heat exchanger's part-load exponent, no efficiency.
+      constexpr std::string_view efficiencies[] = {"ETAGEN", "ETHAB", "ETHAE", "ETHAI", "ETHAID", "ETHAM"};
+      const bool efficiency = std::find(std::begin(efficiencies), std::end(efficiencies), name) != std::end(efficiencies);
+      if (efficiency && (value < 0 || value > 1)) return "an efficiency must lie between 0 and 1";
+      break;
+    }
+    default:
+      break;
+  }
+  return {};
+}
 
 const char* UnitText(TQuantity quantity) {
   return quantity >= 0 && quantity < kQuantityCount ? kUnits[quantity] : "";

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/opstream.h"
@@ -76,6 +77,17 @@ class TProperty : public pstream::TStreamableBase {
   double Value = kNotGiven;
   TQuantity Quantity = 0;
 };
+
+// Why a value cannot stand in the slot, as the end of a sentence ("an
+// absolute pressure must be greater than 0 bar"); empty when it can. The
+// slot's quantity and keyword say what it holds: an absolute pressure (bar,
+// a keyword starting with P or ESTP) must be above 0, a temperature (degree
+// Celsius, T or ESTT) not below absolute zero, an efficiency (ETAGEN, ETHAB,
+// ETHAE, ETHAI, ETHAID, ETHAM) within 0 to 1, a mass flow (kg/s) not
+// negative. Differences (DELP, DELT,
+// DTSUBC, ...), every other quantity and the not-given marker may take any
+// number. The text is in the ANSI code page, as the unit texts.
+std::string ImpossibleValue(const TProperty& slot, double value);
 
 void writeRef(pstream::opstream& os, const TProperty& property);
 void readRef(pstream::ipstream& is, TProperty& property);

@@ -30,6 +30,38 @@ TEST(Property, NotGivenIsTheClosedBandAroundTheMarker) {
   }
 }
 
+// What no plant can have is refused by the slot's quantity and keyword;
+// differences, which may be negative, and other quantities are not judged.
+TEST(Property, ImpossibleValuesByTheSlotsQuantity) {
+  struct Case {
+    const char* name;
+    TQuantity quantity;
+    double value;
+    const char* why;  // empty: possible
+  };
+  const char* const pressure = "an absolute pressure must be greater than 0 bar";
+  const char* const temperature = "a temperature cannot lie below absolute zero (-273.15 \xB0" "C)";
+  const char* const efficiency = "an efficiency must lie between 0 and 1";
+  const char* const flow = "a mass flow cannot be negative";
+  const Case cases[] = {
+      {"PIN", 2, -5, pressure},       {"POUT", 2, 0, pressure},         {"PIN2", 2, 1e-3, ""},
+      {"PINCND", 2, -0.1, pressure},  {"ESTPGS", 2, -1, pressure},      {"POUTL", 2, -2, pressure},
+      {"DELP", 2, -5, ""},            {"DELPR", 2, -999.9, ""},         {"DESDPF", 2, -1, ""},
+      {"TIN", 3, -273.16, temperature}, {"TOUT", 3, -273.15, ""},       {"TP", 3, -300, temperature},
+      {"ESTTIN", 3, -500, temperature}, {"DELT", 3, -400, ""},          {"DTSUBC", 3, -300, ""},
+      {"ETHAI", 0, 1.2, efficiency},  {"ETHAM", 0, -0.1, efficiency},   {"ETAGEN", 0, 1.0, ""},
+      {"ETHAB", 0, 0.0, ""},          {"XIN", 0, -3, ""},               {"TUCODE", 0, -1, ""},
+      {"ETHAE", 0, 2, efficiency},    {"ETHAID", 0, -1, efficiency},    {"ETHA", 0, 13, ""},  // an exponent
+      {"DELM", 6, -1, flow},          {"ESTMAS", 6, -0.5, flow},        {"MASFLO", 6, 0, ""},
+      {"DELE", 5, -1000, ""},         {"PIN", 2, -8888.8, ""},          {"ETHAI", 0, -8888.8, ""},
+  };
+  for (const Case& c : cases) {
+    TProperty slot;
+    slot.Set(c.name, c.quantity);
+    EXPECT_EQ(ImpossibleValue(slot, c.value), c.why) << c.name << " " << c.value;
+  }
+}
+
 TEST(Property, SetTakesKeywordAndQuantityAndForgetsTheValue) {
   TProperty p;
   EXPECT_STREQ(p.GetName(), "");

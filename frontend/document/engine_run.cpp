@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <system_error>
 
@@ -189,6 +190,11 @@ void TEnergySystem::RunVane(gui::TWindow* parent) {
     SetDirty();
     UpdateViews(1);
   }
+  // The windows on the run's files are the output documents' own views,
+  // which the plant's update does not reach: each shows what this run
+  // left, even when it left nothing.
+  for (ovista::TCirraDoc* output : std::initializer_list<ovista::TCirraDoc*>{OutputDoc, MessagesDoc})
+    if (output) output->UpdateViews(1);
   if (MessagesDoc && !MessagesDoc->FindView(ovista::ViewKind::DocumentWindow)) MessagesDoc->Edit(parent);
 }
 

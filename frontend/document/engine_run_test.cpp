@@ -23,6 +23,8 @@
 #include "frontend/document/test_support.h"
 #include "platform/gui/testing/script.h"
 #include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/ovista/text_window.h"
+#include "platform/outside/ovista/window_views.h"
 
 namespace corvane::document {
 namespace {
@@ -56,6 +58,12 @@ class EngineRun : public testing::Plant {
   }
   bool MessagesWindowOpen() const {
     return Doc->MessageDocument() && Doc->MessageDocument()->FindView(ovista::ViewKind::DocumentWindow);
+  }
+  // The text the open window of the output document shows.
+  static QString Shown(ovista::TCirraDoc* doc) {
+    auto* view = doc ? dynamic_cast<ovista::TViewInWindow*>(doc->FindView(ovista::ViewKind::DocumentWindow)) : nullptr;
+    auto* window = view ? dynamic_cast<ovista::TTextWindow*>(view->Window()) : nullptr;
+    return window ? window->Lines().join("\n") : QStringLiteral("(no window)");
   }
   fs::path Dir;
   QString Errors;
@@ -101,6 +109,29 @@ TEST_F(EngineRun, ARunTheEngineEndedWithErrorsShowsItsMessagesAndNoResults) {
             " 1.27 ERROR ---> APPARATUS NUMBER TOO LARGE\r\n Execution inhibited\r\n");
   EXPECT_TRUE(MessagesWindowOpen());
   for (TPipe* p : Doc->Pipes()) EXPECT_EQ(p->GetInletResult()->GetResult(), nullptr);
+}
+
+// The listing and messages windows that stay open from one run to the next
+// show each run's own files: a failed run never leaves the earlier
+// "Calculation finished normally" on the screen.
+TEST_F(EngineRun, OpenOutputWindowsShowTheLastRunsFilesOrNothing) {
+  Doc->RunVane(nullptr);
+  ASSERT_TRUE(MessagesWindowOpen());
+  Doc->TextOutputDocument()->Edit(nullptr);
+  EXPECT_EQ(Shown(Doc->MessageDocument()), " Calculation finished normally\n");
+  EXPECT_TRUE(Shown(Doc->TextOutputDocument()).startsWith(" CORVANE LISTING")) << Shown(Doc->TextOutputDocument()).toStdString();
+
+  setenv("CORVANE_STUB_ENGINE", "inhibited", 1);
+  Doc->RunVane(nullptr);
+  EXPECT_EQ(Shown(Doc->MessageDocument()), " 1.27 ERROR ---> APPARATUS NUMBER TOO LARGE\n Execution inhibited\n");
+  EXPECT_FALSE(Shown(Doc->TextOutputDocument()).contains("PIPE 1    OK"));
+
+  // No at "Continue?" runs nothing and leaves no files: nothing to show.
+  Errors = QStringLiteral("Pipe 3 has no medium data.\n");
+  Script().Answer(gui::IdNo);
+  Doc->RunVane(nullptr);
+  EXPECT_EQ(Shown(Doc->MessageDocument()), "");
+  EXPECT_EQ(Shown(Doc->TextOutputDocument()), "");
 }
 
 TEST_F(EngineRun, NoAtContinueLeavesOnlyTheDataSet) {

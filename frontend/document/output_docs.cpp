@@ -58,7 +58,12 @@ void TWorkFileWindow::Update(int) {
   if (!plant || !plant->FileSet()) return;
   std::ifstream in(plant->FileSet()->Work(File), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (bytes.empty()) return;
+  // A run that left no file leaves nothing to show: the text of an earlier
+  // run would pass for this one's.
+  if (bytes.empty()) {
+    SetText(QString());
+    return;
+  }
   // The window shows the file's bytes in the Windows code page, in which
   // the engine writes its units (the degree sign 0xB0). A last line
   // without its end is a line all the same.

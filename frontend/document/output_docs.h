@@ -1,6 +1,7 @@
 // The listing and the messages of the plant's last run: two child documents
 // that hold no text themselves; each window reads its work file whenever
-// it is updated, so it always shows what the last run wrote.
+// it is updated (the run updates them), so it always shows what the last
+// run wrote.
 #pragma once
 
 #include "frontend/document/energy_system.h"
@@ -14,7 +15,7 @@ class TWorkFileWindow : public ovista::TTextWindow {
   TWorkFileWindow(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info, TFileSet::TKind file);
 
   // Reads the work file to its very end (every byte is text) and shows it;
-  // a file that is missing or empty leaves the text as it was.
+  // a file that is missing or empty shows as an empty window.
   void Update(int hint) override;
   void SetupWindow() override;
 

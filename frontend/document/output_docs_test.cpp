@@ -76,14 +76,15 @@ TEST_F(OutputWindows, EachWindowShowsItsWorkFileToTheLastByte) {
   EXPECT_EQ(messages.GetWidget()->geometry(),
             QRect(screen.width() - 625, screen.height() - 300, 600, 150));
 
-  // A work file gone or emptied leaves the window as it was; a new one
-  // shows at the next update.
+  // A work file gone or emptied empties the window, so that no earlier
+  // run's text passes for the last one's; a new one shows at the next
+  // update.
   fs::remove(Doc->FileSet()->Work(TFileSet::Listing));
   Write(TFileSet::Messages, "");
   listing.Update(0);
   messages.Update(0);
-  EXPECT_EQ(listing.LineCount(), 2);
-  EXPECT_EQ(messages.LineCount(), 2);
+  EXPECT_EQ(listing.Lines().join(""), "");
+  EXPECT_EQ(messages.Lines().join(""), "");
   Write(TFileSet::Listing, "second run");
   listing.Update(0);
   EXPECT_EQ(listing.Lines(), QStringList{"second run"});

@@ -1,10 +1,15 @@
 #include "frontend/generaldata/calc_settings.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iomanip>
+#include <optional>
 
 #include "frontend/generaldata/module.h"
 #include "frontend/generaldata/texts.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/interaction.h"
 #include "frontend/media/help.h"
 #include "platform/outside/misc/help_file.h"
 
@@ -36,6 +41,38 @@ void SetCount(std::int32_t& field, std::int32_t preset, std::string_view text) {
     field = static_cast<std::int32_t>(*value);
   else if (text == "0")
     field = 0;
+}
+
+// The trimmed text without a leading plus, which the readers allow.
+std::string_view Unsigned(std::string_view text) {
+  std::string_view value = Trimmed(text);
+  if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+  return value;
+}
+
+// The whole number of 0 or more that the text is; none for any other text.
+std::optional<std::int32_t> CountIn(std::string_view text) {
+  const std::string_view value = Unsigned(text);
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < 0) return std::nullopt;
+  return number;
+}
+
+// Why a text is no value the settings take, as the end of a sentence;
+// empty when it is one. Blank gives the default.
+std::string NotAPositiveReal(std::string_view text) {
+  if (Trimmed(text).empty()) return {};
+  const std::string_view value = Unsigned(text);
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) return "is not a number";
+  return number > 0 ? std::string() : "must be greater than 0";
+}
+
+std::string NotACount(std::string_view text) {
+  if (Trimmed(text).empty() || CountIn(text)) return {};
+  return "is not a whole number of 0 or more";
 }
 
 // The label padded to its column, then ": " and the value.
@@ -137,13 +174,43 @@ void TCalcSetDlg::Default() { Show(TCalcSettings()); }
 bool TCalcSetDlg::CanClose() {
   // The edits pass at most 9 characters, as many as the texts shown hold.
   const auto text = [](const gui::TEdit* edit) { return edit->GetText().left(9).toStdString(); };
+  // The settings would drop what they cannot take without a word: the
+  // dialog says so first and stays open.
+  const struct {
+    const gui::TEdit* Edit;
+    const char* Label;
+    bool Count;
+  } fields[] = {
+      {RelAccurracy, "Relative accuracy", false},
+      {MinIterations, "Minimum number of main iterations", true},
+      {MaxIterations, "Maximum number of main iterations", true},
+      {MorIterations, "Number of extra main iterations", true},
+      {MaxIterURelax, "Number of iterations with underrelaxation", true},
+      {OffDesFactor, "Off-design factor", false},
+  };
+  for (const auto& field : fields) {
+    const std::string entered = text(field.Edit);
+    const std::string why = field.Count ? NotACount(entered) : NotAPositiveReal(entered);
+    if (why.empty()) continue;
+    gui::MessageBox(this,
+                    QStringLiteral("The value \"%1\" of %2 %3.")
+                        .arg(field.Edit->GetText().trimmed(), QLatin1String(field.Label), QString::fromStdString(why)),
+                    QStringLiteral("Corvane error"), gui::Box::Ok | gui::Box::IconExclamation);
+    return false;
+  }
   Settings->SetFrequency(Hz50->GetCheck() == gui::Checked);
   Settings->SetOffDesFactor(text(OffDesFactor));
   Settings->SetRelAccurracy(text(RelAccurracy));
-  Settings->SetMinIterations(text(MinIterations));
-  Settings->SetMaxIterations(text(MaxIterations));
-  Settings->SetMorIterations(text(MorIterations));
-  Settings->SetMaxIterURelax(text(MaxIterURelax));
+  // A count checked above goes in as its plain digits, so that " 0" or
+  // "00" are taken as the 0 they are.
+  const auto count = [&text](const gui::TEdit* edit) {
+    const std::optional<std::int32_t> number = CountIn(text(edit));
+    return number ? std::to_string(*number) : std::string();
+  };
+  Settings->SetMinIterations(count(MinIterations));
+  Settings->SetMaxIterations(count(MaxIterations));
+  Settings->SetMorIterations(count(MorIterations));
+  Settings->SetMaxIterURelax(count(MaxIterURelax));
   Settings->SetWaterSteamVersion(IFC67->GetCheck() == gui::Checked);
   return true;
 }

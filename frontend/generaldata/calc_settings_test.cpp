@@ -201,22 +201,73 @@ TEST_F(CalcSetDialog, ShowsTheSettingsAndOkStoresWhatWasTyped) {
         Click(d, CalcSetId::Hz50);
         Click(d, CalcSetId::IF97);
         SetText(d, CalcSetId::OffDesFactor, "95");
-        SetText(d, CalcSetId::RelAccurracy, "abc");  // dropped: the old value stays
+        SetText(d, CalcSetId::RelAccurracy, "+2e-6");
         SetText(d, CalcSetId::MinIterations, "0");
         SetText(d, CalcSetId::MaxIterations, "");     // the default
-        SetText(d, CalcSetId::MorIterations, " 0");   // dropped
+        SetText(d, CalcSetId::MorIterations, " 0");   // a 0 all the same
         SetText(d, CalcSetId::MaxIterURelax, "1234567890123");  // the first 9 characters: 123456789
       },
       gui::IdOk);
   EXPECT_EQ(answer, gui::IdOk);
   EXPECT_TRUE(settings.FrequencyIs50Hz());
   EXPECT_EQ(settings.GetOffDesFactor(), 95.0);
-  EXPECT_EQ(settings.GetRelAccurracy(), 1e-5);
+  EXPECT_EQ(settings.GetRelAccurracy(), 2e-6);
   EXPECT_EQ(settings.GetMinIterations(), 0);
   EXPECT_EQ(settings.GetMaxIterations(), 25);
-  EXPECT_EQ(settings.GetMorIterations(), 3);
+  EXPECT_EQ(settings.GetMorIterations(), 0);
   EXPECT_EQ(settings.GetMaxIterURelax(), 123456789);
   EXPECT_EQ(settings.GetWaterSteamVersion(), 97);
+}
+
+// What the settings cannot take is not dropped unseen: OK names the field,
+// and the dialog stays open with the text and stores nothing.
+TEST_F(CalcSetDialog, OkRefusesWhatTheSettingsCannotTakeNamingTheField) {
+  const struct {
+    int id;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {CalcSetId::RelAccurracy, "abc", "The value \"abc\" of Relative accuracy is not a number."},
+      {CalcSetId::RelAccurracy, "-5", "The value \"-5\" of Relative accuracy must be greater than 0."},
+      {CalcSetId::RelAccurracy, "1e-4x", "The value \"1e-4x\" of Relative accuracy is not a number."},
+      // Judged on the nine characters the settings take, named as typed.
+      {CalcSetId::RelAccurracy, "1.0e-04abc", "The value \"1.0e-04abc\" of Relative accuracy is not a number."},
+      {CalcSetId::OffDesFactor, "0", "The value \"0\" of Off-design factor must be greater than 0."},
+      {CalcSetId::MinIterations, "-5",
+       "The value \"-5\" of Minimum number of main iterations is not a whole number of 0 or more."},
+      {CalcSetId::MaxIterations, "abc",
+       "The value \"abc\" of Maximum number of main iterations is not a whole number of 0 or more."},
+      {CalcSetId::MorIterations, "2.5",
+       "The value \"2.5\" of Number of extra main iterations is not a whole number of 0 or more."},
+      {CalcSetId::MaxIterURelax, "+",
+       "The value \"+\" of Number of iterations with underrelaxation is not a whole number of 0 or more."},
+  };
+  for (const auto& c : cases) {
+    settings = Changed();
+    Script().Answer(gui::IdOk);
+    bool stayed = false;
+    QString kept;
+    const int answer = Run(
+        [&](QDialog& d) {
+          Click(d, CalcSetId::Hz50);
+          SetText(d, c.id, c.text);
+          Click(d, gui::IdOk);
+          stayed = d.isVisible();
+          kept = Text(d, c.id);
+        },
+        gui::IdCancel);
+    EXPECT_EQ(answer, gui::IdCancel) << c.text;
+    EXPECT_TRUE(stayed) << c.text;
+    EXPECT_EQ(kept, c.text);
+    EXPECT_EQ(Written(settings), Written(Changed())) << c.text;
+    ASSERT_EQ(Script().Calls().size(), 1u) << c.text;
+    EXPECT_EQ(Script().Calls()[0].Text, c.message);
+    Script().Reset();
+  }
+}
+
+TEST_F(CalcSetDialog, EveryTextShowsWhole) {
+  Run([](QDialog& d) { EXPECT_EQ(ClippedTexts(d).join("; ").toStdString(), ""); }, gui::IdCancel);
 }
 
 TEST_F(CalcSetDialog, DefaultShowsTheDefaultsWhichOkStores) {

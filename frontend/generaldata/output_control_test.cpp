@@ -138,6 +138,10 @@ TEST_F(OutputDialog, AnIntermediateLevelWithoutButtonSelectsNoneAndSurvivesOk) {
   EXPECT_EQ(output.GetIntermedOutput(), 1);
 }
 
+TEST_F(OutputDialog, EveryTextShowsWhole) {
+  Run([](QDialog& d) { EXPECT_EQ(ClippedTexts(d).join("; ").toStdString(), ""); }, gui::IdCancel);
+}
+
 TEST_F(OutputDialog, HelpOpensItsContext) {
   Run([](QDialog& d) { Click(d, kadro::IdHelp); }, gui::IdOk);
   ASSERT_EQ(Script().Calls().size(), 1u);

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +70,30 @@ inline void Clear(QDialog& dialog, int id) {
   if (group) group->setExclusive(false);
   button->setChecked(false);
   if (group) group->setExclusive(true);
+}
+
+// The texts of the dialog's labels, radio buttons, check boxes and group
+// boxes that their control is too narrow to show whole ("Maximum outpu");
+// empty when every text shows.
+inline QStringList ClippedTexts(QDialog& dialog) {
+  QStringList clipped;
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    QString text;
+    int needed = 0;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      text = label->text();
+      needed = label->sizeHint().width();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && !qobject_cast<QPushButton*>(w)) {
+      text = button->text();
+      needed = button->sizeHint().width();
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      text = group->title();
+      needed = group->minimumSizeHint().width();
+    }
+    if (!text.isEmpty() && needed > w->width())
+      clipped << QStringLiteral("%1 (%2 of %3 pixels)").arg(text).arg(w->width()).arg(needed);
+  }
+  return clipped;
 }
 
 // Runs the dialog modally; `work` fills the shown controls, then `button`

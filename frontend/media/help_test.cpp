@@ -74,7 +74,9 @@ TEST(HelpSystem, MissingHelpIsReportedAtEveryRequestUntilItIsThere) {
   std::vector<std::filesystem::path> opened;
   RecordedHelp service(folder, opened);
   gui::SetInteraction(&service);
-  const QString box = "Help|Unable to open Html help|" + QString::number(gui::Box::Ok | gui::Box::IconStop);
+  // Context 47 has no page of its own in the folder, nor has the contents.
+  const QString box = "Help|" + gui::MissingHelpText(folder / "index.html") + "|" +
+                      QString::number(gui::Box::Ok | gui::Box::IconStop);
   EXPECT_EQ(media::HelpSystem(nullptr, "Corvane.chm", gui::Help::Context, 47), 0);
   EXPECT_EQ(media::HelpSystem(nullptr, "Corvane.chm", gui::Help::Context, 47), 0);
   EXPECT_EQ(service.Boxes, (std::vector<QString>{box, box}));

@@ -107,10 +107,16 @@ void TPropertyEdits::Show(const TSlotList& list) {
 bool TPropertyEdits::Check(gui::TWindow* dialog, const TSlotList& list) const {
   for (std::size_t i = 0; i < Edits.size() && i < list.size(); ++i) {
     double value = 0;
-    if (ValueOf(Edits[i]->GetText(), value)) continue;
-    Refuse(dialog, QStringLiteral("The value \"%1\" of %2 is not a number.")
-                       .arg(Edits[i]->GetText().trimmed(), gui::FromWindows(list[i].GetName())));
-    return false;
+    const QString name = gui::FromWindows(list[i].GetName());
+    if (!ValueOf(Edits[i]->GetText(), value)) {
+      Refuse(dialog, QStringLiteral("The value \"%1\" of %2 is not a number.").arg(Edits[i]->GetText().trimmed(), name));
+      return false;
+    }
+    if (const std::string why = apparatus::ImpossibleValue(list[i], value); !why.empty()) {
+      Refuse(dialog, QStringLiteral("The value %1 of %2 is not possible: %3.")
+                         .arg(Edits[i]->GetText().trimmed(), name, gui::FromWindows(why)));
+      return false;
+    }
   }
   return true;
 }

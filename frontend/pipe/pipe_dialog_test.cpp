@@ -133,6 +133,15 @@ TEST(PipeDialog, NumbersTypeAndValuesAreCheckedOnOk) {
        "The value \"a\" of DESSV is not a number."},
       {"a variation of no apparatus", PipeDlgIds::FirstCondition + Condition::APNO, "9",
        "There is no apparatus 9 to vary."},
+      {"a negative absolute pressure", PipeDlgIds::FirstCondition + Condition::POUTL, "-5",
+       "The value -5 of POUTL is not possible: an absolute pressure must be greater than 0 bar."},
+      {"a temperature below absolute zero", PipeDlgIds::FirstCondition + Condition::TINL, "-300",
+       "The value -300 of TINL is not possible: a temperature cannot lie below absolute zero (-273.15 \u00B0C)."},
+      {"a negative mass flow", PipeDlgIds::FirstCondition + Condition::MASFLO, "-2",
+       "The value -2 of MASFLO is not possible: a mass flow cannot be negative."},
+      {"a negative design mass flow", PipeDlgIds::FirstOffDesign, "-1",
+       "The value -1 of DESMAS is not possible: a mass flow cannot be negative."},
+      {"a pressure drop may be negative", PipeDlgIds::FirstCondition + Condition::DELP, "-0.5", nullptr},
   };
   for (const Case& c : cases) {
     Plant plant;

@@ -34,6 +34,7 @@ std::vector<int> CodeList(int count, const int* codes) {
 QString HeatText(const nerida::TAResult& item) {
   const auto* value = static_cast<const float*>(item.Value());
   if (!value) return QString();
+  if (!nerida::IsGiven(*value)) return QString::fromLatin1(nerida::kNotGivenText);
   char text[32];
   std::snprintf(text, sizeof text, "%7g", static_cast<double>(*value) * 1000.0);
   return QString::fromLatin1(text);

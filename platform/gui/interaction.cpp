@@ -1,9 +1,9 @@
 #include "platform/gui/interaction.h"
 
+#include "platform/gui/help_window.h"
 #include "platform/gui/window.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -56,7 +55,12 @@ QStringList QtFilters(const QString& filter) {
     if (parts[i].isEmpty()) continue;
     QString patterns = parts[i + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    // A description that already shows its patterns ("Corvane Files
+    // (*.cir)") shows them once, in the form Qt reads them from.
+    QString description = parts[i];
+    const QString shown = QLatin1Char('(') + parts[i + 1] + QLatin1Char(')');
+    if (description.endsWith(shown)) description = description.chopped(shown.size()).trimmed();
+    filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
   }
   return filters;
 }
@@ -86,6 +90,11 @@ std::filesystem::path HelpPage(const std::filesystem::path& helpFolder, unsigned
     default:
       return {};
   }
+}
+
+QString MissingHelpText(const std::filesystem::path& page) {
+  return QStringLiteral("Unable to open Html help\n\nThe help page %1 was not found.")
+      .arg(QString::fromStdString(page.string()));
 }
 
 std::filesystem::path ProgramHelpFolder() {
@@ -127,11 +136,7 @@ int RunModal(QDialog& dialog) {
 TQtInteraction::TQtInteraction(std::filesystem::path helpFolder,
                                std::function<bool(const std::filesystem::path&)> opener)
     : HelpFolder(std::move(helpFolder)), Opener(std::move(opener)) {
-  if (!Opener) {
-    Opener = [](const std::filesystem::path& page) {
-      return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())));
-    };
-  }
+  if (!Opener) Opener = ShowHelpPage;
 }
 
 int TQtInteraction::MessageBox(TWindow* owner, const QString& text, const QString& caption,
@@ -248,7 +253,10 @@ bool TQtInteraction::PrintDialog(TWindow* owner, TPrintDialogData& data) {
 }
 
 bool TQtInteraction::Help(TWindow* owner, const QString&, unsigned command, long data) {
-  if (command == Help::Quit) return true;  // the browser's pages stay where they are
+  if (command == Help::Quit) {
+    CloseHelpWindow();
+    return true;
+  }
   std::filesystem::path page = HelpPage(HelpFolder, command, data);
   if (page.empty()) return false;
   std::error_code error;
@@ -257,8 +265,9 @@ bool TQtInteraction::Help(TWindow* owner, const QString&, unsigned command, long
   if (command == Help::Context && !std::filesystem::is_regular_file(page, error))
     page = HelpPage(HelpFolder, Help::Contents, 0);
   if (!std::filesystem::is_regular_file(page, error) || !Opener(page)) {
-    MessageBox(owner, QStringLiteral("Unable to open Html help"), QStringLiteral("Help"),
-               Box::Ok | Box::IconStop);
+    // The page looked for is named, so that a missing installation can be
+    // told from a missing page.
+    MessageBox(owner, MissingHelpText(page), QStringLiteral("Help"), Box::Ok | Box::IconStop);
     return false;
   }
   return true;

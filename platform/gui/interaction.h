@@ -144,13 +144,17 @@ void SetHelpPages(const THelpPages* pages);
 std::filesystem::path HelpPage(const std::filesystem::path& helpFolder, unsigned command, long data);
 // The program's help folder: "help" beside the running program.
 std::filesystem::path ProgramHelpFolder();
+// The message for a help page that cannot be shown: "Unable to open Html
+// help" and the page looked for.
+QString MissingHelpText(const std::filesystem::path& page);
 
-// The service with real Qt boxes and dialogs. Help opens the program's own
-// HTML pages in the desktop's browser; the help file named by the caller
+// The service with real Qt boxes and dialogs. Help shows the program's own
+// HTML pages in the program's help window (gui/help_window.h), which needs
+// no browser; quitting help closes it. The help file named by the caller
 // chooses nothing, so no outside text decides what is opened.
 class TQtInteraction : public TInteraction {
  public:
-  // opener shows a page (the desktop's browser by default).
+  // opener shows a page (the program's help window by default).
   explicit TQtInteraction(std::filesystem::path helpFolder = ProgramHelpFolder(),
                           std::function<bool(const std::filesystem::path&)> opener = {});
   int MessageBox(TWindow* owner, const QString& text, const QString& caption, unsigned style) override;

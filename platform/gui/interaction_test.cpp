@@ -1,6 +1,7 @@
 // The interaction service: the scripted one that tests run with, the Qt
 // one's filters, help pages and missing help, and modal dialogs under test.
 
+#include "platform/gui/help_window.h"
 #include "platform/gui/interaction.h"
 #include "platform/gui/testing/print.h"
 #include "platform/gui/testing/script.h"
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -89,7 +92,10 @@ TEST(QtInteraction, FiltersAndDefaultExtensions) {
     const char* filter;
     QStringList qt;
   } cases[] = {
-      {"Corvane Files (*.cir)|*.cir|", {"Corvane Files (*.cir) (*.cir)"}},
+      // A description that already shows its patterns shows them once.
+      {"Corvane Files (*.cir)|*.cir|", {"Corvane Files (*.cir)"}},
+      {"Pictures (*.bmp;*.png)|*.bmp;*.png|", {"Pictures (*.bmp *.png)"}},
+      {"Old plants (before 4.0)|*.cir|", {"Old plants (before 4.0) (*.cir)"}},
       {"Composition|*.CMP|All files|*.*|", {"Composition (*.CMP)", "All files (*.*)"}},
       {"Pictures|*.bmp;*.png|", {"Pictures (*.bmp *.png)"}},
       {"", {}},
@@ -141,9 +147,47 @@ TEST(QtInteraction, HelpOpensOnlyTheProgramsOwnPages) {
   });
   EXPECT_FALSE(qt.Help(nullptr, "corvane.chm", Help::Context, 100));
   SetModalHook({});
-  EXPECT_EQ(text, "Unable to open Html help");
+  EXPECT_EQ(text, "Unable to open Html help\n\nThe help page " + QString::fromStdString((folder / "index.html").string()) +
+                      " was not found.");
   EXPECT_EQ(caption, "Help");
   EXPECT_TRUE(opened.empty());
+}
+
+// Without an opener of the caller's, the pages show in the program's own
+// help window, which needs no browser: links between pages stay in it and
+// quitting help closes it.
+TEST(QtInteraction, HelpShowsThePagesInTheProgramsOwnWindow) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "help-window";
+  fs::create_directories(folder);
+  std::ofstream(folder / "index.html")
+      << "<html><head><title>Contents</title></head><body><a href=\"boiler.html\">Boiler</a></body></html>";
+  std::ofstream(folder / "boiler.html") << "<html><head><title>Boiler</title></head><body>Heat input</body></html>";
+
+  TQtInteraction qt(folder);
+  ASSERT_EQ(HelpWindow(), nullptr);
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Contents, 0));
+  QTextBrowser* window = HelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Help - Contents");
+  EXPECT_EQ(window->source().toLocalFile(), QString::fromStdString((folder / "index.html").string()));
+
+  // The link is followed in the same window.
+  window->setFocus();
+  QTest::keyClick(window, Qt::Key_Tab);
+  QTest::keyClick(window, Qt::Key_Return);
+  EXPECT_EQ(HelpWindow(), window);
+  EXPECT_EQ(window->toPlainText(), "Heat input");
+  EXPECT_EQ(window->windowTitle(), "Help - Boiler");
+
+  // A second request shows its page in the same window.
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Contents, 0));
+  EXPECT_EQ(HelpWindow(), window);
+  EXPECT_EQ(window->windowTitle(), "Help - Contents");
+
+  EXPECT_TRUE(qt.Help(nullptr, "corvane.chm", Help::Quit, 0));
+  EXPECT_EQ(HelpWindow(), nullptr);
 }
 
 TEST(QtInteraction, FileDialogsOfferTheFiltersAndGiveTheChosenName) {
@@ -169,7 +213,7 @@ TEST(QtInteraction, FileDialogsOfferTheFiltersAndGiveTheChosenName) {
   });
   EXPECT_TRUE(qt.FileOpen(nullptr, data));
   EXPECT_EQ(data.FileName, dir + "/air.cmp");
-  EXPECT_EQ(offered, (QStringList{"Composition (*.cmp) (*.cmp)", "All files (*.*)"}));
+  EXPECT_EQ(offered, (QStringList{"Composition (*.cmp)", "All files (*.*)"}));
 
   data.Flags = TFileDialogData::OverwritePrompt;
   SetModalHook([&](QDialog& shown) {

@@ -53,5 +53,10 @@ inline constexpr int kPrimaryPipes = 415, kHeat = 416, kPointCounts = 419, kPoin
 
 // The value a result holds where it has no meaning.
 inline constexpr float kNotGiven = -8888.8f;
+// A result counts as given outside the band -8889 to -8888, which holds the
+// marker in single and double precision and the integer marker -8888.
+inline bool IsGiven(double value) { return value < -8889.0 || value > -8888.0; }
+// The text shown in place of a value that is not given.
+inline constexpr const char* kNotGivenText = "-";
 
 }  // namespace corvane::nerida

@@ -55,6 +55,7 @@ bool TFloatResult::read(std::string_view text) {
 }
 
 std::string TFloatResult::String(const char* format, int width) const {
+  if (!IsGiven(value_)) return kNotGivenText;
   return Cut(Formatted(format ? format : "%g", static_cast<double>(value_)), width);
 }
 
@@ -68,6 +69,7 @@ bool TIntResult::read(std::string_view text) {
 }
 
 std::string TIntResult::String(const char* format, int width) const {
+  if (!IsGiven(value_)) return kNotGivenText;
   return Cut(Formatted(format ? format : "%d", value_), width);
 }
 

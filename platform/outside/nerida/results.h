@@ -40,8 +40,9 @@ class TAResult {
   // the text is no value of the kind (asterisks, "NaN", garbage).
   virtual bool read(std::string_view text) = 0;
   // The value as text: by the printf format when one is given (for the
-  // value's own type), else in the kind's plain form. `width` > 0 cuts the
-  // text to at most that many characters.
+  // value's own type), else in the kind's plain form; a number that is not
+  // given (the marker) shows as "-". `width` > 0 cuts the text to at most
+  // that many characters.
   virtual std::string String(const char* format = nullptr, int width = 0) const = 0;
   // The value itself: float*, std::int32_t* or std::string* by kind; none
   // for a combination. Kinds write computed values through it.

@@ -29,6 +29,26 @@ TEST(Results, AnEmptyPipeResultAnswersEveryPipeValue) {
   EXPECT_EQ(pipe.Get(314, 0), nullptr);
 }
 
+// The marker the engine writes where a result has no meaning is no value
+// to show: every box and table that formats a result shows "-" instead.
+TEST(Results, ValuesNotGivenShowAsADash) {
+  struct Case {
+    double value;
+    const char* shown;
+  } floats[] = {
+      {-8888.8, "-"}, {-8888.7998046875, "-"}, {-8888.0, "-"}, {-8889.0, "-"},
+      {-8887.5, "-8887.5"}, {-8889.5, "-8889.5"}, {0.0, "0"}, {-5.0, "-5"},
+  };
+  for (const Case& c : floats) {
+    const TFloatResult f(466, 0, static_cast<float>(c.value));
+    EXPECT_EQ(f.String(), c.shown) << c.value;
+  }
+  // Whatever the format and width a caller asks for.
+  EXPECT_EQ(TFloatResult(466, 0, kNotGiven).String("%10.3f", 4), "-");
+  EXPECT_EQ(TIntResult(16, 0, -8888).String(), "-");
+  EXPECT_EQ(TIntResult(16, 0, -8887).String(), "-8887");
+}
+
 TEST(Results, ValuesAsTextAndEquality) {
   TFloatResult f(416, 0, 20.5f);
   EXPECT_EQ(f.String(), "20.5");

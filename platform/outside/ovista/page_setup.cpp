@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 
+#include <array>
+#include <optional>
+
 #include "platform/gui/controls.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/ovista/services.h"
@@ -42,12 +45,15 @@ constexpr gui::TControlTemplate PageSetupControls[] = {
 };
 constexpr gui::TDialogTemplate PageSetupTemplate{"Page Setup", 250, 149, "Helv", 8, PageSetupControls};
 
-// A whole number within the limits, else the old value.
-int NumberOr(const QString& text, int old, int min, int max) {
+// The whole number within the limits that the text holds.
+std::optional<int> NumberIn(const QString& text, int min, int max) {
   bool ok = false;
   const int value = text.trimmed().toInt(&ok);
-  return ok && value >= min && value <= max ? value : old;
+  if (!ok || value < min || value > max) return std::nullopt;
+  return value;
 }
+
+constexpr const char* MarginNames[4] = {"Left margin", "Top margin", "Right margin", "Bottom margin"};
 
 }  // namespace
 
@@ -84,13 +90,36 @@ void TPageSetupDialog::ShowPageData() {
 }
 
 bool TPageSetupDialog::CanClose() {
-  for (int i = 0; i < TPageData::TextCount; ++i) Data->Texts[i] = TextBoxes[i]->GetText();
+  // A margin or size the page data cannot take is named, and the dialog
+  // stays open with the text, instead of keeping the old value unseen.
+  const auto refuse = [this](const QString& text, const QString& field, int min, int max, const char* unit) {
+    gui::MessageBox(this,
+                    QStringLiteral("The value \"%1\" of %2 is not a whole number from %3 to %4%5.")
+                        .arg(text.trimmed(), field)
+                        .arg(min)
+                        .arg(max)
+                        .arg(QLatin1String(unit)),
+                    QStringLiteral("Page Setup"), gui::Box::Ok | gui::Box::IconExclamation);
+  };
+  std::array<int, 4> margins{};
   for (int i = 0; i < 4; ++i) {
-    Data->Margins[i] = NumberOr(MarginEdits[i]->GetText(), Data->Margins[i], 0, TPageData::MaxMargin);
+    const std::optional<int> margin = NumberIn(MarginEdits[i]->GetText(), 0, TPageData::MaxMargin);
+    if (!margin) {
+      refuse(MarginEdits[i]->GetText(), QLatin1String(MarginNames[i]), 0, TPageData::MaxMargin, " mm");
+      return false;
+    }
+    margins[static_cast<std::size_t>(i)] = *margin;
   }
+  const std::optional<int> size = NumberIn(SizeEdit->GetText(), TPageData::MinFontSize, TPageData::MaxFontSize);
+  if (!size) {
+    refuse(SizeEdit->GetText(), QStringLiteral("Size"), TPageData::MinFontSize, TPageData::MaxFontSize, " pt");
+    return false;
+  }
+  for (int i = 0; i < TPageData::TextCount; ++i) Data->Texts[i] = TextBoxes[i]->GetText();
+  for (int i = 0; i < 4; ++i) Data->Margins[i] = margins[static_cast<std::size_t>(i)];
   const QString face = FaceBox->GetText().trimmed();
   if (!face.isEmpty()) Data->FontFace = face;
-  Data->FontSize = NumberOr(SizeEdit->GetText(), Data->FontSize, TPageData::MinFontSize, TPageData::MaxFontSize);
+  Data->FontSize = *size;
   return true;
 }
 

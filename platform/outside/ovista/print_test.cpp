@@ -359,15 +359,55 @@ TEST(PageSetupDialog, ShowsThePageDataAndOkStoresWhatIsValid) {
         EXPECT_EQ(Control<QLineEdit>(shown, PageSetupId::FirstMargin)->text(), "20");
         Control<QComboBox>(shown, PageSetupId::FirstText + 2)->setEditText("This is ...");
         Control<QLineEdit>(shown, PageSetupId::FirstMargin + 1)->setText("30");
-        Control<QLineEdit>(shown, PageSetupId::FirstMargin + 2)->setText("wide");  // no number
-        Control<QLineEdit>(shown, PageSetupId::FirstMargin + 3)->setText("250");   // too wide
+        Control<QLineEdit>(shown, PageSetupId::FirstMargin + 3)->setText("100");
         Control<QLineEdit>(shown, PageSetupId::Size)->setText("12");
       },
       gui::IdOk);
   EXPECT_EQ(answer, gui::IdOk);
   EXPECT_EQ(data.Texts, (std::array<QString, 4>{"Filename", "", "This is ...", "Page Number"}));
-  EXPECT_EQ(data.Margins, (std::array<int, 4>{20, 30, 15, 15}));
+  EXPECT_EQ(data.Margins, (std::array<int, 4>{20, 30, 15, 100}));
   EXPECT_EQ(data.FontSize, 12);
+}
+
+// A text the page data cannot take is not dropped unseen: OK names the
+// field, the dialog stays open with the text, and nothing is stored.
+TEST(PageSetupDialog, OkRefusesAMarginOrSizeItCannotTakeAndStaysOpen) {
+  const struct {
+    int id;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {PageSetupId::FirstMargin, "abc", "The value \"abc\" of Left margin is not a whole number from 0 to 100 mm."},
+      {PageSetupId::FirstMargin + 1, "-5", "The value \"-5\" of Top margin is not a whole number from 0 to 100 mm."},
+      {PageSetupId::FirstMargin + 2, "2.5", "The value \"2.5\" of Right margin is not a whole number from 0 to 100 mm."},
+      {PageSetupId::FirstMargin + 3, "250", "The value \"250\" of Bottom margin is not a whole number from 0 to 100 mm."},
+      {PageSetupId::Size, "", "The value \"\" of Size is not a whole number from 4 to 72 pt."},
+      {PageSetupId::Size, "3", "The value \"3\" of Size is not a whole number from 4 to 72 pt."},
+  };
+  for (const auto& c : cases) {
+    TPageData data;
+    const TPageData before = data;
+    TPageSetupDialog dialog(nullptr, "PageSetupDialog", &data);
+    Script().Answer(gui::IdOk);
+    bool stayed = false;
+    QString kept;
+    gui::SetModalHook([&](QDialog& shown) {
+      Control<QComboBox>(shown, PageSetupId::FirstText)->setEditText("Changed");
+      Control<QLineEdit>(shown, c.id)->setText(c.text);
+      QTest::mouseClick(Control<QPushButton>(shown, gui::IdOk), Qt::LeftButton);
+      stayed = shown.isVisible();
+      kept = Control<QLineEdit>(shown, c.id)->text();
+    });
+    EXPECT_EQ(dialog.Execute(), gui::IdCancel) << c.text;
+    gui::SetModalHook({});
+    EXPECT_TRUE(stayed) << c.text;
+    EXPECT_EQ(kept, c.text);
+    EXPECT_EQ(data, before) << c.text;
+    ASSERT_EQ(Script().Calls().size(), 1u) << c.text;
+    EXPECT_EQ(Script().Calls()[0].Text, c.message);
+    EXPECT_EQ(Script().Calls()[0].Caption, "Page Setup");
+    Script().Reset();
+  }
 }
 
 TEST(PageSetupDialog, DefaultResetsMarginsAndFontCancelKeepsEverythingAndHelpOpensItsPage) {
