@@ -249,7 +249,8 @@ void TPipe::UpdatePipeCodes() {
 }
 
 bool TPipe::FinishOn(TApparatus* target, POINT point, draw::TDrawingStatus* status) {
-  if (!target) return false;
+  // A connection never leads back into the apparatus it leaves.
+  if (!target || target == AppAtEntrance) return false;
   TInOutlet end;
   const bool found = IsShaft() ? target->GetShaftPoint(point, end) : target->GetInlet(point, end, Type);
   if (!found) return false;

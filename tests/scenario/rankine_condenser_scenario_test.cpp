@@ -1,0 +1,49 @@
+// The closed steam cycle of examples/rankine-condenser drawn by hand on an
+// empty plant: every apparatus from the palettes, every pipe and the shaft
+// from point to point, the example's values typed into the dialogs, saved
+// and calculated from the menus; the listing gives the example's system
+// efficiency. A picture of the finished scheme stays in the test's folder.
+
+#include <QMainWindow>
+
+#include <iostream>
+
+#include "apparatus/apparatus_array.h"
+#include "gui/frame.h"
+#include "pipe/pipe_array.h"
+#include "scenario/scenario_support.h"
+
+namespace corvane::scenario::testing {
+namespace {
+
+class RankineCondenser : public Scenario {};
+
+TEST_F(RankineCondenser, DrawnByHandItCalculatesTheExamplesEfficiency) {
+  try {
+    User->NewPlant();
+    DrawRankineCondenser(*User);
+  } catch (const TStepFailed& failed) {
+    FAIL() << failed.what();
+  }
+  EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(), 7);
+  EXPECT_EQ(User->Plant().Pipes().GetItemsInContainer(), 7);
+
+  const fs::path picture = Folder / "rankine-condenser.png";
+  QWidget* main = User->Program().GetFrame()->GetWidget();
+  ASSERT_TRUE(main->grab().save(QString::fromStdString(picture.string())));
+  std::cout << "the finished scheme: " << picture.string() << "\n";
+  RecordProperty("scheme_picture", picture.string());
+
+  const fs::path file = Folder / "rankine-condenser.cir";
+  ASSERT_NO_THROW(User->SaveAs(file));
+  Calculate();
+  ExpectNoQuestions();
+  EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+  const std::string example = Bytes(fs::path(GOLDEN_DIR) / "rankine-condenser" / "OUTFIL1");
+  const std::string efficiency = LineWith(example, "|      NET                |");
+  ASSERT_FALSE(efficiency.empty());
+  EXPECT_EQ(LineWith(Listing, "|      NET                |"), efficiency);
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing
