@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -132,11 +133,19 @@ class TClientArea final : public QMdiArea {
  protected:
   void resizeEvent(QResizeEvent* event) override {
     QMdiArea::resizeEvent(event);
-    for (QMdiSubWindow* child : subWindowList()) Owner.KeepInside(*child);
+    // Once the frame's layout has settled: one scheme's palettes giving
+    // way to another's narrow the area only for a moment.
+    if (FitPending) return;
+    FitPending = true;
+    QTimer::singleShot(0, this, [this] {
+      FitPending = false;
+      for (QMdiSubWindow* child : subWindowList()) Owner.KeepInside(*child);
+    });
   }
 
  private:
   TMDIClient& Owner;
+  bool FitPending = false;
 };
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -115,7 +117,10 @@ void TSchemeUser::ShowScheme() {
   // the size a user's screen would give it, and the scheme fills the room
   // beside the palettes.
   auto* main = qobject_cast<QMainWindow*>(App->GetFrame()->GetWidget());
-  if (main) main->resize(1280, 1000);
+  if (main) {
+    main->showNormal();
+    main->resize(1280, 1000);
+  }
   QApplication::processEvents();
   auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
   if (gui::TWindow* frame = Canvas().Parent(); frame && frame->GetWidget() && area) {
@@ -146,7 +151,21 @@ void TSchemeUser::Open(const fs::path& file) {
   ShowScheme();
 }
 
+void TSchemeUser::ActivateScheme() {
+  auto* frame = qobject_cast<QMdiSubWindow*>(Canvas().Parent() ? Canvas().Parent()->GetWidget() : nullptr);
+  if (!frame) throw TStepFailed("the scheme has no frame");
+  if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame) return;
+  // Brought to the front with a click into its empty corner, as after a
+  // run whose listing and messages came up over it.
+  UserClick(*Canvas().GetWidget(), QPoint(4, Canvas().GetWidget()->height() - 4));
+  QApplication::processEvents();
+  if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame) {
+    throw TStepFailed("the scheme's window did not come to the front");
+  }
+}
+
 void TSchemeUser::ClickPalette(int kind, int tool) {
+  ActivateScheme();
   for (draw::TToolPalette* palette : Canvas().GetPaletteGroup().Palettes()) {
     if (palette->GetKind() != kind) continue;
     QToolButton* button = palette->Gadgets().at(static_cast<std::size_t>(tool))->GetButton();
@@ -164,12 +183,19 @@ QPoint TSchemeUser::Pixel(POINT world) const {
   return {p.x, p.y};
 }
 
-void TSchemeUser::Click(POINT world) { UserClick(*Canvas().GetWidget(), Pixel(world)); }
+void TSchemeUser::Click(POINT world) {
+  ActivateScheme();
+  UserClick(*Canvas().GetWidget(), Pixel(world));
+}
 
-void TSchemeUser::DoubleClick(POINT world) { gui::testing::UserDoubleClick(*Canvas().GetWidget(), Pixel(world)); }
+void TSchemeUser::DoubleClick(POINT world) {
+  ActivateScheme();
+  gui::testing::UserDoubleClick(*Canvas().GetWidget(), Pixel(world));
+}
 
 void TSchemeUser::Drag(draw::TMovableObject& object, POINT grip, POINT by) {
   const POINT before = object.GetRefPoint();
+  ActivateScheme();
   gui::testing::UserDrag(*Canvas().GetWidget(), Pixel(grip),
                          {Pixel(grip + POINT{by.x / 2, by.y / 2}), Pixel(grip + by)});
   if (object.GetRefPoint() != before + by) {

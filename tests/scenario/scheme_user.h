@@ -84,6 +84,8 @@ class TSchemeUser {
 
  private:
   void ShowScheme();
+  // The scheme's window made the active one, so that its palettes show.
+  void ActivateScheme();
   void ClickPalette(int kind, int tool);
   QPoint Pixel(POINT world) const;
   void Click(POINT world);

@@ -126,8 +126,10 @@ TDrawContext3::~TDrawContext3() {
 
 void TDrawContext3::SetupWindow() {
   TWindowWithViews::SetupWindow();
-  // Coordinates follow every move, not only drags.
+  // Coordinates follow every move, not only drags; a click takes the
+  // keyboard, and so brings the window's frame to the front.
   GetWidget()->setMouseTracking(true);
+  GetWidget()->setFocusPolicy(Qt::ClickFocus);
   if (!Palettes.Palettes().empty()) Palettes.Show(this);
   UpdateMenu();
   WriteZoomPercent();
