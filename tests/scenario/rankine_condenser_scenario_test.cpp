@@ -2,9 +2,10 @@
 // empty plant: every apparatus from the palettes, every pipe and the shaft
 // from point to point, the example's values typed into the dialogs, saved
 // and calculated from the menus; the listing gives the example's system
-// efficiency. A picture of the finished scheme stays in the test's folder.
+// efficiency. A picture of the finished scheme stays beside the test program.
 
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QWidget>
 
 #include <iostream>
 
@@ -28,7 +29,10 @@ TEST_F(RankineCondenser, DrawnByHandItCalculatesTheExamplesEfficiency) {
   EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(), 7);
   EXPECT_EQ(User->Plant().Pipes().GetItemsInContainer(), 7);
 
-  const fs::path picture = Folder / "rankine-condenser.png";
+  // Beside the test program in the build tree: the run's own folder goes
+  // when the run ends.
+  const fs::path picture =
+      fs::path(QCoreApplication::applicationDirPath().toStdString()) / "rankine-condenser-scheme.png";
   QWidget* main = User->Program().GetFrame()->GetWidget();
   ASSERT_TRUE(main->grab().save(QString::fromStdString(picture.string())));
   std::cout << "the finished scheme: " << picture.string() << "\n";

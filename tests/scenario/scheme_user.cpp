@@ -113,19 +113,19 @@ void TSchemeUser::NewPlant() {
 }
 
 void TSchemeUser::ShowScheme() {
-  // Offscreen no window manager lays the frames out: the main window gets
-  // the size a user's screen would give it, and the scheme fills the room
-  // beside the palettes.
+  // Offscreen no window manager lays the frames out: the main window and
+  // the scheme get the size a wide screen would give them, the scheme
+  // beside the palettes. (The scheme's width places the pipe legend: the
+  // bundled plant file depends on it.)
   auto* main = qobject_cast<QMainWindow*>(App->GetFrame()->GetWidget());
   if (main) {
     main->showNormal();
-    main->resize(1280, 1000);
+    main->resize(1500, 1000);
   }
   QApplication::processEvents();
-  auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
-  if (gui::TWindow* frame = Canvas().Parent(); frame && frame->GetWidget() && area) {
+  if (gui::TWindow* frame = Canvas().Parent(); frame && frame->GetWidget()) {
     frame->GetWidget()->showNormal();
-    frame->GetWidget()->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+    frame->GetWidget()->setGeometry(0, 0, 1200, 860);
   }
   QApplication::processEvents();
 }
@@ -155,9 +155,15 @@ void TSchemeUser::ActivateScheme() {
   auto* frame = qobject_cast<QMdiSubWindow*>(Canvas().Parent() ? Canvas().Parent()->GetWidget() : nullptr);
   if (!frame) throw TStepFailed("the scheme has no frame");
   if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame) return;
-  // Brought to the front with a click into its empty corner, as after a
-  // run whose listing and messages came up over it.
-  UserClick(*Canvas().GetWidget(), QPoint(4, Canvas().GetWidget()->height() - 4));
+  // Brought to the front with a click into a part of its left edge that
+  // shows, as after a run whose listing and messages came up over it.
+  QWidget& canvas = *Canvas().GetWidget();
+  for (int y = canvas.height() - 8; y > 0; y -= 20) {
+    const QPoint p(4, y);
+    if (canvas.window()->childAt(canvas.mapTo(canvas.window(), p)) != &canvas) continue;
+    UserClick(canvas, p);
+    break;
+  }
   QApplication::processEvents();
   if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame) {
     throw TStepFailed("the scheme's window did not come to the front");
