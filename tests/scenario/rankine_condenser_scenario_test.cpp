@@ -5,12 +5,16 @@
 // efficiency. A picture of the finished scheme stays beside the test program.
 
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include <iostream>
 
 #include "apparatus/apparatus_array.h"
 #include "gui/frame.h"
+#include "ovista/text_window.h"
 #include "pipe/pipe_array.h"
 #include "scenario/scenario_support.h"
 
@@ -47,6 +51,14 @@ TEST_F(RankineCondenser, DrawnByHandItCalculatesTheExamplesEfficiency) {
   const std::string efficiency = LineWith(example, "|      NET                |");
   ASSERT_FALSE(efficiency.empty());
   EXPECT_EQ(LineWith(Listing, "|      NET                |"), efficiency);
+
+  // The listing as its window shows it.
+  ASSERT_NO_THROW(User->Choose(app::Cmd::TextOutput));
+  auto* area = qobject_cast<QMdiArea*>(static_cast<QMainWindow*>(main)->centralWidget());
+  QMdiSubWindow* shown = area ? area->activeSubWindow() : nullptr;
+  auto* listing = shown ? dynamic_cast<ovista::TTextWindow*>(gui::TWindow::FromWidget(shown->widget())) : nullptr;
+  ASSERT_NE(listing, nullptr);
+  EXPECT_EQ(LineWith(listing->Lines().join('\n').toStdString(), "|      NET                |"), efficiency);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStyle>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
