@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <string>
 
 #include "canvas/test_fixture.h"
 #include "gui/testing/user_input.h"
@@ -282,19 +283,20 @@ TEST_F(ByHand, WindowsOpenInsideTheClientAreaAndCascadeKeepsTheirSizes) {
   const QList<QMdiSubWindow*> windows = area->subWindowList();
   ASSERT_GE(windows.size(), 2);
   std::vector<QSize> sizes;
+  auto where = [](const QWidget& window) {
+    const QRect g = window.geometry();
+    return window.windowTitle().toStdString() + " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+           std::to_string(g.width()) + "x" + std::to_string(g.height());
+  };
   for (const QMdiSubWindow* window : windows) {
-    EXPECT_TRUE(room.contains(window->geometry())) << window->windowTitle().toStdString() << " "
-        << window->geometry().x() << "," << window->geometry().y() << " " << window->width() << "x" << window->height()
-        << " in " << room.width() << "x" << room.height();
+    EXPECT_TRUE(room.contains(window->geometry())) << where(*window);
     sizes.push_back(window->size());
   }
   ASSERT_TRUE(InMenu(gui::MdiCommand::Cascade));
   std::vector<QPoint> corners;
   for (int i = 0; i < windows.size(); ++i) {
-    SCOPED_TRACE(windows[i]->windowTitle().toStdString());
-    EXPECT_TRUE(room.contains(windows[i]->geometry())) << windows[i]->x() << "," << windows[i]->y() << " "
-                                                       << windows[i]->width() << "x" << windows[i]->height();
-    EXPECT_EQ(windows[i]->size(), sizes[static_cast<std::size_t>(i)]);
+    EXPECT_TRUE(room.contains(windows[i]->geometry())) << where(*windows[i]);
+    EXPECT_EQ(windows[i]->size(), sizes[static_cast<std::size_t>(i)]) << where(*windows[i]);
     corners.push_back(windows[i]->pos());
   }
   std::sort(corners.begin(), corners.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
