@@ -125,7 +125,7 @@ class TPipe : public draw::TMovableObject {
   void UpdatePipeCodes();
   // Takes the last point to the inlet of `target` nearest to `point` (its
   // shaft point, for a shaft) and ends the drawing; false, nothing changed,
-  // when the apparatus has none for this type or is the one it leaves.
+  // when the apparatus has none for this type.
   bool FinishOn(TApparatus* target, POINT point, draw::TDrawingStatus* status);
 
   // --- type ---
