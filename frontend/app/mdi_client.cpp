@@ -234,6 +234,8 @@ void TCirraMDIClient::OpenIndexWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->geometry().width() : 0;
     window->setGeometry(screenWidth - IndexWidth - IndexRightGap, IndexTop, IndexWidth, IndexHeight);
+    // The client area is narrower than the screen by the frame's bars.
+    KeepInside(*window);
   }
 }
 

@@ -25,7 +25,7 @@ bool ShowsNumbers(const draw::TDrawingStatus* status, float scale, bool obeySupp
 
 bool ShowsConnectionPoints(const draw::TDrawingStatus* status) {
   const auto* canvas = Canvas(status);
-  return canvas && canvas->ConnectionPointsShown;
+  return canvas && canvas->ShowsConnectionPoints();
 }
 
 void DrawConnectionPointsIfShown(TApparatus& apparatus, gui::TDC& dc, float scale, POINT origin,

@@ -182,7 +182,7 @@ bool NumbersShown(float scale, draw::TDrawingStatus* status) {
 
 void DrawPointsIfShown(TApparatus& apparatus, gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) {
   const auto* canvas = dynamic_cast<const resultview::TCanvasStatus*>(status);
-  if (!canvas || !canvas->ConnectionPointsShown) return;
+  if (!canvas || !canvas->ShowsConnectionPoints()) return;
   const gui::TPen previous = apparatus.SetUpPen(dc, static_cast<int>(scale), 0);
   apparatus.DrawConnectionPoints(dc, scale, origin);
   draw::TMovableObject::DeletePen(dc, previous);

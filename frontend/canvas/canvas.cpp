@@ -419,6 +419,13 @@ void TCanvas::AfterMessage() {
     if (mode != wanted) SetMode(wanted);
   };
   const gui::TModule& draw = draw::DrawModule();
+  // The points a connection starts and ends at show while its tool is
+  // chosen.
+  const bool connecting = palettes.CurrentKind() == draw::PaletteKind::Connections;
+  if (Display.ConnectionToolChosen != connecting) {
+    Display.ConnectionToolChosen = connecting;
+    Invalidate();
+  }
   if (Display.PastePending) {
     WriteHint(QStringLiteral("Click left button to paste clipboard copy ....."));
   } else if (palettes.CurrentKind() == draw::PaletteKind::Connections) {

@@ -19,6 +19,7 @@
 namespace corvane::apparatus {
 class TApparatus;
 class TApparatusArray;
+struct TInOutlet;
 }  // namespace corvane::apparatus
 namespace corvane::pipe {
 class TPipe;
@@ -131,6 +132,7 @@ class TCanvas : public draw::TDrawContext3 {
 
  protected:
   bool ToolClick(const gui::TPoint& world) override;
+  bool ToolPress(const gui::TPoint& pixel) override;
   void MoveSelection(int dx, int dy) override;
   void DeleteObject(draw::TMovableObject* object) override;
   void AfterMessage() override;
@@ -165,6 +167,14 @@ class TCanvas : public draw::TDrawContext3 {
   void WriteHint(const QString& hint);
   void SetToolLook(const QString& hint, gui::TSystemCursor cursor);
   void SetToolLook(const QString& hint, const gui::TModule& module, const gui::TResId& cursor);
+  // A connection tool's press (canvas_edit.cpp): the apparatus whose
+  // outlet (inlet when `ending`; shaft point for a shaft) of the type lies
+  // within the pick distance of the pixel, the nearest one, with that
+  // point; none when no point is that near.
+  apparatus::TApparatus* NearConnectionPoint(const gui::TPoint& pixel, int type, bool ending,
+                                             apparatus::TInOutlet& point);
+  bool StartConnectionByHand(const gui::TPoint& pixel, int type);
+  bool FinishConnectionByHand(pipe::TPipe& drawn, const gui::TPoint& pixel);
   // The dialogs a double click opens (canvas_edit.cpp).
   int OpenApparatusDialog(apparatus::TApparatus& apparatus);
   int OpenPipeDialog(pipe::TPipe& pipe);

@@ -1,6 +1,7 @@
 // What the tools, the right click, the double click and the trash can do on
 // the scheme of a plant.
 #include <array>
+#include <cmath>
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
@@ -111,7 +112,11 @@ bool TCanvas::ToolClick(const gui::TPoint& world) {
         }
         break;
       case draw::PaletteKind::Apparatus:
-        made = !GetSelectedObject() && NewApparatusAt(world);
+        // The apparatus placed last is still selected when the next tool
+        // is chosen: a click beside it places the next one all the same.
+        if (draw::TMovableObject* selected = GetSelectedObject(); selected && selected->IsThatYou(at, &Display)) break;
+        DeselectAll();
+        made = NewApparatusAt(world);
         break;
       case draw::PaletteKind::Connections: {
         draw::TMovableObject* selected = GetSelectedObject();
@@ -171,6 +176,109 @@ bool TCanvas::StartConnectionAt(const gui::TPoint& point) {
   auto* made = new TPipe(Plant->Scheme(), from, number, &Display, start, type, Plant->PipeLegend());
   pipes.Add(made);
   SetPendingObject(made);
+  return true;
+}
+
+// ---- Connections by hand ----------------------------------------------------
+
+namespace {
+
+// How near a press must come to a connection point to take it, in pixels
+// of the screen whatever the zoom.
+constexpr double PickPixels = 8;
+
+// The apparatus's point of the kind nearest to `at`.
+bool NearestPoint(TApparatus& app, POINT at, int type, bool ending, apparatus::TInOutlet& point) {
+  if (type == pipe::ConnectionType::Shaft) return app.GetShaftPoint(at, point);
+  return ending ? app.GetInlet(at, point, type) : app.GetOutlet(at, point);
+}
+
+}  // namespace
+
+TApparatus* TCanvas::NearConnectionPoint(const gui::TPoint& pixel, int type, bool ending,
+                                         apparatus::TInOutlet& point) {
+  const gui::TPoint w = ScreenToWorld(pixel, false);
+  const POINT at{w.x, w.y};
+  double best = PickPixels / std::max(GetScale(), 0.01f);
+  TApparatus* found = nullptr;
+  for (TApparatus* each : Plant->Apparatus()) {
+    // Components of a compound apparatus are reached through it.
+    apparatus::TInOutlet candidate;
+    if (!GetObjectSet().HasMember(each) || !NearestPoint(*each, at, type, ending, candidate)) continue;
+    const double distance = std::hypot(candidate.X - at.x, candidate.Y - at.y);
+    if (distance <= best) {
+      best = distance;
+      found = each;
+      point = candidate;
+    }
+  }
+  return found;
+}
+
+// With a connection tool a press near a connection point starts there; a
+// press on an apparatus away from its points selects it and moves nothing,
+// and a second one starts at its point nearest the press. While a
+// connection is drawn a press near an inlet, or on an apparatus, ends it
+// there; anywhere else the press sets a corner.
+bool TCanvas::ToolPress(const gui::TPoint& pixel) {
+  draw::TToolPaletteGroup& palettes = GetPaletteGroup();
+  if (!Plant || palettes.CurrentKind() != draw::PaletteKind::Connections) return false;
+  if (auto* drawn = dynamic_cast<TPipe*>(GetPendingObject()); drawn && !Display.IdleFlag) {
+    return FinishConnectionByHand(*drawn, pixel);
+  }
+  return StartConnectionByHand(pixel, ConnectionTypeOfTool(palettes.SelectedTool()));
+}
+
+bool TCanvas::StartConnectionByHand(const gui::TPoint& pixel, int type) {
+  apparatus::TInOutlet point;
+  TApparatus* start = NearConnectionPoint(pixel, type, false, point);
+  if (!start) {
+    const gui::TPoint w = ScreenToWorld(pixel, false);
+    auto* hit = dynamic_cast<TApparatus*>(GetObjectSet().FindHit({w.x, w.y}, &Display));
+    if (!hit) return false;
+    if (!hit->IsSelected()) {
+      DeselectAll();
+      SelectObject(hit);
+      InvalidateRegion(*hit);
+      WriteApparatusText(*hit);
+      return true;
+    }
+    // Without a point for the tool the press is the tool's click that
+    // makes nothing.
+    if (!NearestPoint(*hit, {w.x, w.y}, type, false, point)) return false;
+    start = hit;
+  }
+  DeselectAll();
+  SelectObject(start);
+  // A shaft point in use refuses as the tool's click does.
+  if (!StartConnectionAt({point.X, point.Y})) return false;
+  draw::TMovableObject* made = GetPendingObject();
+  AcceptPending();
+  InvalidateRegion(*made);
+  return true;
+}
+
+bool TCanvas::FinishConnectionByHand(TPipe& drawn, const gui::TPoint& pixel) {
+  apparatus::TInOutlet point;
+  TApparatus* end = NearConnectionPoint(pixel, drawn.GetType(), true, point);
+  if (!end) {
+    const gui::TPoint w = ScreenToWorld(pixel, false);
+    end = dynamic_cast<TApparatus*>(GetObjectSet().FindHit({w.x, w.y}, &Display));
+    // Elsewhere the press sets a corner.
+    if (!end || !NearestPoint(*end, {w.x, w.y}, drawn.GetType(), true, point)) return false;
+  }
+  if (end == drawn.GetAppAtEntrance()) {
+    gui::MessageBox(this,
+                    QStringLiteral("A connection cannot lead back into the apparatus it leaves.\n"
+                                   "Click on an inlet of another apparatus to finish it."),
+                    QStringLiteral("Connection"), gui::Box::Ok | gui::Box::IconExclamation);
+    return true;
+  }
+  InvalidateRegion(drawn);
+  if (!drawn.FinishOn(end, {point.X, point.Y}, &Display)) return false;
+  InvalidateRegion(drawn);
+  SetPendingObject(nullptr);
+  MarkModified();
   return true;
 }
 

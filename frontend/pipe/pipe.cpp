@@ -460,7 +460,10 @@ bool TPipe::Edit(gui::TWindow* window, POINT point, draw::TDrawingStatus* status
   if (!status || status->IdleFlag) return false;
   if (auto* context = dynamic_cast<draw::TDrawContext3*>(window)) {
     draw::TMovableObject* hit = context->GetObjectSet().FindHit(point, status);
-    if (auto* target = dynamic_cast<TApparatus*>(hit); target && FinishOn(target, point, status)) return true;
+    // A connection drawn by hand never leads back into the apparatus it
+    // leaves: there the click sets a corner.
+    auto* target = dynamic_cast<TApparatus*>(hit);
+    if (target && target != AppAtEntrance && FinishOn(target, point, status)) return true;
   }
   PipePoints.push_back(point);
   PlaceBoxes();

@@ -14,6 +14,11 @@ class TCanvasStatus : public draw::TDrawingStatus {
   bool ConnectionPointsShown = false;
   // Hides the apparatus numbers whatever NumbersShown says.
   bool NumbersSuppressed = false;
+  // A connection tool is chosen: the points it can start and end at are
+  // shown whatever ConnectionPointsShown says (never saved).
+  bool ConnectionToolChosen = false;
+
+  bool ShowsConnectionPoints() const { return ConnectionPointsShown || ConnectionToolChosen; }
 };
 
 // Whether the status is a canvas's that shows results; a status of any

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -241,12 +242,23 @@ void TToolBox::Relayout() {
   }
 }
 
-TPaletteFrame::TPaletteFrame(TWindow* parent, const QString& title, TWindow* client)
-    : TWindow(parent, title), Client(client) {
+TPaletteFrame::TPaletteFrame(TWindow* parent, const QString& title, TWindow* client, QMainWindow* dock)
+    : TWindow(parent, title), Client(client), Dock(dock) {
   Client->SetParent(this);
 }
 
 QWidget* TPaletteFrame::MakeWidget(QWidget* parentWidget) {
+  if (Dock) {
+    // Each palette a column of its own, so that a few of them fit the
+    // height of a small screen.
+    const QList<QToolBar*> bars = Dock->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
+    if (std::any_of(bars.begin(), bars.end(), [this](QToolBar* b) { return Dock->toolBarArea(b) == Qt::LeftToolBarArea; })) {
+      Dock->addToolBarBreak(Qt::LeftToolBarArea);
+    }
+    auto* bar = new QToolBar(GetCaption(), Dock);
+    Dock->addToolBar(Qt::LeftToolBarArea, bar);
+    return bar;
+  }
   auto* frame = new QWidget(parentWidget, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -256,7 +268,12 @@ QWidget* TPaletteFrame::MakeWidget(QWidget* parentWidget) {
 
 void TPaletteFrame::SetupWindow() {
   TWindow::SetupWindow();
-  if (Client->GetWidget()) GetWidget()->layout()->addWidget(Client->GetWidget());
+  if (!Client->GetWidget()) return;
+  if (auto* bar = qobject_cast<QToolBar*>(GetWidget())) {
+    bar->addWidget(Client->GetWidget());
+  } else {
+    GetWidget()->layout()->addWidget(Client->GetWidget());
+  }
 }
 
 }  // namespace corvane::gui

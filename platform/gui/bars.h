@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLabel;
+class QMainWindow;
 
 namespace corvane::gui {
 
@@ -149,10 +150,12 @@ class TToolBox : public TGadgetWindow {
 };
 
 // A small floating frame with a thin caption that holds one client window
-// and shrinks to it.
+// and shrinks to it; given a main window, a tool bar docked in its left
+// tool area instead, so that it covers no window.
 class TPaletteFrame : public TWindow {
  public:
-  TPaletteFrame(TWindow* parent, const QString& title, TWindow* client);
+  TPaletteFrame(TWindow* parent, const QString& title, TWindow* client, QMainWindow* dock = nullptr);
+  bool IsDocked() const { return Dock != nullptr; }
   TWindow* GetClient() const { return Client; }
   void SetupWindow() override;
 
@@ -161,6 +164,7 @@ class TPaletteFrame : public TWindow {
 
  private:
   TWindow* Client;
+  QMainWindow* Dock;
 };
 
 }  // namespace corvane::gui

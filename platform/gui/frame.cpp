@@ -8,7 +8,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -119,11 +122,64 @@ const TResponseTable TMDIClient::ResponseTable{
 
 TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, {}, module) {}
 
-QWidget* TMDIClient::MakeWidget(QWidget* parentWidget) { return new QMdiArea(parentWidget); }
+namespace {
+
+// The client area keeps its children inside as it changes size (tool bars
+// docked or taken away, the frame resized).
+class TClientArea final : public QMdiArea {
+ public:
+  TClientArea(TMDIClient& owner, QWidget* parent) : QMdiArea(parent), Owner(owner) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QMdiArea::resizeEvent(event);
+    // Once the frame's layout has settled: one scheme's palettes giving
+    // way to another's narrow the area only for a moment.
+    if (FitPending) return;
+    FitPending = true;
+    QTimer::singleShot(0, this, [this] {
+      FitPending = false;
+      for (QMdiSubWindow* child : subWindowList()) Owner.KeepInside(*child);
+    });
+  }
+
+ private:
+  TMDIClient& Owner;
+  bool FitPending = false;
+};
+
+}  // namespace
+
+QWidget* TMDIClient::MakeWidget(QWidget* parentWidget) { return new TClientArea(*this, parentWidget); }
 
 QMdiArea* TMDIClient::Area() const { return static_cast<QMdiArea*>(GetWidget()); }
 
-void TMDIClient::CascadeChildren() { Area()->cascadeSubWindows(); }
+void TMDIClient::CascadeChildren() {
+  // Each window one title bar lower and further right than the one behind
+  // it, keeping its size as far as the area has room (the area's own
+  // cascade shrinks every window to its bare minimum); the active one ends
+  // in front.
+  QMdiSubWindow* active = Area()->activeSubWindow();
+  const QSize room = Area()->viewport()->size();
+  int step = 0;
+  int at = 0;
+  for (QMdiSubWindow* child : Area()->subWindowList(QMdiArea::StackingOrder)) {
+    if (child->isMinimized() || !child->isVisible()) continue;
+    if (child->isMaximized()) child->showNormal();
+    if (step == 0) step = std::max(child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child), 1) + 4;
+    QSize size = child->size().boundedTo(room - QSize(at, at));
+    // Back to the corner when the step leaves too little room.
+    if (size.width() < room.width() / 3 || size.height() < room.height() / 3) {
+      at = 0;
+      size = child->size().boundedTo(room);
+    }
+    child->setGeometry(QRect(QPoint(at, at), size));
+    // A child that cannot shrink so far moves up and left instead.
+    KeepInside(*child);
+    at += step;
+  }
+  if (active) Area()->setActiveSubWindow(active);
+}
 
 void TMDIClient::TileChildren() { Area()->tileSubWindows(); }
 
@@ -155,6 +211,18 @@ std::vector<TChildFrame*> TMDIClient::ChildFrames() const {
 
 TChildFrame* TMDIClient::GetActiveMDIChild() const {
   return dynamic_cast<TChildFrame*>(TWindow::FromWidget(Area() ? Area()->activeSubWindow() : nullptr));
+}
+
+void TMDIClient::KeepInside(QWidget& child) const {
+  // Before the frame is shown the area has no size of its own; it fits its
+  // children when it gets one.
+  if (!Area() || !Area()->isVisible() || child.isMaximized() || child.isMinimized()) return;
+  const QSize room = Area()->viewport()->size();
+  if (room.isEmpty()) return;
+  const QSize size = child.size().boundedTo(room);
+  const int x = std::clamp(child.x(), 0, room.width() - size.width());
+  const int y = std::clamp(child.y(), 0, room.height() - size.height());
+  child.setGeometry(x, y, size.width(), size.height());
 }
 
 bool TMDIClient::IsChildMaximized() const {
@@ -198,6 +266,7 @@ bool TChildFrame::Create() {
     child->showMaximized();
   } else {
     child->show();
+    client->KeepInside(*child);
   }
   return true;
 }

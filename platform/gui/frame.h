@@ -37,6 +37,9 @@ class TMDIClient : public TWindow {
   // Closes every child that agrees (CanClose); true when all closed.
   bool CloseChildren();
   TChildFrame* GetActiveMDIChild() const;
+  // Moves (and, where it is too big, shrinks) a child that is not
+  // maximised so that it lies wholly inside the client area.
+  void KeepInside(QWidget& child) const;
   std::vector<TChildFrame*> ChildFrames() const;
   bool IsChildMaximized() const;
 

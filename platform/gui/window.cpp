@@ -4,6 +4,8 @@
 #include "platform/gui/painter_dc.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -115,11 +117,24 @@ class TWindowWidget final : public QWidget {
     if (notches == 0 || !Window.MouseWheel(notches, MouseKeys(event->buttons(), event->modifiers()))) event->ignore();
   }
   void mouseMoveEvent(QMouseEvent* event) override { Mouse(event); }
-  void mousePressEvent(QMouseEvent* event) override { Mouse(event); }
+  void mousePressEvent(QMouseEvent* event) override {
+    BringChildForward();
+    Mouse(event);
+  }
   void mouseReleaseEvent(QMouseEvent* event) override { Mouse(event); }
   void mouseDoubleClickEvent(QMouseEvent* event) override { Mouse(event); }
 
  private:
+  // A press into a window of an MDI child makes that child the active one,
+  // wherever the keyboard focus goes.
+  void BringChildForward() {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+      auto* child = qobject_cast<QMdiSubWindow*>(w);
+      if (!child) continue;
+      if (QMdiArea* area = child->mdiArea(); area && area->activeSubWindow() != child) area->setActiveSubWindow(child);
+      return;
+    }
+  }
   void Mouse(QMouseEvent* event) {
     if (!DeliverMouse(Window, *event, event->position().toPoint())) event->ignore();
   }

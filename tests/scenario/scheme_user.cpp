@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,6 +23,7 @@
 #include "platform/outside/draw/tool_palette.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/frame.h"
+#include "platform/gui/testing/user_input.h"
 #include "platform/outside/ovista/window_views.h"
 #include "frontend/pipe/bundled_plants.h"
 #include "frontend/pipe/pipe_array.h"
@@ -34,6 +37,8 @@ namespace corvane::scenario {
 namespace fs = std::filesystem;
 using canvas::GeneralTool::Result;
 using canvas::GeneralTool::Select;
+using gui::testing::Middle;
+using gui::testing::UserClick;
 
 namespace {
 
@@ -92,9 +97,11 @@ canvas::TCanvas& TSchemeUser::Canvas() const {
 void TSchemeUser::Choose(int command) {
   QAction* item = App->GetFrame()->FindMenuItem(command);
   if (!item) throw TStepFailed("no menu item " + std::to_string(command));
-  if (auto* menu = qobject_cast<QMenu*>(item->parent())) App->GetFrame()->EnableMenuItems(*menu);
-  if (!item->isEnabled()) throw TStepFailed("menu item " + std::to_string(command) + " is disabled");
-  item->trigger();
+  auto* main = qobject_cast<QMainWindow*>(App->GetFrame()->GetWidget());
+  if (!main || !gui::testing::UserChooseMenuItem(*main->menuBar(), *item)) {
+    throw TStepFailed("menu item " + item->text().toStdString() + " (" + std::to_string(command) +
+                      ") cannot be chosen");
+  }
   QApplication::processEvents();
 }
 
@@ -105,11 +112,18 @@ void TSchemeUser::NewPlant() {
 
 void TSchemeUser::ShowScheme() {
   // Offscreen no window manager lays the frames out: the main window and
-  // the scheme get the size a user's screen would give them.
-  if (QWidget* main = App->GetMainWindow() ? App->GetMainWindow()->GetWidget() : nullptr) main->resize(1280, 1000);
+  // the scheme get the size a wide screen would give them, the scheme
+  // beside the palettes. (The scheme's width places the pipe legend: the
+  // bundled plant file depends on it.)
+  auto* main = qobject_cast<QMainWindow*>(App->GetFrame()->GetWidget());
+  if (main) {
+    main->showNormal();
+    main->resize(1500, 1000);
+  }
+  QApplication::processEvents();
   if (gui::TWindow* frame = Canvas().Parent(); frame && frame->GetWidget()) {
     frame->GetWidget()->showNormal();
-    frame->GetWidget()->resize(1200, 860);
+    frame->GetWidget()->setGeometry(0, 0, 1200, 860);
   }
   QApplication::processEvents();
 }
@@ -135,48 +149,59 @@ void TSchemeUser::Open(const fs::path& file) {
   ShowScheme();
 }
 
+void TSchemeUser::ActivateScheme() {
+  auto* frame = qobject_cast<QMdiSubWindow*>(Canvas().Parent() ? Canvas().Parent()->GetWidget() : nullptr);
+  if (!frame) throw TStepFailed("the scheme has no frame");
+  if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame) return;
+  // Brought to the front with a click into a part of its left edge that
+  // shows, as after a run whose listing and messages came up over it.
+  QWidget& canvas = *Canvas().GetWidget();
+  for (int y = canvas.height() - 8; y > 0; y -= 20) {
+    const QPoint p(4, y);
+    if (canvas.window()->childAt(canvas.mapTo(canvas.window(), p)) != &canvas) continue;
+    UserClick(canvas, p);
+    break;
+  }
+  QApplication::processEvents();
+  if (frame->mdiArea() && frame->mdiArea()->activeSubWindow() != frame) {
+    throw TStepFailed("the scheme's window did not come to the front");
+  }
+}
+
 void TSchemeUser::ClickPalette(int kind, int tool) {
+  ActivateScheme();
   for (draw::TToolPalette* palette : Canvas().GetPaletteGroup().Palettes()) {
     if (palette->GetKind() != kind) continue;
     QToolButton* button = palette->Gadgets().at(static_cast<std::size_t>(tool))->GetButton();
-    if (!button) throw TStepFailed("the palette's button " + std::to_string(tool) + " is not shown");
-    QTest::mouseClick(button, Qt::LeftButton);
+    if (!button || !button->isVisible()) throw TStepFailed("the palette's button " + std::to_string(tool) + " is not shown");
+    UserClick(*button, Middle(*button));
     return;
   }
   throw TStepFailed("no palette of kind " + std::to_string(kind));
 }
 
-void TSchemeUser::SelectTool() {
-  ClickPalette(draw::PaletteKind::General, Select);
-  Canvas().DeselectAll();
+void TSchemeUser::SelectTool() { ClickPalette(draw::PaletteKind::General, Select); }
+
+QPoint TSchemeUser::Pixel(POINT world) const {
+  const gui::TPoint p = Canvas().WorldToScreen(gui::TPoint{world.x, world.y});
+  return {p.x, p.y};
 }
 
 void TSchemeUser::Click(POINT world) {
-  const gui::TPoint p = Canvas().WorldToScreen(gui::TPoint{world.x, world.y});
-  QTest::mouseClick(Canvas().GetWidget(), Qt::LeftButton, Qt::NoModifier, {p.x, p.y});
+  ActivateScheme();
+  UserClick(*Canvas().GetWidget(), Pixel(world));
 }
 
 void TSchemeUser::DoubleClick(POINT world) {
-  const gui::TPoint p = Canvas().WorldToScreen(gui::TPoint{world.x, world.y});
-  QTest::mouseClick(Canvas().GetWidget(), Qt::LeftButton, Qt::NoModifier, {p.x, p.y});
-  QTest::mouseDClick(Canvas().GetWidget(), Qt::LeftButton, Qt::NoModifier, {p.x, p.y});
+  ActivateScheme();
+  gui::testing::UserDoubleClick(*Canvas().GetWidget(), Pixel(world));
 }
 
 void TSchemeUser::Drag(draw::TMovableObject& object, POINT grip, POINT by) {
   const POINT before = object.GetRefPoint();
-  auto pixel = [this](POINT world) {
-    const gui::TPoint p = Canvas().WorldToScreen(gui::TPoint{world.x, world.y});
-    return QPoint(p.x, p.y);
-  };
-  QWidget* widget = Canvas().GetWidget();
-  QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, pixel(grip));
-  for (const POINT at : {grip + POINT{by.x / 2, by.y / 2}, grip + by}) {
-    const QPoint p = pixel(at);
-    QMouseEvent move(QEvent::MouseMove, p, widget->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-  }
-  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pixel(grip + by));
-  Canvas().DeselectAll();
+  ActivateScheme();
+  gui::testing::UserDrag(*Canvas().GetWidget(), Pixel(grip),
+                         {Pixel(grip + POINT{by.x / 2, by.y / 2}), Pixel(grip + by)});
   if (object.GetRefPoint() != before + by) {
     throw TStepFailed("the object at " + Where(before) + " did not move by " + Where(by) + " from " + Where(grip) +
                       " (now at " + Where(object.GetRefPoint()) + ")");
@@ -203,7 +228,6 @@ TPipe& TSchemeUser::Connect(int type, TApparatus& from, POINT outlet, const std:
   const int before = pipes.GetItemsInContainer();
   ClickPalette(draw::PaletteKind::Connections,
                ToolFor(type, static_cast<int>(canvas::ConnectionToolCount), canvas::ConnectionTypeOfTool));
-  Click(from.GetRefPoint());
   Click(outlet);
   for (const POINT corner : corners) Click(corner);
   Click(inlet);
@@ -242,12 +266,15 @@ void TSchemeUser::EnterValues(TApparatus& apparatus, const std::vector<std::pair
         missing += std::string(" ") + slot;
         continue;
       }
-      edit->clear();
-      QTest::keyClicks(edit, QString::number(value, 'g', 12));
+      // Clicked into, its text selected and typed over.
+      UserClick(*edit, Middle(*edit));
+      QWindow* window = gui::testing::TopLevel(*edit);
+      QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+      for (const QChar c : QString::number(value, 'g', 12)) QTest::keyClick(window, c.toLatin1());
     }
     QWidget* ok = owner ? owner->Item(gui::IdOk) : nullptr;
     if (ok) {
-      QTest::mouseClick(ok, Qt::LeftButton);
+      UserClick(*ok, Middle(*ok));
     } else {
       dialog.reject();
     }
@@ -300,24 +327,31 @@ void TSchemeUser::ChooseResults(TApparatus& apparatus, const std::vector<QString
     auto* available = owner ? qobject_cast<QListWidget*>(owner->Item(Id::Available)) : nullptr;
     auto* selected = owner ? qobject_cast<QListWidget*>(owner->Item(Id::Selected)) : nullptr;
     auto press = [&](int id) {
-      if (QWidget* button = owner->Item(id); button && button->isEnabled()) QTest::mouseClick(button, Qt::LeftButton);
+      if (QWidget* button = owner->Item(id); button && button->isEnabled()) UserClick(*button, Middle(*button));
+    };
+    // An item clicked in its list, alone selected.
+    auto pick = [](QListWidget& list, QListWidgetItem& item) {
+      list.scrollToItem(&item);
+      UserClick(*list.viewport(), list.visualItemRect(&item).center());
     };
     if (available && selected) {
-      selected->selectAll();
-      press(Id::Remove);
+      if (selected->count() > 0) {
+        pick(*selected, *selected->item(0));
+        QTest::keyClick(gui::testing::TopLevel(*selected), Qt::Key_A, Qt::ControlModifier);
+        press(Id::Remove);
+      }
       for (const QString& description : descriptions) {
-        available->clearSelection();
         const QList<QListWidgetItem*> found = available->findItems(description, Qt::MatchExactly);
         if (found.isEmpty()) {
           missing += " " + description.toStdString();
           continue;
         }
-        found.front()->setSelected(true);
+        pick(*available, *found.front());
         press(Id::Add);
       }
     }
     if (QWidget* ok = owner ? owner->Item(gui::IdOk) : nullptr) {
-      QTest::mouseClick(ok, Qt::LeftButton);
+      UserClick(*ok, Middle(*ok));
     } else {
       dialog.reject();
     }
@@ -371,24 +405,34 @@ const std::map<int, std::vector<POINT>> kCorners{
     {17, {{260, 520}, {260, 400}}},
 };
 
-}  // namespace
+// Where the scheme shows a plant: the reference point of each apparatus by
+// its number (the generator under 0), and the corners each pipe turns at
+// by its number.
+struct TLayout {
+  std::map<int, POINT> Places;
+  std::map<int, std::vector<POINT>> Corners;
+};
 
-void DrawSteamPlant(TSchemeUser& user) {
-  const pipe::testing::TBundledPlant plant = pipe::testing::SteamPlant();
+// The plant placed from the palettes where the layout puts it, its pipes
+// drawn from point to point, each turbine's shaft from its side facing the
+// generator, and its values entered in the dialogs; the apparatus by
+// number, the generator under 0.
+std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBundledPlant& plant,
+                                     const TLayout& layout) {
   std::map<int, TApparatus*> placed;
-  for (const auto& a : plant.Apparatus) placed[a.Number] = &user.Place(a.Kind, kPlaces.at(a.Number));
-  TApparatus& generator = user.Place(pipe::testing::Kind::Generator, kPlaces.at(0));
+  for (const auto& a : plant.Apparatus) placed[a.Number] = &user.Place(a.Kind, layout.Places.at(a.Number));
+  TApparatus& generator = user.Place(pipe::testing::Kind::Generator, layout.Places.at(0));
+  placed[0] = &generator;
 
   for (const auto& line : plant.Lines) {
     TApparatus& from = *placed.at(line.From);
     TApparatus& to = *placed.at(line.To);
-    TPipe& made = user.Connect(line.Type, from, from.GetRefPoint() + line.Outlet, kCorners.at(line.Number), to,
+    TPipe& made = user.Connect(line.Type, from, from.GetRefPoint() + line.Outlet, layout.Corners.at(line.Number), to,
                                to.GetRefPoint() + line.Inlet);
     if (made.GetNumber() != line.Number) {
       throw TStepFailed("pipe " + std::to_string(line.Number) + " got another number");
     }
   }
-  // Each turbine's shaft from its side facing the generator.
   for (const int number : plant.GeneratorTurbines) {
     TApparatus& turbine = *placed.at(number);
     apparatus::TInOutlet start, end;
@@ -401,6 +445,13 @@ void DrawSteamPlant(TSchemeUser& user) {
     if (!a.Values.empty()) user.EnterValues(*placed.at(a.Number), a.Values);
   }
   user.EnterValues(generator, {{"ETAGEN", plant.Etagen}});
+  return placed;
+}
+
+}  // namespace
+
+void DrawSteamPlant(TSchemeUser& user) {
+  std::map<int, TApparatus*> placed = DrawPlant(user, pipe::testing::SteamPlant(), {kPlaces, kCorners});
 
   user.Choose(canvas::CanvasCmd::SwitchResults);
   for (const int number : {1, 2, 4, 5}) user.ShowResults(*placed.at(number));
@@ -422,6 +473,28 @@ void DrawSteamPlant(TSchemeUser& user) {
     resultview::TShowApparatusResult& box = *placed.at(move.apparatus)->GetResultBox();
     user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, move.by);
   }
+}
+
+void DrawRankineCondenser(TSchemeUser& user) {
+  // The boiler on the left, the turbine above it with the generator on its
+  // right, the condenser on the right with its cooling water beside it,
+  // the pump below. The cooling water enters the condenser at its lower
+  // side point and leaves at its upper one.
+  pipe::testing::TBundledPlant plant = pipe::testing::RankineCondenser();
+  for (auto& line : plant.Lines) {
+    if (line.Number == 1) line = {1, 5, {-15, 0}, 3, {21, 10}, line.Type};
+    if (line.Number == 2) line = {2, 3, {21, -10}, 6, {-15, 0}, line.Type};
+  }
+  const TLayout layout{
+      {{1, {150, 400}}, {2, {350, 200}}, {3, {600, 400}}, {4, {350, 550}}, {5, {780, 460}}, {6, {780, 340}},
+       {0, {520, 200}}},
+      {{1, {{700, 460}, {700, 410}}},
+       {2, {{700, 390}, {700, 340}}},
+       {3, {{150, 180}}},
+       {4, {{400, 280}, {600, 280}}},
+       {5, {{600, 550}}},
+       {6, {{150, 550}}}}};
+  DrawPlant(user, plant, layout);
 }
 
 void ShowBoilerHeatInput(TSchemeUser& user) {

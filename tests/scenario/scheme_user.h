@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <QPoint>
+
 #include "frontend/app/application.h"
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/canvas/canvas.h"
@@ -62,9 +64,9 @@ class TSchemeUser {
   // An apparatus of the diagram type placed with its palette button and a
   // click at the point.
   TApparatus& Place(int type, POINT at);
-  // A connection of the type drawn with its palette button: a click on the
-  // apparatus, one on its outlet (shaft point), one on each corner and
-  // one on the other's inlet (shaft point).
+  // A connection of the type drawn with its palette button: a press on the
+  // apparatus's outlet (shaft point), one on each corner and one on the
+  // other's inlet (shaft point).
   TPipe& Connect(int type, TApparatus& from, POINT outlet, const std::vector<POINT>& corners, TApparatus& to,
                  POINT inlet);
   // The apparatus's dialog opened with a double click, each value typed
@@ -82,7 +84,10 @@ class TSchemeUser {
 
  private:
   void ShowScheme();
+  // The scheme's window made the active one, so that its palettes show.
+  void ActivateScheme();
   void ClickPalette(int kind, int tool);
+  QPoint Pixel(POINT world) const;
   void Click(POINT world);
   void DoubleClick(POINT world);
   void SelectTool();
@@ -98,6 +103,12 @@ class TSchemeUser {
 // generator's efficiency, and the result boxes of the boiler, both
 // turbines, the condenser and both ends of the live-steam pipe.
 void DrawSteamPlant(TSchemeUser& user);
+
+// The plant of examples/rankine-condenser drawn into a new plant from the
+// palettes: boiler, turbine, condenser with its cooling-water source and
+// sink, pump and generator, every pipe and the shaft drawn from point to
+// point, the example's values entered in the dialogs.
+void DrawRankineCondenser(TSchemeUser& user);
 
 // After a calculation: the boiler's box shows its heat input instead of
 // its fuel's heating value and efficiency (it burns no fuel).

@@ -49,13 +49,19 @@ bool TTrashCan::Contains(const gui::TPoint& p) const {
 void TTrashCan::Open() {
   if (Opened) return;
   Opened = true;
-  Window.InvalidateRect(Area());
+  Window.InvalidateRect(Drawn());
 }
 
 void TTrashCan::Close() {
   if (!Opened) return;
   Opened = false;
-  Window.InvalidateRect(Area());
+  Window.InvalidateRect(Drawn());
+}
+
+// The open lid stands up above the bin's area.
+gui::TRect TTrashCan::Drawn() const {
+  const gui::TRect a = Area();
+  return {a.left, a.top - OpenLid, a.right, a.bottom};
 }
 
 void TTrashCan::Draw(gui::TDC& dc) const {
@@ -70,7 +76,7 @@ void TTrashCan::Draw(gui::TDC& dc) const {
     dc.LineTo({x, a.bottom - 4});
   }
   if (Opened) {
-    dc.Rectangle({a.left, a.top - 10, a.left + 4, lid});
+    dc.Rectangle({a.left, a.top - OpenLid, a.left + 4, lid});
   } else {
     dc.Rectangle({a.left, a.top + 2, a.right, lid});
   }
@@ -124,8 +130,10 @@ TDrawContext3::~TDrawContext3() {
 
 void TDrawContext3::SetupWindow() {
   TWindowWithViews::SetupWindow();
-  // Coordinates follow every move, not only drags.
+  // Coordinates follow every move, not only drags; a click takes the
+  // keyboard, and so brings the window's frame to the front.
   GetWidget()->setMouseTracking(true);
+  GetWidget()->setFocusPolicy(Qt::ClickFocus);
   if (!Palettes.Palettes().empty()) Palettes.Show(this);
   UpdateMenu();
   WriteZoomPercent();
@@ -327,6 +335,10 @@ void TDrawContext3::EvLButtonDown(unsigned keys, const gui::TPoint& p) {
   ClickKeys = keys;
   const gui::TPoint w = ScreenToWorld(p, false);
   const TDrawMode mode = Status->GetMode();
+  if (mode == TDrawMode::Drawing && ToolPress(p)) {
+    AfterMessage();
+    return;
+  }
   if (mode == TDrawMode::StartZoom) {
     BandAnchor = BandEnd = p;
     SetMode(TDrawMode::ZoomingIn);
@@ -354,13 +366,7 @@ void TDrawContext3::EvLButtonDown(unsigned keys, const gui::TPoint& p) {
     }
   } else if (mode == TDrawMode::Drawing) {
     if (ToolClick(Snap(w)) && PendingObject) {
-      PendingObject->RegistrateOn(ObjectSet);
-      DeselectAll();
-      SelectObject(PendingObject);
-      // One click places an object; one drawn point by point stays
-      // pending until its double click.
-      if (Status->IdleFlag) PendingObject = nullptr;
-      MarkModified();
+      AcceptPending();
     } else if (!PendingObject) {
       Palettes.SelectDefault();
       SetMode(TDrawMode::Selecting);
@@ -371,6 +377,16 @@ void TDrawContext3::EvLButtonDown(unsigned keys, const gui::TPoint& p) {
     SetMode(TDrawMode::GetArea);
   }
   AfterMessage();
+}
+
+void TDrawContext3::AcceptPending() {
+  PendingObject->RegistrateOn(ObjectSet);
+  DeselectAll();
+  SelectObject(PendingObject);
+  // One click places an object; one drawn point by point stays pending
+  // until its double click.
+  if (Status->IdleFlag) PendingObject = nullptr;
+  MarkModified();
 }
 
 // While a drawing tool is chosen, a click on the selected object belongs to
@@ -424,8 +440,14 @@ void TDrawContext3::EvLButtonUp(unsigned, const gui::TPoint& p) {
     EndBand();
   } else if (mode == TDrawMode::ZoomingIn) {
     BandEnd = p;
-    const gui::TRect band = GetBand();
+    gui::TRect band = GetBand();
     InvalidateRect(band);
+    if (band.right - band.left < DragStart && band.bottom - band.top < DragStart) {
+      // A click without a band zooms in twice round the point.
+      const gui::TRect client = GetClientRect();
+      const int across = (client.right - client.left) / 4, down = (client.bottom - client.top) / 4;
+      band = {p.x - across, p.y - down, p.x + across, p.y + down};
+    }
     if (band.right > band.left && band.bottom > band.top) {
       PushVisibleRectangle();
       if (ZoomRectangle(ScreenToWorld(band))) {
@@ -446,7 +468,10 @@ void TDrawContext3::EndDrag() {
   const gui::TPoint moved = DragMoved;
   DragMoved = {};
   if (TrashCanOpen()) {
-    // What goes into the bin did not move.
+    // What goes into the bin did not move; its picture over the bin goes.
+    Selection->SetRegion();
+    const TRect dropped = Selection->Region();
+    InvalidateWorld({dropped.left, dropped.top, dropped.right, dropped.bottom});
     Selection->Move({-moved.x, -moved.y});
     for (TMovableObject* object : Members(Selection->Objects())) Discard(object);
     TrashCan.Close();
@@ -496,6 +521,12 @@ void TDrawContext3::EvLButtonDblClk(unsigned, const gui::TPoint& p) {
 }
 
 void TDrawContext3::EvRButtonDown(unsigned keys, const gui::TPoint& p) {
+  if (Status->GetMode() == TDrawMode::StartZoom) {
+    // The zoom tool's way back: the right button zooms out.
+    CmZoomOut();
+    AfterMessage();
+    return;
+  }
   const gui::TPoint w = ScreenToWorld(p, false);
   TMovableObject* hit = ObjectSet.FindHit({w.x, w.y}, Status);
   if (!hit) return;

@@ -42,6 +42,7 @@ class TTrashCan {
   static constexpr int Width = 28;
   static constexpr int Height = 36;
   static constexpr int Margin = 8;
+  static constexpr int OpenLid = 10;
 
   explicit TTrashCan(gui::TWindow& window) : Window(window) {}
   // Where it stands in the window's client area (pixels).
@@ -53,6 +54,7 @@ class TTrashCan {
   void Draw(gui::TDC& dc) const;
 
  private:
+  gui::TRect Drawn() const;
   gui::TWindow& Window;
   bool Opened = false;
 };
@@ -165,6 +167,12 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   virtual void MouseMoved(const gui::TPoint& p);
   virtual void ResultToolCheck() {}
   virtual void ObjectDoubleClicked(const gui::TPoint& p);
+  // A press of the left button while a drawing tool is chosen, before the
+  // window looks for what lies under it: true when the tool took it.
+  virtual bool ToolPress(const gui::TPoint&) { return false; }
+  // The pending object a tool made goes onto the object set, selected
+  // alone; one made with one click is placed at once.
+  void AcceptPending();
 
   // Sets the mode, the old one going to the previous mode.
   void SetMode(TDrawMode mode) { Status->SetMode(mode); }

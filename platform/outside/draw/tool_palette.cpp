@@ -1,6 +1,12 @@
 #include "platform/outside/draw/tool_palette.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
+
+#include "platform/gui/application.h"
 
 #include <algorithm>
 
@@ -44,6 +50,7 @@ void TToolPalette::ShowChoice(bool current) {
 }
 
 TToolPaletteGroup::~TToolPaletteGroup() {
+  QObject::disconnect(ActivationWatch);
   // A palette deleted first leaves its frame, which the window deletes.
   for (TToolPalette* palette : All) delete palette;
 }
@@ -78,32 +85,76 @@ void TToolPaletteGroup::Chosen(TToolPalette& palette) {
   if (Changed) Changed();
 }
 
-void TToolPaletteGroup::Show(gui::TWindow* owner) {
-  if (Frames.empty()) {
-    // Side by side along the owner's top edge, so that none hides another.
-    QPoint at = owner && owner->GetWidget() ? owner->GetWidget()->mapToGlobal(QPoint(0, 0)) : QPoint();
-    for (TToolPalette* palette : All) {
-      auto* frame = new gui::TPaletteFrame(owner, "", palette);
-      if (owner && owner->GetWidget() && frame->Create() && frame->GetWidget()) {
-        frame->GetWidget()->adjustSize();
-        frame->GetWidget()->move(at);
-        at.rx() += frame->GetWidget()->frameGeometry().width() + PaletteGap;
-      }
-      Frames.push_back(frame);
-    }
+namespace {
+
+// The MDI child that holds the widget; none outside an MDI frame.
+QMdiSubWindow* ChildHolding(QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    if (auto* child = qobject_cast<QMdiSubWindow*>(widget)) return child;
   }
+  return nullptr;
+}
+
+QMainWindow* ProgramMainWindow() {
+  gui::TApplication* app = gui::TApplication::Current();
+  gui::TWindow* main = app ? app->GetMainWindow() : nullptr;
+  return qobject_cast<QMainWindow*>(main ? main->GetWidget() : nullptr);
+}
+
+}  // namespace
+
+void TToolPaletteGroup::MakeFrames(gui::TWindow* owner) {
+  QWidget* ownerWidget = owner ? owner->GetWidget() : nullptr;
+  QMainWindow* main = ProgramMainWindow();
+  auto* area = main && ownerWidget ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+  Docked = area != nullptr;
+  // Floating ones side by side along the owner's top edge, so that none
+  // hides another.
+  QPoint at = ownerWidget ? ownerWidget->mapToGlobal(QPoint(0, 0)) : QPoint();
+  for (TToolPalette* palette : All) {
+    auto* frame = new gui::TPaletteFrame(owner, "", palette, Docked ? main : nullptr);
+    if (ownerWidget && frame->Create() && frame->GetWidget() && !Docked) {
+      frame->GetWidget()->adjustSize();
+      frame->GetWidget()->move(at);
+      at.rx() += frame->GetWidget()->frameGeometry().width() + PaletteGap;
+    }
+    Frames.push_back(frame);
+  }
+  if (!Docked) return;
+  // The window gets its MDI child after its set-up and becomes the active
+  // one as that opens; losing the frame's focus to a dialog or another
+  // program leaves the child active.
+  Active = true;
+  ActivationWatch = QObject::connect(area, &QMdiArea::subWindowActivated,
+                                     [this, window = QPointer<QWidget>(ownerWidget)](QMdiSubWindow* active) {
+                                       if (!active) return;
+                                       Active = ChildHolding(window) == active;
+                                       ShowFrames();
+                                     });
+}
+
+void TToolPaletteGroup::Show(gui::TWindow* owner) {
+  Wanted = true;
+  if (Frames.empty()) MakeFrames(owner);
+  ShowFrames();
+}
+
+void TToolPaletteGroup::ShowFrames() {
   for (gui::TWindow* frame : Frames) {
     if (!frame->GetWidget()) frame->Create();
-    frame->Show(true);
+    frame->Show(Wanted && Active);
   }
 }
 
 void TToolPaletteGroup::Hide() {
-  for (gui::TWindow* frame : Frames) frame->Show(false);
+  Wanted = false;
+  ShowFrames();
 }
 
 bool TToolPaletteGroup::IsShown() const {
-  return std::any_of(Frames.begin(), Frames.end(), [](const gui::TWindow* f) { return f->IsWindowVisible(); });
+  // A floating frame closed with its close box is hidden too.
+  return Wanted && (Docked || std::any_of(Frames.begin(), Frames.end(),
+                                          [](const gui::TWindow* f) { return f->IsWindowVisible(); }));
 }
 
 }  // namespace corvane::draw

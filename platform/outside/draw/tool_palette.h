@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include <QMetaObject>
+
 #include "platform/gui/bars.h"
 
 namespace corvane::draw {
@@ -45,8 +47,10 @@ class TToolPalette : public gui::TToolBox {
   TToolPaletteGroup* Group = nullptr;
 };
 
-// The palettes of one window. The group owns them; their floating frames
-// belong to the window and only hold them.
+// The palettes of one window. The group owns them; their frames belong to
+// the window and only hold them. A window in a child of the program's MDI
+// frame gets its palettes docked in the main window, shown while that
+// child is the active one; any other window gets them floating.
 class TToolPaletteGroup {
  public:
   // Called whenever a tool is chosen, by a button or by the program.
@@ -73,21 +77,30 @@ class TToolPaletteGroup {
   // Set by every choice; whoever acts on the new tool clears it.
   std::uint8_t ToolChanged = 0;
 
-  // Floating frames on the window, made on the first Show, side by side
-  // with this many pixels between them.
+  // Frames on the window, made on the first Show; floating ones side by
+  // side with this many pixels between them.
   static constexpr int PaletteGap = 4;
   void Show(gui::TWindow* owner);
   void Hide();
+  // Whether the user wants the palettes shown (docked ones hide meanwhile
+  // while another window is active).
   bool IsShown() const;
 
  private:
   friend class TToolPalette;
   void Chosen(TToolPalette& palette);
   TToolPalette* Find(int kind) const;
+  void MakeFrames(gui::TWindow* owner);
+  void ShowFrames();
 
   TChanged Changed;
   std::vector<TToolPalette*> All;  // owned
-  std::vector<gui::TWindow*> Frames;
+  std::vector<gui::TPaletteFrame*> Frames;
+  bool Wanted = false;
+  bool Docked = false;
+  // The docked palettes' MDI child is the active one.
+  bool Active = true;
+  QMetaObject::Connection ActivationWatch;
   TToolPalette* Current = nullptr;
   int DefaultKind = PaletteKind::General;
   int DefaultTool = 0;

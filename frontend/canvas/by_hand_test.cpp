@@ -1,0 +1,307 @@
+// The scheme worked as a person works it: the palettes' buttons, the
+// diagram and the menus clicked on the program's own windows at their
+// coordinates, and what is then on the screen.
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <string>
+
+#include "frontend/canvas/test_fixture.h"
+#include "platform/gui/testing/user_input.h"
+
+namespace corvane::canvas::testing {
+namespace {
+
+using draw::POINT;
+using gui::testing::Middle;
+using gui::testing::UserChooseMenuItem;
+using gui::testing::UserClick;
+using gui::testing::UserDrag;
+namespace Palette = draw::PaletteKind;
+namespace CT = pipe::ConnectionType;
+
+// Apparatus tools and connection tools by what they make.
+constexpr int BoilerTool = 0, TurbineTool = 3, CondenserTool = 4, PumpTool = 8, SourceTool = 10, GeneratorTool = 25;
+constexpr int WaterTool = 0, SteamTool = 1, CoolingWaterTool = 5, ShaftTool = 8;
+
+const QColor PointColour(0, 255, 0);
+
+class ByHand : public SchemeWindow {
+ protected:
+  // The main window as big as a user's screen would make it, with room
+  // for the scheme beside the palettes.
+  void SetUp() override {
+    SchemeWindow::SetUp();
+    Main().showNormal();
+    Main().resize(1280, 1000);
+    QApplication::processEvents();
+    ShowScheme();
+  }
+  QMainWindow& Main() { return *static_cast<QMainWindow*>(Frame().GetWidget()); }
+  QToolButton* Button(int kind, int tool) {
+    for (draw::TToolPalette* palette : Canvas().GetPaletteGroup().Palettes()) {
+      if (palette->GetKind() == kind) return palette->Gadgets().at(static_cast<std::size_t>(tool))->GetButton();
+    }
+    return nullptr;
+  }
+  void Tool(int kind, int tool) {
+    QToolButton* button = Button(kind, tool);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    UserClick(*button, Middle(*button));
+  }
+  // A click on the diagram, `off` pixels away from the world point.
+  void Press(POINT world, QPoint off = {}, Qt::MouseButton button = Qt::LeftButton) {
+    UserClick(*Widget(), Pixel(world) + off, button);
+  }
+  TApparatus* PlaceByHand(int tool, POINT at) {
+    Tool(Palette::Apparatus, tool);
+    Press(at);
+    for (TApparatus* each : Plant().Apparatus()) {
+      if (each->GetRefPoint() == at) return each;
+    }
+    return nullptr;
+  }
+  bool InMenu(int command) {
+    QAction* item = Frame().FindMenuItem(command);
+    return item && UserChooseMenuItem(*Main().menuBar(), *item);
+  }
+  QImage Screen() { return Widget()->grab().toImage(); }
+  QColor Shown(POINT world) { return Screen().pixelColor(Pixel(world)); }
+  pipe::TPipe* LastPipe() {
+    const int count = Plant().Pipes().GetItemsInContainer();
+    return count > 0 ? Plant().Pipes()[count - 1] : nullptr;
+  }
+};
+
+// After one apparatus is placed, each next tool places its own kind with
+// the next click; none waits for the select tool.
+TEST_F(ByHand, EachApparatusToolPlacesWithTheNextClick) {
+  struct Case {
+    int tool;
+    POINT at;
+    int type;
+  };
+  const Case cases[] = {{BoilerTool, {150, 300}, 1}, {TurbineTool, {350, 150}, 4}, {TurbineTool, {550, 150}, 4},
+                        {PumpTool, {350, 420}, 9}, {SourceTool, {600, 400}, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    TApparatus* made = PlaceByHand(c.tool, c.at);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetType(), c.type);
+  }
+  EXPECT_EQ(Plant().Apparatus().GetItemsInContainer(), static_cast<int>(std::size(cases)));
+}
+
+// Connection points show while a connection tool is chosen, and always
+// while Options > Show Connection Points is on.
+TEST_F(ByHand, ConnectionPointsShowWithAConnectionToolAndWithTheOption) {
+  TApparatus* source = PlaceByHand(SourceTool, {300, 300});
+  ASSERT_NE(source, nullptr);
+  const POINT outlet = At(source->GetOutletWithId(0));
+  Tool(Palette::General, GeneralTool::Select);
+  EXPECT_NE(Shown(outlet), PointColour);
+  Tool(Palette::Connections, CoolingWaterTool);
+  EXPECT_EQ(Shown(outlet), PointColour);
+  Tool(Palette::General, GeneralTool::Select);
+  EXPECT_NE(Shown(outlet), PointColour);
+
+  ASSERT_TRUE(InMenu(CanvasCmd::SwitchConnectionPoints));
+  EXPECT_EQ(Shown(outlet), PointColour);
+  EXPECT_EQ(MenuText(CanvasCmd::SwitchConnectionPoints), "Hide &Connection Points");
+  ASSERT_TRUE(InMenu(CanvasCmd::SwitchConnectionPoints));
+  EXPECT_NE(Shown(outlet), PointColour);
+}
+
+// A press a few pixels off an outlet starts the connection there and moves
+// nothing, whatever the apparatus; a press a few pixels off an inlet ends
+// it there.
+TEST_F(ByHand, APressNearAConnectionPointStartsAndEndsTheConnectionThere) {
+  struct Case {
+    const char* what;
+    int fromTool, toTool, connectionTool, type;
+    QPoint off;
+  };
+  const Case cases[] = {
+      {"steam from a boiler to a turbine", BoilerTool, TurbineTool, SteamTool, CT::Steam, {3, -4}},
+      {"cooling water from a source to a condenser", SourceTool, CondenserTool, CoolingWaterTool, CT::CoolingWater,
+       {-5, 2}},
+      {"a shaft from a turbine to a generator", TurbineTool, GeneratorTool, ShaftTool, CT::Shaft, {4, 4}},
+  };
+  int x = 120;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TApparatus* from = PlaceByHand(c.fromTool, {x, 400});
+    TApparatus* to = PlaceByHand(c.toTool, {x + 60, 180});
+    ASSERT_TRUE(from && to);
+    const bool shaft = c.type == CT::Shaft;
+    const POINT start = At(shaft ? from->GetShaftPointWithId(1) : from->GetOutletWithId(0));
+    const POINT end = At(shaft ? to->GetShaftPointWithId(0) : to->GetInletWithId(0));
+    const POINT fromAt = from->GetRefPoint();
+    const int before = Plant().Pipes().GetItemsInContainer();
+
+    Tool(Palette::Connections, c.connectionTool);
+    // Pressed off the point and dragged a little, as a hand does.
+    UserDrag(*Widget(), Pixel(start) + c.off, {Pixel(start) + c.off + QPoint(6, 5)});
+    EXPECT_EQ(from->GetRefPoint(), fromAt);
+    ASSERT_EQ(Plant().Pipes().GetItemsInContainer(), before + 1);
+    Press(end, -c.off);
+    pipe::TPipe* made = LastPipe();
+    EXPECT_TRUE(Canvas().DisplayStatus().IdleFlag);
+    EXPECT_EQ(made->GetType(), c.type);
+    EXPECT_EQ(made->GetAppAtEntranceNr(), from->GetNumber());
+    EXPECT_EQ(made->GetAppAtExitNr(), to->GetNumber());
+    EXPECT_EQ(made->Points().front(), start);
+    EXPECT_EQ(made->Points().back(), end);
+    x += 220;
+  }
+}
+
+// With a connection tool, a press on an apparatus away from its points
+// selects it and a drag moves nothing; a second press starts at its
+// nearest outlet.
+TEST_F(ByHand, AConnectionToolNeverMovesAnApparatus) {
+  TApparatus* boiler = PlaceByHand(BoilerTool, {300, 300});
+  ASSERT_NE(boiler, nullptr);
+  Tool(Palette::General, GeneralTool::Select);
+  Canvas().DeselectAll();
+  Tool(Palette::Connections, WaterTool);
+  UserDrag(*Widget(), Pixel({300, 300}), {Pixel({320, 320}), Pixel({340, 340})});
+  EXPECT_EQ(boiler->GetRefPoint(), (POINT{300, 300}));
+  EXPECT_TRUE(boiler->IsSelected());
+  EXPECT_EQ(Plant().Pipes().GetItemsInContainer(), 0);
+  Press({300, 300});
+  ASSERT_EQ(Plant().Pipes().GetItemsInContainer(), 1);
+  EXPECT_EQ(LastPipe()->GetAppAtEntranceNr(), boiler->GetNumber());
+}
+
+// A connection from an apparatus back into itself is refused with a
+// message; the connection stays drawn and ends on another apparatus.
+TEST_F(ByHand, AConnectionBackIntoItsOwnApparatusIsRefusedWithAMessage) {
+  TApparatus* pump = PlaceByHand(PumpTool, {300, 300});
+  TApparatus* boiler = PlaceByHand(BoilerTool, {500, 300});
+  ASSERT_TRUE(pump && boiler);
+  Tool(Palette::Connections, WaterTool);
+  Press(At(pump->GetOutletWithId(0)));
+  ASSERT_EQ(Plant().Pipes().GetItemsInContainer(), 1);
+  Script().ClearCalls();
+  Script().Answer(gui::IdOk);
+  Press(At(pump->GetInletWithId(0)), {2, 2});
+  const auto boxes = Calls(TCallKind::Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Caption, "Connection");
+  EXPECT_TRUE(boxes[0].Text.startsWith("A connection cannot lead back into the apparatus it leaves.")) <<
+      boxes[0].Text.toStdString();
+  EXPECT_FALSE(Canvas().DisplayStatus().IdleFlag);
+  EXPECT_EQ(LastPipe()->GetAppAtExitNr(), 0);
+  Press(At(boiler->GetInletWithId(0)));
+  EXPECT_TRUE(Canvas().DisplayStatus().IdleFlag);
+  EXPECT_EQ(LastPipe()->GetAppAtExitNr(), boiler->GetNumber());
+}
+
+// The zoom tool zooms in with a click and back out with the right button.
+TEST_F(ByHand, TheZoomToolZoomsInWithAClickAndOutWithTheRightButton) {
+  const float normal = Canvas().GetScale();
+  Tool(Palette::General, GeneralTool::Zoom);
+  Press({300, 300});
+  const float in = Canvas().GetScale();
+  EXPECT_NEAR(in, 2 * normal, 0.1 * normal);
+  Press({300, 300}, {}, Qt::RightButton);
+  EXPECT_LT(Canvas().GetScale(), in);
+  Press({300, 300}, {}, Qt::RightButton);
+  EXPECT_LT(Canvas().GetScale(), normal);
+}
+
+// An apparatus dragged onto the trash can goes, and the window shows what
+// it showed before the apparatus was placed.
+TEST_F(ByHand, ADropOnTheTrashCanLeavesNothingPainted) {
+  Tool(Palette::General, GeneralTool::Select);
+  const QImage empty = Screen();
+  TApparatus* boiler = PlaceByHand(BoilerTool, {300, 300});
+  ASSERT_NE(boiler, nullptr);
+  Tool(Palette::General, GeneralTool::Select);
+  const gui::TRect bin = Canvas().GetTrashCan().Area();
+  const QPoint into((bin.left + bin.right) / 2, (bin.top + bin.bottom) / 2);
+  UserDrag(*Widget(), Pixel({300, 300}), {Pixel({320, 320}), into - QPoint(40, 40), into});
+  EXPECT_EQ(Plant().Apparatus().GetItemsInContainer(), 0);
+  EXPECT_TRUE(Screen() == empty);
+}
+
+// The palettes lie in the main window beside the windows, never over one,
+// and only the active scheme's show.
+TEST_F(ByHand, PalettesDockBesideTheWindowsAndFollowTheActiveScheme) {
+  auto* area = qobject_cast<QMdiArea*>(Main().centralWidget());
+  ASSERT_NE(area, nullptr);
+  const QRect windows(area->mapTo(&Main(), QPoint(0, 0)), area->size());
+  TCanvas& first = Canvas();
+  for (draw::TToolPalette* palette : first.GetPaletteGroup().Palettes()) {
+    QWidget* box = palette->GetWidget();
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(box->window(), &Main());
+    EXPECT_FALSE(QRect(box->mapTo(&Main(), QPoint(0, 0)), box->size()).intersects(windows));
+  }
+  // Two schemes side by side, each clicked into in turn.
+  const QSize half(area->viewport()->width() / 2, area->viewport()->height());
+  first.Parent()->GetWidget()->setGeometry(QRect(QPoint(0, 0), half));
+  ASSERT_TRUE(InMenu(app::Cmd::FileNew));
+  TCanvas& second = Canvas();
+  ASSERT_NE(&second, &first);
+  second.Parent()->GetWidget()->setGeometry(QRect(QPoint(half.width(), 0), half));
+  auto shown = [](TCanvas& canvas) { return canvas.GetPaletteGroup().Palettes()[0]->GetWidget()->isVisible(); };
+  // The active one's palettes only (offscreen the new window is not
+  // always made the active one).
+  QApplication::processEvents();
+  const bool secondActive = area->activeSubWindow() == second.Parent()->GetWidget();
+  EXPECT_EQ(shown(first), !secondActive);
+  EXPECT_EQ(shown(second), secondActive);
+  // Each brought to the front with a click into it.
+  auto activate = [](TCanvas& canvas) {
+    UserClick(*canvas.GetWidget(), QPoint(20, 20));
+    QApplication::processEvents();
+  };
+  activate(first);
+  EXPECT_TRUE(shown(first));
+  EXPECT_FALSE(shown(second));
+  activate(second);
+  EXPECT_FALSE(shown(first));
+  EXPECT_TRUE(shown(second));
+}
+
+// Every window opens inside the client area; Window > Cascade steps them
+// down and right, each keeping its size.
+TEST_F(ByHand, WindowsOpenInsideTheClientAreaAndCascadeKeepsTheirSizes) {
+  auto* area = qobject_cast<QMdiArea*>(Main().centralWidget());
+  ASSERT_NE(area, nullptr);
+  const QRect room = area->viewport()->rect();
+  // The first scheme as the user left it: half the room, near its corner.
+  Canvas().Parent()->GetWidget()->setGeometry(QRect(QPoint(10, 10), room.size() / 2));
+  ASSERT_TRUE(InMenu(app::Cmd::FileNew));
+  const QList<QMdiSubWindow*> windows = area->subWindowList();
+  ASSERT_GE(windows.size(), 2);
+  std::vector<QSize> sizes;
+  auto where = [](const QWidget& window) {
+    const QRect g = window.geometry();
+    return window.windowTitle().toStdString() + " at " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+           std::to_string(g.width()) + "x" + std::to_string(g.height());
+  };
+  for (const QMdiSubWindow* window : windows) {
+    EXPECT_TRUE(room.contains(window->geometry())) << where(*window);
+    sizes.push_back(window->size());
+  }
+  ASSERT_TRUE(InMenu(gui::MdiCommand::Cascade));
+  std::vector<QPoint> corners;
+  for (int i = 0; i < windows.size(); ++i) {
+    EXPECT_TRUE(room.contains(windows[i]->geometry())) << where(*windows[i]);
+    EXPECT_EQ(windows[i]->size(), sizes[static_cast<std::size_t>(i)]) << where(*windows[i]);
+    corners.push_back(windows[i]->pos());
+  }
+  std::sort(corners.begin(), corners.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+  EXPECT_EQ(std::adjacent_find(corners.begin(), corners.end()), corners.end());
+}
+
+}  // namespace
+}  // namespace corvane::canvas::testing

@@ -1,0 +1,63 @@
+// A person's mouse on the program's windows: every press, move and release
+// goes to the top-level window that shows the widget, at that window's
+// coordinates, and Qt hands it on to whatever lies there (a palette over
+// the canvas takes the click, as it would from a person). Separate clicks
+// never merge into a double click.
+#pragma once
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPoint>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <initializer_list>
+
+namespace corvane::gui::testing {
+
+// The top-level window that shows the widget, and the widget's point in it.
+inline QWindow* TopLevel(QWidget& widget) { return widget.window()->windowHandle(); }
+inline QPoint InTopLevel(QWidget& widget, QPoint local) { return widget.mapTo(widget.window(), local); }
+
+inline void UserClick(QWidget& widget, QPoint local, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QTest::mouseClick(TopLevel(widget), button, keys, InTopLevel(widget, local));
+}
+
+inline void UserDoubleClick(QWidget& widget, QPoint local) {
+  QTest::mouseDClick(TopLevel(widget), Qt::LeftButton, Qt::NoModifier, InTopLevel(widget, local));
+}
+
+// A drag with the left button: pressed at the first point, moved through
+// the others, let go at the last.
+inline void UserDrag(QWidget& widget, QPoint from, std::initializer_list<QPoint> through) {
+  QWindow* window = TopLevel(widget);
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, InTopLevel(widget, from));
+  QPoint last = from;
+  for (const QPoint& p : through) {
+    QTest::mouseMove(window, InTopLevel(widget, p));
+    last = p;
+  }
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, InTopLevel(widget, last));
+}
+
+// A widget's middle, in its own coordinates.
+inline QPoint Middle(const QWidget& widget) { return widget.rect().center(); }
+
+// A menu item chosen with the mouse: the menu's title clicked on the menu
+// bar, then the item in the menu that opened. False when the title or the
+// item is not there, or the item is disabled (the menu is closed again).
+inline bool UserChooseMenuItem(QMenuBar& bar, QAction& item) {
+  auto* menu = qobject_cast<QMenu*>(item.parent());
+  if (!menu || !bar.actions().contains(menu->menuAction())) return false;
+  UserClick(bar, bar.actionGeometry(menu->menuAction()).center());
+  if (!menu->isVisible() || !item.isEnabled() || !item.isVisible()) {
+    menu->close();
+    return false;
+  }
+  UserClick(*menu, menu->actionGeometry(&item).center());
+  return true;
+}
+
+}  // namespace corvane::gui::testing
