@@ -23,6 +23,7 @@
 #include "shell/status.h"
 #include "shell/strings.h"
 #include "shell/workar.h"
+#include "solver/maincalc.h"
 #include "solver/mainpr.h"
 #include "solver/run_state.h"
 #include "water_ifc67/control.h"
@@ -62,16 +63,26 @@ void count_stop(const corvane::runtime::RunStopped& stop) {
 }
 
 // A listing or export with a result that is no number (NaN, an infinity)
-// holds no result there: the run did not succeed.
-void check_nonfinite_numbers() {
-  using corvane::runtime::nonfinite_numbers;
-  const std::int64_t n = nonfinite_numbers(kUnitListing) + nonfinite_numbers(kUnitExport);
-  if (n == 0) return;
-  write_fmt(kUnitMessages,
-            "(/' 1.009  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE ARE NOT'/"
-            "20X,'FINITE NUMBERS: THE CALCULATION DID NOT SUCCEED.')",
-            n);
-  CNTERR();
+// or that does not fit its field (asterisks) holds no result there: the
+// run did not succeed.
+void check_number_fields() {
+  using corvane::runtime::number_faults;
+  corvane::runtime::NumberFaults n = number_faults(kUnitListing);
+  n += number_faults(kUnitExport);
+  if (n.nonfinite > 0) {
+    write_fmt(kUnitMessages,
+              "(/' 1.009  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE ARE NOT'/"
+              "20X,'FINITE NUMBERS: THE CALCULATION DID NOT SUCCEED.')",
+              n.nonfinite);
+    CNTERR();
+  }
+  if (n.overflow > 0) {
+    write_fmt(kUnitMessages,
+              "(/' 1.010  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE DO NOT FIT'/"
+              "20X,'THEIR FIELDS (\"****\"): THE CALCULATION DID NOT SUCCEED.')",
+              n.overflow);
+    CNTERR();
+  }
 }
 
 void remove_export_file() {
@@ -89,7 +100,7 @@ void KVMAIN() {
 void CALCDRV(std::int32_t& lcsize) {
   // A file left by an earlier run must not pass for this run's results.
   remove_export_file();
-  corvane::runtime::reset_nonfinite_numbers();
+  corvane::runtime::reset_number_faults();
   try {
     STATL1("Pre-processing......");
     OPENFL();
@@ -115,7 +126,11 @@ void CALCDRV(std::int32_t& lcsize) {
     count_stop(stop);
     STATL2(corvane::runtime::trimmed(stop.text));
   }
-  if (!ANYERR()) check_nonfinite_numbers();
+  // The verdict: results that are no numbers or not converged are no success.
+  if (!ANYERR()) {
+    check_number_fields();
+    check_convergence();
+  }
   // The export exists exactly when the run succeeded: an error counted
   // during or after its writing leaves none, nor a cut one.
   if (ANYERR()) {

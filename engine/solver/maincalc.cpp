@@ -39,6 +39,7 @@
 #include "solver/outwm.h"
 #include "solver/pass_data.h"
 #include "solver/prescribed_flow.h"
+#include "solver/quasi_newton.h"
 #include "solver/system_efficiency.h"
 #include "solver/transmitted_heat.h"
 #include "solver/user_calls.h"
@@ -367,6 +368,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     convergence_report(kUnitMessages, d, it, dev);
     if (mainit) convergence_report(kUnitListing, d, it, dev);
   }
+  MAINST.loops_open = !loops_converged;
   if (c.MAXITM < MAINST.ISTOP) limited_extra_iterations(c.MORITM, c.MAXITM + c.MORITM - MAINST.ISTOP, c.MAXITM);
   for (std::int32_t l = 1; l <= c.NLIN; ++l) at(d.PIPMFL, l) = at(mflnew, l);
   check_prescribed_flows(c, d);
@@ -412,6 +414,27 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     reset_knowledge(d);
   }
   MAINST.first = false;
+}
+
+void check_convergence() {
+  if (MAINST.loops_open) {
+    write_fmt(kUnitMessages,
+              "(/' 6.15 ERROR ---> THE CONTROL LOOPS DID NOT CONVERGE WITHIN MAXITM =',I4,' ITERATIONS'/"
+              "17X,'(\"No convergence reached in control loop\" ABOVE): THE RESULTS'/"
+              "17X,'DO NOT MEET THE SET POINTS. THE CALCULATION DID NOT SUCCEED.')",
+              CYCCOM.MAXITM);
+    CNTERR();
+  }
+  if (OPTSTA.NOPTCY > 0 && OPTSTA.IFAIL != kMinimumFound) {
+    write_fmt(kUnitMessages,
+              "(/' 7.16 ERROR   ---> THE OPTIMIZATION DID NOT CONVERGE (IFAIL = ',I3,'):'/"
+              "19X,'THE MINIMIZER STOPPED ',A/"
+              "19X,'THE PRINTED OPTIMUM IS ONLY THE BEST POINT FOUND.')",
+              OPTSTA.IFAIL,
+              OPTSTA.IFAIL == kEvaluationLimit ? "AT ITS LIMIT OF FUNCTION EVALUATIONS."
+                                               : "WITHOUT REACHING THE REQUESTED ACCURACY.");
+    CNTERR();
+  }
 }
 
 }  // namespace vorcalc

@@ -232,6 +232,7 @@ void OPTDRV(std::int32_t napp, std::span<std::int32_t> apnum, std::span<std::int
     s.NEVAL = 1;
     QNMIN(objective, n, s.NROUND[ix(c)], kMaxEvaluations, std::span(x).first(un), h, z, f, w, ifail);
     if (ANYERR()) return;
+    s.IFAIL = ifail;
     std::copy_n(x.begin(), un, xopt.begin());
     if (in.METHOD == 2 && (ifail == kAccuracyNotReached || ifail == kEvaluationLimit))
       write_list(kUnitMessages, "Error " + std::to_string(ifail));

@@ -14,6 +14,7 @@ struct OptimiserState {
   std::int32_t APNO[kVariables] = {}, DATCOD[kVariables] = {};
   double SCALE[kVariables] = {};  // a variable's value is X(i) x SCALE(i)
   std::int32_t NROUND[kCycles] = {};
+  std::int32_t IFAIL = 0;  // the minimiser's outcome in the last cycle
 };
 extern OptimiserState OPTSTA;
 extern bool OPTACT;  // an optimisation is evaluating the objective
