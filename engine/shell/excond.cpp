@@ -8,11 +8,13 @@
 #include <span>
 #include <string_view>
 
+#include "formats/apparatus.h"
 #include "formats/namelist.h"
 #include "runtime/format.h"
 #include "runtime/namelist.h"
 #include "runtime/text.h"
 #include "runtime/units.h"
+#include "shell/apitem.h"
 #include "shell/counters.h"
 #include "shell/cyccom.h"
 #include "shell/files.h"
@@ -51,6 +53,18 @@ constexpr Variation kVariations[] = {
     {"DELE", 7},   {"ETHAI", 7},  {"DELM", 8},   {"PIN2", 9},   {"TINCW", 9},  {"HIN", 9},
     {"HOUT", 10},  {"POUT2", 10}, {"FACCW", 10}, {"DELP2", 11}, {"DELH", 11},  {"DELTCW", 11},
     {"TIN2", 12},  {"CWMASS", 12}, {"TOUT2", 13}, {"DELT2", 14}, {"DELTH", 15}, {"DELTL", 16}};
+
+// Whether VAR may vary an item of an apparatus of `type`: a name of the
+// data-item dictionary must be one of the type's (DELM on a turbine would
+// land in its ETHAM); the cooling-water names of the condensers' off-design
+// items (TINCW, FACCW, DELTCW, CWMASS), which the dictionary does not hold,
+// keep their slots.
+bool varies_an_item_of(std::int32_t type, std::string_view var) {
+  bool in_dictionary = false;
+  for (std::int32_t t = 1; t <= corvane::formats::kLastApparatusType && !in_dictionary; ++t)
+    in_dictionary = ISTYPE(t) && is_item_key(t, var);
+  return !in_dictionary || is_item_key(type, var);
+}
 
 // A pressure difference given as DELP is kept offset by this, so that it
 // tells itself from a ratio or a code given as DELPR.
@@ -226,7 +240,15 @@ class ExtraConditions {
         code = position * 100 + var.slot;
         break;
       }
-    if (code == 0) {
+    const std::int32_t type = position != 0 ? WORKAR.integers(cAPTYPE)[static_cast<std::size_t>(position - 1)] : 0;
+    if (code != 0 && !varies_an_item_of(type, r.var.trim())) {
+      write_fmt(kUnitMessages,
+                "(/' 1.68 ERROR ---> NAMELIST &EXCOND'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+                "' HAS NO DATA ITEM ',A,'.'/17X,'VAR MUST NAME AN ITEM OF THE APPARATUS !'/)",
+                r.apno, type, corvane::formats::default_apparatus_name(type), r.var.trim());
+      CNTERR();
+      code = 0;
+    } else if (code == 0) {
       write_fmt(kUnitMessages,
                 "(/' 1.63 ERROR ---> NAMELIST &EXCOND'/A8,' IS NOT A VALID VARIATION NAME'/"
                 "17X,'OR APPARATUS NUMBER ',I3,' IS NOT CORRECT !'/)",

@@ -21,6 +21,8 @@ constexpr double kLargestFlow = 1.0e6;
 constexpr double kLargestPower = 1.0e8;
 constexpr double kLargestEnergy = 1.0e6;
 constexpr double kLargestOther = 1.0e10;
+// The fuel cell's POWER that stands for "not given" (an off-design run).
+constexpr double kCellPowerNotGiven = 1.111e14;
 
 struct KeyQuantity {
   std::string_view key;
@@ -107,7 +109,7 @@ bool in_physical_range(Quantity q, double v, double eps) {
     case Quantity::Difference: return a <= kLargestDifference;
     case Quantity::Pressure: return a <= eps || (v > 0.0 && v <= kHighestPressure);
     case Quantity::Flow: return a <= kLargestFlow;
-    case Quantity::Power: return a <= kLargestPower;
+    case Quantity::Power: return a <= kLargestPower || v == kCellPowerNotGiven;
     case Quantity::Efficiency: return a <= eps || (v > 0.0 && v <= 1.0);
     case Quantity::Fraction: return v >= 0.0 && v <= 1.0;
     case Quantity::Energy: return a <= kLargestEnergy;

@@ -19,10 +19,12 @@ TEST(PhysicalRanges, DictionaryKeysHaveTheQuantityOfTheirFamily) {
     SCOPED_TRACE(k.name);
     const std::string_view n = k.name;
     const Quantity q = item_quantity(n);
-    if (n.starts_with("TIN") || n.starts_with("TOUT") || n.starts_with("ESTT")) EXPECT_EQ(q, Quantity::Temperature);
-    if (n.starts_with("PIN") || n.starts_with("POUT")) EXPECT_EQ(q, Quantity::Pressure);
-    if (n.starts_with("DELP") || n.starts_with("DELT")) EXPECT_EQ(q, Quantity::Difference);
-    if (n.starts_with("ETHA") && n != "ETHAID") EXPECT_EQ(q, Quantity::Efficiency);
+    Quantity family = q;
+    if (n.starts_with("TIN") || n.starts_with("TOUT") || n.starts_with("ESTT")) family = Quantity::Temperature;
+    if (n.starts_with("PIN") || n.starts_with("POUT")) family = Quantity::Pressure;
+    if (n.starts_with("DELP") || n.starts_with("DELT")) family = Quantity::Difference;
+    if (n.starts_with("ETHA") && n != "ETHAID") family = Quantity::Efficiency;
+    EXPECT_EQ(q, family);
   }
   EXPECT_EQ(item_quantity("TUCODE"), Quantity::Other);
   EXPECT_EQ(item_quantity("ETHAID"), Quantity::Other);  // may be given in percent
@@ -48,7 +50,7 @@ TEST(PhysicalRanges, BoundsOfEachQuantity) {
       {Quantity::Pressure, 221.2, true},       {Quantity::Pressure, 1e9, false},
       {Quantity::Flow, -500.0, true},          {Quantity::Flow, 1e6, true},
       {Quantity::Flow, 1e9, false},            {Quantity::Power, -8000.0, true},
-      {Quantity::Power, 3.5e38, false},        {Quantity::Efficiency, 0.0, true},
+      {Quantity::Power, 3.5e38, false},        {Quantity::Power, 1.111e14, true},        {Quantity::Efficiency, 0.0, true},
       {Quantity::Efficiency, 1e-300, true},    {Quantity::Efficiency, 0.85, true},
       {Quantity::Efficiency, 1.0, true},       {Quantity::Efficiency, 1.5, false},
       {Quantity::Efficiency, -0.2, false},     {Quantity::Fraction, 0.0, true},

@@ -555,6 +555,16 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
            "",
        },
        1},
+      {"variation of an item the apparatus type does not have", 2, 1, 1, 5,
+       two_sinks + " &EXCOND PIPE=1, MASFLO=3.0, VAR='ETHAI', APNO=1 /\r\n",
+       {
+           "",
+           " 1.68 ERROR ---> NAMELIST &EXCOND",
+           "                 APPARATUS NUMBER (  1): TYPE 10 (SINK/SOURCE) HAS NO DATA ITEM ETHAI.",
+           "                 VAR MUST NAME AN ITEM OF THE APPARATUS !",
+           "",
+       },
+       1},
       {"more mass-flow conditions than NEXCO", 2, 2, 1, 1,
        sinks(2) + "   1   1   2   1   1\r\n   2   2   1   1   1\r\n"
                   " &EXCOND PIPE=1, MASFLO=3.0, VAR='DELM', APNO=1 /\r\n"

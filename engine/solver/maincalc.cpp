@@ -132,7 +132,7 @@ void reset_knowledge(PassData& d) {
 }
 
 void convergence_report(int unit, const PassData& d, std::int32_t it, const Deviations& dev) {
-  write_fmt(unit, "(/' Convergence reached in ',I3,' iterations.'/1X,38('-'))", it);
+  write_fmt(unit, "(/' Convergence reached in '," + std::string(iteration_edit(it)) + ",' iterations.'/1X,38('-'))", it);
   if (d.NCOMP > 0)
     write_fmt(unit,
               "('   Absolute deviation compositions:'/"
@@ -300,7 +300,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     }
     if (mainit)
       for (int unit : {kUnitListing, kUnitMessages})
-        write_fmt(unit, "(/' Corvane iteration ',I3,':'/1X,26('-'))", it);
+        write_fmt(unit, "(/' Corvane iteration '," + std::string(iteration_edit(it)) + ",':'/1X,26('-'))", it);
     if (c.NCOMP > 0) {
       progress("  Calculating compositions .....");
       COMPOS(d, cmpold, false);
@@ -425,14 +425,15 @@ void check_convergence() {
               CYCCOM.MAXITM);
     CNTERR();
   }
-  if (OPTSTA.NOPTCY > 0 && OPTSTA.IFAIL != kMinimumFound) {
+  // A search that stops short of its accuracy (130) has met the rounding of
+  // the objective: its point is the optimum as far as the rounding tells.
+  // One that ran out of evaluations was still moving.
+  if (OPTSTA.NOPTCY > 0 && OPTSTA.IFAIL == kEvaluationLimit) {
     write_fmt(kUnitMessages,
               "(/' 7.16 ERROR   ---> THE OPTIMIZATION DID NOT CONVERGE (IFAIL = ',I3,'):'/"
-              "19X,'THE MINIMIZER STOPPED ',A/"
+              "19X,'THE MINIMIZER STOPPED AT ITS LIMIT OF',I5,' EVALUATIONS.'/"
               "19X,'THE PRINTED OPTIMUM IS ONLY THE BEST POINT FOUND.')",
-              OPTSTA.IFAIL,
-              OPTSTA.IFAIL == kEvaluationLimit ? "AT ITS LIMIT OF FUNCTION EVALUATIONS."
-                                               : "WITHOUT REACHING THE REQUESTED ACCURACY.");
+              OPTSTA.IFAIL, kMaxEvaluations);
     CNTERR();
   }
 }

@@ -31,7 +31,6 @@ using corvane::runtime::format_records;
 using corvane::runtime::write_fmt;
 using corvane::runtime::write_list;
 
-constexpr std::int32_t kMaxEvaluations = 1000;
 constexpr std::int32_t kDefaultRound = 14, kMaxRound = 16;
 
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i - 1); }

@@ -5,6 +5,9 @@
 
 namespace vorcalc {
 
+// Evaluations of the objective the minimiser may make per cycle.
+inline constexpr std::int32_t kMaxEvaluations = 1000;
+
 struct OptimiserState {
   std::int32_t NOPTCY = 0;  // optimisation cycles; 0: no &OPTI
   std::int32_t NFUNCT = 0;  // 0: the system efficiency is the objective

@@ -193,7 +193,7 @@ TEST(Format, NumberFieldsWithoutValueAreCountedByUnit) {
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   write_fmt(17, "(F8.2,E12.4,F2.0,F4.0,I2)", nan, -inf, nan, 12345.0, 999);
   write_fmt(18, "(F8.2,E12.4,I3)", 1.5, 1e200, 999);
-  write_fmt(17, "(G12.4,G8.2)", inf, 1e9);
+  write_fmt(17, "(G12.4,G5.2)", inf, 5.0);
   write_list(17, 1.0, nan);
   EXPECT_EQ(number_faults(17), (NumberFaults{5, 3}));
   EXPECT_EQ(number_faults(18), NumberFaults{});
