@@ -24,6 +24,7 @@
 #include "shell/item_table.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
+#include "shell/physical_ranges.h"
 #include "shell/medium_records.h"
 #include "shell/stages.h"
 #include "shell/workar.h"
@@ -154,6 +155,7 @@ class DrivenMachines {
         CNTERR();
         break;
       }
+      check_physical_range(group.name(), 0, "SURPMW", Quantity::Power, surpmw, c_.EPS);
       check_list(Kind::Turbines, iturbp, c_.NAPP, apnum_, aptype_, c_.NTDP, tdptur_);
       check_list(Kind::Machines, ipump, c_.NAPP, apnum_, aptype_, c_.NTDP, tdppmp_);
       const bool surplus = ISDEF(surpmw);

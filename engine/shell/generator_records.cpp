@@ -12,6 +12,7 @@
 #include "shell/files.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
+#include "shell/physical_ranges.h"
 #include "shell/medium_records.h"
 #include "shell/stages.h"
 #include "shell/workar.h"
@@ -153,6 +154,11 @@ void RDGEND(std::int32_t NAPP, std::int32_t NUMGEN, std::span<const std::int32_t
     at(GENNO, g) = no;
     check_drivers(r, no, NAPP, APNUM, APTYPE);
     check_data(r, no);
+    // The power of the generator's drivers is divided by ETAGEN; a value
+    // outside 0 to 1 is taken as 1 (1.104), one within EPS above 0 would
+    // make a power beyond any plant.
+    if (ISDEF(r.etagen) && r.etagen > 0.0 && r.etagen <= CYCCOM.EPS)
+      report_physical_range(group.name(), 0, "ETAGEN", Quantity::Efficiency, r.etagen);
     at(GENREA, NUMGEN, g, 1) = r.etagen;
     at(GENREA, NUMGEN, g, 2) = r.cosphi;
     at(GENREA, NUMGEN, g, 3) = r.genmva * 1000.0;

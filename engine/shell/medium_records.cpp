@@ -305,9 +305,12 @@ void set_fraction(const MediumGroup& g, Fraction f, std::int32_t i, Areas& a) {
                "                 FOR ABSORPTION MEDIA XI MUST BE SPECIFIED IN THE NAMELIST.");
     return;
   }
-  const double top = f == Fraction::LithiumBromide ? 0.7 : 1.0;
-  if (g.XI < 0.0 || g.XI > top) {
-    if (f == Fraction::LithiumBromide)
+  // A given LiBr solution holds LiBr: at XI = 0 the package's solution
+  // has no salt to take the pair's properties from.
+  const bool libr = f == Fraction::LithiumBromide;
+  const double top = libr ? 0.7 : 1.0;
+  if (g.XI < 0.0 || (libr && g.XI <= 0.0) || g.XI > top) {
+    if (libr)
       pipe_error(" 1.40 ERROR ---> PIPE = ", pipe, " FOR LIBR-H2O,",
                  "                 MASS FRACTION LIBR \"XI\" MUST HAVE A VALUE BETWEEN 0 AND 0.7");
     else

@@ -86,7 +86,7 @@ std::string_view quantity_text(Quantity q) {
     case Quantity::Pressure: return "A PRESSURE ABOVE 0 AND UP TO 1.0E+04 BAR";
     case Quantity::Flow: return "A FLOW OF AT MOST 1.0E+06 (KG/S OR M3/S)";
     case Quantity::Power: return "A POWER OF AT MOST 1.0E+08 (KW OR MW)";
-    case Quantity::Efficiency: return "AN EFFICIENCY ABOVE 0 AND UP TO 1";
+    case Quantity::Efficiency: return "AN EFFICIENCY ABOVE EPS AND UP TO 1";
     case Quantity::Fraction: return "A FRACTION FROM 0 TO 1";
     case Quantity::Energy: return "AN ENERGY OF AT MOST 1.0E+06 (KJ/KG OR KJ/MOL)";
     case Quantity::Other: break;
@@ -121,13 +121,18 @@ bool in_physical_range(Quantity q, double v, double eps) {
 bool check_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
                           double v, double eps) {
   if (!ISDEF(v) || in_physical_range(q, v, eps)) return true;
+  report_physical_range(group, apparatus, key, q, v);
+  return false;
+}
+
+void report_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
+                           double v) {
   const std::string where = apparatus > 0 ? "APPARATUS NUMBER " + std::to_string(apparatus) + ": " : "";
   corvane::runtime::write_fmt(kUnitMessages,
                               "(/' 1.011 ERROR ---> NAMELIST &',A,': ',A,A,' =',1PE13.5/"
                               "19X,'LIES OUTSIDE ',A,'.'/19X,'CORRECT THE VALUE !')",
                               group, where, key, v, quantity_text(q));
   CNTERR();
-  return false;
 }
 
 }  // namespace vorcalc

@@ -31,13 +31,18 @@ enum class Quantity : std::uint8_t {
 // by their name, "RMASS").
 Quantity item_quantity(std::string_view key);
 
-// Whether `v` is a value of quantity q (given, not the marker).
+// Whether `v` is a value of quantity q (given, not the marker). A pressure
+// or an efficiency within eps of zero passes: the readers take it as not
+// given.
 bool in_physical_range(Quantity q, double v, double eps);
 
 // Checks a value of key `key` of group `group` (apparatus `apparatus`, 0
-// for a group of none): a given value outside the range of q writes
-// error 1.011 and counts it. Returns whether the value passed.
+// for a group of none): a given value outside the range of q is reported.
+// Returns whether the value passed.
 bool check_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
                           double v, double eps);
+// Writes error 1.011 for value v of that key and counts it.
+void report_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
+                           double v);
 
 }  // namespace vorcalc

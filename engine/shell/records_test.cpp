@@ -374,7 +374,7 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
            "                   CORRECT THE VALUE !",
            "",
            " 1.011 ERROR ---> NAMELIST &APDATA: APPARATUS NUMBER 2: ETHAB =  1.50000E+00",
-           "                   LIES OUTSIDE AN EFFICIENCY ABOVE 0 AND UP TO 1.",
+           "                   LIES OUTSIDE AN EFFICIENCY ABOVE EPS AND UP TO 1.",
            "                   CORRECT THE VALUE !",
        },
        5},

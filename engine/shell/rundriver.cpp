@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "formats/files.h"
@@ -50,6 +51,23 @@ bool read_text(int unit, std::span<char> text) {
   if (units().read_record(unit, record) != corvane::runtime::ReadStatus::Ok) return false;
   corvane::runtime::assign_text(text, record);
   return true;
+}
+
+// A data set whose lines end in CR alone is one long record to the
+// readers, which would report whatever they met first: it is refused as
+// what it is before anything is read.
+void check_line_ends() {
+  std::ifstream in(std::filesystem::path(fmt::kInputDataSet), std::ios::binary);
+  bool lone_cr = false;
+  char previous = '\0';
+  for (char c; !lone_cr && in.get(c); previous = c) lone_cr = previous == '\r' && c != '\n';
+  if (!lone_cr) return;
+  write_fmt(kUnitMessages,
+            "(/' 1.012 ERROR ---> THE DATA SET ',A,' ENDS ITS LINES WITH CR ALONE.'/"
+            "17X,'SAVE IT WITH LF OR CR LF LINE ENDS !')",
+            fmt::kInputDataSet);
+  CNTERR();
+  corvane::runtime::stop_run("1.012");
 }
 
 }  // namespace
@@ -159,6 +177,7 @@ void OPENFL() {
     if (status != 0 && failure.empty()) failure = open_failure(f.name, status);
   }
   if (!failure.empty()) stop_with_error(failure);
+  check_line_ends();
   RUNHDR();
 }
 

@@ -164,6 +164,30 @@ TEST_F(RunDriver, EmptyInputFilesStopWithTheirMessage) {
   }
 }
 
+// A data set whose lines end in CR alone is refused by one message that
+// says so, before any reader meets its one long record; CR LF and LF pass.
+TEST_F(RunDriver, LinesEndedByCarriageReturnAloneAreRefused) {
+  write_inputs(" &CYCLE NAPP=2, NLIN=1 &END" + testing::kSmallestPlant);
+  std::string data = read("INFILE1");
+  std::string cr_only;
+  for (char c : data)
+    if (c != '\n') cr_only += c;
+  write("INFILE1", cr_only);
+  RSTCNT();
+  KVMAIN();
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_TRUE(has_line("OUTFIL3", " 1.012 ERROR ---> THE DATA SET INFILE1 ENDS ITS LINES WITH CR ALONE."));
+  EXPECT_TRUE(has_line("OUTFIL3", "                 SAVE IT WITH LF OR CR LF LINE ENDS !"));
+  EXPECT_FALSE(has_line("OUTFIL1", " CONFIGURATION OF THE INSTALLATION"));
+  std::string lf_only;
+  for (char c : data)
+    if (c != '\r') lf_only += c;
+  write("INFILE1", lf_only);
+  RSTCNT();
+  KVMAIN();
+  EXPECT_EQ(NERRS(), 0) << read("OUTFIL3");
+}
+
 // Every stop ends as a failure with its text in OUTFIL3: the run-time
 // layer's own stops (a format it cannot carry out) have reported nothing,
 // and an engine stop that counted no error still broke off the run. An
