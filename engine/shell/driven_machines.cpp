@@ -155,7 +155,7 @@ class DrivenMachines {
         CNTERR();
         break;
       }
-      check_physical_range(group.name(), 0, "SURPMW", Quantity::Power, surpmw, c_.EPS);
+      check_physical_range(group.name(), "", "SURPMW", Quantity::Power, surpmw, c_.EPS);
       check_list(Kind::Turbines, iturbp, c_.NAPP, apnum_, aptype_, c_.NTDP, tdptur_);
       check_list(Kind::Machines, ipump, c_.NAPP, apnum_, aptype_, c_.NTDP, tdppmp_);
       const bool surplus = ISDEF(surpmw);

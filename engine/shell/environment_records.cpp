@@ -138,8 +138,8 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
   r.bind(group);
   corvane::runtime::units().rewind(kUnitInput);
   if (!read_next_group(group)) return;
-  check_physical_range(group.name(), 0, "TEMP", Quantity::Temperature, r.temp, CYCCOM.EPS);
-  check_physical_range(group.name(), 0, "PRESS", Quantity::Pressure, r.press, CYCCOM.EPS);
+  check_physical_range(group.name(), "", "TEMP", Quantity::Temperature, r.temp, CYCCOM.EPS);
+  check_physical_range(group.name(), "", "PRESS", Quantity::Pressure, r.press, CYCCOM.EPS);
 
   EXGON = true;
   if (r.defaul != kFree) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "formats/apparatus.h"
@@ -20,6 +21,7 @@
 #include "shell/files.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
+#include "shell/physical_ranges.h"
 #include "shell/stages.h"
 #include "shell/workar.h"
 
@@ -41,6 +43,13 @@ constexpr std::array<Name6, kConditions> kConditionNames = {
     Name6("POUTL"), Name6("PINL"),  Name6("TOUTL"), Name6("TINL"),  Name6("HOUTL"),
     Name6("HINL"),  Name6("XOUTL"), Name6("XINL"),  Name6("DELPR"), Name6("DELP"),
     Name6("DELH"),  Name6("DELGH"), Name6("DELPF"), Name6("MASFLO")};
+
+// The quantity of each condition (DELPR is a ratio or a code, the
+// qualities XOUTL and XINL take the codes of their Part).
+constexpr std::array<Quantity, kConditions> kConditionQuantities = {
+    Quantity::Pressure, Quantity::Pressure,   Quantity::Temperature, Quantity::Temperature, Quantity::Energy,
+    Quantity::Energy,   Quantity::Other,      Quantity::Other,       Quantity::Other,       Quantity::Difference,
+    Quantity::Energy,   Quantity::Difference, Quantity::Difference,  Quantity::Flow};
 
 // The items a prescribed mass flow may vary, with their data slots.
 struct Variation {
@@ -172,6 +181,9 @@ class ExtraConditions {
       const double v = r.value[k];
       if (!ISDEF(v)) continue;
       any = true;
+      if (!check_physical_range("EXCOND", "PIPE " + std::to_string(r.pipe), kConditionNames[k].trim(),
+                                kConditionQuantities[k], v, c.EPS))
+        continue;
       const int end = k % 2 == 0 ? 2 : 1;  // ...OUTL at the pipe's end, ...INL at its start
       switch (static_cast<Condition>(k)) {
         case kPOUTL: case kPINL: t.prescribe(t.p, t.kp, pp, end, v); break;

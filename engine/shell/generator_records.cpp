@@ -1,6 +1,7 @@
 #include "shell/generator_records.h"
 
 #include <array>
+#include <string>
 
 #include "formats/namelist.h"
 #include "runtime/format.h"
@@ -158,7 +159,7 @@ void RDGEND(std::int32_t NAPP, std::int32_t NUMGEN, std::span<const std::int32_t
     // outside 0 to 1 is taken as 1 (1.104), one within EPS above 0 would
     // make a power beyond any plant.
     if (ISDEF(r.etagen) && r.etagen > 0.0 && r.etagen <= CYCCOM.EPS)
-      report_physical_range(group.name(), 0, "ETAGEN", Quantity::Efficiency, r.etagen);
+      report_physical_range(group.name(), "GENERATOR NUMBER " + std::to_string(no), "ETAGEN", Quantity::Efficiency, r.etagen);
     at(GENREA, NUMGEN, g, 1) = r.etagen;
     at(GENREA, NUMGEN, g, 2) = r.cosphi;
     at(GENREA, NUMGEN, g, 3) = r.genmva * 1000.0;

@@ -118,16 +118,16 @@ bool in_physical_range(Quantity q, double v, double eps) {
   return a <= kLargestOther;
 }
 
-bool check_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
+bool check_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
                           double v, double eps) {
   if (!ISDEF(v) || in_physical_range(q, v, eps)) return true;
-  report_physical_range(group, apparatus, key, q, v);
+  report_physical_range(group, place, key, q, v);
   return false;
 }
 
-void report_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
+void report_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
                            double v) {
-  const std::string where = apparatus > 0 ? "APPARATUS NUMBER " + std::to_string(apparatus) + ": " : "";
+  const std::string where = place.empty() ? std::string() : std::string(place) + ": ";
   corvane::runtime::write_fmt(kUnitMessages,
                               "(/' 1.011 ERROR ---> NAMELIST &',A,': ',A,A,' =',1PE13.5/"
                               "19X,'LIES OUTSIDE ',A,'.'/19X,'CORRECT THE VALUE !')",

@@ -36,13 +36,13 @@ Quantity item_quantity(std::string_view key);
 // given.
 bool in_physical_range(Quantity q, double v, double eps);
 
-// Checks a value of key `key` of group `group` (apparatus `apparatus`, 0
-// for a group of none): a given value outside the range of q is reported.
-// Returns whether the value passed.
-bool check_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
+// Checks a value of key `key` of group `group` at `place` ("APPARATUS
+// NUMBER 5", "PIPE 3", empty for a group of none): a given value outside
+// the range of q is reported. Returns whether the value passed.
+bool check_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
                           double v, double eps);
 // Writes error 1.011 for value v of that key and counts it.
-void report_physical_range(std::string_view group, std::int32_t apparatus, std::string_view key, Quantity q,
+void report_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
                            double v);
 
 }  // namespace vorcalc

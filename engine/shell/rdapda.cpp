@@ -157,7 +157,7 @@ void check_ranges(const ApdataRecord& r, const std::vector<std::string>& given, 
   for (const ApdataKey& k : kApdataRealKeys) {
     if (std::ranges::find(given, k.name) == given.end() || !is_item_key(r.type, k.name)) continue;
     for (int i = 0; i < k.count; ++i)
-      check_physical_range("APDATA", r.no, k.name, item_quantity(k.name),
+      check_physical_range("APDATA", "APPARATUS NUMBER " + std::to_string(r.no), k.name, item_quantity(k.name),
                            r.items[static_cast<std::size_t>(k.slot - 1 + i)], eps);
   }
 }
