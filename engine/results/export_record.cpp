@@ -11,17 +11,13 @@ namespace xf = corvane::formats::exportfile;
 void ExportRecord::append(std::string_view format, std::span<const corvane::runtime::Item> items) {
   namespace rt = corvane::runtime;
   text_.resize(rt::len_trim(text_));
-  const rt::NumberFaults before = rt::number_faults_edited();
   // A field group is one record of its format.
   for (const std::string& r : rt::format_records(format, items, rt::ExponentForm::Lettered)) text_ += r;
-  faults_ += rt::number_faults_edited() - before;
 }
 
 void ExportRecord::write(int unit) {
   corvane::runtime::units().write_record(unit, corvane::runtime::trimmed(text_));
-  corvane::runtime::add_number_faults(unit, faults_);
   text_.clear();
-  faults_ = {};
 }
 
 void write_count_line(int unit, std::int32_t n) { corvane::runtime::write_fmt(unit, xf::kCountLine, n); }

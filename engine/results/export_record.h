@@ -7,8 +7,7 @@
 // The record grows as far as its fields need: a long species list or a
 // fluid of many components is written whole rather than cut at a fixed
 // buffer length, so no field is ever lost or shifted. Its numbers keep
-// their exponent letter beyond 99, and the fields that show no value
-// (NaN, an infinity, asterisks) count on the unit it is written to.
+// their exponent letter beyond 99.
 #pragma once
 
 #include <string>
@@ -33,7 +32,6 @@ class ExportRecord {
  private:
   void append(std::string_view format, std::span<const corvane::runtime::Item> items);
   std::string text_;
-  corvane::runtime::NumberFaults faults_;
 };
 
 // A count line (the number in 12 columns) and a text line (a blank, then

@@ -166,7 +166,7 @@ TEST_F(Export, SpeciesNamesCannotShiftTheFields) {
 // run driver's verdict looks.
 TEST_F(Export, NumbersKeepTheirExponentLetterAndFaultsCountOnTheUnit) {
   SmallPlant plant;
-  corvane::runtime::reset_number_faults();
+  corvane::runtime::units().reset_number_faults();
   run("", plant, [](ExportData& e) {
     e.d.PIPMFL[0] = -5.644212631e176;
     e.d.APDAT[24 * e.d.NAPP] = std::nan("");
@@ -174,7 +174,7 @@ TEST_F(Export, NumbersKeepTheirExponentLetterAndFaultsCountOnTheUnit) {
   const std::string text = exported();
   const std::string pipe = lines(text)[9];
   EXPECT_NE(pipe.find(", -0.5644213E+177,"), std::string::npos) << pipe;
-  EXPECT_GE(corvane::runtime::number_faults(kUnitExport).nonfinite, 1);
+  EXPECT_GE(corvane::runtime::units().number_faults(kUnitExport).nonfinite, 1);
 }
 
 }  // namespace

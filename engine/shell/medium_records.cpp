@@ -20,6 +20,7 @@
 #include "shell/files.h"
 #include "shell/lists.h"
 #include "shell/marker.h"
+#include "shell/physical_ranges.h"
 #include "shell/medium_lists.h"
 #include "shell/medium_records.h"
 #include "shell/stages.h"
@@ -476,6 +477,17 @@ void RDMEDI(std::int32_t nlin, std::span<const std::int32_t> PIPNUM, std::span<s
 
   MediumGroup g;
   read_pipe_groups("MEDIUM", g, nlin, PIPNUM, pipe_not_found, [&](std::int32_t i) {
+    // The state and heating values of a mixture within physics; the
+    // fractions and ratios have their own checks.
+    const std::string pipe = "PIPE " + std::to_string(g.PIPE);
+    const struct {
+      const char* key;
+      Quantity q;
+      double v;
+    } given[] = {{"PMIX", Quantity::Pressure, g.PMIX}, {"TMIX", Quantity::Temperature, g.TMIX},
+                 {"HU", Quantity::Energy, g.HU},       {"LHV", Quantity::Energy, g.LHV},
+                 {"X", Quantity::Other, g.X},          {"C", Quantity::Other, g.C}};
+    for (const auto& k : given) check_physical_range("MEDIUM", pipe, k.key, k.q, k.v, CYCCOM.EPS);
     if (g.is("GASMIX") || g.is("FUEL")) {
       unknown = read_gas_or_fuel(g, i, a) || unknown;
       return;

@@ -84,9 +84,8 @@ void count_stop(const corvane::runtime::RunStopped& stop) {
 // or that does not fit its field (asterisks) holds no result there: the
 // run did not succeed.
 void check_number_fields() {
-  using corvane::runtime::number_faults;
-  corvane::runtime::NumberFaults n = number_faults(kUnitListing);
-  n += number_faults(kUnitExport);
+  corvane::runtime::NumberFaults n = units().number_faults(kUnitListing);
+  n += units().number_faults(kUnitExport);
   if (n.nonfinite > 0) {
     write_fmt(kUnitMessages,
               "(/' 1.009  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE ARE NOT'/"
@@ -118,7 +117,7 @@ void KVMAIN() {
 void CALCDRV(std::int32_t& lcsize) {
   // A file left by an earlier run must not pass for this run's results.
   remove_export_file();
-  corvane::runtime::reset_number_faults();
+  units().reset_number_faults();
   try {
     STATL1("Pre-processing......");
     OPENFL();

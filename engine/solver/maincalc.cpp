@@ -295,7 +295,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     dev = Deviations{};
     std::string status;
     if (!OPTACT) {
-      status = format_records("('Iteration ',I3)", it)[0];
+      status = format_records("('Iteration '," + std::string(iteration_edit(it)) + ")", it)[0];
       if (it == 0) STATL2(status);
     }
     if (mainit)

@@ -18,8 +18,9 @@
 #include "shell/lists.h"
 #include "shell/marker.h"
 #include "shell/status.h"
-#include "solver/mainpr.h"
+#include "solver/convergence.h"
 #include "solver/maincalc.h"
+#include "solver/mainpr.h"
 #include "solver/optimiser_state.h"
 #include "solver/quasi_newton.h"
 
@@ -260,8 +261,9 @@ void OPTREP(std::span<const std::int32_t> APNUM, std::span<const std::int32_t> A
             bool first, std::int32_t n, std::span<const double> x, double f) {
   const OptimiserState& s = OPTSTA;
   const std::int32_t d = s.NROUND[ix(s.CYCLE)];
-  write_fmt(kUnitMessages, "(/'  Optimization iteration ',I3,':'/'  ',27('-'))", s.NEVAL);
-  STATL2(format_records("(' Optimization iteration ',I3)", s.NEVAL)[0]);
+  const std::string number(iteration_edit(s.NEVAL));
+  write_fmt(kUnitMessages, "(/'  Optimization iteration '," + number + ",':'/'  ',27('-'))", s.NEVAL);
+  STATL2(format_records("(' Optimization iteration '," + number + ")", s.NEVAL)[0]);
   if (first) {
     WRBLNK();
     write_fmt(kUnitListing, "(' OPTIMIZATION RESULTS'/' ',20('=')//)");

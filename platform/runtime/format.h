@@ -112,15 +112,8 @@ void write_formatted(int unit, std::string_view format, std::span<const Item> it
 // The exponent form of the formatted writes on `unit` (Standard until set).
 void set_exponent_form(int unit, ExponentForm form);
 
-// The number fields written on `unit` since the last reset that show no
-// value: NaN, an infinity, or asterisks of a value too wide for its field.
-// Formatted and list-directed writes count them; a caller that builds
-// records with format_records and writes them itself adds what it edited
-// (the difference of number_faults_edited() around the building) with
-// add_number_faults. A caller whose results must be numbers asks.
-NumberFaults number_faults(int unit);
-void add_number_faults(int unit, const NumberFaults& faults);
-void reset_number_faults();
+// A caller whose results must be numbers asks units().number_faults(unit)
+// how many of the number fields written there show no value.
 
 template <class... T>
 void write_fmt(int unit, std::string_view format, const T&... items) {

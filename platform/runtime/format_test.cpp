@@ -183,30 +183,33 @@ TEST(Format, WritesGoToTheUnitAsRecords) {
 
 // A unit's count of number fields that show no value, from the last
 // reset: NaN and the infinities (however narrow their field), values too
-// wide for their field (a G field once, however it got there), in
-// formatted and list-directed writes and in records built elsewhere.
-TEST(Format, NumberFieldsWithoutValueAreCountedByUnit) {
+// wide for their field (a G field once, however it got there). They are
+// the next record's, whoever built it: a formatted or list-directed write,
+// or a record put together from format_records and an internal write; a
+// text that reaches no unit of these counts on none of them.
+TEST(Format, NumberFieldsWithoutValueCountOnTheUnitOfTheirRecord) {
   const std::string name = (std::filesystem::path(::testing::TempDir()) / "format_faults").string();
   ASSERT_EQ(units().open(17, name, OpenStatus::Unknown), 0);
   ASSERT_EQ(units().open(18, name + "2", OpenStatus::Unknown), 0);
-  reset_number_faults();
+  ASSERT_EQ(units().open(19, name + "3", OpenStatus::Unknown), 0);
+  units().reset_number_faults();
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   write_fmt(17, "(F8.2,E12.4,F2.0,F4.0,I2)", nan, -inf, nan, 12345.0, 999);
   write_fmt(18, "(F8.2,E12.4,I3)", 1.5, 1e200, 999);
   write_fmt(17, "(G12.4,G5.2)", inf, 5.0);
   write_list(17, 1.0, nan);
-  EXPECT_EQ(number_faults(17), (NumberFaults{5, 3}));
-  EXPECT_EQ(number_faults(18), NumberFaults{});
-  const NumberFaults before = number_faults_edited();
-  format_records("(F3.0)", 1e5);
-  add_number_faults(18, number_faults_edited() - before);
-  EXPECT_EQ(number_faults(18), (NumberFaults{0, 1}));
-  reset_number_faults();
-  EXPECT_EQ(number_faults(17), NumberFaults{});
-  units().close(17);
-  units().close(18);
-  std::filesystem::remove(name);
-  std::filesystem::remove(name + "2");
+  EXPECT_EQ(units().number_faults(17), (NumberFaults{5, 3}));
+  EXPECT_EQ(units().number_faults(18), NumberFaults{});
+  std::array<char, 4> text{};
+  write_internal(text, "(F4.1)", 123.0);
+  units().write_record(18, format_records("(F3.0)", 1e5)[0] + std::string(text.data(), text.size()));
+  EXPECT_EQ(units().number_faults(18), (NumberFaults{0, 2}));
+  units().write_record(19, "no numbers");
+  EXPECT_EQ(units().number_faults(19), NumberFaults{});
+  units().reset_number_faults();
+  EXPECT_EQ(units().number_faults(17), NumberFaults{});
+  for (int unit : {17, 18, 19}) units().close(unit);
+  for (const char* tail : {"", "2", "3"}) std::filesystem::remove(name + tail);
 }
 
 // An exponent beyond 99 drops its letter in the standard form; the

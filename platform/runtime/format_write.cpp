@@ -215,30 +215,16 @@ std::vector<std::string> format_records(std::string_view format, std::span<const
 }
 
 namespace {
-std::map<int, NumberFaults> faults_by_unit;
 std::map<int, ExponentForm> form_by_unit;
 }  // namespace
 
 void write_formatted(int unit, std::string_view format, std::span<const Item> items) {
-  const NumberFaults before = number_faults_edited();
   const auto form = form_by_unit.find(unit);
   run_format(format, items, form == form_by_unit.end() ? ExponentForm::Standard : form->second,
              [&](std::string_view record) { units().write_record(unit, record); });
-  add_number_faults(unit, number_faults_edited() - before);
 }
 
 void set_exponent_form(int unit, ExponentForm form) { form_by_unit[unit] = form; }
-
-NumberFaults number_faults(int unit) {
-  const auto it = faults_by_unit.find(unit);
-  return it == faults_by_unit.end() ? NumberFaults{} : it->second;
-}
-
-void add_number_faults(int unit, const NumberFaults& faults) {
-  if (faults != NumberFaults{}) faults_by_unit[unit] += faults;
-}
-
-void reset_number_faults() { faults_by_unit.clear(); }
 
 int write_internal(std::span<char> target, std::string_view format, std::span<const Item> items) {
   int status = 0;

@@ -50,10 +50,8 @@ std::vector<std::string> list_records(std::span<const Item> items) {
 
 void write_list(int unit, std::span<const Item> items) {
   thread_local std::string record;
-  const NumberFaults before = number_faults_edited();
   list_record(record, items);
   units().write_record(unit, record);
-  add_number_faults(unit, number_faults_edited() - before);
 }
 
 }  // namespace corvane::runtime
