@@ -168,23 +168,21 @@ TEST_F(RunDriver, EmptyInputFilesStopWithTheirMessage) {
 // says so, before any reader meets its one long record; CR LF and LF pass.
 TEST_F(RunDriver, LinesEndedByCarriageReturnAloneAreRefused) {
   write_inputs(" &CYCLE NAPP=2, NLIN=1 &END" + testing::kSmallestPlant);
-  std::string data = read("INFILE1");
-  std::string cr_only;
-  for (char c : data)
-    if (c != '\n') cr_only += c;
-  write("INFILE1", cr_only);
-  RSTCNT();
-  KVMAIN();
+  const std::string data = read("INFILE1");
+  // Runs the data set without the character `dropped`.
+  const auto run_without = [&](char dropped) {
+    std::string text = data;
+    std::erase(text, dropped);
+    write("INFILE1", text);
+    RSTCNT();
+    KVMAIN();
+  };
+  run_without('\n');
   EXPECT_EQ(NERRS(), 1);
   EXPECT_TRUE(has_line("OUTFIL3", " 1.012 ERROR ---> THE DATA SET INFILE1 ENDS ITS LINES WITH CR ALONE."));
   EXPECT_TRUE(has_line("OUTFIL3", "                 SAVE IT WITH LF OR CR LF LINE ENDS !"));
   EXPECT_FALSE(has_line("OUTFIL1", " CONFIGURATION OF THE INSTALLATION"));
-  std::string lf_only;
-  for (char c : data)
-    if (c != '\r') lf_only += c;
-  write("INFILE1", lf_only);
-  RSTCNT();
-  KVMAIN();
+  run_without('\r');
   EXPECT_EQ(NERRS(), 0) << read("OUTFIL3");
 }
 
