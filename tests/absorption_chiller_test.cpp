@@ -155,3 +155,24 @@ TEST_F(AbsorptionChiller, CoefficientOfPerformance) {
 }
 
 }  // namespace
+
+// With the exergy evaluation (a valid &ENVIRN) the chiller's total loss is
+// next to zero, so the shares of it run to millions of per cent: they are
+// written in E form in their columns, never as asterisks, and the run ends
+// normally.
+struct AbsorptionChillerExergy : Plant {};
+
+TEST_F(AbsorptionChillerExergy, LossSharesBeyondTheirFixedFormatTakeTheEForm) {
+  copy_example("absorption-chiller");
+  std::string data = text("INFILE1");
+  const std::size_t end = data.find(" @ EOF DS");
+  ASSERT_NE(end, std::string::npos);
+  data.insert(end, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\n");
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+  const std::string listing = text("OUTFIL1");
+  EXPECT_EQ(listing.find("****"), std::string::npos);
+  EXPECT_NE(listing.find("|   3  CONDENSER       4      |          6.83 |          0.00 |          6.83 |-7.70E+06     |"),
+            std::string::npos);
+}

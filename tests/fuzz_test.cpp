@@ -1,11 +1,15 @@
 // The engine program against damaged input: every bundled example is
 // mutated a few hundred times (cut short, bytes changed, numbers made
-// extreme or not finite, keys of other apparatus types added, lines lost
-// or doubled, pipe fields and types changed, the species file damaged),
+// extreme, absurd or not finite, keys of other apparatus types added,
+// absurd values and references put into the other groups (&ENVIRN, &OPTI,
+// &TDP, &EXCOND, &CNTRL, &PROFUN, &MEDIUM, &NONCEC, the generators), lines
+// lost or doubled, line ends made CR alone, pipe fields and types changed,
+// the species file damaged),
 // each variant is run through the real program, and every run must end as
 // a run of the engine ends: no signal, a verdict in the message file, the
-// exit status that matches it, and after success a whole export file and
-// a listing without a number field that overflowed or is not finite.
+// exit status that matches it, and after success a whole export file whose
+// numbers read back whole (an exponent keeps its letter) and a listing
+// without a number field that overflowed or is not finite.
 //
 // The mutations are drawn from fixed seeds, so a failure names a variant
 // that fails again; its data set is kept in the scratch directory.
@@ -23,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -56,10 +61,7 @@ std::vector<std::string> bundled_examples() {
 
 // Values that sit at or past the edge of what a key can mean: for
 // integers (counts, numbers, types, codes) up to and past 32 bits; for
-// physical data the edges a plant can reach and no-number texts. (A
-// finite physical value far beyond any plant, a mass flow of 1E9 kg/s,
-// calculates and shows asterisks where a table's field is too narrow;
-// the engine sets no upper limits on physical data.)
+// physical data the edges a plant can reach and no-number texts.
 constexpr std::string_view kExtremes[] = {
     "0", "-1", "-0.0", "1", "2147483647", "-2147483648", "2147483648", "4294967296", "99999999999999999999",
     "-8888.8", "-8888", "0.5", "1E6", "100000", "-100000", ""};
@@ -69,6 +71,31 @@ constexpr std::string_view kRealExtremes[] = {"0",     "-1",      "-0.0",   "1",
 constexpr std::string_view kNotFinite[] = {"NaN", "Inf", "-Inf", "Infinity", "1E309", "-1E309", "nan", "1E",
                                            "+", "-", ".", "1.2.3", "0x10", "1D999", "E5", "--1"};
 constexpr std::string_view kNotPositive[] = {"0", "-0.0", "-1.0"};
+// Finite values beyond any plant, and temperatures below absolute zero: the
+// input must refuse them, or the results must still be numbers.
+constexpr std::string_view kAbsurd[] = {"1E9",     "-1E9", "1E39",  "3.5E38", "1E300", "-1E300",
+                                        "1E-300", "-300.0", "-1E-300", "1E20",  "0.0",   "-0.5"};
+// Keys of the groups other than &APDATA and &CYCLE, by group, with the
+// texts a slip of the pen could give them (a variation name, a species).
+struct GroupKey {
+  std::string_view group, key;
+  bool text;
+};
+constexpr GroupKey kGroupKeys[] = {
+    {"&ENVIRN", "TEMP", false},   {"&ENVIRN", "PRESS", false},  {"&ENVIRN", "HEAVAL", false},
+    {"&ENVIRN", "MOLFR", false},  {"&OPTI", "STVAL", false},    {"&OPTI", "UPPBND", false},
+    {"&OPTI", "LOWBND", false},   {"&OPTI", "APNO", false},     {"&OPTI", "NROUND", false},
+    {"&TDP", "SURPMW", false},    {"&TDP", "ITURBP", false},    {"&TDP", "IPUMP", false},
+    {"&EXCOND", "MASFLO", false}, {"&EXCOND", "TINL", false},   {"&EXCOND", "PINL", false},
+    {"&EXCOND", "APNO", false},   {"&EXCOND", "PIPE", false},   {"&EXCOND", "VAR", true},
+    {"&CNTRL", "XSET", false},    {"&CNTRL", "AMP", false},     {"&CNTRL", "IAPPC", false},
+    {"&CNTRL", "IPIPM", false},   {"&CNTRL", "NAMEX", true},    {"&CNTRL", "NAMEY", true},
+    {"&PROFUN", "POWER", false},  {"&PROFUN", "IPAPP", false},  {"&MEDIUM", "XI", false},
+    {"&MEDIUM", "PIPE", false},   {"&NONCEC", "SPECIE", true},  {"&NONCEC", "MLFR6", false},
+    {"&PAVOLI", "ETAGEN", false}, {"&PAVOLI", "IGAPP", false},  {"&GEODAT", "CDENS", false},
+};
+constexpr std::string_view kGroupTexts[] = {"'DELM'", "'ETHAI'", "'TOUT'", "' '", "'MASS'", "'POUT'",
+                                            "'H2S'",  "''",      "'XXXXXXXX'", "'RMASS(1)'", "'O2'"};
 // Item keys of the apparatus types the examples use, so that each lands on
 // a type it does not belong to.
 constexpr std::string_view kApparatusKeys[] = {
@@ -90,7 +117,7 @@ class Mutator {
 
   // One change of the data set; `what` says which.
   void data_set(std::string& s, std::string& what) {
-    switch (below(11)) {
+    switch (below(15)) {
       case 0: cut(s, what); break;
       case 1: flip(s, what); break;
       case 2: number(s, "", what); break;
@@ -101,6 +128,10 @@ class Mutator {
       case 7: line(s, true, what); break;
       case 8: pipe_field(s, what); break;
       case 9: type(s, what); break;
+      case 10: number(s, std::string(pick(kAbsurd)), what); break;
+      case 11: add_key(s, "&APDATA", std::string(pick(kApparatusKeys)), std::string(pick(kAbsurd)), what); break;
+      case 12: group_key(s, what); break;
+      case 13: carriage_returns(s, what); break;
       default: number(s, std::to_string(static_cast<int>(below(41)) - 10), what); break;
     }
   }
@@ -182,6 +213,37 @@ class Mutator {
     text.insert(0, length - text.size(), ' ');
     what += "species field at " + std::to_string(at) + " := '" + text + "'; ";
     s.replace(at, length, text);
+  }
+  // A key of another group with an absurd, extreme or wrong value (a
+  // text where a name belongs), in a group the data set has.
+  void group_key(std::string& s, std::string& what) {
+    const GroupKey& k = pick(kGroupKeys);
+    std::string text;
+    if (k.text)
+      text = std::string(pick(kGroupTexts));
+    else
+      text = below(2) == 0 ? std::string(pick(kAbsurd)) : value();
+    add_key(s, k.group, std::string(k.key), text, what);
+  }
+  // Every line end made CR alone (or, now and then, only one of them).
+  void carriage_returns(std::string& s, std::string& what) {
+    const auto starts = line_starts(s);
+    if (below(4) == 0) {
+      const std::size_t n = starts[below(starts.size())];
+      const std::size_t lf = s.find('\n', n);
+      if (lf == std::string::npos) return;
+      what += "line end at " + std::to_string(lf) + " := CR; ";
+      s[lf] = '\r';
+      if (lf > 0 && s[lf - 1] == '\r') s.erase(lf - 1, 1);
+      return;
+    }
+    what += "every line end := CR; ";
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+      out += s[i] == '\n' ? '\r' : s[i];
+    }
+    s = out;
   }
   void add_key(std::string& s, std::string_view group, const std::string& key, const std::string& text,
                std::string& what) {
@@ -327,35 +389,16 @@ bool is_number(const std::string& field) {
          field.find_first_of("0123456789") != std::string::npos;
 }
 
-// The coefficient lines of the listing's fixed mass equations: they are
-// printed before the models fill them, and a coefficient a model fills
-// later (a combustor's fuel column) still holds the not-given value, which
-// their F4.0 fields show as asterisks.
-bool fixed_equation_coefficients(const std::string& record, bool& in_section) {
-  if (record.find("FIXED MASS EQUATIONS") != std::string::npos) in_section = true;
-  if (record.find("====") != std::string::npos) in_section = false;
-  return in_section && record.rfind(std::string(11, ' '), 0) == 0;
-}
-
 // A field that should have held a number: one that overflowed its width
-// (all asterisks) or a value that is not finite.
+// (all asterisks) or a value that is not finite. A successful run has none:
+// its verdict counts them.
 std::string bad_number_field(const std::string& text) {
-  bool fixed_section = false;
   for (const std::string& record : records(text)) {
-    if (fixed_equation_coefficients(record, fixed_section)) continue;
-    // The older fuel-cell model's banner is framed by asterisks; its cell
-    // resistance is found on the final pass, which a run that does not
-    // converge never makes: the not-given value overflows its field in
-    // ohm cm2, as the table's format has it.
+    // The older fuel-cell model's banner is framed by asterisks.
     if (record == "  *** Using OLD Fuel cell model ***") continue;
-    if (record.starts_with(" CELLRESISTANCE       = -8888.79980469")) continue;
-    // The humidity rows of the composition table overflow to asterisks, as
-    // the listing's format has it, for a pipe without a dry part: steam
-    // alone, or a condensate far above saturation.
-    const bool humidity = record.starts_with(" RH ") || record.starts_with(" x  ");
     for (std::string field : fields_of(record, " ,=:()")) {
-      if (!humidity && field.find_first_not_of('*') == std::string::npos) return record;
-      if (!humidity && field.find("**") != std::string::npos) return record;
+      if (field.find_first_not_of('*') == std::string::npos) return record;
+      if (field.find("**") != std::string::npos) return record;
       if (field[0] == '-' || field[0] == '+') field.erase(0, 1);
       std::transform(field.begin(), field.end(), field.begin(), [](unsigned char c) { return std::toupper(c); });
       if (field == "NAN" || field == "INF" || field == "INFINITY") return record;
@@ -364,10 +407,21 @@ std::string bad_number_field(const std::string& text) {
   return {};
 }
 
+// A number of the export that reads back as another one: an exponent
+// beyond 99 without its letter ("-.5644212631+177").
+std::string letterless_exponent(const std::string& text) {
+  static const std::regex letterless(R"([+-]?[0-9]*\.[0-9]+[+-][0-9]{3})");
+  for (const std::string& record : records(text))
+    for (const std::string& field : fields_of(record, " ,"))
+      if (std::regex_match(field, letterless)) return record;
+  return {};
+}
+
 // The export file is whole when its counted sections are there with all
 // their records and it ends in the two efficiency records of four numbers.
 std::string export_fault(const std::string& text) {
   if (text.empty() || text.back() != '\n') return "does not end in a whole record";
+  if (const std::string r = letterless_exponent(text); !r.empty()) return "a number without its exponent letter: " + r;
   const auto r = records(text);
   std::size_t i = 0;
   auto count = [&](std::size_t& n) {

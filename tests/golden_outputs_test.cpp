@@ -7,6 +7,9 @@
 // time and date are masked, in the kept files and in the compared output
 // alike. Every other byte counts.
 //
+// The listing and the export of every example hold no overflow field
+// ("****"), NaN or infinity.
+//
 // After an intended change of the outputs, CORVANE_WRITE_GOLDEN=1 makes the
 // test write the kept files from the run instead of comparing them.
 #include <algorithm>
@@ -63,6 +66,9 @@ TEST_F(Engine, EveryExampleWritesItsKeptOutputs) {
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     copy_example(example);
     ASSERT_EQ(run("-s"), 0);
+    // No result of a valid plant overflows its field, nor is it no number.
+    for (const char* name : {"OUTFIL1", "OUTFIL4"})
+      for (const char* flaw : {"****", "NaN", "Inf"}) EXPECT_EQ(text(name).find(flaw), std::string::npos) << name << flaw;
     const fs::path kept = fs::path(GOLDEN_DIR) / example;
     for (const char* name : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) {
       SCOPED_TRACE(name);

@@ -295,6 +295,25 @@ TEST_F(Plant, ControlLoopOnAnUnknownPipeQuantityStopsTheRun) {
   EXPECT_TRUE(has_line("OUTFIL3", "    VARIABLE FLOW     NOT FOUND (APPARATUS NO.   11)"));
   EXPECT_TRUE(has_line("OUTFIL3", " Execution inhibited due to error count ....."));
   EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1");
+}
+
+// The same loop given too few iterations to settle: the results are not
+// the plant's at its set point, so the run fails with error 6.15 after its
+// tables, and leaves no export.
+TEST_F(Plant, ControlLoopThatDoesNotConvergeFailsTheRun) {
+  copy_example("control-loop");
+  std::string data = text("INFILE1");
+  const std::size_t cycle = data.find("NUMCNT=1,");
+  ASSERT_NE(cycle, std::string::npos);
+  data.insert(cycle, "MAXITM=1, ");
+  write("INFILE1", data);
+  EXPECT_EQ(run("-s"), 1);
+  const std::string messages = text("OUTFIL3");
+  EXPECT_NE(messages.find("No convergence reached in control loop   1:"), std::string::npos);
+  EXPECT_NE(messages.find(" 6.15 ERROR ---> THE CONTROL LOOPS DID NOT CONVERGE WITHIN MAXITM =   1 ITERATIONS"),
+            std::string::npos)
+      << messages;
+  EXPECT_NE(last_line("OUTFIL3"), " Calculation finished normally");
   EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
 }
 

@@ -43,6 +43,27 @@ void write_items(std::string_view format, const std::vector<Item>& items) {
   write_formatted(kUnitListing, format, items);
 }
 
+// One field of the RH or x line, 7 columns and a blank: "n/a" for a value
+// without a basis; no water, none; a value its F7.d cannot hold (steam
+// compressed far beyond saturation, a gas of nearly all water) in E form.
+// The field shows the value times `scale`.
+void humidity_field(double v, double scale, int decimals, std::string& format, std::vector<Item>& items) {
+  if (v == kUndefined) {
+    format += ",A7,1X";
+    items.emplace_back("n/a");
+    return;
+  }
+  const bool trace = v <= kTrace;
+  v *= scale;
+  items.emplace_back(v);
+  if (trace)
+    format += ",F7.0,1X";
+  else if (v < std::pow(10.0, 6 - decimals) - 0.5 * std::pow(10.0, -decimals))
+    format += ",F7." + std::to_string(decimals) + ",1X";
+  else
+    format += ",1PE7.1,0P,1X";
+}
+
 }  // namespace
 
 void GASHUM(std::int32_t k, std::span<const double> MEDCOD, std::span<const double> PIPCMP,
@@ -107,17 +128,10 @@ void CMPTAB(bool input, std::int32_t nlin, std::span<const std::int32_t> pipnum,
       double RH = 0.0, x = 0.0;
       GASHUM(k, medcod, pipcmp, pipp, pipt, compnm, cmpidx, nlin, ncomp, RH, x);
       // A gas above the critical temperature has no saturation pressure
-      // and so no relative humidity: its field says so in place of a
-      // value that could only overflow.
-      if (RH == kUndefined) {
-        rh += ",A7,1X";
-        rhs.emplace_back("n/a");
-      } else {
-        rh += RH > kTrace ? ",F7.4,1X" : ",F7.0,1X";
-        rhs.emplace_back(RH);
-      }
-      load += x > kTrace ? ",F7.2,1X" : ",F7.0,1X";
-      loads.emplace_back(1000.0 * x);
+      // and so no relative humidity, pure water no load: their fields say
+      // so in place of a value that could only overflow.
+      humidity_field(RH, 1.0, 4, rh, rhs);
+      humidity_field(x, 1000.0, 2, load, loads);
     }
     write_items(pipes + "/)", numbers);
 

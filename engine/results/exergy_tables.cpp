@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "shared/formats/apparatus.h"
@@ -99,8 +100,8 @@ class ExergyTable {
     });
     write_fmt(kUnitListing, "(6X,'|',92('='),'|')");
     write_fmt(kUnitListing,
-              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,4X,' |')", sums_.tot,
-              sums_.w, sums_.loss, sums_.pct);
+              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(sums_.pct) + ",4X,' |')",
+              sums_.tot, sums_.w, sums_.loss, sums_.pct);
     write_fmt(kUnitListing, "(6X,94('-'))");
     if (remark)
       write_fmt(kUnitListing,
@@ -168,12 +169,25 @@ class ExergyTable {
     write_fmt(kUnitListing, "(6X,112('-'))");
   }
 
-  // An efficiency in per cent, or a dash when it is not defined.
+  // An efficiency in per cent, or a dash when it is not defined; one that
+  // F6.2 cannot hold (a flow of next to no exergy in) without decimals, or
+  // in E form when positive and beyond 99999.
   static std::array<char, 6> efficiency(double f) {
     std::array<char, 6> text{' ', ' ', ' ', '-', ' ', ' '};
-    if (ISDEF(f)) corvane::runtime::write_internal(text, "(F6.2)", 100.0 * f);
+    if (!ISDEF(f)) return text;
+    const double pct = 100.0 * f;
+    const char* form = fits_f6_2(pct) ? "(F6.2)" : pct < 99999.5 ? "(F6.0)" : "(1PE6.0)";
+    corvane::runtime::write_internal(text, form, pct);
     return text;
   }
+
+  // Whether F6.2 holds the value.
+  static bool fits_f6_2(double v) { return v < 999.995 && v > -99.995; }
+
+  // The share of a row in per cent after its three blanks; one that F6.2
+  // cannot hold (a plant whose exergy input is a sliver of its flows) in E
+  // form in the same nine columns.
+  static std::string share(double pct) { return fits_f6_2(pct) ? "'   ',F6.2" : "1PE9.2,0P"; }
 
   // Returns whether a balance row followed.
   bool apparatus(std::int32_t i, std::int32_t type) {
@@ -191,26 +205,29 @@ class ExergyTable {
     const double loss = tot - w, pct = 100.0 * loss / r_;
     const std::array<char, 6> e1 = efficiency(at(d_.AEF, d_.NAPP, i, 1)), e2 = efficiency(at(d_.AEF, d_.NAPP, i, 2));
     write_fmt(kUnitListing,
-              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,4X,' | ',A6,' | ',A6,"
-              "' |')",
+              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(pct) +
+                  ",4X,' | ',A6,' | ',A6,' |')",
               at(d_.APNUM, i), name(i), type, tot, w, loss, pct, std::string_view(e1.data(), 6),
               std::string_view(e2.data(), 6));
     sums_.add(tot, w, loss, pct);
     if (!(std::fabs((loss - (tot2 - w)) / r_) > kBalanceTolerance)) return false;
+    const double pct2 = 100.0 * (tot2 - w) / r_;
     write_fmt(kUnitListing,
-              "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,'  1)',' | ',6X,' | ',6X,"
-              "' |')",
-              tot2, w, tot2 - w, 100.0 * (tot2 - w) / r_);
+              "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(pct2) +
+                  ",'  1)',' | ',6X,' | ',6X,' |')",
+              tot2, w, tot2 - w, pct2);
     return true;
   }
 
   bool pipe(std::int32_t k) {
     const double pl1 = at(d_.PL, d_.NLIN, k, 1), pl2 = at(d_.PL, d_.NLIN, k, 2);
-    write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |   ',F6.2,4X,' |')",
+    write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
+                                share(100.0 * pl1 / r_) + ",4X,' |')",
               at(d_.PIPNUM, k), pl1, pl1, 100.0 * pl1 / r_);
     sums_.add(pl1, 0.0, pl1, 100.0 * pl1 / r_);
     if (!(std::fabs(pl1 - pl2) / r_ > 1e-6)) return false;
-    write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |   ',F6.2,'  1)',' |')",
+    write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
+                                share(100.0 * pl2 / r_) + ",'  1)',' |')",
               pl2, pl2, 100.0 * pl2 / r_);
     return true;
   }
@@ -225,7 +242,7 @@ class ExergyTable {
       tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
     }
     write_fmt(kUnitListing,
-              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |   ',F6.2,4X,' |')",
+              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(pct) + ",4X,' |')",
               at(d_.APNUM, i), name(i), type, tot, w, loss, pct);
     sums_.add(tot, w, loss, pct);
   }

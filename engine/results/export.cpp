@@ -7,6 +7,7 @@
 #include "shared/formats/files.h"
 #include "engine/results/export_record.h"
 #include "engine/results/fluid_export.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
@@ -58,6 +59,8 @@ void EXPDRV(ExportData& x) {
     CNTERR();
     return;
   }
+  // Other programs read the numbers back: an exponent beyond 99 keeps its letter.
+  corvane::runtime::set_exponent_form(kUnitExport, corvane::runtime::ExponentForm::Lettered);
   if (target == kWithHeader) {
     write_text_line(kUnitExport, xf::kHeaderText);
     write_count_line(kUnitExport, USEF67() ? 67 : 97);

@@ -9,9 +9,10 @@ namespace vorcalc {
 namespace xf = corvane::formats::exportfile;
 
 void ExportRecord::append(std::string_view format, std::span<const corvane::runtime::Item> items) {
-  text_.resize(corvane::runtime::len_trim(text_));
+  namespace rt = corvane::runtime;
+  text_.resize(rt::len_trim(text_));
   // A field group is one record of its format.
-  for (const std::string& r : corvane::runtime::format_records(format, items)) text_ += r;
+  for (const std::string& r : rt::format_records(format, items, rt::ExponentForm::Lettered)) text_ += r;
 }
 
 void ExportRecord::write(int unit) {

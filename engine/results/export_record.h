@@ -6,7 +6,8 @@
 //
 // The record grows as far as its fields need: a long species list or a
 // fluid of many components is written whole rather than cut at a fixed
-// buffer length, so no field is ever lost or shifted.
+// buffer length, so no field is ever lost or shifted. Its numbers keep
+// their exponent letter beyond 99.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
@@ -158,6 +159,22 @@ TEST_F(Export, SpeciesNamesCannotShiftTheFields) {
   const std::string record = lines(exported())[3];
   EXPECT_NE(record.find(",O;2`x`  ,0.00000000,"), std::string::npos);
   EXPECT_EQ(std::count(record.begin(), record.end(), ','), 2 + 2 * 4 + 4);
+}
+
+// A mass flow beyond 1E99 keeps its exponent letter in its field, and a
+// turbine power that is no number counts on the export's unit, where the
+// run driver's verdict looks.
+TEST_F(Export, NumbersKeepTheirExponentLetterAndFaultsCountOnTheUnit) {
+  SmallPlant plant;
+  corvane::runtime::units().reset_number_faults();
+  run("", plant, [](ExportData& e) {
+    e.d.PIPMFL[0] = -5.644212631e176;
+    e.d.APDAT[24 * e.d.NAPP] = std::nan("");
+  });
+  const std::string text = exported();
+  const std::string pipe = lines(text)[9];
+  EXPECT_NE(pipe.find(", -0.5644213E+177,"), std::string::npos) << pipe;
+  EXPECT_GE(corvane::runtime::units().number_faults(kUnitExport).nonfinite, 1);
 }
 
 }  // namespace

@@ -219,8 +219,11 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   // The condensation runs from the condensate's pressure to the steam's.
   double dpc = pS - pout, dQc = Qc;
   if (nc > 0) dQc = Qc / nc, dpc /= nc;
+  // The vapour that enters condenses; without any (a flashed drain that
+  // enters as liquid) the whole outflow takes the condensation's heat.
   double Wv = 0.0;
   for (std::int32_t k : inlets) Wv += s.W(k) * s.x(k, 2);
+  if (Wv <= 0.0) Wv = Wout;
 
   if (Wout <= 0.0) {
     s.set(1, 0.0, s.T(out, 1), pout, hout);

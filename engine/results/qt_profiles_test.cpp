@@ -322,6 +322,32 @@ TEST_F(Profiles, CondenserSplitsIntoThreeSections) {
   EXPECT_EQ(NERRS(), 0);
 }
 
+// A heater fed only by a drain that enters as liquid and flashes: no
+// vapour enters, so the whole outflow takes the condensation's heat;
+// every point is a number and the profile climbs from the condensate to
+// the drain's state.
+TEST_F(Profiles, FlashedDrainWithoutVapourInflowGivesFinitePoints) {
+  const State drain = water(10.0, 170.0), cond = water(0.5, 60.0);
+  const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
+  const double ms = 2.0, Q = ms * (drain.h - cond.h), mw = Q / (cw_out.h - cw_in.h);
+  ASSERT_EQ(drain.x, 0.0);
+  Plant plant;
+  plant.type = f::kCondenser;
+  const std::int32_t in = plant.pipe(2, 1, 1, mw, cw_in, cw_in), out = plant.pipe(1, 2, 1, mw, cw_out, cw_out);
+  plant.pipe(2, 1, 2, ms, drain, drain);
+  plant.pipe(1, 2, 1, ms, cond, cond);
+  plant.main_pipes(out, in);
+  make(plant, Q);
+  const std::int32_t n = count(2);
+  ASSERT_GE(n, 2);
+  for (std::int32_t r = 1; r <= n; ++r)
+    for (std::int32_t e = 1; e <= 4; ++e) EXPECT_TRUE(std::isfinite(point(e, r, 2))) << "row " << r << " entry " << e;
+  EXPECT_EQ(point(2, 1, 2), 60.0);
+  EXPECT_NEAR(point(1, n, 2), Q / 1000.0, 1e-9);
+  for (std::int32_t r = 2; r <= n; ++r) EXPECT_GE(point(4, r, 2), point(4, r - 1, 2));
+  EXPECT_EQ(NERRS(), 0);
+}
+
 TEST_F(Profiles, CondenserWithoutCondensateFlowIsAStraightLine) {
   const State steam = water(0.1, 80.0), cond = water(0.1, 40.0), cw = water(3.0, 20.0);
   Plant plant;

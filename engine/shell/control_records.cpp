@@ -15,6 +15,7 @@
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 #include "engine/solver/control_loops.h"
@@ -73,6 +74,40 @@ std::int32_t component(const Name8& name, std::span<const char> compnm, std::int
     if (same_text(std::string_view(compnm.data() + 8 * (j - 1), 8), name.view())) return j;
   not_found(name.view(), loop);
   return 0;
+}
+
+// A set value the loop can never reach (a flow, a pressure or a
+// concentration of zero or below, a temperature at or below absolute zero,
+// a value beyond physics) or a gain that corrects nothing would run the
+// main iteration to its limit without converging: refused at input.
+void check_target(const ControlRecord& r, std::int32_t x, bool measured_in_pipe, double eps, std::int32_t loop) {
+  Quantity q = Quantity::Other;
+  bool positive = false;
+  if (measured_in_pipe) {
+    switch (x) {
+      case kMass: q = Quantity::Flow, positive = true; break;
+      case kPressureIn:
+      case kPressureOut: q = Quantity::Pressure, positive = true; break;
+      case kTemperatureIn:
+      case kTemperatureOut: q = Quantity::Temperature; break;
+      case kConcentration: q = Quantity::Fraction, positive = true; break;
+      default: positive = true; break;
+    }
+  }
+  if (ISDEF(r.xset) && ((positive && r.xset <= 0.0) || !in_physical_range(q, r.xset, eps))) {
+    write_fmt(kUnitMessages,
+              "(/' 1.156 ERROR ---> NAMELIST &CNTRL'/18X,'SET VALUE XSET =',1PE13.5,' OF ',A8,' CAN NEVER BE',"
+              "' REACHED'/18X,'BY CONTROL LOOP',I3,'. GIVE A VALUE THE QUANTITY CAN TAKE !'/)",
+              r.xset, r.namex, loop);
+    CNTERR();
+  }
+  if (ISDEF(r.amp) && (r.amp == 0.0 || !in_physical_range(Quantity::Other, r.amp, eps))) {
+    write_fmt(kUnitMessages,
+              "(/' 1.157 ERROR ---> NAMELIST &CNTRL'/18X,'GAIN AMP =',1PE13.5,' OF CONTROL LOOP',I3,"
+              "' CORRECTS NOTHING.'/18X,'GIVE A GAIN OTHER THAN 0 !'/)",
+              r.amp, loop);
+    CNTERR();
+  }
 }
 
 }  // namespace
@@ -153,6 +188,7 @@ void RDCNTL() {
       if (x == 0) not_found(r.namex.view(), i);
     }
     t.integer(i, kQuantityX) = x;
+    check_target(r, x, ISDEFI(r.ipipm), c.EPS, i);
     if (ISDEFI(r.ipipm) && (x == kConcentration || x == kConcentrationRatio))
       t.integer(i, kComponent) = component(r.cmname, compnm, c.NCOMP, i);
     if (ISDEFI(r.ipipm) && x == kConcentrationRatio)

@@ -123,6 +123,41 @@ TEST_F(ControlRecords, FaultyGroupsAreCountedErrors) {
   }
 }
 
+// Set values a loop can never reach and a gain of 0: each refused at input.
+TEST_F(ControlRecords, UnreachableSetValueAndZeroGainAreRefused) {
+  struct Case {
+    const char* group;
+    std::vector<std::string> messages;
+  };
+  const auto unreachable = [](const char* value, const char* name) {
+    return std::vector<std::string>{"", " 1.156 ERROR ---> NAMELIST &CNTRL",
+                                    std::string("                  SET VALUE XSET =") + value + " OF " + name +
+                                        " CAN NEVER BE REACHED",
+                                    "                  BY CONTROL LOOP  1. GIVE A VALUE THE QUANTITY CAN TAKE !", ""};
+  };
+  const Case cases[] = {
+      {"NAMEX='MASS', XSET=0.0", unreachable("  0.00000E+00", "MASS    ")},
+      {"NAMEX='POUT', XSET=-2.0", unreachable(" -2.00000E+00", "POUT    ")},
+      {"NAMEX='TOUT', XSET=-300.0", unreachable(" -3.00000E+02", "TOUT    ")},
+      {"NAMEX='TIN', XSET=1.0E9", unreachable("  1.00000E+09", "TIN     ")},
+      {"NAMEX='CONC', CMNAME='N2', XSET=1.5", unreachable("  1.50000E+00", "CONC    ")},
+      {"NAMEX='MASS', XSET=10.0, AMP=0.0",
+       {"", " 1.157 ERROR ---> NAMELIST &CNTRL",
+        "                  GAIN AMP =  0.00000E+00 OF CONTROL LOOP  1 CORRECTS NOTHING.",
+        "                  GIVE A GAIN OTHER THAN 0 !", ""}},
+      // reachable: a brine below 0 C, a concentration, a gain of either sign
+      {"NAMEX='TOUT', XSET=-20.0, AMP=-0.5", {}},
+      {"NAMEX='CONC', CMNAME='N2', XSET=0.79, AMP=3.0", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    fresh_folder();
+    read(1, std::string(" &CNTRL IAPPC=11, NAMEY='DELM', IPIPM=3, CONVDX=0.1, ") + c.group + " &END\r\n");
+    EXPECT_THAT(messages(), ElementsAreArray(c.messages));
+    EXPECT_EQ(NERRS(), c.messages.empty() ? 0 : 1);
+  }
+}
+
 // Fewer groups than NUMCNT: counted, and the row never read controls
 // nothing.
 TEST_F(ControlRecords, MissingGroupIsCountedAndItsRowLeftEmpty) {

@@ -24,6 +24,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/medium_records.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
@@ -154,6 +155,7 @@ class DrivenMachines {
         CNTERR();
         break;
       }
+      check_physical_range(group.name(), "", "SURPMW", Quantity::Power, surpmw, c_.EPS);
       check_list(Kind::Turbines, iturbp, c_.NAPP, apnum_, aptype_, c_.NTDP, tdptur_);
       check_list(Kind::Machines, ipump, c_.NAPP, apnum_, aptype_, c_.NTDP, tdppmp_);
       const bool surplus = ISDEF(surpmw);

@@ -15,6 +15,7 @@
 #include "engine/base/files.h"
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/medium_records.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
@@ -137,6 +138,8 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
   r.bind(group);
   corvane::runtime::units().rewind(kUnitInput);
   if (!read_next_group(group)) return;
+  check_physical_range(group.name(), "", "TEMP", Quantity::Temperature, r.temp, CYCCOM.EPS);
+  check_physical_range(group.name(), "", "PRESS", Quantity::Pressure, r.press, CYCCOM.EPS);
 
   EXGON = true;
   if (r.defaul != kFree) {

@@ -6,18 +6,22 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "shared/formats/apparatus.h"
 #include "shared/formats/namelist.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/units.h"
+#include "engine/base/apitem.h"
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 
@@ -40,6 +44,13 @@ constexpr std::array<Name6, kConditions> kConditionNames = {
     Name6("HINL"),  Name6("XOUTL"), Name6("XINL"),  Name6("DELPR"), Name6("DELP"),
     Name6("DELH"),  Name6("DELGH"), Name6("DELPF"), Name6("MASFLO")};
 
+// The quantity of each condition (DELPR is a ratio or a code, the
+// qualities XOUTL and XINL take the codes of their Part).
+constexpr std::array<Quantity, kConditions> kConditionQuantities = {
+    Quantity::Pressure, Quantity::Pressure,   Quantity::Temperature, Quantity::Temperature, Quantity::Energy,
+    Quantity::Energy,   Quantity::Other,      Quantity::Other,       Quantity::Other,       Quantity::Difference,
+    Quantity::Energy,   Quantity::Difference, Quantity::Difference,  Quantity::Flow};
+
 // The items a prescribed mass flow may vary, with their data slots.
 struct Variation {
   std::string_view name;
@@ -51,6 +62,18 @@ constexpr Variation kVariations[] = {
     {"DELE", 7},   {"ETHAI", 7},  {"DELM", 8},   {"PIN2", 9},   {"TINCW", 9},  {"HIN", 9},
     {"HOUT", 10},  {"POUT2", 10}, {"FACCW", 10}, {"DELP2", 11}, {"DELH", 11},  {"DELTCW", 11},
     {"TIN2", 12},  {"CWMASS", 12}, {"TOUT2", 13}, {"DELT2", 14}, {"DELTH", 15}, {"DELTL", 16}};
+
+// Whether VAR may vary an item of an apparatus of `type`: a name of the
+// data-item dictionary must be one of the type's (DELM on a turbine would
+// land in its ETHAM); the cooling-water names of the condensers' off-design
+// items (TINCW, FACCW, DELTCW, CWMASS), which the dictionary does not hold,
+// keep their slots.
+bool varies_an_item_of(std::int32_t type, std::string_view var) {
+  bool in_dictionary = false;
+  for (std::int32_t t = 1; t <= corvane::formats::kLastApparatusType && !in_dictionary; ++t)
+    in_dictionary = ISTYPE(t) && is_item_key(t, var);
+  return !in_dictionary || is_item_key(type, var);
+}
 
 // A pressure difference given as DELP is kept offset by this, so that it
 // tells itself from a ratio or a code given as DELPR.
@@ -158,6 +181,9 @@ class ExtraConditions {
       const double v = r.value[k];
       if (!ISDEF(v)) continue;
       any = true;
+      if (!check_physical_range("EXCOND", "PIPE " + std::to_string(r.pipe), kConditionNames[k].trim(),
+                                kConditionQuantities[k], v, c.EPS))
+        continue;
       const int end = k % 2 == 0 ? 2 : 1;  // ...OUTL at the pipe's end, ...INL at its start
       switch (static_cast<Condition>(k)) {
         case kPOUTL: case kPINL: t.prescribe(t.p, t.kp, pp, end, v); break;
@@ -226,7 +252,15 @@ class ExtraConditions {
         code = position * 100 + var.slot;
         break;
       }
-    if (code == 0) {
+    const std::int32_t type = position != 0 ? WORKAR.integers(cAPTYPE)[static_cast<std::size_t>(position - 1)] : 0;
+    if (code != 0 && !varies_an_item_of(type, r.var.trim())) {
+      write_fmt(kUnitMessages,
+                "(/' 1.68 ERROR ---> NAMELIST &EXCOND'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+                "' HAS NO DATA ITEM ',A,'.'/17X,'VAR MUST NAME AN ITEM OF THE APPARATUS !'/)",
+                r.apno, type, corvane::formats::default_apparatus_name(type), r.var.trim());
+      CNTERR();
+      code = 0;
+    } else if (code == 0) {
       write_fmt(kUnitMessages,
                 "(/' 1.63 ERROR ---> NAMELIST &EXCOND'/A8,' IS NOT A VALID VARIATION NAME'/"
                 "17X,'OR APPARATUS NUMBER ',I3,' IS NOT CORRECT !'/)",

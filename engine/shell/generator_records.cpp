@@ -1,6 +1,7 @@
 #include "engine/shell/generator_records.h"
 
 #include <array>
+#include <string>
 
 #include "shared/formats/namelist.h"
 #include "platform/runtime/format.h"
@@ -12,6 +13,7 @@
 #include "engine/base/files.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/medium_records.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
@@ -153,6 +155,11 @@ void RDGEND(std::int32_t NAPP, std::int32_t NUMGEN, std::span<const std::int32_t
     at(GENNO, g) = no;
     check_drivers(r, no, NAPP, APNUM, APTYPE);
     check_data(r, no);
+    // The power of the generator's drivers is divided by ETAGEN; a value
+    // outside 0 to 1 is taken as 1 (1.104), one within EPS above 0 would
+    // make a power beyond any plant.
+    if (ISDEF(r.etagen) && r.etagen > 0.0 && r.etagen <= CYCCOM.EPS)
+      report_physical_range(group.name(), "GENERATOR NUMBER " + std::to_string(no), "ETAGEN", Quantity::Efficiency, r.etagen);
     at(GENREA, NUMGEN, g, 1) = r.etagen;
     at(GENREA, NUMGEN, g, 2) = r.cosphi;
     at(GENREA, NUMGEN, g, 3) = r.genmva * 1000.0;

@@ -132,6 +132,21 @@ TEST_F(Generators, RecordsAreCheckedAndStoredAllTheSame) {
                        }));
 }
 
+// An efficiency within EPS above zero would divide the drivers' power
+// into one beyond any plant: refused, where one outside 0 to 1 is taken
+// as 1 (1.104).
+TEST_F(Generators, EfficiencyWithinEpsOfZeroIsRefused) {
+  CYCCOM.EPS = 1e-4;
+  read(1, " &PAVOLI NO=7, IGAPP=3, ETAGEN=1E-300 /\r\n");
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "",
+                            " 1.011 ERROR ---> NAMELIST &PAVOLI: GENERATOR NUMBER 7: ETAGEN =  1.00000-300",
+                            "                   LIES OUTSIDE AN EFFICIENCY ABOVE EPS AND UP TO 1.",
+                            "                   CORRECT THE VALUE !",
+                        }));
+}
+
 TEST_F(Generators, ListingOfOneGeneratorAndItsPrintLevel) {
   const std::string data = " &PAVOLI NO=7, IGAPP=8, COSPHI=0.8, GENMVA=120.0, KTURB=2, KGEN=3 /\r\n";
   read(1, data);

@@ -1,6 +1,8 @@
 #include "engine/shell/geometry_records.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <span>
 
 #include "engine/apparatus/condenser.h"
@@ -19,6 +21,7 @@
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 
@@ -37,6 +40,11 @@ constexpr std::int32_t kPowerItem = item_slot(corvane::formats::kFuelCell, "POWE
 // later key of a record overwrites an earlier one to the same slot.
 struct GeometryRecord {
   std::int32_t no = kNotGivenInt;
+  // The keys of each real, by the kinds of apparatus that read it.
+  static constexpr const char* kRealKeys[kGeometryReals][4] = {
+      {"DIAIN", "RCELL", "ZEQ"}, {"DIAOUT", "VCELL", "VCEL", "VOLT"}, {"PITCH", "ELECTH"}, {"LAMBDW", "CDENS"},
+      {"AIRFAC", "ACELL"},       {"RFOUL", "CD_DES"},                 {"ESTVLT"},          {"CD_IFC", "ESTCDN", "ESTCUR"},
+      {"CD_EXC"},                {"CD_LIM"}};
   std::array<double, kGeometryReals> reals{};
   std::array<std::int32_t, kGeometryInts> ints{};
   corvane::runtime::Text<8> fctype{"XXXXXXXX"};
@@ -50,13 +58,8 @@ struct GeometryRecord {
   NamelistGroup group() {
     NamelistGroup g(corvane::formats::group::kGeometry);
     g.bind("NO", no);
-    const char* const real_keys[][4] = {{"DIAIN", "RCELL", "ZEQ"}, {"DIAOUT", "VCELL", "VCEL", "VOLT"},
-                                        {"PITCH", "ELECTH"},       {"LAMBDW", "CDENS"},
-                                        {"AIRFAC", "ACELL"},       {"RFOUL", "CD_DES"},
-                                        {"ESTVLT"},                {"CD_IFC", "ESTCDN", "ESTCUR"},
-                                        {"CD_EXC"},                {"CD_LIM"}};
     for (std::size_t i = 0; i < reals.size(); ++i)
-      for (const char* key : real_keys[i])
+      for (const char* key : kRealKeys[i])
         if (key != nullptr) g.bind(key, reals[i]);
     // PRISEC, the condenser's side selector, shares the third integer with
     // NITER: the condenser reads it there.
@@ -135,6 +138,12 @@ void RDGEOD() {
                 "(/' 1.120 ERROR ---> NAMELIST &GEODAT'/"
                 "18X,'NO APPARATUS NUMBER SPECIFIED, GIVE THE NUMBER: NO = ?'/)");
     }
+    // Geometry, cell data and estimates of no one unit: a finite magnitude.
+    for (std::size_t k = 0; k < r.reals.size(); ++k)
+      for (const char* key : GeometryRecord::kRealKeys[k])
+        if (key != nullptr && std::ranges::find(group.given(), key) != group.given().end())
+          check_physical_range(group.name(), "APPARATUS NUMBER " + std::to_string(r.no), key, Quantity::Other,
+                               r.reals[k], c.EPS);
     // A record that names no apparatus is stored as read.
     const std::int32_t p = ISDEFI(r.no) ? IPOSIN(apnum, c.NAPP, r.no) : 0;
     if (p >= 1) GEOTYP(r.no, aptype[static_cast<std::size_t>(p - 1)], p, r);

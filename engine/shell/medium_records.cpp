@@ -20,6 +20,7 @@
 #include "engine/base/files.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/base/medium_lists.h"
 #include "engine/shell/medium_records.h"
 #include "engine/shell/stages.h"
@@ -305,9 +306,12 @@ void set_fraction(const MediumGroup& g, Fraction f, std::int32_t i, Areas& a) {
                "                 FOR ABSORPTION MEDIA XI MUST BE SPECIFIED IN THE NAMELIST.");
     return;
   }
-  const double top = f == Fraction::LithiumBromide ? 0.7 : 1.0;
-  if (g.XI < 0.0 || g.XI > top) {
-    if (f == Fraction::LithiumBromide)
+  // A given LiBr solution holds LiBr: at XI = 0 the package's solution
+  // has no salt to take the pair's properties from.
+  const bool libr = f == Fraction::LithiumBromide;
+  const double top = libr ? 0.7 : 1.0;
+  if (g.XI < 0.0 || (libr && g.XI <= 0.0) || g.XI > top) {
+    if (libr)
       pipe_error(" 1.40 ERROR ---> PIPE = ", pipe, " FOR LIBR-H2O,",
                  "                 MASS FRACTION LIBR \"XI\" MUST HAVE A VALUE BETWEEN 0 AND 0.7");
     else
@@ -473,6 +477,17 @@ void RDMEDI(std::int32_t nlin, std::span<const std::int32_t> PIPNUM, std::span<s
 
   MediumGroup g;
   read_pipe_groups("MEDIUM", g, nlin, PIPNUM, pipe_not_found, [&](std::int32_t i) {
+    // The state and heating values of a mixture within physics; the
+    // fractions and ratios have their own checks.
+    const std::string pipe = "PIPE " + std::to_string(g.PIPE);
+    const struct {
+      const char* key;
+      Quantity q;
+      double v;
+    } given[] = {{"PMIX", Quantity::Pressure, g.PMIX}, {"TMIX", Quantity::Temperature, g.TMIX},
+                 {"HU", Quantity::Energy, g.HU},       {"LHV", Quantity::Energy, g.LHV},
+                 {"X", Quantity::Other, g.X},          {"C", Quantity::Other, g.C}};
+    for (const auto& k : given) check_physical_range("MEDIUM", pipe, k.key, k.q, k.v, CYCCOM.EPS);
     if (g.is("GASMIX") || g.is("FUEL")) {
       unknown = read_gas_or_fuel(g, i, a) || unknown;
       return;

@@ -350,6 +350,10 @@ TEST_F(MediumRecords, WrongRecordsAreReportedAndCounted) {
        "\r\n 1.40 ERROR ---> PIPE =  14 FOR LIBR-H2O,\r\n"
        "                 MASS FRACTION LIBR \"XI\" MUST HAVE A VALUE BETWEEN 0 AND 0.7\r\n\r\n",
        1},
+      {" &MEDIUM PIPE=14, TYPE='LIBR-H2O', XI=0.0 /",
+       "\r\n 1.40 ERROR ---> PIPE =  14 FOR LIBR-H2O,\r\n"
+       "                 MASS FRACTION LIBR \"XI\" MUST HAVE A VALUE BETWEEN 0 AND 0.7\r\n\r\n",
+       1},
       {" &MEDIUM PIPE=14, TYPE='GASMIX', SPECIE='N2','H2O', MOLFR=0.9,0.1, X=5 /",
        "\r\n      ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
        "                 IT IS NOT ALLOWED TO SPECIFY THE H2O MOLE FRACTION TOGETHER\r\n"
@@ -369,6 +373,11 @@ TEST_F(MediumRecords, WrongRecordsAreReportedAndCounted) {
       {" &NONCEC PIPE=7, AMLFR5=1 /",
        "\r\n 1.41 ERROR ---> NAMELIST &NONCEC\r\n"
        "                 MEDIUM TYPE SPECIFIED FOR PIPE  7, BUT THIS PIPE IS NOT FOUND.\r\n\r\n",
+       1},
+      // a blank name would join the components without property data
+      {" &NONCEC PIPE=13, SPECIE=' ', MLFR5=1 /",
+       "\r\n 1.43 ERROR ---> NAMELIST &NONCEC: PIPE =  13\r\n"
+       "                 UNKNOWN COMPONENT SPECIFIED: '        '\r\n\r\n",
        1},
   };
   for (const MessageCase& c : cases) {

@@ -71,9 +71,17 @@ void too_many_components(std::int32_t room) {
   CNTERR();
 }
 
+// A species the gas library does not know (a blank name among them) has
+// no property data: it never joins the component list.
+void unknown_species(std::int32_t pipe, const SpeciesName& name) {
+  write_fmt(kUnitMessages, "(/,A,I3,/,A,A1,A8,A1,/)", " 1.43 ERROR ---> NAMELIST &NONCEC: PIPE = ", pipe,
+            "                 UNKNOWN COMPONENT SPECIFIED: ", "'", name, "'");
+  CNTERR();
+}
+
 // Row i of `table` (nlin rows, components then the basis column) from one
-// suffix of the group.
-void store(const Suffix& s, std::span<const SpeciesName> species, std::int32_t i, std::int32_t nlin,
+// suffix of the group, the group of pipe `pipe`.
+void store(const Suffix& s, std::span<const SpeciesName> species, std::int32_t pipe, std::int32_t i, std::int32_t nlin,
            std::span<double> table, std::span<SpeciesName> COMPNM, std::span<std::int32_t> CMPIDX,
            std::int32_t& NCOMP) {
   const auto rows = static_cast<std::size_t>(nlin);
@@ -95,6 +103,10 @@ void store(const Suffix& s, std::span<const SpeciesName> species, std::int32_t i
 
   const auto room = static_cast<std::int32_t>(std::min<std::size_t>(basis, kMaxComponents));
   for (std::size_t n = 0; n < names.size() && names[n] != kFree; ++n) {
+    if (!SPKNWN(names[n].view())) {
+      unknown_species(pipe, names[n]);
+      continue;
+    }
     const std::int32_t before = NCOMP;
     const std::int32_t k = component_position(names[n].view(), COMPNM.first(static_cast<std::size_t>(room)), NCOMP);
     if (k == 0) {
@@ -120,8 +132,8 @@ void RDNONC(std::int32_t nlin, std::span<const std::int32_t> PIPNUM, std::span<d
     // Element symbols become their species; water gets a slot unless listed.
     if (ISDEF(g.separated.MSFR[0]) || ISDEF(g.bypassed.MSFR[0]))
       SPNORM(kMaxComponents, TextArray(std::span(g.SPECIE)), {}, kNotGiven, true);
-    if (g.separated.given()) store(g.separated, g.SPECIE, i, nlin, NCSEP, COMPNM, CMPIDX, NCOMP);
-    if (g.bypassed.given()) store(g.bypassed, g.SPECIE, i, nlin, NCBYP, COMPNM, CMPIDX, NCOMP);
+    if (g.separated.given()) store(g.separated, g.SPECIE, g.PIPE, i, nlin, NCSEP, COMPNM, CMPIDX, NCOMP);
+    if (g.bypassed.given()) store(g.bypassed, g.SPECIE, g.PIPE, i, nlin, NCBYP, COMPNM, CMPIDX, NCOMP);
   });
 }
 

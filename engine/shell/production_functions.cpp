@@ -19,6 +19,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
@@ -73,6 +74,7 @@ class ProductionFunctions {
       if (group.read(kUnitInput) != corvane::runtime::NamelistStatus::Found)
         stop_with_error(" Error: namelist group &" + group.name() + ": " +
                         (group.error().empty() ? std::string("fewer groups than NPRODF") : group.error()));
+      check_physical_range(group.name(), "", "POWER", Quantity::Power, power, c_.EPS);
       const std::int32_t column = next_energy_column(group.name());
       std::int32_t listed = 0, idle = 0;
       for (const std::int32_t no : ipapp) {

@@ -23,6 +23,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 
@@ -150,6 +151,17 @@ void check_keys_of_type(const ApdataRecord& r, const std::vector<std::string>& g
   }
 }
 
+// Every given real of the record within its physical range.
+void check_ranges(const ApdataRecord& r, const std::vector<std::string>& given, double eps) {
+  if (!ISTYPE(r.type)) return;
+  for (const ApdataKey& k : kApdataRealKeys) {
+    if (std::ranges::find(given, k.name) == given.end() || !is_item_key(r.type, k.name)) continue;
+    for (int i = 0; i < k.count; ++i)
+      check_physical_range("APDATA", "APPARATUS NUMBER " + std::to_string(r.no), k.name, item_quantity(k.name),
+                           r.items[static_cast<std::size_t>(k.slot - 1 + i)], eps);
+  }
+}
+
 // Efficiencies the models and results divide by: the heat of a boiler's
 // fuel, the drive power of a pump or compressor.
 struct Divisor {
@@ -227,6 +239,7 @@ void RDAPDA() {
     DEFAPP(r.type, r.items, r.eeqcod, r.name, r.no, r.kind);
     check_number_and_type(r);
     check_keys_of_type(r, group.given());
+    check_ranges(r, group.given(), c.EPS);
     check_divisors(r, c.EPS);
     a.store(n, r);
     if (c.NPRINT < 3) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "shared/formats/files.h"
@@ -23,6 +24,7 @@
 #include "engine/base/status.h"
 #include "engine/base/strings.h"
 #include "engine/base/workar.h"
+#include "engine/solver/maincalc.h"
 #include "engine/solver/mainpr.h"
 #include "engine/passkit/run_state.h"
 #include "engine/water_ifc67/control.h"
@@ -51,6 +53,23 @@ bool read_text(int unit, std::span<char> text) {
   return true;
 }
 
+// A data set whose lines end in CR alone is one long record to the
+// readers, which would report whatever they met first: it is refused as
+// what it is before anything is read.
+void check_line_ends() {
+  std::ifstream in(std::filesystem::path(fmt::kInputDataSet), std::ios::binary);
+  bool lone_cr = false;
+  char previous = '\0';
+  for (char c; !lone_cr && in.get(c); previous = c) lone_cr = previous == '\r' && c != '\n';
+  if (!lone_cr) return;
+  write_fmt(kUnitMessages,
+            "(/' 1.012 ERROR ---> THE DATA SET ',A,' ENDS ITS LINES WITH CR ALONE.'/"
+            "17X,'SAVE IT WITH LF OR CR LF LINE ENDS !')",
+            fmt::kInputDataSet);
+  CNTERR();
+  corvane::runtime::stop_run("1.012");
+}
+
 }  // namespace
 
 void count_stop(const corvane::runtime::RunStopped& stop) {
@@ -62,16 +81,25 @@ void count_stop(const corvane::runtime::RunStopped& stop) {
 }
 
 // A listing or export with a result that is no number (NaN, an infinity)
-// holds no result there: the run did not succeed.
-void check_nonfinite_numbers() {
-  using corvane::runtime::nonfinite_numbers;
-  const std::int64_t n = nonfinite_numbers(kUnitListing) + nonfinite_numbers(kUnitExport);
-  if (n == 0) return;
-  write_fmt(kUnitMessages,
-            "(/' 1.009  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE ARE NOT'/"
-            "20X,'FINITE NUMBERS: THE CALCULATION DID NOT SUCCEED.')",
-            n);
-  CNTERR();
+// or that does not fit its field (asterisks) holds no result there: the
+// run did not succeed.
+void check_number_fields() {
+  corvane::runtime::NumberFaults n = units().number_faults(kUnitListing);
+  n += units().number_faults(kUnitExport);
+  if (n.nonfinite > 0) {
+    write_fmt(kUnitMessages,
+              "(/' 1.009  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE ARE NOT'/"
+              "20X,'FINITE NUMBERS: THE CALCULATION DID NOT SUCCEED.')",
+              n.nonfinite);
+    CNTERR();
+  }
+  if (n.overflow > 0) {
+    write_fmt(kUnitMessages,
+              "(/' 1.010  ERROR --->',I8,' RESULTS OF THE LISTING OR THE EXPORT FILE DO NOT FIT'/"
+              "20X,'THEIR FIELDS (\"****\"): THE CALCULATION DID NOT SUCCEED.')",
+              n.overflow);
+    CNTERR();
+  }
 }
 
 void remove_export_file() {
@@ -89,7 +117,7 @@ void KVMAIN() {
 void CALCDRV(std::int32_t& lcsize) {
   // A file left by an earlier run must not pass for this run's results.
   remove_export_file();
-  corvane::runtime::reset_nonfinite_numbers();
+  units().reset_number_faults();
   try {
     STATL1("Pre-processing......");
     OPENFL();
@@ -115,7 +143,11 @@ void CALCDRV(std::int32_t& lcsize) {
     count_stop(stop);
     STATL2(corvane::runtime::trimmed(stop.text));
   }
-  if (!ANYERR()) check_nonfinite_numbers();
+  // The verdict: results that are no numbers or not converged are no success.
+  if (!ANYERR()) {
+    check_number_fields();
+    check_convergence();
+  }
   // The export exists exactly when the run succeeded: an error counted
   // during or after its writing leaves none, nor a cut one.
   if (ANYERR()) {
@@ -144,6 +176,7 @@ void OPENFL() {
     if (status != 0 && failure.empty()) failure = open_failure(f.name, status);
   }
   if (!failure.empty()) stop_with_error(failure);
+  check_line_ends();
   RUNHDR();
 }
 

@@ -164,6 +164,28 @@ TEST_F(RunDriver, EmptyInputFilesStopWithTheirMessage) {
   }
 }
 
+// A data set whose lines end in CR alone is refused by one message that
+// says so, before any reader meets its one long record; CR LF and LF pass.
+TEST_F(RunDriver, LinesEndedByCarriageReturnAloneAreRefused) {
+  write_inputs(" &CYCLE NAPP=2, NLIN=1 &END" + testing::kSmallestPlant);
+  const std::string data = read("INFILE1");
+  // Runs the data set without the character `dropped`.
+  const auto run_without = [&](char dropped) {
+    std::string text = data;
+    std::erase(text, dropped);
+    write("INFILE1", text);
+    RSTCNT();
+    KVMAIN();
+  };
+  run_without('\n');
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_TRUE(has_line("OUTFIL3", " 1.012 ERROR ---> THE DATA SET INFILE1 ENDS ITS LINES WITH CR ALONE."));
+  EXPECT_TRUE(has_line("OUTFIL3", "                 SAVE IT WITH LF OR CR LF LINE ENDS !"));
+  EXPECT_FALSE(has_line("OUTFIL1", " CONFIGURATION OF THE INSTALLATION"));
+  run_without('\r');
+  EXPECT_EQ(NERRS(), 0) << read("OUTFIL3");
+}
+
 // Every stop ends as a failure with its text in OUTFIL3: the run-time
 // layer's own stops (a format it cannot carry out) have reported nothing,
 // and an engine stop that counted no error still broke off the run. An

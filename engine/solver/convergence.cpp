@@ -16,6 +16,10 @@ namespace {
 
 using corvane::runtime::write_fmt;
 
+// The first cell of a row: the iteration number in the five columns
+// between the bars.
+std::string iteration_cell(std::int32_t i) { return i < 1000 ? "(' | ',I3,' |'" : "(' |',I5,'|'"; }
+
 constexpr std::int32_t kColumns = 8;
 
 std::int32_t record_rows(std::span<const double> CONVRC) {
@@ -59,7 +63,7 @@ void CONVTAB(std::int32_t n, std::int32_t NCOMP, std::span<const double> CONVRC,
               "'------------------------------------------------------------|')");
     for (std::int32_t i = 1; i <= n; ++i) {
       write_fmt(kUnitListing,
-                "(' | ',I3,' |',4X,I3,5X,G10.3,7X,I3,4X,'|',4X,I3,5X,G10.3,7X,I3,4X,G10.3,7X,I3,4X,'|')", i,
+                iteration_cell(i) + ",4X,I3,5X,G10.3,7X,I3,4X,'|',4X,I3,5X,G10.3,7X,I3,4X,G10.3,7X,I3,4X,'|')", i,
                 whole(c(i, 1)), c(i, 2), whole(c(i, 3)), whole(c(i, 4)), c(i, 5), whole(c(i, 6)), c(i, 7),
                 whole(c(i, 8)));
     }
@@ -73,7 +77,7 @@ void CONVTAB(std::int32_t n, std::int32_t NCOMP, std::span<const double> CONVRC,
               "' |     |',' no conver.   abs. dev.   abs. dev.   rel. dev.   rel. dev. |'/"
               "' |-----|','------------------------------------------------------------|')");
     for (std::int32_t i = 1; i <= n; ++i) {
-      write_fmt(kUnitListing, "(' | ',I3,' |',4X,I3,5X,G10.3,7X,I3,4X,G10.3,7X,I3,4X,'|')", i, whole(c(i, 4)),
+      write_fmt(kUnitListing, iteration_cell(i) + ",4X,I3,5X,G10.3,7X,I3,4X,G10.3,7X,I3,4X,'|')", i, whole(c(i, 4)),
                 c(i, 5), whole(c(i, 6)), c(i, 7), whole(c(i, 8)));
     }
     rule(68);

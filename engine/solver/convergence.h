@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 
 namespace vorcalc {
@@ -30,6 +31,10 @@ void CONVREC(std::int32_t it, const ConvergenceRow& row, std::span<double> CONVR
 // "Main iteration convergence data" for rows 1..n (at most the rows the
 // record holds); the composition columns only when NCOMP > 0.
 void CONVTAB(std::int32_t n, std::int32_t NCOMP, std::span<const double> CONVRC, std::int32_t rows);
+
+// The edit descriptor of an iteration number on the listing: three
+// columns, five for the numbers beyond 999 that MAXITM allows.
+constexpr std::string_view iteration_edit(std::int32_t it) { return it < 1000 ? "I3" : "I5"; }
 
 // The same on the run's own control block and work array.
 void CONVREC(std::int32_t it, const ConvergenceRow& row);

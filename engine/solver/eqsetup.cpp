@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "shared/formats/apparatus.h"
@@ -12,6 +13,7 @@
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
 #include "engine/base/item_table.h"
+#include "engine/base/listing.h"
 #include "engine/base/marker.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
@@ -21,7 +23,9 @@ namespace vorcalc {
 namespace {
 
 namespace ty = corvane::formats;
+using corvane::runtime::Item;
 using corvane::runtime::write_fmt;
+using corvane::runtime::write_formatted;
 
 // Data slots this stage reads or fills.
 constexpr int sDELE = item_slot(ty::kNodeWithEnergy, "DELE");
@@ -51,7 +55,6 @@ constexpr int kRmassSlot = item_slot(ty::kValve, "RMASS(1)") - 1;
 constexpr int kRvolSlot = item_slot(ty::kValve, "RVOL(1)") - 1;
 constexpr int kRvolnSlot = item_slot(ty::kValve, "RVOLN(1)") - 1;
 constexpr int kPipesPerLine = 30;
-constexpr const char* kRowFormat = "(/I5,I4,2X,30F4.0/(11X,30F4.0))";
 
 class EquationSetup {
  public:
@@ -159,9 +162,12 @@ class EquationSetup {
     if (head != nullptr) write_fmt(kUnitListing, head);
     write_fmt(kUnitListing, "('   NO TYPE',30I4/(10X,30I4))", pipnum_.first(static_cast<std::size_t>(nlin_)));
   }
-  void write_row(std::int32_t a, std::int32_t e) {
-    write_fmt(kUnitListing, kRowFormat, number(a), type(a), column(e));
+  // Apparatus number, type and the coefficients of equation e after `head`.
+  void write_coefficients(std::string format, std::vector<Item> items, std::int32_t e) {
+    add_coefficient_fields(column(e), "11X", format, items);
+    write_formatted(kUnitListing, format + ")", items);
   }
+  void write_row(std::int32_t a, std::int32_t e) { write_coefficients("(/I5,I4,2X", {number(a), type(a)}, e); }
   void write_fixed(std::int32_t a, std::int32_t e) {
     if (!print_) return;
     if (!fixed_head_written_) {
@@ -170,7 +176,7 @@ class EquationSetup {
     }
     write_fmt(kUnitListing, "(/I5,I4,'  RIGHTHANDSIDE = ',F10.3/)", number(a), type(a),
               eqrhs_[static_cast<std::size_t>(e - c_.NMASEQ - 1)]);
-    write_fmt(kUnitListing, "(11X,30F4.0)", column(e));
+    write_coefficients("(11X", {}, e);
   }
 
   // --- step 1: free sinks and the mass equations ------------------------

@@ -39,6 +39,7 @@
 #include "engine/solver/outwm.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/solver/prescribed_flow.h"
+#include "engine/solver/quasi_newton.h"
 #include "engine/solver/system_efficiency.h"
 #include "engine/solver/transmitted_heat.h"
 #include "engine/solver/user_calls.h"
@@ -131,7 +132,7 @@ void reset_knowledge(PassData& d) {
 }
 
 void convergence_report(int unit, const PassData& d, std::int32_t it, const Deviations& dev) {
-  write_fmt(unit, "(/' Convergence reached in ',I3,' iterations.'/1X,38('-'))", it);
+  write_fmt(unit, "(/' Convergence reached in '," + std::string(iteration_edit(it)) + ",' iterations.'/1X,38('-'))", it);
   if (d.NCOMP > 0)
     write_fmt(unit,
               "('   Absolute deviation compositions:'/"
@@ -294,12 +295,12 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     dev = Deviations{};
     std::string status;
     if (!OPTACT) {
-      status = format_records("('Iteration ',I3)", it)[0];
+      status = format_records("('Iteration '," + std::string(iteration_edit(it)) + ")", it)[0];
       if (it == 0) STATL2(status);
     }
     if (mainit)
       for (int unit : {kUnitListing, kUnitMessages})
-        write_fmt(unit, "(/' Corvane iteration ',I3,':'/1X,26('-'))", it);
+        write_fmt(unit, "(/' Corvane iteration '," + std::string(iteration_edit(it)) + ",':'/1X,26('-'))", it);
     if (c.NCOMP > 0) {
       progress("  Calculating compositions .....");
       COMPOS(d, cmpold, false);
@@ -367,6 +368,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     convergence_report(kUnitMessages, d, it, dev);
     if (mainit) convergence_report(kUnitListing, d, it, dev);
   }
+  MAINST.loops_open = !loops_converged;
   if (c.MAXITM < MAINST.ISTOP) limited_extra_iterations(c.MORITM, c.MAXITM + c.MORITM - MAINST.ISTOP, c.MAXITM);
   for (std::int32_t l = 1; l <= c.NLIN; ++l) at(d.PIPMFL, l) = at(mflnew, l);
   check_prescribed_flows(c, d);
@@ -412,6 +414,28 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     reset_knowledge(d);
   }
   MAINST.first = false;
+}
+
+void check_convergence() {
+  if (MAINST.loops_open) {
+    write_fmt(kUnitMessages,
+              "(/' 6.15 ERROR ---> THE CONTROL LOOPS DID NOT CONVERGE WITHIN MAXITM =',I4,' ITERATIONS'/"
+              "17X,'(\"No convergence reached in control loop\" ABOVE): THE RESULTS'/"
+              "17X,'DO NOT MEET THE SET POINTS. THE CALCULATION DID NOT SUCCEED.')",
+              CYCCOM.MAXITM);
+    CNTERR();
+  }
+  // A search that stops short of its accuracy (130) has met the rounding of
+  // the objective: its point is the optimum as far as the rounding tells.
+  // One that ran out of evaluations was still moving.
+  if (OPTSTA.NOPTCY > 0 && OPTSTA.IFAIL == kEvaluationLimit) {
+    write_fmt(kUnitMessages,
+              "(/' 7.16 ERROR   ---> THE OPTIMIZATION DID NOT CONVERGE (IFAIL = ',I3,'):'/"
+              "19X,'THE MINIMIZER STOPPED AT ITS LIMIT OF',I5,' EVALUATIONS.'/"
+              "19X,'THE PRINTED OPTIMUM IS ONLY THE BEST POINT FOUND.')",
+              OPTSTA.IFAIL, kMaxEvaluations);
+    CNTERR();
+  }
 }
 
 }  // namespace vorcalc

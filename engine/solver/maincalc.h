@@ -20,11 +20,18 @@ struct MainState {
   std::int32_t ILAST = 0;   // min(MAXITM, ISTOP)
   std::int32_t NMROW = 0;   // fixed rows of the mass-flow system
   double value = 0.0;       // the objective value, kept when it cannot be formed
+  bool loops_open = false;  // the last calculation ended with a control loop not converged
 };
 extern MainState MAINST;
 
 // N variables X of the optimiser; F receives the rounded objective while
 // an optimisation is active. `visit` is the pass of one apparatus.
 void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit = PASSAPP);
+
+// After the last calculation and its tables: a control loop still open
+// (error 6.15) or an optimisation whose minimiser stopped short (error
+// 7.16) counts an error, since the printed results then are not the
+// plant's at its set points or its optimum.
+void check_convergence();
 
 }  // namespace vorcalc

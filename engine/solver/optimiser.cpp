@@ -18,8 +18,9 @@
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/base/status.h"
-#include "engine/solver/mainpr.h"
+#include "engine/solver/convergence.h"
 #include "engine/solver/maincalc.h"
+#include "engine/solver/mainpr.h"
 #include "engine/passkit/optimiser_state.h"
 #include "engine/solver/quasi_newton.h"
 
@@ -31,7 +32,6 @@ using corvane::runtime::format_records;
 using corvane::runtime::write_fmt;
 using corvane::runtime::write_list;
 
-constexpr std::int32_t kMaxEvaluations = 1000;
 constexpr std::int32_t kDefaultRound = 14, kMaxRound = 16;
 
 std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i - 1); }
@@ -232,6 +232,7 @@ void OPTDRV(std::int32_t napp, std::span<std::int32_t> apnum, std::span<std::int
     s.NEVAL = 1;
     QNMIN(objective, n, s.NROUND[ix(c)], kMaxEvaluations, std::span(x).first(un), h, z, f, w, ifail);
     if (ANYERR()) return;
+    s.IFAIL = ifail;
     std::copy_n(x.begin(), un, xopt.begin());
     if (in.METHOD == 2 && (ifail == kAccuracyNotReached || ifail == kEvaluationLimit))
       write_list(kUnitMessages, "Error " + std::to_string(ifail));
@@ -260,8 +261,9 @@ void OPTREP(std::span<const std::int32_t> APNUM, std::span<const std::int32_t> A
             bool first, std::int32_t n, std::span<const double> x, double f) {
   const OptimiserState& s = OPTSTA;
   const std::int32_t d = s.NROUND[ix(s.CYCLE)];
-  write_fmt(kUnitMessages, "(/'  Optimization iteration ',I3,':'/'  ',27('-'))", s.NEVAL);
-  STATL2(format_records("(' Optimization iteration ',I3)", s.NEVAL)[0]);
+  const std::string number(iteration_edit(s.NEVAL));
+  write_fmt(kUnitMessages, "(/'  Optimization iteration '," + number + ",':'/'  ',27('-'))", s.NEVAL);
+  STATL2(format_records("(' Optimization iteration '," + number + ")", s.NEVAL)[0]);
   if (first) {
     WRBLNK();
     write_fmt(kUnitListing, "(' OPTIMIZATION RESULTS'/' ',20('=')//)");

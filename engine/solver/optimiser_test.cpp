@@ -8,6 +8,9 @@
 #include "platform/runtime/stop.h"
 #include "engine/base/apitem.h"
 #include "engine/base/counters.h"
+#include "engine/base/cyccom.h"
+#include "engine/solver/maincalc.h"
+#include "engine/passkit/optimiser_state.h"
 #include "engine/passkit/solver_fixture.h"
 
 namespace vorcalc {
@@ -160,6 +163,47 @@ TEST_F(OptimisationInput, CompletesTheInput) {
     }
     EXPECT_EQ(messages(), "") << c.group;
     TearDown();
+  }
+}
+
+// The verdict on the last calculation: a control loop still open, or a
+// search that ran out of evaluations, counts an error; a search that met
+// the rounding of its objective (130) and a plant without &OPTI do not.
+TEST_F(OptimisationInput, UnconvergedLoopsAndSearchesFailTheRun) {
+  struct Case {
+    bool loops_open;
+    std::int32_t cycles, ifail;
+    std::string messages;
+  };
+  // Each message ends with its last line.
+  const auto lines = [](const std::vector<std::string>& l) {
+    const std::string m = message(l);
+    return m.substr(0, m.size() - 2);
+  };
+  const std::string k615 = lines({" 6.15 ERROR ---> THE CONTROL LOOPS DID NOT CONVERGE WITHIN MAXITM =  25 ITERATIONS",
+                                    std::string(17, ' ') + "(\"No convergence reached in control loop\" ABOVE): THE RESULTS",
+                                    std::string(17, ' ') + "DO NOT MEET THE SET POINTS. THE CALCULATION DID NOT SUCCEED."});
+  const std::string k716 = lines({" 7.16 ERROR   ---> THE OPTIMIZATION DID NOT CONVERGE (IFAIL = 131):",
+                                    I + "THE MINIMIZER STOPPED AT ITS LIMIT OF 1000 EVALUATIONS.",
+                                    I + "THE PRINTED OPTIMUM IS ONLY THE BEST POINT FOUND."});
+  const Case cases[] = {
+      {false, 0, 0, ""},      {false, 1, 130, ""},     {true, 0, 0, k615},
+      {false, 2, 131, k716},  {true, 1, 131, k615 + k716},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.messages);
+    std::filesystem::remove(dir_ / "OUTFIL3");
+    open_units();
+    RSTCNT();
+    CYCCOM.MAXITM = 25;
+    MAINST = MainState{};
+    MAINST.loops_open = c.loops_open;
+    OPTSTA = OptimiserState{};
+    OPTSTA.NOPTCY = c.cycles;
+    OPTSTA.IFAIL = c.ifail;
+    check_convergence();
+    EXPECT_EQ(NERRS(), (c.loops_open ? 1 : 0) + (c.ifail == 131 ? 1 : 0));
+    EXPECT_EQ(messages(), c.messages);
   }
 }
 

@@ -19,9 +19,13 @@ std::string& conversion_buffer(std::size_t size) {
   return buffer;
 }
 
-thread_local std::int64_t nonfinite = 0;
+thread_local NumberFaults faults;
 
-void stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
+// A value that does not fit its field.
+void stars(std::string& out, int w) {
+  ++faults.overflow;
+  out.append(static_cast<std::size_t>(w), '*');
+}
 
 // Appends `body` right-justified in w columns (as it is when w is 0).
 void justify(std::string& out, std::string_view body, int w) {
@@ -50,13 +54,16 @@ bool open_field(std::string& out, std::size_t length, int w) {
 char sign_of(bool negative, bool plus) { return negative ? '-' : plus ? '+' : '\0'; }
 
 // NaN and the infinities, as the run-time library spells them.
+// A field too narrow for them counts as no number, not as an overflow too.
 bool edit_nonfinite(std::string& out, double x, int w, bool plus) {
-  if (!std::isfinite(x)) ++nonfinite;
+  if (std::isfinite(x)) return false;
+  ++faults.nonfinite;
+  const std::int64_t overflow = faults.overflow;
   if (std::isnan(x)) {
     justify(out, "NaN", w);
+    faults.overflow = overflow;
     return true;
   }
-  if (!std::isinf(x)) return false;
   const char sign = sign_of(x < 0, plus);
   const int room = w - (sign != '\0' ? 1 : 0);
   std::string_view word = w == 0 || room >= 8 ? "Infinity" : "Inf";
@@ -65,6 +72,7 @@ bool edit_nonfinite(std::string& out, double x, int w, bool plus) {
   if (sign != '\0') body[n++] = sign;
   word.copy(body + n, word.size());
   justify(out, std::string_view(body, n + word.size()), w);
+  faults.overflow = overflow;
   return true;
 }
 
@@ -179,7 +187,8 @@ void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
   out.append(decimals);
 }
 
-void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus) {
+void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus,
+                   ExponentForm form) {
   if (edit_nonfinite(out, x, w, plus)) return;
   if (k <= 0 ? d + k <= 0 : k > d + 1) stop_run_time_fault("Scale factor out of range in E or D editing");
   // Significant digits: d with k <= 0 (after -k zeros), d + 1 with k > 0.
@@ -196,6 +205,8 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   const auto value_length = static_cast<std::size_t>(std::to_chars(value, value + sizeof value, magnitude).ptr - value);
   std::size_t exp_digits = static_cast<std::size_t>(e);
   bool with_letter = true;
+  if (e == 0 && magnitude > 99 && form == ExponentForm::Lettered)
+    return edit_exponent(out, x, w, std::max(d - 1, k > 0 ? k - 1 : 1 - k), 3, k, letter, plus);
   if (e == 0) {
     exp_digits = magnitude <= 99 ? 2 : 3;
     with_letter = magnitude <= 99;
@@ -226,16 +237,19 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   out.append(value, value_length);
 }
 
-void edit_general(std::string& out, double x, int w, int d, int e, int k, bool plus) {
+void edit_general(std::string& out, double x, int w, int d, int e, int k, bool plus, ExponentForm form) {
   if (edit_nonfinite(out, x, w, plus)) return;
   const int blanks = e > 0 ? e + 2 : 4;
   const int decimals = general_decimals(std::fabs(x), d);
-  if (decimals < 0) return edit_exponent(out, x, w, d, e, k, 'E', plus);
-  // A value the F part does not fit fills the whole field with asterisks.
+  if (decimals < 0) return edit_exponent(out, x, w, d, e, k, 'E', plus, form);
+  // A value the F part does not fit fills the whole field with asterisks
+  // (one overflow, not that of the F part too).
   const std::size_t start = out.size();
+  const std::int64_t overflow = faults.overflow;
   if (w > blanks) edit_fixed(out, x, w - blanks, decimals, 0, plus);
   if (w <= blanks || out[start] == '*') {
     out.resize(start);
+    faults.overflow = overflow;
     return stars(out, w);
   }
   out.append(static_cast<std::size_t>(blanks), ' ');
@@ -269,6 +283,6 @@ void edit_list_real(std::string& out, double x, bool single) {
   out.append(static_cast<std::size_t>(blanks), ' ');
 }
 
-std::int64_t nonfinite_number_fields() { return nonfinite; }
+NumberFaults number_faults_edited() { return faults; }
 
 }  // namespace corvane::runtime

@@ -14,11 +14,20 @@ namespace corvane::runtime {
 void edit_integer(std::string& out, std::int64_t v, int w, int m, bool plus);
 // Fw.d with scale factor k: the value times 10^k.
 void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus);
+// How Ew.d and Dw.d write an exponent beyond 99. The run-time library
+// drops the letter ("-.5644212631+177"), which a program reading the field
+// back may take for two numbers; a file written for other programs keeps
+// the letter in the same width by giving up the last digit, Ew.(d-1)E3
+// ("-.564421263E+177").
+enum class ExponentForm : std::uint8_t { Standard, Lettered };
+
 // Ew.d, Ew.dEe, Dw.d (e 0: two exponent digits, three without the letter
-// beyond 99) with scale factor k.
-void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus);
+// beyond 99 in the standard form) with scale factor k.
+void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus,
+                   ExponentForm form = ExponentForm::Standard);
 // Gw.d, Gw.dEe for a real.
-void edit_general(std::string& out, double x, int w, int d, int e, int k, bool plus);
+void edit_general(std::string& out, double x, int w, int d, int e, int k, bool plus,
+                  ExponentForm form = ExponentForm::Standard);
 // Lw.
 void edit_logical(std::string& out, bool v, int w);
 // Aw (w < 0: the whole text): a longer text keeps its leftmost w characters,
@@ -28,8 +37,23 @@ void edit_alpha(std::string& out, std::string_view text, int w);
 // List-directed forms of a REAL*8 (`single` false) or REAL*4 value.
 void edit_list_real(std::string& out, double x, bool single);
 
-// How many number fields of this thread, from the start, were given NaN
-// or an infinity.
-std::int64_t nonfinite_number_fields();
+// The number fields of this thread, from the start, that show no value:
+// those given NaN or an infinity, and those whose value does not fit
+// (asterisks).
+struct NumberFaults {
+  std::int64_t nonfinite = 0;
+  std::int64_t overflow = 0;
+
+  NumberFaults& operator+=(const NumberFaults& o) {
+    nonfinite += o.nonfinite;
+    overflow += o.overflow;
+    return *this;
+  }
+  friend NumberFaults operator-(NumberFaults a, const NumberFaults& b) {
+    return {a.nonfinite - b.nonfinite, a.overflow - b.overflow};
+  }
+  friend bool operator==(const NumberFaults&, const NumberFaults&) = default;
+};
+NumberFaults number_faults_edited();
 
 }  // namespace corvane::runtime

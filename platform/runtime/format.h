@@ -29,6 +29,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/runtime/edit_numbers.h"
 #include "platform/runtime/text.h"
 
 namespace corvane::runtime {
@@ -96,7 +97,8 @@ concept ItemValues =
     !(sizeof...(T) == 1 && (std::convertible_to<const T&, std::span<const Item>> && ...));
 
 // The records a formatted WRITE with `format` produces for `items`.
-std::vector<std::string> format_records(std::string_view format, std::span<const Item> items);
+std::vector<std::string> format_records(std::string_view format, std::span<const Item> items,
+                                        ExponentForm form = ExponentForm::Standard);
 
 template <class... T>
   requires ItemValues<T...>
@@ -105,15 +107,13 @@ std::vector<std::string> format_records(std::string_view format, const T&... ite
   return format_records(format, std::span<const Item>(list));
 }
 
-// A formatted WRITE on a numbered unit.
+// A formatted WRITE on a numbered unit, in the unit's exponent form.
 void write_formatted(int unit, std::string_view format, std::span<const Item> items);
-// How many number fields the formatted writes to `unit` were given NaN or
-// an infinity since the last reset; a caller whose results must be numbers
-// asks it. (Asterisks of a value too wide for its field are the format's
-// own answer and not counted: some tables have fields narrower than rare
-// values by design.)
-std::int64_t nonfinite_numbers(int unit);
-void reset_nonfinite_numbers();
+// The exponent form of the formatted writes on `unit` (Standard until set).
+void set_exponent_form(int unit, ExponentForm form);
+
+// A caller whose results must be numbers asks units().number_faults(unit)
+// how many of the number fields written there show no value.
 
 template <class... T>
 void write_fmt(int unit, std::string_view format, const T&... items) {

@@ -181,26 +181,62 @@ TEST(Format, WritesGoToTheUnitAsRecords) {
   std::filesystem::remove(name);
 }
 
-// A unit's count of number fields given NaN or an infinity: by unit,
-// from the last reset; a value too wide for its field is the format's own
-// answer (asterisks) and not counted.
-TEST(Format, NonFiniteNumbersAreCountedByUnit) {
-  const std::string name = (std::filesystem::path(::testing::TempDir()) / "format_nonfinite").string();
+// A unit's count of number fields that show no value, from the last
+// reset: NaN and the infinities (however narrow their field), values too
+// wide for their field (a G field once, however it got there). They are
+// the next record's, whoever built it: a formatted or list-directed write,
+// or a record put together from format_records and an internal write; a
+// text that reaches no unit of these counts on none of them.
+TEST(Format, NumberFieldsWithoutValueCountOnTheUnitOfTheirRecord) {
+  const std::string name = (std::filesystem::path(::testing::TempDir()) / "format_faults").string();
   ASSERT_EQ(units().open(17, name, OpenStatus::Unknown), 0);
   ASSERT_EQ(units().open(18, name + "2", OpenStatus::Unknown), 0);
-  reset_nonfinite_numbers();
+  ASSERT_EQ(units().open(19, name + "3", OpenStatus::Unknown), 0);
+  units().reset_number_faults();
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-  write_fmt(17, "(F8.2,E12.4,F4.0,I2)", nan, -inf, 12345.0, 999);
-  write_fmt(18, "(F8.2)", 1.5);
-  write_fmt(17, "(G12.4)", inf);
-  EXPECT_EQ(nonfinite_numbers(17), 3);
-  EXPECT_EQ(nonfinite_numbers(18), 0);
-  reset_nonfinite_numbers();
-  EXPECT_EQ(nonfinite_numbers(17), 0);
-  units().close(17);
-  units().close(18);
-  std::filesystem::remove(name);
-  std::filesystem::remove(name + "2");
+  write_fmt(17, "(F8.2,E12.4,F2.0,F4.0,I2)", nan, -inf, nan, 12345.0, 999);
+  write_fmt(18, "(F8.2,E12.4,I3)", 1.5, 1e200, 999);
+  write_fmt(17, "(G12.4,G5.2)", inf, 5.0);
+  write_list(17, 1.0, nan);
+  EXPECT_EQ(units().number_faults(17), (NumberFaults{5, 3}));
+  EXPECT_EQ(units().number_faults(18), NumberFaults{});
+  std::array<char, 4> text{};
+  write_internal(text, "(F4.1)", 123.0);
+  units().write_record(18, format_records("(F3.0)", 1e5)[0] + std::string(text.data(), text.size()));
+  EXPECT_EQ(units().number_faults(18), (NumberFaults{0, 2}));
+  units().write_record(19, "no numbers");
+  EXPECT_EQ(units().number_faults(19), NumberFaults{});
+  units().reset_number_faults();
+  EXPECT_EQ(units().number_faults(17), NumberFaults{});
+  for (int unit : {17, 18, 19}) units().close(unit);
+  for (const char* tail : {"", "2", "3"}) std::filesystem::remove(name + tail);
+}
+
+// An exponent beyond 99 drops its letter in the standard form; the
+// lettered form keeps it in the same width with one digit less, and
+// leaves every other field as the standard form writes it.
+TEST(Format, LetteredExponentKeepsTheLetterBeyond99) {
+  struct Case {
+    const char* format;
+    double x;
+    const char* standard;
+    const char* lettered;
+  };
+  const Case cases[] = {
+      {"(E16.10)", -5.644212631e176, "-.5644212631+177", "-.564421263E+177"},
+      {"(E16.8)", 1.23e-120, "  0.12300000-119", "  0.1230000E-119"},
+      {"(E15.8)", 2.5e99, " 0.25000000+100", " 0.2500000E+100"},
+      {"(E16.8)", 1.5e3, "  0.15000000E+04", "  0.15000000E+04"},
+      {"(E12.6)", -3.0e-150, "-.300000-149", "-.30000E-149"},
+      {"(G15.8)", 7.0e200, " 0.70000000+201", " 0.7000000E+201"},
+      {"(1PE12.4)", 4.0e123, "  4.0000+123", "  4.000E+123"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    EXPECT_EQ(format_records(c.format, c.x)[0], c.standard);
+    EXPECT_EQ(format_records(c.format, std::span<const Item>(std::array<Item, 1>{c.x}), ExponentForm::Lettered)[0],
+              c.lettered);
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ constexpr char letter(EditCode code) {
 }
 
 // Writes one item with the data descriptor `op`.
-void edit_item(Record& record, const EditOp& op, const Item& item, int scale, bool plus,
+void edit_item(Record& record, const EditOp& op, const Item& item, int scale, bool plus, ExponentForm form,
                std::string_view format) {
   using Kind = Item::Kind;
   const Kind kind = item.kind();
@@ -93,13 +93,13 @@ void edit_item(Record& record, const EditOp& op, const Item& item, int scale, bo
       if (real) {
         const char exp_letter = op.code == EditCode::Double ? 'D' : 'E';
         return record.field(
-            [&](std::string& s) { edit_exponent(s, item.real(), op.w, op.d, op.e, scale, exp_letter, plus); });
+            [&](std::string& s) { edit_exponent(s, item.real(), op.w, op.d, op.e, scale, exp_letter, plus, form); });
       }
       break;
     case EditCode::General:
       // G writes an integer as Iw, a logical as Lw and a text as Aw.
       if (real) {
-        return record.field([&](std::string& s) { edit_general(s, item.real(), op.w, op.d, op.e, scale, plus); });
+        return record.field([&](std::string& s) { edit_general(s, item.real(), op.w, op.d, op.e, scale, plus, form); });
       }
       if (kind == Kind::Integer) {
         return record.field([&](std::string& s) { edit_integer(s, item.integer(), op.w, -1, plus); });
@@ -125,7 +125,7 @@ void edit_item(Record& record, const EditOp& op, const Item& item, int scale, bo
 
 // Runs `format` over `items`, calling emit(record) for every record.
 template <class Emit>
-void run_format(std::string_view format, std::span<const Item> items, Emit&& emit) {
+void run_format(std::string_view format, std::span<const Item> items, ExponentForm form, Emit&& emit) {
   const FormatProgram& program = format_program(format);
   const std::vector<EditOp>& ops = program.ops;
   ItemCursor cursor(items);
@@ -195,7 +195,7 @@ void run_format(std::string_view format, std::span<const Item> items, Emit&& emi
         for (int i = 0; i < op.repeat; ++i) {
           // Output ends at the first data descriptor without an item.
           if (cursor.done()) goto finished;
-          edit_item(record, op, cursor.next(), scale, plus, format);
+          edit_item(record, op, cursor.next(), scale, plus, form, format);
           consumed = true;
         }
         break;
@@ -208,33 +208,28 @@ finished:
 
 }  // namespace
 
-std::vector<std::string> format_records(std::string_view format, std::span<const Item> items) {
+std::vector<std::string> format_records(std::string_view format, std::span<const Item> items, ExponentForm form) {
   std::vector<std::string> records;
-  run_format(format, items, [&](std::string_view record) { records.emplace_back(record); });
+  run_format(format, items, form, [&](std::string_view record) { records.emplace_back(record); });
   return records;
 }
 
 namespace {
-std::map<int, std::int64_t> nonfinite_by_unit;
+std::map<int, ExponentForm> form_by_unit;
 }  // namespace
 
 void write_formatted(int unit, std::string_view format, std::span<const Item> items) {
-  const std::int64_t before = nonfinite_number_fields();
-  run_format(format, items, [&](std::string_view record) { units().write_record(unit, record); });
-  if (const std::int64_t n = nonfinite_number_fields() - before; n > 0) nonfinite_by_unit[unit] += n;
+  const auto form = form_by_unit.find(unit);
+  run_format(format, items, form == form_by_unit.end() ? ExponentForm::Standard : form->second,
+             [&](std::string_view record) { units().write_record(unit, record); });
 }
 
-std::int64_t nonfinite_numbers(int unit) {
-  const auto it = nonfinite_by_unit.find(unit);
-  return it == nonfinite_by_unit.end() ? 0 : it->second;
-}
-
-void reset_nonfinite_numbers() { nonfinite_by_unit.clear(); }
+void set_exponent_form(int unit, ExponentForm form) { form_by_unit[unit] = form; }
 
 int write_internal(std::span<char> target, std::string_view format, std::span<const Item> items) {
   int status = 0;
   bool first = true;
-  run_format(format, items, [&](std::string_view record) {
+  run_format(format, items, ExponentForm::Standard, [&](std::string_view record) {
     if (!first) {
       if (status == 0) status = kInternalEndOfFile;
       return;

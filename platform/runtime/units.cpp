@@ -75,6 +75,9 @@ void UnitTable::prepare_write(Unit& u) {
 }
 
 void UnitTable::write_record(int unit, std::string_view record) {
+  const NumberFaults edited = number_faults_edited();
+  if (const NumberFaults f = edited - counted_; f != NumberFaults{}) faults_[unit] += f;
+  counted_ = edited;
   if (unit == kStandardOutput && find(unit) == nullptr) {
     std::fwrite(record.data(), 1, record.size(), stdout);
     std::fputc('\n', stdout);
@@ -107,6 +110,16 @@ ReadStatus UnitTable::read_record(int unit, std::string& record) {
 
 void UnitTable::backspace(int unit) {
   if (Unit* u = find(unit)) u->position = u->previous;
+}
+
+NumberFaults UnitTable::number_faults(int unit) const {
+  const auto it = faults_.find(unit);
+  return it == faults_.end() ? NumberFaults{} : it->second;
+}
+
+void UnitTable::reset_number_faults() {
+  faults_.clear();
+  counted_ = number_faults_edited();
 }
 
 UnitTable& units() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/edit_numbers.h"
+
 namespace corvane::runtime {
 
 enum class OpenStatus {
@@ -41,8 +43,16 @@ class UnitTable {
   bool is_open(int unit) const;
 
   // Writes one record; a unit that is not connected is connected to
-  // "fort.<unit>" first, as the run-time library does.
+  // "fort.<unit>" first, as the run-time library does. The number fields
+  // edited since the last record of any unit that show no value (NaN, an
+  // infinity, asterisks) are this record's: however the record was built
+  // (a formatted or list-directed write, records of format_records or an
+  // internal write put together), they count on its unit.
   void write_record(int unit, std::string_view record);
+  // The number fields without a value written on `unit` since the last
+  // reset (closing the unit keeps them).
+  NumberFaults number_faults(int unit) const;
+  void reset_number_faults();
   // Reads the next record without its line end.
   ReadStatus read_record(int unit, std::string& record);
   // Steps back over the record just read.
@@ -61,6 +71,8 @@ class UnitTable {
   void prepare_write(Unit& u);
 
   std::map<int, Unit> units_;
+  std::map<int, NumberFaults> faults_;
+  NumberFaults counted_;  // the fields edited up to the last record
 };
 
 // The engine's one table of units.

@@ -1,0 +1,48 @@
+// Physical ranges of the reals a data set gives. Every real key has a
+// quantity, and a given value outside its quantity's range is refused at
+// input with error 1.011 naming the group, the apparatus and the key, so a
+// slip of the pen (TOUT=-300, DELM=1E9) never reaches the models, whose
+// results would only overflow the listing.
+//
+// The bounds lie beyond the range of every model (temperatures up to
+// 10,000 C, pressures up to 10,000 bar, flows up to 10^6 kg/s, powers up
+// to 10^8 kW), so no valid plant is refused. A value within EPS of zero
+// keeps the meaning the readers give it (often "not given") and passes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vorcalc {
+
+enum class Quantity : std::uint8_t {
+  Temperature,  // C, above absolute zero
+  Difference,   // of temperature (K) or pressure (bar)
+  Pressure,     // bar, positive
+  Flow,         // kg/s or m3/s, either sign (a source's is negative)
+  Power,        // kW or MW, either sign
+  Efficiency,   // (0, 1]
+  Fraction,     // [0, 1]
+  Energy,       // specific enthalpy or heating value, kJ/kg or kJ/mol
+  Other,        // codes, ratios, lengths, estimates: a finite magnitude
+};
+
+// The quantity of an &APDATA key of the data-item dictionary (array keys
+// by their name, "RMASS").
+Quantity item_quantity(std::string_view key);
+
+// Whether `v` is a value of quantity q (given, not the marker). A pressure
+// or an efficiency within eps of zero passes: the readers take it as not
+// given.
+bool in_physical_range(Quantity q, double v, double eps);
+
+// Checks a value of key `key` of group `group` at `place` ("APPARATUS
+// NUMBER 5", "PIPE 3", empty for a group of none): a given value outside
+// the range of q is reported. Returns whether the value passed.
+bool check_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
+                          double v, double eps);
+// Writes error 1.011 for value v of that key and counts it.
+void report_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
+                           double v);
+
+}  // namespace vorcalc
