@@ -12,6 +12,7 @@
 
 #include "frontend/app/vapo_library.h"
 #include "frontend/media/medalis.h"
+#include "platform/gui/interaction.h"
 
 namespace corvane::app {
 
@@ -77,6 +78,16 @@ constexpr const char* NoErrors = "No errors";
 constexpr const char* TwoPhase = "CP, DV, TC not valid for this state";
 constexpr const char* IllegalInput = "Illegal input";
 constexpr const char* VapoCodes = "P,T,V,H,S,X,CP,DV,TC.";
+
+// The range of the 1967 formulation, as the library's region routines test
+// it. The library reports a state beyond it and evaluates it all the same;
+// the calculator shows no such extrapolation as a result.
+constexpr double IFC67PressureMin = 0.006112444, IFC67PressureMax = 1000.0;  // bar
+constexpr double IFC67TemperatureMin = 0.01, IFC67TemperatureMax = 800.0;    // °C
+
+bool WithinIFC67(double p, double t) {
+  return p >= IFC67PressureMin && p <= IFC67PressureMax && t >= IFC67TemperatureMin && t <= IFC67TemperatureMax;
+}
 
 // The given pair: the first filled field and the first filled one after it.
 struct TPair {
@@ -184,6 +195,7 @@ void TVAPODialog::CalculateIF97() {
   std::string error;
   const std::vector<std::string> names{"Water"};
   const std::vector<double> concentrations{1.0};
+  server.CreateObject("IF97", error);
   server.SetFluid("IF97", 1, names, concentrations, error);
   const std::array<double, 7> state{server.Pressure(spec, a, b, error),   server.Temperature(spec, a, b, error),
                                     server.SpecVolume(spec, a, b, error), server.Enthalpy(spec, a, b, error),
@@ -230,7 +242,7 @@ void TVAPODialog::CalculateIFC67() {
     const VapoPairRoutine pairRoutine = library.Pair(routine.Name);
     if (state && pairRoutine) state(pairRoutine, &first, &second, VapoCodes, results.data());
   }
-  if (results[0] == NoResult) return ShowOutputs(texts, IllegalInput);
+  if (results[0] == NoResult || !WithinIFC67(results[0], results[1])) return ShowOutputs(texts, IllegalInput);
 
   const double p = results[0], t = results[1], v = results[2], h = results[3], s = results[4], x = results[5];
   texts[0] = G(p);

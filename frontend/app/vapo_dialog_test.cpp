@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <span>
 #include <string>
@@ -73,9 +74,10 @@ const std::vector<QString> Unknown(VapoOutputs, "?");
 // The engine's IAPWS-IF97 in the engine's units (bar, °C, kJ/kg, thermal
 // conductivity in kW/(m K)) for the codes P T V H S U X CP DV TC.
 std::array<double, 10> EngineIF97(char letter1, double v1, char letter2, double v2) {
+  constexpr const char* codes[] = {"P.", "T.", "V.", "H.", "S.", "U.", "X.", "CP.", "DV.", "TC."};
   std::array<double, 10> r{};
   const char l1[] = {letter1, 0}, l2[] = {letter2, 0};
-  vorcalc::IF97BC(l1, v1, l2, v2, "P,T,V,H,S,U,X,CP,DV,TC.", std::span<double>(r));
+  for (std::size_t i = 0; i < r.size(); ++i) vorcalc::IF97BC(l1, v1, l2, v2, codes[i], std::span<double>(&r[i], 1));
   return r;
 }
 
@@ -93,16 +95,17 @@ std::vector<QString> ShownIF97(const std::array<double, 10>& r) {
 
 // The states the pairs are read from: compressed liquid, wet steam,
 // superheated steam, the near-critical region and supercritical water.
-// Enthalpy with internal energy fixes a state only where p v changes
-// with the pressure at a given enthalpy, as it does in the liquid and the
-// wet region; in the steam it hardly does.
+// Enthalpy with internal energy is tried in the liquid only: the server
+// takes the state of highest pressure that has them, and a wet state or
+// steam shares its h and u with a liquid at high pressure, or with states
+// all along its isenthalp.
 struct TState {
   char Letter1, Letter2;
   double V1, V2;
   bool ByEnthalpyAndEnergy;
 };
 constexpr TState States[] = {
-    {'P', 'T', 50.0, 80.0, true},    {'T', 'X', 120.0, 0.4, true},    {'P', 'T', 10.0, 300.0, false},
+    {'P', 'T', 50.0, 80.0, true},    {'T', 'X', 120.0, 0.4, false},    {'P', 'T', 10.0, 300.0, false},
     {'P', 'T', 250.0, 380.0, false}, {'P', 'T', 300.0, 500.0, false},
 };
 
@@ -177,7 +180,7 @@ TEST_F(Calculator, OneBarAndAHundredDegreesGiveTheTenOutputsInBothFormulations) 
 // Every pair of the table, read from each state, in both formulations.
 TEST_F(Calculator, EveryPairGivesTheEnginesStateInBothFormulations) {
   constexpr char IF97Letters[] = "PTVHSUX";
-  int searched = 0;
+  int searched = 0, statesIF97 = 0, statesIFC67 = 0;
   for (const TState& state : States) {
     const std::array<QString, VapoInputs> typed = TypedFields(state);
     const std::array<double, 10> reference = EngineIF97(state.Letter1, state.V1, state.Letter2, state.V2);
@@ -194,7 +197,7 @@ TEST_F(Calculator, EveryPairGivesTheEnginesStateInBothFormulations) {
         // the very values typed; h-u, h-q and u-q, which the server finds by
         // a search, with the state they were read from.
         const bool bySearch = pair == "HU" || pair == "HQ" || pair == "UQ";
-        if (!bySearch || wet || (pair == "HU" && state.ByEnthalpyAndEnergy)) {
+        if (!bySearch || (pair == "HU" ? state.ByEnthalpyAndEnergy : wet)) {
           Calculate(true, {{f1, typed[first]}, {f2, typed[second]}});
           const std::array<double, 10> expected =
               bySearch ? reference : EngineIF97(IF97Letters[first], a, IF97Letters[second], b);
@@ -202,6 +205,7 @@ TEST_F(Calculator, EveryPairGivesTheEnginesStateInBothFormulations) {
           if (expected[0] == -8888.8) {
             EXPECT_EQ(Outputs(), Unknown) << where;  // e.g. a saturated end above the critical point
           } else {
+            ++statesIF97;
             EXPECT_EQ(Outputs(), ShownIF97(expected)) << "IF97 " << where;
             const bool twoPhase = expected[6] > 0.0 && expected[6] < 1.0;
             EXPECT_EQ(Status(), twoPhase ? "CP, DV, TC not valid for this state" : "No errors") << where;
@@ -217,10 +221,12 @@ TEST_F(Calculator, EveryPairGivesTheEnginesStateInBothFormulations) {
           const bool swapped = f1 == S && f2 == U;
           vorcalc::VAPOPROP(routine, swapped ? b : a, swapped ? a : b, "P,T,V,H,S,X,CP,DV,TC.", r);
         }
-        if (r[0] == -8888.8) {
+        const bool within = r[0] >= 0.006112444 && r[0] <= 1000.0 && r[1] >= 0.01 && r[1] <= 800.0;
+        if (r[0] == -8888.8 || !within) {
           EXPECT_EQ(Outputs(), Unknown) << "IFC-67 " << where;
           EXPECT_EQ(Status(), "Illegal input") << where;
         } else {
+          ++statesIFC67;
           EXPECT_EQ(Outputs(), ShownIFC67(r)) << "IFC-67 " << where;
           const bool twoPhase = r[5] > 0.0 && r[5] < 1.0;
           EXPECT_EQ(Status(), twoPhase ? "CP, DV, TC not valid for this state" : "") << where;
@@ -228,7 +234,12 @@ TEST_F(Calculator, EveryPairGivesTheEnginesStateInBothFormulations) {
       }
     }
   }
-  EXPECT_EQ(searched, 3 + 1);  // all three at the wet state, h-u in the liquid
+  EXPECT_EQ(searched, 2 + 1);  // h-q and u-q at the wet state, h-u in the liquid
+  // The quality pairs of states off the saturation line above the critical
+  // point, and the four pairs the library has no routine for, are refused;
+  // every other pair gave a state.
+  EXPECT_EQ(statesIF97, 83);
+  EXPECT_EQ(statesIFC67, 78);
 }
 
 TEST_F(Calculator, PairsAndStatesWithoutANumberSayWhy) {
@@ -267,7 +278,8 @@ TEST_F(Calculator, PairsAndStatesWithoutANumberSayWhy) {
   Calculate(true, {{P, "1"}, {T, "100"}, {V, "12345"}});
   EXPECT_EQ(Outputs(), ShownIF97(EngineIF97('P', 1.0, 'T', 100.0)));
 
-  // Outside the formulations: the server's reason, the library's "Illegal input".
+  // Outside the formulations: the server's reason; the library's
+  // extrapolation beyond 1000 bar is no result.
   Calculate(true, {{P, "2000"}, {T, "20"}});
   EXPECT_EQ(Outputs(), Unknown);
   EXPECT_NE(Status(), "");

@@ -236,8 +236,8 @@ TEST_F(Server, WaterPairsWithoutASolverOfTheirOwnFindTheirState) {
   const State states[] = {
       {"PT", 50.0, 80.0, "hu"},           // compressed liquid
       {"PT", 200.0, 300.0, "hu"},
-      {"TX", 120.0, 0.4, "hu hq uq"},     // wet steam
-      {"TX", 300.0, 0.9, "hu hq uq"},
+      {"TX", 120.0, 0.4, "hq uq"},        // wet steam (whose h and u a liquid at 541 bar has too)
+      {"TX", 200.0, 0.9, "hq uq"},
       {"TX", 30.0, 0.0, "hq uq"},         // saturated liquid
   };
   for (const State& s : states) {

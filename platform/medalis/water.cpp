@@ -112,9 +112,11 @@ std::optional<double> first_root(Scale at, F f) {
 
 // A pair the interface has no solver for, placed by a search on one it
 // has: (h, x) and (u, x) on the saturation line by temperature, (h, u) by
-// pressure at the given enthalpy. Where several states fit (steam near its
-// greatest enthalpy, or pv that hardly changes with pressure in the gas),
-// the one of lowest temperature or pressure is taken. The result is the
+// pressure at the given enthalpy. Several states may fit: wet steam of
+// much quality has the same enthalpy at two temperatures, and p v, which
+// h and u give, recurs along an isenthalp (in the gas it hardly changes).
+// The search takes the state of lowest temperature on the saturation line
+// and that of highest pressure on the isenthalp. The result is the
 // placed pair in interface codes and units, or nullopt when no state fits.
 struct Placed {
   char c1;
@@ -146,7 +148,7 @@ std::optional<Placed> place(char c1, double v1, char c2, double v2) {
   }
   if (c1 == 'h' && c2 == 'u') {
     const double span = std::log(vorcalc::C97PMAX() / vorcalc::C97PMIN());
-    const auto p = first_root([span](double f) { return vorcalc::C97PMIN() * std::exp(f * span); },
+    const auto p = first_root([span](double f) { return vorcalc::C97PMAX() * std::exp(-f * span); },
                               [&](double pressure) -> std::optional<double> {
                                 const auto value = interface_value('p', pressure, 'h', v1, "u.");
                                 return value ? std::optional<double>(*value - v2) : std::nullopt;
