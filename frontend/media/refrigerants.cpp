@@ -240,23 +240,23 @@ constexpr gui::TControlTemplate NistPageControls[] = {
 constexpr gui::TControlTemplate NistControls[] = {
     {-1, K::Static, "Refrigerant &Type", 8, 6, 100, 8, 0},
     {IdNistType, K::ListBox, "", 8, 16, 100, 150, 0},
-    {IdNistReferenceGroup, K::GroupBox, "Reference state enthalpy, entropy", 116, 6, 230, 58, 0},
-    {IdNistBoilingPoint, K::RadioButton, "Liquid at &normal boiling point (1 atm)", 124, 18, 216, 10, S::Group},
-    {IdNistAshrae, K::RadioButton, "Liquid at -40 \xc2\xb0""C (&ASHRAE-convention)", 124, 32, 216, 10, 0},
+    {IdNistReferenceGroup, K::GroupBox, "Reference state enthalpy, entropy", 116, 6, 280, 58, 0},
+    {IdNistBoilingPoint, K::RadioButton, "Liquid at &normal boiling point (1 atm)", 124, 18, 266, 10, S::Group},
+    {IdNistAshrae, K::RadioButton, "Liquid at -40 \xc2\xb0""C (&ASHRAE-convention)", 124, 32, 266, 10, 0},
     {IdNistIir, K::RadioButton, "&h=200 kJ/kg and s=1 kJ/kgK for saturated liquid at 0 \xc2\xb0""C (IIR-convention)",
-     124, 46, 216, 10, 0},
-    {IdNistModelGroup, K::GroupBox, "Thermodynamic model ", 116, 70, 230, 58, 0},
-    {IdNistCsd, K::RadioButton, "&CSD equation of state", 124, 82, 216, 10, S::Group},
-    {IdNistMbwr, K::RadioButton, "If possible &MBWR equation of state, else  ECS model", 124, 96, 216, 10, 0},
-    {IdNistAmmonia, K::RadioButton, "&Special equation of state for ammonia", 124, 110, 216, 10, 0},
+     124, 46, 266, 10, 0},
+    {IdNistModelGroup, K::GroupBox, "Thermodynamic model ", 116, 70, 280, 58, 0},
+    {IdNistCsd, K::RadioButton, "&CSD equation of state", 124, 82, 266, 10, S::Group},
+    {IdNistMbwr, K::RadioButton, "If possible &MBWR equation of state, else  ECS model", 124, 96, 266, 10, 0},
+    {IdNistAmmonia, K::RadioButton, "&Special equation of state for ammonia", 124, 110, 266, 10, 0},
     {gui::IdOk, K::PushButton, "OK", 116, 152, 60, 14, S::DefaultButton},
-    {gui::IdCancel, K::PushButton, "Cancel", 201, 152, 60, 14, 0},
-    {kadro::IdHelp, K::PushButton, "Help", 286, 152, 60, 14, 0},
+    {gui::IdCancel, K::PushButton, "Cancel", 226, 152, 60, 14, 0},
+    {kadro::IdHelp, K::PushButton, "Help", 336, 152, 60, 14, 0},
 };
 
 constexpr gui::TDialogTemplate DuPontRefrigerantDataDlg{"", 140, 87, "MS Sans Serif", 8, DuPontControls};
 constexpr gui::TDialogTemplate NistRefrigerantDataDlg{"", 140, 87, "MS Sans Serif", 8, NistPageControls};
-constexpr gui::TDialogTemplate NistRefrigerantDlg{"Refrigerant properties", 354, 174, "MS Sans Serif", 8,
+constexpr gui::TDialogTemplate NistRefrigerantDlg{"Refrigerant properties", 404, 174, "MS Sans Serif", 8,
                                                   NistControls};
 
 }  // namespace
