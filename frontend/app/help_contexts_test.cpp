@@ -21,6 +21,7 @@
 #include "frontend/drawing/text_shape.h"
 #include "platform/outside/kadro/base_dialog.h"
 #include "frontend/media/help.h"
+#include "frontend/media/refrigerants.h"
 
 namespace corvane::app::testing {
 namespace {
@@ -129,6 +130,9 @@ TEST_F(HelpContexts, EveryContextADialogAsksForHasItsPageBesideTheProgram) {
                    [&] { Plant().PipeLegend()->Activate(&Canvas(), {0, 0}, &Canvas().DisplayStatus()); });
   OpenAndPressHelp("the calculation settings", [&] { Plant().EditCalcSettings(&Canvas()); });
   OpenAndPressHelp("the output control", [&] { Plant().EditOutputControl(&Canvas()); });
+  media::TNistRefrigerant refrigerant;
+  OpenAndPressHelp("the refrigerant properties",
+                   [&] { media::TNistRefrigerantDlg(&Canvas(), &refrigerant).Execute(); });
   // Nothing of the program opens the description's own dialog yet.
   OpenAndPressHelp("the case description",
                    [&] { document::TSystemDescrDlg(&Canvas(), Plant().SystemDescription()).Execute(); });

@@ -12,10 +12,9 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
-#include <memory>
 
 #include "frontend/app/application.h"
-#include "frontend/app/document_files.h"
+#include "frontend/app/program_seams.h"
 #include "platform/gui/interaction.h"
 
 namespace {
@@ -48,7 +47,7 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     corvane::app::TCirra app;
-    app.GetRoot().Seams().Files = std::make_unique<corvane::app::TDocumentFiles>(app);
+    corvane::app::SetProgramSeams(app);
     // The first argument names a document file to open.
     app.SetCommandLine(QApplication::arguments().value(1));
     if (automated) {

@@ -2,6 +2,7 @@
 
 #include "frontend/app/commands.h"
 #include "frontend/app/splash.h"
+#include "frontend/app/vapo_dialog.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/interaction.h"
 
@@ -354,7 +355,9 @@ gui::TMenuTemplate MainMenu() {
         {Cmd::UserSubroutines, "&User Subroutines"},
         {Cmd::Optimization, "&Optimization"},
         Separator(),
-        {Cmd::Run, "&Run!\tCtrl+r"}}},
+        {Cmd::Run, "&Run!\tCtrl+r"},
+        Separator(),
+        {Cmd::Calculator, "&Water and Steam...\tCtrl+w"}}},
       {"&View",
        {{Cmd::InputSummary, "&Input summary"},
         {Cmd::InputDataSet, "Input &dataset\tCtrl+d"},
@@ -462,6 +465,7 @@ constexpr gui::TStringResource Strings[] = {
     {302, "Input user subroutine data"},
     {307, "Input of optimzation parameters"},
     {402, "Runs a calculation with active file as input"},
+    {27141, "Opens a calculator of the properties of water and steam"},
     {27121, "Shows summary of data input"},
     {27122, "Shows the input dataset of the engine"},
     {27123, "Shows text output window"},
@@ -523,6 +527,7 @@ gui::TModule& ProgramModule() {
     m.AddStrings(Strings);
     m.AddDialog(Res::AboutDialog, AboutTemplate);
     m.AddDialog(Res::StartDialog, StartTemplate);
+    m.AddDialog(VapoDialogName, VapoDialogTemplate);
     m.AddGlyph(Res::ProgramIcon, ProgramGlyph);
     m.AddGlyph(Cmd::Exit, ExitGlyph);
     m.AddGlyph(Cmd::FileNew, NewGlyph);

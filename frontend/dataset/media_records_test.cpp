@@ -11,6 +11,7 @@
 #include "frontend/dataset/test_support.h"
 #include "frontend/generaldata/environment.h"
 #include "frontend/media/medium.h"
+#include "frontend/media/refrigerants.h"
 
 namespace corvane::dataset {
 namespace {
@@ -122,6 +123,27 @@ TEST_F(MediaTest, AClosedCycleIsWrittenOnceByItsMediumPipeUnlessAPipeCoversIt) {
   Connect(24, 4, 3, Water, kComplete);
   EXPECT_EQ(Media(collection), Record(24, kGiven) + Record(22, kWaterSteam));
   EXPECT_EQ(Data->ErrorText, "");
+}
+
+// A refrigeration cycle whose medium pipe carries R22 of the Du Pont data,
+// and one whose refrigerant is still to be chosen.
+TEST_F(MediaTest, ARefrigerantCycleWritesItsRefrigerantOrNamesThePipeThatLacksIt) {
+  const pipe::TPipeCollection collection = [] {
+    pipe::TPipeCollection c = Collection({{41, 1, 2, 1, 1, 1}, {42, 2, 1, 1, 1, 1}});
+    c.MediumPipes = {42};
+    return c;
+  }();
+  Connect(41, 1, 2, pipe::ConnectionType::Refrigerant);
+  pipe::TPipe* carrier = Connect(42, 2, 1, pipe::ConnectionType::Refrigerant);
+  auto r22 = std::make_unique<media::TDuPontRefrigerant>();
+  r22->Refrigerant = 4;
+  carrier->SetMedium(std::move(r22));
+  EXPECT_EQ(Media(collection), " &MEDIUM\tPIPE=42, TYPE='R22', SOURCE='DUPONT'  &END\r\n");
+  EXPECT_EQ(Data->ErrorText, "");
+
+  carrier->SetMedium(std::make_unique<media::TNistRefrigerant>());
+  EXPECT_EQ(Media(collection), " &MEDIUM\tPIPE=42, TYPE='Undefined', SOURCE='REFPROP', NREFST=1, IEQN=1  &END\r\n");
+  EXPECT_EQ(Data->ErrorText, "Pipe 42, " + kNoMedium);
 }
 
 // Sink/source 5 takes pipe 31 of cycle 1 and gives pipe 32 of cycle 2,

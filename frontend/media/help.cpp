@@ -77,6 +77,7 @@ const gui::THelpPages& HelpPages() {
       {18, "drum.html"},
       {21, "moisture-separator.html"},
       {29, "generator.html"},
+      {38, "refrigerant.html"},  // NIST refrigerant
       {47, "calculation-settings.html"},
       {48, "output-control.html"},
       {94, "result-boxes.html"},  // a pipe's result box

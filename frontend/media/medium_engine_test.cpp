@@ -96,6 +96,20 @@ std::unique_ptr<TMedium> Liquid(int liquid, double c) {
   return m;
 }
 
+std::unique_ptr<TMedium> DuPont(int refrigerant) {
+  auto m = std::make_unique<TDuPontRefrigerant>();
+  m->Refrigerant = refrigerant;
+  return m;
+}
+
+std::unique_ptr<TMedium> Nist(int refrigerant, int reference, int model) {
+  auto m = std::make_unique<TNistRefrigerant>();
+  m->Refrigerant = refrigerant;
+  m->Reference = reference;
+  m->Model = model;
+  return m;
+}
+
 std::unique_ptr<TMedium> User(const char* type, const char* extra) {
   auto m = std::make_unique<TUserDefMedType>();
   m->SetUserType(type);
@@ -106,7 +120,9 @@ std::unique_ptr<TMedium> User(const char* type, const char* extra) {
 TEST_F(EngineReader, EveryKindsRecordPassesAndNamesItsMedium) {
   // Medium codes of the engine's data-set reference: water -1, potassium
   // -2, ammonia-water -5, lithium bromide-water -10, liquid k of the
-  // engine's list -7 - k/100; the fraction status 4 marks an estimate.
+  // engine's list -7 - k/100, Du Pont refrigerant k -3 - k/10 (single
+  // precision), NIST refrigerant m with reference state r and model e
+  // -4 - r/10^4 - e/10^5 - m/10^3; the fraction status 4 marks an estimate.
   struct Case {
     const char* what;
     std::function<std::unique_ptr<TMedium>()> make;
@@ -130,6 +146,8 @@ TEST_F(EngineReader, EveryKindsRecordPassesAndNamesItsMedium) {
       {"sodium chloride", [] { return Liquid(10, 0.2); }, -7.14, 0.2, 3},
       {"Pekasol", [] { return Liquid(12, 0.5); }, -7.03, 0.5, 3},
       {"Freezium", [] { return Liquid(13, 0.4); }, -7.04, 0.4, 3},
+      {"Du Pont R22", [] { return DuPont(4); }, static_cast<double>(-3.0F - 2.0F * 0.1F), 1, 3},
+      {"NIST R134a", [] { return Nist(18, 2, 1); }, -4.0 - 0.0002 - 0.00001 - 0.018, 1, 3},
       {"user type with extra lines", [] { return User("LIBR-H2O", "XI=0.5500,\r\nESTCM=.TRUE."); }, -10, 0.55, 4},
       {"user type with a long line",
        [] { return User("NH3-H2O", "XI=0.4                                                                  ,\r\n"
@@ -146,6 +164,26 @@ TEST_F(EngineReader, EveryKindsRecordPassesAndNamesItsMedium) {
   }
 }
 
+// Every refrigerant of both lists is one the engine's reader knows, under
+// the number of its own list: the NIST list is the engine's REFPROP list
+// (pure fluids 1 to 38, mixtures 101 to 140), the Du Pont list another
+// order of the engine's eight.
+TEST_F(EngineReader, EveryRefrigerantOfBothListsIsTheEnginesOwn) {
+  for (int k = 1; k < static_cast<int>(kNistRefrigerantNames.size()); ++k) {
+    const auto medium = Nist(k, 1 + k % 3, 1 + (k / 3) % 3);
+    const int m = k <= 38 ? k : k + 62;
+    EXPECT_EQ(Read(medium->Namelist(12)), 0) << kNistRefrigerantNames[k] << "\n" << Messages();
+    EXPECT_NEAR(medcod[0], -4.0 - (1 + k % 3) / 10000.0 - (1 + (k / 3) % 3) / 100000.0 - m / 1000.0, 1e-12)
+        << kNistRefrigerantNames[k];
+  }
+  const int engineOrder[] = {0, 7, 6, 5, 2, 8, 4, 3, 1};  // R502, R22, R114, R113, R13, R12, R11, R23
+  for (int k = 1; k < static_cast<int>(kDuPontRefrigerantNames.size()); ++k) {
+    EXPECT_EQ(Read(DuPont(k)->Namelist(12)), 0) << kDuPontRefrigerantNames[k] << "\n" << Messages();
+    EXPECT_EQ(medcod[0], static_cast<double>(-3.0F - static_cast<float>(engineOrder[k]) * 0.1F))
+        << kDuPontRefrigerantNames[k];
+  }
+}
+
 TEST_F(EngineReader, RecordsThatLackDataAreThoseTheEngineRefuses) {
   struct Case {
     const char* what;
@@ -156,6 +194,8 @@ TEST_F(EngineReader, RecordsThatLackDataAreThoseTheEngineRefuses) {
       {"no liquid", [] { return Liquid(0, 0.3); }},
       {"liquid without concentration", [] { return Liquid(1, -8888.8); }},
       {"no user type", [] { return User("", ""); }},
+      {"no NIST refrigerant", [] { return Nist(0, 1, 1); }},
+      {"no Du Pont refrigerant", [] { return DuPont(0); }},
   };
   for (const Case& c : cases) {
     const auto medium = c.make();

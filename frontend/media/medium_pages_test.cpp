@@ -3,8 +3,11 @@
 // the page shows the medium, the test fills its controls and presses OK,
 // and the host has the page write the medium once every page agrees.
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -216,6 +219,64 @@ TEST_F(MediumPages, LiquidsPageListsTheLiquidsAndStoresTheChoice) {
   again.PressOk();
   EXPECT_EQ(medium.Concentration, -8888.8);
   EXPECT_TRUE(medium.TooFewData());
+}
+
+TEST_F(MediumPages, DuPontPageListsTheRefrigerantsAndStoresTheChoice) {
+  TDuPontRefrigerant medium;
+  medium.Refrigerant = 4;
+  THost host;
+  TDuPontRefrigerantDlg* page = host.Embed<TDuPontRefrigerantDlg>("DUPONTREFRIGERANTDATADLG", &medium);
+  ASSERT_TRUE(host.Create());
+  auto* list = Control<QComboBox>(*page, IdDuPontType);
+  ASSERT_EQ(list->count(), 9);
+  EXPECT_EQ(list->itemText(0), "Undefined");
+  EXPECT_EQ(list->itemText(8), "R502");
+  EXPECT_FALSE(list->isEditable());
+  EXPECT_EQ(list->currentText(), "R22");
+  list->setCurrentIndex(8);
+  host.PressOk();
+  EXPECT_EQ(medium.Refrigerant, 8);
+  EXPECT_EQ(medium.Namelist(2), " &MEDIUM\tPIPE=2, TYPE='R502', SOURCE='DUPONT'  &END\r\n");
+}
+
+// The page's button opens the NIST dialog, which writes into the medium on
+// OK and leaves it on Cancel; the button reads "&Add" until a refrigerant
+// is chosen.
+TEST_F(MediumPages, NistPageEditsTheMediumThroughItsDialog) {
+  TNistRefrigerant medium;
+  THost host;
+  TNistRefrigerantDataDlg* page = host.Embed<TNistRefrigerantDataDlg>("NISTREFRIGERANTDATADLG", &medium);
+  ASSERT_TRUE(host.Create());
+  auto* button = Control<QPushButton>(*page, IdNistAddEdit);
+  EXPECT_EQ(button->text(), "&Add");
+
+  bool ok = false;
+  const gui::TModalHook old = gui::SetModalHook([&ok](QDialog& shown) {
+    auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(shown.windowTitle(), "Refrigerant properties");
+    auto* list = Control<QListWidget>(*dialog, IdNistType);
+    ASSERT_EQ(list->count(), 79);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(Control<QAbstractButton>(*dialog, IdNistBoilingPoint)->isChecked());
+    EXPECT_TRUE(Control<QAbstractButton>(*dialog, IdNistCsd)->isChecked());
+    ASSERT_EQ(list->item(38)->text(), "NH3 (R717)");
+    list->scrollToItem(list->item(38));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(38)).center());
+    QTest::mouseClick(Control<QAbstractButton>(*dialog, IdNistIir), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>(*dialog, IdNistAmmonia), Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>(*dialog, ok ? gui::IdOk : gui::IdCancel), Qt::LeftButton);
+  });
+  QTest::mouseClick(button, Qt::LeftButton);  // Cancel
+  EXPECT_EQ(medium.Refrigerant, 0);
+  EXPECT_EQ(medium.Reference, 1);
+  EXPECT_EQ(medium.Model, 1);
+  EXPECT_EQ(button->text(), "&Add");
+  ok = true;
+  QTest::mouseClick(button, Qt::LeftButton);
+  gui::SetModalHook(old);
+  EXPECT_EQ(medium.Namelist(3), " &MEDIUM\tPIPE=3, TYPE='NH3', SOURCE='REFPROP', NREFST=3, IEQN=3  &END\r\n");
+  EXPECT_EQ(button->text(), "&Edit");
 }
 
 TEST_F(MediumPages, UserPageKeepsItsLimitsAndLineBreaks) {

@@ -105,6 +105,29 @@ TEST_F(MediumStreams, LiquidsAndAPositionOutsideTheList) {
   }
 }
 
+// Positions are stored as they are: the lists' order is the format.
+TEST_F(MediumStreams, RefrigerantsAreTheirPositionsAfterTheBasePart) {
+  TNistRefrigerant nist;
+  nist.Refrigerant = 38;
+  nist.Reference = 3;
+  nist.Model = 3;
+  Bytes n;
+  n.mark().record("TNistRefrigerant", 1).word32(1).word32(1).word32(38).word32(3).word32(3).end();
+  EXPECT_EQ(Written(nist), n.v);
+  const auto nistBack = Read<TNistRefrigerant>(n.v);
+  ASSERT_NE(nistBack, nullptr);
+  EXPECT_EQ(nistBack->Namelist(1), nist.Namelist(1));
+
+  TDuPontRefrigerant duPont;
+  duPont.Refrigerant = 4;
+  Bytes d;
+  d.mark().record("TDuPontRefrigerant", 1).word32(1).word32(1).word32(4).end();
+  EXPECT_EQ(Written(duPont), d.v);
+  const auto duPontBack = Read<TDuPontRefrigerant>(d.v);
+  ASSERT_NE(duPontBack, nullptr);
+  EXPECT_EQ(duPontBack->VaneName(), "'R22'");
+}
+
 TEST_F(MediumStreams, UserDefinedVersionsTwoAndOneWithoutBasePart) {
   TUserDefMedType m;
   m.SetUserType("LIBR-H2O");

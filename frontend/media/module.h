@@ -11,6 +11,7 @@
 #include "frontend/media/medalis.h"
 #include "frontend/media/medium.h"
 #include "frontend/media/physical_world.h"
+#include "frontend/media/refrigerants.h"
 #include "frontend/media/user_defined.h"
 #include "platform/pstream/registry.h"
 
@@ -34,6 +35,8 @@ class TMediumModuleState {
   Registration<TPotassium> PotassiumClass{"TPotassium"};
   Registration<TAmmoniaWater> AmmoniaWaterClass{"TAmmoniaWater"};
   Registration<TLiquids> LiquidsClass{"TLiquids"};
+  Registration<TNistRefrigerant> NistRefrigerantClass{"TNistRefrigerant"};
+  Registration<TDuPontRefrigerant> DuPontRefrigerantClass{"TDuPontRefrigerant"};
   Registration<TUserDefMedType> UserDefinedClass{"TUserDefMedType"};
 };
 

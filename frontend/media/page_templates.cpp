@@ -2,6 +2,7 @@
 
 #include "frontend/media/ammonia_water.h"
 #include "frontend/media/liquids.h"
+#include "frontend/media/refrigerants.h"
 #include "frontend/media/user_defined.h"
 
 namespace corvane::media {
@@ -50,6 +51,7 @@ void AddPageTemplates(gui::TModule& module) {
   module.AddDialog("AMMONIAWATERDATADLG", AmmoniaWaterDataDlg);
   module.AddDialog("LIQUIDSDLG", LiquidsDlg);
   module.AddDialog("USERDEFINEDDATADLG", UserDefinedDataDlg);
+  AddRefrigerantTemplates(module);
 }
 
 }  // namespace corvane::media

@@ -5,7 +5,7 @@
 
 namespace corvane::media {
 
-// "AMMONIAWATERDATADLG", "LIQUIDSDLG" and "USERDEFINEDDATADLG".
+// "AMMONIAWATERDATADLG", "LIQUIDSDLG", "USERDEFINEDDATADLG" and the refrigerants' pages.
 void AddPageTemplates(gui::TModule& module);
 
 }  // namespace corvane::media

@@ -61,6 +61,16 @@ const TKind AmmoniaWater{&IsKind<media::TAmmoniaWater>, &MakeKind<media::TAmmoni
 const TKind Liquids{&IsKind<media::TLiquids>, &MakeKind<media::TLiquids>, [](gui::TWindow* p, media::TMedium* m) {
                       return PageOf<media::TLiquidsDlg, media::TLiquids>(p, m, "LIQUIDSDLG");
                     }};
+const TKind NistRefrigerant{&IsKind<media::TNistRefrigerant>, &MakeKind<media::TNistRefrigerant>,
+                            [](gui::TWindow* p, media::TMedium* m) {
+                              return PageOf<media::TNistRefrigerantDataDlg, media::TNistRefrigerant>(
+                                  p, m, "NISTREFRIGERANTDATADLG");
+                            }};
+const TKind DuPontRefrigerant{&IsKind<media::TDuPontRefrigerant>, &MakeKind<media::TDuPontRefrigerant>,
+                              [](gui::TWindow* p, media::TMedium* m) {
+                                return PageOf<media::TDuPontRefrigerantDlg, media::TDuPontRefrigerant>(
+                                    p, m, "DUPONTREFRIGERANTDATADLG");
+                              }};
 const TKind UserDefined{&IsKind<media::TUserDefMedType>, &MakeKind<media::TUserDefMedType>,
                         [](gui::TWindow* p, media::TMedium* m) {
                           return PageOf<media::TUserDefinedDlg, media::TUserDefMedType>(p, m, "USERDEFINEDDATADLG");
@@ -77,6 +87,10 @@ const TKind* KindAt(const media::TMediumLibrary& kinds, int index) {
       return &Potassium;
     case media::kAmmoniaWater:
       return &AmmoniaWater;
+    case media::kRefrigerant:
+      return &NistRefrigerant;
+    case media::kDuPontRefrigerant:
+      return &DuPontRefrigerant;
     case media::kLiquids:
       return &Liquids;
     default:

@@ -82,6 +82,33 @@ TEST(PipeDialog, LiquidsChosenWithTheirDataBecomeThePipesMedium) {
   EXPECT_DOUBLE_EQ(medium->Concentration, 0.3);
 }
 
+// Both refrigerant kinds are offered with their pages: R22 of the Du Pont
+// data chosen on its page, a NIST refrigerant through its dialog.
+TEST(PipeDialog, RefrigerantsAreChosenOnTheirPages) {
+  Plant plant;
+  int answer = plant.RunPipe(plant.first, [](QDialog& dialog) {
+    auto* kinds = Control<QComboBox>(dialog, PipeDlgIds::MediumKind);
+    EXPECT_EQ(kinds->itemText(5), "Refrigerant");
+    EXPECT_EQ(kinds->itemText(6), "Refrigerant (Du Pont)");
+    ChooseKind(dialog, 6);
+    auto* type = Control<QComboBox>(dialog, media::IdDuPontType);
+    ASSERT_NE(type, nullptr);
+    type->setCurrentIndex(type->findText("R22"));
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(answer, gui::IdOk);
+  ASSERT_NE(dynamic_cast<media::TDuPontRefrigerant*>(plant.first->GetMedium()), nullptr);
+  EXPECT_EQ(plant.first->GetMedium()->Namelist(1), " &MEDIUM\tPIPE=1, TYPE='R22', SOURCE='DUPONT'  &END\r\n");
+
+  answer = plant.RunPipe(plant.first, [](QDialog& dialog) {
+    ChooseKind(dialog, 5);
+    EXPECT_EQ(Control<QPushButton>(dialog, media::IdNistAddEdit)->text(), "&Add");
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(answer, gui::IdOk);
+  EXPECT_NE(dynamic_cast<media::TNistRefrigerant*>(plant.first->GetMedium()), nullptr);
+}
+
 TEST(PipeDialog, CancelKeepsTheMediumAndEverythingElse) {
   Plant plant;
   plant.first->SetMedium(std::make_unique<media::TIFCWaterSteam>());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/registry.h"
@@ -215,6 +216,48 @@ TEST_F(Server, WaterAgreesWithTheEnginesOwnPackage) {
   EXPECT_EQ(rho, 1.0 / v);
 }
 
+// The pairs the formulation has no solver for (h and u, h and q, u and q)
+// are found by a search: each state read back from its h, u and x gives
+// what the engine's package gives at the state itself.
+TEST_F(Server, WaterPairsWithoutASolverOfTheirOwnFindTheirState) {
+  ASSERT_EQ(create("IF97"), "No errors");
+  ASSERT_EQ(set("IF97", 1, {"Water"}, {1.0}), "No errors");
+  const auto engine = [](const char* letters, double v1, double v2, const char* code) {
+    double value = 0;
+    vorcalc::IF97BC(std::string_view(letters, 1), v1, std::string_view(letters + 1, 1), v2, code,
+                    std::span<double>(&value, 1));
+    return value;
+  };
+  struct State {
+    const char* letters;  // the pair that fixes the state
+    double v1, v2;
+    const char* specs;  // the searched pairs that must find it again
+  };
+  const State states[] = {
+      {"PT", 50.0, 80.0, "hu"},           // compressed liquid
+      {"PT", 200.0, 300.0, "hu"},
+      {"TX", 120.0, 0.4, "hq uq"},        // wet steam (whose h and u a liquid at 541 bar has too)
+      {"TX", 200.0, 0.9, "hq uq"},
+      {"TX", 30.0, 0.0, "hq uq"},         // saturated liquid
+  };
+  for (const State& s : states) {
+    const double h = engine(s.letters, s.v1, s.v2, "H."), u = engine(s.letters, s.v1, s.v2, "U.");
+    const double x = engine(s.letters, s.v1, s.v2, "X.");
+    const double p = engine(s.letters, s.v1, s.v2, "P."), t = engine(s.letters, s.v1, s.v2, "T.");
+    for (const std::string_view spec : {"hu", "hq", "uq"}) {
+      if (std::string_view(s.specs).find(spec) == std::string_view::npos) continue;
+      const double v1 = spec[0] == 'h' ? h : u, v2 = spec[1] == 'u' ? u : x;
+      double gotP = 0, gotT = 0;
+      String reply;
+      m->Pressure(String(std::string(spec).c_str()).get(), v1, v2, &gotP, reply.out());
+      EXPECT_EQ(reply.ansi(), "No errors") << s.letters << s.v1 << " " << spec;
+      m->Temperature(String(std::string(spec).c_str()).get(), v1, v2, &gotT, reply.out());
+      EXPECT_NEAR(gotP, p, 1e-7 * p) << s.letters << s.v1 << " " << spec;
+      EXPECT_NEAR(gotT, t, 1e-7) << s.letters << s.v1 << " " << spec;
+    }
+  }
+}
+
 TEST_F(Server, WaterRequestsWithoutAValueAnswerWithAProblem) {
   ASSERT_EQ(create("IF97"), "No errors");
   ASSERT_EQ(set("IF97", 1, {"Water"}, {1.0}), "No errors");
@@ -225,7 +268,9 @@ TEST_F(Server, WaterRequestsWithoutAValueAnswerWithAProblem) {
   const Case cases[] = {{"PT", 2000.0, 20.0},  // beyond 100 MPa: refused
                         {"Qz", 1.0, 2.0},      // unknown letters
                         {"PTX", 1.0, 2.0},
-                        {"hu", 100.0, 100.0}};  // a pair the formulation does not take
+                        {"hh", 100.0, 200.0},  // no pair
+                        {"hu", 100.0, 100.0},  // h = u needs p v = 0
+                        {"hq", 1000.0, 1.5}};  // a quality beyond 1
   for (const Case& c : cases) {
     double v = 42.0;
     String reply;

@@ -24,7 +24,7 @@ enum class Property { P, T, V, Rho, H, S, U, X, Cv, Cp, W, Eta, Lambda };
 // A property for two given values in the engine's units (bar, degrees
 // Celsius, m3/kg, kJ/kg, kJ/(kg K), fraction; viscosity Pa s, thermal
 // conductivity kW/(m K)). `spec` is the two-letter input specification
-// (P, T, h, s, v, q; either case). Returns "" and sets `result`, or the
+// (P, T, h, s, u, v, q; either case). Returns "" and sets `result`, or the
 // problem, leaving `result` as it was.
 std::string evaluate(Model m, std::string_view spec, double v1, double v2, Property wanted, double& result);
 

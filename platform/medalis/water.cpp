@@ -1,5 +1,9 @@
 #include "platform/medalis/water.h"
 
+#include <cmath>
+#include <optional>
+#include <utility>
+
 #include "engine/base/marker.h"
 #include "engine/water_if97/interface.h"
 #include "engine/water_if97/limits.h"
@@ -17,6 +21,7 @@ char given_code(char c) {
     case 'H': case 'h': return 'h';
     case 'S': case 's': return 's';
     case 'V': case 'v': return 'v';
+    case 'U': case 'u': return 'u';
     case 'Q': case 'q': case 'X': case 'x': return 'x';
     default: return 0;
   }
@@ -63,6 +68,96 @@ double to_engine(char back, double v) {
   return v;
 }
 
+// One property of the state that the interface's codes name, in its
+// units; nullopt where the interface has no value.
+std::optional<double> interface_value(char c1, double v1, char c2, double v2, std::string_view wanted) {
+  double value = vorcalc::kNotGiven;
+  vorcalc::If97Message message;
+  const std::int32_t region = vorcalc::IF97(std::string_view(&c1, 1), v1, std::string_view(&c2, 1), v2, wanted,
+                                            std::span<double>(&value, 1), message);
+  if (region < 1 || region > 5 || !vorcalc::ISDEF(value)) return std::nullopt;
+  return value;
+}
+
+// The first root of f between a and b: the interval walked in `steps`
+// equal steps of the scale `at` maps [0, 1] to, the first step whose ends
+// straddle the target then halved until its ends meet. Points where f has
+// no value are passed over.
+template <class Scale, class F>
+std::optional<double> first_root(Scale at, F f) {
+  constexpr int steps = 400;
+  std::optional<double> before = f(at(0.0));
+  double a = 0.0;
+  for (int k = 1; k <= steps; ++k) {
+    const double b = static_cast<double>(k) / steps;
+    const std::optional<double> here = f(at(b));
+    if (before && here && (*before <= 0.0) != (*here <= 0.0)) {
+      double lo = a, hi = b;
+      const bool rising = *before <= 0.0;
+      for (int i = 0; i < 200 && at(lo) != at(hi); ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid == lo || mid == hi) break;
+        const std::optional<double> m = f(at(mid));
+        if (!m) return std::nullopt;
+        ((*m <= 0.0) == rising ? lo : hi) = mid;
+      }
+      const std::optional<double> fl = f(at(lo)), fh = f(at(hi));
+      return fl && fh && std::fabs(*fl) <= std::fabs(*fh) ? at(lo) : at(hi);
+    }
+    before = here;
+    a = b;
+  }
+  return std::nullopt;
+}
+
+// A pair the interface has no solver for, placed by a search on one it
+// has: (h, x) and (u, x) on the saturation line by temperature, (h, u) by
+// pressure at the given enthalpy. Several states may fit: wet steam of
+// much quality has the same enthalpy at two temperatures, and p v, which
+// h and u give, recurs along an isenthalp (in the gas it hardly changes).
+// The search takes the state of lowest temperature on the saturation line
+// and that of highest pressure on the isenthalp. The result is the
+// placed pair in interface codes and units, or nullopt when no state fits.
+struct Placed {
+  char c1;
+  double v1;
+  char c2;
+  double v2;
+};
+
+bool searched_pair(char c1, char c2) {
+  const auto is = [&](char a, char b) { return (c1 == a && c2 == b) || (c1 == b && c2 == a); };
+  return is('h', 'u') || is('h', 'x') || is('u', 'x');
+}
+
+std::optional<Placed> place(char c1, double v1, char c2, double v2) {
+  if (c1 > c2) {
+    std::swap(c1, c2);
+    std::swap(v1, v2);
+  }
+  // Letters in alphabetical order: "hu", "hx", "ux".
+  if (c2 == 'x') {
+    const std::string_view wanted = c1 == 'h' ? "h." : "u.";
+    const auto T = first_root([](double f) { return vorcalc::C97TTRP() + f * (vorcalc::C97TC() - vorcalc::C97TTRP()); },
+                              [&](double t) -> std::optional<double> {
+                                const auto value = interface_value('t', t, 'x', v2, wanted);
+                                return value ? std::optional<double>(*value - v1) : std::nullopt;
+                              });
+    if (T) return Placed{'t', *T, 'x', v2};
+    return std::nullopt;
+  }
+  if (c1 == 'h' && c2 == 'u') {
+    const double span = std::log(vorcalc::C97PMAX() / vorcalc::C97PMIN());
+    const auto p = first_root([span](double f) { return vorcalc::C97PMAX() * std::exp(-f * span); },
+                              [&](double pressure) -> std::optional<double> {
+                                const auto value = interface_value('p', pressure, 'h', v1, "u.");
+                                return value ? std::optional<double>(*value - v2) : std::nullopt;
+                              });
+    if (p) return Placed{'p', *p, 'h', v1};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string water_property(std::string_view spec, double v1, double v2, Property wanted, double& result) {
@@ -71,11 +166,16 @@ std::string water_property(std::string_view spec, double v1, double v2, Property
   const char c2 = spec.size() == 2 ? given_code(spec[1]) : 0;
   if (c1 == 0 || c2 == 0) return "Input specification \"" + std::string(spec) + "\" is not known";
   const Wanted w = wanted_code(wanted);
+  Placed given{c1, to_interface(c1, v1), c2, to_interface(c2, v2)};
+  if (searched_pair(c1, c2)) {
+    const std::optional<Placed> placed = place(given.c1, given.v1, given.c2, given.v2);
+    if (!placed) return "No state of water or steam has these given values";
+    given = *placed;
+  }
   double value = vorcalc::kNotGiven;
   vorcalc::If97Message message;
-  const std::int32_t region = vorcalc::IF97(std::string_view(&c1, 1), to_interface(c1, v1),
-                                            std::string_view(&c2, 1), to_interface(c2, v2), w.code,
-                                            std::span<double>(&value, 1), message);
+  const std::int32_t region = vorcalc::IF97(std::string_view(&given.c1, 1), given.v1, std::string_view(&given.c2, 1),
+                                            given.v2, w.code, std::span<double>(&value, 1), message);
   if (region == 0) return "IF97: " + std::string(message.trim());
   if (region > 5 || !vorcalc::ISDEF(value)) return "No value of water or steam for these given values";
   if (wanted == Property::Rho) {

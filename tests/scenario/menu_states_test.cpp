@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -16,7 +17,9 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
+#include "frontend/app/vapo_dialog.h"
 #include "frontend/apparatus/apparatus_array.h"
 #include "platform/outside/draw/tool_palette.h"
 #include "platform/gui/bars.h"
@@ -91,6 +94,7 @@ const std::map<QString, TExpected> kMenuStates{
     {"Calculation > User Subroutines", {false, false, false}},
     {"Calculation > Optimization", {false, false, false}},
     {"Calculation > Run!", {false, true, true}},
+    {"Calculation > Water and Steam...", {true, true, true}},
     {"View > Input summary", {false, false, false}},
     {"View > Input dataset", {false, true, true}},
     {"View > Text Output", {false, true, true}},
@@ -369,6 +373,56 @@ TEST_F(MenuStates, FindAndRepeatFindFromTheMenuAndTheirKeys) {
   for (const auto& call : Script().Calls()) {
     EXPECT_NE(call.Kind, gui::TScriptedInteraction::TCallKind::Box) << call.Text.toStdString();
   }
+}
+
+// The calculator chosen from the menu and by its key, filled in by typing
+// and calculated with the mouse, as a user beside a plant uses it.
+TEST_F(MenuStates, TheWaterAndSteamCalculatorOpensFromTheMenuAndComputesATypedState) {
+  const auto calculators = [] {
+    std::vector<gui::TDialog*> open;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && window->windowTitle() == "***  Properties of Water and Steam  ***") {
+        open.push_back(dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(window)));
+      }
+    }
+    return open;
+  };
+  ClickItem("Calculation", "Water and Steam...");
+  ASSERT_EQ(calculators().size(), 1u);
+  gui::TDialog& calculator = *calculators().front();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(calculator.GetWidget()));
+  const auto type = [&](int id, const char* text) {
+    QWidget* edit = calculator.Item(id);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(5, edit->height() / 2));
+    QTest::keyClicks(edit, text);
+  };
+  const auto output = [&](int id) { return qobject_cast<QLineEdit*>(calculator.Item(id))->text(); };
+  const auto status = [&] { return qobject_cast<QLabel*>(calculator.Item(app::VapoId::Status))->text(); };
+
+  type(app::VapoId::FirstInput, "1");       // bar
+  type(app::VapoId::FirstInput + 1, "100");  // degrees Celsius
+  QTest::mouseClick(calculator.Item(app::VapoId::Calculate), Qt::LeftButton);
+  EXPECT_EQ(status(), "No errors");
+  EXPECT_EQ(output(511), "1");
+  EXPECT_EQ(output(512), "100");
+  EXPECT_EQ(output(513).left(4), "1.69");  // m3/kg of steam just above boiling
+  EXPECT_EQ(output(517), "100");
+  EXPECT_NE(output(521), "?");
+
+  // The 1967 formulation, Enter pressing the default button.
+  QTest::mouseClick(calculator.Item(app::VapoId::IFC67), Qt::LeftButton);
+  QTest::keyClick(calculator.Item(app::VapoId::FirstInput + 1), Qt::Key_Return);
+  EXPECT_EQ(status(), "");
+  for (const int id : app::VapoOutputIds) EXPECT_NE(output(id), "?") << id;
+
+  // Ctrl+W in the main window opens a second one; Exit closes the first.
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  Press(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(calculators().size(), 2u);
+  QTest::mouseClick(calculator.Item(gui::IdCancel), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(calculators().size(), 1u);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include <map>
 
 #include "frontend/app/commands.h"
-#include "frontend/app/document_files.h"
+#include "frontend/app/program_seams.h"
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/dialog_templates.h"
 #include "platform/outside/draw/tool_palette.h"
@@ -67,7 +67,7 @@ POINT Towards(POINT from, POINT to, int along) {
 TSchemeUser::TSchemeUser(gui::TScriptedInteraction& script, const fs::path& recentList)
     : Script(script), OldClock(gui::SetClock(&Clock)) {
   App = std::make_unique<app::TCirra>(recentList);
-  App->GetRoot().Seams().Files = std::make_unique<app::TDocumentFiles>(*App);
+  app::SetProgramSeams(*App);
   // The start picture stays three seconds; the clock passes them while it
   // is shown.
   const gui::TModalHook old = gui::SetModalHook([this](QDialog&) { Clock.Advance(4000); });
