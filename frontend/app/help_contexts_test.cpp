@@ -129,6 +129,11 @@ TEST_F(HelpContexts, EveryContextADialogAsksForHasItsPageBesideTheProgram) {
                    [&] { Plant().PipeLegend()->Activate(&Canvas(), {0, 0}, &Canvas().DisplayStatus()); });
   OpenAndPressHelp("the calculation settings", [&] { Plant().EditCalcSettings(&Canvas()); });
   OpenAndPressHelp("the output control", [&] { Plant().EditOutputControl(&Canvas()); });
+  OpenAndPressHelp("the production functions", [&] { Plant().EditProfunSet(&Canvas()); });
+  OpenAndPressHelp("the auxiliary power", [&] { Plant().EditAuxPowerSet(&Canvas()); });
+  OpenAndPressHelp("the optimisation", [&] { Plant().EditOptimization(&Canvas()); });
+  OpenAndPressHelp("the user subroutines", [&] { Plant().EditUserSubroutine(&Canvas()); });
+  OpenAndPressHelp("the user-defined input", [&] { Plant().EditUserDefinedInput(&Canvas()); });
   // Nothing of the program opens the description's own dialog yet.
   OpenAndPressHelp("the case description",
                    [&] { document::TSystemDescrDlg(&Canvas(), Plant().SystemDescription()).Execute(); });
