@@ -122,12 +122,12 @@ std::optional<TInputFault> CheckRow(int r, const TOptimizationTexts::TRow& texts
   if (number <= 0) {
     return fault("Apparatus number " + std::string(Trimmed(texts.Apparatus)) + " does not exist!", Id::Apparatus);
   }
-  apparatus::TApparatus* apparatus = nullptr;
-  array.GetApparatus(number, apparatus);
+  apparatus::TApparatus* found = nullptr;
+  array.GetApparatus(number, found);
   if (Trimmed(texts.Parameter).empty()) {
     return fault(Printf("Input parameter of apparatus %d is missing", number), Id::Parameter);
   }
-  if (checkParameter(texts.Parameter, *apparatus) == "ERROR") {
+  if (checkParameter(texts.Parameter, *found) == "ERROR") {
     return fault(texts.Parameter + Printf(" is not an inputparameter of apparatus %d", number), Id::Parameter);
   }
   struct TValue {
@@ -163,10 +163,10 @@ int checkAppNo(std::string_view text, const apparatus::TApparatusArray& array) {
   return number && array.NumberExists(static_cast<int>(*number)) ? static_cast<int>(*number) : -1;
 }
 
-std::string checkParameter(std::string_view typed, const apparatus::TApparatus& apparatus) {
+std::string checkParameter(std::string_view typed, const apparatus::TApparatus& kind) {
   const std::string name = Upper(typed);
-  const auto& slots = apparatus.NormalSlots;
-  const bool known = std::any_of(slots.begin(), slots.end(), [&name](const auto& p) { return name == p.GetName(); });
+  const auto& inputs = kind.NormalSlots;
+  const bool known = std::any_of(inputs.begin(), inputs.end(), [&name](const auto& p) { return name == p.GetName(); });
   return known ? std::string(typed) : std::string("ERROR");
 }
 

@@ -62,7 +62,7 @@ struct TOptimizationTexts {
 int checkAppNo(std::string_view text, const apparatus::TApparatusArray& array);
 // The typed text when its upper-case form names an input value of the
 // apparatus's normal list; "ERROR" otherwise.
-std::string checkParameter(std::string_view typed, const apparatus::TApparatus& apparatus);
+std::string checkParameter(std::string_view typed, const apparatus::TApparatus& kind);
 // The value of a value edit: NoValue for an empty text, none for a text
 // that is not a number (a number with anything after it included).
 std::optional<float> checkFloatString(std::string_view text);

@@ -161,7 +161,7 @@ TEST_F(OptimizationPlant, DialogShowsTheRowsAndRefusesAFaultyOkWithTheTypedTextK
         EXPECT_EQ(Script().Calls()[0].Text, "Starting value of apparatus 7 is not a floating point number");
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(Text(d, Id::Start + 1), "abc");
-        EXPECT_TRUE(Control<QLineEdit>(d, Id::Start + 1)->hasFocus());
+        EXPECT_EQ(d.focusWidget(), Control<QLineEdit>(d, Id::Start + 1));
       },
       gui::IdCancel);
   EXPECT_EQ(answer, gui::IdCancel);

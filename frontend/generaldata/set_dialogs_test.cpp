@@ -83,11 +83,11 @@ TEST(ProFunDlg, AFaultyRowIsRefusedScrolledIntoSightAndTheSetKept) {
     const char* apparatus;
     const char* power;
     const char* message;
-    int control;  // visible edit of data row 15 once scrolled there
+    int control;  // data row 15 scrolled into the first visible row
   };
   const Case cases[] = {
-      {"3,,4", "1", "Row of apparatus numbers of function 16 not correct!", ProFunId::Apparatus + 5},
-      {"3", "1,5", "Power of function 16 is not a number!", ProFunId::Power + 5},
+      {"3,,4", "1", "Row of apparatus numbers of function 16 not correct!", ProFunId::Apparatus},
+      {"3", "1,5", "Power of function 16 is not a number!", ProFunId::Power},
   };
   for (const Case& c : cases) {
     TProFunSet set;
@@ -105,7 +105,7 @@ TEST(ProFunDlg, AFaultyRowIsRefusedScrolledIntoSightAndTheSetKept) {
           ExpectBox("ERROR", c.message);
           EXPECT_TRUE(d.isVisible());
           EXPECT_EQ(Control<QScrollBar>(d, ProFunId::ScrollBar)->value(), 15);
-          EXPECT_TRUE(Control<QLineEdit>(d, c.control)->hasFocus()) << c.message;
+          EXPECT_EQ(d.focusWidget(), Control<QLineEdit>(d, c.control)) << c.message;
           EXPECT_EQ(Text(d, ProFunId::Apparatus), c.apparatus);
         },
         gui::IdCancel);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -374,9 +375,15 @@ TEST_F(MenuStates, DeleteAndTheDelKeyDeleteTheSelection) {
 TEST_F(MenuStates, GeneralDataEnteredInTheirDialogsReachTheDataSetAndSurviveSaveAndReopen) {
   OpenSteamPlant();
   ClickScheme();
-  const apparatus::TApparatus& first = *User->Plant().Apparatus()[0];
-  const QString number = QString::number(first.GetNumber());
-  const QString parameter = QString(first.NormalSlots[1].GetName()).toLower();
+  // The first apparatus (not a generator) and the second of its input
+  // values, typed in lower case.
+  const auto& all = User->Plant().Apparatus();
+  const auto first = std::find_if(all.begin(), all.end(), [](const apparatus::TApparatus* a) {
+    return a->GetNumber() > 0 && a->NormalSlots.size() > 1;
+  });
+  ASSERT_NE(first, all.end());
+  const QString number = QString::number((*first)->GetNumber());
+  const QString parameter = QString((*first)->NormalSlots[1].GetName()).toLower();
 
   // The optimisation refuses a parameter its apparatus does not have and
   // stays open with the text typed; the mended row passes.
