@@ -133,6 +133,11 @@ TEST_F(HelpContexts, EveryContextADialogAsksForHasItsPageBesideTheProgram) {
   media::TNistRefrigerant refrigerant;
   OpenAndPressHelp("the refrigerant properties",
                    [&] { media::TNistRefrigerantDlg(&Canvas(), &refrigerant).Execute(); });
+  OpenAndPressHelp("the production functions", [&] { Plant().EditProfunSet(&Canvas()); });
+  OpenAndPressHelp("the auxiliary power", [&] { Plant().EditAuxPowerSet(&Canvas()); });
+  OpenAndPressHelp("the optimisation", [&] { Plant().EditOptimization(&Canvas()); });
+  OpenAndPressHelp("the user subroutines", [&] { Plant().EditUserSubroutine(&Canvas()); });
+  OpenAndPressHelp("the user-defined input", [&] { Plant().EditUserDefinedInput(&Canvas()); });
   // Nothing of the program opens the description's own dialog yet.
   OpenAndPressHelp("the case description",
                    [&] { document::TSystemDescrDlg(&Canvas(), Plant().SystemDescription()).Execute(); });

@@ -12,6 +12,11 @@
 #include "frontend/document/module.h"
 #include "frontend/document/output_docs.h"
 #include "frontend/document/page_setup.h"
+#include "frontend/generaldata/aux_power_dialog.h"
+#include "frontend/generaldata/optimization_dialog.h"
+#include "frontend/generaldata/production_functions_dialog.h"
+#include "frontend/generaldata/user_defined_input_dialog.h"
+#include "frontend/generaldata/user_subroutine_dialog.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/nerida/calculation_results.h"
@@ -315,15 +320,43 @@ void TEnergySystem::CleanUpPolygons() {
   for (THXPolygon* polygon : gone) delete polygon;
 }
 
-void TEnergySystem::EditCalcSettings(gui::TWindow* parent) {
-  if (EditInDialog<generaldata::TCalcSetDlg>(parent, "CalculationSettings", &CalcSettings)) {
+// A general-data dialog that ends with OK changes the plant and what its
+// data-set and summary windows show.
+template <class Dialog, class Data>
+void TEnergySystem::EditGeneralData(gui::TWindow* parent, const char* templateName, Data* data) {
+  if (EditInDialog<Dialog>(parent, templateName, data)) {
     SetDirty();
     UpdateViews(1);
   }
 }
 
+void TEnergySystem::EditCalcSettings(gui::TWindow* parent) {
+  EditGeneralData<generaldata::TCalcSetDlg>(parent, "CalculationSettings", &CalcSettings);
+}
+
 void TEnergySystem::EditOutputControl(gui::TWindow* parent) {
-  if (EditInDialog<generaldata::TOutputControlDlg>(parent, "OutputControlDialog", &OutputControl)) {
+  EditGeneralData<generaldata::TOutputControlDlg>(parent, "OutputControlDialog", &OutputControl);
+}
+
+void TEnergySystem::EditProfunSet(gui::TWindow* parent) {
+  EditGeneralData<generaldata::TProFunDlg>(parent, "ProductionFunctionsDialog", &ProFunSet);
+}
+
+void TEnergySystem::EditAuxPowerSet(gui::TWindow* parent) {
+  EditGeneralData<generaldata::TAuxPowDlg>(parent, "AuxiliaryPower", &AuxPowSet);
+}
+
+void TEnergySystem::EditUserDefinedInput(gui::TWindow* parent) {
+  EditGeneralData<generaldata::TUserDefinedInputDialog>(parent, "UserDefinedInputDialog", &UserDefinedInput);
+}
+
+void TEnergySystem::EditUserSubroutine(gui::TWindow* parent) {
+  EditGeneralData<generaldata::TUserSubroutineDlg>(parent, "UserSubroutineDlg", &UserSubroutine);
+}
+
+void TEnergySystem::EditOptimization(gui::TWindow* parent) {
+  generaldata::TOptimizationDialog dialog(parent, "Optimization", ApparatusArray.get(), &Optimization);
+  if (dialog.Execute() == gui::IdOk) {
     SetDirty();
     UpdateViews(1);
   }
@@ -393,11 +426,9 @@ void TEnergySystem::ViewTable(gui::TWindow* parent, const QString& title) {
 
 bool TEnergySystem::Offers(TOperation operation) const {
   static constexpr TOperation ToCome[] = {
-      &TEnergySystemCommands::EditProfunSet,      &TEnergySystemCommands::EditEnvironment,
-      &TEnergySystemCommands::EditAuxPowerSet,    &TEnergySystemCommands::EditUserDefinedInput,
-      &TEnergySystemCommands::EditUserSubroutine, &TEnergySystemCommands::EditOptimization,
-      &TEnergySystemCommands::InputSummary,       &TEnergySystemCommands::CmNewTable,
-      &TEnergySystemCommands::CmNewGraph,         &TEnergySystemCommands::CmNewSankeyDiagram};
+      &TEnergySystemCommands::EditEnvironment, &TEnergySystemCommands::InputSummary,
+      &TEnergySystemCommands::CmNewTable,      &TEnergySystemCommands::CmNewGraph,
+      &TEnergySystemCommands::CmNewSankeyDiagram};
   return std::find(std::begin(ToCome), std::end(ToCome), operation) == std::end(ToCome);
 }
 

@@ -253,16 +253,17 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   bool TableExists(const QString& title) override;
   void ViewTable(gui::TWindow* parent, const QString& title) override;
 
-  // The dialogs of the production functions, environment, auxiliary power,
-  // user input, user subroutines and optimisation, the input summary's
-  // window and the new table, graph and Sankey diagram are still to come:
-  // the plant does not offer them (Offers), so these do nothing.
-  void EditProfunSet(gui::TWindow*) override {}
+  void EditProfunSet(gui::TWindow* parent) override;
+  void EditAuxPowerSet(gui::TWindow* parent) override;
+  void EditUserDefinedInput(gui::TWindow* parent) override;
+  void EditUserSubroutine(gui::TWindow* parent) override;
+  // The rows are checked against the plant's apparatus.
+  void EditOptimization(gui::TWindow* parent) override;
+
+  // The environment's dialog, the input summary's window and the new
+  // table, graph and Sankey diagram are still to come: the plant does not
+  // offer them (Offers), so these do nothing.
   void EditEnvironment(gui::TWindow*) override {}
-  void EditAuxPowerSet(gui::TWindow*) override {}
-  void EditUserDefinedInput(gui::TWindow*) override {}
-  void EditUserSubroutine(gui::TWindow*) override {}
-  void EditOptimization(gui::TWindow*) override {}
   void CmNewTable(gui::TWindow*) override {}
   void CmNewGraph(gui::TWindow*) override {}
   void CmNewSankeyDiagram(gui::TWindow*) override {}
@@ -331,6 +332,8 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   bool WriteDataSet(gui::TWindow* parent);
   long DvChildLost(gui::TParam1, gui::TParam2 child);
   long DvPageData(gui::TParam1, gui::TParam2);
+  template <class Dialog, class Data>
+  void EditGeneralData(gui::TWindow* parent, const char* templateName, Data* data);
 
   void EmptyArrays();
 

@@ -7,6 +7,7 @@
 #include "frontend/generaldata/output_control.h"
 #include "frontend/generaldata/production_functions.h"
 #include "frontend/generaldata/row_no.h"
+#include "frontend/generaldata/templates.h"
 #include "frontend/generaldata/user_defined_input.h"
 #include "frontend/generaldata/user_subroutine.h"
 #include "platform/gui/interaction.h"
@@ -95,6 +96,11 @@ struct TGeneralDataLibrary {
   TGeneralDataLibrary() {
     Module.AddDialog("CalculationSettings", CalcSetDialog);
     Module.AddDialog("OutputControlDialog", OutputDialog);
+    Module.AddDialog("Optimization", OptimizationTemplate);
+    Module.AddDialog("ProductionFunctionsDialog", ProductionFunctionsTemplate);
+    Module.AddDialog("AuxiliaryPower", AuxiliaryPowerTemplate);
+    Module.AddDialog("UserSubroutineDlg", UserSubroutineTemplate);
+    Module.AddDialog("UserDefinedInputDialog", UserDefinedInputTemplate);
   }
 };
 

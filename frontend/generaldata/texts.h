@@ -17,6 +17,9 @@ double LeadingReal(std::string_view text);
 // Likewise for a whole number (string-to-long); none when the digits do
 // not fit 32 bits.
 std::optional<long> LeadingInteger(std::string_view text);
+// The whole text, blanks around it aside, as a finite number; none for an
+// empty text or one with anything more than a number.
+std::optional<double> WholeNumber(std::string_view text);
 // printf of one value into a string of whatever length it needs.
 std::string Printf(const char* format, double value);
 std::string Printf(const char* format, int value);

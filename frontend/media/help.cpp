@@ -78,8 +78,13 @@ const gui::THelpPages& HelpPages() {
       {21, "moisture-separator.html"},
       {29, "generator.html"},
       {38, "refrigerant.html"},  // NIST refrigerant
+      {44, "general-data.html"},  // production functions
+      {46, "general-data.html"},  // auxiliary power
       {47, "calculation-settings.html"},
       {48, "output-control.html"},
+      {49, "general-data.html"},  // optimisation
+      {92, "general-data.html"},  // user subroutines
+      {93, "general-data.html"},  // user-defined input
       {94, "result-boxes.html"},  // a pipe's result box
       {95, "result-boxes.html"},  // an apparatus's result box
       {96, "result-boxes.html"},  // the pipe legend

@@ -1,8 +1,9 @@
 // The menu bar as a user meets it, with the mouse and the keyboard only:
 // every item's enabled state with no plant, with a plant's scheme active
 // and after a calculation; the same after a menu was dismissed with Esc
-// and after a Window command; and the scheme's commands reached from the
-// menus and their keys whichever widget holds the focus.
+// and after a Window command; the scheme's commands reached from the
+// menus and their keys whichever widget holds the focus; and the general
+// data entered in the dialogs the menus open.
 
 #include <QApplication>
 #include <QDialog>
@@ -12,15 +13,24 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "frontend/app/vapo_dialog.h"
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/dataset/data_set.h"
+#include "frontend/generaldata/aux_power_dialog.h"
+#include "frontend/generaldata/optimization_dialog.h"
+#include "frontend/generaldata/production_functions_dialog.h"
+#include "frontend/generaldata/user_defined_input_dialog.h"
+#include "frontend/generaldata/user_subroutine_dialog.h"
 #include "platform/outside/draw/tool_palette.h"
 #include "platform/gui/bars.h"
 #include "platform/gui/dialog.h"
@@ -49,9 +59,8 @@ struct TExpected {
 
 // Every item of the menu bar. Printing and its set-up wait for the
 // printing library, Cut, Copy and Paste for the scheme's clipboard, the
-// templates, the general data (but the calculation settings and the
-// output control), the input summary and new tables and graphs for their
-// dialogs and windows; the result tables for the table library.
+// templates, the environment, the input summary and new tables and graphs
+// for their dialogs and windows; the result tables for the table library.
 const std::map<QString, TExpected> kMenuStates{
     {"File > New", {true, true, true}},
     {"File > Open...", {true, true, true}},
@@ -85,14 +94,14 @@ const std::map<QString, TExpected> kMenuStates{
     {"Options > Redraw", {false, true, true}},
     {"Options > Save as template...", {false, false, false}},
     {"Options > Load template...", {false, false, false}},
-    {"General Data > Production Functions", {false, false, false}},
+    {"General Data > Production Functions", {false, true, true}},
     {"General Data > Environment Definition", {false, false, false}},
-    {"General Data > Auxiliary Power Consumption", {false, false, false}},
-    {"General Data > User Defined Input", {false, false, false}},
+    {"General Data > Auxiliary Power Consumption", {false, true, true}},
+    {"General Data > User Defined Input", {false, true, true}},
     {"Calculation > Settings", {false, true, true}},
     {"Calculation > Output Control", {false, true, true}},
-    {"Calculation > User Subroutines", {false, false, false}},
-    {"Calculation > Optimization", {false, false, false}},
+    {"Calculation > User Subroutines", {false, true, true}},
+    {"Calculation > Optimization", {false, true, true}},
     {"Calculation > Run!", {false, true, true}},
     {"Calculation > Water and Steam...", {true, true, true}},
     {"View > Input summary", {false, false, false}},
@@ -202,6 +211,27 @@ class MenuStates : public Scenario {
       return;
     }
     FAIL() << "no item " << caption.toStdString() << " in " << title.toStdString();
+  }
+
+  // The dialog the next chosen item opens, filled in by `fill` as a user
+  // fills it and closed with a click on OK.
+  static void FillNextDialog(std::function<void(gui::TDialog&)> fill) {
+    gui::SetModalHook([fill](QDialog& shown) {
+      auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
+      ASSERT_NE(dialog, nullptr);
+      fill(*dialog);
+      QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
+    });
+  }
+
+  // A line of the dialog emptied and typed anew, key by key.
+  static void Type(gui::TDialog& dialog, int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(dialog.Item(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
   }
 
   QString ItemText(int command) const { return User->Program().GetFrame()->FindMenuItem(command)->text(); }
@@ -344,6 +374,76 @@ TEST_F(MenuStates, DeleteAndTheDelKeyDeleteTheSelection) {
   select(11);
   ClickItem("Edit", "Delete");
   EXPECT_EQ(plant.Apparatus().GetItemsInContainer(), before - 2);
+}
+
+TEST_F(MenuStates, GeneralDataEnteredInTheirDialogsReachTheDataSetAndSurviveSaveAndReopen) {
+  OpenSteamPlant();
+  ClickScheme();
+  // The first apparatus (not a generator) and the second of its input
+  // values, typed in lower case.
+  const auto& all = User->Plant().Apparatus();
+  const auto first = std::find_if(all.begin(), all.end(), [](const apparatus::TApparatus* a) {
+    return a->GetNumber() > 0 && a->NormalSlots.size() > 1;
+  });
+  ASSERT_NE(first, all.end());
+  const QString number = QString::number((*first)->GetNumber());
+  const QString parameter = QString((*first)->NormalSlots[1].GetName()).toLower();
+
+  // The optimisation refuses a parameter its apparatus does not have and
+  // stays open with the text typed; the mended row passes.
+  FillNextDialog([&](gui::TDialog& d) {
+    Type(d, generaldata::OptimizationId::Apparatus, number);
+    Type(d, generaldata::OptimizationId::Parameter, "NOSUCH");
+    Type(d, generaldata::OptimizationId::Start, "2.5");
+    Script().ClearCalls();
+    Script().Answer(gui::IdOk);
+    QTest::mouseClick(d.Item(gui::IdOk), Qt::LeftButton);
+    ASSERT_EQ(Script().Calls().size(), 1u);
+    EXPECT_EQ(Script().Calls()[0].Caption, "Error in row 1");
+    EXPECT_EQ(Script().Calls()[0].Text, "NOSUCH is not an inputparameter of apparatus " + number);
+    EXPECT_TRUE(d.GetWidget()->isVisible());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(d.Item(generaldata::OptimizationId::Start))->text(), "2.5");
+    Type(d, generaldata::OptimizationId::Parameter, parameter);
+  });
+  ClickItem("Calculation", "Optimization");
+  FillNextDialog([](gui::TDialog& d) {
+    Type(d, generaldata::ProFunId::Apparatus, "1, 2");
+    Type(d, generaldata::ProFunId::Power, "50");
+  });
+  ClickItem("General Data", "Production Functions");
+  FillNextDialog([](gui::TDialog& d) {
+    Type(d, generaldata::AuxPowId::Name, "pumps");
+    Type(d, generaldata::AuxPowId::Power, "120");
+  });
+  ClickItem("General Data", "Auxiliary Power Consumption");
+  FillNextDialog([](gui::TDialog& d) { Type(d, generaldata::UserSubroutineId::Pipes, "4"); });
+  ClickItem("Calculation", "User Subroutines");
+  FillNextDialog([](gui::TDialog& d) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(d.Item(generaldata::UserDefinedInputId::Text));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, "* entered by hand");
+  });
+  ClickItem("General Data", "User Defined Input");
+  gui::SetModalHook({});
+  EXPECT_TRUE(User->Plant().IsDirty());
+
+  ClickItem("File", "Save");
+  const fs::path file = User->Plant().GetName().toStdString();
+  User->Close();
+  User->Open(file);
+  const document::TEnergySystem& plant = User->Plant();
+  const std::string opti = plant.Optimization.Namelist();
+  EXPECT_NE(opti.find("APNO = " + number.toStdString() + ","), std::string::npos) << opti;
+  EXPECT_NE(opti.find("DATVAR = '" + parameter.toUpper().toStdString() + "'"), std::string::npos) << opti;
+  EXPECT_NE(opti.find("STVAL = 2.5,"), std::string::npos) << opti;
+  const std::string written =
+      dataset::TDataSet(User->Plant(), {document::PlantViewKind::DataSet, 0, nullptr, nullptr}).GetDataSet();
+  for (const std::string& record : {opti, std::string(" &PROFUN\tIPAPP=1,2, POWER=50  &END\r\n"),
+                                    std::string(" &AUXPOW\tNAME='pumps',  POWER=120  &END\r\n"),
+                                    std::string("IPISUB=4  &END\r\n"), std::string("* entered by hand\r\n")}) {
+    EXPECT_NE(written.find(record), std::string::npos) << record;
+  }
 }
 
 TEST_F(MenuStates, FindAndRepeatFindFromTheMenuAndTheirKeys) {
