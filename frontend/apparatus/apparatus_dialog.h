@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frontend/apparatus/apparatus.h"
@@ -31,6 +32,19 @@ class TApparatusArray;
 // gives at most this many characters into them.
 using TTmpStrings = std::vector<QString>;
 inline constexpr int kValueTextChars = 19;
+
+// What every apparatus dialog shares of its texts. A value shows as "%g"
+// (six significant digits, whatever the locale), a value not given as an
+// empty text.
+QString ValueText(double value);
+QString ShownText(const TProperty& slot);
+// The number a trimmed value text stands for: a sign, digits with at most
+// one point and an exponent, nothing else; none for any other text.
+std::optional<double> NumberOf(const QString& trimmed);
+// The apparatus's new number from the number text: 0 when it is not 1 to
+// 24999 in digits only, -1 when another apparatus of the same series
+// (generators and motors below zero) has it.
+int ApparatusNumberOf(const QString& text, const TApparatus& apparatus, const TApparatusArray* array);
 
 class TApparatusDialog : public kadro::TBaseDialog {
  public:

@@ -62,6 +62,13 @@ void AddPaletteGlyphs(gui::TModule& module);
 
 // The diagram type the apparatus tool makes; 0 for no tool.
 int DiagramTypeOfTool(int tool);
+// Whether the apparatus tool places anything: its kind is built (by this
+// program or a library that registered it).
+bool ToolPlaces(int tool);
+// What the scheme says of a tool whose kind is not built yet, in the
+// status bar when it is chosen and in a message when it is clicked.
+inline constexpr const char* ToolNotBuiltText =
+    "This apparatus is not available yet: choose another tool .....";
 inline constexpr int ApparatusToolCount = apparatus::kToolCount;
 // The connection type the connection tool draws; 0 for no tool.
 int ConnectionTypeOfTool(int tool);

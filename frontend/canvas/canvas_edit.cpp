@@ -1,5 +1,6 @@
 // What the tools, the right click, the double click and the trash can do on
 // the scheme of a plant.
+#include <algorithm>
 #include <array>
 
 #include "frontend/apparatus/apparatus.h"
@@ -51,6 +52,12 @@ void SetKindDialog(TKindDialog dialog) { KindDialog() = std::move(dialog); }
 int DiagramTypeOfTool(int tool) {
   const apparatus::TKindRow* kind = apparatus::KindOfTool(tool);
   return kind ? kind->Type : 0;
+}
+
+bool ToolPlaces(int tool) {
+  const int type = DiagramTypeOfTool(tool);
+  const std::vector<int> built = apparatus::RegisteredDiagramTypes();
+  return type && std::ranges::find(built, type) != built.end();
 }
 
 int ConnectionTypeOfTool(int tool) {
@@ -111,7 +118,13 @@ bool TCanvas::ToolClick(const gui::TPoint& world) {
         }
         break;
       case draw::PaletteKind::Apparatus:
-        made = !GetSelectedObject() && NewApparatusAt(world);
+        if (!ToolPlaces(palettes.SelectedTool())) {
+          // Never a click that silently does nothing.
+          gui::MessageBox(this, QString::fromLatin1(ToolNotBuiltText), QStringLiteral("Corvane message"),
+                          gui::Box::Ok | gui::Box::IconInformation);
+        } else {
+          made = !GetSelectedObject() && NewApparatusAt(world);
+        }
         break;
       case draw::PaletteKind::Connections: {
         draw::TMovableObject* selected = GetSelectedObject();

@@ -1,0 +1,136 @@
+// The apparatus kinds as a user meets them in the program: every tool of
+// the apparatus palette either places its kind or says that it cannot;
+// a valve is edited with its own dialog, and what the dialog took reaches
+// the data set and the file.
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "frontend/apparatus/dialog_templates.h"
+#include "frontend/apparatus/kinds.h"
+#include "frontend/dataset/data_set.h"
+#include "tests/scenario/scenario_support.h"
+
+namespace corvane::scenario::testing {
+namespace {
+
+namespace Kind = apparatus::DiagramType;
+
+void Type(gui::TDialog& dialog, int id, const QString& text) {
+  auto* edit = qobject_cast<QLineEdit*>(dialog.Item(id));
+  ASSERT_NE(edit, nullptr) << id;
+  edit->clear();
+  QTest::keyClicks(edit, text);
+}
+
+void Press(gui::TDialog& dialog, int id) {
+  QWidget* control = dialog.Item(id);
+  ASSERT_NE(control, nullptr) << id;
+  QTest::mouseClick(control, Qt::LeftButton);
+}
+
+std::string DataSetOf(document::TEnergySystem& plant) {
+  dataset::TDataSet data(plant, {document::PlantViewKind::DataSet, 0, nullptr, nullptr});
+  return data.GetDataSet();
+}
+
+// Each tool on a scheme of its own place: the tools whose kinds are built
+// place them with the next number; the others tell the user so when they
+// are chosen and when they are clicked, and leave the scheme as it was.
+TEST_F(Scenario, EveryApparatusToolPlacesItsKindOrSaysItCannot) {
+  User->NewPlant();
+  int placed = 0;
+  for (int tool = 0; tool < canvas::ApparatusToolCount; ++tool) {
+    SCOPED_TRACE(tool);
+    const POINT at{80 + 130 * (tool % 8), 100 + 140 * (tool / 8)};
+    const int before = User->Plant().Apparatus().GetItemsInContainer();
+    Script().ClearCalls();
+    if (canvas::ToolPlaces(tool)) {
+      TApparatus* made = User->UseTool(tool, at);
+      ASSERT_NE(made, nullptr);
+      EXPECT_EQ(made->GetType(), canvas::DiagramTypeOfTool(tool));
+      EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(), before + 1);
+      EXPECT_TRUE(Script().Calls().empty());
+      ++placed;
+      continue;
+    }
+    Script().Answer(gui::IdOk);
+    EXPECT_EQ(User->UseTool(tool, at), nullptr);
+    EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(), before);
+    ASSERT_EQ(Script().Calls().size(), 1u);
+    EXPECT_EQ(Script().Calls()[0].Caption, "Corvane message");
+    EXPECT_EQ(Script().Calls()[0].Text, canvas::ToolNotBuiltText);
+  }
+  EXPECT_GT(placed, 0);
+}
+
+// The status bar says it as soon as such a tool is chosen.
+TEST_F(Scenario, AToolWhoseKindIsNotBuiltSaysSoWhenChosen) {
+  User->NewPlant();
+  for (int tool = 0; tool < canvas::ApparatusToolCount; ++tool) {
+    if (canvas::ToolPlaces(tool)) continue;
+    SCOPED_TRACE(tool);
+    User->ChooseTool(tool);
+    EXPECT_EQ(User->StatusText(), canvas::ToolNotBuiltText);
+  }
+}
+
+// A source feeding a sink through a valve. The valve's double click opens
+// its own dialog with its pipes; the values typed there are the valve's,
+// reach its &APDATA record and come back from the file.
+TEST_F(Scenario, AValveIsEditedInItsOwnDialogAndItsValuesReachTheDataSet) {
+  namespace V = apparatus::ValveDlgIds;
+  User->NewPlant();
+  TApparatus& source = User->Place(Kind::SinkSource, {200, 300});
+  TApparatus& valve = User->Place(Kind::Valve, {400, 300});
+  TApparatus& sink = User->Place(Kind::SinkSource, {600, 300});
+  User->Connect(pipe::ConnectionType::Water, source, {215, 300}, {}, valve, {380, 300});
+  User->Connect(pipe::ConnectionType::Water, valve, {420, 300}, {{460, 300}, {460, 360}, {660, 360}, {660, 300}},
+                sink, {615, 300});
+
+  User->EditInDialog(valve, [](gui::TDialog& dialog) {
+    EXPECT_EQ(dialog.GetWidget()->windowTitle(), "Apparatus 2  Valve");
+    Type(dialog, V::FlowPipe, "1");
+    Type(dialog, V::Flow, "2.5");
+    Type(dialog, V::PressureLoss, "0.75");
+    QTest::mouseClick(dialog.Item(V::VolumeFlow), Qt::LeftButton);
+    Press(dialog, gui::IdOk);
+  });
+  auto slot = [&](std::size_t i) { return valve.NormalSlots[i].GetValue(); };
+  EXPECT_EQ(slot(0), 0.75);
+  EXPECT_EQ(slot(1), 1);
+  EXPECT_EQ(slot(2), 2.5);
+  EXPECT_EQ(slot(5), 1);
+  EXPECT_TRUE(User->Plant().IsDirty());
+  const std::string data = DataSetOf(User->Plant());
+  EXPECT_NE(data.find("NO=2, TYPE=14, APNAME='Valve'"), std::string::npos) << data;
+  EXPECT_NE(data.find("DELP=0.75"), std::string::npos) << data;
+
+  // A flow relative to the pipe's own other end is refused until the user
+  // keeps it: No leaves the dialog open, Cancel then keeps the valve.
+  Script().ClearCalls();
+  Script().Answer(gui::IdNo);
+  User->EditInDialog(valve, [](gui::TDialog& dialog) {
+    QTest::mouseClick(dialog.Item(V::Relative), Qt::LeftButton);
+    Type(dialog, V::RelativePipe, "2");
+    Press(dialog, gui::IdOk);
+    EXPECT_TRUE(dialog.GetWidget()->isVisible());
+    Press(dialog, gui::IdCancel);
+  });
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_TRUE(Script().Calls()[0].Text.contains("singular system matrix"));
+  EXPECT_EQ(slot(3), 0);
+
+  const fs::path file = Folder / "valve.cir";
+  User->SaveAs(file);
+  User->Close();
+  User->Open(file);
+  TApparatus& read = ApparatusNumbered(User->Plant(), 2);
+  EXPECT_EQ(read.NormalSlots[0].GetValue(), 0.75);
+  EXPECT_EQ(read.NormalSlots[2].GetValue(), 2.5);
+  EXPECT_EQ(read.NormalSlots[5].GetValue(), 1);
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing
