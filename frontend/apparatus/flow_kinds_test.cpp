@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frontend/apparatus/compressor.h"
 #include "frontend/apparatus/cycle_stack.h"
+#include "frontend/apparatus/electromotor.h"
 #include "frontend/apparatus/generator.h"
 #include "frontend/apparatus/heat_sink.h"
 #include "frontend/apparatus/heatexchanger.h"
@@ -146,6 +148,30 @@ const TExpectedKind Expected[] = {
       {{-20, 0, 0, 0}, {0, 20, 90, 0}, {20, 0, 180, 0}, {0, -20, 270, 0}}},
      {29, 0, 0},
      true},
+    {&Make<TCompressor>,
+     {"TCompressor", 24, 29, "Compressor",
+      {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"PRATI", 0}, {"ETHAI", 0},
+       {"ETHAM", 0}, {"ETHAE", 0}},
+      {},
+      {{"DESVOL", 8}, {"ETHAID", 0}, {"PRATID", 0}, {"PCTRPM", 25}},
+      {"General", "ROVOZ-A", "ROVOZ-AV"},
+      {321, 322, 404, 405, 407, 413, 468, 465, 428, 414, 469, 466, 467},
+      {407, 413, 465},
+      {{20, 0, 180, 11}},
+      {{-20, 0, 180, 11}},
+      {{0, -20, 270, 0}, {0, 20, 90, 0}}},
+     {27, 110, 0},
+     true},
+    {&Make<TElectroMotor>,
+     {"TElectroMotor", 26, 0, "Electromotor",
+      {}, {}, {}, {},
+      {},
+      {},
+      {},
+      {},
+      {{-15, 0, 0, 0}, {0, 15, 90, 0}, {15, 0, 180, 0}, {0, -15, 270, 0}}},
+     {30, 0, 0},
+     false},
 };
 
 void ExpectSlots(const TSlotList& list, std::initializer_list<TSlot> table, const char* kind) {
@@ -254,16 +280,18 @@ TEST(FlowKinds, PipeSlotsFollowARenumberedPipe) {
 TEST(FlowKinds, EveryKindReadsBackUnchangedThroughTheArray) {
   TFakeEnergySystem system;
   for (const TExpectedKind& k : Expected) {
-    const bool electric = k.Table.Type == 25;
+    const bool electric = IsElectric(k.Table.Type);
     const int number = electric ? system.Array->NewGeneratorNumber() : system.Array->NewApparatusNumber();
     TApparatus* a = k.Make(system.Canvas, {10 * number, 20}, number);
     system.Array->Add(a);
     a->SetAngle(electric ? 270 : 90);
-    a->NormalSlots[0] = 1.5;
-    a->NormalSlots.back() = 2.0 + number;
+    if (!a->NormalSlots.empty()) {
+      a->NormalSlots[0] = 1.5;
+      a->NormalSlots.back() = 2.0 + number;
+    }
     if (a->HasSubtypes()) a->SetSubtype(1);
     if (a->HasGeometryData()) a->GeometrySlots[0] = 450.0;
-    if (a->HasOffDesignData()) a->OffDesignSlots[6] = 80.0;
+    if (a->HasOffDesignData()) a->OffDesignSlots.back() = 80.0;
     a->SetName(std::string("Unit ") + k.Table.ClassName);
   }
   const std::vector<std::uint8_t> saved = system.Save();
@@ -277,15 +305,18 @@ TEST(FlowKinds, EveryKindReadsBackUnchangedThroughTheArray) {
       if (std::string_view(a->ClassName()) == k.Table.ClassName) read = a;
     ASSERT_NE(read, nullptr) << k.Table.ClassName;
     EXPECT_EQ(read->GetName(), std::string("Unit ") + k.Table.ClassName);
-    EXPECT_EQ(static_cast<int>(read->GetAngle()), k.Table.Type == 25 ? 270 : 90);
-    EXPECT_EQ(read->NormalSlots[0].GetValue(), 1.5) << k.Table.ClassName;
-    EXPECT_EQ(read->NormalSlots.back().GetValue(), 2.0 + read->GetNumber()) << k.Table.ClassName;
+    EXPECT_EQ(static_cast<int>(read->GetAngle()), IsElectric(k.Table.Type) ? 270 : 90);
+    ASSERT_EQ(read->NormalSlots.size(), k.Table.Normal.size()) << k.Table.ClassName;
+    if (!read->NormalSlots.empty()) {
+      EXPECT_EQ(read->NormalSlots[0].GetValue(), 1.5) << k.Table.ClassName;
+      EXPECT_EQ(read->NormalSlots.back().GetValue(), 2.0 + read->GetNumber()) << k.Table.ClassName;
+    }
     EXPECT_EQ(read->GetSubtype(), read->HasSubtypes() ? 1 : 0);
     if (read->HasGeometryData()) {
       EXPECT_EQ(read->GeometrySlots[0].GetValue(), 450.0);
     }
     if (read->HasOffDesignData()) {
-      EXPECT_EQ(read->OffDesignSlots[6].GetValue(), 80.0);
+      EXPECT_EQ(read->OffDesignSlots.back().GetValue(), 80.0);
     }
     EXPECT_EQ(read->GetInlets(), std::vector<TInOutlet>(k.Table.Inlets));
     EXPECT_FALSE(read->CompatibilityProblem);

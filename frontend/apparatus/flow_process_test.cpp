@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frontend/apparatus/compressor.h"
 #include "frontend/apparatus/heatexchanger.h"
 #include "frontend/apparatus/junction.h"
 #include "frontend/apparatus/moisture_separator.h"
@@ -246,6 +248,34 @@ TEST(FlowProcesses, APumpsCompressionIsAStraightJoin) {
   EXPECT_FLOAT_EQ(results.Own(2, 467), 1.0f);    // 31 - 30
 }
 
+// Air from 1 bar, 15 degC to 4 bar, 178 degC with an isentropic efficiency
+// of 0.85: ratio 4, pressure drop 1 - 4, temperature rise 163 and the
+// polytropic efficiency ln(4^e) / ln((4^e - 1) / 0.85 + 1) with
+// e = 0.4 / 1.4, about 0.876. The diagrams get no line of it.
+TEST(FlowProcesses, ACompressorsRatiosAndPolytropicEfficiency) {
+  TStandInResults results;
+  auto& own = results.AddApparatus(2, 29, {466, 467, 468, 469});
+  own.AddFloat(413, 0, 0.85f);
+  results.AddPipe(1, 1, 2, {10, 1.01f, 15.5f, 15}, {10, 1.0f, 15, 15});
+  results.AddPipe(2, 2, 3, {10, 4.0f, 178, 180}, {10, 3.9f, 177, 179});
+  TFakeEnergySystem system;
+  TApparatus* compressor = NewApparatus<TCompressor>(system.Canvas, {0, 0}, 2);
+  Analyse(*compressor, results);
+  ASSERT_EQ(compressor->GetProcessDescriptors().size(), 1u);
+  EXPECT_EQ(ShapeOf(*compressor->GetProcessDescriptors()[0]), TShape{});
+  EXPECT_FLOAT_EQ(results.Own(2, 469), 4.0f);
+  EXPECT_FLOAT_EQ(results.Own(2, 466), -3.0f);
+  EXPECT_FLOAT_EQ(results.Own(2, 467), 163.0f);
+  const double e = 0.4 / 1.4, rise = std::pow(4.0, e);
+  EXPECT_NEAR(results.Own(2, 468), std::log(rise) / std::log((rise - 1) / 0.85 + 1), 1e-5);
+  EXPECT_NEAR(results.Own(2, 468), 0.876, 5e-4);
+}
+
+TEST(FlowProcesses, ACompressorWithoutPressureRiseIsFullyEfficient) {
+  EXPECT_EQ(PolytropicEfficiency(1.0f, 0.85f), 100.0f);
+  EXPECT_EQ(PolytropicEfficiency(1.0f, 0.0f), 100.0f);
+}
+
 TEST(FlowProcesses, ANodesPressureLossNeedsOneInletPressure) {
   struct Case {
     float secondInlet;
@@ -399,6 +429,7 @@ TEST(FlowProcesses, AKindMissingAPipeRecordsNothingAndKeepsItsResults) {
       {make(static_cast<TPump*>(nullptr)), 8, {466, 467}},
       {make(static_cast<TJunction*>(nullptr)), 9, {466}},
       {make(static_cast<TValve*>(nullptr)), 14, {466}},
+      {make(static_cast<TCompressor*>(nullptr)), 29, {466, 467, 468, 469}},
   };
   for (const Case& c : cases) {
     // Only an inlet: no outlet, and for the exchanger no primary pipes.

@@ -5,11 +5,13 @@
 
 #include "frontend/apparatus/apparatus_dialog.h"
 #include "frontend/apparatus/boiler.h"
+#include "frontend/apparatus/compressor.h"
 #include "frontend/apparatus/compressor_dialog.h"
 #include "frontend/apparatus/condensor.h"
 #include "frontend/apparatus/cycle_stack.h"
 #include "frontend/apparatus/deaerator.h"
 #include "frontend/apparatus/drum.h"
+#include "frontend/apparatus/electromotor.h"
 #include "frontend/apparatus/flashed_heater.h"
 #include "frontend/apparatus/generator.h"
 #include "frontend/apparatus/heat_sink.h"
@@ -109,11 +111,13 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .FixedSymbol = true, .Tool = 22, .Help = {25, 0, 0}},
     {.Type = D::Saturator, .ClassName = "TSaturator", .EngineType = ty::kSaturator, .Dialog = kGeneric, .Tool = 23,
      .Help = {26, 0, 0}},
-    {.Type = D::Compressor, .ClassName = "TCompressor", .EngineType = ty::kCompressor, .DialogTemplate = kSmall,
+    {.Type = D::Compressor, .ClassName = "TCompressor", .Make = kMake<TCompressor>,
+     .StreamClass = kStream<TCompressor>, .EngineType = ty::kCompressor, .DialogTemplate = kSmall,
      .Dialog = &Open<TCompressorDialog>, .Tool = 24, .Help = {27, 110, 0}},
     {.Type = D::Generator, .ClassName = "TGenerator", .Make = kMake<TGenerator>, .StreamClass = kStream<TGenerator>,
      .Dialog = kGeneric, .FixedSymbol = true, .Tool = 25, .Help = {29, 0, 0}, .Electric = true},
-    {.Type = D::Electromotor, .ClassName = "TElectroMotor", .Dialog = kGeneric, .FixedSymbol = true, .Tool = 26,
+    {.Type = D::Electromotor, .ClassName = "TElectroMotor", .Make = kMake<TElectroMotor>,
+     .StreamClass = kStream<TElectroMotor>, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 26,
      .Help = {30, 0, 0}, .Electric = true},
     {.Type = D::CycleStack, .ClassName = "TCycleStack", .Make = kMake<TCycleStack>,
      .StreamClass = kStream<TCycleStack>, .EngineType = ty::kSinkSource, .Dialog = kGeneric, .Tool = 12,

@@ -76,7 +76,10 @@ const gui::THelpPages& HelpPages() {
       {17, "valve.html"},
       {18, "drum.html"},
       {21, "moisture-separator.html"},
+      {27, "compressor.html"},
+      {110, "compressor.html"},  // off-design page
       {29, "generator.html"},
+      {30, "electromotor.html"},
       {47, "calculation-settings.html"},
       {48, "output-control.html"},
       {94, "result-boxes.html"},  // a pipe's result box

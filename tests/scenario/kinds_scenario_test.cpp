@@ -3,6 +3,7 @@
 // a valve is edited with its own dialog, and what the dialog took reaches
 // the data set and the file.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -130,6 +131,66 @@ TEST_F(Scenario, AValveIsEditedInItsOwnDialogAndItsValuesReachTheDataSet) {
   EXPECT_EQ(read.NormalSlots[0].GetValue(), 0.75);
   EXPECT_EQ(read.NormalSlots[2].GetValue(), 2.5);
   EXPECT_EQ(read.NormalSlots[5].GetValue(), 1);
+}
+
+// A compressor between a source and a sink, driven by an electromotor
+// through a shaft: placed, joined, given its values and its map kind in
+// its dialog, written as &APDATA with its kind (the motor writes none),
+// saved and read back as it was.
+TEST_F(Scenario, ACompressorAndItsMotorArePlacedEditedWrittenAndReopened) {
+  namespace Id = apparatus::ApparatusDlgIds;
+  User->NewPlant();
+  TApparatus& source = User->Place(Kind::SinkSource, {200, 300});
+  TApparatus& compressor = User->Place(Kind::Compressor, {400, 300});
+  TApparatus& sink = User->Place(Kind::SinkSource, {600, 300});
+  TApparatus& motor = User->Place(Kind::Electromotor, {400, 150});
+  EXPECT_EQ(compressor.GetNumber(), 2);
+  EXPECT_EQ(motor.GetNumber(), -1);
+  User->Connect(pipe::ConnectionType::Water, source, {215, 300}, {{260, 300}, {260, 360}, {460, 360}, {460, 300}},
+                compressor, {420, 300});
+  User->Connect(pipe::ConnectionType::Water, compressor, {380, 300}, {{340, 300}, {340, 240}, {660, 240}, {660, 300}},
+                sink, {615, 300});
+  User->Connect(pipe::ConnectionType::Shaft, motor, {400, 165}, {}, compressor, {400, 280});
+
+  User->EditInDialog(compressor, [](gui::TDialog& dialog) {
+    auto* kinds = qobject_cast<QComboBox*>(dialog.Item(Id::TypeCombo));
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->count(), 3);
+    kinds->setCurrentIndex(1);
+    emit kinds->activated(1);
+    for (int row = 0; row < Id::SmallRows; ++row) {
+      const QString keyword = dialog.Item(Id::Label + row)->property("text").toString();
+      if (keyword == "PRATI") Type(dialog, Id::Edit + row, "4");
+      if (keyword == "ETHAM") Type(dialog, Id::Edit + row, "0.98");
+    }
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(compressor.GetSubtype(), 1);
+  EXPECT_EQ(compressor.NormalSlots[6].GetValue(), 4);
+  EXPECT_EQ(compressor.NormalSlots[8].GetValue(), 0.98);
+  // The motor's dialog has its number and name only.
+  User->EditInDialog(motor, [](gui::TDialog& dialog) {
+    EXPECT_FALSE(dialog.Item(Id::Label)->isVisible());
+    Press(dialog, gui::IdOk);
+  });
+
+  const std::string data = DataSetOf(User->Plant());
+  EXPECT_NE(data.find("NO=2, TYPE=29, APNAME='Compressor'"), std::string::npos) << data;
+  EXPECT_NE(data.find("COTYPE='ROVOZ-A'"), std::string::npos) << data;
+  EXPECT_NE(data.find("PRATI=4"), std::string::npos) << data;
+  EXPECT_EQ(data.find("Electromotor"), std::string::npos) << data;
+
+  const fs::path file = Folder / "compressor.cir";
+  User->SaveAs(file);
+  User->Close();
+  User->Open(file);
+  TApparatus& read = ApparatusNumbered(User->Plant(), 2);
+  EXPECT_EQ(read.GetType(), Kind::Compressor);
+  EXPECT_EQ(read.GetSubtype(), 1);
+  EXPECT_EQ(read.NormalSlots[6].GetValue(), 4);
+  EXPECT_EQ(ApparatusNumbered(User->Plant(), -1).GetType(), Kind::Electromotor);
+  EXPECT_EQ(User->Plant().Pipes().GetItemsInContainer(), 3);
+  EXPECT_EQ(DataSetOf(User->Plant()), data);
 }
 
 }  // namespace
