@@ -61,6 +61,9 @@ class TApparatusDialog : public kadro::TBaseDialog {
   void ClearAll() override;
   // The help topic of the page shown.
   void Help() override;
+  // The off-design page filled from the apparatus's record of an
+  // off-design file the user picks (off_design_paste.cpp).
+  void Paste() override;
 
   virtual void NormalInputButton1Msg();
   virtual void NormalInputButton2Msg();
