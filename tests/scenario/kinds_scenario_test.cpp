@@ -8,9 +8,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/dialog_templates.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/dataset/data_set.h"
+#include "frontend/pipe/pipe_array.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
@@ -177,7 +179,7 @@ TEST_F(Scenario, ACompressorAndItsMotorArePlacedEditedWrittenAndReopened) {
   const std::string data = DataSetOf(User->Plant());
   EXPECT_NE(data.find("NO=2, TYPE=29, APNAME='Compressor'"), std::string::npos) << data;
   EXPECT_NE(data.find("COTYPE='ROVOZ-A'"), std::string::npos) << data;
-  EXPECT_NE(data.find("PRATI=4"), std::string::npos) << data;
+  EXPECT_NE(data.find("PRATI=  4, ETHAM=0.98"), std::string::npos) << data;
   EXPECT_EQ(data.find("Electromotor"), std::string::npos) << data;
 
   const fs::path file = Folder / "compressor.cir";
