@@ -3,6 +3,8 @@
 #include "frontend/apparatus/compressor.h"
 #include "frontend/apparatus/cycle_stack.h"
 #include "frontend/apparatus/electromotor.h"
+#include "frontend/apparatus/fuel_cell.h"
+#include "frontend/apparatus/reformer.h"
 #include "frontend/apparatus/generator.h"
 #include "frontend/apparatus/heat_sink.h"
 #include "frontend/apparatus/heatexchanger.h"
@@ -172,6 +174,41 @@ const TExpectedKind Expected[] = {
       {{-15, 0, 0, 0}, {0, 15, 90, 0}, {15, 0, 180, 0}, {0, -15, 270, 0}}},
      {30, 0, 0},
      false},
+    {&Make<TFuelcell>,
+     {"TFuelcell", 17, 21, "Fuel Cell",
+      {{"EEQCOD", 0}, {"PINAN", 2},  {"POUTAN", 2}, {"DELPAN", 2}, {"TINAN", 3},  {"TOUTPS", 3}, {"PINCA", 2},
+       {"POUTCA", 2}, {"DELPCA", 2}, {"TINCA", 3},  {"POWER", 27}, {"DCAC", 0},   {"DELE", 5},   {"DELEP", 0},
+       {"PFCELL", 2}, {"TFCELL", 3}, {"PREACT", 2}, {"TREACT", 3}, {"UFL", 0},    {"UOX", 0},    {"IPUFL", 0},
+       {"IPUOX", 0},  {"ICCUFL", 0}, {"ESTUFL", 0}, {"ESTUOX", 0}, {"ESTMFL", 6}, {"ESTMOX", 6}, {"PIN1", 2},
+       {"POUT1", 2},  {"DELP1", 2},  {"TIN1", 3},   {"TOUT1", 3},  {"DELT1", 3},  {"XSHIFT", 0}, {"TH2OOS", 0}},
+      {{"FLOW", 0},    {"NITER", 0},   {"NCELL", 0},   {"RCELL", 24},  {"VCELL", 20},
+       {"CDENS", 23},  {"ACELL", 22},  {"ESTVLT", 20}, {"CD_DES", 23}, {"CD_IFC", 23},
+       {"CD_EXC", 23}, {"CD_LIM", 23}, {"V_OVER", 20}, {"R_OHM ", 24}, {"ELECTH", 1}},
+      {},
+      {"SOFC", "SOFC-IIR", "SOFC-DIR", "MCFC", "MCFC-IIR", "MCFC-DIR", "PAFC", "SPFC", "AFC", "DCFC"},
+      {321, 322, 404, 405, 423, 424, 432, 433, 434, 435, 436, 450, 439, 440, 441, 442, 443, 444, 449, 445, 446, 447,
+       448},
+      {450},
+      {{-20, 25, 90, 22}, {-20, -25, 270, 22}, {20, 25, 90, 23}, {20, -25, 270, 23}, {-25, 0, 0, 11},
+       {25, 0, 180, 11}},
+      {{-20, 25, 270, 22}, {-20, -25, 90, 22}, {20, 25, 270, 23}, {20, -25, 90, 23}, {-25, 0, 180, 11},
+       {25, 0, 0, 11}},
+      {}},
+     {20, 0, 108},
+     false},
+    {&Make<TReformer>,
+     {"TReformer", 16, 20, "Reformer",
+      {{"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3},   {"TOUT1", 3},  {"DELT1", 3},
+       {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2}, {"TIN2", 3},   {"TOUT2", 3},  {"DELT2", 3},
+       {"RPSM", 0}, {"DELE", 5},  {"PREACT", 2}, {"TREACT", 3}, {"SFRATI", 14}, {"EEQCOD", 0}},
+      {}, {}, {},
+      {321, 322, 404, 405, 423, 424, 416, 431, 472, 474, 473, 475},
+      {},
+      {{-20, 25, 90, 22}, {0, 25, 90, 23}, {-10, -25, 270, 11}},
+      {{20, 25, 270, 24}, {25, -20, 0, 11}},
+      {}},
+     {19, 0, 0},
+     false},
 };
 
 void ExpectSlots(const TSlotList& list, std::initializer_list<TSlot> table, const char* kind) {
@@ -263,6 +300,8 @@ TEST(FlowKinds, PipeSlotsFollowARenumberedPipe) {
       {&Make<TSinkSource>, "PIPE", kNotGiven, kNotGiven},
       {&Make<TValve>, "PIPE", 7, 8},        {&Make<TValve>, "PIPREL", 7, 8},
       {&Make<TValve>, "FLOW", 7, 7},        {&Make<TValve>, "PIPE", 5, 5},
+      {&Make<TFuelcell>, "IPUFL", 7, 8},    {&Make<TFuelcell>, "IPUOX", 4, 9},
+      {&Make<TFuelcell>, "IPUFL", kNotGiven, kNotGiven},
       {&Make<TSinkSource>, "DELM", 4, 4},
   };
   for (const Case& c : cases) {

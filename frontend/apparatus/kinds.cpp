@@ -13,6 +13,8 @@
 #include "frontend/apparatus/drum.h"
 #include "frontend/apparatus/electromotor.h"
 #include "frontend/apparatus/flashed_heater.h"
+#include "frontend/apparatus/fuel_cell.h"
+#include "frontend/apparatus/fuel_cell_dialog.h"
 #include "frontend/apparatus/generator.h"
 #include "frontend/apparatus/heat_sink.h"
 #include "frontend/apparatus/heatexchanger.h"
@@ -20,6 +22,7 @@
 #include "frontend/apparatus/junction.h"
 #include "frontend/apparatus/moisture_separator.h"
 #include "frontend/apparatus/pump.h"
+#include "frontend/apparatus/reformer.h"
 #include "frontend/apparatus/reheater.h"
 #include "frontend/apparatus/sink_source.h"
 #include "frontend/apparatus/turbine.h"
@@ -94,9 +97,11 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .EngineType = ty::kValve, .DialogTemplate = "ValveDlg", .Tool = 14, .Help = {17, 0, 0}},
     {.Type = D::Drum, .ClassName = "TDrum", .Make = kMake<TDrum>, .StreamClass = kStream<TDrum>,
      .EngineType = ty::kDrum, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 15, .Help = {18, 0, 0}},
-    {.Type = D::Reformer, .ClassName = "TReformer", .EngineType = ty::kReformer, .Dialog = kGeneric,
+    {.Type = D::Reformer, .ClassName = "TReformer", .Make = kMake<TReformer>, .StreamClass = kStream<TReformer>,
+     .EngineType = ty::kReformer, .Dialog = kGeneric,
      .FixedSymbol = true, .Tool = 16, .Help = {19, 0, 0}},
-    {.Type = D::FuelCell, .ClassName = "TFuelcell", .EngineType = ty::kFuelCell, .DialogTemplate = kBig,
+    {.Type = D::FuelCell, .ClassName = "TFuelcell", .Make = kMake<TFuelcell>, .StreamClass = kStream<TFuelcell>,
+     .EngineType = ty::kFuelCell, .DialogTemplate = kBig, .Dialog = &Open<TFuelcellDialog>,
      .FixedSymbol = true, .Tool = 17, .Help = {20, 0, 108}, .Media = TMedia::ByCellType},
     {.Type = D::MoistureSeparator, .ClassName = "TMoistureSeparator", .Make = kMake<TMoistureSeparator>,
      .StreamClass = kStream<TMoistureSeparator>, .EngineType = ty::kMoistureSeparator, .Dialog = kGeneric,

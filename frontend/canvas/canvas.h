@@ -75,8 +75,8 @@ int ConnectionTypeOfTool(int tool);
 inline constexpr int ConnectionToolCount = 11;
 
 // What the input dialogs that come with their kinds are handed (the rows
-// of the table of kinds without a dialog: the valve, the fuel cell, the
-// gas turbine and the apparatus with non-reacting components). The valve's
+// of the table of kinds without a dialog: the valve, the gas turbine and
+// the apparatus with non-reacting components). The valve's
 // lists hold pipe numbers: every pipe that is no shaft, closed by -8888;
 // the pipes that end at the valve and those that start there, each at
 // least five entries long (-8888 for the rows without a pipe).

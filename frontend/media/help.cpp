@@ -75,6 +75,9 @@ const gui::THelpPages& HelpPages() {
       {15, "cycle-stack.html"},
       {17, "valve.html"},
       {18, "drum.html"},
+      {19, "reformer.html"},
+      {20, "fuel-cell.html"},
+      {108, "fuel-cell.html"},  // geometry page
       {21, "moisture-separator.html"},
       {27, "compressor.html"},
       {110, "compressor.html"},  // off-design page
