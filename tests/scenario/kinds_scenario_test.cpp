@@ -1,6 +1,7 @@
 // The apparatus kinds as a user meets them in the program: every tool of
 // the apparatus palette either places its kind or says that it cannot;
-// a valve is edited with its own dialog, and what the dialog took reaches
+// the valve, the compressor with its motor, the fuel cell and the
+// reformer are edited in their dialogs, and what the dialogs took reaches
 // the data set and the file.
 
 #include <QComboBox>
@@ -192,6 +193,68 @@ TEST_F(Scenario, ACompressorAndItsMotorArePlacedEditedWrittenAndReopened) {
   EXPECT_EQ(read.NormalSlots[6].GetValue(), 4);
   EXPECT_EQ(ApparatusNumbered(User->Plant(), -1).GetType(), Kind::Electromotor);
   EXPECT_EQ(User->Plant().Pipes().GetItemsInContainer(), 3);
+  EXPECT_EQ(DataSetOf(User->Plant()), data);
+}
+
+// A fuel cell fed from a source, its anode gas to a sink, and a reformer
+// beside it: placed, joined, edited (the cell's type and both of its
+// pages), written with the cell type, saved and read back.
+TEST_F(Scenario, AFuelCellAndAReformerArePlacedEditedWrittenAndReopened) {
+  namespace Id = apparatus::ApparatusDlgIds;
+  User->NewPlant();
+  TApparatus& source = User->Place(Kind::SinkSource, {200, 400});
+  TApparatus& cell = User->Place(Kind::FuelCell, {400, 300});
+  TApparatus& sink = User->Place(Kind::SinkSource, {600, 200});
+  TApparatus& reformer = User->Place(Kind::Reformer, {800, 450});
+  User->Connect(pipe::ConnectionType::Water, source, {215, 400}, {{380, 400}}, cell, {380, 325});
+  User->Connect(pipe::ConnectionType::Water, cell, {380, 275}, {{380, 160}, {660, 160}, {660, 200}}, sink,
+                {615, 200});
+
+  auto type = [](gui::TDialog& dialog, const char* keyword, const char* text) {
+    for (int row = 0; row < Id::BigRows; ++row) {
+      QWidget* label = dialog.Item(Id::Label + row);
+      if (label && label->isVisible() && label->property("text").toString() == keyword) {
+        return Type(dialog, Id::Edit + row, text);
+      }
+    }
+    ADD_FAILURE() << "no row " << keyword;
+  };
+  User->EditInDialog(cell, [&](gui::TDialog& dialog) {
+    auto* kinds = qobject_cast<QComboBox*>(dialog.Item(Id::TypeCombo));
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_EQ(kinds->count(), 10);
+    kinds->setCurrentIndex(3);
+    emit kinds->activated(3);
+    type(dialog, "POWER", "1.5");
+    Press(dialog, Id::OffDesignButton);
+    type(dialog, "UFL", "0.8");
+    Press(dialog, gui::IdOk);
+  });
+  ASSERT_EQ(cell.NormalSlots.size(), 35u);
+  EXPECT_TRUE(cell.OffDesignSlots.empty());
+  EXPECT_EQ(cell.GetSubtype(), 3);
+  EXPECT_EQ(cell.NormalSlots[10].GetValue(), 1.5);
+  EXPECT_EQ(cell.NormalSlots[18].GetValue(), 0.8);
+  User->EditInDialog(reformer, [&](gui::TDialog& dialog) {
+    type(dialog, "TREACT", "800");
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(reformer.NormalSlots[15].GetValue(), 800);
+
+  const std::string data = DataSetOf(User->Plant());
+  EXPECT_NE(data.find("NO=2, TYPE=21, APNAME='Fuel Cell', FCTYPE='MCFC'"), std::string::npos) << data;
+  EXPECT_NE(data.find("UFL=0.8"), std::string::npos) << data;
+  EXPECT_NE(data.find("NO=4, TYPE=20, APNAME='Reformer'"), std::string::npos) << data;
+
+  const fs::path file = Folder / "fuel-cell.cir";
+  User->SaveAs(file);
+  User->Close();
+  User->Open(file);
+  TApparatus& read = ApparatusNumbered(User->Plant(), 2);
+  EXPECT_EQ(read.GetType(), Kind::FuelCell);
+  EXPECT_EQ(read.GetSubtype(), 3);
+  EXPECT_EQ(read.NormalSlots.size(), 35u);
+  EXPECT_EQ(ApparatusNumbered(User->Plant(), 4).GetType(), Kind::Reformer);
   EXPECT_EQ(DataSetOf(User->Plant()), data);
 }
 
