@@ -51,12 +51,7 @@ float PolytropicEfficiency(float ratio, float isentropic) {
 void TCompressor::AnalyseProcesses() {
   using namespace nerida::code;
   nerida::TCalculationResults* results = GetCalcResults();
-  nerida::TAResult* in = nullptr;
-  nerida::TAResult* out = nullptr;
-  for (nerida::TAResult* pipe : Pipes(*results)) {
-    if (Leaves(pipe, GetNumber())) out = pipe;
-    if (Enters(pipe, GetNumber())) in = pipe;
-  }
+  const auto [in, out] = InletAndOutlet(*results, GetNumber());
   if (!in || !out) return;
   SetFluid(&AddProcessDescriptor(0), out);
   const float pIn = Value(in, kPressure, 1), tIn = Value(in, kTemperature, 1);
