@@ -258,5 +258,40 @@ TEST_F(Scenario, AFuelCellAndAReformerArePlacedEditedWrittenAndReopened) {
   EXPECT_EQ(DataSetOf(User->Plant()), data);
 }
 
+// After a design run of the steam plant, the condenser's off-design page
+// is filled from the off-design file the run left beside the plant: Paste,
+// the file chosen, OK; the condenser's design heat-transfer value is its
+// off-design input.
+TEST_F(Scenario, AnOffDesignPageIsPastedFromTheDesignRunsFile) {
+  namespace Id = apparatus::ApparatusDlgIds;
+  User->NewPlant();
+  ASSERT_NO_THROW(DrawSteamPlant(*User));
+  const fs::path file = Folder / "steam-plant.cir";
+  User->SaveAs(file);
+  Calculate();
+  const fs::path design = Folder / "steam-plant.pl#";
+  const std::string records = Bytes(design);
+  // Reopened with its results, as a user comes back to a design run.
+  Script().Answer(gui::IdYes);
+  User->Close();
+  User->Open(file);
+  ASSERT_NE(records.find("PARTLD  NO=  5, KA="), std::string::npos) << records;
+
+  TApparatus& condenser = ApparatusNumbered(User->Plant(), 5);
+  ASSERT_EQ(condenser.GetType(), Kind::Condenser);
+  Script().ClearCalls();
+  User->EditInDialog(condenser, [&](gui::TDialog& dialog) {
+    Press(dialog, Id::OffDesignButton);
+    Script().AnswerFile(QString::fromStdString(design.string()));
+    Press(dialog, kadro::IdPaste);
+    EXPECT_FALSE(dialog.Item(Id::Edit)->property("text").toString().trimmed().isEmpty());
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_TRUE(Script().AllAnswered());
+  const std::string record = records.substr(records.find("PARTLD  NO=  5, KA="));
+  const double ka = std::stod(record.substr(record.find("KA=") + 3));
+  EXPECT_EQ(condenser.OffDesignSlots[0].GetValue(), ka);
+}
+
 }  // namespace
 }  // namespace corvane::scenario::testing
