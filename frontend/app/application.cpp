@@ -8,6 +8,7 @@
 
 #include "frontend/app/commands.h"
 #include "frontend/app/dialogs.h"
+#include "frontend/app/kind_dialogs.h"
 #include "frontend/app/mdi_client.h"
 #include "frontend/app/resources.h"
 #include "frontend/canvas/canvas.h"
@@ -57,6 +58,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
   dataset::InstallDataSetViews();
   dataset::InstallDataSetWriter();
   canvas::RegisterSchemeWindow();
+  canvas::SetKindDialog(&OpenKindDialog);
   ovista::SetMenuBuilder([this](ovista::TCirraView* view) {
     Root.Message(Note::FocusView, reinterpret_cast<gui::TParam2>(view), ovista::Direction::Self);
     Root.BuildMainMenu(view);
@@ -65,6 +67,7 @@ TCirra::TCirra(const std::filesystem::path& recentList)
 
 TCirra::~TCirra() {
   ovista::SetMenuBuilder({});
+  canvas::SetKindDialog({});
   canvas::RegisterSchemeWindow(false);
   gui::SetHelpPages(nullptr);
   // The windows go before the documents they show.

@@ -85,12 +85,13 @@ class HelpContexts : public canvas::testing::SchemeWindow {
         emit subtypes->activated(subtype);
       }
       for (const TPage& page : Pages) {
+        // A dialog of its own (the valve's) has one page and no page buttons.
         for (const int back : {DlgId::NormalButton1, DlgId::NormalButton2}) {
-          if (Control(d, back)->isVisible()) Press(d, back);
+          if (QWidget* button = Control(d, back); button && button->isVisible()) Press(d, back);
         }
         if (page.Button) {
           QWidget* button = Control(d, page.Button);
-          if (!button->isVisible() || !button->isEnabled()) continue;
+          if (!button || !button->isVisible() || !button->isEnabled()) continue;
           Press(d, page.Button);
         }
         PressHelp(d, dialog + ", subtype " + std::to_string(subtype) + ", " + page.Name + " page");
@@ -105,6 +106,7 @@ TEST_F(HelpContexts, EveryContextADialogAsksForHasItsPageBesideTheProgram) {
   // Every kind the apparatus tools place, opened by a double click.
   std::vector<apparatus::TApparatus*> placed;
   for (int tool = 0; tool < canvas::ApparatusToolCount; ++tool) {
+    if (!canvas::ToolPlaces(tool)) continue;
     const int slot = static_cast<int>(placed.size());
     apparatus::TApparatus* made = Place(tool, {150 + 150 * (slot % 5), 150 + 150 * (slot / 5)});
     if (!made) continue;

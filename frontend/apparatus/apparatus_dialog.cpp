@@ -35,6 +35,8 @@ int TemplateRows(gui::TModule* module, const gui::TResId& resId) {
   return rows;
 }
 
+}  // namespace
+
 // "%g" of the value: six significant digits, whatever the locale.
 QString ValueText(double value) {
   char text[32];
@@ -42,11 +44,8 @@ QString ValueText(double value) {
   return QString::fromLatin1(text, end - text);
 }
 
-// The text as the dialog shows the property.
 QString ShownText(const TProperty& slot) { return slot.IsInitValue() ? QString() : ValueText(slot.GetValue()); }
 
-// The number a trimmed value text stands for: a sign, digits with at most
-// one point and an exponent, nothing else; none for any other text.
 std::optional<double> NumberOf(const QString& trimmed) {
   const std::string text = trimmed.toStdString();
   std::size_t i = 0;
@@ -74,6 +73,22 @@ std::optional<double> NumberOf(const QString& trimmed) {
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+int ApparatusNumberOf(const QString& text, const TApparatus& apparatus, const TApparatusArray* array) {
+  if (text.isEmpty()) return 0;
+  for (const QChar c : text)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+  // More digits than a long long holds read as 0: invalid too.
+  const long long value = text.toLongLong();
+  if (value == 0 || value > kLastNumber) return 0;
+  const int number = static_cast<int>(value);
+  if (number == std::abs(apparatus.GetNumber())) return number;
+  const bool electric = IsElectric(apparatus.GetType());
+  if (array && array->NumberExists(electric ? -number : number)) return -1;
+  return number;
+}
+
+namespace {
 
 void Refuse(gui::TWindow* owner, const QString& text) {
   gui::MessageBox(owner, text, QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconExclamation);
@@ -249,16 +264,7 @@ QString TApparatusDialog::SlotCaption(int page, std::size_t slot) {
 }
 
 int TApparatusDialog::ApparatusNo(const QString& text) const {
-  if (text.isEmpty()) return 0;
-  for (const QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
-  // More digits than a long long holds read as 0: invalid too.
-  const long long value = text.toLongLong();
-  if (value == 0 || value > kLastNumber) return 0;
-  const int number = static_cast<int>(value);
-  if (number == std::abs(Apparatus->GetNumber())) return number;
-  if (ApparatusArray && ApparatusArray->NumberExists(IsElectric() ? -number : number)) return -1;
-  return number;
+  return ApparatusNumberOf(text, *Apparatus, ApparatusArray);
 }
 
 bool TApparatusDialog::CanClose() {
@@ -321,11 +327,11 @@ const gui::TResponseTable TApparatusDialog::ResponseTable{
 std::unique_ptr<TApparatusDialog> MakeApparatusDialog(gui::TWindow* parent, TApparatus* apparatus,
                                                       TApparatusArray* array) {
   const TKindRow* kind = FindKind(apparatus->GetType());
-  // A template this library does not hold (the valve's) comes with the
-  // kind's own dialog; here the slot count chooses.
+  // A template without value rows (the valve's) belongs to the kind's own
+  // dialog; here the slot count chooses.
   const char* const own = kind ? kind->DialogTemplate : nullptr;
   const bool small = apparatus->NormalSlots.size() <= static_cast<std::size_t>(Id::SmallRows);
-  const char* const name = own && GetApparatusModule().FindDialog(own) ? own
+  const char* const name = own && TemplateRows(nullptr, own) > 0 ? own
                            : small                                      ? "ApparatusDlgSmall"
                                                                         : "ApparatusDlgBig";
   if (kind && kind->Dialog) return kind->Dialog(parent, name, apparatus, array);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "frontend/apparatus/apparatus.h"
@@ -32,6 +33,19 @@ class TApparatusArray;
 using TTmpStrings = std::vector<QString>;
 inline constexpr int kValueTextChars = 19;
 
+// What every apparatus dialog shares of its texts. A value shows as "%g"
+// (six significant digits, whatever the locale), a value not given as an
+// empty text.
+QString ValueText(double value);
+QString ShownText(const TProperty& slot);
+// The number a trimmed value text stands for: a sign, digits with at most
+// one point and an exponent, nothing else; none for any other text.
+std::optional<double> NumberOf(const QString& trimmed);
+// The apparatus's new number from the number text: 0 when it is not 1 to
+// 24999 in digits only, -1 when another apparatus of the same series
+// (generators and motors below zero) has it.
+int ApparatusNumberOf(const QString& text, const TApparatus& apparatus, const TApparatusArray* array);
+
 class TApparatusDialog : public kadro::TBaseDialog {
  public:
   // Without a module the apparatus library's module gives the template.
@@ -47,6 +61,9 @@ class TApparatusDialog : public kadro::TBaseDialog {
   void ClearAll() override;
   // The help topic of the page shown.
   void Help() override;
+  // The off-design page filled from the apparatus's record of an
+  // off-design file the user picks (off_design_paste.cpp).
+  void Paste() override;
 
   virtual void NormalInputButton1Msg();
   virtual void NormalInputButton2Msg();

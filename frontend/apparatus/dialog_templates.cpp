@@ -104,12 +104,45 @@ constexpr TTurbineControls TurbineOffDesignControls() {
 constexpr TTurbineControls TurbineControls = TurbineOffDesignControls();
 constexpr gui::TDialogTemplate TurbineDialog{"", 216, 156, "Helv", 8, TurbineControls.Controls};
 
+namespace V = ValveDlgIds;
+constexpr gui::TControlTemplate ValveControls[] = {
+    {-1, K::GroupBox, "Apparatus statistics", 6, 6, 98, 66},
+    {-1, K::Static, "&No.:", 10, 23, 20, 8},
+    {Id::Number, K::Edit, "", 32, 21, 39, 12},
+    {-1, K::Static, "N&ame:", 10, 39, 21, 8},
+    {Id::Name, K::Edit, "", 32, 37, 66, 12},
+    {-1, K::GroupBox, "Input data", 112, 6, 136, 166},
+    {-1, K::Static, "&Pipe to specify flow for:", 120, 20, 82, 8},
+    {V::FlowPipe, K::Edit, "", 204, 18, 32, 12},
+    {-1, K::Static, "&Flow:", 120, 40, 46, 8},
+    {V::Flow, K::Edit, "", 168, 38, 39, 12},
+    {V::FlowUnit, K::Static, "kg/s", 212, 40, 30, 8},
+    {-1, K::Static, "Pressure &loss:", 120, 54, 46, 8},
+    {V::PressureLoss, K::Edit, "", 168, 52, 39, 12},
+    {-1, K::Static, "bar", 212, 54, 30, 8},
+    {V::FlowRelation, K::GroupBox, "", 112, 68, 136, 42},
+    {V::Absolute, K::RadioButton, "&Absolute flow", 120, 77, 80, 10, S::Group},
+    {V::Relative, K::RadioButton, "Flow &relative to pipe:", 120, 91, 82, 10},
+    {V::RelativePipe, K::Edit, "", 204, 91, 32, 12},
+    {V::FlowTypeGroup, K::GroupBox, "", 112, 105, 136, 67},
+    {V::FlowTypeLabel, K::Static, "Flow &type:", 120, 114, 60, 8},
+    {V::MassFlow, K::RadioButton, "&Mass flow                 [kg/s]", 120, 126, 120, 10, S::Group},
+    {V::VolumeFlow, K::RadioButton, "&Volume flow              [m3/s]", 120, 140, 120, 10},
+    {V::NormVolFlow, K::RadioButton, "&Normal volume flow  [nm3/s]", 120, 154, 120, 10},
+    {gui::IdOk, K::PushButton, "OK", 7, 185, 50, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 71, 185, 50, 14},
+    {kadro::IdClearAll, K::PushButton, "Clear", 134, 185, 50, 14},
+    {kadro::IdHelp, K::PushButton, "Help", 196, 185, 50, 14},
+};
+constexpr gui::TDialogTemplate ValveDialog{"Valve", 252, 207, "Helv", 8, ValveControls};
+
 }  // namespace
 
 void AddDialogTemplates(gui::TModule& module) {
   module.AddDialog("ApparatusDlgSmall", SmallDialog);
   module.AddDialog("ApparatusDlgBig", BigDialog);
   module.AddDialog("TurbineOffDesignDlg", TurbineDialog);
+  module.AddDialog("ValveDlg", ValveDialog);
 }
 
 }  // namespace corvane::apparatus

@@ -34,7 +34,24 @@ inline constexpr int First = 2000;
 inline constexpr int Count = 42;
 }  // namespace TurbineOffDesignIds
 
-// Adds the three templates to the module.
+// Controls of "ValveDlg" (number and name as in the apparatus templates).
+namespace ValveDlgIds {
+inline constexpr int FlowPipe = 2100;
+inline constexpr int Flow = 2101;
+inline constexpr int FlowUnit = 2102;
+inline constexpr int PressureLoss = 2103;
+inline constexpr int FlowRelation = 2104;
+inline constexpr int Absolute = 2105;
+inline constexpr int Relative = 2106;
+inline constexpr int RelativePipe = 2107;
+inline constexpr int FlowTypeGroup = 2108;
+inline constexpr int FlowTypeLabel = 2109;
+inline constexpr int MassFlow = 2110;
+inline constexpr int VolumeFlow = 2111;
+inline constexpr int NormVolFlow = 2112;
+}  // namespace ValveDlgIds
+
+// Adds the templates to the module.
 void AddDialogTemplates(gui::TModule& module);
 
 }  // namespace corvane::apparatus

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "frontend/apparatus/compressor.h"
 #include "frontend/apparatus/cycle_stack.h"
+#include "frontend/apparatus/electromotor.h"
+#include "frontend/apparatus/fuel_cell.h"
+#include "frontend/apparatus/reformer.h"
 #include "frontend/apparatus/generator.h"
 #include "frontend/apparatus/heat_sink.h"
 #include "frontend/apparatus/heatexchanger.h"
@@ -146,6 +150,65 @@ const TExpectedKind Expected[] = {
       {{-20, 0, 0, 0}, {0, 20, 90, 0}, {20, 0, 180, 0}, {0, -20, 270, 0}}},
      {29, 0, 0},
      true},
+    {&Make<TCompressor>,
+     {"TCompressor", 24, 29, "Compressor",
+      {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"PRATI", 0}, {"ETHAI", 0},
+       {"ETHAM", 0}, {"ETHAE", 0}},
+      {},
+      {{"DESVOL", 8}, {"ETHAID", 0}, {"PRATID", 0}, {"PCTRPM", 25}},
+      {"General", "ROVOZ-A", "ROVOZ-AV"},
+      {321, 322, 404, 405, 407, 413, 468, 465, 428, 414, 469, 466, 467},
+      {407, 413, 465},
+      {{20, 0, 180, 11}},
+      {{-20, 0, 180, 11}},
+      {{0, -20, 270, 0}, {0, 20, 90, 0}}},
+     {27, 110, 0},
+     true},
+    {&Make<TElectroMotor>,
+     {"TElectroMotor", 26, 0, "Electromotor",
+      {}, {}, {}, {},
+      {},
+      {},
+      {},
+      {},
+      {{-15, 0, 0, 0}, {0, 15, 90, 0}, {15, 0, 180, 0}, {0, -15, 270, 0}}},
+     {30, 0, 0},
+     false},
+    {&Make<TFuelcell>,
+     {"TFuelcell", 17, 21, "Fuel Cell",
+      {{"EEQCOD", 0}, {"PINAN", 2},  {"POUTAN", 2}, {"DELPAN", 2}, {"TINAN", 3},  {"TOUTPS", 3}, {"PINCA", 2},
+       {"POUTCA", 2}, {"DELPCA", 2}, {"TINCA", 3},  {"POWER", 27}, {"DCAC", 0},   {"DELE", 5},   {"DELEP", 0},
+       {"PFCELL", 2}, {"TFCELL", 3}, {"PREACT", 2}, {"TREACT", 3}, {"UFL", 0},    {"UOX", 0},    {"IPUFL", 0},
+       {"IPUOX", 0},  {"ICCUFL", 0}, {"ESTUFL", 0}, {"ESTUOX", 0}, {"ESTMFL", 6}, {"ESTMOX", 6}, {"PIN1", 2},
+       {"POUT1", 2},  {"DELP1", 2},  {"TIN1", 3},   {"TOUT1", 3},  {"DELT1", 3},  {"XSHIFT", 0}, {"TH2OOS", 0}},
+      {{"FLOW", 0},    {"NITER", 0},   {"NCELL", 0},   {"RCELL", 24},  {"VCELL", 20},
+       {"CDENS", 23},  {"ACELL", 22},  {"ESTVLT", 20}, {"CD_DES", 23}, {"CD_IFC", 23},
+       {"CD_EXC", 23}, {"CD_LIM", 23}, {"V_OVER", 20}, {"R_OHM ", 24}, {"ELECTH", 1}},
+      {},
+      {"SOFC", "SOFC-IIR", "SOFC-DIR", "MCFC", "MCFC-IIR", "MCFC-DIR", "PAFC", "SPFC", "AFC", "DCFC"},
+      {321, 322, 404, 405, 423, 424, 432, 433, 434, 435, 436, 450, 439, 440, 441, 442, 443, 444, 449, 445, 446, 447,
+       448},
+      {450},
+      {{-20, 25, 90, 22}, {-20, -25, 270, 22}, {20, 25, 90, 23}, {20, -25, 270, 23}, {-25, 0, 0, 11},
+       {25, 0, 180, 11}},
+      {{-20, 25, 270, 22}, {-20, -25, 90, 22}, {20, 25, 270, 23}, {20, -25, 90, 23}, {-25, 0, 180, 11},
+       {25, 0, 0, 11}},
+      {}},
+     {20, 0, 108},
+     false},
+    {&Make<TReformer>,
+     {"TReformer", 16, 20, "Reformer",
+      {{"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3},   {"TOUT1", 3},  {"DELT1", 3},
+       {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2}, {"TIN2", 3},   {"TOUT2", 3},  {"DELT2", 3},
+       {"RPSM", 0}, {"DELE", 5},  {"PREACT", 2}, {"TREACT", 3}, {"SFRATI", 14}, {"EEQCOD", 0}},
+      {}, {}, {},
+      {321, 322, 404, 405, 423, 424, 416, 431, 472, 474, 473, 475},
+      {},
+      {{-20, 25, 90, 22}, {0, 25, 90, 23}, {-10, -25, 270, 11}},
+      {{20, 25, 270, 24}, {25, -20, 0, 11}},
+      {}},
+     {19, 0, 0},
+     false},
 };
 
 void ExpectSlots(const TSlotList& list, std::initializer_list<TSlot> table, const char* kind) {
@@ -237,6 +300,8 @@ TEST(FlowKinds, PipeSlotsFollowARenumberedPipe) {
       {&Make<TSinkSource>, "PIPE", kNotGiven, kNotGiven},
       {&Make<TValve>, "PIPE", 7, 8},        {&Make<TValve>, "PIPREL", 7, 8},
       {&Make<TValve>, "FLOW", 7, 7},        {&Make<TValve>, "PIPE", 5, 5},
+      {&Make<TFuelcell>, "IPUFL", 7, 8},    {&Make<TFuelcell>, "IPUOX", 4, 9},
+      {&Make<TFuelcell>, "IPUFL", kNotGiven, kNotGiven},
       {&Make<TSinkSource>, "DELM", 4, 4},
   };
   for (const Case& c : cases) {
@@ -254,16 +319,18 @@ TEST(FlowKinds, PipeSlotsFollowARenumberedPipe) {
 TEST(FlowKinds, EveryKindReadsBackUnchangedThroughTheArray) {
   TFakeEnergySystem system;
   for (const TExpectedKind& k : Expected) {
-    const bool electric = k.Table.Type == 25;
+    const bool electric = IsElectric(k.Table.Type);
     const int number = electric ? system.Array->NewGeneratorNumber() : system.Array->NewApparatusNumber();
     TApparatus* a = k.Make(system.Canvas, {10 * number, 20}, number);
     system.Array->Add(a);
     a->SetAngle(electric ? 270 : 90);
-    a->NormalSlots[0] = 1.5;
-    a->NormalSlots.back() = 2.0 + number;
+    if (!a->NormalSlots.empty()) {
+      a->NormalSlots[0] = 1.5;
+      a->NormalSlots.back() = 2.0 + number;
+    }
     if (a->HasSubtypes()) a->SetSubtype(1);
     if (a->HasGeometryData()) a->GeometrySlots[0] = 450.0;
-    if (a->HasOffDesignData()) a->OffDesignSlots[6] = 80.0;
+    if (a->HasOffDesignData()) a->OffDesignSlots.back() = 80.0;
     a->SetName(std::string("Unit ") + k.Table.ClassName);
   }
   const std::vector<std::uint8_t> saved = system.Save();
@@ -277,15 +344,18 @@ TEST(FlowKinds, EveryKindReadsBackUnchangedThroughTheArray) {
       if (std::string_view(a->ClassName()) == k.Table.ClassName) read = a;
     ASSERT_NE(read, nullptr) << k.Table.ClassName;
     EXPECT_EQ(read->GetName(), std::string("Unit ") + k.Table.ClassName);
-    EXPECT_EQ(static_cast<int>(read->GetAngle()), k.Table.Type == 25 ? 270 : 90);
-    EXPECT_EQ(read->NormalSlots[0].GetValue(), 1.5) << k.Table.ClassName;
-    EXPECT_EQ(read->NormalSlots.back().GetValue(), 2.0 + read->GetNumber()) << k.Table.ClassName;
+    EXPECT_EQ(static_cast<int>(read->GetAngle()), IsElectric(k.Table.Type) ? 270 : 90);
+    ASSERT_EQ(read->NormalSlots.size(), k.Table.Normal.size()) << k.Table.ClassName;
+    if (!read->NormalSlots.empty()) {
+      EXPECT_EQ(read->NormalSlots[0].GetValue(), 1.5) << k.Table.ClassName;
+      EXPECT_EQ(read->NormalSlots.back().GetValue(), 2.0 + read->GetNumber()) << k.Table.ClassName;
+    }
     EXPECT_EQ(read->GetSubtype(), read->HasSubtypes() ? 1 : 0);
     if (read->HasGeometryData()) {
       EXPECT_EQ(read->GeometrySlots[0].GetValue(), 450.0);
     }
     if (read->HasOffDesignData()) {
-      EXPECT_EQ(read->OffDesignSlots[6].GetValue(), 80.0);
+      EXPECT_EQ(read->OffDesignSlots.back().GetValue(), 80.0);
     }
     EXPECT_EQ(read->GetInlets(), std::vector<TInOutlet>(k.Table.Inlets));
     EXPECT_FALSE(read->CompatibilityProblem);

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frontend/apparatus/compressor.h"
+#include "frontend/apparatus/fuel_cell.h"
 #include "frontend/apparatus/heatexchanger.h"
 #include "frontend/apparatus/junction.h"
 #include "frontend/apparatus/moisture_separator.h"
 #include "frontend/apparatus/pump.h"
+#include "frontend/apparatus/reformer.h"
 #include "frontend/apparatus/sink_source.h"
 #include "frontend/apparatus/test_support.h"
 #include "frontend/apparatus/valve.h"
@@ -246,6 +250,89 @@ TEST(FlowProcesses, APumpsCompressionIsAStraightJoin) {
   EXPECT_FLOAT_EQ(results.Own(2, 467), 1.0f);    // 31 - 30
 }
 
+// Air from 1 bar, 15 degC to 4 bar, 178 degC with an isentropic efficiency
+// of 0.85: ratio 4, pressure drop 1 - 4, temperature rise 163 and the
+// polytropic efficiency ln(4^e) / ln((4^e - 1) / 0.85 + 1) with
+// e = 0.4 / 1.4, about 0.876. The diagrams get no line of it.
+TEST(FlowProcesses, ACompressorsRatiosAndPolytropicEfficiency) {
+  TStandInResults results;
+  auto& own = results.AddApparatus(2, 29, {466, 467, 468, 469});
+  own.AddFloat(413, 0, 0.85f);
+  results.AddPipe(1, 1, 2, {10, 1.01f, 15.5f, 15}, {10, 1.0f, 15, 15});
+  results.AddPipe(2, 2, 3, {10, 4.0f, 178, 180}, {10, 3.9f, 177, 179});
+  TFakeEnergySystem system;
+  TApparatus* compressor = NewApparatus<TCompressor>(system.Canvas, {0, 0}, 2);
+  Analyse(*compressor, results);
+  ASSERT_EQ(compressor->GetProcessDescriptors().size(), 1u);
+  EXPECT_EQ(ShapeOf(*compressor->GetProcessDescriptors()[0]), TShape{});
+  EXPECT_FLOAT_EQ(results.Own(2, 469), 4.0f);
+  EXPECT_FLOAT_EQ(results.Own(2, 466), -3.0f);
+  EXPECT_FLOAT_EQ(results.Own(2, 467), 163.0f);
+  const double e = 0.4 / 1.4, rise = std::pow(4.0, e);
+  EXPECT_NEAR(results.Own(2, 468), std::log(rise) / std::log((rise - 1) / 0.85 + 1), 1e-5);
+  EXPECT_NEAR(results.Own(2, 468), 0.876, 5e-4);
+}
+
+TEST(FlowProcesses, ACompressorWithoutPressureRiseIsFullyEfficient) {
+  EXPECT_EQ(PolytropicEfficiency(1.0f, 0.85f), 100.0f);
+  EXPECT_EQ(PolytropicEfficiency(1.0f, 0.0f), 100.0f);
+}
+
+// Fuel and steam into side 1 (code 2) at 20 and 18 bar, the product gas
+// out at 17: the drop is taken from the lower inlet. Side 2 (code 1) heats.
+// The first side's temperature change needs inlets equally warm.
+TEST(FlowProcesses, AReformersSidesAndItsUsersOwnDifferences) {
+  struct Case {
+    float steamTemperature;
+    double delp1;  // the user's own, or not given
+    float drop1, change1;
+  };
+  const Case cases[] = {{500.0005f, kNotGiven, 1.0f, 300.0f},
+                        {510.0f, kNotGiven, 1.0f, static_cast<float>(kNotGiven)},
+                        {500.0f, 0.2, 0.2f, 300.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steamTemperature);
+    TStandInResults results;
+    results.AddApparatus(4, 20, {472, 473, 474, 475});
+    results.AddPipe(1, 1, 4, {1, 20.5f, 500, 0}, {1, 20, 500, 0}, "GASMIX", -1, 1, 2);
+    results.AddPipe(2, 2, 4, {2, 18.5f, 510, 0}, {2, 18, c.steamTemperature, 0}, "GASMIX", -1, 1, 2);
+    results.AddPipe(3, 4, 5, {3, 17, 800, 0}, {3, 16, 790, 0}, "GASMIX", -1, 2, 1);
+    results.AddPipe(6, 6, 4, {4, 1.2f, 1000, 0}, {4, 1.1f, 1000, 0}, "GASMIX", -1, 1, 1);
+    results.AddPipe(7, 4, 8, {4, 1.0f, 850, 0}, {4, 0.9f, 840, 0}, "GASMIX", -1, 1, 1);
+    TFakeEnergySystem system;
+    TApparatus* reformer = NewApparatus<TReformer>(system.Canvas, {0, 0}, 4);
+    reformer->NormalSlots[2] = c.delp1;
+    Analyse(*reformer, results);
+    ASSERT_EQ(reformer->GetProcessDescriptors().size(), 2u);
+    EXPECT_EQ(reformer->GetProcessDescriptors()[0]->Side, 1);
+    EXPECT_EQ(reformer->GetProcessDescriptors()[1]->Side, 2);
+    EXPECT_FLOAT_EQ(results.Own(4, 472), c.drop1);
+    EXPECT_NEAR(results.Own(4, 474), c.change1, 1e-3);
+    EXPECT_FLOAT_EQ(results.Own(4, 473), 0.1f);    // 1.1 - 1.0
+    EXPECT_FLOAT_EQ(results.Own(4, 475), -150.0f);  // 850 - 1000
+  }
+}
+
+// Anode (code 2) and cathode (code 3): pressure drops 445, 446 and
+// temperature rises 447, 448; the cooling stream (code 1) counts for none.
+TEST(FlowProcesses, AFuelCellsElectrodeGases) {
+  TStandInResults results;
+  results.AddApparatus(9, 21, {445, 446, 447, 448});
+  results.AddPipe(1, 1, 9, {1, 3.1f, 600, 0}, {1, 3.0f, 650, 0}, "GASMIX", -1, 1, 2);
+  results.AddPipe(2, 9, 3, {1, 2.9f, 900, 0}, {1, 2.8f, 890, 0}, "GASMIX", -1, 2, 1);
+  results.AddPipe(4, 4, 9, {5, 3.2f, 620, 0}, {5, 3.05f, 630, 0}, "GASMIX", -1, 1, 3);
+  results.AddPipe(5, 9, 6, {5, 2.95f, 910, 0}, {5, 2.9f, 905, 0}, "GASMIX", -1, 3, 1);
+  results.AddPipe(7, 9, 8, {2, 1.0f, 100, 0}, {2, 1.0f, 100, 0}, "WATERSTM", -1, 1, 1);
+  TFakeEnergySystem system;
+  TApparatus* cell = NewApparatus<TFuelcell>(system.Canvas, {0, 0}, 9);
+  Analyse(*cell, results);
+  EXPECT_TRUE(cell->GetProcessDescriptors().empty());
+  EXPECT_NEAR(results.Own(9, 445), 0.1f, 1e-5);   // 3.0 - 2.9
+  EXPECT_NEAR(results.Own(9, 446), 0.1f, 1e-5);   // 3.05 - 2.95
+  EXPECT_FLOAT_EQ(results.Own(9, 447), 250.0f);   // 900 - 650
+  EXPECT_FLOAT_EQ(results.Own(9, 448), 280.0f);   // 910 - 630
+}
+
 TEST(FlowProcesses, ANodesPressureLossNeedsOneInletPressure) {
   struct Case {
     float secondInlet;
@@ -399,6 +486,7 @@ TEST(FlowProcesses, AKindMissingAPipeRecordsNothingAndKeepsItsResults) {
       {make(static_cast<TPump*>(nullptr)), 8, {466, 467}},
       {make(static_cast<TJunction*>(nullptr)), 9, {466}},
       {make(static_cast<TValve*>(nullptr)), 14, {466}},
+      {make(static_cast<TCompressor*>(nullptr)), 29, {466, 467, 468, 469}},
   };
   for (const Case& c : cases) {
     // Only an inlet: no outlet, and for the exchanger no primary pipes.

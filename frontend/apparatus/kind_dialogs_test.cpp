@@ -6,7 +6,9 @@
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/dialog_test_support.h"
+#include "frontend/apparatus/fuel_cell_dialog.h"
 #include "frontend/apparatus/turbine_dialog.h"
+#include "platform/gui/codepage.h"
 
 namespace corvane::apparatus {
 namespace {
@@ -115,6 +117,50 @@ TEST(HeatexchangerDialog, HelpGivesTheFurnaceItsOwnOffDesignTopic) {
     Press(dialog, gui::IdCancel);
   });
   EXPECT_EQ(HelpTopics(), (std::vector<long>{9, 111, 117, 112}));
+}
+
+// ---- Fuel cell ------------------------------------------------------------
+
+// The first 18 slots on the input page, the other 17 on "More input data"
+// with their own keywords and units; OK writes all 35 back in place, and
+// the cell keeps no off-design list whatever the dialog's end.
+TEST(FuelcellDialog, ShowsItsThirtyFiveSlotsOnTwoPagesAndStoresThemInPlace) {
+  TFakeEnergySystem system;
+  TApparatus* cell = system.Place(DiagramType::FuelCell, {0, 0}, true);
+  ASSERT_NE(cell, nullptr);
+  cell->NormalSlots[17] = 900;
+  cell->NormalSlots[34] = 0.25;
+  for (const int end : {gui::IdCancel, gui::IdOk}) {
+    Open(cell, system.Array.get(), [&](QDialog& dialog) {
+      EXPECT_EQ(cell->NormalSlots.size(), 18u);
+      EXPECT_EQ(cell->OffDesignSlots.size(), 17u);
+      EXPECT_EQ(TextOf(dialog, Id::Label + 17), "TREACT");
+      EXPECT_EQ(TextOf(dialog, Id::Edit + 17), "900");
+      EXPECT_FALSE(Shown(dialog, Id::Label + 18));
+      EXPECT_EQ(Control<QPushButton>(dialog, Id::OffDesignButton)->text(), "More input data");
+      EXPECT_TRUE(Enabled(dialog, Id::OffDesignButton));
+      Type(dialog, Id::Edit + 0, "1");
+      Press(dialog, Id::OffDesignButton);
+      EXPECT_EQ(TextOf(dialog, Id::PageTitle), "More input data");
+      EXPECT_FALSE(Shown(dialog, kadro::IdPaste));
+      EXPECT_EQ(TextOf(dialog, Id::Label + 0), "UFL");
+      EXPECT_EQ(TextOf(dialog, Id::Label + 7), "ESTMFL");
+      EXPECT_EQ(TextOf(dialog, Id::Unit + 7), gui::FromWindows(cell->OffDesignSlots[7].Unit()));
+      EXPECT_EQ(TextOf(dialog, Id::Label + 16), "TH2OOS");
+      EXPECT_EQ(TextOf(dialog, Id::Edit + 16), "0.25");
+      Type(dialog, Id::Edit + 0, "0.85");
+      Type(dialog, Id::Edit + 16, "");
+      Press(dialog, end);
+    });
+    ASSERT_EQ(cell->NormalSlots.size(), 35u);
+    EXPECT_TRUE(cell->OffDesignSlots.empty());
+    EXPECT_STREQ(cell->NormalSlots[18].GetName(), "UFL");
+    EXPECT_STREQ(cell->NormalSlots[34].GetName(), "TH2OOS");
+    EXPECT_EQ(cell->NormalSlots[17].GetValue(), 900);
+  }
+  EXPECT_EQ(cell->NormalSlots[0].GetValue(), 1);
+  EXPECT_EQ(cell->NormalSlots[18].GetValue(), 0.85);
+  EXPECT_TRUE(cell->NormalSlots[34].IsInitValue());
 }
 
 // ---- Compressor -----------------------------------------------------------

@@ -101,6 +101,15 @@ int Integer(const nerida::TAResult* pipe, int code, int end) {
 
 bool Leaves(const nerida::TAResult* pipe, int number) { return Integer(pipe, nerida::code::kFromApparatus, 0) == number; }
 
+TInletOutlet InletAndOutlet(nerida::TCalculationResults& results, int number) {
+  TInletOutlet found;
+  for (nerida::TAResult* pipe : Pipes(results)) {
+    if (Leaves(pipe, number)) found.Out = pipe;
+    if (Enters(pipe, number)) found.In = pipe;
+  }
+  return found;
+}
+
 bool Enters(const nerida::TAResult* pipe, int number) { return Integer(pipe, nerida::code::kToApparatus, 0) == number; }
 
 void SetResult(nerida::TAResult* own, int code, double value) {

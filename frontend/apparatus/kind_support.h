@@ -57,6 +57,14 @@ int Integer(const nerida::TAResult* pipe, int code, int end);
 // the apparatus.
 bool Leaves(const nerida::TAResult* pipe, int number);
 bool Enters(const nerida::TAResult* pipe, int number);
+// The last pipe of the results that enters the apparatus and the last
+// that leaves it (the kinds with one inlet and one outlet); none where
+// the results hold no such pipe.
+struct TInletOutlet {
+  nerida::TAResult* In = nullptr;
+  nerida::TAResult* Out = nullptr;
+};
+TInletOutlet InletAndOutlet(nerida::TCalculationResults& results, int number);
 // Writes a computed value into the float entry of the code in the
 // apparatus's own result; nothing when the result has no such entry.
 void SetResult(nerida::TAResult* own, int code, double value);

@@ -5,12 +5,16 @@
 
 #include "frontend/apparatus/apparatus_dialog.h"
 #include "frontend/apparatus/boiler.h"
+#include "frontend/apparatus/compressor.h"
 #include "frontend/apparatus/compressor_dialog.h"
 #include "frontend/apparatus/condensor.h"
 #include "frontend/apparatus/cycle_stack.h"
 #include "frontend/apparatus/deaerator.h"
 #include "frontend/apparatus/drum.h"
+#include "frontend/apparatus/electromotor.h"
 #include "frontend/apparatus/flashed_heater.h"
+#include "frontend/apparatus/fuel_cell.h"
+#include "frontend/apparatus/fuel_cell_dialog.h"
 #include "frontend/apparatus/generator.h"
 #include "frontend/apparatus/heat_sink.h"
 #include "frontend/apparatus/heatexchanger.h"
@@ -18,6 +22,7 @@
 #include "frontend/apparatus/junction.h"
 #include "frontend/apparatus/moisture_separator.h"
 #include "frontend/apparatus/pump.h"
+#include "frontend/apparatus/reformer.h"
 #include "frontend/apparatus/reheater.h"
 #include "frontend/apparatus/sink_source.h"
 #include "frontend/apparatus/turbine.h"
@@ -92,9 +97,11 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .EngineType = ty::kValve, .DialogTemplate = "ValveDlg", .Tool = 14, .Help = {17, 0, 0}},
     {.Type = D::Drum, .ClassName = "TDrum", .Make = kMake<TDrum>, .StreamClass = kStream<TDrum>,
      .EngineType = ty::kDrum, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 15, .Help = {18, 0, 0}},
-    {.Type = D::Reformer, .ClassName = "TReformer", .EngineType = ty::kReformer, .Dialog = kGeneric,
+    {.Type = D::Reformer, .ClassName = "TReformer", .Make = kMake<TReformer>, .StreamClass = kStream<TReformer>,
+     .EngineType = ty::kReformer, .Dialog = kGeneric,
      .FixedSymbol = true, .Tool = 16, .Help = {19, 0, 0}},
-    {.Type = D::FuelCell, .ClassName = "TFuelcell", .EngineType = ty::kFuelCell, .DialogTemplate = kBig,
+    {.Type = D::FuelCell, .ClassName = "TFuelcell", .Make = kMake<TFuelcell>, .StreamClass = kStream<TFuelcell>,
+     .EngineType = ty::kFuelCell, .DialogTemplate = kBig, .Dialog = &Open<TFuelcellDialog>,
      .FixedSymbol = true, .Tool = 17, .Help = {20, 0, 108}, .Media = TMedia::ByCellType},
     {.Type = D::MoistureSeparator, .ClassName = "TMoistureSeparator", .Make = kMake<TMoistureSeparator>,
      .StreamClass = kStream<TMoistureSeparator>, .EngineType = ty::kMoistureSeparator, .Dialog = kGeneric,
@@ -109,11 +116,13 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .FixedSymbol = true, .Tool = 22, .Help = {25, 0, 0}},
     {.Type = D::Saturator, .ClassName = "TSaturator", .EngineType = ty::kSaturator, .Dialog = kGeneric, .Tool = 23,
      .Help = {26, 0, 0}},
-    {.Type = D::Compressor, .ClassName = "TCompressor", .EngineType = ty::kCompressor, .DialogTemplate = kSmall,
+    {.Type = D::Compressor, .ClassName = "TCompressor", .Make = kMake<TCompressor>,
+     .StreamClass = kStream<TCompressor>, .EngineType = ty::kCompressor, .DialogTemplate = kSmall,
      .Dialog = &Open<TCompressorDialog>, .Tool = 24, .Help = {27, 110, 0}},
     {.Type = D::Generator, .ClassName = "TGenerator", .Make = kMake<TGenerator>, .StreamClass = kStream<TGenerator>,
      .Dialog = kGeneric, .FixedSymbol = true, .Tool = 25, .Help = {29, 0, 0}, .Electric = true},
-    {.Type = D::Electromotor, .ClassName = "TElectroMotor", .Dialog = kGeneric, .FixedSymbol = true, .Tool = 26,
+    {.Type = D::Electromotor, .ClassName = "TElectroMotor", .Make = kMake<TElectroMotor>,
+     .StreamClass = kStream<TElectroMotor>, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 26,
      .Help = {30, 0, 0}, .Electric = true},
     {.Type = D::CycleStack, .ClassName = "TCycleStack", .Make = kMake<TCycleStack>,
      .StreamClass = kStream<TCycleStack>, .EngineType = ty::kSinkSource, .Dialog = kGeneric, .Tool = 12,

@@ -49,12 +49,7 @@ void TPump::Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* 
 void TPump::AnalyseProcesses() {
   using namespace nerida::code;
   nerida::TCalculationResults* results = GetCalcResults();
-  nerida::TAResult* in = nullptr;
-  nerida::TAResult* out = nullptr;
-  for (nerida::TAResult* pipe : Pipes(*results)) {
-    if (Leaves(pipe, GetNumber())) out = pipe;
-    if (Enters(pipe, GetNumber())) in = pipe;
-  }
+  const auto [in, out] = InletAndOutlet(*results, GetNumber());
   if (!in || !out) return;
   auto& process = AddProcessDescriptor(0);
   SetFluid(&process, out);

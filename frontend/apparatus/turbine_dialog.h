@@ -19,6 +19,9 @@ class TTurbineODDialog : public kadro::TBaseDialog {
   void EditsToTmpStrings();
   // Empties every edit.
   void ClearEdits();
+  // DESVOL and the bleed table from the turbine's record of an off-design
+  // file the user picks (off_design_paste.cpp); HOUTRT stays.
+  void Paste() override;
 
  private:
   TApparatus* Apparatus;

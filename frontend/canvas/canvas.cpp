@@ -441,8 +441,12 @@ void TCanvas::AfterMessage() {
     }
   } else if (palettes.CurrentKind() == draw::PaletteKind::Apparatus) {
     enter(TDrawMode::Drawing);
-    SetToolLook(QStringLiteral("Position mouse and click left button to draw apparatus ....."),
-                gui::TSystemCursor::Cross);
+    if (ToolPlaces(palettes.SelectedTool())) {
+      SetToolLook(QStringLiteral("Position mouse and click left button to draw apparatus ....."),
+                  gui::TSystemCursor::Cross);
+    } else {
+      SetToolLook(QString::fromLatin1(ToolNotBuiltText), gui::TSystemCursor::Arrow);
+    }
   } else if (palettes.CurrentKind() == draw::PaletteKind::General) {
     switch (palettes.SelectedTool()) {
       case GeneralTool::Select: {

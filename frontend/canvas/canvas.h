@@ -63,14 +63,21 @@ void AddPaletteGlyphs(gui::TModule& module);
 
 // The diagram type the apparatus tool makes; 0 for no tool.
 int DiagramTypeOfTool(int tool);
+// Whether the apparatus tool places anything: its kind is built (by this
+// program or a library that registered it).
+bool ToolPlaces(int tool);
+// What the scheme says of a tool whose kind is not built yet, in the
+// status bar when it is chosen and in a message when it is clicked.
+inline constexpr const char* ToolNotBuiltText =
+    "This apparatus is not available yet: choose another tool .....";
 inline constexpr int ApparatusToolCount = apparatus::kToolCount;
 // The connection type the connection tool draws; 0 for no tool.
 int ConnectionTypeOfTool(int tool);
 inline constexpr int ConnectionToolCount = 11;
 
 // What the input dialogs that come with their kinds are handed (the rows
-// of the table of kinds without a dialog: the valve, the fuel cell, the
-// gas turbine and the apparatus with non-reacting components). The valve's
+// of the table of kinds without a dialog: the valve, the gas turbine and
+// the apparatus with non-reacting components). The valve's
 // lists hold pipe numbers: every pipe that is no shaft, closed by -8888;
 // the pipes that end at the valve and those that start there, each at
 // least five entries long (-8888 for the rows without a pipe).

@@ -1,5 +1,6 @@
 // What the tools, the right click, the double click and the trash can do on
 // the scheme of a plant.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -52,6 +53,12 @@ void SetKindDialog(TKindDialog dialog) { KindDialog() = std::move(dialog); }
 int DiagramTypeOfTool(int tool) {
   const apparatus::TKindRow* kind = apparatus::KindOfTool(tool);
   return kind ? kind->Type : 0;
+}
+
+bool ToolPlaces(int tool) {
+  const int type = DiagramTypeOfTool(tool);
+  const std::vector<int> built = apparatus::RegisteredDiagramTypes();
+  return type && std::ranges::find(built, type) != built.end();
 }
 
 int ConnectionTypeOfTool(int tool) {
@@ -112,6 +119,12 @@ bool TCanvas::ToolClick(const gui::TPoint& world) {
         }
         break;
       case draw::PaletteKind::Apparatus:
+        if (!ToolPlaces(palettes.SelectedTool())) {
+          // Never a click that silently does nothing.
+          gui::MessageBox(this, QString::fromLatin1(ToolNotBuiltText), QStringLiteral("Corvane message"),
+                          gui::Box::Ok | gui::Box::IconInformation);
+          break;
+        }
         // The apparatus placed last is still selected when the next tool
         // is chosen: a click beside it places the next one all the same.
         if (draw::TMovableObject* selected = GetSelectedObject(); selected && selected->IsThatYou(at, &Display)) break;

@@ -5,6 +5,7 @@
 #include "frontend/apparatus/heatexchanger_dialog.h"
 #include "frontend/apparatus/module.h"
 #include "frontend/apparatus/turbine_dialog.h"
+#include "frontend/apparatus/valve_dialog.h"
 #include "frontend/canvas/test_fixture.h"
 #include "frontend/pipe/pipe_dialog.h"
 #include "frontend/resultview/pipe_box.h"
@@ -24,6 +25,7 @@ std::string ClassOf(gui::TWindow* window) {
   if (dynamic_cast<apparatus::TTurbineDialog*>(window)) return "turbine";
   if (dynamic_cast<apparatus::THeatexchangerDialog*>(window)) return "heat exchanger";
   if (dynamic_cast<apparatus::TApparatusDialog*>(window)) return "apparatus";
+  if (dynamic_cast<apparatus::TValveDialog*>(window)) return "valve";
   if (dynamic_cast<pipe::TPipeDlg*>(window)) return "pipe";
   if (dynamic_cast<pipe::TShaftDlg*>(window)) return "shaft";
   return "other";
@@ -73,7 +75,7 @@ TEST_F(SchemeWindow, ADoubleClickOpensTheDialogOfTheApparatusKind) {
   }
 }
 
-// The valve's own dialog comes later: until then it opens nothing; the
+// The valve's own dialog comes with the program, on its own template; the
 // canvas hands it every pipe but the shafts, and the pipes into and out of
 // the valve, as many as there are and at least five rows each.
 TEST_F(SchemeWindow, TheValveHandsItsDialogItsPipeListsWithoutARowLimit) {
@@ -82,13 +84,17 @@ TEST_F(SchemeWindow, TheValveHandsItsDialogItsPipeListsWithoutARowLimit) {
   TApparatus* pump = Place(8, {550, 300});
   TApparatus* turbine = Place(3, {150, 150});
   TApparatus* generator = Place(25, {400, 100});
-  OnDialogs([](QDialog& d) {
-    ADD_FAILURE() << "a dialog opened: " << ClassOf(gui::TWindow::FromWidget(&d));
+  std::vector<std::string> opened;
+  OnDialogs([&](QDialog& d) {
+    auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&d));
+    opened.push_back(ClassOf(dialog));
+    EXPECT_EQ(&dialog->Template(), ApparatusTemplate("ValveDlg"));
     Press(d, gui::IdCancel);
   });
   // A corner of the valve's symbol, away from the pipes at its points.
   const draw::POINT corner{valve->Region().left + 11, valve->Region().top + 11};
   DoubleClick(corner);
+  EXPECT_EQ(opened, std::vector<std::string>{"valve"});
 
   std::vector<TKindDialogRequest> handed;
   SetKindDialog([&](const TKindDialogRequest& request) {

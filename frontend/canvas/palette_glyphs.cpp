@@ -153,6 +153,7 @@ void AddPaletteGlyphs(gui::TModule& module) {
       image = SymbolOf(*app);
       addHint(PaletteGlyph::Apparatus + tool, app->GetName());
     } else {
+      addHint(PaletteGlyph::Apparatus + tool, "Not available yet");
       QPainter painter(&image);
       painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
       painter.drawRect(3, 3, GlyphSize - 7, GlyphSize - 7);

@@ -38,13 +38,22 @@ TEST_F(SchemeWindow, ApparatusToolsPlaceTheirKindsWithTheNextNumber) {
   EXPECT_TRUE(Plant().IsDirty());
 }
 
-// A kind that comes later (the combustor, tool 13; the compressor, tool
-// 24) makes nothing; the tool gives way to the select tool.
-TEST_F(SchemeWindow, ToolsOfKindsNotThereMakeNothingAndReturnToSelecting) {
-  for (const int tool : {13, 24}) {
+// A tool whose kind is not built yet says so when it is chosen and when it
+// is clicked on the scheme, makes nothing and gives way to the select
+// tool; every other tool places its kind.
+TEST_F(SchemeWindow, ToolsOfKindsNotBuiltSaySoAndMakeNothing) {
+  for (int tool = 0; tool < ApparatusToolCount; ++tool) {
+    if (ToolPlaces(tool)) continue;
+    SCOPED_TRACE(tool);
+    Script().ClearCalls();
     Choose(draw::PaletteKind::Apparatus, tool);
-    EXPECT_EQ(Mode(), draw::TDrawMode::Drawing);
+    EXPECT_EQ(StatusText(), ToolNotBuiltText);
+    Script().Answer(gui::IdOk);
     Click({300, 300});
+    const auto boxes = Calls(TCallKind::Box);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, QString::fromLatin1(ToolNotBuiltText));
+    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Corvane message"));
     EXPECT_EQ(Plant().Apparatus().GetItemsInContainer(), 0);
     EXPECT_EQ(Canvas().GetPaletteGroup().CurrentKind(), draw::PaletteKind::General);
     EXPECT_EQ(Canvas().GetPaletteGroup().SelectedTool(), GeneralTool::Select);

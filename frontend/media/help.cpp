@@ -75,8 +75,14 @@ const gui::THelpPages& HelpPages() {
       {15, "cycle-stack.html"},
       {17, "valve.html"},
       {18, "drum.html"},
+      {19, "reformer.html"},
+      {20, "fuel-cell.html"},
+      {108, "fuel-cell.html"},  // geometry page
       {21, "moisture-separator.html"},
+      {27, "compressor.html"},
+      {110, "compressor.html"},  // off-design page
       {29, "generator.html"},
+      {30, "electromotor.html"},
       {38, "refrigerant.html"},  // NIST refrigerant
       {44, "general-data.html"},  // production functions
       {46, "general-data.html"},  // auxiliary power

@@ -22,6 +22,7 @@
 #include "frontend/apparatus/dialog_templates.h"
 #include "platform/outside/draw/tool_palette.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/bars.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/testing/user_input.h"
 #include "platform/outside/ovista/window_views.h"
@@ -209,17 +210,29 @@ void TSchemeUser::Drag(draw::TMovableObject& object, POINT grip, POINT by) {
 }
 
 TApparatus& TSchemeUser::Place(int type, POINT at) {
-  ClickPalette(draw::PaletteKind::Apparatus, ToolFor(type, canvas::ApparatusToolCount, canvas::DiagramTypeOfTool));
+  TApparatus* made = UseTool(ToolFor(type, canvas::ApparatusToolCount, canvas::DiagramTypeOfTool), at);
+  if (!made || made->GetType() != type) {
+    throw TStepFailed("no apparatus of type " + std::to_string(type) + " at " + Where(at));
+  }
+  return *made;
+}
+
+TApparatus* TSchemeUser::UseTool(int tool, POINT at) {
+  ClickPalette(draw::PaletteKind::Apparatus, tool);
   Click(at);
   TApparatus* made = nullptr;
   for (TApparatus* each : Plant().Apparatus()) {
     if (each->GetRefPoint() == at) made = each;
   }
   SelectTool();
-  if (!made || made->GetType() != type) {
-    throw TStepFailed("no apparatus of type " + std::to_string(type) + " at " + Where(at));
-  }
-  return *made;
+  return made;
+}
+
+void TSchemeUser::ChooseTool(int tool) { ClickPalette(draw::PaletteKind::Apparatus, tool); }
+
+QString TSchemeUser::StatusText() const {
+  return App->GetFrame() && App->GetFrame()->GetStatusBar() ? App->GetFrame()->GetStatusBar()->GetMessageText()
+                                                            : QString();
 }
 
 TPipe& TSchemeUser::Connect(int type, TApparatus& from, POINT outlet, const std::vector<POINT>& corners, TApparatus& to,
@@ -247,19 +260,32 @@ TPipe& TSchemeUser::Connect(int type, TApparatus& from, POINT outlet, const std:
   return *made;
 }
 
+void TSchemeUser::EditInDialog(TApparatus& apparatus, const std::function<void(gui::TDialog& dialog)>& work) {
+  bool opened = false;
+  const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
+    auto* owner = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog));
+    if (!owner) return dialog.reject();
+    opened = true;
+    work(*owner);
+    // A dialog its work left open is cancelled, so that the step ends.
+    if (dialog.isVisible()) dialog.reject();
+  });
+  DoubleClick(apparatus.GetRefPoint());
+  gui::SetModalHook(old);
+  SelectTool();
+  if (!opened) throw TStepFailed("no dialog opened for apparatus " + std::to_string(apparatus.GetNumber()));
+}
+
 void TSchemeUser::EnterValues(TApparatus& apparatus, const std::vector<std::pair<const char*, double>>& values) {
   namespace Id = apparatus::ApparatusDlgIds;
   std::string missing;
-  bool opened = false;
-  const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
-    opened = true;
-    auto* owner = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog));
+  EditInDialog(apparatus, [&](gui::TDialog& owner) {
     for (const auto& [slot, value] : values) {
       QLineEdit* edit = nullptr;
-      for (int row = 0; owner && row < Id::BigRows && !edit; ++row) {
-        QWidget* label = owner->Item(Id::Label + row);
+      for (int row = 0; row < Id::BigRows && !edit; ++row) {
+        QWidget* label = owner.Item(Id::Label + row);
         if (label && label->property("text").toString() == slot) {
-          edit = qobject_cast<QLineEdit*>(owner->Item(Id::Edit + row));
+          edit = qobject_cast<QLineEdit*>(owner.Item(Id::Edit + row));
         }
       }
       if (!edit) {
@@ -272,17 +298,8 @@ void TSchemeUser::EnterValues(TApparatus& apparatus, const std::vector<std::pair
       QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
       for (const QChar c : QString::number(value, 'g', 12)) QTest::keyClick(window, c.toLatin1());
     }
-    QWidget* ok = owner ? owner->Item(gui::IdOk) : nullptr;
-    if (ok) {
-      UserClick(*ok, Middle(*ok));
-    } else {
-      dialog.reject();
-    }
+    if (QWidget* ok = owner.Item(gui::IdOk)) UserClick(*ok, Middle(*ok));
   });
-  DoubleClick(apparatus.GetRefPoint());
-  gui::SetModalHook(old);
-  SelectTool();
-  if (!opened) throw TStepFailed("no dialog opened for apparatus " + std::to_string(apparatus.GetNumber()));
   if (!missing.empty()) {
     throw TStepFailed("apparatus " + std::to_string(apparatus.GetNumber()) + "'s dialog has no rows" + missing);
   }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/gui/clock.h"
 #include "platform/gui/interaction.h"
 #include "frontend/pipe/pipe.h"
+#include "platform/gui/dialog.h"
 
 namespace corvane::scenario {
 
@@ -72,6 +74,17 @@ class TSchemeUser {
   // The apparatus's dialog opened with a double click, each value typed
   // into the edit of the row its slot name labels, and OK.
   void EnterValues(TApparatus& apparatus, const std::vector<std::pair<const char*, double>>& values);
+  // The apparatus's dialog opened with a double click and worked by
+  // `work`, which closes it.
+  void EditInDialog(TApparatus& apparatus, const std::function<void(gui::TDialog& dialog)>& work);
+  // The apparatus palette's tool chosen with its button and the scheme
+  // clicked at the point, then the select tool; what the tool made there,
+  // none when it made nothing.
+  TApparatus* UseTool(int tool, POINT at);
+  // The apparatus palette's tool chosen with its button, nothing more.
+  void ChooseTool(int tool);
+  // The text of the main window's status bar.
+  QString StatusText() const;
   // The result tool on the apparatus, and on a pipe near one of its ends.
   void ShowResults(TApparatus& apparatus);
   void ShowResults(TPipe& pipe, bool inlet);
