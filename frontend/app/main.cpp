@@ -16,6 +16,7 @@
 
 #include "frontend/app/application.h"
 #include "frontend/app/document_files.h"
+#include "frontend/app/printing.h"
 #include "platform/gui/interaction.h"
 
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   try {
     corvane::app::TCirra app;
     app.GetRoot().Seams().Files = std::make_unique<corvane::app::TDocumentFiles>(app);
+    app.GetRoot().Seams().Printing = std::make_unique<corvane::app::TCirraPrintService>(app);
     // The first argument names a document file to open.
     app.SetCommandLine(QApplication::arguments().value(1));
     if (automated) {

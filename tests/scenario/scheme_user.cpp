@@ -16,6 +16,7 @@
 
 #include "frontend/app/commands.h"
 #include "frontend/app/document_files.h"
+#include "frontend/app/printing.h"
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/dialog_templates.h"
 #include "platform/outside/draw/tool_palette.h"
@@ -63,6 +64,7 @@ TSchemeUser::TSchemeUser(gui::TScriptedInteraction& script, const fs::path& rece
     : Script(script), OldClock(gui::SetClock(&Clock)) {
   App = std::make_unique<app::TCirra>(recentList);
   App->GetRoot().Seams().Files = std::make_unique<app::TDocumentFiles>(*App);
+  App->GetRoot().Seams().Printing = std::make_unique<app::TCirraPrintService>(*App);
   // The start picture stays three seconds; the clock passes them while it
   // is shown.
   const gui::TModalHook old = gui::SetModalHook([this](QDialog&) { Clock.Advance(4000); });
