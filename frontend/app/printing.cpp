@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "frontend/app/application.h"
+#include "frontend/app/mdi_client.h"
 #include "frontend/app/preview_window.h"
 #include "frontend/app/root_doc.h"
 #include "frontend/app/version.h"

@@ -30,6 +30,9 @@ std::unique_ptr<QPagedPaintDevice> PageDevice(const TPrintDialogData& data, cons
     writer->setResolution(300);
     writer->setPageSize(QPageSize(QPageSize::A4));
     writer->setPageOrientation(QtOrientation(data.Orientation));
+    // A file has no edge a printer cannot reach: the whole page is
+    // printable, and the page set-up's margins alone place the contents.
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     return writer;
   }
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -23,7 +23,7 @@ constexpr int RenderDpi = 100;
 QString Q(const fs::path& file) { return QString::fromStdString(file.string()); }
 
 // A program of the rasteriser's package run to its end; its standard output.
-QString Run(const char* program, const QStringList& arguments) {
+QString RunTool(const char* program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
   if (!process.waitForFinished(60000) || process.exitCode() != 0) {
@@ -34,13 +34,13 @@ QString Run(const char* program, const QStringList& arguments) {
 
 int PageCount(const fs::path& pdf) {
   const QRegularExpressionMatch pages =
-      QRegularExpression(R"(Pages:\s+(\d+))").match(Run(PDFINFO, {Q(pdf)}));
+      QRegularExpression(R"(Pages:\s+(\d+))").match(RunTool(PDFINFO, {Q(pdf)}));
   return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
 QImage FirstPage(const fs::path& pdf) {
   const fs::path stem = fs::path(pdf).replace_extension();
-  Run(PDFTOPPM, {"-r", QString::number(RenderDpi), "-f", "1", "-l", "1", "-singlefile", "-png", Q(pdf), Q(stem)});
+  RunTool(PDFTOPPM, {"-r", QString::number(RenderDpi), "-f", "1", "-l", "1", "-singlefile", "-png", Q(pdf), Q(stem)});
   return QImage(Q(fs::path(stem).replace_extension(".png")));
 }
 
@@ -106,16 +106,17 @@ TEST_F(Printing, TheSchemePrintsIntoAPdfFileOnOnePageThatHoldsItsWholeExtent) {
   const QRect ink = InkWithin(image, body);
   ASSERT_FALSE(ink.isEmpty()) << "the page's body is blank";
   const QRect expected = Rendered(used, page.Dpi);
-  // The drawing fills the place of the scheme's extent, give or take the
-  // width of a line.
-  constexpr int Slack = 4;
-  EXPECT_LE(std::abs(ink.left() - expected.left()), Slack);
-  EXPECT_LE(std::abs(ink.top() - expected.top()), Slack);
-  EXPECT_LE(std::abs(ink.right() - expected.right()), Slack);
-  EXPECT_LE(std::abs(ink.bottom() - expected.bottom()), Slack);
+  SCOPED_TRACE(QString::asprintf("ink %d %d %d %d, expected %d %d %d %d", ink.left(), ink.top(), ink.right(),
+                                 ink.bottom(), expected.left(), expected.top(), expected.right(), expected.bottom())
+                   .toStdString());
+  // The drawing fills the place of the scheme's extent: the objects'
+  // regions reach a little beyond the lines and texts drawn in them.
+  EXPECT_TRUE(expected.adjusted(-2, -2, 2, 2).contains(ink));
+  EXPECT_GE(ink.width(), expected.width() * 97 / 100);
+  EXPECT_GE(ink.height(), expected.height() * 95 / 100);
   // The header and the footer carry the expanded fields.
-  const QString text = Run(PDFTOTEXT, {Q(pdf), "-"});
-  EXPECT_TRUE(text.contains("Corvane ")) << text.toStdString();
+  const QString text = RunTool(PDFTOTEXT, {Q(pdf), "-"});
+  EXPECT_TRUE(text.contains("Corvane")) << text.toStdString();
   EXPECT_TRUE(text.contains("steam-plant.cir")) << text.toStdString();
   EXPECT_TRUE(text.contains("Page 1 of 1")) << text.toStdString();
 }
@@ -126,7 +127,7 @@ TEST_F(Printing, TheListingPrintsWithAllItsPages) {
   ASSERT_TRUE(fs::exists(pdf));
   const int pages = PageCount(pdf);
   EXPECT_GT(pages, 1);
-  const QString text = Run(PDFTOTEXT, {Q(pdf), "-"});
+  const QString text = RunTool(PDFTOTEXT, {Q(pdf), "-"});
   EXPECT_TRUE(text.contains("NET POWER")) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %1").arg(pages))) << text.toStdString();
 }
