@@ -74,6 +74,17 @@ TEST_F(Printing, PrintSetupOffersThePlantsOrientationAndKeepingOrCancellingItLea
   }
 }
 
+TEST_F(Printing, PrintSetupThatTurnsThePagesMarksThePlantChanged) {
+  for (const bool portrait : {true, false}) {
+    Plant->PortraitPages = portrait;
+    Plant->SetClean();
+    Script().AnswerPrint(portrait ? gui::TOrientation::Landscape : gui::TOrientation::Portrait);
+    Service().PrintSetup(&Client(), Plant);
+    EXPECT_EQ(Plant->PortraitPages, !portrait);
+    EXPECT_TRUE(Plant->IsDirty());
+  }
+}
+
 // The page commands from the numbers the preview starts with.
 TEST(PreviewPages, PageCommandsMoveTheShownPagesAsTheyShould) {
   struct Case {
