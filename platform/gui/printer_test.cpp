@@ -74,7 +74,7 @@ TEST(Printer, AFileThatCannotBeWrittenIsAnError) {
 TEST(Printer, WithoutAPrinterPagesAreWholeA4PagesOfAPdfAndPrintingNeedsAFile) {
   if (TPrinter::SystemHasPrinter()) GTEST_SKIP() << "this system has a printer";
   EXPECT_EQ(TPrinter::DefaultPrinterName(), "");
-  for (const auto [orientation, width, height] :
+  for (const auto& [orientation, width, height] :
        {std::tuple{TOrientation::Portrait, 2480, 3508}, std::tuple{TOrientation::Landscape, 3508, 2480}}) {
     TPrinter printer;
     printer.SetOrientation(orientation);
