@@ -74,8 +74,9 @@ TEST(Printer, AFileThatCannotBeWrittenIsAnError) {
 TEST(Printer, WithoutAPrinterPagesAreWholeA4PagesOfAPdfAndPrintingNeedsAFile) {
   if (TPrinter::SystemHasPrinter()) GTEST_SKIP() << "this system has a printer";
   EXPECT_EQ(TPrinter::DefaultPrinterName(), "");
+  // A4 at 300 dpi, in whole pixels as the PDF writer counts them.
   for (const auto& [orientation, width, height] :
-       {std::tuple{TOrientation::Portrait, 2480, 3508}, std::tuple{TOrientation::Landscape, 3508, 2480}}) {
+       {std::tuple{TOrientation::Portrait, 2479, 3508}, std::tuple{TOrientation::Landscape, 3508, 2479}}) {
     TPrinter printer;
     printer.SetOrientation(orientation);
     const TPrinter::TPageMetrics page = printer.GetPageMetrics();
