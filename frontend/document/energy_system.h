@@ -224,6 +224,9 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   generaldata::TUserDefinedInput UserDefinedInput;
   generaldata::TOptimization Optimization;
   ovista::TPageData PageData;
+  // The pages' orientation as Print Setup last chose it for this plant:
+  // true for portrait. It is not kept in the file.
+  bool PortraitPages = true;
 
   // The arrays, lists, legend, description and child documents anew from
   // the scheme and the tree; an old description gets a live successor.

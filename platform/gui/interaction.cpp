@@ -313,7 +313,8 @@ void TScriptedInteraction::Beep(unsigned type) {
 
 bool TScriptedInteraction::NextFile(TCallKind kind, TWindow* owner, TFileDialogData& data) {
   Record(kind, owner, {}, {}, 0).File = data;
-  if (Queue.empty() || std::holds_alternative<int>(Queue.front())) {
+  if (Queue.empty() ||
+      !(std::holds_alternative<QString>(Queue.front()) || std::holds_alternative<TCancelFile>(Queue.front()))) {
     Failure(QStringLiteral("file dialog (%1) was not scripted").arg(data.Filter));
     return false;
   }
@@ -339,6 +340,11 @@ bool TScriptedInteraction::Help(TWindow* owner, const QString& file, unsigned co
 
 bool TScriptedInteraction::PrintDialog(TWindow* owner, TPrintDialogData& data) {
   Record(TCallKind::Print, owner, {}, {}, data.Flags).Print = data;
+  if (!Queue.empty() && std::holds_alternative<TOrientation>(Queue.front())) {
+    data.Orientation = std::get<TOrientation>(Queue.front());
+    Queue.pop_front();
+    return true;
+  }
   if (Queue.empty() || !std::holds_alternative<int>(Queue.front())) {
     Failure(QStringLiteral("print dialog was not scripted"));
     return false;

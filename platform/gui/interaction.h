@@ -193,6 +193,8 @@ class TScriptedInteraction : public TInteraction {
   void Answer(int answer) { Queue.push_back(answer); }
   void AnswerFile(const QString& name) { Queue.push_back(name); }
   void CancelFile() { Queue.push_back(TCancelFile{}); }
+  // A print dialog accepted with the orientation the user chose in it.
+  void AnswerPrint(TOrientation orientation) { Queue.push_back(orientation); }
 
   const std::vector<TCall>& Calls() const { return Recorded; }
   void ClearCalls() { Recorded.clear(); }
@@ -219,7 +221,7 @@ class TScriptedInteraction : public TInteraction {
   bool NextFile(TCallKind kind, TWindow* owner, TFileDialogData& data);
   TCall& Record(TCallKind kind, TWindow* owner, const QString& text, const QString& caption,
                 unsigned style);
-  std::deque<std::variant<int, QString, TCancelFile>> Queue;
+  std::deque<std::variant<int, QString, TCancelFile, TOrientation>> Queue;
   std::vector<TCall> Recorded;
   std::function<void(const QString&)> Fail;
 };

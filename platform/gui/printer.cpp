@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <memory>
@@ -20,14 +21,18 @@ QPageLayout::Orientation QtOrientation(TOrientation orientation) {
   return orientation == TOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// The page device: a PDF writer for a file, else the printer.
+// The page device: a PDF writer for a file or where the system has no
+// printer (without a file it only measures the page), else the printer.
 std::unique_ptr<QPagedPaintDevice> PageDevice(const TPrintDialogData& data, const QString& title) {
-  if (!data.OutputFile.isEmpty()) {
+  if (!data.OutputFile.isEmpty() || !TPrinter::SystemHasPrinter()) {
     auto writer = std::make_unique<QPdfWriter>(data.OutputFile);
     writer->setTitle(title);
     writer->setResolution(300);
     writer->setPageSize(QPageSize(QPageSize::A4));
     writer->setPageOrientation(QtOrientation(data.Orientation));
+    // A file has no edge a printer cannot reach: the whole page is
+    // printable, and the page set-up's margins alone place the contents.
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     return writer;
   }
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -43,6 +48,10 @@ std::unique_ptr<QPagedPaintDevice> PageDevice(const TPrintDialogData& data, cons
 void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& fromPage, int& toPage) {
   minPage = maxPage = fromPage = toPage = 1;
 }
+
+bool TPrinter::SystemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+QString TPrinter::DefaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
 
 TPrinter::TPageMetrics TPrinter::GetPageMetrics() const {
   const std::unique_ptr<QPagedPaintDevice> device = PageDevice(Data, QString());

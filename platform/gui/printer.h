@@ -43,6 +43,12 @@ class TPrinter {
   // Prints into this PDF file instead of a printer (empty: the printer).
   void SetOutputFile(const QString& file) { Data.OutputFile = file; }
 
+  // Whether the system offers any printer, and the name of its default
+  // one (empty when it has none). Without a printer the pages are those
+  // of a PDF file, and printing needs an output file.
+  static bool SystemHasPrinter();
+  static QString DefaultPrinterName();
+
   // The printable area of a page (device pixels from 0, 0) and the
   // device's dots per inch, as Print will find them; an empty area when the
   // printer cannot be used.

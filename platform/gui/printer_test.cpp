@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corvane::gui {
@@ -68,6 +69,23 @@ TEST(Printer, AFileThatCannotBeWrittenIsAnError) {
   EXPECT_FALSE(printer.Print(nullptr, printout, false));
   EXPECT_NE(printer.GetSetup().Error, 0);
   EXPECT_TRUE(printout.Printed.empty());
+}
+
+TEST(Printer, WithoutAPrinterPagesAreWholeA4PagesOfAPdfAndPrintingNeedsAFile) {
+  if (TPrinter::SystemHasPrinter()) GTEST_SKIP() << "this system has a printer";
+  EXPECT_EQ(TPrinter::DefaultPrinterName(), "");
+  // A4 at 300 dpi, in whole pixels as the PDF writer counts them.
+  for (const auto& [orientation, width, height] :
+       {std::tuple{TOrientation::Portrait, 2479, 3508}, std::tuple{TOrientation::Landscape, 3508, 2479}}) {
+    TPrinter printer;
+    printer.SetOrientation(orientation);
+    const TPrinter::TPageMetrics page = printer.GetPageMetrics();
+    EXPECT_EQ(page.Area, (TRect{0, 0, width, height}));
+    EXPECT_EQ(page.Dpi, 300);
+    TTwoPages printout;
+    EXPECT_FALSE(printer.Print(nullptr, printout, false));
+    EXPECT_NE(printer.GetSetup().Error, 0);
+  }
 }
 
 TEST(Printer, PrintDialogGoesThroughTheInteractionService) {

@@ -35,30 +35,19 @@
 #include "platform/gui/bars.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/frame.h"
-#include "tests/scenario/scenario_support.h"
+#include "tests/scenario/menu_scenario.h"
 #include "platform/outside/stilo/stilo.h"
 
 namespace corvane::scenario::testing {
 namespace {
-
-// What a user reads in the menu: the text without its mnemonic and key,
-// an item that switches between Show and Hide named by both.
-QString Caption(const QMenu& popup, const QAction& item) {
-  QString title = popup.title().remove('&');
-  QString text = item.text().section('\t', 0, 0).remove('&').trimmed();
-  for (const char* word : {"Show ", "Hide "}) {
-    if (text.startsWith(word)) text = "Show/Hide " + text.mid(5);
-  }
-  return title + " > " + text;
-}
 
 // Enabled with no plant, with the plant's scheme active, after a run.
 struct TExpected {
   bool NoPlant, Scheme, AfterRun;
 };
 
-// Every item of the menu bar. Printing and its set-up wait for the
-// printing library, Cut, Copy and Paste for the scheme's clipboard, the
+// Every item of the menu bar. Printing needs a plant, its set-up does
+// not. Cut, Copy and Paste wait for the scheme's clipboard, the
 // templates, the environment, the input summary and new tables and graphs
 // for their dialogs and windows; the result tables for the table library.
 const std::map<QString, TExpected> kMenuStates{
@@ -68,9 +57,9 @@ const std::map<QString, TExpected> kMenuStates{
     {"File > Save", {false, true, true}},
     {"File > Save As...", {false, true, true}},
     {"File > Save All", {false, true, true}},
-    {"File > Print Preview...", {false, false, false}},
-    {"File > Print...", {false, false, false}},
-    {"File > Print Setup...", {false, false, false}},
+    {"File > Print Preview...", {false, true, true}},
+    {"File > Print...", {false, true, true}},
+    {"File > Print Setup...", {true, true, true}},
     {"File > Page Setup...", {false, true, true}},
     {"File > Exit", {true, true, true}},
     {"Edit > Cut", {false, false, false}},
@@ -132,28 +121,13 @@ const std::map<QString, TExpected> kMenuStates{
     {"Help > About...", {true, true, true}},
 };
 
-class MenuStates : public Scenario {
+class MenuStates : public MenuScenario {
  protected:
   MenuStates() {
     // A program just started has searched for nothing.
     canvas::TCanvas::SearchNumber = 0;
     Main().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
-  }
-
-  QMainWindow& Main() const { return *static_cast<QMainWindow*>(User->Program().GetMainWindow()->GetWidget()); }
-
-  // A popup opened as a user opens it: a click on its title in the bar.
-  QMenu* OpenPopup(const QString& title) {
-    QMenuBar* bar = Main().menuBar();
-    for (QAction* popup : bar->actions()) {
-      if (popup->text().remove('&') != title || !popup->menu()) continue;
-      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(popup).center());
-      if (!QTest::qWaitForWindowExposed(popup->menu())) break;
-      return popup->menu();
-    }
-    ADD_FAILURE() << "the menu " << title.toStdString() << " does not open";
-    return nullptr;
   }
 
   // Every popup of the bar opened in turn, its items read and the popup
@@ -199,20 +173,6 @@ class MenuStates : public Scenario {
     QApplication::processEvents();
   }
 
-  // An item chosen with the mouse from its popup.
-  void ClickItem(const QString& title, const QString& caption) {
-    QMenu* popup = OpenPopup(title);
-    ASSERT_NE(popup, nullptr);
-    for (QAction* item : popup->actions()) {
-      if (Caption(*popup, *item) != title + " > " + caption) continue;
-      ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
-      QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(item).center());
-      QApplication::processEvents();
-      return;
-    }
-    FAIL() << "no item " << caption.toStdString() << " in " << title.toStdString();
-  }
-
   // The dialog the next chosen item opens, filled in by `fill` as a user
   // fills it and closed with a click on OK.
   static void FillNextDialog(std::function<void(gui::TDialog&)> fill) {
@@ -252,30 +212,6 @@ class MenuStates : public Scenario {
     return gadget && gadget->GetButton() && gadget->GetButton()->isEnabled();
   }
 
-  // The bundled steam plant copied here and opened with File > Open.
-  void OpenSteamPlant() {
-    const fs::path copy = Folder / "steam-plant.cir";
-    fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
-    ASSERT_NO_THROW(User->Open(copy));
-  }
-
-  // A click on the scheme where no other window covers it and it shows
-  // nothing, as a user brings it to the front.
-  void ClickScheme() {
-    QWidget* scheme = User->Canvas().GetWidget();
-    for (int y = scheme->height() - 5; y > 0; y -= 10) {
-      const QPoint at(5, y);
-      if (QApplication::widgetAt(scheme->mapToGlobal(at)) != scheme) continue;
-      // The window manager activates the window clicked into; offscreen
-      // there is none to do it.
-      Main().activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-      QTest::mouseClick(scheme, Qt::LeftButton, Qt::NoModifier, at);
-      QApplication::processEvents();
-      return;
-    }
-    FAIL() << "the scheme is covered everywhere";
-  }
 };
 
 TEST_F(MenuStates, EveryItemIsEnabledExactlyWhenItsCommandCanRunAndStaysSoAfterEscAndWindowCommands) {

@@ -11,6 +11,7 @@
 #include "platform/gui/clipboard.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/picture.h"
+#include "platform/outside/draw/print_diagram.h"
 #include "platform/outside/ovista/services.h"
 
 namespace corvane::draw {
@@ -88,7 +89,8 @@ void TTrashCan::Draw(gui::TDC& dc) const {
 
 const gui::TResponseTable TDrawContext3::ResponseTable{
     &gui::TWindow::ResponseTable,
-    {gui::OnMouse(gui::Msg::LButtonDown, &TDrawContext3::EvLButtonDown),
+    {gui::OnMessage(ovista::AddToPrintDocMsg, &TDrawContext3::EvAddToPrintDoc),
+     gui::OnMouse(gui::Msg::LButtonDown, &TDrawContext3::EvLButtonDown),
      gui::OnMouse(gui::Msg::LButtonUp, &TDrawContext3::EvLButtonUp),
      gui::OnMouse(gui::Msg::LButtonDblClk, &TDrawContext3::EvLButtonDblClk),
      gui::OnMouse(gui::Msg::RButtonDown, &TDrawContext3::EvRButtonDown),
@@ -211,6 +213,12 @@ gui::TRect TDrawContext3::Snap(const gui::TRect& w) const {
   const gui::TPoint topLeft = Snap(gui::TPoint{w.left, w.top});
   const gui::TPoint bottomRight = Snap(gui::TPoint{w.right, w.bottom});
   return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+long TDrawContext3::EvAddToPrintDoc(gui::TParam1, gui::TParam2 document) {
+  if (!document) return 0;
+  reinterpret_cast<ovista::TPrintDocument*>(document)->Assign(new TPrintDiagram(*this));
+  return 1;
 }
 
 gui::TRect TDrawContext3::Extents() const {

@@ -184,6 +184,8 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void EvLButtonDblClk(unsigned keys, const gui::TPoint& p);
   void EvRButtonDown(unsigned keys, const gui::TPoint& p);
   void EvMouseMove(unsigned keys, const gui::TPoint& p);
+  // Hands the print document a print view of the diagram.
+  long EvAddToPrintDoc(gui::TParam1, gui::TParam2 document);
   TMovableObject* ToolOrHit(TMovableObject* hit) const;
   void CeSelection(gui::TCommandEnabler& enabler);
   void CeAlways(gui::TCommandEnabler& enabler);

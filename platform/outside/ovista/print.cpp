@@ -11,6 +11,26 @@ int Pixels(double amount, int dpi, double perInch) { return static_cast<int>(std
 
 }  // namespace
 
+gui::TRect ScaledRect(const gui::TRect& rect, float scale) {
+  const auto at = [scale](std::int32_t c) { return gui::RoundHalfAway(static_cast<float>(c) * scale); };
+  return {at(rect.left), at(rect.top), at(rect.right), at(rect.bottom)};
+}
+
+bool FitWhole(const gui::TRect& extent, const gui::TRect& available, float& scale, gui::TRect& used) {
+  const std::int32_t width = extent.right - extent.left;
+  const std::int32_t height = extent.bottom - extent.top;
+  if (width <= 0 || height <= 0) return false;
+  const float sx = static_cast<float>(available.right - available.left) / static_cast<float>(width);
+  const float sy = static_cast<float>(available.bottom - available.top) / static_cast<float>(height);
+  const float fit = sx < sy ? sx : sy;
+  if (!(fit > 0)) return false;
+  scale = fit;
+  const gui::TRect size = ScaledRect(extent, scale);
+  used = {available.left, available.top, available.left + size.right - size.left,
+          available.top + size.bottom - size.top};
+  return true;
+}
+
 const TPageData* TPrintView::GetPageData() const { return Owner ? &Owner->GetPageData() : nullptr; }
 
 TPrintDocument::TPrintDocument(gui::TPrinter& printer, const QString& name, const TPageData& pageData)

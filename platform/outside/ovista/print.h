@@ -56,6 +56,14 @@ struct TPageLayout {
   int Dpi = 96;
 };
 
+// A rectangle of a view's units in device pixels at a scale.
+gui::TRect ScaledRect(const gui::TRect& rect, float scale);
+// Fits the whole extent (a view's units) into the available rectangle at
+// the larger scale at which it fits both ways, from the rectangle's
+// top-left corner: the scale and the rectangle used. False, with nothing
+// set, for an extent without width or height.
+bool FitWhole(const gui::TRect& extent, const gui::TRect& available, float& scale, gui::TRect& used);
+
 class TPrintView {
  public:
   explicit TPrintView(TCirraDoc* document) : Document(document) {}

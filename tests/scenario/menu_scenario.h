@@ -1,0 +1,86 @@
+// Scenarios that use the menu bar as a user does: popups opened and items
+// chosen with the mouse, the bundled steam plant opened and its scheme
+// brought to the front with a click.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "frontend/canvas/canvas.h"
+#include "tests/scenario/scenario_support.h"
+
+namespace corvane::scenario::testing {
+
+// What a user reads in the menu: the text without its mnemonic and key,
+// an item that switches between Show and Hide named by both.
+inline QString Caption(const QMenu& popup, const QAction& item) {
+  QString title = popup.title().remove('&');
+  QString text = item.text().section('\t', 0, 0).remove('&').trimmed();
+  for (const char* word : {"Show ", "Hide "}) {
+    if (text.startsWith(word)) text = "Show/Hide " + text.mid(5);
+  }
+  return title + " > " + text;
+}
+
+class MenuScenario : public Scenario {
+ protected:
+  QMainWindow& Main() const { return *static_cast<QMainWindow*>(User->Program().GetMainWindow()->GetWidget()); }
+
+  // A popup opened as a user opens it: a click on its title in the bar.
+  QMenu* OpenPopup(const QString& title) {
+    QMenuBar* bar = Main().menuBar();
+    for (QAction* popup : bar->actions()) {
+      if (popup->text().remove('&') != title || !popup->menu()) continue;
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(popup).center());
+      if (!QTest::qWaitForWindowExposed(popup->menu())) break;
+      return popup->menu();
+    }
+    ADD_FAILURE() << "the menu " << title.toStdString() << " does not open";
+    return nullptr;
+  }
+
+  // An item chosen with the mouse from its popup.
+  void ClickItem(const QString& title, const QString& caption) {
+    QMenu* popup = OpenPopup(title);
+    ASSERT_NE(popup, nullptr);
+    for (QAction* item : popup->actions()) {
+      if (Caption(*popup, *item) != title + " > " + caption) continue;
+      ASSERT_TRUE(item->isEnabled()) << caption.toStdString();
+      QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(item).center());
+      QApplication::processEvents();
+      return;
+    }
+    FAIL() << "no item " << caption.toStdString() << " in " << title.toStdString();
+  }
+
+  // The bundled steam plant copied here and opened with File > Open.
+  void OpenSteamPlant() {
+    const fs::path copy = Folder / "steam-plant.cir";
+    fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
+    ASSERT_NO_THROW(User->Open(copy));
+  }
+
+  // A click on the scheme where no other window covers it and it shows
+  // nothing, as a user brings it to the front.
+  void ClickScheme() {
+    QWidget* scheme = User->Canvas().GetWidget();
+    for (int y = scheme->height() - 5; y > 0; y -= 10) {
+      const QPoint at(5, y);
+      if (QApplication::widgetAt(scheme->mapToGlobal(at)) != scheme) continue;
+      // The window manager activates the window clicked into; offscreen
+      // there is none to do it.
+      Main().activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+      QTest::mouseClick(scheme, Qt::LeftButton, Qt::NoModifier, at);
+      QApplication::processEvents();
+      return;
+    }
+    FAIL() << "the scheme is covered everywhere";
+  }
+};
+
+}  // namespace corvane::scenario::testing

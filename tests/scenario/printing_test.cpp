@@ -1,0 +1,166 @@
+// Printing as a user does it, on a machine without a printer: the steam
+// plant's scheme after a run printed with File > Print into a PDF file,
+// which a rasteriser turns back into an image; the listing printed with
+// its pages; the scheme's preview with its header and footer filled in.
+
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QAbstractButton>
+
+#include "frontend/app/preview_window.h"
+#include "frontend/app/printing.h"
+#include "platform/gui/interaction.h"
+#include "tests/scenario/menu_scenario.h"
+
+namespace corvane::scenario::testing {
+namespace {
+
+constexpr int RenderDpi = 100;
+
+QString Q(const fs::path& file) { return QString::fromStdString(file.string()); }
+
+// A program of the rasteriser's package run to its end; its standard output.
+QString RunTool(const char* program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    ADD_FAILURE() << program << " failed: " << process.readAllStandardError().toStdString();
+  }
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+int PageCount(const fs::path& pdf) {
+  const QRegularExpressionMatch pages =
+      QRegularExpression(R"(Pages:\s+(\d+))").match(RunTool(PDFINFO, {Q(pdf)}));
+  return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+QImage FirstPage(const fs::path& pdf) {
+  const fs::path stem = fs::path(pdf).replace_extension();
+  RunTool(PDFTOPPM, {"-r", QString::number(RenderDpi), "-f", "1", "-l", "1", "-singlefile", "-png", Q(pdf), Q(stem)});
+  return QImage(Q(fs::path(stem).replace_extension(".png")));
+}
+
+// The smallest rectangle around the dark pixels inside the area.
+QRect InkWithin(const QImage& image, const QRect& area) {
+  QRect ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// A rectangle of device pixels at the rendering's resolution.
+QRect Rendered(const gui::TRect& r, int dpi) {
+  const auto at = [dpi](int c) { return static_cast<int>(std::lround(double(c) * RenderDpi / dpi)); };
+  return QRect(QPoint(at(r.left), at(r.top)), QPoint(at(r.right) - 1, at(r.bottom) - 1));
+}
+
+class Printing : public MenuScenario {
+ protected:
+  void SetUp() override {
+    Main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    OpenSteamPlant();
+    Calculate();
+    ClickScheme();
+  }
+
+  // File > Print, the PDF file named in the dialog that asks for it.
+  fs::path PrintToPdf(const char* name) {
+    const fs::path pdf = Folder / name;
+    Script().ClearCalls();
+    Script().AnswerFile(Q(pdf));
+    ClickItem("File", "Print...");
+    EXPECT_TRUE(Script().AllAnswered());
+    return pdf;
+  }
+};
+
+TEST_F(Printing, TheSchemePrintsIntoAPdfFileOnOnePageThatHoldsItsWholeExtent) {
+  const fs::path pdf = PrintToPdf("scheme.pdf");
+  ASSERT_TRUE(fs::exists(pdf));
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_EQ(Script().Calls()[0].Kind, gui::TScriptedInteraction::TCallKind::FileSave);
+  EXPECT_EQ(Script().Calls()[0].File.FileName, Q(Folder / "steam-plant.pdf"));
+  EXPECT_EQ(PageCount(pdf), 1);
+
+  // Where the scheme must lie: fitted whole into the page's body.
+  const gui::TPrinter::TPageMetrics page = gui::TPrinter().GetPageMetrics();
+  gui::TPrinter printer;
+  const ovista::TPrintDocument layout(printer, app::PrintDocumentName, User->Plant().PageData);
+  const ovista::TPageLayout pageLayout = layout.Layout(page.Area, page.Dpi);
+  float scale = 0;
+  gui::TRect used;
+  ASSERT_TRUE(ovista::FitWhole(User->Canvas().Extents(), pageLayout.Body, scale, used));
+
+  const QImage image = FirstPage(pdf);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_NEAR(image.width(), Rendered(page.Area, page.Dpi).width(), 1);
+  const QRect body = Rendered(pageLayout.Body, page.Dpi);
+  const QRect ink = InkWithin(image, body);
+  ASSERT_FALSE(ink.isEmpty()) << "the page's body is blank";
+  const QRect expected = Rendered(used, page.Dpi);
+  SCOPED_TRACE(QString::asprintf("ink %d %d %d %d, expected %d %d %d %d", ink.left(), ink.top(), ink.right(),
+                                 ink.bottom(), expected.left(), expected.top(), expected.right(), expected.bottom())
+                   .toStdString());
+  // The drawing fills the place of the scheme's extent: the objects'
+  // regions reach a little beyond the lines and texts drawn in them.
+  EXPECT_TRUE(expected.adjusted(-2, -2, 2, 2).contains(ink));
+  EXPECT_GE(ink.width(), expected.width() * 97 / 100);
+  EXPECT_GE(ink.height(), expected.height() * 95 / 100);
+  // The header and the footer carry the expanded fields.
+  const QString text = RunTool(PDFTOTEXT, {Q(pdf), "-"});
+  EXPECT_TRUE(text.contains("Corvane")) << text.toStdString();
+  EXPECT_TRUE(text.contains("steam-plant.cir")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Page 1 of 1")) << text.toStdString();
+}
+
+TEST_F(Printing, TheListingPrintsWithAllItsPages) {
+  ClickItem("View", "Text Output");
+  const fs::path pdf = PrintToPdf("listing.pdf");
+  ASSERT_TRUE(fs::exists(pdf));
+  const int pages = PageCount(pdf);
+  EXPECT_GT(pages, 1);
+  const QString text = RunTool(PDFTOTEXT, {Q(pdf), "-"});
+  EXPECT_TRUE(text.contains("NET POWER")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %1").arg(pages))) << text.toStdString();
+}
+
+TEST_F(Printing, ThePreviewShowsTheSchemesPageWithItsHeaderAndFooterFilledIn) {
+  bool shown = false;
+  const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
+    auto* preview = dynamic_cast<app::PreviewWindow*>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    shown = dialog.isVisible();
+    const ovista::TPageData& data = preview->Document().GetPageData();
+    EXPECT_TRUE(data.Texts[0].startsWith("Corvane ")) << data.Texts[0].toStdString();
+    EXPECT_EQ(data.Texts[1], User->Plant().GetName());
+    EXPECT_TRUE(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d+:\d\d:\d\d$)").match(data.Texts[2]).hasMatch())
+        << data.Texts[2].toStdString();
+    EXPECT_EQ(data.Texts[3], "Page %d of %d");
+    EXPECT_EQ(preview->PageLabel()->text(), "Page 1 of 1");
+    QTest::mouseClick(preview->Button(app::PreviewCmd::TwoPages), Qt::LeftButton);
+    EXPECT_EQ(preview->PageLabel()->text(), "Page 1 of 1");
+    EXPECT_EQ(preview->Pages().Second(), 0);
+    // The page on screen is the page as printed.
+    const QImage screen = dialog.grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < screen.height(); y += 2) {
+      for (int x = 0; x < screen.width(); x += 2) ink += qGray(screen.pixel(x, y)) < 100;
+    }
+    EXPECT_GT(ink, 100);
+    QTest::mouseClick(preview->Button(app::PreviewCmd::Close), Qt::LeftButton);
+  });
+  ClickItem("File", "Print Preview...");
+  gui::SetModalHook(old);
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing
