@@ -7,6 +7,8 @@
 #include "gui/resources.h"
 #include "media/ammonia_water.h"
 #include "media/composition.h"
+#include "media/composition_dialog.h"
+#include "media/gas_mixture.h"
 #include "media/liquids.h"
 #include "media/medalis.h"
 #include "media/medium.h"
@@ -32,6 +34,8 @@ class TMediumModuleState {
   Registration<TComposition> CompositionClass{"TComposition"};
   Registration<TIFCWaterSteam> WaterSteamClass{"TIFCWaterSteam"};
   Registration<TPotassium> PotassiumClass{"TPotassium"};
+  Registration<TGasMixture> GasMixtureClass{"TGasMixture"};
+  Registration<TSolidFuel> SolidFuelClass{"TSolidFuel"};
   Registration<TAmmoniaWater> AmmoniaWaterClass{"TAmmoniaWater"};
   Registration<TLiquids> LiquidsClass{"TLiquids"};
   Registration<TUserDefMedType> UserDefinedClass{"TUserDefMedType"};

@@ -5,6 +5,7 @@
 
 namespace corvane::media {
 
+// "GASMIXTUREDATADLG", "FUELDATADLG", "COMPOSITIONINPUTDLG",
 // "AMMONIAWATERDATADLG", "LIQUIDSDLG" and "USERDEFINEDDATADLG".
 void AddPageTemplates(gui::TModule& module);
 

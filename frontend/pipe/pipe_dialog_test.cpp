@@ -53,7 +53,7 @@ void Type(QDialog& dialog, int id, const QString& text) {
 }
 
 // Media kinds by their place in the list: 0 water and steam, 1 gas
-// mixture (not in this version), 7 liquids.
+// mixture, 2 solid fuel, 5 refrigerant (not in this version), 7 liquids.
 // As the user picks it: the list says so.
 void ChooseKind(QDialog& dialog, int index) {
   auto* kinds = Control<QComboBox>(dialog, PipeDlgIds::MediumKind);
@@ -104,13 +104,13 @@ TEST(PipeDialog, AKindNotInThisVersionCannotBeChosen) {
   plant.RunPipe(plant.first, [](QDialog& dialog) {
     ChooseKind(dialog, 7);
     Script().Answer(gui::IdOk);
-    ChooseKind(dialog, 1);
+    ChooseKind(dialog, 5);
     EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::MediumKind)->currentIndex(), 7);
     EXPECT_NE(Control<QComboBox>(dialog, media::IdLiquidType), nullptr) << "the liquids page stays";
     Press(dialog, gui::IdOk);
   });
   ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_EQ(Script().Calls()[0].Text, "The medium \"Gas Mixture\" is not available in this version.");
+  EXPECT_EQ(Script().Calls()[0].Text, "The medium \"Refrigerant\" is not available in this version.");
   EXPECT_NE(dynamic_cast<media::TLiquids*>(plant.first->GetMedium()), nullptr);
 }
 
