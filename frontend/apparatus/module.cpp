@@ -5,6 +5,7 @@
 
 #include "apparatus/apparatus_array.h"
 #include "apparatus/boiler.h"
+#include "apparatus/chem_equil_apparatus.h"
 #include "apparatus/condensor.h"
 #include "apparatus/cycle_stack.h"
 #include "apparatus/deaerator.h"
@@ -48,6 +49,8 @@ struct TApparatusLibrary {
   Registration<TProperty> PropertyClass{"TProperty"};
   Registration<TApparatus> ApparatusClass{"TApparatus"};
   Registration<TApparatusArray> ApparatusArrayClass{"TApparatusArray"};
+  Registration<TNonReaction> NonReactionClass{"TNonReaction"};
+  Registration<TChemEquilApparatus> ChemEquilApparatusClass{"TChemEquilApparatus"};
   TKindRegistration<TBoiler> Boiler{1, "TBoiler"};
   TKindRegistration<TCondensor> Condensor{5, "TCondensor"};
   TKindRegistration<TFlashedHeater> FlashedHeater{6, "TFlashedHeater"};

@@ -7,7 +7,7 @@
 #include "apparatus/apparatus_array.h"
 #include "dataset/data_set.h"
 #include "dataset/number_format.h"
-#include "document/chem_equil_apparatus.h"
+#include "apparatus/chem_equil_apparatus.h"
 #include "document/compound_apparatus.h"
 #include "document/energy_system.h"
 #include "gui/codepage.h"
@@ -132,7 +132,7 @@ void TDataSet::AdjustGasTurbineStack(const document::TCompoundedApparatus& gasTu
 void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes) {
   const int type = a.GetType();
   if (type == Kind::Generator || type == Kind::Electromotor) return;
-  if (const auto* chemical = dynamic_cast<const document::TChemEquilApparatus*>(&a))
+  if (const auto* chemical = dynamic_cast<const apparatus::TChemEquilApparatus*>(&a))
     GetNlNonReaction(*chemical, pipes);
 
   int engineType = a.EngineType();
@@ -188,7 +188,7 @@ void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes)
 
 // The records of the species kept out of the reaction name the pipe that
 // feeds the reaction (link code 2, at a separator also 1).
-void TDataSet::GetNlNonReaction(const document::TChemEquilApparatus& a, const pipe::TPipeCollection& pipes) {
+void TDataSet::GetNlNonReaction(const apparatus::TChemEquilApparatus& a, const pipe::TPipeCollection& pipes) {
   pipe::TiStack inlets;
   pipes.GetInletPipeCollection(a.GetNumber(), inlets);
   int feed = 0;
@@ -198,8 +198,8 @@ void TDataSet::GetNlNonReaction(const document::TChemEquilApparatus& a, const pi
     if (code == 2 || (a.GetType() == Kind::Separator && code == 1)) feed = candidate;
   }
   if (feed == 0) return;
-  if (!a.FirstNonReaction().IsEmpty()) Text += a.FirstNonReaction().Namelist(false, feed);
-  if (!a.SecondNonReaction().IsEmpty()) Text += a.SecondNonReaction().Namelist(true, feed);
+  if (!a.BypassedComponents->IsEmpty()) Text += a.BypassedComponents->Namelist(false, feed);
+  if (!a.SeparatedComponents->IsEmpty()) Text += a.SeparatedComponents->Namelist(true, feed);
 }
 
 std::string TDataSet::ValveItems(const TApparatus& valve) const {

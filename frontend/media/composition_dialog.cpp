@@ -616,7 +616,7 @@ void TCompositionDlg::Paste() {
   data.DefExt = QStringLiteral("cmp");
   if (!gui::Interaction().FileOpen(this, data)) return;
   const std::filesystem::path file = data.FileName.toStdU16String();
-  if (!pstream::ifilestream(file).good()) {
+  if (pstream::ifilestream(file).error() == pstream::StreamError::open_failed) {
     gui::MessageBeep(gui::BeepError);
     gui::MessageBox(this, QStringLiteral("Cannot open %1").arg(data.FileName), QStringLiteral("Error"),
                     gui::Box::Ok | gui::Box::IconStop);

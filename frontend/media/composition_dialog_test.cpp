@@ -4,6 +4,7 @@
 #include "media/composition_dialog.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -69,7 +70,7 @@ void AddSpecies(QDialog& d, const QString& name) {
   DoubleClick(species, species->row(found[0]));
 }
 
-// Types the percentage of the species' line in place, then clicks the
+// Types the percentage of the species' line in place, then clicks another
 // line to end the edit.
 void SetPercent(QDialog& d, const QString& name, const QString& percent) {
   auto* list = Control<QListWidget>(d, Ids::List);
@@ -85,8 +86,11 @@ void SetPercent(QDialog& d, const QString& name, const QString& percent) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, percent);
-  // Clicking the list ends the edit.
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  // Clicking another line ends the edit; a lone line is ended by OK.
+  if (list->count() > 1) {
+    const int other = row == 0 ? 1 : 0;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(other)).center());
+  }
 }
 
 std::vector<QString> Lines(QDialog& d) {
@@ -203,6 +207,7 @@ TEST_F(CompositionEditor, BadPercentagesAreRefusedAndTheCompositionKept) {
   };
   for (const Case& k : cases) {
     TComposition c = TAirComposition();
+    Script().Answer(gui::IdYes);
     Script().Answer(gui::IdOk);
     const int answer = Run(c, false, [&](QDialog& d) {
       Press(d, kadro::IdClearAll);
@@ -228,14 +233,20 @@ TEST_F(CompositionEditor, AskedBeforeAcceptingATotalOtherThanAHundred) {
   Script().Answer(gui::IdYes);
   Run(c, false, [](QDialog& d) {
     AddSpecies(d, "N2");
+    AddSpecies(d, "O2");
     SetPercent(d, "N2", "99.98");
     EXPECT_EQ(Text(d, Ids::Total), "99.98");
+    SetPercent(d, "N2", "99.99");
+    EXPECT_EQ(Text(d, Ids::Total), "100.00") << "within 0.015 of a hundred";
+    SetPercent(d, "N2", "99.98");
     Press(d, gui::IdOk);
   });
   ASSERT_EQ(Script().Calls().size(), 1u);
   EXPECT_EQ(Script().Calls()[0].Text, "Sum of concentrations does not equal 100 % !\n\nAccept?");
-  ASSERT_EQ(c.GetCount(), 1);
+  ASSERT_EQ(c.GetCount(), 2);
+  EXPECT_EQ(c[0].GetName(), "N2");
   EXPECT_EQ(c[0].GetFraction(), 99.98);
+  EXPECT_EQ(c[1].GetFraction(), 0) << "a species without a percentage";
 }
 
 TEST_F(CompositionEditor, FilesSavedAndLoadedAndDamagedFilesRefused) {

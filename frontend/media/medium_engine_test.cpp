@@ -229,14 +229,16 @@ TEST_F(EngineReader, GasMixtureAndFuelRecordsGiveTheirSpeciesAndHeatingValue) {
     ASSERT_FALSE(medium->TooFewData()) << c.what;
     EXPECT_EQ(Read(medium->Namelist(12)), 0) << c.what << "\n" << medium->Namelist(12) << Messages();
     EXPECT_EQ(medcod[0], c.code) << c.what;
-    if (c.lhv > 0) EXPECT_EQ(piplhv[0], c.lhv) << c.what;
+    if (c.lhv > 0) {
+      EXPECT_EQ(piplhv[0], c.lhv) << c.what;
+    }
     if (c.fractions.empty()) continue;
     const auto got = Composition();
     ASSERT_EQ(got.size(), c.fractions.size()) << c.what;
     // The engine keeps mass fractions as mole fractions after reading; only
     // the gases' shares are compared as written.
-    if (c.code == 1)
-      for (const auto& [name, x] : c.fractions) EXPECT_NEAR(got.at(name), x, 1e-7) << c.what << " " << name;
+    if (c.code != 1) continue;
+    for (const auto& [name, x] : c.fractions) EXPECT_NEAR(got.at(name), x, 1e-7) << c.what << " " << name;
   }
   // A gas mixture without species is the record the engine refuses.
   EXPECT_TRUE(TGasMixture().TooFewData());
