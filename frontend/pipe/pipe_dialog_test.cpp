@@ -3,7 +3,9 @@
 
 #include "pipe/pipe_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <functional>
 
 #include "gui/testing/script.h"
+#include "media/gas_mixture.h"
 #include "media/liquids.h"
 #include "media/module.h"
 #include "pipe/test_support.h"
@@ -97,6 +100,52 @@ TEST(PipeDialog, CancelKeepsTheMediumAndEverythingElse) {
   EXPECT_EQ(plant.first->GetMedium(), before);
   EXPECT_EQ(plant.first->GetNumber(), 1);
   EXPECT_TRUE(plant.first->ExtraConditions[Condition::PINL].IsInitValue());
+}
+
+TEST(PipeDialog, GasMixtureAndSolidFuelTakeTheCompositionTheEditorGives) {
+  struct Case {
+    int kind;
+    const char* standard;
+    std::function<media::TComposition()> expected;
+    const char* vane;
+  };
+  const Case cases[] = {
+      {media::kGasMixture, "Standard Air", [] { return media::TAirComposition(); }, "'GASMIX'"},
+      {media::kSolidFuel, "Standard Coal", [] { return media::TCoal(); }, "'FUEL'"},
+  };
+  for (const Case& c : cases) {
+    Plant plant;
+    QString before, after;
+    bool estimateEnabled = false;
+    const int answer = plant.RunPipe(plant.first, [&](QDialog& dialog) {
+      if (dialog.windowTitle().startsWith("Pipe")) {
+        ChooseKind(dialog, c.kind);
+        before = Control<QLabel>(dialog, media::IdCompositionLabel)->text();
+        Press(dialog, media::IdCompositionButton);
+        after = Control<QLabel>(dialog, media::IdCompositionLabel)->text();
+        auto* estimate = Control<QCheckBox>(dialog, media::IdMixtureEstimate);
+        estimateEnabled = estimate->isEnabled();
+        QTest::mouseClick(estimate, Qt::LeftButton);
+        Press(dialog, gui::IdOk);
+        return;
+      }
+      // The composition editor: a standard composition, and OK.
+      auto* standards = Control<QComboBox>(dialog, media::CompositionIds::Standards);
+      const int at = standards->findText(c.standard);
+      standards->setCurrentIndex(at);
+      emit standards->activated(at);
+      Press(dialog, gui::IdOk);
+    });
+    EXPECT_EQ(answer, gui::IdOk) << c.standard;
+    EXPECT_EQ(before, "Add &composition");
+    EXPECT_EQ(after, "Edit &composition");
+    EXPECT_TRUE(estimateEnabled);
+    const auto* medium = dynamic_cast<const media::TGasMixture*>(plant.first->GetMedium());
+    ASSERT_NE(medium, nullptr) << c.standard;
+    EXPECT_EQ(medium->VaneName(), c.vane);
+    EXPECT_TRUE(medium->GetComposition() == c.expected()) << c.standard;
+    EXPECT_TRUE(medium->IsEstimate());
+  }
 }
 
 TEST(PipeDialog, AKindNotInThisVersionCannotBeChosen) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 #include "gui/clock.h"
 #include "gui/interaction.h"
 #include "pipe/pipe.h"
+
+class QDialog;
 
 namespace corvane::scenario {
 
@@ -70,6 +73,10 @@ class TSchemeUser {
   // The apparatus's dialog opened with a double click, each value typed
   // into the edit of the row its slot name labels, and OK.
   void EnterValues(TApparatus& apparatus, const std::vector<std::pair<const char*, double>>& values);
+  // The pipe's dialog opened with a double click on the middle of its first
+  // leg; `work` is done in every dialog that opens (the pipe's, and those
+  // it opens in turn), and must close it.
+  void EditPipe(TPipe& pipe, const std::function<void(QDialog&)>& work);
   // The result tool on the apparatus, and on a pipe near one of its ends.
   void ShowResults(TApparatus& apparatus);
   void ShowResults(TPipe& pipe, bool inlet);
