@@ -127,8 +127,9 @@ TEST(ChemEquilApparatus, CopiesAndSavesBothSetsOfItsOwn) {
 
   testing::TFakeEnergySystem reopened;
   ASSERT_TRUE(reopened.Load(system.Save()));
+  // The copy, added last (a copy takes the other's number too).
   TApparatus* read = nullptr;
-  ASSERT_TRUE(reopened.Array->GetApparatus(2, read));
+  for (TApparatus* a : *reopened.Array) read = a;
   const auto* back = dynamic_cast<const TChemEquilApparatus*>(read);
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->BypassedComponents->Namelist(false, 1),

@@ -1,6 +1,7 @@
 #include "media/composition_dialog.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <cmath>
@@ -93,6 +94,29 @@ QString SizeFormat(double percent) {
 }
 
 // ---- the component list ----
+
+namespace {
+
+class TDoubleClickSelects : public QObject {
+ public:
+  explicit TDoubleClickSelects(QListWidget* list) : QObject(list), List(list) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonDblClick)
+      if (QListWidgetItem* item = List->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        List->setCurrentItem(item);
+    return false;
+  }
+
+ private:
+  QListWidget* List;
+};
+
+}  // namespace
+
+void TCompositionListBox::SetupWindow() {
+  gui::TItemList::SetupWindow();
+  if (auto* list = qobject_cast<QListWidget*>(GetWidget())) list->viewport()->installEventFilter(new TDoubleClickSelects(list));
+}
 
 void TCompositionListBox::SetScroller(bool on) {
   if (auto* list = qobject_cast<QListWidget*>(GetWidget())) {

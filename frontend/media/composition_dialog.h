@@ -34,6 +34,9 @@ inline constexpr int Absolute = 3062, Relative = 3063;
 class TCompositionListBox : public gui::TItemList {
  public:
   using gui::TItemList::TItemList;
+  // A double click selects the line under it first, as a Windows list box
+  // does: the end of an edit may have moved the selection back meanwhile.
+  void SetupWindow() override;
   void SetScrollerOff() { SetScroller(false); }
   void SetScrollerOn() { SetScroller(true); }
 

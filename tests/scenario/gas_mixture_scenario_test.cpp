@@ -24,12 +24,12 @@ namespace {
 
 namespace Ids = media::CompositionIds;
 
+// A control of the dialog or of a page inside it.
 template <class W>
 W* Item(QDialog& dialog, int id) {
-  auto* owner = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog));
-  W* w = owner ? qobject_cast<W*>(owner->Item(id)) : nullptr;
-  if (!w) throw TStepFailed("dialog \"" + dialog.windowTitle().toStdString() + "\" has no control " + std::to_string(id));
-  return w;
+  for (W* w : dialog.findChildren<W*>())
+    if (w->property("corvane.id").toInt() == id) return w;
+  throw TStepFailed("dialog \"" + dialog.windowTitle().toStdString() + "\" has no control " + std::to_string(id));
 }
 
 void Click(QDialog& dialog, int id) { QTest::mouseClick(Item<QAbstractButton>(dialog, id), Qt::LeftButton); }
@@ -46,16 +46,17 @@ void ChooseMedium(QDialog& pipeDialog, const QString& kind) {
   if (kinds->currentText() != kind) throw TStepFailed("the medium list offers no " + kind.toStdString());
 }
 
-void DoubleClickLine(QListWidget* list, const QString& startingWith) {
+// The line of the species (its name is the text before a tab).
+void DoubleClickLine(QListWidget* list, const QString& species) {
   for (int row = 0; row < list->count(); ++row) {
-    if (!list->item(row)->text().startsWith(startingWith)) continue;
+    if (list->item(row)->text().section(QLatin1Char('\t'), 0, 0) != species) continue;
     list->scrollToItem(list->item(row));
     const QPoint at = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     return;
   }
-  throw TStepFailed("no line " + startingWith.toStdString());
+  throw TStepFailed("no line " + species.toStdString());
 }
 
 // In the editor: the species picked from the species list, then each
@@ -63,7 +64,7 @@ void DoubleClickLine(QListWidget* list, const QString& startingWith) {
 void EnterComposition(QDialog& editor, const std::vector<std::pair<QString, QString>>& shares) {
   for (const auto& [species, percent] : shares) DoubleClickLine(Item<QListWidget>(editor, Ids::Species), species);
   for (const auto& [species, percent] : shares) {
-    DoubleClickLine(Item<QListWidget>(editor, Ids::List), species + "\t");
+    DoubleClickLine(Item<QListWidget>(editor, Ids::List), species);
     QLineEdit* box = nullptr;
     for (int k = 0; k < media::TCompositionDlg::kEditCount && !box; ++k)
       if (Item<QLineEdit>(editor, Ids::FirstEdit + k)->isEnabled()) box = Item<QLineEdit>(editor, Ids::FirstEdit + k);
