@@ -309,6 +309,7 @@ void TCompositionDlg::CompostionListBoxMsg(int code) {
     return;
   }
   gui::TEdit* edit = Edits[static_cast<std::size_t>(row)];
+  edit->Show(true);
   edit->EnableWindow(true);
   edit->SetText(Texts[static_cast<std::size_t>(j)].trimmed());
   edit->SetFocus();
@@ -327,6 +328,7 @@ void TCompositionDlg::ReplaceListBoxString() {
     for (gui::TEdit* edit : Edits)
       if (edit->IsWindowEnabled()) {
         edit->EnableWindow(false);
+        edit->Show(false);
         break;
       }
     List->SetScrollerOn();

@@ -53,22 +53,25 @@ constexpr gui::TControlTemplate GasMixtureControls[] = {
     {IdMixtureEstimate, K::CheckBox, "Is &estimation", 8, 42, 80, 10, S::Disabled},
 };
 
+// The percentage boxes lie beside the ten visible lines of the component
+// list and show only while a percentage is edited in place.
 namespace C = CompositionIds;
 constexpr gui::TControlTemplate CompositionControls[] = {
     {C::Group, K::GroupBox, " Component  Mole %", 6, 4, 112, 152, 0},
-    {C::List, K::ListBox, "", 12, 16, 70, 82, S::Sorted},
-    {C::FirstEdit + 0, K::Edit, "", 52, 17, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 1, K::Edit, "", 52, 25, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 2, K::Edit, "", 52, 33, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 3, K::Edit, "", 52, 41, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 4, K::Edit, "", 52, 49, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 5, K::Edit, "", 52, 57, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 6, K::Edit, "", 52, 65, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 7, K::Edit, "", 52, 73, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 8, K::Edit, "", 52, 81, 28, 8, S::AlignRight | S::Disabled},
-    {C::FirstEdit + 9, K::Edit, "", 52, 89, 28, 8, S::AlignRight | S::Disabled},
-    {-1, K::Static, "   Total:                  %", 12, 104, 100, 8, 0},
-    {C::Total, K::Static, "", 50, 104, 30, 8, S::AlignRight},
+    {C::List, K::ListBox, "", 12, 16, 102, 82, S::Sorted},
+    {C::FirstEdit + 0, K::Edit, "", 78, 17, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 1, K::Edit, "", 78, 25, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 2, K::Edit, "", 78, 33, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 3, K::Edit, "", 78, 41, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 4, K::Edit, "", 78, 49, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 5, K::Edit, "", 78, 57, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 6, K::Edit, "", 78, 65, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 7, K::Edit, "", 78, 73, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 8, K::Edit, "", 78, 81, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {C::FirstEdit + 9, K::Edit, "", 78, 89, 32, 8, S::AlignRight | S::Disabled | S::Hidden},
+    {-1, K::Static, "   Total:", 12, 104, 40, 8, 0},
+    {C::Total, K::Static, "", 70, 104, 36, 8, S::AlignRight},
+    {-1, K::Static, "%", 108, 104, 8, 8, 0},
     {C::Delete, K::PushButton, "&Delete", 12, 120, 50, 14, S::Disabled},
     {-1, K::GroupBox, "&Component panel", 124, 4, 168, 86, 0},
     {C::Species, K::ListBox, "", 130, 16, 156, 68, S::Sorted | S::MultiColumn},
