@@ -1,5 +1,6 @@
 #include "media/composition_dialog.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -313,6 +314,8 @@ void TCompositionDlg::CompostionListBoxMsg(int code) {
   edit->EnableWindow(true);
   edit->SetText(Texts[static_cast<std::size_t>(j)].trimmed());
   edit->SetFocus();
+  // What is typed replaces the percentage shown.
+  if (auto* line = qobject_cast<QLineEdit*>(edit->GetWidget())) line->selectAll();
   EditingLine = line;
 }
 
