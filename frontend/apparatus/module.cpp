@@ -8,6 +8,23 @@
 #include "frontend/apparatus/dialog_templates.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/media/module.h"
+#include "frontend/apparatus/boiler.h"
+#include "frontend/apparatus/chem_equil_apparatus.h"
+#include "frontend/apparatus/condensor.h"
+#include "frontend/apparatus/cycle_stack.h"
+#include "frontend/apparatus/deaerator.h"
+#include "frontend/apparatus/drum.h"
+#include "frontend/apparatus/flashed_heater.h"
+#include "frontend/apparatus/generator.h"
+#include "frontend/apparatus/heat_sink.h"
+#include "frontend/apparatus/heatexchanger.h"
+#include "frontend/apparatus/junction.h"
+#include "frontend/apparatus/moisture_separator.h"
+#include "frontend/apparatus/pump.h"
+#include "frontend/apparatus/reheater.h"
+#include "frontend/apparatus/sink_source.h"
+#include "frontend/apparatus/turbine.h"
+#include "frontend/apparatus/valve.h"
 
 namespace corvane::apparatus {
 
@@ -58,6 +75,8 @@ struct TApparatusLibrary {
   Registration<TProperty> PropertyClass{"TProperty"};
   Registration<TApparatus> ApparatusClass{"TApparatus"};
   Registration<TApparatusArray> ApparatusArrayClass{"TApparatusArray"};
+  Registration<TNonReaction> NonReactionClass{"TNonReaction"};
+  Registration<TChemEquilApparatus> ChemEquilApparatusClass{"TChemEquilApparatus"};
   TBuiltKinds BuiltKinds;
 
   TApparatusLibrary() { AddDialogTemplates(Module); }

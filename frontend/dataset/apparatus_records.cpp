@@ -8,13 +8,13 @@
 #include "frontend/apparatus/kinds.h"
 #include "frontend/dataset/data_set.h"
 #include "frontend/dataset/number_format.h"
-#include "frontend/document/chem_equil_apparatus.h"
 #include "frontend/document/compound_apparatus.h"
 #include "frontend/document/energy_system.h"
 #include "platform/gui/codepage.h"
 #include "platform/gui/interaction.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
+#include "frontend/apparatus/chem_equil_apparatus.h"
 
 namespace corvane::dataset {
 
@@ -106,7 +106,7 @@ void TDataSet::AdjustGasTurbineStack(const document::TCompoundedApparatus& gasTu
 void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes) {
   const int type = a.GetType();
   if (apparatus::IsElectric(type)) return;
-  if (const auto* chemical = dynamic_cast<const document::TChemEquilApparatus*>(&a))
+  if (const auto* chemical = dynamic_cast<const apparatus::TChemEquilApparatus*>(&a))
     GetNlNonReaction(*chemical, pipes);
 
   // The kind's TYPE with an energy equation replaces its own when the
@@ -164,7 +164,7 @@ void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes)
 
 // The records of the species kept out of the reaction name the pipe that
 // feeds the reaction (link code 2, at a separator also 1).
-void TDataSet::GetNlNonReaction(const document::TChemEquilApparatus& a, const pipe::TPipeCollection& pipes) {
+void TDataSet::GetNlNonReaction(const apparatus::TChemEquilApparatus& a, const pipe::TPipeCollection& pipes) {
   pipe::TiStack inlets;
   pipes.GetInletPipeCollection(a.GetNumber(), inlets);
   int feed = 0;
@@ -174,8 +174,8 @@ void TDataSet::GetNlNonReaction(const document::TChemEquilApparatus& a, const pi
     if (code == 2 || (a.GetType() == Kind::Separator && code == 1)) feed = candidate;
   }
   if (feed == 0) return;
-  if (!a.FirstNonReaction().IsEmpty()) Text += a.FirstNonReaction().Namelist(false, feed);
-  if (!a.SecondNonReaction().IsEmpty()) Text += a.SecondNonReaction().Namelist(true, feed);
+  if (!a.BypassedComponents->IsEmpty()) Text += a.BypassedComponents->Namelist(false, feed);
+  if (!a.SeparatedComponents->IsEmpty()) Text += a.SeparatedComponents->Namelist(true, feed);
 }
 
 std::string TDataSet::ValveItems(const TApparatus& valve) const {

@@ -207,20 +207,20 @@ TEST_F(PlantTest, SpeciesKeptOutOfTheReactionAreWrittenForTheFeedingPipe) {
   const struct {
     const char* name;
     int type;
-    bool firstEmpty, secondEmpty;
+    bool bypassedEmpty, separatedEmpty;
     int feedCode;
     std::string before;
   } cases[] = {
       {"a combustor fed on code 2", Kind::Combustor, false, false, 2,
-       " &NONCEC \tPIPE =3, SET=5  &END\r\n &NONCEC \tPIPE =3, SET=6  &END\r\n"},
-      {"the first set empty", Kind::Gasifier, true, false, 2, " &NONCEC \tPIPE =3, SET=6  &END\r\n"},
-      {"a separator fed on code 1", Kind::Separator, false, true, 1, " &NONCEC \tPIPE =3, SET=5  &END\r\n"},
+       " &NONCEC \tPIPE =3, AMLFR5=0.05  &END\r\n &NONCEC \tPIPE =3, AMLFR6=0.07  &END\r\n"},
+      {"the bypassed set empty", Kind::Gasifier, true, false, 2, " &NONCEC \tPIPE =3, AMLFR6=0.07  &END\r\n"},
+      {"a separator fed on code 1", Kind::Separator, false, true, 1, " &NONCEC \tPIPE =3, AMLFR5=0.05  &END\r\n"},
       {"a combustor fed on code 1", Kind::Combustor, false, false, 1, ""},
   };
   int number = 0;
   for (const auto& c : cases) {
     ++number;
-    auto* a = Add(new TChemicalApparatus(Plant->Scheme(), number, c.type, c.firstEmpty, c.secondEmpty));
+    auto* a = Add(new TChemicalApparatus(Plant->Scheme(), number, c.type, c.bypassedEmpty, c.separatedEmpty));
     // Pipe 2 enters on code 4, pipe 3 on the case's code; pipe 3 is taken
     // first.
     const pipe::TPipeCollection pipes = Collection({{2, 9, number, 1, 4, 1}, {3, 8, number, 1, c.feedCode, 1}});

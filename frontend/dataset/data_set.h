@@ -16,9 +16,9 @@
 
 namespace corvane::apparatus {
 class TApparatus;
-}
-namespace corvane::document {
 class TChemEquilApparatus;
+}  // namespace corvane::apparatus
+namespace corvane::document {
 class TCompoundedApparatus;
 class TEnergySystem;
 }  // namespace corvane::document
@@ -123,7 +123,7 @@ class TDataSet : public ovista::TCirraView {
   // characters, else on a new line after two tabs.
   static void AddWord(std::string& record, int& length, const std::string& item);
   document::TEnergySystem* Plant() const;
-  void GetNlNonReaction(const document::TChemEquilApparatus& apparatus, const pipe::TPipeCollection& pipes);
+  void GetNlNonReaction(const apparatus::TChemEquilApparatus& apparatus, const pipe::TPipeCollection& pipes);
   // The valve's items: pressure drop, the flow of one of its pipes by its
   // place among them, the pipe the flow is relative to.
   std::string ValveItems(const apparatus::TApparatus& valve) const;

@@ -17,12 +17,12 @@
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/module.h"
 #include "frontend/dataset/data_set.h"
-#include "frontend/document/chem_equil_apparatus.h"
 #include "frontend/document/compound_apparatus.h"
 #include "frontend/document/energy_system.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
 #include "frontend/resultview/test_support.h"
+#include "frontend/apparatus/chem_equil_apparatus.h"
 
 namespace corvane::dataset::testing {
 
@@ -88,34 +88,21 @@ class TShapedApparatus : public TApparatus {
   int Engine;
 };
 
-// A set of species kept out of the reaction that tells which set and pipe
-// its record is for.
-class TTaggedNonReaction : public document::TNonReaction {
+// A reacting apparatus whose sets, when not empty, hold one average
+// percentage: 5 % bypassed, 7 % separated.
+class TChemicalApparatus : public apparatus::TChemEquilApparatus {
  public:
-  explicit TTaggedNonReaction(bool empty) : Empty(empty) {}
-  bool IsEmpty() const override { return Empty; }
-  std::string Namelist(bool second, int pipe) const override {
-    return " &NONCEC \tPIPE =" + std::to_string(pipe) + (second ? ", SET=6" : ", SET=5") + "  &END\r\n";
-  }
-
- private:
-  bool Empty;
-};
-
-class TChemicalApparatus : public document::TChemEquilApparatus {
- public:
-  TChemicalApparatus(ovista::TCirraDoc* parent, int number, int type, bool firstEmpty, bool secondEmpty)
-      : document::TChemEquilApparatus(parent, {0, 0}, number), First(firstEmpty), Second(secondEmpty) {
+  TChemicalApparatus(ovista::TCirraDoc* parent, int number, int type, bool bypassedEmpty, bool separatedEmpty)
+      : apparatus::TChemEquilApparatus(parent, {0, 0}, number) {
     Type = type;
     Name = "Reactor";
     NormalSlots = Slots({"PIN"});
+    BypassedComponents->UseAverage = !bypassedEmpty;
+    BypassedComponents->AveragePercentage = bypassedEmpty ? -8888.8F : 5.0F;
+    SeparatedComponents->UseAverage = !separatedEmpty;
+    SeparatedComponents->AveragePercentage = separatedEmpty ? -8888.8F : 7.0F;
   }
   int EngineType() const override { return 13; }
-  const document::TNonReaction& FirstNonReaction() const override { return First; }
-  const document::TNonReaction& SecondNonReaction() const override { return Second; }
-
- private:
-  TTaggedNonReaction First, Second;
 };
 
 // A gas turbine of ten components; component 5 is its stack.

@@ -16,6 +16,11 @@
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 #include "engine/shell/medium_records.h"
+#include "frontend/media/gas_mixture.h"
+#include "frontend/media/module.h"
+#include "platform/runtime/units.h"
+#include "engine/base/counters.h"
+#include "engine/shell/medium_records.h"
 
 namespace corvane::media {
 namespace {
@@ -237,6 +242,51 @@ TEST_F(EngineReader, CompositionsPassAsTheSpeciesOfAGasOrFuel) {
   EXPECT_EQ(Read(coal), 0) << Messages();
   EXPECT_EQ(medcod[0], 2.0);
   EXPECT_EQ(piplhv[0], 24610.0);
+}
+
+TEST_F(EngineReader, GasMixtureAndFuelRecordsGiveTheirSpeciesAndHeatingValue) {
+  auto own = [](bool fuel) {
+    auto* c = new TComposition;
+    c->Add("CH4", fuel ? 75 : 90);
+    c->Add("N2", fuel ? 25 : 10);
+    if (fuel) c->HeatingValue = 40000;
+    return c;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::unique_ptr<TGasMixture>()> make;
+    double code;
+    std::map<std::string, double> fractions;
+    double lhv;
+  };
+  const Case cases[] = {
+      {"methane and nitrogen", [&] { return std::make_unique<TGasMixture>(false, own(false)); }, 1,
+       {{"CH4", 0.9}, {"N2", 0.1}}, 0},
+      {"standard air as an estimate", [] { return std::make_unique<TGasMixture>(true, new TAirComposition); }, 1,
+       {{"N2", 0.7729}, {"O2", 0.2075}, {"H2O", 0.0101}, {"AR", 0.0092}, {"CO2", 0.0003}}, 0},
+      {"a fuel of its own", [&] { return std::make_unique<TSolidFuel>(false, own(true)); }, 2,
+       {{"CH4", 0.75}, {"N2", 0.25}}, 40000},
+      {"standard coal", [] { return std::make_unique<TSolidFuel>(false, new TCoal); }, 2, {}, 24610},
+  };
+  for (const Case& c : cases) {
+    const auto medium = c.make();
+    ASSERT_FALSE(medium->TooFewData()) << c.what;
+    EXPECT_EQ(Read(medium->Namelist(12)), 0) << c.what << "\n" << medium->Namelist(12) << Messages();
+    EXPECT_EQ(medcod[0], c.code) << c.what;
+    if (c.lhv > 0) {
+      EXPECT_EQ(piplhv[0], c.lhv) << c.what;
+    }
+    if (c.fractions.empty()) continue;
+    const auto got = Composition();
+    ASSERT_EQ(got.size(), c.fractions.size()) << c.what;
+    // The engine keeps mass fractions as mole fractions after reading; only
+    // the gases' shares are compared as written.
+    if (c.code != 1) continue;
+    for (const auto& [name, x] : c.fractions) EXPECT_NEAR(got.at(name), x, 1e-7) << c.what << " " << name;
+  }
+  // A gas mixture without species is the record the engine refuses.
+  EXPECT_TRUE(TGasMixture().TooFewData());
+  EXPECT_GT(Read(TGasMixture().Namelist(12)), 0);
 }
 
 }  // namespace

@@ -14,6 +14,17 @@
 #include "frontend/media/refrigerants.h"
 #include "frontend/media/user_defined.h"
 #include "platform/pstream/registry.h"
+#include "platform/gui/resources.h"
+#include "frontend/media/ammonia_water.h"
+#include "frontend/media/composition.h"
+#include "frontend/media/composition_dialog.h"
+#include "frontend/media/gas_mixture.h"
+#include "frontend/media/liquids.h"
+#include "frontend/media/medalis.h"
+#include "frontend/media/medium.h"
+#include "frontend/media/physical_world.h"
+#include "frontend/media/user_defined.h"
+#include "platform/pstream/registry.h"
 
 namespace corvane::media {
 
@@ -33,6 +44,8 @@ class TMediumModuleState {
   Registration<TComposition> CompositionClass{"TComposition"};
   Registration<TIFCWaterSteam> WaterSteamClass{"TIFCWaterSteam"};
   Registration<TPotassium> PotassiumClass{"TPotassium"};
+  Registration<TGasMixture> GasMixtureClass{"TGasMixture"};
+  Registration<TSolidFuel> SolidFuelClass{"TSolidFuel"};
   Registration<TAmmoniaWater> AmmoniaWaterClass{"TAmmoniaWater"};
   Registration<TLiquids> LiquidsClass{"TLiquids"};
   Registration<TNistRefrigerant> NistRefrigerantClass{"TNistRefrigerant"};

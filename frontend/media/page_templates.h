@@ -5,6 +5,7 @@
 
 namespace corvane::media {
 
+// "GASMIXTUREDATADLG", "FUELDATADLG", "COMPOSITIONINPUTDLG",
 // "AMMONIAWATERDATADLG", "LIQUIDSDLG", "USERDEFINEDDATADLG" and the refrigerants' pages.
 void AddPageTemplates(gui::TModule& module);
 

@@ -1,6 +1,7 @@
 #include "frontend/pipe/pipe_dialog.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "platform/gui/codepage.h"
@@ -43,6 +44,11 @@ template <class M>
 bool IsKind(const media::TMedium* m) {
   return dynamic_cast<const M*>(m) != nullptr;
 }
+// The solid fuel is a gas mixture too; the pipe's kind is its own class.
+template <class M>
+bool IsExactly(const media::TMedium* m) {
+  return m && typeid(*m) == typeid(M);
+}
 template <class M>
 std::unique_ptr<media::TMedium> MakeKind() {
   return std::make_unique<M>();
@@ -53,6 +59,14 @@ media::TMediumDialog* PageOf(gui::TWindow* parent, media::TMedium* m, const char
 }
 
 const TKind WaterSteam{&IsKind<media::TIFCWaterSteam>, &MakeKind<media::TIFCWaterSteam>, nullptr};
+const TKind GasMixture{&IsExactly<media::TGasMixture>, &MakeKind<media::TGasMixture>,
+                       [](gui::TWindow* p, media::TMedium* m) {
+                         return PageOf<media::TGasMixtureDlg, media::TGasMixture>(p, m, "GASMIXTUREDATADLG");
+                       }};
+const TKind SolidFuel{&IsExactly<media::TSolidFuel>, &MakeKind<media::TSolidFuel>,
+                      [](gui::TWindow* p, media::TMedium* m) {
+                        return PageOf<media::TFuelDlg, media::TSolidFuel>(p, m, "FUELDATADLG");
+                      }};
 const TKind Potassium{&IsKind<media::TPotassium>, &MakeKind<media::TPotassium>, nullptr};
 const TKind AmmoniaWater{&IsKind<media::TAmmoniaWater>, &MakeKind<media::TAmmoniaWater>,
                          [](gui::TWindow* p, media::TMedium* m) {
@@ -83,6 +97,10 @@ const TKind* KindAt(const media::TMediumLibrary& kinds, int index) {
   switch (index) {
     case media::kIF97WaterSteam:
       return &WaterSteam;
+    case media::kGasMixture:
+      return &GasMixture;
+    case media::kSolidFuel:
+      return &SolidFuel;
     case media::kPotassium:
       return &Potassium;
     case media::kAmmoniaWater:

@@ -3,7 +3,9 @@
 
 #include "frontend/pipe/pipe_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,11 @@
 #include <functional>
 
 #include "platform/gui/testing/script.h"
+#include "frontend/media/liquids.h"
+#include "frontend/media/module.h"
+#include "frontend/pipe/test_support.h"
+#include "platform/gui/testing/script.h"
+#include "frontend/media/gas_mixture.h"
 #include "frontend/media/liquids.h"
 #include "frontend/media/module.h"
 #include "frontend/pipe/test_support.h"
@@ -53,7 +60,7 @@ void Type(QDialog& dialog, int id, const QString& text) {
 }
 
 // Media kinds by their place in the list: 0 water and steam, 1 gas
-// mixture (not in this version), 7 liquids.
+// mixture, 2 solid fuel, 5 refrigerant (not in this version), 7 liquids.
 // As the user picks it: the list says so.
 void ChooseKind(QDialog& dialog, int index) {
   auto* kinds = Control<QComboBox>(dialog, PipeDlgIds::MediumKind);
@@ -126,18 +133,64 @@ TEST(PipeDialog, CancelKeepsTheMediumAndEverythingElse) {
   EXPECT_TRUE(plant.first->ExtraConditions[Condition::PINL].IsInitValue());
 }
 
+TEST(PipeDialog, GasMixtureAndSolidFuelTakeTheCompositionTheEditorGives) {
+  struct Case {
+    int kind;
+    const char* standard;
+    std::function<media::TComposition()> expected;
+    const char* vane;
+  };
+  const Case cases[] = {
+      {media::kGasMixture, "Standard Air", [] { return media::TAirComposition(); }, "'GASMIX'"},
+      {media::kSolidFuel, "Standard Coal", [] { return media::TCoal(); }, "'FUEL'"},
+  };
+  for (const Case& c : cases) {
+    Plant plant;
+    QString before, after;
+    bool estimateEnabled = false;
+    const int answer = plant.RunPipe(plant.first, [&](QDialog& dialog) {
+      if (dialog.windowTitle().startsWith("Pipe")) {
+        ChooseKind(dialog, c.kind);
+        before = Control<QLabel>(dialog, media::IdCompositionLabel)->text();
+        Press(dialog, media::IdCompositionButton);
+        after = Control<QLabel>(dialog, media::IdCompositionLabel)->text();
+        auto* estimate = Control<QCheckBox>(dialog, media::IdMixtureEstimate);
+        estimateEnabled = estimate->isEnabled();
+        QTest::mouseClick(estimate, Qt::LeftButton);
+        Press(dialog, gui::IdOk);
+        return;
+      }
+      // The composition editor: a standard composition, and OK.
+      auto* standards = Control<QComboBox>(dialog, media::CompositionIds::Standards);
+      const int at = standards->findText(c.standard);
+      standards->setCurrentIndex(at);
+      emit standards->activated(at);
+      Press(dialog, gui::IdOk);
+    });
+    EXPECT_EQ(answer, gui::IdOk) << c.standard;
+    EXPECT_EQ(before, "Add &composition");
+    EXPECT_EQ(after, "Edit &composition");
+    EXPECT_TRUE(estimateEnabled);
+    const auto* medium = dynamic_cast<const media::TGasMixture*>(plant.first->GetMedium());
+    ASSERT_NE(medium, nullptr) << c.standard;
+    EXPECT_EQ(medium->VaneName(), c.vane);
+    EXPECT_TRUE(medium->GetComposition() == c.expected()) << c.standard;
+    EXPECT_TRUE(medium->IsEstimate());
+  }
+}
+
 TEST(PipeDialog, AKindNotInThisVersionCannotBeChosen) {
   Plant plant;
   plant.RunPipe(plant.first, [](QDialog& dialog) {
     ChooseKind(dialog, 7);
     Script().Answer(gui::IdOk);
-    ChooseKind(dialog, 1);
+    ChooseKind(dialog, 5);
     EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::MediumKind)->currentIndex(), 7);
     EXPECT_NE(Control<QComboBox>(dialog, media::IdLiquidType), nullptr) << "the liquids page stays";
     Press(dialog, gui::IdOk);
   });
   ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_EQ(Script().Calls()[0].Text, "The medium \"Gas Mixture\" is not available in this version.");
+  EXPECT_EQ(Script().Calls()[0].Text, "The medium \"Refrigerant\" is not available in this version.");
   EXPECT_NE(dynamic_cast<media::TLiquids*>(plant.first->GetMedium()), nullptr);
 }
 

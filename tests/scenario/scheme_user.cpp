@@ -305,6 +305,29 @@ void TSchemeUser::EnterValues(TApparatus& apparatus, const std::vector<std::pair
   }
 }
 
+void TSchemeUser::EditPipe(TPipe& pipe, const std::function<void(QDialog&)>& work) {
+  bool opened = false;
+  // A failed step must not pass through Qt's event loop: it closes its
+  // dialog and is reported once the dialogs are gone.
+  std::string failed;
+  const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
+    opened = true;
+    try {
+      work(dialog);
+    } catch (const std::exception& e) {
+      if (failed.empty()) failed = e.what();
+      dialog.reject();
+    }
+  });
+  const std::vector<POINT>& points = pipe.Points();
+  if (points.size() < 2) throw TStepFailed("pipe " + std::to_string(pipe.GetNumber()) + " has no leg");
+  DoubleClick({(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2});
+  gui::SetModalHook(old);
+  SelectTool();
+  if (!opened) throw TStepFailed("no dialog opened for pipe " + std::to_string(pipe.GetNumber()));
+  if (!failed.empty()) throw TStepFailed("pipe " + std::to_string(pipe.GetNumber()) + ": " + failed);
+}
+
 void TSchemeUser::ShowResults(TApparatus& apparatus) {
   ClickPalette(draw::PaletteKind::General, Result);
   Click(apparatus.GetRefPoint());

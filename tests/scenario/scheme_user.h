@@ -25,6 +25,8 @@
 #include "frontend/pipe/pipe.h"
 #include "platform/gui/dialog.h"
 
+class QDialog;
+
 namespace corvane::scenario {
 
 using apparatus::TApparatus;
@@ -85,6 +87,10 @@ class TSchemeUser {
   void ChooseTool(int tool);
   // The text of the main window's status bar.
   QString StatusText() const;
+  // The pipe's dialog opened with a double click on the middle of its first
+  // leg; `work` is done in every dialog that opens (the pipe's, and those
+  // it opens in turn), and must close it.
+  void EditPipe(TPipe& pipe, const std::function<void(QDialog&)>& work);
   // The result tool on the apparatus, and on a pipe near one of its ends.
   void ShowResults(TApparatus& apparatus);
   void ShowResults(TPipe& pipe, bool inlet);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -22,6 +23,8 @@
 #include "frontend/dataset/data_set.h"
 #include "frontend/document/test_support.h"
 #include "frontend/pipe/bundled_plants.h"
+#include "frontend/apparatus/chem_equil_apparatus.h"
+#include "frontend/media/gas_mixture.h"
 
 namespace corvane::dataset {
 namespace {
@@ -207,6 +210,86 @@ INSTANTIATE_TEST_SUITE_P(BundledPlants, RoundTrip,
                                            &pipe::testing::CycleOnly),
                          [](const ::testing::TestParamInfo<TBundledPlant (*)()>& info) {
                            std::string name = info.param().Name;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+// The bundled examples whose pipes carry gas mixtures and fuels: the
+// records of those pipes (and the separated species) written by the media
+// and non-reacting sets, in place of the hand-written ones, must give the
+// same run.
+struct TMixtureExample {
+  const char* Name;
+  std::function<std::string()> Records;
+};
+
+std::string GasRecord(int pipe, std::initializer_list<std::pair<const char*, double>> shares) {
+  auto* c = new media::TComposition;
+  for (auto [name, percent] : shares) c->Add(name, percent);
+  return media::TGasMixture(false, c).Namelist(pipe);
+}
+
+const TMixtureExample kMixtureExamples[] = {
+    {"exergy", [] { return GasRecord(1, {{"CH4", 100}}) + GasRecord(2, {{"N2", 79}, {"O2", 21}}); }},
+    {"coal-gasification",
+     [] {
+       apparatus::TNonReaction acidGas;
+       acidGas.Composition->Add("H2S", 99);
+       return media::TSolidFuel(false, new media::TCoal).Namelist(1) +
+              GasRecord(2, {{"O2", 95}, {"N2", 3}, {"Ar", 2}, {"NH3", 0}, {"HCN", 0}, {"SO2", 0}}) +
+              GasRecord(3, {{"H2O", 100}}) + acidGas.Namelist(true, 6);
+     }},
+};
+
+// The data set with its gas-mixture, fuel and non-reacting records
+// replaced by `records`, placed where the first of them stood. A record
+// runs from its line's " &" to the line holding its "&END".
+std::string WithRecords(const std::string& dataSet, const std::string& records) {
+  std::istringstream in(dataSet);
+  std::string out;
+  bool placed = false;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with(" &")) {
+      out += line + "\n";
+      continue;
+    }
+    std::string record = line + "\n";
+    while (record.find("&END") == std::string::npos && std::getline(in, line)) record += line + "\n";
+    const bool replaced = record.find("TYPE='GASMIX'") != std::string::npos ||
+                          record.find("TYPE='FUEL'") != std::string::npos || record.starts_with(" &NONCEC");
+    if (!replaced) out += record;
+    if (replaced && !placed) out += records;
+    placed = placed || replaced;
+  }
+  return out;
+}
+
+class MixtureRecords : public ::testing::TestWithParam<TMixtureExample> {};
+
+TEST_P(MixtureRecords, CalculateAsTheHandWrittenOnes) {
+  const TMixtureExample& e = GetParam();
+  const fs::path example = fs::path(EXAMPLES_DIR) / e.Name;
+  const std::string handWritten = Bytes(example / "INFILE1");
+  const std::string written = WithRecords(handWritten, e.Records());
+  ASSERT_NE(written, handWritten);
+  SCOPED_TRACE("the data set with the written records:\n" + written);
+  const fs::path scratch = fs::path(::testing::TempDir()) / "mixture_records" / e.Name;
+  const TRun ours = RunEngine(scratch / "written", written, example);
+  const TRun theirs = RunEngine(scratch / "hand-written", handWritten, example);
+  for (const TRun* run : {&ours, &theirs}) {
+    ASSERT_FALSE(run->Messages.empty());
+    EXPECT_EQ(run->Messages.back(), " Calculation finished normally");
+  }
+  EXPECT_EQ(ours.Messages, theirs.Messages);
+  const auto pipes = PipeFields(ours.Listing);
+  EXPECT_FALSE(pipes.empty());
+  EXPECT_EQ(pipes, PipeFields(theirs.Listing));
+  EXPECT_EQ(SystemTable(ours.Listing), SystemTable(theirs.Listing));
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledExamples, MixtureRecords, ::testing::ValuesIn(kMixtureExamples),
+                         [](const ::testing::TestParamInfo<TMixtureExample>& info) {
+                           std::string name = info.param.Name;
                            std::erase(name, '-');
                            return name;
                          });
