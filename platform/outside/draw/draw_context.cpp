@@ -125,8 +125,9 @@ TDrawContext3::TDrawContext3(ovista::TMainDoc* doc, const ovista::TCreateViewInf
       TrashCan(*this) {}
 
 TDrawContext3::~TDrawContext3() {
-  // The objects belong to their documents; the window only forgets them.
-  Selection->Clear();
+  // The objects belong to their documents, which may have deleted them
+  // already when a plant closes: the window only forgets them, touching none.
+  Selection->Objects().DetachAll();
   ObjectSet.DetachAll();
 }
 
