@@ -11,7 +11,7 @@ namespace xf = corvane::formats::exportfile;
 void ExportRecord::append(std::string_view format, std::span<const corvane::runtime::Item> items) {
   text_.resize(corvane::runtime::len_trim(text_));
   // A field group is one record of its format.
-  for (const std::string& r : corvane::runtime::format_records(format, items)) text_ += r;
+  corvane::runtime::append_records(text_, format, items);
 }
 
 void ExportRecord::write(int unit) {

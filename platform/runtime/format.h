@@ -105,6 +105,11 @@ std::vector<std::string> format_records(std::string_view format, const T&... ite
   return format_records(format, std::span<const Item>(list));
 }
 
+// The records of a formatted WRITE appended one after another to `out`, as
+// a caller assembles one line from several field groups; no record is
+// kept apart.
+void append_records(std::string& out, std::string_view format, std::span<const Item> items);
+
 // A formatted WRITE on a numbered unit.
 void write_formatted(int unit, std::string_view format, std::span<const Item> items);
 // How many number fields the formatted writes to `unit` were given NaN or

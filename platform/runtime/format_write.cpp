@@ -214,6 +214,10 @@ std::vector<std::string> format_records(std::string_view format, std::span<const
   return records;
 }
 
+void append_records(std::string& out, std::string_view format, std::span<const Item> items) {
+  run_format(format, items, [&](std::string_view record) { out.append(record); });
+}
+
 namespace {
 std::map<int, std::int64_t> nonfinite_by_unit;
 }  // namespace
