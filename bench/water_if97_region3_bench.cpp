@@ -111,3 +111,15 @@ BENCHMARK_CAPTURE(BM_Region3, T_of_ph/IF97BC, entry_T_of_ph, true);
 BENCHMARK_CAPTURE(BM_Region3, T_of_ph/reference, reference_T_of_ph, true);
 
 }  // namespace
+
+// Closing note. CPU time per call over the grid's 2153 states, medians of
+// 3 repetitions on a shared machine, the engine built from the commit
+// before and after the Newton steps on the density for (p, T), and the
+// region 3 solvers from (p, y) without re-evaluating the critical point's
+// y and the 2-3 boundary's y (water_if97_bench, same run):
+//   h(p,T): 2900 ns -> 735 ns; T(p,h): 2190 ns -> 1685 ns; T(p,s): 2650 ns -> 2120 ns
+// Against the reference in this program (same run): h(p,T) 764 ns against
+// 985 ns (0.78x), T(p,h) 1729 ns against 1516 ns (1.14x). Both sides start
+// without backward equations: the engine's T(p,h) spends about 40 % of its
+// time on the region 1 and 2 states that place (p, h) in a region and
+// give its Newton steps their start.
