@@ -18,12 +18,12 @@ namespace {
 // In reduced form the isotherm is delta^2 phi_delta(delta, tau) =
 // p / (rho_c R T): the residual and its slope in delta from phi_delta and
 // phi_deltadelta.
-struct Isotherm {
+struct Residual {
   double g;
   double slope;
 };
 
-constexpr Isotherm isotherm(const if97::Sums& f, double delta, double target) {
+constexpr Residual residual(const if97::Sums& f, double delta, double target) {
   return {delta * delta * f.fx - target, 2.0 * delta * f.fx + delta * delta * f.fxx};
 }
 
@@ -49,11 +49,14 @@ constexpr double kGridP1 = C97PMAX();
 
 // phi_delta and phi_deltadelta along one isotherm, its powers of tau
 // taken once: the compiler evaluates a few thousand of them for the table.
-struct Isotherm3 {
+struct IsothermSums {
   std::array<double, if97::kRegion3Terms.size()> c{};  // n tau^J of every term
 
-  constexpr explicit Isotherm3(double tau) {
-    for (std::size_t k = 1; k < c.size(); ++k) c[k] = if97::kRegion3Terms[k].n * if97::ipow(tau, if97::kRegion3Terms[k].J);
+  constexpr explicit IsothermSums(double tau) {
+    for (std::size_t k = 1; k < c.size(); ++k) {
+      const if97::Term& t = if97::kRegion3Terms[k];
+      c[k] = t.n * if97::ipow(tau, t.J);
+    }
   }
 
   constexpr if97::Sums at(double delta) const {
@@ -76,13 +79,13 @@ struct Isotherm3 {
 // The root at (p, T) from `start`; the table solves each node from its
 // neighbour at the next lower pressure, which keeps the work within what a
 // compiler evaluates.
-constexpr double node_delta(const Isotherm3& line, double p, double T, double start) {
+constexpr double node_delta(const IsothermSums& line, double p, double T, double start) {
   const double target = reduced_pressure(p, T);
   double lo = kDeltaMin;
   double hi = kDeltaMax;
   double delta = start;
   for (int k = 0; k < 200; ++k) {
-    const Isotherm at = isotherm(line.at(delta), delta, target);
+    const Residual at = residual(line.at(delta), delta, target);
     if (at.g > 0.0) {
       hi = delta;
     } else {
@@ -111,7 +114,7 @@ constexpr StartTable make_start_table() {
   StartTable table;
   for (int i = 0; i < kNodesT; ++i) {
     const double T = kGridT0 + (kGridT1 - kGridT0) * i / (kNodesT - 1);
-    const Isotherm3 line(C97TC() / T);
+    const IsothermSums line(C97TC() / T);
     double delta = 0.5 * (kDeltaMin + kDeltaMax);
     for (int j = 0; j < kNodesP; ++j) {
       const double p = kGridP0 + (kGridP1 - kGridP0) * j / (kNodesP - 1);
@@ -133,7 +136,9 @@ double start_delta(double p, double T) {
   const double fx = x - i;
   const double fy = y - j;
   const auto at = [](int a, int b) { return kStarts.delta[static_cast<std::size_t>(a * kNodesP + b)]; };
-  return (1.0 - fx) * ((1.0 - fy) * at(i, j) + fy * at(i, j + 1)) + fx * ((1.0 - fy) * at(i + 1, j) + fy * at(i + 1, j + 1));
+  const double low_t = (1.0 - fy) * at(i, j) + fy * at(i, j + 1);
+  const double high_t = (1.0 - fy) * at(i + 1, j) + fy * at(i + 1, j + 1);
+  return (1.0 - fx) * low_t + fx * high_t;
 }
 
 // Away from the critical point two or three steps reach the root; more
@@ -149,7 +154,7 @@ double volume3_above_critical(double p, double T, double tol) {
   double hi = kDeltaMax;
   double delta = std::clamp(start_delta(p, T), lo, hi);
   for (int k = 0; k < kNewtonSteps; ++k) {
-    const Isotherm at = isotherm(PHI3D12(delta, tau), delta, target);
+    const Residual at = residual(PHI3D12(delta, tau), delta, target);
     if (at.g > 0.0) {
       hi = delta;
     } else {
