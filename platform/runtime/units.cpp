@@ -103,6 +103,11 @@ void UnitTable::write_record(int unit, std::string_view record) {
   u.previous = u.position;
   u.content.append(record).append("\r\n");
   u.position = u.content.size();
+  if (!u.buffered) flush(u);
+}
+
+void UnitTable::set_buffered(int unit) {
+  if (Unit* u = find(unit)) u->buffered = true;
 }
 
 ReadStatus UnitTable::read_record(int unit, std::string& record) {

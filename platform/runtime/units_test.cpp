@@ -53,18 +53,22 @@ TEST_F(Units, UnknownCreatesAndRecordsEndInCrLf) {
   EXPECT_TRUE(std::filesystem::exists("OUTTEST"));
   t.write_record(7, " LINE 1");
   t.write_record(7, "");
+  EXPECT_EQ(slurp("OUTTEST"), " LINE 1\r\n\r\n");  // written through before close
   t.close(7);
   t.close(7);  // a closed unit closes again without harm
   EXPECT_EQ(slurp("OUTTEST"), " LINE 1\r\n\r\n");
 }
 
-// Records reach the file in one write, at the latest when any file is
-// opened: a second unit connected to the same file reads them all.
-TEST_F(Units, WrittenRecordsReachTheFileBeforeAnyFileIsOpened) {
+// A buffered unit's records reach the file in one write, at the latest
+// when any file is opened: a second unit connected to the same file reads
+// them all.
+TEST_F(Units, BufferedRecordsReachTheFileBeforeAnyFileIsOpened) {
   UnitTable t;
   std::filesystem::remove("OUTFLUSH");
   ASSERT_EQ(t.open(7, "OUTFLUSH", OpenStatus::Unknown), 0);
+  t.set_buffered(7);
   t.write_record(7, "one");
+  EXPECT_EQ(slurp("OUTFLUSH"), "");
   t.write_record(7, "two");
   ASSERT_EQ(t.open(8, "OUTFLUSH", OpenStatus::Old), 0);
   std::string r;
