@@ -53,6 +53,7 @@ void EXPDRV(ExportData& x) {
     CNTERR();
     return;
   }
+  u.set_buffered(kUnitExport);
   if (target == kInvalid) {
     u.close(kUnitExport);
     write_text_line(kUnitMessages, " ===> ERROR --> Specified exporttarget is invalid");

@@ -12,7 +12,7 @@ void ExportRecord::append(std::string_view format, std::span<const corvane::runt
   namespace rt = corvane::runtime;
   text_.resize(rt::len_trim(text_));
   // A field group is one record of its format.
-  for (const std::string& r : rt::format_records(format, items, rt::ExponentForm::Lettered)) text_ += r;
+  corvane::runtime::append_records(text_, format, items, rt::ExponentForm::Lettered);
 }
 
 void ExportRecord::write(int unit) {

@@ -176,6 +176,9 @@ void OPENFL() {
     if (status != 0 && failure.empty()) failure = open_failure(f.name, status);
   }
   if (!failure.empty()) stop_with_error(failure);
+  // The listing is the bulk of a run's output; the messages stay written
+  // through, so that a run that dies leaves why.
+  units().set_buffered(kUnitListing);
   check_line_ends();
   RUNHDR();
 }

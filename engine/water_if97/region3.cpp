@@ -5,62 +5,19 @@
 #include <span>
 
 #include "engine/water_if97/limits.h"
+#include "engine/water_if97/region3_terms.h"
 #include "engine/water_if97/terms.h"
 
 namespace vorcalc {
 namespace {
 
-using namespace if97;  // the term sums and their Want flags
-
-// IAPWS-IF97 Table 30: term 1 is n1 ln(delta), terms 2 to 40 n delta^I tau^J.
-constexpr std::array<Term, 40> kTerms{{
-    {0, 0, 0.10658070028513e1},
-    {0, 0, -0.15732845290239e2},
-    {0, 1, 0.20944396974307e2},
-    {0, 2, -0.76867707878716e1},
-    {0, 7, 0.26185947787954e1},
-    {0, 10, -0.28080781148620e1},
-    {0, 12, 0.12053369696517e1},
-    {0, 23, -0.84566812812502e-2},
-    {1, 2, -0.12654315477714e1},
-    {1, 6, -0.11524407806681e1},
-    {1, 15, 0.88521043984318},
-    {1, 17, -0.64207765181607},
-    {2, 0, 0.38493460186671},
-    {2, 2, -0.85214708824206},
-    {2, 6, 0.48972281541877e1},
-    {2, 7, -0.30502617256965e1},
-    {2, 22, 0.39420536879154e-1},
-    {2, 26, 0.12558408424308},
-    {3, 0, -0.27999329698710},
-    {3, 2, 0.13899799569460e1},
-    {3, 4, -0.20189915023570e1},
-    {3, 16, -0.82147637173963e-2},
-    {3, 26, -0.47596035734923},
-    {4, 0, 0.43984074473500e-1},
-    {4, 2, -0.44476435428739},
-    {4, 4, 0.90572070719733},
-    {4, 26, 0.70522450087967},
-    {5, 1, 0.10770512626332},
-    {5, 3, -0.32913623258954},
-    {5, 26, -0.50871062041158},
-    {6, 0, -0.22175400873096e-1},
-    {6, 2, 0.94260751665092e-1},
-    {6, 26, 0.16436278447961},
-    {7, 2, -0.13503372241348e-1},
-    {8, 26, -0.14834345352472e-1},
-    {9, 2, 0.57922953628084e-3},
-    {9, 26, 0.32308904703711e-2},
-    {10, 0, 0.80964802996215e-4},
-    {10, 1, -0.16557679795037e-3},
-    {11, 26, -0.44923899061815e-4},
-}};
+using namespace if97;  // the term sums, their Want flags and the table
 
 // phi and its derivatives in delta and tau.
 template <unsigned W>
 if97::Sums helmholtz(double delta, double tau) {
-  const double n1 = kTerms[0].n;
-  if97::Sums s = if97::sum_terms<W>(std::span<const Term>(kTerms).subspan(1), delta, tau);
+  const double n1 = kRegion3Terms[0].n;
+  if97::Sums s = if97::sum_terms<W>(std::span<const Term>(kRegion3Terms).subspan(1), delta, tau);
   if constexpr ((W & kF) != 0) s.f += n1 * std::log(delta);
   if constexpr ((W & kFx) != 0) s.fx += n1 / delta;
   if constexpr ((W & kFxx) != 0) s.fxx -= n1 / (delta * delta);
@@ -94,8 +51,8 @@ double PHI3DT(double delta, double tau) { return helmholtz<kFxy>(delta, tau).fxy
 // The logarithmic first term adds n1/delta and -n1/delta^2; in the sums
 // its exponents (0, 0) give nothing to either derivative.
 if97::Sums PHI3D12(double delta, double tau) {
-  const double n1 = kTerms[0].n;
-  if97::Sums s = if97::fixed_sum<kTerms, kFx | kFxx>(delta, tau);
+  const double n1 = kRegion3Terms[0].n;
+  if97::Sums s = if97::fixed_sum<kRegion3Terms, kFx | kFxx>(delta, tau);
   s.fx += n1 / delta;
   s.fxx -= n1 / (delta * delta);
   return s;
@@ -110,7 +67,7 @@ if97::Sums PHI3ALL(double delta, double tau) {
   for (std::size_t i = 1; i < dp.size(); ++i) dp[i] = dp[i - 1] * delta;
   for (std::size_t j = 1; j < tp.size(); ++j) tp[j] = tp[j - 1] * tau;
   if97::Sums s;
-  for (const Term& t : std::span<const Term>(kTerms).subspan(1)) {
+  for (const Term& t : std::span<const Term>(kRegion3Terms).subspan(1)) {
     const double a = t.n * dp[static_cast<std::size_t>(t.I)] * tp[static_cast<std::size_t>(t.J)];
     s.f += a;
     s.fx += t.I * a;
@@ -119,7 +76,7 @@ if97::Sums PHI3ALL(double delta, double tau) {
     s.fyy += t.J * (t.J - 1) * a;
     s.fxy += t.I * t.J * a;
   }
-  const double n1 = kTerms[0].n;
+  const double n1 = kRegion3Terms[0].n;
   s.f += n1 * std::log(delta);
   s.fx = (s.fx + n1) / delta;
   s.fy /= tau;

@@ -57,7 +57,15 @@ struct Family {
 // The region 3 ends that regions 1 and 2 give approximately: the state of
 // the isobar at the 1-3 boundary and at the 2-3 boundary temperature.
 End3 liquid_end13(const Family& f, double p) { return {V1PT(p, C97T13()), C97T13(), f.eq.y1(p, C97T13())}; }
-End3 vapour_end23(const Family& f, double p, double t23) { return {V2PT(p, t23), t23, f.eq.y2(p, t23)}; }
+// y23 is y2(p, t23), which the caller has evaluated to place the state.
+End3 vapour_end23(double p, double t23, double y23) { return {V2PT(p, t23), t23, y23}; }
+
+// y of region 3 at the critical point, the same for every call: evaluated
+// once per property (the volume needs none).
+double critical_y(const Family& f) {
+  static const std::array<double, 3> y{H3VT(C97VC(), C97TC()), S3VT(C97VC(), C97TC()), U3VT(C97VC(), C97TC())};
+  return y[static_cast<std::size_t>(f.caloric)];
+}
 
 double rootdx(PhaseFn f, double data, double target, double x1, double x2, double tol) {
   return ROOTDX(f, data, target, x1, x2, tol);
@@ -136,7 +144,8 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
   } else if (C97PS623() < p && p <= C97PC()) {
     // The critical pressure itself is taken with the band below it.
     const double t23 = T23P(p);
-    if (y > f.eq.y2(p, t23)) {
+    const double y23 = f.eq.y2(p, t23);
+    if (y > y23) {
       region = 2;
       a = p;
       b = f.t2(p, y, t23, tol);
@@ -154,8 +163,8 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
     } else if (y > yv) {
       region = 3;
       if (f.eq.volume) return volume3_side(p, y, ts, t23, tol, a, b);
-      region3_side(f, p, y, {ts, t23, Side3::kVapour}, {sat.vapour, ts, yv}, vapour_end23(f, p, t23), vapour_starts3(ts),
-                   tol, a, b);
+      region3_side(f, p, y, {ts, t23, Side3::kVapour}, {sat.vapour, ts, yv}, vapour_end23(p, t23, y23),
+                   vapour_starts3(ts), tol, a, b);
     } else {
       region = 4;
       a = wet_quality(y, yl, yv);
@@ -163,7 +172,8 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
     }
   } else if (C97PC() < p && p <= C97PMAX()) {
     const double t23 = T23P(p);
-    if (y >= f.eq.y2(p, t23)) {
+    const double y23 = f.eq.y2(p, t23);
+    if (y >= y23) {
       region = 2;
       a = p;
       b = f.t2(p, y, t23, tol);
@@ -171,7 +181,7 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
     }
     region = 3;
     if (f.eq.volume) return volume3_side(p, y, C97T13(), t23, tol, a, b);
-    const End3 critical{C97VC(), C97TC(), f.eq.y3(C97VC(), C97TC())};
+    const End3 critical{C97VC(), C97TC(), critical_y(f)};
     if (y < critical.y) {
       // Compressed above the critical pressure, the liquid-like states keep
       // nearly the density of the 1-3 boundary: the steps start from it.
@@ -179,8 +189,8 @@ void solve(const Family& f, double p, double y, double tol, double& a, double& b
       region3_side(f, p, y, {C97T13(), f.t_liquid, Side3::kEither}, liquid, {liquid.v, critical.T, critical.y},
                    {C97VL0(), C97VC()}, tol, a, b);
     } else {
-      region3_side(f, p, y, {C97TC(), t23, Side3::kEither}, critical, vapour_end23(f, p, t23), {C97VL0(), 0.0072}, tol, a,
-                   b);
+      region3_side(f, p, y, {C97TC(), t23, Side3::kEither}, critical, vapour_end23(p, t23, y23), {C97VL0(), 0.0072},
+                   tol, a, b);
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "engine/water_if97/region4.h"
 #include "engine/water_if97/roots.h"
 #include "engine/water_if97/saturation.h"
+#include "engine/water_if97/volume3.h"
 
 namespace vorcalc {
 namespace {
@@ -116,7 +117,7 @@ void st97pt_boundaries(double p, double T, double tol, double& a, double& b, std
       a = p;
     } else {
       region = 3;
-      a = rootxd(P3VT, T, p, C97VL0(), C97VV0(), tol);
+      a = volume3_above_critical(p, T, tol);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "platform/runtime/stop.h"
 
@@ -76,20 +77,60 @@ bool edit_nonfinite(std::string& out, double x, int w, bool plus) {
   return true;
 }
 
+// The exponent of a "...e+XX" text that ends at `end`.
+int exponent_of(const char* e, const char* end) {
+  int q = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, q);
+  return q;
+}
+
+// Up to 15 digits, the shortest text that reads back as a (the cheaper
+// conversion) rounds to the same digits as a's exact value: the n-digit
+// numbers lie further apart than a's binary neighbours, so a midpoint
+// between two of them that separated a from its shortest text would be a
+// shorter text within reach, unless the shortest text is that midpoint
+// itself (n + 1 digits ending in 5). Returns false for that case.
+bool significant_from_shortest(double a, int n, std::string& digits, int& x) {
+  char b[32];
+  const auto r = std::to_chars(b, b + sizeof b, a, std::chars_format::scientific);
+  const char* e = std::find(b, r.ptr, 'e');
+  // The digits of "d.ddde+XX" (or "de+XX") without the point.
+  char m[20];
+  std::size_t len = 0;
+  m[len++] = b[0];
+  for (const char* c = b + 2; c < e; ++c) m[len++] = *c;
+  const auto keep = static_cast<std::size_t>(n);
+  if (len == keep + 1 && m[keep] == '5') return false;
+  x = exponent_of(e, r.ptr) + 1;
+  std::copy(m, m + std::min(len, keep), digits.data());
+  if (len <= keep || m[keep] < '5') return true;
+  for (std::size_t i = keep; i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return true;
+    }
+    digits[i] = '0';
+  }
+  digits[0] = '1';  // 99..9 rounded up to 100..0
+  ++x;
+  return true;
+}
+
 // |a| rounded to n >= 1 significant digits: the digits (n of them) go to
 // `digits`; returns X such that a = 0.d1d2...dn * 10^X. Zero gives zeros and 0.
 int significant(double a, int n, std::string& digits) {
   digits.assign(static_cast<std::size_t>(n), '0');
   if (a == 0) return 0;
+  // Subnormal numbers lie further apart than 15 digits resolve.
+  if (int x = 0; n <= 15 && a >= std::numeric_limits<double>::min() && significant_from_shortest(a, n, digits, x))
+    return x;
   std::string& b = conversion_buffer(static_cast<std::size_t>(n) + 16);
   const auto r = std::to_chars(b.data(), b.data() + b.size(), a, std::chars_format::scientific, n - 1);
   // "d.ddde+XX", or "de+XX" for one digit.
   const char* e = std::find(b.data(), r.ptr, 'e');
   digits[0] = b[0];
   if (n > 1) std::copy(static_cast<const char*>(b.data()) + 2, e, digits.data() + 1);
-  int q = 0;
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, q);
-  return q + 1;
+  return exponent_of(e, r.ptr) + 1;
 }
 
 // The digits of a >= 0 rounded at `places` decimals: "iii.fff", or "iii"

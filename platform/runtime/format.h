@@ -107,6 +107,12 @@ std::vector<std::string> format_records(std::string_view format, const T&... ite
   return format_records(format, std::span<const Item>(list));
 }
 
+// The records of a formatted WRITE appended one after another to `out`, as
+// a caller assembles one line from several field groups; no record is
+// kept apart.
+void append_records(std::string& out, std::string_view format, std::span<const Item> items,
+                    ExponentForm form = ExponentForm::Standard);
+
 // A formatted WRITE on a numbered unit, in the unit's exponent form.
 void write_formatted(int unit, std::string_view format, std::span<const Item> items);
 // The exponent form of the formatted writes on `unit` (Standard until set).

@@ -1,5 +1,7 @@
 // Parsing FORMAT texts, and the cache of parsed formats.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -199,12 +201,36 @@ constexpr std::size_t kCacheLimit = 1024;
 
 const FormatProgram& format_program(std::string_view format) {
   thread_local std::unordered_map<std::string, FormatProgram, TextHash, std::equal_to<>> cache;
+  // Most formats are texts of the program itself: the same characters at
+  // the same address, statement after statement. A small table by address
+  // answers them by comparing the text, without trimming and hashing it; a
+  // buffer that now holds another format misses and goes to the cache.
+  struct Recent {
+    const char* data = nullptr;
+    std::string text;
+    const FormatProgram* program = nullptr;
+  };
+  thread_local std::array<Recent, 64> recent;
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(format.data()) >> 3) % recent.size()];
+  if (slot.data == format.data() && slot.program != nullptr && std::string_view(slot.text) == format)
+    return *slot.program;
   const std::string_view key = trimmed(format);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  FormatProgram program;
-  Parser(key, program).parse();
-  if (cache.size() >= kCacheLimit) cache.clear();
-  return cache.emplace(std::string(key), std::move(program)).first->second;
+  const FormatProgram* program = nullptr;
+  if (auto it = cache.find(key); it != cache.end()) {
+    program = &it->second;
+  } else {
+    FormatProgram parsed;
+    Parser(key, parsed).parse();
+    if (cache.size() >= kCacheLimit) {
+      cache.clear();
+      recent.fill({});
+    }
+    program = &cache.emplace(std::string(key), std::move(parsed)).first->second;
+  }
+  slot.data = format.data();
+  slot.text.assign(format);
+  slot.program = program;
+  return *program;
 }
 
 }  // namespace corvane::runtime

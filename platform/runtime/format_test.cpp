@@ -120,6 +120,25 @@ TEST(Format, FormatBuiltInABlankPaddedBufferReadsAsItsText) {
   EXPECT_EQ(format_records("(1X,I4,F8.2)", 5, 1.5), expected);
 }
 
+// The parsed formats are found again by the address of their text; a
+// buffer that holds another format at the same address and length must
+// give that one.
+TEST(Format, ABufferRewrittenWithAnotherFormatWritesByTheNewOne) {
+  Text<12> built("(1X,I4)");
+  EXPECT_EQ(format_records(built.view(), 5), std::vector<std::string>{"    5"});
+  built = Text<12>("(1X,I2)");
+  EXPECT_EQ(format_records(built.view(), 5), std::vector<std::string>{"  5"});
+  built = Text<12>("(1X,I4)");
+  EXPECT_EQ(format_records(built.view(), 5), std::vector<std::string>{"    5"});
+}
+
+TEST(Format, AppendedRecordsFollowTheTextAlreadyThere) {
+  std::string line = "A";
+  append_records(line, "(I3,'/',I2)", std::array<Item, 2>{7, 8});
+  append_records(line, "(1X,I2/I2)", std::array<Item, 2>{1, 2});
+  EXPECT_EQ(line, "A  7/ 8  1 2");
+}
+
 TEST(Format, ArraysAreWrittenElementByElement) {
   const std::vector<double> values{1.0, 2.0, 3.0, 4.0};
   const std::array<std::int32_t, 2> numbers{7, 8};

@@ -214,6 +214,10 @@ std::vector<std::string> format_records(std::string_view format, std::span<const
   return records;
 }
 
+void append_records(std::string& out, std::string_view format, std::span<const Item> items, ExponentForm form) {
+  run_format(format, items, form, [&](std::string_view record) { out.append(record); });
+}
+
 namespace {
 std::map<int, ExponentForm> form_by_unit;
 }  // namespace

@@ -1,17 +1,20 @@
 #include "platform/runtime/units.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 namespace corvane::runtime {
 
 namespace {
 
+// In blocks rather than character by character: a species file is long.
 bool read_whole_file(const std::string& name, std::string& content) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return false;
-  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::FILE* in = std::fopen(name.c_str(), "rb");
+  if (in == nullptr) return false;
+  content.clear();
+  char block[1 << 14];
+  for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) content.append(block, n);
+  std::fclose(in);
   return true;
 }
 
@@ -30,6 +33,7 @@ bool UnitTable::is_open(int unit) const {
 
 int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
   close(unit);
+  flush_all();  // the file may be one that another unit has written to
   Unit u;
   u.name = std::string(name);
   if (!read_whole_file(u.name, u.content)) {
@@ -45,8 +49,22 @@ int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
 void UnitTable::close(int unit) {
   Unit* u = find(unit);
   if (u == nullptr) return;
+  flush(*u);
   if (u->out != nullptr) std::fclose(u->out);
   units_.erase(unit);
+}
+
+// The records written since the last flush, in one write: the unit's
+// content holds them already.
+void UnitTable::flush(Unit& u) {
+  if (u.out == nullptr || u.flushed == u.content.size()) return;
+  std::fwrite(u.content.data() + u.flushed, 1, u.content.size() - u.flushed, u.out);
+  std::fflush(u.out);
+  u.flushed = u.content.size();
+}
+
+void UnitTable::flush_all() {
+  for (auto& [number, u] : units_) flush(u);
 }
 
 void UnitTable::close_all() {
@@ -71,7 +89,7 @@ void UnitTable::prepare_write(Unit& u) {
   if (u.out != nullptr) std::fclose(u.out);
   u.content.resize(u.position);
   u.out = std::fopen(u.name.c_str(), "wb");
-  if (u.out != nullptr) std::fwrite(u.content.data(), 1, u.content.size(), u.out);
+  u.flushed = 0;
 }
 
 void UnitTable::write_record(int unit, std::string_view record) {
@@ -88,11 +106,11 @@ void UnitTable::write_record(int unit, std::string_view record) {
   u.previous = u.position;
   u.content.append(record).append("\r\n");
   u.position = u.content.size();
-  if (u.out != nullptr) {
-    std::fwrite(record.data(), 1, record.size(), u.out);
-    std::fwrite("\r\n", 1, 2, u.out);
-    std::fflush(u.out);
-  }
+  if (!u.buffered) flush(u);
+}
+
+void UnitTable::set_buffered(int unit) {
+  if (Unit* u = find(unit)) u->buffered = true;
 }
 
 ReadStatus UnitTable::read_record(int unit, std::string& record) {

@@ -1,8 +1,12 @@
 // Numbered units connected to files by name, with sequential records.
 //
 // A unit's file is held in memory while it is connected: reading walks
-// through it record by record, writing appends records (and goes straight
-// to the file as well, so a run that dies leaves what it wrote). Output
+// through it record by record, writing appends records and goes straight
+// to the file as well, so a run that dies leaves what it wrote. A unit set
+// buffered instead (a run's bulk output, where a write per record cost
+// more than the formatting) reaches its file in one write when it is
+// closed, when any file is opened (it may be one a unit has written to)
+// and when the table is flushed or ends. Output
 // records end in CR LF; input accepts LF and CR LF. Text is bytes.
 // Unit 6 is connected to standard output from the start.
 #pragma once
@@ -39,6 +43,10 @@ class UnitTable {
   // Closing a unit that is not connected does nothing.
   void close(int unit);
   void close_all();
+  // Writes every unit's records that its file does not hold yet.
+  void flush_all();
+  // From now until it is closed, `unit`'s records wait for a flush.
+  void set_buffered(int unit);
   void rewind(int unit);
   bool is_open(int unit) const;
 
@@ -65,10 +73,13 @@ class UnitTable {
     std::size_t position = 0;   // byte offset of the next record
     std::size_t previous = 0;   // offset of the record read or written last
     std::FILE* out = nullptr;   // open for appending once written to
+    std::size_t flushed = 0;    // bytes of `content` that the file holds
+    bool buffered = false;
   };
   Unit* find(int unit);
   Unit& connected(int unit);
   void prepare_write(Unit& u);
+  void flush(Unit& u);
 
   std::map<int, Unit> units_;
   std::map<int, NumberFaults> faults_;

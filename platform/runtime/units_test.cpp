@@ -59,6 +59,28 @@ TEST_F(Units, UnknownCreatesAndRecordsEndInCrLf) {
   EXPECT_EQ(slurp("OUTTEST"), " LINE 1\r\n\r\n");
 }
 
+// A buffered unit's records reach the file in one write, at the latest
+// when any file is opened: a second unit connected to the same file reads
+// them all.
+TEST_F(Units, BufferedRecordsReachTheFileBeforeAnyFileIsOpened) {
+  UnitTable t;
+  std::filesystem::remove("OUTFLUSH");
+  ASSERT_EQ(t.open(7, "OUTFLUSH", OpenStatus::Unknown), 0);
+  t.set_buffered(7);
+  t.write_record(7, "one");
+  EXPECT_EQ(slurp("OUTFLUSH"), "");
+  t.write_record(7, "two");
+  ASSERT_EQ(t.open(8, "OUTFLUSH", OpenStatus::Old), 0);
+  std::string r;
+  ASSERT_EQ(t.read_record(8, r), ReadStatus::Ok);
+  EXPECT_EQ(r, "one");
+  t.write_record(7, "three");
+  t.flush_all();
+  EXPECT_EQ(slurp("OUTFLUSH"), "one\r\ntwo\r\nthree\r\n");
+  t.close_all();
+  EXPECT_EQ(slurp("OUTFLUSH"), "one\r\ntwo\r\nthree\r\n");
+}
+
 TEST_F(Units, ReadsLfAndCrLfRecordsAndRewinds) {
   UnitTable t;
   put("INTEST", "first\r\nsecond\nthird");
