@@ -184,13 +184,13 @@ TEST(PipeDialog, AKindNotInThisVersionCannotBeChosen) {
   plant.RunPipe(plant.first, [](QDialog& dialog) {
     ChooseKind(dialog, 7);
     Script().Answer(gui::IdOk);
-    ChooseKind(dialog, 5);
+    ChooseKind(dialog, 8);
     EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::MediumKind)->currentIndex(), 7);
     EXPECT_NE(Control<QComboBox>(dialog, media::IdLiquidType), nullptr) << "the liquids page stays";
     Press(dialog, gui::IdOk);
   });
   ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_EQ(Script().Calls()[0].Text, "The medium \"Refrigerant\" is not available in this version.");
+  EXPECT_EQ(Script().Calls()[0].Text, "The medium \"Zerla\" is not available in this version.");
   EXPECT_NE(dynamic_cast<media::TLiquids*>(plant.first->GetMedium()), nullptr);
 }
 
