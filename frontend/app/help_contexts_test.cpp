@@ -137,6 +137,7 @@ TEST_F(HelpContexts, EveryContextADialogAsksForHasItsPageBesideTheProgram) {
                    [&] { media::TNistRefrigerantDlg(&Canvas(), &refrigerant).Execute(); });
   OpenAndPressHelp("the production functions", [&] { Plant().EditProfunSet(&Canvas()); });
   OpenAndPressHelp("the auxiliary power", [&] { Plant().EditAuxPowerSet(&Canvas()); });
+  OpenAndPressHelp("the environment", [&] { Plant().EditEnvironment(&Canvas()); });
   OpenAndPressHelp("the optimisation", [&] { Plant().EditOptimization(&Canvas()); });
   OpenAndPressHelp("the user subroutines", [&] { Plant().EditUserSubroutine(&Canvas()); });
   OpenAndPressHelp("the user-defined input", [&] { Plant().EditUserDefinedInput(&Canvas()); });

@@ -347,9 +347,9 @@ TEST_F(MainWindow, TheStatusBarHasItsThreeTextGadgets) {
 
 // Commands of the table that need a current file, and those whose dialogs
 // or windows are still to come: the plant does not offer them.
-const int CurrentFileCommands[] = {27103, 27104, 27105, 27106, 27108, 301,   302,  304,
+const int CurrentFileCommands[] = {27103, 27104, 27105, 27106, 27108, 301,   302,   303,   304,
                                    305,   306,   307,   308,   402,   27122, 27123, 27125};
-const int CommandsToCome[] = {303, 27121};
+const int CommandsToCome[] = {27121};
 
 TEST_F(MainWindow, WithNoFileOnlyNewOpenPrintSetupIndexAndTheCalculatorAreEnabled) {
   Start();
@@ -398,7 +398,8 @@ TEST_F(MainWindow, WithOnePlantItsCommandsReachItWithTheClientAsParent) {
     int Id;
     const char* Operation;
   } routed[] = {{27108, "PrintPageSetup"},    {305, "EditCalcSettings"},   {306, "EditOutputControl"},
-                {301, "EditProfunSet"},       {304, "EditAuxPowerSet"},    {308, "EditUserDefinedInput"},
+                {301, "EditProfunSet"},       {304, "EditAuxPowerSet"},    {303, "EditEnvironment"},
+                {308, "EditUserDefinedInput"},
                 {302, "EditUserSubroutine"},  {307, "EditOptimization"},   {403, "SimulateVaneRun"},
                 {402, "RunVane"},             {27122, "InputDataSet"},     {27126, "SubSystemOverview"},
                 {27123, "TextOutput"},        {27125, "MessageOutput"}};

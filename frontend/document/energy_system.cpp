@@ -13,6 +13,7 @@
 #include "frontend/document/output_docs.h"
 #include "frontend/document/page_setup.h"
 #include "frontend/generaldata/aux_power_dialog.h"
+#include "frontend/generaldata/environment_dialog.h"
 #include "frontend/generaldata/optimization_dialog.h"
 #include "frontend/generaldata/production_functions_dialog.h"
 #include "frontend/generaldata/user_defined_input_dialog.h"
@@ -346,6 +347,10 @@ void TEnergySystem::EditAuxPowerSet(gui::TWindow* parent) {
   EditGeneralData<generaldata::TAuxPowDlg>(parent, "AuxiliaryPower", &AuxPowSet);
 }
 
+void TEnergySystem::EditEnvironment(gui::TWindow* parent) {
+  EditGeneralData<generaldata::TEnvironmentDlg>(parent, "Environment", &Environment);
+}
+
 void TEnergySystem::EditUserDefinedInput(gui::TWindow* parent) {
   EditGeneralData<generaldata::TUserDefinedInputDialog>(parent, "UserDefinedInputDialog", &UserDefinedInput);
 }
@@ -426,8 +431,7 @@ void TEnergySystem::ViewTable(gui::TWindow* parent, const QString& title) {
 
 bool TEnergySystem::Offers(TOperation operation) const {
   static constexpr TOperation ToCome[] = {
-      &TEnergySystemCommands::EditEnvironment, &TEnergySystemCommands::InputSummary,
-      &TEnergySystemCommands::CmNewTable,      &TEnergySystemCommands::CmNewGraph,
+      &TEnergySystemCommands::InputSummary, &TEnergySystemCommands::CmNewTable, &TEnergySystemCommands::CmNewGraph,
       &TEnergySystemCommands::CmNewSankeyDiagram};
   return std::find(std::begin(ToCome), std::end(ToCome), operation) == std::end(ToCome);
 }

@@ -266,7 +266,7 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   // The environment's dialog, the input summary's window and the new
   // table, graph and Sankey diagram are still to come: the plant does not
   // offer them (Offers), so these do nothing.
-  void EditEnvironment(gui::TWindow*) override {}
+  void EditEnvironment(gui::TWindow* parent) override;
   void CmNewTable(gui::TWindow*) override {}
   void CmNewGraph(gui::TWindow*) override {}
   void CmNewSankeyDiagram(gui::TWindow*) override {}

@@ -101,6 +101,7 @@ struct TGeneralDataLibrary {
     Module.AddDialog("AuxiliaryPower", AuxiliaryPowerTemplate);
     Module.AddDialog("UserSubroutineDlg", UserSubroutineTemplate);
     Module.AddDialog("UserDefinedInputDialog", UserDefinedInputTemplate);
+    Module.AddDialog("Environment", EnvironmentTemplate);
   }
 };
 

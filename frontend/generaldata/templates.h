@@ -11,5 +11,6 @@ extern const gui::TDialogTemplate ProductionFunctionsTemplate;     // "Productio
 extern const gui::TDialogTemplate AuxiliaryPowerTemplate;          // "AuxiliaryPower"
 extern const gui::TDialogTemplate UserSubroutineTemplate;          // "UserSubroutineDlg"
 extern const gui::TDialogTemplate UserDefinedInputTemplate;        // "UserDefinedInputDialog"
+extern const gui::TDialogTemplate EnvironmentTemplate;              // "Environment"
 
 }  // namespace corvane::generaldata

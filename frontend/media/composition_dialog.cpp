@@ -1,10 +1,5 @@
 #include "frontend/media/composition_dialog.h"
 
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMouseEvent>
-#include <QScrollBar>
-
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -36,13 +31,6 @@ const QString kReplaceCaption = QStringLiteral("Message from Corvane");
 // written by the editor itself, and the next total recalculates the
 // humidity. One editor is open at a time, so one flag serves the library.
 bool RecalculationFlag = false;
-
-// The number at the start of a text (after blanks); 0 when there is none.
-double LeadingValue(const QString& text) {
-  const QByteArray bytes = text.trimmed().toLatin1();
-  const double v = std::strtod(bytes.constData(), nullptr);
-  return std::isfinite(v) ? v : 0;
-}
 
 // A box's value read from at most `width` characters; kNone when empty.
 double BoxValue(const gui::TEdit* box, int width = 14) {
@@ -79,53 +67,7 @@ gui::TResponseEntry AnyNotification(int id, void (C::*handler)()) {
           [handler](gui::TEventHandler& h, const gui::TEvent&) { return (dynamic_cast<C&>(h).*handler)(), 0L; }};
 }
 
-gui::TResponseEntry EditRow(int row) {
-  return {gui::TEventKind::Command, Ids::FirstEdit + row, gui::TResponseEntry::AnyCode,
-          [row](gui::TEventHandler& h, const gui::TEvent&) {
-            return dynamic_cast<TCompositionDlg&>(h).ConcEditBox(row), 0L;
-          }};
-}
-
 }  // namespace
-
-QString SizeFormat(double percent) {
-  if (percent < 10) return Printf("   %3.2f", percent);
-  if (percent < 100) return Printf(" %4.2f", percent);
-  return Printf("%5.2f", percent);
-}
-
-// ---- the component list ----
-
-namespace {
-
-class TDoubleClickSelects : public QObject {
- public:
-  explicit TDoubleClickSelects(QListWidget* list) : QObject(list), List(list) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonDblClick)
-      if (QListWidgetItem* item = List->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        List->setCurrentItem(item);
-    return false;
-  }
-
- private:
-  QListWidget* List;
-};
-
-}  // namespace
-
-void TCompositionListBox::SetupWindow() {
-  gui::TItemList::SetupWindow();
-  if (auto* list = qobject_cast<QListWidget*>(GetWidget())) list->viewport()->installEventFilter(new TDoubleClickSelects(list));
-}
-
-void TCompositionListBox::SetScroller(bool on) {
-  if (auto* list = qobject_cast<QListWidget*>(GetWidget())) {
-    list->verticalScrollBar()->setEnabled(on);
-    // The wheel scrolls through the bar; a disabled bar ignores it.
-    list->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
-  }
-}
 
 // ---- composition files ----
 
@@ -151,19 +93,8 @@ std::unique_ptr<TComposition> ReadCompositionFile(const std::filesystem::path& f
 
 TCompositionDlg::TCompositionDlg(gui::TWindow* parent, gui::TResId name, TComposition* composition, bool fuelForm,
                                  gui::TModule* module)
-    : kadro::TBaseDialog(parent, std::move(name), module ? module : &GetMediumModule()),
-      Composition(composition),
-      FuelForm(fuelForm),
-      Group(new gui::TGroupFrame(this, Ids::Group)),
-      List(new TCompositionListBox(this, Ids::List)),
-      Total(new gui::TStaticText(this, Ids::Total)),
-      Delete(new gui::TPushButton(this, Ids::Delete)),
-      SpeciesList(new gui::TItemList(this, Ids::Species)),
-      Standards(new gui::TComboBox(this, Ids::Standards)) {
-  for (int i = 0; i < kEditCount; ++i) Edits[static_cast<std::size_t>(i)] = new gui::TEdit(this, Ids::FirstEdit + i, kTextWidth);
-  if (FuelForm) {
-    Lhv = new gui::TEdit(this, Ids::Lhv, 15);
-  } else {
+    : TOldCompositionDlg(parent, std::move(name), composition, fuelForm, module) {
+  if (!FuelForm) {
     Humidity = new gui::TEdit(this, Ids::Humidity, 15);
     Pressure = new gui::TEdit(this, Ids::Pressure, 15);
     Temperature = new gui::TEdit(this, Ids::Temperature, 15);
@@ -171,73 +102,20 @@ TCompositionDlg::TCompositionDlg(gui::TWindow* parent, gui::TResId name, TCompos
     Relative = new gui::TCheckButton(this, Ids::Relative);
     Absolute = new gui::TCheckButton(this, Ids::Absolute);
   }
-  Restore(composition);
 }
-
-int TCompositionDlg::SpeciesIndex(const QString& name) const {
-  for (int j = 0; j < kSpeciesCount; ++j)
-    if (name == QLatin1String(kSpecies[static_cast<std::size_t>(j)].Name.data(),
-                              static_cast<qsizetype>(kSpecies[static_cast<std::size_t>(j)].Name.size())))
-      return j;
-  return -1;
-}
-
-int TCompositionDlg::SpeciesOfLine(int line) const {
-  if (line < 0 || line >= List->GetCount()) return -1;
-  return SpeciesIndex(SelectStrToCompName(List->GetString(line)));
-}
-
-double TCompositionDlg::TextValue(int species) const { return LeadingValue(Texts[static_cast<std::size_t>(species)]); }
 
 bool TCompositionDlg::IsRelative() const { return Relative && Relative->GetCheck() == gui::Checked; }
 
-QString TCompositionDlg::SelectStrToCompName(const QString& line) const {
-  const qsizetype tab = line.indexOf(QLatin1Char('\t'));
-  return tab < 0 ? line : line.left(tab);
-}
-
-void TCompositionDlg::Restore(const TComposition* composition) {
-  for (int i = 0; i < composition->GetCount(); ++i) {
-    const TComponent& c = (*composition)[i];
-    const int j = SpeciesIndex(QString::fromStdString(c.GetName()));
-    if (j < 0) continue;
-    Selected[static_cast<std::size_t>(j)] = true;
-    Texts[static_cast<std::size_t>(j)] = SizeFormat(c.GetFraction()).left(kTextWidth - 1);
-  }
-}
-
-void TCompositionDlg::ClearSpecies() {
-  Selected.fill(false);
-  for (QString& t : Texts) t.clear();
-}
-
-void TCompositionDlg::SetupWindow() {
-  kadro::TBaseDialog::SetupWindow();
-  if (auto* list = qobject_cast<QListWidget*>(List->GetWidget()))
-    list->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; }").arg(BaseUnits().height()));
+void TCompositionDlg::ShowForm() {
+  TOldCompositionDlg::ShowForm();
   if (FuelForm) {
-    SetCaption(kFuelCaption);
-    Group->SetText(QStringLiteral("   Component  Mass %"));
-    for (int id : {Ids::LhvGroup, Ids::LhvLabel, Ids::Lhv, Ids::LhvUnit}) Item(id)->show();
     Lhv->SetText(Printf("%.2f", Composition->HeatingValue));
   } else {
-    SetCaption(kGasCaption);
     for (int id : {Ids::MoistureGroup, Ids::Humidity, Ids::HumidityLabel, Ids::HumidityUnit, Ids::Pressure,
                    Ids::PressureLabel, Ids::PressureUnit, Ids::Temperature, Ids::TemperatureLabel,
                    Ids::TemperatureUnit, Ids::HumidityKindLabel, Ids::Relative, Ids::Absolute})
       Item(id)->show();
     ShowHumidityOf(*Composition);
-  }
-  // 30 dialog units per column of species.
-  if (auto* species = qobject_cast<QListWidget*>(SpeciesList->GetWidget()))
-    species->setGridSize(QSize(BaseUnits().width() * 60 / 8, species->fontMetrics().height() + 2));
-  for (const TSpecies& s : kSpecies) SpeciesList->AddString(QString::fromLatin1(s.Name.data(), static_cast<qsizetype>(s.Name.size())));
-  for (const TStandardChoice& c : StandardChoices())
-    if ((c.Name == QStringLiteral("Standard Coal")) == FuelForm) Standards->AddString(c.Name);
-  SetupCompositListBox();
-  if (List->GetCount() > 0) {
-    List->SetSelIndex(0);
-    Delete->EnableWindow(true);
   }
 }
 
@@ -256,103 +134,19 @@ void TCompositionDlg::SetHumidityKind(bool relative) {
   relative ? RelativeHumidityRBMsg() : AbsoluteHumidityRBMsg();
 }
 
-void TCompositionDlg::SetupCompositListBox() {
-  for (int j = 0; j < kSpeciesCount; ++j) {
-    if (!Selected[static_cast<std::size_t>(j)]) continue;
-    QString line = QString::fromLatin1(kSpecies[static_cast<std::size_t>(j)].Name.data(),
-                                       static_cast<qsizetype>(kSpecies[static_cast<std::size_t>(j)].Name.size()));
-    if (!Texts[static_cast<std::size_t>(j)].isEmpty()) line += QStringLiteral("\t   ") + Texts[static_cast<std::size_t>(j)];
-    List->AddString(line);
-  }
-  DisplayConcTotal();
-}
-
 void TCompositionDlg::ComponentListBoxMsg() {
-  const int picked = SpeciesList->GetSelIndex();
-  if (picked < 0) return;
-  const int j = SpeciesIndex(SpeciesList->GetString(picked));
-  if (j >= 0 && !Selected[static_cast<std::size_t>(j)]) {
-    Selected[static_cast<std::size_t>(j)] = true;
-    List->SetSelIndex(List->AddString(SpeciesList->GetString(picked)));
-    Delete->EnableWindow(true);
-  }
+  TOldCompositionDlg::ComponentListBoxMsg();
   SayIsDefaultComposition();
 }
 
-void TCompositionDlg::DelComponentButtonMsg() {
-  ReplaceListBoxString();
-  const int line = List->GetSelIndex();
-  const int j = SpeciesOfLine(line);
-  if (j >= 0) {
-    Selected[static_cast<std::size_t>(j)] = false;
-    Texts[static_cast<std::size_t>(j)].clear();
-    List->DeleteString(line);
-    if (List->GetCount() > 0) {
-      List->SetSelIndex(line < List->GetCount() ? line : line - 1);
-    } else {
-      Delete->EnableWindow(false);
-    }
-  }
-  DisplayConcTotal();
-}
-
 void TCompositionDlg::CompostionListBoxMsg(int code) {
-  ReplaceListBoxString();
-  if (code != gui::Notify::DoubleClick) return;
-  RecalculationFlag = true;
-  const int top = List->GetTopIndex();
-  List->SetScrollerOff();
-  const int line = List->GetSelIndex();
-  const int row = line - top;
-  const int j = SpeciesOfLine(line);
-  if (row < 0 || row >= kEditCount || j < 0) {
-    List->SetScrollerOn();
-    return;
-  }
-  gui::TEdit* edit = Edits[static_cast<std::size_t>(row)];
-  edit->Show(true);
-  edit->EnableWindow(true);
-  edit->SetText(Texts[static_cast<std::size_t>(j)].trimmed());
-  edit->SetFocus();
-  // What is typed replaces the percentage shown.
-  if (auto* line = qobject_cast<QLineEdit*>(edit->GetWidget())) line->selectAll();
-  EditingLine = line;
-}
-
-void TCompositionDlg::ConcEditBox(int row) {
-  // Only the box of the line being edited speaks for its species.
-  if (EditingLine < 0 || !Edits[static_cast<std::size_t>(row)]->IsWindowEnabled()) return;
-  const int j = SpeciesOfLine(List->GetSelIndex());
-  if (j >= 0) Texts[static_cast<std::size_t>(j)] = Edits[static_cast<std::size_t>(row)]->GetText().left(kTextWidth - 1);
-}
-
-void TCompositionDlg::ReplaceListBoxString() {
-  if (EditingLine >= 0) {
-    for (gui::TEdit* edit : Edits)
-      if (edit->IsWindowEnabled()) {
-        edit->EnableWindow(false);
-        edit->Show(false);
-        break;
-      }
-    List->SetScrollerOn();
-    const int j = SpeciesOfLine(EditingLine);
-    if (List->GetSelIndex() >= 0 && j >= 0) {
-      QString& text = Texts[static_cast<std::size_t>(j)];
-      if (LeadingValue(text) != 0) text = SizeFormat(LeadingValue(text)).left(kTextWidth - 1);
-      const QString name = SelectStrToCompName(List->GetString(EditingLine));
-      List->DeleteString(EditingLine);
-      List->AddString(name + QStringLiteral("\t   ") + text);
-      List->SetSelIndex(EditingLine);
-    }
-  }
-  DisplayConcTotal();
-  EditingLine = -1;
+  TOldCompositionDlg::CompostionListBoxMsg(code);
+  // The percentage edited next recalculates the humidity.
+  if (code == gui::Notify::DoubleClick) RecalculationFlag = true;
 }
 
 void TCompositionDlg::DisplayConcTotal() {
-  double sum = 0;
-  for (int j = 0; j < kSpeciesCount; ++j)
-    if (Selected[static_cast<std::size_t>(j)]) sum += TextValue(j);
+  double sum = ConcSum();
   if (std::fabs(sum - 100) <= 0.015) sum = 100;
   Total->SetText(Printf("%.2f", sum));
   if (!FuelForm && RecalculationFlag && sum == 100) {
@@ -381,14 +175,8 @@ void TCompositionDlg::DisplayConcTotal() {
 }
 
 void TCompositionDlg::SaveTmpComposition(TComposition* composition) {
-  for (int j = 0; j < kSpeciesCount; ++j)
-    if (Selected[static_cast<std::size_t>(j)]) composition->Add(kSpecies[static_cast<std::size_t>(j)].Name, TextValue(j));
-  if (FuelForm) {
-    const double lhv = BoxValue(Lhv);
-    composition->HeatingValue = lhv > 0 ? lhv : -1;
-  } else {
-    ReadHumidity(composition);
-  }
+  TOldCompositionDlg::SaveTmpComposition(composition);
+  if (!FuelForm) ReadHumidity(composition);
 }
 
 void TCompositionDlg::ReadHumidity(TComposition* c) {
@@ -421,14 +209,6 @@ void TCompositionDlg::SayIsDefaultComposition() {
   SetCaption(FuelForm ? QStringLiteral("Fuel Composition (User defined)")
                       : QStringLiteral("Composition of a gas mixture (User defined)"));
   Standards->SetSelIndex(-1);
-}
-
-void TCompositionDlg::RestartList() {
-  List->ClearList();
-  EditingLine = -1;
-  SetupCompositListBox();
-  List->SetSelIndex(0);
-  Delete->EnableWindow(List->GetCount() > 0);
 }
 
 void TCompositionDlg::DefCompositListBoxMsg() {
@@ -547,28 +327,6 @@ void TCompositionDlg::ClearAll() {
   DisplayConcTotal();
 }
 
-bool TCompositionDlg::CheckPercentages() {
-  for (int j = 0; j < kSpeciesCount; ++j) {
-    if (!Selected[static_cast<std::size_t>(j)]) continue;
-    const QString text = Texts[static_cast<std::size_t>(j)].trimmed();
-    bool number = text.isEmpty();
-    const double v = number ? 0 : text.toDouble(&number);
-    QString fault;
-    if (!number || !std::isfinite(v)) {
-      fault = QStringLiteral("The concentration \"%1\" of %2 is not a number.");
-    } else if (v < 0) {
-      fault = QStringLiteral("The concentration \"%1\" of %2 is negative.");
-    }
-    if (fault.isEmpty()) continue;
-    gui::MessageBox(this,
-                    fault.arg(text, QString::fromLatin1(kSpecies[static_cast<std::size_t>(j)].Name.data(),
-                                                        static_cast<qsizetype>(kSpecies[static_cast<std::size_t>(j)].Name.size()))),
-                    QStringLiteral("Corvane error"), gui::Box::Ok | gui::Box::IconExclamation);
-    return false;
-  }
-  return true;
-}
-
 bool TCompositionDlg::CanClose() {
   // A percentage still being typed counts.
   ReplaceListBoxString();
@@ -685,8 +443,8 @@ void TCompositionDlg::Help() {
 }
 
 const gui::TResponseTable TCompositionDlg::ResponseTable{
-    &kadro::TBaseDialog::ResponseTable,
-    {gui::OnCommand(Ids::Delete, &TCompositionDlg::DelComponentButtonMsg),
+    &TOldCompositionDlg::ResponseTable,
+    {
      AnyNotification(Ids::Humidity, &TCompositionDlg::HumidityEditMsg),
      AnyNotification(Ids::Pressure, &TCompositionDlg::HumidityEditMsg),
      AnyNotification(Ids::Temperature, &TCompositionDlg::HumidityEditMsg),
@@ -694,7 +452,6 @@ const gui::TResponseTable TCompositionDlg::ResponseTable{
      gui::OnCommand(Ids::Relative, &TCompositionDlg::RelativeHumidityRBMsg),
      gui::OnNotify(Ids::Species, gui::Notify::DoubleClick, &TCompositionDlg::ComponentListBoxMsg),
      gui::OnNotify(Ids::Standards, gui::Notify::SelChange, &TCompositionDlg::DefCompositListBoxMsg),
-     gui::OnNotifyCode(Ids::List, &TCompositionDlg::CompostionListBoxMsg), EditRow(0), EditRow(1), EditRow(2),
-     EditRow(3), EditRow(4), EditRow(5), EditRow(6), EditRow(7), EditRow(8), EditRow(9)}};
+     gui::OnNotifyCode(Ids::List, &TCompositionDlg::CompostionListBoxMsg)}};
 
 }  // namespace corvane::media

@@ -85,6 +85,7 @@ const gui::THelpPages& HelpPages() {
       {30, "electromotor.html"},
       {38, "refrigerant.html"},  // NIST refrigerant
       {44, "general-data.html"},  // production functions
+      {45, "general-data.html"},  // environment
       {46, "general-data.html"},  // auxiliary power
       {47, "calculation-settings.html"},
       {48, "output-control.html"},

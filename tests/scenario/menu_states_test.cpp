@@ -27,6 +27,7 @@
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/dataset/data_set.h"
 #include "frontend/generaldata/aux_power_dialog.h"
+#include "frontend/generaldata/environment_dialog.h"
 #include "frontend/generaldata/optimization_dialog.h"
 #include "frontend/generaldata/production_functions_dialog.h"
 #include "frontend/generaldata/user_defined_input_dialog.h"
@@ -84,7 +85,7 @@ const std::map<QString, TExpected> kMenuStates{
     {"Options > Save as template...", {false, false, false}},
     {"Options > Load template...", {false, false, false}},
     {"General Data > Production Functions", {false, true, true}},
-    {"General Data > Environment Definition", {false, false, false}},
+    {"General Data > Environment Definition", {false, true, true}},
     {"General Data > Auxiliary Power Consumption", {false, true, true}},
     {"General Data > User Defined Input", {false, true, true}},
     {"Calculation > Settings", {false, true, true}},
@@ -352,6 +353,21 @@ TEST_F(MenuStates, GeneralDataEnteredInTheirDialogsReachTheDataSetAndSurviveSave
     Type(d, generaldata::AuxPowId::Power, "120");
   });
   ClickItem("General Data", "Auxiliary Power Consumption");
+  // The environment refuses an impossible pressure and stays open; the
+  // mended one passes with the environment's own conditions as reference.
+  FillNextDialog([&](gui::TDialog& d) {
+    Type(d, generaldata::EnvironmentId::Pressure, "-1");
+    Type(d, generaldata::EnvironmentId::Temperature, "30");
+    QTest::mouseClick(d.Item(generaldata::EnvironmentId::Conditions), Qt::LeftButton);
+    Script().ClearCalls();
+    Script().Answer(gui::IdOk);
+    QTest::mouseClick(d.Item(gui::IdOk), Qt::LeftButton);
+    ASSERT_EQ(Script().Calls().size(), 1u);
+    EXPECT_EQ(Script().Calls()[0].Text, "The pressure must be greater than 0 bar.");
+    EXPECT_TRUE(d.GetWidget()->isVisible());
+    Type(d, generaldata::EnvironmentId::Pressure, "1.2");
+  });
+  ClickItem("General Data", "Environment Definition");
   FillNextDialog([](gui::TDialog& d) { Type(d, generaldata::UserSubroutineId::Pipes, "4"); });
   ClickItem("Calculation", "User Subroutines");
   FillNextDialog([](gui::TDialog& d) {
@@ -373,11 +389,14 @@ TEST_F(MenuStates, GeneralDataEnteredInTheirDialogsReachTheDataSetAndSurviveSave
   EXPECT_NE(opti.find("APNO = " + number.toStdString() + ","), std::string::npos) << opti;
   EXPECT_NE(opti.find("DATVAR = '" + parameter.toUpper().toStdString() + "'"), std::string::npos) << opti;
   EXPECT_NE(opti.find("STVAL = 2.5,"), std::string::npos) << opti;
+  EXPECT_EQ(plant.Environment.HeatingValueReference, 1);
   const std::string written =
       dataset::TDataSet(User->Plant(), {document::PlantViewKind::DataSet, 0, nullptr, nullptr}).GetDataSet();
   for (const std::string& record : {opti, std::string(" &PROFUN\tIPAPP=1,2, POWER=50  &END\r\n"),
                                     std::string(" &AUXPOW\tNAME='pumps',  POWER=120  &END\r\n"),
-                                    std::string("IPISUB=4  &END\r\n"), std::string("* entered by hand\r\n")}) {
+                                    std::string("IPISUB=4  &END\r\n"),
+                                    std::string(" &ENVIRN\tPRESS=1.20000, TEMP=30.00, HEAVAL=1, \r\n\t\t  &END\r\n"),
+                                    std::string("* entered by hand\r\n")}) {
     EXPECT_NE(written.find(record), std::string::npos) << record;
   }
 }
