@@ -172,7 +172,7 @@ inline TBundledPlant RefrigerationR22() {
               {1, 5, {15, 0}, 2, {21, 10}, C::Water},         // cooling water in
               {2, 2, {21, -10}, 6, {15, 0}, C::Water},        // cooling water out
               {3, 7, {15, 0}, 4, {-20, 0}, C::Water},         // chilled water in
-              {4, 4, {20, 0}, 8, {15, 0}, C::Water},          // chilled water out
+              {4, 4, {20, 0}, 8, {-15, 0}, C::Water},         // chilled water out
               {5, 1, {-20, 0}, 2, {0, -20}, C::Refrigerant},  // compressed vapour
               {6, 2, {0, 42}, 3, {-20, 0}, C::Refrigerant},   // condensate
               {7, 3, {20, 0}, 4, {0, 20}, C::Refrigerant},    // throttled to the evaporator
