@@ -1,4 +1,4 @@
-// The water and steam plants of the bundled examples as the front end draws
+// The water, steam and refrigerant plants of the bundled examples as the front end draws
 // them: each apparatus of the library's own kinds at its number with the
 // values its hand-written data set gives, each pipe from a connection
 // point of one apparatus to a point of another (points relative to the
@@ -18,7 +18,7 @@ namespace corvane::pipe::testing {
 // Diagram types of the library's own kinds.
 namespace Kind {
 inline constexpr int Boiler = 1, Reheater = 2, SmallTurbine = 3, Turbine = 4, Condenser = 5, FlashedHeater = 6;
-inline constexpr int Deaerator = 8, Pump = 9, Node = 10, SinkSource = 11, Valve = 14, Drum = 15, Generator = 25;
+inline constexpr int HeatExchanger = 7, Deaerator = 8, Pump = 9, Node = 10, SinkSource = 11, Valve = 14, Drum = 15, Compressor = 24, Generator = 25;
 }  // namespace Kind
 
 struct TBundledApparatus {
@@ -45,7 +45,14 @@ struct TBundledPlant {
   // no generator without turbines.
   std::vector<int> GeneratorTurbines;
   double Etagen = 0;
+  // The pipes given a Du Pont refrigerant, with its place in that medium's
+  // list: one pipe names the medium of its closed cycle. The other cycles
+  // carry the medium of their pipes' type.
+  std::vector<std::pair<int, int>> DuPontRefrigerants = {};
 };
+
+// The place of R22 in the list of the Du Pont refrigerants.
+inline constexpr int DuPontR22 = 4;
 
 namespace K = Kind;
 namespace C = ConnectionType;
@@ -144,6 +151,36 @@ inline TBundledPlant WaterJunctions() {
            {5, 4, {10, 0}, 5, {15, 0}, C::Water},
            {6, 6, {15, 0}, 4, {0, 10}, C::Water}},
           {}};
+}
+
+// examples/refrigeration-r22: compressor 1, condenser 2 with its cooling
+// water from source 5 to sink 6, valve 3 that sets the refrigerant's flow,
+// evaporator 4 with its chilled water from source 7 to sink 8. The
+// refrigerant condenses on the condenser's second side and evaporates on
+// the heat exchanger's first, which keeps its energy balance (EEQCOD 1).
+inline TBundledPlant RefrigerationR22() {
+  return {"refrigeration-r22",
+          {{1, K::Compressor, {{"POUT", 15.3}, {"ETHAI", 0.75}, {"ETHAM", 1.0}}},
+           {2, K::Condenser, {{"DELP1", 0.0}, {"TOUT1", 35.0}, {"DELP2", 0.0}, {"SATCOD", 0.0}}},
+           {3, K::Valve, {{"DELP", 10.3}, {"PIPE", 7}, {"FLOW", 1.0}, {"FLTYPE", 0}}},
+           {4, K::HeatExchanger, {{"EEQCOD", 1}, {"DELP1", 0.0}, {"TOUT1", 5.0}, {"DELP2", 0.0}, {"TOUT2", 7.0}}},
+           {5, K::SinkSource, {{"POUT", 2.0}, {"TOUT", 25.0}}},
+           {6, K::SinkSource, {}},
+           {7, K::SinkSource, {{"POUT", 2.0}, {"TOUT", 12.0}}},
+           {8, K::SinkSource, {}}},
+          {
+              {1, 5, {15, 0}, 2, {21, 10}, C::Water},         // cooling water in
+              {2, 2, {21, -10}, 6, {15, 0}, C::Water},        // cooling water out
+              {3, 7, {15, 0}, 4, {-20, 0}, C::Water},         // chilled water in
+              {4, 4, {20, 0}, 8, {-15, 0}, C::Water},         // chilled water out
+              {5, 1, {-20, 0}, 2, {0, -20}, C::Refrigerant},  // compressed vapour
+              {6, 2, {0, 42}, 3, {-20, 0}, C::Refrigerant},   // condensate
+              {7, 3, {20, 0}, 4, {0, 20}, C::Refrigerant},    // throttled to the evaporator
+              {8, 4, {0, -20}, 1, {20, 0}, C::Refrigerant},   // vapour back to the compressor
+          },
+          {},
+          0,
+          {{5, DuPontR22}}};
 }
 
 // examples/cycle-only: a source of water feeding a sink.

@@ -24,26 +24,10 @@ namespace {
 
 namespace Ids = media::CompositionIds;
 
-// A control of the dialog or of a page inside it.
-template <class W>
-W* Item(QDialog& dialog, int id) {
-  for (W* w : dialog.findChildren<W*>())
-    if (w->property("corvane.id").toInt() == id) return w;
-  throw TStepFailed("dialog \"" + dialog.windowTitle().toStdString() + "\" has no control " + std::to_string(id));
-}
-
 void Click(QDialog& dialog, int id) { QTest::mouseClick(Item<QAbstractButton>(dialog, id), Qt::LeftButton); }
 
 bool IsEditor(QDialog& dialog) {
   return dynamic_cast<media::TCompositionDlg*>(gui::TWindow::FromWidget(&dialog)) != nullptr;
-}
-
-// The medium list stepped with the arrow keys to the kind.
-void ChooseMedium(QDialog& pipeDialog, const QString& kind) {
-  auto* kinds = Item<QComboBox>(pipeDialog, pipe::PipeDlgIds::MediumKind);
-  kinds->setFocus();
-  for (int step = 0; step < kinds->count() && kinds->currentText() != kind; ++step) QTest::keyClick(kinds, Qt::Key_Down);
-  if (kinds->currentText() != kind) throw TStepFailed("the medium list offers no " + kind.toStdString());
 }
 
 // The line of the species (its name is the text before a tab).

@@ -1,6 +1,8 @@
 #include "tests/scenario/scheme_user.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -26,7 +28,9 @@
 #include "platform/gui/frame.h"
 #include "platform/gui/testing/user_input.h"
 #include "platform/outside/ovista/window_views.h"
+#include "frontend/media/refrigerants.h"
 #include "frontend/pipe/bundled_plants.h"
+#include "frontend/pipe/pipe_dialog.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/resultview/apparatus_box.h"
 #include "frontend/resultview/legend.h"
@@ -46,6 +50,14 @@ namespace {
 QString Q(const fs::path& file) { return QString::fromStdString(file.string()); }
 
 std::string Where(POINT p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+// The edit clicked into, its text selected and typed over with the value.
+void TypeOver(QLineEdit& edit, double value) {
+  UserClick(edit, Middle(edit));
+  QWindow* window = gui::testing::TopLevel(edit);
+  QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : QString::number(value, 'g', 12)) QTest::keyClick(window, c.toLatin1());
+}
 
 // The tool of a palette that makes the diagram type (connection type).
 int ToolFor(int type, int count, int (*typeOfTool)(int)) {
@@ -292,11 +304,7 @@ void TSchemeUser::EnterValues(TApparatus& apparatus, const std::vector<std::pair
         missing += std::string(" ") + slot;
         continue;
       }
-      // Clicked into, its text selected and typed over.
-      UserClick(*edit, Middle(*edit));
-      QWindow* window = gui::testing::TopLevel(*edit);
-      QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-      for (const QChar c : QString::number(value, 'g', 12)) QTest::keyClick(window, c.toLatin1());
+      TypeOver(*edit, value);
     }
     if (QWidget* ok = owner.Item(gui::IdOk)) UserClick(*ok, Middle(*ok));
   });
@@ -326,6 +334,29 @@ void TSchemeUser::EditPipe(TPipe& pipe, const std::function<void(QDialog&)>& wor
   SelectTool();
   if (!opened) throw TStepFailed("no dialog opened for pipe " + std::to_string(pipe.GetNumber()));
   if (!failed.empty()) throw TStepFailed("pipe " + std::to_string(pipe.GetNumber()) + ": " + failed);
+}
+
+void TSchemeUser::EnterValveValues(TApparatus& valve, double pressureLoss, int flowPipe, double massFlow) {
+  namespace V = apparatus::ValveDlgIds;
+  EditInDialog(valve, [&](gui::TDialog& owner) {
+    for (const auto& [id, value] : {std::pair{V::FlowPipe, static_cast<double>(flowPipe)},
+                                    std::pair{V::Flow, massFlow}, std::pair{V::PressureLoss, pressureLoss}}) {
+      auto* edit = qobject_cast<QLineEdit*>(owner.Item(id));
+      if (!edit) throw TStepFailed("the valve's dialog has no edit " + std::to_string(id));
+      TypeOver(*edit, value);
+    }
+    for (const int id : {V::Absolute, V::MassFlow}) {
+      if (QWidget* button = owner.Item(id)) UserClick(*button, Middle(*button));
+    }
+    if (QWidget* ok = owner.Item(gui::IdOk)) UserClick(*ok, Middle(*ok));
+  });
+}
+
+void ChooseMedium(QDialog& pipeDialog, const QString& kind) {
+  auto* kinds = Item<QComboBox>(pipeDialog, pipe::PipeDlgIds::MediumKind);
+  kinds->setFocus();
+  for (int step = 0; step < kinds->count() && kinds->currentText() != kind; ++step) QTest::keyClick(kinds, Qt::Key_Down);
+  if (kinds->currentText() != kind) throw TStepFailed("the medium list offers no " + kind.toStdString());
 }
 
 void TSchemeUser::ShowResults(TApparatus& apparatus) {
@@ -461,8 +492,7 @@ std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBu
                                      const TLayout& layout) {
   std::map<int, TApparatus*> placed;
   for (const auto& a : plant.Apparatus) placed[a.Number] = &user.Place(a.Kind, layout.Places.at(a.Number));
-  TApparatus& generator = user.Place(pipe::testing::Kind::Generator, layout.Places.at(0));
-  placed[0] = &generator;
+  if (!plant.GeneratorTurbines.empty()) placed[0] = &user.Place(pipe::testing::Kind::Generator, layout.Places.at(0));
 
   for (const auto& line : plant.Lines) {
     TApparatus& from = *placed.at(line.From);
@@ -473,7 +503,20 @@ std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBu
       throw TStepFailed("pipe " + std::to_string(line.Number) + " got another number");
     }
   }
+  for (const auto& [number, refrigerant] : plant.DuPontRefrigerants) {
+    user.EditPipe(PipeNumbered(user.Plant(), number), [&](QDialog& dialog) {
+      ChooseMedium(dialog, "Refrigerant (Du Pont)");
+      auto* type = Item<QComboBox>(dialog, media::IdDuPontType);
+      const std::string_view listed = media::kDuPontRefrigerantNames.at(static_cast<std::size_t>(refrigerant));
+      const QString name = QString::fromUtf8(listed.data(), static_cast<qsizetype>(listed.size()));
+      type->setFocus();
+      for (int step = 0; step < type->count() && type->currentText() != name; ++step) QTest::keyClick(type, Qt::Key_Down);
+      if (type->currentText() != name) throw TStepFailed("the Du Pont list offers no " + name.toStdString());
+      QTest::mouseClick(Item<QAbstractButton>(dialog, gui::IdOk), Qt::LeftButton);
+    });
+  }
   for (const int number : plant.GeneratorTurbines) {
+    TApparatus& generator = *placed.at(0);
     TApparatus& turbine = *placed.at(number);
     apparatus::TInOutlet start, end;
     turbine.GetShaftPoint(generator.GetRefPoint(), start);
@@ -482,9 +525,16 @@ std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBu
   }
 
   for (const auto& a : plant.Apparatus) {
-    if (!a.Values.empty()) user.EnterValues(*placed.at(a.Number), a.Values);
+    if (a.Values.empty()) continue;
+    if (a.Kind != pipe::testing::Kind::Valve) {
+      user.EnterValues(*placed.at(a.Number), a.Values);
+      continue;
+    }
+    // The valve's own dialog: its flow pipe, mass flow and pressure loss.
+    std::map<std::string, double> v(a.Values.begin(), a.Values.end());
+    user.EnterValveValues(*placed.at(a.Number), v.at("DELP"), static_cast<int>(v.at("PIPE")), v.at("FLOW"));
   }
-  user.EnterValues(generator, {{"ETAGEN", plant.Etagen}});
+  if (!plant.GeneratorTurbines.empty()) user.EnterValues(*placed.at(0), {{"ETAGEN", plant.Etagen}});
   return placed;
 }
 
@@ -534,6 +584,31 @@ void DrawRankineCondenser(TSchemeUser& user) {
        {4, {{400, 280}, {600, 280}}},
        {5, {{600, 550}}},
        {6, {{150, 550}}}}};
+  DrawPlant(user, plant, layout);
+}
+
+void DrawRefrigerationR22(TSchemeUser& user) {
+  // The refrigerant's loop clockwise: the condenser on the left with its
+  // cooling water beside it, the compressor above, the evaporator on the
+  // right with its chilled water passing through, the valve below. The
+  // compressor takes the vapour in on its right and gives it out on its
+  // left.
+  pipe::testing::TBundledPlant plant = pipe::testing::RefrigerationR22();
+  for (auto& line : plant.Lines) {
+    if (line.Number == 1) line.Outlet = {-15, 0};
+    if (line.Number == 2) line.Inlet = {-15, 0};
+  }
+  const TLayout layout{
+      {{1, {400, 100}}, {2, {200, 200}}, {3, {300, 400}}, {4, {500, 300}}, {5, {300, 240}}, {6, {300, 160}},
+       {7, {420, 300}}, {8, {600, 300}}},
+      {{1, {{250, 240}, {250, 210}}},
+       {2, {{250, 190}, {250, 160}}},
+       {3, {}},
+       {4, {}},
+       {5, {{200, 100}}},
+       {6, {{200, 400}}},
+       {7, {{500, 400}}},
+       {8, {{500, 100}}}}};
   DrawPlant(user, plant, layout);
 }
 

@@ -14,7 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include <QDialog>
 #include <QPoint>
+#include <QString>
 
 #include "frontend/app/application.h"
 #include "frontend/apparatus/apparatus.h"
@@ -24,8 +26,6 @@
 #include "platform/gui/interaction.h"
 #include "frontend/pipe/pipe.h"
 #include "platform/gui/dialog.h"
-
-class QDialog;
 
 namespace corvane::scenario {
 
@@ -76,6 +76,9 @@ class TSchemeUser {
   // The apparatus's dialog opened with a double click, each value typed
   // into the edit of the row its slot name labels, and OK.
   void EnterValues(TApparatus& apparatus, const std::vector<std::pair<const char*, double>>& values);
+  // The valve's dialog opened with a double click: the pressure loss, the
+  // pipe whose flow is given and its absolute mass flow typed in, and OK.
+  void EnterValveValues(TApparatus& valve, double pressureLoss, int flowPipe, double massFlow);
   // The apparatus's dialog opened with a double click and worked by
   // `work`, which closes it.
   void EditInDialog(TApparatus& apparatus, const std::function<void(gui::TDialog& dialog)>& work);
@@ -117,6 +120,17 @@ class TSchemeUser {
   std::unique_ptr<app::TCirra> App;
 };
 
+// A control of the dialog or of a page inside it; none throws.
+template <class W>
+W* Item(QDialog& dialog, int id) {
+  for (W* w : dialog.findChildren<W*>())
+    if (w->property("corvane.id").toInt() == id) return w;
+  throw TStepFailed("dialog \"" + dialog.windowTitle().toStdString() + "\" has no control " + std::to_string(id));
+}
+
+// The pipe dialog's medium list stepped with the arrow keys to the kind.
+void ChooseMedium(QDialog& pipeDialog, const QString& kind);
+
 // The steam plant of examples/steam-plant drawn into a new plant: its
 // apparatus, pipes and shafts where the scheme shows them, its values, the
 // generator's efficiency, and the result boxes of the boiler, both
@@ -128,6 +142,13 @@ void DrawSteamPlant(TSchemeUser& user);
 // sink, pump and generator, every pipe and the shaft drawn from point to
 // point, the example's values entered in the dialogs.
 void DrawRankineCondenser(TSchemeUser& user);
+
+// The refrigeration plant of examples/refrigeration-r22 drawn into a new
+// plant from the palettes: the refrigerant's loop of compressor,
+// condenser, valve and evaporator, the cooling and chilled water with
+// their sources and sinks, the example's values entered in the dialogs and
+// R22 of the Du Pont data chosen in the compressor's outlet pipe.
+void DrawRefrigerationR22(TSchemeUser& user);
 
 // After a calculation: the boiler's box shows its heat input instead of
 // its fuel's heating value and efficiency (it burns no fuel).

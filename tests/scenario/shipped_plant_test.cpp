@@ -1,8 +1,10 @@
-// The bundled plant file examples/steam-plant/steam-plant.cir as a user
-// gets it: copied to a folder of the user's, opened, calculated; its
-// listing gives the system lines of the example's kept listing.
+// The bundled plant files as a user gets them: copied to a folder of the
+// user's, opened, calculated; the listing gives the lines of the example's
+// kept listing.
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "frontend/resultview/apparatus_box.h"
 #include "frontend/resultview/pipe_box.h"
@@ -40,6 +42,30 @@ TEST_F(ShippedPlant, OpenedAndCalculatedItGivesTheExamplesEfficiencyNetPowerAndH
   const std::string kept = Upper(Bytes(fs::path(GOLDEN_DIR) / "steam-plant" / "OUTFIL1"));
   const std::string listing = Upper(Listing);
   for (const char* line : kSystemLines) {
+    ASSERT_NE(LineWith(kept, line), "") << line;
+    EXPECT_EQ(LineWith(listing, line), LineWith(kept, line));
+  }
+}
+
+// examples/refrigeration-r22/refrigeration-r22.cir: every pipe's state at
+// its start, with R22 in the refrigerant's loop, and the compressor's power.
+TEST_F(ShippedPlant, RefrigerationPlantOpenedAndCalculatedGivesTheExamplesPipesAndCompressorPower) {
+  const fs::path copy = Folder / "refrigeration-r22.cir";
+  fs::copy_file(fs::path(EXAMPLES_DIR) / "refrigeration-r22" / "refrigeration-r22.cir", copy);
+  ASSERT_NO_THROW(User->Open(copy));
+  Calculate();
+  ExpectNoQuestions();
+  EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+  const std::string kept = Upper(Bytes(fs::path(GOLDEN_DIR) / "refrigeration-r22" / "OUTFIL1"));
+  const std::string listing = Upper(Listing);
+  std::vector<std::string> lines = {"| AUX.POWER   ||   1  COMPRESSOR     29  |"};
+  for (int pipe = 1; pipe <= 8; ++pipe) {
+    const char* medium = pipe <= 4 ? "WATERSTM" : "R22     ";
+    // The program shows the rows one column left of the kept listing: they
+    // are found from the pipe's number on.
+    lines.push_back(std::to_string(pipe) + "  " + medium + "   |");
+  }
+  for (const std::string& line : lines) {
     ASSERT_NE(LineWith(kept, line), "") << line;
     EXPECT_EQ(LineWith(listing, line), LineWith(kept, line));
   }

@@ -1,4 +1,4 @@
-// The bundled water and steam plants drawn through the document's own
+// The bundled water, steam and refrigerant plants drawn through the document's own
 // operations, written by the data-set writer and calculated by the real
 // engine: each run must print the same figures as the run of the plant's
 // hand-written data set. This test program is built beside the engine,
@@ -15,6 +15,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "frontend/pipe/bundled_plants.h"
 #include "frontend/apparatus/chem_equil_apparatus.h"
 #include "frontend/media/gas_mixture.h"
+#include "frontend/media/refrigerants.h"
 
 namespace corvane::dataset {
 namespace {
@@ -170,6 +172,11 @@ class RoundTrip : public document::testing::Plant, public ::testing::WithParamIn
       TApparatus* to = placed.at(l.To);
       Connect(from, from->GetRefPoint() + l.Outlet, l.Type, l.Number, to, to->GetRefPoint() + l.Inlet);
     }
+    for (const auto& [number, refrigerant] : plant.DuPontRefrigerants) {
+      auto medium = std::make_unique<media::TDuPontRefrigerant>();
+      medium->Refrigerant = refrigerant;
+      Doc->Pipes().GetPipe(number)->SetMedium(std::move(medium));
+    }
   }
 };
 
@@ -198,16 +205,19 @@ TEST_P(RoundTrip, WrittenDataSetCalculatesAsTheHandWrittenOne) {
   EXPECT_EQ(pipes, PipeFields(handWritten.Listing));
   for (const auto& [number, fields] : pipes) EXPECT_EQ(fields.size(), 7U) << "pipe " << number;
   // Heat input, gross and net power and both efficiencies where the plant
-  // has a turbine; the table's notice of no data otherwise.
+  // has a turbine, the product function's heat and power where it has one
+  // (the refrigerant plant's evaporator); the table's notice of no data
+  // otherwise.
   const auto table = SystemTable(written.Listing);
-  EXPECT_EQ(table.empty(), plant.GeneratorTurbines.empty());
+  const bool productFunction = data.GetDataSet().find("&PROFUN") != std::string::npos;
+  EXPECT_EQ(table.empty(), plant.GeneratorTurbines.empty() && !productFunction);
   EXPECT_EQ(table, SystemTable(handWritten.Listing));
 }
 
 INSTANTIATE_TEST_SUITE_P(BundledPlants, RoundTrip,
                          ::testing::Values(&pipe::testing::SteamPlant, &pipe::testing::Rankine,
                                            &pipe::testing::RankineCondenser, &pipe::testing::WaterJunctions,
-                                           &pipe::testing::CycleOnly),
+                                           &pipe::testing::CycleOnly, &pipe::testing::RefrigerationR22),
                          [](const ::testing::TestParamInfo<TBundledPlant (*)()>& info) {
                            std::string name = info.param().Name;
                            std::erase(name, '-');

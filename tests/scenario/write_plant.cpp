@@ -1,11 +1,12 @@
-// Writes the bundled plant file examples/steam-plant/steam-plant.cir: the
-// program started offscreen, the steam plant drawn into a new plant by the
-// steps the scenario tests take, saved in a scratch folder and copied to
-// the file named on the command line. It is not calculated: a calculated
-// plant keeps its listing and messages documents, which name the files of
-// the folder it was calculated in.
+// Writes a bundled plant file, examples/steam-plant/steam-plant.cir or
+// examples/refrigeration-r22/refrigeration-r22.cir: the program started
+// offscreen, the example's plant drawn into a new plant by the steps the
+// scenario tests take, saved in a scratch folder and copied to the file
+// named on the command line. It is not calculated: a calculated plant
+// keeps its listing and messages documents, which name the files of the
+// folder it was calculated in.
 //
-//   corvane_write_steam_plant <file.cir>
+//   corvane_write_plant steam-plant|refrigeration-r22 <file.cir>
 
 #include <QApplication>
 
@@ -13,6 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 
 #include <unistd.h>
 
@@ -21,15 +25,27 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The examples with a bundled plant file, by folder name, and the steps
+// that draw each.
+const std::map<std::string, std::function<void(corvane::scenario::TSchemeUser&)>> kPlants{
+    {"steam-plant", corvane::scenario::DrawSteamPlant},
+    {"refrigeration-r22", corvane::scenario::DrawRefrigerationR22},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <file.cir>\n", argv[0]);
+  if (argc != 3 || !kPlants.contains(argv[1])) {
+    std::fprintf(stderr, "usage: %s steam-plant|refrigeration-r22 <file.cir>\n", argv[0]);
     return 2;
   }
+  const std::string example = argv[1];
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication qt(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
-  const fs::path target = fs::absolute(argv[1]);
+  const fs::path target = fs::absolute(argv[2]);
 
   // Nobody answers: any box or dialog the steps do not expect fails the run.
   bool unexpected = false;
@@ -40,7 +56,7 @@ int main(int argc, char** argv) {
   });
   corvane::gui::SetInteraction(&script);
 
-  const fs::path scratch = fs::temp_directory_path() / ("corvane-write-steam-plant-" + std::to_string(getpid()));
+  const fs::path scratch = fs::temp_directory_path() / ("corvane-write-" + example + "-" + std::to_string(getpid()));
   fs::create_directories(scratch);
   int status = 0;
   try {
@@ -53,10 +69,11 @@ int main(int argc, char** argv) {
     fs::current_path("/");
     user.NewPlant();
     fs::current_path(before);
-    corvane::scenario::DrawSteamPlant(user);
-    user.SaveAs(scratch / "steam-plant.cir");
+    kPlants.at(example)(user);
+    const fs::path saved = scratch / (example + ".cir");
+    user.SaveAs(saved);
     if (unexpected) throw corvane::scenario::TStepFailed("the program asked what the steps do not answer");
-    fs::copy_file(scratch / "steam-plant.cir", target, fs::copy_options::overwrite_existing);
+    fs::copy_file(saved, target, fs::copy_options::overwrite_existing);
     std::printf("wrote %s\n", target.string().c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
