@@ -260,7 +260,7 @@ void PCODCHK(std::int32_t position, std::int32_t number, std::int32_t NAPP, std:
       pipe_code_stop("(/' 4.87 ERROR ---> THERE IS NO PIPE WITH CODE 2 FOR APPARATUS NUMBER ',I3,' .')", number);
   } else if (TYPE == 17 && side == 2) {
     if (nin != 2 || code(0) == code(1) || !has_inlet(2))
-      pipe_code_stop("(/' 4.88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK INPUT SPECIFICATIONS FOR'/"
+      pipe_code_stop("(/' 4.88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK THE INPUT DATA FOR'/"
                      "17X,'APPARATUS NUMBER ',I3,' .')",
                      number);
     if (code(1) == 2) std::swap(inl[0], inl[1]);

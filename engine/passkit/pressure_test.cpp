@@ -232,11 +232,11 @@ TEST_F(AbsorberCodes, CheckedAndOrderedOrTheRunStops) {
       {17, 2, 3, false, "", 1},
       {17, 3, 2, false, "", 2},
       {17, 2, 2, false,
-       head + "88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK INPUT SPECIFICATIONS FOR\r\n" + pad +
+       head + "88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK THE INPUT DATA FOR\r\n" + pad +
            "APPARATUS NUMBER  10 .\r\n",
        0},
       {17, 3, 1, false,
-       head + "88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK INPUT SPECIFICATIONS FOR\r\n" + pad +
+       head + "88 ERROR ---> PIPESCODES ARE NOT RIGHT, CHECK THE INPUT DATA FOR\r\n" + pad +
            "APPARATUS NUMBER  10 .\r\n",
        0},
   };

@@ -95,7 +95,7 @@ constexpr gui::TControlTemplate CompositionControls[] = {
     {C::TemperatureLabel, K::Static, "&Temperature:", 130, 164, 48, 8, S::Hidden},
     {C::Temperature, K::Edit, "", 180, 162, 50, 12, S::AlignRight | S::Hidden},
     {C::TemperatureUnit, K::Static, "\u00b0C", 234, 164, 50, 8, S::Hidden},
-    {C::HumidityKindLabel, K::Static, "&Specification of humidity:", 130, 177, 150, 8, S::Hidden},
+    {C::HumidityKindLabel, K::Static, "&Humidity given as:", 130, 177, 150, 8, S::Hidden},
     {C::Relative, K::RadioButton, "&Relative humidity", 130, 187, 76, 10, S::Hidden | S::Group},
     {C::Absolute, K::RadioButton, "&Absolute humidity", 208, 187, 80, 10, S::Hidden},
     {gui::IdOk, K::PushButton, "OK", 6, 204, 44, 14, S::DefaultButton},
