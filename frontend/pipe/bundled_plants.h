@@ -11,15 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/apparatus/kinds.h"
 #include "frontend/pipe/pipe.h"
 
 namespace corvane::pipe::testing {
 
-// Diagram types of the library's own kinds.
-namespace Kind {
-inline constexpr int Boiler = 1, Reheater = 2, SmallTurbine = 3, Turbine = 4, Condenser = 5, FlashedHeater = 6;
-inline constexpr int HeatExchanger = 7, Deaerator = 8, Pump = 9, Node = 10, SinkSource = 11, Valve = 14, Drum = 15, Compressor = 24, Generator = 25;
-}  // namespace Kind
+// The kinds by their diagram types, from the one table of kinds.
+namespace Kind = apparatus::DiagramType;
 
 struct TBundledApparatus {
   int Number;
