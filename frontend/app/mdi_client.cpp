@@ -341,6 +341,18 @@ void TCirraMDIClient::CeCalculator(gui::TCommandEnabler& enabler) {
   enabler.Enable(static_cast<bool>(Root.Seams().Calculator));
 }
 
+// With several plants open the active window decides which one the
+// commands act on; a focus view left in another window would send them
+// there. The index window and the moments without an active child (a
+// dialog up) change nothing.
+void TCirraMDIClient::ChildActivated(gui::TChildFrame* child) {
+  auto* window = child ? dynamic_cast<ovista::TWindowWithViews*>(child->GetClientWindow()) : nullptr;
+  if (!window) return;
+  Root.SetActiveWindow(window);
+  auto* focus = dynamic_cast<ovista::TViewInWindow*>(Root.GetFocusView());
+  if (focus && focus->Window() != window) ovista::FocusChanged(window->GetFocusView());
+}
+
 long TCirraMDIClient::EvFocusView(gui::TParam1, gui::TParam2) {
   Root.Message(Note::FocusView, 0, ovista::Direction::Self);
   return 0;

@@ -45,6 +45,9 @@ class TCirraMDIClient : public gui::TMDIClient {
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
+ protected:
+  void ChildActivated(gui::TChildFrame* child) override;
+
  private:
   TEnergySystemCommands* CurrentFile() const;
   // The commands that call an operation of the current file (the table of

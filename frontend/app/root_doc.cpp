@@ -65,8 +65,18 @@ gui::TDecoratedMDIFrame* TCirraRootDoc::Frame() const {
   return Application ? dynamic_cast<gui::TDecoratedMDIFrame*>(Application->GetMainWindow()) : nullptr;
 }
 
+ovista::TCirraView* TCirraRootDoc::CurrentView() const {
+  if (Focus) return Focus;
+  auto* window = dynamic_cast<ovista::TWindowWithViews*>(gui::TWindow::FromWidget(ActiveWindow.data()));
+  return window ? &window->RootView() : nullptr;
+}
+
+void TCirraRootDoc::SetActiveWindow(ovista::TWindowWithViews* window) {
+  ActiveWindow = window ? window->GetWidget() : nullptr;
+}
+
 ovista::TCirraDoc* TCirraRootDoc::StartingDocument() const {
-  if (Focus && Focus->GetDocument()) return Focus->GetDocument();
+  if (ovista::TCirraView* view = CurrentView(); view && view->GetDocument()) return view->GetDocument();
   return const_cast<TCirraRootDoc*>(this);
 }
 
@@ -116,12 +126,13 @@ void TCirraRootDoc::BuildMainMenu(ovista::TCirraView* view) {
 
 bool TCirraRootDoc::RouteCommand(int id) {
   const gui::TEvent command = CommandEvent(id);
+  ovista::TCirraView* current = CurrentView();
   gui::TWindow* window = nullptr;
-  if (auto* inWindow = dynamic_cast<ovista::TViewInWindow*>(Focus)) window = inWindow->Window();
-  if (!window) window = dynamic_cast<gui::TWindow*>(Focus);
+  if (auto* inWindow = dynamic_cast<ovista::TViewInWindow*>(current)) window = inWindow->Window();
+  if (!window) window = dynamic_cast<gui::TWindow*>(current);
   if (!window) window = ovista::GetMDIClient();
   // Windows get their commands through the window chain.
-  for (ovista::TCirraView* view = Focus; view; view = view->ParentView()) {
+  for (ovista::TCirraView* view = current; view; view = view->ParentView()) {
     if (dynamic_cast<gui::TWindow*>(view)) continue;
     if (view->Dispatch(command)) return true;
   }
@@ -137,7 +148,7 @@ bool TCirraRootDoc::RouteCommand(int id) {
 
 bool TCirraRootDoc::HasCommand(int id) const {
   const gui::TEvent command = CommandEvent(id);
-  for (ovista::TCirraView* view = Focus; view; view = view->ParentView()) {
+  for (ovista::TCirraView* view = CurrentView(); view; view = view->ParentView()) {
     if (!dynamic_cast<gui::TWindow*>(view) && view->Find(command)) return true;
   }
   for (ovista::TCirraDoc* doc = StartingDocument(); doc; doc = doc->Parent()) {
@@ -148,8 +159,8 @@ bool TCirraRootDoc::HasCommand(int id) const {
 
 void TCirraRootDoc::EvCommandEnable(gui::TCommandEnabler& enabler) {
   const gui::TEvent ask{gui::TEventKind::Enabler, enabler.GetId(), 0, 0, 0, &enabler};
-  if (Focus && Focus->Find(ask)) {
-    Focus->Dispatch(ask);
+  if (ovista::TCirraView* current = CurrentView(); current && current->Find(ask)) {
+    current->Dispatch(ask);
     if (enabler.GetHandled()) return;
   }
   for (ovista::TCirraDoc* doc = StartingDocument(); doc; doc = doc->Parent()) {
@@ -174,9 +185,9 @@ ovista::TCirraDoc* TCirraRootDoc::FindCurrentFileDoc() {
   ovista::TCirraDoc* current = nullptr;
   if (Children().size() == 1) {
     current = Children().front();
-  } else if (Focus) {
+  } else if (ovista::TCirraView* view = CurrentView()) {
     const gui::TEvent fileName{gui::TEventKind::Message, Note::FileName};
-    for (ovista::TCirraDoc* doc = Focus->GetDocument(); doc && !current; doc = doc->Parent()) {
+    for (ovista::TCirraDoc* doc = view->GetDocument(); doc && !current; doc = doc->Parent()) {
       if (doc->Find(fileName)) current = doc;
     }
   }

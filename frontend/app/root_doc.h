@@ -6,6 +6,9 @@
 // finds the file the commands act on.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include <list>
 #include <memory>
 #include <vector>
@@ -23,6 +26,9 @@ class TProgressDialog;
 }
 namespace corvane::gui {
 class TDecoratedMDIFrame;
+}
+namespace corvane::ovista {
+class TWindowWithViews;
 }
 
 namespace corvane::app {
@@ -76,6 +82,9 @@ class TCirraRootDoc : public ovista::TMainDoc {
   void UpdateIsModifiedMessage(ovista::TCirraDoc* doc);
 
   ovista::TCirraView* GetFocusView() const { return Focus; }
+  // The window of views the user activated last (a scheme, a diagram, a
+  // table): with no focus view the commands go to its document.
+  void SetActiveWindow(ovista::TWindowWithViews* window);
   // The window argument of the command being routed to a document.
   gui::TWindow* CommandWindow() const { return RoutedWindow; }
   const std::list<TMenuSource>& MergedMenus() const { return Merged; }
@@ -105,6 +114,8 @@ class TCirraRootDoc : public ovista::TMainDoc {
   long DvUnitTable(gui::TParam1, gui::TParam2);
   long DvSelection(gui::TParam1, gui::TParam2);
   ovista::TCirraDoc* StartingDocument() const;
+  // The focus view, else the root view of the active window.
+  ovista::TCirraView* CurrentView() const;
   gui::TDecoratedMDIFrame* Frame() const;
 
   gui::TApplication* Application;
@@ -117,6 +128,8 @@ class TCirraRootDoc : public ovista::TMainDoc {
   mensa::TSymbolTable Symbols;
   mensa::TUnitTable Units;
   ovista::TCirraView* Focus = nullptr;
+  // Held by its widget, which goes when the window closes.
+  QPointer<QWidget> ActiveWindow;
   gui::TWindow* RoutedWindow = nullptr;
   TProgramSeams Registered;
 };

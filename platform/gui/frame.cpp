@@ -122,6 +122,12 @@ const TResponseTable TMDIClient::ResponseTable{
 
 TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, {}, module) {}
 
+// The children go with the area, after this part of the client: they must
+// no longer report their activation to it.
+TMDIClient::~TMDIClient() {
+  if (QMdiArea* area = Area()) QObject::disconnect(area, &QMdiArea::subWindowActivated, nullptr, nullptr);
+}
+
 namespace {
 
 // The client area keeps its children inside as it changes size (tool bars
@@ -150,7 +156,13 @@ class TClientArea final : public QMdiArea {
 
 }  // namespace
 
-QWidget* TMDIClient::MakeWidget(QWidget* parentWidget) { return new TClientArea(*this, parentWidget); }
+QWidget* TMDIClient::MakeWidget(QWidget* parentWidget) {
+  auto* area = new TClientArea(*this, parentWidget);
+  QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* child) {
+    ChildActivated(dynamic_cast<TChildFrame*>(TWindow::FromWidget(child)));
+  });
+  return area;
+}
 
 QMdiArea* TMDIClient::Area() const { return static_cast<QMdiArea*>(GetWidget()); }
 

@@ -30,6 +30,7 @@ inline constexpr int CloseAll = 24365;
 class TMDIClient : public TWindow {
  public:
   explicit TMDIClient(TModule* module = nullptr);
+  ~TMDIClient() override;
 
   void CascadeChildren();
   void TileChildren();
@@ -48,6 +49,9 @@ class TMDIClient : public TWindow {
 
  protected:
   QWidget* MakeWidget(QWidget* parentWidget) override;
+  // A child became the active one (none: the last one went or the
+  // program lost the activation).
+  virtual void ChildActivated(TChildFrame*) {}
 
  private:
   void CmCascadeChildren() { CascadeChildren(); }
