@@ -34,8 +34,6 @@ inline constexpr int kFirstSolution = 3;
 inline constexpr std::array<std::string_view, 15> kLiquids = {
     "Water",    "Ammonia",  "Pekasol",  "Freezium", "E G/H2O",  "P G/H2O",  "E A/H2O",  "M A/H2O",
     "Glyc/H2O", "NH3/H2O",  "K2CO3H2O", "CaCl2H2O", "MgCl2H2O", "NaCl/H2O", "KAc/H2O"};
-// Potassium acetate: no property fit of it is published.
-inline constexpr int kLiquidWithoutData = 15;
 
 // Absorption pair n, code -8 - n/10.
 inline constexpr std::array<std::string_view, 18> kAbsorptionPairs = {

@@ -48,7 +48,12 @@ constexpr std::array<CompressedLiquid, 2> kCompressed{{
 // properties of liquid secondary refrigerants, Tables and Diagrams for the
 // Refrigeration Industry, IIF/IIR, Paris 1997 (its 18-coefficient fits;
 // the freezing point there is in degrees Celsius and enters C00 here
-// plus 273.15). No such fit of potassium acetate (fluid 15) is published.
+// plus 273.15). The 1997 matrix of potassium acetate (fluid 15) is in no
+// source we could read; its matrix comes from the same author's later fit
+// of the same form: A. Melinder, Properties of Secondary Working Fluids
+// for Indirect Systems, IIR, Paris 2010, with that fit's own mean values.
+// At the 1997 mean values (30.9656 %, 0.2459 degC) it gives the 1997
+// centre values within 0.2 %.
 using PolynomialMatrix = std::array<std::array<float, 6>, 4>;
 
 struct Solution {
@@ -56,7 +61,7 @@ struct Solution {
   std::array<PolynomialMatrix, 5> property;  // density, cp, conductivity, ln viscosity, lowest T
 };
 
-constexpr std::array<Solution, 10> kSolutions{{
+constexpr std::array<Solution, 11> kSolutions{{
     // Fluid 5, ethylene glycol
     {38.1615f, 6.3333f,
      {{
@@ -397,6 +402,40 @@ constexpr std::array<Solution, 10> kSolutions{{
              {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
          }},
      }}},
+    // Fluid 15, potassium acetate (the 2010 fit)
+    {25.6757f, 6.7757f,
+     {{
+         {{
+             {1138.0f, 5.796f, 0.01306f, -0.001427f, 9.353e-06f, 2.285e-06f},
+             {-0.3565f, -0.0079f, 6.845e-05f, 8.304e-07f, 2.322e-08f, 0.0f},
+             {-0.00202f, 2.753e-05f, -1.13e-06f, 1.303e-08f, 0.0f, 0.0f},
+             {4.205e-06f, 5.14e-08f, 2.433e-08f, 0.0f, 0.0f, 0.0f},
+         }},
+         {{
+             {3327.0f, -28.95f, 0.04663f, -0.001249f, 0.0001659f, -4.612e-07f},
+             {1.806f, 0.04131f, 0.0007775f, 5.115e-05f, -5.193e-06f, 0.0f},
+             {-0.001766f, 0.0004429f, 3.463e-05f, -2.987e-06f, 0.0f, 0.0f},
+             {4.357e-05f, 1.125e-05f, -7.261e-07f, 0.0f, 0.0f, 0.0f},
+         }},
+         {{
+             {0.4958f, -0.002931f, 1.032e-05f, -2.024e-07f, -2.371e-09f, 5.515e-10f},
+             {0.00134f, -1.477e-05f, -2.396e-07f, -5.541e-09f, 5.573e-10f, 0.0f},
+             {6.837e-08f, 4.659e-08f, -4.352e-09f, 8.984e-11f, 0.0f, 0.0f},
+             {2.637e-09f, 2.886e-10f, -2.23e-11f, 0.0f, 0.0f, 0.0f},
+         }},
+         {{
+             {1.042f, 0.03405f, 0.0005017f, 5.637e-06f, -2.922e-07f, -7.96e-09f},
+             {-0.03071f, -0.0001511f, -7.779e-06f, 2.534e-08f, 4.601e-09f, 0.0f},
+             {0.0002819f, 1.172e-06f, 9.125e-08f, 1.596e-09f, 0.0f, 0.0f},
+             {-2.19e-06f, -2.379e-08f, -1.888e-09f, 0.0f, 0.0f, 0.0f},
+         }},
+         {{
+             {256.11f, -1.228f, -0.03862f, -0.0004571f, 2.969e-05f, 8.69e-07f},
+             {-0.0001082f, 2.302e-07f, 1.565e-06f, -3.734e-08f, -2.817e-09f, 0.0f},
+             {6.892e-06f, -8.711e-07f, 7.565e-09f, 1.268e-09f, 0.0f, 0.0f},
+             {-1.397e-07f, 2.016e-08f, -3.063e-10f, 0.0f, 0.0f, 0.0f},
+         }},
+     }}},
 }};
 
 // Re-expands a cubic in powers of (T - Tr) into powers of T.
@@ -472,7 +511,7 @@ bool LIQCOF(const std::int32_t& n, const double& C, LiquidRecord& record) {
     pekasol(C, record);
   } else if (n == 4) {
     freezium(C, record);
-  } else if (n >= 5 && n <= 14) {
+  } else if (n >= 5 && n <= kLiquidFluids) {
     solution(kSolutions[static_cast<std::size_t>(n - 5)], C, record);
   } else {
     return false;

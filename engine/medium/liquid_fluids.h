@@ -10,8 +10,6 @@
 namespace vorcalc {
 
 inline constexpr std::int32_t kLiquidFluids = 15;
-// Fluids 1 to 14 have fits; potassium acetate (15) has none published.
-inline constexpr std::int32_t kFittedLiquids = 14;
 
 // Single-precision kelvin offset of the package (273.1499938964844).
 inline constexpr double kLiquidKelvin = 273.15F;
@@ -35,7 +33,7 @@ struct LiquidFluid {
 const LiquidFluid& liquid_fluid(std::int32_t n);
 
 // Builds the record of fluid n at mass fraction C. False, with the preset
-// record, for a fluid whose fit is not known (15 and any n outside 1-14).
+// record, for an n outside 1 to 15.
 bool LIQCOF(const std::int32_t& n, const double& C, LiquidRecord& record);
 
 }  // namespace vorcalc

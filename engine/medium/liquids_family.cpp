@@ -2,8 +2,8 @@
 // given pair to LIQPRP under the liquids code of its row, the temperature
 // in kelvin with the member's constant, and returns the output position of
 // its row. Conductivity comes back in kW/(m K) like that of water and the
-// gases; viscosity stays in Pa s. A fluid without a fit (potassium acetate)
-// or a code naming no fluid gets message 4.75, never made-up values.
+// gases; viscosity stays in Pa s. A code naming no fluid gets message
+// 4.75, never made-up values.
 #include "engine/medium/families.h"
 #include "engine/medium/liquids.h"
 
@@ -26,7 +26,7 @@ double liquid_call(const Request& r, std::int32_t code, LiquidCall& c) {
 
 double liquid_property(const Request& r) {
   const std::int32_t n = liquid_number(r.MEDCOD);
-  if (n < 1 || n > kFittedLiquids) return report_unserved(r);
+  if (n < 1 || n > kLiquidFluids) return report_unserved(r);
   LiquidCall c;
   c.P = r.V1;
   switch (r.member) {

@@ -1,5 +1,5 @@
 // The secondary liquids through the medium routines: engine units in and
-// out, and message 4.75 for the members and fluids no fit serves.
+// out, and message 4.75 for the members and codes no fit serves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,8 +71,7 @@ TEST_F(LiquidsFamily, UnservedMembersAndFluidsReport475) {
       {"TPXMED", TPXMED(2.0, 0.5, 0.3, kGlycol, pipe)},
       {"VTXMED", VTXMED(6.85, 0.5, 0.3, kGlycol, pipe)},
       {"XPHMED", XPHMED(2.0, 25.0, 0.3, kGlycol, pipe)},
-      // Potassium acetate has no published fit; -7.16 names no fluid.
-      {"HPTMED of fluid 15", HPTMED(2.0, 6.85, 0.3, -7.15, pipe, kNone)},
+      // -7.16 names no fluid.
       {"HPTMED of fluid 16", HPTMED(2.0, 6.85, 0.3, -7.16, pipe, kNone)},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value, kNotGiven) << c.what;

@@ -132,6 +132,38 @@ TEST_F(Liquids, FitsAgreeWithPublishedTables) {
   EXPECT_NEAR(LIQCUB(293.15, r.TLOCOF) - kKelvin, -13.3, 0.5);
 }
 
+// Potassium acetate carries the 2010 fit (A. Melinder, Properties of
+// Secondary Working Fluids for Indirect Systems, IIR 2010) about its own
+// mean values 25.6757 % and 6.7757 degC, where it returns its published
+// centre values; at the mean values of the 1997 fits (30.9656 %, 0.2459
+// degC) it must meet the 1997 centre values of the fluid table, a check
+// of every coefficient away from the centre. Tolerances there: the two
+// fits' difference (0.2 % in heat capacity) and no more.
+TEST_F(Liquids, PotassiumAcetateMeetsBothPublishedCentres) {
+  struct Centre {
+    const char* what;
+    double x, t, density, cp, conductivity, ln_viscosity, lowest;
+    double tol_density, tol_cp, tol_conductivity, tol_ln_viscosity, tol_lowest;
+  };
+  const Centre centres[] = {
+      {"2010 centre", 25.6757, 6.7757, 1138, 3327, 0.4958, 1.042, 256.11, 0.01, 0.03, 1e-5, 1e-5, 1e-3},
+      {"1997 centre", 30.9656, 0.2459, 1171, 3156, 0.4726, 1.461, 248.48, 1.2, 8.0, 0.0005, 0.006, 0.05},
+  };
+  for (const Centre& c : centres) {
+    SCOPED_TRACE(c.what);
+    const double C = c.x / 100.0;
+    const double T = kKelvin + c.t;
+    EXPECT_NEAR(at_pT(15, C, 31, 1.0, T), c.density, c.tol_density);
+    EXPECT_NEAR(at_pT(15, C, 37, 1.0, T), c.cp / 1000.0, c.tol_cp / 1000.0);
+    EXPECT_NEAR(at_pT(15, C, 43, 1.0, T), c.conductivity, c.tol_conductivity);
+    EXPECT_NEAR(std::log(1000.0 * at_pT(15, C, 49, 1.0, T)), c.ln_viscosity, c.tol_ln_viscosity);
+    LiquidRecord r;
+    ASSERT_TRUE(LIQCOF(15, C, r));
+    EXPECT_NEAR(LIQCUB(T, r.TLOCOF), c.lowest, c.tol_lowest);
+  }
+  EXPECT_EQ(WRNCOUNT, 0);
+}
+
 TEST_F(Liquids, SolutionsReproduceTheirCentreValues) {
   struct Centre {
     std::int32_t n;
@@ -186,8 +218,8 @@ TEST_F(Liquids, CoefficientRecords) {
     EXPECT_EQ(a.CPCOF, b.CPCOF);
     EXPECT_EQ(a.IVFORM, 1);
   }
-  // Potassium acetate has no published fit.
-  EXPECT_FALSE(LIQCOF(15, 0.3, r));
+  // Fluid 15 is the last of the table.
+  EXPECT_TRUE(LIQCOF(15, 0.3, r));
   EXPECT_FALSE(LIQCOF(16, 0.3, r));
 }
 
@@ -249,9 +281,9 @@ TEST_F(Liquids, CodesWithoutAFunctionLeaveTheArgumentsAlone) {
   const double density = call(5, 0.3, 31, s);
   EXPECT_NEAR(s.V, 9.582806e-4, 5e-11);
   EXPECT_DOUBLE_EQ(density, 1.0 / s.V);
-  // Fluid 15 has no fit: nothing is computed from it.
-  State acetate{2.0, 280.0};
-  EXPECT_EQ(call(15, 0.3, 13, acetate), -12345.0);
+  // A code past the table's last fluid names no fit: nothing is computed.
+  State none{2.0, 280.0};
+  EXPECT_EQ(call(16, 0.3, 13, none), -12345.0);
   EXPECT_EQ(messages(), "");
 }
 

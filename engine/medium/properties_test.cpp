@@ -99,11 +99,10 @@ class Properties : public ::testing::Test {
 };
 
 TEST_F(Properties, CodesNoPackageAnswersGiveMessage475AndOneError) {
-  // Potassium acetate (-7.15) has no property fit, -3.95 lies in the
-  // refrigerant block's interval but names none of its refrigerants (10);
-  // the boundary codes and the codes between families belong to none.
-  const double codes[] = {-3.0, -4.0, -7.0, -8.0, -9.0, -12.0, -13.0, -11.0, -2.5,
-                           -3.95, -7.15};
+  // -3.95 lies in the refrigerant block's interval but names none of its
+  // refrigerants (10); the boundary codes and the codes between families
+  // belong to none.
+  const double codes[] = {-3.0, -4.0, -7.0, -8.0, -9.0, -12.0, -13.0, -11.0, -2.5, -3.95};
   for (const MemberCase& m : kMembers) {
     for (double code : codes) {
       RSTCNT();

@@ -499,8 +499,6 @@ void RDMEDI(std::int32_t nlin, std::span<const std::int32_t> PIPNUM, std::span<s
     }
     MEDCOD[static_cast<std::size_t>(i - 1)] = r->code;
     CMPSTA[static_cast<std::size_t>(i - 1)] = 3;
-    if (g.SOURCE == "LIQUIDS" && last_match(kLiquids, g.TYPE) == kLiquidWithoutData)
-      pipe_error(kPipeHead, g.PIPE, "", "                 THE PROPERTY DATA OF LIQUID \"KAc/H2O\" ARE NOT AVAILABLE.");
     if (r->fraction != Fraction::None) set_fraction(g, r->fraction, i, a);
     if (r->server) define_server_fluid(g, i, a);
   });

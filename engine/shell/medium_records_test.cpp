@@ -427,12 +427,14 @@ TEST_F(MediumRecords, PairTypesOutsideTheCodesAreWrongTypes) {
   EXPECT_EQ(medcod[3], f32(-8.9));
 }
 
-TEST_F(MediumRecords, LiquidWithoutPropertyDataIsAnError) {
+// Potassium acetate, the last liquid of the list, is read like every
+// other solution now that its fit is in the fluid table.
+TEST_F(MediumRecords, PotassiumAcetateSolutionIsRead) {
   read(" &MEDIUM PIPE=14, SOURCE='LIQUIDS', TYPE='KAc/H2O', C=30 /");
-  EXPECT_EQ(NERRS(), 1);
-  EXPECT_EQ(messages(),
-            "\r\n      ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
-            "                 THE PROPERTY DATA OF LIQUID \"KAc/H2O\" ARE NOT AVAILABLE.\r\n\r\n");
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(messages(), "");
+  EXPECT_EQ(medcod[3], -7.15);
+  EXPECT_DOUBLE_EQ(pipxi[3], 0.3);
 }
 
 TEST_F(MediumRecords, SolutionWithoutConcentrationGetsNoFraction) {

@@ -2,6 +2,7 @@
 // examples and the normal boiling point.
 #include "engine/workpairs/potassium_saturation.h"
 
+#include "engine/workpairs/potassium_base.h"
 #include "engine/workpairs/potassium_test_fixture.h"
 
 namespace vorcalc {
@@ -37,6 +38,28 @@ TEST_F(Potassium, NormalBoilingPoint) {
   const double p = PSLKAL(759.0);
   expect_printed(p, "1.036");
   EXPECT_NEAR(p / 1.01325, 1.0, 0.025);
+}
+
+// The two saturated states at the normal boiling point and the liquid at
+// the melting point against the element's published data (CRC Handbook of
+// Chemistry and Physics, 97th ed., 2016: heat of vaporisation 76.9 kJ/mol
+// at the boiling point, molar mass 39.0983 g/mol; liquid density 0.828
+// g/cm3 at the melting point). The correlations were fitted to the older
+// tables of the 1960s: 1.5 % below in the heat of vaporisation, so 3 %
+// still catches a wrong vapour or liquid branch.
+TEST_F(Potassium, SaturatedStatesAgainstPublishedData) {
+  const double p = 1.01325;
+  const double T = TSLKAL(p);
+  struct Case {
+    const char* what;
+    double value, published, tolerance;
+  };
+  const Case cases[] = {
+      {"h'' - h' at 1 atm", HPTKAL(p, T, 1) - HPTKAL(p, T, 0), 76.9 / 0.0390983, 0.03},
+      {"liquid density at 63.2 C", 1.0 / VPTKAL(p, 63.2, 0), 828.0, 0.01},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.value / c.published, 1.0, c.tolerance) << c.what;
+  EXPECT_EQ(stops(), 0);
 }
 
 // The start interval of 25 bar (1133 to 1193 degrees) lies below the root:
