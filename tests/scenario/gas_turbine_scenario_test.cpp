@@ -130,6 +130,13 @@ TEST_F(GasTurbineScenario, CalculatedAloneToItsCatalogueRating) {
   Calculate();
   ExpectNoQuestions();
   EXPECT_EQ(Messages.find("ERROR"), std::string::npos) << Messages;
+  // The compressor runs at the catalogue's pressure ratio of 17: its
+  // outlet, pipe 2, stands at 17 x 1.01325 = 17.225 bar, and nothing
+  // overrides the ratio with a warning.
+  EXPECT_EQ(Messages.find("WARNING"), std::string::npos) << Messages;
+  double compressed = 0;
+  EXPECT_EQ(std::sscanf(LineWith(Listing, "   2  GASMIX     |").c_str(), "%*d GASMIX | %*f %*f %*f | %lf", &compressed), 1);
+  EXPECT_NEAR(compressed, 17 * 1.01325, 1e-3);
 
   constexpr double kIsoPower = 15000.0;                  // kW
   constexpr double kIsoEfficiency = 3412.14 / 9695 * 100;  // %
