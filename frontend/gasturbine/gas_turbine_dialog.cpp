@@ -256,8 +256,10 @@ void TGasTurbineDialog::LibraryComboMsg() {
 bool TGasTurbineDialog::CanClose() {
   const bool ok = apparatus::TApparatusDialog::CanClose();
   // An empty library has no model to choose: the gas turbine keeps its own.
-  if (const TGTLibObject* model = ModelOfName(ModelEdit->GetText()))
+  if (const TGTLibObject* model = ModelOfName(ModelEdit->GetText())) {
     GasTurbine->SetSubtype(std::max(model->GetId(), 0));
+    GasTurbine->TakeModel(LibraryName, *model);
+  }
 
   const apparatus::TSlotList& inputs = GasTurbine->NormalSlots;
   const double power = inputs[GT::ElPower].GetValue();

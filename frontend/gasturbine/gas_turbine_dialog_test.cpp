@@ -114,6 +114,9 @@ TEST_F(SelectionDialog, ANewGasTurbineTakesTheFirstModelAndOkDerivesItsPartsData
   ASSERT_NE(medium, nullptr);
   EXPECT_EQ(medium->GetComposition().GetCount(), 1);
   EXPECT_EQ(gt->GetLibrary(), Name);
+  // The chosen model's name is kept: it is not looked up in the catalogue
+  // again, which may be gone by now.
+  std::filesystem::remove(std::filesystem::path(LibraryDirectory()) / Name);
   EXPECT_EQ(gt->GetModelName(), "Maker  Alpha");
 }
 
