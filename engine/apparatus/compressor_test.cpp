@@ -164,7 +164,9 @@ TEST_F(Compressors, DefaultsKindsAndEfficiencies) {
                             "                    BUT ETHAM IS SPECIFIED -0.50 . PROGRAM CONINUES WITH ETHAM = 1 !",
                             "",
                         }));
-  EXPECT_EQ(NERRS() + NWRNS(), 0);  // the defaults count nothing
+  // Each warning counts: two unknown kinds and three efficiencies.
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 5);
 }
 
 TEST_F(Compressors, TooMuchPressureOrTemperatureData) {
@@ -339,7 +341,9 @@ TEST_F(Compressors, RatioDroppedWhenBothPressuresAreSettled) {
   EXPECT_EQ(later.run(1, 7), 7);
   EXPECT_EQ(later.item(kPrati), 3.0);
   EXPECT_EQ(messages(), std::vector<std::string>{});
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  // The one warning counts: a run that warned never reports none.
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 1);
 }
 
 TEST_F(Compressors, PipeCountsAndBothEnthalpiesStopTheRun) {

@@ -132,16 +132,14 @@ void TInputSummary::CreateInputSummary() {
 
 void TInputSummary::SystemLine(const pipe::TPipeCollection& pipes) {
   const document::TEnergySystem& plant = *Plant();
-  // A compound apparatus counts once, its components and internal pipes
-  // not at all.
+  // A compound apparatus counts once, its components not at all. Its
+  // internal pipes count in NLIN as the data set counts them: they are the
+  // engine's pipes, and their cycles are among those NCYCLE counts.
   int components = 0;
   for (const TApparatus* a : plant.Apparatus())
     if (IsCompoundPart(*a) && !apparatus::IsElectric(a->GetType())) ++components;
-  int internalPipes = 0;
-  for (const pipe::TPipe* p : plant.Pipes())
-    if (IsCompoundPart(*p) && !p->IsShaft()) ++internalPipes;
   std::string line = Format("System data:\tNAPP=%d, NLIN=%d, NCYCLE=%d", plant.Apparatus().ApparatusCount() - components,
-                            pipes.GetNumPipes() - internalPipes, pipes.GetNumCycles());
+                            pipes.GetNumPipes(), pipes.GetNumCycles());
   int length = static_cast<int>(line.size());
   const int tdpCount = static_cast<int>(ShaftLineRecords(plant, false, kOwnNumbers).size());
   for (const TCycleItem& item : CycleItems(plant, tdpCount)) {

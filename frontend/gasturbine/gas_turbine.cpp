@@ -273,11 +273,23 @@ const std::string& TGasTurbine::GetLibrary() {
 }
 
 std::string TGasTurbine::GetModelName() {
-  const TGasTurbineLibrary library(GetLibrary());
-  const TGTLibObject* model = library.FindById(GetSubtype());
-  if (!model) return {};
-  FuelOilFlag = model->IsLiquidFuel();
-  return model->NameText();
+  if (NamedLibrary == GetLibrary() && NamedId == GetSubtype()) return ModelName;
+  NamedLibrary = GetLibrary();
+  NamedId = GetSubtype();
+  ModelName.clear();
+  const TGasTurbineLibrary library(NamedLibrary);
+  if (const TGTLibObject* model = library.FindById(NamedId)) {
+    FuelOilFlag = model->IsLiquidFuel();
+    ModelName = model->NameText();
+  }
+  return ModelName;
+}
+
+void TGasTurbine::TakeModel(const std::string& library, const TGTLibObject& model) {
+  NamedLibrary = library;
+  NamedId = model.GetId();
+  FuelOilFlag = model.IsLiquidFuel();
+  ModelName = model.NameText();
 }
 
 void TGasTurbine::LinkResult(nerida::TAResult* result) {

@@ -21,6 +21,8 @@ class TAResult;
 
 namespace corvane::gasturbine {
 
+class TGTLibObject;
+
 class TGasTurbine : public TCompoundedApparatus {
  public:
   // The internal apparatus by index.
@@ -81,9 +83,14 @@ class TGasTurbine : public TCompoundedApparatus {
   void SetSubtypeCount(int count) { SubtypeCount = count; }
 
   // Manufacturer, two blanks and model of the selected model; empty when
-  // the library has no model of that id. Sets the fuel-oil flag.
+  // the library has no model of that id. Sets the fuel-oil flag. The name
+  // is looked up once for each library and model id and kept, so that a
+  // library that cannot be read says so once, not at every call.
   std::string GetModelName();
   bool FuelOil() const { return FuelOilFlag; }
+  // The model chosen from the library of the name: its name and fuel kept
+  // without reading the library again.
+  void TakeModel(const std::string& library, const TGTLibObject& model);
   // The library's name, the default one from the first call on when none
   // was set.
   const std::string& GetLibrary();
@@ -106,6 +113,11 @@ class TGasTurbine : public TCompoundedApparatus {
   nerida::TAResult* CombinedResult = nullptr;  // not owned
   std::string LibraryName;
   bool FuelOilFlag = false;
+  // The model name as last looked up, and the library and model id it was
+  // looked up for.
+  std::string ModelName;
+  std::string NamedLibrary;
+  int NamedId = -1;
   int SubtypeCount = 1;
 };
 

@@ -48,6 +48,10 @@ void Give(apparatus::TApparatus* part, const char* keyword, double value) {
   if (apparatus::TProperty* slot = apparatus::FindSlot(part->NormalSlots, keyword)) *slot = value;
 }
 
+void Clear(apparatus::TApparatus* part, const char* keyword) {
+  if (apparatus::TProperty* slot = apparatus::FindSlot(part->NormalSlots, keyword)) slot->InitValue();
+}
+
 }  // namespace
 
 const TGasTurbineDialog::TValueColumn TGasTurbineDialog::ValueColumns[11] = {
@@ -252,8 +256,10 @@ void TGasTurbineDialog::LibraryComboMsg() {
 bool TGasTurbineDialog::CanClose() {
   const bool ok = apparatus::TApparatusDialog::CanClose();
   // An empty library has no model to choose: the gas turbine keeps its own.
-  if (const TGTLibObject* model = ModelOfName(ModelEdit->GetText()))
+  if (const TGTLibObject* model = ModelOfName(ModelEdit->GetText())) {
     GasTurbine->SetSubtype(std::max(model->GetId(), 0));
+    GasTurbine->TakeModel(LibraryName, *model);
+  }
 
   const apparatus::TSlotList& inputs = GasTurbine->NormalSlots;
   const double power = inputs[GT::ElPower].GetValue();
@@ -262,7 +268,11 @@ bool TGasTurbineDialog::CanClose() {
   const double ratio = ratioGiven ? inputs[GT::PrRatio].GetValue() : kDefaultPressureRatio;
   const double fuelFlow = -(power * heatRate) * (LiquidFuel ? kOilFactor : kGasFactor);
   Give(GasTurbine->GetApparatus(GT::Compressor), "PRATI", ratio);
-  Give(GasTurbine->GetApparatus(GT::FuelSource), "POUT", ratio * 1.2);
+  // The fuel takes the combustor's pressure. A supply pressure of its own,
+  // above the compressed air's, is the first pressure the combustor knows
+  // and gives to all its inlets: the compressor then finds both its
+  // pressures set, ignores its pressure ratio and warns on every run.
+  Clear(GasTurbine->GetApparatus(GT::FuelSource), "POUT");
   Give(GasTurbine->GetApparatus(GT::FuelSource), "DELM", fuelFlow);
   Give(GasTurbine->GetApparatus(GT::AirSource), "DELM", -fuelFlow - inputs[GT::MassFlow].GetValue());
   Give(GasTurbine->GetApparatus(GT::Expander), "TOUT", inputs[GT::ExhTemp].GetValue());

@@ -76,6 +76,9 @@ double Value(TApparatus* part, const char* keyword) { return apparatus::FindSlot
 TEST_F(SelectionDialog, ANewGasTurbineTakesTheFirstModelAndOkDerivesItsPartsData) {
   MakeCatalogue(kThree);
   GT* gt = NewGasTurbine();
+  // A fuel supply pressure of a plant saved by an earlier release goes:
+  // the fuel takes the combustor's pressure.
+  *apparatus::FindSlot(gt->GetApparatus(GT::FuelSource)->NormalSlots, "POUT") = 24;
   EXPECT_EQ(Open(gt,
                  [&](QDialog& d) {
                    EXPECT_EQ(d.windowTitle(), "Apparatus 1  Gas Turbine");
@@ -97,7 +100,7 @@ TEST_F(SelectionDialog, ANewGasTurbineTakesTheFirstModelAndOkDerivesItsPartsData
   EXPECT_TRUE(gt->HasSubtypes());
   EXPECT_EQ(gt->NormalSlots[GT::ElPower].GetValue(), 100000);
   EXPECT_EQ(Value(gt->GetApparatus(GT::Compressor), "PRATI"), 20);
-  EXPECT_EQ(Value(gt->GetApparatus(GT::FuelSource), "POUT"), 24);
+  EXPECT_TRUE(apparatus::FindSlot(gt->GetApparatus(GT::FuelSource)->NormalSlots, "POUT")->IsInitValue());
   const double fuel = -(100000.0 * 10000) * 5.554852311252951e-9;
   EXPECT_DOUBLE_EQ(Value(gt->GetApparatus(GT::FuelSource), "DELM"), fuel);
   EXPECT_NEAR(fuel, -5.5549, 1e-4);
@@ -111,6 +114,9 @@ TEST_F(SelectionDialog, ANewGasTurbineTakesTheFirstModelAndOkDerivesItsPartsData
   ASSERT_NE(medium, nullptr);
   EXPECT_EQ(medium->GetComposition().GetCount(), 1);
   EXPECT_EQ(gt->GetLibrary(), Name);
+  // The chosen model's name is kept: it is not looked up in the catalogue
+  // again, which may be gone by now.
+  std::filesystem::remove(std::filesystem::path(LibraryDirectory()) / Name);
   EXPECT_EQ(gt->GetModelName(), "Maker  Alpha");
 }
 
@@ -126,7 +132,6 @@ TEST_F(SelectionDialog, AModelWithoutPressureRatioTakesTheDefaults) {
   EXPECT_EQ(gt->GetSubtype(), 2);
   EXPECT_TRUE(gt->NormalSlots[GT::PrRatio].IsInitValue());
   EXPECT_EQ(Value(gt->GetApparatus(GT::Compressor), "PRATI"), 15);
-  EXPECT_EQ(Value(gt->GetApparatus(GT::FuelSource), "POUT"), 18);
   EXPECT_EQ(Value(gt->GetApparatus(GT::DummySource), "POUT"), 15.19875);
 }
 

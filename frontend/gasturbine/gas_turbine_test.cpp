@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/apparatus/sink_source.h"
+#include "frontend/gasturbine/gt_library.h"
 #include "frontend/gasturbine/test_support.h"
 #include "frontend/media/gas_mixture.h"
 #include "frontend/pipe/pipe.h"
@@ -134,6 +135,32 @@ TEST_F(GasTurbine, ANewGasTurbineHasNoModelAndTheDefaultLibrary) {
   EXPECT_EQ(gt->GetLibrary(), "GTWH1997");
   gt->SetSubtype(1);
   EXPECT_FALSE(gt->GetModelName().empty());
+}
+
+// The input summary asks for the name at every update of the plant: a
+// library that cannot be read says so once for each library and model, not
+// at every update.
+TEST_F(GasTurbine, ItsModelNameIsLookedUpOnceForEachLibraryAndModel) {
+  auto& script = gui::testing::Script();
+  GT* gt = Place({0, 0}, 1);
+  gt->SetSubtype(1);
+  gt->SetLibrary("NoSuchCatalogue");
+  script.Answer(gui::IdOk);
+  for (int update = 0; update < 3; ++update) EXPECT_EQ(gt->GetModelName(), "");
+  ASSERT_EQ(script.Calls().size(), 1u);
+  EXPECT_EQ(script.Calls()[0].Caption, "Error opening library");
+  // Another model is looked up anew, and says so once more.
+  gt->SetSubtype(2);
+  script.Answer(gui::IdOk);
+  for (int update = 0; update < 3; ++update) EXPECT_EQ(gt->GetModelName(), "");
+  EXPECT_EQ(script.Calls().size(), 2u);
+  // Another library: the default one has the model.
+  gt->SetLibrary(TGasTurbineLibrary::kDefaultName);
+  const TGasTurbineLibrary catalogue(TGasTurbineLibrary::kDefaultName);
+  const TGTLibObject* model = catalogue.FindById(2);
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(gt->GetModelName(), model->NameText());
+  EXPECT_EQ(script.Calls().size(), 2u);
 }
 
 TEST_F(GasTurbine, AClickPicksTheAirFuelOrExhaustPipeNearTheirEndsElseItself) {

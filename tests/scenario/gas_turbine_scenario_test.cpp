@@ -20,6 +20,7 @@
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/resultview/apparatus_box.h"
 #include "platform/outside/nerida/results.h"
+#include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
@@ -37,24 +38,6 @@ class GasTurbineScenario : public Scenario {
     return {};
   }
   static QLabel* Label(QDialog& d, int id) { return Item<QLabel>(d, id); }
-
-  // The gas-turbine tool used, and the model of the name picked in the
-  // selection dialog (sorted by power) with OK.
-  TApparatus* Choose(const QString& model) {
-    const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
-      QTest::mouseClick(Label(dialog, Id::Head + 1), Qt::LeftButton);
-      for (int r = 0; r < Id::Rows; ++r) {
-        if (Label(dialog, Id::Cell + Id::Columns * r)->text() != model) continue;
-        QTest::mouseClick(Label(dialog, Id::Cell + Id::Columns * r + 2), Qt::LeftButton);
-        QTest::mouseClick(Item<QPushButton>(dialog, gui::IdOk), Qt::LeftButton);
-        return;
-      }
-      dialog.reject();
-    });
-    TApparatus* made = User->UseTool(kGasTurbineTool, {300, 300});
-    gui::SetModalHook(old);
-    return made;
-  }
 };
 
 TEST_F(GasTurbineScenario, ChosenFromTheCatalogueConnectedToABoilerSavedAndReopened) {
@@ -124,12 +107,19 @@ TEST_F(GasTurbineScenario, ChosenFromTheCatalogueConnectedToABoilerSavedAndReope
 // 35.180 %): within 1 % of the rating, power and efficiency alike.
 TEST_F(GasTurbineScenario, CalculatedAloneToItsCatalogueRating) {
   User->NewPlant();
-  TGasTurbine* gt = dynamic_cast<TGasTurbine*>(Choose("Solar Turbines  Titan 130"));
+  TGasTurbine* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "Solar Turbines  Titan 130", {300, 300}));
   ASSERT_NE(gt, nullptr);
   ASSERT_NO_THROW(User->SaveAs(Folder / "gas-turbine.cir"));
   Calculate();
   ExpectNoQuestions();
   EXPECT_EQ(Messages.find("ERROR"), std::string::npos) << Messages;
+  // The compressor runs at the catalogue's pressure ratio of 17: its
+  // outlet, pipe 2, stands at 17 x 1.01325 = 17.225 bar, and nothing
+  // overrides the ratio with a warning.
+  EXPECT_EQ(Messages.find("WARNING"), std::string::npos) << Messages;
+  double compressed = 0;
+  EXPECT_EQ(std::sscanf(LineWith(Listing, "   2  GASMIX     |").c_str(), "%*d GASMIX | %*f %*f %*f | %lf", &compressed), 1);
+  EXPECT_NEAR(compressed, 17 * 1.01325, 1e-3);
 
   constexpr double kIsoPower = 15000.0;                  // kW
   constexpr double kIsoEfficiency = 3412.14 / 9695 * 100;  // %

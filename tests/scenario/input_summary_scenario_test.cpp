@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <cstdio>
 #include <string>
 
 #include "frontend/apparatus/apparatus_array.h"
@@ -98,6 +99,41 @@ TEST_F(InputSummaryScenario, TheSteamPlantsSummaryShowsEveryPartAndFollowsTheUse
   ASSERT_GE(lines.size(), 2);
   EXPECT_EQ(lines[lines.size() - 2], "* checked in the summary");
   EXPECT_EQ(lines.back(), "");
+}
+
+// The gas turbine's parts and internal pipes are hidden from the summary,
+// but its counts of pipes and cycles are those the data set gives the
+// engine, which both hold the gas turbine's; the gas turbine counts as one
+// apparatus.
+TEST_F(InputSummaryScenario, TheCombinedCyclesPipesAndCyclesAreCountedAsTheDataSetCountsThem) {
+  const fs::path copy = Folder / "combined-cycle.cir";
+  fs::copy_file(fs::path(EXAMPLES_DIR) / "combined-cycle" / "combined-cycle.cir", copy);
+  ASSERT_NO_THROW(User->Open(copy));
+  ClickScheme();
+  ClickItem("View", "Input summary");
+  dataset::TInputSummaryWindow* window = SummaryWindow();
+  ASSERT_NE(window, nullptr);
+  const std::string shown = Shown(*window);
+  Calculate();
+  const std::string dataSet = Bytes(fs::path(copy).replace_extension(".in#"));
+
+  int summaryApparatus = 0, summaryPipes = 0, summaryCycles = 0, engineApparatus = 0, enginePipes = 0, engineCycles = 0;
+  ASSERT_EQ(std::sscanf(shown.c_str() + shown.find("System data:"), "System data:\tNAPP=%d, NLIN=%d, NCYCLE=%d",
+                        &summaryApparatus, &summaryPipes, &summaryCycles),
+            3)
+      << shown;
+  ASSERT_EQ(std::sscanf(dataSet.c_str() + dataSet.find("&CYCLE"), "&CYCLE \tNAPP=%d, NLIN=%d, NCYCLE=%d",
+                        &engineApparatus, &enginePipes, &engineCycles),
+            3)
+      << dataSet;
+  EXPECT_EQ(summaryPipes, enginePipes);
+  EXPECT_EQ(summaryCycles, engineCycles);
+  // Fourteen pipes of the user's and the gas turbine's seven; eleven
+  // apparatus on the scheme, of which the gas turbine is one, where the
+  // engine gets its nine parts.
+  EXPECT_EQ(enginePipes, 14 + 7);
+  EXPECT_EQ(summaryApparatus, 11);
+  EXPECT_EQ(engineApparatus, 10 + 9);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(BundledExamples, PlantFile,
                          ::testing::Values("air-compressor", "water-junctions", "potassium-throttle",
                                            "steam-reformer", "sofc-plant", "sofc-plant-old", "steam-plant-exergy",
                                            "optimise-bleed", "exergy", "coal-gasification", "shift-reactor",
-                                           "humidification"),
+                                           "humidification", "combined-cycle"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name = info.param;
                            std::erase(name, '-');

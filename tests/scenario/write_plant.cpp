@@ -44,6 +44,7 @@ const std::map<std::string, std::function<void(corvane::scenario::TSchemeUser&)>
     {"coal-gasification", corvane::scenario::DrawCoalGasification},
     {"shift-reactor", corvane::scenario::DrawShiftReactor},
     {"humidification", corvane::scenario::DrawHumidification},
+    {"combined-cycle", corvane::scenario::DrawCombinedCycle},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "frontend/app/commands.h"
+#include "frontend/gasturbine/dialog_template.h"
 #include "frontend/generaldata/environment_dialog.h"
 #include "frontend/generaldata/user_defined_input_dialog.h"
 #include "frontend/media/composition_dialog.h"
@@ -105,6 +107,25 @@ std::vector<TApparatus*> DrawSteps(TSchemeUser& user, const TPlantSteps& steps) 
   for (const auto& [number, values] : steps.Values) user.EnterValues(*a.at(static_cast<std::size_t>(number)), values);
   for (const auto& [pipe, shares] : steps.GasMixtures) GiveGasMixture(user, PipeNumbered(user.Plant(), pipe), shares);
   return a;
+}
+
+TApparatus* PlaceGasTurbine(TSchemeUser& user, const QString& model, POINT at) {
+  namespace Id = gasturbine::GasTurbineDlgIds;
+  constexpr int kGasTurbineTool = 27;
+  const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
+    // Sorted by ISO base rating with a click on its head.
+    QTest::mouseClick(Item<QLabel>(dialog, Id::Head + 1), Qt::LeftButton);
+    for (int r = 0; r < Id::Rows; ++r) {
+      if (Item<QLabel>(dialog, Id::Cell + Id::Columns * r)->text() != model) continue;
+      QTest::mouseClick(Item<QLabel>(dialog, Id::Cell + Id::Columns * r + 2), Qt::LeftButton);
+      Click(dialog, gui::IdOk);
+      return;
+    }
+    dialog.reject();
+  });
+  TApparatus* made = user.UseTool(kGasTurbineTool, at);
+  gui::SetModalHook(old);
+  return made;
 }
 
 void GiveMedium(TSchemeUser& user, TPipe& pipe, const QString& kind) {

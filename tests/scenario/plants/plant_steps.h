@@ -65,6 +65,12 @@ struct TLayout {
 std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBundledPlant& plant,
                                      const TLayout& layout);
 
+// The gas-turbine tool used at the point: in the selection dialog it opens
+// the models sorted by power with a click on the column's head, the model
+// of the name picked and OK. The gas turbine made, none when the dialog
+// showed no such model (it is then cancelled).
+TApparatus* PlaceGasTurbine(TSchemeUser& user, const QString& model, POINT at);
+
 // The pipe's dialog: the medium chosen in its list, and OK.
 void GiveMedium(TSchemeUser& user, TPipe& pipe, const QString& kind);
 

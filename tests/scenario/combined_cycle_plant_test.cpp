@@ -1,0 +1,121 @@
+// The bundled combined cycle opened and calculated with Calculation > Run:
+// its net efficiency against a hand calculation of the same cycle from the
+// pipe states of the listing. The gas turbine alone is checked against its
+// catalogue rating in gas_turbine_scenario_test.cpp.
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/document/engine_numbers.h"
+#include "frontend/gasturbine/gas_turbine.h"
+#include "tests/scenario/scenario_support.h"
+
+namespace corvane::scenario::testing {
+namespace {
+
+using gasturbine::TGasTurbine;
+
+// A pipe's row in the listing's pipe table: its flow and the pressure and
+// enthalpy at its start, and at its end from the row under it.
+struct TPipeState {
+  double Flow = 0;
+  double StartPressure = 0, StartEnthalpy = 0;
+  double EndPressure = 0, EndEnthalpy = 0;
+};
+
+std::map<int, TPipeState> PipeStates(const std::string& listing) {
+  std::map<int, TPipeState> states;
+  std::istringstream in(listing);
+  bool table = false;
+  int last = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("DATA FOR ALL PIPES") != std::string::npos) table = true;
+    if (!table) continue;
+    if (line.find("ROTATING EQUIPMENT") != std::string::npos) break;
+    int number = 0;
+    TPipeState s;
+    double t = 0;
+    if (std::sscanf(line.c_str(), "%d %*s | %lf %*f %*f | %lf %lf %lf", &number, &s.Flow, &s.StartPressure, &t,
+                    &s.StartEnthalpy) == 5) {
+      states[number] = s;
+      last = number;
+    } else if (last > 0 && std::sscanf(line.c_str(), " | %*f | %lf %lf %lf", &s.EndPressure, &t, &s.EndEnthalpy) == 3) {
+      states[last].EndPressure = s.EndPressure;
+      states[last].EndEnthalpy = s.EndEnthalpy;
+      last = 0;
+    }
+  }
+  return states;
+}
+
+// The value after the first "|" that follows the text on its line of the
+// listing.
+double ValueAfterBar(const std::string& listing, const std::string& text) {
+  const std::string line = LineWith(listing, text);
+  const std::size_t bar = line.find('|', line.find(text) + text.size());
+  return bar == std::string::npos ? 0 : std::stod(line.substr(bar + 1));
+}
+
+// The lower heating value of the pipe's fluid in MJ/kg, from the listing's
+// table of heating values.
+double LowerHeatingValue(const std::string& listing, int pipe) {
+  std::istringstream in(listing.substr(listing.find("HEATING VALUES OF FLUIDS IN PIPES")));
+  for (std::string line; std::getline(in, line);) {
+    int number = 0;
+    double lhv = 0;
+    if (std::sscanf(line.c_str(), "%d %lf", &number, &lhv) == 2 && number == pipe) return lhv;
+  }
+  return 0;
+}
+
+class CombinedCycle : public Scenario {};
+
+// The hand calculation, with the states of the listing (pipe numbers of
+// examples/combined-cycle/README.md):
+//   steam raised by the exhaust's heat,
+//     m_s = m_g (h_1 - h_4) / (h_10 - h_5)
+//         = 49.804 (-512.71 + 874.92) / (3365.56 - 168.39) = 5.6426 kg/s;
+//   steam turbine at the generator, with its efficiency of 0.98,
+//     P_st = 0.98 m_s (h_10 - h_11) = 0.98 x 5.6426 x 1016.72 = 5622.2 kW;
+//   feed pump at its shaft, with its mechanical efficiency of 0.95,
+//     P_p = m_s (h_5 - h_12) / 0.95 = 5.6426 x 5.02 / 0.95 = 29.8 kW;
+//   the gas turbine's 15000 kW, and the fuel's heat from its flow and
+//   lower heating value, Q = 0.85229 kg/s x 50027.3 kJ/kg = 42637.8 kW;
+//   net efficiency (15000 + 5622.2 - 29.8) / 42637.8 = 48.30 %.
+TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
+  const fs::path copy = Folder / "combined-cycle.cir";
+  fs::copy_file(fs::path(EXAMPLES_DIR) / "combined-cycle" / "combined-cycle.cir", copy);
+  ASSERT_NO_THROW(User->Open(copy));
+  Calculate();
+  ExpectNoQuestions();
+  EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+  EXPECT_EQ(Messages.find("WARNING"), std::string::npos) << Messages;
+
+  TGasTurbine* gt = nullptr;
+  for (TApparatus* each : User->Plant().Apparatus())
+    if (auto* g = dynamic_cast<TGasTurbine*>(each)) gt = g;
+  ASSERT_NE(gt, nullptr);
+  const document::TEngineNumbers numbers(User->Plant());
+  const int fuelPipe = numbers.Pipe(gt->GetPipe(TGasTurbine::FuelPipe)->GetNumber());
+  const std::map<int, TPipeState> pipe = PipeStates(Listing);
+  for (const int number : {1, 4, 5, 10, 11, 12, fuelPipe}) ASSERT_TRUE(pipe.contains(number)) << number;
+
+  constexpr double kGasTurbinePower = 15000, kGeneratorEfficiency = 0.98, kPumpMechanicalEfficiency = 0.95;
+  const double steam = pipe.at(1).Flow * (pipe.at(1).StartEnthalpy - pipe.at(4).EndEnthalpy) /
+                       (pipe.at(10).StartEnthalpy - pipe.at(5).StartEnthalpy);
+  EXPECT_NEAR(steam, pipe.at(10).Flow, 1e-3 * steam);
+  const double turbine = kGeneratorEfficiency * steam * (pipe.at(10).EndEnthalpy - pipe.at(11).StartEnthalpy);
+  const double pump = steam * (pipe.at(5).StartEnthalpy - pipe.at(12).EndEnthalpy) / kPumpMechanicalEfficiency;
+  const double fuelHeat = pipe.at(fuelPipe).Flow * LowerHeatingValue(Listing, fuelPipe) * 1000;
+  const double net = kGasTurbinePower + turbine - pump;
+  EXPECT_NEAR(fuelHeat, 42637.8, 1);
+  EXPECT_NEAR(net / fuelHeat * 100, 48.30, 0.01);
+  EXPECT_NEAR(ValueAfterBar(Listing, "| NET POWER   ||"), net, 1e-3 * net);
+  EXPECT_NEAR(ValueAfterBar(Listing, "|             ||      NET "), net / fuelHeat * 100, 0.01);
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing
