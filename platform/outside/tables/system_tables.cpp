@@ -128,6 +128,22 @@ class TEfficiencyRows {
   QString Label;
 };
 
+// The lower heating value flow of the fuel a source delivers through its
+// last outlet. (The source's own results show no heat input: the plant
+// clears it where a source is drawn, so it is taken from the fuel.)
+double FuelHeat(const TCalculationResults& results, int source) {
+  const TAResultCombination* outlet = nullptr;
+  for (int i = 0; i < results.PipeCount(); ++i) {
+    const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
+    const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
+    if (from && *from == source) outlet = pipe;
+  }
+  const std::int32_t* number = outlet ? outlet->IntOf(code::kFluidNumber, 0) : nullptr;
+  const auto* fuel =
+      number ? dynamic_cast<const TAResultCombination*>(results.Get(lookup::kComposition, *number)) : nullptr;
+  return fuel ? Given(fuel, code::kLowerHeatingValue).value_or(0) * Given(outlet, code::kMassFlow).value_or(0) : 0;
+}
+
 // The heat or fuel that a supplier brings in: a boiler's fuel heat (the
 // results hold its balance divided by its efficiency) and the fuel exergy,
 // a fuel source's heating-value flow and the exergy it carries in.
@@ -138,10 +154,9 @@ void AbsorbedRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
     const bool boiler = a->ApparatusType() == Boiler || a->ApparatusType() == Reheater;
-    const std::optional<double> heat = Given(a, 408);
+    const double heat = boiler ? -Given(a, 408).value_or(0) : FuelHeat(rows.Results, number);
     const std::optional<double> exergy = boiler ? Given(a, 427) : Given(a, 321);
-    rows.Amount(*a, heat ? (boiler ? -*heat : *heat) : 0.0,
-                exergy ? std::optional(boiler ? *exergy : -*exergy) : std::nullopt);
+    rows.Amount(*a, heat, exergy ? std::optional(boiler ? *exergy : -*exergy) : std::nullopt);
     any = true;
   }
   if (any) rows.Total(Given(&system, code::kHeatInput).value_or(0), Given(&system, code::kExergyInput));
