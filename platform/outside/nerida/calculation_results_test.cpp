@@ -251,7 +251,8 @@ TEST(CalculationResults, AuxiliaryConsumersAndATrainWithoutGenerator) {
     text.replace(text.find(from), from.size(), to);
   };
   replace("  1,   12,    1,0.995877E+02,0.997526E+02,0.985000E+02,", "  1,   12, 0,");
-  replace("  0\r\n0.1063000000E+03", "  2\r\nFAN             ,0.5000000E+02\r\nLIGHTS          ,0.1250000E+02\r\n0.1063000000E+03");
+  replace("  0\r\n0.1063000000E+03",
+          "  2\r\nFAN             ,0.5000000E+02\r\nLIGHTS          ,0.1250000E+02\r\n0.1063000000E+03");
   TCalculationResults r;
   ASSERT_TRUE(Load(r, text));
   const auto* system = dynamic_cast<const TAResultCombination*>(r.Get(lookup::kSystem, 0));

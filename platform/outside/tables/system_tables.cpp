@@ -267,7 +267,8 @@ TTableGrid SystemEfficiencies(const TCalculationResults& results) {
   }
 
   const auto efficiency = [&](const char* label, int index) {
-    rows.Efficiency(label, Given(system, code::kEnergyEfficiency, index), Given(system, code::kExergyEfficiency, index));
+    rows.Efficiency(label, Given(system, code::kEnergyEfficiency, index),
+                    Given(system, code::kExergyEfficiency, index));
   };
   if (input > 0 && gross > 0) efficiency("Gross efficiency", 0);
   if (input > 0 && net > 0) efficiency("Net efficiency", 1);
@@ -299,8 +300,8 @@ int Side2Pipes(const TCalculationResults& results, const TApparatusResult& appar
     const std::int32_t* to = pipe->IntOf(code::kToApparatus, 0);
     if (!(from && *from == number) && !(to && *to == number)) continue;
     const int pipeNumber = NumberOf(*pipe);
-    if (std::none_of(std::begin(primary), std::end(primary), [&](const std::int32_t* p) { return p && *p == pipeNumber; }))
-      ++count;
+    const auto isPipe = [&](const std::int32_t* p) { return p && *p == pipeNumber; };
+    if (std::none_of(std::begin(primary), std::end(primary), isPipe)) ++count;
   }
   return count;
 }
