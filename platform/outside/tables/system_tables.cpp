@@ -39,7 +39,7 @@ std::optional<double> GivenPercent(const TAResultCombination* item, int code, in
   return value && nerida::IsGiven(*value / 100.0) ? value : std::nullopt;
 }
 
-QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString Fixed(double value, int decimals) { return QString::asprintf("%.*f", decimals, value); }
 QString Fixed(std::optional<double> value, int decimals) { return value ? Fixed(*value, decimals) : NotGiven; }
 
 const TAResultCombination* SystemOf(const TCalculationResults& results) {
@@ -87,8 +87,8 @@ constexpr THead EfficiencyHeads[] = {{"", ""},           {"No", ""},           {
                                      {"Exergy", "kW"},   {"Exergy totals", "kW"}};
 
 // The rows of the table block by block: a block's label stands on its first
-// row, its total on a row of its own; with the exergy values every amount
-// has its exergy beside it (power is pure exergy).
+// row, its total (when it is positive) on a row of its own; with the exergy
+// values every amount has its exergy beside it (power is pure exergy).
 class TEfficiencyRows {
  public:
   TEfficiencyRows(const TCalculationResults& results, bool exergy)
@@ -159,7 +159,8 @@ void AbsorbedRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     rows.Amount(*a, heat, exergy ? std::optional(boiler ? *exergy : -*exergy) : std::nullopt);
     any = true;
   }
-  if (any) rows.Total(Given(&system, code::kHeatInput).value_or(0), Given(&system, code::kExergyInput));
+  if (const double input = Given(&system, code::kHeatInput).value_or(0); any && input > 0)
+    rows.Total(input, Given(&system, code::kExergyInput));
 }
 
 // The generators of the drive trains first, then the turbines that drive
@@ -199,10 +200,7 @@ void GrossPowerRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     rows.Amount(*a, power, power);
     any = true;
   }
-  if (any) {
-    const double gross = Given(&system, code::kGrossPower).value_or(0);
-    rows.Total(gross, gross);
-  }
+  if (const double gross = Given(&system, code::kGrossPower).value_or(0); any && gross > 0) rows.Total(gross, gross);
 }
 
 // The pumps and compressors that no turbine drives, at the power their
@@ -225,10 +223,8 @@ void ConsumptionRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     rows.Amount(0, name ? QString::fromLatin1(name->c_str()) : QString(), QString(), power, power);
     any = true;
   }
-  if (any) {
-    const double auxiliary = Given(&system, code::kAuxiliaryPower).value_or(0);
+  if (const double auxiliary = Given(&system, code::kAuxiliaryPower).value_or(0); any && auxiliary > 0)
     rows.Total(auxiliary, auxiliary);
-  }
 }
 
 void HeatRows(TEfficiencyRows& rows, const TAResultCombination& system) {

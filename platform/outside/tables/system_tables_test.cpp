@@ -1,6 +1,7 @@
 // The tables of the plant as a whole against the listings of real runs,
 // cell by cell: the system efficiencies of the steam plant with and
-// without exergy, the exergy values of the steam plant with exergy, the
+// without exergy and of plants with a turbine-driven pump, a fuel cell and
+// no power at all, the exergy values of the steam plant with exergy, the
 // compositions, heating values and applied fluids of the exergy example;
 // which of them a run makes, and their saved form.
 
@@ -61,6 +62,41 @@ const TCase Cases[] = {
       {"Net power delivered", "", "", "", "", "13089.59", "", "13089.59"},
       {"Gross efficiency", "", "", "", "38.682 %", "", "35.302 %", ""},
       {"Net efficiency", "", "", "", "38.187 %", "", "34.850 %", ""}}},
+    // A turbine that drives a feed pump and no generator: the pump's
+    // power and the turbine's, which the gross power leaves as it is. (The
+    // results keep the export's 13055.12491 kW in single precision,
+    // 13055.125, which shows as 13055.13 where the listing has 13055.12.)
+    {"feed-pump-turbine",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals"},
+     {{"Absorbed power", "1", "BOILER", "1", "29428.79", ""},
+      {"", "3", "REHEATER", "2", "4803.49", ""},
+      {"", "", "", "", "", "34232.28"},
+      {"Gross power delivered", "1", "GENERATOR", "", "13055.13", ""},
+      {"", "9", "PUMP", "8", "-159.93", ""},
+      {"", "13", "TURBINE", "3", "159.93", ""},
+      {"", "", "", "", "", "13055.13"},
+      {"Auxiliary power consumption", "8", "PUMP", "8", "6.57", ""},
+      {"", "", "", "", "", "6.57"},
+      {"Net power delivered", "", "", "", "", "13048.56"},
+      {"Gross efficiency", "", "", "", "38.137 %", ""},
+      {"Net efficiency", "", "", "", "38.118 %", ""}}},
+    // The fuel cell delivers the power.
+    {"sofc-plant",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals"},
+     {{"Absorbed power", "1", "SINK/SOURCE", "10", "4699.50", ""},
+      {"", "", "", "", "", "4699.50"},
+      {"Gross power delivered", "3", "FUEL CELL", "21", "2375.88", ""},
+      {"", "", "", "", "", "2375.88"},
+      {"Net power delivered", "", "", "", "", "2375.88"},
+      {"Gross efficiency", "", "", "", "50.556 %", ""},
+      {"Net efficiency", "", "", "", "50.556 %", ""}}},
+    // A pump that takes no power: no total.
+    {"absorption-chiller",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals"},
+     {{"Auxiliary power consumption", "8", "PUMP", "8", "-0.00", ""}}},
     // A fuel source alone: no power, so no efficiency.
     {"exergy",
      Contents::SystemEfficiencies,
