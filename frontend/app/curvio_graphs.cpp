@@ -1,6 +1,8 @@
 #include "frontend/app/curvio_graphs.h"
 
+#include "frontend/document/energy_system.h"
 #include "frontend/document/new_graph_dialog.h"
+#include "frontend/generaldata/environment.h"
 #include "platform/outside/curvio/diagrams.h"
 
 namespace corvane::app {
@@ -17,7 +19,13 @@ void InstallCurvioGraphs() {
                             return new curvio::TQTDiagram(&system, title);
                           }});
   document::AddGraphType({4, ValueEntry, [](ovista::TCirraDoc& system, const QString& title) -> ovista::TMainDoc* {
-                            return new curvio::TValueDiagram(&system, title);
+                            auto* diagram = new curvio::TValueDiagram(&system, title);
+                            // The Carnot factor is measured against the environment
+                            // of the plant's exergy values, as the user defined it.
+                            const auto* plant = dynamic_cast<const document::TEnergySystem*>(&system);
+                            if (plant && plant->Environment.Temperature != generaldata::NotGiven)
+                              diagram->Environment = plant->Environment.Temperature;
+                            return diagram;
                           }});
 }
 

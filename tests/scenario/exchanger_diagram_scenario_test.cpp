@@ -2,11 +2,13 @@
 // user makes it after a calculation: View > New Graph, the Q, T diagram
 // picked, the condenser chosen; the window shows the condensing steam and
 // the cooling water as the engine's profile points, with the pinch marked
-// where the listing's terminal difference lies.
+// where the listing's terminal difference lies; and the value diagram of
+// the same condenser, measured against the plant's environment.
 
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "frontend/generaldata/environment_dialog.h"
 #include "platform/gui/dialog.h"
 #include "platform/outside/curvio/diagrams.h"
 #include "platform/outside/curvio/exchanger_dialog.h"
@@ -123,6 +126,49 @@ TEST_F(ExchangerDiagram, NewGraphDrawsTheCondensersProfileWithThePinchWhereTheLi
   }
   const double middle = (curvio::TemperatureAt(profile.Heating, pinch->Q) + curvio::TemperatureAt(profile.Heated, pinch->Q)) / 2;
   EXPECT_TRUE(ColourNear(image, pixel(pinch->Q, middle), 1)) << "the pinch's mark";
+}
+
+// The value diagram measures the Carnot factor against the plant's own
+// environment: the temperature entered under General Data is the one its
+// dialog offers, and the diagram takes it.
+TEST_F(ExchangerDiagram, TheValueDiagramOffersThePlantsEnvironmentTemperature) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  gui::SetModalHook([](QDialog& shown) {
+    auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
+    ASSERT_NE(dialog, nullptr);
+    auto* temperature = qobject_cast<QLineEdit*>(dialog->Item(generaldata::EnvironmentId::Temperature));
+    ASSERT_NE(temperature, nullptr);
+    temperature->setFocus();
+    temperature->selectAll();
+    QTest::keyClicks(temperature, "22.5");
+    QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
+  });
+  ClickItem("General Data", "Environment Definition");
+  ASSERT_EQ(User->Plant().Environment.Temperature, 22.5);
+
+  QString offered;
+  gui::SetModalHook([&](QDialog& shown) {
+    auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
+    ASSERT_NE(dialog, nullptr);
+    if (shown.windowTitle() == "Create a new graph") {
+      ClickLine(*qobject_cast<QListWidget*>(dialog->Item(18221)), "Value - diagram");
+    } else {
+      offered = qobject_cast<QLineEdit*>(dialog->Item(curvio::ExchangerDialogId::Environment))->text();
+      ClickLine(*qobject_cast<QListWidget*>(dialog->Item(curvio::ExchangerDialogId::Apparatus)), "5 Condenser");
+    }
+    QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
+  });
+  ClickItem("View", "New Graph");
+  gui::SetModalHook({});
+
+  curvio::TValueDiagram* diagram = nullptr;
+  for (ovista::TCirraDoc* child : User->Plant().Children()) {
+    if (auto* made = dynamic_cast<curvio::TValueDiagram*>(child)) diagram = made;
+  }
+  ASSERT_NE(diagram, nullptr);
+  EXPECT_EQ(offered, "22.5");
+  EXPECT_EQ(diagram->Environment, 22.5);
+  EXPECT_DOUBLE_EQ(diagram->Ordinate(22.5), 0.0);
 }
 
 }  // namespace

@@ -51,8 +51,10 @@ struct TExpected {
 // not. Cut and Copy wait for a selection, Paste for something copied; the
 // templates and the environment for their dialogs. A run makes the result
 // tables of the pipes, the energy balance and the tables of the rotating
-// equipment, motors and generators and heat exchangers, and offers new
-// tables and graphs; the other result tables have no generator yet.
+// equipment, motors and generators and heat exchangers, the system
+// efficiencies and the applied fluids, and offers new tables and graphs;
+// the water plant has no gas to show the compositions and heating values
+// of, and no environment to measure exergy values against.
 const std::map<QString, TExpected> kMenuStates{
     {"File > New", {true, true, true}},
     {"File > Open...", {true, true, true}},
@@ -99,11 +101,11 @@ const std::map<QString, TExpected> kMenuStates{
     {"View > Input summary", {false, true, true}},
     {"View > Input dataset", {false, true, true}},
     {"View > Text Output", {false, true, true}},
-    {"View > System efficiencies", {false, false, false}},
+    {"View > System efficiencies", {false, false, true}},
     {"View > Energybalance", {false, false, true}},
     {"View > Compositions of fluids", {false, false, false}},
     {"View > Heating values", {false, false, false}},
-    {"View > Applied fluids", {false, false, false}},
+    {"View > Applied fluids", {false, false, true}},
     {"View > Data for all pipes", {false, false, true}},
     {"View > Losses in pipes", {false, false, true}},  // the bleed drain loses pressure
     {"View > Energy and exergy flows", {false, false, true}},

@@ -320,47 +320,90 @@ class ExportReader {
     token_ = 0;
   }
 
-  // A line of a count and that many apparatus numbers, then `values` more.
-  std::vector<std::string_view> Listing(std::size_t values) {
+  // A line of a count and that many apparatus numbers, then `values` more;
+  // the numbers become entries `code` of the system, indexed from 0.
+  std::vector<std::string_view> Listing(TAResultCombination& system, int code, std::size_t values) {
     const std::vector<std::string_view> f = Fields(Next());
     const int n = FieldCount(f.front(), f.size(), 1);
     if (f.size() != 1 + static_cast<std::size_t>(n) + values) throw Damaged{};
+    for (int i = 0; i < n; ++i) system.AddInt(code, i, Integer(f[1 + static_cast<std::size_t>(i)]));
     return f;
   }
 
   void System() {
-    const std::vector<std::string_view> env = Fields(Next());
-    const int components = FieldCount(env.front(), env.size(), 2);
-    if (env.size() != 1 + 2 * static_cast<std::size_t>(components) + (components > 0 ? 2 : 0)) throw Damaged{};
-    Listing(2);  // heat and fuel suppliers, their heat and exergy
-    Listing(0);  // other sources
-    Listing(0);  // sinks
+    auto system = std::make_unique<TAResultCombination>(lookup::kSystem, 0);
+    system->SetName("System");
+    Environment(*system);
+    const std::vector<std::string_view> suppliers = Listing(*system, code::kSupplier, 2);
+    Value(*system, code::kHeatInput, 0, suppliers[suppliers.size() - 2]);
+    Value(*system, code::kExergyInput, 0, suppliers.back());
+    Listing(*system, code::kOtherSource, 0);
+    Listing(*system, code::kSink, 0);
     const std::vector<std::string_view> groups = Record(2);
     const int G = Integer(groups[0]);
     if (G < 0 || static_cast<std::size_t>(G) > lines_.size() - line_) throw Damaged{};
-    for (int g = 0; g < G; ++g) DriveTrain();
-    Record(1);  // gross power
-    Listing(2);  // heat consumers
-    Listing(0);  // auxiliary drives
-    const int consumers = Count();
-    for (int i = 0; i < consumers; ++i) Record(2);
-    Record(1);  // auxiliary power
-    Record(4);  // energy efficiencies
-    Record(4);  // exergy efficiencies
+    for (int g = 0; g < G; ++g) DriveTrain(*system, g);
+    Value(*system, code::kGrossPower, 0, Record(1)[0]);
+    const std::vector<std::string_view> consumers = Listing(*system, code::kHeatConsumer, 2);
+    Value(*system, code::kHeatDelivered, 0, consumers[consumers.size() - 2]);
+    Value(*system, code::kHeatExergy, 0, consumers.back());
+    Listing(*system, code::kAuxiliaryDrive, 0);
+    const int auxiliary = Count();
+    if (static_cast<std::size_t>(auxiliary) > lines_.size() - line_) throw Damaged{};
+    for (int i = 0; i < auxiliary; ++i) {
+      const std::vector<std::string_view> f = Record(2);
+      auto consumer = std::make_unique<TAResultCombination>(code::kAuxiliaryConsumer, i);
+      consumer->AddText(code::kName, 0, std::string(Trimmed(f[0])));
+      Value(*consumer, code::kAuxiliaryConsumerPower, 0, f[1]);
+      system->Add(std::move(consumer));
+    }
+    Value(*system, code::kAuxiliaryPower, 0, Record(1)[0]);
+    for (const int c : {code::kEnergyEfficiency, code::kExergyEfficiency}) {
+      const std::vector<std::string_view> f = Record(4);
+      for (int i = 0; i < 4; ++i) Value(*system, c, i, f[static_cast<std::size_t>(i)]);
+    }
+    results_.Add(std::move(system));
+  }
+
+  // The environment of the exergy values: its components, then its
+  // pressure and temperature when it has any.
+  void Environment(TAResultCombination& system) {
+    const std::vector<std::string_view> env = Fields(Next());
+    const int components = FieldCount(env.front(), env.size(), 2);
+    if (env.size() != 1 + 2 * static_cast<std::size_t>(components) + (components > 0 ? 2 : 0)) throw Damaged{};
+    system.AddInt(code::kEnvironmentCount, 0, components);
+    for (int j = 0; j < components; ++j) {
+      auto c = std::make_unique<TAResultCombination>(code::kEnvironmentComponent, j);
+      const auto i = static_cast<std::size_t>(1 + 2 * j);
+      c->AddText(code::kName, 0, std::string(Trimmed(env[i])));
+      Value(*c, code::kFraction, 0, env[i + 1]);
+      system.Add(std::move(c));
+    }
+    if (components > 0) {
+      Value(system, code::kEnvironmentPressure, 0, env[env.size() - 2]);
+      Value(system, code::kEnvironmentTemperature, 0, env.back());
+    }
   }
 
   // A drive train: its members, its generator's values or ", 0", its power.
-  void DriveTrain() {
+  void DriveTrain(TAResultCombination& system, int g) {
     const std::vector<std::string_view> f = Fields(Next());
     const int members = FieldCount(f.front(), f.size(), 1);
     const std::size_t at = 1 + static_cast<std::size_t>(members);
     if (at >= f.size()) throw Damaged{};
+    auto train = std::make_unique<TAResultCombination>(code::kDriveTrain, g);
+    for (std::size_t i = 1; i < at; ++i) train->AddInt(code::kMember, static_cast<int>(i - 1), Integer(f[i]));
     const int generator = Integer(f[at]);
+    train->AddInt(code::kTrainGenerator, 0, generator < 0 ? -generator : generator);
     if (generator == 0) {
       if (f.size() != at + 2) throw Damaged{};
+      Value(*train, code::kTrainPower, 0, f[at + 1]);
+      system.Add(std::move(train));
       return;
     }
     if (f.size() != at + 5) throw Damaged{};
+    Value(*train, code::kTrainPower, 0, f[at + 4]);
+    system.Add(std::move(train));
     auto r = std::make_unique<TGeneratorResults>(generator < 0 ? -generator : generator);
     Value(*r, 486, 0, f[at + 1]);
     Value(*r, 487, 0, f[at + 2]);
@@ -415,6 +458,10 @@ void TCalculationResults::Renumber(const TNumbering& numbering) {
   for (std::size_t i = 0; i < Count(); ++i) {
     auto* r = dynamic_cast<TAResultCombination*>(&At(i));
     if (!r) continue;
+    if (r->Code() == lookup::kSystem) {
+      RenumberSystem(*r, numbering);
+      continue;
+    }
     const std::function<int(int)>* own = nullptr;
     if (r->Code() == lookup::kPipe) own = &numbering.Pipe;
     if (r->Code() == lookup::kApparatus) own = &numbering.Apparatus;
@@ -425,6 +472,30 @@ void TCalculationResults::Renumber(const TNumbering& numbering) {
     if (r->Code() == lookup::kPipe) r->SetName("Pipe " + std::to_string(number));
     if (r->Code() == lookup::kGenerator) r->SetName("Generator " + std::to_string(number));
     renumberInts(*r, *own);
+  }
+}
+
+// The apparatus the system section lists and the drive trains' members
+// and generators.
+void TCalculationResults::RenumberSystem(TAResultCombination& system, const TNumbering& numbering) {
+  for (std::size_t i = 0; i < system.Count(); ++i) {
+    if (auto* train = dynamic_cast<TAResultCombination*>(&system.At(i)); train && train->Code() == code::kDriveTrain) {
+      RenumberSystem(*train, numbering);
+      continue;
+    }
+    auto* value = dynamic_cast<TIntResult*>(&system.At(i));
+    if (!value) continue;
+    switch (value->Code()) {
+      case code::kSupplier: case code::kOtherSource: case code::kSink: case code::kHeatConsumer:
+      case code::kAuxiliaryDrive: case code::kMember:
+        value->Set(numbering.Apparatus(value->value()));
+        break;
+      case code::kTrainGenerator:
+        if (value->value() != 0) value->Set(numbering.Generator(value->value()));
+        break;
+      default:
+        break;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // The results of one calculation, read from the engine's export file: the
-// compositions, the fluid records, the pipes, the apparatus and the
-// generators, as combinations that the lookups of the front end find
+// compositions, the fluid records, the pipes, the apparatus, the
+// generators and the system as a whole, as combinations that the lookups of the front end find
 // (result_codes.h, `lookup`). Reading never trusts the file: an empty file
 // gives no results; a count beyond the file, a record with a wrong number
 // of fields or a broken structure makes the whole object invalid and
@@ -64,6 +64,7 @@ class TCalculationResults : public TAResultCombination {
 
  private:
   void Reset();
+  static void RenumberSystem(TAResultCombination& system, const TNumbering& numbering);
 
   bool valid_ = false;
   int pipe_count_ = 0, fluid_count_ = 0, composition_count_ = 0, apparatus_count_ = 0, formulation_ = 0;

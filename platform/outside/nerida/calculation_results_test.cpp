@@ -193,6 +193,82 @@ TEST_F(SmallPlant, PipesInFileOrderAndAbsentValues) {
   EXPECT_EQ(At(lookup::kApparatus, 12, 416, 0), nullptr);
 }
 
+// The system section: the environment, the apparatus lists, the drive
+// train, the totals and the efficiencies; and the plant's numbers for the
+// engine's.
+TEST_F(SmallPlant, SystemSection) {
+  using namespace code;
+  const auto* system = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kSystem, 0));
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(*system->IntOf(kEnvironmentCount, 0), 2);
+  const auto* oxygen = dynamic_cast<const TAResultCombination*>(system->Get(kEnvironmentComponent, 1));
+  ASSERT_NE(oxygen, nullptr);
+  EXPECT_EQ(*oxygen->TextOf(kName, 0), "O2");
+  EXPECT_FLOAT_EQ(*oxygen->FloatOf(kFraction, 0), 0.21f);
+  const struct {
+    int code, index;
+    float value;
+  } floats[] = {
+      {kEnvironmentPressure, 0, 1.01325f}, {kEnvironmentTemperature, 0, 15.0f}, {kHeatInput, 0, 50000.0f},
+      {kExergyInput, 0, 37900.0f},         {kGrossPower, 0, 11945.5875f},       {kHeatDelivered, 0, 0.0f},
+      {kAuxiliaryPower, 0, 106.3f},        {kEnergyEfficiency, 0, 23.891175f},  {kEnergyEfficiency, 3, 23.678575f},
+      {kExergyEfficiency, 1, 31.238226f},
+  };
+  for (const auto& f : floats) {
+    ASSERT_NE(system->FloatOf(f.code, f.index), nullptr) << f.code;
+    EXPECT_FLOAT_EQ(*system->FloatOf(f.code, f.index), f.value) << f.code;
+  }
+  const struct {
+    int code, index, value;
+  } integers[] = {{kSupplier, 0, 11}, {kSupplier, 1, 15}, {kOtherSource, 1, 18}, {kSink, 0, 16},
+                  {kAuxiliaryDrive, 0, 14}};
+  for (const auto& i : integers) {
+    ASSERT_NE(system->IntOf(i.code, i.index), nullptr) << i.code;
+    EXPECT_EQ(*system->IntOf(i.code, i.index), i.value) << i.code;
+  }
+  EXPECT_EQ(system->Get(kSupplier, 2), nullptr);
+  EXPECT_EQ(system->Get(kHeatConsumer, 0), nullptr);
+  const auto* train = dynamic_cast<const TAResultCombination*>(system->Get(kDriveTrain, 0));
+  ASSERT_NE(train, nullptr);
+  EXPECT_EQ(*train->IntOf(kMember, 0), 12);
+  EXPECT_EQ(*train->IntOf(kTrainGenerator, 0), 1);
+  EXPECT_FLOAT_EQ(*train->FloatOf(kTrainPower, 0), 11945.5875f);
+
+  // The plant's numbers: apparatus 11 is its 111, generator 1 its 7.
+  results.Renumber({[](int n) { return n; }, [](int n) { return n + 100; }, [](int n) { return n + 6; }});
+  EXPECT_EQ(*system->IntOf(kSupplier, 0), 111);
+  EXPECT_EQ(*system->IntOf(kAuxiliaryDrive, 0), 114);
+  EXPECT_EQ(*train->IntOf(kMember, 0), 112);
+  EXPECT_EQ(*train->IntOf(kTrainGenerator, 0), 7);
+}
+
+// The auxiliary consumers of the data set, each by its name and power; a
+// drive train without a generator keeps its shaft power.
+TEST(CalculationResults, AuxiliaryConsumersAndATrainWithoutGenerator) {
+  std::string text = Fixture();
+  const auto replace = [&](const std::string& from, const std::string& to) {
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), from.size(), to);
+  };
+  replace("  1,   12,    1,0.995877E+02,0.997526E+02,0.985000E+02,", "  1,   12, 0,");
+  replace("  0\r\n0.1063000000E+03",
+          "  2\r\nFAN             ,0.5000000E+02\r\nLIGHTS          ,0.1250000E+02\r\n0.1063000000E+03");
+  TCalculationResults r;
+  ASSERT_TRUE(Load(r, text));
+  const auto* system = dynamic_cast<const TAResultCombination*>(r.Get(lookup::kSystem, 0));
+  ASSERT_NE(system, nullptr);
+  const auto* train = dynamic_cast<const TAResultCombination*>(system->Get(code::kDriveTrain, 0));
+  ASSERT_NE(train, nullptr);
+  EXPECT_EQ(*train->IntOf(code::kTrainGenerator, 0), 0);
+  EXPECT_FLOAT_EQ(*train->FloatOf(code::kTrainPower, 0), 11945.5875f);
+  EXPECT_EQ(r.Get(lookup::kGenerator, 1), nullptr);
+  const auto* lights = dynamic_cast<const TAResultCombination*>(system->Get(code::kAuxiliaryConsumer, 1));
+  ASSERT_NE(lights, nullptr);
+  EXPECT_EQ(*lights->TextOf(code::kName, 0), "LIGHTS");
+  EXPECT_FLOAT_EQ(*lights->FloatOf(code::kAuxiliaryConsumerPower, 0), 12.5f);
+  EXPECT_EQ(system->Get(code::kAuxiliaryConsumer, 2), nullptr);
+}
+
 TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
   const std::string good = Fixture();
   const auto replaced = [&](const std::string& from, const std::string& to) {
@@ -216,6 +292,8 @@ TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
       replaced(" 0.12900000E+02, 1\r\n", " 0.12900000E+02, 1, 7\r\n"),  // a field too many
       replaced("  1,  1\r\n", "  9,  1\r\n"),                    // drive trains
       replaced("  1,   12,    1,", "  1,   12,"),
+      replaced("  0\r\n0.1063000000E+03", "  3\r\nFAN             ,0.5000000E+02\r\n0.1063000000E+03"),  // consumers
+      replaced("  1,   14\r\n", "  1,   14,   15\r\n"),
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 40));

@@ -31,6 +31,7 @@ inline constexpr int kComposition = 0;  // index: the composition number, from 1
 inline constexpr int kPipe = 1;         // index: the pipe number
 inline constexpr int kApparatus = 2;    // index: the apparatus number
 inline constexpr int kGenerator = 4;    // index: the generator number made positive
+inline constexpr int kSystem = 5;       // index 0: the plant as a whole
 inline constexpr int kPipeAt = 13;      // index: the position among the pipes, from 0
 inline constexpr int kFluid = 17;       // index: the position among the fluid records, from 1
 }  // namespace lookup
@@ -48,6 +49,16 @@ inline constexpr int kEnergyFlow = 310;
 inline constexpr int kMedium = 325, kFluidNumber = 326, kFromApparatus = 327, kToApparatus = 328;
 inline constexpr int kFromCode = 329, kToCode = 330;
 inline constexpr int kApparatusName = 400, kApparatusType = 401;
+// The system's: its environment, the apparatus that bring heat or fuel in,
+// the other sources and the sinks, the drive trains, the heat consumers and
+// the auxiliary consumers, and the totals and efficiencies of the plant.
+inline constexpr int kEnvironmentCount = 500, kEnvironmentComponent = 501, kEnvironmentPressure = 502;
+inline constexpr int kEnvironmentTemperature = 503;
+inline constexpr int kSupplier = 504, kHeatInput = 505, kExergyInput = 506, kOtherSource = 507, kSink = 508;
+inline constexpr int kDriveTrain = 509, kMember = 510, kTrainGenerator = 511, kTrainPower = 512, kGrossPower = 513;
+inline constexpr int kHeatConsumer = 514, kHeatDelivered = 515, kHeatExergy = 516, kAuxiliaryDrive = 517;
+inline constexpr int kAuxiliaryConsumer = 518, kAuxiliaryConsumerPower = 519, kAuxiliaryPower = 520;
+inline constexpr int kEnergyEfficiency = 521, kExergyEfficiency = 522;
 inline constexpr int kPrimaryPipes = 415, kHeat = 416, kPointCounts = 419, kPointsSide1 = 420, kPointsSide2 = 421;
 }  // namespace code
 

@@ -6,6 +6,7 @@
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "platform/outside/tables/apparatus_tables.h"
+#include "platform/outside/tables/system_tables.h"
 
 namespace corvane::tables {
 
@@ -25,21 +26,27 @@ std::vector<int> TStandardTableGenerator::GetTableTypes() const {
   for (const TApparatusContents& contents : AllApparatusContents()) {
     if (!ApparatusGrid(contents, Results).Rows.empty()) types.push_back(contents.Id);
   }
+  // A table of the plant as a whole when the run has its results.
+  for (const TSystemContents& contents : AllSystemContents()) {
+    if (!contents.Grid(Results).Rows.empty()) types.push_back(contents.Id);
+  }
   return types;
 }
 
 TTable& TStandardTableGenerator::Generate(int type) {
   const TTableContents* contents = FindContents(type);
   const TApparatusContents* apparatus = FindApparatusContents(type);
-  const char* standard = contents ? contents->StandardTitle
+  const TSystemContents* system = FindSystemContents(type);
+  const char* standard = contents    ? contents->StandardTitle
                          : apparatus ? apparatus->StandardTitle
+                         : system    ? system->StandardTitle
                                      : AllContents().front().StandardTitle;
   const QString title = QString::fromUtf8(standard);
   if (TTable* table = FindTable(Plant, title)) {
     table->UpdateViews(0);
     return *table;
   }
-  return *new TTable(&Plant, title, contents || apparatus ? type : Contents::PipeData);
+  return *new TTable(&Plant, title, contents || apparatus || system ? type : Contents::PipeData);
 }
 
 TTable* FindTable(const ovista::TCirraDoc& plant, const QString& title) {

@@ -18,7 +18,9 @@ class TStandardTableGenerator {
   // energy and exergy flows, and their losses when a pipe has any; then
   // the energy balance and the tables of the rotating equipment, the
   // motors and generators and the heat exchangers, each when the plant
-  // has an apparatus it lists.
+  // has an apparatus it lists; last the system efficiencies, the
+  // compositions and heating values of the gases, the applied fluids and
+  // the exergy values, each when the results hold what it shows.
   std::vector<int> GetTableTypes() const;
   // The standard table of the contents under the plant: found, or made.
   TTable& Generate(int type);

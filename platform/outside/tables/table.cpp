@@ -6,6 +6,7 @@
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "platform/outside/tables/apparatus_tables.h"
+#include "platform/outside/tables/system_tables.h"
 #include "platform/pstream/objects.h"
 #include "platform/pstream/registry.h"
 
@@ -47,6 +48,7 @@ TTableGrid TTable::Grid() const {
   if (const TApparatusContents* apparatus = FindApparatusContents(ContentsId)) {
     return results ? ApparatusGrid(*apparatus, *results) : TTableGrid::Headed(apparatus->Columns);
   }
+  if (const TSystemContents* system = FindSystemContents(ContentsId)) return results ? system->Grid(*results) : TTableGrid{};
   return TTableGrid::Of(GetContents(), results ? Pipes(*results) : std::vector<const nerida::TAResultCombination*>{});
 }
 
@@ -86,7 +88,9 @@ void TTable::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   pstream::readBase<ovista::TMainDoc>(is, table);
   table.TableKind = is.readInt32();
   table.ContentsId = is.readInt32();
-  if (is.good() && !FindContents(table.ContentsId) && !FindApparatusContents(table.ContentsId)) is.refuse("a table of unknown contents");
+  if (is.good() && !FindContents(table.ContentsId) && !FindApparatusContents(table.ContentsId) &&
+      !FindSystemContents(table.ContentsId))
+    is.refuse("a table of unknown contents");
 }
 
 // ---- User's table of pipes ---------------------------------------------------

@@ -38,6 +38,12 @@ inline constexpr int EnergyBalance = 4;
 inline constexpr int RotatingEquipment = 5;
 inline constexpr int MotorsAndGenerators = 6;
 inline constexpr int HeatExchangers = 7;
+// Tables of the plant as a whole (system_tables.h).
+inline constexpr int SystemEfficiencies = 8;
+inline constexpr int Compositions = 9;
+inline constexpr int HeatingValues = 10;
+inline constexpr int AppliedFluids = 11;
+inline constexpr int ExergyValues = 12;
 }  // namespace Contents
 
 struct TTableContents {

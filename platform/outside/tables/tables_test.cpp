@@ -22,6 +22,7 @@
 #include "platform/outside/nerida/result_codes.h"
 #include "platform/outside/tables/standard_tables.h"
 #include "platform/outside/tables/table_dialog.h"
+#include "platform/outside/tables/test_plant.h"
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/objects.h"
 #include "platform/pstream/opstream.h"
@@ -30,23 +31,7 @@ namespace corvane::tables {
 namespace {
 
 using gui::testing::Script;
-
-// A plant as far as its tables ask it: it answers with its results.
-class TPlant : public ovista::TMainDoc {
- public:
-  TPlant() : ovista::TCirraDoc(nullptr, 0), ovista::TMainDoc("plant", nullptr, 0, 0) {
-    EXPECT_TRUE(Results.ReadFile(STEAM_PLANT_EXPORT));
-  }
-  long DvResults(gui::TParam1, gui::TParam2) { return reinterpret_cast<long>(Linked ? &Results : nullptr); }
-
-  nerida::TCalculationResults Results;
-  bool Linked = true;
-
-  static const gui::TResponseTable ResponseTable;
-  const gui::TResponseTable& Table() const override { return ResponseTable; }
-};
-const gui::TResponseTable TPlant::ResponseTable{&ovista::TMainDoc::ResponseTable,
-                                                {gui::OnMessage(nerida::PlantNote::Results, &TPlant::DvResults)}};
+using testing::TPlant;
 
 std::vector<QString> Titles(const ovista::TCirraDoc& plant) {
   std::vector<QString> titles;
@@ -61,13 +46,15 @@ TEST(StandardTables, AreMadeOnceEachWithTheLossesOnlyWhereAPipeLosesAndShowTheLi
   TStandardTableGenerator generator(plant, plant.Results);
   ASSERT_EQ(generator.GetTableTypes(),
             (std::vector<int>{Contents::PipeData, Contents::EnergyExergy, Contents::Losses, Contents::EnergyBalance,
-                              Contents::RotatingEquipment, Contents::MotorsAndGenerators, Contents::HeatExchangers}));
+                              Contents::RotatingEquipment, Contents::MotorsAndGenerators, Contents::HeatExchangers,
+                              Contents::SystemEfficiencies, Contents::AppliedFluids}));
   for (int round = 0; round < 2; ++round) {
     for (const int type : generator.GetTableTypes()) generator.Generate(type);
   }
   EXPECT_EQ(Titles(plant), (std::vector<QString>{"Data for all pipes", "Energy and exergy flows", "Losses in pipes",
                                                  "Energy balance", "Rotating equipment", "Motors and generators",
-                                                 "Heat exchanging equipment"}));
+                                                 "Heat exchanging equipment", "System efficiencies",
+                                                 "Applied fluids"}));
 
   // Both ends of every pipe, in the order of the file; the listing's
   // pipe 9 (wet steam into the condenser) and the losses of pipe 17, the

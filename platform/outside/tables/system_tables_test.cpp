@@ -1,0 +1,228 @@
+// The tables of the plant as a whole against the listings of real runs,
+// cell by cell: the system efficiencies of the steam plant with and
+// without exergy and of plants with a turbine-driven pump, a fuel cell and
+// no power at all, the exergy values of the steam plant with exergy, the
+// compositions, heating values and applied fluids of the exergy example;
+// which of them a run makes, and their saved form.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/outside/tables/standard_tables.h"
+#include "platform/outside/tables/system_tables.h"
+#include "platform/outside/tables/test_plant.h"
+#include "platform/pstream/ipstream.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
+
+namespace corvane::tables {
+namespace {
+
+using testing::TPlant;
+
+std::string Golden(const char* example) { return std::string(GOLDEN_DIR) + "/" + example + "/OUTFIL4"; }
+
+struct TCase {
+  const char* Example;
+  int Contents;
+  QStringList Headers;
+  std::vector<QStringList> Rows;
+};
+
+// Each table as the listing of its run shows it; a row's label is the
+// listing's two words of the block, a total stands on its own row.
+const TCase Cases[] = {
+    {"steam-plant",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals"},
+     {{"Absorbed power", "1", "BOILER", "1", "29366.57", ""},
+      {"", "3", "REHEATER", "2", "4910.98", ""},
+      {"", "", "", "", "", "34277.56"},
+      {"Gross power delivered", "1", "GENERATOR", "", "13259.10", ""},
+      {"", "", "", "", "", "13259.10"},
+      {"Auxiliary power consumption", "8", "PUMP", "8", "6.55", ""},
+      {"", "9", "PUMP", "8", "162.96", ""},
+      {"", "", "", "", "", "169.51"},
+      {"Net power delivered", "", "", "", "", "13089.59"},
+      {"Gross efficiency", "", "", "", "38.682 %", ""},
+      {"Net efficiency", "", "", "", "38.187 %", ""}}},
+    {"steam-plant-exergy",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals", "Exergy", "Exergy totals"},
+     {{"Absorbed power", "1", "BOILER", "1", "29366.57", "", "32178.27", ""},
+      {"", "3", "REHEATER", "2", "4910.98", "", "5381.18", ""},
+      {"", "", "", "", "", "34277.56", "", "37559.45"},
+      {"Gross power delivered", "1", "GENERATOR", "", "13259.10", "", "13259.10", ""},
+      {"", "", "", "", "", "13259.10", "", "13259.10"},
+      {"Auxiliary power consumption", "8", "PUMP", "8", "6.55", "", "6.55", ""},
+      {"", "9", "PUMP", "8", "162.96", "", "162.96", ""},
+      {"", "", "", "", "", "169.51", "", "169.51"},
+      {"Net power delivered", "", "", "", "", "13089.59", "", "13089.59"},
+      {"Gross efficiency", "", "", "", "38.682 %", "", "35.302 %", ""},
+      {"Net efficiency", "", "", "", "38.187 %", "", "34.850 %", ""}}},
+    // A turbine that drives a feed pump and no generator: the pump's
+    // power and the turbine's, which the gross power leaves as it is. (The
+    // results keep the export's 13055.12491 kW in single precision,
+    // 13055.125, which shows as 13055.13 where the listing has 13055.12.)
+    {"feed-pump-turbine",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals"},
+     {{"Absorbed power", "1", "BOILER", "1", "29428.79", ""},
+      {"", "3", "REHEATER", "2", "4803.49", ""},
+      {"", "", "", "", "", "34232.28"},
+      {"Gross power delivered", "1", "GENERATOR", "", "13055.13", ""},
+      {"", "9", "PUMP", "8", "-159.93", ""},
+      {"", "13", "TURBINE", "3", "159.93", ""},
+      {"", "", "", "", "", "13055.13"},
+      {"Auxiliary power consumption", "8", "PUMP", "8", "6.57", ""},
+      {"", "", "", "", "", "6.57"},
+      {"Net power delivered", "", "", "", "", "13048.56"},
+      {"Gross efficiency", "", "", "", "38.137 %", ""},
+      {"Net efficiency", "", "", "", "38.118 %", ""}}},
+    // The fuel cell delivers the power.
+    {"sofc-plant",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals"},
+     {{"Absorbed power", "1", "SINK/SOURCE", "10", "4699.50", ""},
+      {"", "", "", "", "", "4699.50"},
+      {"Gross power delivered", "3", "FUEL CELL", "21", "2375.88", ""},
+      {"", "", "", "", "", "2375.88"},
+      {"Net power delivered", "", "", "", "", "2375.88"},
+      {"Gross efficiency", "", "", "", "50.556 %", ""},
+      {"Net efficiency", "", "", "", "50.556 %", ""}}},
+    // A pump that takes no power: no total.
+    {"absorption-chiller",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals"},
+     {{"Auxiliary power consumption", "8", "PUMP", "8", "-0.00", ""}}},
+    // A fuel source alone: no power, so no efficiency.
+    {"exergy",
+     Contents::SystemEfficiencies,
+     {"", "No", "Apparatus", "Type", "Energy", "Totals", "Exergy", "Exergy totals"},
+     {{"Absorbed power", "1", "SINK/SOURCE", "10", "50027.25", "", "51773.91", ""},
+      {"", "", "", "", "", "50027.25", "", "51773.91"}}},
+    {"steam-plant-exergy",
+     Contents::ExergyValues,
+     {"No", "Apparatus", "Type", "Total", "Power/heat", "Losses", "Share of the exergy input", "Exergy efficiency 1",
+      "Exergy efficiency 2"},
+     {{"1", "BOILER", "1", "17605.99", "0.00", "17605.99", "46.87", "45.29", "48.96"},
+      {"3", "REHEATER", "2", "2686.01", "0.00", "2686.01", "7.15", "50.09", "82.99"},
+      {"2", "TURBINE", "3", "4918.71", "4487.50", "431.21", "1.15", "91.23", "97.45"},
+      {"4", "TURBINE", "3", "10533.85", "9042.19", "1491.66", "3.97", "85.84", "88.62"},
+      {"5", "CONDENSER", "4", "1366.01", "0.00", "1366.01", "3.64", "-0.15", "10.74"},
+      {"6", "FL. HEATER", "5", "351.48", "0.00", "351.48", "0.94", "58.78", "61.65"},
+      {"10", "FL. HEATER", "5", "158.06", "0.00", "158.06", "0.42", "87.51", "94.29"},
+      {"7", "DEAERATOR", "7", "55.65", "0.00", "55.65", "0.15", "86.96", "95.08"},
+      {"8", "PUMP", "8", "-5.06", "-6.55", "1.49", "0.00", "77.24", "95.72"},
+      {"9", "PUMP", "8", "-133.16", "-162.96", "29.80", "0.08", "81.71", "97.60"},
+      {"17", "PIPE", "", "23.93", "", "23.93", "0.06", "", ""},
+      {"", "Medium to/from environment", "", "", "", "", "", "", ""},
+      {"1", "BOILER", "1", "-32178.27", "-32178.27", "0.00", "0.00", "", ""},
+      {"3", "REHEATER", "2", "-5381.18", "-5381.18", "0.00", "0.00", "", ""},
+      {"11", "SINK/SOURCE", "10", "-138.17", "0.00", "-138.17", "-0.37", "", ""},
+      {"12", "SINK/SOURCE", "10", "136.14", "0.00", "136.14", "0.36", "", ""},
+      {"", "Total", "", "-0.00", "-24199.27", "24199.27", "64.43", "", ""}}},
+    // The fuel source takes its exergy in, the other sinks and sources
+    // lose theirs to the environment.
+    {"exergy",
+     Contents::ExergyValues,
+     {"No", "Apparatus", "Type", "Total", "Power/heat", "Losses", "Share of the exergy input", "Exergy efficiency 1",
+      "Exergy efficiency 2"},
+     {{"5", "HEAT EXCHR+E", "12", "13862.30", "0.00", "13862.30", "26.77", "58.94", "61.93"},
+      {"3", "COMBUSTOR", "13", "16236.35", "0.00", "16236.35", "31.36", "67.96", "68.77"},
+      {"", "Medium to/from environment", "", "", "", "", "", "", ""},
+      {"2", "SINK/SOURCE", "10", "-218.09", "0.00", "-218.09", "-0.42", "", ""},
+      {"4", "SINK/SOURCE", "10", "1995.98", "0.00", "1995.98", "3.86", "", ""},
+      {"1", "SINK/SOURCE", "10", "-51773.91", "-51773.91", "0.00", "0.00", "", ""},
+      {"6", "SINK/SOURCE", "10", "-654.01", "0.00", "-654.01", "-1.26", "", ""},
+      {"7", "SINK/SOURCE", "10", "20551.38", "0.00", "20551.38", "39.69", "", ""},
+      {"", "Total", "", "0.00", "-51773.91", "51773.91", "100.00", "", ""}}},
+    {"exergy",
+     Contents::Compositions,
+     {"Pipe", "Medium", "CH4", "N2", "O2", "H2", "H2O", "CO", "CO2", "Molar mass"},
+     {{"1", "GASMIX", "1.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "16.04"},
+      {"2", "GASMIX", "0.0000", "0.7900", "0.2100", "0.0000", "0.0000", "0.0000", "0.0000", "28.85"},
+      {"3", "GASMIX", "0.0000", "0.7260", "0.0328", "0.0004", "0.1604", "0.0009", "0.0795", "27.80"},
+      {"4", "GASMIX", "0.0000", "0.7260", "0.0328", "0.0004", "0.1604", "0.0009", "0.0795", "27.80"}}},
+    {"exergy",
+     Contents::HeatingValues,
+     {"Pipe", "Medium", "LHV", "HHV", "LHV without water", "HHV without water"},
+     {{"1", "GASMIX", "50.0273", "55.5112", "50.0273", "55.5112"},
+      {"2", "GASMIX", "0.0000", "0.0000", "0.0000", "0.0000"},
+      {"3", "GASMIX", "0.0128", "0.0134", "0.0143", "0.0150"},
+      {"4", "GASMIX", "0.0128", "0.0134", "0.0143", "0.0150"}}},
+    {"exergy",
+     Contents::AppliedFluids,
+     {"Fluid", "Model", "Component", "Concentration"},
+     {{"1", "IF97", "Water", "1.00000000"}}},
+};
+
+TEST(SystemTables, ShowTheListingsValuesCellByCell) {
+  for (const TCase& c : Cases) {
+    const TSystemContents* contents = FindSystemContents(c.Contents);
+    ASSERT_NE(contents, nullptr);
+    SCOPED_TRACE(std::string(c.Example) + ": " + contents->StandardTitle);
+    nerida::TCalculationResults results;
+    ASSERT_TRUE(results.ReadFile(Golden(c.Example)));
+    const TTableGrid grid = contents->Grid(results);
+    EXPECT_EQ(grid.Headers, c.Headers);
+    ASSERT_EQ(grid.Rows.size(), c.Rows.size());
+    for (std::size_t r = 0; r < c.Rows.size(); ++r) EXPECT_EQ(grid.Rows[r], c.Rows[r]) << "row " << r;
+  }
+}
+
+// A table whose results the run does not have is not made, so its View
+// item stays grey: the water plant has no gas, a plant without an
+// environment no exergy values.
+TEST(SystemTables, AreMadeOnlyForRunsThatHaveTheirResults) {
+  const struct {
+    const char* Example;
+    std::vector<int> Made;
+  } cases[] = {
+      {"steam-plant", {Contents::SystemEfficiencies, Contents::AppliedFluids}},
+      {"steam-plant-exergy", {Contents::SystemEfficiencies, Contents::AppliedFluids, Contents::ExergyValues}},
+      {"exergy",
+       {Contents::SystemEfficiencies, Contents::Compositions, Contents::HeatingValues, Contents::AppliedFluids,
+        Contents::ExergyValues}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Example);
+    TPlant plant(Golden(c.Example).c_str());
+    std::vector<int> made;
+    for (const int type : TStandardTableGenerator(plant, plant.Results).GetTableTypes())
+      if (FindSystemContents(type)) made.push_back(type);
+    EXPECT_EQ(made, c.Made);
+  }
+  // Titled as the View menu opens them.
+  TPlant plant(Golden("exergy").c_str());
+  TStandardTableGenerator generator(plant, plant.Results);
+  for (const TSystemContents& contents : AllSystemContents())
+    EXPECT_EQ(generator.Generate(contents.Id).GetName(), contents.StandardTitle);
+  EXPECT_NE(FindTable(plant, "Applied fluids"), nullptr);
+  EXPECT_NE(FindTable(plant, "Exergy values in the system"), nullptr);
+}
+
+// Saved with the plant: the title and what it shows; reopened, it shows
+// the plant's results again.
+TEST(SystemTables, AreSavedAndReadBackShowingThePlantsResults) {
+  TPlant plant(Golden("exergy").c_str());
+  TTable& table = TStandardTableGenerator(plant, plant.Results).Generate(Contents::HeatingValues);
+  pstream::omemstream os;
+  pstream::writePtr(os, &table);
+  pstream::imemstream is(os.bytes());
+  TTable* read = nullptr;
+  pstream::readOwnedPtr(is, read);
+  ASSERT_TRUE(is.good()) << is.reason();
+  ASSERT_NE(read, nullptr);
+  read->SetParent(&plant);
+  EXPECT_EQ(read->GetName(), "Heating values");
+  EXPECT_EQ(read->Grid().Rows, table.Grid().Rows);
+  // Without results it shows nothing.
+  plant.Linked = false;
+  EXPECT_TRUE(read->Grid().Rows.empty());
+}
+
+}  // namespace
+}  // namespace corvane::tables

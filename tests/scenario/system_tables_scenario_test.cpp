@@ -1,0 +1,109 @@
+// The tables of the plant as a whole, as a user meets them after a
+// calculation of the bundled exergy example (a fuel burnt in air, the flue
+// gas cooled): the View menu opens the system efficiencies, the
+// compositions and heating values of the gases, the applied fluids and the
+// exergy values, each in a window of its own that shows what the run's
+// listing has; saved with the plant, they are there again when it is
+// reopened.
+
+#include <QApplication>
+#include <QRegularExpression>
+
+#include <map>
+
+#include "platform/outside/ovista/window_views.h"
+#include "platform/outside/tables/standard_tables.h"
+#include "tests/scenario/menu_scenario.h"
+
+namespace corvane::scenario::testing {
+namespace {
+
+// The View menu's captions of the tables.
+const QString Titles[] = {"System efficiencies", "Compositions of fluids", "Heating values", "Applied fluids",
+                          "Exergy values in the system"};
+
+class SystemTables : public MenuScenario {
+ protected:
+  void CalculateExergyExample() {
+    const fs::path copy = Folder / "exergy.cir";
+    fs::copy_file(fs::path(EXAMPLES_DIR) / "exergy" / "exergy.cir", copy);
+    ASSERT_NO_THROW(User->Open(copy));
+    ClickScheme();
+    Script().ClearCalls();
+    ClickItem("Calculation", "Run!");
+    ExpectNoQuestions();
+    ASSERT_NE(User->Plant().Results(), nullptr);
+  }
+
+  tables::TTableWindow* WindowOf(const QString& title) {
+    tables::TTable* table = tables::FindTable(User->Plant(), title);
+    if (!table) return nullptr;
+    auto* view = dynamic_cast<ovista::TViewInWindow*>(table->FindView(ovista::ViewKind::DocumentWindow));
+    return view ? dynamic_cast<tables::TTableWindow*>(view->Window()) : nullptr;
+  }
+
+  // The words of the window's line that begins with the words given, in
+  // capitals as the listing's names are.
+  static QStringList RowOf(const tables::TTableWindow& window, const QStringList& start) {
+    for (const QString& line : window.Lines()) {
+      const QStringList words = line.toUpper().split(' ', Qt::SkipEmptyParts);
+      if (words.mid(0, start.size()) == start) return words;
+    }
+    return {};
+  }
+};
+
+TEST_F(SystemTables, EachOpensFromTheViewMenuShowsTheListingsValuesAndIsThereAfterReopening) {
+  ASSERT_NO_FATAL_FAILURE(CalculateExergyExample());
+  // The program names its apparatus in its own way ("Sink/Source").
+  const std::string listing = Upper(Bytes(fs::path(User->Plant().GetName().toStdString()).replace_extension(".ou#")));
+
+  for (const QString& title : Titles) {
+    ClickItem("View", title);
+    tables::TTableWindow* window = WindowOf(title);
+    ASSERT_NE(window, nullptr) << title.toStdString();
+    EXPECT_TRUE(window->GetWidget()->isVisible()) << title.toStdString();
+    EXPECT_EQ(window->Lines(), tables::FindTable(User->Plant(), title)->Grid().Lines()) << title.toStdString();
+  }
+
+  // Rows of the run's own listing, as the windows show them: the fuel
+  // absorbed, the heating values of the fuel and of the flue gas, the
+  // exergy the combustor destroys.
+  const auto listed = [&](const std::string& part, const std::string& after = {}) {
+    const QString line = QString::fromLatin1(LineWith(listing.substr(listing.find(after)), part));
+    EXPECT_FALSE(line.isEmpty()) << part;
+    return line.split(QRegularExpression("[ |%]+"), Qt::SkipEmptyParts);
+  };
+  const QStringList absorbed = listed("| ABSORBED    ||   1  SINK/SOURCE    10  |");
+  ASSERT_GE(absorbed.size(), 6);
+  EXPECT_EQ(RowOf(*WindowOf("System efficiencies"), {"ABSORBED", "POWER", "1"}).mid(5, 2), absorbed.mid(4, 2));
+  for (const char* pipe : {"  1            ", "  3            "}) {
+    const QStringList values = listed(pipe, "HEATING VALUES OF FLUIDS");
+    ASSERT_EQ(values.size(), 5) << pipe;
+    EXPECT_EQ(RowOf(*WindowOf("Heating values"), {values[0], "GASMIX"}).mid(2), values.mid(1)) << pipe;
+  }
+  const QStringList combustor = listed("|   3  COMBUSTOR      13      |");
+  ASSERT_EQ(combustor.size(), 9);
+  EXPECT_EQ(RowOf(*WindowOf("Exergy values in the system"), {"3", "COMBUSTOR", "13"}).mid(3), combustor.mid(3));
+  EXPECT_EQ(RowOf(*WindowOf("Applied fluids"), {"1"}), (QStringList{"1", "IF97", "WATER", "1.00000000"}));
+
+  // Saved, closed and opened again: the tables are the plant's, with the
+  // saved results, and the View menu opens them.
+  std::map<QString, std::vector<QStringList>> shown;
+  for (const QString& title : Titles) shown[title] = tables::FindTable(User->Plant(), title)->Grid().Rows;
+  ASSERT_NO_THROW(User->Choose(app::Cmd::FileSave));
+  const fs::path file = User->Plant().GetName().toStdString();
+  ASSERT_NO_THROW(User->Close());
+  ASSERT_NO_THROW(User->Open(file));
+  for (const QString& title : Titles) {
+    tables::TTable* table = tables::FindTable(User->Plant(), title);
+    ASSERT_NE(table, nullptr) << title.toStdString();
+    EXPECT_EQ(table->Grid().Rows, shown[title]) << title.toStdString();
+  }
+  ClickScheme();
+  ClickItem("View", "Exergy values in the system");
+  EXPECT_NE(WindowOf("Exergy values in the system"), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing
