@@ -115,9 +115,7 @@ TEST_F(Scenario, ChemicalKindsBoxesShowTheirValuesAfterARun) {
   };
   for (const auto& plant : plants) {
     SCOPED_TRACE(plant.example);
-    const fs::path copy = Folder / (std::string(plant.example) + ".cir");
-    fs::copy_file(fs::path(EXAMPLES_DIR) / plant.example / copy.filename(), copy);
-    ASSERT_NO_THROW(User->Open(copy));
+    ASSERT_NO_THROW(OpenExample(std::string(plant.example)));
     User->Choose(canvas::CanvasCmd::SwitchResults);
     for (const Shown& s : plant.shown) {
       TApparatus& a = ApparatusNumbered(User->Plant(), s.apparatus);

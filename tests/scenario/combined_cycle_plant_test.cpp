@@ -86,9 +86,7 @@ class CombinedCycle : public Scenario {};
 //   lower heating value, Q = 0.85229 kg/s x 50027.3 kJ/kg = 42637.8 kW;
 //   net efficiency (15000 + 5622.2 - 29.8) / 42637.8 = 48.30 %.
 TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
-  const fs::path copy = Folder / "combined-cycle.cir";
-  fs::copy_file(fs::path(EXAMPLES_DIR) / "combined-cycle" / "combined-cycle.cir", copy);
-  ASSERT_NO_THROW(User->Open(copy));
+  ASSERT_NO_THROW(OpenExample("combined-cycle"));
   Calculate();
   ExpectNoQuestions();
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;

@@ -23,9 +23,7 @@ std::string After(const std::string& text, const std::string& part) {
 }
 
 TEST_F(ShippedExergyPlant, OpenedAndCalculatedItGivesTheExamplesExergyEfficienciesAndTheCombustorsBox) {
-  const fs::path copy = Folder / "exergy.cir";
-  fs::copy_file(fs::path(EXAMPLES_DIR) / "exergy" / "exergy.cir", copy);
-  ASSERT_NO_THROW(User->Open(copy));
+  ASSERT_NO_THROW(OpenExample("exergy"));
   Calculate();
   ExpectNoQuestions();
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;

@@ -40,11 +40,7 @@ std::vector<std::uint8_t> Written(const pstream::TStreamableBase& object) {
 
 class SteamPlant : public Scenario {
  protected:
-  SteamPlant() {
-    const fs::path copy = Folder / "steam-plant.cir";
-    fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
-    User->Open(copy);
-  }
+  SteamPlant() { OpenExample("steam-plant"); }
 
   // The dialog's control by id.
   template <class W = QWidget>

@@ -106,9 +106,8 @@ TEST_F(InputSummaryScenario, TheSteamPlantsSummaryShowsEveryPartAndFollowsTheUse
 // engine, which both hold the gas turbine's; the gas turbine counts as one
 // apparatus.
 TEST_F(InputSummaryScenario, TheCombinedCyclesPipesAndCyclesAreCountedAsTheDataSetCountsThem) {
-  const fs::path copy = Folder / "combined-cycle.cir";
-  fs::copy_file(fs::path(EXAMPLES_DIR) / "combined-cycle" / "combined-cycle.cir", copy);
-  ASSERT_NO_THROW(User->Open(copy));
+  fs::path copy;
+  ASSERT_NO_THROW(copy = OpenExample("combined-cycle"));
   ClickScheme();
   ClickItem("View", "Input summary");
   dataset::TInputSummaryWindow* window = SummaryWindow();

@@ -59,9 +59,7 @@ class MenuScenario : public Scenario {
 
   // The bundled steam plant copied here and opened with File > Open.
   void OpenSteamPlant() {
-    const fs::path copy = Folder / "steam-plant.cir";
-    fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
-    ASSERT_NO_THROW(User->Open(copy));
+    ASSERT_NO_THROW(OpenExample("steam-plant"));
   }
 
   // The bundled steam plant opened and calculated with Calculation > Run,

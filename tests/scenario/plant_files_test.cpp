@@ -105,9 +105,7 @@ class PlantFile : public Scenario, public ::testing::WithParamInterface<const ch
 
 TEST_P(PlantFile, OpenedAndCalculatedGivesTheKeptListingsPipesAndPowers) {
   const std::string example = GetParam();
-  const fs::path copy = Folder / (example + ".cir");
-  fs::copy_file(fs::path(EXAMPLES_DIR) / example / (example + ".cir"), copy);
-  ASSERT_NO_THROW(User->Open(copy));
+  ASSERT_NO_THROW(OpenExample(example));
   Calculate();
   ExpectNoQuestions();
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;

@@ -78,9 +78,7 @@ class Sankey : public MenuScenario {
   // given in the boiler's and the reheater's dialogs, as the example
   // steam-plant-exergy has them; then calculated.
   void CalculateWithExergy() {
-    const fs::path copy = Folder / "steam-plant.cir";
-    fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
-    ASSERT_NO_THROW(User->Open(copy));
+    ASSERT_NO_THROW(OpenExample("steam-plant"));
     bool opened = false;
     // Choosing a standard environment replaces the one shown, after asking.
     Script().Answer(gui::IdYes);
@@ -396,9 +394,8 @@ TEST_F(Sankey, TheDiagramRendersOffscreen) {
 // reopened as they were; the plant still calculates, the engine hearing
 // of neither.
 TEST_F(Sankey, GenericApparatusAndTextBlockArePlacedEditedSavedAndLeftOutOfTheDataSet) {
-  const fs::path copy = Folder / "steam-plant.cir";
-  fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
-  ASSERT_NO_THROW(User->Open(copy));
+  fs::path copy;
+  ASSERT_NO_THROW(copy = OpenExample("steam-plant"));
   const int apparatusBefore = User->Plant().Apparatus().ApparatusCount();
   TApparatus* generic = nullptr;
   TApparatus* block = nullptr;

@@ -96,6 +96,15 @@ class Scenario : public ::testing::Test {
     fs::current_path(Before);
   }
 
+  // The bundled example's plant file copied here and opened with File >
+  // Open (a step that fails throws); the copy.
+  fs::path OpenExample(const std::string& example) {
+    const fs::path copy = Folder / (example + ".cir");
+    fs::copy_file(fs::path(EXAMPLES_DIR) / example / copy.filename(), copy);
+    User->Open(copy);
+    return copy;
+  }
+
   // Calculation > Run, and the engine's listing and messages as the plant
   // keeps them.
   void Calculate() {

@@ -15,9 +15,7 @@ namespace {
 using ShippedPlant = Scenario;
 
 TEST_F(ShippedPlant, OpenedAndCalculatedItGivesTheExamplesEfficiencyNetPowerAndHeatInput) {
-  const fs::path copy = Folder / "steam-plant.cir";
-  fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", copy);
-  ASSERT_NO_THROW(User->Open(copy));
+  ASSERT_NO_THROW(OpenExample("steam-plant"));
   // Results on, the boxes of the boiler, both turbines, the condenser and
   // both ends of the live-steam pipe shown.
   EXPECT_TRUE(User->Canvas().DisplayStatus().ResultsShown);
@@ -44,9 +42,7 @@ TEST_F(ShippedPlant, OpenedAndCalculatedItGivesTheExamplesEfficiencyNetPowerAndH
 // examples/refrigeration-r22/refrigeration-r22.cir: every pipe's state at
 // its start, with R22 in the refrigerant's loop, and the compressor's power.
 TEST_F(ShippedPlant, RefrigerationPlantOpenedAndCalculatedGivesTheExamplesPipesAndCompressorPower) {
-  const fs::path copy = Folder / "refrigeration-r22.cir";
-  fs::copy_file(fs::path(EXAMPLES_DIR) / "refrigeration-r22" / "refrigeration-r22.cir", copy);
-  ASSERT_NO_THROW(User->Open(copy));
+  ASSERT_NO_THROW(OpenExample("refrigeration-r22"));
   Calculate();
   ExpectNoQuestions();
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;

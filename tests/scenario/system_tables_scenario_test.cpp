@@ -25,9 +25,7 @@ const QString Titles[] = {"System efficiencies", "Compositions of fluids", "Heat
 class SystemTables : public MenuScenario {
  protected:
   void CalculateExergyExample() {
-    const fs::path copy = Folder / "exergy.cir";
-    fs::copy_file(fs::path(EXAMPLES_DIR) / "exergy" / "exergy.cir", copy);
-    ASSERT_NO_THROW(User->Open(copy));
+    ASSERT_NO_THROW(OpenExample("exergy"));
     ClickScheme();
     Script().ClearCalls();
     ClickItem("Calculation", "Run!");

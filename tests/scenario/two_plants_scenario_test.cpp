@@ -22,9 +22,7 @@ class TwoPlants : public MenuScenario {
   void SetUp() override {
     MenuScenario::SetUp();
     for (const char* example : {"steam-plant", "refrigeration-r22"}) {
-      const fs::path copy = Folder / (std::string(example) + ".cir");
-      fs::copy_file(fs::path(EXAMPLES_DIR) / example / copy.filename(), copy);
-      ASSERT_NO_THROW(User->Open(copy));
+      ASSERT_NO_THROW(OpenExample(std::string(example)));
       Plants.push_back(&User->Plant());
     }
     // Tiled, no window covers another.
