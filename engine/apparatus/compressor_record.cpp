@@ -16,7 +16,7 @@ namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kEthai = item_slot(ty::kCompressor, "ETHAI");
-constexpr std::int32_t kEthatt = item_slot(ty::kCompressor, "ETHATT");
+constexpr std::int32_t kEthaic = item_slot(ty::kCompressor, "ETHAIC");
 constexpr std::int32_t kEthaid = item_slot(ty::kCompressor, "ETHAID");
 
 }  // namespace
@@ -29,8 +29,12 @@ void PLDCOMP(std::int32_t position, std::int32_t nprint, PassData& d) {
   const double desvol = at(d.PIPMFL, a) * VPHMED(at(d.PIPP, n, a, kPipeEnd), at(d.PIPH, n, a, kPipeEnd),
                                                  at(d.PIPXI, a), at(d.MEDCOD, a), pipe, composition_of(d));
   const double pratid = at(d.PIPP, n, b, kPipeStart) / at(d.PIPP, n, a, kPipeEnd);
+  // The design isentropic efficiency: one read back from an earlier design
+  // record, else the one the results calculated, else the one given. (Item
+  // 16 holds the drive efficiency the plant totals put there, which a
+  // part-load run must not take for the compression.)
   double ethaid = 0.0;
-  for (std::int32_t k : {kEthaid, kEthatt, kEthai})
+  for (std::int32_t k : {kEthaid, kEthaic, kEthai})
     if (ISDEF(item(d, position, k))) {
       ethaid = item(d, position, k);
       break;

@@ -34,6 +34,7 @@ constexpr std::int32_t kPrati = item_slot(corvane::formats::kCompressor, "PRATI"
 constexpr std::int32_t kEthae = item_slot(corvane::formats::kCompressor, "ETHAE");
 constexpr std::int32_t kCocode = item_slot(corvane::formats::kCompressor, "COCODE");
 constexpr std::int32_t kEthatt = item_slot(corvane::formats::kCompressor, "ETHATT");
+constexpr std::int32_t kEthaic = item_slot(corvane::formats::kCompressor, "ETHAIC");
 constexpr std::int32_t kEthaid = item_slot(corvane::formats::kCompressor, "ETHAID");
 
 // Air (N2 0.79, O2 0.21) compressed from 1.01325 bar and 15 C by the
@@ -426,7 +427,7 @@ TEST_F(Compressors, DesignRecord) {
   c.item(kEthai) = 0.85;
   EXPECT_EQ(c.run(), 0);
   struct Case {
-    double ethatt, ethaid, ethai;
+    double ethaic, ethaid, ethai;
     std::int32_t nprint;
     const char* row;
     const char* record;  // nullptr: none
@@ -435,7 +436,7 @@ TEST_F(Compressors, DesignRecord) {
   const Case cases[] = {
       {no, no, 0.85, 1, "     10            8.20          0.85          4.00",
        " &PARTLD  NO= 10, DESVOL=8.1955    , ETHAID=.850    , PRATID=4.0000      &END"},
-      {0.8, no, 0.85, 1, "     10            8.20          0.80          4.00",
+      {0.8, no, no, 1, "     10            8.20          0.80          4.00",
        " &PARTLD  NO= 10, DESVOL=8.1955    , ETHAID=.800    , PRATID=4.0000      &END"},
       {0.8, 0.83, 0.85, 2, "     10            8.20          0.83          4.00",
        " &PARTLD  NO= 10, DESVOL=8.1955    , ETHAID=.830    , PRATID=4.0000      &END"},
@@ -443,9 +444,12 @@ TEST_F(Compressors, DesignRecord) {
        " &PARTLD  NO= 10, DESVOL=8.1955    , ETHAID=0.00    , PRATID=4.0000      &END"},
       {no, no, 0.85, 0, "     10            8.20          0.85          4.00", nullptr},
   };
+  // The plant totals leave the drive efficiency in ETHATT; it is no
+  // isentropic efficiency and never the design one.
+  c.item(kEthatt) = 0.98;
   std::vector<std::string> rows, records;
   for (const Case& k : cases) {
-    c.item(kEthatt) = k.ethatt;
+    c.item(kEthaic) = k.ethaic;
     c.item(kEthaid) = k.ethaid;
     c.item(kEthai) = k.ethai;
     PassData d = c.data();
