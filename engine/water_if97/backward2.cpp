@@ -261,9 +261,9 @@ constexpr std::array<Term, 30> k2cTps{{
 }  // namespace
 
 double ETA2(double h) { return h / 2000.0; }
-double THE2APH(double pi, double eta) { return if97::sum_terms<kF>(k2aTph, pi, eta - 2.1).f; }
-double THE2BPH(double pi, double eta) { return if97::sum_terms<kF>(k2bTph, pi - 2.0, eta - 2.6).f; }
-double THE2CPH(double pi, double eta) { return if97::sum_terms<kF>(k2cTph, pi + 25.0, eta - 1.8).f; }
+double THE2APH(double pi, double eta) { return if97::fixed_sum<k2aTph, kF>(pi, eta - 2.1).f; }
+double THE2BPH(double pi, double eta) { return if97::fixed_sum<k2bTph, kF>(pi - 2.0, eta - 2.6).f; }
+double THE2CPH(double pi, double eta) { return if97::fixed_sum<k2cTph, kF>(pi + 25.0, eta - 1.8).f; }
 
 double SIG2A(double s) { return s / 2.0; }
 double SIG2B(double s) { return s / 0.7853; }
@@ -280,8 +280,8 @@ double THE2APS(double pi, double sigma) {
   }
   return theta;
 }
-double THE2BPS(double pi, double sigma) { return if97::sum_terms<kF>(k2bTps, pi, 10.0 - sigma).f; }
-double THE2CPS(double pi, double sigma) { return if97::sum_terms<kF>(k2cTps, pi, 2.0 - sigma).f; }
+double THE2BPS(double pi, double sigma) { return if97::fixed_sum<k2bTps, kF>(pi, 10.0 - sigma).f; }
+double THE2CPS(double pi, double sigma) { return if97::fixed_sum<k2cTps, kF>(pi, 2.0 - sigma).f; }
 
 double T2APH(double p, double h) { return THE2APH(p, ETA2(h)); }
 double T2BPH(double p, double h) { return THE2BPH(p, ETA2(h)); }
