@@ -18,12 +18,15 @@ struct Term {
 };
 
 // x^n by repeated squaring; a negative n raises 1/x, and x^0 is 1 for every x.
+// Where n is a constant the loop is written out whole (the exponents of the
+// tables need at most 6 squarings), the same multiplications.
 constexpr double ipow(double x, int n) {
   if (n < 0) {
     x = 1.0 / x;
     n = -n;
   }
   double r = 1.0;
+#pragma GCC unroll 8
   while (n != 0) {
     if ((n & 1) != 0) r *= x;
     x *= x;
