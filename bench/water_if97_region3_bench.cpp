@@ -123,3 +123,11 @@ BENCHMARK_CAPTURE(BM_Region3, T_of_ph/reference, reference_T_of_ph, true);
 // without backward equations: the engine's T(p,h) spends about 40 % of its
 // time on the region 1 and 2 states that place (p, h) in a region and
 // give its Newton steps their start.
+//
+// Second round. CPU time per call, medians of 7 runs interleaved with a
+// build of the commit before, on a shared machine: the term sums of every
+// region written out with constant exponents (no loop over a table, no
+// loop over the bits of an exponent), the same multiplications:
+//   h(p,T): 717 ns -> 199 ns; T(p,h): 1660 ns -> 1008 ns
+// Against the reference in this program (same runs): h(p,T) 0.20x, T(p,h)
+// 0.66x; through IF97BC 0.20x and 0.67x.

@@ -256,6 +256,7 @@ TEST_F(Properties, ServerFluidsAskThePipesObject) {
   script->reset();
   std::int32_t pipes = 5;
   MDLINI(pipes);
+  MDLTC(1);  // the first call that needs an object creates them all
   script->take_log();
   for (const MemberCase& m : kMembers) {
     std::int32_t ipipe = -4;

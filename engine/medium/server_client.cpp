@@ -22,11 +22,14 @@ using corvane::runtime::same_text;
 using corvane::runtime::trimmed;
 using medalis::IMedalis;
 
-// The run's objects. The table is sized by MDLINI to the pipe count.
+// The run's objects. The table is sized by MDLINI to the pipe count; the
+// objects are made at the first call that needs one.
 struct ObjectTable {
   IMedalis* main = nullptr;
   std::vector<IMedalis*> pipes;
+  bool pending = false;      // MDLINI ran and the objects are still to be made
   bool created = false;
+  bool initialized = false;  // the object layer is in use
 };
 ObjectTable table;
 
@@ -47,9 +50,28 @@ IMedalis* create() {
   corvane::runtime::stop_run(line);
 }
 
+// The main object and then every pipe's, as MDLINI asked for them. Made at
+// the first call that needs one, so that a plant whose media are all the
+// engine's own never loads the server; a creation that fails stops the run
+// there, with the message it would have given at the start.
+void create_objects() {
+  if (!table.pending) return;
+  table.pending = false;
+  com::initialize();
+  table.initialized = true;
+  table.main = create();
+  if (table.main == nullptr) creation_failed(" Unable to create a Medalis object; Aborting");
+  for (IMedalis*& pipe : table.pipes) {
+    pipe = create();
+    if (pipe == nullptr) creation_failed(" Unable to create a Medalis_Obj object; Aborting");
+  }
+  table.created = true;
+}
+
 // The object of an index, or null (with a counted error) when the index
 // names no object that exists. Index 0, the main object, only where allowed.
 IMedalis* object(std::int32_t index, bool main_allowed = false) {
+  create_objects();
   IMedalis* o = nullptr;
   if (index == 0 && main_allowed) o = table.main;
   else if (index > 0 && static_cast<std::size_t>(index) <= table.pipes.size()) o = table.pipes[index - 1];
@@ -154,25 +176,19 @@ void release(IMedalis*& o) {
 
 void MDLINI(std::int32_t& count) {
   table.pipes.assign(static_cast<std::size_t>(std::max<std::int32_t>(count, 0)), nullptr);
-  com::initialize();
-  table.main = create();
-  if (table.main == nullptr) creation_failed(" Unable to create a Medalis object; Aborting");
-  for (IMedalis*& pipe : table.pipes) {
-    pipe = create();
-    if (pipe == nullptr) creation_failed(" Unable to create a Medalis_Obj object; Aborting");
-  }
-  table.created = true;
+  table.pending = true;
 }
 
 void MDLREL() {
   release(table.main);
   for (IMedalis*& pipe : table.pipes) release(pipe);
   table.pipes.clear();
-  table.created = false;
-  com::uninitialize();
+  table.pending = table.created = false;
+  if (table.initialized) com::uninitialize();
+  table.initialized = false;
 }
 
-bool MDLOK() { return table.created; }
+bool MDLOK() { return table.pending || table.created; }
 
 void MDLSET(const std::int32_t& index, std::string_view model, const std::int32_t& ncomp, TextArray names,
             std::span<const double> concentrations, std::span<char> reply) {
@@ -291,6 +307,7 @@ std::int32_t MDLINF(const std::int32_t& index, double& r1, double& r2, double& r
 
 void MDLUNI(std::string_view u1, std::string_view u2, std::string_view u3, std::string_view u4,
             std::span<char> reply) {
+  create_objects();
   const com::String t1 = text_in(u1), t2 = text_in(u2), t3 = text_in(u3), t4 = text_in(u4);
   for (IMedalis* pipe : table.pipes) {
     if (pipe == nullptr) continue;

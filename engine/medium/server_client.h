@@ -1,6 +1,6 @@
 // The engine's client of the fluid-property server: one server object per
-// pipe (and a main object), created at the start of the run, holding the
-// pipe's fluid; every property request of a server fluid goes to the
+// pipe (and a main object), created when the run first needs one, holding
+// the pipe's fluid; every property request of a server fluid goes to the
 // pipe's object. Texts are taken at the caller's length; texts that come
 // back are blank-padded to it. Object index i >= 1 is the pipe at position
 // i of the pipe list; 0 is the main object (MDLSET, target of MDLCPY).
@@ -14,12 +14,15 @@
 
 namespace vorcalc {
 
-// Creates the main object and `count` pipe objects. A creation that fails
-// writes its message, counts an error and stops the run; the objects made
-// so far are released by MDLREL at the end of the run.
+// Asks for the main object and `count` pipe objects, which the first call
+// that needs one of them creates (a run whose media need no server loads
+// none). A creation that fails writes its message, counts an error and
+// stops the run; the objects made so far are released by MDLREL at the end
+// of the run.
 void MDLINI(std::int32_t& count);
 // Releases every object that exists, once, and ends the object layer's use.
 void MDLREL();
+// True from MDLINI until MDLREL, unless the objects could not be created.
 bool MDLOK();
 
 void MDLSET(const std::int32_t& index, std::string_view model, const std::int32_t& ncomp, TextArray names,

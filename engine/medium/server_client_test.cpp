@@ -57,8 +57,11 @@ class Client : public ::testing::Test {
     std::ifstream in(message_file(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  // The objects made (by a first call that needs them) and the log cleared.
   void start(std::int32_t pipes) {
     MDLINI(pipes);
+    Text<20> model;
+    MDLMOD(1, model.span());
     script->take_log();
   }
   // Defines a fluid in object `index`.
@@ -76,14 +79,21 @@ class Client : public ::testing::Test {
   medalis::scripted::Script* script = nullptr;
 };
 
-TEST_F(Client, CreatesMainAndPipeObjectsAndReleasesEachOnce) {
+TEST_F(Client, CreatesMainAndPipeObjectsAtTheFirstNeedAndReleasesEachOnce) {
   for (std::int32_t pipes : {0, 3, 600}) {
     script->reset();
     MDLINI(pipes);
     EXPECT_TRUE(MDLOK());
+    EXPECT_EQ(script->live(), 0);
+    EXPECT_TRUE(script->take_log().empty());
+    // A call that reaches every object makes them all, the main one first.
+    Text<80> reply;
+    MDLUNI("bar", "C", "kJ/kg", "kJ/kgK", reply.span());
+    EXPECT_TRUE(MDLOK());
     EXPECT_EQ(script->live(), pipes + 1);
     Log log = script->take_log();
-    EXPECT_EQ(log.size(), static_cast<std::size_t>(pipes + 1));
+    ASSERT_EQ(log.size(), static_cast<std::size_t>(2 * pipes + 1));
+    for (std::int32_t i = 1; i <= pipes + 1; ++i) EXPECT_EQ(log[i - 1], "#" + std::to_string(i) + " created");
     MDLREL();
     EXPECT_FALSE(MDLOK());
     EXPECT_EQ(script->live(), 0);
@@ -104,6 +114,19 @@ TEST_F(Client, ReleaseWithoutStartTouchesNothing) {
   EXPECT_EQ(messages(), "");
 }
 
+// A run whose media need no server (water and the engine's own gases)
+// never creates an object, nor loads the server.
+TEST_F(Client, ARunThatNeedsNoObjectCreatesNone) {
+  std::int32_t pipes = 12;
+  MDLINI(pipes);
+  MDLREL();
+  EXPECT_FALSE(MDLOK());
+  EXPECT_EQ(script->live(), 0);
+  EXPECT_TRUE(script->take_log().empty());
+  EXPECT_EQ(messages(), "");
+  EXPECT_EQ(ERRCOUNT, 0);
+}
+
 TEST_F(Client, FailedCreationStopsTheRunAndOnlyCreatedObjectsAreReleased) {
   struct Case {
     int fail_at;
@@ -120,8 +143,10 @@ TEST_F(Client, FailedCreationStopsTheRunAndOnlyCreatedObjectsAreReleased) {
     corvane::runtime::units().open(13, message_file(), corvane::runtime::OpenStatus::Unknown);
     corvane::com::fail_creation_at(c.fail_at);
     std::int32_t pipes = 4;
+    MDLINI(pipes);
+    EXPECT_EQ(messages(), "");  // nothing is created before a call needs it
     try {
-      MDLINI(pipes);
+      set(2, "MODEL", {"A"}, {1.0});
       ADD_FAILURE() << "no stop";
     } catch (const corvane::runtime::RunStopped& stop) {
       EXPECT_EQ(stop.text, c.line);

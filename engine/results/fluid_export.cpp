@@ -26,8 +26,10 @@ void EXPFLD(int unit, std::int32_t NLIN, std::span<const double> MEDCOD) {
   const std::int32_t groups = n == 0 ? 0 : std::max(0, *std::max_element(group.begin(), group.begin() + n));
   write_count_line(unit, groups);
 
-  std::vector<char> model(kTextLength), names(kTextLength * kMaxComponents);
-  std::vector<double> conc(kMaxComponents);
+  // Room for one name and fraction; a server fluid's list gets its full
+  // room when the first one is read, as most plants have none.
+  std::vector<char> model(kTextLength), names(kTextLength);
+  std::vector<double> conc(1);
   ExportRecord r;
   for (std::int32_t g = 1; g <= groups; ++g) {
     const auto first = static_cast<std::int32_t>(std::find(group.begin(), group.end(), g) - group.begin()) + 1;
@@ -37,6 +39,8 @@ void EXPFLD(int unit, std::int32_t NLIN, std::span<const double> MEDCOD) {
       corvane::runtime::assign_text(std::span(names).first(kTextLength), xf::fluid::kWaterComponent);
       conc[0] = 1.0;
     } else {
+      names.resize(kTextLength * kMaxComponents);
+      conc.resize(kMaxComponents);
       MDLGET(first, model, ncomp, TextArray(names, kTextLength), conc);
       ncomp = std::clamp<std::int32_t>(ncomp, 0, static_cast<std::int32_t>(kMaxComponents));
     }

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "shared/formats/files.h"
@@ -55,12 +54,12 @@ bool read_text(int unit, std::span<char> text) {
 
 // A data set whose lines end in CR alone is one long record to the
 // readers, which would report whatever they met first: it is refused as
-// what it is before anything is read.
+// what it is before anything is read. Its unit holds the whole file.
 void check_line_ends() {
-  std::ifstream in(std::filesystem::path(fmt::kInputDataSet), std::ios::binary);
+  const std::string_view data = units().content(kUnitInput);
   bool lone_cr = false;
-  char previous = '\0';
-  for (char c; !lone_cr && in.get(c); previous = c) lone_cr = previous == '\r' && c != '\n';
+  for (std::size_t i = data.find('\r'); !lone_cr && i != std::string_view::npos; i = data.find('\r', i + 1))
+    lone_cr = i + 1 < data.size() && data[i + 1] != '\n';
   if (!lone_cr) return;
   write_fmt(kUnitMessages,
             "(/' 1.012 ERROR ---> THE DATA SET ',A,' ENDS ITS LINES WITH CR ALONE.'/"

@@ -261,27 +261,39 @@ constexpr std::array<Term, 30> k2cTps{{
 }  // namespace
 
 double ETA2(double h) { return h / 2000.0; }
-double THE2APH(double pi, double eta) { return if97::sum_terms<kF>(k2aTph, pi, eta - 2.1).f; }
-double THE2BPH(double pi, double eta) { return if97::sum_terms<kF>(k2bTph, pi - 2.0, eta - 2.6).f; }
-double THE2CPH(double pi, double eta) { return if97::sum_terms<kF>(k2cTph, pi + 25.0, eta - 1.8).f; }
+double THE2APH(double pi, double eta) { return if97::fixed_sum<k2aTph, kF>(pi, eta - 2.1).f; }
+double THE2BPH(double pi, double eta) { return if97::fixed_sum<k2bTph, kF>(pi - 2.0, eta - 2.6).f; }
+double THE2CPH(double pi, double eta) { return if97::fixed_sum<k2cTph, kF>(pi + 25.0, eta - 1.8).f; }
 
 double SIG2A(double s) { return s / 2.0; }
 double SIG2B(double s) { return s / 0.7853; }
 double SIG2C(double s) { return s / 2.9251; }
 
-// Real powers of pi, two terms at a time.
+// Real powers of pi, two terms at a time. The table lists its terms by
+// rising exponent of pi, 12 exponents for 46 terms: each power is taken
+// once, for the first term of its run, and is the same for the others.
 double THE2APS(double pi, double sigma) {
   const double y = sigma - 2.0;
+  double exponent = k2aTps[0].I;
+  double power = std::pow(pi, exponent);
+  const auto pi_power = [&](double e) {
+    if (e != exponent) {
+      exponent = e;
+      power = std::pow(pi, e);
+    }
+    return power;
+  };
   double theta = 0.0;
   for (std::size_t i = 0; i < k2aTps.size(); i += 2) {
     const RealTerm& a = k2aTps[i];
     const RealTerm& b = k2aTps[i + 1];
-    theta += a.n * std::pow(pi, a.I) * if97::ipow(y, a.J) + b.n * std::pow(pi, b.I) * if97::ipow(y, b.J);
+    const double first = a.n * pi_power(a.I) * if97::ipow(y, a.J);
+    theta += first + b.n * pi_power(b.I) * if97::ipow(y, b.J);
   }
   return theta;
 }
-double THE2BPS(double pi, double sigma) { return if97::sum_terms<kF>(k2bTps, pi, 10.0 - sigma).f; }
-double THE2CPS(double pi, double sigma) { return if97::sum_terms<kF>(k2cTps, pi, 2.0 - sigma).f; }
+double THE2BPS(double pi, double sigma) { return if97::fixed_sum<k2bTps, kF>(pi, 10.0 - sigma).f; }
+double THE2CPS(double pi, double sigma) { return if97::fixed_sum<k2cTps, kF>(pi, 2.0 - sigma).f; }
 
 double T2APH(double p, double h) { return THE2APH(p, ETA2(h)); }
 double T2BPH(double p, double h) { return THE2BPH(p, ETA2(h)); }

@@ -8,6 +8,7 @@
 #include "engine/water_if97/pairs.h"
 #include "engine/water_if97/proplist.h"
 #include "engine/water_if97/ranges.h"
+#include "engine/water_if97/solved_states.h"
 #include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
@@ -22,6 +23,10 @@ bool accepted(const If97Message& message) { return message == kAccepted; }
 // constant needs no guard of its first use.
 constexpr If97Message kAcceptedMessage(kAccepted);
 inline void accept(If97Message& message) { message = kAcceptedMessage; }
+
+// The interface is called from one thread at a time; each thread keeps
+// its own states.
+thread_local if97::SolvedStates solved_states;
 
 // A given-variable code: its first character, a blank when there is none.
 std::string_view first(std::string_view code) { return code.empty() ? std::string_view(" ") : code.substr(0, 1); }
@@ -147,8 +152,9 @@ If97Answer if97_answer(std::string_view code1, double value1, std::string_view c
   // The checks run once and without words; only a refusal has its reason
   // written, by the input check that gives it.
   const auto pair = if97::find_pair(c1, c2);
+  const if97::SolvedState* solved = pair ? solved_states.find(*pair, value1, value2) : nullptr;
   IsobarTop top;  // a border the range test evaluates is handed to the solver
-  const bool held = pair && in_range(*pair, value1, value2, kTol, top);
+  const bool held = solved != nullptr || (pair && in_range(*pair, value1, value2, kTol, top));
   const ListCheck list = held ? check_list(dependents) : ListCheck{};
   if (!held || list.fault != ListCheck::Fault::kNone) {
     IF97CHK(c1, value1, c2, value2, kTol, dependents, message);
@@ -158,10 +164,14 @@ If97Answer if97_answer(std::string_view code1, double value1, std::string_view c
     say(message, "more dependents than room for results");
     return {0, false};
   }
-  std::int32_t region = 6;
-  double a = 0.0;
-  double b = 0.0;
-  solve_pair(*pair, value1, value2, kTol, top, region, a, b);
+  if97::SolvedState state{6, 0.0, 0.0};
+  if (solved != nullptr) {
+    state = *solved;
+  } else {
+    solve_pair(*pair, value1, value2, kTol, top, state.region, state.a, state.b);
+    solved_states.keep(*pair, value1, value2, state);
+  }
+  const auto [region, a, b] = state;
   if (list.count <= list.ids.size()) {
     for (std::size_t k = 0; k < list.count; ++k) results[k] = dependent_value(list.ids[k], region, a, b, kTol);
   } else {

@@ -53,7 +53,7 @@ constexpr std::array<Term, 34> kTerms{{
 // each derivative in pi changes sign once.
 template <unsigned W>
 if97::Sums gibbs(double pi, double tau) {
-  if97::Sums s = if97::sum_terms<W>(kTerms, 7.1 - pi, tau - 1.222);
+  if97::Sums s = if97::fixed_sum<kTerms, W>(7.1 - pi, tau - 1.222);
   s.fx = -s.fx;
   s.fxy = -s.fxy;
   return s;

@@ -103,64 +103,64 @@ constexpr if97::GasRegion kMetastable{kMetastableIdeal, kMetastableResidual, 540
 
 double TAU2(double T) { return 540.0 / T; }
 
-double GAM2I(double pi, double tau) { return if97::ideal<if97::kF>(kRegion2, pi, tau).f; }
-double GAM2IP(double pi, double tau) { return if97::ideal<if97::kFx>(kRegion2, pi, tau).fx; }
-double GAM2IT(double pi, double tau) { return if97::ideal<if97::kFy>(kRegion2, pi, tau).fy; }
-double GAM2IPP(double pi, double tau) { return if97::ideal<if97::kFxx>(kRegion2, pi, tau).fxx; }
-double GAM2ITT(double pi, double tau) { return if97::ideal<if97::kFyy>(kRegion2, pi, tau).fyy; }
+double GAM2I(double pi, double tau) { return if97::ideal<kRegion2, if97::kF>(pi, tau).f; }
+double GAM2IP(double pi, double tau) { return if97::ideal<kRegion2, if97::kFx>(pi, tau).fx; }
+double GAM2IT(double pi, double tau) { return if97::ideal<kRegion2, if97::kFy>(pi, tau).fy; }
+double GAM2IPP(double pi, double tau) { return if97::ideal<kRegion2, if97::kFxx>(pi, tau).fxx; }
+double GAM2ITT(double pi, double tau) { return if97::ideal<kRegion2, if97::kFyy>(pi, tau).fyy; }
 double GAM2IPT(double, double) { return 0.0; }
-double GAM2R(double pi, double tau) { return if97::residual<if97::kF>(kRegion2, pi, tau).f; }
-double GAM2RP(double pi, double tau) { return if97::residual<if97::kFx>(kRegion2, pi, tau).fx; }
-double GAM2RT(double pi, double tau) { return if97::residual<if97::kFy>(kRegion2, pi, tau).fy; }
-double GAM2RPP(double pi, double tau) { return if97::residual<if97::kFxx>(kRegion2, pi, tau).fxx; }
-double GAM2RTT(double pi, double tau) { return if97::residual<if97::kFyy>(kRegion2, pi, tau).fyy; }
-double GAM2RPT(double pi, double tau) { return if97::residual<if97::kFxy>(kRegion2, pi, tau).fxy; }
+double GAM2R(double pi, double tau) { return if97::residual<kRegion2, if97::kF>(pi, tau).f; }
+double GAM2RP(double pi, double tau) { return if97::residual<kRegion2, if97::kFx>(pi, tau).fx; }
+double GAM2RT(double pi, double tau) { return if97::residual<kRegion2, if97::kFy>(pi, tau).fy; }
+double GAM2RPP(double pi, double tau) { return if97::residual<kRegion2, if97::kFxx>(pi, tau).fxx; }
+double GAM2RTT(double pi, double tau) { return if97::residual<kRegion2, if97::kFyy>(pi, tau).fyy; }
+double GAM2RPT(double pi, double tau) { return if97::residual<kRegion2, if97::kFxy>(pi, tau).fxy; }
 
-double PVRT2(double pi, double tau) { return if97::pvrt(kRegion2, pi, tau); }
-double HRT2(double pi, double tau) { return if97::hrt(kRegion2, pi, tau); }
-double S2DIM(double pi, double tau) { return if97::sr(kRegion2, pi, tau); }
-double U2DIM(double pi, double tau) { return if97::urt(kRegion2, pi, tau); }
-double CPR2(double pi, double tau) { return if97::cpr(kRegion2, pi, tau); }
-double CVR2(double pi, double tau) { return if97::cvr(kRegion2, pi, tau); }
-double KAP2(double pi, double tau) { return if97::kap(kRegion2, pi, tau); }
-double WR2PT(double pi, double tau) { return if97::w2rt(kRegion2, pi, tau); }
+double PVRT2(double pi, double tau) { return if97::pvrt<kRegion2>(pi, tau); }
+double HRT2(double pi, double tau) { return if97::hrt<kRegion2>(pi, tau); }
+double S2DIM(double pi, double tau) { return if97::sr<kRegion2>(pi, tau); }
+double U2DIM(double pi, double tau) { return if97::urt<kRegion2>(pi, tau); }
+double CPR2(double pi, double tau) { return if97::cpr<kRegion2>(pi, tau); }
+double CVR2(double pi, double tau) { return if97::cvr<kRegion2>(pi, tau); }
+double KAP2(double pi, double tau) { return if97::kap<kRegion2>(pi, tau); }
+double WR2PT(double pi, double tau) { return if97::w2rt<kRegion2>(pi, tau); }
 
-double V2PT(double p, double T) { return if97::gas_v(kRegion2, p, T); }
-double H2PT(double p, double T) { return if97::gas_h(kRegion2, p, T); }
-double U2PT(double p, double T) { return if97::gas_u(kRegion2, p, T); }
-double S2PT(double p, double T) { return if97::gas_s(kRegion2, p, T); }
-double CP2PT(double p, double T) { return if97::gas_cp(kRegion2, p, T); }
-double CV2PT(double p, double T) { return if97::gas_cv(kRegion2, p, T); }
-double W2PT(double p, double T) { return if97::gas_w(kRegion2, p, T); }
-double KAP2PT(double p, double T) { return if97::gas_kap(kRegion2, p, T); }
-double GAM2MI(double pi, double tau) { return if97::ideal<if97::kF>(kMetastable, pi, tau).f; }
-double GAM2MIP(double pi, double tau) { return if97::ideal<if97::kFx>(kMetastable, pi, tau).fx; }
-double GAM2MIT(double pi, double tau) { return if97::ideal<if97::kFy>(kMetastable, pi, tau).fy; }
-double GAM2MIPP(double pi, double tau) { return if97::ideal<if97::kFxx>(kMetastable, pi, tau).fxx; }
-double GAM2MITT(double pi, double tau) { return if97::ideal<if97::kFyy>(kMetastable, pi, tau).fyy; }
+double V2PT(double p, double T) { return if97::gas_v<kRegion2>(p, T); }
+double H2PT(double p, double T) { return if97::gas_h<kRegion2>(p, T); }
+double U2PT(double p, double T) { return if97::gas_u<kRegion2>(p, T); }
+double S2PT(double p, double T) { return if97::gas_s<kRegion2>(p, T); }
+double CP2PT(double p, double T) { return if97::gas_cp<kRegion2>(p, T); }
+double CV2PT(double p, double T) { return if97::gas_cv<kRegion2>(p, T); }
+double W2PT(double p, double T) { return if97::gas_w<kRegion2>(p, T); }
+double KAP2PT(double p, double T) { return if97::gas_kap<kRegion2>(p, T); }
+double GAM2MI(double pi, double tau) { return if97::ideal<kMetastable, if97::kF>(pi, tau).f; }
+double GAM2MIP(double pi, double tau) { return if97::ideal<kMetastable, if97::kFx>(pi, tau).fx; }
+double GAM2MIT(double pi, double tau) { return if97::ideal<kMetastable, if97::kFy>(pi, tau).fy; }
+double GAM2MIPP(double pi, double tau) { return if97::ideal<kMetastable, if97::kFxx>(pi, tau).fxx; }
+double GAM2MITT(double pi, double tau) { return if97::ideal<kMetastable, if97::kFyy>(pi, tau).fyy; }
 double GAM2MIPT(double, double) { return 0.0; }
-double GAM2MR(double pi, double tau) { return if97::residual<if97::kF>(kMetastable, pi, tau).f; }
-double GAM2MRP(double pi, double tau) { return if97::residual<if97::kFx>(kMetastable, pi, tau).fx; }
-double GAM2MRT(double pi, double tau) { return if97::residual<if97::kFy>(kMetastable, pi, tau).fy; }
-double GAM2MRPP(double pi, double tau) { return if97::residual<if97::kFxx>(kMetastable, pi, tau).fxx; }
-double GAM2MRTT(double pi, double tau) { return if97::residual<if97::kFyy>(kMetastable, pi, tau).fyy; }
-double GAM2MRPT(double pi, double tau) { return if97::residual<if97::kFxy>(kMetastable, pi, tau).fxy; }
+double GAM2MR(double pi, double tau) { return if97::residual<kMetastable, if97::kF>(pi, tau).f; }
+double GAM2MRP(double pi, double tau) { return if97::residual<kMetastable, if97::kFx>(pi, tau).fx; }
+double GAM2MRT(double pi, double tau) { return if97::residual<kMetastable, if97::kFy>(pi, tau).fy; }
+double GAM2MRPP(double pi, double tau) { return if97::residual<kMetastable, if97::kFxx>(pi, tau).fxx; }
+double GAM2MRTT(double pi, double tau) { return if97::residual<kMetastable, if97::kFyy>(pi, tau).fyy; }
+double GAM2MRPT(double pi, double tau) { return if97::residual<kMetastable, if97::kFxy>(pi, tau).fxy; }
 
-double PVRT2M(double pi, double tau) { return if97::pvrt(kMetastable, pi, tau); }
-double URT2M(double pi, double tau) { return if97::urt(kMetastable, pi, tau); }
-double S2MDIM(double pi, double tau) { return if97::sr(kMetastable, pi, tau); }
-double HRT2M(double pi, double tau) { return if97::hrt(kMetastable, pi, tau); }
-double CPR2M(double pi, double tau) { return if97::cpr(kMetastable, pi, tau); }
-double CVR2M(double pi, double tau) { return if97::cvr(kMetastable, pi, tau); }
-double KAP2M(double pi, double tau) { return if97::kap(kMetastable, pi, tau); }
-double WR2MPT(double pi, double tau) { return if97::w2rt(kMetastable, pi, tau); }
+double PVRT2M(double pi, double tau) { return if97::pvrt<kMetastable>(pi, tau); }
+double URT2M(double pi, double tau) { return if97::urt<kMetastable>(pi, tau); }
+double S2MDIM(double pi, double tau) { return if97::sr<kMetastable>(pi, tau); }
+double HRT2M(double pi, double tau) { return if97::hrt<kMetastable>(pi, tau); }
+double CPR2M(double pi, double tau) { return if97::cpr<kMetastable>(pi, tau); }
+double CVR2M(double pi, double tau) { return if97::cvr<kMetastable>(pi, tau); }
+double KAP2M(double pi, double tau) { return if97::kap<kMetastable>(pi, tau); }
+double WR2MPT(double pi, double tau) { return if97::w2rt<kMetastable>(pi, tau); }
 
-double V2MPT(double p, double T) { return if97::gas_v(kMetastable, p, T); }
-double H2MPT(double p, double T) { return if97::gas_h(kMetastable, p, T); }
-double U2MPT(double p, double T) { return if97::gas_u(kMetastable, p, T); }
-double S2MPT(double p, double T) { return if97::gas_s(kMetastable, p, T); }
-double CP2MPT(double p, double T) { return if97::gas_cp(kMetastable, p, T); }
-double CV2MPT(double p, double T) { return if97::gas_cv(kMetastable, p, T); }
-double W2MPT(double p, double T) { return if97::gas_w(kMetastable, p, T); }
-double KAP2MPT(double p, double T) { return if97::gas_kap(kMetastable, p, T); }
+double V2MPT(double p, double T) { return if97::gas_v<kMetastable>(p, T); }
+double H2MPT(double p, double T) { return if97::gas_h<kMetastable>(p, T); }
+double U2MPT(double p, double T) { return if97::gas_u<kMetastable>(p, T); }
+double S2MPT(double p, double T) { return if97::gas_s<kMetastable>(p, T); }
+double CP2MPT(double p, double T) { return if97::gas_cp<kMetastable>(p, T); }
+double CV2MPT(double p, double T) { return if97::gas_cv<kMetastable>(p, T); }
+double W2MPT(double p, double T) { return if97::gas_w<kMetastable>(p, T); }
+double KAP2MPT(double p, double T) { return if97::gas_kap<kMetastable>(p, T); }
 }  // namespace vorcalc

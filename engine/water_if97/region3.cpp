@@ -17,7 +17,7 @@ using namespace if97;  // the term sums, their Want flags and the table
 template <unsigned W>
 if97::Sums helmholtz(double delta, double tau) {
   const double n1 = kRegion3Terms[0].n;
-  if97::Sums s = if97::sum_terms<W>(std::span<const Term>(kRegion3Terms).subspan(1), delta, tau);
+  if97::Sums s = if97::fixed_sum<W, kRegion3Terms.size() - 1>(kRegion3Terms.data() + 1, delta, tau);
   if constexpr ((W & kF) != 0) s.f += n1 * std::log(delta);
   if constexpr ((W & kFx) != 0) s.fx += n1 / delta;
   if constexpr ((W & kFxx) != 0) s.fxx -= n1 / (delta * delta);

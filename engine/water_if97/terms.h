@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <utility>
 
 namespace vorcalc::if97 {
@@ -19,12 +18,15 @@ struct Term {
 };
 
 // x^n by repeated squaring; a negative n raises 1/x, and x^0 is 1 for every x.
+// Where n is a constant the loop is written out whole (the exponents of the
+// tables need at most 6 squarings), the same multiplications.
 constexpr double ipow(double x, int n) {
   if (n < 0) {
     x = 1.0 / x;
     n = -n;
   }
   double r = 1.0;
+#pragma GCC unroll 8
   while (n != 0) {
     if ((n & 1) != 0) r *= x;
     x *= x;
@@ -77,29 +79,33 @@ template <unsigned W>
   }
 }
 
-// The wanted sums over the table at (x, y).
-template <unsigned W>
-constexpr Sums sum_terms(std::span<const Term> table, double x, double y) {
-  Sums s;
-  for (const Term& t : table) add_term<W>(s, t, x, y);
-  return s;
-}
-
 // Calls f(term, k) for every term of a table known at compile time, written
 // out term by term: the exponents become constants, and the compiler turns
 // each power into its few multiplications, without the loop over the bits
-// of the exponent. For the tables a search evaluates many times per call.
+// of the exponent, and can share the squares that many terms use. The
+// multiplications are those of ipow, so the sums are the same bit for bit.
 template <const auto& table, typename F>
 [[gnu::always_inline]] inline void each_term(F&& f) {
   [&]<std::size_t... k>(std::index_sequence<k...>) { (f(table[k], k), ...); }(std::make_index_sequence<table.size()>{});
 }
 
-// sum_terms over such a table.
+// The wanted sums over the n terms from `table` at (x, y), written out term
+// by term in table order: once inlined where `table` is a constant, as
+// every table of the release is, the exponents become constants as in
+// each_term.
+template <unsigned W, std::size_t n>
+[[gnu::always_inline]] inline Sums fixed_sum(const Term* table, double x, double y) {
+  Sums s;
+  [&]<std::size_t... k>(std::index_sequence<k...>) __attribute__((always_inline)) {
+    (add_term<W>(s, table[k], x, y), ...);
+  }(std::make_index_sequence<n>{});
+  return s;
+}
+
+// The same over a table known at compile time.
 template <const auto& table, unsigned W>
 [[gnu::always_inline]] inline Sums fixed_sum(double x, double y) {
-  Sums s;
-  each_term<table>([&](const Term& t, std::size_t) __attribute__((always_inline)) { add_term<W>(s, t, x, y); });
-  return s;
+  return fixed_sum<W, table.size()>(table.data(), x, y);
 }
 
 }  // namespace vorcalc::if97

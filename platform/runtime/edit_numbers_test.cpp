@@ -60,5 +60,49 @@ TEST(EditNumbers, ExponentDigitsAreThoseOfTheExactValue) {
     for (int d = 1; d <= 17; ++d) expect_exact(x, d);
 }
 
+// Fw.d with w = 0 as the C library prints the exact binary value rounded at
+// d decimals (ties to even), without the 0 before the point of a value
+// below 1 and with the point after a value of no decimals.
+std::string exact_fixed_form(double x, int d) {
+  char b[400];
+  std::snprintf(b, sizeof b, "%.*f", d, std::fabs(x));
+  std::string text(b);
+  if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
+  if (d == 0) text += '.';
+  return (std::signbit(x) ? "-" : "") + text;
+}
+
+void expect_exact_fixed(double x, int d) {
+  std::string out;
+  edit_fixed(out, x, 0, d, 0, false);
+  ASSERT_EQ(out, exact_fixed_form(x, d)) << "x " << x << " d " << d;
+}
+
+// The digits of F editing are those of the exact binary value, over values
+// from 1e-20 to 1e20 and over decimal midpoints at the rounding place or
+// close to them, carries into a new digit and the neighbours of powers of
+// ten, where rounding a shorter text would go astray.
+TEST(EditNumbers, FixedDigitsAreThoseOfTheExactValue) {
+  std::mt19937_64 random(103);
+  std::uniform_real_distribution<double> decade(-20.0, 20.0);
+  for (int i = 0; i < 200000; ++i) {
+    const double x = std::pow(10.0, decade(random));
+    expect_exact_fixed(random() % 2 == 0 ? x : -x, static_cast<int>(random() % 18));
+  }
+  for (int i = 0; i < 200000; ++i) {
+    const int d = static_cast<int>(random() % 16);
+    // A value with d decimals and a 5 after them, up to 15 digits in all.
+    std::string text = std::to_string(random() % 100000) + ".";
+    for (int k = 0; k < d; ++k) text += std::to_string(random() % 10);
+    const double m = std::stod(text + "5");
+    for (const double x : {m, std::nextafter(m, 0.0), std::nextafter(m, 1e300)}) expect_exact_fixed(x, d);
+  }
+  for (int p = -16; p <= 16; ++p) {
+    const double t = std::pow(10.0, p);
+    for (const double x : {t, std::nextafter(t, 0.0), std::nextafter(t, 1e300), 0.95 * t, 0.5 * t, 9.995 * t})
+      for (int d = 0; d <= 17; ++d) expect_exact_fixed(x, d);
+  }
+}
+
 }  // namespace
 }  // namespace corvane::runtime

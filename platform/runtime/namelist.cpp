@@ -74,8 +74,8 @@ class NamelistGroup::Reader {
         cursor_.drop_record();
         continue;
       }
+      const std::string_view rest = cursor_.rest();
       if (c == '&' || c == '$') {
-        const std::string_view rest = cursor_.rest();
         if (starts_with_word(rest.substr(1), name)) {
           const std::size_t after = 1 + name.size();
           if (after == rest.size() || std::string_view(" \t\r,/").find(rest[after]) != std::string_view::npos) {
@@ -83,8 +83,18 @@ class NamelistGroup::Reader {
             return true;
           }
         }
+        cursor_.advance();
+        continue;
       }
-      cursor_.advance();
+      // Only these three characters count before the group: what lies
+      // before the next of them, or before the record's end, is passed in
+      // one step (a data set of many groups is long).
+      const auto next = std::find_if(rest.begin(), rest.end(), [](char k) { return k == '&' || k == '$' || k == '!'; });
+      if (next == rest.end()) {
+        cursor_.drop_record();
+      } else {
+        cursor_.skip(static_cast<std::size_t>(next - rest.begin()));
+      }
     }
   }
 

@@ -277,6 +277,33 @@ TEST_F(Namelist, GroupsInSequenceThenThePipeLines) {
   EXPECT_EQ(next_record(), "<end of file>");
 }
 
+// Before its group the reader passes any text: a group start after other
+// text of a record counts, one after a "!" does not, nor one of a longer
+// name.
+TEST_F(Namelist, TextBeforeTheGroup) {
+  struct Case {
+    const char* data;
+    std::int32_t no;
+  };
+  const Case cases[] = {
+      {"text ! &GROUP NO=9 /\r\n &GROUP NO=1 /\r\n", 1},
+      {"abc, 'x' &GROUP NO=2 /\r\n", 2},
+      {"a$b&c &GROUPX NO=9 / &GROUP NO=3 /\r\n", 3},
+      {"!\r\n\r\n    \r\n$GROUP NO=4 $END\r\n", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    data_set(c.data);
+    std::int32_t no = 0;
+    NamelistGroup group("GROUP");
+    group.bind("NO", no);
+    ASSERT_EQ(group.read(kUnit), NamelistStatus::Found) << group.error();
+    EXPECT_EQ(no, c.no);
+    EXPECT_EQ(group.read(kUnit), NamelistStatus::EndOfFile);
+    units().close(kUnit);
+  }
+}
+
 // Records the front end writes with keys that have no values, a group
 // closed by "/", and comments.
 TEST_F(Namelist, KeysWithoutValuesAndOtherEndings) {

@@ -126,6 +126,11 @@ ReadStatus UnitTable::read_record(int unit, std::string& record) {
   return ReadStatus::Ok;
 }
 
+std::string_view UnitTable::content(int unit) const {
+  const auto it = units_.find(unit);
+  return it == units_.end() ? std::string_view() : std::string_view(it->second.content);
+}
+
 void UnitTable::backspace(int unit) {
   if (Unit* u = find(unit)) u->position = u->previous;
 }

@@ -61,6 +61,9 @@ class UnitTable {
   // reset (closing the unit keeps them).
   NumberFaults number_faults(int unit) const;
   void reset_number_faults();
+  // The bytes of the unit's file as the unit holds them, line ends and
+  // all; empty when the unit is not connected.
+  std::string_view content(int unit) const;
   // Reads the next record without its line end.
   ReadStatus read_record(int unit, std::string& record);
   // Steps back over the record just read.

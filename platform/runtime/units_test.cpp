@@ -100,6 +100,22 @@ TEST_F(Units, ReadsLfAndCrLfRecordsAndRewinds) {
   EXPECT_EQ(r, "first");
 }
 
+// The bytes a unit holds are the file's, whatever was read, and follow
+// what is written; an unconnected unit holds none.
+TEST_F(Units, ContentIsTheFileAsTheUnitHoldsIt) {
+  UnitTable t;
+  put("HELD", "first\rsecond\r\n");
+  EXPECT_EQ(t.content(9), "");
+  ASSERT_EQ(t.open(9, "HELD", OpenStatus::Old), 0);
+  std::string r;
+  t.read_record(9, r);
+  EXPECT_EQ(t.content(9), "first\rsecond\r\n");
+  t.write_record(9, "third");
+  EXPECT_EQ(t.content(9), "first\rsecond\r\nthird\r\n");
+  t.close(9);
+  EXPECT_EQ(t.content(9), "");
+}
+
 TEST_F(Units, WritingAfterRewindEndsTheFileThere) {
   UnitTable t;
   put("REWRITE", "a\r\nb\r\nc\r\n");
