@@ -1,16 +1,20 @@
 // The fluids' CSD and corresponding-states records and which parts of
 // them the tables hold.
 //
-// Held today: the CSD records of R22, R32 and R134A; R22's complete ECS
-// record; for R134A, the reference fluid, its constants from its own
-// equation's row (critical point, acentric factor, molar mass, triple
-// point), its normal boiling point and its Lennard-Jones values. The
-// ideal-gas part of R22 and R134A is their CSD ideal-gas polynomial
-// converted to cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every
-// fluid carries its class for the pair-factor tables. Anything else is
-// missing, and stays so until published data are admitted.
+// Held today: the published CSD records of R22 and R134A; R22's complete
+// published ECS record; for R134A, the reference fluid, its constants from
+// its own equation's row (critical point, acentric factor, molar mass,
+// triple point), its normal boiling point and its Lennard-Jones values; and
+// the records we fitted to the reference equations of the fluids of
+// fitted_fluids.h (CSD and ECS without transport data; R32 keeps its
+// published a(T) and b(T)). The ideal-gas part of every ECS record is its
+// CSD ideal-gas polynomial converted to cal/(mol K) (divided by 4.184), with
+// HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
+// tables. Anything else is missing, and stays so until published data are
+// admitted.
 #include <array>
 
+#include "engine/refmix/fitted_fluids.h"
 #include "engine/refmix/fluid_tables.h"
 #include "platform/runtime/numeric.h"
 #include "engine/base/marker.h"
@@ -22,19 +26,10 @@ namespace {
 using corvane::runtime::f32;
 
 constexpr std::int32_t kR22 = 7;
-constexpr std::int32_t kR32 = 9;
 
 constexpr CsdRecord kCsdR22 = {2624.6155, -0.0026730483, -1.3323785e-6,
                                0.11739546, -0.00014027169, -5.2160854e-8,
                                21.9839, 0.1277439, -4.788723e-5, 0};
-// R32's a(T) and b(T) are its published CSD record; its ideal-gas heat
-// capacity is our cubic fit (tools/refmix-fit, 140..530 K, within 0.2 %) to
-// the ideal-gas part of Tillner-Roth and Yokozeki, "An international standard
-// equation of state for difluoromethane (R-32)", J. Phys. Chem. Ref. Data 26
-// (1997) 1273.
-constexpr CsdRecord kCsdR32 = {1662.2699, -0.0021975227, -1.889027e-6,
-                               0.077987924, -7.5238102e-5, -5.301071e-8,
-                               36.555687, -0.06044763, 0.00036718843, -3.0948146e-07};
 constexpr CsdRecord kCsdR134A = {3582.1714, -0.0028111362, -1.4467888e-6,
                                  0.14175031, -0.0001627631, -6.2893264e-8,
                                  19.4006, 0.258531, -0.000129665, 0};
@@ -101,9 +96,26 @@ constexpr EcsRecord record_r134a() {
   return r;
 }
 
+constexpr EcsRecord record_fitted(const FittedFluid& f) {
+  EcsRecord r = bare_record(f.fluid);
+  for (int k = 0; k < 6; ++k) r[k] = f32(f.head[k]);
+  r[ecs::kTriple] = f32(f.triple);
+  put_ideal_gas(r, f.csd);
+  for (int k = 0; k < 15; ++k) r[ecs::kShape + k] = f32(f.shape[k]);
+  return r;
+}
+
+constexpr const FittedFluid* fitted_fluid(std::int32_t fluid) {
+  for (const FittedFluid& f : kFittedFluids) {
+    if (f.fluid == fluid) return &f;
+  }
+  return nullptr;
+}
+
 constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   std::array<EcsRecord, NFLUID + 1> all{};
   for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
+  for (const FittedFluid& f : kFittedFluids) all[f.fluid] = record_fitted(f);
   all[kR22] = record_r22();
   all[kReferenceFluid] = record_r134a();
   return all;
@@ -122,9 +134,11 @@ bool all_given(const EcsRecord& r, int first, int count) {
 const CsdRecord* csd_record(std::int32_t fluid) {
   switch (fluid) {
     case kR22: return &kCsdR22;
-    case kR32: return &kCsdR32;
     case kReferenceFluid: return &kCsdR134A;
-    default: return nullptr;
+    default: {
+      const FittedFluid* f = fitted_fluid(fluid);
+      return f != nullptr ? &f->csd : nullptr;
+    }
   }
 }
 

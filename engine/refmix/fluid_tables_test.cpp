@@ -107,8 +107,9 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
   const Case cases[] = {
       {7, true, true, true, true, true, false},       // R22: CSD and complete ECS record, no own equation
       {18, true, true, true, true, false, true},      // R134A: the reference, MBWR row 1
-      {9, true, true, false, false, false, false},    // R32: CSD record; row 4 without coefficients
-      {1, false, false, false, false, false, false},  // R11
+      {9, true, true, true, true, false, false},      // R32: CSD and ECS records; row 4 without coefficients
+      {1, true, true, true, true, false, false},      // R11: fitted CSD and ECS records
+      {4, false, false, false, false, false, false},  // R13B1
       {25, false, false, false, false, false, false}, // R290: row 5 without coefficients
       {38, false, false, false, false, false, false}, // NH3: its own 44-term equation
   };
