@@ -42,8 +42,7 @@ class Transport : public RefmixTest {
 // Fundamentals (thermophysical properties of refrigerants):
 //   gas, 300 K, 100 kPa:           11.9 uPa s, 14.0 mW/(m K)
 //   saturated liquid 0 C (293 kPa): 267 uPa s, 92.0 mW/(m K)
-// The tolerances catch a 5 % error, except the liquid viscosity, 7 % high
-// from the reference fluid's dense term (see the reference-transport test).
+// The tolerances catch a 5 % error.
 TEST_F(Transport, R134aAgreesWithPublishedTables) {
   ASSERT_EQ(set_up({18}, {1}), 0);
   EXPECT_EQ(REFMIX.TRN.M_eta[0], REFMIX.CMP.WMK[0]);
@@ -53,7 +52,7 @@ TEST_F(Transport, R134aAgreesWithPublishedTables) {
     double eta, eta_tol, tcx, tcx_tol;
   };
   const Case cases[] = {{100, 300, 2, 119, 0.03, 0.0140, 0.03},
-                        {300, 273.15, 1, 2670, 0.08, 0.0920, 0.04}};
+                        {300, 273.15, 1, 2670, 0.04, 0.0920, 0.04}};
   for (const auto& c : cases) {
     const Result r = at(c.p, c.t, {1}, c.kph);
     EXPECT_NEAR(r.eta, c.eta, c.eta_tol * c.eta) << c.t;
