@@ -83,12 +83,23 @@ TEST_F(Lodcmp, R22SlotFromItsRecord) {
   EXPECT_TRUE(REFMIX.MBWRF.b == REFMIX.MBWR0.b);
 }
 
-TEST_F(Lodcmp, PureR32OfModelKindTwoIsRefusedForItsMissingCoefficients) {
-  place_mixture({9}, kModelCorrespondingStates);
-  EXPECT_FALSE(LODCMP(1, FluidList{9, 0, 0, 0, 0}));
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** LODCMP: NO MBWR DATA FOR FLUID R32 (NUMBER 9)"});
+TEST_F(Lodcmp, PureR124OfModelKindTwoIsRefusedForItsMissingCoefficients) {
+  place_mixture({15}, kModelCorrespondingStates);
+  EXPECT_FALSE(LODCMP(1, FluidList{15, 0, 0, 0, 0}));
+  EXPECT_EQ(lines(), std::vector<std::string>{" *** LODCMP: NO MBWR DATA FOR FLUID R124 (NUMBER 15)"});
   EXPECT_EQ(REFMIX.CMP.NFK[0], 0);
   EXPECT_EQ(REFMIX.MBWR0.Pc, 0);  // nothing loaded
+}
+
+TEST_F(Lodcmp, PureR125OfModelKindTwoGetsItsOwnEquation) {
+  place_mixture({16}, kModelCorrespondingStates);
+  ASSERT_TRUE(LODCMP(1, FluidList{16, 0, 0, 0, 0}));
+  expect_row1(REFMIX.MBWR0);
+  EXPECT_TRUE(REFMIX.MBWRF.b == own_equation(10).b);
+  EXPECT_EQ(REFMIX.MBWRF.Pc, 36.29);
+  EXPECT_EQ(REFMIX.MBWRF.rhoc, 4.75996);
+  EXPECT_EQ(REFMIX.MBWRF.Tc, 339.33);
+  EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(Lodcmp, R32InABinaryLeavesTheReferenceBlock) {

@@ -61,7 +61,9 @@ struct FluidTable {
 //   liquid densities at 0 and 40 C from the equation of Tillner-Roth,
 //   Harms-Watzenberg and Baehr (1993) as the NIST Chemistry WebBook
 //   tabulates it: 638.57 and 579.44 kg/m3.
-//  The fluids whose records we fitted: the reference equations of state
+//  The fluids whose records we fitted (and R123 and R125 on their own MBWR
+//  equations, Younglove and McLinden 1994, Outcalt and McLinden 1995): the
+//  reference equations of state
 //  that tools/refmix-data holds the saturation states of, evaluated at
 //  these temperatures (T K, p kPa, liquid density kg/m3, enthalpy of
 //  vaporisation kJ/kg):
@@ -160,11 +162,19 @@ const FluidTable kTables[] = {
      {{251.26, 10.806, 1578.2, 189.82},
       {319.78, 191.31, 1407, 161.98},
       {388.31, 1086.8, 1192.9, 124.01}}},
+    {"R123 on its own equation", 13, kModelCorrespondingStates, 0.005, 0.01, 0.02,
+     {{251.26, 10.806, 1578.2, 189.82},
+      {319.78, 191.31, 1407, 161.98},
+      {388.31, 1086.8, 1192.9, 124.01}}},
     {"R124 on the CSD equation", 15, kModelCsd, 0.005, 0.01, 0.02,
      {{217.48, 10.381, 1597.4, 185.02},
       {276.80, 186.71, 1425.6, 158.18},
       {336.11, 1070.6, 1209, 120.78}}},
     {"R125 on the CSD equation", 16, kModelCsd, 0.005, 0.01, 0.02,
+     {{186.55, 9.5138, 1645.1, 183.55},
+      {237.42, 179.14, 1468, 157.13},
+      {288.30, 1053.6, 1244.8, 120.24}}},
+    {"R125 on its own equation", 16, kModelCorrespondingStates, 0.005, 0.01, 0.02,
      {{186.55, 9.5138, 1645.1, 183.55},
       {237.42, 179.14, 1468, 157.13},
       {288.30, 1053.6, 1244.8, 120.24}}},

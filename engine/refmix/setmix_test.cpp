@@ -191,9 +191,9 @@ TEST_F(Setmix, RefusesWhatItCannotSetUp) {
       {1, {0}, kModelAmmonia, " *** SETMIX: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
       {2, {18, 4}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R13B1 (NUMBER 4)"},
       {1, {38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
-      // R32 has its CSD and ECS records but no coefficients in its own
+      // R124 has its CSD and ECS records but no coefficients in its own
       // equation's row.
-      {1, {9}, kModelCorrespondingStates, " *** SETMIX: NO MBWR DATA FOR FLUID R32 (NUMBER 9)"},
+      {1, {15}, kModelCorrespondingStates, " *** SETMIX: NO MBWR DATA FOR FLUID R124 (NUMBER 15)"},
       {2, {38, 38}, kModelAmmonia,
        " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"},
       {1, {7}, kModelAmmonia,
@@ -272,10 +272,10 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 // Supported today: the CSD records of R11 .. R141B except R13B1, R114,
 // R123A and R134, with their ECS and ideal-gas data; ammonia's own equation.
 // A pure fluid of kind 2 whose own equation's row has no coefficients
-// (R123, R124, R32, R125) is refused for that row.
+// (R124, R32) is refused for that row.
 TEST_F(Setmix, EveryFluidAndModelKind) {
   const std::set<std::int32_t> csd = {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 18, 19};
-  const std::set<std::int32_t> own_row_empty = {9, 13, 15, 16};
+  const std::set<std::int32_t> own_row_empty = {9, 15};
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
       case kModelCsd: return csd.contains(n);
@@ -314,7 +314,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 27);
+  EXPECT_EQ(set_up, 29);
 }
 
 // The transport step of the set-up runs when every component has the data
