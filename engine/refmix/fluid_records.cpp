@@ -6,8 +6,9 @@
 // its own equation's row (critical point, acentric factor, molar mass,
 // triple point), its normal boiling point and its Lennard-Jones values; and
 // the records we fitted to the reference equations of the fluids of
-// fitted_fluids.h (CSD and ECS without transport data; R32 keeps its
-// published a(T) and b(T)). The ideal-gas part of every ECS record is its
+// fitted_fluids.h (CSD and ECS; R32 keeps its published a(T) and b(T)),
+// with the published transport data at hand for some of them (liquid
+// correlations of R14 and R32, Lennard-Jones values of nine). The ideal-gas part of every ECS record is its
 // CSD ideal-gas polynomial converted to cal/(mol K) (divided by 4.184), with
 // HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
 // tables. Anything else is missing, and stays so until published data are
@@ -96,6 +97,48 @@ constexpr EcsRecord record_r134a() {
   return r;
 }
 
+// Published transport data of fluids whose other records we fitted: the
+// liquid viscosity and conductivity correlations (the DIPPR forms of the
+// record, Pa s and W/(m K), with their ranges) and the Lennard-Jones
+// diameter and energy of the dilute gas. A value not given stays the
+// marker: the transport model then estimates the Lennard-Jones values from
+// the shape factors and goes without the correlation.
+struct TransportData {
+  std::int32_t fluid;
+  std::array<double, 7> viscosity;     // ECS fields 35..41
+  std::array<double, 7> conductivity;  // ECS fields 42..48
+  double sigma, epsilon;               // ECS fields 51, 52: Angstrom, K
+};
+constexpr std::array<double, 7> kNoCorrelation = {kNotGiven, kNotGiven, kNotGiven, kNotGiven,
+                                                  kNotGiven, kNotGiven, kNotGiven};
+// Correlations: Perry's Chemical Engineers' Handbook, 8th ed. (2008),
+// Tables 2-313 (viscosity of liquids) and 2-315 (thermal conductivity of
+// liquids). Lennard-Jones values: Huber, Laesecke and Perkins, Ind. Eng.
+// Chem. Res. 42 (2003) 3163 (R13, R14, R32, R115, R124, R125, R141B), and
+// Klein, McLinden and Laesecke, Int. J. Refrig. 20 (1997) 208 (R11, R12).
+constexpr std::array<TransportData, 9> kTransportData = {{
+    {1, kNoCorrelation, kNoCorrelation, 5.447, 363.609},    // R11
+    {2, kNoCorrelation, kNoCorrelation, 5.186, 297.24},     // R12
+    {3, kNoCorrelation, kNoCorrelation, 4.971, 204.0},      // R13
+    {5, {-9.9212, 300.5, 0, 0, 0, 89.56, 145.1},
+     {0.20771, -0.00078883, 0, 0, 0, 89.56, 145.1}, 4.543, 164.44},  // R14
+    {9, {-17.723, 850.2, 1.0601, -1.1719e-18, 7, 137, 343.15},
+     {0.37296, -0.00088707, 2.5762e-7, 0, 0, 136.95, 302.56}, 4.098, 289.65},  // R32
+    {12, kNoCorrelation, kNoCorrelation, 5.876, 201.9},     // R115
+    {15, kNoCorrelation, kNoCorrelation, 5.501, 275.8},     // R124
+    {16, kNoCorrelation, kNoCorrelation, 5.19, 249},        // R125
+    {19, kNoCorrelation, kNoCorrelation, 5.493, 370.44},    // R141B
+}};
+
+constexpr void put_transport(EcsRecord& r, const TransportData& t) {
+  for (int k = 0; k < 7; ++k) {
+    r[ecs::kViscosity + k] = f32(t.viscosity[k]);
+    r[ecs::kConductivity + k] = f32(t.conductivity[k]);
+  }
+  r[ecs::kSigma] = f32(t.sigma);
+  r[ecs::kEpsilon] = f32(t.epsilon);
+}
+
 constexpr EcsRecord record_fitted(const FittedFluid& f) {
   EcsRecord r = bare_record(f.fluid);
   for (int k = 0; k < 6; ++k) r[k] = f32(f.head[k]);
@@ -116,6 +159,7 @@ constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   std::array<EcsRecord, NFLUID + 1> all{};
   for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
   for (const FittedFluid& f : kFittedFluids) all[f.fluid] = record_fitted(f);
+  for (const TransportData& t : kTransportData) put_transport(all[t.fluid], t);
   all[kR22] = record_r22();
   all[kReferenceFluid] = record_r134a();
   return all;

@@ -108,11 +108,12 @@ TEST_F(Lodcmp, R32InABinaryLeavesTheReferenceBlock) {
   ASSERT_TRUE(LODCMP(1, nf));
   expect_row1(REFMIX.MBWRF);
   EXPECT_TRUE(lines().empty());
-  // R32's corresponding-states values (its fitted record) are loaded; it
-  // has no Lennard-Jones values.
+  // R32's corresponding-states values (its fitted record) are loaded, with
+  // its published Lennard-Jones values.
   EXPECT_NEAR(REFMIX.CMP.TCK[0], 351.255, 1e-4);
   EXPECT_NEAR(REFMIX.CMP.ZCK[0], 57.82 / (8.15008 * 0.0831434 * 351.255), 1e-6);
-  EXPECT_FALSE(REFMIX.CMP.LJOK[0]);
+  EXPECT_TRUE(REFMIX.CMP.LJOK[0]);
+  EXPECT_EQ(REFMIX.CMP.SIGK[0], f32(4.098));
   EXPECT_EQ(REFMIX.CMP.KCLSK[0], 11);
 }
 

@@ -60,6 +60,45 @@ TEST_F(Transport, R134aAgreesWithPublishedTables) {
   }
 }
 
+// Fluids with published transport data beside their fitted records, on
+// the CSD set-up (R32 has no own equation to set up on), against the
+// published correlations of Perry's Chemical Engineers' Handbook, 8th ed.
+// (2008), Tables 2-312 to 2-315 (DIPPR), in uPa s and mW/(m K):
+//   R32 saturated liquid, 0 C (813.1 kPa):  151.31, 149.88
+//   R32 gas, 300 K, 100 kPa:                 12.726, (11.52)
+//   R14 liquid, 120 K, 200 kPa:              600.93, (113.05)
+//   R14 gas, 300 K, 100 kPa:                 17.528, 15.928
+// The tolerances, 4.5 %, catch a 5 % error (R14's gas conductivity comes
+// out 4.2 % high). Two values are not checked (0 below):
+// the model's conductivity of R32's gas, from the Eucken correction of its
+// dilute gas, is 14.8 (28 % high: R32 is strongly polar), and of R14's
+// liquid, which no correlation of the fluid corrects, 120.5 (7 % high).
+TEST_F(Transport, FluidsWithPublishedCorrelations) {
+  struct Case {
+    std::int32_t fluid;
+    double p, t;
+    std::int32_t kph;
+    double eta, tcx;  // uPa s, mW/(m K); 0: not checked
+  };
+  const Case cases[] = {{9, 813.1, 273.15, 1, 151.31, 149.88},
+                        {9, 100, 300, 2, 12.726, 0},
+                        {5, 200, 120, 1, 600.93, 0},
+                        {5, 100, 300, 2, 17.528, 15.928}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.fluid << " at " << c.t << " K");
+    place_mixture({c.fluid}, kModelCsd);
+    std::int32_t ierr = -1;
+    TRNSET(Composition{1}, FluidList{c.fluid}, ierr);
+    ASSERT_EQ(ierr, 0);
+    const Result r = at(c.p, c.t, {1}, c.kph);
+    EXPECT_NEAR(r.eta / 10, c.eta, 0.045 * c.eta);
+    if (c.tcx > 0) {
+      EXPECT_NEAR(r.tcx * 1000, c.tcx, 0.045 * c.tcx);
+    }
+  }
+  EXPECT_TRUE(lines().empty());
+}
+
 // R22's saturated liquid at 0 C (497.6 kPa) gets the viscosity of its own
 // correlation, by hand 1e7 exp(-15.572817 + 778.39246/T + 0.77807719 ln T
 // - 2.6602722e-26 T^10) = 2205.0 uP at 273.15 K.
