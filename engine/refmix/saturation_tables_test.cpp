@@ -14,9 +14,11 @@
 //   (R14: 5 %): held to 1.1 %, 1.25 % and 4 % (R14 5.5 %).
 // - On the CSD equation the vapour of a polar or small fluid is too thin
 //   near the critical point, whatever a(T) and b(T): at 0.85 Tc the
-//   enthalpy of vaporisation of R14 is 3 % low, of R23 3.8 % and of R32
-//   (its published CSD record) 7.9 % high; R32's published record also
-//   misses the pressure by 1.1 % at 0.55 Tc.
+//   enthalpy of vaporisation of R14 is 3 % low, of R114 and R115 2.2 % and
+//   2 % low, of R23 3.8 % and of R32 (its published CSD record) 7.9 % high;
+//   R32's published record also misses the pressure by 1.1 % at 0.55 Tc,
+//   and R114's fit, whose reference equation bends at low temperatures,
+//   by 0.52 %.
 #include <gtest/gtest.h>
 
 #include "engine/refmix/bubble_dew.h"
@@ -79,6 +81,8 @@ struct FluidTable {
 //    (2003) 1473-1499
 //   R32: Tillner-Roth and Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273-1328
 //   R113: Marx, Pruss and Wagner, Fortschr.-Ber. VDI 19/57 (1992)
+//   R114: Platzer, Polt and Maurer, Thermophysical Properties of
+//    Refrigerants, Springer (1990)
 //   R115: Lemmon and Span, J. Chem. Eng. Data 60 (2015) 3745-3758
 //   R123: Younglove and McLinden, J. Phys. Chem. Ref. Data 23 (1994) 731-779
 //   R124: de Vries, Tillner-Roth and Baehr, 19th Int. Congress of
@@ -150,7 +154,15 @@ const FluidTable kTables[] = {
      {{267.97, 11.634, 1633.8, 160.28},
       {341.05, 189.66, 1456.6, 137.54},
       {414.13, 1033.1, 1236.8, 105.86}}},
-    {"R115 on the CSD equation", 12, kModelCsd, 0.005, 0.01, 0.02,
+    {"R114 on the CSD equation", 11, kModelCsd, 0.006, 0.01, 0.025,
+     {{230.36, 11.186, 1645.1, 151.68},
+      {293.18, 182.19, 1469.7, 129.97},
+      {356.01, 991.46, 1249.6, 99.99}}},
+    {"R114 through corresponding states", 11, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{230.36, 11.186, 1645.1, 151.68},
+      {293.18, 182.19, 1469.7, 129.97},
+      {356.01, 991.46, 1249.6, 99.99}}},
+    {"R115 on the CSD equation", 12, kModelCsd, 0.005, 0.01, 0.025,
      {{194.21, 11.122, 1679.2, 139.17},
       {247.17, 176.59, 1499.3, 120.14},
       {300.13, 951.34, 1276.2, 92.862}}},

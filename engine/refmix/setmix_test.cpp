@@ -269,12 +269,12 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 
 // Every fluid with every model kind: what the tables support sets up and
 // has a saturation pressure at 0.8 Tc; everything else is refused by name.
-// Supported today: the CSD records of R11 .. R141B except R13B1, R114,
-// R123A and R134, with their ECS and ideal-gas data; ammonia's own equation.
+// Supported today: the CSD records of R11 .. R141B except R13B1, R123A
+// and R134, with their ECS and ideal-gas data; ammonia's own equation.
 // A pure fluid of kind 2 whose own equation's row has no coefficients
 // (R124, R32) is refused for that row.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  const std::set<std::int32_t> csd = {1, 2, 3, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 18, 19};
+  const std::set<std::int32_t> csd = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19};
   const std::set<std::int32_t> own_row_empty = {9, 15};
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
@@ -314,7 +314,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 29);
+  EXPECT_EQ(set_up, 31);
 }
 
 // The transport step of the set-up runs when every component has the data
