@@ -8,9 +8,9 @@
 // the records we fitted to the reference equations of the fluids of
 // fitted_fluids.h (CSD and ECS; R32 keeps its published a(T) and b(T)),
 // with the published transport data at hand for some of them (liquid
-// correlations of R14 and R32, Lennard-Jones values of nine). The ideal-gas part of every ECS record is its
-// CSD ideal-gas polynomial converted to cal/(mol K) (divided by 4.184), with
-// HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
+// correlations of R14 and R32, Lennard-Jones values of nine). The ideal-gas
+// part of every ECS record is its CSD ideal-gas polynomial converted to
+// cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
 // tables. Anything else is missing, and stays so until published data are
 // admitted.
 #include <array>
