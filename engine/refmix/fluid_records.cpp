@@ -10,9 +10,9 @@
 // with the published transport data at hand for some of them (liquid
 // correlations of R14 and R32, Lennard-Jones values of nine). The ideal-gas
 // part of every ECS record is its CSD ideal-gas polynomial converted to
-// cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
-// tables. Anything else is missing, and stays so until published data are
-// admitted.
+// cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every fluid
+// carries its class for the pair-factor tables. Anything else is missing,
+// and stays so until published data are admitted.
 #include <array>
 
 #include "engine/refmix/fitted_fluids.h"
