@@ -1,7 +1,11 @@
 // The table of fluids with a 32-term MBWR equation of their own. Row 1,
-// R134A, is the reference fluid of the corresponding-states branch; the
-// other rows carry their constants, and their coefficients stay missing
-// until published ones are admitted.
+// R134A, is the reference fluid of the corresponding-states branch; rows
+// 2 (R123) and 10 (R125) hold their published coefficients, in bar, mol/L
+// and K as published; the other rows carry their constants, and their
+// coefficients stay missing until published ones are admitted. (R124's fit
+// was never published; the only transcription of R32's at hand puts its
+// saturated vapour's cp 12 % below the reference equation while R123's and
+// R125's from the same place agree within 1 %, so it is not admitted.)
 #include <array>
 
 #include "engine/refmix/fluid_tables.h"
@@ -28,7 +32,18 @@ constexpr std::array<OwnEquationRow, kOwnEquationRows> kRows = {{
       -126998378.6, -42623.443183, 1019733382.3, -186.69952678, -93342.632342,
       -5.7173520896, -176762.73879, -0.039728275231, 14.30168448, 8.0308529426e-5,
       -0.17195907355, 2.2623838566}},                                            // R134A
-    {36.68, 3.5964, 456.831, 0, 8e-5, 11.6, 166, 152.93, kMissing},              // R123
+    // R123: Younglove and McLinden, "An international standard equation of
+    // state for the thermodynamic properties of refrigerant 123", J. Phys.
+    // Chem. Ref. Data 23 (1994) 731.
+    {36.68, 3.5964, 456.831, 0, 8e-5, 11.6, 166, 152.93,
+     {-0.657453133659e-2, 0.293479845842e1, -0.989140469845e2, 0.201029776013e5,
+      -0.383566527886e7, 0.227587641969e-2, -0.908726819450e1, 0.434181417995e4,
+      0.354116464954e7, -0.635394849670e-3, 0.320786715274e1, -0.131276484299e4,
+      -0.116360713718, -0.113354409016e2, -0.537543457327e4, 0.258112416120e1,
+      -0.106148632128, 0.500026133667e2, -0.204326706346e1, -0.249438345685e7,
+      -0.463962781113e9, -0.284903429588e6, 0.974392239902e10, -0.637314379308e4,
+      0.314121189813e6, -0.145747968225e3, -0.843830261449e7, -0.241138441593e1,
+      0.108508031257e4, -0.106653193965e-1, -0.121343571084e2, -0.257510383240e3}},
     {36.37, 4.10153, 395.62, 0, 0.00064, 14, 100, 136.476, kMissing},            // R124
     {57.91, 8.1245, 351.36, 0, 0.0005, 28, 136.34, 52.024, kMissing},            // R32
     {42.4766, 5, 369.85, 0, 1.685e-9, 16.636, 85.47, 44.1, kMissing},            // R290
@@ -36,7 +51,20 @@ constexpr std::array<OwnEquationRow, kOwnEquationRows> kRows = {{
     {36.4, 3.86, 407.85, 0, 1.9481e-7, 12.755, 113.55, 58.124, kMissing},        // R600A
     {33.643, 3.215, 469.69, 0, 8.63e-7, 10.5456, 143.47, 72.151, kMissing},      // N-C5
     {33.758, 3.24, 460.51, 0, 6.09816e-11, 10.9047, 113.15, 72.151, kMissing},   // I-C5
-    {36.29, 4.765, 339.33, 0, 0.0025, 14.5, 171.52, 120.02, kMissing},           // R125
+    // R125: Outcalt and McLinden, "Equations of state for the thermodynamic
+    // properties of R32 (difluoromethane) and R125 (pentafluoroethane)",
+    // Int. J. Thermophys. 16 (1995) 79; with the critical density of that
+    // fit, 4.75996 mol/L: its exponential terms hold 1/rhoc^2, and with
+    // 4.765 the liquid pressure is some 40 bar off.
+    {36.29, 4.75996, 339.33, 0, 0.0025, 14.5, 171.52, 120.02,
+     {-0.523369607050e-1, 0.378761878904e1, -0.807152818990e2, 0.115654605248e5,
+      -0.152175619161e7, 0.597541484451e-2, -0.145990589966e1, -0.992338995652e3,
+      -0.399180535687e6, -0.722591037504e-3, 0.358108080969, -0.108627994573e3,
+      0.229821626570e-1, 0.149537670449e1, 0.911199833952e3, -0.254479949722,
+      0.102433894096e-1, -0.645583164735e1, 0.218649963191, 0.114748721552e7,
+      -0.118389825386e9, 0.306539775027e5, 0.542870289406e9, 0.903502635609e3,
+      -0.153646507435e6, 0.314617903718e1, 0.429297546671e6, 0.109652021582,
+      -0.329350271819e2, -0.338796950505e-3, 0.384533651902, -0.491511706857e2}},
     {73.8432, 10.6, 304.21, 0, 5.184, 26.78, 216.58, 44.01, kMissing},           // R744
 }};
 

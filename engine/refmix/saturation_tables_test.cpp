@@ -1,10 +1,24 @@
-// Every fluid the tables set up, on its own pure-fluid model, against a
-// published saturation table: the saturation pressure within 0.5 %, the
-// saturated liquid density within 1 % and the enthalpy of vaporisation
-// within 2 %, at three temperatures between the triple and critical points.
-// R22, mapped onto R134A by its shape factors, misses the pressure by
-// 0.55 % at 0 C (and by 0.9 % at -50 C, outside these rows) and is held
-// to 1 %, the accuracy of that mapping.
+// Every fluid the tables set up, on every model kind it is set up for,
+// against a published saturation table: the saturation pressure within
+// 0.5 %, the saturated liquid density within 1 % and the enthalpy of
+// vaporisation within 2 %, at three temperatures between the triple and
+// critical points (about 0.55, 0.7 and 0.85 Tc), except where the model
+// itself cannot do better, which each row's tolerances say:
+// - R22, mapped onto R134A by its shape factors, misses the pressure by
+//   0.55 % at 0 C (and by 0.9 % at -50 C, outside these rows) and is held
+//   to 1 %, the accuracy of that mapping.
+// - The other fluids mapped onto R134A (kind 2) through our fitted shape
+//   factors: the four coefficients of theta and phi, linear in ln Tr, follow
+//   the exact conformal factors to about 1 % in pressure and 1.2 % in liquid
+//   density, and the enthalpy of vaporisation near 0.85 Tc to 3 or 4 %
+//   (R14: 5 %): held to 1.1 %, 1.25 % and 4 % (R14 5.5 %).
+// - On the CSD equation the vapour of a polar or small fluid is too thin
+//   near the critical point, whatever a(T) and b(T): at 0.85 Tc the
+//   enthalpy of vaporisation of R14 is 3 % low, of R114 and R115 2.2 % and
+//   2 % low, of R23 3.8 % and of R32 (its published CSD record) 7.9 % high;
+//   R32's published record also misses the pressure by 1.1 % at 0.55 Tc,
+//   and R114's fit, whose reference equation bends at low temperatures,
+//   by 0.52 %.
 #include <gtest/gtest.h>
 
 #include "engine/refmix/bubble_dew.h"
@@ -26,7 +40,9 @@ struct TableRow {
 struct FluidTable {
   const char* what;
   std::int32_t fluid, kind;
-  double p_tol;  // share of the tabulated pressure
+  double p_tol;    // share of the tabulated pressure
+  double rho_tol;  // share of the tabulated liquid density
+  double dh_tol;   // share of the tabulated enthalpy of vaporisation
   TableRow rows[3];
 };
 
@@ -47,16 +63,146 @@ struct FluidTable {
 //   liquid densities at 0 and 40 C from the equation of Tillner-Roth,
 //   Harms-Watzenberg and Baehr (1993) as the NIST Chemistry WebBook
 //   tabulates it: 638.57 and 579.44 kg/m3.
+//  The fluids whose records we fitted (and R123 and R125 on their own MBWR
+//  equations, Younglove and McLinden 1994, Outcalt and McLinden 1995): the
+//  reference equations of state
+//  that tools/refmix-data holds the saturation states of, evaluated at
+//  these temperatures (T K, p kPa, liquid density kg/m3, enthalpy of
+//  vaporisation kJ/kg):
+//   R11: Jacobsen, Penoncello and Lemmon, Fluid Phase Equilib. 80 (1992) 45-56
+//   R12: Marx, Pruss and Wagner, Fortschr.-Ber. VDI 19/57 (1992)
+//   R13: Platzer, Polt and Maurer, Thermophysical Properties of
+//    Refrigerants, Springer (1990)
+//   R14: Platzer, Polt and Maurer, Thermophysical Properties of
+//    Refrigerants, Springer (1990)
+//   R21: Platzer, Polt and Maurer, Thermophysical Properties of
+//    Refrigerants, Springer (1990)
+//   R23: Penoncello, Lemmon, Jacobsen and Shan, J. Phys. Chem. Ref. Data 32
+//    (2003) 1473-1499
+//   R32: Tillner-Roth and Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273-1328
+//   R113: Marx, Pruss and Wagner, Fortschr.-Ber. VDI 19/57 (1992)
+//   R114: Platzer, Polt and Maurer, Thermophysical Properties of
+//    Refrigerants, Springer (1990)
+//   R115: Lemmon and Span, J. Chem. Eng. Data 60 (2015) 3745-3758
+//   R123: Younglove and McLinden, J. Phys. Chem. Ref. Data 23 (1994) 731-779
+//   R124: de Vries, Tillner-Roth and Baehr, 19th Int. Congress of
+//    Refrigeration, The Hague (1995), IVa 582-589
+//   R125: Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 34 (2005) 69-108
+//   R141B: Lemmon and Span, J. Chem. Eng. Data 51 (2006) 785-850
 const FluidTable kTables[] = {
-    {"R22 through corresponding states", 7, kModelCorrespondingStates, 0.01,
+    {"R11 on the CSD equation", 1, kModelCsd, 0.005, 0.01, 0.02,
+     {{259.08, 21.145, 1565.5, 194.57},
+      {329.74, 285.11, 1398, 168.4},
+      {400.40, 1417.9, 1184.3, 129.57}}},
+    {"R11 through corresponding states", 1, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{259.08, 21.145, 1565.5, 194.57},
+      {329.74, 285.11, 1398, 168.4},
+      {400.40, 1417.9, 1184.3, 129.57}}},
+    {"R12 on the CSD equation", 2, kModelCsd, 0.005, 0.01, 0.02,
+     {{211.82, 20.931, 1576, 178.49},
+      {269.58, 273.56, 1407.5, 154.54},
+      {327.35, 1338.8, 1194.7, 119.26}}},
+    {"R12 through corresponding states", 2, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{211.82, 20.931, 1576, 178.49},
+      {269.58, 273.56, 1407.5, 154.54},
+      {327.35, 1338.8, 1194.7, 119.26}}},
+    {"R13 on the CSD equation", 3, kModelCsd, 0.005, 0.01, 0.02,
+     {{166.03, 20.06, 1614.9, 160.67},
+      {211.32, 259.12, 1442.7, 139.23},
+      {256.60, 1262.3, 1225.8, 107.19}}},
+    {"R13 through corresponding states", 3, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{166.03, 20.06, 1614.9, 160.67},
+      {211.32, 259.12, 1442.7, 139.23},
+      {256.60, 1262.3, 1225.8, 107.19}}},
+    {"R14 on the CSD equation", 5, kModelCsd, 0.005, 0.01, 0.035,
+     {{125.13, 19.197, 1705.8, 144.25},
+      {159.26, 248.63, 1525, 126.13},
+      {193.38, 1215.7, 1299, 97.932}}},
+    {"R14 through corresponding states", 5, kModelCorrespondingStates, 0.011, 0.0125, 0.055,
+     {{125.13, 19.197, 1705.8, 144.25},
+      {159.26, 248.63, 1525, 126.13},
+      {193.38, 1215.7, 1299, 97.932}}},
+    {"R21 on the CSD equation", 6, kModelCsd, 0.005, 0.01, 0.02,
+     {{248.31, 22.244, 1480.1, 256.09},
+      {316.04, 322.41, 1323.3, 219.43},
+      {383.76, 1645, 1121.5, 167.31}}},
+    {"R21 through corresponding states", 6, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{248.31, 22.244, 1480.1, 256.09},
+      {316.04, 322.41, 1323.3, 219.43},
+      {383.76, 1645, 1121.5, 167.31}}},
+    {"R22 through corresponding states", 7, kModelCorrespondingStates, 0.01, 0.01, 0.02,
      {{233.15, 105.22, 1 / 0.7109e-3, 233.27},
       {253.15, 245.34, 1 / 0.7427e-3, 219.91},
       {273.15, 498.11, 1 / 0.7803e-3, 204.81}}},
-    {"R134A on its own equation", 18, kModelCorrespondingStates, 0.005,
+    {"R23 on the CSD equation", 8, kModelCsd, 0.005, 0.01, 0.04,
+     {{164.61, 16.331, 1543, 259.74},
+      {209.51, 263.79, 1373.2, 223.4},
+      {254.40, 1450.6, 1159.4, 171.06}}},
+    {"R23 through corresponding states", 8, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{164.61, 16.331, 1543, 259.74},
+      {209.51, 263.79, 1373.2, 223.4},
+      {254.40, 1450.6, 1159.4, 171.06}}},
+    {"R32 on the CSD equation", 9, kModelCsd, 0.012, 0.01, 0.08,
+     {{193.19, 18.706, 1288.3, 410.67},
+      {245.88, 305.63, 1142.8, 353.42},
+      {298.57, 1708.7, 959.25, 270.05}}},
+    {"R113 on the CSD equation", 10, kModelCsd, 0.005, 0.01, 0.02,
+     {{267.97, 11.634, 1633.8, 160.28},
+      {341.05, 189.66, 1456.6, 137.54},
+      {414.13, 1033.1, 1236.8, 105.86}}},
+    {"R113 through corresponding states", 10, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{267.97, 11.634, 1633.8, 160.28},
+      {341.05, 189.66, 1456.6, 137.54},
+      {414.13, 1033.1, 1236.8, 105.86}}},
+    {"R114 on the CSD equation", 11, kModelCsd, 0.006, 0.01, 0.025,
+     {{230.36, 11.186, 1645.1, 151.68},
+      {293.18, 182.19, 1469.7, 129.97},
+      {356.01, 991.46, 1249.6, 99.99}}},
+    {"R114 through corresponding states", 11, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{230.36, 11.186, 1645.1, 151.68},
+      {293.18, 182.19, 1469.7, 129.97},
+      {356.01, 991.46, 1249.6, 99.99}}},
+    {"R115 on the CSD equation", 12, kModelCsd, 0.005, 0.01, 0.025,
+     {{194.21, 11.122, 1679.2, 139.17},
+      {247.17, 176.59, 1499.3, 120.14},
+      {300.13, 951.34, 1276.2, 92.862}}},
+    {"R115 through corresponding states", 12, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{194.21, 11.122, 1679.2, 139.17},
+      {247.17, 176.59, 1499.3, 120.14},
+      {300.13, 951.34, 1276.2, 92.862}}},
+    {"R123 on the CSD equation", 13, kModelCsd, 0.005, 0.01, 0.02,
+     {{251.26, 10.806, 1578.2, 189.82},
+      {319.78, 191.31, 1407, 161.98},
+      {388.31, 1086.8, 1192.9, 124.01}}},
+    {"R123 on its own equation", 13, kModelCorrespondingStates, 0.005, 0.01, 0.02,
+     {{251.26, 10.806, 1578.2, 189.82},
+      {319.78, 191.31, 1407, 161.98},
+      {388.31, 1086.8, 1192.9, 124.01}}},
+    {"R124 on the CSD equation", 15, kModelCsd, 0.005, 0.01, 0.02,
+     {{217.48, 10.381, 1597.4, 185.02},
+      {276.80, 186.71, 1425.6, 158.18},
+      {336.11, 1070.6, 1209, 120.78}}},
+    {"R125 on the CSD equation", 16, kModelCsd, 0.005, 0.01, 0.02,
+     {{186.55, 9.5138, 1645.1, 183.55},
+      {237.42, 179.14, 1468, 157.13},
+      {288.30, 1053.6, 1244.8, 120.24}}},
+    {"R125 on its own equation", 16, kModelCorrespondingStates, 0.005, 0.01, 0.02,
+     {{186.55, 9.5138, 1645.1, 183.55},
+      {237.42, 179.14, 1468, 157.13},
+      {288.30, 1053.6, 1244.8, 120.24}}},
+    {"R141B on the CSD equation", 19, kModelCsd, 0.005, 0.01, 0.02,
+     {{262.62, 16.992, 1300.6, 242.35},
+      {334.25, 254.08, 1160.9, 207.95},
+      {405.88, 1321.2, 984.72, 160.28}}},
+    {"R141B through corresponding states", 19, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{262.62, 16.992, 1300.6, 242.35},
+      {334.25, 254.08, 1160.9, 207.95},
+      {405.88, 1321.2, 984.72, 160.28}}},
+    {"R134A on its own equation", 18, kModelCorrespondingStates, 0.005, 0.01, 0.02,
      {{193.15, 3.6719, 1529.00, 249.669},
       {273.74, 300, 1 / 0.000774, 250.1 - 52.1},
       {312.56, 1000, 1 / 0.000871, 270.9 - 106.9}}},
-    {"NH3 on its own equation", 38, kModelAmmonia, 0.005,
+    {"NH3 on its own equation", 38, kModelAmmonia, 0.005, 0.01, 0.02,
      {{253.15, 190.2, 0, 1329.0}, {273.15, 429.6, 638.57, 1261.8},
       {313.15, 1554.9, 579.44, 1098.8}}},
 };
@@ -89,10 +235,10 @@ TEST_F(SaturationTables, EveryFluidAgainstItsPublishedTable) {
       ASSERT_EQ(ierr, 0);
       EXPECT_NEAR(P, row.P, f.p_tol * row.P);
       if (row.rho_l > 0) {
-        EXPECT_NEAR(M / VL, row.rho_l, 0.01 * row.rho_l);
+        EXPECT_NEAR(M / VL, row.rho_l, f.rho_tol * row.rho_l);
       }
       const double dh = (enthalpy(row.T, VV) - enthalpy(row.T, VL)) / M;
-      EXPECT_NEAR(dh, row.dh, 0.02 * row.dh);
+      EXPECT_NEAR(dh, row.dh, f.dh_tol * row.dh);
     }
   }
   EXPECT_TRUE(lines().empty());

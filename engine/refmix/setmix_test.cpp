@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/refmix/bubble_dew.h"
@@ -188,13 +189,11 @@ TEST_F(Setmix, RefusesWhatItCannotSetUp) {
       {6, {7, 18, 9, 7, 18}, kModelCsd, " *** SETMIX: NO MIXTURE OF 6 COMPONENTS (1 TO 5)"},
       {2, {7, 39}, kModelCsd, " *** SETMIX: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
       {1, {0}, kModelAmmonia, " *** SETMIX: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
-      {2, {18, 1}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R11 (NUMBER 1)"},
+      {2, {18, 4}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R13B1 (NUMBER 4)"},
       {1, {38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
-      // R32's CSD record lacks its ideal-gas polynomial: refused in every
-      // model kind that reaches the CSD equation.
-      {2, {7, 9}, kModelCsd, " *** SETMIX: NO CSD IDEAL-GAS DATA FOR FLUID R32 (NUMBER 9)"},
-      {1, {9}, kModelCorrespondingStates,
-       " *** SETMIX: NO CSD IDEAL-GAS DATA FOR FLUID R32 (NUMBER 9)"},
+      // R124 has its CSD and ECS records but no coefficients in its own
+      // equation's row.
+      {1, {15}, kModelCorrespondingStates, " *** SETMIX: NO MBWR DATA FOR FLUID R124 (NUMBER 15)"},
       {2, {38, 38}, kModelAmmonia,
        " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"},
       {1, {7}, kModelAmmonia,
@@ -270,14 +269,17 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 
 // Every fluid with every model kind: what the tables support sets up and
 // has a saturation pressure at 0.8 Tc; everything else is refused by name.
-// Supported today: the complete CSD records of R22 and R134A (R32's lacks
-// its ideal-gas polynomial); the ECS and ideal-gas
-// data of R22 and R134A; ammonia's own equation.
+// Supported today: the CSD records of R11 .. R141B except R13B1, R123A
+// and R134, with their ECS and ideal-gas data; ammonia's own equation.
+// A pure fluid of kind 2 whose own equation's row has no coefficients
+// (R124, R32) is refused for that row.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  const auto supported = [](std::int32_t n, std::int32_t kind) {
+  const std::set<std::int32_t> csd = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19};
+  const std::set<std::int32_t> own_row_empty = {9, 15};
+  const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
-      case kModelCsd: return n == 7 || n == 18;
-      case kModelCorrespondingStates: return n == 7 || n == 18;
+      case kModelCsd: return csd.contains(n);
+      case kModelCorrespondingStates: return csd.contains(n) && !own_row_empty.contains(n);
       default: return n == 38;
     }
   };
@@ -301,7 +303,8 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
         continue;
       }
       EXPECT_EQ(ierr, kSetupRefused);
-      const std::string part = n == 9 ? "CSD IDEAL-GAS" : "CSD";
+      const std::string part =
+          kind == kModelCorrespondingStates && own_row_empty.contains(n) ? "MBWR" : "CSD";
       const std::string line =
           kind == kModelAmmonia
               ? " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"
@@ -311,7 +314,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 5);
+  EXPECT_EQ(set_up, 31);
 }
 
 // The transport step of the set-up runs when every component has the data

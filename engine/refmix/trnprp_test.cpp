@@ -42,8 +42,7 @@ class Transport : public RefmixTest {
 // Fundamentals (thermophysical properties of refrigerants):
 //   gas, 300 K, 100 kPa:           11.9 uPa s, 14.0 mW/(m K)
 //   saturated liquid 0 C (293 kPa): 267 uPa s, 92.0 mW/(m K)
-// The tolerances catch a 5 % error, except the liquid viscosity, 7 % high
-// from the reference fluid's dense term (see the reference-transport test).
+// The tolerances catch a 5 % error.
 TEST_F(Transport, R134aAgreesWithPublishedTables) {
   ASSERT_EQ(set_up({18}, {1}), 0);
   EXPECT_EQ(REFMIX.TRN.M_eta[0], REFMIX.CMP.WMK[0]);
@@ -53,12 +52,51 @@ TEST_F(Transport, R134aAgreesWithPublishedTables) {
     double eta, eta_tol, tcx, tcx_tol;
   };
   const Case cases[] = {{100, 300, 2, 119, 0.03, 0.0140, 0.03},
-                        {300, 273.15, 1, 2670, 0.08, 0.0920, 0.04}};
+                        {300, 273.15, 1, 2670, 0.04, 0.0920, 0.04}};
   for (const auto& c : cases) {
     const Result r = at(c.p, c.t, {1}, c.kph);
     EXPECT_NEAR(r.eta, c.eta, c.eta_tol * c.eta) << c.t;
     EXPECT_NEAR(r.tcx, c.tcx, c.tcx_tol * c.tcx) << c.t;
   }
+}
+
+// Fluids with published transport data beside their fitted records, on
+// the CSD set-up (R32 has no own equation to set up on), against the
+// published correlations of Perry's Chemical Engineers' Handbook, 8th ed.
+// (2008), Tables 2-312 to 2-315 (DIPPR), in uPa s and mW/(m K):
+//   R32 saturated liquid, 0 C (813.1 kPa):  151.31, 149.88
+//   R32 gas, 300 K, 100 kPa:                 12.726, (11.52)
+//   R14 liquid, 120 K, 200 kPa:              600.93, (113.05)
+//   R14 gas, 300 K, 100 kPa:                 17.528, 15.928
+// The tolerances, 4.5 %, catch a 5 % error (R14's gas conductivity comes
+// out 4.2 % high). Two values are not checked (0 below):
+// the model's conductivity of R32's gas, from the Eucken correction of its
+// dilute gas, is 14.8 (28 % high: R32 is strongly polar), and of R14's
+// liquid, which no correlation of the fluid corrects, 120.5 (7 % high).
+TEST_F(Transport, FluidsWithPublishedCorrelations) {
+  struct Case {
+    std::int32_t fluid;
+    double p, t;
+    std::int32_t kph;
+    double eta, tcx;  // uPa s, mW/(m K); 0: not checked
+  };
+  const Case cases[] = {{9, 813.1, 273.15, 1, 151.31, 149.88},
+                        {9, 100, 300, 2, 12.726, 0},
+                        {5, 200, 120, 1, 600.93, 0},
+                        {5, 100, 300, 2, 17.528, 15.928}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.fluid << " at " << c.t << " K");
+    place_mixture({c.fluid}, kModelCsd);
+    std::int32_t ierr = -1;
+    TRNSET(Composition{1}, FluidList{c.fluid}, ierr);
+    ASSERT_EQ(ierr, 0);
+    const Result r = at(c.p, c.t, {1}, c.kph);
+    EXPECT_NEAR(r.eta / 10, c.eta, 0.045 * c.eta);
+    if (c.tcx > 0) {
+      EXPECT_NEAR(r.tcx * 1000, c.tcx, 0.045 * c.tcx);
+    }
+  }
+  EXPECT_TRUE(lines().empty());
 }
 
 // R22's saturated liquid at 0 C (497.6 kPa) gets the viscosity of its own
@@ -100,7 +138,7 @@ TEST_F(Transport, RefusedFluids) {
   };
   const Case cases[] = {{39, " *** TRNSET: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
                         {0, " *** TRNSET: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
-                        {9, " *** TRNSET: NO ECS DATA FOR FLUID R32 (NUMBER 9)"}};
+                        {4, " *** TRNSET: NO ECS DATA FOR FLUID R13B1 (NUMBER 4)"}};
   for (const auto& c : cases) {
     ASSERT_EQ(set_up({18}, {1}), 0);  // a good set-up first
     EXPECT_EQ(set_up({c.fluid}, {1}), 1) << c.fluid;
