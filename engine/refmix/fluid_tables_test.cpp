@@ -109,7 +109,8 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
       {18, true, true, true, true, false, true},      // R134A: the reference, MBWR row 1
       {9, true, false, false, false, false, false},   // R32: CSD a and b only; row 4 without coefficients
       {1, false, false, false, false, false, false},  // R11
-      {25, false, false, false, false, false, false}, // R290: row 5 without coefficients
+      {25, false, false, false, false, false, true},  // R290: row 5 with its published coefficients
+      {33, false, false, false, false, false, false}, // N-C5: row 8 without coefficients
       {38, false, false, false, false, false, false}, // NH3: its own 44-term equation
   };
   for (const Case& c : cases) {
