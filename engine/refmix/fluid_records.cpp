@@ -1,9 +1,7 @@
 // The fluids' CSD and corresponding-states records and which parts of
 // them the tables hold.
 //
-// Held today: the CSD records of R22, R32 and R134A (R32's without its
-// ideal-gas polynomial, which no published CSD table at hand gives: its
-// caloric terms would be zero, so the set-up refuses it); R22's complete ECS
+// Held today: the CSD records of R22, R32 and R134A; R22's complete ECS
 // record; for R134A, the reference fluid, its constants from its own
 // equation's row (critical point, acentric factor, molar mass, triple
 // point), its normal boiling point and its Lennard-Jones values. The
@@ -29,9 +27,14 @@ constexpr std::int32_t kR32 = 9;
 constexpr CsdRecord kCsdR22 = {2624.6155, -0.0026730483, -1.3323785e-6,
                                0.11739546, -0.00014027169, -5.2160854e-8,
                                21.9839, 0.1277439, -4.788723e-5, 0};
+// R32's a(T) and b(T) are its published CSD record; its ideal-gas heat
+// capacity is our cubic fit (tools/refmix-fit, 140..530 K, within 0.2 %) to
+// the ideal-gas part of Tillner-Roth and Yokozeki, "An international standard
+// equation of state for difluoromethane (R-32)", J. Phys. Chem. Ref. Data 26
+// (1997) 1273.
 constexpr CsdRecord kCsdR32 = {1662.2699, -0.0021975227, -1.889027e-6,
                                0.077987924, -7.5238102e-5, -5.301071e-8,
-                               kNotGiven, kNotGiven, kNotGiven, kNotGiven};
+                               36.555687, -0.06044763, 0.00036718843, -3.0948146e-07};
 constexpr CsdRecord kCsdR134A = {3582.1714, -0.0028111362, -1.4467888e-6,
                                  0.14175031, -0.0001627631, -6.2893264e-8,
                                  19.4006, 0.258531, -0.000129665, 0};

@@ -107,7 +107,7 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
   const Case cases[] = {
       {7, true, true, true, true, true, false},       // R22: CSD and complete ECS record, no own equation
       {18, true, true, true, true, false, true},      // R134A: the reference, MBWR row 1
-      {9, true, false, false, false, false, false},   // R32: CSD a and b only; row 4 without coefficients
+      {9, true, true, false, false, false, false},    // R32: CSD record; row 4 without coefficients
       {1, false, false, false, false, false, false},  // R11
       {25, false, false, false, false, false, true},  // R290: row 5 with its published coefficients
       {33, false, false, false, false, false, false}, // N-C5: row 8 without coefficients

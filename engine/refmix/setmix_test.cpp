@@ -190,11 +190,8 @@ TEST_F(Setmix, RefusesWhatItCannotSetUp) {
       {1, {0}, kModelAmmonia, " *** SETMIX: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
       {2, {18, 1}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R11 (NUMBER 1)"},
       {1, {38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
-      // R32's CSD record lacks its ideal-gas polynomial: refused in every
-      // model kind that reaches the CSD equation.
-      {2, {7, 9}, kModelCsd, " *** SETMIX: NO CSD IDEAL-GAS DATA FOR FLUID R32 (NUMBER 9)"},
-      {1, {9}, kModelCorrespondingStates,
-       " *** SETMIX: NO CSD IDEAL-GAS DATA FOR FLUID R32 (NUMBER 9)"},
+      // R32 has its CSD record but no corresponding-states record.
+      {1, {9}, kModelCorrespondingStates, " *** SETMIX: NO ECS DATA FOR FLUID R32 (NUMBER 9)"},
       {2, {38, 38}, kModelAmmonia,
        " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"},
       {1, {7}, kModelAmmonia,
@@ -270,13 +267,12 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 
 // Every fluid with every model kind: what the tables support sets up and
 // has a saturation pressure at 0.8 Tc; everything else is refused by name.
-// Supported today: the complete CSD records of R22 and R134A (R32's lacks
-// its ideal-gas polynomial); the ECS and ideal-gas
-// data of R22 and R134A; ammonia's own equation.
+// Supported today: the complete CSD records of R22, R32 and R134A; the ECS
+// and ideal-gas data of R22 and R134A; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
   const auto supported = [](std::int32_t n, std::int32_t kind) {
     switch (kind) {
-      case kModelCsd: return n == 7 || n == 18;
+      case kModelCsd: return n == 7 || n == 9 || n == 18;
       case kModelCorrespondingStates: return n == 7 || n == 18;
       default: return n == 38;
     }
@@ -301,7 +297,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
         continue;
       }
       EXPECT_EQ(ierr, kSetupRefused);
-      const std::string part = n == 9 ? "CSD IDEAL-GAS" : "CSD";
+      const std::string part = kind == kModelCorrespondingStates && n == 9 ? "ECS" : "CSD";
       const std::string line =
           kind == kModelAmmonia
               ? " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"
@@ -311,7 +307,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 5);
+  EXPECT_EQ(set_up, 6);
 }
 
 // The transport step of the set-up runs when every component has the data
