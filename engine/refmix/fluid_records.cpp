@@ -7,10 +7,13 @@
 // point), its normal boiling point and its Lennard-Jones values. The
 // ideal-gas part of R22 and R134A is their CSD ideal-gas polynomial
 // converted to cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every
-// fluid carries its class for the pair-factor tables. Anything else is
-// missing, and stays so until published data are admitted.
+// fluid carries its class for the pair-factor tables. The records we fitted
+// ourselves (fitted_records.h) give their fluids a CSD record and an ECS
+// record without transport data. Anything else is missing, and stays so
+// until published data are admitted.
 #include <array>
 
+#include "engine/refmix/fitted_records.h"
 #include "engine/refmix/fluid_tables.h"
 #include "platform/runtime/numeric.h"
 #include "engine/base/marker.h"
@@ -101,11 +104,23 @@ constexpr EcsRecord record_r134a() {
   return r;
 }
 
+// A fitted fluid's record: its head, triple point, ideal-gas part from the
+// CSD polynomial and shape factors; no transport data.
+constexpr EcsRecord fitted_record(const FittedRecord& fit) {
+  EcsRecord r = bare_record(fit.fluid);
+  for (int f = 0; f < 6; ++f) r[f] = f32(fit.head[f]);
+  r[ecs::kTriple] = f32(fit.triple);
+  put_ideal_gas(r, fit.csd);
+  for (int k = 0; k < 15; ++k) r[ecs::kShape + k] = f32(fit.shape[k]);
+  return r;
+}
+
 constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   std::array<EcsRecord, NFLUID + 1> all{};
   for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
   all[kR22] = record_r22();
   all[kReferenceFluid] = record_r134a();
+  for (const FittedRecord& fit : kFittedRecords) all[fit.fluid] = fitted_record(fit);
   return all;
 }
 constexpr std::array<EcsRecord, NFLUID + 1> kEcsRecords = make_records();
@@ -124,7 +139,11 @@ const CsdRecord* csd_record(std::int32_t fluid) {
     case kR22: return &kCsdR22;
     case kR32: return &kCsdR32;
     case kReferenceFluid: return &kCsdR134A;
-    default: return nullptr;
+    default:
+      for (const FittedRecord& fit : kFittedRecords) {
+        if (fit.fluid == fluid) return &fit.csd;
+      }
+      return nullptr;
   }
 }
 

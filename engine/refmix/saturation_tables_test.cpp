@@ -4,7 +4,13 @@
 // within 2 %, at three temperatures between the triple and critical points.
 // R22, mapped onto R134A by its shape factors, misses the pressure by
 // 0.55 % at 0 C (and by 0.9 % at -50 C, outside these rows) and is held
-// to 1 %, the accuracy of that mapping.
+// to 1 %, the accuracy of that mapping; so are the fitted mappings of R142B,
+// R218 and RC318. Two limits of the models are held where they show:
+// the CSD vapour of a polar fluid is too thin near the critical point (the
+// enthalpy of vaporisation of R143A and R152A at 0.85 Tc comes out 4 to 5 %
+// high on the CSD equation), and the four generalised shape-factor
+// coefficients cannot follow the temperature slope of the exact mapping of
+// the perfluorinated R218 and RC318 (2 to 4 % low).
 #include <gtest/gtest.h>
 
 #include "engine/refmix/bubble_dew.h"
@@ -28,6 +34,7 @@ struct FluidTable {
   std::int32_t fluid, kind;
   double p_tol;  // share of the tabulated pressure
   TableRow rows[3];
+  double dh_tol = 0.02;  // share of the tabulated enthalpy of vaporisation
 };
 
 // Figures as printed (specific volumes turned into densities, hg - hf into
@@ -41,6 +48,15 @@ struct FluidTable {
 //   Handbook, Vol. 4, Table 14 (saturated R134a, pressure table), 3 and
 //   10 bar: 0.59 and 39.41 C, vf 0.000774 and 0.000871 m3/kg, hf 52.1 and
 //   106.9, hg 250.1 and 270.9 kJ/kg.
+//  R142B, R143A, R152A, R218, RC318, I-C5: the saturation states of their
+//   reference equations of state at 0.55, 0.7 and 0.85 Tc (RC318 0.62 Tc
+//   for the first, its triple point lying above 0.55 Tc), evaluated from the
+//   equations as published: R142B, R218 and I-C5 Lemmon and Span, J. Chem.
+//   Eng. Data 51 (2006) 785; R143A Lemmon and Jacobsen, J. Phys. Chem.
+//   Ref. Data 29 (2000) 521; R152A Outcalt and McLinden, J. Phys. Chem.
+//   Ref. Data 25 (1996) 605; RC318 Platzer, Polt and Maurer,
+//   Thermophysical Properties of Refrigerants (1990). The records are fitted
+//   to the same equations (tools/refmix-data).
 //  NH3: "Thermodynamic Properties of Saturated Ammonia for Temperatures
 //   -50 to 132.3 C" (Engineers Edge), -20, 0, 40 C: 190.2, 429.6,
 //   1554.9 kPa; hfg 1329.0, 1261.8, 1098.8 kJ/kg (it gives no densities);
@@ -56,6 +72,33 @@ const FluidTable kTables[] = {
      {{193.15, 3.6719, 1529.00, 249.669},
       {273.74, 300, 1 / 0.000774, 250.1 - 52.1},
       {312.56, 1000, 1 / 0.000871, 270.9 - 106.9}}},
+    {"R142B on the CSD equation", 20, kModelCsd, 0.005,
+     {{225.64, 15.601, 1276.4, 243.77}, {287.18, 237.63, 1138.4, 209.35}, {348.72, 1254.1, 965.11, 160.6}}},
+    {"R142B through corresponding states", 20, kModelCorrespondingStates, 0.01,
+     {{225.64, 15.601, 1276.4, 243.77}, {287.18, 237.63, 1138.4, 209.35}, {348.72, 1254.1, 965.11, 160.6}}},
+    {"R143A on the CSD equation", 22, kModelCsd, 0.005,
+     {{190.22, 12.827, 1259.6, 249.64}, {242.10, 205.98, 1121, 214.8}, {293.98, 1130.1, 947.46, 164.7}},
+     0.05},
+    {"R143A through corresponding states", 22, kModelCorrespondingStates, 0.005,
+     {{190.22, 12.827, 1259.6, 249.64}, {242.10, 205.98, 1121, 214.8}, {293.98, 1130.1, 947.46, 164.7}}},
+    {"R152A on the CSD equation", 23, kModelCsd, 0.005,
+     {{212.53, 14.419, 1084.4, 360.2}, {270.49, 239.69, 965.09, 309.8}, {328.45, 1341.4, 814.49, 237.13}},
+     0.05},
+    {"R152A through corresponding states", 23, kModelCorrespondingStates, 0.005,
+     {{212.53, 14.419, 1084.4, 360.2}, {270.49, 239.69, 965.09, 309.8}, {328.45, 1341.4, 814.49, 237.13}},
+     0.025},
+    {"R218 on the CSD equation", 24, kModelCsd, 0.005,
+     {{189.76, 6.5277, 1782.7, 120.58}, {241.51, 127.16, 1591.2, 103.23}, {293.27, 758.9, 1351.6, 79.034}}},
+    {"R218 through corresponding states", 24, kModelCorrespondingStates, 0.01,
+     {{189.76, 6.5277, 1782.7, 120.58}, {241.51, 127.16, 1591.2, 103.23}, {293.27, 758.9, 1351.6, 79.034}},
+     0.04},
+    {"RC318 on the CSD equation", 27, kModelCsd, 0.005,
+     {{240.80, 29.379, 1705.1, 125.83}, {279.60, 164.93, 1570, 112.03}, {330.12, 777.26, 1355.6, 87.827}}},
+    {"RC318 through corresponding states", 27, kModelCorrespondingStates, 0.01,
+     {{240.80, 29.379, 1705.1, 125.83}, {279.60, 164.93, 1570, 112.03}, {330.12, 777.26, 1355.6, 87.827}},
+     0.045},
+    {"I-C5 on the CSD equation", 34, kModelCsd, 0.005,
+     {{253.19, 13.446, 658.68, 377.29}, {322.25, 200.12, 589.6, 326.03}, {391.30, 1048, 501.52, 251.13}}},
     {"NH3 on its own equation", 38, kModelAmmonia, 0.005,
      {{253.15, 190.2, 0, 1329.0}, {273.15, 429.6, 638.57, 1261.8},
       {313.15, 1554.9, 579.44, 1098.8}}},
@@ -92,7 +135,7 @@ TEST_F(SaturationTables, EveryFluidAgainstItsPublishedTable) {
         EXPECT_NEAR(M / VL, row.rho_l, 0.01 * row.rho_l);
       }
       const double dh = (enthalpy(row.T, VV) - enthalpy(row.T, VL)) / M;
-      EXPECT_NEAR(dh, row.dh, 0.02 * row.dh);
+      EXPECT_NEAR(dh, row.dh, f.dh_tol * row.dh);
     }
   }
   EXPECT_TRUE(lines().empty());

@@ -270,10 +270,14 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 // Supported today: the complete CSD records of R22, R32 and R134A; the ECS
 // and ideal-gas data of R22 and R134A; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  const auto supported = [](std::int32_t n, std::int32_t kind) {
+  // R142B .. I-C5: records we fitted; I-C5's own MBWR row is still empty.
+  const auto fitted = [](std::int32_t n) {
+    return n == 20 || n == 22 || n == 23 || n == 24 || n == 27 || n == 34;
+  };
+  const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
-      case kModelCsd: return n == 7 || n == 9 || n == 18;
-      case kModelCorrespondingStates: return n == 7 || n == 18;
+      case kModelCsd: return n == 7 || n == 9 || n == 18 || fitted(n);
+      case kModelCorrespondingStates: return n == 7 || n == 18 || (fitted(n) && n != 34);
       default: return n == 38;
     }
   };
@@ -297,7 +301,10 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
         continue;
       }
       EXPECT_EQ(ierr, kSetupRefused);
-      const std::string part = kind == kModelCorrespondingStates && n == 9 ? "ECS" : "CSD";
+      const std::string part = kind != kModelCorrespondingStates ? "CSD"
+                               : n == 9                          ? "ECS"
+                               : n == 34                         ? "MBWR"
+                                                                 : "CSD";
       const std::string line =
           kind == kModelAmmonia
               ? " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"
@@ -307,7 +314,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 6);
+  EXPECT_EQ(set_up, 17);
 }
 
 // The transport step of the set-up runs when every component has the data
