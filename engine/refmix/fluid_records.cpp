@@ -26,6 +26,7 @@ using corvane::runtime::f32;
 
 constexpr std::int32_t kR22 = 7;
 constexpr std::int32_t kR32 = 9;
+constexpr std::int32_t kAmmonia = 38;
 
 constexpr CsdRecord kCsdR22 = {2624.6155, -0.0026730483, -1.3323785e-6,
                                0.11739546, -0.00014027169, -5.2160854e-8,
@@ -115,12 +116,48 @@ constexpr EcsRecord fitted_record(const FittedRecord& fit) {
   return r;
 }
 
+// Ammonia computes its states on its own equation; its ECS record serves
+// the transport routines. Fields 0..5, the triple point and the shape
+// factors are our fit (tools/refmix-fit, tools/refmix-data/NH3.txt, 200 to
+// 370 K, onto R134A) to the saturated-ammonia table of Thermal-FluidsPedia,
+// "Thermophysical Properties: Ammonia"; so are the liquid-viscosity
+// correlation (200 to 380 K, within 1.1 %) and the Lennard-Jones values
+// (to the table's vapour viscosities at 200 to 260 K, within 0.1 %). The
+// ideal-gas heat capacity is the polynomial of Poling, Prausnitz and
+// O'Connell, "The Properties of Gases and Liquids", 5th ed. (2001),
+// Appendix A, cp0/R = 4.238 - 4.215e-3 T + 2.041e-5 T^2 - 2.126e-8 T^3 +
+// 0.761e-11 T^4, times the library's gas constant in calories, 1.98716;
+// the liquid conductivity 1.169 - 0.002314 T W/(m K) (195.41 to 400.05 K)
+// is Perry's Chemical Engineers' Handbook, 8th ed., Table 2-315.
+constexpr EcsRecord record_nh3() {
+  EcsRecord r = bare_record(kAmmonia);
+  const std::array<double, 6> head = {113.332, 72.500018, 405.4, 0.25627248, 17.03, 239.82};
+  for (int f = 0; f < 6; ++f) r[f] = f32(head[f]);
+  r[ecs::kTriple] = f32(195.495);
+  const std::array<double, 7> cp_by_r = {4.238, -4.215e-3, 2.041e-5, -2.126e-8, 0.761e-11, 0, 0};
+  for (int k = 0; k < 7; ++k) r[ecs::kCp0 + k] = f32(cp_by_r[k] * 1.98716);
+  r[ecs::kHf0] = 0;
+  r[ecs::kSf0] = 0;
+  const std::array<double, 15> shape = {38.861514, 3863.1699, -4.1511606, 467.86309, 200,
+                                        370, 2.1011775, -0.47032739, -1.0787319, 0.67937206,
+                                        1, -0.17039037, -0.8196864, 0.92480855, -0.6721246};
+  for (int k = 0; k < 15; ++k) r[ecs::kShape + k] = f32(shape[k]);
+  const std::array<double, 14> liquid = {27.957963, -819.10606, -5.9768363, 0, 0, 200, 380,
+                                         1.169, -0.002314, 0, 0, 0, 195.41, 400.05};
+  for (int k = 0; k < 14; ++k) r[ecs::kViscosity + k] = f32(liquid[k]);
+  r[50] = 0;
+  r[ecs::kSigma] = f32(2.947873);
+  r[ecs::kEpsilon] = f32(422.92066);
+  return r;
+}
+
 constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   std::array<EcsRecord, NFLUID + 1> all{};
   for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
   all[kR22] = record_r22();
   all[kReferenceFluid] = record_r134a();
   for (const FittedRecord& fit : kFittedRecords) all[fit.fluid] = fitted_record(fit);
+  all[kAmmonia] = record_nh3();
   return all;
 }
 constexpr std::array<EcsRecord, NFLUID + 1> kEcsRecords = make_records();

@@ -112,7 +112,7 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
       {23, true, true, true, true, false, false},     // R152A: our fitted records, no transport data
       {25, false, false, false, false, false, true},  // R290: row 5 with its published coefficients
       {33, false, false, false, false, false, false}, // N-C5: row 8 without coefficients
-      {38, false, false, false, false, false, false}, // NH3: its own 44-term equation
+      {38, false, false, true, true, false, false},   // NH3: its own 44-term equation; ECS record for transport
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
