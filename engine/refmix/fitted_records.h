@@ -27,7 +27,7 @@ struct FittedRecord {
   std::array<double, 15> shape;
 };
 
-inline constexpr std::array<FittedRecord, 6> kFittedRecords = {{
+inline constexpr std::array<FittedRecord, 11> kFittedRecords = {{
     // R142B: Lemmon and Span, "Short fundamental equations of state for 20
     // industrial fluids", J. Chem. Eng. Data 51 (2006) 785; 187.5..374.6 K:
     // p 0.42 %, liquid density 0.14 %, enthalpy of vaporisation 1.91 %, cp0 0.27 %.
@@ -71,6 +71,18 @@ inline constexpr std::array<FittedRecord, 6> kFittedRecords = {{
      125.45,
      {50.307691, 3916.951, -6.1762616, 1843.9985, 157.67, 315, 2.0529529, -0.31587778,
       -0.57015808, 0.6164133, 1, 1.1632504, 0.33072151, -6.7887539, 3.9360251}},
+    // R290: Lemmon, McLinden and Wagner, "Thermodynamic properties of propane.
+    // III. A reference equation of state for temperatures from the melting line
+    // to 650 K and pressures up to 1000 MPa", J. Chem. Eng. Data 54 (2009) 3141;
+    // 169.0..337.7 K: p 0.21 %, liquid density 0.09 %, enthalpy of vaporisation
+    // 1.00 %, cp0 0.25 %.
+    {25,
+     {3004.4424, -0.0026838345, -9.7062747e-07, 0.14408444, -0.00018569143, -3.9777038e-08,
+      38.616507, -0.0033901372, 0.00055133863, -4.9951705e-07},
+     {42.512, 200, 369.89, 0.15216323, 44.09562, 231.036},
+     85.525,
+     {36.732488, 3267.4196, -4.1526878, 1306.8628, 169.04, 337.71, 1.9638331, -0.33711036,
+      -0.50646713, 0.39417166, 1, 0.080817624, -0.5686096, -0.32842395, 0.27258645}},
     // RC318: Platzer, Polt and Maurer, "Thermophysical Properties of
     // Refrigerants", Springer (1990); 233.3..355.2 K: p 0.21 %, liquid
     // density 0.14 %, enthalpy of vaporisation 2.27 %, cp0 0.00 %.
@@ -81,6 +93,49 @@ inline constexpr std::array<FittedRecord, 6> kFittedRecords = {{
      233.35,
      {53.95908, 4636.8277, -6.5533311, 2007.8501, 233.35, 355.22, 2.1474545, -0.2373708,
       -0.070461109, 0.15365137, 1, -0.36950463, -0.97935313, 1.9641249, -1.8746168}},
+    // R227EA: Lemmon and Span, "Thermodynamic properties of R-227ea, R-365mfc,
+    // R-115, and R-13I1", J. Chem. Eng. Data 60 (2015) 3745; fitted from 0.5 Tc
+    // up, as below that the mapped temperature leaves the reference fluid's
+    // data; 189.1..342.3 K: p 0.52 %, liquid density 0.10 %, enthalpy of
+    // vaporisation 0.46 %, cp0 1.05 %.
+    {28,
+     {5477.9197, -0.0028424862, -1.9253166e-06, 0.20276827, -0.00018912905, -2.1770007e-07,
+      25.104681, 0.46835504, -0.00033186861, 2.6824759e-08},
+     {29.2524, 286.12303, 374.9, 0.35767914, 170.02886, 256.809},
+     146.35,
+     {54.464629, 4490.96, -6.6675269, 1976.5929, 189.14, 342.28, 2.1180831, -0.26804468,
+      -0.24774452, 0.24218199, 1, -0.20831391, -0.83256126, 1.1369847, -1.0732952}},
+    // R600: Buecker and Wagner, "Reference equations of state for the
+    // thermodynamic properties of fluid phase n-butane and isobutane", J. Phys.
+    // Chem. Ref. Data 35 (2006) 929; 194.3..388.1 K: p 0.31 %, liquid density
+    // 0.08 %, enthalpy of vaporisation 0.44 %, cp0 0.81 %.
+    {31,
+     {4616.6741, -0.0023669824, -8.8897902e-07, 0.18229524, -0.00019337969, -5.8742823e-08,
+      49.783132, 0.038548732, 0.00057287387, -5.0787944e-07},
+     {37.96, 254.9219, 425.125, 0.20082962, 58.1222, 272.66},
+     134.895,
+     {40.734777, 4027.404, -4.6319088, 1948.534, 194.28, 388.14, 2.0320606, -0.29899016,
+      -0.37697006, 0.32491828, 1, 0.082639273, -0.57929292, -0.36959297, 0.31286177}},
+    // R600A: Buecker and Wagner (2006, as R600); 186.4..372.3 K: p 0.28 %,
+    // liquid density 0.11 %, enthalpy of vaporisation 0.87 %, cp0 0.32 %.
+    {32,
+     {4456.7052, -0.0025361603, -8.1355014e-07, 0.18450354, -0.00020845946, -5.7599826e-08,
+      35.789727, 0.10083209, 0.00048960991, -4.7361533e-07},
+     {36.29, 257.7479, 407.817, 0.1834902, 58.1222, 261.401},
+     113.73,
+     {40.742773, 3838.4454, -4.6843849, 1922.6385, 186.37, 372.34, 2.0190935, -0.31075995,
+      -0.42869508, 0.36995328, 1, 0.089979976, -0.55049325, -0.35636379, 0.30257627}},
+    // N-C5: Thol, Uhde, Lemmon and Span, "Fundamental equations of state for
+    // hydrocarbons. Part I. n-Pentane", Fluid Phase Equilib. (2019);
+    // 214.7..428.8 K: p 0.44 %, liquid density 0.10 %, enthalpy of vaporisation
+    // 1.11 %, cp0 1.86 %.
+    {33,
+     {6571.4836, -0.0021807538, -8.403351e-07, 0.22092371, -0.0001974673, -8.2096612e-08,
+      56.123467, 0.090993053, 0.00056513654, -4.8443633e-07},
+     {33.6752, 310.98589, 469.7, 0.25105672, 72.14878, 309.209},
+     143.47,
+     {45.52554, 4804.4518, -5.23236, 2706.2322, 214.65, 428.84, 2.072696, -0.28936585,
+      -0.36829882, 0.35783599, 1, 0.087461945, -0.57703199, -0.3864591, 0.37913962}},
     // I-C5: Lemmon and Span (2006, as R142B); 210.4..420.3 K: p 0.34 %,
     // liquid density 0.12 %, enthalpy of vaporisation 0.63 %, cp0 0.31 %.
     {34,

@@ -5,12 +5,14 @@
 // R22, mapped onto R134A by its shape factors, misses the pressure by
 // 0.55 % at 0 C (and by 0.9 % at -50 C, outside these rows) and is held
 // to 1 %, the accuracy of that mapping; so are the fitted mappings of R142B,
-// R218 and RC318. Two limits of the models are held where they show:
+// R218, RC318 and R227EA, and isobutane's own 1987 MBWR equation, which lies
+// 1.7 % below the newer reference equation at 224 K (held to 2 %). Two
+// limits of the models are held where they show:
 // the CSD vapour of a polar fluid is too thin near the critical point (the
 // enthalpy of vaporisation of R143A and R152A at 0.85 Tc comes out 4 to 5 %
 // high on the CSD equation), and the four generalised shape-factor
 // coefficients cannot follow the temperature slope of the exact mapping of
-// the perfluorinated R218 and RC318 (2 to 4 % low).
+// the perfluorinated R218, RC318 and R227EA (2 to 4 % low).
 #include <gtest/gtest.h>
 
 #include "engine/refmix/bubble_dew.h"
@@ -48,15 +50,20 @@ struct FluidTable {
 //   Handbook, Vol. 4, Table 14 (saturated R134a, pressure table), 3 and
 //   10 bar: 0.59 and 39.41 C, vf 0.000774 and 0.000871 m3/kg, hf 52.1 and
 //   106.9, hg 250.1 and 270.9 kJ/kg.
-//  R142B, R143A, R152A, R218, RC318, I-C5: the saturation states of their
-//   reference equations of state at 0.55, 0.7 and 0.85 Tc (RC318 0.62 Tc
-//   for the first, its triple point lying above 0.55 Tc), evaluated from the
-//   equations as published: R142B, R218 and I-C5 Lemmon and Span, J. Chem.
-//   Eng. Data 51 (2006) 785; R143A Lemmon and Jacobsen, J. Phys. Chem.
-//   Ref. Data 29 (2000) 521; R152A Outcalt and McLinden, J. Phys. Chem.
-//   Ref. Data 25 (1996) 605; RC318 Platzer, Polt and Maurer,
-//   Thermophysical Properties of Refrigerants (1990). The records are fitted
-//   to the same equations (tools/refmix-data).
+//  R142B .. N-C5: the saturation states of their reference equations of
+//   state at 0.55, 0.7 and 0.85 Tc (RC318 0.62 Tc for the first, its triple
+//   point lying above 0.55 Tc), evaluated from the equations as published:
+//   R142B, R218 and I-C5 Lemmon and Span, J. Chem. Eng. Data 51 (2006) 785;
+//   R143A Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 29 (2000) 521;
+//   R152A Outcalt and McLinden, J. Phys. Chem. Ref. Data 25 (1996) 605;
+//   R290 Lemmon, McLinden and Wagner, J. Chem. Eng. Data 54 (2009) 3141;
+//   RC318 Platzer, Polt and Maurer, Thermophysical Properties of
+//   Refrigerants (1990); R227EA Lemmon and Span, J. Chem. Eng. Data 60
+//   (2015) 3745; R600 and R600A Buecker and Wagner, J. Phys. Chem. Ref.
+//   Data 35 (2006) 929; N-C5 Thol, Uhde, Lemmon and Span, Fluid Phase
+//   Equilib. (2019). The fitted records are fitted to the same equations
+//   (tools/refmix-data); R290, R600 and R600A of kind 2 run on their own
+//   1987 MBWR equations, which these rows check against the newer ones.
 //  NH3: "Thermodynamic Properties of Saturated Ammonia for Temperatures
 //   -50 to 132.3 C" (Engineers Edge), -20, 0, 40 C: 190.2, 429.6,
 //   1554.9 kPa; hfg 1329.0, 1261.8, 1098.8 kJ/kg (it gives no densities);
@@ -92,11 +99,30 @@ const FluidTable kTables[] = {
     {"R218 through corresponding states", 24, kModelCorrespondingStates, 0.01,
      {{189.76, 6.5277, 1782.7, 120.58}, {241.51, 127.16, 1591.2, 103.23}, {293.27, 758.9, 1351.6, 79.034}},
      0.04},
+    {"R290 on the CSD equation", 25, kModelCsd, 0.005,
+     {{203.44, 24.825, 611.7, 452.89}, {258.92, 299.45, 547.21, 393.69}, {314.41, 1409.7, 465.22, 304.42}}},
+    {"R290 on its own MBWR equation", 25, kModelCorrespondingStates, 0.005,
+     {{203.44, 24.825, 611.7, 452.89}, {258.92, 299.45, 547.21, 393.69}, {314.41, 1409.7, 465.22, 304.42}}},
     {"RC318 on the CSD equation", 27, kModelCsd, 0.005,
      {{240.80, 29.379, 1705.1, 125.83}, {279.60, 164.93, 1570, 112.03}, {330.12, 777.26, 1355.6, 87.827}}},
     {"RC318 through corresponding states", 27, kModelCorrespondingStates, 0.01,
      {{240.80, 29.379, 1705.1, 125.83}, {279.60, 164.93, 1570, 112.03}, {330.12, 777.26, 1355.6, 87.827}},
      0.045},
+    {"R227EA on the CSD equation", 28, kModelCsd, 0.005,
+     {{206.20, 5.8324, 1706.9, 151.77}, {262.43, 128.39, 1524.7, 129.32}, {318.67, 815.26, 1294.1, 98.82}}},
+    {"R227EA through corresponding states", 28, kModelCorrespondingStates, 0.01,
+     {{206.20, 5.8324, 1706.9, 151.77}, {262.43, 128.39, 1524.7, 129.32}, {318.67, 815.26, 1294.1, 98.82}},
+     0.025},
+    {"R600 on the CSD equation", 31, kModelCsd, 0.005,
+     {{233.82, 17.413, 641.21, 417.87}, {297.59, 239.08, 573.48, 362.05}, {361.36, 1204, 487.42, 279.58}}},
+    {"R600 on its own MBWR equation", 31, kModelCorrespondingStates, 0.005,
+     {{233.82, 17.413, 641.21, 417.87}, {297.59, 239.08, 573.48, 362.05}, {361.36, 1204, 487.42, 279.58}}},
+    {"R600A on the CSD equation", 32, kModelCsd, 0.005,
+     {{224.30, 17.915, 633.26, 395.83}, {285.47, 237.84, 566.16, 342.3}, {346.64, 1172.5, 481.21, 263.88}}},
+    {"R600A on its own MBWR equation", 32, kModelCorrespondingStates, 0.02,
+     {{224.30, 17.915, 633.26, 395.83}, {285.47, 237.84, 566.16, 342.3}, {346.64, 1172.5, 481.21, 263.88}}},
+    {"N-C5 on the CSD equation", 33, kModelCsd, 0.005,
+     {{258.34, 11.903, 659.49, 395.32}, {328.79, 188.92, 589.34, 341.22}, {399.25, 1024.2, 500.54, 262.81}}},
     {"I-C5 on the CSD equation", 34, kModelCsd, 0.005,
      {{253.19, 13.446, 658.68, 377.29}, {322.25, 200.12, 589.6, 326.03}, {391.30, 1048, 501.52, 251.13}}},
     {"NH3 on its own equation", 38, kModelAmmonia, 0.005,

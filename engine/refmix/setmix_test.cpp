@@ -270,14 +270,16 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 // Supported today: the complete CSD records of R22, R32 and R134A; the ECS
 // and ideal-gas data of R22 and R134A; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  // R142B .. I-C5: records we fitted; I-C5's own MBWR row is still empty.
+  // R142B .. I-C5: records we fitted; the own MBWR rows of N-C5 and I-C5
+  // are still empty.
   const auto fitted = [](std::int32_t n) {
-    return n == 20 || n == 22 || n == 23 || n == 24 || n == 27 || n == 34;
+    return (n >= 20 && n <= 34 && n != 21 && n != 26 && n != 29 && n != 30);
   };
+  const auto empty_row = [](std::int32_t n) { return n == 33 || n == 34; };
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
       case kModelCsd: return n == 7 || n == 9 || n == 18 || fitted(n);
-      case kModelCorrespondingStates: return n == 7 || n == 18 || (fitted(n) && n != 34);
+      case kModelCorrespondingStates: return n == 7 || n == 18 || (fitted(n) && !empty_row(n));
       default: return n == 38;
     }
   };
@@ -303,7 +305,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       EXPECT_EQ(ierr, kSetupRefused);
       const std::string part = kind != kModelCorrespondingStates ? "CSD"
                                : n == 9                          ? "ECS"
-                               : n == 34                         ? "MBWR"
+                               : empty_row(n)                    ? "MBWR"
                                                                  : "CSD";
       const std::string line =
           kind == kModelAmmonia
@@ -314,7 +316,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 17);
+  EXPECT_EQ(set_up, 26);
 }
 
 // The transport step of the set-up runs when every component has the data
