@@ -27,7 +27,7 @@ struct FittedRecord {
   std::array<double, 15> shape;
 };
 
-inline constexpr std::array<FittedRecord, 11> kFittedRecords = {{
+inline constexpr std::array<FittedRecord, 12> kFittedRecords = {{
     // R142B: Lemmon and Span, "Short fundamental equations of state for 20
     // industrial fluids", J. Chem. Eng. Data 51 (2006) 785; 187.5..374.6 K:
     // p 0.42 %, liquid density 0.14 %, enthalpy of vaporisation 1.91 %, cp0 0.27 %.
@@ -145,6 +145,19 @@ inline constexpr std::array<FittedRecord, 11> kFittedRecords = {{
      112.65,
      {43.792109, 4567.9644, -5.0166585, 2595.6603, 210.38, 420.3, 1.9916245, -0.34263223,
       -0.64265006, 0.54714198, 1, 0.095974423, -0.56658325, -0.42861483, 0.42083082}},
+    // R744: Ely, Magee and Haynes, "Thermophysical properties for special high
+    // CO2 content mixtures", GPA Research Report RR-110 (1987), the MBWR
+    // equation of its own-equation row; 216.6..279.4 K: p 0.11 %, liquid
+    // density 0.17 %, enthalpy of vaporisation 0.81 %, cp0 0.01 % (Poling's
+    // polynomial). Field 5 is the basic table's 217 K: CO2 has no liquid at
+    // 101.325 kPa.
+    {35,
+     {1194.3824, -0.0030188293, -2.543704e-06, 0.064030952, -7.5325303e-05, -8.9401487e-08,
+      26.130775, 0.023631688, 6.7023352e-05, -7.9727978e-08},
+     {73.8432, 94.339623, 304.21, 0.22343358, 44.01, 217},
+     216.58,
+     {46.8045, 3171.9647, -5.6848203, 535.65761, 216.58, 279.38, 2.0010055, -0.4669488,
+      -1.7919446, 2.6633161, 1, 0.090919386, -0.62379412, -0.42742898, 0.41960295}},
 }};
 
 }  // namespace vorcalc::refmix

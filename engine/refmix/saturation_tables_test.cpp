@@ -64,6 +64,11 @@ struct FluidTable {
 //   Equilib. (2019). The fitted records are fitted to the same equations
 //   (tools/refmix-data); R290, R600 and R600A of kind 2 run on their own
 //   1987 MBWR equations, which these rows check against the newer ones.
+//  R744: Ohio University thermodynamics property tables, "R744 - Carbon
+//   Dioxide Saturation Properties - Temperature Table", -20, -10 and 0 C
+//   (0.83 to 0.9 Tc; the triple point lies at 0.71 Tc): 1.9696, 2.6487,
+//   3.4851 MPa; vf 0.000969, 0.001017, 0.001078 m3/kg; hfg 282.44, 258.62,
+//   230.89 kJ/kg.
 //  NH3: "Thermodynamic Properties of Saturated Ammonia for Temperatures
 //   -50 to 132.3 C" (Engineers Edge), -20, 0, 40 C: 190.2, 429.6,
 //   1554.9 kPa; hfg 1329.0, 1261.8, 1098.8 kJ/kg (it gives no densities);
@@ -125,6 +130,10 @@ const FluidTable kTables[] = {
      {{258.34, 11.903, 659.49, 395.32}, {328.79, 188.92, 589.34, 341.22}, {399.25, 1024.2, 500.54, 262.81}}},
     {"I-C5 on the CSD equation", 34, kModelCsd, 0.005,
      {{253.19, 13.446, 658.68, 377.29}, {322.25, 200.12, 589.6, 326.03}, {391.30, 1048, 501.52, 251.13}}},
+    {"R744 on the CSD equation", 35, kModelCsd, 0.005,
+     {{253.15, 1969.6, 1 / 0.000969, 282.44}, {263.15, 2648.7, 1 / 0.001017, 258.62}, {273.15, 3485.1, 1 / 0.001078, 230.89}}},
+    {"R744 on its own MBWR equation", 35, kModelCorrespondingStates, 0.005,
+     {{253.15, 1969.6, 1 / 0.000969, 282.44}, {263.15, 2648.7, 1 / 0.001017, 258.62}, {273.15, 3485.1, 1 / 0.001078, 230.89}}},
     {"NH3 on its own equation", 38, kModelAmmonia, 0.005,
      {{253.15, 190.2, 0, 1329.0}, {273.15, 429.6, 638.57, 1261.8},
       {313.15, 1554.9, 579.44, 1098.8}}},

@@ -270,10 +270,10 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 // Supported today: the complete CSD records of R22, R32 and R134A; the ECS
 // and ideal-gas data of R22 and R134A; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  // R142B .. I-C5: records we fitted; the own MBWR rows of N-C5 and I-C5
+  // R142B .. R744: records we fitted; the own MBWR rows of N-C5 and I-C5
   // are still empty.
   const auto fitted = [](std::int32_t n) {
-    return (n >= 20 && n <= 34 && n != 21 && n != 26 && n != 29 && n != 30);
+    return (n >= 20 && n <= 35 && n != 21 && n != 26 && n != 29 && n != 30);
   };
   const auto empty_row = [](std::int32_t n) { return n == 33 || n == 34; };
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
@@ -289,7 +289,10 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       SCOPED_TRACE(std::to_string(n) + " kind " + std::to_string(kind));
       SetUp();
       const std::string name(kFluidNames[n].short_name.trim());
-      const std::int32_t ierr = pure(n, kind, kReferenceBoiling);
+      // Carbon dioxide has no liquid at 101.325 kPa: its own equation's search
+      // for a normal boiling point runs below the triple point, so it is
+      // referred to 273.15 K.
+      const std::int32_t ierr = pure(n, kind, n == 35 ? kReference273 : kReferenceBoiling);
       if (supported(n, kind)) {
         ++set_up;
         ASSERT_EQ(ierr, kSetupDone);
@@ -316,7 +319,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 26);
+  EXPECT_EQ(set_up, 28);
 }
 
 // The transport step of the set-up runs when every component has the data
