@@ -27,7 +27,7 @@ struct FittedRecord {
   std::array<double, 15> shape;
 };
 
-inline constexpr std::array<FittedRecord, 12> kFittedRecords = {{
+inline constexpr std::array<FittedRecord, 14> kFittedRecords = {{
     // R142B: Lemmon and Span, "Short fundamental equations of state for 20
     // industrial fluids", J. Chem. Eng. Data 51 (2006) 785; 187.5..374.6 K:
     // p 0.42 %, liquid density 0.14 %, enthalpy of vaporisation 1.91 %, cp0 0.27 %.
@@ -83,6 +83,18 @@ inline constexpr std::array<FittedRecord, 12> kFittedRecords = {{
      85.525,
      {36.732488, 3267.4196, -4.1526878, 1306.8628, 169.04, 337.71, 1.9638331, -0.33711036,
       -0.50646713, 0.39417166, 1, 0.080817624, -0.5686096, -0.32842395, 0.27258645}},
+    // RC270: Polt, Platzer and Maurer, "Parameter der thermischen
+    // Zustandsgleichung von Bender fuer 14 mehratomige reine Stoffe", Chem.
+    // Tech. (Leipzig) 44 (1992) 216, within its range from 273 K up; field 5 is
+    // the basic table's normal boiling point; 276.6..363.6 K: p 0.18 %, liquid
+    // density 0.09 %, enthalpy of vaporisation 1.44 %, cp0 0.48 %.
+    {26,
+     {2416.5723, -0.002205342, -1.0083414e-06, 0.11302799, -0.00012742884, -3.3357144e-08,
+      -0.20606993, 0.14406791, 0.00023256021, -2.8143737e-07},
+     {55.797, 162.7893, 398.3, 0.13058598, 42.081, 240.25},
+     145.7,
+     {43.50482, 3712.596, -5.1235485, 1467.1661, 276.62, 363.65, 1.9689079, -0.36780863,
+      -0.58711848, 0.52618072, 1, 0.045277686, -0.65705231, -0.21092855, 0.20737539}},
     // RC318: Platzer, Polt and Maurer, "Thermophysical Properties of
     // Refrigerants", Springer (1990); 233.3..355.2 K: p 0.21 %, liquid
     // density 0.14 %, enthalpy of vaporisation 2.27 %, cp0 0.00 %.
@@ -105,6 +117,18 @@ inline constexpr std::array<FittedRecord, 12> kFittedRecords = {{
      146.35,
      {54.464629, 4490.96, -6.6675269, 1976.5929, 189.14, 342.28, 2.1180831, -0.26804468,
       -0.24774452, 0.24218199, 1, -0.20831391, -0.83256126, 1.1369847, -1.0732952}},
+    // R236EA: Rui, Pan and Wang, "An equation of state for the thermodynamic
+    // properties of 1,1,1,2,3,3-hexafluoropropane (R236ea)", Fluid Phase
+    // Equilib. 341 (2013) 78; fitted from 0.55 Tc up, where the CSD pressure
+    // stays within 1 %; 227.5..377.1 K: p 0.80 %, liquid density 0.17 %,
+    // enthalpy of vaporisation 1.01 %, cp0 0.25 %.
+    {29,
+     {5656.6438, -0.0025381762, -1.682088e-06, 0.18794056, -0.00014653934, -1.8967279e-07,
+      45.941545, 0.30972584, -7.0357845e-05, -1.1507539e-07},
+     {34.157, 269.09426, 412.44, 0.36822319, 152.0384, 279.322},
+     170,
+     {59.515302, 5141.558, -7.3014302, 2296.9417, 227.52, 377.06, 2.1258361, -0.28395784,
+      -0.37653137, 0.4202821, 1, -0.13660675, -0.77768146, 0.77540284, -0.73325971}},
     // R600: Buecker and Wagner, "Reference equations of state for the
     // thermodynamic properties of fluid phase n-butane and isobutane", J. Phys.
     // Chem. Ref. Data 35 (2006) 929; 194.3..388.1 K: p 0.31 %, liquid density

@@ -2,17 +2,19 @@
 // published saturation table: the saturation pressure within 0.5 %, the
 // saturated liquid density within 1 % and the enthalpy of vaporisation
 // within 2 %, at three temperatures between the triple and critical points.
-// R22, mapped onto R134A by its shape factors, misses the pressure by
-// 0.55 % at 0 C (and by 0.9 % at -50 C, outside these rows) and is held
-// to 1 %, the accuracy of that mapping; so are the fitted mappings of R142B,
-// R218, RC318 and R227EA, and isobutane's own 1987 MBWR equation, which lies
-// 1.7 % below the newer reference equation at 224 K (held to 2 %). Two
-// limits of the models are held where they show:
-// the CSD vapour of a polar fluid is too thin near the critical point (the
-// enthalpy of vaporisation of R143A and R152A at 0.85 Tc comes out 4 to 5 %
-// high on the CSD equation), and the four generalised shape-factor
-// coefficients cannot follow the temperature slope of the exact mapping of
-// the perfluorinated R218, RC318 and R227EA (2 to 4 % low).
+// Where a model cannot do that, the row says so with a wider tolerance:
+// - a fluid mapped onto R134A by four generalised shape-factor coefficients
+//   misses the pressure by up to 1 % (R22 with its published coefficients
+//   0.55 % at 0 C; our fits of R142B, R218, RC318, R227EA and RC270), and
+//   its enthalpy of vaporisation by 2 to 4 % where those coefficients cannot
+//   follow the slope of the exact mapping (R218, RC318, R227EA, and RC270
+//   fitted over its equation's short range);
+// - the CSD vapour of a polar fluid is too thin near the critical point:
+//   R143A's and R152A's enthalpy of vaporisation at 0.85 Tc comes out 4 to
+//   5 % high;
+// - isobutane's own 1987 MBWR equation lies 1.7 % below the newer
+//   reference equation at 224 K, and R236EA's records, fitted from 0.55 Tc
+//   up, miss its pressure there by 0.9 % (CSD) and 1.3 % (mapped).
 #include <gtest/gtest.h>
 
 #include "engine/refmix/bubble_dew.h"
@@ -52,13 +54,16 @@ struct FluidTable {
 //   106.9, hg 250.1 and 270.9 kJ/kg.
 //  R142B .. N-C5: the saturation states of their reference equations of
 //   state at 0.55, 0.7 and 0.85 Tc (RC318 0.62 Tc for the first, its triple
-//   point lying above 0.55 Tc), evaluated from the equations as published:
+//   point lying above 0.55 Tc; RC270 0.7, 0.78 and 0.85 Tc, its equation
+//   holding from 273 K up), evaluated from the equations as published:
 //   R142B, R218 and I-C5 Lemmon and Span, J. Chem. Eng. Data 51 (2006) 785;
 //   R143A Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 29 (2000) 521;
 //   R152A Outcalt and McLinden, J. Phys. Chem. Ref. Data 25 (1996) 605;
 //   R290 Lemmon, McLinden and Wagner, J. Chem. Eng. Data 54 (2009) 3141;
+//   RC270 Polt, Platzer and Maurer, Chem. Tech. (Leipzig) 44 (1992) 216;
 //   RC318 Platzer, Polt and Maurer, Thermophysical Properties of
-//   Refrigerants (1990); R227EA Lemmon and Span, J. Chem. Eng. Data 60
+//   Refrigerants (1990); R236EA Rui, Pan and Wang, Fluid Phase Equilib. 341
+//   (2013) 78; R227EA Lemmon and Span, J. Chem. Eng. Data 60
 //   (2015) 3745; R600 and R600A Buecker and Wagner, J. Phys. Chem. Ref.
 //   Data 35 (2006) 929; N-C5 Thol, Uhde, Lemmon and Span, Fluid Phase
 //   Equilib. (2019). The fitted records are fitted to the same equations
@@ -108,6 +113,11 @@ const FluidTable kTables[] = {
      {{203.44, 24.825, 611.7, 452.89}, {258.92, 299.45, 547.21, 393.69}, {314.41, 1409.7, 465.22, 304.42}}},
     {"R290 on its own MBWR equation", 25, kModelCorrespondingStates, 0.005,
      {{203.44, 24.825, 611.7, 452.89}, {258.92, 299.45, 547.21, 393.69}, {314.41, 1409.7, 465.22, 304.42}}},
+    {"RC270 on the CSD equation", 26, kModelCsd, 0.005,
+     {{278.81, 413.1, 647.95, 432.64}, {310.67, 1001.4, 599.01, 382.88}, {338.56, 1886.7, 548.64, 331.84}}},
+    {"RC270 through corresponding states", 26, kModelCorrespondingStates, 0.01,
+     {{278.81, 413.1, 647.95, 432.64}, {310.67, 1001.4, 599.01, 382.88}, {338.56, 1886.7, 548.64, 331.84}},
+     0.03},
     {"RC318 on the CSD equation", 27, kModelCsd, 0.005,
      {{240.80, 29.379, 1705.1, 125.83}, {279.60, 164.93, 1570, 112.03}, {330.12, 777.26, 1355.6, 87.827}}},
     {"RC318 through corresponding states", 27, kModelCorrespondingStates, 0.01,
@@ -118,6 +128,10 @@ const FluidTable kTables[] = {
     {"R227EA through corresponding states", 28, kModelCorrespondingStates, 0.01,
      {{206.20, 5.8324, 1706.9, 151.77}, {262.43, 128.39, 1524.7, 129.32}, {318.67, 815.26, 1294.1, 98.82}},
      0.025},
+    {"R236EA on the CSD equation", 29, kModelCsd, 0.01,
+     {{226.84, 6.3652, 1632, 190.78}, {288.71, 146.32, 1456, 160.6}, {350.57, 941.67, 1234.8, 122.52}}},
+    {"R236EA through corresponding states", 29, kModelCorrespondingStates, 0.015,
+     {{226.84, 6.3652, 1632, 190.78}, {288.71, 146.32, 1456, 160.6}, {350.57, 941.67, 1234.8, 122.52}}},
     {"R600 on the CSD equation", 31, kModelCsd, 0.005,
      {{233.82, 17.413, 641.21, 417.87}, {297.59, 239.08, 573.48, 362.05}, {361.36, 1204, 487.42, 279.58}}},
     {"R600 on its own MBWR equation", 31, kModelCorrespondingStates, 0.005,

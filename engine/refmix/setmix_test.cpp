@@ -273,7 +273,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
   // R142B .. R744: records we fitted; the own MBWR rows of N-C5 and I-C5
   // are still empty.
   const auto fitted = [](std::int32_t n) {
-    return (n >= 20 && n <= 35 && n != 21 && n != 26 && n != 29 && n != 30);
+    return n >= 20 && n <= 35 && n != 21 && n != 30;
   };
   const auto empty_row = [](std::int32_t n) { return n == 33 || n == 34; };
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
@@ -319,7 +319,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 28);
+  EXPECT_EQ(set_up, 32);
 }
 
 // The transport step of the set-up runs when every component has the data
