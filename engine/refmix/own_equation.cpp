@@ -94,6 +94,11 @@ constexpr std::array<std::int32_t, NFLUID + 1> kRowOfFluid = {
 
 std::int32_t own_equation_row(std::int32_t fluid) { return kRowOfFluid[fluid]; }
 
+bool has_own_equation(std::int32_t fluid) {
+  const std::int32_t row = own_equation_row(fluid);
+  return row >= 2 && ISDEF(own_equation(row).b[0]);
+}
+
 const OwnEquationRow& own_equation(std::int32_t row) { return kRows[row - 1]; }
 
 }  // namespace vorcalc::refmix

@@ -5,10 +5,10 @@
 // Where a model cannot do that, the row says so with a wider tolerance:
 // - a fluid mapped onto R134A by four generalised shape-factor coefficients
 //   misses the pressure by up to 1 % (R22 with its published coefficients
-//   0.55 % at 0 C; our fits of R142B, R218, RC318, R227EA and RC270), and
-//   its enthalpy of vaporisation by 2 to 4 % where those coefficients cannot
-//   follow the slope of the exact mapping (R218, RC318, R227EA, and RC270
-//   fitted over its equation's short range);
+//   0.55 % at 0 C; our fits of R142B, R218, RC270, RC318, R227EA, N-C5 and
+//   I-C5), and its enthalpy of vaporisation by 2 to 4 % where those
+//   coefficients cannot follow the slope of the exact mapping (R218, RC318,
+//   R227EA, I-C5, and RC270 fitted over its equation's short range);
 // - the CSD vapour of a polar fluid is too thin near the critical point:
 //   R143A's and R152A's enthalpy of vaporisation at 0.85 Tc comes out 4 to
 //   5 % high;
@@ -142,8 +142,13 @@ const FluidTable kTables[] = {
      {{224.30, 17.915, 633.26, 395.83}, {285.47, 237.84, 566.16, 342.3}, {346.64, 1172.5, 481.21, 263.88}}},
     {"N-C5 on the CSD equation", 33, kModelCsd, 0.005,
      {{258.34, 11.903, 659.49, 395.32}, {328.79, 188.92, 589.34, 341.22}, {399.25, 1024.2, 500.54, 262.81}}},
+    {"N-C5 through corresponding states", 33, kModelCorrespondingStates, 0.01,
+     {{258.34, 11.903, 659.49, 395.32}, {328.79, 188.92, 589.34, 341.22}, {399.25, 1024.2, 500.54, 262.81}}},
     {"I-C5 on the CSD equation", 34, kModelCsd, 0.005,
      {{253.19, 13.446, 658.68, 377.29}, {322.25, 200.12, 589.6, 326.03}, {391.30, 1048, 501.52, 251.13}}},
+    {"I-C5 through corresponding states", 34, kModelCorrespondingStates, 0.01,
+     {{253.19, 13.446, 658.68, 377.29}, {322.25, 200.12, 589.6, 326.03}, {391.30, 1048, 501.52, 251.13}},
+     0.025},
     {"R744 on the CSD equation", 35, kModelCsd, 0.005,
      {{253.15, 1969.6, 1 / 0.000969, 282.44}, {263.15, 2648.7, 1 / 0.001017, 258.62}, {273.15, 3485.1, 1 / 0.001078, 230.89}}},
     {"R744 on its own MBWR equation", 35, kModelCorrespondingStates, 0.005,

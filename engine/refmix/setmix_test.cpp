@@ -270,16 +270,15 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 // Supported today: the complete CSD records of R22, R32 and R134A; the ECS
 // and ideal-gas data of R22 and R134A; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  // R142B .. R744: records we fitted; the own MBWR rows of N-C5 and I-C5
-  // are still empty.
+  // R142B .. R744: records we fitted (N-C5 and I-C5 of kind 2, whose own
+  // MBWR rows are still empty, through R134A's equation).
   const auto fitted = [](std::int32_t n) {
     return n >= 20 && n <= 35 && n != 21 && n != 30;
   };
-  const auto empty_row = [](std::int32_t n) { return n == 33 || n == 34; };
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
       case kModelCsd: return n == 7 || n == 9 || n == 18 || fitted(n);
-      case kModelCorrespondingStates: return n == 7 || n == 18 || (fitted(n) && !empty_row(n));
+      case kModelCorrespondingStates: return n == 7 || n == 18 || fitted(n);
       default: return n == 38;
     }
   };
@@ -306,10 +305,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
         continue;
       }
       EXPECT_EQ(ierr, kSetupRefused);
-      const std::string part = kind != kModelCorrespondingStates ? "CSD"
-                               : n == 9                          ? "ECS"
-                               : empty_row(n)                    ? "MBWR"
-                                                                 : "CSD";
+      const std::string part = kind == kModelCorrespondingStates && n == 9 ? "ECS" : "CSD";
       const std::string line =
           kind == kModelAmmonia
               ? " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"
@@ -319,7 +315,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 32);
+  EXPECT_EQ(set_up, 34);
 }
 
 // The transport step of the set-up runs when every component has the data

@@ -73,9 +73,7 @@ TEST_F(Transport, R22LiquidMeetsItsOwnCorrelation) {
 
 // Ammonia, computed on its own equation, takes its transport properties from
 // its corresponding-states record. Published saturated-ammonia table
-// (Thermal-FluidsPedia, "Thermophysical Properties: Ammonia"; its
-// viscosities are those of the correlation of Fenghour et al., J. Phys.
-// Chem. Ref. Data 24, 1995):
+// (Thermal-FluidsPedia, "Thermophysical Properties: Ammonia"):
 //   T K   p MPa    liquid eta uPa s, lambda W/(m K)   vapour eta, lambda
 //   250   0.16496  245    0.592                         9.54   0.0199
 //   300   1.0614   141.0  0.477                         11.45  0.0277
