@@ -10,6 +10,7 @@
 // range and worst deviations from its data stand beside it. Regenerate a
 // row with
 //   tools/refmix-fit tools/refmix-data/<fluid>.txt --reference tools/refmix-data/R134A.txt
+// and the --low option its comment names, if any.
 #pragma once
 
 #include <array>
@@ -85,8 +86,8 @@ inline constexpr std::array<FittedRecord, 14> kFittedRecords = {{
       -0.50646713, 0.39417166, 1, 0.080817624, -0.5686096, -0.32842395, 0.27258645}},
     // RC270: Polt, Platzer and Maurer, "Parameter der thermischen
     // Zustandsgleichung von Bender fuer 14 mehratomige reine Stoffe", Chem.
-    // Tech. (Leipzig) 44 (1992) 216, within its range from 273 K up; field 5 is
-    // the basic table's normal boiling point; 276.6..363.6 K: p 0.18 %, liquid
+    // Tech. (Leipzig) 44 (1992) 216, within its range from 273 K up (--low
+    // 0.68); field 5 is the basic table's normal boiling point; 276.6..363.6 K: p 0.18 %, liquid
     // density 0.09 %, enthalpy of vaporisation 1.44 %, cp0 0.48 %.
     {26,
      {2416.5723, -0.002205342, -1.0083414e-06, 0.11302799, -0.00012742884, -3.3357144e-08,
@@ -106,10 +107,10 @@ inline constexpr std::array<FittedRecord, 14> kFittedRecords = {{
      {53.95908, 4636.8277, -6.5533311, 2007.8501, 233.35, 355.22, 2.1474545, -0.2373708,
       -0.070461109, 0.15365137, 1, -0.36950463, -0.97935313, 1.9641249, -1.8746168}},
     // R227EA: Lemmon and Span, "Thermodynamic properties of R-227ea, R-365mfc,
-    // R-115, and R-13I1", J. Chem. Eng. Data 60 (2015) 3745; fitted from 0.5 Tc
-    // up, as below that the mapped temperature leaves the reference fluid's
-    // data; 189.1..342.3 K: p 0.52 %, liquid density 0.10 %, enthalpy of
-    // vaporisation 0.46 %, cp0 1.05 %.
+    // R-115, and R-13I1", J. Chem. Eng. Data 60 (2015) 3745; fitted from
+    // 0.5 Tc up (--low 0.5), as below that the mapped temperature leaves the
+    // reference fluid's data; 189.1..342.3 K: p 0.52 %, liquid density
+    // 0.10 %, enthalpy of vaporisation 0.46 %, cp0 1.05 %.
     {28,
      {5477.9197, -0.0028424862, -1.9253166e-06, 0.20276827, -0.00018912905, -2.1770007e-07,
       25.104681, 0.46835504, -0.00033186861, 2.6824759e-08},
@@ -119,8 +120,8 @@ inline constexpr std::array<FittedRecord, 14> kFittedRecords = {{
       -0.24774452, 0.24218199, 1, -0.20831391, -0.83256126, 1.1369847, -1.0732952}},
     // R236EA: Rui, Pan and Wang, "An equation of state for the thermodynamic
     // properties of 1,1,1,2,3,3-hexafluoropropane (R236ea)", Fluid Phase
-    // Equilib. 341 (2013) 78; fitted from 0.55 Tc up, where the CSD pressure
-    // stays within 1 %; 227.5..377.1 K: p 0.80 %, liquid density 0.17 %,
+    // Equilib. 341 (2013) 78; fitted from 0.55 Tc up (--low 0.55), where the
+    // CSD pressure stays within 1 %; 227.5..377.1 K: p 0.80 %, liquid density 0.17 %,
     // enthalpy of vaporisation 1.01 %, cp0 0.25 %.
     {29,
      {5656.6438, -0.0025381762, -1.682088e-06, 0.18794056, -0.00014653934, -1.8967279e-07,

@@ -109,10 +109,10 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
       {18, true, true, true, true, false, true},      // R134A: the reference, MBWR row 1
       {9, true, true, false, false, false, false},    // R32: CSD record; row 4 without coefficients
       {1, false, false, false, false, false, false},  // R11
-      {23, true, true, true, true, false, false},     // R152A: our fitted records, no transport data
-      {25, true, true, true, true, false, true},      // R290: fitted records, row 5 with its published coefficients
-      {33, true, true, true, true, false, false},     // N-C5: fitted records; row 8 without coefficients
-      {38, false, false, true, true, false, false},   // NH3: its own 44-term equation; ECS record for transport
+      {23, true, true, true, true, false, false},     // R152A: fitted, no transport data
+      {25, true, true, true, true, false, true},      // R290: fitted; row 5 published
+      {33, true, true, true, true, false, false},     // N-C5: fitted; row 8 empty
+      {38, false, false, true, true, false, false},   // NH3: own equation; ECS for transport
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
