@@ -1,6 +1,8 @@
 // The records that we fitted ourselves (tools/refmix-fit) to each fluid's
 // published reference equation of state, named above its row; the data
-// fitted are in tools/refmix-data/<fluid>.txt. Per fluid: the CSD record
+// fitted are in tools/refmix-data/<fluid>.txt, and a row is regenerated with
+//   tools/refmix-fit tools/refmix-data/<fluid>.txt --reference tools/refmix-data/R134A.txt
+// and the --low option its comment names, if any. Per fluid: the CSD record
 // (a(T) and b(T) reproduce the saturation pressure and liquid density, cp0
 // the ideal-gas part of the equation), and the corresponding-states record's
 // critical constants, acentric factor, normal boiling point, triple point
@@ -27,7 +29,7 @@ struct FittedFluid {
 };
 
 // In fluid-number order.
-inline constexpr std::array<FittedFluid, 14> kFittedFluids = {{
+inline constexpr std::array<FittedFluid, 28> kFittedFluids = {{
     // R11: Jacobsen, Penoncello and Lemmon, Fluid Phase Equilib. 80 (1992) 45.
     // fitted over 215.27..430.08 K; worst deviation p 0.29 %, liquid density 0.17 %,
     // enthalpy of vaporisation 1.05 % (CSD); cp0 0.40 %.
@@ -184,6 +186,165 @@ inline constexpr std::array<FittedFluid, 14> kFittedFluids = {{
      {42.12, 255.03698, 477.5, 0.21954241, 116.94962, 305.195}, 169.68,
      {47.466263, 4882.7613, -5.5024962, 2404.0505, 218.22, 435.96, 2.0441557, -0.30832255,
       -0.40064093, 0.38207154, 1, 0.11860528, -0.4685517, -0.45709611, -0.049417039}},
+    // R142B: Lemmon and Span, J. Chem. Eng. Data 51 (2006) 785.
+    // fitted over 187.49..374.57 K; worst deviation p 0.33 %, liquid density 0.17 %,
+    // enthalpy of vaporisation 1.82 % (CSD); cp0 0.27 %.
+    {20,
+     {4184.5792, -0.00274041, -5.1935976e-07, 0.16086792, -0.00018339968, -3.2881706e-08, 15.0478,
+      0.28432143, -0.00019571652, 3.3355763e-08},
+    // corresponding states: worst deviation p 0.94 %, liquid density 1.13 %,
+    // enthalpy of vaporisation 1.90 %
+     {40.55, 225.32672, 410.26, 0.23209195, 100.49503, 264.027}, 142.72,
+     {45.2926, 4165.4138, -5.2954897, 1765.898, 187.49, 374.57, 2.0800168, -0.29606306,
+      -0.37155354, 0.39934209, 1, 0.090437389, -0.5206366, -0.36274806, -0.074641906}},
+    // R143A: Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 29 (2000) 521.
+    // fitted over 161.34..318.07 K; worst deviation p 0.42 %, liquid density 0.15 %,
+    // enthalpy of vaporisation 7.30 % (CSD); cp0 0.17 %.
+    {22,
+     {2977.7066, -0.0030355744, -9.0448915e-07, 0.13597481, -0.00017879647, -2.7409056e-08,
+      16.190996, 0.23758494, -8.6314562e-05, -4.8638207e-08},
+    // corresponding states: worst deviation p 0.24 %, liquid density 0.34 %,
+    // enthalpy of vaporisation 1.64 %
+     {37.61, 194.99069, 345.857, 0.26150059, 84.041, 225.909}, 161.34,
+     {43.055194, 3515.553, -5.0746442, 1295.3266, 161.34, 318.07, 2.1189391, -0.33777956,
+      -0.55606072, 0.50490748, 1, -0.052277549, -0.71263288, 0.2921329, -0.29411689}},
+    // R152A: Outcalt and McLinden, J. Phys. Chem. Ref. Data 25 (1996) 605.
+    // fitted over 176.59..352.79 K; worst deviation p 0.43 %, liquid density 0.21 %,
+    // enthalpy of vaporisation 7.45 % (CSD); cp0 0.00 %.
+    {23,
+     {3111.0834, -0.0028020091, -5.6416986e-07, 0.12554498, -0.00015478097, -7.8328187e-10,
+      27.894969, 0.091343769, 0.00020800512, -2.3176935e-07},
+    // corresponding states: worst deviation p 0.15 %, liquid density 0.27 %,
+    // enthalpy of vaporisation 2.26 %
+     {45.2, 179.48649, 386.411, 0.27555353, 66.051, 249.128}, 154.56,
+     {44.458334, 3984.0853, -5.1602364, 1348.3615, 176.59, 352.79, 2.1328705, -0.36403679,
+      -0.69050992, 0.56879022, 1, -0.12638233, -0.80861764, 0.64314876, -0.38610931}},
+    // R218: Lemmon and Span, J. Chem. Eng. Data 51 (2006) 785.
+    // fitted over 157.67..315.00 K; worst deviation p 0.32 %, liquid density 0.15 %,
+    // enthalpy of vaporisation 1.11 % (CSD); cp0 1.19 %.
+    {24,
+     {5167.1063, -0.0031919531, -1.8678658e-06, 0.21553129, -0.00024352366, -2.1786651e-07,
+      9.8820754, 0.66968993, -0.00081274463, 4.1491521e-07},
+    // corresponding states: worst deviation p 0.49 %, liquid density 0.65 %,
+    // enthalpy of vaporisation 3.78 %
+     {26.4, 299.4012, 345.02, 0.31719869, 188.01933, 236.361}, 125.45,
+     {50.307691, 3916.951, -6.1762616, 1843.9985, 157.67, 315, 2.0529529, -0.31587778, -0.57015808,
+      0.6164133, 1, 1.2401856, 0.48389382, -6.9365404, 3.7014998}},
+    // R290: Lemmon, McLinden and Wagner, J. Chem. Eng. Data 54 (2009) 3141.
+    // fitted over 169.04..337.71 K; worst deviation p 0.25 %, liquid density 0.10 %,
+    // enthalpy of vaporisation 1.03 % (CSD); cp0 0.25 %.
+    {25,
+     {3039.7494, -0.0027782397, -7.8709294e-07, 0.14525357, -0.0001950579, -2.1713894e-08,
+      38.616507, -0.0033901372, 0.00055133863, -4.9951705e-07},
+    // corresponding states: worst deviation p 1.36 %, liquid density 1.57 %,
+    // enthalpy of vaporisation 4.22 %
+     {42.512, 200, 369.89, 0.15216323, 44.09562, 231.036}, 85.525,
+     {36.732488, 3267.4196, -4.1526878, 1306.8628, 169.04, 337.71, 1.9638331, -0.33711036,
+      -0.50646713, 0.39417166, 1, 0.093000524, -0.54517329, -0.40108359, 0.080034601}},
+    // RC270: Polt, Platzer and Maurer, Chem. Tech. (Leipzig) 44 (1992) 216, within its range from
+    // 273 K up (--low 0.68); field 5 is the basic table's normal boiling point.
+    // fitted over 276.62..363.65 K; worst deviation p 0.15 %, liquid density 0.07 %,
+    // enthalpy of vaporisation 1.37 % (CSD); cp0 0.48 %.
+    {26,
+     {2507.3616, -0.0024368094, -6.4759284e-07, 0.11586565, -0.00014521153, -5.6834509e-09,
+      -0.20606993, 0.14406791, 0.00023256021, -2.8143737e-07},
+    // corresponding states: worst deviation p 0.45 %, liquid density 0.17 %,
+    // enthalpy of vaporisation 2.40 %
+     {55.797, 162.7893, 398.3, 0.13058598, 42.081, 240.25}, 145.7,
+     {43.50482, 3712.596, -5.1235485, 1467.1661, 276.62, 363.65, 1.9689079, -0.36780863,
+      -0.58711848, 0.52618072, 1, 0.052011459, -0.62965375, -0.21701719, 0.17037938}},
+    // RC318: Platzer, Polt and Maurer, Thermophysical Properties of Refrigerants (1990).
+    // fitted over 233.35..355.22 K; worst deviation p 0.24 %, liquid density 0.09 %,
+    // enthalpy of vaporisation 2.32 % (CSD); cp0 0.00 %.
+    {27,
+     {6477.7444, -0.0028551159, -1.7306718e-06, 0.22821276, -0.0002079747, -2.3346559e-07,
+      24.199485, 0.58072655, -0.00050671326, 1.5448427e-07},
+    // corresponding states: worst deviation p 0.51 %, liquid density 0.33 %,
+    // enthalpy of vaporisation 4.75 %
+     {27.775, 322.64517, 388.38, 0.35535193, 200.0312, 267.175}, 233.35,
+     {53.95908, 4636.8277, -6.5533311, 2007.8501, 233.35, 355.22, 2.1474545, -0.2373708,
+      -0.070461109, 0.15365137, 1, -0.40206665, -1.0826014, 2.0009103, -1.7003281}},
+    // R227EA: Lemmon and Span, J. Chem. Eng. Data 60 (2015) 3745; fitted from 0.5 Tc up (--low
+    // 0.5), as below that the mapped temperature leaves the reference fluid's data.
+    // fitted over 189.14..342.28 K; worst deviation p 0.35 %, liquid density 0.22 %,
+    // enthalpy of vaporisation 0.36 % (CSD); cp0 1.05 %.
+    {28,
+     {5702.1843, -0.0031495818, -1.3544432e-06, 0.20872895, -0.00023446479, -1.3392797e-07,
+      25.104681, 0.46835504, -0.00033186861, 2.6824759e-08},
+    // corresponding states: worst deviation p 0.17 %, liquid density 0.27 %,
+    // enthalpy of vaporisation 2.76 %
+     {29.2524, 286.12303, 374.9, 0.35767914, 170.02886, 256.809}, 146.35,
+     {54.464629, 4490.96, -6.6675269, 1976.5929, 189.14, 342.28, 2.1180831, -0.26804468,
+      -0.24774452, 0.24218199, 1, -0.21794555, -0.8558139, 1.1500479, -1.0373029}},
+    // R236EA: Rui, Pan and Wang, Fluid Phase Equilib. 341 (2013) 78; fitted from 0.55 Tc up (--low
+    // 0.55), where the CSD pressure stays within 1 %.
+    // fitted over 227.52..377.06 K; worst deviation p 0.48 %, liquid density 0.32 %,
+    // enthalpy of vaporisation 0.70 % (CSD); cp0 0.25 %.
+    {29,
+     {6121.4685, -0.0030671345, -8.1507274e-07, 0.1987948, -0.00021889351, -7.1627884e-08,
+      45.941545, 0.30972584, -7.0357845e-05, -1.1507539e-07},
+    // corresponding states: worst deviation p 0.52 %, liquid density 0.47 %,
+    // enthalpy of vaporisation 2.52 %
+     {34.157, 269.09426, 412.44, 0.36822319, 152.0384, 279.322}, 170,
+     {59.515302, 5141.558, -7.3014302, 2296.9417, 227.52, 377.06, 2.1258361, -0.28395784,
+      -0.37653137, 0.4202821, 1, -0.15593188, -0.83017092, 0.86539207, -0.46690968}},
+    // R600: Buecker and Wagner, J. Phys. Chem. Ref. Data 35 (2006) 929.
+    // fitted over 194.28..388.14 K; worst deviation p 0.30 %, liquid density 0.12 %,
+    // enthalpy of vaporisation 0.39 % (CSD); cp0 0.81 %.
+    {31,
+     {4686.8533, -0.0024732166, -7.0898412e-07, 0.18420549, -0.00020671229, -3.6339415e-08,
+      49.783132, 0.038548732, 0.00057287387, -5.0787944e-07},
+    // corresponding states: worst deviation p 0.90 %, liquid density 1.11 %,
+    // enthalpy of vaporisation 3.37 %
+     {37.96, 254.9219, 425.125, 0.20082962, 58.1222, 272.66}, 134.895,
+     {40.734777, 4027.404, -4.6319088, 1948.534, 194.28, 388.14, 2.0320606, -0.29899016,
+      -0.37697006, 0.32491828, 1, 0.094430271, -0.55655715, -0.43782377, 0.13356638}},
+    // R600A: Buecker and Wagner, J. Phys. Chem. Ref. Data 35 (2006) 929.
+    // fitted over 186.37..372.34 K; worst deviation p 0.31 %, liquid density 0.14 %,
+    // enthalpy of vaporisation 0.91 % (CSD); cp0 0.32 %.
+    {32,
+     {4542.3375, -0.0026755982, -5.6774779e-07, 0.1870092, -0.00022666941, -2.5740753e-08,
+      35.789727, 0.10083209, 0.00048960991, -4.7361533e-07},
+    // corresponding states: worst deviation p 1.27 %, liquid density 1.49 %,
+    // enthalpy of vaporisation 3.92 %
+     {36.29, 257.7479, 407.817, 0.1834902, 58.1222, 261.401}, 113.73,
+     {40.742773, 3838.4454, -4.6843849, 1922.6385, 186.37, 372.34, 2.0190935, -0.31075995,
+      -0.42869508, 0.36995328, 1, 0.1040799, -0.52327285, -0.44024324, 0.08133259}},
+    // N-C5: Thol, Uhde, Lemmon and Span, Fluid Phase Equilib. (2019).
+    // fitted over 214.65..428.84 K; worst deviation p 0.32 %, liquid density 0.21 %,
+    // enthalpy of vaporisation 1.02 % (CSD); cp0 1.86 %.
+    {33,
+     {6758.4503, -0.0023586998, -5.6873023e-07, 0.22553363, -0.0002264894, -3.8107792e-08,
+      56.123467, 0.090993053, 0.00056513654, -4.8443633e-07},
+    // corresponding states: worst deviation p 0.54 %, liquid density 0.68 %,
+    // enthalpy of vaporisation 2.67 %
+     {33.6752, 310.98589, 469.7, 0.25105672, 72.14878, 309.209}, 143.47,
+     {45.52554, 4804.4518, -5.23236, 2706.2322, 214.65, 428.84, 2.072696, -0.28936585, -0.36829882,
+      0.35783599, 1, 0.099364235, -0.55399699, -0.44820605, 0.21931097}},
+    // I-C5: Lemmon and Span, J. Chem. Eng. Data 51 (2006) 785.
+    // fitted over 210.38..420.30 K; worst deviation p 0.33 %, liquid density 0.11 %,
+    // enthalpy of vaporisation 0.56 % (CSD); cp0 0.31 %.
+    {34,
+     {6435.9434, -0.002377133, -6.0609256e-07, 0.22476734, -0.00023229966, -4.2099528e-08,
+      12.93487, 0.35855293, 3.2196061e-05, -1.3685074e-07},
+    // corresponding states: worst deviation p 0.80 %, liquid density 1.00 %,
+    // enthalpy of vaporisation 3.19 %
+     {33.78, 305.71691, 460.35, 0.22744933, 72.14878, 300.976}, 112.65,
+     {43.792109, 4567.9644, -5.0166585, 2595.6603, 210.38, 420.3, 1.9916245, -0.34263223,
+      -0.64265006, 0.54714198, 1, 0.10968981, -0.54000631, -0.50477724, 0.22258051}},
+    // R744: Ely, Magee and Haynes, GPA Research Report RR-110 (1987), the MBWR equation of
+    // its own-equation row; cp0 the polynomial of Poling, Prausnitz and O'Connell; field 5 is the
+    // basic table's 217 K: CO2 has no liquid at 101.325 kPa.
+    // fitted over 216.58..279.38 K; worst deviation p 0.10 %, liquid density 0.10 %,
+    // enthalpy of vaporisation 0.77 % (CSD); cp0 0.01 %.
+    {35,
+     {1244.3919, -0.0033509631, -1.8751015e-06, 0.0659526, -9.0868955e-05, -5.8144445e-08,
+      26.130775, 0.023631688, 6.7023352e-05, -7.9727978e-08},
+    // corresponding states: worst deviation p 0.47 %, liquid density 0.23 %,
+    // enthalpy of vaporisation 2.90 %
+     {73.8432, 94.339623, 304.21, 0.22343358, 44.01, 217}, 216.58,
+     {46.8045, 3171.9647, -5.6848203, 535.65761, 216.58, 279.38, 2.0010055, -0.4669488, -1.7919446,
+      2.6633161, 1, 0.10359678, -0.56776088, -0.42483167, 0.40091871}},
 }};
 
 }  // namespace vorcalc::refmix

@@ -110,8 +110,10 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
       {9, true, true, true, true, false, false},      // R32: CSD and ECS records; row 4 without coefficients
       {1, true, true, true, true, false, false},      // R11: fitted CSD and ECS records
       {4, false, false, false, false, false, false},  // R13B1
-      {25, false, false, false, false, false, false}, // R290: row 5 without coefficients
-      {38, false, false, false, false, false, false}, // NH3: its own 44-term equation
+      {23, true, true, true, true, false, false},     // R152A: fitted, no transport data
+      {25, true, true, true, true, false, true},      // R290: fitted; row 5 published
+      {33, true, true, true, true, false, false},     // N-C5: fitted; row 8 empty
+      {38, false, false, true, true, false, false},   // NH3: own equation; ECS for transport
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);

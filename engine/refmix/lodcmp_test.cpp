@@ -83,12 +83,18 @@ TEST_F(Lodcmp, R22SlotFromItsRecord) {
   EXPECT_TRUE(REFMIX.MBWRF.b == REFMIX.MBWR0.b);
 }
 
-TEST_F(Lodcmp, PureR124OfModelKindTwoIsRefusedForItsMissingCoefficients) {
-  place_mixture({15}, kModelCorrespondingStates);
-  EXPECT_FALSE(LODCMP(1, FluidList{15, 0, 0, 0, 0}));
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** LODCMP: NO MBWR DATA FOR FLUID R124 (NUMBER 15)"});
-  EXPECT_EQ(REFMIX.CMP.NFK[0], 0);
-  EXPECT_EQ(REFMIX.MBWR0.Pc, 0);  // nothing loaded
+// Isopentane's own-equation row holds no coefficients: the pure fluid of
+// kind 2 goes through corresponding states on R134A's equation, its shape
+// factors mapping it there.
+TEST_F(Lodcmp, PureFluidWithAnEmptyOwnRowGoesThroughTheReferenceEquation) {
+  ASSERT_TRUE(place_pure_ecs(34));  // the loader, then the density routine's start
+  expect_row1(REFMIX.MBWRF);
+  EXPECT_TRUE(lines().empty());
+  std::int32_t flag = -1;
+  FRSTVP(1, 350.0, flag, 0);
+  EXPECT_NE(REFMIX.ECS.FREF, 1);
+  EXPECT_EQ(REFMIX.ECS.FREF, REFMIX.ECS.FK[0]);
+  EXPECT_EQ(REFMIX.ECS.HREF, REFMIX.ECS.HK[0]);
 }
 
 TEST_F(Lodcmp, PureR125OfModelKindTwoGetsItsOwnEquation) {

@@ -191,9 +191,6 @@ TEST_F(Setmix, RefusesWhatItCannotSetUp) {
       {1, {0}, kModelAmmonia, " *** SETMIX: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
       {2, {18, 4}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R13B1 (NUMBER 4)"},
       {1, {38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
-      // R124 has its CSD and ECS records but no coefficients in its own
-      // equation's row.
-      {1, {15}, kModelCorrespondingStates, " *** SETMIX: NO MBWR DATA FOR FLUID R124 (NUMBER 15)"},
       {2, {38, 38}, kModelAmmonia,
        " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"},
       {1, {7}, kModelAmmonia,
@@ -269,17 +266,19 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 
 // Every fluid with every model kind: what the tables support sets up and
 // has a saturation pressure at 0.8 Tc; everything else is refused by name.
-// Supported today: the CSD records of R11 .. R141B except R13B1, R123A
-// and R134, with their ECS and ideal-gas data; ammonia's own equation.
-// A pure fluid of kind 2 whose own equation's row has no coefficients
-// (R124, R32) is refused for that row.
+// Supported today: the fluids with CSD records, each with its ECS and
+// ideal-gas data; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  const std::set<std::int32_t> csd = {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18, 19};
-  const std::set<std::int32_t> own_row_empty = {9, 15};
+  // The fluids whose CSD and corresponding-states records the tables hold
+  // (published or fitted); R32, R124, N-C5 and I-C5 of kind 2, whose own
+  // MBWR rows are still empty, go through R134A's equation.
+  const std::set<std::int32_t> records = {1,  2,  3,  5,  6,  7,  8,  9,  10, 11,
+                                          12, 13, 15, 16, 18, 19, 20, 22, 23, 24,
+                                          25, 26, 27, 28, 29, 31, 32, 33, 34, 35};
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
-      case kModelCsd: return csd.contains(n);
-      case kModelCorrespondingStates: return csd.contains(n) && !own_row_empty.contains(n);
+      case kModelCsd:
+      case kModelCorrespondingStates: return records.contains(n);
       default: return n == 38;
     }
   };
@@ -289,7 +288,10 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       SCOPED_TRACE(std::to_string(n) + " kind " + std::to_string(kind));
       SetUp();
       const std::string name(kFluidNames[n].short_name.trim());
-      const std::int32_t ierr = pure(n, kind, kReferenceBoiling);
+      // Carbon dioxide has no liquid at 101.325 kPa: its own equation's search
+      // for a normal boiling point runs below the triple point, so it is
+      // referred to 273.15 K.
+      const std::int32_t ierr = pure(n, kind, n == 35 ? kReference273 : kReferenceBoiling);
       if (supported(n, kind)) {
         ++set_up;
         ASSERT_EQ(ierr, kSetupDone);
@@ -303,18 +305,16 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
         continue;
       }
       EXPECT_EQ(ierr, kSetupRefused);
-      const std::string part =
-          kind == kModelCorrespondingStates && own_row_empty.contains(n) ? "MBWR" : "CSD";
       const std::string line =
           kind == kModelAmmonia
               ? " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"
-              : " *** SETMIX: NO " + part + " DATA FOR FLUID " + name + " (NUMBER " +
+              : " *** SETMIX: NO CSD DATA FOR FLUID " + name + " (NUMBER " +
                     std::to_string(n) + ")";
       EXPECT_EQ(lines(), std::vector<std::string>{line});
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 31);
+  EXPECT_EQ(set_up, 61);
 }
 
 // The transport step of the set-up runs when every component has the data

@@ -109,6 +109,46 @@ TEST_F(Transport, R22LiquidMeetsItsOwnCorrelation) {
   EXPECT_GT(r.tcx, 0);
 }
 
+// Ammonia, computed on its own equation, takes its transport properties from
+// its corresponding-states record. Published saturated-ammonia table
+// (Thermal-FluidsPedia, "Thermophysical Properties: Ammonia"):
+//   T K   p MPa    liquid eta uPa s, lambda W/(m K)   vapour eta, lambda
+//   250   0.16496  245    0.592                         9.54   0.0199
+//   300   1.0614   141.0  0.477                         11.45  0.0277
+//   350   3.8641   83.2   0.361                         13.74  0.0467
+// The viscosities are held within 3 % (the vapour at 350 K, where the dense
+// term of the reference fluid carries more of it, within 4.5 %); the
+// record's own liquid correlations within 2 %. The conductivity is not held
+// to the table: the corresponding-states liquid comes out 5 to 15 % low and
+// the dilute gas, whose internal part the generalised Eucken factor gives,
+// 20 to 40 % high below 300 K (ammonia's internal energy exchange is far
+// from that factor); only the order of the phases is checked.
+TEST_F(Transport, AmmoniaAgainstThePublishedTable) {
+  place_mixture({38}, kModelAmmonia);
+  std::int32_t ierr = -1;
+  TRNSET({1}, FluidList{38, 0, 0, 0, 0}, ierr);
+  ASSERT_EQ(ierr, 0);
+  struct Case {
+    double t, p;  // K, kPa
+    double eta_l, lam_l, eta_v, vapour_tol;
+  };
+  const Case cases[] = {{250, 164.96, 2450, 0.592, 95.4, 0.03},
+                        {300, 1061.4, 1410, 0.477, 114.5, 0.03},
+                        {350, 3864.1, 832, 0.361, 137.4, 0.045}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    const Result liquid = at(1.01 * c.p, c.t, {1}, 1), vapour = at(0.99 * c.p, c.t, {1}, 2);
+    EXPECT_NEAR(liquid.eta, c.eta_l, 0.03 * c.eta_l);
+    EXPECT_NEAR(vapour.eta, c.eta_v, c.vapour_tol * c.eta_v);
+    EXPECT_GT(liquid.tcx, 5 * vapour.tcx);
+    std::int32_t flag = -1;
+    EXPECT_NEAR(ETALK(1, c.t, flag), c.eta_l, 0.02 * c.eta_l);
+    EXPECT_EQ(flag, 0);
+    EXPECT_NEAR(LAMLK(1, c.t, flag), 1000 * c.lam_l, 0.02 * 1000 * c.lam_l);
+  }
+  EXPECT_TRUE(lines().empty());
+}
+
 TEST_F(Transport, BinaryGivesFiniteValues) {
   const Composition x{0.5, 0.5};
   ASSERT_EQ(set_up({7, 18}, x), 0);
