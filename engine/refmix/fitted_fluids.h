@@ -7,10 +7,11 @@
 // the ideal-gas part of the equation), and the corresponding-states record's
 // critical constants, acentric factor, normal boiling point, triple point
 // and shape-factor coefficients (vapour-pressure and liquid-density equations
-// and the coefficients of theta and phi fitted to the exact conformal shape
-// factors at saturation, R134A the reference fluid). The deviations are the
-// worst of the fitted range; the CSD enthalpy of vaporisation of a polar
-// fluid misses most near its critical point, where the CSD vapour is too thin.
+// and the coefficients of theta and phi fitted to the pressure, liquid
+// density and enthalpy of vaporisation that the mapping onto R134A gives
+// between 0.5 and 0.88 Tc). The deviations are the worst of the fitted
+// range; the CSD enthalpy of vaporisation of a polar fluid misses most near
+// its critical point, where the CSD vapour is too thin.
 #pragma once
 
 #include <array>

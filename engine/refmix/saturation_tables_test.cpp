@@ -12,9 +12,9 @@
 //   the exact conformal factors to about 1 % in pressure and 1.2 % in liquid
 //   density, and the enthalpy of vaporisation near 0.85 Tc to 3 or 4 %
 //   (R14 and R32: 5 %): held to 1.1 %, 1.25 % and 4 % (R14 5.5 %, R32
-//   5 %; the fluids from R142B on, whose rows came later, to 1 %, 1 % and
-//   what each row names). R32 and R124 are mapped so as pure fluids of kind 2 because their
-//   own MBWR rows are still empty.
+//   5 %; the fluids from R142B on to 1 %, 1 % and what each row names).
+//   R32 and R124 are mapped so as pure fluids of kind 2 because their own
+//   MBWR rows are still empty.
 // - On the CSD equation the vapour of a polar or small fluid is too thin
 //   near the critical point, whatever a(T) and b(T): at 0.85 Tc the
 //   enthalpy of vaporisation of R14 is 3 % low, of R114 and R115 2.2 % and

@@ -61,7 +61,7 @@ TEST_F(Transport, R134aAgreesWithPublishedTables) {
 }
 
 // Fluids with published transport data beside their fitted records, on
-// the CSD set-up (R32 has no own equation to set up on), against the
+// the CSD set-up (R32's own MBWR row is empty), against the
 // published correlations of Perry's Chemical Engineers' Handbook, 8th ed.
 // (2008), Tables 2-312 to 2-315 (DIPPR), in uPa s and mW/(m K):
 //   R32 saturated liquid, 0 C (813.1 kPa):  151.31, 149.88
