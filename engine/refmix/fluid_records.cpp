@@ -1,18 +1,22 @@
 // The fluids' CSD and corresponding-states records and which parts of
 // them the tables hold.
 //
-// Held today: the CSD records of R22, R32 and R134A (R32's without its
-// ideal-gas polynomial, which no published CSD table at hand gives: its
-// caloric terms would be zero, so the set-up refuses it); R22's complete ECS
-// record; for R134A, the reference fluid, its constants from its own
-// equation's row (critical point, acentric factor, molar mass, triple
-// point), its normal boiling point and its Lennard-Jones values. The
-// ideal-gas part of R22 and R134A is their CSD ideal-gas polynomial
+// Held today: the published CSD records of R22 and R134A; R22's complete
+// published ECS record; for R134A, the reference fluid, its constants from
+// its own equation's row (critical point, acentric factor, molar mass,
+// triple point), its normal boiling point and its Lennard-Jones values; the
+// records we fitted to the reference equations of the fluids of
+// fitted_fluids.h (CSD and ECS; R32 keeps its published a(T) and b(T)),
+// with the published transport data at hand for some of them (liquid
+// correlations of R14 and R32, Lennard-Jones values of nine); and ammonia's
+// ECS record, which serves its transport properties only. The ideal-gas
+// part of every ECS record but ammonia's is its CSD ideal-gas polynomial
 // converted to cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every
 // fluid carries its class for the pair-factor tables. Anything else is
 // missing, and stays so until published data are admitted.
 #include <array>
 
+#include "engine/refmix/fitted_fluids.h"
 #include "engine/refmix/fluid_tables.h"
 #include "platform/runtime/numeric.h"
 #include "engine/base/marker.h"
@@ -24,14 +28,11 @@ namespace {
 using corvane::runtime::f32;
 
 constexpr std::int32_t kR22 = 7;
-constexpr std::int32_t kR32 = 9;
+constexpr std::int32_t kAmmonia = 38;
 
 constexpr CsdRecord kCsdR22 = {2624.6155, -0.0026730483, -1.3323785e-6,
                                0.11739546, -0.00014027169, -5.2160854e-8,
                                21.9839, 0.1277439, -4.788723e-5, 0};
-constexpr CsdRecord kCsdR32 = {1662.2699, -0.0021975227, -1.889027e-6,
-                               0.077987924, -7.5238102e-5, -5.301071e-8,
-                               kNotGiven, kNotGiven, kNotGiven, kNotGiven};
 constexpr CsdRecord kCsdR134A = {3582.1714, -0.0028111362, -1.4467888e-6,
                                  0.14175031, -0.0001627631, -6.2893264e-8,
                                  19.4006, 0.258531, -0.000129665, 0};
@@ -98,11 +99,105 @@ constexpr EcsRecord record_r134a() {
   return r;
 }
 
+// Published transport data of fluids whose other records we fitted: the
+// liquid viscosity and conductivity correlations (the DIPPR forms of the
+// record, Pa s and W/(m K), with their ranges) and the Lennard-Jones
+// diameter and energy of the dilute gas. A value not given stays the
+// marker: the transport model then estimates the Lennard-Jones values from
+// the shape factors and goes without the correlation.
+struct TransportData {
+  std::int32_t fluid;
+  std::array<double, 7> viscosity;     // ECS fields 35..41
+  std::array<double, 7> conductivity;  // ECS fields 42..48
+  double sigma, epsilon;               // ECS fields 51, 52: Angstrom, K
+};
+constexpr std::array<double, 7> kNoCorrelation = {kNotGiven, kNotGiven, kNotGiven, kNotGiven,
+                                                  kNotGiven, kNotGiven, kNotGiven};
+// Correlations: Perry's Chemical Engineers' Handbook, 8th ed. (2008),
+// Tables 2-313 (viscosity of liquids) and 2-315 (thermal conductivity of
+// liquids). Lennard-Jones values: Huber, Laesecke and Perkins, Ind. Eng.
+// Chem. Res. 42 (2003) 3163 (R13, R14, R32, R115, R124, R125, R141B), and
+// Klein, McLinden and Laesecke, Int. J. Refrig. 20 (1997) 208 (R11, R12).
+// Ammonia's liquid-viscosity correlation (200 to 380 K, within 1.1 %) and
+// Lennard-Jones values (to the vapour viscosities at 200 to 260 K, within
+// 0.1 %) are our fit (tools/refmix-fit, tools/refmix-data/NH3.txt) to the
+// saturated-ammonia table of Thermal-FluidsPedia, "Thermophysical
+// Properties: Ammonia"; its liquid conductivity is Perry's, Table 2-315.
+constexpr std::array<TransportData, 10> kTransportData = {{
+    {1, kNoCorrelation, kNoCorrelation, 5.447, 363.609},    // R11
+    {2, kNoCorrelation, kNoCorrelation, 5.186, 297.24},     // R12
+    {3, kNoCorrelation, kNoCorrelation, 4.971, 204.0},      // R13
+    {5, {-9.9212, 300.5, 0, 0, 0, 89.56, 145.1},
+     {0.20771, -0.00078883, 0, 0, 0, 89.56, 145.1}, 4.543, 164.44},  // R14
+    {9, {-17.723, 850.2, 1.0601, -1.1719e-18, 7, 137, 343.15},
+     {0.37296, -0.00088707, 2.5762e-7, 0, 0, 136.95, 302.56}, 4.098, 289.65},  // R32
+    {12, kNoCorrelation, kNoCorrelation, 5.876, 201.9},     // R115
+    {15, kNoCorrelation, kNoCorrelation, 5.501, 275.8},     // R124
+    {16, kNoCorrelation, kNoCorrelation, 5.19, 249},        // R125
+    {19, kNoCorrelation, kNoCorrelation, 5.493, 370.44},    // R141B
+    {kAmmonia, {27.957963, -819.10606, -5.9768363, 0, 0, 200, 380},
+     {1.169, -0.002314, 0, 0, 0, 195.41, 400.05}, 2.947873, 422.92066},  // NH3
+}};
+
+constexpr void put_transport(EcsRecord& r, const TransportData& t) {
+  for (int k = 0; k < 7; ++k) {
+    r[ecs::kViscosity + k] = f32(t.viscosity[k]);
+    r[ecs::kConductivity + k] = f32(t.conductivity[k]);
+  }
+  r[ecs::kSigma] = f32(t.sigma);
+  r[ecs::kEpsilon] = f32(t.epsilon);
+}
+
+constexpr EcsRecord record_fitted(const FittedFluid& f) {
+  EcsRecord r = bare_record(f.fluid);
+  for (int k = 0; k < 6; ++k) r[k] = f32(f.head[k]);
+  r[ecs::kTriple] = f32(f.triple);
+  put_ideal_gas(r, f.csd);
+  for (int k = 0; k < 15; ++k) r[ecs::kShape + k] = f32(f.shape[k]);
+  return r;
+}
+
+constexpr const FittedFluid* fitted_fluid(std::int32_t fluid) {
+  for (const FittedFluid& f : kFittedFluids) {
+    if (f.fluid == fluid) return &f;
+  }
+  return nullptr;
+}
+
+// Ammonia computes its states on its own equation; its ECS record serves
+// the transport routines, whose data stand in kTransportData. Fields 0..5,
+// the triple point and the shape factors are our fit (tools/refmix-fit,
+// tools/refmix-data/NH3.txt, 200 to 370 K, onto R134A) to the
+// saturated-ammonia table of Thermal-FluidsPedia, "Thermophysical
+// Properties: Ammonia". The ideal-gas heat capacity is the polynomial of
+// Poling, Prausnitz and O'Connell, "The Properties of Gases and Liquids",
+// 5th ed. (2001), Appendix A, cp0/R = 4.238 - 4.215e-3 T + 2.041e-5 T^2 -
+// 2.126e-8 T^3 + 0.761e-11 T^4, times the library's gas constant in
+// calories, 1.98716.
+constexpr EcsRecord record_nh3() {
+  EcsRecord r = bare_record(kAmmonia);
+  const std::array<double, 6> head = {113.332, 72.500018, 405.4, 0.25627248, 17.03, 239.82};
+  for (int f = 0; f < 6; ++f) r[f] = f32(head[f]);
+  r[ecs::kTriple] = f32(195.495);
+  const std::array<double, 7> cp_by_r = {4.238, -4.215e-3, 2.041e-5, -2.126e-8, 0.761e-11, 0, 0};
+  for (int k = 0; k < 7; ++k) r[ecs::kCp0 + k] = f32(cp_by_r[k] * 1.98716);
+  r[ecs::kHf0] = 0;
+  r[ecs::kSf0] = 0;
+  const std::array<double, 15> shape = {38.861514, 3863.1699, -4.1511606, 467.86309, 200,
+                                        370, 2.1011775, -0.47032739, -1.0787319, 0.67937206,
+                                        1, -0.1854617, -0.85099084, 0.9709214, -0.57399324};
+  for (int k = 0; k < 15; ++k) r[ecs::kShape + k] = f32(shape[k]);
+  return r;
+}
+
 constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   std::array<EcsRecord, NFLUID + 1> all{};
   for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
+  for (const FittedFluid& f : kFittedFluids) all[f.fluid] = record_fitted(f);
   all[kR22] = record_r22();
   all[kReferenceFluid] = record_r134a();
+  all[kAmmonia] = record_nh3();
+  for (const TransportData& t : kTransportData) put_transport(all[t.fluid], t);
   return all;
 }
 constexpr std::array<EcsRecord, NFLUID + 1> kEcsRecords = make_records();
@@ -119,9 +214,11 @@ bool all_given(const EcsRecord& r, int first, int count) {
 const CsdRecord* csd_record(std::int32_t fluid) {
   switch (fluid) {
     case kR22: return &kCsdR22;
-    case kR32: return &kCsdR32;
     case kReferenceFluid: return &kCsdR134A;
-    default: return nullptr;
+    default: {
+      const FittedFluid* f = fitted_fluid(fluid);
+      return f != nullptr ? &f->csd : nullptr;
+    }
   }
 }
 

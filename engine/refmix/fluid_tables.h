@@ -112,6 +112,10 @@ extern const std::array<BasicFluid, NFLUID + 1> kBasicTable;
 const CsdRecord* csd_record(std::int32_t fluid);  // nullptr: no CSD record
 const EcsRecord& ecs_record(std::int32_t fluid);
 std::int32_t own_equation_row(std::int32_t fluid);
+// A pure fluid of model kind 2 is computed on its own MBWR equation when
+// its row (2 or more) holds the coefficients; a fluid whose row is still
+// empty goes through corresponding states on R134A's equation instead.
+bool has_own_equation(std::int32_t fluid);
 const OwnEquationRow& own_equation(std::int32_t row);  // row 1..kOwnEquationRows
 bool has_data(std::int32_t fluid, RecordPart part);
 

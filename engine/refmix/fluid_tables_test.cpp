@@ -107,10 +107,13 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
   const Case cases[] = {
       {7, true, true, true, true, true, false},       // R22: CSD and complete ECS record, no own equation
       {18, true, true, true, true, false, true},      // R134A: the reference, MBWR row 1
-      {9, true, false, false, false, false, false},   // R32: CSD a and b only; row 4 without coefficients
-      {1, false, false, false, false, false, false},  // R11
-      {25, false, false, false, false, false, false}, // R290: row 5 without coefficients
-      {38, false, false, false, false, false, false}, // NH3: its own 44-term equation
+      {9, true, true, true, true, false, false},      // R32: CSD and ECS records; row 4 without coefficients
+      {1, true, true, true, true, false, false},      // R11: fitted CSD and ECS records
+      {4, false, false, false, false, false, false},  // R13B1
+      {23, true, true, true, true, false, false},     // R152A: fitted, no transport data
+      {25, true, true, true, true, false, true},      // R290: fitted; row 5 published
+      {33, true, true, true, true, false, false},     // N-C5: fitted; row 8 empty
+      {38, false, false, true, true, false, false},   // NH3: own equation; ECS for transport
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -132,6 +135,7 @@ TEST(FluidTables, OwnEquationRowsOfTheFluids) {
       {18, 1, 40.56, 5.0308, 374.179, 0.003935, 15.609, 169.853, 102.03},
       {13, 2, 36.68, 3.5964, 456.831, 8e-5, 11.6, 166, 152.93},
       {9, 4, 57.91, 8.1245, 351.36, 0.0005, 28, 136.34, 52.024},
+      {16, 10, 36.29, 4.75996, 339.33, 0.0025, 14.5, 171.52, 120.02},  // its fit's rhoc
       {33, 8, 33.643, 3.215, 469.69, 8.63e-7, 10.5456, 143.47, 72.151},
       {35, 11, 73.8432, 10.6, 304.21, 5.184, 26.78, 216.58, 44.01},
   };
@@ -153,7 +157,15 @@ TEST(FluidTables, OwnEquationRowsOfTheFluids) {
   EXPECT_EQ(own_equation(1).b[0], 0.096520936222);
   EXPECT_EQ(own_equation(1).b[22], 1019733382.3);
   EXPECT_EQ(own_equation(1).b[31], 2.2623838566);
+  // Published coefficient sets, first and last: R123 (Younglove and
+  // McLinden 1994), R125 (Outcalt and McLinden 1995); R124's and R32's
+  // rows have none.
+  EXPECT_EQ(own_equation(2).b[0], -0.657453133659e-2);
+  EXPECT_EQ(own_equation(2).b[31], -0.257510383240e3);
   EXPECT_FALSE(ISDEF(own_equation(4).b[0]));
+  EXPECT_EQ(own_equation(10).b[0], -0.523369607050e-1);
+  EXPECT_EQ(own_equation(10).b[31], -0.491511706857e2);
+  EXPECT_FALSE(ISDEF(own_equation(3).b[0]));
 }
 
 TEST(FluidTables, ClassesForThePairFactorTables) {

@@ -13,7 +13,7 @@ namespace {
 
 class Interaction : public RefmixTest {};
 
-constexpr std::int32_t kR11 = 1, kR21 = 6, kR22 = 7, kR32 = 9, kR114 = 11, kR125 = 16,
+constexpr std::int32_t kR13B1 = 4, kR134 = 17, kR22 = 7, kR32 = 9, kR114 = 11, kR125 = 16,
                        kR134A = 18, kR152A = 23, kR236EA = 29, kNH3 = 38;
 
 TEST_F(Interaction, KijestHandsOutFittedPairsAndEstimates) {
@@ -74,7 +74,7 @@ TEST_F(Interaction, KijtabIsKijestsTableOfAllPairs) {
   // An estimate is kept 10 below its value; one that lacks a CSD record
   // is the marker.
   EXPECT_NEAR(t0(kR22, kR32), 0.013177636477550804 - 10, 1e-12);
-  EXPECT_FALSE(ISDEF(t0(kR11, kR21)));
+  EXPECT_FALSE(ISDEF(t0(kR13B1, kR134)));
   // Every estimate visits its pair slots; the last pair is 38 with itself.
   EXPECT_EQ(REFMIX.SETUP.pair_slot[0].fluid, kNH3);
   EXPECT_EQ(REFMIX.SETUP.pair_slot[1].fluid, kNH3);
@@ -83,16 +83,16 @@ TEST_F(Interaction, KijtabIsKijestsTableOfAllPairs) {
 TEST_F(Interaction, PairsWithoutCsdRecordsAreRefusedByName) {
   REFMIX.SETUP.NC = 2;
   PairTable f0{}, f1{};
-  KIJEST(FluidList{kR11, kR21, 0, 0, 0}, f0, f1);
+  KIJEST(FluidList{kR13B1, kR134, 0, 0, 0}, f0, f1);
   EXPECT_FALSE(ISDEF(f0(1, 2)));
   EXPECT_FALSE(ISDEF(f0(2, 1)));
   EXPECT_EQ(f0(1, 1), 0);
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** KIJEST: NO CSD DATA FOR FLUID R11 (NUMBER 1)"});
+  EXPECT_EQ(lines(), std::vector<std::string>{" *** KIJEST: NO CSD DATA FOR FLUID R13B1 (NUMBER 4)"});
 
   double f = 1.5;
-  KIJPAR(kR22, kR21, f);
+  KIJPAR(kR22, kR134, f);
   EXPECT_EQ(f, 1.5);
-  EXPECT_EQ(lines().back(), " *** KIJPAR: NO CSD DATA FOR FLUID R21 (NUMBER 6)");
+  EXPECT_EQ(lines().back(), " *** KIJPAR: NO CSD DATA FOR FLUID R134 (NUMBER 17)");
 }
 
 TEST_F(Interaction, FluidNumbersOutsideTheTableAreRefused) {

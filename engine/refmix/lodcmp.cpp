@@ -65,12 +65,10 @@ bool LODCMP(const std::int32_t& I, const FluidList& NF) {
   }
   const std::int32_t fluid = NF[I - 1];
   if (!check_fluid_number("LODCMP", fluid)) return false;
-  // A pure fluid of model kind 2 is computed on its own equation where it
-  // has one; without its coefficients there is nothing to compute it on.
-  const std::int32_t row = own_equation_row(fluid);
+  // A pure fluid of model kind 2 is computed on its own equation where the
+  // tables hold one.
   const bool own_block = REFMIX.SETUP.model_kind == kModelCorrespondingStates &&
-                         REFMIX.SETUP.NC == 1 && row >= 2;
-  if (own_block && !check_data("LODCMP", RecordPart::OwnMbwr, fluid)) return false;
+                         REFMIX.SETUP.NC == 1 && has_own_equation(fluid);
 
   const OwnEquationRow& reference = own_equation(1);
   MbwrBlock& m0 = REFMIX.MBWR0;
@@ -89,7 +87,7 @@ bool LODCMP(const std::int32_t& I, const FluidList& NF) {
   // The molar mass of the block stays the reference fluid's.
   if (own_block) {
     MbwrBlock& mf = REFMIX.MBWRF;
-    load_row(mf, own_equation(row));
+    load_row(mf, own_equation(own_equation_row(fluid)));
     mf.Zc = mf.Pc / (mf.Rm * mf.Tc * mf.rhoc);
   }
 

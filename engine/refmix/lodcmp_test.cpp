@@ -83,12 +83,29 @@ TEST_F(Lodcmp, R22SlotFromItsRecord) {
   EXPECT_TRUE(REFMIX.MBWRF.b == REFMIX.MBWR0.b);
 }
 
-TEST_F(Lodcmp, PureR32OfModelKindTwoIsRefusedForItsMissingCoefficients) {
-  place_mixture({9}, kModelCorrespondingStates);
-  EXPECT_FALSE(LODCMP(1, FluidList{9, 0, 0, 0, 0}));
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** LODCMP: NO MBWR DATA FOR FLUID R32 (NUMBER 9)"});
-  EXPECT_EQ(REFMIX.CMP.NFK[0], 0);
-  EXPECT_EQ(REFMIX.MBWR0.Pc, 0);  // nothing loaded
+// Isopentane's own-equation row holds no coefficients: the pure fluid of
+// kind 2 goes through corresponding states on R134A's equation, its shape
+// factors mapping it there.
+TEST_F(Lodcmp, PureFluidWithAnEmptyOwnRowGoesThroughTheReferenceEquation) {
+  ASSERT_TRUE(place_pure_ecs(34));  // the loader, then the density routine's start
+  expect_row1(REFMIX.MBWRF);
+  EXPECT_TRUE(lines().empty());
+  std::int32_t flag = -1;
+  FRSTVP(1, 350.0, flag, 0);
+  EXPECT_NE(REFMIX.ECS.FREF, 1);
+  EXPECT_EQ(REFMIX.ECS.FREF, REFMIX.ECS.FK[0]);
+  EXPECT_EQ(REFMIX.ECS.HREF, REFMIX.ECS.HK[0]);
+}
+
+TEST_F(Lodcmp, PureR125OfModelKindTwoGetsItsOwnEquation) {
+  place_mixture({16}, kModelCorrespondingStates);
+  ASSERT_TRUE(LODCMP(1, FluidList{16, 0, 0, 0, 0}));
+  expect_row1(REFMIX.MBWR0);
+  EXPECT_TRUE(REFMIX.MBWRF.b == own_equation(10).b);
+  EXPECT_EQ(REFMIX.MBWRF.Pc, 36.29);
+  EXPECT_EQ(REFMIX.MBWRF.rhoc, 4.75996);
+  EXPECT_EQ(REFMIX.MBWRF.Tc, 339.33);
+  EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(Lodcmp, R32InABinaryLeavesTheReferenceBlock) {
@@ -97,11 +114,12 @@ TEST_F(Lodcmp, R32InABinaryLeavesTheReferenceBlock) {
   ASSERT_TRUE(LODCMP(1, nf));
   expect_row1(REFMIX.MBWRF);
   EXPECT_TRUE(lines().empty());
-  // R32's corresponding-states values are not in the tables: they stay
-  // the marker, and nothing derived from them pretends otherwise.
-  EXPECT_FALSE(ISDEF(REFMIX.CMP.TCK[0]));
-  EXPECT_FALSE(ISDEF(REFMIX.CMP.ZCK[0]));
-  EXPECT_FALSE(REFMIX.CMP.LJOK[0]);
+  // R32's corresponding-states values (its fitted record) are loaded, with
+  // its published Lennard-Jones values.
+  EXPECT_NEAR(REFMIX.CMP.TCK[0], 351.255, 1e-4);
+  EXPECT_NEAR(REFMIX.CMP.ZCK[0], 57.82 / (8.15008 * 0.0831434 * 351.255), 1e-6);
+  EXPECT_TRUE(REFMIX.CMP.LJOK[0]);
+  EXPECT_EQ(REFMIX.CMP.SIGK[0], f32(4.098));
   EXPECT_EQ(REFMIX.CMP.KCLSK[0], 11);
 }
 

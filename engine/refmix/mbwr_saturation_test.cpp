@@ -60,6 +60,62 @@ TEST_F(MbwrSaturation, R134aAgainstPublishedTables) {
   EXPECT_TRUE(lines().empty());
 }
 
+// The published coefficient sets of the own-equation rows, loaded as the
+// loader loads a pure fluid of model kind 2: each gives its row's critical
+// pressure at the row's critical point with a vanishing slope (a misread
+// coefficient shows there first), boils at the basic table's normal boiling
+// point (isobutane's 1987 equation 0.17 K above it: held to 1 % in pressure,
+// 0.3 K), and R744 meets the saturation table of the Ohio University
+// thermodynamics property tables (R744, temperature table: -20 C 1.9696 MPa,
+// vf 0.000969 m3/kg, hfg 282.44 kJ/kg; 0 C 3.4851 MPa, 0.001078, 230.89).
+TEST(OwnEquationRows, PublishedSetsMeetTheirConstantsAndTables) {
+  struct Point {
+    double T, p_kpa, p_tol, rho_l, latent;  // K, kPa, share, kg/m3, kJ/kg; 0 where not given
+  };
+  struct Case {
+    std::int32_t fluid;
+    std::vector<Point> points;
+  };
+  const Case cases[] = {
+      {25, {{231.068, 101.325, 0.005, 0, 0}}},
+      {31, {{272.61, 101.325, 0.005, 0, 0}}},
+      {32, {{261.39, 101.325, 0.01, 0, 0}}},
+      {35,
+       {{253.15, 1969.6, 0.005, 1 / 0.000969, 282.44},
+        {273.15, 3485.1, 0.005, 1 / 0.001078, 230.89}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fluid);
+    REFMIX = RefmixState{};
+    place_mixture({c.fluid}, kModelCorrespondingStates);
+    ASSERT_TRUE(LODCMP(1, FluidList{c.fluid, 0, 0, 0, 0}));
+    REFMIX.ECS.FREF = REFMIX.ECS.HREF = 1;
+    const MbwrBlock& m = REFMIX.MBWRF;
+    const OwnEquationRow& row = own_equation(own_equation_row(c.fluid));
+    ASSERT_EQ(m.Tc, row.Tc);
+    double p = 0, dp = 0, g = 0;
+    MBWROW(p, m.rhoc, m.Tc, dp, g);
+    EXPECT_NEAR(p, m.Pc, 2e-4 * m.Pc);
+    EXPECT_NEAR(dp, 0, 1e-3 * m.Pc / m.rhoc);
+
+    double ps = 0, rl = 0, rv = 0;
+    SATF(0.0, ps, rl, rv);
+    const double M = kBasicTable[c.fluid].M;
+    for (const Point& pt : c.points) {
+      SCOPED_TRACE(pt.T);
+      SATF(pt.T, ps, rl, rv);
+      EXPECT_NEAR(ps * 100, pt.p_kpa, pt.p_tol * pt.p_kpa);
+      if (pt.rho_l == 0) continue;
+      EXPECT_NEAR(rl * M, pt.rho_l, 0.01 * pt.rho_l);
+      MBWREF(rv, pt.T);
+      const double hv = REFMIX.MBWR.HRESX;
+      MBWREF(rl, pt.T);
+      const double hl = REFMIX.MBWR.HRESX;
+      EXPECT_NEAR(RGAS * pt.T * (hv - hl) / M, pt.latent, 0.02 * pt.latent);
+    }
+  }
+}
+
 TEST_F(MbwrSaturation, CriticalPointAndBelowZero) {
   const MbwrBlock& m = REFMIX.MBWR0;
   double ps = -1, rl = -1, rv = -1;

@@ -91,8 +91,8 @@ TEST_F(MixtureFunctions, Cp0mixOfLoadedComponents) {
 }
 
 TEST_F(MixtureFunctions, Cp0mixRefusesAComponentWithoutIdealGasData) {
-  place_mixture({18, 9});
-  const FluidList nf{18, 9, 0, 0, 0};
+  place_mixture({18, 4});
+  const FluidList nf{18, 4, 0, 0, 0};
   ASSERT_TRUE(LODCMP(1, nf));
   ASSERT_TRUE(LODCMP(2, nf));
   double h = 7, s = 7, cp = 7;
@@ -100,7 +100,7 @@ TEST_F(MixtureFunctions, Cp0mixRefusesAComponentWithoutIdealGasData) {
   EXPECT_EQ(h, 7);
   EXPECT_EQ(s, 7);
   EXPECT_EQ(cp, 7);
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** CP0MIX: NO IDEAL-GAS DATA FOR FLUID R32 (NUMBER 9)"});
+  EXPECT_EQ(lines(), std::vector<std::string>{" *** CP0MIX: NO IDEAL-GAS DATA FOR FLUID R13B1 (NUMBER 4)"});
 }
 
 }  // namespace

@@ -21,9 +21,15 @@ constexpr CollisionIntegral kOmega11{1.06036, 0.1561, 0.193, 0.47635,
 constexpr CollisionIntegral kOmega22{1.16145, 0.14874, 0.52487, 0.7732,
                                      2.16178, 2.43787, 0, 0};
 
-constexpr std::array<double, 7> kEtaDense{-7.065389653,    -966.71052459, 12.060413171,
-                                          -0.030998905929, 5946.7727221,  72.269897516,
-                                          180.09853195};
+// The dense-fluid viscosity term is our fit (tools/refmix-fit
+// --dense-viscosity) to the R134a viscosity correlation of Huber, Laesecke
+// and Perkins, Ind. Eng. Chem. Res. 42 (2003) 3163, less the dilute-gas
+// term below: within 3 % on the saturated liquid from 170 to 363 K. The
+// coefficients held before put R134a's liquid 7 to 14 % and its dense gas up
+// to 30 % above that correlation.
+constexpr std::array<double, 7> kEtaDense{-22.458908347,  3685.0863462, 21.342688984,
+                                          -0.15713825507, -44777.762985, 31.316046091,
+                                          31501.945268};
 constexpr std::array<double, 6> kLamDense{-1.568403, 16.7153,  -12.56456,
                                           3.371808,  2.982238, -1.180252};
 constexpr std::array<double, 3> kLamDilute{-0.024177, 0.00017664, -1.6469e-7};

@@ -78,7 +78,6 @@ bool data_present(std::int32_t kind, std::int32_t nc, const FluidList& list) {
         !check_data("SETMIX", RecordPart::IdealGas, n)) {
       return false;
     }
-    if (own_equation_row(n) >= 2 && !check_data("SETMIX", RecordPart::OwnMbwr, n)) return false;
   }
   return true;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/refmix/bubble_dew.h"
@@ -188,13 +189,8 @@ TEST_F(Setmix, RefusesWhatItCannotSetUp) {
       {6, {7, 18, 9, 7, 18}, kModelCsd, " *** SETMIX: NO MIXTURE OF 6 COMPONENTS (1 TO 5)"},
       {2, {7, 39}, kModelCsd, " *** SETMIX: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
       {1, {0}, kModelAmmonia, " *** SETMIX: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
-      {2, {18, 1}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R11 (NUMBER 1)"},
+      {2, {18, 4}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R13B1 (NUMBER 4)"},
       {1, {38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
-      // R32's CSD record lacks its ideal-gas polynomial: refused in every
-      // model kind that reaches the CSD equation.
-      {2, {7, 9}, kModelCsd, " *** SETMIX: NO CSD IDEAL-GAS DATA FOR FLUID R32 (NUMBER 9)"},
-      {1, {9}, kModelCorrespondingStates,
-       " *** SETMIX: NO CSD IDEAL-GAS DATA FOR FLUID R32 (NUMBER 9)"},
       {2, {38, 38}, kModelAmmonia,
        " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"},
       {1, {7}, kModelAmmonia,
@@ -270,14 +266,19 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 
 // Every fluid with every model kind: what the tables support sets up and
 // has a saturation pressure at 0.8 Tc; everything else is refused by name.
-// Supported today: the complete CSD records of R22 and R134A (R32's lacks
-// its ideal-gas polynomial); the ECS and ideal-gas
-// data of R22 and R134A; ammonia's own equation.
+// Supported today: the fluids with CSD records, each with its ECS and
+// ideal-gas data; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  const auto supported = [](std::int32_t n, std::int32_t kind) {
+  // The fluids whose CSD and corresponding-states records the tables hold
+  // (published or fitted); R32, R124, N-C5 and I-C5 of kind 2, whose own
+  // MBWR rows are still empty, go through R134A's equation.
+  const std::set<std::int32_t> records = {1,  2,  3,  5,  6,  7,  8,  9,  10, 11,
+                                          12, 13, 15, 16, 18, 19, 20, 22, 23, 24,
+                                          25, 26, 27, 28, 29, 31, 32, 33, 34, 35};
+  const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
-      case kModelCsd: return n == 7 || n == 18;
-      case kModelCorrespondingStates: return n == 7 || n == 18;
+      case kModelCsd:
+      case kModelCorrespondingStates: return records.contains(n);
       default: return n == 38;
     }
   };
@@ -287,7 +288,10 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       SCOPED_TRACE(std::to_string(n) + " kind " + std::to_string(kind));
       SetUp();
       const std::string name(kFluidNames[n].short_name.trim());
-      const std::int32_t ierr = pure(n, kind, kReferenceBoiling);
+      // Carbon dioxide has no liquid at 101.325 kPa: its own equation's search
+      // for a normal boiling point runs below the triple point, so it is
+      // referred to 273.15 K.
+      const std::int32_t ierr = pure(n, kind, n == 35 ? kReference273 : kReferenceBoiling);
       if (supported(n, kind)) {
         ++set_up;
         ASSERT_EQ(ierr, kSetupDone);
@@ -301,17 +305,16 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
         continue;
       }
       EXPECT_EQ(ierr, kSetupRefused);
-      const std::string part = n == 9 ? "CSD IDEAL-GAS" : "CSD";
       const std::string line =
           kind == kModelAmmonia
               ? " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"
-              : " *** SETMIX: NO " + part + " DATA FOR FLUID " + name + " (NUMBER " +
+              : " *** SETMIX: NO CSD DATA FOR FLUID " + name + " (NUMBER " +
                     std::to_string(n) + ")";
       EXPECT_EQ(lines(), std::vector<std::string>{line});
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 5);
+  EXPECT_EQ(set_up, 61);
 }
 
 // The transport step of the set-up runs when every component has the data

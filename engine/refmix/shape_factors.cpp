@@ -78,7 +78,7 @@ void fluid_ratios(int k) {
   }
   const std::int32_t first = REFMIX.CMP.NFK[0];
   if (s.model_kind == kModelCorrespondingStates && s.NC == 1 && is_fluid_number(first) &&
-      own_equation_row(first) >= 2) {
+      has_own_equation(first)) {
     e.FREF = e.HREF = 1;
     e.FTK[k] = e.HTK[k] = 0;
   } else {

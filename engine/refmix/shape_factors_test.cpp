@@ -82,10 +82,10 @@ TEST_F(ShapeFactors, ModesAndTheReferenceFluid) {
 }
 
 TEST_F(ShapeFactors, APureFluidOnItsOwnEquationIsNotReduced) {
-  // R22's data under the number of R125, which has an equation of its own
-  // (row 10): the factors are computed, the ratios of the MBWR routines
-  // are 1 and the derivative terms 0.
-  REFMIX.CMP.NFK[0] = 16;
+  // R22's data under the number of R290, which has an equation of its own
+  // (row 5): the factors are computed, the ratios of the MBWR routines are 1
+  // and the derivative terms 0.
+  REFMIX.CMP.NFK[0] = 25;
   const EcsArea& e = REFMIX.ECS;
   std::int32_t iflag;
   FRSTVP(1, 273.15, iflag, kShapeFirst);

@@ -146,10 +146,10 @@ TEST_F(ReferenceTransport, TermsVanishAtTheirLimits) {
 //   state                       density  viscosity   conductivity
 //   gas, 300 K, 100 kPa         0.0409   11.9 uPa s  14.0 mW/(m K)
 //   saturated liquid, 0 C       12.69    267 uPa s   92.0 mW/(m K)
-// The tolerances catch a 5 % error, except the liquid viscosity: the dense
-// viscosity term with its tabulated coefficients gives 285.8 uPa s there,
-// 7 % above the published value, and is held at 8 % until the term's
-// published fit is at hand to find why.
+// The tolerances catch a 5 % error. (The dense viscosity term once gave
+// 285.8 uPa s for the liquid, 7 % above the published value: its
+// coefficients did not reproduce that correlation, and are now our fit to
+// it.)
 TEST_F(ReferenceTransport, AgreesWithPublishedValues) {
   struct Case {
     double p, t;
@@ -157,7 +157,7 @@ TEST_F(ReferenceTransport, AgreesWithPublishedValues) {
     double rho, eta, eta_tol, lam, lam_tol;
   };
   const Case cases[] = {{1.0, 300, 2, 0.0409, 11.9e-6, 0.03, 14.0e-3, 0.03},
-                        {2.93, 273.15, 1, 12.69, 267e-6, 0.08, 92.0e-3, 0.04}};
+                        {2.93, 273.15, 1, 12.69, 267e-6, 0.04, 92.0e-3, 0.04}};
   for (const auto& c : cases) {
     const double rho = RHOFR(c.p, 0, c.t, c.kph);
     ASSERT_NEAR(rho, c.rho, 0.002 * c.rho) << c.t;

@@ -42,8 +42,7 @@ class Transport : public RefmixTest {
 // Fundamentals (thermophysical properties of refrigerants):
 //   gas, 300 K, 100 kPa:           11.9 uPa s, 14.0 mW/(m K)
 //   saturated liquid 0 C (293 kPa): 267 uPa s, 92.0 mW/(m K)
-// The tolerances catch a 5 % error, except the liquid viscosity, 7 % high
-// from the reference fluid's dense term (see the reference-transport test).
+// The tolerances catch a 5 % error.
 TEST_F(Transport, R134aAgreesWithPublishedTables) {
   ASSERT_EQ(set_up({18}, {1}), 0);
   EXPECT_EQ(REFMIX.TRN.M_eta[0], REFMIX.CMP.WMK[0]);
@@ -53,12 +52,51 @@ TEST_F(Transport, R134aAgreesWithPublishedTables) {
     double eta, eta_tol, tcx, tcx_tol;
   };
   const Case cases[] = {{100, 300, 2, 119, 0.03, 0.0140, 0.03},
-                        {300, 273.15, 1, 2670, 0.08, 0.0920, 0.04}};
+                        {300, 273.15, 1, 2670, 0.04, 0.0920, 0.04}};
   for (const auto& c : cases) {
     const Result r = at(c.p, c.t, {1}, c.kph);
     EXPECT_NEAR(r.eta, c.eta, c.eta_tol * c.eta) << c.t;
     EXPECT_NEAR(r.tcx, c.tcx, c.tcx_tol * c.tcx) << c.t;
   }
+}
+
+// Fluids with published transport data beside their fitted records, on
+// the CSD set-up (R32's own MBWR row is empty), against the
+// published correlations of Perry's Chemical Engineers' Handbook, 8th ed.
+// (2008), Tables 2-312 to 2-315 (DIPPR), in uPa s and mW/(m K):
+//   R32 saturated liquid, 0 C (813.1 kPa):  151.31, 149.88
+//   R32 gas, 300 K, 100 kPa:                 12.726, (11.52)
+//   R14 liquid, 120 K, 200 kPa:              600.93, (113.05)
+//   R14 gas, 300 K, 100 kPa:                 17.528, 15.928
+// The tolerances, 4.5 %, catch a 5 % error (R14's gas conductivity comes
+// out 4.2 % high). Two values are not checked (0 below):
+// the model's conductivity of R32's gas, from the Eucken correction of its
+// dilute gas, is 14.8 (28 % high: R32 is strongly polar), and of R14's
+// liquid, which no correlation of the fluid corrects, 120.5 (7 % high).
+TEST_F(Transport, FluidsWithPublishedCorrelations) {
+  struct Case {
+    std::int32_t fluid;
+    double p, t;
+    std::int32_t kph;
+    double eta, tcx;  // uPa s, mW/(m K); 0: not checked
+  };
+  const Case cases[] = {{9, 813.1, 273.15, 1, 151.31, 149.88},
+                        {9, 100, 300, 2, 12.726, 0},
+                        {5, 200, 120, 1, 600.93, 0},
+                        {5, 100, 300, 2, 17.528, 15.928}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.fluid << " at " << c.t << " K");
+    place_mixture({c.fluid}, kModelCsd);
+    std::int32_t ierr = -1;
+    TRNSET(Composition{1}, FluidList{c.fluid}, ierr);
+    ASSERT_EQ(ierr, 0);
+    const Result r = at(c.p, c.t, {1}, c.kph);
+    EXPECT_NEAR(r.eta / 10, c.eta, 0.045 * c.eta);
+    if (c.tcx > 0) {
+      EXPECT_NEAR(r.tcx * 1000, c.tcx, 0.045 * c.tcx);
+    }
+  }
+  EXPECT_TRUE(lines().empty());
 }
 
 // R22's saturated liquid at 0 C (497.6 kPa) gets the viscosity of its own
@@ -69,6 +107,46 @@ TEST_F(Transport, R22LiquidMeetsItsOwnCorrelation) {
   const Result r = at(497.6, 273.15, {1}, 1);
   EXPECT_NEAR(r.eta, 2205.0, 0.01 * 2205.0);
   EXPECT_GT(r.tcx, 0);
+}
+
+// Ammonia, computed on its own equation, takes its transport properties from
+// its corresponding-states record. Published saturated-ammonia table
+// (Thermal-FluidsPedia, "Thermophysical Properties: Ammonia"):
+//   T K   p MPa    liquid eta uPa s, lambda W/(m K)   vapour eta, lambda
+//   250   0.16496  245    0.592                         9.54   0.0199
+//   300   1.0614   141.0  0.477                         11.45  0.0277
+//   350   3.8641   83.2   0.361                         13.74  0.0467
+// The viscosities are held within 3 % (the vapour at 350 K, where the dense
+// term of the reference fluid carries more of it, within 4.5 %); the
+// record's own liquid correlations within 2 %. The conductivity is not held
+// to the table: the corresponding-states liquid comes out 5 to 15 % low and
+// the dilute gas, whose internal part the generalised Eucken factor gives,
+// 20 to 40 % high below 300 K (ammonia's internal energy exchange is far
+// from that factor); only the order of the phases is checked.
+TEST_F(Transport, AmmoniaAgainstThePublishedTable) {
+  place_mixture({38}, kModelAmmonia);
+  std::int32_t ierr = -1;
+  TRNSET({1}, FluidList{38, 0, 0, 0, 0}, ierr);
+  ASSERT_EQ(ierr, 0);
+  struct Case {
+    double t, p;  // K, kPa
+    double eta_l, lam_l, eta_v, vapour_tol;
+  };
+  const Case cases[] = {{250, 164.96, 2450, 0.592, 95.4, 0.03},
+                        {300, 1061.4, 1410, 0.477, 114.5, 0.03},
+                        {350, 3864.1, 832, 0.361, 137.4, 0.045}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.t);
+    const Result liquid = at(1.01 * c.p, c.t, {1}, 1), vapour = at(0.99 * c.p, c.t, {1}, 2);
+    EXPECT_NEAR(liquid.eta, c.eta_l, 0.03 * c.eta_l);
+    EXPECT_NEAR(vapour.eta, c.eta_v, c.vapour_tol * c.eta_v);
+    EXPECT_GT(liquid.tcx, 5 * vapour.tcx);
+    std::int32_t flag = -1;
+    EXPECT_NEAR(ETALK(1, c.t, flag), c.eta_l, 0.02 * c.eta_l);
+    EXPECT_EQ(flag, 0);
+    EXPECT_NEAR(LAMLK(1, c.t, flag), 1000 * c.lam_l, 0.02 * 1000 * c.lam_l);
+  }
+  EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(Transport, BinaryGivesFiniteValues) {
@@ -100,7 +178,7 @@ TEST_F(Transport, RefusedFluids) {
   };
   const Case cases[] = {{39, " *** TRNSET: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
                         {0, " *** TRNSET: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
-                        {9, " *** TRNSET: NO ECS DATA FOR FLUID R32 (NUMBER 9)"}};
+                        {4, " *** TRNSET: NO ECS DATA FOR FLUID R13B1 (NUMBER 4)"}};
   for (const auto& c : cases) {
     ASSERT_EQ(set_up({18}, {1}), 0);  // a good set-up first
     EXPECT_EQ(set_up({c.fluid}, {1}), 1) << c.fluid;
