@@ -274,14 +274,13 @@ const std::string& TGasTurbine::GetLibrary() {
 
 std::string TGasTurbine::GetModelName() {
   if (NamedLibrary == GetLibrary() && NamedId == GetSubtype()) return ModelName;
+  const TGasTurbineLibrary library(GetLibrary());
+  if (const TGTLibObject* model = library.FindById(GetSubtype()))
+    TakeModel(GetLibrary(), *model);
+  else
+    ModelName.clear();
   NamedLibrary = GetLibrary();
   NamedId = GetSubtype();
-  ModelName.clear();
-  const TGasTurbineLibrary library(NamedLibrary);
-  if (const TGTLibObject* model = library.FindById(NamedId)) {
-    FuelOilFlag = model->IsLiquidFuel();
-    ModelName = model->NameText();
-  }
   return ModelName;
 }
 

@@ -348,9 +348,10 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     if (!a) continue;
     const int type = a->ApparatusType();
     const bool boiler = type == Boiler || type == Reheater;
-    if (boiler || (type == SinkSource && Side2Pipes(results, *a) == 1)) environment.push_back(a);
+    const bool oneSided = type == SinkSource && Side2Pipes(results, *a) == 1;
+    if (boiler || oneSided) environment.push_back(a);
     // A boiler whose fuel exergy is known takes it in from its fuel.
-    if ((!boiler || Given(a, 426)) && !(type == SinkSource && Side2Pipes(results, *a) == 1)) inside.push_back(a);
+    if ((!boiler || Given(a, 426)) && !oneSided) inside.push_back(a);
   }
   std::vector<const TAResultCombination*> pipes;
   for (int i = 0; i < results.PipeCount(); ++i) {
@@ -384,9 +385,10 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   const char* share = "Share of the exergy input";
   if (reference <= 0) {
     reference = 0;
-    for (const TApparatusResult* a : inside) reference += transmitted(*a).Total - transmitted(*a).Useful;
+    const auto loss = [](TTransmitted t) { return t.Total - t.Useful; };
+    for (const TApparatusResult* a : inside) reference += loss(transmitted(*a));
     for (const auto* pipe : pipes) reference += Given(pipe, 321).value_or(0);
-    for (const TApparatusResult* a : environment) reference += toEnvironment(*a).Total - toEnvironment(*a).Useful;
+    for (const TApparatusResult* a : environment) reference += loss(toEnvironment(*a));
     if (reference == 0) reference = 1;
     share = "Share of the exergy losses";
   }
