@@ -32,7 +32,8 @@ struct Figure {
   // row of the heat-exchanging equipment, the one ending in its flow
   // direction).
   std::string_view listing;
-  // The README's unit over the listing's (MW in the README of kW there).
+  // The README's unit over the listing's (MW in the README of kW there),
+  // negative where the listing counts the flow into the plant.
   double scale = 1.0;
 };
 
@@ -56,9 +57,9 @@ constexpr Figure kFigures[] = {
     {"brine-loop", "exchanger 2 moves 627 kW", "627", R"(^\s+2\s+HEAT EXCHR\+E\s+12\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},
     {"brine-loop", "exchanger 3 629 kW", "629", R"(^\s+3\s+HEAT EXCHR\+E\s+12\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},
     {"brine-loop", "pump's 2.3 kW", "2.3", R"(AUX.POWER\s+\|\|\s+1\s+PUMP\s+8\s+\|\s+([-\d.]+))"},
-    {"exergy", "the fuel's 51.8 MW of exergy", "51.8", R"(^\s+1\s+GASMIX\s+\|(?:\s+\S+){3}\s+\|\s+([-\d.]+))", 1e-3},
-    {"exergy", "flame destroys 16.2 MW", "16.2", R"(\|\s+3\s+COMBUSTOR\s+13\s+\|\s+([-\d.]+))", 1e-3},
-    {"exergy", "heat exchanger 13.9 MW", "13.9", R"(\|\s+5\s+HEAT EXCHR\+E\s+12\s+\|\s+([-\d.]+))", 1e-3},
+    {"exergy", "the fuel's 51.8 MW of exergy", "51.8", R"(^\s+\|\s+1\s+SINK/SOURCE\s+10\s+\|\s+([-\d.]+))", -1e-3},
+    {"exergy", "flame destroys 16.2 MW", "16.2", R"(^\s+\|\s+3\s+COMBUSTOR\s+13\s+\|\s+([-\d.]+))", 1e-3},
+    {"exergy", "heat exchanger 13.9 MW", "13.9", R"(^\s+\|\s+5\s+HEAT EXCHR\+E\s+12\s+\|\s+([-\d.]+))", 1e-3},
     {"combined-cycle", "The results: 5.643 kg/s of steam", "5.643", R"(^\s+10\s+WATERSTM\s+\|\s+([-\d.]+))"},
     {"combined-cycle", "the stack at 165.8 °C", "165.8", R"(^\s+4\s+GASMIX\s+\|(?:\s+\S+){3}\s+\|\s+\S+\s+([-\d.]+))"},
     {"combined-cycle", "steam turbine gives 5622 kW", "5622", R"(GROSS POWER \|\|\s+1\s+GENERATOR\s+\|\s+([-\d.]+))"},
