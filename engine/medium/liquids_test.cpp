@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "engine/medium/liquids.h"
 #include "platform/runtime/units.h"
@@ -221,6 +222,22 @@ TEST_F(Liquids, CoefficientRecords) {
   // Fluid 15 is the last of the table.
   EXPECT_TRUE(LIQCOF(15, 0.3, r));
   EXPECT_FALSE(LIQCOF(16, 0.3, r));
+}
+
+// A fluid's name by its number in the fluid table, blanks included; a
+// number outside the table leaves the caller's name as it was.
+TEST_F(Liquids, NameOfAFluidByItsNumber) {
+  struct Case {
+    std::int32_t n;
+    std::string_view name;
+  };
+  const Case cases[] = {{1, "Water   "}, {4, "Freezium"}, {9, "Glyc/H2O"}, {0, "unset   "}, {16, "unset   "}};
+  for (const Case& c : cases) {
+    char name[8];
+    std::string_view("unset   ").copy(name, 8);
+    LIQNAM(c.n, name);
+    EXPECT_EQ(std::string_view(name, 8), c.name) << c.n;
+  }
 }
 
 TEST_F(Liquids, InversesRoundTripTheState) {

@@ -183,6 +183,18 @@ TEST(PressureCodes, CouplingInletAndOutletPressure) {
   }
 }
 
+// The reset of two pipe-code lists: their first n entries and the real
+// become "not given" (the real as its single-precision value); the rest
+// of the lists is left alone.
+TEST(PressureCodes, ResetMarksTheFirstEntriesNotGiven) {
+  std::vector<std::int32_t> list1{1, 2, 3, 4}, list2{5, 6, 7, 8};
+  double r = 1.5;
+  PCODRST(3, list1, list2, r);
+  EXPECT_EQ(list1, (std::vector<std::int32_t>{-8888, -8888, -8888, 4}));
+  EXPECT_EQ(list2, (std::vector<std::int32_t>{-8888, -8888, -8888, 8}));
+  EXPECT_EQ(r, -8888.7998046875);
+}
+
 TEST(EnergyBalance, EnthalpyOfThePipeTheBalanceLeavesOpen) {
   // Apparatus 2: inlets 1 (2 kg/s, 100 kJ/kg at its end) and 2 (1 kg/s,
   // 400); outlet 3 (3 kg/s) whose start enthalpy follows.

@@ -1,6 +1,7 @@
 // Placing apparatus and drawing connections with the palettes, turning
 // apparatus with the right button, as the user does it in the scheme
 // window of a new plant.
+#include "frontend/apparatus/withdrawn_kind_test_support.h"
 #include "frontend/canvas/test_fixture.h"
 
 namespace corvane::canvas::testing {
@@ -38,27 +39,25 @@ TEST_F(SchemeWindow, ApparatusToolsPlaceTheirKindsWithTheNextNumber) {
   EXPECT_TRUE(Plant().IsDirty());
 }
 
-// A tool whose kind is not built yet says so when it is chosen and when it
-// is clicked on the scheme, makes nothing and gives way to the select
-// tool; every other tool places its kind.
-TEST_F(SchemeWindow, ToolsOfKindsNotBuiltSaySoAndMakeNothing) {
-  for (int tool = 0; tool < ApparatusToolCount; ++tool) {
-    if (ToolPlaces(tool)) continue;
-    SCOPED_TRACE(tool);
-    Script().ClearCalls();
-    Choose(draw::PaletteKind::Apparatus, tool);
-    EXPECT_EQ(StatusText(), ToolNotBuiltText);
-    Script().Answer(gui::IdOk);
-    Click({300, 300});
-    const auto boxes = Calls(TCallKind::Box);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text, QString::fromLatin1(ToolNotBuiltText));
-    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Corvane message"));
-    EXPECT_EQ(Plant().Apparatus().GetItemsInContainer(), 0);
-    EXPECT_EQ(Canvas().GetPaletteGroup().CurrentKind(), draw::PaletteKind::General);
-    EXPECT_EQ(Canvas().GetPaletteGroup().SelectedTool(), GeneralTool::Select);
-    EXPECT_EQ(Mode(), draw::TDrawMode::Selecting);
-  }
+// A tool whose kind is not built (the pump's, withdrawn from the library
+// for the test) says so when it is chosen and when it is clicked on the
+// scheme, makes nothing and gives way to the select tool.
+TEST_F(SchemeWindow, AToolWhoseKindIsNotBuiltSaysSoAndMakesNothing) {
+  constexpr int pumpTool = 8;
+  const apparatus::testing::TWithdrawnKind withdrawn(pumpTool);
+  Script().ClearCalls();
+  Choose(draw::PaletteKind::Apparatus, pumpTool);
+  EXPECT_EQ(StatusText(), ToolNotBuiltText);
+  Script().Answer(gui::IdOk);
+  Click({300, 300});
+  const auto boxes = Calls(TCallKind::Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Text, QString::fromLatin1(ToolNotBuiltText));
+  EXPECT_EQ(boxes[0].Caption, QStringLiteral("Corvane message"));
+  EXPECT_EQ(Plant().Apparatus().GetItemsInContainer(), 0);
+  EXPECT_EQ(Canvas().GetPaletteGroup().CurrentKind(), draw::PaletteKind::General);
+  EXPECT_EQ(Canvas().GetPaletteGroup().SelectedTool(), GeneralTool::Select);
+  EXPECT_EQ(Mode(), draw::TDrawMode::Selecting);
 }
 
 // Each connection tool draws its connection type from a boiler's outlet to

@@ -12,6 +12,7 @@
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/dialog_templates.h"
 #include "frontend/apparatus/kinds.h"
+#include "frontend/apparatus/withdrawn_kind_test_support.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/pipe/pipe_array.h"
 #include "tests/scenario/plants/plants.h"
@@ -35,50 +36,46 @@ void Press(gui::TDialog& dialog, int id) {
   QTest::mouseClick(control, Qt::LeftButton);
 }
 
-// Each tool on a scheme of its own place: the tools whose kinds are built
-// place them with the next number; the others tell the user so when they
-// are chosen and when they are clicked, and leave the scheme as it was.
-TEST_F(Scenario, EveryApparatusToolPlacesItsKindOrSaysItCannot) {
+// Each tool on a scheme of its own place places its kind with the next
+// number: every kind on the palette is built.
+TEST_F(Scenario, EveryApparatusToolPlacesItsKind) {
   User->NewPlant();
-  int placed = 0;
   for (int tool = 0; tool < canvas::ApparatusToolCount; ++tool) {
     SCOPED_TRACE(tool);
     const POINT at{80 + 130 * (tool % 8), 100 + 140 * (tool / 8)};
     const int before = User->Plant().Apparatus().GetItemsInContainer();
     Script().ClearCalls();
-    if (canvas::ToolPlaces(tool)) {
-      // A compound opens its dialog as it is placed; it is cancelled here.
-      const gui::TModalHook old = gui::SetModalHook([](QDialog& dialog) { dialog.reject(); });
-      TApparatus* made = User->UseTool(tool, at);
-      gui::SetModalHook(old);
-      ASSERT_NE(made, nullptr);
-      EXPECT_EQ(made->GetType(), canvas::DiagramTypeOfTool(tool));
-      const auto* compound = dynamic_cast<const gasturbine::TCompoundedApparatus*>(made);
-      EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(),
-                before + 1 + (compound ? static_cast<int>(compound->GetNumApps()) : 0));
-      EXPECT_TRUE(Script().Calls().empty());
-      ++placed;
-      continue;
-    }
-    Script().Answer(gui::IdOk);
-    EXPECT_EQ(User->UseTool(tool, at), nullptr);
-    EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(), before);
-    ASSERT_EQ(Script().Calls().size(), 1u);
-    EXPECT_EQ(Script().Calls()[0].Caption, "Corvane message");
-    EXPECT_EQ(Script().Calls()[0].Text, canvas::ToolNotBuiltText);
+    ASSERT_TRUE(canvas::ToolPlaces(tool));
+    // A compound opens its dialog as it is placed; it is cancelled here.
+    const gui::TModalHook old = gui::SetModalHook([](QDialog& dialog) { dialog.reject(); });
+    TApparatus* made = User->UseTool(tool, at);
+    gui::SetModalHook(old);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetType(), canvas::DiagramTypeOfTool(tool));
+    const auto* compound = dynamic_cast<const gasturbine::TCompoundedApparatus*>(made);
+    EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(),
+              before + 1 + (compound ? static_cast<int>(compound->GetNumApps()) : 0));
+    EXPECT_TRUE(Script().Calls().empty());
   }
-  EXPECT_GT(placed, 0);
 }
 
-// The status bar says it as soon as such a tool is chosen.
-TEST_F(Scenario, AToolWhoseKindIsNotBuiltSaysSoWhenChosen) {
+// A tool whose kind the program lacks (the pump's, withdrawn from the
+// library for the test) tells the user so in the status bar when it is
+// chosen and in a message when it is clicked, and leaves the scheme as it
+// was.
+TEST_F(Scenario, AToolWhoseKindIsNotBuiltSaysSoAndPlacesNothing) {
+  constexpr int pumpTool = 8;
+  const apparatus::testing::TWithdrawnKind withdrawn(pumpTool);
   User->NewPlant();
-  for (int tool = 0; tool < canvas::ApparatusToolCount; ++tool) {
-    if (canvas::ToolPlaces(tool)) continue;
-    SCOPED_TRACE(tool);
-    User->ChooseTool(tool);
-    EXPECT_EQ(User->StatusText(), canvas::ToolNotBuiltText);
-  }
+  User->ChooseTool(pumpTool);
+  EXPECT_EQ(User->StatusText(), canvas::ToolNotBuiltText);
+  Script().ClearCalls();
+  Script().Answer(gui::IdOk);
+  EXPECT_EQ(User->UseTool(pumpTool, {300, 300}), nullptr);
+  EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(), 0);
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_EQ(Script().Calls()[0].Caption, "Corvane message");
+  EXPECT_EQ(Script().Calls()[0].Text, canvas::ToolNotBuiltText);
 }
 
 // A source feeding a sink through a valve. The valve's double click opens
