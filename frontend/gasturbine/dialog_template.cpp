@@ -23,7 +23,7 @@ constexpr int ColumnX(int c) { return c == 0 ? kGridX : kGridX + kNameWidth + kV
 constexpr int ColumnWidth(int c) { return c == 0 ? kNameWidth : kValueWidth; }
 
 struct TControls {
-  std::array<gui::TControlTemplate, 30 + 3 * kInputRows + 3 * Id::Columns + Id::Rows * Id::Columns> Controls{};
+  std::array<gui::TControlTemplate, 32 + 3 * kInputRows + 3 * Id::Columns + Id::Rows * Id::Columns> Controls{};
 };
 
 constexpr TControls Layout() {
@@ -45,6 +45,8 @@ constexpr TControls Layout() {
   add({-1, K::Static, "Fuel:", 10, 177, 36, 8});
   add({Id::FuelEdit, K::Edit, "Methane                LHV = 50006.33 kJ/kg", 50, 175, 77, 20,
        S::ReadOnly | S::Multiline});
+  add({-1, K::GroupBox, "Source of the figures", 4, 204, 129, 42});
+  add({Id::SourceEdit, K::Edit, "", 8, 214, 121, 29, S::ReadOnly | S::Multiline});
   add({gui::IdOk, K::PushButton, "OK", 145, 228, 50, 14, S::DefaultButton});
   add({gui::IdCancel, K::PushButton, "Cancel", 205, 228, 50, 14});
   add({kadro::IdHelp, K::PushButton, "Help", 265, 228, 50, 14});

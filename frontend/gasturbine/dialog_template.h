@@ -14,6 +14,7 @@ inline constexpr int HorzScroll = 23202;
 inline constexpr int LibraryCombo = 23203;
 inline constexpr int ModelEdit = 23204;
 inline constexpr int FuelEdit = 23205;
+inline constexpr int SourceEdit = 23208;  // where the chosen model's figures come from
 inline constexpr int SortArrowHidden = 23206;
 inline constexpr int SortArrow = 23207;
 inline constexpr int MarkFrame = 23210;   // + visible column

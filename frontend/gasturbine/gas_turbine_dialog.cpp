@@ -28,6 +28,15 @@ constexpr int kVisibleValues = 5;
 // A name read back from the grid is cut to this many characters.
 constexpr int kNameChars = 48;
 constexpr double kDefaultPressureRatio = 15;
+// The dummy turbine that carries the shaft power expands steam from its
+// source (750 degrees C) to the atmosphere and the exhaust temperature.
+// With a model's pressure ratio it starts at the compressor's outlet
+// pressure. Without one it starts at 100 bar, from where the isentropic
+// expansion ends wet at 100 degrees C, below any exhaust temperature: from
+// the stand-in ratio's 15.2 bar it would end near 295 degrees C, and a
+// recuperated microturbine's cooler exhaust would need an isentropic
+// efficiency above 1, which the engine refuses.
+constexpr double kStandInDrivePressure = 100;
 // 1 / (3600 x LHV) with LHV 40770 and 50006.33 kJ/kg.
 constexpr double kOilFactor = 6.813288638159867e-9;
 constexpr double kGasFactor = 5.554852311252951e-9;
@@ -50,6 +59,17 @@ void Give(apparatus::TApparatus* part, const char* keyword, double value) {
 
 void Clear(apparatus::TApparatus* part, const char* keyword) {
   if (apparatus::TProperty* slot = apparatus::FindSlot(part->NormalSlots, keyword)) slot->InitValue();
+}
+
+// The year of the model's rating and the publication its figures were read
+// in, so that the user can judge and look them up; a row without one says
+// so rather than leaving the box empty.
+QString SourceText(const TGTLibObject& model) {
+  const QString year = QString::fromStdString(model.Text(Field::Year)).trimmed();
+  const QString source = QString::fromStdString(model.Text(Field::Further)).trimmed();
+  return QStringLiteral("Rating of %1. %2")
+      .arg(year.isEmpty() ? QStringLiteral("unknown year") : year,
+           source.isEmpty() ? QStringLiteral("No source given.") : source);
 }
 
 }  // namespace
@@ -77,6 +97,7 @@ TGasTurbineDialog::TGasTurbineDialog(gui::TWindow* parent, gui::TResId resId, ap
       LibraryName(GasTurbine->GetLibrary()),
       ModelEdit(new gui::TEdit(this, Id::ModelEdit)),
       FuelEdit(new gui::TEdit(this, Id::FuelEdit)),
+      SourceEdit(new gui::TEdit(this, Id::SourceEdit)),
       HorzScroll(new gui::TScrollBar(this, Id::HorzScroll)),
       VertScroll(new gui::TScrollBar(this, Id::VertScroll)) {
   for (int c = 0; c < Id::Columns; ++c) {
@@ -181,6 +202,7 @@ void TGasTurbineDialog::ShowSelectedType() {
   const TGTLibObject* model = ModelOfName(CellAt(SelectedRow, 0)->GetText());
   if (!model) return;
   ModelEdit->SetText(QString::fromStdString(model->NameText()));
+  SourceEdit->SetText(SourceText(*model));
   const double values[] = {model->IsoBaseRatingKW(), model->HeatRateKJperKWh(), model->PressureRatioValue(),
                            model->MassFlowKgPerS(), model->ExhaustTemperatureC()};
   for (std::size_t i = 0; i < std::size(values) && i < NormalTmpStrings.size(); ++i) {
@@ -279,7 +301,7 @@ bool TGasTurbineDialog::CanClose() {
   Give(GasTurbine->GetApparatus(GT::DummyExpand), "TOUT", inputs[GT::ExhTemp].GetValue());
   for (const GT::Line shaft : {GT::CompressorShaft, GT::GeneratorShaft})
     GasTurbine->GetPipe(shaft)->ExtraConditions.at(pipe::Condition::SURPMW) = power * 0.001;
-  Give(GasTurbine->GetApparatus(GT::DummySource), "POUT", ratioGiven ? ratio * 1.01325 : 15.19875);
+  Give(GasTurbine->GetApparatus(GT::DummySource), "POUT", ratioGiven ? ratio * 1.01325 : kStandInDrivePressure);
 
   auto composition = std::make_unique<media::TComposition>();
   std::unique_ptr<media::TMedium> fuel;

@@ -3,7 +3,8 @@
 // value columns), scrollable both ways and sorted by a click on a column
 // head. The chosen model fills the gas turbine's five values; OK stores
 // its id and derives from the values the data of the gas turbine's parts
-// and the fuel of its fuel pipe.
+// and the fuel of its fuel pipe. Beside the chosen model stand the year of
+// its rating and the publication its figures come from.
 #pragma once
 
 #include <memory>
@@ -81,6 +82,7 @@ class TGasTurbineDialog : public apparatus::TApparatusDialog {
   std::string LibraryName;
   gui::TEdit* ModelEdit;
   gui::TEdit* FuelEdit;
+  gui::TEdit* SourceEdit;
   bool LiquidFuel = false;
   std::vector<gui::TStaticText*> Heads;
   std::vector<gui::TDialogItem*> MarkFrames;

@@ -132,7 +132,25 @@ TEST_F(SelectionDialog, AModelWithoutPressureRatioTakesTheDefaults) {
   EXPECT_EQ(gt->GetSubtype(), 2);
   EXPECT_TRUE(gt->NormalSlots[GT::PrRatio].IsInitValue());
   EXPECT_EQ(Value(gt->GetApparatus(GT::Compressor), "PRATI"), 15);
-  EXPECT_EQ(Value(gt->GetApparatus(GT::DummySource), "POUT"), 15.19875);
+  // The dummy turbine starts high enough to reach a microturbine's cool
+  // exhaust with an isentropic efficiency below 1.
+  EXPECT_EQ(Value(gt->GetApparatus(GT::DummySource), "POUT"), 100);
+}
+
+// The user sees where the chosen model's figures come from and how old
+// they are; a row without a year says so, and the box follows the choice.
+TEST_F(SelectionDialog, TheChosenModelShowsTheYearAndPublicationOfItsFigures) {
+  MakeCatalogue(kThree + "Delta;;7000;10500;;;;60;;;480C;;Delta data sheet (undated);natural gas\n");
+  GT* gt = NewGasTurbine();
+  Open(gt, [&](QDialog& d) {
+    EXPECT_EQ(Text(d, Id::SourceEdit), "Rating of 1999. test (2020)");
+    Click(d, Id::Cell + Id::Columns * 3 + 4);
+    EXPECT_EQ(Text(d, Id::ModelEdit), "Maker  Delta");
+    EXPECT_EQ(Text(d, Id::SourceEdit), "Rating of unknown year. Delta data sheet (undated)");
+    Click(d, Id::Cell + Id::Columns * 1);
+    EXPECT_EQ(Text(d, Id::SourceEdit), "Rating of 1998. test (2020)");
+    QTest::mouseClick(Control<QPushButton>(d, gui::IdCancel), Qt::LeftButton);
+  });
 }
 
 TEST_F(SelectionDialog, ALiquidFuelModelBurnsFuelOil) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -232,9 +233,14 @@ TEST_F(Catalogue, ANamedLibraryIsReadFromTheProgramFolder) {
 }
 
 // The catalogue the program ships: made at build time beside the tests.
+// It spans microturbines to heavy-duty frames, and every row names the
+// publication its figures were read in and the year of its rating, or
+// says that the publication is undated.
 TEST_F(Catalogue, TheShippedCatalogueHoldsPublishedModelsWithTheirSources) {
   const TGasTurbineLibrary library(TGasTurbineLibrary::kDefaultName);
-  ASSERT_GE(library.Count(), 20u);
+  ASSERT_GE(library.Count(), 4u);
+  EXPECT_LT(std::ranges::min(library.Models(), {}, &TGTLibObject::IsoBaseRatingKW).IsoBaseRatingKW(), 1000);
+  EXPECT_GT(std::ranges::max(library.Models(), {}, &TGTLibObject::IsoBaseRatingKW).IsoBaseRatingKW(), 250000);
   TGasTurbineLibrary source;
   source.SetPath(CATALOGUE_SOURCE);
   source.ReadTextData();
@@ -250,8 +256,9 @@ TEST_F(Catalogue, TheShippedCatalogueHoldsPublishedModelsWithTheirSources) {
     EXPECT_GT(m.MassFlowKgPerS(), 0);
     EXPECT_GT(m.ExhaustTemperatureC(), 250);
     EXPECT_LT(m.ExhaustTemperatureC(), 700);
-    EXPECT_FALSE(m.Text(Field::Year).empty());
-    EXPECT_NE(m.Text(Field::Further).find('('), std::string::npos) << "the source and its year";
+    const std::string& publication = m.Text(Field::Further);
+    if (m.Text(Field::Year).empty()) EXPECT_NE(publication.find("(undated)"), std::string::npos) << publication;
+    else EXPECT_NE(publication.find('('), std::string::npos) << "the source and its year";
     if (m.PressureRatioValue() == kNotGiven) ++withoutRatio;
     else EXPECT_GT(m.PressureRatioValue(), 5);
     EXPECT_FALSE(m.IsLiquidFuel());

@@ -18,39 +18,6 @@ namespace {
 
 using gasturbine::TGasTurbine;
 
-// A pipe's row in the listing's pipe table: its flow and the pressure and
-// enthalpy at its start, and at its end from the row under it.
-struct TPipeState {
-  double Flow = 0;
-  double StartPressure = 0, StartEnthalpy = 0;
-  double EndPressure = 0, EndEnthalpy = 0;
-};
-
-std::map<int, TPipeState> PipeStates(const std::string& listing) {
-  std::map<int, TPipeState> states;
-  std::istringstream in(listing);
-  bool table = false;
-  int last = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.find("DATA FOR ALL PIPES") != std::string::npos) table = true;
-    if (!table) continue;
-    if (line.find("ROTATING EQUIPMENT") != std::string::npos) break;
-    int number = 0;
-    TPipeState s;
-    double t = 0;
-    if (std::sscanf(line.c_str(), "%d %*s | %lf %*f %*f | %lf %lf %lf", &number, &s.Flow, &s.StartPressure, &t,
-                    &s.StartEnthalpy) == 5) {
-      states[number] = s;
-      last = number;
-    } else if (last > 0 && std::sscanf(line.c_str(), " | %*f | %lf %lf %lf", &s.EndPressure, &t, &s.EndEnthalpy) == 3) {
-      states[last].EndPressure = s.EndPressure;
-      states[last].EndEnthalpy = s.EndEnthalpy;
-      last = 0;
-    }
-  }
-  return states;
-}
-
 // The value after the first "|" that follows the text on its line of the
 // listing.
 double ValueAfterBar(const std::string& listing, const std::string& text) {
@@ -77,14 +44,14 @@ class CombinedCycle : public Scenario {};
 // examples/combined-cycle/README.md):
 //   steam raised by the exhaust's heat,
 //     m_s = m_g (h_1 - h_4) / (h_10 - h_5)
-//         = 49.804 (-512.71 + 874.92) / (3365.56 - 168.39) = 5.6426 kg/s;
+//         = 145.83 (-498.53 + 943.04) / (3365.56 - 168.39) = 20.275 kg/s;
 //   steam turbine at the generator, with its efficiency of 0.98,
-//     P_st = 0.98 m_s (h_10 - h_11) = 0.98 x 5.6426 x 1016.72 = 5622.2 kW;
+//     P_st = 0.98 m_s (h_10 - h_11) = 0.98 x 20.275 x 1016.72 = 20201.8 kW;
 //   feed pump at its shaft, with its mechanical efficiency of 0.95,
-//     P_p = m_s (h_5 - h_12) / 0.95 = 5.6426 x 5.02 / 0.95 = 29.8 kW;
-//   the gas turbine's 15000 kW, and the fuel's heat from its flow and
-//   lower heating value, Q = 0.85229 kg/s x 50027.3 kJ/kg = 42637.8 kW;
-//   net efficiency (15000 + 5622.2 - 29.8) / 42637.8 = 48.30 %.
+//     P_p = m_s (h_5 - h_12) / 0.95 = 20.275 x 5.02 / 0.95 = 107.1 kW;
+//   the gas turbine's 41890 kW, and the fuel's heat from its flow and
+//   lower heating value, Q = 2.6171 kg/s x 50027.3 kJ/kg = 130926.4 kW;
+//   net efficiency (41890 + 20201.8 - 107.1) / 130926.4 = 47.34 %.
 TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
   ASSERT_NO_THROW(OpenExample("combined-cycle"));
   Calculate();
@@ -101,7 +68,7 @@ TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
   const std::map<int, TPipeState> pipe = PipeStates(Listing);
   for (const int number : {1, 4, 5, 10, 11, 12, fuelPipe}) ASSERT_TRUE(pipe.contains(number)) << number;
 
-  constexpr double kGasTurbinePower = 15000, kGeneratorEfficiency = 0.98, kPumpMechanicalEfficiency = 0.95;
+  constexpr double kGasTurbinePower = 41890, kGeneratorEfficiency = 0.98, kPumpMechanicalEfficiency = 0.95;
   const double steam = pipe.at(1).Flow * (pipe.at(1).StartEnthalpy - pipe.at(4).EndEnthalpy) /
                        (pipe.at(10).StartEnthalpy - pipe.at(5).StartEnthalpy);
   EXPECT_NEAR(steam, pipe.at(10).Flow, 1e-3 * steam);
@@ -109,8 +76,8 @@ TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
   const double pump = steam * (pipe.at(5).StartEnthalpy - pipe.at(12).EndEnthalpy) / kPumpMechanicalEfficiency;
   const double fuelHeat = pipe.at(fuelPipe).Flow * LowerHeatingValue(Listing, fuelPipe) * 1000;
   const double net = kGasTurbinePower + turbine - pump;
-  EXPECT_NEAR(fuelHeat, 42637.8, 1);
-  EXPECT_NEAR(net / fuelHeat * 100, 48.30, 0.01);
+  EXPECT_NEAR(fuelHeat, 130926.4, 1);
+  EXPECT_NEAR(net / fuelHeat * 100, 47.34, 0.01);
   EXPECT_NEAR(ValueAfterBar(Listing, "| NET POWER   ||"), net, 1e-3 * net);
   EXPECT_NEAR(ValueAfterBar(Listing, "|             ||      NET "), net / fuelHeat * 100, 0.01);
 }

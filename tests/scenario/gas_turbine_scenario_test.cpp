@@ -5,18 +5,23 @@
 // drawn to a heat-recovery boiler, and the plant is saved and opened
 // again. Alone, the gas turbine is calculated to its catalogue rating.
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
+#include <fstream>
+#include <map>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/canvas/canvas.h"
+#include "frontend/document/engine_numbers.h"
 #include "frontend/gasturbine/dialog_template.h"
 #include "frontend/gasturbine/gas_turbine.h"
 #include "frontend/gasturbine/gas_turbine_dialog.h"
+#include "frontend/gasturbine/gt_library.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/resultview/apparatus_box.h"
 #include "platform/outside/nerida/results.h"
@@ -38,6 +43,24 @@ class GasTurbineScenario : public Scenario {
     return {};
   }
   static QLabel* Label(QDialog& d, int id) { return Item<QLabel>(d, id); }
+
+  // The heat the gas turbine's exhaust carries off above 15 degrees C, from
+  // the states of its pipes in the listing: the air and the fuel enter at
+  // 15 degrees C and the combustor is adiabatic, so it is the fuel heat and
+  // the compressor's work less what the expansion takes out of the gas.
+  double ExhaustHeat(TGasTurbine& gt, double fuelHeat) const {
+    const document::TEngineNumbers numbers(User->Plant());
+    const std::map<int, TPipeState> states = PipeStates(Listing);
+    const auto state = [&](TGasTurbine::Line line) {
+      const auto found = states.find(numbers.Pipe(gt.GetPipe(line)->GetNumber()));
+      return found == states.end() ? TPipeState{} : found->second;
+    };
+    const TPipeState air = state(TGasTurbine::AirPipe), compressed = state(TGasTurbine::CompressedAir);
+    const TPipeState flue = state(TGasTurbine::FlueGas), exhaust = state(TGasTurbine::Exhaust);
+    const double compressor = air.Flow * (compressed.StartEnthalpy - air.StartEnthalpy);
+    const double expansion = flue.Flow * (flue.EndEnthalpy - exhaust.StartEnthalpy);
+    return fuelHeat + compressor - expansion;
+  }
 };
 
 TEST_F(GasTurbineScenario, ChosenFromTheCatalogueConnectedToABoilerSavedAndReopened) {
@@ -50,9 +73,9 @@ TEST_F(GasTurbineScenario, ChosenFromTheCatalogueConnectedToABoilerSavedAndReope
     // Sorted by ISO base rating with a click on its head.
     QTest::mouseClick(Label(dialog, Id::Head + 1), Qt::LeftButton);
     for (int r = 0; r < Id::Rows; ++r) shown << Label(dialog, Id::Cell + Id::Columns * r)->text();
-    int titan = static_cast<int>(shown.indexOf("Solar Turbines  Titan 130"));
-    if (titan < 0) return dialog.reject();
-    QTest::mouseClick(Label(dialog, Id::Cell + Id::Columns * titan + 2), Qt::LeftButton);
+    int frame = static_cast<int>(shown.indexOf("General Electric  PG6581B"));
+    if (frame < 0) return dialog.reject();
+    QTest::mouseClick(Label(dialog, Id::Cell + Id::Columns * frame + 2), Qt::LeftButton);
     fuel = Text(dialog, Id::FuelEdit);
     QTest::mouseClick(Item<QPushButton>(dialog, gui::IdOk), Qt::LeftButton);
   });
@@ -64,8 +87,8 @@ TEST_F(GasTurbineScenario, ChosenFromTheCatalogueConnectedToABoilerSavedAndReope
   // Ascending by power: the microturbines first.
   EXPECT_EQ(shown.front(), "Capstone  C60");
   EXPECT_EQ(fuel, gasturbine::TGasTurbineDialog::kGasFuel);
-  EXPECT_EQ(gt.GetModelName(), "Solar Turbines  Titan 130");
-  EXPECT_EQ(gt.NormalSlots[TGasTurbine::ElPower].GetValue(), 15000);
+  EXPECT_EQ(gt.GetModelName(), "General Electric  PG6581B");
+  EXPECT_EQ(gt.NormalSlots[TGasTurbine::ElPower].GetValue(), 41890);
   // The gas turbine, its ten parts, seven pipes and two shafts.
   EXPECT_EQ(User->Plant().Apparatus().GetItemsInContainer(), 11);
   EXPECT_EQ(User->Plant().Pipes().GetItemsInContainer(), 9);
@@ -93,55 +116,86 @@ TEST_F(GasTurbineScenario, ChosenFromTheCatalogueConnectedToABoilerSavedAndReope
   for (TApparatus* each : User->Plant().Apparatus())
     if (auto* g = dynamic_cast<TGasTurbine*>(each)) reopened = g;
   ASSERT_NE(reopened, nullptr);
-  EXPECT_EQ(reopened->GetModelName(), "Solar Turbines  Titan 130");
+  EXPECT_EQ(reopened->GetModelName(), "General Electric  PG6581B");
   const TPipe& drawn = PipeNumbered(User->Plant(), exhaustNumber);
   EXPECT_EQ(drawn.GetAppAtEntranceNr(), reopened->GetApparatus(TGasTurbine::Stack)->GetNumber());
   EXPECT_EQ(drawn.GetAppAtExitNr(), boilerNumber);
 }
 
-// The gas turbine alone, its exhaust to the atmosphere, calculated by the
-// engine. The catalogue gives the Titan 130 15000 kW at a heat rate of
-// 9695 Btu/kWh, an efficiency of 3412.14 / 9695 = 35.195 %, so a fuel heat
-// of 15000 / 0.35195 = 42620 kW. The engine, given the power, finds the
-// fuel heat from the compressor, combustor and expansion (42638 kW,
-// 35.180 %): within 1 % of the rating, power and efficiency alike.
-TEST_F(GasTurbineScenario, CalculatedAloneToItsCatalogueRating) {
+// Every model of the shipped catalogue alone, its exhaust to the
+// atmosphere, calculated by the engine at ISO conditions. Given the power,
+// the engine finds the fuel heat from the compressor, combustor and
+// expansion: the power and the efficiency come within 1 % of the
+// catalogue's rating, without an error or a warning, and the combined
+// result in the gas turbine's box says the same. The power and the heat
+// the exhaust carries off above the ambient 15 degrees C stay within the
+// fuel heat: a machine cannot give out more than it is given.
+TEST_F(GasTurbineScenario, EveryCatalogueModelRunsAloneToItsRating) {
+  const gasturbine::TGasTurbineLibrary catalogue(gasturbine::TGasTurbineLibrary::kDefaultName);
+  ASSERT_GT(catalogue.Count(), 0u);
+  for (const gasturbine::TGTLibObject& model : catalogue.Models()) {
+    SCOPED_TRACE(model.NameText());
+    // A plant of its own for each, under a name of its own: the earlier
+    // ones stay open.
+    User->NewPlant();
+    TGasTurbine* gt =
+        dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, QString::fromStdString(model.NameText()), {300, 300}));
+    ASSERT_NE(gt, nullptr);
+    ASSERT_NO_THROW(User->SaveAs(Folder / ("model-" + std::to_string(model.GetId()) + ".cir")));
+    Calculate();
+    ExpectNoQuestions();
+    EXPECT_EQ(Messages.find("ERROR"), std::string::npos) << Messages;
+    EXPECT_EQ(Messages.find("WARNING"), std::string::npos) << Messages;
+
+    const double isoPower = model.IsoBaseRatingKW();
+    const double isoEfficiency = 3600 / model.HeatRateKJperKWh() * 100;
+    double power = 0, efficiency = 0;
+    EXPECT_EQ(std::sscanf(LineWith(Listing, "| NET POWER   ||").c_str(), "| NET POWER || | %lf", &power), 1);
+    EXPECT_EQ(std::sscanf(LineWith(Listing, "|      GROSS   ").c_str(), "| EFFICIENCIES|| GROSS | %lf", &efficiency), 1);
+    EXPECT_NEAR(power, isoPower, 0.01 * isoPower);
+    EXPECT_NEAR(efficiency, isoEfficiency, 0.01 * isoEfficiency);
+
+    ASSERT_NO_THROW(User->ShowResults(*gt));
+    nerida::TAResult* result = gt->GetResultBox()->GetResult();
+    ASSERT_NE(result, nullptr);
+    const auto value = [&](int code) {
+      const nerida::TAResult* entry = result->Get(code, 0);
+      return entry && entry->Type() == nerida::kFloatResult ? *static_cast<const float*>(entry->Value()) : 0.0F;
+    };
+    const double fuelHeat = value(408);
+    EXPECT_NEAR(value(484), isoPower, 0.01 * isoPower);
+    EXPECT_NEAR(value(428), isoEfficiency, 0.01 * isoEfficiency);
+    EXPECT_NEAR(fuelHeat, isoPower / isoEfficiency * 100, 0.01 * isoPower / isoEfficiency * 100);
+    const double exhaustHeat = ExhaustHeat(*gt, fuelHeat);
+    EXPECT_GT(exhaustHeat, 0);
+    EXPECT_LE(isoPower + exhaustHeat, fuelHeat);
+  }
+}
+
+// A model without a pressure ratio whose exhaust is cooler than a
+// stand-in expansion from the stand-in ratio's pressure could reach, as a
+// recuperated microturbine's is: the engine calculates it to its rating
+// without an error. The model comes from a catalogue of the test's own,
+// beside the program where the library looks for it.
+TEST_F(GasTurbineScenario, AModelWithoutPressureRatioAndACoolExhaustRuns) {
+  const std::string name = "CoolExhaust";
+  const fs::path folder = QCoreApplication::applicationDirPath().toStdString();
+  std::ofstream(folder / (name + ".txt"), std::ios::binary)
+      << "Microturbines;Maker;;;;;;;;;;;;\nRecuperated;2000;200;11000;;;;3;;;280C;;test row (2000);natural gas\n";
+  ASSERT_TRUE(gasturbine::TGasTurbineLibrary().MakeLibrary((folder / (name + ".txt")).string()));
   User->NewPlant();
-  TGasTurbine* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "Solar Turbines  Titan 130", {300, 300}));
+  TGasTurbine* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "Capstone  C60", {300, 300}));
   ASSERT_NE(gt, nullptr);
-  ASSERT_NO_THROW(User->SaveAs(Folder / "gas-turbine.cir"));
+  gt->SetLibrary(name);
+  User->EditInDialog(*gt, [](gui::TDialog& dialog) { QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton); });
+  for (const char* ext : {".txt", "", ".out"}) fs::remove(folder / (name + ext));
+  EXPECT_EQ(gt->GetModelName(), "Maker  Recuperated");
+  ASSERT_NO_THROW(User->SaveAs(Folder / "recuperated.cir"));
   Calculate();
-  ExpectNoQuestions();
   EXPECT_EQ(Messages.find("ERROR"), std::string::npos) << Messages;
-  // The compressor runs at the catalogue's pressure ratio of 17: its
-  // outlet, pipe 2, stands at 17 x 1.01325 = 17.225 bar, and nothing
-  // overrides the ratio with a warning.
-  EXPECT_EQ(Messages.find("WARNING"), std::string::npos) << Messages;
-  double compressed = 0;
-  EXPECT_EQ(std::sscanf(LineWith(Listing, "   2  GASMIX     |").c_str(), "%*d GASMIX | %*f %*f %*f | %lf", &compressed), 1);
-  EXPECT_NEAR(compressed, 17 * 1.01325, 1e-3);
-
-  constexpr double kIsoPower = 15000.0;                  // kW
-  constexpr double kIsoEfficiency = 3412.14 / 9695 * 100;  // %
-  double power = 0, efficiency = 0;
+  double power = 0;
   EXPECT_EQ(std::sscanf(LineWith(Listing, "| NET POWER   ||").c_str(), "| NET POWER || | %lf", &power), 1);
-  EXPECT_EQ(std::sscanf(LineWith(Listing, "|      GROSS   ").c_str(), "| EFFICIENCIES|| GROSS | %lf", &efficiency), 1);
-  EXPECT_NEAR(power, kIsoPower, 0.01 * kIsoPower);
-  EXPECT_NEAR(efficiency, kIsoEfficiency, 0.01 * kIsoEfficiency);
-
-  // Its box, shown with the result tool, holds the combined result: the
-  // power, and the efficiency from the engine's fuel heat.
-  ASSERT_NO_THROW(User->ShowResults(*gt));
-  resultview::TShowApparatusResult* box = gt->GetResultBox();
-  nerida::TAResult* result = box->GetResult();
-  ASSERT_NE(result, nullptr);
-  const auto value = [&](int code) {
-    const nerida::TAResult* entry = result->Get(code, 0);
-    return entry && entry->Type() == nerida::kFloatResult ? *static_cast<const float*>(entry->Value()) : 0.0F;
-  };
-  EXPECT_NEAR(value(484), kIsoPower, 0.01 * kIsoPower);
-  EXPECT_NEAR(value(428), kIsoEfficiency, 0.01 * kIsoEfficiency);
-  EXPECT_NEAR(value(408), kIsoPower / kIsoEfficiency * 100, 0.01 * kIsoPower / kIsoEfficiency * 100);
+  EXPECT_NEAR(power, 200, 2);
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <QApplication>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "frontend/app/commands.h"
@@ -50,6 +53,39 @@ inline std::string LineWith(const std::string& text, const std::string& part) {
   std::size_t start = begin;
   while (start < end && text[start] == ' ') ++start;
   return text.substr(start, end - start);
+}
+
+// A pipe's row in the listing's pipe table: its flow and the pressure and
+// enthalpy at its start, and at its end from the row under it.
+struct TPipeState {
+  double Flow = 0;
+  double StartPressure = 0, StartEnthalpy = 0;
+  double EndPressure = 0, EndEnthalpy = 0;
+};
+
+inline std::map<int, TPipeState> PipeStates(const std::string& listing) {
+  std::map<int, TPipeState> states;
+  std::istringstream in(listing);
+  bool table = false;
+  int last = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find("DATA FOR ALL PIPES") != std::string::npos) table = true;
+    if (!table) continue;
+    if (line.find("ROTATING EQUIPMENT") != std::string::npos) break;
+    int number = 0;
+    TPipeState s;
+    double t = 0;
+    if (std::sscanf(line.c_str(), "%d %*s | %lf %*f %*f | %lf %lf %lf", &number, &s.Flow, &s.StartPressure, &t,
+                    &s.StartEnthalpy) == 5) {
+      states[number] = s;
+      last = number;
+    } else if (last > 0 && std::sscanf(line.c_str(), " | %*f | %lf %lf %lf", &s.EndPressure, &t, &s.EndEnthalpy) == 3) {
+      states[last].EndPressure = s.EndPressure;
+      states[last].EndEnthalpy = s.EndEnthalpy;
+      last = 0;
+    }
+  }
+  return states;
 }
 
 // The input data set the plant writes for the engine.

@@ -22,8 +22,8 @@ void DrawCombinedCycle(TSchemeUser& user) {
   // stands above the evaporator, the steam turbine with its generator
   // above the boiler, the condenser with its cooling water on the right,
   // the feed pump below the economiser.
-  auto* gasTurbine = dynamic_cast<gasturbine::TGasTurbine*>(PlaceGasTurbine(user, "Solar Turbines  Titan 130", {300, 300}));
-  if (!gasTurbine) throw TStepFailed("the gas-turbine tool placed no Titan 130");
+  auto* gasTurbine = dynamic_cast<gasturbine::TGasTurbine*>(PlaceGasTurbine(user, "General Electric  PG6581B", {300, 300}));
+  if (!gasTurbine) throw TStepFailed("the gas-turbine tool placed no PG6581B");
   TApparatus& superheater = user.Place(Kind::HeatExchanger, {480, 450});
   TApparatus& evaporator = user.Place(Kind::HeatExchanger, {600, 450});
   TApparatus& economiser = user.Place(Kind::HeatExchanger, {720, 450});

@@ -102,7 +102,7 @@ void DrawShiftReactor(TSchemeUser& user);
 // sinks, with the example's values and gases.
 void DrawHumidification(TSchemeUser& user);
 
-// examples/combined-cycle: the Titan 130 from the gas-turbine catalogue,
+// examples/combined-cycle: the PG6581B from the gas-turbine catalogue,
 // its exhaust through the superheater, evaporator and economiser of a
 // heat-recovery steam generator with its drum to a stack; the steam
 // turbine with its generator, the condenser with its cooling water and the
