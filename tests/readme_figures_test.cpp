@@ -60,11 +60,11 @@ constexpr Figure kFigures[] = {
     {"exergy", "the fuel's 51.8 MW of exergy", "51.8", R"(^\s+\|\s+1\s+SINK/SOURCE\s+10\s+\|\s+([-\d.]+))", -1e-3},
     {"exergy", "flame destroys 16.2 MW", "16.2", R"(^\s+\|\s+3\s+COMBUSTOR\s+13\s+\|\s+([-\d.]+))", 1e-3},
     {"exergy", "heat exchanger 13.9 MW", "13.9", R"(^\s+\|\s+5\s+HEAT EXCHR\+E\s+12\s+\|\s+([-\d.]+))", 1e-3},
-    {"combined-cycle", "The results: 5.643 kg/s of steam", "5.643", R"(^\s+10\s+WATERSTM\s+\|\s+([-\d.]+))"},
-    {"combined-cycle", "the stack at 165.8 °C", "165.8", R"(^\s+4\s+GASMIX\s+\|(?:\s+\S+){3}\s+\|\s+\S+\s+([-\d.]+))"},
-    {"combined-cycle", "steam turbine gives 5622 kW", "5622", R"(GROSS POWER \|\|\s+1\s+GENERATOR\s+\|\s+([-\d.]+))"},
-    {"combined-cycle", "plant delivers 20592 kW net", "20592", R"(NET POWER\s+\|\|\s+\|\s+([-\d.]+))"},
-    {"combined-cycle", "net efficiency of 48.30 %", "48.30", kNetEfficiency},
+    {"combined-cycle", "The results: 20.28 kg/s of steam", "20.28", R"(^\s+10\s+WATERSTM\s+\|\s+([-\d.]+))"},
+    {"combined-cycle", "the stack at 144.3 °C", "144.3", R"(^\s+4\s+GASMIX\s+\|(?:\s+\S+){3}\s+\|\s+\S+\s+([-\d.]+))"},
+    {"combined-cycle", "steam turbine gives 20202 kW", "20202", R"(GROSS POWER \|\|\s+1\s+GENERATOR\s+\|\s+([-\d.]+))"},
+    {"combined-cycle", "plant delivers 61985 kW net", "61985", R"(NET POWER\s+\|\|\s+\|\s+([-\d.]+))"},
+    {"combined-cycle", "net efficiency of 47.34 %", "47.34", kNetEfficiency},
 };
 
 std::string file_text(const fs::path& path) {
