@@ -23,7 +23,7 @@ using namespace PipeDlgIds;
 #define CONDITION_AT(i, place)                                                                        \
   {FirstConditionName + (i), K::Static, "", 160 + ((place) / 7) * 90, 16 + ((place) % 7) * 14 + 2, 34, 8, 0}, \
       {FirstCondition + (i), K::Edit, "", 196 + ((place) / 7) * 90, 16 + ((place) % 7) * 14, 48, 12, 0}
-#define OFF_DESIGN_ROW(i) PROPERTY_ROW(FirstOffDesign, FirstOffDesignName, i, 160, 170)
+#define OFF_DESIGN_ROW(i) PROPERTY_ROW(FirstOffDesign, FirstOffDesignName, i, 160, 178)
 
 constexpr gui::TControlTemplate PipeControls[] = {
     {-1, K::Static, "Number", 5, 8, 40, 8, 0},
@@ -43,12 +43,12 @@ constexpr gui::TControlTemplate PipeControls[] = {
     {VariedApparatus, K::ComboBox, "", 222, 126, 118, 120, S::DropDownList},
     {-1, K::Static, "Quantity to vary", 160, 144, 60, 8, 0},
     {VariedQuantity, K::ComboBox, "", 222, 142, 118, 120, S::DropDownList},
-    {-1, K::GroupBox, "Off-design data", 155, 166, 190, 50, 0},
+    {-1, K::GroupBox, "Off-design data", 155, 166, 190, 58, 0},
     OFF_DESIGN_ROW(0), OFF_DESIGN_ROW(1), OFF_DESIGN_ROW(2),
-    {gui::IdOk, K::PushButton, "OK", 5, 224, 50, 14, S::DefaultButton},
-    {gui::IdCancel, K::PushButton, "Cancel", 60, 224, 50, 14, 0},
+    {gui::IdOk, K::PushButton, "OK", 5, 232, 50, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 60, 232, 50, 14, 0},
 };
-constexpr gui::TDialogTemplate PipeDialog{"Pipe", 350, 244, "MS Sans Serif", 8, PipeControls};
+constexpr gui::TDialogTemplate PipeDialog{"Pipe", 350, 252, "MS Sans Serif", 8, PipeControls};
 
 constexpr gui::TControlTemplate ShaftControls[] = {
     {-1, K::Static, "Shaft", 5, 8, 40, 8, 0},

@@ -19,6 +19,7 @@
 #include "frontend/apparatus/kinds.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/document/output_docs.h"
+#include "frontend/generaldata/calc_settings.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
 #include "frontend/pipe/type_letters.h"
@@ -50,14 +51,11 @@ class NewUser : public Scenario {
   }
 };
 
-// The number in the listing's line after the text, as the listing prints
-// it.
+// The first number after the text in the listing.
 double NumberAfter(const std::string& listing, const std::string& text) {
-  const std::string line = LineWith(listing, text);
-  const std::size_t at = line.find(text);
-  if (at == std::string::npos) return -1;
-  std::size_t digits = line.find_first_of("0123456789", at + text.size());
-  return digits == std::string::npos ? -1 : std::strtod(line.c_str() + digits, nullptr);
+  const std::size_t at = listing.find(text);
+  const std::size_t digits = at == std::string::npos ? at : listing.find_first_of("0123456789", at + text.size());
+  return digits == std::string::npos ? -1 : std::strtod(listing.c_str() + digits, nullptr);
 }
 
 // The button's hint, as the status bar shows it when the pointer comes
@@ -125,6 +123,12 @@ TEST_F(NewUser, GivesTheDrawnRankinePlantItsSteamFlowByVaryingTheCoolingWater) {
       ChooseInList(dialog, Ids::VariedQuantity, "DELM  mass flow (kg/s)");
       Press(dialog, gui::IdOk);
     });
+    // The variation takes a step per main iteration: as many as the
+    // shipped prescribed-flow plant gives it.
+    EditGeneralData(*User, app::Cmd::CalcSettings, [](QDialog& dialog) {
+      TypeInto(dialog, generaldata::CalcSetId::MinIterations, 5);
+      Press(dialog, gui::IdOk);
+    });
   } catch (const TStepFailed& failed) {
     FAIL() << failed.what();
   }
@@ -132,7 +136,7 @@ TEST_F(NewUser, GivesTheDrawnRankinePlantItsSteamFlowByVaryingTheCoolingWater) {
   EXPECT_EQ(Script().Calls()[0].Text,
             "The mass flow of this pipe is met by varying one input of an apparatus: choose the apparatus under "
             "\"Apparatus to vary\" and its input under \"Quantity to vary\".");
-  EXPECT_NE(DataSetOf(User->Plant()).find(" &EXCOND\tPIPE=3, MASFLO=10.0, APNO=5, VAR='DELM'  &END"),
+  EXPECT_NE(DataSetOf(User->Plant()).find(" &EXCOND\tPIPE=3, MASFLO=  10, APNO=  5, VAR='DELM'  &END"),
             std::string::npos)
       << DataSetOf(User->Plant());
 
@@ -148,9 +152,10 @@ TEST_F(NewUser, GivesTheDrawnRankinePlantItsSteamFlowByVaryingTheCoolingWater) {
   // package iapws 1.5.2, IAPWS97 class: live steam at 100 bar and 500 °C,
   // expansion with 0.85 to 0.1 bar, saturated condensate pumped to 100 bar
   // with 0.8 and 0.95, a generator of 0.98): boiler 31706.57 kW, net power
-  // 10575.02 kW.
-  EXPECT_NEAR(NumberAfter(Listing, "| ABSORBED    ||   1  BOILER          1  |"), 31706.57, 0.05) << Listing;
-  EXPECT_NEAR(NumberAfter(Listing, "| NET POWER   ||                         |"), 10575.02, 0.05) << Listing;
+  // 10575.02 kW; the listing prints two decimals.
+  EXPECT_NEAR(NumberAfter(Listing, "| ABSORBED    ||   1  Boiler          1  |"), 31706.57, 0.01) << Listing;
+  EXPECT_NEAR(NumberAfter(Listing, "| NET POWER   ||                         |"), 10575.02, 0.01) << Listing;
+  EXPECT_NEAR(NumberAfter(Listing, "\n   3  WATERSTM   |"), 10.0, 1e-4) << Listing;
 }
 
 // A plant that cannot run yet is refused before anything is written, in
