@@ -83,7 +83,8 @@ TEST_F(CalculationMenu, RunTextOutputAndMessagesAreForACurrentPlant) {
   Script().Answer(gui::IdOk);
   Choose(Cmd::Run);
   ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_TRUE(Script().Calls()[0].Text.contains("The plant has no apparatus yet")) << Script().Calls()[0].Text.toStdString();
+  EXPECT_TRUE(Script().Calls()[0].Text.contains("The plant has no apparatus yet"))
+      << Script().Calls()[0].Text.toStdString();
   EXPECT_TRUE(fs::exists(Dir / "plant.ou#"));
   EXPECT_FALSE(fs::exists(Dir / "plant.in#"));
 

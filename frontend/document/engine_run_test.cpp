@@ -126,7 +126,8 @@ TEST_F(EngineRun, OpenOutputWindowsShowTheLastRunsFilesOrNothing) {
   // The run's first error above the file (the stand-in engine writes no
   // empty line after its message).
   EXPECT_EQ(Shown(Doc->MessageDocument()).toStdString(),
-            "The calculation failed. Its first error:\n1.27 ERROR ---> APPARATUS NUMBER TOO LARGE Execution inhibited\n\n"
+            "The calculation failed. Its first error:\n"
+            "1.27 ERROR ---> APPARATUS NUMBER TOO LARGE Execution inhibited\n\n"
             " 1.27 ERROR ---> APPARATUS NUMBER TOO LARGE\n Execution inhibited\n");
   EXPECT_FALSE(Shown(Doc->TextOutputDocument()).contains("PIPE 1    OK"));
 

@@ -1,6 +1,7 @@
 #include "frontend/document/run_checks.h"
 
 #include <algorithm>
+#include <string>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/kinds.h"
@@ -61,9 +62,12 @@ std::string DrawingFaults(const TEnergySystem& plant) {
   for (const pipe::TPipe* p : plant.Pipes()) {
     const bool start = p->GetAppAtEntrance() == nullptr, end = p->GetAppAtExit() == nullptr;
     if (!start && !end) continue;
-    const std::string what = p->IsShaft() ? "Shaft " + std::to_string(-p->GetNumber()) : "Pipe " + std::to_string(p->GetNumber());
-    faults += what + (start && end ? " is connected at neither end" : start ? " has an open start" : " has an open end") +
-              ": connect it to an apparatus.\n";
+    const std::string what =
+        p->IsShaft() ? "Shaft " + std::to_string(-p->GetNumber()) : "Pipe " + std::to_string(p->GetNumber());
+    const char* ends = start && end ? " is connected at neither end"
+                       : start      ? " has an open start"
+                                    : " has an open end";
+    faults += what + ends + ": connect it to an apparatus.\n";
   }
   return faults;
 }
