@@ -1,8 +1,11 @@
 #include "engine/shell/entry.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "shared/formats/files.h"
+#include "shared/formats/messages.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
@@ -37,12 +40,25 @@ void STATINI(StatusDisplay& display) {
   RSTCNT();
 }
 
+namespace {
+
+// The first error the run wrote: the step the run had reached says
+// nothing of why it failed.
+std::string first_error_of_run() {
+  std::ifstream in{std::string(corvane::formats::kMessageFile), std::ios::binary};
+  const std::string messages{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return corvane::formats::first_error(messages);
+}
+
+}  // namespace
+
 int STATEND() {
   StatusDisplay* display = status_display();
   if (display == nullptr) return 0;
   if (ANYERR()) {
     display->beep();
     STATL1("Failure");
+    if (const std::string error = first_error_of_run(); !error.empty()) STATL2(error);
   } else {
     STATL1("Success");
     STATL2(" ");

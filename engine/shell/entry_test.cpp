@@ -1,4 +1,5 @@
 #include "engine/shell/entry.h"
+#include "shared/formats/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,78 @@ TEST_F(Entry, WindowedRunWithACountedErrorEndsWithFailure) {
   EXPECT_EQ(WINENTRY("-S", &w), 1);
   EXPECT_EQ(w.line1.back(), "Failure");
   EXPECT_EQ(w.line1[w.line1.size() - 2], "Pre-processing......");
-  EXPECT_EQ(w.texts[kControlLine2], " ");  // the last step text stays
+  // Why it failed, not the step it had reached.
+  EXPECT_EQ(w.texts[kControlLine2],
+            "1.004 ERROR ---> THE MAXIMUM NUMBER OF INDEPENDENT SYSTEMS IS100 WHEREAS101 SYSTEMS HAVE BEEN "
+            "DEFINED. PLEASE REMOVE OR LINK SYSTEMS.");
   EXPECT_EQ(w.texts[kControlErrors], "  1");
   EXPECT_TRUE(w.beeped);
   EXPECT_EQ(w.texts[kControlButton], "OK");
+}
+
+// A failed run's status names its first error as the message file has
+// it, whatever message follows and whatever step the run had reached.
+TEST(FirstError, IsTheFirstErrorParagraphInOneLine) {
+  struct Case {
+    const char* messages;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"\r\n 1.66  WARNING ---> NAMELIST &EXCOND PIPE =   3\r\n   DELP GIVEN\r\n\r\n"
+       " 1.63 ERROR ---> NAMELIST &EXCOND PIPE =   3\r\n  DELM   IS NOT A VALID VARIATION NAME\r\n"
+       "                 OR APPARATUS NUMBER   0 IS NOT CORRECT !\r\n\r\n 2.03 ERROR ---> LATER\r\n",
+       "1.63 ERROR ---> NAMELIST &EXCOND PIPE = 3 DELM IS NOT A VALID VARIATION NAME OR APPARATUS NUMBER 0 IS NOT "
+       "CORRECT !"},
+      {"\n 2.13 ERROR ---> TOTAL NUMBER OF EQUATIONS (  5) TO CALCULATE THE MASS FLOWS\n"
+       "                 IN THE SYSTEM MUST EQUAL THE NUMBER OF PIPES (  6).\n\n                 REMEDIES\n",
+       "2.13 ERROR ---> TOTAL NUMBER OF EQUATIONS ( 5) TO CALCULATE THE MASS FLOWS IN THE SYSTEM MUST EQUAL THE "
+       "NUMBER OF PIPES ( 6)."},
+      {" Error: namelist group &CYCLE missing in INFILE1\r\n\r\n Execution inhibited due to error count .....\r\n",
+       "Error: namelist group &CYCLE missing in INFILE1"},
+      {"\n 1.011 ERROR ---> NAMELIST &EXCOND: PIPE 1: TINL = -3.00000E+02\n",
+       "1.011 ERROR ---> NAMELIST &EXCOND: PIPE 1: TINL = -3.00000E+02"},
+      // Warnings, uncounted lines and a number that heads no error are no
+      // error.
+      {"\n 6.01 WARNING ---> MASS FLOW\n\n Error in namelist &EXCOND:\n 2.5 BAR\n ERROR\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(corvane::formats::first_error(c.messages), c.error) << c.messages;
+}
+
+// Whatever stage refuses the plant, the status names the first error in
+// the engine's words, with the pipe or apparatus it concerns.
+TEST_F(Entry, AFailedRunsStatusNamesItsFirstError) {
+  const std::string system = "\r\n &SYSTEM SYSTYP='OPEN' &END";
+  const std::string source = "\r\n &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=50.0, DELM=10.0 &END";
+  const std::string medium = "\r\n &MEDIUM PIPE=1, TYPE='WATERSTM' &END";
+  struct Case {
+    const char* what;
+    std::string data_set;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"no &CYCLE", system, "Error: namelist group &CYCLE missing in INFILE1"},
+      {"a mass flow without a variation",
+       " &CYCLE NAPP=2, NLIN=1 &END" + testing::kSmallestPlant + "\r\n &EXCOND PIPE=1, MASFLO=10.0 &END",
+       "1.63 ERROR ---> NAMELIST &EXCOND PIPE = 1 IS NOT A VALID VARIATION NAME OR APPARATUS NUMBER 0 IS NOT "
+       "CORRECT !"},
+      {"an apparatus without pipes",
+       " &CYCLE NAPP=3, NLIN=1 &END" + system + source + "\r\n &APDATA NO=2, TYPE=10 &END" +
+           "\r\n &APDATA NO=3, TYPE=10 &END\r\n 1 1 2 1 1" + medium,
+       "2.03 ERROR ---> APPARATUS NUMBER 3 IS NOT CONNECTED WITH PIPES. CHECK PIPE INPUT DATA AND THE "
+       "CORRECTNESS OF APPARATUS NUMBER !"},
+      {"no mass flow given",
+       " &CYCLE NAPP=2, NLIN=1 &END" + system + "\r\n &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=50.0 &END" +
+           "\r\n &APDATA NO=2, TYPE=10 &END\r\n 1 1 2 1 1" + medium,
+       "2.13 ERROR ---> TOTAL NUMBER OF EQUATIONS ( 0) TO CALCULATE THE MASS FLOWS IN THE SYSTEM MUST EQUAL THE "
+       "NUMBER OF PIPES ( 1)."},
+  };
+  for (const Case& c : cases) {
+    write_inputs(c.data_set);
+    Window w;
+    EXPECT_EQ(WINENTRY("", &w), 1) << c.what;
+    EXPECT_EQ(w.line1.back(), "Failure") << c.what;
+    EXPECT_EQ(w.texts[kControlLine2], c.error) << c.what;
+  }
 }
 
 TEST_F(Entry, SilentRunTouchesNoDisplay) {
@@ -119,7 +188,10 @@ TEST_F(Entry, TerminalShowsLinesAndCountsWithoutWaiting) {
   text.resize(std::fread(text.data(), 1, text.size(), out));
   std::fclose(out);
   EXPECT_EQ(text,
-            "Loading .....\nFile: Plant B\nPre-processing......\nFailure\nWarnings:   0  Errors:   1\n");
+            "Loading .....\nFile: Plant B\nPre-processing......\nFailure\n"
+            "  1.004 ERROR ---> THE MAXIMUM NUMBER OF INDEPENDENT SYSTEMS IS100 WHEREAS101 SYSTEMS HAVE BEEN "
+            "DEFINED. PLEASE REMOVE OR LINK SYSTEMS.\n"
+            "Warnings:   0  Errors:   1\n");
 }
 
 }  // namespace

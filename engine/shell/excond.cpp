@@ -11,6 +11,7 @@
 
 #include "shared/formats/apparatus.h"
 #include "shared/formats/namelist.h"
+#include "shared/formats/variations.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/text.h"
@@ -51,17 +52,8 @@ constexpr std::array<Quantity, kConditions> kConditionQuantities = {
     Quantity::Energy,   Quantity::Other,      Quantity::Other,       Quantity::Other,       Quantity::Difference,
     Quantity::Energy,   Quantity::Difference, Quantity::Difference,  Quantity::Flow};
 
-// The items a prescribed mass flow may vary, with their data slots.
-struct Variation {
-  std::string_view name;
-  int slot;
-};
-constexpr Variation kVariations[] = {
-    {"PIN", 1},    {"PIN1", 1},   {"POUT", 2},   {"POUT1", 2},  {"DELP", 3},   {"DELP1", 3},
-    {"TIN", 4},    {"TIN1", 4},   {"TOUT", 5},   {"TOUT1", 5},  {"DELT", 6},   {"DELT1", 6},
-    {"DELE", 7},   {"ETHAI", 7},  {"DELM", 8},   {"PIN2", 9},   {"TINCW", 9},  {"HIN", 9},
-    {"HOUT", 10},  {"POUT2", 10}, {"FACCW", 10}, {"DELP2", 11}, {"DELH", 11},  {"DELTCW", 11},
-    {"TIN2", 12},  {"CWMASS", 12}, {"TOUT2", 13}, {"DELT2", 14}, {"DELTH", 15}, {"DELTL", 16}};
+using corvane::formats::excond::kVariations;
+using corvane::formats::excond::Variation;
 
 // Whether VAR may vary an item of an apparatus of `type`: a name of the
 // data-item dictionary must be one of the type's (DELM on a turbine would
@@ -262,9 +254,9 @@ class ExtraConditions {
       code = 0;
     } else if (code == 0) {
       write_fmt(kUnitMessages,
-                "(/' 1.63 ERROR ---> NAMELIST &EXCOND'/A8,' IS NOT A VALID VARIATION NAME'/"
+                "(/' 1.63 ERROR ---> NAMELIST &EXCOND PIPE = ',I3/A8,' IS NOT A VALID VARIATION NAME'/"
                 "17X,'OR APPARATUS NUMBER ',I3,' IS NOT CORRECT !'/)",
-                r.var, r.apno);
+                r.pipe, r.var, r.apno);
       CNTERR();
     }
     if (mass_flows_ > c.NEXCO) return;

@@ -539,7 +539,7 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
        two_sinks + " &EXCOND PIPE=1, MASFLO=3.0, VAR='TOUTX', APNO=1 /\r\n",
        {
            "",
-           " 1.63 ERROR ---> NAMELIST &EXCOND",
+           " 1.63 ERROR ---> NAMELIST &EXCOND PIPE =   1",
            "  TOUTX  IS NOT A VALID VARIATION NAME",
            "                 OR APPARATUS NUMBER   1 IS NOT CORRECT !",
            "",
@@ -549,7 +549,7 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
        two_sinks + " &EXCOND PIPE=1, MASFLO=3.0, VAR='TOUT', APNO=7 /\r\n",
        {
            "",
-           " 1.63 ERROR ---> NAMELIST &EXCOND",
+           " 1.63 ERROR ---> NAMELIST &EXCOND PIPE =   1",
            "  TOUT   IS NOT A VALID VARIATION NAME",
            "                 OR APPARATUS NUMBER   7 IS NOT CORRECT !",
            "",

@@ -96,10 +96,31 @@ void StatusWindow::set_text(int control, std::string_view text) {
     button_->setText(s);
   } else if (QLabel* l = label(control)) {
     l->setText(s);
+    if (control == kControlLine2) fit(*l);
   }
   // Show the change without taking the user's input yet: the button
   // reacts once the run is over.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The second line may carry a failed run's first error, longer than its
+// place: it wraps, and what lies below it moves down as far as it grew.
+void StatusWindow::fit(QLabel& line) {
+  line.setWordWrap(true);
+  const int grow = line.heightForWidth(line.width()) - line.height();
+  if (grow <= 0) return;
+  const QRect was = line.geometry();
+  line.resize(line.width(), line.height() + grow);
+  for (QWidget* w : dialog_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w == &line) continue;
+    const QRect at = w->geometry();
+    if (at.top() > was.top()) {
+      w->move(at.left(), at.top() + grow);
+    } else if (at.bottom() >= was.bottom()) {
+      w->resize(at.width(), at.height() + grow);  // the frame around the lines
+    }
+  }
+  dialog_->setFixedSize(dialog_->width(), dialog_->height() + grow);
 }
 
 void StatusWindow::beep() {
@@ -146,6 +167,20 @@ std::string StatusWindow::text(int control) const {
 bool StatusWindow::visible() const { return dialog_->isVisible(); }
 
 void StatusWindow::press_button() { button_->click(); }
+
+QRect StatusWindow::place(int control) const {
+  if (control == kControlButton) return button_->geometry();
+  const QLabel* l = label(control);
+  return l != nullptr ? l->geometry() : QRect();
+}
+
+bool StatusWindow::shows_whole(int control) const {
+  const QLabel* l = label(control);
+  if (l == nullptr) return false;
+  const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+  return needed <= l->height() && (l->wordWrap() || l->sizeHint().width() <= l->width()) &&
+         l->geometry().bottom() < dialog_->height();
+}
 
 std::unique_ptr<StatusDisplay> open_status_window(int& argc, char** argv) {
   const auto set = [](const char* name) {

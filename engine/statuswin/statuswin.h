@@ -12,6 +12,7 @@ class QDialog;
 class QEventLoop;
 class QLabel;
 class QPushButton;
+class QRect;
 
 namespace vorcalc {
 
@@ -38,9 +39,14 @@ class StatusWindow : public StatusDisplay {
   bool beeped() const { return beeped_; }
   bool visible() const;
   void press_button();
+  // Where a control lies in the window, and whether a line shows its whole
+  // text there.
+  QRect place(int control) const;
+  bool shows_whole(int control) const;
 
  private:
   QLabel* label(int control) const;
+  void fit(QLabel& line);
   std::unique_ptr<QApplication> app_;  // outlives the dialog
   std::unique_ptr<QDialog> dialog_;
   QPushButton* button_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRect>
 
 #include "engine/shell/entry.h"
 #include "engine/shell/run_fixture.h"
@@ -38,6 +39,12 @@ TEST_F(StatusWindowRun, FailedRunEndsWithFailureBeepAndOk) {
   StatusWindow w;
   EXPECT_EQ(WINENTRY("", &w), 1);  // offscreen: nobody could press the button; the run failed
   EXPECT_EQ(w.text(kControlLine1), "Failure");
+  // The first error in place of the step the run had reached, whole, with
+  // the counts and the button below it.
+  EXPECT_EQ(w.text(kControlLine2).substr(0, 17), "1.004 ERROR ---> ");
+  EXPECT_TRUE(w.shows_whole(kControlLine2));
+  EXPECT_GT(w.place(kControlWarnings).top(), w.place(kControlLine2).bottom());
+  EXPECT_GT(w.place(kControlButton).top(), w.place(kControlErrors).bottom());
   EXPECT_EQ(w.text(kControlErrors), "  1");
   EXPECT_EQ(w.text(kControlWarnings), "  0");
   EXPECT_EQ(w.text(kControlName).substr(0, 8), "Plant C ");

@@ -17,7 +17,14 @@
 #include "frontend/app/commands.h"
 #include "frontend/app/energy_system.h"
 #include "frontend/app/test_fixture.h"
+#include "frontend/apparatus/apparatus.h"
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/kinds.h"
+#include "frontend/apparatus/module.h"
 #include "frontend/document/output_docs.h"
+#include "frontend/pipe/pipe.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/canvas_status.h"
 #include "platform/gui/dialog.h"
 #include "platform/outside/ovista/view.h"
 
@@ -71,8 +78,32 @@ TEST_F(CalculationMenu, RunTextOutputAndMessagesAreForACurrentPlant) {
   Choose(Cmd::Messages);
   EXPECT_TRUE(WindowOpen(plant->MessageDocument()));
 
-  // Run writes the plant's data set and starts the calculation, which
-  // stops at the species file missing beside this test program.
+  // A new plant without apparatus is not run: the box says so, and the
+  // last run's files stay.
+  Script().Answer(gui::IdOk);
+  Choose(Cmd::Run);
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_TRUE(Script().Calls()[0].Text.contains("The plant has no apparatus yet"))
+      << Script().Calls()[0].Text.toStdString();
+  EXPECT_TRUE(fs::exists(Dir / "plant.ou#"));
+  EXPECT_FALSE(fs::exists(Dir / "plant.in#"));
+
+  // A source piped to a sink: Run writes the plant's data set and starts
+  // the calculation, which stops at the species file missing beside this
+  // test program.
+  namespace Kind = apparatus::DiagramType;
+  apparatus::TApparatus* source = apparatus::CreateApparatus(Kind::SinkSource, plant->Scheme(), {0, 0}, 1);
+  apparatus::TApparatus* sink = apparatus::CreateApparatus(Kind::SinkSource, plant->Scheme(), {300, 0}, 2);
+  plant->Apparatus().Add(source);
+  plant->Apparatus().Add(sink);
+  apparatus::TInOutlet start;
+  ASSERT_TRUE(source->GetOutlet({15, 0}, start, pipe::ConnectionType::Water));
+  resultview::TCanvasStatus status;
+  auto* water = new pipe::TPipe(plant->Scheme(), start, 1, &status, source, pipe::ConnectionType::Water,
+                                plant->PipeLegend());
+  ASSERT_TRUE(water->FinishOn(sink, {285, 0}, &status));
+  plant->Pipes().Add(water);
+  Script().ClearCalls();
   Script().Answer(gui::IdOk);
   Choose(Cmd::Run);
   ASSERT_EQ(Script().Calls().size(), 1u);
@@ -80,9 +111,9 @@ TEST_F(CalculationMenu, RunTextOutputAndMessagesAreForACurrentPlant) {
   EXPECT_FALSE(fs::exists(Dir / "plant.ou#"));  // the run began by clearing the work files
   std::ifstream in(Dir / "plant.in#", std::ios::binary);
   const std::string dataSet{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  // A new plant without apparatus: its description's text as the title,
-  // no user text, the end line.
-  EXPECT_EQ(dataSet, "Description\r\n\r\n @ EOF DS\r\n");
+  // The description's text as the title, no user text, the end line.
+  EXPECT_TRUE(dataSet.starts_with("Description\r\n &CYCLE")) << dataSet;
+  EXPECT_TRUE(dataSet.ends_with("\r\n @ EOF DS\r\n")) << dataSet;
 }
 
 TEST_F(CalculationMenu, InputDatasetOpensTheCurrentPlantsDataSetWindow) {

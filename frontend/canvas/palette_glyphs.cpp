@@ -18,6 +18,7 @@
 #include "frontend/canvas/canvas.h"
 #include "platform/gui/painter_dc.h"
 #include "frontend/pipe/pipe.h"
+#include "frontend/pipe/type_letters.h"
 #include "frontend/resultview/canvas_status.h"
 
 namespace corvane::canvas {
@@ -160,10 +161,10 @@ void AddPaletteGlyphs(gui::TModule& module) {
     }
     module.AddGlyph(PaletteGlyph::Apparatus + tool, AsGlyph(image));
   }
-  const char* const typeLetters[] = {"W", "St", "G", "FG", "F", "CW", "A", "K", "Sh", "R", "O"};
   for (int tool = 0; tool < ConnectionToolCount; ++tool) {
     const int type = ConnectionTypeOfTool(tool);
-    module.AddGlyph(PaletteGlyph::Connections + tool, AsGlyph(Lettered(typeLetters[type - 1], true)));
+    const QString letters = QString::fromStdString(pipe::TypeLetters(type));
+    module.AddGlyph(PaletteGlyph::Connections + tool, AsGlyph(Lettered(letters, true)));
     addHint(PaletteGlyph::Connections + tool, pipe::TPipe::TypeString(type));
   }
   module.AddStrings(hints);

@@ -13,6 +13,7 @@
 #include "frontend/document/listing.h"
 #include "frontend/document/module.h"
 #include "frontend/document/output_docs.h"
+#include "frontend/document/run_checks.h"
 #include "frontend/document/run_seams.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/misc/files.h"
@@ -166,6 +167,15 @@ void TEnergySystem::RunVane(gui::TWindow* parent) {
   if (!Files) {
     gui::MessageBox(parent, TFileSet::Refusal(GetName().toStdString()), QStringLiteral("Error"),
                     gui::Box::Ok | gui::Box::IconStop);
+    return;
+  }
+  // What the engine could only fail on in words that name no apparatus or
+  // pipe: the plant is not run, and the last run's files stay.
+  if (const std::string faults = DrawingFaults(*this); !faults.empty()) {
+    gui::MessageBox(parent,
+                    "This plant cannot be calculated yet:\n\n" + QString::fromStdString(faults) +
+                        "\nThe calculation has not been started.",
+                    QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconStop);
     return;
   }
   // The engine would refuse every number left without one of its own: the

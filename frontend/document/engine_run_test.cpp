@@ -123,7 +123,12 @@ TEST_F(EngineRun, OpenOutputWindowsShowTheLastRunsFilesOrNothing) {
 
   setenv("CORVANE_STUB_ENGINE", "inhibited", 1);
   Doc->RunVane(nullptr);
-  EXPECT_EQ(Shown(Doc->MessageDocument()), " 1.27 ERROR ---> APPARATUS NUMBER TOO LARGE\n Execution inhibited\n");
+  // The run's first error above the file (the stand-in engine writes no
+  // empty line after its message).
+  EXPECT_EQ(Shown(Doc->MessageDocument()).toStdString(),
+            "The calculation failed. Its first error:\n"
+            "1.27 ERROR ---> APPARATUS NUMBER TOO LARGE Execution inhibited\n\n"
+            " 1.27 ERROR ---> APPARATUS NUMBER TOO LARGE\n Execution inhibited\n");
   EXPECT_FALSE(Shown(Doc->TextOutputDocument()).contains("PIPE 1    OK"));
 
   // No at "Continue?" runs nothing and leaves no files: nothing to show.
@@ -212,8 +217,14 @@ TEST(EngineRunWithoutSpecies, TheMissingSpeciesFileIsSaidAndNoInputFileStays) {
   const QString given = qEnvironmentVariable("CORVANE_RUN_FOLDER");
   if (!given.isEmpty()) {
     const fs::path dir = given.toStdString();
-    resultview::testing::TFakeSystem root;
-    auto* plant = new TEnergySystem(&root);
+    // A plant the run takes to the engine.
+    struct SmallPlant : testing::Plant {
+      using Plant::BuildSmallPlant;
+      using Plant::Doc;
+      void TestBody() override {}
+    } small;
+    small.BuildSmallPlant();
+    TEnergySystem* plant = small.Doc;
     const QString name = QString::fromStdString((dir / "plant.cir").string());
     plant->Message(PlantMessage::SetFileName, reinterpret_cast<gui::TParam2>(&name), ovista::Direction::Self);
     SetDataSetWriter([](TEnergySystem&) { return TDataSetText{DataSet, {}}; });

@@ -11,6 +11,7 @@
 
 #include "platform/gui/codepage.h"
 #include "platform/pstream/registry.h"
+#include "shared/formats/messages.h"
 
 namespace corvane::document {
 
@@ -67,7 +68,14 @@ void TWorkFileWindow::Update(int) {
   // The window shows the file's bytes in the Windows code page, in which
   // the engine writes its units (the degree sign 0xB0). A last line
   // without its end is a line all the same.
-  SetText(gui::FromWindows(bytes) + QStringLiteral("\r\n"));
+  SetText(Shown(gui::FromWindows(bytes) + QStringLiteral("\r\n")));
+}
+
+QString TMessageWindow::Shown(const QString& text) const {
+  const std::string error = formats::first_error(gui::ToWindows(text));
+  if (error.empty()) return text;
+  return QString::fromLatin1(FirstErrorCaption) + QStringLiteral("\r\n") + gui::FromWindows(error) +
+         QStringLiteral("\r\n\r\n") + text;
 }
 
 void TTextOutputWindow::AddToPrintDoc(ovista::TPrintDocument& document) {

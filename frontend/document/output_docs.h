@@ -22,6 +22,8 @@ class TWorkFileWindow : public ovista::TTextWindow {
  protected:
   // Where the window stands before it first shows its text.
   virtual void PlaceWindow() {}
+  // What the window shows of the file's text.
+  virtual QString Shown(const QString& text) const { return text; }
 
  private:
   TFileSet::TKind File;
@@ -45,7 +47,14 @@ class TMessageWindow : public TWorkFileWindow {
   // 600 by 150 pixels, its top-left corner 625 pixels left of the screen's
   // right edge and 300 above its bottom, out of the scheme's way.
   void PlaceWindow() override;
+  // The first error of a failed run before everything else: the file
+  // opens with the run's warnings, and its small window would hide the
+  // error that stopped the run below them.
+  QString Shown(const QString& text) const override;
 };
+
+// The line the messages window shows first after a failed run.
+inline constexpr const char* FirstErrorCaption = "The calculation failed. Its first error:";
 
 // The listing's pages: as many lines as fit, but a page ends before the
 // last page mark (a line starting with a tab) that still fits on it.

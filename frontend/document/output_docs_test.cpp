@@ -96,6 +96,31 @@ TEST_F(OutputWindows, EachWindowShowsItsWorkFileToTheLastByte) {
   EXPECT_EQ(listing.Lines(), QStringList{QString::fromUtf8("TEMPERATURE [\u00B0C]")});
 }
 
+// After a failed run the messages window opens with the run's first error,
+// above the warnings that come before it in the engine's file; the file
+// follows as it is, and a run without an error shows the file alone.
+TEST_F(OutputWindows, TheMessagesShowAFailedRunsFirstErrorFirst) {
+  const std::string messages =
+      "\r\n 1.66  WARNING ---> NAMELIST &EXCOND PIPE =   3\r\n\r\n"
+      " 2.03 ERROR ---> APPARATUS NUMBER   4 IS NOT CONNECTED WITH PIPES.\r\n"
+      "                 CHECK PIPE INPUT DATA AND THE CORRECTNESS OF APPARATUS\r\n"
+      "                 NUMBER !\r\n\r\n Execution inhibited due to error count .....";
+  Write(TFileSet::Messages, messages);
+  ovista::TTextWindow& window = Open<TMessageDoc>("Messages");
+  const QStringList lines = window.Lines();
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[0], "The calculation failed. Its first error:");
+  EXPECT_EQ(lines[1],
+            "2.03 ERROR ---> APPARATUS NUMBER 4 IS NOT CONNECTED WITH PIPES. CHECK PIPE INPUT DATA AND THE "
+            "CORRECTNESS OF APPARATUS NUMBER !");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(lines.mid(3).join("\r\n").toStdString(), messages);
+
+  Write(TFileSet::Messages, " 6.01 WARNING ---> MASS FLOW\r\n Calculation finished normally");
+  window.Update(0);
+  EXPECT_EQ(window.Lines(), (QStringList{" 6.01 WARNING ---> MASS FLOW", " Calculation finished normally"}));
+}
+
 TEST_F(OutputWindows, TheListingsPagesBreakBeforeTheLastMarkThatFits) {
   struct Page {
     int first, end, height;

@@ -18,8 +18,12 @@ using namespace PipeDlgIds;
   {(firstName) + (i), K::Static, "", (x0) + ((i) / 8) * 90, (y0) + ((i) % 8) * 14 + 2, 34, 8, 0}, \
       {(first) + (i), K::Edit, "", (x0) + 36 + ((i) / 8) * 90, (y0) + ((i) % 8) * 14, 48, 12, 0}
 
-#define CONDITION_ROW(i) PROPERTY_ROW(FirstCondition, FirstConditionName, i, 160, 16)
-#define OFF_DESIGN_ROW(i) PROPERTY_ROW(FirstOffDesign, FirstOffDesignName, i, 160, 150)
+// The conditions in two columns of seven rows; APNO and VAR (13 and 14)
+// are chosen from the lists below them, DELPR (15) takes their place.
+#define CONDITION_AT(i, place)                                                                        \
+  {FirstConditionName + (i), K::Static, "", 160 + ((place) / 7) * 90, 16 + ((place) % 7) * 14 + 2, 34, 8, 0}, \
+      {FirstCondition + (i), K::Edit, "", 196 + ((place) / 7) * 90, 16 + ((place) % 7) * 14, 48, 12, 0}
+#define OFF_DESIGN_ROW(i) PROPERTY_ROW(FirstOffDesign, FirstOffDesignName, i, 160, 178)
 
 constexpr gui::TControlTemplate PipeControls[] = {
     {-1, K::Static, "Number", 5, 8, 40, 8, 0},
@@ -29,17 +33,22 @@ constexpr gui::TControlTemplate PipeControls[] = {
     {-1, K::Static, "Medium", 5, 40, 40, 8, 0},
     {MediumKind, K::ComboBox, "", 50, 38, 95, 120, S::DropDownList},
     {MediumPage, K::Frame, "", 5, 56, 140, 87, 0},
-    {-1, K::GroupBox, "Extra conditions", 155, 4, 190, 130, 0},
-    CONDITION_ROW(0),  CONDITION_ROW(1),  CONDITION_ROW(2),  CONDITION_ROW(3),
-    CONDITION_ROW(4),  CONDITION_ROW(5),  CONDITION_ROW(6),  CONDITION_ROW(7),
-    CONDITION_ROW(8),  CONDITION_ROW(9),  CONDITION_ROW(10), CONDITION_ROW(11),
-    CONDITION_ROW(12), CONDITION_ROW(13), CONDITION_ROW(14), CONDITION_ROW(15),
-    {-1, K::GroupBox, "Off-design data", 155, 138, 190, 50, 0},
+    {-1, K::GroupBox, "Extra conditions", 155, 4, 190, 158, 0},
+    CONDITION_AT(0, 0),   CONDITION_AT(1, 1),   CONDITION_AT(2, 2),   CONDITION_AT(3, 3),
+    CONDITION_AT(4, 4),   CONDITION_AT(5, 5),   CONDITION_AT(6, 6),   CONDITION_AT(7, 7),
+    CONDITION_AT(8, 8),   CONDITION_AT(9, 9),   CONDITION_AT(10, 10), CONDITION_AT(11, 11),
+    CONDITION_AT(12, 12), CONDITION_AT(15, 13),
+    {-1, K::Static, "A given MASFLO is met by varying", 160, 114, 180, 8, 0},
+    {-1, K::Static, "Apparatus to vary", 160, 128, 60, 8, 0},
+    {VariedApparatus, K::ComboBox, "", 222, 126, 118, 120, S::DropDownList},
+    {-1, K::Static, "Quantity to vary", 160, 144, 60, 8, 0},
+    {VariedQuantity, K::ComboBox, "", 222, 142, 118, 120, S::DropDownList},
+    {-1, K::GroupBox, "Off-design data", 155, 166, 190, 58, 0},
     OFF_DESIGN_ROW(0), OFF_DESIGN_ROW(1), OFF_DESIGN_ROW(2),
-    {gui::IdOk, K::PushButton, "OK", 5, 196, 50, 14, S::DefaultButton},
-    {gui::IdCancel, K::PushButton, "Cancel", 60, 196, 50, 14, 0},
+    {gui::IdOk, K::PushButton, "OK", 5, 232, 50, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 60, 232, 50, 14, 0},
 };
-constexpr gui::TDialogTemplate PipeDialog{"Pipe", 350, 216, "MS Sans Serif", 8, PipeControls};
+constexpr gui::TDialogTemplate PipeDialog{"Pipe", 350, 252, "MS Sans Serif", 8, PipeControls};
 
 constexpr gui::TControlTemplate ShaftControls[] = {
     {-1, K::Static, "Shaft", 5, 8, 40, 8, 0},
@@ -52,7 +61,7 @@ constexpr gui::TControlTemplate ShaftControls[] = {
 constexpr gui::TDialogTemplate ShaftDialog{"Shaft", 150, 78, "MS Sans Serif", 8, ShaftControls};
 
 #undef OFF_DESIGN_ROW
-#undef CONDITION_ROW
+#undef CONDITION_AT
 #undef PROPERTY_ROW
 
 }  // namespace

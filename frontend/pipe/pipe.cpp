@@ -1,8 +1,10 @@
 #include "frontend/pipe/pipe.h"
+#include "frontend/pipe/type_letters.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -332,11 +334,30 @@ int TPipe::GetCycleType() const {
 
 std::string TPipe::TypeString() const { return TypeString(Type); }
 
+namespace {
+
+// A type's name and its short name side by side, so that a button's
+// picture and its hint cannot name two different media.
+struct TTypeName {
+  const char* Name;
+  const char* Letters;
+};
+constexpr TTypeName kTypeNames[] = {
+    {"Water", "W"},     {"Steam", "St"},       {"Gas", "G"},    {"Flue gas", "FG"},
+    {"Fuel", "F"},      {"Air", "A"},          {"Cooling water", "CW"},
+    {"Potassium", "K"}, {"Shaft", "Sh"},       {"Refrigerant", "R"}, {"Other", "O"}};
+static_assert(std::size(kTypeNames) == ConnectionType::Last - ConnectionType::First + 1);
+
+}  // namespace
+
 std::string TPipe::TypeString(int type) {
-  static const char* const names[] = {"Water",    "Steam",     "Gas",   "Flue gas",    "Fuel", "Air",
-                                      "Cooling water", "Potassium", "Shaft", "Refrigerant", "Other"};
   if (type < ConnectionType::First || type > ConnectionType::Last) return "Unknown";
-  return names[type - ConnectionType::First];
+  return kTypeNames[type - ConnectionType::First].Name;
+}
+
+std::string TypeLetters(int type) {
+  if (type < ConnectionType::First || type > ConnectionType::Last) return "?";
+  return kTypeNames[type - ConnectionType::First].Letters;
 }
 
 void TPipe::LinkLegend(resultview::TPipeLegend* legend) {

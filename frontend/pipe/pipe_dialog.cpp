@@ -1,6 +1,8 @@
 #include "frontend/pipe/pipe_dialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <typeinfo>
 
 #include "frontend/apparatus/apparatus_array.h"
@@ -10,6 +12,7 @@
 #include "frontend/media/module.h"
 #include "frontend/media/server_pages.h"
 #include "frontend/pipe/pipe_array.h"
+#include "shared/formats/variations.h"
 
 namespace corvane::pipe {
 
@@ -137,19 +140,90 @@ const TKind* KindAt(const media::TMediumLibrary& kinds, int index) {
   }
 }
 
+// What each input the engine can vary means, in the words of the
+// apparatus dialogs' help pages; its unit comes from the input itself.
+struct TVariationWords {
+  const char* Keyword;
+  const char* Words;
+};
+constexpr TVariationWords kVariationWords[] = {
+    {"PIN", "inlet pressure"},
+    {"PIN1", "inlet pressure, side 1"},
+    {"POUT", "outlet pressure"},
+    {"POUT1", "outlet pressure, side 1"},
+    {"DELP", "pressure loss"},
+    {"DELP1", "pressure loss, side 1"},
+    {"TIN", "inlet temperature"},
+    {"TIN1", "inlet temperature, side 1"},
+    {"TOUT", "outlet temperature"},
+    {"TOUT1", "outlet temperature, side 1"},
+    {"DELT", "temperature difference"},
+    {"DELT1", "temperature difference, side 1"},
+    {"DELE", "power"},
+    {"ETHAI", "isentropic efficiency"},
+    {"DELM", "mass flow"},
+    {"PIN2", "inlet pressure, side 2"},
+    {"TINCW", "cooling-water inlet temperature"},
+    {"HIN", "inlet enthalpy"},
+    {"HOUT", "outlet enthalpy"},
+    {"POUT2", "outlet pressure, side 2"},
+    {"FACCW", "cooling-water flow factor"},
+    {"DELP2", "pressure loss, side 2"},
+    {"DELH", "enthalpy difference"},
+    {"DELTCW", "cooling-water temperature rise"},
+    {"TIN2", "inlet temperature, side 2"},
+    {"CWMASS", "cooling-water mass flow"},
+    {"TOUT2", "outlet temperature, side 2"},
+    {"DELT2", "temperature difference, side 2"},
+    {"DELTH", "temperature difference at the hot end"},
+    {"DELTL", "temperature difference at the cold end"},
+};
+constexpr bool EveryVariationHasWords() {
+  for (const formats::excond::Variation& v : formats::excond::kVariations) {
+    bool worded = false;
+    for (const TVariationWords& w : kVariationWords) worded = worded || v.name == w.Keyword;
+    if (!worded) return false;
+  }
+  return true;
+}
+static_assert(EveryVariationHasWords());
+
+const apparatus::TApparatusArray& NoApparatus() {
+  static const apparatus::TApparatusArray none;
+  return none;
+}
+
+// A variation list's first entry: nothing chosen.
+const QString kNoChoice = QStringLiteral("(none)");
+
 }  // namespace
+
+QString VariationText(const apparatus::TProperty& input) {
+  const std::string_view keyword = input.GetName();
+  if (!formats::excond::IsVariation(keyword)) return {};
+  for (const TVariationWords& each : kVariationWords) {
+    if (keyword != each.Keyword) continue;
+    const QString unit = gui::FromWindows(input.Unit());
+    return QStringLiteral("%1  %2").arg(QString::fromLatin1(each.Keyword), QString::fromLatin1(each.Words)) +
+           (unit == QLatin1String("-") ? QString() : QStringLiteral(" (%1)").arg(unit));
+  }
+  return {};
+}
 
 // ---- property edits ----
 
-TPropertyEdits::TPropertyEdits(gui::TWindow* dialog, int firstEdit, int firstName, int count) {
+TPropertyEdits::TPropertyEdits(gui::TWindow* dialog, int firstEdit, int firstName, int count,
+                               std::vector<int> elsewhere) {
   for (int i = 0; i < count; ++i) {
-    Edits.push_back(new gui::TEdit(dialog, firstEdit + i, 20));
-    Names.push_back(new gui::TStaticText(dialog, firstName + i));
+    const bool own = std::find(elsewhere.begin(), elsewhere.end(), i) == elsewhere.end();
+    Edits.push_back(own ? new gui::TEdit(dialog, firstEdit + i, 20) : nullptr);
+    Names.push_back(own ? new gui::TStaticText(dialog, firstName + i) : nullptr);
   }
 }
 
 void TPropertyEdits::Show(const TSlotList& list) {
   for (std::size_t i = 0; i < Edits.size(); ++i) {
+    if (!Edits[i]) continue;
     const bool used = i < list.size();
     Names[i]->SetText(used ? gui::FromWindows(list[i].GetName()) : QString());
     Edits[i]->SetText(used && !list[i].IsInitValue() ? QString::number(list[i].GetValue(), 'g', 10) : QString());
@@ -159,6 +233,7 @@ void TPropertyEdits::Show(const TSlotList& list) {
 
 bool TPropertyEdits::Check(gui::TWindow* dialog, const TSlotList& list) const {
   for (std::size_t i = 0; i < Edits.size() && i < list.size(); ++i) {
+    if (!Edits[i]) continue;
     double value = 0;
     const QString name = gui::FromWindows(list[i].GetName());
     if (!ValueOf(Edits[i]->GetText(), value)) {
@@ -177,7 +252,7 @@ bool TPropertyEdits::Check(gui::TWindow* dialog, const TSlotList& list) const {
 void TPropertyEdits::Store(TSlotList& list) const {
   for (std::size_t i = 0; i < Edits.size() && i < list.size(); ++i) {
     double value = apparatus::kNotGiven;
-    if (ValueOf(Edits[i]->GetText(), value)) list[i] = value;
+    if (Edits[i] && ValueOf(Edits[i]->GetText(), value)) list[i] = value;
   }
 }
 
@@ -192,7 +267,10 @@ TPipeDlg::TPipeDlg(gui::TWindow* parent, gui::TResId resId, TPipe* pipe, TPipeAr
       Number(new gui::TEdit(this, PipeDlgIds::Number, 8)),
       Type(new gui::TComboBox(this, PipeDlgIds::Type)),
       MediumKind(new gui::TComboBox(this, PipeDlgIds::MediumKind)),
-      Conditions(this, PipeDlgIds::FirstCondition, PipeDlgIds::FirstConditionName, Condition::Count),
+      VariedApparatus(new gui::TComboBox(this, PipeDlgIds::VariedApparatus)),
+      VariedQuantity(new gui::TComboBox(this, PipeDlgIds::VariedQuantity)),
+      Conditions(this, PipeDlgIds::FirstCondition, PipeDlgIds::FirstConditionName, Condition::Count,
+                 {Condition::APNO, Condition::VAR}),
       OffDesign(this, PipeDlgIds::FirstOffDesign, PipeDlgIds::FirstOffDesignName, 3) {
   media::MediumLibrary();
 }
@@ -234,6 +312,63 @@ void TPipeDlg::SetupWindow() {
   MediumKind->SetSelIndex(kind);
   Conditions.Show(Pipe->ExtraConditions);
   OffDesign.Show(Pipe->OffDesign);
+
+  // The apparatus whose inputs the engine can vary, by number and name.
+  const apparatus::TProperty& number = Pipe->ExtraConditions[Condition::APNO];
+  VariedApparatus->AddString(kNoChoice);
+  int chosen = 0;
+  const auto variable = [](const apparatus::TProperty& input) { return !VariationText(input).isEmpty(); };
+  for (apparatus::TApparatus* each : ApparatusArray ? *ApparatusArray : NoApparatus()) {
+    // Generators and electromotors carry no inputs of the engine's records.
+    if (each->GetNumber() < 1 || std::none_of(each->NormalSlots.begin(), each->NormalSlots.end(), variable)) continue;
+    OfferedApparatus.push_back(each->GetNumber());
+    VariedApparatus->AddString(QStringLiteral("%1  %2").arg(each->GetNumber()).arg(gui::FromWindows(each->GetName())));
+    if (!number.IsInitValue() && static_cast<int>(number.GetValue()) == each->GetNumber())
+      chosen = static_cast<int>(OfferedApparatus.size());
+  }
+  VariedApparatus->SetSelIndex(chosen);
+  OfferQuantities();
+  const apparatus::TProperty& place = Pipe->ExtraConditions[Condition::VAR];
+  const auto at = std::find(OfferedPlaces.begin(), OfferedPlaces.end(),
+                            place.IsInitValue() ? -1 : static_cast<int>(place.GetValue()));
+  if (at != OfferedPlaces.end()) VariedQuantity->SetSelIndex(static_cast<int>(at - OfferedPlaces.begin()) + 1);
+}
+
+apparatus::TApparatus* TPipeDlg::ChosenApparatus() const {
+  const int index = VariedApparatus->GetSelIndex() - 1;
+  apparatus::TApparatus* chosen = nullptr;
+  if (index < 0 || index >= static_cast<int>(OfferedApparatus.size()) || !ApparatusArray) return nullptr;
+  ApparatusArray->GetApparatus(OfferedApparatus[static_cast<std::size_t>(index)], chosen);
+  return chosen;
+}
+
+void TPipeDlg::OfferQuantities() {
+  VariedQuantity->ClearList();
+  OfferedPlaces.clear();
+  VariedQuantity->AddString(kNoChoice);
+  if (const apparatus::TApparatus* chosen = ChosenApparatus()) {
+    for (std::size_t i = 0; i < chosen->NormalSlots.size(); ++i) {
+      const QString text = VariationText(chosen->NormalSlots[i]);
+      if (text.isEmpty()) continue;
+      OfferedPlaces.push_back(static_cast<int>(i));
+      VariedQuantity->AddString(text);
+    }
+  }
+  VariedQuantity->SetSelIndex(0);
+}
+
+void TPipeDlg::EvVariedApparatusChanged() { OfferQuantities(); }
+
+void TPipeDlg::StoreVariation(TSlotList& list) const {
+  const int place = VariedQuantity->GetSelIndex() - 1;
+  const apparatus::TApparatus* chosen = ChosenApparatus();
+  if (chosen && place >= 0 && place < static_cast<int>(OfferedPlaces.size())) {
+    list[Condition::APNO] = static_cast<double>(chosen->GetNumber());
+    list[Condition::VAR] = static_cast<double>(OfferedPlaces[static_cast<std::size_t>(place)]);
+  } else {
+    list[Condition::APNO].InitValue();
+    list[Condition::VAR].InitValue();
+  }
 }
 
 void TPipeDlg::EvMediumChanged() {
@@ -260,7 +395,10 @@ bool TPipeDlg::CanClose() {
     return false;
   }
   if (!Conditions.Check(this, Pipe->ExtraConditions) || !OffDesign.Check(this, Pipe->OffDesign)) return false;
-  if (!CheckVariation()) return false;
+  TSlotList entered = Pipe->ExtraConditions;
+  Conditions.Store(entered);
+  StoreVariation(entered);
+  if (!CheckVariation(entered)) return false;
   // The page refuses what it cannot store.
   if (!kadro::TBaseDialog::CanClose()) return false;
 
@@ -271,7 +409,7 @@ bool TPipeDlg::CanClose() {
     const int chosen = ConnectionType::First + type + (ConnectionType::First + type >= ConnectionType::Shaft ? 1 : 0);
     Pipe->SetType(chosen);
   }
-  Conditions.Store(Pipe->ExtraConditions);
+  Pipe->ExtraConditions = entered;
   OffDesign.Store(Pipe->OffDesign);
   if (Work) {
     if (Page) Page->SaveData();
@@ -280,34 +418,25 @@ bool TPipeDlg::CanClose() {
   return true;
 }
 
-bool TPipeDlg::CheckVariation() {
-  // The data set names the varied property by the apparatus and the place
-  // given here, so both must exist.
-  TSlotList entered = Pipe->ExtraConditions;
-  Conditions.Store(entered);
-  const apparatus::TProperty& number = entered[Condition::APNO];
-  const apparatus::TProperty& place = entered[Condition::VAR];
-  if (number.IsInitValue() && place.IsInitValue()) return true;
-  apparatus::TApparatus* varied = nullptr;
-  const int apparatusNumber = static_cast<int>(number.GetValue());
-  if (number.IsInitValue() || !ApparatusArray || !ApparatusArray->GetApparatus(apparatusNumber, varied)) {
-    Refuse(this, number.IsInitValue() ? QStringLiteral("VAR needs the apparatus number APNO.")
-                                      : QStringLiteral("There is no apparatus %1 to vary.").arg(apparatusNumber));
-    return false;
-  }
-  const int index = static_cast<int>(place.GetValue());
-  if (place.IsInitValue() || index < 0 || index >= static_cast<int>(varied->NormalSlots.size())) {
-    Refuse(this, QStringLiteral("Apparatus %1 has no property %2 to vary.")
-                     .arg(apparatusNumber)
-                     .arg(place.IsInitValue() ? QStringLiteral("(VAR not given)") : QString::number(index)));
-    return false;
-  }
-  return true;
+bool TPipeDlg::CheckVariation(const TSlotList& entered) {
+  // The engine meets a prescribed mass flow only by varying one input of
+  // one apparatus; without it the run would fail on a record that names
+  // neither.
+  if (entered[Condition::MASFLO].IsInitValue() || !entered[Condition::VAR].IsInitValue()) return true;
+  Refuse(this, ChosenApparatus()
+                   ? QStringLiteral("The mass flow of this pipe is met by varying one input of apparatus %1: choose "
+                                    "it under \"Quantity to vary\".")
+                         .arg(ChosenApparatus()->GetNumber())
+                   : QStringLiteral("The mass flow of this pipe is met by varying one input of an apparatus: choose "
+                                    "the apparatus under \"Apparatus to vary\" and its input under \"Quantity to "
+                                    "vary\"."));
+  return false;
 }
 
 const gui::TResponseTable TPipeDlg::ResponseTable{
     &kadro::TBaseDialog::ResponseTable,
-    {gui::OnNotify(PipeDlgIds::MediumKind, gui::Notify::SelChange, &TPipeDlg::EvMediumChanged)}};
+    {gui::OnNotify(PipeDlgIds::MediumKind, gui::Notify::SelChange, &TPipeDlg::EvMediumChanged),
+     gui::OnNotify(PipeDlgIds::VariedApparatus, gui::Notify::SelChange, &TPipeDlg::EvVariedApparatusChanged)}};
 
 // ---- shaft dialog ----
 

@@ -31,7 +31,15 @@ inline constexpr int Number = 101, Type = 102, MediumKind = 103, MediumPage = 10
 // value, each with its keyword left of it.
 inline constexpr int FirstCondition = 110, FirstOffDesign = 130;
 inline constexpr int FirstConditionName = 150, FirstOffDesignName = 170;
+// The apparatus whose input a prescribed mass flow varies, and that input,
+// chosen from lists in place of the APNO and VAR edits.
+inline constexpr int VariedApparatus = 190, VariedQuantity = 191;
 }  // namespace PipeDlgIds
+
+// What the list of quantities to vary says of an input the engine can vary
+// to meet a prescribed mass flow: its keyword, its meaning and its unit
+// ("DELM  mass flow (kg/s)"); empty for a keyword the engine cannot vary.
+QString VariationText(const apparatus::TProperty& input);
 
 gui::TModule& GetPipeModule();
 
@@ -39,7 +47,9 @@ gui::TModule& GetPipeModule();
 // values shown, and the check and store on OK.
 class TPropertyEdits {
  public:
-  TPropertyEdits(gui::TWindow* dialog, int firstEdit, int firstName, int count);
+  // The entries at `elsewhere` have no edit: the dialog sets them from
+  // controls of its own.
+  TPropertyEdits(gui::TWindow* dialog, int firstEdit, int firstName, int count, std::vector<int> elsewhere = {});
   void Show(const TSlotList& list);
   // False, after telling the user, when a box holds no number.
   bool Check(gui::TWindow* dialog, const TSlotList& list) const;
@@ -64,6 +74,8 @@ class TPipeDlg : public kadro::TBaseDialog {
   // The medium kind chosen: its page replaces the one shown; a kind this
   // version does not have goes back to the previous choice.
   void EvMediumChanged();
+  // Another apparatus to vary: its own inputs are offered, none chosen.
+  void EvVariedApparatusChanged();
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
@@ -73,9 +85,14 @@ class TPipeDlg : public kadro::TBaseDialog {
   // it is of that kind), and its page; false for a kind not built.
   bool MakeWork(int kind);
   int KindOfPipeMedium() const;
-  // APNO and VAR, when given, name an apparatus and a place in its normal
-  // list.
-  bool CheckVariation();
+  // A prescribed mass flow names the apparatus and the quantity to vary.
+  bool CheckVariation(const TSlotList& entered);
+  // The inputs of the chosen apparatus that the engine can vary, and the
+  // choice stored as APNO (its number) and VAR (the input's place in its
+  // list).
+  void OfferQuantities();
+  apparatus::TApparatus* ChosenApparatus() const;
+  void StoreVariation(TSlotList& list) const;
 
   TPipe* Pipe;
   TPipeArray* Pipes;
@@ -84,6 +101,12 @@ class TPipeDlg : public kadro::TBaseDialog {
   gui::TEdit* Number;
   gui::TComboBox* Type;
   gui::TComboBox* MediumKind;
+  gui::TComboBox* VariedApparatus;
+  gui::TComboBox* VariedQuantity;
+  // The apparatus numbers and the places in the chosen apparatus's list
+  // behind the lists' entries after their first, "(none)".
+  std::vector<int> OfferedApparatus;
+  std::vector<int> OfferedPlaces;
   TPropertyEdits Conditions;
   TPropertyEdits OffDesign;
   std::unique_ptr<media::TMedium> Work;

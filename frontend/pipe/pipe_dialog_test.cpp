@@ -53,6 +53,22 @@ struct Plant : testing::TFakePlant {
 
 void Press(QDialog& dialog, int id) { QTest::mouseClick(Control<QPushButton>(dialog, id), Qt::LeftButton); }
 
+QStringList Entries(const QComboBox& list) {
+  QStringList entries;
+  for (int i = 0; i < list.count(); ++i) entries << list.itemText(i);
+  return entries;
+}
+
+// The entry chosen as a click on the list and one on the entry would.
+void Choose(QDialog& dialog, int id, const QString& entry) {
+  auto* list = Control<QComboBox>(dialog, id);
+  ASSERT_NE(list, nullptr) << id;
+  const int index = list->findText(entry);
+  ASSERT_GE(index, 0) << entry.toStdString();
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
 void Type(QDialog& dialog, int id, const QString& text) {
   auto* box = Control<QLineEdit>(dialog, id);
   ASSERT_NE(box, nullptr) << id;
@@ -227,8 +243,9 @@ TEST(PipeDialog, NumbersTypeAndValuesAreCheckedOnOk) {
        "The value \"1o\" of TOUTL is not a number."},
       {"an off-design value that is no number", PipeDlgIds::FirstOffDesign + 1, "a",
        "The value \"a\" of DESSV is not a number."},
-      {"a variation of no apparatus", PipeDlgIds::FirstCondition + Condition::APNO, "9",
-       "There is no apparatus 9 to vary."},
+      {"a mass flow with nothing chosen to vary", PipeDlgIds::FirstCondition + Condition::MASFLO, "10",
+       "The mass flow of this pipe is met by varying one input of an apparatus: choose the apparatus under "
+       "\"Apparatus to vary\" and its input under \"Quantity to vary\"."},
       {"a negative absolute pressure", PipeDlgIds::FirstCondition + Condition::POUTL, "-5",
        "The value -5 of POUTL is not possible: an absolute pressure must be greater than 0 bar."},
       {"a temperature below absolute zero", PipeDlgIds::FirstCondition + Condition::TINL, "-300",
@@ -272,9 +289,9 @@ TEST(PipeDialog, OkStoresNumberTypeConditionsAndOffDesignValues) {
     Type(dialog, PipeDlgIds::Number, "4");
     Type(dialog, PipeDlgIds::FirstCondition + Condition::POUTL, "0.05");
     Type(dialog, PipeDlgIds::FirstCondition + Condition::MASFLO, "12.5");
-    // Vary the third property (index 2) of the pump, apparatus 3.
-    Type(dialog, PipeDlgIds::FirstCondition + Condition::APNO, "3");
-    Type(dialog, PipeDlgIds::FirstCondition + Condition::VAR, "2");
+    // Vary the pump's outlet pressure, the second of its inputs (index 1).
+    Choose(dialog, PipeDlgIds::VariedApparatus, "3  Pump");
+    Choose(dialog, PipeDlgIds::VariedQuantity, "POUT  outlet pressure (bar)");
     Type(dialog, PipeDlgIds::FirstOffDesign + 0, "45");
     Press(dialog, gui::IdOk);
   });
@@ -285,10 +302,52 @@ TEST(PipeDialog, OkStoresNumberTypeConditionsAndOffDesignValues) {
   EXPECT_EQ(plant.first->ExtraConditions[Condition::POUTL].GetValue(), 0.05);
   EXPECT_EQ(plant.first->ExtraConditions[Condition::MASFLO].GetValue(), 12.5);
   EXPECT_EQ(plant.first->ExtraConditions[Condition::APNO].GetValue(), 3);
-  EXPECT_EQ(plant.first->ExtraConditions[Condition::VAR].GetValue(), 2);
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::VAR].GetValue(), 1);
   EXPECT_TRUE(plant.first->ExtraConditions[Condition::PINL].IsInitValue());
   EXPECT_EQ(plant.first->OffDesign[0].GetValue(), 45);
   EXPECT_TRUE(plant.first->OffDesign[1].IsInitValue());
+}
+
+// The quantity to vary is chosen by what it is: the lists offer the
+// apparatus whose inputs the engine can vary and, of the one chosen, those
+// inputs with their meaning and unit; a choice made is shown again.
+TEST(PipeDialog, TheQuantityToVaryIsChosenFromTheApparatussOwnInputs) {
+  Plant plant;
+  plant.RunPipe(plant.first, [](QDialog& dialog) {
+    auto* apparatus = Control<QComboBox>(dialog, PipeDlgIds::VariedApparatus);
+    auto* quantity = Control<QComboBox>(dialog, PipeDlgIds::VariedQuantity);
+    EXPECT_EQ(Entries(*apparatus), QStringList({"(none)", "1  Turbine", "2  Deaerator", "3  Pump"}));
+    EXPECT_EQ(Entries(*quantity), QStringList({"(none)"}));
+    Choose(dialog, PipeDlgIds::VariedApparatus, "3  Pump");
+    EXPECT_EQ(Entries(*quantity),
+              QStringList({"(none)", "PIN  inlet pressure (bar)", "POUT  outlet pressure (bar)",
+                           "DELP  pressure loss (bar)", "TIN  inlet temperature (\u00B0C)",
+                           "TOUT  outlet temperature (\u00B0C)", "DELT  temperature difference (\u00B0C)",
+                           "ETHAI  isentropic efficiency"}));
+    Choose(dialog, PipeDlgIds::VariedQuantity, "ETHAI  isentropic efficiency");
+    Type(dialog, PipeDlgIds::FirstCondition + Condition::MASFLO, "7");
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::APNO].GetValue(), 3);
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::VAR].GetValue(), 6);
+
+  plant.RunPipe(plant.first, [](QDialog& dialog) {
+    EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::VariedApparatus)->currentText(), "3  Pump");
+    EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::VariedQuantity)->currentText(), "ETHAI  isentropic efficiency");
+    // Another apparatus: its own inputs, none chosen, and the mass flow is
+    // refused until one is.
+    Choose(dialog, PipeDlgIds::VariedApparatus, "1  Turbine");
+    EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::VariedQuantity)->currentText(), "(none)");
+    Script().Answer(gui::IdOk);
+    Press(dialog, gui::IdOk);
+    EXPECT_TRUE(dialog.isVisible());
+    Press(dialog, gui::IdCancel);
+  });
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_EQ(Script().Calls()[0].Text,
+            "The mass flow of this pipe is met by varying one input of apparatus 1: choose it under \"Quantity to "
+            "vary\".");
+  EXPECT_EQ(plant.first->ExtraConditions[Condition::APNO].GetValue(), 3);
 }
 
 TEST(ShaftDialog, StoresTheSurplusPowerOnOk) {

@@ -132,7 +132,11 @@ TEST_F(HonestResults, TheOpenMessagesWindowShowsTheLastRunsMessages) {
   ASSERT_EQ(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   const QString shown = Shown(User->Plant().MessageDocument());
   EXPECT_FALSE(shown.contains("Calculation finished normally")) << shown.toStdString();
-  EXPECT_EQ(shown.trimmed(), QString::fromLatin1(Messages.c_str()).replace("\r\n", "\n").trimmed());
+  // The run's first error heads the window, above the engine's file as it
+  // is.
+  EXPECT_TRUE(shown.startsWith(QString::fromLatin1(document::FirstErrorCaption) + "\n")) << shown.toStdString();
+  EXPECT_EQ(shown.section("\n\n", 1, -1).trimmed(),
+            QString::fromLatin1(Messages.c_str()).replace("\r\n", "\n").trimmed());
 }
 
 // A turbine inlet pressure of -5 bar: OK names the field, the dialog stays

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -411,11 +412,23 @@ void TSchemeUser::EnterValveValues(TApparatus& valve, double pressureLoss, int f
   });
 }
 
+void TypeInto(QWidget& dialog, int id, double value) { TypeOver(*Item<QLineEdit>(dialog, id), value); }
+
+void Press(QWidget& dialog, int id) {
+  auto* button = Item<QPushButton>(dialog, id);
+  UserClick(*button, Middle(*button));
+}
+
+void ChooseInList(QWidget& dialog, int id, const QString& entry) {
+  auto* list = Item<QComboBox>(dialog, id);
+  list->setFocus();
+  for (int step = 0; step < list->count() && list->currentText() != entry; ++step) QTest::keyClick(list, Qt::Key_Down);
+  if (list->currentText() != entry)
+    throw TStepFailed("the list \"" + list->currentText().toStdString() + "\" offers no " + entry.toStdString());
+}
+
 void ChooseMedium(QDialog& pipeDialog, const QString& kind) {
-  auto* kinds = Item<QComboBox>(pipeDialog, pipe::PipeDlgIds::MediumKind);
-  kinds->setFocus();
-  for (int step = 0; step < kinds->count() && kinds->currentText() != kind; ++step) QTest::keyClick(kinds, Qt::Key_Down);
-  if (kinds->currentText() != kind) throw TStepFailed("the medium list offers no " + kind.toStdString());
+  ChooseInList(pipeDialog, pipe::PipeDlgIds::MediumKind, kind);
 }
 
 namespace {
@@ -450,11 +463,7 @@ void EnterComposition(QWidget& editor, const std::vector<std::pair<QString, QStr
 }
 
 void ChooseStandardComposition(QDialog& editor, const QString& name) {
-  auto* standards = Item<QComboBox>(editor, media::CompositionIds::Standards);
-  standards->setFocus();
-  for (int step = 0; step < standards->count() && standards->currentText() != name; ++step)
-    QTest::keyClick(standards, Qt::Key_Down);
-  if (standards->currentText() != name) throw TStepFailed("the editor offers no " + name.toStdString());
+  ChooseInList(editor, media::CompositionIds::Standards, name);
 }
 
 void TSchemeUser::ShowResults(TApparatus& apparatus) {

@@ -152,6 +152,13 @@ W* Item(QWidget& dialog, int id) {
   throw TStepFailed("dialog \"" + dialog.windowTitle().toStdString() + "\" has no control " + std::to_string(id));
 }
 
+// The dialog's edit clicked into and typed over with the value.
+void TypeInto(QWidget& dialog, int id, double value);
+// The dialog's button clicked.
+void Press(QWidget& dialog, int id);
+// The dialog's drop-down list stepped with the arrow keys to the entry
+// (from the one shown, downwards).
+void ChooseInList(QWidget& dialog, int id, const QString& entry);
 // The pipe dialog's medium list stepped with the arrow keys to the kind.
 void ChooseMedium(QDialog& pipeDialog, const QString& kind);
 
