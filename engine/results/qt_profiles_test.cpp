@@ -221,8 +221,31 @@ TEST_F(Profiles, CoCurrentCrossingIsReportedOnceWithItsTemperature) {
   WaterExchanger x;
   make(x.plant, x.Q, 0);
   EXPECT_EQ(NWRNS(), 1);
+  // Heat would flow from the colder side to the warmer one: the warning
+  // comes with a counted error, naming the exchanger and the temperature.
+  EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(messages(), " =======\r\n Warning: crossing temperature profiles at about  53 \xB0"
-                        "C for heat exchanger  21\r\n =======\r\n\r\n");
+                        "C for heat exchanger  21\r\n =======\r\n\r\n"
+                        "\r\n 1.017 ERROR ---> THE TEMPERATURE PROFILES OF HEAT EXCHANGER   21 CROSS AT ABOUT   53 \xB0"
+                        "C:\r\n                 THE CALCULATION DID NOT SUCCEED.\r\n");
+}
+
+// Profiles that only touch, the hot stream leaving at the cold stream's
+// inlet temperature, cross by no more than the rounding of their points:
+// the warning alone, no error.
+TEST_F(Profiles, TouchingProfilesAreWarnedOfButNoError) {
+  WaterExchanger x;
+  x.h_out = water(2.8, 20.0);
+  x.mh = x.Q / (x.h_in.h - x.h_out.h);
+  Plant plant;
+  const std::int32_t in = plant.pipe(2, 1, 1, x.mc, x.c_in, x.c_in), out = plant.pipe(1, 2, 1, x.mc, x.c_out, x.c_out);
+  plant.pipe(2, 1, 1, x.mh, x.h_in, x.h_in);
+  plant.pipe(1, 2, 1, x.mh, x.h_out, x.h_out);
+  plant.main_pipes(out, in);
+  make(plant, x.Q);
+  EXPECT_EQ(NWRNS(), 1) << messages();
+  EXPECT_EQ(NERRS(), 0) << messages();
+  EXPECT_EQ(messages().find("1.017"), std::string::npos);
 }
 
 // Sides swapped (the heated stream is the hot one): side 1 lies above
@@ -541,7 +564,8 @@ class MoistureSeparator : public GasProfiles {
   void build(bool steam_outlet) {
     plant.type = f::kMoistureSeparator;
     plant.names = {SpeciesName("N2"), SpeciesName("H2O")};
-    const State w_in = water(10.0, 100.0), w_out = water(10.0, 110.0);
+    // The water it heats stays below the gas everywhere.
+    const State w_in = water(10.0, 20.0), w_out = water(10.0, 30.0);
     const std::int32_t in = plant.pipe(2, 1, 1, 5.0, w_in, w_in), out = plant.pipe(1, 2, 1, 5.0, w_out, w_out);
     plant.main_pipes(out, in);
     plant.pipe(2, 1, 1, 2.0, gas_in, gas_in, 1.0);
