@@ -43,16 +43,21 @@ constexpr double kSameEnthalpy = 0.1;        // kJ/kg
 constexpr double kSameEnthalpyShare = 1e-5;
 constexpr double kGasMixtureCode = 1.0;  // the medium code of "GASMIX"
 
-// Types that exchange no energy with the outside: what enters them leaves
-// them. A condenser, a heater or a node with energy takes heat or power
-// from outside, so its balance is its transmitted energy, not zero.
-bool closed_balance(int type) {
+// Types whose energy from outside is their DELE where given, else none:
+// what enters them leaves them, but for that.
+bool known_balance(int type) {
   switch (type) {
+    case ty::kCondenser:
     case ty::kFlashedHeater:
     case ty::kHeatExchanger:
     case ty::kDeaerator:
     case ty::kNode:
+    case ty::kNodeWithEnergy:
+    case ty::kHeatExchangerWithEnergy:
     case ty::kValve:
+    case ty::kDrum:
+    case ty::kMoistureSeparator:
+    case ty::kSeparator:
       return true;
     default:
       return false;
@@ -191,7 +196,10 @@ int check_balance(const PlantResults& r, std::int32_t i) {
   for (std::int32_t k = 1; k <= r.NLIN; ++k)
     if (const std::int32_t j = end_at(r, k, i); j != 0)
       largest = std::max(largest, std::fabs(at(r.PIPMFL, k) * at(r.PIPH, r.NLIN, k, j)));
-  const double open = at(r.e, i);
+  // Every one of these types holds DELE in the same slot.
+  constexpr std::int32_t kDeleSlot = 7;
+  const double dele = r.APDAT.empty() ? kNotGiven : at(r.APDAT, r.NAPP, i, kDeleSlot);
+  const double open = at(r.e, i) - (ISDEF(dele) ? dele : 0.0);
   if (std::fabs(open) <= std::max(kBalanceShare * largest, kBalanceFloor)) return 0;
   write_fmt(kUnitMessages,
             "(/' 1.014 ERROR ---> THE ENERGY BALANCE OF APPARATUS',I5,' (',A,') IS OPEN BY',1PE12.4,' KW:'/"
@@ -229,7 +237,7 @@ int check_results(const PlantResults& r, const PipeProperties& media) {
   for (std::int32_t i = 1; i <= r.NAPP; ++i) {
     const int type = at(r.APTYPE, i);
     if (const Direction way = pressure_direction(type); way != Direction::None) found += check_direction(r, i, way);
-    if (closed_balance(type)) found += check_balance(r, i);
+    if (known_balance(type)) found += check_balance(r, i);
     if (adiabatic(type)) found += check_entropy(r, i, media);
   }
   return found;
@@ -239,7 +247,7 @@ void check_physical_results() {
   const PassData d = work_area_pass_data();
   const PlantResults r{d.NLIN,   d.NAPP,   d.APNUM,  d.APTYPE,
                        d.PIPNUM, d.PIPCON, d.PIPMFL, d.PIPP,
-                       d.PIPH,   d.PIPT,   WORKAR.reals(cQTOTAL), WORKAR.chars(cAPNAMS)};
+                       d.PIPH,   d.PIPT,   WORKAR.reals(cQTOTAL), WORKAR.chars(cAPNAMS), d.APDAT};
   const Composition comp{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV};
   // The property routines print with the negated position.
   const auto state = [&](std::int32_t k, std::int32_t j, auto property) {

@@ -4,8 +4,9 @@
 // sees what went wrong:
 //   1.013  a pipe carries a negative mass flow (every pipe carries its
 //          medium from its start to its end);
-//   1.014  an apparatus that exchanges no energy with the outside (a heat
-//          exchanger, a node, a valve, ...) leaves its balance open;
+//   1.014  an apparatus whose energy from outside is its DELE or none (a
+//          heat exchanger, a condenser, a node, a valve, ...) leaves its
+//          balance open;
 //   1.015  an adiabatic apparatus (turbine, pump, compressor, valve, node)
 //          makes the entropy of its flows fall;
 //   1.016  a pipe's pressure, temperature or mass flow lies outside the
@@ -27,12 +28,14 @@ namespace vorcalc {
 // The results the check reads, in the work array's layout: APTYPE the
 // apparatus types as given (after post-processing), PIPCON NLIN x 4,
 // PIPP, PIPH, PIPT NLIN x 2 (start, end), e the net enthalpy flow into each
-// apparatus (kW, LOOPRST), APNAMS NAPP names of 12 characters.
+// apparatus (kW, LOOPRST), APNAMS NAPP names of 12 characters, APDAT the
+// apparatus data items (NAPP x 50; empty: none given).
 struct PlantResults {
   std::int32_t NLIN = 0, NAPP = 0;
   std::span<const std::int32_t> APNUM, APTYPE, PIPNUM, PIPCON;
   std::span<const double> PIPMFL, PIPP, PIPH, PIPT, e;
   std::span<const char> APNAMS;
+  std::span<const double> APDAT;
 };
 
 // The properties the check asks of a pipe's medium at end j of pipe k: its

@@ -33,8 +33,11 @@ struct Plant {
   // Entropy at the start and the end of each pipe, and the gas enthalpy
   // the temperature gives back (none: steam).
   std::array<double, 4> s{6.6, 6.9, 6.6, 6.9}, gas{kNotGiven, kNotGiven, kNotGiven, kNotGiven};
+  std::vector<double> APDAT = std::vector<double>(3 * 50, kNotGiven);
 
-  PlantResults results() const { return {2, 3, APNUM, APTYPE, PIPNUM, PIPCON, PIPMFL, PIPP, PIPH, PIPT, e, names}; }
+  PlantResults results() const {
+    return {2, 3, APNUM, APTYPE, PIPNUM, PIPCON, PIPMFL, PIPP, PIPH, PIPT, e, names, APDAT};
+  }
   PipeProperties media() const {
     return {[this](std::int32_t k, std::int32_t j) { return s[static_cast<std::size_t>((j - 1) * 2 + k - 1)]; },
             [this](std::int32_t k, std::int32_t j) { return gas[static_cast<std::size_t>((j - 1) * 2 + k - 1)]; }};
@@ -117,6 +120,21 @@ TEST_F(ResultChecks, RoundingWithinTheTolerancesPasses) {
   p.gas[0] = 3375.05;
   p.PIPMFL[0] = -0.0004;
   EXPECT_EQ(judge(p, 0), "");
+}
+
+// A node with energy takes its DELE from outside: its balance is that
+// energy, and open only without it.
+TEST_F(ResultChecks, TheEnergyFromOutsideIsTheGivenDele) {
+  Plant p;
+  p.APTYPE[1] = 11;
+  p.PIPP[1] = p.PIPP[3] = 100.0;
+  p.APDAT[6 * 3 + 1] = 4750.0;  // DELE (slot 7) of the apparatus at position 2
+  EXPECT_EQ(judge(p, 0), "");
+  RSTCNT();
+  open_messages();
+  p.APDAT[6 * 3 + 1] = kNotGiven;
+  EXPECT_NE(judge(p, 1).find(" 1.014 ERROR ---> THE ENERGY BALANCE OF APPARATUS    2 (MACHINE     ) IS OPEN BY  4.7500E+03 KW:"),
+            std::string::npos);
 }
 
 }  // namespace
