@@ -345,6 +345,26 @@ TEST_F(Profiles, CondenserSplitsIntoThreeSections) {
   EXPECT_EQ(NERRS(), 0);
 }
 
+// A condensate flowing backwards against a heat of a microwatt: the
+// subcooling's part of the heat is 1E15 steps of the profile, far beyond
+// a 32-bit count. The counts stay within the profile's points (the
+// sanitizer build saw the signed overflow), and the side with no flow is
+// its two end points.
+TEST_F(Profiles, StepCountsStayWithinThePointsWhateverTheHeat) {
+  const State steam = water(0.1, 80.0), cond = water(0.09, 35.0);
+  const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
+  Plant plant;
+  plant.type = f::kCondenser;
+  const std::int32_t in = plant.pipe(2, 1, 1, 1.0, cw_in, cw_in), out = plant.pipe(1, 2, 1, 1.0, cw_out, cw_out);
+  plant.pipe(2, 1, 2, 10.0, steam, steam);
+  plant.pipe(1, 2, 1, -1e6, cond, cond);
+  plant.main_pipes(out, in);
+  make(plant, 1e-6);
+  ASSERT_EQ(count(2), 2);
+  for (std::int32_t r = 1; r <= 2; ++r)
+    for (std::int32_t e = 1; e <= 4; ++e) EXPECT_TRUE(std::isfinite(point(e, r, 2))) << "row " << r << " entry " << e;
+}
+
 // A heater fed only by a drain that enters as liquid and flashes: no
 // vapour enters, so the whole outflow takes the condensation's heat;
 // every point is a number and the profile climbs from the condensate to
