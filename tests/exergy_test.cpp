@@ -133,10 +133,10 @@ TEST_F(SteamPlantExergy, EveryBalanceCloses) {
   ASSERT_TRUE(environment.count(1) && environment.count(3));
   const double fuel = -(environment[1][0] + environment[3][0]);
   // Input minus loss is what the turbines deliver and the pumps take:
-  //   4487.50 + 9042.19 - 6.55 - 162.96 = 13360.18 kW.
+  //   4487.18 + 9040.07 - 6.56 - 162.94 = 13357.75 kW.
   double power = 0.0;
   for (const int no : {2, 4, 8, 9}) power += apparatus.at(no)[1];
-  EXPECT_NEAR(power, 13360.18, 0.05);
+  EXPECT_NEAR(power, 13357.75, 0.05);
   EXPECT_NEAR(fuel - total[2], power, 1e-3 * power);
   // The pipe and apparatus rows add up to nothing transmitted overall.
   EXPECT_NEAR(total[0], 0.0, 0.05);

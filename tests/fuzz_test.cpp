@@ -11,6 +11,12 @@
 // numbers read back whole (an exponent keeps its letter) and a listing
 // without a number field that overflowed or is not finite.
 //
+// Besides, plants made impossible on purpose (a machine or valve turned
+// round, a negative flow, a gas beyond the range of its properties) must
+// never end normally; an &ODPIPE record of a pipe's design loss must leave
+// no negative flow in a run that ends normally; and every example run off
+// design from its own design records must end soundly.
+//
 // The mutations are drawn from fixed seeds, so a failure names a variant
 // that fails again; its data set is kept in the scratch directory.
 // CORVANE_FUZZ_VARIANTS sets the number of variants per example (a slow
@@ -530,6 +536,146 @@ TEST_P(DamagedInput, EveryVariantEndsWithATrueVerdict) {
     write_file(kept / "INFILE2", species_file);
     ADD_FAILURE() << example << " variant " << v << ": " << fault << "\n  changes: " << what
                   << "\n  data set kept in " << kept.string();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Input no plant can have, and runs whose results must be physical
+
+// Runs `input` as the data set in `dir`, which holds the species file and
+// the problem name; whether the run ended normally, after a sound ending.
+bool ends_normally(const fs::path& dir, const std::string& input, std::string& fault) {
+  for (const char* out : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) fs::remove(dir / out);
+  write_file(dir / "INFILE1", input);
+  const Outcome o = run_engine(dir);
+  const auto messages = records(file_text(dir / "OUTFIL3"));
+  const bool success = std::find(messages.begin(), messages.end(), kSuccess) != messages.end();
+  if (o.signalled)
+    fault = "ended by signal " + std::to_string(o.signal);
+  else if (o.status != (success ? 0 : 1))
+    fault = "exit status " + std::to_string(o.status);
+  return success;
+}
+
+fs::path scratch_for(const std::string& example, std::string_view kind) {
+  const fs::path dir = fs::path(::testing::TempDir()) / kind / example;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::copy_file(fs::path(EXAMPLES_DIR) / example / "INFILE3", dir / "INFILE3");
+  fs::copy_file(fs::path(VORCALC_PROGRAM).parent_path() / "VANEGAS", dir / "INFILE2");
+  return dir;
+}
+
+std::string replaced(std::string s, const std::vector<std::pair<std::string, std::string>>& changes) {
+  for (const auto& [from, to] : changes) {
+    const std::size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+  }
+  return s;
+}
+
+// The mass flows of the export's pipes (record A, field 6), by pipe number.
+std::vector<std::pair<std::string, double>> exported_flows(const std::string& text) {
+  const auto r = records(text);
+  std::vector<std::pair<std::string, double>> flows;
+  std::size_t i = 2;
+  const auto count = [&] { return i < r.size() ? static_cast<std::size_t>(std::strtol(r[i++].c_str(), nullptr, 10)) : 0; };
+  i += count();
+  i += count();
+  for (std::size_t p = 0, pipes = count(); p < pipes && i < r.size(); ++p, i += 2) {
+    const auto f = fields_of(r[i], ",");
+    if (f.size() > 5) flows.emplace_back(f[0], std::strtod(f[5].c_str(), nullptr));
+  }
+  return flows;
+}
+
+// Plants made impossible by a change of their data: a machine or valve
+// turned round, a splitter's share above the whole, a gas beyond the range
+// of its properties. None may end "finished normally".
+TEST(ImpossiblePlants, NeverEndNormally) {
+  struct Case {
+    const char* kind;
+    const char* example;
+    std::vector<std::pair<std::string, std::string>> changes;
+  };
+  const Case cases[] = {
+      {"pressure direction: turbine outlet above its inlet", "rankine",
+       {{"PIN=0.1 &END", "PIN=150.0 &END"}, {"POUT=0.1, XOUT", "POUT=150.0, XOUT"}}},
+      {"pressure direction: pump outlet below its inlet", "rankine",
+       {{"TYPE=8, POUT=100.0", "TYPE=8, POUT=0.05"}, {"TYPE=1, POUT=100.0", "TYPE=1, POUT=0.05"}}},
+      {"pressure direction: pump's POUT below its PIN", "rankine", {{"TYPE=8, POUT=100.0", "TYPE=8, PIN=0.1, POUT=0.05"}}},
+      {"pressure direction: compressor ratio 0.5", "air-compressor", {{"PRATI=4.0", "PRATI=0.5"}}},
+      {"pressure direction: valve DELP -4", "water-junctions", {{"DELP=4.0, RMASS=0.4", "DELP=-4.0, RMASS=0.4"}}},
+      {"negative flow: a splitter's share 1.5", "water-junctions", {{"RMASS=0.4", "RMASS=1.5"}}},
+      {"gas temperature range: given at 5500 C", "air-compressor", {{"TOUT=15.0", "TOUT=5500.0"}}},
+      {"gas temperature range: reached by compression from 4900 C", "air-compressor", {{"TOUT=15.0", "TOUT=4900.0"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const fs::path dir = scratch_for(c.example, "impossible");
+    std::string fault;
+    const std::string input = replaced(file_text(fs::path(EXAMPLES_DIR) / c.example / "INFILE1"), c.changes);
+    EXPECT_FALSE(ends_normally(dir, input, fault)) << "ended normally";
+    EXPECT_EQ(fault, "");
+    EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+  }
+}
+
+// Every example with an &ODPIPE record of a pipe's design pressure loss
+// (flow, specific volume and loss drawn from fixed seeds, some absurd): a
+// run that ends normally has no pipe carrying a negative flow.
+TEST_P(DamagedInput, OdpipeRecordsLeaveNoNegativeFlowsInARunThatEndsNormally) {
+  const std::string example = GetParam();
+  const std::string data = file_text(fs::path(EXAMPLES_DIR) / example / "INFILE1");
+  const fs::path dir = scratch_for(example, "odpipe");
+  constexpr std::string_view kLosses[] = {"0.5", "5.0", "50.0", "-1.0", "0.0", "1E3"};
+  constexpr std::string_view kFlows[] = {"1.0", "10.0", "100.0", "0.001"};
+  std::mt19937 rng(seed_of(example, 0x0D'0D'1Eu));
+  const std::size_t pipes = std::max<std::size_t>(1, std::count(data.begin(), data.end(), '\n'));
+  for (int v = 0; v < std::max(1, variants_per_example() / 20); ++v) {
+    const std::string record = " &ODPIPE PIPE=" + std::to_string(1 + rng() % std::min<std::size_t>(pipes, 12)) +
+                               ", DESMAS=" + std::string(kFlows[rng() % std::size(kFlows)]) +
+                               ", DESSV=0.001, DESDPF=" + std::string(kLosses[rng() % std::size(kLosses)]) + " &END";
+    SCOPED_TRACE(record);
+    std::string fault;
+    const bool success = ends_normally(dir, replaced(data, {{" @ EOF DS", record + "\r\n @ EOF DS"}}), fault);
+    EXPECT_EQ(fault, "");
+    if (!success) continue;
+    for (const auto& [pipe, m] : exported_flows(file_text(dir / "OUTFIL4"))) EXPECT_GT(m, -0.0005) << "pipe " << pipe;
+  }
+}
+
+// Every example run off design from the records of its own design run
+// (all of them, NDLOAD their count, the turbines with GDCODE 1): the
+// records hold no not-given marker, the run ends with a sound verdict, and
+// the bundled steam plant ends normally.
+TEST_P(DamagedInput, OffDesignFromItsOwnDesignRecordsEndsSoundly) {
+  const std::string example = GetParam();
+  const std::string design = file_text(fs::path(EXAMPLES_DIR) / example / "INFILE1");
+  const fs::path dir = scratch_for(example, "own-design");
+  std::string fault;
+  const bool designed = ends_normally(dir, design, fault);
+  if (example == "steam-plant") {
+    ASSERT_TRUE(designed) << file_text(dir / "OUTFIL3");
+  }
+  if (!designed || design.find("NDLOAD") != std::string::npos) return;
+  std::string taken;
+  int n = 0;
+  for (const std::string& r : records(file_text(dir / "OUTFIL2"))) {
+    EXPECT_EQ(r.find("-8888"), std::string::npos) << r;
+    taken += r + "\r\n";
+    n += r.find("&PARTLD") != std::string::npos;
+  }
+  if (n == 0) return;
+  std::string off = replaced(design, {{"&CYCLE ", "&CYCLE NDLOAD=" + std::to_string(n) + ", "},
+                                      {" @ EOF DS", taken + " @ EOF DS"}});
+  for (std::size_t at = off.find("TYPE=3,"); at != std::string::npos; at = off.find("TYPE=3,", at + 1))
+    off.insert(off.find("&END", at), ", GDCODE=1 ");
+  const bool success = ends_normally(dir, off, fault);
+  EXPECT_EQ(fault, "");
+  if (example == "steam-plant") {
+    EXPECT_TRUE(success) << file_text(dir / "OUTFIL3");
   }
 }
 

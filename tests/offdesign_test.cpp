@@ -147,14 +147,16 @@ TEST_F(RoundTrip, SteamPlant) {
   }
 
   // kA = Q / LMTD of the terminal differences: the condenser (cooling water
-  // 1 -> 2, condensing at 0.1 bar) and the high-pressure heater (feed water
-  // 15 -> 16, bleed steam condensing at 22 bar, drain 17); the low-pressure
-  // heater's drain leaves flashed to the condenser, 0.04 K below its
-  // condensate inlet, which leaves no mean difference and kA as the marker.
+  // 1 -> 2, condensing at 0.1 bar) and both heaters: the low-pressure one
+  // (condensate 11 -> 12, bleed steam condensing at 2.2 bar, drain 13) and
+  // the high-pressure one (feed water 15 -> 16, bleed steam condensing at
+  // 22 bar, drain 17), each drain leaving saturated before its pipe
+  // throttles it.
   struct Exchanger { std::size_t line; int no, in, out; double dth, dtl, desmas; };
   const auto& d = at_design;
   for (const Exchanger& x :
        {Exchanger{10, 5, 1, 2, tsat(0.1) - d[2].t, tsat(0.1) - d[1].t, d[2].m},
+        Exchanger{11, 6, 11, 12, tsat(2.2) - d[12].t, d[13].t - d[11].t, d[12].m},
         Exchanger{12, 10, 15, 16, tsat(22.0) - d[16].t, d[17].t - d[15].t, d[16].m}}) {
     SCOPED_TRACE(x.no);
     const std::string& r = records[x.line];
@@ -168,7 +170,6 @@ TEST_F(RoundTrip, SteamPlant) {
     EXPECT_NEAR(value(r, "KA="), ka, 3e-3 * ka);
     EXPECT_NEAR(value(r, "DESMAS="), x.desmas, 1e-3 * x.desmas);
   }
-  EXPECT_EQ(records[11], " &PARTLD  NO=  6, KA=  -8888.88    , DESMAS=   10.0632    , ETHA= 0.8 &END");
 
   const std::vector<std::string> turbines(records.begin(), records.begin() + 10);
   run_case(off_design(design, turbines, {}));

@@ -131,11 +131,11 @@ TEST_F(Steam, RankineWithCondenser) {
 //   straight line from the inlet to the exhaust end in the h-s plane meets
 //   its pressure:
 //     HP  100 bar 500 C -> bleed 22 bar (b1) -> exhaust 20 bar (x1)
-//     LP   20 bar 500 C -> bleeds 5 bar (b2), ps(123 C) (b3) -> 0.1 bar (x2)
+//     LP   20 bar 500 C -> bleeds 5 bar (b2), 2.2 bar (b3) -> 0.1 bar (x2)
 //   pumps, ETHAI 0.80: condensate hf(0.1 bar) -> 5 bar (cp);
 //     deaerator outlet hf(5 bar) -> 100 bar (fp)
-//   LP heater: condensate to 120 C at 5 bar (lo), drain hf(b3) to the
-//     condenser; HP heater: feed water to Ts(22 bar) - 3 K at 100 bar (hi),
+//   LP heater: condensate to Ts(2.2 bar) - 3 K at 5 bar (lo), drain
+//     hf(b3) to the condenser; HP heater: feed water to Ts(22 bar) - 3 K at 100 bar (hi),
 //     drain hf(22 bar) to the deaerator
 //   balances:
 //     HP heater   m1 (h_b1 - hf22) = m (h_hi - h_fp)
@@ -185,7 +185,7 @@ TEST_F(Plant, SteamPlant) {
   EXPECT_EQ(errors(), std::vector<std::string>{});
 
   using namespace vorcalc;
-  const double p01 = 0.01, p5 = 0.5, p20 = 2.0, p22 = 2.2, p100 = 10.0, p3 = PS4T(396.15);
+  const double p01 = 0.01, p5 = 0.5, p20 = 2.0, p22 = 2.2, p100 = 10.0, p3 = 0.22;
   const auto hf = [](double p) { return H1PT(p, TS4P(p)); };
   const auto sf = [](double p) { return S1PT(p, TS4P(p)); };
   const auto pumped = [](double h, double s, double p) {
@@ -196,7 +196,7 @@ TEST_F(Plant, SteamPlant) {
   const Turbine hp = expand(h_live, S2PT(p100, 773.15), p20), lp = expand(h_rh, S2PT(p20, 773.15), p01);
   const double h_b1 = hp.bleed(p22), h_x1 = hp.h_out, h_b2 = lp.bleed(p5), h_b3 = lp.bleed(p3), h_x2 = lp.h_out;
   const double h_cp = pumped(hf(p01), sf(p01), p5), h_fp = pumped(hf(p5), sf(p5), p100);
-  const double h_lo = H1PT(p5, 393.15), h_hi = H1PT(p100, TS4P(p22) - 3.0);
+  const double h_lo = H1PT(p5, TS4P(p3) - 3.0), h_hi = H1PT(p100, TS4P(p22) - 3.0);
   const double dh_cw = H1PT(0.2, 303.15) - H1PT(0.2, 293.15);
   // Per unit of m: m1 and m2 from the HP heater and the deaerator, m3 from
   // the LP heater, m from the condenser.
@@ -263,10 +263,10 @@ TEST_F(Plant, BothFormulations) {
 // pipe 3 met by varying the same DELM) hold the steam plant's live steam
 // at 100 kg/s. The plant's states do not depend on its scale, so the
 // cooling water must become 500 x 100 / m3, m3 the live-steam flow of the
-// unchanged examples/steam-plant; its kept listing gives m3 = 11.961 kg/s:
-//   DELM = 50000 / 11.961 = 4180.2525 kg/s.
+// unchanged examples/steam-plant; its kept listing gives m3 = 11.960 kg/s:
+//   DELM = 50000 / 11.960 = 4180.6020 kg/s.
 TEST_F(Plant, LiveSteamHeldByTheCoolingWater) {
-  constexpr double kCoolingWater = 4180.2525;
+  constexpr double kCoolingWater = 4180.6020;
   for (const char* example : {"control-loop", "prescribed-flow"}) {
     SCOPED_TRACE(example);
     for (const char* file : {"INFILE1", "INFILE2", "INFILE3", "OUTFIL1", "OUTFIL3"}) fs::remove(dir / file);

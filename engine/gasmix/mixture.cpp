@@ -19,9 +19,6 @@ constexpr double kKelvin = 273.15;
 // Components at or below this fraction are left out of h, s, v and cp; they
 // still count in the molar mass.
 constexpr double kTrace = 1e-10;
-// The inversions search between these temperatures (degrees Celsius).
-constexpr double kLowBound = -250.0;
-constexpr double kHighBound = 5000.0;
 constexpr double kInversionTolerance = 1e-10;
 
 struct Density {
@@ -127,7 +124,7 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
   const std::span<const double> x(fractions.data(), n);
   const std::span<const SpeciesName> names = CMPNAM.first(n);
   const auto m = static_cast<std::int32_t>(n);
-  double low = kLowBound, high = kHighBound;
+  double low = kGasLowestTemperature, high = kGasHighestTemperature;
   switch (PRPSEL) {
     case kSelectH: return GMHPT(X1, X2, names, x, m);
     case kSelectS: return GMSPT(X1, X2, names, x, m);

@@ -16,6 +16,11 @@
 
 namespace vorcalc {
 
+// The temperatures (degrees Celsius) between which the lookups from h or s
+// search: a gas mixture has no state outside them.
+inline constexpr double kGasLowestTemperature = -250.0;
+inline constexpr double kGasHighestTemperature = 5000.0;
+
 // The property selector PRPSEL of GASPRP (the fuel package gives 1 to 3
 // the same meaning).
 enum PropertySelector : std::int32_t {

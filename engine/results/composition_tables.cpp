@@ -30,6 +30,10 @@ constexpr std::size_t kBlock = 8;             // pipes side by side
 constexpr double kTrace = 1e-6;               // below: no water, no value
 constexpr double kUndefined = 1e7;            // humidity or load without a basis
 constexpr double kWaterMolarMass = 0.0180152;  // kg/mol
+// Below the triple point of water (273.16 K, the kelvin's defining point
+// until 2019) liquid water has no saturation pressure to refer to: the
+// formulations' lines, extrapolated there, give a humidity of 1E+21.
+constexpr double kTriplePoint = 0.01;  // C
 
 bool is_water(const Text<8>& name) { return name == "H2O"; }
 
@@ -90,7 +94,7 @@ void GASHUM(std::int32_t k, std::span<const double> MEDCOD, std::span<const doub
   for (std::int32_t i = 1; i <= NSPEC; ++i)
     if (!is_water(at(COMPNM, i))) Mdry += at(PIPCMP, rows, k, i) * (1.0 + r) * species_mass(at(CMPIDX, i));
 
-  RH = ISDEF(ps) && ps != 0.0 ? pm * yw / ps : kUndefined;
+  RH = ISDEF(ps) && ps != 0.0 && Tm >= kTriplePoint ? pm * yw / ps : kUndefined;
   if (yw < kTrace) RH = 0.0;
   x = Mdry > 0.0 && yw < 1.0 ? yw / (1.0 - yw) * Mw / Mdry : kUndefined;
 }

@@ -117,6 +117,13 @@ TEST_F(Compositions, HumidityAndWaterLoad) {
     EXPECT_NEAR(rh, c.rh, 1e-6 * c.rh) << c.pipe;
     EXPECT_NEAR(x, c.x, 1e-9 * c.x) << c.pipe;
   }
+  // Below the triple point liquid water has no saturation pressure: the
+  // extrapolated line would make the humidity of pipe 1 astronomical.
+  for (std::size_t j = 0; j < 2; ++j) T[j * static_cast<std::size_t>(nlin)] = -200.0;
+  double rh = -1.0, x = -1.0;
+  GASHUM(1, medcod, cmp, p, T, names, cmpidx, nlin, ncomp, rh, x);
+  EXPECT_EQ(rh, 1e7);
+  EXPECT_NEAR(x, 0.02 * 0.0180152 / dry, 1e-9 * x);
 }
 
 // Steam (within 1e-5 of pure water) and medium code 3 have no line; the

@@ -105,6 +105,18 @@ bool condenser_area(std::int32_t position, double lm, double q, CondenserRow& c,
   return false;
 }
 
+// An exchanger whose terminal differences are 0 or of opposite signs has
+// no U*A at its design point (it would need an infinite area): a record
+// with the not-given marker for KA would make an off-design run that
+// reads it calculate with no number.
+void no_ka_record(std::int32_t no) {
+  write_fmt(kUnitMessages,
+            "(/' ERROR ---> HEAT EXCHANGER (APPARATUS NUMBER ',I3,'): NO U*A FOUND FOR ITS DESIGN POINT (A TERMINAL'/"
+            "12X,'TEMPERATURE DIFFERENCE OF 0 OR BOTH SIGNS); NO OFF-DESIGN RECORD IS WRITTEN !'/)",
+            no);
+  CNTERR();
+}
+
 }  // namespace
 
 DesignData work_area_design_data() {
@@ -215,6 +227,10 @@ void DSGNHX(DesignData& x) {
     heading = true;
     const double desmas = at(d.HXODAT, d.NAPP, j, 2);
     write_fmt(kUnitListing, "(I6,2F16.2,T43,1P,2G14.6)", no, high, low, ka, desmas);
+    if (lm == 0.0) {
+      no_ka_record(no);
+      continue;
+    }
     write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', KA=',1P,G14.6,', DESMAS=',G14.6,', ETHA= 0.8 &END')", no,
               ka, desmas);
   }

@@ -96,7 +96,12 @@ TEST_F(DesignPlant, SummariesAndRecordsOfTheDesign) {
   EXPECT_DOUBLE_EQ(hxodat(2, 1), 2000.5 * std::log(3.0) / 8.0);
   EXPECT_DOUBLE_EQ(hxodat(3, 1), 0.0);
   EXPECT_DOUBLE_EQ(hxodat(4, 1), -8888.8798828125);
-  EXPECT_EQ(NERRS(), 0);
+  // Exchanger 40 (terminal differences 5 and -3 K) has no U*A: an
+  // off-design run reading a record with the marker for KA would
+  // calculate with no number, so there is none, and the design is an error.
+  EXPECT_EQ(NERRS(), 1);
+  EXPECT_NE(messages().find(" ERROR ---> HEAT EXCHANGER (APPARATUS NUMBER  40): NO U*A FOUND FOR ITS DESIGN POINT"),
+            std::string::npos);
 }
 
 TEST_F(DesignPlant, EverythingInOffDesignMode) {

@@ -45,8 +45,13 @@ void error_not_made(std::int32_t no) {
   CNTERR();
 }
 
-// A whole count of steps, bounded for a heat step of 0.
-std::int32_t steps(double v) { return v < 1e9 ? static_cast<std::int32_t>(v) : 1'000'000'000; }
+// A whole count of steps of a part of the heat, at most the profile's
+// `npt`: a part larger than the whole heat (a side whose flows are not
+// those of the plant), a heat step of 0 or no number at all must not
+// overflow the sums of the counts.
+std::int32_t steps(double v, std::int32_t npt) {
+  return v > 0.0 ? static_cast<std::int32_t>(std::min(v, static_cast<double>(npt))) : 0;
+}
 
 // The pipe states and the records of one side.
 struct SideData {
@@ -188,7 +193,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   std::int32_t nsub = 0, liquid_point = 0;
   if (hsl > hout) {
     Qsub = (hsl - hout) * Wout / kToMW;
-    nsub = steps(Qsub / dQ) + 1;
+    nsub = steps(Qsub / dQ, s.npt) + 1;
     ++npts;
     dQsub = Qsub / nsub;
     liquid_point = nsub + 1;
@@ -209,7 +214,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   std::int32_t nsh = 0, vapour_point = 0;
   if (hS > hsv) {
     Qsh = (hS - hsv) * s.W(S) / kToMW;
-    nsh = steps(Qsh / dQ) + 1;
+    nsh = steps(Qsh / dQ, s.npt) + 1;
     ++npts;
     dQsh = Qsh / nsh;
     vapour_point = npts - nsh;
@@ -331,8 +336,23 @@ void general_side(const SideData& s, std::int32_t type, std::int32_t side, std::
   }
 }
 
+// Profiles whose points differ by no more than this cross only by the
+// single-precision rounding of those points.
+constexpr double kProfileRounding = 0.01;  // K
+
+// Profiles that cross beyond their rounding move heat from the colder side
+// to the warmer one: no exchanger does that, so the run fails.
+void crossing_error(std::int32_t no, double at_t) {
+  write_fmt(kUnitMessages,
+            "(/' 1.017 ERROR ---> THE TEMPERATURE PROFILES OF HEAT EXCHANGER',I5,' CROSS AT ABOUT',I5,' \xB0"
+            "C:'/17X,'THE CALCULATION DID NOT SUCCEED.')",
+            no, static_cast<std::int32_t>(std::lround(at_t)));
+  CNTERR();
+}
+
 // Warns when side 1 is not below side 2 everywhere: a crossing between
-// two points, or a wrong sign at the ends.
+// two points, or a wrong sign at the ends. A crossing beyond the rounding
+// of the points is an error too.
 void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter) {
   const std::int32_t n1 = qt_count(pts, npt, 1), n2 = qt_count(pts, npt, 2);
   if (n1 == 0 || n2 == 0) return;
@@ -341,9 +361,12 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
   const auto Q2 = [&](std::int32_t k) { return qt_point(pts, npt, 1, k, 2); };
   const auto T2 = [&](std::int32_t k) { return qt_point(pts, npt, 2, k, 2); };
   bool s1 = false, s2 = false;
+  // The largest lead of side 1 and of side 2 met so far.
+  double lead1 = 0.0, lead2 = 0.0;
   double T1p = f32(kNotGiven), T2p = f32(kNotGiven);
   // True when the comparison of t1 with t2 reverses an earlier one.
   const auto reverses = [&](double t1, double t2) {
+    lead1 = std::max(lead1, t1 - t2), lead2 = std::max(lead2, t2 - t1);
     bool& seen_other = t2 > t1 ? s1 : s2;
     bool& seen_this = t2 > t1 ? s2 : s1;
     if (seen_other) return true;
@@ -357,6 +380,7 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
               "C for heat exchanger',I4/' ======='/)",
               static_cast<std::int32_t>(std::lround(at_t)), no);
     CNTWRN();
+    if (std::min(lead1, lead2) > kProfileRounding) crossing_error(no, at_t);
   };
   for (std::int32_t j = 1; j <= n2; ++j) {
     const double t2 = counter == 1 ? T2(j) : T2(n2 + 1 - j);
@@ -378,6 +402,9 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
     write_fmt(kUnitMessages,
               "(' ======='/' Warning: crossing temperature profiles',' for heat exchanger',I4/' ======='/)", no);
     CNTWRN();
+    // The ends cross: at the end where side 1 leads, by its lead.
+    if (std::min(std::fabs(a), std::fabs(b)) > kProfileRounding)
+      crossing_error(no, a < 0.0 ? (counter == 1 ? T1(n1) : T1(1)) : (counter == 1 ? T1(1) : T1(n1)));
   } else if (s1) {
     write_fmt(kUnitMessages,
               "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",

@@ -221,8 +221,31 @@ TEST_F(Profiles, CoCurrentCrossingIsReportedOnceWithItsTemperature) {
   WaterExchanger x;
   make(x.plant, x.Q, 0);
   EXPECT_EQ(NWRNS(), 1);
+  // Heat would flow from the colder side to the warmer one: the warning
+  // comes with a counted error, naming the exchanger and the temperature.
+  EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(messages(), " =======\r\n Warning: crossing temperature profiles at about  53 \xB0"
-                        "C for heat exchanger  21\r\n =======\r\n\r\n");
+                        "C for heat exchanger  21\r\n =======\r\n\r\n"
+                        "\r\n 1.017 ERROR ---> THE TEMPERATURE PROFILES OF HEAT EXCHANGER   21 CROSS AT ABOUT   53 \xB0"
+                        "C:\r\n                 THE CALCULATION DID NOT SUCCEED.\r\n");
+}
+
+// Profiles that only touch, the hot stream leaving at the cold stream's
+// inlet temperature, cross by no more than the rounding of their points:
+// the warning alone, no error.
+TEST_F(Profiles, TouchingProfilesAreWarnedOfButNoError) {
+  WaterExchanger x;
+  x.h_out = water(2.8, 20.0);
+  x.mh = x.Q / (x.h_in.h - x.h_out.h);
+  Plant plant;
+  const std::int32_t in = plant.pipe(2, 1, 1, x.mc, x.c_in, x.c_in), out = plant.pipe(1, 2, 1, x.mc, x.c_out, x.c_out);
+  plant.pipe(2, 1, 1, x.mh, x.h_in, x.h_in);
+  plant.pipe(1, 2, 1, x.mh, x.h_out, x.h_out);
+  plant.main_pipes(out, in);
+  make(plant, x.Q);
+  EXPECT_EQ(NWRNS(), 1) << messages();
+  EXPECT_EQ(NERRS(), 0) << messages();
+  EXPECT_EQ(messages().find("1.017"), std::string::npos);
 }
 
 // Sides swapped (the heated stream is the hot one): side 1 lies above
@@ -320,6 +343,26 @@ TEST_F(Profiles, CondenserSplitsIntoThreeSections) {
   EXPECT_NEAR(point(1, 18, 2), Q / 1000.0, 1e-9);
   EXPECT_NEAR(point(4, 18, 2), steam.h, 1e-9);
   EXPECT_EQ(NERRS(), 0);
+}
+
+// A condensate flowing backwards against a heat of a microwatt: the
+// subcooling's part of the heat is 1E15 steps of the profile, far beyond
+// a 32-bit count. The counts stay within the profile's points (the
+// sanitizer build saw the signed overflow), and the side with no flow is
+// its two end points.
+TEST_F(Profiles, StepCountsStayWithinThePointsWhateverTheHeat) {
+  const State steam = water(0.1, 80.0), cond = water(0.09, 35.0);
+  const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
+  Plant plant;
+  plant.type = f::kCondenser;
+  const std::int32_t in = plant.pipe(2, 1, 1, 1.0, cw_in, cw_in), out = plant.pipe(1, 2, 1, 1.0, cw_out, cw_out);
+  plant.pipe(2, 1, 2, 10.0, steam, steam);
+  plant.pipe(1, 2, 1, -1e6, cond, cond);
+  plant.main_pipes(out, in);
+  make(plant, 1e-6);
+  ASSERT_EQ(count(2), 2);
+  for (std::int32_t r = 1; r <= 2; ++r)
+    for (std::int32_t e = 1; e <= 4; ++e) EXPECT_TRUE(std::isfinite(point(e, r, 2))) << "row " << r << " entry " << e;
 }
 
 // A heater fed only by a drain that enters as liquid and flashes: no
@@ -541,7 +584,8 @@ class MoistureSeparator : public GasProfiles {
   void build(bool steam_outlet) {
     plant.type = f::kMoistureSeparator;
     plant.names = {SpeciesName("N2"), SpeciesName("H2O")};
-    const State w_in = water(10.0, 100.0), w_out = water(10.0, 110.0);
+    // The water it heats stays below the gas everywhere.
+    const State w_in = water(10.0, 20.0), w_out = water(10.0, 30.0);
     const std::int32_t in = plant.pipe(2, 1, 1, 5.0, w_in, w_in), out = plant.pipe(1, 2, 1, 5.0, w_out, w_out);
     plant.main_pipes(out, in);
     plant.pipe(2, 1, 1, 2.0, gas_in, gas_in, 1.0);

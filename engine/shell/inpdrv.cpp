@@ -14,6 +14,7 @@
 #include "engine/base/files.h"
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/status.h"
 #include "engine/base/workar.h"
@@ -122,6 +123,7 @@ void INPDRV() {
   RDEXCO();
   STATL2("Reading medium data .....");
   RDMEDI();
+  check_gas_temperatures();
   RDNONC();
   if (c.NUMGEO > 0) {
     STATL2("Reading geometrical data .....");

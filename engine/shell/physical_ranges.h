@@ -45,4 +45,10 @@ bool check_physical_range(std::string_view group, std::string_view place, std::s
 void report_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
                            double v);
 
+// A gas mixture has no state above the highest temperature of its
+// property lookups, far below the input's range: a given temperature of an
+// apparatus that a gas mixture passes is refused above it (error 1.021).
+// Needs the apparatus data, the pipes and their media.
+void check_gas_temperatures();
+
 }  // namespace vorcalc

@@ -193,6 +193,39 @@ void check_divisors(const ApdataRecord& r, double eps) {
   }
 }
 
+// A pump or compressor raises the pressure, a valve lowers it: given data
+// that turn this round would make the machine run backwards (a pump that
+// delivers power, a compressor that expands, a valve that compresses).
+void check_pressure_direction(const ApdataRecord& r, double eps) {
+  const auto given = [&](std::string_view key) {
+    const int slot = ITMPOS(r.type, key);
+    return slot > 0 ? r.items[static_cast<std::size_t>(slot - 1)] : kNotGiven;
+  };
+  const double pin = given("PIN"), pout = given("POUT"), prati = given("PRATI"), delp = given("DELP");
+  // A pressure within EPS of zero is one the models take as not given.
+  const bool machine = (r.type == ty::kPump || r.type == ty::kCompressor) && ISDEF(pin) && ISDEF(pout) &&
+                       std::min(pin, pout) > eps;
+  struct Rule {
+    std::string_view key;
+    double value;
+    std::string_view must;
+    bool broken;
+  };
+  const Rule rules[] = {
+      {"POUT", pout, "ABOVE PIN", machine && !(pout > pin)},
+      {"PRATI", prati, "ABOVE 1", r.type == ty::kCompressor && ISDEF(prati) && !(prati > 1.0)},
+      {"DELP", delp, "AT LEAST 0", r.type == ty::kValve && ISDEF(delp) && delp < 0.0},
+  };
+  for (const Rule& rule : rules) {
+    if (!rule.broken) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.020 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+              "': ',A,' =',1PE13.5/17X,'MUST BE ',A,': THE PRESSURE WOULD GO THE WRONG WAY !')",
+              r.no, r.type, ty::default_apparatus_name(r.type), rule.key, rule.value, rule.must);
+    CNTERR();
+  }
+}
+
 // Pipes and equations find an apparatus by its number: two with one
 // number would make one of them unreachable.
 void check_unique_numbers(std::span<const std::int32_t> numbers) {
@@ -241,6 +274,7 @@ void RDAPDA() {
     check_keys_of_type(r, group.given());
     check_ranges(r, group.given(), c.EPS);
     check_divisors(r, c.EPS);
+    check_pressure_direction(r, c.EPS);
     a.store(n, r);
     if (c.NPRINT < 3) {
       std::int32_t lines = 0;

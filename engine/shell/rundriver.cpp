@@ -19,6 +19,7 @@
 #include "engine/shell/cycle.h"
 #include "engine/base/files.h"
 #include "engine/shell/inpdrv.h"
+#include "engine/shell/result_checks.h"
 #include "engine/base/listing.h"
 #include "engine/base/status.h"
 #include "engine/base/strings.h"
@@ -134,6 +135,8 @@ void CALCDRV(std::int32_t& lcsize) {
           if (!ANYERR()) {
             STATL2("Exporting calculation results .....");
             EXPDRV();
+            // Results that no plant can have are no success either.
+            if (!ANYERR()) check_physical_results();
           }
         }
       }

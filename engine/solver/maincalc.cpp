@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/apparatus/generator.h"
 #include "engine/apparatus/hex_results.h"
@@ -253,6 +254,27 @@ void print_compositions(const CycleControl& c, const PassData& d) {
          d.PIPT, d.CMPIDX);
 }
 
+// A pipe's pressure-loss code (PIPP column 3) follows the flows of the
+// pass before (PIPDP ends each pass), and an off-design loss scales with
+// the flow squared: flows that repeat while the losses still move would
+// end the iteration on states the flows were not solved for. A code that
+// moves by no more than this has settled.
+constexpr double kSettledLoss = 1e-7;  // bar
+
+// Whether every loss code is within kSettledLoss of the one kept in
+// `before`, which then holds the new codes.
+bool losses_settled(const PassData& d, std::vector<double>& before) {
+  bool settled = before.size() == static_cast<std::size_t>(d.NLIN);
+  before.resize(static_cast<std::size_t>(d.NLIN));
+  for (std::int32_t l = 1; l <= d.NLIN; ++l) {
+    double& kept = before[static_cast<std::size_t>(l - 1)];
+    const double now = at(d.PIPP, d.NLIN, l, 3);
+    settled = settled && std::fabs(now - kept) <= kSettledLoss;
+    kept = now;
+  }
+  return settled;
+}
+
 double rounded(double v, std::int32_t decimals) {
   const double scale = std::pow(10.0, decimals);
   return std::round(v * scale) / scale;
@@ -288,6 +310,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   if (!OPTACT) STATL2("Starting main iterations .....");
 
   bool loops_converged = true, converged = false;
+  std::vector<double> losses;
   Deviations dev;
   std::int32_t it = 0;
   for (it = 0; it <= c.MAXITM; ++it) {
@@ -318,6 +341,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       if (it > 0) CONVTAB(it - 1);
       return;
     }
+    const bool losses_still = losses_settled(d, losses);
     if (!OPTACT) write_list(kUnitMessages, "    Calculating mass flows from", " system equations....");
     renew_own_flows(d);
     MFLOWEQ({c.NCYCLE, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, c.MAXUR, c.NABSOR, c.NPRINT, w.reals(cEQWORK), mflnew,
@@ -347,7 +371,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     reset_knowledge(d);
     if (it > 0) {
       CONVREC(it, dev.row);
-      if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged && it >= c.MINITM) {
+      if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged && losses_still && it >= c.MINITM) {
         if (++MAINST.NCONV == 1) {
           MAINST.ISTOP = it + c.MORITM;
           MAINST.ILAST = std::min(c.MAXITM, MAINST.ISTOP);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <clocale>
 #include <cstdio>
@@ -52,7 +53,12 @@ int main(int argc, char** argv) {
     app.SetCommandLine(QApplication::arguments().value(1));
     if (automated) {
       QTimer::singleShot(AutomatedCloseMs, [&app] {
-        if (app.GetMainWindow() && app.GetMainWindow()->GetWidget()) app.GetMainWindow()->GetWidget()->close();
+        QWidget* window = app.GetMainWindow() ? app.GetMainWindow()->GetWidget() : nullptr;
+        if (window) window->close();
+        // A document marked changed (one of an earlier release, converted
+        // on opening) asks to be saved, and the unattended Cancel keeps the
+        // window open: the program ends all the same.
+        if (window && window->isVisible()) QCoreApplication::quit();
       });
     }
     status = app.Run();

@@ -192,6 +192,10 @@ class TApparatus : public draw::TMovableObject {
   // Set after reading stored slot indexes that did not fit the class's
   // lists.
   bool CompatibilityProblem = false;
+  // The keywords of stored values read into their own slots that the user
+  // must check: a unit of another quantity than the slot's, or a value
+  // outside the slot's input range. They are kept as stored, not changed.
+  std::vector<std::string> StoredValueProblems;
   TSlotList NormalSlots;
   TSlotList GeometrySlots;
   TSlotList OffDesignSlots;

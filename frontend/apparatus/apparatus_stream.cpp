@@ -48,8 +48,15 @@ void TApparatus::ReadProperties(pstream::ipstream& is, TSlotList& list) {
     // between releases, or a damaged index) is not where the user put it:
     // the user is asked to check this apparatus.
     const std::string keyword = list[slot].GetName();
+    const TQuantity quantity = list[slot].GetQuantity();
     apparatus::readRef(is, list[slot]);
-    if (keyword != list[slot].GetName()) CompatibilityProblem = true;
+    if (keyword != list[slot].GetName()) {
+      CompatibilityProblem = true;
+    } else if (list[slot].GetQuantity() != quantity || !WithinInputRange(list[slot])) {
+      // In its own slot, but in another quantity's unit (a temperature in
+      // bar) or beyond what the engine takes in.
+      StoredValueProblems.push_back(keyword);
+    }
   }
 }
 
@@ -114,6 +121,7 @@ void TApparatus::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
     a.Angle = TOrthoAngle(is.readInt32());
     if (a.HasSubtypes()) a.Subtype = is.readInt32();
     a.CompatibilityProblem = false;
+    a.StoredValueProblems.clear();
     for (TSlotList* list : {&a.NormalSlots, &a.GeometrySlots, &a.OffDesignSlots})
       if (!list->empty()) a.ReadProperties(is, *list);
   }();

@@ -1,6 +1,7 @@
 #include "frontend/apparatus/property.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -88,6 +89,33 @@ std::string ImpossibleValue(const TProperty& slot, double value) {
       break;
   }
   return {};
+}
+
+bool WithinInputRange(const TProperty& slot) {
+  if (slot.IsInitValue()) return true;
+  const double value = slot.GetValue();
+  if (!ImpossibleValue(slot, value).empty()) return false;
+  double largest = 1e10;
+  switch (slot.GetQuantity()) {
+    case 2:   // pressure
+    case 3:   // temperature
+      largest = 1e4;
+      break;
+    case 6:   // mass flow
+    case 8:   // volume flow
+    case 9:   // volume flow at normal conditions
+    case 10:  // specific enthalpy, heating value
+    case 12:  // specific energy
+      largest = 1e6;
+      break;
+    case 5:   // power
+    case 27:  // power in megawatts
+      largest = 1e8;
+      break;
+    default:
+      break;
+  }
+  return std::fabs(value) <= largest;
 }
 
 const char* UnitText(TQuantity quantity) {

@@ -89,6 +89,13 @@ class TProperty : public pstream::TStreamableBase {
 // number. The text is in the ANSI code page, as the unit texts.
 std::string ImpossibleValue(const TProperty& slot, double value);
 
+// Whether the slot's value is one the engine takes in: not given, or
+// possible (ImpossibleValue) and within the engine's input range of its
+// quantity (pressures and temperatures up to 1E4, mass and volume flows up to
+// 1E6, energies up to 1E6 kJ/kg, powers up to 1E8, any other value up to 1E10
+// in magnitude).
+bool WithinInputRange(const TProperty& slot);
+
 void writeRef(pstream::opstream& os, const TProperty& property);
 void readRef(pstream::ipstream& is, TProperty& property);
 void writePtr(pstream::opstream& os, const TProperty* property);

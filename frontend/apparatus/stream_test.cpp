@@ -135,6 +135,41 @@ TEST(SavedApparatus, AnIndexBeyondTheListGoesIntoItsLastSlotAndIsReported) {
   EXPECT_STREQ(read->NormalSlots[11].GetName(), "EXTRA");  // the stored keyword comes along
 }
 
+// The boiler's slots with TIN in bar, as a damaged file can store it.
+inline constexpr TKindTable TemperatureInBarKind{
+    "TTestDrifted", 1, 1, "Boiler",
+    {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 2}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}, {"ESTMAS", 6},
+     {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}, {"NotUsd", 0}},
+    {}, {}, {}, {}, {}, {}, {}, {}};
+
+// A value in its own slot but in another quantity's unit, or beyond what
+// the engine takes in, is kept as stored and named for the user to check;
+// the values around it pass.
+TEST(SavedApparatus, AUnitOfAnotherQuantityOrAValueBeyondTheRangeIsNamed) {
+  std::vector<std::uint8_t> bytes;
+  {
+    const pstream::ClassRegistration<TTableKind<TemperatureInBarKind>> damaged("TTestDrifted");
+    TFakeEnergySystem system;
+    auto* a = NewApparatus<TTableKind<TemperatureInBarKind>>(system.Canvas, {0, 0}, 1);
+    a->NormalSlots[0] = 100.0;
+    a->NormalSlots[1] = 1e300;
+    a->NormalSlots[2] = -1.56e145;
+    a->NormalSlots[3] = 650.0;
+    a->NormalSlots[4] = 540.0;
+    a->NormalSlots[7] = -5.0;  // a mass flow below 0
+    bytes = Written(*a);
+  }
+  const pstream::ClassRegistration<TTableKind<NarrowKind>> present("TTestDrifted");
+  bool good = false;
+  const std::unique_ptr<TApparatus> read = ReadOne(bytes, &good);
+  ASSERT_TRUE(good);
+  EXPECT_FALSE(read->CompatibilityProblem);
+  EXPECT_EQ(read->StoredValueProblems, (std::vector<std::string>{"POUT", "DELP", "TIN", "ESTMAS"}));
+  EXPECT_EQ(read->NormalSlots[1].GetValue(), 1e300);
+  EXPECT_EQ(read->NormalSlots[3].GetValue(), 650.0);
+  EXPECT_EQ(read->NormalSlots[3].GetQuantity(), 2);
+}
+
 TEST(SavedApparatus, ANegativeIndexIsSkippedAndReported) {
   std::vector<std::uint8_t> bytes = StoredByTheWiderRelease();
   const std::string property = std::string("[\x09\0\0\0", 5) + "TProperty";

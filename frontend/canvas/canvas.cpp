@@ -1,6 +1,7 @@
 #include "frontend/canvas/canvas.h"
 
 #include <QCursor>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -132,7 +133,7 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : T
   // Stored input that did not fit an apparatus is shown at every opening
   // until the user corrects it.
   for (apparatus::TApparatus* each : Plant->Apparatus()) {
-    if (!each->CompatibilityProblem) continue;
+    if (!each->CompatibilityProblem && each->StoredValueProblems.empty()) continue;
     QString caption;
     if (each->GetType() == apparatus::DiagramType::Generator) {
       caption = QStringLiteral("Generator no. %1").arg(-each->GetNumber());
@@ -141,8 +142,13 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : T
     } else {
       caption = QStringLiteral("Apparatus no. %1").arg(each->GetNumber());
     }
-    gui::MessageBox(this, QStringLiteral("Compatability problems....\nCheck input of this apparatus"), caption,
-                    gui::Box::Ok | gui::Box::IconExclamation);
+    QString text = QStringLiteral("Compatability problems....\nCheck input of this apparatus");
+    if (!each->StoredValueProblems.empty()) {
+      QStringList keys;
+      for (const std::string& key : each->StoredValueProblems) keys << QString::fromStdString(key);
+      text += QStringLiteral(":\n") + keys.join(QStringLiteral(", "));
+    }
+    gui::MessageBox(this, text, caption, gui::Box::Ok | gui::Box::IconExclamation);
   }
 }
 

@@ -194,6 +194,21 @@ TEST_F(SchemeWindow, ApparatusWithStoredInputThatDidNotFitAreToldAtEveryOpening)
   EXPECT_TRUE(pump->CompatibilityProblem);
 }
 
+// Stored values in another quantity's unit or beyond the engine's range
+// are named, key by key, in the apparatus's box.
+TEST_F(SchemeWindow, StoredValuesToCheckAreNamedInTheBox) {
+  TApparatus* pump = Place(8, {200, 200});
+  pump->StoredValueProblems = {"TIN", "POUT"};
+  CloseScheme();
+  Script().Reset();
+  Script().Answer(gui::IdOk);
+  ShowScheme();
+  const auto boxes = Calls(TCallKind::Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Caption, "Apparatus no. 1");
+  EXPECT_EQ(boxes[0].Text, "Compatability problems....\nCheck input of this apparatus:\nTIN, POUT");
+}
+
 }  // namespace
 }  // namespace corvane::canvas::testing
 

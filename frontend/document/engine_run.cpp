@@ -6,6 +6,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <system_error>
 
 #include "frontend/document/energy_system.h"
@@ -82,6 +83,21 @@ void TCorvane::Startup() {
                     QStringLiteral("Error changing to work directory"), gui::Box::Ok);
     return;
   }
+  // The run's files have fixed names in the plant's folder. One that is
+  // there before the run is not this program's (a data set kept beside an
+  // example, a file of the user's): the run would overwrite it and then
+  // delete it, so it does not start.
+  for (const std::span<const char* const> names :
+       std::initializer_list<std::span<const char* const>>{InputFiles, OutputFiles})
+    for (const char* name : names) {
+      if (!fs::exists(fs::symlink_status(Engine(name), error))) continue;
+      gui::MessageBox(this,
+                      "The plant's folder already holds the file\n" + QString::fromStdString(Engine(name).string()) +
+                          "\nwhich a run would overwrite and delete.\nMove the plant into a folder of its own, or "
+                          "move that file away, and run again.",
+                      QStringLiteral("Corvane"), gui::Box::Ok | gui::Box::IconStop);
+      return;
+    }
   if (!PreProcess()) {
     for (const char* name : InputFiles) Remove(Engine(name));
     return;

@@ -209,6 +209,28 @@ TEST_F(EngineRun, ThePlantsFolderMustBeThere) {
   EXPECT_TRUE(Files().empty());
 }
 
+// A plant kept beside files with the engine's names (an example's own data
+// set, a listing someone saved) is not run over them: each such file stays
+// as it was, and the box names it.
+TEST_F(EngineRun, FilesOfTheEnginesNamesThatTheRunDidNotWriteStay) {
+  for (const char* name : {"INFILE1", "INFILE3", "OUTFIL3"}) {
+    const fs::path mine = Dir / name;
+    std::ofstream(mine, std::ios::binary) << "kept " << name;
+    Script().Reset();
+    Script().Answer(gui::IdOk);
+    Doc->RunVane(nullptr);
+    ASSERT_EQ(Script().Calls().size(), 1u) << name;
+    EXPECT_TRUE(Script().Calls()[0].Text.contains(QString::fromStdString(mine.string()))) << name;
+    EXPECT_EQ(Bytes(mine), std::string("kept ") + name);
+    EXPECT_EQ(Doc->Results(), nullptr);
+    fs::remove(mine);
+  }
+  // With the folder free again the plant runs.
+  Script().Reset();
+  Doc->RunVane(nullptr);
+  EXPECT_NE(Doc->Results(), nullptr);
+}
+
 // The species file lies beside the program. This test program, copied
 // into a folder with the stand-in engine but without the species file,
 // runs the part marked by CORVANE_RUN_FOLDER there: the run says the file

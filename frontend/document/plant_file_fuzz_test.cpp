@@ -121,7 +121,7 @@ TContents ContentsOf(const TEnergySystem& plant) {
         }
         ++list;
       }
-      if (a->CompatibilityProblem) c.Marked.insert(owner);
+      if (a->CompatibilityProblem || !a->StoredValueProblems.empty()) c.Marked.insert(owner);
     } else if (auto* p = dynamic_cast<pipe::TPipe*>(child)) {
       add("class", TForm::Text, ClassOf(*p));
       add("number", TForm::Int32, std::to_string(p->GetNumber()));

@@ -65,7 +65,7 @@ inline TBundledPlant SteamPlant() {
            {3, K::Reheater, {{"PIN", 20.0}, {"DELP", 0.0}, {"TOUT", 500.0}}},
            {4, K::Turbine, {{"ETHAI", 0.85}}},
            {5, K::Condenser, {{"DELP1", 0.0}, {"TOUT1", 30.0}, {"PIN2", 0.1}, {"DELP2", 0.0}, {"SATCOD", 0.0}}},
-           {6, K::FlashedHeater, {{"DELP1", 0.0}, {"TOUT1", 120.0}, {"DELTH", 3.0}, {"SATCOD", 0.0}}},
+           {6, K::FlashedHeater, {{"DELP1", 0.0}, {"PIN2", 2.2}, {"DELP2", 0.0}, {"DELTH", 3.0}, {"SATCOD", 0.0}}},
            {7, K::Deaerator, {{"POUT", 5.0}, {"DELP", 0.0}}},
            {8, K::Pump, {{"POUT", 5.0}, {"ETHAI", 0.8}, {"ETHAM", 0.95}}},
            {9, K::Pump, {{"POUT", 100.0}, {"ETHAI", 0.8}, {"ETHAM", 0.95}}},

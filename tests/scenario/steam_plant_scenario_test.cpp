@@ -135,9 +135,9 @@ TEST_F(SteamPlant, DrawnByMouseSavedReopenedAndCalculatedItShowsTheListingsValue
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   EXPECT_EQ(QString::fromLatin1(Messages.c_str()).indexOf("error", 0, Qt::CaseInsensitive), -1) << Messages;
   ASSERT_NE(User->Plant().Results(), nullptr);
-  // The system efficiency of examples/steam-plant: 38.19 %.
+  // The system efficiency of examples/steam-plant: 38.18 %.
   EXPECT_EQ(LineWith(Listing, "|      NET                |"),
-            "|             ||      NET                |        38.187 %            |");
+            "|             ||      NET                |        38.183 %            |");
   try {
     ShowBoilerHeatInput(*User);
   } catch (const TStepFailed& failed) {

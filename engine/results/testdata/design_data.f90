@@ -15,7 +15,7 @@ program d
   write(12,"(' &PARTLD  NO=',I3,', KA=',1P,G14.6,', DESMAS=',G14.6,', ETHA= 0.8 &END')") 10, 150d0, 12.5d0
   write(12,"(' &PARTLD  NO=',I3,', KA=',1P,G14.6,', DESMAS=',G14.6,', ETHA= 0.8 &END')") 20, ka2, 3.25d0
   write(12,"(' &PARTLD  NO=',I3,', CSTR=',G10.4,', ESTTFU=',F10.2,'                  &END')") 30, 3.79d-9, 900d0
-  write(12,"(' &PARTLD  NO=',I3,', KA=',1P,G14.6,', DESMAS=',G14.6,', ETHA= 0.8 &END')") 40, nka, 1d0
+  ! exchanger 40 has no mean difference, so no U*A and no record
   write(7,"(//' DESIGN DATA FOR HEAT EXCHANGERS'/' ==============================='//' NUMBER OF     TERMINAL TEMP. DIFFERENCE     FACTOR  ','     MASS FLOW'/' APPARATUS        HIGH           LOW           U*A   ','        RATE'/)")
   write(7,"(I6,2F16.2,T43,1P,2G14.6)") 10, 10d0, 10d0, 150d0, 12.5d0
   write(7,"(I6,2F16.2,T43,1P,2G14.6)") 20, 12d0, 4d0, ka2, 3.25d0

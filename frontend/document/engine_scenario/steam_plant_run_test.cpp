@@ -55,14 +55,14 @@ TEST_F(SteamPlant, RunThroughTheEngineLinksAResultToEveryApparatusAndPipe) {
     }
   }
   // The listing's system efficiencies: "ABSORBED POWER 1 BOILER 1
-  // 29366.57" kW, the boiler's heat input, which its apparatus table
-  // counts as energy leaving the water side: "1 BOILER 1 -29.367" MW.
+  // 29364.49" kW, the boiler's heat input, which its apparatus table
+  // counts as energy leaving the water side: "1 BOILER 1 -29.364" MW.
   nerida::TAResult* boiler = apps[0]->GetResultBox()->GetResult();
   ASSERT_NE(boiler, nullptr);
   const nerida::TAResult* heat = boiler->Get(408, 0);
   ASSERT_NE(heat, nullptr);
-  EXPECT_NEAR(*static_cast<const float*>(heat->Value()), -29366.57f, 0.01f);
-  EXPECT_NE(Bytes(dir / "steam-plant.ou#").find("29366.57"), std::string::npos);
+  EXPECT_NEAR(*static_cast<const float*>(heat->Value()), -29364.49f, 0.01f);
+  EXPECT_NE(Bytes(dir / "steam-plant.ou#").find("29364.49"), std::string::npos);
   EXPECT_NE(Doc->TextOutputDocument(), nullptr);
 }
 

@@ -57,17 +57,20 @@ TEST(StandardTables, AreMadeOnceEachWithTheLossesOnlyWhereAPipeLosesAndShowTheLi
                                                  "Applied fluids"}));
 
   // Both ends of every pipe, in the order of the file; the listing's
-  // pipe 9 (wet steam into the condenser) and the losses of pipe 17, the
-  // only one whose state changes along it (22 to 5 bar, 217.26 to 151.84 °C).
+  // pipe 9 (wet steam into the condenser) and the losses of the heaters'
+  // drains 13 and 17, the pipes whose state changes along them (2.2 to
+  // 0.1 bar, 123.25 to 45.81 °C; 22 to 5 bar, 217.26 to 151.84 °C).
   const TTableGrid pipes = FindTable(plant, "Data for all pipes")->Grid();
   ASSERT_EQ(pipes.Rows.size(), 34u);
-  EXPECT_EQ(pipes.Rows[16], (QStringList{"9", "WATERSTM", "Inlet", "8.7941", "0.48815", "125.70663", "0.1000",
+  EXPECT_EQ(pipes.Rows[16], (QStringList{"9", "WATERSTM", "Inlet", "8.7929", "0.48808", "125.68919", "0.1000",
                                          "45.81", "2522.56", "7.9566", "97.44"}));
   EXPECT_EQ(pipes.Rows[33][2], "Outlet");
   EXPECT_EQ(pipes.Rows[33][6], "5.0000");
   const TTableGrid losses = FindTable(plant, "Losses in pipes")->Grid();
-  ASSERT_EQ(losses.Rows.size(), 1u);
-  EXPECT_EQ(losses.Rows[0], (QStringList{"17", "WATERSTM", "0.00", "0.0000", "17.0000", "17.0000", "65.42", "0.00",
+  ASSERT_EQ(losses.Rows.size(), 2u);
+  EXPECT_EQ(losses.Rows[0], (QStringList{"13", "WATERSTM", "0.00", "0.0000", "2.1000", "2.1000", "77.44", "0.00",
+                                         "0.1079", "0.00", "0.00"}));
+  EXPECT_EQ(losses.Rows[1], (QStringList{"17", "WATERSTM", "0.00", "0.0000", "17.0000", "17.0000", "65.42", "0.00",
                                          "0.0525", "0.00", "0.00"}));
   // Without results the tables show no rows.
   plant.Linked = false;
@@ -90,14 +93,14 @@ TEST(StandardTables, ApparatusTablesShowTheListingsRows) {
   } cases[] = {
       {"Energy balance",
        {"No", "Apparatus", "Type", "Based on enthalpy flows", "Total energy, Def. 1 (HHV)", "Total energy, Def. 2 (LHV)"},
-       {{"1", "BOILER", "1", "-29.367", "-29.367", "-29.367"},
+       {{"1", "BOILER", "1", "-29.364", "-29.364", "-29.364"},
         {"3", "REHEATER", "2", "-4.911", "-4.911", "-4.911"},
-        {"2", "TURBINE", "3", "4.488", "4.488", "4.488"},
-        {"4", "TURBINE", "3", "9.042", "9.042", "9.042"},
+        {"2", "TURBINE", "3", "4.487", "4.487", "4.487"},
+        {"4", "TURBINE", "3", "9.040", "9.040", "9.040"},
         {"5", "CONDENSER", "4", "-0.000", "-0.000", "-0.000"},
-        {"6", "FL. HEATER", "5", "-0.000", "-0.000", "0.000"},
-        {"10", "FL. HEATER", "5", "0.000", "0.000", "0.000"},
-        {"7", "DEAERATOR", "7", "0.000", "0.000", "-0.000"},
+        {"6", "FL. HEATER", "5", "-0.000", "-0.000", "-0.000"},
+        {"10", "FL. HEATER", "5", "-0.000", "0.000", "0.000"},
+        {"7", "DEAERATOR", "7", "-0.000", "0.000", "0.000"},
         {"8", "PUMP", "8", "-0.006", "-0.006", "-0.006"},
         {"9", "PUMP", "8", "-0.155", "-0.155", "-0.155"},
         // The export keeps 1231264.5 kW where the listing rounds 1231.265.
@@ -118,8 +121,8 @@ TEST(StandardTables, ApparatusTablesShowTheListingsRows) {
        {"No", "Apparatus", "Type", "Heat transmitted", "High terminal temp. difference",
         "Low terminal temp. difference", "Flow direction"},
        {{"5", "CONDENSER", "4", "20908.90", "15.81", "25.81", "Counter"},
-        {"6", "FL. HEATER", "5", "3135.35", "3.00", "-0.05", "Counter"},
-        {"10", "FL. HEATER", "5", "3189.77", "3.00", "63.77", "Counter"}}},
+        {"6", "FL. HEATER", "5", "3147.13", "3.00", "77.40", "Counter"},
+        {"10", "FL. HEATER", "5", "3189.55", "3.00", "63.77", "Counter"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Title);
@@ -139,10 +142,11 @@ TEST(StandardTables, ApparatusTablesShowTheListingsRows) {
 
 TEST(StandardTables, WithoutALossNoLossesTable) {
   TPlant plant;
-  auto* pipe17 = dynamic_cast<nerida::TAResultCombination*>(plant.Results.Get(nerida::lookup::kPipe, 17));
-  ASSERT_NE(pipe17, nullptr);
-  for (const int code : {303, 304}) {
-    *static_cast<float*>(pipe17->Get(code, 1)->Value()) = *pipe17->FloatOf(code, 0);
+  // The heaters' drains are the pipes whose state changes along them.
+  for (const int number : {13, 17}) {
+    auto* drain = dynamic_cast<nerida::TAResultCombination*>(plant.Results.Get(nerida::lookup::kPipe, number));
+    ASSERT_NE(drain, nullptr);
+    for (const int code : {303, 304}) *static_cast<float*>(drain->Get(code, 1)->Value()) = *drain->FloatOf(code, 0);
   }
   const std::vector<int> types = TStandardTableGenerator(plant, plant.Results).GetTableTypes();
   EXPECT_EQ(std::count(types.begin(), types.end(), Contents::Losses), 0);
@@ -155,8 +159,8 @@ TEST(TableGrid, GoesToTheClipboardAsTabSeparatedLinesAndToTheWindowInAlignedColu
   EXPECT_EQ(grid.TabSeparated(),
             "Pipe\tMedium\tEnd\tMass flow [kg/s]\tEnergy flow [kW]\tSpecific exergy [kJ/kg]\tExergy flow [kW]\t"
             "Chemical exergy flow [kW]\tHeating value flow (HHV) [kW]\r\n"
-            "3\tWATERSTM\tInlet\t11.9608\t39113.22\t0.00\t0.00\t0.00\t0.00\r\n"
-            "3\tWATERSTM\tOutlet\t11.9608\t39113.22\t0.00\t0.00\t0.00\t0.00\r\n");
+            "3\tWATERSTM\tInlet\t11.9599\t39110.45\t0.00\t0.00\t0.00\t0.00\r\n"
+            "3\tWATERSTM\tOutlet\t11.9599\t39110.45\t0.00\t0.00\t0.00\t0.00\r\n");
   const QStringList lines = grid.Lines();
   ASSERT_EQ(lines.size(), 5);
   // Every line as wide as the others, the numbers right under the ends of
@@ -166,7 +170,7 @@ TEST(TableGrid, GoesToTheClipboardAsTabSeparatedLinesAndToTheWindowInAlignedColu
       EXPECT_EQ(line.size(), lines[0].size()) << line.toStdString();
     }
   }
-  EXPECT_EQ(lines[3].indexOf("39113.22") + 8, lines[0].indexOf("Energy flow") + 11);
+  EXPECT_EQ(lines[3].indexOf("39110.45") + 8, lines[0].indexOf("Energy flow") + 11);
   EXPECT_TRUE(lines[3].startsWith("   3  WATERSTM  Inlet ")) << lines[3].toStdString();
   EXPECT_TRUE(lines[0].startsWith("Pipe  Medium    End   ")) << lines[0].toStdString();
 
@@ -279,7 +283,7 @@ TEST(OldTables, APipeTableOfTheUsersStaysWithThePipesItShowedAndTheStandardOnesG
   auto* user = dynamic_cast<TUserPipeTable*>(plant.Children().back());
   ASSERT_NE(user, nullptr);
   EXPECT_EQ(user->GetContents().Id, Contents::Losses);
-  EXPECT_EQ(user->PipeNumbers(), std::vector<std::int32_t>{17});
+  EXPECT_EQ(user->PipeNumbers(), (std::vector<std::int32_t>{13, 17}));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The physical verdict of a run: results that no plant can have are no
+// success, however well the iteration converged. A run without errors is
+// judged once more at its end, after its tables are printed, so the user
+// sees what went wrong:
+//   1.013  a pipe carries a negative mass flow (every pipe carries its
+//          medium from its start to its end);
+//   1.014  an apparatus whose energy from outside is its DELE or none (a
+//          heat exchanger, a condenser, a node, a valve, ...) leaves its
+//          balance open;
+//   1.015  an adiabatic apparatus (turbine, pump, compressor, valve, node)
+//          makes the entropy of its flows fall;
+//   1.016  a pipe's pressure, temperature or mass flow lies outside the
+//          physical range of its quantity (the ranges of the input);
+//   1.020  the pressure goes the wrong way through a turbine, pump,
+//          compressor or valve;
+//   1.022  a gas mixture's printed temperature is not that of its enthalpy:
+//          the temperature lookup found none within the range of the
+//          mixture's property functions and left 0.
+// Each finding is written to the messages and counted as an error.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace vorcalc {
+
+// The results the check reads, in the work array's layout: APTYPE the
+// apparatus types as given (after post-processing), PIPCON NLIN x 4,
+// PIPP, PIPH, PIPT NLIN x 2 (start, end), e the net enthalpy flow into each
+// apparatus (kW, LOOPRST), APNAMS NAPP names of 12 characters, APDAT the
+// apparatus data items (NAPP x 50; empty: none given).
+struct PlantResults {
+  std::int32_t NLIN = 0, NAPP = 0;
+  std::span<const std::int32_t> APNUM, APTYPE, PIPNUM, PIPCON;
+  std::span<const double> PIPMFL, PIPP, PIPH, PIPT, e;
+  std::span<const char> APNAMS;
+  std::span<const double> APDAT;
+};
+
+// The properties the check asks of a pipe's medium at end j of pipe k: its
+// specific entropy (kJ/(kg K)), or the not-given marker where the medium
+// has none; and for a gas mixture the enthalpy (kJ/kg) of the end's
+// pressure and temperature, the marker for any other medium.
+struct PipeProperties {
+  std::function<double(std::int32_t k, std::int32_t j)> entropy;
+  std::function<double(std::int32_t k, std::int32_t j)> gas_enthalpy;
+};
+
+// Checks the results and counts an error per finding; returns their number.
+int check_results(const PlantResults& r, const PipeProperties& media);
+
+// The check on the run's own work array, with the media's entropy.
+void check_physical_results();
+
+}  // namespace vorcalc
