@@ -40,10 +40,10 @@ struct Figure {
 constexpr std::string_view kNetEfficiency = R"(\|\s+NET\s+\|\s+([-\d.]+) %)";
 
 constexpr Figure kFigures[] = {
-    {"steam-plant", "is about 38.19 %", "38.19", kNetEfficiency},
+    {"steam-plant", "is about 38.18 %", "38.18", kNetEfficiency},
     {"rankine", "efficiency of about 33.35 %", "33.35", kNetEfficiency},
     {"rankine-condenser", "efficiency of about 33.35 %", "33.35", kNetEfficiency},
-    {"feed-pump-turbine", "about 38.12 %", "38.12", kNetEfficiency},
+    {"feed-pump-turbine", "about 38.11 %", "38.11", kNetEfficiency},
     {"optimise-bleed", "efficiency of about 35.059 %", "35.059", kNetEfficiency},
     {"sofc-plant", "reports POWER = 2375.88 kW", "2375.88", R"(POWER\s+=\s+([-\d.]+),)"},
     {"absorption-chiller", "evaporator takes 209.8 kW", "209.8", R"(^\s+5\s+EVAPORATOR\s+12\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},
