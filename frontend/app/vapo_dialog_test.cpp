@@ -305,33 +305,37 @@ TEST_F(Calculator, PairsAndStatesWithoutANumberSayWhy) {
   EXPECT_NE(Status(), "");
 }
 
-// Around the critical point (220.64 bar, 373.946 °C) and along the
-// saturation line: the quality shown is the state's own, in percent, or
-// "-" where the state has none; never the marker as a number.
+// Around the critical point (220.64 bar, 373.946 °C; 221.2 bar, 374.15 °C
+// in the 1967 formulation) and along the saturation line: the quality shown
+// is the state's own in percent, or "-" where the formulation gives none,
+// never the not-given marker as a number. Of a single phase the 1967
+// library says 0 (liquid, below its critical temperature) or 100 (steam,
+// or beyond it); IAPWS-IF97 says so below the critical point outside its
+// region 3, and gives none in region 3 and beyond the critical point.
 TEST_F(Calculator, TheQualityIsTheStatesOwnOrADash) {
   struct Case {
     std::map<Field, QString> Given;
     QString IF97, IFC67;
   };
   const Case cases[] = {
-      {{{P, "220"}, {T, "374"}}, "-", "-"},          // above the critical temperature, below its pressure
-      {{{P, "221"}, {T, "373"}}, "-", "-"},          // above the critical pressure, below its temperature
-      {{{P, "250"}, {T, "380"}}, "-", "-"},          // supercritical
-      {{{P, "220"}, {T, "360"}}, "-", "-"},          // compressed liquid near the critical point
-      {{{P, "1"}, {T, "50"}}, "-", "-"},             // cold liquid
-      {{{P, "10"}, {T, "300"}}, "-", "100"},         // superheated steam: the 1967 library says dry
-      {{{T, "373"}, {Q, "0"}}, "0", "0"},            // boiling liquid just below the critical point
-      {{{T, "373"}, {Q, "100"}}, "100", "100"},      // dry steam just below it
-      {{{P, "220"}, {Q, "50"}}, "50", "50"},         // wet steam just below the critical pressure
+      {{{P, "220"}, {T, "374"}}, "-", "100"},    // just beyond the critical temperature, below the pressure
+      {{{P, "221"}, {T, "373"}}, "-", "0"},      // beyond the critical pressure, below the temperature
+      {{{P, "250"}, {T, "380"}}, "-", "100"},    // supercritical
+      {{{P, "220"}, {T, "360"}}, "-", "0"},      // compressed liquid of region 3
+      {{{P, "1"}, {T, "50"}}, "0", "0"},         // cold liquid
+      {{{P, "10"}, {T, "300"}}, "100", "100"},   // superheated steam
+      {{{T, "373"}, {Q, "0"}}, "0", "0"},        // boiling liquid just below the critical point
+      {{{T, "373"}, {Q, "100"}}, "100", "100"},  // dry steam just below it
+      {{{P, "220"}, {Q, "50"}}, "50", "50"},     // wet steam just below the critical pressure
       {{{T, "100"}, {Q, "25"}}, "25", "25"},
   };
   for (const Case& c : cases) {
-    const QString where = QString::number(c.Given.begin()->second.toDouble()) + " " +
-                          QString::number(std::next(c.Given.begin())->second.toDouble());
+    const std::string where = c.Given.begin()->second.toStdString() + " " +
+                              std::next(c.Given.begin())->second.toStdString();
     Calculate(true, c.Given);
-    EXPECT_EQ(Output(6), c.IF97) << "IF97 " << where.toStdString() << " " << Status().toStdString();
+    EXPECT_EQ(Output(6), c.IF97) << "IF97 " << where << " " << Status().toStdString();
     Calculate(false, c.Given);
-    EXPECT_EQ(Output(6), c.IFC67) << "IFC-67 " << where.toStdString() << " " << Status().toStdString();
+    EXPECT_EQ(Output(6), c.IFC67) << "IFC-67 " << where << " " << Status().toStdString();
   }
 }
 

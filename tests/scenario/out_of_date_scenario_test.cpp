@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTest>
 
 #include <vector>
 
+#include "frontend/document/output_docs.h"
+#include "frontend/resultview/apparatus_box.h"
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/ovista/window_views.h"
 #include "platform/outside/tables/standard_tables.h"
@@ -39,8 +42,10 @@ class OutOfDateResults : public MenuScenario {
     return window ? window->Lines() : QStringList{"(no window)"};
   }
 
-  // What the status bar's fields show, joined.
+  // What the status bar's fields show, joined, once the program's idle
+  // time (which keeps them up to date) has come round.
   QString StatusFields() {
+    QTest::qWait(800);  // the idle time comes every quarter of a second
     QStringList texts;
     for (const QLabel* field : Main().statusBar()->findChildren<QLabel*>())
       if (field->isVisible()) texts << field->text();
