@@ -108,6 +108,7 @@ void TCirra::InitMainWindow() {
   Status->InsertTextField(Gadget::Coordinates, 7);
   Status->InsertTextField(Gadget::Zoom, 7);
   Status->InsertTextField(Gadget::Modified, 8);
+  Status->InsertTextField(Gadget::ResultsOutOfDate, 19);
   frame->Insert(Status, gui::TLocation::Bottom);
 
   Frame = frame.get();

@@ -79,6 +79,7 @@ namespace Gadget {
 inline constexpr int Coordinates = 3;
 inline constexpr int Zoom = 4;
 inline constexpr int Modified = 5;
+inline constexpr int ResultsOutOfDate = 6;
 }  // namespace Gadget
 
 // The result tables of the View menu: command and title.

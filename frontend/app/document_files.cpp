@@ -198,7 +198,10 @@ void TDocumentFiles::OpenFileDoc(const QString& name) {
   std::error_code error;
   const fs::path absolute = fs::absolute(PathOf(name), error);
   Adopt(*doc, error ? name : NameOf(absolute.lexically_normal()));
-  doc->Message(Note::LoadResults, 0, ovista::Direction::Self);
+  // The stored results come with their listing and messages, so that a
+  // reopened plant offers all that its last run left (marked out of date
+  // when they no longer belong to its data).
+  if (doc->Message(Note::LoadResults, 0, ovista::Direction::Self)) doc->CreateOutputDocuments();
   if (release < TablesRelease) {
     tables::ConvertOldTables(*doc);
     doc->CreateAllTables();

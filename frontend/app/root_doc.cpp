@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/app/commands.h"
+#include "frontend/app/energy_system.h"
 #include "frontend/app/resources.h"
 #include "platform/outside/draw/object_set.h"
 #include "platform/gui/frame.h"
@@ -199,6 +200,10 @@ void TCirraRootDoc::UpdateIsModifiedMessage(ovista::TCirraDoc* doc) {
   gui::TDecoratedMDIFrame* frame = Frame();
   if (!frame || !frame->GetStatusBar()) return;
   frame->GetStatusBar()->SetText(Gadget::Modified, doc && doc->IsDirty() ? QStringLiteral("Modified") : QString());
+  const auto* plant = dynamic_cast<const TEnergySystem*>(doc);
+  frame->GetStatusBar()->SetText(Gadget::ResultsOutOfDate, plant && plant->ResultsOutOfDate()
+                                                                ? QStringLiteral("Results out of date")
+                                                                : QString());
 }
 
 void TCirraRootDoc::StartProgress(kadro::TProgressDialog* dialog, int expectedSteps) {

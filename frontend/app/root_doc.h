@@ -77,7 +77,8 @@ class TCirraRootDoc : public ovista::TMainDoc {
   // Finds who enables the command: the focus view, the documents upwards,
   // the application; else whoever handles it enables it.
   void EvCommandEnable(gui::TCommandEnabler& enabler);
-  // The file the commands act on, or none; keeps "Modified" up to date.
+  // The file the commands act on, or none; keeps "Modified" and "Results
+  // out of date" up to date.
   ovista::TCirraDoc* FindCurrentFileDoc();
   void UpdateIsModifiedMessage(ovista::TCirraDoc* doc);
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "frontend/app/vapo_library.h"
 #include "frontend/media/medalis.h"
 #include "platform/gui/interaction.h"
+#include "shared/formats/marker.h"
 
 namespace corvane::app {
 
@@ -131,6 +133,14 @@ TIFC67Routine IFC67Routine(TPair pair) {
 
 QString G(double value) { return QString::asprintf("%g", value); }
 
+// A quality has a meaning only on the saturation line and between; for a
+// single-phase or supercritical state both formulations answer the
+// not-given marker, which the calculator shows as "-", never as a number.
+QString Quality(double fraction) {
+  return std::fabs(fraction - formats::kNotGiven) <= formats::kNotGivenTolerance ? QStringLiteral("-")
+                                                                                 : G(fraction * 100.0);
+}
+
 }  // namespace
 
 const gui::TDialogTemplate VapoDialogTemplate{"***  Properties of Water and Steam  ***", 300, RowY(12) + 22, "Helv", 8,
@@ -214,7 +224,7 @@ void TVAPODialog::CalculateIF97() {
   const std::string& decisive = twoPhase ? stateError : error;
   if (decisive != NoErrors) return ShowOutputs(texts, QString::fromStdString(decisive));
   for (int i = 0; i < 6; ++i) texts[i] = G(state[i]);
-  texts[6] = G(quality * 100.0);
+  texts[6] = Quality(quality);
   if (twoPhase) return ShowOutputs(texts, TwoPhase);
   texts[7] = G(cp);
   texts[8] = G(dv);
@@ -251,7 +261,7 @@ void TVAPODialog::CalculateIFC67() {
   texts[3] = G(h);
   texts[4] = G(s);
   texts[5] = G(h - p * v * 100.0);  // bar times m3/kg times 100 is kJ/kg
-  texts[6] = G(x * 100.0);
+  texts[6] = Quality(x);
   if (x > 0.0 && x < 1.0) return ShowOutputs(texts, TwoPhase);
   texts[7] = G(results[6]);
   texts[8] = G(results[7]);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -71,6 +72,10 @@ class Calculator : public ProgramFixture {
 QString G(double value) { return QString::asprintf("%g", value); }
 const std::vector<QString> Unknown(VapoOutputs, "?");
 
+// A state without a quality (one phase, or beyond the critical point) has
+// the not-given marker there, which the dialog shows as "-".
+QString ShownQuality(double fraction) { return fraction == -8888.8 ? QStringLiteral("-") : G(fraction * 100.0); }
+
 // The engine's IAPWS-IF97 in the engine's units (bar, °C, kJ/kg, thermal
 // conductivity in kW/(m K)) for the codes P T V H S U X CP DV TC.
 std::array<double, 10> EngineIF97(char letter1, double v1, char letter2, double v2) {
@@ -85,7 +90,7 @@ std::array<double, 10> EngineIF97(char letter1, double v1, char letter2, double 
 std::vector<QString> ShownIF97(const std::array<double, 10>& r) {
   std::vector<QString> texts;
   for (int i = 0; i < 6; ++i) texts.push_back(G(r[i]));
-  texts.push_back(G(r[6] * 100.0));
+  texts.push_back(ShownQuality(r[6]));
   const bool wet = r[6] > 0.0 && r[6] < 1.0;
   texts.push_back(wet ? "?" : G(r[7]));
   texts.push_back(wet ? "?" : G(r[8]));
@@ -144,7 +149,7 @@ std::vector<QString> ShownIFC67(const std::array<double, 9>& r) {
   std::vector<QString> texts;
   for (int i = 0; i < 5; ++i) texts.push_back(G(r[i]));
   texts.push_back(G(r[3] - r[0] * r[2] * 100.0));
-  texts.push_back(G(r[5] * 100.0));
+  texts.push_back(ShownQuality(r[5]));
   const bool wet = r[5] > 0.0 && r[5] < 1.0;
   texts.push_back(wet ? "?" : G(r[6]));
   texts.push_back(wet ? "?" : G(r[7]));
@@ -298,6 +303,40 @@ TEST_F(Calculator, PairsAndStatesWithoutANumberSayWhy) {
   EXPECT_EQ(Outputs(), Unknown);
   EXPECT_NE(Status(), "No errors");
   EXPECT_NE(Status(), "");
+}
+
+// Around the critical point (220.64 bar, 373.946 °C; 221.2 bar, 374.15 °C
+// in the 1967 formulation) and along the saturation line: the quality shown
+// is the state's own in percent, or "-" where the formulation gives none,
+// never the not-given marker as a number. Of a single phase the 1967
+// library says 0 (liquid, below its critical temperature) or 100 (steam,
+// or beyond it); IAPWS-IF97 says so below the critical point outside its
+// region 3, and gives none in region 3 and beyond the critical point.
+TEST_F(Calculator, TheQualityIsTheStatesOwnOrADash) {
+  struct Case {
+    std::map<Field, QString> Given;
+    QString IF97, IFC67;
+  };
+  const Case cases[] = {
+      {{{P, "220"}, {T, "374"}}, "-", "100"},    // just beyond the critical temperature, below the pressure
+      {{{P, "221"}, {T, "373"}}, "-", "0"},      // beyond the critical pressure, below the temperature
+      {{{P, "250"}, {T, "380"}}, "-", "100"},    // supercritical
+      {{{P, "220"}, {T, "360"}}, "-", "0"},      // compressed liquid of region 3
+      {{{P, "1"}, {T, "50"}}, "0", "0"},         // cold liquid
+      {{{P, "10"}, {T, "300"}}, "100", "100"},   // superheated steam
+      {{{T, "373"}, {Q, "0"}}, "0", "0"},        // boiling liquid just below the critical point
+      {{{T, "373"}, {Q, "100"}}, "100", "100"},  // dry steam just below it
+      {{{P, "220"}, {Q, "50"}}, "50", "50"},     // wet steam just below the critical pressure
+      {{{T, "100"}, {Q, "25"}}, "25", "25"},
+  };
+  for (const Case& c : cases) {
+    const std::string where = c.Given.begin()->second.toStdString() + " " +
+                              std::next(c.Given.begin())->second.toStdString();
+    Calculate(true, c.Given);
+    EXPECT_EQ(Output(6), c.IF97) << "IF97 " << where << " " << Status().toStdString();
+    Calculate(false, c.Given);
+    EXPECT_EQ(Output(6), c.IFC67) << "IFC-67 " << where << " " << Status().toStdString();
+  }
 }
 
 TEST_F(Calculator, InputsCountTheirFirstFourteenOrFifteenCharacters) {

@@ -40,6 +40,29 @@ TPlantWindow::TPlantWindow(ovista::TMainDoc* doc, const ovista::TCreateViewInfo&
   SetDrawingStatus(&Display);
 }
 
+void TPlantWindow::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
+  Display.ResultsOutOfDate = Plant && Plant->ResultsOutOfDate();
+  draw::TDrawContext3::Paint(dc, erase, rect);
+  if (!Display.ResultsShown || !Display.ResultsOutOfDate) return;
+  // In window coordinates, so that it stays in sight wherever the diagram
+  // is scrolled; opaque, so that it reads over the drawing.
+  constexpr gui::COLORREF DarkRed = gui::RGB(160, 0, 0);
+  const gui::COLORREF text = dc.SetTextColor(DarkRed);
+  const gui::COLORREF back = dc.SetBkColor(gui::TColor::White);
+  const gui::TBkMode mode = dc.SetBkMode(gui::TBkMode::Opaque);
+  const unsigned align = dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
+  dc.TextOut({4, 2}, QString::fromLatin1(nerida::kOutOfDateText));
+  dc.SetTextAlign(align);
+  dc.SetBkMode(mode);
+  dc.SetBkColor(back);
+  dc.SetTextColor(text);
+}
+
+void TPlantWindow::MarkModified() {
+  draw::TDrawContext3::MarkModified();
+  if (Plant) Plant->CheckResultsCurrent();
+}
+
 void TPlantWindow::UpdateMenu() {
   draw::TDrawContext3::UpdateMenu();
   gui::TDecoratedMDIFrame* frame = MainFrame();

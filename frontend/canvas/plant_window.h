@@ -33,6 +33,11 @@ class TPlantWindow : public draw::TDrawContext3 {
 
   void UpdateMenu() override;
   document::TCanvasStatus& DisplayStatus() { return Display; }
+  // Results that no longer belong to the plant's data are drawn grey, under
+  // a line that says so at the window's top.
+  void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
+  // An edit of the plant may leave its results behind.
+  void MarkModified() override;
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }

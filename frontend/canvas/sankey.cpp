@@ -75,9 +75,10 @@ void TSankey::SetupWindow() {
   document::TSankeyGroups groups;
   if (Plant) {
     std::vector<std::pair<int, TRect>> known;
+    // A compound is one box, as the scheme shows it; its parts are none.
     for (apparatus::TApparatus* each : Plant->Apparatus()) {
-      if (apparatus::WritesNoApparatusRecord(each->GetType()) ||
-          dynamic_cast<gasturbine::TCompoundedApparatus*>(each))
+      const bool compound = dynamic_cast<gasturbine::TCompoundedApparatus*>(each) != nullptr;
+      if ((!compound && apparatus::WritesNoApparatusRecord(each->GetType())) || gasturbine::CompoundOf(*each))
         continue;
       known.emplace_back(each->GetNumber(), each->Region());
     }

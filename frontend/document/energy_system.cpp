@@ -387,6 +387,7 @@ void TEnergySystem::InputSummary(gui::TWindow* parent) {
 void TEnergySystem::UpdateViews(int hint) {
   ovista::TMainDoc::UpdateViews(hint);
   if (SummaryDoc) SummaryDoc->UpdateNotify(PlantHint::TextsRebuilt);
+  CheckResultsCurrent();
 }
 
 void TEnergySystem::TextOutput(gui::TWindow* parent) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "frontend/document/file_set.h"
@@ -335,6 +337,15 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   // True when the results must be refused: a pipe carries a fluid of the
   // server's RefProp models and the server offers none.
   bool CheckForRefProp();
+  // Whether the loaded results still belong to the plant's data. They do
+  // while the plant writes the very data set they were calculated from,
+  // the data-set work file of their run; so a reopened plant's results are
+  // current or out of date by the same rule as after a change. Checked at
+  // every update of the plant's views and every edit of its scheme: a
+  // change marks the results out of date (every window that shows them
+  // draws them so), a change undone makes them current again.
+  void CheckResultsCurrent();
+  bool ResultsOutOfDate() const { return CalculationResults && CalculationResults->IsOutOfDate(); }
   // The listing and messages documents for work files that hold text.
   void CreateOutputDocuments();
   // The standard result tables, while valid results are linked.
@@ -410,6 +421,9 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   std::shared_ptr<nerida::TCalculationResults> CalculationResults;
   // The gas turbines' results, made here rather than read.
   std::vector<std::unique_ptr<nerida::TAResult>> MadeResults;
+  // The data set the loaded results were calculated from; none for results
+  // read from elsewhere than the work files, which nothing can check.
+  std::optional<std::string> ResultsDataSet;
   resultview::TPipeLegend* Legend = nullptr;
   TPolyLinesList PolyLinesList;
   TCanvasDoc2* SchemeDoc = nullptr;

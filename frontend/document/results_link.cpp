@@ -2,6 +2,7 @@
 // scheme, attached to every pipe and apparatus, and the documents and
 // tables that show them.
 #include <fstream>
+#include <iterator>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/kinds.h"
@@ -10,6 +11,7 @@
 #include "frontend/document/engine_numbers.h"
 #include "frontend/document/module.h"
 #include "frontend/document/output_docs.h"
+#include "frontend/document/run_seams.h"
 #include "platform/gui/interaction.h"
 #include "frontend/media/medalis.h"
 #include "frontend/media/medium.h"
@@ -31,7 +33,7 @@ constexpr int GasTurbineResultType = 30;
 
 // The compound whose part the object is, by its number; 0 on the scheme.
 int OwnerCompound(const ovista::TCirraDoc& object) {
-  const auto* compound = dynamic_cast<const gasturbine::TCompoundedApparatus*>(object.Parent());
+  const gasturbine::TCompoundedApparatus* compound = gasturbine::CompoundOf(object);
   return compound ? compound->GetNumber() : 0;
 }
 
@@ -46,9 +48,27 @@ Result* Lookup(nerida::TCalculationResults& results, int kind, int number) {
 bool TEnergySystem::LoadResults() {
   std::ifstream in;
   if (Files) in.open(Files->Work(TFileSet::Export), std::ios::binary);
-  if (in.is_open() && readResults(in)) return true;
+  if (in.is_open() && readResults(in)) {
+    // A plant saved without its data set has results that nothing ties to
+    // its data: they show as out of date.
+    std::ifstream dataSet(Files->Work(TFileSet::DataSet), std::ios::binary);
+    ResultsDataSet = std::string(std::istreambuf_iterator<char>(dataSet), {});
+    CheckResultsCurrent();
+    return true;
+  }
   UnLinkResults();
   return false;
+}
+
+void TEnergySystem::CheckResultsCurrent() {
+  const TDataSetWriter& writer = DataSetWriter();
+  if (!CalculationResults || !ResultsDataSet || !writer) return;
+  const bool outOfDate = writer(*this).Text != *ResultsDataSet;
+  if (outOfDate == CalculationResults->IsOutOfDate()) return;
+  CalculationResults->SetOutOfDate(outOfDate);
+  // The windows that show them draw them again, marked or not.
+  Message(PlantMessage::ResultsLinked, reinterpret_cast<gui::TParam2>(CalculationResults.get()),
+          ovista::Direction::Descendants);
 }
 
 bool TEnergySystem::readResults(std::istream& in) {
@@ -131,6 +151,7 @@ void TEnergySystem::UnLinkResults() {
   Message(PlantMessage::ResultsLinked, 0, ovista::Direction::Descendants);
   MadeResults.clear();
   CalculationResults.reset();
+  ResultsDataSet.reset();
 }
 
 void TEnergySystem::LinkLegends() {

@@ -33,11 +33,19 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
   TSankeyFlows flows;
   if (!results || !results->IsValid()) return flows;
   const int flowCode = static_cast<int>(quantity);
+  // A compound's internal pipes are its own affair; a pipe of the plant that
+  // joins one of its parts joins the compound.
+  const auto shown = [results](int apparatus) {
+    const nerida::TAResult* own = results->Get(lookup::kApparatus, apparatus);
+    return own && !own->ShownToUser() ? own->OwnerCompound() : apparatus;
+  };
   for (int i = 0;; ++i) {
     const nerida::TAResult* pipe = results->Get(lookup::kPipeAt, i);
     if (!pipe) break;
-    flows.Bands.push_back({Integer(pipe, code::kNumber, 0), Integer(pipe, code::kFromApparatus, 0),
-                           Integer(pipe, code::kToApparatus, 0), Value(pipe, flowCode, 0), Value(pipe, flowCode, 1)});
+    if (!pipe->ShownToUser()) continue;
+    flows.Bands.push_back({Integer(pipe, code::kNumber, 0), shown(Integer(pipe, code::kFromApparatus, 0)),
+                           shown(Integer(pipe, code::kToApparatus, 0)), Value(pipe, flowCode, 0),
+                           Value(pipe, flowCode, 1)});
   }
   // The apparatus the pipes join, by the numbers the plant gave them.
   std::vector<int> numbers;

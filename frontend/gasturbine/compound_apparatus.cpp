@@ -181,4 +181,8 @@ void TCompoundedApparatus::Streamer::Read(pstream::ipstream& is, std::uint32_t) 
   apparatus::readApparatusBase(is, c);
 }
 
+const TCompoundedApparatus* CompoundOf(const ovista::TCirraDoc& object) {
+  return dynamic_cast<const TCompoundedApparatus*>(object.Parent());
+}
+
 }  // namespace corvane::gasturbine

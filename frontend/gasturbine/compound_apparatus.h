@@ -103,4 +103,9 @@ class TCompoundedApparatus : public TApparatus {
   std::vector<TPipe*> Pips;
 };
 
+// The compound whose part (apparatus or internal pipe) the object is; none
+// for an object directly on the scheme. The user sees the compound, never
+// its parts.
+const TCompoundedApparatus* CompoundOf(const ovista::TCirraDoc& object);
+
 }  // namespace corvane::gasturbine

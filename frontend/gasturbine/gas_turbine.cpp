@@ -344,8 +344,10 @@ void TGasTurbine::AnalyseProcesses() {
   SetText(own, 493, TextOf(line(FuelPipe), 325));
   SetText(own, 494, TextOf(line(Exhaust), 325));
 
-  // The dummy turbine's row stands for the whole machine in the tables.
+  // The dummy turbine's row stands for the whole machine in the tables: it
+  // is no longer a part's, and its type keeps it out of the turbines'.
   nerida::TAResult* machine = part(DummyExpand);
+  if (machine) machine->SetOwnerCompound(0);
   SetInt(machine, 16, GetNumber());
   SetText(machine, 400, "Gas Turbine");
   SetInt(machine, 401, kResultType);

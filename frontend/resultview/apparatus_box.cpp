@@ -179,7 +179,7 @@ void TShowApparatusResult::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TD
   for (int i = 0; i < n; ++i) {
     draw::TComplexCirraText& line = *Lines[i];
     line.Move(offset);
-    line.SetPenColor(GetPenColor());
+    line.SetPenColor(ValueColor(status));
     line.Draw(dc, zoom, origin, status);
   }
 }

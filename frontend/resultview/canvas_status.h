@@ -17,6 +17,10 @@ class TCanvasStatus : public draw::TDrawingStatus {
   // A connection tool is chosen: the points it can start and end at are
   // shown whatever ConnectionPointsShown says (never saved).
   bool ConnectionToolChosen = false;
+  // The plant's data changed after the run whose results the boxes show:
+  // they are drawn as out of date (the window sets it before each paint,
+  // never saved).
+  bool ResultsOutOfDate = false;
 
   bool ShowsConnectionPoints() const { return ConnectionPointsShown || ConnectionToolChosen; }
 };
@@ -26,6 +30,13 @@ class TCanvasStatus : public draw::TDrawingStatus {
 inline bool ResultsShown(const draw::TDrawingStatus* status) {
   const auto* canvas = dynamic_cast<const TCanvasStatus*>(status);
   return canvas && canvas->ResultsShown;
+}
+
+// Whether the results a draw with this status shows no longer belong to the
+// plant's data.
+inline bool ResultsOutOfDate(const draw::TDrawingStatus* status) {
+  const auto* canvas = dynamic_cast<const TCanvasStatus*>(status);
+  return canvas && canvas->ResultsOutOfDate;
 }
 
 // Whether a draw with this status paints (no status paints).

@@ -81,7 +81,7 @@ void TShowPipeResult::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TDrawin
   TRect b{0, 0, 0, 0};
   for (int i = 0; i < kQuadrants; ++i) {
     draw::TComplexCirraText& text = Values[static_cast<std::size_t>(i)];
-    text.SetPenColor(GetPenColor());
+    text.SetPenColor(ValueColor(status));
     text.SetText(ValueText(i));
     text.SetRefPoint({0, 0});
     text.Draw(dc, zoom, origin, status);

@@ -104,6 +104,10 @@ void TShowAResult::Move(POINT offset) {
   SetResultsConnection();
 }
 
+draw::COLORREF TShowAResult::ValueColor(const draw::TDrawingStatus* status) const {
+  return ResultsOutOfDate(status) ? gui::TColor::Gray : GetPenColor();
+}
+
 void TShowAResult::SetResultsConnection() {
   const POINT r = GetRefPoint();
   const POINT candidates[] = {r + POINT{-ExtentX, 0}, r + POINT{ExtentX, 0}, r + POINT{0, -ExtentY},

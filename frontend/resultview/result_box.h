@@ -74,6 +74,9 @@ class TShowAResult : public draw::TMovableObject {
   bool Select(draw::TDrawingStatus* status) override;
   // Ends the connector at the middle of the nearest edge.
   virtual void SetResultsConnection();
+  // The colour of the values: grey while they are out of date, so that no
+  // one reads a figure that no longer belongs to the plant's data.
+  draw::COLORREF ValueColor(const draw::TDrawingStatus* status) const;
 
   void SetLegend(TLegend* legend) { Legend = legend; }
   TLegend* GetLegend() const { return Legend; }

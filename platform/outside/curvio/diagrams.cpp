@@ -49,12 +49,17 @@ nerida::TCalculationResults* TExchangerDiagram::Results() const {
       const_cast<TExchangerDiagram*>(this)->Message(nerida::PlantNote::Results, 0, ovista::Direction::Ancestors));
 }
 
+QString TExchangerDiagram::Warning() const {
+  const nerida::TCalculationResults* results = Results();
+  return results && results->IsOutOfDate() ? QString::fromLatin1(nerida::kOutOfDateText) : QString();
+}
+
 std::vector<TProfile> TExchangerDiagram::Profiles() const {
   std::vector<TProfile> profiles;
   nerida::TCalculationResults* results = Results();
   for (std::size_t i = 0; results && i < results->Count(); ++i) {
     const auto* apparatus = dynamic_cast<const nerida::TApparatusResult*>(&results->At(i));
-    if (!apparatus) continue;
+    if (!apparatus || !apparatus->ShownToUser()) continue;
     if (std::optional<TProfile> profile = ProfileOf(*apparatus)) profiles.push_back(std::move(*profile));
   }
   return profiles;
@@ -119,6 +124,8 @@ long TExchangerDiagram::DvResultsLinked(gui::TParam1, gui::TParam2 linked) {
     polygon->Take(apparatus ? ProfileOf(*apparatus) : std::nullopt);
   }
   FitAxes();
+  // Drawn again, with or without the warning of out-of-date results.
+  UpdateViews(0);
   return 0;
 }
 

@@ -30,6 +30,8 @@ class TExchangerDiagram : public plotra::TGraphFrame {
   virtual double Ordinate(double T) const = 0;
   // The plant's current results, or none.
   nerida::TCalculationResults* Results() const;
+  // Says so when the results no longer belong to the plant's data.
+  QString Warning() const override;
   // The profiles of the results that have points on both sides.
   std::vector<TProfile> Profiles() const;
   // Shows the apparatus of these numbers from the results: a polygon

@@ -176,7 +176,7 @@ class TDrawContext3 : public ovista::TWindowWithViews {
 
   // Sets the mode, the old one going to the previous mode.
   void SetMode(TDrawMode mode) { Status->SetMode(mode); }
-  void MarkModified();
+  virtual void MarkModified();
 
  private:
   void EvLButtonDown(unsigned keys, const gui::TPoint& p);

@@ -26,6 +26,9 @@ inline constexpr int Results = 1099;
 inline constexpr int ResultsLinked = 1100;
 }  // namespace PlantNote
 
+// The words every window that shows out-of-date results marks them with.
+inline constexpr const char* kOutOfDateText = "Results out of date: the plant was changed after its last run";
+
 class TCalculationResults : public TAResultCombination {
  public:
   TCalculationResults();
@@ -44,6 +47,11 @@ class TCalculationResults : public TAResultCombination {
   int ApparatusCount() const { return apparatus_count_; }
   // 67 or 97 from the header; 0 for a file written without one.
   int Formulation() const { return formulation_; }
+  // The plant's data changed after the run that gave these results: every
+  // window still shows them, marked, until the next run replaces them. The
+  // plant that holds them sets it.
+  bool IsOutOfDate() const { return out_of_date_; }
+  void SetOutOfDate(bool outOfDate) { out_of_date_ = outOfDate; }
 
   // The results under other numbers (the plant's for the engine's): each
   // pipe, apparatus and generator by its lookup index, the number it
@@ -67,6 +75,7 @@ class TCalculationResults : public TAResultCombination {
   static void RenumberSystem(TAResultCombination& system, const TNumbering& numbering);
 
   bool valid_ = false;
+  bool out_of_date_ = false;
   int pipe_count_ = 0, fluid_count_ = 0, composition_count_ = 0, apparatus_count_ = 0, formulation_ = 0;
   std::vector<TAResult*> pipes_;
 

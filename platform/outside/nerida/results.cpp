@@ -148,11 +148,16 @@ TPipeResult::TPipeResult(int number) : TAResultCombination(lookup::kPipe, number
 }
 
 TApparatusResult::TApparatusResult(int number, std::string name, int type)
-    : TAResultCombination(lookup::kApparatus, number), type_(type) {
+    : TAResultCombination(lookup::kApparatus, number) {
   SetName(name);
   AddInt(code::kNumber, 0, number);
   AddText(code::kApparatusName, 0, std::move(name));
   AddInt(code::kApparatusType, 0, type);
+}
+
+int TApparatusResult::ApparatusType() const {
+  const std::int32_t* type = IntOf(code::kApparatusType, 0);
+  return type ? *type : 0;
 }
 
 TGeneratorResults::TGeneratorResults(int number) : TAResultCombination(lookup::kGenerator, number) {

@@ -67,6 +67,12 @@ class TAResult {
   // apparatus is, 0 for one directly on the scheme; the document sets it.
   int OwnerCompound() const { return owner_compound_; }
   void SetOwnerCompound(int number) { owner_compound_ = number; }
+  // What the user sees of a plant: a compound apparatus is one machine to
+  // him, so the results of its parts and internal pipes (the engine's
+  // means of calculating it) appear in no table, diagram or choice; the
+  // compound's own result stands for them. Every display that walks the
+  // results asks this one question.
+  bool ShownToUser() const { return owner_compound_ == 0; }
 
  private:
   int code_, index_;
@@ -182,10 +188,9 @@ class TApparatusResult : public TAResultCombination {
   TApparatusResult(int number, std::string name, int type);
   int Type() const override { return kApparatusResultType; }
   const char* ClassName() const override { return "TApparatusResult"; }
-  int ApparatusType() const { return type_; }
-
- private:
-  int type_;
+  // The type its entry 401 holds: a kind that relabels a result (the gas
+  // turbine's row of the whole machine) changes what every table sorts by.
+  int ApparatusType() const;
 };
 
 // A heat-exchanging apparatus: its heat is kept in MW, the rest as for any

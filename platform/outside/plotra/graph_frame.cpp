@@ -213,6 +213,14 @@ void TDrawGraphFrame::Draw(gui::TDC& dc, float scale) {
   dc.SetTextAlign(gui::TextAlign::Center | gui::TextAlign::Top);
   dc.TextOut(at(plot.left - MarginLeft + 2, middleY), y.GetTitle());
 
+  if (const QString warning = graph.Warning(); !warning.isEmpty()) {
+    dc.SelectObject(numbers);
+    const gui::COLORREF oldColor = dc.SetTextColor(gui::RGB(160, 0, 0));
+    dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
+    dc.TextOut(at(plot.left + 4, plot.top + 4), warning);
+    dc.SetTextColor(oldColor);
+  }
+
   dc.SelectObject(oldFont);
   dc.SetTextAlign(oldAlign);
   dc.SetBkMode(oldMode);

@@ -56,6 +56,9 @@ class TGraphFrame : public drawing::TPictureDoc {
 
   // The pages of the settings dialog; the graph library brings none.
   virtual void SetupDialogView(TGraphMainDialog& dialog);
+  // A warning the window shows at the top of the plot (a graph of results
+  // that are out of date says so); none by default.
+  virtual QString Warning() const { return {}; }
   // Runs the settings dialog over the window; true on OK.
   bool EditSettings(gui::TWindow* parent);
 

@@ -121,6 +121,7 @@ TTableGrid ApparatusGrid(const TApparatusContents& contents, const nerida::TCalc
   std::vector<const nerida::TAResultCombination*> items, apparatus;
   for (std::size_t i = 0; i < results.Count(); ++i) {
     const nerida::TAResult& item = results.At(i);
+    if (!item.ShownToUser()) continue;
     if (const auto* a = dynamic_cast<const nerida::TApparatusResult*>(&item)) {
       const bool listed = contents.Types.empty() ||
                           std::find(contents.Types.begin(), contents.Types.end(), a->ApparatusType()) !=

@@ -1,6 +1,7 @@
 #include "platform/outside/tables/system_tables.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -71,6 +72,10 @@ int NumberOf(const TAResultCombination& item) {
   return number ? *number : 0;
 }
 
+// The number the user knows an item by: a compound's part goes by the
+// compound's (its row keeps the name the compound gave it, "Fuel (GT)").
+int ShownNumber(const TAResultCombination& item) { return item.ShownToUser() ? NumberOf(item) : item.OwnerCompound(); }
+
 // The environment of the exergy values is in the results when the run
 // calculated them.
 bool HasExergy(const TAResultCombination& system) {
@@ -102,7 +107,7 @@ class TEfficiencyRows {
   }
   void Amount(const TAResultCombination& apparatus, double energy, std::optional<double> exergy) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&apparatus);
-    Amount(NumberOf(apparatus), NameOf(apparatus), a ? QString::number(a->ApparatusType()) : QString(), energy,
+    Amount(ShownNumber(apparatus), NameOf(apparatus), a ? QString::number(a->ApparatusType()) : QString(), energy,
            exergy);
   }
   void Total(double energy, std::optional<double> exergy) {
@@ -175,7 +180,9 @@ void GrossPowerRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     const std::int32_t* generator = train->IntOf(code::kTrainGenerator, 0);
     if (!generator || *generator == 0) continue;
     const double power = Given(train, code::kTrainPower).value_or(0);
-    rows.Amount(*generator, QStringLiteral("GENERATOR"), QString(), power, power);
+    const auto* own =
+        dynamic_cast<const TAResultCombination*>(rows.Results.Get(lookup::kGenerator, std::abs(*generator)));
+    rows.Amount(own ? ShownNumber(*own) : *generator, QStringLiteral("GENERATOR"), QString(), power, power);
     any = true;
   }
   for (const TAResultCombination* train : trains) {
@@ -345,7 +352,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   std::vector<const TApparatusResult*> inside, environment;
   for (std::size_t i = 0; i < results.Count(); ++i) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&results.At(i));
-    if (!a) continue;
+    if (!a || !a->ShownToUser()) continue;
     const int type = a->ApparatusType();
     const bool boiler = type == Boiler || type == Reheater;
     const bool oneSided = type == SinkSource && Side2Pipes(results, *a) == 1;
@@ -356,7 +363,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   std::vector<const TAResultCombination*> pipes;
   for (int i = 0; i < results.PipeCount(); ++i) {
     const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
-    if (pipe && HasLosses(*pipe)) pipes.push_back(pipe);
+    if (pipe && pipe->ShownToUser() && HasLosses(*pipe)) pipes.push_back(pipe);
   }
 
   const auto transmitted = [&](const TApparatusResult& a) {
@@ -420,7 +427,7 @@ std::vector<std::pair<const TAResultCombination*, const TAResultCombination*>> G
   std::vector<std::pair<const TAResultCombination*, const TAResultCombination*>> gases;
   for (int i = 0; i < results.PipeCount(); ++i) {
     const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
-    const std::string* medium = pipe ? pipe->TextOf(code::kMedium, 0) : nullptr;
+    const std::string* medium = pipe && pipe->ShownToUser() ? pipe->TextOf(code::kMedium, 0) : nullptr;
     const std::int32_t* number = pipe ? pipe->IntOf(code::kFluidNumber, 0) : nullptr;
     if (!medium || !number || (*medium != "GASMIX" && *medium != "FUEL")) continue;
     if (const auto* composition = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kComposition, *number)))

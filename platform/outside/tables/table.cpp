@@ -56,7 +56,7 @@ std::vector<const nerida::TAResultCombination*> TTable::Pipes(nerida::TCalculati
   std::vector<const nerida::TAResultCombination*> pipes;
   for (int i = 0; i < results.PipeCount(); ++i) {
     const nerida::TAResultCombination* pipe = PipeOf(results.Get(nerida::lookup::kPipeAt, i));
-    if (pipe && (ContentsId != Contents::Losses || HasLosses(*pipe))) pipes.push_back(pipe);
+    if (pipe && pipe->ShownToUser() && (ContentsId != Contents::Losses || HasLosses(*pipe))) pipes.push_back(pipe);
   }
   return pipes;
 }
@@ -143,7 +143,14 @@ const gui::TResponseTable TTableWindow::ResponseTable{
 TTableWindow::TTableWindow(TTable& table, const ovista::TCreateViewInfo& info)
     : ovista::TTextWindow(table, info), Doc(table) {}
 
-void TTableWindow::Update(int) { SetText(Doc.Grid().Lines().join(QStringLiteral("\r\n"))); }
+// Out-of-date figures are headed by a line that says so, and stay
+// readable: the user may want to compare them with the next run's.
+void TTableWindow::Update(int) {
+  const nerida::TCalculationResults* results = Doc.Results();
+  const QString mark = results && results->IsOutOfDate() ? QString::fromLatin1(nerida::kOutOfDateText) + "\r\n\r\n"
+                                                         : QString();
+  SetText(mark + Doc.Grid().Lines().join(QStringLiteral("\r\n")));
+}
 
 void TTableWindow::SetupWindow() {
   ovista::TTextWindow::SetupWindow();

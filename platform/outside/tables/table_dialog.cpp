@@ -55,7 +55,7 @@ TTableDialog::TTableDialog(gui::TWindow* parent, ovista::TCirraDoc& plant, nerid
   Result = nullptr;
   for (int i = 0; results && i < results->PipeCount(); ++i) {
     const auto* pipe = dynamic_cast<const nerida::TAResultCombination*>(results->Get(nerida::lookup::kPipeAt, i));
-    const std::int32_t* number = pipe ? pipe->IntOf(nerida::code::kNumber, 0) : nullptr;
+    const std::int32_t* number = pipe && pipe->ShownToUser() ? pipe->IntOf(nerida::code::kNumber, 0) : nullptr;
     if (!number) continue;
     // The pipe named with the apparatus it runs from and to.
     const std::int32_t* from = pipe->IntOf(nerida::code::kFromApparatus, 0);

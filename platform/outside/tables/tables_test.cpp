@@ -140,6 +140,35 @@ TEST(StandardTables, ApparatusTablesShowTheListingsRows) {
   EXPECT_EQ(FindTable(plant, "Energy balance")->Grid().Headers.size(), 6);
 }
 
+// A compound apparatus's parts and internal pipes are the engine's means of
+// calculating it: no table lists them, nor their numbers; a row a kind
+// relabels to another type (the gas turbine's row of the whole machine,
+// type 30) leaves the tables of its old type.
+TEST(StandardTables, ACompoundsPartsAreInNoTable) {
+  TPlant plant;
+  constexpr int Compound = 50;
+  plant.Results.Get(nerida::lookup::kApparatus, 2)->SetOwnerCompound(Compound);
+  plant.Results.Get(nerida::lookup::kPipe, 9)->SetOwnerCompound(Compound);
+  auto* machine = dynamic_cast<nerida::TApparatusResult*>(plant.Results.Get(nerida::lookup::kApparatus, 4));
+  ASSERT_NE(machine, nullptr);
+  *static_cast<std::int32_t*>(machine->Get(nerida::code::kApparatusType, 0)->Value()) = 30;
+  EXPECT_EQ(machine->ApparatusType(), 30);
+  TStandardTableGenerator generator(plant, plant.Results);
+  for (const int type : generator.GetTableTypes()) generator.Generate(type);
+
+  const auto numbers = [&](const char* title) {
+    std::vector<QString> first;
+    for (const QStringList& row : FindTable(plant, title)->Grid().Rows) first.push_back(row.front());
+    return first;
+  };
+  EXPECT_EQ(numbers("Energy balance"),
+            (std::vector<QString>{"1", "3", "4", "5", "6", "10", "7", "8", "9", "11", "12"}));
+  EXPECT_EQ(numbers("Rotating equipment"), (std::vector<QString>{"8", "9"}));
+  const std::vector<QString> pipes = numbers("Data for all pipes");
+  EXPECT_EQ(pipes.size(), 32u);
+  EXPECT_EQ(std::count(pipes.begin(), pipes.end(), "9"), 0);
+}
+
 TEST(StandardTables, WithoutALossNoLossesTable) {
   TPlant plant;
   // The heaters' drains are the pipes whose state changes along them.
