@@ -301,6 +301,9 @@ TDocumentFiles::TSaved TDocumentFiles::SaveFileDocAs(TEnergySystem& doc) {
   old.DeleteWorkFiles();
   if (IsNoname(oldName)) old.DeleteRelatedFiles();
   renamed.SaveWorkToRelatedFiles();
+  // The name the user just chose is the one to find again in the File
+  // menu, not only once the file is closed.
+  Application.RecentFiles().SaveMenuChoice(chosen);
   Root.UpdateViews(OpenedHint);
   return TSaved::Written;
 }

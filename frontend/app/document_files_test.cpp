@@ -391,6 +391,19 @@ TEST_F(DocumentFiles, SaveAsTakesTheWorkAndRelatedFilesAlongToTheNewName) {
   EXPECT_TRUE(fs::exists(At("a.cir")));
 }
 
+// The name a file was just saved under is the one a person looks for in
+// the File menu: Save As lists it at once, not only when the file closes.
+TEST_F(DocumentFiles, SaveAsPutsTheNewNameOnTheRecentFileList) {
+  WriteDocumentFile(At("a.cir"), 4.76f, 1, "boiler");
+  Open(At("a.cir"));
+  Script().AnswerFile(Q(At("c.cir")));
+  App->RouteCommand(Cmd::FileSaveAs);
+  EXPECT_EQ(App->RecentFiles().Names(), std::vector<QString>{Q(At("c.cir"))});
+  const std::vector<QAction*> entries = RecentEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0]->text().endsWith("c.cir")) << entries[0]->text().toStdString();
+}
+
 // The saved data set of "unit1.cir" is "unit1": where that is a folder, the
 // file is neither opened nor saved, so no save can write over or delete it.
 TEST_F(DocumentFiles, AFileWhoseDataSetWouldBeAFolderIsRefusedOnOpenAndOnSaveAs) {

@@ -1,6 +1,7 @@
 #include "frontend/app/mdi_client.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QScreen>
 
@@ -32,6 +33,25 @@ QString FileNameOf(ovista::TCirraDoc* doc) {
   if (!doc) return {};
   const auto* name = reinterpret_cast<const QString*>(doc->Message(Note::FileName, 0, ovista::Direction::Self));
   return name ? *name : QString();
+}
+
+// A plant's window is titled by its file and what it shows ("plant.cir -
+// Scheme", "plant.cir - Text Output", a table's or graph's own title), so
+// that the title bars and the Window menu tell two plants' windows apart.
+// A document of no file keeps its own name.
+QString WindowTitle(ovista::TCirraDoc& doc) {
+  const auto* shown = dynamic_cast<const ovista::TMainDoc*>(&doc);
+  const QString what = shown ? shown->GetName() : QString();
+  for (ovista::TCirraDoc* each = &doc; each; each = each->Parent()) {
+    if (const QString file = FileNameOf(each); !file.isEmpty())
+      return QFileInfo(file).fileName() + QStringLiteral(" - ") + what;
+  }
+  return what;
+}
+
+ovista::TCirraDoc* DocumentShown(const gui::TChildFrame& frame) {
+  auto* window = dynamic_cast<ovista::TWindowWithViews*>(frame.GetClientWindow());
+  return window ? window->RootView().GetDocument() : nullptr;
 }
 
 // The commands that call an operation of the current file; New Table,
@@ -214,8 +234,18 @@ void TCirraMDIClient::PreProcessMsg() {
   if ((!name.isEmpty() && !caption.contains(name)) || (name.isEmpty() && caption.contains(".cir"))) SetCaption();
 }
 
+void TCirraMDIClient::RetitleWindows() {
+  for (gui::TChildFrame* frame : ChildFrames()) {
+    ovista::TCirraDoc* doc = DocumentShown(*frame);
+    if (!doc) continue;
+    // A file saved under another name renames its windows.
+    if (const QString title = WindowTitle(*doc); frame->GetCaption() != title) frame->SetCaption(title);
+  }
+}
+
 void TCirraMDIClient::IdleAction(long idleCount) {
   PreProcessMsg();
+  RetitleWindows();
   gui::TMDIClient::IdleAction(idleCount);
 }
 
@@ -370,8 +400,8 @@ long TCirraMDIClient::EvFrameView(gui::TParam1, gui::TParam2 viewParam) {
   gui::TChildFrame* frame = dynamic_cast<gui::TChildFrame*>(window);
   if (!frame) frame = dynamic_cast<gui::TChildFrame*>(window->Parent());
   if (!frame) {
-    const auto* doc = dynamic_cast<const ovista::TMainDoc*>(view->GetDocument());
-    frame = new gui::TChildFrame(*this, doc ? doc->GetName() : QString(), window, true);
+    ovista::TCirraDoc* doc = view->GetDocument();
+    frame = new gui::TChildFrame(*this, doc ? WindowTitle(*doc) : QString(), window, true);
   }
   frame->SetMaximized(IsChildMaximized());
   frame->Create();

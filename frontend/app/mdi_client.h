@@ -41,6 +41,8 @@ class TCirraMDIClient : public gui::TMDIClient {
 
   void OpenIndexWindow();
   void SetCaption();
+  // Each plant window's title follows its file's name (WindowTitle).
+  void RetitleWindows();
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }

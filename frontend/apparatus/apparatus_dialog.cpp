@@ -1,5 +1,6 @@
 #include "frontend/apparatus/apparatus_dialog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "frontend/apparatus/dialog_templates.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
+#include "frontend/apparatus/slot_meanings.h"
 #include "platform/gui/codepage.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/interaction.h"
@@ -33,6 +35,14 @@ int TemplateRows(gui::TModule* module, const gui::TResId& resId) {
   for (const gui::TControlTemplate& control : dialog->Controls)
     if (control.Id >= Id::Edit && control.Id < Id::Edit + 100) ++rows;
   return rows;
+}
+
+// Whether the template has a meaning column: a kind's own template (the
+// gas turbine's) names its rows in words already.
+bool HasMeanings(gui::TModule* module, const gui::TResId& resId) {
+  const gui::TDialogTemplate* dialog = (module ? *module : GetApparatusModule()).FindDialog(resId);
+  return dialog && std::ranges::any_of(dialog->Controls,
+                                       [](const gui::TControlTemplate& control) { return control.Id == Id::Meaning; });
 }
 
 }  // namespace
@@ -116,9 +126,11 @@ TApparatusDialog::TApparatusDialog(gui::TWindow* parent, gui::TResId resId, TApp
   // A list longer than the template's rows keeps its further slots as
   // they are: they have no row to show or edit them.
   const int rows = std::min(static_cast<int>(Apparatus->NormalSlots.size()), TemplateRows(module, resId));
+  const bool meanings = HasMeanings(module, resId);
   for (int i = 0; i < rows; ++i) {
     Labels.push_back(new gui::TStaticText(this, Id::Label + i));
     Units.push_back(new gui::TStaticText(this, Id::Unit + i));
+    Meanings.push_back(meanings ? new gui::TStaticText(this, Id::Meaning + i) : nullptr);
     Edits.push_back(new gui::TEdit(this, Id::Edit + i));
   }
   NormalTmpStrings.resize(Apparatus->NormalSlots.size());
@@ -175,6 +187,7 @@ void TApparatusDialog::ShowRow(int row, bool show) {
   if (row < 0 || row >= static_cast<int>(Edits.size())) return;
   Labels[static_cast<std::size_t>(row)]->Show(show);
   Units[static_cast<std::size_t>(row)]->Show(show);
+  if (gui::TStaticText* meaning = Meanings[static_cast<std::size_t>(row)]) meaning->Show(show);
   Edits[static_cast<std::size_t>(row)]->Show(show);
 }
 
@@ -192,6 +205,7 @@ void TApparatusDialog::TmpStringToEdit(const TSlotList& list, const TTmpStrings&
     ShowRow(static_cast<int>(i), true);
     Labels[i]->SetText(gui::FromWindows(list[i].GetName()));
     Units[i]->SetText(gui::FromWindows(list[i].Unit()));
+    if (Meanings[i]) Meanings[i]->SetText(QString::fromLatin1(SlotMeaning(Apparatus->GetType(), list[i].GetName())));
   }
 }
 

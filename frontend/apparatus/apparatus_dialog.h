@@ -1,6 +1,6 @@
 // The input dialog of an apparatus: number, name, subtype and one page per
-// slot list (normal, geometry, off-design), each a row of keyword, value
-// and unit per slot on the same rows of the template. Kinds without a
+// slot list (normal, geometry, off-design), each a row of keyword, value,
+// unit and meaning per slot on the same rows of the template. Kinds without a
 // dialog of their own are edited with it unchanged; the turbine, heat
 // exchanger and compressor dialogs derive from it and override single
 // steps. OK writes into the apparatus, Cancel writes nothing.
@@ -75,7 +75,8 @@ class TApparatusDialog : public kadro::TBaseDialog {
   virtual void ClearProperties();
   // Each slot's value as its text: empty when not given, else "%g".
   virtual void PropToTmpString(const TSlotList& list, TTmpStrings& texts);
-  // Shows the rows of the list with its texts; a "NotUsd" slot leaves a gap.
+  // Shows the rows of the list with its texts, each key with its unit and
+  // meaning; a "NotUsd" slot leaves a gap.
   virtual void TmpStringToEdit(const TSlotList& list, const TTmpStrings& texts);
   // The value edits of the page shown (at most 19 characters each) into
   // the texts.
@@ -98,7 +99,7 @@ class TApparatusDialog : public kadro::TBaseDialog {
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
  protected:
-  // Shows or hides label, unit and edit of a row.
+  // Shows or hides label, edit, unit and meaning of a row.
   void ShowRow(int row, bool show);
   // The list and the texts of a page.
   TSlotList& SlotsOf(int page);
@@ -123,6 +124,8 @@ class TApparatusDialog : public kadro::TBaseDialog {
   gui::TDialogItem* PageFrame;
   std::vector<gui::TStaticText*> Labels;
   std::vector<gui::TStaticText*> Units;
+  // None where the template has no meaning column.
+  std::vector<gui::TStaticText*> Meanings;
   std::vector<gui::TEdit*> Edits;
   TTmpStrings NormalTmpStrings;
   TTmpStrings GeometryTmpStrings;

@@ -7,6 +7,7 @@
 #include "frontend/apparatus/compressor_dialog.h"
 #include "frontend/apparatus/dialog_test_support.h"
 #include "frontend/apparatus/heatexchanger_dialog.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/turbine_dialog.h"
 
 namespace corvane::apparatus {
@@ -89,6 +90,44 @@ TEST(ApparatusDialog, ThirteenSlotsUseTheRightColumnForTheThirteenth) {
     EXPECT_EQ(TextOf(dialog, Id::Unit + 12), "bar");
     Press(dialog, gui::IdCancel);
   });
+}
+
+// Every value row of every kind's dialog, on each page its buttons open,
+// shows beside its key and unit what the key means, readable in full and
+// clear of the next column.
+TEST(ApparatusDialog, EveryRowShowsWhatItsKeyMeansBesideItsUnit) {
+  TFakeEnergySystem system;
+  for (const TKindRow& kind : KindTable()) {
+    if (!kind.Make || !kind.Dialog) continue;
+    TApparatus* apparatus = system.Place(kind.Type, {0, 0}, true);
+    ASSERT_NE(apparatus, nullptr) << kind.ClassName;
+    SCOPED_TRACE(kind.ClassName);
+    Open(apparatus, system.Array.get(), [](QDialog& dialog) {
+      for (const int button : {0, Id::GeometryButton, Id::OffDesignButton}) {
+        if (button != 0) {
+          if (!Shown(dialog, button) || !Enabled(dialog, button)) continue;
+          Press(dialog, button);
+        }
+        for (int row = 0; row < Id::BigRows; ++row) {
+          if (!Shown(dialog, Id::Label + row)) continue;
+          const auto* meaning = Control<QLabel>(dialog, Id::Meaning + row);
+          ASSERT_NE(meaning, nullptr) << row;
+          const std::string key = TextOf(dialog, Id::Label + row).toStdString();
+          EXPECT_TRUE(meaning->isVisible()) << key;
+          EXPECT_FALSE(meaning->text().isEmpty()) << key << " has no meaning";
+          EXPECT_GT(meaning->geometry().left(), Control<QLabel>(dialog, Id::Unit + row)->geometry().right()) << key;
+          EXPECT_LE(meaning->sizeHint().width(), meaning->width()) << key << ": \"" << meaning->text().toStdString()
+                                                                  << "\" is cut";
+          if (row < Id::SmallRows && Control<QLabel>(dialog, Id::Label + row + Id::SmallRows)) {
+            EXPECT_LT(meaning->geometry().right(),
+                      Control<QLabel>(dialog, Id::Label + row + Id::SmallRows)->geometry().left())
+                << key;
+          }
+        }
+      }
+      Press(dialog, gui::IdCancel);
+    });
+  }
 }
 
 TEST(ApparatusDialog, PagesKeepEveryTypedTextAndOkStoresThem) {

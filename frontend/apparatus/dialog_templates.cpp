@@ -18,7 +18,7 @@ namespace Id = ApparatusDlgIds;
 // four buttons below them; the big one adds a divider between its columns.
 template <int Rows>
 struct TApparatusControls {
-  static constexpr std::size_t Count = 15 + (Rows > ApparatusDlgIds::SmallRows ? 1 : 0) + 3 * Rows + 4;
+  static constexpr std::size_t Count = 15 + (Rows > ApparatusDlgIds::SmallRows ? 1 : 0) + 4 * Rows + 4;
   std::array<gui::TControlTemplate, Count> Controls{};
 };
 
@@ -27,7 +27,10 @@ struct TApparatusLayout {
   int ButtonX[4];
 };
 
-// Row i below 12 in the left column, rows 12 to 23 in the right one.
+// Row i below 12 in the left column, rows 12 to 23 in the right one; a
+// row is the keyword, its value, its unit and its meaning, whose column
+// widens the dialog by its width on each side of the divider.
+inline constexpr int kMeaningCx = 150;
 template <int Rows>
 constexpr TApparatusControls<Rows> ApparatusControls(const TApparatusLayout& layout) {
   TApparatusControls<Rows> t;
@@ -47,14 +50,16 @@ constexpr TApparatusControls<Rows> ApparatusControls(const TApparatusLayout& lay
   add({Id::OffDesignButton, K::PushButton, "Off-design input data", 14, 143, 80, 16, S::Disabled});
   add({Id::PageTitle, K::Static, "Input data", layout.TitleX, 5, layout.TitleCx, 9});
   add({Id::PageFrame, K::Frame, "", layout.FrameX, 15, layout.FrameCx, 155});
-  if (Rows > Id::SmallRows) add({-1, K::Frame, "", 219, 15, 1, 155});
+  if (Rows > Id::SmallRows) add({-1, K::Frame, "", 219 + kMeaningCx, 15, 1, 155});
   add({kadro::IdPaste, K::PushButton, "Paste", 143, layout.PasteY, 50, 14, S::Hidden});
   for (int i = 0; i < Rows; ++i) {
     const bool right = i >= Id::SmallRows;
     const int y = 12 * (right ? i - Id::SmallRows : i);
-    add({Id::Label + i, K::Static, "", right ? 223 : 114, 22 + y, right ? 34 : 33, 8, S::Hidden});
-    add({Id::Edit + i, K::Edit, "", right ? 258 : 148, 20 + y, 39, 12, S::Hidden});
-    add({Id::Unit + i, K::Static, "", right ? 298 : 189, 22 + y, 28, 8, S::Hidden});
+    const int x = right ? kMeaningCx : 0;
+    add({Id::Label + i, K::Static, "", x + (right ? 223 : 114), 22 + y, right ? 34 : 33, 8, S::Hidden});
+    add({Id::Edit + i, K::Edit, "", x + (right ? 258 : 148), 20 + y, 39, 12, S::Hidden});
+    add({Id::Unit + i, K::Static, "", x + (right ? 298 : 189), 22 + y, 28, 8, S::Hidden});
+    add({Id::Meaning + i, K::Static, "", x + (right ? 328 : 219), 22 + y, kMeaningCx - 4, 8, S::Hidden});
   }
   add({gui::IdOk, K::PushButton, "OK", layout.ButtonX[0], 185, 50, 14, S::DefaultButton});
   add({gui::IdCancel, K::PushButton, "Cancel", layout.ButtonX[1], 185, 50, 14});
@@ -64,11 +69,12 @@ constexpr TApparatusControls<Rows> ApparatusControls(const TApparatusLayout& lay
 }
 
 constexpr auto SmallControls =
-    ApparatusControls<Id::SmallRows>({111, 105, 110, 111, 128, {6, 61, 115, 170}});
-constexpr auto BigControls = ApparatusControls<Id::BigRows>({113, 210, 112, 215, 130, {19, 100, 181, 262}});
+    ApparatusControls<Id::SmallRows>({111, 105 + kMeaningCx, 110, 111 + kMeaningCx, 128, {6, 61, 115, 170}});
+constexpr auto BigControls =
+    ApparatusControls<Id::BigRows>({113, 210 + 2 * kMeaningCx, 112, 215 + 2 * kMeaningCx, 130, {19, 100, 181, 262}});
 
-constexpr gui::TDialogTemplate SmallDialog{"Apparatus", 227, 207, "Helv", 8, SmallControls.Controls};
-constexpr gui::TDialogTemplate BigDialog{"Apparatus", 332, 207, "Helv", 8, BigControls.Controls};
+constexpr gui::TDialogTemplate SmallDialog{"Apparatus", 227 + kMeaningCx, 207, "Helv", 8, SmallControls.Controls};
+constexpr gui::TDialogTemplate BigDialog{"Apparatus", 332 + 2 * kMeaningCx, 207, "Helv", 8, BigControls.Controls};
 
 // The bleed table in four columns, DESVOL and HOUTRT at the right, all in
 // an etched frame.

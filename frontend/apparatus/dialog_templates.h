@@ -7,8 +7,8 @@
 namespace corvane::apparatus {
 
 // Controls of "ApparatusDlgSmall" and "ApparatusDlgBig"; row i of the
-// value table has its keyword on Label + i, its unit on Unit + i and its
-// value on Edit + i.
+// value table has its keyword on Label + i, its value on Edit + i, its
+// unit on Unit + i and what the keyword means on Meaning + i.
 namespace ApparatusDlgIds {
 inline constexpr int PageFrame = 1665;
 inline constexpr int TypeLabel = 1666;
@@ -20,6 +20,7 @@ inline constexpr int GeometryButton = 1671;
 inline constexpr int OffDesignButton = 1672;
 inline constexpr int Number = 1673;
 inline constexpr int Name = 1674;
+inline constexpr int Meaning = 1600;
 inline constexpr int Label = 1700;
 inline constexpr int Unit = 1800;
 inline constexpr int Edit = 1900;

@@ -25,8 +25,9 @@ namespace Palette = draw::PaletteKind;
 namespace CT = pipe::ConnectionType;
 
 // Apparatus tools and connection tools by what they make.
-constexpr int BoilerTool = 0, TurbineTool = 3, CondenserTool = 4, PumpTool = 8, SourceTool = 10, GeneratorTool = 25;
-constexpr int WaterTool = 0, SteamTool = 1, CoolingWaterTool = 5, ShaftTool = 8;
+constexpr int BoilerTool = 0, TurbineTool = 3, CondenserTool = 4, HeatExchangerTool = 6, PumpTool = 8,
+              SourceTool = 10, GeneratorTool = 25, GasTurbineTool = 27;
+constexpr int WaterTool = 0, SteamTool = 1, FlueGasTool = 3, CoolingWaterTool = 5, ShaftTool = 8;
 
 const QColor PointColour(0, 255, 0);
 
@@ -72,6 +73,13 @@ class ByHand : public SchemeWindow {
   }
   QImage Screen() { return Widget()->grab().toImage(); }
   QColor Shown(POINT world) { return Screen().pixelColor(Pixel(world)); }
+  // The mouse moved onto the world point without a button, as a hand
+  // moves it to read the tooltip.
+  void MoveTo(POINT world, QPoint off = {}) {
+    QTest::mouseMove(gui::testing::TopLevel(*Widget()), gui::testing::InTopLevel(*Widget(), Pixel(world) + off));
+    QApplication::processEvents();
+  }
+  std::string ToolTip() { return Widget()->toolTip().toStdString(); }
   pipe::TPipe* LastPipe() {
     const int count = Plant().Pipes().GetItemsInContainer();
     return count > 0 ? Plant().Pipes()[count - 1] : nullptr;
@@ -201,6 +209,184 @@ TEST_F(ByHand, AConnectionBackIntoItsOwnApparatusIsRefusedWithAMessage) {
   Press(At(boiler->GetInletWithId(0)));
   EXPECT_TRUE(Canvas().DisplayStatus().IdleFlag);
   EXPECT_EQ(LastPipe()->GetAppAtExitNr(), boiler->GetNumber());
+}
+
+// With a connection tool chosen, the point under the mouse says which side
+// and role it has, as a tooltip and in the status bar: the outlets before a
+// connection starts, the inlets while one is drawn; off a point the tool's
+// hint comes back.
+TEST_F(ByHand, ConnectionPointsSayTheirSideAndRoleUnderTheMouse) {
+  TApparatus* exchanger = PlaceByHand(HeatExchangerTool, {300, 300});
+  TApparatus* condenser = PlaceByHand(CondenserTool, {600, 300});
+  ASSERT_TRUE(exchanger && condenser);
+  Tool(Palette::Connections, SteamTool);
+  const std::string hint = StatusText();
+  struct Case {
+    const char* what;
+    POINT at;
+    const char* text;
+  };
+  const Case outlets[] = {
+      {"the exchanger's top", {300, 280}, "Apparatus 1 (Heat Exchgr.): outlet of side 1"},
+      {"the exchanger's left edge", {280, 290}, "Apparatus 1 (Heat Exchgr.): outlet of side 2"},
+      {"the exchanger's right edge", {320, 310}, "Apparatus 1 (Heat Exchgr.): outlet of side 2"},
+  };
+  for (const Case& c : outlets) {
+    SCOPED_TRACE(c.what);
+    MoveTo(c.at, {2, -3});
+    EXPECT_EQ(ToolTip(), c.text);
+    EXPECT_EQ(StatusText(), c.text);
+  }
+  MoveTo({450, 450});
+  EXPECT_EQ(ToolTip(), "");
+  EXPECT_EQ(StatusText(), hint);
+
+  Press({300, 280});
+  ASSERT_EQ(Plant().Pipes().GetItemsInContainer(), 1);
+  const Case inlets[] = {
+      {"the condenser's top", {600, 280}, "Apparatus 2 (Condenser): inlet of side 2 (steam)"},
+      {"the condenser's right edge", {621, 290}, "Apparatus 2 (Condenser): inlet of side 1 (cooling water)"},
+      {"the condenser's hot well", {585, 330}, "Apparatus 2 (Condenser): inlet of side 2 (drains)"},
+  };
+  for (const Case& c : inlets) {
+    SCOPED_TRACE(c.what);
+    MoveTo(c.at, {-2, 2});
+    EXPECT_EQ(ToolTip(), c.text);
+    EXPECT_EQ(StatusText(), c.text);
+  }
+}
+
+// A point takes one pipe: a second pipe into a point where one is
+// connected is refused with words and stays drawn, to end elsewhere.
+TEST_F(ByHand, ASecondPipeIntoAnOccupiedPointIsRefusedWithWords) {
+  TApparatus* boiler = PlaceByHand(BoilerTool, {150, 200});
+  TApparatus* pump = PlaceByHand(PumpTool, {150, 450});
+  TApparatus* exchanger = PlaceByHand(HeatExchangerTool, {400, 300});
+  ASSERT_TRUE(boiler && pump && exchanger);
+  const POINT top{400, 280}, left{380, 280};
+  Tool(Palette::Connections, WaterTool);
+  Press(At(boiler->GetOutletWithId(0)));
+  Press(top);
+  ASSERT_EQ(LastPipe()->GetAppAtExitNr(), exchanger->GetNumber());
+  const int first = LastPipe()->GetNumber();
+
+  Press(At(pump->GetOutletWithId(0)));
+  ASSERT_EQ(Plant().Pipes().GetItemsInContainer(), 2);
+  Script().ClearCalls();
+  Script().Answer(gui::IdOk);
+  Press(top, {1, 2});
+  const auto boxes = Calls(TCallKind::Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Caption, "Connection");
+  EXPECT_TRUE(boxes[0].Text.startsWith("Apparatus 3 (Heat Exchgr.): inlet of side 1\nPipe " + QString::number(first) +
+                                       " is connected at this point already"))
+      << boxes[0].Text.toStdString();
+  EXPECT_FALSE(Canvas().DisplayStatus().IdleFlag);
+  EXPECT_EQ(LastPipe()->GetAppAtExitNr(), 0);
+  Press(left);
+  EXPECT_TRUE(Canvas().DisplayStatus().IdleFlag);
+  EXPECT_EQ(LastPipe()->GetAppAtExitNr(), exchanger->GetNumber());
+  EXPECT_EQ(LastPipe()->Points().back(), left);
+
+  // Nor does a pipe leave where one enters.
+  Script().Answer(gui::IdOk);
+  Press(top);
+  ASSERT_EQ(Calls(TCallKind::Box).size(), 2u);
+  EXPECT_TRUE(Calls(TCallKind::Box)[1].Text.contains("enters the apparatus at this point"));
+  EXPECT_EQ(Plant().Pipes().GetItemsInContainer(), 2);
+}
+
+// The gas turbine gives its exhaust to one pipe: a second pipe from its
+// outlet is refused with words, and none is made.
+TEST_F(ByHand, TheGasTurbinesSingleOutletTakesOnePipe) {
+  // The catalogue is not beside this program: the dialog that opens as
+  // the gas turbine is placed says so.
+  Script().Answer(gui::IdOk);
+  TApparatus* turbine = Place(GasTurbineTool, {300, 300});
+  TApparatus* boiler = PlaceByHand(BoilerTool, {600, 250});
+  TApparatus* other = PlaceByHand(BoilerTool, {600, 500});
+  ASSERT_TRUE(turbine && boiler && other);
+  const POINT exhaust = At(turbine->GetOutletWithId(0));
+  Tool(Palette::Connections, FlueGasTool);
+  MoveTo(exhaust);
+  EXPECT_EQ(ToolTip(), "Apparatus 1 (Gas Turbine): outlet");
+  Press(exhaust);
+  Press(At(boiler->GetInletWithId(0)));
+  const int pipes = Plant().Pipes().GetItemsInContainer();
+  ASSERT_EQ(LastPipe()->GetAppAtExitNr(), boiler->GetNumber());
+
+  Script().ClearCalls();
+  Script().Answer(gui::IdOk);
+  Press(exhaust, {2, 1});
+  const auto boxes = Calls(TCallKind::Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("The Gas Turbine has a single outlet, and pipe %1 leaves it already")
+                                         .arg(LastPipe()->GetNumber())))
+      << boxes[0].Text.toStdString();
+  EXPECT_EQ(Plant().Pipes().GetItemsInContainer(), pipes);
+  EXPECT_TRUE(Canvas().DisplayStatus().IdleFlag);
+}
+
+// The select tool tells under the mouse how an apparatus is edited and
+// turned, since turning has no menu item; the right click then turns it.
+TEST_F(ByHand, AnApparatusUnderTheMouseSaysHowItIsTurned) {
+  TApparatus* boiler = PlaceByHand(BoilerTool, {300, 300});
+  TApparatus* turbine = PlaceByHand(TurbineTool, {500, 300});
+  ASSERT_TRUE(boiler && turbine);
+  Tool(Palette::General, GeneralTool::Select);
+  MoveTo(boiler->GetRefPoint());
+  EXPECT_EQ(ToolTip(), "Apparatus 1 (Boiler): double click to give its data, right click to turn it by 90\u00b0");
+  const int before = static_cast<int>(boiler->GetAngle());
+  Press(boiler->GetRefPoint());
+  Press(boiler->GetRefPoint(), {}, Qt::RightButton);
+  EXPECT_NE(static_cast<int>(boiler->GetAngle()), before);
+
+  Join(boiler, turbine, CT::Steam);
+  MoveTo(turbine->GetRefPoint(), {0, 3});
+  EXPECT_EQ(ToolTip(), "Apparatus 2 (Turbine): double click to give its data; it turns only while no pipe is connected");
+  MoveTo({400, 500});
+  EXPECT_EQ(ToolTip(), "");
+}
+
+// A shaft is dashed from the moment it is drawn, as it is after the plant
+// is opened again: along its middle part the screen shows ink and gaps.
+TEST_F(ByHand, AShaftIsDashedAsSoonAsItIsDrawn) {
+  TApparatus* turbine = PlaceByHand(TurbineTool, {200, 300});
+  TApparatus* generator = PlaceByHand(GeneratorTool, {450, 300});
+  ASSERT_TRUE(turbine && generator);
+  Tool(Palette::Connections, ShaftTool);
+  Press(At(turbine->GetShaftPointWithId(1)));
+  Press(At(generator->GetShaftPointWithId(0)));
+  ASSERT_TRUE(Canvas().DisplayStatus().IdleFlag);
+  Tool(Palette::General, GeneralTool::Select);
+  Canvas().DeselectAll();
+  QApplication::processEvents();
+  const pipe::TPipe* shaft = LastPipe();
+  ASSERT_TRUE(shaft && shaft->IsShaft());
+  const QPoint from = Pixel(shaft->Points()[0]), to = Pixel(shaft->Points()[1]);
+  const QImage shown = Screen();
+  int ink = 0, gaps = 0;
+  for (int step = 20; step <= 80; ++step) {
+    const QPoint at = from + (to - from) * step / 100;
+    (shown.pixelColor(at).lightness() < 128 ? ink : gaps) += 1;
+  }
+  EXPECT_GT(ink, 5);
+  EXPECT_GT(gaps, 5);
+}
+
+// A deleted pipe is no longer named as selected.
+TEST_F(ByHand, ADeletedPipeLeavesTheStatusBar) {
+  TApparatus* boiler = PlaceByHand(BoilerTool, {300, 300});
+  TApparatus* turbine = PlaceByHand(TurbineTool, {500, 200});
+  ASSERT_TRUE(boiler && turbine);
+  pipe::TPipe* steam = Join(boiler, turbine, CT::Steam);
+  Tool(Palette::General, GeneralTool::Select);
+  const POINT a = steam->Points()[0], b = steam->Points()[1];
+  Press({(a.x + b.x) / 2, (a.y + b.y) / 2});
+  ASSERT_EQ(StatusText(), "Connection 1 selected, type Steam");
+  QTest::keyClick(gui::testing::TopLevel(*Widget()), Qt::Key_Delete);
+  EXPECT_EQ(Plant().Pipes().GetItemsInContainer(), 0);
+  EXPECT_EQ(StatusText(), "");
 }
 
 // The zoom tool zooms in with a click and back out with the right button.

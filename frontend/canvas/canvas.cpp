@@ -243,7 +243,7 @@ void TCanvas::Search() {
     gui::MessageBox(this,
                     SearchKind != 0 ? QStringLiteral("Specified apparatus not found!")
                                     : QStringLiteral("Specified pipe not found!"),
-                    QStringLiteral("Message from Cirra"), gui::Box::Ok);
+                    QStringLiteral("Corvane message"), gui::Box::Ok);
     return;
   }
   found->SetPenColor(gui::TColor::LtGreen);

@@ -139,6 +139,9 @@ class TCanvas : public TPlantWindow {
   void RotatingClick(const gui::TPoint& p) override;
   void ResultToolCheck() override;
   void ObjectDoubleClicked(const gui::TPoint& p) override;
+  // While a connection tool is chosen, the point a press would take is
+  // named in the tooltip and the status bar (canvas_edit.cpp).
+  void MouseMoved(const gui::TPoint& p) override;
 
  private:
   // Commands.
@@ -164,6 +167,10 @@ class TCanvas : public TPlantWindow {
   apparatus::TApparatus* NearConnectionPoint(const gui::TPoint& pixel, int type, bool ending,
                                              apparatus::TInOutlet& point);
   bool StartConnectionByHand(const gui::TPoint& pixel, int type);
+  // A pipe that leaves the connection point where another pipe enters, or
+  // a second pipe from a compound's single outlet, is refused with a
+  // message: true when refused.
+  bool StartRefused(apparatus::TApparatus& start, const apparatus::TInOutlet& from);
   bool FinishConnectionByHand(pipe::TPipe& drawn, const gui::TPoint& pixel);
   // The dialogs a double click opens (canvas_edit.cpp).
   int OpenApparatusDialog(apparatus::TApparatus& apparatus);
@@ -182,6 +189,9 @@ class TCanvas : public TPlantWindow {
 
   draw::TSelection* Shared = nullptr;  // the program's clipboard, not owned
   QString ShownHint;
+  // The connection point named in the tooltip and status bar; empty for
+  // none.
+  QString PointText;
 };
 
 }  // namespace corvane::canvas

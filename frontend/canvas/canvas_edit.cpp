@@ -4,13 +4,17 @@
 #include <array>
 #include <cmath>
 
+#include <QWidget>
+
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/apparatus_dialog.h"
+#include "frontend/apparatus/connection_roles.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/gasturbine/compound_apparatus.h"
+#include "platform/gui/codepage.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/misc/geometry.h"
 #include "frontend/pipe/pipe.h"
@@ -180,6 +184,7 @@ bool TCanvas::StartConnectionAt(const gui::TPoint& point) {
   apparatus::TInOutlet from;
   const draw::POINT at{point.x, point.y};
   if (!(shaft ? start->GetShaftPoint(at, from) : start->GetOutlet(at, from, type))) return false;
+  if (!shaft && StartRefused(*start, from)) return false;
   // A pipe from a compound's outlet leaves one of its parts.
   if (auto* compound = dynamic_cast<gasturbine::TCompoundedApparatus*>(start); compound && !shaft) {
     if (TApparatus* part = compound->ComponentWithOutlet(at)) start = part;
@@ -210,6 +215,25 @@ constexpr double PickPixels = 8;
 bool NearestPoint(TApparatus& app, POINT at, int type, bool ending, apparatus::TInOutlet& point) {
   if (type == pipe::ConnectionType::Shaft) return app.GetShaftPoint(at, point);
   return ending ? app.GetInlet(at, point, type) : app.GetOutlet(at, point, type);
+}
+
+// A compound's internal pipes are part of it, not connections of the plant.
+bool Internal(const TPipe& pipe) { return dynamic_cast<TApparatus*>(pipe.Parent()) != nullptr; }
+
+// The pipe of the plant that enters the apparatus at the point, or leaves
+// it there when `leaving` counts too; none when the point is free.
+const TPipe* PipeAtPoint(const pipe::TPipeArray& pipes, const TApparatus& app, POINT place, bool leaving,
+                         const TPipe* except = nullptr) {
+  for (const TPipe* each : pipes) {
+    if (each == except || each->IsShaft() || Internal(*each)) continue;
+    if (each->GetAppAtExit() == &app && each->Points().back() == place) return each;
+    if (leaving && each->GetAppAtEntrance() == &app && each->Points().front() == place) return each;
+  }
+  return nullptr;
+}
+
+void RefuseConnection(gui::TWindow* owner, const QString& text) {
+  gui::MessageBox(owner, text, QStringLiteral("Connection"), gui::Box::Ok | gui::Box::IconExclamation);
 }
 
 }  // namespace
@@ -255,6 +279,33 @@ bool TCanvas::ToolPress(const gui::TPoint& pixel) {
   return StartConnectionByHand(pixel, ConnectionTypeOfTool(palettes.SelectedTool()));
 }
 
+bool TCanvas::StartRefused(TApparatus& start, const apparatus::TInOutlet& from) {
+  const POINT place{from.X, from.Y};
+  const QString point = apparatus::ConnectionPointText(start, apparatus::TPointEnd::Outlet, from.Code);
+  if (const TPipe* entering = PipeAtPoint(Plant->Pipes(), start, place, false)) {
+    RefuseConnection(this, QStringLiteral("%1\nPipe %2 enters the apparatus at this point, so no pipe can leave it "
+                                          "here.\nStart the connection at a free outlet.")
+                               .arg(point)
+                               .arg(entering->GetNumber()));
+    return true;
+  }
+  // The gas turbine gives its whole exhaust to one pipe; a split belongs in
+  // a node after it.
+  if (auto* compound = dynamic_cast<gasturbine::TCompoundedApparatus*>(&start)) {
+    const TApparatus* part = compound->ComponentWithOutlet(place);
+    for (const TPipe* each : Plant->Pipes()) {
+      if (each->IsShaft() || Internal(*each) || each->GetAppAtEntrance() != (part ? part : &start)) continue;
+      RefuseConnection(this, QStringLiteral("%1\nThe %2 has a single outlet, and pipe %3 leaves it already.\n"
+                                            "To lead the flow to more apparatus, end that pipe in a node and "
+                                            "split it there.")
+                                 .arg(point, gui::FromWindows(start.GetName()))
+                                 .arg(each->GetNumber()));
+      return true;
+    }
+  }
+  return false;
+}
+
 bool TCanvas::StartConnectionByHand(const gui::TPoint& pixel, int type) {
   apparatus::TInOutlet point;
   TApparatus* start = NearConnectionPoint(pixel, type, false, point);
@@ -276,6 +327,8 @@ bool TCanvas::StartConnectionByHand(const gui::TPoint& pixel, int type) {
   }
   DeselectAll();
   SelectObject(start);
+  // A refused start keeps the tool for the next try.
+  if (type != pipe::ConnectionType::Shaft && StartRefused(*start, point)) return true;
   // A shaft point in use refuses as the tool's click does.
   if (!StartConnectionAt({point.X, point.Y})) return false;
   draw::TMovableObject* made = GetPendingObject();
@@ -300,12 +353,59 @@ bool TCanvas::FinishConnectionByHand(TPipe& drawn, const gui::TPoint& pixel) {
                     QStringLiteral("Connection"), gui::Box::Ok | gui::Box::IconExclamation);
     return true;
   }
+  if (const TPipe* taken = drawn.IsShaft() ? nullptr : PipeAtPoint(Plant->Pipes(), *end, {point.X, point.Y}, true, &drawn)) {
+    RefuseConnection(this, QStringLiteral("%1\nPipe %2 is connected at this point already; a point takes one pipe.\n"
+                                          "Click on a free inlet to finish the connection.")
+                               .arg(apparatus::ConnectionPointText(*end, apparatus::TPointEnd::Inlet, point.Code))
+                               .arg(taken->GetNumber()));
+    return true;
+  }
   InvalidateRegion(drawn);
   if (!drawn.FinishOn(end, {point.X, point.Y}, &Display)) return false;
   InvalidateRegion(drawn);
   SetPendingObject(nullptr);
   MarkModified();
   return true;
+}
+
+void TCanvas::MouseMoved(const gui::TPoint& p) {
+  TPlantWindow::MouseMoved(p);
+  QString point, tip;
+  draw::TToolPaletteGroup& palettes = GetPaletteGroup();
+  if (Plant && palettes.CurrentKind() == draw::PaletteKind::Connections) {
+    // While a connection is drawn the press ends it on an inlet of its own
+    // type; before, it starts on an outlet of the tool's.
+    auto* drawn = dynamic_cast<TPipe*>(GetPendingObject());
+    const bool ending = drawn && !Display.IdleFlag;
+    const int type = ending ? drawn->GetType() : ConnectionTypeOfTool(palettes.SelectedTool());
+    apparatus::TInOutlet at;
+    if (TApparatus* app = type ? NearConnectionPoint(p, type, ending, at) : nullptr) {
+      using apparatus::TPointEnd;
+      const TPointEnd end = type == pipe::ConnectionType::Shaft ? TPointEnd::Shaft
+                            : ending                            ? TPointEnd::Inlet
+                                                                : TPointEnd::Outlet;
+      tip = point = apparatus::ConnectionPointText(*app, end, at.Code);
+    }
+  } else if (Plant && palettes.CurrentKind() == draw::PaletteKind::General &&
+             palettes.SelectedTool() == GeneralTool::Select) {
+    // Turning has no menu item: the apparatus under the mouse tells how.
+    const gui::TPoint w = ScreenToWorld(p, false);
+    if (auto* app = dynamic_cast<TApparatus*>(GetObjectSet().FindHit({w.x, w.y}, &Display))) {
+      const apparatus::TKindRow* kind = apparatus::FindKind(app->GetType());
+      tip = apparatus::ApparatusCaption(*app) + QStringLiteral(": double click to give its data");
+      const bool fixed = kind && kind->FixedSymbol;
+      if (!fixed && Plant->Pipes().aPipeIsConnected(app->GetNumber())) {
+        tip += QStringLiteral("; it turns only while no pipe is connected");
+      } else if (!fixed) {
+        tip += QStringLiteral(", right click to turn it by 90\u00b0");
+      }
+    }
+  }
+  if (QWidget* widget = GetWidget(); widget && widget->toolTip() != tip) widget->setToolTip(tip);
+  if (point == PointText) return;
+  PointText = point;
+  // Off a point the tool's hint comes back.
+  WriteMessage(point.isEmpty() ? ShownHint : point);
 }
 
 // ---- Turning ----------------------------------------------------------------
@@ -472,6 +572,8 @@ void TCanvas::DeleteObject(draw::TMovableObject* object) {
         for (int i = compound->GetNumPips() - 1; i >= 0; --i) DeleteObject(compound->GetPipe(i));
       }
       Plant->Apparatus().DeleteApparatusObject(app->GetNumber());
+      // The status bar no longer names it as selected.
+      ClearMessage();
       break;
     }
     case Kind::PipeResultBox:
@@ -501,6 +603,7 @@ void TCanvas::DeleteObject(draw::TMovableObject* object) {
         if (shown) RemeasureLegend();
       }
       Plant->Pipes().DeletePipe(each);
+      ClearMessage();
       break;
     }
     case Kind::DrawnNumber:

@@ -37,7 +37,7 @@ TEST_F(SchemeWindow, AMissingTargetIsToldAndRepeatWaitsForANumber) {
     const auto boxes = Calls(TCallKind::Box);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].Text, c.message);
-    EXPECT_EQ(boxes[0].Caption, "Message from Cirra");
+    EXPECT_EQ(boxes[0].Caption, "Corvane message");
     EXPECT_EQ(boxes[0].Style, gui::Box::Ok);
     EXPECT_TRUE(CommandEnabled(CanvasCmd::RepeatFind));
   }

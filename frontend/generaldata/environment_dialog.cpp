@@ -165,7 +165,9 @@ void TEnvironmentDlg::SayIsDefaultEnvironment() {
     Standards->SetSelIndex(choice.isEmpty() ? -1 : Standards->FindExactString(choice));
   };
   if (shown.Composition->GetCount() == 0) {
-    show(QStringLiteral("empty"), {});
+    // The conditions are shown all the same; only the composition is
+    // missing.
+    show(QStringLiteral("no composition given"), {});
   } else if (shown == TBaehr()) {
     show(kBaehr, kBaehr);
   } else if (shown == TBaehr15C()) {

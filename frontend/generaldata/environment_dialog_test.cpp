@@ -79,7 +79,7 @@ TEST_F(EnvironmentDialog, NewEnvironmentTakesBaehrAndTypedConditionsOnOkOnly) {
   // The conditions shown could change.
   Script().Answer(gui::IdYes);
   Run(e, [](QDialog& d) {
-    EXPECT_EQ(d.windowTitle(), "Environment definition (empty)");
+    EXPECT_EQ(d.windowTitle(), "Environment definition (no composition given)");
     EXPECT_EQ(Text(d, Id::Pressure), "1.01325");
     EXPECT_EQ(Text(d, Id::Temperature), "15.0");
     EXPECT_TRUE(Checked(d, Id::AtmAnd25));

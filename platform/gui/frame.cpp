@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QMimeData>
 #include <QResizeEvent>
 #include <QStatusBar>
@@ -22,6 +23,9 @@ namespace corvane::gui {
 namespace {
 
 constexpr const char* IdProperty = "corvane.id";
+// Marks the Window menu's entries of the open windows, made anew each time
+// the menu opens.
+constexpr const char* WindowListProperty = "corvane.windowlist";
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -242,6 +246,13 @@ bool TMDIClient::IsChildMaximized() const {
   return active && active->IsMaximized();
 }
 
+void TMDIClient::ActivateChild(TChildFrame& child) {
+  auto* window = qobject_cast<QMdiSubWindow*>(child.GetWidget());
+  if (!window || !Area()) return;
+  if (window->isMinimized()) window->showNormal();
+  Area()->setActiveSubWindow(window);
+}
+
 void TMDIClient::CeHasChildren(TCommandEnabler& enabler) { enabler.Enable(!ChildFrames().empty()); }
 
 // ---- Child frame -----------------------------------------------------------
@@ -420,6 +431,7 @@ bool TDecoratedMDIFrame::ModifyMenuItem(int id, const QString& text) {
 }
 
 void TDecoratedMDIFrame::EnableMenuItems(QMenu& menu) {
+  if (FindIn(menu.actions(), MdiCommand::Cascade)) ListWindows(menu);
   TApplication* app = TApplication::Current();
   if (!app) return;
   for (QAction* action : menu.actions()) {
@@ -433,6 +445,37 @@ void TDecoratedMDIFrame::EnableMenuItems(QMenu& menu) {
       action->setCheckable(true);
       action->setChecked(*enabler.Check != 0);
     }
+  }
+}
+
+void TDecoratedMDIFrame::ListWindows(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (!action->property(WindowListProperty).toBool()) continue;
+    menu.removeAction(action);
+    delete action;
+  }
+  const std::vector<TChildFrame*> frames = Client->ChildFrames();
+  if (frames.empty()) return;
+  menu.addSeparator()->setProperty(WindowListProperty, true);
+  const TChildFrame* active = Client->GetActiveMDIChild();
+  int number = 0;
+  for (TChildFrame* frame : frames) {
+    QString title = frame->GetCaption();
+    if (title.isEmpty() && frame->GetClientWindow()) title = frame->GetClientWindow()->GetCaption();
+    // An ampersand of a file name is shown, not taken for a mnemonic.
+    title.replace(QLatin1Char('&'), QLatin1String("&&"));
+    ++number;
+    QAction* action = menu.addAction(number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                 : QStringLiteral("%1 %2").arg(number).arg(title));
+    action->setProperty(WindowListProperty, true);
+    action->setCheckable(true);
+    action->setChecked(frame == active);
+    // The window may be gone by the time a queued trigger arrives.
+    QObject::connect(action, &QAction::triggered, action,
+                     [client = Client, widget = QPointer<QWidget>(frame->GetWidget())] {
+                       if (auto* child = widget ? dynamic_cast<TChildFrame*>(TWindow::FromWidget(widget)) : nullptr)
+                         client->ActivateChild(*child);
+                     });
   }
 }
 

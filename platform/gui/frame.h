@@ -43,6 +43,9 @@ class TMDIClient : public TWindow {
   void KeepInside(QWidget& child) const;
   std::vector<TChildFrame*> ChildFrames() const;
   bool IsChildMaximized() const;
+  // Brings the child forward as the active one, restored when it was
+  // minimised.
+  void ActivateChild(TChildFrame& child);
 
   static const TResponseTable ResponseTable;
   const TResponseTable& Table() const override { return ResponseTable; }
@@ -122,6 +125,7 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   // The id of the menu item the pointer last highlighted; 0 for none.
   int GetHighlightedItem() const { return Highlighted; }
   // Asks every item of a menu its enabler; done before the menu opens.
+  // The Window menu (the one with Cascade) then lists the open windows.
   void EnableMenuItems(QMenu& menu);
   void DrawMenuBar();
 
@@ -141,6 +145,9 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   friend class TFrameWidget;
   void CmExitProgram();
   QMenu* MakePopup(const TMenuItem& popup, QWidget* parent);
+  // The open windows at the end of the Window menu, numbered by their
+  // titles, the active one checked; choosing one brings it forward.
+  void ListWindows(QMenu& menu);
   void DroppedFiles(TDroppedFiles& files);
   QMenuBar* Bar() const;
 

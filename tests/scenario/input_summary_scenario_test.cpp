@@ -46,7 +46,7 @@ TEST_F(InputSummaryScenario, TheSteamPlantsSummaryShowsEveryPartAndFollowsTheUse
   ASSERT_TRUE(window->GetWidget()->isVisible());
   auto* frame = qobject_cast<QMdiSubWindow*>(window->GetWidget()->parentWidget());
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->windowTitle(), "Input summary");
+  EXPECT_EQ(frame->windowTitle(), "steam-plant.cir - Input summary");
 
   const std::string shown = Shown(*window);
   const document::TEnergySystem& plant = User->Plant();

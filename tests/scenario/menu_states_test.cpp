@@ -146,6 +146,12 @@ class MenuStates : public MenuScenario {
       QMenu* popup = OpenPopup(title);
       if (!popup) continue;
       for (QAction* item : popup->actions()) {
+        // The Window menu's entries of the open windows run no command:
+        // each is always there to bring its window forward.
+        if (item->property("corvane.windowlist").toBool()) {
+          EXPECT_TRUE(item->isSeparator() || item->isEnabled()) << item->text().toStdString();
+          continue;
+        }
         if (!item->isSeparator() && !item->menu()) states[Caption(*popup, *item)] = item->isEnabled();
       }
       QTest::keyClick(popup, Qt::Key_Escape);
