@@ -356,7 +356,6 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
               "(' ======='/' Warning: crossing temperature profiles at',' about',I4,' \xB0"
               "C for heat exchanger',I4/' ======='/)",
               static_cast<std::int32_t>(std::lround(at_t)), no);
-    CNTWRN();
   };
   for (std::int32_t j = 1; j <= n2; ++j) {
     const double t2 = counter == 1 ? T2(j) : T2(n2 + 1 - j);
@@ -377,12 +376,10 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
   if (a * b < 0.0) {
     write_fmt(kUnitMessages,
               "(' ======='/' Warning: crossing temperature profiles',' for heat exchanger',I4/' ======='/)", no);
-    CNTWRN();
   } else if (s1) {
     write_fmt(kUnitMessages,
               "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
               no);
-    CNTWRN();
   }
 }
 
