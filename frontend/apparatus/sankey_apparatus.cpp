@@ -39,6 +39,8 @@ void TSankeyApparatus::SetDimensions(float inflow, float outflow) {
   Loss = bothFlow ? static_cast<int>(UnitsPerFlow * std::fabs(a - b)) : 0;
 }
 
+bool TSankeyApparatus::Edit(gui::TWindow*, POINT, draw::TDrawingStatus*) { return false; }
+
 // Turned with the box.
 TRect TSankeyApparatus::Region() const {
   const int top = -Height / 2, bottom = Height / 2;

@@ -293,17 +293,10 @@ void TSankey::RotatingClick(const gui::TPoint& p) {
   auto* box = dynamic_cast<TSankeyApparatus*>(GetSelectedObject());
   const draw::TDrawMode mode = Display.GetMode();
   if (!box || mode == draw::TDrawMode::StartZoom || mode == draw::TDrawMode::ZoomingIn) return;
-  const int number = box->GetNumber();
-  const bool banded = std::ranges::any_of(Flows().Connections, [&](const document::TSankeyConnection& c) {
-    return c.From == number || c.To == number;
-  });
-  if (banded) {
-    const gui::TPoint w = ScreenToWorld(p, false);
-    const misc::TOrthoAngle angle = box->GetAngle();
-    box->SetAngle(w.x >= box->GetRefPoint().x ? angle + 90 : angle - 90);
-  } else {
-    box->SetDirty();
-  }
+  const gui::TPoint w = ScreenToWorld(p, false);
+  const misc::TOrthoAngle angle = box->GetAngle();
+  box->SetAngle(w.x >= box->GetRefPoint().x ? angle + 90 : angle - 90);
+  box->SetDirty();
   Invalidate();
 }
 

@@ -67,9 +67,8 @@ class TSankey : public TPlantWindow {
   // keeps its apparatus, and the next opening of the diagram shows the
   // box again.
   void DeleteObject(draw::TMovableObject* object) override;
-  // As on the scheme: a box without bands keeps the right button's own
-  // turn; one with bands turns a quarter towards the side clicked, which
-  // takes that turn back while the box was not yet selected.
+  // The right button turns a box by a quarter towards the side clicked,
+  // with or without bands: they follow its turned sides.
   void RotatingClick(const gui::TPoint& p) override;
   // With the result tool a click on a box shows or hides its balance.
   void ObjectClicked(const gui::TPoint& p) override;

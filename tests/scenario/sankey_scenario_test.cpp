@@ -457,15 +457,16 @@ TEST_F(Sankey, TheWindowsToolsWorkByMouse) {
   EXPECT_FALSE(window->ShowsBalance(5));
   EXPECT_GT(shown, black() + 50);
 
-  // Turned by the right button once it is selected: the steam from the
-  // boiler (pipe 3) now enters turbine 2 from below, as its left side
-  // turned by a quarter.
+  // Turned by the right button clicked right of its middle: the steam
+  // from the boiler (pipe 3) now enters turbine 2 from below, as its left
+  // side turned by a quarter.
   tool(canvas::SankeyTool::Select);
   apparatus::TSankeyApparatus* turbine = window->Box(2);
   ASSERT_NE(turbine, nullptr);
   const POINT centre = turbine->GetRefPoint();
-  UserClick(widget, pixel(centre));
-  UserClick(widget, pixel(centre + POINT{5, 0}), Qt::RightButton);
+  const QPoint right = pixel(centre) + QPoint(2, 0);
+  ASSERT_GE(window->ScreenToWorld(gui::TPoint{right.x(), right.y()}, false).x, centre.x);
+  UserClick(widget, right, Qt::RightButton);
   EXPECT_EQ(static_cast<int>(turbine->GetAngle()), 90);
   const canvas::TSankeyShape live = bandOf(3);
   ASSERT_GT(live.EndWidth, 0);
@@ -509,6 +510,8 @@ TEST_F(Sankey, NoLabelCoversAnotherInTheShippedPlants) {
           EXPECT_FALSE(canvas::LabelsOverlap(shapes[i].LabelRect, shapes[j].LabelRect))
               << shapes[i].Text << " / " << shapes[j].Text;
     }
+    // The run changed the plant; it is closed unsaved.
+    Script().Answer(gui::IdNo);
     ASSERT_NO_THROW(User->Close());
   }
   EXPECT_GE(diagrams, 10);
