@@ -70,14 +70,12 @@ void DEFBOIL(std::int32_t type, ApparatusItems data, std::int32_t& eeqcod, Appar
               "18X,'LHV and EXFUEL should both be given to calculate correct'/"
               "18X,'exergy values. The value of LHV is ignored!'/)",
               no);
-    CNTWRN();
   } else if (exfuel && !lhv) {
     write_fmt(kUnitMessages,
               "(/'4.501 Warning---> Boiler/reheater: apparatus no.',I5/18X,'EXFUEL has been given but LHV has not.'/"
               "18X,'LHV and EXFUEL should both be given to calculate correct'/"
               "18X,'exergy values. The value of EXFUEL is ignored!'/)",
               no);
-    CNTWRN();
   }
 }
 

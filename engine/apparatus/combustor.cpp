@@ -46,7 +46,6 @@ void too_much_data(std::int32_t no, std::string_view number, std::string_view li
                 " WARNING ---> TOO MUCH DATA AVAILABLE FOR COMBUSTOR (APPARATUS NUMBER',I5,').'/" +
                 std::string(lines) + "/)",
             no);
-  CNTWRN();
 }
 
 // Inlet and outlet pressure and the ash pressure; false while the known
@@ -178,7 +177,6 @@ void correct_ratio(std::int32_t position, std::int32_t no, std::int32_t& status,
     write_fmt(kUnitMessages,
               "(/' 4.110 WARNING--> VALUE FOR LAMBDA<1 (AIR DEFICIT)'/"
               "'                  PROGRAM ASSUMES EXCESS AIR LEVEL'/)");
-    CNTWRN();
     lambda = kExcessAir;
   } else {
     if (lambda < 1.001 && dHG / Q > 1.005) {
@@ -209,7 +207,6 @@ void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) {
               "(/' 4.013 WARNING ---> COMBUSTOR'/"
               "'                    TOUT AND LAMBDA CANNOT BE SPECIFIED BOTH FOR COMBUSTOR.'/"
               "'                    TOUT IS NEGLECTED!'/)");
-    CNTWRN();
     slot(kCombTout) = kNotGivenPreset;
   }
 }

@@ -227,7 +227,6 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
                 "(/' 3.14 WARNING ---> USING PRE-ESTIMATED VALUE FOR REACTION PRESSURE IN FIRST'/"
                 "'                   ITERATION (PREACT =',F7.2,') IN APPARATUS NUMBER',I3)",
                 p0 + dpreac, no);
-      CNTWRN();
     }
     PREACT = dpreac + p0;
   }
@@ -247,7 +246,6 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
                 "(/' 3.13 WARNING ---> USING PRE-ESTIMATED VALUE FOR OXIDANT/FUEL RATIO IN FIRST'/"
                 "'                   ITERATION (OFRATI =',F5.2,') IN APPARATUS NUMBER',I3)",
                 ofrati, no);
-      CNTWRN();
     }
   } else if (at(d.APEQCD, position) == 2) {
     ofrati = at(d.PIPMFL, c.oxidant) / at(d.PIPMFL, c.fuel);

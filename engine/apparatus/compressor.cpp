@@ -64,7 +64,6 @@ void efficiency_range(double& eta, std::string_view kind, std::string_view key, 
             "20X,'FOR COMPRESSOR (APPARATUS NUMBER ',I3,')'/"
             "20X,'BUT ',A5,' IS SPECIFIED ',F5.2,' . PROGRAM CONINUES WITH ',A5,' = 1 !'/)",
             kind, no, key, eta, key);
-  CNTWRN();
   eta = 1.0;
 }
 
@@ -115,7 +114,6 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, doubl
               "20X,'OR ARE COMPUTABLE FROM UP- OR DOWNSTREAM APPARATUS. THE'/"
               "20X,'PRESSURE RATIO IS NEGLECTED !'/)",
               no);
-    CNTWRN();
     item(d, position, kPrati) = kNotGivenPreset;
   }
   return true;
@@ -138,7 +136,6 @@ void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, Apparatu
               "20X,'POSSIBLE COMPRESSORTYPES ARE:'/21X,'-  GENERAL (DEFAULT)'/21X,'-  ROVOZ-A'/21X,'-  ROVOZ-AV'/"
               "20X,'PROGRAM CONTINUES WITH COTYPE = ''GENERAL'''/)",
               no);
-    CNTWRN();
   }
   slot(kCocode) = code;
 

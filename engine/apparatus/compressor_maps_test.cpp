@@ -92,7 +92,8 @@ TEST_F(CompressorMaps, DesignRunCorrelation) {
     EXPECT_EQ(compressor_efficiency(c, 1e-4, kNo), design_efficiency(k.v));
     EXPECT_EQ(messages(), k.lines) << k.v;
   }
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 3);  // each range warning written: 4.130 twice, 4.131 once
 }
 
 // At the design point the maps give back about the design efficiency
@@ -220,7 +221,8 @@ TEST_F(CompressorMaps, OutOfRangeAreas) {
                             "                   BELOW MINIMAL EFFICIENCY, AREA 3",
                             "",
                         }));
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 24);  // every range warning written by the cases and the last two calls
 }
 
 TEST_F(CompressorMaps, RootFinder) {
@@ -236,7 +238,8 @@ TEST_F(CompressorMaps, RootFinder) {
                             "                    MAXIMUM NUMBER OF ITERATIONS.",
                             "",
                         }));
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 1);
 }
 
 TEST_F(CompressorMaps, KindWithoutAMap) {

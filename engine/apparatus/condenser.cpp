@@ -159,7 +159,6 @@ void DEFCOND(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, s
                 "(/A,' WARNING---> NAMELIST &APDATA'/18X,'FOR APPARATUS',I3,1X,A,' IS GIVEN, WHERE SATCOD=0.0'/"
                 "18X,'THE VALUE OF ',A,' IS NEGLECTED'/)",
                 what[0] == 'T' ? "4.110" : "4.111", no, what, what);
-      CNTWRN();
     };
     neglected("TOUT2", data[kSide2Items + 3]);
     neglected("DTSUBC", dtsubc);

@@ -47,7 +47,6 @@ void film_warning(const char* number, std::int32_t no, const char* medium, bool 
               "(/1X,A,' WARNING ---> FOR CONDENSER WITH APPARATUS NUMBER ',I3,', THE HEAT-'/"
               "20X,'RESISTANCE OF THE ',A,' CANNOT BE COMPUTED, FOR'/20X,'THE ITERATION PROCESS DOES NOT CONVERGE.'/)",
               number, no, medium);
-  CNTWRN();
 }
 
 CondenserHistory& history(std::int32_t position) {

@@ -28,7 +28,6 @@ void line_not_settled(const char* shape, std::int32_t pipe, double error) {
             "19X,'CHECK THE PRESSURES IN THE PROCESS SCHEME AND THE ISEN-'/"
             "19X,'TROPIC EFFICIENCIES (COMPUTED OR SPECIFIED) !'/19X,'EXECUTION CONTINUED WITH LAST APPROXIMATION.'/)",
             shape, pipe, error);
-  CNTWRN();
 }
 
 }  // namespace

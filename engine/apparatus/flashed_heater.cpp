@@ -96,7 +96,7 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
     if ((DELTH < -99.0 && DELTL < -99.0 && DELTL != 0.0) || turn == 2) break;
     if (r != 1.0) {
       if (r > f32(kRatioLimit)) {
-        ratio_warning("FLASHED HEATER", no, r, false);
+        ratio_warning("FLASHED HEATER", no, r);
         r = kRatioLimit;
       }
       if (DELTH > -99.0) DELTH = FLHCOR(DELTH, r, no);

@@ -59,9 +59,9 @@ struct FlashedHeater : testing::ApparatusTest {
   }
 };
 
-TEST_F(FlashedHeater, CorrectionOutOfRangeIsWarnedUncounted) {
+TEST_F(FlashedHeater, CorrectionOutOfRangeIsWarned) {
   EXPECT_DOUBLE_EQ(FLHCOR(25.0, 1.2, 5), 25.0);
-  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NWRNS(), 1);
   EXPECT_THAT(messages(), ElementsAre("", " 4.010 WARNING ---> APPARATUS NO.    5 ,DELTH/L = 25.000", "",
                                       "                    DELTH OR DELTL OUT OF RANGE FOR CORRECTION",
                                       "                    WITH ACTUAL MASSFLOW.", "",
@@ -170,13 +170,13 @@ TEST_F(FlashedHeater, TurnsAndRatio) {
   }
 }
 
-TEST_F(FlashedHeater, RatioAboveTheLimitIsCutUncounted) {
+TEST_F(FlashedHeater, RatioAboveTheLimitIsCutAndWarned) {
   HeaterPlant pl;
   pl.set(15, 5.0);
   pl.HXODAT = {0.0, 0.0, 0.0, 10.0, 0.0, 0.0, 0.8, 0.0, 0.0};
   pl.PIPMFL = {15.0, 15.0, 1.0, 1.0};
   pl.run(1);
-  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NWRNS(), 1);
   const auto m = messages();
   ASSERT_GE(m.size(), 5u);
   EXPECT_THAT(std::vector<std::string>(m.begin(), m.begin() + 5),
@@ -250,11 +250,11 @@ TEST_F(SteamCheck, DelthBelowMinus99IsNotGiven) {
   EXPECT_EQ(pl.kp(4, 2), 0);
 }
 
-TEST_F(SteamCheck, ConflictingDeltlIsWarnedUncounted) {
+TEST_F(SteamCheck, ConflictingDeltlIsWarned) {
   known_T(2, 2, 30.0);
   known_T(3, 1, 45.0);
   check(0, 5.0, kNo, kNo);
-  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NWRNS(), 1);
   EXPECT_THAT(messages(), ElementsAre("", " 4.43 WARNING ---> CONFLICT OCCURED DURING CALCULATION OF TEMPERATURES IN",
                                       "                   PIPES CONNECTED WITH FLASHED HEATER OR CONDENSER",
                                       "                   (APPARATUS NUMBER   5).",

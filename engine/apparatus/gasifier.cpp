@@ -224,7 +224,6 @@ void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
                 "(/' 4.71 WARNING ---> TOO MUCH DATA AVAILABLE FOR GASIFIER ','(APPARATUS NR. ',I3,').'/"
                 "'                   ENERGYBALANCE NOT USED TO CALCULATE ','A TEMPERATURE!'/)",
                 no);
-      CNTWRN();
       status = kComplete;
       return;
     }
@@ -243,7 +242,6 @@ void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
               "'                   IF YOU DID THINK IT COULD BE, THEN ','PROBABLY A\"TOO LESS'/"
               "'                   DATA AVAILABLE\" ERROR WILL FOLLOW.'/)",
               no);
-    CNTWRN();
     return rebuild();
   }
   if (missing == 0) {

@@ -163,7 +163,6 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
                 "(/' 3.33 WARNING ---> USING PRE-ESTIMATED VALUE FOR',' REACTION PRESSURE IN FIRST'/"
                 "'                   ITERATION (PREACT =',F6.2,')',' IN APPARATUS NUMBER',I3)",
                 p0 + dpreac, no);
-      CNTWRN();
     }
     PREACT = dpreac + p0;
   }
@@ -232,7 +231,6 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
                 "(/' 3.38 WARNING ---> IN A GASIFIER (APPARATUS NUMBER ',I3,') THE ASSIGNED VALUE'/"
                 "'                   OF THE PARAMETER =ESTOFR= IS NOT ','VERY ACCURATE!'/)",
                 no);
-      CNTWRN();
     }
     if (std::fabs(dT) / gas.T() <= kTolerance) break;
     if (std::fabs(dT) < best_miss) {
@@ -245,7 +243,6 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
                 "'                   PROCEDURE TO CALCULATE OFRATI REACH','ED ITS MAX NUMBER'/"
                 "'                   OF ITERATIONS.'/)",
                 no);
-      CNTWRN();
       // The last trial may lie far off; the mass row and the product gas
       // take the nearest one.
       if (best_ofrati != ofrati) {

@@ -100,7 +100,6 @@ void GENLOS(std::int32_t numgen, std::span<const std::int32_t> genno, std::span<
                 "20X,'\"CPRATI\"',' SHOULD NOT BE SPECIFIED',' IN INPUT.'/20X,'INPUT OF ','\"CPRATI\"',"
                 "' IGNORED !'/)",
                 no);
-      CNTWRN();
       real(kGenCprati) = kNotGivenPreset;
     }
     const bool from_power = !ISDEF(real(kGenCprati));
@@ -114,7 +113,6 @@ void GENLOS(std::int32_t numgen, std::span<const std::int32_t> genno, std::span<
                 "20X,'GENERATOR RATING IS: ',F5.2,' %',' AND IS SET FOR CALCULATION'/"
                 "20X,'OF LOSSES TO : 20.0 % .'/)",
                 no, 100.0 * lr);
-      CNTWRN();
       lr = kFloorRatio;
       pl = kFloorRatio * cosphi * s;
     }

@@ -42,12 +42,11 @@ void outlet_count_error(std::string_view kind, std::int32_t no) {
   CNTERR();
 }
 
-void ratio_warning(std::string_view kind, std::int32_t no, double r, bool counted) {
+void ratio_warning(std::string_view kind, std::int32_t no, double r) {
   write_fmt(kUnitMessages,
             "(/' 4.05 WARNING ---> MASSFLOW RATIO OF ',A,' (APPARATUS NUMBER ',I3,') IS'/17X,F7.3,"
             "' AND IS LIMITED TO 1.3 .'/19X,'THE VALUE 1.3 WILL BE USED FOR FURTHER CALCULATIONS.'/)",
             kind, no, r);
-  if (counted) CNTWRN();
 }
 
 bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
@@ -213,7 +212,7 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
       return false;
     }
     if (turn == 2 || (items.DELTH < -99.0 && items.DELTL < -99.0)) break;
-    if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, at(d.APNUM, position), t.r, true);
+    if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, at(d.APNUM, position), t.r);
     HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, d);
   }
   status = t.d1 + 10 * t.d2;

@@ -78,7 +78,7 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
 
 // Error 4.11 for `kind` ("HEAT EXCHANGER", "FLASHED HEATER"), counted.
 void outlet_count_error(std::string_view kind, std::int32_t no);
-// Warning 4.05 on the ratio r; `counted` adds it to the warnings.
-void ratio_warning(std::string_view kind, std::int32_t no, double r, bool counted);
+// Warning 4.05 on the ratio r.
+void ratio_warning(std::string_view kind, std::int32_t no, double r);
 
 }  // namespace vorcalc

@@ -33,7 +33,6 @@ void warn_no_convergence(std::int32_t no) {
                               "19X,'A TEMPERATURE CANNOT BE COMPUTED FROM THE HEAT TRANSFER'/"
                               "19X,'EQUATION, FOR THE ITERATION  PROCESS DOES NOT CONVERGE !'/)",
                               no);
-  CNTWRN();
 }
 
 // The property calls at one end, with that end's pressure, concentration

@@ -35,7 +35,6 @@ void warn_no_convergence(const char* number, std::int32_t no) {
                               "19X,'VARIATION OF RPSM IN APPARATUS WITH EEQCOD=2 MAY LEAD TO A'/"
                               "19X,'BETTER ITERATION PROCESS !'/)",
                               std::string_view(number), no);
-  CNTWRN();
 }
 
 // Property calls at end k with that end's own pipe and medium; `sign`

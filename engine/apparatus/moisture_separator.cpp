@@ -150,7 +150,6 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
               "'                   (APPARATUS NUMBER ',I3,', PIPE',' NUMBER ',I3,').'/"
               "'                   CHANGE COMPOSTION FOR THIS PIPE !'/)",
               no, at(d.PIPNUM, in));
-    CNTWRN();
     yw = 0.0;
   }
   for (std::int32_t c = 1; c <= d.NCOMP; ++c) fraction(d, cond, c) = c == water ? 1.0 : 0.0;
@@ -189,7 +188,6 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
                 "'                   WATER IS COMING IN, TO REACH THE ','REQUIRED  MASSFLOW '/"
                 "'                   RATE OF CONDENSATE!!'/)",
                 no);
-      CNTWRN();
       yout = 0.0;
     } else {
       yout = (yw * nin - nc) / (nin - nc);
@@ -246,7 +244,6 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
                 "'                   OF A MOISTURE SEPARATOR',' (APPARATUS NR. ',I3,')'/"
                 "'                   THEY SHOULD BOTH HAVE HAD CODE 1 !'/)",
                 no);
-      CNTWRN();
     } else if (s.nout > 1) {
       side.cond = side.out;
       side.out = s.out[1];
@@ -311,7 +308,6 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
                 "'                   (APPARATUS NR. ',I3,') ENERGYBALANCE',' NOT USED TO CALCULATE'/"
                 "'                   A TEMPERATURE!'/)",
                 no);
-      CNTWRN();
     }
     status = kComplete;
     return;

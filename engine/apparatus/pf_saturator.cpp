@@ -152,7 +152,6 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
                       "20X,'THAN THE SATURATION TEMPERATURE.'/"
                       "20X,'ASSUMED IS THAT ALL THE WATER EVAPORATES. THIS ASSUMPTION'/20X,'COULD BE INCORRECT!'/)",
                       no);
-            CNTWRN();
             A = false;
             none_left = true;
             continue;
@@ -200,7 +199,6 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
                   "20X,'THE WATER AVAILABLE, WHILE NOT ENOUGH HEAT IS SUPPLIED'/"
                   "20X,'TO ACCOMPLISH THIS.'/20X,'CORRECTIVE MEASURES HAVE BEEN TAKEN!'/)",
                   no);
-        CNTWRN();
       }
       if (A) {
         T_prev = Tw_prev = T;
@@ -238,7 +236,6 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
             "20X,'-COMPOSITION DID NOT CONVERGE IN ',I2,' ITERATIONS.'/"
             "20X,'THE ACCURRACY REACHED WAS ',E10.3/)",
             no, maxit, T_prev != 0.0 ? std::fabs(T_prev - Tw_prev) / T_prev : 0.0);
-  CNTWRN();
   return T;
 }
 
@@ -305,7 +302,6 @@ void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
               "20X,'DURING THE FIRST ITERATION DEVIATES THAN 0.1 FROM THE'/"
               "20X,'CALCULATED MOLEFRACTION IN THE SECOND ITERATION!'/)",
               st.no);
-    CNTWRN();
   }
   gas_flow_equation(position, p, gas_mass_ratio(d, p, y, y_in), d);
 }

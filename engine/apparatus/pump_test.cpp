@@ -64,6 +64,7 @@ TEST_F(Pumps, EfficienciesCompletedAndKeptWithinRange) {
   };
   for (const Case& c : cases) {
     fresh_files();
+    RSTCNT();
     Pump p;
     p.item(kETHAI) = c.ethai;
     p.item(kETHAM) = c.etham;
@@ -76,8 +77,9 @@ TEST_F(Pumps, EfficienciesCompletedAndKeptWithinRange) {
     ASSERT_EQ(m.size(), 5 * c.warned.size());
     for (std::size_t k = 0; k < c.warned.size(); ++k)
       EXPECT_EQ(m[5 * k + 1], " 4.52 WARNING ---> THE SPECIFIED " + c.warned[k] + " EFFIENCY MUST BE BETWEEN 0 AND 1");
+    EXPECT_EQ(NWRNS(), static_cast<std::int32_t>(c.warned.size()));  // each range warning counts
+    EXPECT_EQ(NERRS(), 0);
   }
-  EXPECT_EQ(NERRS() + NWRNS(), 0);  // the range warnings are not counted
 
   fresh_files();
   Pump p;

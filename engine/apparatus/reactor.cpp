@@ -99,7 +99,6 @@ void seed_flows(std::int32_t position, std::int32_t no, const StageLists& s, std
               "(/' 3.123 WARNING ---> IF MORE THEN ONE INLETPIPE IS CON','NECTED TO A REACTOR'/"
               "'                    (APPARATUS NR. ',I3,'), YOU MUST ','SPECIFY RMASS!'/)",
               no);
-    CNTWRN();
   }
   for (std::int32_t i = 0; i < s.nin; ++i) {
     const std::int32_t k = s.inlets[static_cast<std::size_t>(i)];
@@ -260,7 +259,6 @@ void CMREAC(std::int32_t position, StageLists& s, PassData& d) {
                 "'                     (APPARATUS NR. ',I3,') ITERATIONS ','INHIBITED AFTER ',I3,' STEPS!'/"
                 "'                     FOR A SOLUTION TO THIS PROBLEM, ','SEE THE USERMANUAL PART III.'/)",
                 no, done);
-      CNTWRN();
     }
   }
   outlet_composition(out, v, d);

@@ -88,7 +88,6 @@ double saturated_fraction(std::int32_t no, std::int32_t gas_out, double p, doubl
               "20X,'(APPARATUS NR. ',I3,', PIPE NR. ',I3,') IS ABOVE THE CRITICAL'/"
               "20X,'TEMPERATURE OF WATER.'/20X,'ALL THE WATER SHOULD EVAPORATE.'/)",
               no, at(d.PIPNUM, gas_out));
-    CNTWRN();
     return kMostWater;
   }
   if (T <= 0.0) {
@@ -97,7 +96,6 @@ double saturated_fraction(std::int32_t no, std::int32_t gas_out, double p, doubl
               "20X,'(APPARATUS NR. ',I3,', PIPE NR. ',I3,') IS BELOW ZERO'/"
               "20X,'NO WATER IS LEFT IN THE GAS!!'/)",
               no, at(d.PIPNUM, gas_out));
-    CNTWRN();
     return 0.0;
   }
   const double y = relhum * PTXMED(T, kQualityUnused, at(d.PIPXI, gas_out), kWaterCode, gas_out) / p;
@@ -111,7 +109,6 @@ double saturated_fraction(std::int32_t no, std::int32_t gas_out, double p, doubl
             "20X,'AND COULD RESULT IN VERY LOW TEMPERATURES AT THE OUTLET-'/"
             "20X,'PIPES, OR VERY HIGH TEMPERATURES AT THE INLETPIPES!!'/)",
             no, at(d.PIPNUM, gas_out));
-  CNTWRN();
   return kMostWater;
 }
 
@@ -259,7 +256,6 @@ void report_3_106(std::int32_t no, const SaturatorPipes& p, const PassData& d) {
             "20X,'NUMBER ',I3,', PIPE ',I3,') IS GREATER THAN THE HUMIDITY IN'/"
             "20X,'THE GAS OUTLETPIPE (PIPE ',I3,')!'/20X,'CHECK THE TEMPERATURE OF THIS PIPE!!'/)",
             no, at(d.PIPNUM, p.gas_in), at(d.PIPNUM, p.gas_out));
-  CNTWRN();
 }
 
 void report_3_109(std::int32_t no) {
@@ -327,7 +323,6 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
                   "20X,'OUTLETPIPE IS SET TO THE SAME AS THAT OF THE GAS'/"
                   "20X,'INLETPIPE. DURING THE FIRST ITERATION NO WATER EVAPORATES!'/)",
                   no);
-        CNTWRN();
         for (std::int32_t c = 1; c <= d.NCOMP; ++c) mole_fraction(d, p.gas_out, c) = mole_fraction(d, p.gas_in, c);
         MIXMM(p.gas_out, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
         return gas_flow_equation(position, p, 1.0, d);
@@ -341,7 +336,6 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
                   "20X,'GIVEN, WHILE ESTMLF IS NOT, THEN TOUTG WILL BE USED AS'/"
                   "20X,'AN ESTIMATION DURING THE FIRST ITERATION !!'/)",
                   no);
-        CNTWRN();
         T_out = value(kToutg);
         value(kToutg) = kNotGivenPreset;
         estimated = has(kEstmlf);
@@ -387,7 +381,6 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
                 "20X,'VERY WELL CHOSEN, IT DEVIATES MORE THAN 0.1 FROM THE'/"
                 "20X,'CALCULATED MOLEFRACTION WATER IN THE GAS OUTLETPIPE!'/)",
                 no);
-      CNTWRN();
     }
     humidified_gas(d, p, water, y_out);
     // The molar mass by the species against the one the water exchange
@@ -401,7 +394,6 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
                 "20X,I3,', PIPE NUMBER ',I3,') GAVE DIFFERENT RESULTS:'/"
                 "20X,'AVERG= ',F12.9/20X,'AMOUT= ',F12.9/)",
                 no, at(d.PIPNUM, p.gas_out), mixed, expected);
-      CNTWRN();
     }
     q = gas_mass_ratio(d, p, y_out, y_in);
     const double m_water_in = at(d.PIPMFL, p.water_in);
@@ -414,7 +406,6 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
               "20X,'HUMIDITY RELHUM CAN NOT BE ACHIEVED, BECAUSE THE INLET-'/"
               "20X,'WATERSTREAM (PIPE NUMBER ',I3,') IS NOT LARGE ENOUGH!!'/)",
               no, at(d.PIPNUM, p.water_in));
-    CNTWRN();
   }
   gas_flow_equation(position, p, q, d);
 }

@@ -130,7 +130,6 @@ void close_energy_balance(std::int32_t position, const SaturatorPipes& p, PassDa
                 "20X,'CONVERGE, THE TEMPERATURE OF PIPE NUMBER ',I3,' HAS NOT YET'/"
                 "20X,'CONVERGED. YOU MAY WANT TO CANCEL WFOTEB OR DECREASE IT'/20X,'OR GIVE A BETTER ESTTEM'/)",
                 no, at(d.PIPNUM, pipe));
-      CNTWRN();
     }
     const double T = (T_old * w + T_new) / (w + 1.0);
     at(d.PIPT, n, pipe, end) = T;
@@ -218,7 +217,6 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
                 "20X,'(APPARATUS NR. ',I3,'), THE ENERGY BALANCE IS NOT USED.'/"
                 "20X,'LEAVE OUT A TEMPERATURE OR CHANGE THE ENERGYCODE, TO'/20X,'AVOID THIS MESSAGE!'/)",
                 no);
-      CNTWRN();
     }
   } else {
     return;
@@ -231,7 +229,6 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
               "(/' 4.105 WARNING ---> IN A SATURATOR (APPARATUS NUMBER ',I3,') THE TEMPERATURE'/"
               "20X,'IN THE WATER OUTLETPIPE IS LOWER THAN THE TEMPERATURE IN'/20X,'THE GAS INLETPIPE!'/)",
               no);
-    CNTWRN();
   }
   const double T_boil = TPXMED(at(d.PIPP, n, p.water_out, kPipeStart), kQualityUnused, at(d.PIPXI, p.water_out),
                                kWaterCode, p.water_out);
@@ -242,7 +239,6 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
               "20X,'OF A SATURATOR (APPARATUS NUMBER ',I3,', PIPE NUMBER ',I3,')'/"
               "20X,'IS ABOVE SATURATION TEMPERATURE'/)",
               no, at(d.PIPNUM, p.water_out));
-    CNTWRN();
   }
 }
 

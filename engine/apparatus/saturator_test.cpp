@@ -493,7 +493,8 @@ TEST_F(SaturatorTest, PipePressuresCheckedAgainstTheLossCode) {
         "", " 4.06 WARNING--> IN PIPE  1 BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE",
         "                 PRESSURE IN PIPE. P-DIFFERENCE SHOULD BE GIVEN VALUE: UNKNOWN", ""};
     EXPECT_EQ(messages(), c.warns ? warning : std::vector<std::string>{});
-    EXPECT_EQ(WRNCOUNT, 0);
+    EXPECT_EQ(WRNCOUNT, c.warns ? 1 : 0);
+    RSTCNT();
     fresh_files();
   }
 }

@@ -177,7 +177,10 @@ TEST_F(GeneralSeparator, Messages) {
     s.stage();
     EXPECT_EQ(messages(), k.lines);
     EXPECT_EQ(NERRS(), k.counted ? 1 : 0);
-    EXPECT_EQ(WRNCOUNT, 0);
+    // A warning among the lines is counted as it is written.
+    EXPECT_EQ(WRNCOUNT, std::ranges::count_if(k.lines, [](const std::string& line) {
+                return line.find("WARNING") != std::string::npos;
+              }));
     RSTCNT();
     fresh_files();
   }
@@ -286,7 +289,8 @@ TEST_F(GeneralSeparator, EqtoutStopsAfterTwentyFiveSteps) {
                                       "                   NUMBER OF ITERATIONS WAS REACHED!!",
                                       "                   THE CALCULATIONS PROCEED WITH A TEMPERATURE DIFFERENCE",
                                       "                   BETWEEN THE OUTLETPIPES, THAT IS NOT THE USER ASSIGNED"}));
-  EXPECT_EQ(WRNCOUNT + NERRS(), 0);
+  EXPECT_EQ(WRNCOUNT, 1);
+  EXPECT_EQ(NERRS(), 0);
 }
 
 TEST_F(GeneralSeparator, PassNeglectsADifferenceThatDisagrees) {
@@ -314,7 +318,9 @@ TEST_F(GeneralSeparator, PassNeglectsADifferenceThatDisagrees) {
     s.item(c.diff) = c.diff_value;
     s.run(CALSEPA, 1);
     EXPECT_EQ(messages(), c.lines);
-    EXPECT_EQ(WRNCOUNT + NERRS(), 0);
+    EXPECT_EQ(WRNCOUNT, c.lines.empty() ? 0 : 1);
+    EXPECT_EQ(NERRS(), 0);
+    RSTCNT();
     fresh_files();
   }
 }

@@ -55,7 +55,6 @@ void efficiency_out_of_range(std::string_view kind, std::string_view key, std::i
             "19X,'FOR TURBINE (APPARATUS NUMBER ',I3,') BUT ',A5,' IS SPECIFIED ',F5.2,' .'/"
             "19X,'PROGRAM CONINUES WITH ',A5,' = 1 !'/)",
             kind, no, key, value, key);
-  CNTWRN();
 }
 
 // Whether the code digits fit the turbine kind; reports what does not.
@@ -150,7 +149,6 @@ void exhaust_loss(Work& w, Steam& st, double s1, double area, PassData& d) {
                   "19X,'WHICH ARE OUT OF RANGE FOR AN EXPANSION PROCESS OR BY'/"
                   "19X,'ISENTROPIC EFFICIENCIES WHICH ARE OUT OF RANGE.'/19X,'CALCULATION EXPERIMENTALLY CONTINUED !'/)",
                   x);
-        CNTWRN();
       }
       const double loss = FIGURE(16, c, area, static_cast<double>(w.t[2]));
       at(d.PIPH, n, w.main, 3) =
@@ -165,7 +163,6 @@ void exhaust_loss(Work& w, Steam& st, double s1, double area, PassData& d) {
             "(/' 4.32 WARNING ---> OUTLET VELOCITY FOUND TO BE SUPERSONIC:'/19X,'- VANN = ',G14.7,', PRH = ',G14.7/"
             "19X,'CHECK THE PRESSURE IN THE PROCESS SCHEME OR CHECK THE'/19X,'OUTLET AREA OF THE TURBINE !'/)",
             c, p);
-  CNTWRN();
 }
 
 // The modelled efficiency: the kind's base value with its corrections,
@@ -341,7 +338,6 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
               "(/' 4.20 WARNING ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
               "19X,'BLEED PRESSURE LOWER THAN OUTLET PRESSURE!'/)",
               w.no);
-    CNTWRN();
   }
 
   // The stream data settle pipe states only; the turbine keeps its own status.
@@ -366,7 +362,6 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
                 "19X,'SPECIFIED ISENTROPIC EFFICIENCY MAY NOT BE IN ACCORDANCE'/19X,'WITH THESE CONDITIONS.'/"
                 "19X,'INPUT EFFICIENCY WILL BE IGNORED !'/)",
                 w.no);
-      CNTWRN();
       it(kEthai) = kNotGiven;
     }
     w.eta = (w.h1 - w.h2) / (w.h1 - st.h(w.p2, st.s(w.p1, w.h1)));

@@ -69,7 +69,6 @@ double CONSTP(double px, double pk, double m, double vx, double vk, double pxd, 
               "19X,'- DESIGN BLEEDER PRESSURE = ',F8.4/19X,'- CONS2                   = ',F8.2/"
               "19X,'- POLYTROPE EXPONENT      = ',F8.4/)",
               pxd, c, n);
-    CNTWRN();
     p = SAFSQR(pk * pk + (m / md) * (m / md) * (pxd * pxd - pkd * pkd));
   }
   return std::min((p + px) / 2.0, 1.5 * pxd);
@@ -123,7 +122,6 @@ std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int
                 "19X,'PRESSURE IS COMPUTABLE FROM THE INPUT OR FROM UPSTREAM'/19X,'APPARATUS.'/"
                 "19X,'THE INLET PRESSURE WILL BE IGNORED AND RECALCULATED USING'/19X,'STODOLA''S FORMULA !'/)",
                 at(d.APNUM, position));
-      CNTWRN();
     }
     if (po > eps && from_outlet) {
       const std::int32_t list[] = {pipe(n)};

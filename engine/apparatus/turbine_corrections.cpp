@@ -65,7 +65,6 @@ double inlet_condition(double hin, double pin, double sin) {
               "19X,'RESPECT TO TABULATED VALUES. CHECK THE INPUT CONDITIONS:'/"
               "19X,'1150   < YH  < 1750   Btu/lb'/19X,'2674.9 < HIN < 4070.5 kJ/kg '/)",
               h, hin);
-    CNTWRN();
   }
   const double e = SAFLOG(f32(14.503800392150879) * pin);
   const double saturated_limit = (88.0 * e + 80.0) * e + 1154.0;
@@ -78,7 +77,6 @@ double inlet_condition(double hin, double pin, double sin) {
               "19X,'PRESSURE MUST BE GREATER THAN 0.689 bar, CORRECTION BY'/"
               "19X,'EXTRAPOLATION OF FIGURE',I3,'!'/19X,'EFFICIENCY CHANGE = ',F6.2,' %'/)",
               pin, 14, d);
-    CNTWRN();
   }
   return 1.0 + kHundredth * d;
 }
@@ -145,7 +143,6 @@ double exhaust_loss(double vel, double area, double family) {
               "(19X,'SINGLE ANNULUS AREA OUT OF RANGE: AREA = ',G12.5,'m2'//19X,'THE VALID RANGE IS:'/"
               "19X,'1500/1800 rpm: 8.85 < AREA < 16.02 m2'/19X,'3000/3600 rpm: 1.51 < AREA <  6.14 m2'/)",
               area);
-    CNTWRN();
     k = 1;
   } else {
     for (std::size_t c = 1; c <= 4; ++c) {
@@ -173,7 +170,6 @@ double exhaust_loss(double vel, double area, double family) {
               "19X,'FURTHERMORE THE OUTLET CONDITIONS OF THE CONDENSING SECTION'/"
               "19X,'HAS TO BE EXAMINED :  39.01 < VANN < 426.7 m/s !'/)",
               vel);
-    CNTWRN();
     j = b;
   }
   const auto& el = kLoss[f];
@@ -196,7 +192,6 @@ double back_pressure(double x, double y, double o) {
               "19X,'RANGE. CHECK THE INPUT CONDITIONS:'//19X,'PRESSURE RATIO POUT/PIN = ',G12.5/"
               "19X,'MASSFLOW RATIO          = ',G12.5,' kg/s'//19X,'PRESSURE RATIO MUST BE LESS THAN 0.5!'/)",
               x, y);
-    CNTWRN();
   }
   return std::abs(y - o) / ((1.0 - o) * y);
 }

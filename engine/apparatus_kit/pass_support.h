@@ -38,7 +38,7 @@ double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, do
 std::int32_t reacting_entry(std::int32_t no, const PassData& d);
 
 // Compares the two known end pressures of pipe k with the rule of its
-// pressure-loss code: warning 4.06 (written, not counted) when they differ
+// pressure-loss code: warning 4.06 (written and counted) when they differ
 // by 0.01 bar or more. The passes never call it, since they carry a pressure
 // along a pipe only to an end still open; it checks a plant's pipes from
 // outside.

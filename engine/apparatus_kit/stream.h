@@ -41,7 +41,7 @@ enum class DiffKind { Pressure, Temperature };
 // Applies `diff` between the end of `inpipe` and the start of `outpipe`: a
 // pressure drop (outlet = inlet - diff) or a temperature rise (outlet =
 // inlet + diff), filling the unknown side, or the side not fixed by input
-// when both are known and disagree (warnings 4.06 to 4.08, not counted).
+// when both are known and disagree (warnings 4.06 to 4.08).
 void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::int32_t outpipe, double diff,
             DiffKind kind, PassData& d);
 

@@ -199,9 +199,12 @@ TEST_F(Diff, APressureDropOrTemperatureRiseFillsTheUnknownSide) {
     } else {
       EXPECT_TRUE(m.empty());
     }
+    // The warning written, if any, is counted.
+    EXPECT_EQ(NWRNS(), c.warning ? 1 : 0);
+    EXPECT_EQ(NERRS(), 0);
+    RSTCNT();
     fresh_files();
   }
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
 }
 
 TEST_F(Diff, WarningsNameTheKindAndThePipes) {

@@ -1,5 +1,12 @@
 #include "engine/base/counters.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "engine/base/files.h"
+#include "platform/runtime/units.h"
+
 namespace vorcalc {
 
 std::int32_t ERRCOUNT = 0;
@@ -15,6 +22,24 @@ void SHOWERR(std::int32_t n) {
 void SHOWWRN(std::int32_t n) {
   if (display.show_warnings != nullptr) display.show_warnings(n);
 }
+
+// A warning is counted where it is written: every record of the message
+// file that says WARNING (in any case: "WARNING --->", "Warning:") is one,
+// so the count the run shows is the number of warnings its messages file
+// holds, whichever routine wrote them. Writers count only what their text
+// does not call a warning.
+bool says_warning(std::string_view record) {
+  constexpr std::string_view word = "WARNING";
+  return !std::ranges::search(record, word, [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == b;
+          }).empty();
+}
+
+void count_warning(std::string_view record) {
+  if (says_warning(record)) CNTWRN();
+}
+
+[[maybe_unused]] const bool kWarningsCounted = (corvane::runtime::units().observe_records(kUnitMessages, count_warning), true);
 
 }  // namespace
 

@@ -12,7 +12,6 @@ namespace {
 
 void warn_negative(const char* function) {
   corvane::runtime::write_list(kUnitMessages, " *** WARNING: ", function, " number ***");
-  CNTWRN();
 }
 
 }  // namespace
@@ -36,7 +35,6 @@ double SAFSQR(const double& x) {
 double SAFPOW(const double& x) {
   if (x > 225.0) {
     corvane::runtime::write_list(kUnitMessages, " *** WARNING: exponentiation to the power ", x, " ***");
-    CNTWRN();
     return 1.0;
   }
   return std::exp(x);

@@ -18,7 +18,7 @@ inline constexpr std::int32_t kFuelInputCode = 105;
 // QTOTAL: net enthalpy flow into each apparatus (kW); PIPCON NLIN x 4 and
 // APDAT NAPP x 50 by columns; APNAMS NAPP names of 12 characters, of which
 // the not-given name "XXXXXXXXXXXX" is replaced by the class name.
-// Warning 4.09 (not counted) for SUBTYP 2 on a sink/source with an inlet.
+// Warning 4.09 for SUBTYP 2 on a sink/source with an inlet.
 void NODCLS(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t> APNUM,
             std::span<const double> QTOTAL, std::span<const std::int32_t> PIPCON, std::span<std::int32_t> APTYPE,
             std::span<char> APNAMS, std::span<const double> APDAT, std::span<const double> PIPLHV);

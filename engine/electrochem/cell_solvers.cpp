@@ -75,7 +75,6 @@ void simpson_unsettled_message(const CellMessages& m, std::string_view first, st
                              "' COULD BE REACHED WITHIN'/20X,'THE APPLIED NUMBER OF ITERATIONS.'" +
                              closing(m);
   write_fmt(kUnitMessages, format, no, change);
-  CNTWRN();
 }
 
 }  // namespace vorcalc

@@ -56,10 +56,7 @@ void stage_message(std::string_view head, bool error, std::int32_t no, std::stri
   for (std::string_view line : lines) format += "/20X,'" + std::string(line) + "'";
   format += ")";
   write_fmt(kUnitMessages, format, no);
-  if (error)
-    CNTERR();
-  else
-    CNTWRN();
+  if (error) CNTERR();
 }
 
 // The pipes of the cell by role; 0 where none.
@@ -186,7 +183,6 @@ void ELCOMP(std::int32_t position, StageLists& s, PassData& d) {
               "' ITERATION ',I3,' TOO LOW,'/20X,'RESULTING IN NEGATIVE O2',' CONCENTRATION:'/20X,"
               "'OXYGEN UTILISATION LOWERED TO',F6.3)",
               no, d.ITER, kOxygenCap);
-    CNTWRN();
     r = O / kOxygenCap;
   }
   item(d, position, kFlowRatio) = r;

@@ -296,7 +296,6 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
                 "(/' 31.70 WARNING ---> ELECTROLYSER (APPARATUS NO.',I4,').'/20X,'TEMPERATURE AT OUTLET TOO HIGH,',"
                 "' RESULTING IN SHORTAGE'/20X,'OF CO2 OR O2. '' TEMPERATURE LOWERED TO',F6.1)",
                 no, T_out);
-      CNTWRN();
     }
     SETKNOWN(d.NLIN, pipes.anode_out, kPipeStart, h_at(an_out.p(), T_out, d.NLIN + kAnodeRow, medium_an),
              kLevelComputed, d.KNWH, d.PIPH);

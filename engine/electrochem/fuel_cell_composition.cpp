@@ -46,7 +46,6 @@ void warning(std::string_view number, std::string_view body, std::int32_t no, co
       kUnitMessages,
       "(/' " + std::string(number) + " WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,')'" + std::string(body) + ")", no,
       args...);
-  CNTWRN();
 }
 
 bool begins(const FuelCellKind& kind, std::string_view head) { return kind.view().substr(0, head.size()) == head; }

@@ -207,7 +207,6 @@ void FCANOD(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names,
                 "20X,'CURRENT VALUE OF \"TH2OOS\":',F7.3,' [mole H2O/mole H+]'/"
                 "20X,'DECREASE THIS VALUE OR SUPPLY ','MORE WATER AT THE ANODE.'/)",
                 no, th2oos);
-      CNTWRN();
       th2oos = u * H2 > 0.0 ? m["H2O"] / (2.0 * u * H2) : 0.0;
       m.set("H2O", 0.0);
     } else {

@@ -73,7 +73,6 @@ double reported_per_pass(std::int32_t no, double overall, double share, double m
                       "20X,'BASED ON COMPOSITION IN PIPE',I4,' HIGHER THAN TOTAL UTILISATION: USING'/"
                       "20X,'UTILISATION PER PASSAGE = ',F6.2)",
             no, static_cast<std::int32_t>(pipe_number), used);
-  CNTWRN();
   return used;
 }
 
@@ -185,7 +184,6 @@ bool checked_input(std::int32_t position, const StageLists& s, PassData& d, Cell
               "21X,'TREACT SPECIFIED. THIS IS NOT ALLOWED FOR A ER-TYPE OR'/21X,'LOW TEMPERATURE FUELCELL.'/"
               "21X,'TREACT IGNORED.')",
               no);
-    CNTWRN();
   }
   const double xshift = data(kXshift);
   if (ISDEF(xshift) && (xshift < 0.0 || xshift > 1.0)) {
@@ -288,7 +286,6 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
                 "(/' 3.238 WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,') ICCUFL =',F8.2,' IS NOT 1, 2 OR 3:'/"
                 "20X,'THE FUEL UTILISATION UFL IS USED AS GIVEN')",
                 no, iccufl);
-      CNTWRN();
     }
   }
   const auto flow = [&](std::int32_t pipe) { return at(d.PIPMFL, pipe); };
@@ -345,7 +342,6 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
                   "21X,'CURRENT VALUE OF TH2OOS:',F7.3,' [mole H2O/mole H+]'/"
                   "21X,'DECREASE THIS VALUE OR SUPPLY MORE WATER AT THE ANODE.')",
                   no, th2oos);
-        CNTWRN();
       } else {
         H2O -= W;
       }
@@ -424,7 +420,6 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
                   "(/' 3.232 WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,') ESTIMATED OXIDANT/FUEL RATIO USED'/"
                   "20X,'IN FIRST ITERATION')",
                   no);
-        CNTWRN();
         ofr = kRatioEstimate;
       }
     } else {
@@ -434,7 +429,6 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
                   "(/' 3.XXX WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,') NEGATIVE MASSFLOW ENCOUNTERED '/"
                   "20X,'ESTIMATED OXIDANT FUEL RATIO =10   USED TO CALCULATE COMPOSITIONS')",
                   no);
-        CNTWRN();
         ofr = kRatioEstimate;
       }
     }
@@ -446,7 +440,6 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
               "20X,'IN ITERATION ',I3,' TOO LOW RESULTING IN NEGATIVE O2-'/"
               "20X,'CONCENTRATION: OXYGEN UTILISATION LOWERED TO ',F5.3)",
               no, d.ITER, kLoweredUtilisation);
-    CNTWRN();
     uoxc = kLoweredUtilisation;
     ofr = 0.5 * Od * uflp / (xO2 * kLoweredUtilisation);
   }
@@ -463,7 +456,6 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
                 "20X,'CONCENTRATION: OXYGEN UTILISATION  LOWERED TO',F6.3,', CO2-UTILISATION'/"
                 "20X,'LOWERED TO',F6.3,')')",
                 no, d.ITER, uoxc, kLoweredUtilisation);
-      CNTWRN();
     }
   }
   data(kOfrat) = ofr;

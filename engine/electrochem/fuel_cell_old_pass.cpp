@@ -127,7 +127,6 @@ void older_names_warning(std::int32_t no) {
             "23X,'''PIN1'', ''DELT1'', ETC.'/23X,'FOR THE CATHODE THE NEW PARAMETERS END WITH ''CA'''/"
             "23X,'IN STEAD OF ''2''.')",
             no);
-  CNTWRN();
 }
 
 // Everything the operating point and the energy balance share.
@@ -206,7 +205,6 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
                   "(/' 4.225 WARNING ---> NAMELIST &GEODAT'/20X,'FUEL CELL (APPARATUS NO.',I4,').'/"
                   "20X,'BOTH AREA (ACELL) AND RESISTANCE (RCELL) MUST BE SPECIFIED'/20X,'TO CALCULATE CURRENT DENSITY')",
                   c.no);
-        CNTWRN();
       }
     } else {
       const double electh = geo_real(d, c, kElecth);
@@ -397,7 +395,6 @@ void given_outlet_temperature(Cell& c, PassData& d, const CellSpecies& k) {
                 "21X,'ONE WAY TO FIND OUT HOW MUCH IS NEEDED, IS TO USE A'/"
                 "21X,'COOLING CYCLE. THIS CYCLE WILL HAVE A NEGATIVE MASS FLOW'/21X,'IF THERE IS A HEAT DEFICIT.')",
                 c.no);
-      CNTWRN();
     } else {
       const double n_in = c.m_an_in / M_an_in, n_out = c.m_an_out / M(c.an_out);
       const double dragged = item(d, c.position, kTh2oos) * 2.0 *
@@ -426,7 +423,6 @@ void given_outlet_temperature(Cell& c, PassData& d, const CellSpecies& k) {
               "21X,'TEMPERATURE AT OUTLET TOO HIGH, RESULTING IN SHORTAGE OF CO2 OR O2'/"
               "21X,'TEMPERATURE LOWERED TO',F6.1)",
               c.no, c.tout);
-    CNTWRN();
   }
   if (!d.LAST) {
     rows.copy(six, c.ca_out);

@@ -330,7 +330,6 @@ void warn_outlet_lowered(std::int32_t no, double T) {
             "20X,'TEMPERATURE AT OUTLET TOO HIGH,',' RESULTING IN SHORTAGE'/"
             "20X,'OF CO2 OR O2. ',' TEMPERATURE LOWERED TO',F6.1/)",
             no, T);
-  CNTWRN();
 }
 
 void warn_negative_cathode_flow(std::int32_t no) {
@@ -346,7 +345,6 @@ void warn_negative_cathode_flow(std::int32_t no) {
             "20X,'COOLING CYCLE. THIS CYCLE WILL',' HAVE A NEGATIVE MASS FLOW'/"
             "20X,'IF THERE IS A HEAT DEFICIT.')",
             no);
-  CNTWRN();
 }
 
 // Both outlets at T (level 2) with their enthalpies: the anode outlet's

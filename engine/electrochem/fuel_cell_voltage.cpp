@@ -198,7 +198,6 @@ double FCSIMP(FuelCellState& c, double V, double& U, bool& failed, bool quiet) {
     U *= 0.95;
     crossover_message(kFuelCellMessages, "21.91 WARNING ", "CROSSOVER OF VOLTAGE AT OUTLET", c.no, Eout, V,
               "/20X,'UFL TEMPORARY LOWERED TO ',F6.3", U);
-    CNTWRN();
   }
 
   double I = 0.0, change = 0.0;

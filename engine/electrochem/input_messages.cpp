@@ -22,10 +22,7 @@ void input_message(std::string_view subject, std::int32_t no, std::string_view n
   }
   format += ')';
   corvane::runtime::write_fmt(kUnitMessages, format, no);
-  if (severity == Severity::Warning)
-    CNTWRN();
-  else
-    CNTERR();
+  if (severity == Severity::Error) CNTERR();
 }
 
 }  // namespace vorcalc

@@ -98,7 +98,6 @@ double molar_steam_ratio(std::int32_t position, const ReformerPipes& r, PassData
             "20X,'NO MASS FLOW IN THE FUEL OR STEAM INLET TO TAKE THE'/"
             "20X,'STEAM/FUEL RATIO FROM; THE ESTIMATE SFRATI =',F7.3,' IS USED.')",
             at(d.APNUM, position), estimate);
-  CNTWRN();
   return estimate * Mf / Ms;
 }
 

@@ -38,21 +38,18 @@ void warn_too_much(const char* head, const char* sent_to, const SpeciesName& nam
   write_fmt(kUnitMessages, "(/,A,A,A,F8.3,A,/,A,A,F8.3,A,/,A,I3,A,/)", head, name.trim(), "):", asked,
             " MOLES/KG FUEL,", "                   IS LARGER THAN AVAILABLE AMOUNT.", sent_to, available,
             " MOLES/KG FUEL", "                   (APPARATUS NUMBER ", apparatus, ").");
-  CNTWRN();
 }
 
 void warn_all_ash(const SpeciesName& name, double c, std::int32_t apparatus) {
   write_fmt(kUnitMessages, "(/,A,A,A,/,A,A,F8.3,A,A,I3,A,/)", " 3.17 WARNING ---> MAXIMUM POSSIBLE ASHCOMPONENT (",
             name.trim(), ") IS SEND TO THE", "                   ASH LINK OF THE GASIFIER OR", " COMBUSTOR:", c,
             " MOLES/KG FUEL", " (APPARATUS NUMBER ", apparatus, ").");
-  CNTWRN();
 }
 
 void warn_no_ash_outlet(std::int32_t apparatus) {
   write_fmt(kUnitMessages, "(/,A,A,I3,A,/,A,A,/,A,A,/)", " 3.18 WARNING ---> NO ASHLINK AT GASIFIER OR COMBUSTOR,",
             " (APPARATUS NUMBER ", apparatus, "),", "                   BUT COMPONENTS ARE GIVEN IN",
             " NAMELIST &NONCEC.", "                   INPUT OF NAMELIST &NONCEC IS", " IGNORED !");
-  CNTWRN();
 }
 
 }  // namespace

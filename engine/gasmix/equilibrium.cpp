@@ -126,7 +126,6 @@ void EQUIL(double& T, double p, double H, bool find_T, std::int32_t apparatus, s
     write_fmt(kUnitMessages, "(/,A,A,I4,/,A,A8,A,A)", " 3.90 WARNING ---> CHEMICAL EQUILIBRIUM CALCULATION",
               " IN APPARATUS ", apparatus, "                   COMPONENT ", components[k], ", PRESENT IN",
               " CONCENTRATION < 0");
-    CNTWRN();
   }
   for (std::size_t e = 0; e < count(m); ++e) {
     double b = 0.0;

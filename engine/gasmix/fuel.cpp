@@ -103,7 +103,7 @@ double molar_mass(int k) { return k == 0 ? 0.0 : GASDATA.molar_mass(k); }
 // or the other one when that set's a1 is 0, whatever the temperature.
 Coefficients low_range(int k) { return species_coefficients(k, kRangeSwitch); }
 
-// Warnings 5.34 (enthalpy) and 5.35 (volume), uncounted.
+// Warnings 5.34 (enthalpy) and 5.35 (volume).
 void warn_out_of_range(const char* number, const char* property, std::int32_t pipe, double x) {
   write_fmt(kUnitMessages, "(/,1X,A,A,A,A,/,A,I3,A,F6.4,/)", number, " WARNING ---> IN THE CALCULATION OF THE ",
             property, " OF FUEL, CONCENTRATION", "                   OF PIPE ", pipe, " NOT BETWEEN 0 AND 1 NAMELY: ",
@@ -173,7 +173,6 @@ void reset_fuel_water_reference() { water_reference = {}; }
 void fuel_search_exhausted() {
   write_fmt(kUnitMessages, "(/,A,/,A,/)", " 5.01 WARNING ---> REGULA FALSI METHOD USED IN FUEL ROUTINES HAS REACHED",
             "                   MAXIMUM NUMBER OF ITERATIONS.");
-  CNTWRN();
 }
 
 double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,

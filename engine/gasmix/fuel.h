@@ -26,7 +26,7 @@ double FUELPR(std::int32_t PRPSEL, double p, double y, std::int32_t pipe, std::s
               std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR);
 
 // Specific enthalpy. Fractions outside 0 < x <= 1 (other than 0) are left
-// out of the reference sum with warning 5.34, uncounted. The composition
+// out of the reference sum with warning 5.34. The composition
 // is read only; more than 100 components is a counted error and gives the
 // not-given marker.
 double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,

@@ -230,7 +230,7 @@ TEST_F(Fuel, EnthalpyIsThatOfTheLumpedRow) {
   EXPECT_EQ(messages(), "");
 }
 
-TEST_F(Fuel, FractionsOutOfRangeWarnUncountedAndAreSkipped) {
+TEST_F(Fuel, FractionsOutOfRangeWarnAndAreSkipped) {
   FuelData f({{"C(S)", 0.6}, {"CO2", 1.5}, {"H2", 0.3}, {"N2", 0.0}}, 30000.0);
   f.molar_masses[FuelData::kPipe - 1] = 0.011;
   const double mm = f.mm();
@@ -266,7 +266,7 @@ TEST_F(Fuel, FractionsOutOfRangeWarnUncountedAndAreSkipped) {
     EXPECT_EQ(text, c.message);
     seen += text.size();
   }
-  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NWRNS(), 2);  // the enthalpy's and the volume's
   EXPECT_EQ(NERRS(), 0);
 }
 

@@ -14,7 +14,6 @@ namespace {
 bool same_sign(double u, double v) { return (u > 0.0 && v > 0.0) || (u < 0.0 && v < 0.0); }
 
 void warn_iteration_limit() {
-  CNTWRN();
   corvane::runtime::write_fmt(kUnitMessages, "(/,A,/,A,/)",
                               " 5.02 Warning ---> Brent's method used in GasMix calculations",
                               "                   has reached maximum number of iterations.");

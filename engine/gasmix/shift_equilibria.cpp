@@ -41,7 +41,6 @@ bool extent(std::array<double, N> c, double a, double b, double pc, double pd, c
   if (ier != 0) {
     corvane::runtime::write_list(kUnitMessages, title);
     for (const Shown& s : shown) corvane::runtime::write_fmt(kUnitMessages, "(A22,F12.5)", s.label, s.amount);
-    CNTWRN();
     failed = true;
   }
   std::int32_t isel = 0;

@@ -128,7 +128,9 @@ TEST_F(WaterContent, ConversionMoistureAndNormalisation) {
     }
     EXPECT_DOUBLE_EQ(w, c.expected_wamsfr);
     EXPECT_EQ(messages(), c.message);
-    EXPECT_EQ(NWRNS(), 0);
+    // The warning written, if any, is counted.
+    EXPECT_EQ(NWRNS(), std::string(c.message).empty() ? 0 : 1);
+    RSTCNT();
   }
   EXPECT_NEAR(kWaterMolarMass, kH2O, 1e-7);
 }

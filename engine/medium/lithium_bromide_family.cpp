@@ -26,7 +26,6 @@ struct Outputs {
 void warn(std::string_view pair, const double& v1, const double& v2) {
   corvane::runtime::write_list(kUnitMessages, "Warning: ", "LiBr-H2O ", pair, "(", v1, ",", v2, ") = ", kNotGiven,
                                "  ", LBMSG.trim());
-  CNTWRN();
 }
 
 // One call; false (with its warning) when the package refused it.

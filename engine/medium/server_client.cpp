@@ -289,7 +289,6 @@ void MDLCHK(const std::int32_t& index, std::string_view property, std::string_vi
   corvane::runtime::write_fmt(kUnitMessages, "(13A,F9.3,A,F9.3,A,F9.3,2A)", "  Warning   : ", model, "_", property,
                               "(", first, ",", second, ") = ", model, "_", property, "(", v1, ",", v2, ") = ",
                               result, ", ErrorMsg = ", answer);
-  CNTWRN();
 }
 
 double MDLMM(const std::int32_t& index) { return constant(index, &IMedalis::Mmol); }

@@ -21,7 +21,6 @@ void warn_too_much_data(std::int32_t k) {
       "19X,'IS NEGLECTED.'/"
       "19X,'LEAVE OUT A PRESSURE OR TEMPERATURE TO AVOID THIS MESSAGE !')",
       -k);
-  CNTWRN();
 }
 
 // The enthalpies of pipe k at both ends; false when nothing gives them.

@@ -111,7 +111,6 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
               "(/' 1.154 WARNING ---> NAMELIST &ENVIRN'/20X,'THE ELEMENT ',A8,'IS NOT DEFINED'/"
               "20X,'THE EXERGY OF COMPONENTS CONTAINING THIS ELEMENT '/20X,'IS ASSUMED TO BE ZERO'/)",
               symbol.view());
-    CNTWRN();
     missing.push_back(e);
   }
   for (std::int32_t i = 1; i <= n; ++i) {

@@ -122,7 +122,6 @@ void FEASCHK(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t>
   pipe_test([&](std::int32_t k) { return static_cast<float>(at(PIPMFL, k)) <= -0.0005f; },
             [](std::int32_t no) {
               write_fmt(kUnitMessages, "(A,I4)", " Warning: negative mass flow in pipe", no);
-              CNTWRN();
             });
   pipe_test([&](std::int32_t k) { return std::min(at(PIPP, NLIN, k, 1), at(PIPP, NLIN, k, 2)) < 0.0; },
             [](std::int32_t no) {
@@ -155,7 +154,6 @@ void FEASCHK(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t>
     }
     if (what.empty()) continue;
     write_fmt(kUnitMessages, "(2A,I4)", " Warning: non-zero energy", what, at(APNUM, i));
-    CNTWRN();
   }
 }
 

@@ -379,7 +379,6 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
               "(' ======='/' Warning: crossing temperature profiles at',' about',I4,' \xB0"
               "C for heat exchanger',I4/' ======='/)",
               static_cast<std::int32_t>(std::lround(at_t)), no);
-    CNTWRN();
     if (std::min(lead1, lead2) > kProfileRounding) crossing_error(no, at_t);
   };
   for (std::int32_t j = 1; j <= n2; ++j) {
@@ -401,7 +400,6 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
   if (a * b < 0.0) {
     write_fmt(kUnitMessages,
               "(' ======='/' Warning: crossing temperature profiles',' for heat exchanger',I4/' ======='/)", no);
-    CNTWRN();
     // The ends cross: at the end where side 1 leads, by its lead.
     if (std::min(std::fabs(a), std::fabs(b)) > kProfileRounding)
       crossing_error(no, a < 0.0 ? (counter == 1 ? T1(n1) : T1(1)) : (counter == 1 ? T1(1) : T1(n1)));
@@ -409,7 +407,6 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
     write_fmt(kUnitMessages,
               "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
               no);
-    CNTWRN();
   }
 }
 

@@ -144,7 +144,6 @@ void RDCYCL(std::int32_t& lcsize) {
     write_fmt(M,
               "(/' 1.001 WARNING ---> MINIMAL NUMBER OF ITERATIONS',' \"MINITM\" SHOULD BE LESS '/"
               "20X,'THAN OR EQUAL TO MAXITM.',' CONTINUING WITH MINITM = 0')");
-    CNTWRN();
   }
   // The sum is taken in 64 bits: two large counts must not wrap around.
   if (const std::int64_t least = std::int64_t{c.MINITM} + c.MORITM; least > c.MAXITM) {
@@ -155,7 +154,6 @@ void RDCYCL(std::int32_t& lcsize) {
               "20X,'BE LESS THAN OR EQUAL TO MAXITM.'/"
               "20X,'CONTINUING WITH MAXITM =',' MINITM + MORITM = ',I4)",
               c.MAXITM);
-    CNTWRN();
   }
   if (c.NTRACE < 0) c.NTRACE = 10;
   if (c.DFACTR > 2.0) c.DFACTR *= corvane::runtime::f32(0.01);

@@ -169,7 +169,6 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
     write_fmt(kUnitMessages,
               "(/' 1.170 WARNING ---> ENVIRONMENTAL DEFINITION'/"
               "20X,'SUM OF FRACTIONS FOR ENVIRONMENTAL DEFINITION DOES NOT EQUAL ONE!'/)");
-    CNTWRN();
   }
   // The result slices have room for MAXCOM species: an environment of
   // more cannot be kept whole, so it is an error rather than a silent cut.
@@ -208,7 +207,6 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
               "20X,'If you don''t, only the exergy rise in the apparatus will'/"
               "20X,'be considered, while the exergy of the fuel should also'/20X,'be considered.'/)",
               at(s.APNUM, i));
-    CNTWRN();
   }
 }
 

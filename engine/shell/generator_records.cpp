@@ -90,7 +90,6 @@ void check_data(Record& r, std::int32_t no) {
                 "21X,'FOR GENERATOR NUMBER ',I3,', BUT ETAGEN IS SPECIFIED ',F5.2,' .'/"
                 "21X,'PROGRAM CONTINUES WITH ETAGEN=1 !'/)",
                 no, r.etagen);
-      CNTWRN();
       r.etagen = 1.0;
     }
     if (given_above_marker(r.cosphi) || given_above_marker(r.genmva) || kturb || kgen || given_above_marker(r.cprati)) {
@@ -98,7 +97,6 @@ void check_data(Record& r, std::int32_t no) {
                 "(/' 1.105 WARNING ---> GENERATOR'/21X,'FOR GENERATOR NUMBER ',I3,"
                 "', ETAGEN IS SPECIFIED, SO ALL OTHER'/' DATA WILL BE IGNORED !'/)",
                 no);
-      CNTWRN();
     }
     return;
   }

@@ -311,7 +311,6 @@ void RDODPI() {
       cell(pipodd, nlin, i, 3) = desdpf;
       continue;
     }
-    CNTWRN();
   }
   c.ODPFLG = n > 0;
   if (n == 0) return;

@@ -190,7 +190,7 @@ TEST_F(PlantRecords, ListingOfASmallPlant) {
   };
   EXPECT_EQ(messages(), warnings);
   EXPECT_EQ(NERRS(), 2);
-  EXPECT_EQ(NWRNS(), 1);  // the boiler's fuel data; warning 1.23 is not counted
+  EXPECT_EQ(NWRNS(), 3);  // every warning written: the boiler's fuel data and 1.23
 }
 
 // What the readers leave in the work array for the later stages.

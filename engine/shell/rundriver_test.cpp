@@ -221,7 +221,7 @@ TEST_F(RunDriver, TraceList) {
   KVMAIN();
   EXPECT_EQ(CYCCOM.NTRACE, 3);
   EXPECT_TRUE(has_line("OUTFIL3", "                   ONLY  3 APPARATUSES CAN BE TRACED. NTRACE IS SET TO  3 !"));
-  EXPECT_FALSE(ANYWRN());  // written without a count
+  EXPECT_TRUE(ANYWRN());  // counted as it is written
 
   write_inputs(" &CYCLE NAPP=2, NLIN=1, NTRACE=4 &END" + testing::kSmallestPlant);
   KVMAIN();

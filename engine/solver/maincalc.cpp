@@ -166,7 +166,6 @@ void failing_convergence(std::int32_t maxitm, double reached, double eps) {
             "19X,'AVOIDED. CHANGING MAXITM OR MAXUR IN NAMELIST &CYCLE IS ALSO'/"
             "19X,'A POSSIBILITY.'//)",
             maxitm, reached, eps);
-  CNTWRN();
 }
 
 void limited_extra_iterations(std::int32_t moritm, std::int32_t limit, std::int32_t maxitm) {
@@ -176,7 +175,6 @@ void limited_extra_iterations(std::int32_t moritm, std::int32_t limit, std::int3
             "19X,'TO',I3,' DUE TO THE VALUE OF \"MAXITM\" (INPUT VALUE =',I3,').'/"
             "19X,'INCREASE \"MAXITM\" TO AVOID THIS MESSAGE.')",
             moritm, limit, maxitm);
-  CNTWRN();
 }
 
 // Prescribed mass flows that the variation did not meet (6.01).
@@ -194,7 +192,6 @@ void check_prescribed_flows(const CycleControl& c, const PassData& d) {
               "(/' 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE',I3,' NOT WITHIN STANDARD'/"
               "19X,'LIMITS. RELATIVE DIFFERENCE =',F6.2,' %')",
               at(d.PIPNUM, pipe), diff * 100.0);
-    CNTWRN();
   }
 }
 

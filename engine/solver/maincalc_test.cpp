@@ -291,7 +291,7 @@ TEST_F(MainCalculation, UserRoutinePlaceholdersWarnInEveryIteration) {
             2);
   EXPECT_EQ(count(m, "\r\n DUMMY number    20 has "), 2);
   EXPECT_EQ(NERRS(), 0);
-  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NWRNS(), 8);  // the four warnings above, in both iterations
 }
 
 TEST_F(MainCalculation, TheUserObjectivePlaceholderGivesTheMarker) {

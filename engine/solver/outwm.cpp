@@ -250,7 +250,6 @@ class MassFractions {
               "21X,'YOU CAN AVOID THIS MESSAGE BY SPECIFYING THE MASS FRACTION'/"
               "21X,'FOR THIS PIPE, EITHER AS FIXED OR WITH \"ESTCM=.TRUE.\".')",
               at(d_.PIPNUM, o));
-    CNTWRN();
   }
 
   bool no_match(std::int32_t i, std::int32_t side, std::int32_t a) {
@@ -299,7 +298,6 @@ class MassFractions {
                   number, at(d_.PIPNUM, L));
         xi(L) = xi(f);
       }
-      CNTWRN();
       if (status(V) == kSettleGiven) {
         write_fmt(kUnitMessages,
                   "(/' WARNING 3 IN  ---> FOR A DRUM (APPARATUS NUMBER',I5,'), THE MASS FRACTION OF'/"
@@ -307,7 +305,6 @@ class MassFractions {
                   "20X,'THE SPECIFIED VALUE (',F7.4,') WILL BE IGNORED.')",
                   number, at(d_.PIPNUM, V), xi(V));
         settle(V);
-        CNTWRN();
       }
       xi(V) = code(f) == kLithiumBromide ? 0.0001 : 1.0;
       return true;
@@ -359,7 +356,6 @@ class MassFractions {
                   "20X,'MASS FRACTIONS DENOTED BY \"second way to calculate\"'/"
                   "20X,'WILL BE USED.')",
                   number, at(d_.PIPNUM, L), at(d_.PIPNUM, V), last_wf, at_, wg_second, au);
-        CNTWRN();
         break;
       }
       const double ratio = std::fabs(S / ML / at_);

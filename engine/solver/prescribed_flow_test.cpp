@@ -101,7 +101,7 @@ TEST_F(PrescribedFlow, ValueDrivenToTheFloorIsHeldAtOneHundredth) {
   EXPECT_DOUBLE_EQ(older_value[0], 0.1);
   EXPECT_EQ(older_flow[0], 0.9);
   EXPECT_EQ(last_flow[0], 0.9);
-  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NWRNS(), 1);  // warning 6.03 below
   EXPECT_EQ(messages(),
             "\r\n"
             " 6.03 WARNING ---> DURING ITERATION TO CALCULATE THE BEST FIT OF INPUT\r\n"

@@ -64,7 +64,8 @@ TEST_F(Placeholders, WarnAndChangeNothing) {
                               " 1.98 WARNING ---> ILLEGAL USE OF  F U N C O P !",
                               "                   NO USER DEFINED OPTIMIZATION FUNCTION SUPPLIED",
                               "                   WHILE THIS HAS BEEN SPECIFIED IN INPUT."}));
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 4);  // the four warnings, each counted as it is written
   EXPECT_EQ(items[49], 1.5);
   EXPECT_EQ(extra[2], 4.0);
   EXPECT_EQ(m + h + p + t, 165.0);

@@ -96,7 +96,6 @@ namespace {
   corvane::runtime::write_list(kUnitMessages, "Warning: ", "IF97_", dependents, "(", first(code1), ",",
                                first(code2), ") = ", "IF97_", dependents, "(", value1, ",", value2, ") = ", shown,
                                "  Region = ", region, ",  Signal = ", message);
-  CNTWRN();
 }
 
 // Every request that the (p, T) route does not answer: the full check, the

@@ -91,7 +91,7 @@ TEST_F(Control, IterationWithoutConvergenceWarnsOnce) {
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0],
             " *** VAPOFTN-WARNING: Maximum number of iterations exceeded (code: VAPO$I1) ***");
-  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NWRNS(), 1);  // on the messages file (unit 13), counted as written
   EXPECT_EQ(VAPOCTL.error_count, 0);
 }
 

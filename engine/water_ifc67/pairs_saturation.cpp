@@ -45,7 +45,6 @@ double supercritical_volume3(double t, double p, double tol) {
     return v;
   }
   ifc67::iteration_warning("VAPOROOT");
-  CNTWRN();
   return std::fabs(g1) < std::fabs(g2) ? v1 : v2;
 }
 

@@ -39,10 +39,12 @@ void TSankeyApparatus::SetDimensions(float inflow, float outflow) {
   Loss = bothFlow ? static_cast<int>(UnitsPerFlow * std::fabs(a - b)) : 0;
 }
 
+bool TSankeyApparatus::Edit(gui::TWindow*, POINT, draw::TDrawingStatus*) { return false; }
+
+// Turned with the box.
 TRect TSankeyApparatus::Region() const {
-  const POINT r = GetRefPoint();
   const int top = -Height / 2, bottom = Height / 2;
-  return {r.x - 30, r.y + top - 30, r.x + 30, r.y + bottom + 30};
+  return SymbolRegion(*this, {-30, top - 30, 30, bottom + 30}, true);
 }
 
 void TSankeyApparatus::Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) {

@@ -22,6 +22,9 @@ class TSankeyApparatus : public TApparatus {
   explicit TSankeyApparatus(pstream::StreamableInit init) : ovista::TCirraDoc(init), TApparatus(init) {}
 
   TRect Region() const override;
+  // The right button's turn is the diagram window's to make (its bands
+  // follow the box), so the symbol does not turn itself.
+  bool Edit(gui::TWindow* window, POINT point, draw::TDrawingStatus* status) override;
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   void init() override;
   void SetInlets() override;

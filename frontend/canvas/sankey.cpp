@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
@@ -15,6 +18,8 @@
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/document/sankey_subsystems.h"
 #include "platform/outside/draw/polyline.h"
+#include "platform/outside/draw/tool_palette.h"
+#include "platform/gui/dc.h"
 #include "platform/gui/codepage.h"
 #include "platform/outside/misc/fonts.h"
 
@@ -31,7 +36,8 @@ constexpr gui::COLORREF EnergyBand = gui::RGB(250, 190, 110);
 constexpr gui::COLORREF ExergyBand = gui::RGB(130, 180, 245);
 constexpr gui::COLORREF SuppliedBand = gui::RGB(250, 225, 80);
 constexpr gui::COLORREF DeliveredBand = gui::RGB(120, 200, 120);
-constexpr gui::COLORREF LossBand = gui::RGB(185, 185, 185);
+// Losses in red: what the plant gives away unused.
+constexpr gui::COLORREF LossBand = gui::RGB(230, 95, 80);
 constexpr gui::COLORREF BandEdge = gui::RGB(110, 110, 110);
 
 gui::TPoint Device(QPointF world, float scale, POINT origin) {
@@ -40,9 +46,44 @@ gui::TPoint Device(QPointF world, float scale, POINT origin) {
 }
 
 QRectF Bounds(const TSankeyShape& shape) {
-  QRectF bounds;
+  QRectF bounds = shape.LabelRect;
   for (const QPointF& p : shape.Outline) bounds |= QRectF(p, QSizeF(1, 1));
   return bounds;
+}
+
+// The labels' font; its measures at scale 1 are diagram units.
+const misc::TFontInfo& LabelFont() {
+  static const misc::TFontInfo font(QStringLiteral("Arial"), 7, 400);
+  return font;
+}
+
+QSizeF Measure(const std::string& text) {
+  const gui::TTextMetrics m = gui::MeasureText(LabelFont().ToFont(1.0f), QString::fromStdString(text));
+  return {static_cast<double>(m.Width), static_cast<double>(m.Ascent + m.Descent)};
+}
+
+// Texts in the labels' font, black over what lies under them.
+void WriteTexts(gui::TDC& dc, float scale, POINT origin, unsigned align,
+                const std::vector<std::pair<QPointF, QString>>& texts) {
+  misc::TFontManager manager(dc, LabelFont(), scale);
+  manager.SetFont();
+  dc.SetTextColor(gui::TColor::Black);
+  dc.SetBkMode(gui::TBkMode::Transparent);
+  dc.SetTextAlign(align);
+  for (const auto& [at, text] : texts) dc.TextOut(Device(at, scale, origin), text);
+  dc.SetBkMode(gui::TBkMode::Opaque);
+  dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
+}
+
+// A box's balance as the result tool shows it, a line a flow.
+std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node) {
+  std::vector<QString> lines{QStringLiteral("Box %1").arg(number)};
+  const std::pair<const char*, float> flows[] = {{"in", node.In},          {"out", node.Out},
+                                                 {"supplied", node.Supplied}, {"delivered", node.Delivered},
+                                                 {"loss", node.Loss}};
+  for (const auto& [name, value] : flows)
+    lines.push_back(QString::asprintf("%s %.0f kW", name, static_cast<double>(value)));
+  return lines;
 }
 
 }  // namespace
@@ -60,6 +101,11 @@ TSankey::TSankey(document::TSankeyDoc* doc, const ovista::TCreateViewInfo& info)
   // Every window of a diagram starts from the same flags and keeps them to
   // itself: the results shown, as a diagram comes only after a run.
   Display.ResultsShown = true;
+  AddPaletteGlyphs(GetModule());
+  GetPaletteGroup().AddPalette(std::make_unique<draw::TToolPalette>(
+      draw::PaletteKind::General, std::vector<int>{PaletteGlyph::General + GeneralTool::Select,
+                                                   PaletteGlyph::General + GeneralTool::Zoom,
+                                                   PaletteGlyph::General + GeneralTool::Result}));
 }
 
 namespace {
@@ -73,6 +119,8 @@ void TSankey::SetupWindow() {
   // Where a new box starts: at the middle of its polyline or apparatus.
   std::map<int, POINT> starts;
   document::TSankeyGroups groups;
+  const document::TSankeyFlows flows =
+      document::ReadSankeyFlows(Plant ? Plant->Results() : nullptr, Diagram.Quantity());
   if (Plant) {
     std::vector<std::pair<int, TRect>> known;
     // A compound is one box, as the scheme shows it; its parts are none.
@@ -93,14 +141,15 @@ void TSankey::SetupWindow() {
       std::vector<int> numbers;
       starts.clear();
       for (const auto& [number, region] : known) {
+        // The sinks and sources at the plant's border are no boxes.
+        if (!flows.Node(number)) continue;
         numbers.push_back(number);
         starts[number] = Middle(region);
       }
       groups = document::EachApparatusAlone(numbers);
     }
   }
-  Layout = TSankeyLayout(
-      document::GroupFlows(document::ReadSankeyFlows(Plant ? Plant->Results() : nullptr, Diagram.Quantity()), groups));
+  Layout = TSankeyLayout(document::GroupFlows(flows, groups));
   std::map<int, TSankeyApparatus*> saved;
   for (ovista::TCirraDoc* child : Diagram.Children()) {
     if (auto* box = dynamic_cast<TSankeyApparatus*>(child)) saved[box->GetNumber()] = box;
@@ -130,9 +179,9 @@ std::vector<TSankeyShape> TSankey::Shapes() const {
   std::map<int, TBoxPlace> places;
   for (const auto& [number, box] : Boxes) {
     const POINT at = box->GetRefPoint();
-    places[number] = {QPointF(at.x, at.y), box->GetHeight()};
+    places[number] = {QPointF(at.x, at.y), box->GetHeight(), static_cast<int>(box->GetAngle())};
   }
-  return Layout.Shapes(places);
+  return Layout.Shapes(places, Measure);
 }
 
 TSankeyApparatus* TSankey::Box(int number) const {
@@ -143,6 +192,7 @@ TSankeyApparatus* TSankey::Box(int number) const {
 gui::TRect TSankey::Extents() const {
   QRectF all;
   for (const TSankeyShape& shape : Shapes()) all |= Bounds(shape);
+  for (const int number : Balances) all |= BalanceRect(number);
   const gui::TRect objects = draw::TDrawContext3::Extents();
   if (all.isEmpty()) return objects;
   const gui::TRect bands{static_cast<int>(std::floor(all.left())), static_cast<int>(std::floor(all.top())),
@@ -156,6 +206,41 @@ gui::TRect TSankey::Extents() const {
 void TSankey::Redraw(gui::TDC& dc, float scale, const gui::TRect& rect) {
   for (const TSankeyShape& shape : Shapes()) DrawShape(dc, shape, scale);
   draw::TDrawContext3::Redraw(dc, scale, rect);
+  for (const int number : Balances) DrawBalance(dc, number, scale);
+}
+
+QRectF TSankey::BalanceRect(int number) const {
+  const TSankeyApparatus* box = Box(number);
+  const document::TSankeyNode* node = Flows().Box(number);
+  if (!box || !node) return {};
+  double width = 0, height = 0;
+  for (const QString& line : BalanceLines(number, *node)) {
+    const QSizeF size = Measure(line.toStdString());
+    width = std::max(width, size.width());
+    height += size.height();
+  }
+  // Beside the box's upper right corner, clear of its right side's bands.
+  const draw::TRect region = box->Region();
+  return {QPointF(region.right + TSankeyLayout::StubLength, region.top - height - 8), QSizeF(width + 8, height + 8)};
+}
+
+void TSankey::DrawBalance(gui::TDC& dc, int number, float scale) const {
+  const QRectF at = BalanceRect(number);
+  if (at.isEmpty()) return;
+  const POINT origin = Origin();
+  const gui::TPoint topLeft = Device(at.topLeft(), scale, origin), bottomRight = Device(at.bottomRight(), scale, origin);
+  const gui::TPen pen = dc.SelectObject(gui::TPen{gui::TColor::Black, 1, gui::TPenStyle::Solid});
+  const gui::TBrush brush = dc.SelectObject(gui::TBrush::Solid(gui::TColor::White));
+  dc.Rectangle({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+  dc.SelectObject(brush);
+  dc.SelectObject(pen);
+  std::vector<std::pair<QPointF, QString>> lines;
+  QPointF line = at.topLeft() + QPointF(4, 4);
+  for (const QString& text : BalanceLines(number, *Flows().Box(number))) {
+    lines.emplace_back(line, text);
+    line.ry() += Measure(text.toStdString()).height();
+  }
+  WriteTexts(dc, scale, origin, gui::TextAlign::Left | gui::TextAlign::Top, lines);
 }
 
 void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) const {
@@ -182,19 +267,10 @@ void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) co
   dc.SelectObject(brush);
   dc.SelectObject(pen);
 
-  // Every flow with its value; a pipe's band with its pipe number too.
-  const misc::TFontInfo font(QStringLiteral("Arial"), 7, 400);
-  misc::TFontManager manager(dc, font, scale);
-  manager.SetFont();
-  dc.SetTextColor(gui::TColor::Black);
-  dc.SetBkMode(gui::TBkMode::Transparent);
-  dc.SetTextAlign(gui::TextAlign::Baseline | gui::TextAlign::Center);
-  QString text = QString::asprintf("%.0f kW", static_cast<double>(shape.Value));
-  if (shape.Kind == TBandKind::Pipe)
-    text = QStringLiteral("%1%2: ").arg(shape.Pipe).arg(QString::fromStdString(shape.Label)) + text;
-  dc.TextOut(Device(shape.LabelAt, scale, origin), text);
-  dc.SetBkMode(gui::TBkMode::Opaque);
-  dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
+  // Every flow with its value where the layout put it; a pipe's band with
+  // its pipe number too.
+  WriteTexts(dc, scale, origin, gui::TextAlign::Top | gui::TextAlign::Center,
+             {{{shape.LabelRect.center().x(), shape.LabelRect.top()}, QString::fromStdString(shape.Text)}});
 }
 
 void TSankey::MoveSelection(int dx, int dy) {
@@ -203,15 +279,43 @@ void TSankey::MoveSelection(int dx, int dy) {
 
 void TSankey::DeleteObject(draw::TMovableObject* object) {
   draw::TDrawContext3::DeleteObject(object);
-  if (object) object->RegistrateOn(GetObjectSet());
+  auto* box = dynamic_cast<TSankeyApparatus*>(object);
+  if (!box) return;
+  // Its bands go with it: the layout draws none without both its boxes.
+  if (const auto at = Boxes.find(box->GetNumber()); at != Boxes.end() && at->second == box) {
+    Balances.erase(at->first);
+    Boxes.erase(at);
+  }
+  delete box;
   Invalidate();
 }
 
-void TSankey::RotatingClick(const gui::TPoint&) {
-  if (auto* box = dynamic_cast<TSankeyApparatus*>(GetSelectedObject())) {
-    box->SetAngle(0);
-    Invalidate();
-  }
+void TSankey::RotatingClick(const gui::TPoint& p) {
+  auto* box = dynamic_cast<TSankeyApparatus*>(GetSelectedObject());
+  const draw::TDrawMode mode = Display.GetMode();
+  if (!box || mode == draw::TDrawMode::StartZoom || mode == draw::TDrawMode::ZoomingIn) return;
+  const gui::TPoint w = ScreenToWorld(p, false);
+  const misc::TOrthoAngle angle = box->GetAngle();
+  box->SetAngle(w.x >= box->GetRefPoint().x ? angle + 90 : angle - 90);
+  box->SetDirty();
+  Invalidate();
+}
+
+bool TSankey::ResultToolChosen() {
+  draw::TToolPaletteGroup& palettes = GetPaletteGroup();
+  return palettes.CurrentKind() == draw::PaletteKind::General && palettes.SelectedTool() == SankeyTool::Result;
+}
+
+void TSankey::ResultToolCheck() {
+  if (GetSelectedObject() && ResultToolChosen()) SetMode(draw::TDrawMode::JustSelected);
+}
+
+void TSankey::AfterMessage() {
+  const bool changed = GetPaletteGroup().ToolChanged != 0;
+  draw::TDrawContext3::AfterMessage();
+  if (!changed || !ResultToolChosen()) return;
+  SetMode(draw::TDrawMode::JustSelected);
+  if (!Display.ResultsShown) CmSwitchResults();
 }
 
 void TSankey::ObjectDoubleClicked(const gui::TPoint& p) {
@@ -229,6 +333,10 @@ void TSankey::ObjectClicked(const gui::TPoint&) {
   if (!box) {
     ClearMessage();
     return;
+  }
+  if (Display.ResultsShown && ResultToolChosen()) {
+    if (!Balances.erase(box->GetNumber())) Balances.insert(box->GetNumber());
+    Invalidate();
   }
   // A box of an apparatus is known by the apparatus's type.
   apparatus::TApparatus* own = nullptr;

@@ -8,9 +8,15 @@
 // pipe (losses, power, fuel) stand out of it. The boxes are
 // the Sankey document's children: the user drags them where they read best
 // and the bands follow; their places are saved with the plant.
+//
+// Its palette holds the tools that act on a diagram: selecting (drag a
+// box, drop it on the bin to take it and its bands out of the window;
+// turn it with the right button), zooming, and the result tool, which
+// shows or hides a box's balance beside it.
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "frontend/canvas/plant_window.h"
@@ -28,6 +34,11 @@ namespace corvane::canvas {
 // gives them back the plain window.
 void RegisterSankeyWindow(bool on = true);
 
+// The tools of the Sankey window's palette.
+namespace SankeyTool {
+inline constexpr int Select = 0, Zoom = 1, Result = 2;
+}
+
 class TSankey : public TPlantWindow {
  public:
   TSankey(document::TSankeyDoc* doc, const ovista::TCreateViewInfo& info);
@@ -44,27 +55,40 @@ class TSankey : public TPlantWindow {
   // The bands as the boxes stand now.
   std::vector<TSankeyShape> Shapes() const;
   apparatus::TSankeyApparatus* Box(int number) const;
+  // Whether the box's balance is shown beside it (the result tool).
+  bool ShowsBalance(int number) const { return Balances.contains(number); }
+  // Where a shown balance stands, in diagram units.
+  QRectF BalanceRect(int number) const;
 
  protected:
   void Redraw(gui::TDC& dc, float scale, const gui::TRect& rect) override;
   void MoveSelection(int dx, int dy) override;
-  // A box belongs to its apparatus: dropped on the bin it comes back.
+  // A box dropped on the bin leaves the window with its bands; the plant
+  // keeps its apparatus, and the next opening of the diagram shows the
+  // box again.
   void DeleteObject(draw::TMovableObject* object) override;
-  // The bands enter on the left and leave on the right: boxes stay
-  // upright.
+  // The right button turns a box by a quarter towards the side clicked,
+  // with or without bands: they follow its turned sides.
   void RotatingClick(const gui::TPoint& p) override;
+  // With the result tool a click on a box shows or hides its balance.
   void ObjectClicked(const gui::TPoint& p) override;
+  void ResultToolCheck() override;
+  // The result tool selects at once and brings the results back.
+  void AfterMessage() override;
   // A box's dialog: its name, and its number, which ties it to its
   // apparatus or subsystem.
   void ObjectDoubleClicked(const gui::TPoint& p) override;
 
  private:
   void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) const;
+  void DrawBalance(gui::TDC& dc, int number, float scale) const;
+  bool ResultToolChosen();
 
   document::TSankeyDoc& Diagram;
   TSankeyLayout Layout;
   bool BySubsystem = false;
   std::map<int, apparatus::TSankeyApparatus*> Boxes;
+  std::set<int> Balances;
 };
 
 }  // namespace corvane::canvas

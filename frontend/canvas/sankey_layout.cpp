@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace corvane::canvas {
@@ -9,81 +10,142 @@ namespace corvane::canvas {
 namespace {
 
 constexpr int CurveSteps = 24;
+// A label that finds its place taken tries this many places on each side.
+constexpr int LabelTries = 60;
+constexpr double LabelGap = 1;
 
-// A point of the cubic curve that leaves `from` and reaches `to`
-// horizontally, at t from 0 to 1.
-QPointF Curve(QPointF from, QPointF to, double t) {
-  const double reach = std::max(40.0, std::abs(to.x() - from.x()) / 2);
-  const QPointF c1 = from + QPointF(reach, 0), c2 = to - QPointF(reach, 0);
+// A point of the cubic curve that leaves `from` along `out` and reaches
+// `to` along `in`, at t from 0 to 1.
+QPointF Curve(QPointF from, QPointF out, QPointF to, QPointF in, double t) {
+  const QPointF span = to - from;
+  const double reach = std::max(40.0, std::abs(span.x() * out.x() + span.y() * out.y()) / 2);
+  const QPointF c1 = from + reach * out, c2 = to - reach * in;
   const double u = 1 - t;
   return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
 }
 
+// A box's own frame: its sides as if it stood upright, turned with it
+// about its centre (a quarter turn takes (x, y) to (y, -x), as a symbol
+// turns).
+struct TFrame {
+  QPointF Centre;
+  int Quarters = 0;
+  QPointF Turn(QPointF p) const {
+    for (int q = 0; q < Quarters; ++q) p = QPointF(p.y(), -p.x());
+    return p;
+  }
+  QPointF At(double x, double y) const { return Centre + Turn({x, y}); }
+};
+
+std::string Text(const TSankeyShape& shape) {
+  char value[32];
+  std::snprintf(value, sizeof value, "%.0f kW", static_cast<double>(shape.Value));
+  if (shape.Kind != TBandKind::Pipe) return value;
+  return std::to_string(shape.Pipe) + shape.Label + ": " + value;
+}
+
+QSizeF Estimate(const std::string& text) { return {5.0 * static_cast<double>(text.size()), 9}; }
+
+// Each label where it wants to stand, else at the nearest place down or
+// up from there that no label placed before it covers.
+void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure) {
+  std::vector<QRectF> placed;
+  for (TSankeyShape& shape : shapes) {
+    shape.Text = Text(shape);
+    const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
+    const QRectF wanted(shape.LabelRect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    shape.LabelRect = wanted;
+    for (int k = 0; k <= 2 * LabelTries; ++k) {
+      const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+      const QRectF at = wanted.translated(0, step * (size.height() + LabelGap));
+      const bool free =
+          std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); });
+      if (free) {
+        shape.LabelRect = at;
+        break;
+      }
+    }
+    placed.push_back(shape.LabelRect);
+  }
+}
+
+// A label's place before it is measured: its centre.
+QRectF Centred(QPointF centre) { return {centre, QSizeF(0, 0)}; }
+
 }  // namespace
+
+bool LabelsOverlap(const QRectF& a, const QRectF& b) {
+  return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
 
 TSankeyLayout::TSankeyLayout(document::TSankeyDiagram diagram) : Read(std::move(diagram)) {
   const float largest = Read.LargestTotal();
   Scale = largest > 0 ? LargestBand / largest : 0;
 }
 
-std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& boxes) const {
+std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& boxes,
+                                                const TMeasureText& measure) const {
   std::vector<TSankeyShape> shapes;
-  // How far down each box's sides are filled already.
+  std::map<int, TFrame> frames;
+  // How far down each box's sides are filled already, in its own frame.
   std::map<int, double> left, right;
-  const auto top = [&](int number) {
-    const TBoxPlace& box = boxes.at(number);
-    return box.Centre.y() + static_cast<double>(-box.Height / 2) + BoxMargin;
-  };
-  for (const auto& [number, box] : boxes) left[number] = right[number] = top(number);
-  const auto width = [&](float value) { return std::max(0.0, value * Scale); };
+  for (const auto& [number, box] : boxes) {
+    frames[number] = {box.Centre, ((box.Angle % 360 + 360) % 360) / 90};
+    left[number] = right[number] = static_cast<double>(-box.Height / 2) + BoxMargin;
+  }
+  // A flow below the reference (cold water) is as wide as its size.
+  const auto width = [&](float value) { return std::fabs(value * Scale); };
+  const double h = BoxHalfWidth, l = StubLength;
 
   // Supplied flows enter first, from the left.
   for (const document::TSankeyNode& node : Read.Boxes) {
     if (!boxes.contains(node.Number) || node.Supplied <= 0) continue;
-    const double w = width(node.Supplied);
-    const double x = boxes.at(node.Number).Centre.x() - BoxHalfWidth, y = left[node.Number];
+    const TFrame& f = frames[node.Number];
+    const double w = width(node.Supplied), y = left[node.Number];
     left[node.Number] += w;
     TSankeyShape s{TBandKind::Supplied, 0, {}, node.Number, node.Supplied, float(w), float(w),
-                   {x - StubLength, y}, {x, y}, {}, {x - StubLength, y - 4}};
-    s.Outline = {{x - StubLength, y}, {x, y}, {x, y + w}, {x - StubLength, y + w}, {x - StubLength + 10, y + w / 2}};
+                   f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6))};
+    s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
     shapes.push_back(s);
   }
   for (const document::TSankeyConnection& band : Read.Connections) {
     if (!boxes.contains(band.From) || !boxes.contains(band.To)) continue;
+    const TFrame &source = frames[band.From], &target = frames[band.To];
     const double w0 = width(band.Value), w1 = width(band.End);
-    const QPointF from(boxes.at(band.From).Centre.x() + BoxHalfWidth, right[band.From]);
-    const QPointF to(boxes.at(band.To).Centre.x() - BoxHalfWidth, left[band.To]);
+    const QPointF from = source.At(h, right[band.From]), to = target.At(-h, left[band.To]);
+    const QPointF out = source.Turn({1, 0}), in = target.Turn({1, 0});
+    const QPointF from2 = from + w0 * source.Turn({0, 1}), to2 = to + w1 * target.Turn({0, 1});
     right[band.From] += w0;
     left[band.To] += w1;
-    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}};
-    for (int i = 0; i <= CurveSteps; ++i) s.Outline.push_back(Curve(from, to, double(i) / CurveSteps));
-    for (int i = CurveSteps; i >= 0; --i)
-      s.Outline.push_back(Curve(from + QPointF(0, w0), to + QPointF(0, w1), double(i) / CurveSteps));
-    s.LabelAt = Curve(from, to, 0.5) + QPointF(0, (w0 + w1) / 4);
+    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}, {}};
+    for (int i = 0; i <= CurveSteps; ++i) s.Outline.push_back(Curve(from, out, to, in, double(i) / CurveSteps));
+    for (int i = CurveSteps; i >= 0; --i) s.Outline.push_back(Curve(from2, out, to2, in, double(i) / CurveSteps));
+    s.LabelRect = Centred((Curve(from, out, to, in, 0.5) + Curve(from2, out, to2, in, 0.5)) / 2);
     shapes.push_back(s);
   }
   // Then what leaves without a pipe: delivered straight on, lost downwards.
   for (const document::TSankeyNode& node : Read.Boxes) {
     if (!boxes.contains(node.Number)) continue;
-    const double x = boxes.at(node.Number).Centre.x() + BoxHalfWidth;
+    const TFrame& f = frames[node.Number];
     if (node.Delivered > 0) {
       const double w = width(node.Delivered), y = right[node.Number];
       right[node.Number] += w;
       TSankeyShape s{TBandKind::Delivered, 0, {}, node.Number, node.Delivered, float(w), float(w),
-                     {x, y}, {x + StubLength, y}, {}, {x + StubLength + 14, y + w / 2 + 4}};
-      s.Outline = {{x, y}, {x + StubLength, y}, {x + StubLength + 10, y + w / 2}, {x + StubLength, y + w}, {x, y + w}};
+                     f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2))};
+      s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
       shapes.push_back(s);
     }
     if (node.Loss > 0) {
       const double w = width(node.Loss), y = right[node.Number];
       right[node.Number] += w;
-      const double l = StubLength;
       TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w),
-                     {x, y}, {x + l, y + l}, {}, {x + l + 6, y + l + w + 14}};
-      s.Outline = {{x, y}, {x + l, y + l}, {x + l + 8, y + l + w / 2 + 8}, {x + l, y + l + w}, {x, y + w}};
+                     f.At(h, y), f.At(h + l, y + l), {}, {}, Centred(f.At(h + l + 6, y + l + w + 10))};
+      s.Outline = {f.At(h, y), f.At(h + l, y + l), f.At(h + l + 8, y + l + w / 2 + 8), f.At(h + l, y + l + w),
+                   f.At(h, y + w)};
       shapes.push_back(s);
     }
   }
+  PlaceLabels(shapes, measure);
   return shapes;
 }
 

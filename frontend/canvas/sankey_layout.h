@@ -2,14 +2,20 @@
 // given places: each box stacks what flows in down its left side (first
 // what it is supplied with, then the connections that end there) and what
 // flows out down its right side (the connections that start there, then
-// what it delivers, then its loss), from 20 units below its top. A
-// connection's band runs as a smooth curve from its place at the source to
-// its place at the target; a band's width is its flow times the diagram's
-// scale at each end.
+// what it delivers, then its loss), from 20 units below its top. A box
+// turned by a right angle turns its sides with it. A connection's band
+// runs as a smooth curve from its place at the source to its place at the
+// target; a band's width is its flow times the diagram's scale at each
+// end. Every band carries its label (a pipe's number and the flow), and
+// no two labels cover each other: one that would is moved along the
+// band's side of the box, down or up, to the nearest free place.
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
+#include <QSizeF>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,18 +31,24 @@ struct TSankeyShape {
   int Pipe = 0;       // the first pipe of a connection's band
   std::string Label;  // and its further pipes, "+%d" each
   int Box = 0;        // the box a band of the other kinds belongs to
-  float Value = 0;    // kW; a connection's flow at its entrance
+  float Value = 0;    // kW; a connection's flow at its entrance, signed
   float StartWidth = 0, EndWidth = 0;
   QPointF Start, End;  // the upper edge's ends
   std::vector<QPointF> Outline;
-  QPointF LabelAt;
+  std::string Text;  // as drawn: "7+9: 1000 kW", "600 kW"
+  QRectF LabelRect;  // where the text stands
 };
 
-// A box as the layout sees it: its centre and its height.
+// A box as the layout sees it: its centre, its height and its turn
+// (0, 90, 180 or 270 degrees, as the box's symbol turns).
 struct TBoxPlace {
   QPointF Centre;
   int Height = 0;
+  int Angle = 0;
 };
+
+// The size of a label's text in diagram units.
+using TMeasureText = std::function<QSizeF(const std::string& text)>;
 
 class TSankeyLayout {
  public:
@@ -55,12 +67,16 @@ class TSankeyLayout {
   // Diagram units per kW: the largest total fills LargestBand.
   double UnitsPerKW() const { return Scale; }
   // The bands for the boxes at their places; a band whose box (or one of
-  // whose boxes) is missing is left out.
-  std::vector<TSankeyShape> Shapes(const std::map<int, TBoxPlace>& boxes) const;
+  // whose boxes) is missing is left out. Without a measure a character is
+  // taken as 5 units wide and a line as 9 high.
+  std::vector<TSankeyShape> Shapes(const std::map<int, TBoxPlace>& boxes, const TMeasureText& measure = {}) const;
 
  private:
   document::TSankeyDiagram Read;
   double Scale = 0;
 };
+
+// Whether two labels cover each other (touching edges do not).
+bool LabelsOverlap(const QRectF& a, const QRectF& b);
 
 }  // namespace corvane::canvas

@@ -69,5 +69,57 @@ TEST(SankeyLayout, BandsFollowTheirBoxesAndLeaveOutThoseWithout) {
   EXPECT_TRUE(TSankeyLayout(TSankeyDiagram{}).Shapes(boxes).empty());
 }
 
+// Many flows at one box: each label stands where nothing covers it, and
+// one that had room keeps the place it wanted.
+TEST(SankeyLayout, NoLabelCoversAnother) {
+  TSankeyDiagram flows;
+  flows.Boxes = {{.Number = 1, .Out = 0}, {.Number = 2}};
+  for (int pipe = 1; pipe <= 12; ++pipe) {
+    flows.Connections.push_back({pipe, 1, 2, 10.0f * pipe, 10.0f * pipe, {}});
+    flows.Boxes[0].Out += 10.0f * pipe;
+    flows.Boxes[1].In += 10.0f * pipe;
+  }
+  flows.Boxes[0].Supplied = flows.Boxes[0].Out;
+  flows.Boxes[1].Loss = 1;
+  flows.Boxes[1].Delivered = flows.Boxes[1].In - 1;
+  const TSankeyLayout layout(flows);
+  // Boxes close together crowd their bands' labels.
+  const std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340}}, {2, {{120, 0}, 340}}};
+  for (const bool measured : {false, true}) {
+    SCOPED_TRACE(measured);
+    const std::vector<TSankeyShape> shapes =
+        measured ? layout.Shapes(boxes, [](const std::string& text) { return QSizeF(7.0 * text.size(), 12); })
+                 : layout.Shapes(boxes);
+    ASSERT_EQ(shapes.size(), 15u);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      EXPECT_FALSE(shapes[i].Text.empty());
+      EXPECT_GT(shapes[i].LabelRect.width(), 0);
+      for (std::size_t j = i + 1; j < shapes.size(); ++j)
+        EXPECT_FALSE(LabelsOverlap(shapes[i].LabelRect, shapes[j].LabelRect)) << shapes[i].Text << " / " << shapes[j].Text;
+    }
+    EXPECT_EQ(Find(shapes, TBandKind::Pipe, 12)->Text, "12: 120 kW");
+  }
+  EXPECT_FALSE(LabelsOverlap({0, 0, 10, 10}, {10, 0, 10, 10}));  // touching
+  EXPECT_TRUE(LabelsOverlap({0, 0, 10, 10}, {9, 9, 10, 10}));
+}
+
+// A box turned by a quarter takes its sides along (as a symbol turns,
+// (x, y) to (y, -x)): its supply comes in from below, and a band leaving
+// it starts on its turned right side, above it.
+TEST(SankeyLayout, ATurnedBoxTurnsItsSides) {
+  const TSankeyLayout layout(Plant());
+  const std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340, 90}}, {2, {{400, 100}, 340}}};
+  const std::vector<TSankeyShape> shapes = layout.Shapes(boxes);
+  const TSankeyShape* supply = Find(shapes, TBandKind::Supplied, 1);
+  ASSERT_NE(supply, nullptr);
+  // Upright it would run from (-80, -150) to (-20, -150).
+  EXPECT_EQ(supply->Start, QPointF(-150, 80));
+  EXPECT_EQ(supply->End, QPointF(-150, 20));
+  const TSankeyShape* pipe7 = Find(shapes, TBandKind::Pipe, 7);
+  ASSERT_NE(pipe7, nullptr);
+  EXPECT_EQ(pipe7->Start, QPointF(-150, -20));
+  EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
+}
+
 }  // namespace
 }  // namespace corvane::canvas

@@ -70,10 +70,12 @@ void TSankeyDoc::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
 }
 
 // Both diagrams of the plant, each made the first time and opened (or
-// brought forward) at every command.
+// brought forward) at every command; the exergy diagram only after a run
+// that calculated exergy, as without an environment every exergy flow is 0.
 void TEnergySystem::CmNewSankeyDiagram(gui::TWindow* parent) {
   for (const auto& [quantity, title] : {std::pair{TSankeyQuantity::Energy, EnergyDiagramTitle},
                                         std::pair{TSankeyQuantity::Exergy, ExergyDiagramTitle}}) {
+    if (quantity == TSankeyQuantity::Exergy && !HasExergyResults(Results())) continue;
     TSankeyDoc* diagram = DiagramOf(*this, quantity);
     if (!diagram) {
       diagram = new TSankeyDoc(QString::fromLatin1(title), this, quantity);

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/apparatus/kind_support.h"
+#include "frontend/document/sankey_energy.h"
+#include "frontend/gasturbine/gas_turbine.h"
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
@@ -14,6 +20,7 @@ namespace {
 
 namespace code = nerida::code;
 namespace lookup = nerida::lookup;
+namespace ty = formats;
 using apparatus::kinds::Integer;
 using apparatus::kinds::Value;
 
@@ -22,6 +29,31 @@ constexpr int kExergyLoss = 321, kEnergyBalance = 322, kHeatInput = 408, kFuelEx
 // The export's flows carry eight digits; their sums round in the last.
 constexpr float kRounding = 1e-5f;
 
+bool Fired(int type) { return type == ty::kBoiler || type == ty::kReheater; }
+
+// The apparatus that hand work or heat on by design (a gas turbine's box
+// stands for the whole machine, whose shaft power leaves it); what any
+// other apparatus gives off is lost to the surroundings.
+bool Delivers(int type) {
+  return type == ty::kTurbine || type == ty::kFuelCell || type == ty::kSinkSource || type == ty::kNodeWithEnergy ||
+         type == ty::kHeatExchangerWithEnergy || type == gasturbine::TGasTurbine::kResultType;
+}
+
+// A sink or source whose pipes all run one way: the plant's border.
+std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std::vector<TSankeyBand>& bands) {
+  std::vector<int> border;
+  for (const TSankeyBand& band : bands) {
+    for (const int number : {band.From, band.To}) {
+      if (number <= 0 || std::ranges::find(border, number) != border.end()) continue;
+      if (Integer(results.Get(lookup::kApparatus, number), code::kApparatusType, 0) != ty::kSinkSource) continue;
+      const bool in = std::ranges::any_of(bands, [&](const TSankeyBand& b) { return b.To == number; });
+      const bool out = std::ranges::any_of(bands, [&](const TSankeyBand& b) { return b.From == number; });
+      if (in != out) border.push_back(number);
+    }
+  }
+  return border;
+}
+
 }  // namespace
 
 const TSankeyNode* TSankeyFlows::Node(int apparatus) const {
@@ -29,56 +61,87 @@ const TSankeyNode* TSankeyFlows::Node(int apparatus) const {
   return at == Nodes.end() ? nullptr : &*at;
 }
 
+bool HasExergyResults(nerida::TCalculationResults* results) {
+  if (!results || !results->IsValid()) return false;
+  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results->Get(lookup::kSystem, 0));
+  const std::int32_t* components = system ? system->IntOf(code::kEnvironmentCount, 0) : nullptr;
+  return components && *components > 0;
+}
+
 TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity) {
   TSankeyFlows flows;
   if (!results || !results->IsValid()) return flows;
-  const int flowCode = static_cast<int>(quantity);
   // A compound's internal pipes are its own affair; a pipe of the plant that
   // joins one of its parts joins the compound.
   const auto shown = [results](int apparatus) {
     const nerida::TAResult* own = results->Get(lookup::kApparatus, apparatus);
     return own && !own->ShownToUser() ? own->OwnerCompound() : apparatus;
   };
-  for (int i = 0;; ++i) {
-    const nerida::TAResult* pipe = results->Get(lookup::kPipeAt, i);
-    if (!pipe) break;
-    if (!pipe->ShownToUser()) continue;
-    flows.Bands.push_back({Integer(pipe, code::kNumber, 0), shown(Integer(pipe, code::kFromApparatus, 0)),
-                           shown(Integer(pipe, code::kToApparatus, 0)), Value(pipe, flowCode, 0),
-                           Value(pipe, flowCode, 1)});
+  std::vector<nerida::TAResult*> pipes = apparatus::kinds::Pipes(*results);
+  std::erase_if(pipes, [](const nerida::TAResult* pipe) { return !pipe->ShownToUser(); });
+  std::vector<TSignedFlow> values;
+  if (quantity == TSankeyQuantity::Energy) {
+    values = SignedEnergyFlows(pipes);
+  } else {
+    const int exergy = static_cast<int>(TSankeyQuantity::Exergy);
+    for (const nerida::TAResult* pipe : pipes) values.push_back({Value(pipe, exergy, 0), Value(pipe, exergy, 1)});
   }
-  // The apparatus the pipes join, by the numbers the plant gave them.
+  for (std::size_t i = 0; i < pipes.size(); ++i)
+    flows.Bands.push_back({Integer(pipes[i], code::kNumber, 0), shown(Integer(pipes[i], code::kFromApparatus, 0)),
+                           shown(Integer(pipes[i], code::kToApparatus, 0)), values[i].Start, values[i].End});
+  const std::vector<int> border = BorderApparatus(*results, flows.Bands);
+  for (TSankeyBand& band : flows.Bands)
+    band.Border = std::ranges::find(border, band.From) != border.end() ||
+                  std::ranges::find(border, band.To) != border.end() || band.From <= 0 || band.To <= 0;
+
+  // The apparatus inside the border, by the numbers the plant gave them.
   std::vector<int> numbers;
   for (const TSankeyBand& band : flows.Bands)
     for (const int number : {band.From, band.To})
-      if (number > 0 && std::ranges::find(numbers, number) == numbers.end()) numbers.push_back(number);
+      if (number > 0 && std::ranges::find(border, number) == border.end() &&
+          std::ranges::find(numbers, number) == numbers.end())
+        numbers.push_back(number);
   for (const int number : numbers) {
     const nerida::TAResult* own = results->Get(lookup::kApparatus, number);
-    TSankeyNode node{.Number = number};
-    for (const TSankeyBand& band : flows.Bands) {
-      if (band.To == number) node.In += band.End;
-      if (band.From == number) node.Out += band.Start;
-    }
     const int type = Integer(own, code::kApparatusType, 0);
-    if (type == formats::kBoiler || type == formats::kReheater) {
-      // Fired: what the fuel brings that the pipes do not take up.
+    TSankeyNode node{.Number = number};
+    // What the streams of one medium bring across the border here, net.
+    std::map<std::pair<std::string, int>, float> crossing;
+    for (std::size_t i = 0; i < pipes.size(); ++i) {
+      const TSankeyBand& band = flows.Bands[i];
+      if (band.To == number) (band.Border ? crossing[PipeMedium(pipes[i])] : node.In) += band.End;
+      if (band.From == number) {
+        if (band.Border) {
+          crossing[PipeMedium(pipes[i])] -= band.Start;
+        } else {
+          node.Out += band.Start;
+        }
+      }
+    }
+    for (const auto& [medium, net] : crossing) (net > 0 ? node.Supplied : node.Loss) += std::fabs(net);
+    if (Fired(type)) {
+      // The heat input counts as energy leaving the water side (negative);
+      // a plant without an environment has no fuel exergy.
       const float fuel = Value(own, quantity == TSankeyQuantity::Exergy ? kFuelExergy : kHeatInput, 0);
-      node.Loss = std::max(0.0f, fuel - (node.Out - node.In));
-    } else if (quantity == TSankeyQuantity::Exergy && type != formats::kSinkSource) {
+      if (fuel != nerida::kNotGiven) node.Supplied += std::fabs(fuel);
+    }
+    if (quantity == TSankeyQuantity::Exergy && !Fired(type) && type != ty::kSinkSource) {
       // The export's exergy loss is what the pipes carry in less what they
       // carry out: it still holds the work that crosses the border (the
-      // energy balance), which is exergy all of it. Through a sink or
-      // source streams enter and leave the plant: nothing is lost there.
-      node.Loss = std::max(0.0f, Value(own, kExergyLoss, 0) - Value(own, kEnergyBalance, 0));
+      // energy balance), which is exergy all of it. A heat consumer hands
+      // its heat on and destroys nothing of its own.
+      node.Loss += std::max(0.0f, Value(own, kExergyLoss, 0) - Value(own, kEnergyBalance, 0));
     }
     // What is left of the balance crosses the border without a pipe; a
     // rest within the rounding of the flows is none.
-    const float rest = node.In - node.Out - node.Loss;
-    if (std::fabs(rest) > kRounding * std::max(node.In, node.Out)) {
-      if (rest > 0) {
+    const float rest = node.TotalIn() - node.TotalOut();
+    if (std::fabs(rest) > kRounding * std::max(node.TotalIn(), node.TotalOut())) {
+      if (rest < 0) {
+        node.Supplied -= rest;
+      } else if (Delivers(type)) {
         node.Delivered = rest;
       } else {
-        node.Supplied = -rest;
+        node.Loss += rest;
       }
     }
     flows.Nodes.push_back(node);

@@ -11,7 +11,9 @@ namespace {
 
 // Whatever crosses an apparatus's border, every box closes: the flows in
 // (pipes and supply) are the flows out (pipes, delivery and loss), none is
-// negative, and each pipe appears once with its two ends' values.
+// negative, and each pipe appears once with its two ends' values; the
+// pipes to the plant's border count in the balance of the apparatus they
+// reach, not as its pipes.
 TEST(SankeyFlows, EveryApparatusClosesItsBalanceInBothQuantities) {
   nerida::TCalculationResults results;
   ASSERT_TRUE(results.ReadFile(EXPORT_FIXTURE));
@@ -29,6 +31,7 @@ TEST(SankeyFlows, EveryApparatusClosesItsBalanceInBothQuantities) {
       EXPECT_NEAR(node.TotalIn(), node.TotalOut(), 1e-4 * std::max(1.0f, node.TotalIn()));
       float in = 0, out = 0;
       for (const TSankeyBand& band : flows.Bands) {
+        if (band.Border) continue;
         if (band.To == node.Number) in += band.End;
         if (band.From == node.Number) out += band.Start;
       }

@@ -64,6 +64,8 @@ TSankeyDiagram GroupFlows(const TSankeyFlows& flows, const TSankeyGroups& groups
     at->Supplied += node.Supplied;
   }
   for (const TSankeyBand& band : flows.Bands) {
+    // What enters or leaves the plant is in its apparatus's balance already.
+    if (band.Border) continue;
     const int from = groups.Of(band.From), to = groups.Of(band.To);
     const auto source = box(from), target = box(to);
     if (from != 0 && from == to) {

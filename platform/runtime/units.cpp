@@ -96,9 +96,14 @@ void UnitTable::write_record(int unit, std::string_view record) {
   const NumberFaults edited = number_faults_edited();
   if (const NumberFaults f = edited - counted_; f != NumberFaults{}) faults_[unit] += f;
   counted_ = edited;
+  // The observer comes last, when the record stands where it belongs: the
+  // record handed in may live in the buffer of a WRITE statement, which
+  // the observer is free to use for writes of its own.
+  const auto observer = observers_.find(unit);
   if (unit == kStandardOutput && find(unit) == nullptr) {
     std::fwrite(record.data(), 1, record.size(), stdout);
     std::fputc('\n', stdout);
+    if (observer != observers_.end()) observer->second(record);
     return;
   }
   Unit& u = connected(unit);
@@ -107,6 +112,16 @@ void UnitTable::write_record(int unit, std::string_view record) {
   u.content.append(record).append("\r\n");
   u.position = u.content.size();
   if (!u.buffered) flush(u);
+  if (observer != observers_.end())
+    observer->second(std::string_view(u.content).substr(u.previous, u.position - u.previous - 2));
+}
+
+void UnitTable::observe_records(int unit, RecordObserver observer) {
+  if (observer == nullptr) {
+    observers_.erase(unit);
+  } else {
+    observers_[unit] = observer;
+  }
 }
 
 void UnitTable::set_buffered(int unit) {

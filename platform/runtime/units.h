@@ -57,6 +57,11 @@ class UnitTable {
   // (a formatted or list-directed write, records of format_records or an
   // internal write put together), they count on its unit.
   void write_record(int unit, std::string_view record);
+  // Every record written on `unit` from now on is shown to `observer`
+  // as well (one observer a unit; nullptr ends it), so that a program can
+  // act on what it writes in one place rather than at every write.
+  using RecordObserver = void (*)(std::string_view record);
+  void observe_records(int unit, RecordObserver observer);
   // The number fields without a value written on `unit` since the last
   // reset (closing the unit keeps them).
   NumberFaults number_faults(int unit) const;
@@ -86,6 +91,7 @@ class UnitTable {
 
   std::map<int, Unit> units_;
   std::map<int, NumberFaults> faults_;
+  std::map<int, RecordObserver> observers_;
   NumberFaults counted_;  // the fields edited up to the last record
 };
 

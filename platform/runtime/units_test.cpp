@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/format.h"
 
 namespace corvane::runtime {
 namespace {
@@ -57,6 +62,40 @@ TEST_F(Units, UnknownCreatesAndRecordsEndInCrLf) {
   t.close(7);
   t.close(7);  // a closed unit closes again without harm
   EXPECT_EQ(slurp("OUTTEST"), " LINE 1\r\n\r\n");
+}
+
+// The observer of a unit sees that unit's records, however they are
+// written, and no other unit's; it sees them also while the unit waits
+// for a flush.
+TEST_F(Units, ObserverSeesEveryRecordOfItsUnitOnly) {
+  static std::vector<std::string> seen;
+  seen.clear();
+  UnitTable t;
+  ASSERT_EQ(t.open(3, "OBSERVED", OpenStatus::Unknown), 0);
+  t.set_buffered(3);
+  t.observe_records(3, [](std::string_view record) { seen.emplace_back(record); });
+  t.write_record(3, " FIRST");
+  t.write_record(7, " ELSEWHERE");
+  t.write_record(3, "");
+  t.observe_records(3, nullptr);
+  t.write_record(3, " UNSEEN");
+  EXPECT_EQ(seen, (std::vector<std::string>{" FIRST", ""}));
+}
+
+// An observer that formats a text of its own (as a count shown in a
+// status line is) leaves the statement it watches whole: every record of
+// a formatted WRITE reaches the file as it was made.
+TEST_F(Units, ObserverThatFormatsLeavesTheStatementWhole) {
+  units().close_all();
+  ASSERT_EQ(units().open(3, "WATCHED", OpenStatus::Unknown), 0);
+  units().observe_records(3, [](std::string_view) {
+    std::array<char, 3> field{};
+    write_internal(field, "(I3)", 7);
+  });
+  write_fmt(3, "(' FIRST ',I2/' SECOND ',A/' THIRD')", 12, "TEXT");
+  units().observe_records(3, nullptr);
+  EXPECT_EQ(units().content(3), " FIRST 12\r\n SECOND TEXT\r\n THIRD\r\n");
+  units().close(3);
 }
 
 // A buffered unit's records reach the file in one write, at the latest

@@ -7,6 +7,7 @@
 // the text block placed, edited, saved, reopened and calculated with.
 
 #include <QComboBox>
+#include <QToolButton>
 #include <QImage>
 #include <QLineEdit>
 #include <QWidget>
@@ -24,6 +25,7 @@
 #include "frontend/document/sankey_doc.h"
 #include "frontend/generaldata/environment_dialog.h"
 #include "frontend/pipe/pipe_array.h"
+#include "platform/outside/draw/tool_palette.h"
 #include "frontend/resultview/legend.h"
 #include "platform/gui/frame.h"
 #include "frontend/media/old_composition_dialog.h"
@@ -163,7 +165,9 @@ TEST_F(Sankey, NewSankeyDiagramDrawsEveryFlowOfTheExportFileToScale) {
           break;
       }
     }
-    EXPECT_EQ(pipeBands, User->Plant().Pipes().PipeCount());
+    // The cooling water's two pipes cross the plant's border: its heat is
+    // the condenser's loss, not a band.
+    EXPECT_EQ(pipeBands, User->Plant().Pipes().PipeCount() - 2);
     // The boiler and the reheater take their heat (their fuel's exergy)
     // without a pipe, the turbines give their power; exergy is destroyed
     // all over the plant.
@@ -239,6 +243,9 @@ TEST_F(Sankey, APolylineDrawnAroundTwoApparatusMakesThemOneBox) {
                                    [](const canvas::TSankeyShape& s) { return s.Kind == canvas::TBandKind::Pipe; }));
   float in = 0, out = 0;
   for (const auto& [number, flows] : ExportedPipes(Export(), plant.Pipes().PipeCount())) {
+    // The cooling water's pipes 1 and 2 cross the plant's border: they
+    // count in the condenser's loss, not as flows between boxes.
+    if (number == 1 || number == 2) continue;
     const TPipe& pipe = PipeNumbered(plant, number);
     const bool from = pipe.GetAppAtEntranceNr() == first || pipe.GetAppAtEntranceNr() == second;
     const bool to = pipe.GetAppAtExitNr() == first || pipe.GetAppAtExitNr() == second;
@@ -376,17 +383,138 @@ TEST_F(Sankey, TheDiagramRendersOffscreen) {
         const QRgb c = image.pixel(x, y) & 0xFFFFFF;
         band += c == (pipeColour & 0xFFFFFF);
         supplied += c == (qRgb(250, 225, 80) & 0xFFFFFF);
-        loss += c == (qRgb(185, 185, 185) & 0xFFFFFF);
+        loss += c == (qRgb(230, 95, 80) & 0xFFFFFF);
         red += c == (qRgb(255, 0, 0) & 0xFFFFFF);
       }
     }
     EXPECT_GT(band, 2000);
     EXPECT_GT(supplied, 500);
     EXPECT_GT(red, 500);
-    if (quantity == TSankeyQuantity::Exergy) {
-      EXPECT_GT(loss, 500);
-    }
+    // Both show their losses: the condenser's heat, the exergy destroyed.
+    EXPECT_GT(loss, 500);
   }
+}
+
+// The window's own tools, used with the mouse on the plant calculated
+// without an environment, which gets no exergy diagram: the result tool
+// shows and hides a box's balance, the right button turns a box whose
+// bands then follow it, and a box dropped on the bin leaves the diagram
+// with its bands while the plant keeps its apparatus.
+TEST_F(Sankey, TheWindowsToolsWorkByMouse) {
+  ASSERT_NO_THROW(OpenExample("steam-plant"));
+  Calculate();
+  ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  EXPECT_EQ(Diagram(TSankeyQuantity::Exergy), nullptr);
+  for (ovista::TCirraDoc* child : User->Plant().Children()) {
+    const auto* doc = dynamic_cast<document::TSankeyDoc*>(child);
+    EXPECT_FALSE(doc && doc->Quantity() == TSankeyQuantity::Exergy);
+  }
+  canvas::TSankey* window = Diagram(TSankeyQuantity::Energy);
+  ASSERT_NE(window, nullptr);
+  QWidget& widget = *window->GetWidget();
+  widget.window()->activateWindow();
+  const auto pixel = [&](POINT world) {
+    const gui::TPoint p = window->WorldToScreen(gui::TPoint{world.x, world.y});
+    return QPoint(p.x, p.y);
+  };
+  const auto tool = [&](int which) {
+    ASSERT_EQ(window->GetPaletteGroup().Palettes().size(), 1u);
+    QToolButton* button = window->GetPaletteGroup().Palettes().front()->Gadgets().at(which)->GetButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    UserClick(*button, Middle(*button));
+  };
+  const auto bandOf = [&](int pipe) {
+    for (const canvas::TSankeyShape& band : window->Shapes())
+      if (band.Kind == canvas::TBandKind::Pipe && band.Pipe == pipe) return band;
+    return canvas::TSankeyShape{};
+  };
+
+  // The result tool: the condenser's balance beside it, and away again.
+  apparatus::TSankeyApparatus* condenser = window->Box(5);
+  ASSERT_NE(condenser, nullptr);
+  tool(canvas::SankeyTool::Result);
+  UserClick(widget, pixel(condenser->GetRefPoint()));
+  EXPECT_TRUE(window->ShowsBalance(5));
+  const QRectF balance = window->BalanceRect(5);
+  ASSERT_FALSE(balance.isEmpty());
+  // The whole diagram in view, the balance with it: its black frame and
+  // lines show where it stands, and go with it.
+  ClickItem("Options", "Zoom Extents");
+  const auto black = [&] {
+    const QImage image = widget.grab().toImage();
+    const QRect card(pixel({static_cast<int>(balance.left()), static_cast<int>(balance.top())}),
+                     pixel({static_cast<int>(balance.right()), static_cast<int>(balance.bottom())}));
+    EXPECT_TRUE(image.rect().contains(card));
+    int count = 0;
+    for (int y = card.top(); y <= card.bottom(); ++y)
+      for (int x = card.left(); x <= card.right(); ++x) count += (image.pixel(x, y) & 0xFFFFFF) == 0;
+    return count;
+  };
+  const int shown = black();
+  UserClick(widget, pixel(condenser->GetRefPoint()));
+  EXPECT_FALSE(window->ShowsBalance(5));
+  EXPECT_GT(shown, black() + 50);
+
+  // Turned by the right button clicked right of its middle: the steam
+  // from the boiler (pipe 3) now enters turbine 2 from below, as its left
+  // side turned by a quarter.
+  tool(canvas::SankeyTool::Select);
+  apparatus::TSankeyApparatus* turbine = window->Box(2);
+  ASSERT_NE(turbine, nullptr);
+  const POINT centre = turbine->GetRefPoint();
+  const QPoint right = pixel(centre) + QPoint(2, 0);
+  ASSERT_GE(window->ScreenToWorld(gui::TPoint{right.x(), right.y()}, false).x, centre.x);
+  UserClick(widget, right, Qt::RightButton);
+  EXPECT_EQ(static_cast<int>(turbine->GetAngle()), 90);
+  const canvas::TSankeyShape live = bandOf(3);
+  ASSERT_GT(live.EndWidth, 0);
+  EXPECT_DOUBLE_EQ(live.End.y(), centre.y + canvas::TSankeyLayout::BoxHalfWidth);
+
+  // The pump dropped on the bin: its box and the bands of pipes 14 and 15
+  // go, the plant's pump stays.
+  apparatus::TSankeyApparatus* pump = window->Box(9);
+  ASSERT_NE(pump, nullptr);
+  ASSERT_GT(bandOf(14).EndWidth, 0);
+  const gui::TRect bin = window->GetTrashCan().Area();
+  const QPoint into((bin.left + bin.right) / 2, (bin.top + bin.bottom) / 2);
+  const QPoint from = pixel(pump->GetRefPoint());
+  gui::testing::UserDrag(widget, from, {(from + into) / 2, into});
+  EXPECT_EQ(window->Box(9), nullptr);
+  EXPECT_EQ(bandOf(14).EndWidth, 0);
+  EXPECT_EQ(bandOf(15).StartWidth, 0);
+  EXPECT_TRUE(std::ranges::none_of(window->Shapes(), [](const canvas::TSankeyShape& s) { return s.Box == 9; }));
+  EXPECT_NO_THROW(ApparatusNumbered(User->Plant(), 9));
+}
+
+// The labels of every shipped plant's diagrams as they open: none covers
+// another.
+TEST_F(Sankey, NoLabelCoversAnotherInTheShippedPlants) {
+  int diagrams = 0;
+  for (const fs::directory_entry& example : fs::directory_iterator(EXAMPLES_DIR)) {
+    const fs::path plant = example.path() / (example.path().filename().string() + ".cir");
+    if (!fs::exists(plant)) continue;
+    SCOPED_TRACE(plant.filename().string());
+    ASSERT_NO_THROW(OpenExample(example.path().filename().string()));
+    Calculate();
+    if (!User->Plant().Results()) continue;
+    ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+    for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy}) {
+      canvas::TSankey* window = Diagram(quantity);
+      if (!window) continue;
+      ++diagrams;
+      const std::vector<canvas::TSankeyShape> shapes = window->Shapes();
+      for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (std::size_t j = i + 1; j < shapes.size(); ++j)
+          EXPECT_FALSE(canvas::LabelsOverlap(shapes[i].LabelRect, shapes[j].LabelRect))
+              << shapes[i].Text << " / " << shapes[j].Text;
+    }
+    // The run changed the plant; it is closed unsaved.
+    Script().Answer(gui::IdNo);
+    ASSERT_NO_THROW(User->Close());
+  }
+  EXPECT_GE(diagrams, 10);
 }
 
 // The generic apparatus and the text block on the bundled plant: placed
