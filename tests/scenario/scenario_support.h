@@ -81,6 +81,13 @@ inline const char* CoalGasificationMedium(int pipe) {
   return pipe == 1 ? "FUEL    " : pipe <= 9 ? "GASMIX  " : "WATERSTM";
 }
 
+// A bundled example's name as a test's name: without its hyphens.
+inline std::string ExampleTestName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  std::erase(name, '-');
+  return name;
+}
+
 class Scenario : public ::testing::Test {
  protected:
   Scenario() : Before(fs::current_path()) {
