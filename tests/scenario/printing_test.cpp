@@ -168,13 +168,14 @@ TEST_F(Printing, TheHeaderAndFooterCarryTheFieldsPickedInThePageSetUp) {
   const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
     auto* setup = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog));
     ASSERT_NE(setup, nullptr);
-    // The footer's left field clicked, its entries searched by the key "T"
-    // (an opened list closed first).
+    // The footer's left field, "Date + Time Printed", clicked and the list's
+    // entry typed over it.
     QWidget* field = setup->Item(ovista::PageSetupId::FirstText + 2);
     ASSERT_NE(field, nullptr);
     QTest::mouseClick(field, Qt::LeftButton);
     if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
-    QTest::keyClick(field, Qt::Key_T);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "This is ...");
     QTest::mouseClick(setup->Item(gui::IdOk), Qt::LeftButton);
   });
   ClickItem("File", "Page Setup...");

@@ -58,6 +58,13 @@ inline std::string DataSetOf(document::TEnergySystem& plant) {
   return data.GetDataSet();
 }
 
+// The data set's records: all but its title line, which follows the
+// plant's file name while the plant has no description of its own.
+inline std::string DataSetRecords(document::TEnergySystem& plant) {
+  const std::string data = DataSetOf(plant);
+  return data.substr(data.find("\r\n") + 2);
+}
+
 // The pipe table's row of each pipe 1 to `pipes` in the listing as in the
 // example's kept listing, the medium the row names given by pipe; the
 // lines are compared in capitals (the hand-written data set names its
