@@ -80,9 +80,9 @@ TEST_F(CalculationMenu, RunTextOutputAndMessagesAreForACurrentPlant) {
   EXPECT_FALSE(fs::exists(Dir / "plant.ou#"));  // the run began by clearing the work files
   std::ifstream in(Dir / "plant.in#", std::ios::binary);
   const std::string dataSet{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  // A new plant without apparatus: its description's text as the title,
-  // no user text, the end line.
-  EXPECT_EQ(dataSet, "Description\r\n\r\n @ EOF DS\r\n");
+  // A new plant without apparatus: its file's name as the title while its
+  // description is the new one's, no user text, the end line.
+  EXPECT_EQ(dataSet, "plant.cir\r\n\r\n @ EOF DS\r\n");
 }
 
 TEST_F(CalculationMenu, InputDatasetOpensTheCurrentPlantsDataSetWindow) {
