@@ -111,8 +111,9 @@ TEST_F(CalculationMenu, RunTextOutputAndMessagesAreForACurrentPlant) {
   EXPECT_FALSE(fs::exists(Dir / "plant.ou#"));  // the run began by clearing the work files
   std::ifstream in(Dir / "plant.in#", std::ios::binary);
   const std::string dataSet{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  // The description's text as the title, no user text, the end line.
-  EXPECT_TRUE(dataSet.starts_with("Description\r\n &CYCLE")) << dataSet;
+  // The file's name as the title while the description is the new one's,
+  // no user text, the end line.
+  EXPECT_TRUE(dataSet.starts_with("plant.cir\r\n &CYCLE")) << dataSet;
   EXPECT_TRUE(dataSet.ends_with("\r\n @ EOF DS\r\n")) << dataSet;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <vector>
+
 #include "frontend/app/application.h"
 #include "frontend/app/mdi_client.h"
 #include "frontend/app/preview_window.h"
@@ -11,6 +14,7 @@
 #include "frontend/document/page_setup.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/interaction.h"
+#include "platform/outside/draw/draw_context.h"
 #include "platform/outside/misc/strings.h"
 
 namespace corvane::app {
@@ -27,6 +31,13 @@ QString FileNameOf(ovista::TCirraDoc& file) {
 // The name a PDF of the file's pages is proposed under.
 QString PdfNameFor(ovista::TCirraDoc& file) {
   return QString::fromStdString(misc::NameNoExt(FileNameOf(file).toStdString())) + ".pdf";
+}
+
+// The window whose pages a print command makes: the active child's client.
+gui::TWindow* ActiveWindow(gui::TMDIClient* client) {
+  gui::TChildFrame* child = client ? client->GetActiveMDIChild() : nullptr;
+  if (!child) return nullptr;
+  return child->GetClientWindow() ? child->GetClientWindow() : child;
 }
 
 // The field names of the page set-up's list, which the page data hold.
@@ -90,14 +101,13 @@ QString ExpandHeaderField(const QString& text, ovista::TCirraDoc& file) {
 
 std::unique_ptr<ovista::TPrintDocument> BuildPrintDocument(gui::TMDIClient& client, ovista::TCirraDoc& file,
                                                            gui::TPrinter& printer) {
-  gui::TChildFrame* child = client.GetActiveMDIChild();
-  if (!child) return nullptr;
+  gui::TWindow* window = ActiveWindow(&client);
+  if (!window) return nullptr;
   const auto* pageData = reinterpret_cast<const ovista::TPageData*>(
       file.Message(document::PlantMessage::PageData, 0, ovista::Direction::Self));
   ovista::TPageData copy = pageData ? *pageData : ovista::TPageData();
   for (QString& text : copy.Texts) text = ExpandHeaderField(text, file);
   auto printDocument = std::make_unique<ovista::TPrintDocument>(printer, PrintDocumentName, copy);
-  gui::TWindow* window = child->GetClientWindow() ? child->GetClientWindow() : child;
   window->SendMessage(ovista::AddToPrintDocMsg, 0, reinterpret_cast<gui::TParam2>(printDocument.get()));
   return printDocument;
 }
@@ -123,8 +133,26 @@ bool TCirraPrintService::CanPrint(ovista::TCirraDoc&) {
   return Current->GetSetup().Error == 0;
 }
 
+bool TCirraPrintService::OrientationChosen(const ovista::TCirraDoc& file) {
+  const std::vector<ovista::TCirraDoc*>& open = App.GetRoot().Children();
+  std::erase_if(Chosen, [&](const ovista::TCirraDoc* plant) { return std::find(open.begin(), open.end(), plant) == open.end(); });
+  return Chosen.contains(&file);
+}
+
+gui::TOrientation TCirraPrintService::PageOrientation(ovista::TCirraDoc& file) {
+  const document::TEnergySystem* plant = PlantOf(&file);
+  if (plant && OrientationChosen(file))
+    return plant->PortraitPages ? gui::TOrientation::Portrait : gui::TOrientation::Landscape;
+  if (const auto* scheme = dynamic_cast<const draw::TDrawContext3*>(ActiveWindow(App.GetClient()))) {
+    const gui::TRect extent = scheme->Extents();
+    if (extent.right - extent.left > extent.bottom - extent.top) return gui::TOrientation::Landscape;
+  }
+  return gui::TOrientation::Portrait;
+}
+
 void TCirraPrintService::Print(gui::TWindow* parent, ovista::TCirraDoc& file) {
   TCirraPrinter& printer = Printer();
+  printer.SetOrientation(PageOrientation(file));
   const std::unique_ptr<ovista::TPrintDocument> printDocument = BuildPrintDocument(*App.GetClient(), file, printer);
   if (!printDocument) return;
   printer.SetFileProposal(PdfNameFor(file));
@@ -133,6 +161,7 @@ void TCirraPrintService::Print(gui::TWindow* parent, ovista::TCirraDoc& file) {
 
 void TCirraPrintService::PrintPreview(gui::TWindow*, ovista::TCirraDoc& file) {
   TCirraPrinter& printer = Printer();
+  printer.SetOrientation(PageOrientation(file));
   std::unique_ptr<ovista::TPrintDocument> printDocument = BuildPrintDocument(*App.GetClient(), file, printer);
   if (!printDocument) return;
   printer.SetFileProposal(PdfNameFor(file));
@@ -143,14 +172,12 @@ void TCirraPrintService::PrintPreview(gui::TWindow*, ovista::TCirraDoc& file) {
 void TCirraPrintService::PrintSetup(gui::TWindow* parent, ovista::TCirraDoc* file) {
   TCirraPrinter& printer = Printer();
   document::TEnergySystem* plant = PlantOf(file);
-  if (plant) printer.SetOrientation(plant->PortraitPages ? gui::TOrientation::Portrait : gui::TOrientation::Landscape);
-  printer.Setup(parent);
-  if (!plant) return;
-  const bool portrait = printer.GetOrientation() == gui::TOrientation::Portrait;
-  if (portrait != plant->PortraitPages) {
-    plant->PortraitPages = portrait;
-    plant->SetDirty();
-  }
+  if (plant) printer.SetOrientation(PageOrientation(*plant));
+  const gui::TOrientation offered = printer.GetOrientation();
+  if (!printer.Setup(parent) || !plant) return;
+  Chosen.insert(plant);
+  plant->PortraitPages = printer.GetOrientation() == gui::TOrientation::Portrait;
+  if (printer.GetOrientation() != offered) plant->SetDirty();
 }
 
 }  // namespace corvane::app

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <set>
 
 #include "frontend/app/seams.h"
 #include "platform/gui/printer.h"
@@ -62,8 +63,8 @@ class TCirraPrintService : public TPrintService {
   bool CanPrint(ovista::TCirraDoc& file) override;
   void Print(gui::TWindow* parent, ovista::TCirraDoc& file) override;
   void PrintPreview(gui::TWindow* parent, ovista::TCirraDoc& file) override;
-  // Offers the plant's orientation, and keeps the one chosen with the
-  // plant (which then counts as changed).
+  // Offers the orientation the plant's pages take, and keeps the one chosen
+  // with the plant (which then counts as changed when it turned them).
   void PrintSetup(gui::TWindow* parent, ovista::TCirraDoc* file) override;
 
   // The printer, made on first need; a default printer other than the one
@@ -71,8 +72,20 @@ class TCirraPrintService : public TPrintService {
   TCirraPrinter& Printer();
 
  private:
+  // The orientation of the file's pages: as Print Setup chose it for the
+  // plant; before that a scheme lies on the page its shape suits, so that
+  // it fills the page, and everything else prints upright.
+  gui::TOrientation PageOrientation(ovista::TCirraDoc& file);
+  // Whether Print Setup chose the plant's orientation in this run. The
+  // plant's flag cannot tell: it starts as portrait and is not kept in the
+  // file.
+  bool OrientationChosen(const ovista::TCirraDoc& file);
+
   TCirra& App;
   std::unique_ptr<TCirraPrinter> Current;
+  // The plants Print Setup chose an orientation for; a plant closed since
+  // is dropped at the next look.
+  std::set<const ovista::TCirraDoc*> Chosen;
 };
 
 }  // namespace corvane::app

@@ -13,6 +13,7 @@
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
 #include "frontend/canvas/canvas.h"
+#include "frontend/document/new_description.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "platform/gui/codepage.h"
 #include "platform/gui/interaction.h"
@@ -509,7 +510,7 @@ void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
     } else if (selected->ObjectKind() == Kind::SystemDescription) {
       auto* description = dynamic_cast<document::TSystemDescription2*>(selected);
       if (description->NoVisibleChars()) {
-        description->SetText(QStringLiteral("Description"));
+        description->SetText(QString::fromLatin1(document::NewDescriptionText));
         description->Hide();
         InvalidateRegion(*description);
       }

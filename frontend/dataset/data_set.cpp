@@ -2,6 +2,7 @@
 // &SYSTEM, the user's text and the code-page conversion.
 #include "frontend/dataset/data_set.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
@@ -9,6 +10,7 @@
 #include "frontend/dataset/plant_walk.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/document/energy_system.h"
+#include "frontend/document/new_description.h"
 #include "platform/gui/codepage.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
@@ -18,6 +20,18 @@ namespace corvane::dataset {
 namespace {
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
+
+// The engine heads its listing with the data set's first line. A plant
+// whose description the user never wrote would head every listing with
+// the new description's placeholder; its file's name tells the plants
+// apart instead.
+QString ProblemTitle(document::TEnergySystem& plant) {
+  const document::TSystemDescription2* description = plant.SystemDescription();
+  const QString text = description ? description->GetText() : QString();
+  if (!text.trimmed().isEmpty() && text != QLatin1String(document::NewDescriptionText)) return text;
+  const QString file = QString::fromStdString(std::filesystem::path(plant.GetName().toStdString()).filename().string());
+  return file.isEmpty() ? text : file;
+}
 
 }  // namespace
 
@@ -33,9 +47,7 @@ document::TEnergySystem* TDataSet::Plant() const { return dynamic_cast<document:
 void TDataSet::CreateDataSet() {
   Text.clear();
   if (document::TEnergySystem* plant = Plant()) {
-    // The engine takes the first line as the problem's title.
-    if (const document::TSystemDescription2* description = plant->SystemDescription())
-      Text += gui::ToWindows(description->GetText());
+    Text += gui::ToWindows(ProblemTitle(*plant));
     Text += "\r\n";
     if (plant->Apparatus().GetItemsInContainer() > 0) {
       pipe::TPipeCollection pipes;

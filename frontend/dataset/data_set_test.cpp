@@ -27,6 +27,25 @@ TEST_F(PlantTest, APlantWithoutApparatusGivesTitleUserTextAndEndLine) {
   EXPECT_FALSE(Data->HasErrors());
 }
 
+TEST_F(PlantTest, TheTitleIsThePlantsOwnDescriptionOrItsFileNameWhileItHasNone) {
+  const struct {
+    const char* name;
+    QString description, file, title;
+  } cases[] = {
+      {"own description", "Regenerative plant", "/plants/steam-plant.cir", "Regenerative plant"},
+      {"the new description's placeholder", "Description", "/plants/steam-plant.cir", "steam-plant.cir"},
+      {"blanks only", "   ", "/plants/steam-plant.cir", "steam-plant.cir"},
+      {"a plant never saved", "Description", "", "Description"},
+  };
+  for (const auto& c : cases) {
+    Plant->SystemDescription()->SetText(c.description);
+    Plant->SetName(c.file);
+    Data->CreateDataSet();
+    const std::string text = Data->GetDataSet();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), c.title.toStdString()) << c.name;
+  }
+}
+
 TEST(DataSet, AViewOfNoPlantGivesTheEndLineAlone) {
   ovista::TCirraDoc doc(nullptr, 0);
   const TDataSet data(doc, {document::PlantViewKind::DataSet, 0, nullptr, nullptr});

@@ -32,7 +32,7 @@ constexpr int MessagesRightGap = 625, MessagesBottomGap = 300;
 
 TWorkFileWindow::TWorkFileWindow(ovista::TCirraDoc& doc, const ovista::TCreateViewInfo& info, TFileSet::TKind file)
     : ovista::TTextWindow(doc, info), File(file) {
-  SetFont(QStringLiteral("Courier New"), ScreenPointSize);
+  SetPointSize(ScreenPointSize);
   std::vector<int> tabs;
   for (int i = 1; i <= TabCount; ++i) tabs.push_back(i * TabStep);
   SetTabs(std::move(tabs));

@@ -18,6 +18,7 @@
 
 #include "frontend/document/module.h"
 #include "frontend/document/test_support.h"
+#include "platform/gui/fixed_font.h"
 #include "platform/gui/testing/script.h"
 #include "platform/outside/ovista/print.h"
 
@@ -67,7 +68,7 @@ TEST_F(OutputWindows, EachWindowShowsItsWorkFileToTheLastByte) {
   EXPECT_TRUE(messages.Line(0).startsWith("before") && messages.Line(0).endsWith("after"));
   EXPECT_EQ(messages.Line(0).size(), 12);
   EXPECT_EQ(messages.Line(1), "next");
-  EXPECT_EQ(listing.GetFace(), "Courier New");
+  EXPECT_EQ(listing.GetFace(), gui::FixedPitchFace());
   EXPECT_EQ(listing.GetPointSize(), 8);
   EXPECT_EQ(listing.GetTabs(), (std::vector<int>{50, 100, 150, 200, 250, 300, 350, 400, 450, 500}));
   // The messages stand 625 pixels left of the screen's right edge and 300

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frontend/document/new_description.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/misc/help_file.h"
 #include "platform/outside/ovista/services.h"
@@ -17,7 +18,7 @@ const pstream::ClassRegistration<TSystemDescription> SystemDescriptionClass("TSy
 
 // The look of a new description, on either class.
 void StartAsNew(draw::TCirraText& text) {
-  text.SetText(QStringLiteral("Description"));
+  text.SetText(QString::fromLatin1(NewDescriptionText));
   text.SetFont(misc::TFontInfo(QStringLiteral("Arial"), 10, 700, 0));
   text.SetRegion(18, 18, 150, 50);
 }

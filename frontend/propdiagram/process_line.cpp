@@ -1,5 +1,6 @@
 #include "frontend/propdiagram/process_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -70,6 +71,12 @@ TProcesLine::TProcesLine(ovista::TCirraDoc* parent, const TProcDescrData& data)
   Style = 0;
   Color = gui::TColor::Black;
   SetUnderConstruction(false);
+}
+
+std::vector<plotra::TLegendEntry> TProcesLine::LegendEntries() const {
+  const QString label = Process.Label();
+  if (label.isEmpty()) return {};
+  return {{gui::TPen{Color, std::max(1, Width), static_cast<gui::TPenStyle>(Style)}, label}};
 }
 
 TProcesLine::TProcesLine(pstream::StreamableInit init)

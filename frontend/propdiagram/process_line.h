@@ -9,6 +9,7 @@
 
 #include "frontend/drawing/polyline.h"
 #include "frontend/resultview/process.h"
+#include "platform/outside/plotra/graph_legend.h"
 #include "platform/outside/plotra/graph_polyline.h"
 
 namespace corvane::apparatus {
@@ -61,13 +62,15 @@ class TProcDescrData : public pstream::TStreamableBase {
   };
 };
 
-class TProcesLine : public drawing::TPolyline {
+class TProcesLine : public drawing::TPolyline, public plotra::TLegendSource {
  public:
   TProcesLine(ovista::TCirraDoc* parent, const TProcDescrData& data);
   explicit TProcesLine(pstream::StreamableInit init);
   ~TProcesLine() override;
 
   const TProcDescrData& Data() const { return Process; }
+  // The line's pen and its process's label.
+  std::vector<plotra::TLegendEntry> LegendEntries() const override;
   // Rebuilds the sub-lines from the process's trajectories.
   void Setup();
 

@@ -1,6 +1,8 @@
 #include "platform/gui/dc.h"
 
 #include <QFontMetrics>
+
+#include "platform/gui/fixed_font.h"
 #include <QImage>
 
 #include <utility>
@@ -107,7 +109,9 @@ QFont QtFont(const TFont& font) {
   qt.setWeight(static_cast<QFont::Weight>(font.Weight <= 0 ? 400 : font.Weight));
   qt.setItalic(font.Italic);
   qt.setUnderline(font.Underline);
-  qt.setStyleStrategy(QFont::NoAntialias);
+  // Drawings keep hard edges; the text windows' fixed face is smoothed,
+  // or its small digits lose the strokes that tell 5 from S.
+  if (font.Face != FixedPitchFace()) qt.setStyleStrategy(QFont::NoAntialias);
   return qt;
 }
 

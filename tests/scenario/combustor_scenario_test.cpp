@@ -80,7 +80,7 @@ TEST_F(Scenario, ACombustorIsEditedWithItsComponentPagesWrittenSavedAndReopened)
   EXPECT_EQ(chem.BypassedComponents->AveragePercentage, 5.0F);
 
   // The fuel pipe feeds the reaction: the sets are written for it.
-  const std::string data = DataSetOf(User->Plant());
+  const std::string data = DataSetRecords(User->Plant());
   // The fuel enters at link code 2, the air at 1; the flue gas leaves at 5.
   for (const char* part : {"NO=3, TYPE=13, APNAME='Combustor', LAMBDA=  1.2", "1\t1\t3  \t12   \t1\r\n",
                            "2\t2\t3  \t11   \t1\r\n", "3\t3\t4  \t51   \t1\r\n",
@@ -97,7 +97,7 @@ TEST_F(Scenario, ACombustorIsEditedWithItsComponentPagesWrittenSavedAndReopened)
   EXPECT_EQ(read.SeparatedComponents->Composition->GetCount(), 2);
   EXPECT_EQ(read.BypassedComponents->AveragePercentage, 5.0F);
   EXPECT_EQ(PipeNumbered(User->Plant(), 1).GetExitCode(), 14);
-  EXPECT_EQ(DataSetOf(User->Plant()), data);
+  EXPECT_EQ(DataSetRecords(User->Plant()), data);
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 
 #include "frontend/generaldata/environment_dialog.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/picture.h"
 #include "platform/outside/curvio/diagrams.h"
 #include "platform/outside/curvio/exchanger_dialog.h"
 #include "platform/outside/ovista/window_views.h"
@@ -58,34 +60,49 @@ std::vector<std::string> Words(const std::string& line) {
   return words;
 }
 
-class ExchangerDiagram : public MenuScenario {};
+class ExchangerDiagram : public MenuScenario {
+ protected:
+  // View > New Graph on the calculated steam plant: the graph type, then
+  // the condenser, each clicked and OK; the diagram made. The exchanger
+  // dialog's environment temperature goes to `offered`.
+  template <class Diagram>
+  Diagram* NewCondenserDiagram(const QString& type, QString* offered = nullptr) {
+    gui::SetModalHook([&](QDialog& shown) {
+      auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
+      ASSERT_NE(dialog, nullptr);
+      if (shown.windowTitle() == "Create a new graph") {
+        auto* list = qobject_cast<QListWidget*>(dialog->Item(18221));
+        ASSERT_NE(list, nullptr);
+        ClickLine(*list, type);
+      } else {
+        ASSERT_EQ(shown.windowTitle(), "Heat exchangers");
+        if (offered) *offered = qobject_cast<QLineEdit*>(dialog->Item(curvio::ExchangerDialogId::Environment))->text();
+        auto* list = qobject_cast<QListWidget*>(dialog->Item(curvio::ExchangerDialogId::Apparatus));
+        ASSERT_NE(list, nullptr);
+        ClickLine(*list, "5 Condenser");
+      }
+      QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
+    });
+    ClickItem("View", "New Graph");
+    gui::SetModalHook({});
+    Diagram* diagram = nullptr;
+    for (ovista::TCirraDoc* child : User->Plant().Children()) {
+      if (auto* made = dynamic_cast<Diagram*>(child)) diagram = made;
+    }
+    return diagram;
+  }
+
+  // The drawing window that shows the diagram; its root view is the
+  // graph's own.
+  static ovista::TWindowWithViews* WindowOf(curvio::TQTDiagram& diagram) {
+    auto* view = dynamic_cast<ovista::TViewInWindow*>(diagram.FindView(ovista::ViewKind::InDrawingWindow));
+    return view ? view->Window() : nullptr;
+  }
+};
 
 TEST_F(ExchangerDiagram, NewGraphDrawsTheCondensersProfileWithThePinchWhereTheListingPutsIt) {
   ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
-
-  // The graph type, then the apparatus, each clicked and OK.
-  gui::SetModalHook([](QDialog& shown) {
-    auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
-    ASSERT_NE(dialog, nullptr);
-    if (shown.windowTitle() == "Create a new graph") {
-      auto* list = qobject_cast<QListWidget*>(dialog->Item(18221));
-      ASSERT_NE(list, nullptr);
-      ClickLine(*list, "Q, T - diagram");
-    } else {
-      ASSERT_EQ(shown.windowTitle(), "Heat exchangers");
-      auto* list = qobject_cast<QListWidget*>(dialog->Item(curvio::ExchangerDialogId::Apparatus));
-      ASSERT_NE(list, nullptr);
-      ClickLine(*list, "5 Condenser");
-    }
-    QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
-  });
-  ClickItem("View", "New Graph");
-  gui::SetModalHook({});
-
-  curvio::TQTDiagram* diagram = nullptr;
-  for (ovista::TCirraDoc* child : User->Plant().Children()) {
-    if (auto* made = dynamic_cast<curvio::TQTDiagram*>(child)) diagram = made;
-  }
+  curvio::TQTDiagram* diagram = NewCondenserDiagram<curvio::TQTDiagram>("Q, T - diagram");
   ASSERT_NE(diagram, nullptr);
   EXPECT_EQ(diagram->GetName(), "Graph 1");
   EXPECT_EQ(diagram->GetTitle(), "5 Condenser");
@@ -105,10 +122,7 @@ TEST_F(ExchangerDiagram, NewGraphDrawsTheCondensersProfileWithThePinchWhereTheLi
 
   // The window, as large as a screen shows it, grabbed: the steam's line
   // red, the water's blue, the pinch's mark green between them.
-  // The drawing window's root view is the graph's own.
-  auto* view = dynamic_cast<ovista::TViewInWindow*>(diagram->FindView(ovista::ViewKind::InDrawingWindow));
-  ASSERT_NE(view, nullptr);
-  ovista::TWindowWithViews* window = view->Window();
+  ovista::TWindowWithViews* window = WindowOf(*diagram);
   ASSERT_NE(window, nullptr);
   auto* frame = qobject_cast<QMdiSubWindow*>(window->GetWidget()->parentWidget());
   ASSERT_NE(frame, nullptr);
@@ -126,6 +140,61 @@ TEST_F(ExchangerDiagram, NewGraphDrawsTheCondensersProfileWithThePinchWhereTheLi
   }
   const double middle = (curvio::TemperatureAt(profile.Heating, pinch->Q) + curvio::TemperatureAt(profile.Heated, pinch->Q)) / 2;
   EXPECT_TRUE(ColourNear(image, pixel(pinch->Q, middle), 1)) << "the pinch's mark";
+}
+
+// The graph grows and shrinks with its window, whole, and a legend right
+// of the plot says which line is which.
+TEST_F(ExchangerDiagram, TheGraphFillsItsWindowAtEverySizeAndItsLegendNamesTheLines) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  curvio::TQTDiagram* diagram = NewCondenserDiagram<curvio::TQTDiagram>("Q, T - diagram");
+  ASSERT_NE(diagram, nullptr);
+  ovista::TWindowWithViews* window = WindowOf(*diagram);
+  ASSERT_NE(window, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(window->GetWidget()->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  const gui::TRect area = window->RootView().GetViewArea();
+  float previous = 0;
+  for (const QSize size : {QSize(500, 350), QSize(1000, 700), QSize(700, 900)}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+    frame->resize(size);
+    QApplication::processEvents();
+    // Whole in the client area, and as large as the area lets it be.
+    const gui::TRect client = window->GetClientRect();
+    const gui::TRect shown = window->WorldToScreen(area);
+    EXPECT_GE(shown.left, client.left - 1);
+    EXPECT_GE(shown.top, client.top - 1);
+    EXPECT_LE(shown.right, client.right + 1);
+    EXPECT_LE(shown.bottom, client.bottom + 1);
+    EXPECT_TRUE(shown.right - shown.left >= client.right - client.left - 2 ||
+                shown.bottom - shown.top >= client.bottom - client.top - 2);
+    EXPECT_NE(window->GetScale(), previous);
+    previous = window->GetScale();
+  }
+
+  // The legend's pieces of line in the lines' colours, each beside its
+  // words.
+  const QImage image = window->GetWidget()->grab().toImage();
+  gui::TMetaFileDC dc;
+  window->RootView().Draw(dc, window->GetScale(), window->VisibleRectangle());
+  std::map<QString, gui::TPoint> words;
+  for (const gui::TPicture::TRecord& record : dc.GetPicture().GetRecords()) {
+    if (const auto* text = std::get_if<gui::TPicture::TText>(&record.Figure)) words[text->Text] = text->Point;
+  }
+  const gui::TPoint scroll = window->ScrollPosition();
+  const auto sample = [&](const char* text) {
+    const gui::TPoint at = words.at(text);
+    // The middle of the piece of line left of the words, at half their
+    // height (world units).
+    const auto pixels = [&](double world) { return static_cast<int>(std::lround(world * window->GetScale())); };
+    return gui::TPoint{at.x - scroll.x - pixels(21), at.y - scroll.y + pixels(6)};
+  };
+  ASSERT_TRUE(words.contains("Heating side") && words.contains("Heated side") && words.contains(QStringLiteral("\u0394t min")));
+  EXPECT_TRUE(ColourNear(image, sample("Heating side"), 0));
+  EXPECT_TRUE(ColourNear(image, sample("Heated side"), 2));
+  EXPECT_GT(words.at("Heated side").y, words.at("Heating side").y);
+  // Beside the plot, not over the lines.
+  const gui::TRect plot = diagram->PlotRect();
+  EXPECT_GT(words.at("Heating side").x, static_cast<int>(plot.right * window->GetScale()));
 }
 
 // The value diagram measures the Carnot factor against the plant's own
@@ -147,24 +216,7 @@ TEST_F(ExchangerDiagram, TheValueDiagramOffersThePlantsEnvironmentTemperature) {
   ASSERT_EQ(User->Plant().Environment.Temperature, 22.5);
 
   QString offered;
-  gui::SetModalHook([&](QDialog& shown) {
-    auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
-    ASSERT_NE(dialog, nullptr);
-    if (shown.windowTitle() == "Create a new graph") {
-      ClickLine(*qobject_cast<QListWidget*>(dialog->Item(18221)), "Value - diagram");
-    } else {
-      offered = qobject_cast<QLineEdit*>(dialog->Item(curvio::ExchangerDialogId::Environment))->text();
-      ClickLine(*qobject_cast<QListWidget*>(dialog->Item(curvio::ExchangerDialogId::Apparatus)), "5 Condenser");
-    }
-    QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
-  });
-  ClickItem("View", "New Graph");
-  gui::SetModalHook({});
-
-  curvio::TValueDiagram* diagram = nullptr;
-  for (ovista::TCirraDoc* child : User->Plant().Children()) {
-    if (auto* made = dynamic_cast<curvio::TValueDiagram*>(child)) diagram = made;
-  }
+  curvio::TValueDiagram* diagram = NewCondenserDiagram<curvio::TValueDiagram>("Value - diagram", &offered);
   ASSERT_NE(diagram, nullptr);
   EXPECT_EQ(offered, "22.5");
   EXPECT_EQ(diagram->Environment, 22.5);

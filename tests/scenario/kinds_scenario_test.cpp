@@ -175,7 +175,7 @@ TEST_F(Scenario, ACompressorAndItsMotorArePlacedEditedWrittenAndReopened) {
     Press(dialog, gui::IdOk);
   });
 
-  const std::string data = DataSetOf(User->Plant());
+  const std::string data = DataSetRecords(User->Plant());
   EXPECT_NE(data.find("NO=2, TYPE=29, APNAME='Compressor'"), std::string::npos) << data;
   EXPECT_NE(data.find("COTYPE='ROVOZ-A'"), std::string::npos) << data;
   EXPECT_NE(data.find("PRATI=  4, ETHAM=0.98"), std::string::npos) << data;
@@ -191,7 +191,7 @@ TEST_F(Scenario, ACompressorAndItsMotorArePlacedEditedWrittenAndReopened) {
   EXPECT_EQ(read.NormalSlots[6].GetValue(), 4);
   EXPECT_EQ(ApparatusNumbered(User->Plant(), -1).GetType(), Kind::Electromotor);
   EXPECT_EQ(User->Plant().Pipes().GetItemsInContainer(), 3);
-  EXPECT_EQ(DataSetOf(User->Plant()), data);
+  EXPECT_EQ(DataSetRecords(User->Plant()), data);
 }
 
 // A fuel cell fed from a source, its anode gas to a sink, and a reformer
@@ -239,7 +239,7 @@ TEST_F(Scenario, AFuelCellAndAReformerArePlacedEditedWrittenAndReopened) {
   });
   EXPECT_EQ(reformer.NormalSlots[15].GetValue(), 800);
 
-  const std::string data = DataSetOf(User->Plant());
+  const std::string data = DataSetRecords(User->Plant());
   EXPECT_NE(data.find("NO=2, TYPE=21, APNAME='Fuel Cell', FCTYPE='MCFC'"), std::string::npos) << data;
   EXPECT_NE(data.find("UFL=0.8"), std::string::npos) << data;
   EXPECT_NE(data.find("NO=4, TYPE=20, APNAME='Reformer'"), std::string::npos) << data;
@@ -253,7 +253,7 @@ TEST_F(Scenario, AFuelCellAndAReformerArePlacedEditedWrittenAndReopened) {
   EXPECT_EQ(read.GetSubtype(), 3);
   EXPECT_EQ(read.NormalSlots.size(), 35u);
   EXPECT_EQ(ApparatusNumbered(User->Plant(), 4).GetType(), Kind::Reformer);
-  EXPECT_EQ(DataSetOf(User->Plant()), data);
+  EXPECT_EQ(DataSetRecords(User->Plant()), data);
 }
 
 // After a design run of the steam plant, the condenser's off-design page

@@ -127,11 +127,7 @@ INSTANTIATE_TEST_SUITE_P(BundledExamples, PlantFile,
                                            "steam-reformer", "sofc-plant", "sofc-plant-old", "steam-plant-exergy",
                                            "optimise-bleed", "exergy", "coal-gasification", "shift-reactor",
                                            "humidification", "combined-cycle"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+                         ExampleTestName);
 
 }  // namespace
 }  // namespace corvane::scenario::testing

@@ -12,6 +12,9 @@
 
 #include "frontend/app/preview_window.h"
 #include "frontend/app/printing.h"
+#include "frontend/document/system_description.h"
+#include "platform/gui/dialog.h"
+#include "platform/outside/ovista/page_setup.h"
 #include "platform/gui/interaction.h"
 #include "tests/scenario/menu_scenario.h"
 
@@ -61,6 +64,21 @@ QRect Rendered(const gui::TRect& r, int dpi) {
   return QRect(QPoint(at(r.left), at(r.top)), QPoint(at(r.right) - 1, at(r.bottom) - 1));
 }
 
+// The plant's page in an orientation: the page's metrics and the layout of
+// its body.
+struct TPlantPage {
+  gui::TPrinter::TPageMetrics Metrics;
+  ovista::TPageLayout Layout;
+};
+
+TPlantPage PageOf(const document::TEnergySystem& plant, gui::TOrientation orientation) {
+  gui::TPrinter printer;
+  printer.SetOrientation(orientation);
+  const gui::TPrinter::TPageMetrics metrics = printer.GetPageMetrics();
+  const ovista::TPrintDocument layout(printer, app::PrintDocumentName, plant.PageData);
+  return {metrics, layout.Layout(metrics.Area, metrics.Dpi)};
+}
+
 class Printing : public MenuScenario {
  protected:
   void SetUp() override {
@@ -90,11 +108,10 @@ TEST_F(Printing, TheSchemePrintsIntoAPdfFileOnOnePageThatHoldsItsWholeExtent) {
   EXPECT_EQ(Script().Calls()[0].File.FileName, Q(Folder / "steam-plant.pdf"));
   EXPECT_EQ(PageCount(pdf), 1);
 
-  // Where the scheme must lie: fitted whole into the page's body.
-  const gui::TPrinter::TPageMetrics page = gui::TPrinter().GetPageMetrics();
-  gui::TPrinter printer;
-  const ovista::TPrintDocument layout(printer, app::PrintDocumentName, User->Plant().PageData);
-  const ovista::TPageLayout pageLayout = layout.Layout(page.Area, page.Dpi);
+  // Where the scheme must lie: fitted whole into the page's body. The
+  // scheme is wider than high, and nobody chose the plant's orientation:
+  // the page lies landscape.
+  const auto [page, pageLayout] = PageOf(User->Plant(), gui::TOrientation::Landscape);
   float scale = 0;
   gui::TRect used;
   ASSERT_TRUE(ovista::FitWhole(User->Canvas().Extents(), pageLayout.Body, scale, used));
@@ -121,10 +138,62 @@ TEST_F(Printing, TheSchemePrintsIntoAPdfFileOnOnePageThatHoldsItsWholeExtent) {
   EXPECT_TRUE(text.contains("Page 1 of 1")) << text.toStdString();
 }
 
+// Until Print Setup chose an orientation for the plant, its scheme lies on
+// the page its shape suits and fills it; then on the page chosen, across
+// or down. Text prints upright.
+TEST_F(Printing, TheSchemeFillsItsPageInTheOrientationChosenOrElseTheOneItsShapeSuits) {
+  const auto inkOnBody = [&](const char* name, gui::TOrientation orientation) {
+    const QImage image = FirstPage(PrintToPdf(name));
+    EXPECT_EQ(image.width() > image.height(), orientation == gui::TOrientation::Landscape) << name;
+    const auto [page, layout] = PageOf(User->Plant(), orientation);
+    const QRect body = Rendered(layout.Body, page.Dpi);
+    const QRect ink = InkWithin(image, body);
+    EXPECT_TRUE(ink.width() >= body.width() * 95 / 100 || ink.height() >= body.height() * 95 / 100)
+        << name << ": " << ink.width() << " x " << ink.height() << " in " << body.width() << " x " << body.height();
+    return double(ink.width()) * ink.height() / (double(body.width()) * body.height());
+  };
+  EXPECT_GE(inkOnBody("own.pdf", gui::TOrientation::Landscape), 0.6);
+  for (const gui::TOrientation chosen : {gui::TOrientation::Portrait, gui::TOrientation::Landscape}) {
+    Script().AnswerPrint(chosen);
+    ClickItem("File", "Print Setup...");
+    inkOnBody(chosen == gui::TOrientation::Portrait ? "portrait.pdf" : "landscape.pdf", chosen);
+  }
+}
+
+// The page set-up picks the header's and footer's fields from its list;
+// the printed page shows each filled in, the plant's description among
+// them.
+TEST_F(Printing, TheHeaderAndFooterCarryTheFieldsPickedInThePageSetUp) {
+  User->Plant().SystemDescription()->SetText("Reheat cycle, 1 bar condenser");
+  const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
+    auto* setup = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog));
+    ASSERT_NE(setup, nullptr);
+    // The footer's left field, "Date + Time Printed", clicked and the list's
+    // entry typed over it.
+    QWidget* field = setup->Item(ovista::PageSetupId::FirstText + 2);
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    if (QWidget* list = QApplication::activePopupWidget()) QTest::keyClick(list, Qt::Key_Escape);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "This is ...");
+    QTest::mouseClick(setup->Item(gui::IdOk), Qt::LeftButton);
+  });
+  ClickItem("File", "Page Setup...");
+  gui::SetModalHook(old);
+  EXPECT_EQ(User->Plant().PageData.Texts[2], "This is ...");
+  const QString text = RunTool(PDFTOTEXT, {Q(PrintToPdf("fields.pdf")), "-"});
+  for (const QString& field : {QStringLiteral("Corvane "), QStringLiteral("steam-plant.cir"),
+                               QStringLiteral("Reheat cycle, 1 bar condenser"), QStringLiteral("Page 1 of 1")}) {
+    EXPECT_TRUE(text.contains(field)) << field.toStdString() << " in " << text.toStdString();
+  }
+}
+
 TEST_F(Printing, TheListingPrintsWithAllItsPages) {
   ClickItem("View", "Text Output");
   const fs::path pdf = PrintToPdf("listing.pdf");
   ASSERT_TRUE(fs::exists(pdf));
+  const QImage first = FirstPage(pdf);
+  EXPECT_LT(first.width(), first.height()) << "upright";
   const int pages = PageCount(pdf);
   EXPECT_GT(pages, 1);
   const QString text = RunTool(PDFTOTEXT, {Q(pdf), "-"});

@@ -94,6 +94,13 @@ inline std::string DataSetOf(document::TEnergySystem& plant) {
   return data.GetDataSet();
 }
 
+// The data set's records: all but its title line, which follows the
+// plant's file name while the plant has no description of its own.
+inline std::string DataSetRecords(document::TEnergySystem& plant) {
+  const std::string data = DataSetOf(plant);
+  return data.substr(data.find("\r\n") + 2);
+}
+
 // The pipe table's row of each pipe 1 to `pipes` in the listing as in the
 // example's kept listing, the medium the row names given by pipe; the
 // lines are compared in capitals (the hand-written data set names its
@@ -115,6 +122,13 @@ inline void ExpectPipeRowsAsKept(const std::string& listing, const std::string& 
 // the water.
 inline const char* CoalGasificationMedium(int pipe) {
   return pipe == 1 ? "FUEL    " : pipe <= 9 ? "GASMIX  " : "WATERSTM";
+}
+
+// A bundled example's name as a test's name: without its hyphens.
+inline std::string ExampleTestName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  std::erase(name, '-');
+  return name;
 }
 
 class Scenario : public ::testing::Test {

@@ -88,6 +88,12 @@ long THXPolygon::EvRecalc(gui::TParam1, gui::TParam2) {
   return 0;
 }
 
+std::vector<plotra::TLegendEntry> THXPolygon::LegendEntries() const {
+  return {{gui::TPen{HeatingColor, 2}, QStringLiteral("Heating side")},
+          {gui::TPen{HeatedColor, 2}, QStringLiteral("Heated side")},
+          {gui::TPen{PinchColor, 1, gui::TPenStyle::Dash}, QStringLiteral("\u0394t min")}};
+}
+
 ovista::TCirraView* THXPolygon::CreateView(const ovista::TCreateViewInfo& info) {
   if (info.Kind == ovista::ViewKind::InDrawingWindow) return new TDrawHXPolygon(this, info);
   return plotra::TGraphPolygon::CreateView(info);

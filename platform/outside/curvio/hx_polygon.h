@@ -9,13 +9,14 @@
 #include <QString>
 
 #include "platform/outside/curvio/profile.h"
+#include "platform/outside/plotra/graph_legend.h"
 #include "platform/outside/plotra/graph_polyline.h"
 
 namespace corvane::curvio {
 
 class TExchangerDiagram;
 
-class THXPolygon : public plotra::TGraphPolygon {
+class THXPolygon : public plotra::TGraphPolygon, public plotra::TLegendSource {
  public:
   THXPolygon(ovista::TCirraDoc* parent, const TProfile& profile);
   // An empty polygon of the apparatus with the value (for the document's
@@ -31,6 +32,10 @@ class THXPolygon : public plotra::TGraphPolygon {
   void Place();
   // The heating stream's points come first among the world points.
   std::size_t HeatingPoints() const { return Data.Heating.size(); }
+
+  // The heating side, the heated side and the pinch, as the view draws
+  // them.
+  std::vector<plotra::TLegendEntry> LegendEntries() const override;
 
   // Kind 11: the two lines and the pinch.
   ovista::TCirraView* CreateView(const ovista::TCreateViewInfo& info) override;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/fixed_font.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/scroller.h"
 #include "platform/gui/testing/print.h"
@@ -260,7 +261,7 @@ TEST_F(PrintDocument, AnA4PageAt300DotsHasMarginsHeaderFooterAndSeventyNineLines
   // The header font is the page data's, at the page's resolution.
   for (const gui::TPicture::TRecord& record : first.GetPicture().GetRecords()) {
     EXPECT_EQ(record.State.Font.Face, std::get<gui::TPicture::TText>(record.Figure).Text.startsWith("line")
-                                          ? QString("Courier New")
+                                          ? gui::FixedPitchFace()
                                           : QString("Arial"));
   }
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/gui/fixed_font.h"
 #include "platform/gui/scroller.h"
 
 namespace corvane::ovista {
@@ -35,7 +36,8 @@ const gui::TResponseTable TTextWindow::ResponseTable{
     &gui::TWindow::ResponseTable, {gui::OnMessage(AddToPrintDocMsg, &TTextWindow::EvAddToPrintDoc)}};
 
 TTextWindow::TTextWindow(TCirraDoc& doc, const TCreateViewInfo& info)
-    : TWindowWithViews(info.ParentWindow, doc, std::make_unique<TTextView>(doc, info.Kind)) {
+    : TWindowWithViews(info.ParentWindow, doc, std::make_unique<TTextView>(doc, info.Kind)),
+      Face(gui::FixedPitchFace()) {
   static_cast<TTextView&>(RootView()).Text = this;
 }
 

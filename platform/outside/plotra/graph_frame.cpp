@@ -1,13 +1,21 @@
 #include "platform/outside/plotra/graph_frame.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 
 #include "frontend/drawing/draw_context.h"
 #include "frontend/drawing/module.h"
 #include "platform/gui/interaction.h"
+#include "platform/gui/dc.h"
 #include "platform/outside/plotra/graph_dialog.h"
+#include "platform/outside/plotra/graph_legend.h"
 #include "platform/outside/plotra/graph_polyline.h"
 #include "platform/outside/plotra/module.h"
 #include "platform/pstream/ipstream.h"
@@ -27,8 +35,35 @@ constexpr int MarginLeft = 75;
 constexpr int MarginBelow = 50;
 constexpr int MarginAbove = 35;
 constexpr int MarginRight = 30;
+// The legend right of the plot rectangle: a piece of each line's pen, then
+// its words, a row an entry.
+constexpr int LegendGap = 20;
+constexpr int SampleLength = 30;
+constexpr int SampleGap = 6;
+constexpr int LegendRow = NumberHeight + 6;
+
+gui::TFont NumberFont(float scale) {
+  gui::TFont font;
+  font.Height = std::max(1, static_cast<int>(std::lround(NumberHeight * scale)));
+  return font;
+}
 
 int Pixel(double v) { return static_cast<int>(std::lround(v)); }
+
+// Calls back whenever the widget it watches takes a new size.
+class TResizeFilter : public QObject {
+ public:
+  TResizeFilter(QWidget* widget, std::function<void()> resized) : QObject(widget), Resized(std::move(resized)) {
+    widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Resized();
+    return false;
+  }
+
+ private:
+  std::function<void()> Resized;
+};
 
 }  // namespace
 
@@ -157,9 +192,26 @@ TDrawGraphFrame::TDrawGraphFrame(TGraphFrame* graph, const ovista::TCreateViewIn
 
 TGraphFrame& TDrawGraphFrame::Graph() const { return dynamic_cast<TGraphFrame&>(*GetDocument()); }
 
+std::vector<TLegendEntry> TDrawGraphFrame::Legend() const {
+  std::vector<TLegendEntry> legend;
+  for (const ovista::TCirraDoc* child : Graph().Children()) {
+    const auto* source = dynamic_cast<const TLegendSource*>(child);
+    if (!source) continue;
+    for (const TLegendEntry& entry : source->LegendEntries()) {
+      if (std::find(legend.begin(), legend.end(), entry) == legend.end()) legend.push_back(entry);
+    }
+  }
+  return legend;
+}
+
 gui::TRect TDrawGraphFrame::Area() const {
   const gui::TRect& plot = Graph().PlotRect();
-  return {plot.left - MarginLeft, plot.top - MarginAbove, plot.right + MarginRight, plot.bottom + MarginBelow};
+  int right = plot.right + MarginRight;
+  for (const TLegendEntry& entry : Legend()) {
+    const int width = gui::MeasureText(NumberFont(1.0f), entry.Text).Width;
+    right = std::max(right, plot.right + LegendGap + SampleLength + SampleGap + width + MarginRight);
+  }
+  return {plot.left - MarginLeft, plot.top - MarginAbove, right, plot.bottom + MarginBelow};
 }
 
 void TDrawGraphFrame::IsChanged(int hint) {
@@ -168,7 +220,39 @@ void TDrawGraphFrame::IsChanged(int hint) {
   SetViewArea(Area());
 }
 
+TDrawGraphFrame::~TDrawGraphFrame() { delete SizeFollower; }
+
+void TDrawGraphFrame::FollowWindowSize() {
+  ovista::TWindowWithViews* window = Window();
+  QWidget* widget = window ? window->GetWidget() : nullptr;
+  if (SizeFollower || !widget) return;
+  const auto fit = [window, this] { window->ZoomRectangle(GetViewArea()); };
+  SizeFollower = new TResizeFilter(widget, fit);
+  // Not while the window paints: its scale holds for the whole painting.
+  QTimer::singleShot(0, SizeFollower.data(), fit);
+}
+
+void TDrawGraphFrame::DrawLegend(gui::TDC& dc, float scale, const std::vector<TLegendEntry>& legend) const {
+  const gui::TRect& plot = Graph().PlotRect();
+  const auto at = [scale](double x, double y) { return gui::TPoint{Pixel(x * scale), Pixel(y * scale)}; };
+  const gui::TFont oldFont = dc.SelectObject(NumberFont(scale));
+  const unsigned oldAlign = dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
+  double y = plot.top;
+  for (const TLegendEntry& entry : legend) {
+    const double middle = y + NumberHeight / 2.0;
+    const gui::TPen oldPen = dc.SelectObject(entry.Pen);
+    dc.MoveTo(at(plot.right + LegendGap, middle));
+    dc.LineTo(at(plot.right + LegendGap + SampleLength, middle));
+    dc.SelectObject(oldPen);
+    dc.TextOut(at(plot.right + LegendGap + SampleLength + SampleGap, y), entry.Text);
+    y += LegendRow;
+  }
+  dc.SetTextAlign(oldAlign);
+  dc.SelectObject(oldFont);
+}
+
 void TDrawGraphFrame::Draw(gui::TDC& dc, float scale) {
+  FollowWindowSize();
   const TGraphFrame& graph = Graph();
   const gui::TRect& plot = graph.PlotRect();
   const auto at = [scale](double x, double y) { return gui::TPoint{Pixel(x * scale), Pixel(y * scale)}; };
@@ -222,6 +306,11 @@ void TDrawGraphFrame::Draw(gui::TDC& dc, float scale) {
   }
 
   dc.SelectObject(oldFont);
+  const std::vector<TLegendEntry> legend = Legend();
+  DrawLegend(dc, scale, legend);
+  // A line that came or went since the last drawing changes the legend's
+  // room.
+  if (const gui::TRect area = Area(); area != GetViewArea()) SetViewArea(area);
   dc.SetTextAlign(oldAlign);
   dc.SetBkMode(oldMode);
   dc.SelectObject(oldBrush);

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "frontend/drawing/picture_doc.h"
 #include "platform/outside/misc/geometry.h"
 #include "platform/outside/plotra/axis.h"
+#include "platform/outside/plotra/graph_legend.h"
 
 namespace corvane::plotra {
 
@@ -100,14 +104,24 @@ inline constexpr int RecalcMessage = 16388;
 class TDrawGraphFrame : public drawing::TPictureView {
  public:
   TDrawGraphFrame(TGraphFrame* graph, const ovista::TCreateViewInfo& info);
+  ~TDrawGraphFrame() override;
 
   TGraphFrame& Graph() const;
   void Draw(gui::TDC& dc, float scale) override;
   // The frame's area follows its plot rectangle.
   void IsChanged(int hint) override;
+  // The entries of the lines that have one, each once, in the lines' order.
+  std::vector<TLegendEntry> Legend() const;
 
  private:
+  // The plot rectangle with the room for numbers, titles and the legend.
   gui::TRect Area() const;
+  void DrawLegend(gui::TDC& dc, float scale, const std::vector<TLegendEntry>& legend) const;
+  // The graph is its window's picture: from its first drawing on, the
+  // window scales it whole into its client area at every new size.
+  void FollowWindowSize();
+  // A child of the window's widget, gone with it.
+  QPointer<QObject> SizeFollower;
 };
 
 }  // namespace corvane::plotra

@@ -8,6 +8,7 @@
 #include "frontend/app/commands.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/generaldata/production_functions_dialog.h"
+#include "frontend/resultview/apparatus_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -64,9 +65,11 @@ void TypeInto(QWidget& dialog, int id, const QString& text) {
 void DrawExergy(TSchemeUser& user) {
   TApparatus& combustor = *DrawSteps(user, kSteps).at(3);
 
-  // Results on, the combustor's box shown.
+  // Results on, the combustor's box shown below it, off the pipes.
   user.Choose(canvas::CanvasCmd::SwitchResults);
   user.ShowResults(combustor);
+  resultview::TShowApparatusResult& box = *combustor.GetResultBox();
+  user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, {0, 170});
 
   // The heat exchanger gives no power: its energy balance closes the plant.
   EditGeneralData(user, app::Cmd::ProductionFunctions, [](QDialog& dialog) {

@@ -1,7 +1,10 @@
 // The steam plant of examples/steam-plant as a user draws it.
 
+#include <utility>
+
 #include "frontend/resultview/apparatus_box.h"
 #include "frontend/resultview/legend.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -52,19 +55,28 @@ void DrawSteamPlant(TSchemeUser& user) {
   user.ShowResults(liveSteam, true);
   user.ShowResults(liveSteam, false);
 
-  // The legend and the turbines' and condenser's boxes moved off the
-  // pipes they come up on, as a user tidies the scheme.
+  // The legend and the boxes moved off the pipes, as a user tidies the
+  // scheme: the legend and the condenser's box right of the plant, the
+  // boiler's, the high-pressure turbine's and the live steam's below it,
+  // where the boxes have room for their results.
   resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
-  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {310, 0});
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {500, 0});
   // Each box gripped left of its middle, below the pipe it lies on and
   // off that pipe's number.
+  const auto move = [&user](resultview::TShowAResult& box, POINT by) {
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, by);
+  };
   const struct {
     int apparatus;
     POINT by;
-  } moves[] = {{2, {0, -60}}, {4, {100, -60}}, {5, {150, 150}}};
-  for (const auto& move : moves) {
-    resultview::TShowApparatusResult& box = *placed.at(move.apparatus)->GetResultBox();
-    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, move.by);
+  } moves[] = {{1, {0, 360}}, {2, {60, 520}}, {4, {100, -60}}, {5, {310, 150}}};
+  for (const auto& [apparatus, by] : moves) move(*placed.at(apparatus)->GetResultBox(), by);
+  // The live steam's boxes gripped at the middle of their top, off the
+  // pipes they lie on.
+  for (const auto& [box, by] : {std::pair{liveSteam.GetInletResult(), POINT{320, 400}},
+                                std::pair{liveSteam.GetOutletResult(), POINT{270, 530}}}) {
+    const draw::TRect r = box->Region();
+    user.Drag(*box, {(r.left + r.right) / 2, r.top + 3}, by);
   }
 }
 
