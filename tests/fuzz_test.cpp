@@ -402,6 +402,8 @@ std::string bad_number_field(const std::string& text) {
   for (const std::string& record : records(text)) {
     // The older fuel-cell model's banner is framed by asterisks.
     if (record == "  *** Using OLD Fuel cell model ***") continue;
+    // The data set's title line is the user's own text, echoed as it is.
+    if (record.find("Problem description :") != std::string::npos) continue;
     for (std::string field : fields_of(record, " ,=:()")) {
       if (field.find_first_not_of('*') == std::string::npos) return record;
       if (field.find("**") != std::string::npos) return record;

@@ -282,6 +282,30 @@ TEST_F(Plant, LiveSteamHeldByTheCoolingWater) {
   }
 }
 
+// examples/prescribed-flow without its MINITM: the flows of the first
+// iterations repeat before the variation has acted (it starts in the
+// second), which must not pass for convergence; the run goes on until
+// pipe 3 carries its 100 kg/s. Given too few iterations to get there, it
+// fails rather than end normally with the flow missed.
+TEST_F(Plant, APrescribedFlowIsMetBeforeTheIterationEnds) {
+  copy_example("prescribed-flow");
+  std::string data = text("INFILE1");
+  const std::size_t minitm = data.find(" MINITM=5,");
+  ASSERT_NE(minitm, std::string::npos);
+  data.erase(minitm, 10);
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+  EXPECT_EQ(errors(), std::vector<std::string>{});
+  EXPECT_NEAR(pipes()[3].m, 100.0, 1e-3 * 100.0);
+
+  data.insert(data.find("NEXCO=1,"), "MAXITM=2, ");
+  write("INFILE1", data);
+  EXPECT_EQ(run("-s"), 1);
+  EXPECT_NE(last_line("OUTFIL3"), " Calculation finished normally");
+  EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+}
+
 // The same loop measuring a pipe quantity it does not know: the input
 // takes it, and the loop's first control step stops the run with error
 // 1.155 (counted), so the run ends as a failure with no export.

@@ -178,20 +178,14 @@ void limited_extra_iterations(std::int32_t moritm, std::int32_t limit, std::int3
 }
 
 // Prescribed mass flows that the variation did not meet (6.01).
-void check_prescribed_flows(const CycleControl& c, const PassData& d) {
-  const std::span<std::int32_t> exvar = WORKAR.integers(cEXVAR);
-  const std::span<double> exmfl = WORKAR.reals(cEXMFL);
-  const std::int32_t e = std::max(c.NEXCO, 1);
-  for (std::int32_t i = 1; i <= c.NEXCO; ++i) {
-    if (at(exvar, e, i, 1) == 0) continue;
-    const std::int32_t pipe = at(exvar, e, i, 2);
-    if (pipe < 1 || pipe > d.NLIN) continue;
-    const double diff = flow_deviation(at(d.PIPMFL, pipe), at(exmfl, i));
-    if (diff <= 10.0 * d.EPS) continue;
+void check_prescribed_flows(const PassData& d) {
+  const std::vector<MissedFlow> missed_flows = missed_prescribed_flows(work_area_flow_variations(), d, d.PIPMFL);
+  MAINST.flows_missed = !missed_flows.empty();
+  for (const MissedFlow& missed : missed_flows) {
     write_fmt(kUnitMessages,
               "(/' 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE',I3,' NOT WITHIN STANDARD'/"
               "19X,'LIMITS. RELATIVE DIFFERENCE =',F6.2,' %')",
-              at(d.PIPNUM, pipe), diff * 100.0);
+              at(d.PIPNUM, missed.pipe), missed.deviation * 100.0);
   }
 }
 
@@ -368,7 +362,11 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     reset_knowledge(d);
     if (it > 0) {
       CONVREC(it, dev.row);
-      if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged && losses_still && it >= c.MINITM) {
+      // Flows that repeat while a prescribed one is still missed have not
+      // yet felt the variation, which starts in the second iteration.
+      const bool prescribed_met = missed_prescribed_flows(work_area_flow_variations(), d, mflnew).empty();
+      if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged && losses_still && prescribed_met &&
+          it >= c.MINITM) {
         if (++MAINST.NCONV == 1) {
           MAINST.ISTOP = it + c.MORITM;
           MAINST.ILAST = std::min(c.MAXITM, MAINST.ISTOP);
@@ -392,7 +390,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   MAINST.loops_open = !loops_converged;
   if (c.MAXITM < MAINST.ISTOP) limited_extra_iterations(c.MORITM, c.MAXITM + c.MORITM - MAINST.ISTOP, c.MAXITM);
   for (std::int32_t l = 1; l <= c.NLIN; ++l) at(d.PIPMFL, l) = at(mflnew, l);
-  check_prescribed_flows(c, d);
+  check_prescribed_flows(d);
 
   if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged) {
     if (c.NCOMP > 0) {
@@ -444,6 +442,13 @@ void check_convergence() {
               "17X,'(\"No convergence reached in control loop\" ABOVE): THE RESULTS'/"
               "17X,'DO NOT MEET THE SET POINTS. THE CALCULATION DID NOT SUCCEED.')",
               CYCCOM.MAXITM);
+    CNTERR();
+  }
+  if (MAINST.flows_missed) {
+    write_fmt(kUnitMessages,
+              "(/' 6.16 ERROR ---> A PRESCRIBED MASS FLOW WAS NOT MET (6.01 ABOVE):'/"
+              "17X,'THE RESULTS DO NOT CARRY THE FLOWS GIVEN BY &EXCOND.'/"
+              "17X,'THE CALCULATION DID NOT SUCCEED.')");
     CNTERR();
   }
   // A search that stops short of its accuracy (130) has met the rounding of

@@ -21,6 +21,7 @@ struct MainState {
   std::int32_t NMROW = 0;   // fixed rows of the mass-flow system
   double value = 0.0;       // the objective value, kept when it cannot be formed
   bool loops_open = false;  // the last calculation ended with a control loop not converged
+  bool flows_missed = false;  // ... or with a prescribed mass flow not met (6.01)
 };
 extern MainState MAINST;
 
@@ -29,9 +30,10 @@ extern MainState MAINST;
 void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit = PASSAPP);
 
 // After the last calculation and its tables: a control loop still open
-// (error 6.15) or an optimisation whose minimiser stopped short (error
-// 7.16) counts an error, since the printed results then are not the
-// plant's at its set points or its optimum.
+// (error 6.15), a prescribed mass flow not met (error 6.16) or an
+// optimisation whose minimiser stopped short (error 7.16) counts an error,
+// since the printed results then are not the plant's at its set points,
+// its given flows or its optimum.
 void check_convergence();
 
 }  // namespace vorcalc

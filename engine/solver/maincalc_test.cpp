@@ -245,17 +245,26 @@ TEST_F(MainCalculation, WithCompositionsTheirTestAndReportLines) {
   EXPECT_NE(m.find("  Last calculation of compositions .....\r\n"), std::string::npos);
 }
 
-TEST_F(MainCalculation, APrescribedMassFlowNotMetIsWarning601) {
+// Flows that do not follow the variation never count as converged: the
+// main iteration runs out (6.03), the flow missed is named (6.01) and,
+// after the tables, counted as an error (6.16).
+TEST_F(MainCalculation, APrescribedMassFlowNotMetIsWarning601AndAnError) {
   plant();
   WORKAR.integers(cEXVAR)[0] = 115;  // varies item 15 of apparatus 1
   WORKAR.integers(cEXVAR)[1] = 1;    // pipe 1
   WORKAR.reals(cEXMFL)[0] = 10.0;
   flows = {2.0};
   calculate();
-  EXPECT_NE(messages().find("\r\n 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE  7 NOT WITHIN STANDARD\r\n"
-                            "                   LIMITS. RELATIVE DIFFERENCE = 80.00 %\r\n"),
+  EXPECT_EQ(NWRNS(), 2);
+  EXPECT_EQ(NERRS(), 0);
+  check_convergence();
+  EXPECT_EQ(NERRS(), 1);
+  const std::string m = messages();
+  EXPECT_NE(m.find(" 6.03 WARNING ---> FAILING CONVERGENCE OF MASSFLOW CALCULATION"), std::string::npos);
+  EXPECT_NE(m.find("\r\n 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE  7 NOT WITHIN STANDARD\r\n"
+                   "                   LIMITS. RELATIVE DIFFERENCE = 80.00 %\r\n"),
             std::string::npos);
-  EXPECT_EQ(NWRNS(), 1);
+  EXPECT_NE(m.find(" 6.16 ERROR ---> A PRESCRIBED MASS FLOW WAS NOT MET (6.01 ABOVE):"), std::string::npos);
 }
 
 // A prescription of no flow at all is met within an absolute tolerance.

@@ -50,6 +50,19 @@ double flow_deviation(double m, double prescribed) {
   return prescribed == 0.0 ? off : off / prescribed;
 }
 
+std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, const PassData& d,
+                                                std::span<const double> solved) {
+  std::vector<MissedFlow> missed;
+  for (std::int32_t i = 1; i <= v.conditions; ++i) {
+    if (at(v.code_and_pipe, v.rows, i, 1) == 0) continue;
+    const std::int32_t pipe = at(v.code_and_pipe, v.rows, i, 2);
+    if (pipe < 1 || pipe > d.NLIN) continue;
+    const double deviation = flow_deviation(at(solved, pipe), at(v.prescribed, i));
+    if (deviation > 10.0 * d.EPS) missed.push_back({pipe, deviation});
+  }
+  return missed;
+}
+
 void vary_for_flows(const FlowVariations& v, PassData& d, std::span<const double> solved, std::int32_t it) {
   if (it < 2 || v.conditions < 1) return;
   for (std::int32_t i = 1; i <= v.conditions; ++i) {

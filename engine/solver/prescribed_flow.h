@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/passkit/pass_entries.h"
 
@@ -26,6 +27,15 @@ FlowVariations work_area_flow_variations();
 // How far flow m lies from the prescription: relative to it, absolute
 // (kg/s) when the prescription is 0, where a relative measure has no sense.
 double flow_deviation(double m, double prescribed);
+
+// A prescribed flow the solved flows miss by more than the standard limits
+// (ten times EPS): the pipe's position and the relative deviation.
+struct MissedFlow {
+  std::int32_t pipe = 0;
+  double deviation = 0.0;
+};
+std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, const PassData& d,
+                                                std::span<const double> solved);
 
 // One variation step in main iteration `it` on the solved mass flows.
 void vary_for_flows(const FlowVariations& v, PassData& d, std::span<const double> solved, std::int32_t it);

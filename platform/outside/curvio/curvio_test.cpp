@@ -49,15 +49,18 @@ const gui::TResponseTable TPlant::ResponseTable{&ovista::TMainDoc::ResponseTable
 
 // The listing's "HEAT EXCHANGING EQUIPMENT": the condenser's streams come
 // closest at its high terminal difference, where the cooling water leaves
-// (Q the whole heat, 20908.90 kJ/s); the low-pressure heater's at its low
-// one, where the drain leaves (-0.05, Q 0).
+// (Q the whole heat, 20908.90 kJ/s); the low-pressure heater's where its
+// bleed steam, cooled to saturation at 2.2 bar, begins to condense against
+// the feed water (11.29 K at 2793.2 kJ/s of its 3147.13 kJ/s): its listed
+// 3.00 K is the saturation's distance from the feed water's outlet, not a
+// point of the profile.
 TEST(Profile, TheStreamsComeClosestWhereTheListingPutsTheTerminalDifference) {
   TPlant plant;
   const struct {
     int apparatus;
     double heat, pinchQ, difference;
     std::size_t points;
-  } cases[] = {{5, 20.908899, 20.908899, 15.81, 16}, {6, 3.1353469, 0.0, -0.05, 16}, {10, 3.1897725, 2.8579, 9.16, 16}};
+  } cases[] = {{5, 20.908899, 20.908899, 15.81, 16}, {6, 3.1471259, 2.7932, 11.295, 16}, {10, 3.1897725, 2.8579, 9.16, 16}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.apparatus);
     const std::optional<TProfile> profile = ProfileOf(plant.Apparatus(c.apparatus));
