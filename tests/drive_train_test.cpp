@@ -121,8 +121,9 @@ TEST_F(DriveTrain, SurplusGoesToTheGenerator) {
     EXPECT_TRUE(has_line("OUTFIL1", " EFFICIENCY OF GENERATOR(S)     : ETAGEN = 0.960"));
     EXPECT_TRUE(has_line("OUTFIL1", " RIGHTHANDSIDE OF ENERGY EQUATION NR  5 SET TO  0.1042E+03"));
 
-    EXPECT_NEAR(table_value("      | GROSS POWER ||   2     GENERATOR"), 100.0, 0.005);
-    const double generator1 = table_value("      | DELIVERED   ||   1     GENERATOR");
+    // The data set gives generator 2 first, as the front end writes it.
+    EXPECT_NEAR(table_value("      | DELIVERED   ||   2     GENERATOR"), 100.0, 0.005);
+    const double generator1 = table_value("      | GROSS POWER ||   1     GENERATOR");
     EXPECT_NEAR(table_value("      | NET POWER   ||"), generator1 + 100.0 + balance(8) / kPumpEtham8, 0.02);
     const std::vector<std::string> train = group({13, 9});
     ASSERT_EQ(train.size(), 5u);

@@ -116,7 +116,7 @@ TEST_F(Scenario, ChemicalKindsBoxesShowTheirValuesAfterARun) {
   for (const auto& plant : plants) {
     SCOPED_TRACE(plant.example);
     ASSERT_NO_THROW(OpenExample(std::string(plant.example)));
-    User->Choose(canvas::CanvasCmd::SwitchResults);
+    if (!User->Canvas().DisplayStatus().ResultsShown) User->Choose(canvas::CanvasCmd::SwitchResults);
     for (const Shown& s : plant.shown) {
       TApparatus& a = ApparatusNumbered(User->Plant(), s.apparatus);
       if (!a.GetResultBox()->IsVisible()) {

@@ -51,6 +51,7 @@ TEST_F(ShippedExergyPlant, OpenedAndCalculatedItGivesTheExamplesExergyEfficienci
   // one it was given.
   TApparatus& combustor = ApparatusNumbered(User->Plant(), 3);
   EXPECT_TRUE(User->Canvas().DisplayStatus().ResultsShown);
+  ASSERT_NO_THROW(User->ShowResults(combustor));
   ASSERT_NO_THROW(User->ChooseResults(combustor, {QStringLiteral("Pressure difference")}));
   User->Canvas().GetWidget()->grab();
   resultview::TShowApparatusResult* box = combustor.GetResultBox();

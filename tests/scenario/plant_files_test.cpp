@@ -3,6 +3,9 @@
 // Calculation > Run. The listing gives every pipe's state at both ends and
 // the table of efficiencies and powers of the example's kept listing.
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -10,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/apparatus/apparatus_array.h"
+#include "frontend/pipe/pipe_array.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
@@ -126,8 +133,70 @@ INSTANTIATE_TEST_SUITE_P(BundledExamples, PlantFile,
                          ::testing::Values("air-compressor", "water-junctions", "potassium-throttle",
                                            "steam-reformer", "sofc-plant", "sofc-plant-old", "steam-plant-exergy",
                                            "optimise-bleed", "exergy", "coal-gasification", "shift-reactor",
-                                           "humidification", "combined-cycle"),
+                                           "humidification", "combined-cycle", "rankine", "rankine-condenser",
+                                           "cycle-only", "prescribed-flow", "feed-pump-turbine",
+                                           "feed-pump-turbine-surplus", "ammonia-water-loop", "brine-loop",
+                                           "radiation-furnace", "absorption-chiller"),
                          ExampleTestName);
+
+// Every shipped plant file, as a user finds it in examples/: its name.
+std::vector<std::string> ShippedPlants() {
+  std::vector<std::string> names;
+  for (const auto& folder : fs::directory_iterator(EXAMPLES_DIR)) {
+    const std::string name = folder.path().filename().string();
+    if (fs::exists(folder.path() / (name + ".cir"))) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A box holds figures when one of its texts has a digit; an empty box
+// asks to be chosen ("Double click to select").
+bool HoldsFigures(const std::vector<QString>& texts) {
+  bool figure = false;
+  for (const QString& text : texts) {
+    if (text.contains(QStringLiteral("Double click"))) return false;
+    figure = figure || text.contains(QRegularExpression(QStringLiteral("[0-9]")));
+  }
+  return figure;
+}
+
+using ShippedBoxes = Scenario;
+
+// Each shipped plant shows result boxes on its main pipes (and on its
+// apparatus whose kinds have lines of their own before a run), and after
+// its run every one of them holds figures.
+TEST_F(ShippedBoxes, EveryPlantFilesBoxesHoldFiguresAfterItsRun) {
+  const std::vector<std::string> plants = ShippedPlants();
+  ASSERT_FALSE(plants.empty());
+  for (const std::string& example : plants) {
+    SCOPED_TRACE(example);
+    ASSERT_NO_THROW(OpenExample(example));
+    Calculate();
+    ExpectNoQuestions();
+    User->Canvas().GetWidget()->repaint();
+    QApplication::processEvents();
+    int pipeBoxes = 0;
+    for (const TApparatus* a : User->Plant().Apparatus()) {
+      const auto* box = a->GetResultBox();
+      if (!box || !box->IsVisible()) continue;
+      EXPECT_TRUE(HoldsFigures(box->LineTexts())) << "apparatus " << a->GetNumber();
+    }
+    for (TPipe* p : User->Plant().Pipes()) {
+      for (const resultview::TShowPipeResult* box : {p->GetInletResult(), p->GetOutletResult()}) {
+        if (!box || !box->IsVisible()) continue;
+        ++pipeBoxes;
+        std::vector<QString> texts;
+        for (int quadrant = 0; quadrant < 4; ++quadrant) texts.push_back(box->Value(quadrant).GetText());
+        EXPECT_TRUE(HoldsFigures(texts)) << "pipe " << p->GetNumber();
+      }
+    }
+    EXPECT_GT(pipeBoxes, 0);
+    Script().Answer(gui::IdNo);
+    User->Close();
+    Script().ClearCalls();
+  }
+}
 
 }  // namespace
 }  // namespace corvane::scenario::testing

@@ -172,10 +172,12 @@ TEST_F(ResultTables, StandardTablesShowEveryExportedValueAndCopyAsTabSeparatedTe
   }
 
   // The pipes whose state changes along them, as the listing's "LOSSES IN
-  // PIPES" has them: the drain of the high-pressure heater, 17.
+  // PIPES" has them: the drains of the low- and high-pressure heaters, 13
+  // and 17, each throttled to the pressure it drains to.
   const std::vector<QStringList> losses = OpenAndCopy("Losses in pipes");
-  ASSERT_EQ(losses.size(), 2u);
-  const QStringList& row = losses[1];
+  ASSERT_EQ(losses.size(), 3u);
+  EXPECT_EQ(losses[1][0], "13");
+  const QStringList& row = losses[2];
   ASSERT_EQ(row.size(), 11);
   const TExportedPipe& pipe = Exported.at(row[0].toInt());
   EXPECT_EQ(row[0], "17");

@@ -45,6 +45,16 @@ const std::map<std::string, std::function<void(corvane::scenario::TSchemeUser&)>
     {"shift-reactor", corvane::scenario::DrawShiftReactor},
     {"humidification", corvane::scenario::DrawHumidification},
     {"combined-cycle", corvane::scenario::DrawCombinedCycle},
+    {"rankine", corvane::scenario::DrawRankine},
+    {"rankine-condenser", corvane::scenario::DrawRankineCondenser},
+    {"cycle-only", corvane::scenario::DrawCycleOnly},
+    {"prescribed-flow", corvane::scenario::DrawPrescribedFlow},
+    {"feed-pump-turbine", corvane::scenario::DrawFeedPumpTurbine},
+    {"feed-pump-turbine-surplus", corvane::scenario::DrawFeedPumpTurbineSurplus},
+    {"ammonia-water-loop", corvane::scenario::DrawAmmoniaWaterLoop},
+    {"brine-loop", corvane::scenario::DrawBrineLoop},
+    {"radiation-furnace", corvane::scenario::DrawRadiationFurnace},
+    {"absorption-chiller", corvane::scenario::DrawAbsorptionChiller},
 };
 
 }  // namespace

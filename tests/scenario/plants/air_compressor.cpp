@@ -15,6 +15,7 @@ void DrawAirCompressor(TSchemeUser& user) {
   user.EnterValues(source, {{"POUT", 1.01325}, {"TOUT", 15.0}, {"DELM", 10.0}});
   user.EnterValues(compressor, {{"PRATI", 4.0}, {"ETHAI", 0.85}, {"ETHAM", 0.98}});
   GiveGasMixture(user, air, {{"N2", "79"}, {"O2", "21"}});
+  ShowResultBoxes(user, {compressor.GetNumber()}, {2});
 }
 
 }  // namespace corvane::scenario

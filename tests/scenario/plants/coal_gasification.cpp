@@ -74,6 +74,10 @@ const TPlantSteps kSteps{
 
 void DrawCoalGasification(TSchemeUser& user) {
   const std::vector<TApparatus*> a = DrawSteps(user, kSteps);
+  // The moisture separator's box shows its terminal differences, the raw
+  // and clean gas's pipes their states (a gasifier has no results of its
+  // own to show before a run).
+  ShowResultBoxes(user, {6}, {4, 8});
   GiveStandardMedium(user, PipeNumbered(user.Plant(), 1), QStringLiteral("Solid Fuel"), QStringLiteral("Standard Coal"));
   // The separator takes the H2S out to its acid-gas outlet: 99 mole % of
   // it, given on the page of the separated components.

@@ -3,6 +3,7 @@
 // steam generator for a condensing steam turbine.
 
 #include "frontend/apparatus/kinds.h"
+#include "frontend/canvas/plant_window.h"
 #include "frontend/gasturbine/gas_turbine.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
@@ -52,7 +53,7 @@ void DrawCombinedCycle(TSchemeUser& user) {
   user.Connect(C::Steam, drum, {600, 310}, {{600, 280}, {440, 280}, {440, 500}, {480, 500}}, superheater, {480, 470});
   // Live steam to the turbine, its exhaust to the condenser, the
   // condensate to the pump.
-  user.Connect(C::Steam, superheater, {480, 430}, {{480, 130}}, turbine, {560, 130});
+  TPipe& liveSteam = user.Connect(C::Steam, superheater, {480, 430}, {{480, 130}}, turbine, {560, 130});
   user.Connect(C::Steam, turbine, {650, 180}, {{650, 220}, {850, 220}}, condenser, {850, 240});
   user.Connect(C::Water, condenser, {850, 302}, {{850, 560}}, pump, {815, 560});
   user.Connect(C::Water, coolingWater, {945, 300}, {{900, 300}, {900, 270}}, condenser, {871, 270});
@@ -78,6 +79,11 @@ void DrawCombinedCycle(TSchemeUser& user) {
   // The flue gas leaves to the atmosphere: the gas turbine's exhaust
   // pressure.
   user.EnterValues(stack, {{"PIN", 1.01325}});
+  // Results on, the boxes of both turbines, the condenser and the live
+  // steam shown.
+  user.Choose(canvas::CanvasCmd::SwitchResults);
+  for (TApparatus* shown : {static_cast<TApparatus*>(gasTurbine), &turbine, &condenser}) user.ShowResults(*shown);
+  user.ShowResults(liveSteam, true);
 }
 
 }  // namespace corvane::scenario

@@ -1,14 +1,7 @@
 // The plant of examples/exergy as a user draws it: methane burnt in air in
 // a combustor, its flue gas raising steam in a heat exchanger.
 
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QTest>
-
-#include "frontend/app/commands.h"
 #include "frontend/apparatus/kinds.h"
-#include "frontend/generaldata/production_functions_dialog.h"
-#include "frontend/resultview/apparatus_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -53,30 +46,18 @@ const TPlantSteps kSteps{
     },
 };
 
-void TypeInto(QWidget& dialog, int id, const QString& text) {
-  auto* edit = Item<QLineEdit>(dialog, id);
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-}
-
 }  // namespace
 
 void DrawExergy(TSchemeUser& user) {
-  TApparatus& combustor = *DrawSteps(user, kSteps).at(3);
+  DrawSteps(user, kSteps);
 
-  // Results on, the combustor's box shown below it, off the pipes.
-  user.Choose(canvas::CanvasCmd::SwitchResults);
-  user.ShowResults(combustor);
-  resultview::TShowApparatusResult& box = *combustor.GetResultBox();
-  user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, {0, 170});
+  // Results on, the boxes of the heat exchanger and of the flue gas
+  // leaving the combustor shown (a combustor has no results of its own to
+  // show before a run).
+  ShowResultBoxes(user, {5}, {3});
 
   // The heat exchanger gives no power: its energy balance closes the plant.
-  EditGeneralData(user, app::Cmd::ProductionFunctions, [](QDialog& dialog) {
-    TypeInto(dialog, generaldata::ProFunId::Apparatus, "5");
-    TypeInto(dialog, generaldata::ProFunId::Power, "0");
-    QTest::mouseClick(Item<QAbstractButton>(dialog, gui::IdOk), Qt::LeftButton);
-  });
+  EnterProductionFunctions(user, {{5, 0.0}});
   // The new plant's environment gives way to Baehr's.
   ChooseEnvironment(user, QStringLiteral("Environment of Baehr"));
 }

@@ -57,6 +57,11 @@ const TPlantSteps kSteps{
 
 }  // namespace
 
-void DrawHumidification(TSchemeUser& user) { DrawSteps(user, kSteps); }
+void DrawHumidification(TSchemeUser& user) {
+  DrawSteps(user, kSteps);
+  // A saturator has no results of its own to show before a run: each
+  // humid air's pipe shows its state.
+  ShowResultBoxes(user, {}, {3, 7});
+}
 
 }  // namespace corvane::scenario

@@ -48,6 +48,7 @@ void DrawOptimiseBleed(TSchemeUser& user) {
   EnterUserDefinedInput(user,
                         " &OPTI NVAR=1, APNO=5, DATVAR='PIN2', STVAL=5.0, UPPBND=50.0,\n"
                         "       NROUND=10, 12, NOPTCY=2 &END");
+  ShowResultBoxes(user, {1, 2, 3, 5}, {3});
 }
 
 }  // namespace corvane::scenario

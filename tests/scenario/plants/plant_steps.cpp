@@ -10,8 +10,10 @@
 #include <string_view>
 
 #include "frontend/app/commands.h"
+#include "frontend/canvas/plant_window.h"
 #include "frontend/gasturbine/dialog_template.h"
 #include "frontend/generaldata/environment_dialog.h"
+#include "frontend/generaldata/production_functions_dialog.h"
 #include "frontend/generaldata/user_defined_input_dialog.h"
 #include "frontend/media/composition_dialog.h"
 #include "frontend/media/gas_mixture.h"
@@ -46,6 +48,25 @@ void GiveComposedMedium(TSchemeUser& user, TPipe& pipe, const QString& kind,
   });
 }
 
+// Each entry made in the dialog: a list stepped to its line, an edit's
+// text (of one line or of several) typed over.
+void Enter(QWidget& dialog, const TEntries& entries) {
+  for (const auto& [id, text] : entries) {
+    QWidget* control = Item<QWidget>(dialog, id);
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+      list->setFocus();
+      for (int step = 0; step < list->count() && list->currentText().trimmed() != text; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+      if (list->currentText().trimmed() != text) throw TStepFailed("the list offers no " + text.toStdString());
+      continue;
+    }
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_Delete);
+    QTest::keyClicks(control, text);
+  }
+}
+
 }  // namespace
 
 std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBundledPlant& plant,
@@ -75,14 +96,7 @@ std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBu
       QTest::mouseClick(Item<QAbstractButton>(dialog, gui::IdOk), Qt::LeftButton);
     });
   }
-  for (const int number : plant.GeneratorTurbines) {
-    TApparatus& generator = *placed.at(0);
-    TApparatus& turbine = *placed.at(number);
-    apparatus::TInOutlet start, end;
-    turbine.GetShaftPoint(generator.GetRefPoint(), start);
-    generator.GetShaftPoint(turbine.GetRefPoint(), end);
-    user.Connect(pipe::ConnectionType::Shaft, turbine, {start.X, start.Y}, {}, generator, {end.X, end.Y});
-  }
+  for (const int number : plant.GeneratorTurbines) ConnectShaft(user, *placed.at(number), *placed.at(0));
 
   for (const auto& a : plant.Apparatus) {
     if (a.Values.empty()) continue;
@@ -107,6 +121,19 @@ std::vector<TApparatus*> DrawSteps(TSchemeUser& user, const TPlantSteps& steps) 
   for (const auto& [number, values] : steps.Values) user.EnterValues(*a.at(static_cast<std::size_t>(number)), values);
   for (const auto& [pipe, shares] : steps.GasMixtures) GiveGasMixture(user, PipeNumbered(user.Plant(), pipe), shares);
   return a;
+}
+
+TPipe& ConnectShaft(TSchemeUser& user, TApparatus& driving, TApparatus& driven, const std::vector<POINT>& corners) {
+  apparatus::TInOutlet start, end;
+  driving.GetShaftPoint(driven.GetRefPoint(), start);
+  driven.GetShaftPoint(driving.GetRefPoint(), end);
+  return user.Connect(pipe::ConnectionType::Shaft, driving, {start.X, start.Y}, corners, driven, {end.X, end.Y});
+}
+
+void ShowResultBoxes(TSchemeUser& user, const std::vector<int>& apparatus, const std::vector<int>& pipes) {
+  user.Choose(canvas::CanvasCmd::SwitchResults);
+  for (const int number : apparatus) user.ShowResults(ApparatusNumbered(user.Plant(), number));
+  for (const int number : pipes) user.ShowResults(PipeNumbered(user.Plant(), number), true);
 }
 
 TApparatus* PlaceGasTurbine(TSchemeUser& user, const QString& model, POINT at) {
@@ -141,6 +168,24 @@ void GiveStandardMedium(TSchemeUser& user, TPipe& pipe, const QString& kind, con
 
 void GiveGasMixture(TSchemeUser& user, TPipe& pipe, const TShares& shares) {
   GiveComposedMedium(user, pipe, QStringLiteral("Gas Mixture"), [&](QDialog& editor) { EnterComposition(editor, shares); });
+}
+
+void GiveMediumData(TSchemeUser& user, TPipe& pipe, const QString& kind, const TEntries& entries) {
+  user.EditPipe(pipe, [&](QDialog& dialog) {
+    ChooseMedium(dialog, kind);
+    Enter(dialog, entries);
+    Click(dialog, gui::IdOk);
+  });
+}
+
+void EnterConditions(TSchemeUser& user, TPipe& pipe, const std::vector<std::pair<int, double>>& conditions) {
+  TEntries entries;
+  for (const auto& [place, value] : conditions)
+    entries.emplace_back(pipe::PipeDlgIds::FirstCondition + place, QString::number(value));
+  user.EditPipe(pipe, [&](QDialog& dialog) {
+    Enter(dialog, entries);
+    Click(dialog, gui::IdOk);
+  });
 }
 
 void RenumberPipe(TSchemeUser& user, TPipe& pipe, int number) {
@@ -184,6 +229,26 @@ void ChooseEnvironment(TSchemeUser& user, const QString& standard) {
   EditGeneralData(user, app::Cmd::Environment, [&](QDialog& dialog) {
     ChooseStandardComposition(dialog, standard);
     Click(dialog, generaldata::EnvironmentId::Conditions);
+    Click(dialog, gui::IdOk);
+  });
+}
+
+void EnterProductionFunctions(TSchemeUser& user, const std::vector<std::pair<int, double>>& rows) {
+  TEntries entries;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const int visible = static_cast<int>(row);
+    entries.emplace_back(generaldata::ProFunId::Apparatus + visible, QString::number(rows[row].first));
+    entries.emplace_back(generaldata::ProFunId::Power + visible, QString::number(rows[row].second));
+  }
+  EditGeneralData(user, app::Cmd::ProductionFunctions, [&](QDialog& dialog) {
+    Enter(dialog, entries);
+    Click(dialog, gui::IdOk);
+  });
+}
+
+void EnterCalculationSettings(TSchemeUser& user, const TEntries& entries) {
+  EditGeneralData(user, app::Cmd::CalcSettings, [&](QDialog& dialog) {
+    Enter(dialog, entries);
     Click(dialog, gui::IdOk);
   });
 }

@@ -65,6 +65,14 @@ struct TLayout {
 std::map<int, TApparatus*> DrawPlant(TSchemeUser& user, const pipe::testing::TBundledPlant& plant,
                                      const TLayout& layout);
 
+// A shaft drawn from the driving apparatus's shaft point facing the driven
+// one to the driven one's point facing back, turning at the corners.
+TPipe& ConnectShaft(TSchemeUser& user, TApparatus& driving, TApparatus& driven, const std::vector<POINT>& corners = {});
+
+// Results switched on, the result boxes of the apparatus and of the pipes
+// (at their starts) shown with the result tool; by number.
+void ShowResultBoxes(TSchemeUser& user, const std::vector<int>& apparatus, const std::vector<int>& pipes);
+
 // The gas-turbine tool used at the point: in the selection dialog it opens
 // the models sorted by power with a click on the column's head, the model
 // of the name picked and OK. The gas turbine made, none when the dialog
@@ -82,6 +90,18 @@ void GiveStandardMedium(TSchemeUser& user, TPipe& pipe, const QString& kind, con
 // from the page and the shares entered; OK in both.
 void GiveGasMixture(TSchemeUser& user, TPipe& pipe, const TShares& shares);
 
+// A control of a dialog by its id and what goes into it: the text typed
+// over an edit's, or the line of a list stepped to with the arrow keys.
+using TEntries = std::vector<std::pair<int, QString>>;
+
+// The pipe's dialog: the medium chosen in its list, the entries made on
+// the medium's page, and OK.
+void GiveMediumData(TSchemeUser& user, TPipe& pipe, const QString& kind, const TEntries& entries);
+
+// The pipe's (or shaft's) dialog: each value typed into the edit of its
+// place in the extra-condition list, and OK.
+void EnterConditions(TSchemeUser& user, TPipe& pipe, const std::vector<std::pair<int, double>>& conditions);
+
 // The pipe's dialog: its number typed over with the new one, and OK.
 void RenumberPipe(TSchemeUser& user, TPipe& pipe, int number);
 
@@ -93,6 +113,13 @@ void EditGeneralData(TSchemeUser& user, int command, const std::function<void(QD
 // conditions made the reference of the heating values, and OK (the dialog
 // asks first whether the conditions shown may change: yes).
 void ChooseEnvironment(TSchemeUser& user, const QString& standard);
+
+// General Data > Production Functions: a row for each apparatus with the
+// power it gives (MW), and OK.
+void EnterProductionFunctions(TSchemeUser& user, const std::vector<std::pair<int, double>>& rows);
+
+// General Data > Calculation Settings: the entries made, and OK.
+void EnterCalculationSettings(TSchemeUser& user, const TEntries& entries);
 
 // General Data > User Defined Input: the text typed into its edit, and OK.
 void EnterUserDefinedInput(TSchemeUser& user, const QString& text);

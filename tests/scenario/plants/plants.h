@@ -1,5 +1,5 @@
-// The plants of the bundled examples (all but the rankine condenser ship as
-// plant files, see write_plant.cpp), each drawn into a new plant from the palettes as a user draws it: apparatus placed,
+// The plants of the bundled examples (all that the front end can draw ship
+// as plant files, see write_plant.cpp), each drawn into a new plant from the palettes as a user draws it: apparatus placed,
 // pipes drawn between the connection points the scheme shows, values typed
 // into the dialogs, media given in the pipe dialog and general data in the
 // General Data dialogs. One file per example beside this header.
@@ -21,7 +21,8 @@ TLayout SteamPlantLayout();
 // The plant of examples/rankine-condenser drawn into a new plant from the
 // palettes: boiler, turbine, condenser with its cooling-water source and
 // sink, pump and generator, every pipe and the shaft drawn from point to
-// point, the example's values entered in the dialogs.
+// point, the example's values entered in the dialogs, and the result
+// boxes of boiler, turbine, condenser, pump and live steam shown.
 void DrawRankineCondenser(TSchemeUser& user);
 
 // The refrigeration plant of examples/refrigeration-r22 drawn into a new
@@ -81,7 +82,8 @@ void DrawOptimiseBleed(TSchemeUser& user);
 // (3), the flue gas's sink (4), the heat exchanger (5) with its water
 // source (6) and steam sink (7), the pipes in the example's order, both
 // gases' compositions typed into their pipes' editors, the example's
-// values entered in the dialogs, results shown with the combustor's box,
+// values entered in the dialogs, results shown with the boxes of the heat
+// exchanger and of the flue gas leaving the combustor,
 // the heat exchanger's energy balance as a production function and Baehr's
 // environment with its heating values referred to its own conditions.
 void DrawExergy(TSchemeUser& user);
@@ -108,5 +110,44 @@ void DrawHumidification(TSchemeUser& user);
 // turbine with its generator, the condenser with its cooling water and the
 // feed pump; the steam conditions entered in the dialogs.
 void DrawCombinedCycle(TSchemeUser& user);
+
+// examples/rankine: the open cycle from a source of condensate through
+// the pump, the boiler and the turbine with its generator to a sink.
+void DrawRankine(TSchemeUser& user);
+
+// examples/cycle-only: a source of water feeding a sink.
+void DrawCycleOnly(TSchemeUser& user);
+
+// examples/prescribed-flow: the steam plant of examples/steam-plant whose
+// live steam is held at 100 kg/s by an extra condition of its pipe, met by
+// varying the cooling water's flow, with five main iterations at least.
+void DrawPrescribedFlow(TSchemeUser& user);
+
+// examples/feed-pump-turbine: the steam plant with its feed pump driven by
+// a turbine of its own on the high-pressure exhaust, which a node parts
+// from the reheater's steam.
+void DrawFeedPumpTurbine(TSchemeUser& user);
+
+// examples/feed-pump-turbine-surplus: the same with 0.1 MW more from the
+// feed-pump turbine, to a generator of its own.
+void DrawFeedPumpTurbineSurplus(TSchemeUser& user);
+
+// examples/ammonia-water-loop: a closed ammonia-water loop of pump,
+// evaporator heated by hot water, turbine with its generator and
+// condenser with its cooling water.
+void DrawAmmoniaWaterLoop(TSchemeUser& user);
+
+// examples/brine-loop: a pumped loop of ethylene glycol in water between a
+// hot and a cold water stream.
+void DrawBrineLoop(TSchemeUser& user);
+
+// examples/radiation-furnace: flue gas raising steam in a heat exchanger
+// of the kind "Furnace".
+void DrawRadiationFurnace(TSchemeUser& user);
+
+// examples/absorption-chiller: the lithium bromide-water chiller with its
+// generator, drum, condenser, evaporator, absorber and solution heat
+// exchanger, and the hot, cooling and chilled water through them.
+void DrawAbsorptionChiller(TSchemeUser& user);
 
 }  // namespace corvane::scenario

@@ -14,6 +14,9 @@ void DrawPotassiumThrottle(TSchemeUser& user) {
   // 2 kg/s through the valve's inlet, throttled by 0.5 bar.
   user.EnterValveValues(valve, 0.5, vapour.GetNumber(), 2.0);
   GiveMedium(user, vapour, "Potassium");
+  // A valve has no results of its own to show before a run: the pipes on
+  // both sides of it show the vapour's states.
+  ShowResultBoxes(user, {}, {vapour.GetNumber(), 2});
 }
 
 }  // namespace corvane::scenario

@@ -25,6 +25,7 @@ void DrawRankineCondenser(TSchemeUser& user) {
        {5, {{600, 550}}},
        {6, {{150, 550}}}}};
   DrawPlant(user, plant, layout);
+  ShowResultBoxes(user, {1, 2, 3, 4}, {3});
 }
 
 }  // namespace corvane::scenario

@@ -28,6 +28,7 @@ void DrawRefrigerationR22(TSchemeUser& user) {
        {7, {{500, 400}}},
        {8, {{500, 100}}}}};
   DrawPlant(user, plant, layout);
+  ShowResultBoxes(user, {1, 2, 4}, {5});
 }
 
 }  // namespace corvane::scenario

@@ -42,6 +42,11 @@ const TPlantSteps kSteps{
 
 }  // namespace
 
-void DrawShiftReactor(TSchemeUser& user) { DrawSteps(user, kSteps); }
+void DrawShiftReactor(TSchemeUser& user) {
+  DrawSteps(user, kSteps);
+  // A reactor has no results of its own to show before a run: each
+  // reactor's outlet pipe shows the gas's state.
+  ShowResultBoxes(user, {}, {2, 4});
+}
 
 }  // namespace corvane::scenario

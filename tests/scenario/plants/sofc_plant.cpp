@@ -18,6 +18,7 @@ void DrawSofcPlant(TSchemeUser& user) {
                    {Id::GeometryButton, {{"FLOW", 0}, {"ACELL", 1000.0}, {"RCELL", 5.0e-5}, {"CDENS", 3000.0}}}});
   GiveGasMixture(user, plant.Fuel, {{"H2", "97"}, {"H2O", "3"}});
   GiveGasMixture(user, plant.Oxidant, {{"O2", "21"}, {"N2", "79"}});
+  ShowResultBoxes(user, {plant.Cell.GetNumber()}, {plant.Fuel.GetNumber(), plant.Oxidant.GetNumber()});
 }
 
 }  // namespace corvane::scenario

@@ -31,6 +31,7 @@ void DrawSofcPlantOld(TSchemeUser& user) {
     QTest::keyClicks(edit, "1050");
     QTest::mouseClick(Item<QAbstractButton>(dialog, gui::IdOk), Qt::LeftButton);
   });
+  ShowResultBoxes(user, {plant.Cell.GetNumber()}, {plant.Fuel.GetNumber(), plant.Oxidant.GetNumber()});
 }
 
 }  // namespace corvane::scenario

@@ -17,6 +17,7 @@ void DrawSteamPlantExergy(TSchemeUser& user) {
   // The environment of Baehr, its conditions as the reference of the
   // heating values.
   ChooseEnvironment(user, QStringLiteral("Environment of Baehr"));
+  ShowResultBoxes(user, {1, 2, 4, 5}, {3});
 }
 
 }  // namespace corvane::scenario

@@ -40,6 +40,9 @@ void DrawSteamReformer(TSchemeUser& user) {
   GiveGasMixture(user, fuel, {{"CH4", "100"}});
   GiveGasMixture(user, water, {{"H2O", "100"}});
   GiveGasMixture(user, heating, {{"N2", "72"}, {"O2", "4"}, {"CO2", "12"}, {"H2O", "11"}, {"Ar", "1"}});
+  // A reformer has no results of its own to show before a run: the
+  // reformed gas's and the cooled heating gas's pipes show their states.
+  ShowResultBoxes(user, {}, {reformed.GetNumber(), cooled.GetNumber()});
 }
 
 }  // namespace corvane::scenario

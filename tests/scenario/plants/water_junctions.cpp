@@ -14,6 +14,9 @@ void DrawWaterJunctions(TSchemeUser& user) {
     if (line.Number == 5) line.Inlet = {-15, 0};
   }
   DrawPlant(user, plant, layout);
+  // Nodes and valves have no results of their own to show before a run:
+  // the pipes on both sides of the valve show the water's states.
+  ShowResultBoxes(user, {}, {2, 3});
 }
 
 }  // namespace corvane::scenario
