@@ -133,6 +133,10 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : T
   // Stored input that did not fit an apparatus is shown at every opening
   // until the user corrects it.
   for (apparatus::TApparatus* each : Plant->Apparatus()) {
+    // A compound's parts take the values the compound gives them (a dummy
+    // source's flow is negative), never the user's: only a misplaced slot
+    // of theirs is told.
+    if (gasturbine::CompoundOf(*each)) each->StoredValueProblems.clear();
     if (!each->CompatibilityProblem && each->StoredValueProblems.empty()) continue;
     QString caption;
     if (each->GetType() == apparatus::DiagramType::Generator) {

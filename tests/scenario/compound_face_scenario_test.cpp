@@ -102,7 +102,7 @@ TEST_F(CompoundFace, TheCombinedCycleShowsItsGasTurbineAsOneMachine) {
 
 TEST_F(CompoundFace, AGasTurbinePlacedByHandShowsOnlyItsFace) {
   User->NewPlant();
-  ASSERT_NE(PlaceGasTurbine(*User, "Solar Turbines  Titan 130", {300, 300}), nullptr);
+  ASSERT_NE(PlaceGasTurbine(*User, "General Electric  PG6581B", {300, 300}), nullptr);
   ASSERT_NO_THROW(User->SaveAs(Folder / "gas-turbine.cir"));
   Calculate();
   ExpectNoQuestions();

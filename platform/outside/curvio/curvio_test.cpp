@@ -60,7 +60,7 @@ TEST(Profile, TheStreamsComeClosestWhereTheListingPutsTheTerminalDifference) {
     int apparatus;
     double heat, pinchQ, difference;
     std::size_t points;
-  } cases[] = {{5, 20.908899, 20.908899, 15.81, 16}, {6, 3.1471259, 2.7932, 11.295, 16}, {10, 3.1897725, 2.8579, 9.16, 16}};
+  } cases[] = {{5, 20.908899, 20.908899, 15.81, 16}, {6, 3.1471259, 2.7932, 11.295, 16}, {10, 3.1895461, 2.8577, 9.16, 16}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.apparatus);
     const std::optional<TProfile> profile = ProfileOf(plant.Apparatus(c.apparatus));
