@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frontend/apparatus/gasifier.h"
 #include "frontend/apparatus/older_kinds.h"
 #include "frontend/apparatus/reactor.h"
@@ -163,12 +165,14 @@ TEST(OlderChemicalKinds, ReadTheirStoredValuesByPlace) {
     a->NormalSlots[3] = 0.5;
     a->NormalSlots.back() = 7.0;
     a->SetName("Old unit");
+    // The load replaces the array and the apparatus in it.
+    const std::string className = a->ClassName();
     const std::vector<std::uint8_t> saved = system.Save();
     TScriptedStatus status;
-    ASSERT_TRUE(system.Load(saved)) << a->ClassName();
+    ASSERT_TRUE(system.Load(saved)) << className;
     ASSERT_EQ(system.Array->GetItemsInContainer(), 1);
     const TApparatus* read = *system.Array->begin();
-    EXPECT_STREQ(read->ClassName(), a->ClassName());
+    EXPECT_EQ(read->ClassName(), className);
     EXPECT_EQ(read->GetName(), "Old unit");
     ASSERT_EQ(read->NormalSlots.size(), c.count);
     EXPECT_EQ(read->NormalSlots[3].GetValue(), 0.5);
