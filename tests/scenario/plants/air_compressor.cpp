@@ -1,3 +1,4 @@
+#include "frontend/resultview/apparatus_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -16,6 +17,9 @@ void DrawAirCompressor(TSchemeUser& user) {
   user.EnterValues(compressor, {{"PRATI", 4.0}, {"ETHAI", 0.85}, {"ETHAM", 0.98}});
   GiveGasMixture(user, air, {{"N2", "79"}, {"O2", "21"}});
   ShowResultBoxes(user, {compressor.GetNumber()}, {2});
+  // The compressor's box below it, off the air's line and off the box of
+  // the delivered air above that line; gripped left of the compressor.
+  user.Drag(*compressor.GetResultBox(), {300, 240}, {0, 130});
 }
 
 }  // namespace corvane::scenario

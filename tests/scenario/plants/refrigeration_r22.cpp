@@ -1,5 +1,9 @@
 // The refrigeration plant of examples/refrigeration-r22 as a user draws it.
 
+#include <map>
+
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -27,8 +31,22 @@ void DrawRefrigerationR22(TSchemeUser& user) {
        {6, {{200, 400}}},
        {7, {{500, 400}}},
        {8, {{500, 100}}}}};
-  DrawPlant(user, plant, layout);
+  const std::map<int, TApparatus*> placed = DrawPlant(user, plant, layout);
   ShowResultBoxes(user, {1, 2, 4}, {5});
+  // Tidied off the loop: the legend right of the plant, the compressor's
+  // box right of the compressor beyond the vapour's riser, the condenser's
+  // left of the loop, the evaporator's right of it above the chilled
+  // water's outlet. Each box gripped left of its middle, off the pipes.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {300, 0});
+  const struct {
+    int apparatus;
+    POINT by;
+  } moves[] = {{1, {260, 50}}, {2, {-50, 100}}, {4, {150, -10}}};
+  for (const auto& [apparatus, by] : moves) {
+    resultview::TShowAResult& box = *placed.at(apparatus)->GetResultBox();
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, by);
+  }
 }
 
 }  // namespace corvane::scenario

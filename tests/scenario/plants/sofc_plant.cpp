@@ -1,4 +1,5 @@
 #include "frontend/apparatus/dialog_templates.h"
+#include "frontend/resultview/apparatus_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -19,6 +20,10 @@ void DrawSofcPlant(TSchemeUser& user) {
   GiveGasMixture(user, plant.Fuel, {{"H2", "97"}, {"H2O", "3"}});
   GiveGasMixture(user, plant.Oxidant, {{"O2", "21"}, {"N2", "79"}});
   ShowResultBoxes(user, {plant.Cell.GetNumber()}, {plant.Fuel.GetNumber(), plant.Oxidant.GetNumber()});
+  // The cell's box right of the cell, between the air's pipes, where no
+  // pipe crosses it; gripped left of the anode's pipe.
+  resultview::TShowAResult& cellBox = *plant.Cell.GetResultBox();
+  user.Drag(cellBox, cellBox.GetRefPoint() + POINT{-30, 6}, {190, 50});
 }
 
 }  // namespace corvane::scenario

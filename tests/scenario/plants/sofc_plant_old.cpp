@@ -5,6 +5,7 @@
 #include "frontend/apparatus/dialog_templates.h"
 #include "frontend/app/commands.h"
 #include "frontend/generaldata/calc_settings.h"
+#include "frontend/resultview/apparatus_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -32,6 +33,10 @@ void DrawSofcPlantOld(TSchemeUser& user) {
     QTest::mouseClick(Item<QAbstractButton>(dialog, gui::IdOk), Qt::LeftButton);
   });
   ShowResultBoxes(user, {plant.Cell.GetNumber()}, {plant.Fuel.GetNumber(), plant.Oxidant.GetNumber()});
+  // The cell's box right of the cell, between the air's pipes, where no
+  // pipe crosses it; gripped left of the anode's pipe.
+  resultview::TShowAResult& cellBox = *plant.Cell.GetResultBox();
+  user.Drag(cellBox, cellBox.GetRefPoint() + POINT{-30, 6}, {190, 50});
 }
 
 }  // namespace corvane::scenario

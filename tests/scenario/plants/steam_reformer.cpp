@@ -1,3 +1,4 @@
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -43,6 +44,12 @@ void DrawSteamReformer(TSchemeUser& user) {
   // A reformer has no results of its own to show before a run: the
   // reformed gas's and the cooled heating gas's pipes show their states.
   ShowResultBoxes(user, {}, {reformed.GetNumber(), cooled.GetNumber()});
+  // The reformed gas's box stands on the cooled heating gas's pipe at
+  // first: moved down beside the reformed gas's riser, above its run to
+  // the product; gripped at the middle of its top, off the pipes.
+  resultview::TShowAResult& reformedBox = *reformed.GetInletResult();
+  const draw::TRect r = reformedBox.Region();
+  user.Drag(reformedBox, {(r.left + r.right) / 2, r.top + 3}, {20, 80});
 }
 
 }  // namespace corvane::scenario
