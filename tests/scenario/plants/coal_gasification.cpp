@@ -5,6 +5,7 @@
 #include "frontend/apparatus/dialog_templates.h"
 #include "frontend/apparatus/non_reacting_dialog.h"
 #include "frontend/pipe/bundled_plants.h"
+#include "frontend/resultview/apparatus_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -88,6 +89,11 @@ void DrawCoalGasification(TSchemeUser& user) {
     EnterComposition(*dialog->GetSeparateChild()->GetWidget(), {{"H2S", "99"}});
     QTest::mouseClick(owner.Item(gui::IdOk), Qt::LeftButton);
   });
+  // The moisture separator's box would cover its cooling water and the raw
+  // gas's box: moved below it, between the condensate and the acid gas,
+  // gripped above the raw gas's box.
+  resultview::TShowAResult& separator = *a[6]->GetResultBox();
+  user.Drag(separator, separator.GetRefPoint() + POINT{0, -6}, {160, 120});
 }
 
 }  // namespace corvane::scenario

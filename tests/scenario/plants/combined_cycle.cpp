@@ -5,6 +5,9 @@
 #include "frontend/apparatus/kinds.h"
 #include "frontend/canvas/plant_window.h"
 #include "frontend/gasturbine/gas_turbine.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -84,6 +87,22 @@ void DrawCombinedCycle(TSchemeUser& user) {
   user.Choose(canvas::CanvasCmd::SwitchResults);
   for (TApparatus* shown : {static_cast<TApparatus*>(gasTurbine), &turbine, &condenser}) user.ShowResults(*shown);
   user.ShowResults(liveSteam, true);
+
+  // Off the pipes: the legend right of the plant, the gas turbine's box
+  // above it, the condenser's below its cooling water, each gripped near
+  // its middle (the condenser's above its exhaust pipe); the live steam's
+  // right of its riser, gripped at the middle of its top. The legend goes
+  // first: it lies over the gas turbine's box.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  const draw::TRect l = legend.Region();
+  user.Drag(legend, {l.left + 20, l.top + 20}, {580, 0});
+  resultview::TShowAResult& gasTurbineBox = *gasTurbine->GetResultBox();
+  user.Drag(gasTurbineBox, gasTurbineBox.GetRefPoint(), {-220, -110});
+  resultview::TShowAResult& condenserBox = *condenser.GetResultBox();
+  user.Drag(condenserBox, condenserBox.GetRefPoint() + POINT{0, -4}, {160, 160});
+  resultview::TShowAResult& liveSteamBox = *liveSteam.GetInletResult();
+  const draw::TRect r = liveSteamBox.Region();
+  user.Drag(liveSteamBox, {(r.left + r.right) / 2, r.top + 3}, {20, -140});
 }
 
 }  // namespace corvane::scenario

@@ -2,6 +2,8 @@
 // a combustor, its flue gas raising steam in a heat exchanger.
 
 #include "frontend/apparatus/kinds.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -55,6 +57,14 @@ void DrawExergy(TSchemeUser& user) {
   // leaving the combustor shown (a combustor has no results of its own to
   // show before a run).
   ShowResultBoxes(user, {5}, {3});
+  // Both boxes would stand on the steam rising from the heat exchanger:
+  // its box moved right of the steam, the legend up left over the fuel's
+  // pipe, where the scheme is empty.
+  resultview::TShowAResult& exchanger = *ApparatusNumbered(user.Plant(), 5).GetResultBox();
+  user.Drag(exchanger, exchanger.GetRefPoint(), {170, -30});
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  const draw::TRect r = legend.Region();
+  user.Drag(legend, {r.left + 20, r.top + 20}, {-400, 0});
 
   // The heat exchanger gives no power: its energy balance closes the plant.
   EnterProductionFunctions(user, {{5, 0.0}});

@@ -1,6 +1,7 @@
 // The plant of examples/humidification as a user draws it.
 
 #include "frontend/pipe/bundled_plants.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -62,6 +63,10 @@ void DrawHumidification(TSchemeUser& user) {
   // A saturator has no results of its own to show before a run: each
   // humid air's pipe shows its state.
   ShowResultBoxes(user, {}, {3, 7});
+  // The saturator's humid air rises straight up: its box moved right of
+  // that pipe, gripped at its middle.
+  resultview::TShowPipeResult& humidAir = *PipeNumbered(user.Plant(), 3).GetInletResult();
+  user.Drag(humidAir, humidAir.GetRefPoint(), {20, -20});
 }
 
 }  // namespace corvane::scenario

@@ -1,3 +1,6 @@
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -49,6 +52,28 @@ void DrawOptimiseBleed(TSchemeUser& user) {
                         " &OPTI NVAR=1, APNO=5, DATVAR='PIN2', STVAL=5.0, UPPBND=50.0,\n"
                         "       NROUND=10, 12, NOPTCY=2 &END");
   ShowResultBoxes(user, {1, 2, 3, 5}, {3});
+  // The boxes moved off the pipes: the live
+  // steam's above its pipe, the boiler's between the live steam and the
+  // bleed, the turbine's under its exhaust, the condenser's left of it
+  // and the heater's right of its drain; the legend right of the plant.
+  // The live steam's box, gripped at its middle, goes first: the boiler's
+  // comes to lie there.
+  resultview::TShowAResult& liveSteam = *PipeNumbered(user.Plant(), 3).GetInletResult();
+  user.Drag(liveSteam, liveSteam.GetRefPoint(), {20, -110});
+  // Each apparatus's box gripped at its middle, the heater's up left of
+  // it, off the bleed running down through its middle.
+  const struct {
+    int apparatus;
+    POINT grip;
+    POINT by;
+  } moves[] = {{1, {}, {130, -80}}, {2, {}, {210, 110}}, {3, {}, {-60, 50}}, {5, {-25, -6}, {230, 20}}};
+  for (const auto& [apparatus, grip, by] : moves) {
+    resultview::TShowAResult& box = *ApparatusNumbered(user.Plant(), apparatus).GetResultBox();
+    user.Drag(box, box.GetRefPoint() + grip, by);
+  }
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  const draw::TRect r = legend.Region();
+  user.Drag(legend, {r.left + 20, r.top + 20}, {500, 0});
 }
 
 }  // namespace corvane::scenario
