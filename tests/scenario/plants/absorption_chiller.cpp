@@ -1,6 +1,9 @@
 // The plant of examples/absorption-chiller as a user draws it.
 
 #include "frontend/media/user_defined.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -93,6 +96,27 @@ void DrawAbsorptionChiller(TSchemeUser& user) {
   // energy balances close the plant.
   EnterProductionFunctions(user, {{1, 0.0}, {5, 0.0}, {7, 0.0}});
   ShowResultBoxes(user, {1, 3, 5, 7, 8}, {1});
+  // The legend moved right of the plant; the generator's box below left of
+  // the generator, the condenser's below its cooling water, the
+  // evaporator's below the evaporator, the absorber's cooler's right of its
+  // cooling water's outlet and the pump's below the weak solution's pipe,
+  // each off the pipes. Each box gripped left of its middle.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {630, 0});
+  const struct {
+    int apparatus;
+    POINT by;
+  } moves[] = {{1, {-50, 130}}, {3, {160, 150}}, {5, {100, 170}}, {7, {170, -10}}, {8, {0, 170}}};
+  for (const auto& [apparatus, by] : moves) {
+    resultview::TShowAResult& box = *ApparatusNumbered(user.Plant(), apparatus).GetResultBox();
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, by);
+  }
+  // The weak solution's box right of the pipe falling from the absorber's
+  // cooler, gripped at its top right of its middle, off that pipe and off
+  // the weak solution's.
+  resultview::TShowAResult& solutionBox = *PipeNumbered(user.Plant(), 1).GetInletResult();
+  const draw::TRect r = solutionBox.Region();
+  user.Drag(solutionBox, {(r.left + r.right) / 2 + 25, r.top + 3}, {50, 0});
 }
 
 }  // namespace corvane::scenario

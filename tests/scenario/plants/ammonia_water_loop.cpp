@@ -1,6 +1,9 @@
 // The plant of examples/ammonia-water-loop as a user draws it.
 
 #include "frontend/media/ammonia_water.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -61,6 +64,24 @@ void DrawAmmoniaWaterLoop(TSchemeUser& user) {
   // The evaporator gives no power: its energy balance closes the plant.
   EnterProductionFunctions(user, {{2, 0.0}});
   ShowResultBoxes(user, {1, 2, 3, 4}, {6});
+  // The legend moved right of the cooling water; the pump's box below the
+  // pump, the evaporator's and the condenser's inside the loop, off the
+  // pipes. Each box gripped left of its middle.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {450, 0});
+  const struct {
+    int apparatus;
+    POINT by;
+  } moves[] = {{1, {0, 130}}, {2, {160, 110}}, {4, {-60, -20}}};
+  for (const auto& [apparatus, by] : moves) {
+    resultview::TShowAResult& box = *placed.at(apparatus)->GetResultBox();
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, by);
+  }
+  // The vapour's box right of the pipe rising to the turbine, gripped at
+  // the middle of its top.
+  resultview::TShowAResult& vapourBox = *PipeNumbered(user.Plant(), 6).GetInletResult();
+  const draw::TRect r = vapourBox.Region();
+  user.Drag(vapourBox, {(r.left + r.right) / 2, r.top + 3}, {20, 0});
 }
 
 }  // namespace corvane::scenario

@@ -1,6 +1,8 @@
 // The plant of examples/brine-loop as a user draws it.
 
 #include "frontend/media/liquids.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -55,6 +57,19 @@ void DrawBrineLoop(TSchemeUser& user) {
   // Neither exchanger gives power: their energy balances close the plant.
   EnterProductionFunctions(user, {{2, 0.0}, {3, 0.0}});
   ShowResultBoxes(user, {1, 2, 3}, {1});
+  // The legend moved right of the loop; the pump's box below the pump,
+  // the heater's up left of it and the cooler's left of the cold water,
+  // each off the brine pipes. Each box gripped left of its middle.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {330, 0});
+  const struct {
+    int apparatus;
+    POINT by;
+  } moves[] = {{1, {0, 130}}, {2, {-60, -60}}, {3, {-70, -10}}};
+  for (const auto& [apparatus, by] : moves) {
+    resultview::TShowAResult& box = *ApparatusNumbered(user.Plant(), apparatus).GetResultBox();
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, by);
+  }
 }
 
 }  // namespace corvane::scenario

@@ -1,6 +1,9 @@
 // The steam plants of examples/feed-pump-turbine and
 // examples/feed-pump-turbine-surplus as a user draws them.
 
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -56,6 +59,37 @@ void DrawFeedPumpTurbineSurplus(TSchemeUser& user) {
   TApparatus& generator = user.Place(K::Generator, {640, 640});
   ConnectShaft(user, turbine, generator);
   user.EnterValues(generator, {{"ETAGEN", 0.96}});
+
+  // The legend moved right of the cooling water; the boxes off the pipes
+  // and the shafts: the turbines' above them, the condenser's right of it,
+  // the boiler's below it, the feed pump's below its shaft, the feed-pump
+  // turbine's up right of it, under the condensate pump. Each box gripped
+  // left of its middle, the feed pump's right of it, off the heater drain.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {500, 0});
+  const struct {
+    int apparatus;
+    POINT grip;
+    POINT by;
+  } moves[] = {{1, {-30, 6}, {20, 360}},    {2, {-30, 6}, {50, -60}}, {4, {-30, 6}, {100, -60}},
+               {5, {-30, 6}, {310, 150}},   {9, {30, 6}, {20, 210}}, {13, {-30, 6}, {170, -20}}};
+  for (const auto& [apparatus, grip, by] : moves) {
+    resultview::TShowAResult& box = *ApparatusNumbered(user.Plant(), apparatus).GetResultBox();
+    user.Drag(box, box.GetRefPoint() + grip, by);
+  }
+  // The live steam's box up left of the boiler's outlet pipe, the bleed's
+  // to the feed-pump turbine left of the node it leaves; each gripped at
+  // its top, off the pipes.
+  const struct {
+    int pipe;
+    int beside;
+    POINT by;
+  } pipeMoves[] = {{3, 25, {-80, -120}}, {19, 10, {-120, 10}}};
+  for (const auto& [number, beside, by] : pipeMoves) {
+    resultview::TShowAResult& box = *PipeNumbered(user.Plant(), number).GetInletResult();
+    const draw::TRect r = box.Region();
+    user.Drag(box, {(r.left + r.right) / 2 + beside, r.top + 3}, by);
+  }
 }
 
 }  // namespace corvane::scenario

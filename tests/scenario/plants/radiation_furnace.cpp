@@ -1,5 +1,7 @@
 // The plant of examples/radiation-furnace as a user draws it.
 
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
@@ -46,6 +48,14 @@ void DrawRadiationFurnace(TSchemeUser& user) {
   // The furnace gives no power: its energy balance closes the plant.
   EnterProductionFunctions(user, {{2, 0.0}});
   ShowResultBoxes(user, {2}, {1, 4});
+  // The boxes moved off the steam pipe rising from the furnace: the
+  // furnace's up left of it, above the flue gas, gripped left of its
+  // middle; the steam's right of it, gripped at the middle of its top.
+  resultview::TShowAResult& furnaceBox = *furnace.GetResultBox();
+  user.Drag(furnaceBox, furnaceBox.GetRefPoint() + POINT{-30, 6}, {-130, -80});
+  resultview::TShowAResult& steamBox = *PipeNumbered(user.Plant(), 4).GetInletResult();
+  const draw::TRect r = steamBox.Region();
+  user.Drag(steamBox, {(r.left + r.right) / 2, r.top + 3}, {30, 0});
 }
 
 }  // namespace corvane::scenario
