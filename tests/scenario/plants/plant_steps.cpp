@@ -19,6 +19,9 @@
 #include "frontend/media/gas_mixture.h"
 #include "frontend/media/refrigerants.h"
 #include "frontend/pipe/pipe_dialog.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/legend.h"
+#include "frontend/resultview/pipe_box.h"
 #include "platform/gui/testing/user_input.h"
 
 namespace corvane::scenario {
@@ -134,6 +137,22 @@ void ShowResultBoxes(TSchemeUser& user, const std::vector<int>& apparatus, const
   user.Choose(canvas::CanvasCmd::SwitchResults);
   for (const int number : apparatus) user.ShowResults(ApparatusNumbered(user.Plant(), number));
   for (const int number : pipes) user.ShowResults(PipeNumbered(user.Plant(), number), true);
+}
+
+void MoveResultBoxes(TSchemeUser& user, const TBoxMoves& moves) {
+  for (const auto& [number, by] : moves.Apparatus) {
+    resultview::TShowAResult& box = *ApparatusNumbered(user.Plant(), number).GetResultBox();
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, by);
+  }
+  for (const auto& [number, by] : moves.PipeStarts) {
+    resultview::TShowAResult& box = *PipeNumbered(user.Plant(), number).GetInletResult();
+    const draw::TRect r = box.Region();
+    user.Drag(box, {(r.left + r.right) / 2, r.top + 3}, by);
+  }
+  if (moves.Legend.x != 0 || moves.Legend.y != 0) {
+    resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+    user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, moves.Legend);
+  }
 }
 
 TApparatus* PlaceGasTurbine(TSchemeUser& user, const QString& model, POINT at) {

@@ -73,6 +73,19 @@ TPipe& ConnectShaft(TSchemeUser& user, TApparatus& driving, TApparatus& driven, 
 // (at their starts) shown with the result tool; by number.
 void ShowResultBoxes(TSchemeUser& user, const std::vector<int>& apparatus, const std::vector<int>& pipes);
 
+// Where a user drags the shown boxes and the pipe legend to tidy the scheme:
+// the apparatus's boxes and the boxes at the pipes' starts by number, each
+// moved by its offset.
+struct TBoxMoves {
+  std::vector<std::pair<int, POINT>> Apparatus;
+  std::vector<std::pair<int, POINT>> PipeStarts;
+  POINT Legend{0, 0};
+};
+
+// An apparatus's box gripped left of its middle, off the symbol beneath, a
+// pipe's at the middle of its top, off its pipe; the legend near its corner.
+void MoveResultBoxes(TSchemeUser& user, const TBoxMoves& moves);
+
 // The gas-turbine tool used at the point: in the selection dialog it opens
 // the models sorted by power with a click on the column's head, the model
 // of the name picked and OK. The gas turbine made, none when the dialog
