@@ -143,8 +143,9 @@ INSTANTIATE_TEST_SUITE_P(BundledPlants, SchemeLayout,
                                            "potassium-throttle", "steam-reformer", "sofc-plant", "sofc-plant-old",
                                            "steam-plant-exergy", "optimise-bleed", "exergy", "coal-gasification",
                                            "shift-reactor", "humidification", "combined-cycle", "rankine",
-                                           "cycle-only", "feed-pump-turbine-surplus", "ammonia-water-loop",
-                                           "brine-loop", "radiation-furnace", "absorption-chiller"),
+                                           "cycle-only", "prescribed-flow", "feed-pump-turbine-surplus",
+                                           "ammonia-water-loop", "brine-loop", "radiation-furnace",
+                                           "absorption-chiller"),
                          ExampleTestName);
 
 }  // namespace

@@ -17,6 +17,9 @@ void DrawSteamPlant(TSchemeUser& user);
 
 // Where the scheme shows the steam plant of examples/steam-plant.
 TLayout SteamPlantLayout();
+// The result boxes of the steam plant's boiler, turbines, condenser and
+// live steam shown and moved off the pipes, as a user tidies the scheme.
+void ShowSteamPlantBoxes(TSchemeUser& user);
 
 // The plant of examples/rankine-condenser drawn into a new plant from the
 // palettes: boiler, turbine, condenser with its cooling-water source and

@@ -23,7 +23,7 @@ void DrawPrescribedFlow(TSchemeUser& user) {
   // The variation takes one step per main iteration from the second on:
   // five iterations at least give it its steps.
   EnterCalculationSettings(user, {{generaldata::CalcSetId::MinIterations, QStringLiteral("5")}});
-  ShowResultBoxes(user, {1, 2, 4, 5}, {3});
+  ShowSteamPlantBoxes(user);
 }
 
 }  // namespace corvane::scenario

@@ -46,6 +46,26 @@ const std::map<int, std::vector<POINT>> kCorners{
 
 TLayout SteamPlantLayout() { return {kPlaces, kCorners}; }
 
+void ShowSteamPlantBoxes(TSchemeUser& user) {
+  ShowResultBoxes(user, {1, 2, 4, 5}, {3});
+  // The legend right of the plant, the boxes off the pipes beside their
+  // apparatus, each gripped left of its middle and below the pipe it lies
+  // on; the live steam's at the middle of its top.
+  resultview::TPipeLegend& legend = *user.Plant().PipeLegend();
+  user.Drag(legend, legend.GetRefPoint() + POINT{20, 20}, {500, 0});
+  const struct {
+    int apparatus;
+    POINT by;
+  } moves[] = {{1, {0, 360}}, {2, {60, 520}}, {4, {100, -60}}, {5, {310, 150}}};
+  for (const auto& [apparatus, by] : moves) {
+    resultview::TShowAResult& box = *ApparatusNumbered(user.Plant(), apparatus).GetResultBox();
+    user.Drag(box, box.GetRefPoint() + POINT{-30, 6}, by);
+  }
+  resultview::TShowAResult& liveSteam = *PipeNumbered(user.Plant(), 3).GetInletResult();
+  const draw::TRect r = liveSteam.Region();
+  user.Drag(liveSteam, {(r.left + r.right) / 2, r.top + 3}, {320, 400});
+}
+
 void DrawSteamPlant(TSchemeUser& user) {
   std::map<int, TApparatus*> placed = DrawPlant(user, pipe::testing::SteamPlant(), SteamPlantLayout());
 
