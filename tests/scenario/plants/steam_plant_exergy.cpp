@@ -1,6 +1,3 @@
-#include "frontend/resultview/apparatus_box.h"
-#include "frontend/resultview/legend.h"
-#include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 
