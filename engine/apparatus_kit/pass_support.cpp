@@ -10,15 +10,6 @@
 
 namespace vorcalc {
 
-SidePipes side_pipes(std::int32_t position, std::int32_t side, const PassData& d) {
-  SidePipes s;
-  const auto n = static_cast<std::size_t>(d.NLIN > 0 ? d.NLIN : 0);
-  s.in.assign(n, 0);
-  s.out.assign(n, 0);
-  APPIPES(position, d.NLIN, d.NAPP, side, s.in, s.out, s.nin, s.nout, d.PIPCON, d.APSID1);
-  return s;
-}
-
 bool fixed_state(const PassData& d, std::int32_t k, std::int32_t j) {
   const auto fixed = [&](std::span<std::int32_t> levels) { return at(levels, d.NLIN, k, j) == kLevelFixed; };
   return fixed(d.KNWT) || fixed(d.KNWX) || fixed(d.KNWH);

@@ -9,19 +9,9 @@
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
-
-inline constexpr std::int32_t kSide2 = 2;  // every pipe not marked as side 1
-
-// The pipes of one side of an apparatus: the lists as long as NLIN, the
-// counts in nin and nout.
-SidePipes side_pipes(std::int32_t position, std::int32_t side, const PassData& d);
-
-// Item `slot` (1-based) of the apparatus at `position`.
-inline double& item(PassData& d, std::int32_t position, std::int32_t slot) {
-  return at(d.APDAT, d.NAPP, position, slot);
-}
 
 // Whether pipe k has a fixed temperature, quality or enthalpy at end j.
 bool fixed_state(const PassData& d, std::int32_t k, std::int32_t j);

@@ -63,12 +63,12 @@ constexpr double kOxygenCap = 0.95;
 // gas for the sweep flow being settled.
 constexpr std::int32_t kMixtureRow = 3, kAnodeRow = 6;
 
-struct Pipes {
+struct StackPipes {
   std::int32_t cathode_in = 0, anode_in = 0, cathode_out = 0, anode_out = 0;
 };
 
-Pipes find_pipes(std::int32_t position, const PassData& d) {
-  Pipes p;
+StackPipes find_pipes(std::int32_t position, const PassData& d) {
+  StackPipes p;
   for (std::int32_t k = 1; k <= d.NLIN; ++k) {
     if (d.to(k) == position) (d.end_code(k) == kCathodeCode ? p.cathode_in : p.anode_in) = k;
     if (d.from(k) == position) (d.start_code(k) == kCathodeCode ? p.cathode_out : p.anode_out) = k;
@@ -115,7 +115,7 @@ std::int32_t side_digit(std::int32_t position, std::int32_t in, std::int32_t out
 
 void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
-  const Pipes pipes = find_pipes(position, d);
+  const StackPipes pipes = find_pipes(position, d);
   // Without its four pipes the cell has nothing to settle; its
   // composition stage reports the plant (31.43).
   if (pipes.cathode_in == 0 || pipes.anode_in == 0 || pipes.cathode_out == 0 || pipes.anode_out == 0) {
