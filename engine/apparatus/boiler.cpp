@@ -44,9 +44,9 @@ constexpr std::int32_t kLHV = item_slot(ty::kBoiler, "LHV");
 double energy_rise(std::int32_t position, const SidePipes& s, PassData& d) {
   const double dele = item(d, position, kDELE);
   if (!ISDEF(dele) || s.nin != 1 || s.nout != 1) return UNDEF();
-  const std::int32_t n = d.NLIN, in = s.in[0], out = s.out[0];
-  const bool out_known = at(d.KNWH, n, out, kPipeStart) > kLevelUnknown;
-  if (!out_known && at(d.KNWH, n, in, kPipeEnd) <= kLevelUnknown) return UNDEF();
+  const std::int32_t in = s.in[0], out = s.out[0];
+  const bool out_known = d.end(out, kPipeStart).level_h() > kLevelUnknown;
+  if (!out_known && d.end(in, kPipeEnd).level_h() <= kLevelUnknown) return UNDEF();
   double m = at(d.PIPMFL, out);
   if (at(d.PIPMRK, out) == 0) {
     m = item(d, position, kESTMAS);

@@ -28,10 +28,10 @@ struct Ratio {
   std::int32_t given = 0, k = 0;
   double value = 0.0;
 };
-Ratio ratio(PassData& d, std::int32_t position, std::int32_t first) {
+Ratio ratio(ApparatusTable apps, std::int32_t position, std::int32_t first) {
   Ratio r;
   for (std::int32_t k = 1; k <= kRatioSlots; ++k) {
-    const double v = item(d, position, first + k - 1);
+    const double v = item(apps, position, first + k - 1);
     if (!ISDEF(v)) continue;
     ++r.given;
     r.k = k;
@@ -81,7 +81,7 @@ void flow_equation(std::int32_t position, const SidePipes& s, PassData& d) {
 
 void CALVALV(std::int32_t position, std::int32_t& status, PassData& d) {
   SidePipes s;
-  if (!junction_pressure_step(position, status, "VALVE", false, s, d)) return;
+  if (!junction_pressure_step(position, status, "VALVE", false, s, d, d, d)) return;
   junction_enthalpies(position, status, s, false, d);
   if (status == 0) flow_equation(position, s, d);
 }

@@ -139,7 +139,7 @@ void LNKPASS(PassData& d, PassRoutine visit) {
     if (ANYERR()) return;
     if (d.NXXX == 3) PIPTAB(true, false);
     if (total == 0) {
-      PIPDP(d);
+      PIPDP(d, d);
       return;
     }
     if (total < best) {
