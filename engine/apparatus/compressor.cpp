@@ -206,7 +206,7 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
     if (!in_known) return;
     h1 = at(d.PIPH, n, a, kPipeEnd);
   }
-  ISNEND(no, a, b, pin, pout, h1, h2, 1.0 / eta, ca, cb, d);
+  ISNEND(no, a, b, pin, pout, h1, h2, 1.0 / eta, ca, cb, d, d.EPS);
   status = kComplete;
 }
 

@@ -86,19 +86,21 @@ void condensate_follows(std::int32_t gas, std::int32_t cond, Pipes pipes) {
 // Pressures and stream data of one side (items from `first`): the state
 // 9 becomes 8, 7 once the pressures are settled.
 void side_data(std::int32_t position, std::int32_t no, Side& side, std::int32_t first, std::int32_t& missing,
-               PassData& d) {
+               Pipes pipes, ApparatusTable apps, double eps) {
   if (side.state == 0 || side.in == 0 || side.out == 0) return;
-  const std::int32_t n = d.NLIN;
+  const std::int32_t n = pipes.count();
+  const PipeStateTables& states = pipes.states();
   if (side.state == 9) side.state = 8;
   const std::span<const std::int32_t> in(&side.in, 1), out(&side.out, 1);
-  double pin = item(d, position, first), pout = item(d, position, first + 1);
-  if (PRSLK2(n, d.EPS, 1, out, pout, 1, in, pin, item(d, position, first + 2), d.KNWP, d.PIPP) != 0) return;
-  if (side.cond != 0 && d.end(side.cond, kPipeStart).level_p() == kLevelUnknown)
-    SETKNOWN(n, side.cond, kPipeStart, d.end(side.out, kPipeStart).p(), kLevelComputed, d.KNWP, d.PIPP);
+  double pin = item(apps, position, first), pout = item(apps, position, first + 1);
+  if (PRSLK2(n, eps, 1, out, pout, 1, in, pin, item(apps, position, first + 2), states.KNWP, states.PIPP) != 0)
+    return;
+  if (side.cond != 0 && pipes.start(side.cond).level_p() == kLevelUnknown)
+    SETKNOWN(n, side.cond, kPipeStart, pipes.start(side.out).p(), kLevelComputed, states.KNWP, states.PIPP);
   side.state = 7;
-  StreamData v{item(d, position, first + 4), item(d, position, first + 3), kNotGiven, kNotGiven,
-               item(d, position, first + 5)};
-  PTDAT2(no, missing, side.state, {out, in, 1, 1}, v, d);
+  StreamData v{item(apps, position, first + 4), item(apps, position, first + 3), kNotGiven, kNotGiven,
+               item(apps, position, first + 5)};
+  PTDAT2(no, missing, side.state, {out, in, 1, 1}, v, pipes);
 }
 
 bool temperature_known(Pipes pipes, std::int32_t pipe, std::int32_t end) {
@@ -252,8 +254,8 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
   Side& coolant = sides[0];
   Side& gas = sides[1];
   std::int32_t missing = 0;
-  side_data(position, no, coolant, kStreamData1, missing, d);
-  side_data(position, no, gas, kStreamData2, missing, d);
+  side_data(position, no, coolant, kStreamData1, missing, d, d, d.EPS);
+  side_data(position, no, gas, kStreamData2, missing, d, d, d.EPS);
   const auto rebuild = [&] { status = 10 * gas.state + coolant.state; };
   if (coolant.state >= 8 || gas.state >= 8) return rebuild();
 

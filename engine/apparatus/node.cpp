@@ -60,31 +60,30 @@ void rmass_flows(std::int32_t position, std::int32_t no, Pipes pipes, ApparatusT
 // once that is known, its outlet starts (`hand_on`: with the inlet's
 // enthalpy); true when the call ends here. An incomplete inlet is not
 // counted missing.
-bool splitter(SidePipes& s, bool hand_on, std::int32_t& missing, std::int32_t& status, PassData& d) {
+bool splitter(SidePipes& s, bool hand_on, std::int32_t& missing, std::int32_t& status, Pipes pipes) {
   if (s.nin != 1) return false;
   for (std::int32_t i = 0; i < s.nout; ++i)
-    if (fixed_state(d, s.out[static_cast<std::size_t>(i)], kPipeStart)) return false;
-  if (PIPSTA(kSelectEnd, 1, s.in, missing, d)) {
+    if (fixed_state(pipes, s.out[static_cast<std::size_t>(i)], kPipeStart)) return false;
+  if (PIPSTA(kSelectEnd, 1, s.in, missing, pipes)) {
     --missing;
     return false;
   }
-  const PipeEnd in = d.end(s.in[0], kPipeEnd);
+  const PipeEnd in = pipes.finish(s.in[0]);
   for (std::int32_t i = 0; hand_on && i < s.nout; ++i) {
-    const PipeEnd o = d.end(s.out[static_cast<std::size_t>(i)], kPipeStart);
+    const PipeEnd o = pipes.start(s.out[static_cast<std::size_t>(i)]);
     o.h() = in.h();
     o.level_h() = kLevelComputed;
     o.level_T() = kLevelUnknown;
     o.level_x() = kLevelUnknown;
   }
-  if (!PIPSTA(kSelectStart, s.nout, s.out, missing, d)) status = kComplete;
+  if (!PIPSTA(kSelectStart, s.nout, s.out, missing, pipes)) status = kComplete;
   return true;
 }
 
 // The stream data with no item given: completes what the known pipe data allow.
-void stream_without_items(std::int32_t no, std::int32_t& missing, std::int32_t& status, SidePipes& s,
-                          PassData& d) {
+void stream_without_items(std::int32_t no, std::int32_t& missing, std::int32_t& status, SidePipes& s, Pipes pipes) {
   StreamData v{kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset};
-  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, pipes);
 }
 
 bool junction_counts(std::int32_t no, const char* kind, const SidePipes& s) {
@@ -149,14 +148,15 @@ bool junction_pressures(SidePipes& s, double delp, bool carry_along, Pipes pipes
 
 }  // namespace
 
-void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, PassData& d) {
+void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, Pipes pipes,
+                         ApparatusTable apps, const IterationControl& run) {
   std::int32_t missing = 0;
-  if (splitter(s, true, missing, status, d)) return;
-  const std::int32_t no = at(d.APNUM, position);
-  stream_without_items(no, missing, status, s, d);
+  if (splitter(s, true, missing, status, pipes)) return;
+  const std::int32_t no = apps.number(position);
+  stream_without_items(no, missing, status, s, pipes);
   if (status >= 8 || missing != 1) return;
-  if (rmass && d.ITER == 0 && ISDEF(item(d, position, kRmass))) rmass_flows(position, no, d, d);
-  EBPIPE(position, 0.0, d, d);
+  if (rmass && run.ITER == 0 && ISDEF(item(apps, position, kRmass))) rmass_flows(position, no, pipes, apps);
+  EBPIPE(position, 0.0, pipes, run);
   status = kComplete;
 }
 
@@ -172,7 +172,8 @@ bool junction_pressure_step(std::int32_t position, std::int32_t& status, const c
 
 void CALNODE(std::int32_t position, std::int32_t& status, PassData& d) {
   SidePipes s;
-  if (junction_pressure_step(position, status, "NODE", true, s, d, d, d)) junction_enthalpies(position, status, s, true, d);
+  if (junction_pressure_step(position, status, "NODE", true, s, d, d, d))
+    junction_enthalpies(position, status, s, true, d, d, d);
 }
 
 void CALNODEE(std::int32_t position, std::int32_t& status, PassData& d) {

@@ -25,6 +25,7 @@ bool junction_pressure_step(std::int32_t position, std::int32_t& status, const c
 // its inlet's enthalpy to its outlets, otherwise the stream data complete
 // what they can and the one missing pipe comes from the energy balance
 // (`rmass`, for the node, sets the start mass flows first).
-void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, PassData& d);
+void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, Pipes pipes,
+                         ApparatusTable apps, const IterationControl& run);
 
 }  // namespace vorcalc

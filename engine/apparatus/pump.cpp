@@ -111,7 +111,7 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   if (f <= d.EPS) return;
-  ISNEND(no, in, out, pin, pout, h1, h2, f, at(d.PIPXI, in), at(d.PIPXI, out), d);
+  ISNEND(no, in, out, pin, pout, h1, h2, f, at(d.PIPXI, in), at(d.PIPXI, out), d, d.EPS);
   status = kComplete;
 }
 

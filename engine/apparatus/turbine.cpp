@@ -370,7 +370,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     if (d.NDLOAD == 0) rec.desvol() = 0.0;
     if (h1_known && w.eta < eps && t1 > 0) efficiency_model(w, st, rec, position, d, d, d);
     if (h1_open && h2_known && w.eta > eps) {
-      ISNEND(w.no, w.in, w.main, w.p1, w.p2, w.h1, w.h2, w.eta, conc, conc, d);
+      ISNEND(w.no, w.in, w.main, w.p1, w.p2, w.h1, w.h2, w.eta, conc, conc, d, eps);
       h1_open = false;
     }
   }
