@@ -87,18 +87,20 @@ double fraction(Pipes pipes, std::span<const double> x, std::string_view name) {
 // The side's state digit: 8 while the pressures at the cell are open, 7
 // while a temperature there is, else 0; then what its data settle.
 std::int32_t side_digit(std::int32_t position, std::int32_t in, std::int32_t out, const SideItems& s, double toutps,
-                        std::int32_t& missing, PassData& d) {
-  const PipeEnd a = d.end(in, kPipeEnd), b = d.end(out, kPipeStart);
+                        std::int32_t& missing, Pipes pipes, ApparatusTable apps, const IterationControl& run) {
+  const PipeEnd a = pipes.finish(in), b = pipes.start(out);
   std::int32_t digit = !(a.known_p() && b.known_p()) ? 8 : !(a.known_T() && b.known_T()) ? 7 : 0;
   if (digit == 0) return 0;
   const std::vector<std::int32_t> ins{in}, outs{out};
   if (digit == 8) {
-    double pin = item(d, position, s.pin), pout = item(d, position, s.pout);
-    if (PRSLK1(d.NLIN, d.EPS, 1, outs, pout, 1, ins, pin, item(d, position, s.delp), d.KNWP, d.PIPP, digit) == 1)
+    double pin = item(apps, position, s.pin), pout = item(apps, position, s.pout);
+    const PipeStateTables& states = pipes.states();
+    if (PRSLK1(pipes.count(), run.EPS, 1, outs, pout, 1, ins, pin, item(apps, position, s.delp), states.KNWP,
+               states.PIPP, digit) == 1)
       return digit;
   }
-  StreamData v{toutps, item(d, position, s.tin), kNotGiven, kNotGiven, item(d, position, s.delt)};
-  PTDAT2(at(d.APNUM, position), missing, digit, {outs, ins, 1, 1}, v, d);
+  StreamData v{toutps, item(apps, position, s.tin), kNotGiven, kNotGiven, item(apps, position, s.delt)};
+  PTDAT2(apps.number(position), missing, digit, {outs, ins, 1, 1}, v, pipes);
   return digit;
 }
 
@@ -120,9 +122,10 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
   const double toutps = item(d, position, kToutps);
 
   std::int32_t missing = 0;
-  const std::int32_t anode = side_digit(position, pipes.anode_in, pipes.anode_out, kAnodeItems, toutps, missing, d);
+  const std::int32_t anode =
+      side_digit(position, pipes.anode_in, pipes.anode_out, kAnodeItems, toutps, missing, d, d, d);
   const std::int32_t cathode =
-      side_digit(position, pipes.cathode_in, pipes.cathode_out, kCathodeItems, toutps, missing, d);
+      side_digit(position, pipes.cathode_in, pipes.cathode_out, kCathodeItems, toutps, missing, d, d, d);
   status = std::max(anode, cathode);
   const std::int32_t eeqcod = at(d.APEQCD, position);
   // The energy balance needs the pressures at the cell whatever the code;

@@ -470,28 +470,28 @@ void adiabatic_outlet(Cell& c, Pipes pipes, ApparatusTable apps, const Iteration
 
 // The cell's rows of the mass equations and its energy equation's
 // right-hand side.
-void equations(const Cell& c, PassData& d) {
-  const auto M = [&](std::int32_t row) { return at(d.PIPMM, row); };
-  const std::int32_t first = static_cast<std::int32_t>(std::lround(item(d, c.position, kImeq)));
+void equations(const Cell& c, Pipes pipes, ApparatusTable apps, const EquationStore& store) {
+  const auto M = [&](std::int32_t row) { return pipes.molar_mass(row); };
+  const std::int32_t first = static_cast<std::int32_t>(std::lround(item(apps, c.position, kImeq)));
   FlowEquation eq;
   std::int32_t row = first;
-  if (!flow_equation_rows(c.no, c.an_out, row, d, eq)) return;
-  at(d.EQBASE, d.NLIN, row, c.an_in) =
-      item(d, c.position, kRma1) * item(d, c.position, kRma2) * M(c.an_out) / M(c.an_in);
-  at(d.EQBASE, d.NLIN, row, c.an_out) = -1.0;
-  if (ISDEF(item(d, c.position, kUox))) {
-    if (!flow_equation_rows(c.no, c.ca_out, ++row, d, eq)) return;
-    at(d.EQBASE, d.NLIN, row, c.ca_in) = item(d, c.position, kRmk) * M(c.ca_out) / M(c.ca_in);
-    at(d.EQBASE, d.NLIN, row, c.ca_out) = -1.0;
+  if (!flow_equation_rows(c.no, c.an_out, row, pipes, eq)) return;
+  at(store.EQBASE, pipes.count(), row, c.an_in) =
+      item(apps, c.position, kRma1) * item(apps, c.position, kRma2) * M(c.an_out) / M(c.an_in);
+  at(store.EQBASE, pipes.count(), row, c.an_out) = -1.0;
+  if (ISDEF(item(apps, c.position, kUox))) {
+    if (!flow_equation_rows(c.no, c.ca_out, ++row, pipes, eq)) return;
+    at(store.EQBASE, pipes.count(), row, c.ca_in) = item(apps, c.position, kRmk) * M(c.ca_out) / M(c.ca_in);
+    at(store.EQBASE, pipes.count(), row, c.ca_out) = -1.0;
   }
   if (c.fuel_fixed) {
-    if (!flow_equation_rows(c.no, c.an_in, ++row, d, eq)) return;
-    at(d.EQBASE, d.NLIN, row, c.an_in) = 1.0;
-    at(d.EQBRHS, row) = c.m_an_in;
+    if (!flow_equation_rows(c.no, c.an_in, ++row, pipes, eq)) return;
+    at(store.EQBASE, pipes.count(), row, c.an_in) = 1.0;
+    at(store.EQBRHS, row) = c.m_an_in;
   }
-  if (at(d.APEQCD, c.position) == 1) {
-    const std::int32_t e = static_cast<std::int32_t>(std::lround(item(d, c.position, kIeeq)));
-    if (e >= 1 && static_cast<std::size_t>(e) <= d.EQRHS.size()) at(d.EQRHS, e) = c.Pdc + c.dele;
+  if (apps.equation_code(c.position) == 1) {
+    const std::int32_t e = static_cast<std::int32_t>(std::lround(item(apps, c.position, kIeeq)));
+    if (e >= 1 && static_cast<std::size_t>(e) <= store.EQRHS.size()) at(store.EQRHS, e) = c.Pdc + c.dele;
   }
 }
 
@@ -507,7 +507,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
   Cell c;
   c.position = position;
   c.no = at(d.APNUM, position);
-  const std::int32_t entry = reacting_entry(c.no, d);
+  const std::int32_t entry = reacting_entry(c.no, d, d);
   if (entry == 0) stop_with_error("** Programmers error: CEC app. not found **");
   const std::span<const SpeciesName> names = d.COMPNM;
   const CellSpecies k = cell_species(names, d.NCOMP);
@@ -628,7 +628,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
     const bool cooling_known =
         (cin != 0 && d.end(cin, kPipeEnd).known_T()) || (cout != 0 && d.end(cout, kPipeStart).known_T());
     if (eeqcod == 2 && std::max(c.sides[1].state, c.sides[2].state) < kPressuresSet && cooling_known) {
-      EBPIPE(position, c.Pdc + c.dele, d);
+      EBPIPE(position, c.Pdc + c.dele, d, d);
       c.sides[0].state = kComplete;
     }
   } else if (eeqcod == 1) {
@@ -647,7 +647,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
     geo_real(d, d.NUMGEO, c, kAcell) = c.A;
     item(d, position, kPower) = c.Pdc * c.dcac;
   }
-  equations(c, d);
+  equations(c, d, d, d);
 }
 
 }  // namespace vorcalc

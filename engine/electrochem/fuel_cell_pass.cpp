@@ -169,7 +169,7 @@ struct Call {
 
 // Steps of the sides: pressures, then the given temperatures. Returns the
 // outlet temperature each side's data gave (the marker where none).
-std::array<double, 3> settle_sides(Call& c, std::int32_t status, PassData& d) {
+std::array<double, 3> settle_sides(Call& c, std::int32_t status) {
   std::array<double, 3> tout;
   tout.fill(kNotGiven);
   c.digit[kCooling] = c.cell.cooled ? status / 10 % 10 : kComplete;
@@ -183,12 +183,12 @@ std::array<double, 3> settle_sides(Call& c, std::int32_t status, PassData& d) {
     const SidePipes& side = c.cell.side[s];
     if (digit == kVisited) {
       double pin = c.item(it.pin), pout = c.item(it.pout);
-      PRSLK1(d.NLIN, d.EPS, side.nout, side.out, pout, side.nin, side.in, pin, c.item(it.delp), d.KNWP, d.PIPP,
-             digit);
+      PRSLK1(c.pipes.count(), c.run.EPS, side.nout, side.out, pout, side.nin, side.in, pin, c.item(it.delp),
+             c.pipes.states().KNWP, c.pipes.states().PIPP, digit);
     }
     if (digit != 6 && digit != kPressuresSet) continue;
     StreamData v{c.item(it.tout), c.item(it.tin), kNotGiven, kNotGiven, c.item(it.delt)};
-    PTDAT2(c.no, c.missing, digit, {side.out, side.in, side.nout, side.nin}, v, d);
+    PTDAT2(c.no, c.missing, digit, {side.out, side.in, side.nout, side.nin}, v, c.pipes);
     tout[s] = v.tout;
   }
   return tout;
@@ -484,7 +484,7 @@ void write_back(Call& c, const Operation& o) {
 
 void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d) {
   Call c{position, at(d.APNUM, position), d, d, d, d, d, cell_pipes(position, d, d), {}, at(d.APEQCD, position)};
-  c.rows = {geometry_row(c.no, d, d.NUMGEO), reacting_entry(c.no, d)};
+  c.rows = {geometry_row(c.no, d, d.NUMGEO), reacting_entry(c.no, d, d)};
   if (c.rows.geo == 0 || c.rows.entry == 0) {
     report_missing_rows(c.no);
     status = kComplete;
@@ -497,7 +497,7 @@ void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
 
-  const std::array<double, 3> tout = settle_sides(c, status, d);
+  const std::array<double, 3> tout = settle_sides(c, status);
   status = c.state();
   if ((c.eeqcod == 1 && (c.digit[kAnode] > 6 || c.digit[kCathode] > 6)) || !d.end(p.ai, kPipeEnd).known_T() ||
       !d.end(p.ci, kPipeEnd).known_T())
@@ -517,7 +517,7 @@ void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d) {
     const bool cooling_known = (cooling.nin > 0 && d.end(cooling.in[0], kPipeEnd).known_T()) ||
                                (cooling.nout > 0 && d.end(cooling.out[0], kPipeStart).known_T());
     if (c.eeqcod == 2 && c.missing == 1 && cooling_known) {
-      EBPIPE(position, o.P + o.dele, d);
+      EBPIPE(position, o.P + o.dele, d, d);
       c.digit[kCooling] = kComplete;
     }
   } else if (c.eeqcod == 1) {
