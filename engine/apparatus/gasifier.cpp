@@ -43,10 +43,10 @@ std::span<const std::int32_t> outlets(const SidePipes& s) {
   return std::span<const std::int32_t>(s.out).first(static_cast<std::size_t>(s.nout));
 }
 
-void set_fixed(PassData& d, std::span<const std::int32_t> list, std::int32_t end, double v,
+void set_fixed(std::int32_t n, std::span<const std::int32_t> list, std::int32_t end, double v,
                std::span<std::int32_t> levels, std::span<double> values) {
   if (!ISDEF(v)) return;
-  for (std::int32_t k : list) SETKNOWN(d.NLIN, k, end, v, kLevelFixed, levels, values);
+  for (std::int32_t k : list) SETKNOWN(n, k, end, v, kLevelFixed, levels, values);
 }
 
 // The pressures of a side and, on side 2, the ash and product-gas
@@ -60,10 +60,10 @@ void side_data(std::int32_t position, std::int32_t no, std::int32_t k, Side& sid
   const std::span<const std::int32_t> in = inlets(side.pipes);
   const std::span<const std::int32_t> out(&side.out, 1);
   double pin = item(d, position, first), pout = item(d, position, first + 1);
-  set_fixed(d, in, kPipeEnd, pin, d.KNWP, d.PIPP);
-  set_fixed(d, out, kPipeStart, pout, d.KNWP, d.PIPP);
-  set_fixed(d, in, kPipeEnd, item(d, position, first + 3), d.KNWT, d.PIPT);
-  set_fixed(d, out, kPipeStart, item(d, position, first + 4), d.KNWT, d.PIPT);
+  set_fixed(n, in, kPipeEnd, pin, d.KNWP, d.PIPP);
+  set_fixed(n, out, kPipeStart, pout, d.KNWP, d.PIPP);
+  set_fixed(n, in, kPipeEnd, item(d, position, first + 3), d.KNWT, d.PIPT);
+  set_fixed(n, out, kPipeStart, item(d, position, first + 4), d.KNWT, d.PIPT);
 
   const double preact = item(d, position, kGasfPreact), dpash = item(d, position, kGasfDpash);
   const std::span<const std::int32_t> ash(&side.ash, 1);
@@ -130,13 +130,13 @@ void report_outlets(std::int32_t no) {
 
 // First-iteration mass flows per unit fuel, so that the energy balance
 // has flows to weigh.
-void first_flows(std::int32_t position, const GasifierPipes& g, PassData& d) {
-  const double sfrati = item(d, position, kGasfSfrati), ofrati = item(d, position, kGasfOfrati);
+void first_flows(std::int32_t position, const GasifierPipes& g, ApparatusTable apps, Pipes pipes) {
+  const double sfrati = item(apps, position, kGasfSfrati), ofrati = item(apps, position, kGasfOfrati);
   const double s = ISDEF(sfrati) ? sfrati : 0.0, o = ISDEF(ofrati) ? ofrati : 0.0;
   const auto set = [&](std::int32_t k, double m) {
     if (k == 0) return;
-    at(d.PIPMFL, k) = m;
-    at(d.PIPMRK, k) = kLevelComputed;
+    pipes.flow(k) = m;
+    pipes.mark(k) = kLevelComputed;
   };
   set(g.fuel, 1.0);
   set(g.steam, s);
@@ -149,13 +149,13 @@ void first_flows(std::int32_t position, const GasifierPipes& g, PassData& d) {
 
 }  // namespace
 
-GasifierPipes gasifier_pipes(std::int32_t position, const PassData& d) {
+GasifierPipes gasifier_pipes(std::int32_t position, Pipes pipes) {
   GasifierPipes g;
-  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
+  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   if (s1.nin > 0) g.side1_in = s1.in[0];
   if (s1.nout > 0) g.side1_out = s1.out[0];
   for (std::int32_t k : inlets(s2)) {
-    switch (d.end_code(k)) {
+    switch (pipes.end_code(k)) {
       case 2: g.fuel = k; break;
       case 3: g.steam = k; break;
       case 4: g.oxidant = k; break;
@@ -164,8 +164,8 @@ GasifierPipes gasifier_pipes(std::int32_t position, const PassData& d) {
     }
   }
   for (std::int32_t k : outlets(s2)) {
-    if (d.start_code(k) == 5) g.gas = k;
-    if (d.start_code(k) == 6) g.ash = k;
+    if (pipes.start_code(k) == 5) g.gas = k;
+    if (pipes.start_code(k) == 6) g.ash = k;
   }
   return g;
 }
@@ -189,7 +189,7 @@ void DEFGASF(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, s
 }
 
 void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  const std::int32_t no = at(d.APNUM, position);
   const GasifierPipes g = gasifier_pipes(position, d);
   Side sides[2];
   for (std::int32_t k = 1; k <= 2; ++k) {
@@ -228,13 +228,12 @@ void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
       return;
     }
     if (missing == 1) {
-      if (d.ITER == 0) first_flows(position, g, d);
+      if (d.ITER == 0) first_flows(position, g, d, d);
       EBPIPE(position, item(d, position, kGasfDele), d);
       status = kComplete;
       return;
     }
-  } else if (at(d.APEQCD, position) == 2 && missing == 1 &&
-             at(d.KNWT, n, g.gas, kPipeStart) == kLevelUnknown) {
+  } else if (at(d.APEQCD, position) == 2 && missing == 1 && d.end(g.gas, kPipeStart).level_T() == kLevelUnknown) {
     write_fmt(kUnitMessages,
               "(/' 4.21 WARNING ---> IN A GASIFIER (APPARATUS NR. ',I3,') ','IN WHICH =OFRATI= HAS'/"
               "'                   TO BE CALCULATED, THE LAST UNKNOWN ','TEMPERATURE IS THE'/"

@@ -101,8 +101,8 @@ struct EndT {
   KnownValue T;
 };
 
-EndT end_temperature(const PassData& d, std::int32_t pipe, std::int32_t j) {
-  const PipeEnd e = d.end(pipe, j);
+EndT end_temperature(Pipes pipes, std::int32_t pipe, std::int32_t j) {
+  const PipeEnd e = pipes.end(pipe, j);
   return {e, e.temperature()};
 }
 
@@ -117,33 +117,32 @@ void tie(EndT& hot, EndT& cold, double dt) {
 
 }  // namespace
 
-void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, PassData& d) {
-  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
+void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, ApparatusTable apps, Pipes pipes) {
+  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   if (s1.nin != 1 || s1.nout != 1 || s2.nout != 1 || s2.nin < 1 || s2.nin > kMaxSecondaryInlets)
-    pipe_count_stop(at(d.APNUM, position), s1.nin, s1.nout, s2.nin, s2.nout);
+    pipe_count_stop(apps.number(position), s1.nin, s1.nout, s2.nin, s2.nout);
 
-  const std::int32_t n = d.NLIN;
-  EndT in1 = end_temperature(d, s1.in[0], kPipeEnd), out1 = end_temperature(d, s1.out[0], kPipeStart);
-  EndT in2 = end_temperature(d, s2.in[0], kPipeEnd), out2 = end_temperature(d, s2.out[0], kPipeStart);
-  const Composition comp = composition_of(d);
+  EndT in1 = end_temperature(pipes, s1.in[0], kPipeEnd), out1 = end_temperature(pipes, s1.out[0], kPipeStart);
+  EndT in2 = end_temperature(pipes, s2.in[0], kPipeEnd), out2 = end_temperature(pipes, s2.out[0], kPipeStart);
+  const Composition comp = pipes.composition();
 
   if (s2.nin > 1) {
     double hw = 0.0, w = 0.0, p = 10000.0;
     bool all = true;
     for (std::int32_t k = 0; k < s2.nin; ++k) {
-      const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-      if (at(d.KNWH, n, l, kPipeEnd) < kLevelComputed) {
+      const PipeEnd e = pipes.finish(s2.in[static_cast<std::size_t>(k)]);
+      if (e.level_h() < kLevelComputed) {
         all = false;
         break;
       }
-      const double m = at(d.PIPMFL, l) > 0.0 ? at(d.PIPMFL, l) : 1.0;
-      hw += m * at(d.PIPH, n, l, kPipeEnd);
+      const double m = pipes.flow(e.pipe()) > 0.0 ? pipes.flow(e.pipe()) : 1.0;
+      hw += m * e.h();
       w += m;
-      p = std::min(p, at(d.PIPP, n, l, kPipeEnd));
+      p = std::min(p, e.p());
     }
     if (all) {
       std::int32_t l = s2.out[0];
-      in2.T = {TPHMED(p, hw / w, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp), true};
+      in2.T = {TPHMED(p, hw / w, pipes.mass_fraction(l), pipes.medium(l), l, comp), true};
     }
   }
 
@@ -159,7 +158,7 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
   const auto enthalpy = [&](const EndT& e) {
     if (!e.T.known || e.end.known_h()) return;
     std::int32_t l = e.end.pipe();
-    e.end.h() = HPTMED(e.end.p(), e.T.v, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp);
+    e.end.h() = HPTMED(e.end.p(), e.T.v, pipes.mass_fraction(l), pipes.medium(l), l, comp);
     e.end.level_h() = kLevelComputed;
   };
   enthalpy(in1);
@@ -168,18 +167,18 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
   enthalpy(out1);
 }
 
-ExchangerItems exchanger_items(std::int32_t position, PassData& d) {
+ExchangerItems exchanger_items(std::int32_t position, ApparatusTable apps) {
   const auto given = [&](std::int32_t slot) {
-    const double v = item(d, position, slot);
+    const double v = item(apps, position, slot);
     return v > -999.0 ? v : kNotGiven;
   };
   ExchangerItems x;
   x.DELTH = given(kDelth);
   x.DELTL = given(kDeltl);
-  x.RPSM = ISDEF(item(d, position, kRpsm)) ? item(d, position, kRpsm) : 1.0;
-  x.KA = at(d.HXODAT, d.NAPP, position, 1);
-  x.DESMAS = at(d.HXODAT, d.NAPP, position, 2);
-  x.ETHA = at(d.HXODAT, d.NAPP, position, 3);
+  x.RPSM = ISDEF(item(apps, position, kRpsm)) ? item(apps, position, kRpsm) : 1.0;
+  x.KA = apps.off_design(position, 1);
+  x.DESMAS = apps.off_design(position, 2);
+  x.ETHA = apps.off_design(position, 3);
   return x;
 }
 
@@ -213,7 +212,7 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
     }
     if (turn == 2 || (items.DELTH < -99.0 && items.DELTL < -99.0)) break;
     if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, at(d.APNUM, position), t.r);
-    HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, d);
+    HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, d, d);
   }
   status = t.d1 + 10 * t.d2;
   t.kA = items.KA * std::pow(std::min(t.r, kRatioLimit), items.ETHA);

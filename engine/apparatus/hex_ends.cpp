@@ -70,8 +70,8 @@ double ends_lmtd(double rpsm, const double* T) {
   return LMTD(T[3] - T[1], T[2] - T[0]);
 }
 
-void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, ExchangerEnds& ends, PassData& d) {
-  const Ends e{ends, composition_of(d), -1};
+void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, ExchangerEnds& ends, Pipes pipes) {
+  const Ends e{ends, pipes.composition(), -1};
   const std::size_t k = idx(i), k1 = k + 1;
   double* H = ends.h;
   double* T = ends.T;
@@ -102,22 +102,22 @@ void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, Exchan
 }
 
 void HXCROSS(const EndSolve& s, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t e, double DELE,
-             double kA, ExchangerEnds& ends, PassData& d) {
-  const Ends p{ends, composition_of(d), 1};
+             double kA, ExchangerEnds& ends, Pipes pipes) {
+  const Ends p{ends, pipes.composition(), 1};
   const std::size_t ka = idx(a), kb = idx(b), kc = idx(c), ke = idx(e);
   double* H = ends.h;
   double* T = ends.T;
   const double Ma = ends.medium[ka], Mb = ends.medium[kb], Mc = ends.medium[kc];
   const double T0 = T[ka];
   double g = 0.5;
-  double flow_e = at(d.PIPMFL, ends.pipe[ke]);
+  double flow_e = pipes.flow(ends.pipe[ke]);
   const auto double_flow_e = [&] {
-    at(d.PIPMFL, ends.pipe[ke]) *= 2.0;
-    flow_e = at(d.PIPMFL, ends.pipe[ke]);
+    pipes.flow(ends.pipe[ke]) *= 2.0;
+    flow_e = pipes.flow(ends.pipe[ke]);
   };
 
   for (std::int32_t r = 0;;) {
-    const double Sa = std::fabs(at(d.PIPMFL, ends.pipe[kc])) * (a == 3 ? -1.0 : 1.0);
+    const double Sa = std::fabs(pipes.flow(ends.pipe[kc])) * (a == 3 ? -1.0 : 1.0);
     const double Sb = std::fabs(flow_e) * (b == 4 ? -1.0 : 1.0);
     H[ka] = p.h_pT(ka, T[ka]);
     if (Ma < 0.0 && !(Ma > -8.0 && Ma < -7.0) && ends.p[ka] < 221.15 && ends.p[kc] < 221.15) {
