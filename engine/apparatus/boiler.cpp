@@ -54,7 +54,7 @@ double energy_rise(std::int32_t position, const SidePipes& s, PassData& d) {
     at(d.PIPMFL, out) = m;
   }
   if (m == 0.0 || (d.ITER != 0 && out_known && at(d.PIPMFL, in) == 0.0)) return UNDEF();
-  return rise_from_energy(d, in, out, m, dele);
+  return rise_from_energy(d, d, in, out, m, dele);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, PassDat
   if (!ISDEF(TA)) {
     double treact = item(d, position, kCombTreact);
     if (!ISDEF(treact)) {
-      const std::int32_t e = reacting_entry(no, d);
+      const std::int32_t e = reacting_entry(no, d, d);
       treact = e != 0 ? at(d.REACT2, e) : 0.0;
     }
     TA = treact - item(d, position, kCombDtash);
@@ -298,7 +298,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   }
   if (mode != Mode::AirFactor) {
     if (open == 1) {
-      EBPIPE(position, item(d, position, kCombDele), d);
+      EBPIPE(position, item(d, position, kCombDele), d, d);
       status = kComplete;
     }
   } else if (open == 0 && c.oxidant != 0) {

@@ -204,7 +204,7 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   // Without an entry in the table of the reacting apparatus there is no
   // start composition and no place to keep one; the main calculation has
   // refused such a system already.
-  const std::int32_t entry = reacting_entry(no, d);
+  const std::int32_t entry = reacting_entry(no, d, d);
   if (failed || entry == 0) return;
   const std::size_t e = static_cast<std::size_t>(entry - 1);
   const std::span<double> kept =

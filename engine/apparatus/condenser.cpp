@@ -300,7 +300,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
         at(d.PIPMRK, l) = kLevelComputed;
       }
     }
-    EBPIPE(position, ISDEF(item(d, position, kDele)) ? item(d, position, kDele) : 0.0, d);
+    EBPIPE(position, ISDEF(item(d, position, kDele)) ? item(d, position, kDele) : 0.0, d, d);
     status = kComplete;
     return;
   }

@@ -229,7 +229,7 @@ void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
     }
     if (missing == 1) {
       if (d.ITER == 0) first_flows(position, g, d, d);
-      EBPIPE(position, item(d, position, kGasfDele), d);
+      EBPIPE(position, item(d, position, kGasfDele), d, d);
       status = kComplete;
       return;
     }

@@ -171,7 +171,7 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
 
   // Without a place in the table of the reacting apparatus there is no
   // start composition and nowhere to keep the result.
-  const std::int32_t entry = reacting_entry(no, d);
+  const std::int32_t entry = reacting_entry(no, d, d);
   if (entry == 0) {
     error("(/' ERROR --->   GASIFIER (APPARATUS NUMBER ',I3,') HAS NO ENTRY IN THE TABLE OF THE'/"
           "'              REACTING APPARATUS: RAISE NUMCEC OF &CYCLE.'/)",

@@ -233,7 +233,7 @@ void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
         at(d.PIPMRK, l) = kLevelComputed;
       }
     }
-    EBPIPE(position, DELE, d);
+    EBPIPE(position, DELE, d, d);
     status = kComplete;
   } else if (t.missing == 2 && items.KA >= d.EPS && t.count == 4) {
     if (HEXEQS(position, t.kA, items.RPSM, DELE, d) != 1) status = kComplete;

@@ -258,9 +258,9 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
   if (coolant.state >= 8 || gas.state >= 8) return rebuild();
 
   if (given_above_marker(item(d, position, kDelth)) && coolant.out != 0 && gas.in != 0)
-    PTDIFF(no, missing, coolant.out, gas.in, item(d, position, kDelth), DiffKind::Temperature, d);
+    PTDIFF(no, missing, coolant.out, gas.in, item(d, position, kDelth), DiffKind::Temperature, d, d.EPS);
   if (given_above_marker(item(d, position, kDeltl)) && coolant.in != 0 && gas.out != 0)
-    PTDIFF(no, missing, coolant.in, gas.out, item(d, position, kDeltl), DiffKind::Temperature, d);
+    PTDIFF(no, missing, coolant.in, gas.out, item(d, position, kDeltl), DiffKind::Temperature, d, d.EPS);
   if (gas.out != 0) condensate_follows(gas.out, gas.cond, d);
 
   const bool energy_equation = at(d.APEQCD, position) == 2;
@@ -296,7 +296,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
         first_flow(gas.cond, condensate);
         first_flow(gas.out, 1.0 - condensate);
       }
-      EBPIPE(position, dele, d);
+      EBPIPE(position, dele, d, d);
     }
     status = kComplete;
     return;

@@ -157,7 +157,7 @@ void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes&
   stream_without_items(no, missing, status, s, d);
   if (status >= 8 || missing != 1) return;
   if (rmass && d.ITER == 0 && ISDEF(item(d, position, kRmass))) rmass_flows(position, no, d);
-  EBPIPE(position, 0.0, d);
+  EBPIPE(position, 0.0, d, d);
   status = kComplete;
 }
 

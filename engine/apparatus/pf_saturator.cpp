@@ -322,12 +322,12 @@ void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d) {
     fix_given(d.PIPP, d.KNWP, p.gas_out, kPipeStart, value(kPout), d.NLIN);
     fix_given(d.PIPP, d.KNWP, p.water_out, kPipeStart, value(kPout), d.NLIN);
     carry_pressures(s, p, d, d.EPS);
-    PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDelpg), DiffKind::Pressure, d);
+    PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDelpg), DiffKind::Pressure, d, d.EPS);
     // A fixed gas outlet pressure is the user's; only a computed one is
     // the water outlet's too.
     if (const PipeEnd gas_out = d.end(p.gas_out, kPipeStart); gas_out.level_p() == kLevelComputed)
       SETKNOWN(n, p.water_out, kPipeStart, gas_out.p(), kLevelComputed, d.KNWP, d.PIPP);
-    PTDIFF(no, missing, p.water_in, p.water_out, value(kDelpw), DiffKind::Pressure, d);
+    PTDIFF(no, missing, p.water_in, p.water_out, value(kDelpw), DiffKind::Pressure, d, d.EPS);
     if (!carry_pressures(s, p, d, d.EPS)) return;
     status = kStatusTemperatures;
   }

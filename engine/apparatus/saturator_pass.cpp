@@ -103,7 +103,7 @@ bool estimate_open_state(std::int32_t position, const SidePipes& s, ApparatusTab
 void close_energy_balance(std::int32_t position, const SaturatorPipes& p, PassData& d) {
   const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
   const std::int32_t pipe = balance_pipe(position, d);
-  if (pipe == 0) return EBPIPE(position, 0.0, d);  // reports that there is none
+  if (pipe == 0) return EBPIPE(position, 0.0, d, d);  // reports that there is none
   const std::int32_t end = end_at(position, pipe, d);
   const PipeEnd e = d.end(pipe, end);
   const double T_old = e.T();
@@ -116,7 +116,7 @@ void close_energy_balance(std::int32_t position, const SaturatorPipes& p, PassDa
   m_gas_out = m_gas_in * q;
   m_water_out = at(d.PIPMFL, p.water_in) - (q - 1.0) * m_gas_in;
   const double dele = item(d, position, kDele);
-  EBPIPE(position, ISDEF(dele) ? dele : 0.0, d);
+  EBPIPE(position, ISDEF(dele) ? dele : 0.0, d, d);
   m_gas_out = kept_gas;
   m_water_out = kept_water;
 
@@ -172,8 +172,8 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
       SETKNOWN(n, p.gas_out, kPipeStart, value(kRelhum) * p_sat / y_out, kLevelComputed, d.KNWP, d.PIPP);
     }
     carry_pressures(s, p, d, d.EPS);
-    PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDelpg), DiffKind::Pressure, d);
-    PTDIFF(no, missing, p.water_in, p.water_out, value(kDelpw), DiffKind::Pressure, d);
+    PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDelpg), DiffKind::Pressure, d, d.EPS);
+    PTDIFF(no, missing, p.water_in, p.water_out, value(kDelpw), DiffKind::Pressure, d, d.EPS);
     if (!d.end(p.water_out, kPipeStart).known_p() && d.end(p.gas_out, kPipeStart).known_p())
       SETKNOWN(n, p.water_out, kPipeStart, d.end(p.gas_out, kPipeStart).p(), kLevelComputed, d.KNWP, d.PIPP);
     if (!carry_pressures(s, p, d, d.EPS)) return;
@@ -196,10 +196,10 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
     PIPSTA(kSelectStart, 2, s.out, missing, d);
   }
   PIPSTA(kSelectEnd, 2, s.in, missing, d);
-  PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDeltg), DiffKind::Temperature, d);
-  PTDIFF(no, missing, p.water_in, p.water_out, value(kDeltw), DiffKind::Temperature, d);
-  PTDIFF(no, missing, p.water_in, p.gas_out, -value(kDelth), DiffKind::Temperature, d);
-  PTDIFF(no, missing, p.gas_in, p.water_out, value(kDeltl), DiffKind::Temperature, d);
+  PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDeltg), DiffKind::Temperature, d, d.EPS);
+  PTDIFF(no, missing, p.water_in, p.water_out, value(kDeltw), DiffKind::Temperature, d, d.EPS);
+  PTDIFF(no, missing, p.water_in, p.gas_out, -value(kDelth), DiffKind::Temperature, d, d.EPS);
+  PTDIFF(no, missing, p.gas_in, p.water_out, value(kDeltl), DiffKind::Temperature, d, d.EPS);
   if (d.end(p.gas_out, kPipeStart).known_T() && d.end(p.water_out, kPipeStart).known_T())
     status = kStatusOutletsKnown;
 

@@ -75,7 +75,7 @@ void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, 
       d.end(gas, j).level_h() = kLevelUnknown;
       d.end(gas, j).level_T() = kLevelUnknown;
     }
-    EBPIPE(position, q, d);
+    EBPIPE(position, q, d, d);
     const double e = temdif + t_moist - t_gas;
     write_fmt(kUnitListing, "(' EQTOUT, ITERATION NO. ',I2/' TGAS= ',F7.2,' TMOIS= ',F7.2/' WITH ACCURACY ',F5.2)",
               k, t_gas, t_moist, e);
@@ -132,10 +132,10 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
           if (d.end(o, kPipeStart).level_p() < kLevelComputed)
             PSETOUT(n, std::span<const std::int32_t>(&o, 1), 1, p, kLevelComputed, d.KNWP, d.PIPP);
     }
-    PTDIFF(no, missing, in, main, value(kDelp5), DiffKind::Pressure, d);
+    PTDIFF(no, missing, in, main, value(kDelp5), DiffKind::Pressure, d, d.EPS);
     if (has(kDelp6)) {
       if (d.end(in, kPipeEnd).level_p() < kLevelComputed || d.end(sep, kPipeStart).level_p() < kLevelComputed)
-        PTDIFF(no, missing, in, sep, value(kDelp6), DiffKind::Pressure, d);
+        PTDIFF(no, missing, in, sep, value(kDelp6), DiffKind::Pressure, d, d.EPS);
       else if (std::fabs(d.end(in, kPipeEnd).p() - value(kDelp6) - d.end(sep, kPipeStart).p()) >= d.EPS)
         too_much_data(at(d.PIPNUM, sep), no, "DELP6");
     }
@@ -151,10 +151,10 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
   missing = 0;
   PIPSTA(kSelectEnd, s.nin, inlets, missing, d);
   PIPSTA(kSelectStart, s.nout, outlets, missing, d);
-  PTDIFF(no, missing, in, main, value(kDelt5), DiffKind::Temperature, d);
+  PTDIFF(no, missing, in, main, value(kDelt5), DiffKind::Temperature, d, d.EPS);
   if (has(kDelt6)) {
     if (d.end(in, kPipeEnd).level_T() < kLevelComputed || d.end(sep, kPipeStart).level_T() < kLevelComputed)
-      PTDIFF(no, missing, in, sep, value(kDelt6), DiffKind::Temperature, d);
+      PTDIFF(no, missing, in, sep, value(kDelt6), DiffKind::Temperature, d, d.EPS);
     else if (std::fabs(value(kDelt6) + d.end(in, kPipeEnd).T() - d.end(sep, kPipeStart).T()) >= d.EPS)
       too_much_data(at(d.PIPNUM, sep), no, "DELT6");
   }
@@ -167,7 +167,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
       for (std::int32_t k : {in, main, sep}) at(d.PIPMRK, k) = kLevelComputed;
     }
     if (missing == 1) {
-      EBPIPE(position, handed, d);
+      EBPIPE(position, handed, d, d);
     } else if (missing == 2) {
       if (d.end(in, kPipeEnd).level_T() < kLevelComputed) return;
       EQTOUT(position, handed, in, main, sep, temdif, d);

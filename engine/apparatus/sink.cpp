@@ -223,7 +223,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
       const bool balance_on_no_flow =
           d.ITER != 0 && at(d.KNWH, n, out, kPipeStart) > kLevelUnknown && at(d.PIPMFL, in) == 0.0;
       if (ISDEF(m) && !balance_on_no_flow)
-        delh = std::fabs(m) < static_cast<double>(0.1F) * d.EPS ? 0.0 : rise_from_energy(d, in, out, m, dele);
+        delh = std::fabs(m) < static_cast<double>(0.1F) * d.EPS ? 0.0 : rise_from_energy(d, d, in, out, m, dele);
     }
   }
 
@@ -253,7 +253,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
     if (!ISDEF(volume_flow) || k == 0) continue;
     if (!flow_equation_rows(no, -j, static_cast<std::int32_t>(std::lround(item(d, position, kSinkIMEQ))), d, eq))
       return;
-    set_volume_flow(eq, volume_flow, k, end, normal, d);
+    set_volume_flow(eq, volume_flow, k, end, normal, d, d);
   }
 }
 

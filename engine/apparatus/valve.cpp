@@ -74,7 +74,7 @@ void flow_equation(std::int32_t position, const SidePipes& s, PassData& d) {
     return;
   }
   const std::int32_t pipe = (outlets ? s.out : s.in)[static_cast<std::size_t>(r.k - 1)];
-  set_volume_flow(eq, r.value, pipe, outlets ? kPipeStart : kPipeEnd, rvoln.given > 0, d);
+  set_volume_flow(eq, r.value, pipe, outlets ? kPipeStart : kPipeEnd, rvoln.given > 0, d, d);
 }
 
 }  // namespace

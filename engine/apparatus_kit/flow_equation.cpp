@@ -13,46 +13,47 @@ namespace {
 
 constexpr double kNormalPressure = static_cast<double>(1.01325F);
 
-double volume(std::int32_t k, std::int32_t end, bool normal, PassData& d) {
-  const Composition comp = composition_of(d);
+double volume(std::int32_t k, std::int32_t end, bool normal, Pipes pipes) {
+  const Composition comp = pipes.composition();
   const std::int32_t pipe = -k;
-  const double v = normal ? VPTMED(kNormalPressure, 0.0, at(d.PIPXI, k), at(d.MEDCOD, k), pipe, comp)
-                          : VPHMED(at(d.PIPP, d.NLIN, k, end), at(d.PIPH, d.NLIN, k, end), at(d.PIPXI, k),
-                                   at(d.MEDCOD, k), pipe, comp);
+  const double v = normal ? VPTMED(kNormalPressure, 0.0, pipes.mass_fraction(k), pipes.medium(k), pipe, comp)
+                          : VPHMED(pipes.end(k, end).p(), pipes.end(k, end).h(), pipes.mass_fraction(k),
+                                   pipes.medium(k), pipe, comp);
   return v > 0.0 ? v : 1.0;
 }
 
 }  // namespace
 
-bool flow_equation_rows(std::int32_t no, std::int32_t ref, std::int32_t row, PassData& d, FlowEquation& eq) {
-  if (row < 1 || row > d.NLIN || ref < 0 || ref > d.NLIN) {
+bool flow_equation_rows(std::int32_t no, std::int32_t ref, std::int32_t row, Pipes pipes, FlowEquation& eq) {
+  const std::int32_t n = pipes.count();
+  if (row < 1 || row > n || ref < 0 || ref > n) {
     corvane::runtime::write_fmt(kUnitMessages,
                                 "(/' ERROR ---> APPARATUS NUMBER ',I3,': ITS MASS-FLOW EQUATION ',I6,"
                                 "' OR REFERENCE PIPE ',I6/17X,'LIES OUTSIDE THE EQUATION STORE OF ',I4,"
                                 "' PIPES.'/)",
-                                no, row, ref, d.NLIN);
+                                no, row, ref, n);
     CNTERR();
     return false;
   }
-  eq = FlowEquation{row, ref};
+  eq = FlowEquation{row, ref, n};
   return true;
 }
 
-void set_flow(const FlowEquation& eq, double value, PassData& d) {
+void set_flow(const FlowEquation& eq, double value, const EquationStore& store) {
   if (eq.ref == 0) {
-    at(d.EQBRHS, eq.row) = value;
+    at(store.EQBRHS, eq.row) = value;
   } else {
-    at(d.EQBASE, d.NLIN, eq.row, eq.ref) = -value;
+    at(store.EQBASE, eq.size, eq.row, eq.ref) = -value;
   }
 }
 
 void set_volume_flow(const FlowEquation& eq, double value, std::int32_t pipe, std::int32_t end, bool normal,
-                     PassData& d) {
-  const double v = volume(pipe, end, normal, d);
+                     Pipes pipes, const EquationStore& store) {
+  const double v = volume(pipe, end, normal, pipes);
   if (eq.ref == 0) {
-    at(d.EQBRHS, eq.row) = value / v;
+    at(store.EQBRHS, eq.row) = value / v;
   } else {
-    at(d.EQBASE, d.NLIN, eq.row, eq.ref) = -(value * volume(eq.ref, 1, normal, d)) / v;
+    at(store.EQBASE, eq.size, eq.row, eq.ref) = -(value * volume(eq.ref, 1, normal, pipes)) / v;
   }
 }
 

@@ -10,40 +10,41 @@
 
 namespace vorcalc {
 
-bool fixed_state(const PassData& d, std::int32_t k, std::int32_t j) {
-  const auto fixed = [&](std::span<std::int32_t> levels) { return at(levels, d.NLIN, k, j) == kLevelFixed; };
-  return fixed(d.KNWT) || fixed(d.KNWX) || fixed(d.KNWH);
+bool fixed_state(Pipes pipes, std::int32_t k, std::int32_t j) {
+  const PipeEnd e = pipes.end(k, j);
+  return e.level_T() == kLevelFixed || e.level_x() == kLevelFixed || e.level_h() == kLevelFixed;
 }
 
-double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, double m, double dele) {
-  if (d.ITER == 0) return -dele / m;
-  const std::int32_t n = d.NLIN;
-  const double m1 = at(d.PIPMFL, in);
-  if (at(d.KNWH, n, out, kPipeStart) > kLevelUnknown) {
-    const double h2 = at(d.PIPH, n, out, kPipeStart);
+double rise_from_energy(Pipes pipes, const IterationControl& run, std::int32_t in, std::int32_t out, double m,
+                        double dele) {
+  if (run.ITER == 0) return -dele / m;
+  const double m1 = pipes.flow(in);
+  const PipeEnd outlet = pipes.start(out);
+  if (outlet.level_h() > kLevelUnknown) {
+    const double h2 = outlet.h();
     return h2 - (m * h2 + dele) / m1;
   }
-  const double h1 = at(d.PIPH, n, in, kPipeEnd);
+  const double h1 = pipes.finish(in).h();
   return (m1 * h1 - dele) / m - h1;
 }
 
-std::int32_t reacting_entry(std::int32_t no, const PassData& d) {
-  const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(d.NUMCEC, 0)), d.REACLS.size());
+std::int32_t reacting_entry(std::int32_t no, const ReactingTables& reacting, const RunCounts& counts) {
+  const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(counts.NUMCEC, 0)), reacting.REACLS.size());
   for (std::size_t e = 0; e < n; ++e)
-    if (d.REACLS[e] == no) return static_cast<std::int32_t>(e + 1);
+    if (reacting.REACLS[e] == no) return static_cast<std::int32_t>(e + 1);
   return 0;
 }
 
-void check_pipe_pressures(std::int32_t k, const PassData& d) {
-  const PipeEnd start = d.end(k, kPipeStart), end = d.end(k, kPipeEnd);
+void check_pipe_pressures(std::int32_t k, Pipes pipes) {
+  const PipeEnd start = pipes.start(k), end = pipes.finish(k);
   double expected = 0.0;
-  if (!start.known_p() || !end.known_p() || !carry_forward(start.p(), at(d.PIPP, d.NLIN, k, 3), true, expected))
+  if (!start.known_p() || !end.known_p() || !carry_forward(start.p(), pipes.pressure_drop(k), true, expected))
     return;
   if (std::fabs(end.p() - expected) < 0.01) return;
   corvane::runtime::write_fmt(kUnitMessages,
                               "(/' 4.06 WARNING--> IN PIPE',I3,' BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE'/"
                               "17X,'PRESSURE IN PIPE. P-DIFFERENCE SHOULD BE GIVEN VALUE: UNKNOWN'/)",
-                              at(d.PIPNUM, k));
+                              pipes.number(k));
 }
 
 }  // namespace vorcalc

@@ -14,24 +14,25 @@
 namespace vorcalc {
 
 // Whether pipe k has a fixed temperature, quality or enthalpy at end j.
-bool fixed_state(const PassData& d, std::int32_t k, std::int32_t j);
+bool fixed_state(Pipes pipes, std::int32_t k, std::int32_t j);
 
 // The enthalpy rise from inlet pipe `in` to outlet pipe `out` that takes
 // the energy flow `dele` (kW leaving the stream) out of the outlet flow
 // `m`: by that flow alone in the first main iteration, then by the energy
 // balance about the outlet's enthalpy when it is known, else the inlet's.
 // The caller rules out a zero `m`, and a zero inlet flow where it divides.
-double rise_from_energy(const PassData& d, std::int32_t in, std::int32_t out, double m, double dele);
+double rise_from_energy(Pipes pipes, const IterationControl& run, std::int32_t in, std::int32_t out, double m,
+                        double dele);
 
 // The entry of apparatus number `no` in the table of the reacting
 // apparatus (1-based), 0 when it has none.
-std::int32_t reacting_entry(std::int32_t no, const PassData& d);
+std::int32_t reacting_entry(std::int32_t no, const ReactingTables& reacting, const RunCounts& counts);
 
 // Compares the two known end pressures of pipe k with the rule of its
 // pressure-loss code: warning 4.06 (written and counted) when they differ
 // by 0.01 bar or more. The passes never call it, since they carry a pressure
 // along a pipe only to an end still open; it checks a plant's pipes from
 // outside.
-void check_pipe_pressures(std::int32_t k, const PassData& d);
+void check_pipe_pressures(std::int32_t k, Pipes pipes);
 
 }  // namespace vorcalc

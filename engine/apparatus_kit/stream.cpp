@@ -8,7 +8,6 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 #include "engine/base/pipehelp.h"
-#include "engine/passkit/columns.h"
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/protocol.h"
 
@@ -20,18 +19,18 @@ using corvane::runtime::write_fmt;
 
 // The enthalpy at one end of pipe k from its pressure there and T, stored
 // directly with level 2.
-void enthalpy_from_temperature(std::int32_t k, std::int32_t end, double T, PassData& d) {
+void enthalpy_from_temperature(std::int32_t k, std::int32_t end, double T, Pipes pipes) {
   std::int32_t pipe = -k;
-  at(d.PIPH, d.NLIN, k, end) =
-      HPTMED(at(d.PIPP, d.NLIN, k, end), T, at(d.PIPXI, k), at(d.MEDCOD, k), pipe, composition_of(d));
-  at(d.KNWH, d.NLIN, k, end) = kLevelComputed;
+  const PipeEnd e = pipes.end(k, end);
+  e.h() = HPTMED(e.p(), T, pipes.mass_fraction(k), pipes.medium(k), pipe, pipes.composition());
+  e.level_h() = kLevelComputed;
 }
 
-void set_temperature(std::int32_t k, std::int32_t end, double T, std::int32_t level, PassData& d) {
-  SETKNOWN(d.NLIN, k, end, T, level, d.KNWT, d.PIPT);
+void set_temperature(std::int32_t k, std::int32_t end, double T, std::int32_t level, Pipes pipes) {
+  SETKNOWN(pipes.count(), k, end, T, level, pipes.states().KNWT, pipes.states().PIPT);
 }
-void fix_quality(std::int32_t k, std::int32_t end, double x, PassData& d) {
-  SETKNOWN(d.NLIN, k, end, x, kLevelFixed, d.KNWX, d.PIPX);
+void fix_quality(std::int32_t k, std::int32_t end, double x, Pipes pipes) {
+  SETKNOWN(pipes.count(), k, end, x, kLevelFixed, pipes.states().KNWX, pipes.states().PIPX);
 }
 
 void report_stream_data(std::int32_t no) {
@@ -47,10 +46,10 @@ void report_stream_data(std::int32_t no) {
 
 }  // namespace
 
-void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const StreamPipes& pipes, StreamData& v,
-            PassData& d) {
-  const std::int32_t nout = pipes.nout, nin = pipes.nin;
-  const std::span<const std::int32_t> outlets = pipes.out, inlets = pipes.in;
+void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const StreamPipes& stream, StreamData& v,
+            Pipes pipes) {
+  const std::int32_t nout = stream.nout, nin = stream.nin;
+  const std::span<const std::int32_t> outlets = stream.out, inlets = stream.in;
   double &tout = v.tout, &tin = v.tin;
   const double xin = v.xin, xout = v.xout, delt = v.delt;
   const bool tin_given = ISDEF(tin), tout_given = ISDEF(tout), delt_given = ISDEF(delt);
@@ -63,12 +62,12 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const 
   std::int32_t tout_level = tout_given ? kLevelFixed : kLevelUnknown;
   const std::int32_t pin = nin > 0 ? inlets[0] : 0;
   const std::int32_t pout = nout > 0 ? outlets[0] : 0;
-  const auto outlets_open = [&] { return PIPSTA(kSelectStart, nout, outlets, missing, d); };
-  const auto inlets_open = [&] { return PIPSTA(kSelectEnd, nin, inlets, missing, d); };
+  const auto outlets_open = [&] { return PIPSTA(kSelectStart, nout, outlets, missing, pipes); };
+  const auto inlets_open = [&] { return PIPSTA(kSelectEnd, nin, inlets, missing, pipes); };
 
   bool from_outlet = tout_given && !tin_given;
   if (!tin_given && !tout_given) {
-    if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, d);
+    if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, pipes);
     bool inlet_side = false;
     if (status > 6) {
       if (outlets_open()) {
@@ -79,14 +78,14 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const 
       }
     }
     if (inlet_side) {
-      if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, d);
+      if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, pipes);
       if (status > 5) {
         const bool was6 = status == 6;
         if (inlets_open()) return;
         if (was6) status = kComplete;
       }
       if (nin != 1) return;
-      tin = at(d.PIPT, d.NLIN, pin, kPipeEnd);
+      tin = pipes.finish(pin).T();
       tin_level = kLevelComputed;
       if (status > 6) --missing;
     } else {
@@ -95,15 +94,15 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const 
         status = kComplete;
         return;
       }
-      tout = at(d.PIPT, d.NLIN, pout, kPipeStart);
+      tout = pipes.start(pout).T();
       tout_level = kLevelComputed;
       from_outlet = true;
     }
   }
 
   if (!from_outlet) {
-    set_temperature(pin, kPipeEnd, tin, tin_level, d);
-    if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, d);
+    set_temperature(pin, kPipeEnd, tin, tin_level, pipes);
+    if (ISDEF(xin)) fix_quality(pin, kPipeEnd, xin, pipes);
     if (status > 5 && !inlets_open() && status == 6) status = kComplete;
     if (nout == 0) {
       status = kComplete;
@@ -111,10 +110,10 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const 
     }
     if (delt_given) {
       tout = tin + delt;
-      enthalpy_from_temperature(pout, kPipeStart, tout, d);
-      set_temperature(pout, kPipeStart, tout, tout_given ? kLevelFixed : kLevelComputed, d);
+      enthalpy_from_temperature(pout, kPipeStart, tout, pipes);
+      set_temperature(pout, kPipeStart, tout, tout_given ? kLevelFixed : kLevelComputed, pipes);
     } else if (tout_given) {
-      set_temperature(pout, kPipeStart, tout, kLevelFixed, d);
+      set_temperature(pout, kPipeStart, tout, kLevelFixed, pipes);
     }
     if (outlets_open()) return;
     status = kComplete;
@@ -125,8 +124,8 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const 
     status = kComplete;
     return;
   }
-  set_temperature(pout, kPipeStart, tout, tout_level, d);
-  if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, d);
+  set_temperature(pout, kPipeStart, tout, tout_level, pipes);
+  if (ISDEF(xout)) fix_quality(pout, kPipeStart, xout, pipes);
   if (status > 6 && !outlets_open()) status = 6;
   if (nin == 0) {
     status = kComplete;
@@ -134,33 +133,32 @@ void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const 
   }
   if (delt_given) {
     tin = tout - delt;
-    enthalpy_from_temperature(pin, kPipeEnd, tin, d);
-    set_temperature(pin, kPipeEnd, tin, kLevelComputed, d);
+    enthalpy_from_temperature(pin, kPipeEnd, tin, pipes);
+    set_temperature(pin, kPipeEnd, tin, kLevelComputed, pipes);
   }
   if (inlets_open()) return;
   status = kComplete;
 }
 
 void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::int32_t outpipe, double diff,
-            DiffKind kind, PassData& d) {
-  if (std::fabs(std::fabs(diff) - 8888.7998046875) < d.EPS) return;
+            DiffKind kind, Pipes pipes, double eps) {
+  if (std::fabs(std::fabs(diff) - 8888.7998046875) < eps) return;
   const bool pressure = kind == DiffKind::Pressure;
   if (pressure) diff = -diff;
-  std::span<double> values = pressure ? d.PIPP : d.PIPT;
-  std::span<std::int32_t> levels = pressure ? d.KNWP : d.KNWT;
-  double& a = at(values, d.NLIN, inpipe, kPipeEnd);
-  double& b = at(values, d.NLIN, outpipe, kPipeStart);
-  std::int32_t& la = at(levels, d.NLIN, inpipe, kPipeEnd);
-  std::int32_t& lb = at(levels, d.NLIN, outpipe, kPipeStart);
+  const PipeEnd in = pipes.finish(inpipe), out = pipes.start(outpipe);
+  double& a = pressure ? in.p() : in.T();
+  double& b = pressure ? out.p() : out.T();
+  std::int32_t& la = pressure ? in.level_p() : in.level_T();
+  std::int32_t& lb = pressure ? out.level_p() : out.level_T();
   const auto inlet_from_outlet = [&] {
     a = b - diff;
     la = kLevelComputed;
-    if (!pressure) enthalpy_from_temperature(inpipe, kPipeEnd, a, d);
+    if (!pressure) enthalpy_from_temperature(inpipe, kPipeEnd, a, pipes);
   };
   const auto outlet_from_inlet = [&] {
     b = a + diff;
     lb = kLevelComputed;
-    if (!pressure) enthalpy_from_temperature(outpipe, kPipeStart, b, d);
+    if (!pressure) enthalpy_from_temperature(outpipe, kPipeStart, b, pipes);
   };
   const bool a_known = la >= kLevelComputed, b_known = lb >= kLevelComputed;
   if (!a_known && !b_known) return;
@@ -174,9 +172,9 @@ void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::in
     --missing;
     return;
   }
-  if (std::fabs(b - (a + diff)) <= d.EPS) return;
+  if (std::fabs(b - (a + diff)) <= eps) return;
   const corvane::runtime::Text<11> word(pressure ? "PRESSURE" : "TEMPERATURE");
-  const std::int32_t in_no = at(d.PIPNUM, inpipe), out_no = at(d.PIPNUM, outpipe);
+  const std::int32_t in_no = pipes.number(inpipe), out_no = pipes.number(outpipe);
   if (la == kLevelFixed && lb == kLevelFixed) {
     write_fmt(kUnitMessages,
               "(/' 4.06 WARNING ---> TOO MUCH DATA AVAILABLE FOR ','APPARATUS NR. ',I3,':'/"

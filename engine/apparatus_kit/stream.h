@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -32,8 +32,8 @@ struct StreamPipes {
 // TOUT and TIN of `v` come back where they were filled. Data that need a
 // single inlet or outlet while there are several are message 4.02 and an
 // error.
-void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const StreamPipes& pipes, StreamData& v,
-            PassData& d);
+void PTDAT2(std::int32_t no, std::int32_t& missing, std::int32_t& status, const StreamPipes& stream, StreamData& v,
+            Pipes pipes);
 
 // Which pipe values a difference links.
 enum class DiffKind { Pressure, Temperature };
@@ -43,6 +43,6 @@ enum class DiffKind { Pressure, Temperature };
 // inlet + diff), filling the unknown side, or the side not fixed by input
 // when both are known and disagree (warnings 4.06 to 4.08).
 void PTDIFF(std::int32_t no, std::int32_t& missing, std::int32_t inpipe, std::int32_t outpipe, double diff,
-            DiffKind kind, PassData& d);
+            DiffKind kind, Pipes pipes, double eps);
 
 }  // namespace vorcalc

@@ -183,7 +183,7 @@ TEST_F(Diff, APressureDropOrTemperatureRiseFillsTheUnknownSide) {
     (pressure ? pl.kp(2, 1) : pl.kt(2, 1)) = c.lb;
     PassData d = pl.data();
     std::int32_t missing = 0;
-    PTDIFF(5, missing, 1, 2, c.diff, c.kind, d);
+    PTDIFF(5, missing, 1, 2, c.diff, c.kind, d, d.EPS);
     EXPECT_DOUBLE_EQ(pressure ? pl.p(1, 2) : pl.T(1, 2), c.a_after);
     EXPECT_DOUBLE_EQ(pressure ? pl.p(2, 1) : pl.T(2, 1), c.b_after);
     EXPECT_EQ(missing, c.missing_after);
@@ -216,8 +216,8 @@ TEST_F(Diff, WarningsNameTheKindAndThePipes) {
   pl.kt(2, 1) = 3;
   PassData d = pl.data();
   std::int32_t missing = 0;
-  PTDIFF(7, missing, 1, 2, 15.0, DiffKind::Temperature, d);
-  PTDIFF(7, missing, 1, 2, 3.0, DiffKind::Pressure, d);  // outlet computed: the inlet is kept
+  PTDIFF(7, missing, 1, 2, 15.0, DiffKind::Temperature, d, d.EPS);
+  PTDIFF(7, missing, 1, 2, 3.0, DiffKind::Pressure, d, d.EPS);  // outlet computed: the inlet is kept
   EXPECT_THAT(messages(),
               ::testing::ElementsAre("", " 4.06 WARNING ---> TOO MUCH DATA AVAILABLE FOR APPARATUS NR.   7:",
                                      "                   IN- AND OUTLETTEMPERATURE GIVEN (PIPES  31",

@@ -194,7 +194,7 @@ void CMFCEL2(std::int32_t position, StageLists& s, PassData& d) {
   if (!checked_cell(position, s, d, kind, p)) return;
   const std::int32_t no = at(d.APNUM, position);
   const auto data = [&](std::int32_t k) -> double& { return item(d, position, k); };
-  const std::int32_t entry = reacting_entry(no, d);
+  const std::int32_t entry = reacting_entry(no, d, d);
   if (entry == 0) return;
   const auto e = static_cast<std::size_t>(entry - 1);
 

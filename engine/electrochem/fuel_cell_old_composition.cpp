@@ -254,7 +254,7 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
 
   // The equilibrium anode gas: the anode inlet gas, pre-reformed where the
   // cell does so, kept with its mole ratio as the next iteration's start.
-  const std::int32_t entry = reacting_entry(no, d);
+  const std::int32_t entry = reacting_entry(no, d, d);
   if (entry == 0) return;
   const auto e = static_cast<std::size_t>(entry - 1);
   const std::span<double> eq =

@@ -496,7 +496,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
   Cell c;
   c.position = position;
   c.no = at(d.APNUM, position);
-  const std::int32_t entry = reacting_entry(c.no, d);
+  const std::int32_t entry = reacting_entry(c.no, d, d);
   if (entry == 0) stop_with_error("** Programmers error: CEC app. not found **");
   const std::span<const SpeciesName> names = d.COMPNM;
   const CellSpecies k = cell_species(names, d.NCOMP);
@@ -617,7 +617,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
     const bool cooling_known =
         (cin != 0 && d.end(cin, kPipeEnd).known_T()) || (cout != 0 && d.end(cout, kPipeStart).known_T());
     if (eeqcod == 2 && std::max(c.sides[1].state, c.sides[2].state) < kPressuresSet && cooling_known) {
-      EBPIPE(position, c.Pdc + c.dele, d);
+      EBPIPE(position, c.Pdc + c.dele, d, d);
       c.sides[0].state = kComplete;
     }
   } else if (eeqcod == 1) {

@@ -103,7 +103,7 @@ CellRows cell_rows(std::int32_t no, const PassData& d) {
   CellRows r;
   for (std::int32_t g = 1; g <= d.NUMGEO && r.geo == 0; ++g)
     if (at(d.GEONO, g) == no) r.geo = g;
-  r.entry = reacting_entry(no, d);
+  r.entry = reacting_entry(no, d, d);
   return r;
 }
 
@@ -522,7 +522,7 @@ void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d) {
     const bool cooling_known = (cooling.nin > 0 && d.end(cooling.in[0], kPipeEnd).known_T()) ||
                                (cooling.nout > 0 && d.end(cooling.out[0], kPipeStart).known_T());
     if (c.eeqcod == 2 && c.missing == 1 && cooling_known) {
-      EBPIPE(position, o.P + o.dele, d);
+      EBPIPE(position, o.P + o.dele, d, d);
       c.digit[kCooling] = kComplete;
     }
   } else if (c.eeqcod == 1) {

@@ -139,7 +139,7 @@ void CMREFO(std::int32_t position, StageLists&, PassData& d) {
   // Without an entry in the table of the reacting apparatus there is no
   // start composition and no place to keep one; the main calculation has
   // refused such a system already.
-  const std::int32_t entry = reacting_entry(no, d);
+  const std::int32_t entry = reacting_entry(no, d, d);
   if (entry == 0) return;
   const auto e = static_cast<std::size_t>(entry - 1);
   const std::span<double> kept =
@@ -220,7 +220,7 @@ void CALREFO(std::int32_t position, std::int32_t& status, PassData& d) {
     first_flow(r.heat_in, (1.0 + sfrati) * rpsm);
     first_flow(r.heat_out, (1.0 + sfrati) * rpsm);
   }
-  EBPIPE(position, dele, d);
+  EBPIPE(position, dele, d, d);
   status = kComplete;
 }
 

@@ -20,47 +20,47 @@ constexpr std::size_t kSidePipes = 100;
 
 // First main iteration: unit mass flows, shared out over the inlets and
 // over the outlets of each side, wherever a pipe's flow is still free.
-void spread_mass_flows(std::int32_t position, PassData& d) {
+void spread_mass_flows(std::int32_t position, Pipes pipes) {
   std::array<std::int32_t, kSidePipes> inl{}, outl{};
+  const Topology& t = pipes.topology();
   for (std::int32_t side = 1; side <= 2; ++side) {
     std::int32_t nin = 0, nout = 0;
-    APPIPES(position, d.NLIN, d.NAPP, side, inl, outl, nin, nout, d.PIPCON, d.APSID1);
+    APPIPES(position, pipes.count(), pipes.apparatus_count(), side, inl, outl, nin, nout, t.PIPCON, t.APSID1);
     for (std::int32_t i = 0; i < nin; ++i)
-      if (at(d.PIPMRK, inl[static_cast<std::size_t>(i)]) == 0)
-        at(d.PIPMFL, inl[static_cast<std::size_t>(i)]) = 1.0 / nin;
+      if (pipes.mark(inl[static_cast<std::size_t>(i)]) == 0) pipes.flow(inl[static_cast<std::size_t>(i)]) = 1.0 / nin;
     for (std::int32_t i = 0; i < nout; ++i)
-      if (at(d.PIPMRK, outl[static_cast<std::size_t>(i)]) == 0)
-        at(d.PIPMFL, outl[static_cast<std::size_t>(i)]) = 1.0 / nout;
+      if (pipes.mark(outl[static_cast<std::size_t>(i)]) == 0) pipes.flow(outl[static_cast<std::size_t>(i)]) = 1.0 / nout;
   }
 }
 
 }  // namespace
 
-void EBPIPE(std::int32_t position, double Q, PassData& d) {
-  if (d.ITER == 0) spread_mass_flows(position, d);
-  const std::int32_t n = d.NLIN;
+void EBPIPE(std::int32_t position, double Q, Pipes pipes, const IterationControl& run) {
+  if (run.ITER == 0) spread_mass_flows(position, pipes);
+  const std::int32_t n = pipes.count();
   std::int32_t l = 0;
   for (std::int32_t k = 1; k <= n && l == 0; ++k)
-    if ((d.from(k) == position && at(d.KNWH, n, k, 1) < kLevelComputed) ||
-        (d.to(k) == position && at(d.KNWH, n, k, 2) < kLevelComputed))
+    if ((pipes.from(k) == position && pipes.start(k).level_h() < kLevelComputed) ||
+        (pipes.to(k) == position && pipes.finish(k).level_h() < kLevelComputed))
       l = k;
   if (l == 0) {
     corvane::runtime::write_fmt(kUnitMessages,
                                 "(/' 4.03 ERROR ---> IN APPARATUS NUMBER ',I3,' NO PIPE WAS FOUND TO NEED AN "
                                 "ENERGY'/17X,'BALANCE.')",
-                                at(d.APNUM, position));
+                                at(pipes.topology().APNUM, position));
     CNTERR();
     return;
   }
-  const double h = EBENTH(d.EPS, n, position, l, Q, d.PIPH, d.PIPCON, d.PIPMFL);
+  const PipeStateTables& s = pipes.states();
+  const double h = EBENTH(run.EPS, n, position, l, Q, s.PIPH, pipes.topology().PIPCON, s.PIPMFL);
   // A pipe that does not start at the apparatus enters it.
-  const bool outlet = d.from(l) == position;
-  const std::int32_t j = outlet ? 1 : 2;
-  at(d.PIPH, n, l, j) = h;
-  at(d.KNWH, n, l, j) = kLevelComputed;
+  const bool outlet = pipes.from(l) == position;
+  const PipeEnd e = pipes.end(l, outlet ? kPipeStart : kPipeEnd);
+  e.h() = h;
+  e.level_h() = kLevelComputed;
   std::int32_t count = 0;
   bool done = false;
-  PIPSTB(outlet ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&l, 1), count, d, done);
+  PIPSTB(outlet ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&l, 1), count, pipes, done);
 }
 
 }  // namespace vorcalc

@@ -21,7 +21,7 @@ TEST_F(EnergyBalanceFiles, NoOpenPipeIsError403) {
   pl.kh(1, 2) = 3;
   PassData d = pl.data();
   d.ITER = 1;
-  EBPIPE(2, 0.0, d);
+  EBPIPE(2, 0.0, d, d);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(messages(),
             "\r\n 4.03 ERROR ---> IN APPARATUS NUMBER  20 NO PIPE WAS FOUND TO NEED AN ENERGY\r\n"
@@ -43,7 +43,7 @@ TEST_F(EnergyBalanceFiles, FirstIterationSpreadsUnitFlowsOverFreePipes) {
   for (std::int32_t k = 1; k <= 5; ++k) pl.kh(k, 1) = pl.kh(k, 2) = 2;
   PassData d = pl.data();
   d.ITER = 0;
-  EBPIPE(2, 0.0, d);
+  EBPIPE(2, 0.0, d, d);
   EXPECT_EQ(pl.PIPMFL, (std::vector<double>{1.0, 0.5, 9.0, 1.0, 1.0}));
   EXPECT_EQ(NERRS(), 1);  // and no pipe is open: 4.03
 }

@@ -5,7 +5,6 @@
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/medium_names.h"
-#include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
 
 namespace vorcalc {
@@ -24,25 +23,25 @@ void warn_too_much_data(std::int32_t k) {
 }
 
 // The enthalpies of pipe k at both ends; false when nothing gives them.
-bool pipe_enthalpy(std::int32_t k, PassData& d, const Composition& comp) {
-  const std::int32_t n = d.NLIN;
-  std::int32_t& ts = at(d.KNWT, n, k, 1);
-  const std::int32_t te = at(d.KNWT, n, k, 2);
-  std::int32_t& xs = at(d.KNWX, n, k, 1);
-  const std::int32_t xe = at(d.KNWX, n, k, 2);
+bool pipe_enthalpy(std::int32_t k, Pipes pipes, const Composition& comp) {
+  const PipeEnd start = pipes.start(k), end = pipes.finish(k);
+  std::int32_t& ts = start.level_T();
+  const std::int32_t te = end.level_T();
+  std::int32_t& xs = start.level_x();
+  const std::int32_t xe = end.level_x();
   if ((ts == kLevelFixed && te == kLevelFixed) || (ts == kLevelFixed && xe == kLevelFixed) ||
       (xs == kLevelFixed && te == kLevelFixed)) {
     warn_too_much_data(k);
     if (ts == kLevelFixed) ts = 0;
     if (xs == kLevelFixed && te == kLevelFixed) xs = 0;
   }
-  double& hs = at(d.PIPH, n, k, 1);
-  double& he = at(d.PIPH, n, k, 2);
-  const double drop = at(d.PIPH, n, k, 3);
-  std::int32_t& khs = at(d.KNWH, n, k, 1);
-  std::int32_t& khe = at(d.KNWH, n, k, 2);
-  const double xi = at(d.PIPXI, k);
-  const double code = at(d.MEDCOD, k);
+  double& hs = start.h();
+  double& he = end.h();
+  const double drop = pipes.enthalpy_drop(k);
+  std::int32_t& khs = start.level_h();
+  std::int32_t& khe = end.level_h();
+  const double xi = pipes.mass_fraction(k);
+  const double code = pipes.medium(k);
   std::int32_t pipe = -k;
   const auto start_from_end = [&] {
     if (khs < 2) {
@@ -55,19 +54,19 @@ bool pipe_enthalpy(std::int32_t k, PassData& d, const Composition& comp) {
     khe = 2;
   };
   if (xs == kLevelFixed && xe != kLevelFixed) {
-    hs = HPXMED(at(d.PIPP, n, k, 1), at(d.PIPX, n, k, 1), xi, code, pipe);
+    hs = HPXMED(start.p(), start.x(), xi, code, pipe);
     khs = 2;
     end_from_start();
   } else if (xe == kLevelFixed) {
-    he = HPXMED(at(d.PIPP, n, k, 2), at(d.PIPX, n, k, 2), xi, code, pipe);
+    he = HPXMED(end.p(), end.x(), xi, code, pipe);
     khe = 2;
     start_from_end();
   } else if (te == kLevelFixed) {
-    he = HPTMED(at(d.PIPP, n, k, 2), at(d.PIPT, n, k, 2), xi, code, pipe, comp);
+    he = HPTMED(end.p(), end.T(), xi, code, pipe, comp);
     khe = 2;
     start_from_end();
   } else if (ts == kLevelFixed) {
-    hs = HPTMED(at(d.PIPP, n, k, 1), at(d.PIPT, n, k, 1), xi, code, pipe, comp);
+    hs = HPTMED(start.p(), start.T(), xi, code, pipe, comp);
     khs = 2;
     end_from_start();
   } else if (khe > 1) {
@@ -81,39 +80,34 @@ bool pipe_enthalpy(std::int32_t k, PassData& d, const Composition& comp) {
 }
 
 // Quality (real fluids only) and temperature at the selected end.
-void end_state(std::int32_t k, std::int32_t selector, PassData& d, const Composition& comp) {
+void end_state(std::int32_t k, std::int32_t selector, Pipes pipes, const Composition& comp) {
   if (selector != kSelectEnd && selector != kSelectStart) return;
-  const std::int32_t n = d.NLIN;
-  const std::int32_t j = selector == kSelectStart ? 1 : 2;
-  const double p = at(d.PIPP, n, k, j);
-  const double h = at(d.PIPH, n, k, j);
-  const double xi = at(d.PIPXI, k);
-  const double code = at(d.MEDCOD, k);
+  const PipeEnd e = pipes.end(k, selector == kSelectStart ? kPipeStart : kPipeEnd);
+  const double p = e.p();
+  const double h = e.h();
+  const double xi = pipes.mass_fraction(k);
+  const double code = pipes.medium(k);
   std::int32_t pipe = -k;
-  if (code < 0.0 && at(d.KNWX, n, k, j) < kLevelComputed) {
-    at(d.PIPX, n, k, j) = ISGMIX(code) ? XPHMED(p, h, xi, code, pipe) : 0.0;
-    at(d.KNWX, n, k, j) = kLevelComputed;
+  if (code < 0.0 && e.level_x() < kLevelComputed) {
+    e.x() = ISGMIX(code) ? XPHMED(p, h, xi, code, pipe) : 0.0;
+    e.level_x() = kLevelComputed;
   }
-  if (at(d.KNWT, n, k, j) < kLevelComputed) {
-    at(d.PIPT, n, k, j) = TPHMED(p, h, xi, code, pipe, comp);
-    at(d.KNWT, n, k, j) = kLevelComputed;
+  if (e.level_T() < kLevelComputed) {
+    e.T() = TPHMED(p, h, xi, code, pipe, comp);
+    e.level_T() = kLevelComputed;
   }
 }
 
 }  // namespace
 
-Composition composition_of(const PassData& d) {
-  return Composition{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV};
-}
-
 bool PIPSTA(std::int32_t selector, std::int32_t n, std::span<const std::int32_t> list, std::int32_t& count,
-            PassData& d) {
-  const Composition comp = composition_of(d);
+            Pipes pipes) {
+  const Composition comp = pipes.composition();
   const std::int32_t before = count;
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t k = list[static_cast<std::size_t>(i)];
-    if (pipe_enthalpy(k, d, comp))
-      end_state(k, selector, d, comp);
+    if (pipe_enthalpy(k, pipes, comp))
+      end_state(k, selector, pipes, comp);
     else
       ++count;
   }
@@ -121,29 +115,28 @@ bool PIPSTA(std::int32_t selector, std::int32_t n, std::span<const std::int32_t>
 }
 
 void PIPSTB(std::int32_t selector, std::int32_t n, std::span<const std::int32_t> list, std::int32_t& count,
-            PassData& d, bool& done) {
-  PIPSTA(selector, n, list, count, d);
+            Pipes pipes, bool& done) {
+  PIPSTA(selector, n, list, count, pipes);
   done = true;
 }
 
 void DPPROP(double dh, std::int32_t& status, std::int32_t NIN, std::span<const std::int32_t> LIN,
-            std::int32_t NOUT, std::span<const std::int32_t> LOUT, PassData& d) {
-  const std::int32_t n = d.NLIN;
+            std::int32_t NOUT, std::span<const std::int32_t> LOUT, Pipes pipes) {
   if (NIN > 0 && NOUT > 0) {
-    const std::int32_t i = LIN[0], o = LOUT[0];
-    if (at(d.KNWH, n, o, 1) < kLevelComputed && at(d.KNWH, n, i, 2) >= kLevelComputed) {
-      at(d.PIPH, n, o, 1) = at(d.PIPH, n, i, 2) + dh;
-      at(d.KNWH, n, o, 1) = kLevelComputed;
+    const PipeEnd in = pipes.finish(LIN[0]), out = pipes.start(LOUT[0]);
+    if (out.level_h() < kLevelComputed && in.level_h() >= kLevelComputed) {
+      out.h() = in.h() + dh;
+      out.level_h() = kLevelComputed;
     }
-    if (at(d.KNWH, n, o, 1) >= kLevelComputed) {
-      at(d.PIPH, n, i, 2) = at(d.PIPH, n, o, 1) - dh;
-      at(d.KNWH, n, i, 2) = kLevelComputed;
+    if (out.level_h() >= kLevelComputed) {
+      in.h() = out.h() - dh;
+      in.level_h() = kLevelComputed;
     }
   }
   std::int32_t count = 0;
   bool done = false;
-  PIPSTB(kSelectEnd, NIN, LIN, count, d, done);
-  PIPSTB(kSelectStart, NOUT, LOUT, count, d, done);
+  PIPSTB(kSelectEnd, NIN, LIN, count, pipes, done);
+  PIPSTB(kSelectStart, NOUT, LOUT, count, pipes, done);
   status = count == 0 ? 0 : 6;
 }
 

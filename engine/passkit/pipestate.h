@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -17,22 +17,21 @@ namespace vorcalc {
 inline constexpr std::int32_t kSelectEnd = 0;
 inline constexpr std::int32_t kSelectStart = 1;
 
-// The composition group the property routines read, from the pass data.
-struct Composition;
-Composition composition_of(const PassData& d);
-
 // Evaluates the n listed pipes; `count` grows by one for every pipe whose
 // enthalpy cannot be determined. PIPSTA tells whether it grew; PIPSTB sets
 // `done` instead.
+// The composition group the property routines read.
+inline Composition composition_of(Pipes pipes) { return pipes.composition(); }
+
 bool PIPSTA(std::int32_t selector, std::int32_t n, std::span<const std::int32_t> list, std::int32_t& count,
-            PassData& d);
+            Pipes pipes);
 void PIPSTB(std::int32_t selector, std::int32_t n, std::span<const std::int32_t> list, std::int32_t& count,
-            PassData& d, bool& done);
+            Pipes pipes, bool& done);
 
 // Links the end enthalpy of the first inlet and the start enthalpy of the
 // first outlet through the rise dh, then evaluates both lists; `status`
 // becomes 0 when every pipe has its enthalpy, else 6.
 void DPPROP(double dh, std::int32_t& status, std::int32_t NIN, std::span<const std::int32_t> LIN,
-            std::int32_t NOUT, std::span<const std::int32_t> LOUT, PassData& d);
+            std::int32_t NOUT, std::span<const std::int32_t> LOUT, Pipes pipes);
 
 }  // namespace vorcalc

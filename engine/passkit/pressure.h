@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -66,7 +66,7 @@ double EBENTH(double EPS, std::int32_t NLIN, std::int32_t position, std::int32_t
 // of the apparatus; then completes the first of its pipes whose enthalpy
 // at the apparatus is unknown from the energy balance, with its state at
 // that end. Error 4.03 when there is none.
-void EBPIPE(std::int32_t position, double Q, PassData& d);
+void EBPIPE(std::int32_t position, double Q, Pipes pipes, const IterationControl& run);
 
 // Sets both lists' first n entries to -8888 and r to the not-given preset.
 void PCODRST(std::int32_t n, std::span<std::int32_t> list1, std::span<std::int32_t> list2, double& r);

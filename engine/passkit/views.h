@@ -35,6 +35,8 @@ class Pipes {
       : s_(&s), t_(&t), c_(&c), nlin_(n.NLIN), napp_(n.NAPP), ncomp_(n.NCOMP), maxcom_(n.MAXCOM) {}
 
   std::int32_t count() const { return nlin_; }
+  // The number of apparatus the pipes join.
+  std::int32_t apparatus_count() const { return napp_; }
 
   // End j (kPipeStart, kPipeEnd) of pipe k.
   PipeEnd end(std::int32_t k, std::int32_t j) const { return PipeEnd(*s_, nlin_, k, j); }
@@ -85,8 +87,6 @@ class Pipes {
   const CompositionTables& compositions() const { return *c_; }
 
  private:
-  friend SidePipes side_pipes(std::int32_t position, std::int32_t side, Pipes pipes);
-
   std::int32_t& connection(std::int32_t k, std::int32_t column) const {
     return at(t_->PIPCON, nlin_, k, column);
   }
