@@ -107,20 +107,21 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
 
 // The ash leaves at the reaction temperature less DTASH unless TASH is
 // given; an ash pipe without components carries nothing.
-void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, PassData& d) {
-  const PipeEnd start = d.end(ash, kPipeStart), finish = d.end(ash, kPipeEnd);
-  double TA = item(d, position, kCombTash);
+void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, ApparatusTable apps, Pipes pipes,
+               const ReactingTables& reacting, const RunCounts& counts) {
+  const PipeEnd start = pipes.start(ash), finish = pipes.finish(ash);
+  double TA = item(apps, position, kCombTash);
   if (!ISDEF(TA)) {
-    double treact = item(d, position, kCombTreact);
+    double treact = item(apps, position, kCombTreact);
     if (!ISDEF(treact)) {
-      const std::int32_t e = reacting_entry(no, d, d);
-      treact = e != 0 ? at(d.REACT2, e) : 0.0;
+      const std::int32_t e = reacting_entry(no, reacting, counts);
+      treact = e != 0 ? at(reacting.REACT2, e) : 0.0;
     }
-    TA = treact - item(d, position, kCombDtash);
+    TA = treact - item(apps, position, kCombDtash);
   }
   start.T() = TA;
   start.level_T() = kLevelComputed;
-  if (at(d.PIPMM, ash) == 0.0) {
+  if (pipes.molar_mass(ash) == 0.0) {
     start.h() = 0.0;
     if (finish.level_h() <= kLevelUnknown && finish.level_T() <= kLevelUnknown) {
       finish.T() = TA;
@@ -135,7 +136,7 @@ void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, PassDat
       CNTERR();
     }
   } else {
-    start.h() = enthalpy(d, ash, start.p(), TA);
+    start.h() = enthalpy(pipes, ash, start.p(), TA);
   }
   start.level_h() = kLevelComputed;
 }
@@ -263,7 +264,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
     status = kPressuresSet;
   }
 
-  if (c.ash != 0) ash_state(position, no, c.ash, d);
+  if (c.ash != 0) ash_state(position, no, c.ash, d, d, d, d);
   const std::span<const std::int32_t> flue(&c.flue_gas, 1);
   if (const double tin = item(d, position, kCombTin); ISDEF(tin))
     for (std::int32_t k : in) SETKNOWN(n, k, kPipeEnd, tin, kLevelFixed, d.KNWT, d.PIPT);

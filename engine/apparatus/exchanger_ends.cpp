@@ -73,14 +73,14 @@ void choose_sought_end(const EndsKnown& known, ExchangerEnds& ends, SoughtEnd& s
   }
 }
 
-bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d) {
+bool store_end(std::size_t e, const ExchangerEnds& ends, Pipes pipes) {
   const std::int32_t j = apparatus_end(e);
-  const PipeEnd end = d.end(ends.pipe[e], j);
+  const PipeEnd end = pipes.end(ends.pipe[e], j);
   end.h() = ends.h[e];
   std::int32_t& level = end.level_h();
   if (level != kLevelFixed) level = 2;
   std::int32_t count = 0;
-  return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, d);
+  return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, pipes);
 }
 
 std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::int32_t& selector, PassData& d) {

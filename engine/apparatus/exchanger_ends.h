@@ -63,7 +63,7 @@ void choose_sought_end(const EndsKnown& known, ExchangerEnds& ends, SoughtEnd& s
 
 // Stores the enthalpy of end e at its pipe (level 2 unless fixed) and
 // completes that pipe's state; true when the pipe's enthalpy stays open.
-bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d);
+bool store_end(std::size_t e, const ExchangerEnds& ends, Pipes pipes);
 
 // Completes the four ends of the two-sided exchanger at `position` around
 // TNEWHX with the capacity kA (kW/K), the apparatus number, the

@@ -119,7 +119,7 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
   const ExchangerItems items = exchanger_items(position, d);
   ExchangerTurns t;
   if (!exchanger_turns(position, status, items, "CONDENSOR", "EVAPORATOR",
-                       type == kSaturatedOutletType ? HXSATQ : nullptr, t, d))
+                       type == kSaturatedOutletType ? HXSATQ : nullptr, t, d, d, d))
     return;
 
   if (t.count != 4) return;

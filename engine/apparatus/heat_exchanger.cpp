@@ -50,27 +50,29 @@ void ratio_warning(std::string_view kind, std::int32_t no, double r) {
 }
 
 bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
-                    std::int32_t& missing, ExchangerSide& t, PassData& d, OutletRule outlet) {
-  const std::int32_t no = at(d.APNUM, position);
-  t.s = side_pipes(position, side, d);
+                    std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes, double eps,
+                    OutletRule outlet) {
+  const std::int32_t no = apps.number(position);
+  t.s = side_pipes(position, side, pipes);
   if (t.s.nout != 1) {
     outlet_count_error(kind, no);
     return false;
   }
   if (digit == 0) return true;
   if (digit == 9) digit = 8;
-  if (outlet != nullptr) outlet(t.s.out[0], d);
+  if (outlet != nullptr) outlet(t.s.out[0], pipes);
   const std::int32_t base = side == 1 ? kSide1Items : kSide2Items;
-  double pin = item(d, position, base), pout = item(d, position, base + 1);
-  t.linked = PRSLK2(d.NLIN, d.EPS, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(d, position, base + 2),
-                    d.KNWP, d.PIPP) != 1;
+  double pin = item(apps, position, base), pout = item(apps, position, base + 1);
+  const PipeStateTables& states = pipes.states();
+  t.linked = PRSLK2(pipes.count(), eps, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(apps, position, base + 2),
+                    states.KNWP, states.PIPP) != 1;
   if (!t.linked) return true;
-  if (outlet != nullptr) outlet(t.s.out[0], d);
+  if (outlet != nullptr) outlet(t.s.out[0], pipes);
   digit = 7;
-  StreamData v{item(d, position, base + 4), item(d, position, base + 3), kNotGiven, kNotGiven,
-               item(d, position, base + 5)};
+  StreamData v{item(apps, position, base + 4), item(apps, position, base + 3), kNotGiven, kNotGiven,
+               item(apps, position, base + 5)};
   const std::int32_t errors = NERRS();
-  PTDAT2(no, missing, digit, {t.s.out, t.s.in, t.s.nout, t.s.nin}, v, d);
+  PTDAT2(no, missing, digit, {t.s.out, t.s.in, t.s.nout, t.s.nin}, v, pipes);
   t.refused = NERRS() != errors;
   return true;
 }
@@ -184,10 +186,10 @@ ExchangerItems exchanger_items(std::int32_t position, ApparatusTable apps) {
 
 bool exchanger_turns(std::int32_t position, std::int32_t& status, const ExchangerItems& items,
                      std::string_view outlets, std::string_view ratio, OutletRule outlet1, ExchangerTurns& t,
-                     PassData& d) {
+                     ApparatusTable apps, Pipes pipes, const IterationControl& run) {
   const double DESMAS = items.DESMAS;
   for (std::int32_t turn = 1; turn <= 2; ++turn) {
-    t.r = DESMAS == 0.0 ? 1.0 : d.DFACTR;
+    t.r = DESMAS == 0.0 ? 1.0 : run.DFACTR;
     // Each turn starts from the status digits the call came with.
     t.d1 = status % 10;
     t.d2 = status / 10;
@@ -197,22 +199,23 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
       std::int32_t& digit = side == 1 ? t.d1 : t.d2;
       const bool active = digit != 0;
       ExchangerSide x;
-      if (!exchanger_side(position, side, outlets, digit, t.missing, x, d, side == 1 ? outlet1 : nullptr))
+      if (!exchanger_side(position, side, outlets, digit, t.missing, x, apps, pipes, run.EPS,
+                          side == 1 ? outlet1 : nullptr))
         return false;
       t.count += x.s.nin + x.s.nout;
       if (side == 2) t.s2 = x.s;
       // A side whose pressures wait for a later sweep leaves the ratio alone.
       if (active && !x.linked) continue;
-      if (d.ITER != 0 && DESMAS != 0.0 && ((side == 1 && DESMAS > 0.0) || (side == 2 && DESMAS < 0.0)))
-        t.r = std::fabs(at(d.PIPMFL, x.s.out[0]) / DESMAS);
+      if (run.ITER != 0 && DESMAS != 0.0 && ((side == 1 && DESMAS > 0.0) || (side == 2 && DESMAS < 0.0)))
+        t.r = std::fabs(pipes.flow(x.s.out[0]) / DESMAS);
     }
     if (t.d1 > 7 || t.d2 > 7) {
       status = t.d1 + 10 * t.d2;
       return false;
     }
     if (turn == 2 || (items.DELTH < -99.0 && items.DELTL < -99.0)) break;
-    if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, at(d.APNUM, position), t.r);
-    HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, d, d);
+    if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, apps.number(position), t.r);
+    HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, apps, pipes);
   }
   status = t.d1 + 10 * t.d2;
   t.kA = items.KA * std::pow(std::min(t.r, kRatioLimit), items.ETHA);
@@ -222,7 +225,7 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
 void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
   const ExchangerItems items = exchanger_items(position, d);
   ExchangerTurns t;
-  if (!exchanger_turns(position, status, items, "HEAT EXCHANGER", "HEAT EXCHANGER", nullptr, t, d)) return;
+  if (!exchanger_turns(position, status, items, "HEAT EXCHANGER", "HEAT EXCHANGER", nullptr, t, d, d, d)) return;
 
   const double DELE = ISDEF(item(d, position, kDele)) ? item(d, position, kDele) : 0.0;
   if (t.missing == 1) {
@@ -236,7 +239,7 @@ void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
     EBPIPE(position, DELE, d, d);
     status = kComplete;
   } else if (t.missing == 2 && items.KA >= d.EPS && t.count == 4) {
-    if (HEXEQS(position, t.kA, items.RPSM, DELE, d) != 1) status = kComplete;
+    if (HEXEQS(position, t.kA, items.RPSM, DELE, d, d, d) != 1) status = kComplete;
   }
 }
 

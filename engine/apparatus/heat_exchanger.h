@@ -45,7 +45,8 @@ struct ExchangerSide {
   bool linked = false, refused = false;
 };
 bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
-                    std::int32_t& missing, ExchangerSide& t, PassData& d, OutletRule outlet = nullptr);
+                    std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes, double eps,
+                    OutletRule outlet = nullptr);
 
 // The items of the exchangers with terminal differences: DELTH and DELTL
 // (the not-given marker unless above -999), RPSM (1.0 when not given), and
@@ -75,7 +76,7 @@ struct ExchangerTurns {
 // the digits and the caller completes.
 bool exchanger_turns(std::int32_t position, std::int32_t& status, const ExchangerItems& items,
                      std::string_view outlets, std::string_view ratio, OutletRule outlet1, ExchangerTurns& t,
-                     PassData& d);
+                     ApparatusTable apps, Pipes pipes, const IterationControl& run);
 
 // Error 4.11 for `kind` ("HEAT EXCHANGER", "FLASHED HEATER"), counted.
 void outlet_count_error(std::string_view kind, std::int32_t no);

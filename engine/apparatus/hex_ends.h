@@ -15,7 +15,8 @@ namespace vorcalc {
 // to every heat balance. 1 when a pipe stays incomplete after the write-
 // back, else 0 (also 0, with nothing done, unless each side has one inlet
 // and one outlet).
-std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, PassData& d);
+std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, ApparatusTable apps, Pipes pipes,
+                    const IterationControl& run);
 
 // One solve over the four ends (positions 1..4 as in heat_transfer.h).
 struct EndSolve {

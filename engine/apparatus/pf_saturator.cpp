@@ -304,7 +304,7 @@ void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
               "20X,'CALCULATED MOLEFRACTION IN THE SECOND ITERATION!'/)",
               st.no);
   }
-  gas_flow_equation(position, p, gas_mass_ratio(d, p, y, y_in), d);
+  gas_flow_equation(position, p, gas_mass_ratio(d, p, y, y_in), d, d, d);
 }
 
 void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d) {

@@ -203,12 +203,13 @@ double gas_mass_ratio(Pipes pipes, const SaturatorPipes& p, double y, double y_i
   return (pipes.molar_mass(p.gas_out) / pipes.molar_mass(p.gas_in)) / ((1.0 - y) / (1.0 - y_in));
 }
 
-void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, PassData& d) {
+void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, ApparatusTable apps, Pipes pipes,
+                       EquationStore& store) {
   FlowEquation eq;
-  const auto row = static_cast<std::int32_t>(std::lround(item(d, position, kImeq)));
-  if (!flow_equation_rows(at(d.APNUM, position), p.gas_in, row, d, eq)) return;
-  at(d.EQBASE, d.NLIN, eq.row, p.gas_in) = q;
-  at(d.EQBASE, d.NLIN, eq.row, p.gas_out) = -1.0;
+  const auto row = static_cast<std::int32_t>(std::lround(item(apps, position, kImeq)));
+  if (!flow_equation_rows(apps.number(position), p.gas_in, row, pipes, eq)) return;
+  at(store.EQBASE, pipes.count(), eq.row, p.gas_in) = q;
+  at(store.EQBASE, pipes.count(), eq.row, p.gas_out) = -1.0;
 }
 
 bool saturator_pass_pipes(std::int32_t position, Pipes pipes, SidePipes& s, SaturatorPipes& p) {
@@ -332,7 +333,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
         for (std::int32_t c = 1; c <= d.NCOMP; ++c)
           pipes.mole_fraction(p.gas_out, c) = pipes.mole_fraction(p.gas_in, c);
         MIXMM(p.gas_out, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
-        return gas_flow_equation(position, p, 1.0, d);
+        return gas_flow_equation(position, p, 1.0, d, d, d);
       }
     } else {
       if (has(kDelmw) || has(kMlfh2o)) {
@@ -414,7 +415,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
               "20X,'WATERSTREAM (PIPE NUMBER ',I3,') IS NOT LARGE ENOUGH!!'/)",
               no, at(d.PIPNUM, p.water_in));
   }
-  gas_flow_equation(position, p, q, d);
+  gas_flow_equation(position, p, q, d, d, d);
 }
 
 }  // namespace vorcalc

@@ -45,7 +45,8 @@ void humidified_gas(Pipes pipes, const SaturatorPipes& p, std::int32_t water, do
 // Writes q into the gas inlet's column and -1 into the gas outlet's column
 // of the apparatus's mass-flow equation (item IMEQ): q times the gas inlet
 // flow is the gas outlet flow.
-void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, PassData& d);
+void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, ApparatusTable apps, Pipes pipes,
+                       EquationStore& store);
 
 // The gas mass ratio, outlet over inlet, of the gas outlet's present
 // composition against its inlet's, the gas outlet holding the water

@@ -100,44 +100,45 @@ bool estimate_open_state(std::int32_t position, const SidePipes& s, ApparatusTab
 // The open state from the energy balance, with the outlet flows the
 // composition stage's equation gives; a change of its temperature damped
 // by WFOTEB.
-void close_energy_balance(std::int32_t position, const SaturatorPipes& p, PassData& d) {
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
-  const std::int32_t pipe = balance_pipe(position, d);
-  if (pipe == 0) return EBPIPE(position, 0.0, d, d);  // reports that there is none
-  const std::int32_t end = end_at(position, pipe, d);
-  const PipeEnd e = d.end(pipe, end);
+void close_energy_balance(std::int32_t position, const SaturatorPipes& p, ApparatusTable apps, Pipes pipes,
+                          EquationStore& eq, const IterationControl& run) {
+  const std::int32_t n = pipes.count(), no = apps.number(position);
+  const std::int32_t pipe = balance_pipe(position, pipes);
+  if (pipe == 0) return EBPIPE(position, 0.0, pipes, run);  // reports that there is none
+  const std::int32_t end = end_at(position, pipe, pipes);
+  const PipeEnd e = pipes.end(pipe, end);
   const double T_old = e.T();
-  const auto row = static_cast<std::int32_t>(std::lround(item(d, position, kImeq)));
-  const double q = row >= 1 && row <= n ? at(d.EQBASE, n, row, p.gas_in) : 1.0;
-  double& m_gas_out = at(d.PIPMFL, p.gas_out);
-  double& m_water_out = at(d.PIPMFL, p.water_out);
+  const auto row = static_cast<std::int32_t>(std::lround(item(apps, position, kImeq)));
+  const double q = row >= 1 && row <= n ? at(eq.EQBASE, n, row, p.gas_in) : 1.0;
+  double& m_gas_out = pipes.flow(p.gas_out);
+  double& m_water_out = pipes.flow(p.water_out);
   const double kept_gas = m_gas_out, kept_water = m_water_out;
-  const double m_gas_in = at(d.PIPMFL, p.gas_in);
+  const double m_gas_in = pipes.flow(p.gas_in);
   m_gas_out = m_gas_in * q;
-  m_water_out = at(d.PIPMFL, p.water_in) - (q - 1.0) * m_gas_in;
-  const double dele = item(d, position, kDele);
-  EBPIPE(position, ISDEF(dele) ? dele : 0.0, d, d);
+  m_water_out = pipes.flow(p.water_in) - (q - 1.0) * m_gas_in;
+  const double dele = item(apps, position, kDele);
+  EBPIPE(position, ISDEF(dele) ? dele : 0.0, pipes, run);
   m_gas_out = kept_gas;
   m_water_out = kept_water;
 
   const double T_new = e.T();
   SaturatorMemory& memory = saturator_memory(position);
-  const double flow = at(d.PIPMFL, pipe);
-  if (std::fabs(T_new - T_old) > d.EPS) {
-    const double w = item(d, position, kWfoteb);
+  const double flow = pipes.flow(pipe);
+  if (std::fabs(T_new - T_old) > run.EPS) {
+    const double w = item(apps, position, kWfoteb);
     if (w > 0.0 && memory.balanced && std::fabs(flow - memory.balance_flow) < kFlowSettled) {
       write_fmt(kUnitMessages,
                 "(/' 4.103 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,'): AS THE MASSFLOWS'/"
                 "20X,'CONVERGE, THE TEMPERATURE OF PIPE NUMBER ',I3,' HAS NOT YET'/"
                 "20X,'CONVERGED. YOU MAY WANT TO CANCEL WFOTEB OR DECREASE IT'/20X,'OR GIVE A BETTER ESTTEM'/)",
-                no, at(d.PIPNUM, pipe));
+                no, pipes.number(pipe));
     }
     const double T = (T_old * w + T_new) / (w + 1.0);
     e.T() = T;
     std::int32_t index = pipe;
-    e.h() = HPTMED(e.p(), T, at(d.PIPXI, pipe), at(d.MEDCOD, pipe), index, Pipes(d).composition());
+    e.h() = HPTMED(e.p(), T, pipes.mass_fraction(pipe), pipes.medium(pipe), index, pipes.composition());
     // The other end follows the damped state.
-    const PipeEnd other = d.end(pipe, end == kPipeStart ? kPipeEnd : kPipeStart);
+    const PipeEnd other = pipes.end(pipe, end == kPipeStart ? kPipeEnd : kPipeStart);
     other.level_h() = kLevelUnknown;
     other.level_T() = kLevelUnknown;
   }
@@ -207,7 +208,7 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
   if (missing == 1) {
     if (!energy_code) return;
     if (d.ITER > 0)
-      close_energy_balance(position, p, d);
+      close_energy_balance(position, p, d, d, d, d);
     else if (!estimate_open_state(position, s, d, d, d.EPS))
       return;
   } else if (missing == 0) {

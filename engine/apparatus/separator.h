@@ -23,6 +23,6 @@ bool outlets_by_code(std::span<const std::int32_t> outlets, std::int32_t code1, 
 // leaves `temdif` warmer; each step traced in the listing, at most 25
 // steps (then warning 4.78).
 void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, std::int32_t moist, double temdif,
-            PassData& d);
+            ApparatusTable apps, Pipes pipes, const IterationControl& run);
 
 }  // namespace vorcalc

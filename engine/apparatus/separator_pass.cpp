@@ -58,31 +58,32 @@ void too_much_data(std::int32_t sep, std::int32_t no, const char* item) {
 }  // namespace
 
 void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, std::int32_t moist, double temdif,
-            PassData& d) {
-  const Composition comp = Pipes(d).composition();
-  const PipeEnd moist_out = d.end(moist, kPipeStart), gas_out = d.end(gas, kPipeStart);
+            ApparatusTable apps, Pipes pipes, const IterationControl& run) {
+  const Composition comp = pipes.composition();
+  const PipeEnd moist_out = pipes.end(moist, kPipeStart), gas_out = pipes.end(gas, kPipeStart);
   double& t_moist = moist_out.T();
   const double& t_gas = gas_out.T();
-  if (d.ITER == 0) t_moist = d.end(in, kPipeEnd).T();
+  if (run.ITER == 0) t_moist = pipes.end(in, kPipeEnd).T();
   moist_out.level_T() = kLevelComputed;
   double dT = 0.0;
   for (std::int32_t k = 1; k <= kSteps; ++k) {
     t_moist += dT;
     std::int32_t pipe = moist;
-    moist_out.h() = HPTMED(moist_out.p(), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), pipe, comp);
+    moist_out.h() = HPTMED(moist_out.p(), t_moist, pipes.mass_fraction(moist), pipes.medium(moist), pipe, comp);
     moist_out.level_h() = kLevelComputed;
     for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-      d.end(gas, j).level_h() = kLevelUnknown;
-      d.end(gas, j).level_T() = kLevelUnknown;
+      pipes.end(gas, j).level_h() = kLevelUnknown;
+      pipes.end(gas, j).level_T() = kLevelUnknown;
     }
-    EBPIPE(position, q, d, d);
+    EBPIPE(position, q, pipes, run);
     const double e = temdif + t_moist - t_gas;
     write_fmt(kUnitListing, "(' EQTOUT, ITERATION NO. ',I2/' TGAS= ',F7.2,' TMOIS= ',F7.2/' WITH ACCURACY ',F5.2)",
               k, t_gas, t_moist, e);
     if (std::fabs(e) <= kAccuracy) return;
-    const double cp_gas = CPPTMED(gas_out.p(), t_gas, at(d.PIPXI, gas), at(d.MEDCOD, gas), gas, comp);
-    const double cp_moist = CPPTMED(moist_out.p(), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), moist, comp);
-    const double m_gas = at(d.PIPMFL, gas), m_moist = at(d.PIPMFL, moist);
+    const double cp_gas = CPPTMED(gas_out.p(), t_gas, pipes.mass_fraction(gas), pipes.medium(gas), gas, comp);
+    const double cp_moist =
+        CPPTMED(moist_out.p(), t_moist, pipes.mass_fraction(moist), pipes.medium(moist), moist, comp);
+    const double m_gas = pipes.flow(gas), m_moist = pipes.flow(moist);
     dT = -e * cp_gas * m_gas / (cp_gas * m_gas + m_moist * cp_moist);
     write_fmt(kUnitListing, "(' CP1= ',F10.5,' CP2= ',F10.5,' NEW DT: ',F5.2/)", cp_gas, cp_moist, dT);
   }
@@ -93,7 +94,7 @@ void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, 
             "'                   THE CALCULATIONS PROCEED WITH A ','TEMPERATURE DIFFERENCE'/"
             "'                   BETWEEN THE OUTLETPIPES, THAT IS ','NOT THE USER ASSIGNED'/"
             "'                   ',F7.2,' \xB0" "C, BUT ',F7.2,' \xB0" "C!!'/)",
-            at(d.APNUM, position), temdif, t_gas - t_moist);
+            apps.number(position), temdif, t_gas - t_moist);
 }
 
 void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
@@ -170,7 +171,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
       EBPIPE(position, handed, d, d);
     } else if (missing == 2) {
       if (d.end(in, kPipeEnd).level_T() < kLevelComputed) return;
-      EQTOUT(position, handed, in, main, sep, temdif, d);
+      EQTOUT(position, handed, in, main, sep, temdif, d, d, d);
     }
   }
   if (d.end(main, kPipeStart).known_T() && d.end(sep, kPipeStart).known_T())
