@@ -12,6 +12,7 @@
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -25,24 +26,24 @@ constexpr std::size_t kNameLength = 12;
 // One pipe line: number and connection-table columns 3 and 4, then per end
 // h, p, T, the working-pair fraction and x, each value with its marker;
 // an empty field for a value not determined yet.
-void pipe_line(const PassData& d, std::int32_t k) {
-  const std::int32_t n = d.NLIN;
+void pipe_line(Pipes pipes, std::int32_t k) {
   std::string format = "(3I5,2X,";
-  std::vector<Item> items = {at(d.PIPNUM, k), d.start_code(k), d.end_code(k)};
+  std::vector<Item> items = {pipes.number(k), pipes.start_code(k), pipes.end_code(k)};
   for (std::int32_t c = 1; c <= 2; ++c) {
     if (c == 2) format += "2X,";
-    const double p = at(d.PIPP, n, k, c);
+    const PipeEnd e = pipes.end(k, c);
+    const double p = e.p();
     struct Value {
       double value;
       std::int32_t status;
       std::string_view descriptor;
     };
     const std::array<Value, 5> values = {{
-        {at(d.PIPH, n, k, c), at(d.KNWH, n, k, c), "F7.1"},
-        {p, at(d.KNWP, n, k, c), p < 10.0 ? "F7.3" : "F7.1"},
-        {at(d.PIPT, n, k, c), at(d.KNWT, n, k, c), "F7.2"},
-        {at(d.PIPXI, k), at(d.XISTA, k), "F7.4"},
-        {at(d.PIPX, n, k, c), at(d.KNWX, n, k, c), "F7.4"},
+        {e.h(), e.level_h(), "F7.1"},
+        {p, e.level_p(), p < 10.0 ? "F7.3" : "F7.1"},
+        {e.T(), e.level_T(), "F7.2"},
+        {pipes.mass_fraction(k), pipes.mass_fraction_status(k), "F7.4"},
+        {e.x(), e.level_x(), "F7.4"},
     }};
     for (const Value& v : values) {
       if (v.status < kLevelComputed) {

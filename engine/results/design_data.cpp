@@ -47,7 +47,7 @@ enum Type : std::int32_t {
 };
 
 bool off_design(const DesignData& x, std::int32_t j) { return at(x.ODFLAG, j) != 0; }
-std::int32_t type_of(const PassData& d, std::int32_t j) { return at(d.APTYPE, j) / 10; }
+std::int32_t type_of(ApparatusTable apps, std::int32_t j) { return apps.type(j) / 10; }
 bool exchanger(std::int32_t type) {
   return type == kCondenser || type == kFlashedHeater || type == kHeatExchanger || type == kHeatExchangerWithEnergy;
 }
@@ -67,9 +67,9 @@ double terminal_difference(const DesignData& x, std::int32_t position, std::int3
 }
 
 // The first &TERLIN row of apparatus number `no`, 0 for none.
-std::int32_t terlin_row(const PassData& d, std::int32_t no) {
-  for (std::int32_t i = 1; i <= d.NMTERL; ++i)
-    if (std::lround(at(d.TERTAB, d.NMTERL, i, 1)) == no) return i;
+std::int32_t terlin_row(const GeometryTables& g, std::int32_t NMTERL, std::int32_t no) {
+  for (std::int32_t i = 1; i <= NMTERL; ++i)
+    if (std::lround(at(g.TERTAB, NMTERL, i, 1)) == no) return i;
   return 0;
 }
 
@@ -196,7 +196,7 @@ void DSGNHX(DesignData& x) {
     if (off_design(x, j)) continue;
     const std::int32_t type = type_of(d, j), no = at(d.APNUM, j);
     if (type == kHeatExchangerWithEnergy) {
-      if (const std::int32_t row = terlin_row(d, no); row != 0) {
+      if (const std::int32_t row = terlin_row(d, d.NMTERL, no); row != 0) {
         // The design's gas outlet goes with the radiation constant as the
         // start estimate that an off-design run's first iteration needs.
         write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', CSTR=',G10.4,', ESTTFU=',F10.2,'                  &END')",
@@ -253,17 +253,18 @@ void DSGNHX(DesignData& x) {
   }
 }
 
-void WRODPI(const PassData& d, bool odpflg) {
+void WRODPI(Pipes pipes, bool odpflg) {
   if (odpflg) return;
-  const std::int32_t n = d.NLIN;
-  const Composition comp = composition_of(d);
+  const std::int32_t n = pipes.count();
+  const Composition comp = pipes.composition();
   for (std::int32_t k = 1; k <= n; ++k) {
-    const double loss = at(d.PDFDAT, n, k, 3);
+    const double loss = at(pipes.states().PDFDAT, n, k, 3);
     if (!ISDEF(loss)) continue;
-    const double v = VMEAN(at(d.PIPP, n, k, 1), at(d.PIPP, n, k, 2), at(d.PIPH, n, k, 1), at(d.PIPH, n, k, 2),
-                           at(d.PIPXI, k), k, k, at(d.MEDCOD, k), comp);
+    const PipeEnd start = pipes.start(k), finish = pipes.finish(k);
+    const double v = VMEAN(start.p(), finish.p(), start.h(), finish.h(), pipes.mass_fraction(k), k, k,
+                           pipes.medium(k), comp);
     write_fmt(kUnitOffDesign, "(' &ODPIPE PIPE= ',I3,',DESMAS= ',F11.5,', DESSV= ',F8.5,',DESDPF= ',F8.3,T75,'&END')",
-              at(d.PIPNUM, k), at(d.PIPMFL, k), v, loss);
+              pipes.number(k), pipes.flow(k), v, loss);
   }
 }
 

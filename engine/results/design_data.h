@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -44,6 +45,6 @@ void DSGNHX(DesignData& x);
 
 // One &ODPIPE record per pipe with a flow-resistance loss, unless the run
 // read &ODPIPE records itself.
-void WRODPI(const PassData& d, bool odpflg);
+void WRODPI(Pipes pipes, bool odpflg);
 
 }  // namespace vorcalc

@@ -13,6 +13,7 @@
 #include "engine/base/listing.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
 #include "engine/passkit/protocol.h"
 #include "engine/passkit/run_state.h"
 
@@ -46,26 +47,22 @@ void ENBHDR() {
             "2'/)");
 }
 
-void ENBTAB(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<const std::int32_t> APTYPE,
-            std::span<const double> e, std::span<const char> APNAMS, std::int32_t NLIN,
-            std::span<const std::int32_t> PIPCON, std::span<const double> LHV, std::span<const double> HHV,
-            std::span<const double> m, std::span<const double> PIPH, std::span<const double> H0,
-            std::span<const std::int32_t> PIPNUM, std::span<const double> PIPP, std::span<const double> PIPT,
-            double EPS) {
+void ENBTAB(Pipes pipes, ApparatusTable apps, std::span<const double> e, std::span<const char> APNAMS,
+            std::span<const double> H0, double EPS) {
+  const std::int32_t NLIN = pipes.count();
   ENBHDR();
   double sum_e = 0.0, sum_1 = 0.0, sum_2 = 0.0;
   for (std::int32_t type = 1; type <= kLastType; ++type) {
-    for (std::int32_t i = 1; i <= NAPP; ++i) {
-      if (at(APTYPE, i) / 10 != type) continue;
+    for (std::int32_t i = 1; i <= apps.count(); ++i) {
+      if (apps.type(i) / 10 != type) continue;
       double d1 = 0.0, d2 = 0.0;
       for (std::int32_t k = 1; k <= NLIN; ++k) {
         // A pipe from i back to i counts only as leaving.
-        const std::int32_t end = at(PIPCON, NLIN, k, kFromApparatus) == i ? 1
-                                 : at(PIPCON, NLIN, k, kToApparatus) == i ? 2
-                                                                          : 0;
+        const std::int32_t end = pipes.from(k) == i ? 1 : pipes.to(k) == i ? 2 : 0;
         if (end == 0) continue;
-        const double total_1 = (at(HHV, k) + at(PIPH, NLIN, k, end) - at(H0, NLIN, k, 1)) * at(m, k);
-        const double total_2 = (at(PIPH, NLIN, k, end) + at(LHV, k) - at(H0, NLIN, k, 2)) * at(m, k);
+        const double h = pipes.end(k, end).h();
+        const double total_1 = (pipes.hhv(k) + h - at(H0, NLIN, k, 1)) * pipes.flow(k);
+        const double total_2 = (h + pipes.lhv(k) - at(H0, NLIN, k, 2)) * pipes.flow(k);
         if (end == 1) {
           d1 -= total_1, d2 -= total_2;
         } else {
@@ -73,7 +70,7 @@ void ENBTAB(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<co
         }
       }
       const double a = at(e, i) * kToMW, b = d1 * kToMW, c = d2 * kToMW;
-      write_fmt(kUnitListing, "(1X,I5,4X,A12,I4,5X,F13.3,9X,F13.3,9X,F13.3)", at(APNUM, i),
+      write_fmt(kUnitListing, "(1X,I5,4X,A12,I4,5X,F13.3,9X,F13.3,9X,F13.3)", apps.number(i),
                 std::string_view(APNAMS.data() + static_cast<std::size_t>(i - 1) * ty::kApparatusNameLength,
                                  ty::kApparatusNameLength),
                 type, a, b, c);
@@ -82,13 +79,12 @@ void ENBTAB(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<co
   }
   bool first_pipe = true;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
-    if (!(std::fabs(at(PIPP, NLIN, k, 1) - at(PIPP, NLIN, k, 2)) >= EPS ||
-          std::fabs(at(PIPT, NLIN, k, 1) - at(PIPT, NLIN, k, 2)) >= EPS))
-      continue;
+    const PipeEnd start = pipes.start(k), finish = pipes.finish(k);
+    if (!(std::fabs(start.p() - finish.p()) >= EPS || std::fabs(start.T() - finish.T()) >= EPS)) continue;
     if (first_pipe) write_fmt(kUnitListing, "()");
     first_pipe = false;
-    const double l = at(m, k) * kToMW * (at(PIPH, NLIN, k, 1) - at(PIPH, NLIN, k, 2));
-    write_fmt(kUnitListing, "(1X,I5,4X,'PIPE',17X,F13.3,9X,F13.3,9X,F13.3)", at(PIPNUM, k), l, l, l);
+    const double l = pipes.flow(k) * kToMW * (start.h() - finish.h());
+    write_fmt(kUnitListing, "(1X,I5,4X,'PIPE',17X,F13.3,9X,F13.3,9X,F13.3)", pipes.number(k), l, l, l);
     sum_e += l, sum_1 += l, sum_2 += l;
   }
   write_fmt(kUnitListing,
@@ -100,9 +96,8 @@ void ENBTAB(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<co
 void ENBTAB() {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
-  ENBTAB(c.NAPP, w.integers(cAPNUM), w.integers(cAPTYPE), w.reals(cQTOTAL), w.chars(cAPNAMS), c.NLIN,
-         w.integers(cPIPCON), w.reals(cPIPLHV), w.reals(cPIPHHV), w.reals(cPIPMFL), w.reals(cPIPH),
-         w.reals(cH0), w.integers(cPIPNUM), w.reals(cPIPP), w.reals(cPIPT), c.EPS);
+  const PassData d = work_area_pass_data();
+  ENBTAB(d, d, w.reals(cQTOTAL), w.chars(cAPNAMS), w.reals(cH0), c.EPS);
 }
 
 }  // namespace vorcalc

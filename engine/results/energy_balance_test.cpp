@@ -20,24 +20,28 @@ using testing_support::expected;
 // change) and 104 (temperature change alone) get pipe rows.
 struct Balance : testing_support::SolverFiles {
   static constexpr std::int32_t napp = 5, nlin = 6;
-  std::vector<std::int32_t> apnum = {21, 22, 23, 24, 25}, codes = {30, 10, 91, 80, 40};
+  testing_support::Plant plant{napp, nlin};
   std::string names = "TURBINE     BOILER      NODE        PUMP        CONDENSER   ";
   std::vector<double> e = {45678.9, -120000.0, 0.0, -234.5, 12345.6};
-  std::vector<std::int32_t> pipcon = {2, 1, 1, 5, 4, 3, 1, 3, 5, 4, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  std::vector<std::int32_t> pipnum = {101, 102, 103, 104, 105, 106};
-  std::vector<double> m = {50, 40, 10, 50, 50, 3};
-  std::vector<double> h = {3400, 2900, 2300, 140, 150, 2900, 3400, 2890, 2300, 142, 150, 2900, 0, 0, 0, 0, 0, 0};
-  std::vector<double> p = {100, 10, 0.05, 0.05, 120, 10, 100, 9.5, 0.05, 0.05, 120, 10, 0, 0, 0, 0, 0, 0};
-  std::vector<double> T = {500, 200, 33, 33, 35, 200, 500, 199, 33, 33.5, 35, 200};
-  std::vector<double> lhv = {0, 0, 0, 0, 0, 1000}, hhv = {0, 0, 0, 0, 0, 1100};
   std::vector<double> h0 = {63, 63, 63, 63, 63, 20, 2528, 2528, 2528, 2528, 2528, 30};
 
+  Balance() {
+    plant.APNUM = {21, 22, 23, 24, 25}, plant.APTYPE = {30, 10, 91, 80, 40};
+    plant.PIPCON = {2, 1, 1, 5, 4, 3, 1, 3, 5, 4, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    plant.PIPNUM = {101, 102, 103, 104, 105, 106};
+    plant.PIPMFL = {50, 40, 10, 50, 50, 3};
+    plant.PIPH = {3400, 2900, 2300, 140, 150, 2900, 3400, 2890, 2300, 142, 150, 2900, 0, 0, 0, 0, 0, 0};
+    plant.PIPP = {100, 10, 0.05, 0.05, 120, 10, 100, 9.5, 0.05, 0.05, 120, 10, 0, 0, 0, 0, 0, 0};
+    plant.PIPT = {500, 200, 33, 33, 35, 200, 500, 199, 33, 33.5, 35, 200};
+    plant.PIPLHV[5] = 1000, plant.PIPHHV[5] = 1100;
+  }
   void SetUp() override {
     SolverFiles::SetUp();
     reset_run_state();
   }
   void table() {
-    ENBTAB(napp, apnum, codes, e, names, nlin, pipcon, lhv, hhv, m, h, h0, pipnum, p, T, 9.999999747378752e-05);
+    const PassData d = plant.data();
+    ENBTAB(d, d, e, names, h0, 9.999999747378752e-05);
   }
 };
 
@@ -62,7 +66,7 @@ TEST_F(Balance, LaterHeaderIsContinued) {
 // Without changes of state along the pipes no empty line and no pipe row
 // stands before the totals.
 TEST_F(Balance, NoPipeRows) {
-  p = std::vector<double>(18, 1.0), T = std::vector<double>(12, 20.0);
+  plant.PIPP = std::vector<double>(18, 1.0), plant.PIPT = std::vector<double>(12, 20.0);
   table();
   const std::string text = listing();
   EXPECT_EQ(text.find("PIPE"), std::string::npos);

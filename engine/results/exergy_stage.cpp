@@ -22,6 +22,7 @@
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -193,14 +194,16 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
 
 ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX, std::span<const double> PIPEXC,
                      std::span<double> APEXEF, std::span<double> APEXL, std::span<double> PIPEXL) {
+  const Pipes view(d);
   const std::int32_t NLIN = d.NLIN, NAPP = d.NAPP;
-  const Composition comp = composition_of(d);
+  const Composition comp = view.composition();
   const double T0K = T0 + kKelvinSingle;
-  const auto flow = [&](std::int32_t k) { return at(d.PIPMFL, k); };
+  const auto flow = [&](std::int32_t k) { return view.flow(k); };
   const auto ex = [&](std::int32_t k, std::int32_t j) { return at(PIPEX, NLIN, k, j); };
   const auto entropy = [&](std::int32_t k, std::int32_t j) {
     std::int32_t pipe = k;
-    return SPHMED(at(d.PIPP, NLIN, k, j), at(d.PIPH, NLIN, k, j), at(d.PIPXI, k), at(d.MEDCOD, k), pipe, comp);
+    const PipeEnd e = view.end(k, j);
+    return SPHMED(e.p(), e.h(), view.mass_fraction(k), view.medium(k), pipe, comp);
   };
   std::fill(APEXL.begin(), APEXL.begin() + 2 * NAPP, 0.0);
   std::fill(PIPEXL.begin(), PIPEXL.begin() + 2 * NLIN, 0.0);
@@ -208,7 +211,7 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
 
   for (std::int32_t v = 1; v <= NAPP; ++v) {
     std::int32_t pipes = 0;
-    for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (d.from(k) == v) + (d.to(k) == v);
+    for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (view.from(k) == v) + (view.to(k) == v);
     const std::int32_t code = at(d.APTYPE, v), type = code / 10;
     if (pipes == 1 && type == ty::kSinkSource) {
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, d.PIPCON, d.APSID1);
@@ -235,20 +238,20 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
       double previous = 0.0;
       bool first = true;
       const auto medium = [&](std::int32_t k) {
-        if (!first && at(d.MEDCOD, k) != previous) mixed_media = true;
-        previous = at(d.MEDCOD, k), first = false;
+        if (!first && view.medium(k) != previous) mixed_media = true;
+        previous = view.medium(k), first = false;
       };
       for (const std::int32_t k : side.in) {
         A[0] += flow(k) * ex(k, 2);
         B[0] += flow(k) * at(PIPEXC, k);
-        mh += flow(k) * at(d.PIPH, NLIN, k, 2);
+        mh += flow(k) * view.finish(k).h();
         ms += flow(k) * entropy(k, 2);
         medium(k);
       }
       for (const std::int32_t k : side.out) {
         A[1] += flow(k) * ex(k, 1);
         B[1] += flow(k) * at(PIPEXC, k);
-        mh -= flow(k) * at(d.PIPH, NLIN, k, 1);
+        mh -= flow(k) * view.start(k).h();
         ms -= flow(k) * entropy(k, 1);
         medium(k);
         outlets.push_back(k);
@@ -256,19 +259,19 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
       // The deaerator heats the inflows colder than its outflow; a side
       // without an outlet has nothing to compare them with.
       if (type == ty::kDeaerator && side.nout > 0) {
-        const double hot = at(d.PIPT, NLIN, side.out[0], 1);
+        const double hot = view.start(side.out[0]).T();
         for (const std::int32_t k : side.in)
-          if (at(d.PIPT, NLIN, k, 2) < hot) s.deaerator_cold += flow(k) * ex(k, 2), cold_mass += flow(k);
+          if (view.finish(k).T() < hot) s.deaerator_cold += flow(k) * ex(k, 2), cold_mass += flow(k);
       }
       if (type == ty::kDrum) {
         for (const std::int32_t k : side.in)
-          (d.end_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) -= flow(k) * ex(k, 2);
+          (view.end_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) -= flow(k) * ex(k, 2);
         for (const std::int32_t k : side.out)
-          (d.start_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) += flow(k) * ex(k, 1);
+          (view.start_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) += flow(k) * ex(k, 1);
       }
       if (type == ty::kGasifier)
         for (const std::int32_t k : side.out)
-          if (d.start_code(k) == 6) s.gasifier_q = flow(k) * ex(k, 1);
+          if (view.start_code(k) == 6) s.gasifier_q = flow(k) * ex(k, 1);
     }
     if (type == ty::kDeaerator)
       for (const std::int32_t k : outlets) s.deaerator_mixed = cold_mass * ex(k, 1);
@@ -299,7 +302,7 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
     const double s1 = entropy(k, 1), s2 = entropy(k, 2);
     at(PIPEXL, NLIN, k, 1) = flow(k) * (ex(k, 1) - ex(k, 2));
     at(PIPEXL, NLIN, k, 2) =
-        flow(k) * ((at(d.PIPH, NLIN, k, 1) - at(d.PIPH, NLIN, k, 2)) - (s1 - s2) * T0K);
+        flow(k) * ((view.start(k).h() - view.finish(k).h()) - (s1 - s2) * T0K);
     total.loss += at(PIPEXL, NLIN, k, 1);
   }
   return total;
@@ -314,11 +317,11 @@ struct PipeExergy {
 
 // The chemical exergy of pipe k's fluid (kJ/kg) from the environment-state
 // mixture in composition row NLIN + 1, and its physical exergy at both ends.
-PipeExergy MIXTOT(const PassData& d, std::int32_t k, const ComponentExergies& species, double T0, double p0) {
-  const std::int32_t NLIN = d.NLIN, rows = NLIN + 7, work = NLIN + 1;
+PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species, double T0, double p0) {
+  const std::int32_t work = pipes.count() + 1;
   const double T0K = T0 + kKelvin;
-  const Composition comp = composition_of(d);
-  const double code = at(d.MEDCOD, k), x = at(d.PIPXI, k), lhv = at(d.PIPLHV, k);
+  const Composition comp = pipes.composition();
+  const double code = pipes.medium(k), x = pipes.mass_fraction(k), lhv = pipes.lhv(k);
   PipeExergy r;
   if (code < 0.0) {
     r.chemical = 0.0;
@@ -326,21 +329,21 @@ PipeExergy MIXTOT(const PassData& d, std::int32_t k, const ComponentExergies& sp
     r.chemical = FUELEX(lhv);
   } else {
     double s1 = 0.0, s2 = 0.0, s3 = 0.0;
-    std::vector<double> fractions(static_cast<std::size_t>(d.NCOMP));
-    for (std::int32_t i = 1; i <= d.NCOMP; ++i) {
-      const double y = at(d.PIPCMP, rows, work, i);
+    std::vector<double> fractions(static_cast<std::size_t>(pipes.components()));
+    for (std::int32_t i = 1; i <= pipes.components(); ++i) {
+      const double y = pipes.mole_fraction(work, i);
       fractions[static_cast<std::size_t>(i - 1)] = y;
-      if (y <= 0.0 || !gaseous(at(d.COMPNM, i))) continue;
+      if (y <= 0.0 || !gaseous(pipes.component(i))) continue;
       const auto p = static_cast<std::size_t>(i - 1);
       s1 += y * species.exergy[p], s2 += y * species.enthalpy[p], s3 += y * species.entropy[p];
     }
-    const double Mr = at(d.PIPMM, work);
+    const double Mr = pipes.molar_mass(work);
     if (Mr != 0.0) {
       std::int32_t row = work;
       const double hm = HPTMED(p0, T0, x, code, row, comp);
       row = work;
       const double sm = SPTMED(p0, T0, x, code, row, comp);
-      const double M = MOLMAS(d.NCOMP, d.COMPNM, fractions);
+      const double M = MOLMAS(pipes.components(), pipes.compositions().COMPNM, fractions);
       r.chemical = (s1 - s2 + 1000.0 * M * hm - (1000.0 * M * sm - s3) * T0K) / (1000.0 * Mr);
     }
   }
@@ -349,16 +352,17 @@ PipeExergy MIXTOT(const PassData& d, std::int32_t k, const ComponentExergies& sp
   pipe = k;
   const double s0 = SPTMED(p0, T0, x, code, pipe, comp);
   for (std::int32_t j = 1; j <= 2; ++j) {
-    const double p = at(d.PIPP, NLIN, k, j);
+    const PipeEnd e = pipes.end(k, j);
+    const double p = e.p();
     double h = 0.0, s = 0.0;
     pipe = k;
     if (code > 0.0) {
-      const double T = at(d.PIPT, NLIN, k, j);
+      const double T = e.T();
       h = HPTMED(p, T, x, code, pipe, comp);
       pipe = k;
       s = SPTMED(p, T, x, code, pipe, comp);
     } else {
-      h = at(d.PIPH, NLIN, k, j);
+      h = e.h();
       s = SPHMED(p, h, x, code, pipe, comp);
     }
     r.physical[static_cast<std::size_t>(j - 1)] = (h - h0) - (s - s0) * T0K;
@@ -369,18 +373,18 @@ PipeExergy MIXTOT(const PassData& d, std::int32_t k, const ComponentExergies& sp
 // Row NLIN + 1 of the compositions: pipe l's fluid as it would be at the
 // environment state, holding only what the environment defines; its water
 // condenses down to the saturation fraction there.
-void environment_mixture(const PassData& d, std::int32_t l, const ComponentExergies& species, double T0, double p0) {
-  const std::int32_t rows = d.NLIN + 7, work = d.NLIN + 1;
+void environment_mixture(Pipes pipes, std::int32_t l, const ComponentExergies& species, double T0, double p0) {
+  const std::int32_t work = pipes.count() + 1;
   std::int32_t one = 1;
   const double ps = PTXMED(T0, 0.0, 0.0, -1.0, one);
   double gas = 0.0;
-  for (std::int32_t i = 1; i <= d.NCOMP; ++i)
-    if (gaseous(at(d.COMPNM, i))) gas += at(d.PIPCMP, rows, l, i);
+  for (std::int32_t i = 1; i <= pipes.components(); ++i)
+    if (gaseous(pipes.component(i))) gas += pipes.mole_fraction(l, i);
   double sum = 0.0;
-  for (std::int32_t i = 1; i <= d.NCOMP; ++i) {
-    const SpeciesName& name = at(d.COMPNM, i);
+  for (std::int32_t i = 1; i <= pipes.components(); ++i) {
+    const SpeciesName& name = pipes.component(i);
     const bool defined = species.defined[static_cast<std::size_t>(i - 1)];
-    const double y = at(d.PIPCMP, rows, l, i);
+    const double y = pipes.mole_fraction(l, i);
     double entry = 0.0;
     if (name == "H2O" && defined) {
       entry = y;
@@ -393,10 +397,10 @@ void environment_mixture(const PassData& d, std::int32_t l, const ComponentExerg
     } else if ((gaseous(name) || name == "C(S)") && defined) {
       entry = y;
     }
-    at(d.PIPCMP, rows, work, i) = entry;
+    pipes.mole_fraction(work, i) = entry;
     sum += entry;
   }
-  at(d.PIPMM, work) = sum > kEmptyRow ? at(d.PIPMM, l) : 0.0;
+  pipes.molar_mass(work) = sum > kEmptyRow ? pipes.molar_mass(l) : 0.0;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -43,21 +44,21 @@ constexpr std::int32_t kReactorOutlet = 5, kFuelInlet = 2;
 
 class Writer {
  public:
-  Writer(int unit, ExportData& x) : unit_(unit), x_(x), d_(x.d) {}
+  Writer(int unit, ExportData& x) : unit_(unit), x_(x), d_(x.d), pipes_(x.d) {}
 
   void apparatus(std::int32_t j, std::int32_t t);
 
  private:
   double item(std::int32_t j, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, j, k); }
-  double m(std::int32_t k) const { return at(d_.PIPMFL, k); }
-  double p(std::int32_t k, std::int32_t c) const { return at(d_.PIPP, d_.NLIN, k, c); }
-  double h(std::int32_t k, std::int32_t c) const { return at(d_.PIPH, d_.NLIN, k, c); }
-  double T(std::int32_t k, std::int32_t c) const { return at(d_.PIPT, d_.NLIN, k, c); }
+  double m(std::int32_t k) const { return pipes_.flow(k); }
+  double p(std::int32_t k, std::int32_t c) const { return pipes_.end(k, c).p(); }
+  double h(std::int32_t k, std::int32_t c) const { return pipes_.end(k, c).h(); }
+  double T(std::int32_t k, std::int32_t c) const { return pipes_.end(k, c).T(); }
   double h0(std::int32_t k, std::int32_t c) const { return at(x_.H0, d_.NLIN, k, c); }
-  std::int32_t from(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kFromApparatus); }
-  std::int32_t to(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kToApparatus); }
-  std::int32_t start_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kStartCode); }
-  std::int32_t end_code(std::int32_t k) const { return at(d_.PIPCON, d_.NLIN, k, kEndCode); }
+  std::int32_t from(std::int32_t k) const { return pipes_.from(k); }
+  std::int32_t to(std::int32_t k) const { return pipes_.to(k); }
+  std::int32_t start_code(std::int32_t k) const { return pipes_.start_code(k); }
+  std::int32_t end_code(std::int32_t k) const { return pipes_.end_code(k); }
   // Given, or the marker: a value that cannot be told.
   static double given_or_not(bool given, double v) { return given ? v : UNDEF(); }
 
@@ -94,6 +95,7 @@ class Writer {
   int unit_;
   ExportData& x_;
   PassData& d_;
+  Pipes pipes_;
   ExportRecord r_;
   std::int32_t turbines_ = 0;
   std::array<double, 4 * (kNpt + 3) * 2> points_{};
@@ -257,7 +259,7 @@ void Writer::diagram(std::int32_t j, std::int32_t t) {
   bool failed = false;
   std::int32_t nouts = 0;
   double& Q = at(x_.QAPP, j);
-  QTPROF(kNpt, j, at(d_.APNUM, j), t, d_, points_, Q, x_.PENV, x_.TENV, failed, counter, nouts);
+  QTPROF(kNpt, j, at(d_.APNUM, j), t, d_, d_, points_, Q, x_.PENV, x_.TENV, failed, counter, nouts);
   if (mixing || profile == Profile::SinkSource) {
     r_.add(xa::kPipes, 0, 0);
     r_.add(xa::kHeat, Q, 1e-4, 1e-4, counter);

@@ -11,6 +11,7 @@
 #include "engine/base/medium_names.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -21,25 +22,27 @@ namespace xf = corvane::formats::exportfile;
 constexpr double kNoFlow = 1e-6;                        // kg/s
 constexpr double kLiquidsEnd = -7.0289998054504395;     // -7.029 in single precision
 
-std::int32_t apparatus_number(const PassData& d, std::int32_t pos) {
-  return pos >= 1 && pos <= d.NAPP ? at(d.APNUM, pos) : 0;
+std::int32_t apparatus_number(ApparatusTable apps, std::int32_t pos) {
+  return pos >= 1 && pos <= apps.count() ? apps.number(pos) : 0;
 }
 
 }  // namespace
 
 void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
-  const PassData& d = x.d;
-  const std::int32_t n = d.NLIN;
-  const Composition comp{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV};
+  const Pipes pipes(x.d);
+  const ApparatusTable apps(x.d);
+  const std::int32_t n = pipes.count();
+  const Composition comp = pipes.composition();
   std::vector<std::int32_t> fluid(static_cast<std::size_t>(std::max(n, 1)), -1);
-  FLDNUM(n, d.MEDCOD, fluid);
+  FLDNUM(n, pipes.states().MEDCOD, fluid);
 
   write_count_line(unit, n);
   ExportRecord r;
   for (std::int32_t k = 1; k <= n; ++k) {
-    const double m = at(d.PIPMFL, k), code = at(d.MEDCOD, k), c = at(d.PIPXI, k);
-    const double p1 = at(d.PIPP, n, k, 1), p2 = at(d.PIPP, n, k, 2);
-    const double h1 = at(d.PIPH, n, k, 1), h2 = at(d.PIPH, n, k, 2);
+    const double m = pipes.flow(k), code = pipes.medium(k), c = pipes.mass_fraction(k);
+    const PipeEnd start = pipes.start(k), finish = pipes.finish(k);
+    const double p1 = start.p(), p2 = finish.p();
+    const double h1 = start.h(), h2 = finish.h();
     const std::int32_t scratch = -k;  // the property functions print with the negated position
     const auto volume_flow = [&](double p, double h) {
       if (!ISDEF(p) || !ISDEF(h)) return kNotGivenPreset;
@@ -47,17 +50,18 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
       return m * VPHMED(p, h, c, code, scratch, comp);
     };
     double molar_flow = 0.0;
-    if (std::fabs(m) > kNoFlow) molar_flow = at(d.PIPMM, k) <= 1e-6 ? kNotGiven : m / (at(d.PIPMM, k) * 1000.0);
+    const double M = pipes.molar_mass(k);
+    if (std::fabs(m) > kNoFlow) molar_flow = M <= 1e-6 ? kNotGiven : m / (M * 1000.0);
     const double vmean = VMEAN(p1, p2, h1, h2, c, k, k, code, comp);
-    const PressureTerms t = pressure_terms(d, k, p1 - p2, vmean);
+    const PressureTerms t = pressure_terms(pipes, k, p1 - p2, vmean);
 
-    r.add(xf::pipe::kNumber, at(d.PIPNUM, k));
-    r.add(xf::pipe::kInteger, apparatus_number(d, d.from(k)));
-    r.add(xf::pipe::kInteger, apparatus_number(d, d.to(k)));
-    r.add(xf::pipe::kInteger, d.start_code(k));
-    r.add(xf::pipe::kInteger, d.end_code(k));
+    r.add(xf::pipe::kNumber, pipes.number(k));
+    r.add(xf::pipe::kInteger, apparatus_number(apps, pipes.from(k)));
+    r.add(xf::pipe::kInteger, apparatus_number(apps, pipes.to(k)));
+    r.add(xf::pipe::kInteger, pipes.start_code(k));
+    r.add(xf::pipe::kInteger, pipes.end_code(k));
     for (double v : {m, molar_flow, volume_flow(p1, h1), volume_flow(p2, h2), p1, p2, t.dz, t.dps, t.dpf,
-                     at(d.PIPT, n, k, 1), at(d.PIPT, n, k, 2), h1, h2})
+                     start.T(), finish.T(), h1, h2})
       r.add(xf::pipe::kReal, v);
     r.add("(A)", " ,");
     r.write(unit);
@@ -66,7 +70,7 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     const double s1 = SPHMED(p1, h1, c, code, ipipe, comp);
     ipipe = -k;
     const double s2 = SPHMED(p2, h2, c, code, ipipe, comp);
-    const double h0 = at(x.H0, n, k, 1), f0 = at(d.PIPHHV, k) * m;
+    const double h0 = at(x.H0, n, k, 1), f0 = pipes.hhv(k) * m;
     const double e1 = std::fabs(h1 - h0) * m + f0, e2 = std::fabs(h2 - h0) * m + f0;
     const double ex1 = at(x.PIPEX, n, k, 1), ex2 = at(x.PIPEX, n, k, 2);
     r.add(xf::pipe::kFirstReal, s1);
@@ -76,7 +80,7 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     r.add(xf::pipe::kMedium, MEDNAM(code));
     r.add(xf::pipe::kFluidNumber, code <= 0.0 ? fluid[static_cast<std::size_t>(k - 1)] : at(x.CMPNUM, k));
     if (ISGMIX(code)) {
-      r.add(xf::pipe::kReal, at(d.PIPX, n, k, 1) * 100.0).add(xf::pipe::kReal, at(d.PIPX, n, k, 2) * 100.0);
+      r.add(xf::pipe::kReal, start.x() * 100.0).add(xf::pipe::kReal, finish.x() * 100.0);
     } else {
       r.add(xf::pipe::kNotApplicable, kNotGivenPreset).add(xf::pipe::kNotApplicable, kNotGivenPreset);
     }

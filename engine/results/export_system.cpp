@@ -127,9 +127,9 @@ Totals Section::classes() {
         }
         std::int32_t last = 0, inlets = 0;
         for (std::int32_t k = 1; k <= nlin; ++k) {
-          if (at(d_.PIPCON, nlin, k, kFromApparatus) == j) {
+          if (d_.from(k) == j) {
             last = k;
-          } else if (at(d_.PIPCON, nlin, k, kToApparatus) == j) {
+          } else if (d_.to(k) == j) {
             ++inlets;
           }
         }

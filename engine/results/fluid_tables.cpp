@@ -81,16 +81,14 @@ void place(std::string& row, std::size_t pos, const std::string& piece) {
 
 }  // namespace
 
-void PIPTAB(bool reduced, const PipeTableData& d, bool exergy) {
-  const std::int32_t n = d.NLIN;
-  const auto at2 = [&](std::span<const double> a, std::int32_t k, int c) {
-    return a[static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(n) + static_cast<std::size_t>(k - 1)];
-  };
+void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX, bool exergy) {
+  const std::int32_t n = pipes.count();
   bool massfr = false;
-  for (std::int32_t k = 1; k <= n; ++k) massfr = massfr || has_mass_fraction(d.MEDCOD[static_cast<std::size_t>(k - 1)]);
+  for (std::int32_t k = 1; k <= n; ++k) massfr = massfr || has_mass_fraction(pipes.medium(k));
   const bool exergy_column = !reduced && exergy;
   std::vector<std::int32_t> fluid(static_cast<std::size_t>(std::max(n, 1)), -1);
-  FLDNUM(n, d.MEDCOD, fluid);
+  FLDNUM(n, pipes.states().MEDCOD, fluid);
+  const Composition comp = pipes.composition();
 
   WRBLNK();
   write_fmt(kUnitListing, "(/' DATA FOR ALL PIPES; SUBSEQUENTLY INLET AND OUTLET'/"
@@ -116,10 +114,10 @@ void PIPTAB(bool reduced, const PipeTableData& d, bool exergy) {
   auto& units = corvane::runtime::units();
   for (std::int32_t k = 1; k <= n; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    const double code = d.MEDCOD[i], m = d.PIPMFL[i], xi = d.PIPXI[i];
-    if (code != 1.0 && code != 2.0) d.PIPMM[i] = molar_mass(code, xi, k, d.PIPMM[i]);
-    const double mm = d.PIPMM[i];
-    const double mole = std::fabs(m) <= d.EPS ? 0.0 : d.EPS < mm ? m / (1000.0 * mm) : kNotGiven;
+    const double code = pipes.medium(k), m = pipes.flow(k), xi = pipes.mass_fraction(k);
+    if (code != 1.0 && code != 2.0) pipes.molar_mass(k) = molar_mass(code, xi, k, pipes.molar_mass(k));
+    const double mm = pipes.molar_mass(k);
+    const double mole = std::fabs(m) <= EPS ? 0.0 : EPS < mm ? m / (1000.0 * mm) : kNotGiven;
     std::string name;
     if (server_fluid(code)) {
       name = std::string(MEDNAM(code).trim()) + format_records("(I2)", fluid[i]).front();
@@ -128,12 +126,13 @@ void PIPTAB(bool reduced, const PipeTableData& d, bool exergy) {
       name = std::string(MEDNAM(code).view()) + "  ";
     }
     for (int r = 1; r <= 2; ++r) {
-      const double p = at2(d.PIPP, k, r), T = at2(d.PIPT, k, r), h = at2(d.PIPH, k, r);
+      const PipeEnd e = pipes.end(k, r);
+      const double p = e.p(), T = e.T(), h = e.h();
       double s = 0.0, V = 0.0;
       if (!reduced) {
         std::int32_t ipipe = -k;
-        s = code == 1.0 ? SPTMED(p, T, xi, code, ipipe, d.comp) : SPHMED(p, h, xi, code, ipipe, d.comp);
-        V = std::fabs(m) <= d.EPS ? 0.0 : VPHMED(p, h, xi, code, -k, d.comp) * m;
+        s = code == 1.0 ? SPTMED(p, T, xi, code, ipipe, comp) : SPHMED(p, h, xi, code, ipipe, comp);
+        V = std::fabs(m) <= EPS ? 0.0 : VPHMED(p, h, xi, code, -k, comp) * m;
       }
       const int c = flow_decimals(V), dp = pressure_decimals(p);
       std::string row;
@@ -141,7 +140,7 @@ void PIPTAB(bool reduced, const PipeTableData& d, bool exergy) {
         const std::string f = "(I5,2X,A10,A3,F12." + std::to_string(flow_decimals(m)) + ",F12." +
                               std::to_string(flow_decimals(mole)) + ",F11." + std::to_string(c) + ",A3,F9." +
                               std::to_string(dp) + ",1X,2F11.2,F10.4,1X)";
-        row = format_records(f, d.PIPNUM[i], name, " | ", m, mole, V, " | ", p, T, h, s).front();
+        row = format_records(f, pipes.number(k), name, " | ", m, mole, V, " | ", p, T, h, s).front();
       } else {
         const std::string f = "(5X,2X,10X,A3,24X,F11." + std::to_string(c) + ",A3,F9." + std::to_string(dp) +
                               ",1X,2F11.2,F10.4,1X)";
@@ -149,11 +148,11 @@ void PIPTAB(bool reduced, const PipeTableData& d, bool exergy) {
       }
       std::size_t pos = corvane::runtime::len_trim(row);
       if (exergy_column) {
-        place(row, pos, format_records("(F11.2)", at2(d.PIPEX, k, r)).front());
+        place(row, pos, format_records("(F11.2)", at(PIPEX, n, k, r)).front());
         pos += 11;
       }
       if (code < 0.0) {
-        place(row, pos, format_records("(5X,F6.2)", 100.0 * at2(d.PIPX, k, r)).front());
+        place(row, pos, format_records("(5X,F6.2)", 100.0 * e.x()).front());
       }
       pos += 11;
       if (massfr && code <= -5.0 && !(code > -7.0289998054504395 && code < -7.0)) place(row, pos, format_records("(2X,F7.4)", xi).front());
@@ -161,22 +160,6 @@ void PIPTAB(bool reduced, const PipeTableData& d, bool exergy) {
     }
     if (k % 3 == 0) corvane::runtime::write_list(kUnitListing);
   }
-}
-
-void PIPTAB(bool reduced, bool exergy) {
-  WorkArea& w = WORKAR;
-  const CycleControl& c = CYCCOM;
-  const std::span<char> names = w.chars(cCOMPNM);
-  PipeTableData d;
-  d.NLIN = c.NLIN;
-  d.EPS = c.EPS;
-  d.PIPNUM = w.integers(cPIPNUM);
-  d.PIPP = w.reals(cPIPP), d.PIPH = w.reals(cPIPH), d.MEDCOD = w.reals(cMEDCOD), d.PIPT = w.reals(cPIPT);
-  d.PIPX = w.reals(cPIPX), d.PIPXI = w.reals(cPIPXI), d.PIPMFL = w.reals(cPIPMFL), d.PIPEX = w.reals(cPIPEX);
-  d.PIPMM = w.reals(cPIPMM);
-  d.comp = Composition{{reinterpret_cast<const corvane::runtime::Text<8>*>(names.data()), names.size() / 8},
-                       w.reals(cPIPCMP), w.reals(cPIPMM), w.integers(cCMPIDX), c.MAXCOM, c.NLIN, w.reals(cPIPLHV)};
-  PIPTAB(reduced, d, exergy);
 }
 
 void APFLTB(std::int32_t NLIN, std::span<const double> MEDCOD) {

@@ -12,6 +12,7 @@
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -27,35 +28,35 @@ constexpr double kPressureLimit = 1000.0;             // bar; an outlet at or ab
 
 }  // namespace
 
-void ISNEFF(PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const Composition comp = composition_of(d);
-  for (std::int32_t i = 1; i <= d.NAPP; ++i) {
-    const std::int32_t type = at(d.APTYPE, i);
+void ISNEFF(Pipes pipes, ApparatusTable apps, double EPS) {
+  const std::int32_t n = pipes.count();
+  const Composition comp = pipes.composition();
+  for (std::int32_t i = 1; i <= apps.count(); ++i) {
+    const std::int32_t type = apps.type(i);
     if (type != ty::kTurbine && type != ty::kPump && type != ty::kCompressor) continue;
-    if (at(d.APDAT, d.NAPP, i, kETHAI) > d.EPS) continue;
+    if (item(apps, i, kETHAI) > EPS) continue;
     std::int32_t m = 0, l = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
-      const std::int32_t from = d.from(k), to = d.to(k);
-      const double p = at(d.PIPP, n, k, 1);
+      const std::int32_t from = pipes.from(k), to = pipes.to(k);
+      const double p = pipes.start(k).p();
       if (to == i)
         m = k;
-      else if (from == i && p < kPressureLimit && (l == 0 || p < at(d.PIPP, n, l, 1)))
+      else if (from == i && p < kPressureLimit && (l == 0 || p < pipes.start(l).p()))
         l = k;
     }
     if (m == 0 || l == 0) continue;
 
-    const double hin = at(d.PIPH, n, m, 2), pin = at(d.PIPP, n, m, 2);
-    const double hout = at(d.PIPH, n, l, 1), pout = at(d.PIPP, n, l, 1);
+    const double hin = pipes.finish(m).h(), pin = pipes.finish(m).p();
+    const double hout = pipes.start(l).h(), pout = pipes.start(l).p();
     std::int32_t scratch = -m;
-    const double s_in = SPHMED(pin, hin, at(d.PIPXI, m), at(d.MEDCOD, m), scratch, comp);
+    const double s_in = SPHMED(pin, hin, pipes.mass_fraction(m), pipes.medium(m), scratch, comp);
     scratch = -l;
-    const double hs = HPSMED(pout, s_in, at(d.PIPXI, l), at(d.MEDCOD, l), scratch, comp);
+    const double hs = HPSMED(pout, s_in, pipes.mass_fraction(l), pipes.medium(l), scratch, comp);
     const double F = (hin - hout) / (hin - hs);
     const double eta = type == ty::kTurbine ? F : 1.0 / F;
     // No change of state across the machine leaves the efficiency undefined.
     if (!std::isfinite(eta)) continue;
-    at(d.APDAT, d.NAPP, i, kEfficiency) = eta;
+    item(apps, i, kEfficiency) = eta;
     if (eta < 1.0) continue;
     corvane::runtime::write_fmt(
         kUnitMessages,
@@ -63,14 +64,14 @@ void ISNEFF(PassData& d) {
         "INGOING   PIPE = ',I3,', H = ',G12.4,', P = ',G14.5/'                 - OUTGOING  PIPE = ',I3,', H = ',"
         "G12.4,', P = ',G14.5/'                 CHECK THE INLET AND THE OUTLET FOR',' THERMODYNAMIC PROPERTIES'/"
         "'                 OF STATE !'/)",
-        at(d.APNUM, i), m, hin, pin, l, hout, pout);
+        apps.number(i), m, hin, pin, l, hout, pout);
     CNTWRN();
   }
 }
 
 void ISNEFF() {
-  PassData d = work_area_pass_data();
-  ISNEFF(d);
+  const PassData d = work_area_pass_data();
+  ISNEFF(d, d, d.EPS);
 }
 
 }  // namespace vorcalc

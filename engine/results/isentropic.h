@@ -3,7 +3,7 @@
 // the main calculation forms them once after its iterations.
 #pragma once
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -15,7 +15,7 @@ namespace vorcalc {
 // pressure and the inlet entropy; a value of 1 or more stays with warning
 // 4.20. An apparatus without such pipes, or whose states leave the
 // quotient undefined, keeps item 15 as it was.
-void ISNEFF(PassData& d);
+void ISNEFF(Pipes pipes, ApparatusTable apps, double EPS);
 
 // The same on the run's own control block and work array.
 void ISNEFF();

@@ -56,7 +56,7 @@ struct Isentropic : testing_support::SolverFiles {
 
 TEST_F(Isentropic, TurbinePumpAndWarning) {
   PassData d = pl.data();
-  ISNEFF(d);
+  ISNEFF(d, d, d.EPS);
 
   // Turbine: wet at 20 bar, the lowest outlet below 1000 bar.
   const double ts = TS4P(2.0), sf = S1PT(2.0, ts), sg = S2PT(2.0, ts);
@@ -90,7 +90,7 @@ TEST_F(Isentropic, TurbinePumpAndWarning) {
 TEST_F(Isentropic, NoChangeOfStateLeavesTheEfficiency) {
   for (std::int32_t e = 1; e <= 2; ++e) pl.p(5, e) = 30, pl.h(5, e) = 115.331273;
   PassData d = pl.data();
-  ISNEFF(d);
+  ISNEFF(d, d, d.EPS);
   EXPECT_EQ(efficiency(2), kNotGiven);
   EXPECT_EQ(NWRNS(), 0);
 }

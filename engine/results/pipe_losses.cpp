@@ -84,29 +84,31 @@ struct Layout {
 
 }  // namespace
 
-void LOSTAB(const PassData& d, std::span<const double> PIPEX, bool EXGFLG) {
-  const std::int32_t n = d.NLIN;
+void LOSTAB(Pipes pipes, double EPS, std::span<const double> PIPEX, bool EXGFLG) {
+  const std::int32_t n = pipes.count();
+  const std::span<double> PDFDAT = pipes.states().PDFDAT;
   Layout layout{false, EXGFLG};
   for (std::int32_t k = 1; k <= n && !layout.geo; ++k)
-    layout.geo = ISDEF(at(d.PDFDAT, n, k, 2)) || ISDEF(at(d.PDFDAT, n, k, 3)) || off_design_pipe(d, k);
+    layout.geo = ISDEF(at(PDFDAT, n, k, 2)) || ISDEF(at(PDFDAT, n, k, 3)) || off_design_pipe(pipes, k);
 
-  const Composition comp = composition_of(d);
+  const Composition comp = pipes.composition();
   std::int32_t rows = 0;
   bool first = true, listed = false;
   double energy = 0.0, exergy = 0.0;
   for (std::int32_t k = 1; k <= n; ++k) {
-    const double p1 = at(d.PIPP, n, k, 1), p2 = at(d.PIPP, n, k, 2);
-    const double T1 = at(d.PIPT, n, k, 1), T2 = at(d.PIPT, n, k, 2);
-    if (!(std::fabs(p1 - p2) > d.EPS || std::fabs(T1 - T2) > d.EPS)) continue;
+    const PipeEnd start = pipes.start(k), finish = pipes.finish(k);
+    const double p1 = start.p(), p2 = finish.p();
+    const double T1 = start.T(), T2 = finish.T();
+    if (!(std::fabs(p1 - p2) > EPS || std::fabs(T1 - T2) > EPS)) continue;
     if (rows == 0) {
       layout.header(first);
       first = false;
     }
     listed = true;
-    const double h1 = at(d.PIPH, n, k, 1), h2 = at(d.PIPH, n, k, 2);
-    const double code = at(d.MEDCOD, k), c = at(d.PIPXI, k), m = at(d.PIPMFL, k);
+    const double h1 = start.h(), h2 = finish.h();
+    const double code = pipes.medium(k), c = pipes.mass_fraction(k), m = pipes.flow(k);
     const double dp = p1 - p2, dh = h1 - h2;
-    const PressureTerms t = pressure_terms(d, k, dp, VMEAN(p1, p2, h1, h2, c, -k, -k, code, comp));
+    const PressureTerms t = pressure_terms(pipes, k, dp, VMEAN(p1, p2, h1, h2, c, -k, -k, code, comp));
     // The property routines print with the negated position.
     const auto entropy = [&](double p, double T, double h) {
       std::int32_t scratch = -k;
@@ -117,7 +119,7 @@ void LOSTAB(const PassData& d, std::span<const double> PIPEX, bool EXGFLG) {
     energy += m * dh;
     if (EXGFLG) exergy += m * dex;
 
-    std::vector<Item> row{at(d.PIPNUM, k)};
+    std::vector<Item> row{pipes.number(k)};
     if (layout.geo) row.insert(row.end(), {t.dz, t.dps, t.dpf});
     row.insert(row.end(), {dp, T1 - T2, dh, ds});
     if (EXGFLG) row.emplace_back(dex);
@@ -131,6 +133,6 @@ void LOSTAB(const PassData& d, std::span<const double> PIPEX, bool EXGFLG) {
     write_fmt(kUnitListing, layout.totals(), energy);
 }
 
-void LOSTAB() { LOSTAB(work_area_pass_data(), WORKAR.reals(cPIPEX), CYCCOM.EXGON); }
+void LOSTAB() { LOSTAB(work_area_pass_data(), CYCCOM.EPS, WORKAR.reals(cPIPEX), CYCCOM.EXGON); }
 
 }  // namespace vorcalc

@@ -8,12 +8,12 @@
 
 #include <span>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
 // PIPEX: the specific exergies at both ends (NLIN x 2, by columns), read
 // only when EXGFLG is set. Nothing is written when no pipe qualifies.
-void LOSTAB(const PassData& d, std::span<const double> PIPEX, bool EXGFLG);
+void LOSTAB(Pipes pipes, double EPS, std::span<const double> PIPEX, bool EXGFLG);
 
 }  // namespace vorcalc

@@ -65,7 +65,7 @@ TEST_F(PipeLosses, HeightAndExergyColumns) {
   for (std::int32_t c = 1; c <= 3; ++c) cell(pl.PIPODD, 3, c) = 1.0;
   cell(pl.PDFDAT, 5, 3) = 769.0;
   const std::vector<double> ex = {50, 900, 20, 0, 50, 40, 300, 120, 0, 45};
-  LOSTAB(pl.data(), ex, true);
+  LOSTAB(pl.data(), IterationControl{}.EPS, ex, true);
   EXPECT_EQ(listing(), expected("pipe_losses_wide.txt"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(PipeLosses, NeitherHeightNorExergy) {
   pl.PIPMFL = {3, 0};
   state(pl, 1, 30, 30, 26.85, 226.85, h30, h500);
   state(pl, 2, 30, 30 + 5e-5, 26.85, 26.85 - 5e-5, h30, h30);  // within EPS
-  LOSTAB(pl.data(), {}, false);
+  LOSTAB(pl.data(), IterationControl{}.EPS, {}, false);
   EXPECT_EQ(listing(), expected("pipe_losses_narrow.txt"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(PipeLosses, ThirtySevenPipesTakeTwoPages) {
   Plant pl(2, 37);
   no_pressure_data(pl);
   for (std::int32_t k = 1; k <= 37; ++k) state(pl, k, 30, 30, 26.85, 226.85, h30, h500);
-  LOSTAB(pl.data(), {}, false);
+  LOSTAB(pl.data(), IterationControl{}.EPS, {}, false);
   EXPECT_EQ(listing(), expected("pipe_losses_pages.txt"));
 }
 
@@ -106,7 +106,7 @@ TEST_F(PipeLosses, GasPipeEntropyFromPressureAndTemperature) {
   pl.frac(1, 1) = 1.0;
   pl.PIPMM[0] = 0.0280134;
   state(pl, 1, 10, 5, 26.85, 26.85, 311.0, 350.0);
-  LOSTAB(pl.data(), {}, false);
+  LOSTAB(pl.data(), IterationControl{}.EPS, {}, false);
   GASDATA = {};
   EXPECT_EQ(NERRS() + NWRNS(), 0);
   EXPECT_NEAR(8.3143 / 0.0280134 * std::log(2.0) / 1000.0, 0.2057, 5e-5);
@@ -116,7 +116,7 @@ TEST_F(PipeLosses, GasPipeEntropyFromPressureAndTemperature) {
 
 TEST_F(PipeLosses, NoChangeWritesNothing) {
   Plant pl(2, 3);
-  LOSTAB(pl.data(), {}, false);
+  LOSTAB(pl.data(), IterationControl{}.EPS, {}, false);
   EXPECT_EQ(listing(), "");
 }
 

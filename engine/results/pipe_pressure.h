@@ -9,7 +9,7 @@
 
 #include "engine/base/marker.h"
 #include "engine/passkit/columns.h"
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -24,18 +24,20 @@ struct PressureTerms {
 
 // All three &ODPIPE values of pipe k are given: its flow-resistance loss
 // follows from the off-design data, not from the pressure data.
-inline bool off_design_pipe(const PassData& d, std::int32_t k) {
-  return ISDEF(at(d.PIPODD, d.NLIN, k, 1)) && ISDEF(at(d.PIPODD, d.NLIN, k, 2)) &&
-         ISDEF(at(d.PIPODD, d.NLIN, k, 3));
+inline bool off_design_pipe(Pipes pipes, std::int32_t k) {
+  const std::span<double> PIPODD = pipes.states().PIPODD;
+  const std::int32_t n = pipes.count();
+  return ISDEF(at(PIPODD, n, k, 1)) && ISDEF(at(PIPODD, n, k, 2)) && ISDEF(at(PIPODD, n, k, 3));
 }
 
 // The parts of pipe k's drop dp at the mean specific volume vmean: a given
 // height difference sets the part by height, a usable flow loss the part
 // by resistance, and the drop the part that is not given.
-inline PressureTerms pressure_terms(const PassData& d, std::int32_t k, double dp, double vmean) {
-  const double DZ = at(d.PDFDAT, d.NLIN, k, 2), DPF = at(d.PDFDAT, d.NLIN, k, 3);
+inline PressureTerms pressure_terms(Pipes pipes, std::int32_t k, double dp, double vmean) {
+  const std::span<double> PDFDAT = pipes.states().PDFDAT;
+  const double DZ = at(PDFDAT, pipes.count(), k, 2), DPF = at(PDFDAT, pipes.count(), k, 3);
   PressureTerms t;
-  const bool dz_given = ISDEF(DZ), dpf_used = ISDEF(DPF) && !off_design_pipe(d, k);
+  const bool dz_given = ISDEF(DZ), dpf_used = ISDEF(DPF) && !off_design_pipe(pipes, k);
   if (dz_given) t.dps = DZ * kGravityBar / vmean;
   if (!dz_given && !dpf_used) {
     t.dpf = dp;

@@ -18,6 +18,7 @@
 #include "engine/base/status.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/pass_data.h"
 
 namespace vorcalc {
 
@@ -103,7 +104,10 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   });
   stage(f[kPIPDAT], "Writing heating values .....", [] { HVTAB(); });
   stage(true, "Writing applied fluids table.....", [&] { APFLTB(c.NLIN, w.reals(cMEDCOD)); });
-  stage(f[kPIPLOS], "Writing thermodynamic data .....", [&] { PIPTAB(false, c.EXGON); });
+  stage(f[kPIPLOS], "Writing thermodynamic data .....", [&] {
+    const PassData d = work_area_pass_data();
+    PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON);
+  });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", LOSTAB);
   stage(f[kINCMTX], "Writing exergy flows .....", EXFTAB);
   stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(xin, xloss); });

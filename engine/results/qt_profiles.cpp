@@ -55,20 +55,21 @@ std::int32_t steps(double v, std::int32_t npt) {
 
 // The pipe states and the records of one side.
 struct SideData {
-  PassData& d;
+  Pipes pipes;
+  ApparatusTable apps;
   std::int32_t npt;
   std::span<double> rec;
   Composition comp;
 
-  double p(std::int32_t k, std::int32_t c) const { return at(d.PIPP, d.NLIN, k, c); }
-  double h(std::int32_t k, std::int32_t c) const { return at(d.PIPH, d.NLIN, k, c); }
-  double T(std::int32_t k, std::int32_t c) const { return at(d.PIPT, d.NLIN, k, c); }
-  double x(std::int32_t k, std::int32_t c) const { return at(d.PIPX, d.NLIN, k, c); }
-  double W(std::int32_t k) const { return at(d.PIPMFL, k); }
-  double c(std::int32_t k) const { return at(d.PIPXI, k); }
-  double code(std::int32_t k) const { return at(d.MEDCOD, k); }
-  double M(std::int32_t row) const { return at(d.PIPMM, row); }
-  double& y(std::int32_t row, std::int32_t i) const { return at(d.PIPCMP, d.NLIN + 7, row, i); }
+  double p(std::int32_t k, std::int32_t c) const { return pipes.end(k, c).p(); }
+  double h(std::int32_t k, std::int32_t c) const { return pipes.end(k, c).h(); }
+  double T(std::int32_t k, std::int32_t c) const { return pipes.end(k, c).T(); }
+  double x(std::int32_t k, std::int32_t c) const { return pipes.end(k, c).x(); }
+  double W(std::int32_t k) const { return pipes.flow(k); }
+  double c(std::int32_t k) const { return pipes.mass_fraction(k); }
+  double code(std::int32_t k) const { return pipes.medium(k); }
+  double M(std::int32_t row) const { return pipes.molar_mass(row); }
+  double& y(std::int32_t row, std::int32_t i) const { return pipes.mole_fraction(row, i); }
 
   void set(std::int32_t r, double Q, double temp, double pres, double enth) const {
     const auto i = static_cast<std::size_t>(4 * (r - 1));
@@ -82,7 +83,7 @@ struct SideData {
     std::int32_t k = row;
     return TPHMED(pres, enth, conc, medcod, k, comp);
   }
-  bool is_water(std::int32_t i) const { return at(d.COMPNM, i) == "H2O"; }
+  bool is_water(std::int32_t i) const { return pipes.component(i) == "H2O"; }
 };
 
 double water_tx(double (*property)(const double&, const double&, const double&, const double&,
@@ -99,8 +100,8 @@ void moisture_separation(const SideData& s, std::span<const std::int32_t> outlet
   std::int32_t S = 0, D = 0;
   double pmin = kPressureStart;
   for (std::int32_t k : outlets) {
-    if (s.d.start_code(k) == kSteamLine) S = k;
-    if (s.d.start_code(k) == kDrainLine) D = k;
+    if (s.pipes.start_code(k) == kSteamLine) S = k;
+    if (s.pipes.start_code(k) == kDrainLine) D = k;
     pmin = std::min(pmin, s.p(k, 1));
   }
   if (S == 0) {  // no steam outlet to lead the gas to
@@ -110,7 +111,7 @@ void moisture_separation(const SideData& s, std::span<const std::int32_t> outlet
   const double dT = s.T(S, 1) - s.T(D, 1);
   const double pin = s.p(in, 2), Tin = s.T(in, 2), hin = s.h(in, 2), Win = s.W(in);
   std::int32_t water = 0;
-  for (std::int32_t i = 1; i <= s.d.NCOMP && water == 0; ++i)
+  for (std::int32_t i = 1; i <= s.pipes.components() && water == 0; ++i)
     if (s.is_water(i)) water = i;
   const double yin = water > 0 ? s.y(in, water) : 0.0;
   const double Td = water_tx(TPXMED, pin * yin, 0.0) + 1e-6;
@@ -154,9 +155,9 @@ void moisture_separation(const SideData& s, std::span<const std::int32_t> outlet
   // shifted from the water scale to the gas-mixture scale.
   const double dhref = s.hpt(kRefPressure, kRefTemperature, kGasCode, D) -
                        s.hpt(kRefPressure, kRefTemperature, kWaterCode, D);
-  const std::int32_t N = s.d.NLIN + 1;
-  for (std::int32_t i = 1; i <= s.d.NCOMP; ++i) s.y(N, i) = s.y(in, i);
-  at(s.d.PIPMM, N) = s.M(in);
+  const std::int32_t N = s.pipes.count() + 1;
+  for (std::int32_t i = 1; i <= s.pipes.components(); ++i) s.y(N, i) = s.y(in, i);
+  s.pipes.molar_mass(N) = s.M(in);
   double Wg = Win, mc = 0.0, hwprev = 0.0, yprev = yin;
   for (std::int32_t i = 0; i <= R - 1; ++i) {
     const double fr = static_cast<double>(i + 1) / R;
@@ -164,14 +165,15 @@ void moisture_separation(const SideData& s, std::span<const std::int32_t> outlet
     const double hw = water_tx(HTXMED, Tw, 0.0) + dhref;
     const double ys = water_tx(PTXMED, Tw, 0.0) / p;
     const double dm = (yprev - ys) / (1.0 - ys) * Wg * s.M(D) / s.M(N);
-    for (std::int32_t k = 1; k <= s.d.NCOMP; ++k) {
+    for (std::int32_t k = 1; k <= s.pipes.components(); ++k) {
       if (s.is_water(k)) {
         s.y(N, k) = ys;
       } else {
         s.y(N, k) *= (1.0 - ys) / (1.0 - yprev);
       }
     }
-    MIXMM(N, s.d.PIPCMP, s.d.CMPIDX, s.d.NLIN, s.d.NCOMP, s.d.PIPMM);
+    const CompositionTables& t = s.pipes.compositions();
+    MIXMM(N, t.PIPCMP, t.CMPIDX, s.pipes.count(), s.pipes.components(), t.PIPMM);
     const double h = s.hpt(p, T, s.code(in), N);
     Qacc += ((hwprev - hw) * mc - dm * hw - h * (Wg - dm) + hprev * Wg) / kToMW;
     Wg -= dm, mc += dm, yprev = ys, hwprev = hw, hprev = h;
@@ -200,7 +202,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   }
   std::int32_t S = 0;
   for (std::int32_t k : inlets)
-    if (s.d.end_code(k) == kSteamLine) S = k;
+    if (s.pipes.end_code(k) == kSteamLine) S = k;
   if (S == 0) {
     write_fmt(kUnitMessages, "('ERROR --> IAPP =',I4,', STEAMPIPE NOT RECOGNIZED !')", no);
     CNTERR();
@@ -279,21 +281,21 @@ void general_side(const SideData& s, std::int32_t type, std::int32_t side, std::
     const auto nin = static_cast<std::int32_t>(inlets.size());
     if (nin > kScratchRows) {
       write_fmt(kUnitMessages, "(' Error: more than ',I1,' inflows to blend at apparatus',I5)", kScratchRows,
-                at(s.d.APNUM, at(s.d.PIPCON, s.d.NLIN, out, kFromApparatus)));
+                s.apps.number(s.pipes.from(out)));
       CNTERR();
       err = true;
       return;
     }
-    const std::int32_t N = s.d.NLIN + nin;
+    const std::int32_t N = s.pipes.count() + nin;
     double moles = 0.0;
     for (std::int32_t k : inlets) moles += s.W(k) / s.M(k);
-    for (std::int32_t i = 1; i <= s.d.NCOMP; ++i) {
+    for (std::int32_t i = 1; i <= s.pipes.components(); ++i) {
       double sum = 0.0;
       for (std::int32_t k : inlets)
         if (s.y(k, i) > 0.0) sum += s.W(k) * s.y(k, i) / s.M(k);
       s.y(N, i) = sum / moles;
     }
-    at(s.d.PIPMM, N) = Win / moles;
+    s.pipes.molar_mass(N) = Win / moles;
     hout = s.hpt(s.p(out, 1), s.T(out, 1), codeout, N);
   }
   double p = side == 1 ? pmin : s.p(out, 1), h = side == 1 ? hmix : hout;
@@ -432,9 +434,9 @@ std::int32_t QTREGN(std::int32_t previous, double p, double h, double c, double 
 }
 
 void QTSIDE(std::int32_t NO, std::int32_t TYPE, std::int32_t SIDE, std::span<const std::int32_t> outlets,
-            std::span<const std::int32_t> inlets, PassData& d, std::int32_t NPT, std::span<double> records,
-            double Q, bool& ERRFLG) {
-  const SideData s{d, NPT, records, Composition{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV}};
+            std::span<const std::int32_t> inlets, Pipes pipes, ApparatusTable apps, std::int32_t NPT,
+            std::span<double> records, double Q, bool& ERRFLG) {
+  const SideData s{pipes, apps, NPT, records, pipes.composition()};
   const double dQ = Q / NPT;
   double win = 0.0, wout = 0.0;
   for (std::int32_t k : inlets) win += s.W(k);
@@ -442,7 +444,7 @@ void QTSIDE(std::int32_t NO, std::int32_t TYPE, std::int32_t SIDE, std::span<con
   if (std::fabs(win) <= kNoFlow || std::fabs(wout) <= kNoFlow) return;
   if (TYPE == f::kMoistureSeparator && SIDE == 2) {
     const auto drain = std::find_if(outlets.begin(), outlets.end(),
-                                    [&](std::int32_t k) { return s.d.start_code(k) == kDrainLine; });
+                                    [&](std::int32_t k) { return s.pipes.start_code(k) == kDrainLine; });
     if (drain != outlets.end() && s.W(*drain) > kDrainFlow)
       return moisture_separation(s, outlets, inlets[0], Q, dQ, ERRFLG);
   }
@@ -452,19 +454,22 @@ void QTSIDE(std::int32_t NO, std::int32_t TYPE, std::int32_t SIDE, std::span<con
   general_side(s, TYPE, SIDE, outlets, inlets, dQ, ERRFLG);
 }
 
-void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t TYPE, PassData& d,
-            std::span<double> QTPTS, double& QAPP, double& PENV, double& TENV, bool& ERRFLG, std::int32_t COUNTER,
-            std::int32_t& NOUTS) {
+void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t TYPE, Pipes pipes,
+            ApparatusTable apps, std::span<double> QTPTS, double& QAPP, double& PENV, double& TENV, bool& ERRFLG,
+            std::int32_t COUNTER, std::int32_t& NOUTS) {
   ERRFLG = false;
   NOUTS = 0;
   std::fill(QTPTS.begin(), QTPTS.end(), 0.0);
-  const auto pipes = [&](std::int32_t side) { return side_pipes(IAPP, side, d.NAPP, d.NLIN, d.PIPCON, d.APSID1); };
+  const Topology& t = pipes.topology();
+  const auto pipes_of = [&](std::int32_t side) {
+    return side_pipes(IAPP, side, apps.count(), pipes.count(), t.PIPCON, t.APSID1);
+  };
   const auto side = [&](std::int32_t s) { return side_records(QTPTS, NPT, s); };
-  const SideData pd{d, NPT, {}, Composition{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV}};
+  const SideData pd{pipes, apps, NPT, {}, pipes.composition()};
 
   switch (profile_of(TYPE)) {
     case Profile::Mixing: {
-      const SidePipes s = pipes(2);
+      const SidePipes s = pipes_of(2);
       NOUTS = static_cast<std::int32_t>(s.out.size());
       if (NOUTS == 1) {
         const std::int32_t out = s.out[0];
@@ -480,8 +485,8 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
           }
         }
         if (!heated.empty() && !cooled.empty()) {
-          QTSIDE(NO, TYPE, 1, s.out, heated, d, NPT, side(1), QAPP, ERRFLG);
-          QTSIDE(NO, TYPE, 2, s.out, cooled, d, NPT, side(2), QAPP, ERRFLG);
+          QTSIDE(NO, TYPE, 1, s.out, heated, pipes, apps, NPT, side(1), QAPP, ERRFLG);
+          QTSIDE(NO, TYPE, 2, s.out, cooled, pipes, apps, NPT, side(2), QAPP, ERRFLG);
         }
       }
       if (ERRFLG) error_not_made(NO);
@@ -490,7 +495,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
     case Profile::TwoSides: {
       QAPP = std::fabs(QAPP) / kToMW;
       for (std::int32_t s = 1; s <= 2; ++s) {
-        const SidePipes p = pipes(s);
+        const SidePipes p = pipes_of(s);
         if (s == 2) NOUTS = static_cast<std::int32_t>(p.out.size());
         if (s == 1 && p.in.size() != 1) {
           write_fmt(kUnitMessages,
@@ -500,7 +505,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
           CNTERR();
           ERRFLG = true;
         } else {
-          QTSIDE(NO, TYPE, s, p.out, p.in, d, NPT, side(s), QAPP, ERRFLG);
+          QTSIDE(NO, TYPE, s, p.out, p.in, pipes, apps, NPT, side(s), QAPP, ERRFLG);
         }
         if (ERRFLG) return error_not_made(NO);
       }
@@ -508,7 +513,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
       return;
     }
     case Profile::SinkSource: {
-      const SidePipes s = pipes(2);
+      const SidePipes s = pipes_of(2);
       NOUTS = static_cast<std::int32_t>(s.out.size());
       const std::int32_t K = s.in.size() == 1 ? s.in[0] : 0;
       if (K != 0 && s.out.empty() && pd.code(K) == kGasCode) {
@@ -518,13 +523,13 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
         const double henv = pd.hpt(PENV, TENV, pd.code(K), K);
         QAPP = std::fabs(pd.h(K, 2) - henv) * pd.W(K) / kToMW;
         const std::span<double> r2 = side(2);
-        const SideData s2{d, NPT, r2, pd.comp};
+        const SideData s2{pipes, apps, NPT, r2, pd.comp};
         double q = 0.0, h = henv, p = PENV;
         for (std::int32_t i = 1; i <= NPT + 1; ++i) {
           s2.set(i, q, s2.tph(p, h, 0.0, pd.code(K), K), p, h);
           q += QAPP / NPT, h += (pd.h(K, 2) - henv) / NPT, p += (pd.p(K, 2) - PENV) / NPT;
         }
-        const SideData s1{d, NPT, side(1), pd.comp};
+        const SideData s1{pipes, apps, NPT, side(1), pd.comp};
         s1.set(1, 0.0, TENV, PENV, henv);
         s1.set(2, QAPP, TENV, PENV, henv);
         return;
@@ -535,7 +540,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
         const double hx = pd.code(out) >= 1.0 ? pd.hpt(pd.p(out, 1), pd.T(out, 1), pd.code(K), K) : pd.h(out, 1);
         QAPP = std::fabs(hx - pd.h(K, 2)) * pd.W(K) / kToMW;
         const std::int32_t made = hx > pd.h(K, 2) ? 1 : 2;
-        QTSIDE(NO, TYPE, made, s.out, s.in, d, NPT, side(made), QAPP, ERRFLG);
+        QTSIDE(NO, TYPE, made, s.out, s.in, pipes, apps, NPT, side(made), QAPP, ERRFLG);
         const std::span<double> from = side(made), to = side(3 - made);
         std::copy(from.begin(), from.end(), to.begin());
       }

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -30,17 +30,17 @@ std::int32_t qt_count(std::span<double> pts, std::int32_t npt, std::int32_t s);
 // filled in when a stack needs them. ERRFLG tells that no profile could
 // be made; NOUTS is the number of outlets of side 2. COUNTER is 1 for
 // counter-current streams, 0 for co-current ones.
-void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t TYPE, PassData& d,
-            std::span<double> QTPTS, double& QAPP, double& PENV, double& TENV, bool& ERRFLG, std::int32_t COUNTER,
-            std::int32_t& NOUTS);
+void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t TYPE, Pipes pipes,
+            ApparatusTable apps, std::span<double> QTPTS, double& QAPP, double& PENV, double& TENV, bool& ERRFLG,
+            std::int32_t COUNTER, std::int32_t& NOUTS);
 
 // The NPT+3 records (4 values each) of one side, from its inflows
 // `inlets` to its outlets `outlets` (SIDE 1) or the other way round
 // (SIDE 2), for the heat Q (MW) of the side. A side without flow keeps no
 // points.
 void QTSIDE(std::int32_t NO, std::int32_t TYPE, std::int32_t SIDE, std::span<const std::int32_t> outlets,
-            std::span<const std::int32_t> inlets, PassData& d, std::int32_t NPT, std::span<double> records,
-            double Q, bool& ERRFLG);
+            std::span<const std::int32_t> inlets, Pipes pipes, ApparatusTable apps, std::int32_t NPT,
+            std::span<double> records, double Q, bool& ERRFLG);
 
 // The phase region of a state met along a profile, given the region of
 // the state before (0 at the first): 1 liquid, 3 wet, 5 vapour; 2 the

@@ -122,7 +122,8 @@ class Profiles : public testing::ExportRun {
   // Makes the profile of apparatus 1 from `qapp` kW.
   void make(Plant& plant, double qapp, std::int32_t counter = 1) {
     q = qapp;
-    QTPROF(kNpt, 1, 21, plant.type, plant.data(), points, q, penv, tenv, failed, counter, nouts);
+    PassData& d = plant.data();
+    QTPROF(kNpt, 1, 21, plant.type, d, d, points, q, penv, tenv, failed, counter, nouts);
   }
   double point(std::int32_t e, std::int32_t r, std::int32_t s) { return qt_point(points, kNpt, e, r, s); }
   std::int32_t count(std::int32_t s) { return qt_count(points, kNpt, s); }
@@ -542,7 +543,7 @@ TEST_F(GasProfiles, StackRunsFromTheEnvironmentToTheFlueGas) {
   const double p_env = corvane::runtime::f32(1.01325);
   const double h_env = HPTMED(p_env, 15.0, 1.0, 1.0, k, comp);
   double qapp = 0.0;
-  QTPROF(kNpt, 1, 21, f::kSinkSource, d, points, qapp, penv, tenv, failed, 1, nouts);
+  QTPROF(kNpt, 1, 21, f::kSinkSource, d, d, points, qapp, penv, tenv, failed, 1, nouts);
   EXPECT_EQ(penv, p_env);
   EXPECT_EQ(tenv, 15.0);
   EXPECT_EQ(nouts, 0);
@@ -603,7 +604,7 @@ class MoistureSeparator : public GasProfiles {
                               1.0, row, comp);
       d.PIPH[static_cast<std::size_t>(k - 1)] = d.PIPH[static_cast<std::size_t>(d.NLIN + k - 1)] = h;
     }
-    QTPROF(kNpt, 1, 21, plant.type, d, points, Q, penv, tenv, failed, 1, nouts);
+    QTPROF(kNpt, 1, 21, plant.type, d, d, points, Q, penv, tenv, failed, 1, nouts);
   }
   Composition comp;
 };

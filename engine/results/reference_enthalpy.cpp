@@ -8,6 +8,7 @@
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
+#include "engine/passkit/views.h"
 #include "engine/water_if97/latent.h"
 
 namespace vorcalc {
@@ -19,12 +20,13 @@ constexpr double kWaterMolarMassExact = 0.0180152;  // kg/mol
 
 }  // namespace
 
-void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool ENVFLAG) {
+void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLAG) {
   const double T = ENVFLAG ? T0 : kDefaultTemperature, p = ENVFLAG ? p0 : kDefaultPressure;
-  const Composition comp = composition_of(d);
-  const std::int32_t n = d.NLIN, rows = n + 7;
+  const Composition comp = pipes.composition();
+  const CompositionTables& d = pipes.compositions();
+  const std::int32_t n = pipes.count();
   for (std::int32_t l = 1; l <= n; ++l) {
-    const double code = at(d.MEDCOD, l), c = at(d.PIPXI, l);
+    const double code = pipes.medium(l), c = pipes.mass_fraction(l);
     std::int32_t pipe = l;
     if (code == -1.0) {
       const double h = HPTMED(p, T, c, code, pipe, comp);
@@ -37,9 +39,9 @@ void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool 
       continue;
     }
     std::int32_t water = 0;
-    for (std::int32_t i = 1; i <= d.NCOMP; ++i)
-      if (at(d.COMPNM, i) == "H2O") water = i;
-    const double x = water > 0 ? at(d.PIPCMP, rows, l, water) : 0.0;
+    for (std::int32_t i = 1; i <= pipes.components(); ++i)
+      if (pipes.component(i) == "H2O") water = i;
+    const double x = water > 0 ? pipes.mole_fraction(l, water) : 0.0;
     // The mixture's enthalpy at the reference state already holds the share
     // of its water that condenses there as liquid and the rest as vapour;
     // that share is the one the condensation routine finds.
@@ -47,10 +49,10 @@ void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool 
     if (x > 0.0) {
       std::int32_t row = 0;
       double amount = 0.0, ps = 0.0;
-      H2OCND(p, T, l, d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.NCOMP, n, row, amount, ps);
+      H2OCND(p, T, l, d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, pipes.components(), n, row, amount, ps);
       condensed = amount / x;
     }
-    const double h = HPTMED(p, T, c, code, pipe, comp), M = at(d.PIPMM, l);
+    const double h = HPTMED(p, T, c, code, pipe, comp), M = pipes.molar_mass(l);
     if (water > 0 && M > 0.0) {
       // The latent heat of all the pipe's water, per kg of its mixture:
       // column 1 condenses the vapour share too, on the basis of the higher

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -15,6 +15,6 @@ namespace vorcalc {
 // the total energy flows close over a reaction. A gas's own enthalpy at
 // that state, with the water condensed as far as the state allows, lies
 // between the two. Uses composition row NLIN + 5 as work row.
-void HWATCD(double T0, double p0, const PassData& d, std::span<double> H0, bool ENVFLAG);
+void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLAG);
 
 }  // namespace vorcalc

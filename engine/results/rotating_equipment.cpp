@@ -12,6 +12,7 @@
 #include "engine/base/marker.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
 #include "engine/passkit/protocol.h"
 
 namespace vorcalc {
@@ -27,26 +28,23 @@ constexpr std::int32_t kETHAIC = item_slot(ty::kPump, "ETHAIC");
 
 // The exhaust loss of turbine i: of its outlets with a loss, the one at the
 // lowest start pressure, the first on equal pressures; 0 when none has one.
-double exhaust_loss(std::int32_t i, std::span<const std::int32_t> PIPCON, std::span<const double> PIPH,
-                    std::int32_t NLIN, std::span<const double> PIPP) {
+double exhaust_loss(std::int32_t i, Pipes pipes) {
   double lowest = 1e10, loss = 0.0;
-  for (std::int32_t k = 1; k <= NLIN; ++k) {
-    const double l = at(PIPH, NLIN, k, 3);
-    if (at(PIPCON, NLIN, k, kFromApparatus) != i || l == 0.0) continue;
-    if (const double p = at(PIPP, NLIN, k, 1); p < lowest) lowest = p, loss = l;
+  for (std::int32_t k = 1; k <= pipes.count(); ++k) {
+    const double l = pipes.enthalpy_drop(k);
+    if (pipes.from(k) != i || l == 0.0) continue;
+    if (const double p = pipes.start(k).p(); p < lowest) lowest = p, loss = l;
   }
   return loss;
 }
 
 }  // namespace
 
-void OUTROT(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<const std::int32_t> APTYPE,
-            std::span<const char> APNAMS, std::span<const double> APDAT, std::span<const std::int32_t> PIPCON,
-            std::span<const double> PIPH, std::int32_t NLIN, std::span<const double> PIPP) {
+void OUTROT(Pipes pipes, ApparatusTable apps, std::span<const char> APNAMS) {
   WRBLNK();
   bool header = false;
-  for (std::int32_t i = 1; i <= NAPP; ++i) {
-    const std::int32_t type = at(APTYPE, i) / 10;
+  for (std::int32_t i = 1; i <= apps.count(); ++i) {
+    const std::int32_t type = apps.type(i) / 10;
     if (type != ty::kTurbine && type != ty::kPump && type != ty::kCompressor) continue;
     if (!header) {
       header = true;
@@ -55,34 +53,32 @@ void OUTROT(std::int32_t NAPP, std::span<const std::int32_t> APNUM, std::span<co
                 "'        MECHANICAL          EXHAUST'/'                               EFF. [%]  ',"
                 "'        EFF. [%]            LOSSES [kJ/kg]'/)");
     }
-    const double ethai = at(APDAT, NAPP, i, kETHAI);
+    const double ethai = item(apps, i, kETHAI);
     const bool given = ISDEF(ethai);
-    const double isentropic = 100.0 * (given ? ethai : at(APDAT, NAPP, i, kETHAIC));
+    const double isentropic = 100.0 * (given ? ethai : item(apps, i, kETHAIC));
     const std::string_view isentropic_note = given ? "  input  " : "  calc.  ";
     double mechanical = 100.0;
     std::string_view mechanical_note = "  fixed  ";
     if (type == ty::kTurbine) {
-      const double etham = at(APDAT, NAPP, i, kETHAM);
+      const double etham = item(apps, i, kETHAM);
       mechanical = 100.0 * etham;
       mechanical_note = etham == 1.0 ? "  default" : "  input  ";
     }
     const std::string_view name(APNAMS.data() + static_cast<std::size_t>(i - 1) * ty::kApparatusNameLength,
                                 ty::kApparatusNameLength);
-    const double loss = type == ty::kTurbine ? exhaust_loss(i, PIPCON, PIPH, NLIN, PIPP) : 0.0;
+    const double loss = type == ty::kTurbine ? exhaust_loss(i, pipes) : 0.0;
     if (loss != 0.0)
-      write_fmt(kUnitListing, "(I5,4X,A12,I4,3X,F8.2,A9,2X,F8.2,A9,5X,F10.2)", at(APNUM, i), name, type, isentropic,
+      write_fmt(kUnitListing, "(I5,4X,A12,I4,3X,F8.2,A9,2X,F8.2,A9,5X,F10.2)", apps.number(i), name, type, isentropic,
                 isentropic_note, mechanical, mechanical_note, loss);
     else
-      write_fmt(kUnitListing, "(I5,4X,A12,I4,3X,F8.2,A9,2X,F8.2,A9)", at(APNUM, i), name, type, isentropic,
+      write_fmt(kUnitListing, "(I5,4X,A12,I4,3X,F8.2,A9,2X,F8.2,A9)", apps.number(i), name, type, isentropic,
                 isentropic_note, mechanical, mechanical_note);
   }
 }
 
 void OUTROT() {
-  const CycleControl& c = CYCCOM;
-  WorkArea& w = WORKAR;
-  OUTROT(c.NAPP, w.integers(cAPNUM), w.integers(cAPTYPE), w.chars(cAPNAMS), w.reals(cAPDAT), w.integers(cPIPCON),
-         w.reals(cPIPH), c.NLIN, w.reals(cPIPP));
+  const PassData d = work_area_pass_data();
+  OUTROT(d, d, WORKAR.chars(cAPNAMS));
 }
 
 }  // namespace vorcalc

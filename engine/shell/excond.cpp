@@ -25,6 +25,8 @@
 #include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -97,37 +99,23 @@ void write_unreadable(const Record& r) {
   write_list(kUnitMessages, "/");
 }
 
-// The tables an extra condition is stored in.
-struct PipeTables {
-  std::int32_t nlin;
-  std::span<double> p, h, t, x, pdf;
-  std::span<std::int32_t> kp, kh, kt, kx;
-
-  std::size_t at(std::int32_t pp, int column) const {
-    return static_cast<std::size_t>(column - 1) * static_cast<std::size_t>(nlin) + static_cast<std::size_t>(pp - 1);
-  }
-  void prescribe(std::span<double> values, std::span<std::int32_t> levels, std::int32_t pp, int column, double v) {
-    values[at(pp, column)] = v;
-    levels[at(pp, column)] = 3;
-  }
-  void set_pressure_difference(std::int32_t pp, double v) { p[at(pp, 3)] = pdf[at(pp, 1)] = v; }
-};
+// A prescribed value and its level.
+void prescribe(double& value, std::int32_t& level, double v) {
+  value = v;
+  level = 3;
+}
 
 class ExtraConditions {
  public:
   ExtraConditions() {
-    const CycleControl& c = CYCCOM;
     WorkArea& w = WORKAR;
-    tables_ = {c.NLIN,           w.reals(cPIPP),     w.reals(cPIPH),     w.reals(cPIPT),
-               w.reals(cPIPX),   w.reals(cPDFDAT),   w.integers(cKNWP),  w.integers(cKNWH),
-               w.integers(cKNWT), w.integers(cKNWX)};
     exmfl_ = w.reals(cEXMFL);
     exvar_ = w.integers(cEXVAR);
   }
 
   void read_all() {
     const CycleControl& c = CYCCOM;
-    std::ranges::fill(tables_.pdf.first(3 * static_cast<std::size_t>(std::max(c.NLIN, 0))), kNotGivenPreset);
+    std::ranges::fill(d_.PDFDAT.first(3 * static_cast<std::size_t>(std::max(c.NLIN, 0))), kNotGivenPreset);
     std::ranges::fill(exmfl_, 0.0);
     std::ranges::fill(exvar_.first(exmfl_.size()), 0);
     Record r;
@@ -167,7 +155,6 @@ class ExtraConditions {
       CNTERR();
       return;
     }
-    PipeTables& t = tables_;
     bool any = false;
     for (std::size_t k = 0; k < kConditions; ++k) {
       const double v = r.value[k];
@@ -176,13 +163,14 @@ class ExtraConditions {
       if (!check_physical_range("EXCOND", "PIPE " + std::to_string(r.pipe), kConditionNames[k].trim(),
                                 kConditionQuantities[k], v, c.EPS))
         continue;
-      const int end = k % 2 == 0 ? 2 : 1;  // ...OUTL at the pipe's end, ...INL at its start
+      // ...OUTL at the pipe's end, ...INL at its start
+      const PipeEnd e = pipes_.end(pp, k % 2 == 0 ? kPipeEnd : kPipeStart);
       switch (static_cast<Condition>(k)) {
-        case kPOUTL: case kPINL: t.prescribe(t.p, t.kp, pp, end, v); break;
-        case kTOUTL: case kTINL: t.prescribe(t.t, t.kt, pp, end, v); break;
-        case kHOUTL: case kHINL: t.prescribe(t.h, t.kh, pp, end, v); break;
-        case kXOUTL: case kXINL: t.prescribe(t.x, t.kx, pp, end, v); break;
-        case kDELPR: t.set_pressure_difference(pp, v); break;
+        case kPOUTL: case kPINL: prescribe(e.p(), e.level_p(), v); break;
+        case kTOUTL: case kTINL: prescribe(e.T(), e.level_T(), v); break;
+        case kHOUTL: case kHINL: prescribe(e.h(), e.level_h(), v); break;
+        case kXOUTL: case kXINL: prescribe(e.x(), e.level_x(), v); break;
+        case kDELPR: set_pressure_difference(pp, v); break;
         case kDELP:
           if (v == kDelpNoRelation) {
             write_fmt(kUnitMessages,
@@ -191,14 +179,14 @@ class ExtraConditions {
                       "19X,'POSSIBLE. PROBABLY \"DELPR = -999.9\" IS MEANT.'/"
                       "19X,'THE PROGRAM CONTINUES WITH \"DELPR = -999.9\" !'/)",
                       r.pipe);
-            t.set_pressure_difference(pp, v);
+            set_pressure_difference(pp, v);
           } else {
-            t.set_pressure_difference(pp, v + kDelpOffset);
+            set_pressure_difference(pp, v + kDelpOffset);
           }
           break;
-        case kDELH: t.h[t.at(pp, 3)] = v; break;
-        case kDELGH: t.pdf[t.at(pp, 2)] = v; break;
-        case kDELPF: t.pdf[t.at(pp, 3)] = v; break;
+        case kDELH: pipes_.enthalpy_drop(pp) = v; break;
+        case kDELGH: difference(pp, 2) = v; break;
+        case kDELPF: difference(pp, 3) = v; break;
         case kMASFLO: add_mass_flow(r, pp, v); break;
         case kConditions: break;
       }
@@ -214,7 +202,7 @@ class ExtraConditions {
                 "20X,'DELP OR DELPR HAS BEEN SPECIFIED IN COMBINATION WITH DELGH'/"
                 "20X,'AND DELPF. THE INPUT OF DELGH AND DELPF IS IGNORED!'/)",
                 r.pipe);
-      t.pdf[t.at(pp, 2)] = t.pdf[t.at(pp, 3)] = kNotGivenPreset;
+      difference(pp, 2) = difference(pp, 3) = kNotGivenPreset;
     }
     if (!any) {
       write_fmt(kUnitMessages,
@@ -266,7 +254,12 @@ class ExtraConditions {
     exvar_[static_cast<std::size_t>(c.NEXCO) + k] = pp;
   }
 
-  PipeTables tables_;
+  // The pressure-difference data of pipe pp (PDFDAT, NLIN x 3).
+  double& difference(std::int32_t pp, std::int32_t column) { return at(d_.PDFDAT, d_.NLIN, pp, column); }
+  void set_pressure_difference(std::int32_t pp, double v) { pipes_.pressure_drop(pp) = difference(pp, 1) = v; }
+
+  const PassData d_ = work_area_pass_data();
+  const Pipes pipes_{d_};
   std::span<double> exmfl_;
   std::span<std::int32_t> exvar_;
   std::int32_t mass_flows_ = 0;

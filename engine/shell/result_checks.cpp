@@ -15,6 +15,7 @@
 #include "engine/medium/properties.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
+#include "engine/passkit/views.h"
 #include "engine/passkit/protocol.h"
 #include "engine/shell/physical_ranges.h"
 
@@ -266,25 +267,26 @@ void check_physical_results() {
                        d.PIPNUM, d.PIPCON, d.PIPMFL, d.PIPP,
                        d.PIPH,   d.PIPT,   WORKAR.reals(cQTOTAL), WORKAR.chars(cAPNAMS), d.APDAT,
                        d.PIPH.subspan(2 * static_cast<std::size_t>(d.NLIN), static_cast<std::size_t>(d.NLIN))};
-  const Composition comp{d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.MAXCOM, d.NLIN, d.PIPLHV};
+  const Pipes pipes(d);
+  const Composition comp = pipes.composition();
   // The property routines print with the negated position.
   const auto state = [&](std::int32_t k, std::int32_t j, auto property) {
-    const double p = at(d.PIPP, d.NLIN, k, j);
+    const double p = pipes.end(k, j).p();
     std::int32_t pipe = -k;
     return ISDEF(p) ? property(p, pipe) : kNotGiven;
   };
   PipeProperties media;
   media.entropy = [&](std::int32_t k, std::int32_t j) {
-    const double h = at(d.PIPH, d.NLIN, k, j);
+    const double h = pipes.end(k, j).h();
     return state(k, j, [&](double p, std::int32_t& pipe) {
-      return ISDEF(h) ? SPHMED(p, h, at(d.PIPXI, k), at(d.MEDCOD, k), pipe, comp) : kNotGiven;
+      return ISDEF(h) ? SPHMED(p, h, pipes.mass_fraction(k), pipes.medium(k), pipe, comp) : kNotGiven;
     });
   };
   media.gas_enthalpy = [&](std::int32_t k, std::int32_t j) {
-    const double T = at(d.PIPT, d.NLIN, k, j);
-    if (at(d.MEDCOD, k) != kGasMixtureCode || !ISDEF(T)) return kNotGiven;
+    const double T = pipes.end(k, j).T();
+    if (pipes.medium(k) != kGasMixtureCode || !ISDEF(T)) return kNotGiven;
     return state(k, j, [&](double p, std::int32_t& pipe) {
-      return HPTMED(p, T, at(d.PIPXI, k), at(d.MEDCOD, k), pipe, comp);
+      return HPTMED(p, T, pipes.mass_fraction(k), pipes.medium(k), pipe, comp);
     });
   };
   check_results(r, media);

@@ -1,7 +1,6 @@
 #include "engine/solver/compos.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "shared/formats/apparatus.h"
@@ -17,6 +16,7 @@
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -25,115 +25,116 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-constexpr std::size_t kSidePipes = 100;
 // A node's first-iteration mass flows stand in data items 10 to 50.
 constexpr std::int32_t kFirstFlowItem = item_slot(ty::kNode, "RMASS(1)");
 constexpr std::int32_t kLastItem = 50;
 
-struct Side {
-  std::array<std::int32_t, kSidePipes> in{}, out{};
-  std::int32_t nin = 0, nout = 0;
-  std::span<const std::int32_t> inlets() const { return std::span(in).first(static_cast<std::size_t>(nin)); }
-  std::span<const std::int32_t> outlets() const { return std::span(out).first(static_cast<std::size_t>(nout)); }
-};
+// The kit's side lists are as long as the plant has pipes.
+std::span<const std::int32_t> inlets(const SidePipes& s) {
+  return std::span(s.in).first(static_cast<std::size_t>(s.nin));
+}
+std::span<const std::int32_t> outlets(const SidePipes& s) {
+  return std::span(s.out).first(static_cast<std::size_t>(s.nout));
+}
 
-double& fraction(PassData& d, std::int32_t pipe, std::int32_t c) { return at(d.PIPCMP, d.NLIN + 7, pipe, c); }
-
-void molar_masses_of_outlets(PassData& d, const Side& s) {
-  for (std::int32_t o : s.outlets()) MIXMM(o, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
+void molar_masses_of_outlets(Pipes pipes, const SidePipes& s) {
+  const CompositionTables& c = pipes.compositions();
+  for (std::int32_t o : outlets(s)) MIXMM(o, c.PIPCMP, c.CMPIDX, pipes.count(), pipes.components(), c.PIPMM);
 }
 
 // An apparatus of two media tells its sides apart by one marked outlet
 // and inlet (APSID1): a side with two inlets (a reformer's fuel and
 // steam) leaves one of them among the other side's pipes. Two cycles
 // never mix, so the outlets of pipe i take only the inlets of its cycle.
-bool same_cycle(std::int32_t k, std::int32_t i, const PassData& d) {
-  return d.PIPCYC.empty() || at(d.PIPCYC, k) == at(d.PIPCYC, i);
+bool same_cycle(std::int32_t k, std::int32_t i, Pipes pipes) {
+  return pipes.topology().PIPCYC.empty() || pipes.cycle(k) == pipes.cycle(i);
 }
 
-void mix(std::int32_t i, std::int32_t a, Side s, PassData& d) {
-  const std::span<std::int32_t> inlets = std::span(s.in).first(static_cast<std::size_t>(s.nin));
-  const auto others = std::ranges::remove_if(inlets, [&](std::int32_t k) { return !same_cycle(k, i, d); });
+void mix(std::int32_t i, std::int32_t a, SidePipes s, Pipes pipes, ApparatusTable apps, std::int32_t ITER) {
+  const std::span<std::int32_t> listed = std::span(s.in).first(static_cast<std::size_t>(s.nin));
+  const auto others = std::ranges::remove_if(listed, [&](std::int32_t k) { return !same_cycle(k, i, pipes); });
   s.nin -= static_cast<std::int32_t>(others.size());
-  const std::int32_t n = d.NLIN;
-  if (at(d.APTYPE, a) == ty::kNode && d.ITER == 0 && at(d.APDAT, d.NAPP, a, kFirstFlowItem) >= 0.0) {
+  const std::int32_t n = pipes.count();
+  if (apps.type(a) == ty::kNode && ITER == 0 && vorcalc::item(apps, a, kFirstFlowItem) >= 0.0) {
     std::int32_t item = kFirstFlowItem;
     for (std::int32_t k = 1; k <= n && item <= kLastItem; ++k) {
-      if (d.from(k) != a && d.to(k) != a) continue;
-      at(d.PIPMFL, k) = at(d.APDAT, d.NAPP, a, item++);
-      at(d.PIPMRK, k) = 2;
+      if (pipes.from(k) != a && pipes.to(k) != a) continue;
+      pipes.flow(k) = vorcalc::item(apps, a, item++);
+      pipes.mark(k) = 2;
     }
   }
-  if (s.nin == 1 && at(d.PIPMFL, s.in[0]) == 0.0) {
-    for (std::int32_t o : s.outlets())
-      for (std::int32_t c = 1; c <= d.NCOMP; ++c) fraction(d, o, c) = fraction(d, s.in[0], c);
-    molar_masses_of_outlets(d, s);
+  if (s.nin == 1 && pipes.flow(s.in[0]) == 0.0) {
+    for (std::int32_t o : outlets(s))
+      for (std::int32_t c = 1; c <= pipes.components(); ++c)
+        pipes.mole_fraction(o, c) = pipes.mole_fraction(s.in[0], c);
+    molar_masses_of_outlets(pipes, s);
     return;
   }
   // Mole flows: mass-flow weight over molar mass.
   const auto weight = [&](std::int32_t k) {
-    return (d.ITER == 0 && at(d.PIPMRK, k) == 0) ? 1.0 : std::fabs(at(d.PIPMFL, k));
+    return (ITER == 0 && pipes.mark(k) == 0) ? 1.0 : std::fabs(pipes.flow(k));
   };
   double moles = 0.0;
-  for (std::int32_t k : s.inlets())
-    if (at(d.PIPMM, k) > 0.0) moles += weight(k) / at(d.PIPMM, k);
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) {
+  for (std::int32_t k : inlets(s))
+    if (pipes.molar_mass(k) > 0.0) moles += weight(k) / pipes.molar_mass(k);
+  for (std::int32_t c = 1; c <= pipes.components(); ++c) {
     double y = 0.0;
-    for (std::int32_t k : s.inlets())
-      if (at(d.PIPMM, k) > 0.0) y += weight(k) * fraction(d, k, c) / at(d.PIPMM, k);
+    for (std::int32_t k : inlets(s))
+      if (pipes.molar_mass(k) > 0.0) y += weight(k) * pipes.mole_fraction(k, c) / pipes.molar_mass(k);
     if (moles > 0.0)
-      for (std::int32_t o : s.outlets()) fraction(d, o, c) = y / moles;
+      for (std::int32_t o : outlets(s)) pipes.mole_fraction(o, c) = y / moles;
   }
-  molar_masses_of_outlets(d, s);
+  molar_masses_of_outlets(pipes, s);
 }
 
-bool stage_applies(StageWhen when, std::int32_t i, const Side& s, const PassData& d) {
-  const std::int32_t n = d.NLIN;
+bool stage_applies(StageWhen when, std::int32_t i, const SidePipes& s, Pipes pipes) {
   switch (when) {
     case StageWhen::Always: return true;
     case StageWhen::StartCodeFour:
-      return d.start_code(i) == 4;
+      return pipes.start_code(i) == 4;
     case StageWhen::StartCodeAboveFour:
-      return d.start_code(i) > 4;
+      return pipes.start_code(i) > 4;
     case StageWhen::InletNotSideOne:
-      return s.nin > 0 && at(d.PIPCON, n, s.in[0], kEndCode) != 1;
+      return s.nin > 0 && pipes.end_code(s.in[0]) != 1;
   }
   return false;
 }
 
 // The composition stage of the apparatus, or the mixing rule.
-void settle(std::int32_t i, std::int32_t a, Side& s, std::int32_t& settled, PassData& d) {
+void settle(std::int32_t i, std::int32_t a, const SidePipes& s, std::int32_t& settled, PassData& d) {
   const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
   if (row != nullptr && row->composition != nullptr && stage_applies(row->stage_when, i, s, d)) {
-    StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
+    StageLists lists{i, inlets(s), outlets(s), s.nin, s.nout, settled};
     row->composition(a, lists, d);
     // A stage may add components (an equilibrium's products): the run
     // counts them from here on.
     CYCCOM.NCOMP = std::max(CYCCOM.NCOMP, d.NCOMP);
     return;
   }
-  mix(i, a, s, d);
+  mix(i, a, s, d, d, d.ITER);
 }
 
-bool ready(std::int32_t type, const Side& s, const PassData& d) {
+bool ready(std::int32_t type, const SidePipes& s, Pipes pipes) {
   const ApparatusTypeRow* row = apparatus_type(type);
   std::int32_t known = 0;
-  for (std::int32_t k : s.inlets()) known += at(d.CMPSTA, k) != kSettleUnknown ? 1 : 0;
+  for (std::int32_t k : inlets(s)) known += pipes.composition_status(k) != kSettleUnknown ? 1 : 0;
   return row != nullptr && row->ready_on_any_inlet ? known > 0 : known == s.nin;
 }
 
-void report_unknown(PassData& d) {
-  CMPTAB(false, d.NLIN, d.PIPNUM, d.MEDCOD, d.COMPNM, d.PIPCMP, d.PIPMM, d.NCOMP, d.PIPLHV, d.PIPHHV, d.PIPP,
-         d.PIPT, d.CMPIDX);
+void report_unknown(Pipes pipes) {
+  const PipeStateTables& s = pipes.states();
+  const CompositionTables& c = pipes.compositions();
+  CMPTAB(false, pipes.count(), pipes.topology().PIPNUM, s.MEDCOD, c.COMPNM, c.PIPCMP, c.PIPMM, pipes.components(),
+         c.PIPLHV, c.PIPHHV, s.PIPP, s.PIPT, c.CMPIDX);
   write_fmt(kUnitMessages,
             "(/' 3.001 ERROR ---> TOO FEW COMPOSITIONS SUPPLIED IN THE INPUT TO COMPUTE'/"
             "18X,'THE COMPOSITIONS IN ALL THE PIPES CONTAINING'/"
             "18X,'THE MEDIUMTYPE \"GASMIX\" OR \"FUEL\":'//"
             "18X,'PIPENUMBER  MEDIUMTYPE  COMPOSITION')");
-  for (std::int32_t l = 1; l <= d.NLIN; ++l) {
-    if (at(d.MEDCOD, l) < 0.0) continue;
-    write_fmt(kUnitMessages, "(18X,I5,8X,A8,5X,A)", at(d.PIPNUM, l), MEDNAM(at(d.MEDCOD, l)),
-              at(d.CMPSTA, l) == kSettleUnknown ? "-- ? --" : " known ");
+  for (std::int32_t l = 1; l <= pipes.count(); ++l) {
+    if (pipes.medium(l) < 0.0) continue;
+    write_fmt(kUnitMessages, "(18X,I5,8X,A8,5X,A)", pipes.number(l), MEDNAM(pipes.medium(l)),
+              pipes.composition_status(l) == kSettleUnknown ? "-- ? --" : " known ");
   }
   write_fmt(kUnitMessages,
             "(/18X,'SPECIFY AN ESTIMATION OF A COMPOSITION IN A NAMELIST'/"
@@ -146,15 +147,16 @@ void report_unknown(PassData& d) {
 
 void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
   d.LAST = last;
-  const std::int32_t n = d.NLIN;
+  const Pipes pipes(d);
+  const std::int32_t n = pipes.count();
   for (std::int32_t l = 1; l <= n; ++l)
-    if (at(d.MEDCOD, l) >= 0.0)
-      for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(CMPOLD, n, l, c) = fraction(d, l, c);
+    if (pipes.medium(l) >= 0.0)
+      for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(CMPOLD, n, l, c) = pipes.mole_fraction(l, c);
 
   std::int32_t settled = 0;
   for (std::int32_t l = 1; l <= n; ++l) {
-    std::int32_t& status = at(d.CMPSTA, l);
-    if (at(d.MEDCOD, l) < 0.0 || status == kSettleGiven)
+    std::int32_t& status = pipes.composition_status(l);
+    if (pipes.medium(l) < 0.0 || status == kSettleGiven)
       ++settled;
     else if (status == kSettleCalculated)
       status = kSettleUnknown;
@@ -163,24 +165,23 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
   }
 
   // Every sweep settles at least one pipe or is the last.
-  Side s;
   for (std::int32_t before = -1; settled < n && settled > before;) {
     before = settled;
     for (std::int32_t i = 1; i <= n; ++i) {
       // Pipes of other media count as settled from the start.
-      const std::int32_t status = at(d.CMPSTA, i);
-      if ((status != kSettleUnknown && status != kSettleEstimate) || at(d.MEDCOD, i) < 0.0) continue;
-      const std::int32_t a = d.from(i);
+      const std::int32_t status = pipes.composition_status(i);
+      if ((status != kSettleUnknown && status != kSettleEstimate) || pipes.medium(i) < 0.0) continue;
+      const std::int32_t a = pipes.from(i);
       const std::int32_t side = at(d.APSID1, d.NAPP, a, 1) == i ? 1 : 2;
-      APPIPES(a, n, d.NAPP, side, s.in, s.out, s.nin, s.nout, d.PIPCON, d.APSID1);
-      if (!ready(at(d.APTYPE, a), s, d)) continue;
+      const SidePipes s = side_pipes(a, side, pipes);
+      if (!ready(at(d.APTYPE, a), s, pipes)) continue;
       // A stage that may be called with one inlet known settles its
       // outlets itself, as each becomes known.
       const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
       const bool stage_settles = row != nullptr && row->ready_on_any_inlet;
-      for (std::int32_t o : stage_settles ? std::span<const std::int32_t>{} : s.outlets()) {
-        std::int32_t& so = at(d.CMPSTA, o);
-        if ((so == kSettleUnknown || so == kSettleEstimate) && at(d.MEDCOD, o) >= 0.0) {
+      for (std::int32_t o : stage_settles ? std::span<const std::int32_t>{} : outlets(s)) {
+        std::int32_t& so = pipes.composition_status(o);
+        if ((so == kSettleUnknown || so == kSettleEstimate) && pipes.medium(o) >= 0.0) {
           so = so == kSettleUnknown ? kSettleCalculated : kSettleOverEstimate;
           ++settled;
         }

@@ -46,29 +46,26 @@ std::int32_t slot_of(const NamedSlot (&table)[N], std::string_view name) {
 constexpr double kNewShare = 0.699999988079071;
 constexpr double kOldShare = 0.30000001192092896;
 
-double measured(const ControlTables& t, const PassData& d, std::int32_t k) {
+double measured(const ControlTables& t, Pipes pipes, ApparatusTable apps, std::int32_t k) {
   const std::int32_t q = t.integer(k, kQuantityX);
   const std::int32_t pipe = t.integer(k, kMeasuredPipe);
-  if (!ISDEFI(pipe)) return at(d.APDAT, d.NAPP, t.integer(k, kMeasuredApparatus), q);
+  if (!ISDEFI(pipe)) return item(apps, t.integer(k, kMeasuredApparatus), q);
   // A pipe quantity the loop does not know leaves nothing to control by:
   // the run stops.
   if (q == 0) {
     write_fmt(kUnitMessages,
               "(/' 1.155 ERROR ---> CONTROL LOOP',I3,':'/'    VARIABLE ',A8,' NOT FOUND (APPARATUS NO. ',I4,')'/)", k,
-              t.name_view(k, kNameX), at(d.APNUM, t.integer(k, kControlled)));
+              t.name_view(k, kNameX), apps.number(t.integer(k, kControlled)));
     CNTERR();
     corvane::runtime::stop_run();
   }
-  const auto fraction = [&](ControlInt c) {
-    return d.PIPCMP[static_cast<std::size_t>(t.integer(k, c) - 1) * static_cast<std::size_t>(d.NLIN + 7) +
-                    static_cast<std::size_t>(pipe - 1)];
-  };
+  const auto fraction = [&](ControlInt c) { return pipes.mole_fraction(pipe, t.integer(k, c)); };
   switch (q) {
-    case kMass: return at(d.PIPMFL, pipe);
-    case kPressureIn: return d.end(pipe, kPipeStart).p();
-    case kPressureOut: return d.end(pipe, kPipeEnd).p();
-    case kTemperatureIn: return d.end(pipe, kPipeStart).T();
-    case kTemperatureOut: return d.end(pipe, kPipeEnd).T();
+    case kMass: return pipes.flow(pipe);
+    case kPressureIn: return pipes.start(pipe).p();
+    case kPressureOut: return pipes.finish(pipe).p();
+    case kTemperatureIn: return pipes.start(pipe).T();
+    case kTemperatureOut: return pipes.finish(pipe).T();
     case kConcentration: return fraction(kComponent);
     default: return fraction(kComponent) / fraction(kDenominator);
   }
@@ -80,10 +77,10 @@ struct Place {
   std::string_view where;
   std::int32_t number;
 };
-Place place_of(const ControlTables& t, const PassData& d, std::int32_t k) {
+Place place_of(const ControlTables& t, Pipes pipes, ApparatusTable apps, std::int32_t k) {
   const std::int32_t pipe = t.integer(k, kMeasuredPipe);
-  if (ISDEFI(pipe)) return {" in pipe", at(d.PIPNUM, pipe)};
-  return {" in app", at(d.APNUM, t.integer(k, kMeasuredApparatus))};
+  if (ISDEFI(pipe)) return {" in pipe", pipes.number(pipe)};
+  return {" in app", apps.number(t.integer(k, kMeasuredApparatus))};
 }
 
 }  // namespace
@@ -97,14 +94,14 @@ ControlTables work_area_control_tables() {
   return {CYCCOM.NUMCNT, w.reals(cCNTREA), w.integers(cCNTINT), w.chars(cCNTNAM)};
 }
 
-void control_step(const ControlTables& t, PassData& d, std::int32_t it, bool& converged) {
+void control_step(const ControlTables& t, Pipes pipes, ApparatusTable apps, std::int32_t it, bool& converged) {
   converged = true;
   for (std::int32_t k = 1; k <= t.loops; ++k) {
     const std::int32_t controlled = t.integer(k, kControlled);
     // A row whose group was never read controls nothing.
     if (controlled < 1 || t.integer(k, kFirstIteration) > it) continue;
-    double& y = at(d.APDAT, d.NAPP, controlled, t.integer(k, kSlotY));
-    const double x = measured(t, d, k);
+    double& y = item(apps, controlled, t.integer(k, kSlotY));
+    const double x = measured(t, pipes, apps, k);
     const double dx = x - t.real(k, kSetValue);
     double dy = t.real(k, kGain) * dx;
     const double conv_dy = t.real(k, kConvDy), conv_dx = t.real(k, kConvDx);
@@ -121,9 +118,9 @@ void control_step(const ControlTables& t, PassData& d, std::int32_t it, bool& co
     y = y_new;
     previous = dy;
 
-    const Place p = place_of(t, d, k);
+    const Place p = place_of(t, pipes, apps, k);
     const std::string_view name_x = t.name_view(k, kNameX), name_y = t.name_view(k, kNameY);
-    const std::int32_t app_c = at(d.APNUM, controlled);
+    const std::int32_t app_c = apps.number(controlled);
     if (done) {
       // Measured at an apparatus, the report has its own punctuation.
       if (ISDEFI(t.integer(k, kMeasuredPipe)))
@@ -148,6 +145,8 @@ void control_step(const ControlTables& t, PassData& d, std::int32_t it, bool& co
   }
 }
 
-void LOOPCONV(PassData& d, bool& converged) { control_step(work_area_control_tables(), d, d.ITER, converged); }
+void LOOPCONV(Pipes pipes, ApparatusTable apps, std::int32_t ITER, bool& converged) {
+  control_step(work_area_control_tables(), pipes, apps, ITER, converged);
+}
 
 }  // namespace vorcalc

@@ -10,7 +10,7 @@
 
 #include "platform/runtime/text.h"
 #include "engine/passkit/columns.h"
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -65,9 +65,9 @@ std::int32_t apparatus_quantity(std::string_view name);
 // One control step of every loop in main iteration `it`: corrects the
 // controlled data items, reports each active loop on the message file and
 // tells whether every active loop has converged.
-void control_step(const ControlTables& t, PassData& d, std::int32_t it, bool& converged);
+void control_step(const ControlTables& t, Pipes pipes, ApparatusTable apps, std::int32_t it, bool& converged);
 
 // The control step of the main iteration on the run's tables.
-void LOOPCONV(PassData& d, bool& converged);
+void LOOPCONV(Pipes pipes, ApparatusTable apps, std::int32_t ITER, bool& converged);
 
 }  // namespace vorcalc

@@ -64,7 +64,7 @@ struct ControlLoops : SolverFiles {
   bool step(std::int32_t it) {
     PassData d = plant.data();
     bool converged = false;
-    control_step(t, d, it, converged);
+    control_step(t, d, d, it, converged);
     return converged;
   }
 };

@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -23,31 +24,32 @@ using corvane::runtime::write_fmt;
 constexpr std::int32_t kMaxTries = 1000;
 constexpr double kSingle01 = 0.10000000149011612;  // 0.1 held in single precision
 
-void trace_entry(const PassData& d, std::int32_t k, std::int32_t i) {
+void trace_entry(ApparatusTable apps, const IterationControl& run, std::int32_t k, std::int32_t i) {
   const std::int32_t m = k % 10;
   if (m == 0) write_fmt(kUnitListing, "(' ')");
-  write_fmt(kUnitListing, "('+',T" + std::to_string(2 + 10 * m) + ",I4,':',I2)", at(d.APNUM, i),
-            at(d.APSTAT, i));
+  write_fmt(kUnitListing, "('+',T" + std::to_string(2 + 10 * m) + ",I4,':',I2)", apps.number(i),
+            at(run.APSTAT, i));
 }
 
-void trace_continuation(const PassData& d, std::int32_t k, std::int32_t i) {
+void trace_continuation(const IterationControl& run, std::int32_t k, std::int32_t i) {
   write_fmt(kUnitListing, "('+',T" + std::to_string(9 + 10 * (k % 10)) + ",'->',I2)",
-            at(d.APSTAT, i));
+            at(run.APSTAT, i));
 }
 
 // Pressures from saturation conditions for the pipe ends whose quality is
 // fixed and whose temperature and mass fraction are known; returns how
 // many were taken.
-std::int32_t saturation_pressures(PassData& d) {
+std::int32_t saturation_pressures(Pipes pipes) {
   std::int32_t taken = 0;
-  const std::int32_t n = d.NLIN;
+  const std::int32_t n = pipes.count();
   for (std::int32_t l = 1; l <= n; ++l) {
     for (std::int32_t j = 1; j <= 2; ++j) {
-      if (at(d.KNWP, n, l, j) != kLevelUnknown || at(d.KNWX, n, l, j) != kLevelFixed ||
-          at(d.KNWT, n, l, j) < kLevelComputed || at(d.XISTA, l) <= 1 || at(d.MEDCOD, l) >= 0.0)
+      const PipeEnd e = pipes.end(l, j);
+      if (e.level_p() != kLevelUnknown || e.level_x() != kLevelFixed || e.level_T() < kLevelComputed ||
+          pipes.mass_fraction_status(l) <= 1 || pipes.medium(l) >= 0.0)
         continue;
-      at(d.PIPP, n, l, j) = PTXMED(at(d.PIPT, n, l, j), at(d.PIPX, n, l, j), at(d.PIPXI, l), at(d.MEDCOD, l), l);
-      at(d.KNWP, n, l, j) = kLevelComputed;
+      e.p() = PTXMED(e.T(), e.x(), pipes.mass_fraction(l), pipes.medium(l), l);
+      e.level_p() = kLevelComputed;
       ++taken;
     }
   }
@@ -69,13 +71,13 @@ const char* pressure_format(double p) {
 
 // The user's number of the apparatus at `position`; 0 for a pipe end that
 // no apparatus holds.
-std::int32_t apparatus_number(const PassData& d, std::int32_t position) {
-  return position >= 1 && position <= d.NAPP ? at(d.APNUM, position) : 0;
+std::int32_t apparatus_number(ApparatusTable apps, std::int32_t position) {
+  return position >= 1 && position <= apps.count() ? apps.number(position) : 0;
 }
 
 }  // namespace
 
-void report_incomplete_pipes(const PassData& d) {
+void report_incomplete_pipes(Pipes pipes, ApparatusTable apps) {
   write_fmt(kUnitMessages,
             "(/' 4.01 ERROR --> TOO LESS DATA AVAILABLE FOR COMPUTING THE THERMODYNAMIC'/"
             "16X,'PROPERTIES OF ALL LINKS.'/"
@@ -83,26 +85,27 @@ void report_incomplete_pipes(const PassData& d) {
             "16X,'THE PRESSURES FIRST !'//"
             "16X,'PIPE   APPARATUS      PRESSURE    TEMPERATURE    ENTHALPY'/"
             "17X,'NO       NO            [bar]        [\xB0" "C]        [kJ/kg]'/)");
-  const std::int32_t n = d.NLIN;
+  const std::int32_t n = pipes.count();
   for (std::int32_t l = 1; l <= n; ++l) {
     bool incomplete = false;
     std::string texts[2][3];
     for (std::int32_t j = 1; j <= 2; ++j) {
       // A pressure of 0 bar is no state; a temperature of 0 degrees or an
       // enthalpy of 0 is a value like any other.
-      const double p = at(d.PIPP, n, l, j), T = at(d.PIPT, n, l, j), h = at(d.PIPH, n, l, j);
-      const bool kp = at(d.KNWP, n, l, j) != kLevelUnknown && p != 0.0;
-      const bool kt = at(d.KNWT, n, l, j) != kLevelUnknown;
-      const bool kh = at(d.KNWH, n, l, j) != kLevelUnknown;
+      const PipeEnd e = pipes.end(l, j);
+      const double p = e.p(), T = e.T(), h = e.h();
+      const bool kp = e.level_p() != kLevelUnknown && p != 0.0;
+      const bool kt = e.level_T() != kLevelUnknown;
+      const bool kh = e.level_h() != kLevelUnknown;
       incomplete = incomplete || !kp || !kt || !kh;
       auto& t = texts[j - 1];
       t[0] = value_text(p, kp, pressure_format(p));
       t[1] = value_text(T, kt, "(F11.2)");
       t[2] = value_text(h, kh, "(F11.2)");
     }
-    write_fmt(kUnitMessages, "(16X,I3,6X,I3,3X,3A15)", at(d.PIPNUM, l),
-              apparatus_number(d, d.from(l)), texts[0][0], texts[0][1], texts[0][2]);
-    write_fmt(kUnitMessages, "(25X,I3,3X,3A15)", apparatus_number(d, d.to(l)), texts[1][0],
+    write_fmt(kUnitMessages, "(16X,I3,6X,I3,3X,3A15)", pipes.number(l),
+              apparatus_number(apps, pipes.from(l)), texts[0][0], texts[0][1], texts[0][2]);
+    write_fmt(kUnitMessages, "(25X,I3,3X,3A15)", apparatus_number(apps, pipes.to(l)), texts[1][0],
               texts[1][1], texts[1][2]);
     if (l % 3 == 0) corvane::runtime::write_list(kUnitMessages);
     if (incomplete) CNTERR();
@@ -122,7 +125,7 @@ void LNKPASS(PassData& d, PassRoutine visit) {
     std::int32_t total = 0;
     for (std::int32_t k = 0; k < napp; ++k) {
       const std::int32_t i = start + k * step;
-      if (d.NXXX > 0) trace_entry(d, k, i);
+      if (d.NXXX > 0) trace_entry(d, d, k, i);
       std::int32_t& status = at(d.APSTAT, i);
       if (status != 0) {
         if (d.ITER == 0)
@@ -134,10 +137,10 @@ void LNKPASS(PassData& d, PassRoutine visit) {
       const std::int32_t number = at(d.APNUM, i);
       for (std::int32_t t = 0; t < d.NTRACE && static_cast<std::size_t>(t) < d.TRCAPP.size(); ++t)
         if (d.TRCAPP[static_cast<std::size_t>(t)] == number) PRTAPD(i, d);
-      if (d.NXXX == 4) PIPTAB(true, false);
+      if (d.NXXX == 4) PIPTAB(true, d, d.EPS, {}, false);
     }
     if (ANYERR()) return;
-    if (d.NXXX == 3) PIPTAB(true, false);
+    if (d.NXXX == 3) PIPTAB(true, d, d.EPS, {}, false);
     if (total == 0) {
       PIPDP(d);
       return;
@@ -164,7 +167,7 @@ void LNKPASS(PassData& d, PassRoutine visit) {
       break;
     }
   }
-  report_incomplete_pipes(d);
+  report_incomplete_pipes(d, d);
 }
 
 }  // namespace vorcalc

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -15,6 +16,6 @@ void LNKPASS(PassData& d, PassRoutine visit = PASSAPP);
 
 // The 4.01 report of the pipe ends that stayed unknown; one counted error
 // per incomplete pipe.
-void report_incomplete_pipes(const PassData& d);
+void report_incomplete_pipes(Pipes pipes, ApparatusTable apps);
 
 }  // namespace vorcalc

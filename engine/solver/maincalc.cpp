@@ -70,17 +70,17 @@ struct Deviations {
   double rel_at_abs = 0.0, abs_at_rel = 0.0;
 };
 
-void composition_test(const PassData& d, std::span<const double> cmpold, Deviations& dev) {
-  const std::int32_t n = d.NLIN;
+void composition_test(Pipes pipes, double EPS, std::span<const double> cmpold, Deviations& dev) {
+  const std::int32_t n = pipes.count();
   for (std::int32_t l = 1; l <= n; ++l) {
-    if (at(d.MEDCOD, l) < 0.0) continue;
+    if (pipes.medium(l) < 0.0) continue;
     double largest = 0.0;
-    for (std::int32_t c = 1; c <= d.NCOMP; ++c)
-      largest = std::max(largest, std::fabs(at(d.PIPCMP, n + 7, l, c) - at(cmpold, n, l, c)));
-    if (largest > d.EPS) ++dev.row.cmp_open;
+    for (std::int32_t c = 1; c <= pipes.components(); ++c)
+      largest = std::max(largest, std::fabs(pipes.mole_fraction(l, c) - at(cmpold, n, l, c)));
+    if (largest > EPS) ++dev.row.cmp_open;
     if (largest > dev.row.cmp_dev) {
       dev.row.cmp_dev = largest;
-      dev.row.cmp_pipe = at(d.PIPNUM, l);
+      dev.row.cmp_pipe = pipes.number(l);
     }
   }
   write_fmt(kUnitMessages, "('     No molefraction convergence in ',I3,' pipes')", dev.row.cmp_open);
@@ -88,22 +88,23 @@ void composition_test(const PassData& d, std::span<const double> cmpold, Deviati
             dev.row.cmp_pipe);
 }
 
-void mass_flow_test(const PassData& d, std::span<const double> mflnew, std::span<double> mflold, Deviations& dev) {
-  for (std::int32_t l = 1; l <= d.NLIN; ++l) {
+void mass_flow_test(Pipes pipes, double EPS, std::span<const double> mflnew, std::span<double> mflold,
+                    Deviations& dev) {
+  for (std::int32_t l = 1; l <= pipes.count(); ++l) {
     const double now = at(mflnew, l);
     const double a = std::fabs(now - at(mflold, l));
-    const double r = a / std::max(now, d.EPS);
+    const double r = a / std::max(now, EPS);
     if (a > dev.row.mfl_abs) {
       dev.row.mfl_abs = a;
-      dev.row.abs_pipe = at(d.PIPNUM, l);
+      dev.row.abs_pipe = pipes.number(l);
       dev.rel_at_abs = r;
     }
     if (r > dev.row.mfl_rel) {
       dev.row.mfl_rel = r;
-      dev.row.rel_pipe = at(d.PIPNUM, l);
+      dev.row.rel_pipe = pipes.number(l);
       dev.abs_at_rel = a;
     }
-    if (r > d.EPS && a >= kAbsoluteCriterion) ++dev.row.mfl_open;
+    if (r > EPS && a >= kAbsoluteCriterion) ++dev.row.mfl_open;
     at(mflold, l) = now;
   }
 }
@@ -113,13 +114,13 @@ void mass_flow_test(const PassData& d, std::span<const double> mflnew, std::span
 // right-hand side of its row of the mass-flow system, set up once; it is
 // renewed before every solution, since a control loop or a prescribed
 // flow may change DELM between iterations.
-void renew_own_flows(PassData& d) {
-  for (std::int32_t a = 1; a <= d.NAPP; ++a) {
-    if (at(d.APTYPE, a) != corvane::formats::kSinkSource) continue;
-    const double delm = at(d.APDAT, d.NAPP, a, kSinkDELM), row = at(d.APDAT, d.NAPP, a, kSinkIMEQ);
-    if (!ISDEF(delm) || !ISDEF(row) || at(d.APDAT, d.NAPP, a, kSinkPIPE) < 0.0) continue;
+void renew_own_flows(ApparatusTable apps, EquationStore& equations, std::int32_t NLIN) {
+  for (std::int32_t a = 1; a <= apps.count(); ++a) {
+    if (apps.type(a) != corvane::formats::kSinkSource) continue;
+    const double delm = item(apps, a, kSinkDELM), row = item(apps, a, kSinkIMEQ);
+    if (!ISDEF(delm) || !ISDEF(row) || item(apps, a, kSinkPIPE) < 0.0) continue;
     const auto r = static_cast<std::int32_t>(std::lround(row));
-    if (r >= 1 && r <= d.NLIN) at(d.EQBRHS, r) = delm;
+    if (r >= 1 && r <= NLIN) at(equations.EQBRHS, r) = delm;
   }
 }
 
@@ -128,13 +129,13 @@ void reset_levels(std::span<std::int32_t> levels) {
     if (k <= 2) k = 0;
 }
 
-void reset_knowledge(PassData& d) {
-  for (auto levels : {d.XISTA, d.KNWP, d.KNWX, d.KNWH, d.KNWT}) reset_levels(levels);
+void reset_knowledge(PipeStateTables& s) {
+  for (auto levels : {s.XISTA, s.KNWP, s.KNWX, s.KNWH, s.KNWT}) reset_levels(levels);
 }
 
-void convergence_report(int unit, const PassData& d, std::int32_t it, const Deviations& dev) {
+void convergence_report(int unit, std::int32_t NCOMP, double EPS, std::int32_t it, const Deviations& dev) {
   write_fmt(unit, "(/' Convergence reached in '," + std::string(iteration_edit(it)) + ",' iterations.'/1X,38('-'))", it);
-  if (d.NCOMP > 0)
+  if (NCOMP > 0)
     write_fmt(unit,
               "('   Absolute deviation compositions:'/"
               "'     Criterion absolute deviation:     <  .100E-03'/"
@@ -149,7 +150,7 @@ void convergence_report(int unit, const PassData& d, std::int32_t it, const Devi
             "'     Criterion relative deviation:     <',G10.3/"
             "'     Max relative deviation in pipe ',I3,':',G10.3/"
             "'     Absolute deviation in this pipe:   ',G10.3/)",
-            kAbsoluteCriterion, dev.row.abs_pipe, dev.row.mfl_abs, dev.rel_at_abs, d.EPS, dev.row.rel_pipe,
+            kAbsoluteCriterion, dev.row.abs_pipe, dev.row.mfl_abs, dev.rel_at_abs, EPS, dev.row.rel_pipe,
             dev.row.mfl_rel, dev.abs_at_rel);
 }
 
@@ -178,26 +179,27 @@ void limited_extra_iterations(std::int32_t moritm, std::int32_t limit, std::int3
 }
 
 // Prescribed mass flows that the variation did not meet (6.01).
-void check_prescribed_flows(const PassData& d) {
-  const std::vector<MissedFlow> missed_flows = missed_prescribed_flows(work_area_flow_variations(), d, d.PIPMFL);
+void check_prescribed_flows(Pipes pipes, double EPS) {
+  const std::vector<MissedFlow> missed_flows =
+      missed_prescribed_flows(work_area_flow_variations(), pipes.count(), EPS, pipes.states().PIPMFL);
   MAINST.flows_missed = !missed_flows.empty();
   for (const MissedFlow& missed : missed_flows) {
     write_fmt(kUnitMessages,
               "(/' 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE',I3,' NOT WITHIN STANDARD'/"
               "19X,'LIMITS. RELATIVE DIFFERENCE =',F6.2,' %')",
-              at(d.PIPNUM, missed.pipe), missed.deviation * 100.0);
+              pipes.number(missed.pipe), missed.deviation * 100.0);
   }
 }
 
 // The reacting apparatus (their rows say so) in apparatus order; more than
 // the list holds is refused.
-bool list_reacting(const CycleControl& c, const PassData& d) {
+bool list_reacting(const CycleControl& c, ApparatusTable apps, ReactingTables& reacting) {
   std::int32_t count = 0;
-  for (std::int32_t a = 1; a <= d.NAPP; ++a) {
-    const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
+  for (std::int32_t a = 1; a <= apps.count(); ++a) {
+    const ApparatusTypeRow* row = apparatus_type(apps.type(a));
     if (row == nullptr || !row->reacting) continue;
-    if (++count <= c.NUMCEC && static_cast<std::size_t>(count) <= d.REACLS.size())
-      at(d.REACLS, count) = at(d.APNUM, a);
+    if (++count <= c.NUMCEC && static_cast<std::size_t>(count) <= reacting.REACLS.size())
+      at(reacting.REACLS, count) = apps.number(a);
   }
   if (count <= c.NUMCEC) return true;
   write_fmt(kUnitMessages,
@@ -240,9 +242,11 @@ bool set_up(CycleControl& c, PassData& d) {
   return !ANYERR();
 }
 
-void print_compositions(const CycleControl& c, const PassData& d) {
-  CMPTAB(false, c.NLIN, d.PIPNUM, d.MEDCOD, d.COMPNM, d.PIPCMP, d.PIPMM, c.NCOMP, d.PIPLHV, d.PIPHHV, d.PIPP,
-         d.PIPT, d.CMPIDX);
+void print_compositions(const CycleControl& c, Pipes pipes) {
+  const PipeStateTables& s = pipes.states();
+  const CompositionTables& m = pipes.compositions();
+  CMPTAB(false, c.NLIN, pipes.topology().PIPNUM, s.MEDCOD, m.COMPNM, m.PIPCMP, m.PIPMM, c.NCOMP, m.PIPLHV, m.PIPHHV,
+         s.PIPP, s.PIPT, m.CMPIDX);
 }
 
 // A pipe's pressure-loss code (PIPP column 3) follows the flows of the
@@ -254,12 +258,12 @@ constexpr double kSettledLoss = 1e-7;  // bar
 
 // Whether every loss code is within kSettledLoss of the one kept in
 // `before`, which then holds the new codes.
-bool losses_settled(const PassData& d, std::vector<double>& before) {
-  bool settled = before.size() == static_cast<std::size_t>(d.NLIN);
-  before.resize(static_cast<std::size_t>(d.NLIN));
-  for (std::int32_t l = 1; l <= d.NLIN; ++l) {
+bool losses_settled(Pipes pipes, std::vector<double>& before) {
+  bool settled = before.size() == static_cast<std::size_t>(pipes.count());
+  before.resize(static_cast<std::size_t>(pipes.count()));
+  for (std::int32_t l = 1; l <= pipes.count(); ++l) {
     double& kept = before[static_cast<std::size_t>(l - 1)];
-    const double now = at(d.PIPP, d.NLIN, l, 3);
+    const double now = pipes.pressure_drop(l);
     settled = settled && std::fabs(now - kept) <= kSettledLoss;
     kept = now;
   }
@@ -295,7 +299,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       if (a >= 1) at(d.APDAT, c.NAPP, a, OPTSTA.DATCOD[i - 1]) = at(X, i) * OPTSTA.SCALE[i - 1];
     }
   }
-  if (!list_reacting(c, d)) return;
+  if (!list_reacting(c, d, d)) return;
   const bool mainit = PRTFLG[kMAINIT];
   if (mainit && !OPTACT) write_fmt(kUnitListing, "(' ')");
   if (!OPTACT) STATL2("Starting main iterations .....");
@@ -319,11 +323,11 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       progress("  Calculating compositions .....");
       COMPOS(d, cmpold, false);
       if (ANYERR()) return;
-      if (it > 0) composition_test(d, cmpold, dev);
+      if (it > 0) composition_test(d, d.EPS, cmpold, dev);
       if (c.NXXX >= 2) print_compositions(c, d);
     }
     progress("  Calculating mass fractions .....");
-    OUTWM(d);
+    OUTWM(d, d, d);
     if (ANYERR()) return;
     progress("  Calculating thermodynamic properties .....");
     LNKPASS(d, visit);
@@ -334,16 +338,16 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     }
     const bool losses_still = losses_settled(d, losses);
     if (!OPTACT) write_list(kUnitMessages, "    Calculating mass flows from", " system equations....");
-    renew_own_flows(d);
+    renew_own_flows(d, d, d.NLIN);
     MFLOWEQ({c.NCYCLE, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, c.MAXUR, c.NABSOR, c.NPRINT, w.reals(cEQWORK), mflnew,
              w.reals(cEQMAT)},
             d);
     if (ANYERR()) return;
     if (it > 0) {
       progress("  Checking convergence....");
-      VARMFL(d, mflnew, it);
+      VARMFL(d, d, d.EPS, mflnew, it);
     }
-    mass_flow_test(d, mflnew, mflold, dev);
+    mass_flow_test(d, d.EPS, mflnew, mflold, dev);
     if (it > 0 && !OPTACT) {
       write_fmt(kUnitMessages, "('     No massflow convergence in ',I3,' pipes')", dev.row.mfl_open);
       write_fmt(kUnitMessages, "('     Max relative deviation :',G10.3,', pipe =',I3)", dev.row.mfl_rel,
@@ -355,16 +359,16 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
                               std::max(dev.row.mfl_open, dev.row.cmp_open))[0];
       STATL2(status);
     }
-    if (c.NXXX == 2) PIPTAB(true, false);
+    if (c.NXXX == 2) PIPTAB(true, d, d.EPS, {}, false);
     RDUSUB(d);
-    if (c.NUMCNT > 0) LOOPCONV(d, loops_converged);
+    if (c.NUMCNT > 0) LOOPCONV(d, d, d.ITER, loops_converged);
     if (c.NDLOAD > 0) WALLEST();
     reset_knowledge(d);
     if (it > 0) {
       CONVREC(it, dev.row);
       // Flows that repeat while a prescribed one is still missed have not
       // yet felt the variation, which starts in the second iteration.
-      const bool prescribed_met = missed_prescribed_flows(work_area_flow_variations(), d, mflnew).empty();
+      const bool prescribed_met = missed_prescribed_flows(work_area_flow_variations(), d.NLIN, d.EPS, mflnew).empty();
       if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged && losses_still && prescribed_met &&
           it >= c.MINITM) {
         if (++MAINST.NCONV == 1) {
@@ -384,13 +388,13 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     CONVTAB(c.MAXITM);
   } else if (!OPTACT) {
     if (mainit) CONVTAB(it);
-    convergence_report(kUnitMessages, d, it, dev);
-    if (mainit) convergence_report(kUnitListing, d, it, dev);
+    convergence_report(kUnitMessages, d.NCOMP, d.EPS, it, dev);
+    if (mainit) convergence_report(kUnitListing, d.NCOMP, d.EPS, it, dev);
   }
   MAINST.loops_open = !loops_converged;
   if (c.MAXITM < MAINST.ISTOP) limited_extra_iterations(c.MORITM, c.MAXITM + c.MORITM - MAINST.ISTOP, c.MAXITM);
   for (std::int32_t l = 1; l <= c.NLIN; ++l) at(d.PIPMFL, l) = at(mflnew, l);
-  check_prescribed_flows(d);
+  check_prescribed_flows(d, d.EPS);
 
   if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged) {
     if (c.NCOMP > 0) {
@@ -398,7 +402,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       COMPOS(d, cmpold, true);
     }
     progress(" Last calculation of mass fractions .....");
-    OUTWM(d);
+    OUTWM(d, d, d);
     if (!OPTACT) write_list(kUnitMessages, " Last calculation of", " thermodynamic properties .....");
     LNKPASS(d, visit);
   }

@@ -1,7 +1,8 @@
 #include "engine/solver/outwm.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
+#include <vector>
 #include <cmath>
 
 #include "shared/formats/apparatus.h"
@@ -16,6 +17,7 @@
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -24,7 +26,6 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-constexpr std::size_t kSidePipes = 100;
 // Sink/source data items.
 constexpr std::int32_t kPIN = item_slot(ty::kSinkSource, "PIN");
 constexpr std::int32_t kPOUT = item_slot(ty::kSinkSource, "POUT");
@@ -38,27 +39,29 @@ constexpr double kLowerPairBound = -7.0289998054504395;  // -7.029 held in singl
 constexpr double kLithiumBromide = -10.0;
 constexpr int kDrumUpdates = 100, kDrumSecondWay = 51;
 
-struct Side {
-  std::array<std::int32_t, kSidePipes> in{}, out{};
-  std::int32_t nin = 0, nout = 0;
-  std::span<const std::int32_t> inlets() const { return std::span(in).first(static_cast<std::size_t>(nin)); }
-  std::span<const std::int32_t> outlets() const { return std::span(out).first(static_cast<std::size_t>(nout)); }
-};
+// The kit's side lists are as long as the plant has pipes.
+std::span<const std::int32_t> inlets(const SidePipes& s) {
+  return std::span(s.in).first(static_cast<std::size_t>(s.nin));
+}
+std::span<const std::int32_t> outlets(const SidePipes& s) {
+  return std::span(s.out).first(static_cast<std::size_t>(s.nout));
+}
 
 class MassFractions {
  public:
-  explicit MassFractions(PassData& d) : d_(d), n_(d.NLIN) {}
+  MassFractions(Pipes pipes, ApparatusTable apps, const IterationControl& run)
+      : pipes_(pipes), apps_(apps), run_(run), n_(pipes.count()) {}
 
   void run() {
     for (std::int32_t l = 1; l <= n_; ++l) {
       std::int32_t& s = status(l);
-      if (!working_pair(at(d_.MEDCOD, l))) {
-        at(d_.PIPXI, l) = 1.0;
+      if (!working_pair(pipes_.medium(l))) {
+        pipes_.mass_fraction(l) = 1.0;
         s = kSettleCalculated;
         ++settled_;
       } else if (s == kSettleGiven) {
         ++settled_;
-      } else if (s == kSettleEstimate && d_.ITER == 0) {
+      } else if (s == kSettleEstimate && run_.ITER == 0) {
         s = kSettleCalculated;
         ++settled_;
       } else {
@@ -81,10 +84,10 @@ class MassFractions {
   }
 
  private:
-  std::int32_t& status(std::int32_t l) { return at(d_.XISTA, l); }
-  double& xi(std::int32_t l) { return at(d_.PIPXI, l); }
-  double item(std::int32_t a, std::int32_t k) { return at(d_.APDAT, d_.NAPP, a, k); }
-  double code(std::int32_t l) { return at(d_.MEDCOD, l); }
+  std::int32_t& status(std::int32_t l) { return pipes_.mass_fraction_status(l); }
+  double& xi(std::int32_t l) { return pipes_.mass_fraction(l); }
+  double item(std::int32_t a, std::int32_t k) { return vorcalc::item(apps_, a, k); }
+  double code(std::int32_t l) { return pipes_.medium(l); }
   void settle(std::int32_t l) {
     if (status(l) == kSettleUnknown) ++settled_;
     status(l) = kSettleCalculated;
@@ -97,13 +100,12 @@ class MassFractions {
   }
 
   void sweep_pipe(std::int32_t i) {
-    const std::int32_t a = at(d_.PIPCON, n_, i, kFromApparatus);
-    const std::int32_t side = at(d_.APSID1, d_.NAPP, a, 1) == i ? 1 : 2;
-    Side s;
-    APPIPES(a, n_, d_.NAPP, side, s.in, s.out, s.nin, s.nout, d_.PIPCON, d_.APSID1);
-    const std::int32_t type = at(d_.APTYPE, a);
+    const std::int32_t a = pipes_.from(i);
+    const std::int32_t side = at(pipes_.topology().APSID1, apps_.count(), a, 1) == i ? 1 : 2;
+    const SidePipes s = side_pipes(a, side, pipes_);
+    const std::int32_t type = apps_.type(a);
     if (type == ty::kSinkSource && s.nout == 1 && from_sink_data(i, a, s)) return;
-    for (std::int32_t k : s.inlets())
+    for (std::int32_t k : inlets(s))
       if (status(k) == kSettleUnknown) return;
     // Without an inlet there is nothing to pass on; the pipe stays open.
     if (s.nin == 0) return;
@@ -125,30 +127,31 @@ class MassFractions {
         break;
       case MassFraction::Mixed: mix(s); break;
       case MassFraction::EveryOutlet:
-        for (std::int32_t o : s.outlets()) xi(o) = xi(s.in[0]);
+        for (std::int32_t o : outlets(s)) xi(o) = xi(s.in[0]);
         break;
       case MassFraction::Drum: done = drum(a, s); break;
       case MassFraction::NotCarried: done = no_match(i, side, a); break;
     }
     if (!done) return;
-    for (std::int32_t o : s.outlets())
+    for (std::int32_t o : outlets(s))
       if (status(o) == kSettleUnknown) settle(o);
   }
 
   // A sink/source's outlet from its own data or from its inlet's state.
-  bool from_sink_data(std::int32_t i, std::int32_t a, const Side& s) {
+  bool from_sink_data(std::int32_t i, std::int32_t a, const SidePipes& s) {
     const double medium = code(i);
     const auto given = [&](std::int32_t k) { return ISDEF(item(a, k)); };
     const auto attempt = [&](std::int32_t pipe, std::int32_t end, std::int32_t kp, std::int32_t kt, std::int32_t kx,
                              double& result) {
-      const bool p_known = given(kp) || at(d_.KNWP, n_, pipe, end) >= kLevelComputed;
-      const bool t_known = given(kt) || at(d_.KNWT, n_, pipe, end) >= kLevelComputed;
+      const PipeEnd e = pipes_.end(pipe, end);
+      const bool p_known = given(kp) || e.level_p() >= kLevelComputed;
+      const bool t_known = given(kt) || e.level_T() >= kLevelComputed;
       if (!p_known || !t_known) return false;
-      const double p = given(kp) ? item(a, kp) : at(d_.PIPP, n_, pipe, end);
-      const double T = given(kt) ? item(a, kt) : at(d_.PIPT, n_, pipe, end);
+      const double p = given(kp) ? item(a, kp) : e.p();
+      const double T = given(kt) ? item(a, kt) : e.T();
       double wf = 0.0, wg = 0.0;
-      if (at(d_.KNWX, n_, pipe, end) == kSettleGiven || given(kx)) {
-        result = mixture(at(d_.PIPX, n_, pipe, end), T, p, medium);
+      if (e.level_x() == kSettleGiven || given(kx)) {
+        result = mixture(e.x(), T, p, medium);
       } else if (given(kDTSUBC)) {
         WFWGPT(wf, wg, T + item(a, kDTSUBC), p, medium);
         result = wf;
@@ -179,24 +182,24 @@ class MassFractions {
   }
 
   bool saturated_inlet(std::int32_t k) {
-    const double x = at(d_.PIPX, n_, k, 2);
-    if (at(d_.KNWX, n_, k, 2) == kSettleGiven || (x > 0.0 && x < 1.0)) return true;
-    if (at(d_.PIPP, n_, k, 3) != 0.0 || at(d_.PIPH, n_, k, 3) != 0.0) return false;
-    const std::int32_t from = at(d_.PIPCON, n_, k, kFromApparatus);
-    const std::int32_t type = at(d_.APTYPE, from);
-    return at(d_.KNWX, n_, k, 1) == kSettleGiven || type == ty::kDrum || type == ty::kDeaerator ||
+    const double x = pipes_.finish(k).x();
+    if (pipes_.finish(k).level_x() == kSettleGiven || (x > 0.0 && x < 1.0)) return true;
+    if (pipes_.pressure_drop(k) != 0.0 || pipes_.enthalpy_drop(k) != 0.0) return false;
+    const std::int32_t from = pipes_.from(k);
+    const std::int32_t type = apps_.type(from);
+    return pipes_.start(k).level_x() == kSettleGiven || type == ty::kDrum || type == ty::kDeaerator ||
            (type == ty::kSinkSource && ISDEF(item(from, kXOUT)));
   }
 
-  void mix(const Side& s) {
-    const auto m = [&](std::int32_t l) { return at(d_.PIPMFL, l); };
+  void mix(const SidePipes& s) {
+    const auto m = [&](std::int32_t l) { return pipes_.flow(l); };
     if (s.nout == 1) {
       if (s.nin == 1) {
         xi(s.out[0]) = xi(s.in[0]);
         return;
       }
       double solute = 0.0, flow = 0.0, sum = 0.0;
-      for (std::int32_t k : s.inlets()) {
+      for (std::int32_t k : inlets(s)) {
         solute += std::fabs(xi(k) * m(k));
         flow += std::fabs(m(k));
         sum += xi(k);
@@ -209,23 +212,23 @@ class MassFractions {
     const std::int32_t k = s.in[0];
     const bool saturated = saturated_inlet(k);
     double wf = 0.0, wg = 0.0;
-    if (saturated) WFGPHW(wf, wg, at(d_.PIPP, n_, k, 2), at(d_.PIPH, n_, k, 2), xi(k), code(k));
+    if (saturated) WFGPHW(wf, wg, pipes_.finish(k).p(), pipes_.finish(k).h(), xi(k), code(k));
     double known = 0.0, open_flow = 0.0;
-    std::array<bool, kSidePipes> open{};
+    std::vector<bool> open(static_cast<std::size_t>(s.nout));
     for (std::int32_t j = 0; j < s.nout; ++j) {
       const std::int32_t o = s.out[static_cast<std::size_t>(j)];
       if (status(o) != kSettleUnknown) {
         known += std::fabs(xi(o) * m(o));
         continue;
       }
-      const double x = at(d_.PIPX, n_, o, 1);
-      bool phase = at(d_.KNWX, n_, o, 1) == kSettleGiven || (x > 0.0 && x < 1.0);
+      const double x = pipes_.start(o).x();
+      bool phase = pipes_.start(o).level_x() == kSettleGiven || (x > 0.0 && x < 1.0);
       if (phase && !saturated) {
-        if (d_.ITER == 0) {
+        if (run_.ITER == 0) {
           warn_saturation(o);
           phase = false;
         } else {
-          WFWGPT(wf, wg, at(d_.PIPT, n_, o, 1), at(d_.PIPP, n_, o, 1), code(o));
+          WFWGPT(wf, wg, pipes_.start(o).T(), pipes_.start(o).p(), code(o));
         }
       }
       if (phase) {
@@ -249,7 +252,7 @@ class MassFractions {
               "21X,'UNKNOWN. THE QUALITY WILL BE IGNORED!!'/"
               "21X,'YOU CAN AVOID THIS MESSAGE BY SPECIFYING THE MASS FRACTION'/"
               "21X,'FOR THIS PIPE, EITHER AS FIXED OR WITH \"ESTCM=.TRUE.\".')",
-              at(d_.PIPNUM, o));
+              pipes_.number(o));
   }
 
   bool no_match(std::int32_t i, std::int32_t side, std::int32_t a) {
@@ -259,31 +262,31 @@ class MassFractions {
               "20X,'SIDE, 2=SECONDARY SIDE) OF APPARATUS',I5,' (TYPE ',I2,')'/"
               "20X,'IS INCORRECT.'/"
               "20X,'NOTE THAT FOR SINGLE MEDIUM APPARATUSES SIDE=2.')",
-              at(d_.PIPNUM, i), side, at(d_.APNUM, a), at(d_.APTYPE, a));
+              pipes_.number(i), side, apps_.number(a), apps_.type(a));
     CNTERR();
     return false;
   }
 
   // The drum: the feed splits into saturated liquid and vapour.
-  bool drum(std::int32_t a, const Side& s) {
+  bool drum(std::int32_t a, const SidePipes& s) {
     if (s.nout != 2 || s.nin < 1 || s.nin > 2) return no_match(s.out[0], 2, a);
     std::int32_t r = 0, f = s.in[0];
     if (s.nin == 2) {
-      const bool first_is_r = at(d_.PIPCON, n_, s.in[0], kEndCode) == 2;
+      const bool first_is_r = pipes_.end_code(s.in[0]) == 2;
       r = first_is_r ? s.in[0] : s.in[1];
       f = first_is_r ? s.in[1] : s.in[0];
     }
-    const bool first_is_v = at(d_.PIPCON, n_, s.out[0], kStartCode) == 2;
+    const bool first_is_v = pipes_.start_code(s.out[0]) == 2;
     const std::int32_t V = first_is_v ? s.out[0] : s.out[1];
     const std::int32_t L = first_is_v ? s.out[1] : s.out[0];
-    const std::int32_t number = at(d_.APNUM, a);
-    if (d_.ITER == 0) {
+    const std::int32_t number = apps_.number(a);
+    if (run_.ITER == 0) {
       if (status(L) == kSettleGiven) {
         write_fmt(kUnitMessages,
                   "(/' MESSAGE 1 IN  ---> FOR A DRUM (APPARATUS NUMBER',I5,'), THE MASS FRACTION OF'/"
                   "' ROUTINE OUTWM      THE LEAVING LIQUID (PIPE',I5,') IS RIGHTLY SPECIFIED.'/"
                   "20X,'THE SPECIFIED VALUE (',F7.4,') WILL BE OVERWRITTEN.')",
-                  number, at(d_.PIPNUM, L), xi(L));
+                  number, pipes_.number(L), xi(L));
       } else {
         write_fmt(kUnitMessages,
                   "(/' WARNING 2 IN  ---> FOR A DRUM (APPARATUS NUMBER',I5,'), THE MASS FRACTION OF'/"
@@ -295,7 +298,7 @@ class MassFractions {
                   "20X,'TO AVOID THIS, SPECIFY THE MASS FRACTION OF THE LEAVING'/"
                   "20X,'LIQUID. AFTER THE FIRST ITERATION THIS VALUE WILL BE'/"
                   "20X,'OVERWRITTEN BY THE CORRECT (CALCULATED) VALUE.')",
-                  number, at(d_.PIPNUM, L));
+                  number, pipes_.number(L));
         xi(L) = xi(f);
       }
       if (status(V) == kSettleGiven) {
@@ -303,7 +306,7 @@ class MassFractions {
                   "(/' WARNING 3 IN  ---> FOR A DRUM (APPARATUS NUMBER',I5,'), THE MASS FRACTION OF'/"
                   "' ROUTINE OUTWM      THE LEAVING VAPOUR (PIPE',I5,') IS SPECIFIED.'/"
                   "20X,'THE SPECIFIED VALUE (',F7.4,') WILL BE IGNORED.')",
-                  number, at(d_.PIPNUM, V), xi(V));
+                  number, pipes_.number(V), xi(V));
         settle(V);
       }
       xi(V) = code(f) == kLithiumBromide ? 0.0001 : 1.0;
@@ -314,11 +317,11 @@ class MassFractions {
 
   bool drum_balance(std::int32_t number, std::int32_t r, std::int32_t f, std::int32_t L, std::int32_t V) {
     const double medium = code(f);
-    const double p = std::min({r > 0 ? at(d_.PIPP, n_, r, 2) : 1e9, at(d_.PIPP, n_, L, 1), at(d_.PIPP, n_, V, 1),
-                               at(d_.PIPP, n_, f, 2)});
-    const bool fixed = at(d_.KNWX, n_, L, 1) == kSettleGiven && at(d_.KNWX, n_, V, 1) == kSettleGiven;
-    const double xL = fixed ? at(d_.PIPX, n_, L, 1) : 0.0, xV = fixed ? at(d_.PIPX, n_, V, 1) : 1.0;
-    const double mL = at(d_.PIPMFL, L), mr = r > 0 ? at(d_.PIPMFL, r) : 0.0, mf = at(d_.PIPMFL, f);
+    const double p = std::min({r > 0 ? pipes_.finish(r).p() : 1e9, pipes_.start(L).p(), pipes_.start(V).p(),
+                               pipes_.finish(f).p()});
+    const bool fixed = pipes_.start(L).level_x() == kSettleGiven && pipes_.start(V).level_x() == kSettleGiven;
+    const double xL = fixed ? pipes_.start(L).x() : 0.0, xV = fixed ? pipes_.start(V).x() : 1.0;
+    const double mL = pipes_.flow(L), mr = r > 0 ? pipes_.flow(r) : 0.0, mf = pipes_.flow(f);
     const double MV = mL * xL + (mr + mf - mL) * xV;
     const double ML = mL * (1.0 - xL) + (mr + mf - mL) * (1.0 - xV);
     const double S = mr * (r > 0 ? xi(r) : 0.0) + mf * xi(f);
@@ -355,7 +358,7 @@ class MassFractions {
                   "20X,'W LEAVING VAPOUR (second way to calculate) = ',F11.8/"
                   "20X,'MASS FRACTIONS DENOTED BY \"second way to calculate\"'/"
                   "20X,'WILL BE USED.')",
-                  number, at(d_.PIPNUM, L), at(d_.PIPNUM, V), last_wf, at_, wg_second, au);
+                  number, pipes_.number(L), pipes_.number(V), last_wf, at_, wg_second, au);
         break;
       }
       const double ratio = std::fabs(S / ML / at_);
@@ -381,8 +384,8 @@ class MassFractions {
               "' ROUTINE OUTWM      OF THE LEAVING ',A,' (PIPE',I5,') CANNOT BE CALCULATED,'/"
               "20X,'PROBABLY BECAUSE THE MASS FLOW OF THE LEAVING ',A,' AND'/"
               "20X,'THE LEAVING ',A,' (PIPE',I5,') ARE BOTH ZERO.')",
-              which, number, liquid ? "LIQUID" : "VAPOUR", at(d_.PIPNUM, liquid ? L : V),
-              liquid ? "LIQUID" : "VAPOUR", liquid ? "VAPOUR" : "LIQUID", at(d_.PIPNUM, liquid ? V : L));
+              which, number, liquid ? "LIQUID" : "VAPOUR", pipes_.number(liquid ? L : V),
+              liquid ? "LIQUID" : "VAPOUR", liquid ? "VAPOUR" : "LIQUID", pipes_.number(liquid ? V : L));
     CNTERR();
     return false;
   }
@@ -390,17 +393,16 @@ class MassFractions {
   // Once per call, when a sweep settles nothing: a node's or valve's
   // outlet with a fixed quality from its single side-2 inlet's state.
   void saturated_node_outlets() {
-    if (d_.ITER < 1) return;
+    if (run_.ITER < 1) return;
     for (std::int32_t j = 1; j <= n_; ++j) {
-      if (status(j) >= kSettleCalculated || at(d_.KNWX, n_, j, 1) != kSettleGiven) continue;
-      const std::int32_t a = at(d_.PIPCON, n_, j, kFromApparatus);
-      const std::int32_t type = at(d_.APTYPE, a);
+      if (status(j) >= kSettleCalculated || pipes_.start(j).level_x() != kSettleGiven) continue;
+      const std::int32_t a = pipes_.from(j);
+      const std::int32_t type = apps_.type(a);
       if (type != ty::kNode && type != ty::kNodeWithEnergy && type != ty::kValve) continue;
-      Side s;
-      APPIPES(a, n_, d_.NAPP, 2, s.in, s.out, s.nin, s.nout, d_.PIPCON, d_.APSID1);
+      const SidePipes s = side_pipes(a, kSide2, pipes_);
       if (s.nin != 1) continue;
       const std::int32_t k = s.in[0];
-      xi(j) = mixture(at(d_.PIPX, n_, j, 1), at(d_.PIPT, n_, k, 2), at(d_.PIPP, n_, k, 2), code(j));
+      xi(j) = mixture(pipes_.start(j).x(), pipes_.finish(k).T(), pipes_.finish(k).p(), code(j));
       settle(j);
     }
   }
@@ -414,12 +416,14 @@ class MassFractions {
       const double c = code(l);
       if (!(c == -5.0 || c == -6.0 || c == -10.0 || (c > -9.0 && c < -8.0))) continue;
       const bool unknown = status(l) == kSettleUnknown;
-      write_fmt(kUnitMessages, "(20X,I5,8X,A8,7X,A)", at(d_.PIPNUM, l), MEDNAM(c), unknown ? "-- ? --" : " known ");
+      write_fmt(kUnitMessages, "(20X,I5,8X,A8,7X,A)", pipes_.number(l), MEDNAM(c), unknown ? "-- ? --" : " known ");
       if (unknown) CNTERR();
     }
   }
 
-  PassData& d_;
+  Pipes pipes_;
+  ApparatusTable apps_;
+  const IterationControl& run_;
   std::int32_t n_;
   std::int32_t settled_ = 0;
 };
@@ -430,6 +434,6 @@ bool working_pair(double code) {
   return (code >= -10.0 && code < kLowerPairBound) || (code > -7.0 && code <= -5.0);
 }
 
-void OUTWM(PassData& d) { MassFractions(d).run(); }
+void OUTWM(Pipes pipes, ApparatusTable apps, const IterationControl& run) { MassFractions(pipes, apps, run).run(); }
 
 }  // namespace vorcalc

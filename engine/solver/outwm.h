@@ -4,13 +4,13 @@
 // Every other pipe gets the mass fraction 1.
 #pragma once
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
 // Whether a medium code stands for a working pair: [-10, -7.029) or (-7, -5].
 bool working_pair(double code);
 
-void OUTWM(PassData& d);
+void OUTWM(Pipes pipes, ApparatusTable apps, const IterationControl& run);
 
 }  // namespace vorcalc

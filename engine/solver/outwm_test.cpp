@@ -49,7 +49,7 @@ TEST_F(MassFractionPass, WithoutWorkingPairsEveryPipeGetsOne) {
   pl.pipe(2, 2, 1);
   pl.PIPXI = {0.3, 0.7};
   PassData d = pl.data();
-  OUTWM(d);
+  OUTWM(d, d, d);
   EXPECT_EQ(pl.PIPXI, (std::vector<double>{1.0, 1.0}));
   EXPECT_EQ(pl.XISTA, (std::vector<std::int32_t>{2, 2}));
 }
@@ -66,7 +66,7 @@ TEST_F(MassFractionPass, PassedThroughAndMixed) {
   pl.XISTA[2] = 2;  // calculated last time: recalculated
   PassData d = pl.data();
   d.ITER = 1;
-  OUTWM(d);
+  OUTWM(d, d, d);
   EXPECT_DOUBLE_EQ(pl.PIPXI[2], 0.6);
   EXPECT_DOUBLE_EQ(pl.PIPXI[3], 0.6);
   EXPECT_EQ(pl.XISTA, (std::vector<std::int32_t>{3, 3, 2, 2}));
@@ -89,7 +89,7 @@ TEST_F(MassFractionPass, DrumInTheFirstIteration) {
     pl.pipe(3, 2, 4, 1, 1);
     give(pl, 1, 0.35, 1.0);
     PassData d = pl.data();
-    OUTWM(d);
+    OUTWM(d, d, d);
     EXPECT_DOUBLE_EQ(pl.PIPXI[2], 0.35);
     EXPECT_DOUBLE_EQ(pl.PIPXI[1], c.vapour);
     EXPECT_EQ(NWRNS(), 1);
@@ -121,7 +121,7 @@ TEST_F(MassFractionPass, DrumOfLithiumBromideGivesItsLiquidAllTheSolute) {
   pl.PIPMFL[2] = 0.9;
   PassData d = pl.data();
   d.ITER = 2;
-  OUTWM(d);
+  OUTWM(d, d, d);
   EXPECT_NEAR(pl.PIPXI[2], 0.56 / 0.9, 1e-15);
   EXPECT_EQ(pl.PIPXI[1], 0.0);
   EXPECT_EQ(NWRNS(), 0);
@@ -137,7 +137,7 @@ TEST_F(MassFractionPass, DrumWithoutFlowsIsError1) {
   give(pl, 1, 0.35, 0.0);
   PassData d = pl.data();
   d.ITER = 2;
-  OUTWM(d);
+  OUTWM(d, d, d);
   const std::string m = messages();
   EXPECT_EQ(m.find("\r\n ERROR 1 IN    ---> FOR A DRUM (APPARATUS NUMBER   20), THE MASS FRACTION\r\n"
                    " ROUTINE OUTWM      OF THE LEAVING LIQUID (PIPE    3) CANNOT BE CALCULATED,\r\n"

@@ -25,12 +25,12 @@ bool changes_pipe_states(std::int32_t item) {
   return std::ranges::find(kItems, item) != std::end(kItems);
 }
 
-void forget_pipes_of(PassData& d, std::int32_t apparatus) {
-  for (std::int32_t l = 1; l <= d.NLIN; ++l) {
-    if (d.from(l) != apparatus && d.to(l) != apparatus) continue;
-    at(d.XISTA, l) = 0;
+void forget_pipes_of(Pipes pipes, std::int32_t apparatus) {
+  for (std::int32_t l = 1; l <= pipes.count(); ++l) {
+    if (pipes.from(l) != apparatus && pipes.to(l) != apparatus) continue;
+    pipes.mass_fraction_status(l) = 0;
     for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-      const PipeEnd e = d.end(l, j);
+      const PipeEnd e = pipes.end(l, j);
       e.level_p() = e.level_T() = e.level_h() = e.level_x() = 0;
     }
   }
@@ -50,40 +50,41 @@ double flow_deviation(double m, double prescribed) {
   return prescribed == 0.0 ? off : off / prescribed;
 }
 
-std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, const PassData& d,
+std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, std::int32_t NLIN, double EPS,
                                                 std::span<const double> solved) {
   std::vector<MissedFlow> missed;
   for (std::int32_t i = 1; i <= v.conditions; ++i) {
     if (at(v.code_and_pipe, v.rows, i, 1) == 0) continue;
     const std::int32_t pipe = at(v.code_and_pipe, v.rows, i, 2);
-    if (pipe < 1 || pipe > d.NLIN) continue;
+    if (pipe < 1 || pipe > NLIN) continue;
     const double deviation = flow_deviation(at(solved, pipe), at(v.prescribed, i));
-    if (deviation > 10.0 * d.EPS) missed.push_back({pipe, deviation});
+    if (deviation > 10.0 * EPS) missed.push_back({pipe, deviation});
   }
   return missed;
 }
 
-void vary_for_flows(const FlowVariations& v, PassData& d, std::span<const double> solved, std::int32_t it) {
+void vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, double EPS,
+                    std::span<const double> solved, std::int32_t it) {
   if (it < 2 || v.conditions < 1) return;
   for (std::int32_t i = 1; i <= v.conditions; ++i) {
     const std::int32_t code = at(v.code_and_pipe, v.rows, i, 1);
     if (code == 0) continue;
     const std::int32_t a = code / 100, k = code - 100 * a, pipe = at(v.code_and_pipe, v.rows, i, 2);
-    double& value = at(d.APDAT, d.NAPP, a, k);
+    double& value = item(apps, a, k);
     if (it == 2) {
       at(v.older_flow, i) = at(solved, pipe);
       at(v.older_value, i) = value;
       value = at(v.newer_value, i) = kStartFactor * value;
     } else {
       const double m = at(solved, pipe), target = at(v.prescribed, i);
-      if (flow_deviation(m, target) < 0.05 * d.EPS) continue;
+      if (flow_deviation(m, target) < 0.05 * EPS) continue;
       at(v.last_flow, i) = m;
       const double x = at(v.newer_value, i);
       double dx = at(v.older_value, i) - x;
-      if (std::fabs(dx) < d.EPS) dx = d.EPS;
+      if (std::fabs(dx) < EPS) dx = EPS;
       double slope = (at(v.older_flow, i) - m) / dx;
       // A flat secant is steepened, not turned round.
-      if (std::fabs(slope) < d.EPS) slope = std::copysign(d.EPS, slope);
+      if (std::fabs(slope) < EPS) slope = std::copysign(EPS, slope);
       value = x + (target - m) / slope;
       // The floor keeps the variable on its own side of zero: a source's
       // flow is held negative, and must not be turned into a sink's.
@@ -99,19 +100,19 @@ void vary_for_flows(const FlowVariations& v, PassData& d, std::span<const double
             "19X,'THE SPECIFIED MASS FLOW CAN BE OBTAINED BY VARYING THE'/"
             "19X,'QUANTITY IDENTIFIED BY \"VAR\" ANY HOW.'/"
             "19X,'EXECUTION CONTINUED WITH THE VALUE 0.01 !')",
-            ITMNAM(at(d.APTYPE, a), k).view().substr(0, 6), at(d.APNUM, a), at(d.PIPNUM, pipe), value);
+            ITMNAM(apps.type(a), k).view().substr(0, 6), apps.number(a), pipes.number(pipe), value);
         value = side * kLowestValue;
       }
       at(v.older_value, i) = x;
       at(v.older_flow, i) = m;
       at(v.newer_value, i) = value;
     }
-    if (changes_pipe_states(k)) forget_pipes_of(d, a);
+    if (changes_pipe_states(k)) forget_pipes_of(pipes, a);
   }
 }
 
-void VARMFL(PassData& d, std::span<const double> solved, std::int32_t it) {
-  vary_for_flows(work_area_flow_variations(), d, solved, it);
+void VARMFL(Pipes pipes, ApparatusTable apps, double EPS, std::span<const double> solved, std::int32_t it) {
+  vary_for_flows(work_area_flow_variations(), pipes, apps, EPS, solved, it);
 }
 
 }  // namespace vorcalc

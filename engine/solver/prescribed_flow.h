@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -34,12 +34,13 @@ struct MissedFlow {
   std::int32_t pipe = 0;
   double deviation = 0.0;
 };
-std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, const PassData& d,
+std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, std::int32_t NLIN, double EPS,
                                                 std::span<const double> solved);
 
 // One variation step in main iteration `it` on the solved mass flows.
-void vary_for_flows(const FlowVariations& v, PassData& d, std::span<const double> solved, std::int32_t it);
+void vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, double EPS,
+                    std::span<const double> solved, std::int32_t it);
 
-void VARMFL(PassData& d, std::span<const double> solved, std::int32_t it);
+void VARMFL(Pipes pipes, ApparatusTable apps, double EPS, std::span<const double> solved, std::int32_t it);
 
 }  // namespace vorcalc

@@ -35,7 +35,7 @@ struct PrescribedFlow : SolverFiles {
     const FlowVariations v{1, 1, code_and_pipe, prescribed, older_flow, last_flow, older_value, newer_value};
     PassData d = plant.data();
     d.EPS = 1e-4;
-    vary_for_flows(v, d, solved, it);
+    vary_for_flows(v, d, d, d.EPS, solved, it);
   }
   // A secant already under way: older point (x_old, m_old), newer value x.
   void under_way(double x_old, double m_old, double x) {

@@ -22,6 +22,7 @@
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/run_state.h"
+#include "engine/passkit/views.h"
 #include "engine/user/user_routines.h"
 
 namespace vorcalc {
@@ -69,9 +70,10 @@ struct PipeCopies {
   }
   // Copies out of the tables, or back into them (not the mass flows and
   // medium codes).
-  void transfer(PassData& d, bool back) {
+  void transfer(Pipes view, bool back) {
+    const PipeStateTables& d = view.states();
     const auto carry = [&](std::span<double> table, std::vector<double>& copy, std::int32_t k, std::int32_t c) {
-      double& cell = at(table, d.NLIN, pipes[static_cast<std::size_t>(k - 1)], c);
+      double& cell = at(table, view.count(), pipes[static_cast<std::size_t>(k - 1)], c);
       double& mine = at(std::span(copy), n, k, c);
       if (back)
         cell = mine;
@@ -89,9 +91,9 @@ struct PipeCopies {
   }
 };
 
-std::vector<std::int32_t> pipes_of(const PassData& d, std::int32_t v, std::int32_t sides_given) {
+std::vector<std::int32_t> pipes_of(Pipes pipes, ApparatusTable apps, std::int32_t v, std::int32_t sides_given) {
   std::vector<std::int32_t> sides;
-  if (two_sided(at(d.APTYPE, v)))
+  if (two_sided(apps.type(v)))
     sides = {1, 2};
   else if (sides_given == 1)
     sides = {2};  // one medium: its pipes are the apparatus's side 2
@@ -99,9 +101,9 @@ std::vector<std::int32_t> pipes_of(const PassData& d, std::int32_t v, std::int32
     for (std::int32_t s = 1; s <= sides_given; ++s) sides.push_back(s);
   std::vector<std::int32_t> out;
   for (std::int32_t s : sides) {
-    const SidePipes p = side_pipes(v, s, d.NAPP, d.NLIN, d.PIPCON, d.APSID1);
-    out.insert(out.end(), p.in.begin(), p.in.end());
-    out.insert(out.end(), p.out.begin(), p.out.end());
+    const SidePipes p = side_pipes(v, s, pipes);
+    out.insert(out.end(), p.in.begin(), p.in.begin() + p.nin);
+    out.insert(out.end(), p.out.begin(), p.out.begin() + p.nout);
   }
   return out;
 }
@@ -118,7 +120,7 @@ void call_for_apparatus(PassData& d, std::int32_t number) {
     return;
   }
   const std::int32_t type = at(d.APTYPE, v);
-  PipeCopies copies(pipes_of(d, v, at(w.integers(cAPNSID), v)));
+  PipeCopies copies(pipes_of(d, d, v, at(w.integers(cAPNSID), v)));
   if (copies.n > kMaxPipes) {
     write_fmt(kUnitMessages,
               "(' ERROR ---> Apparatus',I4,' has more than',I3,' pipes!'/"
@@ -184,8 +186,9 @@ void call_for_apparatus(PassData& d, std::int32_t number) {
     at(d.APDAT, d.NAPP, v, 3) = extra[0];
 }
 
-void call_for_pipe(PassData& d, std::int32_t number) {
-  const std::int32_t i = LSTPOS(d.PIPNUM, d.NLIN, number);
+void call_for_pipe(Pipes pipes, std::int32_t ITER, std::int32_t number) {
+  const std::span<const std::int32_t> PIPNUM = pipes.topology().PIPNUM;
+  const std::int32_t i = LSTPOS(PIPNUM, pipes.count(), number);
   if (i == 0) {
     write_fmt(kUnitMessages,
               "(' WARNING ---> Pipe',I4,' not present!'/"
@@ -193,37 +196,38 @@ void call_for_pipe(PassData& d, std::int32_t number) {
               number);
     return;
   }
-  const PipeEnd start = d.end(i, kPipeStart);
+  const PipeEnd start = pipes.start(i);
   std::int32_t scratch = i;
-  const double volume =
-      at(d.PIPMFL, i) * VPHMED(start.p(), start.h(), at(d.PIPXI, i), at(d.MEDCOD, i), scratch, composition_of(d));
+  const double volume = pipes.flow(i) * VPHMED(start.p(), start.h(), pipes.mass_fraction(i), pipes.medium(i),
+                                               scratch, pipes.composition());
+  const CompositionTables& c = pipes.compositions();
   PipeHook p{number,
-             d.ITER,
+             ITER,
              volume,
-             at(d.PIPMFL, i),
+             pipes.flow(i),
              start.h(),
-             at(d.PIPH, d.NLIN, i, 3),
+             pipes.enthalpy_drop(i),
              start.p(),
-             at(d.PIPP, d.NLIN, i, 3),
+             pipes.pressure_drop(i),
              start.T(),
              start.x(),
-             at(d.PIPXI, i),
-             at(d.MEDCOD, i),
-             {d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.NCOMP},
-             d.NLIN,
-             d.PIPNUM};
+             pipes.mass_fraction(i),
+             pipes.medium(i),
+             {c.COMPNM, c.PIPCMP, c.PIPMM, c.CMPIDX, pipes.components()},
+             pipes.count(),
+             PIPNUM};
   PIPSUB(p);
 }
 
-void call_for_dummy(PassData& d, std::int32_t number) {
-  const std::int32_t v = IPOSIN(d.APNUM, d.NAPP, number);
+void call_for_dummy(Pipes pipes, ApparatusTable apps, std::int32_t ITER, std::int32_t number) {
+  const std::int32_t v = IPOSIN(pipes.topology().APNUM, apps.count(), number);
   if (v == 0) return;
-  if (at(d.APTYPE, v) != kSinkSource) {
+  if (apps.type(v) != kSinkSource) {
     write_fmt(kUnitMessages, "(' DUMMY number ',I5,' is not of type=10 (sink/source) so no action is taken')",
               number);
     return;
   }
-  const SidePipes s = side_pipes(v, 2, d.NAPP, d.NLIN, d.PIPCON, d.APSID1);
+  const SidePipes s = side_pipes(v, kSide2, pipes);
   const std::int32_t count = s.nin + s.nout;
   if (count != 2) {
     write_fmt(kUnitMessages, "(' DUMMY number ',I5,' has ',I2,' pipes connected so no action is taken')", number,
@@ -231,15 +235,15 @@ void call_for_dummy(PassData& d, std::int32_t number) {
     return;
   }
   // A kind of pipe the dummy lacks has no temperatures to give.
-  const auto temperature = [&](const std::vector<std::int32_t>& list, std::int32_t end) {
-    return list.empty() ? kNotGiven : d.end(list.front(), end).T();
+  const auto temperature = [&](const std::vector<std::int32_t>& list, std::int32_t count, std::int32_t end) {
+    return count == 0 ? kNotGiven : pipes.end(list.front(), end).T();
   };
-  const std::array<double, 4> t = {temperature(s.in, kPipeStart), temperature(s.out, kPipeStart),
-                                   temperature(s.in, kPipeEnd), temperature(s.out, kPipeEnd)};
+  const std::array<double, 4> t = {temperature(s.in, s.nin, kPipeStart), temperature(s.out, s.nout, kPipeStart),
+                                   temperature(s.in, s.nin, kPipeEnd), temperature(s.out, s.nout, kPipeEnd)};
   std::array<double, 50> items{};
-  for (std::int32_t k = 1; k <= 50; ++k) items[static_cast<std::size_t>(k - 1)] = at(d.APDAT, d.NAPP, v, k);
-  DUMAPP(number, kSinkSource, d.ITER, items, 2, t);
-  for (std::int32_t k = 1; k <= 50; ++k) at(d.APDAT, d.NAPP, v, k) = items[static_cast<std::size_t>(k - 1)];
+  for (std::int32_t k = 1; k <= 50; ++k) items[static_cast<std::size_t>(k - 1)] = item(apps, v, k);
+  DUMAPP(number, kSinkSource, ITER, items, 2, t);
+  for (std::int32_t k = 1; k <= 50; ++k) item(apps, v, k) = items[static_cast<std::size_t>(k - 1)];
 }
 
 }  // namespace
@@ -251,8 +255,8 @@ void RDUSUB(PassData& d) {
     read_lists(l);
   }
   for (std::int32_t n : l.apparatus) call_for_apparatus(d, n);
-  for (std::int32_t n : l.pipes) call_for_pipe(d, n);
-  for (std::int32_t n : l.dummies) call_for_dummy(d, n);
+  for (std::int32_t n : l.pipes) call_for_pipe(d, d.ITER, n);
+  for (std::int32_t n : l.dummies) call_for_dummy(d, d, d.ITER, n);
 }
 
 }  // namespace vorcalc
