@@ -9,25 +9,25 @@
 
 namespace vorcalc {
 
-bool add_components(std::span<const std::string_view> wanted, PassData& d) {
+bool add_components(std::span<const std::string_view> wanted, const CompositionTables& tables, RunCounts& counts) {
   // The component list lives in the work array, which the stages may
   // extend.
-  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
+  const std::span<SpeciesName> names{const_cast<SpeciesName*>(tables.COMPNM.data()), tables.COMPNM.size()};
   for (std::string_view sp : wanted) {
-    const auto listed = names.first(static_cast<std::size_t>(d.NCOMP));
+    const auto listed = names.first(static_cast<std::size_t>(counts.NCOMP));
     if (std::ranges::any_of(listed, [&](const SpeciesName& c) { return c == sp; })) continue;
-    if (d.NCOMP + 1 > d.MAXCOM) {
+    if (counts.NCOMP + 1 > counts.MAXCOM) {
       corvane::runtime::write_fmt(
           kUnitMessages,
           "(/' 1.019 ERROR ---> NAMELIST &CYCLE'/18X,'NUMBER OF COMPONENTS IS LARGER THAN MAXCOM (',I3,').'/"
           "18X,'INCREASE MAXCOM!')",
-          d.MAXCOM);
+          counts.MAXCOM);
       CNTERR();
       return false;
     }
-    ++d.NCOMP;
-    names[static_cast<std::size_t>(d.NCOMP - 1)].assign(sp);
-    SPINDX(d.NCOMP, names, d.CMPIDX);
+    ++counts.NCOMP;
+    names[static_cast<std::size_t>(counts.NCOMP - 1)].assign(sp);
+    SPINDX(counts.NCOMP, names, tables.CMPIDX);
   }
   return true;
 }

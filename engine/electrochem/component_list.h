@@ -12,6 +12,6 @@ namespace vorcalc {
 // Appends the species of `wanted` that the component list lacks, in that
 // order, with their database positions; false (1.019, counted) when MAXCOM
 // leaves no room for the next one.
-bool add_components(std::span<const std::string_view> wanted, PassData& d);
+bool add_components(std::span<const std::string_view> wanted, const CompositionTables& tables, RunCounts& counts);
 
 }  // namespace vorcalc

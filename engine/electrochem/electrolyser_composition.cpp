@@ -85,7 +85,7 @@ void ELANOD(std::int32_t n, std::span<const SpeciesName> names, double U, double
 
 void ELCOMP(std::int32_t position, StageLists& s, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
-  if (d.ITER == 0 && !add_components(kElectrolyserSpecies, d)) return;
+  if (d.ITER == 0 && !add_components(kElectrolyserSpecies, d, d)) return;
 
   bool has_cell_data = false;
   for (std::int32_t g = 1; g <= d.NUMGEO; ++g) has_cell_data = has_cell_data || at(d.GEONO, g) == no;

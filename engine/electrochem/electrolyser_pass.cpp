@@ -10,6 +10,7 @@
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus_kit/stream.h"
 #include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/composition_row.h"
 #include "engine/electrochem/electrolyser_composition.h"
 #include "engine/electrochem/electrolyser_input.h"
 #include "engine/electrochem/electrolyser_voltage.h"
@@ -28,6 +29,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/pressure.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -67,47 +69,38 @@ struct StackPipes {
   std::int32_t cathode_in = 0, anode_in = 0, cathode_out = 0, anode_out = 0;
 };
 
-StackPipes find_pipes(std::int32_t position, const PassData& d) {
+StackPipes find_pipes(std::int32_t position, Pipes pipes) {
   StackPipes p;
-  for (std::int32_t k = 1; k <= d.NLIN; ++k) {
-    if (d.to(k) == position) (d.end_code(k) == kCathodeCode ? p.cathode_in : p.anode_in) = k;
-    if (d.from(k) == position) (d.start_code(k) == kCathodeCode ? p.cathode_out : p.anode_out) = k;
+  for (std::int32_t k = 1; k <= pipes.count(); ++k) {
+    if (pipes.to(k) == position) (pipes.end_code(k) == kCathodeCode ? p.cathode_in : p.anode_in) = k;
+    if (pipes.from(k) == position) (pipes.start_code(k) == kCathodeCode ? p.cathode_out : p.anode_out) = k;
   }
   return p;
 }
 
-std::vector<double> gas_of(const PassData& d, std::int32_t row) {
-  std::vector<double> x(static_cast<std::size_t>(d.NCOMP));
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) x[static_cast<std::size_t>(c - 1)] = at(d.PIPCMP, d.NLIN + 7, row, c);
-  return x;
-}
-
-void set_gas(PassData& d, std::int32_t row, std::span<const double> x) {
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(d.PIPCMP, d.NLIN + 7, row, c) = x[static_cast<std::size_t>(c - 1)];
-  MIXMM(row, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
-}
-
-double fraction(const PassData& d, std::span<const double> x, std::string_view name) {
-  for (std::int32_t c = 0; c < d.NCOMP; ++c)
-    if (d.COMPNM[static_cast<std::size_t>(c)] == name) return x[static_cast<std::size_t>(c)];
+double fraction(Pipes pipes, std::span<const double> x, std::string_view name) {
+  for (std::int32_t c = 0; c < pipes.components(); ++c)
+    if (pipes.component(c + 1) == name) return x[static_cast<std::size_t>(c)];
   return 0.0;
 }
 
 // The side's state digit: 8 while the pressures at the cell are open, 7
 // while a temperature there is, else 0; then what its data settle.
 std::int32_t side_digit(std::int32_t position, std::int32_t in, std::int32_t out, const SideItems& s, double toutps,
-                        std::int32_t& missing, PassData& d) {
-  const PipeEnd a = d.end(in, kPipeEnd), b = d.end(out, kPipeStart);
+                        std::int32_t& missing, Pipes pipes, ApparatusTable apps, const IterationControl& run) {
+  const PipeEnd a = pipes.finish(in), b = pipes.start(out);
   std::int32_t digit = !(a.known_p() && b.known_p()) ? 8 : !(a.known_T() && b.known_T()) ? 7 : 0;
   if (digit == 0) return 0;
   const std::vector<std::int32_t> ins{in}, outs{out};
   if (digit == 8) {
-    double pin = item(d, position, s.pin), pout = item(d, position, s.pout);
-    if (PRSLK1(d.NLIN, d.EPS, 1, outs, pout, 1, ins, pin, item(d, position, s.delp), d.KNWP, d.PIPP, digit) == 1)
+    double pin = item(apps, position, s.pin), pout = item(apps, position, s.pout);
+    const PipeStateTables& states = pipes.states();
+    if (PRSLK1(pipes.count(), run.EPS, 1, outs, pout, 1, ins, pin, item(apps, position, s.delp), states.KNWP,
+               states.PIPP, digit) == 1)
       return digit;
   }
-  StreamData v{toutps, item(d, position, s.tin), kNotGiven, kNotGiven, item(d, position, s.delt)};
-  PTDAT2(at(d.APNUM, position), missing, digit, {outs, ins, 1, 1}, v, d);
+  StreamData v{toutps, item(apps, position, s.tin), kNotGiven, kNotGiven, item(apps, position, s.delt)};
+  PTDAT2(apps.number(position), missing, digit, {outs, ins, 1, 1}, v, pipes);
   return digit;
 }
 
@@ -129,9 +122,10 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
   const double toutps = item(d, position, kToutps);
 
   std::int32_t missing = 0;
-  const std::int32_t anode = side_digit(position, pipes.anode_in, pipes.anode_out, kAnodeItems, toutps, missing, d);
+  const std::int32_t anode =
+      side_digit(position, pipes.anode_in, pipes.anode_out, kAnodeItems, toutps, missing, d, d, d);
   const std::int32_t cathode =
-      side_digit(position, pipes.cathode_in, pipes.cathode_out, kCathodeItems, toutps, missing, d);
+      side_digit(position, pipes.cathode_in, pipes.cathode_out, kCathodeItems, toutps, missing, d, d, d);
   status = std::max(anode, cathode);
   const std::int32_t eeqcod = at(d.APEQCD, position);
   // The energy balance needs the pressures at the cell whatever the code;
@@ -143,7 +137,7 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
   const double U = item(d, position, kUh2oUsed), r0 = item(d, position, kFlowRatio);
   if (!ISDEF(U) || !ISDEF(r0)) return;  // the composition stage refused the plant
 
-  const Composition comp = composition_of(d);
+  const Composition comp = Pipes(d).composition();
   const auto h_at = [&](double p, double T, std::int32_t row, double medium) {
     std::int32_t k = row;
     return HPTMED(p, T, 1.0, medium, k, comp);
@@ -165,7 +159,8 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   // The cell.
-  const std::vector<double> cathode_gas = gas_of(d, pipes.cathode_in), anode_gas = gas_of(d, pipes.anode_in);
+  const std::vector<double> cathode_gas = composition_row(d, pipes.cathode_in);
+  const std::vector<double> anode_gas = composition_row(d, pipes.anode_in);
   const double x_w = fraction(d, cathode_gas, "H2O"), x_o = fraction(d, anode_gas, "O2");
   if (!(x_w > 0.0) || !(x_o > 0.0)) return;  // nothing to split, or no sweep ratio (31.44)
   const double p_cell =
@@ -183,7 +178,7 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
   const bool power_given = ISDEF(item(d, position, kPower));
   double P = power_given ? 1000.0 * dcac * item(d, position, kPower) : kNotGiven;
   const double M_ca = at(d.PIPMM, pipes.cathode_in), M_an = at(d.PIPMM, pipes.anode_in);
-  const double n_e = FCRATU(d, pipes.cathode_in, item(d, position, kEstmfl));
+  const double n_e = FCRATU(d, d, pipes.cathode_in, item(d, position, kEstmfl));
   const double charge = x_w * kTwoFaraday * U;  // C per mole of cathode-inlet gas
   const bool off_design = ISDEF(A) && ISDEF(R);
   double n = 0.0, I = 0.0;
@@ -243,13 +238,14 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
   // outlet gases at the enthalpy the balance leaves them.
   const auto mixture_temperature = [&](double r, double anode_ratio, double m_an, double m_an_out) {
     const double h = (m_an * an_in.h() + m_ca * ca_in.h() - P - Q) / (m_ca_out + m_an_out);
-    const std::vector<double> x_ca = gas_of(d, pipes.cathode_out), x_an = gas_of(d, pipes.anode_out);
+    const std::vector<double> x_ca = composition_row(d, pipes.cathode_out);
+    const std::vector<double> x_an = composition_row(d, pipes.anode_out);
     std::vector<double> mix(static_cast<std::size_t>(d.NCOMP));
     const double weight = r * anode_ratio / item(d, position, kCathodeRatio);
     double total = 0.0;
     for (std::size_t c = 0; c < mix.size(); ++c) total += mix[c] = x_ca[c] + weight * x_an[c];
     for (double& v : mix) v /= total;
-    set_gas(d, d.NLIN + kMixtureRow, mix);
+    set_composition_row(d, d.NLIN + kMixtureRow, mix);
     return T_at(an_out.p(), h, d.NLIN + kMixtureRow, medium_an);
   };
   const auto settle = [&](std::int32_t k, const PipeEnd& e, double T, bool with_h, double medium) {
@@ -285,7 +281,7 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
     std::vector<double> sweep = anode_gas;
     double total = 0.0;
     ELANOD(d.NCOMP, names, U, x_w, r, sweep, total);
-    set_gas(d, d.NLIN + kAnodeRow, sweep);
+    set_composition_row(d, d.NLIN + kAnodeRow, sweep);
     if (capped) {
       const double m_an_capped = m_ca * r * M_an / M_ca;
       T_out = mixture_temperature(r, total, m_an_capped,
@@ -299,7 +295,7 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
     }
     SETKNOWN(d.NLIN, pipes.anode_out, kPipeStart, h_at(an_out.p(), T_out, d.NLIN + kAnodeRow, medium_an),
              kLevelComputed, d.KNWH, d.PIPH);
-    if (!d.LAST) set_gas(d, pipes.anode_out, sweep);
+    if (!d.LAST) set_composition_row(d, pipes.anode_out, sweep);
   }
   status = 0;
 

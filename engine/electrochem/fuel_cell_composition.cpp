@@ -19,6 +19,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -59,15 +60,15 @@ struct CellPipes {
 
 // The four process pipes by their marks at the cell (2 the anode's); false
 // when a role has not exactly one pipe.
-bool found_pipes(const StageLists& s, const PassData& d, CellPipes& p) {
+bool found_pipes(const StageLists& s, Pipes pipes, CellPipes& p) {
   std::int32_t anode_in = 0, cathode_in = 0, anode_out = 0, cathode_out = 0;
   for (std::int32_t k : s.inlets) {
-    const bool anode = d.end_code(k) == kAnodeCode;
+    const bool anode = pipes.end_code(k) == kAnodeCode;
     (anode ? p.anode_in : p.cathode_in) = k;
     ++(anode ? anode_in : cathode_in);
   }
   for (std::int32_t k : s.outlets) {
-    const bool anode = d.start_code(k) == kAnodeCode;
+    const bool anode = pipes.start_code(k) == kAnodeCode;
     (anode ? p.anode_out : p.cathode_out) = k;
     ++(anode ? anode_out : cathode_out);
   }
@@ -75,34 +76,35 @@ bool found_pipes(const StageLists& s, const PassData& d, CellPipes& p) {
 }
 
 // The position of the pipe numbered `number` (an item); 0 when none has it.
-std::int32_t pipe_numbered(double number, const PassData& d) {
-  return LSTPOS(d.PIPNUM, d.NLIN, static_cast<std::int32_t>(std::lround(number)));
+std::int32_t pipe_numbered(double number, Pipes pipes) {
+  return LSTPOS(pipes.topology().PIPNUM, pipes.count(), static_cast<std::int32_t>(std::lround(number)));
 }
 
 // The checks before anything is computed (21.40 to 21.45). False when the
 // run has counted an error, this cell's or another's: the stop notice then
 // closes the cell's messages.
-bool checked_cell(std::int32_t position, const StageLists& s, PassData& d, FuelCellKind& kind, CellPipes& p) {
-  const std::int32_t no = at(d.APNUM, position);
-  const std::int32_t g = LSTPOS(d.GEONO, d.NUMGEO, no);
+bool checked_cell(std::int32_t position, const StageLists& s, Pipes pipes, ApparatusTable apps,
+                  const GeometryTables& geometry, std::int32_t numgeo, FuelCellKind& kind, CellPipes& p) {
+  const std::int32_t no = apps.number(position);
+  const std::int32_t g = LSTPOS(geometry.GEONO, numgeo, no);
   if (g == 0)
     error("21.40", "/17X,'NO GEOMETRICAL DATA FOUND.'", no);
   else
-    kind = FCKNAM(at(d.GEOINT, d.NUMGEO, g, 1));
+    kind = FCKNAM(at(geometry.GEOINT, numgeo, g, 1));
   if (s.nin != 2) error("21.41", ",' MUST HAVE TWO INLET PIPES.'", no);
   if (s.nout != 2) error("21.42", ",' MUST HAVE TWO OUTLET PIPES.'", no);
-  if (!found_pipes(s, d, p))
+  if (!found_pipes(s, pipes, p))
     error("21.43",
           "/18X,'INCORRECT NUMBER OF CONNECTED PIPES. THE ANODE INLET AND '/"
           "18X,'OUTLET AS WELL AS THE CATHODE INLET AND OUTLET SHOULD HAVE'/18X,'EXACTLY ONE PIPE CONNECTED!'",
           no);
-  const double ipufl = item(d, position, kIpufl), ipuox = item(d, position, kIpuox);
-  if (ISDEF(ipufl) && pipe_numbered(ipufl, d) == 0)
+  const double ipufl = item(apps, position, kIpufl), ipuox = item(apps, position, kIpuox);
+  if (ISDEF(ipufl) && pipe_numbered(ipufl, pipes) == 0)
     error("21.44",
           "/18X,'SPECIFIED PIPE, IPUFL =',I4,', IN RELATION TO WHICH'/"
           "18X,'THE FUEL UTILISATION HAS BEEN SPECIFIED, DOES NOT EXIST!'",
           no, static_cast<std::int32_t>(std::lround(ipufl)));
-  if (ISDEF(ipuox) && pipe_numbered(ipuox, d) == 0)
+  if (ISDEF(ipuox) && pipe_numbered(ipuox, pipes) == 0)
     error("21.45",
           "/18X,'SPECIFIED PIPE, IPUOX =',I4,', IN RELATION TO WHICH'/"
           "18X,'THE OXIDANT UTILISATION IS  SPECIFIED, DOES NOT EXIST!'",
@@ -121,8 +123,8 @@ struct Gas {
   std::span<const SpeciesName> names;
   std::vector<double> x;
 
-  Gas(const PassData& d, std::span<const double> table, std::int32_t row, std::int32_t rows)
-      : names(d.COMPNM.first(static_cast<std::size_t>(d.NCOMP))), x(names.size()) {
+  Gas(Pipes pipes, std::span<const double> table, std::int32_t row, std::int32_t rows)
+      : names(pipes.compositions().COMPNM.first(static_cast<std::size_t>(pipes.components()))), x(names.size()) {
     for (std::size_t c = 0; c < x.size(); ++c)
       x[c] = table[c * static_cast<std::size_t>(rows) + static_cast<std::size_t>(row - 1)];
   }
@@ -134,13 +136,15 @@ struct Gas {
   std::int32_t n() const { return static_cast<std::int32_t>(x.size()); }
 };
 
-Gas pipe_gas(const PassData& d, std::int32_t pipe) { return Gas(d, d.PIPCMP, pipe, d.NLIN + 7); }
+Gas pipe_gas(Pipes pipes, std::int32_t pipe) {
+  return Gas(pipes, pipes.compositions().PIPCMP, pipe, pipes.count() + Pipes::kWorkRows);
+}
 
 // Writes `gas` as the composition of pipe `pipe`, with its molar mass.
-void set_pipe_gas(PassData& d, std::int32_t pipe, const Gas& gas) {
-  for (std::int32_t c = 1; c <= gas.n(); ++c)
-    at(d.PIPCMP, d.NLIN + 7, pipe, c) = gas.x[static_cast<std::size_t>(c - 1)];
-  MIXMM(pipe, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
+void set_pipe_gas(Pipes pipes, std::int32_t pipe, const Gas& gas) {
+  for (std::int32_t c = 1; c <= gas.n(); ++c) pipes.mole_fraction(pipe, c) = gas.x[static_cast<std::size_t>(c - 1)];
+  const CompositionTables& t = pipes.compositions();
+  MIXMM(pipe, t.PIPCMP, t.CMPIDX, pipes.count(), pipes.components(), t.PIPMM);
 }
 
 // The fuel of the anode gas that the kind converts, in oxygen atoms per
@@ -187,11 +191,11 @@ bool loop_per_pass(std::int32_t no, double number, double overall, double share,
 }  // namespace
 
 void CMFCEL2(std::int32_t position, StageLists& s, PassData& d) {
-  if (carried_cooling_gas(position, s, d)) return;
-  if (d.ITER == 0 && !add_components(kFuelCellSpecies, d)) return;
+  if (carried_cooling_gas(position, s, d, d)) return;
+  if (d.ITER == 0 && !add_components(kFuelCellSpecies, d, d)) return;
   FuelCellKind kind;
   CellPipes p;
-  if (!checked_cell(position, s, d, kind, p)) return;
+  if (!checked_cell(position, s, d, d, d, d.NUMGEO, kind, p)) return;
   const std::int32_t no = at(d.APNUM, position);
   const auto data = [&](std::int32_t k) -> double& { return item(d, position, k); };
   const std::int32_t entry = reacting_entry(no, d, d);
@@ -208,7 +212,7 @@ void CMFCEL2(std::int32_t position, StageLists& s, PassData& d) {
   double n_r = 1.0;
   if (internal_reforming(kind)) {
     const double preact = ISDEF(data(kPreact)) ? data(kPreact) : pfcell;
-    n_r = reform_into_entry(no, entry, p.anode_in, data(kTreact), preact, d);
+    n_r = reform_into_entry(no, entry, p.anode_in, data(kTreact), preact, d, d, d, d);
   } else {
     for (std::int32_t c = 1; c <= d.NCOMP; ++c)
       at(d.REACMP, d.MAXCOM, c, entry) = at(d.PIPCMP, d.NLIN + 7, p.anode_in, c);

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/base/marker.h"
-#include "engine/passkit/columns.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -15,9 +15,9 @@ namespace vorcalc {
 // mass flow is still the start value, so the estimate ESTMFL stands in for
 // it when given, else a nominal flow (0.1 mol/s; the older cell model holds
 // it in single precision).
-inline double FCRATU(const PassData& d, std::int32_t k, double ESTMFL, double nominal = 0.1) {
-  const double molar_mass = at(d.PIPMM, k);
-  if (d.ITER > 0) return at(d.PIPMFL, k) / molar_mass;
+inline double FCRATU(Pipes pipes, const IterationControl& run, std::int32_t k, double ESTMFL, double nominal = 0.1) {
+  const double molar_mass = pipes.molar_mass(k);
+  if (run.ITER > 0) return pipes.flow(k) / molar_mass;
   return ISDEF(ESTMFL) ? ESTMFL / molar_mass : nominal;
 }
 

@@ -23,6 +23,7 @@
 #include "engine/gasmix/gasdata.h"
 #include "platform/runtime/text.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -85,7 +86,7 @@ inline constexpr double kCellPowerMarker = 1.111e14;
 
 // The oxygen atoms that complete oxidation of one mole of the gas of
 // composition row `row` needs, accumulated in single precision.
-float OXDMND(std::int32_t row, const PassData& d);
+float OXDMND(std::int32_t row, Pipes pipes);
 
 // The composition stage: checks the cell's data, finds the equilibrium
 // anode gas (pre-reforming at PREACT and TREACT), the utilisations per

@@ -39,17 +39,17 @@ struct CellPipes {
   std::int32_t anode_in = 0, anode_out = 0, cathode_in = 0, cathode_out = 0;
 };
 
-CellPipes cell_pipes(const StageLists& s, const PassData& d) {
+CellPipes cell_pipes(const StageLists& s, Pipes pipes) {
   CellPipes p;
-  for (std::int32_t k : s.inlets) (d.end_code(k) == kAnodeCode ? p.anode_in : p.cathode_in) = k;
-  for (std::int32_t k : s.outlets) (d.start_code(k) == kAnodeCode ? p.anode_out : p.cathode_out) = k;
+  for (std::int32_t k : s.inlets) (pipes.end_code(k) == kAnodeCode ? p.anode_in : p.cathode_in) = k;
+  for (std::int32_t k : s.outlets) (pipes.start_code(k) == kAnodeCode ? p.anode_out : p.cathode_out) = k;
   return p;
 }
 
 // The position of the pipe with user number `number`; 0 when none.
-std::int32_t pipe_numbered(double number, const PassData& d) {
-  for (std::int32_t k = 1; k <= d.NLIN; ++k)
-    if (at(d.PIPNUM, k) == number) return k;
+std::int32_t pipe_numbered(double number, Pipes pipes) {
+  for (std::int32_t k = 1; k <= pipes.count(); ++k)
+    if (pipes.number(k) == number) return k;
   return 0;
 }
 
@@ -93,19 +93,20 @@ struct CellInput {
   double ufl = 0.0, uox = 0.0, pfcell = 0.0, tfcell = 0.0, treact = kNotGiven;
 };
 
-bool checked_input(std::int32_t position, const StageLists& s, PassData& d, CellInput& in) {
-  const std::int32_t no = at(d.APNUM, position);
-  const auto data = [&](std::int32_t k) { return item(d, position, k); };
+bool checked_input(std::int32_t position, const StageLists& s, Pipes pipes, ApparatusTable apps,
+                   const GeometryTables& geometry, std::int32_t numgeo, const IterationControl& run, CellInput& in) {
+  const std::int32_t no = apps.number(position);
+  const auto data = [&](std::int32_t k) { return item(apps, position, k); };
   std::int32_t g = 0;
-  for (std::int32_t k = 1; k <= d.NUMGEO && g == 0; ++k)
-    if (at(d.GEONO, k) == no) g = k;
+  for (std::int32_t k = 1; k <= numgeo && g == 0; ++k)
+    if (at(geometry.GEONO, k) == no) g = k;
   if (g == 0) {
     write_fmt(kUnitMessages, "(/' 3.220 ERROR ---> FUEL CELL (APPARATUS NUMBER ',I3,') NO GEOMETRICAL DATA FOUND.')",
               no);
     CNTERR();
     return false;
   }
-  in.kind = static_cast<CellKind>(at(d.GEOINT, d.NUMGEO, g, 1));
+  in.kind = static_cast<CellKind>(at(geometry.GEOINT, numgeo, g, 1));
 
   if (s.nin != 2) {
     write_fmt(kUnitMessages, "(/' 3.223 ERROR ---> FUELCELL (APPARATUS NUMBER ',I3,') MUST HAVE TWO INLET PIPES.')",
@@ -117,7 +118,7 @@ bool checked_input(std::int32_t position, const StageLists& s, PassData& d, Cell
               no);
     CNTERR();
   }
-  in.pipes = cell_pipes(s, d);
+  in.pipes = cell_pipes(s, pipes);
   const CellPipes& p = in.pipes;
   if (p.anode_in == 0 || p.anode_out == 0 || p.cathode_in == 0 || p.cathode_out == 0) {
     write_fmt(kUnitMessages,
@@ -156,7 +157,7 @@ bool checked_input(std::int32_t position, const StageLists& s, PassData& d, Cell
     CNTERR();
   }
   in.pfcell = data(kPfcell);
-  if (!ISDEF(in.pfcell)) in.pfcell = d.ITER == 0 || p.anode_in == 0 ? 1.0 : d.end(p.anode_in, kPipeEnd).p();
+  if (!ISDEF(in.pfcell)) in.pfcell = run.ITER == 0 || p.anode_in == 0 ? 1.0 : pipes.finish(p.anode_in).p();
   in.tfcell = data(kTfcell);
   if (!ISDEF(in.tfcell)) {
     write_fmt(kUnitMessages,
@@ -211,9 +212,9 @@ void shift_or_stop(double K, double& CO2, double& H2, double& CO, double& H2O) {
 
 }  // namespace
 
-float OXDMND(std::int32_t row, const PassData& d) {
-  const std::span<const SpeciesName> names = d.COMPNM;
-  const auto n = static_cast<std::size_t>(d.NCOMP);
+float OXDMND(std::int32_t row, Pipes pipes) {
+  const std::span<const SpeciesName> names = pipes.compositions().COMPNM;
+  const auto n = static_cast<std::size_t>(pipes.components());
   // The element positions: carbon and oxygen as in CO2, hydrogen as in
   // H2O.
   const SpeciesName probe[] = {"CO2", "H2O"};
@@ -226,13 +227,13 @@ float OXDMND(std::int32_t row, const PassData& d) {
     if (known[static_cast<std::size_t>(kMaxElements + e)] == 2) H = e;
   }
   std::vector<std::int32_t> counts(kMaxElements * n);
-  ELMMAT(names, d.NCOMP, counts);
+  ELMMAT(names, pipes.components(), counts);
   float demand = 0.0F;
   for (std::size_t k = 0; k < n; ++k) {
     const auto atoms = [&](std::int32_t e) {
       return static_cast<double>(counts[k * kMaxElements + static_cast<std::size_t>(e)]);
     };
-    const double x = d.PIPCMP[k * static_cast<std::size_t>(d.NLIN + 7) + static_cast<std::size_t>(row - 1)];
+    const double x = pipes.mole_fraction(row, static_cast<std::int32_t>(k) + 1);
     demand = static_cast<float>(demand + (2.0 * atoms(C) + 0.5 * atoms(H) - atoms(O)) * x);
   }
   return demand;
@@ -243,10 +244,10 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
   const auto data = [&](std::int32_t k) -> double& { return item(d, position, k); };
   const auto x = [&](std::int32_t row, std::int32_t c) -> double& { return at(d.PIPCMP, d.NLIN + 7, row, c); };
 
-  if (carried_cooling_gas(position, s, d)) return;
-  if (d.ITER == 0 && !add_components(kFuelCellSpecies, d)) return;
+  if (carried_cooling_gas(position, s, d, d)) return;
+  if (d.ITER == 0 && !add_components(kFuelCellSpecies, d, d)) return;
   CellInput in;
-  if (!checked_input(position, s, d, in)) return;
+  if (!checked_input(position, s, d, d, d, d.NUMGEO, d, in)) return;
   const CellPipes& p = in.pipes;
   const CellKind kind = in.kind;
   const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
@@ -262,7 +263,7 @@ void CMFCEL(std::int32_t position, StageLists& s, PassData& d) {
   const double preact = data(kPreact);
   double rma1 = 1.0;
   if (ISDEF(preact) && ISDEF(in.treact)) {
-    rma1 = reform_into_entry(no, entry, p.anode_in, in.treact, preact, d);
+    rma1 = reform_into_entry(no, entry, p.anode_in, in.treact, preact, d, d, d, d);
   } else {
     for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(eq, c) = x(p.anode_in, c);
     d.REACT3[e] = rma1;

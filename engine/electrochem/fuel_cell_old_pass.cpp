@@ -28,6 +28,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/pressure.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -83,26 +84,26 @@ void one_pipe(SidePipes& s, bool inlet, std::int32_t k) {
 
 // The three sides: the cooling cycle on the designated pipes, the anode on
 // the pipes with code 2 at the cell, the cathode on the others.
-std::array<Side, 3> cell_sides(std::int32_t position, PassData& d) {
+std::array<Side, 3> cell_sides(std::int32_t position, Pipes pipes) {
   std::array<Side, 3> sides;
-  sides[0].pipes = side_pipes(position, 1, d);
-  const SidePipes rest = side_pipes(position, kSide2, d);
+  sides[0].pipes = side_pipes(position, 1, pipes);
+  const SidePipes rest = side_pipes(position, kSide2, pipes);
   for (std::int32_t j = 0; j < rest.nin; ++j) {
     const std::int32_t k = rest.in[static_cast<std::size_t>(j)];
-    one_pipe(sides[d.end_code(k) == kAnodeCode ? 1 : 2].pipes, true, k);
+    one_pipe(sides[pipes.end_code(k) == kAnodeCode ? 1 : 2].pipes, true, k);
   }
   for (std::int32_t j = 0; j < rest.nout; ++j) {
     const std::int32_t k = rest.out[static_cast<std::size_t>(j)];
-    one_pipe(sides[d.start_code(k) == kAnodeCode ? 1 : 2].pipes, false, k);
+    one_pipe(sides[pipes.start_code(k) == kAnodeCode ? 1 : 2].pipes, false, k);
   }
   return sides;
 }
 
 // The state of a side from what is known at its inlet's end and its
 // outlet's start.
-std::int32_t side_state(const Side& s, const PassData& d) {
+std::int32_t side_state(const Side& s, Pipes pipes) {
   if (s.in() == 0 || s.out() == 0) return 0;
-  const PipeEnd in = d.end(s.in(), kPipeEnd), out = d.end(s.out(), kPipeStart);
+  const PipeEnd in = pipes.finish(s.in()), out = pipes.start(s.out());
   if (!in.known_p() || !out.known_p()) return kVisited;
   if (!in.known_T() || !out.known_T()) return kPressuresSet;
   return kComplete;
@@ -147,7 +148,9 @@ struct Cell {
   bool fuel_fixed = false;
 };
 
-double& geo_real(PassData& d, const Cell& c, std::int32_t k) { return at(d.GEOREA, d.NUMGEO, c.geo, k); }
+double& geo_real(const GeometryTables& geometry, std::int32_t numgeo, const Cell& c, std::int32_t k) {
+  return at(geometry.GEOREA, numgeo, c.geo, k);
+}
 
 bool failed_relation(const Cell& c, bool off_design, const char* what) {
   if (off_design) {
@@ -176,15 +179,17 @@ double electh_voltage(const Cell& c, double electh, const CellSpecies& k, std::s
 
 // The molar flow of the anode inlet while the flows are not fixed by the
 // current.
-double free_molar_flow(const Cell& c, PassData& d) {
-  return FCRATU(d, c.an_in, item(d, c.position, kEstmfl), kStartMolarFlow);
+double free_molar_flow(const Cell& c, Pipes pipes, ApparatusTable apps, const IterationControl& run) {
+  return FCRATU(pipes, run, c.an_in, item(apps, c.position, kEstmfl), kStartMolarFlow);
 }
 
 // The operating point; false when a relation failed (counted) and the pass
 // is to return.
-bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
-  const double vcell = geo_real(d, c, kVcell), cdens = geo_real(d, c, kCdens), acell = geo_real(d, c, kAcell),
-               rcell = geo_real(d, c, kRcell), estvlt = geo_real(d, c, kEstvlt);
+bool operating_point(Cell& c, const OldCell& oc, Pipes pipes, ApparatusTable apps, const GeometryTables& geometry,
+                     std::int32_t numgeo, const IterationControl& run) {
+  const auto geo = [&](std::int32_t k) -> double& { return geo_real(geometry, numgeo, c, k); };
+  const double vcell = geo(kVcell), cdens = geo(kCdens), acell = geo(kAcell), rcell = geo(kRcell),
+               estvlt = geo(kEstvlt);
   const bool power_given = ISDEF(c.power);
   const double per_amp = kTwoFaraday * c.ufl * c.Od;  // anode inlet mol/s per A
   double n = 0.0;
@@ -196,8 +201,8 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
     if (ISDEF(vcell)) {
       c.V = vcell;
       if (ISDEF(cdens)) {
-        if (d.LAST) {
-          c.R = ZCDV(oc, c.U, c.r, cdens, c.V, d.EPS, failed);
+        if (run.LAST) {
+          c.R = ZCDV(oc, c.U, c.r, cdens, c.V, run.EPS, failed);
           if (failed) return failed_relation(c, false, nullptr);
         }
       } else {
@@ -207,7 +212,7 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
                   c.no);
       }
     } else {
-      const double electh = geo_real(d, c, kElecth);
+      const double electh = geo(kElecth);
       if (!ISDEF(electh)) {
         // A design cell has no resistance to find its voltage by.
         write_fmt(kUnitMessages,
@@ -219,14 +224,15 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
         return false;
       }
       const CellSpecies k = cell_species(oc.names, oc.ncomp);
-      c.V = electh_voltage(c, electh, k, oc.gibbs, CellRows{d.PIPCMP, d.NLIN, d.NCOMP});
+      c.V = electh_voltage(c, electh, k, oc.gibbs,
+                           CellRows{pipes.compositions().PIPCMP, pipes.count(), pipes.components()});
     }
     if (power_given) {
       c.I = 1000.0 * c.power / c.V;
       n = c.I / per_amp;
       c.Pdc = c.power;
     } else {
-      n = free_molar_flow(c, d);
+      n = free_molar_flow(c, pipes, apps, run);
       c.I = per_amp * n;
       c.Pdc = c.V * c.I / 1000.0;
     }
@@ -235,11 +241,11 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
     // Off-design: the cell's area and resistance are the user's.
     c.A = acell;
     c.R = rcell;
-    const std::int32_t niter = at(d.GEOINT, d.NUMGEO, c.geo, kNiter);
+    const std::int32_t niter = at(geometry.GEOINT, numgeo, c.geo, kNiter);
     c.fuel_fixed = ISDEF(vcell) || ISDEF(cdens);
     n_from_current = power_given || c.fuel_fixed;
-    if (ISDEFI(niter) && d.ITER < niter) {
-      c.i = geo_real(d, c, kEstcdn);
+    if (ISDEFI(niter) && run.ITER < niter) {
+      c.i = geo(kEstcdn);
       c.V = estvlt;
       // Without a power of the user's, the estimated current density
       // stands for the current at start-up.
@@ -248,27 +254,27 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
       n_from_current = n_from_current || ISDEF(estvlt);
     } else if (ISDEF(cdens)) {
       c.i = cdens;
-      c.V = VCDZ(oc, c.U, c.r, cdens, rcell, estvlt, d.EPS, failed);
+      c.V = VCDZ(oc, c.U, c.r, cdens, rcell, estvlt, run.EPS, failed);
       if (failed) return failed_relation(c, true, kVoltageFailed);
       c.I = cdens * acell;
       c.Pdc = c.V * c.I / 1000.0;
     } else if (ISDEF(vcell)) {
       c.V = vcell;
-      c.i = CDVZ(oc, c.U, c.r, vcell, rcell, d.EPS, failed);
+      c.i = CDVZ(oc, c.U, c.r, vcell, rcell, run.EPS, failed);
       if (failed) return failed_relation(c, true, kCurrentFailed);
       c.I = acell * c.i;
       c.Pdc = c.V * c.I / 1000.0;
     } else if (power_given) {
       const double P = 1000.0 * c.power / acell;
-      c.V = VPDZ(oc, c.U, c.r, P, rcell, estvlt, d.EPS, failed);
+      c.V = VPDZ(oc, c.U, c.r, P, rcell, estvlt, run.EPS, failed);
       if (failed) return failed_relation(c, true, kVoltageFailed);
       c.i = P / c.V;
       c.I = acell * c.i;
       c.Pdc = c.power;
     } else {
-      c.I = per_amp * free_molar_flow(c, d);
+      c.I = per_amp * free_molar_flow(c, pipes, apps, run);
       c.i = c.I / acell;
-      c.V = VCDZ(oc, c.U, c.r, c.i, rcell, estvlt, d.EPS, failed);
+      c.V = VCDZ(oc, c.U, c.r, c.i, rcell, estvlt, run.EPS, failed);
       if (failed) return failed_relation(c, true, kVoltageFailed);
       c.Pdc = c.V * c.I / 1000.0;
     }
@@ -276,76 +282,82 @@ bool operating_point(Cell& c, const OldCell& oc, PassData& d) {
   }
   c.fuel_fixed = c.fuel_fixed || power_given;
 
-  const double dele = item(d, c.position, kDele), delep = item(d, c.position, kDelep);
+  const double dele = item(apps, c.position, kDele), delep = item(apps, c.position, kDelep);
   c.dele = ISDEF(dele) ? dele : ISDEF(delep) ? delep * c.Pdc : 0.0;
   // A cell whose fuel flow is fixed by its current takes the flow that
   // current needs, whichever cell datum it follows from.
-  const double M_in = at(d.PIPMM, c.an_in);
-  c.m_an_in = c.fuel_fixed || d.ITER == 0 ? n * M_in : at(d.PIPMFL, c.an_in);
-  c.m_an_out = c.m_an_in * item(d, c.position, kRma1) * item(d, c.position, kRma2) * at(d.PIPMM, c.an_out) / M_in;
+  const double M_in = pipes.molar_mass(c.an_in);
+  c.m_an_in = c.fuel_fixed || run.ITER == 0 ? n * M_in : pipes.flow(c.an_in);
+  c.m_an_out =
+      c.m_an_in * item(apps, c.position, kRma1) * item(apps, c.position, kRma2) * pipes.molar_mass(c.an_out) / M_in;
   return true;
 }
 
-double enthalpy(PassData& d, double p, double T, std::int32_t row) {
+double enthalpy(Pipes pipes, double p, double T, std::int32_t row) {
   std::int32_t pipe = row;
-  return HPTMED(p, T, 1.0, 1.0, pipe, composition_of(d));
+  return HPTMED(p, T, 1.0, 1.0, pipe, pipes.composition());
 }
-double temperature(PassData& d, double p, double h, std::int32_t row) {
+double temperature(Pipes pipes, double p, double h, std::int32_t row) {
   std::int32_t pipe = row;
-  return TPHMED(p, h, 1.0, 1.0, pipe, composition_of(d));
+  return TPHMED(p, h, 1.0, 1.0, pipe, pipes.composition());
 }
 
 // Sets the outlet `k` to temperature T with its enthalpy from its own gas,
 // also where the outlet temperature was given: the balance overrules it.
-void set_outlet(PassData& d, std::int32_t k, double T) {
-  const PipeEnd e = d.end(k, kPipeStart);
+void set_outlet(Pipes pipes, std::int32_t k, double T) {
+  const PipeEnd e = pipes.start(k);
   e.T() = T;
-  e.h() = enthalpy(d, e.p(), T, k);
+  e.h() = enthalpy(pipes, e.p(), T, k);
   e.level_T() = std::max(e.level_T(), kLevelComputed);
   e.level_h() = std::max(e.level_h(), kLevelComputed);
 }
 
 // Mixes `ratio` moles of the gas of row `b` per mole of the gas of row `a`
 // into the local-anode work row, normalised, and returns that row.
-std::int32_t mixture(PassData& d, std::int32_t a, std::int32_t b, double ratio) {
-  const CellRows rows{d.PIPCMP, d.NLIN, d.NCOMP};
+std::int32_t mixture(Pipes pipes, std::int32_t a, std::int32_t b, double ratio) {
+  const CompositionTables& t = pipes.compositions();
+  const CellRows rows{t.PIPCMP, pipes.count(), pipes.components()};
   const std::int32_t mix = rows.local_anode();
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) rows.cell(mix, c) = rows.cell(a, c) + ratio * rows.cell(b, c);
+  for (std::int32_t c = 1; c <= pipes.components(); ++c) rows.cell(mix, c) = rows.cell(a, c) + ratio * rows.cell(b, c);
   rows.normalise(mix);
-  MIXMM(mix, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
+  MIXMM(mix, t.PIPCMP, t.CMPIDX, pipes.count(), pipes.components(), t.PIPMM);
   return mix;
 }
 
 // The adiabatic common outlet temperature of anode and cathode gas, both
 // outlets set to it.
-double common_outlet(Cell& c, PassData& d, std::int32_t mix, double m_ca_in, double m_ca_out) {
-  const double h_an_in = d.end(c.an_in, kPipeEnd).h(), h_ca_in = d.end(c.ca_in, kPipeEnd).h();
+double common_outlet(Cell& c, Pipes pipes, std::int32_t mix, double m_ca_in, double m_ca_out) {
+  const double h_an_in = pipes.finish(c.an_in).h(), h_ca_in = pipes.finish(c.ca_in).h();
   const double h_mix = (h_an_in * c.m_an_in - c.dele - c.Pdc + h_ca_in * m_ca_in) / (c.m_an_out + m_ca_out);
-  const double T = temperature(d, d.end(c.ca_out, kPipeStart).p(), h_mix, mix);
-  set_outlet(d, c.an_out, T);
-  set_outlet(d, c.ca_out, T);
+  const double T = temperature(pipes, pipes.start(c.ca_out).p(), h_mix, mix);
+  set_outlet(pipes, c.an_out, T);
+  set_outlet(pipes, c.ca_out, T);
   return T;
 }
 
 // The cell without a cooling cycle whose outlet temperature is given: the
 // cathode flow follows from the energy balance, the oxygen (and carbon
 // dioxide) utilisation from that flow.
-void given_outlet_temperature(Cell& c, PassData& d, const CellSpecies& k) {
-  const std::int32_t n = d.NLIN;
-  const CellRows rows{d.PIPCMP, n, d.NCOMP};
-  const auto M = [&](std::int32_t row) { return at(d.PIPMM, row); };
+void given_outlet_temperature(Cell& c, Pipes pipes, ApparatusTable apps, const IterationControl& run,
+                              const CellSpecies& k) {
+  const std::int32_t n = pipes.count();
+  const PipeStateTables& states = pipes.states();
+  const CompositionTables& t = pipes.compositions();
+  const CellRows rows{t.PIPCMP, n, pipes.components()};
+  const auto M = [&](std::int32_t row) { return pipes.molar_mass(row); };
   const double M_an_in = M(c.an_in), M_ca_in = M(c.ca_in);
-  const double ofrat = item(d, c.position, kOfrat), rmk = item(d, c.position, kRmk);
+  const double ofrat = item(apps, c.position, kOfrat), rmk = item(apps, c.position, kRmk);
   double m_ca_in = ofrat * c.m_an_in * M_ca_in / M_an_in;
   double m_ca_out = rmk * m_ca_in * M(c.ca_out) / M_ca_in;
 
-  for (std::int32_t k2 : {c.an_out, c.ca_out}) SETKNOWN(n, k2, kPipeStart, c.tout, kLevelComputed, d.KNWT, d.PIPT);
-  const double h_an_out = enthalpy(d, d.end(c.an_out, kPipeStart).p(), c.tout, c.an_out);
-  SETKNOWN(n, c.an_out, kPipeStart, h_an_out, kLevelComputed, d.KNWH, d.PIPH);
-  const double p_ca_out = d.end(c.ca_out, kPipeStart).p();
-  double h_ca_out = enthalpy(d, p_ca_out, c.tout, c.ca_out);
-  const double h_ca_T = enthalpy(d, d.end(c.ca_in, kPipeEnd).p(), c.tout, c.ca_in);
-  const double h_an_in = d.end(c.an_in, kPipeEnd).h(), h_ca_in = d.end(c.ca_in, kPipeEnd).h();
+  for (std::int32_t k2 : {c.an_out, c.ca_out})
+    SETKNOWN(n, k2, kPipeStart, c.tout, kLevelComputed, states.KNWT, states.PIPT);
+  const double h_an_out = enthalpy(pipes, pipes.start(c.an_out).p(), c.tout, c.an_out);
+  SETKNOWN(n, c.an_out, kPipeStart, h_an_out, kLevelComputed, states.KNWH, states.PIPH);
+  const double p_ca_out = pipes.start(c.ca_out).p();
+  double h_ca_out = enthalpy(pipes, p_ca_out, c.tout, c.ca_out);
+  const double h_ca_T = enthalpy(pipes, pipes.finish(c.ca_in).p(), c.tout, c.ca_in);
+  const double h_an_in = pipes.finish(c.an_in).h(), h_ca_in = pipes.finish(c.ca_in).h();
   // Without a change of the cathode gas's enthalpy the balance says nothing
   // about its flow: the start value stands.
   if (h_ca_T != h_ca_in)
@@ -397,96 +409,95 @@ void given_outlet_temperature(Cell& c, PassData& d, const CellSpecies& k) {
                 c.no);
     } else {
       const double n_in = c.m_an_in / M_an_in, n_out = c.m_an_out / M(c.an_out);
-      const double dragged = item(d, c.position, kTh2oos) * 2.0 *
-                             (rows.get(c.an_in, k.H2) * n_in - rows.get(c.an_out, k.H2) * n_out) / n_in /
-                             std::fabs(r);
+      const double dragged = item(apps, c.position, kTh2oos) * 2.0 *
+                             (rows.get(c.an_in, k.H2) * n_in - rows.get(c.an_out, k.H2) * n_out) / n_in / std::fabs(r);
       rows.set(six, k.H2O, rows.get(six, k.H2O) + dragged);
     }
   }
   if (c.kind == CellKind::Alkaline) rows.set(six, k.H2O, rows.get(six, k.H2O) - converted);
   const double S6 = rows.normalise(six);
-  MIXMM(six, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+  MIXMM(six, t.PIPCMP, t.CMPIDX, n, pipes.components(), t.PIPMM);
 
   if (!raised) {
-    h_ca_out = enthalpy(d, p_ca_out, c.tout, six);
+    h_ca_out = enthalpy(pipes, p_ca_out, c.tout, six);
   } else {
     // The given outlet temperature leaves too little oxidant: the gases
     // leave together at the temperature of the raised flow's balance.
     const double m_ca = c.m_an_in * r * M_ca_in / M_an_in;
     const double m_ca6 = m_ca * S6 * M(six) / M_ca_in;
     const std::int32_t mix =
-        mixture(d, c.an_out, six, r * S6 / (item(d, c.position, kRma1) * item(d, c.position, kRma2)));
-    c.tout = common_outlet(c, d, mix, m_ca, m_ca6);
-    h_ca_out = d.end(c.ca_out, kPipeStart).h();
+        mixture(pipes, c.an_out, six, r * S6 / (item(apps, c.position, kRma1) * item(apps, c.position, kRma2)));
+    c.tout = common_outlet(c, pipes, mix, m_ca, m_ca6);
+    h_ca_out = pipes.start(c.ca_out).h();
     write_fmt(kUnitMessages,
               "(/' WARNING 4.222 ---> FUELCELL (APPARATUS NUMBER',I4,')'/"
               "21X,'TEMPERATURE AT OUTLET TOO HIGH, RESULTING IN SHORTAGE OF CO2 OR O2'/"
               "21X,'TEMPERATURE LOWERED TO',F6.1)",
               c.no, c.tout);
   }
-  if (!d.LAST) {
+  if (!run.LAST) {
     rows.copy(six, c.ca_out);
-    MIXMM(c.ca_out, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+    MIXMM(c.ca_out, t.PIPCMP, t.CMPIDX, n, pipes.components(), t.PIPMM);
   }
-  SETKNOWN(n, c.ca_out, kPipeStart, h_ca_out, kLevelComputed, d.KNWH, d.PIPH);
+  SETKNOWN(n, c.ca_out, kPipeStart, h_ca_out, kLevelComputed, states.KNWH, states.PIPH);
 }
 
 // The cell without a cooling cycle whose cathode flow follows the
 // oxidant/fuel ratio: both gases leave at the temperature of the adiabatic
 // balance.
-void adiabatic_outlet(Cell& c, PassData& d, const CellSpecies& k) {
-  const CellRows rows{d.PIPCMP, d.NLIN, d.NCOMP};
-  const auto M = [&](std::int32_t row) { return at(d.PIPMM, row); };
+void adiabatic_outlet(Cell& c, Pipes pipes, ApparatusTable apps, const IterationControl& run, const CellSpecies& k) {
+  const CellRows rows{pipes.compositions().PIPCMP, pipes.count(), pipes.components()};
+  const auto M = [&](std::int32_t row) { return pipes.molar_mass(row); };
   const double M_an_in = M(c.an_in), M_ca_in = M(c.ca_in);
-  const double ofrat = item(d, c.position, kOfrat), rmk = item(d, c.position, kRmk);
+  const double ofrat = item(apps, c.position, kOfrat), rmk = item(apps, c.position, kRmk);
   c.uox_pass = 0.5 * c.ufl * c.Od / (rows.get(c.ca_in, k.O2) * ofrat);
   double m_ca_in = 0.0;
-  if (ISDEF(item(d, c.position, kUox))) {
+  if (ISDEF(item(apps, c.position, kUox))) {
     m_ca_in = c.m_an_in * ofrat * M_ca_in / M_an_in;
-  } else if (d.ITER > 0) {
-    m_ca_in = at(d.PIPMFL, c.ca_in);
+  } else if (run.ITER > 0) {
+    m_ca_in = pipes.flow(c.ca_in);
   } else {
-    const double estmox = item(d, c.position, kEstmox), estmfl = item(d, c.position, kEstmfl);
+    const double estmox = item(apps, c.position, kEstmox), estmfl = item(apps, c.position, kEstmfl);
     m_ca_in = ISDEF(estmox) && ISDEF(estmfl) ? c.m_an_in * estmox / estmfl
                                              : c.m_an_in * kCathodeRatioEstimate * M_ca_in / M_an_in;
   }
   const double m_ca_out = rmk * m_ca_in * M(c.ca_out) / M_ca_in;
-  const double ratio = ofrat * rmk / (item(d, c.position, kRma1) * item(d, c.position, kRma2));
-  c.tout = common_outlet(c, d, mixture(d, c.an_out, c.ca_out, ratio), m_ca_in, m_ca_out);
+  const double ratio = ofrat * rmk / (item(apps, c.position, kRma1) * item(apps, c.position, kRma2));
+  c.tout = common_outlet(c, pipes, mixture(pipes, c.an_out, c.ca_out, ratio), m_ca_in, m_ca_out);
   c.sides[1].state = kComplete;
   c.sides[2].state = kComplete;
 }
 
 // The cell's rows of the mass equations and its energy equation's
 // right-hand side.
-void equations(const Cell& c, PassData& d) {
-  const auto M = [&](std::int32_t row) { return at(d.PIPMM, row); };
-  const std::int32_t first = static_cast<std::int32_t>(std::lround(item(d, c.position, kImeq)));
+void equations(const Cell& c, Pipes pipes, ApparatusTable apps, const EquationStore& store) {
+  const auto M = [&](std::int32_t row) { return pipes.molar_mass(row); };
+  const std::int32_t first = static_cast<std::int32_t>(std::lround(item(apps, c.position, kImeq)));
   FlowEquation eq;
   std::int32_t row = first;
-  if (!flow_equation_rows(c.no, c.an_out, row, d, eq)) return;
-  at(d.EQBASE, d.NLIN, row, c.an_in) =
-      item(d, c.position, kRma1) * item(d, c.position, kRma2) * M(c.an_out) / M(c.an_in);
-  at(d.EQBASE, d.NLIN, row, c.an_out) = -1.0;
-  if (ISDEF(item(d, c.position, kUox))) {
-    if (!flow_equation_rows(c.no, c.ca_out, ++row, d, eq)) return;
-    at(d.EQBASE, d.NLIN, row, c.ca_in) = item(d, c.position, kRmk) * M(c.ca_out) / M(c.ca_in);
-    at(d.EQBASE, d.NLIN, row, c.ca_out) = -1.0;
+  if (!flow_equation_rows(c.no, c.an_out, row, pipes, eq)) return;
+  at(store.EQBASE, pipes.count(), row, c.an_in) =
+      item(apps, c.position, kRma1) * item(apps, c.position, kRma2) * M(c.an_out) / M(c.an_in);
+  at(store.EQBASE, pipes.count(), row, c.an_out) = -1.0;
+  if (ISDEF(item(apps, c.position, kUox))) {
+    if (!flow_equation_rows(c.no, c.ca_out, ++row, pipes, eq)) return;
+    at(store.EQBASE, pipes.count(), row, c.ca_in) = item(apps, c.position, kRmk) * M(c.ca_out) / M(c.ca_in);
+    at(store.EQBASE, pipes.count(), row, c.ca_out) = -1.0;
   }
   if (c.fuel_fixed) {
-    if (!flow_equation_rows(c.no, c.an_in, ++row, d, eq)) return;
-    at(d.EQBASE, d.NLIN, row, c.an_in) = 1.0;
-    at(d.EQBRHS, row) = c.m_an_in;
+    if (!flow_equation_rows(c.no, c.an_in, ++row, pipes, eq)) return;
+    at(store.EQBASE, pipes.count(), row, c.an_in) = 1.0;
+    at(store.EQBRHS, row) = c.m_an_in;
   }
-  if (at(d.APEQCD, c.position) == 1) {
-    const std::int32_t e = static_cast<std::int32_t>(std::lround(item(d, c.position, kIeeq)));
-    if (e >= 1 && static_cast<std::size_t>(e) <= d.EQRHS.size()) at(d.EQRHS, e) = c.Pdc + c.dele;
+  if (apps.equation_code(c.position) == 1) {
+    const std::int32_t e = static_cast<std::int32_t>(std::lround(item(apps, c.position, kIeeq)));
+    if (e >= 1 && static_cast<std::size_t>(e) <= store.EQRHS.size()) at(store.EQRHS, e) = c.Pdc + c.dele;
   }
 }
 
-std::int32_t geometry_entry(std::int32_t no, const PassData& d) {
-  for (std::int32_t g = 1; g <= d.NUMGEO; ++g)
-    if (at(d.GEONO, g) == no) return g;
+std::int32_t geometry_entry(std::int32_t no, const GeometryTables& geometry, std::int32_t numgeo) {
+  for (std::int32_t g = 1; g <= numgeo; ++g)
+    if (at(geometry.GEONO, g) == no) return g;
   return 0;
 }
 
@@ -502,7 +513,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
   const CellSpecies k = cell_species(names, d.NCOMP);
   // A cell without its &GEODAT entry has been refused by its composition
   // stage already.
-  c.geo = geometry_entry(c.no, d);
+  c.geo = geometry_entry(c.no, d, d.NUMGEO);
   if (c.geo == 0) return;
 
   c.sides = cell_sides(position, d);
@@ -519,7 +530,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
   c.kind = static_cast<CellKind>(at(d.GEOINT, d.NUMGEO, c.geo, kKind));
   const std::int32_t flow = at(d.GEOINT, d.NUMGEO, c.geo, kFlow);
   const std::int32_t mode = is_low_temperature(c.kind) ? 1 : is_direct_internal(c.kind) ? 3 : 2;
-  if (ISDEF(geo_real(d, c, kAcell)) != ISDEF(geo_real(d, c, kRcell))) {
+  if (ISDEF(geo_real(d, d.NUMGEO, c, kAcell)) != ISDEF(geo_real(d, d.NUMGEO, c, kRcell))) {
     write_fmt(kUnitMessages,
               "(/' 4.224 ERROR ---> NAMELIST &GEODAT'/"
               "18X,'FOR AN OFF-DESIGN CALULATION FOR A FUEL CELL (APPARATUS NO.',I4,').'/"
@@ -609,7 +620,7 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
   const double th2oos = item(d, position, kTh2oos), xshift = item(d, position, kXshift);
   const OldCell oc{names,    d.NCOMP, d.NLIN, d.PIPCMP, gibbs, c.tfcell, c.pfcell, 100 * static_cast<std::int32_t>(c.kind) + 10 * flow + mode,
                    ISDEF(th2oos) ? th2oos : 0.0, ISDEF(xshift) ? xshift : 0.0};
-  if (!operating_point(c, oc, d)) return;
+  if (!operating_point(c, oc, d, d, d, d.NUMGEO, d)) return;
 
   // The energy balance and the outlet states.
   if (c.cooled) {
@@ -621,22 +632,22 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
       c.sides[0].state = kComplete;
     }
   } else if (eeqcod == 1) {
-    given_outlet_temperature(c, d, k);
+    given_outlet_temperature(c, d, d, d, k);
   } else {
-    adiabatic_outlet(c, d, k);
+    adiabatic_outlet(c, d, d, d, k);
   }
 
   status = digits();
   if (status > 0) return;
   if (d.LAST) {
     if (!ISDEF(item(d, position, kUox))) item(d, position, kUoxPass) = c.uox_pass;
-    geo_real(d, c, kRcell) = c.R;
-    geo_real(d, c, kVcell) = c.V;
-    geo_real(d, c, kCdens) = c.i;
-    geo_real(d, c, kAcell) = c.A;
+    geo_real(d, d.NUMGEO, c, kRcell) = c.R;
+    geo_real(d, d.NUMGEO, c, kVcell) = c.V;
+    geo_real(d, d.NUMGEO, c, kCdens) = c.i;
+    geo_real(d, d.NUMGEO, c, kAcell) = c.A;
     item(d, position, kPower) = c.Pdc * c.dcac;
   }
-  equations(c, d);
+  equations(c, d, d, d);
 }
 
 }  // namespace vorcalc

@@ -12,6 +12,7 @@
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus_kit/stream.h"
 #include "engine/electrochem/cell_constants.h"
+#include "engine/electrochem/composition_row.h"
 #include "engine/electrochem/fuel_cell_defaults.h"
 #include "engine/electrochem/fuel_cell_electrodes.h"
 #include "engine/electrochem/fuel_cell_flow.h"
@@ -30,6 +31,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/pressure.h"
 #include "engine/passkit/run_state.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -70,15 +72,15 @@ struct CellPipes {
   std::array<SidePipes, 3> side;
 };
 
-CellPipes cell_pipes(std::int32_t position, const PassData& d) {
+CellPipes cell_pipes(std::int32_t position, Pipes pipes, ApparatusTable apps) {
   CellPipes c;
-  c.cooled = at(d.APSID1, d.NAPP, position, 1) > 0;
-  if (c.cooled) c.side[kCooling] = side_pipes(position, 1, d);
-  const SidePipes gas = side_pipes(position, kSide2, d);
+  c.cooled = at(pipes.topology().APSID1, apps.count(), position, 1) > 0;
+  if (c.cooled) c.side[kCooling] = side_pipes(position, 1, pipes);
+  const SidePipes gas = side_pipes(position, kSide2, pipes);
   for (std::int32_t k : std::span(gas.in).first(static_cast<std::size_t>(gas.nin)))
-    (d.end_code(k) == 2 ? c.ai : c.ci) = k;
+    (pipes.end_code(k) == 2 ? c.ai : c.ci) = k;
   for (std::int32_t k : std::span(gas.out).first(static_cast<std::size_t>(gas.nout)))
-    (d.start_code(k) == 2 ? c.ao : c.co) = k;
+    (pipes.start_code(k) == 2 ? c.ao : c.co) = k;
   c.side[kAnode] = {{c.ai}, {c.ao}, 1, 1};
   c.side[kCathode] = {{c.ci}, {c.co}, 1, 1};
   return c;
@@ -86,8 +88,8 @@ CellPipes cell_pipes(std::int32_t position, const PassData& d) {
 
 // A gas side is open while a pressure (8) or a temperature (7) at its
 // inlet's end or its outlet's start is not known at all.
-std::int32_t gas_side_digit(const PassData& d, std::int32_t in, std::int32_t out) {
-  const PipeEnd a = d.end(in, kPipeEnd), b = d.end(out, kPipeStart);
+std::int32_t gas_side_digit(Pipes pipes, std::int32_t in, std::int32_t out) {
+  const PipeEnd a = pipes.finish(in), b = pipes.start(out);
   if (a.level_p() == kLevelUnknown || b.level_p() == kLevelUnknown) return kVisited;
   if (a.level_T() == kLevelUnknown || b.level_T() == kLevelUnknown) return kPressuresSet;
   return kComplete;
@@ -99,12 +101,12 @@ struct CellRows {
   std::int32_t geo = 0, entry = 0;
 };
 
-CellRows cell_rows(std::int32_t no, const PassData& d) {
-  CellRows r;
-  for (std::int32_t g = 1; g <= d.NUMGEO && r.geo == 0; ++g)
-    if (at(d.GEONO, g) == no) r.geo = g;
-  r.entry = reacting_entry(no, d, d);
-  return r;
+// The &GEODAT row of apparatus number `no`; 0 when it has none.
+std::int32_t geometry_row(std::int32_t no, const GeometryTables& geometry, std::int32_t numgeo) {
+  std::int32_t geo = 0;
+  for (std::int32_t g = 1; g <= numgeo && geo == 0; ++g)
+    if (at(geometry.GEONO, g) == no) geo = g;
+  return geo;
 }
 
 void report_missing_rows(std::int32_t no) {
@@ -116,37 +118,25 @@ void report_missing_rows(std::int32_t no) {
   CNTERR();
 }
 
-// One row of the composition table as a vector over the components, and
-// back.
-std::vector<double> composition_row(const PassData& d, std::int32_t row) {
-  std::vector<double> x(static_cast<std::size_t>(d.NCOMP));
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(std::span(x), c) = at(d.PIPCMP, d.NLIN + 7, row, c);
-  return x;
-}
-void set_composition_row(PassData& d, std::int32_t row, std::span<const double> x) {
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) at(d.PIPCMP, d.NLIN + 7, row, c) = x[static_cast<std::size_t>(c - 1)];
-  MIXMM(row, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
-}
-
-double fraction(const PassData& d, std::span<const double> x, std::string_view name) {
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c)
-    if (at(d.COMPNM, c) == name) return x[static_cast<std::size_t>(c - 1)];
+double fraction(Pipes pipes, std::span<const double> x, std::string_view name) {
+  for (std::int32_t c = 1; c <= pipes.components(); ++c)
+    if (pipes.component(c) == name) return x[static_cast<std::size_t>(c - 1)];
   return 0.0;
 }
 
 // h(p, T) and T(p, h) of the gas of composition row `row` in the medium of
 // pipe `pipe`.
-double enthalpy(PassData& d, std::int32_t pipe, std::int32_t row, double p, double T) {
-  return HPTMED(p, T, 1.0, at(d.MEDCOD, pipe), row, composition_of(d));
+double enthalpy(Pipes pipes, std::int32_t pipe, std::int32_t row, double p, double T) {
+  return HPTMED(p, T, 1.0, pipes.medium(pipe), row, pipes.composition());
 }
-double temperature(PassData& d, std::int32_t pipe, std::int32_t row, double p, double h) {
-  return TPHMED(p, h, 1.0, at(d.MEDCOD, pipe), row, composition_of(d));
+double temperature(Pipes pipes, std::int32_t pipe, std::int32_t row, double p, double h) {
+  return TPHMED(p, h, 1.0, pipes.medium(pipe), row, pipes.composition());
 }
 
 // The convertible part of the anode gas x for the kind: what one unit of
 // fuel utilisation works on.
-double convertible(const PassData& d, std::span<const double> x, const FuelCellKind& kind) {
-  const auto f = [&](std::string_view name) { return fraction(d, x, name); };
+double convertible(Pipes pipes, std::span<const double> x, const FuelCellKind& kind) {
+  const auto f = [&](std::string_view name) { return fraction(pipes, x, name); };
   if (kind == "AFC" || kind == "PAFC" || kind == "SPFC") return f("H2");
   if (kind == "DCFC") return 2.0 * f("C(S)") + f("CO");
   if (kind == "MCFC-DIR" || kind == "SOFC-DIR") return f("H2") + f("CO") + 4.0 * f("CH4");
@@ -159,45 +149,46 @@ bool carbonate(const FuelCellKind& kind) { return kind.view().substr(0, 4) == "M
 // Everything one call works with.
 struct Call {
   std::int32_t position, no;
-  PassData& d;
-  CellPipes pipes;
+  Pipes pipes;
+  ApparatusTable apps;
+  const IterationControl& run;
+  const RunCounts& counts;
+  const GeometryTables& geometry;
+  CellPipes cell;
   CellRows rows;
   std::int32_t eeqcod;
   std::array<std::int32_t, 3> digit{};
   std::int32_t missing = 0;  // pipes whose enthalpy is still open
 
-  double& item(std::int32_t k) const { return vorcalc::item(d, position, k); }
-  double& geo(std::int32_t k) const { return at(d.GEOREA, d.NUMGEO, rows.geo, k); }
-  std::int32_t geo_int(std::int32_t k) const { return at(d.GEOINT, d.NUMGEO, rows.geo, k); }
-  double M(std::int32_t k) const { return at(d.PIPMM, k); }
-  double h(std::int32_t k, std::int32_t end) const { return at(d.PIPH, d.NLIN, k, end); }
-  double p(std::int32_t k, std::int32_t end) const { return at(d.PIPP, d.NLIN, k, end); }
+  double& item(std::int32_t k) const { return vorcalc::item(apps, position, k); }
+  double& geo(std::int32_t k) const { return at(geometry.GEOREA, counts.NUMGEO, rows.geo, k); }
+  std::int32_t geo_int(std::int32_t k) const { return at(geometry.GEOINT, counts.NUMGEO, rows.geo, k); }
+  double M(std::int32_t k) const { return pipes.molar_mass(k); }
   std::int32_t state() const { return 10 * digit[kCooling] + std::max(digit[kAnode], digit[kCathode]); }
 };
 
 // Steps of the sides: pressures, then the given temperatures. Returns the
 // outlet temperature each side's data gave (the marker where none).
 std::array<double, 3> settle_sides(Call& c, std::int32_t status) {
-  PassData& d = c.d;
   std::array<double, 3> tout;
   tout.fill(kNotGiven);
-  c.digit[kCooling] = c.pipes.cooled ? status / 10 % 10 : kComplete;
-  c.digit[kAnode] = gas_side_digit(d, c.pipes.ai, c.pipes.ao);
-  c.digit[kCathode] = gas_side_digit(d, c.pipes.ci, c.pipes.co);
+  c.digit[kCooling] = c.cell.cooled ? status / 10 % 10 : kComplete;
+  c.digit[kAnode] = gas_side_digit(c.pipes, c.cell.ai, c.cell.ao);
+  c.digit[kCathode] = gas_side_digit(c.pipes, c.cell.ci, c.cell.co);
   for (std::size_t s = kCooling; s <= kCathode; ++s) {
     std::int32_t& digit = c.digit[s];
     if (digit == kComplete) continue;
     digit = std::min(digit, kVisited);
     const SideItems& it = kSideItems[s];
-    const SidePipes& side = c.pipes.side[s];
+    const SidePipes& side = c.cell.side[s];
     if (digit == kVisited) {
       double pin = c.item(it.pin), pout = c.item(it.pout);
-      PRSLK1(d.NLIN, d.EPS, side.nout, side.out, pout, side.nin, side.in, pin, c.item(it.delp), d.KNWP, d.PIPP,
-             digit);
+      PRSLK1(c.pipes.count(), c.run.EPS, side.nout, side.out, pout, side.nin, side.in, pin, c.item(it.delp),
+             c.pipes.states().KNWP, c.pipes.states().PIPP, digit);
     }
     if (digit != 6 && digit != kPressuresSet) continue;
     StreamData v{c.item(it.tout), c.item(it.tin), kNotGiven, kNotGiven, c.item(it.delt)};
-    PTDAT2(c.no, c.missing, digit, {side.out, side.in, side.nout, side.nin}, v, d);
+    PTDAT2(c.no, c.missing, digit, {side.out, side.in, side.nout, side.nin}, v, c.pipes);
     tout[s] = v.tout;
   }
   return tout;
@@ -210,9 +201,9 @@ double outlet_temperature(Call& c, const std::array<double, 3>& tout) {
   for (double T : {c.item(kToutps), tout[kAnode], tout[kCathode]})
     if (ISDEF(T)) return T;
   if (c.eeqcod != 1) return kNotGiven;
-  for (std::int32_t k : {c.pipes.ao, c.pipes.co}) {
-    const PipeEnd e = c.d.end(k, kPipeStart);
-    if (e.known_h()) return temperature(c.d, k, k, e.p(), e.h());
+  for (std::int32_t k : {c.cell.ao, c.cell.co}) {
+    const PipeEnd e = c.pipes.start(k);
+    if (e.known_h()) return temperature(c.pipes, k, k, e.p(), e.h());
   }
   return kNotGiven;
 }
@@ -232,41 +223,42 @@ struct Operation {
 };
 
 // Voltage, current and power from the cell data, and the fuel flow.
-void operating_point(Call& c, Operation& o) {
-  PassData& d = c.d;
+void operating_point(Call& c, Operation& o, const ReactingTables& reacting) {
+  const Pipes pipes = c.pipes;
   const FuelCellKind kind = FCKNAM(c.geo_int(kKindCode));
-  const double rma1 = c.item(kRma1), Mai = c.M(c.pipes.ai);
+  const double rma1 = c.item(kRma1), Mai = c.M(c.cell.ai);
   const double estvlt = c.geo(kEstvlt), acell = c.geo(kAcell);
   o.rcell = c.geo(kRcell), o.vcell = c.geo(kVcell), o.cdens = c.geo(kCdens), o.acell = acell;
   o.off_design = ISDEF(acell) && (ISDEF(o.rcell) || carbonate(kind));
-  const bool start_up = o.off_design && ISDEFI(c.geo_int(kNiter)) && d.ITER < c.geo_int(kNiter);
+  const bool start_up = o.off_design && ISDEFI(c.geo_int(kNiter)) && c.run.ITER < c.geo_int(kNiter);
 
-  const std::span<const double> entry = d.REACMP.subspan(
-      static_cast<std::size_t>(c.rows.entry - 1) * static_cast<std::size_t>(d.MAXCOM),
-      static_cast<std::size_t>(d.NCOMP));
+  const std::span<const double> entry =
+      reacting.REACMP.subspan(static_cast<std::size_t>(c.rows.entry - 1) * static_cast<std::size_t>(c.counts.MAXCOM),
+                              static_cast<std::size_t>(pipes.components()));
   o.x.assign(entry.begin(), entry.end());
-  o.cathode_in = composition_row(d, c.pipes.ci);
-  const std::vector<double> anode_in = composition_row(d, c.pipes.ai);
-  o.D = FCELEM(d.NCOMP, d.COMPNM, anode_in);
+  o.cathode_in = composition_row(pipes, c.cell.ci);
+  const std::vector<double> anode_in = composition_row(pipes, c.cell.ai);
+  o.D = FCELEM(pipes.components(), pipes.compositions().COMPNM, anode_in);
   o.Up = c.item(kUfl);
   o.r = c.item(kOfrat) / rma1;
   double pfcell = c.item(kPfcell);
-  if (!ISDEF(pfcell)) pfcell = 0.5 * (c.p(c.pipes.ai, kPipeEnd) + c.p(c.pipes.ao, kPipeStart));
+  if (!ISDEF(pfcell)) pfcell = 0.5 * (pipes.finish(c.cell.ai).p() + pipes.start(c.cell.ao).p());
   const double tfcell = c.item(kTfcell);
-  double u = o.Up * o.D / (convertible(d, o.x, kind) * rma1);
-  std::vector<double> g(static_cast<std::size_t>(d.NCOMP));
-  SPCGIB(pfcell, tfcell, d.NCOMP, d.COMPNM, g);
+  double u = o.Up * o.D / (convertible(pipes, o.x, kind) * rma1);
+  std::vector<double> g(static_cast<std::size_t>(pipes.components()));
+  SPCGIB(pfcell, tfcell, pipes.components(), pipes.compositions().COMPNM, g);
 
-  FuelCellState cell{.no = c.no, .kind = kind, .flow = FLOWNM(c.geo_int(kFlow)), .n = d.NCOMP, .names = d.COMPNM,
-                     .anode_inlet = o.x, .cathode_inlet = o.cathode_in, .r = o.r, .p = pfcell, .T = tfcell,
-                     .g = g, .th2oos = c.item(kTh2oos), .xshift = c.item(kXshift)};
+  FuelCellState cell{.no = c.no, .kind = kind, .flow = FLOWNM(c.geo_int(kFlow)), .n = pipes.components(),
+                     .names = pipes.compositions().COMPNM, .anode_inlet = o.x, .cathode_inlet = o.cathode_in,
+                     .r = o.r, .p = pfcell, .T = tfcell, .g = g, .th2oos = c.item(kTh2oos),
+                     .xshift = c.item(kXshift)};
   const SpfcCurve spfc{c.geo(kCdDes), c.geo(kCdIfc), c.geo(kCdExc), c.geo(kCdLim), c.item(kVover), c.item(kRohm)};
   const double per_ampere = Mai / (kTwoFaraday * o.D * o.Up);  // kg/s of fuel per A
   const double estmfl = c.item(kEstmfl);
   bool failed = false;
   // The fuel flow that the cell's own flow gives, with its current.
   const auto from_flow = [&](double& I) {
-    const double na = FCRATU(d, c.pipes.ai, estmfl);
+    const double na = FCRATU(pipes, c.run, c.cell.ai, estmfl);
     I = kTwoFaraday * o.D * o.Up * na;
     o.m_ai = na * Mai;
   };
@@ -283,26 +275,27 @@ void operating_point(Call& c, Operation& o) {
     }
   } else if (o.off_design) {
     if (carbonate(kind) && !ISDEF(o.rcell))
-      o.rcell = FCRMCF(c.no, pfcell, tfcell, d.NCOMP, d.COMPNM, o.x, o.cathode_in, c.geo(kElecth));
+      o.rcell = FCRMCF(c.no, pfcell, tfcell, pipes.components(), pipes.compositions().COMPNM, o.x, o.cathode_in,
+                       c.geo(kElecth));
     if (ISDEF(o.cdens)) {
-      o.vcell = FCVCD(cell, o.cdens, o.rcell, estvlt, u, d.EPS, failed, spfc);
+      o.vcell = FCVCD(cell, o.cdens, o.rcell, estvlt, u, c.run.EPS, failed, spfc);
       I = o.cdens * acell;
       o.P = o.vcell * I / 1000.0;
       o.m_ai = I * per_ampere;
     } else if (ISDEF(o.vcell)) {
-      o.cdens = FCCDV(cell, o.vcell, o.rcell, u, d.EPS, failed, spfc);
+      o.cdens = FCCDV(cell, o.vcell, o.rcell, u, c.run.EPS, failed, spfc);
       I = o.cdens * acell;
       o.P = o.vcell * I / 1000.0;
       o.m_ai = I * per_ampere;
     } else if (ISDEF(o.P)) {
       const double density = 1000.0 * o.P / acell;  // W/m2
-      o.vcell = FCVPD(cell, density, o.rcell, estvlt, u, d.EPS, failed, spfc);
+      o.vcell = FCVPD(cell, density, o.rcell, estvlt, u, c.run.EPS, failed, spfc);
       o.cdens = density / o.vcell;
       o.m_ai = acell * o.cdens * per_ampere;
     } else {
       from_flow(I);
       o.cdens = I / acell;
-      o.vcell = FCVCD(cell, o.cdens, o.rcell, estvlt, u, d.EPS, failed, spfc);
+      o.vcell = FCVCD(cell, o.cdens, o.rcell, estvlt, u, c.run.EPS, failed, spfc);
       o.P = o.vcell * I / 1000.0;
     }
   } else {
@@ -313,13 +306,13 @@ void operating_point(Call& c, Operation& o) {
       from_flow(I);
       o.P = o.vcell * I / 1000.0;
     }
-    if (d.LAST) {
+    if (c.run.LAST) {
       const double S = FCSIMP(cell, o.vcell, u, failed);
       o.rcell = ISDEF(S) ? u * S / o.cdens : kNotGiven;
       o.acell = I / o.cdens;
     }
   }
-  o.m_ao = o.m_ai * rma1 * c.item(kRma2) * c.M(c.pipes.ao) / Mai;
+  o.m_ao = o.m_ai * rma1 * c.item(kRma2) * c.M(c.cell.ao) / Mai;
   const double dele = c.item(kDele);
   o.dele = ISDEF(dele) ? dele : c.item(kDelep) * o.P;
 }
@@ -350,52 +343,54 @@ void warn_negative_cathode_flow(std::int32_t no) {
 // Both outlets at T (level 2) with their enthalpies: the anode outlet's
 // from its own gas, the cathode outlet's from composition row `cathode`.
 void set_outlets(Call& c, double T, std::int32_t cathode) {
-  PassData& d = c.d;
-  for (std::int32_t k : {c.pipes.ao, c.pipes.co}) SETKNOWN(d.NLIN, k, kPipeStart, T, kLevelComputed, d.KNWT, d.PIPT);
-  SETKNOWN(d.NLIN, c.pipes.ao, kPipeStart, enthalpy(d, c.pipes.ao, c.pipes.ao, c.p(c.pipes.ao, kPipeStart), T),
-           kLevelComputed, d.KNWH, d.PIPH);
-  SETKNOWN(d.NLIN, c.pipes.co, kPipeStart, enthalpy(d, c.pipes.co, cathode, c.p(c.pipes.co, kPipeStart), T),
-           kLevelComputed, d.KNWH, d.PIPH);
+  const Pipes pipes = c.pipes;
+  const PipeStateTables& states = pipes.states();
+  for (std::int32_t k : {c.cell.ao, c.cell.co})
+    SETKNOWN(pipes.count(), k, kPipeStart, T, kLevelComputed, states.KNWT, states.PIPT);
+  SETKNOWN(pipes.count(), c.cell.ao, kPipeStart, enthalpy(pipes, c.cell.ao, c.cell.ao, pipes.start(c.cell.ao).p(), T),
+           kLevelComputed, states.KNWH, states.PIPH);
+  SETKNOWN(pipes.count(), c.cell.co, kPipeStart, enthalpy(pipes, c.cell.co, cathode, pipes.start(c.cell.co).p(), T),
+           kLevelComputed, states.KNWH, states.PIPH);
 }
 
 // The outlet temperature of the adiabatic mixing of both outlet gases:
 // `ratio` moles of cathode inlet gas per mole of anode gas for the
 // reaction, (RMK) moles of cathode outlet gas per mole of it.
 double mixing_temperature(Call& c, const Operation& o, double ratio, double rmk, double m_ci, double m_co) {
-  PassData& d = c.d;
-  const std::int32_t mix = d.NLIN + 3;
+  const Pipes pipes = c.pipes;
+  const std::int32_t mix = pipes.count() + 3;
   const double per_anode = ratio * rmk / (c.item(kRma1) * c.item(kRma2));
-  std::vector<double> x = composition_row(d, c.pipes.ao);
-  const std::vector<double> cathode = composition_row(d, c.pipes.co);
+  std::vector<double> x = composition_row(pipes, c.cell.ao);
+  const std::vector<double> cathode = composition_row(pipes, c.cell.co);
   double sum = 0.0;
   for (std::size_t k = 0; k < x.size(); ++k) sum += (x[k] += per_anode * cathode[k]);
   for (double& v : x) v /= sum;
-  set_composition_row(d, mix, x);
-  const double h_mix = (c.h(c.pipes.ai, kPipeEnd) * o.m_ai + c.h(c.pipes.ci, kPipeEnd) * m_ci - o.P - o.dele) /
-                       (o.m_ao + m_co);
-  return temperature(d, c.pipes.co, mix, c.p(c.pipes.co, kPipeStart), h_mix);
+  set_composition_row(pipes, mix, x);
+  const double h_mix =
+      (pipes.finish(c.cell.ai).h() * o.m_ai + pipes.finish(c.cell.ci).h() * m_ci - o.P - o.dele) / (o.m_ao + m_co);
+  return temperature(pipes, c.cell.co, mix, pipes.start(c.cell.co).p(), h_mix);
 }
 
 // No cooling stream, the outlet temperature fixed: the cathode flow closes
 // the balance, unless the oxygen (or carbon dioxide) it carries does not
 // suffice; then the ratio is raised and the outlet temperature follows.
 void balance_by_cathode_flow(Call& c, Operation& o, double& rmk) {
-  PassData& d = c.d;
-  const CellPipes& p = c.pipes;
+  const Pipes pipes = c.pipes;
+  const CellPipes& p = c.cell;
   const FuelCellKind kind = FCKNAM(c.geo_int(kKindCode));
   const double Mai = c.M(p.ai), Mci = c.M(p.ci), Mco = c.M(p.co);
   double m_ci = o.m_ai * c.item(kOfrat) * Mci / Mai;
   double m_co = rmk * m_ci * Mco / Mci;
   set_outlets(c, o.T_out, p.co);
-  const double h_ao = c.h(p.ao, kPipeStart), h_co = c.h(p.co, kPipeStart);
-  const double h_T = enthalpy(d, p.ci, p.ci, c.p(p.ci, kPipeStart), o.T_out);
-  const double h_ai = c.h(p.ai, kPipeEnd), h_ci = c.h(p.ci, kPipeEnd);
+  const double h_ao = pipes.start(p.ao).h(), h_co = pipes.start(p.co).h();
+  const double h_T = enthalpy(pipes, p.ci, p.ci, pipes.start(p.ci).p(), o.T_out);
+  const double h_ai = pipes.finish(p.ai).h(), h_ci = pipes.finish(p.ci).h();
   // A cathode inlet already at the outlet temperature takes up no heat:
   // its start value stands.
   if (h_T != h_ci) m_ci += (h_ai * o.m_ai + h_ci * m_ci - h_ao * o.m_ao - h_co * m_co - o.P - o.dele) / (h_T - h_ci);
   double ratio = (m_ci / o.m_ai) * (Mai / Mci);
 
-  const double x_O2 = fraction(d, o.cathode_in, "O2"), x_CO2 = fraction(d, o.cathode_in, "CO2");
+  const double x_O2 = fraction(pipes, o.cathode_in, "O2"), x_CO2 = fraction(pipes, o.cathode_in, "CO2");
   const double oxygen = 0.5 * o.D * o.Up / x_O2;
   bool raised = false;
   o.Uox = oxygen / ratio;
@@ -410,21 +405,21 @@ void balance_by_cathode_flow(Call& c, Operation& o, double& rmk) {
     raised = true;
   }
 
-  const std::int32_t row = d.NLIN + 6;
+  const std::int32_t row = pipes.count() + 6;
   std::vector<double> x = o.cathode_in;
-  FCCATH(c.no, d.NCOMP, d.COMPNM, o.Up, o.D, ratio, kind, c.item(kTh2oos), x, rmk);
+  FCCATH(c.no, pipes.components(), pipes.compositions().COMPNM, o.Up, o.D, ratio, kind, c.item(kTh2oos), x, rmk);
   if (kind == "SPFC" && m_ci < 0.0) {
     double sum = 0.0;
-    for (std::int32_t k = 1; k <= d.NCOMP; ++k) {
+    for (std::int32_t k = 1; k <= pipes.components(); ++k) {
       double& v = at(std::span(x), k);
-      if (at(d.COMPNM, k) == "H2O") v = at(std::span(o.cathode_in), k);
+      if (pipes.component(k) == "H2O") v = at(std::span(o.cathode_in), k);
       sum += v;
     }
     for (double& v : x) v /= sum;
     rmk = sum;
     warn_negative_cathode_flow(c.no);
   }
-  set_composition_row(d, row, x);
+  set_composition_row(pipes, row, x);
 
   if (raised) {
     m_ci = o.m_ai * ratio * Mci / Mai;
@@ -433,20 +428,20 @@ void balance_by_cathode_flow(Call& c, Operation& o, double& rmk) {
     set_outlets(c, o.T_out, p.co);
     warn_outlet_lowered(c.no, o.T_out);
   }
-  SETKNOWN(d.NLIN, p.co, kPipeStart, enthalpy(d, p.co, row, c.p(p.co, kPipeStart), o.T_out), kLevelComputed, d.KNWH,
-           d.PIPH);
-  if (!d.LAST) {
-    for (std::int32_t k = 1; k <= d.NCOMP; ++k) at(d.PIPCMP, d.NLIN + 7, p.co, k) = at(d.PIPCMP, d.NLIN + 7, row, k);
-    at(d.PIPMM, p.co) = at(d.PIPMM, row);
+  SETKNOWN(pipes.count(), p.co, kPipeStart, enthalpy(pipes, p.co, row, pipes.start(p.co).p(), o.T_out), kLevelComputed,
+           pipes.states().KNWH, pipes.states().PIPH);
+  if (!c.run.LAST) {
+    for (std::int32_t k = 1; k <= pipes.components(); ++k) pipes.mole_fraction(p.co, k) = pipes.mole_fraction(row, k);
+    pipes.molar_mass(p.co) = pipes.molar_mass(row);
   }
 }
 
 // No cooling stream, the cathode flow from the ratio: both outlets leave
 // at the temperature of the adiabatic mixing.
 void balance_by_mixing(Call& c, Operation& o, double rmk) {
-  const CellPipes& p = c.pipes;
+  const CellPipes& p = c.cell;
   const double ofrat = c.item(kOfrat);
-  o.Uox = 0.5 * o.D * o.Up / fraction(c.d, o.cathode_in, "O2") / ofrat;
+  o.Uox = 0.5 * o.D * o.Up / fraction(c.pipes, o.cathode_in, "O2") / ofrat;
   const double m_ci = o.m_ai * ofrat * c.M(p.ci) / c.M(p.ai);
   const double m_co = rmk * m_ci * c.M(p.co) / c.M(p.ci);
   o.T_out = mixing_temperature(c, o, ofrat, rmk, m_ci, m_co);
@@ -457,11 +452,11 @@ void balance_by_mixing(Call& c, Operation& o, double rmk) {
 // The cell's rows of the mass equations from (IMEQ): anode outlet from
 // anode inlet, with (UOX) the cathode outlet from the cathode inlet, and
 // the fuel flow where the current fixes it.
-void mass_rows(Call& c, const Operation& o, double rmk) {
-  PassData& d = c.d;
-  const CellPipes& p = c.pipes;
+void mass_rows(Call& c, const Operation& o, double rmk, const EquationStore& equations) {
+  const Pipes pipes = c.pipes;
+  const CellPipes& p = c.cell;
   auto row = static_cast<std::int32_t>(std::lround(c.item(kImeq)));
-  const auto coefficient = [&](std::int32_t pipe) -> double& { return at(d.EQBASE, d.NLIN, row, pipe); };
+  const auto coefficient = [&](std::int32_t pipe) -> double& { return at(equations.EQBASE, pipes.count(), row, pipe); };
   coefficient(p.ai) = c.item(kRma1) * c.item(kRma2) * c.M(p.ao) / c.M(p.ai);
   coefficient(p.ao) = -1.0;
   if (ISDEF(c.item(kUox))) {
@@ -472,7 +467,7 @@ void mass_rows(Call& c, const Operation& o, double rmk) {
   if (ISDEF(c.item(kPower)) || (o.off_design && (ISDEF(c.geo(kVcell)) || ISDEF(c.geo(kCdens))))) {
     ++row;
     coefficient(p.ai) = 1.0;
-    at(d.EQBRHS, row) = o.m_ai;
+    at(equations.EQBRHS, row) = o.m_ai;
   }
 }
 
@@ -488,14 +483,14 @@ void write_back(Call& c, const Operation& o) {
 }  // namespace
 
 void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d) {
-  Call c{position, at(d.APNUM, position), d, cell_pipes(position, d), {}, at(d.APEQCD, position)};
-  c.rows = cell_rows(c.no, d);
+  Call c{position, at(d.APNUM, position), d, d, d, d, d, cell_pipes(position, d, d), {}, at(d.APEQCD, position)};
+  c.rows = {geometry_row(c.no, d, d.NUMGEO), reacting_entry(c.no, d, d)};
   if (c.rows.geo == 0 || c.rows.entry == 0) {
     report_missing_rows(c.no);
     status = kComplete;
     return;
   }
-  const CellPipes& p = c.pipes;
+  const CellPipes& p = c.cell;
   // The composition stage has refused a cell without its four gas pipes.
   if (p.ai == 0 || p.ao == 0 || p.ci == 0 || p.co == 0) {
     status = kComplete;
@@ -513,7 +508,7 @@ void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d) {
 
   const double power = c.item(kPower);
   if (ISDEF(power) && power != kPowerFromCellData) o.P = 1000.0 * power / c.item(kDcac);
-  operating_point(c, o);
+  operating_point(c, o, d);
 
   double rmk = c.item(kRmk);
   o.Uox = c.item(kUox);
@@ -533,29 +528,29 @@ void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d) {
 
   status = c.state();
   if (status != kComplete) return;
-  mass_rows(c, o, rmk);
+  mass_rows(c, o, rmk, d);
   if (c.eeqcod == 1) at(d.EQRHS, static_cast<std::int32_t>(std::lround(c.item(kIeeq)))) = o.P + o.dele;
   if (d.LAST) write_back(c, o);
 }
 
-void keep_fuel_cell_inputs(const PassData& d) {
+void keep_fuel_cell_inputs(ApparatusTable apps, const GeometryTables& geometry, std::int32_t numgeo) {
   RUNST.fuel_cells.clear();
-  for (std::int32_t a = 1; a <= d.NAPP; ++a) {
-    if (at(d.APTYPE, a) != ty::kFuelCell) continue;
-    const CellRows rows = cell_rows(at(d.APNUM, a), d);
-    if (rows.geo == 0) continue;
-    const auto geo = [&](std::int32_t k) { return at(d.GEOREA, d.NUMGEO, rows.geo, k); };
-    RUNST.fuel_cells.push_back({a, rows.geo, at(d.APDAT, d.NAPP, a, kPower), at(d.APDAT, d.NAPP, a, kUox),
-                                {geo(kRcell), geo(kVcell), geo(kCdens), geo(kAcell)}});
+  for (std::int32_t a = 1; a <= apps.count(); ++a) {
+    if (apps.type(a) != ty::kFuelCell) continue;
+    const std::int32_t g = geometry_row(apps.number(a), geometry, numgeo);
+    if (g == 0) continue;
+    const auto geo = [&](std::int32_t k) { return at(geometry.GEOREA, numgeo, g, k); };
+    RUNST.fuel_cells.push_back(
+        {a, g, item(apps, a, kPower), item(apps, a, kUox), {geo(kRcell), geo(kVcell), geo(kCdens), geo(kAcell)}});
   }
 }
 
-void restore_fuel_cell_inputs(PassData& d) {
+void restore_fuel_cell_inputs(ApparatusTable apps, const GeometryTables& geometry, std::int32_t numgeo) {
   for (const FuelCellInputs& f : RUNST.fuel_cells) {
-    at(d.APDAT, d.NAPP, f.position, kPower) = f.power;
-    at(d.APDAT, d.NAPP, f.position, kUox) = f.uox;
+    item(apps, f.position, kPower) = f.power;
+    item(apps, f.position, kUox) = f.uox;
     std::size_t k = 0;
-    for (std::int32_t s : {kRcell, kVcell, kCdens, kAcell}) at(d.GEOREA, d.NUMGEO, f.geo, s) = f.cell[k++];
+    for (std::int32_t s : {kRcell, kVcell, kCdens, kAcell}) at(geometry.GEOREA, numgeo, f.geo, s) = f.cell[k++];
   }
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -23,7 +24,7 @@ void CALFCEL2(std::int32_t position, std::int32_t& status, PassData& d);
 // optimiser that evaluates the plant again must start from what was given,
 // not from the last evaluation's results. The first evaluation of a run
 // keeps them (in the run state) and every later one restores them first.
-void keep_fuel_cell_inputs(const PassData& d);
-void restore_fuel_cell_inputs(PassData& d);
+void keep_fuel_cell_inputs(ApparatusTable apps, const GeometryTables& geometry, std::int32_t numgeo);
+void restore_fuel_cell_inputs(ApparatusTable apps, const GeometryTables& geometry, std::int32_t numgeo);
 
 }  // namespace vorcalc

@@ -402,14 +402,14 @@ TEST_F(FuelCellPass, GivenValuesComeBackForTheNextEvaluation) {
   c.APDAT[node_slot] = 7.0;
   PassData d = c.cell_data();
   RUNST = RunState{};
-  keep_fuel_cell_inputs(d);
+  keep_fuel_cell_inputs(d, d, d.NUMGEO);
   c.last = true;
   c.run();
   ASSERT_EQ(c.status, 0);
   ASSERT_NEAR(c.item(slot("POWER")), 2000.0, 1e-9);
   ASSERT_TRUE(ISDEF(c.geo(kAcell)));
   c.APDAT[node_slot] = 8.0;
-  restore_fuel_cell_inputs(d);
+  restore_fuel_cell_inputs(d, d, d.NUMGEO);
   EXPECT_EQ(c.item(slot("POWER")), 2.0);
   EXPECT_EQ(c.item(slot("(UOX)")), 0.25);
   EXPECT_EQ(c.geo(kVcell), 0.8);

@@ -11,6 +11,7 @@
 #include "shared/formats/apparatus.h"
 #include "engine/base/item_table.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -39,14 +40,15 @@ inline constexpr std::array<std::string_view, 12> kFuelCellSpecies = {"H2", "CH4
 // `position` (its inlet handed over is the cell's side-1 inlet). A gas
 // mixture is then carried to the side-1 outlet unchanged, with its molar
 // mass; any other medium is left alone.
-bool carried_cooling_gas(std::int32_t position, const StageLists& s, PassData& d);
+bool carried_cooling_gas(std::int32_t position, const StageLists& s, Pipes pipes, ApparatusTable apps);
 
 // The gas of pipe `inlet` at chemical equilibrium over the cell's species
 // at T (degrees C) and p (bar), written into the cell's entry `entry` (from
 // 1) of the equilibrium table. From the second main iteration on the
 // search starts from the entry's previous gas and mole ratio. Returns the
 // moles of equilibrium gas per mole of inlet gas, which the entry keeps.
-double reform_into_entry(std::int32_t no, std::int32_t entry, std::int32_t inlet, double T, double p, PassData& d);
+double reform_into_entry(std::int32_t no, std::int32_t entry, std::int32_t inlet, double T, double p, Pipes pipes,
+                         ReactingTables& reacting, RunCounts& counts, const IterationControl& run);
 
 // The part of the gas leaving the cell that leaves the recycle loop,
 // 1 - (m_in - m_v) / m_out, with m_in the flow into the cell, m_v the flow

@@ -22,6 +22,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/pressure.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -56,22 +57,22 @@ struct ReformerPipes {
   std::array<SidePipes, 2> side;
 };
 
-ReformerPipes reformer_pipes(std::int32_t position, const PassData& d) {
+ReformerPipes reformer_pipes(std::int32_t position, Pipes pipes) {
   ReformerPipes r;
   const auto add = [](std::vector<std::int32_t>& list, std::int32_t& n, std::int32_t k) {
     list.push_back(k);
     ++n;
   };
-  for (std::int32_t k = 1; k <= d.NLIN; ++k) {
-    if (d.to(k) == position) {
-      const std::int32_t code = d.end_code(k);
+  for (std::int32_t k = 1; k <= pipes.count(); ++k) {
+    if (pipes.to(k) == position) {
+      const std::int32_t code = pipes.end_code(k);
       const bool process = code == kFuelCode || code == kSteamCode;
       (code == kFuelCode ? r.fuel : code == kSteamCode ? r.steam : r.heat_in) = k;
       SidePipes& s = r.side[process ? 0 : 1];
       add(s.in, s.nin, k);
     }
-    if (d.from(k) == position) {
-      const bool process = d.start_code(k) == kProductCode;
+    if (pipes.from(k) == position) {
+      const bool process = pipes.start_code(k) == kProductCode;
       (process ? r.product : r.heat_out) = k;
       SidePipes& s = r.side[process ? 0 : 1];
       add(s.out, s.nout, k);
@@ -83,13 +84,14 @@ ReformerPipes reformer_pipes(std::int32_t position, const PassData& d) {
 // The molar steam-to-fuel ratio of the feed: from SFRATI when given, else
 // from the two inlets' mass flows after the first iteration, else from
 // the first-iteration estimate.
-double molar_steam_ratio(std::int32_t position, const ReformerPipes& r, PassData& d) {
-  const double Mf = at(d.PIPMM, r.fuel), Ms = at(d.PIPMM, r.steam);
-  const double sfrati = item(d, position, kSfrati);
+double molar_steam_ratio(std::int32_t position, const ReformerPipes& r, Pipes pipes, ApparatusTable apps,
+                         const IterationControl& run) {
+  const double Mf = pipes.molar_mass(r.fuel), Ms = pipes.molar_mass(r.steam);
+  const double sfrati = item(apps, position, kSfrati);
   if (ISDEF(sfrati)) return sfrati * Mf / Ms;
-  const double estimate = ISDEF(item(d, position, kFirstRatio)) ? item(d, position, kFirstRatio) : kStartRatio;
-  if (d.ITER == 0) return estimate * Mf / Ms;
-  const double ms = at(d.PIPMFL, r.steam), mf = at(d.PIPMFL, r.fuel);
+  const double estimate = ISDEF(item(apps, position, kFirstRatio)) ? item(apps, position, kFirstRatio) : kStartRatio;
+  if (run.ITER == 0) return estimate * Mf / Ms;
+  const double ms = pipes.flow(r.steam), mf = pipes.flow(r.fuel);
   if (ms > 0.0 && mf > 0.0) return ms / mf * Mf / Ms;
   // No flow to take the ratio from: the first iteration's estimate keeps
   // the feed a mixture of both inlets.
@@ -97,7 +99,7 @@ double molar_steam_ratio(std::int32_t position, const ReformerPipes& r, PassData
             "(/' 3.064 WARNING ---> REFORMER (APPARATUS NUMBER ',I3,'):'/"
             "20X,'NO MASS FLOW IN THE FUEL OR STEAM INLET TO TAKE THE'/"
             "20X,'STEAM/FUEL RATIO FROM; THE ESTIMATE SFRATI =',F7.3,' IS USED.')",
-            at(d.APNUM, position), estimate);
+            apps.number(position), estimate);
   return estimate * Mf / Ms;
 }
 
@@ -117,11 +119,12 @@ void DEFREFO(std::span<double, 50> data, std::int32_t& eeqcod, corvane::runtime:
 
 void CMREFO(std::int32_t position, StageLists&, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
-  if (d.ITER == 0 && !add_components(kSpecies, d)) return;
+  if (d.ITER == 0 && !add_components(kSpecies, d, d)) return;
   // The equilibrium's products join the component list too.
   const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
 
-  const ReformerPipes r = reformer_pipes(position, d);
+  const Pipes pipes = d;
+  const ReformerPipes r = reformer_pipes(position, pipes);
   if (r.fuel == 0 || r.product == 0) {
     write_fmt(kUnitMessages,
               "(/' 3.062 ERROR ---> REFORMER (APPARATUS NUMBER ',I3,'): INCORRECT PIPECODES SPECIFIED.')", no);
@@ -145,10 +148,10 @@ void CMREFO(std::int32_t position, StageLists&, PassData& d) {
   const std::span<double> kept =
       d.REACMP.subspan(e * static_cast<std::size_t>(d.MAXCOM), static_cast<std::size_t>(d.MAXCOM));
 
-  const auto x = [&](std::int32_t pipe, std::int32_t c) -> double& { return at(d.PIPCMP, d.NLIN + 7, pipe, c); };
+  const auto x = [&](std::int32_t pipe, std::int32_t c) -> double& { return pipes.mole_fraction(pipe, c); };
   const std::span<double> feed = d.CMPWK1;
   std::ranges::fill(feed, 0.0);
-  const double W = r.steam != 0 ? molar_steam_ratio(position, r, d) : 0.0;
+  const double W = r.steam != 0 ? molar_steam_ratio(position, r, pipes, d, d) : 0.0;
   double sum = 0.0;
   for (std::int32_t c = 1; c <= d.NCOMP; ++c) {
     double& f = at(feed, c);
@@ -176,8 +179,7 @@ void CMREFO(std::int32_t position, StageLists&, PassData& d) {
   MIXMM(r.product, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
 
   if (d.LAST)
-    SPCPRP(at(d.PIPT, d.NLIN, r.fuel, kPipeEnd), at(d.PIPP, d.NLIN, r.fuel, kPipeEnd), names, d.NCOMP, d.CMPWK2,
-           d.CMPWK3, d.CMPWK4, d.CMPWK5);
+    SPCPRP(pipes.finish(r.fuel).T(), pipes.finish(r.fuel).p(), names, d.NCOMP, d.CMPWK2, d.CMPWK3, d.CMPWK4, d.CMPWK5);
 }
 
 void CALREFO(std::int32_t position, std::int32_t& status, PassData& d) {

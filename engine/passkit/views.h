@@ -7,7 +7,9 @@
 // holds the pass data hands it on as it is: each view is made from it.
 //
 // Pipe k and apparatus position a are 1-based, as everywhere in the work
-// array.
+// array. A view takes the counts as they are when it is made: a
+// composition stage that adds components (the equilibrium routines) hands
+// its callers a view made after that, not one kept from before.
 #pragma once
 
 #include <cstddef>

@@ -288,9 +288,9 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   if (MAINST.first && !set_up(c, d)) return;
   // The fuel cells' final pass writes its results where their inputs stand.
   if (MAINST.first)
-    keep_fuel_cell_inputs(d);
+    keep_fuel_cell_inputs(d, d, d.NUMGEO);
   else
-    restore_fuel_cell_inputs(d);
+    restore_fuel_cell_inputs(d, d, d.NUMGEO);
 
   if (OPTSTA.NOPTCY > 0) {
     if (MAINST.first) STATL1("Starting optimization procedure .....");
