@@ -33,9 +33,9 @@ constexpr double kReference = 25.0;
 enum class Mode { Lambda, Balance, AirFactor };
 
 // h (kJ/kg) of pipe k at p and T.
-double enthalpy(PassData& d, std::int32_t k, double p, double T) {
+double enthalpy(Pipes pipes, std::int32_t k, double p, double T) {
   std::int32_t pipe = k;
-  return HPTMED(p, T, 1.0, at(d.MEDCOD, k), pipe, composition_of(d));
+  return HPTMED(p, T, 1.0, pipes.medium(k), pipe, pipes.composition());
 }
 
 // A warning of too much data: its number, then the lines that follow
@@ -50,42 +50,42 @@ void too_much_data(std::int32_t no, std::string_view number, std::string_view li
 
 // Inlet and outlet pressure and the ash pressure; false while the known
 // pressures do not suffice.
-bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const CombustorPipes& c, PassData& d) {
-  const std::int32_t n = d.NLIN;
+bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const CombustorPipes& c,
+               ApparatusTable apps, Pipes pipes, double eps) {
+  const std::int32_t n = pipes.count();
+  const PipeStateTables& states = pipes.states();
   const std::span<const std::int32_t> in(s.in.data(), static_cast<std::size_t>(s.nin));
   const std::span<const std::int32_t> flue(&c.flue_gas, 1);
-  const double pin_item = item(d, position, kCombPin), pout_item = item(d, position, kCombPout);
-  const auto known = [&](std::int32_t k) {
-    return k != 0 && (d.end(k, kPipeStart).known_p() || d.end(k, kPipeEnd).known_p());
-  };
+  const double pin_item = item(apps, position, kCombPin), pout_item = item(apps, position, kCombPout);
+  const auto known = [&](std::int32_t k) { return k != 0 && (pipes.start(k).known_p() || pipes.finish(k).known_p()); };
   if (!ISDEF(pin_item) && !ISDEF(pout_item) && !known(c.fuel) && !known(c.oxidant) && !known(c.flue_gas))
     return false;
 
   bool in_known = true, out_known = true;
   double pin = pin_item, pout = pout_item;
   if (ISDEF(pin_item)) {
-    PSETIN(n, in, s.nin, pin, kLevelFixed, d.KNWP, d.PIPP);
+    PSETIN(n, in, s.nin, pin, kLevelFixed, states.KNWP, states.PIPP);
   } else {
     std::int32_t mode = 4;
-    in_known = PLOW(n, d.EPS, in, s.nin, pin, mode, d.KNWP, d.PIPP) != 1;
-    if (in_known) PSETIN(n, in, s.nin, pin, mode, d.KNWP, d.PIPP);
+    in_known = PLOW(n, eps, in, s.nin, pin, mode, states.KNWP, states.PIPP) != 1;
+    if (in_known) PSETIN(n, in, s.nin, pin, mode, states.KNWP, states.PIPP);
   }
   if (ISDEF(pout_item)) {
-    PSETOUT(n, flue, 1, pout, kLevelFixed, d.KNWP, d.PIPP);
+    PSETOUT(n, flue, 1, pout, kLevelFixed, states.KNWP, states.PIPP);
   } else {
     std::int32_t mode = 0;
-    out_known = PHIGH(n, d.EPS, flue, 1, pout, mode, d.KNWP, d.PIPP) != 1;
+    out_known = PHIGH(n, eps, flue, 1, pout, mode, states.KNWP, states.PIPP) != 1;
   }
-  if (const double delp = item(d, position, kCombDelp); ISDEF(delp)) {
+  if (const double delp = item(apps, position, kCombDelp); ISDEF(delp)) {
     if (in_known && out_known) {
       too_much_data(no,
                     "4.113", "'                    INLET AND OUTLET PRESSURE ARE COMPUTABLE FROM INPUT, DOWNSTREAM'/"
                     "'                    OR UPSTREAM APPARATUS WHILE DELP HAS BEEN SPECIFIED.'/"
                     "'                    DELP IGNORED !'");
     } else if (in_known) {
-      PSETOUT(n, flue, 1, pin - delp, kLevelComputed, d.KNWP, d.PIPP);
+      PSETOUT(n, flue, 1, pin - delp, kLevelComputed, states.KNWP, states.PIPP);
     } else if (out_known) {
-      PSETIN(n, in, s.nin, pout + delp, kLevelComputed, d.KNWP, d.PIPP);
+      PSETIN(n, in, s.nin, pout + delp, kLevelComputed, states.KNWP, states.PIPP);
     } else {
       return false;
     }
@@ -94,39 +94,40 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
   }
 
   if (c.ash != 0) {
-    const double pash = item(d, position, kCombPash), preact = item(d, position, kCombPreact);
+    const double pash = item(apps, position, kCombPash), preact = item(apps, position, kCombPreact);
     const double p = ISDEF(pash) ? pash
-                                 : (ISDEF(preact) ? preact : at(d.PIPP, n, c.flue_gas, kPipeStart) +
-                                                                 item(d, position, kCombDpreac)) -
-                                       item(d, position, kCombDpash);
-    PSETOUT(n, std::span<const std::int32_t>(&c.ash, 1), 1, p, ISDEF(pash) ? kLevelFixed : kLevelComputed, d.KNWP,
-            d.PIPP);
+                                 : (ISDEF(preact) ? preact : pipes.start(c.flue_gas).p() +
+                                                                 item(apps, position, kCombDpreac)) -
+                                       item(apps, position, kCombDpash);
+    PSETOUT(n, std::span<const std::int32_t>(&c.ash, 1), 1, p, ISDEF(pash) ? kLevelFixed : kLevelComputed,
+            states.KNWP, states.PIPP);
   }
   return true;
 }
 
 // The ash leaves at the reaction temperature less DTASH unless TASH is
 // given; an ash pipe without components carries nothing.
-void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  double TA = item(d, position, kCombTash);
+void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, ApparatusTable apps, Pipes pipes,
+               const ReactingTables& reacting, const RunCounts& counts) {
+  const PipeEnd start = pipes.start(ash), finish = pipes.finish(ash);
+  double TA = item(apps, position, kCombTash);
   if (!ISDEF(TA)) {
-    double treact = item(d, position, kCombTreact);
+    double treact = item(apps, position, kCombTreact);
     if (!ISDEF(treact)) {
-      const std::int32_t e = reacting_entry(no, d, d);
-      treact = e != 0 ? at(d.REACT2, e) : 0.0;
+      const std::int32_t e = reacting_entry(no, reacting, counts);
+      treact = e != 0 ? at(reacting.REACT2, e) : 0.0;
     }
-    TA = treact - item(d, position, kCombDtash);
+    TA = treact - item(apps, position, kCombDtash);
   }
-  at(d.PIPT, n, ash, kPipeStart) = TA;
-  at(d.KNWT, n, ash, kPipeStart) = kLevelComputed;
-  if (at(d.PIPMM, ash) == 0.0) {
-    at(d.PIPH, n, ash, kPipeStart) = 0.0;
-    if (at(d.KNWH, n, ash, kPipeEnd) <= kLevelUnknown && at(d.KNWT, n, ash, kPipeEnd) <= kLevelUnknown) {
-      at(d.PIPT, n, ash, kPipeEnd) = TA;
-      at(d.PIPH, n, ash, kPipeEnd) = 0.0;
-      at(d.KNWT, n, ash, kPipeEnd) = kLevelComputed;
-      at(d.KNWH, n, ash, kPipeEnd) = kLevelComputed;
+  start.T() = TA;
+  start.level_T() = kLevelComputed;
+  if (pipes.molar_mass(ash) == 0.0) {
+    start.h() = 0.0;
+    if (finish.level_h() <= kLevelUnknown && finish.level_T() <= kLevelUnknown) {
+      finish.T() = TA;
+      finish.h() = 0.0;
+      finish.level_T() = kLevelComputed;
+      finish.level_h() = kLevelComputed;
       write_fmt(kUnitMessages,
                 "(/' 4.112 ERROR  --> NO COMPONENTS IN ASHPIPE OF COMBUSTER','  (APNO.',I5,')'/"
                 "'                  TEMPERATURE AND ENTHALPY AT OUTLET',' SET 0.'/"
@@ -135,43 +136,44 @@ void ash_state(std::int32_t position, std::int32_t no, std::int32_t ash, PassDat
       CNTERR();
     }
   } else {
-    at(d.PIPH, n, ash, kPipeStart) = enthalpy(d, ash, at(d.PIPP, n, ash, kPipeStart), TA);
+    start.h() = enthalpy(pipes, ash, start.p(), TA);
   }
-  at(d.KNWH, n, ash, kPipeStart) = kLevelComputed;
+  start.level_h() = kLevelComputed;
 }
 
 // Air-factor mode: the oxidant-to-fuel ratio that brings the flue gas to
 // its temperature, into the oxidant equation.
 void correct_ratio(std::int32_t position, std::int32_t no, std::int32_t& status, const CombustorPipes& c,
-                   PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const bool first = d.ITER == 0;
-  const double TG = at(d.PIPT, n, c.flue_gas, kPipeStart), TO = at(d.PIPT, n, c.oxidant, kPipeEnd);
-  const double preact = item(d, position, kCombPreact);
-  const double pG = ISDEF(preact) ? preact : at(d.PIPP, n, c.flue_gas, kPipeStart);
-  const double pO = at(d.PIPP, n, c.oxidant, kPipeEnd);
-  double* const cell = mass_equation_cell(d, position, kCombImeq2, c.fuel);
+                   ApparatusTable apps, Pipes pipes, EquationStore& eq, const IterationControl& run) {
+  const std::int32_t n = pipes.count();
+  const bool first = run.ITER == 0;
+  const PipeEnd gas = pipes.start(c.flue_gas), oxidant = pipes.finish(c.oxidant);
+  const double TG = gas.T(), TO = oxidant.T();
+  const double preact = item(apps, position, kCombPreact);
+  const double pG = ISDEF(preact) ? preact : gas.p();
+  const double pO = oxidant.p();
+  double* const cell = mass_equation_cell(apps, eq, n, position, kCombImeq2, c.fuel);
   double ofr = 0.0;
   if (first) {
-    const double estofr = item(d, position, kCombEstofr);
+    const double estofr = item(apps, position, kCombEstofr);
     ofr = ISDEF(estofr) ? estofr : 5.0;
   } else if (cell != nullptr) {
     ofr = *cell;
   }
-  const double hG0 = enthalpy(d, c.flue_gas, pG, kReference);
-  const double dHG = enthalpy(d, c.flue_gas, pG, TG) - hG0;
+  const double hG0 = enthalpy(pipes, c.flue_gas, pG, kReference);
+  const double dHG = enthalpy(pipes, c.flue_gas, pG, TG) - hG0;
   double hA = 0.0, rA = 0.0;
   if (c.ash != 0 && !first) {
-    hA = at(d.PIPH, n, c.ash, kPipeStart);
-    rA = at(d.PIPMFL, c.ash) / at(d.PIPMFL, c.fuel);
+    hA = pipes.start(c.ash).h();
+    rA = pipes.flow(c.ash) / pipes.flow(c.fuel);
   }
-  const double HIN =
-      (at(d.PIPH, n, c.oxidant, kPipeEnd) * ofr - hA * rA + at(d.PIPH, n, c.fuel, kPipeEnd)) / (ofr + 1.0 - rA);
-  const double loss = first ? 0.0 : item(d, position, kCombDele) / (at(d.PIPMFL, c.fuel) + at(d.PIPMFL, c.oxidant));
+  const double HIN = (oxidant.h() * ofr - hA * rA + pipes.finish(c.fuel).h()) / (ofr + 1.0 - rA);
+  const double loss = first ? 0.0 : item(apps, position, kCombDele) / (pipes.flow(c.fuel) + pipes.flow(c.oxidant));
   const double Q = HIN - hG0 - loss;
-  const double HO1 = enthalpy(d, c.oxidant, pO, TO), HO0 = enthalpy(d, c.oxidant, pO, kReference);
+  const double HO1 = enthalpy(pipes, c.oxidant, pO, TO), HO0 = enthalpy(pipes, c.oxidant, pO, kReference);
   double S = 0.0;
-  STOICH(n, d.NCOMP, d.COMPNM, d.PIPCMP, c.fuel, c.oxidant, d.PIPMM, S);
+  const CompositionTables& t = pipes.compositions();
+  STOICH(n, pipes.components(), t.COMPNM, t.PIPCMP, c.fuel, c.oxidant, t.PIPMM, S);
   double lambda = ofr / S;
   if (lambda < 1.0) {
     write_fmt(kUnitMessages,
@@ -258,11 +260,11 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   if (status == kVisited) {
-    if (!pressures(position, no, s, c, d)) return;
+    if (!pressures(position, no, s, c, d, d, d.EPS)) return;
     status = kPressuresSet;
   }
 
-  if (c.ash != 0) ash_state(position, no, c.ash, d);
+  if (c.ash != 0) ash_state(position, no, c.ash, d, d, d, d);
   const std::span<const std::int32_t> flue(&c.flue_gas, 1);
   if (const double tin = item(d, position, kCombTin); ISDEF(tin))
     for (std::int32_t k : in) SETKNOWN(n, k, kPipeEnd, tin, kLevelFixed, d.KNWT, d.PIPT);
@@ -280,15 +282,15 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   std::int32_t open = 0;
   if (PIPSTA(kSelectEnd, s.nin, in, open, d)) return;
   if (!PIPSTA(kSelectStart, 1, flue, open, d)) {
-    if (mode == Mode::Balance && at(d.KNWT, n, c.flue_gas, kPipeStart) >= kLevelEstimated) {
+    if (mode == Mode::Balance && d.end(c.flue_gas, kPipeStart).level_T() >= kLevelEstimated) {
       too_much_data(no,
                     "4.114", "'                    THE OUTLET TEMPERATURE IS COMPUTABLE FROM UPSTREAM'/"
                     "'                    APPARATUS WHILE EEQCOD = 2. THE TEMPERATURE COMPUTED FROM'/"
                     "'                    UPSTREAM APPARATUS WILL BE IGNORED AND THE OUTLET TEMPERATURE'/"
                     "'                    WILL BE RECALCULATED WITH THE ENERGY BALANCE OF THE COMBUSTOR !'");
       for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-        at(d.KNWT, n, c.flue_gas, j) = kLevelUnknown;
-        at(d.KNWH, n, c.flue_gas, j) = kLevelUnknown;
+        d.end(c.flue_gas, j).level_T() = kLevelUnknown;
+        d.end(c.flue_gas, j).level_h() = kLevelUnknown;
       }
       open = 1;
     } else {
@@ -301,7 +303,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
       status = kComplete;
     }
   } else if (open == 0 && c.oxidant != 0) {
-    correct_ratio(position, no, status, c, d);
+    correct_ratio(position, no, status, c, d, d, d, d);
   }
 }
 

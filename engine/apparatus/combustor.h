@@ -13,6 +13,7 @@
 #include "platform/runtime/text.h"
 #include "engine/base/item_table.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -33,7 +34,7 @@ struct CombustorPipes {
   std::int32_t fuel = 0, oxidant = 0, flue_gas = 0, ash = 0;
 };
 CombustorPipes combustor_pipes(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
-                               const PassData& d);
+                               Pipes pipes);
 
 // The combustor's data items, from the data-item dictionary.
 enum CombustorItem : std::int32_t {
@@ -60,7 +61,8 @@ enum CombustorItem : std::int32_t {
 
 // Cell (row, pipe) of the extra mass equations for the equation row kept
 // in item `slot`; nullptr while the item names no row.
-double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot, std::int32_t pipe);
+double* mass_equation_cell(ApparatusTable apps, EquationStore& eq, std::int32_t NLIN, std::int32_t position,
+                           std::int32_t slot, std::int32_t pipe);
 
 // The outlet compositions of a reacting apparatus from the equilibrium
 // fractions `y` of its R moles of reacting matter (N moles of products per
@@ -69,7 +71,7 @@ double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot
 // without it); the gas joins the B moles of bypassed matter (work row
 // NLIN + 2) to the products, the ash takes work row NLIN + 3. Both get
 // their molar masses.
-void settle_products(PassData& d, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
+void settle_products(Pipes pipes, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
                      std::span<double> y);
 
 // The pipes a reacting apparatus feeds its reactant enthalpy from (0 where
@@ -98,7 +100,7 @@ double react(std::int32_t position, const StageLists& s, const ReactantPipes& r,
 // times the molar mass of the reacting matter (CMPWK1, as ASHNRC left it).
 // A and B are the ash and bypass amounts of ASHNRC. A fuel flow below
 // 1e-5 kg/s is taken, and set, as 1.
-double HREACT(std::int32_t position, const ReactantPipes& pipes, double PREACT, double TREACT, double A, double B,
-              PassData& d);
+double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, double TREACT, double A, double B,
+              ApparatusTable apps, Pipes pipes, const IterationControl& run);
 
 }  // namespace vorcalc

@@ -42,41 +42,42 @@ void pipe_error(std::string_view format, std::int32_t no) {
 
 // h (kJ/kg) of composition row `row` at p and T, with the medium code of
 // pipe `medium_pipe`.
-double enthalpy(PassData& d, double p, double T, std::int32_t medium_pipe, std::int32_t row) {
+double enthalpy(Pipes pipes, double p, double T, std::int32_t medium_pipe, std::int32_t row) {
   std::int32_t r = row;
-  return HPTMED(p, T, 1.0, at(d.MEDCOD, medium_pipe), r, composition_of(d));
+  return HPTMED(p, T, 1.0, pipes.medium(medium_pipe), r, pipes.composition());
 }
 
 }  // namespace
 
 CombustorPipes combustor_pipes(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
-                               const PassData& d) {
+                               Pipes pipes) {
   CombustorPipes c;
-  for (std::int32_t k : inlets) (at(d.PIPCON, d.NLIN, k, 4) == 2 ? c.fuel : c.oxidant) = k;
-  for (std::int32_t k : outlets) (at(d.PIPCON, d.NLIN, k, 3) == 5 ? c.flue_gas : c.ash) = k;
+  for (std::int32_t k : inlets) (pipes.end_code(k) == 2 ? c.fuel : c.oxidant) = k;
+  for (std::int32_t k : outlets) (pipes.start_code(k) == 5 ? c.flue_gas : c.ash) = k;
   return c;
 }
 
-double* mass_equation_cell(PassData& d, std::int32_t position, std::int32_t slot, std::int32_t pipe) {
-  const double row = item(d, position, slot);
-  if (!ISDEF(row) || row < 1.0 || row > d.NLIN) return nullptr;
-  return &at(d.EQBASE, d.NLIN, static_cast<std::int32_t>(std::lround(row)), pipe);
+double* mass_equation_cell(ApparatusTable apps, EquationStore& eq, std::int32_t NLIN, std::int32_t position,
+                           std::int32_t slot, std::int32_t pipe) {
+  const double row = item(apps, position, slot);
+  if (!ISDEF(row) || row < 1.0 || row > NLIN) return nullptr;
+  return &at(eq.EQBASE, NLIN, static_cast<std::int32_t>(std::lround(row)), pipe);
 }
 
-void settle_products(PassData& d, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
+void settle_products(Pipes pipes, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,
                      std::span<double> y) {
-  const std::int32_t n = d.NLIN;
-  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return at(d.PIPCMP, n + 7, row, j); };
-  const auto ucomp = static_cast<std::size_t>(d.NCOMP);
+  const std::int32_t n = pipes.count(), ncomp = pipes.components();
+  const auto x = [&](std::int32_t row, std::int32_t j) -> double& { return pipes.mole_fraction(row, j); };
+  const auto ucomp = static_cast<std::size_t>(ncomp);
   if (ash != 0) {
     std::size_t carbon = ucomp;
     for (std::size_t j = 0; j < ucomp; ++j)
-      if (d.COMPNM[j] == "C(S)") carbon = j;
+      if (pipes.component(static_cast<std::int32_t>(j + 1)) == "C(S)") carbon = j;
     if (carbon < ucomp && y[carbon] > kDepositedCarbon) {
       const double yC = y[carbon];
       const double nC = R * N * yC;
       const std::int32_t jc = static_cast<std::int32_t>(carbon + 1);
-      for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+      for (std::int32_t j = 1; j <= ncomp; ++j) {
         double& xa = x(n + 3, j);
         xa = A == 0.0 ? (j == jc ? 1.0 : 0.0) : (xa * A + (j == jc ? nC : 0.0)) / (A + nC);
       }
@@ -85,63 +86,63 @@ void settle_products(PassData& d, std::int32_t gas, std::int32_t ash, double B, 
       y[carbon] = 0.0;
     }
   }
-  for (std::int32_t j = 1; j <= d.NCOMP; ++j) {
+  for (std::int32_t j = 1; j <= ncomp; ++j) {
     x(gas, j) = (B * x(n + 2, j) + R * N * y[static_cast<std::size_t>(j - 1)]) / (B + R * N);
     if (ash != 0) x(ash, j) = x(n + 3, j);
   }
-  MIXMM(gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
-  if (ash != 0) MIXMM(ash, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+  const CompositionTables& c = pipes.compositions();
+  MIXMM(gas, c.PIPCMP, c.CMPIDX, n, ncomp, c.PIPMM);
+  if (ash != 0) MIXMM(ash, c.PIPCMP, c.CMPIDX, n, ncomp, c.PIPMM);
 }
 
 double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, double TREACT, double A, double B,
-              PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const bool first = d.ITER == 0;
+              ApparatusTable apps, Pipes pipes, const IterationControl& run) {
+  const std::int32_t n = pipes.count();
+  const bool first = run.ITER == 0;
   const auto inlet_h = [&](std::int32_t k) {
-    const double pk = first ? kStartInletPressure : at(d.PIPP, n, k, kPipeEnd);
-    const double Tk = first ? kStartInletTemperature : at(d.PIPT, n, k, kPipeEnd);
-    return enthalpy(d, pk, Tk, k, k);
+    const double pk = first ? kStartInletPressure : pipes.finish(k).p();
+    const double Tk = first ? kStartInletTemperature : pipes.finish(k).T();
+    return enthalpy(pipes, pk, Tk, k, k);
   };
   const double hF = inlet_h(p.fuel);
   const double hS = p.steam != 0 ? inlet_h(p.steam) * p.steam_ratio : 0.0;
   const double hO = p.oxidant != 0 ? inlet_h(p.oxidant) * p.oxidant_ratio : 0.0;
 
-  double mF = at(d.PIPMFL, p.fuel);
+  double mF = pipes.flow(p.fuel);
   if (std::fabs(mF) < 1e-5) {
     mF = 1.0;
-    at(d.PIPMFL, p.fuel) = 1.0;
+    pipes.flow(p.fuel) = 1.0;
   }
-  const double q = first ? 100.0 / 0.5 : item(d, position, kCombDele) / mF;
+  const double q = first ? 100.0 / 0.5 : item(apps, position, kCombDele) / mF;
   const double qS = (p.side1_in != 0 && p.side1_out != 0 && !first)
-                        ? at(d.PIPMFL, p.side1_in) / mF *
-                              (at(d.PIPH, n, p.side1_in, kPipeEnd) - at(d.PIPH, n, p.side1_out, kPipeStart))
+                        ? pipes.flow(p.side1_in) / mF * (pipes.finish(p.side1_in).h() - pipes.start(p.side1_out).h())
                         : 0.0;
 
-  const double pG = PREACT - item(d, position, kCombDpreac);
-  const double TG = TREACT - item(d, position, kCombDtreac);
+  const double pG = PREACT - item(apps, position, kCombDpreac);
+  const double TG = TREACT - item(apps, position, kCombDtreac);
   const std::int32_t bypass_row = n + 2, ash_row = n + 3;
   double EA = 0.0, EB = 0.0, D = 1.0 + (p.steam != 0 ? p.steam_ratio : 0.0) + (p.oxidant != 0 ? p.oxidant_ratio : 0.0);
   if (p.ash != 0 && A > 0.001) {
-    const double tash = item(d, position, kCombTash), pash = item(d, position, kCombPash);
-    const double TA = ISDEF(tash) ? tash : TG - item(d, position, kCombDtash);
-    const double pA = ISDEF(pash) ? pash : pG - item(d, position, kCombDpash);
-    EA = enthalpy(d, pA, TA, p.ash, ash_row) * A * at(d.PIPMM, ash_row);
+    const double tash = item(apps, position, kCombTash), pash = item(apps, position, kCombPash);
+    const double TA = ISDEF(tash) ? tash : TG - item(apps, position, kCombDtash);
+    const double pA = ISDEF(pash) ? pash : pG - item(apps, position, kCombDpash);
+    EA = enthalpy(pipes, pA, TA, p.ash, ash_row) * A * pipes.molar_mass(ash_row);
   }
-  if (p.ash != 0) D -= A * at(d.PIPMM, ash_row);
+  if (p.ash != 0) D -= A * pipes.molar_mass(ash_row);
   if (B > 0.001) {
     // Item 13 is the gasifier's second outlet temperature; the combustor
     // has none, so its bypass leaves at the gas temperature.
-    const double t2 = item(d, position, 13);
+    const double t2 = item(apps, position, 13);
     const double TB = ISDEF(t2) ? t2 : TG;
-    EB = enthalpy(d, pG, TB, p.product, bypass_row) * B * at(d.PIPMM, bypass_row);
-    D -= B * at(d.PIPMM, bypass_row);
+    EB = enthalpy(pipes, pG, TB, p.product, bypass_row) * B * pipes.molar_mass(bypass_row);
+    D -= B * pipes.molar_mass(bypass_row);
   }
   const double h = (hF + hS + hO - q + qS - EA - EB) / D;
   // The equilibrium counts its products per mole of the reacting matter
   // that the split hands it (its fractions in CMPWK1), so the energy it
   // must hold is taken per mole of that feed: the products' own molar
   // mass would differ by every mole the reaction adds.
-  const double M = MOLMAS(d.NCOMP, d.COMPNM, d.CMPWK1);
+  const double M = MOLMAS(pipes.components(), pipes.compositions().COMPNM, pipes.compositions().CMPWK1);
   return 1000.0 * h * M;
 }
 
@@ -155,7 +156,7 @@ double react(std::int32_t position, const StageLists& s, const ReactantPipes& r,
          r.ash != 0, A, B, R, S, d.CMPWK1, no, d.ITER, d.CMPIDX);
   if (d.ITER == 0) N = 1.0;
   const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
-  if (find_T) HR = HREACT(position, r, PREACT, TREACT, A, B, d);
+  if (find_T) HR = HREACT(position, r, PREACT, TREACT, A, B, d, d, d);
   // The component list lives in the work array: the equilibrium may add
   // its products to it.
   std::int32_t ncomp = d.NCOMP;
@@ -218,7 +219,7 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
     if (ISDEF(pout)) {
       p0 = pout;
     } else if (!first) {
-      p0 = at(d.PIPP, n, c.flue_gas, kPipeStart);
+      p0 = d.end(c.flue_gas, kPipeStart).p();
     } else if (const double estpou = item(d, position, kCombEstpou); ISDEF(estpou)) {
       p0 = estpou;
     } else {
@@ -232,7 +233,7 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   }
 
   double ofrati = 0.0;
-  double* const oxidant_cell = mass_equation_cell(d, position, kCombImeq2, c.fuel);
+  double* const oxidant_cell = mass_equation_cell(d, d, n, position, kCombImeq2, c.fuel);
   if (ISDEF(lambda)) {
     double r0 = 0.0;
     STOICH(n, d.NCOMP, d.COMPNM, d.PIPCMP, c.fuel, c.oxidant, d.PIPMM, r0);
@@ -271,7 +272,7 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
                          PREACT, TREACT, find_T, N, HR, kept, species, nspec, d);
   if (c.ash != 0) {
     at(d.PIPLHV, c.ash) = -8888.8;
-    if (double* cell = mass_equation_cell(d, position, kCombImeq1, c.fuel)) *cell = A * at(d.PIPMM, c.ash);
+    if (double* cell = mass_equation_cell(d, d, d.NLIN, position, kCombImeq1, c.fuel)) *cell = A * at(d.PIPMM, c.ash);
   }
   d.REACT2[e] = TREACT;
   d.REACT3[e] = N;

@@ -91,14 +91,17 @@ void set_kind(double cocode) {
 // from the pressure ratio when that does not settle them. False while the
 // known pressures do not suffice.
 bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, double& pin, double& pout,
-               std::int32_t& status, PassData& d) {
-  const std::int32_t n = d.NLIN, a = s.in[0], b = s.out[0];
-  const double delp = item(d, position, kDelp);
-  double prati = item(d, position, kPrati);
-  const auto prslk2 = [&] { return PRSLK2(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, delp, d.KNWP, d.PIPP); };
+               std::int32_t& status, ApparatusTable apps, Pipes pipes, double eps) {
+  const std::int32_t n = pipes.count(), a = s.in[0], b = s.out[0];
+  const PipeStateTables& states = pipes.states();
+  const double delp = item(apps, position, kDelp);
+  double prati = item(apps, position, kPrati);
+  const auto prslk2 = [&] {
+    return PRSLK2(n, eps, s.nout, s.out, pout, s.nin, s.in, pin, delp, states.KNWP, states.PIPP);
+  };
   if (prslk2() == 1) {
     if (!ISDEF(prati)) return false;
-    const PipeEnd inlet = d.end(a, kPipeEnd), outlet = d.end(b, kPipeStart);
+    const PipeEnd inlet = pipes.finish(a), outlet = pipes.start(b);
     if (inlet.known_p())
       pout = prati * inlet.p();
     else if (outlet.known_p())
@@ -114,7 +117,7 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, doubl
               "20X,'OR ARE COMPUTABLE FROM UP- OR DOWNSTREAM APPARATUS. THE'/"
               "20X,'PRESSURE RATIO IS NEGLECTED !'/)",
               no);
-    item(d, position, kPrati) = kNotGivenPreset;
+    item(apps, position, kPrati) = kNotGivenPreset;
   }
   return true;
 }
@@ -154,7 +157,7 @@ void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, Apparatu
 
 void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   const SidePipes s = side_pipes(position, kSide2, d);
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  const std::int32_t no = at(d.APNUM, position);
   if (s.nout != 1) stop_after(no, "4.11", "OUTLET");
   if (s.nin != 1) stop_after(no, "4.12", "INLET");
   const std::int32_t a = s.in[0], b = s.out[0];
@@ -163,7 +166,7 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   const double ca = at(d.PIPXI, a), cb = at(d.PIPXI, b);
 
   double pin = item(d, position, kPin), pout = item(d, position, kPout);
-  if (!pressures(position, no, s, pin, pout, status, d)) return;
+  if (!pressures(position, no, s, pin, pout, status, d, d, d.EPS)) return;
 
   status = kPressuresSet;
   std::int32_t missing = 0;
@@ -177,7 +180,7 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
     CompressorPoint c{RUNST.COKIND.view(), d.NDLOAD, d.ITER};
     if (d.ITER != 0) {
       std::int32_t pipe = a;
-      c.v = at(d.PIPMFL, a) * VPHMED(pin, at(d.PIPH, n, a, kPipeEnd), ca, at(d.MEDCOD, a), pipe, composition_of(d));
+      c.v = at(d.PIPMFL, a) * VPHMED(pin, d.end(a, kPipeEnd).h(), ca, at(d.MEDCOD, a), pipe, Pipes(d).composition());
     }
     c.pr = pout / pin;
     c.ethaid = item(d, position, kEthaid);
@@ -201,10 +204,10 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
       CNTERR();
       corvane::runtime::stop_run();
     }
-    h2 = at(d.PIPH, n, b, kPipeStart);
+    h2 = d.end(b, kPipeStart).h();
   } else {
     if (!in_known) return;
-    h1 = at(d.PIPH, n, a, kPipeEnd);
+    h1 = d.end(a, kPipeEnd).h();
   }
   ISNEND(no, a, b, pin, pout, h1, h2, 1.0 / eta, ca, cb, d, d.EPS);
   status = kComplete;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/runtime/text.h"
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -15,6 +15,6 @@ namespace vorcalc {
 // isentropic efficiency, pressure ratio) as a row of the listing's table
 // of compressors and, with `nprint` above 0, as its &PARTLD record on the
 // off-design file.
-void PLDCOMP(std::int32_t position, std::int32_t nprint, PassData& d);
+void PLDCOMP(std::int32_t position, std::int32_t nprint, ApparatusTable apps, Pipes pipes);
 
 }  // namespace vorcalc

@@ -21,22 +21,23 @@ constexpr std::int32_t kEthaid = item_slot(ty::kCompressor, "ETHAID");
 
 }  // namespace
 
-void PLDCOMP(std::int32_t position, std::int32_t nprint, PassData& d) {
-  const SidePipes s = side_pipes(position, kSide2, d);
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+void PLDCOMP(std::int32_t position, std::int32_t nprint, ApparatusTable apps, Pipes pipes) {
+  const SidePipes s = side_pipes(position, kSide2, pipes);
+  const std::int32_t no = apps.number(position);
   const std::int32_t a = s.in[0], b = s.out[0];
+  const PipeEnd inlet = pipes.finish(a);
   std::int32_t pipe = a;
-  const double desvol = at(d.PIPMFL, a) * VPHMED(at(d.PIPP, n, a, kPipeEnd), at(d.PIPH, n, a, kPipeEnd),
-                                                 at(d.PIPXI, a), at(d.MEDCOD, a), pipe, composition_of(d));
-  const double pratid = at(d.PIPP, n, b, kPipeStart) / at(d.PIPP, n, a, kPipeEnd);
+  const double desvol = pipes.flow(a) * VPHMED(inlet.p(), inlet.h(), pipes.mass_fraction(a), pipes.medium(a), pipe,
+                                               pipes.composition());
+  const double pratid = pipes.start(b).p() / inlet.p();
   // The design isentropic efficiency: one read back from an earlier design
   // record, else the one the results calculated, else the one given. (Item
   // 16 holds the drive efficiency the plant totals put there, which a
   // part-load run must not take for the compression.)
   double ethaid = 0.0;
   for (std::int32_t k : {kEthaid, kEthaic, kEthai})
-    if (ISDEF(item(d, position, k))) {
-      ethaid = item(d, position, k);
+    if (ISDEF(item(apps, position, k))) {
+      ethaid = item(apps, position, k);
       break;
     }
 

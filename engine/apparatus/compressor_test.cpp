@@ -453,7 +453,7 @@ TEST_F(Compressors, DesignRecord) {
     c.item(kEthaid) = k.ethaid;
     c.item(kEthai) = k.ethai;
     PassData d = c.data();
-    PLDCOMP(1, k.nprint, d);
+    PLDCOMP(1, k.nprint, d, d);
     rows.emplace_back(k.row);
     if (k.record) records.emplace_back(k.record);
   }
@@ -466,7 +466,7 @@ TEST_F(Compressors, DesignRecord) {
   corvane::runtime::units().open(kUnitOffDesign, (dir / "OUTFIL2").string(), corvane::runtime::OpenStatus::Unknown);
   c.APNUM[0] = 1234;
   PassData d = c.data();
-  PLDCOMP(1, 1, d);
+  PLDCOMP(1, 1, d, d);
   EXPECT_EQ(lines("OUTFIL2"),
             std::vector<std::string>{" &PARTLD  NO=1234, DESVOL=8.1955    , ETHAID=.850    , PRATID=4.0000      &END"});
 }

@@ -248,7 +248,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       missing = 0;
       for (std::int32_t side = 1; side <= 2; ++side) {
         ExchangerSide t;
-        if (!exchanger_side(position, side, "CONDENSOR", side == 1 ? d1 : d2, missing, t, d)) return;
+        if (!exchanger_side(position, side, "CONDENSOR", side == 1 ? d1 : d2, missing, t, d, d, d.EPS)) return;
       }
       status = d1 + 10 * d2;
       if (turn == 2 || ((d1 > 7 || d2 > 7) && eeq == 2) ||

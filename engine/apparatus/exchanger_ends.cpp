@@ -14,14 +14,14 @@
 
 namespace vorcalc {
 
-void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, PassData& d) {
+void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, Pipes view) {
   for (std::size_t i = 0; i < 4; ++i) {
     const std::int32_t k = pipes[i];
-    const PipeEnd e = d.end(k, apparatus_end(i));
+    const PipeEnd e = view.end(k, apparatus_end(i));
     ends.pipe[i] = k;
-    ends.medium[i] = at(d.MEDCOD, k);
-    if (at(d.XISTA, k) > 1) ends.xi[i] = at(d.PIPXI, k);
-    if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
+    ends.medium[i] = view.medium(k);
+    if (view.mass_fraction_status(k) > 1) ends.xi[i] = view.mass_fraction(k);
+    if (view.mark(k) == 0) view.flow(k) = 1.0;
     if (e.known_p()) ends.p[i] = e.p();
     if (e.known_h()) ends.h[i] = e.h();
     if (e.known_T()) ends.T[i] = e.T();
@@ -73,13 +73,14 @@ void choose_sought_end(const EndsKnown& known, ExchangerEnds& ends, SoughtEnd& s
   }
 }
 
-bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d) {
-  const std::int32_t k = ends.pipe[e], j = apparatus_end(e);
-  at(d.PIPH, d.NLIN, k, j) = ends.h[e];
-  std::int32_t& level = at(d.KNWH, d.NLIN, k, j);
+bool store_end(std::size_t e, const ExchangerEnds& ends, Pipes pipes) {
+  const std::int32_t j = apparatus_end(e);
+  const PipeEnd end = pipes.end(ends.pipe[e], j);
+  end.h() = ends.h[e];
+  std::int32_t& level = end.level_h();
   if (level != kLevelFixed) level = 2;
   std::int32_t count = 0;
-  return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, d);
+  return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, pipes);
 }
 
 std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::int32_t& selector, PassData& d) {
@@ -114,7 +115,7 @@ std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::in
   // waits for it instead.
   for (std::size_t e = 0; e < 4; ++e)
     if ((closed || static_cast<std::int32_t>(e) + 1 != s.i) &&
-        at(d.KNWH, d.NLIN, pipes[e], apparatus_end(e)) < kLevelComputed)
+        d.end(pipes[e], apparatus_end(e)).level_h() < kLevelComputed)
       return 1;
   if (!closed) TNEWHX(s, ends, selector, d);
   for (std::size_t e = 0; e < 4; ++e) store_end(e, ends, d);

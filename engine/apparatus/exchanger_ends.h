@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -49,7 +50,7 @@ constexpr std::int32_t apparatus_end(std::size_t e) { return e % 2 == 0 ? 1 : 2;
 // mass fraction when its status is above 1, p, h, T and x where their
 // levels are above 1; whatever is not taken stays as `ends` held it. A
 // pipe without a mass-flow mark gets the start flow 1.0.
-void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, PassData& d);
+void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, EndsKnown& known, Pipes view);
 
 // A condensing heating side: the side-2 inlet's temperature is the
 // saturation temperature at its pressure and quality, and counts as known.
@@ -62,7 +63,7 @@ void choose_sought_end(const EndsKnown& known, ExchangerEnds& ends, SoughtEnd& s
 
 // Stores the enthalpy of end e at its pipe (level 2 unless fixed) and
 // completes that pipe's state; true when the pipe's enthalpy stays open.
-bool store_end(std::size_t e, const ExchangerEnds& ends, PassData& d);
+bool store_end(std::size_t e, const ExchangerEnds& ends, Pipes pipes);
 
 // Completes the four ends of the two-sided exchanger at `position` around
 // TNEWHX with the capacity kA (kW/K), the apparatus number, the

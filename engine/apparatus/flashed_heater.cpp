@@ -85,7 +85,7 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
       std::int32_t& digit = side == 1 ? d1 : d2;
       std::int32_t missing = 0;
       ExchangerSide t;
-      if (!exchanger_side(position, side, "FLASHED HEATER", digit, missing, t, d)) return;
+      if (!exchanger_side(position, side, "FLASHED HEATER", digit, missing, t, d, d, d.EPS)) return;
       count += t.s.nin + t.s.nout;
       if (t.linked) data_taken = !t.refused;
       if (d.ITER != 0 && DESMAS != 0.0) {

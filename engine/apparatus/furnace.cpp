@@ -43,8 +43,8 @@ void DEFHEXE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
 }
 
 std::int32_t TERLIN(double Hin, double M, double P, double& T, std::int32_t pipe, double CSTR, double TP,
-                    const PassData& d) {
-  const Composition comp = composition_of(d);
+                    Pipes pipes, const IterationControl& run) {
+  const Composition comp = pipes.composition();
   const double wall = std::pow(TP + kKelvin, 4);
   const auto F = [&](double t) {
     std::int32_t l = pipe;
@@ -92,34 +92,34 @@ std::int32_t TERLIN(double Hin, double M, double P, double& T, std::int32_t pipe
             "(/'          TER LINDEN METHOD:'/'          NUMBER OF ITERATIONS=',I3,'        TEMPERATURE=',F8.3,"
             "'   GR C        MASSFLOW=',F10.2,' KG/S'/)",
             n, Tc, M);
-  if (d.ITER > 2) Tc = std::clamp(Tc, T0 - 10.0, T0 + 10.0);
+  if (run.ITER > 2) Tc = std::clamp(Tc, T0 - 10.0, T0 + 10.0);
   T = Tc;
   return n;
 }
 
-void HXSATQ(std::int32_t l, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  at(d.PIPX, n, l, kPipeStart) = 1.0;
-  at(d.KNWX, n, l, kPipeStart) = kLevelFixed;
-  const double xi = at(d.PIPXI, l), M = at(d.MEDCOD, l);
-  const auto raise = [&](std::span<std::int32_t> levels) {
-    if (at(levels, n, l, kPipeStart) != kLevelFixed) at(levels, n, l, kPipeStart) = kLevelComputed;
+void HXSATQ(std::int32_t l, Pipes pipes) {
+  const PipeEnd e = pipes.start(l);
+  e.x() = 1.0;
+  e.level_x() = kLevelFixed;
+  const double xi = pipes.mass_fraction(l), M = pipes.medium(l);
+  const auto raise = [](std::int32_t& level) {
+    if (level != kLevelFixed) level = kLevelComputed;
   };
-  if (d.end(l, kPipeStart).known_p()) {
-    at(d.PIPT, n, l, kPipeStart) = TPXMED(at(d.PIPP, n, l, kPipeStart), 1.0, xi, M, l);
-    raise(d.KNWT);
-  } else if (d.end(l, kPipeStart).known_T()) {
-    at(d.PIPP, n, l, kPipeStart) = PTXMED(at(d.PIPT, n, l, kPipeStart), 1.0, xi, M, l);
-    raise(d.KNWP);
+  if (e.known_p()) {
+    e.T() = TPXMED(e.p(), 1.0, xi, M, l);
+    raise(e.level_T());
+  } else if (e.known_T()) {
+    e.p() = PTXMED(e.T(), 1.0, xi, M, l);
+    raise(e.level_p());
   }
 }
 
 void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position), type = at(d.APTYPE, position), n = d.NLIN;
+  const std::int32_t no = at(d.APNUM, position), type = at(d.APTYPE, position);
   const ExchangerItems items = exchanger_items(position, d);
   ExchangerTurns t;
   if (!exchanger_turns(position, status, items, "CONDENSOR", "EVAPORATOR",
-                       type == kSaturatedOutletType ? HXSATQ : nullptr, t, d))
+                       type == kSaturatedOutletType ? HXSATQ : nullptr, t, d, d, d))
     return;
 
   if (t.count != 4) return;
@@ -134,26 +134,26 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   // The radiation furnace named by a &TERLIN record.
-  if (d.NDLOAD <= 0 || t.s2.nin < 1 || at(d.KNWH, n, t.s2.in[0], kPipeEnd) < kLevelComputed) return;
+  if (d.NDLOAD <= 0 || t.s2.nin < 1 || d.end(t.s2.in[0], kPipeEnd).level_h() < kLevelComputed) return;
   const std::int32_t rows = d.NMTERL;
   std::int32_t row = 0;
   for (std::int32_t i = 1; i <= rows && row == 0; ++i)
     if (std::lround(at(d.TERTAB, rows, i, 1)) == no) row = i;
   if (row == 0) return;
   const std::int32_t in2 = t.s2.in[0], out2 = t.s2.out[0];
+  const PipeEnd gas = d.end(out2, kPipeStart);
   const double TP = at(d.TERTAB, rows, row, 3);
   if (!ISDEF(TP)) {
     // Without a wall temperature the design outlet temperature stands.
     if (d.ITER == 0) {
-      at(d.PIPT, n, out2, kPipeStart) = at(d.TERTAB, rows, row, 4);
-      at(d.KNWT, n, out2, kPipeStart) = kLevelFixed;
+      gas.T() = at(d.TERTAB, rows, row, 4);
+      gas.level_T() = kLevelFixed;
     }
     return;
   }
   if (at(d.PIPMRK, in2) == 0) return;
-  TERLIN(at(d.PIPH, n, in2, kPipeEnd), at(d.PIPMFL, out2), at(d.PIPP, n, out2, kPipeStart),
-         at(d.PIPT, n, out2, kPipeStart), out2, at(d.TERTAB, rows, row, 2), TP, d);
-  at(d.KNWT, n, out2, kPipeStart) = kLevelFixed;
+  TERLIN(d.end(in2, kPipeEnd).h(), at(d.PIPMFL, out2), gas.p(), gas.T(), out2, at(d.TERTAB, rows, row, 2), TP, d, d);
+  gas.level_T() = kLevelFixed;
 }
 
 }  // namespace vorcalc

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -18,10 +19,10 @@ namespace vorcalc {
 // is the outlet pipe whose composition the gas has. Writes its report to
 // the listing; returns the number of iterations (0 out of range).
 std::int32_t TERLIN(double Hin, double M, double P, double& T, std::int32_t pipe, double CSTR, double TP,
-                    const PassData& d);
+                    Pipes pipes, const IterationControl& run);
 
 // Saturated vapour at the start of pipe l: quality 1, and the pressure from
 // a known temperature or the temperature from a known pressure.
-void HXSATQ(std::int32_t l, PassData& d);
+void HXSATQ(std::int32_t l, Pipes pipes);
 
 }  // namespace vorcalc

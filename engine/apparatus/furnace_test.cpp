@@ -146,7 +146,7 @@ struct TerLinden : testing::ApparatusTest {
   std::int32_t terlin(double Hin, double& T, std::int32_t iter) {
     PassData d = plant.data();
     d.ITER = iter;
-    return TERLIN(Hin, kFlow, 1.0, T, 1, kCstr, kWall, d);
+    return TERLIN(Hin, kFlow, 1.0, T, 1, kCstr, kWall, d, d);
   }
 };
 

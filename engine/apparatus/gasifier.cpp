@@ -43,80 +43,81 @@ std::span<const std::int32_t> outlets(const SidePipes& s) {
   return std::span<const std::int32_t>(s.out).first(static_cast<std::size_t>(s.nout));
 }
 
-void set_fixed(PassData& d, std::span<const std::int32_t> list, std::int32_t end, double v,
+void set_fixed(std::int32_t n, std::span<const std::int32_t> list, std::int32_t end, double v,
                std::span<std::int32_t> levels, std::span<double> values) {
   if (!ISDEF(v)) return;
-  for (std::int32_t k : list) SETKNOWN(d.NLIN, k, end, v, kLevelFixed, levels, values);
+  for (std::int32_t k : list) SETKNOWN(n, k, end, v, kLevelFixed, levels, values);
 }
 
 // The pressures of a side and, on side 2, the ash and product-gas
 // temperatures; then its stream data. The state 9 becomes 8, and 7 once
 // the pressures are settled.
 void side_data(std::int32_t position, std::int32_t no, std::int32_t k, Side& side, std::int32_t& missing,
-               PassData& d) {
+               ApparatusTable apps, Pipes pipes, double eps) {
   if (side.state == 0) return;
   if (side.state == 9) side.state = 8;
-  const std::int32_t n = d.NLIN, first = k == 1 ? kGasfPin1 : kGasfPin2;
+  const PipeStateTables& states = pipes.states();
+  const std::int32_t n = pipes.count(), first = k == 1 ? kGasfPin1 : kGasfPin2;
   const std::span<const std::int32_t> in = inlets(side.pipes);
   const std::span<const std::int32_t> out(&side.out, 1);
-  double pin = item(d, position, first), pout = item(d, position, first + 1);
-  set_fixed(d, in, kPipeEnd, pin, d.KNWP, d.PIPP);
-  set_fixed(d, out, kPipeStart, pout, d.KNWP, d.PIPP);
-  set_fixed(d, in, kPipeEnd, item(d, position, first + 3), d.KNWT, d.PIPT);
-  set_fixed(d, out, kPipeStart, item(d, position, first + 4), d.KNWT, d.PIPT);
+  double pin = item(apps, position, first), pout = item(apps, position, first + 1);
+  set_fixed(n, in, kPipeEnd, pin, states.KNWP, states.PIPP);
+  set_fixed(n, out, kPipeStart, pout, states.KNWP, states.PIPP);
+  set_fixed(n, in, kPipeEnd, item(apps, position, first + 3), states.KNWT, states.PIPT);
+  set_fixed(n, out, kPipeStart, item(apps, position, first + 4), states.KNWT, states.PIPT);
 
-  const double preact = item(d, position, kGasfPreact), dpash = item(d, position, kGasfDpash);
+  const double preact = item(apps, position, kGasfPreact), dpash = item(apps, position, kGasfDpash);
   const std::span<const std::int32_t> ash(&side.ash, 1);
   if (side.ash != 0) {
-    if (const double pash = item(d, position, kGasfPash); ISDEF(pash))
-      PSETOUT(n, ash, 1, pash, kLevelFixed, d.KNWP, d.PIPP);
+    if (const double pash = item(apps, position, kGasfPash); ISDEF(pash))
+      PSETOUT(n, ash, 1, pash, kLevelFixed, states.KNWP, states.PIPP);
     else if (ISDEF(preact))
-      PSETOUT(n, ash, 1, preact - dpash, kLevelComputed, d.KNWP, d.PIPP);
+      PSETOUT(n, ash, 1, preact - dpash, kLevelComputed, states.KNWP, states.PIPP);
   }
   // On the reacting side DPREAC and DTREAC stand where the other side has
   // its stream differences.
-  const double delp = k == 1 ? item(d, position, kGasfDelp1) : kNotGiven;
-  if (PRSLK2(n, d.EPS, 1, out, pout, side.pipes.nin, in, pin, delp, d.KNWP, d.PIPP) != 0) return;
+  const double delp = k == 1 ? item(apps, position, kGasfDelp1) : kNotGiven;
+  if (PRSLK2(n, eps, 1, out, pout, side.pipes.nin, in, pin, delp, states.KNWP, states.PIPP) != 0) return;
   side.state = kPressuresSet;
-  if (side.ash != 0 && !d.end(side.ash, kPipeStart).known_p())
-    PSETOUT(n, ash, 1, item(d, position, kGasfDpreac) + d.end(side.out, kPipeStart).p() - dpash, kLevelComputed,
-            d.KNWP, d.PIPP);
+  if (side.ash != 0 && !pipes.end(side.ash, kPipeStart).known_p())
+    PSETOUT(n, ash, 1, item(apps, position, kGasfDpreac) + pipes.end(side.out, kPipeStart).p() - dpash, kLevelComputed,
+            states.KNWP, states.PIPP);
 
-  StreamData v{item(d, position, first + 4), kNotGiven, kNotGiven, kNotGiven, kNotGiven};
+  StreamData v{item(apps, position, first + 4), kNotGiven, kNotGiven, kNotGiven, kNotGiven};
   if (k == 1) {
-    v.tin = item(d, position, kGasfTin1);
-    v.delt = item(d, position, kGasfDelt1);
+    v.tin = item(apps, position, kGasfTin1);
+    v.delt = item(apps, position, kGasfDelt1);
   } else {
-    if (side.pipes.nin == 1) v.tin = item(d, position, kGasfTin2);
-    double treact = item(d, position, kGasfTreact);
-    const PipeEnd gas = d.end(side.out, kPipeStart);
+    if (side.pipes.nin == 1) v.tin = item(apps, position, kGasfTin2);
+    double treact = item(apps, position, kGasfTreact);
+    const PipeEnd gas = pipes.end(side.out, kPipeStart);
     if (!ISDEF(treact) && gas.level_T() != kLevelFixed) {
       // The composition stage has written the equilibrium temperature.
       gas.level_T() = kLevelComputed;
-      if (!ISDEF(item(d, position, kGasfTash))) treact = item(d, position, kGasfDtreac) + gas.T();
+      if (!ISDEF(item(apps, position, kGasfTash))) treact = item(apps, position, kGasfDtreac) + gas.T();
     }
     if (side.ash != 0) {
-      const PipeEnd a = d.end(side.ash, kPipeStart);
-      const double tash = item(d, position, kGasfTash);
+      const PipeEnd a = pipes.end(side.ash, kPipeStart);
+      const double tash = item(apps, position, kGasfTash);
       if (ISDEF(tash)) {
         a.T() = tash;
         a.level_T() = kLevelFixed;
       } else if (ISDEF(treact)) {
-        a.T() = treact - item(d, position, kGasfDtash);
+        a.T() = treact - item(apps, position, kGasfDtash);
         a.level_T() = kLevelComputed;
       }
       if (known_level(a.level_T())) {
         // An ash without any component (no ash in the feed, no carbon
         // deposited) carries nothing.
         std::int32_t pipe = side.ash;
-        a.h() = at(d.PIPMM, side.ash) > 0.0
-                    ? HPTMED(a.p(), a.T(), 1.0, at(d.MEDCOD, side.ash), pipe, composition_of(d))
+        a.h() = pipes.molar_mass(side.ash) > 0.0
+                    ? HPTMED(a.p(), a.T(), 1.0, pipes.medium(side.ash), pipe, pipes.composition())
                     : 0.0;
         a.level_h() = kLevelComputed;
       }
     }
   }
-  PTDAT2(no, missing, side.state, {out, in, 1, side.pipes.nin}, v, d);
+  PTDAT2(no, missing, side.state, {out, in, 1, side.pipes.nin}, v, pipes);
 }
 
 void report_outlets(std::int32_t no) {
@@ -130,13 +131,13 @@ void report_outlets(std::int32_t no) {
 
 // First-iteration mass flows per unit fuel, so that the energy balance
 // has flows to weigh.
-void first_flows(std::int32_t position, const GasifierPipes& g, PassData& d) {
-  const double sfrati = item(d, position, kGasfSfrati), ofrati = item(d, position, kGasfOfrati);
+void first_flows(std::int32_t position, const GasifierPipes& g, ApparatusTable apps, Pipes pipes) {
+  const double sfrati = item(apps, position, kGasfSfrati), ofrati = item(apps, position, kGasfOfrati);
   const double s = ISDEF(sfrati) ? sfrati : 0.0, o = ISDEF(ofrati) ? ofrati : 0.0;
   const auto set = [&](std::int32_t k, double m) {
     if (k == 0) return;
-    at(d.PIPMFL, k) = m;
-    at(d.PIPMRK, k) = kLevelComputed;
+    pipes.flow(k) = m;
+    pipes.mark(k) = kLevelComputed;
   };
   set(g.fuel, 1.0);
   set(g.steam, s);
@@ -149,13 +150,13 @@ void first_flows(std::int32_t position, const GasifierPipes& g, PassData& d) {
 
 }  // namespace
 
-GasifierPipes gasifier_pipes(std::int32_t position, const PassData& d) {
+GasifierPipes gasifier_pipes(std::int32_t position, Pipes pipes) {
   GasifierPipes g;
-  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
+  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   if (s1.nin > 0) g.side1_in = s1.in[0];
   if (s1.nout > 0) g.side1_out = s1.out[0];
   for (std::int32_t k : inlets(s2)) {
-    switch (d.end_code(k)) {
+    switch (pipes.end_code(k)) {
       case 2: g.fuel = k; break;
       case 3: g.steam = k; break;
       case 4: g.oxidant = k; break;
@@ -164,8 +165,8 @@ GasifierPipes gasifier_pipes(std::int32_t position, const PassData& d) {
     }
   }
   for (std::int32_t k : outlets(s2)) {
-    if (d.start_code(k) == 5) g.gas = k;
-    if (d.start_code(k) == 6) g.ash = k;
+    if (pipes.start_code(k) == 5) g.gas = k;
+    if (pipes.start_code(k) == 6) g.ash = k;
   }
   return g;
 }
@@ -189,7 +190,7 @@ void DEFGASF(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, s
 }
 
 void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
+  const std::int32_t no = at(d.APNUM, position);
   const GasifierPipes g = gasifier_pipes(position, d);
   Side sides[2];
   for (std::int32_t k = 1; k <= 2; ++k) {
@@ -212,8 +213,8 @@ void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
   Side& cooling = sides[0];
   Side& reacting = sides[1];
   std::int32_t missing = 0;
-  side_data(position, no, 1, cooling, missing, d);
-  side_data(position, no, 2, reacting, missing, d);
+  side_data(position, no, 1, cooling, missing, d, d, d.EPS);
+  side_data(position, no, 2, reacting, missing, d, d, d.EPS);
   const auto rebuild = [&] { status = 10 * reacting.state + cooling.state; };
   if (cooling.state > kPressuresSet || reacting.state > kPressuresSet) return rebuild();
 
@@ -228,13 +229,12 @@ void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
       return;
     }
     if (missing == 1) {
-      if (d.ITER == 0) first_flows(position, g, d);
+      if (d.ITER == 0) first_flows(position, g, d, d);
       EBPIPE(position, item(d, position, kGasfDele), d, d);
       status = kComplete;
       return;
     }
-  } else if (at(d.APEQCD, position) == 2 && missing == 1 &&
-             at(d.KNWT, n, g.gas, kPipeStart) == kLevelUnknown) {
+  } else if (at(d.APEQCD, position) == 2 && missing == 1 && d.end(g.gas, kPipeStart).level_T() == kLevelUnknown) {
     write_fmt(kUnitMessages,
               "(/' 4.21 WARNING ---> IN A GASIFIER (APPARATUS NR. ',I3,') ','IN WHICH =OFRATI= HAS'/"
               "'                   TO BE CALCULATED, THE LAST UNKNOWN ','TEMPERATURE IS THE'/"

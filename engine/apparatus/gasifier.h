@@ -10,6 +10,7 @@
 #include "shared/formats/apparatus.h"
 #include "engine/base/item_table.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -51,6 +52,6 @@ struct GasifierPipes {
   std::int32_t side1_in = 0, side1_out = 0, fuel = 0, steam = 0, oxidant = 0, gas = 0, ash = 0;
   std::int32_t stray = 0, strays = 0;
 };
-GasifierPipes gasifier_pipes(std::int32_t position, const PassData& d);
+GasifierPipes gasifier_pipes(std::int32_t position, Pipes pipes);
 
 }  // namespace vorcalc

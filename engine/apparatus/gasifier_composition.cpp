@@ -44,7 +44,7 @@ void error(std::string_view format, std::int32_t no) {
 }
 
 // The pipe checks of the stage; true when the run cannot go on.
-bool pipes_refused(std::int32_t no, const StageLists& s, const GasifierPipes& g, PassData& d) {
+bool pipes_refused(std::int32_t no, const StageLists& s, const GasifierPipes& g, Pipes pipes) {
   bool stop = false;
   if (s.nin < 1 || s.nin > 3) {
     error("(/' 3.31 ERROR --->   GASIFIER (APPARATUS NUMBER ',I3,')',' MUST HAVE AT LEAST ONE'/"
@@ -56,11 +56,11 @@ bool pipes_refused(std::int32_t no, const StageLists& s, const GasifierPipes& g,
     error("(/' 3.32 ERROR --->   NO GASLINK AT OUTLET OF GASIFIER',' (APPARATUS NUMBER ',I3,').'/)", no);
     stop = true;
   }
-  if (g.steam != 0 && at(d.MEDCOD, g.steam) != 1.0) {
+  if (g.steam != 0 && pipes.medium(g.steam) != 1.0) {
     write_fmt(kUnitMessages,
               "(/' 3.39 ERROR --->   STEAM LINK (PIPE ',I3,') SHOULD',' CONTAIN MEDIUM GASMIX!'/"
               "'                   I.E. 100% H2O',' (APPARATUS NUMBER ',I3,').'/)",
-              at(d.PIPNUM, g.steam), no);
+              pipes.number(g.steam), no);
     CNTERR();
     stop = true;
   }
@@ -69,13 +69,13 @@ bool pipes_refused(std::int32_t no, const StageLists& s, const GasifierPipes& g,
 
 // Checks whose inputs have no defined meaning but need not end the run:
 // true when the stage cannot compute.
-bool pipes_undefined(std::int32_t no, const GasifierPipes& g, PassData& d) {
+bool pipes_undefined(std::int32_t no, const GasifierPipes& g, Pipes pipes) {
   bool bad = false;
   if (g.strays > 0) {
     write_fmt(kUnitMessages,
               "(/' ERROR --->   GASIFIER (APPARATUS NUMBER ',I3,'): INLET PIPE ',I3,' HAS CODE ',I3,'.'/"
               "'              USE CODE 2 FOR THE FUEL, 3 FOR THE STEAM AND 4 FOR THE OXIDANT.'/)",
-              no, at(d.PIPNUM, g.stray), d.end_code(g.stray));
+              no, pipes.number(g.stray), pipes.end_code(g.stray));
     CNTERR();
     bad = true;
   }
@@ -88,15 +88,15 @@ bool pipes_undefined(std::int32_t no, const GasifierPipes& g, PassData& d) {
 
 // Row `row` of the extra mass equations in the fuel's column; nullptr
 // outside the table.
-double* equation_cell(PassData& d, double row, std::int32_t fuel) {
-  if (!ISDEF(row) || row < 1.0 || row > d.NLIN) return nullptr;
-  return &at(d.EQBASE, d.NLIN, static_cast<std::int32_t>(std::lround(row)), fuel);
+double* equation_cell(EquationStore& eq, std::int32_t NLIN, double row, std::int32_t fuel) {
+  if (!ISDEF(row) || row < 1.0 || row > NLIN) return nullptr;
+  return &at(eq.EQBASE, NLIN, static_cast<std::int32_t>(std::lround(row)), fuel);
 }
 
 // h (kJ/kg) at the end of an inlet (kPipeEnd) or the start of an outlet
 // (kPipeStart) times its flow; nothing for an absent pipe.
-double enthalpy_flow(const PassData& d, std::int32_t k, std::int32_t end) {
-  return k == 0 ? 0.0 : at(d.PIPMFL, k) * d.end(k, end).h();
+double enthalpy_flow(Pipes pipes, std::int32_t k, std::int32_t end) {
+  return k == 0 ? 0.0 : pipes.flow(k) * pipes.end(k, end).h();
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
       } else if (first) {
         ofrati = estofr;
         slope = slope_item = kStartSlope;
-      } else if (const double* cell = equation_cell(d, g.ash != 0 ? imeq - 1.0 : imeq, g.fuel)) {
+      } else if (const double* cell = equation_cell(d, d.NLIN, g.ash != 0 ? imeq - 1.0 : imeq, g.fuel)) {
         ofrati = *cell;
         slope = slope_item;
       }
@@ -275,16 +275,16 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
   double row = imeq;
   if (g.ash != 0) {
     at(d.PIPLHV, g.ash) = kNotGiven;
-    if (double* cell = equation_cell(d, row, g.fuel)) *cell = A * at(d.PIPMM, g.ash);
+    if (double* cell = equation_cell(d, d.NLIN, row, g.fuel)) *cell = A * at(d.PIPMM, g.ash);
     row -= 1.0;
   }
   if (g.oxidant != 0) {
-    if (double* cell = equation_cell(d, row, g.fuel)) *cell = ofrati;
+    if (double* cell = equation_cell(d, d.NLIN, row, g.fuel)) *cell = ofrati;
     row -= 1.0;
   }
   // Only a given SFRATI has a row of its own.
   if (g.steam != 0 && ISDEF(item(d, position, kGasfSfrati)))
-    if (double* cell = equation_cell(d, row, g.fuel)) *cell = sfrati;
+    if (double* cell = equation_cell(d, d.NLIN, row, g.fuel)) *cell = sfrati;
 
   d.REACT2[e] = TREACT;
   d.REACT3[e] = N;

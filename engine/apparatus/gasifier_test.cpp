@@ -414,7 +414,7 @@ TEST_F(GasifierTest, ReactantEnthalpyTakesTheAshAndBypassOutAtTheirOwnStates) {
     r.steam_ratio = 0.3;
     r.oxidant_ratio = 0.8;
     PassData d = g.pass();
-    EXPECT_NEAR(HREACT(1, r, 20.0, 1300.0, c.A, c.B, d), expected, 1e-6 * std::fabs(expected)) << c.name;
+    EXPECT_NEAR(HREACT(1, r, 20.0, 1300.0, c.A, c.B, d, d, d), expected, 1e-6 * std::fabs(expected)) << c.name;
   }
 }
 

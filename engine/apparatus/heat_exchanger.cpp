@@ -50,27 +50,29 @@ void ratio_warning(std::string_view kind, std::int32_t no, double r) {
 }
 
 bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
-                    std::int32_t& missing, ExchangerSide& t, PassData& d, OutletRule outlet) {
-  const std::int32_t no = at(d.APNUM, position);
-  t.s = side_pipes(position, side, d);
+                    std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes, double eps,
+                    OutletRule outlet) {
+  const std::int32_t no = apps.number(position);
+  t.s = side_pipes(position, side, pipes);
   if (t.s.nout != 1) {
     outlet_count_error(kind, no);
     return false;
   }
   if (digit == 0) return true;
   if (digit == 9) digit = 8;
-  if (outlet != nullptr) outlet(t.s.out[0], d);
+  if (outlet != nullptr) outlet(t.s.out[0], pipes);
   const std::int32_t base = side == 1 ? kSide1Items : kSide2Items;
-  double pin = item(d, position, base), pout = item(d, position, base + 1);
-  t.linked = PRSLK2(d.NLIN, d.EPS, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(d, position, base + 2),
-                    d.KNWP, d.PIPP) != 1;
+  double pin = item(apps, position, base), pout = item(apps, position, base + 1);
+  const PipeStateTables& states = pipes.states();
+  t.linked = PRSLK2(pipes.count(), eps, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(apps, position, base + 2),
+                    states.KNWP, states.PIPP) != 1;
   if (!t.linked) return true;
-  if (outlet != nullptr) outlet(t.s.out[0], d);
+  if (outlet != nullptr) outlet(t.s.out[0], pipes);
   digit = 7;
-  StreamData v{item(d, position, base + 4), item(d, position, base + 3), kNotGiven, kNotGiven,
-               item(d, position, base + 5)};
+  StreamData v{item(apps, position, base + 4), item(apps, position, base + 3), kNotGiven, kNotGiven,
+               item(apps, position, base + 5)};
   const std::int32_t errors = NERRS();
-  PTDAT2(no, missing, digit, {t.s.out, t.s.in, t.s.nout, t.s.nin}, v, d);
+  PTDAT2(no, missing, digit, {t.s.out, t.s.in, t.s.nout, t.s.nin}, v, pipes);
   t.refused = NERRS() != errors;
   return true;
 }
@@ -101,8 +103,8 @@ struct EndT {
   KnownValue T;
 };
 
-EndT end_temperature(const PassData& d, std::int32_t pipe, std::int32_t j) {
-  const PipeEnd e = d.end(pipe, j);
+EndT end_temperature(Pipes pipes, std::int32_t pipe, std::int32_t j) {
+  const PipeEnd e = pipes.end(pipe, j);
   return {e, e.temperature()};
 }
 
@@ -117,33 +119,32 @@ void tie(EndT& hot, EndT& cold, double dt) {
 
 }  // namespace
 
-void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, PassData& d) {
-  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
+void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, ApparatusTable apps, Pipes pipes) {
+  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   if (s1.nin != 1 || s1.nout != 1 || s2.nout != 1 || s2.nin < 1 || s2.nin > kMaxSecondaryInlets)
-    pipe_count_stop(at(d.APNUM, position), s1.nin, s1.nout, s2.nin, s2.nout);
+    pipe_count_stop(apps.number(position), s1.nin, s1.nout, s2.nin, s2.nout);
 
-  const std::int32_t n = d.NLIN;
-  EndT in1 = end_temperature(d, s1.in[0], kPipeEnd), out1 = end_temperature(d, s1.out[0], kPipeStart);
-  EndT in2 = end_temperature(d, s2.in[0], kPipeEnd), out2 = end_temperature(d, s2.out[0], kPipeStart);
-  const Composition comp = composition_of(d);
+  EndT in1 = end_temperature(pipes, s1.in[0], kPipeEnd), out1 = end_temperature(pipes, s1.out[0], kPipeStart);
+  EndT in2 = end_temperature(pipes, s2.in[0], kPipeEnd), out2 = end_temperature(pipes, s2.out[0], kPipeStart);
+  const Composition comp = pipes.composition();
 
   if (s2.nin > 1) {
     double hw = 0.0, w = 0.0, p = 10000.0;
     bool all = true;
     for (std::int32_t k = 0; k < s2.nin; ++k) {
-      const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-      if (at(d.KNWH, n, l, kPipeEnd) < kLevelComputed) {
+      const PipeEnd e = pipes.finish(s2.in[static_cast<std::size_t>(k)]);
+      if (e.level_h() < kLevelComputed) {
         all = false;
         break;
       }
-      const double m = at(d.PIPMFL, l) > 0.0 ? at(d.PIPMFL, l) : 1.0;
-      hw += m * at(d.PIPH, n, l, kPipeEnd);
+      const double m = pipes.flow(e.pipe()) > 0.0 ? pipes.flow(e.pipe()) : 1.0;
+      hw += m * e.h();
       w += m;
-      p = std::min(p, at(d.PIPP, n, l, kPipeEnd));
+      p = std::min(p, e.p());
     }
     if (all) {
       std::int32_t l = s2.out[0];
-      in2.T = {TPHMED(p, hw / w, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp), true};
+      in2.T = {TPHMED(p, hw / w, pipes.mass_fraction(l), pipes.medium(l), l, comp), true};
     }
   }
 
@@ -159,7 +160,7 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
   const auto enthalpy = [&](const EndT& e) {
     if (!e.T.known || e.end.known_h()) return;
     std::int32_t l = e.end.pipe();
-    e.end.h() = HPTMED(e.end.p(), e.T.v, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp);
+    e.end.h() = HPTMED(e.end.p(), e.T.v, pipes.mass_fraction(l), pipes.medium(l), l, comp);
     e.end.level_h() = kLevelComputed;
   };
   enthalpy(in1);
@@ -168,27 +169,27 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Pass
   enthalpy(out1);
 }
 
-ExchangerItems exchanger_items(std::int32_t position, PassData& d) {
+ExchangerItems exchanger_items(std::int32_t position, ApparatusTable apps) {
   const auto given = [&](std::int32_t slot) {
-    const double v = item(d, position, slot);
+    const double v = item(apps, position, slot);
     return v > -999.0 ? v : kNotGiven;
   };
   ExchangerItems x;
   x.DELTH = given(kDelth);
   x.DELTL = given(kDeltl);
-  x.RPSM = ISDEF(item(d, position, kRpsm)) ? item(d, position, kRpsm) : 1.0;
-  x.KA = at(d.HXODAT, d.NAPP, position, 1);
-  x.DESMAS = at(d.HXODAT, d.NAPP, position, 2);
-  x.ETHA = at(d.HXODAT, d.NAPP, position, 3);
+  x.RPSM = ISDEF(item(apps, position, kRpsm)) ? item(apps, position, kRpsm) : 1.0;
+  x.KA = apps.off_design(position, 1);
+  x.DESMAS = apps.off_design(position, 2);
+  x.ETHA = apps.off_design(position, 3);
   return x;
 }
 
 bool exchanger_turns(std::int32_t position, std::int32_t& status, const ExchangerItems& items,
                      std::string_view outlets, std::string_view ratio, OutletRule outlet1, ExchangerTurns& t,
-                     PassData& d) {
+                     ApparatusTable apps, Pipes pipes, const IterationControl& run) {
   const double DESMAS = items.DESMAS;
   for (std::int32_t turn = 1; turn <= 2; ++turn) {
-    t.r = DESMAS == 0.0 ? 1.0 : d.DFACTR;
+    t.r = DESMAS == 0.0 ? 1.0 : run.DFACTR;
     // Each turn starts from the status digits the call came with.
     t.d1 = status % 10;
     t.d2 = status / 10;
@@ -198,22 +199,23 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
       std::int32_t& digit = side == 1 ? t.d1 : t.d2;
       const bool active = digit != 0;
       ExchangerSide x;
-      if (!exchanger_side(position, side, outlets, digit, t.missing, x, d, side == 1 ? outlet1 : nullptr))
+      if (!exchanger_side(position, side, outlets, digit, t.missing, x, apps, pipes, run.EPS,
+                          side == 1 ? outlet1 : nullptr))
         return false;
       t.count += x.s.nin + x.s.nout;
       if (side == 2) t.s2 = x.s;
       // A side whose pressures wait for a later sweep leaves the ratio alone.
       if (active && !x.linked) continue;
-      if (d.ITER != 0 && DESMAS != 0.0 && ((side == 1 && DESMAS > 0.0) || (side == 2 && DESMAS < 0.0)))
-        t.r = std::fabs(at(d.PIPMFL, x.s.out[0]) / DESMAS);
+      if (run.ITER != 0 && DESMAS != 0.0 && ((side == 1 && DESMAS > 0.0) || (side == 2 && DESMAS < 0.0)))
+        t.r = std::fabs(pipes.flow(x.s.out[0]) / DESMAS);
     }
     if (t.d1 > 7 || t.d2 > 7) {
       status = t.d1 + 10 * t.d2;
       return false;
     }
     if (turn == 2 || (items.DELTH < -99.0 && items.DELTL < -99.0)) break;
-    if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, at(d.APNUM, position), t.r);
-    HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, d);
+    if (t.r > corvane::runtime::f32(kRatioLimit)) ratio_warning(ratio, apps.number(position), t.r);
+    HEXTTD(position, items.RPSM, items.DELTL, items.DELTH, apps, pipes);
   }
   status = t.d1 + 10 * t.d2;
   t.kA = items.KA * std::pow(std::min(t.r, kRatioLimit), items.ETHA);
@@ -223,7 +225,7 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
 void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
   const ExchangerItems items = exchanger_items(position, d);
   ExchangerTurns t;
-  if (!exchanger_turns(position, status, items, "HEAT EXCHANGER", "HEAT EXCHANGER", nullptr, t, d)) return;
+  if (!exchanger_turns(position, status, items, "HEAT EXCHANGER", "HEAT EXCHANGER", nullptr, t, d, d, d)) return;
 
   const double DELE = ISDEF(item(d, position, kDele)) ? item(d, position, kDele) : 0.0;
   if (t.missing == 1) {
@@ -237,7 +239,7 @@ void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
     EBPIPE(position, DELE, d, d);
     status = kComplete;
   } else if (t.missing == 2 && items.KA >= d.EPS && t.count == 4) {
-    if (HEXEQS(position, t.kA, items.RPSM, DELE, d) != 1) status = kComplete;
+    if (HEXEQS(position, t.kA, items.RPSM, DELE, d, d, d) != 1) status = kComplete;
   }
 }
 

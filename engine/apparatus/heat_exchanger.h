@@ -9,6 +9,7 @@
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/base/item_table.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -26,11 +27,11 @@ inline constexpr double kRatioLimit = 1.3;
 // and gives each end whose temperature is known its enthalpy. RPSM > 0 is
 // counter-flow. Side 2 may have one to five inlets (mixed when all their
 // enthalpies are known); other counts are error 4.46 and an immediate stop.
-void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, PassData& d);
+void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, ApparatusTable apps, Pipes pipes);
 
 // A rule for the side-1 outlet that the pass applies before the pressure
 // link and again before the stream data (the saturated vapour of TYPE 16).
-using OutletRule = void (*)(std::int32_t pipe, PassData& d);
+using OutletRule = void (*)(std::int32_t pipe, Pipes pipes);
 
 // One side of a two-sided exchanger in one turn of its pass: the side's
 // pipes; unless its status digit is 0 (9 counts as 8), its pressures linked
@@ -44,7 +45,8 @@ struct ExchangerSide {
   bool linked = false, refused = false;
 };
 bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
-                    std::int32_t& missing, ExchangerSide& t, PassData& d, OutletRule outlet = nullptr);
+                    std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes, double eps,
+                    OutletRule outlet = nullptr);
 
 // The items of the exchangers with terminal differences: DELTH and DELTL
 // (the not-given marker unless above -999), RPSM (1.0 when not given), and
@@ -52,7 +54,7 @@ bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view k
 struct ExchangerItems {
   double DELTH = 0.0, DELTL = 0.0, RPSM = 1.0, KA = 0.0, DESMAS = 0.0, ETHA = 0.0;
 };
-ExchangerItems exchanger_items(std::int32_t position, PassData& d);
+ExchangerItems exchanger_items(std::int32_t position, ApparatusTable apps);
 
 // What the turns of the pass leave: the status digits, the count of ends
 // without enthalpy, the number of pipes, the load ratio r, the capacity kA
@@ -74,7 +76,7 @@ struct ExchangerTurns {
 // the digits and the caller completes.
 bool exchanger_turns(std::int32_t position, std::int32_t& status, const ExchangerItems& items,
                      std::string_view outlets, std::string_view ratio, OutletRule outlet1, ExchangerTurns& t,
-                     PassData& d);
+                     ApparatusTable apps, Pipes pipes, const IterationControl& run);
 
 // Error 4.11 for `kind` ("HEAT EXCHANGER", "FLASHED HEATER"), counted.
 void outlet_count_error(std::string_view kind, std::int32_t no);

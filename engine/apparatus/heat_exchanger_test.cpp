@@ -158,7 +158,7 @@ TEST_F(HeatExchanger, SecondaryInletsMix) {
     pl.p(k, k) = 5.0;
     pl.kp(k, k) = 2;
   }
-  HEXTTD(1, 1.0, kNo, 5.0, d);
+  HEXTTD(1, 1.0, kNo, 5.0, d, d);
   std::int32_t outlet = 3;
   const double T2in = TPHMED(5.0, 200.0, 1.0, -1.0, outlet, composition_of(d));
   EXPECT_NEAR(pl.h(1, 1), pl.h_pT(T2in - 5.0), 1e-9);
@@ -235,7 +235,7 @@ TEST_F(HeatExchanger, TwoOutletsOnASideAreAnError) {
 TEST_F(HeatExchanger, SixSecondaryInletsStopTheRun) {
   HexPlant pl(6);
   PassData d = pl.data();
-  EXPECT_THROW(HEXTTD(1, 1.0, 5.0, 5.0, d), corvane::runtime::RunStopped);
+  EXPECT_THROW(HEXTTD(1, 1.0, 5.0, 5.0, d, d), corvane::runtime::RunStopped);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_THAT(messages(), ::testing::ElementsAre("", " 4.46 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT",
                                                  "                 FOR HEAT EXCHANGER WITH APPARATUS NUMBER    6", "",

@@ -70,8 +70,8 @@ double ends_lmtd(double rpsm, const double* T) {
   return LMTD(T[3] - T[1], T[2] - T[0]);
 }
 
-void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, ExchangerEnds& ends, PassData& d) {
-  const Ends e{ends, composition_of(d), -1};
+void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, ExchangerEnds& ends, Pipes pipes) {
+  const Ends e{ends, pipes.composition(), -1};
   const std::size_t k = idx(i), k1 = k + 1;
   double* H = ends.h;
   double* T = ends.T;
@@ -102,22 +102,22 @@ void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, Exchan
 }
 
 void HXCROSS(const EndSolve& s, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t e, double DELE,
-             double kA, ExchangerEnds& ends, PassData& d) {
-  const Ends p{ends, composition_of(d), 1};
+             double kA, ExchangerEnds& ends, Pipes pipes) {
+  const Ends p{ends, pipes.composition(), 1};
   const std::size_t ka = idx(a), kb = idx(b), kc = idx(c), ke = idx(e);
   double* H = ends.h;
   double* T = ends.T;
   const double Ma = ends.medium[ka], Mb = ends.medium[kb], Mc = ends.medium[kc];
   const double T0 = T[ka];
   double g = 0.5;
-  double flow_e = at(d.PIPMFL, ends.pipe[ke]);
+  double flow_e = pipes.flow(ends.pipe[ke]);
   const auto double_flow_e = [&] {
-    at(d.PIPMFL, ends.pipe[ke]) *= 2.0;
-    flow_e = at(d.PIPMFL, ends.pipe[ke]);
+    pipes.flow(ends.pipe[ke]) *= 2.0;
+    flow_e = pipes.flow(ends.pipe[ke]);
   };
 
   for (std::int32_t r = 0;;) {
-    const double Sa = std::fabs(at(d.PIPMFL, ends.pipe[kc])) * (a == 3 ? -1.0 : 1.0);
+    const double Sa = std::fabs(pipes.flow(ends.pipe[kc])) * (a == 3 ? -1.0 : 1.0);
     const double Sb = std::fabs(flow_e) * (b == 4 ? -1.0 : 1.0);
     H[ka] = p.h_pT(ka, T[ka]);
     if (Ma < 0.0 && !(Ma > -8.0 && Ma < -7.0) && ends.p[ka] < 221.15 && ends.p[kc] < 221.15) {
@@ -191,29 +191,29 @@ void HXCROSS(const EndSolve& s, std::int32_t a, std::int32_t b, std::int32_t c, 
   }
 }
 
-std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, PassData& d) {
+std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, ApparatusTable apps, Pipes pipes,
+                    const IterationControl& run) {
   // The four ends outlive the call: a value is refreshed only from a pipe
   // end whose level is above 1.
   ExchangerEnds& ends = RUNST.exchanger_equations;
-  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
+  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   if (s1.nin != 1 || s1.nout != 1 || s2.nin != 1 || s2.nout != 1) return 0;
 
-  const std::int32_t n = d.NLIN;
-  const std::array<std::int32_t, 4> pipes = {s1.out[0], s1.in[0], s2.out[0], s2.in[0]};
+  const std::array<std::int32_t, 4> four = {s1.out[0], s1.in[0], s2.out[0], s2.in[0]};
   // Temperatures not known now are 0, not what an earlier call left.
   std::fill(std::begin(ends.T), std::end(ends.T), 0.0);
   EndsKnown known_T{};
-  gather_ends(pipes, ends, known_T, d);
+  gather_ends(four, ends, known_T, pipes);
   std::array<bool, 4> known_h{};
-  for (std::size_t k = 0; k < 4; ++k) known_h[k] = d.end(pipes[k], apparatus_end(k)).known_h();
+  for (std::size_t k = 0; k < 4; ++k) known_h[k] = pipes.end(four[k], apparatus_end(k)).known_h();
   for (std::size_t k = 0; k < 2; ++k) {
-    if (at(d.PIPMRK, pipes[k]) == 0) at(d.PIPMFL, pipes[k]) = std::fabs(RPSM);
+    if (pipes.mark(four[k]) == 0) pipes.flow(four[k]) = std::fabs(RPSM);
   }
 
-  const EndSolve solve{at(d.APNUM, position), d.ITER, d.EPS, RPSM};
+  const EndSolve solve{apps.number(position), run.ITER, run.EPS, RPSM};
   double* T = ends.T;
   const double* H = ends.h;
-  const auto m = [&](std::size_t k) { return at(d.PIPMFL, pipes[k]); };
+  const auto m = [&](std::size_t k) { return pipes.flow(four[k]); };
   // Cross cases: a, b, c, e and the start temperature of a.
   struct Cross {
     std::int32_t a, b, c, e;
@@ -225,12 +225,12 @@ std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, 
   if (known_T[0] && known_T[1]) {
     T[2] = counter ? T[1] + std::max(0.5 * std::fabs(T[0] - T[1]), 10.0) : T[0] + 10.0;
     const double Q = (H[0] - H[1]) * m(0) + DELE;
-    HXSAME(solve, 3, Q / kA, Q / -m(2), ends, d);
+    HXSAME(solve, 3, Q / kA, Q / -m(2), ends, pipes);
     solved[2] = solved[3] = true;
   } else if (known_T[2] && known_T[3]) {
     T[0] = counter ? T[3] - std::max(0.5 * std::fabs(T[3] - T[2]), 10.0) : T[2] - 10.0;
     const double Q = (H[3] - H[2]) * m(2) + DELE;
-    HXSAME(solve, 1, Q / kA, Q / m(0), ends, d);
+    HXSAME(solve, 1, Q / kA, Q / m(0), ends, pipes);
     solved[0] = solved[1] = true;
   } else if (known_T[0] && known_T[2]) {
     cross = {4, 2, 3, 1,
@@ -247,25 +247,23 @@ std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, 
     const std::size_t ka = idx(cross.a);
     T[ka] = cross.start;
     if (ends.medium[ka] == -1.0 && ends.p[ka] > 100.0) T[ka] = std::min(T[ka], 800.0);
-    HXCROSS(solve, cross.a, cross.b, cross.c, cross.e, DELE, kA, ends, d);
+    HXCROSS(solve, cross.a, cross.b, cross.c, cross.e, DELE, kA, ends, pipes);
     solved[ka] = solved[idx(cross.b)] = true;
   }
 
   // Only values that were known or solved go back to their pipes.
-  const auto store = [&](std::span<double> values, std::span<std::int32_t> levels, std::int32_t l, std::int32_t j,
-                         double v) {
-    at(values, n, l, j) = v;
-    std::int32_t& level = at(levels, n, l, j);
+  const auto store = [](double& value, std::int32_t& level, double v) {
+    value = v;
     if (level != kLevelFixed) level = kLevelComputed;
   };
   for (std::size_t k = 0; k < 4; ++k) {
-    const std::int32_t l = pipes[k];
     const std::int32_t j = k % 2 == 0 ? kPipeStart : kPipeEnd;
-    if (solved[k] || known_h[k]) store(d.PIPH, d.KNWH, l, j, ends.h[k]);
-    if (solved[k] || known_T[k]) store(d.PIPT, d.KNWT, l, j, ends.T[k]);
+    const PipeEnd e = pipes.end(four[k], j);
+    if (solved[k] || known_h[k]) store(e.h(), e.level_h(), ends.h[k]);
+    if (solved[k] || known_T[k]) store(e.T(), e.level_T(), ends.T[k]);
     std::int32_t missing = 0;
     bool done = false;
-    PIPSTB(j == kPipeStart ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&pipes[k], 1), missing, d,
+    PIPSTB(j == kPipeStart ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&four[k], 1), missing, pipes,
            done);
     if (missing > 0) return 1;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -14,7 +15,8 @@ namespace vorcalc {
 // to every heat balance. 1 when a pipe stays incomplete after the write-
 // back, else 0 (also 0, with nothing done, unless each side has one inlet
 // and one outlet).
-std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, PassData& d);
+std::int32_t HEXEQS(std::int32_t position, double kA, double RPSM, double DELE, ApparatusTable apps, Pipes pipes,
+                    const IterationControl& run);
 
 // One solve over the four ends (positions 1..4 as in heat_transfer.h).
 struct EndSolve {
@@ -24,12 +26,12 @@ struct EndSolve {
 
 // Both ends i and i + 1 (i = 1 or 3) of one side from the required mean
 // difference LMTDREQ and the enthalpy drop DH = H(i) - H(i + 1).
-void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, ExchangerEnds& ends, PassData& d);
+void HXSAME(const EndSolve& s, std::int32_t i, double LMTDREQ, double DH, ExchangerEnds& ends, Pipes pipes);
 
 // One end on each side: a and b sought, c the known end on a's side, e the
 // known end on b's side. The mass flow of the pipe at e may be doubled.
 void HXCROSS(const EndSolve& s, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t e, double DELE,
-             double kA, ExchangerEnds& ends, PassData& d);
+             double kA, ExchangerEnds& ends, Pipes pipes);
 
 // The LMTD of the four end temperatures by the flow arrangement.
 double ends_lmtd(double rpsm, const double* T);

@@ -91,7 +91,7 @@ TEST_F(HexEnds, CaseTableInTheFirstMainIteration) {
     }
     PassData d = pl.data();
     d.ITER = 0;
-    EXPECT_EQ(HEXEQS(1, 2.0, c.rpsm, 0.0, d), 0) << c.what;
+    EXPECT_EQ(HEXEQS(1, 2.0, c.rpsm, 0.0, d, d, d), 0) << c.what;
     EXPECT_NEAR(pl.Te(c.first), c.start, 0.01) << c.what;
     EXPECT_DOUBLE_EQ(pl.PIPMFL[0], std::fabs(c.rpsm)) << c.what;  // side-1 start flows
     EXPECT_DOUBLE_EQ(pl.PIPMFL[1], std::fabs(c.rpsm)) << c.what;
@@ -134,7 +134,7 @@ TEST_F(HexEnds, ConvergedWaterExchanger) {
     }
     PassData d = pl.data();
     d.ITER = 2;
-    EXPECT_EQ(HEXEQS(1, kA, c.rpsm, 0.0, d), 0);
+    EXPECT_EQ(HEXEQS(1, kA, c.rpsm, 0.0, d, d, d), 0);
     const double q1 = pl.H(1) - pl.H(2), q2 = pl.H(4) - pl.H(3);
     EXPECT_NEAR(q1, q2, 1e-6);
     double T[4] = {pl.Te(1), pl.Te(2), pl.Te(3), pl.Te(4)};
@@ -152,7 +152,7 @@ TEST_F(HexEnds, WithoutTwoKnownTemperaturesNothingIsInvented) {
   pl.known(2, 20.0);
   PassData d = pl.data();
   d.ITER = 1;
-  EXPECT_EQ(HEXEQS(1, 1.0, 1.0, 0.0, d), 1);
+  EXPECT_EQ(HEXEQS(1, 1.0, 1.0, 0.0, d, d, d), 1);
   for (std::int32_t k : {1, 3, 4}) {
     EXPECT_LT(pl.kh(k, ExchangerPlant::end(k)), 2);
     EXPECT_LT(pl.kt(k, ExchangerPlant::end(k)), 2);
@@ -166,7 +166,7 @@ TEST_F(HexEnds, OtherPipeCountsDoNothing) {
   pl.known(2, 20.0);
   pl.known(4, 90.0);
   PassData d = pl.data();
-  EXPECT_EQ(HEXEQS(1, 1.0, 1.0, 0.0, d), 0);
+  EXPECT_EQ(HEXEQS(1, 1.0, 1.0, 0.0, d, d, d), 0);
   EXPECT_EQ(pl.kh(3, 1), 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(HexEnds, CrossInTheFirstMainIterationDoublesTheFlow) {
   pl.known(4, 26.0);
   PassData d = pl.data();
   d.ITER = 0;
-  EXPECT_EQ(HEXEQS(1, 1.0, 3.0, 0.0, d), 0);
+  EXPECT_EQ(HEXEQS(1, 1.0, 3.0, 0.0, d, d, d), 0);
   EXPECT_DOUBLE_EQ(pl.PIPMFL[3], 2.0);
   EXPECT_NEAR(pl.Te(1), 23.0, 0.01);
   EXPECT_NEAR(3.0 * (pl.H(1) - pl.H(2)), 2.0 * (pl.H(4) - pl.H(3)), 1e-9);
@@ -194,7 +194,7 @@ TEST_F(HexEnds, SameSideLimitIsWarned) {
   pl.known(2, 20.0);
   PassData d = pl.data();
   d.ITER = 1;
-  HEXEQS(1, 1e-3, 1.0, 0.0, d);
+  HEXEQS(1, 1e-3, 1.0, 0.0, d, d, d);
   EXPECT_EQ(NWRNS(), 1);
   EXPECT_THAT(messages(),
               ::testing::ElementsAre("", " 4.30 WARNING ---> FOR A HEAT EXCHANGER WITH APPARATUS NUMBER   10, ",

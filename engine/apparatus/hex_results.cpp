@@ -19,21 +19,19 @@ namespace f = corvane::formats;
 constexpr std::int32_t kSteamLine = 2;
 }  // namespace
 
-void HEXRES(PassData& d, std::span<double> dt) {
-  const std::int32_t n = d.NLIN;
-  for (std::int32_t i = 1; i <= d.NAPP; ++i) {
-    const std::int32_t type = at(d.APTYPE, i);
+void HEXRES(ApparatusTable apps, Pipes pipes, std::int32_t NTURB, std::span<double> dt) {
+  for (std::int32_t i = 1; i <= apps.count(); ++i) {
+    const std::int32_t type = apps.type(i);
     if (!is_heat_exchanging(type)) continue;
-    const SidePipes s1 = side_pipes(i, 1, d), s2 = side_pipes(i, kSide2, d);
+    const SidePipes s1 = side_pipes(i, 1, pipes), s2 = side_pipes(i, kSide2, pipes);
     if (s1.nin != 1 || s1.nout != 1) continue;
-    const double T1in = at(d.PIPT, n, s1.in[0], kPipeEnd), T1out = at(d.PIPT, n, s1.out[0], kPipeStart);
-    at(d.HXODAT, d.NAPP, i, 2) = at(d.PIPMFL, s1.out[0]);
+    const double T1in = pipes.finish(s1.in[0]).T(), T1out = pipes.start(s1.out[0]).T();
+    apps.off_design(i, 2) = pipes.flow(s1.out[0]);
 
     const bool separator = type == f::kMoistureSeparator;
     if (!(s2.nout == 1 || (separator && s2.nout >= 1))) continue;
-    double T2out = at(d.PIPT, n, s2.out[0], kPipeStart);
-    if (separator && s2.nout >= 2 && at(d.PIPCON, n, s2.out[1], kStartCode) == 2)
-      T2out = at(d.PIPT, n, s2.out[1], kPipeStart);
+    double T2out = pipes.start(s2.out[0]).T();
+    if (separator && s2.nout >= 2 && pipes.start_code(s2.out[1]) == 2) T2out = pipes.start(s2.out[1]).T();
 
     double T2in = 0.0;
     if (type == f::kCondenser || type == f::kFlashedHeater) {
@@ -41,21 +39,21 @@ void HEXRES(PassData& d, std::span<double> dt) {
       std::int32_t steam = 0;
       for (std::int32_t k = 0; k < s2.nin; ++k) {
         const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-        if (d.end_code(l) == kSteamLine) steam = l;
+        if (pipes.end_code(l) == kSteamLine) steam = l;
       }
       if (steam == 0) continue;
-      const double Tsat =
-          TPXMED(at(d.PIPP, n, steam, kPipeEnd), 1.0, at(d.PIPXI, steam), at(d.MEDCOD, steam), -steam);
-      T2in = std::min(at(d.PIPT, n, steam, kPipeEnd), Tsat);
+      const PipeEnd e = pipes.finish(steam);
+      const double Tsat = TPXMED(e.p(), 1.0, pipes.mass_fraction(steam), pipes.medium(steam), -steam);
+      T2in = std::min(e.T(), Tsat);
     } else if (s2.nin == 1) {
-      T2in = at(d.PIPT, n, s2.in[0], kPipeEnd);
+      T2in = pipes.finish(s2.in[0]).T();
     } else {
       continue;
     }
 
-    const double rpsm = item(d, i, kRpsm);
+    const double rpsm = item(apps, i, kRpsm);
     const bool parallel = (type == f::kHeatExchanger || type == f::kHeatExchangerWithEnergy) && ISDEF(rpsm) && rpsm < 0.0;
-    const auto k = static_cast<std::size_t>(2 * (i - d.NTURB - 1));
+    const auto k = static_cast<std::size_t>(2 * (i - NTURB - 1));
     dt[k] = parallel ? T2in - T1in : T2in - T1out;
     dt[k + 1] = parallel ? T2out - T1out : T2out - T1in;
   }
@@ -63,7 +61,7 @@ void HEXRES(PassData& d, std::span<double> dt) {
 
 void HEXRES() {
   PassData d = work_area_pass_data();
-  HEXRES(d, WORKAR.reals(cTTD));
+  HEXRES(d, d, d.NTURB, WORKAR.reals(cTTD));
 }
 
 }  // namespace vorcalc

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -13,7 +13,7 @@ namespace vorcalc {
 // dt[2 * (I - NTURB - 1)] and the next cell, and the side-1 outlet's mass
 // flow as DESMAS (column 2 of HXODAT). An apparatus whose pipes do not
 // allow the differences keeps its previous pair.
-void HEXRES(PassData& d, std::span<double> dt);
+void HEXRES(ApparatusTable apps, Pipes pipes, std::int32_t NTURB, std::span<double> dt);
 
 // The same on the run's own control block and work array.
 void HEXRES();

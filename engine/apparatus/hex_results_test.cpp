@@ -67,7 +67,7 @@ TEST_F(HexResults, TerminalDifferencesAndDesignFlow) {
     std::vector<double> dt = {-1.0, -2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     PassData d = pl.data();
     d.NTURB = 1;
-    HEXRES(d, dt);
+    HEXRES(d, d, d.NTURB, dt);
     EXPECT_NEAR(dt[0], c.dth, 1e-6) << c.what;
     EXPECT_NEAR(dt[1], c.dtl, 1e-6) << c.what;
     EXPECT_DOUBLE_EQ(pl.HXODAT[5], 3.0) << c.what;  // DESMAS of position 2

@@ -282,7 +282,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
         gas_out.level_h() = kLevelComputed;
         condensate_follows(gas.out, gas.cond, d);
       } else if (d.ITER > 0 && gas.cond != 0) {
-        EQTOUT(position, dele, gas.in, gas.out, gas.cond, 1.0, d);
+        EQTOUT(position, dele, gas.in, gas.out, gas.cond, 1.0, d, d, d);
       }
     } else {
       if (d.ITER == 0) {

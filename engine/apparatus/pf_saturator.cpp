@@ -66,11 +66,11 @@ constexpr double kEstimateMiss = 0.1;   // a first-iteration fraction this far o
 constexpr int kHalvings = 100;
 constexpr double kMostIterations = 9999.0;
 
-double sat_pressure(double T, std::int32_t pipe, const PassData& d) {
-  return PTXMED(T, kQualityUnused, at(d.PIPXI, pipe), kWaterCode, pipe);
+double sat_pressure(double T, std::int32_t pipe, Pipes pipes) {
+  return PTXMED(T, kQualityUnused, pipes.mass_fraction(pipe), kWaterCode, pipe);
 }
-double sat_temperature(double p, std::int32_t pipe, const PassData& d) {
-  return TPXMED(p, kQualityUnused, at(d.PIPXI, pipe), kWaterCode, pipe);
+double sat_temperature(double p, std::int32_t pipe, Pipes pipes) {
+  return TPXMED(p, kQualityUnused, pipes.mass_fraction(pipe), kWaterCode, pipe);
 }
 
 struct Stage {
@@ -82,23 +82,22 @@ struct Stage {
 // The common outlet temperature from the balances, in main iterations
 // after the first; the gas outlet's composition is left at the result, and
 // A tells whether the iteration ended in its all-evaporated state.
-double outlet_temperature(const Stage& st, bool& A, PassData& d) {
+double outlet_temperature(const Stage& st, bool& A, ApparatusTable apps, Pipes pipes, const IterationControl& run) {
   const SaturatorPipes& p = st.p;
-  const std::int32_t n = d.NLIN, no = st.no;
-  const auto value = [&](std::int32_t slot) -> double& { return item(d, st.position, slot); };
-  const double p_out = at(d.PIPP, n, p.gas_out, kPipeStart);
-  double T = at(d.PIPT, n, p.gas_out, kPipeStart);
-  const double m_g_in = at(d.PIPMFL, p.gas_in), m_w_in = at(d.PIPMFL, p.water_in);
-  const double y_in = mole_fraction(d, p.gas_in, st.water);
-  const double n_gas = m_g_in / at(d.PIPMM, p.gas_in);
+  const std::int32_t no = st.no;
+  const auto value = [&](std::int32_t slot) -> double& { return item(apps, st.position, slot); };
+  const double p_out = pipes.start(p.gas_out).p();
+  double T = pipes.start(p.gas_out).T();
+  const double m_g_in = pipes.flow(p.gas_in), m_w_in = pipes.flow(p.water_in);
+  const double y_in = pipes.mole_fraction(p.gas_in, st.water);
+  const double n_gas = m_g_in / pipes.molar_mass(p.gas_in);
   const double n_w = y_in * n_gas, n_d = (1.0 - y_in) * n_gas;
-  const double M_win = at(d.PIPMM, p.water_in);
-  const double H_in = m_g_in * at(d.PIPH, n, p.gas_in, kPipeEnd) + m_w_in * at(d.PIPH, n, p.water_in, kPipeEnd) -
-                      value(kDele);
+  const double M_win = pipes.molar_mass(p.water_in);
+  const double H_in = m_g_in * pipes.finish(p.gas_in).h() + m_w_in * pipes.finish(p.water_in).h() - value(kDele);
   const double ratio = std::fabs(m_g_in / m_w_in);
   SaturatorMemory& memory = saturator_memory(st.position);
   A = memory.all_evaporated &&
-      (d.ITER < 2 || std::fabs(ratio - memory.flow_ratio) < kRatioKept * std::fabs(memory.flow_ratio));
+      (run.ITER < 2 || std::fabs(ratio - memory.flow_ratio) < kRatioKept * std::fabs(memory.flow_ratio));
   memory.flow_ratio = ratio;
   const bool trace = value(kDsplit) == 1.0;
   if (trace)
@@ -107,27 +106,28 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
               "' to calculate the outlet temperatures:'/)",
               no);
   std::int32_t pipe = p.gas_out;
-  const Composition comp = composition_of(d);
+  const Composition comp = pipes.composition();
   double T_prev = 0.0, Tw_prev = 0.0, s = 0.0, T_w = 0.0;
   bool B = false;
   // The limit is printed in two digits; any larger one only takes longer.
   const auto maxit = static_cast<std::int32_t>(std::clamp(value(kMaxit), 0.0, kMostIterations));
   for (std::int32_t k = 1; k <= maxit; ++k) {
     const double T_trial = T;
-    double y = st.relhum * sat_pressure(T, p.gas_out, d) / p_out;
+    double y = st.relhum * sat_pressure(T, p.gas_out, pipes) / p_out;
     bool none_left = false;
     for (int halving = 0; halving <= kHalvings; ++halving) {
       const double m_w_out = m_w_in - (n_d * y / (1.0 - y) - n_w) * M_win;
       if (m_w_out > 0.0 && !none_left) {
         const double m_g_out = m_g_in - m_w_out + m_w_in;
-        humidified_gas(d, p, st.water, y);
+        humidified_gas(pipes, p, st.water, y);
         if (B) return T;
-        const double h_w = (H_in - m_g_out * HPTMED(p_out, T, at(d.PIPXI, p.gas_out), kGasCode, pipe, comp)) / m_w_out;
+        const double h_w =
+            (H_in - m_g_out * HPTMED(p_out, T, pipes.mass_fraction(p.gas_out), kGasCode, pipe, comp)) / m_w_out;
         std::int32_t water_pipe = p.water_out;
-        T_w = std::max(TPHMED(p_out, h_w, at(d.PIPXI, p.water_out), kGasCode, water_pipe, comp), kLeastWaterT);
-        const double Ts = sat_temperature(p_out, p.water_out, d);
+        T_w = std::max(TPHMED(p_out, h_w, pipes.mass_fraction(p.water_out), kGasCode, water_pipe, comp), kLeastWaterT);
+        const double Ts = sat_temperature(p_out, p.water_out, pipes);
         const double share = m_w_out / m_g_out;
-        if (std::fabs(Ts - T_w) <= d.EPS) {
+        if (std::fabs(Ts - T_w) <= run.EPS) {
           // Boiling water: step up while little of it is left, else jump.
           Tw_prev = T_w;
           T_prev = T;
@@ -157,7 +157,7 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
             continue;
           }
         } else {
-          if (std::fabs(T - T_w) / T < d.EPS) return T;
+          if (std::fabs(T - T_w) / T < run.EPS) return T;
           double slope = k == 1 ? -2.0 : (T_w - Tw_prev) / (T - T_prev);
           if (std::fabs(slope) < 0.5) slope = -20.0;
           if (A) {
@@ -180,9 +180,10 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
       // All the water evaporates: the mixed streams at their mixed enthalpy.
       const double n_all = m_w_in / M_win + n_w;
       const double y_all = n_all / (n_d + n_all);
-      humidified_gas(d, p, st.water, y_all);
-      const double T_all = TPHMED(p_out, H_in / (m_g_in + m_w_in), at(d.PIPXI, p.gas_out), kGasCode, pipe, comp);
-      const double y_sat = st.relhum * sat_pressure(T_all, p.gas_out, d) / p_out;
+      humidified_gas(pipes, p, st.water, y_all);
+      const double T_all =
+          TPHMED(p_out, H_in / (m_g_in + m_w_in), pipes.mass_fraction(p.gas_out), kGasCode, pipe, comp);
+      const double y_sat = st.relhum * sat_pressure(T_all, p.gas_out, pipes) / p_out;
       if (y_sat >= y_all) {
         if (trace)
           write_fmt(kUnitListing,
@@ -191,7 +192,7 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
                     y_all, T_all);
         return T_all;
       }
-      if (k == 1 && d.ITER == 1) {
+      if (k == 1 && run.ITER == 1) {
         write_fmt(kUnitMessages,
                   "(/' 3.112 WARNING ---> FOR A PARALLEL FLOW SATURATOR (APPARATUS NUMBER ',I3,'),'/"
                   "20X,'THE GIVEN ESTIMATIONS FOR THE FIRST ITERATION ARE NOT'/"
@@ -211,7 +212,7 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
         }
         break;
       }
-      if (std::fabs(y - y_sat) <= d.EPS) {
+      if (std::fabs(y - y_sat) <= run.EPS) {
         T_prev = T_all;
         T = T_all - 0.1;
         break;
@@ -228,7 +229,7 @@ double outlet_temperature(const Stage& st, bool& A, PassData& d) {
                 "'                 with molefraction water = ',F6.4/"
                 "'                        watertemperature = ',F7.2/"
                 "'                      new gastemperature = ',F7.2)",
-                k, T_trial, mole_fraction(d, p.gas_out, st.water), T_w, T);
+                k, T_trial, pipes.mole_fraction(p.gas_out, st.water), T_w, T);
   }
   write_fmt(kUnitMessages,
             "(/' 3.103 WARNING ---> IN A PARALLEL FLOW SATURATOR (APPARATUS NO. ',I3,')'/"
@@ -253,9 +254,8 @@ void DEFPFSAT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) 
 
 void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
   Stage st{position, at(d.APNUM, position), 0, {}, 0.0};
-  if (!open_saturator_stage(position, s, d, st.p, st.water)) return;
+  if (!open_saturator_stage(position, s, d, d, st.p, st.water)) return;
   const SaturatorPipes& p = st.p;
-  const std::int32_t n = d.NLIN;
   const auto value = [&](std::int32_t slot) -> double& { return item(d, position, slot); };
   const auto has = [&](std::int32_t slot) { return ISDEF(value(slot)); };
   st.relhum = std::min(value(kRelhum), kMostHumidity);
@@ -287,12 +287,13 @@ void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
     humidified_gas(d, p, st.water, y);
     memory.first_fraction = y;
   } else {
-    T = outlet_temperature(st, memory.all_evaporated, d);
+    T = outlet_temperature(st, memory.all_evaporated, d, d, d);
   }
 
-  at(d.PIPT, n, p.gas_out, kPipeStart) = T;
-  at(d.PIPT, n, p.water_out, kPipeStart) = T;
-  const double y_in = mole_fraction(d, p.gas_in, st.water), y = mole_fraction(d, p.gas_out, st.water);
+  const Pipes pipes = d;
+  pipes.start(p.gas_out).T() = T;
+  pipes.start(p.water_out).T() = T;
+  const double y_in = pipes.mole_fraction(p.gas_in, st.water), y = pipes.mole_fraction(p.gas_out, st.water);
   if (y_in > y) report_3_106(st.no, p, d);
   if (d.ITER == 1 && std::fabs(y - memory.first_fraction) > kEstimateMiss) {
     write_fmt(kUnitMessages,
@@ -303,7 +304,7 @@ void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
               "20X,'CALCULATED MOLEFRACTION IN THE SECOND ITERATION!'/)",
               st.no);
   }
-  gas_flow_equation(position, p, gas_mass_ratio(d, p, y, y_in), d);
+  gas_flow_equation(position, p, gas_mass_ratio(d, p, y, y_in), d, d, d);
 }
 
 void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d) {
@@ -316,26 +317,26 @@ void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d) {
   std::int32_t missing = 0;
 
   if (status == kVisited) {
-    fix_given(d.PIPP, d.KNWP, p.water_in, kPipeEnd, value(kPinw), d);
-    fix_given(d.PIPP, d.KNWP, p.gas_in, kPipeEnd, value(kPing), d);
-    fix_given(d.PIPP, d.KNWP, p.gas_out, kPipeStart, value(kPout), d);
-    fix_given(d.PIPP, d.KNWP, p.water_out, kPipeStart, value(kPout), d);
-    carry_pressures(s, p, d);
+    fix_given(d.PIPP, d.KNWP, p.water_in, kPipeEnd, value(kPinw), d.NLIN);
+    fix_given(d.PIPP, d.KNWP, p.gas_in, kPipeEnd, value(kPing), d.NLIN);
+    fix_given(d.PIPP, d.KNWP, p.gas_out, kPipeStart, value(kPout), d.NLIN);
+    fix_given(d.PIPP, d.KNWP, p.water_out, kPipeStart, value(kPout), d.NLIN);
+    carry_pressures(s, p, d, d.EPS);
     PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDelpg), DiffKind::Pressure, d, d.EPS);
     // A fixed gas outlet pressure is the user's; only a computed one is
     // the water outlet's too.
-    if (at(d.KNWP, n, p.gas_out, kPipeStart) == kLevelComputed)
-      SETKNOWN(n, p.water_out, kPipeStart, at(d.PIPP, n, p.gas_out, kPipeStart), kLevelComputed, d.KNWP, d.PIPP);
+    if (const PipeEnd gas_out = d.end(p.gas_out, kPipeStart); gas_out.level_p() == kLevelComputed)
+      SETKNOWN(n, p.water_out, kPipeStart, gas_out.p(), kLevelComputed, d.KNWP, d.PIPP);
     PTDIFF(no, missing, p.water_in, p.water_out, value(kDelpw), DiffKind::Pressure, d, d.EPS);
-    if (!carry_pressures(s, p, d)) return;
+    if (!carry_pressures(s, p, d, d.EPS)) return;
     status = kStatusTemperatures;
   }
   if (status == kStatusTemperatures) {
     for (std::int32_t k : {p.gas_out, p.water_out})
-      set_computed_temperature(k, kPipeStart, at(d.PIPT, n, k, kPipeStart), d);
+      set_computed_temperature(k, kPipeStart, d.end(k, kPipeStart).T(), d);
     status = kStatusOutletsKnown;
-    fix_given(d.PIPT, d.KNWT, p.water_in, kPipeEnd, value(kTinw), d);
-    fix_given(d.PIPT, d.KNWT, p.gas_in, kPipeEnd, value(kTing), d);
+    fix_given(d.PIPT, d.KNWT, p.water_in, kPipeEnd, value(kTinw), d.NLIN);
+    fix_given(d.PIPT, d.KNWT, p.gas_in, kPipeEnd, value(kTing), d.NLIN);
   }
   missing = 0;
   PIPSTA(kSelectEnd, 2, s.in, missing, d);

@@ -24,6 +24,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/pressure.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 #include "engine/user/user_routines.h"
 
 namespace vorcalc {
@@ -90,10 +91,11 @@ bool species_in_place(std::int32_t no) {
 // The first main iteration's mass flows: RMASS(i) of ESTMAS for every
 // inlet when all are given, else an equal share (3.123 with more than one
 // inlet); the outlet carries ESTMAS.
-void seed_flows(std::int32_t position, std::int32_t no, const StageLists& s, std::int32_t out, PassData& d) {
-  const double estmas = item(d, position, kEstmas), m = ISDEF(estmas) ? estmas : kDefaultFlow;
+void seed_flows(std::int32_t position, std::int32_t no, const StageLists& s, std::int32_t out, ApparatusTable apps,
+                Pipes pipes) {
+  const double estmas = item(apps, position, kEstmas), m = ISDEF(estmas) ? estmas : kDefaultFlow;
   bool all_given = true;
-  for (std::int32_t i = 0; i < s.nin; ++i) all_given = all_given && ISDEF(item(d, position, kRmass1 + i));
+  for (std::int32_t i = 0; i < s.nin; ++i) all_given = all_given && ISDEF(item(apps, position, kRmass1 + i));
   if (!all_given && s.nin > 1) {
     write_fmt(kUnitMessages,
               "(/' 3.123 WARNING ---> IF MORE THEN ONE INLETPIPE IS CON','NECTED TO A REACTOR'/"
@@ -102,21 +104,22 @@ void seed_flows(std::int32_t position, std::int32_t no, const StageLists& s, std
   }
   for (std::int32_t i = 0; i < s.nin; ++i) {
     const std::int32_t k = s.inlets[static_cast<std::size_t>(i)];
-    at(d.PIPMFL, k) = all_given ? item(d, position, kRmass1 + i) * m : m / s.nin;
-    at(d.PIPMRK, k) = kLevelComputed;
+    pipes.flow(k) = all_given ? item(apps, position, kRmass1 + i) * m : m / s.nin;
+    pipes.mark(k) = kLevelComputed;
   }
-  at(d.PIPMFL, out) = m;
-  at(d.PIPMRK, out) = kLevelComputed;
+  pipes.flow(out) = m;
+  pipes.mark(out) = kLevelComputed;
 }
 
 // The reaction pressure: PREACT; else the outlet's pressure after the
 // first main iteration, in it ESTPGS or PIN. False when none is known.
-bool reaction_pressure(std::int32_t position, std::int32_t out, const PassData& d, double& p) {
-  const auto value = [&](std::int32_t slot) { return at(d.APDAT, d.NAPP, position, slot); };
+bool reaction_pressure(std::int32_t position, std::int32_t out, ApparatusTable apps, Pipes pipes,
+                       const IterationControl& run, double& p) {
+  const auto value = [&](std::int32_t slot) { return item(apps, position, slot); };
   if (ISDEF(value(kPreact))) {
     p = value(kPreact);
-  } else if (d.ITER > 0) {
-    p = at(d.PIPP, d.NLIN, out, kPipeStart);
+  } else if (run.ITER > 0) {
+    p = pipes.start(out).p();
   } else if (ISDEF(value(kEstpgs))) {
     p = value(kEstpgs);
   } else if (ISDEF(value(kPin))) {
@@ -214,7 +217,7 @@ void CMREAC(std::int32_t position, StageLists& s, PassData& d) {
   const std::int32_t out = s.outlets[0];
   const auto value = [&](std::int32_t slot) { return item(d, position, slot); };
 
-  if (d.ITER == 0) seed_flows(position, no, s, out, d);
+  if (d.ITER == 0) seed_flows(position, no, s, out, d, d);
   Vector v{};
   for (std::int32_t i = 0; i < s.nin; ++i) {
     const std::int32_t p = s.inlets[static_cast<std::size_t>(i)];
@@ -228,7 +231,7 @@ void CMREAC(std::int32_t position, StageLists& s, PassData& d) {
   for (double a : v) A += a;
 
   double P = 0.0;
-  if (A > 0.0 && reaction_pressure(position, out, d, P)) {
+  if (A > 0.0 && reaction_pressure(position, out, d, d, d, P)) {
     for (double& a : v) a *= P / A;
     const bool shift = ISDEF(value(kTwgs)), reform = ISDEF(value(kTch4r)), user = ISDEF(value(kTruser));
     const double Ks = shift ? shift_constant(value(kTwgs)) : 0.0;
@@ -281,17 +284,17 @@ void CALREAC(std::int32_t position, std::int32_t& status, PassData& d) {
   if (ISDEF(item(d, position, kTin))) SETKNOWN(n, in, kPipeEnd, item(d, position, kTin), kLevelFixed, d.KNWT, d.PIPT);
   std::int32_t missing = 0;
   if (PIPSTA(kSelectEnd, s.nin, s.in, missing, d)) return;
-  double h = at(d.PIPH, n, in, kPipeEnd);
+  double h = d.end(in, kPipeEnd).h();
   if (d.ITER > 0 && at(d.PIPMFL, in) != 0.0) h -= item(d, position, kDele) / at(d.PIPMFL, in);
   SETKNOWN(n, out, kPipeStart, h, kLevelComputed, d.KNWH, d.PIPH);
+  const PipeEnd outlet = d.end(out, kPipeStart);
+  const Composition comp = Pipes(d).composition();
   std::int32_t pipe = out;
-  const double T = TPHMED(at(d.PIPP, n, out, kPipeStart), h, at(d.PIPXI, out), at(d.MEDCOD, out), pipe,
-                          composition_of(d));
+  const double T = TPHMED(outlet.p(), h, at(d.PIPXI, out), at(d.MEDCOD, out), pipe, comp);
   // The temperature search gives 0 silently when it finds no bracket: an
   // outlet temperature that does not give back its enthalpy is an error.
   pipe = out;
-  const double back = HPTMED(at(d.PIPP, n, out, kPipeStart), T, at(d.PIPXI, out), at(d.MEDCOD, out), pipe,
-                             composition_of(d));
+  const double back = HPTMED(outlet.p(), T, at(d.PIPXI, out), at(d.MEDCOD, out), pipe, comp);
   if (!(std::fabs(back - h) <= kEnthalpyMatch * std::max(1.0, std::fabs(h)))) {
     write_fmt(kUnitMessages,
               "(/' 4.271 ERROR ---> NO OUTLET TEMPERATURE FITS THE OUTLET ENTHALPY OF A REACTOR'/"

@@ -56,8 +56,8 @@ constexpr double kEstimateMiss = 0.1;
 bool open(std::int32_t status) { return status == kSettleUnknown || status == kSettleEstimate; }
 
 // Marks an outlet's composition as settled in this main iteration.
-void settle(std::int32_t pipe, StageLists& s, PassData& d) {
-  std::int32_t& status = at(d.CMPSTA, pipe);
+void settle(std::int32_t pipe, StageLists& s, Pipes pipes) {
+  std::int32_t& status = pipes.composition_status(pipe);
   if (!open(status)) return;
   status = status == kSettleUnknown ? kSettleCalculated : kSettleOverEstimate;
   ++s.settled;
@@ -81,13 +81,13 @@ void report_unknown_pipe(std::int32_t no, double pipe) {
 
 // The outlet state's water fraction from the relative humidity.
 double saturated_fraction(std::int32_t no, std::int32_t gas_out, double p, double T, double relhum,
-                          const PassData& d) {
+                          Pipes pipes) {
   if (T >= kCritical) {
     write_fmt(kUnitMessages,
               "(/' 3.110 WARNING ---> THE TEMPERATURE IN THE GAS OUTLETPIPE OF A SATURATOR'/"
               "20X,'(APPARATUS NR. ',I3,', PIPE NR. ',I3,') IS ABOVE THE CRITICAL'/"
               "20X,'TEMPERATURE OF WATER.'/20X,'ALL THE WATER SHOULD EVAPORATE.'/)",
-              no, at(d.PIPNUM, gas_out));
+              no, pipes.number(gas_out));
     return kMostWater;
   }
   if (T <= 0.0) {
@@ -95,10 +95,10 @@ double saturated_fraction(std::int32_t no, std::int32_t gas_out, double p, doubl
               "(/' 3.111 WARNING ---> THE TEMPERATURE IN THE GAS OUTLETPIPE OF A SATURATOR'/"
               "20X,'(APPARATUS NR. ',I3,', PIPE NR. ',I3,') IS BELOW ZERO'/"
               "20X,'NO WATER IS LEFT IN THE GAS!!'/)",
-              no, at(d.PIPNUM, gas_out));
+              no, pipes.number(gas_out));
     return 0.0;
   }
-  const double y = relhum * PTXMED(T, kQualityUnused, at(d.PIPXI, gas_out), kWaterCode, gas_out) / p;
+  const double y = relhum * PTXMED(T, kQualityUnused, pipes.mass_fraction(gas_out), kWaterCode, gas_out) / p;
   if (y <= kMostWater) return y;
   write_fmt(kUnitMessages,
             "(/' 3.108 WARNING ---> IN A SATURATOR (APPARATUS NUMBER ',I3,') THE PARTIAL'/"
@@ -108,40 +108,38 @@ double saturated_fraction(std::int32_t no, std::int32_t gas_out, double p, doubl
             "20X,'EPAVORATING A GREAT AMOUNT OF WATER COSTS A LOT OF ENERGY,'/"
             "20X,'AND COULD RESULT IN VERY LOW TEMPERATURES AT THE OUTLET-'/"
             "20X,'PIPES, OR VERY HIGH TEMPERATURES AT THE INLETPIPES!!'/)",
-            no, at(d.PIPNUM, gas_out));
+            no, pipes.number(gas_out));
   return kMostWater;
 }
 
 }  // namespace
 
 SaturatorPipes saturator_roles(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
-                               const PassData& d) {
+                               Pipes pipes) {
   SaturatorPipes p;
   const auto take = [](std::int32_t code, std::int32_t k, std::int32_t& gas, std::int32_t& water) {
     if (code == 1) gas = k;
     if (code >= 2) water = k;
   };
-  for (std::int32_t k : outlets) take(d.start_code(k), k, p.gas_out, p.water_out);
-  for (std::int32_t k : inlets) take(d.end_code(k), k, p.gas_in, p.water_in);
+  for (std::int32_t k : outlets) take(pipes.start_code(k), k, p.gas_out, p.water_out);
+  for (std::int32_t k : inlets) take(pipes.end_code(k), k, p.gas_in, p.water_in);
   return p;
 }
 
-std::int32_t water_component(const PassData& d, bool last) {
+std::int32_t water_component(Pipes pipes, bool last) {
   std::int32_t found = 0;
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) {
-    if (at(d.COMPNM, c) != "H2O") continue;
+  for (std::int32_t c = 1; c <= pipes.components(); ++c) {
+    if (pipes.component(c) != "H2O") continue;
     found = c;
     if (!last) break;
   }
   return found;
 }
 
-double& mole_fraction(PassData& d, std::int32_t pipe, std::int32_t c) { return at(d.PIPCMP, d.NLIN + 7, pipe, c); }
-
-bool open_saturator_stage(std::int32_t position, StageLists& s, PassData& d, SaturatorPipes& p,
+bool open_saturator_stage(std::int32_t position, StageLists& s, ApparatusTable apps, Pipes pipes, SaturatorPipes& p,
                           std::int32_t& water) {
-  const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
-  const bool parallel = at(d.APTYPE, position) == ty::kParallelFlowSaturator;
+  const std::int32_t no = apps.number(position), n = pipes.count();
+  const bool parallel = apps.type(position) == ty::kParallelFlowSaturator;
   if (s.nin != 2 || s.nout != 2) {
     if (parallel)
       write_fmt(kUnitMessages,
@@ -156,7 +154,7 @@ bool open_saturator_stage(std::int32_t position, StageLists& s, PassData& d, Sat
     CNTERR();
     return false;
   }
-  p = saturator_roles(s.inlets.first(2), s.outlets.first(2), d);
+  p = saturator_roles(s.inlets.first(2), s.outlets.first(2), pipes);
   if (!p.complete()) {
     write_fmt(kUnitMessages,
               "(/' 3.102 ERROR   ---> INCORRECT USE OF PIPECODES FOR SATURATOR (APPARATUS '/"
@@ -166,21 +164,23 @@ bool open_saturator_stage(std::int32_t position, StageLists& s, PassData& d, Sat
     CNTERR();
     return false;
   }
-  water = water_component(d);
+  water = water_component(pipes);
   if (water == 0) {
     report_no_water(no, parallel);
     return false;
   }
-  if (open(at(d.CMPSTA, p.water_out))) {
-    for (std::int32_t c = 1; c <= d.NCOMP; ++c) mole_fraction(d, p.water_out, c) = c == water ? 1.0 : 0.0;
-    settle(p.water_out, s, d);
-    MIXMM(p.water_out, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
+  if (open(pipes.composition_status(p.water_out))) {
+    for (std::int32_t c = 1; c <= pipes.components(); ++c) pipes.mole_fraction(p.water_out, c) = c == water ? 1.0 : 0.0;
+    settle(p.water_out, s, pipes);
+    const CompositionTables& t = pipes.compositions();
+    MIXMM(p.water_out, t.PIPCMP, t.CMPIDX, n, pipes.components(), t.PIPMM);
   }
   // Called again once the other inlet is known.
-  if (at(d.CMPSTA, p.water_in) == kSettleUnknown || at(d.CMPSTA, p.gas_in) == kSettleUnknown) return false;
-  settle(p.gas_out, s, d);
+  if (pipes.composition_status(p.water_in) == kSettleUnknown || pipes.composition_status(p.gas_in) == kSettleUnknown)
+    return false;
+  settle(p.gas_out, s, pipes);
   for (std::int32_t k : {p.gas_in, p.gas_out, p.water_in, p.water_out}) {
-    if (at(d.MEDCOD, k) == kGasCode) continue;
+    if (pipes.medium(k) == kGasCode) continue;
     write_fmt(kUnitMessages,
               "(/' 3.104 ERROR   ---> THE MEDIUM IN ALL THE CONNECTED PIPES OF SATURATOR'/"
               "20X,'(APPARATUS NUMBER ',I3,') SHOULD BE GASMIX!!'/)",
@@ -191,56 +191,62 @@ bool open_saturator_stage(std::int32_t position, StageLists& s, PassData& d, Sat
   return true;
 }
 
-void humidified_gas(PassData& d, const SaturatorPipes& p, std::int32_t water, double y) {
-  const double r = (1.0 - y) / (1.0 - mole_fraction(d, p.gas_in, water));
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c)
-    mole_fraction(d, p.gas_out, c) = c == water ? y : mole_fraction(d, p.gas_in, c) * r;
-  MIXMM(p.gas_out, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
+void humidified_gas(Pipes pipes, const SaturatorPipes& p, std::int32_t water, double y) {
+  const double r = (1.0 - y) / (1.0 - pipes.mole_fraction(p.gas_in, water));
+  for (std::int32_t c = 1; c <= pipes.components(); ++c)
+    pipes.mole_fraction(p.gas_out, c) = c == water ? y : pipes.mole_fraction(p.gas_in, c) * r;
+  const CompositionTables& t = pipes.compositions();
+  MIXMM(p.gas_out, t.PIPCMP, t.CMPIDX, pipes.count(), pipes.components(), t.PIPMM);
 }
 
-double gas_mass_ratio(const PassData& d, const SaturatorPipes& p, double y, double y_in) {
-  return (at(d.PIPMM, p.gas_out) / at(d.PIPMM, p.gas_in)) / ((1.0 - y) / (1.0 - y_in));
+double gas_mass_ratio(Pipes pipes, const SaturatorPipes& p, double y, double y_in) {
+  return (pipes.molar_mass(p.gas_out) / pipes.molar_mass(p.gas_in)) / ((1.0 - y) / (1.0 - y_in));
 }
 
-void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, PassData& d) {
+void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, ApparatusTable apps, Pipes pipes,
+                       EquationStore& store) {
   FlowEquation eq;
-  const auto row = static_cast<std::int32_t>(std::lround(item(d, position, kImeq)));
-  if (!flow_equation_rows(at(d.APNUM, position), p.gas_in, row, d, eq)) return;
-  at(d.EQBASE, d.NLIN, eq.row, p.gas_in) = q;
-  at(d.EQBASE, d.NLIN, eq.row, p.gas_out) = -1.0;
+  const auto row = static_cast<std::int32_t>(std::lround(item(apps, position, kImeq)));
+  if (!flow_equation_rows(apps.number(position), p.gas_in, row, pipes, eq)) return;
+  at(store.EQBASE, pipes.count(), eq.row, p.gas_in) = q;
+  at(store.EQBASE, pipes.count(), eq.row, p.gas_out) = -1.0;
 }
 
-bool saturator_pass_pipes(std::int32_t position, const PassData& d, SidePipes& s, SaturatorPipes& p) {
-  s = side_pipes(position, kSide2, d);
+bool saturator_pass_pipes(std::int32_t position, Pipes pipes, SidePipes& s, SaturatorPipes& p) {
+  s = side_pipes(position, kSide2, pipes);
   if (s.nin != 2 || s.nout != 2) return false;
-  p = saturator_roles(std::span<const std::int32_t>(s.in).first(2), std::span<const std::int32_t>(s.out).first(2), d);
+  p = saturator_roles(std::span<const std::int32_t>(s.in).first(2), std::span<const std::int32_t>(s.out).first(2),
+                      pipes);
   return p.complete();
 }
 
 void fix_given(std::span<double> values, std::span<std::int32_t> levels, std::int32_t pipe, std::int32_t end,
-               double v, const PassData& d) {
-  if (ISDEF(v)) SETKNOWN(d.NLIN, pipe, end, v, kLevelFixed, levels, values);
+               double v, std::int32_t n) {
+  if (ISDEF(v)) SETKNOWN(n, pipe, end, v, kLevelFixed, levels, values);
 }
 
-bool carry_pressures(const SidePipes& s, const SaturatorPipes& p, PassData& d) {
+bool carry_pressures(const SidePipes& s, const SaturatorPipes& p, Pipes pipes, double eps) {
   // Pipes without any pressure yet are passed over.
   constexpr std::int32_t kSkipUnknown = 4;
+  const PipeStateTables& states = pipes.states();
   double found = 0.0;
   std::int32_t mode = kSkipUnknown;
-  PLOW(d.NLIN, d.EPS, std::span<const std::int32_t>(s.in).first(2), 2, found, mode, d.KNWP, d.PIPP);
+  PLOW(pipes.count(), eps, std::span<const std::int32_t>(s.in).first(2), 2, found, mode, states.KNWP, states.PIPP);
   mode = kSkipUnknown;
-  PHIGH(d.NLIN, d.EPS, std::span<const std::int32_t>(s.out).first(2), 2, found, mode, d.KNWP, d.PIPP);
-  return d.end(p.gas_in, kPipeEnd).known_p() && d.end(p.water_in, kPipeEnd).known_p() &&
-         d.end(p.gas_out, kPipeStart).known_p() && d.end(p.water_out, kPipeStart).known_p();
+  PHIGH(pipes.count(), eps, std::span<const std::int32_t>(s.out).first(2), 2, found, mode, states.KNWP, states.PIPP);
+  return pipes.finish(p.gas_in).known_p() && pipes.finish(p.water_in).known_p() &&
+         pipes.start(p.gas_out).known_p() && pipes.start(p.water_out).known_p();
 }
 
-void set_computed_temperature(std::int32_t pipe, std::int32_t end, double T, PassData& d) {
-  const std::int32_t n = d.NLIN;
+void set_computed_temperature(std::int32_t pipe, std::int32_t end, double T, Pipes pipes) {
+  const std::int32_t n = pipes.count();
+  const PipeStateTables& states = pipes.states();
   std::int32_t index = pipe;
-  SETKNOWN(n, pipe, end, T, kLevelComputed, d.KNWT, d.PIPT);
+  SETKNOWN(n, pipe, end, T, kLevelComputed, states.KNWT, states.PIPT);
   SETKNOWN(n, pipe, end,
-           HPTMED(at(d.PIPP, n, pipe, end), T, at(d.PIPXI, pipe), at(d.MEDCOD, pipe), index, composition_of(d)),
-           kLevelComputed, d.KNWH, d.PIPH);
+           HPTMED(pipes.end(pipe, end).p(), T, pipes.mass_fraction(pipe), pipes.medium(pipe), index,
+                  pipes.composition()),
+           kLevelComputed, states.KNWH, states.PIPH);
 }
 
 SaturatorMemory& saturator_memory(std::int32_t position) {
@@ -250,12 +256,12 @@ SaturatorMemory& saturator_memory(std::int32_t position) {
   return table[i];
 }
 
-void report_3_106(std::int32_t no, const SaturatorPipes& p, const PassData& d) {
+void report_3_106(std::int32_t no, const SaturatorPipes& p, Pipes pipes) {
   write_fmt(kUnitMessages,
             "(/' 3.106 WARNING ---> THE HUMIDITY IN THE GAS INLETPIPE  OF A SATURATOR (APPARATUS'/"
             "20X,'NUMBER ',I3,', PIPE ',I3,') IS GREATER THAN THE HUMIDITY IN'/"
             "20X,'THE GAS OUTLETPIPE (PIPE ',I3,')!'/20X,'CHECK THE TEMPERATURE OF THIS PIPE!!'/)",
-            no, at(d.PIPNUM, p.gas_in), at(d.PIPNUM, p.gas_out));
+            no, pipes.number(p.gas_in), pipes.number(p.gas_out));
 }
 
 void report_3_109(std::int32_t no) {
@@ -279,7 +285,8 @@ void DEFSATU(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) {
 void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
   SaturatorPipes p;
   std::int32_t water = 0;
-  if (!open_saturator_stage(position, s, d, p, water)) return;
+  if (!open_saturator_stage(position, s, d, d, p, water)) return;
+  const Pipes pipes = d;
   const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
   const auto value = [&](std::int32_t slot) -> double& { return item(d, position, slot); };
   const auto has = [&](std::int32_t slot) { return ISDEF(value(slot)); };
@@ -295,9 +302,9 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
   const double relhum = value(kRelhum);
   if (relhum < 0.0 || relhum > 1.0) return report_3_109(no);
 
-  const double y_in = mole_fraction(d, p.gas_in, water);
-  double y_out = mole_fraction(d, p.gas_out, water);
-  double p_out = at(d.PIPP, n, p.gas_out, kPipeStart), T_out = at(d.PIPT, n, p.gas_out, kPipeStart);
+  const double y_in = pipes.mole_fraction(p.gas_in, water);
+  double y_out = pipes.mole_fraction(p.gas_out, water);
+  double p_out = pipes.start(p.gas_out).p(), T_out = pipes.start(p.gas_out).T();
   bool estimated = false;
   // Without ESTMLF the dropped TOUTG still gives the first iteration's
   // water, as warning 3.113 says: the flows an evaporated DELMW is taken
@@ -323,9 +330,10 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
                   "20X,'OUTLETPIPE IS SET TO THE SAME AS THAT OF THE GAS'/"
                   "20X,'INLETPIPE. DURING THE FIRST ITERATION NO WATER EVAPORATES!'/)",
                   no);
-        for (std::int32_t c = 1; c <= d.NCOMP; ++c) mole_fraction(d, p.gas_out, c) = mole_fraction(d, p.gas_in, c);
+        for (std::int32_t c = 1; c <= d.NCOMP; ++c)
+          pipes.mole_fraction(p.gas_out, c) = pipes.mole_fraction(p.gas_in, c);
         MIXMM(p.gas_out, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
-        return gas_flow_equation(position, p, 1.0, d);
+        return gas_flow_equation(position, p, 1.0, d, d, d);
       }
     } else {
       if (has(kDelmw) || has(kMlfh2o)) {
@@ -407,7 +415,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
               "20X,'WATERSTREAM (PIPE NUMBER ',I3,') IS NOT LARGE ENOUGH!!'/)",
               no, at(d.PIPNUM, p.water_in));
   }
-  gas_flow_equation(position, p, q, d);
+  gas_flow_equation(position, p, q, d, d, d);
 }
 
 }  // namespace vorcalc

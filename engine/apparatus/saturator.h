@@ -9,6 +9,7 @@
 
 #include "engine/base/pipehelp.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 #include "engine/passkit/run_state.h"
 
 namespace vorcalc {
@@ -23,59 +24,57 @@ struct SaturatorPipes {
 // water pipe; of two pipes with the same role the later one in the list
 // takes it.
 SaturatorPipes saturator_roles(std::span<const std::int32_t> inlets, std::span<const std::int32_t> outlets,
-                               const PassData& d);
+                               Pipes pipes);
 
 // The component position of "H2O": the first in the list, or the last;
 // 0 when the list has none.
-std::int32_t water_component(const PassData& d, bool last = false);
-
-// Mole fraction of component c in pipe `pipe`'s composition row.
-double& mole_fraction(PassData& d, std::int32_t pipe, std::int32_t c);
+std::int32_t water_component(Pipes pipes, bool last = false);
 
 // The opening of both composition stages: two inlets and two outlets
 // (error 3.101 in the type's own words), the pipe roles (3.102), the
 // water component, the water outlet made pure water, both inlets known
 // (else the stage waits without a message), the gas outlet settled, and
 // every pipe a gas mixture (3.104). False when the stage ends here.
-bool open_saturator_stage(std::int32_t position, StageLists& s, PassData& d, SaturatorPipes& p,
+bool open_saturator_stage(std::int32_t position, StageLists& s, ApparatusTable apps, Pipes pipes, SaturatorPipes& p,
                           std::int32_t& water);
 
 // Sets the gas outlet's water fraction to y and scales every other
 // component of the gas inlet to the rest; its molar mass follows.
-void humidified_gas(PassData& d, const SaturatorPipes& p, std::int32_t water, double y);
+void humidified_gas(Pipes pipes, const SaturatorPipes& p, std::int32_t water, double y);
 
 // Writes q into the gas inlet's column and -1 into the gas outlet's column
 // of the apparatus's mass-flow equation (item IMEQ): q times the gas inlet
 // flow is the gas outlet flow.
-void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, PassData& d);
+void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q, ApparatusTable apps, Pipes pipes,
+                       EquationStore& store);
 
 // The gas mass ratio, outlet over inlet, of the gas outlet's present
 // composition against its inlet's, the gas outlet holding the water
 // fraction y and the inlet y_in.
-double gas_mass_ratio(const PassData& d, const SaturatorPipes& p, double y, double y_in);
+double gas_mass_ratio(Pipes pipes, const SaturatorPipes& p, double y, double y_in);
 
 // The pass's view of a saturator: its pipes (all on side 2) and their
 // roles; false when it lacks its four pipes, which the composition stage
 // reports.
-bool saturator_pass_pipes(std::int32_t position, const PassData& d, SidePipes& s, SaturatorPipes& p);
+bool saturator_pass_pipes(std::int32_t position, Pipes pipes, SidePipes& s, SaturatorPipes& p);
 
 // Stores a given value v (not the marker) as fixed at end `end` of `pipe`.
 void fix_given(std::span<double> values, std::span<std::int32_t> levels, std::int32_t pipe, std::int32_t end,
-               double v, const PassData& d);
+               double v, std::int32_t n);
 
 // Carries the known pressures of the inlets and outlets across their
 // pipes; true when all four pressures at the apparatus are known.
-bool carry_pressures(const SidePipes& s, const SaturatorPipes& p, PassData& d);
+bool carry_pressures(const SidePipes& s, const SaturatorPipes& p, Pipes pipes, double eps);
 
 // Temperature T and its enthalpy h(p, T) at end `end` of `pipe`, both as
 // computed values.
-void set_computed_temperature(std::int32_t pipe, std::int32_t end, double T, PassData& d);
+void set_computed_temperature(std::int32_t pipe, std::int32_t end, double T, Pipes pipes);
 
 // The run's memory of the saturator at `position`.
 SaturatorMemory& saturator_memory(std::int32_t position);
 
 // Messages both types write in the same words.
-void report_3_106(std::int32_t no, const SaturatorPipes& p, const PassData& d);  // a wetter gas inlet (warning)
-void report_3_109(std::int32_t no);                                              // RELHUM outside 0..1 (error)
+void report_3_106(std::int32_t no, const SaturatorPipes& p, Pipes pipes);  // a wetter gas inlet (warning)
+void report_3_109(std::int32_t no);                                        // RELHUM outside 0..1 (error)
 
 }  // namespace vorcalc

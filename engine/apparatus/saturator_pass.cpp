@@ -54,16 +54,16 @@ constexpr double kWaterCode = -1.0, kQualityUnused = 0.5;
 constexpr double kFlowSettled = 0.001;
 
 // The pipe end at the apparatus: an outlet's start, an inlet's end.
-std::int32_t end_at(std::int32_t position, std::int32_t pipe, const PassData& d) {
-  return d.from(pipe) == position ? kPipeStart : kPipeEnd;
+std::int32_t end_at(std::int32_t position, std::int32_t pipe, Pipes pipes) {
+  return pipes.from(pipe) == position ? kPipeStart : kPipeEnd;
 }
 
 // The first pipe of the apparatus, in pipe order, whose enthalpy at the
 // apparatus is unknown: the one the energy balance completes.
-std::int32_t balance_pipe(std::int32_t position, const PassData& d) {
-  for (std::int32_t k = 1; k <= d.NLIN; ++k)
-    if ((d.from(k) == position || d.to(k) == position) &&
-        !known_level(at(d.KNWH, d.NLIN, k, end_at(position, k, d))))
+std::int32_t balance_pipe(std::int32_t position, Pipes pipes) {
+  for (std::int32_t k = 1; k <= pipes.count(); ++k)
+    if ((pipes.from(k) == position || pipes.to(k) == position) &&
+        !pipes.end(k, end_at(position, k, pipes)).known_h())
       return k;
   return 0;
 }
@@ -71,12 +71,12 @@ std::int32_t balance_pipe(std::int32_t position, const PassData& d) {
 // The one open state in the first main iteration: ESTTEM at the first
 // outlet, then inlet, whose enthalpy is still unknown. False after an
 // error.
-bool estimate_open_state(std::int32_t position, const SidePipes& s, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position);
-  const double esttem = item(d, position, kEsttem);
+bool estimate_open_state(std::int32_t position, const SidePipes& s, ApparatusTable apps, Pipes pipes, double eps) {
+  const std::int32_t no = apps.number(position);
+  const double esttem = item(apps, position, kEsttem);
   // The marker as read (single precision) lies farther from -8888.8 than
   // a small EPS: it is missing as well.
-  if (!ISDEF(esttem) || std::fabs(esttem - kNotGiven) <= d.EPS) {
+  if (!ISDEF(esttem) || std::fabs(esttem - kNotGiven) <= eps) {
     write_fmt(kUnitMessages,
               "(/' 4.101 ERROR   ---> FOR A SATURATUR (APPARATUS NUMBER ',I3,') IF DELE IS'/"
               "20X,'GIVEN, THEN ESTTEM SHOULD ALSO BE GIVEN'/)",
@@ -87,8 +87,8 @@ bool estimate_open_state(std::int32_t position, const SidePipes& s, PassData& d)
   for (std::int32_t k = 0; k < 2; ++k) {
     for (const auto& [pipe, end] : {std::pair{s.out[static_cast<std::size_t>(k)], kPipeStart},
                                     std::pair{s.in[static_cast<std::size_t>(k)], kPipeEnd}}) {
-      if (known_level(at(d.KNWH, d.NLIN, pipe, end))) continue;
-      set_computed_temperature(pipe, end, esttem, d);
+      if (pipes.end(pipe, end).known_h()) continue;
+      set_computed_temperature(pipe, end, esttem, pipes);
       return true;
     }
   }
@@ -100,46 +100,47 @@ bool estimate_open_state(std::int32_t position, const SidePipes& s, PassData& d)
 // The open state from the energy balance, with the outlet flows the
 // composition stage's equation gives; a change of its temperature damped
 // by WFOTEB.
-void close_energy_balance(std::int32_t position, const SaturatorPipes& p, PassData& d) {
-  const std::int32_t n = d.NLIN, no = at(d.APNUM, position);
-  const std::int32_t pipe = balance_pipe(position, d);
-  if (pipe == 0) return EBPIPE(position, 0.0, d, d);  // reports that there is none
-  const std::int32_t end = end_at(position, pipe, d);
-  const double T_old = at(d.PIPT, n, pipe, end);
-  const auto row = static_cast<std::int32_t>(std::lround(item(d, position, kImeq)));
-  const double q = row >= 1 && row <= n ? at(d.EQBASE, n, row, p.gas_in) : 1.0;
-  double& m_gas_out = at(d.PIPMFL, p.gas_out);
-  double& m_water_out = at(d.PIPMFL, p.water_out);
+void close_energy_balance(std::int32_t position, const SaturatorPipes& p, ApparatusTable apps, Pipes pipes,
+                          EquationStore& eq, const IterationControl& run) {
+  const std::int32_t n = pipes.count(), no = apps.number(position);
+  const std::int32_t pipe = balance_pipe(position, pipes);
+  if (pipe == 0) return EBPIPE(position, 0.0, pipes, run);  // reports that there is none
+  const std::int32_t end = end_at(position, pipe, pipes);
+  const PipeEnd e = pipes.end(pipe, end);
+  const double T_old = e.T();
+  const auto row = static_cast<std::int32_t>(std::lround(item(apps, position, kImeq)));
+  const double q = row >= 1 && row <= n ? at(eq.EQBASE, n, row, p.gas_in) : 1.0;
+  double& m_gas_out = pipes.flow(p.gas_out);
+  double& m_water_out = pipes.flow(p.water_out);
   const double kept_gas = m_gas_out, kept_water = m_water_out;
-  const double m_gas_in = at(d.PIPMFL, p.gas_in);
+  const double m_gas_in = pipes.flow(p.gas_in);
   m_gas_out = m_gas_in * q;
-  m_water_out = at(d.PIPMFL, p.water_in) - (q - 1.0) * m_gas_in;
-  const double dele = item(d, position, kDele);
-  EBPIPE(position, ISDEF(dele) ? dele : 0.0, d, d);
+  m_water_out = pipes.flow(p.water_in) - (q - 1.0) * m_gas_in;
+  const double dele = item(apps, position, kDele);
+  EBPIPE(position, ISDEF(dele) ? dele : 0.0, pipes, run);
   m_gas_out = kept_gas;
   m_water_out = kept_water;
 
-  const double T_new = at(d.PIPT, n, pipe, end);
+  const double T_new = e.T();
   SaturatorMemory& memory = saturator_memory(position);
-  const double flow = at(d.PIPMFL, pipe);
-  if (std::fabs(T_new - T_old) > d.EPS) {
-    const double w = item(d, position, kWfoteb);
+  const double flow = pipes.flow(pipe);
+  if (std::fabs(T_new - T_old) > run.EPS) {
+    const double w = item(apps, position, kWfoteb);
     if (w > 0.0 && memory.balanced && std::fabs(flow - memory.balance_flow) < kFlowSettled) {
       write_fmt(kUnitMessages,
                 "(/' 4.103 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,'): AS THE MASSFLOWS'/"
                 "20X,'CONVERGE, THE TEMPERATURE OF PIPE NUMBER ',I3,' HAS NOT YET'/"
                 "20X,'CONVERGED. YOU MAY WANT TO CANCEL WFOTEB OR DECREASE IT'/20X,'OR GIVE A BETTER ESTTEM'/)",
-                no, at(d.PIPNUM, pipe));
+                no, pipes.number(pipe));
     }
     const double T = (T_old * w + T_new) / (w + 1.0);
-    at(d.PIPT, n, pipe, end) = T;
+    e.T() = T;
     std::int32_t index = pipe;
-    at(d.PIPH, n, pipe, end) =
-        HPTMED(at(d.PIPP, n, pipe, end), T, at(d.PIPXI, pipe), at(d.MEDCOD, pipe), index, composition_of(d));
+    e.h() = HPTMED(e.p(), T, pipes.mass_fraction(pipe), pipes.medium(pipe), index, pipes.composition());
     // The other end follows the damped state.
-    const std::int32_t other = end == kPipeStart ? kPipeEnd : kPipeStart;
-    at(d.KNWH, n, pipe, other) = kLevelUnknown;
-    at(d.KNWT, n, pipe, other) = kLevelUnknown;
+    const PipeEnd other = pipes.end(pipe, end == kPipeStart ? kPipeEnd : kPipeStart);
+    other.level_h() = kLevelUnknown;
+    other.level_T() = kLevelUnknown;
   }
   memory.balanced = true;
   memory.balance_flow = flow;
@@ -157,38 +158,38 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
   const auto has = [&](std::int32_t slot) { return ISDEF(value(slot)); };
   const bool water_given = has(kDelmw) || has(kMlfh2o);
   const std::int32_t water = water_component(d, true);
-  const double y_out = water != 0 ? mole_fraction(d, p.gas_out, water) : 0.0;
+  const double y_out = water != 0 ? Pipes(d).mole_fraction(p.gas_out, water) : 0.0;
   std::int32_t missing = 0;
 
   if (status == kVisited) {
-    fix_given(d.PIPP, d.KNWP, p.water_in, kPipeEnd, value(kPinw), d);
-    fix_given(d.PIPP, d.KNWP, p.gas_in, kPipeEnd, value(kPing), d);
-    fix_given(d.PIPP, d.KNWP, p.water_out, kPipeStart, value(kPoutw), d);
-    fix_given(d.PIPP, d.KNWP, p.gas_out, kPipeStart, value(kPoutg), d);
+    fix_given(d.PIPP, d.KNWP, p.water_in, kPipeEnd, value(kPinw), d.NLIN);
+    fix_given(d.PIPP, d.KNWP, p.gas_in, kPipeEnd, value(kPing), d.NLIN);
+    fix_given(d.PIPP, d.KNWP, p.water_out, kPipeStart, value(kPoutw), d.NLIN);
+    fix_given(d.PIPP, d.KNWP, p.gas_out, kPipeStart, value(kPoutg), d.NLIN);
     // The pressure at which the given water content saturates the gas at
     // the given temperature.
     if (!has(kPoutg) && has(kToutg) && water_given && y_out > 0.0) {
       const double p_sat = PTXMED(value(kToutg), kQualityUnused, at(d.PIPXI, p.gas_out), kWaterCode, p.gas_out);
       SETKNOWN(n, p.gas_out, kPipeStart, value(kRelhum) * p_sat / y_out, kLevelComputed, d.KNWP, d.PIPP);
     }
-    carry_pressures(s, p, d);
+    carry_pressures(s, p, d, d.EPS);
     PTDIFF(no, missing, p.gas_in, p.gas_out, value(kDelpg), DiffKind::Pressure, d, d.EPS);
     PTDIFF(no, missing, p.water_in, p.water_out, value(kDelpw), DiffKind::Pressure, d, d.EPS);
     if (!d.end(p.water_out, kPipeStart).known_p() && d.end(p.gas_out, kPipeStart).known_p())
-      SETKNOWN(n, p.water_out, kPipeStart, at(d.PIPP, n, p.gas_out, kPipeStart), kLevelComputed, d.KNWP, d.PIPP);
-    if (!carry_pressures(s, p, d)) return;
+      SETKNOWN(n, p.water_out, kPipeStart, d.end(p.gas_out, kPipeStart).p(), kLevelComputed, d.KNWP, d.PIPP);
+    if (!carry_pressures(s, p, d, d.EPS)) return;
     status = kStatusTemperatures;
   }
 
   missing = 0;
   if (status == kStatusTemperatures) {
-    fix_given(d.PIPT, d.KNWT, p.water_in, kPipeEnd, value(kTinw), d);
-    fix_given(d.PIPT, d.KNWT, p.gas_in, kPipeEnd, value(kTing), d);
-    fix_given(d.PIPT, d.KNWT, p.water_out, kPipeStart, value(kToutw), d);
-    fix_given(d.PIPT, d.KNWT, p.gas_out, kPipeStart, value(kToutg), d);
+    fix_given(d.PIPT, d.KNWT, p.water_in, kPipeEnd, value(kTinw), d.NLIN);
+    fix_given(d.PIPT, d.KNWT, p.gas_in, kPipeEnd, value(kTing), d.NLIN);
+    fix_given(d.PIPT, d.KNWT, p.water_out, kPipeStart, value(kToutw), d.NLIN);
+    fix_given(d.PIPT, d.KNWT, p.gas_out, kPipeStart, value(kToutg), d.NLIN);
     // The temperature at which the given water content saturates the gas.
     if (!has(kToutg) && water_given && y_out > 0.0) {
-      const double p_out = at(d.PIPP, n, p.gas_out, kPipeStart);
+      const double p_out = d.end(p.gas_out, kPipeStart).p();
       const double T = TPXMED(p_out * y_out / value(kRelhum), kQualityUnused, at(d.PIPXI, p.gas_out), kWaterCode,
                               p.gas_out);
       set_computed_temperature(p.gas_out, kPipeStart, T, d);
@@ -207,8 +208,8 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
   if (missing == 1) {
     if (!energy_code) return;
     if (d.ITER > 0)
-      close_energy_balance(position, p, d);
-    else if (!estimate_open_state(position, s, d))
+      close_energy_balance(position, p, d, d, d, d);
+    else if (!estimate_open_state(position, s, d, d, d.EPS))
       return;
   } else if (missing == 0) {
     if (energy_code) {
@@ -223,15 +224,15 @@ void CALSATU(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   status = kComplete;
-  const double T_water_out = at(d.PIPT, n, p.water_out, kPipeStart);
-  if (T_water_out < at(d.PIPT, n, p.gas_in, kPipeEnd)) {
+  const PipeEnd water_out = d.end(p.water_out, kPipeStart);
+  const double T_water_out = water_out.T();
+  if (T_water_out < d.end(p.gas_in, kPipeEnd).T()) {
     write_fmt(kUnitMessages,
               "(/' 4.105 WARNING ---> IN A SATURATOR (APPARATUS NUMBER ',I3,') THE TEMPERATURE'/"
               "20X,'IN THE WATER OUTLETPIPE IS LOWER THAN THE TEMPERATURE IN'/20X,'THE GAS INLETPIPE!'/)",
               no);
   }
-  const double T_boil = TPXMED(at(d.PIPP, n, p.water_out, kPipeStart), kQualityUnused, at(d.PIPXI, p.water_out),
-                               kWaterCode, p.water_out);
+  const double T_boil = TPXMED(water_out.p(), kQualityUnused, at(d.PIPXI, p.water_out), kWaterCode, p.water_out);
   // Above the critical pressure there is no boiling point to exceed.
   if (ISDEF(T_boil) && T_water_out > T_boil) {
     write_fmt(kUnitMessages,

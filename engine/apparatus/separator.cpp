@@ -38,26 +38,24 @@ constexpr double kSumLimit = 1.00000001, kSumComplete = 0.99999999;
 
 using Flows = std::array<double, kMaxSpecies>;
 
-double& fraction(PassData& d, std::int32_t pipe, std::int32_t c) { return at(d.PIPCMP, d.NLIN + 7, pipe, c); }
-
 // The outlet's composition from its component flows, or the inlet's when
 // it receives nothing; the flows' sum.
-double normalise(PassData& d, std::int32_t out, std::int32_t in, const Flows& f, std::int32_t nc) {
+double normalise(Pipes pipes, std::int32_t out, std::int32_t in, const Flows& f, std::int32_t nc) {
   double sum = 0.0;
   for (std::int32_t c = 0; c < nc; ++c) sum += f[static_cast<std::size_t>(c)];
   for (std::int32_t c = 1; c <= nc; ++c)
-    fraction(d, out, c) = sum == 0.0 ? fraction(d, in, c) : f[static_cast<std::size_t>(c - 1)] / sum;
+    pipes.mole_fraction(out, c) = sum == 0.0 ? pipes.mole_fraction(in, c) : f[static_cast<std::size_t>(c - 1)] / sum;
   return sum;
 }
 
 }  // namespace
 
 bool outlets_by_code(std::span<const std::int32_t> outlets, std::int32_t code1, std::int32_t code2,
-                     std::int32_t& out1, std::int32_t& out2, const PassData& d) {
+                     std::int32_t& out1, std::int32_t& out2, Pipes pipes) {
   out1 = out2 = 0;
   for (std::int32_t o : outlets) {
-    if (d.start_code(o) == code1) out1 = o;
-    if (d.start_code(o) == code2) out2 = o;
+    if (pipes.start_code(o) == code1) out1 = o;
+    if (pipes.start_code(o) == code2) out2 = o;
   }
   return out1 != 0 && out2 != 0;
 }
@@ -68,6 +66,7 @@ void DEFSEPA(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
 
 void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
+  const Pipes pipes = d;
   // Without an inlet there is nothing to split.
   if (s.nin < 1 || (s.nin != 1 && s.nout != 2)) {
     write_fmt(kUnitMessages,
@@ -132,7 +131,7 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
                 no, at(d.PIPNUM, in));
       cj = 0.0;
     }
-    if (cj != 0.0 && fraction(d, in, c) == 0.0) {
+    if (cj != 0.0 && pipes.mole_fraction(in, c) == 0.0) {
       write_fmt(kUnitMessages,
                 "(/' 3.79 ERROR --->  IN A GENERAL SEPARATOR (APPARATUS',' NUMBER ',I3,') A USER-'/"
                 "'                  ASSIGNED CONCENTRATION IN PIPE NR. ',I3,' CANNOT BE REALIZED,'/"
@@ -150,7 +149,7 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
   Flows F{}, F5{}, F6{};
   for (std::int32_t c = 1; c <= nc; ++c) {
     const auto j = static_cast<std::size_t>(c - 1);
-    F[j] = mass_basis ? m * fraction(d, in, c) * species_mass(c) / m_in : fraction(d, in, c) * m / m_in;
+    F[j] = mass_basis ? m * pipes.mole_fraction(in, c) * species_mass(c) / m_in : pipes.mole_fraction(in, c) * m / m_in;
     F6[j] = split[j] * F[j];
     F5[j] = (1.0 - split[j]) * F[j];
   }
@@ -190,7 +189,7 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
                 "'                   THE ENTIRE MOLEFLOW OF THAT COMPON','ENT WAS DIRECTED TO'/"
                 "'                   THE MAIN OUTLET!!'/)",
                 no, at(d.PIPNUM, in));
-      F5[j] = fraction(d, in, c) * m / m_in;
+      F5[j] = pipes.mole_fraction(in, c) * m / m_in;
       F6[j] = 0.0;
     }
   }

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -15,13 +16,13 @@ namespace vorcalc {
 // `code1` and `code2`, the last one listed of each; false unless both are
 // there.
 bool outlets_by_code(std::span<const std::int32_t> outlets, std::int32_t code1, std::int32_t code2,
-                     std::int32_t& out1, std::int32_t& out2, const PassData& d);
+                     std::int32_t& out1, std::int32_t& out2, Pipes pipes);
 
 // Sets the temperature of the `moist` outlet's start so that the `gas`
 // outlet, completed from the energy balance with the heat loss `q` (kW),
 // leaves `temdif` warmer; each step traced in the listing, at most 25
 // steps (then warning 4.78).
 void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, std::int32_t moist, double temdif,
-            PassData& d);
+            ApparatusTable apps, Pipes pipes, const IterationControl& run);
 
 }  // namespace vorcalc

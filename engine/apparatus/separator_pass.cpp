@@ -58,34 +58,32 @@ void too_much_data(std::int32_t sep, std::int32_t no, const char* item) {
 }  // namespace
 
 void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, std::int32_t moist, double temdif,
-            PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const Composition comp = composition_of(d);
-  double& t_moist = at(d.PIPT, n, moist, kPipeStart);
-  const double& t_gas = at(d.PIPT, n, gas, kPipeStart);
-  if (d.ITER == 0) t_moist = at(d.PIPT, n, in, kPipeEnd);
-  at(d.KNWT, n, moist, kPipeStart) = kLevelComputed;
+            ApparatusTable apps, Pipes pipes, const IterationControl& run) {
+  const Composition comp = pipes.composition();
+  const PipeEnd moist_out = pipes.end(moist, kPipeStart), gas_out = pipes.end(gas, kPipeStart);
+  double& t_moist = moist_out.T();
+  const double& t_gas = gas_out.T();
+  if (run.ITER == 0) t_moist = pipes.end(in, kPipeEnd).T();
+  moist_out.level_T() = kLevelComputed;
   double dT = 0.0;
   for (std::int32_t k = 1; k <= kSteps; ++k) {
     t_moist += dT;
     std::int32_t pipe = moist;
-    at(d.PIPH, n, moist, kPipeStart) =
-        HPTMED(at(d.PIPP, n, moist, kPipeStart), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), pipe, comp);
-    at(d.KNWH, n, moist, kPipeStart) = kLevelComputed;
+    moist_out.h() = HPTMED(moist_out.p(), t_moist, pipes.mass_fraction(moist), pipes.medium(moist), pipe, comp);
+    moist_out.level_h() = kLevelComputed;
     for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-      at(d.KNWH, n, gas, j) = kLevelUnknown;
-      at(d.KNWT, n, gas, j) = kLevelUnknown;
+      pipes.end(gas, j).level_h() = kLevelUnknown;
+      pipes.end(gas, j).level_T() = kLevelUnknown;
     }
-    EBPIPE(position, q, d, d);
+    EBPIPE(position, q, pipes, run);
     const double e = temdif + t_moist - t_gas;
     write_fmt(kUnitListing, "(' EQTOUT, ITERATION NO. ',I2/' TGAS= ',F7.2,' TMOIS= ',F7.2/' WITH ACCURACY ',F5.2)",
               k, t_gas, t_moist, e);
     if (std::fabs(e) <= kAccuracy) return;
-    const double cp_gas =
-        CPPTMED(at(d.PIPP, n, gas, kPipeStart), t_gas, at(d.PIPXI, gas), at(d.MEDCOD, gas), gas, comp);
+    const double cp_gas = CPPTMED(gas_out.p(), t_gas, pipes.mass_fraction(gas), pipes.medium(gas), gas, comp);
     const double cp_moist =
-        CPPTMED(at(d.PIPP, n, moist, kPipeStart), t_moist, at(d.PIPXI, moist), at(d.MEDCOD, moist), moist, comp);
-    const double m_gas = at(d.PIPMFL, gas), m_moist = at(d.PIPMFL, moist);
+        CPPTMED(moist_out.p(), t_moist, pipes.mass_fraction(moist), pipes.medium(moist), moist, comp);
+    const double m_gas = pipes.flow(gas), m_moist = pipes.flow(moist);
     dT = -e * cp_gas * m_gas / (cp_gas * m_gas + m_moist * cp_moist);
     write_fmt(kUnitListing, "(' CP1= ',F10.5,' CP2= ',F10.5,' NEW DT: ',F5.2/)", cp_gas, cp_moist, dT);
   }
@@ -96,7 +94,7 @@ void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, 
             "'                   THE CALCULATIONS PROCEED WITH A ','TEMPERATURE DIFFERENCE'/"
             "'                   BETWEEN THE OUTLETPIPES, THAT IS ','NOT THE USER ASSIGNED'/"
             "'                   ',F7.2,' \xB0" "C, BUT ',F7.2,' \xB0" "C!!'/)",
-            at(d.APNUM, position), temdif, t_gas - t_moist);
+            apps.number(position), temdif, t_gas - t_moist);
 }
 
 void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
@@ -106,7 +104,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
   if (s.nin < 1 || s.nout < 2) return;
   if (status == kNotVisited) status = kVisited;
   const std::int32_t in = s.in[0];
-  const bool first_main = at(d.PIPCON, n, s.out[0], kStartCode) == kMainCode;
+  const bool first_main = d.start_code(s.out[0]) == kMainCode;
   const std::int32_t main = first_main ? s.out[0] : s.out[1], sep = first_main ? s.out[1] : s.out[0];
   const auto value = [&](std::int32_t slot) { return item(d, position, slot); };
   // Not the test against EPS: with a small EPS the widened single-precision
@@ -127,19 +125,19 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
     }
     if (has(kPout5)) set_fixed(d.PIPP, d.KNWP, n, main, kPipeStart, value(kPout5));
     if (has(kPout6)) set_fixed(d.PIPP, d.KNWP, n, sep, kPipeStart, value(kPout6));
-    if (at(d.KNWP, n, main, kPipeStart) < kLevelComputed || at(d.KNWP, n, sep, kPipeStart) < kLevelComputed) {
+    if (d.end(main, kPipeStart).level_p() < kLevelComputed || d.end(sep, kPipeStart).level_p() < kLevelComputed) {
       double p = 0.0;
       std::int32_t mode = kSkipUnknown;
       if (PHIGH(n, d.EPS, outlets, s.nout, p, mode, d.KNWP, d.PIPP) == 0)
         for (std::int32_t o : {main, sep})
-          if (at(d.KNWP, n, o, kPipeStart) < kLevelComputed)
+          if (d.end(o, kPipeStart).level_p() < kLevelComputed)
             PSETOUT(n, std::span<const std::int32_t>(&o, 1), 1, p, kLevelComputed, d.KNWP, d.PIPP);
     }
     PTDIFF(no, missing, in, main, value(kDelp5), DiffKind::Pressure, d, d.EPS);
     if (has(kDelp6)) {
-      if (at(d.KNWP, n, in, kPipeEnd) < kLevelComputed || at(d.KNWP, n, sep, kPipeStart) < kLevelComputed)
+      if (d.end(in, kPipeEnd).level_p() < kLevelComputed || d.end(sep, kPipeStart).level_p() < kLevelComputed)
         PTDIFF(no, missing, in, sep, value(kDelp6), DiffKind::Pressure, d, d.EPS);
-      else if (std::fabs(at(d.PIPP, n, in, kPipeEnd) - value(kDelp6) - at(d.PIPP, n, sep, kPipeStart)) >= d.EPS)
+      else if (std::fabs(d.end(in, kPipeEnd).p() - value(kDelp6) - d.end(sep, kPipeStart).p()) >= d.EPS)
         too_much_data(at(d.PIPNUM, sep), no, "DELP6");
     }
     if (d.end(main, kPipeStart).known_p() && d.end(sep, kPipeStart).known_p())
@@ -156,9 +154,9 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
   PIPSTA(kSelectStart, s.nout, outlets, missing, d);
   PTDIFF(no, missing, in, main, value(kDelt5), DiffKind::Temperature, d, d.EPS);
   if (has(kDelt6)) {
-    if (at(d.KNWT, n, in, kPipeEnd) < kLevelComputed || at(d.KNWT, n, sep, kPipeStart) < kLevelComputed)
+    if (d.end(in, kPipeEnd).level_T() < kLevelComputed || d.end(sep, kPipeStart).level_T() < kLevelComputed)
       PTDIFF(no, missing, in, sep, value(kDelt6), DiffKind::Temperature, d, d.EPS);
-    else if (std::fabs(value(kDelt6) + at(d.PIPT, n, in, kPipeEnd) - at(d.PIPT, n, sep, kPipeStart)) >= d.EPS)
+    else if (std::fabs(value(kDelt6) + d.end(in, kPipeEnd).T() - d.end(sep, kPipeStart).T()) >= d.EPS)
       too_much_data(at(d.PIPNUM, sep), no, "DELT6");
   }
 
@@ -172,8 +170,8 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
     if (missing == 1) {
       EBPIPE(position, handed, d, d);
     } else if (missing == 2) {
-      if (at(d.KNWT, n, in, kPipeEnd) < kLevelComputed) return;
-      EQTOUT(position, handed, in, main, sep, temdif, d);
+      if (d.end(in, kPipeEnd).level_T() < kLevelComputed) return;
+      EQTOUT(position, handed, in, main, sep, temdif, d, d, d);
     }
   }
   if (d.end(main, kPipeStart).known_T() && d.end(sep, kPipeStart).known_T())

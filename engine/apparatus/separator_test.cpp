@@ -275,7 +275,7 @@ TEST_F(GeneralSeparator, EqtoutStopsAfterTwentyFiveSteps) {
   s.known_h(1, 2, s.h(1, 2));
   {
     PassData d = testing::gas_data(s, 1);
-    EQTOUT(1, 0.0, 1, 2, 3, 10.0, d);
+    EQTOUT(1, 0.0, 1, 2, 3, 10.0, d, d, d);
   }
   const auto trace = listing();
   EXPECT_EQ(std::count(trace.begin(), trace.end(), std::string(" EQTOUT, ITERATION NO. 25")), 1);

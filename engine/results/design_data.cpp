@@ -174,7 +174,7 @@ void DSGDAT(DesignData& x) {
                   "' NUMBER OF     VOLUME FLOW     ISENTROPIC    PRESSURE'/"
                   "' APPARATUS       [m3/s]        EFFICIENCY     RATIO'/)");
       compressors = true;
-      PLDCOMP(j, x.NPRINT, d);
+      PLDCOMP(j, x.NPRINT, d, d);
     } else if (exchanger(type)) {
       exchangers = true;
     }
