@@ -41,20 +41,21 @@ constexpr std::int32_t kLHV = item_slot(ty::kBoiler, "LHV");
 // enthalpy at the boiler is known; not given otherwise. An outlet without
 // a mass flow yet takes ESTMAS, which it then keeps as its flow; without
 // ESTMAS, or with no flow at all, no rise is formed.
-double energy_rise(std::int32_t position, const SidePipes& s, PassData& d) {
-  const double dele = item(d, position, kDELE);
+double energy_rise(std::int32_t position, const SidePipes& s, Pipes pipes, ApparatusTable apps,
+                   const IterationControl& run) {
+  const double dele = item(apps, position, kDELE);
   if (!ISDEF(dele) || s.nin != 1 || s.nout != 1) return UNDEF();
-  const std::int32_t n = d.NLIN, in = s.in[0], out = s.out[0];
-  const bool out_known = at(d.KNWH, n, out, kPipeStart) > kLevelUnknown;
-  if (!out_known && at(d.KNWH, n, in, kPipeEnd) <= kLevelUnknown) return UNDEF();
-  double m = at(d.PIPMFL, out);
-  if (at(d.PIPMRK, out) == 0) {
-    m = item(d, position, kESTMAS);
+  const std::int32_t in = s.in[0], out = s.out[0];
+  const bool out_known = pipes.start(out).level_h() > kLevelUnknown;
+  if (!out_known && pipes.finish(in).level_h() <= kLevelUnknown) return UNDEF();
+  double m = pipes.flow(out);
+  if (pipes.mark(out) == 0) {
+    m = item(apps, position, kESTMAS);
     if (!ISDEF(m)) return UNDEF();
-    at(d.PIPMFL, out) = m;
+    pipes.flow(out) = m;
   }
-  if (m == 0.0 || (d.ITER != 0 && out_known && at(d.PIPMFL, in) == 0.0)) return UNDEF();
-  return rise_from_energy(d, d, in, out, m, dele);
+  if (m == 0.0 || (run.ITER != 0 && out_known && pipes.flow(in) == 0.0)) return UNDEF();
+  return rise_from_energy(pipes, run, in, out, m, dele);
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d) {
   PRSLK1(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP, status);
   if (status >= 8) return;
 
-  const double dh = energy_rise(position, s, d);
+  const double dh = energy_rise(position, s, d, d, d);
   std::int32_t missing = 0;
   StreamData v{item(d, position, kTOUT), item(d, position, kTIN), UNDEF(), UNDEF(), item(d, position, kDELT)};
   PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);

@@ -209,7 +209,7 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
     if (!in_known) return;
     h1 = d.end(a, kPipeEnd).h();
   }
-  ISNEND(no, a, b, pin, pout, h1, h2, 1.0 / eta, ca, cb, d);
+  ISNEND(no, a, b, pin, pout, h1, h2, 1.0 / eta, ca, cb, d, d.EPS);
   status = kComplete;
 }
 

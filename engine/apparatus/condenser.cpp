@@ -37,52 +37,52 @@ constexpr double kStartK = 3.5;       // kW/m2 K, before any heat flow is known
 constexpr double kOnArea = 0.1;       // m2: above it the heat transfer is computed
 constexpr std::int32_t kMaxInner = 50;  // bound of the inner iterations
 
-void raise(std::span<std::int32_t> levels, std::int32_t n, std::int32_t k, std::int32_t j) {
-  std::int32_t& l = at(levels, n, k, j);
+void raise(std::int32_t& l) {
   if (l != kLevelFixed) l = kLevelComputed;
 }
 
-double mass_flow(PassData& d, std::int32_t k) {
-  if (at(d.PIPMRK, k) == 0) at(d.PIPMFL, k) = 1.0;
-  return at(d.PIPMFL, k);
+double mass_flow(Pipes pipes, std::int32_t k) {
+  if (pipes.mark(k) == 0) pipes.flow(k) = 1.0;
+  return pipes.flow(k);
 }
 
 // The mean difference of the condenser's ends, 1 K when it cannot be formed.
-double condenser_lmtd(const CondenserPipes& c, const PassData& d) {
-  const double T1 = d.end(c.out1, kPipeStart).T_or(0.0), T2 = d.end(c.in1, kPipeEnd).T_or(0.0),
-               T3 = d.end(c.out2, kPipeStart).T_or(0.0), T4 = d.end(c.steam, kPipeEnd).T_or(0.0);
+double condenser_lmtd(const CondenserPipes& c, Pipes pipes) {
+  const double T1 = pipes.start(c.out1).T_or(0.0), T2 = pipes.finish(c.in1).T_or(0.0),
+               T3 = pipes.start(c.out2).T_or(0.0), T4 = pipes.finish(c.steam).T_or(0.0);
   const double L = LMTD(T4 - T1, T3 - T2);
   return L <= f32(0.01) ? 1.0 : L;
 }
 
 // The cooling water's heat flow.
-double water_heat(const CondenserPipes& c, PassData& d) {
-  return (d.end(c.out1, kPipeStart).h() - d.end(c.in1, kPipeEnd).h()) * at(d.PIPMFL, c.in1);
+double water_heat(const CondenserPipes& c, Pipes pipes) {
+  return (pipes.start(c.out1).h() - pipes.finish(c.in1).h()) * pipes.flow(c.in1);
 }
 
 // Writes the condensing state Tc: condensate and steam inlet at saturation,
 // every side-2 inlet at Tc and the steam pressure.
-void write_condensing(const CondenserPipes& c, double Tc, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const double x3 = d.end(c.out2, kPipeStart).x_or(0.0), x4 = d.end(c.steam, kPipeEnd).x_or(1.0);
-  const double p3 = PTXMED(Tc, x3, at(d.PIPXI, c.out2), at(d.MEDCOD, c.out2), c.out2);
-  const double p4 = PTXMED(Tc, x4, at(d.PIPXI, c.steam), at(d.MEDCOD, c.steam), c.steam);
-  at(d.PIPT, n, c.out2, kPipeStart) = Tc;
-  at(d.PIPP, n, c.out2, kPipeStart) = p3;
-  raise(d.KNWT, n, c.out2, kPipeStart);
-  raise(d.KNWP, n, c.out2, kPipeStart);
-  if (at(d.KNWH, n, c.out2, kPipeStart) != kLevelFixed) {
-    at(d.PIPH, n, c.out2, kPipeStart) = HPXMED(p3, x3, at(d.PIPXI, c.out2), at(d.MEDCOD, c.out2), c.out2);
-    at(d.KNWH, n, c.out2, kPipeStart) = kLevelComputed;
+void write_condensing(const CondenserPipes& c, double Tc, Pipes pipes) {
+  const PipeEnd condensate = pipes.start(c.out2), steam = pipes.finish(c.steam);
+  const double x3 = condensate.x_or(0.0), x4 = steam.x_or(1.0);
+  const double p3 = PTXMED(Tc, x3, pipes.mass_fraction(c.out2), pipes.medium(c.out2), c.out2);
+  const double p4 = PTXMED(Tc, x4, pipes.mass_fraction(c.steam), pipes.medium(c.steam), c.steam);
+  condensate.T() = Tc;
+  condensate.p() = p3;
+  raise(condensate.level_T());
+  raise(condensate.level_p());
+  if (condensate.level_h() != kLevelFixed) {
+    condensate.h() = HPXMED(p3, x3, pipes.mass_fraction(c.out2), pipes.medium(c.out2), c.out2);
+    condensate.level_h() = kLevelComputed;
   }
   // The steam's enthalpy belongs to its source: only a start value here.
-  if (at(d.KNWH, n, c.steam, kPipeEnd) < kLevelComputed)
-    at(d.PIPH, n, c.steam, kPipeEnd) = HPXMED(p4, x4, at(d.PIPXI, c.steam), at(d.MEDCOD, c.steam), c.steam);
+  if (steam.level_h() < kLevelComputed)
+    steam.h() = HPXMED(p4, x4, pipes.mass_fraction(c.steam), pipes.medium(c.steam), c.steam);
   for (const std::int32_t l : c.s2.in) {
-    at(d.PIPT, n, l, kPipeEnd) = Tc;
-    at(d.PIPP, n, l, kPipeEnd) = p4;
-    raise(d.KNWT, n, l, kPipeEnd);
-    raise(d.KNWP, n, l, kPipeEnd);
+    const PipeEnd inlet = pipes.finish(l);
+    inlet.T() = Tc;
+    inlet.p() = p4;
+    raise(inlet.level_T());
+    raise(inlet.level_p());
   }
 }
 
@@ -96,12 +96,12 @@ void prisec_error(std::int32_t no) {
 
 }  // namespace
 
-CondenserPipes condenser_pipes(std::int32_t position, const PassData& d) {
+CondenserPipes condenser_pipes(std::int32_t position, Pipes pipes) {
   CondenserPipes c;
-  c.s1 = side_pipes(position, 1, d);
-  c.s2 = side_pipes(position, kSide2, d);
+  c.s1 = side_pipes(position, 1, pipes);
+  c.s2 = side_pipes(position, kSide2, pipes);
   for (const std::int32_t l : c.s2.in)
-    if (d.end_code(l) == kSteamLineCode) c.steam = l;
+    if (pipes.end_code(l) == kSteamLineCode) c.steam = l;
   if (c.s1.nin == 1 && c.s1.nout == 1) {
     c.in1 = c.s1.in[0];
     c.out1 = c.s1.out[0];
@@ -111,20 +111,20 @@ CondenserPipes condenser_pipes(std::int32_t position, const PassData& d) {
   return c;
 }
 
-CondenserGeometry condenser_geometry(std::int32_t no, const PassData& d) {
+CondenserGeometry condenser_geometry(std::int32_t no, const GeometryTables& geometry, std::int32_t numgeo) {
   CondenserGeometry g;
-  for (std::int32_t r = 1; r <= d.NUMGEO; ++r) {
-    if (at(d.GEONO, r) != no) continue;
+  for (std::int32_t r = 1; r <= numgeo; ++r) {
+    if (at(geometry.GEONO, r) != no) continue;
     g.found = true;
-    g.NPIPES = at(d.GEOINT, d.NUMGEO, r, 1);
-    g.NEDGE = at(d.GEOINT, d.NUMGEO, r, 2);
-    g.PRISEC = at(d.GEOINT, d.NUMGEO, r, 3);
-    g.DIAIN = at(d.GEOREA, d.NUMGEO, r, 1);
-    g.DIAOUT = at(d.GEOREA, d.NUMGEO, r, 2);
-    g.PITCH = at(d.GEOREA, d.NUMGEO, r, 3);
-    g.LAMBDW = at(d.GEOREA, d.NUMGEO, r, 4);
-    g.AIRFAC = at(d.GEOREA, d.NUMGEO, r, 5);
-    g.RFOUL = at(d.GEOREA, d.NUMGEO, r, 6);
+    g.NPIPES = at(geometry.GEOINT, numgeo, r, 1);
+    g.NEDGE = at(geometry.GEOINT, numgeo, r, 2);
+    g.PRISEC = at(geometry.GEOINT, numgeo, r, 3);
+    g.DIAIN = at(geometry.GEOREA, numgeo, r, 1);
+    g.DIAOUT = at(geometry.GEOREA, numgeo, r, 2);
+    g.PITCH = at(geometry.GEOREA, numgeo, r, 3);
+    g.LAMBDW = at(geometry.GEOREA, numgeo, r, 4);
+    g.AIRFAC = at(geometry.GEOREA, numgeo, r, 5);
+    g.RFOUL = at(geometry.GEOREA, numgeo, r, 6);
     break;
   }
   return g;
@@ -169,38 +169,39 @@ void DEFCOND(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, s
   }
 }
 
-std::int32_t CNDPSAT(std::int32_t position, double kA, PassData& d) {
-  const CondenserPipes c = condenser_pipes(position, d);
+std::int32_t CNDPSAT(std::int32_t position, double kA, Pipes pipes, const IterationControl& run) {
+  const CondenserPipes c = condenser_pipes(position, pipes);
   if (!c.fits || c.s2.nin >= 6) return 1;
-  const std::int32_t n = d.NLIN;
-  const double T1 = at(d.PIPT, n, c.out1, kPipeStart), T2 = at(d.PIPT, n, c.in1, kPipeEnd);
+  const PipeEnd out1 = pipes.start(c.out1), in1 = pipes.finish(c.in1);
+  const double T1 = out1.T(), T2 = in1.T();
   double Tc = 0.5 * (T1 + T2) + 8.0;
-  if (d.ITER > 0) {
-    const double h1 = at(d.PIPH, n, c.out1, kPipeStart), h2 = at(d.PIPH, n, c.in1, kPipeEnd);
-    const double E = std::exp(kA * (T1 - T2) / ((h1 - h2) * mass_flow(d, c.out1)));
+  if (run.ITER > 0) {
+    const double h1 = out1.h(), h2 = in1.h();
+    const double E = std::exp(kA * (T1 - T2) / ((h1 - h2) * mass_flow(pipes, c.out1)));
     Tc = (T2 - E * T1) / (1.0 - E);
   }
-  write_condensing(c, Tc, d);
+  write_condensing(c, Tc, pipes);
   return 0;
 }
 
-std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, double Q, PassData& d) {
-  const CondenserPipes c = condenser_pipes(position, d);
+std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, double Q, Pipes pipes,
+                     const IterationControl& run) {
+  const CondenserPipes c = condenser_pipes(position, pipes);
   if (!c.fits || c.s2.nin >= 6) return 1;
-  const std::int32_t n = d.NLIN;
-  const double T2 = at(d.PIPT, n, c.in1, kPipeEnd), h2 = at(d.PIPH, n, c.in1, kPipeEnd);
-  const double p1 = at(d.PIPP, n, c.out1, kPipeStart);
-  const Composition comp = composition_of(d);
+  const PipeEnd out1 = pipes.start(c.out1), in1 = pipes.finish(c.in1);
+  const double T2 = in1.T(), h2 = in1.h();
+  const double p1 = out1.p();
+  const Composition comp = pipes.composition();
   double T1 = 22.0, Tc = 31.0, h1 = 0.0;
   std::int32_t neg = -c.out1;
-  if (d.ITER == 0) {
-    h1 = HPTMED(p1, T1, at(d.PIPXI, c.out1), at(d.MEDCOD, c.out1), neg, comp);
+  if (run.ITER == 0) {
+    h1 = HPTMED(p1, T1, pipes.mass_fraction(c.out1), pipes.medium(c.out1), neg, comp);
   } else {
     if (inner == 0) T1 = 25.0;
-    else if (at(d.KNWT, n, c.out1, kPipeStart) >= kLevelComputed)
-      T1 = at(d.PIPT, n, c.out1, kPipeStart);
-    h1 = h2 + Q / mass_flow(d, c.out1);
-    const double T1new = TPHMED(p1, h1, at(d.PIPXI, c.out1), at(d.MEDCOD, c.out1), neg, comp);
+    else if (out1.level_T() >= kLevelComputed)
+      T1 = out1.T();
+    h1 = h2 + Q / mass_flow(pipes, c.out1);
+    const double T1new = TPHMED(p1, h1, pipes.mass_fraction(c.out1), pipes.medium(c.out1), neg, comp);
     // Tc follows from the water temperatures; the outlet from the heat flow.
     for (std::int32_t pass = 0; pass < kMaxInner; ++pass) {
       const double E = std::exp((T1 - T2) / (Q / kA));
@@ -210,19 +211,20 @@ std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, doubl
       if (settled) break;
     }
   }
-  at(d.PIPT, n, c.out1, kPipeStart) = T1;
-  at(d.PIPH, n, c.out1, kPipeStart) = h1;
-  raise(d.KNWT, n, c.out1, kPipeStart);
-  raise(d.KNWH, n, c.out1, kPipeStart);
-  write_condensing(c, Tc, d);
+  out1.T() = T1;
+  out1.h() = h1;
+  raise(out1.level_T());
+  raise(out1.level_h());
+  write_condensing(c, Tc, pipes);
   return 0;
 }
 
 void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position), eeq = at(d.APEQCD, position), n = d.NLIN;
+  const std::int32_t no = at(d.APNUM, position), eeq = at(d.APEQCD, position);
+  const Pipes pipes = d;
   const double A = at(d.HXODAT, d.NAPP, position, 1);
   const bool heat = A > kOnArea;
-  const CondenserGeometry geo = condenser_geometry(no, d);
+  const CondenserGeometry geo = condenser_geometry(no, d, d.NUMGEO);
   // Without its &GEODAT record the heat transfer of a condenser has no
   // geometry to work with.
   if (heat && !geo.found) {
@@ -252,15 +254,15 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       if (turn == 2 || ((d1 > 7 || d2 > 7) && eeq == 2) ||
           (!given_above_marker(DELTH) && !given_above_marker(DELTL) && !given_above_marker(DTSUBC) && SATFLG == 0))
         break;
-      STMCHK(position, SATFLG, DELTL, DELTH, DTSUBC, d);
+      STMCHK(position, SATFLG, DELTL, DELTH, DTSUBC, d, d, d);
     }
     status = d1 + 10 * d2;
 
     const CondenserPipes c = condenser_pipes(position, d);
     if (!heat || !c.fits) break;
-    const bool steam_p = d.end(c.steam, kPipeEnd).known_p() || d.end(c.out2, kPipeStart).known_p();
+    const bool steam_p = pipes.finish(c.steam).known_p() || pipes.start(c.out2).known_p();
     if (steam_p) break;
-    if (eeq == 1 && d.end(c.out1, kPipeStart).known_T() && d.end(c.in1, kPipeEnd).known_T()) {
+    if (eeq == 1 && pipes.start(c.out1).known_T() && pipes.finish(c.in1).known_T()) {
       double L = 0.0, last = 0.0;
       for (std::int32_t inner = 0; inner < kMaxInner; ++inner) {
         const double Q = water_heat(c, d);
@@ -268,9 +270,9 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
           k = kStartK;
         } else {
           L = condenser_lmtd(c, d);
-          CONDHT(position, A, L, Q, k, TW, d);
+          CONDHT(position, A, L, Q, k, TW, d, d, d, d.NUMGEO);
         }
-        if (CNDPSAT(position, k * A, d) == 1) return;
+        if (CNDPSAT(position, k * A, d, d) == 1) return;
         if (d.ITER <= 0 || (std::fabs(L - last) <= 0.001 && inner != 0)) break;
         last = L;
       }
@@ -278,15 +280,15 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       status = d1;
       break;
     }
-    if (eeq != 2 || !d.end(c.in1, kPipeEnd).known_T()) break;
+    if (eeq != 2 || !pipes.finish(c.in1).known_T()) break;
     for (std::int32_t inner = 0; inner < kMaxInner; ++inner) {
       const double before = k;
       double Q = 0.0;
       if (d.ITER > 0) {
         Q = water_heat(c, d);
-        CONDHT(position, A, condenser_lmtd(c, d), Q, k, TW, d);
+        CONDHT(position, A, condenser_lmtd(c, d), Q, k, TW, d, d, d, d.NUMGEO);
       }
-      if (CNDWOUT(position, inner, k * A, Q, d) == 1) return;
+      if (CNDWOUT(position, inner, k * A, Q, d, d) == 1) return;
       if (d.ITER < 1 || std::fabs(k - before) <= 0.001) break;
     }
   }
@@ -305,7 +307,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   const CondenserPipes c = condenser_pipes(position, d);
-  if (!heat || !c.fits || (d.end(c.out1, kPipeStart).known_T() && d.end(c.in1, kPipeEnd).known_T())) return;
+  if (!heat || !c.fits || (pipes.start(c.out1).known_T() && pipes.finish(c.in1).known_T())) return;
 
   // The heat-transfer iteration balances the sides through the mass flow of
   // the PRISEC side; its flows are put back afterwards.
@@ -319,23 +321,24 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
     result = CNDHEX(position, 4, 0, k * A, sought, d);
   } else {
     for (std::int32_t inner = 0; inner < kMaxInner && result == 0; ++inner) {
-      if (!d.end(c.out1, kPipeStart).known_T() || std::fabs(at(d.PIPT, n, c.out1, kPipeStart)) < 0.01) {
-        const double T2 = d.end(c.in1, kPipeEnd).T_or(0.0), T4 = d.end(c.steam, kPipeEnd).T_or(0.0);
-        at(d.PIPT, n, c.out1, kPipeStart) = T2 + 0.5 * (T4 - T2);
+      const PipeEnd out1 = pipes.start(c.out1);
+      if (!out1.known_T() || std::fabs(out1.T()) < 0.01) {
+        const double T2 = pipes.finish(c.in1).T_or(0.0), T4 = pipes.finish(c.steam).T_or(0.0);
+        out1.T() = T2 + 0.5 * (T4 - T2);
       }
-      double Q = -at(d.PIPMFL, c.out2) * at(d.PIPH, n, c.out2, kPipeStart);
-      for (const std::int32_t l : c.s2.in) Q += at(d.PIPMFL, l) * at(d.PIPH, n, l, kPipeEnd);
-      CONDHT(position, A, condenser_lmtd(c, d), Q, k, TW, d);
+      double Q = -pipes.flow(c.out2) * pipes.start(c.out2).h();
+      for (const std::int32_t l : c.s2.in) Q += pipes.flow(l) * pipes.finish(l).h();
+      CONDHT(position, A, condenser_lmtd(c, d), Q, k, TW, d, d, d, d.NUMGEO);
       result = CNDHEX(position, 4, inner, k * A, sought, d);
       if (result == 1) break;
       const double old = at(d.PIPMFL, kb);
-      const double hc = at(d.PIPH, n, c.out2, kPipeStart);
-      const double dhw = at(d.PIPH, n, c.out1, kPipeStart) - at(d.PIPH, n, c.in1, kPipeEnd);
+      const double hc = pipes.start(c.out2).h();
+      const double dhw = out1.h() - pipes.finish(c.in1).h();
       if (steam_side) {
         double others = 0.0, total = 0.0;
         for (const std::int32_t l : c.s2.in)
-          if (l != c.steam) others += (at(d.PIPH, n, l, kPipeEnd) - hc) * at(d.PIPMFL, l);
-        at(d.PIPMFL, c.steam) = (at(d.PIPMFL, c.in1) * dhw - others) / (at(d.PIPH, n, c.steam, kPipeEnd) - hc);
+          if (l != c.steam) others += (pipes.finish(l).h() - hc) * at(d.PIPMFL, l);
+        at(d.PIPMFL, c.steam) = (at(d.PIPMFL, c.in1) * dhw - others) / (pipes.finish(c.steam).h() - hc);
         for (const std::int32_t l : c.s2.in) total += at(d.PIPMFL, l);
         at(d.PIPMFL, c.out2) = total;
       } else {

@@ -13,6 +13,7 @@
 
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -27,9 +28,9 @@ struct CondenserGeometry {
 };
 inline constexpr std::int32_t kGeoInts = 3, kGeoReals = 6;
 
-// The record of apparatus number `no` in the &GEODAT tables of the pass
-// data (NUMGEO rows, stored by columns); all zero and not found without one.
-CondenserGeometry condenser_geometry(std::int32_t no, const PassData& d);
+// The record of apparatus number `no` in the &GEODAT tables (numgeo rows,
+// stored by columns); all zero and not found without one.
+CondenserGeometry condenser_geometry(std::int32_t no, const GeometryTables& geometry, std::int32_t numgeo);
 
 // Defaults of one &GEODAT record, in place, and its check (error 1.121).
 void GEOCOND(std::int32_t no, std::span<double, kGeoReals> reals, std::span<std::int32_t, kGeoInts> ints);
@@ -44,23 +45,25 @@ struct CondenserPipes {
   std::int32_t out1 = 0, in1 = 0, out2 = 0, steam = 0;
   bool fits = false;
 };
-CondenserPipes condenser_pipes(std::int32_t position, const PassData& d);
+CondenserPipes condenser_pipes(std::int32_t position, Pipes pipes);
 
 // Overall heat-transfer coefficient k (kW/m2 K, outer tube surface) of the
 // condenser at `position` with area A (m2), mean temperature difference
 // LMTD (K) and heat flow Q (kW). TW, the wall temperature on the water
 // side, is a start value when given and comes back. False without a result
 // (messages 4.132 to 4.134).
-bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, double& TW, PassData& d);
+bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, double& TW, Pipes pipes,
+            ApparatusTable apps, const GeometryTables& geometry, std::int32_t numgeo);
 
 // The condensing temperature from the cooling-water temperatures and kA:
 // writes the states of the four ends and the pressure and temperature at
 // every side-2 inlet. 1 when the pipes do not fit, else 0.
-std::int32_t CNDPSAT(std::int32_t position, double kA, PassData& d);
+std::int32_t CNDPSAT(std::int32_t position, double kA, Pipes pipes, const IterationControl& run);
 
 // The cooling-water outlet and the condensing temperature from the heat
 // flow Q and kA; `inner` is the condenser's inner iteration count.
-std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, double Q, PassData& d);
+std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, double Q, Pipes pipes,
+                     const IterationControl& run);
 
 // One missing cooling-water or steam end from Q = kA * LMTD with Wegstein's
 // acceleration over the main iterations; `sought` is the position solved

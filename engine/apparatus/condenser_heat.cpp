@@ -58,15 +58,16 @@ CondenserHistory& history(std::int32_t position) {
 
 }  // namespace
 
-bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, double& TW, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position), type = at(d.APTYPE, position), n = d.NLIN;
+bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, double& TW, Pipes pipes,
+            ApparatusTable apps, const GeometryTables& geometry, std::int32_t numgeo) {
+  const std::int32_t no = apps.number(position), type = apps.type(position);
   if (type != corvane::formats::kCondenser && type != 40) {
     write_fmt(kUnitMessages,
               "(/' 4.134 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR'/' APPARATUS NUMBER ',I3/' (TYPE ',I3,' .'/)",
               no, type);
     return false;
   }
-  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
+  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   if (s1.nin != 1 || s1.nout != 1 || s2.nout != 1) {
     write_fmt(kUnitMessages,
               "(/' 4.132 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR'/"
@@ -77,7 +78,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   }
   std::int32_t steam = 0;
   for (const std::int32_t l : s2.in)
-    if (steam == 0 && d.end_code(l) == kSteamLineCode) steam = l;
+    if (steam == 0 && pipes.end_code(l) == kSteamLineCode) steam = l;
   if (steam == 0) {
     write_fmt(kUnitMessages, "(/' 4.133 ERROR ---> NO STEAM PIPE RECOGNISED FOR CONDENSOR'/' (APPARATUS NUMBER ',I3,').'/)",
               no);
@@ -85,22 +86,22 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
     return false;
   }
   const std::int32_t in1 = s1.in[0], out1 = s1.out[0], out2 = s2.out[0];
-  const Composition comp = composition_of(d);
+  const Composition comp = pipes.composition();
 
-  const double Ts = at(d.PIPT, n, steam, kPipeEnd), xs = at(d.PIPX, n, steam, kPipeEnd);
-  const double xc = at(d.PIPX, n, out2, kPipeStart);
-  double m = at(d.PIPMFL, out1), mc = at(d.PIPMFL, out2);
+  const double Ts = pipes.finish(steam).T(), xs = pipes.finish(steam).x();
+  const double xc = pipes.start(out2).x();
+  double m = pipes.flow(out1), mc = pipes.flow(out2);
   if (m <= 0.01) m = Q / 21.0;
   if (mc <= 0.01) mc = Q / 2450.0;
-  const double Tw = (at(d.PIPT, n, out1, kPipeStart) + at(d.PIPT, n, in1, kPipeEnd)) / 2.0;
-  const double pw = (at(d.PIPP, n, out1, kPipeStart) + at(d.PIPP, n, in1, kPipeEnd)) / 2.0;
+  const double Tw = (pipes.start(out1).T() + pipes.finish(in1).T()) / 2.0;
+  const double pw = (pipes.start(out1).p() + pipes.finish(in1).p()) / 2.0;
 
-  const CondenserGeometry g = condenser_geometry(no, d);
+  const CondenserGeometry g = condenser_geometry(no, geometry, numgeo);
   const double L = A / (g.DIAOUT * kPi * g.NPIPES);
   const double P3 = g.PITCH * kSqrt3 * g.PITCH;
 
   // Cooling-water film, with the wall temperature found on the way.
-  const double xi = at(d.PIPXI, out1), M = at(d.MEDCOD, out1);
+  const double xi = pipes.mass_fraction(out1), M = pipes.medium(out1);
   const double cp = CPPTMED(pw, Tw, xi, M, out1, comp), eta = DVPTMED(pw, Tw, xi, M, out1, comp),
                lam = TCPTMED(pw, Tw, xi, M, out1, comp);
   if (!ISDEF(TW)) TW = (Tw + Ts) / 2.0;
@@ -127,7 +128,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   // Condensing film: Nusselt's horizontal tubes and the vapour shear at the
   // edge of the bundle.
   const double Af = g.PITCH * g.NEDGE * L * (P3 - g.DIAOUT * f32(1.570795) * g.DIAOUT) / P3;
-  const double xc_ = at(d.PIPXI, out2), Mc = at(d.MEDCOD, out2);
+  const double xc_ = pipes.mass_fraction(out2), Mc = pipes.medium(out2);
   double dT = std::max(1.0, std::fabs(LMTD - Q * R / A)), Rs = 0.0;
   settled = false;
   for (std::int32_t pass = 0; pass < kMaxFilmPasses && !settled; ++pass) {
@@ -157,15 +158,16 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
                     PassData& d) {
   const CondenserPipes c = condenser_pipes(position, d);
   if (!c.fits || (c.s2.nin != 1 && type != corvane::formats::kCondenser)) return 1;
-  const std::int32_t n = d.NLIN;
   const std::array<std::int32_t, 4> pipes = {c.out1, c.in1, c.out2, c.steam};
 
   // The end sought last time is sought afresh.
   if (inner >= 1 && sought >= 1 && sought <= 4) {
     const std::int32_t l = pipes[static_cast<std::size_t>(sought - 1)];
-    for (std::int32_t j = 1; j <= 2; ++j)
-      for (auto* levels : {&d.KNWT, &d.KNWH})
-        if (at(*levels, n, l, j) != kLevelFixed) at(*levels, n, l, j) = 0;
+    for (std::int32_t j = 1; j <= 2; ++j) {
+      const PipeEnd e = d.end(l, j);
+      for (std::int32_t* level : {&e.level_T(), &e.level_h()})
+        if (*level != kLevelFixed) *level = 0;
+    }
   }
   if (inner == 0) sought = 0;
 
@@ -191,7 +193,7 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
   const auto e = static_cast<std::size_t>(s.i - 1);
   CondenserHistory& hist = history(position);
   const auto wegstein = [&] {
-    const Composition comp = composition_of(d);
+    const Composition comp = Pipes(d).composition();
     std::int32_t neg = -pipes[e];
     const double g = TPHMED(ends.p[e], ends.h[e], ends.xi[e], ends.medium[e], neg, comp);
     const double step = hist.T - hist.T_before;
@@ -211,7 +213,7 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
   for (std::size_t k = 0; k < 4; ++k) {
     if (k == e && d.ITER >= 1) wegstein();
     if (store_end(k, ends, d)) return 1;
-    if (k == e) hist.T = at(d.PIPT, n, pipes[k], apparatus_end(k));
+    if (k == e) hist.T = d.end(pipes[k], apparatus_end(k)).T();
   }
   return 0;
 }

@@ -245,7 +245,7 @@ TEST_F(Condenser, CondensingPressureFromTheCoolingWater) {
   // kA is that of CONDHT at the converged states: 1e-3 in the mean difference.
   PassData d = later.pass(3);
   double k = 0.0, TW = kNotGiven;
-  ASSERT_TRUE(CONDHT(1, 2000.0, LMTD(Tc - 30.0, Tc - 20.0), Q, k, TW, d));
+  ASSERT_TRUE(CONDHT(1, 2000.0, LMTD(Tc - 30.0, Tc - 20.0), Q, k, TW, d, d, d, d.NUMGEO));
   EXPECT_NEAR(kA / 2000.0, k, 0.01 * k);
   EXPECT_NEAR(later.p(3, 1), PTXMED(Tc, 0.0, 1.0, -1.0, 3), 1e-12);
 }
@@ -282,7 +282,7 @@ TEST_F(Condenser, HeatTransferCoefficientOfTheDefaultBundle) {
   const double L = LMTD(Ts - 30.0, Ts - 20.0);
   PassData d = pl.pass(1);
   double k = 0.0, TW = kNotGiven;
-  ASSERT_TRUE(CONDHT(1, A, L, Q, k, TW, d));
+  ASSERT_TRUE(CONDHT(1, A, L, Q, k, TW, d, d, d, d.NUMGEO));
 
   // Water: Re = 4 m / (pi d N eta), Hausen's turbulent Nusselt number at the
   // wall temperature where the water resistance ends.
@@ -365,7 +365,7 @@ TEST_F(Condenser, HeatTransferRelationOnlyForCondensers) {
   pl.APTYPE[0] = 6;
   PassData d = pl.pass(1);
   double k = 2.0, TW = kNotGiven;
-  EXPECT_FALSE(CONDHT(1, 2000.0, 5.0, 1000.0, k, TW, d));
+  EXPECT_FALSE(CONDHT(1, 2000.0, 5.0, 1000.0, k, TW, d, d, d, d.NUMGEO));
   EXPECT_EQ(k, 2.0);
   EXPECT_EQ(NERRS(), 0);
   EXPECT_THAT(messages(), ElementsAre("", " 4.134 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR",

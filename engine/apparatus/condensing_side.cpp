@@ -21,10 +21,11 @@ constexpr std::int32_t kSteamLine = 2;  // pipe-line code of the steam inlet
 
 }  // namespace
 
-void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DELTH, double DTSUBC, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
+void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DELTH, double DTSUBC, Pipes pipes,
+            ApparatusTable apps, const IterationControl& run) {
+  const std::int32_t no = apps.number(position);
   ABORTF = false;
-  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
+  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   const auto count_message = [&] {
     write_fmt(kUnitMessages,
               "(/' 4.41 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR'/"
@@ -37,7 +38,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   std::int32_t in2 = 0;
   for (std::int32_t k = 0; k < s2.nin; ++k) {
     const std::int32_t l = s2.in[static_cast<std::size_t>(k)];
-    if (d.end_code(l) == kSteamLine) in2 = l;
+    if (pipes.end_code(l) == kSteamLine) in2 = l;
   }
   if (in2 == 0) {
     write_fmt(kUnitMessages,
@@ -52,27 +53,28 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   }
 
   const std::int32_t in1 = s1.in[0], out1 = s1.out[0], out2 = s2.out[0];
-  const KnownValue p_out1 = d.end(out1, kPipeStart).pressure(), p_in1 = d.end(in1, kPipeEnd).pressure();
-  const KnownValue p_out2 = d.end(out2, kPipeStart).pressure();
-  KnownValue p_in2 = d.end(in2, kPipeEnd).pressure();
-  KnownValue T_out1 = d.end(out1, kPipeStart).temperature();
-  const KnownValue T_in1 = d.end(in1, kPipeEnd).temperature();
-  KnownValue T_out2 = d.end(out2, kPipeStart).temperature();
+  const PipeEnd end_out1 = pipes.start(out1), end_in1 = pipes.finish(in1), end_out2 = pipes.start(out2);
+  const PipeEnd steam = pipes.finish(in2);
+  const KnownValue p_out1 = end_out1.pressure(), p_in1 = end_in1.pressure();
+  const KnownValue p_out2 = end_out2.pressure();
+  KnownValue p_in2 = steam.pressure();
+  KnownValue T_out1 = end_out1.temperature();
+  const KnownValue T_in1 = end_in1.temperature();
+  KnownValue T_out2 = end_out2.temperature();
   // The steam's temperature counts only where the data fix it.
-  const PipeEnd steam = d.end(in2, kPipeEnd);
   const KnownValue T_in2 = steam.level_T() == kLevelFixed ? steam.temperature() : KnownValue{};
-  const double x_in2 = at(d.PIPX, n, in2, kPipeEnd);
-  const Composition comp = composition_of(d);
-  const auto conc = [&](std::int32_t l) { return at(d.PIPXI, l); };
-  const auto medium = [&](std::int32_t l) { return at(d.MEDCOD, l); };
+  const double x_in2 = steam.x();
+  const Composition comp = pipes.composition();
+  const auto conc = [&](std::int32_t l) { return pipes.mass_fraction(l); };
+  const auto medium = [&](std::int32_t l) { return pipes.medium(l); };
   const auto h_pT = [&](double p, double T, std::int32_t l) {
     std::int32_t pipe = l;
     return HPTMED(p, T, conc(l), medium(l), pipe, comp);
   };
 
-  if (T_in1.known && T_out2.known && DELTL > d.EPS) {
+  if (T_in1.known && T_out2.known && DELTL > run.EPS) {
     const double dev = (T_out2.v - T_in1.v - DELTL) / T_in1.v;
-    if (dev > 10.0 * d.EPS) {
+    if (dev > 10.0 * run.EPS) {
       write_fmt(kUnitMessages,
                 "(/' 4.43 WARNING ---> CONFLICT OCCURED DURING CALCULATION OF TEMPERATURES IN'/"
                 "19X,'PIPES CONNECTED WITH FLASHED HEATER OR CONDENSER'/19X,'(APPARATUS NUMBER ',I3,').'/"
@@ -92,7 +94,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
       T_out2 = {Ts - DTSUBC, true};
       h2 = {h_pT(p_out2.v, T_out2.v, out2), true};
     }
-    if (T_in1.known && DELTL > d.EPS) {
+    if (T_in1.known && DELTL > run.EPS) {
       const double Tc = T_in1.v + DELTL;
       if (Tc > Ts) {
         write_list(kUnitMessages, " Error: steam at secundary outlet of flashed");
@@ -110,10 +112,10 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
 
   // DELTL backwards to the primary inlet.
   KnownValue T1;
-  if (T_out2.known && DELTL > d.EPS) T1 = {T_out2.v - DELTL, true};
+  if (T_out2.known && DELTL > run.EPS) T1 = {T_out2.v - DELTL, true};
 
   // DELTH between the steam and the primary outlet.
-  const double eps = d.EPS / 100.0;
+  const double eps = run.EPS / 100.0;
   bool out1_from_delth = false, p_in2_from_delth = false;
   const bool delth = DELTH > -99.0;
   if (delth && !T_out1.known && p_in2.known) {
@@ -127,22 +129,21 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
     h2 = {HPXMED(p_in2.v, 0.0, conc(out2), medium(out2), out2), true};
   }
 
-  const auto store = [&](std::span<double> values, std::span<std::int32_t> levels, std::int32_t l, std::int32_t j,
-                         double v) {
-    std::int32_t& level = at(levels, n, l, j);
+  const auto store = [](double& value, std::int32_t& level, double v) {
     if (level == kLevelFixed) return;
-    at(values, n, l, j) = v;
+    value = v;
     level = kLevelComputed;
   };
-  if (p_in2_from_delth && at(d.KNWP, n, in2, kPipeEnd) < kLevelComputed) store(d.PIPP, d.KNWP, in2, kPipeEnd, p_in2.v);
-  if (out1_from_delth && p_out1.known) store(d.PIPH, d.KNWH, out1, kPipeStart, h_pT(p_out1.v, T_out1.v, out1));
-  if (T1.known && p_in1.known) store(d.PIPH, d.KNWH, in1, kPipeEnd, h_pT(p_in1.v, T1.v, in1));
-  if (h2.known && p_out2.known) store(d.PIPH, d.KNWH, out2, kPipeStart, h2.v);
-  if (p_in2_from_delth && T_in2.known) store(d.PIPH, d.KNWH, in2, kPipeEnd, h_pT(p_in2.v, T_in2.v, in2));
+  if (p_in2_from_delth && steam.level_p() < kLevelComputed) store(steam.p(), steam.level_p(), p_in2.v);
+  if (out1_from_delth && p_out1.known) store(end_out1.h(), end_out1.level_h(), h_pT(p_out1.v, T_out1.v, out1));
+  if (T1.known && p_in1.known) store(end_in1.h(), end_in1.level_h(), h_pT(p_in1.v, T1.v, in1));
+  if (h2.known && p_out2.known) store(end_out2.h(), end_out2.level_h(), h2.v);
+  if (p_in2_from_delth && T_in2.known) store(steam.h(), steam.level_h(), h_pT(p_in2.v, T_in2.v, in2));
 
   // A start pressure of the steam pipe below its end pressure is found again.
-  std::int32_t& start_level = at(d.KNWP, n, in2, kPipeStart);
-  if (start_level == 2 && at(d.PIPP, n, in2, kPipeStart) < at(d.PIPP, n, in2, kPipeEnd)) start_level = 0;
+  const PipeEnd steam_start = pipes.start(in2);
+  std::int32_t& start_level = steam_start.level_p();
+  if (start_level == 2 && steam_start.p() < steam.p()) start_level = 0;
 }
 
 }  // namespace vorcalc

@@ -58,16 +58,16 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     if (main != 0) pin = d.end(main, kPipeEnd).p_or(pin);
   }
   const std::int32_t out = s.out[0];
+  const PipeEnd outlet = d.end(out, kPipeStart);
   if (!ISDEF(pout) && ISDEF(tout)) {
-    at(d.PIPP, n, out, kPipeStart) = (1.0 + d.EPS) * PTXMED(tout, 0.0, at(d.PIPXI, out), at(d.MEDCOD, out), out);
-    at(d.KNWP, n, out, kPipeStart) = kLevelComputed;
+    outlet.p() = (1.0 + d.EPS) * PTXMED(tout, 0.0, at(d.PIPXI, out), at(d.MEDCOD, out), out);
+    outlet.level_p() = kLevelComputed;
   }
   PRSLK1(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDelp), d.KNWP, d.PIPP, status);
   if (status > 7) return;
   if (!ISDEF(tout)) {
-    at(d.PIPH, n, out, kPipeStart) =
-        HPXMED(at(d.PIPP, n, out, kPipeStart), 0.0, at(d.PIPXI, out), at(d.MEDCOD, out), out);
-    at(d.KNWH, n, out, kPipeStart) = kLevelComputed;
+    outlet.h() = HPXMED(outlet.p(), 0.0, at(d.PIPXI, out), at(d.MEDCOD, out), out);
+    outlet.level_h() = kLevelComputed;
   }
   std::int32_t missing = 0;
   StreamData v{tout, item(d, position, kTin), kNotGiven, kNotGiven, item(d, position, kDelt)};

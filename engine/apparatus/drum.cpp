@@ -77,7 +77,7 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
       const std::int32_t k = s.in[static_cast<std::size_t>(i)];
       if (d.end_code(k) == kMainStream) {
         main_inlet = true;
-      } else if (at(d.KNWX, n, k, kPipeStart) != kLevelFixed && at(d.KNWX, n, k, kPipeEnd) != kLevelFixed) {
+      } else if (d.end(k, kPipeStart).level_x() != kLevelFixed && d.end(k, kPipeEnd).level_x() != kLevelFixed) {
         SETKNOWN(n, k, kPipeEnd, 1.0 / cr, kLevelFixed, d.KNWX, d.PIPX);
       }
     }
@@ -96,11 +96,12 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
     const std::int32_t k = s.out[static_cast<std::size_t>(i)];
     const double x = d.start_code(k) == kMainStream ? 1.0 : 0.0;
     main_outlet = main_outlet || x == 1.0;
-    at(d.PIPH, n, k, kPipeStart) = HPXMED(pb, x, at(d.PIPXI, k), at(d.MEDCOD, k), -k);
-    at(d.PIPX, n, k, kPipeStart) = x;
-    at(d.KNWT, n, k, kPipeStart) = kLevelUnknown;
-    at(d.KNWH, n, k, kPipeStart) = kLevelComputed;
-    at(d.KNWX, n, k, kPipeStart) = kLevelComputed;
+    const PipeEnd start = d.end(k, kPipeStart);
+    start.h() = HPXMED(pb, x, at(d.PIPXI, k), at(d.MEDCOD, k), -k);
+    start.x() = x;
+    start.level_T() = kLevelUnknown;
+    start.level_h() = kLevelComputed;
+    start.level_x() = kLevelComputed;
   }
   if (!main_outlet) main_stream_missing(no, "OUTLET");
 

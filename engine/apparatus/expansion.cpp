@@ -95,21 +95,21 @@ void EXPLIN(const ExpansionLine& line, double& h2, std::int32_t further, double 
 }
 
 void ISNEND(std::int32_t no, std::int32_t inpipe, std::int32_t outpipe, double p1, double p2, double& h1,
-            double& h2, double eta, double cin, double cout, PassData& d) {
-  const Composition comp = composition_of(d);
-  const std::int32_t n = d.NLIN;
-  const double medcod = at(d.MEDCOD, outpipe);
+            double& h2, double eta, double cin, double cout, Pipes pipes, double eps) {
+  const Composition comp = pipes.composition();
+  const double medcod = pipes.medium(outpipe);
   double unused = 0.0;
   const auto end_of = [&](double pa, double ha, double ca, double pz, double cz) {
     double hz = 0.0;
-    EXPLIN({pa, ha, pz, eta, ca, cz, 0.0, medcod, outpipe}, hz, 0, 0.0, unused, kStraightLine, d.EPS, comp);
+    EXPLIN({pa, ha, pz, eta, ca, cz, 0.0, medcod, outpipe}, hz, 0, 0.0, unused, kStraightLine, eps, comp);
     return hz;
   };
 
-  if (at(d.KNWH, n, outpipe, kPipeStart) < kLevelComputed) {
+  const PipeEnd out = pipes.start(outpipe);
+  if (out.level_h() < kLevelComputed) {
     h2 = end_of(p1, h1, cin, p2, cout);
-    at(d.PIPH, n, outpipe, kPipeStart) = h2;
-    at(d.KNWH, n, outpipe, kPipeStart) = kLevelComputed;
+    out.h() = h2;
+    out.level_h() = kLevelComputed;
   } else {
     h1 = end_of(p2, h2, cout, p1, cin);
     double last = 1000000.0;
@@ -119,7 +119,7 @@ void ISNEND(std::int32_t no, std::int32_t inpipe, std::int32_t outpipe, double p
       if (step > last) step /= 2.0;
       h1 -= step;
       last = step;
-      settled = std::abs(step) <= 10.0 * d.EPS;
+      settled = std::abs(step) <= 10.0 * eps;
     }
     if (!settled) {
       // The inlet enthalpy is not settled: counted, so that the run does not
@@ -132,13 +132,14 @@ void ISNEND(std::int32_t no, std::int32_t inpipe, std::int32_t outpipe, double p
                 no);
       CNTERR();
     }
-    at(d.PIPH, n, inpipe, kPipeEnd) = h1;
-    at(d.KNWH, n, inpipe, kPipeEnd) = kLevelComputed;
+    const PipeEnd in = pipes.finish(inpipe);
+    in.h() = h1;
+    in.level_h() = kLevelComputed;
   }
   std::int32_t missing = 0;
   const std::int32_t in_list[] = {inpipe}, out_list[] = {outpipe};
-  PIPSTA(kSelectEnd, 1, in_list, missing, d);
-  PIPSTA(kSelectStart, 1, out_list, missing, d);
+  PIPSTA(kSelectEnd, 1, in_list, missing, pipes);
+  PIPSTA(kSelectStart, 1, out_list, missing, pipes);
 }
 
 }  // namespace vorcalc

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -38,6 +39,6 @@ void EXPLIN(const ExpansionLine& line, double& h2, std::int32_t further, double 
 // outlet state by iteration; then both pipe states. `no` names the
 // apparatus in message 4.21.
 void ISNEND(std::int32_t no, std::int32_t inpipe, std::int32_t outpipe, double p1, double p2, double& h1,
-            double& h2, double eta, double cin, double cout, PassData& d);
+            double& h2, double eta, double cin, double cout, Pipes pipes, double eps);
 
 }  // namespace vorcalc

@@ -121,7 +121,7 @@ TEST_F(Expansion, InletOrOutletCompletedAcrossTheApparatus) {
   t.known_h(1, 2, h1);
   PassData d = t.data();
   double a = h1, b = 0.0;
-  ISNEND(10, 1, 2, p1, p2, a, b, eta, 1.0, 1.0, d);
+  ISNEND(10, 1, 2, p1, p2, a, b, eta, 1.0, 1.0, d, d.EPS);
   EXPECT_NEAR(b, h2_of(eta), 1e-9);
   EXPECT_EQ(t.h(2, 1), b);
   EXPECT_EQ(t.kh(2, 1), 2);
@@ -130,7 +130,7 @@ TEST_F(Expansion, InletOrOutletCompletedAcrossTheApparatus) {
   t.kh(1, 2) = 0;
   t.h(1, 2) = 0.0;
   double c = 0.0;
-  ISNEND(10, 1, 2, p1, p2, c, b, eta, 1.0, 1.0, d);
+  ISNEND(10, 1, 2, p1, p2, c, b, eta, 1.0, 1.0, d, d.EPS);
   EXPECT_NEAR(c, h1, 20.0 * d.EPS);
   EXPECT_EQ(t.h(1, 2), c);
   EXPECT_EQ(t.kh(1, 2), 2);
@@ -147,7 +147,7 @@ TEST_F(Expansion, InletNotSettledIsAnErrorWithTheLastEstimate) {
   PassData d = t.data();
   d.EPS = -1.0;  // no step is ever small enough
   double a = 0.0, b = h2_of(eta);
-  ISNEND(10, 1, 2, p1, p2, a, b, eta, 1.0, 1.0, d);
+  ISNEND(10, 1, 2, p1, p2, a, b, eta, 1.0, 1.0, d, d.EPS);
   EXPECT_NEAR(a, h1, 0.01);
   EXPECT_EQ(t.kh(1, 2), 2);
   EXPECT_EQ(NERRS(), 1);

@@ -102,7 +102,7 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
       if (DELTH > -99.0) DELTH = FLHCOR(DELTH, r, no);
       if (DELTL > 0.0) DELTL = FLHCOR(DELTL, r, no);
     }
-    STMCHK(position, SATFLG, DELTL, DELTH, kNotGiven, d);
+    STMCHK(position, SATFLG, DELTL, DELTH, kNotGiven, d, d, d);
   }
 
   status = d1 + 10 * d2;

@@ -51,8 +51,6 @@ constexpr double kWaterCode = -1.0, kGasMixtureCode = 1.0;
 // its saturation state from just the other side.
 constexpr double kDewOffset = 1e-6;
 
-double& fraction(PassData& d, std::int32_t pipe, std::int32_t c) { return at(d.PIPCMP, d.NLIN + 7, pipe, c); }
-
 void report_3_45(std::int32_t no) {
   write_fmt(kUnitMessages,
             "(/' 3.45 ERROR   ---> MOISTURE SEPARATOR',' (APPARATUS NUMBER',I4,')'/"
@@ -73,38 +71,40 @@ struct Side {
 };
 
 // The condensate leaves just colder than the gas, once the gas is known.
-void condensate_follows(std::int32_t gas, std::int32_t cond, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  if (cond == 0 || at(d.KNWT, n, gas, kPipeStart) < kLevelComputed) return;
-  const double t = at(d.PIPT, n, gas, kPipeStart) - kDewOffset;
-  at(d.PIPT, n, cond, kPipeStart) = t;
-  at(d.KNWT, n, cond, kPipeStart) = kLevelComputed;
+void condensate_follows(std::int32_t gas, std::int32_t cond, Pipes pipes) {
+  if (cond == 0 || pipes.start(gas).level_T() < kLevelComputed) return;
+  const PipeEnd condensate = pipes.start(cond);
+  const double t = pipes.start(gas).T() - kDewOffset;
+  condensate.T() = t;
+  condensate.level_T() = kLevelComputed;
   std::int32_t pipe = cond;
-  at(d.PIPH, n, cond, kPipeStart) =
-      HPTMED(at(d.PIPP, n, cond, kPipeStart), t, at(d.PIPXI, cond), kGasMixtureCode, pipe, composition_of(d));
-  at(d.KNWH, n, cond, kPipeStart) = kLevelComputed;
+  condensate.h() =
+      HPTMED(condensate.p(), t, pipes.mass_fraction(cond), kGasMixtureCode, pipe, pipes.composition());
+  condensate.level_h() = kLevelComputed;
 }
 
 // Pressures and stream data of one side (items from `first`): the state
 // 9 becomes 8, 7 once the pressures are settled.
 void side_data(std::int32_t position, std::int32_t no, Side& side, std::int32_t first, std::int32_t& missing,
-               PassData& d) {
+               Pipes pipes, ApparatusTable apps, double eps) {
   if (side.state == 0 || side.in == 0 || side.out == 0) return;
-  const std::int32_t n = d.NLIN;
+  const std::int32_t n = pipes.count();
+  const PipeStateTables& states = pipes.states();
   if (side.state == 9) side.state = 8;
   const std::span<const std::int32_t> in(&side.in, 1), out(&side.out, 1);
-  double pin = item(d, position, first), pout = item(d, position, first + 1);
-  if (PRSLK2(n, d.EPS, 1, out, pout, 1, in, pin, item(d, position, first + 2), d.KNWP, d.PIPP) != 0) return;
-  if (side.cond != 0 && at(d.KNWP, n, side.cond, kPipeStart) == kLevelUnknown)
-    SETKNOWN(n, side.cond, kPipeStart, at(d.PIPP, n, side.out, kPipeStart), kLevelComputed, d.KNWP, d.PIPP);
+  double pin = item(apps, position, first), pout = item(apps, position, first + 1);
+  if (PRSLK2(n, eps, 1, out, pout, 1, in, pin, item(apps, position, first + 2), states.KNWP, states.PIPP) != 0)
+    return;
+  if (side.cond != 0 && pipes.start(side.cond).level_p() == kLevelUnknown)
+    SETKNOWN(n, side.cond, kPipeStart, pipes.start(side.out).p(), kLevelComputed, states.KNWP, states.PIPP);
   side.state = 7;
-  StreamData v{item(d, position, first + 4), item(d, position, first + 3), kNotGiven, kNotGiven,
-               item(d, position, first + 5)};
-  PTDAT2(no, missing, side.state, {out, in, 1, 1}, v, d);
+  StreamData v{item(apps, position, first + 4), item(apps, position, first + 3), kNotGiven, kNotGiven,
+               item(apps, position, first + 5)};
+  PTDAT2(no, missing, side.state, {out, in, 1, 1}, v, pipes);
 }
 
-bool temperature_known(const PassData& d, std::int32_t pipe, std::int32_t end) {
-  return pipe != 0 && at(d.KNWT, d.NLIN, pipe, end) > kLevelUnknown;
+bool temperature_known(Pipes pipes, std::int32_t pipe, std::int32_t end) {
+  return pipe != 0 && pipes.end(pipe, end).level_T() > kLevelUnknown;
 }
 
 }  // namespace
@@ -142,8 +142,9 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
     return;
   }
 
+  const Pipes pipes = d;
   const std::int32_t water = water_component(d);
-  double yw = water != 0 ? fraction(d, in, water) : 0.0;
+  double yw = water != 0 ? pipes.mole_fraction(in, water) : 0.0;
   if (!(yw > 0.0)) {
     write_fmt(kUnitMessages,
               "(/' 3.43 WARNING ---> NO \"H2O\" IN INLET PIPE OF COOLER'/"
@@ -152,7 +153,7 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
               no, at(d.PIPNUM, in));
     yw = 0.0;
   }
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) fraction(d, cond, c) = c == water ? 1.0 : 0.0;
+  for (std::int32_t c = 1; c <= d.NCOMP; ++c) pipes.mole_fraction(cond, c) = c == water ? 1.0 : 0.0;
   MIXMM(cond, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
 
   const double cgrati = item(d, position, kCgrati);
@@ -166,8 +167,8 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
       return;
     }
   } else {
-    P = at(d.PIPP, n, gas, kPipeStart);
-    T = at(d.PIPT, n, gas, kPipeStart);
+    P = pipes.start(gas).p();
+    T = pipes.start(gas).T();
   }
 
   const double m_cond = at(d.PIPMM, cond), m_in = at(d.PIPMM, in);
@@ -196,7 +197,8 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
 
   // An inlet of water alone leaves nothing else to scale.
   const double scale = yw < 1.0 ? (1.0 - yout) / (1.0 - yw) : 0.0;
-  for (std::int32_t c = 1; c <= d.NCOMP; ++c) fraction(d, gas, c) = c == water ? yout : fraction(d, in, c) * scale;
+  for (std::int32_t c = 1; c <= d.NCOMP; ++c)
+    pipes.mole_fraction(gas, c) = c == water ? yout : pipes.mole_fraction(in, c) * scale;
   MIXMM(gas, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
   const double r = (yw - yout) * (m_cond / m_in) / (1.0 - yout);
 
@@ -212,14 +214,14 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
   if (yout > 0.0) {
     const double t_gas = TPXMED(yout * P, 1.0, at(d.PIPXI, gas), kWaterCode, gas) + kDewOffset;
     std::int32_t pipe = gas;
-    const double h_gas = HPTMED(P, t_gas, at(d.PIPXI, gas), kGasMixtureCode, pipe, composition_of(d));
+    const double h_gas = HPTMED(P, t_gas, at(d.PIPXI, gas), kGasMixtureCode, pipe, pipes.composition());
     SETKNOWN(n, gas, kPipeStart, t_gas, kLevelComputed, d.KNWT, d.PIPT);
     SETKNOWN(n, gas, kPipeStart, h_gas, kLevelComputed, d.KNWH, d.PIPH);
   }
 }
 
 void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
+  const std::int32_t no = at(d.APNUM, position);
   Side sides[2];
   sides[0].state = status % 10;
   sides[1].state = status / 10 % 10;
@@ -252,8 +254,8 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
   Side& coolant = sides[0];
   Side& gas = sides[1];
   std::int32_t missing = 0;
-  side_data(position, no, coolant, kStreamData1, missing, d);
-  side_data(position, no, gas, kStreamData2, missing, d);
+  side_data(position, no, coolant, kStreamData1, missing, d, d, d.EPS);
+  side_data(position, no, gas, kStreamData2, missing, d, d, d.EPS);
   const auto rebuild = [&] { status = 10 * gas.state + coolant.state; };
   if (coolant.state >= 8 || gas.state >= 8) return rebuild();
 
@@ -266,17 +268,18 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
   const bool energy_equation = at(d.APEQCD, position) == 2;
   if (energy_equation && missing == 1 && gas.out != 0) {
     const double dele = item(d, position, kDele);
-    if (at(d.KNWT, n, gas.out, kPipeStart) == kLevelUnknown) {
+    const PipeEnd gas_out = d.end(gas.out, kPipeStart);
+    if (gas_out.level_T() == kLevelUnknown) {
       const double t = ISDEF(item(d, position, kEsttgs)) ? item(d, position, kEsttgs) : item(d, position, kTout2);
       // Without an estimate (the dry gas of the condensate mode) the gas
       // outlet waits for a later sweep.
       if (d.ITER == 0 && ISDEF(t)) {
         std::int32_t pipe = gas.out;
-        at(d.PIPT, n, gas.out, kPipeStart) = t;
-        at(d.KNWT, n, gas.out, kPipeStart) = kLevelComputed;
-        at(d.PIPH, n, gas.out, kPipeStart) = HPTMED(at(d.PIPP, n, gas.out, kPipeStart), t, at(d.PIPXI, gas.out),
-                                                    at(d.MEDCOD, gas.out), pipe, composition_of(d));
-        at(d.KNWH, n, gas.out, kPipeStart) = kLevelComputed;
+        gas_out.T() = t;
+        gas_out.level_T() = kLevelComputed;
+        gas_out.h() =
+            HPTMED(gas_out.p(), t, at(d.PIPXI, gas.out), at(d.MEDCOD, gas.out), pipe, Pipes(d).composition());
+        gas_out.level_h() = kLevelComputed;
         condensate_follows(gas.out, gas.cond, d);
       } else if (d.ITER > 0 && gas.cond != 0) {
         EQTOUT(position, dele, gas.in, gas.out, gas.cond, 1.0, d, d, d);

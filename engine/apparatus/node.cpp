@@ -26,24 +26,22 @@ constexpr std::int32_t kRmassSlots = 6;
 constexpr std::int32_t kSkipUnknown = 4;  // searches pass over pipes without pressure
 constexpr std::int32_t kStopAtUnknown = 3;
 
-std::int32_t& level_p(PassData& d, std::int32_t k, std::int32_t j) { return at(d.KNWP, d.NLIN, k, j); }
-
-bool any_unknown(PassData& d, std::span<const std::int32_t> list, std::int32_t n, std::int32_t j) {
+bool any_unknown(Pipes pipes, std::span<const std::int32_t> list, std::int32_t n, std::int32_t j) {
   for (std::int32_t i = 0; i < n; ++i)
-    if (level_p(d, list[static_cast<std::size_t>(i)], j) == 0) return true;
+    if (pipes.end(list[static_cast<std::size_t>(i)], j).level_p() == 0) return true;
   return false;
 }
 
 // The first main iteration's start mass flows from RMASS, the k-th pipe
 // at the node taking RMASS(k). Too few values stop the run.
-void rmass_flows(std::int32_t position, std::int32_t no, PassData& d) {
+void rmass_flows(std::int32_t position, std::int32_t no, Pipes pipes, ApparatusTable apps) {
   std::int32_t k = 0;
-  for (std::int32_t l = 1; l <= d.NLIN; ++l) {
-    if (d.from(l) != position && d.to(l) != position)
+  for (std::int32_t l = 1; l <= pipes.count(); ++l) {
+    if (pipes.from(l) != position && pipes.to(l) != position)
       continue;
     ++k;
     // The record holds six values; a further pipe has none.
-    const double r = k <= kRmassSlots ? item(d, position, kRmass + k - 1) : kNotGiven;
+    const double r = k <= kRmassSlots ? item(apps, position, kRmass + k - 1) : kNotGiven;
     if (!ISDEF(r)) {
       write_fmt(kUnitMessages,
                 "(/' 4.14 ERROR ---> NAMELIST &APDATA: NO =',I4/17X,'THERE ARE FEWER VALUES OF',2X,"
@@ -53,8 +51,8 @@ void rmass_flows(std::int32_t position, std::int32_t no, PassData& d) {
       CNTERR();
       corvane::runtime::stop_run();
     }
-    at(d.PIPMFL, l) = r;
-    at(d.PIPMRK, l) = kLevelComputed;
+    pipes.flow(l) = r;
+    pipes.mark(l) = kLevelComputed;
   }
 }
 
@@ -62,31 +60,30 @@ void rmass_flows(std::int32_t position, std::int32_t no, PassData& d) {
 // once that is known, its outlet starts (`hand_on`: with the inlet's
 // enthalpy); true when the call ends here. An incomplete inlet is not
 // counted missing.
-bool splitter(SidePipes& s, bool hand_on, std::int32_t& missing, std::int32_t& status, PassData& d) {
+bool splitter(SidePipes& s, bool hand_on, std::int32_t& missing, std::int32_t& status, Pipes pipes) {
   if (s.nin != 1) return false;
   for (std::int32_t i = 0; i < s.nout; ++i)
-    if (fixed_state(d, s.out[static_cast<std::size_t>(i)], kPipeStart)) return false;
-  if (PIPSTA(kSelectEnd, 1, s.in, missing, d)) {
+    if (fixed_state(pipes, s.out[static_cast<std::size_t>(i)], kPipeStart)) return false;
+  if (PIPSTA(kSelectEnd, 1, s.in, missing, pipes)) {
     --missing;
     return false;
   }
-  const std::int32_t n = d.NLIN, in = s.in[0];
+  const PipeEnd in = pipes.finish(s.in[0]);
   for (std::int32_t i = 0; hand_on && i < s.nout; ++i) {
-    const std::int32_t o = s.out[static_cast<std::size_t>(i)];
-    at(d.PIPH, n, o, kPipeStart) = at(d.PIPH, n, in, kPipeEnd);
-    at(d.KNWH, n, o, kPipeStart) = kLevelComputed;
-    at(d.KNWT, n, o, kPipeStart) = kLevelUnknown;
-    at(d.KNWX, n, o, kPipeStart) = kLevelUnknown;
+    const PipeEnd o = pipes.start(s.out[static_cast<std::size_t>(i)]);
+    o.h() = in.h();
+    o.level_h() = kLevelComputed;
+    o.level_T() = kLevelUnknown;
+    o.level_x() = kLevelUnknown;
   }
-  if (!PIPSTA(kSelectStart, s.nout, s.out, missing, d)) status = kComplete;
+  if (!PIPSTA(kSelectStart, s.nout, s.out, missing, pipes)) status = kComplete;
   return true;
 }
 
 // The stream data with no item given: completes what the known pipe data allow.
-void stream_without_items(std::int32_t no, std::int32_t& missing, std::int32_t& status, SidePipes& s,
-                          PassData& d) {
+void stream_without_items(std::int32_t no, std::int32_t& missing, std::int32_t& status, SidePipes& s, Pipes pipes) {
   StreamData v{kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset, kNotGivenPreset};
-  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, d);
+  PTDAT2(no, missing, status, {s.out, s.in, s.nout, s.nin}, v, pipes);
 }
 
 bool junction_counts(std::int32_t no, const char* kind, const SidePipes& s) {
@@ -117,32 +114,33 @@ struct Sides {
   double sign;           // single = found + sign x DELP
 };
 
-bool junction_pressures(SidePipes& s, double delp, bool carry_along, PassData& d) {
-  const std::int32_t n = d.NLIN;
+bool junction_pressures(SidePipes& s, double delp, bool carry_along, Pipes pipes, double eps) {
+  const std::int32_t n = pipes.count();
+  const PipeStateTables& states = pipes.states();
   const Sides j = s.nin == 1 ? Sides{s.in, kPipeEnd, PLOW, s.out, s.nout, kPipeStart, PHIGH, PSETIN, 1.0}
                              : Sides{s.out, kPipeStart, PHIGH, s.in, s.nin, kPipeEnd, PLOW, PSETOUT, -1.0};
   double pin = 0.0, pout = 0.0, p = 0.0;
   std::int32_t mode = kSkipUnknown;
   const auto link = [&](double dp) {
-    return PRSLK2(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, dp, d.KNWP, d.PIPP) == 0;
+    return PRSLK2(n, eps, s.nout, s.out, pout, s.nin, s.in, pin, dp, states.KNWP, states.PIPP) == 0;
   };
-  const std::int32_t k = j.single[0];
-  j.single_carry(n, d.EPS, j.single, 1, p, mode, d.KNWP, d.PIPP);
-  if (level_p(d, k, j.single_end) == 0) {
+  const PipeEnd single = pipes.end(j.single[0], j.single_end);
+  j.single_carry(n, eps, j.single, 1, p, mode, states.KNWP, states.PIPP);
+  if (single.level_p() == 0) {
     mode = ISDEF(delp) ? kSkipUnknown : kStopAtUnknown;
-    const bool found = j.others_search(n, d.EPS, j.others, j.nothers, p, mode, d.KNWP, d.PIPP) == 0;
+    const bool found = j.others_search(n, eps, j.others, j.nothers, p, mode, states.KNWP, states.PIPP) == 0;
     if (ISDEF(delp)) {
       if (found) {
-        at(d.PIPP, n, k, j.single_end) = p + j.sign * delp;
-        level_p(d, k, j.single_end) = kLevelComputed;
+        single.p() = p + j.sign * delp;
+        single.level_p() = kLevelComputed;
       }
       return link(delp);
     }
     if (!found) return false;
-    at(d.PIPP, n, k, j.single_end) = p;
-    level_p(d, k, j.single_end) = kLevelComputed;
-    if (carry_along) j.set_single(n, j.single, 1, p, kLevelComputed, d.KNWP, d.PIPP);
-  } else if (any_unknown(d, j.others, j.nothers, j.others_end)) {
+    single.p() = p;
+    single.level_p() = kLevelComputed;
+    if (carry_along) j.set_single(n, j.single, 1, p, kLevelComputed, states.KNWP, states.PIPP);
+  } else if (any_unknown(pipes, j.others, j.nothers, j.others_end)) {
     return link(ISDEF(delp) ? delp : 0.0);
   }
   return true;
@@ -150,35 +148,37 @@ bool junction_pressures(SidePipes& s, double delp, bool carry_along, PassData& d
 
 }  // namespace
 
-void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, PassData& d) {
+void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, Pipes pipes,
+                         ApparatusTable apps, const IterationControl& run) {
   std::int32_t missing = 0;
-  if (splitter(s, true, missing, status, d)) return;
-  const std::int32_t no = at(d.APNUM, position);
-  stream_without_items(no, missing, status, s, d);
+  if (splitter(s, true, missing, status, pipes)) return;
+  const std::int32_t no = apps.number(position);
+  stream_without_items(no, missing, status, s, pipes);
   if (status >= 8 || missing != 1) return;
-  if (rmass && d.ITER == 0 && ISDEF(item(d, position, kRmass))) rmass_flows(position, no, d);
-  EBPIPE(position, 0.0, d, d);
+  if (rmass && run.ITER == 0 && ISDEF(item(apps, position, kRmass))) rmass_flows(position, no, pipes, apps);
+  EBPIPE(position, 0.0, pipes, run);
   status = kComplete;
 }
 
 bool junction_pressure_step(std::int32_t position, std::int32_t& status, const char* kind, bool carry_along,
-                            SidePipes& s, PassData& d) {
-  s = side_pipes(position, kSide2, d);
-  if (!junction_counts(at(d.APNUM, position), kind, s)) return false;
+                            SidePipes& s, Pipes pipes, ApparatusTable apps, const IterationControl& run) {
+  s = side_pipes(position, kSide2, pipes);
+  if (!junction_counts(apps.number(position), kind, s)) return false;
   if (status == kNotVisited) status = kVisited;
-  if (!junction_pressures(s, item(d, position, kDelp), carry_along, d)) return false;
+  if (!junction_pressures(s, item(apps, position, kDelp), carry_along, pipes, run.EPS)) return false;
   status = kPressuresSet;
   return true;
 }
 
 void CALNODE(std::int32_t position, std::int32_t& status, PassData& d) {
   SidePipes s;
-  if (junction_pressure_step(position, status, "NODE", true, s, d)) junction_enthalpies(position, status, s, true, d);
+  if (junction_pressure_step(position, status, "NODE", true, s, d, d, d))
+    junction_enthalpies(position, status, s, true, d, d, d);
 }
 
 void CALNODEE(std::int32_t position, std::int32_t& status, PassData& d) {
   SidePipes s;
-  if (!junction_pressure_step(position, status, "NODE", true, s, d)) return;
+  if (!junction_pressure_step(position, status, "NODE", true, s, d, d, d)) return;
   std::int32_t missing = 0;
   if (splitter(s, false, missing, status, d)) return;
   stream_without_items(at(d.APNUM, position), missing, status, s, d);

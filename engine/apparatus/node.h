@@ -7,6 +7,7 @@
 
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -18,12 +19,13 @@ namespace vorcalc {
 // (`carry_along` false). The status becomes 7 when the pressures are
 // settled; false while they are not.
 bool junction_pressure_step(std::int32_t position, std::int32_t& status, const char* kind, bool carry_along,
-                            SidePipes& s, PassData& d);
+                            SidePipes& s, Pipes pipes, ApparatusTable apps, const IterationControl& run);
 
 // The enthalpies of a junction without an energy term: a splitter hands
 // its inlet's enthalpy to its outlets, otherwise the stream data complete
 // what they can and the one missing pipe comes from the energy balance
 // (`rmass`, for the node, sets the start mass flows first).
-void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, PassData& d);
+void junction_enthalpies(std::int32_t position, std::int32_t& status, SidePipes& s, bool rmass, Pipes pipes,
+                         ApparatusTable apps, const IterationControl& run);
 
 }  // namespace vorcalc

@@ -31,16 +31,17 @@ double PIPDP1(double delgh, double delpf, double desmas, double dessv, double de
   return dh + df;
 }
 
-void PIPDP(PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const Composition comp = composition_of(d);
+void PIPDP(Pipes pipes, const IterationControl& run) {
+  const std::int32_t n = pipes.count();
+  const Composition comp = pipes.composition();
+  const PipeStateTables& states = pipes.states();
   for (std::int32_t l = 1; l <= n; ++l) {
-    if (ISDEF(at(d.PDFDAT, n, l, 1))) continue;
-    const PipeEnds e{at(d.PIPP, n, l, 1), at(d.PIPP, n, l, 2), at(d.PIPH, n, l, 1), at(d.PIPH, n, l, 2),
-                     at(d.PIPXI, l),      at(d.MEDCOD, l),     l};
-    at(d.PIPP, n, l, 3) = 1000.0 + PIPDP1(at(d.PDFDAT, n, l, 2), at(d.PDFDAT, n, l, 3), at(d.PIPODD, n, l, 1),
-                                          at(d.PIPODD, n, l, 2), at(d.PIPODD, n, l, 3), at(d.PIPMFL, l), e,
-                                          comp, d.ODPFLG);
+    if (ISDEF(at(states.PDFDAT, n, l, 1))) continue;
+    const PipeEnd start = pipes.start(l), finish = pipes.finish(l);
+    const PipeEnds e{start.p(), finish.p(), start.h(), finish.h(), pipes.mass_fraction(l), pipes.medium(l), l};
+    pipes.pressure_drop(l) =
+        1000.0 + PIPDP1(at(states.PDFDAT, n, l, 2), at(states.PDFDAT, n, l, 3), at(states.PIPODD, n, l, 1),
+                        at(states.PIPODD, n, l, 2), at(states.PIPODD, n, l, 3), pipes.flow(l), e, comp, run.ODPFLG);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/medium/properties.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -26,6 +27,6 @@ double PIPDP1(double delgh, double delpf, double desmas, double dessv, double de
 // Recalculates the pressure-difference codes of the pipes whose difference
 // is not given (height and flow-resistance terms); the pass calls it once
 // every apparatus is complete.
-void PIPDP(PassData& d);
+void PIPDP(Pipes pipes, const IterationControl& run);
 
 }  // namespace vorcalc

@@ -59,7 +59,7 @@ TEST_F(PipeDifferences, CodesFromHeightFrictionAndTheDesignPoint) {
     d.PIPODD = odpipe;
     d.ODPFLG = c.off_design;
     const double v = c.medcod == -1.0 ? VMEAN(10.0, 9.5, 200.0, 200.0, 1.0, 1, 1, -1.0, composition_of(d)) : 0.0;
-    PIPDP(d);
+    PIPDP(d, d);
     EXPECT_DOUBLE_EQ(pl.PIPP[2], c.code(v)) << c.delgh << " " << c.delpf;
     EXPECT_EQ(NERRS(), c.medcod == -1.0 ? 0 : 2);  // one for each end
     RSTCNT();

@@ -46,8 +46,9 @@ void efficiency_range(double& eta, std::string_view kind, std::string_view name,
   eta = 1.0;
 }
 
-void efficiencies(std::int32_t position, std::int32_t no, PassData& d) {
-  double &ethai = item(d, position, kETHAI), &etham = item(d, position, kETHAM), &ethae = item(d, position, kETHAE);
+void efficiencies(std::int32_t position, std::int32_t no, ApparatusTable apps) {
+  double &ethai = item(apps, position, kETHAI), &etham = item(apps, position, kETHAM),
+         &ethae = item(apps, position, kETHAE);
   if (given_above_marker(etham) && !given_above_marker(ethae)) ethae = 1.0;
   if (given_above_marker(ethae) && !given_above_marker(etham)) etham = 1.0;
   efficiency_range(ethae, "ELECTRICAL", "ETHAE", no);
@@ -110,7 +111,7 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
   }
   if (f <= d.EPS) return;
-  ISNEND(no, in, out, pin, pout, h1, h2, f, at(d.PIPXI, in), at(d.PIPXI, out), d);
+  ISNEND(no, in, out, pin, pout, h1, h2, f, at(d.PIPXI, in), at(d.PIPXI, out), d, d.EPS);
   status = kComplete;
 }
 

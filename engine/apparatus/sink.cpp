@@ -52,13 +52,13 @@ void needs_two_pipes(std::int32_t no, std::string_view name) {
 
 // The data echo of the sink after an input error, with its media as read
 // (the record's presets where the work area holds none).
-void list_sink(std::int32_t position, PassData& d) {
-  std::vector<std::int32_t> media(2 * static_cast<std::size_t>(d.NAPP), 1);
-  std::fill(media.begin() + d.NAPP, media.end(), -1);
-  const std::span<const std::int32_t> read = d.APMEDN;
+void list_sink(std::int32_t position, const Topology& topology, const ApparatusData& data, std::int32_t napp) {
+  std::vector<std::int32_t> media(2 * static_cast<std::size_t>(napp), 1);
+  std::fill(media.begin() + napp, media.end(), -1);
+  const std::span<const std::int32_t> read = topology.APMEDN;
   if (read.size() >= media.size()) std::copy_n(read.begin(), media.size(), media.begin());
   std::int32_t lines = 0;
-  TYPVAR(at(d.APNUM, position), 10, kName, d.NAPP, position, media, d.APDAT, lines);
+  TYPVAR(at(topology.APNUM, position), 10, kName, napp, position, media, data.APDAT, lines);
 }
 
 // Which side a degree of subcooling or superheating belongs to.
@@ -68,35 +68,35 @@ struct Sides {
 
 // The checks of a degree of subcooling (`x` 0) or superheating (`x` 1);
 // a zero degree becomes saturated liquid or vapour on its side.
-void degree_checks(PassData& d, std::int32_t position, std::int32_t no, std::int32_t slot, std::int32_t other,
-                   std::string_view name, double x, Sides sides) {
-  double& deg = item(d, position, slot);
+void degree_checks(ApparatusTable apps, double eps, std::int32_t position, std::int32_t no, std::int32_t slot,
+                   std::int32_t other, std::string_view name, double x, Sides sides) {
+  double& deg = item(apps, position, slot);
   if (!ISDEF(deg)) return;
-  if (ISDEF(item(d, position, other)))
+  if (ISDEF(item(apps, position, other)))
     sink_message("4.53", no, ".", "DEGREE OF SUBCOOLING (DTSUBC) AND DEGREE OF SUPERHEATING",
                  "(DTSUPH) CANNOT BE SPECIFIED BOTH. SPECIFY ONLY ONE OF THESE!");
   if (deg < 0.0)
     sink_message("4.54", no, ":", std::string(name) + " HAS BEEN GIVEN A NEGATIVE VALUE.",
                  "ONLY POSITIVE VALUES ARE ALLOWED.");
-  if (ISDEF(item(d, position, kSinkXIN))) both_given(no, std::string(name) + " AND XIN");
-  if (ISDEF(item(d, position, kSinkXOUT))) both_given(no, std::string(name) + " AND XOUT");
-  if (std::fabs(deg) < d.EPS) {
+  if (ISDEF(item(apps, position, kSinkXIN))) both_given(no, std::string(name) + " AND XIN");
+  if (ISDEF(item(apps, position, kSinkXOUT))) both_given(no, std::string(name) + " AND XOUT");
+  if (std::fabs(deg) < eps) {
     deg = kNotGivenPreset;
-    if (sides.inlet) item(d, position, kSinkXIN) = x;
-    if (sides.outlet) item(d, position, kSinkXOUT) = x;
+    if (sides.inlet) item(apps, position, kSinkXIN) = x;
+    if (sides.outlet) item(apps, position, kSinkXOUT) = x;
   }
 }
 
 // The saturation pressure at one pipe end from its temperature and the
 // quality, subcooling or superheating of its side; `p` stays otherwise.
-void saturation_pressure(PassData& d, std::int32_t position, std::int32_t k, std::int32_t end, double t_item,
-                         double x, bool side, double& p) {
-  if (p >= d.EPS || k == 0) return;
+void saturation_pressure(Pipes pipes, ApparatusTable apps, double eps, std::int32_t position, std::int32_t k,
+                         std::int32_t end, double t_item, double x, bool side, double& p) {
+  if (p >= eps || k == 0) return;
   const bool t_known = ISDEF(t_item);
-  if (!t_known && at(d.KNWT, d.NLIN, k, end) < kLevelComputed) return;
-  const double T = t_known ? t_item : at(d.PIPT, d.NLIN, k, end);
-  const double c = at(d.PIPXI, k), m = at(d.MEDCOD, k);
-  const double dtsubc = item(d, position, kSinkDTSUBC), dtsuph = item(d, position, kSinkDTSUPH);
+  if (!t_known && pipes.end(k, end).level_T() < kLevelComputed) return;
+  const double T = t_known ? t_item : pipes.end(k, end).T();
+  const double c = pipes.mass_fraction(k), m = pipes.medium(k);
+  const double dtsubc = item(apps, position, kSinkDTSUBC), dtsuph = item(apps, position, kSinkDTSUPH);
   if (x >= 0.0 && x <= 1.0) p = PTXMED(T, x, c, m, k);
   if (ISDEF(dtsubc) && side) p = PTXMED(T + dtsubc, 0.0, c, m, k);
   if (ISDEF(dtsuph) && side) p = PTXMED(T - dtsuph, 1.0, c, m, k);
@@ -104,29 +104,29 @@ void saturation_pressure(PassData& d, std::int32_t position, std::int32_t k, std
 
 // The temperature at one pipe end from its known pressure and the
 // subcooling or superheating of its side, when no temperature is given.
-void saturation_temperature(PassData& d, std::int32_t position, std::int32_t k, std::int32_t end, double p_item,
-                            bool side, double& T) {
+void saturation_temperature(Pipes pipes, ApparatusTable apps, std::int32_t position, std::int32_t k, std::int32_t end,
+                            double p_item, bool side, double& T) {
   if (k == 0 || ISDEF(T) || !side) return;
-  const KnownValue known = d.end(k, end).pressure();
+  const KnownValue known = pipes.end(k, end).pressure();
   if (!ISDEF(p_item) && !known.known) return;
   const double p = ISDEF(p_item) ? p_item : known.v;
-  const double c = at(d.PIPXI, k), m = at(d.MEDCOD, k);
-  const double dtsubc = item(d, position, kSinkDTSUBC), dtsuph = item(d, position, kSinkDTSUPH);
+  const double c = pipes.mass_fraction(k), m = pipes.medium(k);
+  const double dtsubc = item(apps, position, kSinkDTSUBC), dtsuph = item(apps, position, kSinkDTSUPH);
   if (ISDEF(dtsubc)) T = TPXMED(p, 0.0, c, m, k) - dtsubc;
   if (ISDEF(dtsuph)) T = TPXMED(p, 1.0, c, m, k) + dtsuph;
 }
 
 // A given enthalpy at the sink's end of pipe k (level 2 unless fixed),
 // carried to the pipe's other end while that is unknown.
-void given_enthalpy(PassData& d, std::int32_t k, std::int32_t end, double h) {
-  const std::int32_t n = d.NLIN, other = end == kPipeStart ? kPipeEnd : kPipeStart;
-  at(d.PIPH, n, k, end) = h;
-  std::int32_t& level = at(d.KNWH, n, k, end);
+void given_enthalpy(Pipes pipes, std::int32_t k, std::int32_t end, double h) {
+  const PipeEnd here = pipes.end(k, end), there = pipes.end(k, end == kPipeStart ? kPipeEnd : kPipeStart);
+  here.h() = h;
+  std::int32_t& level = here.level_h();
   if (level != kLevelFixed) level = kLevelComputed;
-  if (at(d.KNWH, n, k, other) < kLevelComputed) {
-    const double drop = at(d.PIPH, n, k, 3);
-    at(d.PIPH, n, k, other) = end == kPipeStart ? h - drop : h + drop;
-    at(d.KNWH, n, k, other) = kLevelComputed;
+  if (there.level_h() < kLevelComputed) {
+    const double drop = pipes.enthalpy_drop(k);
+    there.h() = end == kPipeStart ? h - drop : h + drop;
+    there.level_h() = kLevelComputed;
   }
 }
 
@@ -153,8 +153,8 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
 
   if (d.ITER < 2) {
     const std::int32_t errors = NERRS();
-    degree_checks(d, position, no, kSinkDTSUBC, kSinkDTSUPH, "DTSUBC", 0.0, sides);
-    degree_checks(d, position, no, kSinkDTSUPH, kSinkDTSUBC, "DTSUPH", 1.0, sides);
+    degree_checks(d, d.EPS, position, no, kSinkDTSUBC, kSinkDTSUPH, "DTSUBC", 0.0, sides);
+    degree_checks(d, d.EPS, position, no, kSinkDTSUPH, kSinkDTSUBC, "DTSUPH", 1.0, sides);
     if (given(kSinkDELT) && given(kSinkDELH)) both_given(no, "DELT AND DELH");
     if (one_pipe) {
       if (given(kSinkDELP)) needs_two_pipes(no, "DELP");
@@ -162,7 +162,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
       if (given(kSinkDELH)) needs_two_pipes(no, "DELH");
     }
     if (NERRS() > errors) {
-      list_sink(position, d);
+      list_sink(position, d, d, d.NAPP);
       return;
     }
   }
@@ -175,8 +175,8 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
   const double dele = item(d, position, kSinkDELE);
 
   double pa = item(d, position, kSinkPIN), pb = item(d, position, kSinkPOUT);
-  saturation_pressure(d, position, in, kPipeEnd, tin, xin, sides.inlet, pa);
-  saturation_pressure(d, position, out, kPipeStart, tout, xout, sides.outlet, pb);
+  saturation_pressure(d, d, d.EPS, position, in, kPipeEnd, tin, xin, sides.inlet, pa);
+  saturation_pressure(d, d, d.EPS, position, out, kPipeStart, tout, xout, sides.outlet, pb);
   if (PRSLK2(n, d.EPS, s.nout, s.out, pb, s.nin, s.in, pa, item(d, position, kSinkDELP), d.KNWP, d.PIPP) != 0)
     return;
   status = kPressuresSet;
@@ -198,13 +198,13 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
   if (ISDEF(hin) && ISDEF(hout)) delh = hout - hin;
   if (ISDEF(delh) && one_pipe) {
     needs_two_pipes(no, "DELH");
-    list_sink(position, d);
+    list_sink(position, d, d, d.NAPP);
     return;
   }
   if (ISDEF(delh) && ISDEF(dele)) {
     sink_message("4.60", no, ".", "ENTHALPY DROP AND ENERGY TRANSMISSION CANNOT BE SPECIFIED BOTH.",
                  "USE TWO SINKS OR OMIT ONE OF THE SPECIFIED QUANTITIES !");
-    list_sink(position, d);
+    list_sink(position, d, d, d.NAPP);
     return;
   }
 
@@ -212,7 +212,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
     if (one_pipe && ISDEF(delm)) {
       (s.nin == 0 ? hout : hin) = std::fabs(dele / delm);
     } else if (in != 0 && out != 0 &&
-               (at(d.KNWH, n, out, kPipeStart) > kLevelUnknown || at(d.KNWH, n, in, kPipeEnd) > kLevelUnknown)) {
+               (d.end(out, kPipeStart).level_h() > kLevelUnknown || d.end(in, kPipeEnd).level_h() > kLevelUnknown)) {
       double m = at(d.PIPMFL, out);
       if (at(d.PIPMRK, out) == 0) {
         m = item(d, position, kSinkESTMAS);
@@ -221,7 +221,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
       // No rise until there is a flow to divide by: an unflowed outlet
       // without ESTMAS, or a balance about a still unflowed inlet.
       const bool balance_on_no_flow =
-          d.ITER != 0 && at(d.KNWH, n, out, kPipeStart) > kLevelUnknown && at(d.PIPMFL, in) == 0.0;
+          d.ITER != 0 && d.end(out, kPipeStart).level_h() > kLevelUnknown && at(d.PIPMFL, in) == 0.0;
       if (ISDEF(m) && !balance_on_no_flow)
         delh = std::fabs(m) < static_cast<double>(0.1F) * d.EPS ? 0.0 : rise_from_energy(d, d, in, out, m, dele);
     }
@@ -234,8 +234,8 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
     if (given(kSinkESTTIN)) tin = item(d, position, kSinkESTTIN);
     if (given(kSinkESTTOU)) tout = item(d, position, kSinkESTTOU);
   }
-  saturation_temperature(d, position, in, kPipeEnd, item(d, position, kSinkPIN), sides.inlet, tin);
-  saturation_temperature(d, position, out, kPipeStart, item(d, position, kSinkPOUT), sides.outlet, tout);
+  saturation_temperature(d, d, position, in, kPipeEnd, item(d, position, kSinkPIN), sides.inlet, tin);
+  saturation_temperature(d, d, position, out, kPipeStart, item(d, position, kSinkPOUT), sides.outlet, tout);
 
   if (ISDEF(xin) && in != 0) SETKNOWN(n, in, kPipeEnd, xin, kLevelFixed, d.KNWX, d.PIPX);
   if (ISDEF(xout) && out != 0) SETKNOWN(n, out, kPipeStart, xout, kLevelFixed, d.KNWX, d.PIPX);

@@ -119,13 +119,11 @@ struct Work {
 // The exhaust loss of a condensing turbine: the exhaust point where the
 // annulus velocity is subsonic, its loss kept in column 3 of the main
 // outlet's enthalpies.
-void exhaust_loss(Work& w, Steam& st, double s1, double area, PassData& d) {
-  const std::int32_t n = d.NLIN;
-  const double eps = d.EPS;
-  double mo = at(d.PIPMFL, w.main);
+void exhaust_loss(Work& w, Steam& st, double s1, double area, Pipes pipes, double eps) {
+  double mo = pipes.flow(w.main);
   if (mo < 1.0) {
-    mo = at(d.PIPMFL, w.in);
-    at(d.PIPMFL, w.main) = mo;
+    mo = pipes.flow(w.in);
+    pipes.flow(w.main) = mo;
   }
   const double g = mo / (static_cast<double>(w.t[3]) * area);
   const double hb = st.h(kCondenserPressure, s1);
@@ -151,7 +149,7 @@ void exhaust_loss(Work& w, Steam& st, double s1, double area, PassData& d) {
                   x);
       }
       const double loss = FIGURE(16, c, area, static_cast<double>(w.t[2]));
-      at(d.PIPH, n, w.main, 3) =
+      pipes.enthalpy_drop(w.main) =
           dry ? kLossToEnthalpy * loss : kLossToEnthalpy * loss * x * (f32(0.35) + f32(0.65) * x);
       return;
     }
@@ -167,10 +165,11 @@ void exhaust_loss(Work& w, Steam& st, double s1, double area, PassData& d) {
 
 // The modelled efficiency: the kind's base value with its corrections,
 // and for condensing kinds the exhaust loss; gives h2 and eta.
-void efficiency_model(Work& w, Steam& st, TurbineRecord& rec, std::int32_t position, PassData& d) {
-  const double eps = d.EPS;
+void efficiency_model(Work& w, Steam& st, TurbineRecord& rec, std::int32_t position, Pipes pipes,
+                      ApparatusTable apps, const IterationControl& run) {
+  const double eps = run.EPS;
   const std::int32_t t1 = w.t[0];
-  const auto it = [&](std::int32_t slot) { return item(d, position, slot); };
+  const auto it = [&](std::int32_t slot) { return item(apps, position, slot); };
   const double desmas = it(kDesmas), poutds = it(kPoutds), diain = it(kDiain), diaout = it(kDiaout);
   const double area = diaout * f32(3.1415927410125732) * desmas;
   double ethaid = it(kEthaid);
@@ -182,8 +181,8 @@ void efficiency_model(Work& w, Steam& st, TurbineRecord& rec, std::int32_t posit
     pr = w.pd <= eps ? pt / poutds : f32(0.98) * w.pd / poutds;
   }
   const double s1 = st.s(pt, w.h1);
-  if (d.ITER != 0) {
-    const double min = at(d.PIPMFL, w.in);
+  if (run.ITER != 0) {
+    const double min = pipes.flow(w.in);
     double& desvol = rec.desvol();
     if (desvol <= eps) desvol = st.v(pt, w.h1) * min;
     const double lnv = desvol > 0.0 ? std::log(desvol) : 0.0;
@@ -234,8 +233,8 @@ void efficiency_model(Work& w, Steam& st, TurbineRecord& rec, std::int32_t posit
     }
   }
   w.h2 = w.h1 - (w.h1 - st.h(w.p2, s1)) * w.eta;
-  at(d.PIPH, d.NLIN, w.main, 3) = 0.0;
-  if ((t1 == 5 || t1 == 8 || t1 == 9) && d.ITER != 0) exhaust_loss(w, st, s1, area, d);
+  pipes.enthalpy_drop(w.main) = 0.0;
+  if ((t1 == 5 || t1 == 8 || t1 == 9) && run.ITER != 0) exhaust_loss(w, st, s1, area, pipes, eps);
   w.eta = (w.h1 - w.h2) / (w.h1 - st.h(w.p2, st.s(w.p1, w.h1)));
 }
 
@@ -248,6 +247,7 @@ void DEFTURB(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
 void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t n = d.NLIN;
   const double eps = d.EPS;
+  const Pipes pipes = d;
   const auto it = [&](std::int32_t slot) -> double& { return item(d, position, slot); };
   Work w{};
   w.no = at(d.APNUM, position);
@@ -270,7 +270,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     scaled *= f32(0.1);
   }
   const std::int32_t t1 = w.t[0];
-  TurbineRecord rec(position, d);
+  TurbineRecord rec(position, d, d.NTURB);
   rec.poutrt() = it(kPoutrt);
   w.h1 = w.h2 = w.pd = kNotGiven;
   if (t1 != 0 && !code_fits(w.t, it(kPoutrt), w.eta, it(kPincnd), it(kGdcode), eps, w.no)) return;
@@ -291,7 +291,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
 
   if (status > 7) {
     if (d.NDLOAD > 0 && rec.lbleed(1) > 0) {
-      if (CONLAW(position, w.eta, w.t, rec, s, d) == 1) return;
+      if (CONLAW(position, w.eta, w.t, rec, s, d, d, d) == 1) return;
     } else {
       const double pin = it(kPin);
       if (pin > eps) {
@@ -301,7 +301,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
         std::int32_t mode = kSkipUnknown;
         if (PLOW(n, eps, s.in, 1, p, mode, d.KNWP, d.PIPP) == 1) return;
       }
-      if (at(d.KNWP, n, w.in, kPipeEnd) < kLevelComputed) return;
+      if (pipes.finish(w.in).level_p() < kLevelComputed) return;
       double p = 0.0;
       std::int32_t mode = kSkipUnknown;
       if (PHIGH(n, eps, s.out, s.nout, p, mode, d.KNWP, d.PIPP) == 1) return;
@@ -318,10 +318,10 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     w.pd = rec.pbleed(inlet_entry);
   }
 
-  w.p1 = at(d.PIPP, n, w.in, kPipeEnd);
+  w.p1 = pipes.finish(w.in).p();
   w.main = 0;
   for (std::int32_t k : outlets)
-    if (d.start_code(k) == kMainOutletCode) w.main = k;
+    if (pipes.start_code(k) == kMainOutletCode) w.main = k;
   if (w.main == 0) {
     write_fmt(kUnitMessages,
               "(/' 4.21 ERROR   ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
@@ -330,10 +330,9 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     CNTERR();
     return;
   }
-  w.p2 = at(d.PIPP, n, w.main, kPipeStart);
-  const auto pressure_known = [&](std::int32_t k) { return d.end(k, kPipeStart).known_p(); };
-  if (std::ranges::any_of(outlets,
-                          [&](std::int32_t k) { return pressure_known(k) && at(d.PIPP, n, k, kPipeStart) < w.p2; })) {
+  w.p2 = pipes.start(w.main).p();
+  const auto pressure_known = [&](std::int32_t k) { return pipes.start(k).known_p(); };
+  if (std::ranges::any_of(outlets, [&](std::int32_t k) { return pressure_known(k) && pipes.start(k).p() < w.p2; })) {
     write_fmt(kUnitMessages,
               "(/' 4.20 WARNING ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
               "19X,'BLEED PRESSURE LOWER THAN OUTLET PRESSURE!'/)",
@@ -345,13 +344,13 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t main_list[] = {w.main};
   StreamData v{it(kTout), it(kTin), kNotGiven, kNotGiven, it(kDelt)};
   PTDAT2(w.no, missing, stream_status, {main_list, s.in, 1, 1}, v, d);
-  const bool h1_known = d.end(w.in, kPipeEnd).known_h();
-  const bool h2_known = d.end(w.main, kPipeStart).known_h();
-  if (h1_known) w.h1 = at(d.PIPH, n, w.in, kPipeEnd);
-  if (h2_known) w.h2 = at(d.PIPH, n, w.main, kPipeStart);
+  const bool h1_known = pipes.finish(w.in).known_h();
+  const bool h2_known = pipes.start(w.main).known_h();
+  if (h1_known) w.h1 = pipes.finish(w.in).h();
+  if (h2_known) w.h2 = pipes.start(w.main).h();
 
-  const double conc = at(d.PIPXI, w.in), medcod = at(d.MEDCOD, w.in);
-  Steam st{conc, medcod, w.in, composition_of(d)};
+  const double conc = pipes.mass_fraction(w.in), medcod = pipes.medium(w.in);
+  Steam st{conc, medcod, w.in, pipes.composition()};
   bool h1_open = !h1_known;
   if (h1_known && h2_known) {
     if (w.eta > eps) {
@@ -369,9 +368,9 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     if (it(kPoutds) < eps) it(kPoutds) = w.p2;
     if (w.pd < eps) w.pd = w.p1;
     if (d.NDLOAD == 0) rec.desvol() = 0.0;
-    if (h1_known && w.eta < eps && t1 > 0) efficiency_model(w, st, rec, position, d);
+    if (h1_known && w.eta < eps && t1 > 0) efficiency_model(w, st, rec, position, d, d, d);
     if (h1_open && h2_known && w.eta > eps) {
-      ISNEND(w.no, w.in, w.main, w.p1, w.p2, w.h1, w.h2, w.eta, conc, conc, d);
+      ISNEND(w.no, w.in, w.main, w.p1, w.p2, w.h1, w.h2, w.eta, conc, conc, d, eps);
       h1_open = false;
     }
   }
@@ -386,14 +385,15 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     EXPLIN(line, w.h2, 1, rec.poutrt(), rec.houtrt(), kStraightLine, eps, st.comp);
   const std::int32_t shape = t1 == 5 || t1 == 8 || t1 == 9 ? w.t[4] : kStraightLine;
   for (std::int32_t k : outlets) {
-    if (at(d.KNWH, n, k, kPipeStart) == kLevelFixed) continue;
-    EXPLIN(line, w.h2, 1, at(d.PIPP, n, k, kPipeStart), at(d.PIPH, n, k, kPipeStart), shape, eps, st.comp);
-    at(d.KNWH, n, k, kPipeStart) = kLevelComputed;
+    const PipeEnd e = pipes.start(k);
+    if (e.level_h() == kLevelFixed) continue;
+    EXPLIN(line, w.h2, 1, e.p(), e.h(), shape, eps, st.comp);
+    e.level_h() = kLevelComputed;
   }
-  at(d.PIPH, n, w.main, kPipeStart) = w.h2;
+  pipes.start(w.main).h() = w.h2;
   if (PIPSTA(kSelectStart, s.nout, s.out, missing, d)) return;
   status = kComplete;
-  at(d.PIPH, n, w.main, kPipeStart) = w.h2 - at(d.PIPH, n, w.main, 3);
+  pipes.start(w.main).h() = w.h2 - pipes.enthalpy_drop(w.main);
 }
 
 }  // namespace vorcalc

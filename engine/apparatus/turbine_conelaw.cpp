@@ -29,27 +29,28 @@ constexpr std::int32_t kStopAtUnknown = 0;
 
 }  // namespace
 
-TurbineRecord::TurbineRecord(std::int32_t position, PassData& d)
-    : d_(d),
+TurbineRecord::TurbineRecord(std::int32_t position, TurbineDriveTables& t, std::int32_t nturb)
+    : t_(t),
+      nturb_(nturb),
       p_(position),
-      row_(position >= 1 && position <= d.NTURB &&
-           d.TURDVL.size() >= static_cast<std::size_t>(d.NTURB) &&
-           d.TURAUX.size() >= static_cast<std::size_t>(d.NTURB) &&
-           d.TURHRT.size() >= static_cast<std::size_t>(d.NTURB) &&
-           d.TURBLP.size() >= static_cast<std::size_t>(10 * d.NTURB)) {}
+      row_(position >= 1 && position <= nturb &&
+           t.TURDVL.size() >= static_cast<std::size_t>(nturb) &&
+           t.TURAUX.size() >= static_cast<std::size_t>(nturb) &&
+           t.TURHRT.size() >= static_cast<std::size_t>(nturb) &&
+           t.TURBLP.size() >= static_cast<std::size_t>(10 * nturb)) {}
 
 double TurbineRecord::table(std::span<double> t, std::int32_t k) const {
-  return row_ && k >= 1 && k <= 10 ? at(t, d_.NTURB, p_, k) : 0.0;
+  return row_ && k >= 1 && k <= 10 ? at(t, nturb_, p_, k) : 0.0;
 }
 std::int32_t TurbineRecord::lbleed(std::int32_t k) const {
-  return row_ && k >= 1 && k <= 10 ? at(d_.TURBLP, d_.NTURB, p_, k) : 0;
+  return row_ && k >= 1 && k <= 10 ? at(t_.TURBLP, nturb_, p_, k) : 0;
 }
-double TurbineRecord::pbleed(std::int32_t k) const { return table(d_.TURPBL, k); }
-double TurbineRecord::vbleed(std::int32_t k) const { return table(d_.TURVBL, k); }
-double TurbineRecord::mbleed(std::int32_t k) const { return table(d_.TURMBL, k); }
-double& TurbineRecord::desvol() { return row_ ? at(d_.TURDVL, p_) : spare_[0]; }
-double& TurbineRecord::houtrt() { return row_ ? at(d_.TURHRT, p_) : spare_[1]; }
-double& TurbineRecord::poutrt() { return row_ ? at(d_.TURAUX, p_) : spare_[2]; }
+double TurbineRecord::pbleed(std::int32_t k) const { return table(t_.TURPBL, k); }
+double TurbineRecord::vbleed(std::int32_t k) const { return table(t_.TURVBL, k); }
+double TurbineRecord::mbleed(std::int32_t k) const { return table(t_.TURMBL, k); }
+double& TurbineRecord::desvol() { return row_ ? at(t_.TURDVL, p_) : spare_[0]; }
+double& TurbineRecord::houtrt() { return row_ ? at(t_.TURHRT, p_) : spare_[1]; }
+double& TurbineRecord::poutrt() { return row_ ? at(t_.TURAUX, p_) : spare_[2]; }
 
 double CONSTP(double px, double pk, double m, double vx, double vk, double pxd, double pkd, double md, double vxd,
               double vkd) {
@@ -75,9 +76,10 @@ double CONSTP(double px, double pk, double m, double vx, double vk, double pxd, 
 }
 
 std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int32_t, 5>& TUDIGIT, TurbineRecord& rec,
-                    const SidePipes& s, PassData& d) {
-  const std::int32_t nl = d.NLIN;
-  const double eps = d.EPS;
+                    const SidePipes& s, Pipes pipes, ApparatusTable apps, const IterationControl& run) {
+  const std::int32_t nl = pipes.count();
+  const double eps = run.EPS;
+  const PipeStateTables& states = pipes.states();
   const std::int32_t t1 = TUDIGIT[0];
   // The entries that are pipes (the governing stage's exit, pipe 0, is
   // held in POUTRT and takes no part in the sweeps), by original index.
@@ -88,53 +90,54 @@ std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int
   if (n < 2) return 1;
   const auto idx = [&](std::int32_t j) { return entry[static_cast<std::size_t>(j - 1)]; };
   const auto pipe = [&](std::int32_t j) { return rec.lbleed(idx(j)); };
-  const Composition comp = composition_of(d);
+  const Composition comp = pipes.composition();
   const auto volume = [&](std::int32_t l, std::int32_t end) {
-    return VPHMED(at(d.PIPP, nl, l, end), at(d.PIPH, nl, l, end), at(d.PIPXI, l), at(d.MEDCOD, l), -l, comp);
+    const PipeEnd e = pipes.end(l, end);
+    return VPHMED(e.p(), e.h(), pipes.mass_fraction(l), pipes.medium(l), -l, comp);
   };
   const std::int32_t inlet = s.in[0];
 
   double po = 0.0;
   std::int32_t mode = kStopAtUnknown;
   const std::int32_t outlet_list[] = {pipe(1)};
-  PHIGH(nl, eps, outlet_list, 1, po, mode, d.KNWP, d.PIPP);
-  double pin = item(d, position, kPin);
+  PHIGH(nl, eps, outlet_list, 1, po, mode, states.KNWP, states.PIPP);
+  double pin = item(apps, position, kPin);
   if (pin > eps) {
-    PSETIN(nl, s.in, 1, pin, kLevelFixed, d.KNWP, d.PIPP);
+    PSETIN(nl, s.in, 1, pin, kLevelFixed, states.KNWP, states.PIPP);
   } else {
     mode = kStopAtUnknown;
-    if (PLOW(nl, eps, s.in, 1, pin, mode, d.KNWP, d.PIPP) == 1) pin = 0.0;
+    if (PLOW(nl, eps, s.in, 1, pin, mode, states.KNWP, states.PIPP) == 1) pin = 0.0;
   }
-  const auto gdcode = static_cast<std::int32_t>(item(d, position, kGdcode));
+  const auto gdcode = static_cast<std::int32_t>(item(apps, position, kGdcode));
   if ((pin < eps && po < eps) || (gdcode == 2 && (pin < eps || po < eps))) return 1;
   const bool from_outlet = gdcode == 1 || t1 == 1 || t1 == 5;
   const std::int32_t bleeds = n - 2;
 
   const auto set_start = [&](std::int32_t l, double p) {
     const std::int32_t list[] = {l};
-    PSETOUT(nl, list, 1, p, kLevelComputed, d.KNWP, d.PIPP);
+    PSETOUT(nl, list, 1, p, kLevelComputed, states.KNWP, states.PIPP);
   };
-  if (d.ITER < 1) {
+  if (run.ITER < 1) {
     if (pin > eps && po > eps && from_outlet) {
       write_fmt(kUnitMessages,
                 "(/' 4.36 WARNING ---> TOO MUCH DATA AVAILABLE FOR APPARATUS NUMBER ',I3,' .'/"
                 "19X,'FOR THIS TURBINE GDCODE=1 HAS BEEN BEEN SPECIFIED AND THE INLET'/"
                 "19X,'PRESSURE IS COMPUTABLE FROM THE INPUT OR FROM UPSTREAM'/19X,'APPARATUS.'/"
                 "19X,'THE INLET PRESSURE WILL BE IGNORED AND RECALCULATED USING'/19X,'STODOLA''S FORMULA !'/)",
-                at(d.APNUM, position));
+                apps.number(position));
     }
     if (po > eps && from_outlet) {
       const std::int32_t list[] = {pipe(n)};
-      PSETIN(nl, list, 1, d.DFACTR * rec.pbleed(idx(n)), kLevelComputed, d.KNWP, d.PIPP);
+      PSETIN(nl, list, 1, run.DFACTR * rec.pbleed(idx(n)), kLevelComputed, states.KNWP, states.PIPP);
     }
-    if (po < eps) set_start(pipe(1), d.DFACTR * rec.pbleed(idx(1)));
-    for (std::int32_t k = 2; k <= n - 1; ++k) set_start(pipe(k), d.DFACTR * rec.pbleed(idx(k)));
+    if (po < eps) set_start(pipe(1), run.DFACTR * rec.pbleed(idx(1)));
+    for (std::int32_t k = 2; k <= n - 1; ++k) set_start(pipe(k), run.DFACTR * rec.pbleed(idx(k)));
   } else if (po >= eps) {
     double m = 0.0;
     for (std::int32_t j = 1; j <= bleeds; ++j) {
       const std::int32_t lk = pipe(j), lx = pipe(j + 1);
-      m += at(d.PIPMFL, lk);
-      const double px = CONSTP(at(d.PIPP, nl, lx, kPipeStart), at(d.PIPP, nl, lk, kPipeStart), m,
+      m += pipes.flow(lk);
+      const double px = CONSTP(pipes.start(lx).p(), pipes.start(lk).p(), m,
                                volume(lx, kPipeStart), volume(lk, kPipeStart), rec.pbleed(idx(j + 1)),
                                rec.pbleed(idx(j)), rec.mbleed(idx(j + 1)), rec.vbleed(idx(j + 1)), rec.vbleed(idx(j)));
       if (!(t1 == 4 && eta <= eps && j == bleeds)) set_start(lx, px);
@@ -142,29 +145,29 @@ std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int
     }
     if (from_outlet) {
       const std::int32_t lk = pipe(n - 1);
-      const double px = CONSTP(at(d.PIPP, nl, inlet, kPipeEnd), at(d.PIPP, nl, lk, kPipeStart), at(d.PIPMFL, inlet),
+      const double px = CONSTP(pipes.finish(inlet).p(), pipes.start(lk).p(), pipes.flow(inlet),
                                volume(inlet, kPipeEnd), volume(lk, kPipeStart), rec.pbleed(idx(n)),
                                rec.pbleed(idx(n - 1)), rec.mbleed(idx(n)), rec.vbleed(idx(n)), rec.vbleed(idx(n - 1)));
-      PSETIN(nl, s.in, 1, px, kLevelComputed, d.KNWP, d.PIPP);
+      PSETIN(nl, s.in, 1, px, kLevelComputed, states.KNWP, states.PIPP);
     }
   } else {
-    double m = at(d.PIPMFL, inlet);
+    double m = pipes.flow(inlet);
     for (std::int32_t k = 2; k <= n; ++k) {
       const std::int32_t jk = n + 2 - k, jx = n + 1 - k, lk = pipe(jk), lx = pipe(jx);
-      const double px = CONSTP(at(d.PIPP, nl, lx, kPipeStart), at(d.PIPP, nl, lk, kPipeStart), m,
+      const double px = CONSTP(pipes.start(lx).p(), pipes.start(lk).p(), m,
                                volume(lx, kPipeStart), volume(lk, kPipeStart), rec.pbleed(idx(jx)),
                                rec.pbleed(idx(jk)), rec.mbleed(idx(jk)), rec.vbleed(idx(jx)), rec.vbleed(idx(jk)));
       if (!(t1 == 4 && eta <= eps && k == 2)) set_start(lx, px);
       if (k == 2) rec.poutrt() = px;
-      m -= at(d.PIPMFL, lx);
+      m -= pipes.flow(lx);
     }
   }
 
-  double& pincnd = item(d, position, kPincnd);
+  double& pincnd = item(apps, position, kPincnd);
   if (pincnd > eps) {
     for (std::int32_t k = 2; k <= n - 1; ++k) {
       if (std::abs(rec.pbleed(idx(k)) - pincnd) <= eps) {
-        pincnd = at(d.PIPP, nl, pipe(k), kPipeStart);
+        pincnd = pipes.start(pipe(k)).p();
         break;
       }
     }

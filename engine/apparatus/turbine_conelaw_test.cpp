@@ -53,7 +53,7 @@ struct OffDesign : testing::TurbinePlant, testing::TurbineTables {
     item(kGdcode) = 1;
     run_pass(0, 0);
     PassData d = data_with_record(0);
-    PLDTURB(1, 0, d);
+    PLDTURB(1, 0, d, d, d, d.NTURB, d.EPS);
   }
   PassData data_with_record(std::int32_t ndload) {
     PassData d = data();

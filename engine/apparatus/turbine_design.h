@@ -9,6 +9,7 @@
 
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -23,7 +24,7 @@ inline constexpr std::int32_t kDesignEntries = 10;
 // values are then kept for the call only.
 class TurbineRecord {
  public:
-  TurbineRecord(std::int32_t position, PassData& d);
+  TurbineRecord(std::int32_t position, TurbineDriveTables& t, std::int32_t nturb);
   bool present() const { return row_; }
   std::int32_t lbleed(std::int32_t k) const;  // a pipe position, 0 for none
   double pbleed(std::int32_t k) const;
@@ -35,8 +36,8 @@ class TurbineRecord {
 
  private:
   double table(std::span<double> t, std::int32_t k) const;
-  PassData& d_;
-  std::int32_t p_;
+  TurbineDriveTables& t_;
+  std::int32_t nturb_, p_;
   bool row_;
   double spare_[3] = {0.0, 0.0, 0.0};
 };
@@ -51,7 +52,7 @@ double CONSTP(double px, double pk, double m, double vx, double vk, double pxd, 
 // while the known pressures do not suffice yet, else 0. TUDIGIT: the five
 // decimal digits of the turbine's TUCODE, t1 first.
 std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int32_t, 5>& TUDIGIT, TurbineRecord& rec,
-                    const SidePipes& s, PassData& d);
+                    const SidePipes& s, Pipes pipes, ApparatusTable apps, const IterationControl& run);
 
 }  // namespace vorcalc
 
@@ -60,6 +61,7 @@ namespace vorcalc {
 // After a design run: the turbine's design record from its pipes' states
 // (and its governing stage's exit), the table "TURBINE NR." on the listing
 // and, with `nprint` not 0, the record as &PARTLD on the off-design file.
-void PLDTURB(std::int32_t position, std::int32_t nprint, PassData& d);
+void PLDTURB(std::int32_t position, std::int32_t nprint, Pipes pipes, ApparatusTable apps, TurbineDriveTables& t,
+             std::int32_t nturb, double eps);
 
 }  // namespace vorcalc

@@ -37,17 +37,18 @@ void value_lines(const char* letter, std::span<const double> values) {
 
 }  // namespace
 
-void PLDTURB(std::int32_t position, std::int32_t nprint, PassData& d) {
-  const std::int32_t nl = d.NLIN;
-  const std::int32_t no = at(d.APNUM, position);
-  TurbineRecord rec(position, d);
-  const Composition comp = composition_of(d);
+void PLDTURB(std::int32_t position, std::int32_t nprint, Pipes pipes, ApparatusTable apps, TurbineDriveTables& t,
+             std::int32_t nturb, double eps) {
+  const std::int32_t nl = pipes.count();
+  const std::int32_t no = apps.number(position);
+  TurbineRecord rec(position, t, nturb);
+  const Composition comp = pipes.composition();
   const auto volume = [&](std::int32_t l, double p, double h) {
-    return VPHMED(p, h, at(d.PIPXI, l), at(d.MEDCOD, l), l, comp);
+    return VPHMED(p, h, pipes.mass_fraction(l), pipes.medium(l), l, comp);
   };
 
   Entries e;
-  std::size_t pipes = 0;
+  std::size_t connected = 0;
   bool full = false;
   const auto add = [&](std::int32_t l, double p, double v) {
     if (e.count == kEntries) {
@@ -60,16 +61,16 @@ void PLDTURB(std::int32_t position, std::int32_t nprint, PassData& d) {
     ++e.count;
   };
   for (std::int32_t j = 1; j <= nl; ++j) {
-    const bool enters = d.to(j) == position,
-               leaves = d.from(j) == position;
+    const bool enters = pipes.to(j) == position,
+               leaves = pipes.from(j) == position;
     if (!enters && !leaves) continue;
-    const std::int32_t end = enters ? kPipeEnd : kPipeStart;
-    const double p = at(d.PIPP, nl, j, end);
-    add(j, p, volume(j, p, at(d.PIPH, nl, j, end)));
-    ++pipes;
+    const PipeEnd e = pipes.end(j, enters ? kPipeEnd : kPipeStart);
+    const double p = e.p();
+    add(j, p, volume(j, p, e.h()));
+    ++connected;
   }
   const double poutrt = rec.poutrt();
-  if (poutrt >= d.EPS && e.count > 0) add(0, poutrt, volume(e.l[0], poutrt, rec.houtrt()));
+  if (poutrt >= eps && e.count > 0) add(0, poutrt, volume(e.l[0], poutrt, rec.houtrt()));
   if (full || e.count < 2) {
     // The record holds ten entries, which the reader of the next run
     // expects as well.
@@ -90,36 +91,36 @@ void PLDTURB(std::int32_t position, std::int32_t nprint, PassData& d) {
     std::swap(e.p[i], e.p[low]);
     std::swap(e.v[i], e.v[low]);
   }
-  const auto flow = [&](std::size_t i) { return e.l[i] > 0 ? at(d.PIPMFL, e.l[i]) : 0.0; };
+  const auto flow = [&](std::size_t i) { return e.l[i] > 0 ? pipes.flow(e.l[i]) : 0.0; };
   e.m[0] = e.m[1] = flow(0);
   for (std::size_t k = 1; k + 1 < e.count; ++k) e.m[k + 1] = e.m[k] + flow(k);
   const std::size_t last = e.count - 1;
   const double m = flow(last);
-  if (std::abs(m) > f32(1e-6) && e.m[last] / m - 1.0 > d.EPS) {
+  if (std::abs(m) > f32(1e-6) && e.m[last] / m - 1.0 > eps) {
     // The turbine's flows do not add up to its inlet flow: the record
     // would mislead the off-design run.
-    write_fmt(kUnitMessages, "(/' 4.35 ERROR ---> CALCULATION OF MBLEED ',I3,I6/)", no, at(d.PIPNUM, e.l[last]));
+    write_fmt(kUnitMessages, "(/' 4.35 ERROR ---> CALCULATION OF MBLEED ',I3,I6/)", no, pipes.number(e.l[last]));
     CNTERR();
   }
   rec.desvol() = m * e.v[last];
   for (auto& l : e.l)
-    if (l != 0) l = at(d.PIPNUM, l);
+    if (l != 0) l = pipes.number(l);
   if (rec.present()) {
     for (std::size_t i = 0; i < kEntries; ++i) {
       const auto k = static_cast<std::int32_t>(i + 1);
       const bool used = i < e.count;
-      at(d.TURBLP, d.NTURB, position, k) = used ? e.l[i] : 0;
-      at(d.TURPBL, d.NTURB, position, k) = used ? e.p[i] : 0.0;
-      at(d.TURVBL, d.NTURB, position, k) = used ? e.v[i] : 0.0;
-      at(d.TURMBL, d.NTURB, position, k) = used ? e.m[i] : 0.0;
+      at(t.TURBLP, nturb, position, k) = used ? e.l[i] : 0;
+      at(t.TURPBL, nturb, position, k) = used ? e.p[i] : 0.0;
+      at(t.TURVBL, nturb, position, k) = used ? e.v[i] : 0.0;
+      at(t.TURMBL, nturb, position, k) = used ? e.m[i] : 0.0;
     }
   }
 
   write_fmt(kUnitListing,
             "(' TURBINE NR.',I4/' ==============='//' NUMBER OF CONNECTED PIPES =',I3///"
             "' INLET VOLUME-FLOW =',F9.4,' m3/s')",
-            no, static_cast<std::int32_t>(pipes), rec.desvol());
-  if (poutrt > d.EPS) write_fmt(kUnitListing, "(' ENTHALPY AT EXIT GOVERNING STAGE =',F7.2,'[kJ/kg]')", rec.houtrt());
+            no, static_cast<std::int32_t>(connected), rec.desvol());
+  if (poutrt > eps) write_fmt(kUnitListing, "(' ENTHALPY AT EXIT GOVERNING STAGE =',F7.2,'[kJ/kg]')", rec.houtrt());
   write_fmt(kUnitListing,
             "(' PIPE',T15,'PRESSURE',T34,'SPEC.VOLUME',T59,'TURBINE MASSFLOW'/'  NR',T18,'[bar]',T37,'[m3/kg]',"
             "T62,'[kg/s]')");

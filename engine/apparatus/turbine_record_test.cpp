@@ -44,7 +44,7 @@ struct DesignedTurbine : testing::TurbinePlant, testing::TurbineTables {
   }
   void write_record(std::int32_t nprint) {
     PassData d = design();
-    PLDTURB(1, nprint, d);
+    PLDTURB(1, nprint, d, d, d, d.NTURB, d.EPS);
   }
 };
 
@@ -115,7 +115,7 @@ TEST_F(TurbineRecords, SevenEntriesContinueOnASecondLine) {
   testing::TurbineTables tables;
   PassData d = t.data();
   tables.attach(d);
-  PLDTURB(1, 1, d);
+  PLDTURB(1, 1, d, d, d, d.NTURB, d.EPS);
   const auto r = lines("OUTFIL2");
   ASSERT_EQ(r.size(), 8U);
   EXPECT_EQ(r[0], " &PARTLD NO= 10,DESVOL=" + r[0].substr(23, 10) + ",LBLEED=  7,  6,  5,  4,  3,  2,  1,");

@@ -28,10 +28,10 @@ struct Ratio {
   std::int32_t given = 0, k = 0;
   double value = 0.0;
 };
-Ratio ratio(PassData& d, std::int32_t position, std::int32_t first) {
+Ratio ratio(ApparatusTable apps, std::int32_t position, std::int32_t first) {
   Ratio r;
   for (std::int32_t k = 1; k <= kRatioSlots; ++k) {
-    const double v = item(d, position, first + k - 1);
+    const double v = item(apps, position, first + k - 1);
     if (!ISDEF(v)) continue;
     ++r.given;
     r.k = k;
@@ -40,10 +40,11 @@ Ratio ratio(PassData& d, std::int32_t position, std::int32_t first) {
   return r;
 }
 
-void flow_equation(std::int32_t position, const SidePipes& s, PassData& d) {
-  const Ratio rmass = ratio(d, position, kRmass), rvol = ratio(d, position, kRvol),
-              rvoln = ratio(d, position, kRvoln);
-  const std::int32_t no = at(d.APNUM, position);
+void flow_equation(std::int32_t position, const SidePipes& s, Pipes pipes, ApparatusTable apps,
+                   const EquationStore& store) {
+  const Ratio rmass = ratio(apps, position, kRmass), rvol = ratio(apps, position, kRvol),
+              rvoln = ratio(apps, position, kRvoln);
+  const std::int32_t no = apps.number(position);
   if (rmass.given + rvol.given + rvoln.given > 1) {
     corvane::runtime::write_fmt(kUnitMessages,
                                 "(/' 4.?? ERROR ---> INCORRECT INPUT DATA FOR VALVE',' (APPARATUS NUMBER ',I3,"
@@ -55,10 +56,11 @@ void flow_equation(std::int32_t position, const SidePipes& s, PassData& d) {
   }
   if (rmass.given + rvol.given + rvoln.given == 0) return;
   FlowEquation eq;
-  if (!flow_equation_rows(no, -std::lround(item(d, position, kPipe)), std::lround(item(d, position, kImeq)), d, eq))
+  if (!flow_equation_rows(no, -std::lround(item(apps, position, kPipe)), std::lround(item(apps, position, kImeq)),
+                          pipes, eq))
     return;
   if (rmass.given > 0) {
-    set_flow(eq, rmass.value, d);
+    set_flow(eq, rmass.value, store);
     return;
   }
   const Ratio& r = rvol.given > 0 ? rvol : rvoln;
@@ -74,16 +76,16 @@ void flow_equation(std::int32_t position, const SidePipes& s, PassData& d) {
     return;
   }
   const std::int32_t pipe = (outlets ? s.out : s.in)[static_cast<std::size_t>(r.k - 1)];
-  set_volume_flow(eq, r.value, pipe, outlets ? kPipeStart : kPipeEnd, rvoln.given > 0, d, d);
+  set_volume_flow(eq, r.value, pipe, outlets ? kPipeStart : kPipeEnd, rvoln.given > 0, pipes, store);
 }
 
 }  // namespace
 
 void CALVALV(std::int32_t position, std::int32_t& status, PassData& d) {
   SidePipes s;
-  if (!junction_pressure_step(position, status, "VALVE", false, s, d)) return;
-  junction_enthalpies(position, status, s, false, d);
-  if (status == 0) flow_equation(position, s, d);
+  if (!junction_pressure_step(position, status, "VALVE", false, s, d, d, d)) return;
+  junction_enthalpies(position, status, s, false, d, d, d);
+  if (status == 0) flow_equation(position, s, d, d, d);
 }
 
 }  // namespace vorcalc

@@ -86,7 +86,7 @@ bool condenser_area(std::int32_t position, double lm, double q, CondenserRow& c,
   if (lm > 0.0 && q > 0.0) {
     double A = q / kFirstAreaLoad, U = kNotGiven, TW = kNotGiven;
     for (std::int32_t pass = 0; pass < kMaxAreaPasses && !settled; ++pass) {
-      if (!CONDHT(position, A, lm, q, U, TW, d)) return false;
+      if (!CONDHT(position, A, lm, q, U, TW, d, d, d, d.NUMGEO)) return false;
       if (!(U > 0.0)) break;
       const double next = q / (lm * U);
       settled = std::fabs(next - A) / next <= kAreaChange;
@@ -166,7 +166,7 @@ void DSGDAT(DesignData& x) {
     if (type == kTurbine) {
       if (!turbines) write_fmt(kUnitListing, "(//' DESIGN DATA FOR TURBINES'/' ========================')");
       turbines = true;
-      PLDTURB(j, x.NPRINT, d);
+      PLDTURB(j, x.NPRINT, d, d, d, d.NTURB, d.EPS);
     } else if (type == kCompressor) {
       if (!compressors)
         write_fmt(kUnitListing,
@@ -210,7 +210,7 @@ void DSGNHX(DesignData& x) {
     const double q = at(x.QAPP, j), lm = LMTD(high, low);
     const double ka = lm != 0.0 ? std::fabs(q / lm) : kNoKa;
     at(d.HXODAT, d.NAPP, j, 1) = ka;
-    if (type == kCondenser && d.NUMGEO > 0 && condenser_geometry(no, d).found) {
+    if (type == kCondenser && d.NUMGEO > 0 && condenser_geometry(no, d, d.NUMGEO).found) {
       CondenserRow c;
       c.no = no;
       if (condenser_area(j, lm, std::fabs(q), c, d)) {

@@ -142,7 +142,7 @@ void LNKPASS(PassData& d, PassRoutine visit) {
     if (ANYERR()) return;
     if (d.NXXX == 3) PIPTAB(true, d, d.EPS, {}, false);
     if (total == 0) {
-      PIPDP(d);
+      PIPDP(d, d);
       return;
     }
     if (total < best) {
