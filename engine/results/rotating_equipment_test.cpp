@@ -9,7 +9,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::rotating_equipment_test {
 namespace {
 
 using testing_support::expected;
@@ -52,4 +52,4 @@ TEST_F(Rotating, NoRotatingEquipmentIsAPageBreakAlone) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::rotating_equipment_test
