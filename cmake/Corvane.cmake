@@ -40,8 +40,13 @@ function(corvane_test name)
   corvane_warnings(${name})
   # Test code is compiled for debugging, not for speed: the optimiser's
   # passes were half of a test file's compile time, and the code under test
-  # keeps the build type's optimisation in its libraries.
-  target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  # keeps the build type's optimisation in its libraries. Its debugging
+  # information is line tables and function names (-g1), which keep a
+  # failing test's backtrace and breakpoints by line; the full information
+  # about its types and variables was a third of a test unit's compile
+  # time. The libraries keep the build type's full debugging information,
+  # and a Debug build gets it for the tests too.
+  target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-Og;-g1>")
   set(headers)
   list(LENGTH A_SOURCES files)
   if(files LESS 4)
@@ -56,6 +61,9 @@ function(corvane_test name)
     list(APPEND headers QTEST)
   endif()
   corvane_test_headers(${name} ${headers})
+  if(files GREATER 1)
+    corvane_test_batches(${name})
+  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60

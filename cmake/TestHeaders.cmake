@@ -59,3 +59,25 @@ function(corvane_test_headers target)
     target_precompile_headers(${target} PRIVATE <QTest>)
   endif()
 endfunction()
+
+# A test program's files are compiled a few at a time, each batch as one
+# translation unit: the headers of the code under test, the templates
+# GoogleTest instantiates for every assertion and the debugging
+# information of both are then made once per batch instead of once per
+# file (eight files cost little more than their slowest alone, sixteen no
+# less than two batches of eight, and eight still leave a large program
+# several units to compile side by side). The files of a batch share one
+# scope: a file whose own names (anonymous namespace, static functions)
+# would meet another file's keeps them in a namespace named after itself
+# (corvane::media::medium_test).
+set(CORVANE_TEST_BATCH 8 CACHE STRING
+  "Test files of a program compiled together as one unit (1: each file alone)")
+
+function(corvane_test_batches target)
+  if(CORVANE_TEST_BATCH GREATER 1)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${CORVANE_TEST_BATCH})
+  endif()
+endfunction()

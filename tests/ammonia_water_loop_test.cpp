@@ -20,6 +20,7 @@
 #include "tests/plant_listing.h"
 #include "engine/workpairs/nh3h2o.h"
 
+namespace ammonia_water_loop_test {
 namespace {
 
 using corvane::end_to_end::last_numbers;
@@ -156,3 +157,4 @@ TEST_F(AmmoniaWaterLoop, EnergyBalancesClose) {
 }
 
 }  // namespace
+}  // namespace ammonia_water_loop_test

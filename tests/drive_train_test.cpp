@@ -11,6 +11,7 @@
 
 #include "tests/plant_listing.h"
 
+namespace drive_train_test {
 namespace {
 
 using corvane::end_to_end::Plant;
@@ -137,3 +138,4 @@ TEST_F(DriveTrain, SurplusGoesToTheGenerator) {
 }
 
 }  // namespace
+}  // namespace drive_train_test

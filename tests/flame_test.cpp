@@ -31,6 +31,7 @@
 #include "tests/flame_equilibrium.h"
 #include "tests/plant_listing.h"
 
+namespace flame_test {
 namespace {
 
 using corvane::end_to_end::MethaneFlame;
@@ -163,3 +164,4 @@ TEST_F(Flame, HumidAirPassesWithoutDefect) {
 }
 
 }  // namespace
+}  // namespace flame_test

@@ -27,6 +27,7 @@
 #include "engine/water_if97/region1.h"
 #include "engine/water_if97/region2.h"
 
+namespace furnace_test {
 namespace {
 
 using corvane::end_to_end::PipeRow;
@@ -129,3 +130,4 @@ TEST_F(Furnace, DesignAndTerLindenOffDesign) {
 }
 
 }  // namespace
+}  // namespace furnace_test

@@ -35,6 +35,7 @@
 #include "engine/water_if97/region2.h"
 #include "engine/water_if97/region4.h"
 
+namespace humidification_test {
 namespace {
 
 using corvane::end_to_end::Plant;
@@ -177,3 +178,4 @@ TEST_F(Humidification, BothSaturatorsCloseTheirBalancesUnderBothFormulations) {
 }
 
 }  // namespace
+}  // namespace humidification_test

@@ -13,6 +13,7 @@
 #include "engine/water_if97/region2.h"
 #include "engine/water_if97/region4.h"
 
+namespace offdesign_test {
 namespace {
 
 using corvane::end_to_end::PipeRow;
@@ -286,3 +287,4 @@ TEST_F(RoundTrip, PipeLoss) {
 }
 
 }  // namespace
+}  // namespace offdesign_test

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+namespace readme_figures_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -125,3 +126,4 @@ TEST(ExampleReadmes, StateTheFiguresOfTheirListings) {
 }
 
 }  // namespace
+}  // namespace readme_figures_test

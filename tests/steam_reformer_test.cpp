@@ -32,6 +32,7 @@
 #include "tests/flame_equilibrium.h"
 #include "tests/plant_listing.h"
 
+namespace steam_reformer_test {
 namespace {
 
 using corvane::end_to_end::PipeRow;
@@ -180,3 +181,4 @@ TEST_F(Reformer, HeatingGasLeavesAsItEntersInEitherCycle) {
 }
 
 }  // namespace
+}  // namespace steam_reformer_test

@@ -16,7 +16,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::condenser_test {
 namespace {
 
 using corvane::runtime::Text;
@@ -373,4 +373,4 @@ TEST_F(Condenser, HeatTransferRelationOnlyForCondensers) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::condenser_test

@@ -7,7 +7,7 @@
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::deaerator_test {
 namespace {
 
 using testing_support::Plant;
@@ -94,4 +94,4 @@ TEST_F(Deaerator, TwoOutletsAreAnError) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::deaerator_test

@@ -12,7 +12,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/apparatus_types.h"
 
-namespace vorcalc {
+namespace vorcalc::defaults_test {
 namespace {
 
 using corvane::runtime::Text;
@@ -162,4 +162,4 @@ TEST_F(Defaults, SinkFlowItemsGoToTheMassFlowSlot) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::defaults_test

@@ -4,7 +4,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::drum_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -114,4 +114,4 @@ TEST_F(Drums, WithoutAnyPressureTheDrumWaits) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::drum_test

@@ -16,7 +16,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::flashed_heater_test {
 namespace {
 
 using testing_support::Plant;
@@ -303,4 +303,4 @@ TEST_F(SteamCheck, PipeErrorsCountOnce) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::flashed_heater_test

@@ -5,7 +5,7 @@
 #include "engine/apparatus/test_fixture.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::generator_test {
 namespace {
 
 constexpr double kNo = kNotGivenPreset;
@@ -160,4 +160,4 @@ TEST(DriveEfficiency, InterpolatesInTheTableByAbsolutePower) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::generator_test

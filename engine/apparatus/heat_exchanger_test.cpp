@@ -17,7 +17,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::heat_exchanger_test {
 namespace {
 
 using testing_support::Plant;
@@ -254,4 +254,4 @@ TEST_F(HeatExchanger, SixSecondaryInletsStopTheRun) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::heat_exchanger_test

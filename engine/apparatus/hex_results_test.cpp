@@ -9,7 +9,7 @@
 #include "engine/base/wsform.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::hex_results_test {
 namespace {
 
 using testing_support::Plant;
@@ -75,4 +75,4 @@ TEST_F(HexResults, TerminalDifferencesAndDesignFlow) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::hex_results_test

@@ -12,7 +12,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/pipestate.h"
 
-namespace vorcalc {
+namespace vorcalc::moisture_separator_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -292,4 +292,4 @@ TEST_F(MoistureSeparator, PassFindsTheGasOutletByTheOutletIteration) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::moisture_separator_test

@@ -14,7 +14,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/run_state.h"
 
-namespace vorcalc {
+namespace vorcalc::pf_saturator_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -262,4 +262,4 @@ TEST_F(PfSaturatorTest, PassCopiesOnlyAComputedOutletPressure) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::pf_saturator_test

@@ -8,7 +8,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::pipe_dp_test {
 namespace {
 
 using testing_support::Plant;
@@ -78,4 +78,4 @@ TEST_F(PipeDifferences, TenMetresOfWaterAtALitrePerKilogram) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::pipe_dp_test

@@ -7,7 +7,7 @@
 #include "engine/base/workar.h"
 #include "engine/water_if97/region1.h"
 
-namespace vorcalc {
+namespace vorcalc::plant_test {
 namespace {
 
 struct Plant : testing::PlantRun {
@@ -55,4 +55,4 @@ TEST_F(Plant, BalancesCloseAndStatesMatchTheSteamTables) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::plant_test

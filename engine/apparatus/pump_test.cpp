@@ -8,7 +8,7 @@
 #include "engine/base/wsform.h"
 #include "engine/passkit/pipestate.h"
 
-namespace vorcalc {
+namespace vorcalc::pump_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -202,4 +202,4 @@ TEST_F(Pumps, OneInletAndOneOutlet) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::pump_test

@@ -19,7 +19,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::reactor_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -410,9 +410,9 @@ TEST_F(ReactorTest, PassCarriesTheFirstInletsEnthalpyLessTheHeatLoss) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::reactor_test
 
-namespace vorcalc {
+namespace vorcalc::reactor_test {
 namespace {
 
 // An outlet enthalpy that no temperature of the gas gives (far below any
@@ -434,4 +434,4 @@ TEST_F(ReactorTest, OutletEnthalpyWithoutATemperatureIsAnError) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::reactor_test

@@ -15,7 +15,7 @@
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/run_state.h"
 
-namespace vorcalc {
+namespace vorcalc::saturator_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -500,4 +500,4 @@ TEST_F(SaturatorTest, PipePressuresCheckedAgainstTheLossCode) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::saturator_test

@@ -7,7 +7,7 @@
 #include "engine/apparatus/test_fixture.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::sink_test {
 namespace {
 
 using testing::TestPlant;
@@ -230,4 +230,4 @@ TEST_F(Sinks, TheDummyApparatusDampsItsTemperature) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::sink_test

@@ -13,7 +13,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/wsform.h"
 
-namespace vorcalc {
+namespace vorcalc::turbine_conelaw_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -117,4 +117,4 @@ TEST_F(ConeLaw, FirstIterationStartsFromTheScaledDesignPressures) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::turbine_conelaw_test

@@ -16,7 +16,7 @@
 #include "engine/base/workar.h"
 #include "engine/base/wsform.h"
 
-namespace vorcalc {
+namespace vorcalc::turbine_record_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -170,4 +170,4 @@ TEST_F(TurbineRecords, DesignRecordReadsBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::turbine_record_test

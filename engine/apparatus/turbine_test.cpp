@@ -17,7 +17,7 @@
 #include "engine/base/wsform.h"
 #include "engine/passkit/pipestate.h"
 
-namespace vorcalc {
+namespace vorcalc::turbine_test {
 namespace {
 
 using corvane::runtime::f32;
@@ -231,4 +231,4 @@ TEST_F(Turbines, StaysOpenWithoutEfficiencyOrKind) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::turbine_test

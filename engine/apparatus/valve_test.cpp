@@ -4,7 +4,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::valve_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -143,4 +143,4 @@ TEST_F(Valves, PressuresStayAtTheValvesOwnEnds) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::valve_test

@@ -13,7 +13,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::electrolyser_input_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -162,4 +162,4 @@ TEST_F(ElectrolyserInputTest, DefaultsAndChecksOfBothRecords) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::electrolyser_input_test

@@ -13,7 +13,7 @@
 #include "engine/base/item_table.h"
 #include "engine/passkit/protocol.h"
 
-namespace vorcalc {
+namespace vorcalc::electrolyser_pass_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -225,4 +225,4 @@ TEST_F(ElectrolyserPassTest, TooLittleSweepGasRaisesTheRatio) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::electrolyser_pass_test

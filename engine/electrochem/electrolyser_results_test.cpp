@@ -11,7 +11,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::electrolyser_results_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -141,4 +141,4 @@ TEST_F(ElectrolyserResultsTest, TwoElectrolysersUnderOneHeading) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::electrolyser_results_test

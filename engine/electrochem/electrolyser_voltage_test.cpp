@@ -11,7 +11,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::electrolyser_voltage_test {
 namespace {
 
 using ElectrolyserCellTest = testing::SpeciesTest;
@@ -266,4 +266,4 @@ TEST_F(ElectrolyserCellTest, NoVoltageForTheGivenData) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::electrolyser_voltage_test

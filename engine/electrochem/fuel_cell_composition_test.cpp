@@ -17,7 +17,7 @@
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/protocol.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_composition_test {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -598,4 +598,4 @@ TEST_F(NewCellStage, GasesTheCellCannotUse) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_composition_test

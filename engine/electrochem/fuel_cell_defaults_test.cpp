@@ -15,7 +15,7 @@
 #include "engine/shell/records_fixture.h"
 #include "engine/base/workar.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_defaults_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -244,4 +244,4 @@ TEST_F(FuelCellRecords, CellDataDefaultsAndTheNameOfTheKind) {
 
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_defaults_test

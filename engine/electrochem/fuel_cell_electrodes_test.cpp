@@ -11,7 +11,7 @@
 #include "engine/electrochem/fuel_cell_test_gases.h"
 #include "engine/base/counters.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_electrodes_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -243,4 +243,4 @@ TEST_F(Electrodes, DirectInternalReformingReachesBothEquilibria) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_electrodes_test

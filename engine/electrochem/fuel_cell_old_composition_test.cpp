@@ -14,7 +14,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/protocol.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_old_composition_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -475,4 +475,4 @@ TEST_F(CellStage, OxygenDemandOfAGas) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_old_composition_test

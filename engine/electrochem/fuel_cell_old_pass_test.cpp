@@ -14,7 +14,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/protocol.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_old_pass_test {
 namespace {
 
 using ::testing::ElementsAreArray;
@@ -343,4 +343,4 @@ TEST_F(CellPass, CellWithoutItsReactingEntryStopsTheRun) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_old_pass_test

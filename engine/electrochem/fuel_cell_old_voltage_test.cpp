@@ -11,7 +11,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_old_voltage_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -302,4 +302,4 @@ TEST_F(VoltageTest, TrialsEndAtTheLowestTrialVoltage) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_old_voltage_test

@@ -18,7 +18,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/run_state.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_pass_test {
 namespace {
 
 namespace ty = corvane::formats;
@@ -421,4 +421,4 @@ TEST_F(FuelCellPass, GivenValuesComeBackForTheNextEvaluation) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_pass_test

@@ -23,7 +23,7 @@
 #include "engine/solver/maincalc.h"
 #include "engine/passkit/optimiser_state.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_plant_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -117,4 +117,4 @@ TEST_F(FuelCellPlant, EveryEvaluationStartsFromTheGivenCellData) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_plant_test

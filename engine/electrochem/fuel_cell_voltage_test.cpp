@@ -15,7 +15,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::fuel_cell_voltage_test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -452,4 +452,4 @@ TEST_F(CellModelTest, SecondEditionOfTheReversibleVoltage) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fuel_cell_voltage_test

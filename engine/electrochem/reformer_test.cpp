@@ -15,7 +15,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/protocol.h"
 
-namespace vorcalc {
+namespace vorcalc::reformer_test {
 namespace {
 
 using corvane::runtime::RunStopped;
@@ -413,4 +413,4 @@ TEST_F(ReformerTest, PassClosesTheEnergyBalanceOnTheHeatingOutlet) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::reformer_test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vorcalc {
+namespace vorcalc::matvec_test {
 namespace {
 
 using Matrix = std::vector<double>;  // column-major
@@ -28,7 +28,7 @@ TEST(Matvec, ProductOverColumnsOfAWiderSlice) {
       {-1, 5, {-7, -7, -7, -7}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "m=" << c.m << " n=" << c.n);
+    SCOPED_TRACE(::testing::Message() << "m=" << c.m << " n=" << c.n);
     std::vector<double> y(4, -7.0);
     MATVEC(c.m, c.n, 4, a, x, y);
     EXPECT_EQ(y, c.y);
@@ -36,4 +36,4 @@ TEST(Matvec, ProductOverColumnsOfAWiderSlice) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::matvec_test

@@ -14,7 +14,7 @@
 #include "engine/gasmix/mixture_water.h"
 #include "engine/base/counters.h"
 
-namespace vorcalc {
+namespace vorcalc::mixture_test {
 namespace {
 
 constexpr double kRel = 1e-12;
@@ -191,4 +191,4 @@ TEST_F(RangeSwitch, TheLowSetHoldsAtOneThousandKelvinExactly) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::mixture_test

@@ -15,7 +15,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::gas_family_test {
 namespace {
 
 // N2 and O2 as the shipped species file holds them.
@@ -158,4 +158,4 @@ TEST_F(GasFamily, MembersWithoutACompositionAndTheFuelsEnthalpyFromEntropy) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::gas_family_test

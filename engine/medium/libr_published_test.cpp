@@ -13,7 +13,7 @@
 
 #include "engine/medium/libr.h"
 
-namespace vorcalc {
+namespace vorcalc::libr_published_test {
 namespace {
 
 TEST(LithiumBromidePublished, VapourPressureAndDensity) {
@@ -27,7 +27,7 @@ TEST(LithiumBromidePublished, VapourPressureAndDensity) {
       {0.60, 303.15, 0.3499, 1709.40},  {0.60, 333.15, 2.1087, 1696.82}, {0.60, 373.15, 14.112, 1673.20},
   };
   for (const State& s : states) {
-    SCOPED_TRACE(testing::Message() << s.w << " LiBr at " << s.T << " K");
+    SCOPED_TRACE(::testing::Message() << s.w << " LiBr at " << s.T << " K");
     const double x = XLBRW(s.w);
     const double P = LBPSAT(s.T, x);
     EXPECT_NEAR(P / s.kpa, 1.0, 0.035);
@@ -51,4 +51,4 @@ TEST(LithiumBromidePublished, EnthalpyRiseAtConstantComposition) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::libr_published_test

@@ -11,7 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::liquids_family_test {
 namespace {
 
 constexpr double kGlycol = -7.05;
@@ -79,4 +79,4 @@ TEST_F(LiquidsFamily, UnservedMembersAndFluidsReport475) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::liquids_family_test

@@ -16,7 +16,7 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::liquids_test {
 namespace {
 
 constexpr double kKelvin = 273.1499938964844;
@@ -372,4 +372,4 @@ TEST_F(Liquids, NewtonThatFindsNoRootGivesUpAfterFiftySteps) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::liquids_test

@@ -17,7 +17,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::lithium_bromide_family_test {
 namespace {
 
 const Composition kNoComposition{};
@@ -157,4 +157,4 @@ TEST_F(LithiumBromideFamily, PhaseRoutinesByTheirRows) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::lithium_bromide_family_test

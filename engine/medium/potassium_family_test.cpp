@@ -15,7 +15,7 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::potassium_family_test {
 namespace {
 
 constexpr double kPotassium = -2.0;
@@ -100,4 +100,4 @@ TEST_F(PotassiumFamily, MembersWithoutACodeReportMessage475) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::potassium_family_test

@@ -22,7 +22,7 @@
 #include "engine/water_ifc67/control.h"
 #include "engine/water_ifc67/state.h"
 
-namespace vorcalc {
+namespace vorcalc::properties_test {
 namespace {
 
 // Each test its own message file: the tests of a folder may run at once.
@@ -348,4 +348,4 @@ TEST_F(Properties, StandInServerAgreesWithTheEnginesWater) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::properties_test

@@ -16,7 +16,7 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::refrigerant_family_test {
 namespace {
 
 const double kR22 = static_cast<double>(-3.2F);
@@ -104,4 +104,4 @@ TEST_F(RefrigerantFamily, UnservedRequests) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::refrigerant_family_test

@@ -18,7 +18,7 @@
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 
-namespace vorcalc {
+namespace vorcalc::server_client_test {
 namespace {
 
 // Each test its own message file: the tests of a folder may run at once.
@@ -338,4 +338,4 @@ TEST_F(Client, FurtherCallsNothingInTheEngineMakes) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::server_client_test

@@ -19,7 +19,7 @@
 #include "engine/workpairs/melizn.h"
 #include "engine/workpairs/melizn_equations.h"
 
-namespace vorcalc {
+namespace vorcalc::working_pair_families_test {
 namespace {
 
 const Composition kNoComposition{};
@@ -194,4 +194,4 @@ TEST_F(WorkingPairFamilies, PhaseRoutinesReachThePackageByTheirRows) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::working_pair_families_test

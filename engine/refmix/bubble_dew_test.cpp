@@ -11,7 +11,7 @@
 #include "engine/refmix/mbwr.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::bubble_dew_test {
 namespace {
 
 constexpr std::int32_t kR22 = 7, kR32 = 9, kR134A = 18, kNH3 = 38;
@@ -298,4 +298,4 @@ TEST_F(BubbleDew, BublpOutsideItsRange) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::bubble_dew_test

@@ -7,7 +7,7 @@
 #include "engine/refmix/csdmix.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::csdmix_test {
 namespace {
 
 class Csdmix : public RefmixTest {};
@@ -150,4 +150,4 @@ TEST_F(Csdmix, NoComponentsGiveZeroAndLeaveTheComponentValues) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::csdmix_test

@@ -10,7 +10,7 @@
 #include "engine/refmix/phase_states.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::flh2pt_test {
 namespace {
 
 constexpr std::int32_t kR22 = 7, kR32 = 9, kR134A = 18;
@@ -165,4 +165,4 @@ TEST_F(Flash, AbsentComponentKeptAtTheFloor) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::flh2pt_test

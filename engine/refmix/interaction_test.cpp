@@ -8,7 +8,7 @@
 #include "engine/refmix/test_fixture.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::interaction_test {
 namespace {
 
 class Interaction : public RefmixTest {};
@@ -169,4 +169,4 @@ TEST_F(Interaction, PolparDipoleMoments) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::interaction_test

@@ -8,7 +8,7 @@
 #include "engine/refmix/mbwr.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::mbwref_test {
 namespace {
 
 class Mbwref : public RefmixTest {
@@ -125,4 +125,4 @@ TEST_F(Mbwref, MappingByTheRatios) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::mbwref_test

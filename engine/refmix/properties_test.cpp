@@ -18,7 +18,7 @@
 #include "engine/refmix/test_fixture.h"
 #include "engine/base/counters.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::properties_test {
 namespace {
 
 constexpr std::int32_t kR22 = 7, kR32 = 9, kR134A = 18, kNH3 = 38;
@@ -318,4 +318,4 @@ TEST_F(Properties, OwnEquationBranch) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::properties_test

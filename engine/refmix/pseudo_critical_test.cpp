@@ -7,7 +7,7 @@
 #include "engine/refmix/pseudo_critical.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::pseudo_critical_test {
 namespace {
 
 class CritxSearchTest : public RefmixTest {};
@@ -105,4 +105,4 @@ TEST_F(CritxSearchTest, CritxOfAPureFluidIsItsCriticalPoint) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::pseudo_critical_test

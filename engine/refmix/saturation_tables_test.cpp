@@ -31,7 +31,7 @@
 #include "engine/refmix/properties.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::saturation_tables_test {
 namespace {
 
 class SaturationTables : public RefmixTest {};
@@ -392,4 +392,4 @@ TEST_F(SaturationTables, EveryFluidAgainstItsPublishedTable) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::saturation_tables_test

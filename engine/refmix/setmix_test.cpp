@@ -15,7 +15,7 @@
 #include "engine/refmix/transport.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::setmix_test {
 namespace {
 
 class Setmix : public RefmixTest {
@@ -355,4 +355,4 @@ TEST_F(Setmix, BoilingRefinementStopsAfterItsPasses) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::setmix_test

@@ -13,7 +13,7 @@
 #include "engine/refmix/properties.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::single_phase_test {
 namespace {
 
 constexpr std::int32_t kR22 = 7, kR134A = 18, kNH3 = 38;
@@ -156,4 +156,4 @@ TEST_F(SinglePhase, MessagesOfSearchesThatRunOut) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::single_phase_test

@@ -13,7 +13,7 @@
 #include "engine/refmix/properties.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::state_search_test {
 namespace {
 
 constexpr std::int32_t kR22 = 7, kR32 = 9, kR134A = 18, kNH3 = 38;
@@ -270,4 +270,4 @@ TEST_F(StateSearch, EveryStatusValue) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::state_search_test

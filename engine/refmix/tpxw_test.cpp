@@ -10,7 +10,7 @@
 #include "engine/refmix/phase_states.h"
 #include "engine/refmix/test_fixture.h"
 
-namespace vorcalc::refmix {
+namespace vorcalc::refmix::tpxw_test {
 namespace {
 
 constexpr std::int32_t kR32 = 9, kR134A = 18;
@@ -162,4 +162,4 @@ TEST_F(VapourMassFraction, SecondaryIterationMessage) {
 }
 
 }  // namespace
-}  // namespace vorcalc::refmix
+}  // namespace vorcalc::refmix::tpxw_test

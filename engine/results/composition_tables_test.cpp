@@ -10,7 +10,7 @@
 #include "engine/base/wsform.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::composition_tables_test {
 namespace {
 
 using testing_support::expected;
@@ -182,4 +182,4 @@ TEST_F(Compositions, HeatingValuesContinueOnNewPages) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::composition_tables_test

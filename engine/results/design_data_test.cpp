@@ -15,7 +15,7 @@
 #include "engine/base/wsform.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::design_data_test {
 namespace {
 
 std::string expected(const char* name) {
@@ -164,4 +164,4 @@ TEST_F(DesignPlant, CondenserWithoutAreaWritesNoRecord) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::design_data_test

@@ -11,7 +11,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::efficiencies_test {
 namespace {
 
 using Efficiencies = testing_support::SolverFiles;
@@ -81,4 +81,4 @@ TEST_F(Efficiencies, WideLayoutWithoutExergyInputShowsDashes) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::efficiencies_test

@@ -9,7 +9,7 @@
 #include "engine/passkit/run_state.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::energy_balance_test {
 namespace {
 
 using testing_support::expected;
@@ -76,4 +76,4 @@ TEST_F(Balance, NoPipeRows) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::energy_balance_test

@@ -9,7 +9,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::equipment_tables_test {
 namespace {
 
 using testing_support::expected;
@@ -84,4 +84,4 @@ TEST_F(Equipment, RowOutsideTheDifferencesTable) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::equipment_tables_test

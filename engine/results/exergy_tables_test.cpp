@@ -9,7 +9,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::exergy_tables_test {
 namespace {
 
 using testing_support::expected;
@@ -94,4 +94,4 @@ TEST(FuelExergy, MaximumFaultOfTheEstimate) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::exergy_tables_test

@@ -11,7 +11,7 @@
 
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::fluid_tables_test {
 namespace {
 
 using PipeTables = testing_support::SolverFiles;
@@ -78,4 +78,4 @@ TEST_F(PipeTables, NoServerFluidsNoAppliedFluidsTable) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::fluid_tables_test

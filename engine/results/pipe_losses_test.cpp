@@ -13,7 +13,7 @@
 #include "engine/base/wsform.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::pipe_losses_test {
 namespace {
 
 using testing_support::expected;
@@ -121,4 +121,4 @@ TEST_F(PipeLosses, NoChangeWritesNothing) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::pipe_losses_test

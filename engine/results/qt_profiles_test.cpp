@@ -20,7 +20,7 @@
 #include "engine/base/wsform.h"
 #include "engine/passkit/apparatus_types.h"
 
-namespace vorcalc {
+namespace vorcalc::qt_profiles_test {
 namespace {
 
 namespace f = corvane::formats;
@@ -648,4 +648,4 @@ TEST_F(MoistureSeparator, WithoutSteamOutletNoProfile) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::qt_profiles_test

@@ -10,7 +10,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::rotating_equipment_test {
 namespace {
 
 using testing_support::expected;
@@ -58,4 +58,4 @@ TEST_F(Rotating, NoRotatingEquipmentIsAPageBreakAlone) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::rotating_equipment_test

@@ -14,7 +14,7 @@
 #include "engine/base/files.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::system_equations_test {
 namespace {
 
 using corvane::runtime::Text;
@@ -233,4 +233,4 @@ TEST_F(Prints, IncidenceMatrixOfManyPipes) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::system_equations_test

@@ -8,7 +8,7 @@
 #include "engine/base/apitem.h"
 #include "engine/base/marker.h"
 
-namespace vorcalc {
+namespace vorcalc::physical_ranges_test {
 namespace {
 
 // Every &APDATA key of the dictionary that names a temperature, pressure,
@@ -59,10 +59,10 @@ TEST(PhysicalRanges, BoundsOfEachQuantity) {
       {Quantity::Other, 1e300, false},         {Quantity::Other, inf, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.q) << " " << c.v);
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.q) << " " << c.v);
     EXPECT_EQ(in_physical_range(c.q, c.v, eps), c.in);
   }
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::physical_ranges_test

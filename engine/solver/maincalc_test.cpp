@@ -15,7 +15,7 @@
 #include "engine/passkit/run_state.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::maincalc_test {
 namespace {
 
 using testing_support::SolverFiles;
@@ -330,4 +330,4 @@ TEST_F(MainCalculation, AnErrorOfThePassAbortsTheCalculation) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::maincalc_test

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace vorcalc {
+namespace vorcalc::output_power_test {
 namespace {
 
 // Two turbines (positions 1 and 2, numbers 11 and 12), a pump driven by
@@ -96,4 +96,4 @@ TEST(Idxsum, AddsToTheGivenSumAndSkipsUnlistedMachines) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::output_power_test

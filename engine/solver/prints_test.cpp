@@ -13,7 +13,7 @@
 #include "engine/solver/mflow.h"
 #include "engine/passkit/solver_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::prints_test {
 namespace {
 
 using testing_support::Plant;
@@ -78,4 +78,4 @@ TEST_F(Prints, SingularMassFlowSystemPrintsItsAugmentedMatrix) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::prints_test

@@ -19,7 +19,7 @@
 #include "engine/water_if97/region4.h"
 #include "engine/water_if97/solvers.h"
 
-namespace vorcalc {
+namespace vorcalc::inverse3_test {
 namespace {
 
 constexpr double kTol = 1e-8;
@@ -170,4 +170,4 @@ TEST(If97Inverse3, Region1EndsWhereTheLiquidValueAtItsTopTemperatureIsReached) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::inverse3_test

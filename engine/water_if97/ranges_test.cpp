@@ -15,7 +15,7 @@
 #include "engine/water_if97/saturation.h"
 #include "engine/water_if97/solvers.h"
 
-namespace vorcalc {
+namespace vorcalc::ranges_test {
 namespace {
 
 constexpr double kTol = 1e-8;
@@ -226,9 +226,9 @@ TEST(If97Ranges, EveryTwoPhasePairLetThroughIsSolved) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::ranges_test
 
-namespace vorcalc {
+namespace vorcalc::ranges_test {
 namespace {
 
 // The isobar tests over all pressures: a value counts as in range exactly
@@ -271,4 +271,4 @@ TEST(If97Ranges, IsobarsHoldExactlyTheValuesBetweenTheirBorders) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::ranges_test

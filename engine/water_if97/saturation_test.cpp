@@ -13,7 +13,7 @@
 #include "engine/water_if97/saturation.h"
 #include "engine/water_if97/solvers.h"
 
-namespace vorcalc {
+namespace vorcalc::saturation_test {
 namespace {
 
 constexpr double kTol = 1e-8;
@@ -204,4 +204,4 @@ TEST(If97Saturation, StartVolumesReachTheCriticalVolumeNearTheCriticalPoint) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::saturation_test

@@ -14,7 +14,7 @@
 #include "engine/water_if97/interface.h"
 #include "engine/water_if97/proplist.h"
 
-namespace vorcalc {
+namespace vorcalc::solved_states_test {
 namespace {
 
 struct Given {
@@ -81,4 +81,4 @@ TEST(If97SolvedStates, AKeptStateLeavesTheInputCheckItsSay) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::solved_states_test

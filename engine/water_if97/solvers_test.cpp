@@ -18,7 +18,7 @@
 #include "engine/water_if97/saturation.h"
 #include "engine/water_if97/solvers.h"
 
-namespace vorcalc {
+namespace vorcalc::solvers_test {
 namespace {
 
 constexpr double kTol = 1e-8;
@@ -354,4 +354,4 @@ TEST(If97Solvers, QualityAtCoincidentSaturatedValues) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::solvers_test

@@ -17,7 +17,7 @@
 #include "engine/water_if97/solvers.h"
 #include "engine/water_if97/transport.h"
 
-namespace vorcalc {
+namespace vorcalc::transport_test {
 namespace {
 
 // The region 3 state of 100 MPa and 773.15 K: its specific volume.
@@ -103,4 +103,4 @@ TEST(WaterTransport, RegionsWithoutConductivityGiveZeroAndAMessage) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::transport_test

@@ -15,7 +15,7 @@
 #include "engine/water_if97/region4.h"
 #include "engine/water_if97/region5.h"
 
-namespace vorcalc {
+namespace vorcalc::verification_test {
 namespace {
 
 // True when `computed` rounded to `digits` significant digits is `expected`.
@@ -255,4 +255,4 @@ TEST(If97Verification, ReducingMembers) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::verification_test

@@ -8,7 +8,7 @@
 #include "engine/water_if97/roots.h"
 #include "engine/water_if97/volume3.h"
 
-namespace vorcalc {
+namespace vorcalc::volume3_test {
 namespace {
 
 constexpr double kTol = 1e-8;
@@ -61,4 +61,4 @@ TEST(If97Volume3, ReturnsTheVolumeOfTheRegionsCheckPoint) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::volume3_test

@@ -9,7 +9,7 @@
 #include "engine/water_ifc67/test_messages.h"
 #include "engine/water_ifc67/test_states.h"
 
-namespace vorcalc::ifc67 {
+namespace vorcalc::ifc67::pairs_round_trip_test {
 namespace {
 
 using RoundTrip = MessageFile;
@@ -70,4 +70,4 @@ TEST_F(RoundTrip, EveryPairGivesItsStateBack) {
 }
 
 }  // namespace
-}  // namespace vorcalc::ifc67
+}  // namespace vorcalc::ifc67::pairs_round_trip_test

@@ -9,7 +9,7 @@
 #include "engine/base/marker.h"
 #include "engine/workpairs/freon_test_fixture.h"
 
-namespace vorcalc {
+namespace vorcalc::freon_records_test {
 namespace {
 
 constexpr double kFreezing = 491.67;  // 32 degF in R
@@ -184,4 +184,4 @@ TEST_F(Freon, RangeChecksEndTheRun) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::freon_records_test

@@ -11,7 +11,7 @@
 #include "engine/workpairs/melizn_iterations.h"
 #include "engine/workpairs/nh3h2o_test_messages.h"
 
-namespace vorcalc {
+namespace vorcalc::melizn_test {
 namespace {
 
 using MethanolDispatcher = NH3H2OMessages;
@@ -118,4 +118,4 @@ TEST_F(MethanolDispatcher, EnthalpyAndTemperatureAgree) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::melizn_test

@@ -15,7 +15,7 @@
 #include "engine/workpairs/nh3h2o_transport.h"
 #include "engine/workpairs/nh3h2o_test_messages.h"
 
-namespace vorcalc {
+namespace vorcalc::nh3h2o_test {
 namespace {
 
 using NH3H2ODispatcher = NH3H2OMessages;
@@ -332,4 +332,4 @@ TEST_F(NH3H2ODispatcher, TransportPropertiesInEngineUnits) {
 }
 
 }  // namespace
-}  // namespace vorcalc
+}  // namespace vorcalc::nh3h2o_test

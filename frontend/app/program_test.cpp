@@ -20,7 +20,7 @@
 #include "platform/com/registry.h"
 #include "platform/outside/ovista/doc_index.h"
 
-namespace corvane::app::testing {
+namespace corvane::app::testing::program_test {
 namespace {
 
 constexpr unsigned StopIcon = 0x10;
@@ -637,9 +637,9 @@ TEST_F(MainWindow, ClosingTheProgramClosesEveryFileAndStopsAtTheFirstRefusal) {
 }
 
 }  // namespace
-}  // namespace corvane::app::testing
+}  // namespace corvane::app::testing::program_test
 
-namespace corvane::app::testing {
+namespace corvane::app::testing::program_test {
 namespace {
 
 // The built program, started unattended, and what it said.
@@ -685,4 +685,4 @@ TEST(BuiltProgram, WithoutTheServerRegistrationItSaysSoAndEnds) {
 }
 
 }  // namespace
-}  // namespace corvane::app::testing
+}  // namespace corvane::app::testing::program_test

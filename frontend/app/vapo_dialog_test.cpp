@@ -20,7 +20,7 @@
 #include "frontend/app/test_fixture.h"
 #include "frontend/app/vapo_dialog.h"
 
-namespace corvane::app::testing {
+namespace corvane::app::testing::vapo_dialog_test {
 namespace {
 
 // The input fields in the dialog's order.
@@ -362,4 +362,4 @@ TEST_F(Calculator, EveryCommandOpensAnotherAndClosedOnesGo) {
 }
 
 }  // namespace
-}  // namespace corvane::app::testing
+}  // namespace corvane::app::testing::vapo_dialog_test

@@ -18,7 +18,7 @@
 #include "frontend/apparatus/valve.h"
 #include "frontend/resultview/canvas_status.h"
 
-namespace corvane::apparatus {
+namespace corvane::apparatus::flow_draw_test {
 namespace {
 
 using namespace testing;
@@ -260,4 +260,4 @@ TEST(FlowHits, TheRegionsTurnWithTheirSymbols) {
 }
 
 }  // namespace
-}  // namespace corvane::apparatus
+}  // namespace corvane::apparatus::flow_draw_test

@@ -25,7 +25,7 @@
 #include "frontend/resultview/legend.h"
 #include "frontend/resultview/test_support.h"
 
-namespace corvane::document {
+namespace corvane::document::energy_system_test {
 namespace {
 
 using apparatus::TApparatus;
@@ -453,4 +453,4 @@ TEST_F(Plant, ReplayWithoutATraceOnlyCounts) {
 }
 
 }  // namespace
-}  // namespace corvane::document
+}  // namespace corvane::document::energy_system_test

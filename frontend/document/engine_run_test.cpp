@@ -26,7 +26,8 @@
 #include "platform/outside/ovista/text_window.h"
 #include "platform/outside/ovista/window_views.h"
 
-namespace corvane::document {
+namespace corvane::document::engine_run_test {
+namespace engine_run_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -277,4 +278,5 @@ TEST(EngineRunWithoutSpecies, TheMissingSpeciesFileIsSaidAndNoInputFileStays) {
 }
 
 }  // namespace
-}  // namespace corvane::document
+}  // namespace engine_run_test
+}  // namespace corvane::document::engine_run_test

@@ -27,7 +27,7 @@
 #include "platform/outside/draw/text.h"
 #include "platform/pstream/objects.h"
 
-namespace corvane::document {
+namespace corvane::document::old_formats_test {
 namespace {
 
 using namespace testing;
@@ -430,4 +430,4 @@ TEST_F(OldPlant, TheFirstReleasesAreReadStepByStep) {
 }
 
 }  // namespace
-}  // namespace corvane::document
+}  // namespace corvane::document::old_formats_test

@@ -33,7 +33,7 @@
 #include "platform/pstream/objects.h"
 #include "platform/pstream/registry.h"
 
-namespace corvane::document {
+namespace corvane::document::plant_file_fuzz_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -546,4 +546,4 @@ TEST(DamagedPlantFiles, AreRefusedWithAReasonOrOpenWithOnlyTheMutatedValueChange
 }
 
 }  // namespace
-}  // namespace corvane::document
+}  // namespace corvane::document::plant_file_fuzz_test

@@ -18,7 +18,7 @@
 #include "platform/outside/ovista/main_doc.h"
 #include "platform/pstream/objects.h"
 
-namespace corvane::document {
+namespace corvane::document::system_description_test {
 namespace {
 
 using draw::POINT;
@@ -252,4 +252,4 @@ TEST(SystemDescrDlg, EditsTheTextUnderItsCaptionAndHelpOpensItsContext) {
 }
 
 }  // namespace
-}  // namespace corvane::document
+}  // namespace corvane::document::system_description_test

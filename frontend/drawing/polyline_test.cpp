@@ -17,7 +17,7 @@
 #include "platform/pstream/opstream.h"
 #include "platform/pstream/registry.h"
 
-namespace corvane::drawing {
+namespace corvane::drawing::polyline_test {
 namespace {
 
 // Records the update hints a shape sends to its views.
@@ -339,4 +339,4 @@ TEST(LineShapeStream, AnAbsurdPointCountFailsTheStream) {
 }
 
 }  // namespace
-}  // namespace corvane::drawing
+}  // namespace corvane::drawing::polyline_test

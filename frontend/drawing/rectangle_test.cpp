@@ -14,7 +14,7 @@
 #include "platform/pstream/objects.h"
 #include "platform/pstream/opstream.h"
 
-namespace corvane::drawing {
+namespace corvane::drawing::rectangle_test {
 namespace {
 
 using Line = std::vector<gui::TPoint>;
@@ -200,4 +200,4 @@ TEST_F(RectangleTool, AReleaseWithoutAPressChangesNothing) {
 }
 
 }  // namespace
-}  // namespace corvane::drawing
+}  // namespace corvane::drawing::rectangle_test

@@ -21,7 +21,7 @@
 #include "platform/gui/testing/print.h"
 #include "platform/gui/testing/script.h"
 
-namespace corvane::drawing {
+namespace corvane::drawing::text_dialog_test {
 namespace {
 
 using gui::testing::Script;
@@ -205,4 +205,4 @@ TEST(TextDialogNumbers, TheEditsAreReadAsLeadingDecimalNumbersCutTowardZero) {
 }
 
 }  // namespace
-}  // namespace corvane::drawing
+}  // namespace corvane::drawing::text_dialog_test

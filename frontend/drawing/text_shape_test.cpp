@@ -27,7 +27,7 @@
 #include "platform/pstream/objects.h"
 #include "platform/pstream/opstream.h"
 
-namespace corvane::drawing {
+namespace corvane::drawing::text_shape_test {
 namespace {
 
 // Records what the text draws as a screen context does: it measures and
@@ -454,4 +454,4 @@ TEST_F(TextScenario, TheTextToolPlacesATextThatADoubleClickEdits) {
 }
 
 }  // namespace
-}  // namespace corvane::drawing
+}  // namespace corvane::drawing::text_shape_test

@@ -26,7 +26,7 @@
 #include "platform/pstream/objects.h"
 #include "platform/pstream/opstream.h"
 
-namespace corvane::gasturbine {
+namespace corvane::gasturbine::gas_turbine_test {
 namespace {
 
 using testing::Diagram;
@@ -348,4 +348,4 @@ TEST_F(GasTurbineResults, WithoutEnergyInTheEfficienciesAreNotGiven) {
 }
 
 }  // namespace
-}  // namespace corvane::gasturbine
+}  // namespace corvane::gasturbine::gas_turbine_test

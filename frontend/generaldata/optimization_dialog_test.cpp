@@ -12,7 +12,7 @@
 #include "frontend/generaldata/test_support.h"
 #include "platform/gui/testing/script.h"
 
-namespace corvane::generaldata {
+namespace corvane::generaldata::optimization_dialog_test {
 namespace {
 
 using namespace test;
@@ -217,4 +217,4 @@ TEST_F(OptimizationPlant, DialogOkStoresAndClearEmptiesEveryRow) {
 }
 
 }  // namespace
-}  // namespace corvane::generaldata
+}  // namespace corvane::generaldata::optimization_dialog_test

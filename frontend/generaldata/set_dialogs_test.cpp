@@ -13,7 +13,7 @@
 #include "frontend/generaldata/user_subroutine_dialog.h"
 #include "platform/gui/testing/script.h"
 
-namespace corvane::generaldata {
+namespace corvane::generaldata::set_dialogs_test {
 namespace {
 
 using namespace test;
@@ -242,4 +242,4 @@ TEST(UserDefinedInput, DialogStoresTheLinesTypedAndCancelKeepsTheOld) {
 }
 
 }  // namespace
-}  // namespace corvane::generaldata
+}  // namespace corvane::generaldata::set_dialogs_test

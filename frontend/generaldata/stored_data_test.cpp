@@ -12,7 +12,7 @@
 #include "frontend/generaldata/user_defined_input.h"
 #include "frontend/generaldata/user_subroutine.h"
 
-namespace corvane::generaldata {
+namespace corvane::generaldata::stored_data_test {
 namespace {
 
 using namespace test;
@@ -329,4 +329,4 @@ TEST(UserDefinedInput, StreamLayoutAndLineEnds) {
 }
 
 }  // namespace
-}  // namespace corvane::generaldata
+}  // namespace corvane::generaldata::stored_data_test

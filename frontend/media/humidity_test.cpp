@@ -10,7 +10,7 @@
 
 #include "platform/com/registry.h"
 
-namespace corvane::media {
+namespace corvane::media::humidity_test {
 namespace {
 
 std::filesystem::path Beside(const char* file) {
@@ -94,4 +94,4 @@ TEST(AbsoluteHumidity, GramsOfWaterPerKilogramOfDryGas) {
 }
 
 }  // namespace
-}  // namespace corvane::media
+}  // namespace corvane::media::humidity_test

@@ -16,7 +16,7 @@
 #include "platform/pstream/objects.h"
 #include "platform/pstream/opstream.h"
 
-namespace corvane::media {
+namespace corvane::media::medalis_test {
 namespace {
 
 using Log = std::vector<std::string>;
@@ -314,4 +314,4 @@ TEST(ClientOnTheStandIn, PassesCallsAndRepliesThrough) {
 }
 
 }  // namespace
-}  // namespace corvane::media
+}  // namespace corvane::media::medalis_test

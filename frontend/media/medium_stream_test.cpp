@@ -12,7 +12,7 @@
 #include "frontend/media/module.h"
 #include "platform/pstream/test_support.h"
 
-namespace corvane::media {
+namespace corvane::media::medium_stream_test {
 namespace {
 
 using pstream::test::Bytes;
@@ -265,4 +265,4 @@ TEST_F(MediumStreams, CompositionHeldByPointerIsWrittenOnceAndReferencedAfter) {
 }
 
 }  // namespace
-}  // namespace corvane::media
+}  // namespace corvane::media::medium_stream_test

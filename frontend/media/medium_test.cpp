@@ -17,7 +17,7 @@
 #include "frontend/media/test_server/scripted.h"
 #include "frontend/media/user_defined.h"
 
-namespace corvane::media {
+namespace corvane::media::medium_test {
 namespace {
 
 std::filesystem::path Beside(const char* file) {
@@ -299,4 +299,4 @@ TEST_F(KindNames, KindsTakeTheirNamesFromTheList) {
 }
 
 }  // namespace
-}  // namespace corvane::media
+}  // namespace corvane::media::medium_test

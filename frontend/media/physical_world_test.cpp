@@ -8,7 +8,7 @@
 #include "frontend/media/medium_property.h"
 #include "frontend/media/module.h"
 
-namespace corvane::media {
+namespace corvane::media::physical_world_test {
 namespace {
 
 std::filesystem::path TableFile(const std::string& name, const std::string& text) {
@@ -39,7 +39,7 @@ TEST(PhysicalWorld, CompiledTableHasTheUnitsOfTheStatePoints) {
   const TPhysicalWorld world;
   EXPECT_TRUE(world.GetName().isEmpty());
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.type << "/" << c.unit);
+    SCOPED_TRACE(::testing::Message() << c.type << "/" << c.unit);
     const TPropertyUnit* u = world.GetUnit(c.type, c.unit);
     ASSERT_NE(u, nullptr);
     EXPECT_EQ(u->Name, c.name);
@@ -135,4 +135,4 @@ TEST(MediumProperty, OutlivesATableLoadedLater) {
 }
 
 }  // namespace
-}  // namespace corvane::media
+}  // namespace corvane::media::physical_world_test

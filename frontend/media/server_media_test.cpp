@@ -18,7 +18,7 @@
 #include "platform/gui/testing/script.h"
 #include "platform/pstream/test_support.h"
 
-namespace corvane::media {
+namespace corvane::media::server_media_test {
 namespace {
 
 using gui::testing::Script;
@@ -347,4 +347,4 @@ TEST_F(ServerMedia, PagesRefuseAFluidTheServerCannotSetUp) {
 }
 
 }  // namespace
-}  // namespace corvane::media
+}  // namespace corvane::media::server_media_test

@@ -16,7 +16,7 @@
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/test_support.h"
 
-namespace corvane::pipe {
+namespace corvane::pipe::pipe_test {
 namespace {
 
 namespace Kind = testing::Kind;
@@ -544,4 +544,4 @@ TEST(PipeStream, EndsNamingNoApparatusOrTheirOwnStartAreFaults) {
 }
 
 }  // namespace
-}  // namespace corvane::pipe
+}  // namespace corvane::pipe::pipe_test

@@ -14,7 +14,7 @@
 #include "frontend/resultview/module.h"
 #include "frontend/resultview/test_support.h"
 
-namespace corvane::resultview {
+namespace corvane::resultview::show_result_dialog_test {
 namespace {
 
 using testing::Control;
@@ -183,4 +183,4 @@ TEST(ShowResultDialog, HelpOpensItsTopic) {
 }
 
 }  // namespace
-}  // namespace corvane::resultview
+}  // namespace corvane::resultview::show_result_dialog_test

@@ -19,7 +19,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-namespace corvane::gui {
+namespace corvane::gui::frame_test {
 namespace {
 
 const char* const Glyph[] = {"8 8 2 1", ". c #404040", "# c #e0c020", "........", ".######.",
@@ -417,4 +417,4 @@ TEST_F(Frame, DroppedFilesArriveInTheOrderOfTheDrop) {
 }
 
 }  // namespace
-}  // namespace corvane::gui
+}  // namespace corvane::gui::frame_test

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace corvane::gui {
+namespace corvane::gui::resources_test {
 namespace {
 
 const char* const Arrow[] = {"4 4 2 1", ". c None", "# c #000000", "#...", "##..", "###.", "####"};
@@ -62,4 +62,4 @@ TEST(Resources, WindowShowsTheModulesCursorOrTheArrow) {
 }
 
 }  // namespace
-}  // namespace corvane::gui
+}  // namespace corvane::gui::resources_test

@@ -11,7 +11,7 @@
 
 #include "platform/runtime/format.h"
 
-namespace corvane::runtime {
+namespace corvane::runtime::units_test {
 namespace {
 
 std::string slurp(const std::string& name) {
@@ -203,4 +203,4 @@ TEST_F(Units, BytesPassUnchanged) {
 }
 
 }  // namespace
-}  // namespace corvane::runtime
+}  // namespace corvane::runtime::units_test

@@ -13,7 +13,7 @@
 #include "frontend/gasturbine/gas_turbine.h"
 #include "tests/scenario/scenario_support.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::combined_cycle_plant_test {
 namespace {
 
 using gasturbine::TGasTurbine;
@@ -83,4 +83,4 @@ TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::combined_cycle_plant_test

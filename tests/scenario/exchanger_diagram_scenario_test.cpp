@@ -25,7 +25,7 @@
 #include "platform/outside/ovista/window_views.h"
 #include "tests/scenario/menu_scenario.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::exchanger_diagram_scenario_test {
 namespace {
 
 // The line of the list with the text clicked.
@@ -224,4 +224,4 @@ TEST_F(ExchangerDiagram, TheValueDiagramOffersThePlantsEnvironmentTemperature) {
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::exchanger_diagram_scenario_test

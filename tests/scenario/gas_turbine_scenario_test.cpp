@@ -28,7 +28,7 @@
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/scenario_support.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::gas_turbine_scenario_test {
 namespace {
 
 namespace Id = gasturbine::GasTurbineDlgIds;
@@ -199,4 +199,4 @@ TEST_F(GasTurbineScenario, AModelWithoutPressureRatioAndACoolExhaustRuns) {
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::gas_turbine_scenario_test

@@ -28,7 +28,7 @@
 #include "frontend/resultview/pipe_box.h"
 #include "tests/scenario/scenario_support.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::honest_program_test {
 namespace {
 
 // The object's saved bytes.
@@ -223,4 +223,4 @@ TEST_F(Texts, HelpContentsShowsThePageInTheProgramsHelpWindow) {
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::honest_program_test

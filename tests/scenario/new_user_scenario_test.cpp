@@ -30,7 +30,7 @@
 #include "tests/scenario/plants/plants.h"
 #include "tests/scenario/scenario_support.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::new_user_scenario_test {
 namespace {
 
 namespace Kind = apparatus::DiagramType;
@@ -252,4 +252,4 @@ TEST_F(NewUser, TheSchemeStaysInFrontAfterARunAndTheMessagesComeForwardAfterAFai
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::new_user_scenario_test

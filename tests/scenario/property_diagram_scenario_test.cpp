@@ -32,7 +32,7 @@
 #include "frontend/plotra/graph_dialog.h"
 #include "tests/scenario/menu_scenario.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::property_diagram_scenario_test {
 namespace {
 
 using gui::testing::UserClick;
@@ -437,4 +437,4 @@ TEST_F(PropertyDiagram, ATsDiagramHasItsIsobarThroughTheSaturatedStatesAndShowsT
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::property_diagram_scenario_test

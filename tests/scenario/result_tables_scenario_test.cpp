@@ -24,7 +24,7 @@
 #include "platform/outside/tables/table_dialog.h"
 #include "tests/scenario/menu_scenario.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::result_tables_scenario_test {
 namespace {
 
 // One pipe of the export file: the fields of its two records.
@@ -289,4 +289,4 @@ TEST_F(ResultTables, ATableOfChosenPipesIsSavedWithThePlantAndThereWhenItIsReope
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::result_tables_scenario_test

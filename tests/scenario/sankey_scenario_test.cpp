@@ -32,7 +32,7 @@
 #include "platform/gui/testing/user_input.h"
 #include "tests/scenario/menu_scenario.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::sankey_scenario_test {
 namespace {
 
 using document::TSankeyQuantity;
@@ -567,4 +567,4 @@ TEST_F(Sankey, GenericApparatusAndTextBlockArePlacedEditedSavedAndLeftOutOfTheDa
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::sankey_scenario_test

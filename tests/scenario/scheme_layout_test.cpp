@@ -16,7 +16,7 @@
 #include "platform/outside/draw/object_set.h"
 #include "tests/scenario/scenario_support.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::scheme_layout_test {
 namespace {
 
 namespace Kind = draw::ObjectKinds;
@@ -172,4 +172,4 @@ INSTANTIATE_TEST_SUITE_P(BundledPlants, SchemeLayout,
                          ExampleTestName);
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::scheme_layout_test

@@ -19,7 +19,7 @@
 #include "tests/scenario/plants/plants.h"
 #include "tests/scenario/scenario_support.h"
 
-namespace corvane::scenario::testing {
+namespace corvane::scenario::testing::server_medium_scenario_test {
 namespace {
 
 // The listing's pipe table, line by line: the pipe's number, its flows and
@@ -168,4 +168,4 @@ TEST_F(ServerMediumScenario, R134aPickedByMouseRunsAndFillsThePipeBoxes) {
 }
 
 }  // namespace
-}  // namespace corvane::scenario::testing
+}  // namespace corvane::scenario::testing::server_medium_scenario_test

@@ -16,7 +16,7 @@
 #include "platform/outside/ovista/services.h"
 #include "platform/outside/ovista/window_views.h"
 
-namespace corvane::ovista {
+namespace corvane::ovista::views_test {
 namespace {
 
 // A scheme object: a view of kind 11 over its area, counting its draws.
@@ -387,4 +387,4 @@ TEST(OvistaHelp, GoesToTheInteractionService) {
 }
 
 }  // namespace
-}  // namespace corvane::ovista
+}  // namespace corvane::ovista::views_test
