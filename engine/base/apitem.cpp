@@ -34,7 +34,7 @@ constexpr ItemCell vacant_cell(int type, int slot) {
   return c;
 }
 
-constexpr ItemCell named_cell(const Named& n) {
+constexpr ItemCell named_cell(const Item& n) {
   ItemCell c;
   std::size_t at = 0;
   switch (n.form) {
@@ -63,7 +63,7 @@ constexpr TypeCells type_cells(int type) {
     for (int s = 1; s <= kItemSlots; ++s) cells[static_cast<std::size_t>(s - 1)] = vacant_cell(type, s);
   }
   for (int s : r.removed) cells[static_cast<std::size_t>(s - 1)] = vacant_cell(type, s);
-  for (const Named& n : r.named) cells[static_cast<std::size_t>(n.slot - 1)] = named_cell(n);
+  for (const Item& n : r.named) cells[static_cast<std::size_t>(n.slot - 1)] = named_cell(n);
   return cells;
 }
 
@@ -163,30 +163,12 @@ bool ISKEY(std::int32_t t, std::string_view keyword) { return ITMPOS(t, keyword)
 
 bool is_vacant_cell(const ItemCell& cell) { return cell.view().substr(0, 4) == " XXX"; }
 
-namespace {
-
-// The name a cell gives its item: the field without blanks, parentheses
-// around an engine-filled item and the index of an array element.
-std::string_view item_name(const ItemCell& cell) {
-  std::string_view name = trimmed_name(cell.view().substr(0, 8));
-  if (name.size() > 2 && name.front() == '(' && name.back() == ')') name = name.substr(1, name.size() - 2);
-  if (const std::size_t open = name.find('('); open != std::string_view::npos && name.back() == ')')
-    name = name.substr(0, open);
-  return name;
-}
-
-struct OtherName {
-  std::string_view key, item;
-};
-constexpr OtherName kOtherNames[] = {{"SATCOD", "DELTL"}, {"SLENG", "DESMAS"}};
-
-}  // namespace
-
 bool is_item_key(std::int32_t t, std::string_view key) {
   if (!ISTYPE(t)) return false;
   for (const OtherName& o : kOtherNames)
     if (o.key == key) key = o.item;
-  return std::ranges::any_of(cells_of(t), [&](const ItemCell& cell) { return item_name(cell) == key; });
+  return std::ranges::any_of(cells_of(t),
+                             [&](const ItemCell& cell) { return key_of(cell.view().substr(0, 8)) == key; });
 }
 
 }  // namespace vorcalc
