@@ -7,11 +7,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "shared/formats/apparatus.h"
+#include "shared/formats/items.h"
 #include "platform/runtime/text.h"
 
 namespace vorcalc {
@@ -49,6 +51,12 @@ struct ApdataKey {
   int slot;
   int count = 1;
 };
-extern const std::array<ApdataKey, 149> kApdataRealKeys;
+// The keys of the item catalogue that &APDATA reads, in its order.
+inline constexpr std::size_t kApdataRealKeyCount = [] {
+  std::size_t n = 0;
+  for (const corvane::formats::items::Key& k : corvane::formats::items::kKeys) n += k.apdata_slot != 0 ? 1 : 0;
+  return n;
+}();
+extern const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys;
 
 }  // namespace vorcalc

@@ -33,7 +33,8 @@ constexpr double kLeastHeat = 0.01;  // MW, for a diagram
 constexpr std::int32_t kETHAI = item_slot({f::kTurbine, f::kPump, f::kCompressor}, "ETHAI");
 constexpr std::int32_t kETHAM = item_slot({f::kTurbine, f::kPump, f::kCompressor}, "ETHAM");
 constexpr std::int32_t kDELM = item_slot({f::kBoiler, f::kReheater}, "DELM");
-constexpr std::int32_t kRPSM = item_slot({f::kCondenser, f::kHeatExchanger, f::kHeatExchangerWithEnergy, f::kReformer, f::kMoistureSeparator}, "RPSM");
+constexpr std::int32_t kRPSM = item_slot(
+    {f::kCondenser, f::kHeatExchanger, f::kHeatExchangerWithEnergy, f::kReformer, f::kMoistureSeparator}, "RPSM");
 constexpr std::int32_t kCRATIO = item_slot(f::kDrum, "CRATIO");
 constexpr std::int32_t kETHAB = item_slot({f::kBoiler, f::kReheater}, "ETHAB");
 constexpr std::int32_t kETHAE = item_slot({f::kPump, f::kCompressor}, "ETHAE");
