@@ -132,8 +132,22 @@ bool ISKEY(std::int32_t t, std::string_view keyword) { return ITMPOS(t, keyword)
 
 bool is_vacant_cell(const ItemCell& cell) { return cell.view().substr(0, 4) == " XXX"; }
 
+namespace {
+
+// Keys a type reads into a slot its dictionary leaves vacant (the echo
+// shows it so): the gasifier's estimate of the product-gas pressure.
+struct VacantSlotKey {
+  std::int32_t type;
+  std::string_view key;
+};
+constexpr VacantSlotKey kVacantSlotKeys[] = {{corvane::formats::kGasifier, "ESTPOU"}};
+
+}  // namespace
+
 bool is_item_key(std::int32_t t, std::string_view key) {
   if (!ISTYPE(t)) return false;
+  for (const VacantSlotKey& v : kVacantSlotKeys)
+    if (v.type == t && v.key == key) return true;
   for (const OtherName& o : kOtherNames)
     if (o.key == key) key = o.item;
   return std::ranges::any_of(cells_of(t),

@@ -41,7 +41,8 @@ bool is_vacant_cell(const ItemCell& cell);
 // Whether the &APDATA real key `key` (upper case) names a data item of
 // type t: a cell of the type carries the name (an array key its elements),
 // or the key is the other name of the item in its slot (SATCOD for DELTL,
-// SLENG for DESMAS).
+// SLENG for DESMAS), or one the type reads into a vacant slot (the
+// gasifier's ESTPOU).
 bool is_item_key(std::int32_t t, std::string_view key);
 
 // A real key of &APDATA: its first slot and how many consecutive slots it
