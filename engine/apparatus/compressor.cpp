@@ -11,6 +11,7 @@
 #include "engine/apparatus_kit/stream.h"
 #include "engine/apparatus/types.h"
 #include "shared/formats/apparatus.h"
+#include "engine/base/item_table.h"
 #include "engine/medium/properties.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/stop.h"
@@ -28,10 +29,21 @@ namespace {
 
 using corvane::runtime::write_fmt;
 
-enum Slot : std::int32_t {
-  kPin = 1, kPout = 2, kDelp = 3, kTin = 4, kTout = 5, kDelt = 6, kEthai = 7, kEtham = 8, kPrati = 9,
-  kEthae = 10, kCocode = 14, kEthaid = 17, kVolfld = 18, kPratid = 19, kPctrpm = 20
-};
+constexpr std::int32_t kPin = item_slot(corvane::formats::kCompressor, "PIN");
+constexpr std::int32_t kPout = item_slot(corvane::formats::kCompressor, "POUT");
+constexpr std::int32_t kDelp = item_slot(corvane::formats::kCompressor, "DELP");
+constexpr std::int32_t kTin = item_slot(corvane::formats::kCompressor, "TIN");
+constexpr std::int32_t kTout = item_slot(corvane::formats::kCompressor, "TOUT");
+constexpr std::int32_t kDelt = item_slot(corvane::formats::kCompressor, "DELT");
+constexpr std::int32_t kEthai = item_slot(corvane::formats::kCompressor, "ETHAI");
+constexpr std::int32_t kEtham = item_slot(corvane::formats::kCompressor, "ETHAM");
+constexpr std::int32_t kPrati = item_slot(corvane::formats::kCompressor, "PRATI");
+constexpr std::int32_t kEthae = item_slot(corvane::formats::kCompressor, "ETHAE");
+constexpr std::int32_t kCocode = item_slot(corvane::formats::kCompressor, "COCODE");
+constexpr std::int32_t kEthaid = item_slot(corvane::formats::kCompressor, "ETHAID");
+constexpr std::int32_t kVolfld = item_slot(corvane::formats::kCompressor, "VOLFLD");
+constexpr std::int32_t kPratid = item_slot(corvane::formats::kCompressor, "PRATID");
+constexpr std::int32_t kPctrpm = item_slot(corvane::formats::kCompressor, "PCTRPM");
 
 // Too much pressure or temperature data: the message with the combinations
 // of the four keys that the record may give.

@@ -24,7 +24,7 @@ enum GasifierItem : std::int32_t {
   kGasfDele = item_slot(corvane::formats::kGasifier, "DELE"),
   // The first-iteration estimate of the product-gas pressure: &APDATA's
   // ESTPOU, which the gasifier's dictionary does not name.
-  kGasfEstpou = 8,
+  kGasfEstpou = corvane::formats::items::find_key("ESTPOU")->apdata_slot,
   kGasfPin2 = item_slot(corvane::formats::kGasifier, "PIN2"),
   kGasfPout2 = item_slot(corvane::formats::kGasifier, "POUT2"),
   kGasfDpreac = item_slot(corvane::formats::kGasifier, "DPREAC"),

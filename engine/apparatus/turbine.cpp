@@ -14,6 +14,7 @@
 #include "engine/apparatus/turbine_design.h"
 #include "engine/apparatus/types.h"
 #include "shared/formats/apparatus.h"
+#include "engine/base/item_table.h"
 #include "engine/medium/properties.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numeric.h"
@@ -32,10 +33,21 @@ namespace {
 using corvane::runtime::f32;
 using corvane::runtime::write_fmt;
 
-enum Slot : std::int32_t {
-  kPin = 1, kPincnd = 2, kTin = 4, kTout = 5, kDelt = 6, kEthai = 7, kEtham = 8, kTucode = 9, kDiain = 10,
-  kDiaout = 11, kPoutds = 12, kDesmas = 13, kPoutrt = 14, kEthaid = 15, kGdcode = 16
-};
+constexpr std::int32_t kPin = item_slot(corvane::formats::kTurbine, "PIN");
+constexpr std::int32_t kPincnd = item_slot(corvane::formats::kTurbine, "PINCND");
+constexpr std::int32_t kTin = item_slot(corvane::formats::kTurbine, "TIN");
+constexpr std::int32_t kTout = item_slot(corvane::formats::kTurbine, "TOUT");
+constexpr std::int32_t kDelt = item_slot(corvane::formats::kTurbine, "DELT");
+constexpr std::int32_t kEthai = item_slot(corvane::formats::kTurbine, "ETHAI");
+constexpr std::int32_t kEtham = item_slot(corvane::formats::kTurbine, "ETHAM");
+constexpr std::int32_t kTucode = item_slot(corvane::formats::kTurbine, "TUCODE");
+constexpr std::int32_t kDiain = item_slot(corvane::formats::kTurbine, "DIAIN");
+constexpr std::int32_t kDiaout = item_slot(corvane::formats::kTurbine, "DIAOUT");
+constexpr std::int32_t kPoutds = item_slot(corvane::formats::kTurbine, "POUTDS");
+constexpr std::int32_t kDesmas = item_slot(corvane::formats::kTurbine, "DESMAS");
+constexpr std::int32_t kPoutrt = item_slot(corvane::formats::kTurbine, "POUTRT");
+constexpr std::int32_t kEthaid = item_slot(corvane::formats::kTurbine, "ETHAID");
+constexpr std::int32_t kGdcode = item_slot(corvane::formats::kTurbine, "GDCODE");
 constexpr std::int32_t kMainOutletCode = 2;
 constexpr std::int32_t kSkipUnknown = 4;
 

@@ -34,7 +34,7 @@ constexpr ItemCell vacant_cell(int type, int slot) {
   return c;
 }
 
-constexpr ItemCell named_cell(const Named& n) {
+constexpr ItemCell named_cell(const Item& n) {
   ItemCell c;
   std::size_t at = 0;
   switch (n.form) {
@@ -63,7 +63,7 @@ constexpr TypeCells type_cells(int type) {
     for (int s = 1; s <= kItemSlots; ++s) cells[static_cast<std::size_t>(s - 1)] = vacant_cell(type, s);
   }
   for (int s : r.removed) cells[static_cast<std::size_t>(s - 1)] = vacant_cell(type, s);
-  for (const Named& n : r.named) cells[static_cast<std::size_t>(n.slot - 1)] = named_cell(n);
+  for (const Item& n : r.named) cells[static_cast<std::size_t>(n.slot - 1)] = named_cell(n);
   return cells;
 }
 
@@ -88,50 +88,19 @@ std::string_view cell_keyword(const ItemCell& cell) {
 
 }  // namespace
 
-const std::array<ApdataKey, 149> kApdataRealKeys = {{
-    {"PIN", 1},     {"PIN1", 1},    {"PING", 1},
-    {"POUT", 2},    {"PINCND", 2},  {"POUT1", 2},   {"POUTG", 2},   {"POUT5", 2},
-    {"DELP", 3},    {"DELP1", 3},   {"DELPG", 3},   {"DELP5", 3},
-    {"TIN", 4},     {"TIN1", 4},    {"TING", 4},
-    {"TOUT", 5},    {"TOUT1", 5},   {"TOUTG", 5},   {"TOUT5", 5},
-    {"DELT", 6},    {"DELT1", 6},   {"DELTG", 6},   {"DELT5", 6},
-    {"ETHAI", 7},   {"DELE", 7},
-    {"RPSM", 8},    {"CRATIO", 8},  {"ETHAM", 8},   {"DELM", 8},    {"MAXIT", 8},
-    {"DELMW", 8},   {"ESTPOU", 8},
-    {"HIN", 9},     {"PIN2", 9},    {"TUCODE", 9},  {"PINW", 9},    {"PRATI", 9},   {"PINCA", 9},
-    {"HOUT", 10},   {"POUT2", 10},  {"RMASS", 10, 6}, {"DIAIN", 10}, {"ETHAB", 10},
-    {"ETHAE", 10},  {"POUT6", 10},  {"POUTW", 10},  {"POUTCA", 10},
-    {"DELP2", 11},  {"DIAOUT", 11}, {"DELH", 11},   {"DPREAC", 11}, {"DELP6", 11},
-    {"DELPW", 11},  {"DELPCA", 11},
-    {"TIN2", 12},   {"XIN", 12},    {"POUTDS", 12}, {"TINW", 12},   {"TINCA", 12},
-    {"TOUT2", 13},  {"XOUT", 13},   {"SLENG", 13},  {"DESMAS", 13}, {"TOUTW", 13},
-    {"TOUT6", 13},  {"TOUTPS", 13},
-    {"DELT2", 14},  {"PIPE", 14},   {"POUTRT", 14}, {"DTREAC", 14}, {"DELT6", 14},
-    {"DELTCA", 14},
-    {"DELTH", 15},  {"ETHAID", 15}, {"EXFUEL", 15},
-    {"SATCOD", 16}, {"GDCODE", 16}, {"DELTL", 16},  {"ESTMAS", 16}, {"SFRATI", 16},
-    {"TEMDIF", 16}, {"RVOL", 16, 5},
-    {"HU", 17},     {"PREACT", 17}, {"HUFUEL", 17}, {"RELHUM", 17}, {"PRISEC", 17},
-    {"LHV", 17},
-    {"WIN2", 18},   {"TREACT", 18}, {"SUBTYP", 18}, {"ESTTGS", 18}, {"ESTTEM", 18},
-    {"DTSUBC", 19}, {"WOUT2", 19},  {"CGRATI", 19}, {"UFL", 19},    {"ESTOFR", 19},
-    {"ESTMLF", 19},
-    {"DTSUPH", 20}, {"WVAPOR", 20}, {"SFMOL", 20},  {"OFRATI", 20}, {"LAMBDA", 20},
-    {"UOX", 20},    {"RVOLN", 20, 5},
-    {"POUT3", 21},  {"WFOTEB", 21}, {"PASH", 21},   {"IPUFL", 21},  {"ESTPGS", 21},
-    {"WFOT", 21},
-    {"DELP3", 22},  {"DPASH", 22},  {"IPUOX", 22},  {"ESTTIN", 22},
-    {"DELEP", 23},  {"TOUT3", 23},  {"TASH", 23},   {"TWGS", 23},   {"DSPLIT", 23},
-    {"ESTTOU", 23},
-    {"DCAC", 24},   {"DELT3", 24},  {"DELTW", 24},  {"TCH4R", 24},  {"DTASH", 24},
-    {"DELV", 24},
-    {"AFRATI", 25}, {"TRUSER", 25}, {"MLFH2O", 25}, {"POWER", 25},  {"DELVN", 25},
-    {"PFCELL", 26}, {"TFCELL", 27}, {"ICCUFL", 28},
-    {"TH2OOS", 30}, {"V_OVER", 31}, {"R_OHM", 32},
-    {"PINAN", 39},  {"POUTAN", 40}, {"DELPAN", 41}, {"TINAN", 42},
-    {"ESTMFL", 45}, {"ESTMOX", 46}, {"ESTUFL", 47}, {"ESTUOX", 48}, {"DELTAN", 49},
-    {"XSHIFT", 50},
-}};
+namespace {
+
+constexpr std::array<ApdataKey, kApdataRealKeyCount> apdata_real_keys() {
+  std::array<ApdataKey, kApdataRealKeyCount> keys{};
+  std::size_t i = 0;
+  for (const Key& k : kKeys)
+    if (k.apdata_slot != 0) keys[i++] = {k.name, k.apdata_slot, k.apdata_count};
+  return keys;
+}
+
+}  // namespace
+
+const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys = apdata_real_keys();
 
 bool ISTYPE(std::int32_t t) { return t >= 1 && t <= kItemTypes; }
 bool ISITEM(std::int32_t n) { return n >= 1 && n <= kItemSlots; }
@@ -165,28 +134,24 @@ bool is_vacant_cell(const ItemCell& cell) { return cell.view().substr(0, 4) == "
 
 namespace {
 
-// The name a cell gives its item: the field without blanks, parentheses
-// around an engine-filled item and the index of an array element.
-std::string_view item_name(const ItemCell& cell) {
-  std::string_view name = trimmed_name(cell.view().substr(0, 8));
-  if (name.size() > 2 && name.front() == '(' && name.back() == ')') name = name.substr(1, name.size() - 2);
-  if (const std::size_t open = name.find('('); open != std::string_view::npos && name.back() == ')')
-    name = name.substr(0, open);
-  return name;
-}
-
-struct OtherName {
-  std::string_view key, item;
+// Keys a type reads into a slot its dictionary leaves vacant (the echo
+// shows it so): the gasifier's estimate of the product-gas pressure.
+struct VacantSlotKey {
+  std::int32_t type;
+  std::string_view key;
 };
-constexpr OtherName kOtherNames[] = {{"SATCOD", "DELTL"}, {"SLENG", "DESMAS"}};
+constexpr VacantSlotKey kVacantSlotKeys[] = {{corvane::formats::kGasifier, "ESTPOU"}};
 
 }  // namespace
 
 bool is_item_key(std::int32_t t, std::string_view key) {
   if (!ISTYPE(t)) return false;
+  for (const VacantSlotKey& v : kVacantSlotKeys)
+    if (v.type == t && v.key == key) return true;
   for (const OtherName& o : kOtherNames)
     if (o.key == key) key = o.item;
-  return std::ranges::any_of(cells_of(t), [&](const ItemCell& cell) { return item_name(cell) == key; });
+  return std::ranges::any_of(cells_of(t),
+                             [&](const ItemCell& cell) { return key_of(cell.view().substr(0, 8)) == key; });
 }
 
 }  // namespace vorcalc

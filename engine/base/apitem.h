@@ -7,11 +7,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "shared/formats/apparatus.h"
+#include "shared/formats/items.h"
 #include "platform/runtime/text.h"
 
 namespace vorcalc {
@@ -39,7 +41,8 @@ bool is_vacant_cell(const ItemCell& cell);
 // Whether the &APDATA real key `key` (upper case) names a data item of
 // type t: a cell of the type carries the name (an array key its elements),
 // or the key is the other name of the item in its slot (SATCOD for DELTL,
-// SLENG for DESMAS).
+// SLENG for DESMAS), or one the type reads into a vacant slot (the
+// gasifier's ESTPOU).
 bool is_item_key(std::int32_t t, std::string_view key);
 
 // A real key of &APDATA: its first slot and how many consecutive slots it
@@ -49,6 +52,12 @@ struct ApdataKey {
   int slot;
   int count = 1;
 };
-extern const std::array<ApdataKey, 149> kApdataRealKeys;
+// The keys of the item catalogue that &APDATA reads, in its order.
+inline constexpr std::size_t kApdataRealKeyCount = [] {
+  std::size_t n = 0;
+  for (const corvane::formats::items::Key& k : corvane::formats::items::kKeys) n += k.apdata_slot != 0 ? 1 : 0;
+  return n;
+}();
+extern const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys;
 
 }  // namespace vorcalc

@@ -158,6 +158,8 @@ TEST(DataItems, KeysOfTheTypesOwnItems) {
       {8, "HIN", false},     {4, "SATCOD", true}, {5, "SATCOD", true},  {4, "DELTL", true},
       {8, "SATCOD", false},  {3, "SLENG", true},  {3, "DESMAS", true},  {10, "SLENG", false},
       {21, "UFL", true},     {10, "DELM", true},  {13, "DELT", false},  {2, "LHV", true},
+      // The gasifier reads ESTPOU into its vacant slot 8; the boiler has none.
+      {23, "ESTPOU", true},  {1, "ESTPOU", false},
       {24, "PIN", false},    {0, "PIN", false},   {30, "PIN", false},   {29, "PRATI", true},
   };
   for (const Case& c : cases) EXPECT_EQ(is_item_key(c.type, c.key), c.own) << c.type << " " << c.key;

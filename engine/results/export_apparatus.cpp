@@ -13,6 +13,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/units.h"
 #include "engine/base/files.h"
+#include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
@@ -29,13 +30,35 @@ namespace xa = corvane::formats::exportfile::apparatus;
 constexpr std::int32_t kNpt = 15;
 constexpr double kLeastHeat = 0.01;  // MW, for a diagram
 
-// Data items by slot.
-enum Item : std::int32_t {
-  kETHAI = 7, kETHAM = 8, kDELM = 8, kRPSM = 8, kCRATIO = 8, kETHAB = 10, kETHAE = 10, kDPREAC = 11,
-  kDTREAC = 14, kEXFUEL = 15, kETHAID = 15, kETHAIC = 15, kETHATT = 16, kSFRATI = 16, kSlot16 = 16, kLHV = 17,
-  kPREACT = 17, kSUBTYP = 18, kTREACT = 18, kLAMBDA = 20, kOFRATI = 20, kDCAC = 24, kPOWER = 25,
-  kPFCELL = 26, kTFCELL = 27, kUFL = 37, kUOX = 38, kUC = 44,
-};
+// Data items, each read alike for the types named.
+constexpr std::int32_t kETHAI = item_slot({f::kTurbine, f::kPump, f::kCompressor}, "ETHAI");
+constexpr std::int32_t kETHAM = item_slot({f::kTurbine, f::kPump, f::kCompressor}, "ETHAM");
+constexpr std::int32_t kDELM = item_slot({f::kBoiler, f::kReheater}, "DELM");
+constexpr std::int32_t kRPSM = item_slot(
+    {f::kCondenser, f::kHeatExchanger, f::kHeatExchangerWithEnergy, f::kReformer, f::kMoistureSeparator}, "RPSM");
+constexpr std::int32_t kCRATIO = item_slot(f::kDrum, "CRATIO");
+constexpr std::int32_t kETHAB = item_slot({f::kBoiler, f::kReheater}, "ETHAB");
+constexpr std::int32_t kETHAE = item_slot({f::kPump, f::kCompressor}, "ETHAE");
+constexpr std::int32_t kDPREAC = item_slot({f::kCombustor, f::kGasifier}, "DPREAC");
+constexpr std::int32_t kDTREAC = item_slot({f::kCombustor, f::kGasifier}, "DTREAC");
+constexpr std::int32_t kEXFUEL = item_slot({f::kBoiler, f::kReheater}, "EXFUEL");
+constexpr std::int32_t kETHAID = item_slot(f::kTurbine, "ETHAID");
+constexpr std::int32_t kETHAIC = item_slot({f::kPump, f::kCompressor}, "ETHAIC");
+constexpr std::int32_t kETHATT = item_slot({f::kPump, f::kCompressor}, "ETHATT");
+constexpr std::int32_t kSFRATI = item_slot({f::kReformer, f::kGasifier}, "SFRATI");
+constexpr std::int32_t kLHV = item_slot({f::kBoiler, f::kReheater, f::kSinkSource}, "LHV");
+constexpr std::int32_t kPREACT = item_slot({f::kCombustor, f::kGasifier, f::kReformer, f::kFuelCell}, "PREACT");
+constexpr std::int32_t kSUBTYP = item_slot(f::kSinkSource, "SUBTYP");
+constexpr std::int32_t kTREACT = item_slot({f::kCombustor, f::kGasifier, f::kReformer, f::kFuelCell}, "TREACT");
+constexpr std::int32_t kLAMBDA = item_slot(f::kCombustor, "LAMBDA");
+constexpr std::int32_t kOFRATI = item_slot(f::kGasifier, "OFRATI");
+constexpr std::int32_t kDCAC = item_slot(f::kFuelCell, "DCAC");
+constexpr std::int32_t kPOWER = item_slot({f::kTurbine, f::kPump, f::kFuelCell, f::kCompressor}, "POWER");
+constexpr std::int32_t kPFCELL = item_slot(f::kFuelCell, "PFCELL");
+constexpr std::int32_t kTFCELL = item_slot(f::kFuelCell, "TFCELL");
+constexpr std::int32_t kUFL = item_slot(f::kFuelCell, "(UFL)");
+constexpr std::int32_t kUOX = item_slot(f::kFuelCell, "(UOX)");
+constexpr std::int32_t kUC = item_slot(f::kFuelCell, "(UC)");
 
 // Geometry values of a fuel cell.
 enum Geometry : std::int32_t { kRCELL = 1, kVCELL = 2, kCDENS = 4, kACELL = 5 };
@@ -221,7 +244,7 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
       return;
     }
     case f::kReformer:
-      fields(t, {{416, at(x_.QAPP, j)}, {423, item(j, kPREACT)}, {424, item(j, kTREACT)}, {431, item(j, kSlot16)}});
+      fields(t, {{416, at(x_.QAPP, j)}, {423, item(j, kPREACT)}, {424, item(j, kTREACT)}, {431, item(j, kSFRATI)}});
       return;
     case f::kFuelCell: {
       const double dcac = ISDEF(item(j, kDCAC)) ? item(j, kDCAC) * 100.0 : 100.0;

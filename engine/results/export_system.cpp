@@ -10,6 +10,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numeric.h"
 #include "engine/base/auxpow.h"
+#include "engine/base/item_table.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/passkit/apparatus_types.h"
@@ -24,7 +25,13 @@ namespace f = corvane::formats;
 namespace xs = corvane::formats::exportfile::system_section;
 using corvane::runtime::write_fmt;
 
-enum Item : std::int32_t { kETHAM = 8, kDELM = 8, kETHAB = 10, kEXFUEL = 15, kLHV = 17, kSUBTYP = 18, kPOWER = 25 };
+constexpr std::int32_t kETHAM = item_slot({f::kTurbine, f::kPump, f::kCompressor}, "ETHAM");
+constexpr std::int32_t kDELM = item_slot({f::kBoiler, f::kReheater}, "DELM");
+constexpr std::int32_t kETHAB = item_slot({f::kBoiler, f::kReheater}, "ETHAB");
+constexpr std::int32_t kEXFUEL = item_slot({f::kBoiler, f::kReheater}, "EXFUEL");
+constexpr std::int32_t kLHV = item_slot({f::kBoiler, f::kReheater, f::kSinkSource}, "LHV");
+constexpr std::int32_t kSUBTYP = item_slot(f::kSinkSource, "SUBTYP");
+constexpr std::int32_t kPOWER = item_slot({f::kPump, f::kFuelCell, f::kCompressor}, "POWER");
 
 // Classes of apparatus in the system section.
 enum Class : std::int32_t {

@@ -8,7 +8,7 @@
 namespace vorcalc {
 
 // For every apparatus of type 3, 8 or 29 (APTYPE holding plain types)
-// with ETHAI (item 7) not above EPS: the inlet is its last entering pipe,
+// with ETHAI not above EPS: the inlet is its last entering pipe,
 // the outlet the leaving pipe of the lowest start pressure below 1000 bar.
 // Item 15 becomes (h_in - h_out) / (h_in - h_s) for a turbine and its
 // inverse for a pump or compressor, h_s the enthalpy at the outlet

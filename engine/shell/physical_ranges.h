@@ -10,25 +10,17 @@
 // keeps the meaning the readers give it (often "not given") and passes.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
+
+#include "shared/formats/items.h"
 
 namespace vorcalc {
 
-enum class Quantity : std::uint8_t {
-  Temperature,  // C, above absolute zero
-  Difference,   // of temperature (K) or pressure (bar)
-  Pressure,     // bar, positive
-  Flow,         // kg/s or m3/s, either sign (a source's is negative)
-  Power,        // kW or MW, either sign
-  Efficiency,   // (0, 1]
-  Fraction,     // [0, 1]
-  Energy,       // specific enthalpy or heating value, kJ/kg or kJ/mol
-  Other,        // codes, ratios, lengths, estimates: a finite magnitude
-};
+// The physical bounds of the item catalogue (shared/formats/items.h).
+using Quantity = corvane::formats::items::Bound;
 
-// The quantity of an &APDATA key of the data-item dictionary (array keys
-// by their name, "RMASS").
+// The bound of an &APDATA key in the item catalogue (array keys by their
+// name, "RMASS"); Other for a key it does not know.
 Quantity item_quantity(std::string_view key);
 
 // Whether `v` is a value of quantity q (given, not the marker). A pressure

@@ -24,10 +24,11 @@ TEST(PhysicalRanges, DictionaryKeysHaveTheQuantityOfTheirFamily) {
     if (n.starts_with("PIN") || n.starts_with("POUT")) family = Quantity::Pressure;
     if (n.starts_with("DELP") || n.starts_with("DELT")) family = Quantity::Difference;
     if (n.starts_with("ETHA") && n != "ETHAID") family = Quantity::Efficiency;
+    if (n == "ETHAID") family = Quantity::EfficiencyOrPercentage;
     EXPECT_EQ(q, family);
   }
   EXPECT_EQ(item_quantity("TUCODE"), Quantity::Other);
-  EXPECT_EQ(item_quantity("ETHAID"), Quantity::Other);  // may be given in percent
+  EXPECT_EQ(item_quantity("ETHAID"), Quantity::EfficiencyOrPercentage);  // may be given in percent
   EXPECT_EQ(item_quantity("DELM"), Quantity::Flow);
   EXPECT_EQ(item_quantity("DELE"), Quantity::Power);
   EXPECT_EQ(item_quantity("EXFUEL"), Quantity::Energy);
@@ -53,7 +54,15 @@ TEST(PhysicalRanges, BoundsOfEachQuantity) {
       {Quantity::Power, 3.5e38, false},        {Quantity::Power, 1.111e14, true},        {Quantity::Efficiency, 0.0, true},
       {Quantity::Efficiency, 1e-300, true},    {Quantity::Efficiency, 0.85, true},
       {Quantity::Efficiency, 1.0, true},       {Quantity::Efficiency, 1.5, false},
-      {Quantity::Efficiency, -0.2, false},     {Quantity::Fraction, 0.0, true},
+      {Quantity::Efficiency, -0.2, false},     {Quantity::Efficiency, 85.0, false},
+      // A design efficiency: a fraction, or a percentage above 10 as the
+      // turbine reads it; between 1 and 10 it would be an efficiency above 1.
+      {Quantity::EfficiencyOrPercentage, 0.0, true},    {Quantity::EfficiencyOrPercentage, 0.85, true},
+      {Quantity::EfficiencyOrPercentage, 1.0, true},    {Quantity::EfficiencyOrPercentage, 1.5, false},
+      {Quantity::EfficiencyOrPercentage, 10.0, false},  {Quantity::EfficiencyOrPercentage, 10.5, true},
+      {Quantity::EfficiencyOrPercentage, 85.0, true},   {Quantity::EfficiencyOrPercentage, 100.0, true},
+      {Quantity::EfficiencyOrPercentage, 100.5, false}, {Quantity::EfficiencyOrPercentage, -0.5, false},
+      {Quantity::Fraction, 0.0, true},
       {Quantity::Fraction, 1.0001, false},     {Quantity::Energy, 51500.0, true},
       {Quantity::Energy, -1e300, false},       {Quantity::Other, 55000.0, true},
       {Quantity::Other, 1e300, false},         {Quantity::Other, inf, false},

@@ -56,10 +56,12 @@ void TApparatus::InitKind() {
   init();
 }
 
-void TApparatus::MakeSlots(TSlotList& list, std::initializer_list<TSlot> table) {
+void TApparatus::MakeSlots(TSlotList& list, std::initializer_list<TSlot> table) const {
   list.assign(table.size(), TProperty());
   std::size_t i = 0;
-  for (const TSlot& slot : table) list[i++].Set(slot.Name, slot.Quantity);
+  for (const TSlot& slot : table)
+    list[i++].Set(slot.Name, slot.Quantity == TSlot::kCatalogueUnit ? formats::items::unit_of(EngineType(), slot.Name)
+                                                                     : slot.Quantity);
 }
 
 void TApparatus::MakeSubtypes(std::initializer_list<const char*> names) {

@@ -22,6 +22,7 @@
 
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/property.h"
+#include "shared/formats/items.h"
 #include "platform/outside/draw/movable_object.h"
 #include "platform/outside/misc/geometry.h"
 #include "frontend/resultview/process.h"
@@ -61,8 +62,19 @@ struct TInOutlet {
   friend bool operator==(const TInOutlet&, const TInOutlet&) = default;
 };
 
-// A keyword and its quantity: one row of a kind's slot table.
+// A keyword and its quantity: one row of a kind's slot table. A keyword of
+// the item catalogue comes alone and takes the unit the catalogue gives it
+// for the kind's engine type (a key the catalogue does not know does not
+// compile); a keyword of the front end's own (EEQCOD, the geometry's)
+// brings its quantity.
 struct TSlot {
+  static constexpr TQuantity kCatalogueUnit = -1;
+
+  consteval TSlot(const char* name) : Name(name), Quantity(kCatalogueUnit) {
+    if (!formats::items::find_key(name)) throw "no item of the catalogue has this key";
+  }
+  constexpr TSlot(const char* name, TQuantity quantity) : Name(name), Quantity(quantity) {}
+
   const char* Name;
   TQuantity Quantity;
 };
@@ -223,7 +235,7 @@ class TApparatus : public draw::TMovableObject {
 
  protected:
   // What `init` uses: each slot's keyword and quantity, values not given.
-  static void MakeSlots(TSlotList& list, std::initializer_list<TSlot> table);
+  void MakeSlots(TSlotList& list, std::initializer_list<TSlot> table) const;
   void MakeSubtypes(std::initializer_list<const char*> names);
   void MakeResults(std::initializer_list<int> drawable, std::initializer_list<int> defaults);
 

@@ -309,7 +309,7 @@ bool TApparatusDialog::CanClose() {
       }
       // A value no plant can have would run as if it were given and leave
       // the results as they were.
-      if (const std::string why = ImpossibleValue(list[i], *value); !why.empty()) {
+      if (const std::string why = ImpossibleValue(list[i], *value, Apparatus->EngineType()); !why.empty()) {
         Refuse(this, QStringLiteral("The value %1 of %2 is not possible: %3.")
                          .arg(trimmed, SlotCaption(page, i), gui::FromWindows(why)));
         return false;

@@ -52,7 +52,7 @@ void TApparatus::ReadProperties(pstream::ipstream& is, TSlotList& list) {
     apparatus::readRef(is, list[slot]);
     if (keyword != list[slot].GetName()) {
       CompatibilityProblem = true;
-    } else if (list[slot].GetQuantity() != quantity || !WithinInputRange(list[slot])) {
+    } else if (list[slot].GetQuantity() != quantity || !WithinInputRange(list[slot], EngineType())) {
       // In its own slot, but in another quantity's unit (a temperature in
       // bar) or beyond what the engine takes in.
       StoredValueProblems.push_back(keyword);

@@ -10,8 +10,7 @@ void TBaseApp::init() {
   Name = "Base App.";
   // The keywords of the two dimensionless values carry their blanks, as
   // the kind has always stored them.
-  MakeSlots(NormalSlots,
-            {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"XIN ", 0}, {"XOUT  ", 0}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", {"XIN ", 0}, {"XOUT  ", 0}});
   SetInlets();
   SetOutlets();
 }

@@ -9,8 +9,8 @@ namespace code = nerida::code;
 
 void TBoiler::init() {
   Name = "Boiler";
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5},
-                          {"ESTMAS", 6}, {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}, {"NotUsd", 0}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE", "ESTMAS", "ETHAB", "LHV", "EXFUEL",
+                          {"NotUsd", 0}});
   MakeResults({321, 322, 404, 405, 408, 406, 425, 426, 427, 466, 467}, {406, 425});
   SetInlets();
   SetOutlets();

@@ -31,9 +31,8 @@ void MakeOlderSlots(TSlotList& list) { list.assign(kOlderSlots, TProperty()); }
 
 void TCombustor3::init() {
   Name = "Combustor";
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PIN", 2},    {"POUT", 2},   {"DELP", 2},   {"TIN", 3},    {"TOUT", 3},
-                          {"DELE", 5},   {"LAMBDA", 0}, {"ESTOFR", 14}, {"TASH", 3},  {"DTASH", 3},  {"PASH", 2},
-                          {"DPASH", 2},  {"ESTPOU", 2}, {"TREACT", 3}, {"DTREAC", 3}, {"PREACT", 2}, {"DPREAC", 2}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN", "POUT", "DELP", "TIN", "TOUT", "DELE", "LAMBDA", "ESTOFR", "TASH",
+                          "DTASH", "PASH", "DPASH", "ESTPOU", "TREACT", "DTREAC", "PREACT", "DPREAC"});
   MakeResults({321, 322, 404, 405, 423, 424, 429, 438, kPressureDropResult}, {});
   SetInlets();
   SetOutlets();

@@ -14,9 +14,8 @@ void TCompressor::init() {
   Name = "Compressor";
   MakeSubtypes({"General", "ROVOZ-A", "ROVOZ-AV"});
   Subtype = 0;
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"PRATI", 0},
-                          {"ETHAI", 0}, {"ETHAM", 0}, {"ETHAE", 0}});
-  MakeSlots(OffDesignSlots, {{"DESVOL", 8}, {"ETHAID", 0}, {"PRATID", 0}, {"PCTRPM", 25}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "PRATI", "ETHAI", "ETHAM", "ETHAE"});
+  MakeSlots(OffDesignSlots, {{"DESVOL", 8}, "ETHAID", "PRATID", "PCTRPM"});
   MakeResults({321, 322, 404, 405, 407, 413, 468, 465, 428, 414, 469, 466, 467}, {407, 413, 465});
   SetInlets();
   SetOutlets();

@@ -6,12 +6,10 @@ namespace corvane::apparatus {
 
 void TCondensor::init() {
   Name = "Condenser";
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3}, {"TOUT1", 3},
-                          {"DELT1", 3}, {"DELE", 5}, {"RPSM", 0}, {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2},
-                          {"TIN2", 3}, {"TOUT2", 3}, {"DELT2", 3}, {"DELTL", 3}, {"DELTH", 3}, {"SATCOD", 0},
-                          {"DTSUBC", 3}});
-  MakeSlots(GeometrySlots, {{"DIAIN", 1}, {"DIAOUT", 1}, {"PITCH", 1}, {"NPIPES", 0}, {"NEDGE", 0}, {"PRISEC", 0},
-                            {"LAMBDW", 16}, {"RFOUL", 17}, {"AIRFAC", 0}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "DELE", "RPSM", "PIN2",
+                          "POUT2", "DELP2", "TIN2", "TOUT2", "DELT2", "DELTL", "DELTH", "SATCOD", "DTSUBC"});
+  MakeSlots(GeometrySlots, {"DIAIN", "DIAOUT", {"PITCH", 1}, {"NPIPES", 0}, {"NEDGE", 0}, "PRISEC", {"LAMBDW", 16},
+                            {"RFOUL", 17}, {"AIRFAC", 0}});
   MakeSlots(OffDesignSlots, {{"A", 22}});
   MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
   SetInlets();

@@ -9,7 +9,7 @@ using namespace kinds;
 
 void TCycleStack::init() {
   Name = "Stack";
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"TIN", 3}, {"HIN", 10}, {"DELM", 6}, {"DELV", 8}, {"DELVN", 9}, {"PIPE", 0}});
+  MakeSlots(NormalSlots, {"PIN", "TIN", "HIN", "DELM", "DELV", "DELVN", "PIPE"});
   MakeResults({321, 322, 404, 405}, {});
   SetInlets();
 }

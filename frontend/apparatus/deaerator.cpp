@@ -9,7 +9,7 @@ namespace code = nerida::code;
 
 void TDeaerator::init() {
   Name = "Deaerator";
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELE", 5}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE"});
   MakeResults({321, 322, 404, 405, 416, 418, 417, 466}, {418});
   SetInlets();
   SetOutlets();

@@ -11,7 +11,7 @@ namespace code = nerida::code;
 
 void TDrum::init() {
   Name = "Drum";
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT", 2}, {"DELE", 5}, {"CRATIO", 0}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELE", "CRATIO"});
   MakeResults({321, 322, 404, 405, 430}, {430});
   SetInlets();
   SetOutlets();

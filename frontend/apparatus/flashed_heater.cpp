@@ -7,9 +7,8 @@ namespace corvane::apparatus {
 
 void TFlashedHeater::init() {
   Name = "Flash.Heater";
-  MakeSlots(NormalSlots, {{"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3}, {"TOUT1", 3}, {"DELT1", 3},
-                          {"DELE", 5}, {"SATCOD", 0}, {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2}, {"TIN2", 3},
-                          {"TOUT2", 3}, {"DELT2", 3}, {"DELTL", 3}, {"DELTH", 3}});
+  MakeSlots(NormalSlots, {"PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "DELE", "SATCOD", "PIN2", "POUT2",
+                          "DELP2", "TIN2", "TOUT2", "DELT2", "DELTL", "DELTH"});
   MakeSlots(OffDesignSlots, {{"DSMAS1", 6}, {"DSMAS2", 6}});
   MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
   SetInlets();

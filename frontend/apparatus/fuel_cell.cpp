@@ -20,15 +20,13 @@ constexpr int kAnode = 2, kCathode = 3;
 void TFuelcell::init() {
   Name = "Fuel Cell";
   MakeSubtypes({"SOFC", "SOFC-IIR", "SOFC-DIR", "MCFC", "MCFC-IIR", "MCFC-DIR", "PAFC", "SPFC", "AFC", "DCFC"});
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PINAN", 2},  {"POUTAN", 2}, {"DELPAN", 2}, {"TINAN", 3},  {"TOUTPS", 3},
-                          {"PINCA", 2},  {"POUTCA", 2}, {"DELPCA", 2}, {"TINCA", 3},  {"POWER", 27}, {"DCAC", 0},
-                          {"DELE", 5},   {"DELEP", 0},  {"PFCELL", 2}, {"TFCELL", 3}, {"PREACT", 2}, {"TREACT", 3},
-                          {"UFL", 0},    {"UOX", 0},    {"IPUFL", 0},  {"IPUOX", 0},  {"ICCUFL", 0}, {"ESTUFL", 0},
-                          {"ESTUOX", 0}, {"ESTMFL", 6}, {"ESTMOX", 6}, {"PIN1", 2},   {"POUT1", 2},  {"DELP1", 2},
-                          {"TIN1", 3},   {"TOUT1", 3},  {"DELT1", 3},  {"XSHIFT", 0}, {"TH2OOS", 0}});
-  MakeSlots(GeometrySlots, {{"FLOW", 0},    {"NITER", 0},   {"NCELL", 0},   {"RCELL", 24},  {"VCELL", 20},
-                            {"CDENS", 23},  {"ACELL", 22},  {"ESTVLT", 20}, {"CD_DES", 23}, {"CD_IFC", 23},
-                            {"CD_EXC", 23}, {"CD_LIM", 23}, {"V_OVER", 20}, {"R_OHM ", 24}, {"ELECTH", 1}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PINAN", "POUTAN", "DELPAN", "TINAN", "TOUTPS", "PINCA", "POUTCA", "DELPCA",
+                          "TINCA", "POWER", "DCAC", "DELE", "DELEP", "PFCELL", "TFCELL", "PREACT", "TREACT", "UFL",
+                          "UOX", "IPUFL", "IPUOX", "ICCUFL", "ESTUFL", "ESTUOX", "ESTMFL", "ESTMOX", "PIN1", "POUT1",
+                          "DELP1", "TIN1", "TOUT1", "DELT1", "XSHIFT", "TH2OOS"});
+  MakeSlots(GeometrySlots, {{"FLOW", 0}, {"NITER", 0}, {"NCELL", 0}, {"RCELL", 24}, {"VCELL", 20}, {"CDENS", 23},
+                            {"ACELL", 22}, {"ESTVLT", 20}, {"CD_DES", 23}, {"CD_IFC", 23}, {"CD_EXC", 23},
+                            {"CD_LIM", 23}, "V_OVER", {"R_OHM ", 24}, {"ELECTH", 1}});
   OffDesignSlots.clear();
   MakeResults({321, 322, 404, 405, 423, 424, 432, 433, 434, 435, 436, 450, 439, 440, 441, 442, 443, 444, 449, 445, 446,
                447, 448},

@@ -24,10 +24,9 @@ constexpr int kJacketSide = 1;
 
 void TGasifier2::init() {
   Name = "Gasifier";
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PIN1", 2},   {"POUT1", 2},  {"DELP1", 2},  {"TIN1", 3},   {"TOUT1", 3},
-                          {"DELT1", 3},  {"PIN2", 2},   {"TIN2", 3},   {"DELE", 5},   {"PREACT", 2}, {"TREACT", 3},
-                          {"DTREAC", 3}, {"SFRATI", 14}, {"OFRATI", 14}, {"ESTOFR", 14}, {"AFRATI", 14}, {"POUT2", 2},
-                          {"TOUT2", 3},  {"ESTPOU", 2}, {"PASH", 2},   {"TASH", 3},   {"DPASH", 2},  {"DTASH", 3}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "PIN2", "TIN2", "DELE",
+                          "PREACT", "TREACT", "DTREAC", "SFRATI", "OFRATI", "ESTOFR", "AFRATI", "POUT2", "TOUT2",
+                          "ESTPOU", "PASH", "TASH", "DPASH", "DTASH"});
   MakeResults({321, 322, 404, 405, 423, 424, 437, 431, 476, 477}, {});
   SetInlets();
   SetOutlets();

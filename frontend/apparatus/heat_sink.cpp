@@ -9,10 +9,8 @@ using namespace kinds;
 void THeatSink::init() {
   TSinkSource::init();
   Name = "Heat Sink";
-  MakeSlots(NormalSlots, {{"PIN", 2},   {"POUT", 2},   {"DELP", 2},   {"TIN", 3},    {"TOUT", 3},
-                          {"DELT", 3},  {"DELE", 5},   {"DELM", 6},   {"HIN", 10},   {"HOUT", 10},
-                          {"DELH", 10}, {"XIN", 0},    {"XOUT", 0},   {"PIPE", 0},   {"ESTMAS", 6},
-                          {"DTSUBC", 3}, {"DTSUPH", 3}, {"DELV", 8},  {"DELVN", 9}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE", "DELM", "HIN", "HOUT", "DELH", "XIN",
+                          "XOUT", "PIPE", "ESTMAS", "DTSUBC", "DTSUPH", "DELV", "DELVN"});
   MakeResults({322, 404, 405, 488, 466, 490, 467}, {488});
 }
 

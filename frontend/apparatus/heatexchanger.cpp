@@ -16,12 +16,11 @@ using namespace kinds;
 void THeatexchanger::init() {
   Name = "Heat Exchgr.";
   MakeSubtypes({"General", "Furnace"});
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PIN1", 2}, {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3}, {"TOUT1", 3},
-                          {"DELT1", 3}, {"DELE", 5}, {"RPSM", 0}, {"PIN2", 2}, {"POUT2", 2}, {"DELP2", 2},
-                          {"TIN2", 3}, {"TOUT2", 3}, {"DELT2", 3}, {"DELTL", 3}, {"DELTH", 3}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "DELE", "RPSM", "PIN2",
+                          "POUT2", "DELP2", "TIN2", "TOUT2", "DELT2", "DELTL", "DELTH"});
   MakeSlots(GeometrySlots, {{"TP", 3}});
-  MakeSlots(OffDesignSlots,
-            {{"DSMAS1", 6}, {"DSMAS2", 6}, {"UA", 18}, {"ETHA", 0}, {"CRAD", 19}, {"TP", 3}, {"ESTTFU", 3}});
+  MakeSlots(OffDesignSlots, {{"DSMAS1", 6}, {"DSMAS2", 6}, {"UA", 18}, {"ETHA", 0}, {"CRAD", 19}, {"TP", 3},
+                             {"ESTTFU", 3}});
   MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
   SetInlets();
   SetOutlets();

@@ -9,8 +9,8 @@ using namespace kinds;
 
 void TJunction::init() {
   Name = "Node";
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"DELP", 2}, {"RMASS1", 0}, {"RMASS2", 0}, {"RMASS3", 0}, {"RMASS4", 0},
-                          {"RMASS5", 0}, {"RMASS6", 0}, {"DELE", 5}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "DELP", {"RMASS1", 0}, {"RMASS2", 0}, {"RMASS3", 0}, {"RMASS4", 0},
+                          {"RMASS5", 0}, {"RMASS6", 0}, "DELE"});
   MakeResults({321, 322, 404, 405, 466}, {});
   SetInlets();
   SetOutlets();

@@ -10,10 +10,8 @@ using namespace kinds;
 
 void TMoistureSeparator::init() {
   Name = "Moist. Sepr.";
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PIN1", 2},   {"POUT1", 2},  {"DELP1", 2}, {"TIN1", 3},
-                          {"TOUT1", 3},  {"DELT1", 3},  {"PIN2", 2},   {"POUT2", 2}, {"DELP2", 2},
-                          {"TIN2", 3},   {"TOUT2", 3},  {"DELT2", 3},  {"DELE", 5},  {"DELTH", 3},
-                          {"DELTL", 3},  {"ESTPGS", 2}, {"ESTTGS", 3}, {"CGRATI", 0}, {"RPSM", 0}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "PIN2", "POUT2", "DELP2",
+                          "TIN2", "TOUT2", "DELT2", "DELE", "DELTH", "DELTL", "ESTPGS", "ESTTGS", "CGRATI", "RPSM"});
   MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
   SetInlets();
   SetOutlets();

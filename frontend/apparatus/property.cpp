@@ -1,11 +1,9 @@
 #include "frontend/apparatus/property.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <iterator>
 #include <string_view>
 
+#include "shared/formats/items.h"
 #include "platform/gui/codepage.h"
 #include "platform/pstream/objects.h"
 
@@ -59,63 +57,71 @@ void CopyName(char (&to)[TProperty::kMaxNameLength + 1], const char* from) {
 
 }  // namespace
 
-std::string ImpossibleValue(const TProperty& slot, double value) {
-  constexpr TQuantity kPressure = 2, kTemperature = 3, kMassFlow = 6, kNumber = 0;
-  constexpr double kAbsoluteZero = -273.15;  // degrees Celsius
+namespace {
+
+namespace items = formats::items;
+
+// The bound of a keyword: the catalogue's for an item key of the engine
+// type; a keyword of the front end's own (geometry, off-design, generator, pipe conditions) goes
+// by its unit and, for pressures and temperatures, its first letters, as
+// an absolute value or a difference.
+items::Bound BoundOf(const TProperty& slot, int engineType) {
+  const std::string_view name = slot.GetName();
+  if (items::find_key(name)) return items::bound_of(engineType, name);
+  const auto starts = [&name](std::string_view lead) { return name.substr(0, lead.size()) == lead; };
+  switch (slot.GetQuantity()) {
+    case items::kPressure:
+      return starts("P") || starts("ESTP") ? items::Bound::Pressure : items::Bound::Difference;
+    case items::kTemperature:
+      return starts("T") || starts("ESTT") ? items::Bound::Temperature : items::Bound::Difference;
+    case items::kMassFlow:
+    case items::kVolumeFlow:
+    case items::kNormalVolumeFlow:
+      return items::Bound::Flow;
+    case items::kSpecificEnthalpy:
+    case items::kSpecificEnergy:
+      return items::Bound::Energy;
+    case items::kPower:
+    case items::kPowerMW:
+      return items::Bound::Power;
+    default:
+      // A generator's efficiency is no item of an apparatus.
+      return name == "ETAGEN" ? items::Bound::Efficiency : items::Bound::Other;
+  }
+}
+
+}  // namespace
+
+std::string ImpossibleValue(const TProperty& slot, double value, int engineType) {
   TProperty given(slot);
   given = value;
   if (given.IsInitValue()) return {};
-  const std::string_view name = slot.GetName();
-  const auto starts = [&name](std::string_view lead) { return name.substr(0, lead.size()) == lead; };
-  switch (slot.GetQuantity()) {
-    case kPressure:
-      if ((starts("P") || starts("ESTP")) && value <= 0) return "an absolute pressure must be greater than 0 bar";
+  switch (BoundOf(slot, engineType)) {
+    case items::Bound::Pressure:
+      if (value <= 0) return "an absolute pressure must be greater than 0 bar";
       break;
-    case kTemperature:
-      if ((starts("T") || starts("ESTT")) && value < kAbsoluteZero)
-        return "a temperature cannot lie below absolute zero (-273.15 \xB0" "C)";
+    case items::Bound::Temperature:
+      if (value < items::kAbsoluteZero) return "a temperature cannot lie below absolute zero (-273.15 \xB0" "C)";
       break;
-    case kMassFlow:
-      if (value < 0) return "a mass flow cannot be negative";
+    case items::Bound::Efficiency:
+      if (value < 0 || value > 1) return "an efficiency must lie between 0 and 1";
       break;
-    case kNumber: {
-      // ETHA alone is a heat exchanger's part-load exponent, no efficiency.
-      constexpr std::string_view efficiencies[] = {"ETAGEN", "ETHAB", "ETHAE", "ETHAI", "ETHAID", "ETHAM"};
-      const bool efficiency = std::find(std::begin(efficiencies), std::end(efficiencies), name) != std::end(efficiencies);
-      if (efficiency && (value < 0 || value > 1)) return "an efficiency must lie between 0 and 1";
+    case items::Bound::EfficiencyOrPercentage:
+      if (!items::within_bound(items::Bound::EfficiencyOrPercentage, value, 0.0))
+        return "an efficiency must lie between 0 and 1, or above 10 and up to 100 as a percentage";
       break;
-    }
     default:
       break;
   }
+  if (slot.GetQuantity() == items::kMassFlow && value < 0) return "a mass flow cannot be negative";
   return {};
 }
 
-bool WithinInputRange(const TProperty& slot) {
+bool WithinInputRange(const TProperty& slot, int engineType) {
   if (slot.IsInitValue()) return true;
   const double value = slot.GetValue();
-  if (!ImpossibleValue(slot, value).empty()) return false;
-  double largest = 1e10;
-  switch (slot.GetQuantity()) {
-    case 2:   // pressure
-    case 3:   // temperature
-      largest = 1e4;
-      break;
-    case 6:   // mass flow
-    case 8:   // volume flow
-    case 9:   // volume flow at normal conditions
-    case 10:  // specific enthalpy, heating value
-    case 12:  // specific energy
-      largest = 1e6;
-      break;
-    case 5:   // power
-    case 27:  // power in megawatts
-      largest = 1e8;
-      break;
-    default:
-      break;
-  }
-  return std::fabs(value) <= largest;
+  return ImpossibleValue(slot, value, engineType).empty() &&
+         items::within_bound(BoundOf(slot, engineType), value, 0.0);
 }
 
 const char* UnitText(TQuantity quantity) {

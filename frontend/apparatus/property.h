@@ -80,21 +80,21 @@ class TProperty : public pstream::TStreamableBase {
 
 // Why a value cannot stand in the slot, as the end of a sentence ("an
 // absolute pressure must be greater than 0 bar"); empty when it can. The
-// slot's quantity and keyword say what it holds: an absolute pressure (bar,
-// a keyword starting with P or ESTP) must be above 0, a temperature (degree
-// Celsius, T or ESTT) not below absolute zero, an efficiency (ETAGEN, ETHAB,
-// ETHAE, ETHAI, ETHAID, ETHAM) within 0 to 1, a mass flow (kg/s) not
-// negative. Differences (DELP, DELT,
-// DTSUBC, ...), every other quantity and the not-given marker may take any
-// number. The text is in the ANSI code page, as the unit texts.
-std::string ImpossibleValue(const TProperty& slot, double value);
+// bound of the item catalogue (shared/formats/items.h) for the apparatus's
+// engine TYPE (0: none) says what a key of an item holds: an absolute pressure must be above 0, a temperature not
+// below absolute zero, an efficiency within 0 to 1, a design efficiency
+// within 0 to 1 or a percentage above 10 up to 100; a keyword of the front
+// end's own goes by its unit and first letters (P or ESTP, T or ESTT). A
+// mass flow (kg/s) must not be negative. Differences (DELP, DELT, DTSUBC,
+// ...), every other quantity and the not-given marker may take any number.
+// The text is in the ANSI code page, as the unit texts.
+std::string ImpossibleValue(const TProperty& slot, double value, int engineType = 0);
 
 // Whether the slot's value is one the engine takes in: not given, or
-// possible (ImpossibleValue) and within the engine's input range of its
-// quantity (pressures and temperatures up to 1E4, mass and volume flows up to
-// 1E6, energies up to 1E6 kJ/kg, powers up to 1E8, any other value up to 1E10
-// in magnitude).
-bool WithinInputRange(const TProperty& slot);
+// possible (ImpossibleValue) and within the bound of its key (pressures and
+// temperatures up to 1E4, mass and volume flows up to 1E6, energies up to
+// 1E6 kJ/kg, powers up to 1E8, any other value up to 1E10 in magnitude).
+bool WithinInputRange(const TProperty& slot, int engineType = 0);
 
 void writeRef(pstream::opstream& os, const TProperty& property);
 void readRef(pstream::ipstream& is, TProperty& property);

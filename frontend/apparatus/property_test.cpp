@@ -43,6 +43,7 @@ TEST(Property, ImpossibleValuesByTheSlotsQuantity) {
   const char* const temperature = "a temperature cannot lie below absolute zero (-273.15 \xB0" "C)";
   const char* const efficiency = "an efficiency must lie between 0 and 1";
   const char* const flow = "a mass flow cannot be negative";
+  const char* const design = "an efficiency must lie between 0 and 1, or above 10 and up to 100 as a percentage";
   const Case cases[] = {
       {"PIN", 2, -5, pressure},       {"POUT", 2, 0, pressure},         {"PIN2", 2, 1e-3, ""},
       {"PINCND", 2, -0.1, pressure},  {"ESTPGS", 2, -1, pressure},      {"POUTL", 2, -2, pressure},
@@ -51,7 +52,9 @@ TEST(Property, ImpossibleValuesByTheSlotsQuantity) {
       {"ESTTIN", 3, -500, temperature}, {"DELT", 3, -400, ""},          {"DTSUBC", 3, -300, ""},
       {"ETHAI", 0, 1.2, efficiency},  {"ETHAM", 0, -0.1, efficiency},   {"ETAGEN", 0, 1.0, ""},
       {"ETHAB", 0, 0.0, ""},          {"XIN", 0, -3, ""},               {"TUCODE", 0, -1, ""},
-      {"ETHAE", 0, 2, efficiency},    {"ETHAID", 0, -1, efficiency},    {"ETHA", 0, 13, ""},  // an exponent
+      {"ETHAE", 0, 2, efficiency},    {"ETHAID", 0, -1, design},        {"ETHA", 0, 13, ""},  // an exponent
+      {"ETHAID", 0, 0.85, ""},        {"ETHAID", 0, 85, ""},            {"ETHAID", 0, 5, design},
+      {"ETHAID", 0, 120, design},     {"TEMDIF", 3, -300, ""},          {"TH2OOS", 0, -300, temperature},
       {"DELM", 6, -1, flow},          {"ESTMAS", 6, -0.5, flow},        {"MASFLO", 6, 0, ""},
       {"DELE", 5, -1000, ""},         {"PIN", 2, -8888.8, ""},          {"ETHAI", 0, -8888.8, ""},
   };
@@ -59,6 +62,25 @@ TEST(Property, ImpossibleValuesByTheSlotsQuantity) {
     TProperty slot;
     slot.Set(c.name, c.quantity);
     EXPECT_EQ(ImpossibleValue(slot, c.value), c.why) << c.name << " " << c.value;
+  }
+}
+
+// A key keeps the bound its apparatus's engine TYPE gives it: the turbine
+// reads a design efficiency above 10 as a percentage, the compressor only
+// takes a fraction.
+TEST(Property, ImpossibleValuesByTheEngineType) {
+  struct Case {
+    int type;
+    double value;
+    bool possible;
+  };
+  const Case cases[] = {{3, 85, true}, {3, 0.85, true}, {29, 0.85, true}, {29, 85, false}, {29, 1.5, false}};
+  for (const Case& c : cases) {
+    TProperty slot;
+    slot.Set("ETHAID", 0);
+    EXPECT_EQ(ImpossibleValue(slot, c.value, c.type).empty(), c.possible) << c.type << " " << c.value;
+    slot = c.value;
+    EXPECT_EQ(WithinInputRange(slot, c.type), c.possible) << c.type << " " << c.value;
   }
 }
 

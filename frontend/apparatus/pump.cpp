@@ -10,8 +10,7 @@ using namespace kinds;
 
 void TPump::init() {
   Name = "Pump";
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3},
-                          {"ETHAI", 0}, {"ETHAM", 0}, {"ETHAE", 0}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "ETHAI", "ETHAM", "ETHAE"});
   MakeResults({321, 322, 404, 405, 407, 413, 465, 428, 414, 466, 467}, {407, 413, 465});
   SetInlets();
   SetOutlets();

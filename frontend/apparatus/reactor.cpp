@@ -18,9 +18,8 @@ constexpr std::size_t kPreact = 6, kTwgs = 10, kTch4r = 11, kTruser = 12;
 
 void TReactor::init() {
   Name = "Reactor";
-  MakeSlots(NormalSlots, {{"PIN", 2},    {"POUT", 2},   {"DELP", 2},   {"TIN", 3},   {"TOUT", 3},
-                          {"DELE", 5},   {"PREACT", 2}, {"ESTPGS", 2}, {"ESTMAS", 6}, {"RMASS", 0},
-                          {"TWGS", 3},   {"TCH4R", 3},  {"TRUSER", 3}, {"MAXIT", 0}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELE", "PREACT", "ESTPGS", "ESTMAS", "RMASS", "TWGS",
+                          "TCH4R", "TRUSER", "MAXIT"});
   MakeResults({321, 322, 404, 405, 423, 466, 451, 452, 453}, {});
   SetInlets();
   SetOutlets();

@@ -20,9 +20,8 @@ constexpr int kHeatingSide = 1;
 
 void TReformer::init() {
   Name = "Reformer";
-  MakeSlots(NormalSlots, {{"PIN1", 2},  {"POUT1", 2}, {"DELP1", 2}, {"TIN1", 3},   {"TOUT1", 3},  {"DELT1", 3},
-                          {"PIN2", 2},  {"POUT2", 2}, {"DELP2", 2}, {"TIN2", 3},   {"TOUT2", 3},  {"DELT2", 3},
-                          {"RPSM", 0},  {"DELE", 5},  {"PREACT", 2}, {"TREACT", 3}, {"SFRATI", 14}, {"EEQCOD", 0}});
+  MakeSlots(NormalSlots, {"PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "PIN2", "POUT2", "DELP2", "TIN2", "TOUT2",
+                          "DELT2", "RPSM", "DELE", "PREACT", "TREACT", "SFRATI", {"EEQCOD", 0}});
   MakeResults({321, 322, 404, 405, 423, 424, 416, 431, 472, 474, 473, 475}, {});
   SetInlets();
   SetOutlets();

@@ -9,9 +9,10 @@ namespace code = nerida::code;
 
 void TReheater::init() {
   Name = "Reheater";
-  // ESTMAS is dimensionless here, unlike in the boiler.
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT", 2}, {"DELP", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3}, {"DELM", 6},
-                          {"DELE", 5}, {"ESTMAS", 0}, {"ETHAB", 0}, {"LHV", 10}, {"EXFUEL", 10}});
+  // ESTMAS is dimensionless here, unlike in the boiler: the item catalogue
+  // gives the reheater its own unit.
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELM", "DELE", "ESTMAS", "ETHAB", "LHV",
+                          "EXFUEL"});
   MakeResults({321, 322, 404, 405, 408, 406, 425, 426, 427, 466, 467}, {406, 425});
   SetInlets();
   SetOutlets();

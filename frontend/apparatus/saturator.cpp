@@ -15,10 +15,9 @@ constexpr std::size_t kPipe = 22;
 
 void TSaturator::init() {
   Name = "Saturator";
-  MakeSlots(NormalSlots, {{"EEQCOD", 0}, {"PING", 2},   {"POUTG", 2},  {"DELPG", 2},  {"TING", 3},  {"TOUTG", 3},
-                          {"DELTG", 3},  {"PINW", 2},   {"POUTW", 2},  {"DELPW", 2},  {"TINW", 3},  {"TOUTW", 3},
-                          {"DELTW", 3},  {"DELE", 5},   {"ESTTEM", 3}, {"RELHUM", 0}, {"DELTH", 3}, {"DELTL", 3},
-                          {"ESTMLF", 0}, {"WFOTEB", 0}, {"MLFH2O", 0}, {"DELMW", 6},  {"PIPE", 0}});
+  MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PING", "POUTG", "DELPG", "TING", "TOUTG", "DELTG", "PINW", "POUTW", "DELPW",
+                          "TINW", "TOUTW", "DELTW", "DELE", "ESTTEM", "RELHUM", "DELTH", "DELTL", "ESTMLF", "WFOTEB",
+                          "MLFH2O", "DELMW", "PIPE"});
   MakeResults({321, 322, 404, 405, 459, 461, 460, 462, 416, 417, 418, 464, 463}, {});
   SetInlets();
   SetOutlets();

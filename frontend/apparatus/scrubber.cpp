@@ -9,9 +9,8 @@ using namespace kinds;
 
 void TScrubber::init() {
   Name = "Scrubber";
-  MakeSlots(NormalSlots, {{"PING", 2}, {"PINW", 2}, {"DELPG", 2},  {"DELPW", 2},  {"TING", 3},   {"TINW", 3},
-                          {"POUT", 2}, {"DELE", 5}, {"RELHUM", 0}, {"ESTPGS", 2}, {"ESTTEM", 3}, {"ESTMLF", 26},
-                          {"MAXIT", 0}, {"DSPLIT", 0}});
+  MakeSlots(NormalSlots, {"PING", "PINW", "DELPG", "DELPW", "TING", "TINW", "POUT", "DELE", "RELHUM", "ESTPGS",
+                          "ESTTEM", "ESTMLF", "MAXIT", "DSPLIT"});
   MakeResults({321, 322, 404, 405, 459, 461, 460, 462, 416, 417, 418, 464, 463}, {});
   SetInlets();
   SetOutlets();

@@ -16,8 +16,8 @@ constexpr int kFirstOutlet = 5;
 
 void TSeparator2::init() {
   Name = "Separator";
-  MakeSlots(NormalSlots, {{"PIN", 2}, {"POUT5", 2}, {"POUT6", 2}, {"DELP5", 2}, {"DELP6", 2}, {"TIN", 3},
-                          {"TOUT5", 3}, {"TOUT6", 3}, {"DELT5", 3}, {"DELT6", 3}, {"DELE", 5}, {"TEMDIF", 3}});
+  MakeSlots(NormalSlots, {"PIN", "POUT5", "POUT6", "DELP5", "DELP6", "TIN", "TOUT5", "TOUT6", "DELT5", "DELT6", "DELE",
+                          "TEMDIF"});
   MakeResults({321, 322, 404, 405, 454, 456, 455, 457, 458}, {});
   SetInlets();
   SetOutlets();

@@ -20,11 +20,9 @@ TProperty* FindSlot(TSlotList& list, std::string_view keyword) {
 
 void TSinkSource::init() {
   Name = "Sink/Source";
-  MakeSlots(NormalSlots, {{"PIN", 2},   {"POUT", 2},   {"DELP", 2},   {"TIN", 3},    {"TOUT", 3},
-                          {"DELT", 3},  {"DELE", 5},   {"DELM", 6},   {"HIN", 10},   {"HOUT", 10},
-                          {"DELH", 10}, {"XIN", 0},    {"XOUT", 0},   {"PIPE", 0},   {"ESTMAS", 6},
-                          {"LHV", 10},  {"SUBTYP", 0}, {"DTSUBC", 3}, {"DTSUPH", 3}, {"WFOT", 0},
-                          {"ESTTIN", 3}, {"ESTTOU", 3}, {"DELV", 8},  {"DELVN", 9}});
+  MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE", "DELM", "HIN", "HOUT", "DELH", "XIN",
+                          "XOUT", "PIPE", "ESTMAS", "LHV", "SUBTYP", "DTSUBC", "DTSUPH", "WFOT", "ESTTIN", "ESTTOU",
+                          "DELV", "DELVN"});
   MakeResults({321, 322, 404, 405, 408, 406, 466, 490, 467}, {});
   SetInlets();
   SetOutlets();

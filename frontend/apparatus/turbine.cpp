@@ -31,9 +31,8 @@ void DrawTurbine(TTurbine& turbine, std::initializer_list<POINT> outline, gui::T
 
 void TTurbine::init() {
   Name = "Turbine";
-  MakeSlots(NormalSlots, {{"TUCODE", 0}, {"GDCODE", 0}, {"PIN", 2}, {"TIN", 3}, {"TOUT", 3}, {"DELT", 3},
-                          {"ETHAI", 0}, {"ETHAM", 0}, {"DIAIN", 1}, {"DIAOUT", 1}, {"SLENG", 1}, {"DESMAS", 6},
-                          {"PINCND", 2}, {"POUTDS", 2}, {"POUTRT", 2}, {"ETHAID", 0}});
+  MakeSlots(NormalSlots, {"TUCODE", "GDCODE", "PIN", "TIN", "TOUT", "DELT", "ETHAI", "ETHAM", "DIAIN", "DIAOUT",
+                          "SLENG", "DESMAS", "PINCND", "POUTDS", "POUTRT", "ETHAID"});
   // Ten bleed rows of pipe number, pressure, flow and specific volume,
   // without keywords: the document writes them as lists.
   MakeSlots(OffDesignSlots, {{"DESVOL", 8}, {"HOUTRT", 10}});

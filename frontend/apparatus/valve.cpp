@@ -10,7 +10,7 @@ using namespace kinds;
 
 void TValve::init() {
   Name = "Valve";
-  MakeSlots(NormalSlots, {{"DELP", 2}, {"PIPE", 0}, {"FLOW", 0}, {"ABSREL", 0}, {"PIPREL", 0}, {"FLTYPE", 0}});
+  MakeSlots(NormalSlots, {"DELP", "PIPE", {"FLOW", 0}, {"ABSREL", 0}, {"PIPREL", 0}, {"FLTYPE", 0}});
   NormalSlots[3] = 0.0;
   NormalSlots[5] = 0.0;
   MakeResults({321, 322, 404, 405, 466}, {});

@@ -5,20 +5,25 @@
 
 #include <string_view>
 
+#include "shared/formats/items.h"
+
 namespace corvane::formats {
 
-// Each name varies the apparatus's data item in the slot beside it.
+// Each name varies the apparatus's data item in the slot beside it: an
+// item's key the slot &APDATA reads it into, the cooling-water inputs
+// their own.
 namespace excond {
 struct Variation {
   std::string_view name;
   int slot;
 };
+constexpr Variation item(std::string_view key) { return {key, items::find_key(key)->apdata_slot}; }
 inline constexpr Variation kVariations[] = {
-    {"PIN", 1},    {"PIN1", 1},   {"POUT", 2},   {"POUT1", 2},  {"DELP", 3},   {"DELP1", 3},
-    {"TIN", 4},    {"TIN1", 4},   {"TOUT", 5},   {"TOUT1", 5},  {"DELT", 6},   {"DELT1", 6},
-    {"DELE", 7},   {"ETHAI", 7},  {"DELM", 8},   {"PIN2", 9},   {"TINCW", 9},  {"HIN", 9},
-    {"HOUT", 10},  {"POUT2", 10}, {"FACCW", 10}, {"DELP2", 11}, {"DELH", 11},  {"DELTCW", 11},
-    {"TIN2", 12},  {"CWMASS", 12}, {"TOUT2", 13}, {"DELT2", 14}, {"DELTH", 15}, {"DELTL", 16}};
+    item("PIN"),    item("PIN1"),   item("POUT"),   item("POUT1"),  item("DELP"),   item("DELP1"),
+    item("TIN"),    item("TIN1"),   item("TOUT"),   item("TOUT1"),  item("DELT"),   item("DELT1"),
+    item("DELE"),   item("ETHAI"),  item("DELM"),   item("PIN2"),   {"TINCW", 9},  item("HIN"),
+    item("HOUT"),  item("POUT2"), {"FACCW", 10}, item("DELP2"), item("DELH"),  {"DELTCW", 11},
+    item("TIN2"),  {"CWMASS", 12}, item("TOUT2"), item("DELT2"), item("DELTH"), item("DELTL")};
 
 inline constexpr bool IsVariation(std::string_view name) {
   for (const Variation& v : kVariations)

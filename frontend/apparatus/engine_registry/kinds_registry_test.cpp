@@ -3,6 +3,8 @@
 // the scheme can hold must write such a TYPE or none at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -10,6 +12,8 @@
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
 #include "shared/formats/apparatus.h"
+#include "shared/formats/items.h"
+#include "engine/base/apitem.h"
 #include "engine/passkit/apparatus_types.h"
 
 namespace corvane::apparatus {
@@ -85,6 +89,74 @@ TEST(KindsAgainstEngineRegistry, ChemicalEquilibriumKindsAreTheEnginesReactingTy
     if (kind.ChemicalEquilibrium) ++reacting;
   }
   EXPECT_GT(reacting, 0);
+}
+
+// Keywords of the front end's own in the kinds' value lists: the energy
+// equation's switch that picks the TYPE, the boiler's unused slot, the
+// node's split ratios and the valve's flow, which the data set writes
+// under other keys, and the base kind's stream qualities.
+struct OwnKey {
+  std::string_view name;
+  TQuantity quantity;
+};
+constexpr OwnKey kOwnKeys[] = {{"EEQCOD", 0}, {"NotUsd", 0}, {"RMASS1", 0}, {"RMASS2", 0}, {"RMASS3", 0},
+                               {"RMASS4", 0}, {"RMASS5", 0}, {"RMASS6", 0}, {"FLOW", 0},   {"ABSREL", 0},
+                               {"PIPREL", 0}, {"FLTYPE", 0}, {"XIN ", 0},   {"XOUT  ", 0}};
+
+// Every value a kind's dialog offers under a key of the item catalogue is
+// an item of the kind's engine TYPE (or its TYPE with an energy equation)
+// in the engine's dictionary (so the
+// data set's key lands in a slot the engine reads) and shows the unit the
+// catalogue gives it for that TYPE; any other key is one of the front
+// end's own.
+TEST(KindsAgainstEngineRegistry, DialogKeysAreItemsOfTheEngineTypeWithTheCataloguesUnit) {
+  namespace items = formats::items;
+  int checked = 0;
+  for (const int diagramType : RegisteredDiagramTypes()) {
+    const std::unique_ptr<TApparatus> made(CreateApparatus(diagramType, nullptr, {0, 0}, 1));
+    ASSERT_NE(made, nullptr) << diagramType;
+    const int type = made->EngineType();
+    if (type == 0) continue;
+    SCOPED_TRACE(made->ClassName());
+    const TKindRow* kind = FindKind(diagramType);
+    ASSERT_NE(kind, nullptr);
+    // A key of the energy equation's TYPE (the node's DELE) counts too.
+    const int withEnergy = kind->EngineTypeWithEnergy;
+    for (const TProperty& slot : made->NormalSlots) {
+      const std::string_view name = slot.GetName();
+      SCOPED_TRACE(name);
+      if (items::find_key(name)) {
+        EXPECT_TRUE(vorcalc::is_item_key(type, name) || (withEnergy && vorcalc::is_item_key(withEnergy, name)))
+            << type;
+        EXPECT_EQ(slot.GetQuantity(), items::unit_of(type, name)) << type;
+        ++checked;
+        continue;
+      }
+      const auto* own = std::ranges::find(kOwnKeys, name, &OwnKey::name);
+      ASSERT_NE(own, std::end(kOwnKeys));
+      EXPECT_EQ(slot.GetQuantity(), own->quantity);
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// The catalogue's items against the engine's dictionary: every item of a
+// TYPE is known by its key, with a unit and bound, and the dictionary's
+// cells name it in the catalogue's slot.
+TEST(ItemCatalogue, EveryItemOfEveryTypeHasAKeyAndItsSlotInTheEngine) {
+  namespace items = formats::items;
+  for (int type = 1; type <= formats::kLastApparatusType; ++type) {
+    SCOPED_TRACE(type);
+    for (int slot = 1; slot <= vorcalc::kItemSlots; ++slot) {
+      const vorcalc::ItemName field = vorcalc::ITMNAM(type, slot);
+      if (vorcalc::is_vacant_cell(vorcalc::ItemCell(field.view()))) continue;
+      const std::string_view key = items::key_of(field.view());
+      SCOPED_TRACE(key);
+      EXPECT_NE(items::find_key(key), nullptr);
+      EXPECT_TRUE(vorcalc::is_item_key(type, key));
+    }
+  }
+  for (const items::OtherName& other : items::kOtherNames) EXPECT_NE(items::find_key(other.key), nullptr);
 }
 
 // Each palette tool has one row, each diagram type one row.
