@@ -21,6 +21,7 @@
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
 #include "engine/passkit/protocol.h"
 
 namespace vorcalc {
@@ -259,10 +260,8 @@ void EXGTAB(const ExergyTableData& d) { ExergyTable(d).write(); }
 
 double FUELEF(double q) { return (0.0065 * q / 1000.0 + 0.069) * 1000.0; }
 
-void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const double> MEDCOD,
-            std::span<const std::int32_t> PIPNUM, std::span<const double> m, std::span<const double> LHV,
-            std::span<const double> HHV, std::span<const double> PIPEX, std::span<const double> H0,
-            std::span<const double> PIPEXC) {
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC) {
+  const std::int32_t NLIN = pipes.count();
   WRBLNK();
   write_fmt(kUnitListing,
             "(/' ENERGY AND EXERGY FLOWS FOR ALL PIPES; ','SUBSEQUENTLY INLET AND OUTLET'/"
@@ -274,14 +273,14 @@ void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const dou
             "         [kW]         [kW]    ','  [kW]        |'//)",
             "HHV");
   std::vector<std::int32_t> fluid(static_cast<std::size_t>(NLIN > 0 ? NLIN : 0));
-  FLDNUM(NLIN, MEDCOD, fluid);
+  FLDNUM(NLIN, pipes.states().MEDCOD, fluid);
   for (std::int32_t k = 1; k <= NLIN; ++k) {
-    const double flow = at(m, k), h0 = at(H0, NLIN, k, 1), exch = at(PIPEXC, k);
-    const double ec = flow * at(HHV, k);
-    const double et1 = flow * std::fabs(at(PIPH, NLIN, k, 1) - h0), et2 = flow * std::fabs(at(PIPH, NLIN, k, 2) - h0);
+    const double flow = pipes.flow(k), h0 = at(H0, NLIN, k, 1), exch = at(PIPEXC, k);
+    const double ec = flow * pipes.hhv(k);
+    const double et1 = flow * std::fabs(pipes.start(k).h() - h0), et2 = flow * std::fabs(pipes.finish(k).h() - h0);
     const double ex1 = at(PIPEX, NLIN, k, 1), ex2 = at(PIPEX, NLIN, k, 2);
-    const std::array<char, 10> medium = medium_text(at(MEDCOD, k), at(std::span<const std::int32_t>(fluid), k));
-    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,2F13.2,F13.2,A5)", at(PIPNUM, k),
+    const std::array<char, 10> medium = medium_text(pipes.medium(k), at(std::span<const std::int32_t>(fluid), k));
+    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,2F13.2,F13.2,A5)", pipes.number(k),
               std::string_view(medium.data(), medium.size()), " | ", ec + et1, et1, ec, " | ", flow * ex1,
               flow * (ex1 - exch), flow * exch, "   |");
     write_fmt(kUnitListing, "(5X,2X,10X,A3,2F13.2,13X,3X,A3,2F13.2,13X,A5)", " | ", ec + et2, et2, " | ",
@@ -289,16 +288,14 @@ void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const dou
     if (k % 3 == 0) write_fmt(kUnitListing, "()");
   }
   for (std::int32_t k = 1; k <= NLIN; ++k)
-    if (at(MEDCOD, k) == 2.0)
+    if (pipes.medium(k) == 2.0)
       write_fmt(kUnitListing, "(//' MAXIMUM FAULT OF CALCULATED EXERGY OF FUEL: ',F12.3,' (kJ/kg) FOR PIPE ',I4//)",
-                FUELEF(at(LHV, k)), at(PIPNUM, k));
+                FUELEF(pipes.lhv(k)), pipes.number(k));
 }
 
 void EXFTAB() {
-  const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
-  EXFTAB(c.NLIN, w.reals(cPIPH), w.reals(cMEDCOD), w.integers(cPIPNUM), w.reals(cPIPMFL), w.reals(cPIPLHV),
-         w.reals(cPIPHHV), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
+  EXFTAB(work_area_pass_data(), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
 }
 
 void EXGTAB(double xin, double xloss) {

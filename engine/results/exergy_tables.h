@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/passkit/views.h"
+
 namespace vorcalc {
 
 // The largest error, kJ/kg, of a fuel's chemical exergy estimated from its
@@ -17,10 +19,7 @@ double FUELEF(double q);
 // heating value) and exergy flows (PIPEX NLIN x 2, specific, and PIPEXC the
 // chemical part), kW; then the possible error of every fuel pipe's
 // estimated exergy.
-void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const double> MEDCOD,
-            std::span<const std::int32_t> PIPNUM, std::span<const double> m, std::span<const double> LHV,
-            std::span<const double> HHV, std::span<const double> PIPEX, std::span<const double> H0,
-            std::span<const double> PIPEXC);
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC);
 
 // The environment of the exergy calculation (T0 deg C, p0 bar, NENV
 // species of 8 characters in ENVSPC with mole fractions ENVMF), then per

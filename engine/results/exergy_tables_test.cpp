@@ -19,17 +19,24 @@ using testing_support::expected;
 // enthalpy, whose thermo-mechanical energy shows positive. An empty line
 // follows the third pipe, none the fourth.
 struct Flows : testing_support::SolverFiles {
-  static constexpr std::int32_t nlin = 4;
-  std::vector<std::int32_t> pipnum = {1, 2, 3, 7};
-  std::vector<double> medcod = {-1.0, 1.0, 2.0, -1.0}, m = {50, 20, 1.5, 50};
-  std::vector<double> h = {3400, 900, 25, 40, 3390, 850, 25, 41, 0, 0, 0, 0};
-  std::vector<double> hhv = {0, 5, 46000, 0}, lhv = {0, 4, 42000, 0};
+  testing_support::Plant pl = pipes();
   std::vector<double> h0 = {63, 300, 10, 63, 2528, 310, 10, 2528};
   std::vector<double> ex = {1300, 250, 43465, 0.5, 1290, 230, 43465, 0.6}, exch = {0, 12, 43465, 0};
+
+  static testing_support::Plant pipes() {
+    testing_support::Plant p(1, 4);
+    p.PIPNUM = {1, 2, 3, 7};
+    p.MEDCOD = {-1.0, 1.0, 2.0, -1.0};
+    p.PIPMFL = {50, 20, 1.5, 50};
+    p.PIPH = {3400, 900, 25, 40, 3390, 850, 25, 41, 0, 0, 0, 0};
+    p.PIPHHV = {0, 5, 46000, 0};
+    p.PIPLHV = {0, 4, 42000, 0};
+    return p;
+  }
 };
 
 TEST_F(Flows, PipesWithTheFuelNote) {
-  EXFTAB(nlin, h, medcod, pipnum, m, lhv, hhv, ex, h0, exch);
+  EXFTAB(pl.data(), ex, h0, exch);
   EXPECT_EQ(listing(), expected("exergy_flows.txt"));
 }
 
