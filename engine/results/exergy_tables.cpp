@@ -58,7 +58,7 @@ struct Totals {
 
 class ExergyTable {
  public:
-  explicit ExergyTable(const ExergyTableData& d) : d_(d) {
+  ExergyTable(const ExergyTableData& d, Pipes pipes) : d_(d), pipes_(pipes) {
     if (d.XIN > 0.0) {
       r_ = d.XIN;
     } else {
@@ -76,10 +76,9 @@ class ExergyTable {
         remark |= apparatus(i, type);
     });
     bool piped = false;
-    for (std::int32_t k = 1; k <= d_.NLIN; ++k) {
-      if (!(std::fabs(at(d_.PIPP, d_.NLIN, k, 1) - at(d_.PIPP, d_.NLIN, k, 2)) >= d_.EPS ||
-            std::fabs(at(d_.PIPT, d_.NLIN, k, 1) - at(d_.PIPT, d_.NLIN, k, 2)) >= d_.EPS))
-        continue;
+    for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+      const PipeEnd start = pipes_.start(k), end = pipes_.finish(k);
+      if (!(std::fabs(start.p() - end.p()) >= d_.EPS || std::fabs(start.T() - end.T()) >= d_.EPS)) continue;
       if (!piped)
         write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|',17('-'),'|')");
       piped = true;
@@ -122,11 +121,8 @@ class ExergyTable {
   bool to_environment(std::int32_t i, std::int32_t type) const {
     if (is_fired(type)) return true;
     if (type != ty::kSinkSource) return false;
-    const auto n = static_cast<std::size_t>(d_.NLIN > 0 ? d_.NLIN : 1);
-    std::vector<std::int32_t> inl(n), outl(n);
-    std::int32_t nin = 0, nout = 0;
-    APPIPES(i, d_.NLIN, d_.NAPP, 2, inl, outl, nin, nout, d_.PIPCON, d_.APSID1);
-    return nin + nout == 1;
+    const SidePipes s = side_pipes(i, 2, pipes_);
+    return s.nin + s.nout == 1;
   }
   template <class F>
   void for_each_by_type(F f) const {
@@ -221,10 +217,10 @@ class ExergyTable {
   }
 
   bool pipe(std::int32_t k) {
-    const double pl1 = at(d_.PL, d_.NLIN, k, 1), pl2 = at(d_.PL, d_.NLIN, k, 2);
+    const double pl1 = at(d_.PL, pipes_.count(), k, 1), pl2 = at(d_.PL, pipes_.count(), k, 2);
     write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
                                 share(100.0 * pl1 / r_) + ",4X,' |')",
-              at(d_.PIPNUM, k), pl1, pl1, 100.0 * pl1 / r_);
+              pipes_.number(k), pl1, pl1, 100.0 * pl1 / r_);
     sums_.add(pl1, 0.0, pl1, 100.0 * pl1 / r_);
     if (!(std::fabs(pl1 - pl2) / r_ > 1e-6)) return false;
     write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
@@ -249,6 +245,7 @@ class ExergyTable {
   }
 
   const ExergyTableData& d_;
+  Pipes pipes_;
   double r_ = 1.0;
   std::string_view label_ = "TOT.EX.INPUT";
   Totals sums_;
@@ -256,7 +253,7 @@ class ExergyTable {
 
 }  // namespace
 
-void EXGTAB(const ExergyTableData& d) { ExergyTable(d).write(); }
+void EXGTAB(const ExergyTableData& d, Pipes pipes) { ExergyTable(d, pipes).write(); }
 
 double FUELEF(double q) { return (0.0065 * q / 1000.0 + 0.069) * 1000.0; }
 
@@ -302,14 +299,13 @@ void EXGTAB(double xin, double xloss) {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
   ExergyTableData d;
-  d.NAPP = c.NAPP, d.NLIN = c.NLIN, d.NENV = c.NENVSP;
-  d.APNUM = w.integers(cAPNUM), d.APTYPE = w.integers(cAPTYPE), d.PIPNUM = w.integers(cPIPNUM);
-  d.APSID1 = w.integers(cAPSID1), d.PIPCON = w.integers(cPIPCON);
+  d.NAPP = c.NAPP, d.NENV = c.NENVSP;
+  d.APNUM = w.integers(cAPNUM), d.APTYPE = w.integers(cAPTYPE);
   d.APNAMS = w.chars(cAPNAMS), d.ENVSPC = w.chars(cENVSPC);
   d.APDAT = w.reals(cAPDAT), d.AX = w.reals(cAPEXL), d.AEF = w.reals(cAPEXEF), d.PL = w.reals(cPIPEXL);
-  d.PIPP = w.reals(cPIPP), d.PIPT = w.reals(cPIPT), d.ENVMF = w.reals(cENVMF);
+  d.ENVMF = w.reals(cENVMF);
   d.XIN = xin, d.XLOSS = xloss, d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
-  EXGTAB(d);
+  EXGTAB(d, work_area_pass_data());
 }
 
 }  // namespace vorcalc

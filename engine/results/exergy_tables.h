@@ -31,12 +31,12 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
 // boilers, reheaters and one-pipe sinks and sources; the totals. A second
 // row marked "1)" shows the balance's value where the two differ.
 struct ExergyTableData {
-  std::int32_t NAPP = 0, NLIN = 0, NENV = 0;
-  std::span<const std::int32_t> APNUM, APTYPE, PIPNUM, APSID1, PIPCON;
+  std::int32_t NAPP = 0, NENV = 0;
+  std::span<const std::int32_t> APNUM, APTYPE;
   std::span<const char> APNAMS, ENVSPC;
-  std::span<const double> APDAT, AX, AEF, PL, PIPP, PIPT, ENVMF;
+  std::span<const double> APDAT, AX, AEF, PL, ENVMF;
   double XIN = 0.0, XLOSS = 0.0, T0 = 0.0, p0 = 0.0, EPS = 0.0;
 };
-void EXGTAB(const ExergyTableData& d);
+void EXGTAB(const ExergyTableData& d, Pipes pipes);
 
 }  // namespace vorcalc
