@@ -95,7 +95,7 @@ void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d) {
   // The pressures are settled on copies of PIN and POUT: what one main
   // iteration finds for them is a state of that iteration, never data.
   double pin = item(d, position, kPIN), pout = item(d, position, kPOUT);
-  PRSLK1(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP, status);
+  PRSLK1(d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d, status);
   if (status >= 8) return;
 
   const double dh = energy_rise(position, s, d, d, d);

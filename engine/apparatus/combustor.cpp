@@ -52,8 +52,6 @@ void too_much_data(std::int32_t no, std::string_view number, std::string_view li
 // pressures do not suffice.
 bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const CombustorPipes& c,
                ApparatusTable apps, Pipes pipes, double eps) {
-  const std::int32_t n = pipes.count();
-  const PipeStateTables& states = pipes.states();
   const std::span<const std::int32_t> in(s.in.data(), static_cast<std::size_t>(s.nin));
   const std::span<const std::int32_t> flue(&c.flue_gas, 1);
   const double pin_item = item(apps, position, kCombPin), pout_item = item(apps, position, kCombPout);
@@ -64,17 +62,17 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
   bool in_known = true, out_known = true;
   double pin = pin_item, pout = pout_item;
   if (ISDEF(pin_item)) {
-    PSETIN(n, in, s.nin, pin, kLevelFixed, states.KNWP, states.PIPP);
+    PSETIN(in, s.nin, pin, kLevelFixed, pipes);
   } else {
     std::int32_t mode = 4;
-    in_known = PLOW(n, eps, in, s.nin, pin, mode, states.KNWP, states.PIPP) != 1;
-    if (in_known) PSETIN(n, in, s.nin, pin, mode, states.KNWP, states.PIPP);
+    in_known = PLOW(eps, in, s.nin, pin, mode, pipes) != 1;
+    if (in_known) PSETIN(in, s.nin, pin, mode, pipes);
   }
   if (ISDEF(pout_item)) {
-    PSETOUT(n, flue, 1, pout, kLevelFixed, states.KNWP, states.PIPP);
+    PSETOUT(flue, 1, pout, kLevelFixed, pipes);
   } else {
     std::int32_t mode = 0;
-    out_known = PHIGH(n, eps, flue, 1, pout, mode, states.KNWP, states.PIPP) != 1;
+    out_known = PHIGH(eps, flue, 1, pout, mode, pipes) != 1;
   }
   if (const double delp = item(apps, position, kCombDelp); ISDEF(delp)) {
     if (in_known && out_known) {
@@ -83,9 +81,9 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
                     "'                    OR UPSTREAM APPARATUS WHILE DELP HAS BEEN SPECIFIED.'/"
                     "'                    DELP IGNORED !'");
     } else if (in_known) {
-      PSETOUT(n, flue, 1, pin - delp, kLevelComputed, states.KNWP, states.PIPP);
+      PSETOUT(flue, 1, pin - delp, kLevelComputed, pipes);
     } else if (out_known) {
-      PSETIN(n, in, s.nin, pout + delp, kLevelComputed, states.KNWP, states.PIPP);
+      PSETIN(in, s.nin, pout + delp, kLevelComputed, pipes);
     } else {
       return false;
     }
@@ -99,8 +97,7 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
                                  : (ISDEF(preact) ? preact : pipes.start(c.flue_gas).p() +
                                                                  item(apps, position, kCombDpreac)) -
                                        item(apps, position, kCombDpash);
-    PSETOUT(n, std::span<const std::int32_t>(&c.ash, 1), 1, p, ISDEF(pash) ? kLevelFixed : kLevelComputed,
-            states.KNWP, states.PIPP);
+    PSETOUT(std::span<const std::int32_t>(&c.ash, 1), 1, p, ISDEF(pash) ? kLevelFixed : kLevelComputed, pipes);
   }
   return true;
 }

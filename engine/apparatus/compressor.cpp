@@ -104,12 +104,11 @@ void set_kind(double cocode) {
 // known pressures do not suffice.
 bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, double& pin, double& pout,
                std::int32_t& status, ApparatusTable apps, Pipes pipes, double eps) {
-  const std::int32_t n = pipes.count(), a = s.in[0], b = s.out[0];
-  const PipeStateTables& states = pipes.states();
+  const std::int32_t a = s.in[0], b = s.out[0];
   const double delp = item(apps, position, kDelp);
   double prati = item(apps, position, kPrati);
   const auto prslk2 = [&] {
-    return PRSLK2(n, eps, s.nout, s.out, pout, s.nin, s.in, pin, delp, states.KNWP, states.PIPP);
+    return PRSLK2(eps, s.nout, s.out, pout, s.nin, s.in, pin, delp, pipes);
   };
   if (prslk2() == 1) {
     if (!ISDEF(prati)) return false;

@@ -35,7 +35,7 @@ void DEFDEAE(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
 }
 
 void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
+  const std::int32_t no = at(d.APNUM, position);
   const SidePipes s = side_pipes(position, kSide2, d);
   if (s.nout != 1) {
     corvane::runtime::write_fmt(kUnitMessages,
@@ -63,7 +63,7 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
     outlet.p() = (1.0 + d.EPS) * PTXMED(tout, 0.0, at(d.PIPXI, out), at(d.MEDCOD, out), out);
     outlet.level_p() = kLevelComputed;
   }
-  PRSLK1(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDelp), d.KNWP, d.PIPP, status);
+  PRSLK1(d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDelp), d, status);
   if (status > 7) return;
   if (!ISDEF(tout)) {
     outlet.h() = HPXMED(outlet.p(), 0.0, at(d.PIPXI, out), at(d.MEDCOD, out), out);

@@ -60,15 +60,15 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
 
   double pa = 0.0, pb = 0.0;
   std::int32_t mode = kSkipUnknown;
-  PLOW(n, d.EPS, s.in, s.nin, pa, mode, d.KNWP, d.PIPP);
+  PLOW(d.EPS, s.in, s.nin, pa, mode, d);
   const double pin = item(d, position, kPin), pout = item(d, position, kPout);
   if (pin > 0.0) pa = std::min(pa, pin);
   if (pa > static_cast<double>(99.9F) / d.EPS) pa = 0.0;
   mode = kSkipUnknown;
-  PHIGH(n, d.EPS, s.out, s.nout, pb, mode, d.KNWP, d.PIPP);
+  PHIGH(d.EPS, s.out, s.nout, pb, mode, d);
   if (pout > 0.0) pb = std::max(pb, pout);
   if (pb < 0.11 * d.EPS) pb = 0.0;
-  if (PRSLK2(n, d.EPS, s.nout, s.out, pb, s.nin, s.in, pa, 0.0, d.KNWP, d.PIPP) != 0) return;
+  if (PRSLK2(d.EPS, s.nout, s.out, pb, s.nin, s.in, pa, 0.0, d) != 0) return;
   status = kPressuresSet;
 
   if (ISDEFI(cr)) {

@@ -70,18 +70,18 @@ void side_data(std::int32_t position, std::int32_t no, std::int32_t k, Side& sid
   const std::span<const std::int32_t> ash(&side.ash, 1);
   if (side.ash != 0) {
     if (const double pash = item(apps, position, kGasfPash); ISDEF(pash))
-      PSETOUT(n, ash, 1, pash, kLevelFixed, states.KNWP, states.PIPP);
+      PSETOUT(ash, 1, pash, kLevelFixed, pipes);
     else if (ISDEF(preact))
-      PSETOUT(n, ash, 1, preact - dpash, kLevelComputed, states.KNWP, states.PIPP);
+      PSETOUT(ash, 1, preact - dpash, kLevelComputed, pipes);
   }
   // On the reacting side DPREAC and DTREAC stand where the other side has
   // its stream differences.
   const double delp = k == 1 ? item(apps, position, kGasfDelp1) : kNotGiven;
-  if (PRSLK2(n, eps, 1, out, pout, side.pipes.nin, in, pin, delp, states.KNWP, states.PIPP) != 0) return;
+  if (PRSLK2(eps, 1, out, pout, side.pipes.nin, in, pin, delp, pipes) != 0) return;
   side.state = kPressuresSet;
   if (side.ash != 0 && !pipes.end(side.ash, kPipeStart).known_p())
-    PSETOUT(n, ash, 1, item(apps, position, kGasfDpreac) + pipes.end(side.out, kPipeStart).p() - dpash, kLevelComputed,
-            states.KNWP, states.PIPP);
+    PSETOUT(ash, 1, item(apps, position, kGasfDpreac) + pipes.end(side.out, kPipeStart).p() - dpash, kLevelComputed,
+            pipes);
 
   StreamData v{item(apps, position, first + 4), kNotGiven, kNotGiven, kNotGiven, kNotGiven};
   if (k == 1) {

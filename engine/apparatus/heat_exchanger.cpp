@@ -63,9 +63,7 @@ bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view k
   if (outlet != nullptr) outlet(t.s.out[0], pipes);
   const std::int32_t base = side == 1 ? kSide1Items : kSide2Items;
   double pin = item(apps, position, base), pout = item(apps, position, base + 1);
-  const PipeStateTables& states = pipes.states();
-  t.linked = PRSLK2(pipes.count(), eps, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(apps, position, base + 2),
-                    states.KNWP, states.PIPP) != 1;
+  t.linked = PRSLK2(eps, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(apps, position, base + 2), pipes) != 1;
   if (!t.linked) return true;
   if (outlet != nullptr) outlet(t.s.out[0], pipes);
   digit = 7;

@@ -93,7 +93,7 @@ void side_data(std::int32_t position, std::int32_t no, Side& side, std::int32_t 
   if (side.state == 9) side.state = 8;
   const std::span<const std::int32_t> in(&side.in, 1), out(&side.out, 1);
   double pin = item(apps, position, first), pout = item(apps, position, first + 1);
-  if (PRSLK2(n, eps, 1, out, pout, 1, in, pin, item(apps, position, first + 2), states.KNWP, states.PIPP) != 0)
+  if (PRSLK2(eps, 1, out, pout, 1, in, pin, item(apps, position, first + 2), pipes) != 0)
     return;
   if (side.cond != 0 && pipes.start(side.cond).level_p() == kLevelUnknown)
     SETKNOWN(n, side.cond, kPipeStart, pipes.start(side.out).p(), kLevelComputed, states.KNWP, states.PIPP);

@@ -96,10 +96,8 @@ bool junction_counts(std::int32_t no, const char* kind, const SidePipes& s) {
   return false;
 }
 
-using Search = std::int32_t (*)(std::int32_t, double, std::span<const std::int32_t>, std::int32_t, double&,
-                               std::int32_t&, std::span<std::int32_t>, std::span<double>);
-using Setter = void (*)(std::int32_t, std::span<const std::int32_t>, std::int32_t, double, std::int32_t,
-                        std::span<std::int32_t>, std::span<double>);
+using Search = std::int32_t (*)(double, std::span<const std::int32_t>, std::int32_t, double&, std::int32_t&, Pipes);
+using Setter = void (*)(std::span<const std::int32_t>, std::int32_t, double, std::int32_t, Pipes);
 
 // The single pipe of a junction (the inlet of a splitter at its end, the
 // outlet of a mixer at its start) and the pipes of the other side.
@@ -115,20 +113,18 @@ struct Sides {
 };
 
 bool junction_pressures(SidePipes& s, double delp, bool carry_along, Pipes pipes, double eps) {
-  const std::int32_t n = pipes.count();
-  const PipeStateTables& states = pipes.states();
   const Sides j = s.nin == 1 ? Sides{s.in, kPipeEnd, PLOW, s.out, s.nout, kPipeStart, PHIGH, PSETIN, 1.0}
                              : Sides{s.out, kPipeStart, PHIGH, s.in, s.nin, kPipeEnd, PLOW, PSETOUT, -1.0};
   double pin = 0.0, pout = 0.0, p = 0.0;
   std::int32_t mode = kSkipUnknown;
   const auto link = [&](double dp) {
-    return PRSLK2(n, eps, s.nout, s.out, pout, s.nin, s.in, pin, dp, states.KNWP, states.PIPP) == 0;
+    return PRSLK2(eps, s.nout, s.out, pout, s.nin, s.in, pin, dp, pipes) == 0;
   };
   const PipeEnd single = pipes.end(j.single[0], j.single_end);
-  j.single_carry(n, eps, j.single, 1, p, mode, states.KNWP, states.PIPP);
+  j.single_carry(eps, j.single, 1, p, mode, pipes);
   if (single.level_p() == 0) {
     mode = ISDEF(delp) ? kSkipUnknown : kStopAtUnknown;
-    const bool found = j.others_search(n, eps, j.others, j.nothers, p, mode, states.KNWP, states.PIPP) == 0;
+    const bool found = j.others_search(eps, j.others, j.nothers, p, mode, pipes) == 0;
     if (ISDEF(delp)) {
       if (found) {
         single.p() = p + j.sign * delp;
@@ -139,7 +135,7 @@ bool junction_pressures(SidePipes& s, double delp, bool carry_along, Pipes pipes
     if (!found) return false;
     single.p() = p;
     single.level_p() = kLevelComputed;
-    if (carry_along) j.set_single(n, j.single, 1, p, kLevelComputed, states.KNWP, states.PIPP);
+    if (carry_along) j.set_single(j.single, 1, p, kLevelComputed, pipes);
   } else if (any_unknown(pipes, j.others, j.nothers, j.others_end)) {
     return link(ISDEF(delp) ? delp : 0.0);
   }

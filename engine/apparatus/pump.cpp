@@ -85,7 +85,7 @@ void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d) {
   // iteration finds for them is a state of that iteration, never data (a
   // condensing pressure found afresh in every iteration reaches the pump).
   double pin = item(d, position, kPIN), pout = item(d, position, kPOUT);
-  if (PRSLK2(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d.KNWP, d.PIPP) != 0)
+  if (PRSLK2(d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDELP), d) != 0)
     return;
   status = kPressuresSet;
   std::int32_t missing = 0;

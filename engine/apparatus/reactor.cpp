@@ -276,7 +276,7 @@ void CALREAC(std::int32_t position, std::int32_t& status, PassData& d) {
   if (status > kPressuresSet) {
     // Settled on copies: a pressure found in one main iteration is no data.
     double pin = item(d, position, kPin), pout = item(d, position, kPout);
-    if (PRSLK2(n, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDelp), d.KNWP, d.PIPP) != 0)
+    if (PRSLK2(d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, kDelp), d) != 0)
       return;
     status = kPressuresSet;
   }

@@ -228,12 +228,11 @@ void fix_given(std::span<double> values, std::span<std::int32_t> levels, std::in
 bool carry_pressures(const SidePipes& s, const SaturatorPipes& p, Pipes pipes, double eps) {
   // Pipes without any pressure yet are passed over.
   constexpr std::int32_t kSkipUnknown = 4;
-  const PipeStateTables& states = pipes.states();
   double found = 0.0;
   std::int32_t mode = kSkipUnknown;
-  PLOW(pipes.count(), eps, std::span<const std::int32_t>(s.in).first(2), 2, found, mode, states.KNWP, states.PIPP);
+  PLOW(eps, std::span<const std::int32_t>(s.in).first(2), 2, found, mode, pipes);
   mode = kSkipUnknown;
-  PHIGH(pipes.count(), eps, std::span<const std::int32_t>(s.out).first(2), 2, found, mode, states.KNWP, states.PIPP);
+  PHIGH(eps, std::span<const std::int32_t>(s.out).first(2), 2, found, mode, pipes);
   return pipes.finish(p.gas_in).known_p() && pipes.finish(p.water_in).known_p() &&
          pipes.start(p.gas_out).known_p() && pipes.start(p.water_out).known_p();
 }

@@ -120,18 +120,18 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
     } else {
       double p = 0.0;
       std::int32_t mode = kSkipUnknown;
-      if (PLOW(n, d.EPS, inlets, s.nin, p, mode, d.KNWP, d.PIPP) == 0)
-        PSETIN(n, inlets, s.nin, p, kLevelComputed, d.KNWP, d.PIPP);
+      if (PLOW(d.EPS, inlets, s.nin, p, mode, d) == 0)
+        PSETIN(inlets, s.nin, p, kLevelComputed, d);
     }
     if (has(kPout5)) set_fixed(d.PIPP, d.KNWP, n, main, kPipeStart, value(kPout5));
     if (has(kPout6)) set_fixed(d.PIPP, d.KNWP, n, sep, kPipeStart, value(kPout6));
     if (d.end(main, kPipeStart).level_p() < kLevelComputed || d.end(sep, kPipeStart).level_p() < kLevelComputed) {
       double p = 0.0;
       std::int32_t mode = kSkipUnknown;
-      if (PHIGH(n, d.EPS, outlets, s.nout, p, mode, d.KNWP, d.PIPP) == 0)
+      if (PHIGH(d.EPS, outlets, s.nout, p, mode, d) == 0)
         for (std::int32_t o : {main, sep})
           if (d.end(o, kPipeStart).level_p() < kLevelComputed)
-            PSETOUT(n, std::span<const std::int32_t>(&o, 1), 1, p, kLevelComputed, d.KNWP, d.PIPP);
+            PSETOUT(std::span<const std::int32_t>(&o, 1), 1, p, kLevelComputed, d);
     }
     PTDIFF(no, missing, in, main, value(kDelp5), DiffKind::Pressure, d, d.EPS);
     if (has(kDelp6)) {

@@ -177,7 +177,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
   double pa = item(d, position, kSinkPIN), pb = item(d, position, kSinkPOUT);
   saturation_pressure(d, d, d.EPS, position, in, kPipeEnd, tin, xin, sides.inlet, pa);
   saturation_pressure(d, d, d.EPS, position, out, kPipeStart, tout, xout, sides.outlet, pb);
-  if (PRSLK2(n, d.EPS, s.nout, s.out, pb, s.nin, s.in, pa, item(d, position, kSinkDELP), d.KNWP, d.PIPP) != 0)
+  if (PRSLK2(d.EPS, s.nout, s.out, pb, s.nin, s.in, pa, item(d, position, kSinkDELP), d) != 0)
     return;
   status = kPressuresSet;
 

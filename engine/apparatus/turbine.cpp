@@ -257,7 +257,6 @@ void DEFTURB(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
 }
 
 void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
-  const std::int32_t n = d.NLIN;
   const double eps = d.EPS;
   const Pipes pipes = d;
   const auto it = [&](std::int32_t slot) -> double& { return item(d, position, slot); };
@@ -307,16 +306,16 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
     } else {
       const double pin = it(kPin);
       if (pin > eps) {
-        PSETIN(n, s.in, 1, pin, kLevelComputed, d.KNWP, d.PIPP);
+        PSETIN(s.in, 1, pin, kLevelComputed, pipes);
       } else {
         double p = 0.0;
         std::int32_t mode = kSkipUnknown;
-        if (PLOW(n, eps, s.in, 1, p, mode, d.KNWP, d.PIPP) == 1) return;
+        if (PLOW(eps, s.in, 1, p, mode, pipes) == 1) return;
       }
       if (pipes.finish(w.in).level_p() < kLevelComputed) return;
       double p = 0.0;
       std::int32_t mode = kSkipUnknown;
-      if (PHIGH(n, eps, s.out, s.nout, p, mode, d.KNWP, d.PIPP) == 1) return;
+      if (PHIGH(eps, s.out, s.nout, p, mode, pipes) == 1) return;
     }
   }
 

@@ -77,9 +77,7 @@ double CONSTP(double px, double pk, double m, double vx, double vk, double pxd, 
 
 std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int32_t, 5>& TUDIGIT, TurbineRecord& rec,
                     const SidePipes& s, Pipes pipes, ApparatusTable apps, const IterationControl& run) {
-  const std::int32_t nl = pipes.count();
   const double eps = run.EPS;
-  const PipeStateTables& states = pipes.states();
   const std::int32_t t1 = TUDIGIT[0];
   // The entries that are pipes (the governing stage's exit, pipe 0, is
   // held in POUTRT and takes no part in the sweeps), by original index.
@@ -100,13 +98,13 @@ std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int
   double po = 0.0;
   std::int32_t mode = kStopAtUnknown;
   const std::int32_t outlet_list[] = {pipe(1)};
-  PHIGH(nl, eps, outlet_list, 1, po, mode, states.KNWP, states.PIPP);
+  PHIGH(eps, outlet_list, 1, po, mode, pipes);
   double pin = item(apps, position, kPin);
   if (pin > eps) {
-    PSETIN(nl, s.in, 1, pin, kLevelFixed, states.KNWP, states.PIPP);
+    PSETIN(s.in, 1, pin, kLevelFixed, pipes);
   } else {
     mode = kStopAtUnknown;
-    if (PLOW(nl, eps, s.in, 1, pin, mode, states.KNWP, states.PIPP) == 1) pin = 0.0;
+    if (PLOW(eps, s.in, 1, pin, mode, pipes) == 1) pin = 0.0;
   }
   const auto gdcode = static_cast<std::int32_t>(item(apps, position, kGdcode));
   if ((pin < eps && po < eps) || (gdcode == 2 && (pin < eps || po < eps))) return 1;
@@ -115,7 +113,7 @@ std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int
 
   const auto set_start = [&](std::int32_t l, double p) {
     const std::int32_t list[] = {l};
-    PSETOUT(nl, list, 1, p, kLevelComputed, states.KNWP, states.PIPP);
+    PSETOUT(list, 1, p, kLevelComputed, pipes);
   };
   if (run.ITER < 1) {
     if (pin > eps && po > eps && from_outlet) {
@@ -128,7 +126,7 @@ std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int
     }
     if (po > eps && from_outlet) {
       const std::int32_t list[] = {pipe(n)};
-      PSETIN(nl, list, 1, run.DFACTR * rec.pbleed(idx(n)), kLevelComputed, states.KNWP, states.PIPP);
+      PSETIN(list, 1, run.DFACTR * rec.pbleed(idx(n)), kLevelComputed, pipes);
     }
     if (po < eps) set_start(pipe(1), run.DFACTR * rec.pbleed(idx(1)));
     for (std::int32_t k = 2; k <= n - 1; ++k) set_start(pipe(k), run.DFACTR * rec.pbleed(idx(k)));
@@ -148,7 +146,7 @@ std::int32_t CONLAW(std::int32_t position, double eta, const std::array<std::int
       const double px = CONSTP(pipes.finish(inlet).p(), pipes.start(lk).p(), pipes.flow(inlet),
                                volume(inlet, kPipeEnd), volume(lk, kPipeStart), rec.pbleed(idx(n)),
                                rec.pbleed(idx(n - 1)), rec.mbleed(idx(n)), rec.vbleed(idx(n)), rec.vbleed(idx(n - 1)));
-      PSETIN(nl, s.in, 1, px, kLevelComputed, states.KNWP, states.PIPP);
+      PSETIN(s.in, 1, px, kLevelComputed, pipes);
     }
   } else {
     double m = pipes.flow(inlet);

@@ -94,9 +94,7 @@ std::int32_t side_digit(std::int32_t position, std::int32_t in, std::int32_t out
   const std::vector<std::int32_t> ins{in}, outs{out};
   if (digit == 8) {
     double pin = item(apps, position, s.pin), pout = item(apps, position, s.pout);
-    const PipeStateTables& states = pipes.states();
-    if (PRSLK1(pipes.count(), run.EPS, 1, outs, pout, 1, ins, pin, item(apps, position, s.delp), states.KNWP,
-               states.PIPP, digit) == 1)
+    if (PRSLK1(run.EPS, 1, outs, pout, 1, ins, pin, item(apps, position, s.delp), pipes, digit) == 1)
       return digit;
   }
   StreamData v{toutps, item(apps, position, s.tin), kNotGiven, kNotGiven, item(apps, position, s.delt)};

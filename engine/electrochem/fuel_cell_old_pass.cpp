@@ -567,8 +567,8 @@ void CALFCEL(std::int32_t position, std::int32_t& status, PassData& d) {
     if (side.state == kComplete) continue;
     std::array<double, 6>& v = side.data;
     if (side.state == kVisited) {
-      if (PRSLK2(d.NLIN, d.EPS, side.pipes.nout, side.pipes.out, v[kPout], side.pipes.nin, side.pipes.in, v[kPin],
-                 v[kDelp], d.KNWP, d.PIPP) == 1)
+      if (PRSLK2(d.EPS, side.pipes.nout, side.pipes.out, v[kPout], side.pipes.nin, side.pipes.in, v[kPin], v[kDelp],
+                 d) == 1)
         continue;
       side.state = kPressuresSet;
     }

@@ -183,8 +183,7 @@ std::array<double, 3> settle_sides(Call& c, std::int32_t status) {
     const SidePipes& side = c.cell.side[s];
     if (digit == kVisited) {
       double pin = c.item(it.pin), pout = c.item(it.pout);
-      PRSLK1(c.pipes.count(), c.run.EPS, side.nout, side.out, pout, side.nin, side.in, pin, c.item(it.delp),
-             c.pipes.states().KNWP, c.pipes.states().PIPP, digit);
+      PRSLK1(c.run.EPS, side.nout, side.out, pout, side.nin, side.in, pin, c.item(it.delp), c.pipes, digit);
     }
     if (digit != 6 && digit != kPressuresSet) continue;
     StreamData v{c.item(it.tout), c.item(it.tin), kNotGiven, kNotGiven, c.item(it.delt)};

@@ -199,9 +199,7 @@ void CALREFO(std::int32_t position, std::int32_t& status, PassData& d) {
     const std::int32_t base = side == 0 ? kSide1Items : kSide2Items;
     SidePipes& s = r.side[side];
     double pin = item(d, position, base), pout = item(d, position, base + 1);
-    if (PRSLK2(d.NLIN, d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, base + 2), d.KNWP, d.PIPP) ==
-        1)
-      continue;
+    if (PRSLK2(d.EPS, s.nout, s.out, pout, s.nin, s.in, pin, item(d, position, base + 2), d) == 1) continue;
     digit[side] = kPressuresSet;
     StreamData v{item(d, position, base + 4), item(d, position, base + 3), kNotGiven, kNotGiven,
                  item(d, position, base + 5)};

@@ -1,6 +1,7 @@
 // Element (i, j), 1-based, of a matrix stored by columns with leading
 // dimension ld, as the work-array slices hold the pipe and apparatus
-// tables: PIPP(l, 2) is at(PIPP, NLIN, l, 2).
+// tables: row a, column s of a table of NAPP rows is at(m, NAPP, a, s).
+// The pipe tables are read through the views (views.h), not by column.
 #pragma once
 
 #include <cstddef>

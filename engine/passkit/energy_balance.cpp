@@ -51,8 +51,7 @@ void EBPIPE(std::int32_t position, double Q, Pipes pipes, const IterationControl
     CNTERR();
     return;
   }
-  const PipeStateTables& s = pipes.states();
-  const double h = EBENTH(run.EPS, n, position, l, Q, s.PIPH, pipes.topology().PIPCON, s.PIPMFL);
+  const double h = EBENTH(run.EPS, position, l, Q, pipes);
   // A pipe that does not start at the apparatus enters it.
   const bool outlet = pipes.from(l) == position;
   const PipeEnd e = pipes.end(l, outlet ? kPipeStart : kPipeEnd);

@@ -119,9 +119,9 @@ void fill(ReactingTables& v, WorkArea& w) {
 
 }  // namespace
 
-PassData work_area_pass_data() {
-  const CycleControl& c = CYCCOM;
-  WorkArea& w = WORKAR;
+PassData work_area_pass_data() { return work_area_pass_data(CYCCOM, WORKAR); }
+
+PassData work_area_pass_data(const CycleControl& c, WorkArea& w) {
   PassData d;
   fill(static_cast<RunCounts&>(d), c);
   fill(static_cast<IterationControl&>(d), c, w);

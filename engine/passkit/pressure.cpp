@@ -11,7 +11,6 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 #include "engine/base/pipehelp.h"
-#include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
 
 namespace vorcalc {
@@ -21,39 +20,33 @@ namespace {
 constexpr double kAbsoluteCodes = 500.0;  // codes from here on are absolute drops
 constexpr double kNoRelation = -999.0;    // codes at or below: no relation
 
-std::int32_t& level(std::span<std::int32_t> KNWP, std::int32_t nlin, std::int32_t l, std::int32_t j) {
-  return at(KNWP, nlin, l, j);
-}
-
 // Completes whichever end of pipe l can be carried from the other (level 2).
-void complete_pipe(std::int32_t nlin, std::int32_t l, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
-  const double code = at(PIPP, nlin, l, 3);
-  std::int32_t& ks = level(KNWP, nlin, l, 1);
-  std::int32_t& ke = level(KNWP, nlin, l, 2);
-  if (known_level(ks) && !known_level(ke)) {
-    if (carry_forward(at(PIPP, nlin, l, 1), code, false, at(PIPP, nlin, l, 2))) ke = 2;
-  } else if (known_level(ke) && !known_level(ks)) {
-    if (carry_backward(at(PIPP, nlin, l, 2), code, at(PIPP, nlin, l, 1))) ks = 2;
+void complete_pipe(Pipes pipes, std::int32_t l) {
+  const double code = pipes.pressure_drop(l);
+  const PipeEnd s = pipes.start(l), e = pipes.finish(l);
+  if (s.known_p() && !e.known_p()) {
+    if (carry_forward(s.p(), code, false, e.p())) e.level_p() = 2;
+  } else if (e.known_p() && !s.known_p()) {
+    if (carry_backward(e.p(), code, s.p())) s.level_p() = 2;
   }
 }
 
 // The extreme known pressure at one end (1 start, 2 end) of the listed
 // pipes; `higher` picks the maximum.
-std::int32_t extreme(std::int32_t nlin, std::span<const std::int32_t> list, std::int32_t n, double& p,
-                     std::int32_t& mode, std::span<std::int32_t> KNWP, std::span<double> PIPP,
+std::int32_t extreme(Pipes pipes, std::span<const std::int32_t> list, std::int32_t n, double& p, std::int32_t& mode,
                      std::int32_t end, bool higher, double sentinel, double EPS) {
   double best = sentinel;
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t l = list[static_cast<std::size_t>(i)];
-    if (!known_level(level(KNWP, nlin, l, 1)) && !known_level(level(KNWP, nlin, l, 2))) {
+    if (!pipes.start(l).known_p() && !pipes.finish(l).known_p()) {
       if (mode == 4) continue;
       p = best;
       return 1;
     }
-    complete_pipe(nlin, l, KNWP, PIPP);
-    if (!known_level(level(KNWP, nlin, l, end))) continue;
-    const double v = at(PIPP, nlin, l, end);
-    best = higher ? std::max(best, v) : std::min(best, v);
+    complete_pipe(pipes, l);
+    const PipeEnd e = pipes.end(l, end);
+    if (!e.known_p()) continue;
+    best = higher ? std::max(best, e.p()) : std::min(best, e.p());
   }
   p = best;
   const bool found = higher ? best >= 0.11 * EPS : best < 100.0 / EPS - EPS;
@@ -62,20 +55,18 @@ std::int32_t extreme(std::int32_t nlin, std::span<const std::int32_t> list, std:
   return 0;
 }
 
-void set_side(std::int32_t nlin, std::span<const std::int32_t> list, std::int32_t n, double p,
-              std::int32_t at_end, std::int32_t lvl, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
-  const std::int32_t other = 3 - at_end;
+void set_side(Pipes pipes, std::span<const std::int32_t> list, std::int32_t n, double p, std::int32_t at_end,
+              std::int32_t lvl) {
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t l = list[static_cast<std::size_t>(i)];
-    at(PIPP, nlin, l, at_end) = p;
-    std::int32_t& k = level(KNWP, nlin, l, at_end);
+    const PipeEnd here = pipes.end(l, at_end), other = pipes.end(l, 3 - at_end);
+    here.p() = p;
+    std::int32_t& k = here.level_p();
     k = (lvl == 3 || k == 3) ? 3 : 2;
-    std::int32_t& ko = level(KNWP, nlin, l, other);
-    if (known_level(ko)) continue;
-    const double code = at(PIPP, nlin, l, 3);
-    const bool carried = at_end == 1 ? carry_forward(p, code, true, at(PIPP, nlin, l, 2))
-                                     : carry_backward(p, code, at(PIPP, nlin, l, 1));
-    if (carried) ko = 2;
+    if (other.known_p()) continue;
+    const double code = pipes.pressure_drop(l);
+    const bool carried = at_end == 1 ? carry_forward(p, code, true, other.p()) : carry_backward(p, code, other.p());
+    if (carried) other.level_p() = 2;
   }
 }
 
@@ -106,42 +97,39 @@ bool carry_backward(double end, double code, double& start) {
   return false;
 }
 
-void PSETOUT(std::int32_t NLIN, std::span<const std::int32_t> list, std::int32_t n, double p,
-             std::int32_t level, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
-  set_side(NLIN, list, n, p, 1, level, KNWP, PIPP);
+void PSETOUT(std::span<const std::int32_t> list, std::int32_t n, double p, std::int32_t level, Pipes pipes) {
+  set_side(pipes, list, n, p, 1, level);
 }
 
-void PSETIN(std::int32_t NLIN, std::span<const std::int32_t> list, std::int32_t n, double p,
-            std::int32_t level, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
-  set_side(NLIN, list, n, p, 2, level, KNWP, PIPP);
+void PSETIN(std::span<const std::int32_t> list, std::int32_t n, double p, std::int32_t level, Pipes pipes) {
+  set_side(pipes, list, n, p, 2, level);
 }
 
-std::int32_t PHIGH(std::int32_t NLIN, double EPS, std::span<const std::int32_t> list, std::int32_t n,
-                   double& p, std::int32_t& mode, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
-  return extreme(NLIN, list, n, p, mode, KNWP, PIPP, 1, true, 0.01 * EPS, EPS);
+std::int32_t PHIGH(double EPS, std::span<const std::int32_t> list, std::int32_t n, double& p, std::int32_t& mode,
+                   Pipes pipes) {
+  return extreme(pipes, list, n, p, mode, 1, true, 0.01 * EPS, EPS);
 }
 
-std::int32_t PLOW(std::int32_t NLIN, double EPS, std::span<const std::int32_t> list, std::int32_t n,
-                  double& p, std::int32_t& mode, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
-  return extreme(NLIN, list, n, p, mode, KNWP, PIPP, 2, false, 100.0 / EPS, EPS);
+std::int32_t PLOW(double EPS, std::span<const std::int32_t> list, std::int32_t n, double& p, std::int32_t& mode,
+                  Pipes pipes) {
+  return extreme(pipes, list, n, p, mode, 2, false, 100.0 / EPS, EPS);
 }
 
-std::int32_t PRSLK2(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT,
-                    double& POUT, std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN,
-                    double DELP, std::span<std::int32_t> KNWP, std::span<double> PIPP) {
+std::int32_t PRSLK2(double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT, double& POUT,
+                    std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN, double DELP, Pipes pipes) {
   const bool delp = given_above_marker(DELP);
   std::int32_t mode = 0;
-  const auto set_in = [&](double v) { PSETIN(NLIN, LIN, NIN, v, 2, KNWP, PIPP); };
-  const auto set_out = [&](double v) { PSETOUT(NLIN, LOUT, NOUT, v, 2, KNWP, PIPP); };
+  const auto set_in = [&](double v) { PSETIN(LIN, NIN, v, 2, pipes); };
+  const auto set_out = [&](double v) { PSETOUT(LOUT, NOUT, v, 2, pipes); };
   // Step 4: the outlet pressure from the highest outlet.
   const auto from_outlets = [&]() -> std::int32_t {
-    if (PHIGH(NLIN, EPS, LOUT, NOUT, POUT, mode, KNWP, PIPP) != 0) return 1;
+    if (PHIGH(EPS, LOUT, NOUT, POUT, mode, pipes) != 0) return 1;
     set_out(POUT);
     return 0;
   };
   // Step 5: the inlet pressure from the lowest inlet.
   const auto from_inlets = [&]() -> std::int32_t {
-    if (PLOW(NLIN, EPS, LIN, NIN, PIN, mode, KNWP, PIPP) != 0) return 1;
+    if (PLOW(EPS, LIN, NIN, PIN, mode, pipes) != 0) return 1;
     set_in(PIN);
     return 0;
   };
@@ -173,9 +161,9 @@ std::int32_t PRSLK2(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<
   }
   // Both unknown.
   if (NIN > 0) {
-    if (PLOW(NLIN, EPS, LIN, NIN, PIN, mode, KNWP, PIPP) == 0) return inlet_known();
+    if (PLOW(EPS, LIN, NIN, PIN, mode, pipes) == 0) return inlet_known();
     if (NOUT > 0) {
-      if (PHIGH(NLIN, EPS, LOUT, NOUT, POUT, mode, KNWP, PIPP) != 0) return 1;
+      if (PHIGH(EPS, LOUT, NOUT, POUT, mode, pipes) != 0) return 1;
       set_out(POUT);
       if (delp) {
         PIN = POUT + DELP;
@@ -193,30 +181,27 @@ std::int32_t PRSLK2(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<
   return from_outlets();
 }
 
-std::int32_t PRSLK1(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT,
-                    double& POUT, std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN,
-                    double DELP, std::span<std::int32_t> KNWP, std::span<double> PIPP,
+std::int32_t PRSLK1(double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT, double& POUT,
+                    std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN, double DELP, Pipes pipes,
                     std::int32_t& status) {
-  const std::int32_t result = PRSLK2(NLIN, EPS, NOUT, LOUT, POUT, NIN, LIN, PIN, DELP, KNWP, PIPP);
+  const std::int32_t result = PRSLK2(EPS, NOUT, LOUT, POUT, NIN, LIN, PIN, DELP, pipes);
   if (result == 0) status = kPressuresSet;
   return result;
 }
 
-double EBENTH(double EPS, std::int32_t NLIN, std::int32_t position, std::int32_t l, double Q,
-              std::span<const double> PIPH, std::span<const std::int32_t> PIPCON,
-              std::span<const double> PIPMFL) {
-  const double m = at(PIPMFL, l);
-  if (std::fabs(m) < EPS) return (at(PIPH, NLIN, l, 1) + at(PIPH, NLIN, l, 2)) / 2.0;
+double EBENTH(double EPS, std::int32_t position, std::int32_t l, double Q, Pipes pipes) {
+  const double m = pipes.flow(l);
+  if (std::fabs(m) < EPS) return (pipes.start(l).h() + pipes.finish(l).h()) / 2.0;
   double s = 0.0;
-  for (std::int32_t k = 1; k <= NLIN; ++k) {
+  for (std::int32_t k = 1; k <= pipes.count(); ++k) {
     if (k == l) continue;
-    if (at(PIPCON, NLIN, k, kFromApparatus) == position)
-      s -= at(PIPMFL, k) * at(PIPH, NLIN, k, 1);
-    else if (at(PIPCON, NLIN, k, kToApparatus) == position)
-      s += at(PIPMFL, k) * at(PIPH, NLIN, k, 2);
+    if (pipes.from(k) == position)
+      s -= pipes.flow(k) * pipes.start(k).h();
+    else if (pipes.to(k) == position)
+      s += pipes.flow(k) * pipes.finish(k).h();
   }
-  if (at(PIPCON, NLIN, l, kFromApparatus) == position) return (s - Q) / m;
-  if (at(PIPCON, NLIN, l, kToApparatus) == position) return (Q - s) / m;
+  if (pipes.from(l) == position) return (s - Q) / m;
+  if (pipes.to(l) == position) return (Q - s) / m;
   return 0.0;
 }
 
@@ -238,12 +223,13 @@ namespace {
 
 }  // namespace
 
-void PCODCHK(std::int32_t position, std::int32_t number, std::int32_t NAPP, std::int32_t NLIN, std::int32_t TYPE,
-             std::int32_t side, std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin,
-             std::int32_t& nout, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
-  APPIPES(position, NLIN, NAPP, side, inl, outl, nin, nout, PIPCON, APSID1);
+void PCODCHK(std::int32_t position, std::int32_t number, std::int32_t TYPE, std::int32_t side,
+             std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin, std::int32_t& nout,
+             Pipes pipes) {
+  const Topology& t = pipes.topology();
+  APPIPES(position, pipes.count(), pipes.apparatus_count(), side, inl, outl, nin, nout, t.PIPCON, t.APSID1);
   // An inlet pipe's code at the apparatus is its second digit.
-  const auto code = [&](std::int32_t i) { return at(PIPCON, NLIN, inl[static_cast<std::size_t>(i)], 4); };
+  const auto code = [&](std::int32_t i) { return pipes.end_code(inl[static_cast<std::size_t>(i)]); };
   const auto has_inlet = [&](std::int32_t c) {
     for (std::int32_t i = 0; i < nin; ++i)
       if (code(i) == c) return true;

@@ -27,40 +27,34 @@ bool carry_backward(double end, double code, double& start);
 // Writes p at the start (PSETOUT) or end (PSETIN) of every listed pipe:
 // level 3 when `level` is 3, else 2 unless already 3; an unknown other end
 // (level below 2) is carried from it with level 2.
-void PSETOUT(std::int32_t NLIN, std::span<const std::int32_t> list, std::int32_t n, double p,
-             std::int32_t level, std::span<std::int32_t> KNWP, std::span<double> PIPP);
-void PSETIN(std::int32_t NLIN, std::span<const std::int32_t> list, std::int32_t n, double p,
-            std::int32_t level, std::span<std::int32_t> KNWP, std::span<double> PIPP);
+void PSETOUT(std::span<const std::int32_t> list, std::int32_t n, double p, std::int32_t level, Pipes pipes);
+void PSETIN(std::span<const std::int32_t> list, std::int32_t n, double p, std::int32_t level, Pipes pipes);
 
 // The highest known start pressure (PHIGH) or lowest known end pressure
 // (PLOW) of the listed pipes, each pipe first completed across its code.
 // Mode 4 passes over pipes without any known pressure; in any other mode
 // such a pipe ends the search with 1 and p the value so far. On success
 // mode becomes 2.
-std::int32_t PHIGH(std::int32_t NLIN, double EPS, std::span<const std::int32_t> list, std::int32_t n,
-                   double& p, std::int32_t& mode, std::span<std::int32_t> KNWP, std::span<double> PIPP);
-std::int32_t PLOW(std::int32_t NLIN, double EPS, std::span<const std::int32_t> list, std::int32_t n,
-                  double& p, std::int32_t& mode, std::span<std::int32_t> KNWP, std::span<double> PIPP);
+std::int32_t PHIGH(double EPS, std::span<const std::int32_t> list, std::int32_t n, double& p, std::int32_t& mode,
+                   Pipes pipes);
+std::int32_t PLOW(double EPS, std::span<const std::int32_t> list, std::int32_t n, double& p, std::int32_t& mode,
+                  Pipes pipes);
 
 // Couples the apparatus inlet pressure PIN (end of every inlet pipe) and
 // outlet pressure POUT (start of every outlet pipe) through DELP = PIN -
 // POUT (given when above -8888); PIN and POUT are written back. PRSLK1
 // also sets `status` to 7 when it succeeds.
-std::int32_t PRSLK2(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT,
-                    double& POUT, std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN,
-                    double DELP, std::span<std::int32_t> KNWP, std::span<double> PIPP);
-std::int32_t PRSLK1(std::int32_t NLIN, double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT,
-                    double& POUT, std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN,
-                    double DELP, std::span<std::int32_t> KNWP, std::span<double> PIPP,
+std::int32_t PRSLK2(double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT, double& POUT,
+                    std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN, double DELP, Pipes pipes);
+std::int32_t PRSLK1(double EPS, std::int32_t NOUT, std::span<const std::int32_t> LOUT, double& POUT,
+                    std::int32_t NIN, std::span<const std::int32_t> LIN, double& PIN, double DELP, Pipes pipes,
                     std::int32_t& status);
 
 // The enthalpy of pipe l at the apparatus at `position` from its energy
 // balance: inflows times end enthalpies minus outflows times start
 // enthalpies equals Q (kW). A pipe without flow (below EPS) gets the mean
 // of its two enthalpies.
-double EBENTH(double EPS, std::int32_t NLIN, std::int32_t position, std::int32_t l, double Q,
-              std::span<const double> PIPH, std::span<const std::int32_t> PIPCON,
-              std::span<const double> PIPMFL);
+double EBENTH(double EPS, std::int32_t position, std::int32_t l, double Q, Pipes pipes);
 
 // In the first main iteration spreads unit mass flows over the free pipes
 // of the apparatus; then completes the first of its pipes whose enthalpy
@@ -77,8 +71,8 @@ void PCODRST(std::int32_t n, std::span<std::int32_t> list1, std::span<std::int32
 // inlets with codes 3 (4.86) and 2 (4.87); TYPE 17 wants on side 2 two
 // inlets with different codes, one of them 2 (4.88), and puts the one
 // with code 2 first. Each refusal is a counted error that stops the run.
-void PCODCHK(std::int32_t position, std::int32_t number, std::int32_t NAPP, std::int32_t NLIN, std::int32_t TYPE,
-             std::int32_t side, std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin,
-             std::int32_t& nout, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1);
+void PCODCHK(std::int32_t position, std::int32_t number, std::int32_t TYPE, std::int32_t side,
+             std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin, std::int32_t& nout,
+             Pipes pipes);
 
 }  // namespace vorcalc

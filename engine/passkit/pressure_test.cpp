@@ -74,10 +74,11 @@ TEST(PressureCodes, SettingASideKeepsFixedLevelsAndCarriesUnknownEnds) {
     pl.p(3, here) = 99.0;
     pl.kp(3, here) = 3;
     const std::vector<std::int32_t> list = {1, 2, 3};
+    const PassData d = pl.data();
     if (c.at_start)
-      PSETOUT(3, list, 3, 6.0, c.level, pl.KNWP, pl.PIPP);
+      PSETOUT(list, 3, 6.0, c.level, d);
     else
-      PSETIN(3, list, 3, 6.0, c.level, pl.KNWP, pl.PIPP);
+      PSETIN(list, 3, 6.0, c.level, d);
     for (std::int32_t k = 1; k <= 3; ++k) EXPECT_EQ(pl.p(k, here), 6.0) << k;
     EXPECT_EQ(pl.kp(1, here), c.level);
     EXPECT_EQ(pl.kp(3, here), 3);
@@ -121,8 +122,8 @@ TEST(PressureCodes, HighestAndLowestKnownPressure) {
     const std::vector<std::int32_t> list = {1, 2, 3};
     double p = -1.0;
     std::int32_t mode = c.mode;
-    const std::int32_t r = c.high ? PHIGH(3, kEps, list, 3, p, mode, pl.KNWP, pl.PIPP)
-                                  : PLOW(3, kEps, list, 3, p, mode, pl.KNWP, pl.PIPP);
+    const PassData d = pl.data();
+    const std::int32_t r = c.high ? PHIGH(kEps, list, 3, p, mode, d) : PLOW(kEps, list, 3, p, mode, d);
     EXPECT_EQ(r, c.result);
     EXPECT_DOUBLE_EQ(p, c.p);
     EXPECT_EQ(mode, c.mode_after);
@@ -166,7 +167,7 @@ TEST(PressureCodes, CouplingInletAndOutletPressure) {
     const std::vector<std::int32_t> lin = {1, 2}, lout = {3, 4};
     double PIN = c.PIN, POUT = c.POUT;
     std::int32_t status = 8;
-    const std::int32_t r = PRSLK1(4, kEps, c.nout, lout, POUT, c.nin, lin, PIN, c.DELP, pl.KNWP, pl.PIPP, status);
+    const std::int32_t r = PRSLK1(kEps, c.nout, lout, POUT, c.nin, lin, PIN, c.DELP, pl.data(), status);
     EXPECT_EQ(r, c.result);
     EXPECT_EQ(status, r == 0 ? 7 : 8);
     EXPECT_DOUBLE_EQ(PIN, c.PIN_after);
@@ -208,14 +209,15 @@ TEST(EnergyBalance, EnthalpyOfThePipeTheBalanceLeavesOpen) {
   pl.h(2, 2) = 400.0;
   pl.h(4, 1) = 250.0;
   pl.h(4, 2) = 150.0;
-  EXPECT_DOUBLE_EQ(EBENTH(kEps, 4, 2, 3, 0.0, pl.PIPH, pl.PIPCON, pl.PIPMFL), 200.0);
-  EXPECT_DOUBLE_EQ(EBENTH(kEps, 4, 2, 3, 60.0, pl.PIPH, pl.PIPCON, pl.PIPMFL), 180.0);
+  const PassData d = pl.data();
+  EXPECT_DOUBLE_EQ(EBENTH(kEps, 2, 3, 0.0, d), 200.0);
+  EXPECT_DOUBLE_EQ(EBENTH(kEps, 2, 3, 60.0, d), 180.0);
   // An inlet: (Q - S) / m with S = -3 x 0 (pipe 3 start) - 0 + 1 x 400.
   pl.h(3, 1) = 200.0;
-  EXPECT_DOUBLE_EQ(EBENTH(kEps, 4, 2, 1, 0.0, pl.PIPH, pl.PIPCON, pl.PIPMFL), (0.0 - (400.0 - 600.0)) / 2.0);
+  EXPECT_DOUBLE_EQ(EBENTH(kEps, 2, 1, 0.0, d), (0.0 - (400.0 - 600.0)) / 2.0);
   // No flow: the mean of the pipe's own ends; not at the apparatus: 0.
-  EXPECT_DOUBLE_EQ(EBENTH(kEps, 4, 2, 4, 0.0, pl.PIPH, pl.PIPCON, pl.PIPMFL), 200.0);
-  EXPECT_DOUBLE_EQ(EBENTH(kEps, 4, 3, 1, 0.0, pl.PIPH, pl.PIPCON, pl.PIPMFL), 0.0);
+  EXPECT_DOUBLE_EQ(EBENTH(kEps, 2, 4, 0.0, d), 200.0);
+  EXPECT_DOUBLE_EQ(EBENTH(kEps, 3, 1, 0.0, d), 0.0);
 }
 
 // The absorbers' pipe codes: apparatus 1 (number 10) with inlets 1 and 2
@@ -266,7 +268,7 @@ TEST_F(AbsorberCodes, CheckedAndOrderedOrTheRunStops) {
     std::int32_t nin = 0, nout = 0;
     bool stopped = false;
     try {
-      PCODCHK(1, 10, 2, 4, c.type, 2, in, out, nin, nout, plant.PIPCON, plant.APSID1);
+      PCODCHK(1, 10, c.type, 2, in, out, nin, nout, plant.data());
     } catch (const corvane::runtime::RunStopped&) {
       stopped = true;
     }

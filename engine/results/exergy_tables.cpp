@@ -21,6 +21,7 @@
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/pass_data.h"
 #include "engine/passkit/protocol.h"
 
 namespace vorcalc {
@@ -57,7 +58,7 @@ struct Totals {
 
 class ExergyTable {
  public:
-  explicit ExergyTable(const ExergyTableData& d) : d_(d) {
+  ExergyTable(const ExergyTableData& d, Pipes pipes) : d_(d), pipes_(pipes) {
     if (d.XIN > 0.0) {
       r_ = d.XIN;
     } else {
@@ -75,10 +76,9 @@ class ExergyTable {
         remark |= apparatus(i, type);
     });
     bool piped = false;
-    for (std::int32_t k = 1; k <= d_.NLIN; ++k) {
-      if (!(std::fabs(at(d_.PIPP, d_.NLIN, k, 1) - at(d_.PIPP, d_.NLIN, k, 2)) >= d_.EPS ||
-            std::fabs(at(d_.PIPT, d_.NLIN, k, 1) - at(d_.PIPT, d_.NLIN, k, 2)) >= d_.EPS))
-        continue;
+    for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+      const PipeEnd start = pipes_.start(k), end = pipes_.finish(k);
+      if (!(std::fabs(start.p() - end.p()) >= d_.EPS || std::fabs(start.T() - end.T()) >= d_.EPS)) continue;
       if (!piped)
         write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|',17('-'),'|')");
       piped = true;
@@ -121,11 +121,8 @@ class ExergyTable {
   bool to_environment(std::int32_t i, std::int32_t type) const {
     if (is_fired(type)) return true;
     if (type != ty::kSinkSource) return false;
-    const auto n = static_cast<std::size_t>(d_.NLIN > 0 ? d_.NLIN : 1);
-    std::vector<std::int32_t> inl(n), outl(n);
-    std::int32_t nin = 0, nout = 0;
-    APPIPES(i, d_.NLIN, d_.NAPP, 2, inl, outl, nin, nout, d_.PIPCON, d_.APSID1);
-    return nin + nout == 1;
+    const SidePipes s = side_pipes(i, 2, pipes_);
+    return s.nin + s.nout == 1;
   }
   template <class F>
   void for_each_by_type(F f) const {
@@ -220,10 +217,10 @@ class ExergyTable {
   }
 
   bool pipe(std::int32_t k) {
-    const double pl1 = at(d_.PL, d_.NLIN, k, 1), pl2 = at(d_.PL, d_.NLIN, k, 2);
+    const double pl1 = at(d_.PL, pipes_.count(), k, 1), pl2 = at(d_.PL, pipes_.count(), k, 2);
     write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
                                 share(100.0 * pl1 / r_) + ",4X,' |')",
-              at(d_.PIPNUM, k), pl1, pl1, 100.0 * pl1 / r_);
+              pipes_.number(k), pl1, pl1, 100.0 * pl1 / r_);
     sums_.add(pl1, 0.0, pl1, 100.0 * pl1 / r_);
     if (!(std::fabs(pl1 - pl2) / r_ > 1e-6)) return false;
     write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
@@ -248,6 +245,7 @@ class ExergyTable {
   }
 
   const ExergyTableData& d_;
+  Pipes pipes_;
   double r_ = 1.0;
   std::string_view label_ = "TOT.EX.INPUT";
   Totals sums_;
@@ -255,14 +253,12 @@ class ExergyTable {
 
 }  // namespace
 
-void EXGTAB(const ExergyTableData& d) { ExergyTable(d).write(); }
+void EXGTAB(const ExergyTableData& d, Pipes pipes) { ExergyTable(d, pipes).write(); }
 
 double FUELEF(double q) { return (0.0065 * q / 1000.0 + 0.069) * 1000.0; }
 
-void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const double> MEDCOD,
-            std::span<const std::int32_t> PIPNUM, std::span<const double> m, std::span<const double> LHV,
-            std::span<const double> HHV, std::span<const double> PIPEX, std::span<const double> H0,
-            std::span<const double> PIPEXC) {
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC) {
+  const std::int32_t NLIN = pipes.count();
   WRBLNK();
   write_fmt(kUnitListing,
             "(/' ENERGY AND EXERGY FLOWS FOR ALL PIPES; ','SUBSEQUENTLY INLET AND OUTLET'/"
@@ -274,14 +270,14 @@ void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const dou
             "         [kW]         [kW]    ','  [kW]        |'//)",
             "HHV");
   std::vector<std::int32_t> fluid(static_cast<std::size_t>(NLIN > 0 ? NLIN : 0));
-  FLDNUM(NLIN, MEDCOD, fluid);
+  FLDNUM(NLIN, pipes.states().MEDCOD, fluid);
   for (std::int32_t k = 1; k <= NLIN; ++k) {
-    const double flow = at(m, k), h0 = at(H0, NLIN, k, 1), exch = at(PIPEXC, k);
-    const double ec = flow * at(HHV, k);
-    const double et1 = flow * std::fabs(at(PIPH, NLIN, k, 1) - h0), et2 = flow * std::fabs(at(PIPH, NLIN, k, 2) - h0);
+    const double flow = pipes.flow(k), h0 = at(H0, NLIN, k, 1), exch = at(PIPEXC, k);
+    const double ec = flow * pipes.hhv(k);
+    const double et1 = flow * std::fabs(pipes.start(k).h() - h0), et2 = flow * std::fabs(pipes.finish(k).h() - h0);
     const double ex1 = at(PIPEX, NLIN, k, 1), ex2 = at(PIPEX, NLIN, k, 2);
-    const std::array<char, 10> medium = medium_text(at(MEDCOD, k), at(std::span<const std::int32_t>(fluid), k));
-    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,2F13.2,F13.2,A5)", at(PIPNUM, k),
+    const std::array<char, 10> medium = medium_text(pipes.medium(k), at(std::span<const std::int32_t>(fluid), k));
+    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,2F13.2,F13.2,A5)", pipes.number(k),
               std::string_view(medium.data(), medium.size()), " | ", ec + et1, et1, ec, " | ", flow * ex1,
               flow * (ex1 - exch), flow * exch, "   |");
     write_fmt(kUnitListing, "(5X,2X,10X,A3,2F13.2,13X,3X,A3,2F13.2,13X,A5)", " | ", ec + et2, et2, " | ",
@@ -289,30 +285,27 @@ void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const dou
     if (k % 3 == 0) write_fmt(kUnitListing, "()");
   }
   for (std::int32_t k = 1; k <= NLIN; ++k)
-    if (at(MEDCOD, k) == 2.0)
+    if (pipes.medium(k) == 2.0)
       write_fmt(kUnitListing, "(//' MAXIMUM FAULT OF CALCULATED EXERGY OF FUEL: ',F12.3,' (kJ/kg) FOR PIPE ',I4//)",
-                FUELEF(at(LHV, k)), at(PIPNUM, k));
+                FUELEF(pipes.lhv(k)), pipes.number(k));
 }
 
 void EXFTAB() {
-  const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
-  EXFTAB(c.NLIN, w.reals(cPIPH), w.reals(cMEDCOD), w.integers(cPIPNUM), w.reals(cPIPMFL), w.reals(cPIPLHV),
-         w.reals(cPIPHHV), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
+  EXFTAB(work_area_pass_data(), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
 }
 
 void EXGTAB(double xin, double xloss) {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
   ExergyTableData d;
-  d.NAPP = c.NAPP, d.NLIN = c.NLIN, d.NENV = c.NENVSP;
-  d.APNUM = w.integers(cAPNUM), d.APTYPE = w.integers(cAPTYPE), d.PIPNUM = w.integers(cPIPNUM);
-  d.APSID1 = w.integers(cAPSID1), d.PIPCON = w.integers(cPIPCON);
+  d.NAPP = c.NAPP, d.NENV = c.NENVSP;
+  d.APNUM = w.integers(cAPNUM), d.APTYPE = w.integers(cAPTYPE);
   d.APNAMS = w.chars(cAPNAMS), d.ENVSPC = w.chars(cENVSPC);
   d.APDAT = w.reals(cAPDAT), d.AX = w.reals(cAPEXL), d.AEF = w.reals(cAPEXEF), d.PL = w.reals(cPIPEXL);
-  d.PIPP = w.reals(cPIPP), d.PIPT = w.reals(cPIPT), d.ENVMF = w.reals(cENVMF);
+  d.ENVMF = w.reals(cENVMF);
   d.XIN = xin, d.XLOSS = xloss, d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
-  EXGTAB(d);
+  EXGTAB(d, work_area_pass_data());
 }
 
 }  // namespace vorcalc

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/passkit/views.h"
+
 namespace vorcalc {
 
 // The largest error, kJ/kg, of a fuel's chemical exergy estimated from its
@@ -17,10 +19,7 @@ double FUELEF(double q);
 // heating value) and exergy flows (PIPEX NLIN x 2, specific, and PIPEXC the
 // chemical part), kW; then the possible error of every fuel pipe's
 // estimated exergy.
-void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const double> MEDCOD,
-            std::span<const std::int32_t> PIPNUM, std::span<const double> m, std::span<const double> LHV,
-            std::span<const double> HHV, std::span<const double> PIPEX, std::span<const double> H0,
-            std::span<const double> PIPEXC);
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC);
 
 // The environment of the exergy calculation (T0 deg C, p0 bar, NENV
 // species of 8 characters in ENVSPC with mole fractions ENVMF), then per
@@ -32,12 +31,12 @@ void EXFTAB(std::int32_t NLIN, std::span<const double> PIPH, std::span<const dou
 // boilers, reheaters and one-pipe sinks and sources; the totals. A second
 // row marked "1)" shows the balance's value where the two differ.
 struct ExergyTableData {
-  std::int32_t NAPP = 0, NLIN = 0, NENV = 0;
-  std::span<const std::int32_t> APNUM, APTYPE, PIPNUM, APSID1, PIPCON;
+  std::int32_t NAPP = 0, NENV = 0;
+  std::span<const std::int32_t> APNUM, APTYPE;
   std::span<const char> APNAMS, ENVSPC;
-  std::span<const double> APDAT, AX, AEF, PL, PIPP, PIPT, ENVMF;
+  std::span<const double> APDAT, AX, AEF, PL, ENVMF;
   double XIN = 0.0, XLOSS = 0.0, T0 = 0.0, p0 = 0.0, EPS = 0.0;
 };
-void EXGTAB(const ExergyTableData& d);
+void EXGTAB(const ExergyTableData& d, Pipes pipes);
 
 }  // namespace vorcalc

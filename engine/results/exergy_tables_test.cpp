@@ -19,17 +19,24 @@ using testing_support::expected;
 // enthalpy, whose thermo-mechanical energy shows positive. An empty line
 // follows the third pipe, none the fourth.
 struct Flows : testing_support::SolverFiles {
-  static constexpr std::int32_t nlin = 4;
-  std::vector<std::int32_t> pipnum = {1, 2, 3, 7};
-  std::vector<double> medcod = {-1.0, 1.0, 2.0, -1.0}, m = {50, 20, 1.5, 50};
-  std::vector<double> h = {3400, 900, 25, 40, 3390, 850, 25, 41, 0, 0, 0, 0};
-  std::vector<double> hhv = {0, 5, 46000, 0}, lhv = {0, 4, 42000, 0};
+  testing_support::Plant pl = pipes();
   std::vector<double> h0 = {63, 300, 10, 63, 2528, 310, 10, 2528};
   std::vector<double> ex = {1300, 250, 43465, 0.5, 1290, 230, 43465, 0.6}, exch = {0, 12, 43465, 0};
+
+  static testing_support::Plant pipes() {
+    testing_support::Plant p(1, 4);
+    p.PIPNUM = {1, 2, 3, 7};
+    p.MEDCOD = {-1.0, 1.0, 2.0, -1.0};
+    p.PIPMFL = {50, 20, 1.5, 50};
+    p.PIPH = {3400, 900, 25, 40, 3390, 850, 25, 41, 0, 0, 0, 0};
+    p.PIPHHV = {0, 5, 46000, 0};
+    p.PIPLHV = {0, 4, 42000, 0};
+    return p;
+  }
 };
 
 TEST_F(Flows, PipesWithTheFuelNote) {
-  EXFTAB(nlin, h, medcod, pipnum, m, lhv, hhv, ex, h0, exch);
+  EXFTAB(pl.data(), ex, h0, exch);
   EXPECT_EQ(listing(), expected("exergy_flows.txt"));
 }
 
@@ -42,14 +49,12 @@ struct Apparatus : testing_support::SolverFiles {
   static constexpr double u = kNotGiven;
   std::vector<std::int32_t> apnum = {1, 2, 3, 4, 5, 6, 7, 8}, codes = {10, 30, 90, 102, 103, 20, 80, 100};
   std::string names = "BOILER      TURBINE     NODE        STACK       AIR         REHEATER    PUMP        SINK        ";
-  std::vector<std::int32_t> pipnum = {11, 12, 13, 14}, apsid1 = std::vector<std::int32_t>(2 * napp, 0);
-  std::vector<std::int32_t> pipcon = {5, 2, 1, 8, 2, 4, 8, 3, 1, 1, 1, 1, 1, 1, 1, 1};
+  testing_support::Plant pl = pipes();
   std::vector<double> apdat = std::vector<double>(50 * napp, kNotGiven);
   std::vector<double> ax = {-88000, 5200, 10, 300, -50, -800, -90, 3, -88000, 5200, 10.5, 300, -50, -800, -90, 3};
   std::vector<double> aef = {0.5, 0.96, u, u, u, u, 0.9, u, 0.55, u, u, u, u, u, 0.8, u,
                              u,   u,    u, u, u, u, u,   u};
-  std::vector<double> pl = {0, 12.5, 0, 1, 0, 12.5, 0, 2};
-  std::vector<double> p = {1, 10, 1, 1, 1, 9, 1, 1, 0, 0, 0, 0}, T = {20, 20, 20, 20, 20, 20, 20, 21};
+  std::vector<double> losses = {0, 12.5, 0, 1, 0, 12.5, 0, 2};
   std::string envspc = "N2      O2      ";
   std::vector<double> envmf = {0.7808, 0.2095};
   ExergyTableData d;
@@ -57,16 +62,24 @@ struct Apparatus : testing_support::SolverFiles {
   Apparatus() {
     apdat[14 * napp] = 45000.0, apdat[7 * napp] = 2.0;  // EXFUEL, DELM of the boiler
     apdat[24 * napp + 1] = 5000.0, apdat[24 * napp + 6] = -100.0;  // POWER
-    d.NAPP = napp, d.NLIN = nlin, d.NENV = 2;
-    d.APNUM = apnum, d.APTYPE = codes, d.PIPNUM = pipnum, d.APSID1 = apsid1, d.PIPCON = pipcon;
+    d.NAPP = napp, d.NENV = 2;
+    d.APNUM = apnum, d.APTYPE = codes;
     d.APNAMS = names, d.ENVSPC = envspc;
-    d.APDAT = apdat, d.AX = ax, d.AEF = aef, d.PL = pl, d.PIPP = p, d.PIPT = T, d.ENVMF = envmf;
+    d.APDAT = apdat, d.AX = ax, d.AEF = aef, d.PL = losses, d.ENVMF = envmf;
     d.XIN = 100000.0, d.XLOSS = 2536.5, d.T0 = 15.0, d.p0 = 1.01325, d.EPS = 9.999999747378752e-05;
+  }
+  static testing_support::Plant pipes() {
+    testing_support::Plant p(napp, nlin);
+    p.PIPNUM = {11, 12, 13, 14};
+    p.PIPCON = {5, 2, 1, 8, 2, 4, 8, 3, 1, 1, 1, 1, 1, 1, 1, 1};
+    p.PIPP = {1, 10, 1, 1, 1, 9, 1, 1, 0, 0, 0, 0};
+    p.PIPT = {20, 20, 20, 20, 20, 20, 20, 21};
+    return p;
   }
 };
 
 TEST_F(Apparatus, ExergyTable) {
-  EXGTAB(d);
+  EXGTAB(d, pl.data());
   EXPECT_EQ(listing(), expected("exergy_apparatus.txt"));
 }
 
@@ -75,9 +88,8 @@ TEST_F(Apparatus, ExergyTable) {
 // columns.
 TEST_F(Apparatus, NoInputNoLossNoPipes) {
   d.XIN = d.XLOSS = 0.0;
-  p = std::vector<double>(12, 1.0), T = std::vector<double>(8, 20.0);
-  d.PIPP = p, d.PIPT = T;
-  EXGTAB(d);
+  pl.PIPP = std::vector<double>(12, 1.0), pl.PIPT = std::vector<double>(8, 20.0);
+  EXGTAB(d, pl.data());
   const std::string text = listing();
   EXPECT_NE(text.find("|     LOSSES    | TOT.EX.LOSS  |   1    |"), std::string::npos);
   EXPECT_NE(text.find("|   8  SINK           10      |          3.00 |          0.00 |          3.00 |   300.00     |"),

@@ -117,8 +117,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   stage(f[kDATPAR], "Writing data for heat exch. equipment .....", HXTAB);
   stage(f[kMAINIT], "Writing data for fuelcells .....", [] { print_type_results(corvane::formats::kFuelCell); });
   stage(true, "Writing data for off-design calculations .....", DSGDAT);
-  FEASCHK(c.NLIN, c.NAPP, w.integers(cPIPNUM), w.reals(cPIPMFL), w.reals(cPIPP), w.reals(cPIPT),
-          w.integers(cAPNUM), aptype, w.reals(cQTOTAL), w.reals(cAPDAT));
+  FEASCHK(work_area_pass_data(c, w), w.integers(cAPNUM), aptype, w.reals(cQTOTAL), w.reals(cAPDAT));
   NODUNC(c.NAPP, aptype);
 }
 

@@ -101,39 +101,38 @@ void APDERV(std::int32_t NAPP, std::span<const double> e, std::span<const std::i
   }
 }
 
-void FEASCHK(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t> PIPNUM,
-             std::span<const double> PIPMFL, std::span<const double> PIPP, std::span<const double> PIPT,
-             std::span<const std::int32_t> APNUM, std::span<const std::int32_t> APTYPE, std::span<const double> e,
-             std::span<const double> APDAT) {
+void FEASCHK(Pipes pipes, std::span<const std::int32_t> APNUM, std::span<const std::int32_t> APTYPE,
+             std::span<const double> e, std::span<const double> APDAT) {
   using corvane::runtime::write_fmt;
   using corvane::runtime::write_list;
   // Each pipe test opens its first message with an empty line.
   const auto pipe_test = [&](auto infeasible, auto report) {
     bool first = true;
-    for (std::int32_t k = 1; k <= NLIN; ++k) {
+    for (std::int32_t k = 1; k <= pipes.count(); ++k) {
       if (!infeasible(k)) continue;
       if (first) write_list(kUnitMessages);
       first = false;
-      report(at(PIPNUM, k));
+      report(pipes.number(k));
     }
   };
   // Compared as single-precision values, so that a mass flow of exactly
   // -0.0005 kg/s is reported like the limit it equals.
-  pipe_test([&](std::int32_t k) { return static_cast<float>(at(PIPMFL, k)) <= -0.0005f; },
+  pipe_test([&](std::int32_t k) { return static_cast<float>(pipes.flow(k)) <= -0.0005f; },
             [](std::int32_t no) {
               write_fmt(kUnitMessages, "(A,I4)", " Warning: negative mass flow in pipe", no);
             });
-  pipe_test([&](std::int32_t k) { return std::min(at(PIPP, NLIN, k, 1), at(PIPP, NLIN, k, 2)) < 0.0; },
+  pipe_test([&](std::int32_t k) { return std::min(pipes.start(k).p(), pipes.finish(k).p()) < 0.0; },
             [](std::int32_t no) {
               write_fmt(kUnitMessages, "(A,I4)", " Error: infeasible pressure in pipe ", no);
               CNTERR();
             });
-  pipe_test([&](std::int32_t k) { return std::min(at(PIPT, NLIN, k, 1), at(PIPT, NLIN, k, 2)) + 273.15 < 0.0; },
+  pipe_test([&](std::int32_t k) { return std::min(pipes.start(k).T(), pipes.finish(k).T()) + 273.15 < 0.0; },
             [](std::int32_t no) {
               write_fmt(kUnitMessages, "(2A,I4)", " Error: infeasible temperature in", " pipe ", no);
               CNTERR();
             });
 
+  const std::int32_t NAPP = pipes.apparatus_count();
   for (std::int32_t i = 1; i <= NAPP; ++i) {
     const double ei = at(e, i);
     std::string_view what;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/passkit/views.h"
+
 namespace vorcalc {
 
 // Sets the first sixteen print flags from the print level L (5 or more:
@@ -24,10 +26,8 @@ void APDERV(std::int32_t NAPP, std::span<const double> e, std::span<const std::i
 // The tests on the message file: negative mass flows (warnings),
 // pressures below zero and temperatures below absolute zero (errors), and
 // energy balances of nodes (types 9 and 11) and valves (14) off by 0.5 kW
-// or more (warnings). PIPP NLIN x 3, PIPT NLIN x 2, APDAT NAPP x 50.
-void FEASCHK(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t> PIPNUM,
-             std::span<const double> PIPMFL, std::span<const double> PIPP, std::span<const double> PIPT,
-             std::span<const std::int32_t> APNUM, std::span<const std::int32_t> APTYPE, std::span<const double> e,
-             std::span<const double> APDAT);
+// or more (warnings). APDAT NAPP x 50.
+void FEASCHK(Pipes pipes, std::span<const std::int32_t> APNUM, std::span<const std::int32_t> APTYPE,
+             std::span<const double> e, std::span<const double> APDAT);
 
 }  // namespace vorcalc

@@ -16,10 +16,11 @@ using Feasibility = testing_support::SolverFiles;
 
 TEST_F(Feasibility, PipesNodesAndValves) {
   // Pipes 11..15; columns: start, end.
-  const std::vector<std::int32_t> pipnum = {11, 12, 13, 14, 15};
-  const std::vector<double> m = {-0.0005, -0.0004, 1, 1, 1};
-  const std::vector<double> p = {1, 1, -0.1, 1, 1, /**/ 1, 1, 1, 1, 1, /**/ 0, 0, 0, 0, 0};
-  const std::vector<double> T = {20, 20, 20, -273.15, -273.2, /**/ 20, 20, 20, 20, 20};
+  testing_support::Plant pl(5, 5);
+  pl.PIPNUM = {11, 12, 13, 14, 15};
+  pl.PIPMFL = {-0.0005, -0.0004, 1, 1, 1};
+  pl.PIPP = {1, 1, -0.1, 1, 1, /**/ 1, 1, 1, 1, 1, /**/ 0, 0, 0, 0, 0};
+  pl.PIPT = {20, 20, 20, -273.15, -273.2, /**/ 20, 20, 20, 20, 20};
   // Apparatus 1..5: node off by 0.5, node+E without DELE off by 0.4,
   // node+E with DELE 120 at 120, valve off by 0.7, node+E with DELE 120 at 0.
   const std::vector<std::int32_t> apnum = {21, 22, 23, 24, 25};
@@ -27,7 +28,7 @@ TEST_F(Feasibility, PipesNodesAndValves) {
   const std::vector<double> e = {0.5, 0.4, 120, -0.7, 0};
   std::vector<double> apdat(5 * 50, kNotGiven);
   apdat[2 + 6 * 5] = 120, apdat[4 + 6 * 5] = 120;
-  FEASCHK(5, 5, pipnum, m, p, T, apnum, aptype, e, apdat);
+  FEASCHK(pl.data(), apnum, aptype, e, apdat);
   EXPECT_EQ(messages(),
             "\r\n Warning: negative mass flow in pipe  11\r\n"
             "\r\n Error: infeasible pressure in pipe   13\r\n"
@@ -40,9 +41,9 @@ TEST_F(Feasibility, PipesNodesAndValves) {
 }
 
 TEST_F(Feasibility, NothingToReport) {
-  const std::vector<std::int32_t> pipnum = {1}, apnum = {1}, aptype = {90};
-  FEASCHK(1, 1, pipnum, std::vector<double>{0}, std::vector<double>{0, 0, 0}, std::vector<double>{0, 0}, apnum,
-          aptype, std::vector<double>{0.49}, std::vector<double>(50, kNotGiven));
+  const std::vector<std::int32_t> apnum = {1}, aptype = {90};
+  testing_support::Plant pl(1, 1);
+  FEASCHK(pl.data(), apnum, aptype, std::vector<double>{0.49}, std::vector<double>(50, kNotGiven));
   EXPECT_EQ(messages(), "");
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/passkit/views.h"
+
 namespace vorcalc {
 
 // For every furnace and the first &TERLIN record of its number (TERTAB
@@ -12,10 +14,8 @@ namespace vorcalc {
 // the side-1 stream when not given; column 4 the gas temperature at the
 // start of the first side-2 outlet; column 2 |QSIDE1| / (Tg^4 - Tw^4) in
 // kelvin.
-void RADFAC(std::int32_t NMTERL, std::int32_t NAPP, std::span<const std::int32_t> APNUM,
-            std::span<const std::int32_t> APTYPE, std::span<double> TERTAB, std::span<const double> QSIDE1,
-            std::int32_t NLIN, std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1,
-            std::span<const double> PIPT);
+void RADFAC(std::int32_t NMTERL, std::span<double> TERTAB, std::span<const double> QSIDE1, Pipes pipes,
+            ApparatusTable apps);
 
 // The same on the run's own control block and work array.
 void RADFAC();

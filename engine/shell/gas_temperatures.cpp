@@ -8,7 +8,8 @@
 #include "engine/base/workar.h"
 #include "engine/gasmix/mixture.h"
 #include "engine/passkit/columns.h"
-#include "engine/passkit/protocol.h"
+#include "engine/passkit/pass_data.h"
+#include "engine/passkit/views.h"
 #include "engine/shell/physical_ranges.h"
 
 namespace vorcalc {
@@ -18,11 +19,10 @@ namespace {
 constexpr double kGasMixtureCode = 1.0;  // the medium code of "GASMIX"
 
 // Whether a pipe of a gas mixture leaves or enters apparatus i.
-bool touches_gas(std::int32_t i, std::int32_t NLIN, std::span<const std::int32_t> PIPCON,
-                 std::span<const double> MEDCOD) {
-  for (std::int32_t k = 1; k <= NLIN; ++k) {
-    const bool mine = at(PIPCON, NLIN, k, kFromApparatus) == i || at(PIPCON, NLIN, k, kToApparatus) == i;
-    if (mine && at(MEDCOD, k) == kGasMixtureCode) return true;
+bool touches_gas(std::int32_t i, Pipes pipes) {
+  for (std::int32_t k = 1; k <= pipes.count(); ++k) {
+    const bool mine = pipes.from(k) == i || pipes.to(k) == i;
+    if (mine && pipes.medium(k) == kGasMixtureCode) return true;
   }
   return false;
 }
@@ -31,10 +31,11 @@ bool touches_gas(std::int32_t i, std::int32_t NLIN, std::span<const std::int32_t
 
 void check_gas_temperatures() {
   const CycleControl& c = CYCCOM;
-  const auto aptype = WORKAR.integers(cAPTYPE), apnum = WORKAR.integers(cAPNUM), pipcon = WORKAR.integers(cPIPCON);
-  const auto apdat = WORKAR.reals(cAPDAT), medcod = WORKAR.reals(cMEDCOD);
+  const auto aptype = WORKAR.integers(cAPTYPE), apnum = WORKAR.integers(cAPNUM);
+  const auto apdat = WORKAR.reals(cAPDAT);
+  const PassData d = work_area_pass_data();
   for (std::int32_t i = 1; i <= c.NAPP; ++i) {
-    if (!touches_gas(i, c.NLIN, pipcon, medcod)) continue;
+    if (!touches_gas(i, d)) continue;
     const std::int32_t type = at(aptype, i);
     for (const ApdataKey& key : kApdataRealKeys) {
       if (item_quantity(key.name) != Quantity::Temperature || !is_item_key(type, key.name)) continue;

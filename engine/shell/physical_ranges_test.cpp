@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/runtime/units.h"
 #include "engine/base/apitem.h"
 #include "engine/base/marker.h"
+#include "engine/shell/rundriver.h"
+#include "engine/shell/run_fixture.h"
 
 namespace vorcalc::physical_ranges_test {
 namespace {
@@ -71,6 +77,33 @@ TEST(PhysicalRanges, BoundsOfEachQuantity) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.q) << " " << c.v);
     EXPECT_EQ(in_physical_range(c.q, c.v, eps), c.in);
   }
+}
+
+// A gas mixture's highest temperature bounds only the apparatus a gas
+// mixture passes: a gas source and a water source, each feeding a sink of
+// its own, are both given 5,500 C, and only the gas source is refused.
+using GasTemperatures = testing::ScratchRun;
+
+TEST_F(GasTemperatures, OnlyTheApparatusAGasPassesAreRefused) {
+  write_inputs(" &CYCLE NAPP=4, NLIN=2 &END"
+               "\r\n &SYSTEM SYSTYP='OPEN' &END"
+               "\r\n &APDATA NO=1, TYPE=10, POUT=1.1, TOUT=5500.0, DELM=1.0 &END"
+               "\r\n &APDATA NO=2, TYPE=10 &END"
+               "\r\n &APDATA NO=3, TYPE=10, POUT=10.0, TOUT=5500.0, DELM=1.0 &END"
+               "\r\n &APDATA NO=4, TYPE=10 &END"
+               "\r\n 1 1 2 1 1"
+               "\r\n 2 3 4 1 1"
+               "\r\n &MEDIUM PIPE=1, TYPE='GASMIX', SPECIE='N2', 'O2', MOLFR=0.79, 0.21 &END"
+               "\r\n &MEDIUM PIPE=2, TYPE='WATERSTM' &END");
+  std::filesystem::copy_file(SHIPPED_SPECIES_FILE, "INFILE2", std::filesystem::copy_options::overwrite_existing);
+  KVMAIN();
+  corvane::runtime::units().close_all();
+  std::vector<std::string> refused;
+  for (const std::string& l : lines("OUTFIL3"))
+    if (l.find("1.021") != std::string::npos) refused.push_back(l);
+  EXPECT_EQ(refused, std::vector<std::string>{
+                         " 1.021 ERROR ---> NAMELIST &APDATA: APPARATUS NUMBER   1: TOUT =  5.50000E+03"})
+      << read("OUTFIL3");
 }
 
 }  // namespace

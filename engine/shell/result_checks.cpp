@@ -102,23 +102,24 @@ std::string_view name_of(const PlantResults& r, std::int32_t i) {
 // it, its end when the pipe enters it, 0 when neither. A pipe from i back
 // to i counts as leaving, as in the balances.
 std::int32_t end_at(const PlantResults& r, std::int32_t k, std::int32_t i) {
-  if (at(r.PIPCON, r.NLIN, k, kFromApparatus) == i) return kPipeStart;
-  if (at(r.PIPCON, r.NLIN, k, kToApparatus) == i) return kPipeEnd;
+  if (r.pipes.from(k) == i) return kPipeStart;
+  if (r.pipes.to(k) == i) return kPipeEnd;
   return 0;
 }
 
 int check_gas_states(const PlantResults& r, const PipeProperties& media) {
   int found = 0;
-  for (std::int32_t k = 1; k <= r.NLIN; ++k) {
+  for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
     for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-      const double h = at(r.PIPH, r.NLIN, k, j), of_T = media.gas_enthalpy(k, j);
+      const PipeEnd end = r.pipes.end(k, j);
+      const double h = end.h(), of_T = media.gas_enthalpy(k, j);
       if (!ISDEF(of_T) || !ISDEF(h) || std::fabs(of_T - h) <= kSameEnthalpy + kSameEnthalpyShare * std::fabs(h))
         continue;
       write_fmt(kUnitMessages,
                 "(/' 1.022 ERROR ---> PIPE',I5,': THE GAS MIXTURE''S ENTHALPY',1PE12.4,' KJ/KG AT',0PF10.3,' BAR'/"
                 "17X,'HAS NO TEMPERATURE FROM',F8.2,' TO',F8.2,' C, THE RANGE OF ITS PROPERTIES:'/"
                 "17X,'THE CALCULATION DID NOT SUCCEED.')",
-                at(r.PIPNUM, k), h, at(r.PIPP, r.NLIN, k, j), kGasLowestTemperature, kGasHighestTemperature);
+                r.pipes.number(k), h, end.p(), kGasLowestTemperature, kGasHighestTemperature);
       CNTERR();
       ++found;
       break;
@@ -130,24 +131,24 @@ int check_gas_states(const PlantResults& r, const PipeProperties& media) {
 // A pipe exchanges no heat but the drop its data give it: its end's
 // enthalpy is its start's less that drop, within the balances' tolerance.
 int check_pipe_energy(const PlantResults& r, std::int32_t k) {
-  const double m = at(r.PIPMFL, k), hs = at(r.PIPH, r.NLIN, k, kPipeStart), he = at(r.PIPH, r.NLIN, k, kPipeEnd);
-  const double dh = r.drop.empty() || !ISDEF(at(r.drop, k)) ? 0.0 : at(r.drop, k);
+  const double m = r.pipes.flow(k), hs = r.pipes.start(k).h(), he = r.pipes.finish(k).h();
+  const double dh = ISDEF(r.pipes.enthalpy_drop(k)) ? r.pipes.enthalpy_drop(k) : 0.0;
   if (!ISDEF(hs) || !ISDEF(he)) return 0;
   const double open = std::fabs(m * (hs - dh - he));
   if (open <= std::max(kBalanceShare * std::fabs(m) * std::max(std::fabs(hs), std::fabs(he)), kBalanceFloor)) return 0;
   write_fmt(kUnitMessages,
             "(/' 1.023 ERROR ---> PIPE',I5,': ITS ENTHALPY GOES FROM',1PE12.4,' TO',1PE12.4,' KJ/KG ALONG IT,'/"
             "17X,'A HEAT FLOW OF',1PE12.4,' KW THAT ITS DATA DO NOT GIVE IT:'/17X,'THE CALCULATION DID NOT SUCCEED.')",
-            at(r.PIPNUM, k), hs, he, open);
+            r.pipes.number(k), hs, he, open);
   CNTERR();
   return 1;
 }
 
 int check_pipes(const PlantResults& r) {
   int found = 0;
-  for (std::int32_t k = 1; k <= r.NLIN; ++k) {
-    const std::int32_t no = at(r.PIPNUM, k);
-    const double m = at(r.PIPMFL, k);
+  for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
+    const std::int32_t no = r.pipes.number(k);
+    const double m = r.pipes.flow(k);
     if (m <= kNegativeFlow) {
       write_fmt(kUnitMessages,
                 "(/' 1.013 ERROR ---> PIPE',I5,' CARRIES A NEGATIVE MASS FLOW OF',1PE12.4,' KG/S:'/"
@@ -162,11 +163,12 @@ int check_pipes(const PlantResults& r) {
       Quantity q;
       double v;
     };
+    const PipeEnd start = r.pipes.start(k), end = r.pipes.finish(k);
     const Value values[] = {{"MASS FLOW", Quantity::Flow, m},
-                            {"START PRESSURE", Quantity::Pressure, at(r.PIPP, r.NLIN, k, kPipeStart)},
-                            {"END PRESSURE", Quantity::Pressure, at(r.PIPP, r.NLIN, k, kPipeEnd)},
-                            {"START TEMPERATURE", Quantity::Temperature, at(r.PIPT, r.NLIN, k, kPipeStart)},
-                            {"END TEMPERATURE", Quantity::Temperature, at(r.PIPT, r.NLIN, k, kPipeEnd)}};
+                            {"START PRESSURE", Quantity::Pressure, start.p()},
+                            {"END PRESSURE", Quantity::Pressure, end.p()},
+                            {"START TEMPERATURE", Quantity::Temperature, start.T()},
+                            {"END TEMPERATURE", Quantity::Temperature, end.T()}};
     for (const Value& v : values) {
       // The marker stands where a pipe has no such value.
       if (!ISDEF(v.v) || in_physical_range(v.q, v.v, 0.0)) continue;
@@ -191,17 +193,17 @@ int check_direction(const PlantResults& r, std::int32_t i, Direction way) {
     }
     return true;
   };
-  for (std::int32_t a = 1; a <= r.NLIN; ++a) {
+  for (std::int32_t a = 1; a <= r.pipes.count(); ++a) {
     if (end_at(r, a, i) != kPipeEnd) continue;
-    const double pin = at(r.PIPP, r.NLIN, a, kPipeEnd);
-    for (std::int32_t b = 1; b <= r.NLIN; ++b) {
+    const double pin = r.pipes.finish(a).p();
+    for (std::int32_t b = 1; b <= r.pipes.count(); ++b) {
       if (end_at(r, b, i) != kPipeStart) continue;
-      const double pout = at(r.PIPP, r.NLIN, b, kPipeStart);
+      const double pout = r.pipes.start(b).p();
       if (!ISDEF(pin) || !ISDEF(pout) || fits(pin, pout)) continue;
       write_fmt(kUnitMessages,
                 "(/' 1.020 ERROR ---> APPARATUS',I5,' (',A,'): THE PRESSURE GOES FROM',1PE12.4,' BAR (PIPE',I5,')'/"
                 "17X,'TO',1PE12.4,' BAR (PIPE',I5,'), THE WRONG WAY: THE CALCULATION DID NOT SUCCEED.')",
-                at(r.APNUM, i), name_of(r, i), pin, at(r.PIPNUM, a), pout, at(r.PIPNUM, b));
+                at(r.APNUM, i), name_of(r, i), pin, r.pipes.number(a), pout, r.pipes.number(b));
       CNTERR();
       return 1;
     }
@@ -211,12 +213,12 @@ int check_direction(const PlantResults& r, std::int32_t i, Direction way) {
 
 int check_balance(const PlantResults& r, std::int32_t i) {
   double largest = 0.0;
-  for (std::int32_t k = 1; k <= r.NLIN; ++k)
+  for (std::int32_t k = 1; k <= r.pipes.count(); ++k)
     if (const std::int32_t j = end_at(r, k, i); j != 0)
-      largest = std::max(largest, std::fabs(at(r.PIPMFL, k) * at(r.PIPH, r.NLIN, k, j)));
+      largest = std::max(largest, std::fabs(r.pipes.flow(k) * r.pipes.end(k, j).h()));
   // Every one of these types holds DELE in the same slot.
   constexpr std::int32_t kDeleSlot = 7;
-  const double dele = r.APDAT.empty() ? kNotGiven : at(r.APDAT, r.NAPP, i, kDeleSlot);
+  const double dele = r.APDAT.empty() ? kNotGiven : at(r.APDAT, r.pipes.apparatus_count(), i, kDeleSlot);
   const double open = at(r.e, i) - (ISDEF(dele) ? dele : 0.0);
   if (std::fabs(open) <= std::max(kBalanceShare * largest, kBalanceFloor)) return 0;
   write_fmt(kUnitMessages,
@@ -229,10 +231,10 @@ int check_balance(const PlantResults& r, std::int32_t i) {
 
 int check_entropy(const PlantResults& r, std::int32_t i, const PipeProperties& media) {
   double produced = 0.0, largest_flow = 0.0, largest_entropy_flow = 0.0;
-  for (std::int32_t k = 1; k <= r.NLIN; ++k) {
+  for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
     const std::int32_t j = end_at(r, k, i);
     if (j == 0) continue;
-    const double m = at(r.PIPMFL, k), s = media.entropy(k, j);
+    const double m = r.pipes.flow(k), s = media.entropy(k, j);
     // A medium without entropy leaves the apparatus unjudged.
     if (!ISDEF(s) || !std::isfinite(s)) return 0;
     produced += j == kPipeStart ? m * s : -m * s;
@@ -252,7 +254,7 @@ int check_entropy(const PlantResults& r, std::int32_t i, const PipeProperties& m
 
 int check_results(const PlantResults& r, const PipeProperties& media) {
   int found = check_pipes(r) + check_gas_states(r, media);
-  for (std::int32_t i = 1; i <= r.NAPP; ++i) {
+  for (std::int32_t i = 1; i <= r.pipes.apparatus_count(); ++i) {
     const int type = at(r.APTYPE, i);
     if (const Direction way = pressure_direction(type); way != Direction::None) found += check_direction(r, i, way);
     if (known_balance(type)) found += check_balance(r, i);
@@ -263,11 +265,8 @@ int check_results(const PlantResults& r, const PipeProperties& media) {
 
 void check_physical_results() {
   const PassData d = work_area_pass_data();
-  const PlantResults r{d.NLIN,   d.NAPP,   d.APNUM,  d.APTYPE,
-                       d.PIPNUM, d.PIPCON, d.PIPMFL, d.PIPP,
-                       d.PIPH,   d.PIPT,   WORKAR.reals(cQTOTAL), WORKAR.chars(cAPNAMS), d.APDAT,
-                       d.PIPH.subspan(2 * static_cast<std::size_t>(d.NLIN), static_cast<std::size_t>(d.NLIN))};
   const Pipes pipes(d);
+  const PlantResults r{pipes, d.APNUM, d.APTYPE, WORKAR.reals(cQTOTAL), WORKAR.chars(cAPNAMS), d.APDAT};
   const Composition comp = pipes.composition();
   // The property routines print with the negated position.
   const auto state = [&](std::int32_t k, std::int32_t j, auto property) {

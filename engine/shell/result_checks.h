@@ -25,20 +25,22 @@
 #include <functional>
 #include <span>
 
+#include "engine/passkit/views.h"
+
 namespace vorcalc {
 
-// The results the check reads, in the work array's layout: APTYPE the
-// apparatus types as given (after post-processing), PIPCON NLIN x 4,
-// PIPP, PIPH, PIPT NLIN x 2 (start, end), e the net enthalpy flow into each
-// apparatus (kW, LOOPRST), APNAMS NAPP names of 12 characters, APDAT the
-// apparatus data items (NAPP x 50; empty: none given), drop the enthalpy
-// drop each pipe's data give it (kJ/kg, &EXCOND DELH; empty: none).
+// The results the check reads: the pipes (their states, flows, numbers
+// and connections, and the enthalpy drop each pipe's data give it, kJ/kg,
+// &EXCOND DELH, the marker where none is given); by apparatus, in the work
+// array's layout, APTYPE the types as given (after post-processing), e the
+// net enthalpy flow into each (kW, LOOPRST), APNAMS names of 12 characters,
+// APDAT the data items (NAPP x 50; empty: none given).
 struct PlantResults {
-  std::int32_t NLIN = 0, NAPP = 0;
-  std::span<const std::int32_t> APNUM, APTYPE, PIPNUM, PIPCON;
-  std::span<const double> PIPMFL, PIPP, PIPH, PIPT, e;
+  Pipes pipes;
+  std::span<const std::int32_t> APNUM, APTYPE;
+  std::span<const double> e;
   std::span<const char> APNAMS;
-  std::span<const double> APDAT, drop;
+  std::span<const double> APDAT;
 };
 
 // The properties the check asks of a pipe's medium at end j of pipe k: its

@@ -26,18 +26,30 @@ struct Plant {
   std::array<std::int32_t, 2> PIPNUM{1, 2};
   std::array<std::int32_t, 8> PIPCON{1, 2, 2, 3, 1, 1, 2, 1};
   std::array<double, 2> PIPMFL{10.0, 10.0};
-  std::array<double, 4> PIPP{100.0, 10.0, 100.0, 10.0}, PIPH{3375.0, 2900.0, 3375.0, 2900.0},
-      PIPT{500.0, 180.0, 500.0, 180.0};
+  // Pressures and enthalpies at the start and the end of each pipe, then
+  // along it (no drop given); temperatures at the start and the end.
+  std::array<double, 6> PIPP{100.0, 10.0, 100.0, 10.0, kNotGiven, kNotGiven},
+      PIPH{3375.0, 2900.0, 3375.0, 2900.0, kNotGiven, kNotGiven};
+  std::array<double, 4> PIPT{500.0, 180.0, 500.0, 180.0};
   std::array<double, 3> e{-33750.0, 4750.0, 29000.0};
   std::string names = "SOURCE      MACHINE     SINK        ";
   // Entropy at the start and the end of each pipe, and the gas enthalpy
   // the temperature gives back (none: steam).
   std::array<double, 4> s{6.6, 6.9, 6.6, 6.9}, gas{kNotGiven, kNotGiven, kNotGiven, kNotGiven};
   std::vector<double> APDAT = std::vector<double>(3 * 50, kNotGiven);
-  std::vector<double> drop;  // none given
+  // What the pipes view reads, pointing at the tables above.
+  PipeStateTables states;
+  Topology topology;
+  CompositionTables compositions;
 
-  PlantResults results() const {
-    return {2, 3, APNUM, APTYPE, PIPNUM, PIPCON, PIPMFL, PIPP, PIPH, PIPT, e, names, APDAT, drop};
+  PlantResults results() {
+    states.PIPP = PIPP;
+    states.PIPH = PIPH;
+    states.PIPT = PIPT;
+    states.PIPMFL = PIPMFL;
+    topology.PIPNUM = PIPNUM;
+    topology.PIPCON = PIPCON;
+    return {Pipes(states, topology, compositions, RunCounts{.NLIN = 2, .NAPP = 3}), APNUM, APTYPE, e, names, APDAT};
   }
   PipeProperties media() const {
     return {[this](std::int32_t k, std::int32_t j) { return s[static_cast<std::size_t>((j - 1) * 2 + k - 1)]; },
@@ -55,7 +67,7 @@ struct ResultChecks : ScratchRun {
     ASSERT_EQ(corvane::runtime::units().open(kUnitMessages, "OUTFIL3", corvane::runtime::OpenStatus::Unknown), 0);
   }
   // Runs the check and closes the messages, returning them.
-  std::string judge(const Plant& plant, int expected) {
+  std::string judge(Plant plant, int expected) {
     EXPECT_EQ(check_results(plant.results(), plant.media()), expected);
     EXPECT_EQ(NERRS(), expected);
     corvane::runtime::units().close(kUnitMessages);
@@ -86,7 +98,7 @@ TEST_F(ResultChecks, EachImpossibleResultIsOneCountedError) {
       {"a valve's balance open by 2 kW of 29 MW",
        [](Plant& p) {
          p.APTYPE[1] = 14;
-         p.PIPH = {3375.0, 3375.0, 3375.0, 3375.0};
+         p.PIPH = {3375.0, 3375.0, 3375.0, 3375.0, kNotGiven, kNotGiven};
          p.PIPP[1] = p.PIPP[3] = 100.0;
          p.e[1] = 2.0 + 3.375;  // beyond 1e-4 of the largest enthalpy flow, 3.375 kW
        },
@@ -116,7 +128,7 @@ TEST_F(ResultChecks, EachImpossibleResultIsOneCountedError) {
 TEST_F(ResultChecks, RoundingWithinTheTolerancesPasses) {
   Plant p;
   p.APTYPE[1] = 14;
-  p.PIPH = {3375.0, 3375.0, 3375.0, 3375.0};
+  p.PIPH = {3375.0, 3375.0, 3375.0, 3375.0, kNotGiven, kNotGiven};
   p.PIPP[1] = p.PIPP[3] = 100.0;
   p.e[1] = 1.0;
   p.s = {6.6, 6.59999, 6.6, 6.59999};
@@ -152,7 +164,7 @@ TEST_F(ResultChecks, APipeChangesItsEnthalpyOnlyByItsGivenDrop) {
     open_messages();
     Plant p;
     p.PIPH[2] = c.end;
-    p.drop = {c.drop, kNotGiven};
+    p.PIPH[4] = c.drop;  // along pipe 1
     const std::string text = judge(p, c.errors);
     EXPECT_EQ(text.find(" 1.023 ERROR") != std::string::npos, c.errors == 1);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/marker.h"
+#include "engine/passkit/solver_fixture.h"
 #include "engine/passkit/run_state.h"
 
 namespace vorcalc {
@@ -13,11 +14,22 @@ namespace {
 // A furnace (number 7, position 2) heated by its side-1 stream: pipe 1
 // enters it at 300 degrees C, pipe 2 leaves it at 500 degrees C.
 struct Furnace {
-  std::vector<std::int32_t> apsid1 = {0, 2, 0, 1}, pipcon = {1, 2, 2, 1, 1, 1, 1, 1};
-  std::vector<std::int32_t> aptype = {10, 12}, apnum = {6, 7};
-  std::vector<double> pipt = {290, 500, 300, 510};
+  testing_support::Plant pl = plant();
   std::vector<double> tertab = {7, 0, kNotGiven, 0};
-  void run() { WALLEST(pipt, 2, apsid1, 2, pipcon, aptype, apnum, tertab, 1); }
+  void run() {
+    const PassData d = pl.data();
+    WALLEST(d, d, tertab, 1);
+  }
+  static testing_support::Plant plant() {
+    testing_support::Plant p(2, 2);
+    p.APNUM = {6, 7};
+    p.APTYPE = {10, 12};
+    p.APSID1 = {0, 2, 0, 1};
+    p.pipe(1, 1, 2);
+    p.pipe(2, 2, 1);
+    p.PIPT = {290, 500, 300, 510};
+    return p;
+  }
 };
 
 TEST(FurnaceWall, EstimatedEveryIterationWhenNotGiven) {
@@ -25,7 +37,7 @@ TEST(FurnaceWall, EstimatedEveryIterationWhenNotGiven) {
   Furnace f;
   f.run();
   EXPECT_DOUBLE_EQ(f.tertab[2], (500.0 + 300.0) / 2);
-  f.pipt[1] = 600;
+  f.pl.T(2, 1) = 600;
   f.run();
   EXPECT_DOUBLE_EQ(f.tertab[2], (600.0 + 300.0) / 2);
 }

@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/passkit/views.h"
+
 namespace vorcalc {
 
 // QTOTAL(j): enthalpy flow of the pipes ending at j minus that of the
 // pipes starting at j (kW); QSIDE1(j) the same over its side-1 inlet and
 // outlet pipe (APSID1 column 2 and 1). A pipe that starts and ends at the
-// same apparatus counts only as leaving it. PIPCON NLIN x 4, APSID1
-// NAPP x 2, PIPH NLIN x 3, all by columns.
-void LOOPRST(std::int32_t NLIN, std::int32_t NAPP, std::span<double> QSIDE1, std::span<double> QTOTAL,
-             std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1,
-             std::span<const double> PIPH, std::span<const double> PIPMFL);
+// same apparatus counts only as leaving it.
+void LOOPRST(Pipes pipes, std::span<double> QSIDE1, std::span<double> QTOTAL);
 
 // The same on the run's own control block and work array.
 void LOOPRST();
