@@ -88,10 +88,13 @@ struct ReactantPipes {
 // reaction at PREACT less the bypassed solids' share, the reactant
 // enthalpy HR when TREACT is sought, the equilibrium (N, TREACT and the
 // fractions in `kept`) and the products (settle_products). N is 1 in the
-// first main iteration. Returns the ash amount.
+// first main iteration. The equilibrium may add its products to the
+// component list: `counts` (NCOMP) grows with it, and `pipes`, made
+// before, serves only up to the equilibrium. Returns the ash amount.
 double react(std::int32_t position, const StageLists& s, const ReactantPipes& r, std::span<const double> ratios,
              double PREACT, double& TREACT, bool find_T, double& N, double& HR, std::span<double> kept,
-             std::span<SpeciesName> species, std::int32_t& nspec, PassData& d);
+             std::span<SpeciesName> species, std::int32_t& nspec, ApparatusTable apps, Pipes pipes,
+             RunCounts& counts, const IterationControl& run);
 
 // The molar enthalpy (J/mol of reacting matter) that the equilibrium
 // products must have for the energy balance of the apparatus at

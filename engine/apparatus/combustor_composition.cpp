@@ -148,22 +148,25 @@ double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, doub
 
 double react(std::int32_t position, const StageLists& s, const ReactantPipes& r, std::span<const double> ratios,
              double PREACT, double& TREACT, bool find_T, double& N, double& HR, std::span<double> kept,
-             std::span<SpeciesName> species, std::int32_t& nspec, PassData& d) {
-  const std::int32_t no = at(d.APNUM, position);
+             std::span<SpeciesName> species, std::int32_t& nspec, ApparatusTable apps, Pipes pipes,
+             RunCounts& counts, const IterationControl& run) {
+  const std::int32_t no = apps.number(position);
+  const CompositionTables& c = pipes.compositions();
   double A = 0.0, B = 0.0, R = 0.0, S = 0.0;
-  const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
-  ASHNRC(d.NLIN, s.nin, s.inlets, r.product, d.NCBYP, d.NCSEP, names, d.PIPCMP, d.MAXCOM, ratios, d.PIPMM, d.NCOMP,
-         r.ash != 0, A, B, R, S, d.CMPWK1, no, d.ITER, d.CMPIDX);
-  if (d.ITER == 0) N = 1.0;
+  const std::span<SpeciesName> names{const_cast<SpeciesName*>(c.COMPNM.data()), c.COMPNM.size()};
+  ASHNRC(pipes.count(), s.nin, s.inlets, r.product, c.NCBYP, c.NCSEP, names, c.PIPCMP, counts.MAXCOM, ratios, c.PIPMM,
+         counts.NCOMP, r.ash != 0, A, B, R, S, c.CMPWK1, no, run.ITER, c.CMPIDX);
+  if (run.ITER == 0) N = 1.0;
   const double peq = S != 0.0 ? PREACT * N / (S + N) : PREACT;
-  if (find_T) HR = HREACT(position, r, PREACT, TREACT, A, B, d, d, d);
+  if (find_T) HR = HREACT(position, r, PREACT, TREACT, A, B, apps, pipes, run);
   // The component list lives in the work array: the equilibrium may add
   // its products to it.
-  std::int32_t ncomp = d.NCOMP;
-  EQUIL(TREACT, peq, HR, find_T, no, d.CMPWK1, N, d.ITER, d.CMPIDX, names, ncomp, d.MAXCOM, kept, species, nspec,
-        d.LAST);
-  d.NCOMP = ncomp;
-  settle_products(d, r.product, r.ash, B, R, N, A, kept);
+  std::int32_t ncomp = counts.NCOMP;
+  EQUIL(TREACT, peq, HR, find_T, no, c.CMPWK1, N, run.ITER, c.CMPIDX, names, ncomp, counts.MAXCOM, kept, species,
+        nspec, run.LAST);
+  counts.NCOMP = ncomp;
+  // The products are settled over the list as the equilibrium left it.
+  settle_products(Pipes(pipes.states(), pipes.topology(), c, counts), r.product, r.ash, B, R, N, A, kept);
   return A;
 }
 
@@ -269,7 +272,7 @@ void CMCOMB(std::int32_t position, StageLists& s, PassData& d) {
   r.oxidant_ratio = ofrati;
   double N = first ? 1.0 : d.REACT3[e], HR = d.REACT1[e];
   const double A = react(position, s, r, std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)),
-                         PREACT, TREACT, find_T, N, HR, kept, species, nspec, d);
+                         PREACT, TREACT, find_T, N, HR, kept, species, nspec, d, d, d, d);
   if (c.ash != 0) {
     at(d.PIPLHV, c.ash) = -8888.8;
     if (double* cell = mass_equation_cell(d, d, d.NLIN, position, kCombImeq1, c.fuel)) *cell = A * at(d.PIPMM, c.ash);

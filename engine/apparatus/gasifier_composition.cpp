@@ -202,7 +202,7 @@ void CMGASF(std::int32_t position, StageLists& s, PassData& d) {
     r.steam_ratio = sfrati;
     r.oxidant_ratio = oxidant_ratio;
     A = react(position, s, r, std::span<const double>(ratios).first(static_cast<std::size_t>(s.nin)), PREACT, TREACT,
-              find_T, N, HR, kept, species, nspec, d);
+              find_T, N, HR, kept, species, nspec, d, d, d, d);
   };
   double t_prev = 0.0, ofrati_prev = 0.0;
   // The trial nearest the balance: what the mass row gets when no ratio

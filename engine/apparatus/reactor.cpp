@@ -132,37 +132,37 @@ bool reaction_pressure(std::int32_t position, std::int32_t out, ApparatusTable a
 
 // The outlet's composition from the amounts; a species the reactions
 // produced that is not yet a component joins the list (1.19 and stop
-// beyond MAXCOM).
-void outlet_composition(std::int32_t out, const Vector& v, PassData& d) {
+// beyond MAXCOM): `counts` (NCOMP) grows with it.
+void outlet_composition(std::int32_t out, const Vector& v, const CompositionTables& c, RunCounts& counts) {
   double S = 0.0;
   for (double a : v) S += a;
   if (S <= 0.0) return;
-  const std::span<corvane::runtime::Text<8>> names{const_cast<corvane::runtime::Text<8>*>(d.COMPNM.data()),
-                                                   d.COMPNM.size()};
+  const std::span<corvane::runtime::Text<8>> names{const_cast<corvane::runtime::Text<8>*>(c.COMPNM.data()),
+                                                   c.COMPNM.size()};
   for (std::int32_t s = 1; s <= kMaxSpecies; ++s) {
     const double a = v[static_cast<std::size_t>(s - 1)];
     const SpeciesName& name = GASDATA.SPNAME[static_cast<std::size_t>(s - 1)];
     std::int32_t j = 0;
-    for (std::int32_t c = 1; c <= d.NCOMP && j == 0; ++c)
-      if (names[static_cast<std::size_t>(c - 1)] == name.view()) j = c;
+    for (std::int32_t k = 1; k <= counts.NCOMP && j == 0; ++k)
+      if (names[static_cast<std::size_t>(k - 1)] == name.view()) j = k;
     if (j == 0) {
       if (a == 0.0) continue;
-      if (d.NCOMP + 1 > d.MAXCOM) {
+      if (counts.NCOMP + 1 > counts.MAXCOM) {
         write_fmt(kUnitMessages,
                   "(/' 1.19 ERROR   --->  NAMELIST &CYCLE'/"
                   "'                    NUMBER OF COMPONENTS FOUND:',I3/"
                   "'                    DEFAULT NO MORE ALLOWED THAN:',I3/"
                   "'                    CHANGE THE PARAMETER MAXCOM IN',' NAMELIST &CYCLE!'/)",
-                  d.NCOMP + 1, d.MAXCOM);
+                  counts.NCOMP + 1, counts.MAXCOM);
         stop_reactor();
       }
-      j = ++d.NCOMP;
+      j = ++counts.NCOMP;
       names[static_cast<std::size_t>(j - 1)] = name.view();
-      at(d.CMPIDX, j) = s;
+      at(c.CMPIDX, j) = s;
     }
-    at(d.PIPCMP, d.NLIN + 7, out, j) = a / S;
+    at(c.PIPCMP, counts.NLIN + 7, out, j) = a / S;
   }
-  MIXMM(out, d.PIPCMP, d.CMPIDX, d.NLIN, d.NCOMP, d.PIPMM);
+  MIXMM(out, c.PIPCMP, c.CMPIDX, counts.NLIN, counts.NCOMP, c.PIPMM);
 }
 
 }  // namespace
@@ -264,7 +264,7 @@ void CMREAC(std::int32_t position, StageLists& s, PassData& d) {
                 no, done);
     }
   }
-  outlet_composition(out, v, d);
+  outlet_composition(out, v, d, d);
 }
 
 void CALREAC(std::int32_t position, std::int32_t& status, PassData& d) {

@@ -62,22 +62,23 @@ void pipe_line(Pipes pipes, std::int32_t k) {
 
 }  // namespace
 
-void PRTAPD(std::int32_t position, const PassData& d) {
+void PRTAPD(std::int32_t position, Pipes pipes, const ApparatusData& data) {
   const std::span<char> names = WORKAR.chars(cAPNAMS);
   const std::string_view name(names.data() + static_cast<std::size_t>(position - 1) * kNameLength, kNameLength);
   std::int32_t lines = 0;
-  TYPVAR(at(d.APNUM, position), at(d.APTYPE, position), name, d.NAPP, position, WORKAR.integers(cAPMEDN), d.APDAT,
-         lines);
+  const Topology& t = pipes.topology();
+  TYPVAR(at(t.APNUM, position), at(t.APTYPE, position), name, pipes.apparatus_count(), position,
+         WORKAR.integers(cAPMEDN), data.APDAT, lines);
   write_fmt(kUnitListing,
             "('0  P I P E        ',9('-'),' INLET CONDITIONS ',10('-'),10X,9('-'),' OUTLET CONDITIONS ',9('-')/"
             "'   NR. TYPE     ',2('  H-KJK   P-BAR   T-CEL   W-MAS   X-FAC   ')/)");
-  const std::int32_t n = d.NLIN;
+  const std::int32_t n = pipes.count();
   write_fmt(kUnitListing, "(A)", " INLET");
   for (std::int32_t k = 1; k <= n; ++k)
-    if (d.to(k) == position) pipe_line(d, k);
+    if (pipes.to(k) == position) pipe_line(pipes, k);
   write_fmt(kUnitListing, "(A)", " OUTLET");
   for (std::int32_t k = 1; k <= n; ++k)
-    if (d.from(k) == position) pipe_line(d, k);
+    if (pipes.from(k) == position) pipe_line(pipes, k);
   write_fmt(kUnitListing,
             "('0DATA MARKED WITH AN ASTERISK IS EXPLICITLY DEFINED',' BY MEANS OF \"&EXCOND\"'//1X,78('=')/)");
 }

@@ -64,12 +64,12 @@ class Trace : public testing_support::SolverFiles {
 // single precision rounds up (100.05 to 100.1); empty fields for values
 // not determined, "*" after given ones.
 TEST_F(Trace, BlockOfAnApparatusWithItsPipes) {
-  PRTAPD(2, pl.data());
+  PRTAPD(2, pl.data(), pl.data());
   EXPECT_EQ(listing(), expected("trace.txt"));
 }
 
 TEST_F(Trace, ApparatusWithoutOutlets) {
-  PRTAPD(3, pl.data());
+  PRTAPD(3, pl.data(), pl.data());
   const std::string text = listing();
   const std::string want =
       " INLET\r\n"

@@ -81,12 +81,13 @@ struct CondenserRow {
 // The area A at which the condenser's geometry transmits its heat flow q
 // at the mean temperature difference lm, with its coefficient U; false
 // without one (CONDHT's own messages, or the one written here).
-bool condenser_area(std::int32_t position, double lm, double q, CondenserRow& c, PassData& d) {
+bool condenser_area(std::int32_t position, double lm, double q, CondenserRow& c, Pipes pipes, ApparatusTable apps,
+                    const GeometryTables& geometry, std::int32_t numgeo) {
   bool settled = false;
   if (lm > 0.0 && q > 0.0) {
     double A = q / kFirstAreaLoad, U = kNotGiven, TW = kNotGiven;
     for (std::int32_t pass = 0; pass < kMaxAreaPasses && !settled; ++pass) {
-      if (!CONDHT(position, A, lm, q, U, TW, d, d, d, d.NUMGEO)) return false;
+      if (!CONDHT(position, A, lm, q, U, TW, pipes, apps, geometry, numgeo)) return false;
       if (!(U > 0.0)) break;
       const double next = q / (lm * U);
       settled = std::fabs(next - A) / next <= kAreaChange;
@@ -138,16 +139,17 @@ void DSGDAT() {
 }
 
 void DSGDAT(DesignData& x) {
-  PassData& d = x.d;
+  const ApparatusTable apps(x.d);
+  const Pipes pipes(x.d);
   WRBLNK();
   write_fmt(kUnitListing,
             "(//' =========================================='/' =                                        ='/"
             "' =     APPARATUSES IN OFF-DESIGN MODE     ='/' =                                        ='/"
             "' ==========================================')");
   bool any = false;
-  for (std::int32_t j = 1; j <= d.NAPP; ++j) {
+  for (std::int32_t j = 1; j <= apps.count(); ++j) {
     if (!off_design(x, j)) continue;
-    write_fmt(kUnitListing, "(3X,' Apparatus',I5,' (',A,')')", at(d.APNUM, j), trimmed_name(x, j));
+    write_fmt(kUnitListing, "(3X,' Apparatus',I5,' (',A,')')", apps.number(j), trimmed_name(x, j));
     any = true;
   }
   if (!any)
@@ -160,13 +162,13 @@ void DSGDAT(DesignData& x) {
             "' ======================================')");
 
   bool turbines = false, compressors = false, exchangers = false;
-  for (std::int32_t j = 1; j <= d.NAPP; ++j) {
+  for (std::int32_t j = 1; j <= apps.count(); ++j) {
     if (off_design(x, j)) continue;
-    const std::int32_t type = type_of(d, j);
+    const std::int32_t type = type_of(apps, j);
     if (type == kTurbine) {
       if (!turbines) write_fmt(kUnitListing, "(//' DESIGN DATA FOR TURBINES'/' ========================')");
       turbines = true;
-      PLDTURB(j, x.NPRINT, d, d, d, d.NTURB, d.EPS);
+      PLDTURB(j, x.NPRINT, pipes, apps, x.d, x.d.NTURB, x.d.EPS);
     } else if (type == kCompressor) {
       if (!compressors)
         write_fmt(kUnitListing,
@@ -174,7 +176,7 @@ void DSGDAT(DesignData& x) {
                   "' NUMBER OF     VOLUME FLOW     ISENTROPIC    PRESSURE'/"
                   "' APPARATUS       [m3/s]        EFFICIENCY     RATIO'/)");
       compressors = true;
-      PLDCOMP(j, x.NPRINT, d, d);
+      PLDCOMP(j, x.NPRINT, apps, pipes);
     } else if (exchanger(type)) {
       exchangers = true;
     }
@@ -184,23 +186,25 @@ void DSGDAT(DesignData& x) {
     write_fmt(kUnitListing,
               "(/' NO TURBINES, COMPRESSORS OR HEAT EXCHANGERS PRESENT',' IN DESIGN MODE'/"
               "' ===================================================','===============')");
-  WRODPI(d, x.ODPFLG);
+  WRODPI(pipes, x.ODPFLG);
 }
 
 void DSGNHX(DesignData& x) {
-  PassData& d = x.d;
+  const ApparatusTable apps(x.d);
+  const GeometryTables& geometry = x.d;
+  const std::int32_t NMTERL = x.d.NMTERL, NUMGEO = x.d.NUMGEO;
   std::vector<std::int32_t> furnaces;  // the &TERLIN rows written
   std::vector<CondenserRow> condensers;
   bool heading = false;
-  for (std::int32_t j = 1; j <= d.NAPP; ++j) {
+  for (std::int32_t j = 1; j <= apps.count(); ++j) {
     if (off_design(x, j)) continue;
-    const std::int32_t type = type_of(d, j), no = at(d.APNUM, j);
+    const std::int32_t type = type_of(apps, j), no = apps.number(j);
     if (type == kHeatExchangerWithEnergy) {
-      if (const std::int32_t row = terlin_row(d, d.NMTERL, no); row != 0) {
+      if (const std::int32_t row = terlin_row(geometry, NMTERL, no); row != 0) {
         // The design's gas outlet goes with the radiation constant as the
         // start estimate that an off-design run's first iteration needs.
         write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', CSTR=',G10.4,', ESTTFU=',F10.2,'                  &END')",
-                  no, at(d.TERTAB, d.NMTERL, row, 2), at(d.TERTAB, d.NMTERL, row, 4));
+                  no, at(geometry.TERTAB, NMTERL, row, 2), at(geometry.TERTAB, NMTERL, row, 4));
         furnaces.push_back(row);
         continue;
       }
@@ -209,11 +213,11 @@ void DSGNHX(DesignData& x) {
     const double high = terminal_difference(x, j, 1), low = terminal_difference(x, j, 2);
     const double q = at(x.QAPP, j), lm = LMTD(high, low);
     const double ka = lm != 0.0 ? std::fabs(q / lm) : kNoKa;
-    at(d.HXODAT, d.NAPP, j, 1) = ka;
-    if (type == kCondenser && d.NUMGEO > 0 && condenser_geometry(no, d, d.NUMGEO).found) {
+    apps.off_design(j, 1) = ka;
+    if (type == kCondenser && NUMGEO > 0 && condenser_geometry(no, geometry, NUMGEO).found) {
       CondenserRow c;
       c.no = no;
-      if (condenser_area(j, lm, std::fabs(q), c, d)) {
+      if (condenser_area(j, lm, std::fabs(q), c, x.d, apps, geometry, NUMGEO)) {
         write_fmt(kUnitOffDesign, "(' &PARTLD  NO=',I3,', A=',1P,G14.6,20X,' &END')", no, c.A);
         condensers.push_back(c);
       }
@@ -225,7 +229,7 @@ void DSGNHX(DesignData& x) {
                 "' NUMBER OF     TERMINAL TEMP. DIFFERENCE     FACTOR  ','     MASS FLOW'/"
                 "' APPARATUS        HIGH           LOW           U*A   ','        RATE'/)");
     heading = true;
-    const double desmas = at(d.HXODAT, d.NAPP, j, 2);
+    const double desmas = apps.off_design(j, 2);
     write_fmt(kUnitListing, "(I6,2F16.2,T43,1P,2G14.6)", no, high, low, ka, desmas);
     if (lm == 0.0) {
       no_ka_record(no);
@@ -241,8 +245,9 @@ void DSGNHX(DesignData& x) {
               "' APPARATUS     PIPEWALL        FURNACE       CONSTANT'/)");
     // The rows of the furnaces written, which need not be the first ones.
     for (const std::int32_t i : furnaces)
-      write_fmt(kUnitListing, "(I6,2F16.2,G16.4)", static_cast<std::int32_t>(std::lround(at(d.TERTAB, d.NMTERL, i, 1))),
-                at(d.TERTAB, d.NMTERL, i, 3), at(d.TERTAB, d.NMTERL, i, 4), at(d.TERTAB, d.NMTERL, i, 2));
+      write_fmt(kUnitListing, "(I6,2F16.2,G16.4)",
+                static_cast<std::int32_t>(std::lround(at(geometry.TERTAB, NMTERL, i, 1))),
+                at(geometry.TERTAB, NMTERL, i, 3), at(geometry.TERTAB, NMTERL, i, 4), at(geometry.TERTAB, NMTERL, i, 2));
   }
   if (!condensers.empty()) {
     write_fmt(kUnitListing,

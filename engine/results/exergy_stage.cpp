@@ -192,10 +192,11 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
   }
 }
 
-ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX, std::span<const double> PIPEXC,
-                     std::span<double> APEXEF, std::span<double> APEXL, std::span<double> PIPEXL) {
-  const Pipes view(d);
-  const std::int32_t NLIN = d.NLIN, NAPP = d.NAPP;
+ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span<const double> PIPEX,
+                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
+                     std::span<double> PIPEXL) {
+  const Topology& topology = view.topology();
+  const std::int32_t NLIN = view.count(), NAPP = view.apparatus_count();
   const Composition comp = view.composition();
   const double T0K = T0 + kKelvinSingle;
   const auto flow = [&](std::int32_t k) { return view.flow(k); };
@@ -212,9 +213,9 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
   for (std::int32_t v = 1; v <= NAPP; ++v) {
     std::int32_t pipes = 0;
     for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (view.from(k) == v) + (view.to(k) == v);
-    const std::int32_t code = at(d.APTYPE, v), type = code / 10;
+    const std::int32_t code = at(topology.APTYPE, v), type = code / 10;
     if (pipes == 1 && type == ty::kSinkSource) {
-      const SidePipes side = side_pipes(v, 2, NAPP, NLIN, d.PIPCON, d.APSID1);
+      const SidePipes side = side_pipes(v, 2, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       double& loss = at(APEXL, NAPP, v, 1);
       if (side.nin == 1 && side.nout == 0) {
         loss = flow(side.in[0]) * ex(side.in[0], 2);
@@ -232,7 +233,7 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
     bool mixed_media = false;
     std::vector<std::int32_t> outlets;
     for (std::int32_t u = 1; u <= 2; ++u) {
-      const SidePipes side = side_pipes(v, u, NAPP, NLIN, d.PIPCON, d.APSID1);
+      const SidePipes side = side_pipes(v, u, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       auto& A = s.total[static_cast<std::size_t>(u - 1)];
       auto& B = s.chemical[static_cast<std::size_t>(u - 1)];
       double previous = 0.0;
@@ -279,20 +280,20 @@ ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX
       for (std::size_t r = 0; r < 2; ++r) s.physical[r][c] = s.total[r][c] - s.chemical[r][c];
       for (auto* t : {&s.total, &s.chemical, &s.physical}) (*t)[2][c] = (*t)[0][c] + (*t)[1][c];
     }
-    EXRRST(v, d.APTYPE, NAPP, d.APDAT, s, APEXEF);
+    EXRRST(v, topology.APTYPE, NAPP, data.APDAT, s, APEXEF);
 
     const double loss = s.total[2][0] - s.total[2][1];
     at(APEXL, NAPP, v, 1) = loss;
     at(APEXL, NAPP, v, 2) = mixed_media ? loss : mh - T0K * ms;
     if (type == ty::kBoiler || type == ty::kReheater) {
-      if (const double x = fuel_exergy(d.APDAT, NAPP, v); x > 0.0) {
+      if (const double x = fuel_exergy(data.APDAT, NAPP, v); x > 0.0) {
         total.input += x;
         total.loss += x + loss;
       } else {
         total.input -= loss;
       }
     } else if (power_of(type) != Shaft::None) {
-      total.loss += loss - at(d.APDAT, NAPP, v, kPOWER);
+      total.loss += loss - at(data.APDAT, NAPP, v, kPOWER);
     } else if (code != kSink103 && code != kSink104) {
       total.loss += loss;
     }
@@ -405,19 +406,19 @@ void environment_mixture(Pipes pipes, std::int32_t l, const ComponentExergies& s
 
 }  // namespace
 
-ExergyBalance ENVCMP(const PassData& d, const ExergyEnvironment& env, const ExergyResults& r) {
-  const ComponentExergies species = ENVEXG(env, d.COMPNM, d.NCOMP);
+ExergyBalance ENVCMP(Pipes pipes, const ApparatusData& data, const ExergyEnvironment& env, const ExergyResults& r) {
+  const ComponentExergies species = ENVEXG(env, pipes.compositions().COMPNM, pipes.components());
   for (std::size_t i = 0; i < species.enthalpy.size() && i < r.CMPH.size() && i < r.CMPS.size(); ++i)
     r.CMPH[i] = species.enthalpy[i], r.CMPS[i] = species.entropy[i];
-  const std::int32_t NLIN = d.NLIN;
+  const std::int32_t NLIN = pipes.count();
   for (std::int32_t l = 1; l <= NLIN; ++l) {
-    environment_mixture(d, l, species, env.T0, env.p0);
-    const PipeExergy e = MIXTOT(d, l, species, env.T0, env.p0);
+    environment_mixture(pipes, l, species, env.T0, env.p0);
+    const PipeExergy e = MIXTOT(pipes, l, species, env.T0, env.p0);
     at(r.PIPEXC, l) = e.chemical;
     at(r.PIPEX, NLIN, l, 1) = e.chemical + e.physical[0];
     at(r.PIPEX, NLIN, l, 2) = e.chemical + e.physical[1];
   }
-  return APEXRG(d, env.T0, r.PIPEX, r.PIPEXC, r.APEXEF, r.APEXL, r.PIPEXL);
+  return APEXRG(pipes, data, env.T0, r.PIPEX, r.PIPEXC, r.APEXEF, r.APEXL, r.PIPEXL);
 }
 
 void ENVCMP(double& xin, double& xloss) {
@@ -429,7 +430,8 @@ void ENVCMP(double& xin, double& xloss) {
   env.ENVMF = w.reals(cENVMF), env.ENVINV = w.reals(cENVINV);
   ExergyResults r{w.reals(cPIPEX), w.reals(cPIPEXC), w.reals(cPIPEXL), w.reals(cAPEXL),
                   w.reals(cAPEXEF), w.reals(cCMPH), w.reals(cCMPS)};
-  const ExergyBalance b = ENVCMP(work_area_pass_data(), env, r);
+  const PassData d = work_area_pass_data();
+  const ExergyBalance b = ENVCMP(d, d, env, r);
   xin = b.input;
   xloss = b.loss;
 }

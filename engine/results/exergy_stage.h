@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "engine/gasmix/gasdata.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
-
-struct PassData;
 
 // The environment as the &ENVIRN reader left it: T0 (deg C), p0 (bar), the
 // NENVSP reference species (names of 8 characters) with their mole
@@ -69,16 +68,17 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
 struct ExergyBalance {
   double input = 0.0, loss = 0.0;
 };
-ExergyBalance APEXRG(const PassData& d, double T0, std::span<const double> PIPEX, std::span<const double> PIPEXC,
-                     std::span<double> APEXEF, std::span<double> APEXL, std::span<double> PIPEXL);
+ExergyBalance APEXRG(Pipes pipes, const ApparatusData& data, double T0, std::span<const double> PIPEX,
+                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
+                     std::span<double> PIPEXL);
 
-// The whole stage on the plant `d`: component exergies, the pipes' exergies
+// The whole stage on the plant: component exergies, the pipes' exergies
 // (PIPEX, PIPEXC), then APEXRG. CMPH and CMPS receive the components'
 // enthalpies and entropies; row NLIN + 1 of the compositions is the work
 // row of the environment-state mixture.
 struct ExergyResults {
   std::span<double> PIPEX, PIPEXC, PIPEXL, APEXL, APEXEF, CMPH, CMPS;
 };
-ExergyBalance ENVCMP(const PassData& d, const ExergyEnvironment& env, const ExergyResults& r);
+ExergyBalance ENVCMP(Pipes pipes, const ApparatusData& data, const ExergyEnvironment& env, const ExergyResults& r);
 
 }  // namespace vorcalc

@@ -67,17 +67,18 @@ constexpr std::int32_t kReactorOutlet = 5, kFuelInlet = 2;
 
 class Writer {
  public:
-  Writer(int unit, ExportData& x) : unit_(unit), x_(x), d_(x.d), pipes_(x.d) {}
+  Writer(int unit, ExportData& x)
+      : unit_(unit), x_(x), apps_(x.d), pipes_(x.d), geometry_(x.d), numgeo_(x.d.NUMGEO) {}
 
   void apparatus(std::int32_t j, std::int32_t t);
 
  private:
-  double item(std::int32_t j, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, j, k); }
+  double item(std::int32_t j, std::int32_t k) const { return vorcalc::item(apps_, j, k); }
   double m(std::int32_t k) const { return pipes_.flow(k); }
   double p(std::int32_t k, std::int32_t c) const { return pipes_.end(k, c).p(); }
   double h(std::int32_t k, std::int32_t c) const { return pipes_.end(k, c).h(); }
   double T(std::int32_t k, std::int32_t c) const { return pipes_.end(k, c).T(); }
-  double h0(std::int32_t k, std::int32_t c) const { return at(x_.H0, d_.NLIN, k, c); }
+  double h0(std::int32_t k, std::int32_t c) const { return at(x_.H0, pipes_.count(), k, c); }
   std::int32_t from(std::int32_t k) const { return pipes_.from(k); }
   std::int32_t to(std::int32_t k) const { return pipes_.to(k); }
   std::int32_t start_code(std::int32_t k) const { return pipes_.start_code(k); }
@@ -117,8 +118,10 @@ class Writer {
 
   int unit_;
   ExportData& x_;
-  PassData& d_;
+  ApparatusTable apps_;
   Pipes pipes_;
+  const GeometryTables& geometry_;
+  std::int32_t numgeo_;
   ExportRecord r_;
   std::int32_t turbines_ = 0;
   std::array<double, 4 * (kNpt + 3) * 2> points_{};
@@ -145,11 +148,11 @@ void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2
       }
       if (!side2.in.empty() || side2.out.size() != 1) return;
       const std::int32_t O = side2.out[0];
-      B = at(x_.AX, d_.NAPP, j, 1);
+      B = at(x_.AX, apps_.count(), j, 1);
       if (ISDEF(item(j, kLHV))) {
         A = m(O) * item(j, kLHV);
-      } else if (at(d_.PIPLHV, O) > 0.0) {
-        A = at(d_.PIPLHV, O) * m(O);
+      } else if (pipes_.lhv(O) > 0.0) {
+        A = pipes_.lhv(O) * m(O);
       } else if (item(j, kSUBTYP) != 2.0) {
         B = 0.0;
       }
@@ -176,20 +179,21 @@ Writer::ReactionState Writer::reactor_state(std::int32_t j, const SidePipes& sid
 // The air ratio of a combustor, computed from its fuel and oxidant inlets
 // when not given, and kept in its data.
 double Writer::lambda(std::int32_t j, const SidePipes& side2) {
-  double& value = at(d_.APDAT, d_.NAPP, j, kLAMBDA);
+  double& value = vorcalc::item(apps_, j, kLAMBDA);
   if (ISDEF(value)) return value;
   std::int32_t F = 0, O = 0;
   for (std::int32_t k : side2.in) (end_code(k) == kFuelInlet ? F : O) = k;
   if (F == 0 || O == 0) return value;
   double ratio = 0.0;
-  STOICH(d_.NLIN, x_.NSPEC, d_.COMPNM, d_.PIPCMP, F, O, d_.PIPMM, ratio);
+  const CompositionTables& c = pipes_.compositions();
+  STOICH(pipes_.count(), x_.NSPEC, c.COMPNM, c.PIPCMP, F, O, c.PIPMM, ratio);
   // Without fuel or a ratio there is no air ratio to tell.
   if (m(F) != 0.0 && ratio != 0.0) value = (m(O) / m(F)) / ratio;
   return value;
 }
 
 void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, double A, double B) {
-  const double ax = at(x_.AX, d_.NAPP, j, 1);
+  const double ax = at(x_.AX, apps_.count(), j, 1);
   switch (t) {
     case f::kBoiler:
     case f::kReheater: {
@@ -203,7 +207,7 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
       const double eta = ISDEF(item(j, kETHAI)) ? item(j, kETHAI) : item(j, kETHAID);
       std::int32_t X = 0;
       double lowest = 1e10;
-      for (std::int32_t k = 1; k <= d_.NLIN; ++k)
+      for (std::int32_t k = 1; k <= pipes_.count(); ++k)
         if (from(k) == j && h(k, 3) != 0.0 && p(k, 1) < lowest) X = k, lowest = p(k, 1);
       fields(t, {{471, item(j, kPOWER)}, {413, eta * 100.0}, {414, item(j, kETHAM) * 100.0},
                  {470, X != 0 ? h(X, 3) : UNDEF()}});
@@ -222,7 +226,7 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
     case f::kCombustor: {
       const ReactionState reaction = reactor_state(j, side2);
       double reference = 0.0;
-      for (std::int32_t k = 1; k <= d_.NLIN; ++k) {
+      for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
         if (from(k) == j) reference += m(k) * h0(k, 1);
         if (to(k) == j) reference -= m(k) * h0(k, 1);
       }
@@ -249,9 +253,9 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
     case f::kFuelCell: {
       const double dcac = ISDEF(item(j, kDCAC)) ? item(j, kDCAC) * 100.0 : 100.0;
       std::int32_t g = 0;
-      for (std::int32_t k = d_.NUMGEO; k >= 1; --k)
-        if (at(d_.GEONO, k) == at(d_.APNUM, j)) g = k;
-      const auto geo = [&](std::int32_t v) { return g != 0 ? at(d_.GEOREA, d_.NUMGEO, g, v) : UNDEF(); };
+      for (std::int32_t k = numgeo_; k >= 1; --k)
+        if (at(geometry_.GEONO, k) == apps_.number(j)) g = k;
+      const auto geo = [&](std::int32_t v) { return g != 0 ? at(geometry_.GEOREA, numgeo_, g, v) : UNDEF(); };
       fields(t, {{450, item(j, kPOWER)}, {432, item(j, kPFCELL)}, {433, item(j, kTFCELL)}, {423, item(j, kPREACT)},
                  {424, item(j, kTREACT)}, {434, dcac}, {435, item(j, kUFL) * 100.0}, {436, item(j, kUOX) * 100.0},
                  {439, item(j, kUC) * 100.0}, {440, geo(kRCELL)}, {441, geo(kVCELL)}, {442, geo(kCDENS)},
@@ -282,14 +286,14 @@ void Writer::diagram(std::int32_t j, std::int32_t t) {
   bool failed = false;
   std::int32_t nouts = 0;
   double& Q = at(x_.QAPP, j);
-  QTPROF(kNpt, j, at(d_.APNUM, j), t, d_, d_, points_, Q, x_.PENV, x_.TENV, failed, counter, nouts);
+  QTPROF(kNpt, j, apps_.number(j), t, pipes_, apps_, points_, Q, x_.PENV, x_.TENV, failed, counter, nouts);
   if (mixing || profile == Profile::SinkSource) {
     r_.add(xa::kPipes, 0, 0);
     r_.add(xa::kHeat, Q, 1e-4, 1e-4, counter);
   } else {
     const auto number = [&](std::int32_t col) {
-      const std::int32_t k = at(d_.APSID1, d_.NAPP, j, col);
-      return k >= 1 && k <= d_.NLIN ? at(d_.PIPNUM, k) : 0;
+      const std::int32_t k = at(pipes_.topology().APSID1, apps_.count(), j, col);
+      return k >= 1 && k <= pipes_.count() ? pipes_.number(k) : 0;
     };
     const std::int32_t row = j - turbines_;
     const bool has_row = row >= 1 && static_cast<std::size_t>(2 * row) <= x_.TTD.size();
@@ -306,7 +310,7 @@ void Writer::diagram(std::int32_t j, std::int32_t t) {
       corvane::runtime::units().write_record(kUnitMessages, "");
       write_text_line(kUnitMessages, " Remark: Not enough heat transmitted to generate");
       corvane::runtime::write_fmt(kUnitMessages, "(1X,A,I12)", "        points for Q,T-diagram in app. ",
-                                  at(d_.APNUM, j));
+                                  apps_.number(j));
     }
     r_.add(xa::kPointCount, n);
     for (std::int32_t i = 1; i <= n; ++i) {
@@ -317,15 +321,16 @@ void Writer::diagram(std::int32_t j, std::int32_t t) {
 }
 
 void Writer::apparatus(std::int32_t j, std::int32_t t) {
-  const SidePipes side2 = side_pipes(j, 2, d_.NAPP, d_.NLIN, d_.PIPCON, d_.APSID1);
-  r_.add(xa::kHead, at(d_.APNUM, j),
+  const Topology& topology = pipes_.topology();
+  const SidePipes side2 = side_pipes(j, 2, apps_.count(), pipes_.count(), topology.PIPCON, topology.APSID1);
+  r_.add(xa::kHead, apps_.number(j),
          corvane::formats::exportfile::export_name({x_.APNAMS.data() + static_cast<std::size_t>(j - 1) * 12, 12}), t);
   double A = 0.0, B = 0.0;
   input_values(j, t, side2, A, B);
   // Energy balances on the higher and the lower heating value.
   double BH = 0.0, BL = 0.0;
-  for (std::int32_t k = 1; k <= d_.NLIN; ++k) {
-    const double hhv = at(d_.PIPHHV, k), lhv = at(d_.PIPLHV, k);
+  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+    const double hhv = pipes_.hhv(k), lhv = pipes_.lhv(k);
     if (from(k) == j) {
       BH -= m(k) * (hhv + h(k, 1) - h0(k, 1));
       BL -= m(k) * (lhv + h(k, 1) - h0(k, 2));
@@ -335,8 +340,8 @@ void Writer::apparatus(std::int32_t j, std::int32_t t) {
     }
   }
   r_.add(xa::kThreeReals, at(x_.e, j), BH, BL);
-  r_.add(xa::kThreeReals, at(x_.AX, d_.NAPP, j, 1), at(x_.AEF, d_.NAPP, j, 1) * 100.0,
-         at(x_.AEF, d_.NAPP, j, 2) * 100.0);
+  r_.add(xa::kThreeReals, at(x_.AX, apps_.count(), j, 1), at(x_.AEF, apps_.count(), j, 1) * 100.0,
+         at(x_.AEF, apps_.count(), j, 2) * 100.0);
   type_part(j, t, side2, A, B);
   r_.write(unit_);
 }
@@ -344,12 +349,12 @@ void Writer::apparatus(std::int32_t j, std::int32_t t) {
 }  // namespace
 
 void EXPAPP(int unit, ExportData& x) {
-  const PassData& d = x.d;
-  write_count_line(unit, d.NAPP);
+  const ApparatusTable apps(x.d);
+  write_count_line(unit, apps.count());
   Writer w(unit, x);
   for (std::int32_t t = 1; t <= 30; ++t)
-    for (std::int32_t j = 1; j <= d.NAPP; ++j)
-      if (at(d.APTYPE, j) == t) w.apparatus(j, t);
+    for (std::int32_t j = 1; j <= apps.count(); ++j)
+      if (apps.type(j) == t) w.apparatus(j, t);
 }
 
 }  // namespace vorcalc

@@ -16,6 +16,7 @@
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -50,7 +51,8 @@ struct Totals {
 
 class Section {
  public:
-  Section(int unit, ExportData& x) : unit_(unit), x_(x), d_(x.d) {}
+  Section(int unit, ExportData& x)
+      : unit_(unit), x_(x), pipes_(x.d), apps_(x.d), drives_(x.d), ntdp_(x.d.NTDP) {}
 
   void environment();
   std::int32_t groups();
@@ -61,13 +63,16 @@ class Section {
 
   int unit_;
   ExportData& x_;
-  PassData& d_;
+  Pipes pipes_;
+  ApparatusTable apps_;
+  const TurbineDriveTables& drives_;
+  std::int32_t ntdp_;
   ExportRecord r_;
 
  private:
-  double item(std::int32_t j, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, j, k); }
+  double item(std::int32_t j, std::int32_t k) const { return vorcalc::item(apps_, j, k); }
   std::int32_t& group(std::int32_t j) { return at(x_.APGRP, j); }
-  bool is_position(std::int32_t j) const { return j >= 1 && j <= d_.NAPP; }
+  bool is_position(std::int32_t j) const { return j >= 1 && j <= apps_.count(); }
   void join(std::int32_t j, std::int32_t g) {
     if (is_position(j)) group(j) = g;
   }
@@ -84,36 +89,38 @@ void Section::environment() {
 // The drive trains: each &TDP record, then each generator whose first
 // turbine is in none, then each turbine left alone. Returns their number.
 std::int32_t Section::groups() {
-  const std::int32_t napp = d_.NAPP, ntdp = d_.NTDP, ngen = x_.NUMGEN;
+  const std::int32_t napp = apps_.count(), ntdp = ntdp_, ngen = x_.NUMGEN;
   for (std::int32_t j = 1; j <= napp + ngen; ++j) group(j) = 0;
   std::int32_t G = ntdp;
   for (std::int32_t t = 1; t <= ntdp; ++t) {
-    for (std::int32_t k = 1; k <= x_.ndim10 && at(d_.TDPTUR, ntdp, t, k) > 0; ++k) join(at(d_.TDPTUR, ntdp, t, k), t);
-    for (std::int32_t k = 1; k <= x_.ndim10 && at(d_.TDPPMP, ntdp, t, k) > 0; ++k) join(at(d_.TDPPMP, ntdp, t, k), t);
+    for (std::int32_t k = 1; k <= x_.ndim10 && at(drives_.TDPTUR, ntdp, t, k) > 0; ++k)
+      join(at(drives_.TDPTUR, ntdp, t, k), t);
+    for (std::int32_t k = 1; k <= x_.ndim10 && at(drives_.TDPPMP, ntdp, t, k) > 0; ++k)
+      join(at(drives_.TDPPMP, ntdp, t, k), t);
   }
   for (std::int32_t g = 1; g <= ngen; ++g) {
-    const std::int32_t first = IPOSIN(d_.APNUM, napp, at(x_.GENAPP, ngen, g, 1));
+    const std::int32_t first = IPOSIN(pipes_.topology().APNUM, napp, at(x_.GENAPP, ngen, g, 1));
     if (first != 0 && group(first) != 0) {
       group(napp + g) = group(first);
       continue;
     }
     group(napp + g) = ++G;
     for (std::int32_t k = 1; k <= 10 && at(x_.GENAPP, ngen, g, k) != 0; ++k)
-      join(IPOSIN(d_.APNUM, napp, at(x_.GENAPP, ngen, g, k)), G);
+      join(IPOSIN(pipes_.topology().APNUM, napp, at(x_.GENAPP, ngen, g, k)), G);
   }
   for (std::int32_t j = 1; j <= napp; ++j)
-    if (shaft_of(at(d_.APTYPE, j)) == Shaft::Gives && group(j) == 0) group(j) = ++G;
+    if (shaft_of(apps_.type(j)) == Shaft::Gives && group(j) == 0) group(j) = ++G;
   return G;
 }
 
 Totals Section::classes() {
   Totals t;
-  const std::int32_t nlin = d_.NLIN;
-  for (std::int32_t j = 1; j <= d_.NAPP; ++j) {
+  const std::int32_t nlin = pipes_.count();
+  for (std::int32_t j = 1; j <= apps_.count(); ++j) {
     std::int32_t& cls = at(x_.APCLAS, j);
     cls = kOther;
-    const double e = at(x_.e, j), ax = at(x_.AX, d_.NAPP, j, 1);
-    switch (at(d_.APTYPE, j)) {
+    const double e = at(x_.e, j), ax = at(x_.AX, apps_.count(), j, 1);
+    switch (apps_.type(j)) {
       case f::kBoiler:
       case f::kReheater: {
         cls = kFired;
@@ -134,9 +141,9 @@ Totals Section::classes() {
         }
         std::int32_t last = 0, inlets = 0;
         for (std::int32_t k = 1; k <= nlin; ++k) {
-          if (d_.from(k) == j) {
+          if (pipes_.from(k) == j) {
             last = k;
-          } else if (d_.to(k) == j) {
+          } else if (pipes_.to(k) == j) {
             ++inlets;
           }
         }
@@ -147,7 +154,7 @@ Totals Section::classes() {
         // A source without any pipe brings nothing that could be told.
         cls = kSource;
         if (last == 0) break;
-        const double subtyp = item(j, kSUBTYP), m = at(d_.PIPMFL, last), lhv = at(d_.PIPLHV, last);
+        const double subtyp = item(j, kSUBTYP), m = pipes_.flow(last), lhv = pipes_.lhv(last);
         if (ISDEF(item(j, kLHV))) {
           cls = kFuelByItem;
           t.Qin += item(j, kLHV) * m;
@@ -173,10 +180,10 @@ Totals Section::classes() {
 void Section::members(std::initializer_list<std::int32_t> classes, std::string_view count_format) {
   const auto in = [&](std::int32_t j) { return std::find(classes.begin(), classes.end(), at(x_.APCLAS, j)) != classes.end(); };
   std::int32_t n = 0;
-  for (std::int32_t j = 1; j <= d_.NAPP; ++j) n += in(j) ? 1 : 0;
+  for (std::int32_t j = 1; j <= apps_.count(); ++j) n += in(j) ? 1 : 0;
   r_.add(count_format, n);
-  for (std::int32_t j = 1; j <= d_.NAPP; ++j)
-    if (in(j)) r_.add(xs::kMember, at(d_.APNUM, j));
+  for (std::int32_t j = 1; j <= apps_.count(); ++j)
+    if (in(j)) r_.add(xs::kMember, apps_.number(j));
 }
 
 // The record of drive train g; returns its power (kW), at the generator's
@@ -184,22 +191,22 @@ void Section::members(std::initializer_list<std::int32_t> classes, std::string_v
 double Section::group_record(std::int32_t g) {
   std::int32_t n = 0;
   double P = 0.0;
-  for (std::int32_t j = 1; j <= d_.NAPP; ++j) {
+  for (std::int32_t j = 1; j <= apps_.count(); ++j) {
     if (group(j) != g) continue;
     ++n;
     const double e = at(x_.e, j), etham = item(j, kETHAM);
-    if (shaft_of(at(d_.APTYPE, j)) == Shaft::Gives) {
+    if (shaft_of(apps_.type(j)) == Shaft::Gives) {
       P += e * etham;
     } else {
       P += ISDEF(etham) ? e / etham : e;
     }
   }
   r_.add(xs::kCount, n);
-  for (std::int32_t j = 1; j <= d_.NAPP; ++j)
-    if (group(j) == g) r_.add(xs::kMember, at(d_.APNUM, j));
+  for (std::int32_t j = 1; j <= apps_.count(); ++j)
+    if (group(j) == g) r_.add(xs::kMember, apps_.number(j));
   std::int32_t gen = 0;
   for (std::int32_t k = 1; k <= x_.NUMGEN; ++k)
-    if (group(d_.NAPP + k) == g) gen = k;
+    if (group(apps_.count() + k) == g) gen = k;
   if (gen != 0) {
     const std::int32_t ngen = x_.NUMGEN;
     const double L5 = at(x_.GENREA, ngen, gen, 5), L6 = at(x_.GENREA, ngen, gen, 6), eta = at(x_.GENREA, ngen, gen, 1);
@@ -220,8 +227,8 @@ double Section::group_record(std::int32_t g) {
 // the power they take (kW).
 double Section::auxiliary_drives() {
   double P = 0.0;
-  for (std::int32_t j = 1; j <= d_.NAPP; ++j) {
-    if (shaft_of(at(d_.APTYPE, j)) == Shaft::Takes && group(j) == 0) {
+  for (std::int32_t j = 1; j <= apps_.count(); ++j) {
+    if (shaft_of(apps_.type(j)) == Shaft::Takes && group(j) == 0) {
       at(x_.APCLAS, j) = kAuxiliaryDrive;
       P -= item(j, kPOWER);
     }
@@ -235,7 +242,7 @@ double Section::auxiliary_drives() {
 
 void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
   Section s(unit, x);
-  const PassData& d = x.d;
+  const Pipes pipes(x.d);
   s.environment();
   const std::int32_t G = s.groups();
   const Totals t = s.classes();
@@ -260,7 +267,7 @@ void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
 
   std::array<double, kAuxSlots> power{};
   std::array<AuxName, kAuxSlots> name{};
-  RDAUXP(d.NLIN, d.PIPNUM, d.PIPMFL, kAuxSlots, power, name);
+  RDAUXP(pipes.count(), pipes.topology().PIPNUM, pipes.states().PIPMFL, kAuxSlots, power, name);
   std::int32_t NA = 0;
   for (double p : power)
     if (ISDEF(p)) ++NA, Paux += p;

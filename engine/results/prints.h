@@ -10,6 +10,7 @@
 
 #include "platform/runtime/text.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -36,6 +37,6 @@ void PRTINC(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t> 
 // states at both ends of every pipe entering and leaving it, values not
 // yet determined left blank and given ones marked "*". The apparatus's
 // medium numbers and name come from the work array (APMEDN, APNAMS).
-void PRTAPD(std::int32_t position, const PassData& d);
+void PRTAPD(std::int32_t position, Pipes pipes, const ApparatusData& data);
 
 }  // namespace vorcalc

@@ -159,11 +159,12 @@ void RDSYST(std::int32_t NCYCLE, std::span<CycleType> systyp) {
   system_table(ncycle, values);
 }
 
-void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_t& NMROW, PassData& d) {
-  const std::int32_t NLIN = d.NLIN, NAPP = d.NAPP, NCYCLE = e.NCYCLE, NMASEQ = e.NMASEQ, NFIXEQ = e.NFIXEQ,
+void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_t& NMROW, ApparatusTable apps,
+             EquationStore& equations, std::int32_t NLIN) {
+  const std::int32_t NAPP = apps.count(), NCYCLE = e.NCYCLE, NMASEQ = e.NMASEQ, NFIXEQ = e.NFIXEQ,
                      NENEQ = e.NENEQ, NABSOR = e.NABSOR, NSINKW = e.NSINKW;
-  const std::span<double> APDAT = d.APDAT, EQBASE = d.EQBASE, EQBRHS = d.EQBRHS;
-  const std::span<const std::int32_t> APEQCD = d.APEQCD, APTYPE = d.APTYPE, APMEDL = e.APMEDL, APENEQ = e.APENEQ;
+  const std::span<double> EQBASE = equations.EQBASE, EQBRHS = equations.EQBRHS;
+  const std::span<const std::int32_t> APMEDL = e.APMEDL, APENEQ = e.APENEQ;
   const std::span<const double> EQMAT = e.EQMAT;
   const std::int32_t errors = NERRS();
   std::array<CycleType, fmt::system::kMaxCycles> systyp;
@@ -194,14 +195,14 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
   };
   for (std::int32_t a = 1; a <= NAPP; ++a) {
     if (at(APENEQ, a) == 0) continue;
-    const std::int32_t type = at(APTYPE, a);
-    automatic_energy_count(type, at(APEQCD, a), automatic);
+    const std::int32_t type = apps.type(a);
+    automatic_energy_count(type, apps.equation_code(a), automatic);
     double u = 0.0;
     const bool sink = type == ty::kSinkSource;
-    const bool delm = sink && ISDEF(at(APDAT, NAPP, a, kDELM));
+    const bool delm = sink && ISDEF(item(apps, a, kDELM));
     if (delm) {
-      u = at(APDAT, NAPP, a, kDELM);
-      at(APDAT, NAPP, a, kIMEQ) = NMROW + 1;
+      u = item(apps, a, kDELM);
+      item(apps, a, kIMEQ) = NMROW + 1;
     }
     if (type == ty::kPump || type == ty::kCompressor || (sink && !delm)) {
       const std::int32_t c = at(APMEDL, NAPP, a, 1);
@@ -228,17 +229,17 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
 
   if (nclosed > 0) {
     for (std::int32_t a = 1; a <= NAPP; ++a) {
-      const ApparatusTypeRow* row = apparatus_type(at(APTYPE, a));
+      const ApparatusTypeRow* row = apparatus_type(apps.type(a));
       switch (row != nullptr ? row->fixed : FixedEquations::None) {
         case FixedEquations::None: break;
         case FixedEquations::OneUnlessCgrati:
-          if (!ISDEF(at(APDAT, NAPP, a, kCGRATI))) lower(at(APDAT, NAPP, a, kIMEQ), nclosed);
+          if (!ISDEF(item(apps, a, kCGRATI))) lower(item(apps, a, kIMEQ), nclosed);
           break;
         case FixedEquations::Combustor:
-          lower(at(APDAT, NAPP, a, kIMEQ), nclosed);
-          lower(at(APDAT, NAPP, a, kIMEQ2), nclosed);
+          lower(item(apps, a, kIMEQ), nclosed);
+          lower(item(apps, a, kIMEQ2), nclosed);
           break;
-        default: lower(at(APDAT, NAPP, a, kIMEQ), nclosed); break;
+        default: lower(item(apps, a, kIMEQ), nclosed); break;
       }
     }
   }

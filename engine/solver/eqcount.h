@@ -9,6 +9,7 @@
 
 #include "platform/runtime/text.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -28,8 +29,9 @@ struct EquationSetUp {
   std::span<const std::int32_t> APMEDL, APENEQ;
 };
 
-// Fills CYCREM, the rows 1..NMROW of the pass data's EQBASE and EQBRHS;
-// errors counted.
-void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_t& NMROW, PassData& d);
+// Fills CYCREM, the rows 1..NMROW of the store's EQBASE and EQBRHS (NLIN
+// rows), and the equation numbers in the apparatus items; errors counted.
+void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_t& NMROW, ApparatusTable apps,
+             EquationStore& equations, std::int32_t NLIN);
 
 }  // namespace vorcalc

@@ -34,7 +34,7 @@ class EquationCount : public SolverFiles {
     PassData d;
     d.NLIN = 3, d.NAPP = 3;
     d.APDAT = apdat, d.APEQCD = apeqcd, d.APTYPE = aptype, d.EQBASE = eqbase, d.EQBRHS = eqbrhs;
-    EQCOUNT({ncycle, 3, 0, neneq, 0, 0, eqmat, apmedl, apeneq}, cycrem, nmrow, d);
+    EQCOUNT({ncycle, 3, 0, neneq, 0, 0, eqmat, apmedl, apeneq}, cycrem, nmrow, d, d, d.NLIN);
   }
   std::vector<double> apdat = std::vector<double>(150, -8888.8), eqmat = std::vector<double>(3 * 103, 0.0),
                       eqbase = std::vector<double>(9, 0.0), eqbrhs = std::vector<double>(3, 0.0);

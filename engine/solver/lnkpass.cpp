@@ -136,7 +136,7 @@ void LNKPASS(PassData& d, PassRoutine visit) {
       }
       const std::int32_t number = at(d.APNUM, i);
       for (std::int32_t t = 0; t < d.NTRACE && static_cast<std::size_t>(t) < d.TRCAPP.size(); ++t)
-        if (d.TRCAPP[static_cast<std::size_t>(t)] == number) PRTAPD(i, d);
+        if (d.TRCAPP[static_cast<std::size_t>(t)] == number) PRTAPD(i, d, d);
       if (d.NXXX == 4) PIPTAB(true, d, d.EPS, {}, false);
     }
     if (ANYERR()) return;

@@ -211,33 +211,36 @@ bool list_reacting(const CycleControl& c, ApparatusTable apps, ReactingTables& r
 }
 
 // The one-time set-up; false when it counted an error.
-bool set_up(CycleControl& c, PassData& d) {
+bool set_up(CycleControl& c, Pipes pipes, ApparatusTable apps, EquationStore& equations) {
   WorkArea& w = WORKAR;
   if (c.NUMGEN > 0) {
     progress(" Calculating generator data .....");
-    GENLOS(c.NUMGEN, w.integers(cGENNO), w.reals(cGENREA), w.integers(cGENINT), d.EQRHS);
+    GENLOS(c.NUMGEN, w.integers(cGENNO), w.reals(cGENREA), w.integers(cGENINT), equations.EQRHS);
   }
   const std::int32_t errors = NERRS();
   progress(" Eliminating mass equation .....");
   const std::span<std::int32_t> cycrem = w.integers(cCYCREM);
   EQCOUNT({c.NCYCLE, c.NMASEQ, c.NFIXEQ, c.NENEQ, c.NABSOR, c.NSINKW, w.reals(cEQMAT), w.integers(cAPMEDL),
            w.integers(cAPENEQ)},
-          cycrem, MAINST.NMROW, d);
+          cycrem, MAINST.NMROW, apps, equations, c.NLIN);
   if (c.NXXX != 0) {
     write_fmt(kUnitListing, "(/' THE FOLLOWING EQUATIONS HAVE BEEN REMOVED:')");
     for (std::int32_t k = 1; k <= c.NCYCLE && static_cast<std::size_t>(k) <= cycrem.size(); ++k)
       if (at(cycrem, k) != 0)
         write_fmt(kUnitListing, "(' - EQUATION',I3,' OF APPARATUS',I3)", at(cycrem, k),
-                  at(d.APNUM, at(cycrem, k)));
+                  apps.number(at(cycrem, k)));
   }
   if (NERRS() > errors) return false;
   progress(" Set mediumtype in all pipes .....");
-  SETMED(d.PIPCON, w.integers(cPIPCYC), c.NLIN, d.APSID1, c.NAPP, d.APTYPE, c.NCYCLE, d.PIPNUM, d.APNUM, d.CMPSTA,
-         d.MEDCOD);
+  const Topology& t = pipes.topology();
+  const PipeStateTables& s = pipes.states();
+  const CompositionTables& m = pipes.compositions();
+  SETMED(t.PIPCON, w.integers(cPIPCYC), c.NLIN, t.APSID1, c.NAPP, t.APTYPE, c.NCYCLE, t.PIPNUM, t.APNUM, m.CMPSTA,
+         s.MEDCOD);
   if (NERRS() > errors) return false;
   if (c.NCOMP > 0) {
     progress(" Set heating value fuel in all pipes .....");
-    SETHVL(c.NAPP, c.NLIN, d.APTYPE, d.PIPCON, d.APSID1, d.MEDCOD, d.PIPLHV);
+    SETHVL(c.NAPP, c.NLIN, t.APTYPE, t.PIPCON, t.APSID1, s.MEDCOD, m.PIPLHV);
   }
   return !ANYERR();
 }
@@ -285,7 +288,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
   d.CNDWRK = condenser_cells;
   const std::span<double> mflnew = w.reals(cMFLNEW), mflold = w.reals(cMFLOLD), cmpold = w.reals(cCMPOLD);
 
-  if (MAINST.first && !set_up(c, d)) return;
+  if (MAINST.first && !set_up(c, d, d, d)) return;
   // The fuel cells' final pass writes its results where their inputs stand.
   if (MAINST.first)
     keep_fuel_cell_inputs(d, d, d.NUMGEO);
@@ -341,7 +344,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     renew_own_flows(d, d, d.NLIN);
     MFLOWEQ({c.NCYCLE, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, c.MAXUR, c.NABSOR, c.NPRINT, w.reals(cEQWORK), mflnew,
              w.reals(cEQMAT)},
-            d);
+            d, d, d);
     if (ANYERR()) return;
     if (it > 0) {
       progress("  Checking convergence....");
@@ -360,7 +363,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
       STATL2(status);
     }
     if (c.NXXX == 2) PIPTAB(true, d, d.EPS, {}, false);
-    RDUSUB(d);
+    RDUSUB(d, d, d, d, d.ITER);
     if (c.NUMCNT > 0) LOOPCONV(d, d, d.ITER, loops_converged);
     if (c.NDLOAD > 0) WALLEST();
     reset_knowledge(d);

@@ -57,14 +57,13 @@ bool rows_fit(std::int32_t nlin, std::int32_t ncycle, std::int32_t nmaseq, std::
 
 }  // namespace
 
-void MFLOWEQ(const MassFlowSystem& s, PassData& d) {
-  const std::int32_t NLIN = d.NLIN, NCYCLE = s.NCYCLE, NMASEQ = s.NMASEQ, NMROW = s.NMROW, NFIXEQ = s.NFIXEQ,
-                     it = d.ITER, MAXUR = s.MAXUR, NABSOR = s.NABSOR, NPRINT = s.NPRINT;
-  const double EPS = d.EPS;
-  const std::span<double> EQWORK = s.EQWORK, MFLNEW = s.MFLNEW, EQBASE = d.EQBASE, EQBRHS = d.EQBRHS, PIPMFL = d.PIPMFL;
-  const std::span<const double> EQMAT = s.EQMAT, EQRHS = d.EQRHS, PIPH = d.PIPH, PIPXI = d.PIPXI;
-  const std::span<const std::int32_t> PIPNUM = d.PIPNUM;
-  const std::span<std::int32_t> PIPMRK = d.PIPMRK;
+void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, const IterationControl& run) {
+  const std::int32_t NLIN = pipes.count(), NCYCLE = s.NCYCLE, NMASEQ = s.NMASEQ, NMROW = s.NMROW, NFIXEQ = s.NFIXEQ,
+                     it = run.ITER, MAXUR = s.MAXUR, NABSOR = s.NABSOR, NPRINT = s.NPRINT;
+  const double EPS = run.EPS;
+  const std::span<double> EQWORK = s.EQWORK, MFLNEW = s.MFLNEW, EQBASE = equations.EQBASE,
+                          EQBRHS = equations.EQBRHS;
+  const std::span<const double> EQMAT = s.EQMAT, EQRHS = equations.EQRHS;
   const std::int32_t n = NLIN;
   const std::size_t columns = n > 0 ? EQMAT.size() / static_cast<std::size_t>(n) : 0;
   if (!rows_fit(n, NCYCLE, NMASEQ, NMROW, NFIXEQ, NABSOR, columns, EQRHS.size())) return;
@@ -77,7 +76,7 @@ void MFLOWEQ(const MassFlowSystem& s, PassData& d) {
     for (std::int32_t j = 1; j <= n; ++j) {
       const double c = at(EQMAT, n, j, NMASEQ + NFIXEQ + k);
       double& e = at(EQBASE, n, NMROW + k, j);
-      e = c > t ? 0.001 * at(PIPH, n, j, 2) * c : c < -t ? 0.001 * at(PIPH, n, j, 1) * c : 0.0;
+      e = c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0;
     }
     at(EQBRHS, NMROW + k) = 0.001 * at(EQRHS, NFIXEQ + k);
   }
@@ -85,7 +84,7 @@ void MFLOWEQ(const MassFlowSystem& s, PassData& d) {
   for (std::int32_t k = 1; k <= NABSOR; ++k) {
     for (std::int32_t j = 1; j <= n; ++j) {
       const double c = at(EQMAT, n, j, n + NCYCLE - NABSOR + k);
-      at(EQBASE, n, n - NABSOR + k, j) = std::fabs(c) > EPS ? at(PIPXI, j) * c : 0.0;
+      at(EQBASE, n, n - NABSOR + k, j) = std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0;
     }
     at(EQBRHS, n - NABSOR + k) = 0.0;
   }
@@ -93,7 +92,7 @@ void MFLOWEQ(const MassFlowSystem& s, PassData& d) {
   const auto nn = static_cast<std::size_t>(n);
   std::copy_n(EQBRHS.begin(), nn, MFLNEW.begin());
   if (!RUNST.system_equations_printed && NPRINT <= 1) {
-    PRTEQS(EQBASE, EQBRHS, n, PIPNUM);
+    PRTEQS(EQBASE, EQBRHS, n, pipes.topology().PIPNUM);
     RUNST.system_equations_printed = true;
   }
   std::int32_t ier = 0;
@@ -117,16 +116,17 @@ void MFLOWEQ(const MassFlowSystem& s, PassData& d) {
   }
   const bool relaxed = it > 2 && it < MAXUR;
   for (std::int32_t j = 1; j <= n; ++j) {
-    const double old = at(PIPMFL, j), now = at(MFLNEW, j);
-    at(PIPMRK, j) = 1;
+    double& flow = pipes.flow(j);
+    const double old = flow, now = at(MFLNEW, j);
+    pipes.mark(j) = 1;
     if (!relaxed)
-      at(PIPMFL, j) = now;
+      flow = now;
     else if (std::fabs(old) > 1e5)
-      at(PIPMFL, j) = 1e5;
+      flow = 1e5;
     else if (std::fabs(old) > 2000.0)
-      at(PIPMFL, j) = 0.25 * old + 0.75 * now;
+      flow = 0.25 * old + 0.75 * now;
     else
-      at(PIPMFL, j) = (old + now) / 2.0;
+      flow = (old + now) / 2.0;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
@@ -22,10 +23,10 @@ struct MassFlowSystem {
   std::span<const double> EQMAT;
 };
 
-// Works on the pass data's mass flows, enthalpies, mass fractions and
-// system rows in main iteration ITER. Counts one error and returns when
-// the system is singular, leaving PIPMFL as it was.
-void MFLOWEQ(const MassFlowSystem& s, PassData& d);
+// Works on the pipes' mass flows, enthalpies and mass fractions and the
+// store's system rows in main iteration ITER. Counts one error and returns
+// when the system is singular, leaving the flows as they were.
+void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, const IterationControl& run);
 
 // Finds the sets of linearly dependent rows of A (N x N, overwritten) and
 // writes them with their combination factors (message 6.12); W holds N

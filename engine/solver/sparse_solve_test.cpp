@@ -78,7 +78,7 @@ TEST_F(LargeSingularSystem, GetsTheDenseDiagnosis) {
   d.NLIN = n, d.EPS = 1e-4, d.ITER = 1;
   d.EQBASE = a, d.EQBRHS = rhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
   d.PIPMRK = pipmrk, d.PIPXI = pipxi;
-  MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, eqmat}, d);
+  MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, eqmat}, d, d, d);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(pipmfl, std::vector<double>(n, 7.0));
   const std::string text = messages();

@@ -9,22 +9,27 @@
 
 namespace vorcalc {
 
-void SYSEFF(PassData& d, const EfficiencyTables& t, double& result) {
-  NODCLS(d.NLIN, d.NAPP, d.APNUM, t.QTOTAL, d.PIPCON, d.APTYPE, t.APNAMS, d.APDAT, d.PIPLHV);
+void SYSEFF(Pipes pipes, const ApparatusData& data, const TurbineDriveTables& drives, const RunCounts& counts,
+            double EPS, const EfficiencyTables& t, double& result) {
+  const Topology& p = pipes.topology();
+  const std::span<const double> flows = pipes.states().PIPMFL, lhv = pipes.compositions().PIPLHV;
+  const std::int32_t NLIN = pipes.count(), NAPP = pipes.apparatus_count();
+  NODCLS(NLIN, NAPP, p.APNUM, t.QTOTAL, p.PIPCON, p.APTYPE, t.APNAMS, data.APDAT, lhv);
   double qin = 0.0, genpow = 0.0, pout = 0.0, pabs = 0.0;
-  HEATIN(d.NAPP, d.NLIN, t.QTOTAL, d.PIPCON, d.APDAT, d.APTYPE, d.APSID1, d.PIPMFL, d.PIPLHV, qin);
-  EQLOOK(d.NAPP, d.NTURB, d.NTDP, t.ndim10, t.NUMGEN, t.QTOTAL, d.APNUM, d.APDAT, d.APTYPE, d.TDPTUR, d.TDPPMP,
-         t.GENREA, t.GENAPP, genpow, pout);
-  ABSPWR(d.NAPP, d.NTDP, t.ndim10, t.QTOTAL, d.APDAT, d.APTYPE, d.TDPPMP, pabs, d.NLIN, d.PIPNUM, d.PIPMFL);
-  if (qin > d.EPS && pout > d.EPS) result = (pout - pabs) / qin;
-  NODUNC(d.NAPP, d.APTYPE);
+  HEATIN(NAPP, NLIN, t.QTOTAL, p.PIPCON, data.APDAT, p.APTYPE, p.APSID1, flows, lhv, qin);
+  EQLOOK(NAPP, counts.NTURB, counts.NTDP, t.ndim10, t.NUMGEN, t.QTOTAL, p.APNUM, data.APDAT, p.APTYPE, drives.TDPTUR,
+         drives.TDPPMP, t.GENREA, t.GENAPP, genpow, pout);
+  ABSPWR(NAPP, counts.NTDP, t.ndim10, t.QTOTAL, data.APDAT, p.APTYPE, drives.TDPPMP, pabs, NLIN, p.PIPNUM, flows);
+  if (qin > EPS && pout > EPS) result = (pout - pabs) / qin;
+  NODUNC(NAPP, p.APTYPE);
 }
 
 void SYSEFF(double& value) {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
   PassData d = work_area_pass_data();
-  SYSEFF(d, {c.NDIM10, c.NUMGEN, w.reals(cQTOTAL), w.reals(cGENREA), w.integers(cGENAPP), w.chars(cAPNAMS)}, value);
+  SYSEFF(d, d, d, d, d.EPS,
+         {c.NDIM10, c.NUMGEN, w.reals(cQTOTAL), w.reals(cGENREA), w.integers(cGENAPP), w.chars(cAPNAMS)}, value);
 }
 
 }  // namespace vorcalc

@@ -6,10 +6,11 @@
 #include <span>
 
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/views.h"
 
 namespace vorcalc {
 
-// What SYSEFF reads beside the pass data: the transmitted heat of every
+// What SYSEFF reads beside the plant's tables: the transmitted heat of every
 // apparatus, the apparatus names, and the generators (GENREA NUMGEN x 6,
 // GENAPP NUMGEN x 10) with the drive-train dimension.
 struct EfficiencyTables {
@@ -21,9 +22,10 @@ struct EfficiencyTables {
 
 // result = (gross power - absorbed power) / heat input when the heat input
 // and the gross power both exceed EPS; otherwise result is left as it
-// was. APTYPE is lent to the node classification and comes back with the
-// plain types it brought.
-void SYSEFF(PassData& d, const EfficiencyTables& t, double& result);
+// was. The counts give the turbines and drive trains. APTYPE is lent to
+// the node classification and comes back with the plain types it brought.
+void SYSEFF(Pipes pipes, const ApparatusData& data, const TurbineDriveTables& drives, const RunCounts& counts,
+            double EPS, const EfficiencyTables& t, double& result);
 
 // The same on the run's own control block and work array.
 void SYSEFF(double& value);

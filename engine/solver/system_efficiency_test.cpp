@@ -38,7 +38,7 @@ struct SmallPlant {
     d.NAPP = napp, d.NLIN = nlin, d.NTURB = 1, d.NTDP = 0, d.EPS = 1e-4;
     d.PIPCON = pipcon, d.APNUM = apnum, d.APDAT = apdat, d.APTYPE = aptype, d.APSID1 = apsid1;
     d.PIPMFL = m, d.PIPLHV = lhv, d.PIPNUM = pipnum;
-    SYSEFF(d, {10, 0, qtotal, {}, {}, names}, result);
+    SYSEFF(d, d, d, d, d.EPS, {10, 0, qtotal, {}, {}, names}, result);
   }
 };
 

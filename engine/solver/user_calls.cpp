@@ -108,10 +108,11 @@ std::vector<std::int32_t> pipes_of(Pipes pipes, ApparatusTable apps, std::int32_
   return out;
 }
 
-void call_for_apparatus(PassData& d, std::int32_t number) {
+void call_for_apparatus(Pipes pipes, ApparatusTable apps, const GeometryTables& g, const RunCounts& counts,
+                        std::int32_t ITER, std::int32_t number) {
   WorkArea& w = WORKAR;
   const CycleControl& c = CYCCOM;
-  const std::int32_t v = IPOSIN(d.APNUM, d.NAPP, number);
+  const std::int32_t v = IPOSIN(pipes.topology().APNUM, apps.count(), number);
   if (v == 0) {
     write_fmt(kUnitMessages,
               "(' WARNING ---> Apparatus',I4,' not present!'/"
@@ -119,8 +120,8 @@ void call_for_apparatus(PassData& d, std::int32_t number) {
               number);
     return;
   }
-  const std::int32_t type = at(d.APTYPE, v);
-  PipeCopies copies(pipes_of(d, d, v, at(w.integers(cAPNSID), v)));
+  const std::int32_t type = apps.type(v);
+  PipeCopies copies(pipes_of(pipes, apps, v, at(w.integers(cAPNSID), v)));
   if (copies.n > kMaxPipes) {
     write_fmt(kUnitMessages,
               "(' ERROR ---> Apparatus',I4,' has more than',I3,' pipes!'/"
@@ -130,32 +131,34 @@ void call_for_apparatus(PassData& d, std::int32_t number) {
     return;
   }
   std::array<double, 50> items{};
-  for (std::int32_t k = 1; k <= 50; ++k) items[static_cast<std::size_t>(k - 1)] = at(d.APDAT, d.NAPP, v, k);
+  for (std::int32_t k = 1; k <= 50; ++k) items[static_cast<std::size_t>(k - 1)] = item(apps, v, k);
   // The apparatus's own &GEODAT record (the last one naming it); without
   // one, not-given values that are not written back.
   std::int32_t row = 0;
-  for (std::int32_t g = 1; g <= d.NUMGEO; ++g)
-    if (at(d.GEONO, g) == number) row = g;
+  for (std::int32_t r = 1; r <= counts.NUMGEO; ++r)
+    if (at(g.GEONO, r) == number) row = r;
   std::array<double, 10> geometry;
   geometry.fill(kNotGiven);
   if (row > 0)
-    for (std::int32_t k = 1; k <= 10; ++k) geometry[static_cast<std::size_t>(k - 1)] = at(d.GEOREA, d.NUMGEO, row, k);
+    for (std::int32_t k = 1; k <= 10; ++k)
+      geometry[static_cast<std::size_t>(k - 1)] = at(g.GEOREA, counts.NUMGEO, row, k);
   std::array<double, 3> extra{};
-  const std::int32_t hx = v - d.NTURB;
+  const std::int32_t hx = v - counts.NTURB;
   if (two_sided(type) && hx >= 1)
-    for (std::int32_t k = 1; k <= 3; ++k) extra[static_cast<std::size_t>(k - 1)] = at(d.HXODAT, d.NAPP, hx, k);
+    for (std::int32_t k = 1; k <= 3; ++k) extra[static_cast<std::size_t>(k - 1)] = apps.off_design(hx, k);
   else if (type == 3)
     extra[0] = items[6];
   else if (type == 8)
     extra[0] = items[2];
-  copies.transfer(d, false);
+  copies.transfer(pipes, false);
 
   const std::span<char> names = w.chars(cAPNAMS);
-  ApparatusHook a{d.NLIN,
-                  d.PIPNUM,
+  const CompositionTables& m = pipes.compositions();
+  ApparatusHook a{pipes.count(),
+                  pipes.topology().PIPNUM,
                   number,
                   type,
-                  d.ITER,
+                  ITER,
                   items,
                   copies.n,
                   copies.pipes,
@@ -167,7 +170,7 @@ void call_for_apparatus(PassData& d, std::int32_t number) {
                   copies.xi,
                   copies.medium,
                   extra,
-                  {d.COMPNM, d.PIPCMP, d.PIPMM, d.CMPIDX, d.NCOMP},
+                  {m.COMPNM, m.PIPCMP, m.PIPMM, m.CMPIDX, pipes.components()},
                   std::string_view(names.data() + 12 * (v - 1), 12),
                   c.NUMGEN,
                   w.reals(cGENREA),
@@ -175,15 +178,16 @@ void call_for_apparatus(PassData& d, std::int32_t number) {
   APSUB(a);
 
   if (row > 0)
-    for (std::int32_t k = 1; k <= 10; ++k) at(d.GEOREA, d.NUMGEO, row, k) = geometry[static_cast<std::size_t>(k - 1)];
-  copies.transfer(d, true);
-  for (std::int32_t k = 1; k <= 50; ++k) at(d.APDAT, d.NAPP, v, k) = items[static_cast<std::size_t>(k - 1)];
+    for (std::int32_t k = 1; k <= 10; ++k)
+      at(g.GEOREA, counts.NUMGEO, row, k) = geometry[static_cast<std::size_t>(k - 1)];
+  copies.transfer(pipes, true);
+  for (std::int32_t k = 1; k <= 50; ++k) item(apps, v, k) = items[static_cast<std::size_t>(k - 1)];
   if (two_sided(type) && hx >= 1)
-    for (std::int32_t k = 1; k <= 3; ++k) at(d.HXODAT, d.NAPP, hx, k) = extra[static_cast<std::size_t>(k - 1)];
+    for (std::int32_t k = 1; k <= 3; ++k) apps.off_design(hx, k) = extra[static_cast<std::size_t>(k - 1)];
   else if (type == 3)
-    at(d.APDAT, d.NAPP, v, 7) = extra[0];
+    item(apps, v, 7) = extra[0];
   else if (type == 8)
-    at(d.APDAT, d.NAPP, v, 3) = extra[0];
+    item(apps, v, 3) = extra[0];
 }
 
 void call_for_pipe(Pipes pipes, std::int32_t ITER, std::int32_t number) {
@@ -248,15 +252,16 @@ void call_for_dummy(Pipes pipes, ApparatusTable apps, std::int32_t ITER, std::in
 
 }  // namespace
 
-void RDUSUB(PassData& d) {
+void RDUSUB(Pipes pipes, ApparatusTable apps, const GeometryTables& geometry, const RunCounts& counts,
+            std::int32_t ITER) {
   UserRoutineLists& l = RUNST.user_lists;
   if (!l.read) {
     l.read = true;
     read_lists(l);
   }
-  for (std::int32_t n : l.apparatus) call_for_apparatus(d, n);
-  for (std::int32_t n : l.pipes) call_for_pipe(d, d.ITER, n);
-  for (std::int32_t n : l.dummies) call_for_dummy(d, d, d.ITER, n);
+  for (std::int32_t n : l.apparatus) call_for_apparatus(pipes, apps, geometry, counts, ITER, n);
+  for (std::int32_t n : l.pipes) call_for_pipe(pipes, ITER, n);
+  for (std::int32_t n : l.dummies) call_for_dummy(pipes, apps, ITER, n);
 }
 
 }  // namespace vorcalc
