@@ -217,7 +217,6 @@ inline constexpr Item kCompressor[] = {
     {6, "DELT"},          {7, "ETHAI"},         {8, "ETHAM"},         {9, "PRATI"},   {10, "ETHAE"},
     filled(14, "COCODE"), filled(15, "ETHAIC"), filled(16, "ETHATT"), {17, "ETHAID"}, filled(18, "VOLFLD"),
     {19, "PRATID"},       {20, "PCTRPM"},       filled(25, "POWER")};
-
 inline constexpr int kCompressorComputed[] = {466, 467, 468, 469};
 
 inline constexpr int kWithout7[] = {7};
