@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/passkit/apparatus_types.h"
 #include "engine/results/testing/export_plant.h"
@@ -14,7 +15,7 @@
 #include "platform/outside/nerida/result_codes.h"
 #include "platform/outside/nerida/results.h"
 #include "shared/formats/apparatus.h"
-#include "shared/formats/export_catalogue.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace {
 
@@ -65,7 +66,15 @@ std::string Named(const ::testing::TestParamInfo<xa::TypeExport>& info) {
   return name + "_" + std::to_string(info.param.type);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, ExportCatalogue, ::testing::ValuesIn(xa::kTypeExports), Named);
+// The export parts of the types whose records the catalogue describes.
+std::vector<xa::TypeExport> ExportedTypes() {
+  std::vector<xa::TypeExport> parts;
+  for (int type = 1; type <= corvane::formats::kLastApparatusType; ++type)
+    if (const xa::TypeExport* part = xa::type_export(type)) parts.push_back(*part);
+  return parts;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, ExportCatalogue, ::testing::ValuesIn(ExportedTypes()), Named);
 
 // Every TYPE the engine builds has its row, so no type's record goes
 // unread.

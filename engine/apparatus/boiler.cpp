@@ -4,7 +4,7 @@
 // negative) turned into the enthalpy rise of a single stream.
 #include <cstdint>
 
-#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/boiler.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus_kit/stream.h"
 #include "engine/apparatus/types.h"

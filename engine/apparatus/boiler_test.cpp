@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/apparatus/boiler.h"
 #include "engine/apparatus/defaults.h"
 #include "engine/apparatus/test_fixture.h"
 #include "engine/base/item_table.h"

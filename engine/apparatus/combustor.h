@@ -1,13 +1,12 @@
 // The combustor (TYPE 13): a fuel and an oxidant react to a flue gas at
-// chemical equilibrium; an optional second outlet takes the ash. Its
-// composition stage (CMCOMB) and pass (CALCOMB) are declared with the
-// solver's entry points; here are the routines the gasifier and the export
-// share with it.
+// chemical equilibrium; an optional second outlet takes the ash. Its entry
+// points, and the routines the gasifier and the export share with it.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "engine/apparatus/defaults.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/gasmix/gasdata.h"
 #include "platform/runtime/text.h"
@@ -16,6 +15,14 @@
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
+
+// The defaults of a combustor record.
+void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The composition stage: the flue gas (and ash) at equilibrium
+// (combustor_composition.cpp).
+void CMCOMB(std::int32_t position, StageLists& s, PassData& d);
+// The pass: pressures, and the outlets' states from the stage.
+void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d);
 
 // The stoichiometric oxidant-to-fuel ratio of the compositions of pipes
 // `fuel` and `oxidant`: the oxidant that supplies exactly the oxygen the

@@ -11,11 +11,17 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/apparatus/defaults.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
+
+// The defaults of a condenser record.
+void DEFCOND(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
+// The pass: both sides, with the heat transfer when the area is given.
+void CALCOND(std::int32_t position, std::int32_t& status, PassData& d);
 
 // One &GEODAT record: tube count, tubes at the bundle edge, the side whose
 // mass flow the heat-transfer iteration adjusts (1 water, 2 steam); inner

@@ -2,7 +2,7 @@
 // leaves as saturated liquid. The pass settles the pressures (the outlet
 // just above the saturation pressure at TOUT) and the outlet enthalpy; the
 // mixing balance is the apparatus's energy equation.
-#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/deaerator.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus_kit/stream.h"
 #include "engine/apparatus/types.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/apparatus/deaerator.h"
 #include "engine/apparatus/test_fixture.h"
 #include "engine/medium/properties.h"
 #include "engine/base/counters.h"

@@ -1,6 +1,9 @@
 #include "engine/apparatus/defaults.h"
 
+#include "engine/apparatus/drum.h"
+#include "engine/apparatus/node.h"
 #include "engine/apparatus/types.h"
+#include "engine/apparatus/valve.h"
 #include "shared/formats/apparatus.h"
 #include "engine/base/cyccom.h"
 #include "platform/runtime/format.h"

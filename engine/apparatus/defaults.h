@@ -14,6 +14,8 @@
 
 namespace vorcalc {
 
+// The arguments DEFAPP passes on to the defaults routine of a type, which
+// its model declares.
 using ApparatusItems = std::span<double, 50>;
 using ApparatusName = corvane::runtime::Text<12>;
 using KindText = corvane::runtime::Text<8>;
@@ -25,29 +27,5 @@ void DEFAPP(std::int32_t type, std::span<double, 50> items, std::int32_t& eeqcod
 // "XXXXXXXXXXXX" (the fuel cell's by the model in use; a refused type keeps
 // that name); "?" for a number that is no type.
 ApparatusName DEFNAM(std::int32_t t);
-
-// The defaults routines, with the arguments DEFAPP passes on.
-void DEFBOIL(std::int32_t type, ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname,
-             std::int32_t no);
-void DEFTURB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFCOND(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
-void DEFFLHT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFHEX(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFDEAE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFPUMP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFNODE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFSINK(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
-void DEFNODEE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFHEXE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFCOMB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFVALV(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFDRUM(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFMSEP(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFGASF(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
-void DEFPFSAT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFSEPA(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFSATU(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
-void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, ApparatusName& apname,
-             std::int32_t no);
 
 }  // namespace vorcalc

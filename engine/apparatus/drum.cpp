@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/apparatus/drum.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus_kit/stream.h"
 #include "engine/medium/properties.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/apparatus/drum.h"
 #include "engine/apparatus/test_fixture.h"
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"

@@ -4,7 +4,15 @@
 
 #include <cstdint>
 
+#include "engine/apparatus/defaults.h"
+#include "engine/passkit/pass_entries.h"
+
 namespace vorcalc {
+
+// The defaults of a flashed heater record.
+void DEFFLHT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The pass: both sides and the corrected terminal differences.
+void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d);
 
 // The terminal difference D (K) corrected for the mass-flow ratio r, by
 // interpolation between the curves that hold at the two neighbouring

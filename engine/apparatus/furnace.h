@@ -8,10 +8,16 @@
 
 #include <cstdint>
 
+#include "engine/apparatus/defaults.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
+
+// The defaults of a heat exchanger with energy equation record.
+void DEFHEXE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The pass: both sides, and the radiation furnace's flue-gas outlet.
+void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d);
 
 // The flue-gas outlet temperature T (degC; start value in) of a furnace
 // with inlet enthalpy Hin (kJ/kg), mass flow M (kg/s), pressure P (bar),

@@ -1,18 +1,28 @@
 // The gasifier (TYPE 23): a fuel, an optional oxidant and optional steam
 // react to a product gas at chemical equilibrium, with an optional ash
-// (slag) outlet and an optional cooling side. Its composition stage
-// (CMGASF) and pass (CALGASF) are declared with the solver's entry points;
-// here are its data items and the tell-apart of its pipes, which both use.
+// (slag) outlet and an optional cooling side. Its entry points, and its
+// data items and the tell-apart of its pipes, which its stage and pass
+// both use.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/apparatus/defaults.h"
 #include "shared/formats/apparatus.h"
 #include "engine/base/item_table.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
+
+// The defaults of a gasifier record.
+void DEFGASF(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
+// The composition stage: the product gas (and slag) at equilibrium
+// (gasifier_composition.cpp).
+void CMGASF(std::int32_t position, StageLists& s, PassData& d);
+// The pass: pressures, the cooling side and the outlets' states from the
+// stage.
+void CALGASF(std::int32_t position, std::int32_t& status, PassData& d);
 
 enum GasifierItem : std::int32_t {
   kGasfPin1 = item_slot(corvane::formats::kGasifier, "PIN1"),

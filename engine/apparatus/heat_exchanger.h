@@ -6,12 +6,18 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/apparatus/defaults.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/base/item_table.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
+
+// The defaults of a heat exchanger record.
+void DEFHEX(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The pass: both sides and the terminal differences.
+void CALHEX(std::int32_t position, std::int32_t& status, PassData& d);
 
 // Items of the two-sided exchangers.
 inline constexpr std::int32_t kDele = item_slot(corvane::formats::kHeatExchanger, "DELE");

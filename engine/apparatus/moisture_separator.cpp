@@ -5,7 +5,7 @@
 // the gas leaves with at most the water that saturates it there.
 #include <cmath>
 
-#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/moisture_separator.h"
 #include "engine/apparatus_kit/flow_equation.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus/saturator.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/apparatus/defaults.h"
+#include "engine/apparatus/moisture_separator.h"
 #include "engine/apparatus/species_test_fixture.h"
 #include "engine/medium/properties.h"
 #include "engine/base/counters.h"

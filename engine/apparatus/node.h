@@ -5,11 +5,19 @@
 
 #include <cstdint>
 
+#include "engine/apparatus/defaults.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
+
+// The defaults of a node and of a node with energy equation (defaults.cpp).
+void DEFNODE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+void DEFNODEE(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The passes of the node and of the node with energy equation.
+void CALNODE(std::int32_t position, std::int32_t& status, PassData& d);
+void CALNODEE(std::int32_t position, std::int32_t& status, PassData& d);
 
 // The pipes (side 2) and pressures of a junction of kind "NODE" or
 // "VALVE": one inlet and at least one outlet, or one outlet and at least

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/apparatus/test_fixture.h"
+#include "engine/apparatus/valve.h"
 #include "platform/runtime/stop.h"
 #include "engine/base/marker.h"
 

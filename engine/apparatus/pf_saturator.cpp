@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/pf_saturator.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus/saturator.h"
 #include "engine/apparatus_kit/stream.h"

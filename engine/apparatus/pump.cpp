@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/pump.h"
 #include "engine/apparatus/expansion.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus_kit/stream.h"

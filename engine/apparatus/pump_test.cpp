@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/apparatus/pump.h"
 #include "engine/apparatus/test_fixture.h"
 #include "engine/medium/properties.h"
 #include "engine/base/item_table.h"

@@ -1,10 +1,29 @@
 // The apparatus-type table: one row per built TYPE, the only place that
-// names every type's routines. A new model adds its row here.
+// names every type's routines, which each model declares in its header. A
+// new model adds its row and its header here.
 #include <algorithm>
 #include <array>
 
-#include "engine/apparatus/defaults.h"
+#include "engine/apparatus/boiler.h"
+#include "engine/apparatus/combustor.h"
+#include "engine/apparatus/compressor.h"
+#include "engine/apparatus/condenser.h"
+#include "engine/apparatus/deaerator.h"
+#include "engine/apparatus/drum.h"
+#include "engine/apparatus/flashed_heater.h"
+#include "engine/apparatus/furnace.h"
+#include "engine/apparatus/gasifier.h"
+#include "engine/apparatus/heat_exchanger.h"
+#include "engine/apparatus/moisture_separator.h"
+#include "engine/apparatus/node.h"
+#include "engine/apparatus/pf_saturator.h"
+#include "engine/apparatus/pump.h"
 #include "engine/apparatus/reactor.h"
+#include "engine/apparatus/saturator.h"
+#include "engine/apparatus/separator.h"
+#include "engine/apparatus/sink.h"
+#include "engine/apparatus/turbine.h"
+#include "engine/apparatus/valve.h"
 #include "engine/electrochem/fuel_cell_composition.h"
 #include "engine/electrochem/fuel_cell_defaults.h"
 #include "engine/electrochem/fuel_cell_old.h"

@@ -7,12 +7,20 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/apparatus/defaults.h"
 #include "engine/base/pipehelp.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 #include "engine/passkit/run_state.h"
 
 namespace vorcalc {
+
+// The defaults of a saturator record.
+void DEFSATU(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The composition stage: the gas humidified to RELHUM.
+void CMSATU(std::int32_t position, StageLists& s, PassData& d);
+// The pass (saturator_pass.cpp).
+void CALSATU(std::int32_t position, std::int32_t& status, PassData& d);
 
 // The four pipes of a saturator by role, 0 where none has the role.
 struct SaturatorPipes {

@@ -7,6 +7,7 @@
 
 #include "engine/apparatus/defaults.h"
 #include "engine/apparatus_kit/pass_support.h"
+#include "engine/apparatus/saturator.h"
 #include "engine/apparatus/species_test_fixture.h"
 #include "engine/medium/properties.h"
 #include "engine/base/counters.h"

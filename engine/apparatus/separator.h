@@ -7,10 +7,18 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/apparatus/defaults.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
+
+// The defaults of a separator record.
+void DEFSEPA(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The composition stage: the split of the inlet into the two outlets.
+void CMSEPA(std::int32_t position, StageLists& s, PassData& d);
+// The pass (separator_pass.cpp).
+void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d);
 
 // The outlets among `outlets` whose outlet code (at the apparatus) is
 // `code1` and `code2`, the last one listed of each; false unless both are

@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/apparatus/defaults.h"
+#include "engine/passkit/pass_entries.h"
 #include "engine/base/item_table.h"
 
 namespace vorcalc {
+
+// The defaults of a sink/source record (sink_defaults.cpp).
+void DEFSINK(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname, std::int32_t no);
+// The pass: the states the record gives its pipes.
+void CALSINK(std::int32_t position, std::int32_t& status, PassData& d);
 
 // Items of the sink/source record (slots, 1-based), from the data-item dictionary.
 enum SinkItem : int {

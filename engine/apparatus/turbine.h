@@ -6,4 +6,17 @@
 // law.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/apparatus/defaults.h"
 #include "engine/passkit/pass_entries.h"
+
+namespace vorcalc {
+
+// The defaults of a turbine record.
+void DEFTURB(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname);
+// The pass: the expansion line from the inlet through the bleeds to the
+// main outlet.
+void CALTURB(std::int32_t position, std::int32_t& status, PassData& d);
+
+}  // namespace vorcalc

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/apparatus/test_fixture.h"
+#include "engine/apparatus/turbine.h"
 #include "engine/apparatus/turbine_design.h"
 #include "engine/apparatus/testing/turbine_plant.h"
 #include "platform/runtime/units.h"

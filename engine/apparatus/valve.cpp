@@ -7,6 +7,7 @@
 
 #include "engine/apparatus_kit/flow_equation.h"
 #include "engine/apparatus/node.h"
+#include "engine/apparatus/valve.h"
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/apparatus/node.h"
 #include "engine/apparatus/test_fixture.h"
+#include "engine/apparatus/valve.h"
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 

@@ -56,7 +56,7 @@ constexpr ItemCell named_cell(const Item& n) {
 
 constexpr TypeCells type_cells(int type) {
   TypeCells cells{};
-  const Recipe& r = kRecipes[type];
+  const Recipe& r = corvane::formats::catalogue::kTypes[type].items;
   if (r.base != 0) {
     cells = type_cells(r.base);
   } else {

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "shared/formats/apparatus.h"
-#include "shared/formats/items.h"
+#include "shared/formats/apparatus_catalogue.h"
 #include "platform/runtime/text.h"
 
 namespace vorcalc {

@@ -1,5 +1,5 @@
 // The data-item dictionary's table: the item catalogue both programs share
-// (shared/formats/items.h), from which the cells of the listing
+// (shared/formats/apparatus_catalogue.h), from which the cells of the listing
 // (base/apitem.cpp) are built, and the slot of an item by name with
 // `item_slot`, checked when the code that takes it compiles.
 #pragma once
@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shared/formats/items.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace vorcalc {
 

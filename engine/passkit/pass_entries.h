@@ -1,9 +1,8 @@
-// The entry points of the apparatus models that the solver's passes call:
-// one pass routine per apparatus type for the pressure-temperature pass and
-// the composition stages of the reacting apparatus (the heat-transfer step
-// of the two-sided exchangers is declared in apparatus/exchanger_ends.h).
-// The apparatus subsystems define them; the type table (apparatus_types.h)
-// tells which type uses which.
+// What the solver's passes hand the apparatus models: the pass data, the
+// form of a pass routine and of a composition stage's lists, and PASSAPP,
+// which visits an apparatus with the routine of its type. Each model
+// declares its own routines in its header; the type table
+// (apparatus/registry.cpp) names them per type.
 //
 // Every pass routine receives its apparatus position (1-based), its status
 // cell of APSTAT and the pass data: the views of the work array that the
@@ -191,29 +190,6 @@ struct PassData : RunCounts,
 // `position` and lowers `status` (0 when it has contributed all it can).
 using PassRoutine = void (*)(std::int32_t position, std::int32_t& status, PassData& d);
 
-// The pass routine of each apparatus type (the pressure-temperature pass
-// picks them by APTYPE).
-void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d);   // 1, 2
-void CALTURB(std::int32_t position, std::int32_t& status, PassData& d);   // 3
-void CALCOND(std::int32_t position, std::int32_t& status, PassData& d);   // 4
-void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d);   // 5
-void CALHEX(std::int32_t position, std::int32_t& status, PassData& d);    // 6
-void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d);   // 7
-void CALPUMP(std::int32_t position, std::int32_t& status, PassData& d);   // 8
-void CALNODE(std::int32_t position, std::int32_t& status, PassData& d);   // 9
-void CALSINK(std::int32_t position, std::int32_t& status, PassData& d);   // 10
-void CALNODEE(std::int32_t position, std::int32_t& status, PassData& d);  // 11
-void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d);   // 12
-void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d);   // 13
-void CALVALV(std::int32_t position, std::int32_t& status, PassData& d);   // 14
-void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d);   // 15
-void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d);   // 22
-void CALGASF(std::int32_t position, std::int32_t& status, PassData& d);   // 23
-void CALPFSAT(std::int32_t position, std::int32_t& status, PassData& d);  // 25
-void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d);   // 26
-void CALSATU(std::int32_t position, std::int32_t& status, PassData& d);   // 28
-void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d);   // 29
-
 // Visits the apparatus at `position` with the pass routine of its type's
 // row (apparatus_types.h); an apparatus of a type without one is reported
 // (1.24) and counted, and contributes nothing more.
@@ -230,12 +206,6 @@ struct StageLists {
   std::int32_t nin = 0, nout = 0;
   std::int32_t& settled;
 };
-void CMCOMB(std::int32_t position, StageLists& s, PassData& d);   // 13
-void CMMSEP(std::int32_t position, StageLists& s, PassData& d);   // 22
-void CMGASF(std::int32_t position, StageLists& s, PassData& d);   // 23
-void CMPFSAT(std::int32_t position, StageLists& s, PassData& d);  // 25
-void CMSEPA(std::int32_t position, StageLists& s, PassData& d);   // 26
-void CMSATU(std::int32_t position, StageLists& s, PassData& d);   // 28
 
 // The four ends of a two-sided heat exchanger (order: side-1 outlet,
 // side-1 inlet, side-2 outlet, side-2 inlet; see exchanger_ends.h): each

@@ -5,7 +5,7 @@
 #include "engine/apparatus/combustor.h"
 #include "shared/formats/apparatus.h"
 #include "shared/formats/export.h"
-#include "shared/formats/export_catalogue.h"
+#include "shared/formats/apparatus_catalogue.h"
 #include "engine/results/export.h"
 #include "engine/results/export_record.h"
 #include "engine/results/plant_totals.h"

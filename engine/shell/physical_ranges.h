@@ -12,11 +12,11 @@
 
 #include <string_view>
 
-#include "shared/formats/items.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace vorcalc {
 
-// The physical bounds of the item catalogue (shared/formats/items.h).
+// The physical bounds of the item catalogue (shared/formats/apparatus_catalogue.h).
 using Quantity = corvane::formats::items::Bound;
 
 // The bound of an &APDATA key in the item catalogue (array keys by their

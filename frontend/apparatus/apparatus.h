@@ -22,7 +22,7 @@
 
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/property.h"
-#include "shared/formats/items.h"
+#include "shared/formats/apparatus_catalogue.h"
 #include "platform/outside/draw/movable_object.h"
 #include "platform/outside/misc/geometry.h"
 #include "frontend/resultview/process.h"

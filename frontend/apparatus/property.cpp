@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "shared/formats/items.h"
+#include "shared/formats/apparatus_catalogue.h"
 #include "platform/gui/codepage.h"
 #include "platform/pstream/objects.h"
 

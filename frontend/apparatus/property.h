@@ -80,7 +80,7 @@ class TProperty : public pstream::TStreamableBase {
 
 // Why a value cannot stand in the slot, as the end of a sentence ("an
 // absolute pressure must be greater than 0 bar"); empty when it can. The
-// bound of the item catalogue (shared/formats/items.h) for the apparatus's
+// bound of the item catalogue (shared/formats/apparatus_catalogue.h) for the apparatus's
 // engine TYPE (0: none) says what a key of an item holds: an absolute pressure must be above 0, a temperature not
 // below absolute zero, an efficiency within 0 to 1, a design efficiency
 // within 0 to 1 or a percentage above 10 up to 100; a keyword of the front

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shared/formats/items.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace corvane::formats {
 

@@ -12,7 +12,7 @@
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
 #include "shared/formats/apparatus.h"
-#include "shared/formats/items.h"
+#include "shared/formats/apparatus_catalogue.h"
 #include "engine/base/apitem.h"
 #include "engine/passkit/apparatus_types.h"
 

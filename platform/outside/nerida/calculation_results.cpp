@@ -9,7 +9,7 @@
 
 #include "platform/outside/nerida/numbers.h"
 #include "platform/outside/nerida/result_codes.h"
-#include "shared/formats/export_catalogue.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace corvane::nerida {
 

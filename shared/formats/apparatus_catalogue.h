@@ -1,10 +1,18 @@
-// The data items of every apparatus TYPE, as both programs know them: per
-// type the named slots of its 50 items (a type may take another's and drop
-// or add some), and per key name the unit the front end shows and the
-// physical bound within which a given value must lie. The engine builds its
-// listing's cells, its slot numbers and its input range check (error 1.011)
-// from here; the front end's kinds take their slots' units and its dialogs
-// their checks. An item changes in this one place.
+// The contract between the two programs for every apparatus TYPE, one row
+// a type: its data items (per type the named slots of its 50 items; a type
+// may take another's and drop or add some) and its export part (the fields
+// of its record's type part in the order the engine writes them, each with
+// the result code the front end files it under, docs/result-codes.md;
+// whether the record ends with the heat-exchange part and its profile
+// lines; the codes the front end's kinds compute themselves after a
+// calculation). Then per key name the unit the front end shows and the
+// physical bound within which a given value must lie.
+//
+// The engine builds its listing's cells, its slot numbers, its input range
+// check (error 1.011) and its export writer's field order from here; the
+// front end's kinds take their slots' units, its dialogs their checks and
+// its export reader the record's layout. A type's contract changes in this
+// one place.
 #pragma once
 
 #include <cmath>
@@ -39,51 +47,119 @@ struct Recipe {
   std::span<const Item> named;
 };
 
-// The named slots of the types, which kRecipes puts together.
+}  // namespace corvane::formats::items
+
+namespace corvane::formats::exportfile::apparatus {
+
+// How a field is edited: a real (kReal) or a drum's ratio (kRatio).
+enum class Edit : std::uint8_t { Real, Ratio };
+
+struct Field {
+  int code = 0;
+  Edit edit = Edit::Real;
+};
+
+// The type part of a TYPE's export record, after the fields every
+// apparatus record has.
+struct TypeExport {
+  int type = 0;
+  std::span<const Field> fields;
+  // The record ends with the pipes, heat, terminal differences and flow
+  // sense, and the profile points of both sides follow on lines of their own.
+  bool heat_profile = false;
+  // Entries that hold the not-given value until the front end's kind
+  // computes them.
+  std::span<const int> computed;
+};
+
+}  // namespace corvane::formats::exportfile::apparatus
+
+namespace corvane::formats::catalogue {
+
+// One TYPE's row: its items, and its export part, whose type is 0 for a
+// type the engine refuses (it writes no record of one).
+struct TypeRow {
+  items::Recipe items;
+  exportfile::apparatus::TypeExport exported;
+};
+
+// The lists of the types' rows, each type's export part beside its items.
 namespace lists {
+using exportfile::apparatus::Edit;
+using exportfile::apparatus::Field;
+using items::filled;
+using items::Item;
+using items::raw;
+
 inline constexpr Item kBoiler[] = {{1, "PIN"},    {2, "POUT"},    {3, "DELP"},    {4, "TIN"},
                                    {5, "TOUT"},   {6, "DELT"},    {7, "DELE"},    filled(8, "DELM"),
                                    {10, "ETHAB"}, {15, "EXFUEL"}, {16, "ESTMAS"}, {17, "LHV"}};
+inline constexpr Field kBoilerFields[] = {{408}, {425}, {406}, {426}, {427}};
+inline constexpr int kComputed466And467[] = {466, 467};
+
 inline constexpr Item kTurbine[] = {{1, "PIN"},     {2, "PINCND"},  {4, "TIN"},     {5, "TOUT"},
                                     {6, "DELT"},    {7, "ETHAI"},   {8, "ETHAM"},   {9, "TUCODE"},
                                     {10, "DIAIN"},  {11, "DIAOUT"}, {12, "POUTDS"}, {13, "DESMAS"},
                                     {14, "POUTRT"}, {15, "ETHAID"}, {16, "GDCODE"}, filled(25, "POWER")};
+inline constexpr Field kTurbineFields[] = {{471}, {413}, {414}, {470}};
+
 inline constexpr Item kCondenser[] = {{1, "PIN1"},   {2, "POUT1"},  {3, "DELP1"},  {4, "TIN1"},   {5, "TOUT1"},
                                       {6, "DELT1"},  {7, "DELE"},   {8, "RPSM"},   {9, "PIN2"},   {10, "POUT2"},
                                       {11, "DELP2"}, {12, "TIN2"},  {13, "TOUT2"}, {14, "DELT2"}, {15, "DELTH"},
                                       {16, "DELTL"}, {19, "DTSUBC"}};
+inline constexpr int kComputed472To475[] = {472, 473, 474, 475};
+
 inline constexpr Item kDeaerator[] = {{1, "PIN"},  {2, "POUT"}, {3, "DELP"}, {4, "TIN"},
                                       {5, "TOUT"}, {6, "DELT"}, {7, "DELE"}};
+inline constexpr int kComputed466[] = {466};
+
 inline constexpr Item kPump[] = {{1, "PIN"},    {2, "POUT"},          {3, "DELP"},          {4, "TIN"},
                                  {5, "TOUT"},   {6, "DELT"},          {7, "ETHAI"},         {8, "ETHAM"},
                                  {10, "ETHAE"}, filled(15, "ETHAIC"), filled(16, "ETHATT"), filled(25, "POWER")};
+inline constexpr Field kMachineFields[] = {{407}, {413}, {414}, {428}, {465}};
+
 inline constexpr Item kNode[] = {{3, "DELP"},         raw(10, "RMASS(1)"), raw(11, "RMASS(2)"), raw(12, "RMASS(3)"),
                                  raw(13, "RMASS(4)"), raw(14, "RMASS(5)"), raw(15, "RMASS(6)")};
+
 inline constexpr Item kSinkSource[] = {
     {1, "PIN"},         {2, "POUT"},    {3, "DELP"},  {4, "TIN"},     {5, "TOUT"},    {6, "DELT"},    {7, "DELE"},
     {8, "DELM"},        {9, "HIN"},     {10, "HOUT"}, {11, "DELH"},   {12, "XIN"},    {13, "XOUT"},   {14, "PIPE"},
     filled(15, "IMEQ"), {16, "ESTMAS"}, {17, "LHV"},  {18, "SUBTYP"}, {19, "DTSUBC"}, {20, "DTSUPH"}, {21, "WFOT"},
     {22, "ESTTIN"},     {23, "ESTTOU"}, {24, "DELV"}, {25, "DELVN"}};
+inline constexpr Field kSinkSourceFields[] = {{408}, {488}, {406}};
+inline constexpr int kSinkSourceComputed[] = {466, 467, 490};
+
 inline constexpr Item kNodeWithEnergy[] = {{3, "DELP"}, {7, "DELE"}};
+
 inline constexpr Item kPrisec[] = {{17, "PRISEC"}};
+
 inline constexpr Item kCombustor[] = {{1, "PIN"},     {2, "POUT"},         {3, "DELP"},         {4, "TIN"},
                                       {5, "TOUT"},    {7, "DELE"},         {8, "ESTPOU"},       {11, "DPREAC"},
                                       {14, "DTREAC"}, filled(15, "IMEQ1"), filled(16, "IMEQ2"), {17, "PREACT"},
                                       {18, "TREACT"}, {19, "ESTOFR"},      {20, "LAMBDA"},      {21, "PASH"},
                                       {22, "DPASH"},  {23, "TASH"},        {24, "DTASH"}};
+inline constexpr Field kCombustorFields[] = {{423}, {424}, {429}, {438}};
+
 inline constexpr Item kValve[] = {{3, "DELP"},         {7, "DELE"},         raw(10, "RMASS(1)"), raw(11, "RMASS(2)"),
                                   raw(12, "RMASS(3)"), raw(13, "RMASS(4)"), {14, "PIPE"},        filled(15, "IMEQ"),
                                   raw(16, "RVOL(1) "), raw(17, "RVOL(2) "), raw(18, "RVOL(3) "), raw(19, "RVOL(4) "),
                                   raw(20, "RVOLN(1)"), raw(21, "RVOLN(2)"), raw(22, "RVOLN(3)"), raw(23, "RVOLN(4)")};
+
 inline constexpr Item kDrum[] = {{1, "PIN"}, {2, "POUT"}, {7, "DELE"}, {8, "CRATIO"}};
+inline constexpr Field kDrumFields[] = {{430, Edit::Ratio}};
+
 inline constexpr Item kType17[] = {{17, "DTSUBC"}, {18, "WIN2"}, {19, "WOUT2"}, {20, "WVAPOR"}};
+
 inline constexpr Item kType18[] = {{1, "PIN1"},   {2, "POUT1"}, {3, "TVAPOR"}, {4, "TIN1"},   {5, "TOUT1"},
                                    {6, "DELT1"},  {7, "WIN"},   {8, "WOUT"},   {9, "PIN2"},   {10, "POUT2"},
                                    {11, "DELP2"}, {12, "TIN2"}, {13, "TOUT2"}, {14, "DELT2"}, {16, "WVAPOR"}};
+
 inline constexpr Item kReformer[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"},  {4, "TIN1"},   {5, "TOUT1"},
                                      {6, "DELT1"},   {7, "DELE"},    {8, "RPSM"},   {9, "PIN2"},   {10, "POUT2"},
                                      {11, "DELP2"},  {12, "TIN2"},   {13, "TOUT2"}, {14, "DELT2"}, {16, "SFRATI"},
                                      {17, "PREACT"}, {18, "TREACT"}, {20, "SFMOL"}};
+inline constexpr Field kReformerFields[] = {{416}, {423}, {424}, {431}};
+
 inline constexpr Item kFuelCell[] = {
     {1, "PIN1"},         {2, "POUT1"},        {3, "DELP1"},         {4, "TIN1"},         {5, "TOUT1"},
     {6, "DELT1"},        {7, "DELE"},         {9, "PINCA"},         {10, "POUTCA"},      {11, "DELPCA"},
@@ -95,77 +171,104 @@ inline constexpr Item kFuelCell[] = {
     raw(37, "  (UFL) "), raw(38, "  (UOX) "), {39, "PINAN"},        {40, "POUTAN"},      {41, "DELPAN"},
     {42, "TINAN"},       raw(44, "  (UC)  "), {45, "ESTMFL"},       {46, "ESTMOX"},      {47, "ESTUFL"},
     {48, "ESTUOX"},      {49, "DELTAN"},      {50, "XSHIFT"}};
+inline constexpr Field kFuelCellFields[] = {{450}, {432}, {433}, {423}, {424}, {434}, {435},
+                                            {436}, {439}, {440}, {441}, {442}, {443}, {444}};
+inline constexpr int kFuelCellComputed[] = {445, 446, 447, 448};
+
 inline constexpr Item kMoistureSeparator[] = {
     {1, "PIN1"},        {2, "POUT1"},  {3, "DELP1"},   {4, "TIN1"},    {5, "TOUT1"},  {6, "DELT1"},  {7, "DELE"},
     {8, "RPSM"},        {9, "PIN2"},   {10, "POUT2"},  {11, "DELP2"},  {12, "TIN2"},  {13, "TOUT2"}, {14, "DELT2"},
     filled(15, "IMEQ"), {16, "DELTL"}, {18, "ESTTGS"}, {19, "CGRATI"}, {20, "DELTH"}, {21, "ESTPGS"}};
+
 inline constexpr Item kGasifier[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"},   {4, "TIN1"},        {5, "TOUT1"},
                                      {6, "DELT1"},   {7, "DELE"},    {9, "PIN2"},    {10, "POUT2"},      {11, "DPREAC"},
                                      {12, "TIN2"},   {13, "TOUT2"},  {14, "DTREAC"}, filled(15, "IMEQ"), {16, "SFRATI"},
                                      {17, "PREACT"}, {18, "TREACT"}, {19, "ESTOFR"}, {20, "OFRATI"},     {21, "PASH"},
                                      {22, "DPASH"},  {23, "TASH"},   {24, "DTASH"},  {25, "AFRATI"}};
+inline constexpr Field kGasifierFields[] = {{423}, {424}, {437}, {431}};
+inline constexpr int kGasifierComputed[] = {476, 477};
+
 inline constexpr Item kPfSaturator[] = {{1, "PING"},    {2, "POUT"},        {3, "DELPG"},   {4, "TING"},
                                         {7, "DELE"},    {8, "MAXIT"},       {9, "PINW"},    {11, "DELPW"},
                                         {12, "TINW"},   filled(15, "IMEQ"), {17, "RELHUM"}, {18, "ESTTEM"},
                                         {19, "ESTMLF"}, {21, "ESTPGS"},     {23, "DSPLIT"}};
+inline constexpr int kSaturatorComputed[] = {416, 417, 418, 459, 460, 461, 462, 463, 464};
+
 inline constexpr Item kSeparator[] = {{1, "PIN"},    {2, "POUT5"},       {3, "DELP5"},  {4, "TIN"},    {5, "TOUT5"},
                                       {6, "DELT5"},  {7, "DELE"},        {10, "POUT6"}, {11, "DELP6"}, {13, "TOUT6"},
                                       {14, "DELT6"}, filled(15, "IMEQ"), {16, "TEMDIF"}};
+inline constexpr int kSeparatorComputed[] = {454, 455, 456, 457, 458};
+
 inline constexpr Item kReactor[] = {{1, "PIN"},          {2, "POUT"},         {3, "DELP"},         {4, "TIN"},
                                     {5, "TOUT"},         {7, "DELE"},         {8, "MAXIT"},        raw(10, "RMASS(1)"),
                                     raw(11, "RMASS(2)"), raw(12, "RMASS(3)"), raw(13, "RMASS(4)"), raw(14, "RMASS(5)"),
                                     {16, "ESTMAS"},      {17, "PREACT"},      {21, "ESTPGS"},      {23, "TWGS"},
                                     {24, "TCH4R"},       {25, "TRUSER"}};
+inline constexpr int kReactorComputed[] = {466, 423, 451, 452, 453};
+
 inline constexpr Item kSaturator[] = {
     {1, "PING"},    {2, "POUTG"},  {3, "DELPG"},       {4, "TING"},   {5, "TOUTG"},   {6, "DELTG"},
     {7, "DELE"},    {8, "DELMW"},  {9, "PINW"},        {10, "POUTW"}, {11, "DELPW"},  {12, "TINW"},
     {13, "TOUTW"},  {14, "PIPE"},  filled(15, "IMEQ"), {16, "DELTL"}, {17, "RELHUM"}, {18, "ESTTEM"},
     {19, "ESTMLF"}, {20, "DELTH"}, {21, "WFOTEB"},     {24, "DELTW"}, {25, "MLFH2O"}};
+
 inline constexpr Item kCompressor[] = {
     {1, "PIN"},           {2, "POUT"},          {3, "DELP"},          {4, "TIN"},     {5, "TOUT"},
     {6, "DELT"},          {7, "ETHAI"},         {8, "ETHAM"},         {9, "PRATI"},   {10, "ETHAE"},
     filled(14, "COCODE"), filled(15, "ETHAIC"), filled(16, "ETHATT"), {17, "ETHAID"}, filled(18, "VOLFLD"),
     {19, "PRATID"},       {20, "PCTRPM"},       filled(25, "POWER")};
+inline constexpr int kCompressorComputed[] = {466, 467, 468, 469};
 
 inline constexpr int kWithout7[] = {7};
 inline constexpr int kWithout19[] = {19};
 inline constexpr int kWithout8And19[] = {8, 19};
 }  // namespace lists
 
-// Index 0 unused; types 16 to 19 and 24 have no name of their own but
-// keep item lists.
-inline constexpr Recipe kRecipes[corvane::formats::kLastApparatusType + 1] = {
-    {0, {}, {}},
-    {0, {}, lists::kBoiler},                 // 1 boiler
-    {1, {}, {}},                             // 2 reheater
-    {0, {}, lists::kTurbine},                // 3
-    {0, {}, lists::kCondenser},              // 4
-    {4, lists::kWithout8And19, {}},          // 5 flashed heater
-    {4, lists::kWithout19, {}},              // 6 heat exchanger
-    {0, {}, lists::kDeaerator},              // 7
-    {0, {}, lists::kPump},                   // 8
-    {0, {}, lists::kNode},                   // 9
-    {0, {}, lists::kSinkSource},             // 10
-    {0, {}, lists::kNodeWithEnergy},         // 11
-    {6, lists::kWithout7, lists::kPrisec},   // 12 heat exchanger with energy equation
-    {0, {}, lists::kCombustor},              // 13
-    {0, {}, lists::kValve},                  // 14
-    {0, {}, lists::kDrum},                   // 15
-    {6, {}, {}},                             // 16
-    {4, lists::kWithout19, lists::kType17},  // 17
-    {0, {}, lists::kType18},                 // 18
-    {6, {}, {}},                             // 19
-    {0, {}, lists::kReformer},               // 20
-    {0, {}, lists::kFuelCell},               // 21
-    {0, {}, lists::kMoistureSeparator},      // 22
-    {0, {}, lists::kGasifier},               // 23
-    {0, {}, {}},                             // 24: nothing
-    {0, {}, lists::kPfSaturator},            // 25
-    {0, {}, lists::kSeparator},              // 26
-    {0, {}, lists::kReactor},                // 27
-    {0, {}, lists::kSaturator},              // 28
-    {0, {}, lists::kCompressor},             // 29
+// Index 0 unused; types 16 to 19 and 24 have no name of their own and no
+// export record but keep item lists.
+inline constexpr TypeRow kTypes[kLastApparatusType + 1] = {
+    {},
+    {{0, {}, lists::kBoiler}, {kBoiler, lists::kBoilerFields, false, lists::kComputed466And467}},
+    {{1, {}, {}}, {kReheater, lists::kBoilerFields, false, lists::kComputed466And467}},
+    {{0, {}, lists::kTurbine}, {kTurbine, lists::kTurbineFields, false, {}}},
+    {{0, {}, lists::kCondenser}, {kCondenser, {}, true, lists::kComputed472To475}},
+    {{4, lists::kWithout8And19, {}}, {kFlashedHeater, {}, true, lists::kComputed472To475}},
+    {{4, lists::kWithout19, {}}, {kHeatExchanger, {}, true, lists::kComputed472To475}},
+    {{0, {}, lists::kDeaerator}, {kDeaerator, {}, true, lists::kComputed466}},
+    {{0, {}, lists::kPump}, {kPump, lists::kMachineFields, false, lists::kComputed466And467}},
+    {{0, {}, lists::kNode}, {kNode, {}, true, lists::kComputed466}},
+    {{0, {}, lists::kSinkSource}, {kSinkSource, lists::kSinkSourceFields, true, lists::kSinkSourceComputed}},
+    {{0, {}, lists::kNodeWithEnergy}, {kNodeWithEnergy, {}, true, lists::kComputed466}},
+    {{6, lists::kWithout7, lists::kPrisec}, {kHeatExchangerWithEnergy, {}, true, lists::kComputed472To475}},
+    {{0, {}, lists::kCombustor}, {kCombustor, lists::kCombustorFields, false, lists::kComputed466}},
+    {{0, {}, lists::kValve}, {kValve, {}, true, lists::kComputed466}},
+    {{0, {}, lists::kDrum}, {kDrum, lists::kDrumFields, false, {}}},
+    {{6, {}, {}}, {}},                             // 16
+    {{4, lists::kWithout19, lists::kType17}, {}},  // 17
+    {{0, {}, lists::kType18}, {}},                 // 18
+    {{6, {}, {}}, {}},                             // 19
+    {{0, {}, lists::kReformer}, {kReformer, lists::kReformerFields, false, lists::kComputed472To475}},
+    {{0, {}, lists::kFuelCell}, {kFuelCell, lists::kFuelCellFields, false, lists::kFuelCellComputed}},
+    {{0, {}, lists::kMoistureSeparator}, {kMoistureSeparator, {}, true, lists::kComputed472To475}},
+    {{0, {}, lists::kGasifier}, {kGasifier, lists::kGasifierFields, false, lists::kGasifierComputed}},
+    {{0, {}, {}}, {}},  // 24: nothing
+    {{0, {}, lists::kPfSaturator}, {kParallelFlowSaturator, {}, false, lists::kSaturatorComputed}},
+    {{0, {}, lists::kSeparator}, {kSeparator, {}, false, lists::kSeparatorComputed}},
+    {{0, {}, lists::kReactor}, {kReactor, {}, false, lists::kReactorComputed}},
+    {{0, {}, lists::kSaturator}, {kSaturator, {}, false, lists::kSaturatorComputed}},
+    {{0, {}, lists::kCompressor}, {kCompressor, lists::kMachineFields, false, lists::kCompressorComputed}},
 };
+
+// A row's export part belongs to the row's own TYPE.
+static_assert([] {
+  for (int t = 0; t <= kLastApparatusType; ++t)
+    if (kTypes[t].exported.type != 0 && kTypes[t].exported.type != t) return false;
+  return true;
+}());
+
+}  // namespace corvane::formats::catalogue
+
+namespace corvane::formats::items {
 
 constexpr std::string_view trimmed_name(std::string_view name) {
   while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
@@ -177,7 +280,7 @@ constexpr std::string_view trimmed_name(std::string_view name) {
 // the type has no such item.
 constexpr int slot_in(int type, std::string_view name) {
   if (type < 1 || type > kLastApparatusType) return 0;
-  const Recipe& r = kRecipes[type];
+  const Recipe& r = catalogue::kTypes[type].items;
   for (const Item& n : r.named)
     if (trimmed_name(n.name) == name) return n.slot;
   if (r.base == 0) return 0;
@@ -532,3 +635,14 @@ constexpr std::string_view key_of(std::string_view field) {
 }
 
 }  // namespace corvane::formats::items
+
+namespace corvane::formats::exportfile::apparatus {
+
+// The export part of `type`; none for a type the engine refuses.
+constexpr const TypeExport* type_export(int type) {
+  if (type < 1 || type > kLastApparatusType) return nullptr;
+  const TypeExport& part = catalogue::kTypes[type].exported;
+  return part.type == type ? &part : nullptr;
+}
+
+}  // namespace corvane::formats::exportfile::apparatus
