@@ -10,7 +10,7 @@
 # Every test file still includes what it uses, so that it compiles without
 # the precompiled header too (CORVANE_PCH=OFF, or a compiler cache that
 # prefers plain sources).
-option(CORVANE_PCH "Precompile the headers the test programs' and the Qt libraries' files include" ON)
+option(CORVANE_PCH "Precompile the headers every test program's files include" ON)
 
 set(CORVANE_TEST_HEADERS
   <gtest/gtest.h>
@@ -56,58 +56,6 @@ function(corvane_test_headers target)
       LIBS GTest::gtest GTest::gmock TEST
       HEADERS ${CORVANE_TEST_HEADERS})
   endif()
-endfunction()
-
-# What the Qt libraries' files (platform/gui, platform/outside, frontend)
-# parse again and again: the Qt Widgets headers, which their own headers
-# include, and the standard headers. They were two thirds of such a file's
-# compile time. The libraries are compiled with the same flags and
-# definitions, so all of them take one precompiled header. GCC would take
-# the plain text instead of a precompiled header made with other flags, and
-# says so (-Winvalid-pch, an error in the presets).
-set(CORVANE_QT_LIBRARY_HEADERS
-  <QApplication>
-  <QCheckBox>
-  <QComboBox>
-  <QDialog>
-  <QImage>
-  <QLabel>
-  <QLineEdit>
-  <QListWidget>
-  <QMainWindow>
-  <QMdiArea>
-  <QMdiSubWindow>
-  <QMenu>
-  <QPainter>
-  <QPlainTextEdit>
-  <QPointer>
-  <QPushButton>
-  <QScrollBar>
-  <QString>
-  <QStringList>
-  <QTimer>
-  <QToolButton>
-  <QWidget>
-  <algorithm>
-  <array>
-  <cmath>
-  <cstdint>
-  <filesystem>
-  <fstream>
-  <functional>
-  <map>
-  <memory>
-  <optional>
-  <string>
-  <string_view>
-  <utility>
-  <vector>)
-
-# corvane_qt_library_headers(<target>)
-function(corvane_qt_library_headers target)
-  corvane_shared_headers(${target} corvane_qt_library_headers
-    LIBS Qt6::Widgets Qt6::PrintSupport
-    HEADERS ${CORVANE_QT_LIBRARY_HEADERS})
 endfunction()
 
 # corvane_shared_headers(<target> <host> LIBS <library>... [TEST] HEADERS <header>...)
