@@ -21,6 +21,19 @@ function(corvane_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   corvane_warnings(${name})
   corvane_folder_owner(${name})
+  corvane_library_batches(${name})
+endfunction()
+
+# Test code is compiled for debugging, not for speed: the optimiser's
+# passes were half of a test file's compile time, and the code under test
+# keeps the build type's optimisation in its libraries. Its debugging
+# information is line tables and function names (-g1), which keep a
+# failing test's backtrace and breakpoints by line; the full information
+# about its types and variables was a third of a test unit's compile
+# time. The libraries keep the build type's full debugging information,
+# and a Debug build gets it for the tests too.
+function(corvane_test_options target)
+  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-Og;-g1>")
 endfunction()
 
 # corvane_test(<name> SOURCES ... [DEPS ...] [QT])
@@ -38,29 +51,16 @@ function(corvane_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${A_DEPS} ${main} GTest::gtest GTest::gmock)
   corvane_warnings(${name})
-  # Test code is compiled for debugging, not for speed: the optimiser's
-  # passes were half of a test file's compile time, and the code under test
-  # keeps the build type's optimisation in its libraries. Its debugging
-  # information is line tables and function names (-g1), which keep a
-  # failing test's backtrace and breakpoints by line; the full information
-  # about its types and variables was a third of a test unit's compile
-  # time. The libraries keep the build type's full debugging information,
-  # and a Debug build gets it for the tests too.
-  target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-Og;-g1>")
-  set(headers)
+  corvane_test_options(${name})
+  # A program on Qt, even without the Qt test set-up, is compiled with Qt's
+  # flags and takes the Qt test programs' precompiled header.
+  corvane_links_qt(qt ${A_DEPS})
+  if(A_QT OR qt)
+    corvane_test_headers(${name} QT)
+  else()
+    corvane_test_headers(${name})
+  endif()
   list(LENGTH A_SOURCES files)
-  if(files LESS 4)
-    # A program of a few files spends more on the precompiled header
-    # than it saves.
-    list(APPEND headers NONE)
-  endif()
-  if(A_QT)
-    list(APPEND headers QT)
-  endif()
-  if("Qt6::Test" IN_LIST A_DEPS)
-    list(APPEND headers QTEST)
-  endif()
-  corvane_test_headers(${name} ${headers})
   if(files GREATER 1)
     corvane_test_batches(${name})
   endif()
@@ -68,6 +68,33 @@ function(corvane_test name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# corvane_links_qt(<result> <library>...)
+# Whether any of the libraries is Qt's or stands on Qt.
+function(corvane_links_qt result)
+  set(found OFF)
+  foreach(lib ${ARGN})
+    if(lib MATCHES "^Qt6::")
+      set(found ON)
+    elseif(TARGET ${lib})
+      # Remembered per library: the walk meets the low ones again and again.
+      get_property(known GLOBAL PROPERTY CORVANE_LINKS_QT_${lib} SET)
+      if(NOT known)
+        get_target_property(deps ${lib} INTERFACE_LINK_LIBRARIES)
+        set(lib_qt OFF)
+        if(deps)
+          corvane_links_qt(lib_qt ${deps})
+        endif()
+        set_property(GLOBAL PROPERTY CORVANE_LINKS_QT_${lib} ${lib_qt})
+      endif()
+      get_property(found GLOBAL PROPERTY CORVANE_LINKS_QT_${lib})
+    endif()
+    if(found)
+      break()
+    endif()
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
 # corvane_beside_engine(<target>)

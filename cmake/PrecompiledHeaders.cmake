@@ -1,0 +1,122 @@
+# What the test programs' files compile again and again: GoogleTest, the
+# standard library and, in the Qt test programs, the Qt Widgets headers.
+# Parsed once as a precompiled header, they cost a test file a fraction of
+# what they cost it as text (tools/compile-times shows the difference).
+# The test programs are compiled with the same flags, the Qt ones with Qt's
+# besides, so all programs of a kind take one precompiled header. QTest
+# stays out of it: its header reads the source and build folders Qt's test
+# module defines for each folder, which differ from program to program.
+#
+# Every test file still includes what it uses, so that it compiles without
+# the precompiled header too (CORVANE_PCH=OFF, or a compiler cache that
+# prefers plain sources).
+option(CORVANE_PCH "Precompile the headers every test program's files include" ON)
+
+set(CORVANE_TEST_HEADERS
+  <gtest/gtest.h>
+  <gmock/gmock.h>
+  <algorithm>
+  <array>
+  <cmath>
+  <cstdint>
+  <filesystem>
+  <fstream>
+  <functional>
+  <map>
+  <memory>
+  <set>
+  <sstream>
+  <string>
+  <string_view>
+  <vector>)
+
+set(CORVANE_QT_TEST_HEADERS
+  <QApplication>
+  <QCheckBox>
+  <QComboBox>
+  <QDialog>
+  <QImage>
+  <QLabel>
+  <QLineEdit>
+  <QListWidget>
+  <QPainter>
+  <QPushButton>
+  <QString>
+  <QWidget>)
+
+# corvane_test_headers(<target> [QT])
+function(corvane_test_headers target)
+  cmake_parse_arguments(A "QT" "" "" ${ARGN})
+  if(A_QT)
+    corvane_shared_headers(${target} corvane_qt_test_headers
+      LIBS GTest::gtest GTest::gmock Qt6::Widgets TEST
+      HEADERS ${CORVANE_TEST_HEADERS} ${CORVANE_QT_TEST_HEADERS})
+  else()
+    corvane_shared_headers(${target} corvane_test_headers
+      LIBS GTest::gtest GTest::gmock TEST
+      HEADERS ${CORVANE_TEST_HEADERS})
+  endif()
+endfunction()
+
+# corvane_shared_headers(<target> <host> LIBS <library>... [TEST] HEADERS <header>...)
+# The targets of a kind take the precompiled header of one host, a unit of
+# its own made on the first call, with no more than the flags and
+# definitions the libraries give it (and a test program's options with
+# TEST): GCC takes a precompiled header only where each definition it was
+# made with is defined alike, while definitions it was made without may
+# differ (a test folder's data paths, Qt's test module).
+function(corvane_shared_headers target host)
+  cmake_parse_arguments(A "TEST" "" "LIBS;HEADERS" ${ARGN})
+  if(NOT CORVANE_PCH)
+    return()
+  endif()
+  if(NOT TARGET ${host})
+    set(unit ${PROJECT_BINARY_DIR}/precompiled/${host}.cpp)
+    file(GENERATE OUTPUT ${unit} CONTENT "// The unit that precompiles the header the targets of its kind share.\n")
+    add_library(${host} OBJECT ${unit})
+    target_link_libraries(${host} PRIVATE ${A_LIBS})
+    if(A_TEST)
+      corvane_test_options(${host})
+    endif()
+    target_precompile_headers(${host} PRIVATE ${A_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
+# A test program's files are compiled a few at a time, each batch as one
+# translation unit: the headers of the code under test, the templates
+# GoogleTest instantiates for every assertion and the debugging
+# information of both are then made once per batch instead of once per
+# file (eight files cost little more than their slowest alone, sixteen no
+# less than two batches of eight, and eight still leave a large program
+# several units to compile side by side). The files of a batch share one
+# scope: a file whose own names (anonymous namespace, static functions)
+# would meet another file's keeps them in a namespace named after itself
+# (corvane::media::medium_test).
+set(CORVANE_TEST_BATCH 8 CACHE STRING
+  "Test files of a program compiled together as one unit (1: each file alone)")
+
+function(corvane_test_batches target)
+  corvane_batches(${target} ${CORVANE_TEST_BATCH})
+endfunction()
+
+# The libraries' files too: most of them are small, and each spent more on
+# the headers it shares with its neighbours than on its own code. A file
+# whose names meet another file's in a batch (an anonymous namespace,
+# static functions) is left out of the batches in its folder's
+# CMakeLists.txt (SKIP_UNITY_BUILD_INCLUSION) rather than changed.
+set(CORVANE_LIBRARY_BATCH 8 CACHE STRING
+  "Files of a library compiled together as one unit (1: each file alone)")
+
+function(corvane_library_batches target)
+  corvane_batches(${target} ${CORVANE_LIBRARY_BATCH})
+endfunction()
+
+function(corvane_batches target size)
+  if(size GREATER 1)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${size})
+  endif()
+endfunction()
