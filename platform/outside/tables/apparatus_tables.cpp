@@ -5,12 +5,12 @@
 
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
+#include "shared/formats/apparatus.h"
 
 namespace corvane::tables {
 
 namespace {
 
-constexpr int Turbine = 3, Pump = 8, Compressor = 29;
 
 // The heat an apparatus transmits is in the results in MW and kW; the
 // energy balance shows MW, as the listing's does.
@@ -53,8 +53,8 @@ constexpr TItemColumn HeatExchangerColumns[] = {
     {"Flow direction", "", TItemCell::FlowSense},
 };
 
-constexpr int RotatingTypes[] = {Turbine, Pump, Compressor};
-constexpr int MotorTypes[] = {Pump, Compressor};
+constexpr int RotatingTypes[] = {formats::kTurbine, formats::kPump, formats::kCompressor};
+constexpr int MotorTypes[] = {formats::kPump, formats::kCompressor};
 // The types with two sides exchanging heat across a wall.
 constexpr int HeatExchangerTypes[] = {4, 5, 6, 12, 22};
 
@@ -100,7 +100,7 @@ QString Cell(const TItemColumn& column, const nerida::TAResultCombination& item)
       return sense && *sense != 1 ? QStringLiteral("Parallel") : QStringLiteral("Counter");
     }
     case TItemCell::MachineEfficiency:
-      if (apparatus && apparatus->ApparatusType() != Turbine) return Number(100.0, column.Format);
+      if (apparatus && apparatus->ApparatusType() != formats::kTurbine) return Number(100.0, column.Format);
       return value ? Number(*value, column.Format) : NotGiven;
     case TItemCell::NonZero:
       return value && *value != 0.0f ? Number(*value, column.Format) : QString();

@@ -8,6 +8,7 @@
 
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
+#include "shared/formats/apparatus.h"
 
 namespace corvane::tables {
 
@@ -24,7 +25,6 @@ struct THead {
   const char* Unit;
 };
 
-constexpr int Boiler = 1, Reheater = 2, Turbine = 3, Pump = 8, SinkSource = 10, FuelCell = 21, Compressor = 29;
 
 const QString NotGiven = QString::fromLatin1(nerida::kNotGivenText);
 
@@ -158,7 +158,7 @@ void AbsorbedRows(TEfficiencyRows& rows, const TAResultCombination& system) {
   for (const int number : Numbers(system, code::kSupplier)) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
-    const bool boiler = a->ApparatusType() == Boiler || a->ApparatusType() == Reheater;
+    const bool boiler = a->ApparatusType() == formats::kBoiler || a->ApparatusType() == formats::kReheater;
     const double heat = boiler ? -Given(a, 408).value_or(0) : FuelHeat(rows.Results, number);
     const std::optional<double> exergy = boiler ? Given(a, 427) : Given(a, 321);
     rows.Amount(*a, heat, exergy ? std::optional(boiler ? *exergy : -*exergy) : std::nullopt);
@@ -191,18 +191,18 @@ void GrossPowerRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     std::vector<const TApparatusResult*> driven, turbines;
     for (const int number : Numbers(*train, code::kMember)) {
       if (const TApparatusResult* a = ApparatusOf(rows.Results, number))
-        (a->ApparatusType() == Turbine ? turbines : driven).push_back(a);
+        (a->ApparatusType() == formats::kTurbine ? turbines : driven).push_back(a);
     }
     driven.insert(driven.end(), turbines.begin(), turbines.end());
     for (const TApparatusResult* a : driven) {
-      const double power = Given(a, a->ApparatusType() == Turbine ? 471 : 407).value_or(0);
+      const double power = Given(a, a->ApparatusType() == formats::kTurbine ? 471 : 407).value_or(0);
       rows.Amount(*a, power, power);
       any = true;
     }
   }
   for (std::size_t i = 0; i < rows.Results.Count(); ++i) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&rows.Results.At(i));
-    if (!a || a->ApparatusType() != FuelCell) continue;
+    if (!a || a->ApparatusType() != formats::kFuelCell) continue;
     const double power = Given(a, 450).value_or(0);
     rows.Amount(*a, power, power);
     any = true;
@@ -354,8 +354,8 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&results.At(i));
     if (!a || !a->ShownToUser()) continue;
     const int type = a->ApparatusType();
-    const bool boiler = type == Boiler || type == Reheater;
-    const bool oneSided = type == SinkSource && Side2Pipes(results, *a) == 1;
+    const bool boiler = type == formats::kBoiler || type == formats::kReheater;
+    const bool oneSided = type == formats::kSinkSource && Side2Pipes(results, *a) == 1;
     if (boiler || oneSided) environment.push_back(a);
     // A boiler whose fuel exergy is known takes it in from its fuel.
     if ((!boiler || Given(a, 426)) && !oneSided) inside.push_back(a);
@@ -369,17 +369,17 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   const auto transmitted = [&](const TApparatusResult& a) {
     TTransmitted t{Given(&a, 321).value_or(0), 0};
     switch (a.ApparatusType()) {
-      case Boiler: case Reheater: t.Total += Given(&a, 427).value_or(0); break;
-      case Turbine: t.Useful = Given(&a, 471).value_or(0); break;
-      case Pump: case Compressor: t.Useful = Given(&a, 407).value_or(0); break;
-      case FuelCell: t.Useful = Given(&a, 450).value_or(0); break;
+      case formats::kBoiler: case formats::kReheater: t.Total += Given(&a, 427).value_or(0); break;
+      case formats::kTurbine: t.Useful = Given(&a, 471).value_or(0); break;
+      case formats::kPump: case formats::kCompressor: t.Useful = Given(&a, 407).value_or(0); break;
+      case formats::kFuelCell: t.Useful = Given(&a, 450).value_or(0); break;
       default: if (Lists(consumers, NumberOf(a))) t.Useful = t.Total;
     }
     return t;
   };
   const auto toEnvironment = [&](const TApparatusResult& a) {
     const double exergy = Given(&a, 321).value_or(0);
-    if (a.ApparatusType() != SinkSource) {
+    if (a.ApparatusType() != formats::kSinkSource) {
       const double fuel = Given(&a, 426) ? -Given(&a, 427).value_or(0) : exergy;
       return TTransmitted{fuel, fuel};
     }
