@@ -2,12 +2,9 @@
 #include "platform/runtime/format.h"
 #include "engine/base/apitem.h"
 #include "engine/base/counters.h"
-#include "engine/base/cyccom.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
-#include "engine/base/workar.h"
 #include "engine/gasmix/mixture.h"
-#include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/views.h"
 #include "engine/shell/physical_ranges.h"
@@ -30,22 +27,21 @@ bool touches_gas(std::int32_t i, Pipes pipes) {
 }  // namespace
 
 void check_gas_temperatures() {
-  const CycleControl& c = CYCCOM;
-  const auto aptype = WORKAR.integers(cAPTYPE), apnum = WORKAR.integers(cAPNUM);
-  const auto apdat = WORKAR.reals(cAPDAT);
   const PassData d = work_area_pass_data();
-  for (std::int32_t i = 1; i <= c.NAPP; ++i) {
-    if (!touches_gas(i, d)) continue;
-    const std::int32_t type = at(aptype, i);
+  const Pipes pipes(d);
+  const ApparatusTable apps(d);
+  for (std::int32_t i = 1; i <= apps.count(); ++i) {
+    if (!touches_gas(i, pipes)) continue;
+    const std::int32_t type = apps.type(i);
     for (const ApdataKey& key : kApdataRealKeys) {
       if (item_quantity(key.name) != Quantity::Temperature || !is_item_key(type, key.name)) continue;
-      const double v = at(apdat, c.NAPP, i, key.slot);
+      const double v = item(apps, i, key.slot);
       if (!ISDEF(v) || v <= kGasHighestTemperature) continue;
       corvane::runtime::write_fmt(
           kUnitMessages,
           "(/' 1.021 ERROR ---> NAMELIST &APDATA: APPARATUS NUMBER ',I3,': ',A,' =',1PE13.5/"
           "19X,'LIES ABOVE ',0PF7.1,' C, THE HIGHEST TEMPERATURE OF A GAS MIXTURE.'/19X,'CORRECT THE VALUE !')",
-          at(apnum, i), key.name, v, kGasHighestTemperature);
+          apps.number(i), key.name, v, kGasHighestTemperature);
       CNTERR();
     }
   }
