@@ -73,7 +73,7 @@ constexpr auto kRows = std::to_array<TKindRow>({
     {.Type = D::Boiler, .ClassName = "TBoiler", .Make = kMake<TBoiler>, .StreamClass = kStream<TBoiler>,
      .EngineType = ty::kBoiler, .Dialog = kGeneric, .Tool = 0, .Help = {4, 0, 0, "boiler.html"}},
     {.Type = D::Reheater, .ClassName = "TReheater", .Make = kMake<TReheater>, .StreamClass = kStream<TReheater>,
-     .EngineType = ty::kReheater, .Dialog = kGeneric, .Tool = 1, .Help = {5, 0, 0, "boiler.html"}},
+     .EngineType = ty::kReheater, .Dialog = kGeneric, .Tool = 1, .Help = {5, 0, 0, "reheater.html"}},
     {.Type = D::SmallTurbine, .ClassName = "TSmallTurbine", .Make = kMake<TSmallTurbine>,
      .StreamClass = kStream<TSmallTurbine>, .EngineType = ty::kTurbine, .DialogTemplate = kBig,
      .Dialog = &Open<TTurbineDialog>, .Tool = 2, .ToolHint = "Turbine, small symbol",

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/slot_meanings.h"
 #include "platform/gui/codepage.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/interaction.h"
@@ -175,50 +176,6 @@ QString OwnWords(std::string_view keyword) {
   return {};
 }
 
-// What each input the engine can vary means, in the words of the
-// apparatus dialogs' help pages; its unit comes from the input itself.
-constexpr TKeyWords kVariationWords[] = {
-    {"PIN", "inlet pressure"},
-    {"PIN1", "inlet pressure, side 1"},
-    {"POUT", "outlet pressure"},
-    {"POUT1", "outlet pressure, side 1"},
-    {"DELP", "pressure loss"},
-    {"DELP1", "pressure loss, side 1"},
-    {"TIN", "inlet temperature"},
-    {"TIN1", "inlet temperature, side 1"},
-    {"TOUT", "outlet temperature"},
-    {"TOUT1", "outlet temperature, side 1"},
-    {"DELT", "temperature difference"},
-    {"DELT1", "temperature difference, side 1"},
-    {"DELE", "power"},
-    {"ETHAI", "isentropic efficiency"},
-    {"DELM", "mass flow"},
-    {"PIN2", "inlet pressure, side 2"},
-    {"TINCW", "cooling-water inlet temperature"},
-    {"HIN", "inlet enthalpy"},
-    {"HOUT", "outlet enthalpy"},
-    {"POUT2", "outlet pressure, side 2"},
-    {"FACCW", "cooling-water flow factor"},
-    {"DELP2", "pressure loss, side 2"},
-    {"DELH", "enthalpy difference"},
-    {"DELTCW", "cooling-water temperature rise"},
-    {"TIN2", "inlet temperature, side 2"},
-    {"CWMASS", "cooling-water mass flow"},
-    {"TOUT2", "outlet temperature, side 2"},
-    {"DELT2", "temperature difference, side 2"},
-    {"DELTH", "temperature difference at the hot end"},
-    {"DELTL", "temperature difference at the cold end"},
-};
-constexpr bool EveryVariationHasWords() {
-  for (const formats::excond::Variation& v : formats::excond::kVariations) {
-    bool worded = false;
-    for (const TKeyWords& w : kVariationWords) worded = worded || v.name == w.Keyword;
-    if (!worded) return false;
-  }
-  return true;
-}
-static_assert(EveryVariationHasWords());
-
 const apparatus::TApparatusArray& NoApparatus() {
   static const apparatus::TApparatusArray none;
   return none;
@@ -229,16 +186,14 @@ const QString kNoChoice = QStringLiteral("(none)");
 
 }  // namespace
 
-QString VariationText(const apparatus::TProperty& input) {
+QString VariationText(const apparatus::TApparatus& app, const apparatus::TProperty& input) {
   const std::string_view keyword = input.GetName();
   if (!formats::excond::IsVariation(keyword)) return {};
-  for (const TKeyWords& each : kVariationWords) {
-    if (keyword != each.Keyword) continue;
-    const QString unit = gui::FromWindows(input.Unit());
-    return QStringLiteral("%1  %2").arg(QString::fromLatin1(each.Keyword), QString::fromLatin1(each.Words)) +
-           (unit == QLatin1String("-") ? QString() : QStringLiteral(" (%1)").arg(unit));
-  }
-  return {};
+  // In the words the apparatus dialog shows beside the same key.
+  const std::string_view words = apparatus::SlotMeaning(app.GetType(), keyword);
+  const QString unit = gui::FromWindows(input.Unit());
+  return QStringLiteral("%1  %2").arg(QString::fromLatin1(keyword), QString::fromLatin1(words)) +
+         (unit == QLatin1String("-") ? QString() : QStringLiteral(" (%1)").arg(unit));
 }
 
 // ---- property edits ----
@@ -357,8 +312,8 @@ void TPipeDlg::SetupWindow() {
   const apparatus::TProperty& number = Pipe->ExtraConditions[Condition::APNO];
   VariedApparatus->AddString(kNoChoice);
   int chosen = 0;
-  const auto variable = [](const apparatus::TProperty& input) { return !VariationText(input).isEmpty(); };
   for (apparatus::TApparatus* each : ApparatusArray ? *ApparatusArray : NoApparatus()) {
+    const auto variable = [each](const apparatus::TProperty& input) { return !VariationText(*each, input).isEmpty(); };
     // Generators and electromotors carry no inputs of the engine's records.
     if (each->GetNumber() < 1 || std::none_of(each->NormalSlots.begin(), each->NormalSlots.end(), variable)) continue;
     OfferedApparatus.push_back(each->GetNumber());
@@ -388,7 +343,7 @@ void TPipeDlg::OfferQuantities() {
   VariedQuantity->AddString(kNoChoice);
   if (const apparatus::TApparatus* chosen = ChosenApparatus()) {
     for (std::size_t i = 0; i < chosen->NormalSlots.size(); ++i) {
-      const QString text = VariationText(chosen->NormalSlots[i]);
+      const QString text = VariationText(*chosen, chosen->NormalSlots[i]);
       if (text.isEmpty()) continue;
       OfferedPlaces.push_back(static_cast<int>(i));
       VariedQuantity->AddString(text);

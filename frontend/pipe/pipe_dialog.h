@@ -39,10 +39,12 @@ inline constexpr int FirstConditionMeaning = 240, FirstOffDesignMeaning = 260;
 inline constexpr int VariedApparatus = 190, VariedQuantity = 191;
 }  // namespace PipeDlgIds
 
-// What the list of quantities to vary says of an input the engine can vary
-// to meet a prescribed mass flow: its keyword, its meaning and its unit
-// ("DELM  mass flow (kg/s)"); empty for a keyword the engine cannot vary.
-QString VariationText(const apparatus::TProperty& input);
+// What the list of quantities to vary says of an input of the apparatus that
+// the engine can vary to meet a prescribed mass flow: its keyword, the
+// meaning its apparatus dialog shows beside it and its unit ("DELM  mass
+// flow, or its ratio to PIPE's (kg/s)"); empty for a keyword the engine
+// cannot vary.
+QString VariationText(const apparatus::TApparatus& app, const apparatus::TProperty& input);
 
 gui::TModule& GetPipeModule();
 

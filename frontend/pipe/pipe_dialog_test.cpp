@@ -339,8 +339,8 @@ TEST(PipeDialog, TheQuantityToVaryIsChosenFromTheApparatussOwnInputs) {
     Choose(dialog, PipeDlgIds::VariedApparatus, "3  Pump");
     EXPECT_EQ(Entries(*quantity),
               QStringList({"(none)", "PIN  inlet pressure (bar)", "POUT  outlet pressure (bar)",
-                           "DELP  pressure loss (bar)", "TIN  inlet temperature (\u00B0C)",
-                           "TOUT  outlet temperature (\u00B0C)", "DELT  temperature difference (\u00B0C)",
+                           "DELP  pressure drop, inlet to outlet (bar)", "TIN  inlet temperature (\u00B0C)",
+                           "TOUT  outlet temperature (\u00B0C)", "DELT  temperature rise, outlet - inlet (\u00B0C)",
                            "ETHAI  isentropic efficiency"}));
     Choose(dialog, PipeDlgIds::VariedQuantity, "ETHAI  isentropic efficiency");
     Type(dialog, PipeDlgIds::FirstCondition + Condition::MASFLO, "7");
