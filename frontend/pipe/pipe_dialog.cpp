@@ -259,6 +259,8 @@ TPipeDlg::TPipeDlg(gui::TWindow* parent, gui::TResId resId, TPipe* pipe, TPipeAr
       MediumKind(new gui::TComboBox(this, PipeDlgIds::MediumKind)),
       VariedApparatus(new gui::TComboBox(this, PipeDlgIds::VariedApparatus)),
       VariedQuantity(new gui::TComboBox(this, PipeDlgIds::VariedQuantity)),
+      VariedStart(new gui::TEdit(this, PipeDlgIds::VariedStart, 20)),
+      VariedStartUnit(new gui::TStaticText(this, PipeDlgIds::VariedStartUnit)),
       Conditions(this,
                  {PipeDlgIds::FirstCondition, PipeDlgIds::FirstConditionName, PipeDlgIds::FirstConditionUnit,
                   PipeDlgIds::FirstConditionMeaning},
@@ -327,6 +329,7 @@ void TPipeDlg::SetupWindow() {
   const auto at = std::find(OfferedPlaces.begin(), OfferedPlaces.end(),
                             place.IsInitValue() ? -1 : static_cast<int>(place.GetValue()));
   if (at != OfferedPlaces.end()) VariedQuantity->SetSelIndex(static_cast<int>(at - OfferedPlaces.begin()) + 1);
+  ShowStartValue();
 }
 
 apparatus::TApparatus* TPipeDlg::ChosenApparatus() const {
@@ -352,7 +355,30 @@ void TPipeDlg::OfferQuantities() {
   VariedQuantity->SetSelIndex(0);
 }
 
-void TPipeDlg::EvVariedApparatusChanged() { OfferQuantities(); }
+void TPipeDlg::EvVariedApparatusChanged() {
+  OfferQuantities();
+  ShowStartValue();
+}
+
+void TPipeDlg::EvVariedQuantityChanged() { ShowStartValue(); }
+
+apparatus::TProperty* TPipeDlg::ChosenQuantity() const {
+  const int place = VariedQuantity->GetSelIndex() - 1;
+  apparatus::TApparatus* chosen = ChosenApparatus();
+  if (!chosen || place < 0 || place >= static_cast<int>(OfferedPlaces.size())) return nullptr;
+  return &chosen->NormalSlots[static_cast<std::size_t>(OfferedPlaces[static_cast<std::size_t>(place)])];
+}
+
+// The engine starts varying the input from its value in the apparatus:
+// the row shows it and takes another.
+void TPipeDlg::ShowStartValue() {
+  const apparatus::TProperty* quantity = ChosenQuantity();
+  VariedStart->SetText(quantity && !quantity->IsInitValue() ? QString::number(quantity->GetValue(), 'g', 10)
+                                                            : QString());
+  const QString unit = quantity ? gui::FromWindows(quantity->Unit()) : QString();
+  VariedStartUnit->SetText(unit == QLatin1String("-") ? QString() : unit);
+  VariedStart->EnableWindow(quantity != nullptr);
+}
 
 void TPipeDlg::StoreVariation(TSlotList& list) const {
   const int place = VariedQuantity->GetSelIndex() - 1;
@@ -405,6 +431,8 @@ bool TPipeDlg::CanClose() {
     Pipe->SetType(chosen);
   }
   Pipe->ExtraConditions = entered;
+  if (apparatus::TProperty* quantity = ChosenQuantity(); quantity && !entered[Condition::MASFLO].IsInitValue())
+    *quantity = StartValue;
   OffDesign.Store(Pipe->OffDesign);
   if (Work) {
     if (Page) Page->SaveData();
@@ -417,7 +445,21 @@ bool TPipeDlg::CheckVariation(const TSlotList& entered) {
   // The engine meets a prescribed mass flow only by varying one input of
   // one apparatus; without it the run would fail on a record that names
   // neither.
-  if (entered[Condition::MASFLO].IsInitValue() || !entered[Condition::VAR].IsInitValue()) return true;
+  if (entered[Condition::MASFLO].IsInitValue()) return true;
+  if (apparatus::TProperty* quantity = ChosenQuantity()) {
+    // It starts from a value: without one the engine would vary nothing.
+    bool number = false;
+    const double start = VariedStart->GetText().trimmed().toDouble(&number);
+    if (number && std::isfinite(start)) {
+      StartValue = start;
+      return true;
+    }
+    Refuse(this, QStringLiteral("The engine varies %1 of apparatus %2 from a start value: give it under \"Start "
+                                "value\".")
+                     .arg(QString::fromLatin1(quantity->GetName()))
+                     .arg(ChosenApparatus()->GetNumber()));
+    return false;
+  }
   Refuse(this, ChosenApparatus()
                    ? QStringLiteral("The mass flow of this pipe is met by varying one input of apparatus %1: choose "
                                     "it under \"Quantity to vary\".")
@@ -431,7 +473,8 @@ bool TPipeDlg::CheckVariation(const TSlotList& entered) {
 const gui::TResponseTable TPipeDlg::ResponseTable{
     &kadro::TBaseDialog::ResponseTable,
     {gui::OnNotify(PipeDlgIds::MediumKind, gui::Notify::SelChange, &TPipeDlg::EvMediumChanged),
-     gui::OnNotify(PipeDlgIds::VariedApparatus, gui::Notify::SelChange, &TPipeDlg::EvVariedApparatusChanged)}};
+     gui::OnNotify(PipeDlgIds::VariedApparatus, gui::Notify::SelChange, &TPipeDlg::EvVariedApparatusChanged),
+     gui::OnNotify(PipeDlgIds::VariedQuantity, gui::Notify::SelChange, &TPipeDlg::EvVariedQuantityChanged)}};
 
 // ---- shaft dialog ----
 
