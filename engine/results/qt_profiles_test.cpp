@@ -392,6 +392,30 @@ TEST_F(Profiles, FlashedDrainWithoutVapourInflowGivesFinitePoints) {
   EXPECT_EQ(NERRS(), 0);
 }
 
+// A flashed heater whose drain leaves to the condenser's 0.1 bar: the
+// drain's pipe starts wet with the enthalpy of water boiling at the
+// shell's 2.2 bar. The profile takes the drain where it leaves the shell,
+// at 2.2 bar and its boiling point, so the feed water entering at 46 C
+// does not cross it; taken at 0.1 bar (45.8 C) it would.
+TEST_F(Profiles, DrainFlashingToALowerPressureCountsAtTheShell) {
+  const double shell = 2.2, Ts = TPXMED(shell, 0.0, 1.0, kWater, 999), hl = HPXMED(shell, 0.0, 1.0, kWater, 999);
+  const double hv = HPXMED(shell, 1.0, 1.0, kWater, 999);
+  const State steam{shell, Ts, hv, 1.0}, drain{0.1, TPXMED(0.1, 0.0, 1.0, kWater, 999), hl, 0.2};
+  const State fw_in = water(5.0, 46.0), fw_out = water(5.0, 120.0);
+  const double ms = 1.0, Q = ms * (hv - hl), mw = Q / (fw_out.h - fw_in.h);
+  Plant plant;
+  plant.type = f::kFlashedHeater;
+  const std::int32_t in = plant.pipe(2, 1, 1, mw, fw_in, fw_in), out = plant.pipe(1, 2, 1, mw, fw_out, fw_out);
+  plant.pipe(2, 1, 2, ms, steam, steam);
+  plant.pipe(1, 2, 1, ms, drain, drain);
+  plant.main_pipes(out, in);
+  make(plant, Q);
+  ASSERT_GE(count(2), 2);
+  EXPECT_NEAR(point(2, 1, 2), Ts, 1e-6);
+  EXPECT_NEAR(point(3, 1, 2), shell, 1e-12);
+  EXPECT_EQ(NERRS(), 0);
+}
+
 TEST_F(Profiles, CondenserWithoutCondensateFlowIsAStraightLine) {
   const State steam = water(0.1, 80.0), cond = water(0.1, 40.0), cw = water(3.0, 20.0);
   Plant plant;
