@@ -318,13 +318,12 @@ std::map<int, ExportPipe> export_pipes(const std::vector<std::string>& lines) {
 // and the records added), and gives its design back: every pipe's flow,
 // pressure, temperature (in kelvin) and enthalpy within 0.01 %.
 //
-// Two are held to less. optimise-bleed optimises its bleed pressure again:
-// off design its heater's terminal difference follows the flow ratio, so
-// the flat optimum lies elsewhere (2.76 for 2.79 bar) at the same
+// Two are held to less. optimise-bleed optimises its bleed pressure again
+// and ends elsewhere on its flat optimum (2.76 for 2.79 bar) at the same
 // efficiency, which is checked. control-loop is left out: off design its
-// loop on the cooling-water flow swings for want of the design's response
-// (the heaters' terminal differences lag the flows by one iteration) and
-// stops with 6.15 after MAXITM.
+// loop on the cooling-water flow swings (the heaters' terminal differences
+// follow the flow ratio of the iteration before, so its second step meets
+// 100.6 kg/s where the design met 100.0) and stops with 6.15 after MAXITM.
 TEST_F(RoundTrip, EveryExampleAtItsDesignPoint) {
   std::vector<std::string> examples;
   for (const auto& e : std::filesystem::directory_iterator(EXAMPLES_DIR))
