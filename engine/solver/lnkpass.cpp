@@ -119,9 +119,10 @@ void LNKPASS(PassData& d, PassRoutine visit) {
   d.stalled = false;
   std::int32_t start = 1, step = 1;
   // Statuses that never go below 0 allow at most 99 x NAPP sweeps with
-  // progress and 1001 stalls; a pass routine that lowers its status
+  // progress, each after at most one sweep in which exchangers wait for
+  // their kA, and 1001 stalls; a pass routine that lowers its status
   // without end meets this bound and the report.
-  const std::int64_t max_sweeps = 100LL * napp + 2LL * kMaxTries + 10;
+  const std::int64_t max_sweeps = 200LL * napp + 2LL * kMaxTries + 10;
   for (std::int64_t sweeps = 1; sweeps <= max_sweeps; ++sweeps) {
     std::int32_t total = 0;
     d.waiting = false;
