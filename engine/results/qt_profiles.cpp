@@ -188,7 +188,22 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
                       std::span<const std::int32_t> inlets, double Q, double dQ, bool& err) {
   const std::int32_t out = outlets[0];
   std::int32_t npts = s.npt + 1;
-  const double pout = s.p(out, 1), hout = s.h(out, 1), Wout = s.W(out);
+  std::int32_t S = 0;
+  for (std::int32_t k : inlets)
+    if (s.pipes.end_code(k) == kSteamLine) S = k;
+  if (S == 0) {
+    write_fmt(kUnitMessages, "('ERROR --> IAPP =',I4,', STEAMPIPE NOT RECOGNIZED !')", no);
+    CNTERR();
+    err = true;
+    return;
+  }
+  const double pS = s.p(S, 2), hS = s.h(S, 2);
+  // A drain that flashes to a lower pressure (wet at its pipe's start) has
+  // flashed after it left the shell: the profile takes it where it leaves,
+  // at the steam's pressure. A subcooled condensate keeps its own pressure.
+  const bool flashed = s.p(out, 1) < pS && s.x(out, 1) > 0.0;
+  const double pout = flashed ? pS : s.p(out, 1), hout = s.h(out, 1), Wout = s.W(out);
+  const double Tout = flashed ? s.tph(pout, hout, s.c(out), s.code(out), out) : s.T(out, 1);
   const double Tsl = TPXMED(pout, 0.0, s.c(out), s.code(out), out);
   const double hsl = HPXMED(pout, 0.0, s.c(out), s.code(out), out);
   double Qsub = 0.0, dQsub = 0.0;
@@ -200,16 +215,6 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
     dQsub = Qsub / nsub;
     liquid_point = nsub + 1;
   }
-  std::int32_t S = 0;
-  for (std::int32_t k : inlets)
-    if (s.pipes.end_code(k) == kSteamLine) S = k;
-  if (S == 0) {
-    write_fmt(kUnitMessages, "('ERROR --> IAPP =',I4,', STEAMPIPE NOT RECOGNIZED !')", no);
-    CNTERR();
-    err = true;
-    return;
-  }
-  const double pS = s.p(S, 2), hS = s.h(S, 2);
   const double Tsv = TPXMED(pS, 1.0, s.c(S), s.code(S), S);
   const double hsv = HPXMED(pS, 1.0, s.c(S), s.code(S), S);
   double Qsh = 0.0, dQsh = 0.0;
@@ -233,7 +238,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   if (Wv <= 0.0) Wv = Wout;
 
   if (Wout <= 0.0) {
-    s.set(1, 0.0, s.T(out, 1), pout, hout);
+    s.set(1, 0.0, Tout, pout, hout);
     s.set(2, Q, s.T(S, 2), pS, hS);
     return;
   }
@@ -247,7 +252,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   for (std::int32_t i = 1; i <= npts; ++i) {
     double T = 0.0;
     if (i == 1) {
-      T = s.T(out, 1);
+      T = Tout;
     } else if (i == liquid_point) {
       T = Tsl, step = condensation;
     } else if (i == vapour_point) {

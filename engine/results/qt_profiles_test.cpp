@@ -125,6 +125,20 @@ class Profiles : public testing::ExportRun {
     PassData& d = plant.data();
     QTPROF(kNpt, 1, 21, plant.type, d, d, points, q, penv, tenv, failed, counter, nouts);
   }
+  // The profile of a condenser or heater of `type` from `qapp` kW: the
+  // cooling stream (1 -> 2) with flow mw, the steam entering by the main
+  // steam line with flow ms, its condensate leaving with flow mc.
+  void make_condensing(std::int32_t type, double qapp, double mw, State cold_in, State cold_out, double ms,
+                       State steam, double mc, State cond) {
+    Plant plant;
+    plant.type = type;
+    const std::int32_t in = plant.pipe(2, 1, 1, mw, cold_in, cold_in);
+    const std::int32_t out = plant.pipe(1, 2, 1, mw, cold_out, cold_out);
+    plant.pipe(2, 1, 2, ms, steam, steam);
+    plant.pipe(1, 2, 1, mc, cond, cond);
+    plant.main_pipes(out, in);
+    make(plant, qapp);
+  }
   double point(std::int32_t e, std::int32_t r, std::int32_t s) { return qt_point(points, kNpt, e, r, s); }
   std::int32_t count(std::int32_t s) { return qt_count(points, kNpt, s); }
   std::string messages() {
@@ -322,13 +336,7 @@ TEST_F(Profiles, CondenserSplitsIntoThreeSections) {
   const State steam = water(0.1, 80.0), cond = water(0.09, 35.0);
   const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
   const double ms = 10.0, Q = ms * (steam.h - cond.h), mw = Q / (cw_out.h - cw_in.h);
-  Plant plant;
-  plant.type = f::kCondenser;
-  const std::int32_t in = plant.pipe(2, 1, 1, mw, cw_in, cw_in), out = plant.pipe(1, 2, 1, mw, cw_out, cw_out);
-  plant.pipe(2, 1, 2, ms, steam, steam);
-  plant.pipe(1, 2, 1, ms, cond, cond);
-  plant.main_pipes(out, in);
-  make(plant, Q);
+  make_condensing(f::kCondenser, Q, mw, cw_in, cw_out, ms, steam, ms, cond);
   ASSERT_EQ(count(2), 18);
   const double dQ = Q / 1000.0 / 15.0;
   const double Tsl = TPXMED(0.09, 0.0, 1.0, kWater, 999), hsl = HPXMED(0.09, 0.0, 1.0, kWater, 999);
@@ -354,13 +362,7 @@ TEST_F(Profiles, CondenserSplitsIntoThreeSections) {
 TEST_F(Profiles, StepCountsStayWithinThePointsWhateverTheHeat) {
   const State steam = water(0.1, 80.0), cond = water(0.09, 35.0);
   const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
-  Plant plant;
-  plant.type = f::kCondenser;
-  const std::int32_t in = plant.pipe(2, 1, 1, 1.0, cw_in, cw_in), out = plant.pipe(1, 2, 1, 1.0, cw_out, cw_out);
-  plant.pipe(2, 1, 2, 10.0, steam, steam);
-  plant.pipe(1, 2, 1, -1e6, cond, cond);
-  plant.main_pipes(out, in);
-  make(plant, 1e-6);
+  make_condensing(f::kCondenser, 1e-6, 1.0, cw_in, cw_out, 10.0, steam, -1e6, cond);
   ASSERT_EQ(count(2), 2);
   for (std::int32_t r = 1; r <= 2; ++r)
     for (std::int32_t e = 1; e <= 4; ++e) EXPECT_TRUE(std::isfinite(point(e, r, 2))) << "row " << r << " entry " << e;
@@ -375,13 +377,7 @@ TEST_F(Profiles, FlashedDrainWithoutVapourInflowGivesFinitePoints) {
   const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
   const double ms = 2.0, Q = ms * (drain.h - cond.h), mw = Q / (cw_out.h - cw_in.h);
   ASSERT_EQ(drain.x, 0.0);
-  Plant plant;
-  plant.type = f::kCondenser;
-  const std::int32_t in = plant.pipe(2, 1, 1, mw, cw_in, cw_in), out = plant.pipe(1, 2, 1, mw, cw_out, cw_out);
-  plant.pipe(2, 1, 2, ms, drain, drain);
-  plant.pipe(1, 2, 1, ms, cond, cond);
-  plant.main_pipes(out, in);
-  make(plant, Q);
+  make_condensing(f::kCondenser, Q, mw, cw_in, cw_out, ms, drain, ms, cond);
   const std::int32_t n = count(2);
   ASSERT_GE(n, 2);
   for (std::int32_t r = 1; r <= n; ++r)
@@ -389,6 +385,24 @@ TEST_F(Profiles, FlashedDrainWithoutVapourInflowGivesFinitePoints) {
   EXPECT_EQ(point(2, 1, 2), 60.0);
   EXPECT_NEAR(point(1, n, 2), Q / 1000.0, 1e-9);
   for (std::int32_t r = 2; r <= n; ++r) EXPECT_GE(point(4, r, 2), point(4, r - 1, 2));
+  EXPECT_EQ(NERRS(), 0);
+}
+
+// A flashed heater whose drain leaves to the condenser's 0.1 bar: the
+// drain's pipe starts wet with the enthalpy of water boiling at the
+// shell's 2.2 bar. The profile takes the drain where it leaves the shell,
+// at 2.2 bar and its boiling point, so the feed water entering at 46 C
+// does not cross it; taken at 0.1 bar (45.8 C) it would.
+TEST_F(Profiles, DrainFlashingToALowerPressureCountsAtTheShell) {
+  const double shell = 2.2, Ts = TPXMED(shell, 0.0, 1.0, kWater, 999), hl = HPXMED(shell, 0.0, 1.0, kWater, 999);
+  const double hv = HPXMED(shell, 1.0, 1.0, kWater, 999);
+  const State steam{shell, Ts, hv, 1.0}, drain{0.1, TPXMED(0.1, 0.0, 1.0, kWater, 999), hl, 0.2};
+  const State fw_in = water(5.0, 46.0), fw_out = water(5.0, 120.0);
+  const double ms = 1.0, Q = ms * (hv - hl), mw = Q / (fw_out.h - fw_in.h);
+  make_condensing(f::kFlashedHeater, Q, mw, fw_in, fw_out, ms, steam, ms, drain);
+  ASSERT_GE(count(2), 2);
+  EXPECT_NEAR(point(2, 1, 2), Ts, 1e-6);
+  EXPECT_NEAR(point(3, 1, 2), shell, 1e-12);
   EXPECT_EQ(NERRS(), 0);
 }
 
