@@ -352,10 +352,23 @@ void crossing_error(std::int32_t no, double at_t) {
   CNTERR();
 }
 
+// Heat that the colder side gives off at both ends runs backwards through
+// the exchanger: as a crossing, no exchanger does that.
+void wrong_side_error(std::int32_t no, std::int32_t giving) {
+  write_fmt(kUnitMessages,
+            "(/' 1.027 ERROR ---> IN HEAT EXCHANGER',I5,' SIDE',I2,' GIVES OFF HEAT, YET IS THE COLDER AT BOTH ENDS:'/"
+            "17X,'THE CALCULATION DID NOT SUCCEED.')",
+            no, giving);
+  CNTERR();
+}
+
 // Warns when side 1 is not below side 2 everywhere: a crossing between
 // two points, or a wrong sign at the ends. A crossing beyond the rounding
-// of the points is an error too.
-void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter) {
+// of the points is an error too, and so is a side that gives off heat
+// while it lies below the other everywhere (side 2 gives it off when
+// `side2_gives` is true).
+void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter,
+                    bool side2_gives) {
   const std::int32_t n1 = qt_count(pts, npt, 1), n2 = qt_count(pts, npt, 2);
   if (n1 == 0 || n2 == 0) return;
   const auto Q1 = [&](std::int32_t k) { return qt_point(pts, npt, 1, k, 1); };
@@ -405,10 +418,13 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
     // The ends cross: at the end where side 1 leads, by its lead.
     if (std::min(std::fabs(a), std::fabs(b)) > kProfileRounding)
       crossing_error(no, a < 0.0 ? (counter == 1 ? T1(n1) : T1(1)) : (counter == 1 ? T1(1) : T1(n1)));
-  } else if (s1) {
-    write_fmt(kUnitMessages,
-              "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
-              no);
+  } else {
+    if (s1)
+      write_fmt(kUnitMessages,
+                "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
+                no);
+    if (s1 && side2_gives && lead1 > kProfileRounding) wrong_side_error(no, 2);
+    if (s2 && !side2_gives && lead2 > kProfileRounding) wrong_side_error(no, 1);
   }
 }
 
@@ -509,7 +525,11 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
         }
         if (ERRFLG) return error_not_made(NO);
       }
-      crossing_check(QTPTS, NPT, NO, COUNTER);
+      const SidePipes hot = pipes_of(2);
+      double side2_heat = 0.0;  // kW given off by side 2
+      for (std::int32_t k : hot.in) side2_heat += pd.W(k) * pd.h(k, 2);
+      for (std::int32_t k : hot.out) side2_heat -= pd.W(k) * pd.h(k, 1);
+      crossing_check(QTPTS, NPT, NO, COUNTER, side2_heat > 0.0);
       return;
     }
     case Profile::SinkSource: {
