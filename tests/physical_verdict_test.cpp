@@ -11,6 +11,7 @@
 
 namespace {
 
+using corvane::end_to_end::bundled_examples;
 using corvane::end_to_end::Engine;
 namespace fs = std::filesystem;
 
@@ -23,14 +24,6 @@ std::vector<std::string> verdicts(const std::vector<std::string>& messages) {
     for (const char* number : kNumbers)
       if (line.starts_with(number)) found.push_back(line);
   return found;
-}
-
-std::vector<std::string> bundled_examples() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR))
-    if (fs::exists(entry.path() / "INFILE1")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // No bundled example breaks a balance, the second law or its pressures.
@@ -46,8 +39,7 @@ TEST_F(Engine, NoBundledExampleBreaksTheVerdict) {
   ASSERT_FALSE(examples.empty());
   for (const std::string& example : examples) {
     SCOPED_TRACE(example);
-    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-    copy_example(example);
+    start_over_with(example);
     run("-s");
     std::vector<std::string> expected;
     for (const auto& [name, message] : known)
@@ -90,8 +82,7 @@ TEST_F(Engine, ImpossibleChangesToTheSteamPlantAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-    copy_example("steam-plant");
+    start_over_with("steam-plant");
     std::string data = text("INFILE1");
     for (const auto& [from, to] : c.changes) {
       const std::size_t at = data.find(from);

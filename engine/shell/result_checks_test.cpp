@@ -81,6 +81,19 @@ struct ResultChecks : ScratchRun {
   }
 };
 
+// The fixture's apparatus at one pressure: its 10 kg/s of steam from
+// 3375 kJ/kg and 6.6 kJ/(kg K) to `h_out` and `s_out`, its balance what
+// the steam gives up.
+Plant at_one_pressure(std::int32_t type, double p, double h_out, double s_out) {
+  Plant plant;
+  plant.APTYPE[1] = type;
+  plant.PIPP = {p, p, p, p, 1000.0, 1000.0};
+  plant.PIPH = {3375.0, h_out, 3375.0, h_out, kNotGiven, kNotGiven};
+  plant.s = {6.6, s_out, 6.6, s_out};
+  plant.e[1] = 10.0 * (3375.0 - h_out);
+  return plant;
+}
+
 TEST_F(ResultChecks, ASoundPlantPasses) { EXPECT_EQ(judge(Plant{}, 0), ""); }
 
 // Each fault alone, with the first line of its message.
@@ -247,13 +260,8 @@ TEST_F(ResultChecks, HeatGivenOffCarriesItsEntropyAwayAtTheSurroundings) {
     SCOPED_TRACE(c.what);
     RSTCNT();
     open_messages();
-    Plant p;
-    p.APTYPE[1] = c.type;
-    p.PIPP = {100.0, 100.0, 100.0, 100.0, 1000.0, 1000.0};
+    Plant p = at_one_pressure(c.type, 100.0, 3345.0, 6.5);
     p.PIPT = {500.0, 480.0, 500.0, 480.0};
-    p.PIPH = {3375.0, 3345.0, 3375.0, 3345.0, kNotGiven, kNotGiven};
-    p.s = {6.6, 6.5, 6.6, 6.5};
-    p.e[1] = 300.0;
     p.surroundings = c.surroundings;
     const std::string text = judge(p, c.message != nullptr ? 1 : 0);
     if (c.message != nullptr) {
@@ -266,13 +274,8 @@ TEST_F(ResultChecks, HeatGivenOffCarriesItsEntropyAwayAtTheSurroundings) {
 // warmer than that stream: 300 kW from a stream at -20 C carry away
 // 300 / 253.15 = 1.18507 kW/K, more than the 1 kW/K its flows lose.
 TEST_F(ResultChecks, HeatLeavesNoWarmerThanTheColdestFlow) {
-  Plant p;
-  p.APTYPE[1] = 1;
-  p.PIPP = {1.0, 1.0, 1.0, 1.0, 1000.0, 1000.0};
+  Plant p = at_one_pressure(1, 1.0, 3345.0, 6.5);
   p.PIPT = {-10.0, -20.0, -10.0, -20.0};
-  p.PIPH = {3375.0, 3345.0, 3375.0, 3345.0, kNotGiven, kNotGiven};
-  p.s = {6.6, 6.5, 6.6, 6.5};
-  p.e[1] = 300.0;
   p.surroundings = 40.0;
   EXPECT_EQ(judge(p, 0), "");
 }
@@ -286,13 +289,7 @@ TEST_F(ResultChecks, TheIdealSeparatorAloneMayLowerEntropy) {
     SCOPED_TRACE(c.what);
     RSTCNT();
     open_messages();
-    Plant p;
-    p.APTYPE[1] = c.type;
-    p.PIPP = {100.0, 100.0, 100.0, 100.0, 1000.0, 1000.0};
-    p.PIPH = {3375.0, 3375.0, 3375.0, 3375.0, kNotGiven, kNotGiven};
-    p.s = {6.6, 6.5, 6.6, 6.5};
-    p.e[1] = 0.0;
-    const std::string text = judge(p, c.errors);
+    const std::string text = judge(at_one_pressure(c.type, 100.0, 3375.0, 6.5), c.errors);
     EXPECT_EQ(text.find(" 1.015 ERROR ---> THE ENTROPY OF THE FLOWS FALLS BY  1.0000E+00 KW/K IN APPARATUS    2") !=
                   std::string::npos,
               c.errors == 1)
