@@ -364,11 +364,11 @@ void wrong_side_error(std::int32_t no, std::int32_t giving) {
 
 // Warns when side 1 is not below side 2 everywhere: a crossing between
 // two points, or a wrong sign at the ends. A crossing beyond the rounding
-// of the points is an error too, and so is a side that gives off heat
-// while it lies below the other everywhere (side 2 gives it off when
-// `side2_gives` is true).
+// of the points is an error too, and so is the side that gives off heat
+// (`giving`, 1 or 2; 0 where that is not judged) lying below the other
+// everywhere.
 void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter,
-                    bool side2_gives) {
+                    std::int32_t giving) {
   const std::int32_t n1 = qt_count(pts, npt, 1), n2 = qt_count(pts, npt, 2);
   if (n1 == 0 || n2 == 0) return;
   const auto Q1 = [&](std::int32_t k) { return qt_point(pts, npt, 1, k, 1); };
@@ -423,8 +423,8 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
       write_fmt(kUnitMessages,
                 "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
                 no);
-    if (s1 && side2_gives && lead1 > kProfileRounding) wrong_side_error(no, 2);
-    if (s2 && !side2_gives && lead2 > kProfileRounding) wrong_side_error(no, 1);
+    if (s1 && giving == 2 && lead1 > kProfileRounding) wrong_side_error(no, 2);
+    if (s2 && giving == 1 && lead2 > kProfileRounding) wrong_side_error(no, 1);
   }
 }
 
@@ -525,11 +525,13 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
         }
         if (ERRFLG) return error_not_made(NO);
       }
+      // Which side gives off heat tells the enthalpy of side 2 where its
+      // sides exchange only heat; a reacting side's enthalpy tells nothing.
       const SidePipes hot = pipes_of(2);
       double side2_heat = 0.0;  // kW given off by side 2
       for (std::int32_t k : hot.in) side2_heat += pd.W(k) * pd.h(k, 2);
       for (std::int32_t k : hot.out) side2_heat -= pd.W(k) * pd.h(k, 1);
-      crossing_check(QTPTS, NPT, NO, COUNTER, side2_heat > 0.0);
+      crossing_check(QTPTS, NPT, NO, COUNTER, !is_heat_exchanging(TYPE) ? 0 : side2_heat > 0.0 ? 2 : 1);
       return;
     }
     case Profile::SinkSource: {
