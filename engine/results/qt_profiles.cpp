@@ -525,13 +525,15 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
         }
         if (ERRFLG) return error_not_made(NO);
       }
-      // Which side gives off heat tells the enthalpy of side 2 where its
-      // sides exchange only heat; a reacting side's enthalpy tells nothing.
-      const SidePipes hot = pipes_of(2);
-      double side2_heat = 0.0;  // kW given off by side 2
-      for (std::int32_t k : hot.in) side2_heat += pd.W(k) * pd.h(k, 2);
-      for (std::int32_t k : hot.out) side2_heat -= pd.W(k) * pd.h(k, 1);
-      crossing_check(QTPTS, NPT, NO, COUNTER, !is_heat_exchanging(TYPE) ? 0 : side2_heat > 0.0 ? 2 : 1);
+      // Which side gives off heat tells the one stream of side 1 where the
+      // sides exchange only heat: side 2's inflows and outflows may be of
+      // media whose enthalpies count from different states (a gas and its
+      // condensate), a reacting side's tell nothing.
+      const SidePipes primary = pipes_of(1);
+      double side1_heat = 0.0;  // kW taken in by side 1
+      for (std::int32_t k : primary.out) side1_heat += pd.W(k) * pd.h(k, 1);
+      for (std::int32_t k : primary.in) side1_heat -= pd.W(k) * pd.h(k, 2);
+      crossing_check(QTPTS, NPT, NO, COUNTER, !is_heat_exchanging(TYPE) ? 0 : side1_heat > 0.0 ? 2 : 1);
       return;
     }
     case Profile::SinkSource: {
