@@ -219,12 +219,19 @@ void check_pressure_direction(const ApdataRecord& r, double eps) {
     if (ISDEF(prati) && !(prati > 1.0)) refuse("PRATI", prati, "ABOVE 1");
   }
   if (way != PressureWay::Losses && way != PressureWay::Throttles) return;
-  // The pressure losses are the keys of pressure differences named DELP...
+  // The pressure losses are the keys of pressure differences named DELP...,
+  // and the losses that a stream's given inlet and outlet pressures make
+  // (PIN1 and POUT1, PING and POUTG, ...).
   for (const item_table::Key& key : item_table::kKeys) {
-    if (key.unit != item_table::kPressure || key.bound != item_table::Bound::Difference ||
-        !key.name.starts_with("DELP"))
-      continue;
-    if (const double loss = given(key.name); ISDEF(loss) && loss < 0.0) refuse(key.name, loss, "AT LEAST 0");
+    if (key.unit != item_table::kPressure) continue;
+    if (key.bound == item_table::Bound::Difference && key.name.starts_with("DELP")) {
+      if (const double loss = given(key.name); ISDEF(loss) && loss < 0.0) refuse(key.name, loss, "AT LEAST 0");
+    } else if (key.bound == item_table::Bound::Pressure && key.name.starts_with("PIN")) {
+      const std::string out = "POUT" + std::string(key.name.substr(3));
+      const double pin = given(key.name), pout = item_table::find_key(out) != nullptr ? given(out) : kNotGiven;
+      if (ISDEF(pin) && ISDEF(pout) && std::min(pin, pout) > eps && pout > pin)
+        refuse(out, pout, "AT MOST " + std::string(key.name));
+    }
   }
 }
 
