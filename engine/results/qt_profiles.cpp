@@ -357,10 +357,23 @@ void crossing_error(std::int32_t no, double at_t) {
   CNTERR();
 }
 
+// Heat that the colder side gives off at both ends runs backwards through
+// the exchanger: as a crossing, no exchanger does that.
+void wrong_side_error(std::int32_t no, std::int32_t giving) {
+  write_fmt(kUnitMessages,
+            "(/' 1.027 ERROR ---> IN HEAT EXCHANGER',I5,' SIDE',I2,' GIVES OFF HEAT, YET IS THE COLDER AT BOTH ENDS:'/"
+            "17X,'THE CALCULATION DID NOT SUCCEED.')",
+            no, giving);
+  CNTERR();
+}
+
 // Warns when side 1 is not below side 2 everywhere: a crossing between
 // two points, or a wrong sign at the ends. A crossing beyond the rounding
-// of the points is an error too.
-void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter) {
+// of the points is an error too, and so is the side that gives off heat
+// (`giving`, 1 or 2; 0 where that is not judged) lying below the other
+// everywhere.
+void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter,
+                    std::int32_t giving) {
   const std::int32_t n1 = qt_count(pts, npt, 1), n2 = qt_count(pts, npt, 2);
   if (n1 == 0 || n2 == 0) return;
   const auto Q1 = [&](std::int32_t k) { return qt_point(pts, npt, 1, k, 1); };
@@ -410,10 +423,13 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
     // The ends cross: at the end where side 1 leads, by its lead.
     if (std::min(std::fabs(a), std::fabs(b)) > kProfileRounding)
       crossing_error(no, a < 0.0 ? (counter == 1 ? T1(n1) : T1(1)) : (counter == 1 ? T1(1) : T1(n1)));
-  } else if (s1) {
-    write_fmt(kUnitMessages,
-              "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
-              no);
+  } else {
+    if (s1)
+      write_fmt(kUnitMessages,
+                "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
+                no);
+    if (s1 && giving == 2 && lead1 > kProfileRounding) wrong_side_error(no, 2);
+    if (s2 && giving == 1 && lead2 > kProfileRounding) wrong_side_error(no, 1);
   }
 }
 
@@ -514,7 +530,15 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
         }
         if (ERRFLG) return error_not_made(NO);
       }
-      crossing_check(QTPTS, NPT, NO, COUNTER);
+      // Which side gives off heat tells the one stream of side 1 where the
+      // sides exchange only heat: side 2's inflows and outflows may be of
+      // media whose enthalpies count from different states (a gas and its
+      // condensate), a reacting side's tell nothing.
+      const SidePipes primary = pipes_of(1);
+      double side1_heat = 0.0;  // kW taken in by side 1
+      for (std::int32_t k : primary.out) side1_heat += pd.W(k) * pd.h(k, 1);
+      for (std::int32_t k : primary.in) side1_heat -= pd.W(k) * pd.h(k, 2);
+      crossing_check(QTPTS, NPT, NO, COUNTER, !is_heat_exchanging(TYPE) ? 0 : side1_heat > 0.0 ? 2 : 1);
       return;
     }
     case Profile::SinkSource: {

@@ -263,18 +263,48 @@ TEST_F(Profiles, TouchingProfilesAreWarnedOfButNoError) {
   EXPECT_EQ(messages().find("1.017"), std::string::npos);
 }
 
-// Sides swapped (the heated stream is the hot one): side 1 lies above
-// side 2 everywhere with no change of sign, a negative difference.
-TEST_F(Profiles, HeatedSideAboveHeatingSideWarnsOnce) {
-  const State a_in = water(5.0, 60.0), a_out = water(5.0, 70.0), b_in = water(5.0, 40.0), b_out = water(5.0, 30.0);
-  Plant plant;
-  const std::int32_t in = plant.pipe(2, 1, 1, 1.0, a_in, a_in), out = plant.pipe(1, 2, 1, 1.0, a_out, a_out);
-  plant.pipe(2, 1, 1, 1.0, b_in, b_in);
-  plant.pipe(1, 2, 1, 1.0, b_out, b_out);
-  plant.main_pipes(out, in);
-  make(plant, a_out.h - a_in.h);
-  EXPECT_EQ(NWRNS(), 1);
-  EXPECT_NE(messages().find("Warning: negative temperature differences for heat exchanger  21"), std::string::npos);
+// One side above the other at both ends, 1 kg/s of water on each at
+// 5 bar: side 1 between 60 and 70 C, side 2 between 30 and 40 C. Where
+// the warmer side 1 gives off its heat (cooled from 70 to 60 C, side 2
+// heated from 30 to 40 C) the exchanger is sound, its differences only
+// negative by the sides' numbering: a warning. Where the colder side gives
+// off heat (side 2 cooled from 40 to 30 C heating side 1 from 60 to 70 C,
+// or side 1 cooled from 40 to 30 C heating side 2 from 60 to 70 C) heat
+// runs backwards at both ends: an error like a crossing.
+TEST_F(Profiles, HeatFromTheColderSideAtBothEndsIsAnError) {
+  struct Case {
+    const char* what;
+    double side1_in, side1_out, side2_in, side2_out;
+    int warnings, errors;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the warmer side 1 gives off heat", 70.0, 60.0, 30.0, 40.0, 1, 0, nullptr},
+      {"the colder side 2 gives off heat", 60.0, 70.0, 40.0, 30.0, 1, 1,
+       "\r\n 1.027 ERROR ---> IN HEAT EXCHANGER   21 SIDE 2 GIVES OFF HEAT, YET IS THE COLDER AT BOTH ENDS:\r\n"},
+      {"the colder side 1 gives off heat", 40.0, 30.0, 60.0, 70.0, 0, 1,
+       "\r\n 1.027 ERROR ---> IN HEAT EXCHANGER   21 SIDE 1 GIVES OFF HEAT, YET IS THE COLDER AT BOTH ENDS:\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RSTCNT();
+    ASSERT_EQ(corvane::runtime::units().open(kUnitMessages, "OUTFIL3", corvane::runtime::OpenStatus::Unknown), 0);
+    const State a_in = water(5.0, c.side1_in), a_out = water(5.0, c.side1_out);
+    const State b_in = water(5.0, c.side2_in), b_out = water(5.0, c.side2_out);
+    Plant plant;
+    const std::int32_t in = plant.pipe(2, 1, 1, 1.0, a_in, a_in), out = plant.pipe(1, 2, 1, 1.0, a_out, a_out);
+    plant.pipe(2, 1, 1, 1.0, b_in, b_in);
+    plant.pipe(1, 2, 1, 1.0, b_out, b_out);
+    plant.main_pipes(out, in);
+    make(plant, std::fabs(a_out.h - a_in.h));
+    EXPECT_EQ(NWRNS(), c.warnings);
+    EXPECT_EQ(NERRS(), c.errors);
+    const std::string text = messages();
+    EXPECT_EQ(text.find("Warning: negative temperature differences for heat exchanger  21") != std::string::npos,
+              c.warnings == 1);
+    EXPECT_EQ(text.find(c.message != nullptr ? c.message : "1.027") != std::string::npos, c.message != nullptr)
+        << text;
+  }
 }
 
 TEST_F(Profiles, ExchangerWithoutPrimaryInletCountsTwoErrors) {
