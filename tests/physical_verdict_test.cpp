@@ -27,24 +27,14 @@ std::vector<std::string> verdicts(const std::vector<std::string>& messages) {
 }
 
 // No bundled example breaks a balance, the second law or its pressures.
-// The absorption chiller's drum 2 does: it gives off its vapour as
-// saturated vapour at 40 C while its solution leaves at 90.5 C, and the
-// entropy of its flows falls by 0.00176 kW/K. That drum is a fault of its
-// own model; until it is mended the chiller is refused for it alone.
 TEST_F(Engine, NoBundledExampleBreaksTheVerdict) {
-  const std::vector<std::pair<std::string, std::string>> known = {
-      {"absorption-chiller",
-       " 1.015 ERROR ---> THE ENTROPY OF THE FLOWS FALLS BY  1.7590E-03 KW/K IN APPARATUS    2 (DRUM        ),"}};
   const auto examples = bundled_examples();
   ASSERT_FALSE(examples.empty());
   for (const std::string& example : examples) {
     SCOPED_TRACE(example);
     start_over_with(example);
     run("-s");
-    std::vector<std::string> expected;
-    for (const auto& [name, message] : known)
-      if (name == example) expected.push_back(message);
-    EXPECT_EQ(verdicts(lines("OUTFIL3")), expected);
+    EXPECT_EQ(verdicts(lines("OUTFIL3")), std::vector<std::string>{});
   }
 }
 
