@@ -12,6 +12,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/pipehelp.h"
 #include "engine/shell/rdapda.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
@@ -47,6 +48,7 @@ void CYCCHK() {
   const std::int32_t nlin = c.NLIN;
   const bool print = c.NPRINT < 3;
   std::vector<std::int32_t> pipes_in_cycle(static_cast<std::size_t>(std::max(c.NCYCLE, 0)));
+  drop_apparatus_pipes();
 
   if (print)
     write_fmt(kUnitListing,
@@ -127,6 +129,8 @@ void CYCCHK() {
       write_fmt(kUnitListing, "(6I4,8X,I4)", number, s, e, pipcon[at(nlin, i, 3)], pipcon[at(nlin, i, 4)],
                 cycle, i);
   }
+
+  index_apparatus_pipes(pipcon, nlin, c.NAPP);
 
   for (std::int32_t i = 1; i < nlin; ++i)
     for (std::int32_t j = i + 1; j <= nlin; ++j)

@@ -39,14 +39,29 @@ int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
   flush_all();  // the file may be one that another unit has written to
   Unit u;
   u.name = std::string(name);
-  if (!read_whole_file(u.name, u.content)) {
-    if (status == OpenStatus::Old) return errno != 0 ? errno : ENOENT;
-    std::FILE* f = std::fopen(u.name.c_str(), "wb");
+  if (status == OpenStatus::Old) {
+    if (!read_whole_file(u.name, u.content)) return errno != 0 ? errno : ENOENT;
+  } else if (std::FILE* f = std::fopen(u.name.c_str(), "rb")) {
+    // An existing file is read when the unit first reads it: an output
+    // file of an earlier run is written over from its start, and holding
+    // it (a listing may be a hundred megabytes) would only cost.
+    std::fclose(f);
+    u.loaded = false;
+  } else {
+    f = std::fopen(u.name.c_str(), "wb");
     if (f == nullptr) return errno != 0 ? errno : EACCES;
     std::fclose(f);
   }
   units_.emplace(unit, std::move(u));
   return 0;
+}
+
+UnitTable::Unit& UnitTable::held(Unit& u) {
+  if (!u.loaded) {
+    u.loaded = true;
+    if (!read_whole_file(u.name, u.content)) u.content.clear();
+  }
+  return u;
 }
 
 void UnitTable::close(int unit) {
@@ -89,6 +104,8 @@ UnitTable::Unit& UnitTable::connected(int unit) {
 // middle (after a rewind) drops what followed.
 void UnitTable::prepare_write(Unit& u) {
   if (u.out != nullptr && u.position == u.content.size()) return;
+  // Nothing read yet: the file is written over from its start.
+  u.loaded = true;
   if (u.out != nullptr) std::fclose(u.out);
   u.content.resize(u.position);
   u.out = std::fopen(u.name.c_str(), "wb");
@@ -139,7 +156,7 @@ void UnitTable::set_buffered(int unit) {
 }
 
 ReadStatus UnitTable::read_record(int unit, std::string& record) {
-  Unit& u = connected(unit);
+  Unit& u = held(connected(unit));
   if (u.position >= u.content.size()) return ReadStatus::EndOfFile;
   std::size_t end = u.content.find('\n', u.position);
   std::size_t next = end == std::string::npos ? u.content.size() : end + 1;
@@ -151,9 +168,9 @@ ReadStatus UnitTable::read_record(int unit, std::string& record) {
   return ReadStatus::Ok;
 }
 
-std::string_view UnitTable::content(int unit) const {
-  const auto it = units_.find(unit);
-  return it == units_.end() ? std::string_view() : std::string_view(it->second.content);
+std::string_view UnitTable::content(int unit) {
+  Unit* u = find(unit);
+  return u == nullptr ? std::string_view() : std::string_view(held(*u).content);
 }
 
 void UnitTable::backspace(int unit) {

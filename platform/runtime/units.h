@@ -1,6 +1,7 @@
 // Numbered units connected to files by name, with sequential records.
 //
-// A unit's file is held in memory while it is connected: reading walks
+// A unit's file is held in memory while it is connected (from its first
+// read or write; one opened OLD from the start): reading walks
 // through it record by record, writing appends records and goes straight
 // to the file as well, so a run that dies leaves what it wrote. A unit set
 // buffered instead (a run's bulk output, where a write per record cost
@@ -69,7 +70,7 @@ class UnitTable {
   void reset_number_faults();
   // The bytes of the unit's file as the unit holds them, line ends and
   // all; empty when the unit is not connected.
-  std::string_view content(int unit) const;
+  std::string_view content(int unit);
   // Reads the next record without its line end.
   ReadStatus read_record(int unit, std::string& record);
   // Steps back over the record just read.
@@ -84,9 +85,11 @@ class UnitTable {
     std::FILE* out = nullptr;   // open for appending once written to
     std::size_t flushed = 0;    // bytes of `content` that the file holds
     bool buffered = false;
+    bool loaded = true;         // false: the file is not read in yet
   };
   Unit* find(int unit);
   Unit& connected(int unit);
+  Unit& held(Unit& u);
   void prepare_write(Unit& u);
   void flush(Unit& u);
 

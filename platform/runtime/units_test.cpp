@@ -190,6 +190,29 @@ TEST_F(Units, WritingAfterRewindEndsTheFileThere) {
   EXPECT_EQ(slurp("REWRITE"), "a\r\nB\r\n");
 }
 
+// An earlier run's output is written over from its start, whether the
+// unit reads it first or not, and shows as the file until then.
+TEST_F(Units, ExistingFileOpenedUnknownIsReadOnlyWhenAsked) {
+  UnitTable t;
+  put("EARLIER", "old 1\r\nold 2\r\nold 3\r\n");
+  ASSERT_EQ(t.open(14, "EARLIER", OpenStatus::Unknown), 0);
+  t.write_record(14, "new");
+  EXPECT_EQ(t.content(14), "new\r\n");
+  t.close(14);
+  EXPECT_EQ(slurp("EARLIER"), "new\r\n");
+
+  put("EARLIER", "old 1\r\nold 2\r\n");
+  ASSERT_EQ(t.open(14, "EARLIER", OpenStatus::Unknown), 0);
+  EXPECT_EQ(t.content(14), "old 1\r\nold 2\r\n");
+  std::string r;
+  ASSERT_EQ(t.read_record(14, r), ReadStatus::Ok);
+  EXPECT_EQ(r, "old 1");
+  t.rewind(14);
+  t.write_record(14, "first");
+  t.close(14);
+  EXPECT_EQ(slurp("EARLIER"), "first\r\n");
+}
+
 TEST_F(Units, BytesPassUnchanged) {
   UnitTable t;
   const std::string bytes = "T \xB0" "C \xF8";
