@@ -1,5 +1,6 @@
 #include "engine/results/matrix_lines.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/edit_numbers.h"
@@ -11,10 +12,29 @@ namespace vorcalc {
 CoefficientField::CoefficientField(int width, int decimals, std::string_view unset_text)
     : width_(width), decimals_(decimals), unset_(unset_text) {
   corvane::runtime::edit_fixed(zero_, 0.0, width, decimals, 0, false);
+  for (std::size_t i = 0; i < kZerosAtOnce; ++i) zeros_ += zero_;
+}
+
+namespace {
+// A true zero: a negative zero is edited with its sign.
+bool plain_zero(double x) { return x == 0.0 && !std::signbit(x); }
+}  // namespace
+
+void CoefficientField::append(std::string& out, std::span<const double> xs) const {
+  for (std::size_t i = 0; i < xs.size();) {
+    if (!plain_zero(xs[i])) {
+      append(out, xs[i++]);
+      continue;
+    }
+    std::size_t run = 1;
+    while (i + run < xs.size() && run < kZerosAtOnce && plain_zero(xs[i + run])) ++run;
+    out.append(zeros_, 0, run * zero_.size());
+    i += run;
+  }
 }
 
 void CoefficientField::append(std::string& out, double x) const {
-  if (x == 0.0 && !std::signbit(x))
+  if (plain_zero(x))
     out += zero_;
   else if (!unset_.empty() && !ISDEF(x))
     out += unset_;
@@ -25,12 +45,12 @@ void CoefficientField::append(std::string& out, double x) const {
 void write_coefficient_lines(int unit, std::string lead, std::string_view indent, std::span<const double> values,
                              std::size_t per_line, const CoefficientField& field) {
   std::string line = std::move(lead);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i > 0 && i % per_line == 0) {
+  for (std::size_t i = 0; i < values.size() || i == 0; i += per_line) {
+    if (i > 0) {
       corvane::runtime::units().write_record(unit, line);
       line.assign(indent);
     }
-    field.append(line, values[i]);
+    field.append(line, values.subspan(i, std::min(per_line, values.size() - i)));
   }
   corvane::runtime::units().write_record(unit, line);
 }

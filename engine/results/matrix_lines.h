@@ -2,8 +2,9 @@
 // incidence of apparatus and pipes): one fixed-width field per coefficient,
 // a given number of fields a line, as a repeated edit descriptor lays them
 // out. Most coefficients of a plant's matrix are zero, and a zero is the
-// same text in every field, so it is copied rather than edited: writing a
-// row costs its non-zeros.
+// same text in every field, so a run of zeros is copied as one block of
+// text rather than edited field by field: writing a row costs its
+// non-zeros and the bytes of its text.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +18,16 @@ namespace vorcalc {
 // that is not given (the not-given marker).
 class CoefficientField {
  public:
+  static constexpr std::size_t kZerosAtOnce = 32;
   CoefficientField(int width, int decimals, std::string_view unset_text = {});
   void append(std::string& out, double x) const;
+  // The fields of every value in turn.
+  void append(std::string& out, std::span<const double> xs) const;
 
  private:
   int width_, decimals_;
   std::string zero_, unset_;
+  std::string zeros_;  // zero_ repeated, the text of a run of zeros
 };
 
 // Writes `values` to `unit` as records of `per_line` fields: the first

@@ -1,6 +1,7 @@
 // The mass-flow equation system, a matrix and the incidence matrix on the
 // listing.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,7 @@ void write_equation(std::int32_t number, double rhs, std::span<const double> row
   corvane::runtime::edit_integer(line, number, 6, -1, false);
   line += "  ";
   const std::span<const double> first = row.first(std::min(row.size(), kPerLine));
-  for (double x : first) field.append(line, x);
+  field.append(line, first);
   line.resize(kRhsColumn, ' ');
   corvane::runtime::edit_exponent(line, rhs, 12, 3, 0, 1, 'E', false);
   units.write_record(kUnitListing, line);
@@ -81,7 +82,13 @@ void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N
   constexpr std::int32_t kHeadingLines = 13, kPageLines = 47;
   std::int32_t count = kHeadingLines;
   const CoefficientField field(10, 3);
-  std::vector<double> row(n);
+  // The matrix is stored by columns: its non-zeros gathered by row in one
+  // pass down the columns, rather than a pass across all columns per row.
+  std::vector<std::vector<std::size_t>> nonzeros(n);
+  for (std::size_t j = 0; j < n; ++j)
+    for (std::size_t i = 0; i < n; ++i)
+      if (const double x = A[j * n + i]; x != 0.0 || std::signbit(x)) nonzeros[i].push_back(j);
+  std::vector<double> row(n, 0.0);
   for (std::size_t i = 0; i < n; ++i) {
     count += block;
     if (count > kPageLines) {
@@ -89,8 +96,9 @@ void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N
       write_records(headings);
       count = kHeadingLines + block;
     }
-    for (std::size_t j = 0; j < n; ++j) row[j] = A[j * n + i];
+    for (std::size_t j : nonzeros[i]) row[j] = A[j * n + i];
     write_equation(static_cast<std::int32_t>(i + 1), b[i], row, field);
+    for (std::size_t j : nonzeros[i]) row[j] = 0.0;
   }
 }
 
