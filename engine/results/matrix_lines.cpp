@@ -1,7 +1,9 @@
 #include "engine/results/matrix_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/runtime/edit_numbers.h"
 #include "platform/runtime/units.h"
@@ -26,8 +28,12 @@ void CoefficientField::append(std::string& out, std::span<const double> xs) cons
       append(out, xs[i++]);
       continue;
     }
-    std::size_t run = 1;
-    while (i + run < xs.size() && run < kZerosAtOnce && plain_zero(xs[i + run])) ++run;
+    // A true zero is a double of zero bits: a block of them compares at once.
+    static constexpr std::array<double, kZerosAtOnce> kZeroBits{};
+    const std::size_t most = std::min(kZerosAtOnce, xs.size() - i);
+    std::size_t run = most;
+    if (std::memcmp(xs.data() + i, kZeroBits.data(), most * sizeof(double)) != 0)
+      for (run = 1; plain_zero(xs[i + run]);) ++run;
     out.append(zeros_, 0, run * zero_.size());
     i += run;
   }
