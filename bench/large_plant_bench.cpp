@@ -175,7 +175,9 @@ Usage run(const fs::path& dir) {
 // The fastest run of every N by example, for the fit.
 std::map<std::string, std::map<int, double>> fastest;
 
-void BM_Copies(benchmark::State& state, const char* example) {
+// With `rerun`, every run finds the outputs of the run before it in its
+// folder, as a user's second run of a plant does.
+void BM_Copies(benchmark::State& state, const char* example, bool rerun = false) {
   const int n = static_cast<int>(state.range(0));
   const fs::path dir =
       fs::temp_directory_path() / ("corvane_large_plant_bench_" + std::to_string(getpid())) / example;
@@ -187,9 +189,11 @@ void BM_Copies(benchmark::State& state, const char* example) {
   }
   fs::copy_file(SPECIES_FILE, dir / "INFILE2");
   double best = 0.0, peak = 0.0;
+  if (rerun) run(dir);
   for (auto _ : state) {
     // As the front end does before it starts a run.
-    for (const char* file : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) fs::remove(dir / file);
+    if (!rerun)
+      for (const char* file : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) fs::remove(dir / file);
     const Usage u = run(dir);
     if (!u.ok) {
       state.SkipWithError(("the run failed; see " + (dir / "OUTFIL3").string()).c_str());
@@ -199,7 +203,7 @@ void BM_Copies(benchmark::State& state, const char* example) {
     best = best == 0.0 ? u.cpu_seconds : std::min(best, u.cpu_seconds);
     peak = std::max(peak, u.peak_mb);
   }
-  fastest[example][n] = best;
+  if (!rerun) fastest[example][n] = best;
   state.counters["apparatus"] = n * read_plant(fs::path(EXAMPLES_DIR) / example / "INFILE1").napp;
   state.counters["peak_MB"] = peak;
   fs::remove_all(dir.parent_path());
@@ -234,6 +238,8 @@ void rankine_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_Copies, steam_plant, "steam-plant")
     ->Apply(steam_sizes)->ArgName("N")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Exponent, steam_plant, "steam-plant")->Iterations(1);
+BENCHMARK_CAPTURE(BM_Copies, steam_plant_rerun, "steam-plant", true)
+    ->Arg(80)->ArgName("N")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Copies, rankine, "rankine")
     ->Apply(rankine_sizes)->ArgName("N")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Exponent, rankine, "rankine")->Iterations(1);

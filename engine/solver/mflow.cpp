@@ -1,6 +1,8 @@
 #include "engine/solver/mflow.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -41,6 +43,14 @@ void write_singular_system() {
             "17X,'MATRIX FOR CALCULATING THE MASS FLOWS IN THE SYSTEM.')");
 }
 
+// Sets a coefficient of the system. A zero over a zero is not written:
+// the system comes zeroed with its storage, and a row of a large plant
+// would otherwise bring every page of the matrix into memory for its few
+// coefficients.
+void put(double& coefficient, double v) {
+  if (std::bit_cast<std::uint64_t>(coefficient) != 0 || std::bit_cast<std::uint64_t>(v) != 0) coefficient = v;
+}
+
 // The rows of the system outside the fixed ones fit into it and into the
 // equation store; false (with error 6.13) when they do not.
 bool rows_fit(std::int32_t nlin, std::int32_t ncycle, std::int32_t nmaseq, std::int32_t nmrow,
@@ -75,8 +85,8 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   for (std::int32_t k = 1; k <= energy; ++k) {
     for (std::int32_t j = 1; j <= n; ++j) {
       const double c = at(EQMAT, n, j, NMASEQ + NFIXEQ + k);
-      double& e = at(EQBASE, n, NMROW + k, j);
-      e = c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0;
+      put(at(EQBASE, n, NMROW + k, j),
+          c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0);
     }
     at(EQBRHS, NMROW + k) = 0.001 * at(EQRHS, NFIXEQ + k);
   }
@@ -84,7 +94,7 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   for (std::int32_t k = 1; k <= NABSOR; ++k) {
     for (std::int32_t j = 1; j <= n; ++j) {
       const double c = at(EQMAT, n, j, n + NCYCLE - NABSOR + k);
-      at(EQBASE, n, n - NABSOR + k, j) = std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0;
+      put(at(EQBASE, n, n - NABSOR + k, j), std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0);
     }
     at(EQBRHS, n - NABSOR + k) = 0.0;
   }
