@@ -48,17 +48,21 @@ void CoefficientField::append(std::string& out, double x) const {
     corvane::runtime::edit_fixed(out, x, width_, decimals_, 0, false);
 }
 
-void write_coefficient_lines(int unit, std::string lead, std::string_view indent, std::span<const double> values,
-                             std::size_t per_line, const CoefficientField& field) {
-  std::string line = std::move(lead);
+void append_coefficient_lines(std::string& records, std::string_view lead, std::string_view indent,
+                              std::span<const double> values, std::size_t per_line, const CoefficientField& field) {
+  records += lead;
   for (std::size_t i = 0; i < values.size() || i == 0; i += per_line) {
-    if (i > 0) {
-      corvane::runtime::units().write_record(unit, line);
-      line.assign(indent);
-    }
-    field.append(line, values.subspan(i, std::min(per_line, values.size() - i)));
+    if (i > 0) records.append("\r\n").append(indent);
+    field.append(records, values.subspan(i, std::min(per_line, values.size() - i)));
   }
-  corvane::runtime::units().write_record(unit, line);
+  records += "\r\n";
+}
+
+void write_coefficient_lines(int unit, std::string_view lead, std::string_view indent, std::span<const double> values,
+                             std::size_t per_line, const CoefficientField& field) {
+  std::string records;
+  append_coefficient_lines(records, lead, indent, values, per_line, field);
+  corvane::runtime::units().write_records(unit, records);
 }
 
 }  // namespace vorcalc

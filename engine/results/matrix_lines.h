@@ -32,7 +32,11 @@ class CoefficientField {
 
 // Writes `values` to `unit` as records of `per_line` fields: the first
 // after `lead` (already edited text), every further one after `indent`.
-void write_coefficient_lines(int unit, std::string lead, std::string_view indent, std::span<const double> values,
+void write_coefficient_lines(int unit, std::string_view lead, std::string_view indent, std::span<const double> values,
                              std::size_t per_line, const CoefficientField& field);
+// The same records appended to `records`, each ended by CR LF, for a
+// table that writes a block of records at once.
+void append_coefficient_lines(std::string& records, std::string_view lead, std::string_view indent,
+                              std::span<const double> values, std::size_t per_line, const CoefficientField& field);
 
 }  // namespace vorcalc

@@ -166,7 +166,7 @@ class EquationSetup {
   // coefficient that the models fill in shows " var".
   void write_coefficients(std::string lead, std::int32_t e) {
     const CoefficientField field(4, 0, " var");
-    write_coefficient_lines(kUnitListing, std::move(lead), std::string(11, ' '), column(e), kPipesPerLine, field);
+    write_coefficient_lines(kUnitListing, lead, std::string(11, ' '), column(e), kPipesPerLine, field);
   }
   void write_row(std::int32_t a, std::int32_t e) {
     corvane::runtime::units().write_record(kUnitListing, "");

@@ -1,5 +1,6 @@
 #include "platform/runtime/units.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -112,10 +113,32 @@ void UnitTable::prepare_write(Unit& u) {
   u.flushed = 0;
 }
 
-void UnitTable::write_record(int unit, std::string_view record) {
+void UnitTable::count_faults(int unit) {
   const NumberFaults edited = number_faults_edited();
   if (const NumberFaults f = edited - counted_; f != NumberFaults{}) faults_[unit] += f;
   counted_ = edited;
+}
+
+void UnitTable::append(Unit& u, std::string_view records, std::size_t last, std::string_view end) {
+  prepare_write(u);
+  u.previous = u.position + last;
+  u.content.append(records).append(end);
+  u.position = u.content.size();
+  if (!u.buffered) flush(u);
+}
+
+void UnitTable::release(Unit& u) {
+  if (u.buffered && u.content.size() >= kBufferedChunk) {
+    // What the file holds need not stay in memory: a large listing would
+    // otherwise be held whole, and grown by copying, until it is closed.
+    flush(u);
+    u.content.clear();
+    u.position = u.previous = u.flushed = 0;
+  }
+}
+
+void UnitTable::write_record(int unit, std::string_view record) {
+  count_faults(unit);
   // The observer comes last, when the record stands where it belongs: the
   // record handed in may live in the buffer of a WRITE statement, which
   // the observer is free to use for writes of its own.
@@ -127,20 +150,27 @@ void UnitTable::write_record(int unit, std::string_view record) {
     return;
   }
   Unit& u = connected(unit);
-  prepare_write(u);
-  u.previous = u.position;
-  u.content.append(record).append("\r\n");
-  u.position = u.content.size();
-  if (!u.buffered) flush(u);
+  append(u, record, 0, "\r\n");
   if (observer != observers_.end())
     observer->second(std::string_view(u.content).substr(u.previous, u.position - u.previous - 2));
-  if (u.buffered && u.content.size() >= kBufferedChunk) {
-    // What the file holds need not stay in memory: a large listing would
-    // otherwise be held whole, and grown by copying, until it is closed.
-    flush(u);
-    u.content.clear();
-    u.position = u.previous = u.flushed = 0;
+  release(u);
+}
+
+void UnitTable::write_records(int unit, std::string_view records) {
+  if (records.empty()) return;
+  if (observers_.count(unit) != 0 || (unit == kStandardOutput && find(unit) == nullptr)) {
+    for (std::size_t at = 0; at < records.size();) {
+      const std::size_t end = std::min(records.find("\r\n", at), records.size());
+      write_record(unit, records.substr(at, end - at));
+      at = end + 2;
+    }
+    return;
   }
+  count_faults(unit);
+  const std::size_t before = records.size() >= 3 ? records.rfind("\r\n", records.size() - 3) : std::string_view::npos;
+  Unit& u = connected(unit);
+  append(u, records, before == std::string_view::npos ? 0 : before + 2, {});
+  release(u);
 }
 
 void UnitTable::observe_records(int unit, RecordObserver observer) {

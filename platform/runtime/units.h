@@ -59,6 +59,10 @@ class UnitTable {
   // (a formatted or list-directed write, records of format_records or an
   // internal write put together), they count on its unit.
   void write_record(int unit, std::string_view record);
+  // Writes whole records at once, each ending in CR LF, as that many
+  // write_record calls would: one look-up and one append for a block of
+  // a table's lines.
+  void write_records(int unit, std::string_view records);
   // Every record written on `unit` from now on is shown to `observer`
   // as well (one observer a unit; nullptr ends it), so that a program can
   // act on what it writes in one place rather than at every write.
@@ -91,6 +95,12 @@ class UnitTable {
   Unit& connected(int unit);
   Unit& held(Unit& u);
   void prepare_write(Unit& u);
+  void count_faults(int unit);
+  // Appends whole records (the last of them starting `last` bytes in and
+  // ending in `end`).
+  void append(Unit& u, std::string_view records, std::size_t last, std::string_view end);
+  // A buffered unit lets go of a megabyte written to its file.
+  void release(Unit& u);
   void flush(Unit& u);
 
   std::map<int, Unit> units_;
