@@ -55,6 +55,18 @@ std::array<std::int32_t, 2> ends_of(std::span<const std::int32_t> pipcon, std::s
   return {s, e == s ? 0 : e};
 }
 
+// Calls visit(k) for the pipes k that may start or end at apparatus a, in
+// pipe order: its own from the index of this table, else every pipe.
+template <typename Visit>
+void for_each_pipe_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon,
+                      Visit&& visit) {
+  if (const ApparatusPipes& index = apparatus_pipes(); index.indexes(pipcon, nlin, napp)) {
+    for (std::int32_t k : index.at(a)) visit(k);
+  } else {
+    for (std::int32_t k = 1; k <= nlin; ++k) visit(k);
+  }
+}
+
 }  // namespace
 
 void index_apparatus_pipes(std::span<const std::int32_t> pipcon, std::int32_t nlin, std::int32_t napp) {
@@ -99,11 +111,19 @@ void APPIPES(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::int32_t 
       if ((k == side1_in) == (side == 1)) add(inl, nin, k, reported);
     }
   };
-  if (const ApparatusPipes& index = apparatus_pipes(); index.indexes(pipcon, nlin, napp)) {
-    for (std::int32_t k : index.at(a)) visit(k);
-  } else {
-    for (std::int32_t k = 1; k <= nlin; ++k) visit(k);
-  }
+  for_each_pipe_at(a, nlin, napp, pipcon, visit);
+}
+
+std::vector<std::int32_t> pipes_of_apparatus(std::int32_t a, std::int32_t nlin, std::int32_t napp,
+                                             std::span<const std::int32_t> pipcon) {
+  std::vector<std::int32_t> pipes;
+  if (nlin < 1 || a < 1 || a > napp || pipcon.size() < 2 * static_cast<std::size_t>(nlin)) return pipes;
+  const auto lin = static_cast<std::size_t>(nlin);
+  for_each_pipe_at(a, nlin, napp, pipcon, [&](std::int32_t k) {
+    const auto row = static_cast<std::size_t>(k - 1);
+    if (pipcon[row] == a || pipcon[lin + row] == a) pipes.push_back(k);
+  });
+  return pipes;
 }
 
 std::size_t pipes_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon) {

@@ -34,6 +34,12 @@ void APPIPES(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::int32_t 
 void index_apparatus_pipes(std::span<const std::int32_t> pipcon, std::int32_t nlin, std::int32_t napp);
 void drop_apparatus_pipes();
 
+// The pipes that start or end at the apparatus at position a (1..napp), in
+// pipe order: from the index where the table is indexed, else by a search
+// of every pipe.
+std::vector<std::int32_t> pipes_of_apparatus(std::int32_t a, std::int32_t nlin, std::int32_t napp,
+                                             std::span<const std::int32_t> pipcon);
+
 // Room enough for the pipes at the apparatus at position a: their count
 // where the table is indexed, else every pipe.
 std::size_t pipes_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon);
