@@ -1,7 +1,6 @@
 #include "engine/solver/mflow.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <numeric>
@@ -43,12 +42,14 @@ void write_singular_system() {
             "17X,'MATRIX FOR CALCULATING THE MASS FLOWS IN THE SYSTEM.')");
 }
 
-// Sets a coefficient of the system. A zero over a zero is not written:
-// the system comes zeroed with its storage, and a row of a large plant
-// would otherwise bring every page of the matrix into memory for its few
-// coefficients.
-void put(double& coefficient, double v) {
-  if (std::bit_cast<std::uint64_t>(coefficient) != 0 || std::bit_cast<std::uint64_t>(v) != 0) coefficient = v;
+// Calls f(j, c) for the pipes j whose coefficient c in equation e of the
+// store is not zero.
+template <typename F>
+void for_each_coefficient(std::span<const double> eqmat, std::int32_t n, std::int32_t e, F&& f) {
+  const std::span<const double> column = eqmat.subspan(static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(n),
+                                                       static_cast<std::size_t>(n));
+  for (std::int32_t j = 1; j <= n; ++j)
+    if (const double c = column[static_cast<std::size_t>(j - 1)]; c != 0.0) f(j, c);
 }
 
 // The rows of the system outside the fixed ones fit into it and into the
@@ -81,21 +82,23 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   // Energy rows: an entering pipe counts with its end enthalpy, a leaving
   // one with its start enthalpy; the rows read in MW.
   const std::int32_t energy = n - NMROW - NABSOR;
+  // Only this routine writes these rows, and only where their equation has
+  // a coefficient: the pipes without one keep the zero of the storage, and
+  // a large plant's rows cost their few coefficients, not a pass across
+  // the matrix each.
   const double t = energy >= 1 ? EPS : 0.0;
   for (std::int32_t k = 1; k <= energy; ++k) {
-    for (std::int32_t j = 1; j <= n; ++j) {
-      const double c = at(EQMAT, n, j, NMASEQ + NFIXEQ + k);
-      put(at(EQBASE, n, NMROW + k, j),
-          c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0);
-    }
+    for_each_coefficient(EQMAT, n, NMASEQ + NFIXEQ + k, [&](std::int32_t j, double c) {
+      at(EQBASE, n, NMROW + k, j) =
+          c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0;
+    });
     at(EQBRHS, NMROW + k) = 0.001 * at(EQRHS, NFIXEQ + k);
   }
   // Absorption rows: the solute balances of the absorption cycles.
   for (std::int32_t k = 1; k <= NABSOR; ++k) {
-    for (std::int32_t j = 1; j <= n; ++j) {
-      const double c = at(EQMAT, n, j, n + NCYCLE - NABSOR + k);
-      put(at(EQBASE, n, n - NABSOR + k, j), std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0);
-    }
+    for_each_coefficient(EQMAT, n, n + NCYCLE - NABSOR + k, [&](std::int32_t j, double c) {
+      at(EQBASE, n, n - NABSOR + k, j) = std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0;
+    });
     at(EQBRHS, n - NABSOR + k) = 0.0;
   }
 
