@@ -22,20 +22,26 @@ namespace {
 bool plain_zero(double x) { return x == 0.0 && !std::signbit(x); }
 }  // namespace
 
+std::size_t first_nonzero(std::span<const double> xs) {
+  // A true zero is a double of zero bits: a block of them compares at once.
+  static constexpr std::array<double, CoefficientField::kZerosAtOnce> kZeroBits{};
+  std::size_t i = 0;
+  for (std::size_t block = 0; i < xs.size(); i += block) {
+    block = std::min(kZeroBits.size(), xs.size() - i);
+    if (std::memcmp(xs.data() + i, kZeroBits.data(), block * sizeof(double)) != 0) break;
+  }
+  while (i < xs.size() && plain_zero(xs[i])) ++i;
+  return i;
+}
+
 void CoefficientField::append(std::string& out, std::span<const double> xs) const {
   for (std::size_t i = 0; i < xs.size();) {
-    if (!plain_zero(xs[i])) {
-      append(out, xs[i++]);
-      continue;
+    for (std::size_t run = first_nonzero(xs.subspan(i)); run > 0;) {
+      const std::size_t k = std::min(run, kZerosAtOnce);
+      out.append(zeros_, 0, k * zero_.size());
+      run -= k, i += k;
     }
-    // A true zero is a double of zero bits: a block of them compares at once.
-    static constexpr std::array<double, kZerosAtOnce> kZeroBits{};
-    const std::size_t most = std::min(kZerosAtOnce, xs.size() - i);
-    std::size_t run = most;
-    if (std::memcmp(xs.data() + i, kZeroBits.data(), most * sizeof(double)) != 0)
-      for (run = 1; plain_zero(xs[i + run]);) ++run;
-    out.append(zeros_, 0, run * zero_.size());
-    i += run;
+    if (i < xs.size()) append(out, xs[i++]);
   }
 }
 
@@ -61,6 +67,8 @@ void append_coefficient_lines(std::string& records, std::string_view lead, std::
 void write_coefficient_lines(int unit, std::string_view lead, std::string_view indent, std::span<const double> values,
                              std::size_t per_line, const CoefficientField& field) {
   std::string records;
+  records.reserve(lead.size() + values.size() * static_cast<std::size_t>(field.width()) +
+                  (values.size() / std::max<std::size_t>(per_line, 1) + 1) * (indent.size() + 2));
   append_coefficient_lines(records, lead, indent, values, per_line, field);
   corvane::runtime::units().write_records(unit, records);
 }

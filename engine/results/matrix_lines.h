@@ -23,12 +23,17 @@ class CoefficientField {
   void append(std::string& out, double x) const;
   // The fields of every value in turn.
   void append(std::string& out, std::span<const double> xs) const;
+  int width() const { return width_; }
 
  private:
   int width_, decimals_;
   std::string zero_, unset_;
   std::string zeros_;  // zero_ repeated, the text of a run of zeros
 };
+
+// The position of the first value that is not a true zero (a negative
+// zero is not one), xs.size() when all are: a block of zeros at a time.
+std::size_t first_nonzero(std::span<const double> xs);
 
 // Writes `values` to `unit` as records of `per_line` fields: the first
 // after `lead` (already edited text), every further one after `indent`.

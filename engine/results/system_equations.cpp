@@ -42,11 +42,13 @@ std::string equation_headings(std::span<const std::int32_t> pipnum) {
 // out: an empty line; the number, the first ten coefficients and, from
 // column 109, the right-hand side; then ten coefficients a line after 8
 // blanks, and, where the format starts over after a hundred of them, the
-// empty line of its leading slash. Written as one block of records.
-void write_equation(std::int32_t number, double rhs, std::span<const double> row, const CoefficientField& field) {
+// empty line of its leading slash. Written as one block of records, put
+// together in `records` (a buffer kept from equation to equation).
+void write_equation(std::int32_t number, double rhs, std::span<const double> row, const CoefficientField& field,
+                    std::string& records) {
   constexpr std::size_t kPerLine = 10, kPerRound = 100, kRhsColumn = 108;
   constexpr std::string_view kEnd = "\r\n";
-  std::string records(kEnd);
+  records.assign(kEnd);
   const std::size_t start = records.size();
   corvane::runtime::edit_integer(records, number, 6, -1, false);
   records += "  ";
@@ -87,10 +89,13 @@ void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N
   // The matrix is stored by columns: its non-zeros gathered by row in one
   // pass down the columns, rather than a pass across all columns per row.
   std::vector<std::vector<std::size_t>> nonzeros(n);
-  for (std::size_t j = 0; j < n; ++j)
-    for (std::size_t i = 0; i < n; ++i)
-      if (const double x = A[j * n + i]; x != 0.0 || std::signbit(x)) nonzeros[i].push_back(j);
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::span<const double> column = A.subspan(j * n, n);
+    for (std::size_t i = first_nonzero(column); i < n; i += 1 + first_nonzero(column.subspan(i + 1)))
+      nonzeros[i].push_back(j);
+  }
   std::vector<double> row(n, 0.0);
+  std::string records;
   for (std::size_t i = 0; i < n; ++i) {
     count += block;
     if (count > kPageLines) {
@@ -99,7 +104,7 @@ void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N
       count = kHeadingLines + block;
     }
     for (std::size_t j : nonzeros[i]) row[j] = A[j * n + i];
-    write_equation(static_cast<std::int32_t>(i + 1), b[i], row, field);
+    write_equation(static_cast<std::int32_t>(i + 1), b[i], row, field, records);
     for (std::size_t j : nonzeros[i]) row[j] = 0.0;
   }
 }
