@@ -1,13 +1,12 @@
 #include "engine/results/matrix_lines.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
 #include "platform/runtime/edit_numbers.h"
 #include "platform/runtime/units.h"
 #include "engine/base/marker.h"
+#include "engine/base/nonzeros.h"
 
 namespace vorcalc {
 
@@ -21,18 +20,6 @@ namespace {
 // A true zero: a negative zero is edited with its sign.
 bool plain_zero(double x) { return x == 0.0 && !std::signbit(x); }
 }  // namespace
-
-std::size_t first_nonzero(std::span<const double> xs) {
-  // A true zero is a double of zero bits: a block of them compares at once.
-  static constexpr std::array<double, CoefficientField::kZerosAtOnce> kZeroBits{};
-  std::size_t i = 0;
-  for (std::size_t block = 0; i < xs.size(); i += block) {
-    block = std::min(kZeroBits.size(), xs.size() - i);
-    if (std::memcmp(xs.data() + i, kZeroBits.data(), block * sizeof(double)) != 0) break;
-  }
-  while (i < xs.size() && plain_zero(xs[i])) ++i;
-  return i;
-}
 
 void CoefficientField::append(std::string& out, std::span<const double> xs) const {
   for (std::size_t i = 0; i < xs.size();) {

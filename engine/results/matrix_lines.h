@@ -31,10 +31,6 @@ class CoefficientField {
   std::string zeros_;  // zero_ repeated, the text of a run of zeros
 };
 
-// The position of the first value that is not a true zero (a negative
-// zero is not one), xs.size() when all are: a block of zeros at a time.
-std::size_t first_nonzero(std::span<const double> xs);
-
 // Writes `values` to `unit` as records of `per_line` fields: the first
 // after `lead` (already edited text), every further one after `indent`.
 void write_coefficient_lines(int unit, std::string_view lead, std::string_view indent, std::span<const double> values,

@@ -13,6 +13,7 @@
 #include "platform/runtime/format.h"
 #include "engine/base/files.h"
 #include "engine/base/listing.h"
+#include "engine/base/nonzeros.h"
 
 namespace vorcalc {
 
@@ -89,11 +90,8 @@ void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N
   // The matrix is stored by columns: its non-zeros gathered by row in one
   // pass down the columns, rather than a pass across all columns per row.
   std::vector<std::vector<std::size_t>> nonzeros(n);
-  for (std::size_t j = 0; j < n; ++j) {
-    const std::span<const double> column = A.subspan(j * n, n);
-    for (std::size_t i = first_nonzero(column); i < n; i += 1 + first_nonzero(column.subspan(i + 1)))
-      nonzeros[i].push_back(j);
-  }
+  for (std::size_t j = 0; j < n; ++j)
+    for_each_nonzero(A.subspan(j * n, n), [&](std::size_t i, double) { nonzeros[i].push_back(j); });
   std::vector<double> row(n, 0.0);
   std::string records;
   for (std::size_t i = 0; i < n; ++i) {

@@ -155,22 +155,6 @@ TEST_F(Prints, CoefficientLinesAreThoseOfTheirFormat) {
   }
 }
 
-// The first value that is not a true zero, within a block of zeros, at
-// its edges and beyond it; a negative zero counts as a value.
-TEST(MatrixLines, FirstValueThatIsNotAZero) {
-  struct Case {
-    std::size_t size, at;
-    double value;
-  };
-  for (const Case& c : {Case{0, 0, 1.0}, Case{70, 70, 0.0}, Case{70, 0, 2.0}, Case{70, 31, 1e-300},
-                        Case{70, 32, -1.0}, Case{70, 40, -0.0}, Case{33, 32, 5.0}, Case{5, 4, kNotGiven}}) {
-    SCOPED_TRACE(::testing::Message() << c.size << " values, " << c.value << " at " << c.at);
-    std::vector<double> values(c.size, 0.0);
-    if (c.at < c.size) values[c.at] = c.value;
-    EXPECT_EQ(first_nonzero(values), c.at);
-  }
-}
-
 TEST_F(Prints, EmptyEquationSystemHasItsHeadingsOnly) {
   PRTEQS({}, {}, 0, {});
   EXPECT_EQ(listing(),

@@ -10,6 +10,7 @@
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/base/nonzeros.h"
 #include "engine/passkit/columns.h"
 #include "engine/solver/equation_messages.h"
 #include "engine/solver/linalg.h"
@@ -46,10 +47,10 @@ void write_singular_system() {
 // store is not zero.
 template <typename F>
 void for_each_coefficient(std::span<const double> eqmat, std::int32_t n, std::int32_t e, F&& f) {
-  const std::span<const double> column = eqmat.subspan(static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(n),
-                                                       static_cast<std::size_t>(n));
-  for (std::int32_t j = 1; j <= n; ++j)
-    if (const double c = column[static_cast<std::size_t>(j - 1)]; c != 0.0) f(j, c);
+  const auto rows = static_cast<std::size_t>(n);
+  for_each_nonzero(eqmat.subspan(static_cast<std::size_t>(e - 1) * rows, rows), [&](std::size_t j, double c) {
+    if (c != 0.0) f(static_cast<std::int32_t>(j + 1), c);
+  });
 }
 
 // The rows of the system outside the fixed ones fit into it and into the
