@@ -260,3 +260,16 @@ BENCHMARK_CAPTURE(BM_Exponent, rankine, "rankine")->Iterations(1);
 // the 1,360 x 1,360 system (about 60 MB of text, asked for by the default
 // output controls), the page faults of the dense equation slices and the
 // pass routines' search of every pipe for an apparatus's own.
+//
+// Later, the equation store and its users (the pipes at an apparatus from
+// an index built once a run, the matrix prints copying runs of zeros and
+// writing blocks of records, the set-up and the pipe reader visiting an
+// apparatus's own pipes, output files of an earlier run no longer read in),
+// the two builds run by turns on the loaded machine: 80 steam-plant copies
+// 311 to 367 ms and 38.5 MB before, 174 to 184 ms and 28.9 MB after (over
+// the last run's outputs 213 to 231 ms and 28.9 MB, where before 135 MB);
+// 190 rankine copies 101 to 115 ms and 17.3 MB before, 68 to 75 ms and
+// 15.8 MB after. By instruction count (callgrind) 0.44 and 0.59 of before,
+// exponents 1.18 and 1.05. Left: the square text of the system-equation
+// prints, which the listing keeps, and the dense mass-flow matrix that the
+// sparse solve takes whole.
