@@ -6,6 +6,7 @@
 #include "frontend/media/medalis.h"
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/opstream.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::media {
 
@@ -62,8 +63,9 @@ std::string TServerFluid::FluidName() const {
 }
 
 std::string TServerFluid::ServerRecord(int pipe, std::string_view more) const {
-  return InsertBeforeEnd(TMedium::Namelist(pipe), ", \r\n\t\tMODEL='" + std::string(Model()) + "', SPECIE='" +
-                                                      FluidName() + "'" + std::string(more));
+  return InsertBeforeEnd(TMedium::Namelist(pipe), ", \r\n\t\tMODEL='" + std::string(Model()) +
+                                                      "', SPECIE=" + formats::QuotedText(FluidName()) +
+                                                      std::string(more));
 }
 
 std::string TServerFluid::SummaryHead(int pipe) const {
