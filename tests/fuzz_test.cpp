@@ -2,9 +2,10 @@
 // mutated a few hundred times (cut short, bytes changed, numbers made
 // extreme, absurd or not finite, keys of other apparatus types added,
 // absurd values and references put into the other groups (&ENVIRN, &OPTI,
-// &TDP, &EXCOND, &CNTRL, &PROFUN, &MEDIUM, &NONCEC, the generators), lines
-// lost or doubled, line ends made CR alone, pipe fields and types changed,
-// the species file damaged),
+// &TDP, &EXCOND, &CNTRL, &PROFUN, &MEDIUM, &NONCEC, the generators), mole
+// fractions that do not make one whole, quotes put into texts (doubled or
+// alone), lines lost or doubled, line ends made CR alone, pipe fields and
+// types changed, the species file damaged),
 // each variant is run through the real program, and every run must end as
 // a run of the engine ends: no signal, a verdict in the message file, the
 // exit status that matches it, and after success a whole export file whose
@@ -112,6 +113,9 @@ constexpr std::string_view kCycleKeys[] = {"NAPP",   "NLIN",   "NCYCLE", "MAXCOM
                                            "NTURB",  "NTDP",   "NABSOR", "NUMGEN", "NUMGEO", "NUMCNT", "NPRODF",
                                            "NDLOAD", "NSINKW", "NUMCEC", "NMTERL", "EPS",    "FREQ",   "DFACTR",
                                            "NPRINT", "IF",     "NTRACE", "MAXUR",  "NXXX"};
+// Mole fractions of a medium that make one whole, fall short of it or pass
+// it (the fluid-property server scales them, with a warning).
+constexpr std::string_view kFractionLists[] = {"0.5,0.5", "0.5,0.4", "2,6", "1E-30,1", "0.7,0.2,0.1", "0.3"};
 constexpr std::int64_t kPipeFields[] = {-2147483648LL, -1, 0, 1, 2, 3, 5, 11, 12, 21, 22, 31, 99, 100, 65536, 2147483647};
 
 class Mutator {
@@ -124,7 +128,7 @@ class Mutator {
 
   // One change of the data set; `what` says which.
   void data_set(std::string& s, std::string& what) {
-    switch (below(15)) {
+    switch (below(17)) {
       case 0: cut(s, what); break;
       case 1: flip(s, what); break;
       case 2: number(s, "", what); break;
@@ -139,6 +143,8 @@ class Mutator {
       case 11: add_key(s, "&APDATA", std::string(pick(kApparatusKeys)), std::string(pick(kAbsurd)), what); break;
       case 12: group_key(s, what); break;
       case 13: carriage_returns(s, what); break;
+      case 14: add_key(s, "&MEDIUM", "MOLFR", std::string(pick(kFractionLists)), what); break;
+      case 15: quote(s, what); break;
       default: number(s, std::to_string(static_cast<int>(below(41)) - 10), what); break;
     }
   }
@@ -303,6 +309,21 @@ class Mutator {
     const std::string text = std::to_string(pick(kPipeFields));
     what += "pipe field '" + s.substr(at, length) + "' at " + std::to_string(at) + " := " + text + "; ";
     s.replace(at, length, text);
+  }
+  // A quote put into a quoted text: doubled, as a writer guards it (the
+  // text keeps it), or alone (the text ends there and its rest stands in
+  // the record).
+  void quote(std::string& s, std::string& what) {
+    std::vector<std::size_t> texts;
+    for (std::size_t at = s.find("='"); at != std::string::npos; at = s.find("='", at + 1)) texts.push_back(at + 2);
+    if (texts.empty()) return;
+    const std::size_t at = texts[below(texts.size())];
+    const std::size_t close = s.find('\'', at);
+    if (close == std::string::npos) return;
+    const std::size_t into = at + below(close - at + 1);
+    const std::string mark = below(2) == 0 ? "''" : "'";
+    what += "quote " + mark + " into the text at " + std::to_string(at) + "; ";
+    s.insert(into, mark);
   }
   void type(std::string& s, std::string& what) {
     std::vector<std::size_t> types;

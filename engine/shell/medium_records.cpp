@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -323,6 +324,24 @@ void set_fraction(const MediumGroup& g, Fraction f, std::int32_t i, Areas& a) {
   a.XISTA[at] = g.estimate() ? 4 : 3;
 }
 
+// The server scales a mixture's mole fractions to a whole; fractions that
+// are not one already are named, as given and as the server takes them.
+void fractions_scaled(std::int32_t pipe, std::span<const double> given) {
+  double sum = 0.0;
+  for (const double f : given) sum += f;
+  if (std::abs(sum - 1.0) <= 0.0001) return;
+  write_fmt(kUnitMessages, "(/,A,I4,/,A,F10.6,A)", " 1.46 WARNING ---> NAMELIST &MEDIUM: PIPE = ", pipe,
+            "                 THE MOLE FRACTIONS ADD UP TO ", sum, "; THE SERVER SCALES THEM TO ONE:");
+  std::vector<corvane::runtime::Item> as_given{"                 GIVEN "}, as_taken{"                 TAKEN "};
+  for (const double f : given) {
+    as_given.emplace_back(f);
+    as_taken.emplace_back(f / sum);
+  }
+  corvane::runtime::write_formatted(kUnitMessages, "(A,10F10.6)", as_given);
+  corvane::runtime::write_formatted(kUnitMessages, "(A,10F10.6)", as_taken);
+  write_fmt(kUnitMessages, "(A)", "");
+}
+
 // The fluid of the pipe's server object.
 void define_server_fluid(MediumGroup& g, std::int32_t i, Areas& a) {
   const auto package = std::ranges::find_if(kServerPackages, [&](std::string_view p) { return g.MODEL == p; });
@@ -337,11 +356,13 @@ void define_server_fluid(MediumGroup& g, std::int32_t i, Areas& a) {
   if (model == "Zerla" || model == "Kolvex") {
     g.MOLFR[0] = 1.0;
   } else if (model == "freeBlendaro" || model == "Blendaro") {
-    if (g.MOLFR[0] > 0.0)
+    if (g.MOLFR[0] > 0.0) {
       count = static_cast<std::int32_t>(std::ranges::find_if(g.MOLFR, [](double v) { return !(v > 0.0); }) -
                                         g.MOLFR.begin());
-    else
+      fractions_scaled(g.PIPE, std::span(g.MOLFR).first(static_cast<std::size_t>(count)));
+    } else {
       g.MOLFR[0] = 1.0;
+    }
   } else if (model == "IF97") {
     g.SPECIE[0] = Text<256>("Water/Steam");
     g.MOLFR[0] = 1.0;

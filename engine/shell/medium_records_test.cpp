@@ -183,6 +183,50 @@ TEST_F(MediumRecords, ServerFluidIsDefinedOnThePipesObject) {
   EXPECT_EQ(concentrations[0], 1.0);
 }
 
+// The server scales a mixture's mole fractions to a whole; fractions that
+// are not one already are named in a counted warning, as given and as the
+// server took them (asked back from the server).
+TEST_F(MediumRecords, ServerMixtureFractionsScaledToAWholeAreNamed) {
+  start_servers();
+  struct Case {
+    const char* fractions;
+    std::vector<double> taken;
+    const char* warning;  // empty: none
+  };
+  const Case cases[] = {
+      {"0.5,0.5", {0.5, 0.5}, ""},
+      {"0.50005,0.5", {0.50005 / 1.00005, 0.5 / 1.00005}, ""},
+      {"0.5,0.4", {0.5 / 0.9, 0.4 / 0.9},
+       "\r\n 1.46 WARNING ---> NAMELIST &MEDIUM: PIPE =   13\r\n"
+       "                 THE MOLE FRACTIONS ADD UP TO   0.900000; THE SERVER SCALES THEM TO ONE:\r\n"
+       "                 GIVEN   0.500000  0.400000\r\n"
+       "                 TAKEN   0.555556  0.444444\r\n\r\n"},
+      {"2,6", {0.25, 0.75},
+       "\r\n 1.46 WARNING ---> NAMELIST &MEDIUM: PIPE =   13\r\n"
+       "                 THE MOLE FRACTIONS ADD UP TO   8.000000; THE SERVER SCALES THEM TO ONE:\r\n"
+       "                 GIVEN   2.000000  6.000000\r\n"
+       "                 TAKEN   0.250000  0.750000\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fractions);
+    RSTCNT();
+    const std::size_t before = messages().size();
+    read(std::string(" &MEDIUM PIPE=13, TYPE='FLUIDPR', MODEL='freeBlendaro', SPECIE='R32/R125', MOLFR=") +
+         c.fractions + " /");
+    EXPECT_EQ(NERRS(), 0);
+    EXPECT_EQ(NWRNS(), *c.warning == 0 ? 0 : 1);
+    EXPECT_EQ(messages().substr(before), c.warning);
+    corvane::runtime::Text<80> model;
+    std::int32_t count = 0;
+    std::array<corvane::runtime::Text<256>, 3> names;
+    std::vector<double> concentrations(500);
+    MDLGET(3, model.span(), count, TextArray(std::span(names)), concentrations);
+    ASSERT_EQ(count, 2);
+    EXPECT_NEAR(concentrations[0], c.taken[0], 1e-12);
+    EXPECT_NEAR(concentrations[1], c.taken[1], 1e-12);
+  }
+}
+
 TEST_F(MediumRecords, GasesAndFuelsGetTheirCompositionsOverOneComponentList) {
   const double xw_rel = 0.6 * kPsat15 / 1.01325;
   const double dry_air = f32(0.7808) * kN2 + f32(0.2096) * kO2 + f32(0.0093) * kAR + f32(0.0003) * kCO2;

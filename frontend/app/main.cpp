@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
         if (window) window->close();
         // A document marked changed (one of an earlier release, converted
         // on opening) asks to be saved, and the unattended Cancel keeps the
-        // window open: the program ends all the same.
-        if (window && window->isVisible()) QCoreApplication::quit();
+        // window open: the program ends all the same. Not by quit(), which
+        // asks the windows again and is refused by the same Cancel.
+        if (window && window->isVisible()) QCoreApplication::exit(0);
       });
     }
     status = app.Run();

@@ -1,6 +1,8 @@
 // The program's main window as a user meets it: start-up, the refusal
 // without the fluid-property server, the menu, the accelerators, the tool
 // bar, the enablers of the main command table and the Help menu's boxes.
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -648,14 +650,14 @@ struct ProgramRun {
   QString Output;
 };
 
-ProgramRun RunBuiltProgram(const QString& program) {
+ProgramRun RunBuiltProgram(const QString& program, const QStringList& arguments = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("CORVANE_AUTOMATED", "1");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(QFileInfo(program).absolutePath());
-  process.start(program, {});
+  process.start(program, arguments);
   if (!process.waitForFinished(30000)) {
     process.kill();
     process.waitForFinished();
@@ -682,6 +684,50 @@ TEST(BuiltProgram, WithoutTheServerRegistrationItSaysSoAndEnds) {
   EXPECT_EQ(run.Output,
             "box: Corvane error: Error: Medalis not installed.... \\n\\nBefore you can use this version of "
             "Corvane, \\nplease first install Medalis 2.5 or higher.\\n\n");
+}
+
+// A document named on the command line, whatever becomes of it, does not
+// keep the unattended program from ending: one of an earlier release is
+// marked changed on opening and its question to save is answered with
+// Cancel; one of a newer release and a damaged one are refused with a box.
+// The earlier and newer files are the bundled steam plant under another
+// release number, which the reader takes at its word.
+TEST(BuiltProgram, EndsAfterAnyDocumentItIsGiven) {
+  // What the program lists begins and ends with these (the file's path as
+  // %1; a long path is shortened in a caption).
+  struct Case {
+    const char* Kind;
+    float Release;  // written over the file's own; 0 keeps it
+    int CutTo;      // bytes kept; 0 keeps all
+    const char* Begins;
+    const char* Ends;
+  };
+  const Case cases[] = {
+      {"this release", 0.0f, 0, "", ""},
+      {"an earlier release", 4.70f, 0, "box: Corvane: ", "given.cir has been changed. \\nSave file before closing?\n"},
+      {"a newer release", 5.50f, 0, "box: Read Error!: File release is 5.50 while program release is 4.76\n", ""},
+      {"cut short", 0.0f, 3000, "box: Read Error!: Cannot read file %1 ....\\n", "\n"},
+  };
+  QFile bundled(QStringLiteral(EXAMPLES_DIR "/steam-plant/steam-plant.cir"));
+  ASSERT_TRUE(bundled.open(QIODevice::ReadOnly));
+  const QByteArray original = bundled.readAll();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Kind);
+    QByteArray bytes = c.CutTo > 0 ? original.left(c.CutTo) : original;
+    // After the stream's four-byte mark; little-endian, as the files are.
+    if (c.Release > 0) std::memcpy(bytes.data() + 4, &c.Release, sizeof c.Release);
+    const QString file = QString::fromStdString(::testing::TempDir()) + "/given.cir";
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    written.write(bytes);
+    written.close();
+
+    const ProgramRun run = RunBuiltProgram(CORVANE_PROGRAM, {file});
+    EXPECT_EQ(run.Status, 0) << "-2: still running after 30 s";
+    const QString begins = QString::fromUtf8(c.Begins).replace("%1", file);
+    EXPECT_TRUE(*c.Begins == 0 ? run.Output.isEmpty() : run.Output.startsWith(begins) && run.Output.endsWith(c.Ends))
+        << run.Output.toStdString();
+  }
 }
 
 }  // namespace

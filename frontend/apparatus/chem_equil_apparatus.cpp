@@ -6,6 +6,7 @@
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/objects.h"
 #include "platform/pstream/opstream.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::apparatus {
 
@@ -45,7 +46,7 @@ std::string TNonReaction::Namelist(bool separation, int pipe) const {
     text += "\r\n\t\tSPECIE=";
     for (int i = 0; i < Composition->GetCount(); ++i) {
       const std::string upper = Upper((*Composition)[i].GetName());
-      text += "'" + upper + (IsSolid(upper) ? "(S)', " : "', ");
+      text += formats::QuotedText(IsSolid(upper) ? upper + "(S)" : upper) + ", ";
     }
     text += std::string("\r\n\t\t") + (ByMole ? "MLFR" : "MSFR") + k + "=";
     for (int i = 0; i < Composition->GetCount(); ++i)

@@ -18,6 +18,7 @@
 #include "frontend/pipe/pipe_collection.h"
 #include "frontend/apparatus/chem_equil_apparatus.h"
 #include "shared/formats/apparatus.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::dataset {
 
@@ -39,17 +40,6 @@ constexpr int kGasTurbineStack = 5;
 constexpr std::size_t kStackPIN = 0, kStackDELP = 2, kStackDELH = 10;
 constexpr double kAtmosphere = 1.01325;
 constexpr const char* kContinuation = "\r\n\t\t";
-
-// The engine's namelist reader takes a doubled quote inside a quoted text
-// as one quote.
-std::string Quoted(const std::string& text) {
-  std::string quoted;
-  for (const char c : text) {
-    quoted += c;
-    if (c == '\'') quoted += '\'';
-  }
-  return quoted;
-}
 
 }  // namespace
 
@@ -136,8 +126,8 @@ void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes)
     GetNlNonReaction(*chemical, pipes);
 
   std::string record =
-      Format(" &APDATA\tNO=%d, TYPE=%d, APNAME='", Numbers().Apparatus(a.GetNumber()), RecordType(a)) +
-      Quoted(a.GetName()) + "'";
+      Format(" &APDATA\tNO=%d, TYPE=%d, APNAME=", Numbers().Apparatus(a.GetNumber()), RecordType(a)) +
+      formats::QuotedText(a.GetName());
   int length = static_cast<int>(record.size());
   const auto append = [&](const std::string& item) {
     record += item;

@@ -13,6 +13,7 @@
 #include "frontend/media/medium.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::dataset {
 
@@ -125,7 +126,7 @@ void TDataSet::GetNlUsubrt() {
 void TDataSet::GetNlAuxpow() {
   const generaldata::TAuxPowSet& set = Plant()->AuxPowSet;
   for (int i = 0; i < set.GetItemsInContainer(); ++i)
-    Text += " &AUXPOW\tNAME='" + set[i].GetName() + "',  POWER=" + set[i].PowerStr() + "  &END\r\n";
+    Text += " &AUXPOW\tNAME=" + formats::QuotedText(set[i].GetName()) + ",  POWER=" + set[i].PowerStr() + "  &END\r\n";
 }
 
 void TDataSet::GetNlEnvirn() {

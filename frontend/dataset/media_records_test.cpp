@@ -243,8 +243,11 @@ TEST_F(PlantTest, EmptyGeneralDataWriteNoRecords) {
 TEST_F(PlantTest, AuxiliaryConsumersGetARecordEach) {
   Plant->AuxPowSet.Add(std::make_unique<generaldata::TAuxPow>("Fans", 1.5));
   Plant->AuxPowSet.Add(std::make_unique<generaldata::TAuxPow>("Mills", 0.25));
+  // A quote in a name is doubled, so that it stays inside the name.
+  Plant->AuxPowSet.Add(std::make_unique<generaldata::TAuxPow>("Mill's fan", 0.1));
   EXPECT_EQ(Written([](TDataSet& d) { d.GetNlAuxpow(); }),
-            " &AUXPOW\tNAME='Fans',  POWER=1.5  &END\r\n &AUXPOW\tNAME='Mills',  POWER=0.25  &END\r\n");
+            " &AUXPOW\tNAME='Fans',  POWER=1.5  &END\r\n &AUXPOW\tNAME='Mills',  POWER=0.25  &END\r\n"
+            " &AUXPOW\tNAME='Mill''s fan',  POWER=0.1  &END\r\n");
 }
 
 // Sinks/sources 5 and 7 have an estimated inlet or outlet temperature, 6

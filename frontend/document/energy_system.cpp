@@ -582,6 +582,12 @@ void TEnergySystem::BuildStored(pstream::ipstream& is) {
     is.refuse(fault);
     return;
   }
+  // Two pipes of one number, or one the dialog cannot give, would open
+  // silently and write a data set the engine refuses or misreads.
+  if (const std::string fault = PipeArray->NumberFault(); !fault.empty()) {
+    is.refuse(fault);
+    return;
+  }
   LinkLegends();
 }
 

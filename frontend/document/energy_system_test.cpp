@@ -348,6 +348,46 @@ TEST_F(Plant, TheSteamPlantWrittenAndReadBackGivesEqualObjectsAndRebuiltArrays) 
   EXPECT_TRUE(copy->SystemDescription()->IsVisible());
 }
 
+// A plant whose pipes or shafts carry numbers the program never gives (0,
+// a pipe's number below it, a shaft's above it) or one number twice is
+// refused with the fault named; the data set would otherwise write two
+// pipes as one, or one the engine cannot place. Numbers beyond the
+// engine's own largest are the plant's to have.
+TEST_F(Plant, PipeNumbersOfTheWrongSignOrTakenTwiceRefuseTheFile) {
+  TApparatus* boiler = Place(1, {0, 0}, 1);
+  TApparatus* turbine = Place(4, {300, 0}, 2);
+  TApparatus* generator = Place(25, {900, 0}, -1);
+  TPipe* steam = Connect(boiler, {0, -60}, CT::Steam, 1, turbine, {260, -20});
+  TPipe* back = Connect(turbine, {350, 30}, CT::Steam, 2, boiler, {0, 60});
+  TPipe* shaft = Connect(turbine, {650, 0}, CT::Shaft, -1, generator, {860, 0});
+  struct Case {
+    int Steam, Back, Shaft;
+    const char* Reason;  // empty: it opens
+  };
+  const Case cases[] = {
+      {1, 2, -1, ""},
+      {1, 30000, -7, ""},
+      {3, 3, -1, "two pipes numbered 3"},
+      {0, 2, -1, "a pipe numbered 0, where pipes are numbered above 0"},
+      {1, -2, -1, "a pipe numbered -2, where pipes are numbered above 0"},
+      {1, 2, 0, "a shaft numbered 0, where shafts are numbered below 0"},
+      {1, 2, 2, "a shaft numbered 2, where shafts are numbered below 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.Steam << ", " << c.Back << ", " << c.Shaft);
+    steam->SetNumber(c.Steam);
+    back->SetNumber(c.Back);
+    shaft->SetNumber(c.Shaft);
+    const std::vector<std::uint8_t> bytes = Save(*Doc);
+    pstream::imemstream is(bytes);
+    TEnergySystem* copy = nullptr;
+    pstream::readOwnedPtr(is, copy);
+    std::unique_ptr<TEnergySystem> owned(copy);
+    EXPECT_EQ(is.good(), *c.Reason == 0);
+    EXPECT_EQ(is.reason(), c.Reason);
+  }
+}
+
 // The five flags as 32-bit words in the order numbers, drawing flag B,
 // results, drawing flag A, connection points; older versions hold fewer.
 TEST(CanvasStatus, EachVersionReadsItsFlagsAndLeavesTheRestAtTheirDefaults) {

@@ -1,8 +1,10 @@
 // Damaged plant files: the bundled examples' ".cir" files changed as a
 // user's damaged copies would be (bits flipped, bytes and words
 // overwritten, values set to NaN or to huge numbers, records spliced, class
-// names swapped, pipe ends and apparatus types changed, the file cut short
-// or shifted), each read as the program reads a plant file. Every variant
+// names swapped, pipe ends and apparatus types changed, pipes numbered 0,
+// with the other sign, twice or afresh, a server mixture's mole percentage
+// set outside 0 to 100 or away from the whole, the file cut short or
+// shifted), each read as the program reads a plant file. Every variant
 // is refused with a reason, or opens with what the original holds, but for
 // the values its mutation changed; an apparatus that opens marked with a
 // compatibility problem (the user is asked to check it) may differ in its
@@ -28,6 +30,7 @@
 #include "frontend/apparatus/module.h"
 #include "frontend/document/energy_system.h"
 #include "frontend/document/release.h"
+#include "frontend/media/server_media.h"
 #include "platform/outside/misc/geometry.h"
 #include "frontend/pipe/pipe.h"
 #include "platform/pstream/objects.h"
@@ -262,6 +265,13 @@ struct TPipeEnds {
   int Number;
   int Entrance, Exit;
   std::size_t At;  // the entrance word; the exit follows
+  std::size_t NumberAt;
+};
+
+// The ten mole percentages of a server mixture a pipe carries.
+struct TStoredPercents {
+  int Pipe;
+  std::size_t At;  // the first of ten doubles
 };
 
 struct TStoredType {
@@ -274,6 +284,7 @@ struct TLayout {
   std::vector<std::size_t> Values;  // the value of every stored property
   std::vector<std::pair<std::size_t, std::string>> ClassNames;  // every class name's length word
   std::vector<TPipeEnds> Pipes;
+  std::vector<TStoredPercents> Mixtures;
   std::vector<TStoredType> Types;
   std::vector<int> ApparatusNumbers;
 };
@@ -304,7 +315,20 @@ TLayout LayoutOf(const Bytes& bytes, const TEnergySystem& plant) {
       const std::size_t at = FindBytes(bytes, fields);
       EXPECT_NE(at, std::string::npos) << "pipe " << p->GetNumber();
       EXPECT_EQ(FindBytes(bytes, fields, at + 1), std::string::npos) << "pipe " << p->GetNumber() << " is one of a kind";
-      if (at != std::string::npos) layout.Pipes.push_back({p->GetNumber(), p->GetAppAtEntranceNr(), p->GetAppAtExitNr(), at + 12});
+      if (at != std::string::npos) {
+        // The number lies in the diagram object's part before them: number,
+        // tag, region, order and both colours.
+        const std::size_t number = at - 36;
+        EXPECT_EQ(FindBytes(bytes, Words({p->GetNumber()}), number), number) << "pipe " << p->GetNumber();
+        layout.Pipes.push_back({p->GetNumber(), p->GetAppAtEntranceNr(), p->GetAppAtExitNr(), at + 12, number});
+      }
+      if (const auto* mixture = dynamic_cast<const media::TServerMixture*>(p->GetMedium())) {
+        const Bytes record = Bytes{'['} + Text(ClassOf(*mixture));
+        const std::size_t name = FindBytes(bytes, Text(mixture->FluidName()), FindBytes(bytes, record, at));
+        EXPECT_NE(name, std::string::npos) << "pipe " << p->GetNumber();
+        if (name != std::string::npos)
+          layout.Mixtures.push_back({p->GetNumber(), name + 4 + mixture->FluidName().size()});
+      }
     } else if (auto* a = dynamic_cast<apparatus::TApparatus*>(child)) {
       layout.ApparatusNumbers.push_back(a->GetNumber());
       Bytes fields = Words({a->GetType()});
@@ -352,7 +376,7 @@ class TMutator {
     TVariant v;
     v.Data = Original;
     std::uniform_int_distribution<std::size_t> anywhere(0, Original.size() - 1);
-    switch (round % 12) {
+    switch (round % 14) {
       case 0: {  // a bit flipped
         const std::size_t at = anywhere(Random);
         v.Data[at] ^= static_cast<std::uint8_t>(1u << (Random() % 8));
@@ -452,6 +476,44 @@ class TMutator {
         v.MustRefuse = !v.Refusal.empty();
         v.MustOpen = !v.MustRefuse;
         v.What = pipe + (exit ? " exit" : " entrance") + " set to " + std::to_string(number);
+        break;
+      }
+      case 12: {  // a pipe's number set to 0, to the other sign, to another's or to a free one
+        const TPipeEnds& p = Layout.Pipes[Random() % Layout.Pipes.size()];
+        const int sign = p.Number < 0 ? -1 : 1;
+        const char* kind = sign < 0 ? "shaft" : "pipe";
+        std::vector<int> others;
+        for (const TPipeEnds& q : Layout.Pipes)
+          if (q.Number != p.Number && (q.Number < 0) == (p.Number < 0)) others.push_back(q.Number);
+        const int pick = static_cast<int>(Random() % 4);
+        const int number = pick == 0                      ? 0
+                           : pick == 1                    ? -p.Number
+                           : pick == 2 && !others.empty() ? others[Random() % others.size()]
+                                                          : sign * 77777;
+        PutWord(v.Data, p.NumberAt, number);
+        if (number == 0 || number == -p.Number) {
+          v.Refusal =
+              std::string("a ") + kind + " numbered " + std::to_string(number) + ", where " + kind + "s are numbered ";
+        } else if (number != sign * 77777) {
+          v.Refusal = std::string("two ") + kind + "s numbered " + std::to_string(number);
+        }
+        v.MustRefuse = !v.Refusal.empty();
+        v.MustOpen = !v.MustRefuse;
+        v.What = std::string(kind) + " " + std::to_string(p.Number) + " numbered " + std::to_string(number);
+        break;
+      }
+      case 13: {  // a server mixture's mole percentage set out of 0 to 100, or to another in it
+        if (Layout.Mixtures.empty()) return Next(round + 1);
+        const TStoredPercents& m = Layout.Mixtures[Random() % Layout.Mixtures.size()];
+        const std::size_t component = Random() % 10;
+        static constexpr double kPercents[] = {-50, 0, 100.5, 1e6, 70};
+        const double percent = kPercents[Random() % std::size(kPercents)];
+        PutDouble(v.Data, m.At + 8 * component, percent);
+        // Within range the sum over the mixture's components decides.
+        v.Refusal = percent == 70 ? "add up to" : "outside 0 to 100";
+        v.MustRefuse = percent != 70;
+        v.What = "pipe " + std::to_string(m.Pipe) + ": mole percentage " + std::to_string(component) + " set to " +
+                 std::to_string(percent);
         break;
       }
       case 10: {  // the slot index before a stored property set to another slot's (or past the list)

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "frontend/generaldata/texts.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::generaldata {
 
@@ -40,7 +41,7 @@ std::string TOptimization::Items(const char* head, const char* continuation, boo
     std::string name = row.Parameter;
     if (upperCase)
       for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return "'" + name + "', ";
+    return formats::QuotedText(name) + ", ";
   });
   const auto value = [](float TRow::*field) {
     return [field](const TRow& row) { return Printf(" %g,", static_cast<double>(row.*field)); };

@@ -6,6 +6,7 @@
 #include "frontend/media/medium.h"
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/opstream.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::media {
 
@@ -108,7 +109,7 @@ std::string TComposition::Namelist() const {
   for (const auto& c : Components) {
     const std::string name = Upper(c->GetName());
     const bool solid = name == "FE2O3" || (!IsFuel() && name == "C");
-    text += "'" + name + (solid ? "(S)', " : "', ");
+    text += formats::QuotedText(solid ? name + "(S)" : name) + ", ";
   }
   text += IsFuel() ? "\r\n\t\tMASSFR=" : "\r\n\t\tMOLFR=";
   for (const auto& c : Components) text += GeneralNumber(c->GetFraction() / 100, 4) + ", ";

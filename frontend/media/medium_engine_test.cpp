@@ -209,6 +209,17 @@ TEST_F(EngineReader, RecordsThatLackDataAreThoseTheEngineRefuses) {
   }
 }
 
+// A quote in a user's type name stays inside the name: the engine reads
+// the whole name (a type it does not know, its one error) and the extra
+// input after it as keys of the record, not as the rest of a text.
+TEST_F(EngineReader, AQuoteInAUsersTypeStaysInsideTheType) {
+  EXPECT_EQ(Read(User("O'NEIL", "XI=0.55,\r\nESTCM=.TRUE.")->Namelist(12)), 1);
+  EXPECT_NE(Messages().find(" 1.35 ERROR ---> NAMELIST &MEDIUM\r\n                 WRONG MEDIUM TYPE \"O'NEIL  \" "
+                            "FOR PIPE NUMBER  12 !"),
+            std::string::npos)
+      << Messages();
+}
+
 TEST_F(EngineReader, CompositionsPassAsTheSpeciesOfAGasOrFuel) {
   struct Case {
     const char* what;

@@ -6,6 +6,7 @@
 #include "frontend/media/medalis.h"
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/opstream.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::media {
 
@@ -17,6 +18,10 @@ constexpr std::size_t kListRoom = 1000;
 // value: the engine takes a MOLFR list only up to its first value that is
 // not positive, so a marker written there would cut the mixture short.
 double PercentOf(double stored, double ownFraction) { return IsGiven(stored) ? stored : ownFraction * 100; }
+
+// The engine's tolerance for fractions that should make one whole, in
+// percent.
+constexpr double kWholeTolerance = 0.01;
 
 }  // namespace
 
@@ -53,6 +58,19 @@ TMixtureComponents MixtureComponents(std::string_view model, std::string_view mi
   return c;
 }
 
+std::string PercentageFault(std::string_view mixture, std::span<const double> percents,
+                            const TMixtureComponents& own) {
+  for (const double p : percents) {
+    if (IsGiven(p) && !(p > 0 && p <= 100)) return "a mole percentage of " + GeneralNumber(p, 6) + ", outside 0 to 100";
+  }
+  if (own.Names.size() < 2) return {};
+  double sum = 0;
+  for (std::size_t i = 0; i < own.Names.size() && i < percents.size(); ++i)
+    sum += PercentOf(percents[i], own.Fractions[i]);
+  if (std::fabs(sum - 100) <= kWholeTolerance) return {};
+  return "the mole percentages of " + std::string(mixture) + " add up to " + GeneralNumber(sum, 6) + ", not 100";
+}
+
 // ---- what both kinds share ----
 
 std::string TServerFluid::FluidName() const {
@@ -62,8 +80,9 @@ std::string TServerFluid::FluidName() const {
 }
 
 std::string TServerFluid::ServerRecord(int pipe, std::string_view more) const {
-  return InsertBeforeEnd(TMedium::Namelist(pipe), ", \r\n\t\tMODEL='" + std::string(Model()) + "', SPECIE='" +
-                                                      FluidName() + "'" + std::string(more));
+  return InsertBeforeEnd(TMedium::Namelist(pipe), ", \r\n\t\tMODEL='" + std::string(Model()) +
+                                                      "', SPECIE=" + formats::QuotedText(FluidName()) +
+                                                      std::string(more));
 }
 
 std::string TServerFluid::SummaryHead(int pipe) const {
@@ -117,8 +136,15 @@ void TServerMixture::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   pstream::readBase<TMedium>(is, m);
   // A mixture the server no longer offers reads back as none, so that the
   // pipe shows it lacks data.
-  m.Fluid = TServerFluidLibrary(m.Model()).IndexOf(is.readString());
+  const std::string name = is.readString();
+  m.Fluid = TServerFluidLibrary(m.Model()).IndexOf(name);
   for (double& c : m.Concentrations) c = is.readFiniteDouble("a mole percentage");
+  // Percentages the page cannot give would go into the record as they
+  // are, and the server would scale them to a whole without a word.
+  if (!is.good()) return;
+  const TMixtureComponents own = m.Fluid > 0 ? MixtureComponents(m.Model(), name) : TMixtureComponents{};
+  if (const std::string fault = PercentageFault(name, m.Concentrations, own); !fault.empty())
+    is.refuse(std::string(m.Model()) + " medium: " + fault);
 }
 
 void TBlendaro::Copy(const TMedium* other) {

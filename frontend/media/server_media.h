@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ struct TMixtureComponents {
   std::vector<double> Fractions;
 };
 TMixtureComponents MixtureComponents(std::string_view model, std::string_view mixture);
+
+// What is wrong with mole percentages of a mixture: one that is given but
+// not above 0 or above 100 (among all of `percents`), or, over the
+// mixture's own components (`own`, a percentage not given standing for the
+// component's own), a sum away from 100. Empty when they are sound.
+std::string PercentageFault(std::string_view mixture, std::span<const double> percents,
+                            const TMixtureComponents& own);
 
 inline constexpr int kMixtureConcentrations = 10;
 

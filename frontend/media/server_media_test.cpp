@@ -208,6 +208,43 @@ TEST_F(ServerMedia, SavedMixturesKeepTheirFluidByNameAndPureFluidsByPosition) {
   EXPECT_TRUE(gone->TooFewData());
 }
 
+// Stored mole percentages that the page cannot give are refused with the
+// fault named: one given but not above 0 or above 100, wherever it stands;
+// over the mixture's own components (R407C: 23, 25, 52; R410A: 50, 50), a
+// sum away from 100 by more than 0.01, a percentage not given standing
+// for the component's own.
+TEST_F(ServerMedia, StoredPercentagesOutOfRangeOrAwayFromAWholeAreRefused) {
+  struct Case {
+    const char* what;
+    std::int32_t fluid;
+    std::vector<double> percents;
+    const char* reason;  // empty: it opens
+  };
+  const Case cases[] = {
+      {"its own composition", 2, {23, 25, 52}, ""},
+      {"never given", 2, {}, ""},
+      {"within 0.01 of the whole", 2, {23.005, 25, 52}, ""},
+      {"a third percentage a binary mixture does not use", 1, {40, 60, 52}, ""},
+      {"negative", 2, {-50, 25, 52}, "Blendaro medium: a mole percentage of -50, outside 0 to 100"},
+      {"zero", 2, {23, 0, 52}, "Blendaro medium: a mole percentage of 0, outside 0 to 100"},
+      {"above 100", 1, {150, 60}, "Blendaro medium: a mole percentage of 150, outside 0 to 100"},
+      {"beyond the components", 1, {40, 60, 52, -1}, "Blendaro medium: a mole percentage of -1, outside 0 to 100"},
+      {"short of the whole", 2, {20, 25, 52}, "Blendaro medium: the mole percentages of R407C add up to 97, not 100"},
+      {"one given, the others the mixture's own", 2, {30},
+       "Blendaro medium: the mole percentages of R407C add up to 107, not 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::uint8_t> bytes = Written(Mixture<TBlendaro>(c.fluid, c.percents));
+    pstream::imemstream is(bytes);
+    TBlendaro* read = nullptr;
+    pstream::readPtr(is, read);
+    std::unique_ptr<TBlendaro> owner(read);
+    EXPECT_EQ(is.good(), *c.reason == 0);
+    EXPECT_EQ(is.reason(), c.reason);
+  }
+}
+
 TEST_F(ServerMedia, MixturePageListsSortedAndSavesTheServersPosition) {
   TBlendaro medium = Mixture<TBlendaro>(2, {23, 25, 52});
   THost host;
@@ -300,6 +337,47 @@ TEST_F(ServerMedia, PagesArePagesOfTheLibrary) {
     EXPECT_EQ(t->Cy, 87) << name;
     EXPECT_EQ(t->Caption, "") << name;
   }
+}
+
+// Percentages that do not make the mixture whole, or one above 100, keep
+// the page open with a box that says so; the medium keeps what it had.
+// A box shows each, then right ones are stored.
+TEST_F(ServerMedia, AMixturePageRefusesPercentagesThatDoNotMakeAWhole) {
+  TBlendaro medium = Mixture<TBlendaro>(2, {23, 25, 52});
+  THost host;
+  TBlendaroDlg* page = host.Embed<TBlendaroDlg>("BLENDARO_DLG", &medium);
+  ASSERT_TRUE(host.Create());
+  const auto type = [&](const char* a, const char* b, const char* c) {
+    Type(Control<QLineEdit>(*page, Ids::FirstPercent), a);
+    Type(Control<QLineEdit>(*page, Ids::FirstPercent + 1), b);
+    Type(Control<QLineEdit>(*page, Ids::FirstPercent + 2), c);
+  };
+  struct Case {
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"30", "25", "52", "The mole percentages of R407C add up to 107, not 100."},
+      {"30", "", "52", "The mole percentages of R407C add up to 107, not 100."},  // R125's own 25
+      {"150", "25", "52", "A mole percentage of 150, outside 0 to 100."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    type(c.a, c.b, c.c);
+    Script().Answer(gui::IdOk);
+    host.PressOk();
+    ASSERT_EQ(Script().Calls().size(), 1u);
+    EXPECT_EQ(Script().Calls()[0].Text.toStdString(), c.box);
+    EXPECT_TRUE(host.IsOpen());
+    EXPECT_EQ(medium.Concentrations[0], 23);
+    Script().Reset();
+  }
+  type("20", "28", "52");
+  host.PressOk();
+  EXPECT_TRUE(Script().Calls().empty());
+  EXPECT_EQ(medium.Concentrations[1], 28);
 }
 
 // A fluid the server cannot set up as a page gives it stays on the page:

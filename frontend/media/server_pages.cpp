@@ -1,5 +1,8 @@
 #include "frontend/media/server_pages.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,17 @@ bool TServerMixtureDlg::CanClose() {
   const std::string name = Fluid->GetText().left(255).toStdString();
   if (TServerFluidLibrary(Medium->Model()).IndexOf(name) <= 0) return true;  // nothing chosen yet
   const TMixtureComponents own = MixtureComponents(Medium->Model(), name);
+  std::array<double, kMixtureConcentrations> percents = Medium->Concentrations;
+  for (std::size_t i = 0; i < Percents.size(); ++i) percents[i] = StrToVal(Percents[i]);
+  // The edits of components the mixture lacks are hidden; what they hold
+  // goes nowhere.
+  const std::size_t shown = own.Names.size() >= 2 ? std::min(own.Names.size(), percents.size()) : 0;
+  if (std::string fault = PercentageFault(name, std::span(percents).first(shown), own); !fault.empty()) {
+    fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));
+    gui::MessageBox(this, QString::fromStdString(fault + "."), QStringLiteral("Corvane error"),
+                    gui::Box::Ok | gui::Box::IconExclamation);
+    return false;
+  }
   std::vector<double> fractions{1.0};
   if (own.Names.size() > 1) {
     fractions = own.Fractions;

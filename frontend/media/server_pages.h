@@ -28,8 +28,9 @@ class TServerMixtureDlg : public TMediumDialog {
   // The fluid by its name, the first three percentages from their edits,
   // shown or not.
   void SaveData() override;
-  // A fluid the server cannot set up as the page gives it is refused with
-  // the server's reply, which names it.
+  // Percentages above 100, or that do not add up to 100 over the mixture's
+  // components, are refused with a message; so is a fluid the server cannot
+  // set up as the page gives it, with the server's reply, which names it.
   bool CanClose() override;
   // Another fluid chosen: its components with the mixture's own
   // percentages; the medium does not change yet.

@@ -3,6 +3,7 @@
 #include "platform/gui/interaction.h"
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/opstream.h"
+#include "shared/formats/namelist.h"
 
 namespace corvane::media {
 
@@ -86,7 +87,9 @@ void TUserDefMedType::SetUserType(std::string_view type) { UserType = Cut(type, 
 
 void TUserDefMedType::SetExtraInput(std::string_view text) { ExtraInput = Cut(text, kExtraInputLength); }
 
-std::string TUserDefMedType::VaneName() const { return UserType.empty() ? "'Undefined'" : "'" + UserType + "'"; }
+std::string TUserDefMedType::VaneName() const {
+  return formats::QuotedText(UserType.empty() ? std::string_view("Undefined") : UserType);
+}
 
 std::string TUserDefMedType::Namelist(int pipe) const {
   std::string record = TMedium::Namelist(pipe);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "platform/pstream/objects.h"
@@ -120,6 +121,20 @@ void TPipeArray::LinkApparatus(const apparatus::TApparatusArray& array) {
 std::string TPipeArray::EndFault() const {
   for (const TPipe* p : Items) {
     if (std::string fault = p->EndFault(); !fault.empty()) return fault;
+  }
+  return {};
+}
+
+std::string TPipeArray::NumberFault() const {
+  std::set<int> seen;
+  for (const TPipe* p : Items) {
+    const int number = p->GetNumber();
+    const char* kind = p->IsShaft() ? "shaft" : "pipe";
+    if (p->IsShaft() ? number >= 0 : number <= 0) {
+      return std::string("a ") + kind + " numbered " + std::to_string(number) + ", where " + kind + "s are numbered " +
+             (p->IsShaft() ? "below 0" : "above 0");
+    }
+    if (!seen.insert(number).second) return "two " + std::string(kind) + "s numbered " + std::to_string(number);
   }
   return {};
 }

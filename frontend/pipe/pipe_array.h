@@ -62,6 +62,10 @@ class TPipeArray : public pstream::TStreamableBase {
   // After LinkApparatus: the first pipe's fault of its ends (TPipe::EndFault);
   // empty when every pipe ends well.
   std::string EndFault() const;
+  // The first fault of the numbers: a pipe not numbered above 0, a shaft
+  // not numbered below 0, a number carried twice. Empty when every number
+  // is sound.
+  std::string NumberFault() const;
   // The step-trace values of the pipe with the number; nothing when there
   // is none.
   void SetIG(int number, int a, int b, int c, int d);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace corvane::formats {
@@ -29,6 +30,19 @@ inline constexpr std::string_view kUserRoutines = "USUBRT";
 inline constexpr std::string_view kOptimisation = "OPTI";
 inline constexpr std::string_view kControlLoop = "CNTRL";
 }  // namespace group
+
+// A text as the value of a key: between apostrophes, an apostrophe inside
+// doubled, which the engine's reader takes back as one. Undoubled, a name
+// with an apostrophe would end the text there and put the rest of it into
+// the record as keys.
+inline std::string QuotedText(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    quoted += c;
+    if (c == '\'') quoted += '\'';
+  }
+  return quoted + "'";
+}
 
 // The line that ends the data set after the user's own text.
 inline constexpr std::string_view kEndOfDataSet = " @ EOF DS";

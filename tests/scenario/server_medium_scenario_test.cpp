@@ -2,11 +2,14 @@
 // examples/water-junctions calculated with the engine's water, then its two
 // source pipes given "Zerla" and its fluid "Water" in the pipe dialog with
 // the keyboard, saved, reopened and calculated again; the server's water
-// gives every pipe the state the engine's own water gave it.
+// gives every pipe the state the engine's own water gave it. Mole
+// percentages of a mixture that do not make it whole are refused in the
+// same dialog.
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <cmath>
@@ -165,6 +168,40 @@ TEST_F(ServerMediumScenario, R134aPickedByMouseRunsAndFillsThePipeBoxes) {
     const std::string listed = words[s.word], boxed = text.toStdString();
     EXPECT_NEAR(value, std::stod(listed), half_digit(listed) + half_digit(boxed)) << s.what;
   }
+}
+
+// The bundled R410A plant's compressor inlet pipe: mole percentages that
+// do not make R410A whole (R32 typed as 60 beside R125's 30.237) keep the
+// pipe dialog open with a box that says so; the mixture's own 69.763 is
+// taken.
+TEST_F(ServerMediumScenario, MolePercentagesThatDoNotMakeTheMixtureWholeKeepThePipeDialogOpen) {
+  ASSERT_NO_THROW(OpenExample("refrigeration-r410a"));
+  TPipe& pipe = PipeNumbered(User->Plant(), 5);
+  bool stayedOpen = false, closed = false;
+  Script().ClearCalls();
+  ASSERT_NO_THROW(User->EditPipe(pipe, [&](QDialog& dialog) {
+    auto* r32 = Item<QLineEdit>(dialog, media::ServerPageIds::FirstPercent);
+    const auto typeAndPressOk = [&](const char* percent) {
+      r32->setFocus();
+      QTest::keyClick(r32, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(r32, percent);
+      QTest::mouseClick(Item<QAbstractButton>(dialog, gui::IdOk), Qt::LeftButton);
+    };
+    Script().Answer(gui::IdOk);
+    typeAndPressOk("60");
+    stayedOpen = dialog.isVisible();
+    typeAndPressOk("69.763");
+    closed = !dialog.isVisible();
+  }));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_EQ(Script().Calls()[0].Text, "The mole percentages of R410A add up to 90.237, not 100.");
+  EXPECT_EQ(Script().Calls()[0].Caption, "Corvane error");
+  // The dialog gives the pipe a medium of its own on OK.
+  const auto* medium = dynamic_cast<const media::TBlendaro*>(pipe.GetMedium());
+  ASSERT_NE(medium, nullptr);
+  EXPECT_EQ(medium->Concentrations[0], 69.763);
 }
 
 }  // namespace
