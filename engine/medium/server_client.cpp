@@ -293,9 +293,9 @@ void MDLCHK(const std::int32_t& index, std::string_view property, std::string_vi
   for (std::int32_t i = 0; i < f.count; ++i) fluid += (i == 0 ? " " : ", ") + std::string(trimmed(f.names[i]));
   const std::string_view first = spec.substr(0, std::min<std::size_t>(spec.size(), 1));
   const std::string_view second = spec.size() > 1 ? spec.substr(1, 1) : std::string_view(" ");
-  corvane::runtime::write_fmt(kUnitMessages, "(/,11A,F9.3,3A,F9.3,A,/,17X,A)", " ERROR ---> THE FLUID-PROPERTY SERVER HAS NO ",
-                              property, "(", first, ",", second, ") OF ", fluid, ": ", first, " = ", v1, ", ", second,
-                              " = ", v2, ",", answer);
+  corvane::runtime::write_fmt(kUnitMessages, "(/,11A,F9.3,3A,F9.3,A,/,17X,A)",
+                              " ERROR ---> THE FLUID-PROPERTY SERVER HAS NO ", property, "(", first, ",", second,
+                              ") OF ", fluid, ": ", first, " = ", v1, ", ", second, " = ", v2, ",", answer);
   CNTERR();
 }
 

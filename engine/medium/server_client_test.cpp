@@ -278,7 +278,8 @@ TEST_F(Client, RefusalsBecomeOneCountedError) {
        "\r\n ERROR ---> THE FLUID-PROPERTY SERVER HAS NO T(P,h) OF RefProp R32, R125: P =   500.000, h =   250.000,\r\n"
        "                 No state of \"R410A\" has these given values\r\n"},
       {MDLLAM, "ThermCond", 1, 123456.0, -1.0, "x",
-       "\r\n ERROR ---> THE FLUID-PROPERTY SERVER HAS NO lambda(P,T) OF IF97 Water/Steam: P = *********, T =    -1.000,\r\n"
+       "\r\n ERROR ---> THE FLUID-PROPERTY SERVER HAS NO lambda(P,T) OF IF97 Water/Steam: P = *********, "
+       "T =    -1.000,\r\n"
        "                 x\r\n"},
       {MDLH, "Enthalpy", 1, 10.0, 500.0, "No errors   ", nullptr},
       {MDLH, "Enthalpy", 1, 10.0, 500.0, "NO ERRORS",

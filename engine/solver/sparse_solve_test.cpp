@@ -91,7 +91,8 @@ TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
   const auto l = static_cast<std::size_t>(n);
   std::vector<double> rhs;
   std::vector<double> a = plant_system(n, rhs);
-  for (std::size_t j = 0; j < l; ++j) a[j * l + 6] = dependence.weight8 * a[j * l + 7] + dependence.weight9 * a[j * l + 8];
+  for (std::size_t j = 0; j < l; ++j)
+    a[j * l + 6] = dependence.weight8 * a[j * l + 7] + dependence.weight9 * a[j * l + 8];
   a[6 * l + 6] += dependence.offset;
   rhs[6] = dependence.weight8 * rhs[7] + dependence.weight9 * rhs[8];
   if (n > kDenseSystemLimit) {

@@ -109,8 +109,9 @@ void TENTHA(const int& mode, const double& P, const double& w, const double& H, 
     }
     Tk += (H - hk) / slope;
   }
-  report_failure("(' WARNING ---> AFTER ',I4,' CALCULATIONS HAS THE ',' CALCULATION IN TENTHA STOPPED',/,'    MIXNO = ',I4,/)",
-                 kTries, n);
+  report_failure(
+      "(' WARNING ---> AFTER ',I4,' CALCULATIONS HAS THE ',' CALCULATION IN TENTHA STOPPED',/,'    MIXNO = ',I4,/)",
+      kTries, n);
 }
 
 // The liquid in equilibrium with the pure-refrigerant vapour is followed
