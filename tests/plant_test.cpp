@@ -284,26 +284,38 @@ TEST_F(Plant, LiveSteamHeldByTheCoolingWater) {
 
 // examples/prescribed-flow without its MINITM: the flows of the first
 // iterations repeat before the variation has acted (it starts in the
-// second), which must not pass for convergence; the run goes on until
-// pipe 3 carries its 100 kg/s. Given too few iterations to get there, it
-// fails rather than end normally with the flow missed.
+// second), which must not pass for convergence; nor may flows solved
+// before a variation step, nor a flow the variation still steps for. From
+// the example's start value of the cooling water and from one whose flows
+// already lie within the 6.01 limits of 100 kg/s (4181 kg/s: 100.0087
+// kg/s), the run goes on until pipe 3 carries its 100 kg/s (to the last
+// digit of the listing) and the net power is that of the kept listing of
+// the example, 109425.62 kW, to its last digit. Given too few iterations to
+// get there, it fails rather than end normally with the flow missed.
 TEST_F(Plant, APrescribedFlowIsMetBeforeTheIterationEnds) {
-  copy_example("prescribed-flow");
-  std::string data = text("INFILE1");
-  const std::size_t minitm = data.find(" MINITM=5,");
-  ASSERT_NE(minitm, std::string::npos);
-  data.erase(minitm, 10);
-  write("INFILE1", data);
-  ASSERT_EQ(run("-s"), 0);
-  EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-  EXPECT_EQ(errors(), std::vector<std::string>{});
-  EXPECT_NEAR(pipes()[3].m, 100.0, 1e-3 * 100.0);
+  constexpr double kNetPower = 109425.62;
+  for (const char* start : {"DELM=500.0", "DELM=4181.0"}) {
+    SCOPED_TRACE(start);
+    SetUp();
+    copy_example("prescribed-flow");
+    std::string data = text("INFILE1");
+    const std::size_t minitm = data.find(" MINITM=5,");
+    ASSERT_NE(minitm, std::string::npos);
+    data.erase(minitm, 10);
+    data.replace(data.find("DELM=500.0"), 10, start);
+    write("INFILE1", data);
+    ASSERT_EQ(run("-s"), 0);
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+    EXPECT_NEAR(pipes()[3].m, 100.0, 0.005);
+    EXPECT_NEAR(table_value("      | NET POWER   ||"), kNetPower, 0.005);
 
-  data.insert(data.find("NEXCO=1,"), "MAXITM=2, ");
-  write("INFILE1", data);
-  EXPECT_EQ(run("-s"), 1);
-  EXPECT_NE(last_line("OUTFIL3"), " Calculation finished normally");
-  EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+    data.insert(data.find("NEXCO=1,"), "MAXITM=2, ");
+    write("INFILE1", data);
+    EXPECT_EQ(run("-s"), 1);
+    EXPECT_NE(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+  }
 }
 
 // The same loop measuring a pipe quantity it does not know: the input

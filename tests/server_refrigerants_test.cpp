@@ -167,4 +167,46 @@ TEST_F(ServerRefrigerantRefused, FluidThatDoesNotSetUpIsRefusedByName) {
   EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
 }
 
+// The value of `key` in the record of the apparatus of `type` ("TYPE=29, ").
+void set_value(std::string& data, const std::string& type, const std::string& key, const std::string& value) {
+  const std::size_t at = data.find(key, data.find(type)) + key.size();
+  data.replace(at, data.find(',', at) - at, value);
+}
+
+// A condenser above the refrigerant's critical pressure (R134a 40.59 bar:
+// Tillner-Roth and Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657; R410A
+// 49.01 bar: Lemmon 2003, above) has no saturated liquid to give. The
+// server refuses the request, and the run fails with an error naming the
+// fluid and the given pressure instead of taking the refused value as a
+// state; it leaves no export. The valve brings the pressure back to that of
+// the evaporator.
+TEST_F(ServerRefrigerantRefused, NoStateAboveTheCriticalPressureFailsTheRun) {
+  struct Case {
+    const char* example;
+    const char* pout;  // of the compressor
+    const char* delp;  // of the valve
+    const char* fluid;  // as the error names it, with the pressure
+  };
+  const Case cases[] = {
+      {"refrigeration-r134a", "45.0", "42.0", "OF Zerla R134A: P =    45.000"},
+      {"refrigeration-r134a", "200.0", "197.0", "OF Zerla R134A: P =   200.000"},
+      {"refrigeration-r410a", "500.0", "492.0", "OF Blendaro R32, R125: P =   500.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fluid);
+    SetUp();
+    copy_example(c.example);
+    std::string data = text("INFILE1");
+    set_value(data, "TYPE=29", "POUT=", c.pout);
+    set_value(data, "TYPE=14", "DELP=", c.delp);
+    write("INFILE1", data);
+    EXPECT_EQ(run("-s"), 1);
+    const std::string messages = text("OUTFIL3");
+    EXPECT_NE(messages.find(" ERROR ---> THE FLUID-PROPERTY SERVER HAS NO "), std::string::npos) << messages;
+    EXPECT_NE(messages.find(c.fluid), std::string::npos) << messages;
+    EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+  }
+}
+
 }  // namespace

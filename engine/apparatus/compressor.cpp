@@ -46,10 +46,11 @@ constexpr std::int32_t kPratid = item_slot(corvane::formats::kCompressor, "PRATI
 constexpr std::int32_t kPctrpm = item_slot(corvane::formats::kCompressor, "PCTRPM");
 
 // Too much pressure or temperature data: the message with the combinations
-// of the four keys that the record may give.
+// of the four keys that the record may give. The run goes on (the pass
+// drops what it cannot use), so it is a warning.
 void too_much_data(const char* number, const char* what, const char* const (&keys)[4], std::int32_t no) {
   write_fmt(kUnitMessages,
-            "(/1X,A,' ERROR   ---> TOO MUCH ',A,' DATA AVAILABLE (APPARATUS NUMBER ',I3,') !'//"
+            "(/1X,A,' WARNING ---> TOO MUCH ',A,' DATA AVAILABLE (APPARATUS NUMBER ',I3,') !'//"
             "20X,'POSSIBLE COMBINATIONS:')",
             std::string_view(number), std::string_view(what), no);
   const auto line = [](const std::string& s) { write_fmt(kUnitMessages, "(21X,'-  ',A)", s); };

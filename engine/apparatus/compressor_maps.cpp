@@ -84,7 +84,7 @@ double speed_map(const CompressorPoint& c, double w, double& h, double eps, std:
   if (ISDEF(h)) {
     if (ISDEF(c.pctrpm))
       write_fmt(kUnitMessages,
-                "(/' 4.133 ERROR  --> COMPRESSOR WITH APPARATUSNUMBER ',I3,' TOO MUCH DATA AVAILBALE.'/"
+                "(/' 4.133 WARNING  --> COMPRESSOR WITH APPARATUSNUMBER ',I3,' TOO MUCH DATA AVAILBALE.'/"
                 "18X,'SPECIFIED PCTRPM IS NEGLECTED!'/)",
                 no);
     n = speed_a(w, h);
@@ -98,7 +98,7 @@ double speed_map(const CompressorPoint& c, double w, double& h, double eps, std:
       h = best();
       n = speed_a(w, h);
       write_fmt(kUnitMessages,
-                "(/' 4.132 ERROR  --> COMPRESSOR WITH APPARATUSNUMBER ',I3,' OUT OF RANGE:'/"
+                "(/' 4.132 WARNING  --> COMPRESSOR WITH APPARATUSNUMBER ',I3,' OUT OF RANGE:'/"
                 "18X,'IMPOSSIBLE ROTATIONAL SPEED !'/"
                 "18X,'PROGRAM CONTINUES WITH PCTRPM = ',F6.2,', CALCULATED AT MAXIMUM EFFICIENCY'/)",
                 no, n);

@@ -128,7 +128,7 @@ TEST_F(CompressorMaps, SpeedOfTheSpeedControlledKind) {
   EXPECT_EQ(compressor_efficiency(both, 1e-4, kNo), compressor_efficiency(ratio, 1e-4, kNo));
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "",
-                            " 4.133 ERROR  --> COMPRESSOR WITH APPARATUSNUMBER  10 TOO MUCH DATA AVAILBALE.",
+                            " 4.133 WARNING  --> COMPRESSOR WITH APPARATUSNUMBER  10 TOO MUCH DATA AVAILBALE.",
                             "                  SPECIFIED PCTRPM IS NEGLECTED!",
                             "",
                         }));
@@ -153,7 +153,7 @@ TEST_F(CompressorMaps, SpeedOfTheSpeedControlledKind) {
   EXPECT_EQ(messages(),
             (std::vector<std::string>{
                 "",
-                " 4.132 ERROR  --> COMPRESSOR WITH APPARATUSNUMBER  10 OUT OF RANGE:",
+                " 4.132 WARNING  --> COMPRESSOR WITH APPARATUSNUMBER  10 OUT OF RANGE:",
                 "                  IMPOSSIBLE ROTATIONAL SPEED !",
                 "                  PROGRAM CONTINUES WITH PCTRPM = 101.92, CALCULATED AT MAXIMUM EFFICIENCY",
                 "",
@@ -163,7 +163,9 @@ TEST_F(CompressorMaps, SpeedOfTheSpeedControlledKind) {
   EXPECT_NEAR(h, 115.3313, 1e-3);
   EXPECT_GT(efficiency_a(100.0, h), efficiency_a(100.0, h - 1.0));
   EXPECT_GT(efficiency_a(100.0, h), efficiency_a(100.0, h + 1.0));
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  // Both notes are warnings (the run goes on with the map's value).
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 2);
 }
 
 // The areas outside the maps (W, H checked by hand against the limit

@@ -200,7 +200,7 @@ TEST_F(Compressors, TooMuchPressureOrTemperatureData) {
   }
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "",
-                            " 4.122 ERROR   ---> TOO MUCH PRESSURE DATA AVAILABLE (APPARATUS NUMBER   5) !",
+                            " 4.122 WARNING ---> TOO MUCH PRESSURE DATA AVAILABLE (APPARATUS NUMBER   5) !",
                             "",
                             "                    POSSIBLE COMBINATIONS:",
                             "                     -  none",
@@ -216,7 +216,7 @@ TEST_F(Compressors, TooMuchPressureOrTemperatureData) {
                             "                    DEPENDING ON DATA SUPPLIED BY OTHER APPARATI OR PIPES.",
                             "",
                             "",
-                            " 4.123 ERROR   ---> TOO MUCH TEMPERATURE DATA AVAILABLE (APPARATUS NUMBER   5) !",
+                            " 4.123 WARNING ---> TOO MUCH TEMPERATURE DATA AVAILABLE (APPARATUS NUMBER   5) !",
                             "",
                             "                    POSSIBLE COMBINATIONS:",
                             "                     -  none",
@@ -232,7 +232,9 @@ TEST_F(Compressors, TooMuchPressureOrTemperatureData) {
                             "                    DEPENDING ON DATA SUPPLIED BY OTHER APPARATI OR PIPES.",
                             "",
                         }));
-  EXPECT_EQ(NERRS() + NWRNS(), 0);
+  // The run goes on with the data the pass can use: six warnings, no error.
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 6);
 }
 
 TEST_F(Compressors, AirCompressedByTheIsentropicEfficiency) {

@@ -60,7 +60,7 @@ void main_stream_missing(std::int32_t no, std::string_view word) {
             "(/' 4.62 ERROR ---> INCORRECT INPUT DATA FOR DRUM',' (APPARATUS NUMBER ',I3,').'/"
             "17X,'MAIN STREAM ',A,'PIPE NOT IDENTIFIED',' WITH PIPE CODE = 2.'/)",
             no, word);
-  CNTWRN();
+  CNTERR();
 }
 
 }  // namespace

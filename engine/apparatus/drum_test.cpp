@@ -81,15 +81,17 @@ TEST_F(Drums, ACirculationRatioBelowOneIsAnErrorInTheFirstMainIteration) {
                                       ""));
 }
 
-TEST_F(Drums, AMissingMainStreamIsAWarning) {
+// A drum whose main stream no pipe code names is wrongly connected: an
+// error for each side, as its text says.
+TEST_F(Drums, AMissingMainStreamIsAnError) {
   Drum t(1);  // no outlet with code 2: every outlet is saturated water
   t.PIPCON[3 * 4 + 0] = 1;  // nor an inlet
   t.item(kCratio) = 5.0;
   EXPECT_EQ(t.run(CALDRUM), 0);
   EXPECT_DOUBLE_EQ(t.h(3, 1), t.h_px(82.0, 0.0));
   EXPECT_EQ(t.x(1, 2), 0.2);  // every inlet is then a circulation return
-  EXPECT_EQ(NWRNS(), 2);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 2);
   EXPECT_THAT(messages(), ElementsAre("", " 4.62 ERROR ---> INCORRECT INPUT DATA FOR DRUM (APPARATUS NUMBER  10).",
                                       "                 MAIN STREAM INLETPIPE NOT IDENTIFIED WITH PIPE CODE = 2.",
                                       "", "",

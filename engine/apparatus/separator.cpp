@@ -137,6 +137,7 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
                 "'                  ASSIGNED CONCENTRATION IN PIPE NR. ',I3,' CANNOT BE REALIZED,'/"
                 "'                  BECAUSE THE COMPONENT DOES NOT EXIST',' IN THE INLETPIPE!!'/)",
                 no, at(d.PIPNUM, main));
+      CNTERR();
       cj = 0.0;
     }
   }
@@ -202,12 +203,14 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
               "'                   CHECK NAMELIST &NONCEC!'/)",
               no, at(d.PIPNUM, sep));
   const double U = normalise(d, sep, in, F6, nc);
-  if (U == 0.0)
+  if (U == 0.0) {
     write_fmt(kUnitMessages,
               "(/' 3.72 ERROR ---> NO COMPONENTS HAVE SEPARATED INTO',' SEPARATOR'/"
               "'                 (APPARATUS NUMBER ',I3,', PIPE',' NUMBER ',I3,').'/"
               "'                 CHECK INPUT OF NAMELIST &NONCEC !'/)",
               no, at(d.PIPNUM, sep));
+    CNTERR();
+  }
   MIXMM(main, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
   MIXMM(sep, d.PIPCMP, d.CMPIDX, n, d.NCOMP, d.PIPMM);
 

@@ -155,7 +155,7 @@ TEST_F(GeneralSeparator, Messages) {
         "                   COMING MOLEFLOWS HAVE ALL BEEN ENTIERLY BEEN SEPATATED",
         "                   INTO THE SEPARATOR OUTLET (PIPE NR.  3).", "                   CHECK NAMELIST &NONCEC!",
         ""}},
-      {"not enough N2", 1, 2, 5, 1.0, 0.9, 0, 0, 0, 0, false,
+      {"not enough N2", 1, 2, 5, 1.0, 0.9, 0, 0, 0, 0, true,
        {"", " 3.75 WARNING ---> IN A GENERAL SEPARATOR (APPARATUS NUMBER  10) THE IN-",
         "                   COMING MOLEFLOW OF A COMPONENT IN THE INLET (PIPE NR.  1)                   WAS NOT "
         "SUFFICIENT TO REACH THE DESIRED CONCENTRATION",

@@ -26,8 +26,9 @@ void SHOWWRN(std::int32_t n) {
 // A warning is counted where it is written: every record of the message
 // file that says WARNING (in any case: "WARNING --->", "Warning:") is one,
 // so the count the run shows is the number of warnings its messages file
-// holds, whichever routine wrote them. Writers count only what their text
-// does not call a warning.
+// holds, whichever routine wrote them. No writer counts a warning itself: a
+// note that should be counted says WARNING, and a message that says ERROR
+// is an error, which its writer counts with CNTERR.
 bool says_warning(std::string_view record) {
   constexpr std::string_view word = "WARNING";
   return !std::ranges::search(record, word, [](char a, char b) {

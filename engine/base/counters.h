@@ -1,6 +1,7 @@
-// The engine-wide error and warning counters. Every numbered message is
-// counted by its writer; a stage of the run starts only while no error has
-// been counted.
+// The engine-wide error and warning counters. An error is counted by the
+// writer of its message (worded ERROR); a warning by the message file
+// itself, for every record worded WARNING, so CNTWRN is the counters' own.
+// A stage of the run starts only while no error has been counted.
 #pragma once
 
 #include <cstdint>

@@ -206,8 +206,8 @@ bool integrate(const OldCell& c, double& U, double r, double V, double i, Solved
         if (f0 < 0.0 || fm < 0.0 || f1 < 0.0) {
           U = (cdvz ? U : zm) * f32(0.95);
           lowered = true;
-          write_fmt(kUnitMessages, cdvz ? "(/' 4.235 ERROR ---> CDVZ: YFL HAS BEEN LOWERED TO: ',E9.3)"
-                                        : "(/' 4.235 ERROR ---> ZCDV: YFL HAS BEEN LOWERED TO: ',E9.3)",
+          write_fmt(kUnitMessages, cdvz ? "(/' 4.235 WARNING ---> CDVZ: YFL HAS BEEN LOWERED TO: ',E9.3)"
+                                        : "(/' 4.235 WARNING ---> ZCDV: YFL HAS BEEN LOWERED TO: ',E9.3)",
                    U);
           crossed = true;
           break;
@@ -257,9 +257,8 @@ double current_density(const OldCell& c, double& U, double r, double V, double R
     return kNotGivenPreset;
   }
   if (Eout < V) {
-    write_voltages("4.232 ERROR ---> CDVZ: CROSSOVER OFF VOLTAGE AT OUTLET OF FUELCELL: UFL WILL BE LOWERED", Eout,
-                   V);
-    CNTWRN();
+    write_voltages("4.232 WARNING ---> CDVZ: CROSSOVER OFF VOLTAGE AT OUTLET OF FUELCELL: UFL WILL BE LOWERED",
+                   Eout, V);
   }
   const double entry = U;
   double I = 0.0;

@@ -193,8 +193,8 @@ TEST_F(VoltageTest, VoltageAboveTheInletReversibleVoltage) {
 }
 
 // V = 0.79 lies between the outlet's 0.786 and the inlet's 1.065: CDVZ
-// warns, lowers U once to 0.76 (where E = 0.799 > V) and integrates
-// there; ZCDV refuses.
+// warns, lowers U once to 0.76 (where E = 0.799 > V) with a second warning
+// and integrates there; ZCDV refuses.
 TEST_F(VoltageTest, VoltageBetweenOutletAndInletReversibleVoltage) {
   Cell cell;
   double U = 0.8;
@@ -203,13 +203,13 @@ TEST_F(VoltageTest, VoltageBetweenOutletAndInletReversibleVoltage) {
   EXPECT_TRUE(failed);
   EXPECT_EQ(U, 0.8);
   EXPECT_EQ(NERRS(), 0);
-  EXPECT_EQ(WRNCOUNT, 1);
+  EXPECT_EQ(WRNCOUNT, 2);  // 4.232 and 4.235
   EXPECT_THAT(messages(),
               ElementsAre("",
-                          " 4.232 ERROR ---> CDVZ: CROSSOVER OFF VOLTAGE AT OUTLET OF FUELCELL: UFL WILL BE LOWERED",
+                          " 4.232 WARNING ---> CDVZ: CROSSOVER OFF VOLTAGE AT OUTLET OF FUELCELL: UFL WILL BE LOWERED",
                           "                       REVERSIBLE VOLTAGE =  0.786",
                           "                       CELLVOLTAGE        =  0.790", "",
-                          " 4.235 ERROR ---> CDVZ: YFL HAS BEEN LOWERED TO: 0.760E+00"));
+                          " 4.235 WARNING ---> CDVZ: YFL HAS BEEN LOWERED TO: 0.760E+00"));
 
   fresh_files();
   RSTCNT();

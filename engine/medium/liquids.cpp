@@ -60,9 +60,18 @@ bool converged(double residual, double target) {
   return target == 0.0 ? std::fabs(residual) <= kTolerance : std::fabs(residual / target) <= kTolerance;
 }
 
+// A correlation used beyond the range of its fit: the value it gives is
+// returned all the same, under a counted warning.
 void write_head() {
-  corvane::runtime::write_fmt(kUnitMessages, "(A,/,A)", " ERROR MEDIUM TYPE \"LIQUIDS\":",
-                              " ============================");
+  corvane::runtime::write_fmt(kUnitMessages, "(A,/,A)", " WARNING MEDIUM TYPE \"LIQUIDS\":",
+                              " ==============================");
+}
+
+// The fluid's name as the messages print it.
+std::string_view trimmed_name(std::int32_t n) {
+  if (n < 1 || n > kLiquidFluids) return {};
+  const std::string_view name = liquid_fluid(n).name;
+  return name.substr(0, static_cast<std::size_t>(LENTRM(name)));
 }
 
 // The given pair of each pair position; groups 1 and 2 use the first
@@ -87,7 +96,8 @@ Given given_pair(std::int32_t group, std::int32_t pair) {
 
 // Solves the missing one of p and T; false when the pair does not fix
 // it (p from T and v where v does not depend on p), with its message.
-bool solve_pair(Given g, double& P, double& T, double H, double S, double V, const LiquidRecord& r) {
+bool solve_pair(Given g, double& P, double& T, double H, double S, double V, const LiquidRecord& r,
+                std::string_view name) {
   switch (g) {
     case Given::PT: return true;
     case Given::PH: T = LIQUID(H, P, T, r, 7); return true;
@@ -100,9 +110,11 @@ bool solve_pair(Given g, double& P, double& T, double H, double S, double V, con
         P = LIQUID(V, P, T, r, 3);
         return true;
       }
-      corvane::runtime::write_list(kUnitMessages,
-                                   " Routine LIQUID: the volume of this liquid does not depend on the pressure");
-      CNTWRN();
+      // No pressure gives this volume: the package has no state to give.
+      corvane::runtime::write_fmt(kUnitMessages, "(3A,F9.3,A,G14.6,A)", " ERROR ---> Routine LIQUID: no pressure of \"",
+                                  name, "\" at T =", T - kLiquidKelvin, " C and v =", V,
+                                  " m3/kg: its volume does not depend on the pressure");
+      CNTERR();
       return false;
   }
   return false;
@@ -167,9 +179,8 @@ double LIQUID(const double& target, const double& P, const double& T, const Liqu
     residual = function_value(pressure ? x : P, pressure ? T : x, r, kind) - target;
     if (converged(residual, target)) return x;
   }
-  corvane::runtime::write_list(kUnitMessages, " Routine LIQUID: Number of iterations exceeded");
+  corvane::runtime::write_list(kUnitMessages, " WARNING ---> Routine LIQUID: Number of iterations exceeded");
   corvane::runtime::write_list(kUnitMessages, "                 50 for function", icode);
-  CNTWRN();
   return x;
 }
 
@@ -195,7 +206,7 @@ void LIQCHK(const double& T, const double& C, const LiquidRecord& r, const std::
             const std::int32_t& ICODE) {
   if (n < 3 || n > kLiquidFluids) return;
   const LiquidFluid& f = liquid_fluid(n);
-  const std::string_view name = f.name.substr(0, static_cast<std::size_t>(LENTRM(f.name)));
+  const std::string_view name = trimmed_name(n);
   const double t = T - kLiquidKelvin;
   const double c = 100.0 * C;
   const double tlow = LIQCUB(T, r.TLOCOF) - kLiquidKelvin;
@@ -207,7 +218,6 @@ void LIQCHK(const double& T, const double& C, const LiquidRecord& r, const std::
     corvane::runtime::write_fmt(kUnitMessages, kLimits, " FOR \"", name, "\" THE CONCENTRATION (", c,
                                 " %) IS OUTSIDE THE VALIDITY RANGE.", " THE CONCENTRATION SHOULD LIE BETWEEN ", cmin,
                                 " AND ", cmax, " %.");
-    CNTWRN();
   }
   if (ICODE == 61 || (t >= tlow - 0.01F && t <= tmax + 0.01F)) return;
   write_head();
@@ -223,7 +233,6 @@ void LIQCHK(const double& T, const double& C, const LiquidRecord& r, const std::
         " \xF8" "C (LOWEST ALLOWABLE TEMPERATURE FOR THIS CONCENTRATION) AND ", tmax, " \xF8" "C",
         " (UPPER LIMIT VALIDITY RANGE OF CORRELATIONS).");
   }
-  CNTWRN();
 }
 
 void LIQPRP(double& P, double& T, double& H, double& S, double& V, double& CP, const double& C,
@@ -240,7 +249,7 @@ void LIQPRP(double& P, double& T, double& H, double& S, double& V, double& CP, c
   } else if (ICODE >= 1 && ICODE < 61 && pair <= (group <= 2 ? 3 : 5)) {
     const Given g = given_pair(group, pair);
     const bool temperature_only = (group == 8 || group == 9) && (g == Given::TH || g == Given::TS);
-    if (!temperature_only && !solve_pair(g, P, T, H, S, V, r)) {
+    if (!temperature_only && !solve_pair(g, P, T, H, S, V, r, trimmed_name(n))) {
       RES = kNotGiven;
     } else {
       switch (group) {

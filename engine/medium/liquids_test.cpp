@@ -304,19 +304,24 @@ TEST_F(Liquids, CodesWithoutAFunctionLeaveTheArgumentsAlone) {
   EXPECT_EQ(messages(), "");
 }
 
+// No pressure gives a volume that does not depend on it: the package has no
+// state to give, an error naming the values.
 TEST_F(Liquids, PressureFromVolumeOfADensityFitIsRefused) {
   for (std::int32_t code : {3, 17, 23}) {
     State s{2.0, 280.0, 0.0, 0.0, 9.6e-4};
     EXPECT_EQ(call(5, 0.3, code, s), kNotGiven) << code;
     EXPECT_EQ(s.P, 2.0);
   }
-  EXPECT_EQ(WRNCOUNT, 3);
-  EXPECT_NE(messages().find(" Routine LIQUID: the volume of this liquid does not depend on the pressure\r\n"),
-            std::string::npos);
+  EXPECT_EQ(ERRCOUNT, 3);
+  EXPECT_EQ(WRNCOUNT, 0);
+  EXPECT_NE(messages().find(" ERROR ---> Routine LIQUID: no pressure of \"E G/H2O\" at T =    6.850 C and v ="
+                            "  0.960000E-03 m3/kg: its volume does not depend on the pressure\r\n"),
+            std::string::npos)
+      << messages();
 }
 
 TEST_F(Liquids, RangeMessages) {
-  const std::string head = " ERROR MEDIUM TYPE \"LIQUIDS\":\r\n ============================\r\n";
+  const std::string head = " WARNING MEDIUM TYPE \"LIQUIDS\":\r\n ==============================\r\n";
   struct Message {
     const char* what;
     std::int32_t n;
@@ -367,7 +372,7 @@ TEST_F(Liquids, NewtonThatFindsNoRootGivesUpAfterFiftySteps) {
   EXPECT_TRUE(std::isfinite(T));
   EXPECT_EQ(WRNCOUNT, 1);
   // List-directed records: each item after the record's leading blank.
-  EXPECT_EQ(messages(), "  Routine LIQUID: Number of iterations exceeded\r\n"
+  EXPECT_EQ(messages(), "  WARNING ---> Routine LIQUID: Number of iterations exceeded\r\n"
                         "                  50 for function           7\r\n");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/medium/medium_code.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numeric.h"
+#include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 
@@ -45,15 +46,16 @@ bool answered(const PhaseRow& row, const PhaseRequest& r) {
   }
 }
 
-// A request no package answers is the routine's message, not counted: the
-// outputs are 0 and the run goes on; the stages that use them judge the
-// run.
+// A request no package answers is the routine's message and a counted
+// error: the outputs are 0, which is no state of the medium, so the run
+// cannot end normally with them.
 void phases(PhaseRoutine routine, double& out1, double& out2, const double& in1, const double& in2,
             const double& in3, const double& medcod) {
   const PhaseRow& row = kPhaseRows[static_cast<std::size_t>(routine)];
   const PhaseRequest r{routine, out1, out2, in1, in2, in3, medcod};
   if (!answered(row, r)) {
     corvane::runtime::write_fmt(kUnitMessages, "(/,A,F4.1,A)", row.number, medcod, row.text);
+    CNTERR();
     out1 = 0.0;
     out2 = 0.0;
   }

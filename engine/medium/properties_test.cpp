@@ -304,7 +304,8 @@ TEST_F(Properties, PhaseRoutinesWithoutAPackageGiveTheirMessage) {
     EXPECT_EQ(messages(), std::string("\r\n") + c.line + "\r\n");
     EXPECT_EQ(b, 0.0);
   }
-  EXPECT_EQ(ERRCOUNT, 0);  // the messages count nothing
+  // Outputs of 0 are no state: each message (TWFPWG's first) is a counted error.
+  EXPECT_EQ(ERRCOUNT, 1 + static_cast<std::int32_t>(std::size(cases)));
 }
 
 // With the stand-in server, a server fluid of model IF97 has the values of

@@ -275,20 +275,28 @@ double MDLLAM(const std::int32_t& i, std::string_view spec, const double& v1, co
   return property(i, &IMedalis::ThermCond, "lambda", spec, v1, v2, r, false);
 }
 
-// The model text is read back only for a warning: a call that the server
+// The server answers anything but "No errors" only where it has no value
+// for the request (no state with the given values, a pair it does not
+// serve, no transport property there), and what it leaves in the result is
+// no state of the fluid. So a refusal is a counted error naming the fluid
+// and the values, which fails the run instead of letting it go on with
+// that number. The fluid is read back only then: a call that the server
 // answered without complaint costs no further call.
 void MDLCHK(const std::int32_t& index, std::string_view property, std::string_view spec, const double& v1,
-            const double& v2, const double& result, std::string_view reply) {
+            const double& v2, const double& /*result: no state, not shown*/, std::string_view reply) {
   const std::string_view answer = trimmed(reply.substr(0, std::min<std::size_t>(reply.size(), 80)));
   if (answer == medalis::kNoErrors) return;
   IMedalis* o = object(index);
   if (o == nullptr) return;
-  const std::string model(trimmed(read_fluid(o).model.substr(0, 20)));
+  const Fluid f = read_fluid(o);
+  std::string fluid(trimmed(f.model));
+  for (std::int32_t i = 0; i < f.count; ++i) fluid += (i == 0 ? " " : ", ") + std::string(trimmed(f.names[i]));
   const std::string_view first = spec.substr(0, std::min<std::size_t>(spec.size(), 1));
   const std::string_view second = spec.size() > 1 ? spec.substr(1, 1) : std::string_view(" ");
-  corvane::runtime::write_fmt(kUnitMessages, "(13A,F9.3,A,F9.3,A,F9.3,2A)", "  Warning   : ", model, "_", property,
-                              "(", first, ",", second, ") = ", model, "_", property, "(", v1, ",", v2, ") = ",
-                              result, ", ErrorMsg = ", answer);
+  corvane::runtime::write_fmt(kUnitMessages, "(/,11A,F9.3,3A,F9.3,A,/,17X,A)",
+                              " ERROR ---> THE FLUID-PROPERTY SERVER HAS NO ", property, "(", first, ",", second,
+                              ") OF ", fluid, ": ", first, " = ", v1, ", ", second, " = ", v2, ",", answer);
+  CNTERR();
 }
 
 double MDLMM(const std::int32_t& index) { return constant(index, &IMedalis::Mmol); }

@@ -56,8 +56,9 @@ double MDLETA(const std::int32_t& index, std::string_view spec, const double& v1
 double MDLLAM(const std::int32_t& index, std::string_view spec, const double& v1, const double& v2,
               std::span<char> reply);
 
-// After a property call: a reply other than "No errors" becomes one
-// warning line on the message file and one counted warning.
+// After a property call: a reply other than "No errors" is a refusal, and
+// becomes an error message naming the fluid, the property and the given
+// values, with the server's reply, and one counted error.
 void MDLCHK(const std::int32_t& index, std::string_view property, std::string_view spec, const double& v1,
             const double& v2, const double& result, std::string_view reply);
 

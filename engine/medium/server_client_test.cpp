@@ -254,40 +254,51 @@ TEST_F(Client, PropertyCallsReachTheirMethodsAndQualityIsClipped) {
   EXPECT_EQ(WRNCOUNT, 0);
 }
 
-TEST_F(Client, ComplaintsBecomeOneWarningLine) {
-  start(1);
+// A reply other than "No errors" means the server has no value: one counted
+// error naming the fluid (model and components), the property, the given
+// values and the reply, and no warning. A reply that only looks like "No
+// errors" is a refusal too.
+TEST_F(Client, RefusalsBecomeOneCountedError) {
+  start(2);
   set(1, "IF97", {"Water/Steam"}, {1.0});
+  set(2, "RefProp", {"R32", "R125"}, {0.5, 0.5});
   struct Case {
     double (*call)(const std::int32_t&, std::string_view, const double&, const double&, std::span<char>);
     const char* method;
-    double v1, v2, result;
+    std::int32_t pipe;
+    double v1, v2;
     const char* reply;
-    const char* line;  // nullptr: no warning
+    const char* lines;  // nullptr: no error
   };
   const Case cases[] = {
-      {MDLH, "Enthalpy", 10.0, 500.0, 3373.66, "Out of range",
-       "  Warning   : IF97_h(P,T) = IF97_h(   10.000,  500.000) =  3373.660, ErrorMsg = Out of range"},
-      {MDLQ, "VaporQual", 1.0, 3000.0, 1.3, "Beyond the dew line",
-       "  Warning   : IF97_q(P,T) = IF97_q(    1.000, 3000.000) =     1.000, ErrorMsg = Beyond the dew line"},
-      {MDLLAM, "ThermCond", 123456.0, -1.0, 0.0, "x",
-       "  Warning   : IF97_lambda(P,T) = IF97_lambda(*********,   -1.000) =     0.000, ErrorMsg = x"},
-      {MDLH, "Enthalpy", 10.0, 500.0, 1.0, "No errors   ", nullptr},
-      {MDLH, "Enthalpy", 10.0, 500.0, 1.0, "NO ERRORS",
-       "  Warning   : IF97_h(P,T) = IF97_h(   10.000,  500.000) =     1.000, ErrorMsg = NO ERRORS"},
+      {MDLH, "Enthalpy", 1, 10.0, 500.0, "Out of range",
+       "\r\n ERROR ---> THE FLUID-PROPERTY SERVER HAS NO h(P,T) OF IF97 Water/Steam: P =    10.000, T =   500.000,\r\n"
+       "                 Out of range\r\n"},
+      {MDLT, "Temperature", 2, 500.0, 250.0, "No state of \"R410A\" has these given values",
+       "\r\n ERROR ---> THE FLUID-PROPERTY SERVER HAS NO T(P,h) OF RefProp R32, R125: P =   500.000, h =   250.000,\r\n"
+       "                 No state of \"R410A\" has these given values\r\n"},
+      {MDLLAM, "ThermCond", 1, 123456.0, -1.0, "x",
+       "\r\n ERROR ---> THE FLUID-PROPERTY SERVER HAS NO lambda(P,T) OF IF97 Water/Steam: P = *********, "
+       "T =    -1.000,\r\n"
+       "                 x\r\n"},
+      {MDLH, "Enthalpy", 1, 10.0, 500.0, "No errors   ", nullptr},
+      {MDLH, "Enthalpy", 1, 10.0, 500.0, "NO ERRORS",
+       "\r\n ERROR ---> THE FLUID-PROPERTY SERVER HAS NO h(P,T) OF IF97 Water/Steam: P =    10.000, T =   500.000,\r\n"
+       "                 NO ERRORS\r\n"},
   };
   for (const Case& c : cases) {
     RSTCNT();
     corvane::runtime::units().close(13);
     std::filesystem::remove(message_file());
     corvane::runtime::units().open(13, message_file(), corvane::runtime::OpenStatus::Unknown);
-    script->result(c.method, c.result);
+    script->result(c.method, 1.0);
     script->reply(c.method, c.reply);
     Text<80> reply;
-    EXPECT_EQ(c.call(1, "PT", c.v1, c.v2, reply.span()), std::clamp(c.result, c.method[0] == 'V' ? 0.0 : -1e9,
-                                                                      c.method[0] == 'V' ? 1.0 : 1e9));
-    EXPECT_EQ(messages(), c.line == nullptr ? "" : std::string(c.line) + "\r\n") << c.method;
-    EXPECT_EQ(WRNCOUNT, c.line == nullptr ? 0 : 1);
-    EXPECT_EQ(ERRCOUNT, 0);
+    const std::string spec = c.method[0] == 'T' && c.method[1] == 'e' ? "Ph" : "PT";
+    c.call(c.pipe, spec, c.v1, c.v2, reply.span());
+    EXPECT_EQ(messages(), c.lines == nullptr ? "" : c.lines) << c.method;
+    EXPECT_EQ(ERRCOUNT, c.lines == nullptr ? 0 : 1);
+    EXPECT_EQ(WRNCOUNT, 0);
   }
 }
 

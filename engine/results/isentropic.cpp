@@ -65,7 +65,7 @@ void ISNEFF(Pipes pipes, ApparatusTable apps, double EPS) {
         "G12.4,', P = ',G14.5/'                 CHECK THE INLET AND THE OUTLET FOR',' THERMODYNAMIC PROPERTIES'/"
         "'                 OF STATE !'/)",
         apps.number(i), m, hin, pin, l, hout, pout);
-    CNTWRN();
+    CNTERR();
   }
 }
 

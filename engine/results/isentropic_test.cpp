@@ -54,7 +54,8 @@ struct Isentropic : testing_support::SolverFiles {
   double efficiency(std::int32_t i) { return pl.APDAT[static_cast<std::size_t>(14 * 5 + i - 1)]; }
 };
 
-TEST_F(Isentropic, TurbinePumpAndWarning) {
+// An efficiency of 1 or more is no machine's: it is an error.
+TEST_F(Isentropic, TurbinePumpAndAnEfficiencyAboveOne) {
   PassData d = pl.data();
   ISNEFF(d, d, d.EPS);
 
@@ -73,8 +74,8 @@ TEST_F(Isentropic, TurbinePumpAndWarning) {
   EXPECT_EQ(efficiency(4), kNotGiven);  // no outlet below 1000 bar
   EXPECT_EQ(efficiency(5), kNotGiven);  // ETHAI given
 
-  EXPECT_EQ(NWRNS(), 1);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(messages(),
             "\r\n"
             " 4.20 ERROR ---> IN EFFICIENCY CALCULATION OF APPARATUS NUMBER  20 :\r\n"

@@ -102,11 +102,14 @@ void write_configuration(const CycleControl& c, double freq, std::int64_t needed
             needed);
 }
 
+// The limit is the memory the process may use (there is no fixed size of
+// the work array to change), so the advice is to the plant or the limit.
 void write_beyond_memory(std::int64_t lcsize, std::int64_t needed) {
   write_fmt(kUnitMessages,
             "(/' 1.003  ERROR --->  ONLY '," + words_edit(lcsize) + ",' WORDS OF 4 BYTES',' RESERVED WHILE '," +
                 words_edit(needed) +
-                "/20X,'ARE NECESSARY.'/20X,'CHANGE THE PARAMETER \"LCSIZE\" IN',' THE MAIN PROGRAM KVMAIN.')",
+                "/20X,'ARE NECESSARY.'/20X,'MAKE THE PLANT SMALLER, OR RAISE THE MEMORY LIMIT OF THE'/"
+                "20X,'PROCESS (ITS ADDRESS SPACE OR DATA SIZE).')",
             lcsize, needed);
   CNTERR();
 }

@@ -131,7 +131,9 @@ TEST_F(Cycle, WorkArrayTakesWhatTheProblemNeeds) {
   EXPECT_TRUE(has_line("OUTFIL3",
                        " 1.003  ERROR --->  ONLY 1200000 WORDS OF 4 BYTES RESERVED WHILE 1774625"));
   EXPECT_TRUE(has_line("OUTFIL3", "                    ARE NECESSARY."));
-  EXPECT_TRUE(has_line("OUTFIL3", "                    CHANGE THE PARAMETER \"LCSIZE\" IN THE MAIN PROGRAM KVMAIN."));
+  // The limit is the process's memory: the advice names no parameter to change.
+  EXPECT_TRUE(has_line("OUTFIL3", "                    MAKE THE PLANT SMALLER, OR RAISE THE MEMORY LIMIT OF THE"));
+  EXPECT_TRUE(has_line("OUTFIL3", "                    PROCESS (ITS ADDRESS SPACE OR DATA SIZE)."));
 }
 
 // A plant too large for the memory of the process is refused with 1.003

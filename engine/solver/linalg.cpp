@@ -20,9 +20,6 @@ struct ColumnMajor {
   double* column(std::size_t j) const { return a + j * ld; }
 };
 
-// A pivot of at most this magnitude makes the mass-flow system singular.
-constexpr double kSingularPivot = 1e-5;
-
 // Row of the element of largest magnitude in rows first..n-1 of column
 // `col`; the first of equal ones wins.
 std::size_t largest_in_column(const ColumnMajor& m, std::size_t col, std::size_t first,

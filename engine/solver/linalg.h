@@ -15,6 +15,9 @@
 
 namespace vorcalc {
 
+// A pivot of at most this magnitude makes the mass-flow system singular.
+inline constexpr double kSingularPivot = 1e-5;
+
 // Solves A X = R for NR right-hand sides by Gaussian elimination with row
 // interchanges. A is N by N, R is N by NR (both with leading dimension N);
 // both are overwritten and R holds the solution.

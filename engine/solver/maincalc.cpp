@@ -178,11 +178,14 @@ void limited_extra_iterations(std::int32_t moritm, std::int32_t limit, std::int3
             moritm, limit, maxitm);
 }
 
-// Prescribed mass flows that the variation did not meet (6.01).
+// Prescribed mass flows that the variation did not meet: to its own
+// accuracy (counted as 6.16 after the tables), and beyond the standard
+// limits (6.01, named here).
 void check_prescribed_flows(Pipes pipes, double EPS) {
+  const FlowVariations variations = work_area_flow_variations();
+  MAINST.flows_missed = !prescribed_flows_met(variations, EPS, pipes.states().PIPMFL);
   const std::vector<MissedFlow> missed_flows =
-      missed_prescribed_flows(work_area_flow_variations(), pipes.count(), EPS, pipes.states().PIPMFL);
-  MAINST.flows_missed = !missed_flows.empty();
+      missed_prescribed_flows(variations, pipes.count(), EPS, pipes.states().PIPMFL);
   for (const MissedFlow& missed : missed_flows) {
     write_fmt(kUnitMessages,
               "(/' 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE',I3,' NOT WITHIN STANDARD'/"
@@ -346,9 +349,10 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
              w.reals(cEQMAT)},
             d, d, d);
     if (ANYERR()) return;
+    bool varied = false;
     if (it > 0) {
       progress("  Checking convergence....");
-      VARMFL(d, d, d.EPS, mflnew, it);
+      varied = VARMFL(d, d, d.EPS, mflnew, it);
     }
     mass_flow_test(d, d.EPS, mflnew, mflold, dev);
     if (it > 0 && !OPTACT) {
@@ -370,8 +374,12 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     if (it > 0) {
       CONVREC(it, dev.row);
       // Flows that repeat while a prescribed one is still missed have not
-      // yet felt the variation, which starts in the second iteration.
-      const bool prescribed_met = missed_prescribed_flows(work_area_flow_variations(), d.NLIN, d.EPS, mflnew).empty();
+      // yet felt the variation, which starts in the second iteration; and
+      // flows solved before the variation changed its value are not those
+      // of the value the run goes on with. A prescribed flow is therefore
+      // met only where the variation itself is done with it, whatever the
+      // minimum number of iterations.
+      const bool prescribed_met = !varied && prescribed_flows_met(work_area_flow_variations(), d.EPS, mflnew);
       if (dev.row.mfl_open == 0 && dev.row.cmp_open == 0 && loops_converged && losses_still && prescribed_met &&
           it >= c.MINITM) {
         if (++MAINST.NCONV == 1) {
@@ -453,8 +461,9 @@ void check_convergence() {
   }
   if (MAINST.flows_missed) {
     write_fmt(kUnitMessages,
-              "(/' 6.16 ERROR ---> A PRESCRIBED MASS FLOW WAS NOT MET (6.01 ABOVE):'/"
-              "17X,'THE RESULTS DO NOT CARRY THE FLOWS GIVEN BY &EXCOND.'/"
+              "(/' 6.16 ERROR ---> A PRESCRIBED MASS FLOW WAS NOT MET TO 0.05 EPS (6.01 ABOVE'/"
+              "17X,'WHERE IT IS MISSED BY MORE THAN 10 EPS): THE RESULTS DO NOT'/"
+              "17X,'CARRY THE FLOWS GIVEN BY &EXCOND.'/"
               "17X,'THE CALCULATION DID NOT SUCCEED.')");
     CNTERR();
   }

@@ -21,7 +21,7 @@ struct MainState {
   std::int32_t NMROW = 0;   // fixed rows of the mass-flow system
   double value = 0.0;       // the objective value, kept when it cannot be formed
   bool loops_open = false;  // the last calculation ended with a control loop not converged
-  bool flows_missed = false;  // ... or with a prescribed mass flow not met (6.01)
+  bool flows_missed = false;  // ... or with a prescribed mass flow not met (6.16)
 };
 extern MainState MAINST;
 

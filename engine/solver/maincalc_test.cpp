@@ -264,7 +264,7 @@ TEST_F(MainCalculation, APrescribedMassFlowNotMetIsWarning601AndAnError) {
   EXPECT_NE(m.find("\r\n 6.01 WARNING ---> PRESCRIBED MASSFLOW RATE IN PIPE  7 NOT WITHIN STANDARD\r\n"
                    "                   LIMITS. RELATIVE DIFFERENCE = 80.00 %\r\n"),
             std::string::npos);
-  EXPECT_NE(m.find(" 6.16 ERROR ---> A PRESCRIBED MASS FLOW WAS NOT MET (6.01 ABOVE):"), std::string::npos);
+  EXPECT_NE(m.find(" 6.16 ERROR ---> A PRESCRIBED MASS FLOW WAS NOT MET TO 0.05 EPS"), std::string::npos);
 }
 
 // A prescription of no flow at all is met within an absolute tolerance.

@@ -17,6 +17,13 @@ namespace {
 // The secant's first point: 2 % below the input value.
 constexpr double kStartFactor = 0.98;
 constexpr double kLowestValue = 0.01;
+// A condition is met within this fraction of EPS.
+constexpr double kMetFraction = 0.05;
+
+bool met(const FlowVariations& v, std::int32_t i, double EPS, std::span<const double> solved) {
+  const std::int32_t pipe = at(v.code_and_pipe, v.rows, i, 2);
+  return flow_deviation(at(solved, pipe), at(v.prescribed, i)) < kMetFraction * EPS;
+}
 
 // Items whose change makes the pipes of the apparatus be calculated afresh:
 // the inlet and outlet pressures and temperatures of both sides.
@@ -63,9 +70,16 @@ std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, std::in
   return missed;
 }
 
-void vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, double EPS,
+bool prescribed_flows_met(const FlowVariations& v, double EPS, std::span<const double> solved) {
+  for (std::int32_t i = 1; i <= v.conditions; ++i)
+    if (at(v.code_and_pipe, v.rows, i, 1) != 0 && !met(v, i, EPS, solved)) return false;
+  return true;
+}
+
+bool vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, double EPS,
                     std::span<const double> solved, std::int32_t it) {
-  if (it < 2 || v.conditions < 1) return;
+  if (it < 2 || v.conditions < 1) return false;
+  bool varied = false;
   for (std::int32_t i = 1; i <= v.conditions; ++i) {
     const std::int32_t code = at(v.code_and_pipe, v.rows, i, 1);
     if (code == 0) continue;
@@ -76,8 +90,8 @@ void vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, d
       at(v.older_value, i) = value;
       value = at(v.newer_value, i) = kStartFactor * value;
     } else {
+      if (met(v, i, EPS, solved)) continue;
       const double m = at(solved, pipe), target = at(v.prescribed, i);
-      if (flow_deviation(m, target) < 0.05 * EPS) continue;
       at(v.last_flow, i) = m;
       const double x = at(v.newer_value, i);
       double dx = at(v.older_value, i) - x;
@@ -107,12 +121,14 @@ void vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, d
       at(v.older_flow, i) = m;
       at(v.newer_value, i) = value;
     }
+    varied = true;
     if (changes_pipe_states(k)) forget_pipes_of(pipes, a);
   }
+  return varied;
 }
 
-void VARMFL(Pipes pipes, ApparatusTable apps, double EPS, std::span<const double> solved, std::int32_t it) {
-  vary_for_flows(work_area_flow_variations(), pipes, apps, EPS, solved, it);
+bool VARMFL(Pipes pipes, ApparatusTable apps, double EPS, std::span<const double> solved, std::int32_t it) {
+  return vary_for_flows(work_area_flow_variations(), pipes, apps, EPS, solved, it);
 }
 
 }  // namespace vorcalc

@@ -37,10 +37,16 @@ struct MissedFlow {
 std::vector<MissedFlow> missed_prescribed_flows(const FlowVariations& v, std::int32_t NLIN, double EPS,
                                                 std::span<const double> solved);
 
-// One variation step in main iteration `it` on the solved mass flows.
-void vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, double EPS,
+// True while every varied condition's solved flow lies within 0.05 EPS of
+// its prescription, the bound at which the variation stops stepping.
+bool prescribed_flows_met(const FlowVariations& v, double EPS, std::span<const double> solved);
+
+// One variation step in main iteration `it` on the solved mass flows; true
+// when it changed a varied value, so that the flows solved before it are
+// not yet those of the values the run now holds.
+bool vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, double EPS,
                     std::span<const double> solved, std::int32_t it);
 
-void VARMFL(Pipes pipes, ApparatusTable apps, double EPS, std::span<const double> solved, std::int32_t it);
+bool VARMFL(Pipes pipes, ApparatusTable apps, double EPS, std::span<const double> solved, std::int32_t it);
 
 }  // namespace vorcalc

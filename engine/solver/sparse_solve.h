@@ -16,8 +16,9 @@ inline constexpr std::int32_t kDenseSystemLimit = 50;
 
 // Solves A x = b for the N x N matrix A stored by columns (only its
 // non-zeros are read into the factorisation); b holds the right-hand sides
-// and receives x. False, with b as it was, when the factorisation finds
-// the matrix singular or the solution is not finite.
+// and receives x. False, with b as it was, when the factorisation meets a
+// pivot that the dense elimination would call singular (rows dependent up
+// to rounding included) or the solution is not finite.
 bool solve_sparse(std::span<const double> A, std::span<double> b, std::int32_t N);
 
 }  // namespace vorcalc

@@ -1,11 +1,15 @@
 // Large mass-flow systems go to the sparse factorisation: the flows it
-// finds are the dense elimination's, and a system it cannot solve still
-// gets the dense diagnosis of its dependent equations.
+// finds are the dense elimination's, and a system whose rows depend on each
+// other, even only up to rounding, still gets the dense diagnosis of its
+// dependent equations.
 #include "engine/solver/sparse_solve.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/counters.h"
@@ -56,23 +60,50 @@ TEST(SparseSolve, FlowsAreThoseOfTheDenseElimination) {
   }
 }
 
-// Two equal rows in a system of 60 pipes: the factorisation refuses it,
-// the dense elimination reports it (6.11, the matrix, the dependent rows)
-// and one error is counted; the flows stay as they were.
-class LargeSingularSystem : public testing_support::SolverFiles {};
+// Rows that depend on each other, exactly or up to the elimination's bound
+// on a pivot: a system of 40 pipes goes the dense way, one of 60 the sparse
+// way, and both get the same diagnosis (6.11, the matrix, the dependent
+// rows) with one counted error; the flows stay as they were. Row 7 is
+// remade from rows 8 and 9 by `weight8` and `weight9`, and its coefficient
+// of pipe 7 then moved by `offset`: every row keeps a pipe of its own, so
+// the matrix is singular by its values, not by where its non-zeros lie.
+// The analysis names the dependent rows only where they depend to its own,
+// finer bound (1e-7).
+struct Dependence {
+  const char* name;
+  double weight8, weight9, offset;
+  bool rows_named;
+};
+constexpr Dependence kDependences[] = {
+    {"row 7 equal to row 8", 1.0, 0.0, 0.0, true},
+    {"row 7 a sum of rows 8 and 9, to rounding", 0.7, 1.3, 0.0, true},
+    {"row 7 a sum of rows 8 and 9 in thirds, to rounding", 1.0 / 3.0, 2.0 / 3.0, 0.0, true},
+    {"row 7 within the analysis bound of row 8", 1.0, 0.0, 1e-8, true},
+    {"row 7 within the pivot bound of row 8", 1.0, 0.0, 0.1 * kSingularPivot, false},
+};
+void PrintTo(const Dependence& d, std::ostream* os) { *os << d.name; }
 
-TEST_F(LargeSingularSystem, GetsTheDenseDiagnosis) {
-  constexpr std::int32_t n = 60;
+class DependentRows : public testing_support::SolverFiles,
+                      public ::testing::WithParamInterface<std::tuple<std::int32_t, Dependence>> {};
+
+TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
+  const auto [n, dependence] = GetParam();
+  const auto l = static_cast<std::size_t>(n);
   std::vector<double> rhs;
   std::vector<double> a = plant_system(n, rhs);
-  for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) a[j * n + 6] = a[j * n + 5];  // row 7 = row 6
-  std::vector<double> copy = rhs;
-  EXPECT_FALSE(solve_sparse(a, copy, n));
-  EXPECT_EQ(copy, rhs);
+  for (std::size_t j = 0; j < l; ++j)
+    a[j * l + 6] = dependence.weight8 * a[j * l + 7] + dependence.weight9 * a[j * l + 8];
+  a[6 * l + 6] += dependence.offset;
+  rhs[6] = dependence.weight8 * rhs[7] + dependence.weight9 * rhs[8];
+  if (n > kDenseSystemLimit) {
+    std::vector<double> copy = rhs;
+    EXPECT_FALSE(solve_sparse(a, copy, n));
+    EXPECT_EQ(copy, rhs);
+  }
 
-  std::vector<double> eqwork(a.size()), mflnew(n), eqmat(static_cast<std::size_t>(n * (n + 100))), eqrhs(n),
-      pipmfl(n, 7.0), piph(static_cast<std::size_t>(3 * n)), pipxi(n, 1.0);
-  std::vector<std::int32_t> pipnum(n), pipmrk(n);
+  std::vector<double> eqwork(a.size()), mflnew(l), eqmat(l * (l + 100)), eqrhs(l), pipmfl(l, 7.0), piph(3 * l),
+      pipxi(l, 1.0);
+  std::vector<std::int32_t> pipnum(l), pipmrk(l);
   for (std::int32_t i = 0; i < n; ++i) pipnum[static_cast<std::size_t>(i)] = i + 1;
   PassData d;
   d.NLIN = n, d.EPS = 1e-4, d.ITER = 1;
@@ -80,12 +111,16 @@ TEST_F(LargeSingularSystem, GetsTheDenseDiagnosis) {
   d.PIPMRK = pipmrk, d.PIPXI = pipxi;
   MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, eqmat}, d, d, d);
   EXPECT_EQ(NERRS(), 1);
-  EXPECT_EQ(pipmfl, std::vector<double>(n, 7.0));
+  EXPECT_EQ(pipmfl, std::vector<double>(l, 7.0));
   const std::string text = messages();
   EXPECT_NE(text.find(" 6.11 ERROR ---> THE SYSTEM OF EQUATIONS TO CALCULATE THE MASS FLOWS IS"), std::string::npos);
-  EXPECT_NE(text.find(" * ROW   6"), std::string::npos);
-  EXPECT_NE(text.find(" * ROW   7"), std::string::npos);
+  EXPECT_EQ(text.find(" * ROW   7") != std::string::npos, dependence.rows_named);
+  EXPECT_EQ(text.find(" * ROW   8") != std::string::npos, dependence.rows_named);
 }
+
+INSTANTIATE_TEST_SUITE_P(DenseAndSparse, DependentRows,
+                         ::testing::Combine(::testing::Values(40, kDenseSystemLimit + 10),
+                                            ::testing::ValuesIn(kDependences)));
 
 }  // namespace
 }  // namespace vorcalc

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/runtime/format.h"
-#include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/guarded.h"
 #include "engine/workpairs/absmix_equations.h"
@@ -15,12 +14,11 @@ namespace {
 
 using corvane::runtime::write_fmt;
 
-// An iteration that failed: its record, and one counted warning, so that a
-// run which goes on with the value it had shows it.
+// An iteration that failed: its record, worded as a warning (and so
+// counted), so that a run which goes on with the value it had shows it.
 template <class... T>
 void report_failure(std::string_view format, const T&... values) {
   write_fmt(kUnitMessages, format, values...);
-  CNTWRN();
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ bool bubble_temperature(double P, double WL, int n, double& T, double WG) {
     }
   }
   report_failure(
-      "(1X,3X,'AFTER ',I4,' CALCULATIONS IS THE',' CALCULATION STOPPED IN TWGA',/,4X,'T  = ',F7.2,'K',' P = ',"
+      "(' WARNING ---> AFTER ',I4,' CALCULATIONS IS THE',' CALCULATION STOPPED IN TWGA',/,4X,'T  = ',F7.2,'K',' P = ',"
       "F7.2,'MBAR',/,4X,'WG = ',F4.2,' AND W-LIQUID = ',F4.2,/)",
       count, T, P, WG, WL);
   T = Tk;
@@ -92,7 +90,7 @@ void WFGA(const double& T, const double& P, double& WL, double& WG, const int& n
     if (k == kLastTry) break;
   }
   report_failure(
-      "(1X,'   =AFTER ',I3,' CALCULATIONS IS THE ','CALCULATION IN WFGA STOPPED=',/,4X,'WL =',F8.4,/,4X,'WG =',"
+      "(' WARNING ---> AFTER ',I3,' CALCULATIONS IS THE ','CALCULATION IN WFGA STOPPED',/,4X,'WL =',F8.4,/,4X,'WG =',"
       "F8.4,/)",
       k, WL, WG);
 }
@@ -111,8 +109,9 @@ void TENTHA(const int& mode, const double& P, const double& w, const double& H, 
     }
     Tk += (H - hk) / slope;
   }
-  report_failure("('   AFTER ',I4,' CALCULATIONS HAS THE ',' CALCULATION IN TENTHA STOPPED',/,'    MIXNO = ',I4,/)",
-                 kTries, n);
+  report_failure(
+      "(' WARNING ---> AFTER ',I4,' CALCULATIONS HAS THE ',' CALCULATION IN TENTHA STOPPED',/,'    MIXNO = ',I4,/)",
+      kTries, n);
 }
 
 // The liquid in equilibrium with the pure-refrigerant vapour is followed
@@ -141,7 +140,7 @@ void THPWI(const double& H, const double& P, const double& W, double& T, double&
       wL = (W - WG * X) / (1.0 - X);
     }
   }
-  report_failure("('    AFTER ',I4,' CALCULATIONS IS THPWI STOPPED',/)", count);
+  report_failure("(' WARNING ---> AFTER ',I4,' CALCULATIONS IS THPWI STOPPED',/)", count);
 }
 
 namespace {

@@ -27,7 +27,7 @@ TEST_F(AbsorptionPairIterations, BubbleTemperature) {
   TWGA(0.00005, 0.5, T, WG, 1);
   EXPECT_EQ(T, 111.0);
   EXPECT_EQ(WG, 0.25);
-  EXPECT_EQ(lines(), (Lines{"    AFTER    0 CALCULATIONS IS THE CALCULATION STOPPED IN TWGA",
+  EXPECT_EQ(lines(), (Lines{" WARNING ---> AFTER    0 CALCULATIONS IS THE CALCULATION STOPPED IN TWGA",
                             "    T  =  111.00K P =    0.00MBAR", "    WG = 0.25 AND W-LIQUID = 0.50", ""}));
   EXPECT_EQ(NWRNS(), 1);
   EXPECT_EQ(NERRS(), 0);
@@ -91,7 +91,7 @@ TEST_F(AbsorptionPairIterations, FlashOfASubcooledLiquid) {
   THPWI(H, 0.0, W, T, X, n);
   EXPECT_EQ(T, 123.0);
   EXPECT_EQ(X, 0.0);
-  EXPECT_EQ(lines(), (Lines{"    AFTER    0 CALCULATIONS IS THPWI STOPPED", ""}));
+  EXPECT_EQ(lines(), (Lines{" WARNING ---> AFTER    0 CALCULATIONS IS THPWI STOPPED", ""}));
   EXPECT_EQ(NWRNS(), 1);
 }
 

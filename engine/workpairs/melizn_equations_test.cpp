@@ -117,7 +117,7 @@ TEST_F(MethanolEquations, FlashOfTheSolution) {
   melizn::THPWI(H, 0.0, W, T, X);
   EXPECT_EQ(T, 1.0);
   EXPECT_EQ(X, 2.0);
-  EXPECT_EQ(lines(), (Lines{"    AFTER    0 CALCULATIONS IS THPWI STOPPED", ""}));
+  EXPECT_EQ(lines(), (Lines{" WARNING ---> AFTER    0 CALCULATIONS IS THPWI STOPPED", ""}));
   EXPECT_EQ(NWRNS(), 1);
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/runtime/format.h"
-#include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/guarded.h"
 #include "engine/workpairs/melizn_equations.h"
@@ -55,9 +54,8 @@ double TL1PH(double p, double h) {
     if (d < 0.0) low = T;
     if (d > 0.0) up = T;
   }
-  write_list(kUnitMessages, " NA 15 ITERATIE\"S IS T = ", T, " P = ", p);
+  write_list(kUnitMessages, " WARNING ---> NA 15 ITERATIE\"S IS T = ", T, " P = ", p);
   write_list(kUnitMessages, " MET OPGEVEN H = ", h, " BEREKENDE H = ", hc);
-  CNTWRN();
   return T;
 }
 
@@ -82,8 +80,7 @@ double TG1PH(double p, double h) {
       T -= step;
     }
   }
-  write_fmt(kUnitMessages, "('0 ITERATION OF TG1PH FAILED')");
-  CNTWRN();
+  write_fmt(kUnitMessages, "(' WARNING ---> ITERATION OF TG1PH FAILED')");
   return T;
 }
 
@@ -109,8 +106,7 @@ void THPWI(const double& H, const double& P, const double& W, double& T, double&
       WGp = 1.0;
     }
   }
-  write_fmt(kUnitMessages, "('    AFTER ',I4,' CALCULATIONS IS THPWI STOPPED',/)", count);
-  CNTWRN();
+  write_fmt(kUnitMessages, "(' WARNING ---> AFTER ',I4,' CALCULATIONS IS THPWI STOPPED',/)", count);
 }
 
 }  // namespace melizn

@@ -61,9 +61,9 @@ void pure_state(const Caloric& c, double p, int i, double v, double& T, double& 
 void flash(const Caloric& c, const double& p, const double& w, const double& v, double& T, double& wL,
            double& wG, double& fL, double& fV, int& n);
 
-// Step limits of an iteration, each with one counted warning: the two
-// list-directed records " Routine NH3H2O: Number of iterations exceeded"
-// and `second`; or one record of the two texts side by side.
+// Step limits of an iteration, each one warning: the two list-directed
+// records " WARNING ---> Routine NH3H2O: Number of iterations exceeded" and
+// `second`; or one record of " WARNING --->" and the two texts side by side.
 void report_exceeded(std::string_view second);
 void report_exceeded(std::string_view first, std::string_view second);
 

@@ -168,13 +168,13 @@ TEST_F(NH3H2OEquilibrium, StepLimitIsReportedAndCounted) {
     void (*call)(double& a, double& b, int& n);
   };
   const Case cases[] = {
-      {" PWGTWL: DXG = .{8} DPR = .{8} AFTER 51 ITERATIONS",
+      {" WARNING ---> PWGTWL: DXG = .{8} DPR = .{8} AFTER 51 ITERATIONS",
        [](double& a, double& b, int& n) { PWGTWL(150.0, 0.01, a, b, n); }},
-      {" TWGPWL: DXG = .{8} DTR = .{8} AFTER 51 ITERATIONS",
+      {" WARNING ---> TWGPWL: DXG = .{8} DTR = .{8} AFTER 51 ITERATIONS",
        [](double& a, double& b, int& n) { TWGPWL(220.0, 0.89, a, b, n); }},
-      {" PWLTWG: DXL = .{8} DPR = .{8} AFTER 51 ITERATIONS",
+      {" WARNING ---> PWLTWG: DXL = .{8} DPR = .{8} AFTER 51 ITERATIONS",
        [](double& a, double& b, int& n) { PWLTWG(150.0, 0.02, a, b, n); }},
-      {" TWLPWG: DXL = .{8} DTR = .{8} AFTER 51 ITERATIONS",
+      {" WARNING ---> TWLPWG: DXL = .{8} DTR = .{8} AFTER 51 ITERATIONS",
        [](double& a, double& b, int& n) { TWLPWG(300.0, 0.55, a, b, n); }},
   };
   for (const auto& c : cases) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/runtime/format.h"
-#include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/workpairs/nh3h2o_caloric.h"
 #include "engine/workpairs/nh3h2o_equilibrium.h"
@@ -54,14 +53,12 @@ const Caloric kByEntropy{0.0001, SLIPT, SGIPT, SPTWJ, entropy_step, true,
                          "(' TPSWCO: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')"};
 
 void report_exceeded(std::string_view second) {
-  corvane::runtime::write_list(kUnitMessages, " Routine NH3H2O: Number of iterations exceeded");
+  corvane::runtime::write_list(kUnitMessages, " WARNING ---> Routine NH3H2O: Number of iterations exceeded");
   corvane::runtime::write_list(kUnitMessages, second);
-  CNTWRN();
 }
 
 void report_exceeded(std::string_view first, std::string_view second) {
-  corvane::runtime::write_list(kUnitMessages, first, second);
-  CNTWRN();
+  corvane::runtime::write_list(kUnitMessages, " WARNING --->", first, second);
 }
 
 double mixture_temperature_from(const Caloric& c, double T0, double p, double v, int J, double w) {

@@ -83,8 +83,8 @@ TEST_F(NH3H2OSaturation, StepLimitIsReportedAndCounted) {
   EXPECT_TRUE(std::isnan(value));
   TSATI(nan, 2, value, n);
   EXPECT_EQ(n, 51);
-  const std::vector<std::string> expected = {" PSATI: DPR =      NaN AFTER 51 ITERATIONS",
-                                             " TSATI: DTR =      NaN AFTER 51 ITERATIONS"};
+  const std::vector<std::string> expected = {" WARNING ---> PSATI: DPR =      NaN AFTER 51 ITERATIONS",
+                                             " WARNING ---> TSATI: DTR =      NaN AFTER 51 ITERATIONS"};
   EXPECT_EQ(lines(), expected);
   EXPECT_EQ(NWRNS(), 2);
   EXPECT_EQ(NERRS(), 0);
