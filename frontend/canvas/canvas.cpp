@@ -129,9 +129,9 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : T
   palettes.AddPalette(std::make_unique<draw::TToolPalette>(draw::PaletteKind::Apparatus, apparatusTools, 3));
   palettes.AddPalette(std::make_unique<draw::TToolPalette>(draw::PaletteKind::Connections, connections));
 
-  if (!Plant) return;
+  if (!Plant || !scheme) return;
   // Stored input that did not fit an apparatus is shown at every opening
-  // until the user corrects it.
+  // of the scheme until the user corrects it.
   for (apparatus::TApparatus* each : Plant->Apparatus()) {
     // A compound's parts take the values the compound gives them (a dummy
     // source's flow is negative), never the user's: only a misplaced slot

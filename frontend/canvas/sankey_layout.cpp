@@ -40,7 +40,7 @@ struct TFrame {
 std::string Text(const TSankeyShape& shape) {
   char value[32];
   std::snprintf(value, sizeof value, "%.0f kW", static_cast<double>(shape.Value));
-  if (shape.Kind != TBandKind::Pipe) return value;
+  if (shape.Kind != TBandKind::Pipe) return std::string(BandName(shape.Kind)) + ": " + value;
   return std::to_string(shape.Pipe) + shape.Label + ": " + value;
 }
 
@@ -74,6 +74,26 @@ QRectF Centred(QPointF centre) { return {centre, QSizeF(0, 0)}; }
 
 }  // namespace
 
+const char* BandName(TBandKind kind) {
+  switch (kind) {
+    case TBandKind::Supplied:
+      return "supplied";
+    case TBandKind::Entering:
+      return "entering the plant";
+    case TBandKind::Delivered:
+      return "delivered";
+    case TBandKind::Produced:
+      return "produced";
+    case TBandKind::Leaving:
+      return "leaving the plant";
+    case TBandKind::Loss:
+      return "loss";
+    case TBandKind::Pipe:
+      break;
+  }
+  return "";
+}
+
 bool LabelsOverlap(const QRectF& a, const QRectF& b) {
   return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
@@ -97,16 +117,19 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
   const auto width = [&](float value) { return std::fabs(value * Scale); };
   const double h = BoxHalfWidth, l = StubLength;
 
-  // Supplied flows enter first, from the left.
+  // What enters without a pipe comes first, from the left.
   for (const document::TSankeyNode& node : Read.Boxes) {
-    if (!boxes.contains(node.Number) || node.Supplied <= 0) continue;
+    if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
-    const double w = width(node.Supplied), y = left[node.Number];
-    left[node.Number] += w;
-    TSankeyShape s{TBandKind::Supplied, 0, {}, node.Number, node.Supplied, float(w), float(w),
-                   f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6))};
-    s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
-    shapes.push_back(s);
+    for (const auto& [kind, value] : {std::pair{TBandKind::Supplied, node.Supplied}, {TBandKind::Entering, node.Entering}}) {
+      if (value <= 0) continue;
+      const double w = width(value), y = left[node.Number];
+      left[node.Number] += w;
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
+                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6))};
+      s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
+      shapes.push_back(s);
+    }
   }
   for (const document::TSankeyConnection& band : Read.Connections) {
     if (!boxes.contains(band.From) || !boxes.contains(band.To)) continue;
@@ -123,14 +146,16 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     s.LabelRect = Centred((Curve(from, out, to, in, 0.5) + Curve(from2, out, to2, in, 0.5)) / 2);
     shapes.push_back(s);
   }
-  // Then what leaves without a pipe: delivered straight on, lost downwards.
+  // Then what leaves without a pipe: straight on, a loss downwards.
   for (const document::TSankeyNode& node : Read.Boxes) {
     if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
-    if (node.Delivered > 0) {
-      const double w = width(node.Delivered), y = right[node.Number];
+    for (const auto& [kind, value] : {std::pair{TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
+                                      {TBandKind::Leaving, node.Leaving}}) {
+      if (value <= 0) continue;
+      const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
-      TSankeyShape s{TBandKind::Delivered, 0, {}, node.Number, node.Delivered, float(w), float(w),
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
                      f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2))};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
       shapes.push_back(s);

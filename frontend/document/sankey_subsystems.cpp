@@ -62,6 +62,9 @@ TSankeyDiagram GroupFlows(const TSankeyFlows& flows, const TSankeyGroups& groups
     at->Loss += node.Loss;
     at->Delivered += node.Delivered;
     at->Supplied += node.Supplied;
+    at->Entering += node.Entering;
+    at->Leaving += node.Leaving;
+    at->Produced += node.Produced;
   }
   for (const TSankeyBand& band : flows.Bands) {
     // What enters or leaves the plant is in its apparatus's balance already.
