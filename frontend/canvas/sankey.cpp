@@ -203,17 +203,35 @@ TSankeyApparatus* TSankey::Box(int number) const {
   return at == Boxes.end() ? nullptr : at->second;
 }
 
+namespace {
+
+// The rim around a diagram, a share of its size on each side.
+constexpr double Rim = 0.08;
+
+}  // namespace
+
 gui::TRect TSankey::Extents() const {
   QRectF all;
   for (const TSankeyShape& shape : Shapes()) all |= Bounds(shape);
   for (const int number : Balances) all |= BalanceRect(number);
   const gui::TRect objects = TCanvas::Extents();
+  if (objects.right > objects.left)
+    all |= QRectF(QPointF(objects.left, objects.top), QPointF(objects.right, objects.bottom));
   if (all.isEmpty()) return objects;
-  const gui::TRect bands{static_cast<int>(std::floor(all.left())), static_cast<int>(std::floor(all.top())),
-                         static_cast<int>(std::ceil(all.right())), static_cast<int>(std::ceil(all.bottom()))};
-  if (objects.right <= objects.left) return bands;
-  return {std::min(objects.left, bands.left), std::min(objects.top, bands.top), std::max(objects.right, bands.right),
-          std::max(objects.bottom, bands.bottom)};
+  all.adjust(-Rim * all.width(), -Rim * all.height(), Rim * all.width(), Rim * all.height());
+  return {static_cast<int>(std::floor(all.left())), static_cast<int>(std::floor(all.top())),
+          static_cast<int>(std::ceil(all.right())), static_cast<int>(std::ceil(all.bottom()))};
+}
+
+void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
+  // The window has its size only once it is shown.
+  const gui::TRect client = GetClientRect();
+  if (!ShownWhole && client.right > client.left && client.bottom > client.top) {
+    ShownWhole = true;
+    ZoomExtents();
+    ZoomChanged();
+  }
+  TCanvas::Paint(dc, erase, rect);
 }
 
 // The bands lie under the boxes.

@@ -45,7 +45,11 @@ class TSankey : public TCanvas {
   // The boxes: the saved ones at their places, a new one at the middle of
   // its polyline or apparatus on the scheme for each group without one.
   void SetupWindow() override;
+  // Everything drawn, with a rim that keeps the outermost labels clear of
+  // the window's edges, its palettes and its bin.
   gui::TRect Extents() const override;
+  // A diagram opens showing all of it.
+  void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
@@ -102,6 +106,7 @@ class TSankey : public TCanvas {
   bool BySubsystem = false;
   std::map<int, apparatus::TSankeyApparatus*> Boxes;
   std::set<int> Balances;
+  bool ShownWhole = false;
 };
 
 }  // namespace corvane::canvas

@@ -6,6 +6,7 @@
 #include "frontend/apparatus/apparatus_dialog.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/sankey_apparatus.h"
+#include "frontend/document/system_description.h"
 #include "frontend/canvas/sankey.h"
 #include "frontend/pipe/pipe_array.h"
 #include "platform/gui/codepage.h"
@@ -171,6 +172,10 @@ bool TSankey::ToolClick(const gui::TPoint& world) {
     SetMode(TDrawMode::Selecting);
     return false;
   }
+  // The description lives on the scheme; dropped here it shows here too.
+  if (palettes.CurrentKind() == draw::PaletteKind::General && palettes.SelectedTool() == GeneralTool::Description &&
+      Plant && Plant->SystemDescription())
+    Plant->SystemDescription()->RegistrateOn(GetObjectSet());
   return TCanvas::ToolClick(world);
 }
 
