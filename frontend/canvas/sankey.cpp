@@ -170,17 +170,26 @@ void TSankey::SetupWindow() {
   }
   // A box's flows in the unit it sizes itself by.
   const double boxUnits = Layout.UnitsPerKW() / TSankeyApparatus::UnitsPerFlow;
+  // New boxes in columns as their apparatus stand on the scheme.
+  std::map<int, QPointF> onScheme;
+  for (const int number : groups.Boxes) {
+    if (saved.contains(number)) continue;
+    const POINT at = starts.at(number);
+    onScheme[number] = QPointF(at.x, at.y);
+  }
+  const std::map<int, QPointF> arranged = Layout.Arrange(onScheme);
   for (const int number : groups.Boxes) {
     TSankeyApparatus* box = nullptr;
     if (const auto at = saved.find(number); at != saved.end()) {
       box = at->second;
       saved.erase(at);
     } else {
-      box = apparatus::NewApparatus<TSankeyApparatus>(&Diagram, starts.at(number), number);
+      const QPointF place = arranged.at(number);
+      box = apparatus::NewApparatus<TSankeyApparatus>(
+          &Diagram, POINT{static_cast<int>(std::lround(place.x())), static_cast<int>(std::lround(place.y()))}, number);
     }
-    const document::TSankeyNode* node = Flows().Box(number);
-    box->SetDimensions(node ? static_cast<float>(node->TotalIn() * boxUnits) : 0.0f,
-                       node ? static_cast<float>(node->TotalOut() * boxUnits) : 0.0f);
+    box->SetDimensions(static_cast<float>(Layout.Side(number, true) * boxUnits),
+                       static_cast<float>(Layout.Side(number, false) * boxUnits));
     box->RegistrateOn(GetObjectSet());
     Boxes[number] = box;
   }

@@ -47,9 +47,8 @@ std::string Text(const TSankeyShape& shape) {
 QSizeF Estimate(const std::string& text) { return {5.0 * static_cast<double>(text.size()), 9}; }
 
 // Each label where it wants to stand, else at the nearest place down or
-// up from there that no label placed before it covers.
-void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure) {
-  std::vector<QRectF> placed;
+// up from there that no box and no label placed before it covers.
+void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
   for (TSankeyShape& shape : shapes) {
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
@@ -170,8 +169,55 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       shapes.push_back(s);
     }
   }
-  PlaceLabels(shapes, measure);
+  std::vector<QRectF> obstacles;
+  for (const auto& [number, box] : boxes) {
+    // The box's number stands above and below it.
+    const bool upright = frames[number].Quarters % 2 == 0;
+    const QSizeF size = upright ? QSizeF(2 * h + 20, box.Height + 60) : QSizeF(box.Height + 60, 2 * h + 20);
+    obstacles.emplace_back(box.Centre - QPointF(size.width() / 2, size.height() / 2), size);
+  }
+  PlaceLabels(shapes, measure, std::move(obstacles));
   return shapes;
+}
+
+double TSankeyLayout::Side(int number, bool in) const {
+  double sum = 0;
+  for (const document::TSankeyConnection& band : Read.Connections) {
+    if (in && band.To == number) sum += std::fabs(band.End);
+    if (!in && band.From == number) sum += std::fabs(band.Value);
+  }
+  if (const document::TSankeyNode* node = Read.Box(number)) {
+    sum += in ? node->Supplied + node->Entering : node->Delivered + node->Produced + node->Leaving + node->Loss;
+  }
+  return sum;
+}
+
+double TSankeyLayout::BoxHeight(int number) const {
+  return std::max(Side(number, true), Side(number, false)) * Scale + 2 * BoxMargin;
+}
+
+std::map<int, QPointF> TSankeyLayout::Arrange(const std::map<int, QPointF>& onScheme) const {
+  std::vector<std::pair<int, QPointF>> order(onScheme.begin(), onScheme.end());
+  std::ranges::sort(order, [](const auto& a, const auto& b) {
+    return a.second.x() != b.second.x() ? a.second.x() < b.second.x() : a.second.y() < b.second.y();
+  });
+  std::vector<std::vector<std::pair<int, QPointF>>> columns;
+  for (const auto& each : order) {
+    if (columns.empty() || each.second.x() - columns.back().front().second.x() > ColumnSnap) columns.emplace_back();
+    columns.back().push_back(each);
+  }
+  std::map<int, QPointF> places;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    std::ranges::sort(columns[c], [](const auto& a, const auto& b) { return a.second.y() < b.second.y(); });
+    double top = 0;
+    for (const auto& [number, scheme] : columns[c]) {
+      // A loss leaves downwards beside the box: room for it below.
+      const double height = BoxHeight(number);
+      places[number] = QPointF(static_cast<double>(c) * ColumnPitch, top + height / 2);
+      top += height + RowGap;
+    }
+  }
+  return places;
 }
 
 }  // namespace corvane::canvas

@@ -72,8 +72,25 @@ class TSankeyLayout {
   double UnitsPerKW() const { return Scale; }
   // The bands for the boxes at their places; a band whose box (or one of
   // whose boxes) is missing is left out. Without a measure a character is
-  // taken as 5 units wide and a line as 9 high.
+  // taken as 5 units wide and a line as 9 high. No label stands over a box
+  // or another label.
   std::vector<TSankeyShape> Shapes(const std::map<int, TBoxPlace>& boxes, const TMeasureText& measure = {}) const;
+
+  // Where the boxes first stand, from where their apparatus or subsystems
+  // stand on the scheme: in columns from left to right as the scheme has
+  // them (a box within ColumnSnap of a column's first joins it), each
+  // column's boxes one below the other in the scheme's order, far enough
+  // apart that no box, and none of their flows without a pipe, covers
+  // another.
+  static constexpr double ColumnSnap = 100;
+  static constexpr double ColumnPitch = 320;
+  static constexpr double RowGap = 110;
+  std::map<int, QPointF> Arrange(const std::map<int, QPointF>& onScheme) const;
+  // What a box's left (in) or right side carries, kW: the widths of its
+  // bands summed, whatever their flows' signs.
+  double Side(int number, bool in) const;
+  // A box's height for its flows: the larger side and its margins.
+  double BoxHeight(int number) const;
 
  private:
   document::TSankeyDiagram Read;

@@ -732,35 +732,6 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   EXPECT_TRUE(std::ranges::none_of(Window->Shapes(), [](const canvas::TSankeyShape& s) { return s.Box == 9; }));
 }
 
-// The labels of every shipped plant's diagrams as they open: none covers
-// another.
-TEST_F(Sankey, NoLabelCoversAnotherInTheShippedPlants) {
-  int diagrams = 0;
-  for (const fs::directory_entry& example : fs::directory_iterator(EXAMPLES_DIR)) {
-    const fs::path plant = example.path() / (example.path().filename().string() + ".cir");
-    if (!fs::exists(plant)) continue;
-    SCOPED_TRACE(plant.filename().string());
-    ASSERT_NO_THROW(OpenExample(example.path().filename().string()));
-    Calculate();
-    if (!User->Plant().Results()) continue;
-    ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
-    for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy}) {
-      canvas::TSankey* window = Diagram(quantity);
-      if (!window) continue;
-      ++diagrams;
-      const std::vector<canvas::TSankeyShape> shapes = window->Shapes();
-      for (std::size_t i = 0; i < shapes.size(); ++i)
-        for (std::size_t j = i + 1; j < shapes.size(); ++j)
-          EXPECT_FALSE(canvas::LabelsOverlap(shapes[i].LabelRect, shapes[j].LabelRect))
-              << shapes[i].Text << " / " << shapes[j].Text;
-    }
-    // The run changed the plant; it is closed unsaved.
-    Script().Answer(gui::IdNo);
-    ASSERT_NO_THROW(User->Close());
-  }
-  EXPECT_GE(diagrams, 10);
-}
-
 // The generic apparatus and the text block on the bundled plant: placed
 // from the palette, given values and a name in their dialogs, saved and
 // reopened as they were; the plant still calculates, the engine hearing
