@@ -703,17 +703,20 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   IntoBin(inside(first));
   EXPECT_EQ(plant.Pipes().PipeCount(), pipesBefore);
   EXPECT_THROW(ApparatusNumbered(plant, firstNumber), TStepFailed);
-  Click(comment->GetRefPoint());
-  IntoBin(comment->GetRefPoint());
-  EXPECT_EQ(plant.Comments().Elements().size(), comments);
+  // The last placed lies on top: it goes first.
+  Click(lineAt + POINT{30, 0});
+  IntoBin(lineAt + POINT{30, 0});
+  EXPECT_EQ(plant.PolyLines().Elements().size(), lines);
   const draw::TRect shown = plant.SystemDescription()->Region();
   const POINT descriptionMiddle{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
   Click(descriptionMiddle);
   IntoBin(descriptionMiddle);
   EXPECT_FALSE(plant.SystemDescription()->IsVisible());
-  Click(lineAt + POINT{30, 0});
-  IntoBin(lineAt + POINT{30, 0});
-  EXPECT_EQ(plant.PolyLines().Elements().size(), lines);
+  const draw::TRect text = comment->Region();
+  const POINT commentMiddle{(text.left + text.right) / 2, (text.top + text.bottom) / 2};
+  Click(commentMiddle);
+  IntoBin(commentMiddle);
+  EXPECT_EQ(plant.Comments().Elements().size(), comments);
 
   // The box of the plant's feed pump: the pump goes from the plant with
   // the pipes that join it, and its box and bands from the diagram.
