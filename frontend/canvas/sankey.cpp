@@ -243,11 +243,10 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
   TCanvas::Paint(dc, erase, rect);
 }
 
-// The bands lie under the boxes.
-void TSankey::Redraw(gui::TDC& dc, float scale, const gui::TRect& rect) {
-  for (const TSankeyShape& shape : Shapes()) DrawShape(dc, shape, scale);
-  draw::TDrawContext3::Redraw(dc, scale, rect);
-  for (const int number : Balances) DrawBalance(dc, number, scale);
+void TSankey::DrawDiagram(gui::TDC& dc, float scale, POINT origin) {
+  for (const TSankeyShape& shape : Shapes()) DrawShape(dc, shape, scale, origin);
+  TCanvas::DrawDiagram(dc, scale, origin);
+  for (const int number : Balances) DrawBalance(dc, number, scale, origin);
 }
 
 QRectF TSankey::BalanceRect(int number) const {
@@ -265,10 +264,9 @@ QRectF TSankey::BalanceRect(int number) const {
   return {QPointF(region.right + TSankeyLayout::StubLength, region.top - height - 8), QSizeF(width + 8, height + 8)};
 }
 
-void TSankey::DrawBalance(gui::TDC& dc, int number, float scale) const {
+void TSankey::DrawBalance(gui::TDC& dc, int number, float scale, POINT origin) const {
   const QRectF at = BalanceRect(number);
   if (at.isEmpty()) return;
-  const POINT origin = Origin();
   const gui::TPoint topLeft = Device(at.topLeft(), scale, origin), bottomRight = Device(at.bottomRight(), scale, origin);
   const gui::TPen pen = dc.SelectObject(gui::TPen{gui::TColor::Black, 1, gui::TPenStyle::Solid});
   const gui::TBrush brush = dc.SelectObject(gui::TBrush::Solid(gui::TColor::White));
@@ -284,8 +282,7 @@ void TSankey::DrawBalance(gui::TDC& dc, int number, float scale) const {
   WriteTexts(dc, scale, origin, gui::TextAlign::Left | gui::TextAlign::Top, lines);
 }
 
-void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) const {
-  const POINT origin = Origin();
+void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, POINT origin) const {
   gui::COLORREF fill = LossBand;
   switch (shape.Kind) {
     case TBandKind::Pipe:

@@ -67,7 +67,8 @@ class TSankey : public TCanvas {
   QRectF BalanceRect(int number) const;
 
  protected:
-  void Redraw(gui::TDC& dc, float scale, const gui::TRect& rect) override;
+  // The bands under the boxes, the balances over them; printed alike.
+  void DrawDiagram(gui::TDC& dc, float scale, draw::POINT origin) override;
   // Boxes move alone (their bands follow at the next paint); apparatus and
   // pipes placed here as on the scheme.
   void MoveSelection(int dx, int dy) override;
@@ -90,8 +91,8 @@ class TSankey : public TCanvas {
   void MouseMoved(const gui::TPoint& p) override;
 
  private:
-  void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) const;
-  void DrawBalance(gui::TDC& dc, int number, float scale) const;
+  void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, draw::POINT origin) const;
+  void DrawBalance(gui::TDC& dc, int number, float scale, draw::POINT origin) const;
   bool ResultToolChosen();
   // The selected object as a box of this window; none for anything else.
   apparatus::TSankeyApparatus* SelectedBox();
