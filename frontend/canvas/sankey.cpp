@@ -3,26 +3,20 @@
 #include <QRectF>
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
-#include "frontend/apparatus/apparatus_dialog.h"
-#include "platform/gui/interaction.h"
-#include "frontend/apparatus/module.h"
 #include "frontend/apparatus/sankey_apparatus.h"
 #include "frontend/generaldata/production_functions.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/document/sankey_subsystems.h"
 #include "platform/outside/draw/polyline.h"
-#include "platform/outside/draw/tool_palette.h"
 #include "platform/gui/dc.h"
-#include "platform/gui/codepage.h"
 #include "platform/outside/misc/fonts.h"
 
 namespace corvane::canvas {
