@@ -76,8 +76,9 @@ class TSankey : public TCanvas {
   // its pipes, and the box with its bands; a subsystem's box stays.
   void DeleteObject(draw::TMovableObject* object) override;
   // The right button turns a box by a quarter towards the side clicked,
-  // its bands following its sides; a box of an apparatus whose symbol
-  // never turns stands upright again.
+  // its bands following its sides; the box of a condenser, deaerator,
+  // node, sink or source, heat sink, combustor, drum, reformer, fuel cell,
+  // reactor or motor stands upright again.
   void RotatingClick(const gui::TPoint& p) override;
   // With the result tool a click on a box shows or hides its balance.
   void ObjectClicked(const gui::TPoint& p) override;

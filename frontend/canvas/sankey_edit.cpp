@@ -1,6 +1,9 @@
 // What the mouse does to the boxes of a Sankey diagram. Everything else in
 // the window (apparatus, pipes, comments and the description placed there)
 // is edited as on the scheme.
+#include <algorithm>
+#include <array>
+
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/apparatus_dialog.h"
@@ -26,6 +29,11 @@ namespace {
 void Tell(gui::TWindow* owner, const QString& text) {
   gui::MessageBox(owner, text, QStringLiteral("Sankey diagram"), gui::Box::Ok | gui::Box::IconInformation);
 }
+
+// The kinds whose box a right click sets upright instead of turning it.
+namespace D = apparatus::DiagramType;
+constexpr std::array UprightKinds{D::Condenser, D::Deaerator, D::Node,    D::SinkSource, D::HeatSink,   D::Combustor,
+                                  D::Drum,      D::Reformer,  D::FuelCell, D::Reactor,    D::Electromotor};
 
 QString SubsystemText(int number) {
   return QStringLiteral("Box %1 is the subsystem of polyline %1 on the scheme, not an apparatus.").arg(number);
@@ -82,11 +90,10 @@ void TSankey::RotatingClick(const gui::TPoint& p) {
   }
   const TDrawMode mode = Display.GetMode();
   if (mode == TDrawMode::StartZoom || mode == TDrawMode::ZoomingIn) return;
-  // A box turns as the symbol of its apparatus would; its bands always
-  // connect it, so only a symbol that never turns keeps it upright.
+  // A box of an upright kind stands upright again; any other turns, as
+  // its bands always connect it.
   const TApparatus* own = ApparatusOf(*box);
-  const apparatus::TKindRow* kind = own ? apparatus::FindKind(own->GetType()) : nullptr;
-  if (kind && kind->FixedSymbol) {
+  if (own && std::ranges::find(UprightKinds, own->GetType()) != UprightKinds.end()) {
     box->SetAngle(misc::TOrthoAngle(0));
   } else {
     const gui::TPoint w = ScreenToWorld(p, false);

@@ -555,14 +555,21 @@ TEST_F(SankeyTools, TheResultToolAndTheRightButtonWorkOnTheBoxes) {
   UserClick(*Widget, right, Qt::RightButton);
   EXPECT_EQ(static_cast<int>(turbine->GetAngle()), 90);
   EXPECT_DOUBLE_EQ(bandOf(3).End.y(), centre.y + canvas::TSankeyLayout::BoxHalfWidth);
-  // The deaerator's symbol never turns: its box, saved turned, stands
-  // upright again.
-  apparatus::TSankeyApparatus* deaerator = Window->Box(7);
-  ASSERT_NE(deaerator, nullptr);
-  deaerator->SetAngle(misc::TOrthoAngle(90));
-  Click(deaerator->GetRefPoint());
-  Click(deaerator->GetRefPoint(), Qt::RightButton);
-  EXPECT_EQ(static_cast<int>(deaerator->GetAngle()), 0);
+  // The boxes of the condenser and the deaerator, saved turned, stand
+  // upright again; the pump's turns.
+  struct Case {
+    int box;
+    int angle;
+  } cases[] = {{5, 0}, {7, 0}, {9, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    apparatus::TSankeyApparatus* box = Window->Box(c.box);
+    ASSERT_NE(box, nullptr);
+    box->SetAngle(misc::TOrthoAngle(90));
+    Click(box->GetRefPoint());
+    UserClick(*Widget, Pixel(box->GetRefPoint()) + QPoint(2, 0), Qt::RightButton);
+    EXPECT_EQ(static_cast<int>(box->GetAngle()), c.angle);
+  }
 }
 
 TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
