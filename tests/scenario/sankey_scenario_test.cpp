@@ -26,6 +26,8 @@
 #include "frontend/generaldata/environment_dialog.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
+#include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/result_box.h"
 #include "platform/outside/draw/tool_palette.h"
 #include "frontend/resultview/legend.h"
 #include "platform/gui/frame.h"
@@ -658,6 +660,81 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   gui::testing::UserDoubleClick(*Widget, Pixel(middle));
   gui::SetModalHook(old);
   EXPECT_TRUE(pipeDialog);
+
+  // The result tool on the node shows its result box and on the pipe the
+  // box at the nearer end; both go into the bin, which only hides them,
+  // as the pipe's number label, which stays with its pipe.
+  Tool(draw::PaletteKind::General, canvas::GeneralTool::Result);
+  Click(inside(node));
+  resultview::TShowApparatusResult* nodeBox = node.GetResultBox();
+  ASSERT_NE(nodeBox, nullptr);
+  EXPECT_TRUE(nodeBox->IsVisible());
+  Click(middle);
+  resultview::TShowAResult* endBox = nullptr;
+  for (resultview::TShowAResult* box : {static_cast<resultview::TShowAResult*>(joining->GetInletResult()),
+                                        static_cast<resultview::TShowAResult*>(joining->GetOutletResult())})
+    if (box && box->IsVisible()) endBox = box;
+  ASSERT_NE(endBox, nullptr);
+  Select();
+  const auto middleOf = [](const draw::TMovableObject& object) {
+    const draw::TRect r = object.Region();
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  // An apparatus's box stands round its reference point.
+  for (const auto& [box, grip] : {std::pair<resultview::TShowAResult*, POINT>{endBox, middleOf(*endBox)},
+                                  {nodeBox, nodeBox->GetRefPoint()}}) {
+    Click(grip);
+    IntoBin(grip);
+    EXPECT_FALSE(box->IsVisible()) << box->ObjectKind();
+  }
+  pipe::TPipeNumber* label = joining->GetNumberLabel();
+  ASSERT_NE(label, nullptr);
+  Click(middleOf(*label));
+  IntoBin(middleOf(*label));
+  EXPECT_EQ(plant.Pipes().PipeCount(), pipesBefore + 2);
+  EXPECT_TRUE(Window->GetObjectSet().HasMember(label));
+
+  // A shaft from a turbine to a generator, both placed here, drawn from
+  // point to point: the result tool shows nothing of it and says why.
+  const auto place = [&](int type) -> TApparatus* {
+    const POINT at = Empty(90);
+    const std::vector<TApparatus*> before(plant.Apparatus().begin(), plant.Apparatus().end());
+    Tool(draw::PaletteKind::Apparatus, ToolOf(type));
+    Click(at);
+    Select();
+    for (TApparatus* each : plant.Apparatus())
+      if (std::ranges::find(before, each) == before.end()) return each;
+    return nullptr;
+  };
+  TApparatus* turbine = place(apparatus::DiagramType::Turbine);
+  TApparatus* generator = place(apparatus::DiagramType::Generator);
+  ASSERT_TRUE(turbine && generator);
+  constexpr int ShaftTool = 8;
+  ASSERT_EQ(canvas::ConnectionTypeOfTool(ShaftTool), pipe::ConnectionType::Shaft);
+  apparatus::TInOutlet from, to;
+  ASSERT_TRUE(turbine->GetShaftPoint(turbine->GetRefPoint(), from));
+  ASSERT_TRUE(generator->GetShaftPoint(generator->GetRefPoint(), to));
+  Tool(draw::PaletteKind::Connections, ShaftTool);
+  Script().Answer(gui::IdOk);
+  Click({from.X, from.Y});
+  Click({to.X, to.Y});
+  if (!Script().AllAnswered()) Script().Reset();
+  Select();
+  TPipe* shaft = nullptr;
+  for (TPipe* each : plant.Pipes())
+    if (each->IsShaft() && each->GetAppAtEntrance() == turbine) shaft = each;
+  ASSERT_NE(shaft, nullptr);
+  EXPECT_EQ(shaft->GetAppAtExit(), generator);
+  Tool(draw::PaletteKind::General, canvas::GeneralTool::Result);
+  Script().ClearCalls();
+  const POINT onShaft{(shaft->Points().front().x + shaft->Points()[1].x) / 2,
+                      (shaft->Points().front().y + shaft->Points()[1].y) / 2};
+  Click(onShaft);
+  EXPECT_EQ(Status(), "Shaft results cannot be displayed");
+  EXPECT_TRUE(std::ranges::any_of(Script().Calls(), [](const auto& call) {
+    return call.Kind == gui::TScriptedInteraction::TCallKind::Beep;
+  }));
+  Select();
 
   // A comment, the system description and a polyline on empty space.
   const std::size_t comments = plant.Comments().Elements().size();
