@@ -102,6 +102,9 @@ class TSankey : public TCanvas {
   // Why a box cannot take a pipe.
   void RefuseConnection(const apparatus::TSankeyApparatus& box);
   void RemoveBox(apparatus::TSankeyApparatus& box);
+  // The scheme's windows show the plant's apparatus and pipes as well: an
+  // apparatus deleted here leaves them first, with its pipes.
+  void ForgetInSchemeWindows(apparatus::TApparatus& gone);
 
   document::TSankeyDoc& Diagram;
   TSankeyLayout Layout;

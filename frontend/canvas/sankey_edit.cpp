@@ -3,6 +3,7 @@
 // is edited as on the scheme.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
@@ -11,7 +12,9 @@
 #include "frontend/apparatus/sankey_apparatus.h"
 #include "frontend/document/system_description.h"
 #include "frontend/canvas/sankey.h"
+#include "frontend/pipe/pipe.h"
 #include "frontend/pipe/pipe_array.h"
+#include "platform/outside/ovista/window_views.h"
 #include "platform/gui/codepage.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/draw/tool_palette.h"
@@ -155,11 +158,27 @@ void TSankey::DeleteObject(draw::TMovableObject* object) {
     return;
   }
   // The apparatus goes as from the scheme: first the pipes that end at it.
+  ForgetInSchemeWindows(*own);
   DeletePipesAt(own->GetNumber());
   Plant->Apparatus().DeleteApparatusObject(own->GetNumber());
   ClearMessage();
   RemoveBox(*box);
   GetTrashCan().Close();
+}
+
+void TSankey::ForgetInSchemeWindows(TApparatus& gone) {
+  std::vector<draw::TMovableObject*> objects{&gone};
+  for (pipe::TPipe* each : Plant->Pipes())
+    if (each->GetAppAtEntranceNr() == gone.GetNumber() || each->GetAppAtExitNr() == gone.GetNumber())
+      objects.push_back(each);
+  for (ovista::TCirraView* view : Plant->Scheme()->Views()) {
+    auto* shown = dynamic_cast<ovista::TViewInWindow*>(view);
+    auto* window = shown ? dynamic_cast<draw::TDrawContext3*>(shown->Window()) : nullptr;
+    if (!window || window == this) continue;
+    window->DeselectAll();
+    for (draw::TMovableObject* object : objects) object->DeRegistrateFrom(window->GetObjectSet());
+    window->Invalidate();
+  }
 }
 
 void TSankey::RefuseConnection(const TSankeyApparatus& box) {

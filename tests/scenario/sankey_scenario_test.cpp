@@ -810,9 +810,14 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   for (TPipe* each : plant.Pipes())
     if (each->GetAppAtEntranceNr() == 9 || each->GetAppAtExitNr() == 9) joined.push_back(each->GetNumber());
   ASSERT_EQ(joined.size(), 2u);
+  const draw::TMovableObject* pumpOnScheme = &ApparatusNumbered(plant, 9);
+  ASSERT_TRUE(User->Canvas().GetObjectSet().HasMember(pumpOnScheme));
   Click(pump->GetRefPoint());
   EXPECT_TRUE(Status().startsWith("Apparatus 9 selected")) << Status().toStdString();
   IntoBin(pump->GetRefPoint());
+  // Gone from the scheme's window too, which draws it no more.
+  EXPECT_FALSE(User->Canvas().GetObjectSet().HasMember(pumpOnScheme));
+  EXPECT_NO_THROW(User->Canvas().GetWidget()->grab());
   EXPECT_EQ(Window->Box(9), nullptr);
   EXPECT_THROW(ApparatusNumbered(plant, 9), TStepFailed);
   for (const int number : joined) EXPECT_THROW(PipeNumbered(plant, number), TStepFailed) << number;
