@@ -661,6 +661,21 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   gui::SetModalHook(old);
   EXPECT_TRUE(pipeDialog);
 
+  // The second pump dragged takes the ends of its pipes along; the pipes'
+  // other ends stay.
+  const POINT firstEnd = joining->Points().front(), lastEnd = joining->Points().back();
+  const POINT onwardStart = onward->Points().front(), onwardEnd = onward->Points().back();
+  const POINT before = second.GetRefPoint();
+  Click(inside(second));
+  const QPoint grip = Pixel(inside(second));
+  gui::testing::UserDrag(*Widget, grip, {grip + QPoint(10, 0), grip + QPoint(20, 0)});
+  const POINT by{second.GetRefPoint().x - before.x, second.GetRefPoint().y - before.y};
+  ASSERT_NE(by.x, 0);
+  EXPECT_EQ(joining->Points().back(), lastEnd + by);
+  EXPECT_EQ(joining->Points().front(), firstEnd);
+  EXPECT_EQ(onward->Points().front(), onwardStart + by);
+  EXPECT_EQ(onward->Points().back(), onwardEnd);
+
   // The result tool on the node shows its result box and on the pipe the
   // box at the nearer end; both go into the bin, which only hides them,
   // as the pipe's number label, which stays with its pipe.
