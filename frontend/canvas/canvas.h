@@ -149,6 +149,8 @@ class TCanvas : public TPlantWindow {
   // The apparatus's input dialog, as a double click opens it
   // (canvas_edit.cpp); the dialog's answer.
   int OpenApparatusDialog(apparatus::TApparatus& apparatus);
+  // The template a pipe's dialog opens on in this window.
+  const char* PipeDialogTemplate = "PipeMainDlg";
 
  private:
   // Commands.

@@ -107,6 +107,7 @@ TSankey::TSankey(document::TSankeyDoc* doc, const ovista::TCreateViewInfo& info)
   // Every window of a diagram starts from the same flags and keeps them to
   // itself: the results shown, as a diagram comes only after a run.
   Display.ResultsShown = true;
+  PipeDialogTemplate = "NewPipeDlg";
 }
 
 namespace {

@@ -652,14 +652,14 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   EXPECT_EQ(Status(), QStringLiteral("Connection %1 selected, type %2")
                           .arg(joining->GetNumber())
                           .arg(QString::fromStdString(joining->TypeString())));
-  bool pipeDialog = false;
+  const gui::TDialogTemplate* pipeDialog = nullptr;
   const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
-    pipeDialog = dynamic_cast<pipe::TPipeDlg*>(gui::TWindow::FromWidget(&dialog)) != nullptr;
+    if (auto* owner = dynamic_cast<pipe::TPipeDlg*>(gui::TWindow::FromWidget(&dialog))) pipeDialog = &owner->Template();
     dialog.reject();
   });
   gui::testing::UserDoubleClick(*Widget, Pixel(middle));
   gui::SetModalHook(old);
-  EXPECT_TRUE(pipeDialog);
+  EXPECT_EQ(pipeDialog, pipe::GetPipeModule().FindDialog("NewPipeDlg"));
 
   // The second pump dragged takes the ends of its pipes along; the pipes'
   // other ends stay.
