@@ -129,9 +129,9 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : T
   palettes.AddPalette(std::make_unique<draw::TToolPalette>(draw::PaletteKind::Apparatus, apparatusTools, 3));
   palettes.AddPalette(std::make_unique<draw::TToolPalette>(draw::PaletteKind::Connections, connections));
 
-  if (!Plant) return;
+  if (!Plant || !scheme) return;
   // Stored input that did not fit an apparatus is shown at every opening
-  // until the user corrects it.
+  // of the scheme until the user corrects it.
   for (apparatus::TApparatus* each : Plant->Apparatus()) {
     // A compound's parts take the values the compound gives them (a dummy
     // source's flow is negative), never the user's: only a misplaced slot
@@ -430,26 +430,27 @@ void TCanvas::ObjectClicked(const gui::TPoint& p) {
   pipe::TPipe* pipe = dynamic_cast<pipe::TPipe*>(selected);
   if (auto* label = dynamic_cast<pipe::TPipeNumber*>(selected)) pipe = label->GetPipe();
   if (!pipe) return;
+  if (Display.ResultsShown && resultTool && selected->ObjectKind() == Pipe && pipe->IsShaft()) {
+    // The message stays instead of the shaft's text.
+    gui::MessageBeep(gui::Box::IconExclamation);
+    WriteMessage(QStringLiteral("Shaft results cannot be displayed"));
+    return;
+  }
   if (Display.ResultsShown && resultTool && selected->ObjectKind() == Pipe) {
-    if (pipe->IsShaft()) {
-      gui::MessageBeep(gui::Box::IconExclamation);
-      WriteMessage(QStringLiteral("Shaft results cannot be displayed"));
+    DeselectIfNoShift(keys);
+    resultview::TShowPipeResult* box = nullptr;
+    if (InCompound(*pipe)) {
+      pipe->ToggleInletResult();
+      box = pipe->GetInletResult();
     } else {
-      DeselectIfNoShift(keys);
-      resultview::TShowPipeResult* box = nullptr;
-      if (InCompound(*pipe)) {
-        pipe->ToggleInletResult();
-        box = pipe->GetInletResult();
-      } else {
-        const gui::TPoint w = ScreenToWorld(p, false);
-        box = pipe->ToggleResult({w.x, w.y}) ? pipe->GetInletResult() : pipe->GetOutletResult();
-      }
-      if (box) {
-        SelectObject(box);
-        InvalidateRegion(*box);
-      }
-      SetMode(TDrawMode::JustSelected);
+      const gui::TPoint w = ScreenToWorld(p, false);
+      box = pipe->ToggleResult({w.x, w.y}) ? pipe->GetInletResult() : pipe->GetOutletResult();
     }
+    if (box) {
+      SelectObject(box);
+      InvalidateRegion(*box);
+    }
+    SetMode(TDrawMode::JustSelected);
   }
   WritePipeText(*pipe);
 }

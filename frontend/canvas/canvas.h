@@ -143,6 +143,15 @@ class TCanvas : public TPlantWindow {
   // named in the tooltip and the status bar (canvas_edit.cpp).
   void MouseMoved(const gui::TPoint& p) override;
 
+  // The status texts of a selected apparatus or pipe.
+  void WriteApparatusText(const apparatus::TApparatus& apparatus);
+  void WritePipeText(const pipe::TPipe& pipe);
+  // The apparatus's input dialog, as a double click opens it
+  // (canvas_edit.cpp); the dialog's answer.
+  int OpenApparatusDialog(apparatus::TApparatus& apparatus);
+  // The template a pipe's dialog opens on in this window.
+  const char* PipeDialogTemplate = "PipeMainDlg";
+
  private:
   // Commands.
   void CmShift();
@@ -152,8 +161,6 @@ class TCanvas : public TPlantWindow {
   void CeRepeatFind(gui::TCommandEnabler& enabler);
 
   void Search();
-  void WriteApparatusText(const apparatus::TApparatus& apparatus);
-  void WritePipeText(const pipe::TPipe& pipe);
   // The legend measured again after its lines changed; old and new place
   // drawn again.
   void RemeasureLegend();
@@ -172,8 +179,6 @@ class TCanvas : public TPlantWindow {
   // message: true when refused.
   bool StartRefused(apparatus::TApparatus& start, const apparatus::TInOutlet& from);
   bool FinishConnectionByHand(pipe::TPipe& drawn, const gui::TPoint& pixel);
-  // The dialogs a double click opens (canvas_edit.cpp).
-  int OpenApparatusDialog(apparatus::TApparatus& apparatus);
   int OpenPipeDialog(pipe::TPipe& pipe);
   // Every shown box's results registered anew with the legend.
   void ResultBoxesChanged();

@@ -461,7 +461,7 @@ int TCanvas::OpenPipeDialog(TPipe& pipe) {
   const int number = pipe.GetNumber();
   const int type = pipe.GetType();
   const pstream::COLORREF colour = pipe.GetBaseColor();
-  const int answer = pipe::TPipeDlg(this, "PipeMainDlg", &pipe, &Plant->Pipes(), &Plant->Apparatus()).Execute();
+  const int answer = pipe::TPipeDlg(this, PipeDialogTemplate, &pipe, &Plant->Pipes(), &Plant->Apparatus()).Execute();
   if (pipe.GetNumber() != number || pipe.GetType() != type || pipe.GetBaseColor() != colour) {
     InvalidateRegion(pipe);
     pipe.NumberMovement();

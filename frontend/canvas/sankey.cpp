@@ -4,23 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
-#include "frontend/apparatus/apparatus_dialog.h"
-#include "platform/gui/interaction.h"
-#include "frontend/apparatus/module.h"
 #include "frontend/apparatus/sankey_apparatus.h"
+#include "frontend/generaldata/production_functions.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/document/sankey_subsystems.h"
 #include "platform/outside/draw/polyline.h"
-#include "platform/outside/draw/tool_palette.h"
 #include "platform/gui/dc.h"
-#include "platform/gui/codepage.h"
 #include "platform/outside/misc/fonts.h"
 
 namespace corvane::canvas {
@@ -36,7 +32,10 @@ constexpr gui::COLORREF EnergyBand = gui::RGB(250, 190, 110);
 constexpr gui::COLORREF ExergyBand = gui::RGB(130, 180, 245);
 constexpr gui::COLORREF SuppliedBand = gui::RGB(250, 225, 80);
 constexpr gui::COLORREF DeliveredBand = gui::RGB(120, 200, 120);
-// Losses in red: what the plant gives away unused.
+// Streams across the plant's border in grey: the results say no more of
+// them than that they enter or leave.
+constexpr gui::COLORREF BorderBand = gui::RGB(200, 200, 200);
+// Exergy losses in red, as the listing names them.
 constexpr gui::COLORREF LossBand = gui::RGB(230, 95, 80);
 constexpr gui::COLORREF BandEdge = gui::RGB(110, 110, 110);
 
@@ -78,11 +77,13 @@ void WriteTexts(gui::TDC& dc, float scale, POINT origin, unsigned align,
 // A box's balance as the result tool shows it, a line a flow.
 std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node) {
   std::vector<QString> lines{QStringLiteral("Box %1").arg(number)};
-  const std::pair<const char*, float> flows[] = {{"in", node.In},          {"out", node.Out},
-                                                 {"supplied", node.Supplied}, {"delivered", node.Delivered},
-                                                 {"loss", node.Loss}};
-  for (const auto& [name, value] : flows)
-    lines.push_back(QString::asprintf("%s %.0f kW", name, static_cast<double>(value)));
+  const std::pair<const char*, float> pipes[] = {{"in", node.In}, {"out", node.Out}};
+  for (const auto& [name, value] : pipes) lines.push_back(QString::asprintf("%s %.0f kW", name, double(value)));
+  const std::pair<TBandKind, float> without[] = {{TBandKind::Supplied, node.Supplied},   {TBandKind::Entering, node.Entering},
+                                                 {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
+                                                 {TBandKind::Leaving, node.Leaving},     {TBandKind::Loss, node.Loss}};
+  for (const auto& [kind, value] : without)
+    if (value != 0) lines.push_back(QString::asprintf("%s %.0f kW", BandName(kind), double(value)));
   return lines;
 }
 
@@ -96,16 +97,17 @@ void RegisterSankeyWindow(bool on) {
   document::TSankeyDoc::SetWindowFactory(&OpenDiagramWindow<TSankey, document::TSankeyDoc>);
 }
 
+// The diagram has the Options commands of a plant's window, not the
+// scheme's clipboard, search and shift, which would act on objects this
+// window does not show.
+const gui::TResponseTable TSankey::ResponseTable{&TPlantWindow::ResponseTable, {}};
+
 TSankey::TSankey(document::TSankeyDoc* doc, const ovista::TCreateViewInfo& info)
-    : TPlantWindow(doc, info), Diagram(*doc) {
+    : TCanvas(doc, info), Diagram(*doc) {
   // Every window of a diagram starts from the same flags and keeps them to
   // itself: the results shown, as a diagram comes only after a run.
   Display.ResultsShown = true;
-  AddPaletteGlyphs(GetModule());
-  GetPaletteGroup().AddPalette(std::make_unique<draw::TToolPalette>(
-      draw::PaletteKind::General, std::vector<int>{PaletteGlyph::General + GeneralTool::Select,
-                                                   PaletteGlyph::General + GeneralTool::Zoom,
-                                                   PaletteGlyph::General + GeneralTool::Result}));
+  PipeDialogTemplate = "NewPipeDlg";
 }
 
 namespace {
@@ -119,8 +121,15 @@ void TSankey::SetupWindow() {
   // Where a new box starts: at the middle of its polyline or apparatus.
   std::map<int, POINT> starts;
   document::TSankeyGroups groups;
+  // The apparatus whose streams the plant names as its production.
+  std::vector<int> producers;
+  if (Plant) {
+    for (int i = 0; i < Plant->ProFunSet.GetItemsInContainer(); ++i)
+      for (const std::uint32_t number : Plant->ProFunSet[i].GetApparatus().Items())
+        producers.push_back(static_cast<int>(number));
+  }
   const document::TSankeyFlows flows =
-      document::ReadSankeyFlows(Plant ? Plant->Results() : nullptr, Diagram.Quantity());
+      document::ReadSankeyFlows(Plant ? Plant->Results() : nullptr, Diagram.Quantity(), producers);
   if (Plant) {
     std::vector<std::pair<int, TRect>> known;
     // A compound is one box, as the scheme shows it; its parts are none.
@@ -156,17 +165,26 @@ void TSankey::SetupWindow() {
   }
   // A box's flows in the unit it sizes itself by.
   const double boxUnits = Layout.UnitsPerKW() / TSankeyApparatus::UnitsPerFlow;
+  // New boxes in columns as their apparatus stand on the scheme.
+  std::map<int, QPointF> onScheme;
+  for (const int number : groups.Boxes) {
+    if (saved.contains(number)) continue;
+    const POINT at = starts.at(number);
+    onScheme[number] = QPointF(at.x, at.y);
+  }
+  const std::map<int, QPointF> arranged = Layout.Arrange(onScheme);
   for (const int number : groups.Boxes) {
     TSankeyApparatus* box = nullptr;
     if (const auto at = saved.find(number); at != saved.end()) {
       box = at->second;
       saved.erase(at);
     } else {
-      box = apparatus::NewApparatus<TSankeyApparatus>(&Diagram, starts.at(number), number);
+      const QPointF place = arranged.at(number);
+      box = apparatus::NewApparatus<TSankeyApparatus>(
+          &Diagram, POINT{static_cast<int>(std::lround(place.x())), static_cast<int>(std::lround(place.y()))}, number);
     }
-    const document::TSankeyNode* node = Flows().Box(number);
-    box->SetDimensions(node ? static_cast<float>(node->TotalIn() * boxUnits) : 0.0f,
-                       node ? static_cast<float>(node->TotalOut() * boxUnits) : 0.0f);
+    box->SetDimensions(static_cast<float>(Layout.Side(number, true) * boxUnits),
+                       static_cast<float>(Layout.Side(number, false) * boxUnits));
     box->RegistrateOn(GetObjectSet());
     Boxes[number] = box;
   }
@@ -189,24 +207,41 @@ TSankeyApparatus* TSankey::Box(int number) const {
   return at == Boxes.end() ? nullptr : at->second;
 }
 
+namespace {
+
+// The rim around a diagram, a share of its size on each side.
+constexpr double Rim = 0.08;
+
+}  // namespace
+
 gui::TRect TSankey::Extents() const {
   QRectF all;
   for (const TSankeyShape& shape : Shapes()) all |= Bounds(shape);
   for (const int number : Balances) all |= BalanceRect(number);
-  const gui::TRect objects = draw::TDrawContext3::Extents();
+  const gui::TRect objects = TCanvas::Extents();
+  if (objects.right > objects.left)
+    all |= QRectF(QPointF(objects.left, objects.top), QPointF(objects.right, objects.bottom));
   if (all.isEmpty()) return objects;
-  const gui::TRect bands{static_cast<int>(std::floor(all.left())), static_cast<int>(std::floor(all.top())),
-                         static_cast<int>(std::ceil(all.right())), static_cast<int>(std::ceil(all.bottom()))};
-  if (objects.right <= objects.left) return bands;
-  return {std::min(objects.left, bands.left), std::min(objects.top, bands.top), std::max(objects.right, bands.right),
-          std::max(objects.bottom, bands.bottom)};
+  all.adjust(-Rim * all.width(), -Rim * all.height(), Rim * all.width(), Rim * all.height());
+  return {static_cast<int>(std::floor(all.left())), static_cast<int>(std::floor(all.top())),
+          static_cast<int>(std::ceil(all.right())), static_cast<int>(std::ceil(all.bottom()))};
 }
 
-// The bands lie under the boxes.
-void TSankey::Redraw(gui::TDC& dc, float scale, const gui::TRect& rect) {
-  for (const TSankeyShape& shape : Shapes()) DrawShape(dc, shape, scale);
-  draw::TDrawContext3::Redraw(dc, scale, rect);
-  for (const int number : Balances) DrawBalance(dc, number, scale);
+void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
+  // The window has its size only once it is shown.
+  const gui::TRect client = GetClientRect();
+  if (!ShownWhole && client.right > client.left && client.bottom > client.top) {
+    ShownWhole = true;
+    ZoomExtents();
+    ZoomChanged();
+  }
+  TCanvas::Paint(dc, erase, rect);
+}
+
+void TSankey::DrawDiagram(gui::TDC& dc, float scale, POINT origin) {
+  for (const TSankeyShape& shape : Shapes()) DrawShape(dc, shape, scale, origin);
+  TCanvas::DrawDiagram(dc, scale, origin);
+  for (const int number : Balances) DrawBalance(dc, number, scale, origin);
 }
 
 QRectF TSankey::BalanceRect(int number) const {
@@ -224,10 +259,9 @@ QRectF TSankey::BalanceRect(int number) const {
   return {QPointF(region.right + TSankeyLayout::StubLength, region.top - height - 8), QSizeF(width + 8, height + 8)};
 }
 
-void TSankey::DrawBalance(gui::TDC& dc, int number, float scale) const {
+void TSankey::DrawBalance(gui::TDC& dc, int number, float scale, POINT origin) const {
   const QRectF at = BalanceRect(number);
   if (at.isEmpty()) return;
-  const POINT origin = Origin();
   const gui::TPoint topLeft = Device(at.topLeft(), scale, origin), bottomRight = Device(at.bottomRight(), scale, origin);
   const gui::TPen pen = dc.SelectObject(gui::TPen{gui::TColor::Black, 1, gui::TPenStyle::Solid});
   const gui::TBrush brush = dc.SelectObject(gui::TBrush::Solid(gui::TColor::White));
@@ -243,8 +277,7 @@ void TSankey::DrawBalance(gui::TDC& dc, int number, float scale) const {
   WriteTexts(dc, scale, origin, gui::TextAlign::Left | gui::TextAlign::Top, lines);
 }
 
-void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) const {
-  const POINT origin = Origin();
+void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, POINT origin) const {
   gui::COLORREF fill = LossBand;
   switch (shape.Kind) {
     case TBandKind::Pipe:
@@ -254,7 +287,12 @@ void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) co
       fill = SuppliedBand;
       break;
     case TBandKind::Delivered:
+    case TBandKind::Produced:
       fill = DeliveredBand;
+      break;
+    case TBandKind::Entering:
+    case TBandKind::Leaving:
+      fill = BorderBand;
       break;
     case TBandKind::Loss:
       break;
@@ -271,79 +309,6 @@ void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) co
   // its pipe number too.
   WriteTexts(dc, scale, origin, gui::TextAlign::Top | gui::TextAlign::Center,
              {{{shape.LabelRect.center().x(), shape.LabelRect.top()}, QString::fromStdString(shape.Text)}});
-}
-
-void TSankey::MoveSelection(int dx, int dy) {
-  if (dx != 0 || dy != 0) Invalidate();
-}
-
-void TSankey::DeleteObject(draw::TMovableObject* object) {
-  draw::TDrawContext3::DeleteObject(object);
-  auto* box = dynamic_cast<TSankeyApparatus*>(object);
-  if (!box) return;
-  // Its bands go with it: the layout draws none without both its boxes.
-  if (const auto at = Boxes.find(box->GetNumber()); at != Boxes.end() && at->second == box) {
-    Balances.erase(at->first);
-    Boxes.erase(at);
-  }
-  delete box;
-  Invalidate();
-}
-
-void TSankey::RotatingClick(const gui::TPoint& p) {
-  auto* box = dynamic_cast<TSankeyApparatus*>(GetSelectedObject());
-  const draw::TDrawMode mode = Display.GetMode();
-  if (!box || mode == draw::TDrawMode::StartZoom || mode == draw::TDrawMode::ZoomingIn) return;
-  const gui::TPoint w = ScreenToWorld(p, false);
-  const misc::TOrthoAngle angle = box->GetAngle();
-  box->SetAngle(w.x >= box->GetRefPoint().x ? angle + 90 : angle - 90);
-  box->SetDirty();
-  Invalidate();
-}
-
-bool TSankey::ResultToolChosen() {
-  draw::TToolPaletteGroup& palettes = GetPaletteGroup();
-  return palettes.CurrentKind() == draw::PaletteKind::General && palettes.SelectedTool() == SankeyTool::Result;
-}
-
-void TSankey::ResultToolCheck() {
-  if (GetSelectedObject() && ResultToolChosen()) SetMode(draw::TDrawMode::JustSelected);
-}
-
-void TSankey::AfterMessage() {
-  const bool changed = GetPaletteGroup().ToolChanged != 0;
-  draw::TDrawContext3::AfterMessage();
-  if (!changed || !ResultToolChosen()) return;
-  SetMode(draw::TDrawMode::JustSelected);
-  if (!Display.ResultsShown) CmSwitchResults();
-}
-
-void TSankey::ObjectDoubleClicked(const gui::TPoint& p) {
-  auto* box = dynamic_cast<TSankeyApparatus*>(GetSelectedObject());
-  if (!box || Display.GetMode() != draw::TDrawMode::Selecting || !Plant) return;
-  // The plant's pipes end at apparatus, never at a box: a box given a new
-  // number renumbers none of them.
-  if (apparatus::MakeApparatusDialog(this, box, &Plant->Apparatus())->Execute() == gui::IdOk) box->SetDirty();
-  InvalidateRegion(*box);
-  ObjectClicked(p);
-}
-
-void TSankey::ObjectClicked(const gui::TPoint&) {
-  auto* box = dynamic_cast<TSankeyApparatus*>(GetSelectedObject());
-  if (!box) {
-    ClearMessage();
-    return;
-  }
-  if (Display.ResultsShown && ResultToolChosen()) {
-    if (!Balances.erase(box->GetNumber())) Balances.insert(box->GetNumber());
-    Invalidate();
-  }
-  // A box of an apparatus is known by the apparatus's type.
-  apparatus::TApparatus* own = nullptr;
-  const QString name = !BySubsystem && Plant && Plant->Apparatus().GetApparatus(box->GetNumber(), own)
-                           ? gui::FromWindows(own->GetName())
-                           : gui::FromWindows(box->GetName());
-  WriteMessage(QStringLiteral("Apparatus %1 selected, type %2").arg(box->GetNumber()).arg(name));
 }
 
 }  // namespace corvane::canvas

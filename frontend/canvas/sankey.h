@@ -9,17 +9,21 @@
 // the Sankey document's children: the user drags them where they read best
 // and the bands follow; their places are saved with the plant.
 //
-// Its palette holds the tools that act on a diagram: selecting (drag a
-// box, drop it on the bin to take it and its bands out of the window;
-// turn it with the right button), zooming, and the result tool, which
-// shows or hides a box's balance beside it.
+// It edits the plant as the scheme does, with the scheme's palettes: the
+// tools place apparatus, comments, the system description and pipes from
+// a selected apparatus on empty space, and the bin, the right button and
+// the double click act on what is dropped, turned or opened. A box that
+// stands for one apparatus stands in for it: its status text, its turn,
+// its dialog and its deletion (with its pipes) are the apparatus's. A box
+// of a subsystem is no apparatus: the window says so where an apparatus
+// was meant. The result tool shows or hides a box's balance beside it.
 #pragma once
 
 #include <map>
 #include <set>
 #include <vector>
 
-#include "frontend/canvas/plant_window.h"
+#include "frontend/canvas/canvas.h"
 #include "frontend/canvas/sankey_layout.h"
 #include "frontend/document/energy_system.h"
 #include "frontend/document/sankey_doc.h"
@@ -34,19 +38,21 @@ namespace corvane::canvas {
 // gives them back the plain window.
 void RegisterSankeyWindow(bool on = true);
 
-// The tools of the Sankey window's palette.
-namespace SankeyTool {
-inline constexpr int Select = 0, Zoom = 1, Result = 2;
-}
-
-class TSankey : public TPlantWindow {
+class TSankey : public TCanvas {
  public:
   TSankey(document::TSankeyDoc* doc, const ovista::TCreateViewInfo& info);
 
   // The boxes: the saved ones at their places, a new one at the middle of
   // its polyline or apparatus on the scheme for each group without one.
   void SetupWindow() override;
+  // Everything drawn, with a rim that keeps the outermost labels clear of
+  // the window's edges, its palettes and its bin.
   gui::TRect Extents() const override;
+  // A diagram opens showing all of it.
+  void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
+
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
 
   const document::TSankeyDiagram& Flows() const { return Layout.Diagram(); }
   // Whether the boxes are the subsystems of the scheme's polylines.
@@ -61,34 +67,51 @@ class TSankey : public TPlantWindow {
   QRectF BalanceRect(int number) const;
 
  protected:
-  void Redraw(gui::TDC& dc, float scale, const gui::TRect& rect) override;
+  // The bands under the boxes, the balances over them; printed alike.
+  void DrawDiagram(gui::TDC& dc, float scale, draw::POINT origin) override;
+  // Boxes move alone (their bands follow at the next paint); apparatus and
+  // pipes placed here as on the scheme.
   void MoveSelection(int dx, int dy) override;
-  // A box dropped on the bin leaves the window with its bands; the plant
-  // keeps its apparatus, and the next opening of the diagram shows the
-  // box again.
+  // A box of one apparatus dropped on the bin deletes the apparatus with
+  // its pipes, and the box with its bands; a subsystem's box stays.
   void DeleteObject(draw::TMovableObject* object) override;
   // The right button turns a box by a quarter towards the side clicked,
-  // with or without bands: they follow its turned sides.
+  // its bands following its sides; the box of a condenser, deaerator,
+  // node, sink or source, heat sink, combustor, drum, reformer, fuel cell,
+  // reactor or motor stands upright again.
   void RotatingClick(const gui::TPoint& p) override;
   // With the result tool a click on a box shows or hides its balance.
   void ObjectClicked(const gui::TPoint& p) override;
   void ResultToolCheck() override;
-  // The result tool selects at once and brings the results back.
-  void AfterMessage() override;
-  // A box's dialog: its name, and its number, which ties it to its
-  // apparatus or subsystem.
+  // A box of one apparatus opens the apparatus's dialog, a subsystem's
+  // box its own.
   void ObjectDoubleClicked(const gui::TPoint& p) override;
+  // A pipe starts at an apparatus's outlet; a box has none: said in words.
+  bool ToolClick(const gui::TPoint& world) override;
+  bool ToolPress(const gui::TPoint& pixel) override;
+  void MouseMoved(const gui::TPoint& p) override;
 
  private:
-  void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) const;
-  void DrawBalance(gui::TDC& dc, int number, float scale) const;
+  void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, draw::POINT origin) const;
+  void DrawBalance(gui::TDC& dc, int number, float scale, draw::POINT origin) const;
   bool ResultToolChosen();
+  // The selected object as a box of this window; none for anything else.
+  apparatus::TSankeyApparatus* SelectedBox();
+  // The plant's apparatus a box stands for; none for a subsystem's box.
+  apparatus::TApparatus* ApparatusOf(const apparatus::TSankeyApparatus& box) const;
+  // Why a box cannot take a pipe.
+  void RefuseConnection(const apparatus::TSankeyApparatus& box);
+  void RemoveBox(apparatus::TSankeyApparatus& box);
+  // The scheme's windows show the plant's apparatus and pipes as well: an
+  // apparatus deleted here leaves them first, with its pipes.
+  void ForgetInSchemeWindows(apparatus::TApparatus& gone);
 
   document::TSankeyDoc& Diagram;
   TSankeyLayout Layout;
   bool BySubsystem = false;
   std::map<int, apparatus::TSankeyApparatus*> Boxes;
   std::set<int> Balances;
+  bool ShownWhole = false;
 };
 
 }  // namespace corvane::canvas

@@ -40,16 +40,15 @@ struct TFrame {
 std::string Text(const TSankeyShape& shape) {
   char value[32];
   std::snprintf(value, sizeof value, "%.0f kW", static_cast<double>(shape.Value));
-  if (shape.Kind != TBandKind::Pipe) return value;
+  if (shape.Kind != TBandKind::Pipe) return std::string(BandName(shape.Kind)) + ": " + value;
   return std::to_string(shape.Pipe) + shape.Label + ": " + value;
 }
 
 QSizeF Estimate(const std::string& text) { return {5.0 * static_cast<double>(text.size()), 9}; }
 
 // Each label where it wants to stand, else at the nearest place down or
-// up from there that no label placed before it covers.
-void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure) {
-  std::vector<QRectF> placed;
+// up from there that no box and no label placed before it covers.
+void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
   for (TSankeyShape& shape : shapes) {
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
@@ -74,6 +73,26 @@ QRectF Centred(QPointF centre) { return {centre, QSizeF(0, 0)}; }
 
 }  // namespace
 
+const char* BandName(TBandKind kind) {
+  switch (kind) {
+    case TBandKind::Supplied:
+      return "supplied";
+    case TBandKind::Entering:
+      return "entering the plant";
+    case TBandKind::Delivered:
+      return "delivered";
+    case TBandKind::Produced:
+      return "produced";
+    case TBandKind::Leaving:
+      return "leaving the plant";
+    case TBandKind::Loss:
+      return "loss";
+    case TBandKind::Pipe:
+      break;
+  }
+  return "";
+}
+
 bool LabelsOverlap(const QRectF& a, const QRectF& b) {
   return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
@@ -97,16 +116,19 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
   const auto width = [&](float value) { return std::fabs(value * Scale); };
   const double h = BoxHalfWidth, l = StubLength;
 
-  // Supplied flows enter first, from the left.
+  // What enters without a pipe comes first, from the left.
   for (const document::TSankeyNode& node : Read.Boxes) {
-    if (!boxes.contains(node.Number) || node.Supplied <= 0) continue;
+    if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
-    const double w = width(node.Supplied), y = left[node.Number];
-    left[node.Number] += w;
-    TSankeyShape s{TBandKind::Supplied, 0, {}, node.Number, node.Supplied, float(w), float(w),
-                   f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6))};
-    s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
-    shapes.push_back(s);
+    for (const auto& [kind, value] : {std::pair{TBandKind::Supplied, node.Supplied}, {TBandKind::Entering, node.Entering}}) {
+      if (value <= 0) continue;
+      const double w = width(value), y = left[node.Number];
+      left[node.Number] += w;
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
+                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6))};
+      s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
+      shapes.push_back(s);
+    }
   }
   for (const document::TSankeyConnection& band : Read.Connections) {
     if (!boxes.contains(band.From) || !boxes.contains(band.To)) continue;
@@ -123,14 +145,16 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     s.LabelRect = Centred((Curve(from, out, to, in, 0.5) + Curve(from2, out, to2, in, 0.5)) / 2);
     shapes.push_back(s);
   }
-  // Then what leaves without a pipe: delivered straight on, lost downwards.
+  // Then what leaves without a pipe: straight on, a loss downwards.
   for (const document::TSankeyNode& node : Read.Boxes) {
     if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
-    if (node.Delivered > 0) {
-      const double w = width(node.Delivered), y = right[node.Number];
+    for (const auto& [kind, value] : {std::pair{TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
+                                      {TBandKind::Leaving, node.Leaving}}) {
+      if (value <= 0) continue;
+      const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
-      TSankeyShape s{TBandKind::Delivered, 0, {}, node.Number, node.Delivered, float(w), float(w),
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
                      f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2))};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
       shapes.push_back(s);
@@ -145,8 +169,55 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       shapes.push_back(s);
     }
   }
-  PlaceLabels(shapes, measure);
+  std::vector<QRectF> obstacles;
+  for (const auto& [number, box] : boxes) {
+    // The box's number stands above and below it.
+    const bool upright = frames[number].Quarters % 2 == 0;
+    const QSizeF size = upright ? QSizeF(2 * h + 20, box.Height + 60) : QSizeF(box.Height + 60, 2 * h + 20);
+    obstacles.emplace_back(box.Centre - QPointF(size.width() / 2, size.height() / 2), size);
+  }
+  PlaceLabels(shapes, measure, std::move(obstacles));
   return shapes;
+}
+
+double TSankeyLayout::Side(int number, bool in) const {
+  double sum = 0;
+  for (const document::TSankeyConnection& band : Read.Connections) {
+    if (in && band.To == number) sum += std::fabs(band.End);
+    if (!in && band.From == number) sum += std::fabs(band.Value);
+  }
+  if (const document::TSankeyNode* node = Read.Box(number)) {
+    sum += in ? node->Supplied + node->Entering : node->Delivered + node->Produced + node->Leaving + node->Loss;
+  }
+  return sum;
+}
+
+double TSankeyLayout::BoxHeight(int number) const {
+  return std::max(Side(number, true), Side(number, false)) * Scale + 2 * BoxMargin;
+}
+
+std::map<int, QPointF> TSankeyLayout::Arrange(const std::map<int, QPointF>& onScheme) const {
+  std::vector<std::pair<int, QPointF>> order(onScheme.begin(), onScheme.end());
+  std::ranges::sort(order, [](const auto& a, const auto& b) {
+    return a.second.x() != b.second.x() ? a.second.x() < b.second.x() : a.second.y() < b.second.y();
+  });
+  std::vector<std::vector<std::pair<int, QPointF>>> columns;
+  for (const auto& each : order) {
+    if (columns.empty() || each.second.x() - columns.back().front().second.x() > ColumnSnap) columns.emplace_back();
+    columns.back().push_back(each);
+  }
+  std::map<int, QPointF> places;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    std::ranges::sort(columns[c], [](const auto& a, const auto& b) { return a.second.y() < b.second.y(); });
+    double top = 0;
+    for (const auto& [number, scheme] : columns[c]) {
+      // A loss leaves downwards beside the box: room for it below.
+      const double height = BoxHeight(number);
+      places[number] = QPointF(static_cast<double>(c) * ColumnPitch, top + height / 2);
+      top += height + RowGap;
+    }
+  }
+  return places;
 }
 
 }  // namespace corvane::canvas

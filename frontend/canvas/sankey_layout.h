@@ -1,8 +1,9 @@
 // Where the bands of a Sankey diagram lie, in diagram units, for boxes at
 // given places: each box stacks what flows in down its left side (first
-// what it is supplied with, then the connections that end there) and what
-// flows out down its right side (the connections that start there, then
-// what it delivers, then its loss), from 20 units below its top. A box
+// what it is supplied with and what enters the plant there, then the
+// connections that end there) and what flows out down its right side (the
+// connections that start there, then what it delivers, produces and lets
+// leave the plant, then its loss), from 20 units below its top. A box
 // turned by a right angle turns its sides with it. A connection's band
 // runs as a smooth curve from its place at the source to its place at the
 // target; a band's width is its flow times the diagram's scale at each
@@ -24,7 +25,10 @@
 
 namespace corvane::canvas {
 
-enum class TBandKind { Pipe, Supplied, Delivered, Loss };
+enum class TBandKind { Pipe, Supplied, Entering, Delivered, Produced, Leaving, Loss };
+
+// What a band without a pipe is called in its label.
+const char* BandName(TBandKind kind);
 
 struct TSankeyShape {
   TBandKind Kind = TBandKind::Pipe;
@@ -35,7 +39,7 @@ struct TSankeyShape {
   float StartWidth = 0, EndWidth = 0;
   QPointF Start, End;  // the upper edge's ends
   std::vector<QPointF> Outline;
-  std::string Text;  // as drawn: "7+9: 1000 kW", "600 kW"
+  std::string Text;  // as drawn: "7+9: 1000 kW", "delivered: 600 kW"
   QRectF LabelRect;  // where the text stands
 };
 
@@ -68,8 +72,25 @@ class TSankeyLayout {
   double UnitsPerKW() const { return Scale; }
   // The bands for the boxes at their places; a band whose box (or one of
   // whose boxes) is missing is left out. Without a measure a character is
-  // taken as 5 units wide and a line as 9 high.
+  // taken as 5 units wide and a line as 9 high. No label stands over a box
+  // or another label.
   std::vector<TSankeyShape> Shapes(const std::map<int, TBoxPlace>& boxes, const TMeasureText& measure = {}) const;
+
+  // Where the boxes first stand, from where their apparatus or subsystems
+  // stand on the scheme: in columns from left to right as the scheme has
+  // them (a box within ColumnSnap of a column's first joins it), each
+  // column's boxes one below the other in the scheme's order, far enough
+  // apart that no box, and none of their flows without a pipe, covers
+  // another.
+  static constexpr double ColumnSnap = 100;
+  static constexpr double ColumnPitch = 320;
+  static constexpr double RowGap = 110;
+  std::map<int, QPointF> Arrange(const std::map<int, QPointF>& onScheme) const;
+  // What a box's left (in) or right side carries, kW: the widths of its
+  // bands summed, whatever their flows' signs.
+  double Side(int number, bool in) const;
+  // A box's height for its flows: the larger side and its margins.
+  double BoxHeight(int number) const;
 
  private:
   document::TSankeyDiagram Read;

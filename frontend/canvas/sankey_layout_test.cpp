@@ -121,5 +121,25 @@ TEST(SankeyLayout, ATurnedBoxTurnsItsSides) {
   EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
 }
 
+// New boxes keep the scheme's order: apparatus that stand above one
+// another there (within the column snap) share a column, top to bottom;
+// the columns follow left to right; no two boxes, each as high as its
+// larger side, come closer than the row gap.
+TEST(SankeyLayout, NewBoxesStandInTheSchemesColumnsClearOfEachOther) {
+  const TSankeyLayout layout(Plant());
+  // The sink stands a little left of the turbine and below it on the
+  // scheme, the source far left.
+  const std::map<int, QPointF> scheme{{1, {0, 500}}, {2, {400, 100}}, {3, {350, 300}}};
+  const std::map<int, QPointF> places = layout.Arrange(scheme);
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_EQ(places.at(1).x(), 0);
+  EXPECT_EQ(places.at(2).x(), TSankeyLayout::ColumnPitch);
+  EXPECT_EQ(places.at(3).x(), TSankeyLayout::ColumnPitch);
+  // Turbine 2: 1000 kW in, the largest, 300 units and its margins.
+  EXPECT_DOUBLE_EQ(layout.BoxHeight(2), 300 + 2 * TSankeyLayout::BoxMargin);
+  EXPECT_DOUBLE_EQ(places.at(3).y() - layout.BoxHeight(3) / 2,
+                   places.at(2).y() + layout.BoxHeight(2) / 2 + TSankeyLayout::RowGap);
+}
+
 }  // namespace
 }  // namespace corvane::canvas

@@ -194,7 +194,7 @@ TEST_F(Moving, AClickWritesTheSelectedObjectInTheStatusBar) {
 
 // The result tool switches results on, and a click with it shows or hides
 // the box of an apparatus or of the nearer end of a pipe; a shaft has no
-// results to show.
+// results to show, and the status bar says so.
 TEST_F(Moving, TheResultToolSwitchesBoxesButNotOnAShaft) {
   TApparatus* boiler = Place(0, {200, 450});
   TApparatus* turbine = Place(3, {200, 150});
@@ -222,7 +222,7 @@ TEST_F(Moving, TheResultToolSwitchesBoxesButNotOnAShaft) {
   EXPECT_EQ(beeps[0].Style, gui::Box::IconExclamation);
   EXPECT_FALSE(shaft->GetInletResult()->IsVisible());
   EXPECT_FALSE(shaft->GetOutletResult()->IsVisible());
-  EXPECT_EQ(StatusText(), "Connection 1 selected, type Shaft");
+  EXPECT_EQ(StatusText(), "Shaft results cannot be displayed");
 }
 
 }  // namespace

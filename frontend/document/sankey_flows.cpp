@@ -26,20 +26,15 @@ using apparatus::kinds::Value;
 
 // Result codes of an apparatus.
 constexpr int kExergyLoss = 321, kEnergyBalance = 322, kHeatInput = 408, kFuelExergy = 427, kPower = 471;
-// The export's flows carry eight digits; their sums round in the last.
+constexpr int kDrivingPower = 407, kCellPower = 450;
+// The export's flows carry eight digits; a balance within their rounding
+// is none.
 constexpr float kRounding = 1e-5f;
 
 // A gas turbine's box stands for the whole machine: its fuel and air
 // sources are inside it, so its fuel enters the box without a pipe.
 bool IsGasTurbine(int type) { return type == gasturbine::TGasTurbine::kResultType; }
 bool Fired(int type) { return type == ty::kBoiler || type == ty::kReheater || IsGasTurbine(type); }
-
-// The apparatus that hand work or heat on by design; what any other
-// apparatus gives off is lost to the surroundings.
-bool Delivers(int type) {
-  return type == ty::kTurbine || type == ty::kFuelCell || type == ty::kSinkSource || type == ty::kNodeWithEnergy ||
-         type == ty::kHeatExchangerWithEnergy;
-}
 
 // A sink or source whose pipes all run one way: the plant's border.
 std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std::vector<TSankeyBand>& bands) {
@@ -54,6 +49,38 @@ std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std
     }
   }
   return border;
+}
+
+// What crosses an apparatus's border without a pipe, as the listing
+// states it: the power or heat it gives off (negative: takes up), its
+// fuel's heat (exergy), and its exergy loss the listing's way: what the
+// pipes and the fuel bring less what they carry out, less that power.
+struct TWithoutPipe {
+  float Power = 0;
+  float Fuel = 0;
+  float Loss = 0;
+};
+
+float Given(const nerida::TAResult* own, int code) {
+  const float value = Value(own, code, 0);
+  return value == nerida::kNotGiven ? 0.0f : value;
+}
+
+TWithoutPipe WithoutPipe(const nerida::TAResult* own, TSankeyQuantity quantity) {
+  const int type = Integer(own, code::kApparatusType, 0);
+  TWithoutPipe flows{.Power = Given(own, kEnergyBalance)};
+  if (type == ty::kTurbine || IsGasTurbine(type)) flows.Power = Given(own, kPower);
+  if (type == ty::kFuelCell) flows.Power = Given(own, kCellPower);
+  if (type == ty::kPump || type == ty::kCompressor) flows.Power = -std::fabs(Given(own, kDrivingPower));
+  if (Fired(type)) {
+    // The export gives the heat input negative, as energy leaving the
+    // water side; a boiler's energy balance is that heat, not a power.
+    flows.Fuel = std::fabs(Given(own, quantity == TSankeyQuantity::Exergy ? kFuelExergy : kHeatInput));
+    if (!IsGasTurbine(type)) flows.Power = 0;
+  }
+  if (quantity == TSankeyQuantity::Exergy)
+    flows.Loss = std::max(0.0f, Given(own, kExergyLoss) + flows.Fuel - flows.Power);
+  return flows;
 }
 
 // An apparatus's row. The row that stands for a compound machine keeps
@@ -81,7 +108,8 @@ bool HasExergyResults(nerida::TCalculationResults* results) {
   return components && *components > 0;
 }
 
-TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity) {
+TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity,
+                             const std::vector<int>& producers) {
   TSankeyFlows flows;
   if (!results || !results->IsValid()) return flows;
   // A compound's internal pipes are its own affair; a pipe of the plant that
@@ -116,50 +144,32 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
         numbers.push_back(number);
   for (const int number : numbers) {
     const nerida::TAResult* own = ApparatusRow(*results, number);
-    const int type = Integer(own, code::kApparatusType, 0);
     TSankeyNode node{.Number = number};
-    // What the streams of one medium bring across the border here, net.
-    std::map<std::pair<std::string, int>, float> crossing;
+    // What the streams of one medium bring across the border here, in and
+    // out.
+    std::map<std::pair<std::string, int>, std::pair<float, float>> crossing;
     for (std::size_t i = 0; i < pipes.size(); ++i) {
       const TSankeyBand& band = flows.Bands[i];
-      if (band.To == number) (band.Border ? crossing[PipeMedium(pipes[i])] : node.In) += band.End;
-      if (band.From == number) {
-        if (band.Border) {
-          crossing[PipeMedium(pipes[i])] -= band.Start;
-        } else {
-          node.Out += band.Start;
-        }
-      }
+      if (band.To == number) (band.Border ? crossing[PipeMedium(pipes[i])].first : node.In) += band.End;
+      if (band.From == number) (band.Border ? crossing[PipeMedium(pipes[i])].second : node.Out) += band.Start;
     }
-    for (const auto& [medium, net] : crossing) (net > 0 ? node.Supplied : node.Loss) += std::fabs(net);
-    if (Fired(type)) {
-      // The heat input counts as energy leaving the water side (negative);
-      // a plant without an environment has no fuel exergy.
-      const float fuel = Value(own, quantity == TSankeyQuantity::Exergy ? kFuelExergy : kHeatInput, 0);
-      if (fuel != nerida::kNotGiven) node.Supplied += std::fabs(fuel);
-    }
-    // Its shaft power leaves the gas turbine as work, in both quantities;
-    // whatever else is missing from its balance is its loss.
-    if (IsGasTurbine(type)) node.Delivered = std::max(0.0f, Value(own, kPower, 0));
-    if (quantity == TSankeyQuantity::Exergy && !Fired(type) && type != ty::kSinkSource) {
-      // The export's exergy loss is what the pipes carry in less what they
-      // carry out: it still holds the work that crosses the border (the
-      // energy balance), which is exergy all of it. A heat consumer hands
-      // its heat on and destroys nothing of its own.
-      node.Loss += std::max(0.0f, Value(own, kExergyLoss, 0) - Value(own, kEnergyBalance, 0));
-    }
-    // What is left of the balance crosses the border without a pipe; a
-    // rest within the rounding of the flows is none.
-    const float rest = node.TotalIn() - node.TotalOut();
-    if (std::fabs(rest) > kRounding * std::max(node.TotalIn(), node.TotalOut())) {
-      if (rest < 0) {
-        node.Supplied -= rest;
-      } else if (Delivers(type)) {
-        node.Delivered = rest;
+    const bool producer = std::ranges::find(producers, number) != producers.end();
+    for (const auto& [medium, flow] : crossing) {
+      const auto& [in, out] = flow;
+      const float net = in - out;
+      if (net > 0) {
+        node.Entering += net;
       } else {
-        node.Loss += rest;
+        // A stream taken through a producing apparatus is its product.
+        (producer && in != 0 ? node.Produced : node.Leaving) -= net;
       }
     }
+    const TWithoutPipe without = WithoutPipe(own, quantity);
+    const float scale = std::max({node.In, node.Out, without.Fuel, std::fabs(without.Power)});
+    if (std::fabs(without.Power) > kRounding * scale)
+      (without.Power > 0 ? node.Delivered : node.Supplied) += std::fabs(without.Power);
+    node.Supplied += without.Fuel;
+    if (without.Loss > kRounding * scale) node.Loss = without.Loss;
     flows.Nodes.push_back(node);
   }
   return flows;

@@ -1,10 +1,19 @@
 // What a Sankey diagram draws, read from the results of a calculation: one
 // band per pipe between the apparatus it joins, its width the pipe's energy
 // flow or exergy flow at each end, and at every apparatus the flows that
-// cross its border without a band: its loss, what it delivers (shaft power,
-// heat to a consumer) and what it is supplied with (fuel, driving power).
-// The three close each apparatus's balance, so the flows drawn into a box
-// always add up to the flows drawn out of it.
+// cross its border without a band, each named as the results name it and
+// nothing else:
+// - its power or heat as the listing states it: the heat input of a fired
+//   apparatus (its fuel's exergy in the exergy diagram), the power of a
+//   turbine, fuel cell or gas turbine, the driving power of a pump or
+//   compressor, and of any other apparatus the power or heat transmitted
+//   from it (its energy balance), supplied when negative, delivered when
+//   positive;
+// - in the exergy diagram its exergy loss, as the listing's table of
+//   exergy losses gives it;
+// - the streams that cross the plant's border there.
+// What none of these explains is left unexplained: the diagram makes up no
+// flow of its own to close a balance.
 //
 // Energy flows are signed and relative to the plant's reference state
 // (sankey_energy.h): water entering colder than the reference brings
@@ -14,16 +23,10 @@
 // The plant's border: a sink or source with pipes on one side only is
 // where streams enter or leave the plant, so it is no box and its pipes no
 // bands. At the apparatus they reach, the streams of one medium are netted
-// (the cooling water in and out, the flue gas out): what they bring in is
-// supplied, what they carry out is lost (stack, cooling water).
-//
-// Losses besides: of a fired apparatus (boiler, reheater), the part of its
-// heat input (of its fuel's exergy) that its pipes do not take up; in the
-// exergy diagram the exergy every other apparatus destroys. What then
-// remains of a balance leaves as delivered work or heat where the
-// apparatus hands some on by design (turbine, fuel cell, heat consumer,
-// apparatus with an energy flow of their own), else it is lost to the
-// surroundings; a shortfall is supplied (driving power).
+// (the cooling water in and out, the flue gas out) into a flow entering or
+// leaving the plant. Leaving an apparatus that a production function names
+// (the data set's &PROFUN), a stream that also enters there across the
+// border (the water raised to steam) is what the plant produces.
 #pragma once
 
 #include <vector>
@@ -50,11 +53,14 @@ struct TSankeyNode {
   int Number = 0;  // the apparatus's; once grouped, the box's
   float In = 0;         // by the pipes that end here
   float Out = 0;        // by the pipes that start here
-  float Loss = 0;       // destroyed or lost, never below 0
-  float Delivered = 0;  // leaves without a pipe
-  float Supplied = 0;   // enters without a pipe
-  float TotalIn() const { return In + Supplied; }
-  float TotalOut() const { return Out + Loss + Delivered; }
+  float Loss = 0;       // exergy lost, never below 0; no energy is
+  float Delivered = 0;  // power or heat given off
+  float Supplied = 0;   // power or heat taken up
+  float Entering = 0;   // across the plant's border, by streams
+  float Leaving = 0;
+  float Produced = 0;   // leaving, named by a production function
+  float TotalIn() const { return In + Supplied + Entering; }
+  float TotalOut() const { return Out + Loss + Delivered + Leaving + Produced; }
 };
 
 struct TSankeyFlows {
@@ -63,8 +69,10 @@ struct TSankeyFlows {
   const TSankeyNode* Node(int apparatus) const;
 };
 
-// The flows of the quantity; empty without results.
-TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity);
+// The flows of the quantity; empty without results. `producers` are the
+// apparatus the plant's production functions name.
+TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity,
+                             const std::vector<int>& producers = {});
 
 // Whether the run calculated exergy (the plant defined its environment);
 // without it every exergy flow of the export is 0.

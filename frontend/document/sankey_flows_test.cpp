@@ -9,12 +9,10 @@
 namespace corvane::document {
 namespace {
 
-// Whatever crosses an apparatus's border, every box closes: the flows in
-// (pipes and supply) are the flows out (pipes, delivery and loss), none is
-// negative, and each pipe appears once with its two ends' values; the
-// pipes to the plant's border count in the balance of the apparatus they
-// reach, not as its pipes.
-TEST(SankeyFlows, EveryApparatusClosesItsBalanceInBothQuantities) {
+// Each pipe is a band once, with its two ends' values; the pipes to the
+// plant's border are no bands between boxes but count at the apparatus
+// they reach, and each apparatus's pipes are those whose ends it holds.
+TEST(SankeyFlows, EveryPipeIsOneBandAndCountsAtItsEnds) {
   nerida::TCalculationResults results;
   ASSERT_TRUE(results.ReadFile(EXPORT_FIXTURE));
   for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy}) {
@@ -24,11 +22,9 @@ TEST(SankeyFlows, EveryApparatusClosesItsBalanceInBothQuantities) {
     ASSERT_FALSE(flows.Nodes.empty());
     for (const TSankeyNode& node : flows.Nodes) {
       SCOPED_TRACE(node.Number);
-      EXPECT_GE(node.Loss, 0);
-      EXPECT_GE(node.Supplied, 0);
-      EXPECT_GE(node.Delivered, 0);
+      for (const float value : {node.Loss, node.Supplied, node.Delivered, node.Entering, node.Leaving, node.Produced})
+        EXPECT_GE(value, 0);
       EXPECT_FALSE(node.Supplied > 0 && node.Delivered > 0);
-      EXPECT_NEAR(node.TotalIn(), node.TotalOut(), 1e-4 * std::max(1.0f, node.TotalIn()));
       float in = 0, out = 0;
       for (const TSankeyBand& band : flows.Bands) {
         if (band.Border) continue;

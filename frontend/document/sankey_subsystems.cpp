@@ -1,6 +1,7 @@
 #include "frontend/document/sankey_subsystems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gui/region.h"
 
@@ -46,7 +47,11 @@ const TSankeyNode* TSankeyDiagram::Box(int number) const {
 
 float TSankeyDiagram::LargestTotal() const {
   float largest = 0;
-  for (const TSankeyNode& box : Boxes) largest = std::max({largest, box.TotalIn(), box.TotalOut()});
+  for (const TSankeyNode& box : Boxes)
+    largest = std::max({largest, std::fabs(box.TotalIn()), std::fabs(box.TotalOut()), std::fabs(box.In),
+                        std::fabs(box.Out)});
+  for (const TSankeyConnection& band : Connections)
+    largest = std::max({largest, std::fabs(band.Value), std::fabs(band.End)});
   return largest;
 }
 
@@ -62,6 +67,9 @@ TSankeyDiagram GroupFlows(const TSankeyFlows& flows, const TSankeyGroups& groups
     at->Loss += node.Loss;
     at->Delivered += node.Delivered;
     at->Supplied += node.Supplied;
+    at->Entering += node.Entering;
+    at->Leaving += node.Leaving;
+    at->Produced += node.Produced;
   }
   for (const TSankeyBand& band : flows.Bands) {
     // What enters or leaves the plant is in its apparatus's balance already.

@@ -59,7 +59,9 @@ struct TSankeyDiagram {
   std::vector<TSankeyConnection> Connections;
   std::vector<TSankeyNode> Boxes;  // Number is the box's
   const TSankeyNode* Box(int number) const;
-  // The largest total into or out of any box; 0 for none.
+  // The largest flow drawn: a total into or out of a box, or a band (a
+  // band below the plant's reference carries a negative flow that can
+  // outweigh the totals); 0 for none.
   float LargestTotal() const;
 };
 

@@ -12,10 +12,13 @@
 
 #include "frontend/app/preview_window.h"
 #include "frontend/app/printing.h"
+#include "frontend/canvas/sankey.h"
+#include "frontend/document/sankey_doc.h"
 #include "frontend/document/system_description.h"
 #include "platform/gui/dialog.h"
 #include "platform/outside/ovista/page_setup.h"
 #include "platform/gui/interaction.h"
+#include "platform/gui/testing/user_input.h"
 #include "tests/scenario/menu_scenario.h"
 
 namespace corvane::scenario::testing {
@@ -224,6 +227,52 @@ TEST_F(Printing, ThePreviewShowsTheSchemesPageWithItsHeaderAndFooterFilledIn) {
       for (int x = 0; x < screen.width(); x += 2) ink += qGray(screen.pixel(x, y)) < 100;
     }
     EXPECT_GT(ink, 100);
+    QTest::mouseClick(preview->Button(app::PreviewCmd::Close), Qt::LeftButton);
+  });
+  ClickItem("File", "Print Preview...");
+  gui::SetModalHook(old);
+  EXPECT_TRUE(shown);
+}
+
+// The energy flow diagram of the calculated plant, printed and previewed:
+// its bands go onto the page with its boxes.
+TEST_F(Printing, TheFlowDiagramPrintsAndPreviewsWithItsBands) {
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  canvas::TSankey* window = nullptr;
+  for (ovista::TCirraDoc* child : User->Plant().Children()) {
+    auto* doc = dynamic_cast<document::TSankeyDoc*>(child);
+    auto* view = doc ? dynamic_cast<ovista::TViewInWindow*>(doc->FindView(ovista::ViewKind::DocumentWindow)) : nullptr;
+    if (view) window = dynamic_cast<canvas::TSankey*>(view->Window());
+  }
+  ASSERT_NE(window, nullptr);
+  QWidget& widget = *window->GetWidget();
+  gui::testing::UserClick(widget, {widget.width() / 2, widget.height() - 3});
+  // The pipes' bands in their colour, the heat supplied in its own.
+  const auto bands = [](const QImage& image) {
+    int pipe = 0, supplied = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+        pipe += c == (qRgb(250, 190, 110) & 0xFFFFFF);
+        supplied += c == (qRgb(250, 225, 80) & 0xFFFFFF);
+      }
+    }
+    return std::pair{pipe, supplied};
+  };
+  const fs::path pdf = PrintToPdf("diagram.pdf");
+  ASSERT_TRUE(fs::exists(pdf));
+  const auto [printed, printedSupply] = bands(FirstPage(pdf));
+  EXPECT_GT(printed, 5000);
+  EXPECT_GT(printedSupply, 500);
+
+  bool shown = false;
+  const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
+    auto* preview = dynamic_cast<app::PreviewWindow*>(&dialog);
+    ASSERT_NE(preview, nullptr);
+    shown = true;
+    const auto [previewed, previewedSupply] = bands(dialog.grab().toImage());
+    EXPECT_GT(previewed, 500);
+    EXPECT_GT(previewedSupply, 50);
     QTest::mouseClick(preview->Button(app::PreviewCmd::Close), Qt::LeftButton);
   });
   ClickItem("File", "Print Preview...");

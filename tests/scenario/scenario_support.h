@@ -126,6 +126,16 @@ inline const char* CoalGasificationMedium(int pipe) {
   return pipe == 1 ? "FUEL    " : pipe <= 9 ? "GASMIX  " : "WATERSTM";
 }
 
+// The bundled examples that calculate, as the layout tests walk them.
+inline constexpr const char* CalculatedExamples[] = {
+    "steam-plant",        "refrigeration-r22",   "air-compressor",      "water-junctions",
+    "potassium-throttle", "steam-reformer",      "sofc-plant",          "sofc-plant-old",
+    "steam-plant-exergy", "optimise-bleed",      "exergy",              "coal-gasification",
+    "shift-reactor",      "humidification",      "combined-cycle",      "rankine",
+    "cycle-only",         "prescribed-flow",     "rankine-condenser",   "feed-pump-turbine",
+    "feed-pump-turbine-surplus", "ammonia-water-loop", "brine-loop",    "radiation-furnace",
+    "absorption-chiller", "refrigeration-r134a", "refrigeration-r410a"};
+
 // A bundled example's name as a test's name: without its hyphens.
 inline std::string ExampleTestName(const ::testing::TestParamInfo<const char*>& info) {
   std::string name = info.param;

@@ -161,15 +161,7 @@ TEST_P(SchemeLayout, BoxesAndLegendsHoldTheirTextsAndStandClearOfEachOtherAndOfT
 }
 
 INSTANTIATE_TEST_SUITE_P(BundledPlants, SchemeLayout,
-                         ::testing::Values("steam-plant", "refrigeration-r22", "air-compressor", "water-junctions",
-                                           "potassium-throttle", "steam-reformer", "sofc-plant", "sofc-plant-old",
-                                           "steam-plant-exergy", "optimise-bleed", "exergy", "coal-gasification",
-                                           "shift-reactor", "humidification", "combined-cycle", "rankine",
-                                           "cycle-only", "prescribed-flow", "rankine-condenser", "feed-pump-turbine",
-                                           "feed-pump-turbine-surplus", "ammonia-water-loop", "brine-loop",
-                                           "radiation-furnace", "absorption-chiller", "refrigeration-r134a",
-                                           "refrigeration-r410a"),
-                         ExampleTestName);
+                         ::testing::ValuesIn(CalculatedExamples), ExampleTestName);
 
 }  // namespace
 }  // namespace corvane::scenario::testing::scheme_layout_test

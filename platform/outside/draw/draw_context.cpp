@@ -163,9 +163,13 @@ void TDrawContext3::Paint(gui::TDC& dc, bool, const gui::TRect& rect) {
   TrashCan.Draw(dc);
 }
 
+void TDrawContext3::DrawDiagram(gui::TDC& dc, float scale, POINT origin) {
+  ObjectSet.DrawAll(dc, scale, origin, Status);
+}
+
 void TDrawContext3::Redraw(gui::TDC& dc, float scale, const gui::TRect&) {
   const POINT origin = Origin();
-  ObjectSet.DrawAll(dc, scale, origin, Status);
+  DrawDiagram(dc, scale, origin);
   for (TMovableObject* object : Members(Selection->Objects())) {
     if (ObjectSet.HasMember(object)) object->DrawRegion(dc, scale, origin);
   }

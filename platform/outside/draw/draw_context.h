@@ -75,6 +75,9 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   // the selected ones, a rubber band being spanned and the trash can.
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
   virtual void Redraw(gui::TDC& dc, float scale, const gui::TRect& rect);
+  // The diagram itself, on the screen and on paper alike: the objects in
+  // drawing order at the scale, shifted by the origin.
+  virtual void DrawDiagram(gui::TDC& dc, float scale, POINT origin);
 
   // Coordinates: pixel = world x scale - scroll; the flag snaps the point
   // to the grid.

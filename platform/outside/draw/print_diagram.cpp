@@ -27,7 +27,7 @@ void TPrintDiagram::Print(gui::TDC& dc, const ovista::TPagePart& part) {
   const float scale = part.GetScale();
   const gui::TRect shown = ovista::ScaledRect(static_cast<const TDiagramPart&>(part.GetData()).Shown, scale);
   const POINT origin{shown.left - part.Position.x, shown.top - part.Position.y};
-  Window.GetObjectSet().DrawAll(dc, scale, origin, Window.GetDrawingStatus());
+  Window.DrawDiagram(dc, scale, origin);
 }
 
 }  // namespace corvane::draw

@@ -1,0 +1,249 @@
+// The flows a Sankey diagram draws without a pipe, for every shipped plant,
+// against what the engine's own listing states for the same run (the kept
+// outputs under tests/fixtures/golden): the heat a fired apparatus absorbs,
+// the power a pump or compressor consumes and a fuel cell delivers (the
+// listing's table of power input and output), the power of every turbine
+// (its table of power transmitted from apparatus), the exergy each
+// apparatus loses (its table of exergy losses), the heat the condenser
+// rejects and the steam raised by the apparatus the data set's production
+// function names (its table of heat exchanging equipment). The diagram reads
+// none of these figures from the listing, so a band that is wrong fails.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/document/sankey_flows.h"
+#include "platform/outside/nerida/calculation_results.h"
+
+namespace corvane::document {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// One row of a listing table: the apparatus's number, name and figure.
+struct TRow {
+  int Number = 0;
+  std::string Name;
+  double Value = 0;
+};
+
+// The table of power input and output: each row with the section it
+// stands in (ABSORBED, DELIVERED, AUX.POWER), energy column, kW.
+std::map<std::string, std::vector<TRow>> PowerTable(const std::vector<std::string>& lines) {
+  static const std::regex row(R"(^\s*\|\s*(\S*)[^|]*\|\|\s+(\d+)\s+(.*?)\s*\|\s+(-?\d+\.\d+)\s)");
+  std::map<std::string, std::vector<TRow>> table;
+  bool inside = false;
+  std::string section;
+  for (const std::string& line : lines) {
+    if (line.find("SYSTEM EFFICIENCIES, POWER INPUT AND OUTPUT") != std::string::npos) inside = true;
+    if (!inside) continue;
+    if (line.find("EFFICIENCIES||") != std::string::npos || line.find("NET POWER") != std::string::npos) break;
+    std::smatch m;
+    if (!std::regex_search(line, m, row)) continue;
+    if (const std::string label = m[1].str(); label == "ABSORBED" || label == "DELIVERED" || label == "AUX.POWER")
+      section = label;
+    table[section].push_back({std::stoi(m[2].str()), m[3].str(), std::stod(m[4].str())});
+  }
+  return table;
+}
+
+// Rows of the table under `title` whose columns match `row` (number,
+// name, figure in the column given), until the line that ends it.
+std::vector<TRow> Table(const std::vector<std::string>& lines, const std::string& title, const std::regex& end,
+                        const std::regex& row) {
+  std::vector<TRow> rows;
+  bool inside = false;
+  for (const std::string& line : lines) {
+    if (line.find(title) != std::string::npos) inside = true;
+    if (!inside) continue;
+    if (std::regex_search(line, end)) break;
+    std::smatch m;
+    if (std::regex_search(line, m, row)) rows.push_back({std::stoi(m[1].str()), m[2].str(), std::stod(m[3].str())});
+  }
+  return rows;
+}
+
+// Power transmitted from apparatus, based on enthalpy flows, kW.
+std::vector<TRow> Transmitted(const std::vector<std::string>& lines) {
+  static const std::regex row(R"(^\s+(\d+)\s+(.*?)\s+\d+\s+(-?\d+\.\d+)\s+-?\d+\.\d+\s+-?\d+\.\d+\s*$)");
+  std::vector<TRow> rows = Table(lines, "POWER / HEAT TRANSMITTED FROM APPARATUS", std::regex("TOTAL TRANSMITTED"), row);
+  for (TRow& each : rows) each.Value *= 1000;
+  return rows;
+}
+
+// The exergy each apparatus loses (the column LOSSES), kW.
+std::vector<TRow> ExergyLosses(const std::vector<std::string>& lines) {
+  static const std::regex row(R"(^\s*\|\s+(\d+)\s+(.*?)\s+\d+\s+\|\s+-?\d+\.\d+\s+\|\s+-?\d+\.\d+\s+\|\s+(-?\d+\.\d+)\s+\|)");
+  return Table(lines, "TRANSMITTED EXERGY, EXERGY LOSSES", std::regex("MEDIUM TO/FROM ENVIRONMENT"), row);
+}
+
+// The mechanical efficiency of each turbine, from the table of its
+// efficiencies ("   13    TURBINE        3      75.00  input       98.00  input"), %.
+std::map<int, double> MechanicalEfficiencies(const std::vector<std::string>& lines) {
+  static const std::regex row(R"(^\s+(\d+)\s+TURBINE\s+\d+\s+\d+\.\d+\s+(?:input|default)\s+(\d+\.\d+)\s+(?:input|default)\s*$)");
+  std::map<int, double> efficiencies;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_search(line, m, row)) efficiencies[std::stoi(m[1].str())] = std::stod(m[2].str());
+  }
+  return efficiencies;
+}
+
+// The heat transmitted in heat exchanging apparatus, kW.
+std::vector<TRow> ExchangedHeat(const std::vector<std::string>& lines) {
+  static const std::regex row(R"(^\s+(\d+)\s+(.*?)\s+\d+\s+(-?\d+\.\d+)\s+-?\d+\.\d+\s+-?\d+\.\d+\s+\S+\s*$)");
+  // It ends where the next page begins.
+  return Table(lines, "HEAT EXCHANGING EQUIPMENT", std::regex("^1$"), row);
+}
+
+// The apparatus the data set's production functions name.
+std::vector<int> Producers(const fs::path& dataSet) {
+  std::ifstream in(dataSet, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  static const std::regex record(R"(IPAPP\s*=\s*([0-9 ,]+))");
+  std::vector<int> numbers;
+  for (std::sregex_iterator it(text.begin(), text.end(), record), end; it != end; ++it) {
+    std::istringstream list((*it)[1].str());
+    for (std::string number; std::getline(list, number, ',');)
+      if (number.find_first_of("0123456789") != std::string::npos) numbers.push_back(std::stoi(number));
+  }
+  return numbers;
+}
+
+// The listing prints its power tables in MW with three decimals.
+void ExpectListed(double drawn, double listed, const std::string& what) {
+  EXPECT_NEAR(drawn, listed, std::max(1e-3 * std::fabs(listed), 0.6)) << what;
+}
+
+struct TExample {
+  std::string Name;
+  std::vector<std::string> Listing;
+  nerida::TCalculationResults Results;
+  std::vector<int> Producers;
+};
+
+std::vector<std::unique_ptr<TExample>> Examples() {
+  std::vector<std::unique_ptr<TExample>> examples;
+  for (const fs::directory_entry& entry : fs::directory_iterator(GOLDEN_DIR)) {
+    auto example = std::make_unique<TExample>();
+    example->Name = entry.path().filename().string();
+    example->Listing = Lines(entry.path() / "OUTFIL1");
+    if (!example->Results.ReadFile(entry.path() / "OUTFIL4")) continue;
+    example->Producers = Producers(fs::path(EXAMPLES_DIR) / example->Name / "INFILE1");
+    examples.push_back(std::move(example));
+  }
+  std::ranges::sort(examples, {}, [](const auto& e) { return e->Name; });
+  return examples;
+}
+
+TEST(SankeyListing, PowerAndHeatBandsAreTheListingsFigures) {
+  int checked = 0;
+  for (const auto& example : Examples()) {
+    SCOPED_TRACE(example->Name);
+    const TSankeyFlows flows = ReadSankeyFlows(&example->Results, TSankeyQuantity::Energy, example->Producers);
+    if (flows.Nodes.empty()) continue;
+    std::vector<int> listed;
+    for (const auto& [section, rows] : PowerTable(example->Listing)) {
+      for (const TRow& row : rows) {
+        listed.push_back(row.Number);
+        // Generators and the fuel sources at the plant's border are no boxes.
+        const TSankeyNode* node = row.Name == "GENERATOR" ? nullptr : flows.Node(row.Number);
+        if (!node) continue;
+        const std::string what = section + " " + row.Name + " " + std::to_string(row.Number);
+        if (section == "DELIVERED" && row.Value > 0) {
+          ExpectListed(node->Delivered, row.Value, what);
+        } else {
+          ExpectListed(node->Supplied, std::fabs(row.Value), what);
+        }
+        ++checked;
+      }
+    }
+    // A turbine that drives a generator is listed with the generator's
+    // power; its own is what the steam gives up (the table of power
+    // transmitted) less its mechanical losses.
+    const std::map<int, double> mechanical = MechanicalEfficiencies(example->Listing);
+    for (const TRow& row : Transmitted(example->Listing)) {
+      if (row.Name != "TURBINE" || std::ranges::find(listed, row.Number) != listed.end()) continue;
+      ASSERT_NE(flows.Node(row.Number), nullptr) << row.Number;
+      ASSERT_TRUE(mechanical.contains(row.Number)) << row.Number;
+      ExpectListed(flows.Node(row.Number)->Delivered, row.Value * mechanical.at(row.Number) / 100,
+                   "turbine " + std::to_string(row.Number));
+      ++checked;
+    }
+    // The energy diagram calls nothing a loss: the results name none.
+    for (const TSankeyNode& node : flows.Nodes) EXPECT_EQ(node.Loss, 0.0f) << node.Number;
+  }
+  EXPECT_GE(checked, 40);
+}
+
+// The condenser's heat leaves the plant with the cooling water; the steam
+// of the exergy example's heat exchanger 5, which its production function
+// names, is what the plant produces, while its flue gas leaves the plant.
+TEST(SankeyListing, StreamsAcrossTheBorderAreNamedAsTheDataSetNamesThem) {
+  std::map<std::string, std::unique_ptr<TExample>> byName;
+  for (auto& example : Examples()) byName[example->Name] = std::move(example);
+  struct Case {
+    const char* example;
+    int apparatus;
+    bool produced;
+  } cases[] = {{"steam-plant", 5, false}, {"exergy", 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    const TExample& example = *byName.at(c.example);
+    const TSankeyFlows flows = ReadSankeyFlows(const_cast<nerida::TCalculationResults*>(&example.Results),
+                                               TSankeyQuantity::Energy, example.Producers);
+    const TSankeyNode* node = flows.Node(c.apparatus);
+    ASSERT_NE(node, nullptr);
+    const std::vector<TRow> heat = ExchangedHeat(example.Listing);
+    const auto listed = std::ranges::find(heat, c.apparatus, &TRow::Number);
+    ASSERT_NE(listed, heat.end());
+    ExpectListed(c.produced ? node->Produced : node->Leaving, listed->Value, "heat");
+    EXPECT_EQ(node->Loss, 0.0f);
+    if (c.produced) {
+      EXPECT_GT(node->Leaving, 0.0f);  // the flue gas
+    } else {
+      EXPECT_EQ(node->Produced, 0.0f);
+    }
+  }
+}
+
+TEST(SankeyListing, ExergyLossesAreTheListingsFigures) {
+  int checked = 0;
+  for (const auto& example : Examples()) {
+    if (!HasExergyResults(&example->Results)) continue;
+    SCOPED_TRACE(example->Name);
+    const TSankeyFlows flows = ReadSankeyFlows(&example->Results, TSankeyQuantity::Exergy, example->Producers);
+    for (const TRow& row : ExergyLosses(example->Listing)) {
+      const TSankeyNode* node = flows.Node(row.Number);
+      if (!node || row.Name == "PIPE") continue;
+      EXPECT_NEAR(node->Loss, std::max(0.0, row.Value), std::max(1e-3 * row.Value, 0.02))
+          << row.Name << " " << row.Number;
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 10);
+}
+
+}  // namespace
+}  // namespace corvane::document

@@ -1,0 +1,130 @@
+// The flow diagrams of the bundled plants as a user first sees them after a
+// run: all of the diagram in the window, no box over another, every label
+// whole, inside the window and clear of the other labels and of the boxes,
+// and every flow of half a percent of the largest or more drawn as a band.
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frontend/apparatus/sankey_apparatus.h"
+#include "frontend/canvas/sankey.h"
+#include "frontend/document/sankey_doc.h"
+#include "platform/outside/ovista/window_views.h"
+#include "tests/scenario/scenario_support.h"
+
+namespace corvane::scenario::testing::sankey_layout_test {
+namespace {
+
+using document::TSankeyQuantity;
+
+bool Overlap(const draw::TRect& a, const draw::TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+QRectF Rect(const draw::TRect& r) { return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)); }
+
+std::string Text(const QRectF& r) {
+  return std::to_string(int(r.left())) + "," + std::to_string(int(r.top())) + " - " + std::to_string(int(r.right())) +
+         "," + std::to_string(int(r.bottom()));
+}
+
+class SankeyLayout : public Scenario, public ::testing::WithParamInterface<const char*> {
+ protected:
+  std::vector<canvas::TSankey*> Diagrams() {
+    std::vector<canvas::TSankey*> windows;
+    for (ovista::TCirraDoc* child : User->Plant().Children()) {
+      auto* doc = dynamic_cast<document::TSankeyDoc*>(child);
+      auto* view = doc ? dynamic_cast<ovista::TViewInWindow*>(doc->FindView(ovista::ViewKind::DocumentWindow)) : nullptr;
+      if (auto* window = view ? dynamic_cast<canvas::TSankey*>(view->Window()) : nullptr) windows.push_back(window);
+    }
+    return windows;
+  }
+};
+
+TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
+  ASSERT_NO_THROW(OpenExample(GetParam()));
+  Calculate();
+  ExpectNoQuestions();
+  ASSERT_NE(User->Plant().Results(), nullptr);
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  const std::vector<canvas::TSankey*> windows = Diagrams();
+  ASSERT_FALSE(windows.empty());
+  for (canvas::TSankey* window : windows) {
+    SCOPED_TRACE(window->GetMainDoc().GetName().toStdString());
+    QWidget& widget = *window->GetWidget();
+    widget.window()->activateWindow();
+    // As it is first painted.
+    const QImage image = widget.grab().toImage();
+    image.save(QString::fromStdString((Folder / (window->GetMainDoc().GetName().toStdString() + ".png")).string()));
+    const QRectF client(QPointF(0, 0), QSizeF(widget.width(), widget.height()));
+    const auto onScreen = [&](const QRectF& world) {
+      const gui::TPoint a = window->WorldToScreen(gui::TPoint{int(std::floor(world.left())), int(std::floor(world.top()))});
+      const gui::TPoint b = window->WorldToScreen(gui::TPoint{int(std::ceil(world.right())), int(std::ceil(world.bottom()))});
+      return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y));
+    };
+    const std::vector<canvas::TSankeyShape> shapes = window->Shapes();
+    std::vector<std::pair<int, draw::TRect>> boxes;
+    for (const document::TSankeyNode& node : window->Flows().Boxes) {
+      const apparatus::TSankeyApparatus* box = window->Box(node.Number);
+      ASSERT_NE(box, nullptr) << "no box " << node.Number;
+      boxes.emplace_back(node.Number, box->Region());
+      EXPECT_TRUE(client.contains(onScreen(Rect(box->Region())))) << "box " << node.Number << " cut";
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(Overlap(boxes[i].second, boxes[j].second)) << "boxes " << boxes[i].first << " and " << boxes[j].first;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      const canvas::TSankeyShape& shape = shapes[i];
+      const QRectF label = onScreen(shape.LabelRect);
+      EXPECT_TRUE(client.contains(label.topLeft()) && client.contains(label.bottomRight()))
+          << shape.Text << " at " << Text(label) << " cut by the window";
+      for (std::size_t j = i + 1; j < shapes.size(); ++j)
+        EXPECT_FALSE(canvas::LabelsOverlap(shape.LabelRect, shapes[j].LabelRect)) << shape.Text << " / " << shapes[j].Text;
+      for (const auto& [number, region] : boxes)
+        EXPECT_FALSE(canvas::LabelsOverlap(shape.LabelRect, Rect(region))) << shape.Text << " over box " << number;
+    }
+    // Every flow of half a percent of the largest or more is a band in
+    // the window that no box hides.
+    const float largest = window->Flows().LargestTotal();
+    const auto drawn = [&](canvas::TBandKind kind, int number) {
+      return std::ranges::any_of(shapes, [&](const canvas::TSankeyShape& s) {
+        if (s.Kind != kind || (kind == canvas::TBandKind::Pipe ? s.Pipe : s.Box) != number) return false;
+        QRectF outline;
+        for (const QPointF& p : s.Outline) outline |= QRectF(p, QSizeF(0.01, 0.01));
+        const bool hidden = std::ranges::any_of(boxes, [&](const auto& box) {
+          return Rect(box.second).contains(outline);
+        });
+        return !hidden && client.contains(onScreen(outline));
+      });
+    };
+    for (const document::TSankeyConnection& band : window->Flows().Connections) {
+      if (std::fabs(band.Value) > 0 && std::fabs(band.Value) >= 0.005f * largest) {
+        EXPECT_TRUE(drawn(canvas::TBandKind::Pipe, band.Pipe)) << band.Pipe;
+      }
+    }
+    for (const document::TSankeyNode& node : window->Flows().Boxes) {
+      const std::pair<canvas::TBandKind, float> without[] = {
+          {canvas::TBandKind::Supplied, node.Supplied}, {canvas::TBandKind::Entering, node.Entering},
+          {canvas::TBandKind::Delivered, node.Delivered}, {canvas::TBandKind::Produced, node.Produced},
+          {canvas::TBandKind::Leaving, node.Leaving},     {canvas::TBandKind::Loss, node.Loss}};
+      for (const auto& [kind, value] : without) {
+        if (value > 0 && value >= 0.005f * largest) {
+          EXPECT_TRUE(drawn(kind, node.Number)) << canvas::BandName(kind) << " " << node.Number;
+        }
+      }
+    }
+  }
+  // The run changed the plant; it is closed unsaved.
+  Script().Answer(gui::IdNo);
+  ASSERT_NO_THROW(User->Close());
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledPlants, SankeyLayout,
+                         ::testing::ValuesIn(CalculatedExamples), ExampleTestName);
+
+}  // namespace
+}  // namespace corvane::scenario::testing::sankey_layout_test
