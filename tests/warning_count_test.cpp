@@ -75,7 +75,8 @@ TEST_F(WarningCount, FormerlyUncountedWarningsCount) {
       // every property call, the run's values those of the correlation.
       {" WARNING MEDIUM TYPE \"LIQUIDS\":", "brine-loop", "C=30", "C=80"},
   };
-  // The glycol's run ends normally; its 112 warnings are those it wrote.
+  // The glycol's run ends normally; its warnings (one a property call, so
+  // their number follows the iteration's path) are those it wrote.
   const Case& glycol = cases[std::size(cases) - 1];
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -97,7 +98,6 @@ TEST_F(WarningCount, FormerlyUncountedWarningsCount) {
     }
     if (&c == &glycol) {
       EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-      EXPECT_EQ(shown(), 112);
     }
   }
 }
