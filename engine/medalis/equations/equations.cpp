@@ -1,0 +1,10 @@
+#include "engine/medalis/equations/equations.h"
+
+namespace medalis::helmholtz {
+
+std::span<const Equation* const> equations() {
+  static constexpr const Equation* kAll[] = {&kR134a, &kR32, &kR125, &kR410A, &kR407C, &kR404A, &kR507A};
+  return kAll;
+}
+
+}  // namespace medalis::helmholtz

@@ -1,0 +1,307 @@
+#include "engine/medalis/helmholtz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace medalis::helmholtz {
+
+namespace {
+
+constexpr double kT0 = 273.15;  // the reference state's saturated liquid, K
+constexpr double kH0 = 200.0;   // kJ/kg there
+constexpr double kS0 = 1.0;     // kJ/(kg K) there
+
+// The start of a saturation search: ln(p/pc) = A (1 - Tc/T) with the slope
+// A of a refrigerant of acentric factor about 1/3.
+constexpr double kSlope = 7.0;
+double start_pressure(double Tc, double pc, double T) { return pc * std::exp(kSlope * (1 - Tc / T)); }
+double start_temperature(double Tc, double pc, double p) { return Tc / (1 - std::log(p / pc) / kSlope); }
+
+// x^l for the small whole exponents of the exponential terms.
+double power(double x, double l) {
+  switch (static_cast<int>(l)) {
+    case 1: return x;
+    case 2: return x * x;
+    case 3: return x * x * x;
+    case 4: return (x * x) * (x * x);
+    default: return std::pow(x, l);
+  }
+}
+
+}  // namespace
+
+double ancillary_pressure(const Ancillary& a, double T) {
+  const double theta = 1 - T / a.Tr;
+  double sum = 0;
+  for (std::size_t i = 0; i < a.n.size(); ++i) sum += a.n[i] * std::pow(theta, a.k[i]);
+  return a.pr * std::exp(a.Tr / T * sum);
+}
+
+EquationOfState::EquationOfState(const Equation& e) : e_(e) {
+  if (e_.rhor == 0) e_.rhor = e_.rhor_mass / e_.M;
+  if (e.terms.size() > kMaxTerms || e.double_exponential.size() > kMaxSpecial ||
+      e.gaussian.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
+      e.alpha0.planck.size() + e.cp0.planck.size() > kMaxIdeal)
+    throw std::logic_error("equation of " + std::string(e.fluid) + " exceeds the evaluator");
+  for (const Term& t : e.terms) terms_[nterms_++] = t;
+  for (const DoubleExponential& t : e.double_exponential) double_[ndouble_++] = t;
+  for (const Gaussian& t : e.gaussian) gaussian_[ngaussian_++] = t;
+
+  log_tau_ = e.alpha0.log_tau;
+  for (const PowerTerm& p : e.alpha0.power) power_[npower_++] = p;
+  const double theta_scale = e.alpha0.theta_in_kelvin ? 1 / e.Tr : 1.0;
+  for (const PlanckTerm& p : e.alpha0.planck) planck_[nplanck_++] = {p.b, p.theta * theta_scale};
+  if (e.cp0.c0 != 0 || !e.cp0.power.empty() || !e.cp0.planck.empty()) {
+    log_tau_ += e.cp0.c0 - 1;
+    for (const PowerTerm& p : e.cp0.power)
+      power_[npower_++] = {-p.a * std::pow(e.Tr, p.t) / (p.t * (p.t + 1)), -p.t};
+    for (const PlanckTerm& p : e.cp0.planck) planck_[nplanck_++] = {p.b, p.theta / e.Tr};
+  }
+
+  Tc_ = blend() ? e.bubble->Tr : e.Tr;
+  double slope = 0;
+  pc_ = blend() ? e.bubble->pr : pressure(e.Tr, e_.rhor, slope);
+
+  // The reference state: h and s of the saturated liquid at 0 C (a
+  // blend's bubble-point liquid).
+  Saturation s;
+  if (!saturation_t(kT0, s)) throw std::logic_error("no saturation of " + std::string(e.fluid) + " at 0 C");
+  a_tau_ = (kH0 * e.M - s.liquid.h) / (e.R * e.Tr);
+  a_const_ = (s.liquid.s - kS0 * e.M) / e.R;
+}
+
+Derivatives EquationOfState::residual(double tau, double delta) const {
+  Derivatives r;
+  const double ld = std::log(delta), lt = std::log(tau);
+  for (std::size_t i = 0; i < nterms_; ++i) {
+    const Term& k = terms_[i];
+    double u = k.d * ld + k.t * lt, d1 = k.d, d2 = -k.d;
+    if (k.l > 0) {
+      const double dl = k.gamma * power(delta, k.l);
+      u -= dl;
+      d1 -= k.l * dl;
+      d2 -= k.l * (k.l - 1) * dl;
+    }
+    const double v = k.n * std::exp(u);
+    r.a += v;
+    r.d += v * d1;
+    r.dd += v * (d2 + d1 * d1);
+    r.t += v * k.t;
+    r.tt += v * k.t * (k.t - 1);
+    r.dt += v * d1 * k.t;
+  }
+  // The other forms by the logarithmic derivatives of their factors:
+  // d1 = delta u_delta, d2 = delta^2 u_deltadelta, t1 and t2 likewise in tau.
+  const auto add = [&r](double v, double d1, double d2, double t1, double t2) {
+    r.a += v;
+    r.d += v * d1;
+    r.dd += v * (d2 + d1 * d1);
+    r.t += v * t1;
+    r.tt += v * (t2 + t1 * t1);
+    r.dt += v * d1 * t1;
+  };
+  for (std::size_t i = 0; i < ndouble_; ++i) {
+    const DoubleExponential& k = double_[i];
+    const double dl = std::pow(delta, k.l), tm = std::pow(tau, k.m);
+    add(k.n * std::exp(k.d * ld + k.t * lt - dl - tm), k.d - k.l * dl, -k.d - k.l * (k.l - 1) * dl,
+        k.t - k.m * tm, -k.t - k.m * (k.m - 1) * tm);
+  }
+  for (std::size_t i = 0; i < ngaussian_; ++i) {
+    const Gaussian& k = gaussian_[i];
+    const double x = delta - k.eps, y = tau - k.gam;
+    add(k.n * std::exp(k.d * ld + k.t * lt - k.alpha * x * x - k.beta * y * y), k.d - 2 * k.alpha * delta * x,
+        -k.d - 2 * k.alpha * delta * delta, k.t - 2 * k.beta * tau * y, -k.t - 2 * k.beta * tau * tau);
+  }
+  return r;
+}
+
+Derivatives EquationOfState::ideal(double tau, double delta) const {
+  Derivatives r;
+  r.a = std::log(delta) + log_tau_ * std::log(tau) + a_const_ + a_tau_ * tau;
+  r.t = log_tau_ + a_tau_ * tau;
+  r.tt = -log_tau_;
+  for (std::size_t i = 0; i < npower_; ++i) {
+    const PowerTerm& p = power_[i];
+    const double v = p.a * std::pow(tau, p.t);
+    r.a += v;
+    r.t += p.t * v;
+    r.tt += p.t * (p.t - 1) * v;
+  }
+  for (std::size_t i = 0; i < nplanck_; ++i) {
+    const PlanckTerm& p = planck_[i];
+    const double x = p.theta * tau, ex = std::exp(x);
+    r.a += p.b * std::log(1 - 1 / ex);
+    r.t += p.b * x / (ex - 1);
+    r.tt -= p.b * x * x * ex / ((ex - 1) * (ex - 1));
+  }
+  return r;
+}
+
+Point EquationOfState::point(double T, double rho) const {
+  const double tau = e_.Tr / T, delta = rho / e_.rhor, RT = e_.R * T;
+  const Derivatives r = residual(tau, delta), o = ideal(tau, delta);
+  Point pt;
+  pt.T = T;
+  pt.rho = rho;
+  pt.p = rho * RT * (1 + r.d);
+  pt.h = RT * (1 + o.t + r.t + r.d);
+  pt.s = e_.R * (o.t + r.t - o.a - r.a);
+  pt.g = RT * (1 + o.a + r.a + r.d);
+  pt.cv = -e_.R * (o.tt + r.tt);
+  const double num = 1 + r.d - r.dt, den = 1 + 2 * r.d + r.dd;
+  pt.cp = pt.cv + e_.R * num * num / den;
+  pt.w = std::sqrt(RT / (e_.M / 1000) * (den - num * num / (o.tt + r.tt)));
+  return pt;
+}
+
+double EquationOfState::pressure(double T, double rho, double& dp_drho) const {
+  const Derivatives r = residual(e_.Tr / T, rho / e_.rhor);
+  const double RT = e_.R * T;
+  dp_drho = RT * (1 + 2 * r.d + r.dd);
+  return rho * RT * (1 + r.d);
+}
+
+double EquationOfState::gibbs(double T, double rho) const {
+  const double tau = e_.Tr / T, delta = rho / e_.rhor;
+  const Derivatives r = residual(tau, delta), o = ideal(tau, delta);
+  return e_.R * T * (1 + o.a + r.a + r.d);
+}
+
+// Newton's method along one branch of the isotherm: a step that ends where
+// the isotherm falls (between the spinodals) is halved back towards the
+// branch, and a start there moves out of it, towards higher density for a
+// liquid-like start, lower for a vapour-like one.
+double EquationOfState::density(double T, double p, double start) const {
+  const bool liquid = start > e_.rhor;
+  double rho = start, last = start;
+  bool stable = false;
+  for (int i = 0; i < 200; ++i) {
+    double slope = 0;
+    const double pc = pressure(T, rho, slope);
+    if (!(slope > 0) || !std::isfinite(pc)) {
+      if (!stable) {
+        rho *= liquid ? 1.1 : 0.9;
+        last = rho;
+      } else {
+        rho = 0.5 * (rho + last);
+      }
+      continue;
+    }
+    stable = true;
+    const double step = (pc - p) / slope;
+    last = rho;
+    rho = std::clamp(rho - step, 0.5 * rho, 1.5 * rho);
+    if (std::abs(rho - last) <= 1e-13 * rho) return std::abs(pc - p) <= 1e-8 * std::max(p, 1.0) ? rho : 0.0;
+  }
+  return 0;
+}
+
+bool EquationOfState::pure_saturation_t(double T, double p, Saturation& out) const {
+  const double theta = std::max(1 - T / Tc_, 0.0);
+  // Starts on the two branches: a liquid near its saturated density and
+  // the ideal gas.
+  const double liquid_start = e_.rhor * (1 + 2.6 * std::pow(theta, 0.35));
+  double rl = 0, rv = 0;
+  for (int i = 0; i < 60; ++i) {
+    rl = density(T, p, liquid_start);
+    rv = density(T, p, std::min(p / (e_.R * T), 0.99 * e_.rhor));
+    if (rl == 0) {  // below the liquid spinodal
+      p *= 1.05;
+      continue;
+    }
+    if (rv == 0) {  // above the vapour spinodal
+      p *= 0.95;
+      continue;
+    }
+    if (rl <= rv * (1 + 1e-6)) return false;
+    const double gl = gibbs(T, rl), gv = gibbs(T, rv);
+    const double dp = (gv - gl) / (1 / rv - 1 / rl);
+    p = std::max(p - dp, 0.5 * p);
+    if (std::abs(gv - gl) <= 1e-11 * e_.R * T && std::abs(dp) <= 1e-10 * p) {
+      out.liquid = point(T, rl);
+      out.vapour = point(T, rv);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool EquationOfState::saturation_t(double T, Saturation& out) const {
+  if (!(T >= e_.Tmin * 0.99 && T < Tc_)) return false;
+  if (blend()) {
+    const double pb = ancillary_pressure(*e_.bubble, T), pd = ancillary_pressure(*e_.dew, T);
+    const double theta = 1 - T / Tc_;
+    const double rl = density(T, pb, e_.rhor * (1 + 2.6 * std::pow(theta, 0.35)));
+    const double rv = density(T, pd, std::min(pd / (e_.R * T), 0.99 * e_.rhor));
+    if (rl == 0 || rv == 0) return false;
+    out.liquid = point(T, rl);
+    out.vapour = point(T, rv);
+    return true;
+  }
+  return pure_saturation_t(T, start_pressure(Tc_, pc_, T), out);
+}
+
+double EquationOfState::blend_temperature(const Ancillary& a, double p) const {
+  double T = start_temperature(a.Tr, a.pr, p);
+  for (int i = 0; i < 50; ++i) {
+    // d ln p / dT of the ancillary, by its terms.
+    const double theta = 1 - T / a.Tr;
+    double sum = 0, dsum = 0;
+    for (std::size_t k = 0; k < a.n.size(); ++k) {
+      sum += a.n[k] * std::pow(theta, a.k[k]);
+      dsum += a.n[k] * a.k[k] * std::pow(theta, a.k[k] - 1);
+    }
+    const double lnp = std::log(a.pr) + a.Tr / T * sum;
+    const double slope = -(a.Tr / T * sum + dsum) / T;
+    const double step = (lnp - std::log(p)) / slope;
+    T = std::clamp(T - step, 0.8 * T, std::min(1.2 * T, a.Tr * (1 - 1e-9)));
+    if (std::abs(step) < 1e-11 * T) return T;
+  }
+  return 0;
+}
+
+bool EquationOfState::saturation_p(double p, Saturation& out) const {
+  if (!(p > 0 && p < pc_)) return false;
+  if (blend()) {
+    const double Tb = blend_temperature(*e_.bubble, p), Td = blend_temperature(*e_.dew, p);
+    if (Tb == 0 || Td == 0) return false;
+    const double theta = std::max(1 - Tb / Tc_, 0.0);
+    const double rl = density(Tb, p, e_.rhor * (1 + 2.6 * std::pow(theta, 0.35)));
+    const double rv = density(Td, p, std::min(p / (e_.R * Td), 0.99 * e_.rhor));
+    if (rl == 0 || rv == 0) return false;
+    out.liquid = point(Tb, rl);
+    out.vapour = point(Td, rv);
+    return true;
+  }
+  // Newton's method in T on the saturation pressure, its slope by
+  // Clausius-Clapeyron; each saturation starts from the pressure sought.
+  double T = start_temperature(Tc_, pc_, p);
+  for (int i = 0; i < 50; ++i) {
+    T = std::min(T, Tc_ * (1 - 1e-7));
+    if (!pure_saturation_t(T, p, out)) return false;
+    const double ps = out.liquid.p;
+    const double slope = (out.vapour.h - out.liquid.h) / (T * (1 / out.vapour.rho - 1 / out.liquid.rho));
+    const double step = (p - ps) / slope;
+    T += std::clamp(step, -0.1 * T, 0.1 * T);
+    if (std::abs(step) < 1e-10 * T) return pure_saturation_t(T, p, out);
+  }
+  return false;
+}
+
+double EquationOfState::stable_density(double T, double p) const {
+  Saturation s;
+  if (T < Tc_ && saturation_t(T, s)) {
+    // A blend's one-phase region ends at the bubble line on the liquid
+    // side and at the dew line on the vapour side.
+    if (p >= s.liquid.p) return density(T, p, s.liquid.rho);
+    if (p <= s.vapour.p) return density(T, p, s.vapour.rho);
+    return 0;
+  }
+  // Beyond the critical temperature: from the ideal gas or, at high
+  // pressure, from a liquid-like density.
+  const double ideal = p / (e_.R * T);
+  return density(T, p, ideal < e_.rhor ? ideal : 2.5 * e_.rhor);
+}
+
+}  // namespace medalis::helmholtz
