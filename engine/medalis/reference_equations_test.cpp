@@ -1,0 +1,208 @@
+// The server's fluids with a reference equation of state against the check
+// values their papers print: saturation tables (h = 200 kJ/kg and s = 1
+// kJ/(kg K) for the saturated liquid at 0 C in every paper and here) and
+// the values printed for verifying a computer implementation. Within 0.1 %
+// (temperatures 0.02 K), through the server's interface in engine units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/medalis/server_fixture.h"
+
+namespace medalis {
+namespace {
+
+using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
+
+class ReferenceEquations : public Server {
+ protected:
+  void use(const char* model, const char* name) {
+    ASSERT_EQ(create(model), "No errors");
+    ASSERT_EQ(set(model, 1, {name}, {1.0}), "No errors") << name;
+  }
+  double get(Method method, const char* spec, double v1, double v2) {
+    double v = NAN;
+    String reply;
+    (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
+    EXPECT_EQ(reply.ansi(), "No errors") << spec << " " << v1 << " " << v2;
+    return v;
+  }
+  std::string refusal(Method method, const char* spec, double v1, double v2) {
+    double v = 42.0;
+    String reply;
+    (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
+    EXPECT_EQ(v, 42.0) << spec;
+    return reply.ansi();
+  }
+};
+
+#define EXPECT_WITHIN(actual, expected, fraction) \
+  EXPECT_NEAR(actual, expected, (fraction) * std::fabs(expected)) << #actual
+
+// A row of a saturation table: temperature (C); pressure (kPa), densities
+// (kg/m3), enthalpies (kJ/kg) and entropies (kJ/(kg K)) of the saturated
+// liquid and vapour, the vapour's cp (kJ/(kg K)).
+struct SaturationRow {
+  const char* fluid;
+  double t, p, rho_l, rho_v, h_l, h_v, s_l, s_v, cp_v;
+};
+
+// R32: Tillner-Roth and Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273,
+// Table 12 (saturation, temperature increments) at -50, 0 and 50 C (0.64,
+// 0.78 and 0.92 Tc).
+// R134a: Tillner-Roth and Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657,
+// Table 8 (saturation, temperature increments) at 250, 300 and 350 K (0.67,
+// 0.80 and 0.94 Tc).
+// R125: Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 34 (2005) 69,
+// Appendix B, Table 9 (saturation) at 0 C (0.81 Tc).
+const SaturationRow kSaturation[] = {
+    {"R32", -50.0, 110.14, 1208.4, 3.2316, 117.22, 497.27, 0.6683, 2.3714, 0.883},
+    {"R32", 0.0, 813.10, 1055.3, 22.091, 200.00, 515.30, 1.0000, 2.1543, 1.251},
+    {"R32", 50.0, 3141.2, 839.26, 98.550, 297.49, 507.10, 1.3183, 1.9670, 2.477},
+    {"R134A", 250.0 - 273.15, 115.61, 1367.9, 5.9546, 169.57, 384.60, 0.8841, 1.7443, 0.8044},
+    {"R134A", 300.0 - 273.15, 702.82, 1199.7, 34.193, 237.19, 413.27, 1.1287, 1.7156, 1.0438},
+    {"R134A", 350.0 - 273.15, 2461.1, 951.32, 140.99, 316.50, 429.03, 1.3674, 1.6889, 1.8494},
+    {"R125", 0.0, 670.52, 1319.8, 42.070, 200.00, 333.16, 1.000, 1.4875, 0.8797},
+};
+
+TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
+  for (const char* model : {"Zerla", "RefProp"}) {
+    for (const SaturationRow& r : kSaturation) {
+      SCOPED_TRACE(std::string(model) + " " + r.fluid + " " + std::to_string(r.t));
+      use(model, r.fluid);
+      EXPECT_WITHIN(get(&IMedalis::Pressure, "Tq", r.t, 0.0) * 100, r.p, 1e-3);
+      EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 0.0), r.rho_l, 1e-3);
+      EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 1.0), r.rho_v, 1e-3);
+      const double h_l = get(&IMedalis::Enthalpy, "Tq", r.t, 0.0), h_v = get(&IMedalis::Enthalpy, "Tq", r.t, 1.0);
+      EXPECT_WITHIN(h_l, r.h_l, 1e-3);
+      EXPECT_WITHIN(h_v, r.h_v, 1e-3);
+      EXPECT_WITHIN(h_v - h_l, r.h_v - r.h_l, 1e-3);
+      EXPECT_WITHIN(get(&IMedalis::Entropy, "Tq", r.t, 0.0), r.s_l, 1e-3);
+      EXPECT_WITHIN(get(&IMedalis::Entropy, "Tq", r.t, 1.0), r.s_v, 1e-3);
+      EXPECT_WITHIN(get(&IMedalis::HeatCapP, "Tq", r.t, 1.0), r.cp_v, 1e-3);
+    }
+  }
+}
+
+// Saturation temperatures of the pressure tables: R32 (Tillner-Roth and
+// Yokozeki, Table 13) 100 kPa -51.91 C and 5 MPa 71.18 C; R134a
+// (Tillner-Roth and Baehr, Table 8's pressure part) 100 kPa 246.79 K. The
+// blends' bubble and dew points by Lemmon's (Int. J. Thermophys. 24 (2003)
+// 991) bubble- and dew-pressure equations: R410A bubble 1889.15 kPa at 30 C
+// and 800.71 kPa at 0 C, dew 798.08 kPa at 0 C; R407C bubble 567.89 kPa and
+// dew 460.72 kPa at 0 C.
+TEST_F(ReferenceEquations, SaturationTemperaturesOfGivenPressures) {
+  struct Row {
+    const char* model;
+    const char* fluid;
+    double p, q, t;  // kPa, vapour share, C
+  };
+  const Row rows[] = {
+      {"Zerla", "R32", 100.0, 0.0, -51.91},          {"Zerla", "R32", 5000.0, 1.0, 71.18},
+      {"RefProp", "R134A", 100.0, 0.0, 246.79 - 273.15}, {"Blendaro", "R410A", 1889.15, 0.0, 30.0},
+      {"Blendaro", "R410A", 800.71, 0.0, 0.0},       {"Blendaro", "R410A", 798.08, 1.0, 0.0},
+      {"Blendaro", "R407C", 567.89, 0.0, 0.0},       {"Blendaro", "R407C", 460.72, 1.0, 0.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.p));
+    use(r.model, r.fluid);
+    EXPECT_NEAR(get(&IMedalis::Temperature, "Pq", r.p / 100, r.q), r.t, 0.02);
+  }
+}
+
+// The values the papers print for checking an implementation, at a
+// temperature (K) and molar density (mol/dm3): pressure (MPa), cv and cp
+// (J/(mol K)), speed of sound (m/s). The server is given the pressure and
+// temperature and must find the density; rho 0 is the ideal gas, a
+// saturated state (q 0 or 1) is asked for by its temperature.
+struct CheckRow {
+  const char* model;
+  const char* fluid;
+  double M;  // g/mol, as the paper gives it
+  double T, rho, p, cv, cp, w;
+  double q = -1;  // not saturated
+};
+
+// R125: Lemmon and Jacobsen (2005), Table 12 (the critical-region point,
+// where a pressure fixes no density to these digits, left out).
+// R410A, R404A, R407C, R507A: Lemmon (2003), Table V, the bubble-point
+// liquid and dew-point vapour at 300 K among them.
+const CheckRow kChecks[] = {
+    {"Zerla", "R125", 120.0214, 200, 14, 42.302520, 85.816305, 123.53641, 968.67194},
+    {"Zerla", "R125", 120.0214, 300, 10, 2.9023498, 99.919660, 164.16914, 345.91235},
+    {"Zerla", "R125", 120.0214, 300, 0.7, 1.3245058, 94.823171, 124.96009, 120.56007},
+    {"Zerla", "R125", 120.0214, 400, 5.0, 9.0495658, 114.41819, 198.11792, 151.53060},
+    {"Blendaro", "R410A", 72.5854, 300, 0, 0, 50.400, 58.714, 200.08},
+    {"Blendaro", "R410A", 72.5854, 300, 14.45917, 1.7404, 67.147, 125.50, 418.60, 0},
+    {"Blendaro", "R410A", 72.5854, 300, 0.95997, 1.7351, 67.335, 107.60, 160.94, 1},
+    {"Blendaro", "R410A", 72.5854, 250, 18, 17.651, 62.521, 98.401, 800.83},
+    {"Blendaro", "R404A", 97.6038, 300, 0, 0, 76.219, 84.533, 168.36},
+    {"Blendaro", "R404A", 97.6038, 300, 10.60497, 1.3169, 90.653, 152.11, 365.11, 0},
+    {"Blendaro", "R404A", 97.6038, 300, 0.70599, 1.3034, 87.917, 121.86, 132.92, 1},
+    {"Blendaro", "R404A", 97.6038, 250, 13, 10.435, 83.062, 123.27, 688.27},
+    {"Blendaro", "R407C", 86.2036, 300, 0, 0, 62.631, 70.945, 181.04},
+    {"Blendaro", "R407C", 86.2036, 300, 13.10230, 1.2507, 78.624, 133.31, 458.46, 0},
+    {"Blendaro", "R407C", 86.2036, 300, 0.53670, 1.0757, 74.027, 99.203, 154.41, 1},
+    {"Blendaro", "R407C", 86.2036, 250, 16, 25.372, 74.065, 110.74, 851.38},
+    {"Blendaro", "R507A", 98.8592, 300, 0, 0, 76.838, 85.152, 167.22},
+    {"Blendaro", "R507A", 98.8592, 300, 10.50670, 1.3462, 91.290, 153.79, 356.72, 0},
+    {"Blendaro", "R507A", 98.8592, 300, 0.73552, 1.3450, 88.742, 124.15, 130.95, 1},
+    {"Blendaro", "R507A", 98.8592, 250, 13, 12.916, 83.541, 123.21, 697.89},
+};
+
+TEST_F(ReferenceEquations, ComputerCheckValuesOfThePapers) {
+  for (const CheckRow& r : kChecks) {
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.T) + " K " + std::to_string(r.rho) + " mol/dm3");
+    use(r.model, r.fluid);
+    const double t = r.T - 273.15;
+    const bool saturated = r.q >= 0;
+    const char* spec = saturated ? "Tq" : "PT";
+    // The ideal gas at a pressure low enough for the last printed digit.
+    const double v1 = saturated ? t : r.rho == 0 ? 1e-7 : r.p * 10;
+    const double v2 = saturated ? r.q : t;
+    if (saturated) {
+      EXPECT_WITHIN(get(&IMedalis::Pressure, spec, v1, v2) / 10, r.p, 1e-3);
+    }
+    if (r.rho > 0) {
+      EXPECT_WITHIN(get(&IMedalis::Density, spec, v1, v2) / r.M, r.rho, 1e-3);
+    }
+    EXPECT_WITHIN(get(&IMedalis::HeatCapV, spec, v1, v2) * r.M, r.cv, 1e-3);
+    EXPECT_WITHIN(get(&IMedalis::HeatCapP, spec, v1, v2) * r.M, r.cp, 1e-3);
+    EXPECT_WITHIN(get(&IMedalis::SoundSpeed, spec, v1, v2), r.w, 1e-3);
+  }
+}
+
+// A two-phase request at or above the critical pressure or temperature (a
+// blend's, where its bubble and dew lines meet: Lemmon's reducing point,
+// 4901.2 kPa for R410A, 359.345 K for R407C) is refused by name, never
+// answered.
+TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
+  struct Row {
+    const char* model;
+    const char* fluid;
+    const char* spec;
+    double given;
+  };
+  const Row rows[] = {
+      {"Zerla", "R32", "Pq", 58.0},
+      {"RefProp", "R134A", "Pq", 41.0},
+      {"Blendaro", "R410A", "Pq", 49.012},
+      {"Blendaro", "R407C", "Tq", 359.345 - 273.15},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fluid);
+    use(r.model, r.fluid);
+    for (const Method method : {&IMedalis::Enthalpy, &IMedalis::Temperature, &IMedalis::Pressure}) {
+      for (const double q : {0.0, 0.5, 1.0}) {
+        const std::string reply = refusal(method, r.spec, r.given, q);
+        EXPECT_NE(reply.find(std::string("\"") + r.fluid + "\""), std::string::npos) << reply;
+        EXPECT_NE(reply.find("at or above the critical"), std::string::npos) << reply;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace medalis
