@@ -177,7 +177,8 @@ TEST_F(ReferenceEquations, ComputerCheckValuesOfThePapers) {
 // A two-phase request at or above the critical pressure or temperature (a
 // blend's, where its bubble and dew lines meet: Lemmon's reducing point,
 // 4901.2 kPa for R410A, 359.345 K for R407C) is refused by name, never
-// answered.
+// answered; so too for the fluids the library computes (R22 4.99 MPa,
+// ammonia 405.4 K).
 TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
   struct Row {
     const char* model;
@@ -190,6 +191,8 @@ TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
       {"RefProp", "R134A", "Pq", 41.0},
       {"Blendaro", "R410A", "Pq", 49.012},
       {"Blendaro", "R407C", "Tq", 359.345 - 273.15},
+      {"Zerla", "R22", "Pq", 51.0},
+      {"RefProp", "NH3", "Tq", 140.0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.fluid);

@@ -25,14 +25,6 @@ std::string number(double v) {
 
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
-// Temperature or pressure as the engine gives it, for a reply.
-std::string no_two_phases(std::string_view name, bool at_pressure, double given, const hz::EquationOfState& e) {
-  const std::string limit = at_pressure ? number(e.pc() / 100) + " bar" : number(e.Tc() - kKelvin) + " C";
-  return std::string(at_pressure ? "Pressure " : "Temperature ") + number(given) + (at_pressure ? " bar" : " C") +
-         " is at or above the critical " + (at_pressure ? "pressure" : "temperature") + " of " + quoted(name) + " (" +
-         limit + "): no two-phase state";
-}
-
 // Newton's method in T at constant p on a property that rises with T
 // (h or s), kept inside the bracket [lo, hi] by bisection; `rho` starts
 // the density on the branch. False where the value lies outside the
@@ -169,7 +161,8 @@ std::string reference_state(const hz::EquationOfState& e, std::string_view name,
   if (c1 == 'p' && c2 == 's') return state_p_value(e, v1 * 100, v2 * M, entropy, s) ? std::string() : none;
   if ((c1 == 'p' || c1 == 't') && c2 == 'x') {
     const bool at_pressure = c1 == 'p';
-    if (at_pressure ? v1 * 100 >= e.pc() : v1 + kKelvin >= e.Tc()) return no_two_phases(name, at_pressure, v1, e);
+    if (at_pressure ? v1 * 100 >= e.pc() : v1 + kKelvin >= e.Tc())
+      return no_two_phases(name, at_pressure, v1, e.pc() / 100, e.Tc() - kKelvin);
     if (!(v2 >= 0 && v2 <= 1)) return none;
     const bool found = at_pressure ? e.saturation_p(v1 * 100, s.sat) : saturation_tq(e, v1 + kKelvin, v2, s.sat);
     if (!found) return none;
@@ -207,6 +200,13 @@ std::optional<double> reference_property(const hz::EquationOfState& e, const Ref
     case Property::Lambda: break;
   }
   return std::nullopt;
+}
+
+std::string no_two_phases(std::string_view name, bool at_pressure, double given, double pc, double Tc) {
+  const std::string unit = at_pressure ? " bar" : " C";
+  return std::string(at_pressure ? "Pressure " : "Temperature ") + number(given) + unit +
+         " is at or above the critical " + (at_pressure ? "pressure" : "temperature") + " of " + quoted(name) + " (" +
+         number(at_pressure ? pc : Tc) + unit + "): it has no two phases there";
 }
 
 Constants reference_constants(const hz::EquationOfState& e) {

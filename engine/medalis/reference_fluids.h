@@ -44,4 +44,8 @@ std::optional<double> reference_property(const helmholtz::EquationOfState& eos, 
 
 Constants reference_constants(const helmholtz::EquationOfState& eos);
 
+// The refusal of a two-phase request (at_pressure: given bar, else given C)
+// at or above the critical pressure pc (bar) or temperature Tc (C).
+std::string no_two_phases(std::string_view name, bool at_pressure, double given, double pc, double Tc);
+
 }  // namespace medalis

@@ -470,6 +470,15 @@ std::string refrigerant_property(const Refrigerant& r, std::string_view spec, do
   if (c1 == 0 || c2 == 0 || c1 == c2) return "Input pair \"" + std::string(spec) + "\" is not known";
   if (r.eos != nullptr) return reference_fluid_property(r, spec, c1, v1, c2, v2, wanted, result);
   if (std::string problem = set_up(r); !problem.empty()) return problem;
+  if (r.nc == 1 && (c1 == 'x' || c2 == 'x')) {
+    // A pure fluid has two phases only below its critical point.
+    const bool at_pressure = c1 == 'p' || c2 == 'p';
+    const double given = c1 == 'x' ? v2 : v1;
+    double Tc = 0, Pc = 0, Vc = 0;
+    rm::CRITX(r.z, Tc, Pc, Vc);
+    if (at_pressure ? given * 100 >= Pc : given + kKelvin >= Tc)
+      return no_two_phases(r.name, at_pressure, given, Pc / 100, Tc - kKelvin);
+  }
   bool served = false;
   const std::optional<State> s = given_state(r, c1, v1, c2, v2, served);
   if (!served) return "Input pair \"" + std::string(spec) + "\" is not served for \"" + r.name + "\"";
