@@ -18,17 +18,6 @@ constexpr double kSlope = 7.0;
 double start_pressure(double Tc, double pc, double T) { return pc * std::exp(kSlope * (1 - Tc / T)); }
 double start_temperature(double Tc, double pc, double p) { return Tc / (1 - std::log(p / pc) / kSlope); }
 
-// x^l for the small whole exponents of the exponential terms.
-double power(double x, double l) {
-  switch (static_cast<int>(l)) {
-    case 1: return x;
-    case 2: return x * x;
-    case 3: return x * x * x;
-    case 4: return (x * x) * (x * x);
-    default: return std::pow(x, l);
-  }
-}
-
 }  // namespace
 
 double ancillary_pressure(const Ancillary& a, double T) {
@@ -44,7 +33,13 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
       e.gaussian.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
       e.alpha0.planck.size() + e.cp0.planck.size() > kMaxIdeal)
     throw std::logic_error("equation of " + std::string(e.fluid) + " exceeds the evaluator");
-  for (const Term& t : e.terms) terms_[nterms_++] = t;
+  for (const Term& t : e.terms) {
+    // Whole exponents of delta, as every equation here has them.
+    if (t.d != std::floor(t.d) || t.l != std::floor(t.l) || t.d < 0 || t.d > kMaxExponent || t.l < 0 ||
+        t.l > kMaxLength)
+      throw std::logic_error("equation of " + std::string(e.fluid) + " has a term the evaluator does not take");
+    terms_[nterms_++] = t;
+  }
   for (const DoubleExponential& t : e.double_exponential) double_[ndouble_++] = t;
   for (const Gaussian& t : e.gaussian) gaussian_[ngaussian_++] = t;
 
@@ -66,24 +61,34 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   // The reference state: h and s of the saturated liquid at 0 C (a
   // blend's bubble-point liquid).
   Saturation s;
-  if (!saturation_t(kT0, s)) throw std::logic_error("no saturation of " + std::string(e.fluid) + " at 0 C");
+  if (!find_saturation_t(kT0, s)) throw std::logic_error("no saturation of " + std::string(e.fluid) + " at 0 C");
   a_tau_ = (kH0 * e.M - s.liquid.h) / (e.R * e.Tr);
   a_const_ = (s.liquid.s - kS0 * e.M) / e.R;
 }
 
 Derivatives EquationOfState::residual(double tau, double delta) const {
+  // The density iterations run at one temperature: the factors n tau^t
+  // are kept from the last call at the same tau.
+  if (tau != kept_tau_) {
+    for (std::size_t i = 0; i < nterms_; ++i) kept_ntau_[i] = terms_[i].n * std::pow(tau, terms_[i].t);
+    kept_tau_ = tau;
+  }
+  // delta^d for the whole exponents d, exp(-delta^l) for each l.
+  std::array<double, kMaxExponent + 1> dp{}, el{};
+  dp[0] = 1;
+  for (std::size_t k = 1; k <= kMaxExponent; ++k) dp[k] = dp[k - 1] * delta;
+  for (std::size_t k = 1; k <= kMaxLength; ++k) el[k] = std::exp(-dp[k]);
   Derivatives r;
-  const double ld = std::log(delta), lt = std::log(tau);
   for (std::size_t i = 0; i < nterms_; ++i) {
     const Term& k = terms_[i];
-    double u = k.d * ld + k.t * lt, d1 = k.d, d2 = -k.d;
-    if (k.l > 0) {
-      const double dl = k.gamma * power(delta, k.l);
-      u -= dl;
-      d1 -= k.l * dl;
-      d2 -= k.l * (k.l - 1) * dl;
+    const auto d = static_cast<std::size_t>(k.d), l = static_cast<std::size_t>(k.l);
+    double v = kept_ntau_[i] * dp[d], d1 = k.d, d2 = -k.d;
+    if (l > 0) {
+      v *= k.gamma == 1 ? el[l] : std::exp(-k.gamma * dp[l]);
+      const double gl = k.gamma * dp[l];
+      d1 -= k.l * gl;
+      d2 -= k.l * (k.l - 1) * gl;
     }
-    const double v = k.n * std::exp(u);
     r.a += v;
     r.d += v * d1;
     r.dd += v * (d2 + d1 * d1);
@@ -91,6 +96,7 @@ Derivatives EquationOfState::residual(double tau, double delta) const {
     r.tt += v * k.t * (k.t - 1);
     r.dt += v * d1 * k.t;
   }
+  const double ld = std::log(delta), lt = std::log(tau);
   // The other forms by the logarithmic derivatives of their factors:
   // d1 = delta u_delta, d2 = delta^2 u_deltadelta, t1 and t2 likewise in tau.
   const auto add = [&r](double v, double d1, double d2, double t1, double t2) {
@@ -197,37 +203,51 @@ double EquationOfState::density(double T, double p, double start) const {
   return 0;
 }
 
-bool EquationOfState::pure_saturation_t(double T, double p, Saturation& out) const {
+bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* near, Saturation& out) const {
+  // Starts on the two branches: the saturated densities of a temperature
+  // near by, else a liquid near its saturated density and the ideal gas;
+  // then each iteration's densities.
   const double theta = std::max(1 - T / Tc_, 0.0);
-  // Starts on the two branches: a liquid near its saturated density and
-  // the ideal gas.
-  const double liquid_start = e_.rhor * (1 + 2.6 * std::pow(theta, 0.35));
-  double rl = 0, rv = 0;
+  double rl = near ? near->liquid.rho : e_.rhor * (1 + 2.6 * std::pow(theta, 0.35));
+  double rv = near ? near->vapour.rho : std::min(p / (e_.R * T), 0.99 * e_.rhor);
   for (int i = 0; i < 60; ++i) {
-    rl = density(T, p, liquid_start);
-    rv = density(T, p, std::min(p / (e_.R * T), 0.99 * e_.rhor));
-    if (rl == 0) {  // below the liquid spinodal
+    const double l = density(T, p, rl), v = density(T, p, rv);
+    if (l == 0) {  // below the liquid spinodal
       p *= 1.05;
       continue;
     }
-    if (rv == 0) {  // above the vapour spinodal
+    if (v == 0) {  // above the vapour spinodal
       p *= 0.95;
+      rv = std::min(p / (e_.R * T), 0.99 * e_.rhor);
       continue;
     }
+    rl = l;
+    rv = v;
     if (rl <= rv * (1 + 1e-6)) return false;
     const double gl = gibbs(T, rl), gv = gibbs(T, rv);
     const double dp = (gv - gl) / (1 / rv - 1 / rl);
-    p = std::max(p - dp, 0.5 * p);
     if (std::abs(gv - gl) <= 1e-11 * e_.R * T && std::abs(dp) <= 1e-10 * p) {
       out.liquid = point(T, rl);
       out.vapour = point(T, rv);
       return true;
     }
+    p = std::max(p - dp, 0.5 * p);
   }
   return false;
 }
 
 bool EquationOfState::saturation_t(double T, Saturation& out) const {
+  if (T == kept_t_.given) {
+    out = kept_t_.sat;
+    return kept_t_.found;
+  }
+  kept_t_.given = T;
+  kept_t_.found = find_saturation_t(T, kept_t_.sat);
+  out = kept_t_.sat;
+  return kept_t_.found;
+}
+
+bool EquationOfState::find_saturation_t(double T, Saturation& out) const {
   if (!(T >= e_.Tmin * 0.99 && T < Tc_)) return false;
   if (blend()) {
     const double pb = ancillary_pressure(*e_.bubble, T), pd = ancillary_pressure(*e_.dew, T);
@@ -239,7 +259,7 @@ bool EquationOfState::saturation_t(double T, Saturation& out) const {
     out.vapour = point(T, rv);
     return true;
   }
-  return pure_saturation_t(T, start_pressure(Tc_, pc_, T), out);
+  return pure_saturation_t(T, start_pressure(Tc_, pc_, T), nullptr, out);
 }
 
 double EquationOfState::blend_temperature(const Ancillary& a, double p) const {
@@ -262,6 +282,17 @@ double EquationOfState::blend_temperature(const Ancillary& a, double p) const {
 }
 
 bool EquationOfState::saturation_p(double p, Saturation& out) const {
+  if (p == kept_p_.given) {
+    out = kept_p_.sat;
+    return kept_p_.found;
+  }
+  kept_p_.given = p;
+  kept_p_.found = find_saturation_p(p, kept_p_.sat);
+  out = kept_p_.sat;
+  return kept_p_.found;
+}
+
+bool EquationOfState::find_saturation_p(double p, Saturation& out) const {
   if (!(p > 0 && p < pc_)) return false;
   if (blend()) {
     const double Tb = blend_temperature(*e_.bubble, p), Td = blend_temperature(*e_.dew, p);
@@ -275,16 +306,18 @@ bool EquationOfState::saturation_p(double p, Saturation& out) const {
     return true;
   }
   // Newton's method in T on the saturation pressure, its slope by
-  // Clausius-Clapeyron; each saturation starts from the pressure sought.
+  // Clausius-Clapeyron; each saturation starts from the pressure sought and
+  // the densities of the last.
   double T = start_temperature(Tc_, pc_, p);
+  bool near = false;
   for (int i = 0; i < 50; ++i) {
     T = std::min(T, Tc_ * (1 - 1e-7));
-    if (!pure_saturation_t(T, p, out)) return false;
-    const double ps = out.liquid.p;
+    if (!pure_saturation_t(T, p, near ? &out : nullptr, out)) return false;
+    near = true;
     const double slope = (out.vapour.h - out.liquid.h) / (T * (1 / out.vapour.rho - 1 / out.liquid.rho));
-    const double step = (p - ps) / slope;
+    const double step = (p - out.liquid.p) / slope;
+    if (std::abs(step) < 1e-10 * T) return true;
     T += std::clamp(step, -0.1 * T, 0.1 * T);
-    if (std::abs(step) < 1e-10 * T) return pure_saturation_t(T, p, out);
   }
   return false;
 }

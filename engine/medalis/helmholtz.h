@@ -126,18 +126,34 @@ class EquationOfState {
   static constexpr std::size_t kMaxTerms = 24;
   static constexpr std::size_t kMaxIdeal = 8;
   static constexpr std::size_t kMaxSpecial = 8;
+  static constexpr std::size_t kMaxExponent = 12;  // of delta in a term
+  static constexpr std::size_t kMaxLength = 4;     // of delta in exp(-delta^l)
 
   Derivatives residual(double tau, double delta) const;
   Derivatives ideal(double tau, double delta) const;
   double pressure(double T, double rho, double& dp_drho) const;
   double gibbs(double T, double rho) const;
-  bool pure_saturation_t(double T, double p_start, Saturation& out) const;
+  bool find_saturation_t(double T, Saturation& out) const;
+  bool find_saturation_p(double p, Saturation& out) const;
+  bool pure_saturation_t(double T, double p_start, const Saturation* near, Saturation& out) const;
   double blend_temperature(const Ancillary& a, double p) const;
 
   Equation e_;
   double Tc_ = 0, pc_ = 0;
   std::array<Term, kMaxTerms> terms_{};
   std::size_t nterms_ = 0;
+  // n tau^t of the terms at the last tau evaluated; the server computes
+  // one state at a time.
+  mutable double kept_tau_ = 0;
+  mutable std::array<double, kMaxTerms> kept_ntau_{};
+  // The last saturation at a given temperature and at a given pressure:
+  // the server is asked for one property of a state at a time.
+  struct Kept {
+    double given = -1;
+    bool found = false;
+    Saturation sat;
+  };
+  mutable Kept kept_t_, kept_p_;
   std::array<DoubleExponential, kMaxSpecial> double_{};
   std::size_t ndouble_ = 0;
   std::array<Gaussian, kMaxSpecial> gaussian_{};
