@@ -29,6 +29,7 @@ double ancillary_pressure(const Ancillary& a, double T) {
 
 EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   if (e_.rhor == 0) e_.rhor = e_.rhor_mass / e_.M;
+  if (e_.R == 0) e_.R = e_.R_mass * e_.M;
   if (e.terms.size() > kMaxTerms || e.double_exponential.size() > kMaxSpecial ||
       e.gaussian.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
       e.alpha0.planck.size() + e.cp0.planck.size() > kMaxIdeal)
@@ -62,8 +63,8 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   // blend's bubble-point liquid).
   Saturation s;
   if (!find_saturation_t(kT0, s)) throw std::logic_error("no saturation of " + std::string(e.fluid) + " at 0 C");
-  a_tau_ = (kH0 * e.M - s.liquid.h) / (e.R * e.Tr);
-  a_const_ = (s.liquid.s - kS0 * e.M) / e.R;
+  a_tau_ = (kH0 * e_.M - s.liquid.h) / (e_.R * e_.Tr);
+  a_const_ = (s.liquid.s - kS0 * e_.M) / e_.R;
 }
 
 Derivatives EquationOfState::residual(double tau, double delta) const {

@@ -62,7 +62,8 @@ struct Equation {
   std::string_view fluid;   // the refrigerant library's name ("R134A")
   std::string_view source;  // authors and year, as the listing names it
   double M;                 // g/mol
-  double R;                 // J/(mol K)
+  double R;                 // J/(mol K), or
+  double R_mass = 0;        // as the paper gives it, kJ/(kg K) (the other one 0)
   double Tr;                // reducing temperature (K): a pure fluid's critical temperature
   double rhor;              // reducing density, mol/dm3, or
   double rhor_mass;         // as the paper gives it, kg/m3 (the other one 0)

@@ -43,10 +43,12 @@ class ReferenceEquations : public Server {
 
 // A row of a saturation table: temperature (C); pressure (kPa), densities
 // (kg/m3), enthalpies (kJ/kg) and entropies (kJ/(kg K)) of the saturated
-// liquid and vapour, the vapour's cp (kJ/(kg K)).
+// liquid and vapour, the vapour's cp (kJ/(kg K)). A table with its own
+// reference state is held to the differences of h and s.
 struct SaturationRow {
   const char* fluid;
   double t, p, rho_l, rho_v, h_l, h_v, s_l, s_v, cp_v;
+  bool own_reference = false;
 };
 
 // R32: Tillner-Roth and Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273,
@@ -57,6 +59,15 @@ struct SaturationRow {
 // 0.80 and 0.94 Tc).
 // R125: Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 34 (2005) 69,
 // Appendix B, Table 9 (saturation) at 0 C (0.81 Tc).
+// R143a: Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 29 (2000) 521, the
+// saturation table of the appendix at -50, 0 and 50 C (0.65, 0.79 and 0.93
+// Tc).
+// R290: Lemmon, McLinden and Wagner, J. Chem. Eng. Data 54 (2009) 3141,
+// Table A1 (saturation) at -50 and 50 C (0.60 and 0.87 Tc).
+// R600a and R600: Buecker and Wagner, J. Phys. Chem. Ref. Data 35 (2006)
+// 929, Table 46 (isobutane) at 200 and 300 K (0.49 and 0.74 Tc) and Table
+// 44 (n-butane) at 220, 300 and 400 K (0.52, 0.71 and 0.94 Tc), in their
+// own reference state.
 const SaturationRow kSaturation[] = {
     {"R32", -50.0, 110.14, 1208.4, 3.2316, 117.22, 497.27, 0.6683, 2.3714, 0.883},
     {"R32", 0.0, 813.10, 1055.3, 22.091, 200.00, 515.30, 1.0000, 2.1543, 1.251},
@@ -65,6 +76,16 @@ const SaturationRow kSaturation[] = {
     {"R134A", 300.0 - 273.15, 702.82, 1199.7, 34.193, 237.19, 413.27, 1.1287, 1.7156, 1.0438},
     {"R134A", 350.0 - 273.15, 2461.1, 951.32, 140.99, 316.50, 429.03, 1.3674, 1.6889, 1.8494},
     {"R125", 0.0, 670.52, 1319.8, 42.070, 200.00, 333.16, 1.000, 1.4875, 0.8797},
+    {"R143A", -50.0, 88.74, 1173.9, 4.2098, 130.05, 358.58, 0.71968, 1.7438, 0.8331},
+    {"R143A", 0.0, 619.67, 1024.3, 27.306, 200.00, 387.81, 1.0000, 1.6876, 1.109},
+    {"R143A", 50.0, 2307.35, 802.97, 120.31, 283.90, 402.43, 1.2748, 1.6416, 2.070},
+    {"R290", -50.0, 70.569, 589.90, 1.7270, 82.753, 516.48, 0.5298, 2.473, 1.397},
+    {"R290", 50.0, 1713.3, 448.87, 38.630, 336.80, 621.66, 1.450, 2.332, 2.499},
+    {"R600A", 200.0 - 273.15, 3.814, 657.706, 0.13378, -556.44, -142.03, -2.175, -0.103, 1.241, true},
+    {"R600A", 300.0 - 273.15, 370.00, 548.32, 9.6096, -338.17, -11.29, -1.299, -0.209, 1.810, true},
+    {"R600", 220.0 - 273.15, 7.805, 654.775, 0.24959, -549.07, -120.52, -2.047, -0.099, 1.392, true},
+    {"R600", 300.0 - 273.15, 257.60, 570.68, 6.5164, -367.83, -8.24, -1.349, -0.150, 1.811, true},
+    {"R600", 400.0 - 273.15, 2495.4, 408.48, 73.077, -80.60, 113.39, -0.542, -0.057, 3.623, true},
 };
 
 TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
@@ -76,13 +97,44 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
       EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 0.0), r.rho_l, 1e-3);
       EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 1.0), r.rho_v, 1e-3);
       const double h_l = get(&IMedalis::Enthalpy, "Tq", r.t, 0.0), h_v = get(&IMedalis::Enthalpy, "Tq", r.t, 1.0);
-      EXPECT_WITHIN(h_l, r.h_l, 1e-3);
-      EXPECT_WITHIN(h_v, r.h_v, 1e-3);
+      const double s_l = get(&IMedalis::Entropy, "Tq", r.t, 0.0), s_v = get(&IMedalis::Entropy, "Tq", r.t, 1.0);
       EXPECT_WITHIN(h_v - h_l, r.h_v - r.h_l, 1e-3);
-      EXPECT_WITHIN(get(&IMedalis::Entropy, "Tq", r.t, 0.0), r.s_l, 1e-3);
-      EXPECT_WITHIN(get(&IMedalis::Entropy, "Tq", r.t, 1.0), r.s_v, 1e-3);
+      EXPECT_WITHIN(s_v - s_l, r.s_v - r.s_l, 1e-3);
+      if (!r.own_reference) {
+        EXPECT_WITHIN(h_l, r.h_l, 1e-3);
+        EXPECT_WITHIN(h_v, r.h_v, 1e-3);
+        EXPECT_WITHIN(s_l, r.s_l, 1e-3);
+        EXPECT_WITHIN(s_v, r.s_v, 1e-3);
+      }
       EXPECT_WITHIN(get(&IMedalis::HeatCapP, "Tq", r.t, 1.0), r.cp_v, 1e-3);
     }
+  }
+}
+
+// States of one phase the papers print at a temperature (C) and pressure
+// (bar): density (kg/m3), cv and cp (kJ/(kg K)), speed of sound (m/s),
+// enthalpy (kJ/kg) and entropy (kJ/(kg K)) at h = 200 kJ/kg and s = 1
+// kJ/(kg K) for the saturated liquid at 0 C.
+// R22: Wagner, Marx and Pruss, Int. J. Refrig. 16 (1993) 373, Table 11 (the
+// values for checking a computer program).
+TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
+  struct Row {
+    const char* fluid;
+    double t, p, rho, cv, cp, w, h, s;
+  };
+  const Row rows[] = {
+      {"R22", 0.0, 10.0, 1283.58841, 0.67801, 1.17239, 665.35405, 200.10558, 0.99895},
+      {"R22", 50.0, 10.0, 36.58815, 0.62447, 0.79727, 173.92097, 434.49209, 1.79016},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.t));
+    use("Zerla", r.fluid);
+    EXPECT_WITHIN(get(&IMedalis::Density, "PT", r.p, r.t), r.rho, 1e-3);
+    EXPECT_WITHIN(get(&IMedalis::HeatCapV, "PT", r.p, r.t), r.cv, 1e-3);
+    EXPECT_WITHIN(get(&IMedalis::HeatCapP, "PT", r.p, r.t), r.cp, 1e-3);
+    EXPECT_WITHIN(get(&IMedalis::SoundSpeed, "PT", r.p, r.t), r.w, 1e-3);
+    EXPECT_WITHIN(get(&IMedalis::Enthalpy, "PT", r.p, r.t), r.h, 1e-3);
+    EXPECT_WITHIN(get(&IMedalis::Entropy, "PT", r.p, r.t), r.s, 1e-3);
   }
 }
 
@@ -114,7 +166,7 @@ TEST_F(ReferenceEquations, SaturationTemperaturesOfGivenPressures) {
 
 // The values the papers print for checking an implementation, at a
 // temperature (K) and molar density (mol/dm3): pressure (MPa), cv and cp
-// (J/(mol K)), speed of sound (m/s). The server is given the pressure and
+// (J/(mol K)), speed of sound (m/s) (0: not printed). The server is given the pressure and
 // temperature and must find the density; rho 0 is the ideal gas, a
 // saturated state (q 0 or 1) is asked for by its temperature.
 struct CheckRow {
@@ -127,6 +179,8 @@ struct CheckRow {
 
 // R125: Lemmon and Jacobsen (2005), Table 12 (the critical-region point,
 // where a pressure fixes no density to these digits, left out).
+// R290: Lemmon, McLinden and Wagner (2009), Table 5 (pressure and cp only
+// taken; the critical-region point left out).
 // R410A, R404A, R407C, R507A: Lemmon (2003), Table V, the bubble-point
 // liquid and dew-point vapour at 300 K among them.
 const CheckRow kChecks[] = {
@@ -134,6 +188,10 @@ const CheckRow kChecks[] = {
     {"Zerla", "R125", 120.0214, 300, 10, 2.9023498, 99.919660, 164.16914, 345.91235},
     {"Zerla", "R125", 120.0214, 300, 0.7, 1.3245058, 94.823171, 124.96009, 120.56007},
     {"Zerla", "R125", 120.0214, 400, 5.0, 9.0495658, 114.41819, 198.11792, 151.53060},
+    {"Zerla", "R290", 44.09562, 200, 14, 2.3795138, 0, 93.475362, 0},
+    {"Zerla", "R290", 44.09562, 300, 12, 19.053797, 0, 108.61529, 0},
+    {"Zerla", "R290", 44.09562, 300, 0.4, 0.84694991, 0, 85.753997, 0},
+    {"Zerla", "R290", 44.09562, 400, 5, 6.6462840, 0, 271.07044, 0},
     {"Blendaro", "R410A", 72.5854, 300, 0, 0, 50.400, 58.714, 200.08},
     {"Blendaro", "R410A", 72.5854, 300, 14.45917, 1.7404, 67.147, 125.50, 418.60, 0},
     {"Blendaro", "R410A", 72.5854, 300, 0.95997, 1.7351, 67.335, 107.60, 160.94, 1},
@@ -168,9 +226,13 @@ TEST_F(ReferenceEquations, ComputerCheckValuesOfThePapers) {
     if (r.rho > 0) {
       EXPECT_WITHIN(get(&IMedalis::Density, spec, v1, v2) / r.M, r.rho, 1e-3);
     }
-    EXPECT_WITHIN(get(&IMedalis::HeatCapV, spec, v1, v2) * r.M, r.cv, 1e-3);
+    if (r.cv > 0) {
+      EXPECT_WITHIN(get(&IMedalis::HeatCapV, spec, v1, v2) * r.M, r.cv, 1e-3);
+    }
     EXPECT_WITHIN(get(&IMedalis::HeatCapP, spec, v1, v2) * r.M, r.cp, 1e-3);
-    EXPECT_WITHIN(get(&IMedalis::SoundSpeed, spec, v1, v2), r.w, 1e-3);
+    if (r.w > 0) {
+      EXPECT_WITHIN(get(&IMedalis::SoundSpeed, spec, v1, v2), r.w, 1e-3);
+    }
   }
 }
 
