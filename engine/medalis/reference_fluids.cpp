@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/medalis/equations/equations.h"
 
@@ -116,15 +118,20 @@ bool saturation_tq(const hz::EquationOfState& e, double T, double q, hz::Saturat
 
 const hz::EquationOfState* reference_equation(std::string_view name) {
   // Made once, on first use: each sets its reference state by a
-  // saturation calculation.
+  // saturation calculation. One that cannot leaves its fluid to the
+  // library (the tests of the papers' tables would show it).
   static const auto made = [] {
-    std::array<std::unique_ptr<const hz::EquationOfState>, 16> all{};
-    std::size_t i = 0;
-    for (const hz::Equation* e : hz::equations()) all.at(i++) = std::make_unique<const hz::EquationOfState>(*e);
+    std::vector<std::unique_ptr<const hz::EquationOfState>> all;
+    for (const hz::Equation* e : hz::equations()) {
+      try {
+        all.push_back(std::make_unique<const hz::EquationOfState>(*e));
+      } catch (const std::logic_error&) {
+      }
+    }
     return all;
   }();
   for (const auto& e : made)
-    if (e && e->equation().fluid == name) return e.get();
+    if (e->equation().fluid == name) return e.get();
   return nullptr;
 }
 
