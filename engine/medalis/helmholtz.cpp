@@ -204,13 +204,18 @@ double EquationOfState::density(double T, double p, double start) const {
   return 0;
 }
 
+// Starts on the two branches of an isotherm below the critical point: a
+// liquid near its saturated density, and the ideal gas.
+double EquationOfState::liquid_start(double T) const {
+  return e_.rhor * (1 + 2.6 * std::pow(std::max(1 - T / Tc_, 0.0), 0.35));
+}
+double EquationOfState::vapour_start(double T, double p) const { return std::min(p / (e_.R * T), 0.99 * e_.rhor); }
+
 bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* near, Saturation& out) const {
-  // Starts on the two branches: the saturated densities of a temperature
-  // near by, else a liquid near its saturated density and the ideal gas;
-  // then each iteration's densities.
-  const double theta = std::max(1 - T / Tc_, 0.0);
-  double rl = near ? near->liquid.rho : e_.rhor * (1 + 2.6 * std::pow(theta, 0.35));
-  double rv = near ? near->vapour.rho : std::min(p / (e_.R * T), 0.99 * e_.rhor);
+  // Starts: the saturated densities of a temperature near by, else the
+  // branches' own; then each iteration's densities.
+  double rl = near ? near->liquid.rho : liquid_start(T);
+  double rv = near ? near->vapour.rho : vapour_start(T, p);
   for (int i = 0; i < 60; ++i) {
     const double l = density(T, p, rl), v = density(T, p, rv);
     if (l == 0) {  // below the liquid spinodal
@@ -219,7 +224,7 @@ bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* ne
     }
     if (v == 0) {  // above the vapour spinodal
       p *= 0.95;
-      rv = std::min(p / (e_.R * T), 0.99 * e_.rhor);
+      rv = vapour_start(T, p);
       continue;
     }
     rl = l;
@@ -237,24 +242,25 @@ bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* ne
   return false;
 }
 
-bool EquationOfState::saturation_t(double T, Saturation& out) const {
-  if (T == kept_t_.given) {
-    out = kept_t_.sat;
-    return kept_t_.found;
+template <class Find>
+bool EquationOfState::Kept::get(double value, Saturation& out, Find find) {
+  if (value != given) {
+    given = value;
+    found = find(value, sat);
   }
-  kept_t_.given = T;
-  kept_t_.found = find_saturation_t(T, kept_t_.sat);
-  out = kept_t_.sat;
-  return kept_t_.found;
+  out = sat;
+  return found;
+}
+
+bool EquationOfState::saturation_t(double T, Saturation& out) const {
+  return kept_t_.get(T, out, [this](double t, Saturation& s) { return find_saturation_t(t, s); });
 }
 
 bool EquationOfState::find_saturation_t(double T, Saturation& out) const {
   if (!(T >= e_.Tmin * 0.99 && T < Tc_)) return false;
   if (blend()) {
     const double pb = ancillary_pressure(*e_.bubble, T), pd = ancillary_pressure(*e_.dew, T);
-    const double theta = 1 - T / Tc_;
-    const double rl = density(T, pb, e_.rhor * (1 + 2.6 * std::pow(theta, 0.35)));
-    const double rv = density(T, pd, std::min(pd / (e_.R * T), 0.99 * e_.rhor));
+    const double rl = density(T, pb, liquid_start(T)), rv = density(T, pd, vapour_start(T, pd));
     if (rl == 0 || rv == 0) return false;
     out.liquid = point(T, rl);
     out.vapour = point(T, rv);
@@ -283,14 +289,7 @@ double EquationOfState::blend_temperature(const Ancillary& a, double p) const {
 }
 
 bool EquationOfState::saturation_p(double p, Saturation& out) const {
-  if (p == kept_p_.given) {
-    out = kept_p_.sat;
-    return kept_p_.found;
-  }
-  kept_p_.given = p;
-  kept_p_.found = find_saturation_p(p, kept_p_.sat);
-  out = kept_p_.sat;
-  return kept_p_.found;
+  return kept_p_.get(p, out, [this](double q, Saturation& s) { return find_saturation_p(q, s); });
 }
 
 bool EquationOfState::find_saturation_p(double p, Saturation& out) const {
@@ -298,9 +297,7 @@ bool EquationOfState::find_saturation_p(double p, Saturation& out) const {
   if (blend()) {
     const double Tb = blend_temperature(*e_.bubble, p), Td = blend_temperature(*e_.dew, p);
     if (Tb == 0 || Td == 0) return false;
-    const double theta = std::max(1 - Tb / Tc_, 0.0);
-    const double rl = density(Tb, p, e_.rhor * (1 + 2.6 * std::pow(theta, 0.35)));
-    const double rv = density(Td, p, std::min(p / (e_.R * Td), 0.99 * e_.rhor));
+    const double rl = density(Tb, p, liquid_start(Tb)), rv = density(Td, p, vapour_start(Td, p));
     if (rl == 0 || rv == 0) return false;
     out.liquid = point(Tb, rl);
     out.vapour = point(Td, rv);

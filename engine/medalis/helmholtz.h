@@ -111,8 +111,9 @@ class EquationOfState {
   double pc() const { return pc_; }
 
   Point point(double T, double rho) const;
-  // The density of the phase at (T, p): the liquid root (liquid) or the
-  // vapour root, found from the start density; 0 where there is none.
+  // The density at (T, p) on the branch of the isotherm that `start` lies
+  // on (above the reducing density the liquid's, below it the vapour's);
+  // 0 where that branch does not reach p.
   double density(double T, double p, double start) const;
   // The one-phase density at (T, p), the phase chosen by the saturation
   // line; 0 where none is found.
@@ -136,6 +137,8 @@ class EquationOfState {
   double gibbs(double T, double rho) const;
   bool find_saturation_t(double T, Saturation& out) const;
   bool find_saturation_p(double p, Saturation& out) const;
+  double liquid_start(double T) const;
+  double vapour_start(double T, double p) const;
   bool pure_saturation_t(double T, double p_start, const Saturation* near, Saturation& out) const;
   double blend_temperature(const Ancillary& a, double p) const;
 
@@ -143,18 +146,6 @@ class EquationOfState {
   double Tc_ = 0, pc_ = 0;
   std::array<Term, kMaxTerms> terms_{};
   std::size_t nterms_ = 0;
-  // n tau^t of the terms at the last tau evaluated; the server computes
-  // one state at a time.
-  mutable double kept_tau_ = 0;
-  mutable std::array<double, kMaxTerms> kept_ntau_{};
-  // The last saturation at a given temperature and at a given pressure:
-  // the server is asked for one property of a state at a time.
-  struct Kept {
-    double given = -1;
-    bool found = false;
-    Saturation sat;
-  };
-  mutable Kept kept_t_, kept_p_;
   std::array<DoubleExponential, kMaxSpecial> double_{};
   std::size_t ndouble_ = 0;
   std::array<Gaussian, kMaxSpecial> gaussian_{};
@@ -164,6 +155,22 @@ class EquationOfState {
   std::array<PlanckTerm, kMaxIdeal> planck_{};
   std::size_t npower_ = 0, nplanck_ = 0;
   double a_const_ = 0, a_tau_ = 0;  // the reference state's offsets of alpha0
+
+  // Kept between calls, as the server computes one state at a time and is
+  // asked one property of it at a time: n tau^t of the terms at the last
+  // tau, and the last saturation at a given temperature and at a given
+  // pressure.
+  mutable double kept_tau_ = 0;
+  mutable std::array<double, kMaxTerms> kept_ntau_{};
+  struct Kept {
+    double given = -1;
+    bool found = false;
+    Saturation sat;
+    // The saturation at `value`, found by find(value, sat) unless kept.
+    template <class Find>
+    bool get(double value, Saturation& out, Find find);
+  };
+  mutable Kept kept_t_, kept_p_;
 };
 
 double ancillary_pressure(const Ancillary& a, double T);
