@@ -32,7 +32,8 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   if (e_.R == 0) e_.R = e_.R_mass * e_.M;
   if (e.terms.size() > kMaxTerms || e.double_exponential.size() > kMaxSpecial ||
       e.gaussian.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
-      e.alpha0.planck.size() + e.cp0.planck.size() > kMaxIdeal)
+      e.alpha0.planck.size() + e.cp0.planck.size() > kMaxIdeal || e.cp0.sinh.size() > kMaxIdeal ||
+      e.cp0.cosh.size() > kMaxIdeal)
     throw std::logic_error("equation of " + std::string(e.fluid) + " exceeds the evaluator");
   for (const Term& t : e.terms) {
     // Whole exponents of delta, as every equation here has them.
@@ -48,11 +49,13 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   for (const PowerTerm& p : e.alpha0.power) power_[npower_++] = p;
   const double theta_scale = e.alpha0.theta_in_kelvin ? 1 / e.Tr : 1.0;
   for (const PlanckTerm& p : e.alpha0.planck) planck_[nplanck_++] = {p.b, p.theta * theta_scale};
-  if (e.cp0.c0 != 0 || !e.cp0.power.empty() || !e.cp0.planck.empty()) {
+  if (e.cp0.c0 != 0 || !e.cp0.power.empty() || !e.cp0.planck.empty() || !e.cp0.sinh.empty()) {
     log_tau_ += e.cp0.c0 - 1;
     for (const PowerTerm& p : e.cp0.power)
       power_[npower_++] = {-p.a * std::pow(e.Tr, p.t) / (p.t * (p.t + 1)), -p.t};
     for (const PlanckTerm& p : e.cp0.planck) planck_[nplanck_++] = {p.b, p.theta / e.Tr};
+    for (const PlanckTerm& p : e.cp0.sinh) sinh_[nsinh_++] = {p.b, p.theta / e.Tr};
+    for (const PlanckTerm& p : e.cp0.cosh) cosh_[ncosh_++] = {p.b, p.theta / e.Tr};
   }
 
   Tc_ = blend() ? e.bubble->Tr : e.Tr;
@@ -142,6 +145,19 @@ Derivatives EquationOfState::ideal(double tau, double delta) const {
     r.t += p.b * x / (ex - 1);
     r.tt -= p.b * x * x * ex / ((ex - 1) * (ex - 1));
   }
+  // b ln sinh(theta tau) and -b ln cosh(theta tau).
+  for (std::size_t i = 0; i < nsinh_; ++i) {
+    const double x = sinh_[i].theta * tau, sh = std::sinh(x);
+    r.a += sinh_[i].b * std::log(sh);
+    r.t += sinh_[i].b * x * std::cosh(x) / sh;
+    r.tt -= sinh_[i].b * x * x / (sh * sh);
+  }
+  for (std::size_t i = 0; i < ncosh_; ++i) {
+    const double x = cosh_[i].theta * tau, ch = std::cosh(x);
+    r.a -= cosh_[i].b * std::log(ch);
+    r.t -= cosh_[i].b * x * std::tanh(x);
+    r.tt -= cosh_[i].b * x * x / (ch * ch);
+  }
   return r;
 }
 
@@ -178,12 +194,17 @@ double EquationOfState::gibbs(double T, double rho) const {
 // Newton's method along one branch of the isotherm: a step that ends where
 // the isotherm falls (between the spinodals) is halved back towards the
 // branch, and a start there moves out of it, towards higher density for a
-// liquid-like start, lower for a vapour-like one.
+// liquid-like start, lower for a vapour-like one. Below a pure fluid's
+// critical temperature the vapour's branch ends below the critical
+// density and the liquid's above it: a step across it leaves the branch,
+// which then does not reach p.
 double EquationOfState::density(double T, double p, double start) const {
   const bool liquid = start > e_.rhor;
+  const bool bounded = !blend() && T < Tc_;
   double rho = start, last = start;
   bool stable = false;
   for (int i = 0; i < 200; ++i) {
+    if (bounded && (liquid ? rho <= e_.rhor : rho >= e_.rhor)) return 0;
     double slope = 0;
     const double pc = pressure(T, rho, slope);
     if (!(slope > 0) || !std::isfinite(pc)) {
@@ -199,32 +220,40 @@ double EquationOfState::density(double T, double p, double start) const {
     const double step = (pc - p) / slope;
     last = rho;
     rho = std::clamp(rho - step, 0.5 * rho, 1.5 * rho);
-    if (std::abs(rho - last) <= 1e-13 * rho) return std::abs(pc - p) <= 1e-8 * std::max(p, 1.0) ? rho : 0.0;
+    if (std::abs(rho - last) <= 1e-11 * rho) return rho;  // a full Newton step, so at the root
   }
   return 0;
 }
 
-// Starts on the two branches of an isotherm below the critical point: a
-// liquid near its saturated density, and the ideal gas.
+// Starts on the two branches of an isotherm below the critical point, from
+// where Newton's method runs down the branch to its root: a density above
+// the saturated liquid's (the liquid's branch rises ever more steeply), and
+// the ideal gas (below the vapour's, which flattens).
 double EquationOfState::liquid_start(double T) const {
-  return e_.rhor * (1 + 2.6 * std::pow(std::max(1 - T / Tc_, 0.0), 0.35));
+  return 1.15 * e_.rhor * (1 + 2.6 * std::pow(std::max(1 - T / Tc_, 0.0), 0.35));
 }
 double EquationOfState::vapour_start(double T, double p) const { return std::min(p / (e_.R * T), 0.99 * e_.rhor); }
 
+double EquationOfState::liquid_density(double T, double p, double near) const {
+  return density(T, p, near > 0 ? near : liquid_start(T));
+}
+double EquationOfState::vapour_density(double T, double p, double near) const {
+  return density(T, p, near > 0 ? near : vapour_start(T, p));
+}
+
 bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* near, Saturation& out) const {
-  // Starts: the saturated densities of a temperature near by, else the
-  // branches' own; then each iteration's densities.
-  double rl = near ? near->liquid.rho : liquid_start(T);
-  double rv = near ? near->vapour.rho : vapour_start(T, p);
-  for (int i = 0; i < 60; ++i) {
-    const double l = density(T, p, rl), v = density(T, p, rv);
-    if (l == 0) {  // below the liquid spinodal
-      p *= 1.05;
-      continue;
-    }
-    if (v == 0) {  // above the vapour spinodal
-      p *= 0.95;
-      rv = vapour_start(T, p);
+  // Densities from those of a temperature near by, if given, then from the
+  // last pressure's. Near the critical point both branches reach only a
+  // narrow band of pressures: a pressure where the liquid's ends below it
+  // (lo), one where the vapour's ends above it (hi).
+  double rl = near ? near->liquid.rho : 0, rv = near ? near->vapour.rho : 0;
+  double lo = 0, hi = 0;
+  for (int i = 0; i < 100; ++i) {
+    const double l = liquid_density(T, p, rl), v = vapour_density(T, p, rv);
+    if (l == 0 || v == 0) {
+      (l == 0 ? lo : hi) = p;
+      p = lo > 0 && hi > 0 ? 0.5 * (lo + hi) : p * (l == 0 ? 1.05 : 0.95);
+      rl = rv = 0;
       continue;
     }
     rl = l;
@@ -237,7 +266,8 @@ bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* ne
       out.vapour = point(T, rv);
       return true;
     }
-    p = std::max(p - dp, 0.5 * p);
+    const double next = std::max(p - dp, 0.5 * p);
+    p = lo > 0 && hi > 0 && !(next > lo && next < hi) ? 0.5 * (lo + hi) : next;
   }
   return false;
 }
@@ -260,7 +290,7 @@ bool EquationOfState::find_saturation_t(double T, Saturation& out) const {
   if (!(T >= e_.Tmin * 0.99 && T < Tc_)) return false;
   if (blend()) {
     const double pb = ancillary_pressure(*e_.bubble, T), pd = ancillary_pressure(*e_.dew, T);
-    const double rl = density(T, pb, liquid_start(T)), rv = density(T, pd, vapour_start(T, pd));
+    const double rl = liquid_density(T, pb), rv = vapour_density(T, pd);
     if (rl == 0 || rv == 0) return false;
     out.liquid = point(T, rl);
     out.vapour = point(T, rv);
@@ -297,24 +327,24 @@ bool EquationOfState::find_saturation_p(double p, Saturation& out) const {
   if (blend()) {
     const double Tb = blend_temperature(*e_.bubble, p), Td = blend_temperature(*e_.dew, p);
     if (Tb == 0 || Td == 0) return false;
-    const double rl = density(Tb, p, liquid_start(Tb)), rv = density(Td, p, vapour_start(Td, p));
+    const double rl = liquid_density(Tb, p), rv = vapour_density(Td, p);
     if (rl == 0 || rv == 0) return false;
     out.liquid = point(Tb, rl);
     out.vapour = point(Td, rv);
     return true;
   }
   // Newton's method in T on the saturation pressure, its slope by
-  // Clausius-Clapeyron; each saturation starts from the pressure sought and
-  // the densities of the last.
+  // Clausius-Clapeyron; each saturation starts from the pressure sought
+  // and, once the steps are small, from the last one's densities.
   double T = start_temperature(Tc_, pc_, p);
   bool near = false;
   for (int i = 0; i < 50; ++i) {
     T = std::min(T, Tc_ * (1 - 1e-7));
     if (!pure_saturation_t(T, p, near ? &out : nullptr, out)) return false;
-    near = true;
     const double slope = (out.vapour.h - out.liquid.h) / (T * (1 / out.vapour.rho - 1 / out.liquid.rho));
     const double step = (p - out.liquid.p) / slope;
     if (std::abs(step) < 1e-10 * T) return true;
+    near = std::abs(step) < kNear * T;
     T += std::clamp(step, -0.1 * T, 0.1 * T);
   }
   return false;
@@ -325,14 +355,12 @@ double EquationOfState::stable_density(double T, double p) const {
   if (T < Tc_ && saturation_t(T, s)) {
     // A blend's one-phase region ends at the bubble line on the liquid
     // side and at the dew line on the vapour side.
-    if (p >= s.liquid.p) return density(T, p, s.liquid.rho);
-    if (p <= s.vapour.p) return density(T, p, s.vapour.rho);
+    if (p >= s.liquid.p) return liquid_density(T, p);
+    if (p <= s.vapour.p) return vapour_density(T, p);
     return 0;
   }
-  // Beyond the critical temperature: from the ideal gas or, at high
-  // pressure, from a liquid-like density.
-  const double ideal = p / (e_.R * T);
-  return density(T, p, ideal < e_.rhor ? ideal : 2.5 * e_.rhor);
+  // Beyond the critical temperature the isotherm rises throughout.
+  return p < pc_ ? vapour_density(T, p) : liquid_density(T, p);
 }
 
 }  // namespace medalis::helmholtz

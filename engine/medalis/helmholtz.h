@@ -15,7 +15,8 @@ namespace medalis::helmholtz {
 // Ideal-gas part, either in Helmholtz form
 //   alpha0 = ln delta + log_tau ln tau + sum a tau^t + sum b ln(1 - exp(-theta tau))
 // or by the ideal-gas heat capacity
-//   cp0/R = c0 + sum c T^t + sum v (u/T)^2 exp(u/T) / (exp(u/T) - 1)^2,
+//   cp0/R = c0 + sum c T^t + sum v (u/T)^2 exp(u/T) / (exp(u/T) - 1)^2
+//         + sum v (u/T)^2 / sinh^2(u/T) + sum v (u/T)^2 / cosh^2(u/T),
 // T and u in kelvin. Its integration constants do not matter: every
 // fluid's enthalpy and entropy are set to 200 kJ/kg and 1 kJ/(kg K) for the
 // saturated liquid at 0 C.
@@ -35,6 +36,8 @@ struct IdealCp {
   double c0 = 0;
   std::span<const PowerTerm> power{};   // c T^t
   std::span<const PlanckTerm> planck{}; // v, u
+  std::span<const PlanckTerm> sinh{};   // v, u
+  std::span<const PlanckTerm> cosh{};   // v, u
 };
 
 // Residual terms: n delta^d tau^t, times exp(-gamma delta^l) for l > 0.
@@ -111,10 +114,12 @@ class EquationOfState {
   double pc() const { return pc_; }
 
   Point point(double T, double rho) const;
-  // The density at (T, p) on the branch of the isotherm that `start` lies
-  // on (above the reducing density the liquid's, below it the vapour's);
-  // 0 where that branch does not reach p.
-  double density(double T, double p, double start) const;
+  // The density at (T, p) on the liquid's or the vapour's branch of the
+  // isotherm; 0 where that branch does not reach p. `near`, if given, is a
+  // root on the same branch at a temperature within kNear of T.
+  static constexpr double kNear = 1e-3;
+  double liquid_density(double T, double p, double near = 0) const;
+  double vapour_density(double T, double p, double near = 0) const;
   // The one-phase density at (T, p), the phase chosen by the saturation
   // line; 0 where none is found.
   double stable_density(double T, double p) const;
@@ -137,6 +142,7 @@ class EquationOfState {
   double gibbs(double T, double rho) const;
   bool find_saturation_t(double T, Saturation& out) const;
   bool find_saturation_p(double p, Saturation& out) const;
+  double density(double T, double p, double start) const;
   double liquid_start(double T) const;
   double vapour_start(double T, double p) const;
   bool pure_saturation_t(double T, double p_start, const Saturation* near, Saturation& out) const;
@@ -152,8 +158,8 @@ class EquationOfState {
   std::size_t ngaussian_ = 0;
   double log_tau_ = 0;
   std::array<PowerTerm, kMaxIdeal> power_{};
-  std::array<PlanckTerm, kMaxIdeal> planck_{};
-  std::size_t npower_ = 0, nplanck_ = 0;
+  std::array<PlanckTerm, kMaxIdeal> planck_{}, sinh_{}, cosh_{};  // theta reduced
+  std::size_t npower_ = 0, nplanck_ = 0, nsinh_ = 0, ncosh_ = 0;
   double a_const_ = 0, a_tau_ = 0;  // the reference state's offsets of alpha0
 
   // Kept between calls, as the server computes one state at a time and is

@@ -120,9 +120,11 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
 // States of one phase the papers print at a temperature (C) and pressure
 // (bar): density (kg/m3), cv and cp (kJ/(kg K)), speed of sound (m/s),
 // enthalpy (kJ/kg) and entropy (kJ/(kg K)) at h = 200 kJ/kg and s = 1
-// kJ/(kg K) for the saturated liquid at 0 C.
+// kJ/(kg K) for the saturated liquid at 0 C (0: not printed).
 // R22: Wagner, Marx and Pruss, Int. J. Refrig. 16 (1993) 373, Table 11 (the
 // values for checking a computer program).
+// N-C5: Span and Wagner, Int. J. Thermophys. 24 (2003) 41, Table III (n-pentane
+// at 700 K and 200 kg/m3, 13.454 MPa; the ideal gas's cp at 700 K).
 TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   struct Row {
     const char* fluid;
@@ -131,16 +133,20 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   const Row rows[] = {
       {"R22", 0.0, 10.0, 1283.58841, 0.67801, 1.17239, 665.35405, 200.10558, 0.99895},
       {"R22", 50.0, 10.0, 36.58815, 0.62447, 0.79727, 173.92097, 434.49209, 1.79016},
+      {"N-C5", 700.0 - 273.15, 134.54, 200.0, 0, 3.6052, 0, 0, 0},
+      {"N-C5", 700.0 - 273.15, 1e-7, 0, 0, 3.2053, 0, 0, 0},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.t));
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.t) + " " + std::to_string(r.p));
     use("Zerla", r.fluid);
-    EXPECT_WITHIN(get(&IMedalis::Density, "PT", r.p, r.t), r.rho, 1e-3);
-    EXPECT_WITHIN(get(&IMedalis::HeatCapV, "PT", r.p, r.t), r.cv, 1e-3);
-    EXPECT_WITHIN(get(&IMedalis::HeatCapP, "PT", r.p, r.t), r.cp, 1e-3);
-    EXPECT_WITHIN(get(&IMedalis::SoundSpeed, "PT", r.p, r.t), r.w, 1e-3);
-    EXPECT_WITHIN(get(&IMedalis::Enthalpy, "PT", r.p, r.t), r.h, 1e-3);
-    EXPECT_WITHIN(get(&IMedalis::Entropy, "PT", r.p, r.t), r.s, 1e-3);
+    const std::pair<Method, double> printed[] = {
+        {&IMedalis::Density, r.rho},    {&IMedalis::HeatCapV, r.cv}, {&IMedalis::HeatCapP, r.cp},
+        {&IMedalis::SoundSpeed, r.w},   {&IMedalis::Enthalpy, r.h},  {&IMedalis::Entropy, r.s}};
+    for (const auto& [method, value] : printed) {
+      if (value != 0) {
+        EXPECT_WITHIN(get(method, "PT", r.p, r.t), value, 1e-3);
+      }
+    }
   }
 }
 

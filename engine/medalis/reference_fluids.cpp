@@ -28,23 +28,31 @@ std::string number(double v) {
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // Newton's method in T at constant p on a property that rises with T
-// (h or s), kept inside the bracket [lo, hi] by bisection; `rho` starts
-// the density on the branch. False where the value lies outside the
-// bracket or no density is found.
+// (h or s), kept inside the bracket [lo, hi] by bisection, on the
+// liquid's (or, at or above the critical pressure, the dense fluid's) or
+// the vapour's branch. Near the critical point cp grows without bound and
+// the steps shrink: every fourth step bisects if the last four did not
+// halve the bracket. False where the value lies outside the bracket or
+// no density is found.
 template <class Value>
 bool solve_temperature(const hz::EquationOfState& e, double p, double target, double lo, double hi, double T,
-                       double rho, Value value, hz::Point& out) {
+                       bool liquid, Value value, hz::Point& out) {
+  double rho = 0, last = 0;  // from the last temperature's density once the steps are small
+  double width = hi - lo;
   for (int i = 0; i < 100; ++i) {
-    const double r = e.density(T, p, rho);
-    if (r == 0) return false;
-    rho = r;
+    const double near = std::abs(T - last) < hz::EquationOfState::kNear * T ? rho : 0;
+    rho = liquid ? e.liquid_density(T, p, near) : e.vapour_density(T, p, near);
+    if (rho == 0) return false;
+    last = T;
     const hz::Point pt = e.point(T, rho);
     double slope = 0;
     const double f = value(pt, slope) - target;
     (f < 0 ? lo : hi) = T;
     double next = T - f / slope;
-    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-    if (std::abs(f) <= 1e-9 * std::max(std::abs(target), e.equation().R * T)) {
+    const bool slow = i % 4 == 3 && hi - lo > 0.5 * width;
+    if (i % 4 == 3) width = hi - lo;
+    if (!(next > lo && next < hi) || slow) next = 0.5 * (lo + hi);
+    if (std::abs(f / slope) <= 1e-10 * T) {  // the next step, in kelvin
       out = pt;
       return true;
     }
@@ -72,14 +80,15 @@ bool state_p_value(const hz::EquationOfState& e, double p, double target, Value 
     }
     s.two_phase = false;
     if (target < vl)
-      return solve_temperature(e, p, target, lo, sat.liquid.T, sat.liquid.T, sat.liquid.rho, value, s.one);
-    return solve_temperature(e, p, target, sat.vapour.T, hi, sat.vapour.T, sat.vapour.rho, value, s.one);
+      return solve_temperature(e, p, target, lo, sat.liquid.T, sat.liquid.T, true, value, s.one);
+    return solve_temperature(e, p, target, sat.vapour.T, hi, sat.vapour.T, false, value, s.one);
   }
+  // Below the critical pressure without a saturation found: no state
+  // rather than one that crossed the phase boundary unseen.
+  if (p < e.pc()) return false;
   s.two_phase = false;
-  // At or above the critical pressure, from the critical temperature and
-  // a liquid-like density.
-  const double T0 = std::clamp(e.Tc(), lo, hi);
-  return solve_temperature(e, p, target, lo, hi, T0, 2 * eq.rhor, value, s.one);
+  // At or above the critical pressure, from the critical temperature.
+  return solve_temperature(e, p, target, lo, hi, std::clamp(e.Tc(), lo, hi), true, value, s.one);
 }
 
 double enthalpy(const hz::Point& x, double& slope) {
@@ -142,7 +151,8 @@ std::string reference_state(const hz::EquationOfState& e, std::string_view name,
     std::swap(v1, v2);
   }
   const double M = e.equation().M;
-  const std::string none = "No state of " + quoted(name) + " has these given values";
+  // The refusal, made only when needed: a state found allocates nothing.
+  const auto none = [name] { return "No state of " + quoted(name) + " has these given values"; };
   if (c1 == 'p' && c2 == 't') {
     const double p = v1 * 100, T = v2 + kKelvin;
     hz::Saturation sat;
@@ -154,25 +164,25 @@ std::string reference_state(const hz::EquationOfState& e, std::string_view name,
         s.q = (T - sat.liquid.T) / (sat.vapour.T - sat.liquid.T);
         return {};
       }
-      const double r = e.density(T, p, T <= sat.liquid.T ? sat.liquid.rho : sat.vapour.rho);
-      if (r == 0) return none;
+      const double r = T <= sat.liquid.T ? e.liquid_density(T, p) : e.vapour_density(T, p);
+      if (r == 0) return none();
       s.one = e.point(T, r);
       return {};
     }
     const double r = e.stable_density(T, p);
-    if (r == 0) return none;
+    if (r == 0) return none();
     s.one = e.point(T, r);
     return {};
   }
-  if (c1 == 'p' && c2 == 'h') return state_p_value(e, v1 * 100, v2 * M, enthalpy, s) ? std::string() : none;
-  if (c1 == 'p' && c2 == 's') return state_p_value(e, v1 * 100, v2 * M, entropy, s) ? std::string() : none;
+  if (c1 == 'p' && c2 == 'h') return state_p_value(e, v1 * 100, v2 * M, enthalpy, s) ? std::string() : none();
+  if (c1 == 'p' && c2 == 's') return state_p_value(e, v1 * 100, v2 * M, entropy, s) ? std::string() : none();
   if ((c1 == 'p' || c1 == 't') && c2 == 'x') {
     const bool at_pressure = c1 == 'p';
     if (at_pressure ? v1 * 100 >= e.pc() : v1 + kKelvin >= e.Tc())
       return no_two_phases(name, at_pressure, v1, e.pc() / 100, e.Tc() - kKelvin);
-    if (!(v2 >= 0 && v2 <= 1)) return none;
+    if (!(v2 >= 0 && v2 <= 1)) return none();
     const bool found = at_pressure ? e.saturation_p(v1 * 100, s.sat) : saturation_tq(e, v1 + kKelvin, v2, s.sat);
-    if (!found) return none;
+    if (!found) return none();
     // The saturated liquid and vapour are states of one phase.
     s.two_phase = v2 > 0 && v2 < 1;
     s.one = v2 == 0 ? s.sat.liquid : s.sat.vapour;
