@@ -1,7 +1,6 @@
 #include "engine/medalis/reference_fluids.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -107,7 +106,8 @@ bool saturation_tq(const hz::EquationOfState& e, double T, double q, hz::Saturat
   if (!e.blend() || q == 0 || q == 1) return e.saturation_t(T, sat);
   const hz::Equation& eq = e.equation();
   const auto miss = [&](double p) {
-    return e.saturation_p(p, sat) ? sat.liquid.T + q * (sat.vapour.T - sat.liquid.T) - T : std::numeric_limits<double>::quiet_NaN();
+    if (!e.saturation_p(p, sat)) return std::numeric_limits<double>::quiet_NaN();
+    return sat.liquid.T + q * (sat.vapour.T - sat.liquid.T) - T;
   };
   double p0 = (1 - q) * hz::ancillary_pressure(*eq.bubble, T) + q * hz::ancillary_pressure(*eq.dew, T);
   double p1 = 1.001 * p0, f0 = miss(p0);

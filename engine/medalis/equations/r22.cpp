@@ -11,7 +11,8 @@ namespace medalis::helmholtz {
 namespace {
 
 constexpr PowerTerm kPower[] = {{-11.8829672, 0}, {8.09247802, 1}};
-constexpr PlanckTerm kPlanck[] = {{3.9321463, 4.82421333}, {1.10074668, 11.392964}, {1.87129085, 2.82862148}, {2.22706659, 1.55580861}};
+constexpr PlanckTerm kPlanck[] = {
+    {3.9321463, 4.82421333}, {1.10074668, 11.392964}, {1.87129085, 2.82862148}, {2.22706659, 1.55580861}};
 
 // n, t, d, l
 constexpr Term kTerms[] = {

@@ -10,7 +10,9 @@ namespace medalis::helmholtz {
 namespace {
 
 constexpr PowerTerm kPower[] = {{12.54882924, 0}, {-5.46976878, 1}};
-constexpr PlanckTerm kPlanck[] = {{5.54913289, 0.7748404445}, {11.4648996, 3.3406025522}, {7.59987584, 4.9705130961}, {9.66033239, 9.9755537783}};
+constexpr PlanckTerm kPlanck[] = {
+    {5.54913289, 0.7748404445}, {11.4648996, 3.3406025522}, {7.59987584, 4.9705130961},
+    {9.66033239, 9.9755537783}};
 
 // n, t, d, l
 constexpr Term kTerms[] = {

@@ -10,7 +10,9 @@ namespace medalis::helmholtz {
 namespace {
 
 constexpr PowerTerm kPower[] = {{11.60865546, 0}, {-5.29450411, 1}};
-constexpr PlanckTerm kPlanck[] = {{4.94641014, 0.9512779015}, {4.09475197, 2.3878958853}, {15.6632824, 4.3469042691}, {9.73918122, 10.3688586351}};
+constexpr PlanckTerm kPlanck[] = {
+    {4.94641014, 0.9512779015}, {4.09475197, 2.3878958853}, {15.6632824, 4.3469042691},
+    {9.73918122, 10.3688586351}};
 
 // n, t, d, l
 constexpr Term kTerms[] = {
