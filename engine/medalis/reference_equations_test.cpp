@@ -150,6 +150,26 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   }
 }
 
+// Just below the critical pressure the liquid's and the vapour's branches
+// of an isotherm nearly meet, and cp grows without bound at saturation: a
+// state given by (p, T) comes back from its (p, h) and its (p, s), liquid
+// and vapour alike, rather than a state on the wrong branch.
+TEST_F(ReferenceEquations, StatesJustBelowTheCriticalPressureComeBack) {
+  for (const char* fluid : {"R32", "R134A", "R218"}) {
+    use("Zerla", fluid);
+    double pc = 0;
+    String reply;
+    m->Pcrit(&pc, reply.out());
+    const double p = 0.99 * pc;
+    for (double t = -40.0; t <= 120.0; t += 20.0) {
+      SCOPED_TRACE(std::string(fluid) + " " + std::to_string(t));
+      const double h = get(&IMedalis::Enthalpy, "PT", p, t), s = get(&IMedalis::Entropy, "PT", p, t);
+      EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", p, h), t, 1e-6);
+      EXPECT_NEAR(get(&IMedalis::Temperature, "Ps", p, s), t, 1e-6);
+    }
+  }
+}
+
 // Saturation temperatures of the pressure tables: R32 (Tillner-Roth and
 // Yokozeki, Table 13) 100 kPa -51.91 C and 5 MPa 71.18 C; R134a
 // (Tillner-Roth and Baehr, Table 8's pressure part) 100 kPa 246.79 K. The
