@@ -175,7 +175,9 @@ Usage run(const fs::path& dir) {
 // The fastest run of every N by example, for the fit.
 std::map<std::string, std::map<int, double>> fastest;
 
-void BM_Copies(benchmark::State& state, const char* example) {
+// With `rerun`, every run finds the outputs of the run before it in its
+// folder, as a user's second run of a plant does.
+void BM_Copies(benchmark::State& state, const char* example, bool rerun = false) {
   const int n = static_cast<int>(state.range(0));
   const fs::path dir =
       fs::temp_directory_path() / ("corvane_large_plant_bench_" + std::to_string(getpid())) / example;
@@ -187,9 +189,11 @@ void BM_Copies(benchmark::State& state, const char* example) {
   }
   fs::copy_file(SPECIES_FILE, dir / "INFILE2");
   double best = 0.0, peak = 0.0;
+  if (rerun) run(dir);
   for (auto _ : state) {
     // As the front end does before it starts a run.
-    for (const char* file : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) fs::remove(dir / file);
+    if (!rerun)
+      for (const char* file : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) fs::remove(dir / file);
     const Usage u = run(dir);
     if (!u.ok) {
       state.SkipWithError(("the run failed; see " + (dir / "OUTFIL3").string()).c_str());
@@ -199,7 +203,7 @@ void BM_Copies(benchmark::State& state, const char* example) {
     best = best == 0.0 ? u.cpu_seconds : std::min(best, u.cpu_seconds);
     peak = std::max(peak, u.peak_mb);
   }
-  fastest[example][n] = best;
+  if (!rerun) fastest[example][n] = best;
   state.counters["apparatus"] = n * read_plant(fs::path(EXAMPLES_DIR) / example / "INFILE1").napp;
   state.counters["peak_MB"] = peak;
   fs::remove_all(dir.parent_path());
@@ -234,6 +238,8 @@ void rankine_sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK_CAPTURE(BM_Copies, steam_plant, "steam-plant")
     ->Apply(steam_sizes)->ArgName("N")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Exponent, steam_plant, "steam-plant")->Iterations(1);
+BENCHMARK_CAPTURE(BM_Copies, steam_plant_rerun, "steam-plant", true)
+    ->Arg(80)->ArgName("N")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Copies, rankine, "rankine")
     ->Apply(rankine_sizes)->ArgName("N")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Exponent, rankine, "rankine")->Iterations(1);
@@ -254,3 +260,16 @@ BENCHMARK_CAPTURE(BM_Exponent, rankine, "rankine")->Iterations(1);
 // the 1,360 x 1,360 system (about 60 MB of text, asked for by the default
 // output controls), the page faults of the dense equation slices and the
 // pass routines' search of every pipe for an apparatus's own.
+//
+// Later, the equation store and its users (the pipes at an apparatus from
+// an index built once a run, the matrix prints copying runs of zeros and
+// writing blocks of records, the set-up and the pipe reader visiting an
+// apparatus's own pipes, output files of an earlier run no longer read in),
+// the two builds run by turns on the loaded machine: 80 steam-plant copies
+// 311 to 367 ms and 38.5 MB before, 174 to 184 ms and 28.9 MB after (over
+// the last run's outputs 213 to 231 ms and 28.9 MB, where before 135 MB);
+// 190 rankine copies 101 to 115 ms and 17.3 MB before, 68 to 75 ms and
+// 15.8 MB after. By instruction count (callgrind) 0.44 and 0.59 of before,
+// exponents 1.18 and 1.05. Left: the square text of the system-equation
+// prints, which the listing keeps, and the dense mass-flow matrix that the
+// sparse solve takes whole.

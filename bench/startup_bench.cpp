@@ -2,13 +2,19 @@
 // directory holding INFILE1 to INFILE3 of a bundled example, against a
 // program that does nothing, started from the same directory: what the
 // engine costs beyond starting a process is its start-up and its work.
+// Every bundled example is also run paired with the trivial program, one
+// start of each an iteration, so that both meet the same load of a shared
+// machine; its counter is the ratio of their processor times.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +39,8 @@ fs::path scratch(const std::string& example) {
 
 // Starts the program in `dir` with its output to /dev/null and waits for
 // it; false when it could not be started or did not end with status 0.
-bool run(const char* program, const char* argument, const fs::path& dir) {
+// `cpu` receives the seconds of processor time (user and system) it took.
+bool run(const char* program, const char* argument, const fs::path& dir, double* cpu = nullptr) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
@@ -45,7 +52,12 @@ bool run(const char* program, const char* argument, const fs::path& dir) {
   const int started = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  return started == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  rusage usage{};
+  const bool ok = started == 0 && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (cpu != nullptr)
+    *cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+  return ok;
 }
 
 void BM_Engine(benchmark::State& state, const char* example) {
@@ -66,5 +78,40 @@ void BM_TrivialProgram(benchmark::State& state) {
   fs::remove_all(dir.parent_path());
 }
 BENCHMARK(BM_TrivialProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The processor time of one run: on a loaded machine it varies far less
+// than the time that passes.
+double seconds_of_run(const char* program, const fs::path& dir, bool& ok) {
+  double cpu = 0.0;
+  ok = run(program, "-s", dir, &cpu) && ok;
+  return cpu;
+}
+
+void BM_PairedWithTrivial(benchmark::State& state, const std::string& example) {
+  const fs::path dir = scratch(example);
+  double engine = 0.0, trivial = 0.0;
+  bool ok = true;
+  for (auto _ : state) {
+    trivial += seconds_of_run(TRIVIAL_PROGRAM, dir, ok);
+    engine += seconds_of_run(VORCALC_PROGRAM, dir, ok);
+  }
+  if (!ok) state.SkipWithError("a run failed");
+  state.counters["times_trivial"] = trivial > 0.0 ? engine / trivial : 0.0;
+  fs::remove_all(dir.parent_path());
+}
+
+// One paired benchmark for every bundled example (a folder with a data set).
+const bool registered = [] {
+  std::vector<std::string> examples;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR))
+    if (fs::exists(entry.path() / "INFILE1")) examples.push_back(entry.path().filename().string());
+  std::sort(examples.begin(), examples.end());
+  for (const std::string& example : examples)
+    benchmark::RegisterBenchmark(("BM_PairedWithTrivial/" + example).c_str(), BM_PairedWithTrivial, example)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(20);
+  return true;
+}();
 
 }  // namespace

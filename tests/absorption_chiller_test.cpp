@@ -1,31 +1,23 @@
 // examples/absorption-chiller: a single-effect lithium bromide-water
 // chiller through the engine program, its balances from the export file
-// and its COP against a hand calculation.
+// and its COP against an independent calculation.
 //
-// The hand calculation takes the states the data set fixes, each from the
-// package's entry (LIBRPR, engine units, vapour fraction on a mole basis):
+// The independent calculation takes the states the data set fixes, the
+// solution's from Patek and Klomfar's formulation (tests/libr_patek_klomfar.h)
+// and the pure water's from IAPWS-IF97:
 //
-//   state                                   p [bar]  T [C]   w [-]     h [kJ/kg]
-//   1   weak solution leaving the absorber  0.0087   35      0.56        88.8455
-//   3   weak solution leaving the generator 0.074    90      0.56       449.6156  (two-phase)
-//   4   water vapour leaving the drum       0.074    q = 1   0         2574.8872  (40.0578 C)
-//   5   strong solution leaving the drum    0.074    q = 0   w_s        223.6983  (90.4851 C)
-//   6   strong solution leaving the SHX     0.074    55      w_s        156.9005
-//   8   condensate                          0.074    38      0          159.2137
-//   10  water vapour leaving the evaporator 0.0087   6       0         2512.6910
+//   weak solution leaving the absorber     w = 0.56, 35 C
+//   generator outlet                       90 C at 0.074 bar: water vapour at
+//                                          90 C over the liquid in equilibrium
+//   strong solution leaving the SHX        w_s, 55 C
+//   condensate                             0.074 bar, 38 C
+//   vapour leaving the evaporator          0.0087 bar, 6 C
+//   chilled water                          10 kg/s, 2 bar, 12 -> 7 C
 //
-// w_s = 0.619528 is the strong fraction for which the drum's energy
-// balance closes with its LiBr balance: per kg of weak solution,
-// h3 = (1 - w/w_s) h4 + (w/w_s) h5(w_s). The chilled water gives
-// 10 kg/s (h(2 bar, 12 C) - h(2 bar, 7 C)) = 10 (50.60 - 29.62) kW by the
-// steam tables. The pump's isentropic rise is below 1e-4 kJ/kg in this
-// model (the liquid takes pressure only through its excess term): its power
-// does not show in four digits.
-//
-//   m_v = Q_e / (h10 - h8)              refrigerant
-//   m_w = m_v / (1 - w / w_s)           weak solution, m_s = m_w w / w_s
-//   h2  = h1 + (m_s / m_w) (h5 - h6)    weak solution leaving the SHX
-//   Q_g = m_w (h3 - h2)                 generator
+//   m_v = Q_e / (h_vap,evap - h_cond)      refrigerant
+//   m_w = m_v / (1 - w / w_s)              weak solution, m_s = m_w - m_v
+//   h2  = h1 + v dp / eta + (m_s / m_w) (h5 - h6)   weak solution leaving the SHX
+//   Q_g = m_v h_vap(90 C) + m_s h5 - m_w h2         generator
 //   COP = Q_e / Q_g
 #include <cmath>
 #include <map>
@@ -33,37 +25,52 @@
 #include <string>
 #include <vector>
 
+#include "engine/water_if97/region1.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region4.h"
+#include "tests/libr_patek_klomfar.h"
 #include "tests/plant_listing.h"
 
 namespace {
 
 using corvane::end_to_end::last_numbers;
+using corvane::end_to_end::PatekKlomfar;
 using corvane::end_to_end::Plant;
 
-constexpr double kW = 0.56;
+constexpr double kW = 0.56, kKelvin = 273.15;
+constexpr double kHigh = 0.0074, kLow = 0.00087;  // MPa
+constexpr double kEtaPump = 0.8;
 
-// The hand calculation of the table above.
-struct Hand {
-  double Qe, mv, mw, ms, h2, Qg, cop;
-};
-Hand hand() {
-  const double h1 = 88.8455, h3 = 449.6156, h5 = 223.6983, h6 = 156.9005, h8 = 159.2137, h10 = 2512.6910;
-  const double ws = 0.619528;
-  Hand r{};
-  r.Qe = 10.0 * (50.60 - 29.62);
-  r.mv = r.Qe / (h10 - h8);
-  r.mw = r.mv / (1.0 - kW / ws);
-  r.ms = r.mw * kW / ws;
-  r.h2 = h1 + r.ms / r.mw * (h5 - h6);
-  r.Qg = r.mw * (h3 - r.h2);
-  r.cop = r.Qe / r.Qg;
-  return r;
+const PatekKlomfar& patek_klomfar() {
+  static const PatekKlomfar f(FIXTURES_DIR "/libr/patek_klomfar_2006.csv");
+  return f;
 }
 
-// A pipe of the export file: its ends, mass flow and LiBr mass fraction.
+// The cycle by the independent formulation, kW, kg/s, kJ/kg.
+struct Cycle {
+  double Qe, mv, ws, dh_pump, Qg, cop;
+};
+Cycle independent_cycle() {
+  const PatekKlomfar& pk = patek_klomfar();
+  const double Tg = 90.0 + kKelvin;
+  Cycle c{};
+  c.Qe = 10.0 * (vorcalc::H1PT(0.2, 12.0 + kKelvin) - vorcalc::H1PT(0.2, 7.0 + kKelvin));
+  c.mv = c.Qe / (vorcalc::H2PT(kLow, 6.0 + kKelvin) - vorcalc::H1PT(kHigh, 38.0 + kKelvin));
+  c.ws = pk.mass_fraction(pk.equilibrium(Tg, kHigh * 1e6));
+  const double mw = c.mv / (1.0 - kW / c.ws), ms = mw - c.mv;
+  const double T1 = 35.0 + kKelvin, h5 = pk.h(Tg, c.ws), h6 = pk.h(55.0 + kKelvin, c.ws);
+  c.dh_pump = pk.v(T1, kW) * (kHigh - kLow) * 1000.0 / kEtaPump;
+  const double h2 = pk.h(T1, kW) + c.dh_pump + ms / mw * (h5 - h6);
+  c.Qg = c.mv * vorcalc::H2PT(kHigh, Tg) + ms * h5 - mw * h2;
+  c.cop = c.Qe / c.Qg;
+  return c;
+}
+
+// A pipe of the export file: its ends, mass flow, start temperature and
+// enthalpy, and LiBr mass fraction.
 struct Pipe {
   int from = 0, to = 0;
-  double m = 0.0, w = 0.0;
+  double m = 0.0, T = 0.0, h = 0.0, w = 0.0;
 };
 
 // The export's comma-separated words of a line.
@@ -88,7 +95,7 @@ struct AbsorptionChiller : Plant {
       if (first.size() < 18 || second.size() < 5 || second[second.size() - 5].find("LIBR-H2O") == std::string::npos)
         continue;
       solution[std::stoi(first[0])] = {std::stoi(first[1]), std::stoi(first[2]), std::stod(first[5]),
-                                       std::stod(second.back())};
+                                       std::stod(first[14]), std::stod(first[16]), std::stod(second.back())};
     }
   }
   // Heat transmitted in apparatus `start`, kW, from the listing's table of
@@ -105,6 +112,8 @@ TEST_F(AbsorptionChiller, RunsToTheEnd) {
   // The drum's liquid has no fraction of its own before the first
   // iteration; that warning is the only message.
   for (const std::string& l : errors()) EXPECT_NE(l.find("WARNING 2 IN"), std::string::npos) << l;
+  // Nor does the package refuse a state on the way.
+  for (const std::string& l : lines("OUTFIL3")) EXPECT_EQ(l.find("Warning:"), std::string::npos) << l;
   EXPECT_EQ(solution.size(), 12u);
 }
 
@@ -131,23 +140,63 @@ TEST_F(AbsorptionChiller, LithiumBromideAndWaterBalance) {
   EXPECT_NEAR(solution[5].m * solution[5].w, solution[3].m * kW, 1e-7);
 }
 
-// The cycle's flows and its COP, by the listing's table of heat-exchanging
-// equipment: evaporator duty over generator duty plus pump power.
+// The formulation as read meets figures computed from the paper's
+// equations elsewhere: the vapour pressure and density of a 50 % solution
+// at 30 C (tests of the engine's package) and 50 C (3.486 kPa, an
+// implementation's documented check), and an enthalpy rise.
+TEST(PatekKlomfarFormulation, MeetsFiguresComputedFromThePaper) {
+  const PatekKlomfar& pk = patek_klomfar();
+  ASSERT_TRUE(pk.complete());
+  const double x = pk.mole_fraction(0.5);
+  // Those figures took the water terms from other water formulations:
+  // they agree within 3e-4 in pressure and 2e-5 in density.
+  EXPECT_NEAR(pk.pressure(303.15, x), 1133.4, 0.3);
+  EXPECT_NEAR(pk.pressure(323.15, x), 3486.0, 1.0);
+  EXPECT_NEAR(pk.density(303.15, x) * pk.molar_mass(x), 1530.28, 0.03);
+  EXPECT_NEAR(pk.enthalpy(373.15, x) - pk.enthalpy(303.15, x), 4636.02, 0.01);
+  // Without LiBr: pure water's saturation line and saturated liquid of
+  // IAPWS-IF97, which the paper's short fits of water meet within 1e-4 and
+  // 0.15 kJ/kg.
+  for (const double T : {308.15, 363.15}) {
+    SCOPED_TRACE(T);
+    EXPECT_NEAR(pk.pressure(T, 0.0) / 1e6, vorcalc::PS4T(T), 1e-4 * vorcalc::PS4T(T));
+    EXPECT_NEAR(pk.h(T, 0.0), vorcalc::H1PT(vorcalc::PS4T(T), T), 0.15);
+  }
+}
+
+// The drum parts the generator's two-phase outlet into water vapour and
+// the liquid in equilibrium at one temperature; the vapour is superheated
+// 50 K above water's saturation at the high pressure. The engine's package
+// and the independent formulation differ by up to 3 % in vapour pressure,
+// which is 0.004 in the equilibrium fraction here.
+TEST_F(AbsorptionChiller, DrumGivesOffItsVapourAtTheSolutionsTemperature) {
+  EXPECT_NEAR(solution[4].T, solution[5].T, 0.01);
+  EXPECT_NEAR(solution[4].T, solution[3].T, 0.01);
+  EXPECT_GT(solution[4].T, vorcalc::TS4P(kHigh) - kKelvin + 49.0);
+  EXPECT_NEAR(solution[4].h, vorcalc::H2PT(kHigh, solution[4].T + kKelvin), 1.0);
+  EXPECT_NEAR(solution[5].w, independent_cycle().ws, 0.005);
+}
+
+// The pump raises the weak solution's enthalpy by v dp / eta.
+TEST_F(AbsorptionChiller, PumpTakesPower) {
+  const double dh = solution[1].h - solution[12].h;
+  EXPECT_GT(dh, 0.0);
+  EXPECT_NEAR(dh, independent_cycle().dh_pump, 0.02 * independent_cycle().dh_pump);
+}
+
+// The cycle's duties and its COP, by the listing's table of heat-exchanging
+// equipment: evaporator duty over generator duty plus pump power. The
+// solution flows hang on the strong fraction (the weak flow on
+// 1 / (1 - w / w_s), 6 % for its 0.004); the balances above check them.
 TEST_F(AbsorptionChiller, CoefficientOfPerformance) {
-  const Hand h = hand();
+  const Cycle c = independent_cycle();
   const double evaporator = heat("    5    EVAPORATOR"), generator = heat("    1    GENERATOR");
-  const auto pump = energy_balance(8);
-  ASSERT_EQ(pump.size(), 3u);
-  const double cop = evaporator / (generator + 1000.0 * std::fabs(pump[0]));
-  EXPECT_NEAR(cop, h.cop, 0.005 * h.cop);
-  EXPECT_GT(cop, 0.6);
-  EXPECT_LT(cop, 0.8);
-  EXPECT_NEAR(evaporator, h.Qe, 0.001 * h.Qe);
-  EXPECT_NEAR(generator, h.Qg, 0.005 * h.Qg);
-  EXPECT_NEAR(solution[4].m, h.mv, 1e-3 * h.mv);
-  EXPECT_NEAR(solution[1].m, h.mw, 1e-3 * h.mw);
-  EXPECT_NEAR(solution[5].m, h.ms, 1e-3 * h.ms);
-  EXPECT_NEAR(solution[5].w, 0.619528, 1e-5);
+  const double pump = solution[1].m * (solution[1].h - solution[12].h) / kEtaPump;
+  const double cop = evaporator / (generator + pump);
+  EXPECT_NEAR(cop, c.cop, 0.005 * c.cop);
+  EXPECT_NEAR(evaporator, c.Qe, 0.001 * c.Qe);
+  EXPECT_NEAR(generator, c.Qg, 0.005 * c.Qg);
+  EXPECT_NEAR(solution[4].m, c.mv, 1e-3 * c.mv);
   // Heat in and out: generator and evaporator against condenser and
   // absorber, within what the pump adds.
   const double rejected = heat("    3    CONDENSER") + heat("    7    ABSORB COOL");
@@ -173,6 +222,6 @@ TEST_F(AbsorptionChillerExergy, LossSharesBeyondTheirFixedFormatTakeTheEForm) {
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
   const std::string listing = text("OUTFIL1");
   EXPECT_EQ(listing.find("****"), std::string::npos);
-  EXPECT_NE(listing.find("|   3  CONDENSER       4      |          6.83 |          0.00 |          6.83 |-8.75E+06     |"),
+  EXPECT_NE(listing.find("|   3  CONDENSER       4      |          7.67 |          0.00 |          7.67 | 1.52E+05     |"),
             std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,16 @@
 namespace corvane::end_to_end {
 
 namespace fs = std::filesystem;
+
+// The names of the bundled examples, each a folder of examples/ with its
+// data set, in order.
+inline std::vector<std::string> bundled_examples() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR))
+    if (fs::exists(entry.path() / "INFILE1")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 struct Engine : ::testing::Test {
   fs::path dir;
@@ -32,6 +43,12 @@ struct Engine : ::testing::Test {
     for (const char* file : {"INFILE1", "INFILE3"})
       fs::copy_file(fs::path(EXAMPLES_DIR) / name / file, dir / file);
     fs::copy_file(fs::path(VORCALC_PROGRAM).parent_path() / "VANEGAS", dir / "INFILE2");
+  }
+  // The scratch directory emptied and the example copied in, for a test
+  // that runs one example after another.
+  void start_over_with(const std::string& name) {
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+    copy_example(name);
   }
   void write(const std::string& name, const std::string& content) const {
     std::ofstream(dir / name, std::ios::binary) << content;

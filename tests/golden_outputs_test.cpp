@@ -22,6 +22,7 @@
 
 namespace {
 
+using corvane::end_to_end::bundled_examples;
 using corvane::end_to_end::Engine;
 namespace fs = std::filesystem;
 
@@ -42,14 +43,6 @@ std::string masked_listing(std::string text) {
   return text;
 }
 
-std::vector<std::string> bundled_examples() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR))
-    if (fs::exists(entry.path() / "INFILE1")) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string file_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -63,8 +56,7 @@ TEST_F(Engine, EveryExampleWritesItsKeptOutputs) {
   ASSERT_FALSE(examples.empty());
   for (const std::string& example : examples) {
     SCOPED_TRACE(example);
-    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
-    copy_example(example);
+    start_over_with(example);
     ASSERT_EQ(run("-s"), 0);
     // No result of a valid plant overflows its field, nor is it no number.
     for (const char* name : {"OUTFIL1", "OUTFIL4"})

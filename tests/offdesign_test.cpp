@@ -3,9 +3,12 @@
 // taken into an off-design data set of the same plant (&CYCLE NDLOAD =
 // the number of &PARTLD records), which at the design load gives the
 // design point back.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -284,6 +287,109 @@ TEST_F(RoundTrip, PipeLoss) {
   same_point(p, at_design);
   EXPECT_NEAR(value(records[1], "PBLEED=    0.10000,"), 98.0, 0.02);
   EXPECT_EQ(records.size(), 6u);  // the pipe's own record was read
+}
+
+// The pipes of the export file by number: flow, and pressure, temperature
+// (kelvin) and enthalpy at the start, to the export's eight digits.
+struct ExportPipe {
+  double m, p, T, h;
+};
+std::map<int, ExportPipe> export_pipes(const std::vector<std::string>& lines) {
+  std::map<int, ExportPipe> out;
+  for (const std::string& l : lines) {
+    std::vector<std::string> f;
+    std::istringstream in(l);
+    for (std::string w; std::getline(in, w, ',');) f.push_back(w);
+    // A pipe's first line: number, ends, codes, then its numbers.
+    if (f.size() < 18 || f[0].find_first_not_of(' ') == std::string::npos) continue;
+    try {
+      const int no = std::stoi(f[0]);
+      std::stoi(f[1]);
+      if (!out.contains(no))
+        out[no] = {std::stod(f[5]), std::stod(f[9]), std::stod(f[14]) + 273.15, std::stod(f[16])};
+    } catch (const std::exception&) {
+    }
+  }
+  return out;
+}
+
+// Every example whose design run writes off-design records runs off design
+// at its design point from them, its data set otherwise unchanged (NDLOAD
+// and the records added), and gives its design back: every pipe's flow,
+// pressure, temperature (in kelvin) and enthalpy within 0.01 %.
+//
+// Two are held to less. optimise-bleed optimises its bleed pressure again
+// and ends elsewhere on its flat optimum (2.76 for 2.79 bar) at the same
+// efficiency, which is checked. control-loop is left out: off design its
+// loop on the cooling-water flow swings (the heaters' terminal differences
+// follow the flow ratio of the iteration before, so its second step meets
+// 100.6 kg/s where the design met 100.0) and stops with 6.15 after MAXITM.
+TEST_F(RoundTrip, EveryExampleAtItsDesignPoint) {
+  std::vector<std::string> examples;
+  for (const auto& e : std::filesystem::directory_iterator(EXAMPLES_DIR))
+    if (std::filesystem::exists(e.path() / "INFILE1")) examples.push_back(e.path().filename().string());
+  std::sort(examples.begin(), examples.end());
+  int round_trips = 0;
+  for (const std::string& example : examples) {
+    if (example == "control-loop") continue;
+    SCOPED_TRACE(example);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    copy_example(example);
+    const std::string design = text("INFILE1");
+    ASSERT_EQ(run("-s"), 0);
+    const std::vector<std::string> taken = lines("OUTFIL2");
+    if (taken.empty()) continue;
+    ++round_trips;
+    const auto at_design = export_pipes(lines("OUTFIL4"));
+    const double efficiency = example == "optimise-bleed" ? table_value("      |             ||      NET") : 0.0;
+
+    write("INFILE1", off_design(design, taken, {}));
+    for (const char* name : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) std::filesystem::remove(dir / name);
+    ASSERT_EQ(run("-s"), 0);
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    if (example == "optimise-bleed") {
+      EXPECT_NEAR(table_value("      |             ||      NET"), efficiency, 1e-4 * efficiency);
+      continue;
+    }
+    const auto off = export_pipes(lines("OUTFIL4"));
+    ASSERT_EQ(off.size(), at_design.size());
+    for (const auto& [no, d] : at_design) {
+      SCOPED_TRACE(no);
+      const ExportPipe& o = off.at(no);
+      EXPECT_NEAR(o.m, d.m, 1e-4 * std::fabs(d.m) + 1e-9);
+      EXPECT_NEAR(o.p, d.p, 1e-4 * d.p);
+      EXPECT_NEAR(o.T, d.T, 1e-4 * d.T);
+      EXPECT_NEAR(o.h, d.h, 1e-4 * std::fabs(d.h) + 1e-6);
+    }
+  }
+  EXPECT_GE(round_trips, 15);
+}
+
+// examples/steam-plant with its low-pressure heater 6 as it was first
+// written: its feed-water outlet at 120 C and no shell pressure of its
+// own, so its drain starts at the condenser's 0.1 bar, flashed. The drain
+// counts where it leaves the shell, boiling at the bleed steam's pressure:
+// the low terminal difference is that boiling point less the feed water's
+// inlet, and kA = Q / LMTD gives the record, which off design brings the
+// design point back.
+TEST_F(RoundTrip, FlashedHeaterDrainingToALowerPressure) {
+  const std::string design = design_run(
+      "steam-plant", {{"NO=6, TYPE=5, DELP1=0.0, PIN2=2.2, DELP2=0.0,", "NO=6, TYPE=5, DELP1=0.0, TOUT1=120.0,"}});
+  ASSERT_EQ(p.size(), 18u);
+  const std::vector<PipeRow> at_design = p;
+  EXPECT_NEAR(p[13].p, 0.1, 1e-6);  // the drain flashed at its start
+  // Feed water 11 -> 12, bleed steam 8 condensing at its end pressure.
+  const double dth = tsat(p[8].p_end) - p[12].t, dtl = tsat(p[8].p_end) - p[11].t;
+  EXPECT_NEAR(dtl, 77.15, 0.05);
+  ASSERT_EQ(records.size(), 3u);
+  const std::string& r = records[1];
+  EXPECT_EQ(r.substr(0, 21), " &PARTLD  NO=  6, KA=");
+  const double ka = p[12].m * (p[12].h - p[11].h) / lmtd(dth, dtl);
+  EXPECT_NEAR(value(r, "KA="), ka, 3e-3 * ka);
+
+  run_case(off_design(design, records, {}));
+  same_point(p, at_design);
 }
 
 }  // namespace

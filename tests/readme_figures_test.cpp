@@ -48,7 +48,7 @@ constexpr Figure kFigures[] = {
     {"optimise-bleed", "efficiency of about 35.059 %", "35.059", kNetEfficiency},
     {"sofc-plant", "reports POWER = 2375.88 kW", "2375.88", R"(POWER\s+=\s+([-\d.]+),)"},
     {"absorption-chiller", "evaporator takes 209.8 kW", "209.8", R"(^\s+5\s+EVAPORATOR\s+12\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},
-    {"absorption-chiller", "the generator 278.7 kW", "278.7", R"(^\s+1\s+GENERATOR\s+12\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},
+    {"absorption-chiller", "the generator 288.0 kW", "288.0", R"(^\s+1\s+GENERATOR\s+12\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},
     {"refrigeration-r22", "evaporator takes 159.35 kW", "159.35", R"(^\s+4\s+HEAT EXCHR\+E\s+12\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},
     {"refrigeration-r22", "compressor needs 38.55 kW", "38.55", R"(COMPRESSOR\s+29\s+\|\s+([-\d.]+))"},
     {"refrigeration-r22", "condenser gives 197.90 kW", "197.90", R"(^\s+2\s+CONDENSER\s+4\s+([-\d.]+)(?:\s+[-\d.]+){2}\s+[A-Z][a-z]+\s*$)"},

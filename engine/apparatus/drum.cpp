@@ -1,13 +1,15 @@
 // The drum (TYPE 15) of a circulation boiler: one pressure for all its
 // pipes, the returning circulation flow's quality from the circulation
-// ratio, saturated steam at the main-stream outlet and saturated water at
-// every other outlet. Its energy balance is an equation of the mass flows.
+// ratio, saturated steam at the main-stream outlet (over a lithium bromide
+// solution: water vapour at the solution's temperature) and saturated
+// water at every other outlet. Its energy balance is an equation of the mass flows.
 #include <cmath>
 #include <string_view>
 
 #include "engine/apparatus/drum.h"
 #include "engine/apparatus_kit/pass_support.h"
 #include "engine/apparatus_kit/stream.h"
+#include "engine/medium/medium_code.h"
 #include "engine/medium/properties.h"
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
@@ -32,6 +34,26 @@ constexpr std::int32_t kPout = item_slot(ty::kDrum, "POUT");
 constexpr std::int32_t kCratio = item_slot(ty::kDrum, "CRATIO");
 constexpr std::int32_t kMainStream = 2;  // connection code of feed inlet and steam outlet
 constexpr std::int32_t kSkipUnknown = 4;
+
+// The enthalpy of the main-stream outlet: saturated vapour at the drum
+// pressure, except over a lithium bromide solution. That solution boils
+// off pure water vapour at its own boiling temperature, well above the
+// water's saturation temperature at the same pressure; the vapour leaves
+// at the temperature of the liquid it comes from, as the second law asks.
+double main_stream_enthalpy(double pb, std::int32_t k, const SidePipes& s, const PassData& d) {
+  const double medium = at(d.MEDCOD, k);
+  const double saturated = HPXMED(pb, 1.0, at(d.PIPXI, k), medium, -k);
+  if (classify(medium) != Family::LithiumBromide) return saturated;
+  for (std::int32_t i = 0; i < s.nout; ++i) {
+    const std::int32_t liquid = s.out[static_cast<std::size_t>(i)];
+    if (d.start_code(liquid) == kMainStream || !ISDEF(at(d.PIPXI, liquid))) continue;
+    const double T = TPXMED(pb, 0.0, at(d.PIPXI, liquid), at(d.MEDCOD, liquid), -liquid);
+    if (!ISDEF(T)) break;
+    std::int32_t pipe = -k;
+    return HPTMED(pb, T, at(d.PIPXI, k), medium, pipe, composition_of(d));
+  }
+  return saturated;
+}
 
 void main_stream_missing(std::int32_t no, std::string_view word) {
   write_fmt(kUnitMessages,
@@ -98,7 +120,7 @@ void CALDRUM(std::int32_t position, std::int32_t& status, PassData& d) {
     const double x = d.start_code(k) == kMainStream ? 1.0 : 0.0;
     main_outlet = main_outlet || x == 1.0;
     const PipeEnd start = d.end(k, kPipeStart);
-    start.h() = HPXMED(pb, x, at(d.PIPXI, k), at(d.MEDCOD, k), -k);
+    start.h() = x == 1.0 ? main_stream_enthalpy(pb, k, s, d) : HPXMED(pb, x, at(d.PIPXI, k), at(d.MEDCOD, k), -k);
     start.x() = x;
     start.level_T() = kLevelUnknown;
     start.level_h() = kLevelComputed;

@@ -4,6 +4,8 @@
 #include "engine/apparatus/test_fixture.h"
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
+#include "engine/water_if97/region2.h"
+#include "engine/water_if97/region4.h"
 
 namespace vorcalc::drum_test {
 namespace {
@@ -112,6 +114,27 @@ TEST_F(Drums, WithoutAnyPressureTheDrumWaits) {
   t.kp(1, 2) = 0;
   EXPECT_EQ(t.run(CALDRUM), 8);
   EXPECT_EQ(t.kh(3, 1), 0);
+}
+
+// A generator's drum over a lithium bromide solution at 0.074 bar: the
+// strong solution (0.62) leaves at its boiling point, about 91 C, and the
+// water vapour leaves at that temperature too, superheated 51 K over water
+// boiling at the drum's pressure (IAPWS-IF97); a water drum's steam stays
+// saturated (above).
+TEST_F(Drums, OverALithiumBromideSolutionTheVapourLeavesAtTheSolutionsTemperature) {
+  constexpr double kLithiumBromide = -10.0, pb = 0.074;
+  Drum t(2, pb);
+  t.MEDCOD.assign(t.MEDCOD.size(), kLithiumBromide);
+  t.PIPXI = {0.56, 0.56, 0.0, 0.62};
+  t.known_h(1, 2, 449.0);
+  t.known_h(2, 1, 449.0);
+  EXPECT_EQ(t.run(CALDRUM), 0);
+  const double Tliquid = TPXMED(pb, 0.0, 0.62, kLithiumBromide, 4);
+  EXPECT_NEAR(t.T(4, 1), Tliquid, 1e-6);
+  EXPECT_NEAR(t.T(3, 1), Tliquid, 0.01);
+  EXPECT_GT(t.T(3, 1), TS4P(pb / 10.0) - 273.15 + 50.0);
+  EXPECT_NEAR(t.h(3, 1), H2PT(pb / 10.0, Tliquid + 273.15), 1.0);
+  EXPECT_EQ(t.x(3, 1), 1.0);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
     return;
 
   if (t.count != 4) return;
-  if (t.missing == 1 && items.KA >= d.EPS) {
+  if (t.missing == 1 && items.KA >= d.EPS && kA_may_solve(d)) {
     std::int32_t selector = ISDEF(item(d, position, kPrisec))
                                 ? static_cast<std::int32_t>(std::round(item(d, position, kPrisec)))
                                 : kHeatFromOpposite;

@@ -220,6 +220,11 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
   return true;
 }
 
+bool kA_may_solve(IterationControl& run) {
+  run.waiting = run.waiting || !run.stalled;
+  return run.stalled;
+}
+
 void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
   const ExchangerItems items = exchanger_items(position, d);
   ExchangerTurns t;
@@ -236,7 +241,7 @@ void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
     }
     EBPIPE(position, DELE, d, d);
     status = kComplete;
-  } else if (t.missing == 2 && items.KA >= d.EPS && t.count == 4) {
+  } else if (t.missing == 2 && items.KA >= d.EPS && t.count == 4 && kA_may_solve(d)) {
     if (HEXEQS(position, t.kA, items.RPSM, DELE, d, d, d) != 1) status = kComplete;
   }
 }

@@ -84,6 +84,12 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
                      std::string_view outlets, std::string_view ratio, OutletRule outlet1, ExchangerTurns& t,
                      ApparatusTable apps, Pipes pipes, const IterationControl& run);
 
+// Whether an exchanger may take its open ends from its kA in this sweep:
+// only once a sweep has made no progress, so that the ends a neighbour
+// gives (a pump's outlet, a source's state) stay the neighbour's. A call
+// that may not marks the sweep as waiting for it.
+bool kA_may_solve(IterationControl& run);
+
 // Error 4.11 for `kind` ("HEAT EXCHANGER", "FLASHED HEATER"), counted.
 void outlet_count_error(std::string_view kind, std::int32_t no);
 // Warning 4.05 on the ratio r.

@@ -52,13 +52,19 @@ struct HexPlant : Plant {
     std::int32_t pipe = 1;
     return HPTMED(5.0, T, 1.0, -1.0, pipe, composition_of(data()));
   }
-  // Runs the pass routine as the dispatcher does until it is done.
+  // Runs the pass routine as the dispatcher does until it is done: a sweep
+  // that made no progress while the exchanger waited for its kA lets the
+  // next sweep take it.
   std::int32_t run(std::int32_t iter, std::int32_t sweeps = 6) {
     std::int32_t status = 99;
+    bool stalled = false;
     for (std::int32_t s = 0; s < sweeps && status != 0; ++s) {
       PassData d = data();
       d.ITER = iter;
+      d.stalled = stalled;
+      const std::int32_t before = status;
       CALHEX(1, status, d);
+      stalled = d.waiting && status >= before;
     }
     return status;
   }
@@ -88,6 +94,9 @@ TEST_F(HeatExchanger, CapacityClosesBothSides) {
     pl.set(8, c.rpsm);
     const double cp = (pl.h_pT(90.0) - pl.h_pT(20.0)) / 70.0;
     pl.off_design(cp, 0.0, 0.0);
+    // Two sweeps: the sides are linked, then the exchanger waits for a
+    // neighbour to give an open end; none does, and the third closes both.
+    EXPECT_NE(pl.run(1, 2), 0);
     EXPECT_EQ(pl.run(1), 0);
     const double q1 = pl.PIPMFL[0] * (pl.Hat(1) - pl.Hat(2)), q2 = pl.PIPMFL[2] * (pl.Hat(4) - pl.Hat(3));
     EXPECT_NEAR(q1, q2, 1e-6);

@@ -45,6 +45,14 @@ void HEXRES(ApparatusTable apps, Pipes pipes, std::int32_t NTURB, std::span<doub
       const PipeEnd e = pipes.finish(steam);
       const double Tsat = TPXMED(e.p(), 1.0, pipes.mass_fraction(steam), pipes.medium(steam), -steam);
       T2in = std::min(e.T(), Tsat);
+      // A drain that flashes to a lower pressure (wet at its pipe's start)
+      // has flashed after it left the shell: it counts at the shell's
+      // pressure, with its enthalpy.
+      const std::int32_t drain = s2.out[0];
+      if (const PipeEnd o = pipes.start(drain); o.p() < e.p() && o.x() > 0.0) {
+        std::int32_t pipe = -drain;
+        T2out = TPHMED(e.p(), o.h(), pipes.mass_fraction(drain), pipes.medium(drain), pipe, pipes.composition());
+      }
     } else if (s2.nin == 1) {
       T2in = pipes.finish(s2.in[0]).T();
     } else {

@@ -74,5 +74,31 @@ TEST_F(HexResults, TerminalDifferencesAndDesignFlow) {
   }
 }
 
+// A flashed heater whose drain leaves to a lower pressure: its pipe starts
+// wet at 0.05 bar with the enthalpy of water boiling at the shell's 45 C.
+// The drain counts where it leaves the shell, at 45 C, not at the 32.9 C
+// it flashes down to; a subcooled drain at a lower pressure keeps its own
+// temperature.
+TEST_F(HexResults, FlashedDrainCountsWhereItLeavesTheShell) {
+  struct Case {
+    const char* what;
+    double x, h, dtl;
+  };
+  const double shell = PTXMED(45.0, 1.0, 1.0, -1.0, 1), boiling = HPXMED(shell, 0.0, 1.0, -1.0, 1);
+  const Case cases[] = {{"flashed", 0.05, boiling, 45.0 - 20.0}, {"subcooled", 0.0, 167.0, 40.0 - 20.0}};
+  for (const Case& c : cases) {
+    ResultPlant pl(5, kNo);
+    pl.p(3, 1) = 0.05;
+    pl.h(3, 1) = c.h;
+    pl.x(3, 1) = c.x;
+    pl.T(3, 1) = c.x > 0.0 ? 32.88 : 40.0;
+    std::vector<double> dt(8, 0.0);
+    PassData d = pl.data();
+    d.NTURB = 1;
+    HEXRES(d, d, d.NTURB, dt);
+    EXPECT_NEAR(dt[1], c.dtl, 1e-3) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vorcalc::hex_results_test

@@ -54,20 +54,38 @@ struct ApparatusPipes : ::testing::Test {
   std::int32_t nin = -1, nout = -1;
 };
 
+// The same lists whether the pipe table is searched whole or through the
+// index of the pipes at each apparatus; a table other than the indexed
+// one is searched.
 TEST_F(ApparatusPipes, SidesFollowTheMarks) {
-  APPIPES(2, nlin, napp, 1, inl, outl, nin, nout, pipcon, marks);
-  EXPECT_EQ(nout, 1);
-  EXPECT_EQ(outl[0], 1);
-  EXPECT_EQ(nin, 1);
-  EXPECT_EQ(inl[0], 4);
-  APPIPES(2, nlin, napp, 2, inl, outl, nin, nout, pipcon, marks);
-  ASSERT_EQ(nout, 2);  // pipe 5 counts only as an outlet
-  EXPECT_EQ(outl[0], 3);
-  EXPECT_EQ(outl[1], 5);
-  ASSERT_EQ(nin, 1);
-  EXPECT_EQ(inl[0], 2);
-  APPIPES(2, 0, napp, 1, inl, outl, nin, nout, pipcon, marks);
-  EXPECT_EQ(nin + nout, 0);
+  const std::vector<std::int32_t> other = pipcon;
+  for (const auto& [indexed, table] : {std::pair{false, &pipcon}, std::pair{true, &pipcon}, std::pair{true, &other}}) {
+    SCOPED_TRACE(::testing::Message() << "indexed " << indexed << (table == &other ? ", other table" : ""));
+    drop_apparatus_pipes();
+    if (indexed) index_apparatus_pipes(pipcon, nlin, napp);
+    APPIPES(2, nlin, napp, 1, inl, outl, nin, nout, *table, marks);
+    EXPECT_EQ(nout, 1);
+    EXPECT_EQ(outl[0], 1);
+    EXPECT_EQ(nin, 1);
+    EXPECT_EQ(inl[0], 4);
+    APPIPES(2, nlin, napp, 2, inl, outl, nin, nout, *table, marks);
+    ASSERT_EQ(nout, 2);  // pipe 5 counts only as an outlet
+    EXPECT_EQ(outl[0], 3);
+    EXPECT_EQ(outl[1], 5);
+    ASSERT_EQ(nin, 1);
+    EXPECT_EQ(inl[0], 2);
+    APPIPES(1, nlin, napp, 2, inl, outl, nin, nout, *table, marks);
+    ASSERT_EQ(nout, 2);
+    EXPECT_EQ(outl[0], 2);
+    EXPECT_EQ(outl[1], 4);
+    ASSERT_EQ(nin, 2);
+    EXPECT_EQ(inl[0], 1);
+    EXPECT_EQ(inl[1], 3);
+    EXPECT_EQ(side_pipes(2, 2, napp, nlin, *table, marks).out, (std::vector<std::int32_t>{3, 5}));
+    APPIPES(2, 0, napp, 1, inl, outl, nin, nout, *table, marks);
+    EXPECT_EQ(nin + nout, 0);
+  }
+  drop_apparatus_pipes();
 }
 
 TEST_F(ApparatusPipes, AFullListIsACountedError) {

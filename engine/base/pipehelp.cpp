@@ -1,6 +1,7 @@
 #include "engine/base/pipehelp.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
@@ -23,7 +24,71 @@ void add(std::span<std::int32_t> list, std::int32_t& n, std::int32_t k, bool& re
   }
 }
 
+// The pipe positions at each apparatus in pipe order: those of
+// apparatus a stand from first[a - 1] to first[a] - 1. `table` is the pipe
+// table they were read from.
+struct ApparatusPipes {
+  const std::int32_t* table = nullptr;
+  std::int32_t nlin = 0, napp = 0;
+  std::vector<std::int32_t> first, pipes;
+
+  bool indexes(std::span<const std::int32_t> pipcon, std::int32_t lin, std::int32_t app) const {
+    return table != nullptr && table == pipcon.data() && nlin == lin && napp == app;
+  }
+  std::span<const std::int32_t> at(std::int32_t a) const {
+    const auto from = static_cast<std::size_t>(first[static_cast<std::size_t>(a - 1)]);
+    return std::span<const std::int32_t>(pipes).subspan(from, static_cast<std::size_t>(first[static_cast<std::size_t>(a)]) - from);
+  }
+};
+
+ApparatusPipes& apparatus_pipes() {
+  static ApparatusPipes index;
+  return index;
+}
+
+// The apparatus a pipe starts and ends at, 0 for a position outside the
+// plant; a pipe from an apparatus to itself is listed once.
+std::array<std::int32_t, 2> ends_of(std::span<const std::int32_t> pipcon, std::size_t lin, std::size_t row,
+                                    std::int32_t napp) {
+  const auto in_plant = [&](std::int32_t a) { return a >= 1 && a <= napp ? a : 0; };
+  const std::int32_t s = in_plant(pipcon[row]), e = in_plant(pipcon[lin + row]);
+  return {s, e == s ? 0 : e};
+}
+
+// Calls visit(k) for the pipes k that may start or end at apparatus a, in
+// pipe order: its own from the index of this table, else every pipe.
+template <typename Visit>
+void for_each_pipe_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon,
+                      Visit&& visit) {
+  if (const ApparatusPipes& index = apparatus_pipes(); index.indexes(pipcon, nlin, napp)) {
+    for (std::int32_t k : index.at(a)) visit(k);
+  } else {
+    for (std::int32_t k = 1; k <= nlin; ++k) visit(k);
+  }
+}
+
 }  // namespace
+
+void index_apparatus_pipes(std::span<const std::int32_t> pipcon, std::int32_t nlin, std::int32_t napp) {
+  ApparatusPipes& index = apparatus_pipes();
+  index = ApparatusPipes{};
+  if (nlin < 1 || napp < 1 || pipcon.size() < 2 * static_cast<std::size_t>(nlin)) return;
+  const auto lin = static_cast<std::size_t>(nlin);
+  // Counted first, then placed: one pass each over the pipes.
+  std::vector<std::int32_t> first(static_cast<std::size_t>(napp) + 1, 0);
+  for (std::size_t row = 0; row < lin; ++row)
+    for (std::int32_t a : ends_of(pipcon, lin, row, napp))
+      if (a != 0) ++first[static_cast<std::size_t>(a)];
+  for (std::size_t a = 1; a < first.size(); ++a) first[a] += first[a - 1];
+  std::vector<std::int32_t> pipes(static_cast<std::size_t>(first.back()));
+  std::vector<std::int32_t> next(first.begin(), first.end() - 1);
+  for (std::size_t row = 0; row < lin; ++row)
+    for (std::int32_t a : ends_of(pipcon, lin, row, napp))
+      if (a != 0) pipes[static_cast<std::size_t>(next[static_cast<std::size_t>(a - 1)]++)] = static_cast<std::int32_t>(row + 1);
+  index = ApparatusPipes{pipcon.data(), nlin, napp, std::move(first), std::move(pipes)};
+}
+
+void drop_apparatus_pipes() { apparatus_pipes() = ApparatusPipes{}; }
 
 void APPIPES(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::int32_t side,
              std::span<std::int32_t> inl, std::span<std::int32_t> outl, std::int32_t& nin,
@@ -38,14 +103,33 @@ void APPIPES(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::int32_t 
   const std::int32_t side1_out = marks[static_cast<std::size_t>(a - 1)];
   const std::int32_t side1_in = marks[app + static_cast<std::size_t>(a - 1)];
   bool reported = false;
-  for (std::int32_t k = 1; k <= nlin; ++k) {
+  const auto visit = [&](std::int32_t k) {
     const auto row = static_cast<std::size_t>(k - 1);
     if (pipcon[row] == a) {
       if ((k == side1_out) == (side == 1)) add(outl, nout, k, reported);
     } else if (pipcon[lin + row] == a) {
       if ((k == side1_in) == (side == 1)) add(inl, nin, k, reported);
     }
-  }
+  };
+  for_each_pipe_at(a, nlin, napp, pipcon, visit);
+}
+
+std::vector<std::int32_t> pipes_of_apparatus(std::int32_t a, std::int32_t nlin, std::int32_t napp,
+                                             std::span<const std::int32_t> pipcon) {
+  std::vector<std::int32_t> pipes;
+  if (nlin < 1 || a < 1 || a > napp || pipcon.size() < 2 * static_cast<std::size_t>(nlin)) return pipes;
+  const auto lin = static_cast<std::size_t>(nlin);
+  for_each_pipe_at(a, nlin, napp, pipcon, [&](std::int32_t k) {
+    const auto row = static_cast<std::size_t>(k - 1);
+    if (pipcon[row] == a || pipcon[lin + row] == a) pipes.push_back(k);
+  });
+  return pipes;
+}
+
+std::size_t pipes_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon) {
+  const ApparatusPipes& index = apparatus_pipes();
+  if (index.indexes(pipcon, nlin, napp) && a >= 1 && a <= napp) return index.at(a).size();
+  return static_cast<std::size_t>(std::max(nlin, 1));
 }
 
 void PIPGATH(std::span<const std::int32_t> inl, std::int32_t nin, std::span<const std::int32_t> outl,
@@ -70,8 +154,7 @@ void SETKNOWN(std::int32_t ld, std::int32_t k, std::int32_t col, double v, std::
 
 SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
                      std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
-  // Room for every pipe: no apparatus has more.
-  const auto room = static_cast<std::size_t>(std::max(NLIN, 1));
+  const std::size_t room = pipes_at(pos, NLIN, NAPP, PIPCON);
   SidePipes s{std::vector<std::int32_t>(room), std::vector<std::int32_t>(room)};
   APPIPES(pos, NLIN, NAPP, side, s.in, s.out, s.nin, s.nout, PIPCON, APSID1);
   s.in.resize(static_cast<std::size_t>(s.nin));

@@ -26,6 +26,24 @@ void APPIPES(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::int32_t 
              std::int32_t& nout, std::span<const std::int32_t> pipcon,
              std::span<const std::int32_t> marks);
 
+// The pipes at every apparatus, as starts or ends, from the start and end
+// columns of a complete pipe table (NLIN x 4): once they are indexed,
+// APPIPES for that same table visits an apparatus's own pipes rather than
+// every pipe of the plant. The pipe reader indexes the run's table when it
+// has read it; new storage for the tables drops the index.
+void index_apparatus_pipes(std::span<const std::int32_t> pipcon, std::int32_t nlin, std::int32_t napp);
+void drop_apparatus_pipes();
+
+// The pipes that start or end at the apparatus at position a (1..napp), in
+// pipe order: from the index where the table is indexed, else by a search
+// of every pipe.
+std::vector<std::int32_t> pipes_of_apparatus(std::int32_t a, std::int32_t nlin, std::int32_t napp,
+                                             std::span<const std::int32_t> pipcon);
+
+// Room enough for the pipes at the apparatus at position a: their count
+// where the table is indexed, else every pipe.
+std::size_t pipes_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon);
+
 // The pipes of side `side` of the apparatus at `pos`, the lists exactly as
 // long as their counts.
 SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/base/pipehelp.h"
+
 namespace vorcalc {
 
 std::array<std::int64_t, kSlices + 1> PARTIX{};
@@ -179,6 +181,8 @@ std::int64_t WorkArea::partition(const WorkDims& d) {
 }
 
 bool WorkArea::allocate() {
+  // An index of the pipe table of the storage dropped here would be stale.
+  drop_apparatus_pipes();
   const auto bytes = static_cast<std::size_t>(std::max<std::int64_t>(padded_words_, 2)) * 4;
   words_.reset(static_cast<std::int32_t*>(std::calloc(bytes / 8 + 1, 8)));
   if (words_ == nullptr) return false;

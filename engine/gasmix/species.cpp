@@ -1,5 +1,9 @@
 #include "engine/gasmix/species.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 #include "platform/runtime/text.h"
 
 namespace vorcalc {
@@ -8,10 +12,41 @@ using corvane::runtime::assign_text;
 using corvane::runtime::same_text;
 using corvane::runtime::trimmed;
 
-int species_position(std::string_view name) {
+namespace {
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The positions found by name. A mixture's property iterations ask for
+// the same few names many thousand times in a run, each a search of the
+// whole table by text. A position is taken from here only while the table
+// still holds that name there.
+std::unordered_map<std::string, int, NameHash, std::equal_to<>>& found_positions() {
+  static std::unordered_map<std::string, int, NameHash, std::equal_to<>> found;
+  return found;
+}
+
+int search(std::string_view key) {
   for (int i = 0; i < GASDATA.NSPEC; ++i)
-    if (same_text(GASDATA.SPNAME[i].view(), name)) return i + 1;
+    if (same_text(GASDATA.SPNAME[static_cast<std::size_t>(i)].view(), key)) return i + 1;
   return 0;
+}
+
+}  // namespace
+
+int species_position(std::string_view name) {
+  const std::string_view key = trimmed(name);
+  auto& found = found_positions();
+  if (const auto hit = found.find(key); hit != found.end()) {
+    const int position = hit->second;
+    if (position <= GASDATA.NSPEC && same_text(GASDATA.SPNAME[static_cast<std::size_t>(position - 1)].view(), key))
+      return position;
+  }
+  const int position = search(key);
+  if (position != 0) found[std::string(key)] = position;
+  return position;
 }
 
 void SPLIST(std::int32_t& count, std::span<char> names, std::size_t length) {
@@ -63,8 +98,10 @@ void MIXMM(std::int32_t pipe, std::span<const double> compositions,
 
 double MOLMAS(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> fractions) {
   double sum = 0.0;
+  // An absent component (often one without a name) adds nothing: it is
+  // not looked up.
   for (std::size_t i = 0; i < static_cast<std::size_t>(n < 0 ? 0 : n); ++i)
-    sum += fractions[i] * SPMM(names[i].view());
+    if (fractions[i] != 0.0) sum += fractions[i] * SPMM(names[i].view());
   return sum;
 }
 

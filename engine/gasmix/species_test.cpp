@@ -40,6 +40,19 @@ TEST_F(SpeciesLookupTest, NamesCompareBlankPaddedAndCaseSignificant) {
   EXPECT_FALSE(SPKNWN(""));
 }
 
+// A table read again in another order: the positions are the new table's.
+TEST_F(SpeciesLookupTest, PositionsFollowTheTableAsItStands) {
+  GASRD();
+  EXPECT_EQ(species_position("H2O"), 3);
+  EXPECT_EQ(species_position("CO"), 2);
+  GASDATA.GASLOD = 0;
+  connect_species({constant_cp("H2O", 4.0, 4.0), constant_cp("N2", 3.5, 3.5)});
+  GASRD();
+  EXPECT_EQ(species_position("H2O"), 1);
+  EXPECT_EQ(species_position("N2"), 2);
+  EXPECT_EQ(species_position("CO"), 0);
+}
+
 TEST_F(SpeciesLookupTest, FirstMatchWins) {
   GASRD();
   const std::array<SpeciesName, 3> names = {SpeciesName("H2O"), SpeciesName("CO"),

@@ -252,20 +252,22 @@ double LBVLIQ(const double&, const double& T, const double& x) {
          x * R * T * (value(kVolume[0], T) + value(kVolume[1], T) * std::sqrt(m) + value(kVolume[2], T) * m);
 }
 
-// The pure-water and standard-state pressure terms run from P0 to the
-// solution's own vapour pressure; only the excess term sees the given P.
+// Every pressure term runs from P0 to the given P: the liquid's enthalpy
+// rises by (v - T dv/dT) dP above its vapour pressure, so a pump that
+// compresses the solution isentropically takes v dP of work.
 double LBHLIQ(const double& P, const double& T, const double& x) {
   const double m = molality(x);
-  const double dP = LBPSAT(T, x) - 0.6108;
+  const double dP = P - 0.6108;
   return (1.0 - x) * R * (water_H(T) + (c0 - c2 * T * T) * dP) +
          x * (solute_H(T) + R * (kVolume[0].b + 2.0 * kVolume[0].c / T) * dP -
               2.0 * R * T * T * (series_E1(T, m) + 0.5 * P * series_W1(T, m)));
 }
 
-// The ideal-mixing term counts from 1 mol LiBr per kg of water up.
+// The ideal-mixing term counts from 1 mol LiBr per kg of water up; the
+// pressure terms run to the given P, as in the enthalpy.
 double LBSLIQ(const double& P, const double& T, const double& x) {
   const double m = molality(x);
-  const double dP = LBPSAT(T, x) - 0.6108;
+  const double dP = P - 0.6108;
   const double mixing = m > 0.001 ? -2.0 * R * (std::log(m / 0.001) - 1.0) : 0.0;
   return (1.0 - x) * R * (water_S(T) - (c1 + 2.0 * c2 * T) * dP) +
          x * (solute_S(T) - R * (kVolume[0].a - kVolume[0].c / (T * T)) * dP + mixing) -

@@ -63,8 +63,11 @@ void pt_state(bool checked, const double& x, double& T, double& P, double& v, do
   double Pb = 0.0, qb = 0.0, xl = 0.0, xv = 0.0;
   Props b{};
   LBSTTQ(x, T, Pb, b.v, b.h, b.s, b.u, qb, xl, xv, status);
+  // At its bubble point the liquid counts at the given pressure, as the
+  // saturated liquid of (P, q = 0) does: the inverse searches that start
+  // from that state meet it here to the last digit.
   if (std::fabs(P - Pb) < 1e-8) {
-    put(b, v, h, s, u);
+    put(liquid(P, T, x), v, h, s, u);
     q = 0.0, xliq = x, xvap = 0.0;
     return;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/medium/libr.h"
+#include "engine/water_if97/region1.h"
 #include "engine/base/marker.h"
 
 namespace vorcalc {
@@ -41,13 +42,16 @@ TEST(LithiumBromidePackage, EntryMeetsItsCheckValues) {
     std::vector<Check> checks;
   };
   const Case cases[] = {
-      // Pure water, liquid.
+      // Pure water, saturated and compressed liquid: above its vapour
+      // pressure the liquid gains (v - T dv/dT) dp of enthalpy and loses
+      // dv/dT dp of entropy (LiquidAboveItsVapourPressureFollowsItsVolume).
+      {"Tq", 50.0, 0.0, 0.0, 0.0, {{&Out::h, 209.365, 1e-3}, {&Out::s, 0.703892, 1e-6}}},
       {"PT", 1.0, 50.0, 0.0, 0.0,
-       {{&Out::h, 209.365, 1e-3}, {&Out::s, 0.703892, 1e-6}, {&Out::cp, 4.17893, 1e-5}, {&Out::v, 0.00101236, 1e-8},
+       {{&Out::h, 209.441, 1e-3}, {&Out::s, 0.703853, 1e-6}, {&Out::cp, 4.17893, 1e-5}, {&Out::v, 0.00101236, 1e-8},
         {&Out::wl, 0.0, 0.0}, {&Out::wv, -1.0, 0.0}}},
       // Liquid solution.
       {"PT", 0.1, 50.0, 0.5, 0.0,
-       {{&Out::h, 105.739, 1e-3}, {&Out::s, 0.355104, 1e-6}, {&Out::cp, 2.18322, 1e-5},
+       {{&Out::h, 105.743, 1e-3}, {&Out::s, 0.355104, 1e-6}, {&Out::cp, 2.18322, 1e-5},
         {&Out::v, 0.000660728, 1e-9}, {&Out::q, 0.0, 0.0}, {&Out::wl, 0.5, 1e-12}}},
       // Two-phase below the bubble pressure; its caloric values are those
       // of its phases (TwoPhaseStateIsTheMixOfItsPhases).
@@ -77,7 +81,9 @@ TEST(LithiumBromidePackage, CorrelationsMeetTheirCheckValues) {
   };
   const Case cases[] = {
       {"LBVLIQ x 0", LBVLIQ(P, T, 0.0), 0.0182376, 1e-7},
-      {"LBHLIQ x 0", LBHLIQ(P, T, 0.0), 3771.71, 1e-2},
+      // The saturated liquid's enthalpy: 7 kPa lies below water's vapour
+      // pressure at 50 C, where the compressed liquid's would not.
+      {"LBHLIQ x 0", LBHLIQ(LBPSAT(T, 0.0), T, 0.0), 3771.71, 1e-2},
       {"LBSLIQ x 0", LBSLIQ(P, T, 0.0), 12.6806, 1e-4},
       {"LBCPLQ x 0", LBCPLQ(P, T, 0.0), 75.2835, 1e-4},
       {"LBPSAT x 0.17", LBPSAT(T, 0.17), 3.5588, 1e-4},
@@ -148,6 +154,26 @@ TEST(LithiumBromidePackage, LiquidEntropyJumpsAtOneMolal) {
   EXPECT_NEAR(x_at, 0.0177, 1e-4);
 }
 
+// Above its vapour pressure the liquid follows its own volume, as every
+// Gibbs-energy model must: dh/dP = v - T dv/dT and ds/dP = -dv/dT at fixed
+// T and x, the excess volume included. A pump's isentropic rise is then
+// v dP. Pure water's rise meets IAPWS-IF97's within the volume fits.
+TEST(LithiumBromidePackage, LiquidAboveItsVapourPressureFollowsItsVolume) {
+  for (const double x : {0.0, 0.17, 0.25}) {
+    for (const double T : {300.0, 350.0}) {
+      SCOPED_TRACE(::testing::Message() << "x " << x << " T " << T);
+      const double P1 = LBPSAT(T, x), P2 = P1 + 500.0, dT = 1e-3;
+      const double v = LBVLIQ(P2, T, x), dvdT = (LBVLIQ(P2, T + dT, x) - LBVLIQ(P2, T - dT, x)) / (2 * dT);
+      EXPECT_NEAR((LBHLIQ(P2, T, x) - LBHLIQ(P1, T, x)) / 500.0, v - T * dvdT, 1e-6 * v);
+      EXPECT_NEAR((LBSLIQ(P2, T, x) - LBSLIQ(P1, T, x)) / 500.0, -dvdT, 1e-6 * v / T);
+      EXPECT_GT(LBHLIQ(P2, T, x), LBHLIQ(P1, T, x));
+    }
+  }
+  const double T = 323.15, P1 = LBPSAT(T, 0.0), P2 = 5000.0;
+  const double if97 = H1PT(P2 / 1000.0, T) - H1PT(P1 / 1000.0, T);
+  EXPECT_NEAR((LBHLIQ(P2, T, 0.0) - LBHLIQ(P1, T, 0.0)) / 18.015, if97, 0.01 * if97);
+}
+
 // The pressure-term iteration of the vapour pressure settles near the plain
 // one, and the excess functions are the liquid's excess terms.
 TEST(LithiumBromidePackage, UncalledCorrelationsAgreeWithTheCalledOnes) {
@@ -161,14 +187,14 @@ TEST(LithiumBromidePackage, UncalledCorrelationsAgreeWithTheCalledOnes) {
   EXPECT_NEAR(t, T, 1e-7);
   LBMSMS(plain, T, mm);
   EXPECT_NEAR(mm, m, 1e-8);
-  // The liquid's h and cp hold the excess of x mol LiBr at m: their change
-  // from P to 2P at fixed T and x is the excess terms' change.
-  double h1 = 0, h2 = 0, c1 = 0, c2 = 0, g = 0;
+  // The liquid's cp holds the excess of x mol LiBr at m: its change from P
+  // to 2P at fixed T and x is the excess term's change. (The enthalpy's
+  // change holds the volumes' terms too; see
+  // LiquidAboveItsVapourPressureFollowsItsVolume.)
+  double h1 = 0, c1 = 0, c2 = 0, g = 0;
   LBHEX(T, P, x, m, h1);
-  LBHEX(T, 2 * P, x, m, h2);
   LBCPEX(T, P, x, m, c1);
   LBCPEX(T, 2 * P, x, m, c2);
-  EXPECT_NEAR(LBHLIQ(2 * P, T, x) - LBHLIQ(P, T, x), h2 - h1, 1e-9);
   EXPECT_NEAR(LBCPLQ(2 * P, T, x) - LBCPLQ(P, T, x), c2 - c1, 1e-9);
   // G = H - T S of the excess: dG/dT = -S, so H = G - T dG/dT.
   const double dT = 1e-3;
@@ -347,6 +373,10 @@ TEST(LithiumBromidePackage, InverseStateRoutinesRoundTrip) {
       double t = inv.t_given ? c.T : 0.0, p = inv.t_given ? 0.0 : c.P, xl2 = 0, xv2 = 0;
       inv.routine(x, t, p, o.v, o.h, o.s, o.cp, o.q, xl2, xv2, status);
       ASSERT_TRUE(status == kLBNoErrors) << status.str();
+      // A compressed liquid's enthalpy lies above its bubble point's, where
+      // the two-phase states at T have theirs too: (T, h) of a liquid is
+      // met by a wet state as well, which the routine takes.
+      if (inv.routine == LBSTTH && ref.q == 0.0) continue;
       // A liquid's entropy and enthalpy hardly move with pressure: (T, h)
       // and (T, s) of a liquid fix no pressure worth comparing.
       if (inv.t_given) {
@@ -382,7 +412,9 @@ TEST(LithiumBromidePackage, PairFunctions) {
   EXPECT_NEAR(LBQPR("Ph", 0.02, 100.0, x, code), 0.0111266, 1e-7);
   EXPECT_NEAR(LBPPR("Tq", 50.0, 123.0, x, code), 3.46536, 1e-5);
   EXPECT_NEAR(LBTPR("Pq", 0.02, 123.0, x, code), 313.1035, 1e-4);
-  EXPECT_NEAR(LBTPR("Ph", 0.1, 105.0, x, code), 322.8115, 1e-4);
+  // 0.0019 K below the liquid's temperature at its own vapour pressure:
+  // at 10 kPa it holds 0.004 kJ/kg more.
+  EXPECT_NEAR(LBTPR("Ph", 0.1, 105.0, x, code), 322.8096, 1e-4);
   EXPECT_EQ(code, 0);
   EXPECT_EQ(LBQPR("qP", 0.25, 9.0, x, code), 0.25);
   EXPECT_EQ(LBQPR("Pq", 9.0, 0.75, x, code), 0.75);

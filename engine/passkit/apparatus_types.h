@@ -84,6 +84,25 @@ enum class Profile : std::uint8_t {
   SinkSource,  // a stack against the environment, or one stream on both sides
 };
 
+// What crosses the type's boundary besides its pipes, as the end of a run
+// judges its energy balance and the entropy it makes.
+enum class Exchange : std::uint8_t {
+  Closed,        // nothing but its DELE where given: what enters leaves
+  Heat,          // heat from or to the outside: its DELE where given, else what its flows give up
+  Shaft,         // power through its shaft, the way `shaft` says, and no heat
+  PowerAndHeat,  // electric power and heat, both results of the type's own model
+  PlantEdge,     // streams enter or leave the plant: judged as Heat where one passes through
+};
+
+// How the pressure goes from the type's inlets to its outlets.
+enum class PressureWay : std::uint8_t {
+  Free,        // where its own data put it
+  Losses,      // it only falls, by the type's losses: a given loss (DELP...) is not negative
+  Throttles,   // falls or stays from every inlet to every outlet; its losses as above
+  Expands,     // falls from every inlet to every outlet
+  Compresses,  // rises from every inlet to every outlet: a given POUT lies above PIN
+};
+
 struct ApparatusTypeRow {
   std::int32_t type = 0;
   std::int32_t eeqcod = 0;  // default energy-equation code
@@ -106,6 +125,12 @@ struct ApparatusTypeRow {
   bool fired = false;
   bool reacting = false;             // keeps an equilibrium between main iterations
   bool ready_on_any_inlet = false;   // composition settles once one inlet is known
+  Exchange exchange = Exchange::Closed;
+  PressureWay pressure = PressureWay::Free;
+  // The entropy its flows make is judged at the end of a run; not for a
+  // model that takes out work the plant does not pay for (the ideal
+  // separator parts a mixture into pure streams without any).
+  bool entropy_judged = true;
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
@@ -138,6 +163,7 @@ inline Shaft shaft_of(std::int32_t type) { return trait_of(type, &ApparatusTypeR
 inline Profile profile_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::profile); }
 inline bool is_heat_exchanging(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchanges_heat); }
 inline bool is_fired(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::fired); }
+inline PressureWay pressure_way_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::pressure); }
 
 // Adds rows of types this program does not build for the life of the
 // object (one at a time), so that tests can drive the solver's rules for

@@ -41,6 +41,9 @@ struct IterationControl {
   bool LAST = false;     // the last calculation after the main iteration
   bool ODPFLG = false;   // off-design pipe data given: pressure drops scale with the flow
   std::int32_t NXXX = 0, NTRACE = 0;
+  // A heat exchanger takes from its kA only the ends that no neighbour
+  // gives: it waits (and says so) until a sweep has made no progress.
+  bool waiting = false, stalled = false;
   // Pass status per apparatus (see protocol.h).
   std::span<std::int32_t> APSTAT;
 };

@@ -133,7 +133,8 @@ inline double& item(ApparatusTable a, std::int32_t position, std::int32_t slot) 
 inline constexpr std::int32_t kSide2 = 2;
 
 // The inlet and outlet pipes of side `side` (1 or kSide2) of the apparatus
-// at `position`: the lists as long as NLIN, the counts in nin and nout.
+// at `position`: the lists with room for every pipe at the apparatus (two
+// at least), zero past the counts in nin and nout.
 SidePipes side_pipes(std::int32_t position, std::int32_t side, Pipes pipes);
 
 }  // namespace vorcalc

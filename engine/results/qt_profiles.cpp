@@ -188,7 +188,22 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
                       std::span<const std::int32_t> inlets, double Q, double dQ, bool& err) {
   const std::int32_t out = outlets[0];
   std::int32_t npts = s.npt + 1;
-  const double pout = s.p(out, 1), hout = s.h(out, 1), Wout = s.W(out);
+  std::int32_t S = 0;
+  for (std::int32_t k : inlets)
+    if (s.pipes.end_code(k) == kSteamLine) S = k;
+  if (S == 0) {
+    write_fmt(kUnitMessages, "('ERROR --> IAPP =',I4,', STEAMPIPE NOT RECOGNIZED !')", no);
+    CNTERR();
+    err = true;
+    return;
+  }
+  const double pS = s.p(S, 2), hS = s.h(S, 2);
+  // A drain that flashes to a lower pressure (wet at its pipe's start) has
+  // flashed after it left the shell: the profile takes it where it leaves,
+  // at the steam's pressure. A subcooled condensate keeps its own pressure.
+  const bool flashed = s.p(out, 1) < pS && s.x(out, 1) > 0.0;
+  const double pout = flashed ? pS : s.p(out, 1), hout = s.h(out, 1), Wout = s.W(out);
+  const double Tout = flashed ? s.tph(pout, hout, s.c(out), s.code(out), out) : s.T(out, 1);
   const double Tsl = TPXMED(pout, 0.0, s.c(out), s.code(out), out);
   const double hsl = HPXMED(pout, 0.0, s.c(out), s.code(out), out);
   double Qsub = 0.0, dQsub = 0.0;
@@ -200,16 +215,6 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
     dQsub = Qsub / nsub;
     liquid_point = nsub + 1;
   }
-  std::int32_t S = 0;
-  for (std::int32_t k : inlets)
-    if (s.pipes.end_code(k) == kSteamLine) S = k;
-  if (S == 0) {
-    write_fmt(kUnitMessages, "('ERROR --> IAPP =',I4,', STEAMPIPE NOT RECOGNIZED !')", no);
-    CNTERR();
-    err = true;
-    return;
-  }
-  const double pS = s.p(S, 2), hS = s.h(S, 2);
   const double Tsv = TPXMED(pS, 1.0, s.c(S), s.code(S), S);
   const double hsv = HPXMED(pS, 1.0, s.c(S), s.code(S), S);
   double Qsh = 0.0, dQsh = 0.0;
@@ -233,7 +238,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   if (Wv <= 0.0) Wv = Wout;
 
   if (Wout <= 0.0) {
-    s.set(1, 0.0, s.T(out, 1), pout, hout);
+    s.set(1, 0.0, Tout, pout, hout);
     s.set(2, Q, s.T(S, 2), pS, hS);
     return;
   }
@@ -247,7 +252,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
   for (std::int32_t i = 1; i <= npts; ++i) {
     double T = 0.0;
     if (i == 1) {
-      T = s.T(out, 1);
+      T = Tout;
     } else if (i == liquid_point) {
       T = Tsl, step = condensation;
     } else if (i == vapour_point) {
@@ -352,10 +357,23 @@ void crossing_error(std::int32_t no, double at_t) {
   CNTERR();
 }
 
+// Heat that the colder side gives off at both ends runs backwards through
+// the exchanger: as a crossing, no exchanger does that.
+void wrong_side_error(std::int32_t no, std::int32_t giving) {
+  write_fmt(kUnitMessages,
+            "(/' 1.027 ERROR ---> IN HEAT EXCHANGER',I5,' SIDE',I2,' GIVES OFF HEAT, YET IS THE COLDER AT BOTH ENDS:'/"
+            "17X,'THE CALCULATION DID NOT SUCCEED.')",
+            no, giving);
+  CNTERR();
+}
+
 // Warns when side 1 is not below side 2 everywhere: a crossing between
 // two points, or a wrong sign at the ends. A crossing beyond the rounding
-// of the points is an error too.
-void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter) {
+// of the points is an error too, and so is the side that gives off heat
+// (`giving`, 1 or 2; 0 where that is not judged) lying below the other
+// everywhere.
+void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, std::int32_t counter,
+                    std::int32_t giving) {
   const std::int32_t n1 = qt_count(pts, npt, 1), n2 = qt_count(pts, npt, 2);
   if (n1 == 0 || n2 == 0) return;
   const auto Q1 = [&](std::int32_t k) { return qt_point(pts, npt, 1, k, 1); };
@@ -405,10 +423,13 @@ void crossing_check(std::span<double> pts, std::int32_t npt, std::int32_t no, st
     // The ends cross: at the end where side 1 leads, by its lead.
     if (std::min(std::fabs(a), std::fabs(b)) > kProfileRounding)
       crossing_error(no, a < 0.0 ? (counter == 1 ? T1(n1) : T1(1)) : (counter == 1 ? T1(1) : T1(n1)));
-  } else if (s1) {
-    write_fmt(kUnitMessages,
-              "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
-              no);
+  } else {
+    if (s1)
+      write_fmt(kUnitMessages,
+                "(' ======='/' Warning: negative temperature differences',' for heat exchanger',I4/' ======='/)",
+                no);
+    if (s1 && giving == 2 && lead1 > kProfileRounding) wrong_side_error(no, 2);
+    if (s2 && giving == 1 && lead2 > kProfileRounding) wrong_side_error(no, 1);
   }
 }
 
@@ -509,7 +530,15 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
         }
         if (ERRFLG) return error_not_made(NO);
       }
-      crossing_check(QTPTS, NPT, NO, COUNTER);
+      // Which side gives off heat tells the one stream of side 1 where the
+      // sides exchange only heat: side 2's inflows and outflows may be of
+      // media whose enthalpies count from different states (a gas and its
+      // condensate), a reacting side's tell nothing.
+      const SidePipes primary = pipes_of(1);
+      double side1_heat = 0.0;  // kW taken in by side 1
+      for (std::int32_t k : primary.out) side1_heat += pd.W(k) * pd.h(k, 1);
+      for (std::int32_t k : primary.in) side1_heat -= pd.W(k) * pd.h(k, 2);
+      crossing_check(QTPTS, NPT, NO, COUNTER, !is_heat_exchanging(TYPE) ? 0 : side1_heat > 0.0 ? 2 : 1);
       return;
     }
     case Profile::SinkSource: {

@@ -125,6 +125,20 @@ class Profiles : public testing::ExportRun {
     PassData& d = plant.data();
     QTPROF(kNpt, 1, 21, plant.type, d, d, points, q, penv, tenv, failed, counter, nouts);
   }
+  // The profile of a condenser or heater of `type` from `qapp` kW: the
+  // cooling stream (1 -> 2) with flow mw, the steam entering by the main
+  // steam line with flow ms, its condensate leaving with flow mc.
+  void make_condensing(std::int32_t type, double qapp, double mw, State cold_in, State cold_out, double ms,
+                       State steam, double mc, State cond) {
+    Plant plant;
+    plant.type = type;
+    const std::int32_t in = plant.pipe(2, 1, 1, mw, cold_in, cold_in);
+    const std::int32_t out = plant.pipe(1, 2, 1, mw, cold_out, cold_out);
+    plant.pipe(2, 1, 2, ms, steam, steam);
+    plant.pipe(1, 2, 1, mc, cond, cond);
+    plant.main_pipes(out, in);
+    make(plant, qapp);
+  }
   double point(std::int32_t e, std::int32_t r, std::int32_t s) { return qt_point(points, kNpt, e, r, s); }
   std::int32_t count(std::int32_t s) { return qt_count(points, kNpt, s); }
   std::string messages() {
@@ -249,18 +263,48 @@ TEST_F(Profiles, TouchingProfilesAreWarnedOfButNoError) {
   EXPECT_EQ(messages().find("1.017"), std::string::npos);
 }
 
-// Sides swapped (the heated stream is the hot one): side 1 lies above
-// side 2 everywhere with no change of sign, a negative difference.
-TEST_F(Profiles, HeatedSideAboveHeatingSideWarnsOnce) {
-  const State a_in = water(5.0, 60.0), a_out = water(5.0, 70.0), b_in = water(5.0, 40.0), b_out = water(5.0, 30.0);
-  Plant plant;
-  const std::int32_t in = plant.pipe(2, 1, 1, 1.0, a_in, a_in), out = plant.pipe(1, 2, 1, 1.0, a_out, a_out);
-  plant.pipe(2, 1, 1, 1.0, b_in, b_in);
-  plant.pipe(1, 2, 1, 1.0, b_out, b_out);
-  plant.main_pipes(out, in);
-  make(plant, a_out.h - a_in.h);
-  EXPECT_EQ(NWRNS(), 1);
-  EXPECT_NE(messages().find("Warning: negative temperature differences for heat exchanger  21"), std::string::npos);
+// One side above the other at both ends, 1 kg/s of water on each at
+// 5 bar: side 1 between 60 and 70 C, side 2 between 30 and 40 C. Where
+// the warmer side 1 gives off its heat (cooled from 70 to 60 C, side 2
+// heated from 30 to 40 C) the exchanger is sound, its differences only
+// negative by the sides' numbering: a warning. Where the colder side gives
+// off heat (side 2 cooled from 40 to 30 C heating side 1 from 60 to 70 C,
+// or side 1 cooled from 40 to 30 C heating side 2 from 60 to 70 C) heat
+// runs backwards at both ends: an error like a crossing.
+TEST_F(Profiles, HeatFromTheColderSideAtBothEndsIsAnError) {
+  struct Case {
+    const char* what;
+    double side1_in, side1_out, side2_in, side2_out;
+    int warnings, errors;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the warmer side 1 gives off heat", 70.0, 60.0, 30.0, 40.0, 1, 0, nullptr},
+      {"the colder side 2 gives off heat", 60.0, 70.0, 40.0, 30.0, 1, 1,
+       "\r\n 1.027 ERROR ---> IN HEAT EXCHANGER   21 SIDE 2 GIVES OFF HEAT, YET IS THE COLDER AT BOTH ENDS:\r\n"},
+      {"the colder side 1 gives off heat", 40.0, 30.0, 60.0, 70.0, 0, 1,
+       "\r\n 1.027 ERROR ---> IN HEAT EXCHANGER   21 SIDE 1 GIVES OFF HEAT, YET IS THE COLDER AT BOTH ENDS:\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RSTCNT();
+    ASSERT_EQ(corvane::runtime::units().open(kUnitMessages, "OUTFIL3", corvane::runtime::OpenStatus::Unknown), 0);
+    const State a_in = water(5.0, c.side1_in), a_out = water(5.0, c.side1_out);
+    const State b_in = water(5.0, c.side2_in), b_out = water(5.0, c.side2_out);
+    Plant plant;
+    const std::int32_t in = plant.pipe(2, 1, 1, 1.0, a_in, a_in), out = plant.pipe(1, 2, 1, 1.0, a_out, a_out);
+    plant.pipe(2, 1, 1, 1.0, b_in, b_in);
+    plant.pipe(1, 2, 1, 1.0, b_out, b_out);
+    plant.main_pipes(out, in);
+    make(plant, std::fabs(a_out.h - a_in.h));
+    EXPECT_EQ(NWRNS(), c.warnings);
+    EXPECT_EQ(NERRS(), c.errors);
+    const std::string text = messages();
+    EXPECT_EQ(text.find("Warning: negative temperature differences for heat exchanger  21") != std::string::npos,
+              c.warnings == 1);
+    EXPECT_EQ(text.find(c.message != nullptr ? c.message : "1.027") != std::string::npos, c.message != nullptr)
+        << text;
+  }
 }
 
 TEST_F(Profiles, ExchangerWithoutPrimaryInletCountsTwoErrors) {
@@ -322,13 +366,7 @@ TEST_F(Profiles, CondenserSplitsIntoThreeSections) {
   const State steam = water(0.1, 80.0), cond = water(0.09, 35.0);
   const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
   const double ms = 10.0, Q = ms * (steam.h - cond.h), mw = Q / (cw_out.h - cw_in.h);
-  Plant plant;
-  plant.type = f::kCondenser;
-  const std::int32_t in = plant.pipe(2, 1, 1, mw, cw_in, cw_in), out = plant.pipe(1, 2, 1, mw, cw_out, cw_out);
-  plant.pipe(2, 1, 2, ms, steam, steam);
-  plant.pipe(1, 2, 1, ms, cond, cond);
-  plant.main_pipes(out, in);
-  make(plant, Q);
+  make_condensing(f::kCondenser, Q, mw, cw_in, cw_out, ms, steam, ms, cond);
   ASSERT_EQ(count(2), 18);
   const double dQ = Q / 1000.0 / 15.0;
   const double Tsl = TPXMED(0.09, 0.0, 1.0, kWater, 999), hsl = HPXMED(0.09, 0.0, 1.0, kWater, 999);
@@ -354,13 +392,7 @@ TEST_F(Profiles, CondenserSplitsIntoThreeSections) {
 TEST_F(Profiles, StepCountsStayWithinThePointsWhateverTheHeat) {
   const State steam = water(0.1, 80.0), cond = water(0.09, 35.0);
   const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
-  Plant plant;
-  plant.type = f::kCondenser;
-  const std::int32_t in = plant.pipe(2, 1, 1, 1.0, cw_in, cw_in), out = plant.pipe(1, 2, 1, 1.0, cw_out, cw_out);
-  plant.pipe(2, 1, 2, 10.0, steam, steam);
-  plant.pipe(1, 2, 1, -1e6, cond, cond);
-  plant.main_pipes(out, in);
-  make(plant, 1e-6);
+  make_condensing(f::kCondenser, 1e-6, 1.0, cw_in, cw_out, 10.0, steam, -1e6, cond);
   ASSERT_EQ(count(2), 2);
   for (std::int32_t r = 1; r <= 2; ++r)
     for (std::int32_t e = 1; e <= 4; ++e) EXPECT_TRUE(std::isfinite(point(e, r, 2))) << "row " << r << " entry " << e;
@@ -375,13 +407,7 @@ TEST_F(Profiles, FlashedDrainWithoutVapourInflowGivesFinitePoints) {
   const State cw_in = water(3.0, 20.0), cw_out = water(3.0, 30.0);
   const double ms = 2.0, Q = ms * (drain.h - cond.h), mw = Q / (cw_out.h - cw_in.h);
   ASSERT_EQ(drain.x, 0.0);
-  Plant plant;
-  plant.type = f::kCondenser;
-  const std::int32_t in = plant.pipe(2, 1, 1, mw, cw_in, cw_in), out = plant.pipe(1, 2, 1, mw, cw_out, cw_out);
-  plant.pipe(2, 1, 2, ms, drain, drain);
-  plant.pipe(1, 2, 1, ms, cond, cond);
-  plant.main_pipes(out, in);
-  make(plant, Q);
+  make_condensing(f::kCondenser, Q, mw, cw_in, cw_out, ms, drain, ms, cond);
   const std::int32_t n = count(2);
   ASSERT_GE(n, 2);
   for (std::int32_t r = 1; r <= n; ++r)
@@ -389,6 +415,24 @@ TEST_F(Profiles, FlashedDrainWithoutVapourInflowGivesFinitePoints) {
   EXPECT_EQ(point(2, 1, 2), 60.0);
   EXPECT_NEAR(point(1, n, 2), Q / 1000.0, 1e-9);
   for (std::int32_t r = 2; r <= n; ++r) EXPECT_GE(point(4, r, 2), point(4, r - 1, 2));
+  EXPECT_EQ(NERRS(), 0);
+}
+
+// A flashed heater whose drain leaves to the condenser's 0.1 bar: the
+// drain's pipe starts wet with the enthalpy of water boiling at the
+// shell's 2.2 bar. The profile takes the drain where it leaves the shell,
+// at 2.2 bar and its boiling point, so the feed water entering at 46 C
+// does not cross it; taken at 0.1 bar (45.8 C) it would.
+TEST_F(Profiles, DrainFlashingToALowerPressureCountsAtTheShell) {
+  const double shell = 2.2, Ts = TPXMED(shell, 0.0, 1.0, kWater, 999), hl = HPXMED(shell, 0.0, 1.0, kWater, 999);
+  const double hv = HPXMED(shell, 1.0, 1.0, kWater, 999);
+  const State steam{shell, Ts, hv, 1.0}, drain{0.1, TPXMED(0.1, 0.0, 1.0, kWater, 999), hl, 0.2};
+  const State fw_in = water(5.0, 46.0), fw_out = water(5.0, 120.0);
+  const double ms = 1.0, Q = ms * (hv - hl), mw = Q / (fw_out.h - fw_in.h);
+  make_condensing(f::kFlashedHeater, Q, mw, fw_in, fw_out, ms, steam, ms, drain);
+  ASSERT_GE(count(2), 2);
+  EXPECT_NEAR(point(2, 1, 2), Ts, 1e-6);
+  EXPECT_NEAR(point(3, 1, 2), shell, 1e-12);
   EXPECT_EQ(NERRS(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The mass-flow equation system, a matrix and the incidence matrix on the
 // listing.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/runtime/format.h"
 #include "engine/base/files.h"
 #include "engine/base/listing.h"
+#include "engine/base/nonzeros.h"
 
 namespace vorcalc {
 
@@ -23,50 +25,53 @@ using corvane::runtime::write_fmt;
 
 constexpr std::size_t kNameLength = 12;
 
-// The headings that every page of the system repeats, edited once.
-std::vector<std::string> equation_headings(std::span<const std::int32_t> pipnum) {
+// The headings that every page of the system repeats, edited once, as one
+// block of records.
+std::string equation_headings(std::span<const std::int32_t> pipnum) {
   std::vector<std::string> records =
       corvane::runtime::format_records("(/' SYSTEM-EQUATIONS'/1X,16('='),92X,'MASS/POWER'/108X,'[kg/s]/[kJ/s]')");
   for (std::string& r :
        corvane::runtime::format_records("(' EQUATION     PIPE NO''S  --->'/'    NO   ',10(I7,3X),10(/9X,10(I7,3X)))",
                                         pipnum))
     records.push_back(std::move(r));
-  return records;
-}
-
-void write_records(const std::vector<std::string>& records) {
-  for (const std::string& r : records) corvane::runtime::units().write_record(kUnitListing, r);
+  std::string block;
+  for (const std::string& r : records) block.append(r).append("\r\n");
+  return block;
 }
 
 // One equation as (/I6,102X,1PE12.3,T9,0P10F10.3,10(/8X,10F10.3)) lays it
 // out: an empty line; the number, the first ten coefficients and, from
 // column 109, the right-hand side; then ten coefficients a line after 8
 // blanks, and, where the format starts over after a hundred of them, the
-// empty line of its leading slash.
-void write_equation(std::int32_t number, double rhs, std::span<const double> row, const CoefficientField& field) {
+// empty line of its leading slash. Written as one block of records, put
+// together in `records` (a buffer kept from equation to equation).
+void write_equation(std::int32_t number, double rhs, std::span<const double> row, const CoefficientField& field,
+                    std::string& records) {
   constexpr std::size_t kPerLine = 10, kPerRound = 100, kRhsColumn = 108;
-  auto& units = corvane::runtime::units();
-  units.write_record(kUnitListing, "");
-  std::string line;
-  corvane::runtime::edit_integer(line, number, 6, -1, false);
-  line += "  ";
+  constexpr std::string_view kEnd = "\r\n";
+  records.assign(kEnd);
+  const std::size_t start = records.size();
+  corvane::runtime::edit_integer(records, number, 6, -1, false);
+  records += "  ";
   const std::span<const double> first = row.first(std::min(row.size(), kPerLine));
-  for (double x : first) field.append(line, x);
-  line.resize(kRhsColumn, ' ');
-  corvane::runtime::edit_exponent(line, rhs, 12, 3, 0, 1, 'E', false);
-  units.write_record(kUnitListing, line);
+  field.append(records, first);
+  records.resize(start + kRhsColumn, ' ');
+  corvane::runtime::edit_exponent(records, rhs, 12, 3, 0, 1, 'E', false);
+  records += kEnd;
+  const std::string indent(8, ' ');
   for (std::span<const double> rest = row.subspan(first.size()); !rest.empty();) {
     const std::span<const double> round = rest.first(std::min(rest.size(), kPerRound));
-    write_coefficient_lines(kUnitListing, std::string(8, ' '), std::string(8, ' '), round, kPerLine, field);
+    append_coefficient_lines(records, indent, indent, round, kPerLine, field);
     rest = rest.subspan(round.size());
-    if (!rest.empty()) units.write_record(kUnitListing, "");
+    if (!rest.empty()) records += kEnd;
   }
   // A last line filled to its tenth field meets the slash of the next
   // round before any field: one more, empty line (not at the end of the
   // format, after a whole hundred).
   const std::size_t continued = row.size() - first.size();
   if (first.size() == kPerLine && continued % kPerLine == 0 && (continued == 0 || continued % kPerRound != 0))
-    units.write_record(kUnitListing, "");
+    records += kEnd;
+  corvane::runtime::units().write_records(kUnitListing, records);
 }
 
 }  // namespace
@@ -74,23 +79,31 @@ void write_equation(std::int32_t number, double rhs, std::span<const double> row
 void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N,
             std::span<const std::int32_t> pipnum) {
   const std::size_t n = N > 0 ? static_cast<std::size_t>(N) : 0;
-  const std::vector<std::string> headings = equation_headings(pipnum.first(n));
-  write_records(headings);
+  const std::string headings = equation_headings(pipnum.first(n));
+  auto& units = corvane::runtime::units();
+  units.write_records(kUnitListing, headings);
   // Lines per equation: the coefficient lines and the empty line before.
   const std::int32_t block = N / 10 + (N % 10 != 0 ? 1 : 0) + 1;
   constexpr std::int32_t kHeadingLines = 13, kPageLines = 47;
   std::int32_t count = kHeadingLines;
   const CoefficientField field(10, 3);
-  std::vector<double> row(n);
+  // The matrix is stored by columns: its non-zeros gathered by row in one
+  // pass down the columns, rather than a pass across all columns per row.
+  std::vector<std::vector<std::size_t>> nonzeros(n);
+  for (std::size_t j = 0; j < n; ++j)
+    for_each_nonzero(A.subspan(j * n, n), [&](std::size_t i, double) { nonzeros[i].push_back(j); });
+  std::vector<double> row(n, 0.0);
+  std::string records;
   for (std::size_t i = 0; i < n; ++i) {
     count += block;
     if (count > kPageLines) {
       WRBLNK();
-      write_records(headings);
+      units.write_records(kUnitListing, headings);
       count = kHeadingLines + block;
     }
-    for (std::size_t j = 0; j < n; ++j) row[j] = A[j * n + i];
-    write_equation(static_cast<std::int32_t>(i + 1), b[i], row, field);
+    for (std::size_t j : nonzeros[i]) row[j] = A[j * n + i];
+    write_equation(static_cast<std::int32_t>(i + 1), b[i], row, field, records);
+    for (std::size_t j : nonzeros[i]) row[j] = 0.0;
   }
 }
 

@@ -127,7 +127,7 @@ TEST_F(Prints, EquationLinesAreThoseOfTheirFormat) {
 // general formatter writes.
 TEST_F(Prints, CoefficientLinesAreThoseOfTheirFormat) {
   const CoefficientField field(4, 0, " var");
-  for (std::size_t pipes : {1u, 29u, 30u, 31u, 61u}) {
+  for (std::size_t pipes : {1u, 29u, 30u, 31u, 61u, 100u}) {
     SCOPED_TRACE(pipes);
     std::vector<double> values(pipes, 0.0);
     values[0] = -1.0;

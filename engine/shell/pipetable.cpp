@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <span>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/format.h"
@@ -12,6 +15,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/pipehelp.h"
 #include "engine/shell/rdapda.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
@@ -34,6 +38,42 @@ void write_nlin_mismatch(std::int32_t nlin) {
   CNTERR();
 }
 
+// The positions (1-based, ascending) of the apparatus by number, found
+// without a search of every apparatus for each pipe.
+class Positions {
+ public:
+  explicit Positions(std::span<const std::int32_t> apnum) {
+    for (std::size_t j = 0; j < apnum.size(); ++j) by_number_[apnum[j]].push_back(static_cast<std::int32_t>(j + 1));
+  }
+  const std::vector<std::int32_t>& of(std::int32_t number) const {
+    const auto it = by_number_.find(number);
+    return it == by_number_.end() ? none_ : it->second;
+  }
+
+ private:
+  std::unordered_map<std::int32_t, std::vector<std::int32_t>> by_number_;
+  std::vector<std::int32_t> none_;
+};
+
+// The pairs (i, j), i < j, of positions with the same number, ordered by
+// i and then j.
+std::vector<std::pair<std::int32_t, std::int32_t>> same_numbers(std::span<const std::int32_t> numbers) {
+  std::vector<std::int32_t> order(numbers.size());
+  std::iota(order.begin(), order.end(), 1);
+  std::ranges::stable_sort(order, {}, [&](std::int32_t i) { return numbers[static_cast<std::size_t>(i - 1)]; });
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+  for (std::size_t g = 0; g < order.size();) {
+    std::size_t end = g + 1;
+    const auto number = [&](std::size_t k) { return numbers[static_cast<std::size_t>(order[k] - 1)]; };
+    while (end < order.size() && number(end) == number(g)) ++end;
+    for (std::size_t a = g; a < end; ++a)
+      for (std::size_t b = a + 1; b < end; ++b) pairs.emplace_back(order[a], order[b]);
+    g = end;
+  }
+  std::ranges::sort(pairs);
+  return pairs;
+}
+
 }  // namespace
 
 void CYCCHK() {
@@ -45,8 +85,10 @@ void CYCCHK() {
   const std::span<std::int32_t> pipnum = w.integers(cPIPNUM);
   const std::span<std::int32_t> pipcyc = w.integers(cPIPCYC);
   const std::int32_t nlin = c.NLIN;
+  const Positions positions(apnum.first(static_cast<std::size_t>(std::max(c.NAPP, 0))));
   const bool print = c.NPRINT < 3;
   std::vector<std::int32_t> pipes_in_cycle(static_cast<std::size_t>(std::max(c.NCYCLE, 0)));
+  drop_apparatus_pipes();
 
   if (print)
     write_fmt(kUnitListing,
@@ -91,13 +133,16 @@ void CYCCHK() {
                 number, s);
       CNTERR();
     }
-    int hits = 0;
-    for (std::int32_t j = 1; j <= c.NAPP && hits < 2; ++j) {
-      const std::int32_t a = apnum[static_cast<std::size_t>(j - 1)];
-      if (a != s && a != e) continue;
-      pipcon[at(nlin, i, a == s ? 1 : 2)] = j;
-      eqmat[at(nlin, i, j)] = a == s ? -1.0 : 1.0;
-      ++hits;
+    // The first two positions that carry the start or end number.
+    std::vector<std::int32_t> ends = positions.of(s);
+    if (e != s) ends.insert(ends.end(), positions.of(e).begin(), positions.of(e).end());
+    std::ranges::sort(ends);
+    if (ends.size() > 2) ends.resize(2);
+    const int hits = static_cast<int>(ends.size());
+    for (const std::int32_t j : ends) {
+      const bool start = apnum[static_cast<std::size_t>(j - 1)] == s;
+      pipcon[at(nlin, i, start ? 1 : 2)] = j;
+      eqmat[at(nlin, i, j)] = start ? -1.0 : 1.0;
     }
     if (hits < 2) {
       write_fmt(kUnitMessages,
@@ -128,15 +173,17 @@ void CYCCHK() {
                 cycle, i);
   }
 
-  for (std::int32_t i = 1; i < nlin; ++i)
-    for (std::int32_t j = i + 1; j <= nlin; ++j)
-      if (pipnum[static_cast<std::size_t>(i - 1)] == pipnum[static_cast<std::size_t>(j - 1)]) {
-        write_fmt(kUnitMessages,
-                  "(/' 1.66 ERROR ---> MORE THAN ONE PIPE NUMBER ',I3,' .'/"
-                  "17X,'DOUBLE PIPENUMBERS ARE NOT ALLOWED !'/)",
-                  pipnum[static_cast<std::size_t>(i - 1)]);
-        CNTERR();
-      }
+  index_apparatus_pipes(pipcon, nlin, c.NAPP);
+
+  // Every pair of pipes with one number is an error, reported in the
+  // order of the pair's first and then its second pipe.
+  for (const auto& [i, j] : same_numbers(pipnum.first(static_cast<std::size_t>(std::max(nlin, 0))))) {
+    write_fmt(kUnitMessages,
+              "(/' 1.66 ERROR ---> MORE THAN ONE PIPE NUMBER ',I3,' .'/"
+              "17X,'DOUBLE PIPENUMBERS ARE NOT ALLOWED !'/)",
+              pipnum[static_cast<std::size_t>(i - 1)]);
+    CNTERR();
+  }
 
   for (std::int32_t k = 1; k <= c.NCYCLE; ++k) {
     const std::int32_t count = pipes_in_cycle[static_cast<std::size_t>(k - 1)];

@@ -26,6 +26,7 @@
 #include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -193,36 +194,44 @@ void check_divisors(const ApdataRecord& r, double eps) {
   }
 }
 
-// A pump or compressor raises the pressure, a valve lowers it: given data
-// that turn this round would make the machine run backwards (a pump that
-// delivers power, a compressor that expands, a valve that compresses).
+// A pump or compressor raises the pressure; through every other apparatus
+// whose pressure only falls, its losses are not negative. Given data that
+// turn this round would make the apparatus run backwards (a pump that
+// delivers power, a compressor that expands, a valve or a boiler that
+// compresses).
 void check_pressure_direction(const ApdataRecord& r, double eps) {
+  const PressureWay way = pressure_way_of(r.type);
   const auto given = [&](std::string_view key) {
     const int slot = ITMPOS(r.type, key);
     return slot > 0 ? r.items[static_cast<std::size_t>(slot - 1)] : kNotGiven;
   };
-  const double pin = given("PIN"), pout = given("POUT"), prati = given("PRATI"), delp = given("DELP");
-  // A pressure within EPS of zero is one the models take as not given.
-  const bool machine = (r.type == ty::kPump || r.type == ty::kCompressor) && ISDEF(pin) && ISDEF(pout) &&
-                       std::min(pin, pout) > eps;
-  struct Rule {
-    std::string_view key;
-    double value;
-    std::string_view must;
-    bool broken;
-  };
-  const Rule rules[] = {
-      {"POUT", pout, "ABOVE PIN", machine && !(pout > pin)},
-      {"PRATI", prati, "ABOVE 1", r.type == ty::kCompressor && ISDEF(prati) && !(prati > 1.0)},
-      {"DELP", delp, "AT LEAST 0", r.type == ty::kValve && ISDEF(delp) && delp < 0.0},
-  };
-  for (const Rule& rule : rules) {
-    if (!rule.broken) continue;
+  const auto refuse = [&](std::string_view key, double value, std::string_view must) {
     write_fmt(kUnitMessages,
               "(/' 1.020 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
               "': ',A,' =',1PE13.5/17X,'MUST BE ',A,': THE PRESSURE WOULD GO THE WRONG WAY !')",
-              r.no, r.type, ty::default_apparatus_name(r.type), rule.key, rule.value, rule.must);
+              r.no, r.type, ty::default_apparatus_name(r.type), key, value, must);
     CNTERR();
+  };
+  if (way == PressureWay::Compresses) {
+    const double pin = given("PIN"), pout = given("POUT"), prati = given("PRATI");
+    // A pressure within EPS of zero is one the models take as not given.
+    if (ISDEF(pin) && ISDEF(pout) && std::min(pin, pout) > eps && !(pout > pin)) refuse("POUT", pout, "ABOVE PIN");
+    if (ISDEF(prati) && !(prati > 1.0)) refuse("PRATI", prati, "ABOVE 1");
+  }
+  if (way != PressureWay::Losses && way != PressureWay::Throttles) return;
+  // The pressure losses are the keys of pressure differences named DELP...,
+  // and the losses that a stream's given inlet and outlet pressures make
+  // (PIN1 and POUT1, PING and POUTG, ...).
+  for (const item_table::Key& key : item_table::kKeys) {
+    if (key.unit != item_table::kPressure) continue;
+    if (key.bound == item_table::Bound::Difference && key.name.starts_with("DELP")) {
+      if (const double loss = given(key.name); ISDEF(loss) && loss < 0.0) refuse(key.name, loss, "AT LEAST 0");
+    } else if (key.bound == item_table::Bound::Pressure && key.name.starts_with("PIN")) {
+      const std::string out = "POUT" + std::string(key.name.substr(3));
+      const double pin = given(key.name), pout = item_table::find_key(out) != nullptr ? given(out) : kNotGiven;
+      if (ISDEF(pin) && ISDEF(pout) && std::min(pin, pout) > eps && pout > pin)
+        refuse(out, pout, "AT MOST " + std::string(key.name));
+    }
   }
 }
 

@@ -10,11 +10,14 @@
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
+#include "engine/base/item_table.h"
 #include "engine/base/workar.h"
 #include "engine/gasmix/mixture.h"
 #include "engine/medium/properties.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/pass_data.h"
+#include "engine/passkit/pressure.h"
 #include "engine/passkit/views.h"
 #include "engine/passkit/protocol.h"
 #include "engine/shell/physical_ranges.h"
@@ -44,54 +47,9 @@ constexpr double kSameEnthalpy = 0.1;        // kJ/kg
 constexpr double kSameEnthalpyShare = 1e-5;
 constexpr double kGasMixtureCode = 1.0;  // the medium code of "GASMIX"
 
-// Types whose energy from outside is their DELE where given, else none:
-// what enters them leaves them, but for that.
-bool known_balance(int type) {
-  switch (type) {
-    case ty::kCondenser:
-    case ty::kFlashedHeater:
-    case ty::kHeatExchanger:
-    case ty::kDeaerator:
-    case ty::kNode:
-    case ty::kNodeWithEnergy:
-    case ty::kHeatExchangerWithEnergy:
-    case ty::kValve:
-    case ty::kDrum:
-    case ty::kMoistureSeparator:
-    case ty::kSeparator:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Types through which the flows pass without heat: their entropy can only rise.
-bool adiabatic(int type) {
-  switch (type) {
-    case ty::kTurbine:
-    case ty::kPump:
-    case ty::kNode:
-    case ty::kValve:
-    case ty::kCompressor:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// How the pressure goes from a machine's inlet to its outlet: a turbine
-// expands, a pump or compressor compresses, a valve throttles or leaves it.
-enum class Direction { None, Falls, FallsOrStays, Rises };
-
-Direction pressure_direction(int type) {
-  switch (type) {
-    case ty::kTurbine: return Direction::Falls;
-    case ty::kValve: return Direction::FallsOrStays;
-    case ty::kPump:
-    case ty::kCompressor: return Direction::Rises;
-    default: return Direction::None;
-  }
-}
+// The surroundings' temperature where the run gives no environment.
+constexpr double kSurroundings = 15.0;  // C
+constexpr double kKelvin = 273.15;
 
 std::string_view name_of(const PlantResults& r, std::int32_t i) {
   if (r.APNAMS.size() < static_cast<std::size_t>(i) * ty::kApparatusNameLength) return {};
@@ -144,6 +102,26 @@ int check_pipe_energy(const PlantResults& r, std::int32_t k) {
   return 1;
 }
 
+// A pipe's pressure goes from its start to its end by its code: a drop
+// given (&EXCOND DELP or DELPR) or made of its height and friction. Where
+// none is given the apparatus at its ends may set a lower end pressure (a
+// drain throttled into a condenser), never a higher one: pressures that
+// over-determine the pipe that way raise it where nothing compresses.
+int check_pipe_pressure(const PlantResults& r, std::int32_t k) {
+  const double ps = r.pipes.start(k).p(), pe = r.pipes.finish(k).p();
+  double carried = 0.0;
+  if (!ISDEF(ps) || !ISDEF(pe) || !carry_forward(ps, r.pipes.pressure_drop(k), true, carried)) return 0;
+  const double off = pe - carried, tolerance = kBalanceShare * std::max(std::fabs(ps), std::fabs(pe));
+  const bool drop_given = !r.pipes.states().PDFDAT.empty() && ISDEF(at(r.pipes.states().PDFDAT, r.pipes.count(), k, 1));
+  if (off <= tolerance && (!drop_given || off >= -tolerance)) return 0;
+  write_fmt(kUnitMessages,
+            "(/' 1.024 ERROR ---> PIPE',I5,': ITS PRESSURE GOES FROM',1PE12.4,' TO',1PE12.4,' BAR ALONG IT,'/"
+            "17X,'NOT TO THE',1PE12.4,' BAR ITS DATA GIVE IT:'/17X,'THE CALCULATION DID NOT SUCCEED.')",
+            r.pipes.number(k), ps, pe, carried);
+  CNTERR();
+  return 1;
+}
+
 int check_pipes(const PlantResults& r) {
   int found = 0;
   for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
@@ -157,7 +135,7 @@ int check_pipes(const PlantResults& r) {
       CNTERR();
       ++found;
     }
-    found += check_pipe_energy(r, k);
+    found += check_pipe_energy(r, k) + check_pipe_pressure(r, k);
     struct Value {
       std::string_view name;
       Quantity q;
@@ -183,13 +161,17 @@ int check_pipes(const PlantResults& r) {
   return found;
 }
 
-int check_direction(const PlantResults& r, std::int32_t i, Direction way) {
+// The pressure of a machine or a valve goes its way from every inlet to
+// every outlet; the losses of the other types are judged along their pipes
+// and at input.
+int check_direction(const PlantResults& r, std::int32_t i, PressureWay way) {
   const auto fits = [way](double pin, double pout) {
     switch (way) {
-      case Direction::Falls: return pout < pin;
-      case Direction::FallsOrStays: return pout <= pin;
-      case Direction::Rises: return pout > pin;
-      case Direction::None: break;
+      case PressureWay::Expands: return pout < pin;
+      case PressureWay::Throttles: return pout <= pin;
+      case PressureWay::Compresses: return pout > pin;
+      case PressureWay::Free:
+      case PressureWay::Losses: break;
     }
     return true;
   };
@@ -211,16 +193,52 @@ int check_direction(const PlantResults& r, std::int32_t i, Direction way) {
   return 0;
 }
 
-int check_balance(const PlantResults& r, std::int32_t i) {
-  double largest = 0.0;
-  for (std::int32_t k = 1; k <= r.pipes.count(); ++k)
-    if (const std::int32_t j = end_at(r, k, i); j != 0)
-      largest = std::max(largest, std::fabs(r.pipes.flow(k) * r.pipes.end(k, j).h()));
-  // Every one of these types holds DELE in the same slot.
-  constexpr std::int32_t kDeleSlot = 7;
-  const double dele = r.APDAT.empty() ? kNotGiven : at(r.APDAT, r.pipes.apparatus_count(), i, kDeleSlot);
+// What the pipes of apparatus i tell at its ends.
+struct Flows {
+  bool inlets = false, outlets = false;
+  double largest_enthalpy_flow = 0.0, largest_flow = 0.0, largest_entropy_flow = 0.0;
+  // The entropy flow out less the entropy flow in (kW/K), unknown where a
+  // medium has no entropy.
+  double entropy_made = 0.0;
+  bool entropy_known = true;
+  double coldest = kNotGiven;  // the lowest temperature at its ends, C
+};
+
+Flows flows_at(const PlantResults& r, std::int32_t i, const PipeProperties& media) {
+  Flows f;
+  for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
+    const std::int32_t j = end_at(r, k, i);
+    if (j == 0) continue;
+    const PipeEnd end = r.pipes.end(k, j);
+    const double m = r.pipes.flow(k), s = media.entropy(k, j), T = end.T();
+    (j == kPipeStart ? f.outlets : f.inlets) = true;
+    f.largest_enthalpy_flow = std::max(f.largest_enthalpy_flow, std::fabs(m * end.h()));
+    f.largest_flow = std::max(f.largest_flow, std::fabs(m));
+    if (ISDEF(T) && (!ISDEF(f.coldest) || T < f.coldest)) f.coldest = T;
+    if (!ISDEF(s) || !std::isfinite(s)) {
+      f.entropy_known = false;
+      continue;
+    }
+    f.entropy_made += j == kPipeStart ? m * s : -m * s;
+    f.largest_entropy_flow = std::max(f.largest_entropy_flow, std::fabs(m * s));
+  }
+  return f;
+}
+
+// The energy that the data of apparatus i give it to give off besides its
+// pipes (DELE, kW); the marker where its type has none or none is given.
+double given_energy(const PlantResults& r, std::int32_t i) {
+  const int slot = item_table::slot_in(at(r.APTYPE, i), "DELE");
+  return slot == 0 || r.APDAT.empty() ? kNotGiven : at(r.APDAT, r.pipes.apparatus_count(), i, slot);
+}
+
+int check_balance(const PlantResults& r, std::int32_t i, Exchange exchange, const Flows& f) {
+  const double dele = given_energy(r, i);
+  // A type with heat from outside takes what its flows give up where no
+  // DELE says how much.
+  if (exchange != Exchange::Closed && (exchange != Exchange::Heat || !ISDEF(dele))) return 0;
   const double open = at(r.e, i) - (ISDEF(dele) ? dele : 0.0);
-  if (std::fabs(open) <= std::max(kBalanceShare * largest, kBalanceFloor)) return 0;
+  if (std::fabs(open) <= std::max(kBalanceShare * f.largest_enthalpy_flow, kBalanceFloor)) return 0;
   write_fmt(kUnitMessages,
             "(/' 1.014 ERROR ---> THE ENERGY BALANCE OF APPARATUS',I5,' (',A,') IS OPEN BY',1PE12.4,' KW:'/"
             "17X,'THE CALCULATION DID NOT SUCCEED.')",
@@ -229,23 +247,64 @@ int check_balance(const PlantResults& r, std::int32_t i) {
   return 1;
 }
 
-int check_entropy(const PlantResults& r, std::int32_t i, const PipeProperties& media) {
-  double produced = 0.0, largest_flow = 0.0, largest_entropy_flow = 0.0;
-  for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
-    const std::int32_t j = end_at(r, k, i);
-    if (j == 0) continue;
-    const double m = r.pipes.flow(k), s = media.entropy(k, j);
-    // A medium without entropy leaves the apparatus unjudged.
-    if (!ISDEF(s) || !std::isfinite(s)) return 0;
-    produced += j == kPipeStart ? m * s : -m * s;
-    largest_flow = std::max(largest_flow, std::fabs(m));
-    largest_entropy_flow = std::max(largest_entropy_flow, std::fabs(m * s));
-  }
-  if (produced >= -std::max(kEntropyPerFlow * largest_flow, kEntropyShare * largest_entropy_flow)) return 0;
+// The balance of a machine is its shaft's power: a turbine gives it off, a
+// pump or a compressor takes it in. Flows that run the machine the other
+// way make power from nothing or pay for none.
+int check_shaft(const PlantResults& r, std::int32_t i, Shaft shaft, const Flows& f) {
+  const double power = at(r.e, i), tolerance = std::max(kBalanceShare * f.largest_enthalpy_flow, kBalanceFloor);
+  if ((shaft != Shaft::Gives || power >= -tolerance) && (shaft != Shaft::Takes || power <= tolerance)) return 0;
   write_fmt(kUnitMessages,
-            "(/' 1.015 ERROR ---> THE ENTROPY OF THE FLOWS FALLS BY',1PE12.4,' KW/K IN APPARATUS',I5,' (',A,'),'/"
-            "17X,'WHICH EXCHANGES NO HEAT: THE CALCULATION DID NOT SUCCEED.')",
-            -produced, at(r.APNUM, i), name_of(r, i));
+            "(/' 1.025 ERROR ---> APPARATUS',I5,' (',A,') ',A,' A POWER OF',1PE12.4,' KW,'/"
+            "17X,'ITS FLOWS RUN IT THE WRONG WAY: THE CALCULATION DID NOT SUCCEED.')",
+            at(r.APNUM, i), name_of(r, i), shaft == Shaft::Gives ? "TAKES IN" : "GIVES OFF", std::fabs(power));
+  CNTERR();
+  return 1;
+}
+
+// The heat apparatus i gives off to the outside (kW, 0 where it takes heat
+// in): its DELE where only that crosses its boundary, else what its flows
+// give up beyond the power of a shaft.
+double heat_given_off(const PlantResults& r, std::int32_t i, Exchange exchange) {
+  switch (exchange) {
+    case Exchange::Closed: {
+      const double dele = given_energy(r, i);
+      return ISDEF(dele) ? std::max(dele, 0.0) : 0.0;
+    }
+    case Exchange::Shaft: return 0.0;
+    case Exchange::Heat:
+    case Exchange::PowerAndHeat:
+    case Exchange::PlantEdge: break;
+  }
+  return std::max(at(r.e, i), 0.0);
+}
+
+// The entropy made in the apparatus: that of its flows, and that of the
+// heat it gives off, taken where it leaves the plant, at the surroundings'
+// temperature or at its coldest flow's where that is colder (the least the
+// heat can carry away). Heat taken in may come from any temperature, so
+// it is owed nothing. Below its tolerance the second law is broken.
+int check_entropy(const PlantResults& r, std::int32_t i, const ApparatusTypeRow& row, const Flows& f,
+                  double surroundings) {
+  if (!row.entropy_judged || !f.entropy_known) return 0;
+  // Streams that only enter or only leave the plant carry their entropy in
+  // or out with them.
+  if (row.exchange == Exchange::PlantEdge && !(f.inlets && f.outlets)) return 0;
+  const double heat = heat_given_off(r, i, row.exchange);
+  const double boundary = (ISDEF(f.coldest) ? std::min(surroundings, f.coldest) : surroundings) + kKelvin;
+  const double made = f.entropy_made + heat / boundary;
+  if (made >= -std::max(kEntropyPerFlow * f.largest_flow, kEntropyShare * f.largest_entropy_flow)) return 0;
+  if (heat > 0.0) {
+    write_fmt(kUnitMessages,
+              "(/' 1.026 ERROR ---> THE ENTROPY FALLS BY',1PE12.4,' KW/K IN APPARATUS',I5,' (',A,'),'/"
+              "17X,'WITH THE',1PE12.4,' KW OF HEAT IT GIVES OFF AT',0PF8.2,' C:'/"
+              "17X,'THE CALCULATION DID NOT SUCCEED.')",
+              -made, at(r.APNUM, i), name_of(r, i), heat, boundary - kKelvin);
+  } else {
+    write_fmt(kUnitMessages,
+              "(/' 1.015 ERROR ---> THE ENTROPY OF THE FLOWS FALLS BY',1PE12.4,' KW/K IN APPARATUS',I5,' (',A,'),'/"
+              "17X,'WHICH GIVES OFF NO HEAT: THE CALCULATION DID NOT SUCCEED.')",
+              -made, at(r.APNUM, i), name_of(r, i));
+  }
   CNTERR();
   return 1;
 }
@@ -254,11 +313,15 @@ int check_entropy(const PlantResults& r, std::int32_t i, const PipeProperties& m
 
 int check_results(const PlantResults& r, const PipeProperties& media) {
   int found = check_pipes(r) + check_gas_states(r, media);
+  const double surroundings = ISDEF(r.surroundings) ? r.surroundings : kSurroundings;
   for (std::int32_t i = 1; i <= r.pipes.apparatus_count(); ++i) {
-    const int type = at(r.APTYPE, i);
-    if (const Direction way = pressure_direction(type); way != Direction::None) found += check_direction(r, i, way);
-    if (known_balance(type)) found += check_balance(r, i);
-    if (adiabatic(type)) found += check_entropy(r, i, media);
+    const ApparatusTypeRow* row = apparatus_type(at(r.APTYPE, i));
+    if (row == nullptr) continue;
+    const Flows f = flows_at(r, i, media);
+    if (row->pressure != PressureWay::Free && row->pressure != PressureWay::Losses)
+      found += check_direction(r, i, row->pressure);
+    found += row->exchange == Exchange::Shaft ? check_shaft(r, i, row->shaft, f) : check_balance(r, i, row->exchange, f);
+    found += check_entropy(r, i, *row, f, surroundings);
   }
   return found;
 }
@@ -266,7 +329,8 @@ int check_results(const PlantResults& r, const PipeProperties& media) {
 void check_physical_results() {
   const PassData d = work_area_pass_data();
   const Pipes pipes(d);
-  const PlantResults r{pipes, d.APNUM, d.APTYPE, WORKAR.reals(cQTOTAL), WORKAR.chars(cAPNAMS), d.APDAT};
+  const PlantResults r{pipes,  d.APNUM, d.APTYPE, WORKAR.reals(cQTOTAL), WORKAR.chars(cAPNAMS), d.APDAT,
+                       CYCCOM.TENV};
   const Composition comp = pipes.composition();
   // The property routines print with the negated position.
   const auto state = [&](std::int32_t k, std::int32_t j, auto property) {

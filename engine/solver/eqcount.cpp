@@ -9,6 +9,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/units.h"
+#include "engine/base/nonzeros.h"
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
@@ -187,10 +188,12 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
     if (!equation_fits(NMROW + 1, NLIN, NLIN)) return;
     ++NMROW;
     // The rows are built once a run on the zeroed work array: only the
-    // equation's non-zeros need writing, which for a large plant spares a
-    // pass across the whole matrix per row.
-    for (std::int32_t j = 1; j <= NLIN; ++j)
-      if (const double v = at(EQMAT, NLIN, j, column); v != 0.0) at(EQBASE, NLIN, NMROW, j) = v;
+    // equation's non-zeros need writing (a negative zero stays unwritten),
+    // which for a large plant spares a pass across the whole matrix per row.
+    const auto nlin = static_cast<std::size_t>(NLIN);
+    for_each_nonzero(EQMAT.subspan(static_cast<std::size_t>(column - 1) * nlin, nlin), [&](std::size_t j, double v) {
+      if (v != 0.0) at(EQBASE, NLIN, NMROW, static_cast<std::int32_t>(j + 1)) = v;
+    });
     at(EQBRHS, NMROW) = rhs;
   };
   for (std::int32_t a = 1; a <= NAPP; ++a) {

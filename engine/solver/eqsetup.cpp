@@ -15,6 +15,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/results/matrix_lines.h"
@@ -118,18 +119,26 @@ class EquationSetup {
     std::int32_t k;
     Role role;
   };
+  // The pipes that start or end at apparatus a, in pipe order.
+  std::vector<std::int32_t> own(std::int32_t a) const { return pipes_of_apparatus(a, nlin_, napp_, pipcon_); }
   // The pipes of apparatus a: its outlets, then its inlets, each in pipe order.
   std::vector<Pipe> pipes_of(std::int32_t a) const {
     std::vector<Pipe> pipes;
+    const std::vector<std::int32_t> at_a = own(a);
     for (Role role : {Role::Outlet, Role::Inlet})
-      for (std::int32_t k = 1; k <= nlin_; ++k)
+      for (std::int32_t k : at_a)
         if (is(k, role, a)) pipes.push_back({k, role});
     return pipes;
   }
   // coefficient v on every pipe of apparatus a in `role` with link code `c`.
   void put(std::int32_t e, std::int32_t a, Role role, std::int32_t c, double v) {
-    for (std::int32_t k = 1; k <= nlin_; ++k)
+    for (std::int32_t k : own(a))
       if (is(k, role, a) && code(k, role) == c) coef(k, e) = v;
+  }
+  // The coefficients of apparatus a's pipes in equation `from` to equation
+  // `to`: a mass balance has none on other pipes, and `to` none yet.
+  void copy_balance(std::int32_t a, std::int32_t from, std::int32_t to) {
+    for (std::int32_t k : own(a)) coef(k, to) = coef(k, from);
   }
 
   // --- the store -----------------------------------------------------
@@ -166,7 +175,7 @@ class EquationSetup {
   // coefficient that the models fill in shows " var".
   void write_coefficients(std::string lead, std::int32_t e) {
     const CoefficientField field(4, 0, " var");
-    write_coefficient_lines(kUnitListing, std::move(lead), std::string(11, ' '), column(e), kPipesPerLine, field);
+    write_coefficient_lines(kUnitListing, lead, std::string(11, ' '), column(e), kPipesPerLine, field);
   }
   void write_row(std::int32_t a, std::int32_t e) {
     corvane::runtime::units().write_record(kUnitListing, "");
@@ -190,7 +199,7 @@ class EquationSetup {
     for (std::int32_t a = 1; a <= napp_; ++a) {
       if (type(a) == ty::kSinkSource) {
         std::int32_t connected = 0;
-        for (std::int32_t k = 1; k <= nlin_; ++k) {
+        for (std::int32_t k : own(a)) {
           if (is(k, Role::Outlet, a))  // a source: what leaves is counted negative
             for (int s : {sDELM, sDELV, sDELVN})
               if (item(a, s) > 0.0) item(a, s) = -item(a, s);
@@ -199,14 +208,16 @@ class EquationSetup {
         if (connected == 1 && !ISDEF(item(a, sDELM))) {
           ++c_.NSINKW;
           per_app(apeneq_, a) = 0;
-          std::ranges::fill(column(a), 0.0);
+          for (std::int32_t k : own(a)) coef(k, a) = 0.0;
           continue;
         }
       }
       per_app(apeneq_, a) = ++n;
       if (n != a) {
-        std::ranges::copy(column(a), column(n).begin());
-        std::ranges::fill(column(a), 0.0);
+        // The balance moves up: the column it leaves and the one it takes
+        // differ in its own pipes only.
+        copy_balance(a, a, n);
+        for (std::int32_t k : own(a)) coef(k, a) = 0.0;
       }
     }
     if (print_) {
@@ -227,10 +238,7 @@ class EquationSetup {
       case Media::One: return false;
       case Media::Two: return true;
       case Media::TwoWhenSixPipes: {
-        std::int32_t connected = 0;
-        for (std::int32_t k = 1; k <= nlin_; ++k)
-          connected += is(k, Role::Outlet, a) || is(k, Role::Inlet, a) ? 1 : 0;
-        return connected == 6;
+        return own(a).size() == 6;
       }
     }
     return false;
@@ -239,11 +247,10 @@ class EquationSetup {
   void add_secondary_equation(std::int32_t a) {
     if (!two_media(a)) {
       per_app(apnsid_, a) = 1;
-      for (std::int32_t k = 1; k <= nlin_; ++k)
-        if (is(k, Role::Outlet, a) || is(k, Role::Inlet, a)) {
-          per_app(apmedl_, a) = cycle(k);
-          return;
-        }
+      if (const std::vector<std::int32_t> at_a = own(a); !at_a.empty()) {
+        per_app(apmedl_, a) = cycle(at_a.front());
+        return;
+      }
       write_fmt(kUnitMessages,
                 "(/' 2.03 ERROR ---> APPARATUS NUMBER ',I3,' IS NOT CONNECTED WITH PIPES.'/"
                 "17X,'CHECK PIPE INPUT DATA AND THE CORRECTNESS OF APPARATUS'/17X,'NUMBER !')",
@@ -345,12 +352,12 @@ class EquationSetup {
     if (eeqcod == 1 || (eeqcod == 2 && ISDEF(item(a, sLAMBDA)))) {
       const std::int32_t e = next_fixed_equation(a, 0.0);
       if (e != 0) {
-        for (std::int32_t k = 1; k <= nlin_; ++k)
+        for (std::int32_t k : own(a))
           if (is(k, Role::Inlet, a)) coef(k, e) = code(k, Role::Inlet) == 2 ? kNotGiven : -1.0;
         item(a, sIMEQ2) = e;
       }
     }
-    for (std::int32_t k = 1; k <= nlin_; ++k) {
+    for (std::int32_t k : own(a)) {
       if (!is(k, Role::Outlet, a) || code(k, Role::Outlet) != 6) continue;
       const std::int32_t e = next_fixed_equation(a, 0.0);
       if (e == 0) return;
@@ -375,11 +382,12 @@ class EquationSetup {
       }
     }
     item(a, sPIPE) = -reference;
-    std::int32_t inlets = 0;
-    for (std::int32_t k = 1; k <= nlin_; ++k) inlets += is(k, Role::Inlet, a) ? 1 : 0;
+    const std::vector<std::int32_t> at_a = own(a);
+    const auto inlets = std::ranges::count_if(at_a, [&](std::int32_t k) { return is(k, Role::Inlet, a); });
     const Role ratio_role = inlets == 1 ? Role::Outlet : Role::Inlet;
     int r = 0;
-    for (std::int32_t k = 1; k <= nlin_ && r < kValveRatios; ++k) {
+    for (std::int32_t k : at_a) {
+      if (r >= kValveRatios) break;
       if (!is(k, ratio_role, a)) continue;
       ++r;
       double ratio = kNotGiven;
@@ -417,7 +425,7 @@ class EquationSetup {
     if (ISDEF(item(a, sSFRATI))) last = inlet_ratio(a, item(a, sSFRATI), 3);
     if (!gasifier) return;
     if (ISDEF(item(a, sESTOFR)) || ISDEF(item(a, sOFRATI))) last = inlet_ratio(a, item(a, sOFRATI), 4);
-    for (std::int32_t k = 1; k <= nlin_; ++k) {
+    for (std::int32_t k : own(a)) {
       if (!is(k, Role::Outlet, a) || code(k, Role::Outlet) != 6) continue;
       const std::int32_t e = next_fixed_equation(a, 0.0);
       if (e == 0) break;
@@ -455,7 +463,7 @@ class EquationSetup {
     const std::int32_t e = next_equation(a, k);
     if (e == 0) return;
     c_.NENEQ = k;
-    std::ranges::copy(column(per_app(apeneq_, a)), column(e).begin());
+    copy_balance(a, per_app(apeneq_, a), e);
     eqrhs_[static_cast<std::size_t>(k - 1)] = ISDEF(item(a, sDELE)) ? item(a, sDELE) : 0.0;
     if (type(a) == ty::kFuelCell) item(a, sIEEQ) = k;
     if (print_) {

@@ -116,13 +116,16 @@ void LNKPASS(PassData& d, PassRoutine visit) {
   const std::int32_t napp = d.NAPP;
   for (std::int32_t i = 1; i <= napp; ++i) at(d.APSTAT, i) = kNotVisited;
   std::int32_t best = kNotVisited * napp, tries = 0, saturated = 0;
+  d.stalled = false;
   std::int32_t start = 1, step = 1;
   // Statuses that never go below 0 allow at most 99 x NAPP sweeps with
-  // progress and 1001 stalls; a pass routine that lowers its status
+  // progress, each after at most one sweep in which exchangers wait for
+  // their kA, and 1001 stalls; a pass routine that lowers its status
   // without end meets this bound and the report.
-  const std::int64_t max_sweeps = 100LL * napp + 2LL * kMaxTries + 10;
+  const std::int64_t max_sweeps = 200LL * napp + 2LL * kMaxTries + 10;
   for (std::int64_t sweeps = 1; sweeps <= max_sweeps; ++sweeps) {
     std::int32_t total = 0;
+    d.waiting = false;
     for (std::int32_t k = 0; k < napp; ++k) {
       const std::int32_t i = start + k * step;
       if (d.NXXX > 0) trace_entry(d, d, k, i);
@@ -147,6 +150,7 @@ void LNKPASS(PassData& d, PassRoutine visit) {
     }
     if (total < best) {
       best = total;
+      d.stalled = false;
       if (step > 0) {
         start = napp;
         step = -1;
@@ -156,7 +160,14 @@ void LNKPASS(PassData& d, PassRoutine visit) {
       }
       continue;
     }
-    // Stalled.
+    // Stalled. A heat exchanger's kA comes last: an end that a neighbour
+    // gives (a pump's outlet, a source's state) is that neighbour's, else
+    // a design point run off design would meet it twice. The exchangers
+    // that waited for their neighbours take their ends in one more sweep.
+    if (d.waiting && !d.stalled) {
+      d.stalled = true;
+      continue;
+    }
     ++tries;
     saturated += saturation_pressures(d);
     if (saturated != 1) break;

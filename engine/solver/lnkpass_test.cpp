@@ -182,7 +182,7 @@ TEST_F(Pass, APassRoutineLoweringItsStatusWithoutEndMeetsTheBound) {
   PassData d = pl.data();
   model = [](std::int32_t, std::int32_t& status, PassData&) { status = status > 0 ? -1 : status - 1; };
   LNKPASS(d, test_pass);
-  EXPECT_EQ(visits.size(), 100u + 2000u + 10u);
+  EXPECT_EQ(visits.size(), 200u + 2000u + 10u);
   EXPECT_EQ(count(messages(), " 4.01 ERROR"), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/solver/mflow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/base/nonzeros.h"
 #include "engine/passkit/columns.h"
 #include "engine/solver/equation_messages.h"
 #include "engine/solver/linalg.h"
@@ -41,6 +43,16 @@ void write_singular_system() {
             "17X,'MATRIX FOR CALCULATING THE MASS FLOWS IN THE SYSTEM.')");
 }
 
+// Calls f(j, c) for the pipes j whose coefficient c in equation e of the
+// store is not zero.
+template <typename F>
+void for_each_coefficient(std::span<const double> eqmat, std::int32_t n, std::int32_t e, F&& f) {
+  const auto rows = static_cast<std::size_t>(n);
+  for_each_nonzero(eqmat.subspan(static_cast<std::size_t>(e - 1) * rows, rows), [&](std::size_t j, double c) {
+    if (c != 0.0) f(static_cast<std::int32_t>(j + 1), c);
+  });
+}
+
 // The rows of the system outside the fixed ones fit into it and into the
 // equation store; false (with error 6.13) when they do not.
 bool rows_fit(std::int32_t nlin, std::int32_t ncycle, std::int32_t nmaseq, std::int32_t nmrow,
@@ -71,21 +83,23 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   // Energy rows: an entering pipe counts with its end enthalpy, a leaving
   // one with its start enthalpy; the rows read in MW.
   const std::int32_t energy = n - NMROW - NABSOR;
+  // Only this routine writes these rows, and only where their equation has
+  // a coefficient: the pipes without one keep the zero of the storage, and
+  // a large plant's rows cost their few coefficients, not a pass across
+  // the matrix each.
   const double t = energy >= 1 ? EPS : 0.0;
   for (std::int32_t k = 1; k <= energy; ++k) {
-    for (std::int32_t j = 1; j <= n; ++j) {
-      const double c = at(EQMAT, n, j, NMASEQ + NFIXEQ + k);
-      double& e = at(EQBASE, n, NMROW + k, j);
-      e = c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0;
-    }
+    for_each_coefficient(EQMAT, n, NMASEQ + NFIXEQ + k, [&](std::int32_t j, double c) {
+      at(EQBASE, n, NMROW + k, j) =
+          c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0;
+    });
     at(EQBRHS, NMROW + k) = 0.001 * at(EQRHS, NFIXEQ + k);
   }
   // Absorption rows: the solute balances of the absorption cycles.
   for (std::int32_t k = 1; k <= NABSOR; ++k) {
-    for (std::int32_t j = 1; j <= n; ++j) {
-      const double c = at(EQMAT, n, j, n + NCYCLE - NABSOR + k);
+    for_each_coefficient(EQMAT, n, n + NCYCLE - NABSOR + k, [&](std::int32_t j, double c) {
       at(EQBASE, n, n - NABSOR + k, j) = std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0;
-    }
+    });
     at(EQBRHS, n - NABSOR + k) = 0.0;
   }
 

@@ -47,9 +47,10 @@ std::set<std::string> RowsOn(const QString& page) {
 
 TEST(HelpPages, EachApparatusPageListsTheKeysItsDialogShowsWithTheirMeaningsAndUnits) {
   const gui::THelpPages& pages = apparatus::HelpPages();
-  // What the dialogs show, by page: the kinds that share a page (boiler and
-  // reheater, the two turbines) share its table.
-  std::map<std::string, std::set<std::string>> shown;
+  // What each kind's dialog shows, by page. Kinds that share a page (the
+  // two turbines) must show the same rows: a row one of them lacks is a
+  // field its dialog does not have.
+  std::map<std::string, std::map<std::string, std::set<std::string>>> shown;
   for (const apparatus::TKindRow& kind : apparatus::KindTable()) {
     // Kinds whose dialogs come with them show no value rows of this table;
     // kinds that are drawn only have no page (their Help opens the
@@ -73,21 +74,24 @@ TEST(HelpPages, EachApparatusPageListsTheKeysItsDialogShowsWithTheirMeaningsAndU
         ASSERT_NE(page, pages.end()) << kind.ClassName << " " << key;
         const QString meaning = QString::fromLatin1(apparatus::SlotMeaning(kind.Type, key));
         EXPECT_FALSE(meaning.isEmpty()) << kind.ClassName << " shows " << key << " without its meaning";
-        shown[page->second].insert(Row(QString::fromStdString(key), meaning, gui::FromWindows(slot.Unit())));
+        shown[page->second][kind.ClassName].insert(
+            Row(QString::fromStdString(key), meaning, gui::FromWindows(slot.Unit())));
       }
     }
   }
-  for (const auto& [page, rows] : shown) {
+  for (const auto& [page, kinds] : shown) {
     const QString text = Page(page);
     ASSERT_FALSE(text.isEmpty()) << page;
     const std::set<std::string> listed = RowsOn(text);
-    std::string missing, extra;
-    for (const std::string& row : rows)
-      if (!listed.contains(row)) missing += row + "\n";
-    for (const std::string& row : listed)
-      if (!rows.contains(row)) extra += row + "\n";
-    EXPECT_EQ(missing, "") << page << " lacks these rows of its dialogs";
-    EXPECT_EQ(extra, "") << page << " lists rows no dialog of it shows";
+    for (const auto& [kind, rows] : kinds) {
+      std::string missing, extra;
+      for (const std::string& row : rows)
+        if (!listed.contains(row)) missing += row + "\n";
+      for (const std::string& row : listed)
+        if (!rows.contains(row)) extra += row + "\n";
+      EXPECT_EQ(missing, "") << page << " lacks these rows of the " << kind << " dialog";
+      EXPECT_EQ(extra, "") << page << " lists rows the " << kind << " dialog does not show";
+    }
   }
 }
 

@@ -102,6 +102,9 @@ struct TKindRow {
   TDialogFactory Dialog = nullptr;
   bool FixedSymbol = false;  // the symbol never turns
   int Tool = kNoTool;        // index on the apparatus palette
+  // The palette tool's hint where the kind's default name does not tell it
+  // from another tool's (both turbines are named "Turbine").
+  const char* ToolHint = nullptr;
   THelpContexts Help{};
   TMedia Media = TMedia::One;
   // Generators and electromotors: numbered from -1 down, no &APDATA.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frontend/canvas/test_fixture.h"
 #include "platform/gui/testing/user_input.h"
@@ -346,6 +347,29 @@ TEST_F(ByHand, AnApparatusUnderTheMouseSaysHowItIsTurned) {
   EXPECT_EQ(ToolTip(), "Apparatus 2 (Turbine): double click to give its data; it turns only while no pipe is connected");
   MoveTo({400, 500});
   EXPECT_EQ(ToolTip(), "");
+}
+
+// Every tool of the apparatus palette names what it places, each by a
+// name of its own, and the select tool says how an apparatus is turned:
+// the status bar shows the hint of the button under the mouse.
+TEST_F(ByHand, EveryToolSaysWhatItDoesInWordsOfItsOwn) {
+  const auto hover = [&](int kind, int tool) {
+    QToolButton* button = Button(kind, tool);
+    EXPECT_TRUE(button && button->isVisible());
+    if (!button) return std::string();
+    QTest::mouseMove(gui::testing::TopLevel(*button), gui::testing::InTopLevel(*button, Middle(*button)));
+    QApplication::processEvents();
+    return StatusText();
+  };
+  EXPECT_NE(hover(Palette::General, GeneralTool::Select).find("right click to turn"), std::string::npos);
+  std::vector<std::string> hints;
+  for (int tool = 0; tool < ApparatusToolCount; ++tool) {
+    if (!ToolPlaces(tool)) continue;
+    const std::string hint = hover(Palette::Apparatus, tool);
+    EXPECT_EQ(std::ranges::count(hints, hint), 0) << "tool " << tool << ": " << hint;
+    hints.push_back(hint);
+  }
+  EXPECT_GE(hints.size(), 20u);
 }
 
 // A shaft is dashed from the moment it is drawn, as it is after the plant

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/apparatus/apparatus.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/module.h"
 #include "frontend/canvas/canvas.h"
 #include "platform/gui/painter_dc.h"
@@ -140,8 +141,14 @@ void AddPaletteGlyphs(gui::TModule& module) {
   std::deque<std::string> texts;
   std::vector<gui::TStringResource> hints;
   auto addHint = [&](int id, const std::string& text) { hints.push_back({id, texts.emplace_back(text)}); };
-  const std::string generalHints[] = {"Select",           "Zoom",    "Comment text", "System description",
-                                      "Polyline",         "Polygon", "Show or hide calculation results"};
+  // Turning has no menu item: the select tool's hint tells how.
+  const std::string generalHints[] = {"Select; double click an apparatus to give its data, right click to turn it",
+                                      "Zoom",
+                                      "Comment text",
+                                      "System description",
+                                      "Polyline",
+                                      "Polygon",
+                                      "Show or hide calculation results"};
   for (int tool = 0; tool < GeneralTool::Count; ++tool) {
     module.AddGlyph(PaletteGlyph::General + tool, AsGlyph(GeneralSign(tool)));
     addHint(PaletteGlyph::General + tool, generalHints[tool]);
@@ -152,7 +159,8 @@ void AddPaletteGlyphs(gui::TModule& module) {
     QImage image = Blank(GlyphSize);
     if (app) {
       image = SymbolOf(*app);
-      addHint(PaletteGlyph::Apparatus + tool, app->GetName());
+      const apparatus::TKindRow* kind = apparatus::KindOfTool(tool);
+      addHint(PaletteGlyph::Apparatus + tool, kind && kind->ToolHint ? kind->ToolHint : app->GetName());
     } else {
       addHint(PaletteGlyph::Apparatus + tool, "Not available yet");
       QPainter painter(&image);

@@ -17,6 +17,7 @@
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
 #include "frontend/apparatus/chem_equil_apparatus.h"
+#include "shared/formats/apparatus.h"
 
 namespace corvane::dataset {
 
@@ -85,22 +86,47 @@ void TDataSet::GetNlApdata(const pipe::TPipeCollection& pipes) {
   }
 }
 
-// A stack that leads nowhere releases to the atmosphere; one with an
-// outlet takes its pressure from there.
+namespace {
+
+// Whether a sink of the plant's own where the exhaust's cycle ends is
+// given its pressure: the exhaust then takes its pressure from there.
+bool EndsAtAGivenPressure(const document::TEnergySystem& plant, const gasturbine::TCompoundedApparatus& gasTurbine,
+                          const pipe::TPipeCollection& pipes, int exhaust) {
+  const int cycle = pipes.GetCycleNumber(exhaust);
+  for (const pipe::TCollectedPipe& p : pipes.Pipes) {
+    if (p.Cycle != cycle) continue;
+    TApparatus* sink = nullptr;
+    plant.Apparatus().GetApparatus(p.ExitApparatus, sink);
+    if (!sink || sink->EngineType() != formats::kSinkSource || sink->Parent() == &gasTurbine) continue;
+    if (!sink->NormalSlots[kStackPIN].IsInitValue()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A stack that leads nowhere releases to the atmosphere. One with an
+// outlet passes the exhaust on unchanged; its pressure is that of a sink
+// given one where the exhaust ends, else the atmosphere's at the stack, so
+// that a plant behind a gas turbine runs without a guessed pressure.
 void TDataSet::AdjustGasTurbineStack(const gasturbine::TCompoundedApparatus& gasTurbine,
                                      const pipe::TPipeCollection& pipes) {
   TApparatus* stack = gasTurbine.GetApparatus(kGasTurbineStack);
   if (!stack || stack->NormalSlots.size() <= kStackDELH) return;
   apparatus::TSlotList& values = stack->NormalSlots;
-  if (pipes.GetOutletPipe(stack->GetNumber()) == 0) {
+  const int exhaust = pipes.GetOutletPipe(stack->GetNumber());
+  if (exhaust == 0) {
     values[kStackPIN] = kAtmosphere;
     values[kStackDELP].InitValue();
     values[kStackDELH].InitValue();
-  } else {
-    values[kStackPIN].InitValue();
-    values[kStackDELP] = 0.0;
-    values[kStackDELH] = 0.0;
+    return;
   }
+  if (EndsAtAGivenPressure(*Plant(), gasTurbine, pipes, exhaust))
+    values[kStackPIN].InitValue();
+  else
+    values[kStackPIN] = kAtmosphere;
+  values[kStackDELP] = 0.0;
+  values[kStackDELH] = 0.0;
 }
 
 void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes) {

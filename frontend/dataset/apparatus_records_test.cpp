@@ -240,9 +240,18 @@ TEST_F(PlantTest, AGasTurbineIsNotWrittenButItsStackIsSetForItsOutlet) {
   // To the atmosphere: its pressure, no drop, no enthalpy difference. The
   // engine knows the stack, the plant's only apparatus, as 1.
   EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata({}); }), Apdata("NO=1, TYPE=10, APNAME='Stack'", ", PIN=  1.01325"));
-  // Into a pipe: the pressure from there, no drop, no difference.
-  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata(Collection({{7, 25005, 40, 1, 1, 1}})); }),
-            Apdata("NO=1, TYPE=10, APNAME='Stack'", ", DELP=0, DELH=0"));
+  // Into a pipe: no drop, no difference, and the atmosphere's pressure
+  // while the sink where the exhaust ends is given none...
+  const pipe::TPipeCollection exhaust = Collection({{7, 25005, 40, 1, 1, 1}});
+  TApparatus* sink = Place(Kind::SinkSource, 40);
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata(exhaust); }),
+            Apdata("NO=40, TYPE=10, APNAME='Sink/Source'") +
+                " &APDATA\tNO=41, TYPE=10, APNAME='Stack', PIN=  1.01325, DELP=0, \r\n\t\tDELH=0  &END\r\n");
+  // ... and the pressure from there once it is given one.
+  Give(sink->NormalSlots, "PIN", 1.02);
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata(exhaust); }),
+            Apdata("NO=40, TYPE=10, APNAME='Sink/Source'", ", PIN=  1.02") +
+                Apdata("NO=41, TYPE=10, APNAME='Stack'", ", DELP=0, DELH=0"));
 }
 
 TEST_F(PlantTest, EachPipeGetsALineOfNumbersCodesAndCycle) {

@@ -1,9 +1,11 @@
 #include "frontend/document/run_checks.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/connection_roles.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/document/energy_system.h"
 #include "frontend/gasturbine/compound_apparatus.h"
@@ -28,6 +30,49 @@ bool EndsACycle(const apparatus::TApparatus& app) {
 
 std::string Named(const apparatus::TApparatus& app) {
   return "Apparatus " + std::to_string(app.GetNumber()) + " (" + app.GetName() + ")";
+}
+
+// The side of a connection point: the tens of its drawn code.
+int SideOf(int code) { return code / 10; }
+
+// A side that the apparatus may leave without pipes: the gasifier's and
+// the fuel cell's heat-exchange side.
+bool SideOptional(const apparatus::TApparatus& app, int side) {
+  namespace D = apparatus::DiagramType;
+  return side == 1 && (app.GetType() == D::Gasifier || app.GetType() == D::FuelCell);
+}
+
+// "the inlet of side 1 (cooling water)" where all the side's points of
+// that end have one role, else "the inlets of side 2".
+std::string EndOfSide(const apparatus::TApparatus& app, apparatus::TPointEnd end, int side) {
+  const auto& points = end == apparatus::TPointEnd::Inlet ? app.GetInlets() : app.GetOutlets();
+  std::set<int> codes;
+  for (const apparatus::TInOutlet& point : points)
+    if (SideOf(point.Code) == side) codes.insert(point.Code);
+  if (codes.size() == 1) return "its " + apparatus::ConnectionRole(app, end, *codes.begin()).toStdString();
+  return (end == apparatus::TPointEnd::Inlet ? "its inlets of side " : "its outlets of side ") + std::to_string(side);
+}
+
+// An apparatus of two sides needs a pipe in and a pipe out on each side
+// it has (a condenser without cooling water has none at its side 1).
+std::string SideFaults(const apparatus::TApparatus& app, const pipe::TPipeArray& pipes) {
+  std::set<int> sides, in, out;
+  for (const apparatus::TInOutlet& point : app.GetInlets()) sides.insert(SideOf(point.Code));
+  for (const pipe::TPipe* p : pipes) {
+    if (p->IsShaft()) continue;
+    if (p->GetAppAtExit() == &app) in.insert(SideOf(p->GetExitCode()));
+    if (p->GetAppAtEntrance() == &app) out.insert(SideOf(p->GetEntranceCode()));
+  }
+  if (sides.size() < 2) return {};
+  std::string faults;
+  for (const int side : sides) {
+    const bool fed = in.contains(side), drained = out.contains(side);
+    if (!fed && !drained && SideOptional(app, side)) continue;
+    if (!fed) faults += Named(app) + " has no pipe at " + EndOfSide(app, apparatus::TPointEnd::Inlet, side) + ".\n";
+    if (!drained)
+      faults += Named(app) + " has no pipe at " + EndOfSide(app, apparatus::TPointEnd::Outlet, side) + ".\n";
+  }
+  return faults;
 }
 
 }  // namespace
@@ -58,6 +103,8 @@ std::string DrawingFaults(const TEnergySystem& plant) {
       faults += Named(*app) + " has no pipe at its inlets.\n";
     else if (outlets && !drained)
       faults += Named(*app) + " has no pipe at its outlets.\n";
+    else
+      faults += SideFaults(*app, plant.Pipes());
   }
   for (const pipe::TPipe* p : plant.Pipes()) {
     const bool start = p->GetAppAtEntrance() == nullptr, end = p->GetAppAtExit() == nullptr;

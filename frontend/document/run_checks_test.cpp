@@ -71,6 +71,18 @@ TEST_F(RunChecks, EachApparatusAndPipeThatStopsTheRunIsNamedOnce) {
        },
        "Apparatus 20 (Node) has no pipe at its inlets nor at its outlets.\n"
        "Apparatus 21 (Node) has no pipe at its outlets.\n"},
+      {"a condenser without cooling water",
+       [](RunChecks& t) {
+         namespace D = apparatus::DiagramType;
+         TApparatus* source = t.Place(D::SinkSource, {0, 1500}, 30);
+         TApparatus* condenser = t.Place(D::Condenser, {300, 1500}, 31);
+         TApparatus* sink = t.Place(D::SinkSource, {600, 1500}, 32);
+         // Steam into the top, condensate out of the hot well.
+         t.Connect(source, source->GetRefPoint(), CT::Steam, 1, condenser, {300, 1480});
+         t.Connect(condenser, {300, 1542}, CT::Water, 2, sink, sink->GetRefPoint());
+       },
+       "Apparatus 31 (Condenser) has no pipe at its inlet of side 1 (cooling water).\n"
+       "Apparatus 31 (Condenser) has no pipe at its outlet of side 1 (cooling water).\n"},
       {"a pipe that ends in the open",
        [](RunChecks& t) {
          t.BuildSmallPlant();

@@ -24,7 +24,7 @@ using namespace PipeDlgIds;
 #define CONDITION_AT(i, place) \
   MEANING_ROW(FirstCondition, FirstConditionName, FirstConditionUnit, FirstConditionMeaning, i, place, 161, 16, 170)
 #define OFF_DESIGN_ROW(i) \
-  MEANING_ROW(FirstOffDesign, FirstOffDesignName, FirstOffDesignUnit, FirstOffDesignMeaning, i, i, 11, 280, 210)
+  MEANING_ROW(FirstOffDesign, FirstOffDesignName, FirstOffDesignUnit, FirstOffDesignMeaning, i, i, 11, 296, 210)
 
 constexpr gui::TControlTemplate PipeControls[] = {
     {-1, K::Static, "Number", 5, 8, 40, 8, 0},
@@ -34,7 +34,7 @@ constexpr gui::TControlTemplate PipeControls[] = {
     {-1, K::Static, "Medium", 5, 40, 40, 8, 0},
     {MediumKind, K::ComboBox, "", 50, 38, 95, 120, S::DropDownList},
     {MediumPage, K::Frame, "", 5, 56, 140, 87, 0},
-    {-1, K::GroupBox, "Extra conditions", 155, 4, 300, 260, 0},
+    {-1, K::GroupBox, "Extra conditions", 155, 4, 300, 276, 0},
     CONDITION_AT(0, 0),   CONDITION_AT(1, 1),   CONDITION_AT(2, 2),   CONDITION_AT(3, 3),
     CONDITION_AT(4, 4),   CONDITION_AT(5, 5),   CONDITION_AT(6, 6),   CONDITION_AT(7, 7),
     CONDITION_AT(8, 8),   CONDITION_AT(9, 9),   CONDITION_AT(10, 10), CONDITION_AT(11, 11),
@@ -44,12 +44,15 @@ constexpr gui::TControlTemplate PipeControls[] = {
     {VariedApparatus, K::ComboBox, "", 223, 228, 226, 120, S::DropDownList},
     {-1, K::Static, "Quantity to vary", 161, 246, 60, 8, 0},
     {VariedQuantity, K::ComboBox, "", 223, 244, 226, 120, S::DropDownList},
-    {-1, K::GroupBox, "Off-design data", 5, 268, 450, 58, 0},
+    {-1, K::Static, "Start value", 161, 262, 60, 8, 0},
+    {VariedStart, K::Edit, "", 223, 260, 60, 12, S::AlignRight},
+    {VariedStartUnit, K::Static, "", 287, 262, 40, 8, 0},
+    {-1, K::GroupBox, "Off-design data", 5, 284, 450, 58, 0},
     OFF_DESIGN_ROW(0), OFF_DESIGN_ROW(1), OFF_DESIGN_ROW(2),
-    {gui::IdOk, K::PushButton, "OK", 5, 334, 50, 14, S::DefaultButton},
-    {gui::IdCancel, K::PushButton, "Cancel", 60, 334, 50, 14, 0},
+    {gui::IdOk, K::PushButton, "OK", 5, 350, 50, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 60, 350, 50, 14, 0},
 };
-constexpr gui::TDialogTemplate PipeDialog{"Pipe", 460, 354, "MS Sans Serif", 8, PipeControls};
+constexpr gui::TDialogTemplate PipeDialog{"Pipe", 460, 370, "MS Sans Serif", 8, PipeControls};
 
 constexpr gui::TControlTemplate ShaftControls[] = {
     {-1, K::Static, "Shaft", 5, 8, 40, 8, 0},

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/slot_meanings.h"
 #include "platform/gui/codepage.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/interaction.h"
@@ -175,50 +176,6 @@ QString OwnWords(std::string_view keyword) {
   return {};
 }
 
-// What each input the engine can vary means, in the words of the
-// apparatus dialogs' help pages; its unit comes from the input itself.
-constexpr TKeyWords kVariationWords[] = {
-    {"PIN", "inlet pressure"},
-    {"PIN1", "inlet pressure, side 1"},
-    {"POUT", "outlet pressure"},
-    {"POUT1", "outlet pressure, side 1"},
-    {"DELP", "pressure loss"},
-    {"DELP1", "pressure loss, side 1"},
-    {"TIN", "inlet temperature"},
-    {"TIN1", "inlet temperature, side 1"},
-    {"TOUT", "outlet temperature"},
-    {"TOUT1", "outlet temperature, side 1"},
-    {"DELT", "temperature difference"},
-    {"DELT1", "temperature difference, side 1"},
-    {"DELE", "power"},
-    {"ETHAI", "isentropic efficiency"},
-    {"DELM", "mass flow"},
-    {"PIN2", "inlet pressure, side 2"},
-    {"TINCW", "cooling-water inlet temperature"},
-    {"HIN", "inlet enthalpy"},
-    {"HOUT", "outlet enthalpy"},
-    {"POUT2", "outlet pressure, side 2"},
-    {"FACCW", "cooling-water flow factor"},
-    {"DELP2", "pressure loss, side 2"},
-    {"DELH", "enthalpy difference"},
-    {"DELTCW", "cooling-water temperature rise"},
-    {"TIN2", "inlet temperature, side 2"},
-    {"CWMASS", "cooling-water mass flow"},
-    {"TOUT2", "outlet temperature, side 2"},
-    {"DELT2", "temperature difference, side 2"},
-    {"DELTH", "temperature difference at the hot end"},
-    {"DELTL", "temperature difference at the cold end"},
-};
-constexpr bool EveryVariationHasWords() {
-  for (const formats::excond::Variation& v : formats::excond::kVariations) {
-    bool worded = false;
-    for (const TKeyWords& w : kVariationWords) worded = worded || v.name == w.Keyword;
-    if (!worded) return false;
-  }
-  return true;
-}
-static_assert(EveryVariationHasWords());
-
 const apparatus::TApparatusArray& NoApparatus() {
   static const apparatus::TApparatusArray none;
   return none;
@@ -229,16 +186,14 @@ const QString kNoChoice = QStringLiteral("(none)");
 
 }  // namespace
 
-QString VariationText(const apparatus::TProperty& input) {
+QString VariationText(const apparatus::TApparatus& app, const apparatus::TProperty& input) {
   const std::string_view keyword = input.GetName();
   if (!formats::excond::IsVariation(keyword)) return {};
-  for (const TKeyWords& each : kVariationWords) {
-    if (keyword != each.Keyword) continue;
-    const QString unit = gui::FromWindows(input.Unit());
-    return QStringLiteral("%1  %2").arg(QString::fromLatin1(each.Keyword), QString::fromLatin1(each.Words)) +
-           (unit == QLatin1String("-") ? QString() : QStringLiteral(" (%1)").arg(unit));
-  }
-  return {};
+  // In the words the apparatus dialog shows beside the same key.
+  const std::string_view words = apparatus::SlotMeaning(app.GetType(), keyword);
+  const QString unit = gui::FromWindows(input.Unit());
+  return QStringLiteral("%1  %2").arg(QString::fromLatin1(keyword), QString::fromLatin1(words)) +
+         (unit == QLatin1String("-") ? QString() : QStringLiteral(" (%1)").arg(unit));
 }
 
 // ---- property edits ----
@@ -304,6 +259,8 @@ TPipeDlg::TPipeDlg(gui::TWindow* parent, gui::TResId resId, TPipe* pipe, TPipeAr
       MediumKind(new gui::TComboBox(this, PipeDlgIds::MediumKind)),
       VariedApparatus(new gui::TComboBox(this, PipeDlgIds::VariedApparatus)),
       VariedQuantity(new gui::TComboBox(this, PipeDlgIds::VariedQuantity)),
+      VariedStart(new gui::TEdit(this, PipeDlgIds::VariedStart, 20)),
+      VariedStartUnit(new gui::TStaticText(this, PipeDlgIds::VariedStartUnit)),
       Conditions(this,
                  {PipeDlgIds::FirstCondition, PipeDlgIds::FirstConditionName, PipeDlgIds::FirstConditionUnit,
                   PipeDlgIds::FirstConditionMeaning},
@@ -357,8 +314,8 @@ void TPipeDlg::SetupWindow() {
   const apparatus::TProperty& number = Pipe->ExtraConditions[Condition::APNO];
   VariedApparatus->AddString(kNoChoice);
   int chosen = 0;
-  const auto variable = [](const apparatus::TProperty& input) { return !VariationText(input).isEmpty(); };
   for (apparatus::TApparatus* each : ApparatusArray ? *ApparatusArray : NoApparatus()) {
+    const auto variable = [each](const apparatus::TProperty& input) { return !VariationText(*each, input).isEmpty(); };
     // Generators and electromotors carry no inputs of the engine's records.
     if (each->GetNumber() < 1 || std::none_of(each->NormalSlots.begin(), each->NormalSlots.end(), variable)) continue;
     OfferedApparatus.push_back(each->GetNumber());
@@ -372,6 +329,7 @@ void TPipeDlg::SetupWindow() {
   const auto at = std::find(OfferedPlaces.begin(), OfferedPlaces.end(),
                             place.IsInitValue() ? -1 : static_cast<int>(place.GetValue()));
   if (at != OfferedPlaces.end()) VariedQuantity->SetSelIndex(static_cast<int>(at - OfferedPlaces.begin()) + 1);
+  ShowStartValue();
 }
 
 apparatus::TApparatus* TPipeDlg::ChosenApparatus() const {
@@ -388,7 +346,7 @@ void TPipeDlg::OfferQuantities() {
   VariedQuantity->AddString(kNoChoice);
   if (const apparatus::TApparatus* chosen = ChosenApparatus()) {
     for (std::size_t i = 0; i < chosen->NormalSlots.size(); ++i) {
-      const QString text = VariationText(chosen->NormalSlots[i]);
+      const QString text = VariationText(*chosen, chosen->NormalSlots[i]);
       if (text.isEmpty()) continue;
       OfferedPlaces.push_back(static_cast<int>(i));
       VariedQuantity->AddString(text);
@@ -397,7 +355,30 @@ void TPipeDlg::OfferQuantities() {
   VariedQuantity->SetSelIndex(0);
 }
 
-void TPipeDlg::EvVariedApparatusChanged() { OfferQuantities(); }
+void TPipeDlg::EvVariedApparatusChanged() {
+  OfferQuantities();
+  ShowStartValue();
+}
+
+void TPipeDlg::EvVariedQuantityChanged() { ShowStartValue(); }
+
+apparatus::TProperty* TPipeDlg::ChosenQuantity() const {
+  const int place = VariedQuantity->GetSelIndex() - 1;
+  apparatus::TApparatus* chosen = ChosenApparatus();
+  if (!chosen || place < 0 || place >= static_cast<int>(OfferedPlaces.size())) return nullptr;
+  return &chosen->NormalSlots[static_cast<std::size_t>(OfferedPlaces[static_cast<std::size_t>(place)])];
+}
+
+// The engine starts varying the input from its value in the apparatus:
+// the row shows it and takes another.
+void TPipeDlg::ShowStartValue() {
+  const apparatus::TProperty* quantity = ChosenQuantity();
+  VariedStart->SetText(quantity && !quantity->IsInitValue() ? QString::number(quantity->GetValue(), 'g', 10)
+                                                            : QString());
+  const QString unit = quantity ? gui::FromWindows(quantity->Unit()) : QString();
+  VariedStartUnit->SetText(unit == QLatin1String("-") ? QString() : unit);
+  VariedStart->EnableWindow(quantity != nullptr);
+}
 
 void TPipeDlg::StoreVariation(TSlotList& list) const {
   const int place = VariedQuantity->GetSelIndex() - 1;
@@ -450,6 +431,8 @@ bool TPipeDlg::CanClose() {
     Pipe->SetType(chosen);
   }
   Pipe->ExtraConditions = entered;
+  if (apparatus::TProperty* quantity = ChosenQuantity(); quantity && !entered[Condition::MASFLO].IsInitValue())
+    *quantity = StartValue;
   OffDesign.Store(Pipe->OffDesign);
   if (Work) {
     if (Page) Page->SaveData();
@@ -462,7 +445,21 @@ bool TPipeDlg::CheckVariation(const TSlotList& entered) {
   // The engine meets a prescribed mass flow only by varying one input of
   // one apparatus; without it the run would fail on a record that names
   // neither.
-  if (entered[Condition::MASFLO].IsInitValue() || !entered[Condition::VAR].IsInitValue()) return true;
+  if (entered[Condition::MASFLO].IsInitValue()) return true;
+  if (apparatus::TProperty* quantity = ChosenQuantity()) {
+    // It starts from a value: without one the engine would vary nothing.
+    bool number = false;
+    const double start = VariedStart->GetText().trimmed().toDouble(&number);
+    if (number && std::isfinite(start)) {
+      StartValue = start;
+      return true;
+    }
+    Refuse(this, QStringLiteral("The engine varies %1 of apparatus %2 from a start value: give it under \"Start "
+                                "value\".")
+                     .arg(QString::fromLatin1(quantity->GetName()))
+                     .arg(ChosenApparatus()->GetNumber()));
+    return false;
+  }
   Refuse(this, ChosenApparatus()
                    ? QStringLiteral("The mass flow of this pipe is met by varying one input of apparatus %1: choose "
                                     "it under \"Quantity to vary\".")
@@ -476,7 +473,8 @@ bool TPipeDlg::CheckVariation(const TSlotList& entered) {
 const gui::TResponseTable TPipeDlg::ResponseTable{
     &kadro::TBaseDialog::ResponseTable,
     {gui::OnNotify(PipeDlgIds::MediumKind, gui::Notify::SelChange, &TPipeDlg::EvMediumChanged),
-     gui::OnNotify(PipeDlgIds::VariedApparatus, gui::Notify::SelChange, &TPipeDlg::EvVariedApparatusChanged)}};
+     gui::OnNotify(PipeDlgIds::VariedApparatus, gui::Notify::SelChange, &TPipeDlg::EvVariedApparatusChanged),
+     gui::OnNotify(PipeDlgIds::VariedQuantity, gui::Notify::SelChange, &TPipeDlg::EvVariedQuantityChanged)}};
 
 // ---- shaft dialog ----
 

@@ -37,12 +37,16 @@ inline constexpr int FirstConditionMeaning = 240, FirstOffDesignMeaning = 260;
 // The apparatus whose input a prescribed mass flow varies, and that input,
 // chosen from lists in place of the APNO and VAR edits.
 inline constexpr int VariedApparatus = 190, VariedQuantity = 191;
+// The value the engine starts the chosen input from, and its unit.
+inline constexpr int VariedStart = 192, VariedStartUnit = 193;
 }  // namespace PipeDlgIds
 
-// What the list of quantities to vary says of an input the engine can vary
-// to meet a prescribed mass flow: its keyword, its meaning and its unit
-// ("DELM  mass flow (kg/s)"); empty for a keyword the engine cannot vary.
-QString VariationText(const apparatus::TProperty& input);
+// What the list of quantities to vary says of an input of the apparatus that
+// the engine can vary to meet a prescribed mass flow: its keyword, the
+// meaning its apparatus dialog shows beside it and its unit ("DELM  mass
+// flow, or its ratio to PIPE's (kg/s)"); empty for a keyword the engine
+// cannot vary.
+QString VariationText(const apparatus::TApparatus& app, const apparatus::TProperty& input);
 
 gui::TModule& GetPipeModule();
 
@@ -88,6 +92,9 @@ class TPipeDlg : public kadro::TBaseDialog {
   void EvMediumChanged();
   // Another apparatus to vary: its own inputs are offered, none chosen.
   void EvVariedApparatusChanged();
+  // Another input to vary: its value in the apparatus is shown as the
+  // start value, with its unit.
+  void EvVariedQuantityChanged();
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
@@ -97,14 +104,18 @@ class TPipeDlg : public kadro::TBaseDialog {
   // it is of that kind), and its page; false for a kind not built.
   bool MakeWork(int kind);
   int KindOfPipeMedium() const;
-  // A prescribed mass flow names the apparatus and the quantity to vary.
+  // A prescribed mass flow names the apparatus and the quantity to vary,
+  // and the value the variation starts from.
   bool CheckVariation(const TSlotList& entered);
   // The inputs of the chosen apparatus that the engine can vary, and the
   // choice stored as APNO (its number) and VAR (the input's place in its
   // list).
   void OfferQuantities();
   apparatus::TApparatus* ChosenApparatus() const;
+  // The chosen input of the chosen apparatus; none while either is not.
+  apparatus::TProperty* ChosenQuantity() const;
   void StoreVariation(TSlotList& list) const;
+  void ShowStartValue();
 
   TPipe* Pipe;
   TPipeArray* Pipes;
@@ -115,6 +126,8 @@ class TPipeDlg : public kadro::TBaseDialog {
   gui::TComboBox* MediumKind;
   gui::TComboBox* VariedApparatus;
   gui::TComboBox* VariedQuantity;
+  gui::TEdit* VariedStart;
+  gui::TStaticText* VariedStartUnit;
   // The apparatus numbers and the places in the chosen apparatus's list
   // behind the lists' entries after their first, "(none)".
   std::vector<int> OfferedApparatus;
@@ -124,6 +137,7 @@ class TPipeDlg : public kadro::TBaseDialog {
   std::unique_ptr<media::TMedium> Work;
   media::TMediumDialog* Page = nullptr;  // a child window, deleted with the dialog
   int ShownKind = -1;
+  double StartValue = 0;  // the start value checked, stored on OK
 };
 
 class TShaftDlg : public kadro::TBaseDialog {

@@ -310,6 +310,7 @@ TEST(PipeDialog, OkStoresNumberTypeConditionsAndOffDesignValues) {
     // Vary the pump's outlet pressure, the second of its inputs (index 1).
     Choose(dialog, PipeDlgIds::VariedApparatus, "3  Pump");
     Choose(dialog, PipeDlgIds::VariedQuantity, "POUT  outlet pressure (bar)");
+    Type(dialog, PipeDlgIds::VariedStart, "12");
     Type(dialog, PipeDlgIds::FirstOffDesign + 0, "45");
     Press(dialog, gui::IdOk);
   });
@@ -339,19 +340,32 @@ TEST(PipeDialog, TheQuantityToVaryIsChosenFromTheApparatussOwnInputs) {
     Choose(dialog, PipeDlgIds::VariedApparatus, "3  Pump");
     EXPECT_EQ(Entries(*quantity),
               QStringList({"(none)", "PIN  inlet pressure (bar)", "POUT  outlet pressure (bar)",
-                           "DELP  pressure loss (bar)", "TIN  inlet temperature (\u00B0C)",
-                           "TOUT  outlet temperature (\u00B0C)", "DELT  temperature difference (\u00B0C)",
+                           "DELP  pressure drop, inlet to outlet (bar)", "TIN  inlet temperature (\u00B0C)",
+                           "TOUT  outlet temperature (\u00B0C)", "DELT  temperature rise, outlet - inlet (\u00B0C)",
                            "ETHAI  isentropic efficiency"}));
     Choose(dialog, PipeDlgIds::VariedQuantity, "ETHAI  isentropic efficiency");
     Type(dialog, PipeDlgIds::FirstCondition + Condition::MASFLO, "7");
+    // The pump has no efficiency yet: the variation's start is asked for.
+    EXPECT_EQ(Control<QLineEdit>(dialog, PipeDlgIds::VariedStart)->text(), "");
+    Script().Answer(gui::IdOk);
+    Press(dialog, gui::IdOk);
+    EXPECT_TRUE(dialog.isVisible());
+    Type(dialog, PipeDlgIds::VariedStart, "0.8");
     Press(dialog, gui::IdOk);
   });
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_EQ(Script().Calls()[0].Text,
+            "The engine varies ETHAI of apparatus 3 from a start value: give it under \"Start value\".");
+  Script().Reset();
   EXPECT_EQ(plant.first->ExtraConditions[Condition::APNO].GetValue(), 3);
   EXPECT_EQ(plant.first->ExtraConditions[Condition::VAR].GetValue(), 6);
+  // The start value is the pump's own efficiency, shown again.
+  EXPECT_EQ(plant.pump->NormalSlots[6].GetValue(), 0.8);
 
   plant.RunPipe(plant.first, [](QDialog& dialog) {
     EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::VariedApparatus)->currentText(), "3  Pump");
     EXPECT_EQ(Control<QComboBox>(dialog, PipeDlgIds::VariedQuantity)->currentText(), "ETHAI  isentropic efficiency");
+    EXPECT_EQ(Control<QLineEdit>(dialog, PipeDlgIds::VariedStart)->text(), "0.8");
     // Another apparatus: its own inputs, none chosen, and the mass flow is
     // refused until one is.
     Choose(dialog, PipeDlgIds::VariedApparatus, "1  Turbine");

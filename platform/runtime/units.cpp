@@ -1,5 +1,6 @@
 #include "platform/runtime/units.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -39,14 +40,29 @@ int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
   flush_all();  // the file may be one that another unit has written to
   Unit u;
   u.name = std::string(name);
-  if (!read_whole_file(u.name, u.content)) {
-    if (status == OpenStatus::Old) return errno != 0 ? errno : ENOENT;
-    std::FILE* f = std::fopen(u.name.c_str(), "wb");
+  if (status == OpenStatus::Old) {
+    if (!read_whole_file(u.name, u.content)) return errno != 0 ? errno : ENOENT;
+  } else if (std::FILE* f = std::fopen(u.name.c_str(), "rb")) {
+    // An existing file is read when the unit first reads it: an output
+    // file of an earlier run is written over from its start, and holding
+    // it (a listing may be a hundred megabytes) would only cost.
+    std::fclose(f);
+    u.loaded = false;
+  } else {
+    f = std::fopen(u.name.c_str(), "wb");
     if (f == nullptr) return errno != 0 ? errno : EACCES;
     std::fclose(f);
   }
   units_.emplace(unit, std::move(u));
   return 0;
+}
+
+UnitTable::Unit& UnitTable::held(Unit& u) {
+  if (!u.loaded) {
+    u.loaded = true;
+    if (!read_whole_file(u.name, u.content)) u.content.clear();
+  }
+  return u;
 }
 
 void UnitTable::close(int unit) {
@@ -89,16 +105,40 @@ UnitTable::Unit& UnitTable::connected(int unit) {
 // middle (after a rewind) drops what followed.
 void UnitTable::prepare_write(Unit& u) {
   if (u.out != nullptr && u.position == u.content.size()) return;
+  // Nothing read yet: the file is written over from its start.
+  u.loaded = true;
   if (u.out != nullptr) std::fclose(u.out);
   u.content.resize(u.position);
   u.out = std::fopen(u.name.c_str(), "wb");
   u.flushed = 0;
 }
 
-void UnitTable::write_record(int unit, std::string_view record) {
+void UnitTable::count_faults(int unit) {
   const NumberFaults edited = number_faults_edited();
   if (const NumberFaults f = edited - counted_; f != NumberFaults{}) faults_[unit] += f;
   counted_ = edited;
+}
+
+void UnitTable::append(Unit& u, std::string_view records, std::size_t last, std::string_view end) {
+  prepare_write(u);
+  u.previous = u.position + last;
+  u.content.append(records).append(end);
+  u.position = u.content.size();
+  if (!u.buffered) flush(u);
+}
+
+void UnitTable::release(Unit& u) {
+  if (u.buffered && u.content.size() >= kBufferedChunk) {
+    // What the file holds need not stay in memory: a large listing would
+    // otherwise be held whole, and grown by copying, until it is closed.
+    flush(u);
+    u.content.clear();
+    u.position = u.previous = u.flushed = 0;
+  }
+}
+
+void UnitTable::write_record(int unit, std::string_view record) {
+  count_faults(unit);
   // The observer comes last, when the record stands where it belongs: the
   // record handed in may live in the buffer of a WRITE statement, which
   // the observer is free to use for writes of its own.
@@ -110,20 +150,27 @@ void UnitTable::write_record(int unit, std::string_view record) {
     return;
   }
   Unit& u = connected(unit);
-  prepare_write(u);
-  u.previous = u.position;
-  u.content.append(record).append("\r\n");
-  u.position = u.content.size();
-  if (!u.buffered) flush(u);
+  append(u, record, 0, "\r\n");
   if (observer != observers_.end())
     observer->second(std::string_view(u.content).substr(u.previous, u.position - u.previous - 2));
-  if (u.buffered && u.content.size() >= kBufferedChunk) {
-    // What the file holds need not stay in memory: a large listing would
-    // otherwise be held whole, and grown by copying, until it is closed.
-    flush(u);
-    u.content.clear();
-    u.position = u.previous = u.flushed = 0;
+  release(u);
+}
+
+void UnitTable::write_records(int unit, std::string_view records) {
+  if (records.empty()) return;
+  if (observers_.count(unit) != 0 || (unit == kStandardOutput && find(unit) == nullptr)) {
+    for (std::size_t at = 0; at < records.size();) {
+      const std::size_t end = std::min(records.find("\r\n", at), records.size());
+      write_record(unit, records.substr(at, end - at));
+      at = end + 2;
+    }
+    return;
   }
+  count_faults(unit);
+  const std::size_t before = records.size() >= 3 ? records.rfind("\r\n", records.size() - 3) : std::string_view::npos;
+  Unit& u = connected(unit);
+  append(u, records, before == std::string_view::npos ? 0 : before + 2, {});
+  release(u);
 }
 
 void UnitTable::observe_records(int unit, RecordObserver observer) {
@@ -139,7 +186,7 @@ void UnitTable::set_buffered(int unit) {
 }
 
 ReadStatus UnitTable::read_record(int unit, std::string& record) {
-  Unit& u = connected(unit);
+  Unit& u = held(connected(unit));
   if (u.position >= u.content.size()) return ReadStatus::EndOfFile;
   std::size_t end = u.content.find('\n', u.position);
   std::size_t next = end == std::string::npos ? u.content.size() : end + 1;
@@ -151,9 +198,9 @@ ReadStatus UnitTable::read_record(int unit, std::string& record) {
   return ReadStatus::Ok;
 }
 
-std::string_view UnitTable::content(int unit) const {
-  const auto it = units_.find(unit);
-  return it == units_.end() ? std::string_view() : std::string_view(it->second.content);
+std::string_view UnitTable::content(int unit) {
+  Unit* u = find(unit);
+  return u == nullptr ? std::string_view() : std::string_view(held(*u).content);
 }
 
 void UnitTable::backspace(int unit) {

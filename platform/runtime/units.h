@@ -1,6 +1,7 @@
 // Numbered units connected to files by name, with sequential records.
 //
-// A unit's file is held in memory while it is connected: reading walks
+// A unit's file is held in memory while it is connected (from its first
+// read or write; one opened OLD from the start): reading walks
 // through it record by record, writing appends records and goes straight
 // to the file as well, so a run that dies leaves what it wrote. A unit set
 // buffered instead (a run's bulk output, where a write per record cost
@@ -58,6 +59,10 @@ class UnitTable {
   // (a formatted or list-directed write, records of format_records or an
   // internal write put together), they count on its unit.
   void write_record(int unit, std::string_view record);
+  // Writes whole records at once, each ending in CR LF, as that many
+  // write_record calls would: one look-up and one append for a block of
+  // a table's lines.
+  void write_records(int unit, std::string_view records);
   // Every record written on `unit` from now on is shown to `observer`
   // as well (one observer a unit; nullptr ends it), so that a program can
   // act on what it writes in one place rather than at every write.
@@ -69,7 +74,7 @@ class UnitTable {
   void reset_number_faults();
   // The bytes of the unit's file as the unit holds them, line ends and
   // all; empty when the unit is not connected.
-  std::string_view content(int unit) const;
+  std::string_view content(int unit);
   // Reads the next record without its line end.
   ReadStatus read_record(int unit, std::string& record);
   // Steps back over the record just read.
@@ -84,10 +89,18 @@ class UnitTable {
     std::FILE* out = nullptr;   // open for appending once written to
     std::size_t flushed = 0;    // bytes of `content` that the file holds
     bool buffered = false;
+    bool loaded = true;         // false: the file is not read in yet
   };
   Unit* find(int unit);
   Unit& connected(int unit);
+  Unit& held(Unit& u);
   void prepare_write(Unit& u);
+  void count_faults(int unit);
+  // Appends whole records (the last of them starting `last` bytes in and
+  // ending in `end`).
+  void append(Unit& u, std::string_view records, std::size_t last, std::string_view end);
+  // A buffered unit lets go of a megabyte written to its file.
+  void release(Unit& u);
   void flush(Unit& u);
 
   std::map<int, Unit> units_;

@@ -77,9 +77,30 @@ TEST_F(Units, ObserverSeesEveryRecordOfItsUnitOnly) {
   t.write_record(3, " FIRST");
   t.write_record(7, " ELSEWHERE");
   t.write_record(3, "");
+  t.write_records(3, " SECOND\r\n\r\n THIRD\r\n");
   t.observe_records(3, nullptr);
   t.write_record(3, " UNSEEN");
-  EXPECT_EQ(seen, (std::vector<std::string>{" FIRST", ""}));
+  EXPECT_EQ(seen, (std::vector<std::string>{" FIRST", "", " SECOND", "", " THIRD"}));
+  EXPECT_EQ(t.content(3), " FIRST\r\n\r\n SECOND\r\n\r\n THIRD\r\n UNSEEN\r\n");
+}
+
+// Records written as a block are those records: in the file, in what a
+// rewrite after a backspace replaces, and on standard output.
+TEST_F(Units, RecordsWrittenAsABlock) {
+  UnitTable t;
+  std::filesystem::remove("BLOCK");
+  ASSERT_EQ(t.open(8, "BLOCK", OpenStatus::Unknown), 0);
+  t.write_record(8, "one");
+  t.write_records(8, "two\r\n\r\nfour\r\n");
+  t.backspace(8);
+  t.write_record(8, "FOUR");
+  t.write_records(8, "");
+  t.close(8);
+  EXPECT_EQ(slurp("BLOCK"), "one\r\ntwo\r\n\r\nFOUR\r\n");
+
+  testing::internal::CaptureStdout();
+  t.write_records(kStandardOutput, "a\r\nb\r\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "a\nb\n");
 }
 
 // An observer that formats a text of its own (as a count shown in a
@@ -188,6 +209,29 @@ TEST_F(Units, WritingAfterRewindEndsTheFileThere) {
   t.write_record(12, "B");
   t.close(12);
   EXPECT_EQ(slurp("REWRITE"), "a\r\nB\r\n");
+}
+
+// An earlier run's output is written over from its start, whether the
+// unit reads it first or not, and shows as the file until then.
+TEST_F(Units, ExistingFileOpenedUnknownIsReadOnlyWhenAsked) {
+  UnitTable t;
+  put("EARLIER", "old 1\r\nold 2\r\nold 3\r\n");
+  ASSERT_EQ(t.open(14, "EARLIER", OpenStatus::Unknown), 0);
+  t.write_record(14, "new");
+  EXPECT_EQ(t.content(14), "new\r\n");
+  t.close(14);
+  EXPECT_EQ(slurp("EARLIER"), "new\r\n");
+
+  put("EARLIER", "old 1\r\nold 2\r\n");
+  ASSERT_EQ(t.open(14, "EARLIER", OpenStatus::Unknown), 0);
+  EXPECT_EQ(t.content(14), "old 1\r\nold 2\r\n");
+  std::string r;
+  ASSERT_EQ(t.read_record(14, r), ReadStatus::Ok);
+  EXPECT_EQ(r, "old 1");
+  t.rewind(14);
+  t.write_record(14, "first");
+  t.close(14);
+  EXPECT_EQ(slurp("EARLIER"), "first\r\n");
 }
 
 TEST_F(Units, BytesPassUnchanged) {

@@ -198,5 +198,48 @@ TEST_F(GasTurbineScenario, AModelWithoutPressureRatioAndACoolExhaustRuns) {
   EXPECT_NEAR(power, 200, 2);
 }
 
+// A gas turbine whose exhaust heats water in an exchanger behind it, drawn
+// from an empty sheet: nothing downstream is given a pressure, and the
+// exhaust leaves at the pressure the gas turbine gives its stack. The
+// water, pumped in at 30 bar and 300 K and heated to 500 K, takes what the
+// exhaust gives off between its two temperatures; its enthalpy rise is
+// IAPWS-IF97's, Table 5 (975.542239 - 115.331273 kJ/kg). The net power is
+// the catalogue's rating of the machine.
+TEST_F(GasTurbineScenario, AnExchangerBehindTheGasTurbineRunsWithoutAGivenExhaustPressure) {
+  namespace C = pipe::ConnectionType;
+  namespace Kind = apparatus::DiagramType;
+  User->NewPlant();
+  auto* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "General Electric  PG6581B", {300, 300}));
+  ASSERT_NE(gt, nullptr);
+  TApparatus& exchanger = User->Place(Kind::HeatExchanger, {480, 450});
+  TApparatus& stack = User->Place(Kind::SinkSource, {600, 450});
+  TApparatus& feed = User->Place(Kind::SinkSource, {480, 600});
+  TApparatus& hot = User->Place(Kind::SinkSource, {480, 330});
+  const POINT outlet = gt->GetRefPoint() + POINT{30, 30};
+  TPipe& exhaust =
+      User->Connect(C::FlueGas, *gt->GetApparatus(TGasTurbine::Stack), outlet, {{outlet.x, 450}}, exchanger, {460, 450});
+  TPipe& cooled = User->Connect(C::FlueGas, exchanger, {500, 450}, {}, stack, {585, 450});
+  TPipe& water = User->Connect(C::Water, feed, {480, 585}, {}, exchanger, {480, 470});
+  User->Connect(C::Water, exchanger, {480, 430}, {}, hot, {480, 345});
+  User->EnterValues(exchanger, {{"EEQCOD", 1}, {"DELP1", 0.0}, {"DELP2", 0.0}, {"TOUT1", 226.85}, {"TOUT2", 250.0}});
+  User->EnterValues(feed, {{"POUT", 30.0}, {"TOUT", 26.85}});
+  ASSERT_NO_THROW(User->SaveAs(Folder / "heat-recovery.cir"));
+  Calculate();
+  ExpectNoQuestions();
+  ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+
+  const document::TEngineNumbers numbers(User->Plant());
+  const std::map<int, TPipeState> states = PipeStates(Listing);
+  const auto state = [&](const TPipe& p) { return states.at(numbers.Pipe(p.GetNumber())); };
+  // The listing prints four decimals.
+  EXPECT_NEAR(state(exhaust).StartPressure, 1.01325, 1e-4);
+  EXPECT_NEAR(state(cooled).EndPressure, 1.01325, 1e-4);
+  const double given = state(exhaust).Flow * (state(exhaust).EndEnthalpy - state(cooled).StartEnthalpy);
+  EXPECT_NEAR(state(water).Flow * (975.542239 - 115.331273), given, 1e-4 * given);
+  double power = 0;
+  EXPECT_EQ(std::sscanf(LineWith(Listing, "| NET POWER   ||").c_str(), "| NET POWER || | %lf", &power), 1);
+  EXPECT_NEAR(power, 41890, 1e-4 * 41890);
+}
+
 }  // namespace
 }  // namespace corvane::scenario::testing::gas_turbine_scenario_test

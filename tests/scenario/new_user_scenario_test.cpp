@@ -127,7 +127,7 @@ TEST_F(NewUser, GivesTheDrawnRankinePlantItsSteamFlowByVaryingTheCoolingWater) {
       Press(dialog, gui::IdOk);
       if (!dialog.isVisible()) throw TStepFailed("a mass flow without a quantity to vary was taken");
       ChooseInList(dialog, Ids::VariedApparatus, "5  Sink/Source");
-      ChooseInList(dialog, Ids::VariedQuantity, "DELM  mass flow (kg/s)");
+      ChooseInList(dialog, Ids::VariedQuantity, "DELM  mass flow, or its ratio to PIPE's (kg/s)");
       Press(dialog, gui::IdOk);
     });
     // The variation takes a step per main iteration: as many as the

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/apparatus/dialog_templates.h"
@@ -51,30 +52,52 @@ std::vector<double> RecordValues(const std::string& records, int turbine, const 
   return values;
 }
 
+// The state at the start of a pipe in the pipe table of a listing: its
+// pressure (bar), specific volume (m3/kg, its volume flow over its mass
+// flow) and mass flow (kg/s); zeros where the listing has none.
+struct PipeStart {
+  double p = 0, v = 0, m = 0;
+};
+PipeStart PipeRow(const std::string& listing, int pipe) {
+  const std::size_t table = listing.find("DATA FOR ALL PIPES");
+  if (table == std::string::npos) return {};
+  std::istringstream lines(listing.substr(table));
+  for (std::string line; std::getline(lines, line);) {
+    int number = 0;
+    double m = 0, moles = 0, volume = 0, p = 0;
+    if (std::sscanf(line.c_str(), "%d WATERSTM | %lf %lf %lf | %lf", &number, &m, &moles, &volume, &p) == 5 &&
+        number == pipe && m > 0)
+      return {p, volume / m, m};
+  }
+  return {};
+}
+
 // The design run writes the design data of its apparatus to "steam-plant.pl#";
 // the user pastes the low-pressure turbine's record (apparatus 4: inlet
 // pipe 6 from the reheater, bleeds 7 to the deaerator and 8 to the
 // low-pressure heater, exhaust 9) into its off-design page and sets GDCODE 1,
 // so that its inlet pressure follows the cone law; the reheater's inlet
-// pressure is taken out (the cone law sets it now), and the cooling water
-// is cut from 500 to 400 kg/s, which cuts the steam the condenser takes.
+// pressure and the deaerator's are taken out (the cone law sets both now:
+// a deaerator held at 5 bar would take steam from a bleed below that), and
+// the cooling water is cut from 500 to 400 kg/s, which cuts the steam the
+// condenser takes.
 //
 // Hand calculation of the cone law over the turbine's first section (inlet
-// 6, first bleed 7, held at 5 bar by the deaerator), K = m sqrt(p v) /
-// sqrt(p^2 - p7^2), p in bar, v in m3/kg, m in kg/s:
-//   design (record of turbine 4): p6 = 20 bar, v6 = 0.17568, m6 = 10.43183
+// 6, first bleed 7 to the deaerator), K = m sqrt(p v) / sqrt(p^2 - p7^2),
+// p in bar, v in m3/kg, m in kg/s:
+//   design (record of turbine 4): p6 = 20 bar, v6 = 0.17568, m6 = 10.43183,
+//   p7 = 5 bar
 //     K = 10.43183 * sqrt(20 * 0.17568) / sqrt(400 - 25)
 //       = 10.43183 * 1.87446 / 19.36492 = 1.00977
-//   part load (record of turbine 2 in the part-load run's file: its exhaust
-//   5 passes the reheater without pressure loss into 6): p6 = 15.9791 bar,
-//   m6 = 8.22928; at 500 C, v = 0.22029 m3/kg at 16 bar (steam tables),
-//   0.22058 at 15.9791 bar along the isotherm, so
-//     K = 8.22928 * sqrt(15.9791 * 0.22058) / sqrt(15.9791^2 - 25)
-//       = 8.22928 * 1.87740 / 15.17668 = 1.01799,
-//   0.8 % above the design's. The engine's cone law is the polytropic form
-//   of each section, which leaves the plain ellipse by about that much here;
-//   1.5 % is the tolerance. Without the cone law the inlet would have stayed
-//   at 20 bar: K would be 0.79 of the design's.
+//   part load (the part-load listing's pipe table): p6 = 15.569 bar,
+//   m6 = 8.0767 kg/s, its volume flow 1.8291 m3/s, v6 = 0.226466;
+//   p7 = 4.0682 bar
+//     K = 8.0767 * sqrt(15.569 * 0.226466) / sqrt(15.569^2 - 4.0682^2)
+//       = 8.0767 * 1.87773 / 15.02809 = 1.00917,
+//   0.05 % below the design's. The engine's cone law is the polytropic form
+//   of each section, which may leave the plain ellipse a little; 0.5 % is
+//   the tolerance. Without the cone law the inlet would have stayed at
+//   20 bar: K would be 0.79 of the design's.
 TEST_F(Scenario, APartLoadRunWithThePastedTurbinePageFollowsTheConeLaw) {
   User->NewPlant();
   ASSERT_NO_THROW(DrawSteamPlant(*User));
@@ -101,13 +124,16 @@ TEST_F(Scenario, APartLoadRunWithThePastedTurbinePageFollowsTheConeLaw) {
     QTest::mouseClick(page.Item(kadro::IdPaste), Qt::LeftButton);
     QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton);
   });
-  User->EditInDialog(ApparatusNumbered(User->Plant(), 3), [&](gui::TDialog& dialog) {
-    QLineEdit* pin = EditOf(dialog, "PIN");
-    ASSERT_NE(pin, nullptr);
-    pin->selectAll();
-    QTest::keyClick(pin, Qt::Key_Delete);
-    QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton);
-  });
+  // The reheater's inlet and the deaerator's pressure are taken out: the
+  // cone law sets both now.
+  for (const auto& [apparatus, key] : {std::pair{3, "PIN"}, std::pair{7, "POUT"}})
+    User->EditInDialog(ApparatusNumbered(User->Plant(), apparatus), [&](gui::TDialog& dialog) {
+      QLineEdit* field = EditOf(dialog, key);
+      ASSERT_NE(field, nullptr) << key;
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_Delete);
+      QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton);
+    });
   EXPECT_TRUE(Script().AllAnswered());
   User->EnterValues(ApparatusNumbered(User->Plant(), 11), {{"DELM", 400.0}});
   Calculate();
@@ -128,16 +154,18 @@ TEST_F(Scenario, APartLoadRunWithThePastedTurbinePageFollowsTheConeLaw) {
   const double atDesign = md[3] * std::sqrt(pd[3] * vd[3]) / std::sqrt(pd[3] * pd[3] - p7 * p7);
   EXPECT_NEAR(atDesign, 1.00977, 1e-4);
 
-  const std::string partLoad = Bytes(pld);
-  const std::vector<double> p5 = RecordValues(partLoad, 2, "PBLEED="), m5 = RecordValues(partLoad, 2, "MBLEED=");
-  ASSERT_FALSE(p5.empty()) << partLoad;
-  ASSERT_FALSE(m5.empty()) << partLoad;
-  const double p6 = p5[0], m6 = m5[0];
-  EXPECT_LT(m6, 0.85 * md[3]);
-  EXPECT_LT(p6, 0.85 * pd[3]);
-  const double v6 = 0.22029 * 16.0 / p6;
-  const double offDesign = m6 * std::sqrt(p6 * v6) / std::sqrt(p6 * p6 - p7 * p7);
-  EXPECT_NEAR(offDesign / atDesign, 1.0, 0.015) << "p6 " << p6 << " bar, m6 " << m6 << " kg/s";
+  // The part load from the pipe table of the part-load listing: the
+  // turbine's inlet 6 and its first bleed 7, which the deaerator now follows.
+  const PipeStart in6 = PipeRow(Listing, 6), bleed7 = PipeRow(Listing, 7);
+  ASSERT_GT(in6.m, 0.0) << Listing;
+  ASSERT_GT(bleed7.p, 0.0) << Listing;
+  EXPECT_LT(in6.m, 0.85 * md[3]);
+  EXPECT_LT(in6.p, 0.85 * pd[3]);
+  EXPECT_LT(bleed7.p, p7);
+  const double offDesign =
+      in6.m * std::sqrt(in6.p * in6.v) / std::sqrt(in6.p * in6.p - bleed7.p * bleed7.p);
+  EXPECT_NEAR(offDesign / atDesign, 1.0, 0.005)
+      << "p6 " << in6.p << " bar, m6 " << in6.m << " kg/s, p7 " << bleed7.p << " bar";
 }
 
 }  // namespace

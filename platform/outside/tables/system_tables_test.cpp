@@ -93,11 +93,12 @@ const TCase Cases[] = {
       {"Net power delivered", "", "", "", "", "2375.88"},
       {"Gross efficiency", "", "", "", "50.556 %", ""},
       {"Net efficiency", "", "", "", "50.556 %", ""}}},
-    // A pump that takes no power: no total.
+    // A pump that takes 5 W: its consumption and the total, to the
+    // listing's two decimals.
     {"absorption-chiller",
      Contents::SystemEfficiencies,
      {"", "No", "Apparatus", "Type", "Energy", "Totals"},
-     {{"Auxiliary power consumption", "8", "PUMP", "8", "-0.00", ""}}},
+     {{"Auxiliary power consumption", "8", "PUMP", "8", "0.01", ""}, {"", "", "", "", "", "0.01"}}},
     // A fuel source alone: no power, so no efficiency.
     {"exergy",
      Contents::SystemEfficiencies,

@@ -17,7 +17,7 @@ void DrawPrescribedFlow(TSchemeUser& user) {
     TypeInto(dialog, pipe::PipeDlgIds::FirstCondition + pipe::Condition::MASFLO, 100);
     ChooseInList(dialog, pipe::PipeDlgIds::VariedApparatus,
                  QStringLiteral("11  %1").arg(gui::FromWindows(coolingWater.GetName())));
-    ChooseInList(dialog, pipe::PipeDlgIds::VariedQuantity, QStringLiteral("DELM  mass flow (kg/s)"));
+    ChooseInList(dialog, pipe::PipeDlgIds::VariedQuantity, QStringLiteral("DELM  mass flow, or its ratio to PIPE's (kg/s)"));
     Press(dialog, gui::IdOk);
   });
   // The variation takes one step per main iteration from the second on:
