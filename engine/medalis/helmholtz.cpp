@@ -31,7 +31,7 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   if (e_.rhor == 0) e_.rhor = e_.rhor_mass / e_.M;
   if (e_.R == 0) e_.R = e_.R_mass * e_.M;
   if (e.terms.size() > kMaxTerms || e.double_exponential.size() > kMaxSpecial ||
-      e.gaussian.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
+      e.gaussian.size() > kMaxSpecial || e.non_analytic.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
       e.alpha0.planck.size() + e.cp0.planck.size() > kMaxIdeal || e.cp0.sinh.size() > kMaxIdeal ||
       e.cp0.cosh.size() > kMaxIdeal)
     throw std::logic_error("equation of " + std::string(e.fluid) + " exceeds the evaluator");
@@ -44,6 +44,7 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   }
   for (const DoubleExponential& t : e.double_exponential) double_[ndouble_++] = t;
   for (const Gaussian& t : e.gaussian) gaussian_[ngaussian_++] = t;
+  for (const NonAnalytic& t : e.non_analytic) non_analytic_[nnon_analytic_++] = t;
 
   log_tau_ = e.alpha0.log_tau;
   for (const PowerTerm& p : e.alpha0.power) power_[npower_++] = p;
@@ -123,7 +124,45 @@ Derivatives EquationOfState::residual(double tau, double delta) const {
     add(k.n * std::exp(k.d * ld + k.t * lt - k.alpha * x * x - k.beta * y * y), k.d - 2 * k.alpha * delta * x,
         -k.d - 2 * k.alpha * delta * delta, k.t - 2 * k.beta * tau * y, -k.t - 2 * k.beta * tau * tau);
   }
+  for (std::size_t i = 0; i < nnon_analytic_; ++i) add_non_analytic(non_analytic_[i], tau, delta, r);
   return r;
+}
+
+// The derivatives of n Delta^b delta psi by the product rule; powers of
+// (delta - 1)^2 written so that none is divided by at delta = 1.
+void EquationOfState::add_non_analytic(const NonAnalytic& k, double tau, double delta, Derivatives& r) {
+  const double dm = delta - 1, tm = tau - 1, d2 = dm * dm;
+  const double psi = std::exp(-k.C * d2 - k.D * tm * tm);
+  const double psi_d = -2 * k.C * dm * psi, psi_dd = (2 * k.C * d2 - 1) * 2 * k.C * psi;
+  const double psi_t = -2 * k.D * tm * psi, psi_tt = (2 * k.D * tm * tm - 1) * 2 * k.D * psi;
+  const double psi_dt = 4 * k.C * k.D * dm * tm * psi;
+  const double g = std::pow(d2, 0.5 / k.beta - 1);  // ((delta - 1)^2)^(1/(2 beta) - 1)
+  const double theta = -tm + k.A * g * d2;
+  const double big = theta * theta + k.B * std::pow(d2, k.a);
+  if (big <= 0) return;  // the critical point itself
+  const double by_dm = k.A * theta * (2 / k.beta) * g + 2 * k.B * k.a * std::pow(d2, k.a - 1);
+  const double big_d = dm * by_dm;
+  const double big_dd = by_dm + 4 * k.B * k.a * (k.a - 1) * std::pow(d2, k.a - 1) +
+                        2 * k.A * k.A / (k.beta * k.beta) * std::pow(d2, 1 / k.beta - 1) +
+                        k.A * theta * (4 / k.beta) * (0.5 / k.beta - 1) * g;
+  const double b1 = k.b * std::pow(big, k.b - 1), b2 = k.b * (k.b - 1) * std::pow(big, k.b - 2);
+  const double db = big * b1 / k.b;  // Delta^b
+  const double db_d = b1 * big_d, db_dd = b1 * big_dd + b2 * big_d * big_d;
+  const double db_t = -2 * theta * b1, db_tt = 2 * b1 + 4 * theta * theta * b2;
+  const double db_dt = -k.A * (2 / k.beta) * b1 * dm * g - 2 * theta * b2 * big_d;
+  const double v = k.n * db * delta * psi;
+  const double f_d = k.n * (db * (psi + delta * psi_d) + db_d * delta * psi);
+  const double f_dd = k.n * (db * (2 * psi_d + delta * psi_dd) + 2 * db_d * (psi + delta * psi_d) + db_dd * delta * psi);
+  const double f_t = k.n * delta * (db_t * psi + db * psi_t);
+  const double f_tt = k.n * delta * (db_tt * psi + 2 * db_t * psi_t + db * psi_tt);
+  const double f_dt = k.n * (db * (psi_t + delta * psi_dt) + delta * db_d * psi_t + db_t * (psi + delta * psi_d) +
+                             delta * db_dt * psi);
+  r.a += v;
+  r.d += delta * f_d;
+  r.dd += delta * delta * f_dd;
+  r.t += tau * f_t;
+  r.tt += tau * tau * f_tt;
+  r.dt += delta * tau * f_dt;
 }
 
 Derivatives EquationOfState::ideal(double tau, double delta) const {

@@ -53,6 +53,14 @@ struct Gaussian {
   double n, t, d, alpha, eps, beta, gam;
 };
 
+// A non-analytic term of the critical region:
+// n Delta^b delta psi, Delta = theta^2 + B ((delta - 1)^2)^a,
+// theta = (1 - tau) + A ((delta - 1)^2)^(1/(2 beta)),
+// psi = exp(-C (delta - 1)^2 - D (tau - 1)^2).
+struct NonAnalytic {
+  double n, a, b, beta, A, B, C, D;
+};
+
 // Bubble or dew pressure of a pseudo-pure blend:
 // ln(p/pr) = (Tr/T) sum n (1 - T/Tr)^k.
 struct Ancillary {
@@ -76,6 +84,7 @@ struct Equation {
   std::span<const Term> terms;
   std::span<const DoubleExponential> double_exponential{};
   std::span<const Gaussian> gaussian{};
+  std::span<const NonAnalytic> non_analytic{};
   const Ancillary* bubble = nullptr;  // a pseudo-pure blend's phase boundaries
   const Ancillary* dew = nullptr;
 };
@@ -130,13 +139,14 @@ class EquationOfState {
   bool saturation_p(double p, Saturation& out) const;
 
  private:
-  static constexpr std::size_t kMaxTerms = 24;
+  static constexpr std::size_t kMaxTerms = 40;
   static constexpr std::size_t kMaxIdeal = 8;
   static constexpr std::size_t kMaxSpecial = 8;
   static constexpr std::size_t kMaxExponent = 12;  // of delta in a term
-  static constexpr std::size_t kMaxLength = 4;     // of delta in exp(-delta^l)
+  static constexpr std::size_t kMaxLength = 6;     // of delta in exp(-delta^l)
 
   Derivatives residual(double tau, double delta) const;
+  static void add_non_analytic(const NonAnalytic& k, double tau, double delta, Derivatives& r);
   Derivatives ideal(double tau, double delta) const;
   double pressure(double T, double rho, double& dp_drho) const;
   double gibbs(double T, double rho) const;
@@ -156,6 +166,8 @@ class EquationOfState {
   std::size_t ndouble_ = 0;
   std::array<Gaussian, kMaxSpecial> gaussian_{};
   std::size_t ngaussian_ = 0;
+  std::array<NonAnalytic, kMaxSpecial> non_analytic_{};
+  std::size_t nnon_analytic_ = 0;
   double log_tau_ = 0;
   std::array<PowerTerm, kMaxIdeal> power_{};
   std::array<PlanckTerm, kMaxIdeal> planck_{}, sinh_{}, cosh_{};  // theta reduced

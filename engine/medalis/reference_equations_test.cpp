@@ -67,6 +67,9 @@ struct SaturationRow {
 // R23: Penoncello, Lemmon, Jacobsen and Shan, J. Phys. Chem. Ref. Data 32
 // (2003) 1473, the saturation table of the appendix at -100, -50 and 0 C
 // (0.58, 0.75 and 0.91 Tc).
+// R744: Span and Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509, Table 34
+// (saturation) at 240, 280 and 300 K (0.79, 0.92 and 0.99 Tc), in its own
+// reference state.
 // R600a and R600: Buecker and Wagner, J. Phys. Chem. Ref. Data 35 (2006)
 // 929, Table 46 (isobutane) at 200 and 300 K (0.49 and 0.74 Tc) and Table
 // 44 (n-butane) at 220, 300 and 400 K (0.52, 0.71 and 0.94 Tc), in their
@@ -87,6 +90,9 @@ const SaturationRow kSaturation[] = {
     {"R23", 0.0, 2494.69, 1035.1, 118.67, 200.00, 337.64, 1.0000, 1.5039, 1.715},
     {"R290", -50.0, 70.569, 589.90, 1.7270, 82.753, 516.48, 0.5298, 2.473, 1.397},
     {"R290", 50.0, 1713.3, 448.87, 38.630, 336.80, 621.66, 1.450, 2.332, 2.499},
+    {"R744", 240.0 - 273.15, 1282.5, 1088.87, 33.295, -379.94, -70.293, -2.0155, -0.72532, 1.1033, true},
+    {"R744", 280.0 - 273.15, 4160.7, 883.58, 121.74, -289.48, -80.840, -1.6792, -0.93401, 2.2769, true},
+    {"R744", 300.0 - 273.15, 6713.1, 679.24, 268.58, -223.40, -119.70, -1.4631, -1.1175, 11.921, true},
     {"R600A", 200.0 - 273.15, 3.814, 657.706, 0.13378, -556.44, -142.03, -2.175, -0.103, 1.241, true},
     {"R600A", 300.0 - 273.15, 370.00, 548.32, 9.6096, -338.17, -11.29, -1.299, -0.209, 1.810, true},
     {"R600", 220.0 - 273.15, 7.805, 654.775, 0.24959, -549.07, -120.52, -2.047, -0.099, 1.392, true},
@@ -125,6 +131,8 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
 // values for checking a computer program).
 // N-C5: Span and Wagner, Int. J. Thermophys. 24 (2003) 41, Table III (n-pentane
 // at 700 K and 200 kg/m3, 13.454 MPa; the ideal gas's cp at 700 K).
+// R744: Span and Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509, Table 35
+// (one phase; its enthalpies and entropies in their own reference state).
 TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   struct Row {
     const char* fluid;
@@ -135,6 +143,10 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
       {"R22", 50.0, 10.0, 36.58815, 0.62447, 0.79727, 173.92097, 434.49209, 1.79016},
       {"N-C5", 700.0 - 273.15, 134.54, 200.0, 0, 3.6052, 0, 0, 0},
       {"N-C5", 700.0 - 273.15, 1e-7, 0, 0, 3.2053, 0, 0, 0},
+      {"R744", 280.0 - 273.15, 5.0, 9.7568, 0.65255, 0.87063, 257.27, 0, 0},
+      {"R744", 230.0 - 273.15, 10.0, 1128.97, 0.95680, 1.9959, 879.82, 0, 0},
+      {"R744", 290.0 - 273.15, 50.0, 148.41, 0.94334, 2.5783, 207.56, 0, 0},
+      {"R744", 480.0 - 273.15, 100.0, 119.65, 0.84672, 1.1732, 328.74, 0, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.t) + " " + std::to_string(r.p));
