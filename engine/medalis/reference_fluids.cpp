@@ -157,16 +157,13 @@ std::string reference_state(const hz::EquationOfState& e, std::string_view name,
     const double p = v1 * 100, T = v2 + kKelvin;
     hz::Saturation sat;
     s.two_phase = false;
-    if (p < e.pc() && T < e.Tc() && e.saturation_p(p, sat)) {
-      if (T > sat.liquid.T && T < sat.vapour.T) {  // within a blend's glide
-        s.two_phase = true;
-        s.sat = sat;
-        s.q = (T - sat.liquid.T) / (sat.vapour.T - sat.liquid.T);
-        return {};
-      }
-      const double r = T <= sat.liquid.T ? e.liquid_density(T, p) : e.vapour_density(T, p);
-      if (r == 0) return none();
-      s.one = e.point(T, r);
+    // A blend within its glide at p has two phases; a pure fluid's phase
+    // follows from its saturation at T, which costs less than at p.
+    if (e.blend() && p < e.pc() && T < e.Tc() && e.saturation_p(p, sat) && T > sat.liquid.T &&
+        T < sat.vapour.T) {
+      s.two_phase = true;
+      s.sat = sat;
+      s.q = (T - sat.liquid.T) / (sat.vapour.T - sat.liquid.T);
       return {};
     }
     const double r = e.stable_density(T, p);
