@@ -30,8 +30,8 @@ double ancillary_pressure(const Ancillary& a, double T) {
 EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   if (e_.rhor == 0) e_.rhor = e_.rhor_mass / e_.M;
   if (e_.R == 0) e_.R = e_.R_mass * e_.M;
-  if (e.terms.size() > kMaxTerms || e.double_exponential.size() > kMaxSpecial ||
-      e.gaussian.size() > kMaxSpecial || e.non_analytic.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
+  if (e.terms.size() > kMaxTerms || e.double_exponential.size() > kMaxSpecial || e.gaussian.size() > kMaxSpecial ||
+      e.non_analytic.size() > kMaxSpecial || e.alpha0.power.size() + e.cp0.power.size() > kMaxIdeal ||
       e.alpha0.planck.size() + e.cp0.planck.size() > kMaxIdeal || e.cp0.sinh.size() > kMaxIdeal ||
       e.cp0.cosh.size() > kMaxIdeal)
     throw std::logic_error("equation of " + std::string(e.fluid) + " exceeds the evaluator");
