@@ -152,7 +152,8 @@ void EquationOfState::add_non_analytic(const NonAnalytic& k, double tau, double 
   const double db_dt = -k.A * (2 / k.beta) * b1 * dm * g - 2 * theta * b2 * big_d;
   const double v = k.n * db * delta * psi;
   const double f_d = k.n * (db * (psi + delta * psi_d) + db_d * delta * psi);
-  const double f_dd = k.n * (db * (2 * psi_d + delta * psi_dd) + 2 * db_d * (psi + delta * psi_d) + db_dd * delta * psi);
+  const double f_dd =
+      k.n * (db * (2 * psi_d + delta * psi_dd) + 2 * db_d * (psi + delta * psi_d) + db_dd * delta * psi);
   const double f_t = k.n * delta * (db_t * psi + db * psi_t);
   const double f_tt = k.n * delta * (db_tt * psi + 2 * db_t * psi_t + db * psi_tt);
   const double f_dt = k.n * (db * (psi_t + delta * psi_dt) + delta * db_d * psi_t + db_t * (psi + delta * psi_d) +

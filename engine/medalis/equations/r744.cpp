@@ -10,7 +10,9 @@ namespace medalis::helmholtz {
 namespace {
 
 constexpr PowerTerm kPower[] = {{8.37304456, 0}, {-3.70454304, 1}};
-constexpr PlanckTerm kPlanck[] = {{1.99427042, 3.15163}, {0.62105248, 6.11190}, {0.41195293, 6.77708}, {1.04028922, 11.32384}, {0.08327678, 27.08792}};
+constexpr PlanckTerm kPlanck[] = {
+    {1.99427042, 3.15163}, {0.62105248, 6.11190}, {0.41195293, 6.77708}, {1.04028922, 11.32384},
+    {0.08327678, 27.08792}};
 
 // n, t, d, l
 constexpr Term kTerms[] = {
