@@ -1,20 +1,17 @@
 // examples/refrigeration-r134a (R134A of the property server's Zerla) and
 // refrigeration-r410a (R410A of its Blendaro) through the engine program:
-// the export file's states of the refrigerant's loop are those of the
-// refrigerant-mixture library called directly, within 1e-6 relative, and
-// its saturated states lie within the library's stated accuracy of
-// published tables.
+// the cycle that the export file's states of the refrigerant's loop make
+// (1 kg/s) against independent evaluations of the same cycle, and its
+// saturated states against published tables.
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/refmix/refmix.h"
 #include "tests/plant_listing.h"
 
 namespace {
 
 using corvane::end_to_end::Plant;
-namespace rm = vorcalc::refmix;
 
 // A pipe's record of the export file: pressure (bar), temperature (C),
 // enthalpy (kJ/kg), specific volume (m3/kg, the volume flow of its 1 kg/s)
@@ -52,60 +49,38 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
 
 using ServerRefrigerantRefused = Plant;
 
-double molar_mass(const rm::Composition& x, const rm::FluidList& list, int nc) {
-  double m = 0;
-  for (int i = 0; i < nc; ++i) m += x[i] * rm::kBasicTable[list[i]].M;
-  return m;
-}
-
-// Temperature (C) and vapour mass share of the library's state at p (bar)
-// and h (kJ/kg) of the current fluid z.
-struct LibraryState {
-  double t, q;
-};
-LibraryState library_state(double p, double h, const rm::Composition& z, const rm::FluidList& list, int nc) {
-  const double M = molar_mass(z, list, nc);
-  double T = 0, Q = 0, VL = 0, VV = 0, HL = 0, HV = 0;
-  rm::Composition X{}, Y{};
-  std::int32_t status = -1;
-  rm::PHFLSH(h * M, p * 100.0, z, T, Q, X, Y, VL, VV, HL, HV, status);
-  EXPECT_EQ(status, rm::kStateFound) << p << " " << h;
-  double q = Q <= 0 ? 0.0 : Q >= 1 ? 1.0 : Q;
-  if (nc > 1 && q > 0 && q < 1) {
-    const double mv = Q * molar_mass(Y, list, nc);
-    q = mv / (mv + (1 - Q) * molar_mass(X, list, nc));
-  }
-  return {T - 273.15, q};
-}
-
 struct Case {
   const char* example;
-  std::int32_t kind;  // the server's model kind for the fluid
-  int nc;
-  rm::FluidList list;
-  rm::Composition mass;
-  // Published: the condensate's (pipe 6) and the evaporating refrigerant's
-  // (pipe 7) temperatures (C) at the plant's pressures, with the library's
-  // accuracy there (K); the condensate's specific volume (m3/kg, 0: none).
-  double condensing, evaporating, tolerance, v_liquid;
+  // The cooling COP (evaporator duty over compressor power) and the
+  // evaporator's and condenser's duties (kW for the 1 kg/s) of the same
+  // cycle evaluated independently, with the tolerance (fraction).
+  double cop, cop_tolerance, evaporator, condenser, duty_tolerance;
+  // Published: the condensate's (pipe 6) temperature (C) at the plant's
+  // high pressure, the evaporating refrigerant's (pipe 7) bubble
+  // temperature at the low one, the band (K) above it that holds pipe 7
+  // (a blend's glide), the tolerance (K); the condensate's specific volume
+  // (m3/kg, 0: none).
+  double condensing, evaporating, glide, tolerance, v_liquid;
 };
 
-// R134a (own MBWR equation): Mechanical Engineers' Handbook, Vol. 4, Table
-// 14 (saturated R134a, pressure table): 10 bar 39.41 C with vf 0.000871
-// m3/kg, 3 bar 0.59 C; the library holds the saturation pressure within
-// 0.5 % (0.2 K there) and the liquid density within 1 %.
-// R410A (CSD equation, R32/R125 50/50 by mass): Lemmon, "Pseudo-pure fluid
-// equations of state for the refrigerant blends R-410A, R-404A, R-507A, and
-// R-407C", Int. J. Thermophys. 24 (2003) 991: bubble pressures 1889.15 kPa
-// at 30 C and 800.71 kPa at 0 C (its dew point at 0 C, 798.08 kPa, lies
-// within 0.1 K of the bubble point); the library holds the blends' bubble
-// and dew temperatures within 0.5 K.
+// R134a: the cycle by Tillner-Roth and Baehr's equation (J. Phys. Chem.
+// Ref. Data 23 (1994) 657) evaluated elsewhere, COP 4.3127; duties as the
+// example kept them by the earlier MBWR equation (147.46 and 181.64 kW),
+// which lies within 0.06 % of it. Saturation: Mechanical Engineers'
+// Handbook, Vol. 4, Table 14 (saturated R134a, pressure table): 10 bar
+// 39.41 C with vf 0.000871 m3/kg, 3 bar 0.59 C.
+// R410A: the cycle by Lemmon and Jacobsen's mixture model of R32/R125
+// evaluated elsewhere, COP 5.5607, duties 178.32 and 210.45 kW; Lemmon's
+// pseudo-pure equation (Int. J. Thermophys. 24 (2003) 991) agrees with
+// that model within 0.06 %. Its bubble pressures 1889.15 kPa at 30 C and
+// 800.71 kPa at 0 C; the dew point at 0 C (798.08 kPa) lies 0.1 K from the
+// bubble point.
 const Case kCases[] = {
-    {"refrigeration-r134a", rm::kModelCorrespondingStates, 1, {18}, {1.0}, 39.41, 0.59, 0.2, 0.000871},
-    {"refrigeration-r410a", rm::kModelCsd, 2, {9, 16}, {0.5, 0.5}, 30.0, 0.0, 0.5, 0.0},
+    {"refrigeration-r134a", 4.3127, 5e-4, 147.46, 181.64, 1e-3, 39.41, 0.59, 0.0, 0.2, 0.000871},
+    {"refrigeration-r410a", 5.5607, 3e-3, 178.32, 210.45, 5e-3, 30.0, 0.0, 0.1, 0.02, 0.0},
 };
 
-TEST_P(ServerRefrigerant, LoopStatesAreTheLibrarysAndAgreeWithPublishedTables) {
+TEST_P(ServerRefrigerant, LoopAgreesWithIndependentCyclesAndPublishedTables) {
   const Case& c = *GetParam();
   copy_example(c.example);
   ASSERT_EQ(run("-s"), 0);
@@ -113,33 +88,21 @@ TEST_P(ServerRefrigerant, LoopStatesAreTheLibrarysAndAgreeWithPublishedTables) {
   EXPECT_EQ(errors(), std::vector<std::string>{});
   EXPECT_EQ(text("OUTFIL3").find("Warning"), std::string::npos);
 
-  // The fluid as the server sets it up: h = 200 kJ/kg and s = 1 kJ/(kg K)
-  // for the saturated liquid at 0 C, the pairs' interaction parameters.
-  rm::REFMIX = rm::RefmixState{};
-  rm::Composition z{}, w = c.mass;
-  double wm = 0;
-  rm::XMOLM(z, w, c.list, c.nc, false, 1, wm);
-  rm::REFMIX.SETUP.NC = c.nc;
-  rm::PairTable f0{}, f1{};
-  if (c.nc > 1) rm::KIJEST(c.list, f0, f1);
-  std::int32_t ierr = -1;
-  rm::set_up_mixture(c.kind, rm::kReference273, f0, f1, z, c.nc, c.list, ierr);
-  ASSERT_EQ(ierr, rm::kSetupDone);
-
   const std::vector<Exported> pipes = exported();
   ASSERT_EQ(pipes.size(), 9u);
-  for (int n = 5; n <= 8; ++n) {
-    SCOPED_TRACE(n);
-    const Exported& e = pipes[static_cast<std::size_t>(n)];
-    const LibraryState s = library_state(e.p, e.h, z, c.list, c.nc);
-    EXPECT_NEAR(s.t + 273.15, e.t + 273.15, 1e-6 * (e.t + 273.15));
-    EXPECT_NEAR(s.q * 100.0, e.q, 1e-6 * 100.0);
-  }
+  // Compressor 5 <- 8, condenser 6 <- 5, valve 7 <- 6, evaporator 8 <- 7.
+  const double evaporator = pipes[8].h - pipes[7].h, condenser = pipes[5].h - pipes[6].h;
+  const double compressor = pipes[5].h - pipes[8].h;
+  EXPECT_NEAR(evaporator / compressor, c.cop, c.cop_tolerance * c.cop);
+  EXPECT_NEAR(evaporator, c.evaporator, c.duty_tolerance * c.evaporator);
+  EXPECT_NEAR(condenser, c.condenser, c.duty_tolerance * c.condenser);
+
   EXPECT_EQ(pipes[6].q, 0.0);  // the condensate saturated
   EXPECT_GT(pipes[7].q, 0.0);  // the throttled refrigerant evaporating
   EXPECT_LT(pipes[7].q, 100.0);
   EXPECT_NEAR(pipes[6].t, c.condensing, c.tolerance);
-  EXPECT_NEAR(pipes[7].t, c.evaporating, c.tolerance);
+  EXPECT_GE(pipes[7].t, c.evaporating - c.tolerance);
+  EXPECT_LE(pipes[7].t, c.evaporating + c.glide + c.tolerance);
   if (c.v_liquid > 0) {
     EXPECT_NEAR(pipes[6].v, c.v_liquid, 0.01 * c.v_liquid);
   }

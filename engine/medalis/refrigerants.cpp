@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
+#include "engine/medalis/reference_fluids.h"
 #include "engine/refmix/csdmix.h"
 #include "engine/refmix/refmix.h"
 #include "platform/runtime/units.h"
@@ -332,6 +333,28 @@ std::optional<double> property(const State& s, const Refrigerant& r, Property wa
   return std::nullopt;
 }
 
+// A property of a fluid with a reference equation; its transport from the
+// library at the equation's pressure and temperature.
+std::string reference_fluid_property(const Refrigerant& r, std::string_view spec, char c1, double v1, char c2,
+                                     double v2, Property wanted, double& result) {
+  ReferenceState s;
+  if (std::string problem = reference_state(*r.eos, r.name, spec, c1, v1, c2, v2, s); !problem.empty())
+    return problem;
+  std::optional<double> value;
+  std::string problem;
+  if (wanted == Property::Eta || wanted == Property::Lambda) {
+    if (s.two_phase) return "No value of \"" + r.name + "\" for these given values";
+    if (problem = set_up(r); !problem.empty()) return problem;
+    value = property(one_phase(s.one.T, s.one.p, 0, s.one.rho > r.eos->equation().rhor), r, wanted, problem);
+  } else {
+    value = reference_property(*r.eos, s, wanted);
+  }
+  if (!problem.empty()) return problem;
+  if (!value || !std::isfinite(*value)) return "No value of \"" + r.name + "\" for these given values";
+  result = *value;
+  return {};
+}
+
 }  // namespace
 
 std::string refrigerant_name(std::int32_t n) {
@@ -354,12 +377,14 @@ const std::vector<std::int32_t>& pure_refrigerants(Model m) {
   return lists[k];
 }
 
-// R410A: R32/R125 50/50 and R407C: R32/R125/R134A 23/25/52 by mass, the
-// compositions the library's blend test holds to the published bubble and
-// dew points of both blends (Lemmon, Int. J. Thermophys. 24 (2003) 991).
+// The blends of the pseudo-pure equations (Lemmon, Int. J. Thermophys. 24
+// (2003) 991), by mass: R410A R32/R125 50/50, R407C R32/R125/R134A
+// 23/25/52, R404A R125/R134A/R143A 44/4/52, R507A R125/R143A 50/50.
 const std::vector<Blend>& named_blends() {
   static const std::vector<Blend> blends{{"R410A", {"R32", "R125"}, {0.5, 0.5}},
-                                         {"R407C", {"R32", "R125", "R134A"}, {0.23, 0.25, 0.52}}};
+                                         {"R407C", {"R32", "R125", "R134A"}, {0.23, 0.25, 0.52}},
+                                         {"R404A", {"R125", "R134A", "R143A"}, {0.44, 0.04, 0.52}},
+                                         {"R507A", {"R125", "R143A"}, {0.5, 0.5}}};
   return blends;
 }
 
@@ -404,15 +429,19 @@ std::string define_refrigerant(Model m, std::string_view name, const std::vector
     r.list[i] = *n;
   }
   r.kind = r.nc == 1 ? pure_kind(m, r.list[0]) : rm::kModelCsd;
+  r.z = own;
   if (!fractions.empty()) {
     if (static_cast<std::int32_t>(fractions.size()) != r.nc)
       return "Fluid " + quoted_name + " has " + std::to_string(r.nc) + " components, not " +
              std::to_string(fractions.size()) + " concentrations";
     double sum = 0;
     for (double f : fractions) sum += f;
-    for (std::size_t i = 0; i < fractions.size(); ++i) own[i] = fractions[i] / sum;
+    for (std::size_t i = 0; i < fractions.size(); ++i) r.z[i] = fractions[i] / sum;
   }
-  r.z = own;
+  // A pure fluid, or a named blend at its own composition (as GetFluid
+  // gives it back, to rounding), takes its reference equation.
+  const bool own_composition = std::ranges::equal(r.z, own, [](double a, double b) { return std::abs(a - b) <= 1e-9; });
+  if (m != Model::freeBlendaro && own_composition) r.eos = reference_equation(name);
   if (const std::string problem = set_up(r); !problem.empty()) return problem;
   out = r;
   return {};
@@ -432,13 +461,24 @@ std::string mixture_of_components(Model m, const std::vector<std::string>& names
   return joined;
 }
 
+
 std::string refrigerant_property(const Refrigerant& r, std::string_view spec, double v1, double v2,
                                  Property wanted, double& result) {
   while (!spec.empty() && spec.back() == ' ') spec.remove_suffix(1);
   const char c1 = spec.size() == 2 ? given_code(spec[0]) : 0;
   const char c2 = spec.size() == 2 ? given_code(spec[1]) : 0;
   if (c1 == 0 || c2 == 0 || c1 == c2) return "Input pair \"" + std::string(spec) + "\" is not known";
+  if (r.eos != nullptr) return reference_fluid_property(r, spec, c1, v1, c2, v2, wanted, result);
   if (std::string problem = set_up(r); !problem.empty()) return problem;
+  if (r.nc == 1 && (c1 == 'x' || c2 == 'x')) {
+    // A pure fluid has two phases only below its critical point.
+    const bool at_pressure = c1 == 'p' || c2 == 'p';
+    const double given = c1 == 'x' ? v2 : v1;
+    double Tc = 0, Pc = 0, Vc = 0;
+    rm::CRITX(r.z, Tc, Pc, Vc);
+    if (at_pressure ? given * 100 >= Pc : given + kKelvin >= Tc)
+      return no_two_phases(r.name, at_pressure, given, Pc / 100, Tc - kKelvin);
+  }
   bool served = false;
   const std::optional<State> s = given_state(r, c1, v1, c2, v2, served);
   if (!served) return "Input pair \"" + std::string(spec) + "\" is not served for \"" + r.name + "\"";
@@ -452,6 +492,7 @@ std::string refrigerant_property(const Refrigerant& r, std::string_view spec, do
 }
 
 Constants refrigerant_constants(const Refrigerant& r) {
+  if (r.eos != nullptr) return reference_constants(*r.eos);
   if (!set_up(r).empty()) return {};
   double Tc = 0, Pc = 0, Vc = 0;
   rm::CRITX(r.z, Tc, Pc, Vc);

@@ -9,22 +9,27 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/medalis/helmholtz.h"
 #include "engine/medalis/models.h"
 #include "engine/refmix/constants.h"
 
 namespace medalis {
 
-// One fluid of the library: model kind, fluid numbers and mole fractions.
+// One fluid of the library: model kind, fluid numbers and mole fractions;
+// and its reference equation of state where one is published (a pure
+// fluid's, or a named blend's pseudo-pure one at the blend's own
+// composition), which then computes every property but transport.
 struct Refrigerant {
   std::int32_t kind = 0;
   std::int32_t nc = 0;
   vorcalc::refmix::FluidList list{};
   vorcalc::refmix::Composition z{};
   std::string name;  // as the user named it, for replies
+  const helmholtz::EquationOfState* eos = nullptr;
 };
 
 inline bool operator==(const Refrigerant& a, const Refrigerant& b) {
-  return a.kind == b.kind && a.nc == b.nc && a.list == b.list && a.z == b.z;
+  return a.kind == b.kind && a.nc == b.nc && a.list == b.list && a.z == b.z && a.eos == b.eos;
 }
 
 // The library's name of fluid number n ("R134A").

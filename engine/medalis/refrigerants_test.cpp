@@ -64,7 +64,7 @@ TEST_F(Refrigerants, ListsThePureFluidsThatSetUpAndTheMixturesOfThem) {
   EXPECT_TRUE(has(pairs, "R32/R125"));
   EXPECT_TRUE(has(pairs, "R125/R134A"));
   EXPECT_FALSE(std::ranges::any_of(pairs, [](const std::string& p) { return p.find("NH3") != p.npos; }));
-  EXPECT_EQ(list("Blendaro"), (std::vector<std::string>{"R410A", "R407C"}));
+  EXPECT_EQ(list("Blendaro"), (std::vector<std::string>{"R410A", "R407C", "R404A", "R507A"}));
 }
 
 // Saturation states against published tables, within the library's own
@@ -199,11 +199,9 @@ TEST_F(Refrigerants, MixturesGiveTheirComponentsBack) {
   use("Blendaro", {"R410A"});
   const auto r410a = fluid();
   ASSERT_EQ(r410a.size(), 2u);
-  double mmol = 0;
-  String reply;
-  m->Mmol(&mmol, reply.out());
-  const double m32 = vorcalc::refmix::kBasicTable[9].M;  // kg/kmol
-  EXPECT_NEAR(r410a[0].second * m32 / (1000.0 * mmol), 0.5, 1e-9);  // half of the mass
+  const double m32 = r410a[0].second * vorcalc::refmix::kBasicTable[9].M;    // kg/kmol
+  const double m125 = r410a[1].second * vorcalc::refmix::kBasicTable[16].M;  // kg/kmol
+  EXPECT_NEAR(m32 / (m32 + m125), 0.5, 1e-9);  // half of the mass
 
   // What GetFluid gives back sets the same fluid again, as the engine
   // copies a pipe's fluid to its neighbours.
@@ -236,7 +234,7 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
       {"freeBlendaro", "R32", {1.0}},      {"freeBlendaro", "R32/R32", {1.0}},
       {"freeBlendaro", "R32/R125/R134A/R143A", {1.0}},
       {"freeBlendaro", "R32/R125", {0.2, 0.3, 0.5}},
-      {"Blendaro", "R404A", {1.0}},        {"Blendaro", "R32/R125", {1.0}},
+      {"Blendaro", "R417A", {1.0}},        {"Blendaro", "R32/R125", {1.0}},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(create(c.model), "No errors");

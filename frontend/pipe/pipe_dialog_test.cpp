@@ -237,7 +237,7 @@ TEST(PipeDialog, ServerFluidsAreOfferedAsTheServerHasThem) {
   EXPECT_EQ(refprop, pure);
   EXPECT_EQ(free.size(), 1 + 30 * 29 / 2);
   EXPECT_TRUE(free.contains("R32/R125"));
-  EXPECT_EQ(blends, (QStringList{"R407C", "R410A", "Undefined"}));
+  EXPECT_EQ(blends, (QStringList{"R404A", "R407C", "R410A", "R507A", "Undefined"}));
   const auto* r410a = dynamic_cast<const media::TBlendaro*>(plant.first->GetMedium());
   ASSERT_NE(r410a, nullptr);
   EXPECT_EQ(r410a->Namelist(1), " &MEDIUM\tPIPE=1, TYPE='FLUIDPR', \r\n\t\tMODEL='Blendaro', SPECIE='R410A'  &END\r\n");

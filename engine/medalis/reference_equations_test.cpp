@@ -1,0 +1,331 @@
+// The server's fluids with a reference equation of state against the check
+// values their papers print: saturation tables (h = 200 kJ/kg and s = 1
+// kJ/(kg K) for the saturated liquid at 0 C in every paper and here) and
+// the values printed for verifying a computer implementation. Within 0.1 %
+// (temperatures 0.02 K), through the server's interface in engine units.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/medalis/server_fixture.h"
+
+namespace medalis {
+namespace {
+
+using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
+
+class ReferenceEquations : public Server {
+ protected:
+  void use(const char* model, const char* name) {
+    ASSERT_EQ(create(model), "No errors");
+    ASSERT_EQ(set(model, 1, {name}, {1.0}), "No errors") << name;
+  }
+  double get(Method method, const char* spec, double v1, double v2) {
+    double v = NAN;
+    String reply;
+    (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
+    EXPECT_EQ(reply.ansi(), "No errors") << spec << " " << v1 << " " << v2;
+    return v;
+  }
+  std::string refusal(Method method, const char* spec, double v1, double v2) {
+    double v = 42.0;
+    String reply;
+    (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
+    EXPECT_EQ(v, 42.0) << spec;
+    return reply.ansi();
+  }
+};
+
+#define EXPECT_WITHIN(actual, expected, fraction) \
+  EXPECT_NEAR(actual, expected, (fraction) * std::fabs(expected)) << #actual
+
+// A row of a saturation table: temperature (C); pressure (kPa), densities
+// (kg/m3), enthalpies (kJ/kg) and entropies (kJ/(kg K)) of the saturated
+// liquid and vapour, the vapour's cp (kJ/(kg K)). A table with its own
+// reference state is held to the differences of h and s.
+struct SaturationRow {
+  const char* fluid;
+  double t, p, rho_l, rho_v, h_l, h_v, s_l, s_v, cp_v;
+  bool own_reference = false;
+};
+
+// R32: Tillner-Roth and Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273,
+// Table 12 (saturation, temperature increments) at -50, 0 and 50 C (0.64,
+// 0.78 and 0.92 Tc).
+// R134a: Tillner-Roth and Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657,
+// Table 8 (saturation, temperature increments) at 250, 300 and 350 K (0.67,
+// 0.80 and 0.94 Tc).
+// R125: Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 34 (2005) 69,
+// Appendix B, Table 9 (saturation) at 0 C (0.81 Tc).
+// R143a: Lemmon and Jacobsen, J. Phys. Chem. Ref. Data 29 (2000) 521, the
+// saturation table of the appendix at -50, 0 and 50 C (0.65, 0.79 and 0.93
+// Tc).
+// R290: Lemmon, McLinden and Wagner, J. Chem. Eng. Data 54 (2009) 3141,
+// Table A1 (saturation) at -50 and 50 C (0.60 and 0.87 Tc).
+// R23: Penoncello, Lemmon, Jacobsen and Shan, J. Phys. Chem. Ref. Data 32
+// (2003) 1473, the saturation table of the appendix at -100, -50 and 0 C
+// (0.58, 0.75 and 0.91 Tc).
+// R744: Span and Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509, Table 34
+// (saturation) at 240, 280 and 300 K (0.79, 0.92 and 0.99 Tc), in its own
+// reference state.
+// R600a and R600: Buecker and Wagner, J. Phys. Chem. Ref. Data 35 (2006)
+// 929, Table 46 (isobutane) at 200 and 300 K (0.49 and 0.74 Tc) and Table
+// 44 (n-butane) at 220, 300 and 400 K (0.52, 0.71 and 0.94 Tc), in their
+// own reference state.
+const SaturationRow kSaturation[] = {
+    {"R32", -50.0, 110.14, 1208.4, 3.2316, 117.22, 497.27, 0.6683, 2.3714, 0.883},
+    {"R32", 0.0, 813.10, 1055.3, 22.091, 200.00, 515.30, 1.0000, 2.1543, 1.251},
+    {"R32", 50.0, 3141.2, 839.26, 98.550, 297.49, 507.10, 1.3183, 1.9670, 2.477},
+    {"R134A", 250.0 - 273.15, 115.61, 1367.9, 5.9546, 169.57, 384.60, 0.8841, 1.7443, 0.8044},
+    {"R134A", 300.0 - 273.15, 702.82, 1199.7, 34.193, 237.19, 413.27, 1.1287, 1.7156, 1.0438},
+    {"R134A", 350.0 - 273.15, 2461.1, 951.32, 140.99, 316.50, 429.03, 1.3674, 1.6889, 1.8494},
+    {"R125", 0.0, 670.52, 1319.8, 42.070, 200.00, 333.16, 1.000, 1.4875, 0.8797},
+    {"R143A", -50.0, 88.74, 1173.9, 4.2098, 130.05, 358.58, 0.71968, 1.7438, 0.8331},
+    {"R143A", 0.0, 619.67, 1024.3, 27.306, 200.00, 387.81, 1.0000, 1.6876, 1.109},
+    {"R143A", 50.0, 2307.35, 802.97, 120.31, 283.90, 402.43, 1.2748, 1.6416, 2.070},
+    {"R23", -100.0, 31.57, 1512.3, 1.5672, 62.561, 315.98, 0.38982, 1.8534, 0.6246},
+    {"R23", -50.0, 478.93, 1315.3, 20.430, 125.53, 335.52, 0.70712, 1.6482, 0.8701},
+    {"R23", 0.0, 2494.69, 1035.1, 118.67, 200.00, 337.64, 1.0000, 1.5039, 1.715},
+    {"R290", -50.0, 70.569, 589.90, 1.7270, 82.753, 516.48, 0.5298, 2.473, 1.397},
+    {"R290", 50.0, 1713.3, 448.87, 38.630, 336.80, 621.66, 1.450, 2.332, 2.499},
+    {"R744", 240.0 - 273.15, 1282.5, 1088.87, 33.295, -379.94, -70.293, -2.0155, -0.72532, 1.1033, true},
+    {"R744", 280.0 - 273.15, 4160.7, 883.58, 121.74, -289.48, -80.840, -1.6792, -0.93401, 2.2769, true},
+    {"R744", 300.0 - 273.15, 6713.1, 679.24, 268.58, -223.40, -119.70, -1.4631, -1.1175, 11.921, true},
+    {"R600A", 200.0 - 273.15, 3.814, 657.706, 0.13378, -556.44, -142.03, -2.175, -0.103, 1.241, true},
+    {"R600A", 300.0 - 273.15, 370.00, 548.32, 9.6096, -338.17, -11.29, -1.299, -0.209, 1.810, true},
+    {"R600", 220.0 - 273.15, 7.805, 654.775, 0.24959, -549.07, -120.52, -2.047, -0.099, 1.392, true},
+    {"R600", 300.0 - 273.15, 257.60, 570.68, 6.5164, -367.83, -8.24, -1.349, -0.150, 1.811, true},
+    {"R600", 400.0 - 273.15, 2495.4, 408.48, 73.077, -80.60, 113.39, -0.542, -0.057, 3.623, true},
+};
+
+TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
+  for (const char* model : {"Zerla", "RefProp"}) {
+    for (const SaturationRow& r : kSaturation) {
+      SCOPED_TRACE(std::string(model) + " " + r.fluid + " " + std::to_string(r.t));
+      use(model, r.fluid);
+      EXPECT_WITHIN(get(&IMedalis::Pressure, "Tq", r.t, 0.0) * 100, r.p, 1e-3);
+      EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 0.0), r.rho_l, 1e-3);
+      EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 1.0), r.rho_v, 1e-3);
+      const double h_l = get(&IMedalis::Enthalpy, "Tq", r.t, 0.0), h_v = get(&IMedalis::Enthalpy, "Tq", r.t, 1.0);
+      const double s_l = get(&IMedalis::Entropy, "Tq", r.t, 0.0), s_v = get(&IMedalis::Entropy, "Tq", r.t, 1.0);
+      EXPECT_WITHIN(h_v - h_l, r.h_v - r.h_l, 1e-3);
+      EXPECT_WITHIN(s_v - s_l, r.s_v - r.s_l, 1e-3);
+      if (!r.own_reference) {
+        EXPECT_WITHIN(h_l, r.h_l, 1e-3);
+        EXPECT_WITHIN(h_v, r.h_v, 1e-3);
+        EXPECT_WITHIN(s_l, r.s_l, 1e-3);
+        EXPECT_WITHIN(s_v, r.s_v, 1e-3);
+      }
+      EXPECT_WITHIN(get(&IMedalis::HeatCapP, "Tq", r.t, 1.0), r.cp_v, 1e-3);
+    }
+  }
+}
+
+// States of one phase the papers print at a temperature (C) and pressure
+// (bar): density (kg/m3), cv and cp (kJ/(kg K)), speed of sound (m/s),
+// enthalpy (kJ/kg) and entropy (kJ/(kg K)) at h = 200 kJ/kg and s = 1
+// kJ/(kg K) for the saturated liquid at 0 C (0: not printed).
+// R22: Wagner, Marx and Pruss, Int. J. Refrig. 16 (1993) 373, Table 11 (the
+// values for checking a computer program).
+// N-C5: Span and Wagner, Int. J. Thermophys. 24 (2003) 41, Table III (n-pentane
+// at 700 K and 200 kg/m3, 13.454 MPa; the ideal gas's cp at 700 K).
+// R744: Span and Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509, Table 35
+// (one phase; its enthalpies and entropies in their own reference state).
+TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
+  struct Row {
+    const char* fluid;
+    double t, p, rho, cv, cp, w, h, s;
+  };
+  const Row rows[] = {
+      {"R22", 0.0, 10.0, 1283.58841, 0.67801, 1.17239, 665.35405, 200.10558, 0.99895},
+      {"R22", 50.0, 10.0, 36.58815, 0.62447, 0.79727, 173.92097, 434.49209, 1.79016},
+      {"N-C5", 700.0 - 273.15, 134.54, 200.0, 0, 3.6052, 0, 0, 0},
+      {"N-C5", 700.0 - 273.15, 1e-7, 0, 0, 3.2053, 0, 0, 0},
+      {"R744", 280.0 - 273.15, 5.0, 9.7568, 0.65255, 0.87063, 257.27, 0, 0},
+      {"R744", 230.0 - 273.15, 10.0, 1128.97, 0.95680, 1.9959, 879.82, 0, 0},
+      {"R744", 290.0 - 273.15, 50.0, 148.41, 0.94334, 2.5783, 207.56, 0, 0},
+      {"R744", 480.0 - 273.15, 100.0, 119.65, 0.84672, 1.1732, 328.74, 0, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.t) + " " + std::to_string(r.p));
+    use("Zerla", r.fluid);
+    const std::pair<Method, double> printed[] = {
+        {&IMedalis::Density, r.rho},    {&IMedalis::HeatCapV, r.cv}, {&IMedalis::HeatCapP, r.cp},
+        {&IMedalis::SoundSpeed, r.w},   {&IMedalis::Enthalpy, r.h},  {&IMedalis::Entropy, r.s}};
+    for (const auto& [method, value] : printed) {
+      if (value != 0) {
+        EXPECT_WITHIN(get(method, "PT", r.p, r.t), value, 1e-3);
+      }
+    }
+  }
+}
+
+// Just below the critical pressure the liquid's and the vapour's branches
+// of an isotherm nearly meet, and cp grows without bound at saturation: a
+// state given by (p, T) comes back from its (p, h) and its (p, s), liquid
+// and vapour alike, rather than a state on the wrong branch.
+TEST_F(ReferenceEquations, StatesJustBelowTheCriticalPressureComeBack) {
+  for (const char* fluid : {"R32", "R134A", "R218"}) {
+    use("Zerla", fluid);
+    double pc = 0;
+    String reply;
+    m->Pcrit(&pc, reply.out());
+    const double p = 0.99 * pc;
+    for (double t = -40.0; t <= 120.0; t += 20.0) {
+      SCOPED_TRACE(std::string(fluid) + " " + std::to_string(t));
+      const double h = get(&IMedalis::Enthalpy, "PT", p, t), s = get(&IMedalis::Entropy, "PT", p, t);
+      EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", p, h), t, 1e-6);
+      EXPECT_NEAR(get(&IMedalis::Temperature, "Ps", p, s), t, 1e-6);
+    }
+  }
+}
+
+// Saturation temperatures of the pressure tables: R32 (Tillner-Roth and
+// Yokozeki, Table 13) 100 kPa -51.91 C and 5 MPa 71.18 C; R134a
+// (Tillner-Roth and Baehr, Table 8's pressure part) 100 kPa 246.79 K. The
+// blends' bubble and dew points by Lemmon's (Int. J. Thermophys. 24 (2003)
+// 991) bubble- and dew-pressure equations: R410A bubble 1889.15 kPa at 30 C
+// and 800.71 kPa at 0 C, dew 798.08 kPa at 0 C; R407C bubble 567.89 kPa and
+// dew 460.72 kPa at 0 C.
+TEST_F(ReferenceEquations, SaturationTemperaturesOfGivenPressures) {
+  struct Row {
+    const char* model;
+    const char* fluid;
+    double p, q, t;  // kPa, vapour share, C
+  };
+  const Row rows[] = {
+      {"Zerla", "R32", 100.0, 0.0, -51.91},          {"Zerla", "R32", 5000.0, 1.0, 71.18},
+      {"RefProp", "R134A", 100.0, 0.0, 246.79 - 273.15}, {"Blendaro", "R410A", 1889.15, 0.0, 30.0},
+      {"Blendaro", "R410A", 800.71, 0.0, 0.0},       {"Blendaro", "R410A", 798.08, 1.0, 0.0},
+      {"Blendaro", "R407C", 567.89, 0.0, 0.0},       {"Blendaro", "R407C", 460.72, 1.0, 0.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.p));
+    use(r.model, r.fluid);
+    EXPECT_NEAR(get(&IMedalis::Temperature, "Pq", r.p / 100, r.q), r.t, 0.02);
+  }
+}
+
+// The values the papers print for checking an implementation, at a
+// temperature (K) and molar density (mol/dm3): pressure (MPa), cv and cp
+// (J/(mol K)), speed of sound (m/s) (0: not printed). The server is given the pressure and
+// temperature and must find the density; rho 0 is the ideal gas, a
+// saturated state (q 0 or 1) is asked for by its temperature.
+struct CheckRow {
+  const char* model;
+  const char* fluid;
+  double M;  // g/mol, as the paper gives it
+  double T, rho, p, cv, cp, w;
+  double q = -1;  // not saturated
+};
+
+// R125: Lemmon and Jacobsen (2005), Table 12 (the critical-region point,
+// where a pressure fixes no density to these digits, left out).
+// R290: Lemmon, McLinden and Wagner (2009), Table 5 (pressure and cp only
+// taken; the critical-region point left out).
+// R227ea and R115: Lemmon and Span, J. Chem. Eng. Data 60 (2015) 3745,
+// Table 7.
+// R218, R141b, R142b and isopentane: Lemmon and Span, J. Chem. Eng. Data 51
+// (2006) 785, Table 10 (one state just beyond the critical point each).
+// R410A, R404A, R407C, R507A: Lemmon (2003), Table V, the bubble-point
+// liquid and dew-point vapour at 300 K among them.
+const CheckRow kChecks[] = {
+    {"Zerla", "R125", 120.0214, 200, 14, 42.302520, 85.816305, 123.53641, 968.67194},
+    {"Zerla", "R125", 120.0214, 300, 10, 2.9023498, 99.919660, 164.16914, 345.91235},
+    {"Zerla", "R125", 120.0214, 300, 0.7, 1.3245058, 94.823171, 124.96009, 120.56007},
+    {"Zerla", "R125", 120.0214, 400, 5.0, 9.0495658, 114.41819, 198.11792, 151.53060},
+    {"Zerla", "R290", 44.09562, 200, 14, 2.3795138, 0, 93.475362, 0},
+    {"Zerla", "R290", 44.09562, 300, 12, 19.053797, 0, 108.61529, 0},
+    {"Zerla", "R290", 44.09562, 300, 0.4, 0.84694991, 0, 85.753997, 0},
+    {"Zerla", "R290", 44.09562, 400, 5, 6.6462840, 0, 271.07044, 0},
+    {"Zerla", "R227EA", 170.02886, 300, 0, 0, 127.9514, 136.2659, 124.9935},
+    {"Zerla", "R227EA", 170.02886, 300, 9, 31.71911, 140.7151, 184.6787, 646.6591},
+    {"Zerla", "R227EA", 170.02886, 375, 3.5, 2.931467, 194.8406, 83893.36, 59.90978},
+    {"RefProp", "R115", 154.466416, 300, 0, 0, 102.2181, 110.5326, 132.1423},
+    {"RefProp", "R115", 154.466416, 300, 10, 57.40521, 111.0519, 146.0220, 728.9583},
+    {"RefProp", "R115", 154.466416, 354, 4, 3.190363, 137.4032, 5990.358, 70.43849},
+    {"Zerla", "R218", 188.01933, 347, 3, 2.742100, 181.131, 2375.958, 57.554},
+    {"Zerla", "R141B", 116.94962, 479, 3, 4.267596, 126.963, 1485.482, 93.674},
+    {"Zerla", "R142B", 100.49503, 412, 4, 4.165653, 117.705, 3187.213, 96.468},
+    {"RefProp", "I-C5", 72.14878, 462, 3, 3.458617, 190.631, 4660.943, 96.324},
+    {"Blendaro", "R410A", 72.5854, 300, 0, 0, 50.400, 58.714, 200.08},
+    {"Blendaro", "R410A", 72.5854, 300, 14.45917, 1.7404, 67.147, 125.50, 418.60, 0},
+    {"Blendaro", "R410A", 72.5854, 300, 0.95997, 1.7351, 67.335, 107.60, 160.94, 1},
+    {"Blendaro", "R410A", 72.5854, 250, 18, 17.651, 62.521, 98.401, 800.83},
+    {"Blendaro", "R404A", 97.6038, 300, 0, 0, 76.219, 84.533, 168.36},
+    {"Blendaro", "R404A", 97.6038, 300, 10.60497, 1.3169, 90.653, 152.11, 365.11, 0},
+    {"Blendaro", "R404A", 97.6038, 300, 0.70599, 1.3034, 87.917, 121.86, 132.92, 1},
+    {"Blendaro", "R404A", 97.6038, 250, 13, 10.435, 83.062, 123.27, 688.27},
+    {"Blendaro", "R407C", 86.2036, 300, 0, 0, 62.631, 70.945, 181.04},
+    {"Blendaro", "R407C", 86.2036, 300, 13.10230, 1.2507, 78.624, 133.31, 458.46, 0},
+    {"Blendaro", "R407C", 86.2036, 300, 0.53670, 1.0757, 74.027, 99.203, 154.41, 1},
+    {"Blendaro", "R407C", 86.2036, 250, 16, 25.372, 74.065, 110.74, 851.38},
+    {"Blendaro", "R507A", 98.8592, 300, 0, 0, 76.838, 85.152, 167.22},
+    {"Blendaro", "R507A", 98.8592, 300, 10.50670, 1.3462, 91.290, 153.79, 356.72, 0},
+    {"Blendaro", "R507A", 98.8592, 300, 0.73552, 1.3450, 88.742, 124.15, 130.95, 1},
+    {"Blendaro", "R507A", 98.8592, 250, 13, 12.916, 83.541, 123.21, 697.89},
+};
+
+TEST_F(ReferenceEquations, ComputerCheckValuesOfThePapers) {
+  for (const CheckRow& r : kChecks) {
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.T) + " K " + std::to_string(r.rho) + " mol/dm3");
+    use(r.model, r.fluid);
+    const double t = r.T - 273.15;
+    const bool saturated = r.q >= 0;
+    const char* spec = saturated ? "Tq" : "PT";
+    // The ideal gas at a pressure low enough for the last printed digit.
+    const double v1 = saturated ? t : r.rho == 0 ? 1e-7 : r.p * 10;
+    const double v2 = saturated ? r.q : t;
+    if (saturated) {
+      EXPECT_WITHIN(get(&IMedalis::Pressure, spec, v1, v2) / 10, r.p, 1e-3);
+    }
+    if (r.rho > 0) {
+      EXPECT_WITHIN(get(&IMedalis::Density, spec, v1, v2) / r.M, r.rho, 1e-3);
+    }
+    if (r.cv > 0) {
+      EXPECT_WITHIN(get(&IMedalis::HeatCapV, spec, v1, v2) * r.M, r.cv, 1e-3);
+    }
+    EXPECT_WITHIN(get(&IMedalis::HeatCapP, spec, v1, v2) * r.M, r.cp, 1e-3);
+    if (r.w > 0) {
+      EXPECT_WITHIN(get(&IMedalis::SoundSpeed, spec, v1, v2), r.w, 1e-3);
+    }
+  }
+}
+
+// A two-phase request at or above the critical pressure or temperature (a
+// blend's, where its bubble and dew lines meet: Lemmon's reducing point,
+// 4901.2 kPa for R410A, 359.345 K for R407C) is refused by name, never
+// answered; so too for the fluids the library computes (R22 4.99 MPa,
+// ammonia 405.4 K).
+TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
+  struct Row {
+    const char* model;
+    const char* fluid;
+    const char* spec;
+    double given;
+  };
+  const Row rows[] = {
+      {"Zerla", "R32", "Pq", 58.0},
+      {"RefProp", "R134A", "Pq", 41.0},
+      {"Blendaro", "R410A", "Pq", 49.012},
+      {"Blendaro", "R407C", "Tq", 359.345 - 273.15},
+      {"Zerla", "R22", "Pq", 51.0},
+      {"RefProp", "NH3", "Tq", 140.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.fluid);
+    use(r.model, r.fluid);
+    for (const Method method : {&IMedalis::Enthalpy, &IMedalis::Temperature, &IMedalis::Pressure}) {
+      for (const double q : {0.0, 0.5, 1.0}) {
+        const std::string reply = refusal(method, r.spec, r.given, q);
+        EXPECT_NE(reply.find(std::string("\"") + r.fluid + "\""), std::string::npos) << reply;
+        EXPECT_NE(reply.find("at or above the critical"), std::string::npos) << reply;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace medalis
