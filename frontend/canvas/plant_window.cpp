@@ -60,7 +60,7 @@ void TPlantWindow::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
 
 void TPlantWindow::MarkModified() {
   draw::TDrawContext3::MarkModified();
-  if (Plant) Plant->CheckResultsCurrent();
+  if (Plant) Plant->PlantChanged(1);
 }
 
 void TPlantWindow::UpdateMenu() {
