@@ -116,12 +116,33 @@ POINT Middle(const TRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom
 
 void TSankey::SetupWindow() {
   draw::TDrawContext3::SetupWindow();
+  LayOut();
+  UpdateMenu();
+}
+
+void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
+  if (LaidOutAt != Diagram.ResultsRevision()) LayOut();
+  TPlantWindow::Paint(dc, erase, rect);
+}
+
+void TSankey::LayOut() {
+  LaidOutAt = Diagram.ResultsRevision();
+  for (const auto& [number, box] : Boxes) box->DeRegistrateFrom(GetObjectSet());
+  Boxes.clear();
+  // Without results (a failed run) the window is empty, as the scheme's
+  // boxes are; the boxes stay the diagram's, at their places, for the next
+  // run.
+  nerida::TCalculationResults* results = Plant ? Plant->Results() : nullptr;
+  if (!results) {
+    Layout = TSankeyLayout();
+    Balances.clear();
+    return;
+  }
   // Where a new box starts: at the middle of its polyline or apparatus.
   std::map<int, POINT> starts;
   document::TSankeyGroups groups;
-  const document::TSankeyFlows flows =
-      document::ReadSankeyFlows(Plant ? Plant->Results() : nullptr, Diagram.Quantity());
-  if (Plant) {
+  const document::TSankeyFlows flows = document::ReadSankeyFlows(results, Diagram.Quantity());
+  {
     std::vector<std::pair<int, TRect>> known;
     // A compound is one box, as the scheme shows it; its parts are none.
     for (apparatus::TApparatus* each : Plant->Apparatus()) {
@@ -172,7 +193,7 @@ void TSankey::SetupWindow() {
   }
   // Boxes of groups the plant no longer has.
   for (const auto& [number, stale] : saved) delete stale;
-  UpdateMenu();
+  std::erase_if(Balances, [this](int number) { return !Boxes.contains(number); });
 }
 
 std::vector<TSankeyShape> TSankey::Shapes() const {

@@ -46,6 +46,8 @@ class TSankey : public TPlantWindow {
   // The boxes: the saved ones at their places, a new one at the middle of
   // its polyline or apparatus on the scheme for each group without one.
   void SetupWindow() override;
+  // The bands laid out anew first when the plant's results changed since.
+  void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
   gui::TRect Extents() const override;
 
   const document::TSankeyDiagram& Flows() const { return Layout.Diagram(); }
@@ -83,12 +85,16 @@ class TSankey : public TPlantWindow {
   void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale) const;
   void DrawBalance(gui::TDC& dc, int number, float scale) const;
   bool ResultToolChosen();
+  // Boxes and bands from the plant's results as they are now; none while
+  // it has none.
+  void LayOut();
 
   document::TSankeyDoc& Diagram;
   TSankeyLayout Layout;
   bool BySubsystem = false;
   std::map<int, apparatus::TSankeyApparatus*> Boxes;
   std::set<int> Balances;
+  int LaidOutAt = 0;
 };
 
 }  // namespace corvane::canvas
