@@ -127,6 +127,8 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
 
 void TSankey::LayOut() {
   LaidOutAt = Diagram.ResultsRevision();
+  // A box may leave for good below: none stays selected.
+  DeselectAll();
   for (const auto& [number, box] : Boxes) box->DeRegistrateFrom(GetObjectSet());
   Boxes.clear();
   // Without results (a failed run) the window is empty, as the scheme's
@@ -142,7 +144,7 @@ void TSankey::LayOut() {
   std::map<int, POINT> starts;
   document::TSankeyGroups groups;
   const document::TSankeyFlows flows = document::ReadSankeyFlows(results, Diagram.Quantity());
-  {
+  if (Plant) {
     std::vector<std::pair<int, TRect>> known;
     // A compound is one box, as the scheme shows it; its parts are none.
     for (apparatus::TApparatus* each : Plant->Apparatus()) {
