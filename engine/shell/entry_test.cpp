@@ -93,6 +93,15 @@ TEST(FirstError, IsTheFirstErrorParagraphInOneLine) {
        "Error: namelist group &CYCLE missing in INFILE1"},
       {"\n 1.011 ERROR ---> NAMELIST &EXCOND: PIPE 1: TINL = -3.00000E+02\n",
        "1.011 ERROR ---> NAMELIST &EXCOND: PIPE 1: TINL = -3.00000E+02"},
+      // Headings without a number, as the result stages write them after
+      // the iteration's progress lines.
+      {"   Calculating system efficiency .....\r\n\r\n"
+       " ERROR ---> HEAT EXCHANGER (APPARATUS NUMBER  10): NO U*A FOUND FOR ITS DESIGN POINT (A TERMINAL\r\n"
+       "            TEMPERATURE DIFFERENCE OF 0 OR BOTH SIGNS); NO OFF-DESIGN RECORD IS WRITTEN !\r\n\r\n\r\n"
+       " Warning: negative mass flow in pipe   4\r\n",
+       "ERROR ---> HEAT EXCHANGER (APPARATUS NUMBER 10): NO U*A FOUND FOR ITS DESIGN POINT (A TERMINAL "
+       "TEMPERATURE DIFFERENCE OF 0 OR BOTH SIGNS); NO OFF-DESIGN RECORD IS WRITTEN !"},
+      {"\n ERROR 4 IN    --- ROUTINE\n\n", "ERROR 4 IN --- ROUTINE"},
       // Warnings, uncounted lines and a number that heads no error are no
       // error.
       {"\n 6.01 WARNING ---> MASS FLOW\n\n Error in namelist &EXCOND:\n 2.5 BAR\n ERROR\n", ""},

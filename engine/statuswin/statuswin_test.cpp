@@ -55,5 +55,28 @@ TEST_F(StatusWindowRun, FailedRunEndsWithFailureBeepAndOk) {
   EXPECT_FALSE(w.visible());
 }
 
+// The bundled steam plant with its live steam at 50 °C, water at 100 bar:
+// the iteration converges, and a result stage after it refuses the plant
+// with a message that carries no number. The window names that message,
+// as the message file has it, not the last step the run reported.
+TEST_F(StatusWindowRun, AFailedRunNamesAnUnnumberedFirstError) {
+  application();
+  std::string data_set = read(EXAMPLES_DIR "/steam-plant/INFILE1");
+  const std::string boiler = "TOUT=500.0 &END";
+  const std::size_t at = data_set.find(boiler);
+  ASSERT_NE(at, std::string::npos);
+  data_set.replace(at, boiler.size(), "TOUT=50.0 &END");
+  write("INFILE1", data_set);
+  write("INFILE2", "");
+  write("INFILE3", "Steam plant\r\n");
+  StatusWindow w;
+  EXPECT_EQ(WINENTRY("", &w), 1);
+  EXPECT_EQ(w.text(kControlLine1), "Failure");
+  EXPECT_EQ(w.text(kControlLine2),
+            "ERROR ---> HEAT EXCHANGER (APPARATUS NUMBER 10): NO U*A FOUND FOR ITS DESIGN POINT (A TERMINAL "
+            "TEMPERATURE DIFFERENCE OF 0 OR BOTH SIGNS); NO OFF-DESIGN RECORD IS WRITTEN !");
+  EXPECT_TRUE(w.shows_whole(kControlLine2));
+}
+
 }  // namespace
 }  // namespace vorcalc

@@ -311,6 +311,31 @@ TEST_F(MainWindow, EveryAcceleratorPressedAsAKeyGivesItsCommand) {
   EXPECT_TRUE(App->Commands.empty());
 }
 
+// The key a menu item shows beside its text gives that item's command and
+// nothing else. Alt+F4, beside Exit, is the window system's: it closes the
+// main window, which ends the program as Exit does.
+TEST_F(MainWindow, EveryKeyAMenuItemShowsGivesThatItemsCommand) {
+  Start();
+  App->RecordCommands = true;
+  QWidget* window = Frame().GetWidget();
+  int shown = 0;
+  for (QAction* popup : window->findChild<QMenuBar*>()->actions()) {
+    if (!popup->menu()) continue;
+    for (QAction* item : popup->menu()->actions()) {
+      const QString keyText = item->text().section('\t', 1).trimmed();
+      if (keyText.isEmpty() || keyText == "Alt+F4") continue;
+      const QKeySequence key = QKeySequence::fromString(keyText, QKeySequence::PortableText);
+      ASSERT_EQ(key.count(), 1) << keyText.toStdString();
+      App->Commands.clear();
+      QTest::keyClick(window, key[0].key(), key[0].keyboardModifiers());
+      EXPECT_EQ(App->Commands, std::vector<int>{item->property("corvane.id").toInt()})
+          << item->text().toStdString();
+      ++shown;
+    }
+  }
+  EXPECT_EQ(shown, 19);
+}
+
 TEST_F(MainWindow, TheToolBarHasItsButtonsAndGapsInOrderEachWithItsOwnGlyph) {
   Start();
   auto* bar = Frame().GetWidget()->findChild<QToolBar*>();

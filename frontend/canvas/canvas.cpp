@@ -206,7 +206,7 @@ void TCanvas::CmShift() {
   stilo::TShiftDlg dialog(this, "ShiftDialog", dx, dy);
   if (dialog.Execute() == gui::IdOk && (dx != 0 || dy != 0) && Plant) {
     Plant->Shift(dx, dy);
-    GetMainDoc().SetDirty();
+    MarkModified();
   }
   Invalidate();
 }

@@ -529,8 +529,7 @@ void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
   }
   if (GetSelectedObject() && answer == gui::IdOk) {
     GetSelectedObject()->SetDirty();
-    // The plant's texts (data set, input summary) show the new values.
-    if (Plant) Plant->UpdateViews(1);
+    MarkModified();
   }
 }
 

@@ -43,7 +43,8 @@ TPlantWindow::TPlantWindow(ovista::TMainDoc* doc, const ovista::TCreateViewInfo&
 void TPlantWindow::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
   Display.ResultsOutOfDate = Plant && Plant->ResultsOutOfDate();
   draw::TDrawContext3::Paint(dc, erase, rect);
-  if (!Display.ResultsShown || !Display.ResultsOutOfDate) return;
+  const QString note = PrintedNote();
+  if (note.isEmpty()) return;
   // In window coordinates, so that it stays in sight wherever the diagram
   // is scrolled; opaque, so that it reads over the drawing.
   constexpr gui::COLORREF DarkRed = gui::RGB(160, 0, 0);
@@ -51,16 +52,21 @@ void TPlantWindow::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
   const gui::COLORREF back = dc.SetBkColor(gui::TColor::White);
   const gui::TBkMode mode = dc.SetBkMode(gui::TBkMode::Opaque);
   const unsigned align = dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
-  dc.TextOut({4, 2}, QString::fromLatin1(nerida::kOutOfDateText));
+  dc.TextOut({4, 2}, note);
   dc.SetTextAlign(align);
   dc.SetBkMode(mode);
   dc.SetBkColor(back);
   dc.SetTextColor(text);
 }
 
+QString TPlantWindow::PrintedNote() const {
+  const bool marked = Display.ResultsShown && Plant && Plant->ResultsOutOfDate();
+  return marked ? QString::fromLatin1(nerida::kOutOfDateText) : QString();
+}
+
 void TPlantWindow::MarkModified() {
   draw::TDrawContext3::MarkModified();
-  if (Plant) Plant->CheckResultsCurrent();
+  if (Plant) Plant->PlantChanged(1);
 }
 
 void TPlantWindow::UpdateMenu() {

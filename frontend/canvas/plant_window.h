@@ -34,8 +34,10 @@ class TPlantWindow : public draw::TDrawContext3 {
   void UpdateMenu() override;
   document::TCanvasStatus& DisplayStatus() { return Display; }
   // Results that no longer belong to the plant's data are drawn grey, under
-  // a line that says so at the window's top.
+  // a line that says so at the window's top; a printed page carries the
+  // line above the diagram.
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
+  QString PrintedNote() const override;
   // An edit of the plant may leave its results behind.
   void MarkModified() override;
 

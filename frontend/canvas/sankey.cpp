@@ -118,6 +118,25 @@ POINT Middle(const TRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom
 
 void TSankey::SetupWindow() {
   draw::TDrawContext3::SetupWindow();
+  LayOut();
+  UpdateMenu();
+}
+
+void TSankey::LayOut() {
+  LaidOutAt = Diagram.ResultsRevision();
+  // A box may leave for good below: none stays selected.
+  DeselectAll();
+  for (const auto& [number, box] : Boxes) box->DeRegistrateFrom(GetObjectSet());
+  Boxes.clear();
+  // Without results (a failed run) the window is empty, as the scheme's
+  // boxes are; the boxes stay the diagram's, at their places, for the next
+  // run.
+  nerida::TCalculationResults* results = Plant ? Plant->Results() : nullptr;
+  if (!results) {
+    Layout = TSankeyLayout();
+    Balances.clear();
+    return;
+  }
   // Where a new box starts: at the middle of its polyline or apparatus.
   std::map<int, POINT> starts;
   document::TSankeyGroups groups;
@@ -128,8 +147,7 @@ void TSankey::SetupWindow() {
       for (const std::uint32_t number : Plant->ProFunSet[i].GetApparatus().Items())
         producers.push_back(static_cast<int>(number));
   }
-  const document::TSankeyFlows flows =
-      document::ReadSankeyFlows(Plant ? Plant->Results() : nullptr, Diagram.Quantity(), producers);
+  const document::TSankeyFlows flows = document::ReadSankeyFlows(results, Diagram.Quantity(), producers);
   if (Plant) {
     std::vector<std::pair<int, TRect>> known;
     // A compound is one box, as the scheme shows it; its parts are none.
@@ -190,7 +208,7 @@ void TSankey::SetupWindow() {
   }
   // Boxes of groups the plant no longer has.
   for (const auto& [number, stale] : saved) delete stale;
-  UpdateMenu();
+  std::erase_if(Balances, [this](int number) { return !Boxes.contains(number); });
 }
 
 std::vector<TSankeyShape> TSankey::Shapes() const {
@@ -228,6 +246,8 @@ gui::TRect TSankey::Extents() const {
 }
 
 void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
+  // The bands laid out anew first when the plant's results changed since.
+  if (LaidOutAt != Diagram.ResultsRevision()) LayOut();
   // The window has its size only once it is shown.
   const gui::TRect client = GetClientRect();
   if (!ShownWhole && client.right > client.left && client.bottom > client.top) {

@@ -48,7 +48,8 @@ class TSankey : public TCanvas {
   // Everything drawn, with a rim that keeps the outermost labels clear of
   // the window's edges, its palettes and its bin.
   gui::TRect Extents() const override;
-  // A diagram opens showing all of it.
+  // The bands laid out anew first when the plant's results changed since;
+  // a diagram opens showing all of it.
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
 
   static const gui::TResponseTable ResponseTable;
@@ -95,6 +96,9 @@ class TSankey : public TCanvas {
   void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, draw::POINT origin) const;
   void DrawBalance(gui::TDC& dc, int number, float scale, draw::POINT origin) const;
   bool ResultToolChosen();
+  // Boxes and bands from the plant's results as they are now; none while
+  // it has none.
+  void LayOut();
   // The selected object as a box of this window; none for anything else.
   apparatus::TSankeyApparatus* SelectedBox();
   // The plant's apparatus a box stands for; none for a subsystem's box.
@@ -112,6 +116,7 @@ class TSankey : public TCanvas {
   std::map<int, apparatus::TSankeyApparatus*> Boxes;
   std::set<int> Balances;
   bool ShownWhole = false;
+  int LaidOutAt = 0;
 };
 
 }  // namespace corvane::canvas

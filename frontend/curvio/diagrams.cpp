@@ -51,7 +51,8 @@ nerida::TCalculationResults* TExchangerDiagram::Results() const {
 
 QString TExchangerDiagram::Warning() const {
   const nerida::TCalculationResults* results = Results();
-  return results && results->IsOutOfDate() ? QString::fromLatin1(nerida::kOutOfDateText) : QString();
+  if (!results) return Polygons().empty() ? QString() : QString::fromLatin1(nerida::kNoResultsText);
+  return results->IsOutOfDate() ? QString::fromLatin1(nerida::kOutOfDateText) : QString();
 }
 
 std::vector<TProfile> TExchangerDiagram::Profiles() const {
@@ -114,10 +115,13 @@ long TExchangerDiagram::EvActivate(gui::TParam1, gui::TParam2 window) {
 
 // New results give each polygon its apparatus's new profile (none when
 // the apparatus has none: the plant then drops the polygon); results that
-// go leave the diagram as it was.
+// go leave the polygons as they were, under the warning that says so.
 long TExchangerDiagram::DvResultsLinked(gui::TParam1, gui::TParam2 linked) {
   auto* results = reinterpret_cast<nerida::TCalculationResults*>(linked);
-  if (!results) return 0;
+  if (!results) {
+    UpdateViews(0);
+    return 0;
+  }
   for (THXPolygon* polygon : Polygons()) {
     const auto* apparatus = dynamic_cast<const nerida::TAResultCombination*>(
         results->Get(nerida::lookup::kApparatus, polygon->ApparatusNumber));

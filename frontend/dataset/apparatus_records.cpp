@@ -12,8 +12,6 @@
 #include "frontend/dataset/plant_walk.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/document/energy_system.h"
-#include "platform/gui/codepage.h"
-#include "platform/gui/interaction.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
 #include "frontend/apparatus/chem_equil_apparatus.h"
@@ -251,10 +249,7 @@ void TDataSet::GetTopograph(const pipe::TPipeCollection& pipes) {
   }
   // The data set goes on without those lines; the engine then finds fewer
   // lines than NLIN and says so itself.
-  if (!message.empty()) {
-    message += " Unable to proceed. Please check your pipe connections.";
-    gui::MessageBox(nullptr, gui::FromWindows(message), QStringLiteral("Error"), gui::Box::Ok);
-  }
+  if (!message.empty()) ConnectionFaults = message + " Unable to proceed. Please check your pipe connections.";
 }
 
 }  // namespace corvane::dataset

@@ -271,22 +271,23 @@ TEST_F(PlantTest, ShaftsGiveNoLine) {
   EXPECT_EQ(Written([&](TDataSet& d) { d.GetTopograph({}); }), "");
 }
 
-TEST_F(PlantTest, DisconnectedPipesGoIntoOneMessageAndTheRestIsWritten) {
+TEST_F(PlantTest, DisconnectedPipesGoIntoOneComplaintAndTheRestIsWritten) {
   Place(Kind::Pump, 2);
   Place(Kind::Condenser, 5);
   Connect(3, 2, 0);
   Connect(7, 2, 5);
   Connect(8, 0, 5);
-  gui::testing::Script().Answer(gui::IdOk);
-  EXPECT_EQ(Written([&](TDataSet& d) { d.GetTopograph(Collection({{7, 2, 5, 1, 2, 1}})); }), "7\t2\t5  \t12   \t1\r\n");
-  const auto& calls = gui::testing::Script().Calls();
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].Owner, nullptr);
-  EXPECT_EQ(calls[0].Caption, "Error");
-  EXPECT_EQ(calls[0].Text,
+  std::string faults;
+  EXPECT_EQ(Written([&](TDataSet& d) {
+              d.GetTopograph(Collection({{7, 2, 5, 1, 2, 1}}));
+              faults = d.ConnectionFaults;
+            }),
+            "7\t2\t5  \t12   \t1\r\n");
+  EXPECT_EQ(faults,
             "Pipe number 3 disconnected.Pipe number 8 disconnected. Unable to proceed. Please check your pipe "
             "connections.");
-  EXPECT_EQ(calls[0].Style & gui::Box::ButtonsMask, gui::Box::Ok);
+  // Written while the user draws: no box stands in the way of the next click.
+  EXPECT_TRUE(gui::testing::Script().Calls().empty());
 }
 
 }  // namespace

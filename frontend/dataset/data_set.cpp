@@ -46,6 +46,7 @@ document::TEnergySystem* TDataSet::Plant() const { return dynamic_cast<document:
 
 void TDataSet::CreateDataSet() {
   Text.clear();
+  ConnectionFaults.clear();
   if (document::TEnergySystem* plant = Plant()) {
     Text += gui::ToWindows(ProblemTitle(*plant));
     Text += "\r\n";

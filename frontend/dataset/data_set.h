@@ -59,6 +59,11 @@ class TDataSet : public ovista::TCirraView {
   // What the medium records found missing; the engine run shows it and
   // asks whether to go on.
   std::string ErrorText;
+  // The disconnected pipes, in one complaint; empty when every pipe has
+  // both ends. The writer only notes it: the plant's data set is written at
+  // every change of the plant, a half-drawn pipe included, and only the run
+  // shows it to the user.
+  std::string ConnectionFaults;
 
   // --- the records, each appended to the text in CreateDataSet's order ---
   // &CYCLE with the number of &TDP records.
@@ -75,7 +80,7 @@ class TDataSet : public ovista::TCirraView {
   // equation; 0 for an apparatus without outlet or inlet pipes.
   static int GetMedNr(int apparatus, const pipe::TPipeCollection& pipes);
   // One line per pipe: number, apparatus at entrance and exit, link codes,
-  // cycle. Disconnected pipes get no line and one message box for all.
+  // cycle. Disconnected pipes get no line and one complaint for all.
   void GetTopograph(const pipe::TPipeCollection& pipes);
   // The link code at the entrance times 10 plus the one at the exit.
   static int GetPipeCode(const pipe::TPipeCollection& pipes, int pipe);

@@ -67,7 +67,8 @@ void InstallDataSetWriter() {
   document::SetDataSetWriter([](document::TEnergySystem& plant) {
     TDataSet data(plant, {document::PlantViewKind::DataSet, 0, nullptr, nullptr});
     data.CharToOemA();
-    return document::TDataSetText{data.GetDataSet(), gui::FromWindows(data.ErrorText)};
+    return document::TDataSetText{data.GetDataSet(), gui::FromWindows(data.ErrorText),
+                                  gui::FromWindows(data.ConnectionFaults)};
   });
 }
 

@@ -329,14 +329,10 @@ void TEnergySystem::CleanUpPolygons() {
   for (THXPolygon* polygon : gone) delete polygon;
 }
 
-// A general-data dialog that ends with OK changes the plant and what its
-// data-set and summary windows show.
+// A general-data dialog that ends with OK changes the plant.
 template <class Dialog, class Data>
 void TEnergySystem::EditGeneralData(gui::TWindow* parent, const char* templateName, Data* data) {
-  if (EditInDialog<Dialog>(parent, templateName, data)) {
-    SetDirty();
-    UpdateViews(1);
-  }
+  if (EditInDialog<Dialog>(parent, templateName, data)) PlantChanged(1);
 }
 
 void TEnergySystem::EditCalcSettings(gui::TWindow* parent) {
@@ -369,10 +365,7 @@ void TEnergySystem::EditUserSubroutine(gui::TWindow* parent) {
 
 void TEnergySystem::EditOptimization(gui::TWindow* parent) {
   generaldata::TOptimizationDialog dialog(parent, "Optimization", ApparatusArray.get(), &Optimization);
-  if (dialog.Execute() == gui::IdOk) {
-    SetDirty();
-    UpdateViews(1);
-  }
+  if (dialog.Execute() == gui::IdOk) PlantChanged(1);
 }
 
 // The page set-up changes only what is printed: no window redraws.
@@ -387,6 +380,11 @@ void TEnergySystem::InputSummary(gui::TWindow* parent) {
 void TEnergySystem::UpdateViews(int hint) {
   ovista::TMainDoc::UpdateViews(hint);
   if (SummaryDoc) SummaryDoc->UpdateNotify(PlantHint::TextsRebuilt);
+}
+
+void TEnergySystem::PlantChanged(int hint) {
+  SetDirty();
+  UpdateViews(hint);
   CheckResultsCurrent();
 }
 

@@ -317,6 +317,13 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   // The plant's own views, then the input summary's: its text is read
   // from the plant's data (hint 16389).
   void UpdateViews(int hint) override;
+  // The one way every change of the plant is made known, whoever made it
+  // (a dialog, the drawing, paste, delete, a general-data dialog): the plant
+  // marked changed, its views told with the hint, and its results judged
+  // current or out of date (CheckResultsCurrent). Nothing here writes a file
+  // or raises a box, so a change made while the user draws (a pipe with one
+  // end still open) costs the user no click.
+  void PlantChanged(int hint);
 
   // One calculation: the data set written, the engine run in the plant's
   // folder, its outputs taken as work files, the results loaded and the
@@ -338,12 +345,13 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   // server's RefProp models and the server offers none.
   bool CheckForRefProp();
   // Whether the loaded results still belong to the plant's data. They do
-  // while the plant writes the very data set they were calculated from,
-  // the data-set work file of their run; so a reopened plant's results are
-  // current or out of date by the same rule as after a change. Checked at
-  // every update of the plant's views and every edit of its scheme: a
-  // change marks the results out of date (every window that shows them
-  // draws them so), a change undone makes them current again.
+  // while the plant's data set, written in memory, is the very one they
+  // were calculated from, the data-set work file of their run; so a
+  // reopened plant's results are current or out of date by the same rule
+  // as after a change. Checked at every change (PlantChanged) and at every
+  // load: a change marks the results out of date (every window that shows
+  // them is told and draws them so), a change undone makes them current
+  // again.
   void CheckResultsCurrent();
   bool ResultsOutOfDate() const { return CalculationResults && CalculationResults->IsOutOfDate(); }
   // The listing and messages documents for work files that hold text.

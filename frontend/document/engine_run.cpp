@@ -189,6 +189,8 @@ bool TEnergySystem::WriteDataSet(gui::TWindow* parent) {
   if (!writer) return true;
   const TDataSetText dataSet = writer(*this);
   std::ofstream(Files->Work(TFileSet::DataSet), std::ios::binary) << dataSet.Text;
+  if (!dataSet.ConnectionFaults.isEmpty())
+    gui::MessageBox(nullptr, dataSet.ConnectionFaults, QStringLiteral("Error"), gui::Box::Ok);
   if (dataSet.Errors.isEmpty()) return true;
   return gui::MessageBox(parent, dataSet.Errors + "Continue?", QStringLiteral("Error"),
                          gui::Box::YesNo | gui::Box::IconStop | gui::Box::DefButton2) == gui::IdYes;

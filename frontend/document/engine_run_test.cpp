@@ -43,7 +43,7 @@ class EngineRun : public testing::Plant {
     Dir = NameInScratchFolder("run.");
     BuildSmallPlant();
     Doc->SetClean();
-    SetDataSetWriter([this](TEnergySystem&) { return TDataSetText{DataSet, Errors}; });
+    SetDataSetWriter([this](TEnergySystem&) { return TDataSetText{DataSet, Errors, {}}; });
     setenv("CORVANE_STUB_ENGINE", "results", 1);
     Script().Reset();
   }
@@ -250,7 +250,7 @@ TEST(EngineRunWithoutSpecies, TheMissingSpeciesFileIsSaidAndNoInputFileStays) {
     TEnergySystem* plant = small.Doc;
     const QString name = QString::fromStdString((dir / "plant.cir").string());
     plant->Message(PlantMessage::SetFileName, reinterpret_cast<gui::TParam2>(&name), ovista::Direction::Self);
-    SetDataSetWriter([](TEnergySystem&) { return TDataSetText{DataSet, {}}; });
+    SetDataSetWriter([](TEnergySystem&) { return TDataSetText{DataSet, {}, {}}; });
     Script().Answer(gui::IdOk);
     plant->RunVane(nullptr);
     SetDataSetWriter({});

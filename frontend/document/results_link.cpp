@@ -144,14 +144,16 @@ void TEnergySystem::DetachResults() {
 }
 
 // Everything lets go of the results before the plant does; whoever still
-// holds them (SharedResults) keeps them alive.
+// holds them (SharedResults) keeps them alive. The plant has none by the
+// time its windows are told, so that a window that asks for them to draw
+// anew finds none, not the run that is going.
 void TEnergySystem::UnLinkResults() {
   DetachResults();
+  const std::shared_ptr<nerida::TCalculationResults> going = std::move(CalculationResults);
+  ResultsDataSet.reset();
   Message(apparatus::AnalyseResultsMessage, 0, ovista::Direction::Descendants);
   Message(PlantMessage::ResultsLinked, 0, ovista::Direction::Descendants);
   MadeResults.clear();
-  CalculationResults.reset();
-  ResultsDataSet.reset();
 }
 
 void TEnergySystem::LinkLegends() {

@@ -13,10 +13,14 @@ namespace corvane::document {
 class TEnergySystem;
 
 // The data set of a plant: its text in the OEM code page with CR LF line
-// ends, and the writer's error text, empty when it found none.
+// ends, the writer's error text, empty when it found none, and its
+// complaint about disconnected pipes, empty when there are none. The writer
+// raises no box itself: the plant's results are compared with its data set
+// at every change, and only a run shows the user what the writer found.
 struct TDataSetText {
   std::string Text;
   QString Errors;
+  QString ConnectionFaults;
 };
 using TDataSetWriter = std::function<TDataSetText(TEnergySystem& plant)>;
 // Takes the place of the writer registered before; an empty one removes it.

@@ -2,6 +2,7 @@
 
 #include "frontend/document/energy_system.h"
 #include "frontend/document/module.h"
+#include "platform/outside/ovista/window_views.h"
 #include "platform/pstream/registry.h"
 
 namespace corvane::document {
@@ -26,7 +27,9 @@ TSankeyDoc* DiagramOf(const TEnergySystem& plant, TSankeyQuantity quantity) {
 }  // namespace
 
 const gui::TResponseTable TSankeyDoc::ResponseTable{
-    &ovista::TMainDoc::ResponseTable, {gui::OnMessage(PlantMessage::ChildLost, &TSankeyDoc::DvChildLost)}};
+    &ovista::TMainDoc::ResponseTable,
+    {gui::OnMessage(PlantMessage::ChildLost, &TSankeyDoc::DvChildLost),
+     gui::OnMessage(PlantMessage::ResultsLinked, &TSankeyDoc::DvResultsLinked)}};
 
 // The diagram's windows have the scheme's menus: the same display commands.
 TSankeyDoc::TSankeyDoc(const QString& title, ovista::TCirraDoc* parent, TSankeyQuantity quantity)
@@ -48,6 +51,15 @@ ovista::TCirraView* TSankeyDoc::CreateView(const ovista::TCreateViewInfo& info) 
 
 long TSankeyDoc::DvChildLost(gui::TParam1, gui::TParam2 child) {
   if (!HasFlag(ovista::DocFlag::BeingDeleted)) Message(PlantMessage::ChildLost, child, ovista::Direction::Ancestors);
+  return 0;
+}
+
+long TSankeyDoc::DvResultsLinked(gui::TParam1, gui::TParam2) {
+  ++Revision;
+  for (ovista::TCirraView* view : Views()) {
+    auto* shown = dynamic_cast<ovista::TViewInWindow*>(view);
+    if (ovista::TWindowWithViews* window = shown ? shown->Window() : nullptr) window->Invalidate();
+  }
   return 0;
 }
 

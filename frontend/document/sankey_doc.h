@@ -25,6 +25,10 @@ class TSankeyDoc : public ovista::TMainDoc {
   explicit TSankeyDoc(pstream::StreamableInit);
 
   TSankeyQuantity Quantity() const { return Shown; }
+  // Moves on at every change of the plant's results (a run, a failed run,
+  // results out of date or current again): a window whose bands were laid
+  // out at another count lays them out anew from the results there are.
+  int ResultsRevision() const { return Revision; }
 
   using TWindowFactory = std::function<ovista::TCirraView*(TSankeyDoc& doc, const ovista::TCreateViewInfo& info)>;
   static void SetWindowFactory(TWindowFactory factory);
@@ -48,8 +52,11 @@ class TSankeyDoc : public ovista::TMainDoc {
  private:
   // A box that leaves is reported up to the plant.
   long DvChildLost(gui::TParam1, gui::TParam2 child);
+  // The windows draw the plant's results as they now are.
+  long DvResultsLinked(gui::TParam1, gui::TParam2);
 
   TSankeyQuantity Shown = TSankeyQuantity::Energy;
+  int Revision = 0;
 };
 
 }  // namespace corvane::document

@@ -1,5 +1,6 @@
 #include "frontend/propdiagram/property_graph.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "frontend/propdiagram/module.h"
 #include "frontend/propdiagram/process_line.h"
 #include "platform/outside/misc/files.h"
+#include "platform/outside/nerida/calculation_results.h"
 #include "frontend/plotra/graph_dialog.h"
 #include "platform/pstream/ipstream.h"
 #include "platform/pstream/objects.h"
@@ -81,6 +83,19 @@ TMediumPropertyGraph::TMediumPropertyGraph(ovista::TCirraDoc* parent, const QStr
   // is none to read.
   const QString folder = misc::GetProgramDirectory();
   if (!folder.isEmpty()) SetTemplate(std::filesystem::path(folder.toStdString()) / TemplateName(temperatureEntropy));
+}
+
+long TMediumPropertyGraph::DvLinkResults(gui::TParam1, gui::TParam2) {
+  UpdateViews(0);
+  return 0;
+}
+
+QString TMediumPropertyGraph::Warning() const {
+  const bool processes = std::ranges::any_of(
+      Children(), [](const ovista::TCirraDoc* child) { return dynamic_cast<const TProcesLine*>(child) != nullptr; });
+  const auto* results = reinterpret_cast<const nerida::TCalculationResults*>(
+      const_cast<TMediumPropertyGraph*>(this)->Message(nerida::PlantNote::Results, 0, ovista::Direction::Ancestors));
+  return processes && results && results->IsOutOfDate() ? QString::fromLatin1(nerida::kOutOfDateText) : QString();
 }
 
 TMediumPropertyGraph::TMediumPropertyGraph(pstream::StreamableInit init)

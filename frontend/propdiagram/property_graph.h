@@ -44,6 +44,8 @@ class TMediumPropertyGraph : public plotra::TGraphFrame {
   void SetDefAxisTitle(plotra::TAxis& axis, int property);
 
   ovista::TCirraView* CreateView(const ovista::TCreateViewInfo& info) override;
+  // The process lines are figures of the plant's run: out of date with it.
+  QString Warning() const override;
   // The graph's pages, then "Type" and "Contents".
   void SetupDialogView(plotra::TGraphMainDialog& dialog) override;
   bool SaveFrameTemplateAttributes(pstream::opstream& os) const override;
@@ -61,7 +63,8 @@ class TMediumPropertyGraph : public plotra::TGraphFrame {
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
  private:
-  long DvLinkResults(gui::TParam1, gui::TParam2) { return 0; }
+  // Drawn again, with or without the warning over its process lines.
+  long DvLinkResults(gui::TParam1, gui::TParam2);
   // Water and steam of IF97 for the state point.
   void GiveWater();
 

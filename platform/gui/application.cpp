@@ -21,7 +21,8 @@ class TApplication::TKeyWatch final : public QObject {
   explicit TKeyWatch(TApplication& app) : App(app) {}
 
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const bool offered = event->type() == QEvent::ShortcutOverride;
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease && !offered) return false;
     auto* widget = qobject_cast<QWidget*>(target);
     TWindow* main = App.GetMainWindow();
     if (!widget || !main || !main->GetWidget() || !FirstReceiver(widget)) return false;
@@ -32,11 +33,19 @@ class TApplication::TKeyWatch final : public QObject {
     }
     if (window != main->GetWidget()->window()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    auto* source = dynamic_cast<TFrameServices*>(main);
+    if (offered) {
+      // Qt offers a key to its own shortcuts before it is pressed (an MDI
+      // window's "Close" takes Ctrl+W): a key of the program's accelerators
+      // is claimed here, so that it comes as a key press, to the program.
+      if (inMenu || !source || source->Accelerator(key->key(), key->modifiers()) == 0) return false;
+      event->accept();
+      return true;
+    }
     TMsg msg{event->type() == QEvent::KeyPress ? TMsg::TKind::KeyDown : TMsg::TKind::KeyUp,
              key->key(), key->modifiers()};
     if (App.ProcessAppMsg(msg)) return true;
     if (msg.Kind != TMsg::TKind::KeyDown || inMenu) return false;
-    auto* source = dynamic_cast<TFrameServices*>(main);
     const int command = source ? source->Accelerator(key->key(), key->modifiers()) : 0;
     if (command == 0) return false;
     App.RouteCommand(command);

@@ -21,18 +21,24 @@ inline std::string_view trimmed(std::string_view line) {
 
 inline bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-// " 1.63 ERROR ---> ...", " 1.011 ERROR ---> ..." or " Error: ...".
+// " 1.63 ERROR ---> ...", " 1.011 ERROR ---> ...", " Error: ..." or a
+// heading without a number (" ERROR ---> ...", " ERROR 4 IN ---"), as the
+// result stages write theirs.
 inline bool is_error_heading(std::string_view line) {
   line = trimmed(line);
   if (line.starts_with("Error:")) return true;
   std::size_t at = 0;
   while (at < line.size() && is_digit(line[at])) ++at;
-  if (at == 0 || at >= line.size() || line[at] != '.') return false;
-  const std::size_t decimals = ++at;
-  while (at < line.size() && is_digit(line[at])) ++at;
-  if (at == decimals) return false;
-  while (at < line.size() && line[at] == ' ') ++at;
-  return line.substr(at).starts_with("ERROR");
+  if (at > 0) {
+    if (at >= line.size() || line[at] != '.') return false;
+    const std::size_t decimals = ++at;
+    while (at < line.size() && is_digit(line[at])) ++at;
+    if (at == decimals) return false;
+    while (at < line.size() && line[at] == ' ') ++at;
+    return line.substr(at).starts_with("ERROR");
+  }
+  // Unnumbered, the word heads a message only with its text after it.
+  return line.starts_with("ERROR ");
 }
 
 }  // namespace message_file

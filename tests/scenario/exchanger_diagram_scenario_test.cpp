@@ -28,14 +28,6 @@
 namespace corvane::scenario::testing::exchanger_diagram_scenario_test {
 namespace {
 
-// The line of the list with the text clicked.
-void ClickLine(QListWidget& list, const QString& text) {
-  QListWidgetItem* item = list.findItems(text, Qt::MatchExactly).value(0);
-  ASSERT_NE(item, nullptr) << text.toStdString();
-  list.scrollToItem(item);
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(item).center());
-}
-
 // Whether a pixel within two of the point has the colour's hue: red, green
 // or blue clearly above the other two.
 bool ColourNear(const QImage& image, gui::TPoint at, int channel) {
@@ -62,41 +54,8 @@ std::vector<std::string> Words(const std::string& line) {
 
 class ExchangerDiagram : public MenuScenario {
  protected:
-  // View > New Graph on the calculated steam plant: the graph type, then
-  // the condenser, each clicked and OK; the diagram made. The exchanger
-  // dialog's environment temperature goes to `offered`.
-  template <class Diagram>
-  Diagram* NewCondenserDiagram(const QString& type, QString* offered = nullptr) {
-    gui::SetModalHook([&](QDialog& shown) {
-      auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
-      ASSERT_NE(dialog, nullptr);
-      if (shown.windowTitle() == "Create a new graph") {
-        auto* list = qobject_cast<QListWidget*>(dialog->Item(18221));
-        ASSERT_NE(list, nullptr);
-        ClickLine(*list, type);
-      } else {
-        ASSERT_EQ(shown.windowTitle(), "Heat exchangers");
-        if (offered) *offered = qobject_cast<QLineEdit*>(dialog->Item(curvio::ExchangerDialogId::Environment))->text();
-        auto* list = qobject_cast<QListWidget*>(dialog->Item(curvio::ExchangerDialogId::Apparatus));
-        ASSERT_NE(list, nullptr);
-        ClickLine(*list, "5 Condenser");
-      }
-      QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
-    });
-    ClickItem("View", "New Graph");
-    gui::SetModalHook({});
-    Diagram* diagram = nullptr;
-    for (ovista::TCirraDoc* child : User->Plant().Children()) {
-      if (auto* made = dynamic_cast<Diagram*>(child)) diagram = made;
-    }
-    return diagram;
-  }
-
-  // The drawing window that shows the diagram; its root view is the
-  // graph's own.
   static ovista::TWindowWithViews* WindowOf(curvio::TQTDiagram& diagram) {
-    auto* view = dynamic_cast<ovista::TViewInWindow*>(diagram.FindView(ovista::ViewKind::InDrawingWindow));
-    return view ? view->Window() : nullptr;
+    return MenuScenario::WindowOf(diagram, ovista::ViewKind::InDrawingWindow);
   }
 };
 

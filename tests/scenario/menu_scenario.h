@@ -5,12 +5,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 #include "frontend/canvas/canvas.h"
+#include "frontend/canvas/sankey.h"
+#include "frontend/curvio/exchanger_dialog.h"
+#include "frontend/document/sankey_doc.h"
+#include "platform/gui/dialog.h"
+#include "platform/outside/ovista/window_views.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing {
@@ -24,6 +32,14 @@ inline QString Caption(const QMenu& popup, const QAction& item) {
     if (text.startsWith(word)) text = "Show/Hide " + text.mid(5);
   }
   return title + " > " + text;
+}
+
+// The line of the list with the text clicked.
+inline void ClickLine(QListWidget& list, const QString& text) {
+  QListWidgetItem* item = list.findItems(text, Qt::MatchExactly).value(0);
+  ASSERT_NE(item, nullptr) << text.toStdString();
+  list.scrollToItem(item);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(item).center());
 }
 
 class MenuScenario : public Scenario {
@@ -71,6 +87,53 @@ class MenuScenario : public Scenario {
     ClickItem("Calculation", "Run!");
     ExpectNoQuestions();
     ASSERT_NE(User->Plant().Results(), nullptr);
+  }
+
+  // View > New Graph on the calculated steam plant: the graph type, then
+  // the condenser, each clicked and OK; the diagram made. The exchanger
+  // dialog's environment temperature goes to `offered`.
+  template <class Diagram>
+  Diagram* NewCondenserDiagram(const QString& type, QString* offered = nullptr) {
+    gui::SetModalHook([&](QDialog& shown) {
+      auto* dialog = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&shown));
+      ASSERT_NE(dialog, nullptr);
+      if (shown.windowTitle() == "Create a new graph") {
+        auto* list = qobject_cast<QListWidget*>(dialog->Item(18221));
+        ASSERT_NE(list, nullptr);
+        ClickLine(*list, type);
+      } else {
+        ASSERT_EQ(shown.windowTitle(), "Heat exchangers");
+        if (offered) *offered = qobject_cast<QLineEdit*>(dialog->Item(curvio::ExchangerDialogId::Environment))->text();
+        auto* list = qobject_cast<QListWidget*>(dialog->Item(curvio::ExchangerDialogId::Apparatus));
+        ASSERT_NE(list, nullptr);
+        ClickLine(*list, "5 Condenser");
+      }
+      QTest::mouseClick(dialog->Item(gui::IdOk), Qt::LeftButton);
+    });
+    ClickItem("View", "New Graph");
+    gui::SetModalHook({});
+    Diagram* diagram = nullptr;
+    for (ovista::TCirraDoc* child : User->Plant().Children()) {
+      if (auto* made = dynamic_cast<Diagram*>(child)) diagram = made;
+    }
+    return diagram;
+  }
+
+  // The window that shows the document: its own window, or for a graph
+  // the drawing window its root view lies in.
+  static ovista::TWindowWithViews* WindowOf(ovista::TCirraDoc& doc,
+                                            std::int32_t kind = ovista::ViewKind::DocumentWindow) {
+    auto* view = dynamic_cast<ovista::TViewInWindow*>(doc.FindView(kind));
+    return view ? view->Window() : nullptr;
+  }
+
+  // The window of the plant's Sankey diagram of the quantity.
+  canvas::TSankey* SankeyWindow(document::TSankeyQuantity quantity = document::TSankeyQuantity::Energy) {
+    for (ovista::TCirraDoc* child : User->Plant().Children()) {
+      auto* doc = dynamic_cast<document::TSankeyDoc*>(child);
+      if (doc && doc->Quantity() == quantity) return dynamic_cast<canvas::TSankey*>(WindowOf(*doc));
+    }
+    return nullptr;
   }
 
   // A click on the scheme where no other window covers it and it shows

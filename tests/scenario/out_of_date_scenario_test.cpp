@@ -2,15 +2,20 @@
 // the bundled steam plant calculated, a turbine's efficiency changed in its
 // dialog, and every box, table and diagram of the run marked out of date
 // (with a word in the status bar) until the next run shows the new figures;
-// a reopened plant's stored results are marked by the same rule.
+// after a run that fails no window shows the last run's figures as its
+// own; a reopened plant's stored results are marked by the same rule.
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QStatusBar>
 
+#include <cmath>
 #include <vector>
 
+#include <QRegularExpression>
+
+#include "frontend/curvio/diagrams.h"
 #include "frontend/document/output_docs.h"
 #include "frontend/resultview/apparatus_box.h"
 #include "platform/outside/nerida/calculation_results.h"
@@ -73,17 +78,48 @@ class OutOfDateResults : public MenuScenario {
   }
 
   std::vector<QString> TurbineBox() { return ApparatusNumbered(User->Plant(), 2).GetResultBox()->LineTexts(); }
+
+  // A window as it is on the screen, painted now.
+  static QImage Grab(gui::TWindow& window) {
+    window.GetWidget()->repaint();
+    QApplication::processEvents();
+    return window.GetWidget()->grab().toImage();
+  }
+
+  // The high-pressure turbine's power in kW as the listing of the last run
+  // prints it in its table of power and heat transmitted from the
+  // apparatus, in MW: "    2    Turbine        3             4.487".
+  double ListedTurbinePower() {
+    const std::string listing = Bytes(fs::path(User->Plant().GetName().toStdString()).replace_extension(".ou#"));
+    const std::size_t table = listing.find("POWER / HEAT TRANSMITTED FROM APPARATUS");
+    if (table == std::string::npos) return NAN;
+    static const QRegularExpression row(QStringLiteral("\\n\\s*2\\s+Turbine\\s+3\\s+([0-9.]+)"));
+    const QRegularExpressionMatch found = row.match(QString::fromStdString(listing.substr(table)));
+    return found.hasMatch() ? found.captured(1).toDouble() * 1000 : NAN;
+  }
 };
 
 TEST_F(OutOfDateResults, AChangedEfficiencyMarksEveryResultUntilTheNextRun) {
   ASSERT_NO_FATAL_FAILURE(OpenSteamPlant());
   ASSERT_NO_FATAL_FAILURE(Run());
   ClickItem("View", "System efficiencies");
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  canvas::TSankey* sankey = SankeyWindow();
+  ASSERT_NE(sankey, nullptr);
+  curvio::TQTDiagram* diagram = NewCondenserDiagram<curvio::TQTDiagram>("Q, T - diagram");
+  ASSERT_NE(diagram, nullptr);
   const QStringList before = TableLines("System efficiencies");
   ASSERT_FALSE(before.isEmpty());
   EXPECT_NE(before.front(), OutOfDate);
   const std::vector<QString> box = TurbineBox();
   const int clean = WarningPixels(Scheme());
+  // The Sankey diagram's turbine delivers the power the listing gives it.
+  const double power = ListedTurbinePower();
+  ASSERT_NEAR(power, 4487.0, 0.01);
+  ASSERT_NE(sankey->Flows().Box(2), nullptr);
+  EXPECT_NEAR(sankey->Flows().Box(2)->Delivered, power, 0.5);
+  const int sankeyClean = WarningPixels(Grab(*sankey));
+  EXPECT_EQ(diagram->Warning(), "");
   ClickScheme();
   EXPECT_FALSE(StatusFields().contains("Results out of date")) << StatusFields().toStdString();
 
@@ -101,6 +137,9 @@ TEST_F(OutOfDateResults, AChangedEfficiencyMarksEveryResultUntilTheNextRun) {
   EXPECT_EQ(marked.mid(2), before);
   EXPECT_EQ(TurbineBox(), box);
   EXPECT_GT(WarningPixels(Scheme()), clean + 20);
+  EXPECT_GT(WarningPixels(Grab(*sankey)), sankeyClean + 20);
+  EXPECT_NEAR(sankey->Flows().Box(2)->Delivered, power, 0.5);
+  EXPECT_EQ(diagram->Warning(), OutOfDate);
   ClickScheme();
   EXPECT_TRUE(StatusFields().contains("Results out of date")) << StatusFields().toStdString();
 
@@ -112,6 +151,12 @@ TEST_F(OutOfDateResults, AChangedEfficiencyMarksEveryResultUntilTheNextRun) {
   EXPECT_NE(after, before);
   EXPECT_NE(TurbineBox(), box);
   EXPECT_LE(WarningPixels(Scheme()), clean);
+  const double lower = ListedTurbinePower();
+  ASSERT_LT(lower, power - 100);
+  ASSERT_NE(sankey->Flows().Box(2), nullptr);
+  EXPECT_NEAR(sankey->Flows().Box(2)->Delivered, lower, 0.5);
+  EXPECT_LE(WarningPixels(Grab(*sankey)), sankeyClean);
+  EXPECT_EQ(diagram->Warning(), "");
   ClickScheme();
   EXPECT_FALSE(StatusFields().contains("Results out of date")) << StatusFields().toStdString();
 
@@ -120,6 +165,29 @@ TEST_F(OutOfDateResults, AChangedEfficiencyMarksEveryResultUntilTheNextRun) {
   User->EnterValues(ApparatusNumbered(User->Plant(), 2), {{"ETHAI", 0.85}});
   QApplication::processEvents();
   EXPECT_TRUE(User->Plant().Results()->IsOutOfDate());
+
+  // The boiler's live steam at 50 °C: water at 100 bar, and the run fails.
+  // No window keeps the last run's figures as if they were this run's: the
+  // boxes, the table and the Sankey diagram are empty and unmarked; the
+  // heat diagram keeps its drawn profile, under a warning that says whose
+  // it is.
+  ClickScheme();
+  User->EnterValues(ApparatusNumbered(User->Plant(), 1), {{"TOUT", 50.0}});
+  ClickScheme();
+  Script().ClearCalls();
+  ClickItem("Calculation", "Run!");
+  ASSERT_EQ(User->Plant().Results(), nullptr);
+  EXPECT_EQ(TurbineBox(), std::vector<QString>{"Not yet calculated"});
+  for (const QString& line : TableLines("System efficiencies"))
+    EXPECT_FALSE(line.contains(QRegularExpression("\\d\\.\\d"))) << line.toStdString();
+  EXPECT_TRUE(sankey->Shapes().empty());
+  EXPECT_EQ(sankey->Box(2), nullptr);
+  EXPECT_LE(WarningPixels(Grab(*sankey)), sankeyClean);
+  EXPECT_LE(WarningPixels(Scheme()), clean);
+  EXPECT_EQ(diagram->Warning(), QString::fromLatin1(nerida::kNoResultsText));
+  EXPECT_FALSE(diagram->Polygons().empty());
+  ClickScheme();
+  EXPECT_FALSE(StatusFields().contains("Results out of date")) << StatusFields().toStdString();
 }
 
 // One rule for a reopened plant: its stored results are those of the data

@@ -16,6 +16,7 @@
 #include "frontend/document/sankey_doc.h"
 #include "frontend/document/system_description.h"
 #include "platform/gui/dialog.h"
+#include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/ovista/page_setup.h"
 #include "platform/gui/interaction.h"
 #include "platform/gui/testing/user_input.h"
@@ -189,6 +190,34 @@ TEST_F(Printing, TheHeaderAndFooterCarryTheFieldsPickedInThePageSetUp) {
                                QStringLiteral("Reheat cycle, 1 bar condenser"), QStringLiteral("Page 1 of 1")}) {
     EXPECT_TRUE(text.contains(field)) << field.toStdString() << " in " << text.toStdString();
   }
+}
+
+// A scheme whose results are out of date prints the warning the window
+// shows, above the drawing and clear of it; current results print none.
+TEST_F(Printing, AnOutOfDateSchemePrintsItsWarningAboveTheDrawing) {
+  const QString warning = QString::fromLatin1(nerida::kOutOfDateText);
+  EXPECT_FALSE(RunTool(PDFTOTEXT, {Q(PrintToPdf("current.pdf")), "-"}).contains(warning));
+  User->EnterValues(ApparatusNumbered(User->Plant(), 2), {{"ETHAI", 0.75}});
+  ClickScheme();
+  const fs::path pdf = PrintToPdf("out-of-date.pdf");
+  EXPECT_EQ(PageCount(pdf), 1);
+  const QString text = RunTool(PDFTOTEXT, {Q(pdf), "-"});
+  EXPECT_TRUE(text.contains(warning)) << text.toStdString();
+  // Where each stands: the words in the band above the drawing, which
+  // starts below them.
+  const QString layout = RunTool(PDFTOTEXT, {"-bbox", Q(pdf), "-"});
+  const QRegularExpression word(
+      R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">(\S+)</word>)re");
+  double warningBottom = -1, drawingTop = 1e9;
+  for (const QRegularExpressionMatch& m : word.globalMatch(layout)) {
+    const double top = m.captured(1).toDouble(), bottom = m.captured(2).toDouble();
+    if (m.captured(3) == "Results") warningBottom = std::max(warningBottom, bottom);
+    // The boxes' and numbers' texts of the scheme, below the header's.
+    if (m.captured(3).contains("Boiler") || m.captured(3) == "kW") drawingTop = std::min(drawingTop, top);
+  }
+  ASSERT_GT(warningBottom, 0) << layout.toStdString();
+  ASSERT_LT(drawingTop, 1e9) << layout.toStdString();
+  EXPECT_LT(warningBottom, drawingTop) << layout.toStdString();
 }
 
 TEST_F(Printing, TheListingPrintsWithAllItsPages) {

@@ -30,6 +30,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/testing/user_input.h"
 #include "frontend/plotra/graph_dialog.h"
+#include "platform/outside/nerida/calculation_results.h"
 #include "tests/scenario/menu_scenario.h"
 
 namespace corvane::scenario::testing::property_diagram_scenario_test {
@@ -434,6 +435,38 @@ TEST_F(PropertyDiagram, ATsDiagramHasItsIsobarThroughTheSaturatedStatesAndShowsT
   QTest::mouseMove(Window()->GetWidget(), PixelOf(1.0, 400.5));
   QApplication::processEvents();
   EXPECT_EQ(User->StatusText(), QString::fromUtf8("s = 1 kJ/kg.K , t = 400.5 \u00b0C"));
+}
+
+// The process lines are the run's: an edit marks the diagram out of date,
+// the next run draws them unmarked, and a run that fails leaves them
+// without legs, as it leaves the scheme's boxes without values.
+TEST_F(PropertyDiagram, ItsProcessLinesAreMarkedAfterAnEditAndGoWithAFailedRun) {
+  ASSERT_NO_FATAL_FAILURE(OpenSteamPlant());
+  Calculate();
+  ASSERT_NE(User->Plant().Results(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(NewDiagram("Mollier - diagram"));
+  TMediumPropertyGraph* graph = Diagram();
+  ASSERT_NE(graph, nullptr);
+  ASSERT_FALSE(ProcessLines().empty());
+  EXPECT_EQ(graph->Warning(), "");
+
+  ClickScheme();
+  User->EnterValues(ApparatusNumbered(User->Plant(), 2), {{"ETHAI", 0.75}});
+  EXPECT_EQ(graph->Warning(), QString::fromLatin1(nerida::kOutOfDateText));
+  ClickScheme();
+  Calculate();
+  ASSERT_NE(User->Plant().Results(), nullptr);
+  EXPECT_EQ(graph->Warning(), "");
+  for (TProcesLine* line : ProcessLines()) EXPECT_FALSE(line->Children().empty()) << line->Data().Label().toStdString();
+
+  // The boiler's live steam at 50 °C: water at 100 bar, and the run fails.
+  ClickScheme();
+  User->EnterValues(ApparatusNumbered(User->Plant(), 1), {{"TOUT", 50.0}});
+  ClickScheme();
+  Calculate();
+  ASSERT_EQ(User->Plant().Results(), nullptr);
+  EXPECT_EQ(graph->Warning(), "");
+  for (TProcesLine* line : ProcessLines()) EXPECT_TRUE(line->Children().empty()) << line->Data().Label().toStdString();
 }
 
 }  // namespace

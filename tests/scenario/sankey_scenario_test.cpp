@@ -110,15 +110,7 @@ class Sankey : public MenuScenario {
     ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   }
 
-  canvas::TSankey* Diagram(TSankeyQuantity quantity) {
-    for (ovista::TCirraDoc* child : User->Plant().Children()) {
-      auto* doc = dynamic_cast<document::TSankeyDoc*>(child);
-      if (!doc || doc->Quantity() != quantity) continue;
-      auto* view = dynamic_cast<ovista::TViewInWindow*>(doc->FindView(ovista::ViewKind::DocumentWindow));
-      return view ? dynamic_cast<canvas::TSankey*>(view->Window()) : nullptr;
-    }
-    return nullptr;
-  }
+  canvas::TSankey* Diagram(TSankeyQuantity quantity) { return SankeyWindow(quantity); }
 
   std::string Export() const {
     return Bytes(fs::path(User->Plant().GetName().toStdString()).replace_extension(".ne#"));

@@ -42,7 +42,7 @@ TEST_F(SteamPlant, RunThroughTheEngineLinksAResultToEveryApparatusAndPipe) {
     Connect(from, from->GetRefPoint(), CT::Gas, p, to, to->GetRefPoint());
   }
   const std::string dataSet = Bytes(fs::path(EXAMPLES_DIR) / "steam-plant" / "INFILE1");
-  SetDataSetWriter([&](TEnergySystem&) { return TDataSetText{dataSet, {}}; });
+  SetDataSetWriter([&](TEnergySystem&) { return TDataSetText{dataSet, {}, {}}; });
   Doc->RunVane(nullptr);
   SetDataSetWriter({});
 

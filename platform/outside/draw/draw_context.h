@@ -102,6 +102,8 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   // Sets the texts of the tools and grid commands; derived windows add
   // their own.
   virtual void UpdateMenu();
+  // A line a printed page carries above the diagram; none by default.
+  virtual QString PrintedNote() const { return {}; }
 
   // Selection.
   // Selects the object (it becomes the selected object); false when it

@@ -28,6 +28,9 @@ inline constexpr int ResultsLinked = 1100;
 
 // The words every window that shows out-of-date results marks them with.
 inline constexpr const char* kOutOfDateText = "Results out of date: the plant was changed after its last run";
+// Over figures of an earlier run that a window keeps (a diagram's drawn
+// profiles) when the plant's last run gave no results.
+inline constexpr const char* kNoResultsText = "No results: the last run failed; the figures shown are an earlier run's";
 
 class TCalculationResults : public TAResultCombination {
  public:
