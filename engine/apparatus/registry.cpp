@@ -46,6 +46,7 @@ using MF = MassFraction;
 using EX = Exchange;
 using PW = PressureWay;
 using XR = ExergyRule;
+using DP = DesignPoint;
 
 constexpr Row reg(Row row) { return row; }
 
@@ -61,22 +62,22 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kTurbine, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFTURB(r.items, r.eeqcod, r.name); },
          .pass = CALTURB, .fraction = MF::EveryOutlet, .shaft = Shaft::Gives,
-         .exchange = EX::Shaft, .pressure = PW::Expands}),
+         .exchange = EX::Shaft, .pressure = PW::Expands, .design = DP::Turbine}),
     reg({.type = ty::kCondenser, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFCOND(r.items, r.eeqcod, r.name, r.no); },
          .pass = CALCOND, .energy = AE::WhenCodeOne, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer}),
+         .exergy = XR::HeatTransfer, .design = DP::Exchanger}),
     reg({.type = ty::kFlashedHeater, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFFLHT(r.items, r.eeqcod, r.name); },
          .pass = CALFLHT, .energy = AE::Always, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer}),
+         .exergy = XR::HeatTransfer, .design = DP::Exchanger}),
     reg({.type = ty::kHeatExchanger, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFHEX(r.items, r.eeqcod, r.name); },
          .pass = CALHEX, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer}),
+         .exergy = XR::HeatTransfer, .design = DP::Exchanger}),
     reg({.type = ty::kDeaerator, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFDEAE(r.items, r.eeqcod, r.name); },
          .pass = CALDEAE, .energy = AE::Always, .fraction = MF::Mixed, .profile = Profile::Mixing,
@@ -101,7 +102,7 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFHEXE(r.items, r.eeqcod, r.name); },
          .pass = CALHEXE, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer}),
+         .exergy = XR::HeatTransfer, .design = DP::Exchanger}),
     reg({.type = ty::kCombustor, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFCOMB(r.items, r.eeqcod, r.name); },
          .pass = CALCOMB, .composition = CMCOMB, .fixed = FE::Combustor, .reacting = true,
@@ -153,7 +154,7 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kCompressor, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFCOMP(r.items, r.kind, r.eeqcod, r.name, r.no); },
          .pass = CALCOMP, .fraction = MF::FromInlet, .shaft = Shaft::Takes,
-         .exchange = EX::Shaft, .pressure = PW::Compresses}),
+         .exchange = EX::Shaft, .pressure = PW::Compresses, .design = DP::Compressor}),
     // The old fuel-cell model.
     reg({.type = ty::kFuelCell, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFFCEL(r.items, r.kind, r.eeqcod, r.name); },

@@ -116,6 +116,10 @@ enum class ExergyRule : std::uint8_t {
   Gasifier,      // the cold-gas and the product efficiency, both net of the heat carried out
 };
 
+// What an apparatus in design mode leaves for a later off-design run: a
+// turbine's or a compressor's design data, or an exchanger's kA (&PARTLD).
+enum class DesignPoint : std::uint8_t { None, Turbine, Compressor, Exchanger };
+
 struct ApparatusTypeRow {
   std::int32_t type = 0;
   std::int32_t eeqcod = 0;  // default energy-equation code
@@ -145,6 +149,7 @@ struct ApparatusTypeRow {
   // separator parts a mixture into pure streams without any).
   bool entropy_judged = true;
   ExergyRule exergy = ExergyRule::Transmitted;
+  DesignPoint design = DesignPoint::None;
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
@@ -180,6 +185,7 @@ inline bool is_fired(std::int32_t type) { return trait_of(type, &ApparatusTypeRo
 inline PressureWay pressure_way_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::pressure); }
 inline Exchange exchange_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchange); }
 inline ExergyRule exergy_rule_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exergy); }
+inline DesignPoint design_point_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::design); }
 // The plant's edge: sinks and sources, whose streams enter or leave it.
 inline bool at_plant_edge(std::int32_t type) { return exchange_of(type) == Exchange::PlantEdge; }
 
