@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,8 @@ const Case kCases[] = {
     {ty::kSaturator, false, "humidification", 3},
     {ty::kCompressor, false, "air-compressor", 2},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.plant << ", apparatus " << c.number; }
 
 const ApparatusTypeRow& row_of(const Case& c) {
   const bool model = vorcalc::NEWFCM;
