@@ -1,8 +1,9 @@
 // What each row of the apparatus-type table says a type does after the
 // solve, held against a run of a small plant that holds the type: the way
 // its power goes, the heat it takes from or gives to the surroundings, the
-// way the pressure goes from its inlets to its outlets, and its exergy
-// efficiency worked out again from the listing's own exergy flows.
+// way the pressure goes from its inlets to its outlets, the exergy it
+// destroys where its entropy is judged, and its exergy efficiency worked out
+// again from the listing's own exergy flows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,7 +98,7 @@ struct Pipe {
 
 // One line of the listing's table of transmitted exergy.
 struct ExergyLine {
-  double total, power;
+  double total, power, loss;
   std::optional<double> eff1;
   double eff2;
 };
@@ -188,7 +189,8 @@ class TypeRoles : public Engine, public ::testing::WithParamInterface<Case> {
         fuel = -power;
       } else if (c.size() >= 8) {
         const std::vector<double> eff1 = numbers(c[6]);
-        line = ExergyLine{total, power, eff1.empty() ? std::nullopt : std::optional(eff1[0]), numbers(c[7]).at(0)};
+        line = ExergyLine{total, power, numbers(c[4]).at(0), eff1.empty() ? std::nullopt : std::optional(eff1[0]),
+                          numbers(c[7]).at(0)};
       }
     }
     return line;
@@ -290,6 +292,11 @@ TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
   // The line's total is what the flows give up, plus the fuel's exergy for
   // a fired apparatus; its power is the power given (taken when negative).
   const Shaft power = vorcalc::power_role(row);
+  // A type whose entropy is judged and that takes no heat from outside
+  // destroys exergy; it makes none.
+  if (row.entropy_judged && (row.exchange == Exchange::Closed || row.exchange == Exchange::Shaft)) {
+    EXPECT_GE(line->loss, -0.01);
+  }
   if (power != Shaft::None || row.fired) {
     ASSERT_TRUE(line->eff1.has_value());
   }
