@@ -59,7 +59,9 @@ void PRTSEL(std::int32_t L, std::int32_t NSPEC, bool EXGFLG, std::span<const std
   f[kTTDIFF] = shafts > 0;
   f[kPREXER] = NUMGEN > 0 || drives > NTDP;
   f[kDATPAR] = any_type(APTYPE, NAPP, is_heat_exchanging);
-  f[kMAINIT] = any_type(APTYPE, NAPP, [](std::int32_t type) { return type == ty::kFuelCell; });
+  // The types with a table of their own (the fuel cell's).
+  f[kMAINIT] = any_type(APTYPE, NAPP,
+                        [](std::int32_t type) { return trait_of(type, &ApparatusTypeRow::results) != nullptr; });
   f[kCONFIG] = NDLOAD == 0;
 }
 
