@@ -103,6 +103,23 @@ enum class PressureWay : std::uint8_t {
   Compresses,  // rises from every inlet to every outlet: a given POUT lies above PIN
 };
 
+// How the exergy efficiency of a type that is neither fired nor moves power
+// is formed from its flows' exergies after the solve (a fired type's is its
+// gain over the fuel's exergy, a power type's its power against its flows').
+enum class ExergyRule : std::uint8_t {
+  Transmitted,   // no efficiency of its own: only what leaves over what enters
+  HeatTransfer,  // side 1's gain over side 2's loss
+  Deaerator,     // the colder inflows' gain over what heats them
+  Combustor,     // the physical exergy gained over the chemical exergy spent
+  Drum,          // what the other streams gain over what the main stream gives up
+  Reformer,      // side 2's chemical gain over what side 1 gives up physically
+  Gasifier,      // the cold-gas and the product efficiency, both net of the heat carried out
+};
+
+// What an apparatus in design mode leaves for a later off-design run: a
+// turbine's or a compressor's design data, or an exchanger's kA (&PARTLD).
+enum class DesignPoint : std::uint8_t { None, Turbine, Compressor, Exchanger };
+
 struct ApparatusTypeRow {
   std::int32_t type = 0;
   std::int32_t eeqcod = 0;  // default energy-equation code
@@ -131,6 +148,8 @@ struct ApparatusTypeRow {
   // model that takes out work the plant does not pay for (the ideal
   // separator parts a mixture into pure streams without any).
   bool entropy_judged = true;
+  ExergyRule exergy = ExergyRule::Transmitted;
+  DesignPoint design = DesignPoint::None;
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
@@ -164,6 +183,21 @@ inline Profile profile_of(std::int32_t type) { return trait_of(type, &ApparatusT
 inline bool is_heat_exchanging(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchanges_heat); }
 inline bool is_fired(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::fired); }
 inline PressureWay pressure_way_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::pressure); }
+inline Exchange exchange_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchange); }
+inline ExergyRule exergy_rule_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exergy); }
+inline DesignPoint design_point_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::design); }
+// The plant's edge: sinks and sources, whose streams enter or leave it.
+inline bool at_plant_edge(std::int32_t type) { return exchange_of(type) == Exchange::PlantEdge; }
+
+// What the type does with power: a machine's shaft gives or takes it, and a
+// type that makes electric power and heat (the fuel cell) gives it without one.
+constexpr Shaft power_role(const ApparatusTypeRow& row) {
+  return row.exchange == Exchange::PowerAndHeat ? Shaft::Gives : row.shaft;
+}
+inline Shaft power_of(std::int32_t type) {
+  const ApparatusTypeRow* row = apparatus_type(type);
+  return row != nullptr ? power_role(*row) : Shaft::None;
+}
 
 // Adds rows of types this program does not build for the life of the
 // object (one at a time), so that tests can drive the solver's rules for

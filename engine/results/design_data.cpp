@@ -9,6 +9,7 @@
 #include "engine/apparatus/condenser.h"
 #include "engine/apparatus/heat_transfer.h"
 #include "engine/apparatus/turbine_design.h"
+#include "shared/formats/apparatus.h"
 #include "engine/results/export.h"
 #include "engine/results/postpr.h"
 #include "platform/runtime/format.h"
@@ -20,6 +21,7 @@
 #include "engine/base/marker.h"
 #include "engine/base/strings.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
@@ -41,16 +43,11 @@ constexpr double kAreaChange = f32(0.01);
 constexpr std::int32_t kMaxAreaPasses = 100;
 constexpr double kFirstAreaLoad = 60.0;  // kW per m2 of the first estimate
 
-enum Type : std::int32_t {
-  kTurbine = 3, kCondenser = 4, kFlashedHeater = 5, kHeatExchanger = 6, kHeatExchangerWithEnergy = 12,
-  kCompressor = 29
-};
+namespace ty = corvane::formats;
 
 bool off_design(const DesignData& x, std::int32_t j) { return at(x.ODFLAG, j) != 0; }
 std::int32_t type_of(ApparatusTable apps, std::int32_t j) { return apps.type(j) / 10; }
-bool exchanger(std::int32_t type) {
-  return type == kCondenser || type == kFlashedHeater || type == kHeatExchanger || type == kHeatExchangerWithEnergy;
-}
+bool exchanger(std::int32_t type) { return design_point_of(type) == DesignPoint::Exchanger; }
 
 // The name without its trailing blanks, at least one character.
 std::string_view trimmed_name(const DesignData& x, std::int32_t j) {
@@ -165,11 +162,12 @@ void DSGDAT(DesignData& x) {
   for (std::int32_t j = 1; j <= apps.count(); ++j) {
     if (off_design(x, j)) continue;
     const std::int32_t type = type_of(apps, j);
-    if (type == kTurbine) {
+    const DesignPoint design = design_point_of(type);
+    if (design == DesignPoint::Turbine) {
       if (!turbines) write_fmt(kUnitListing, "(//' DESIGN DATA FOR TURBINES'/' ========================')");
       turbines = true;
       PLDTURB(j, x.NPRINT, pipes, apps, x.d, x.d.NTURB, x.d.EPS);
-    } else if (type == kCompressor) {
+    } else if (design == DesignPoint::Compressor) {
       if (!compressors)
         write_fmt(kUnitListing,
                   "(//' DESIGN DATA FOR COMPRESSORS'/' ==========================='//"
@@ -177,7 +175,7 @@ void DSGDAT(DesignData& x) {
                   "' APPARATUS       [m3/s]        EFFICIENCY     RATIO'/)");
       compressors = true;
       PLDCOMP(j, x.NPRINT, apps, pipes);
-    } else if (exchanger(type)) {
+    } else if (design == DesignPoint::Exchanger) {
       exchangers = true;
     }
   }
@@ -199,7 +197,7 @@ void DSGNHX(DesignData& x) {
   for (std::int32_t j = 1; j <= apps.count(); ++j) {
     if (off_design(x, j)) continue;
     const std::int32_t type = type_of(apps, j), no = apps.number(j);
-    if (type == kHeatExchangerWithEnergy) {
+    if (type == ty::kHeatExchangerWithEnergy) {
       if (const std::int32_t row = terlin_row(geometry, NMTERL, no); row != 0) {
         // The design's gas outlet goes with the radiation constant as the
         // start estimate that an off-design run's first iteration needs.
@@ -214,7 +212,7 @@ void DSGNHX(DesignData& x) {
     const double q = at(x.QAPP, j), lm = LMTD(high, low);
     const double ka = lm != 0.0 ? std::fabs(q / lm) : kNoKa;
     apps.off_design(j, 1) = ka;
-    if (type == kCondenser && NUMGEO > 0 && condenser_geometry(no, geometry, NUMGEO).found) {
+    if (type == ty::kCondenser && NUMGEO > 0 && condenser_geometry(no, geometry, NUMGEO).found) {
       CondenserRow c;
       c.no = no;
       if (condenser_area(j, lm, std::fabs(q), c, x.d, apps, geometry, NUMGEO)) {

@@ -205,10 +205,10 @@ void EFFGEN(Table& t) {
     t.row(b.next(), at(d.APNUM, i), t.name(i), 3, r, r);
   }
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
-    if (t.type(i) != corvane::formats::kFuelCell) continue;
+    if (exchange_of(t.type(i)) != Exchange::PowerAndHeat) continue;
     const double r = t.item(i, kPOWER);
     add(r);
-    t.row(b.next(), at(d.APNUM, i), t.name(i), 21, r, r);
+    t.row(b.next(), at(d.APNUM, i), t.name(i), t.type(i), r, r);
   }
   if (t.g > 0.0) t.total(b.total(), t.g, t.g);
 }

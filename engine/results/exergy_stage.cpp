@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "shared/formats/apparatus.h"
 #include "engine/gasmix/elements.h"
 #include "engine/gasmix/formation.h"
 #include "engine/gasmix/matvec.h"
@@ -29,7 +28,6 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::write_fmt;
-namespace ty = corvane::formats;
 
 constexpr double kMolarGasConstant = 8.3143;                                  // kJ/(kmol K)
 constexpr double kKelvin = 273.15;                                        // exact
@@ -52,10 +50,6 @@ bool gaseous(const SpeciesName& name) {
   const std::string_view t = name.trim();
   return !(t.ends_with("(S)") || t.ends_with("(L)"));
 }
-
-// What the apparatus does with power: a turbine gives it, a pump or a
-// compressor takes it; the fuel cell gives it without a shaft.
-Shaft power_of(std::int32_t type) { return type == ty::kFuelCell ? Shaft::Gives : shaft_of(type); }
 
 // The fuel exergy X = EXFUEL DELM of a boiler or reheater, 0 when either is
 // missing.
@@ -139,8 +133,8 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
     if (den != 0.0) into = num / den;
   };
   const Shaft power_role = power_of(type);
-  const bool own_second = type == ty::kBoiler || type == ty::kReheater || power_role != Shaft::None;
-  if (!own_second) quotient(eff2, out, in);
+  const bool fired = is_fired(type);
+  if (!fired && power_role == Shaft::None) quotient(eff2, out, in);
   const double power = at(APDAT, NAPP, v, kPOWER);
   const auto& A = s.total;
   const auto& B = s.chemical;
@@ -155,38 +149,34 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
     quotient(eff2, out, in - power);
     return;
   }
-  switch (type) {
-    case ty::kBoiler:
-    case ty::kReheater:
-      if (const double x = fuel_exergy(APDAT, NAPP, v); x > 0.0) {
-        quotient(eff1, out - in, x);
-        quotient(eff2, out, in + x);
-      }
-      return;
-    case ty::kCondenser:
-    case ty::kFlashedHeater:
-    case ty::kHeatExchanger:
-    case ty::kHeatExchangerWithEnergy:
-    case ty::kMoistureSeparator:
+  if (fired) {
+    if (const double x = fuel_exergy(APDAT, NAPP, v); x > 0.0) {
+      quotient(eff1, out - in, x);
+      quotient(eff2, out, in + x);
+    }
+    return;
+  }
+  switch (exergy_rule_of(type)) {
+    case ExergyRule::HeatTransfer:
       quotient(eff1, A[0][1] - A[0][0], A[1][0] - A[1][1]);
       return;
-    case ty::kDeaerator:
+    case ExergyRule::Deaerator:
       quotient(eff1, s.deaerator_mixed - s.deaerator_cold, in - out - s.deaerator_cold + s.deaerator_mixed);
       return;
-    case ty::kCombustor:
+    case ExergyRule::Combustor:
       quotient(eff1, C[2][1] - C[2][0], B[2][0] - B[2][1]);
       return;
-    case ty::kDrum:
+    case ExergyRule::Drum:
       quotient(eff1, s.drum_gain_other, -s.drum_gain_1);
       return;
-    case ty::kReformer:
+    case ExergyRule::Reformer:
       quotient(eff1, B[1][1] - B[1][0], A[0][0] - A[0][1] - C[1][1] + C[1][0]);
       return;
-    case ty::kGasifier:
+    case ExergyRule::Gasifier:
       quotient(eff1, A[1][1] + A[0][1] - A[0][0] - C[1][0] - s.gasifier_q, B[1][0] - s.gasifier_q);
       quotient(eff3, B[1][1] - s.gasifier_q, B[1][0] - s.gasifier_q);
       return;
-    default:
+    case ExergyRule::Transmitted:
       if (code == kSink103 || code == kSink104) eff1 = eff2 = 1.0;
       return;
   }
@@ -214,7 +204,7 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
     std::int32_t pipes = 0;
     for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (view.from(k) == v) + (view.to(k) == v);
     const std::int32_t code = at(topology.APTYPE, v), type = code / 10;
-    if (pipes == 1 && type == ty::kSinkSource) {
+    if (pipes == 1 && at_plant_edge(type)) {
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       double& loss = at(APEXL, NAPP, v, 1);
       if (side.nin == 1 && side.nout == 0) {
@@ -232,6 +222,7 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
     double mh = 0.0, ms = 0.0, cold_mass = 0.0;
     bool mixed_media = false;
     std::vector<std::int32_t> outlets;
+    const ExergyRule rule = exergy_rule_of(type);
     for (std::int32_t u = 1; u <= 2; ++u) {
       const SidePipes side = side_pipes(v, u, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       auto& A = s.total[static_cast<std::size_t>(u - 1)];
@@ -259,22 +250,22 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
       }
       // The deaerator heats the inflows colder than its outflow; a side
       // without an outlet has nothing to compare them with.
-      if (type == ty::kDeaerator && side.nout > 0) {
+      if (rule == ExergyRule::Deaerator && side.nout > 0) {
         const double hot = view.start(side.out[0]).T();
         for (const std::int32_t k : side.in)
           if (view.finish(k).T() < hot) s.deaerator_cold += flow(k) * ex(k, 2), cold_mass += flow(k);
       }
-      if (type == ty::kDrum) {
+      if (rule == ExergyRule::Drum) {
         for (const std::int32_t k : side.in)
           (view.end_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) -= flow(k) * ex(k, 2);
         for (const std::int32_t k : side.out)
           (view.start_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) += flow(k) * ex(k, 1);
       }
-      if (type == ty::kGasifier)
+      if (rule == ExergyRule::Gasifier)
         for (const std::int32_t k : side.out)
           if (view.start_code(k) == 6) s.gasifier_q = flow(k) * ex(k, 1);
     }
-    if (type == ty::kDeaerator)
+    if (rule == ExergyRule::Deaerator)
       for (const std::int32_t k : outlets) s.deaerator_mixed = cold_mass * ex(k, 1);
     for (std::size_t c = 0; c < 2; ++c) {
       for (std::size_t r = 0; r < 2; ++r) s.physical[r][c] = s.total[r][c] - s.chemical[r][c];
@@ -285,7 +276,7 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
     const double loss = s.total[2][0] - s.total[2][1];
     at(APEXL, NAPP, v, 1) = loss;
     at(APEXL, NAPP, v, 2) = mixed_media ? loss : mh - T0K * ms;
-    if (type == ty::kBoiler || type == ty::kReheater) {
+    if (is_fired(type)) {
       if (const double x = fuel_exergy(data.APDAT, NAPP, v); x > 0.0) {
         total.input += x;
         total.loss += x + loss;

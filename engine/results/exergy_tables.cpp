@@ -120,7 +120,7 @@ class ExergyTable {
   // with the environment.
   bool to_environment(std::int32_t i, std::int32_t type) const {
     if (is_fired(type)) return true;
-    if (type != ty::kSinkSource) return false;
+    if (!at_plant_edge(type)) return false;
     const SidePipes s = side_pipes(i, 2, pipes_);
     return s.nin + s.nout == 1;
   }
@@ -195,7 +195,7 @@ class ExergyTable {
     }
     const std::int32_t code = at(d_.APTYPE, i);
     double w = 0.0;
-    if (type == ty::kTurbine || type == ty::kPump || type == ty::kFuelCell || type == ty::kCompressor)
+    if (power_of(type) != Shaft::None)
       w = item(i, kPOWER);
     else if (code == 103 || code == 104)
       w = at(d_.AX, d_.NAPP, i, 1);
@@ -233,9 +233,9 @@ class ExergyTable {
     const std::int32_t code = at(d_.APTYPE, i);
     const double ax = at(d_.AX, d_.NAPP, i, 1);
     double tot = ax, w = ax, loss = 0.0, pct = 0.0;
-    if (type == ty::kSinkSource && code != 103 && code != 104 && code != 105) {
+    if (at_plant_edge(type) && code != 103 && code != 104 && code != 105) {
       w = 0.0, loss = ax, pct = 100.0 * ax / r_;
-    } else if (type != ty::kSinkSource && fuel(i)) {
+    } else if (!at_plant_edge(type) && fuel(i)) {
       tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
     }
     write_fmt(kUnitListing,

@@ -130,36 +130,25 @@ class Writer {
 void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2, double& A, double& B) const {
   const double e = at(x_.e, j);
   A = B = 0.0;
-  switch (t) {
-    case f::kBoiler:
-    case f::kReheater:
-      A = ISDEF(item(j, kETHAB)) ? e / item(j, kETHAB) : e;
-      return;
-    case f::kTurbine:
-    case f::kPump:
-    case f::kFuelCell:
-    case f::kCompressor:
-      B = item(j, kPOWER);
-      return;
-    case f::kSinkSource: {
-      if (item(j, kSUBTYP) == 1.0) {
-        A = B = e;
-        return;
-      }
-      if (!side2.in.empty() || side2.out.size() != 1) return;
-      const std::int32_t O = side2.out[0];
-      B = at(x_.AX, apps_.count(), j, 1);
-      if (ISDEF(item(j, kLHV))) {
-        A = m(O) * item(j, kLHV);
-      } else if (pipes_.lhv(O) > 0.0) {
-        A = pipes_.lhv(O) * m(O);
-      } else if (item(j, kSUBTYP) != 2.0) {
-        B = 0.0;
-      }
+  if (is_fired(t)) {
+    A = ISDEF(item(j, kETHAB)) ? e / item(j, kETHAB) : e;
+  } else if (power_of(t) != Shaft::None) {
+    B = item(j, kPOWER);
+  } else if (at_plant_edge(t)) {
+    if (item(j, kSUBTYP) == 1.0) {
+      A = B = e;
       return;
     }
-    default:
-      return;
+    if (!side2.in.empty() || side2.out.size() != 1) return;
+    const std::int32_t O = side2.out[0];
+    B = at(x_.AX, apps_.count(), j, 1);
+    if (ISDEF(item(j, kLHV))) {
+      A = m(O) * item(j, kLHV);
+    } else if (pipes_.lhv(O) > 0.0) {
+      A = pipes_.lhv(O) * m(O);
+    } else if (item(j, kSUBTYP) != 2.0) {
+      B = 0.0;
+    }
   }
 }
 

@@ -57,6 +57,7 @@ class Section {
   void environment();
   std::int32_t groups();
   Totals classes();
+  std::int32_t edge_class(std::int32_t j, Totals& t) const;
   void members(std::initializer_list<std::int32_t> classes, std::string_view count_format);
   double group_record(std::int32_t g);
   double auxiliary_drives();
@@ -115,64 +116,60 @@ std::int32_t Section::groups() {
 
 Totals Section::classes() {
   Totals t;
-  const std::int32_t nlin = pipes_.count();
   for (std::int32_t j = 1; j <= apps_.count(); ++j) {
     std::int32_t& cls = at(x_.APCLAS, j);
+    const std::int32_t type = apps_.type(j);
     cls = kOther;
-    const double e = at(x_.e, j), ax = at(x_.AX, apps_.count(), j, 1);
-    switch (apps_.type(j)) {
-      case f::kBoiler:
-      case f::kReheater: {
-        cls = kFired;
-        t.Qin -= ISDEF(item(j, kETHAB)) ? e / item(j, kETHAB) : e;
-        const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
-        if (ISDEF(exfuel) && ISDEF(delm)) {
-          t.Ein += exfuel * delm;
-        } else {
-          t.Ein -= ax;
-        }
-        break;
+    if (is_fired(type)) {
+      cls = kFired;
+      const double e = at(x_.e, j);
+      t.Qin -= ISDEF(item(j, kETHAB)) ? e / item(j, kETHAB) : e;
+      const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
+      if (ISDEF(exfuel) && ISDEF(delm)) {
+        t.Ein += exfuel * delm;
+      } else {
+        t.Ein -= at(x_.AX, apps_.count(), j, 1);
       }
-      case f::kSinkSource: {
-        if (item(j, kSUBTYP) == 1.0) {
-          cls = kHeatConsumer;
-          t.SH += e, t.SX += ax;
-          break;
-        }
-        std::int32_t last = 0, inlets = 0;
-        for (std::int32_t k = 1; k <= nlin; ++k) {
-          if (pipes_.from(k) == j) {
-            last = k;
-          } else if (pipes_.to(k) == j) {
-            ++inlets;
-          }
-        }
-        if (inlets > 0) {
-          if (last == 0) cls = kSink;
-          break;
-        }
-        // A source without any pipe brings nothing that could be told.
-        cls = kSource;
-        if (last == 0) break;
-        const double subtyp = item(j, kSUBTYP), m = pipes_.flow(last), lhv = pipes_.lhv(last);
-        if (ISDEF(item(j, kLHV))) {
-          cls = kFuelByItem;
-          t.Qin += item(j, kLHV) * m;
-        } else if (lhv > kLeastHeatingValue && (!ISDEF(subtyp) || std::round(subtyp) == 2.0)) {
-          cls = kFuelByPipe;
-          t.Qin += m * lhv;
-        }
-        if (cls != kSource) t.Ein -= ax;
-        break;
-      }
-      case f::kFuelCell:
-        t.PFC += item(j, kPOWER);
-        break;
-      default:
-        break;
+    } else if (at_plant_edge(type)) {
+      cls = edge_class(j, t);
+    } else if (exchange_of(type) == Exchange::PowerAndHeat) {
+      t.PFC += item(j, kPOWER);
     }
   }
   return t;
+}
+
+// A sink or source: a heat consumer, a sink, a source, or a fuel source
+// whose heating value is given or comes with its pipe; its heat and
+// exergy counted into `t`.
+std::int32_t Section::edge_class(std::int32_t j, Totals& t) const {
+  const double e = at(x_.e, j), ax = at(x_.AX, apps_.count(), j, 1);
+  if (item(j, kSUBTYP) == 1.0) {
+    t.SH += e, t.SX += ax;
+    return kHeatConsumer;
+  }
+  std::int32_t last = 0, inlets = 0;
+  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+    if (pipes_.from(k) == j) {
+      last = k;
+    } else if (pipes_.to(k) == j) {
+      ++inlets;
+    }
+  }
+  if (inlets > 0) return last == 0 ? kSink : kOther;
+  // A source without any pipe brings nothing that could be told.
+  if (last == 0) return kSource;
+  std::int32_t cls = kSource;
+  const double subtyp = item(j, kSUBTYP), m = pipes_.flow(last), lhv = pipes_.lhv(last);
+  if (ISDEF(item(j, kLHV))) {
+    cls = kFuelByItem;
+    t.Qin += item(j, kLHV) * m;
+  } else if (lhv > kLeastHeatingValue && (!ISDEF(subtyp) || std::round(subtyp) == 2.0)) {
+    cls = kFuelByPipe;
+    t.Qin += m * lhv;
+  }
+  if (cls != kSource) t.Ein -= ax;
+  return cls;
 }
 
 // Starts a record of the apparatus of the given classes: their count,

@@ -8,6 +8,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/item_table.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
@@ -33,7 +34,8 @@ void ISNEFF(Pipes pipes, ApparatusTable apps, double EPS) {
   const Composition comp = pipes.composition();
   for (std::int32_t i = 1; i <= apps.count(); ++i) {
     const std::int32_t type = apps.type(i);
-    if (type != ty::kTurbine && type != ty::kPump && type != ty::kCompressor) continue;
+    const Shaft shaft = shaft_of(type);
+    if (shaft == Shaft::None) continue;
     if (item(apps, i, kETHAI) > EPS) continue;
     std::int32_t m = 0, l = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
@@ -53,7 +55,7 @@ void ISNEFF(Pipes pipes, ApparatusTable apps, double EPS) {
     scratch = -l;
     const double hs = HPSMED(pout, s_in, pipes.mass_fraction(l), pipes.medium(l), scratch, comp);
     const double F = (hin - hout) / (hin - hs);
-    const double eta = type == ty::kTurbine ? F : 1.0 / F;
+    const double eta = shaft == Shaft::Gives ? F : 1.0 / F;
     // No change of state across the machine leaves the efficiency undefined.
     if (!std::isfinite(eta)) continue;
     item(apps, i, kEfficiency) = eta;

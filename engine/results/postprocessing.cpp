@@ -59,7 +59,9 @@ void PRTSEL(std::int32_t L, std::int32_t NSPEC, bool EXGFLG, std::span<const std
   f[kTTDIFF] = shafts > 0;
   f[kPREXER] = NUMGEN > 0 || drives > NTDP;
   f[kDATPAR] = any_type(APTYPE, NAPP, is_heat_exchanging);
-  f[kMAINIT] = any_type(APTYPE, NAPP, [](std::int32_t type) { return type == ty::kFuelCell; });
+  // The types with a table of their own (the fuel cell's).
+  f[kMAINIT] = any_type(APTYPE, NAPP,
+                        [](std::int32_t type) { return trait_of(type, &ApparatusTypeRow::results) != nullptr; });
   f[kCONFIG] = NDLOAD == 0;
 }
 
@@ -68,35 +70,26 @@ void APDERV(std::int32_t NAPP, std::span<const double> e, std::span<const std::i
   const auto item = [&](std::int32_t i, std::int32_t k) -> double& { return at(APDAT, NAPP, i, k); };
   for (std::int32_t i = 1; i <= NAPP; ++i) {
     const double ei = at(e, i);
-    switch (at(APTYPE, i) / 10) {
-      case 1:
-      case 2:
-        if (ISDEF(item(i, kLHV))) item(i, kDELM) = -ei / (item(i, kETHAB) * item(i, kLHV));
-        break;
-      case 3:
-        item(i, kPOWER) = ei * item(i, kETHAM);
-        break;
-      case 8:
-      case 29: {
-        const double eta = drive_efficiency(APDAT, NAPP, i, ei, is_turbine_driven(TDPPMP, NTDP, ndim10, i));
-        item(i, kETHATT) = eta;
-        item(i, kPOWER) = ei / eta;
-        break;
+    const std::int32_t type = at(APTYPE, i) / 10;
+    if (is_fired(type)) {
+      if (ISDEF(item(i, kLHV))) item(i, kDELM) = -ei / (item(i, kETHAB) * item(i, kLHV));
+    } else if (exchange_of(type) == Exchange::PowerAndHeat) {
+      // The cell's own consumption and its inverter come off its power.
+      const double dele = item(i, kDELE), delep = item(i, kDELEP), dcac = item(i, kDCAC);
+      double power = ei;
+      if (delep > 0.0) {
+        power = ei - delep * ei / (delep + 1.0);
+      } else if (!(dele < 0.0)) {
+        power = ei - dele;
       }
-      case 21: {
-        const double dele = item(i, kDELE), delep = item(i, kDELEP), dcac = item(i, kDCAC);
-        double power = ei;
-        if (delep > 0.0) {
-          power = ei - delep * ei / (delep + 1.0);
-        } else if (!(dele < 0.0)) {
-          power = ei - dele;
-        }
-        if (ISDEF(dcac)) power *= dcac;
-        item(i, kPOWER) = power;
-        break;
-      }
-      default:
-        break;
+      if (ISDEF(dcac)) power *= dcac;
+      item(i, kPOWER) = power;
+    } else if (shaft_of(type) == Shaft::Gives) {
+      item(i, kPOWER) = ei * item(i, kETHAM);
+    } else if (shaft_of(type) == Shaft::Takes) {
+      const double eta = drive_efficiency(APDAT, NAPP, i, ei, is_turbine_driven(TDPPMP, NTDP, ndim10, i));
+      item(i, kETHATT) = eta;
+      item(i, kPOWER) = ei / eta;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/protocol.h"
@@ -45,7 +46,8 @@ void OUTROT(Pipes pipes, ApparatusTable apps, std::span<const char> APNAMS) {
   bool header = false;
   for (std::int32_t i = 1; i <= apps.count(); ++i) {
     const std::int32_t type = apps.type(i) / 10;
-    if (type != ty::kTurbine && type != ty::kPump && type != ty::kCompressor) continue;
+    const Shaft shaft = shaft_of(type);
+    if (shaft == Shaft::None) continue;
     if (!header) {
       header = true;
       write_fmt(kUnitListing,
@@ -59,14 +61,14 @@ void OUTROT(Pipes pipes, ApparatusTable apps, std::span<const char> APNAMS) {
     const std::string_view isentropic_note = given ? "  input  " : "  calc.  ";
     double mechanical = 100.0;
     std::string_view mechanical_note = "  fixed  ";
-    if (type == ty::kTurbine) {
+    if (shaft == Shaft::Gives) {
       const double etham = item(apps, i, kETHAM);
       mechanical = 100.0 * etham;
       mechanical_note = etham == 1.0 ? "  default" : "  input  ";
     }
     const std::string_view name(APNAMS.data() + static_cast<std::size_t>(i - 1) * ty::kApparatusNameLength,
                                 ty::kApparatusNameLength);
-    const double loss = type == ty::kTurbine ? exhaust_loss(i, pipes) : 0.0;
+    const double loss = shaft == Shaft::Gives ? exhaust_loss(i, pipes) : 0.0;
     if (loss != 0.0)
       write_fmt(kUnitListing, "(I5,4X,A12,I4,3X,F8.2,A9,2X,F8.2,A9,5X,F10.2)", apps.number(i), name, type, isentropic,
                 isentropic_note, mechanical, mechanical_note, loss);

@@ -29,6 +29,7 @@
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -76,11 +77,11 @@ void check_list(Kind kind, const List& list, std::int32_t NAPP, std::span<const 
       continue;
     }
     const std::int32_t p = IPOSIN(APNUM, NAPP, no), type = at(APTYPE, p);
-    if (turbines && type != ty::kTurbine) {
+    if (turbines && shaft_of(type) != Shaft::Gives) {
       tdp_error("(/'  1.094 ERROR ---> NAMELIST &TDP'/19X,'APPARATUSNUMBER ',I3,' IS NOT A TURBINE (TYPE 3) !'/)", no);
       continue;
     }
-    if (!turbines && type != ty::kPump && type != ty::kCompressor) {
+    if (!turbines && shaft_of(type) != Shaft::Takes) {
       tdp_error("(/'  1.095 ERROR ---> NAMELIST &TDP'/19X,'APPARATUSNUMBER ',I3,' IS NOT A PUMP (TYPE 8) OR'/"
                 "19X,'A COMPRESSOR (TYPE 29) !'/)",
                 no);

@@ -21,6 +21,7 @@
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
 #include "engine/solver/linalg.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -197,7 +198,7 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
 
   for (std::int32_t i = 1; EXGON && i <= s.NAPP; ++i) {
     const std::int32_t type = at(s.APTYPE, i);
-    if (type != ty::kBoiler && type != ty::kReheater) continue;
+    if (!is_fired(type)) continue;
     if (ISDEF(at(s.APDAT, s.NAPP, i, kEXFUEL)) || ISDEF(at(s.APDAT, s.NAPP, i, kLHV))) continue;
     write_fmt(kUnitMessages,
               "(/' 1.174 Warning ---> namelists &ENVIRN and &APDATA: apparatus no.',I4/"

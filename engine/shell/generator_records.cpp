@@ -18,6 +18,7 @@
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -26,7 +27,6 @@ namespace {
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kDrivers = 10;
-constexpr std::int32_t kTurbine = 3;
 
 struct Record {
   std::int32_t no = 0;
@@ -70,7 +70,7 @@ void check_drivers(const Record& r, std::int32_t no, std::int32_t NAPP, std::spa
                 "18X,'SPECIFIED IN NAMELIST &APDATA !'/)",
                 number, no);
       CNTERR();
-    } else if (at(APTYPE, position) != kTurbine) {
+    } else if (shaft_of(at(APTYPE, position)) != Shaft::Gives) {
       write_fmt(kUnitMessages,
                 "(/' 1.102 ERROR ---> GENERATOR'/18X,'APPARATUS NUMBER ',I3,' (GENERATOR NUMBER ',I3,') IS NOT A'/"
                 "18X,'TURBINE. ONLY A TURBINE CAN DRIVE A GENERATOR.'/"

@@ -23,6 +23,7 @@
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -125,7 +126,7 @@ class ProductionFunctions {
     }
     factor = generator_factor(no);
     const std::int32_t type = aptype_[static_cast<std::size_t>(p - 1)];
-    if (type == ty::kSinkSource && pipes_at(p) == 1) {
+    if (at_plant_edge(type) && pipes_at(p) == 1) {
       write_fmt(kUnitMessages,
                 "(/' 1.55 ERROR ---> NAMELIST &PROFUN'/17X,'TYPE 10 WITH ONE PIPE (APPARATUS NUMBER ',I3,')'/"
                 "17X,'NOT POSSIBLE IN NAMELIST &PROFUN')",
@@ -160,16 +161,17 @@ class ProductionFunctions {
 
   double efficiency_factor(std::int32_t p, std::int32_t type) {
     const auto item = [&](std::int32_t slot) -> double& { return at(apdat_, c_.NAPP, p, slot); };
-    switch (type) {
-      case ty::kTurbine: return item(kEtham) >= c_.EPS ? item(kEtham) : 1.0;
-      case ty::kPump:
-      case ty::kCompressor: return item(kEtham) >= c_.EPS ? 1.0 / item(kEtham) : 1.0;
-      case ty::kFuelCell:
-        if (item(kDelep) < c_.EPS) item(kDelep) = 0.0;
-        if (item(kDcac) < c_.EPS) item(kDcac) = 1.0;
-        return item(kDcac) / (item(kDelep) + 1.0);
-      default: return 1.0;
+    if (exchange_of(type) == Exchange::PowerAndHeat) {
+      if (item(kDelep) < c_.EPS) item(kDelep) = 0.0;
+      if (item(kDcac) < c_.EPS) item(kDcac) = 1.0;
+      return item(kDcac) / (item(kDelep) + 1.0);
     }
+    switch (shaft_of(type)) {
+      case Shaft::Gives: return item(kEtham) >= c_.EPS ? item(kEtham) : 1.0;
+      case Shaft::Takes: return item(kEtham) >= c_.EPS ? 1.0 / item(kEtham) : 1.0;
+      case Shaft::None: break;
+    }
+    return 1.0;
   }
 
   std::int32_t pipes_at(std::int32_t p) const {

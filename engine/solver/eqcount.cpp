@@ -201,13 +201,13 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
     const std::int32_t type = apps.type(a);
     automatic_energy_count(type, apps.equation_code(a), automatic);
     double u = 0.0;
-    const bool sink = type == ty::kSinkSource;
+    const bool sink = at_plant_edge(type);
     const bool delm = sink && ISDEF(item(apps, a, kDELM));
     if (delm) {
       u = item(apps, a, kDELM);
       item(apps, a, kIMEQ) = NMROW + 1;
     }
-    if (type == ty::kPump || type == ty::kCompressor || (sink && !delm)) {
+    if (shaft_of(type) == Shaft::Takes || (sink && !delm)) {
       const std::int32_t c = at(APMEDL, NAPP, a, 1);
       if (c >= 1 && c <= ncycle && closed(systyp[static_cast<std::size_t>(c - 1)]) && at(CYCREM, c) == 0) {
         at(CYCREM, c) = a;

@@ -197,7 +197,7 @@ class EquationSetup {
     c_.NSINKW = 0;
     std::int32_t n = 0;
     for (std::int32_t a = 1; a <= napp_; ++a) {
-      if (type(a) == ty::kSinkSource) {
+      if (at_plant_edge(type(a))) {
         std::int32_t connected = 0;
         for (std::int32_t k : own(a)) {
           if (is(k, Role::Outlet, a))  // a source: what leaves is counted negative

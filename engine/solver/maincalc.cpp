@@ -10,7 +10,6 @@
 #include "engine/apparatus/hex_results.h"
 #include "engine/apparatus/sink.h"
 #include "engine/electrochem/fuel_cell_pass.h"
-#include "shared/formats/apparatus.h"
 #include "engine/gasmix/heating_values.h"
 #include "engine/medium/medium_codes.h"
 #include "engine/results/composition_tables.h"
@@ -116,7 +115,7 @@ void mass_flow_test(Pipes pipes, double EPS, std::span<const double> mflnew, std
 // flow may change DELM between iterations.
 void renew_own_flows(ApparatusTable apps, EquationStore& equations, std::int32_t NLIN) {
   for (std::int32_t a = 1; a <= apps.count(); ++a) {
-    if (apps.type(a) != corvane::formats::kSinkSource) continue;
+    if (!at_plant_edge(apps.type(a))) continue;
     const double delm = item(apps, a, kSinkDELM), row = item(apps, a, kSinkIMEQ);
     if (!ISDEF(delm) || !ISDEF(row) || item(apps, a, kSinkPIPE) < 0.0) continue;
     const auto r = static_cast<std::int32_t>(std::lround(row));

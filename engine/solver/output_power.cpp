@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/base/item_table.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -81,7 +82,7 @@ void EQLOOK(std::int32_t NAPP, std::int32_t NTURB, std::int32_t NTDP, std::int32
   double rest = 0.0;
   for (std::size_t a = 0; a < napp; ++a) {
     const std::int32_t type = APTYPE[a] / 10;
-    if (type == ty::kTurbine) {
+    if (shaft_of(type) == Shaft::Gives) {
       bool coupled = false;
       for (std::size_t g = 0; g < numgen && !coupled; ++g)
         coupled = drives_generator(GENAPP, numgen, g, APNUM[a]);
@@ -89,7 +90,7 @@ void EQLOOK(std::int32_t NAPP, std::int32_t NTURB, std::int32_t NTDP, std::int32
         IDXSUM(static_cast<std::int32_t>(a + 1), APDAT, TDPTUR, TDPPMP, NAPP, NTDP, ndim10,
                QTOTAL, rest);
       }
-    } else if (type == ty::kFuelCell) {
+    } else if (exchange_of(type) == Exchange::PowerAndHeat) {
       const double power = QTOTAL[a];
       const double dele = apdat(APDAT, napp, a, kDELE);
       const double delep = apdat(APDAT, napp, a, kDELEP);

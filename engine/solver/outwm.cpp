@@ -104,7 +104,7 @@ class MassFractions {
     const std::int32_t side = at(pipes_.topology().APSID1, apps_.count(), a, 1) == i ? 1 : 2;
     const SidePipes s = side_pipes(a, side, pipes_);
     const std::int32_t type = apps_.type(a);
-    if (type == ty::kSinkSource && s.nout == 1 && from_sink_data(i, a, s)) return;
+    if (at_plant_edge(type) && s.nout == 1 && from_sink_data(i, a, s)) return;
     for (std::int32_t k : inlets(s))
       if (status(k) == kSettleUnknown) return;
     // Without an inlet there is nothing to pass on; the pipe stays open.
@@ -188,7 +188,7 @@ class MassFractions {
     const std::int32_t from = pipes_.from(k);
     const std::int32_t type = apps_.type(from);
     return pipes_.start(k).level_x() == kSettleGiven || type == ty::kDrum || type == ty::kDeaerator ||
-           (type == ty::kSinkSource && ISDEF(item(from, kXOUT)));
+           (at_plant_edge(type) && ISDEF(item(from, kXOUT)));
   }
 
   void mix(const SidePipes& s) {

@@ -24,6 +24,7 @@
 #include "engine/passkit/run_state.h"
 #include "engine/passkit/views.h"
 #include "engine/user/user_routines.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -226,7 +227,7 @@ void call_for_pipe(Pipes pipes, std::int32_t ITER, std::int32_t number) {
 void call_for_dummy(Pipes pipes, ApparatusTable apps, std::int32_t ITER, std::int32_t number) {
   const std::int32_t v = IPOSIN(pipes.topology().APNUM, apps.count(), number);
   if (v == 0) return;
-  if (apps.type(v) != kSinkSource) {
+  if (!at_plant_edge(apps.type(v))) {
     write_fmt(kUnitMessages, "(' DUMMY number ',I5,' is not of type=10 (sink/source) so no action is taken')",
               number);
     return;

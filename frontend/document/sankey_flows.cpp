@@ -13,6 +13,7 @@
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace corvane::document {
 
@@ -21,6 +22,7 @@ namespace {
 namespace code = nerida::code;
 namespace lookup = nerida::lookup;
 namespace ty = formats;
+namespace xa = formats::exportfile::apparatus;
 using apparatus::kinds::Integer;
 using apparatus::kinds::Value;
 
@@ -34,7 +36,16 @@ constexpr float kRounding = 1e-5f;
 // A gas turbine's box stands for the whole machine: its fuel and air
 // sources are inside it, so its fuel enters the box without a pipe.
 bool IsGasTurbine(int type) { return type == gasturbine::TGasTurbine::kResultType; }
-bool Fired(int type) { return type == ty::kBoiler || type == ty::kReheater || IsGasTurbine(type); }
+
+// Whether the type's export record carries the field. What crosses its
+// border without a pipe goes by the fields: the power it gives (471), a
+// cell's power (450), the power a driven machine takes (407), and the
+// fuel exergy of an apparatus that burns fuel (427).
+bool Carries(int type, int field) {
+  const xa::TypeExport* part = xa::type_export(type);
+  return part != nullptr && std::ranges::any_of(part->fields, [&](const xa::Field& f) { return f.code == field; });
+}
+bool Fired(int type) { return Carries(type, kFuelExergy) || IsGasTurbine(type); }
 
 // A sink or source whose pipes all run one way: the plant's border.
 std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std::vector<TSankeyBand>& bands) {
@@ -69,9 +80,9 @@ float Given(const nerida::TAResult* own, int code) {
 TWithoutPipe WithoutPipe(const nerida::TAResult* own, TSankeyQuantity quantity) {
   const int type = Integer(own, code::kApparatusType, 0);
   TWithoutPipe flows{.Power = Given(own, kEnergyBalance)};
-  if (type == ty::kTurbine || IsGasTurbine(type)) flows.Power = Given(own, kPower);
-  if (type == ty::kFuelCell) flows.Power = Given(own, kCellPower);
-  if (type == ty::kPump || type == ty::kCompressor) flows.Power = -std::fabs(Given(own, kDrivingPower));
+  if (Carries(type, kPower) || IsGasTurbine(type)) flows.Power = Given(own, kPower);
+  if (Carries(type, kCellPower)) flows.Power = Given(own, kCellPower);
+  if (Carries(type, kDrivingPower)) flows.Power = -std::fabs(Given(own, kDrivingPower));
   if (Fired(type)) {
     // The export gives the heat input negative, as energy leaving the
     // water side; a boiler's energy balance is that heat, not a power.
