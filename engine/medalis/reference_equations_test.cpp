@@ -154,7 +154,10 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
 // at 700 K and 200 kg/m3, 13.454 MPa; the ideal gas's cp at 700 K).
 // R744: Span and Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509, Table 35
 // (one phase; its enthalpies and entropies in their own reference state).
-// R152a: Outcalt and McLinden (1996), the one-phase table following Table 6.
+// R134a: Tillner-Roth and Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657,
+// Table 9 (one phase) near a refrigeration cycle's evaporator outlet (vapour
+// at 265 K and 2 bar) and condenser outlet (liquid at 310 K and 10 bar).
+// R152a: Outcalt and McLinden (1996), Table 7 (one phase).
 // Ammonia: Baehr and Tillner-Roth (1994), the one-phase table, p. 51.
 TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   struct Row {
@@ -170,6 +173,8 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
       {"R744", 230.0 - 273.15, 10.0, 1128.97, 0.95680, 1.9959, 879.82, 0, 0},
       {"R744", 290.0 - 273.15, 50.0, 148.41, 0.94334, 2.5783, 207.56, 0, 0},
       {"R744", 480.0 - 273.15, 100.0, 119.65, 0.84672, 1.1732, 328.74, 0, 0},
+      {"R134A", 265.0 - 273.15, 2.0, 9.9171, 0.7324, 0.8523, 147.61, 394.26, 1.7396},
+      {"R134A", 310.0 - 273.15, 10.0, 1160.4, 0.9288, 1.4795, 452.15, 251.72, 1.1755},
       {"R152A", -50.0, 0.2, 0.721, 0, 0, 0, 470.93, 2.2903},
       {"R152A", 240.0, 0.4, 0.620, 0, 0, 0, 813.67, 0},
       {"NH3", 25.0, 1.0, 0.6942, 0, 0, 0, 1546.7, 6.6083},
