@@ -334,8 +334,8 @@ TEST_F(ReferenceEquations, ComputerCheckValuesOfThePapers) {
 // A two-phase request at or above the critical pressure or temperature (a
 // blend's, where its bubble and dew lines meet: Lemmon's reducing point,
 // 4901.2 kPa for R410A, 359.345 K for R407C) is refused by name, never
-// answered; so too for the fluids the library computes (R22 4.99 MPa,
-// ammonia 405.4 K).
+// answered; so too for R22 (4.99 MPa), ammonia (405.40 K) and R12, which
+// the library computes (45 bar, above its critical pressure).
 TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
   struct Row {
     const char* model;
@@ -350,6 +350,7 @@ TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
       {"Blendaro", "R407C", "Tq", 359.345 - 273.15},
       {"Zerla", "R22", "Pq", 51.0},
       {"RefProp", "NH3", "Tq", 140.0},
+      {"Zerla", "R12", "Pq", 45.0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.fluid);
