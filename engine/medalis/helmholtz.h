@@ -142,7 +142,7 @@ class EquationOfState {
   static constexpr std::size_t kMaxTerms = 40;
   static constexpr std::size_t kMaxIdeal = 8;
   static constexpr std::size_t kMaxSpecial = 8;
-  static constexpr std::size_t kMaxExponent = 12;  // of delta in a term
+  static constexpr std::size_t kMaxExponent = 15;  // of delta in a term
   static constexpr std::size_t kMaxLength = 6;     // of delta in exp(-delta^l)
 
   Derivatives residual(double tau, double delta) const;

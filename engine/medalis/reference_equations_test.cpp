@@ -43,8 +43,8 @@ class ReferenceEquations : public Server {
 
 // A row of a saturation table: temperature (C); pressure (kPa), densities
 // (kg/m3), enthalpies (kJ/kg) and entropies (kJ/(kg K)) of the saturated
-// liquid and vapour, the vapour's cp (kJ/(kg K)). A table with its own
-// reference state is held to the differences of h and s.
+// liquid and vapour, the vapour's cp (kJ/(kg K); 0: not printed). A table
+// with its own reference state is held to the differences of h and s.
 struct SaturationRow {
   const char* fluid;
   double t, p, rho_l, rho_v, h_l, h_v, s_l, s_v, cp_v;
@@ -74,6 +74,13 @@ struct SaturationRow {
 // 929, Table 46 (isobutane) at 200 and 300 K (0.49 and 0.74 Tc) and Table
 // 44 (n-butane) at 220, 300 and 400 K (0.52, 0.71 and 0.94 Tc), in their
 // own reference state.
+// R152a: Outcalt and McLinden, J. Phys. Chem. Ref. Data 25 (1996) 605, Table
+// 6 (saturation) at -50, 0, 50 and 100 C (0.58, 0.71, 0.84 and 0.97 Tc).
+// R123 and ammonia: Baehr and Tillner-Roth, Thermodynamic Properties of
+// Environmentally Acceptable Refrigerants (Springer, 1994), the saturation
+// tables (R123 p. 166 at 0, 50, 100 and 150 C, 0.60, 0.71, 0.82 and 0.93 Tc;
+// ammonia p. 42 at -50, 0, 50 and 100 C, 0.55, 0.67, 0.80 and 0.92 Tc),
+// which print no cp.
 const SaturationRow kSaturation[] = {
     {"R32", -50.0, 110.14, 1208.4, 3.2316, 117.22, 497.27, 0.6683, 2.3714, 0.883},
     {"R32", 0.0, 813.10, 1055.3, 22.091, 200.00, 515.30, 1.0000, 2.1543, 1.251},
@@ -98,6 +105,18 @@ const SaturationRow kSaturation[] = {
     {"R600", 220.0 - 273.15, 7.805, 654.775, 0.24959, -549.07, -120.52, -2.047, -0.099, 1.392, true},
     {"R600", 300.0 - 273.15, 257.60, 570.68, 6.5164, -367.83, -8.24, -1.349, -0.150, 1.811, true},
     {"R600", 400.0 - 273.15, 2495.4, 408.48, 73.077, -80.60, 113.39, -0.542, -0.057, 3.623, true},
+    {"R152A", -50.0, 27.425, 1063.7, 0.9936, 118.62, 470.40, 0.6723, 2.2487, 0.877},
+    {"R152A", 0.0, 263.992, 959.1, 8.3589, 200.00, 507.11, 1.0000, 2.1243, 1.094},
+    {"R152A", 50.0, 1177.382, 830.8, 37.0576, 290.50, 535.93, 1.3003, 2.0598, 1.489},
+    {"R152A", 100.0, 3505.025, 618.5, 145.7543, 403.59, 536.28, 1.6151, 1.9707, 3.776},
+    {"R123", 0.0, 32.65, 1526.1, 2.2417, 200.00, 381.43, 1.0000, 1.6642, 0},
+    {"R123", 50.0, 212.46, 1397.8, 13.031, 251.06, 411.50, 1.1711, 1.6676, 0},
+    {"R123", 100.0, 785.53, 1246.9, 46.996, 305.76, 439.77, 1.3271, 1.6862, 0},
+    {"R123", 150.0, 2098.68, 1036.8, 142.23, 367.10, 461.05, 1.4782, 1.7002, 0},
+    {"NH3", -50.0, 40.84, 702.09, 0.3806, -24.73, 1391.2, 0.0945, 6.4396, 0},
+    {"NH3", 0.0, 429.38, 638.57, 3.4567, 200.00, 1462.2, 1.0000, 5.6210, 0},
+    {"NH3", 50.0, 2034.03, 562.86, 15.785, 440.62, 1491.1, 1.7990, 5.0497, 0},
+    {"NH3", 100.0, 6255.27, 456.63, 56.117, 721.00, 1436.6, 2.5797, 4.4975, 0},
 };
 
 TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
@@ -118,7 +137,9 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
         EXPECT_WITHIN(s_l, r.s_l, 1e-3);
         EXPECT_WITHIN(s_v, r.s_v, 1e-3);
       }
-      EXPECT_WITHIN(get(&IMedalis::HeatCapP, "Tq", r.t, 1.0), r.cp_v, 1e-3);
+      if (r.cp_v > 0) {
+        EXPECT_WITHIN(get(&IMedalis::HeatCapP, "Tq", r.t, 1.0), r.cp_v, 1e-3);
+      }
     }
   }
 }
@@ -133,6 +154,11 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
 // at 700 K and 200 kg/m3, 13.454 MPa; the ideal gas's cp at 700 K).
 // R744: Span and Wagner, J. Phys. Chem. Ref. Data 25 (1996) 1509, Table 35
 // (one phase; its enthalpies and entropies in their own reference state).
+// R134a: Tillner-Roth and Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657,
+// Table 9 (one phase) near a refrigeration cycle's evaporator outlet (vapour
+// at 265 K and 2 bar) and condenser outlet (liquid at 310 K and 10 bar).
+// R152a: Outcalt and McLinden (1996), Table 7 (one phase).
+// Ammonia: Baehr and Tillner-Roth (1994), the one-phase table, p. 51.
 TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   struct Row {
     const char* fluid;
@@ -147,6 +173,13 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
       {"R744", 230.0 - 273.15, 10.0, 1128.97, 0.95680, 1.9959, 879.82, 0, 0},
       {"R744", 290.0 - 273.15, 50.0, 148.41, 0.94334, 2.5783, 207.56, 0, 0},
       {"R744", 480.0 - 273.15, 100.0, 119.65, 0.84672, 1.1732, 328.74, 0, 0},
+      {"R134A", 265.0 - 273.15, 2.0, 9.9171, 0.7324, 0.8523, 147.61, 394.26, 1.7396},
+      {"R134A", 310.0 - 273.15, 10.0, 1160.4, 0.9288, 1.4795, 452.15, 251.72, 1.1755},
+      {"R152A", -50.0, 0.2, 0.721, 0, 0, 0, 470.93, 2.2903},
+      {"R152A", 240.0, 0.4, 0.620, 0, 0, 0, 813.67, 0},
+      {"NH3", 25.0, 1.0, 0.6942, 0, 0, 0, 1546.7, 6.6083},
+      {"NH3", 50.0, 20.0, 15.449, 0, 0, 0, 1493.5, 5.0641},
+      {"NH3", -50.0, 30.0, 703.33, 0, 0, 0, -22.08, 0.0875},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.t) + " " + std::to_string(r.p));
@@ -188,7 +221,9 @@ TEST_F(ReferenceEquations, StatesJustBelowTheCriticalPressureComeBack) {
 // blends' bubble and dew points by Lemmon's (Int. J. Thermophys. 24 (2003)
 // 991) bubble- and dew-pressure equations: R410A bubble 1889.15 kPa at 30 C
 // and 800.71 kPa at 0 C, dew 798.08 kPa at 0 C; R407C bubble 567.89 kPa and
-// dew 460.72 kPa at 0 C.
+// dew 460.72 kPa at 0 C. Ammonia and R123 (Baehr and Tillner-Roth, the
+// pressure parts of the saturation tables): ammonia 100 kPa -33.59 C, 1 MPa
+// 24.90 C, 10 MPa 125.17 C; R123 1 kPa -57.38 C.
 TEST_F(ReferenceEquations, SaturationTemperaturesOfGivenPressures) {
   struct Row {
     const char* model;
@@ -200,6 +235,8 @@ TEST_F(ReferenceEquations, SaturationTemperaturesOfGivenPressures) {
       {"RefProp", "R134A", 100.0, 0.0, 246.79 - 273.15}, {"Blendaro", "R410A", 1889.15, 0.0, 30.0},
       {"Blendaro", "R410A", 800.71, 0.0, 0.0},       {"Blendaro", "R410A", 798.08, 1.0, 0.0},
       {"Blendaro", "R407C", 567.89, 0.0, 0.0},       {"Blendaro", "R407C", 460.72, 1.0, 0.0},
+      {"RefProp", "NH3", 100.0, 0.0, -33.59},         {"Zerla", "NH3", 1000.0, 1.0, 24.90},
+      {"Zerla", "NH3", 10000.0, 0.5, 125.17},         {"Zerla", "R123", 1.0, 0.0, -57.38},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.p));
@@ -297,8 +334,8 @@ TEST_F(ReferenceEquations, ComputerCheckValuesOfThePapers) {
 // A two-phase request at or above the critical pressure or temperature (a
 // blend's, where its bubble and dew lines meet: Lemmon's reducing point,
 // 4901.2 kPa for R410A, 359.345 K for R407C) is refused by name, never
-// answered; so too for the fluids the library computes (R22 4.99 MPa,
-// ammonia 405.4 K).
+// answered; so too for R22 (4.99 MPa), ammonia (405.40 K) and R12, which
+// the library computes (45 bar, above its critical pressure).
 TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
   struct Row {
     const char* model;
@@ -313,6 +350,7 @@ TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
       {"Blendaro", "R407C", "Tq", 359.345 - 273.15},
       {"Zerla", "R22", "Pq", 51.0},
       {"RefProp", "NH3", "Tq", 140.0},
+      {"Zerla", "R12", "Pq", 45.0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.fluid);

@@ -6,7 +6,7 @@ std::span<const Equation* const> equations() {
   static constexpr const Equation* kAll[] = {&kR134a, &kR32,   &kR125,  &kR410A, &kR407C, &kR404A, &kR507A,
                                              &kR22,   &kR143a, &kR290,  &kR600a, &kR600,  &kR227ea, &kR115,
                                              &kR23,   &kR218,  &kR141b, &kR142b, &kIC5,  &kNC5,
-                                             &kR744};
+                                             &kR744,  &kR152a, &kR123,  &kNH3};
   return kAll;
 }
 
