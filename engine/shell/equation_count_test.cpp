@@ -16,7 +16,7 @@
 namespace vorcalc {
 namespace {
 
-struct EquationCount : testing::ScratchRun {
+struct CountMessages : testing::ScratchRun {
   // The lines of the message file after `heading`, up to the next blank line.
   std::vector<std::string> lines_after(const std::string& heading) {
     const std::vector<std::string> all = lines("OUTFIL3");
@@ -28,7 +28,7 @@ struct EquationCount : testing::ScratchRun {
   }
 };
 
-TEST_F(EquationCount, NamesTheGivenValuesThatMakeTooManyOrCouldMakeUpTooFew) {
+TEST_F(CountMessages, NamesTheGivenValuesThatMakeTooManyOrCouldMakeUpTooFew) {
   struct Case {
     const char* what;
     std::string data_set;
@@ -72,7 +72,7 @@ TEST_F(EquationCount, NamesTheGivenValuesThatMakeTooManyOrCouldMakeUpTooFew) {
 
 // Too few equations keep the whole list of ways to add one, in its words,
 // before what this plant offers.
-TEST_F(EquationCount, TooFewKeepsTheListOfWaysToAddAnEquation) {
+TEST_F(CountMessages, TooFewKeepsTheListOfWaysToAddAnEquation) {
   write_inputs(" &CYCLE NAPP=2, NLIN=1 &END\r\n &SYSTEM SYSTYP='OPEN' &END"
                "\r\n &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=50.0 &END\r\n &APDATA NO=2, TYPE=10 &END"
                "\r\n 1 1 2 1 1\r\n &MEDIUM PIPE=1, TYPE='WATERSTM' &END");
