@@ -276,6 +276,19 @@ std::vector<std::string> not_connected(std::int32_t first, std::int32_t last) {
   return lines;
 }
 
+// Error 2.02 for apparatus 1 of MEDNR1 1, with its pipes by link code.
+std::vector<std::string> link_code_error(const std::vector<std::string>& codes) {
+  std::vector<std::string> lines{"",
+                                 " 2.02 ERROR ---> FOR APPARATUS NUMBER   1 NO EXTRA MASS EQUATIONS CAN BE ADDED",
+                                 "                 DUE TO INCORRECT LINK CODES.",
+                                 "                 CHECK LINK CODE OF THE PIPES THAT ARE CONNECTED WITH THE",
+                                 "                 APPARATUS WITH \"MEDNR\" !",
+                                 "",
+                                 "                 MEDNR1 =  1; ITS PIPES BY LINK CODE (A SIDE IS TWO PIPES OF ONE CODE):"};
+  for (const std::string& code : codes) lines.push_back(std::string(17, ' ') + code);
+  return lines;
+}
+
 struct Case {
   const char* name;
   int napp, nlin, ncycle, nexco;
@@ -666,13 +679,13 @@ TEST_F(PlantRecords, MessagesOfTheRecords) {
        1},
       {"two-media apparatus without a side of its own", 5, 4, 1, 5,
        heat_exchanger("   1   2   1   1   1\r\n   2   1   3   1   1\r\n   3   4   1   1   1\r\n   4   1   5   1   1\r\n"),
-       {
-           "",
-           " 2.02 ERROR ---> FOR APPARATUS NUMBER   1 NO EXTRA MASS EQUATIONS CAN BE ADDED",
-           "                 DUE TO INCORRECT LINK CODES.",
-           "                 CHECK LINK CODE OF THE PIPES THAT ARE CONNECTED WITH THE",
-           "                 APPARATUS WITH \"MEDNR\" !",
-       },
+       link_code_error(
+           {"LINK CODE  1: PIPE   2 (OUT) PIPE   4 (OUT) PIPE   1 (IN) PIPE   3 (IN)  <- MORE THAN TWO PIPES"}),
+       1},
+      {"two-media apparatus with one pipe of side 2 given side 1's link code", 5, 4, 1, 5,
+       heat_exchanger("   1   2   1   1   1\r\n   2   1   3   1   1\r\n   3   4   1   1   1\r\n   4   1   5   2   1\r\n"),
+       link_code_error({"LINK CODE  1: PIPE   2 (OUT) PIPE   1 (IN) PIPE   3 (IN)  <- MORE THAN TWO PIPES",
+                        "LINK CODE  2: PIPE   4 (OUT)  <- ONE PIPE ONLY"}),
        1},
       {"apparatus without pipes", 3, 1, 1, 5, sinks(2) + " &APDATA NO=3, TYPE=7 /\r\n   1   1   2   1   1\r\n",
        {

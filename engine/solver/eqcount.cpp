@@ -1,8 +1,9 @@
 #include "engine/solver/eqcount.h"
 
 #include <algorithm>
-#include <string>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "shared/formats/apparatus.h"
 #include "shared/formats/namelist.h"
@@ -19,6 +20,7 @@
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/solver/equation_messages.h"
+#include "engine/solver/given_equations.h"
 
 namespace vorcalc {
 
@@ -33,6 +35,10 @@ constexpr std::int32_t kDELM = item_slot(fmt::kSinkSource, "DELM");
 constexpr std::int32_t kIMEQ = item_slot(fmt::kValve, "IMEQ");
 constexpr std::int32_t kIMEQ2 = item_slot(fmt::kCombustor, "IMEQ2");
 constexpr std::int32_t kCGRATI = item_slot(fmt::kMoistureSeparator, "CGRATI");
+// The closing note of 2.13, whichever way the count misses.
+constexpr std::array<std::string_view, 3> kManualNote = {"PLEASE REFER TO THE MANUAL TO SEE THE NUMBER OF EQUATIONS",
+                                                         "THAT A CERTAIN APPARATUS TYPE WILL SUPPLY TO THE SYSTEM",
+                                                         "MATRIX FOR CALCULATING THE MASS FLOWS IN THE SYSTEM."};
 
 // Exact, case-sensitive comparison of the blank-padded type.
 bool closed(const CycleType& t) { return t == fmt::system::kClosed; }
@@ -77,12 +83,32 @@ void count_table(std::int32_t nlin, std::int32_t napp, std::int32_t nsinkw, std:
             nclosed, nopen, nabsor, total, nlin);
 }
 
-void count_error(std::int32_t total, std::int32_t nlin) {
+void write_lines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) write_fmt(kUnitMessages, "(17X,A)", line);
+}
+
+// Too few equations: the ways to add one, then those this plant offers.
+// Too many: the given values of this plant that each bring one.
+void count_error(std::int32_t total, std::int32_t nlin, ApparatusTable apps, const EquationSources& sources) {
   write_fmt(kUnitMessages,
             "(/' 2.13 ERROR ---> TOTAL NUMBER OF EQUATIONS (',I3,') TO CALCULATE THE MASS FLOWS'/"
-            "17X,'IN THE SYSTEM MUST EQUAL THE NUMBER OF PIPES (',I3,').'//"
-            "17X,'THE NUMBER OF EQUATIONS IS INCREASED WITH 1 BY SPECIFYING:')",
+            "17X,'IN THE SYSTEM MUST EQUAL THE NUMBER OF PIPES (',I3,').')",
             total, nlin);
+  if (total > nlin) {
+    const std::vector<std::string> removable = removable_values(apps, sources);
+    if (!removable.empty()) {
+      write_fmt(kUnitMessages,
+                "(/17X,'THE NUMBER OF EQUATIONS IS DECREASED WITH 1 BY REMOVING ONE OF'/"
+                "17X,'THESE GIVEN VALUES (',I3,' TOO MANY):')",
+                total - nlin);
+      write_lines(removable);
+    }
+    corvane::runtime::units().write_record(kUnitMessages, "");
+    write_indented(kManualNote);
+    CNTERR();
+    return;
+  }
+  write_fmt(kUnitMessages, "(/17X,'THE NUMBER OF EQUATIONS IS INCREASED WITH 1 BY SPECIFYING:')");
   write_indented(kEquationRemedies);
   write_fmt(kUnitMessages,
             "(/17X,'THESE CHANGES DO NOT AFFECT THE SCHEME. CHANGES INCREASING'/"
@@ -92,10 +118,12 @@ void count_error(std::int32_t total, std::int32_t nlin) {
             "17X,'  ALWAYS A MASS FLOW MUST BE SPECIFIED)'/"
             "17X,'* REPLACING A \"HEAT EXCHANGER\" (WITH EEQCOD=2) BY A \"FLASHED'/"
             "17X,'  HEATER\" (WHICH WILL ALWAYS CALCULATE ONE OF THE MASS FLOWS'/"
-            "17X,'  IN THE CONNECTED PIPES)'//"
-            "17X,'PLEASE REFER TO THE MANUAL TO SEE THE NUMBER OF EQUATIONS'/"
-            "17X,'THAT A CERTAIN APPARATUS TYPE WILL SUPPLY TO THE SYSTEM'/"
-            "17X,'MATRIX FOR CALCULATING THE MASS FLOWS IN THE SYSTEM.')");
+            "17X,'  IN THE CONNECTED PIPES)'/)");
+  write_indented(kManualNote);
+  if (const std::vector<std::string> to_give = values_to_give(apps, sources); !to_give.empty()) {
+    write_fmt(kUnitMessages, "(/17X,'IN THIS PLANT ONE MORE EQUATION COMES FROM:')");
+    write_lines(to_give);
+  }
   CNTERR();
 }
 
@@ -249,7 +277,9 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
 
   const std::int32_t total = NMASEQ + NENEQ - nclosed + NABSOR;
   if (print) count_table(NLIN, NAPP, NSINKW, NMASEQ, NFIXEQ, NENEQ, automatic, nclosed, nopen, NABSOR, total);
-  if (total != NLIN) count_error(total, NLIN);
+  if (total != NLIN)
+    count_error(total, NLIN, apps,
+                {EQMAT, APENEQ, NLIN, NENEQ - automatic - NFIXEQ, std::min(CYCCOM.NPRODF, NENEQ - automatic - NFIXEQ)});
 }
 
 }  // namespace vorcalc

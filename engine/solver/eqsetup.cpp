@@ -281,6 +281,7 @@ class EquationSetup {
                 "17X,'CHECK LINK CODE OF THE PIPES THAT ARE CONNECTED WITH THE'/"
                 "17X,'APPARATUS WITH \"MEDNR\" !')",
                 number(a));
+      write_link_codes(pipes, mednr1);
       CNTERR();
       return;
     }
@@ -304,6 +305,28 @@ class EquationSetup {
         secondary_head_written_ = true;
       }
       write_row(a, e);
+    }
+  }
+
+  // The pipes of a two-media apparatus grouped by link code, so that the
+  // side whose code is wrong shows: a side is two pipes of one code.
+  void write_link_codes(const std::vector<Pipe>& pipes, std::int32_t mednr1) const {
+    write_fmt(kUnitMessages, "(/17X,'MEDNR1 =',I3,'; ITS PIPES BY LINK CODE (A SIDE IS TWO PIPES OF ONE CODE):')",
+              mednr1);
+    std::vector<std::int32_t> codes;
+    for (const Pipe& p : pipes)
+      if (std::ranges::find(codes, code(p.k, p.role)) == codes.end()) codes.push_back(code(p.k, p.role));
+    for (const std::int32_t c : codes) {
+      std::string text;
+      std::int32_t count = 0;
+      for (const Pipe& p : pipes) {
+        if (code(p.k, p.role) != c) continue;
+        ++count;
+        text += corvane::runtime::format_records("(' PIPE',I4,1X,A)", pipnum_[static_cast<std::size_t>(p.k - 1)],
+                                                 p.role == Role::Outlet ? "(OUT)" : "(IN)")[0];
+      }
+      write_fmt(kUnitMessages, "(17X,'LINK CODE',I3,':',A,A)", c, text,
+                count == 2 ? "" : (count < 2 ? "  <- ONE PIPE ONLY" : "  <- MORE THAN TWO PIPES"));
     }
   }
 

@@ -111,14 +111,7 @@ void TDataSet::GetNlCycle(int tdpCount, const pipe::TPipeCollection& pipes) {
 
 void TDataSet::GetNlSystem(const pipe::TPipeCollection& pipes) {
   constexpr int kItemsPerLine = 5;
-  // A cycle is open when a source feeds it.
-  std::vector<bool> open(static_cast<std::size_t>(pipes.GetNumCycles()) + 1, false);
-  pipe::TiStack sources;
-  pipes.FillSourceStack(sources);
-  while (!sources.IsEmpty()) {
-    const int cycle = pipes.GetCycleNumber(pipes.GetOutletPipe(sources.Pop()));
-    if (cycle >= 1 && cycle <= pipes.GetNumCycles()) open[static_cast<std::size_t>(cycle)] = true;
-  }
+  const std::vector<bool> open = pipes.OpenCycles();
   Text += " &SYSTEM\tSYSTYP=";
   for (int cycle = 1; cycle <= pipes.GetNumCycles(); ++cycle) {
     const int index = cycle - 1;

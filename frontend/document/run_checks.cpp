@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/connection_roles.h"
@@ -10,6 +11,8 @@
 #include "frontend/document/energy_system.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/pipe/pipe_array.h"
+#include "frontend/pipe/pipe_collection.h"
+#include "shared/formats/apparatus.h"
 
 namespace corvane::document {
 
@@ -75,6 +78,35 @@ std::string SideFaults(const apparatus::TApparatus& app, const pipe::TPipeArray&
   return faults;
 }
 
+// A closed cycle has its mass flow set by a pump or a compressor in it
+// (or by a sink or source there); without any of them the engine finds
+// no mass equation to drop for the cycle and refuses the plant.
+std::string CycleFaults(const TEnergySystem& plant) {
+  pipe::TPipeCollection pipes;
+  pipes.GetPipeCollection(&plant.Pipes());
+  pipe::TAutoCyclePipe().AutoCyclePipe(pipes);
+  const std::vector<bool> open = pipes.OpenCycles();
+  const auto sets_the_flow = [](int type) {
+    return type == formats::kPump || type == formats::kCompressor || type == formats::kSinkSource;
+  };
+  std::string faults;
+  for (int cycle = 1; cycle <= pipes.GetNumCycles(); ++cycle) {
+    if (open[static_cast<std::size_t>(cycle)]) continue;
+    std::string numbers;
+    bool set = false;
+    for (const pipe::TCollectedPipe& p : pipes.Pipes) {
+      if (p.Cycle != cycle) continue;
+      numbers += (numbers.empty() ? "" : ", ") + std::to_string(p.Number);
+      set = set || sets_the_flow(p.EntranceEngineType) || sets_the_flow(p.ExitEngineType);
+    }
+    if (!set)
+      faults += "Pipes " + numbers +
+                " make a closed cycle without a pump, a compressor or a sink/source: nothing sets its mass "
+                "flow.\n";
+  }
+  return faults;
+}
+
 }  // namespace
 
 std::string DrawingFaults(const TEnergySystem& plant) {
@@ -116,7 +148,8 @@ std::string DrawingFaults(const TEnergySystem& plant) {
                                     : " has an open end";
     faults += what + ends + ": connect it to an apparatus.\n";
   }
-  return faults;
+  // Cycles are told apart only in a plant whose pipes all end on apparatus.
+  return faults.empty() ? CycleFaults(plant) : faults;
 }
 
 }  // namespace corvane::document

@@ -1,5 +1,6 @@
 // What stops a plant before the engine is asked: nothing drawn, an
-// apparatus that no pipe feeds or drains, a pipe that ends in the open.
+// apparatus that no pipe feeds or drains, a pipe that ends in the open, a
+// closed cycle that nothing gives its mass flow.
 // A plant the engine can take passes, so that no run of a drawn plant is
 // refused on a guess.
 
@@ -83,6 +84,27 @@ TEST_F(RunChecks, EachApparatusAndPipeThatStopsTheRunIsNamedOnce) {
        },
        "Apparatus 31 (Condenser) has no pipe at its inlet of side 1 (cooling water).\n"
        "Apparatus 31 (Condenser) has no pipe at its outlet of side 1 (cooling water).\n"},
+      {"a steam cycle without a pump",
+       [](RunChecks& t) {
+         namespace D = apparatus::DiagramType;
+         TApparatus* boiler = t.Place(D::Boiler, {0, 2000}, 40);
+         TApparatus* turbine = t.Place(D::Turbine, {400, 2000}, 41);
+         t.Connect(boiler, boiler->GetRefPoint(), CT::Steam, 40, turbine, turbine->GetRefPoint());
+         t.Connect(turbine, turbine->GetRefPoint(), CT::Steam, 41, boiler, boiler->GetRefPoint());
+       },
+       "Pipes 40, 41 make a closed cycle without a pump, a compressor or a sink/source: nothing sets its mass "
+       "flow.\n"},
+      {"a steam cycle with its feed pump",
+       [](RunChecks& t) {
+         namespace D = apparatus::DiagramType;
+         TApparatus* boiler = t.Place(D::Boiler, {0, 2000}, 40);
+         TApparatus* turbine = t.Place(D::Turbine, {400, 2000}, 41);
+         TApparatus* pump = t.Place(D::Pump, {200, 2300}, 42);
+         t.Connect(boiler, boiler->GetRefPoint(), CT::Steam, 40, turbine, turbine->GetRefPoint());
+         t.Connect(turbine, turbine->GetRefPoint(), CT::Steam, 41, pump, pump->GetRefPoint());
+         t.Connect(pump, pump->GetRefPoint(), CT::Water, 42, boiler, boiler->GetRefPoint());
+       },
+       ""},
       {"a pipe that ends in the open",
        [](RunChecks& t) {
          t.BuildSmallPlant();

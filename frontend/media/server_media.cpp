@@ -137,7 +137,7 @@ void TServerMixture::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   // A mixture the server no longer offers reads back as none, so that the
   // pipe shows it lacks data.
   const std::string name = is.readString();
-  m.Fluid = TServerFluidLibrary(m.Model()).IndexOf(name);
+  m.TakeFluidName(name);
   for (double& c : m.Concentrations) c = is.readFiniteDouble("a mole percentage");
   // Percentages the page cannot give would go into the record as they
   // are, and the server would scale them to a whole without a word.
@@ -147,12 +147,52 @@ void TServerMixture::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
     is.refuse(std::string(m.Model()) + " medium: " + fault);
 }
 
+void TServerMixture::TakeFluidName(const std::string& name) {
+  Fluid = TServerFluidLibrary(Model()).IndexOf(name);
+}
+
 void TBlendaro::Copy(const TMedium* other) {
   if (const auto* same = dynamic_cast<const TBlendaro*>(other)) CopyMixture(*same);
 }
 
 void TfreeBlendaro::Copy(const TMedium* other) {
-  if (const auto* same = dynamic_cast<const TfreeBlendaro*>(other)) CopyMixture(*same);
+  if (const auto* same = dynamic_cast<const TfreeBlendaro*>(other)) {
+    CopyMixture(*same);
+    ThirdFluid = same->ThirdFluid;
+  }
+}
+
+std::string TfreeBlendaro::FluidName() const {
+  const std::string pair = TServerMixture::FluidName();
+  return Fluid > 0 && !ThirdFluid.empty() ? pair + "/" + ThirdFluid : pair;
+}
+
+void TfreeBlendaro::TakeFluidName(const std::string& name) {
+  const TServerFluidLibrary pairs(Model());
+  ThirdFluid.clear();
+  Fluid = pairs.IndexOf(name);
+  const std::size_t last = name.rfind('/');
+  if (Fluid > 0 || last == std::string::npos) return;
+  const std::string third = name.substr(last + 1);
+  const std::vector<std::string> fluids = FluidsOfPairs(pairs);
+  if (std::find(fluids.begin(), fluids.end(), third) == fluids.end()) return;
+  Fluid = pairs.IndexOf(name.substr(0, last));
+  if (Fluid > 0) ThirdFluid = third;
+}
+
+std::vector<std::string> FluidsOfPairs(const TServerFluidLibrary& pairs) {
+  std::vector<std::string> fluids;
+  for (int i = 1; i < pairs.GetItemsInContainer(); ++i) {
+    const std::string& pair = pairs[i];
+    for (std::size_t from = 0; from <= pair.size();) {
+      const std::size_t to = std::min(pair.find('/', from), pair.size());
+      if (std::string one = pair.substr(from, to - from);
+          !one.empty() && std::find(fluids.begin(), fluids.end(), one) == fluids.end())
+        fluids.push_back(std::move(one));
+      from = to + 1;
+    }
+  }
+  return fluids;
 }
 
 std::string TfreeBlendaro::TypeName() const { return TMediumLibrary()[kFreeBlendaro]; }

@@ -71,7 +71,7 @@ class TServerFluid : public TMedium {
   virtual std::string_view Model() const = 0;
   // "Unknown" for a negative position, else the list's name at it (empty
   // beyond the list).
-  std::string FluidName() const;
+  virtual std::string FluidName() const;
 
   std::int32_t Fluid = 0;
 
@@ -105,6 +105,10 @@ class TServerMixture : public TServerFluid {
     void Write(pstream::opstream& os) const;
     void Read(pstream::ipstream& is, std::uint32_t version);
   };
+
+  // The fluid of a name as FluidName gives it: its position in the list,
+  // 0 when the server does not offer it.
+  virtual void TakeFluidName(const std::string& name);
 
  protected:
   void CopyMixture(const TServerMixture& other);
@@ -149,7 +153,19 @@ class TfreeBlendaro : public TServerMixture {
   std::string TypeName() const override;
   std::string_view Model() const override { return "freeBlendaro"; }
   std::string freeBlendaroFluidName() const { return FluidName(); }
+  // The pair of the list with the third fluid after a "/" when one is
+  // given: the server takes such a name though it lists pairs only.
+  std::string FluidName() const override;
+  // A listed pair, or a listed pair, "/" and a fluid of the pairs.
+  void TakeFluidName(const std::string& name) override;
+
+  // A third fluid mixed with the pair; none when empty.
+  std::string ThirdFluid;
 };
+
+// The fluids the pairs of the list are made of, each once, in the order
+// they first appear.
+std::vector<std::string> FluidsOfPairs(const TServerFluidLibrary& pairs);
 
 class TRefProp : public TServerPureFluid {
  public:

@@ -208,6 +208,44 @@ TEST_F(ServerMedia, SavedMixturesKeepTheirFluidByNameAndPureFluidsByPosition) {
   EXPECT_TRUE(gone->TooFewData());
 }
 
+// freeBlendaro lists pairs; a third fluid given with a pair is saved in
+// the name the server takes ("pair/third") and read back from it, as long
+// as the pair is listed and the third fluid is one the pairs are made of.
+TEST_F(ServerMedia, AFreeBlendaroMixtureOfThreeFluidsIsSavedAndReadByItsName) {
+  script->names("freeBlendaro", {"R32/R125", "R32/R134A", "R125/R134A"});
+  TfreeBlendaro three;
+  three.Fluid = 1;
+  three.ThirdFluid = "R134A";
+  EXPECT_EQ(three.FluidName(), "R32/R125/R134A");
+  EXPECT_EQ(three.Namelist(3), kHead + std::string("MODEL='freeBlendaro', SPECIE='R32/R125/R134A'  &END\r\n"));
+  EXPECT_EQ(FluidsOfPairs(TfreeBlendaroLibrary()), (std::vector<std::string>{"R32", "R125", "R134A"}));
+
+  struct Case {
+    const char* saved;
+    std::int32_t fluid;
+    const char* third;
+  };
+  const Case cases[] = {
+      {"R32/R125/R134A", 1, "R134A"},
+      {"R125/R134A", 3, ""},
+      {"R32/R125/R1234YF", 0, ""},  // a third fluid none of the pairs has
+      {"R32/R143A/R134A", 0, ""},   // a pair the list lacks
+  };
+  for (const Case& c : cases) {
+    pstream::test::Bytes saved;
+    saved.mark().record("TfreeBlendaro", 1).word32(1).word32(1).text(c.saved);
+    for (int i = 0; i < kMixtureConcentrations; ++i) saved.word64(std::bit_cast<std::uint64_t>(kNotGiven));
+    saved.end();
+    const auto back = Read<TfreeBlendaro>(saved.v);
+    ASSERT_NE(back, nullptr) << c.saved;
+    EXPECT_EQ(back->Fluid, c.fluid) << c.saved;
+    EXPECT_EQ(back->ThirdFluid, c.third) << c.saved;
+    if (c.fluid > 0) {
+      EXPECT_EQ(Written(*back), saved.v) << c.saved;
+    }
+  }
+}
+
 // Stored mole percentages that the page cannot give are refused with the
 // fault named: one given but not above 0 or above 100, wherever it stands;
 // over the mixture's own components (R407C: 23, 25, 52; R410A: 50, 50), a

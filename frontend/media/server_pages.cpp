@@ -50,13 +50,16 @@ void TServerMixtureDlg::SetupWindow() {
   TMediumDialog::SetupWindow();
   const TServerFluidLibrary list(Medium->Model());
   for (int i = 0; i < list.GetItemsInContainer(); ++i) Fluid->AddString(QString::fromStdString(list[i]));
-  Fluid->SetSelIndex(Fluid->FindExactString(QString::fromStdString(Medium->FluidName())));
+  // The list's own entry: freeBlendaro's third fluid has a list of its own.
+  Fluid->SetSelIndex(Fluid->FindExactString(QString::fromStdString(Medium->TServerFluid::FluidName())));
   const auto& c = Medium->Concentrations;
   ShowComponents(MixtureComponents(Medium->Model(), Medium->FluidName()), {c[0], c[1], c[2]});
 }
 
+std::string TServerMixtureDlg::ChosenName() const { return Fluid->GetText().left(255).toStdString(); }
+
 void TServerMixtureDlg::SelectFluidComboMsg() {
-  const TMixtureComponents own = MixtureComponents(Medium->Model(), Fluid->GetText().left(255).toStdString());
+  const TMixtureComponents own = MixtureComponents(Medium->Model(), ChosenName());
   std::array<double, 3> percents{};
   for (std::size_t i = 0; i < percents.size() && i < own.Fractions.size(); ++i) percents[i] = own.Fractions[i] * 100;
   ShowComponents(own, percents);
@@ -98,8 +101,9 @@ void TServerMixtureDlg::SaveData() {
 
 bool TServerMixtureDlg::CanClose() {
   if (!TMediumDialog::CanClose()) return false;
-  const std::string name = Fluid->GetText().left(255).toStdString();
-  if (TServerFluidLibrary(Medium->Model()).IndexOf(name) <= 0) return true;  // nothing chosen yet
+  if (TServerFluidLibrary(Medium->Model()).IndexOf(Fluid->GetText().left(255).toStdString()) <= 0)
+    return true;  // nothing chosen yet
+  const std::string name = ChosenName();
   const TMixtureComponents own = MixtureComponents(Medium->Model(), name);
   std::array<double, kMixtureConcentrations> percents = Medium->Concentrations;
   for (std::size_t i = 0; i < Percents.size(); ++i) percents[i] = StrToVal(Percents[i]);
@@ -126,9 +130,38 @@ const gui::TResponseTable TBlendaroDlg::ResponseTable{
     &TMediumDialog::ResponseTable,
     {gui::OnNotify(Ids::BlendaroFluid, gui::Notify::SelChange, &TBlendaroDlg::SelectFluidComboMsg)}};
 
+namespace {
+constexpr const char* kNoThirdFluid = "None";
+}  // namespace
+
+TfreeBlendaroDlg::TfreeBlendaroDlg(gui::TWindow* parent, gui::TResId name, TfreeBlendaro* medium)
+    : TServerMixtureDlg(parent, std::move(name), medium, Ids::freeBlendaroFluid),
+      Medium(medium),
+      Third(new gui::TComboBox(this, Ids::ThirdFluid)) {}
+
+void TfreeBlendaroDlg::SetupWindow() {
+  TServerMixtureDlg::SetupWindow();
+  Third->AddString(QString::fromLatin1(kNoThirdFluid));
+  for (const std::string& fluid : FluidsOfPairs(TServerFluidLibrary(Medium->Model())))
+    Third->AddString(QString::fromStdString(fluid));
+  const int at = Medium->ThirdFluid.empty() ? -1 : Third->FindExactString(QString::fromStdString(Medium->ThirdFluid));
+  Third->SetSelIndex(at > 0 ? at : 0);
+}
+
+void TfreeBlendaroDlg::SaveData() {
+  TServerMixtureDlg::SaveData();
+  Medium->ThirdFluid = Third->GetSelIndex() > 0 ? Third->GetText().toStdString() : std::string();
+}
+
+std::string TfreeBlendaroDlg::ChosenName() const {
+  const std::string pair = TServerMixtureDlg::ChosenName();
+  return Third->GetSelIndex() > 0 ? pair + "/" + Third->GetText().toStdString() : pair;
+}
+
 const gui::TResponseTable TfreeBlendaroDlg::ResponseTable{
     &TMediumDialog::ResponseTable,
-    {gui::OnNotify(Ids::freeBlendaroFluid, gui::Notify::SelChange, &TfreeBlendaroDlg::SelectFluidComboMsg)}};
+    {gui::OnNotify(Ids::freeBlendaroFluid, gui::Notify::SelChange, &TfreeBlendaroDlg::SelectFluidComboMsg),
+     gui::OnNotify(Ids::ThirdFluid, gui::Notify::SelChange, &TfreeBlendaroDlg::SelectFluidComboMsg)}};
 
 // ---- pure fluids ----
 
@@ -160,7 +193,7 @@ namespace S = gui::Style;
 
 // A mixture's page with its fluid list under the id of its kind.
 template <int FluidId>
-constexpr gui::TControlTemplate MixtureControls[] = {
+constexpr std::array<gui::TControlTemplate, 11> MixtureControls{{
     {-1, K::Static, "&Fluid:", 8, 10, 30, 8, 0},
     {FluidId, K::ComboBox, "", 40, 8, 96, 80, S::DropDownList | S::Sorted},
     {Ids::FirstName + 0, K::Static, "Component 1", 8, 30, 60, 8, 0},
@@ -172,7 +205,17 @@ constexpr gui::TControlTemplate MixtureControls[] = {
     {Ids::FirstUnit + 0, K::Static, "mole %", 110, 30, 26, 8, 0},
     {Ids::FirstUnit + 1, K::Static, "mole %", 110, 46, 26, 8, 0},
     {Ids::FirstUnit + 2, K::Static, "mole %", 110, 62, 26, 8, 0},
-};
+}};
+
+// freeBlendaro's page: the mixture's, and its third fluid below.
+constexpr auto freeBlendaroControls = [] {
+  const auto& mixture = MixtureControls<Ids::freeBlendaroFluid>;
+  std::array<gui::TControlTemplate, mixture.size() + 2> all{};
+  for (std::size_t i = 0; i < mixture.size(); ++i) all[i] = mixture[i];
+  all[mixture.size()] = {-1, K::Static, "&Third:", 8, 76, 30, 8, 0};
+  all[mixture.size() + 1] = {Ids::ThirdFluid, K::ComboBox, "", 40, 74, 96, 80, S::DropDownList};
+  return all;
+}();
 
 constexpr gui::TControlTemplate PureFluidControls[] = {
     {-1, K::Static, "Select fluid", 8, 8, 120, 8, 0},
@@ -181,8 +224,7 @@ constexpr gui::TControlTemplate PureFluidControls[] = {
 };
 
 constexpr gui::TDialogTemplate BlendaroDlg{"", 140, 87, "MS Sans Serif", 8, MixtureControls<Ids::BlendaroFluid>};
-constexpr gui::TDialogTemplate freeBlendaroDlg{"", 140, 87, "MS Sans Serif", 8,
-                                               MixtureControls<Ids::freeBlendaroFluid>};
+constexpr gui::TDialogTemplate freeBlendaroDlg{"", 140, 87, "MS Sans Serif", 8, freeBlendaroControls};
 constexpr gui::TDialogTemplate PureFluidDlg{"", 140, 87, "MS Sans Serif", 8, PureFluidControls};
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "frontend/media/server_media.h"
 #include "platform/gui/controls.h"
@@ -18,6 +19,8 @@ inline constexpr int PureFluid = 106;
 // Labels of the first three components, their percentage edits and the
 // "mole %" labels beside them.
 inline constexpr int FirstName = 101, FirstPercent = 104, FirstUnit = 107;
+// freeBlendaro's list of a third fluid to mix with the pair.
+inline constexpr int ThirdFluid = 110;
 }  // namespace ServerPageIds
 
 class TServerMixtureDlg : public TMediumDialog {
@@ -41,6 +44,10 @@ class TServerMixtureDlg : public TMediumDialog {
   // A positive number, else the not-given value.
   double StrToVal(gui::TEdit* edit) const;
 
+ protected:
+  // The fluid's name as the page gives it.
+  virtual std::string ChosenName() const;
+
  private:
   // The names into the labels and the percentages into the edits.
   void ShowComponents(const TMixtureComponents& components, const std::array<double, 3>& percents);
@@ -60,12 +67,22 @@ class TBlendaroDlg : public TServerMixtureDlg {
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 };
 
+// The pair from the server's list and, in a second list, "None" or a
+// third fluid of those the pairs are made of.
 class TfreeBlendaroDlg : public TServerMixtureDlg {
  public:
-  TfreeBlendaroDlg(gui::TWindow* parent, gui::TResId name, TfreeBlendaro* medium)
-      : TServerMixtureDlg(parent, std::move(name), medium, ServerPageIds::freeBlendaroFluid) {}
+  TfreeBlendaroDlg(gui::TWindow* parent, gui::TResId name, TfreeBlendaro* medium);
+  void SetupWindow() override;
+  void SaveData() override;
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
+
+ protected:
+  std::string ChosenName() const override;
+
+ private:
+  TfreeBlendaro* Medium;
+  gui::TComboBox* Third;
 };
 
 class TServerPureFluidDlg : public TMediumDialog {

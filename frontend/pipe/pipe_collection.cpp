@@ -90,4 +90,13 @@ void TPipeCollection::FillSourceStack(TiStack& stack) const {
   for (int source : Sources) stack.Push(source);
 }
 
+std::vector<bool> TPipeCollection::OpenCycles() const {
+  std::vector<bool> open(static_cast<std::size_t>(GetNumCycles()) + 1, false);
+  for (int source : Sources) {
+    const int cycle = GetCycleNumber(GetOutletPipe(source));
+    if (cycle >= 1 && cycle <= GetNumCycles()) open[static_cast<std::size_t>(cycle)] = true;
+  }
+  return open;
+}
+
 }  // namespace corvane::pipe

@@ -67,6 +67,9 @@ class TPipeCollection {
   // The system's source apparatus: sink/sources that feed pipes and are
   // fed by none, pushed in the order of their first outlet pipe.
   void FillSourceStack(TiStack& stack) const;
+  // By cycle number (index 0 unused): open when a source feeds the cycle
+  // through its first outlet pipe, closed otherwise.
+  std::vector<bool> OpenCycles() const;
 
   std::vector<TCollectedPipe> Pipes;
   std::vector<int> MediumPipes;  // by cycle, from cycle 1

@@ -19,11 +19,11 @@
 #include "frontend/apparatus/kinds.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/document/output_docs.h"
-#include "frontend/generaldata/calc_settings.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
 #include "frontend/pipe/type_letters.h"
 #include "platform/gui/frame.h"
+#include "platform/gui/testing/user_input.h"
 #include "platform/outside/draw/tool_palette.h"
 #include "platform/outside/ovista/text_window.h"
 #include "tests/scenario/plants/plant_steps.h"
@@ -113,14 +113,53 @@ TEST_F(NewUser, EveryConnectionButtonDrawsTheMediumItsPictureAndHintName) {
   }
 }
 
-// A person draws the closed steam cycle, gives it 10 kg/s of live steam by
-// varying the cooling water, saves, reopens and calculates it. The mass
+// A person who knows the program draws the closed steam cycle from an
+// empty sheet: the apparatus, the pipes in their order, the values, and
+// 10 kg/s of live steam met by varying the cooling water's flow from the
+// start value the pipe dialog asks for; saves and calculates with Ctrl+R. The mass
 // flow alone is refused in words that say what to choose; the data set
-// then names the source's DELM.
-TEST_F(NewUser, GivesTheDrawnRankinePlantItsSteamFlowByVaryingTheCoolingWater) {
+// then names the source's DELM. Nothing of the calculation settings is
+// touched, and the whole takes at most 60 clicks (a click on a message
+// box counted with the mouse's).
+TEST_F(NewUser, DrawsTheRankinePlantFromAnEmptySheetToItsRunInAtMostSixtyClicks) {
+  namespace C = pipe::ConnectionType;
+  const int clicksBefore = gui::testing::UserClicks();
+  User->Practised = true;
   try {
     User->NewPlant();
-    DrawRankineCondenser(*User);
+    // The boiler on the left, the turbine above it with the generator on
+    // its right, the condenser on the right with its cooling water beside
+    // it, the pump below.
+    std::map<int, TApparatus*> a;
+    const std::pair<int, POINT> places[] = {{Kind::Boiler, {150, 400}},     {Kind::Turbine, {350, 200}},
+                                            {Kind::Condenser, {600, 400}},  {Kind::Pump, {350, 550}},
+                                            {Kind::SinkSource, {780, 460}}, {Kind::SinkSource, {780, 340}},
+                                            {Kind::Generator, {520, 200}}};
+    for (const auto& [kind, at] : places) a[static_cast<int>(a.size()) + 1] = &User->Place(kind, at);
+    struct Line {
+      int from;
+      POINT outlet;
+      int to;
+      POINT inlet;
+      int type;
+    };
+    // The cooling water in at the condenser's lower side point and out at
+    // its upper one, the live steam, the exhaust, the condensate and the
+    // feed water.
+    const Line lines[] = {{5, {-15, 0}, 3, {21, 10}, C::Water},  {3, {21, -10}, 6, {-15, 0}, C::Water},
+                          {1, {0, -60}, 2, {-40, -20}, C::Steam}, {2, {50, 30}, 3, {0, -20}, C::Steam},
+                          {3, {0, 42}, 4, {15, 0}, C::Water},     {4, {-15, 0}, 1, {0, 20}, C::Water}};
+    for (const Line& l : lines)
+      User->Connect(l.type, *a.at(l.from), a.at(l.from)->GetRefPoint() + l.outlet, {}, *a.at(l.to),
+                    a.at(l.to)->GetRefPoint() + l.inlet);
+    ConnectShaft(*User, *a.at(2), *a.at(7));
+    User->EnterValues(*a.at(1), {{"POUT", 100.0}, {"TOUT", 500.0}});
+    User->EnterValues(*a.at(2), {{"ETHAI", 0.85}});
+    User->EnterValues(*a.at(3), {{"DELP1", 0.0}, {"TOUT1", 30.0}, {"PIN2", 0.1}, {"DELP2", 0.0}, {"SATCOD", 0.0}});
+    User->EnterValues(*a.at(4), {{"POUT", 100.0}, {"ETHAI", 0.8}, {"ETHAM", 0.95}});
+    User->EnterValues(*a.at(5), {{"POUT", 2.0}, {"TOUT", 20.0}});
+    User->EnterValues(*a.at(7), {{"ETAGEN", 0.98}});
+
     User->WillAnswer(gui::IdOk);
     User->EditPipe(PipeNumbered(User->Plant(), 3), [](QDialog& dialog) {
       TypeInto(dialog, Ids::FirstCondition + MASFLO, 10);
@@ -128,12 +167,7 @@ TEST_F(NewUser, GivesTheDrawnRankinePlantItsSteamFlowByVaryingTheCoolingWater) {
       if (!dialog.isVisible()) throw TStepFailed("a mass flow without a quantity to vary was taken");
       ChooseInList(dialog, Ids::VariedApparatus, "5  Sink/Source");
       ChooseInList(dialog, Ids::VariedQuantity, "DELM  mass flow, or its ratio to PIPE's (kg/s)");
-      Press(dialog, gui::IdOk);
-    });
-    // The variation takes a step per main iteration: as many as the
-    // shipped prescribed-flow plant gives it.
-    EditGeneralData(*User, app::Cmd::CalcSettings, [](QDialog& dialog) {
-      TypeInto(dialog, generaldata::CalcSetId::MinIterations, 5);
+      TypeInto(dialog, Ids::VariedStart, 500);
       Press(dialog, gui::IdOk);
     });
   } catch (const TStepFailed& failed) {
@@ -143,16 +177,15 @@ TEST_F(NewUser, GivesTheDrawnRankinePlantItsSteamFlowByVaryingTheCoolingWater) {
   EXPECT_EQ(Script().Calls()[0].Text,
             "The mass flow of this pipe is met by varying one input of an apparatus: choose the apparatus under "
             "\"Apparatus to vary\" and its input under \"Quantity to vary\".");
+  const int boxes = static_cast<int>(Script().Calls().size());
   EXPECT_NE(DataSetOf(User->Plant()).find(" &EXCOND\tPIPE=3, MASFLO=  10, APNO=  5, VAR='DELM'  &END"),
             std::string::npos)
       << DataSetOf(User->Plant());
 
-  const fs::path file = Folder / "rankine.cir";
-  ASSERT_NO_THROW(User->SaveAs(file));
-  ASSERT_NO_THROW(User->Close());
-  ASSERT_NO_THROW(User->Open(file));
-  Calculate();
+  ASSERT_NO_THROW(User->SaveAs(Folder / "rankine.cir"));
+  Calculate(true);
   ExpectNoQuestions();
+  EXPECT_LE(gui::testing::UserClicks() - clicksBefore + boxes, 60);
   EXPECT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   EXPECT_EQ(Messages.find("6.01"), std::string::npos) << Messages;
   // An independent IAPWS-IF97 calculation of the cycle at 10 kg/s (python3

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <cctype>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "frontend/app/commands.h"
 #include "frontend/dataset/data_set.h"
 #include "platform/gui/testing/script.h"
+#include "platform/gui/testing/user_input.h"
 #include "tests/scenario/scheme_user.h"
 
 namespace corvane::scenario::testing {
@@ -179,11 +181,14 @@ class Scenario : public ::testing::Test {
     return copy;
   }
 
-  // Calculation > Run, and the engine's listing and messages as the plant
-  // keeps them.
-  void Calculate() {
+  // Calculation > Run, or the shortcut the menu shows beside it (Ctrl+R),
+  // and the engine's listing and messages as the plant keeps them.
+  void Calculate(bool shortcut = false) {
     Script().ClearCalls();
-    User->Choose(app::Cmd::Run);
+    if (shortcut)
+      QTest::keyClick(gui::testing::TopLevel(*User->Canvas().GetWidget()), Qt::Key_R, Qt::ControlModifier);
+    else
+      User->Choose(app::Cmd::Run);
     QApplication::processEvents();
     const fs::path plant = User->Plant().GetName().toStdString();
     Listing = Bytes(fs::path(plant).replace_extension(".ou#"));

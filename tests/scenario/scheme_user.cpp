@@ -53,10 +53,26 @@ std::string Where(POINT p) { return "(" + std::to_string(p.x) + ", " + std::to_s
 
 // The edit clicked into, its text selected and typed over with the value.
 void TypeOver(QLineEdit& edit, double value) {
-  UserClick(edit, Middle(edit));
+  if (!edit.hasFocus()) UserClick(edit, Middle(edit));
   QWindow* window = gui::testing::TopLevel(edit);
   QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
   for (const QChar c : QString::number(value, 'g', 12)) QTest::keyClick(window, c.toLatin1());
+}
+
+// Tab pressed until the control has the focus, from a control of its
+// window that has it; false when Tab does not reach it.
+bool TabTo(QWidget& control) {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != control.window()) return false;
+  for (int step = 0; step < 40 && !control.hasFocus(); ++step)
+    QTest::keyClick(gui::testing::TopLevel(control), Qt::Key_Tab);
+  return control.hasFocus();
+}
+
+// Return pressed in the dialog: its default button takes it.
+void PressReturn(gui::TDialog& owner) {
+  if (QWidget* focus = QApplication::focusWidget(); focus && owner.GetWidget() && focus->window() == owner.GetWidget())
+    QTest::keyClick(gui::testing::TopLevel(*focus), Qt::Key_Return);
 }
 
 // The tool of a palette that makes the diagram type (connection type).
@@ -183,7 +199,10 @@ void TSchemeUser::ActivateScheme() {
 
 void TSchemeUser::ClickPalette(int kind, int tool) {
   ActivateScheme();
-  for (draw::TToolPalette* palette : Canvas().GetPaletteGroup().Palettes()) {
+  // A person does not click the tool that is chosen already.
+  const draw::TToolPaletteGroup& group = Canvas().GetPaletteGroup();
+  if (group.CurrentKind() == kind && group.SelectedTool() == tool) return;
+  for (draw::TToolPalette* palette : group.Palettes()) {
     if (palette->GetKind() != kind) continue;
     QToolButton* button = palette->Gadgets().at(static_cast<std::size_t>(tool))->GetButton();
     if (!button || !button->isVisible()) throw TStepFailed("the palette's button " + std::to_string(tool) + " is not shown");
@@ -255,7 +274,7 @@ TApparatus* TSchemeUser::UseTool(int tool, POINT at) {
   for (TApparatus* each : Plant().Apparatus()) {
     if (each->GetRefPoint() == at) made = each;
   }
-  SelectTool();
+  if (!Practised) SelectTool();
   return made;
 }
 
@@ -295,7 +314,7 @@ TPipe& TSchemeUser::Connect(int type, TApparatus& from, POINT outlet, const std:
   // away.
   std::string drawn = made ? " (drawn:" : " (nothing drawn";
   for (const POINT at : made ? made->Points() : std::vector<POINT>{}) drawn += " " + Where(at);
-  SelectTool();
+  if (!Practised || !done) SelectTool();
   if (!done) {
     throw TStepFailed("no connection from " + Where(outlet) + " of apparatus " + std::to_string(from.GetNumber()) +
                       " to " + Where(inlet) + " of apparatus " + std::to_string(to.GetNumber()) + drawn + ")");
@@ -313,6 +332,7 @@ void TSchemeUser::EditInDialog(TApparatus& apparatus, const std::function<void(g
     // A dialog its work left open is cancelled, so that the step ends.
     if (dialog.isVisible()) dialog.reject();
   });
+  SelectTool();
   DoubleClick(apparatus.GetRefPoint());
   gui::SetModalHook(old);
   SelectTool();
@@ -358,10 +378,12 @@ void TSchemeUser::EnterPages(TApparatus& apparatus, const QString& kind, const s
           missing += std::string(" ") + slot;
           continue;
         }
+        if (Practised) TabTo(*edit);
         TypeOver(*edit, value);
       }
     }
-    if (QWidget* ok = owner.Item(gui::IdOk)) UserClick(*ok, Middle(*ok));
+    if (Practised) PressReturn(owner);
+    if (QWidget* ok = owner.Item(gui::IdOk); ok && ok->isVisible()) UserClick(*ok, Middle(*ok));
   });
   if (!missing.empty()) {
     throw TStepFailed("apparatus " + std::to_string(apparatus.GetNumber()) + "'s dialog has no rows" + missing);
@@ -384,6 +406,7 @@ void TSchemeUser::EditPipe(TPipe& pipe, const std::function<void(QDialog&)>& wor
   });
   const std::vector<POINT>& points = pipe.Points();
   if (points.size() < 2) throw TStepFailed("pipe " + std::to_string(pipe.GetNumber()) + " has no leg");
+  SelectTool();
   DoubleClick({(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2});
   gui::SetModalHook(old);
   SelectTool();
@@ -413,7 +436,11 @@ void TSchemeUser::EnterValveValues(TApparatus& valve, double pressureLoss, int f
   });
 }
 
-void TypeInto(QWidget& dialog, int id, double value) { TypeOver(*Item<QLineEdit>(dialog, id), value); }
+void TypeInto(QWidget& dialog, int id, double value) {
+  auto* edit = Item<QLineEdit>(dialog, id);
+  TabTo(*edit);
+  TypeOver(*edit, value);
+}
 
 void Press(QWidget& dialog, int id) {
   auto* button = Item<QPushButton>(dialog, id);
@@ -422,7 +449,12 @@ void Press(QWidget& dialog, int id) {
 
 void ChooseInList(QWidget& dialog, int id, const QString& entry) {
   auto* list = Item<QComboBox>(dialog, id);
-  list->setFocus();
+  // The focus a person gives the list with Tab or else with a click; the
+  // arrow keys then step through it without opening it.
+  if (!TabTo(*list)) {
+    list->setFocus();
+    ++gui::testing::UserClicks();
+  }
   for (int step = 0; step < list->count() && list->currentText() != entry; ++step) QTest::keyClick(list, Qt::Key_Down);
   if (list->currentText() != entry)
     throw TStepFailed("the list \"" + list->currentText().toStdString() + "\" offers no " + entry.toStdString());

@@ -128,6 +128,11 @@ class TSchemeUser {
   // A click on the scheme at the world point.
   void ClickAt(POINT world) { Click(world); }
 
+  // A user who knows the program: a drawing tool stays chosen until a
+  // dialog is opened (the select tool is clicked only then), a dialog's
+  // further rows are reached with Tab and its OK pressed with Return.
+  bool Practised = false;
+
  private:
   void ShowScheme();
   // The scheme's window made the active one, so that its palettes show.

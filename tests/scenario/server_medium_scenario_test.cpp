@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -202,6 +203,36 @@ TEST_F(ServerMediumScenario, MolePercentagesThatDoNotMakeTheMixtureWholeKeepTheP
   const auto* medium = dynamic_cast<const media::TBlendaro*>(pipe.GetMedium());
   ASSERT_NE(medium, nullptr);
   EXPECT_EQ(medium->Concentrations[0], 69.763);
+}
+
+// The same pipe given a freeBlendaro mixture of three fluids with the
+// mouse: the pair R32/R125 from the server's list and R134A as the third
+// fluid. The page shows the three components, the data set names the
+// mixture as the server takes it, and the plant saved and opened again
+// keeps it.
+TEST_F(ServerMediumScenario, AFreeBlendaroMixtureOfThreeFluidsIsPickedAndKeptInTheFile) {
+  const fs::path file = OpenExample("refrigeration-r410a");
+  Script().ClearCalls();
+  QStringList shown;
+  ASSERT_NO_THROW(User->EditPipe(PipeNumbered(User->Plant(), 5), [&](QDialog& dialog) {
+    PickInList(dialog, pipe::PipeDlgIds::MediumKind, "freeBlendaro");
+    PickInList(dialog, media::ServerPageIds::freeBlendaroFluid, "R32/R125");
+    PickInList(dialog, media::ServerPageIds::ThirdFluid, "R134A");
+    for (int i = 0; i < 3; ++i) shown << Item<QLabel>(dialog, media::ServerPageIds::FirstName + i)->text();
+    Press(dialog, gui::IdOk);
+  }));
+  ExpectNoQuestions();
+  EXPECT_EQ(shown, (QStringList{"R32", "R125", "R134A"}));
+  const std::string record = "MODEL='freeBlendaro', SPECIE='R32/R125/R134A'";
+  EXPECT_NE(DataSetOf(User->Plant()).find(record), std::string::npos) << DataSetOf(User->Plant());
+
+  ASSERT_NO_THROW(User->SaveAs(file));
+  ASSERT_NO_THROW(User->Close());
+  ASSERT_NO_THROW(User->Open(file));
+  const auto* medium = dynamic_cast<const media::TfreeBlendaro*>(PipeNumbered(User->Plant(), 5).GetMedium());
+  ASSERT_NE(medium, nullptr);
+  EXPECT_EQ(medium->FluidName(), "R32/R125/R134A");
+  EXPECT_NE(DataSetOf(User->Plant()).find(record), std::string::npos) << DataSetOf(User->Plant());
 }
 
 }  // namespace

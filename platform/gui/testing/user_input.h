@@ -16,16 +16,26 @@
 
 namespace corvane::gui::testing {
 
+// The presses of a mouse button made through these functions since the
+// program started, as a person would count clicks: a click or a drag is
+// one, a double click two. A test reads it before and after its steps.
+inline int& UserClicks() {
+  static int clicks = 0;
+  return clicks;
+}
+
 // The top-level window that shows the widget, and the widget's point in it.
 inline QWindow* TopLevel(QWidget& widget) { return widget.window()->windowHandle(); }
 inline QPoint InTopLevel(QWidget& widget, QPoint local) { return widget.mapTo(widget.window(), local); }
 
 inline void UserClick(QWidget& widget, QPoint local, Qt::MouseButton button = Qt::LeftButton,
                       Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  ++UserClicks();
   QTest::mouseClick(TopLevel(widget), button, keys, InTopLevel(widget, local));
 }
 
 inline void UserDoubleClick(QWidget& widget, QPoint local) {
+  UserClicks() += 2;
   QTest::mouseDClick(TopLevel(widget), Qt::LeftButton, Qt::NoModifier, InTopLevel(widget, local));
 }
 
@@ -33,6 +43,7 @@ inline void UserDoubleClick(QWidget& widget, QPoint local) {
 // the others, let go at the last.
 inline void UserDrag(QWidget& widget, QPoint from, std::initializer_list<QPoint> through) {
   QWindow* window = TopLevel(widget);
+  ++UserClicks();
   QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, InTopLevel(widget, from));
   QPoint last = from;
   for (const QPoint& p : through) {
