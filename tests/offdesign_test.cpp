@@ -318,12 +318,13 @@ std::map<int, ExportPipe> export_pipes(const std::vector<std::string>& lines) {
 // and the records added), and gives its design back: every pipe's flow,
 // pressure, temperature (in kelvin) and enthalpy within 0.01 %.
 //
-// Two are held to less. optimise-bleed optimises its bleed pressure again
+// optimise-bleed is held to less: it optimises its bleed pressure again
 // and ends elsewhere on its flat optimum (2.76 for 2.79 bar) at the same
-// efficiency, which is checked. control-loop is left out: off design its
-// loop on the cooling-water flow swings (the heaters' terminal differences
-// follow the flow ratio of the iteration before, so its second step meets
-// 100.6 kg/s where the design met 100.0) and stops with 6.15 after MAXITM.
+// efficiency, which is checked. control-loop finds its cooling-water flow
+// again: off design its heaters' terminal differences follow the flow
+// ratio of the iteration before, so the flow its first long step meets
+// lies 0.6 kg/s past the set value, a small turn that the loop's damping
+// must not make a step on in the old direction.
 TEST_F(RoundTrip, EveryExampleAtItsDesignPoint) {
   std::vector<std::string> examples;
   for (const auto& e : std::filesystem::directory_iterator(EXAMPLES_DIR))
@@ -331,7 +332,6 @@ TEST_F(RoundTrip, EveryExampleAtItsDesignPoint) {
   std::sort(examples.begin(), examples.end());
   int round_trips = 0;
   for (const std::string& example : examples) {
-    if (example == "control-loop") continue;
     SCOPED_TRACE(example);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -363,7 +363,7 @@ TEST_F(RoundTrip, EveryExampleAtItsDesignPoint) {
       EXPECT_NEAR(o.h, d.h, 1e-4 * std::fabs(d.h) + 1e-6);
     }
   }
-  EXPECT_GE(round_trips, 15);
+  EXPECT_GE(round_trips, 16);
 }
 
 // examples/steam-plant with its low-pressure heater 6 as it was first

@@ -111,7 +111,14 @@ void control_step(const ControlTables& t, Pipes pipes, ApparatusTable apps, std:
     if (ISDEF(dy_min) && dy < dy_min) dy = dy_min;
     if (ISDEF(dy_max) && dy > dy_max) dy = dy_max;
     double& previous = t.real(k, kPreviousCorrection);
-    if (ISDEF(previous) && dy * previous < 0.0) dy = kNewShare * dy + kOldShare * previous;
+    // A correction that turns around is damped by the one before it, but
+    // not past nothing: after a long first step, a small turn would
+    // otherwise go on in the old direction, away from the set value the
+    // measurement has just passed, and by more than it asked for.
+    if (ISDEF(previous) && dy * previous < 0.0) {
+      const double damped = kNewShare * dy + kOldShare * previous;
+      dy = damped * dy > 0.0 ? damped : 0.0;
+    }
     double y_new = y + dy;
     if (ISDEF(t.real(k, kYMin))) y_new = std::max(t.real(k, kYMin), y_new);
     if (ISDEF(t.real(k, kYMax))) y_new = std::min(t.real(k, kYMax), y_new);

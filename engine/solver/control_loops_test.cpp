@@ -72,7 +72,8 @@ struct ControlLoops : SolverFiles {
 // One step from DELM = 5 with pipe 1 carrying 11 kg/s against a set value
 // of 10 (dx = 1), worked by hand: dy = AMP dx, cut to [DYMIN, DYMAX],
 // damped against a previous correction of the other sign with the
-// single-precision factors 0.699999988079071 and 0.30000001192092896,
+// single-precision factors 0.699999988079071 and 0.30000001192092896
+// (a damping that would turn the correction around leaves it at 0),
 // then the new DELM bounded by [YMIN, YMAX].
 TEST_F(ControlLoops, CorrectionCutDampedAndBounded) {
   struct Case {
@@ -92,6 +93,8 @@ TEST_F(ControlLoops, CorrectionCutDampedAndBounded) {
       // 0.7 (-1) + 0.3 (2) in single-precision factors
       {"sign change damped", loop(-1.0, [](Loop& l) { l.previous = 2.0; }), 5.0 - 0.09999996423721313,
        -0.09999996423721313},
+      // 0.7 (1) + 0.3 (-10) would turn the correction around: held at 0
+      {"sign change held, not turned", loop(1.0, [](Loop& l) { l.previous = -10.0; }), 5.0, 0.0},
       {"same sign undamped", loop(1.0, [](Loop& l) { l.previous = 2.0; }), 6.0, 1.0},
       {"cut to DYMAX", loop(10.0, [](Loop& l) { l.dymax = 3.0; }), 8.0, 3.0},
       {"no DYMAX, no cut", loop(10.0, [](Loop& l) { l.dymin = -3.0; }), 15.0, 10.0},
