@@ -548,6 +548,11 @@ constexpr TSystemContents Every[] = {
 
 std::span<const TSystemContents> AllSystemContents() { return Every; }
 
+bool ExergiesCalculated(const TCalculationResults& results) {
+  const TAResultCombination* system = SystemOf(results);
+  return system && HasExergy(*system);
+}
+
 const TSystemContents* FindSystemContents(int id) {
   const auto found = std::find_if(std::begin(Every), std::end(Every), [id](const auto& c) { return c.Id == id; });
   return found == std::end(Every) ? nullptr : found;
