@@ -95,6 +95,14 @@ void SetText(nerida::TAResult* result, int code, const std::string& text) {
   if (entry && entry->Type() == nerida::kCharResult) *static_cast<std::string*>(entry->Value()) = text;
 }
 
+// The same where the row may lack the entry: a generator's row has no
+// name or type of its own.
+void PutText(nerida::TAResult* result, int code, const std::string& text) {
+  auto* row = dynamic_cast<nerida::TAResultCombination*>(result);
+  if (row && !row->Get(code, 0)) row->AddText(code, 0, text);
+  SetText(result, code, text);
+}
+
 std::string TextOf(nerida::TAResult* result, int code) {
   nerida::TAResult* entry = result ? result->Get(code, 0) : nullptr;
   return entry && entry->Type() == nerida::kCharResult ? *static_cast<std::string*>(entry->Value()) : std::string();
@@ -380,8 +388,8 @@ void TGasTurbine::AnalyseProcesses() {
   label(part(DummyStack), nullptr);
   nerida::TAResult* generator = results->Get(lookup::kGenerator, -GetApparatus(Generator)->GetNumber());
   SetFloat(generator, 484, power);
-  SetText(generator, 400, "Gas Turbine");
-  SetText(generator, 401, "30");
+  PutText(generator, 400, "Gas Turbine");
+  PutText(generator, 401, "30");
 }
 
 void TGasTurbine::Streamer::Write(pstream::opstream& os) const {
