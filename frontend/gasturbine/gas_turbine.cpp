@@ -282,6 +282,24 @@ draw::TMovableObject* TGasTurbine::PointedComponent(POINT point) {
 
 TApparatus* TGasTurbine::ComponentWithOutlet(POINT) { return GetApparatus(Stack); }
 
+std::string TGasTurbine::PartInWords(const ovista::TCirraDoc& part) const {
+  // The stand-in steam cycle the engine calculates the machine with is one
+  // thing to the user, whichever of its parts a message names.
+  static constexpr const char* PartNames[PartCount] = {"air inlet",   "compressor",         "fuel inlet",
+                                                       "combustor",   "turbine",            "stack",
+                                                       "inner cycle", "inner cycle",        "inner cycle",
+                                                       "generator"};
+  static constexpr const char* LineNames[LineCount] = {"air",         "compressed air", "fuel",
+                                                       "flue gas",    "exhaust",        "inner cycle",
+                                                       "inner cycle", "compressor shaft", "generator shaft"};
+  const std::string machine = "gas turbine " + std::to_string(GetNumber());
+  for (unsigned i = 0; i < PartCount; ++i)
+    if (static_cast<const ovista::TCirraDoc*>(GetApparatus(i)) == &part) return machine + " (" + PartNames[i] + ")";
+  for (unsigned i = 0; i < LineCount; ++i)
+    if (static_cast<const ovista::TCirraDoc*>(GetPipe(i)) == &part) return machine + " (" + LineNames[i] + ")";
+  return machine;
+}
+
 const std::string& TGasTurbine::GetLibrary() {
   if (LibraryName.empty()) LibraryName = TGasTurbineLibrary::kDefaultName;
   return LibraryName;
