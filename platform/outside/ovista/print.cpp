@@ -25,9 +25,12 @@ bool FitWhole(const gui::TRect& extent, const gui::TRect& available, float& scal
   const float fit = sx < sy ? sx : sy;
   if (!(fit > 0)) return false;
   scale = fit;
+  // In the middle of what is available: the blank the fit leaves goes to
+  // both sides alike.
   const gui::TRect size = ScaledRect(extent, scale);
-  used = {available.left, available.top, available.left + size.right - size.left,
-          available.top + size.bottom - size.top};
+  const std::int32_t left = available.left + (available.right - available.left - (size.right - size.left)) / 2;
+  const std::int32_t top = available.top + (available.bottom - available.top - (size.bottom - size.top)) / 2;
+  used = {left, top, left + size.right - size.left, top + size.bottom - size.top};
   return true;
 }
 
@@ -78,7 +81,8 @@ void TPrintDocument::Paginate(const gui::TRect& area, int dpi) {
       // A view that made no part has nothing more to give.
       if (!made) break;
       std::unique_ptr<TPagePart> part(made);
-      part->Position = {layout.Body.left, layout.Body.top};
+      // Where the view placed its part in the body.
+      part->Position = {used.left, used.top};
       TPage page;
       page.push_back({view.get(), std::move(part)});
       Pages.push_back(std::move(page));
