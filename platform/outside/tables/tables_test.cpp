@@ -142,6 +142,22 @@ TEST(StandardTables, ApparatusTablesShowTheListingsRows) {
   EXPECT_EQ(FindTable(plant, "Energy balance")->Grid().Headers.size(), 6);
 }
 
+// A pump whose total drive efficiency alone was given (93.06 %): the
+// results hold 100 % for the mechanical and the electrical part, which
+// the listing leaves blank, printing the total only; so does the table.
+TEST(StandardTables, ADriveWithItsTotalEfficiencyAloneShowsNoParts) {
+  TPlant plant;
+  auto* pump = dynamic_cast<nerida::TAResultCombination*>(plant.Results.Get(nerida::lookup::kApparatus, 8));
+  ASSERT_NE(pump, nullptr);
+  for (const auto& [code, value] : {std::pair{414, 100.0f}, {428, 100.0f}, {465, 93.06f}})
+    *static_cast<float*>(pump->Get(code, 0)->Value()) = value;
+  TStandardTableGenerator(plant, plant.Results).Generate(Contents::MotorsAndGenerators);
+  const TTableGrid grid = FindTable(plant, "Motors and generators")->Grid();
+  ASSERT_EQ(grid.Rows.size(), 3u);
+  EXPECT_EQ(grid.Rows[1], (QStringList{"8", "PUMP", "8", "-", "-", "93.06"}));
+  EXPECT_EQ(grid.Rows[2], (QStringList{"9", "PUMP", "8", "95.00", "100.00", "95.00"}));
+}
+
 // A compound apparatus's parts and internal pipes are the engine's means of
 // calculating it: no table lists them, nor their numbers; a row a kind
 // relabels to another type (the gas turbine's row of the whole machine,
