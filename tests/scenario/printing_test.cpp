@@ -112,13 +112,15 @@ TEST_F(Printing, TheSchemePrintsIntoAPdfFileOnOnePageThatHoldsItsWholeExtent) {
   EXPECT_EQ(Script().Calls()[0].File.FileName, Q(Folder / "steam-plant.pdf"));
   EXPECT_EQ(PageCount(pdf), 1);
 
-  // Where the scheme must lie: fitted whole into the page's body. The
-  // scheme is wider than high, and nobody chose the plant's orientation:
-  // the page lies landscape.
+  // Where the scheme must lie: fitted whole into the page's body, in its
+  // middle. The scheme is wider than high, and nobody chose the plant's
+  // orientation: the page lies landscape.
   const auto [page, pageLayout] = PageOf(User->Plant(), gui::TOrientation::Landscape);
   float scale = 0;
   gui::TRect used;
   ASSERT_TRUE(ovista::FitWhole(User->Canvas().Extents(), pageLayout.Body, scale, used));
+  const int dx = (pageLayout.Body.right - used.right) / 2, dy = (pageLayout.Body.bottom - used.bottom) / 2;
+  used = {used.left + dx, used.top + dy, used.right + dx, used.bottom + dy};
 
   const QImage image = FirstPage(pdf);
   ASSERT_FALSE(image.isNull());

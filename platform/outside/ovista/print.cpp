@@ -25,12 +25,9 @@ bool FitWhole(const gui::TRect& extent, const gui::TRect& available, float& scal
   const float fit = sx < sy ? sx : sy;
   if (!(fit > 0)) return false;
   scale = fit;
-  // In the middle of what is available: the blank the fit leaves goes to
-  // both sides alike.
   const gui::TRect size = ScaledRect(extent, scale);
-  const std::int32_t left = available.left + (available.right - available.left - (size.right - size.left)) / 2;
-  const std::int32_t top = available.top + (available.bottom - available.top - (size.bottom - size.top)) / 2;
-  used = {left, top, left + size.right - size.left, top + size.bottom - size.top};
+  used = {available.left, available.top, available.left + size.right - size.left,
+          available.top + size.bottom - size.top};
   return true;
 }
 

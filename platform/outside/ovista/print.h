@@ -59,8 +59,8 @@ struct TPageLayout {
 // A rectangle of a view's units in device pixels at a scale.
 gui::TRect ScaledRect(const gui::TRect& rect, float scale);
 // Fits the whole extent (a view's units) into the available rectangle at
-// the larger scale at which it fits both ways, in the rectangle's middle:
-// the scale and the rectangle used. False, with nothing
+// the larger scale at which it fits both ways, from the rectangle's
+// top-left corner: the scale and the rectangle used. False, with nothing
 // set, for an extent without width or height.
 bool FitWhole(const gui::TRect& extent, const gui::TRect& available, float& scale, gui::TRect& used);
 
