@@ -491,7 +491,13 @@ gui::TRect TCanvas::Extents() const {
   for (draw::TMovableObject* object : Members(const_cast<TCanvas*>(this)->GetObjectSet())) {
     bool counts = false;
     switch (object->ObjectKind()) {
-      case draw::ObjectKinds::SystemDescription:
+      case draw::ObjectKinds::SystemDescription: {
+        // A hidden description is not drawn: its place in the corner would
+        // leave a blank beside the scheme, on the screen and on the page.
+        const auto* description = dynamic_cast<const document::TSystemDescription2*>(object);
+        counts = !description || description->IsVisible();
+        break;
+      }
       case draw::ObjectKinds::CommentText:
       case Apparatus:
       case Pipe:

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "frontend/document/message_numbers.h"
 #include "platform/gui/codepage.h"
 #include "platform/pstream/registry.h"
 #include "shared/formats/messages.h"
@@ -68,10 +69,11 @@ void TWorkFileWindow::Update(int) {
   // The window shows the file's bytes in the Windows code page, in which
   // the engine writes its units (the degree sign 0xB0). A last line
   // without its end is a line all the same.
-  SetText(Shown(gui::FromWindows(bytes) + QStringLiteral("\r\n")));
+  SetText(Shown(gui::FromWindows(bytes) + QStringLiteral("\r\n"), *plant));
 }
 
-QString TMessageWindow::Shown(const QString& text) const {
+QString TMessageWindow::Shown(const QString& file, const TEnergySystem& plant) const {
+  const QString text = InUserNumbers(file, plant);
   const std::string error = formats::first_error(gui::ToWindows(text));
   if (error.empty()) return text;
   return QString::fromLatin1(FirstErrorCaption) + QStringLiteral("\r\n") + gui::FromWindows(error) +

@@ -22,8 +22,8 @@ class TWorkFileWindow : public ovista::TTextWindow {
  protected:
   // Where the window stands before it first shows its text.
   virtual void PlaceWindow() {}
-  // What the window shows of the file's text.
-  virtual QString Shown(const QString& text) const { return text; }
+  // What the window shows of the file's text, the plant's.
+  virtual QString Shown(const QString& text, const TEnergySystem&) const { return text; }
 
  private:
   TFileSet::TKind File;
@@ -49,8 +49,9 @@ class TMessageWindow : public TWorkFileWindow {
   void PlaceWindow() override;
   // The first error of a failed run before everything else: the file
   // opens with the run's warnings, and its small window would hide the
-  // error that stopped the run below them.
-  QString Shown(const QString& text) const override;
+  // error that stopped the run below them. The apparatus and pipes go by
+  // the plant's numbers, a compound's parts by the compound.
+  QString Shown(const QString& text, const TEnergySystem& plant) const override;
 };
 
 // The line the messages window shows first after a failed run.

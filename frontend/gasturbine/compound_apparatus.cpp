@@ -181,6 +181,10 @@ void TCompoundedApparatus::Streamer::Read(pstream::ipstream& is, std::uint32_t) 
   apparatus::readApparatusBase(is, c);
 }
 
+std::string TCompoundedApparatus::PartInWords(const ovista::TCirraDoc&) const {
+  return "apparatus " + std::to_string(GetNumber());
+}
+
 const TCompoundedApparatus* CompoundOf(const ovista::TCirraDoc& object) {
   return dynamic_cast<const TCompoundedApparatus*>(object.Parent());
 }

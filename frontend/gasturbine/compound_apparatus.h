@@ -58,6 +58,10 @@ class TCompoundedApparatus : public TApparatus {
   // The internal apparatus a pipe drawn from the compound's outlet starts
   // at; none for the base.
   virtual TApparatus* ComponentWithOutlet(POINT point);
+  // A part (an internal apparatus or pipe) as the user knows it: the
+  // compound by its number and, where the kind names it, what the part is
+  // in it. The user never sees a part's own number.
+  virtual std::string PartInWords(const ovista::TCirraDoc& part) const;
   // The part the point hits: an internal apparatus, else an internal pipe,
   // else none.
   virtual draw::TMovableObject* PointedComponent(POINT point);

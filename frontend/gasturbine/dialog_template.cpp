@@ -57,8 +57,8 @@ constexpr TControls Layout() {
     add({Id::PlainFrame + c, K::Frame, "", ColumnX(c), kHeadY, ColumnWidth(c), 21});
     add({Id::MarkFrame + c, K::Frame, "", ColumnX(c), kHeadY, ColumnWidth(c), 21, S::Hidden});
   }
-  constexpr const char* heads[Id::Columns] = {"\nManufacturer + model", "ISO Base Rating [kW]", "Heat Rate [Btu/kWh]",
-                                              "Pressure\nRatio [-]", "Mass flow\n[lb/s]", "Exhaust\nTemp."};
+  constexpr const char* heads[Id::Columns] = {"\nManufacturer + model", "ISO Base Rating [kW]", "Heat Rate [kJ/kWh]",
+                                              "Pressure\nRatio [-]", "Mass flow\n[kg/s]", "Exhaust\nTemp. [\u00B0C]"};
   for (int c = 0; c < Id::Columns; ++c)
     add({Id::Head + c, K::Static, heads[c], ColumnX(c) + 1, kHeadY + 1, ColumnWidth(c) - 2, 19, S::AlignCenter});
   for (int r = 0; r < Id::Rows; ++r) {

@@ -95,6 +95,14 @@ void SetText(nerida::TAResult* result, int code, const std::string& text) {
   if (entry && entry->Type() == nerida::kCharResult) *static_cast<std::string*>(entry->Value()) = text;
 }
 
+// The same where the row may lack the entry: a generator's row has no
+// name or type of its own.
+void PutText(nerida::TAResult* result, int code, const std::string& text) {
+  auto* row = dynamic_cast<nerida::TAResultCombination*>(result);
+  if (row && !row->Get(code, 0)) row->AddText(code, 0, text);
+  SetText(result, code, text);
+}
+
 std::string TextOf(nerida::TAResult* result, int code) {
   nerida::TAResult* entry = result ? result->Get(code, 0) : nullptr;
   return entry && entry->Type() == nerida::kCharResult ? *static_cast<std::string*>(entry->Value()) : std::string();
@@ -274,6 +282,24 @@ draw::TMovableObject* TGasTurbine::PointedComponent(POINT point) {
 
 TApparatus* TGasTurbine::ComponentWithOutlet(POINT) { return GetApparatus(Stack); }
 
+std::string TGasTurbine::PartInWords(const ovista::TCirraDoc& part) const {
+  // The stand-in steam cycle the engine calculates the machine with is one
+  // thing to the user, whichever of its parts a message names.
+  static constexpr const char* PartNames[PartCount] = {"air inlet",   "compressor",         "fuel inlet",
+                                                       "combustor",   "turbine",            "stack",
+                                                       "inner cycle", "inner cycle",        "inner cycle",
+                                                       "generator"};
+  static constexpr const char* LineNames[LineCount] = {"air",         "compressed air", "fuel",
+                                                       "flue gas",    "exhaust",        "inner cycle",
+                                                       "inner cycle", "compressor shaft", "generator shaft"};
+  const std::string machine = "gas turbine " + std::to_string(GetNumber());
+  for (unsigned i = 0; i < PartCount; ++i)
+    if (static_cast<const ovista::TCirraDoc*>(GetApparatus(i)) == &part) return machine + " (" + PartNames[i] + ")";
+  for (unsigned i = 0; i < LineCount; ++i)
+    if (static_cast<const ovista::TCirraDoc*>(GetPipe(i)) == &part) return machine + " (" + LineNames[i] + ")";
+  return machine;
+}
+
 const std::string& TGasTurbine::GetLibrary() {
   if (LibraryName.empty()) LibraryName = TGasTurbineLibrary::kDefaultName;
   return LibraryName;
@@ -380,8 +406,8 @@ void TGasTurbine::AnalyseProcesses() {
   label(part(DummyStack), nullptr);
   nerida::TAResult* generator = results->Get(lookup::kGenerator, -GetApparatus(Generator)->GetNumber());
   SetFloat(generator, 484, power);
-  SetText(generator, 400, "Gas Turbine");
-  SetText(generator, 401, "30");
+  PutText(generator, 400, "Gas Turbine");
+  PutText(generator, 401, "30");
 }
 
 void TGasTurbine::Streamer::Write(pstream::opstream& os) const {

@@ -72,6 +72,8 @@ class TGasTurbine : public TCompoundedApparatus {
   draw::TMovableObject* PointedComponent(POINT point) override;
   // The Stack, for every point.
   TApparatus* ComponentWithOutlet(POINT point) override;
+  // "gas turbine 1 (compressed air)".
+  std::string PartInWords(const ovista::TCirraDoc& part) const override;
   void AnalyseProcesses() override;
   void LinkResult(nerida::TAResult* result) override;
   int HelpContextNormal() const override { return 28; }

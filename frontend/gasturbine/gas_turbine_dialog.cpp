@@ -72,20 +72,29 @@ QString SourceText(const TGTLibObject& model) {
            source.isEmpty() ? QStringLiteral("No source given.") : source);
 }
 
+// A cell's text: the catalogue's, or its value in the dialog's units in
+// the "%g" of the gas turbine's values; empty where the catalogue gives
+// nothing.
+QString CellText(const TGTLibObject& model, const TGasTurbineDialog::TValueColumn& column) {
+  const std::string& text = model.Text(column.Field);
+  if (!column.Value || text.empty()) return QString::fromStdString(text);
+  return QString::asprintf("%g", (model.*column.Value)());
+}
+
 }  // namespace
 
 const TGasTurbineDialog::TValueColumn TGasTurbineDialog::ValueColumns[11] = {
     {"ISO Base\nRating [kW]", Field::IsoBaseRating},
-    {"Heat Rate\n[Btu/kWh]", Field::HeatRate},
+    {"Heat Rate\n[kJ/kWh]", Field::HeatRate, &TGTLibObject::HeatRateKJperKWh},
     {"Pressure\nRatio [-]", Field::PressureRatio},
-    {"Mass Flow\n[lb/s]", Field::MassFlow},
-    {"Exhaust\nTemp.", Field::ExhaustTemp},
-    {"Inlet\nTemp.", Field::InletTemp},
+    {"Mass Flow\n[kg/s]", Field::MassFlow, &TGTLibObject::MassFlowKgPerS},
+    {"Exhaust\nTemp. [\u00B0C]", Field::ExhaustTemp, &TGTLibObject::ExhaustTemperatureC},
+    {"Inlet\nTemp. [\u00B0C]", Field::InletTemp, &TGTLibObject::InletTemperatureC},
     {"Turbine\nSpeed\n[rpm]", Field::TurbineSpeed},
     {"ISO Peak\nRating\n[kW]", Field::IsoPeakRating},
-    {"Peak Heat\nRate\n[Btu/kWh]", Field::PeakHeatRate},
+    {"Peak Heat\nRate\n[kJ/kWh]", Field::PeakHeatRate, &TGTLibObject::PeakHeatRateKJperKWh},
     {"\nYear", Field::Year},
-    {"Approx.\nWeight", Field::Weight},
+    {"Approx.\nWeight [kg]", Field::Weight, &TGTLibObject::WeightKg},
 };
 
 TGasTurbineDialog::TGasTurbineDialog(gui::TWindow* parent, gui::TResId resId, apparatus::TApparatus* apparatus,
@@ -154,7 +163,7 @@ void TGasTurbineDialog::FillLibraryPart(int firstColumn, int firstRow) {
     for (int c = 1; c < Id::Columns; ++c) {
       const std::size_t column = static_cast<std::size_t>(firstColumn + c - 1);
       if (column >= std::size(ValueColumns)) continue;
-      CellAt(r, c)->SetText(QString::fromStdString(model.Text(ValueColumns[column].Field) + " "));
+      CellAt(r, c)->SetText(CellText(model, ValueColumns[column]) + " ");
     }
   }
 }

@@ -26,10 +26,13 @@ class TGTLibObject;
 
 class TGasTurbineDialog : public apparatus::TApparatusDialog {
  public:
-  // The value columns: a head text and the library field shown.
+  // The value columns: a head text and the library field shown; a field
+  // the catalogue gives in other units is shown in the dialog's, as the
+  // gas turbine's values beside the table are.
   struct TValueColumn {
     const char* Head;
     unsigned Field;
+    double (TGTLibObject::*Value)() const = nullptr;
   };
   static const TValueColumn ValueColumns[11];
   static constexpr const char* kGasFuel = "Methane                LHV = 50006.33 kJ/kg";

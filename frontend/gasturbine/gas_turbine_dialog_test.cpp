@@ -86,9 +86,14 @@ TEST_F(SelectionDialog, ANewGasTurbineTakesTheFirstModelAndOkDerivesItsPartsData
                    EXPECT_EQ(Cell(d, 0, 0), "Maker  Alpha");
                    EXPECT_EQ(Cell(d, 0, 1), "100000 ");
                    EXPECT_EQ(Cell(d, 2, 0), "Maker  Charlie");
-                   EXPECT_EQ(Text(d, Id::Head + 1), "ISO Base\nRating [kW]");
                    const QString values[] = {"100000", "10000", "20", "226.796", "537.778"};
                    for (int i = 0; i < 5; ++i) EXPECT_EQ(Text(d, A::Edit + i), values[i]) << i;
+                   // The table beside them in the same units: 9478.134 Btu/kWh,
+                   // 500 lb/s and 1000 F are the model's values above.
+                   for (int i = 0; i < 5; ++i) EXPECT_EQ(Cell(d, 0, 1 + i), values[i] + " ") << i;
+                   const QString heads[] = {"ISO Base\nRating [kW]", "Heat Rate\n[kJ/kWh]", "Pressure\nRatio [-]",
+                                            "Mass Flow\n[kg/s]", "Exhaust\nTemp. [\u00B0C]"};
+                   for (int i = 0; i < 5; ++i) EXPECT_EQ(Text(d, Id::Head + 1 + i), heads[i]) << i;
                    EXPECT_EQ(Text(d, A::Label), "El. Power");
                    EXPECT_EQ(Text(d, Id::FuelEdit), TGasTurbineDialog::kGasFuel);
                    // Three models: nothing to scroll.
@@ -213,8 +218,9 @@ TEST_F(SelectionDialog, ScrollingKeepsTheChosenModelHighlighted) {
     // The arrow at the right end of the columns' bar.
     auto* horizontal = Control<QScrollBar>(d, Id::HorzScroll);
     QTest::mouseClick(horizontal, Qt::LeftButton, {}, {horizontal->width() - 3, horizontal->height() / 2});
-    EXPECT_EQ(Text(d, Id::Head + 1), "Heat Rate\n[Btu/kWh]");
-    EXPECT_EQ(Cell(d, 0, 1), "10000 ");
+    EXPECT_EQ(Text(d, Id::Head + 1), "Heat Rate\n[kJ/kWh]");
+    // 10000 Btu/kWh at 1.05506 kJ/Btu.
+    EXPECT_EQ(Cell(d, 0, 1), "10550.6 ");
     Ok(d);
   });
   EXPECT_EQ(gt->GetSubtype(), 19);

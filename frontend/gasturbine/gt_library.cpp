@@ -88,6 +88,8 @@ double TGTLibObject::IsoBaseRatingKW() const { return LeadingNumber(Texts[IsoBas
 
 double TGTLibObject::HeatRateKJperKWh() const { return LeadingNumber(Texts[HeatRate]) * kKJperBtu; }
 
+double TGTLibObject::PeakHeatRateKJperKWh() const { return LeadingNumber(Texts[PeakHeatRate]) * kKJperBtu; }
+
 double TGTLibObject::PressureRatioValue() const {
   return Texts[PressureRatio].empty() ? kNotGiven : LeadingNumber(Texts[PressureRatio]);
 }

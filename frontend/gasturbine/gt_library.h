@@ -55,6 +55,7 @@ class TGTLibObject : public pstream::TStreamableBase {
   std::string NameText() const;
   double IsoBaseRatingKW() const;
   double HeatRateKJperKWh() const;
+  double PeakHeatRateKJperKWh() const;
   // kNotGiven for an empty text.
   double PressureRatioValue() const;
   double MassFlowKgPerS() const;

@@ -64,12 +64,33 @@ const gui::TResponseTable TProcesLine::ResponseTable{
      gui::OnMessage(PlantNote::ResultsLinked, &TProcesLine::DvLinkResults),
      gui::OnMessage(drawing::DrawCmd::Activate, &TProcesLine::EvActivate)}};
 
+namespace {
+
+// The process lines of one diagram told apart in the plot and in its
+// legend: eight colours, then the eight again dashed, then dotted.
+constexpr gui::COLORREF LineColours[] = {
+    gui::TColor::Black,      gui::RGB(200, 0, 0),   gui::RGB(0, 0, 210),   gui::RGB(0, 140, 0),
+    gui::RGB(170, 0, 170),   gui::RGB(0, 140, 150), gui::RGB(180, 100, 0), gui::RGB(110, 110, 110)};
+constexpr gui::TPenStyle LineStyles[] = {gui::TPenStyle::Solid, gui::TPenStyle::Dash, gui::TPenStyle::Dot};
+
+// How many process lines the diagram holds besides the line.
+std::size_t OtherLines(const ovista::TCirraDoc* diagram, const ovista::TCirraDoc* line) {
+  if (!diagram) return 0;
+  return static_cast<std::size_t>(std::ranges::count_if(diagram->Children(), [line](const ovista::TCirraDoc* child) {
+    return child != line && dynamic_cast<const TProcesLine*>(child);
+  }));
+}
+
+}  // namespace
+
 TProcesLine::TProcesLine(ovista::TCirraDoc* parent, const TProcDescrData& data)
     : ovista::TCirraDoc(parent, 0), drawing::TDrawDoc(parent), Process(data) {
   TakeItemNode();
   Width = 2;
-  Style = 0;
-  Color = gui::TColor::Black;
+  // Each new line takes the next pen of the diagram's turn.
+  const std::size_t turn = OtherLines(parent, this) % (std::size(LineColours) * std::size(LineStyles));
+  Style = static_cast<int>(LineStyles[turn / std::size(LineColours)]);
+  Color = LineColours[turn % std::size(LineColours)];
   SetUnderConstruction(false);
 }
 

@@ -105,6 +105,30 @@ TEST_F(Diagrams, ALineGoesWithItsApparatusOnceThePlantsNoticeIsThrough) {
   EXPECT_EQ(dynamic_cast<TProcesLine*>(diagram.Children()[0])->Data().Apparatus, &kept);
 }
 
+// Thirteen processes in one diagram: each line has a pen of its own, in
+// the plot and in the legend, so the legend tells them apart.
+TEST_F(Diagrams, EachLineOfADiagramHasAPenOfItsOwnInTheLegend) {
+  TMediumPropertyGraph& diagram = NewDiagram(false);
+  std::vector<plotra::TLegendEntry> entries;
+  for (int i = 0; i < 13; ++i) {
+    apparatus::TApparatus& a = Place("Heater");
+    resultview::TProcessDescriptor& d = WaterProcess(a, 0);
+    d.AddTrajectory(d.AddNode(10, 500), d.AddNode(10, 600), 1);
+    auto* line = new TProcesLine(&diagram, {&a, nullptr, 0});
+    line->Setup();
+    const std::vector<plotra::TLegendEntry> own = line->LegendEntries();
+    ASSERT_EQ(own.size(), 1u) << i;
+    const std::vector<TSubProcesLine*> legs = Legs(*line);
+    ASSERT_EQ(legs.size(), 1u) << i;
+    EXPECT_EQ(legs[0]->Color, own.front().Pen.Color) << i;
+    EXPECT_EQ(static_cast<gui::TPenStyle>(legs[0]->Style), own.front().Pen.Style) << i;
+    entries.insert(entries.end(), own.begin(), own.end());
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    for (std::size_t j = i + 1; j < entries.size(); ++j)
+      EXPECT_NE(entries[i].Pen, entries[j].Pen) << i << " and " << j;
+}
+
 TEST_F(Diagrams, NewResultsRebuildTheLegsAndTheyAreNeverSaved) {
   TMediumPropertyGraph& diagram = NewDiagram(false);
   apparatus::TApparatus& a = Place("Heater");

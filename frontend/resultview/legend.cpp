@@ -97,16 +97,20 @@ mensa::TSymbol* TLegend::GetSymbolOf(int code) {
   return symbol;
 }
 
+QString TLegend::SymbolText(const mensa::TSymbol& symbol) {
+  QString text = gui::FromWindows(symbol.symbol) + "| = " + gui::FromWindows(symbol.description);
+  if (const std::string* unit = symbol.GetUnit(); unit && !unit->empty())
+    text += "| [" + gui::FromWindows(*unit) + "|]";
+  return text;
+}
+
 TRect TLegend::PrintSymbol(const mensa::TSymbol* symbol, POINT position, gui::TDC& dc, float zoom, POINT origin,
                            draw::TDrawingStatus* status) {
   const TRect nothing{position.x, position.y, position.x, position.y};
   draw::TComplexCirraText* line = symbol ? Line(symbol->code) : nullptr;
   if (!line || symbol->useCount == 0 || symbol->symbol == "?") return nothing;
-  QString text = gui::FromWindows(symbol->symbol) + "| = " + gui::FromWindows(symbol->description);
-  if (const std::string* unit = symbol->GetUnit(); unit && !unit->empty())
-    text += "| [" + gui::FromWindows(*unit) + "|]";
   line->SetRefPoint(position);
-  line->SetText(text);
+  line->SetText(SymbolText(*symbol));
   line->SetPenColor(GetPenColor());
   line->Draw(dc, zoom, origin, status);
   return misc::UnionRect(line->Region(), nothing);
@@ -116,8 +120,20 @@ TRect TLegend::PrintSymbolTable(POINT position, gui::TDC& dc, float zoom, POINT 
                                 draw::TDrawingStatus* status) {
   TRect covered{position.x, position.y, position.x, position.y};
   POINT at = position;
+  // A line explains a symbol once: codes that read alike ("P = Power
+  // [kW]" of a pump and of a turbine) share the first one's line, and a
+  // symbol that is its own description ("Name = Name") explains nothing.
+  QStringList printed;
   for (std::size_t i = 0; i < SymbolTable.Count(); ++i) {
-    covered = misc::UnionRect(covered, PrintSymbol(SymbolTable[i], at, dc, zoom, origin, status));
+    const mensa::TSymbol* symbol = SymbolTable[i];
+    const QString text = SymbolText(*symbol);
+    if (printed.contains(text) || symbol->symbol == symbol->description) {
+      if (draw::TComplexCirraText* line = Line(symbol->code)) line->SetText(QString());
+      continue;
+    }
+    const TRect line = PrintSymbol(symbol, at, dc, zoom, origin, status);
+    if (line.bottom > at.y) printed << text;
+    covered = misc::UnionRect(covered, line);
     at.y = covered.bottom + LineSpacing;
   }
   return covered;

@@ -44,6 +44,8 @@ class TLegend : public draw::TMovableObject {
 
   void Draw(gui::TDC& dc, float zoom, POINT origin, draw::TDrawingStatus* status) override;
   TRect PrintSymbolTable(POINT position, gui::TDC& dc, float zoom, POINT origin, draw::TDrawingStatus* status);
+  // The symbol's line: symbol, description and, when it has one, unit.
+  static QString SymbolText(const mensa::TSymbol& symbol);
   // The symbol's line at the position; the empty rectangle there when the
   // symbol is unused, has no line or is "?".
   TRect PrintSymbol(const mensa::TSymbol* symbol, POINT position, gui::TDC& dc, float zoom, POINT origin,

@@ -97,6 +97,26 @@ TEST(Legend, PrintsSymbolDescriptionAndUnitAndLeavesOutUnknownAndUnusedCodes) {
   EXPECT_EQ(legend->Region(), (TRect{100, 50, 100 + (right - 106 + 4) + 12, 50 + (third.bottom - 54 + 4) + 8}));
 }
 
+// A pump's and a turbine's boxes both show power, 407 and 471, "P",
+// "Power" in kW; an apparatus box its name, 400, whose symbol is its
+// description. The legend explains P once and leaves the name out: each
+// drawn line says something, and says it once.
+TEST(Legend, ExplainsEachSymbolOnceAndLeavesOutOneThatIsItsOwnDescription) {
+  TFakeSystem system;
+  auto* legend = new TLegend(&system, {100, 50}, 10, 1);
+  legend->Show();
+  for (const int code : {303, 400, 407, 471}) legend->RegistrateShownResult(code);
+  for (const int code : {407, 471}) legend->GetSymbolOf(code)->SetUnit("kW");
+  TCanvasStatus status;
+  const QStringList picture = testing::Recorded(*legend, status);
+  EXPECT_EQ(testing::Matching(picture, "Text \"P = Power").size(), 1) << picture.join('\n').toStdString();
+  EXPECT_TRUE(testing::Matching(picture, "Text \"Name").isEmpty()) << picture.join('\n').toStdString();
+  EXPECT_EQ(legend->Line(407)->GetText(), "P| = Power| [kW|]");
+  EXPECT_EQ(legend->Line(471)->GetText(), "");
+  // The frame closes under the last line drawn.
+  EXPECT_EQ(legend->Region().bottom, legend->Line(407)->Region().bottom + 8);
+}
+
 TEST(Legend, IsDrawnAndHitOnlyVisibleWithResultsShown) {
   TFakeSystem system;
   auto* legend = new TLegend(&system, {0, 0}, 10, 1);

@@ -14,6 +14,7 @@
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/canvas/sankey.h"
+#include "frontend/document/output_docs.h"
 #include "frontend/document/sankey_doc.h"
 #include "frontend/gasturbine/gas_turbine.h"
 #include "frontend/pipe/pipe_array.h"
@@ -141,6 +142,35 @@ TEST_F(CompoundFace, TheCombinedCycleShowsItsGasTurbineAsOneMachine) {
   ExpectNoQuestions();
   ASSERT_NE(User->Plant().Results(), nullptr);
   ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheFace());
+}
+
+// The engine's messages name the pipes of the plant by its own numbers:
+// the data set gives the combined cycle's drawn pipes 1 to 14 and the gas
+// turbine's internal pipes 15 to 21, and the run's iterations report the
+// largest deviations in those. The messages window shows the drawn pipes'
+// numbers and names an internal pipe by the gas turbine and what it
+// carries.
+TEST_F(CompoundFace, TheMessagesWindowNamesTheGasTurbineNotItsInternalPipes) {
+  ASSERT_NO_THROW(OpenExample("combined-cycle"));
+  Calculate();
+  ExpectNoQuestions();
+  static const QRegularExpression pipe(R"(\bpipe\s*=?\s*(\d+))", QRegularExpression::CaseInsensitiveOption);
+  const auto numbers = [](const QString& text) {
+    std::set<int> found;
+    for (auto it = pipe.globalMatch(text); it.hasNext();) found.insert(it.next().captured(1).toInt());
+    return found;
+  };
+  ASSERT_GT(*numbers(QString::fromStdString(Messages)).rbegin(), 14) << "the run names no internal pipe";
+  QString shown;
+  for (ovista::TCirraDoc* child : User->Plant().Children()) {
+    auto* view = dynamic_cast<ovista::TViewInWindow*>(child->FindView(ovista::ViewKind::DocumentWindow));
+    if (auto* window = view ? dynamic_cast<document::TMessageWindow*>(view->Window()) : nullptr)
+      shown = window->Lines().join('\n');
+  }
+  ASSERT_FALSE(shown.isEmpty());
+  for (const int number : numbers(shown)) EXPECT_LE(number, 14) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QRegularExpression(R"(, gas turbine 1 \((air|compressed air|fuel|flue gas|exhaust)\))")))
+      << shown.toStdString();
 }
 
 TEST_F(CompoundFace, AGasTurbinePlacedByHandShowsOnlyItsFace) {

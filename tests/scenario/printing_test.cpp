@@ -112,13 +112,15 @@ TEST_F(Printing, TheSchemePrintsIntoAPdfFileOnOnePageThatHoldsItsWholeExtent) {
   EXPECT_EQ(Script().Calls()[0].File.FileName, Q(Folder / "steam-plant.pdf"));
   EXPECT_EQ(PageCount(pdf), 1);
 
-  // Where the scheme must lie: fitted whole into the page's body. The
-  // scheme is wider than high, and nobody chose the plant's orientation:
-  // the page lies landscape.
+  // Where the scheme must lie: fitted whole into the page's body, in its
+  // middle. The scheme is wider than high, and nobody chose the plant's
+  // orientation: the page lies landscape.
   const auto [page, pageLayout] = PageOf(User->Plant(), gui::TOrientation::Landscape);
   float scale = 0;
   gui::TRect used;
   ASSERT_TRUE(ovista::FitWhole(User->Canvas().Extents(), pageLayout.Body, scale, used));
+  const int dx = (pageLayout.Body.right - used.right) / 2, dy = (pageLayout.Body.bottom - used.bottom) / 2;
+  used = {used.left + dx, used.top + dy, used.right + dx, used.bottom + dy};
 
   const QImage image = FirstPage(pdf);
   ASSERT_FALSE(image.isNull());
@@ -308,6 +310,46 @@ TEST_F(Printing, TheFlowDiagramPrintsAndPreviewsWithItsBands) {
   gui::SetModalHook(old);
   EXPECT_TRUE(shown);
 }
+
+// A bundled plant's scheme after its run, printed as it comes: it fills
+// the page's body across or down (at least 80 % of the body's width or
+// height, on the page its shape suits) and stands in the middle of it,
+// whatever blank the sheet keeps round the drawing.
+class PrintedScheme : public MenuScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PrintedScheme, FillsThePagesBodyAndStandsInItsMiddle) {
+  Main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  ASSERT_NO_THROW(OpenExample(GetParam()));
+  ClickScheme();
+  ClickItem("Calculation", "Run!");
+  ClickScheme();
+  const fs::path pdf = Folder / "scheme.pdf";
+  Script().ClearCalls();
+  Script().AnswerFile(Q(pdf));
+  ClickItem("File", "Print...");
+  const QImage image = FirstPage(pdf);
+  ASSERT_FALSE(image.isNull());
+  const gui::TOrientation orientation =
+      image.width() > image.height() ? gui::TOrientation::Landscape : gui::TOrientation::Portrait;
+  const auto [page, layout] = PageOf(User->Plant(), orientation);
+  const QRect body = Rendered(layout.Body, page.Dpi);
+  const QRect ink = InkWithin(image, body);
+  ASSERT_FALSE(ink.isEmpty());
+  SCOPED_TRACE(QString::asprintf("ink %d %d %d %d in the body %d %d %d %d", ink.left(), ink.top(), ink.right(),
+                                 ink.bottom(), body.left(), body.top(), body.right(), body.bottom())
+                   .toStdString());
+  EXPECT_TRUE(ink.width() >= body.width() * 80 / 100 || ink.height() >= body.height() * 80 / 100);
+  // In the middle: as much blank to the left as to the right, above as
+  // below, to within 2 % of the body.
+  EXPECT_NEAR(ink.left() - body.left(), body.right() - ink.right(), body.width() / 50);
+  EXPECT_NEAR(ink.top() - body.top(), body.bottom() - ink.bottom(), body.height() / 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledPlants, PrintedScheme,
+                         ::testing::Values("steam-plant", "combined-cycle", "exergy", "refrigeration-r22",
+                                           "absorption-chiller"),
+                         ExampleTestName);
 
 }  // namespace
 }  // namespace corvane::scenario::testing

@@ -165,9 +165,9 @@ TEST_F(ResultTables, StandardTablesShowEveryExportedValueAndCopyAsTabSeparatedTe
     SCOPED_TRACE("pipe " + row[0].toStdString() + " " + row[2].toStdString());
     EXPECT_TRUE(Shows(row[3], pipe.a(5)));
     EXPECT_TRUE(Shows(row[4], pipe.b(3 + end)));
-    EXPECT_TRUE(Shows(row[5], pipe.b(6 + end)));
-    EXPECT_TRUE(Shows(row[6], pipe.b(9 + end)));
-    EXPECT_TRUE(Shows(row[7], pipe.b(8)));
+    // The steam plant has no environment: where the export holds zeros for
+    // the exergies, the cells say there are none.
+    EXPECT_EQ(row.mid(5, 3), (QStringList{"-", "-", "-"}));
     EXPECT_TRUE(Shows(row[8], pipe.b(2)));
   }
 
@@ -189,7 +189,7 @@ TEST_F(ResultTables, StandardTablesShowEveryExportedValueAndCopyAsTabSeparatedTe
   EXPECT_TRUE(Shows(row[7], pipe.a(16) - pipe.a(17)));
   EXPECT_TRUE(Shows(row[8], pipe.b(1) - pipe.b(0)));
   EXPECT_TRUE(Shows(row[9], -pipe.b(5)));
-  EXPECT_TRUE(Shows(row[10], pipe.b(11)));
+  EXPECT_EQ(row[10], "-");
   // The listing's row of the same pipe: drop, decreases and increase.
   EXPECT_EQ(LineWith(Bytes(fs::path(User->Plant().GetName().toStdString()).replace_extension(".ou#")), "      17  "),
             "17          17.00          65.42           0.00         0.0525");

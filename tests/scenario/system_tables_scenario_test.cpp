@@ -103,5 +103,30 @@ TEST_F(SystemTables, EachOpensFromTheViewMenuShowsTheListingsValuesAndIsThereAft
   EXPECT_NE(WindowOf("Exergy values in the system"), nullptr);
 }
 
+// The combined cycle's two generators, the gas turbine's and the steam
+// turbine's, each on a row of its own that tells them apart: the gas
+// turbine's under its name and type, the steam turbine's as the listing's
+// generator; their powers are the listing's (OUTFIL1, delivered gross
+// power).
+TEST_F(SystemTables, TheCombinedCyclesGeneratorsAreTwoRowsTheUserTellsApart) {
+  ASSERT_NO_THROW(OpenExample("combined-cycle"));
+  ClickScheme();
+  Script().ClearCalls();
+  ClickItem("Calculation", "Run!");
+  ExpectNoQuestions();
+  ClickItem("View", "System efficiencies");
+  tables::TTableWindow* window = WindowOf("System efficiencies");
+  ASSERT_NE(window, nullptr);
+  const QStringList gasTurbine = RowOf(*window, {"GROSS", "POWER", "DELIVERED", "1", "GAS", "TURBINE", "30"});
+  const QStringList steamTurbine = RowOf(*window, {"1", "GENERATOR"});
+  ASSERT_FALSE(gasTurbine.isEmpty());
+  ASSERT_FALSE(steamTurbine.isEmpty());
+  EXPECT_EQ(gasTurbine.mid(7), QStringList{"41890.00"});
+  EXPECT_EQ(steamTurbine.mid(2), QStringList{"20202.23"});
+  int generators = 0;
+  for (const QString& line : window->Lines()) generators += line.contains("GENERATOR") ? 1 : 0;
+  EXPECT_EQ(generators, 1);
+}
+
 }  // namespace
 }  // namespace corvane::scenario::testing

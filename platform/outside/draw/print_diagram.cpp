@@ -31,7 +31,10 @@ bool TPrintDiagram::FitData(const gui::TRect& available, const ovista::TPageLayo
   gui::TRect room = available;
   room.top += 2 * noteHeight;
   if (!ovista::FitWhole(Extents, room, scale, used)) return false;
-  used.top = available.top;
+  // In the middle of the room: the blank the fit leaves goes to both sides
+  // alike; the note stands right above the diagram.
+  const std::int32_t dx = (room.right - used.right) / 2, dy = (room.bottom - used.bottom) / 2;
+  used = {used.left + dx, used.top + dy - 2 * noteHeight, used.right + dx, used.bottom + dy};
   part = new ovista::TPagePart(new TDiagramPart(Extents, note, noteHeight), scale);
   return false;
 }

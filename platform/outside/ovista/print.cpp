@@ -78,7 +78,8 @@ void TPrintDocument::Paginate(const gui::TRect& area, int dpi) {
       // A view that made no part has nothing more to give.
       if (!made) break;
       std::unique_ptr<TPagePart> part(made);
-      part->Position = {layout.Body.left, layout.Body.top};
+      // Where the view placed its part in the body.
+      part->Position = {used.left, used.top};
       TPage page;
       page.push_back({view.get(), std::move(part)});
       Pages.push_back(std::move(page));

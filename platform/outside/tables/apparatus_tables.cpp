@@ -38,8 +38,8 @@ constexpr TItemColumn MotorColumns[] = {
     {"No", "", TItemCell::Number},
     {"Apparatus", "", TItemCell::Name},
     {"Type", "", TItemCell::Type},
-    {"Mechanical eff.", "%", TItemCell::Value, 414, "%.2f"},
-    {"Electrical eff.", "%", TItemCell::Value, 428, "%.2f"},
+    {"Mechanical eff.", "%", TItemCell::DrivePart, 414, "%.2f"},
+    {"Electrical eff.", "%", TItemCell::DrivePart, 428, "%.2f"},
     {"Both", "%", TItemCell::Overall, 465, "%.2f"},
 };
 
@@ -69,6 +69,17 @@ QString Number(double value, const char* format) { return QString::asprintf(form
 
 const QString NotGiven = QString::fromLatin1(nerida::kNotGivenText);
 
+// Whether a drive's total efficiency was given on its own: the results
+// then hold 100 % for its mechanical and its electrical part, whose
+// product is not the total.
+bool TotalAlone(const nerida::TAResultCombination& drive) {
+  const float* mechanical = drive.FloatOf(414, 0);
+  const float* electrical = drive.FloatOf(428, 0);
+  const float* total = drive.FloatOf(465, 0);
+  if (!mechanical || !electrical || !total || !nerida::IsGiven(*total)) return false;
+  return std::fabs(*mechanical * *electrical / 100.0f - *total) > 0.01f;
+}
+
 QString Cell(const TItemColumn& column, const nerida::TAResultCombination& item) {
   const auto* apparatus = dynamic_cast<const nerida::TApparatusResult*>(&item);
   const float* given = item.FloatOf(column.Code, 0);
@@ -88,6 +99,10 @@ QString Cell(const TItemColumn& column, const nerida::TAResultCombination& item)
       // A generator has its one efficiency alone: the other columns stay
       // empty.
       if (!apparatus) return {};
+      return value ? Number(*value * column.Scale, column.Format) : NotGiven;
+    case TItemCell::DrivePart:
+      if (!apparatus) return {};
+      if (TotalAlone(item)) return NotGiven;
       return value ? Number(*value * column.Scale, column.Format) : NotGiven;
     case TItemCell::Overall: {
       const float* overall = apparatus ? value : item.FloatOf(428, 0);

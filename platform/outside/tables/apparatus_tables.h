@@ -20,7 +20,7 @@ namespace corvane::tables {
 // compressor's motor has its own, in the motors' table), a value only
 // when it is not zero, or the overall efficiency of a drive (a
 // generator's is its efficiency).
-enum class TItemCell { Number, Name, Type, Value, Magnitude, FlowSense, MachineEfficiency, NonZero, Overall };
+enum class TItemCell { Number, Name, Type, Value, Magnitude, FlowSense, MachineEfficiency, NonZero, Overall, DrivePart };
 
 struct TItemColumn {
   const char* Title;

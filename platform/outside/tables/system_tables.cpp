@@ -182,7 +182,13 @@ void GrossPowerRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     const double power = Given(train, code::kTrainPower).value_or(0);
     const auto* own =
         dynamic_cast<const TAResultCombination*>(rows.Results.Get(lookup::kGenerator, std::abs(*generator)));
-    rows.Amount(own ? ShownNumber(*own) : *generator, QStringLiteral("GENERATOR"), QString(), power, power);
+    // A compound's generator goes by the compound's number, so it takes
+    // the name and type the compound gave it as well: it is not the
+    // plant's generator of that number.
+    const bool compound = own && !own->ShownToUser();
+    const std::string* type = compound ? own->TextOf(code::kApparatusType, 0) : nullptr;
+    rows.Amount(own ? ShownNumber(*own) : *generator, compound ? NameOf(*own) : QStringLiteral("GENERATOR"),
+                type ? QString::fromLatin1(type->c_str()) : QString(), power, power);
     any = true;
   }
   for (const TAResultCombination* train : trains) {
@@ -547,6 +553,11 @@ constexpr TSystemContents Every[] = {
 }  // namespace
 
 std::span<const TSystemContents> AllSystemContents() { return Every; }
+
+bool ExergiesCalculated(const TCalculationResults& results) {
+  const TAResultCombination* system = SystemOf(results);
+  return system && HasExergy(*system);
+}
 
 const TSystemContents* FindSystemContents(int id) {
   const auto found = std::find_if(std::begin(Every), std::end(Every), [id](const auto& c) { return c.Id == id; });

@@ -26,4 +26,8 @@ struct TSystemContents {
 std::span<const TSystemContents> AllSystemContents();
 const TSystemContents* FindSystemContents(int id);
 
+// Whether the run calculated exergies: it had an environment to measure
+// them against.
+bool ExergiesCalculated(const nerida::TCalculationResults& results);
+
 }  // namespace corvane::tables

@@ -49,7 +49,8 @@ TTableGrid TTable::Grid() const {
     return results ? ApparatusGrid(*apparatus, *results) : TTableGrid::Headed(apparatus->Columns);
   }
   if (const TSystemContents* system = FindSystemContents(ContentsId)) return results ? system->Grid(*results) : TTableGrid{};
-  return TTableGrid::Of(GetContents(), results ? Pipes(*results) : std::vector<const nerida::TAResultCombination*>{});
+  if (!results) return TTableGrid::Of(GetContents(), {}, false);
+  return TTableGrid::Of(GetContents(), Pipes(*results), ExergiesCalculated(*results));
 }
 
 std::vector<const nerida::TAResultCombination*> TTable::Pipes(nerida::TCalculationResults& results) const {

@@ -36,9 +36,9 @@ constexpr TColumn EnergyExergyColumns[] = {
     {"End", "", TCell::End},
     {"Mass flow", "kg/s", TCell::Value, kMassFlow, "%.4f"},
     {"Energy flow", "kW", TCell::Value, kEnergyFlow, "%.2f"},
-    {"Specific exergy", "kJ/kg", TCell::Value, 307, "%.2f"},
-    {"Exergy flow", "kW", TCell::Value, 308, "%.2f"},
-    {"Chemical exergy flow", "kW", TCell::Value, 333, "%.2f"},
+    {"Specific exergy", "kJ/kg", TCell::Value, 307, "%.2f", true},
+    {"Exergy flow", "kW", TCell::Value, 308, "%.2f", true},
+    {"Chemical exergy flow", "kW", TCell::Value, 333, "%.2f", true},
     {"Heating value flow (HHV)", "kW", TCell::Value, 334, "%.2f"},
 };
 
@@ -53,7 +53,7 @@ constexpr TColumn LossesColumns[] = {
     {"Enthalpy decrease", "kJ/kg", TCell::Decrease, kEnthalpy, "%.2f"},
     {"Entropy increase", "kJ/(kg K)", TCell::Increase, 306, "%.4f"},
     {"Energy loss", "kW", TCell::Value, 402, "%.2f"},
-    {"Exergy loss", "kW", TCell::Value, 321, "%.2f"},
+    {"Exergy loss", "kW", TCell::Value, 321, "%.2f", true},
 };
 
 constexpr TTableContents Every[] = {
@@ -70,7 +70,8 @@ const float* Given(const nerida::TAResultCombination& pipe, int code, int end) {
 
 QString Number(float value, const char* format) { return QString::asprintf(format, static_cast<double>(value)); }
 
-QString Cell(const TColumn& column, const nerida::TAResultCombination& pipe, int end) {
+QString Cell(const TColumn& column, const nerida::TAResultCombination& pipe, int end, bool exergies) {
+  if (column.Exergy && !exergies) return QString::fromLatin1(nerida::kNotGivenText);
   switch (column.Cell) {
     case TCell::Number: {
       const std::int32_t* number = pipe.IntOf(nerida::code::kNumber, 0);
@@ -116,12 +117,12 @@ bool HasLosses(const nerida::TAResultCombination& pipe) {
 }
 
 TTableGrid TTableGrid::Of(const TTableContents& contents,
-                          const std::vector<const nerida::TAResultCombination*>& pipes) {
+                          const std::vector<const nerida::TAResultCombination*>& pipes, bool exergies) {
   TTableGrid grid = Headed(contents.Columns);
   for (const nerida::TAResultCombination* pipe : pipes) {
     for (int end = 0; end < (contents.ByEnd ? 2 : 1); ++end) {
       QStringList row;
-      for (const TColumn& column : contents.Columns) row << Cell(column, *pipe, end);
+      for (const TColumn& column : contents.Columns) row << Cell(column, *pipe, end, exergies);
       grid.Rows.push_back(row);
     }
   }

@@ -26,6 +26,9 @@ struct TColumn {
   TCell Cell;
   int Code = 0;
   const char* Format = nullptr;  // printf, of a float
+  // An exergy: a value only when the run had an environment to measure it
+  // against; without one the results hold zeros, not exergies.
+  bool Exergy = false;
 };
 
 // The contents of a table: also the types of the standard tables.
@@ -78,8 +81,10 @@ struct TTableGrid {
     }
     return grid;
   }
-  // The rows of the pipes, each at both ends or once, as the contents say.
-  static TTableGrid Of(const TTableContents& contents, const std::vector<const nerida::TAResultCombination*>& pipes);
+  // The rows of the pipes, each at both ends or once, as the contents say;
+  // the exergy columns hold values only when the run calculated exergies.
+  static TTableGrid Of(const TTableContents& contents, const std::vector<const nerida::TAResultCombination*>& pipes,
+                       bool exergies);
 
   // The header line ("Mass flow [kg/s]"), then a line per row, the cells
   // separated by tabs and every line ended by CR LF: a spreadsheet takes it

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ TEST(StandardTables, AreMadeOnceEachWithTheLossesOnlyWhereAPipeLosesAndShowTheLi
   // Both ends of every pipe, in the order of the file; the listing's
   // pipe 9 (wet steam into the condenser) and the losses of the heaters'
   // drains 13 and 17, the pipes whose state changes along them (2.2 to
-  // 0.1 bar, 123.25 to 45.81 °C; 22 to 5 bar, 217.26 to 151.84 °C).
+  // 0.1 bar, 123.25 to 45.81 °C; 22 to 5 bar, 217.26 to 151.84 °C), their
+  // exergy loss not known in a run without an environment.
   const TTableGrid pipes = FindTable(plant, "Data for all pipes")->Grid();
   ASSERT_EQ(pipes.Rows.size(), 34u);
   EXPECT_EQ(pipes.Rows[16], (QStringList{"9", "WATERSTM", "Inlet", "8.7929", "0.48808", "125.68919", "0.1000",
@@ -69,9 +71,9 @@ TEST(StandardTables, AreMadeOnceEachWithTheLossesOnlyWhereAPipeLosesAndShowTheLi
   const TTableGrid losses = FindTable(plant, "Losses in pipes")->Grid();
   ASSERT_EQ(losses.Rows.size(), 2u);
   EXPECT_EQ(losses.Rows[0], (QStringList{"13", "WATERSTM", "0.00", "0.0000", "2.1000", "2.1000", "77.44", "0.00",
-                                         "0.1079", "0.00", "0.00"}));
+                                         "0.1079", "0.00", "-"}));
   EXPECT_EQ(losses.Rows[1], (QStringList{"17", "WATERSTM", "0.00", "0.0000", "17.0000", "17.0000", "65.42", "0.00",
-                                         "0.0525", "0.00", "0.00"}));
+                                         "0.0525", "0.00", "-"}));
   // Without results the tables show no rows.
   plant.Linked = false;
   EXPECT_TRUE(FindTable(plant, "Data for all pipes")->Grid().Rows.empty());
@@ -140,6 +142,22 @@ TEST(StandardTables, ApparatusTablesShowTheListingsRows) {
   EXPECT_EQ(FindTable(plant, "Energy balance")->Grid().Headers.size(), 6);
 }
 
+// A pump whose total drive efficiency alone was given (93.06 %): the
+// results hold 100 % for the mechanical and the electrical part, which
+// the listing leaves blank, printing the total only; so does the table.
+TEST(StandardTables, ADriveWithItsTotalEfficiencyAloneShowsNoParts) {
+  TPlant plant;
+  auto* pump = dynamic_cast<nerida::TAResultCombination*>(plant.Results.Get(nerida::lookup::kApparatus, 8));
+  ASSERT_NE(pump, nullptr);
+  for (const auto& [code, value] : {std::pair{414, 100.0f}, {428, 100.0f}, {465, 93.06f}})
+    *static_cast<float*>(pump->Get(code, 0)->Value()) = value;
+  TStandardTableGenerator(plant, plant.Results).Generate(Contents::MotorsAndGenerators);
+  const TTableGrid grid = FindTable(plant, "Motors and generators")->Grid();
+  ASSERT_EQ(grid.Rows.size(), 3u);
+  EXPECT_EQ(grid.Rows[1], (QStringList{"8", "PUMP", "8", "-", "-", "93.06"}));
+  EXPECT_EQ(grid.Rows[2], (QStringList{"9", "PUMP", "8", "95.00", "100.00", "95.00"}));
+}
+
 // A compound apparatus's parts and internal pipes are the engine's means of
 // calculating it: no table lists them, nor their numbers; a row a kind
 // relabels to another type (the gas turbine's row of the whole machine,
@@ -188,8 +206,8 @@ TEST(TableGrid, GoesToTheClipboardAsTabSeparatedLinesAndToTheWindowInAlignedColu
   EXPECT_EQ(grid.TabSeparated(),
             "Pipe\tMedium\tEnd\tMass flow [kg/s]\tEnergy flow [kW]\tSpecific exergy [kJ/kg]\tExergy flow [kW]\t"
             "Chemical exergy flow [kW]\tHeating value flow (HHV) [kW]\r\n"
-            "3\tWATERSTM\tInlet\t11.9599\t39110.45\t0.00\t0.00\t0.00\t0.00\r\n"
-            "3\tWATERSTM\tOutlet\t11.9599\t39110.45\t0.00\t0.00\t0.00\t0.00\r\n");
+            "3\tWATERSTM\tInlet\t11.9599\t39110.45\t-\t-\t-\t0.00\r\n"
+            "3\tWATERSTM\tOutlet\t11.9599\t39110.45\t-\t-\t-\t0.00\r\n");
   const QStringList lines = grid.Lines();
   ASSERT_EQ(lines.size(), 5);
   // Every line as wide as the others, the numbers right under the ends of
@@ -229,6 +247,34 @@ void ClickLine(gui::TDialog& dialog, const QString& text) {
   ASSERT_EQ(found.size(), 1) << text.toStdString();
   list->scrollToItem(found[0]);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(found[0]).center());
+}
+
+// The exergies of the pipes are values only against an environment: the
+// steam plant's run has none and its exergy cells say so ("-", not a zero
+// exergy); the same plant with an environment shows its listing's exergy
+// flows (OUTFIL1, energy and exergy flows: pipe 3 carries 16887.76 kW, no
+// chemical exergy).
+TEST(TableGrid, ShowsExergiesOnlyForARunWithAnEnvironment) {
+  const struct {
+    const char* Example;
+    int Contents;
+    int Pipe;
+    QStringList Exergies;
+  } cases[] = {
+      {"steam-plant", Contents::EnergyExergy, 3, {"-", "-"}},
+      {"steam-plant-exergy", Contents::EnergyExergy, 3, {"16887.76", "0.00"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Example) + " " + std::to_string(c.Contents));
+    TPlant plant((std::string(GOLDEN_DIR) + "/" + c.Example + "/OUTFIL4").c_str());
+    TUserPipeTable table(&plant, "Pipe", c.Contents, {c.Pipe});
+    const TTableGrid grid = table.Grid();
+    ASSERT_FALSE(grid.Rows.empty());
+    QStringList exergies;
+    for (qsizetype i = 0; i < grid.Headers.size(); ++i)
+      if (grid.Headers[i].contains(QRegularExpression("(?i)exergy (flow|loss)"))) exergies << grid.Rows.front()[i];
+    EXPECT_EQ(exergies, c.Exergies);
+  }
 }
 
 TEST(TableDialog, MakesATableOfThePipesClickedAndRefusesNoPipesOrATitleInUse) {
