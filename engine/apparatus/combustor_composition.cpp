@@ -61,7 +61,7 @@ double* mass_equation_cell(ApparatusTable apps, EquationStore& eq, std::int32_t 
                            std::int32_t slot, std::int32_t pipe) {
   const double row = item(apps, position, slot);
   if (!ISDEF(row) || row < 1.0 || row > NLIN) return nullptr;
-  return &at(eq.EQBASE, NLIN, static_cast<std::int32_t>(std::lround(row)), pipe);
+  return &eq.EQBASE->at(static_cast<std::int32_t>(std::lround(row)), pipe);
 }
 
 void settle_products(Pipes pipes, std::int32_t gas, std::int32_t ash, double B, double R, double N, double& A,

@@ -125,7 +125,7 @@ TEST_F(CombustorTest, MethaneInAirAtAGivenTemperatureGivesTheHandStoichiometry) 
   // in the fuel's column.
   double s0 = 0.0;
   STOICH(b.nlin, b.ncomp, b.COMPNM, b.PIPCMP, 1, 2, b.PIPMM, s0);
-  EXPECT_DOUBLE_EQ(b.EQBASE[1], 1.2 * s0);
+  EXPECT_DOUBLE_EQ(b.EQBASE.value(2, 1), 1.2 * s0);
   const double n2 = 2.4 * 79.0 / 21.0, total = 1.0 + 2.0 + 0.4 + n2;
   EXPECT_NEAR(b.frac(3, 4), 1.0 / total, 1e-7);
   EXPECT_NEAR(b.frac(3, 5), 2.0 / total, 1e-7);
@@ -319,7 +319,7 @@ struct AirFactor : Burner {
 TEST_F(CombustorTest, AirFactorModeNeverGoesBelowStoichiometric) {
   AirFactor b(0.9, 1200.0);
   EXPECT_EQ(b.pass_run(), 0);
-  EXPECT_DOUBLE_EQ(b.EQBASE[0], static_cast<double>(1.05f) * b.stoichiometric);
+  EXPECT_DOUBLE_EQ(b.EQBASE.value(1, 1), static_cast<double>(1.05f) * b.stoichiometric);
   EXPECT_EQ(NWRNS(), 1);
   EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.110 WARNING--> VALUE FOR LAMBDA<1 (AIR DEFICIT)",
                                                   "                  PROGRAM ASSUMES EXCESS AIR LEVEL", ""}));
@@ -328,7 +328,7 @@ TEST_F(CombustorTest, AirFactorModeNeverGoesBelowStoichiometric) {
 TEST_F(CombustorTest, AirFactorModeRefusesATemperatureAboveTheAdiabaticOne) {
   AirFactor b(1.0005, 2500.0);
   EXPECT_EQ(b.pass_run(), 0);
-  EXPECT_EQ(b.EQBASE[0], 0.0);
+  EXPECT_EQ(b.EQBASE.value(1, 1), 0.0);
   EXPECT_EQ(NERRS(), 1);
   const std::vector<std::string> expected = {
       "",
@@ -406,7 +406,7 @@ TEST_F(CombustorTest, RichFlameSendsItsSootToTheAshPipe) {
   EXPECT_GT(soot, 0.01 / m_ch4);
   EXPECT_EQ(y(3, "C(S)"), 0.0);
   EXPECT_EQ(y(4, "C(S)"), 1.0);
-  EXPECT_NEAR(b.EQBASE[0], soot * m_c, 1e-6 * soot * m_c);
+  EXPECT_NEAR(b.EQBASE.value(1, 1), soot * m_c, 1e-6 * soot * m_c);
   for (auto& m : messages()) ADD_FAILURE() << m;
 }
 

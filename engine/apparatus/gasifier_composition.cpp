@@ -90,7 +90,7 @@ bool pipes_undefined(std::int32_t no, const GasifierPipes& g, Pipes pipes) {
 // outside the table.
 double* equation_cell(EquationStore& eq, std::int32_t NLIN, double row, std::int32_t fuel) {
   if (!ISDEF(row) || row < 1.0 || row > NLIN) return nullptr;
-  return &at(eq.EQBASE, NLIN, static_cast<std::int32_t>(std::lround(row)), fuel);
+  return &eq.EQBASE->at(static_cast<std::int32_t>(std::lround(row)), fuel);
 }
 
 // h (kJ/kg) at the end of an inlet (kPipeEnd) or the start of an outlet

@@ -70,7 +70,7 @@ struct Gasifier : ReactingPlant {
     for (std::size_t j = 0; j < x.size(); ++j) frac(k, static_cast<std::int32_t>(j + 1)) = x[j];
     MIXMM(k, PIPCMP, CMPIDX, nlin, ncomp, PIPMM);
   }
-  double& row(std::int32_t r) { return EQBASE[static_cast<std::size_t>(r - 1)]; }  // fuel column
+  double& row(std::int32_t r) { return EQBASE.at(r, 1); }  // fuel column
 
   PassData pass() {
     PassData d = ReactingPlant::pass();

@@ -205,8 +205,8 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
   if (!condensate_mode) {
     FlowEquation eq;
     if (!flow_equation_rows(no, in, static_cast<std::int32_t>(std::lround(item(d, position, kImeq))), d, eq)) return;
-    at(d.EQBASE, n, eq.row, in) = r;
-    at(d.EQBASE, n, eq.row, cond) = -1.0;
+    d.EQBASE->at(eq.row, in) = r;
+    d.EQBASE->at(eq.row, cond) = -1.0;
     return;
   }
   if (d.ITER == 0) at(d.PIPMFL, cond) = r;

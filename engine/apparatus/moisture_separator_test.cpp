@@ -89,8 +89,8 @@ TEST_F(MoistureSeparator, GasCooledBelowItsDewPointLeavesSaturated) {
   EXPECT_NEAR(c.PIPMM[1], (1.0 - kYSaturated) * 0.0280134 + kYSaturated * 0.01801528, 1e-9);
   EXPECT_NEAR(c.PIPMM[2], 0.01801528, 1e-9);
   // The condensate's mass equation: r m(in) - m(condensate) = 0.
-  EXPECT_NEAR(c.EQBASE[0], kCondensatePerGas, 1e-8);
-  EXPECT_EQ(c.EQBASE[2 * 3], -1.0);
+  EXPECT_NEAR(c.EQBASE.value(1, 1), kCondensatePerGas, 1e-8);
+  EXPECT_EQ(c.EQBASE.value(1, 3), -1.0);
   EXPECT_TRUE(messages().empty());
 }
 
@@ -100,7 +100,7 @@ TEST_F(MoistureSeparator, GasAboveItsDewPointKeepsItsWater) {
   c.stage();
   EXPECT_EQ(c.frac(2, 2), 0.15);
   EXPECT_DOUBLE_EQ(c.frac(2, 1), 0.85);
-  EXPECT_EQ(c.EQBASE[0], 0.0);
+  EXPECT_EQ(c.EQBASE.value(1, 1), 0.0);
 }
 
 TEST_F(MoistureSeparator, GivenCondensateLeavesTheGasAtItsDewPoint) {
@@ -178,7 +178,7 @@ TEST_F(MoistureSeparator, DryInletCondensesNothing) {
   EXPECT_EQ(WRNCOUNT, 1);
   EXPECT_EQ(c.frac(2, 1), 1.0);
   EXPECT_EQ(c.frac(2, 2), 0.0);
-  EXPECT_EQ(c.EQBASE[0], 0.0);
+  EXPECT_EQ(c.EQBASE.value(1, 1), 0.0);
 }
 
 

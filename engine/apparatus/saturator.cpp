@@ -208,8 +208,8 @@ void gas_flow_equation(std::int32_t position, const SaturatorPipes& p, double q,
   FlowEquation eq;
   const auto row = static_cast<std::int32_t>(std::lround(item(apps, position, kImeq)));
   if (!flow_equation_rows(apps.number(position), p.gas_in, row, pipes, eq)) return;
-  at(store.EQBASE, pipes.count(), eq.row, p.gas_in) = q;
-  at(store.EQBASE, pipes.count(), eq.row, p.gas_out) = -1.0;
+  store.EQBASE->at(eq.row, p.gas_in) = q;
+  store.EQBASE->at(eq.row, p.gas_out) = -1.0;
 }
 
 bool saturator_pass_pipes(std::int32_t position, Pipes pipes, SidePipes& s, SaturatorPipes& p) {

@@ -109,7 +109,7 @@ void close_energy_balance(std::int32_t position, const SaturatorPipes& p, Appara
   const PipeEnd e = pipes.end(pipe, end);
   const double T_old = e.T();
   const auto row = static_cast<std::int32_t>(std::lround(item(apps, position, kImeq)));
-  const double q = row >= 1 && row <= n ? at(eq.EQBASE, n, row, p.gas_in) : 1.0;
+  const double q = row >= 1 && row <= n ? eq.EQBASE->value(row, p.gas_in) : 1.0;
   double& m_gas_out = pipes.flow(p.gas_out);
   double& m_water_out = pipes.flow(p.water_out);
   const double kept_gas = m_gas_out, kept_water = m_water_out;

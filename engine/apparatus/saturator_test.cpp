@@ -89,7 +89,7 @@ struct Saturator : testing::TestPlant {
     return settled;
   }
   // Coefficient of pipe k in the saturator's equation row 1.
-  double coefficient(std::int32_t k) { return EQBASE[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(nlin)]; }
+  double coefficient(std::int32_t k) { return EQBASE.value(1, k); }
   std::int32_t pass(std::int32_t iter, std::int32_t status = 99) {
     PassData d = testing::gas_data(*this, iter);
     d.EPS = 1e-4;

@@ -218,8 +218,8 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
   const double a = m != 0.0 ? U * at(d.PIPMM, sep) / m : 1.0;
   FlowEquation eq;
   if (flow_equation_rows(no, in, static_cast<std::int32_t>(std::lround(item(d, position, kImeq))), d, eq)) {
-    at(d.EQBASE, n, eq.row, sep) = -1.0;
-    at(d.EQBASE, n, eq.row, in) = a;
+    d.EQBASE->at(eq.row, sep) = -1.0;
+    d.EQBASE->at(eq.row, in) = a;
   }
   if (d.ITER == 0) {
     at(d.PIPMRK, in) = kLevelComputed;

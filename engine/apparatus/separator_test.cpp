@@ -83,8 +83,8 @@ TEST_F(GeneralSeparator, SeparatesAFractionOfAComponent) {
   EXPECT_NEAR(s.PIPMFL[1], 1.0 - a, 1e-12);
   EXPECT_EQ(s.PIPMFL[0], 1.0);
   EXPECT_EQ(s.PIPMRK, (std::vector<std::int32_t>{2, 2, 2}));
-  EXPECT_NEAR(s.EQBASE[0], a, 1e-12);   // row 1, inlet
-  EXPECT_EQ(s.EQBASE[2 * 3], -1.0);     // row 1, separated outlet
+  EXPECT_NEAR(s.EQBASE.value(1, 1), a, 1e-12);   // row 1, inlet
+  EXPECT_EQ(s.EQBASE.value(1, 3), -1.0);     // row 1, separated outlet
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(NERRS(), 0);
 }
@@ -203,7 +203,7 @@ TEST_F(GeneralSeparator, EdgesOfTheSplit) {
     s.stage();
     EXPECT_EQ(s.frac(3, 2), 0.2);
     EXPECT_EQ(s.PIPMFL[2], 0.0);
-    EXPECT_EQ(s.EQBASE[0], 0.0);
+    EXPECT_EQ(s.EQBASE.value(1, 1), 0.0);
   }
   fresh_files();
   {

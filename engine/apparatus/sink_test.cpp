@@ -140,7 +140,7 @@ TEST_F(Sinks, FlowEquation) {
     EXPECT_EQ(s.run(CALSINK), 0);
     EXPECT_EQ(s.item(kSinkPIPE), c.pipe_after);
     EXPECT_DOUBLE_EQ(s.EQBRHS[0], c.rhs < 0 ? c.delv / s.v(2, 1) : (c.pipe_after != 0.0 ? 0.0 : 9.0));
-    EXPECT_DOUBLE_EQ(s.EQBASE[0], c.coef);
+    EXPECT_DOUBLE_EQ(s.EQBASE.value(1, 1), c.coef);
   }
   EXPECT_EQ(NERRS(), 0);
 }

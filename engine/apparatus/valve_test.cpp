@@ -38,7 +38,7 @@ struct Valve : TestPlant {
     PassData d = data();
     return VPHMED(p(k, j), h(k, j), 1.0, MEDCOD[static_cast<std::size_t>(k - 1)], k, composition_of(d));
   }
-  double& coef(std::int32_t row, std::int32_t k) { return EQBASE[static_cast<std::size_t>((k - 1) * nlin + row - 1)]; }
+  double& coef(std::int32_t row, std::int32_t k) { return EQBASE.at(row, k); }
 };
 
 using Valves = testing::ApparatusTest;

@@ -43,7 +43,7 @@ void set_flow(const FlowEquation& eq, double value, const EquationStore& store) 
   if (eq.ref == 0) {
     at(store.EQBRHS, eq.row) = value;
   } else {
-    at(store.EQBASE, eq.size, eq.row, eq.ref) = -value;
+    store.EQBASE->at(eq.row, eq.ref) = -value;
   }
 }
 
@@ -53,7 +53,7 @@ void set_volume_flow(const FlowEquation& eq, double value, std::int32_t pipe, st
   if (eq.ref == 0) {
     at(store.EQBRHS, eq.row) = value / v;
   } else {
-    at(store.EQBASE, eq.size, eq.row, eq.ref) = -(value * volume(eq.ref, 1, normal, pipes)) / v;
+    store.EQBASE->at(eq.row, eq.ref) = -(value * volume(eq.ref, 1, normal, pipes)) / v;
   }
 }
 

@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/sparse_rows.h"
+
 namespace vorcalc {
 
 inline constexpr std::int64_t kCworkSize = 20'000;  // characters at least
@@ -172,6 +174,10 @@ class WorkArea {
   std::span<double> reals(int cell);
   std::span<std::int32_t> integers(int cell);
   std::span<char> chars(int char_cell);
+  // The matrix of the mass-flow system (EQBASE), NLIN x NLIN: kept by its
+  // written coefficients beside the array, whose slice of that name is laid
+  // out (and its size printed) but never touched.
+  SparseRows& system_matrix() { return system_matrix_; }
 
  private:
   struct Free { void operator()(void* p) const; };
@@ -181,6 +187,8 @@ class WorkArea {
   std::int64_t padded_words_ = 0;
   std::unique_ptr<std::int32_t, Free> words_;
   std::vector<char> cwork_;
+  std::int64_t nlin_ = 0;
+  SparseRows system_matrix_;
 };
 
 extern WorkArea WORKAR;

@@ -299,7 +299,7 @@ void ELCALC(std::int32_t position, std::int32_t& status, PassData& d) {
 
   // The rows of the mass-flow system.
   auto row = static_cast<std::int32_t>(std::lround(item(d, position, kMassRow)));
-  const auto coefficient = [&](std::int32_t k) -> double& { return at(d.EQBASE, d.NLIN, row, k); };
+  const auto coefficient = [&](std::int32_t k) -> double& { return d.EQBASE->at(row, k); };
   coefficient(pipes.cathode_in) = item(d, position, kCathodeRatio) * M_ca_out / M_ca;
   coefficient(pipes.cathode_out) = -1.0;
   if (ISDEF(item(d, position, kUoxUsed))) {

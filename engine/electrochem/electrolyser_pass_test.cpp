@@ -69,7 +69,7 @@ struct Cell : testing::ElectrolyserPlant {
   }
   double M(std::int32_t k) const { return PIPMM[static_cast<std::size_t>(k - 1)]; }
   double row(std::int32_t r, std::int32_t k) const {
-    return EQBASE[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(nlin) + static_cast<std::size_t>(r - 1)];
+    return EQBASE.value(r, k);
   }
   // The energy flows in and out by mass: the steam flow m_ca, the sweep
   // flow m_an, and the oxygen that moves from the one to the other

@@ -476,17 +476,17 @@ void equations(const Cell& c, Pipes pipes, ApparatusTable apps, const EquationSt
   FlowEquation eq;
   std::int32_t row = first;
   if (!flow_equation_rows(c.no, c.an_out, row, pipes, eq)) return;
-  at(store.EQBASE, pipes.count(), row, c.an_in) =
+  store.EQBASE->at(row, c.an_in) =
       item(apps, c.position, kRma1) * item(apps, c.position, kRma2) * M(c.an_out) / M(c.an_in);
-  at(store.EQBASE, pipes.count(), row, c.an_out) = -1.0;
+  store.EQBASE->at(row, c.an_out) = -1.0;
   if (ISDEF(item(apps, c.position, kUox))) {
     if (!flow_equation_rows(c.no, c.ca_out, ++row, pipes, eq)) return;
-    at(store.EQBASE, pipes.count(), row, c.ca_in) = item(apps, c.position, kRmk) * M(c.ca_out) / M(c.ca_in);
-    at(store.EQBASE, pipes.count(), row, c.ca_out) = -1.0;
+    store.EQBASE->at(row, c.ca_in) = item(apps, c.position, kRmk) * M(c.ca_out) / M(c.ca_in);
+    store.EQBASE->at(row, c.ca_out) = -1.0;
   }
   if (c.fuel_fixed) {
     if (!flow_equation_rows(c.no, c.an_in, ++row, pipes, eq)) return;
-    at(store.EQBASE, pipes.count(), row, c.an_in) = 1.0;
+    store.EQBASE->at(row, c.an_in) = 1.0;
     at(store.EQBRHS, row) = c.m_an_in;
   }
   if (apps.equation_code(c.position) == 1) {

@@ -82,7 +82,7 @@ TEST_F(CellPass, DesignWithPowerAndCurrentDensity) {
     const double n = 0.95400850;
     const auto row = static_cast<std::size_t>(c.fuel_row - 1);
     EXPECT_NEAR(cell.EQBRHS[row], n * cell.PIPMM[kAnodeIn - 1], 1e-10) << c.name;
-    EXPECT_EQ(cell.EQBASE[static_cast<std::size_t>(kAnodeIn - 1) * 5 + row], 1.0) << c.name;
+    EXPECT_EQ(cell.EQBASE.value(c.fuel_row, kAnodeIn), 1.0) << c.name;
     // Both gases leave at one temperature.
     EXPECT_EQ(cell.T(kAnodeOut, kPipeStart), cell.T(kCathodeOut, kPipeStart)) << c.name;
   }

@@ -452,10 +452,9 @@ void balance_by_mixing(Call& c, Operation& o, double rmk) {
 // anode inlet, with (UOX) the cathode outlet from the cathode inlet, and
 // the fuel flow where the current fixes it.
 void mass_rows(Call& c, const Operation& o, double rmk, const EquationStore& equations) {
-  const Pipes pipes = c.pipes;
   const CellPipes& p = c.cell;
   auto row = static_cast<std::int32_t>(std::lround(c.item(kImeq)));
-  const auto coefficient = [&](std::int32_t pipe) -> double& { return at(equations.EQBASE, pipes.count(), row, pipe); };
+  const auto coefficient = [&](std::int32_t pipe) -> double& { return equations.EQBASE->at(row, pipe); };
   coefficient(p.ai) = c.item(kRma1) * c.item(kRma2) * c.M(p.ao) / c.M(p.ai);
   coefficient(p.ao) = -1.0;
   if (ISDEF(c.item(kUox))) {

@@ -117,7 +117,7 @@ struct Cell : testing::ReactingPlant {
   }
   double M(std::int32_t k) const { return PIPMM[static_cast<std::size_t>(k - 1)]; }
   double row(std::int32_t r, std::int32_t k) const {
-    return EQBASE[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(nlin) + static_cast<std::size_t>(r - 1)];
+    return EQBASE.value(r, k);
   }
   double rhs(std::int32_t r) const { return EQBRHS[static_cast<std::size_t>(r - 1)]; }
 

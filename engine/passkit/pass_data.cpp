@@ -84,7 +84,7 @@ void fill(CompositionTables& v, WorkArea& w) {
 }
 
 void fill(EquationStore& v, WorkArea& w) {
-  v.EQBASE = w.reals(cEQBASE);
+  v.EQBASE = &w.system_matrix();
   v.EQBRHS = w.reals(cEQBRHS);
   v.EQRHS = w.reals(cEQRHS);
 }

@@ -14,6 +14,7 @@
 #include <span>
 
 #include "platform/runtime/text.h"
+#include "engine/base/sparse_rows.h"
 #include "engine/passkit/protocol.h"
 
 namespace vorcalc {
@@ -90,7 +91,8 @@ struct CompositionTables {
 // The mass-flow system (NLIN x NLIN and NLIN) and the equation store's
 // right-hand sides.
 struct EquationStore {
-  std::span<double> EQBASE, EQBRHS, EQRHS;
+  SparseRows* EQBASE = nullptr;
+  std::span<double> EQBRHS, EQRHS;
 };
 
 // Turbines and drive trains. TURBLP: pipe positions (NTURB x 10); the

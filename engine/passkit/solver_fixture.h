@@ -68,8 +68,9 @@ struct Plant {
   std::int32_t napp, nlin, maxcom;
   std::vector<std::int32_t> APNUM, APTYPE, APEQCD, APSID1, APSTAT, TRCAPP, PIPCON, PIPNUM, KNWP, KNWH,
       KNWT, KNWX, XISTA, PIPMRK, CMPSTA, CMPIDX;
-  std::vector<double> APDAT, HXODAT, PIPP, PIPH, PIPT, PIPX, PIPXI, PIPMFL, MEDCOD, EQBASE, EQBRHS, EQRHS,
+  std::vector<double> APDAT, HXODAT, PIPP, PIPH, PIPT, PIPX, PIPXI, PIPMFL, MEDCOD, EQBRHS, EQRHS,
       PIPCMP, PIPMM, PIPLHV, PIPHHV, PDFDAT, PIPODD;
+  SparseRows EQBASE;
   std::vector<corvane::runtime::Text<8>> COMPNM;
 
   Plant(std::int32_t apparatus, std::int32_t pipes, std::int32_t components = 0)
@@ -101,7 +102,7 @@ struct Plant {
     PIPXI.assign(l, 1.0);
     PIPMFL.assign(l, 0.0);
     MEDCOD.assign(l, -1.0);
-    EQBASE.assign(l * l, 0.0);
+    EQBASE.resize(static_cast<std::int32_t>(l));
     EQBRHS.assign(l, 0.0);
     EQRHS.assign(l, 0.0);
     PIPCMP.assign((l + 7) * c, 0.0);
@@ -166,7 +167,7 @@ struct Plant {
     d.XISTA = XISTA;
     d.PIPMRK = PIPMRK;
     d.CMPSTA = CMPSTA;
-    d.EQBASE = EQBASE;
+    d.EQBASE = &EQBASE;
     d.EQBRHS = EQBRHS;
     d.EQRHS = EQRHS;
     d.COMPNM = COMPNM;

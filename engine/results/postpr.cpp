@@ -91,7 +91,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   PRTSEL(c.NPRINT, c.NCOMP, c.EXGON, aptype, c.NAPP, c.NUMGEN, c.NDLOAD, c.NTDP);
   stage(f[kSYSEQU], "Writing system equations .....", [&] {
     WRBLNK();
-    PRTEQS(w.reals(cEQBASE), w.reals(cEQBRHS), c.NLIN, w.integers(cPIPNUM));
+    PRTEQS(w.system_matrix(), w.reals(cEQBRHS), w.integers(cPIPNUM));
   });
   stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c)); });
   stage(f[kISOEFF], "Writing energy balance .....", ENBTAB);

@@ -9,17 +9,17 @@
 #include <span>
 
 #include "platform/runtime/text.h"
+#include "engine/base/sparse_rows.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
 
-// The system of N equations in N unknowns: A N x N by columns (row i the
-// equation, column j the coefficient of the mass flow of pipe position j),
-// the right-hand sides b in kg/s or kJ/s, the pipe numbers as headings.
-// Pages of the listing are broken by a line count of its own.
-void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N,
-            std::span<const std::int32_t> pipnum);
+// The system of N equations in N unknowns: A N x N (row i the equation,
+// column j the coefficient of the mass flow of pipe position j), the
+// right-hand sides b in kg/s or kJ/s, the pipe numbers as headings. Pages
+// of the listing are broken by a line count of its own.
+void PRTEQS(const SparseRows& A, std::span<const double> b, std::span<const std::int32_t> pipnum);
 
 // A matrix of NROW x NCOL by columns (at least NROW x NCOL elements), a
 // page per block of 50 rows by 10 columns.

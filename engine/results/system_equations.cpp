@@ -76,9 +76,9 @@ void write_equation(std::int32_t number, double rhs, std::span<const double> row
 
 }  // namespace
 
-void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N,
-            std::span<const std::int32_t> pipnum) {
-  const std::size_t n = N > 0 ? static_cast<std::size_t>(N) : 0;
+void PRTEQS(const SparseRows& A, std::span<const double> b, std::span<const std::int32_t> pipnum) {
+  const std::int32_t N = A.size();
+  const auto n = static_cast<std::size_t>(N);
   const std::string headings = equation_headings(pipnum.first(n));
   auto& units = corvane::runtime::units();
   units.write_records(kUnitListing, headings);
@@ -87,23 +87,19 @@ void PRTEQS(std::span<const double> A, std::span<const double> b, std::int32_t N
   constexpr std::int32_t kHeadingLines = 13, kPageLines = 47;
   std::int32_t count = kHeadingLines;
   const CoefficientField field(10, 3);
-  // The matrix is stored by columns: its non-zeros gathered by row in one
-  // pass down the columns, rather than a pass across all columns per row.
-  std::vector<std::vector<std::size_t>> nonzeros(n);
-  for (std::size_t j = 0; j < n; ++j)
-    for_each_nonzero(A.subspan(j * n, n), [&](std::size_t i, double) { nonzeros[i].push_back(j); });
   std::vector<double> row(n, 0.0);
   std::string records;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::int32_t i = 1; i <= N; ++i) {
     count += block;
     if (count > kPageLines) {
       WRBLNK();
       units.write_records(kUnitListing, headings);
       count = kHeadingLines + block;
     }
-    for (std::size_t j : nonzeros[i]) row[j] = A[j * n + i];
-    write_equation(static_cast<std::int32_t>(i + 1), b[i], row, field, records);
-    for (std::size_t j : nonzeros[i]) row[j] = 0.0;
+    const auto cell = [&](std::int32_t j) -> double& { return row[static_cast<std::size_t>(j - 1)]; };
+    A.for_each_in_row(i, [&](std::int32_t j, double v) { cell(j) = v; });
+    write_equation(i, b[static_cast<std::size_t>(i - 1)], row, field, records);
+    A.for_each_in_row(i, [&](std::int32_t j, double) { cell(j) = 0.0; });
   }
 }
 

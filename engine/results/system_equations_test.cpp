@@ -43,11 +43,10 @@ std::int32_t count(const std::string& text, const std::string& what) {
 // field.
 struct System {
   std::int32_t n;
-  std::vector<double> A, b;
+  SparseRows A;
+  std::vector<double> b;
   std::vector<std::int32_t> pipnum;
-  explicit System(std::int32_t pipes) : n(pipes) {
-    const auto l = static_cast<std::size_t>(n);
-    A.assign(l * l, 0.0);
+  explicit System(std::int32_t pipes) : n(pipes), A(pipes) {
     for (std::int32_t i = 1; i <= n; ++i) {
       pipnum.push_back(100 + i);
       a(i, i) = 1.0;
@@ -57,9 +56,7 @@ struct System {
     }
     a(3, 7) = 12345678.9;
   }
-  double& a(std::int32_t i, std::int32_t j) {
-    return A[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n) + static_cast<std::size_t>(i - 1)];
-  }
+  double& a(std::int32_t i, std::int32_t j) { return A.at(i, j); }
 };
 
 TEST_F(Prints, EquationSystemWithItsPageBreaks) {
@@ -72,7 +69,7 @@ TEST_F(Prints, EquationSystemWithItsPageBreaks) {
   for (const Case& c : {Case{25, "equations_25.txt"}, Case{10, "equations_10.txt"}}) {
     SCOPED_TRACE(c.file);
     System s(c.pipes);
-    PRTEQS(s.A, s.b, s.n, s.pipnum);
+    PRTEQS(s.A, s.b, s.pipnum);
     const std::string text = listing();
     EXPECT_EQ(text, expected(c.file));
     fresh_listing();
@@ -95,7 +92,7 @@ TEST_F(Prints, EquationLinesAreThoseOfTheirFormat) {
     s.a(pipes, 1) = std::nan("");
     s.a(1, pipes) = -123456789.0;
     s.b[0] = 0.0;
-    PRTEQS(s.A, s.b, s.n, s.pipnum);
+    PRTEQS(s.A, s.b, s.pipnum);
     const std::string fast = listing();
     fresh_listing();
     // The same system through the general formatter, line count and all.
@@ -113,7 +110,7 @@ TEST_F(Prints, EquationLinesAreThoseOfTheirFormat) {
                   s.pipnum);
         lines = 13 + block;
       }
-      for (std::int32_t j = 1; j <= pipes; ++j) row[static_cast<std::size_t>(j - 1)] = s.a(i, j);
+      for (std::int32_t j = 1; j <= pipes; ++j) row[static_cast<std::size_t>(j - 1)] = s.A.value(i, j);
       write_fmt(kUnitListing, "(/I6,102X,1PE12.3,T9,0P10F10.3,10(/8X,10F10.3))", i,
                 s.b[static_cast<std::size_t>(i - 1)], row);
     }
@@ -156,7 +153,7 @@ TEST_F(Prints, CoefficientLinesAreThoseOfTheirFormat) {
 }
 
 TEST_F(Prints, EmptyEquationSystemHasItsHeadingsOnly) {
-  PRTEQS({}, {}, 0, {});
+  PRTEQS(SparseRows{}, {}, {});
   EXPECT_EQ(listing(),
             "\r\n SYSTEM-EQUATIONS\r\n ================" + std::string(92, ' ') + "MASS/POWER\r\n" +
                 std::string(108, ' ') + "[kg/s]/[kJ/s]\r\n EQUATION     PIPE NO'S  --->\r\n    NO   \r\n");

@@ -192,7 +192,8 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
              EquationStore& equations, std::int32_t NLIN) {
   const std::int32_t NAPP = apps.count(), NCYCLE = e.NCYCLE, NMASEQ = e.NMASEQ, NFIXEQ = e.NFIXEQ,
                      NENEQ = e.NENEQ, NABSOR = e.NABSOR, NSINKW = e.NSINKW;
-  const std::span<double> EQBASE = equations.EQBASE, EQBRHS = equations.EQBRHS;
+  SparseRows& EQBASE = *equations.EQBASE;
+  const std::span<double> EQBRHS = equations.EQBRHS;
   const std::span<const std::int32_t> APMEDL = e.APMEDL, APENEQ = e.APENEQ;
   const std::span<const double> EQMAT = e.EQMAT;
   const std::int32_t errors = NERRS();
@@ -215,12 +216,11 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
   const auto add_row = [&](std::int32_t column, double rhs) {
     if (!equation_fits(NMROW + 1, NLIN, NLIN)) return;
     ++NMROW;
-    // The rows are built once a run on the zeroed work array: only the
-    // equation's non-zeros need writing (a negative zero stays unwritten),
-    // which for a large plant spares a pass across the whole matrix per row.
+    // The rows are built once a run on an empty matrix: only the
+    // equation's non-zeros are written (a negative zero stays unwritten).
     const auto nlin = static_cast<std::size_t>(NLIN);
     for_each_nonzero(EQMAT.subspan(static_cast<std::size_t>(column - 1) * nlin, nlin), [&](std::size_t j, double v) {
-      if (v != 0.0) at(EQBASE, NLIN, NMROW, static_cast<std::int32_t>(j + 1)) = v;
+      if (v != 0.0) EQBASE.at(NMROW, static_cast<std::int32_t>(j + 1)) = v;
     });
     at(EQBRHS, NMROW) = rhs;
   };

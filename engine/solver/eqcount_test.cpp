@@ -33,11 +33,12 @@ class EquationCount : public SolverFiles {
     aptype = std::move(types);
     PassData d;
     d.NLIN = 3, d.NAPP = 3;
-    d.APDAT = apdat, d.APEQCD = apeqcd, d.APTYPE = aptype, d.EQBASE = eqbase, d.EQBRHS = eqbrhs;
+    d.APDAT = apdat, d.APEQCD = apeqcd, d.APTYPE = aptype, d.EQBASE = &eqbase, d.EQBRHS = eqbrhs;
     EQCOUNT({ncycle, 3, 0, neneq, 0, 0, eqmat, apmedl, apeneq}, cycrem, nmrow, d, d, d.NLIN);
   }
   std::vector<double> apdat = std::vector<double>(150, -8888.8), eqmat = std::vector<double>(3 * 103, 0.0),
-                      eqbase = std::vector<double>(9, 0.0), eqbrhs = std::vector<double>(3, 0.0);
+                      eqbrhs = std::vector<double>(3, 0.0);
+  SparseRows eqbase{3};
   std::vector<std::int32_t> apeqcd{2, 2, 2}, aptype, apmedl{1, 1, 1, 0, 0, 0}, cycrem{9, 9}, apeneq{1, 2, 3};
   std::int32_t nmrow = -1;
 };
@@ -52,7 +53,9 @@ TEST_F(EquationCount, AClosedCycleLosesTheMassEquationOfItsFirstPump) {
   EXPECT_EQ(apdat[14 * 3 + 0], 4.0);  // now its row number
   EXPECT_EQ(nmrow, 2);
   // Rows: the mass equations of apparatus 1 and 3.
-  EXPECT_EQ(eqbase, (std::vector<double>{-1, 0, 0, 0, 1, 0, 1, -1, 0}));
+  std::vector<double> rows(9);
+  eqbase.copy_to_columns(rows);
+  EXPECT_EQ(rows, (std::vector<double>{-1, 0, 0, 0, 1, 0, 1, -1, 0}));
   const std::string listing_text = listing();
   EXPECT_NE(listing_text.find(" MINUS THE NUMBER OF CLOSED CYCLES    =  1 (NUMBER OF OPEN CYCLES =  0)\r\n"),
             std::string::npos);

@@ -73,8 +73,8 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   const std::int32_t NLIN = pipes.count(), NCYCLE = s.NCYCLE, NMASEQ = s.NMASEQ, NMROW = s.NMROW, NFIXEQ = s.NFIXEQ,
                      it = run.ITER, MAXUR = s.MAXUR, NABSOR = s.NABSOR, NPRINT = s.NPRINT;
   const double EPS = run.EPS;
-  const std::span<double> EQWORK = s.EQWORK, MFLNEW = s.MFLNEW, EQBASE = equations.EQBASE,
-                          EQBRHS = equations.EQBRHS;
+  const std::span<double> EQWORK = s.EQWORK, MFLNEW = s.MFLNEW, EQBRHS = equations.EQBRHS;
+  SparseRows& EQBASE = *equations.EQBASE;
   const std::span<const double> EQMAT = s.EQMAT, EQRHS = equations.EQRHS;
   const std::int32_t n = NLIN;
   const std::size_t columns = n > 0 ? EQMAT.size() / static_cast<std::size_t>(n) : 0;
@@ -90,7 +90,7 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   const double t = energy >= 1 ? EPS : 0.0;
   for (std::int32_t k = 1; k <= energy; ++k) {
     for_each_coefficient(EQMAT, n, NMASEQ + NFIXEQ + k, [&](std::int32_t j, double c) {
-      at(EQBASE, n, NMROW + k, j) =
+      EQBASE.at(NMROW + k, j) =
           c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0;
     });
     at(EQBRHS, NMROW + k) = 0.001 * at(EQRHS, NFIXEQ + k);
@@ -98,7 +98,7 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   // Absorption rows: the solute balances of the absorption cycles.
   for (std::int32_t k = 1; k <= NABSOR; ++k) {
     for_each_coefficient(EQMAT, n, n + NCYCLE - NABSOR + k, [&](std::int32_t j, double c) {
-      at(EQBASE, n, n - NABSOR + k, j) = std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0;
+      EQBASE.at(n - NABSOR + k, j) = std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0;
     });
     at(EQBRHS, n - NABSOR + k) = 0.0;
   }
@@ -106,24 +106,25 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   const auto nn = static_cast<std::size_t>(n);
   std::copy_n(EQBRHS.begin(), nn, MFLNEW.begin());
   if (!RUNST.system_equations_printed && NPRINT <= 1) {
-    PRTEQS(EQBASE, EQBRHS, n, pipes.topology().PIPNUM);
+    PRTEQS(EQBASE, EQBRHS, pipes.topology().PIPNUM);
     RUNST.system_equations_printed = true;
   }
   std::int32_t ier = 0;
   // A large system that the sparse factorisation cannot solve goes the
   // dense way too, for the analysis of its dependent equations.
-  if (n <= kDenseSystemLimit || !solve_sparse(EQBASE, MFLNEW, n)) {
-    std::copy_n(EQBASE.begin(), nn * nn, EQWORK.begin());
+  if (n <= kDenseSystemLimit || !solve_sparse(EQBASE, MFLNEW)) {
+    EQBASE.copy_to_columns(EQWORK);
     GAUSEL(MFLNEW, EQWORK, n, 1, EPS, ier);
   }
   if (ier < 0) {
     write_singular_system();
     // The print shows the right-hand sides as the last column.
-    std::vector<double> augmented(EQBASE.begin(), EQBASE.begin() + static_cast<std::ptrdiff_t>(nn * nn));
-    augmented.insert(augmented.end(), EQBRHS.begin(), EQBRHS.begin() + n);
+    std::vector<double> augmented(nn * (nn + 1));
+    EQBASE.copy_to_columns(augmented);
+    std::copy_n(EQBRHS.begin(), nn, augmented.begin() + static_cast<std::ptrdiff_t>(nn * nn));
     PRTMAT(augmented, n, n + 1);
     // The analysis works on a copy, so that the fixed rows stay as built.
-    std::copy_n(EQBASE.begin(), nn * nn, EQWORK.begin());
+    EQBASE.copy_to_columns(EQWORK);
     LINAFH(EQWORK, MFLNEW, n, EPS, ier);
     CNTERR();
     return;

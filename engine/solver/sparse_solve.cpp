@@ -36,16 +36,17 @@ bool has_singular_pivot(const Factorisation& lu) {
 
 }  // namespace
 
-bool solve_sparse(std::span<const double> A, std::span<double> b, std::int32_t N) {
+bool solve_sparse(const SparseRows& A, std::span<double> b) {
+  const std::int32_t N = A.size();
   if (N < 1) return false;
   const auto n = static_cast<std::size_t>(N);
   Eigen::SparseMatrix<double> m(N, N);
   std::vector<Eigen::Triplet<double>> entries;
   entries.reserve(4 * n);
-  for (std::size_t j = 0; j < n; ++j)
-    for (std::size_t i = 0; i < n; ++i)
-      if (const double v = A[j * n + i]; v != 0.0)
-        entries.emplace_back(static_cast<int>(i), static_cast<int>(j), v);
+  for (std::int32_t i = 1; i <= N; ++i)
+    A.for_each_in_row(i, [&](std::int32_t j, double v) {
+      if (v != 0.0) entries.emplace_back(i - 1, j - 1, v);
+    });
   m.setFromTriplets(entries.begin(), entries.end());
   m.makeCompressed();
 

@@ -9,16 +9,18 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/base/sparse_rows.h"
+
 namespace vorcalc {
 
 // Systems of more pipes than this are solved sparse.
 inline constexpr std::int32_t kDenseSystemLimit = 50;
 
-// Solves A x = b for the N x N matrix A stored by columns (only its
-// non-zeros are read into the factorisation); b holds the right-hand sides
-// and receives x. False, with b as it was, when the factorisation meets a
+// Solves A x = b for the N x N matrix A (its written coefficients other
+// than zero go into the factorisation); b holds the N right-hand sides and
+// receives x. False, with b as it was, when the factorisation meets a
 // pivot that the dense elimination would call singular (rows dependent up
 // to rounding included) or the solution is not finite.
-bool solve_sparse(std::span<const double> A, std::span<double> b, std::int32_t N);
+bool solve_sparse(const SparseRows& A, std::span<double> b);
 
 }  // namespace vorcalc

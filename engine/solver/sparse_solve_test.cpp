@@ -45,13 +45,23 @@ std::vector<double> plant_system(std::int32_t n, std::vector<double>& rhs) {
   return a;
 }
 
+// The non-zeros of a matrix stored by columns, as the plant writes them.
+SparseRows rows_of(const std::vector<double>& a, std::int32_t n) {
+  SparseRows rows(n);
+  const auto l = static_cast<std::size_t>(n);
+  for (std::size_t j = 0; j < l; ++j)
+    for (std::size_t i = 0; i < l; ++i)
+      if (a[j * l + i] != 0.0) rows.at(static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(j + 1)) = a[j * l + i];
+  return rows;
+}
+
 TEST(SparseSolve, FlowsAreThoseOfTheDenseElimination) {
   for (std::int32_t n : {kDenseSystemLimit + 1, 137, 600}) {
     SCOPED_TRACE(n);
     std::vector<double> rhs;
     const std::vector<double> a = plant_system(n, rhs);
     std::vector<double> sparse = rhs, dense = rhs, work = a;
-    ASSERT_TRUE(solve_sparse(a, sparse, n));
+    ASSERT_TRUE(solve_sparse(rows_of(a, n), sparse));
     std::int32_t ier = 0;
     GAUSEL(dense, work, n, 1, 1e-4, ier);
     ASSERT_EQ(ier, 0);
@@ -97,7 +107,7 @@ TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
   rhs[6] = dependence.weight8 * rhs[7] + dependence.weight9 * rhs[8];
   if (n > kDenseSystemLimit) {
     std::vector<double> copy = rhs;
-    EXPECT_FALSE(solve_sparse(a, copy, n));
+    EXPECT_FALSE(solve_sparse(rows_of(a, n), copy));
     EXPECT_EQ(copy, rhs);
   }
 
@@ -107,7 +117,8 @@ TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
   for (std::int32_t i = 0; i < n; ++i) pipnum[static_cast<std::size_t>(i)] = i + 1;
   PassData d;
   d.NLIN = n, d.EPS = 1e-4, d.ITER = 1;
-  d.EQBASE = a, d.EQBRHS = rhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
+  SparseRows eqbase = rows_of(a, n);
+  d.EQBASE = &eqbase, d.EQBRHS = rhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
   d.PIPMRK = pipmrk, d.PIPXI = pipxi;
   MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, eqmat}, d, d, d);
   EXPECT_EQ(NERRS(), 1);
