@@ -272,6 +272,22 @@ TEST_F(Sankey, APolylineDrawnAroundTwoApparatusMakesThemOneBox) {
   EXPECT_EQ(window->Box(line->GetNumber()), box);
   EXPECT_TRUE(window->GetObjectSet().HasMember(box));
   EXPECT_EQ(plant.Apparatus().ApparatusCount(), apparatusBefore);
+
+  // Nor has it an outlet: the connection tool's press on it says so.
+  const int pipesBefore = plant.Pipes().PipeCount();
+  for (draw::TToolPalette* palette : window->GetPaletteGroup().Palettes()) {
+    if (palette->GetKind() != draw::PaletteKind::Connections) continue;
+    QToolButton* button = palette->Gadgets().at(0)->GetButton();
+    ASSERT_TRUE(button && button->isVisible());
+    UserClick(*button, Middle(*button));
+  }
+  ASSERT_EQ(window->GetPaletteGroup().CurrentKind(), draw::PaletteKind::Connections);
+  Script().ClearCalls();
+  Script().Answer(gui::IdOk);
+  UserClick(widget, from);
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_TRUE(Script().Calls()[0].Text.contains("not an apparatus")) << Script().Calls()[0].Text.toStdString();
+  EXPECT_EQ(plant.Pipes().PipeCount(), pipesBefore);
 }
 
 // The Options commands chosen from the menu on the active diagram switch
