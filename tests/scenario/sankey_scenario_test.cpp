@@ -258,6 +258,10 @@ TEST_F(Sankey, APolylineDrawnAroundTwoApparatusMakesThemOneBox) {
   // it stays with the plant's apparatus.
   QWidget& widget = *window->GetWidget();
   widget.window()->activateWindow();
+  // In front of the exergy diagram, as its window menu item brings it.
+  auto* frame = qobject_cast<QMdiSubWindow*>(widget.parentWidget());
+  ASSERT_TRUE(frame && frame->mdiArea());
+  frame->mdiArea()->setActiveSubWindow(frame);
   apparatus::TSankeyApparatus* box = window->Box(line->GetNumber());
   const gui::TRect bin = window->GetTrashCan().Area();
   const QPoint into((bin.left + bin.right) / 2, (bin.top + bin.bottom) / 2);
