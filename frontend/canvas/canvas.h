@@ -143,6 +143,16 @@ class TCanvas : public TPlantWindow {
   // named in the tooltip and the status bar (canvas_edit.cpp).
   void MouseMoved(const gui::TPoint& p) override;
 
+  // A connection of the chosen tool's type from the apparatus's outlet
+  // nearest the point (world units), pending until it is finished on an
+  // inlet; a refused start says why.
+  bool StartConnectionFrom(apparatus::TApparatus& start, const gui::TPoint& point);
+  // The connection drawn ends at the apparatus's inlet, unless that leads
+  // back into the apparatus it leaves or the inlet takes a pipe already
+  // (refused in words, the connection still drawn): false when the inlet
+  // does not take it.
+  bool FinishConnectionOn(pipe::TPipe& drawn, apparatus::TApparatus& end, const apparatus::TInOutlet& point);
+
   // The status texts of a selected apparatus or pipe.
   void WriteApparatusText(const apparatus::TApparatus& apparatus);
   void WritePipeText(const pipe::TPipe& pipe);

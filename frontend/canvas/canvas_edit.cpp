@@ -179,8 +179,13 @@ bool TCanvas::NewApparatusAt(const gui::TPoint& point) {
 
 bool TCanvas::StartConnectionAt(const gui::TPoint& point) {
   auto* start = dynamic_cast<TApparatus*>(GetSelectedObject());
+  return start && StartConnectionFrom(*start, point);
+}
+
+bool TCanvas::StartConnectionFrom(TApparatus& selected, const gui::TPoint& point) {
+  TApparatus* start = &selected;
   const int type = ConnectionTypeOfTool(GetPaletteGroup().SelectedTool());
-  if (!start || !type) return false;
+  if (!type) return false;
   const bool shaft = type == pipe::ConnectionType::Shaft;
   apparatus::TInOutlet from;
   const draw::POINT at{point.x, point.y};
@@ -347,22 +352,26 @@ bool TCanvas::FinishConnectionByHand(TPipe& drawn, const gui::TPoint& pixel) {
     // Elsewhere the press sets a corner.
     if (!end || !NearestPoint(*end, {w.x, w.y}, drawn.GetType(), true, point)) return false;
   }
-  if (end == drawn.GetAppAtEntrance()) {
+  return FinishConnectionOn(drawn, *end, point);
+}
+
+bool TCanvas::FinishConnectionOn(TPipe& drawn, TApparatus& end, const apparatus::TInOutlet& point) {
+  if (&end == drawn.GetAppAtEntrance()) {
     gui::MessageBox(this,
                     QStringLiteral("A connection cannot lead back into the apparatus it leaves.\n"
                                    "Click on an inlet of another apparatus to finish it."),
                     QStringLiteral("Connection"), gui::Box::Ok | gui::Box::IconExclamation);
     return true;
   }
-  if (const TPipe* taken = drawn.IsShaft() ? nullptr : PipeAtPoint(Plant->Pipes(), *end, {point.X, point.Y}, true, &drawn)) {
+  if (const TPipe* taken = drawn.IsShaft() ? nullptr : PipeAtPoint(Plant->Pipes(), end, {point.X, point.Y}, true, &drawn)) {
     RefuseConnection(this, QStringLiteral("%1\nPipe %2 is connected at this point already; a point takes one pipe.\n"
                                           "Click on a free inlet to finish the connection.")
-                               .arg(apparatus::ConnectionPointText(*end, apparatus::TPointEnd::Inlet, point.Code))
+                               .arg(apparatus::ConnectionPointText(end, apparatus::TPointEnd::Inlet, point.Code))
                                .arg(taken->GetNumber()));
     return true;
   }
   InvalidateRegion(drawn);
-  if (!drawn.FinishOn(end, {point.X, point.Y}, &Display)) return false;
+  if (!drawn.FinishOn(&end, {point.X, point.Y}, &Display)) return false;
   InvalidateRegion(drawn);
   SetPendingObject(nullptr);
   MarkModified();

@@ -52,7 +52,7 @@ QRectF Bounds(const TSankeyShape& shape) {
 
 // The labels' font; its measures at scale 1 are diagram units.
 const misc::TFontInfo& LabelFont() {
-  static const misc::TFontInfo font(QStringLiteral("Arial"), 7, 400);
+  static const misc::TFontInfo font(QStringLiteral("Arial"), 12, 400);
   return font;
 }
 
@@ -259,7 +259,14 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
 }
 
 void TSankey::DrawDiagram(gui::TDC& dc, float scale, POINT origin) {
-  for (const TSankeyShape& shape : Shapes()) DrawShape(dc, shape, scale, origin);
+  const std::vector<TSankeyShape> shapes = Shapes();
+  for (const TSankeyShape& shape : shapes) DrawShape(dc, shape, scale, origin);
+  // Every flow with its value where the layout put it, a pipe's band with
+  // its pipe number too; over all bands, so that none crosses a label.
+  std::vector<std::pair<QPointF, QString>> labels;
+  for (const TSankeyShape& shape : shapes)
+    labels.emplace_back(QPointF(shape.LabelRect.center().x(), shape.LabelRect.top()), QString::fromStdString(shape.Text));
+  WriteTexts(dc, scale, origin, gui::TextAlign::Top | gui::TextAlign::Center, labels);
   TCanvas::DrawDiagram(dc, scale, origin);
   for (const int number : Balances) DrawBalance(dc, number, scale, origin);
 }
@@ -324,11 +331,6 @@ void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, PO
   dc.Polygon(outline);
   dc.SelectObject(brush);
   dc.SelectObject(pen);
-
-  // Every flow with its value where the layout put it; a pipe's band with
-  // its pipe number too.
-  WriteTexts(dc, scale, origin, gui::TextAlign::Top | gui::TextAlign::Center,
-             {{{shape.LabelRect.center().x(), shape.LabelRect.top()}, QString::fromStdString(shape.Text)}});
 }
 
 }  // namespace corvane::canvas

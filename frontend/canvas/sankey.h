@@ -87,7 +87,8 @@ class TSankey : public TCanvas {
   // A box of one apparatus opens the apparatus's dialog, a subsystem's
   // box its own.
   void ObjectDoubleClicked(const gui::TPoint& p) override;
-  // A pipe starts at an apparatus's outlet; a box has none: said in words.
+  // A connection starts from the selected box of one apparatus as from
+  // the apparatus; a subsystem's box has no outlet: said in words.
   bool ToolClick(const gui::TPoint& world) override;
   bool ToolPress(const gui::TPoint& pixel) override;
   void MouseMoved(const gui::TPoint& p) override;
@@ -103,8 +104,19 @@ class TSankey : public TCanvas {
   apparatus::TSankeyApparatus* SelectedBox();
   // The plant's apparatus a box stands for; none for a subsystem's box.
   apparatus::TApparatus* ApparatusOf(const apparatus::TSankeyApparatus& box) const;
-  // Why a box cannot take a pipe.
+  // Why a subsystem's box cannot take a pipe.
   void RefuseConnection(const apparatus::TSankeyApparatus& box);
+  // A point at a box, in this window's units, as the same point at its
+  // apparatus on the scheme.
+  static gui::TPoint OnScheme(const apparatus::TSankeyApparatus& box, const apparatus::TApparatus& own,
+                              const gui::TPoint& world);
+  // The connection of the box's apparatus from its outlet nearest the
+  // point; refused as on the scheme.
+  bool StartFromBox(const apparatus::TSankeyApparatus& box, apparatus::TApparatus& own, const gui::TPoint& world);
+  // A press while it is drawn: on a box of one apparatus it ends at the
+  // nearest inlet, and the scheme's windows show the new pipe.
+  bool FinishFromBox(const gui::TPoint& pixel);
+  std::vector<draw::TDrawContext3*> SchemeWindows() const;
   void RemoveBox(apparatus::TSankeyApparatus& box);
   // The scheme's windows show the plant's apparatus and pipes as well: an
   // apparatus deleted here leaves them first, with its pipes.
@@ -115,6 +127,8 @@ class TSankey : public TCanvas {
   bool BySubsystem = false;
   std::map<int, apparatus::TSankeyApparatus*> Boxes;
   std::set<int> Balances;
+  // The connection being drawn from a box; its points are the scheme's.
+  pipe::TPipe* FromBox = nullptr;
   bool ShownWhole = false;
   int LaidOutAt = 0;
 };

@@ -144,6 +144,7 @@ void TSankey::RemoveBox(TSankeyApparatus& box) {
 }
 
 void TSankey::DeleteObject(draw::TMovableObject* object) {
+  if (object == FromBox) FromBox = nullptr;
   auto* box = dynamic_cast<TSankeyApparatus*>(object);
   if (!box || Box(box->GetNumber()) != box) {
     TCanvas::DeleteObject(object);
@@ -166,15 +167,22 @@ void TSankey::DeleteObject(draw::TMovableObject* object) {
   GetTrashCan().Close();
 }
 
+std::vector<draw::TDrawContext3*> TSankey::SchemeWindows() const {
+  std::vector<draw::TDrawContext3*> windows;
+  for (ovista::TCirraView* view : Plant->Scheme()->Views()) {
+    auto* shown = dynamic_cast<ovista::TViewInWindow*>(view);
+    auto* window = shown ? dynamic_cast<draw::TDrawContext3*>(shown->Window()) : nullptr;
+    if (window && window != this) windows.push_back(window);
+  }
+  return windows;
+}
+
 void TSankey::ForgetInSchemeWindows(TApparatus& gone) {
   std::vector<draw::TMovableObject*> objects{&gone};
   for (pipe::TPipe* each : Plant->Pipes())
     if (each->GetAppAtEntranceNr() == gone.GetNumber() || each->GetAppAtExitNr() == gone.GetNumber())
       objects.push_back(each);
-  for (ovista::TCirraView* view : Plant->Scheme()->Views()) {
-    auto* shown = dynamic_cast<ovista::TViewInWindow*>(view);
-    auto* window = shown ? dynamic_cast<draw::TDrawContext3*>(shown->Window()) : nullptr;
-    if (!window || window == this) continue;
+  for (draw::TDrawContext3* window : SchemeWindows()) {
     window->DeselectAll();
     for (draw::TMovableObject* object : objects) object->DeRegistrateFrom(window->GetObjectSet());
     window->Invalidate();
@@ -182,18 +190,60 @@ void TSankey::ForgetInSchemeWindows(TApparatus& gone) {
 }
 
 void TSankey::RefuseConnection(const TSankeyApparatus& box) {
-  const QString why = ApparatusOf(box)
-                          ? QStringLiteral("Box %1 stands for apparatus %1, whose outlets are on the scheme.")
-                                .arg(box.GetNumber())
-                          : SubsystemText(box.GetNumber());
-  Tell(this, why + QStringLiteral("\nA pipe starts at an apparatus's outlet: draw it on the scheme, or from an "
-                                  "apparatus placed in this window."));
+  Tell(this, SubsystemText(box.GetNumber()) +
+                 QStringLiteral("\nA pipe starts at an apparatus's outlet: draw it on the scheme, or from the box of "
+                                "one apparatus or an apparatus placed in this window."));
+}
+
+// The box stands where the user put it, its apparatus where it stands on
+// the scheme: a point beside the box is the same point beside the
+// apparatus, so the side clicked picks the outlet or inlet.
+gui::TPoint TSankey::OnScheme(const TSankeyApparatus& box, const TApparatus& own, const gui::TPoint& world) {
+  return {own.GetRefPoint().x + world.x - box.GetRefPoint().x, own.GetRefPoint().y + world.y - box.GetRefPoint().y};
+}
+
+bool TSankey::StartFromBox(const TSankeyApparatus& box, TApparatus& own, const gui::TPoint& world) {
+  if (!StartConnectionFrom(own, OnScheme(box, own, world))) return false;
+  FromBox = dynamic_cast<pipe::TPipe*>(GetPendingObject());
+  return true;
+}
+
+bool TSankey::FinishFromBox(const gui::TPoint& pixel) {
+  const gui::TPoint w = ScreenToWorld(pixel, false);
+  auto* box = dynamic_cast<TSankeyApparatus*>(GetObjectSet().FindHit({w.x, w.y}, &Display));
+  TApparatus* own = box && Box(box->GetNumber()) == box ? ApparatusOf(*box) : nullptr;
+  if (!own) {
+    WriteMessage(QStringLiteral("Connection %1 runs on the scheme: click on the box of the apparatus it enters")
+                     .arg(FromBox->GetNumber()));
+    return true;
+  }
+  apparatus::TInOutlet end;
+  const gui::TPoint there = OnScheme(*box, *own, w);
+  const draw::POINT at{there.x, there.y};
+  if (!(FromBox->IsShaft() ? own->GetShaftPoint(at, end) : own->GetInlet(at, end, FromBox->GetType()))) {
+    Tell(this, QStringLiteral("Apparatus %1 has no inlet for connection %2.").arg(own->GetNumber()).arg(FromBox->GetNumber()));
+    return true;
+  }
+  pipe::TPipe& drawn = *FromBox;
+  if (FinishConnectionOn(drawn, *own, end) && !GetPendingObject()) {
+    FromBox = nullptr;
+    for (draw::TDrawContext3* window : SchemeWindows()) {
+      drawn.RegistrateOn(window->GetObjectSet());
+      window->Invalidate();
+    }
+  }
+  return true;
 }
 
 bool TSankey::ToolClick(const gui::TPoint& world) {
   draw::TToolPaletteGroup& palettes = GetPaletteGroup();
   if (TSankeyApparatus* box = SelectedBox(); box && palettes.CurrentKind() == draw::PaletteKind::Connections) {
-    RefuseConnection(*box);
+    // A box of one apparatus starts the apparatus's connection; it is
+    // drawn on the scheme, where its points are, and stays pending
+    // without joining this window until a box's inlet ends it.
+    TApparatus* own = ApparatusOf(*box);
+    if (own && StartFromBox(*box, *own, world)) return false;
+    if (!own) RefuseConnection(*box);
     palettes.SelectDefault();
     SetMode(TDrawMode::Selecting);
     return false;
@@ -205,15 +255,30 @@ bool TSankey::ToolClick(const gui::TPoint& world) {
   return TCanvas::ToolClick(world);
 }
 
+// With a connection tool, a press on a box selects it, a second one starts
+// the connection of its apparatus at the outlet on the side pressed; while
+// that connection is drawn, a press on another box ends it there.
 bool TSankey::ToolPress(const gui::TPoint& pixel) {
-  if (GetPaletteGroup().CurrentKind() == draw::PaletteKind::Connections && !GetPendingObject()) {
+  if (GetPaletteGroup().CurrentKind() == draw::PaletteKind::Connections) {
+    if (GetPendingObject() != FromBox) FromBox = nullptr;
+    if (FromBox && !Display.IdleFlag) return FinishFromBox(pixel);
     const gui::TPoint w = ScreenToWorld(pixel, false);
     auto* box = dynamic_cast<TSankeyApparatus*>(GetObjectSet().FindHit({w.x, w.y}, &Display));
-    if (box && Box(box->GetNumber()) == box) {
+    if (box && Box(box->GetNumber()) == box && !GetPendingObject()) {
+      TApparatus* own = ApparatusOf(*box);
+      if (own && box->IsSelected()) {
+        // A refused start keeps the tool for the next try.
+        StartFromBox(*box, *own, w);
+        return true;
+      }
       DeselectAll();
       SelectObject(box);
       InvalidateRegion(*box);
-      RefuseConnection(*box);
+      if (own) {
+        WriteApparatusText(*own);
+      } else {
+        RefuseConnection(*box);
+      }
       return true;
     }
   }

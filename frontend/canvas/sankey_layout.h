@@ -57,7 +57,7 @@ using TMeasureText = std::function<QSizeF(const std::string& text)>;
 class TSankeyLayout {
  public:
   // The room the largest total of any box gets, in diagram units.
-  static constexpr double LargestBand = 300;
+  static constexpr double LargestBand = 160;
   static constexpr double BoxHalfWidth = 20;
   static constexpr double BoxMargin = 20;
   // How far the bands of the flows without a pipe reach out of a box.
@@ -83,8 +83,8 @@ class TSankeyLayout {
   // apart that no box, and none of their flows without a pipe, covers
   // another.
   static constexpr double ColumnSnap = 100;
-  static constexpr double ColumnPitch = 320;
-  static constexpr double RowGap = 110;
+  static constexpr double ColumnPitch = 200;
+  static constexpr double RowGap = 80;
   std::map<int, QPointF> Arrange(const std::map<int, QPointF>& onScheme) const;
   // What a box's left (in) or right side carries, kW: the widths of its
   // bands summed, whatever their flows' signs.

@@ -34,8 +34,8 @@ TEST(SankeyLayout, BandsAreAsWideAsTheirFlowsAndStackDownTheSides) {
 
   const TSankeyShape* pipe7 = Find(shapes, TBandKind::Pipe, 7);
   ASSERT_NE(pipe7, nullptr);
-  EXPECT_DOUBLE_EQ(pipe7->StartWidth, 300);
-  EXPECT_DOUBLE_EQ(pipe7->EndWidth, 300);
+  EXPECT_DOUBLE_EQ(pipe7->StartWidth, 160);
+  EXPECT_DOUBLE_EQ(pipe7->EndWidth, 160);
   // Out of box 1's right side under its top room; into box 2's left side.
   EXPECT_EQ(pipe7->Start, QPointF(20, -170 + 20));
   EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
@@ -45,12 +45,12 @@ TEST(SankeyLayout, BandsAreAsWideAsTheirFlowsAndStackDownTheSides) {
   const TSankeyShape* loss = Find(shapes, TBandKind::Loss, 2);
   ASSERT_TRUE(pipe8 && power && loss);
   EXPECT_DOUBLE_EQ(pipe8->Start.y(), -50);
-  EXPECT_DOUBLE_EQ(power->Start.y(), -50 + 90);
-  EXPECT_DOUBLE_EQ(loss->Start.y(), -50 + 90 + 180);
-  EXPECT_DOUBLE_EQ(loss->StartWidth, 30);
+  EXPECT_DOUBLE_EQ(power->Start.y(), -50 + 48);
+  EXPECT_DOUBLE_EQ(loss->Start.y(), -50 + 48 + 96);
+  EXPECT_DOUBLE_EQ(loss->StartWidth, 16);
   // The supply enters box 1 on the left, the sink's delivery leaves box 3.
-  EXPECT_DOUBLE_EQ(Find(shapes, TBandKind::Supplied, 1)->StartWidth, 300);
-  EXPECT_DOUBLE_EQ(Find(shapes, TBandKind::Delivered, 3)->StartWidth, 90);
+  EXPECT_DOUBLE_EQ(Find(shapes, TBandKind::Supplied, 1)->StartWidth, 160);
+  EXPECT_DOUBLE_EQ(Find(shapes, TBandKind::Delivered, 3)->StartWidth, 48);
 }
 
 TEST(SankeyLayout, BandsFollowTheirBoxesAndLeaveOutThoseWithout) {
@@ -135,8 +135,8 @@ TEST(SankeyLayout, NewBoxesStandInTheSchemesColumnsClearOfEachOther) {
   EXPECT_EQ(places.at(1).x(), 0);
   EXPECT_EQ(places.at(2).x(), TSankeyLayout::ColumnPitch);
   EXPECT_EQ(places.at(3).x(), TSankeyLayout::ColumnPitch);
-  // Turbine 2: 1000 kW in, the largest, 300 units and its margins.
-  EXPECT_DOUBLE_EQ(layout.BoxHeight(2), 300 + 2 * TSankeyLayout::BoxMargin);
+  // Turbine 2: 1000 kW in, the largest, 160 units and its margins.
+  EXPECT_DOUBLE_EQ(layout.BoxHeight(2), 160 + 2 * TSankeyLayout::BoxMargin);
   EXPECT_DOUBLE_EQ(places.at(3).y() - layout.BoxHeight(3) / 2,
                    places.at(2).y() + layout.BoxHeight(2) / 2 + TSankeyLayout::RowGap);
 }

@@ -1,7 +1,8 @@
 // The flow diagrams of the bundled plants as a user first sees them after a
-// run: all of the diagram in the window, no box over another, every label
-// whole, inside the window and clear of the other labels and of the boxes,
-// and every flow of half a percent of the largest or more drawn as a band.
+// run: all of the diagram in the window at its first size, no box over
+// another, every label whole, large enough to read, inside the window and
+// clear of the other labels and of the boxes, and every flow of half a
+// percent of the largest or more drawn as a band.
 
 #include <QImage>
 
@@ -31,6 +32,10 @@ std::string Text(const QRectF& r) {
   return std::to_string(int(r.left())) + "," + std::to_string(int(r.top())) + " - " + std::to_string(int(r.right())) +
          "," + std::to_string(int(r.bottom()));
 }
+
+// The height of a label's line on the screen below which its figures are
+// hard to make out.
+constexpr double MinLabelPixels = 10;
 
 class SankeyLayout : public Scenario, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -80,6 +85,8 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
       const canvas::TSankeyShape& shape = shapes[i];
       const QRectF label = onScreen(shape.LabelRect);
+      // Read at the window's first size without zooming in.
+      EXPECT_GE(label.height(), MinLabelPixels) << shape.Text << " is " << label.height() << " pixels high";
       EXPECT_TRUE(client.contains(label.topLeft()) && client.contains(label.bottomRight()))
           << shape.Text << " at " << Text(label) << " cut by the window";
       for (std::size_t j = i + 1; j < shapes.size(); ++j)

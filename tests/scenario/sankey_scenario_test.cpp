@@ -258,6 +258,10 @@ TEST_F(Sankey, APolylineDrawnAroundTwoApparatusMakesThemOneBox) {
   // it stays with the plant's apparatus.
   QWidget& widget = *window->GetWidget();
   widget.window()->activateWindow();
+  // In front of the exergy diagram, as its window menu item brings it.
+  auto* frame = qobject_cast<QMdiSubWindow*>(widget.parentWidget());
+  ASSERT_TRUE(frame && frame->mdiArea());
+  frame->mdiArea()->setActiveSubWindow(frame);
   apparatus::TSankeyApparatus* box = window->Box(line->GetNumber());
   const gui::TRect bin = window->GetTrashCan().Area();
   const QPoint into((bin.left + bin.right) / 2, (bin.top + bin.bottom) / 2);
@@ -272,6 +276,22 @@ TEST_F(Sankey, APolylineDrawnAroundTwoApparatusMakesThemOneBox) {
   EXPECT_EQ(window->Box(line->GetNumber()), box);
   EXPECT_TRUE(window->GetObjectSet().HasMember(box));
   EXPECT_EQ(plant.Apparatus().ApparatusCount(), apparatusBefore);
+
+  // Nor has it an outlet: the connection tool's press on it says so.
+  const int pipesBefore = plant.Pipes().PipeCount();
+  for (draw::TToolPalette* palette : window->GetPaletteGroup().Palettes()) {
+    if (palette->GetKind() != draw::PaletteKind::Connections) continue;
+    QToolButton* button = palette->Gadgets().at(0)->GetButton();
+    ASSERT_TRUE(button && button->isVisible());
+    UserClick(*button, Middle(*button));
+  }
+  ASSERT_EQ(window->GetPaletteGroup().CurrentKind(), draw::PaletteKind::Connections);
+  Script().ClearCalls();
+  Script().Answer(gui::IdOk);
+  UserClick(widget, from);
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  EXPECT_TRUE(Script().Calls()[0].Text.contains("not an apparatus")) << Script().Calls()[0].Text.toStdString();
+  EXPECT_EQ(plant.Pipes().PipeCount(), pipesBefore);
 }
 
 // The Options commands chosen from the menu on the active diagram switch
@@ -564,6 +584,75 @@ TEST_F(SankeyTools, TheResultToolAndTheRightButtonWorkOnTheBoxes) {
     UserClick(*Widget, Pixel(box->GetRefPoint()) + QPoint(2, 0), Qt::RightButton);
     EXPECT_EQ(static_cast<int>(box->GetAngle()), c.angle);
   }
+}
+
+// A box that stands for one apparatus starts that apparatus's connection:
+// the connection tool's press selects the box, a click beside it starts at
+// the apparatus's outlet on that side, and a press on another box ends the
+// pipe at that apparatus's inlet. The pipe joins the two apparatus on the
+// scheme, where it shows; a subsystem's box would be refused in words.
+TEST_F(SankeyTools, AConnectionFromTheBoxOfOneApparatusJoinsTheApparatusOnTheScheme) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  document::TEnergySystem& plant = User->Plant();
+  ASSERT_FALSE(Window->ShowsSubsystems());
+  const int type = canvas::ConnectionTypeOfTool(0);
+  // The target: a box and a point on it where its apparatus's nearest
+  // inlet takes no pipe yet.
+  const auto taken = [&](const TApparatus& app, const apparatus::TInOutlet& at) {
+    return std::ranges::any_of(plant.Pipes(), [&](const TPipe* each) {
+      return each->GetAppAtExit() == &app && each->Points().back() == POINT{at.X, at.Y};
+    });
+  };
+  constexpr int From = 9;  // the feed pump
+  apparatus::TSankeyApparatus* source = Window->Box(From);
+  ASSERT_NE(source, nullptr);
+  TApparatus& pump = ApparatusNumbered(plant, From);
+  TApparatus* into = nullptr;
+  POINT press;
+  apparatus::TInOutlet inlet;
+  for (TApparatus* each : plant.Apparatus()) {
+    apparatus::TSankeyApparatus* box = Window->Box(each->GetNumber());
+    if (!box || each == &pump || into) continue;
+    const draw::TRect r = box->Region();
+    for (int y = r.top + 2; y < r.bottom - 2 && !into; y += 4) {
+      for (int x = r.left + 2; x < r.right - 2 && !into; x += 4) {
+        const POINT there{each->GetRefPoint().x + x - box->GetRefPoint().x, each->GetRefPoint().y + y - box->GetRefPoint().y};
+        if (!each->GetInlet(there, inlet, type) || taken(*each, inlet)) continue;
+        into = each;
+        press = {x, y};
+      }
+    }
+  }
+  ASSERT_NE(into, nullptr) << "no apparatus with a free inlet";
+  const int pipesBefore = plant.Pipes().PipeCount();
+
+  Tool(draw::PaletteKind::Connections, 0);
+  Click(source->GetRefPoint());
+  EXPECT_TRUE(source->IsSelected());
+  EXPECT_EQ(Status(), QStringLiteral("Apparatus %1 selected, type %2")
+                          .arg(From)
+                          .arg(QString::fromStdString(pump.GetName())));
+  // Right of the box: the pump's outlet on that side, as on the scheme.
+  constexpr int Aside = 60;
+  const POINT beside{source->GetRefPoint().x + Aside, source->GetRefPoint().y};
+  apparatus::TInOutlet outlet;
+  ASSERT_TRUE(pump.GetOutlet({pump.GetRefPoint().x + Aside, pump.GetRefPoint().y}, outlet, type));
+  Script().Answer(gui::IdOk);
+  Click(beside);
+  ASSERT_EQ(plant.Pipes().PipeCount(), pipesBefore + 1);
+  Click(press);
+  if (!Script().AllAnswered()) Script().Reset();
+  TPipe* made = nullptr;
+  for (TPipe* each : plant.Pipes())
+    if (each->GetAppAtEntrance() == &pump && each->GetAppAtExit() == into) made = each;
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Points().front(), (POINT{outlet.X, outlet.Y}));
+  EXPECT_EQ(made->Points().back(), (POINT{inlet.X, inlet.Y}));
+  EXPECT_EQ(made->GetAppAtExitNr(), into->GetNumber());
+  // Its points are the scheme's: it shows there, not among the boxes.
+  EXPECT_TRUE(User->Canvas().GetObjectSet().HasMember(made));
+  EXPECT_FALSE(Window->GetObjectSet().HasMember(made));
+  Select();
 }
 
 TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
