@@ -148,8 +148,8 @@ void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2
       A = B = e;
       return;
     }
-    if (!side2.in.empty() || side2.out.size() != 1) return;
-    const std::int32_t O = side2.out[0];
+    if (!side2.inlets().empty() || side2.outlets().size() != 1) return;
+    const std::int32_t O = side2.outlets()[0];
     B = at(x_.AX, apps_.count(), j, 1);
     if (ISDEF(item(j, kLHV))) {
       A = m(O) * item(j, kLHV);
@@ -165,7 +165,7 @@ void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2
 // its differences to the start state of the reactor outlet.
 Writer::ReactionState Writer::reactor_state(std::int32_t j, const SidePipes& side2) const {
   std::int32_t R = 0;
-  for (std::int32_t k : side2.out)
+  for (std::int32_t k : side2.outlets())
     if (start_code(k) == kReactorOutlet) R = k;
   const double pr = ISDEF(item(j, kPREACT)) ? item(j, kPREACT)
                                              : given_or_not(R != 0, R != 0 ? item(j, kDPREAC) + p(R, 1) : 0.0);
@@ -180,7 +180,7 @@ double Writer::lambda(std::int32_t j, const SidePipes& side2) {
   double& value = vorcalc::item(apps_, j, kLAMBDA);
   if (ISDEF(value)) return value;
   std::int32_t F = 0, O = 0;
-  for (std::int32_t k : side2.in) (end_code(k) == kFuelInlet ? F : O) = k;
+  for (std::int32_t k : side2.inlets()) (end_code(k) == kFuelInlet ? F : O) = k;
   if (F == 0 || O == 0) return value;
   double ratio = 0.0;
   const CompositionTables& c = pipes_.compositions();
@@ -246,8 +246,8 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
       double ratio = item(j, kCRATIO);
       if (!ISDEF(ratio)) {
         ratio = UNDEF();
-        if (side2.out.size() >= 2) {
-          const std::int32_t O1 = side2.out[0], O2 = side2.out[1];
+        if (side2.outlets().size() >= 2) {
+          const std::int32_t O1 = side2.outlets()[0], O2 = side2.outlets()[1];
           const bool first = start_code(O1) == 1;
           const double num = first ? m(O1) : m(O2), den = first ? m(O2) : m(O1);
           if (den != 0.0) ratio = num / den;
