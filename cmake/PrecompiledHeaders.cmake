@@ -104,12 +104,60 @@ endfunction()
 # the headers it shares with its neighbours than on its own code. A file
 # whose names meet another file's in a batch (an anonymous namespace,
 # static functions) is left out of the batches in its folder's
-# CMakeLists.txt (SKIP_UNITY_BUILD_INCLUSION) rather than changed.
+# CMakeLists.txt (SKIP_UNITY_BUILD_INCLUSION) or its name is made its own.
+# Which files share a batch follows from the order of the folder's files,
+# so a new file moves others into new company: the test
+# <library>.UnityNames (cmake/UnityNames.cmake) names every file-local name
+# that two files of one batch declare, including those that overload each
+# other without a compile error.
 set(CORVANE_LIBRARY_BATCH 8 CACHE STRING
   "Files of a library compiled together as one unit (1: each file alone)")
 
 function(corvane_library_batches target)
   corvane_batches(${target} ${CORVANE_LIBRARY_BATCH})
+  if(CORVANE_LIBRARY_BATCH GREATER 1)
+    add_test(NAME ${target}.UnityNames
+      COMMAND ${CMAKE_COMMAND} -DUNITY_DIR=${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/Unity
+              -P ${PROJECT_SOURCE_DIR}/cmake/UnityNames.cmake)
+    # After the folder's file has set which files stay out of the batches.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL corvane_files_alone [[${target}]])")
+  endif()
+endfunction()
+
+# A batch compiles a file with the headers its neighbours included first,
+# so a file that misses an include of its own still compiles there, until
+# the batches change. The target corvane_files_alone checks each batched
+# file of every library alone (-fsyntax-only: the parse and the templates'
+# instantiation, no code); the test LibraryFilesCompileAlone builds it.
+add_custom_target(corvane_files_alone)
+if(CORVANE_LIBRARY_BATCH GREATER 1)
+  add_test(NAME LibraryFilesCompileAlone
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target corvane_files_alone)
+endif()
+
+function(corvane_files_alone target)
+  get_target_property(sources ${target} SOURCES)
+  set(batched)
+  foreach(source IN LISTS sources)
+    get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(source MATCHES "\\.cpp$" AND NOT skip)
+      list(APPEND batched ${source})
+    endif()
+  endforeach()
+  if(NOT batched)
+    return()
+  endif()
+  add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${batched})
+  target_link_libraries(${target}_alone PRIVATE ${target} $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+  target_include_directories(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  target_compile_options(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS> -fsyntax-only)
+  set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  get_target_property(header_folders ${target} CORVANE_HEADER_FOLDERS)
+  if(header_folders)
+    corvane_uses_headers_of(${target}_alone ${header_folders})
+  endif()
+  add_dependencies(corvane_files_alone ${target}_alone)
 endfunction()
 
 function(corvane_batches target size)

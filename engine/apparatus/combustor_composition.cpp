@@ -42,7 +42,7 @@ void pipe_error(std::string_view format, std::int32_t no) {
 
 // h (kJ/kg) of composition row `row` at p and T, with the medium code of
 // pipe `medium_pipe`.
-double enthalpy(Pipes pipes, double p, double T, std::int32_t medium_pipe, std::int32_t row) {
+double row_enthalpy(Pipes pipes, double p, double T, std::int32_t medium_pipe, std::int32_t row) {
   std::int32_t r = row;
   return HPTMED(p, T, 1.0, pipes.medium(medium_pipe), r, pipes.composition());
 }
@@ -102,7 +102,7 @@ double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, doub
   const auto inlet_h = [&](std::int32_t k) {
     const double pk = first ? kStartInletPressure : pipes.finish(k).p();
     const double Tk = first ? kStartInletTemperature : pipes.finish(k).T();
-    return enthalpy(pipes, pk, Tk, k, k);
+    return row_enthalpy(pipes, pk, Tk, k, k);
   };
   const double hF = inlet_h(p.fuel);
   const double hS = p.steam != 0 ? inlet_h(p.steam) * p.steam_ratio : 0.0;
@@ -126,7 +126,7 @@ double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, doub
     const double tash = item(apps, position, kCombTash), pash = item(apps, position, kCombPash);
     const double TA = ISDEF(tash) ? tash : TG - item(apps, position, kCombDtash);
     const double pA = ISDEF(pash) ? pash : pG - item(apps, position, kCombDpash);
-    EA = enthalpy(pipes, pA, TA, p.ash, ash_row) * A * pipes.molar_mass(ash_row);
+    EA = row_enthalpy(pipes, pA, TA, p.ash, ash_row) * A * pipes.molar_mass(ash_row);
   }
   if (p.ash != 0) D -= A * pipes.molar_mass(ash_row);
   if (B > 0.001) {
@@ -134,7 +134,7 @@ double HREACT(std::int32_t position, const ReactantPipes& p, double PREACT, doub
     // has none, so its bypass leaves at the gas temperature.
     const double t2 = item(apps, position, 13);
     const double TB = ISDEF(t2) ? t2 : TG;
-    EB = enthalpy(pipes, pG, TB, p.product, bypass_row) * B * pipes.molar_mass(bypass_row);
+    EB = row_enthalpy(pipes, pG, TB, p.product, bypass_row) * B * pipes.molar_mass(bypass_row);
     D -= B * pipes.molar_mass(bypass_row);
   }
   const double h = (hF + hS + hO - q + qS - EA - EB) / D;

@@ -48,7 +48,7 @@ constexpr std::int32_t kPctrpm = item_slot(corvane::formats::kCompressor, "PCTRP
 // Too much pressure or temperature data: the message with the combinations
 // of the four keys that the record may give. The run goes on (the pass
 // drops what it cannot use), so it is a warning.
-void too_much_data(const char* number, const char* what, const char* const (&keys)[4], std::int32_t no) {
+void too_much_compressor_data(const char* number, const char* what, const char* const (&keys)[4], std::int32_t no) {
   write_fmt(kUnitMessages,
             "(/1X,A,' WARNING ---> TOO MUCH ',A,' DATA AVAILABLE (APPARATUS NUMBER ',I3,') !'//"
             "20X,'POSSIBLE COMBINATIONS:')",
@@ -103,8 +103,8 @@ void set_kind(double cocode) {
 // The pressures across the compressor on working copies: by PRSLK2, or
 // from the pressure ratio when that does not settle them. False while the
 // known pressures do not suffice.
-bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, double& pin, double& pout,
-               std::int32_t& status, ApparatusTable apps, Pipes pipes, double eps) {
+bool compressor_pressures(std::int32_t position, std::int32_t no, const SidePipes& s, double& pin, double& pout,
+                          std::int32_t& status, ApparatusTable apps, Pipes pipes, double eps) {
   const std::int32_t a = s.in[0], b = s.out[0];
   const double delp = item(apps, position, kDelp);
   double prati = item(apps, position, kPrati);
@@ -155,9 +155,9 @@ void DEFCOMP(ApparatusItems data, KindText& kind, std::int32_t& eeqcod, Apparatu
   slot(kCocode) = code;
 
   if (given_count(data, {kPin, kPout, kDelp, kPrati}) > 2 || (ISDEF(slot(kDelp)) && ISDEF(slot(kPrati))))
-    too_much_data("4.122", "PRESSURE", {"PIN", "POUT", "DELP", "PRATI"}, no);
+    too_much_compressor_data("4.122", "PRESSURE", {"PIN", "POUT", "DELP", "PRATI"}, no);
   if (given_count(data, {kTin, kTout, kDelt, kEthai}) > 2 || (ISDEF(slot(kDelt)) && ISDEF(slot(kEthai))))
-    too_much_data("4.123", "TEMPERATURE", {"TIN", "TOUT", "DELT", "ETHAI"}, no);
+    too_much_compressor_data("4.123", "TEMPERATURE", {"TIN", "TOUT", "DELT", "ETHAI"}, no);
 
   double &etham = slot(kEtham), &ethae = slot(kEthae);
   if (given_above_marker(etham) && !given_above_marker(ethae)) ethae = 1.0;
@@ -178,7 +178,7 @@ void CALCOMP(std::int32_t position, std::int32_t& status, PassData& d) {
   const double ca = at(d.PIPXI, a), cb = at(d.PIPXI, b);
 
   double pin = item(d, position, kPin), pout = item(d, position, kPout);
-  if (!pressures(position, no, s, pin, pout, status, d, d, d.EPS)) return;
+  if (!compressor_pressures(position, no, s, pin, pout, status, d, d, d.EPS)) return;
 
   status = kPressuresSet;
   std::int32_t missing = 0;

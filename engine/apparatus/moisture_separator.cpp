@@ -142,7 +142,7 @@ void CMMSEP(std::int32_t position, StageLists& s, PassData& d) {
     return;
   }
 
-  const Pipes pipes = d;
+  Pipes pipes = d;
   const std::int32_t water = water_component(d);
   double yw = water != 0 ? pipes.mole_fraction(in, water) : 0.0;
   if (!(yw > 0.0)) {

@@ -285,7 +285,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
   SaturatorPipes p;
   std::int32_t water = 0;
   if (!open_saturator_stage(position, s, d, d, p, water)) return;
-  const Pipes pipes = d;
+  Pipes pipes = d;
   const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
   const auto value = [&](std::int32_t slot) -> double& { return item(d, position, slot); };
   const auto has = [&](std::int32_t slot) { return ISDEF(value(slot)); };

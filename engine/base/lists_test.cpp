@@ -81,7 +81,13 @@ TEST_F(ApparatusPipes, SidesFollowTheMarks) {
     ASSERT_EQ(nin, 2);
     EXPECT_EQ(inl[0], 1);
     EXPECT_EQ(inl[1], 3);
-    EXPECT_EQ(side_pipes(2, 2, napp, nlin, *table, marks).out, (std::vector<std::int32_t>{3, 5}));
+    const SidePipes side = side_pipes(2, 2, napp, nlin, *table, marks);
+    EXPECT_EQ(std::vector<std::int32_t>(side.outlets().begin(), side.outlets().end()),
+              (std::vector<std::int32_t>{3, 5}));
+    // Room for the two entries a model reads, zero past the count.
+    ASSERT_EQ(side.nin, 1);
+    ASSERT_GE(side.in.size(), 2u);
+    EXPECT_EQ(side.in[1], 0);
     APPIPES(2, 0, napp, 1, inl, outl, nin, nout, *table, marks);
     EXPECT_EQ(nin + nout, 0);
   }

@@ -11,10 +11,16 @@
 namespace vorcalc {
 
 // The inlet and outlet pipes of one side of an apparatus, in pipe order,
-// and how many of each there are.
+// and how many of each there are. The lists have room for every pipe at
+// the apparatus (two at least) and hold zeros past the counts, for the
+// routines that fill them in place and those that read a side's first two
+// entries; inlets() and outlets() are the pipes themselves.
 struct SidePipes {
   std::vector<std::int32_t> in, out;
   std::int32_t nin = 0, nout = 0;
+
+  std::span<const std::int32_t> inlets() const { return std::span(in).first(static_cast<std::size_t>(nin)); }
+  std::span<const std::int32_t> outlets() const { return std::span(out).first(static_cast<std::size_t>(nout)); }
 };
 
 // Lists the inlet and outlet pipes of side `side` (1 or 2) of the
@@ -44,8 +50,7 @@ std::vector<std::int32_t> pipes_of_apparatus(std::int32_t a, std::int32_t nlin, 
 // where the table is indexed, else every pipe.
 std::size_t pipes_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon);
 
-// The pipes of side `side` of the apparatus at `pos`, the lists exactly as
-// long as their counts.
+// The pipes of side `side` (1 or 2) of the apparatus at `pos`.
 SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
                      std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1);
 

@@ -374,7 +374,7 @@ double mixing_temperature(Call& c, const Operation& o, double ratio, double rmk,
 // the balance, unless the oxygen (or carbon dioxide) it carries does not
 // suffice; then the ratio is raised and the outlet temperature follows.
 void balance_by_cathode_flow(Call& c, Operation& o, double& rmk) {
-  const Pipes pipes = c.pipes;
+  Pipes pipes = c.pipes;
   const CellPipes& p = c.cell;
   const FuelCellKind kind = FCKNAM(c.geo_int(kKindCode));
   const double Mai = c.M(p.ai), Mci = c.M(p.ci), Mco = c.M(p.co);

@@ -123,7 +123,7 @@ void CMREFO(std::int32_t position, StageLists&, PassData& d) {
   // The equilibrium's products join the component list too.
   const std::span<SpeciesName> names{const_cast<SpeciesName*>(d.COMPNM.data()), d.COMPNM.size()};
 
-  const Pipes pipes = d;
+  Pipes pipes = d;
   const ReformerPipes r = reformer_pipes(position, pipes);
   if (r.fuel == 0 || r.product == 0) {
     write_fmt(kUnitMessages,

@@ -48,7 +48,7 @@ double celsius(double T) { return ISDEF(T) ? T - kKelvinS : T; }
 
 int pair_number(double code) { return -corvane::runtime::NINT(10.0 * code + 80.0); }
 
-double property(const Request& r, int pair) {
+double pair_property(const Request& r, int pair) {
   Call c;
   c.w = r.WMASFR;
   c.pair = pair;
@@ -112,8 +112,8 @@ bool phases(const PhaseRequest& r, int pair) {
 
 }  // namespace
 
-double methanol_salt_property(const Request& r) { return property(r, 0); }
-double absorption_pair_property(const Request& r) { return property(r, pair_number(r.MEDCOD)); }
+double methanol_salt_property(const Request& r) { return pair_property(r, 0); }
+double absorption_pair_property(const Request& r) { return pair_property(r, pair_number(r.MEDCOD)); }
 
 bool methanol_salt_phases(const PhaseRequest& r) { return phases(r, 0); }
 bool absorption_pair_phases(const PhaseRequest& r) { return phases(r, pair_number(r.MEDCOD)); }

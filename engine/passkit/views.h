@@ -2,7 +2,8 @@
 // through: the pipes (their ends, flows, media, compositions and
 // connections) and the apparatus table (numbers, types, data items).
 // Each is a handle on the tables of the pass data, cheap to copy, taken by
-// value; what it hands out are the tables' own cells. A routine names the
+// value; what it hands out are the tables' own cells, to write through a
+// view, read only through a const one. A routine names the
 // views it uses instead of taking the whole pass data, and a caller that
 // holds the pass data hands it on as it is: each view is made from it.
 //
@@ -46,15 +47,22 @@ class Pipes {
   PipeEnd finish(std::int32_t k) const { return end(k, kPipeEnd); }
 
   // What pipe k loses along its length (kAlongPipe column).
-  double& pressure_drop(std::int32_t k) const { return at(s_->PIPP, nlin_, k, kAlongPipe); }
-  double& enthalpy_drop(std::int32_t k) const { return at(s_->PIPH, nlin_, k, kAlongPipe); }
+  double& pressure_drop(std::int32_t k) { return at(s_->PIPP, nlin_, k, kAlongPipe); }
+  double pressure_drop(std::int32_t k) const { return at(s_->PIPP, nlin_, k, kAlongPipe); }
+  double& enthalpy_drop(std::int32_t k) { return at(s_->PIPH, nlin_, k, kAlongPipe); }
+  double enthalpy_drop(std::int32_t k) const { return at(s_->PIPH, nlin_, k, kAlongPipe); }
 
-  double& flow(std::int32_t k) const { return at(s_->PIPMFL, k); }
-  double& medium(std::int32_t k) const { return at(s_->MEDCOD, k); }
+  double& flow(std::int32_t k) { return at(s_->PIPMFL, k); }
+  double flow(std::int32_t k) const { return at(s_->PIPMFL, k); }
+  double& medium(std::int32_t k) { return at(s_->MEDCOD, k); }
+  double medium(std::int32_t k) const { return at(s_->MEDCOD, k); }
   // The working pair's mass fraction and how it was settled.
-  double& mass_fraction(std::int32_t k) const { return at(s_->PIPXI, k); }
-  std::int32_t& mass_fraction_status(std::int32_t k) const { return at(s_->XISTA, k); }
-  std::int32_t& mark(std::int32_t k) const { return at(s_->PIPMRK, k); }
+  double& mass_fraction(std::int32_t k) { return at(s_->PIPXI, k); }
+  double mass_fraction(std::int32_t k) const { return at(s_->PIPXI, k); }
+  std::int32_t& mass_fraction_status(std::int32_t k) { return at(s_->XISTA, k); }
+  std::int32_t mass_fraction_status(std::int32_t k) const { return at(s_->XISTA, k); }
+  std::int32_t& mark(std::int32_t k) { return at(s_->PIPMRK, k); }
+  std::int32_t mark(std::int32_t k) const { return at(s_->PIPMRK, k); }
 
   // The composition: mole fraction of component c in row k (rows 1 to
   // NLIN are the pipes, the kWorkRows after them the composition stages'
@@ -62,11 +70,16 @@ class Pipes {
   // component list; and the group the property routines read.
   static constexpr std::int32_t kWorkRows = 7;
   std::int32_t components() const { return ncomp_; }
-  double& mole_fraction(std::int32_t k, std::int32_t c) const { return at(c_->PIPCMP, nlin_ + kWorkRows, k, c); }
-  double& molar_mass(std::int32_t k) const { return at(c_->PIPMM, k); }
-  double& lhv(std::int32_t k) const { return at(c_->PIPLHV, k); }
-  double& hhv(std::int32_t k) const { return at(c_->PIPHHV, k); }
-  std::int32_t& composition_status(std::int32_t k) const { return at(c_->CMPSTA, k); }
+  double& mole_fraction(std::int32_t k, std::int32_t c) { return at(c_->PIPCMP, nlin_ + kWorkRows, k, c); }
+  double mole_fraction(std::int32_t k, std::int32_t c) const { return at(c_->PIPCMP, nlin_ + kWorkRows, k, c); }
+  double& molar_mass(std::int32_t k) { return at(c_->PIPMM, k); }
+  double molar_mass(std::int32_t k) const { return at(c_->PIPMM, k); }
+  double& lhv(std::int32_t k) { return at(c_->PIPLHV, k); }
+  double lhv(std::int32_t k) const { return at(c_->PIPLHV, k); }
+  double& hhv(std::int32_t k) { return at(c_->PIPHHV, k); }
+  double hhv(std::int32_t k) const { return at(c_->PIPHHV, k); }
+  std::int32_t& composition_status(std::int32_t k) { return at(c_->CMPSTA, k); }
+  std::int32_t composition_status(std::int32_t k) const { return at(c_->CMPSTA, k); }
   const corvane::runtime::Text<8>& component(std::int32_t c) const { return at(c_->COMPNM, c); }
   std::int32_t species(std::int32_t c) const { return at(c_->CMPIDX, c); }
   Composition composition() const {
@@ -79,10 +92,14 @@ class Pipes {
 
   // The connection table's columns: the apparatus positions the pipe
   // leaves and enters, the link codes at its start and its end.
-  std::int32_t& from(std::int32_t k) const { return connection(k, kFromApparatus); }
-  std::int32_t& to(std::int32_t k) const { return connection(k, kToApparatus); }
-  std::int32_t& start_code(std::int32_t k) const { return connection(k, kStartCode); }
-  std::int32_t& end_code(std::int32_t k) const { return connection(k, kEndCode); }
+  std::int32_t& from(std::int32_t k) { return connection(k, kFromApparatus); }
+  std::int32_t from(std::int32_t k) const { return connection(k, kFromApparatus); }
+  std::int32_t& to(std::int32_t k) { return connection(k, kToApparatus); }
+  std::int32_t to(std::int32_t k) const { return connection(k, kToApparatus); }
+  std::int32_t& start_code(std::int32_t k) { return connection(k, kStartCode); }
+  std::int32_t start_code(std::int32_t k) const { return connection(k, kStartCode); }
+  std::int32_t& end_code(std::int32_t k) { return connection(k, kEndCode); }
+  std::int32_t end_code(std::int32_t k) const { return connection(k, kEndCode); }
 
   const PipeStateTables& states() const { return *s_; }
   const Topology& topology() const { return *t_; }
@@ -110,11 +127,11 @@ class ApparatusTable {
   std::int32_t count() const { return napp_; }
   std::int32_t number(std::int32_t position) const { return at(t_->APNUM, position); }
   std::int32_t type(std::int32_t position) const { return at(t_->APTYPE, position); }
-  std::int32_t& equation_code(std::int32_t position) const { return at(t_->APEQCD, position); }
+  std::int32_t& equation_code(std::int32_t position) { return at(t_->APEQCD, position); }
+  std::int32_t equation_code(std::int32_t position) const { return at(t_->APEQCD, position); }
   // Off-design record r (1 to 3) of the apparatus at `position`.
-  double& off_design(std::int32_t position, std::int32_t r) const {
-    return at(a_->HXODAT, napp_, position, r);
-  }
+  double& off_design(std::int32_t position, std::int32_t r) { return at(a_->HXODAT, napp_, position, r); }
+  double off_design(std::int32_t position, std::int32_t r) const { return at(a_->HXODAT, napp_, position, r); }
 
  private:
   friend double& item(ApparatusTable a, std::int32_t position, std::int32_t slot);
@@ -133,8 +150,10 @@ inline double& item(ApparatusTable a, std::int32_t position, std::int32_t slot) 
 inline constexpr std::int32_t kSide2 = 2;
 
 // The inlet and outlet pipes of side `side` (1 or kSide2) of the apparatus
-// at `position`: the lists with room for every pipe at the apparatus (two
-// at least), zero past the counts in nin and nout.
-SidePipes side_pipes(std::int32_t position, std::int32_t side, Pipes pipes);
+// at `position`.
+inline SidePipes side_pipes(std::int32_t position, std::int32_t side, Pipes pipes) {
+  const Topology& t = pipes.topology();
+  return side_pipes(position, side, pipes.apparatus_count(), pipes.count(), t.PIPCON, t.APSID1);
+}
 
 }  // namespace vorcalc

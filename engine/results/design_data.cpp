@@ -188,7 +188,7 @@ void DSGDAT(DesignData& x) {
 }
 
 void DSGNHX(DesignData& x) {
-  const ApparatusTable apps(x.d);
+  ApparatusTable apps(x.d);
   const GeometryTables& geometry = x.d;
   const std::int32_t NMTERL = x.d.NMTERL, NUMGEO = x.d.NUMGEO;
   std::vector<std::int32_t> furnaces;  // the &TERLIN rows written

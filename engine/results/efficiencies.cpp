@@ -244,12 +244,12 @@ double delivered_heat(const EfficiencyData& d, std::int32_t i) {
   const SidePipes s = side_pipes(i, 2, d.NAPP, d.NLIN, d.PIPCON, d.APSID1);
   const auto h = [&](std::int32_t k, std::int32_t col) { return at(d.PIPH, d.NLIN, k, col); };
   const auto h0 = [&](std::int32_t k) { return at(d.H0, d.NLIN, k, 1); };
-  if (!s.in.empty() && !s.out.empty()) {
-    const std::int32_t pin = s.in.front(), pout = s.out.front();
+  if (!s.inlets().empty() && !s.outlets().empty()) {
+    const std::int32_t pin = s.inlets().front(), pout = s.outlets().front();
     return (h(pin, 2) - h(pout, 1)) * at(d.PIPMFL, pin);
   }
-  if (s.in.empty() && s.out.size() == 1) return -(h(s.out[0], 1) - h0(s.out[0])) * at(d.PIPMFL, s.out[0]);
-  if (s.out.empty() && s.in.size() == 1) return (h(s.in[0], 2) - h0(s.in[0])) * at(d.PIPMFL, s.in[0]);
+  if (s.inlets().empty() && s.outlets().size() == 1) return -(h(s.outlets()[0], 1) - h0(s.outlets()[0])) * at(d.PIPMFL, s.outlets()[0]);
+  if (s.outlets().empty() && s.inlets().size() == 1) return (h(s.inlets()[0], 2) - h0(s.inlets()[0])) * at(d.PIPMFL, s.inlets()[0]);
   // No pipe, or pipes on one side only: no heat can be told.
   return 0.0;
 }

@@ -208,10 +208,10 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       double& loss = at(APEXL, NAPP, v, 1);
       if (side.nin == 1 && side.nout == 0) {
-        loss = flow(side.in[0]) * ex(side.in[0], 2);
+        loss = flow(side.inlets()[0]) * ex(side.inlets()[0], 2);
       } else if (side.nout == 1 && side.nin == 0) {
-        loss = -(flow(side.out[0]) * ex(side.out[0], 1));
-        if (code == kFuelSource) total.input += flow(side.out[0]) * ex(side.out[0], 1);
+        loss = -(flow(side.outlets()[0]) * ex(side.outlets()[0], 1));
+        if (code == kFuelSource) total.input += flow(side.outlets()[0]) * ex(side.outlets()[0], 1);
       }
       if (code != kSink103 && code != kSink104 && code != kFuelSource) total.loss += loss;
       continue;
@@ -233,14 +233,14 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
         if (!first && view.medium(k) != previous) mixed_media = true;
         previous = view.medium(k), first = false;
       };
-      for (const std::int32_t k : side.in) {
+      for (const std::int32_t k : side.inlets()) {
         A[0] += flow(k) * ex(k, 2);
         B[0] += flow(k) * at(PIPEXC, k);
         mh += flow(k) * view.finish(k).h();
         ms += flow(k) * entropy(k, 2);
         medium(k);
       }
-      for (const std::int32_t k : side.out) {
+      for (const std::int32_t k : side.outlets()) {
         A[1] += flow(k) * ex(k, 1);
         B[1] += flow(k) * at(PIPEXC, k);
         mh -= flow(k) * view.start(k).h();
@@ -251,18 +251,18 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
       // The deaerator heats the inflows colder than its outflow; a side
       // without an outlet has nothing to compare them with.
       if (rule == ExergyRule::Deaerator && side.nout > 0) {
-        const double hot = view.start(side.out[0]).T();
-        for (const std::int32_t k : side.in)
+        const double hot = view.start(side.outlets()[0]).T();
+        for (const std::int32_t k : side.inlets())
           if (view.finish(k).T() < hot) s.deaerator_cold += flow(k) * ex(k, 2), cold_mass += flow(k);
       }
       if (rule == ExergyRule::Drum) {
-        for (const std::int32_t k : side.in)
+        for (const std::int32_t k : side.inlets())
           (view.end_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) -= flow(k) * ex(k, 2);
-        for (const std::int32_t k : side.out)
+        for (const std::int32_t k : side.outlets())
           (view.start_code(k) == 1 ? s.drum_gain_1 : s.drum_gain_other) += flow(k) * ex(k, 1);
       }
       if (rule == ExergyRule::Gasifier)
-        for (const std::int32_t k : side.out)
+        for (const std::int32_t k : side.outlets())
           if (view.start_code(k) == 6) s.gasifier_q = flow(k) * ex(k, 1);
     }
     if (rule == ExergyRule::Deaerator)

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <cmath>
 #include <string_view>
 
@@ -26,6 +29,7 @@ namespace {
 
 namespace f = corvane::formats;
 namespace xa = corvane::formats::exportfile::apparatus;
+namespace rc = corvane::formats::code;
 
 constexpr std::int32_t kNpt = 15;
 constexpr double kLeastHeat = 0.01;  // MW, for a diagram
@@ -91,17 +95,22 @@ class Writer {
     int code;
     double value;
   };
-  // The type part in the order the export catalogue gives; a field the
-  // type does not supply is not given.
-  void fields(std::int32_t t, std::initializer_list<Coded> values) {
-    const xa::TypeExport* part = xa::type_export(t);
-    if (part == nullptr) return;
-    for (const xa::Field& field : part->fields) {
-      double v = UNDEF();
-      for (const Coded& c : values)
-        if (c.code == field.code) v = c.value;
-      r_.add(field.edit == xa::Edit::Ratio ? xa::kRatio : xa::kReal, v);
+  // Adds the values of the fields in their order. A field without its
+  // value, or a value without its field, is a fault of the writer: it
+  // throws std::logic_error rather than write the field as not given or
+  // drop the value.
+  void add(std::span<const xa::Field> fields, std::span<const Coded> values) {
+    if (values.size() != fields.size()) throw std::logic_error("an apparatus record's values do not match its fields");
+    for (const xa::Field& field : fields) {
+      const auto v = std::ranges::find(values, field.code, &Coded::code);
+      if (v == values.end())
+        throw std::logic_error("no value for field " + std::to_string(field.code) + " of an apparatus record");
+      r_.add(field.edit == xa::Edit::Ratio ? xa::kRatio : xa::kReal, v->value);
     }
+  }
+  // The type part in the order the export catalogue gives.
+  void fields(std::int32_t t, std::initializer_list<Coded> values) {
+    if (const xa::TypeExport* part = xa::type_export(t)) add(part->fields, values);
   }
   static bool heat_profile(std::int32_t t) {
     const xa::TypeExport* part = xa::type_export(t);
@@ -139,8 +148,8 @@ void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2
       A = B = e;
       return;
     }
-    if (!side2.in.empty() || side2.out.size() != 1) return;
-    const std::int32_t O = side2.out[0];
+    if (!side2.inlets().empty() || side2.outlets().size() != 1) return;
+    const std::int32_t O = side2.outlets()[0];
     B = at(x_.AX, apps_.count(), j, 1);
     if (ISDEF(item(j, kLHV))) {
       A = m(O) * item(j, kLHV);
@@ -156,7 +165,7 @@ void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2
 // its differences to the start state of the reactor outlet.
 Writer::ReactionState Writer::reactor_state(std::int32_t j, const SidePipes& side2) const {
   std::int32_t R = 0;
-  for (std::int32_t k : side2.out)
+  for (std::int32_t k : side2.outlets())
     if (start_code(k) == kReactorOutlet) R = k;
   const double pr = ISDEF(item(j, kPREACT)) ? item(j, kPREACT)
                                              : given_or_not(R != 0, R != 0 ? item(j, kDPREAC) + p(R, 1) : 0.0);
@@ -171,7 +180,7 @@ double Writer::lambda(std::int32_t j, const SidePipes& side2) {
   double& value = vorcalc::item(apps_, j, kLAMBDA);
   if (ISDEF(value)) return value;
   std::int32_t F = 0, O = 0;
-  for (std::int32_t k : side2.in) (end_code(k) == kFuelInlet ? F : O) = k;
+  for (std::int32_t k : side2.inlets()) (end_code(k) == kFuelInlet ? F : O) = k;
   if (F == 0 || O == 0) return value;
   double ratio = 0.0;
   const CompositionTables& c = pipes_.compositions();
@@ -187,8 +196,11 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
     case f::kBoiler:
     case f::kReheater: {
       const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
-      fields(t, {{408, A}, {425, item(j, kETHAB) * 100.0}, {406, item(j, kLHV)}, {426, exfuel},
-                 {427, ISDEF(exfuel) && ISDEF(delm) ? exfuel * delm : -ax}});
+      fields(t, {{rc::kHeatSupplied, A},
+                 {rc::kBoilerEfficiency, item(j, kETHAB) * 100.0},
+                 {rc::kFuelLowerHeatingValue, item(j, kLHV)},
+                 {rc::kFuelSpecificExergy, exfuel},
+                 {rc::kFuelExergyFlow, ISDEF(exfuel) && ISDEF(delm) ? exfuel * delm : -ax}});
       return;
     }
     case f::kTurbine: {
@@ -198,8 +210,10 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
       double lowest = 1e10;
       for (std::int32_t k = 1; k <= pipes_.count(); ++k)
         if (from(k) == j && h(k, 3) != 0.0 && p(k, 1) < lowest) X = k, lowest = p(k, 1);
-      fields(t, {{471, item(j, kPOWER)}, {413, eta * 100.0}, {414, item(j, kETHAM) * 100.0},
-                 {470, X != 0 ? h(X, 3) : UNDEF()}});
+      fields(t, {{rc::kTurbinePower, item(j, kPOWER)},
+                 {rc::kIsentropicEfficiency, eta * 100.0},
+                 {rc::kMechanicalEfficiency, item(j, kETHAM) * 100.0},
+                 {rc::kExhaustLoss, X != 0 ? h(X, 3) : UNDEF()}});
       return;
     }
     case f::kPump:
@@ -208,8 +222,11 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
       // A drive efficiency not given is the whole power, as the results
       // take it: 100 %, never the not-given marker times 100.
       const auto drive = [&](std::int32_t k) { return ISDEF(item(j, k)) ? item(j, k) * 100.0 : 100.0; };
-      fields(t, {{407, item(j, kPOWER)}, {413, eta * 100.0}, {414, drive(kETHAM)}, {428, drive(kETHAE)},
-                 {465, item(j, kETHATT) * 100.0}});
+      fields(t, {{rc::kMachinePower, item(j, kPOWER)},
+                 {rc::kIsentropicEfficiency, eta * 100.0},
+                 {rc::kMechanicalEfficiency, drive(kETHAM)},
+                 {rc::kElectricalEfficiency, drive(kETHAE)},
+                 {rc::kTotalEfficiency, item(j, kETHATT) * 100.0}});
       return;
     }
     case f::kCombustor: {
@@ -219,25 +236,31 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
         if (from(k) == j) reference += m(k) * h0(k, 1);
         if (to(k) == j) reference -= m(k) * h0(k, 1);
       }
-      fields(t, {{423, reaction.p}, {424, reaction.t}, {429, lambda(j, side2)}, {438, reference}});
+      fields(t, {{rc::kReactionPressure, reaction.p},
+                 {rc::kReactionTemperature, reaction.t},
+                 {rc::kAirRatio, lambda(j, side2)},
+                 {rc::kReferenceEnthalpyFlow, reference}});
       return;
     }
     case f::kDrum: {
       double ratio = item(j, kCRATIO);
       if (!ISDEF(ratio)) {
         ratio = UNDEF();
-        if (side2.out.size() >= 2) {
-          const std::int32_t O1 = side2.out[0], O2 = side2.out[1];
+        if (side2.outlets().size() >= 2) {
+          const std::int32_t O1 = side2.outlets()[0], O2 = side2.outlets()[1];
           const bool first = start_code(O1) == 1;
           const double num = first ? m(O1) : m(O2), den = first ? m(O2) : m(O1);
           if (den != 0.0) ratio = num / den;
         }
       }
-      fields(t, {{430, ratio}});
+      fields(t, {{rc::kOutletFlowRatio, ratio}});
       return;
     }
     case f::kReformer:
-      fields(t, {{416, at(x_.QAPP, j)}, {423, item(j, kPREACT)}, {424, item(j, kTREACT)}, {431, item(j, kSFRATI)}});
+      fields(t, {{rc::kHeat, at(x_.QAPP, j)},
+                 {rc::kReactionPressure, item(j, kPREACT)},
+                 {rc::kReactionTemperature, item(j, kTREACT)},
+                 {rc::kSteamFuelRatio, item(j, kSFRATI)}});
       return;
     case f::kFuelCell: {
       const double dcac = ISDEF(item(j, kDCAC)) ? item(j, kDCAC) * 100.0 : 100.0;
@@ -245,21 +268,35 @@ void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, d
       for (std::int32_t k = numgeo_; k >= 1; --k)
         if (at(geometry_.GEONO, k) == apps_.number(j)) g = k;
       const auto geo = [&](std::int32_t v) { return g != 0 ? at(geometry_.GEOREA, numgeo_, g, v) : UNDEF(); };
-      fields(t, {{450, item(j, kPOWER)}, {432, item(j, kPFCELL)}, {433, item(j, kTFCELL)}, {423, item(j, kPREACT)},
-                 {424, item(j, kTREACT)}, {434, dcac}, {435, item(j, kUFL) * 100.0}, {436, item(j, kUOX) * 100.0},
-                 {439, item(j, kUC) * 100.0}, {440, geo(kRCELL)}, {441, geo(kVCELL)}, {442, geo(kCDENS)},
-                 {443, geo(kACELL)}, {444, given_or_not(g != 0, geo(kVCELL) * 0.001 * geo(kCDENS))}});
+      fields(t, {{rc::kCellPower, item(j, kPOWER)},
+                 {rc::kCellPressure, item(j, kPFCELL)},
+                 {rc::kCellTemperature, item(j, kTFCELL)},
+                 {rc::kReactionPressure, item(j, kPREACT)},
+                 {rc::kReactionTemperature, item(j, kTREACT)},
+                 {rc::kDcAcEfficiency, dcac},
+                 {rc::kFuelUtilisation, item(j, kUFL) * 100.0},
+                 {rc::kOxidantUtilisation, item(j, kUOX) * 100.0},
+                 {rc::kCarbonUtilisation, item(j, kUC) * 100.0},
+                 {rc::kCellResistance, geo(kRCELL)},
+                 {rc::kCellVoltage, geo(kVCELL)},
+                 {rc::kCurrentDensity, geo(kCDENS)},
+                 {rc::kCellArea, geo(kACELL)},
+                 {rc::kPowerDensity, given_or_not(g != 0, geo(kVCELL) * 0.001 * geo(kCDENS))}});
       return;
     }
     case f::kGasifier: {
       const ReactionState reaction = reactor_state(j, side2);
-      fields(t, {{423, reaction.p}, {424, reaction.t}, {437, item(j, kOFRATI)}, {431, item(j, kSFRATI)}});
+      fields(t, {{rc::kReactionPressure, reaction.p},
+                 {rc::kReactionTemperature, reaction.t},
+                 {rc::kOxidantFuelRatio, item(j, kOFRATI)},
+                 {rc::kSteamFuelRatio, item(j, kSFRATI)}});
       return;
     }
     case f::kSinkSource:
-      fields(t, {{408, A}, {488, B}, {406, item(j, kLHV)}});
+      fields(t, {{rc::kHeatSupplied, A}, {rc::kSecondValue, B}, {rc::kFuelLowerHeatingValue, item(j, kLHV)}});
       break;
     default:
+      fields(t, {});
       break;
   }
   if (heat_profile(t)) diagram(j, t);
@@ -328,9 +365,13 @@ void Writer::apparatus(std::int32_t j, std::int32_t t) {
       BL += m(k) * (lhv + h(k, 2) - h0(k, 2));
     }
   }
-  r_.add(xa::kThreeReals, at(x_.e, j), BH, BL);
-  r_.add(xa::kThreeReals, at(x_.AX, apps_.count(), j, 1), at(x_.AEF, apps_.count(), j, 1) * 100.0,
-         at(x_.AEF, apps_.count(), j, 2) * 100.0);
+  const Coded common[] = {{rc::kEnergyBalance, at(x_.e, j)},
+                          {rc::kBalanceHigherHeatingValue, BH},
+                          {rc::kBalanceLowerHeatingValue, BL},
+                          {rc::kExergyLoss, at(x_.AX, apps_.count(), j, 1)},
+                          {rc::kExergyEfficiency1, at(x_.AEF, apps_.count(), j, 1) * 100.0},
+                          {rc::kExergyEfficiency2, at(x_.AEF, apps_.count(), j, 2) * 100.0}};
+  add(xa::kCommonFields, common);
   type_part(j, t, side2, A, B);
   r_.write(unit_);
 }

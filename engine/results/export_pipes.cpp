@@ -18,6 +18,7 @@ namespace vorcalc {
 namespace {
 
 namespace xf = corvane::formats::exportfile;
+namespace rc = corvane::formats::code;
 
 constexpr double kNoFlow = 1e-6;                        // kg/s
 constexpr double kLiquidsEnd = -7.0289998054504395;     // -7.029 in single precision
@@ -55,15 +56,27 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     const double vmean = VMEAN(p1, p2, h1, h2, c, k, k, code, comp);
     const PressureTerms t = pressure_terms(pipes, k, p1 - p2, vmean);
 
-    r.add(xf::pipe::kNumber, pipes.number(k));
-    r.add(xf::pipe::kInteger, apparatus_number(apps, pipes.from(k)));
-    r.add(xf::pipe::kInteger, apparatus_number(apps, pipes.to(k)));
-    r.add(xf::pipe::kInteger, pipes.start_code(k));
-    r.add(xf::pipe::kInteger, pipes.end_code(k));
-    for (double v : {m, molar_flow, volume_flow(p1, h1), volume_flow(p2, h2), p1, p2, t.dz, t.dps, t.dpf,
-                     start.T(), finish.T(), h1, h2})
-      r.add(xf::pipe::kReal, v);
-    r.add("(A)", " ,");
+    using enum xf::pipe::At;
+    add_pipe_fields(r, xf::pipe::kRecordA,
+                    {{rc::kNumber, Both, pipes.number(k)},
+                     {rc::kFromApparatus, Both, apparatus_number(apps, pipes.from(k))},
+                     {rc::kToApparatus, Both, apparatus_number(apps, pipes.to(k))},
+                     {rc::kFromCode, Both, pipes.start_code(k)},
+                     {rc::kToCode, Both, pipes.end_code(k)},
+                     {rc::kMassFlow, Both, m},
+                     {rc::kMolarFlow, Both, molar_flow},
+                     {rc::kVolumeFlow, Start, volume_flow(p1, h1)},
+                     {rc::kVolumeFlow, End, volume_flow(p2, h2)},
+                     {rc::kPressure, Start, p1},
+                     {rc::kPressure, End, p2},
+                     {rc::kHeightDifference, Both, t.dz},
+                     {rc::kHeightPressure, Both, t.dps},
+                     {rc::kFlowPressureLoss, Both, t.dpf},
+                     {rc::kTemperature, Start, start.T()},
+                     {rc::kTemperature, End, finish.T()},
+                     {rc::kEnthalpy, Start, h1},
+                     {rc::kEnthalpy, End, h2}});
+    r.add("(A)", xf::pipe::kRecordAEnd);
     r.write(unit);
 
     std::int32_t ipipe = -k;
@@ -73,22 +86,26 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     const double h0 = at(x.H0, n, k, 1), f0 = pipes.hhv(k) * m;
     const double e1 = std::fabs(h1 - h0) * m + f0, e2 = std::fabs(h2 - h0) * m + f0;
     const double ex1 = at(x.PIPEX, n, k, 1), ex2 = at(x.PIPEX, n, k, 2);
-    r.add(xf::pipe::kFirstReal, s1);
-    for (double v : {s2, f0, e1, e2, e2 - e1, ex1, ex2, at(x.PIPEXC, k) * m, ex1 * m, ex2 * m,
-                     at(x.PIPEXL, n, k, 1)})
-      r.add(xf::pipe::kReal, v);
-    r.add(xf::pipe::kMedium, MEDNAM(code));
-    r.add(xf::pipe::kFluidNumber, code <= 0.0 ? fluid[static_cast<std::size_t>(k - 1)] : at(x.CMPNUM, k));
-    if (ISGMIX(code)) {
-      r.add(xf::pipe::kReal, start.x() * 100.0).add(xf::pipe::kReal, finish.x() * 100.0);
-    } else {
-      r.add(xf::pipe::kNotApplicable, kNotGivenPreset).add(xf::pipe::kNotApplicable, kNotGivenPreset);
-    }
-    if (code > -12.0 && code <= -5.0 && !(code > kLiquidsEnd && code < -7.0)) {
-      r.add(xf::pipe::kReal, c);
-    } else {
-      r.add(xf::pipe::kNotApplicable, kNotGivenPreset);
-    }
+    const bool gas = ISGMIX(code);
+    const bool solution = code > -12.0 && code <= -5.0 && !(code > kLiquidsEnd && code < -7.0);
+    add_pipe_fields(r, xf::pipe::kRecordB,
+                    {{rc::kEntropy, Start, s1},
+                     {rc::kEntropy, End, s2},
+                     {rc::kHeatingValueFlow, Both, f0},
+                     {rc::kEnergyFlow, Start, e1},
+                     {rc::kEnergyFlow, End, e2},
+                     {rc::kEnergyLost, Both, e2 - e1},
+                     {rc::kSpecificExergy, Start, ex1},
+                     {rc::kSpecificExergy, End, ex2},
+                     {rc::kChemicalExergyFlow, Both, at(x.PIPEXC, k) * m},
+                     {rc::kExergyFlow, Start, ex1 * m},
+                     {rc::kExergyFlow, End, ex2 * m},
+                     {rc::kExergyLoss, Both, at(x.PIPEXL, n, k, 1)},
+                     {rc::kMedium, Both, MEDNAM(code)},
+                     {rc::kFluidNumber, Both, code <= 0.0 ? fluid[static_cast<std::size_t>(k - 1)] : at(x.CMPNUM, k)},
+                     {rc::kQuality, Start, gas ? start.x() * 100.0 : kNotGivenPreset, gas},
+                     {rc::kQuality, End, gas ? finish.x() * 100.0 : kNotGivenPreset, gas},
+                     {rc::kConcentration, Both, solution ? c : kNotGivenPreset, solution}});
     r.write(unit);
   }
 }

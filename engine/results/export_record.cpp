@@ -1,5 +1,8 @@
 #include "engine/results/export_record.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "shared/formats/export.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/units.h"
@@ -18,6 +21,18 @@ void ExportRecord::append(std::string_view format, std::span<const corvane::runt
 void ExportRecord::write(int unit) {
   corvane::runtime::units().write_record(unit, corvane::runtime::trimmed(text_));
   text_.clear();
+}
+
+void add_pipe_fields(ExportRecord& r, std::span<const xf::pipe::Field> record,
+                     std::initializer_list<PipeFieldValue> values) {
+  if (values.size() != record.size()) throw std::logic_error("a pipe record's values do not match its fields");
+  for (const xf::pipe::Field& field : record) {
+    const PipeFieldValue* v = nullptr;
+    for (const PipeFieldValue& value : values)
+      if (value.code == field.code && value.at == field.at) v = &value;
+    if (v == nullptr) throw std::logic_error("no value for field " + std::to_string(field.code) + " of a pipe record");
+    r.add(v->applies ? field.edit : xf::pipe::kNotApplicable, v->value);
+  }
 }
 
 void write_count_line(int unit, std::int32_t n) { corvane::runtime::write_fmt(unit, xf::kCountLine, n); }

@@ -10,10 +10,13 @@
 // their exponent letter beyond 99.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/format.h"
+#include "shared/formats/export.h"
 
 namespace vorcalc {
 
@@ -33,6 +36,21 @@ class ExportRecord {
   void append(std::string_view format, std::span<const corvane::runtime::Item> items);
   std::string text_;
 };
+
+// The value of a pipe record's field, named by its result code and end;
+// a field that does not apply is written as not applicable.
+struct PipeFieldValue {
+  int code;
+  corvane::formats::exportfile::pipe::At at;
+  corvane::runtime::Item value;
+  bool applies = true;
+};
+
+// Adds the fields of a pipe record in their order, each from its value.
+// A field without a value, or a value without its field, is a fault of
+// the writer: it throws std::logic_error rather than shift the record.
+void add_pipe_fields(ExportRecord& r, std::span<const corvane::formats::exportfile::pipe::Field> record,
+                     std::initializer_list<PipeFieldValue> values);
 
 // A count line (the number in 12 columns) and a text line (a blank, then
 // the text) on `unit`.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/results/export.h"
+#include "engine/results/export_record.h"
 #include "engine/results/testing/export_plant.h"
 #include "engine/base/counters.h"
 #include "engine/water_ifc67/control.h"
@@ -257,6 +259,23 @@ TEST_F(Sections, SuppliersConsumersAndEfficiencies) {
     const auto l = lines(exported());
     EXPECT_EQ(l[l.size() - c.from_end], c.line);
   }
+}
+
+// A pipe record is written field by field from the values named for them:
+// a value missing or one too many is the writer's fault, never a record
+// whose fields have moved.
+TEST(PipeRecordFields, AMissingOrStrayValueStopsTheRecord) {
+  namespace xp = corvane::formats::exportfile::pipe;
+  namespace rc = corvane::formats::code;
+  using enum xp::At;
+  ExportRecord r;
+  EXPECT_THROW(add_pipe_fields(r, std::span(xp::kRecordA).first(2), {{rc::kNumber, Both, 7}}), std::logic_error);
+  EXPECT_THROW(add_pipe_fields(r, std::span(xp::kRecordA).first(2),
+                               {{rc::kNumber, Both, 7}, {rc::kToApparatus, Both, 3}}),
+               std::logic_error);
+  ExportRecord named;
+  add_pipe_fields(named, std::span(xp::kRecordA).first(2), {{rc::kFromApparatus, Both, 3}, {rc::kNumber, Both, 7}});
+  EXPECT_EQ(named.text(), "               7,           3");
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ double absorbed_heat(std::int32_t pos, std::int32_t NAPP, std::int32_t NLIN, std
   const std::int32_t code = at(APTYPE, pos), type = code / 10;
   if (code == kFuelInputCode) {
     const SidePipes side2 = side_pipes(pos, 2, NAPP, NLIN, PIPCON, APSID1);
-    if (side2.out.empty()) return 0.0;
-    const std::int32_t p = side2.out.front();
+    if (side2.outlets().empty()) return 0.0;
+    const std::int32_t p = side2.outlets().front();
     const double lhv = at(APDAT, NAPP, pos, kLHV);
     if (ISDEF(lhv)) return lhv * at(PIPMFL, p);
     if (at(PIPLHV, p) > 1e-4) return at(PIPLHV, p) * at(PIPMFL, p);

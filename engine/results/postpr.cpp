@@ -105,7 +105,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   stage(f[kPIPDAT], "Writing heating values .....", [] { HVTAB(); });
   stage(true, "Writing applied fluids table.....", [&] { APFLTB(c.NLIN, w.reals(cMEDCOD)); });
   stage(f[kPIPLOS], "Writing thermodynamic data .....", [&] {
-    const PassData d = work_area_pass_data();
+    const PassData d = work_area_pass_data(c, w);
     PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON);
   });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", LOSTAB);

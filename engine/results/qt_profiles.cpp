@@ -69,7 +69,7 @@ struct SideData {
   double c(std::int32_t k) const { return pipes.mass_fraction(k); }
   double code(std::int32_t k) const { return pipes.medium(k); }
   double M(std::int32_t row) const { return pipes.molar_mass(row); }
-  double& y(std::int32_t row, std::int32_t i) const { return pipes.mole_fraction(row, i); }
+  double& y(std::int32_t row, std::int32_t i) { return pipes.mole_fraction(row, i); }
 
   void set(std::int32_t r, double Q, double temp, double pres, double enth) const {
     const auto i = static_cast<std::size_t>(4 * (r - 1));
@@ -94,7 +94,7 @@ double water_tx(double (*property)(const double&, const double&, const double&, 
 
 // Side 2 of a moisture separator: the gas cools to its dew point, then
 // water condenses out of it while the gas follows the steam outlet.
-void moisture_separation(const SideData& s, std::span<const std::int32_t> outlets, std::int32_t in, double Q,
+void moisture_separation(SideData& s, std::span<const std::int32_t> outlets, std::int32_t in, double Q,
                          double dQ, bool& err) {
   const std::int32_t npt = s.npt;
   std::int32_t S = 0, D = 0;
@@ -184,7 +184,7 @@ void moisture_separation(const SideData& s, std::span<const std::int32_t> outlet
 // Side 2 of a condenser, heater or deaerator whose medium condenses: from
 // the condensate outlet through subcooling, condensation and
 // desuperheating to the main steam inlet.
-void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::int32_t> outlets,
+void condensing_steam(SideData& s, std::int32_t no, std::span<const std::int32_t> outlets,
                       std::span<const std::int32_t> inlets, double Q, double dQ, bool& err) {
   const std::int32_t out = outlets[0];
   std::int32_t npts = s.npt + 1;
@@ -268,7 +268,7 @@ void condensing_steam(const SideData& s, std::int32_t no, std::span<const std::i
 // The general case: the mixed inflow state to the outlet state, along a
 // straight line in pressure and enthalpy, with boiling and dew points
 // inserted where a condensing medium crosses them.
-void general_side(const SideData& s, std::int32_t type, std::int32_t side, std::span<const std::int32_t> outlets,
+void general_side(SideData& s, std::int32_t type, std::int32_t side, std::span<const std::int32_t> outlets,
                   std::span<const std::int32_t> inlets, double dQ, bool& err) {
   const std::int32_t out = outlets[0], in = inlets[0], npt = s.npt;
   double Win = 0.0, hmix = 0.0, cmix = 0.0, pmin = kPressureStart;
@@ -457,7 +457,7 @@ std::int32_t QTREGN(std::int32_t previous, double p, double h, double c, double 
 void QTSIDE(std::int32_t NO, std::int32_t TYPE, std::int32_t SIDE, std::span<const std::int32_t> outlets,
             std::span<const std::int32_t> inlets, Pipes pipes, ApparatusTable apps, std::int32_t NPT,
             std::span<double> records, double Q, bool& ERRFLG) {
-  const SideData s{pipes, apps, NPT, records, pipes.composition()};
+  SideData s{pipes, apps, NPT, records, pipes.composition()};
   const double dQ = Q / NPT;
   double win = 0.0, wout = 0.0;
   for (std::int32_t k : inlets) win += s.W(k);
@@ -491,12 +491,12 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
   switch (profile_of(TYPE)) {
     case Profile::Mixing: {
       const SidePipes s = pipes_of(2);
-      NOUTS = static_cast<std::int32_t>(s.out.size());
+      NOUTS = static_cast<std::int32_t>(s.outlets().size());
       if (NOUTS == 1) {
-        const std::int32_t out = s.out[0];
+        const std::int32_t out = s.outlets()[0];
         std::vector<std::int32_t> heated, cooled;
         QAPP = 0.0;
-        for (std::int32_t J : s.in) {
+        for (std::int32_t J : s.inlets()) {
           const double hx = pd.code(out) >= 1.0 ? pd.hpt(pd.p(out, 1), pd.T(out, 1), pd.code(J), J) : pd.h(out, 1);
           if (hx > pd.h(J, 2)) {
             heated.push_back(J);
@@ -506,8 +506,8 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
           }
         }
         if (!heated.empty() && !cooled.empty()) {
-          QTSIDE(NO, TYPE, 1, s.out, heated, pipes, apps, NPT, side(1), QAPP, ERRFLG);
-          QTSIDE(NO, TYPE, 2, s.out, cooled, pipes, apps, NPT, side(2), QAPP, ERRFLG);
+          QTSIDE(NO, TYPE, 1, s.outlets(), heated, pipes, apps, NPT, side(1), QAPP, ERRFLG);
+          QTSIDE(NO, TYPE, 2, s.outlets(), cooled, pipes, apps, NPT, side(2), QAPP, ERRFLG);
         }
       }
       if (ERRFLG) error_not_made(NO);
@@ -517,8 +517,8 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
       QAPP = std::fabs(QAPP) / kToMW;
       for (std::int32_t s = 1; s <= 2; ++s) {
         const SidePipes p = pipes_of(s);
-        if (s == 2) NOUTS = static_cast<std::int32_t>(p.out.size());
-        if (s == 1 && p.in.size() != 1) {
+        if (s == 2) NOUTS = static_cast<std::int32_t>(p.outlets().size());
+        if (s == 1 && p.inlets().size() != 1) {
           write_fmt(kUnitMessages,
                     "(' Error: For calculation of temperature profiles,',' more than one primary inlet'/"
                     "'        pipe for apparatus type ',I3,' is not permitted',' (apparatus number ',I5,').'/)",
@@ -526,7 +526,7 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
           CNTERR();
           ERRFLG = true;
         } else {
-          QTSIDE(NO, TYPE, s, p.out, p.in, pipes, apps, NPT, side(s), QAPP, ERRFLG);
+          QTSIDE(NO, TYPE, s, p.outlets(), p.inlets(), pipes, apps, NPT, side(s), QAPP, ERRFLG);
         }
         if (ERRFLG) return error_not_made(NO);
       }
@@ -536,40 +536,40 @@ void QTPROF(std::int32_t NPT, std::int32_t IAPP, std::int32_t NO, std::int32_t T
       // condensate), a reacting side's tell nothing.
       const SidePipes primary = pipes_of(1);
       double side1_heat = 0.0;  // kW taken in by side 1
-      for (std::int32_t k : primary.out) side1_heat += pd.W(k) * pd.h(k, 1);
-      for (std::int32_t k : primary.in) side1_heat -= pd.W(k) * pd.h(k, 2);
+      for (std::int32_t k : primary.outlets()) side1_heat += pd.W(k) * pd.h(k, 1);
+      for (std::int32_t k : primary.inlets()) side1_heat -= pd.W(k) * pd.h(k, 2);
       crossing_check(QTPTS, NPT, NO, COUNTER, !is_heat_exchanging(TYPE) ? 0 : side1_heat > 0.0 ? 2 : 1);
       return;
     }
     case Profile::SinkSource: {
       const SidePipes s = pipes_of(2);
-      NOUTS = static_cast<std::int32_t>(s.out.size());
-      const std::int32_t K = s.in.size() == 1 ? s.in[0] : 0;
-      if (K != 0 && s.out.empty() && pd.code(K) == kGasCode) {
+      NOUTS = static_cast<std::int32_t>(s.outlets().size());
+      const std::int32_t K = s.inlets().size() == 1 ? s.inlets()[0] : 0;
+      if (K != 0 && s.outlets().empty() && pd.code(K) == kGasCode) {
         // A stack: the flue gas against the environment it leaves into.
         if (!ISDEF(PENV)) PENV = kEnvPressure;
         if (!ISDEF(TENV)) TENV = kEnvTemperature;
         const double henv = pd.hpt(PENV, TENV, pd.code(K), K);
         QAPP = std::fabs(pd.h(K, 2) - henv) * pd.W(K) / kToMW;
         const std::span<double> r2 = side(2);
-        const SideData s2{pipes, apps, NPT, r2, pd.comp};
+        SideData s2{pipes, apps, NPT, r2, pd.comp};
         double q = 0.0, h = henv, p = PENV;
         for (std::int32_t i = 1; i <= NPT + 1; ++i) {
           s2.set(i, q, s2.tph(p, h, 0.0, pd.code(K), K), p, h);
           q += QAPP / NPT, h += (pd.h(K, 2) - henv) / NPT, p += (pd.p(K, 2) - PENV) / NPT;
         }
-        const SideData s1{pipes, apps, NPT, side(1), pd.comp};
+        SideData s1{pipes, apps, NPT, side(1), pd.comp};
         s1.set(1, 0.0, TENV, PENV, henv);
         s1.set(2, QAPP, TENV, PENV, henv);
         return;
       }
-      if (K != 0 && s.out.size() == 1 && pd.code(s.out[0]) == pd.code(K)) {
+      if (K != 0 && s.outlets().size() == 1 && pd.code(s.outlets()[0]) == pd.code(K)) {
         // A heater or cooler: the one stream on both sides.
-        const std::int32_t out = s.out[0];
+        const std::int32_t out = s.outlets()[0];
         const double hx = pd.code(out) >= 1.0 ? pd.hpt(pd.p(out, 1), pd.T(out, 1), pd.code(K), K) : pd.h(out, 1);
         QAPP = std::fabs(hx - pd.h(K, 2)) * pd.W(K) / kToMW;
         const std::int32_t made = hx > pd.h(K, 2) ? 1 : 2;
-        QTSIDE(NO, TYPE, made, s.out, s.in, pipes, apps, NPT, side(made), QAPP, ERRFLG);
+        QTSIDE(NO, TYPE, made, s.outlets(), s.inlets(), pipes, apps, NPT, side(made), QAPP, ERRFLG);
         const std::span<double> from = side(made), to = side(3 - made);
         std::copy(from.begin(), from.end(), to.begin());
       }

@@ -259,7 +259,7 @@ class ExtraConditions {
   void set_pressure_difference(std::int32_t pp, double v) { pipes_.pressure_drop(pp) = difference(pp, 1) = v; }
 
   const PassData d_ = work_area_pass_data();
-  const Pipes pipes_{d_};
+  Pipes pipes_{d_};
   std::span<double> exmfl_;
   std::span<std::int32_t> exvar_;
   std::int32_t mass_flows_ = 0;

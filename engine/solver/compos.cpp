@@ -29,17 +29,9 @@ using corvane::runtime::write_fmt;
 constexpr std::int32_t kFirstFlowItem = item_slot(ty::kNode, "RMASS(1)");
 constexpr std::int32_t kLastItem = 50;
 
-// The kit's side lists are as long as the plant has pipes.
-std::span<const std::int32_t> inlets(const SidePipes& s) {
-  return std::span(s.in).first(static_cast<std::size_t>(s.nin));
-}
-std::span<const std::int32_t> outlets(const SidePipes& s) {
-  return std::span(s.out).first(static_cast<std::size_t>(s.nout));
-}
-
 void molar_masses_of_outlets(Pipes pipes, const SidePipes& s) {
   const CompositionTables& c = pipes.compositions();
-  for (std::int32_t o : outlets(s)) MIXMM(o, c.PIPCMP, c.CMPIDX, pipes.count(), pipes.components(), c.PIPMM);
+  for (std::int32_t o : s.outlets()) MIXMM(o, c.PIPCMP, c.CMPIDX, pipes.count(), pipes.components(), c.PIPMM);
 }
 
 // An apparatus of two media tells its sides apart by one marked outlet
@@ -64,7 +56,7 @@ void mix(std::int32_t i, std::int32_t a, SidePipes s, Pipes pipes, ApparatusTabl
     }
   }
   if (s.nin == 1 && pipes.flow(s.in[0]) == 0.0) {
-    for (std::int32_t o : outlets(s))
+    for (std::int32_t o : s.outlets())
       for (std::int32_t c = 1; c <= pipes.components(); ++c)
         pipes.mole_fraction(o, c) = pipes.mole_fraction(s.in[0], c);
     molar_masses_of_outlets(pipes, s);
@@ -75,14 +67,14 @@ void mix(std::int32_t i, std::int32_t a, SidePipes s, Pipes pipes, ApparatusTabl
     return (ITER == 0 && pipes.mark(k) == 0) ? 1.0 : std::fabs(pipes.flow(k));
   };
   double moles = 0.0;
-  for (std::int32_t k : inlets(s))
+  for (std::int32_t k : s.inlets())
     if (pipes.molar_mass(k) > 0.0) moles += weight(k) / pipes.molar_mass(k);
   for (std::int32_t c = 1; c <= pipes.components(); ++c) {
     double y = 0.0;
-    for (std::int32_t k : inlets(s))
+    for (std::int32_t k : s.inlets())
       if (pipes.molar_mass(k) > 0.0) y += weight(k) * pipes.mole_fraction(k, c) / pipes.molar_mass(k);
     if (moles > 0.0)
-      for (std::int32_t o : outlets(s)) pipes.mole_fraction(o, c) = y / moles;
+      for (std::int32_t o : s.outlets()) pipes.mole_fraction(o, c) = y / moles;
   }
   molar_masses_of_outlets(pipes, s);
 }
@@ -104,7 +96,7 @@ bool stage_applies(StageWhen when, std::int32_t i, const SidePipes& s, Pipes pip
 void settle(std::int32_t i, std::int32_t a, const SidePipes& s, std::int32_t& settled, PassData& d) {
   const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
   if (row != nullptr && row->composition != nullptr && stage_applies(row->stage_when, i, s, d)) {
-    StageLists lists{i, inlets(s), outlets(s), s.nin, s.nout, settled};
+    StageLists lists{i, s.inlets(), s.outlets(), s.nin, s.nout, settled};
     row->composition(a, lists, d);
     // A stage may add components (an equilibrium's products): the run
     // counts them from here on.
@@ -117,7 +109,7 @@ void settle(std::int32_t i, std::int32_t a, const SidePipes& s, std::int32_t& se
 bool ready(std::int32_t type, const SidePipes& s, Pipes pipes) {
   const ApparatusTypeRow* row = apparatus_type(type);
   std::int32_t known = 0;
-  for (std::int32_t k : inlets(s)) known += pipes.composition_status(k) != kSettleUnknown ? 1 : 0;
+  for (std::int32_t k : s.inlets()) known += pipes.composition_status(k) != kSettleUnknown ? 1 : 0;
   return row != nullptr && row->ready_on_any_inlet ? known > 0 : known == s.nin;
 }
 
@@ -147,7 +139,7 @@ void report_unknown(Pipes pipes) {
 
 void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
   d.LAST = last;
-  const Pipes pipes(d);
+  Pipes pipes(d);
   const std::int32_t n = pipes.count();
   for (std::int32_t l = 1; l <= n; ++l)
     if (pipes.medium(l) >= 0.0)
@@ -179,7 +171,7 @@ void COMPOS(PassData& d, std::span<double> CMPOLD, bool last) {
       // outlets itself, as each becomes known.
       const ApparatusTypeRow* row = apparatus_type(at(d.APTYPE, a));
       const bool stage_settles = row != nullptr && row->ready_on_any_inlet;
-      for (std::int32_t o : stage_settles ? std::span<const std::int32_t>{} : outlets(s)) {
+      for (std::int32_t o : stage_settles ? std::span<const std::int32_t>{} : s.outlets()) {
         std::int32_t& so = pipes.composition_status(o);
         if ((so == kSettleUnknown || so == kSettleEstimate) && pipes.medium(o) >= 0.0) {
           so = so == kSettleUnknown ? kSettleCalculated : kSettleOverEstimate;

@@ -39,14 +39,6 @@ constexpr double kLowerPairBound = -7.0289998054504395;  // -7.029 held in singl
 constexpr double kLithiumBromide = -10.0;
 constexpr int kDrumUpdates = 100, kDrumSecondWay = 51;
 
-// The kit's side lists are as long as the plant has pipes.
-std::span<const std::int32_t> inlets(const SidePipes& s) {
-  return std::span(s.in).first(static_cast<std::size_t>(s.nin));
-}
-std::span<const std::int32_t> outlets(const SidePipes& s) {
-  return std::span(s.out).first(static_cast<std::size_t>(s.nout));
-}
-
 class MassFractions {
  public:
   MassFractions(Pipes pipes, ApparatusTable apps, const IterationControl& run)
@@ -105,7 +97,7 @@ class MassFractions {
     const SidePipes s = side_pipes(a, side, pipes_);
     const std::int32_t type = apps_.type(a);
     if (at_plant_edge(type) && s.nout == 1 && from_sink_data(i, a, s)) return;
-    for (std::int32_t k : inlets(s))
+    for (std::int32_t k : s.inlets())
       if (status(k) == kSettleUnknown) return;
     // Without an inlet there is nothing to pass on; the pipe stays open.
     if (s.nin == 0) return;
@@ -127,13 +119,13 @@ class MassFractions {
         break;
       case MassFraction::Mixed: mix(s); break;
       case MassFraction::EveryOutlet:
-        for (std::int32_t o : outlets(s)) xi(o) = xi(s.in[0]);
+        for (std::int32_t o : s.outlets()) xi(o) = xi(s.in[0]);
         break;
       case MassFraction::Drum: done = drum(a, s); break;
       case MassFraction::NotCarried: done = no_match(i, side, a); break;
     }
     if (!done) return;
-    for (std::int32_t o : outlets(s))
+    for (std::int32_t o : s.outlets())
       if (status(o) == kSettleUnknown) settle(o);
   }
 
@@ -199,7 +191,7 @@ class MassFractions {
         return;
       }
       double solute = 0.0, flow = 0.0, sum = 0.0;
-      for (std::int32_t k : inlets(s)) {
+      for (std::int32_t k : s.inlets()) {
         solute += std::fabs(xi(k) * m(k));
         flow += std::fabs(m(k));
         sum += xi(k);

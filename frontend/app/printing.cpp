@@ -23,14 +23,14 @@ namespace {
 
 document::TEnergySystem* PlantOf(ovista::TCirraDoc* file) { return dynamic_cast<document::TEnergySystem*>(file); }
 
-QString FileNameOf(ovista::TCirraDoc& file) {
+QString DocumentFileName(ovista::TCirraDoc& file) {
   const auto* name = reinterpret_cast<const QString*>(file.Message(Note::FileName, 0, ovista::Direction::Self));
   return name ? *name : QString();
 }
 
 // The name a PDF of the file's pages is proposed under.
 QString PdfNameFor(ovista::TCirraDoc& file) {
-  return QString::fromStdString(misc::NameNoExt(FileNameOf(file).toStdString())) + ".pdf";
+  return QString::fromStdString(misc::NameNoExt(DocumentFileName(file).toStdString())) + ".pdf";
 }
 
 // The window whose pages a print command makes: the active child's client.
@@ -81,7 +81,7 @@ QString ExpandHeaderField(const QString& text, ovista::TCirraDoc& file) {
       return name + ' ' + version;
     }
     case FileName:
-      return FileNameOf(file);
+      return DocumentFileName(file);
     case Description: {
       document::TEnergySystem* plant = PlantOf(&file);
       return plant && plant->SystemDescription() ? plant->SystemDescription()->GetText() : QString();

@@ -73,7 +73,7 @@ void Take(TSlotList& to, std::size_t place, const TSlotList& from, std::size_t o
   if (place < to.size() && old < from.size() && !from[old].IsInitValue()) CopyWhole(to[place], from[old]);
 }
 
-const TProperty* Named(const TSlotList& list, const char* name) {
+const TProperty* PropertyNamed(const TSlotList& list, const char* name) {
   const auto found =
       std::find_if(list.begin(), list.end(), [name](const TProperty& p) { return std::string(p.GetName()) == name; });
   return found == list.end() ? nullptr : &*found;
@@ -106,11 +106,11 @@ void ConvertOldLists(TApparatus& a) {
     TSlotList list = Entries(
         {{"DSMAS1", 6}, {"DSMAS2", 6}, {"UA", 18}, {"ETHA", 0}, {"CRAD", 19}, {"TP", 3}, {"ESTTFU", 3}});
     for (TProperty& entry : list)
-      if (const TProperty* same = Named(old, entry.GetName())) CopyWhole(entry, *same);
+      if (const TProperty* same = PropertyNamed(old, entry.GetName())) CopyWhole(entry, *same);
     // The former names of two values: the value moves, name and quantity
     // are the new ones.
-    if (const TProperty* ka = Named(old, "KA")) list[2] = ka->GetValue();
-    if (const TProperty* cstr = Named(old, "CSTR")) list[4] = cstr->GetValue();
+    if (const TProperty* ka = PropertyNamed(old, "KA")) list[2] = ka->GetValue();
+    if (const TProperty* cstr = PropertyNamed(old, "CSTR")) list[4] = cstr->GetValue();
     a.OffDesignSlots = std::move(list);
   } else if (dynamic_cast<apparatus::TJunction*>(&a)) {
     const TSlotList old = a.NormalSlots;

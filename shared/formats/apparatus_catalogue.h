@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "shared/formats/apparatus.h"
+#include "shared/formats/result_codes.h"
 
 namespace corvane::formats::items {
 
@@ -59,6 +60,13 @@ struct Field {
   Edit edit = Edit::Real;
 };
 
+// The fields every apparatus record has after its number, name and type:
+// the three energy balances, the exergy loss and the two exergy
+// efficiencies.
+inline constexpr Field kCommonFields[] = {{code::kEnergyBalance},     {code::kBalanceHigherHeatingValue},
+                                          {code::kBalanceLowerHeatingValue}, {code::kExergyLoss},
+                                          {code::kExergyEfficiency1}, {code::kExergyEfficiency2}};
+
 // The type part of a TYPE's export record, after the fields every
 // apparatus record has.
 struct TypeExport {
@@ -94,14 +102,19 @@ using items::raw;
 inline constexpr Item kBoiler[] = {{1, "PIN"},    {2, "POUT"},    {3, "DELP"},    {4, "TIN"},
                                    {5, "TOUT"},   {6, "DELT"},    {7, "DELE"},    filled(8, "DELM"),
                                    {10, "ETHAB"}, {15, "EXFUEL"}, {16, "ESTMAS"}, {17, "LHV"}};
-inline constexpr Field kBoilerFields[] = {{408}, {425}, {406}, {426}, {427}};
+inline constexpr Field kBoilerFields[] = {{code::kHeatSupplied},
+                                          {code::kBoilerEfficiency},
+                                          {code::kFuelLowerHeatingValue},
+                                          {code::kFuelSpecificExergy},
+                                          {code::kFuelExergyFlow}};
 inline constexpr int kComputed466And467[] = {466, 467};
 
 inline constexpr Item kTurbine[] = {{1, "PIN"},     {2, "PINCND"},  {4, "TIN"},     {5, "TOUT"},
                                     {6, "DELT"},    {7, "ETHAI"},   {8, "ETHAM"},   {9, "TUCODE"},
                                     {10, "DIAIN"},  {11, "DIAOUT"}, {12, "POUTDS"}, {13, "DESMAS"},
                                     {14, "POUTRT"}, {15, "ETHAID"}, {16, "GDCODE"}, filled(25, "POWER")};
-inline constexpr Field kTurbineFields[] = {{471}, {413}, {414}, {470}};
+inline constexpr Field kTurbineFields[] = {
+    {code::kTurbinePower}, {code::kIsentropicEfficiency}, {code::kMechanicalEfficiency}, {code::kExhaustLoss}};
 
 inline constexpr Item kCondenser[] = {{1, "PIN1"},   {2, "POUT1"},  {3, "DELP1"},  {4, "TIN1"},   {5, "TOUT1"},
                                       {6, "DELT1"},  {7, "DELE"},   {8, "RPSM"},   {9, "PIN2"},   {10, "POUT2"},
@@ -116,7 +129,11 @@ inline constexpr int kComputed466[] = {466};
 inline constexpr Item kPump[] = {{1, "PIN"},    {2, "POUT"},          {3, "DELP"},          {4, "TIN"},
                                  {5, "TOUT"},   {6, "DELT"},          {7, "ETHAI"},         {8, "ETHAM"},
                                  {10, "ETHAE"}, filled(15, "ETHAIC"), filled(16, "ETHATT"), filled(25, "POWER")};
-inline constexpr Field kMachineFields[] = {{407}, {413}, {414}, {428}, {465}};
+inline constexpr Field kMachineFields[] = {{code::kMachinePower},
+                                           {code::kIsentropicEfficiency},
+                                           {code::kMechanicalEfficiency},
+                                           {code::kElectricalEfficiency},
+                                           {code::kTotalEfficiency}};
 
 inline constexpr Item kNode[] = {{3, "DELP"},         raw(10, "RMASS(1)"), raw(11, "RMASS(2)"), raw(12, "RMASS(3)"),
                                  raw(13, "RMASS(4)"), raw(14, "RMASS(5)"), raw(15, "RMASS(6)")};
@@ -126,7 +143,8 @@ inline constexpr Item kSinkSource[] = {
     {8, "DELM"},        {9, "HIN"},     {10, "HOUT"}, {11, "DELH"},   {12, "XIN"},    {13, "XOUT"},   {14, "PIPE"},
     filled(15, "IMEQ"), {16, "ESTMAS"}, {17, "LHV"},  {18, "SUBTYP"}, {19, "DTSUBC"}, {20, "DTSUPH"}, {21, "WFOT"},
     {22, "ESTTIN"},     {23, "ESTTOU"}, {24, "DELV"}, {25, "DELVN"}};
-inline constexpr Field kSinkSourceFields[] = {{408}, {488}, {406}};
+inline constexpr Field kSinkSourceFields[] = {
+    {code::kHeatSupplied}, {code::kSecondValue}, {code::kFuelLowerHeatingValue}};
 inline constexpr int kSinkSourceComputed[] = {466, 467, 490};
 
 inline constexpr Item kNodeWithEnergy[] = {{3, "DELP"}, {7, "DELE"}};
@@ -138,7 +156,8 @@ inline constexpr Item kCombustor[] = {{1, "PIN"},     {2, "POUT"},         {3, "
                                       {14, "DTREAC"}, filled(15, "IMEQ1"), filled(16, "IMEQ2"), {17, "PREACT"},
                                       {18, "TREACT"}, {19, "ESTOFR"},      {20, "LAMBDA"},      {21, "PASH"},
                                       {22, "DPASH"},  {23, "TASH"},        {24, "DTASH"}};
-inline constexpr Field kCombustorFields[] = {{423}, {424}, {429}, {438}};
+inline constexpr Field kCombustorFields[] = {
+    {code::kReactionPressure}, {code::kReactionTemperature}, {code::kAirRatio}, {code::kReferenceEnthalpyFlow}};
 
 inline constexpr Item kValve[] = {{3, "DELP"},         {7, "DELE"},         raw(10, "RMASS(1)"), raw(11, "RMASS(2)"),
                                   raw(12, "RMASS(3)"), raw(13, "RMASS(4)"), {14, "PIPE"},        filled(15, "IMEQ"),
@@ -146,7 +165,7 @@ inline constexpr Item kValve[] = {{3, "DELP"},         {7, "DELE"},         raw(
                                   raw(20, "RVOLN(1)"), raw(21, "RVOLN(2)"), raw(22, "RVOLN(3)"), raw(23, "RVOLN(4)")};
 
 inline constexpr Item kDrum[] = {{1, "PIN"}, {2, "POUT"}, {7, "DELE"}, {8, "CRATIO"}};
-inline constexpr Field kDrumFields[] = {{430, Edit::Ratio}};
+inline constexpr Field kDrumFields[] = {{code::kOutletFlowRatio, Edit::Ratio}};
 
 inline constexpr Item kType17[] = {{17, "DTSUBC"}, {18, "WIN2"}, {19, "WOUT2"}, {20, "WVAPOR"}};
 
@@ -158,7 +177,8 @@ inline constexpr Item kReformer[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"
                                      {6, "DELT1"},   {7, "DELE"},    {8, "RPSM"},   {9, "PIN2"},   {10, "POUT2"},
                                      {11, "DELP2"},  {12, "TIN2"},   {13, "TOUT2"}, {14, "DELT2"}, {16, "SFRATI"},
                                      {17, "PREACT"}, {18, "TREACT"}, {20, "SFMOL"}};
-inline constexpr Field kReformerFields[] = {{416}, {423}, {424}, {431}};
+inline constexpr Field kReformerFields[] = {
+    {code::kHeat}, {code::kReactionPressure}, {code::kReactionTemperature}, {code::kSteamFuelRatio}};
 
 inline constexpr Item kFuelCell[] = {
     {1, "PIN1"},         {2, "POUT1"},        {3, "DELP1"},         {4, "TIN1"},         {5, "TOUT1"},
@@ -171,8 +191,12 @@ inline constexpr Item kFuelCell[] = {
     raw(37, "  (UFL) "), raw(38, "  (UOX) "), {39, "PINAN"},        {40, "POUTAN"},      {41, "DELPAN"},
     {42, "TINAN"},       raw(44, "  (UC)  "), {45, "ESTMFL"},       {46, "ESTMOX"},      {47, "ESTUFL"},
     {48, "ESTUOX"},      {49, "DELTAN"},      {50, "XSHIFT"}};
-inline constexpr Field kFuelCellFields[] = {{450}, {432}, {433}, {423}, {424}, {434}, {435},
-                                            {436}, {439}, {440}, {441}, {442}, {443}, {444}};
+inline constexpr Field kFuelCellFields[] = {
+    {code::kCellPower},        {code::kCellPressure},        {code::kCellTemperature},
+    {code::kReactionPressure}, {code::kReactionTemperature}, {code::kDcAcEfficiency},
+    {code::kFuelUtilisation},  {code::kOxidantUtilisation},  {code::kCarbonUtilisation},
+    {code::kCellResistance},   {code::kCellVoltage},         {code::kCurrentDensity},
+    {code::kCellArea},         {code::kPowerDensity}};
 inline constexpr int kFuelCellComputed[] = {445, 446, 447, 448};
 
 inline constexpr Item kMoistureSeparator[] = {
@@ -185,7 +209,8 @@ inline constexpr Item kGasifier[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"
                                      {12, "TIN2"},   {13, "TOUT2"},  {14, "DTREAC"}, filled(15, "IMEQ"), {16, "SFRATI"},
                                      {17, "PREACT"}, {18, "TREACT"}, {19, "ESTOFR"}, {20, "OFRATI"},     {21, "PASH"},
                                      {22, "DPASH"},  {23, "TASH"},   {24, "DTASH"},  {25, "AFRATI"}};
-inline constexpr Field kGasifierFields[] = {{423}, {424}, {437}, {431}};
+inline constexpr Field kGasifierFields[] = {
+    {code::kReactionPressure}, {code::kReactionTemperature}, {code::kOxidantFuelRatio}, {code::kSteamFuelRatio}};
 inline constexpr int kGasifierComputed[] = {476, 477};
 
 inline constexpr Item kPfSaturator[] = {{1, "PING"},    {2, "POUT"},        {3, "DELPG"},   {4, "TING"},

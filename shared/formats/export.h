@@ -18,8 +18,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "shared/formats/result_codes.h"
 
 namespace corvane::formats::exportfile {
 
@@ -57,15 +60,13 @@ inline constexpr std::string_view kWaterModel = "IF97";
 inline constexpr std::string_view kWaterComponent = "Water";
 }  // namespace fluid
 
-// Pipe records. A: pipe number (I16), from- and to-apparatus number and
-// the two connection codes (I12 each), then 13 reals (E16.8): mass flow,
-// molar flow, volume flow at start and end, pressure at start and end,
-// height difference, pressure difference by height and by flow
-// resistance, temperature and enthalpy at start and end; the record ends
-// in " ,". B: 12 reals (entropies, energy flows, exergies), the medium
-// name (A16), the fluid or composition number (I16), the qualities in
-// percent and the concentration (E16.8, or F16.1 for -8888.8 where they do
-// not apply).
+// Pipe records A and B, each field under the result code the front end
+// files it under, at the pipe's entrance (index 0), its exit (index 1) or
+// both. A: the pipe number (I16), the apparatus numbers and connection
+// codes at either end (I12), then reals (E16.8); the record ends in " ,".
+// B: reals, the first without its comma, the medium name (A16), the fluid
+// or composition number (I16), the qualities in percent and the
+// concentration (E16.8, or F16.1 for -8888.8 where they do not apply).
 namespace pipe {
 inline constexpr std::string_view kNumber = "(I16)";
 inline constexpr std::string_view kInteger = "(',',I12)";
@@ -74,7 +75,61 @@ inline constexpr std::string_view kFirstReal = "(E16.8)";
 inline constexpr std::string_view kMedium = "(',',A16)";
 inline constexpr std::string_view kFluidNumber = "(',',I16)";
 inline constexpr std::string_view kNotApplicable = "(',',F16.1)";
-inline constexpr int kRealsA = 13;
+inline constexpr std::string_view kRecordAEnd = " ,";
+
+// Where a field's value belongs: at both ends, the entrance or the exit.
+enum class At : std::uint8_t { Both, Start, End };
+// What a field holds: a number, a text, or the change E2 - E1 of the
+// energy flow, whose negative is the energy the pipe loses.
+enum class Holds : std::uint8_t { Integer, Real, Text, Change };
+
+struct Field {
+  int code;
+  At at;
+  Holds holds;
+  std::string_view edit;
+};
+
+inline constexpr Field kRecordA[] = {
+    {code::kNumber, At::Both, Holds::Integer, kNumber},
+    {code::kFromApparatus, At::Both, Holds::Integer, kInteger},
+    {code::kToApparatus, At::Both, Holds::Integer, kInteger},
+    {code::kFromCode, At::Both, Holds::Integer, kInteger},
+    {code::kToCode, At::Both, Holds::Integer, kInteger},
+    {code::kMassFlow, At::Both, Holds::Real, kReal},
+    {code::kMolarFlow, At::Both, Holds::Real, kReal},
+    {code::kVolumeFlow, At::Start, Holds::Real, kReal},
+    {code::kVolumeFlow, At::End, Holds::Real, kReal},
+    {code::kPressure, At::Start, Holds::Real, kReal},
+    {code::kPressure, At::End, Holds::Real, kReal},
+    {code::kHeightDifference, At::Both, Holds::Real, kReal},
+    {code::kHeightPressure, At::Both, Holds::Real, kReal},
+    {code::kFlowPressureLoss, At::Both, Holds::Real, kReal},
+    {code::kTemperature, At::Start, Holds::Real, kReal},
+    {code::kTemperature, At::End, Holds::Real, kReal},
+    {code::kEnthalpy, At::Start, Holds::Real, kReal},
+    {code::kEnthalpy, At::End, Holds::Real, kReal},
+};
+
+inline constexpr Field kRecordB[] = {
+    {code::kEntropy, At::Start, Holds::Real, kFirstReal},
+    {code::kEntropy, At::End, Holds::Real, kReal},
+    {code::kHeatingValueFlow, At::Both, Holds::Real, kReal},
+    {code::kEnergyFlow, At::Start, Holds::Real, kReal},
+    {code::kEnergyFlow, At::End, Holds::Real, kReal},
+    {code::kEnergyLost, At::Both, Holds::Change, kReal},
+    {code::kSpecificExergy, At::Start, Holds::Real, kReal},
+    {code::kSpecificExergy, At::End, Holds::Real, kReal},
+    {code::kChemicalExergyFlow, At::Both, Holds::Real, kReal},
+    {code::kExergyFlow, At::Start, Holds::Real, kReal},
+    {code::kExergyFlow, At::End, Holds::Real, kReal},
+    {code::kExergyLoss, At::Both, Holds::Real, kReal},
+    {code::kMedium, At::Both, Holds::Text, kMedium},
+    {code::kFluidNumber, At::Both, Holds::Integer, kFluidNumber},
+    {code::kQuality, At::Start, Holds::Real, kReal},
+    {code::kQuality, At::End, Holds::Real, kReal},
+    {code::kConcentration, At::Both, Holds::Real, kReal},
+};
 }  // namespace pipe
 
 // Apparatus record: number, name and type, the energy balance and the
@@ -86,7 +141,6 @@ inline constexpr int kRealsA = 13;
 // points (heat, temperature, pressure, enthalpy), one line per point.
 namespace apparatus {
 inline constexpr std::string_view kHead = "(I5,',',A12,',',I3)";
-inline constexpr std::string_view kThreeReals = "(3(',',E15.8))";
 inline constexpr std::string_view kReal = "(',',E15.8)";
 inline constexpr std::string_view kRatio = "(',',F12.2)";
 inline constexpr std::string_view kPipes = "(2(',',I5))";

@@ -1,7 +1,9 @@
 #include "platform/outside/nerida/calculation_results.h"
 
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,14 +12,15 @@
 #include "platform/outside/nerida/numbers.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus_catalogue.h"
+#include "shared/formats/export.h"
 
 namespace corvane::nerida {
 
 namespace {
 
 namespace xa = formats::exportfile::apparatus;
+namespace xp = formats::exportfile::pipe;
 
-constexpr std::string_view kHeader = "NERIDA version 11";
 constexpr int kMaxProfilePoints = 18;
 
 std::vector<std::string_view> Fields(std::string_view line) {
@@ -47,7 +50,7 @@ class ExportReader {
   bool Empty() const { return lines_.empty(); }
 
   void Read() {
-    if (Trimmed(Peek()) == kHeader) {
+    if (Trimmed(Peek()) == formats::exportfile::kHeaderText) {
       Next();
       results_.formulation_ = Count();
     }
@@ -173,65 +176,46 @@ class ExportReader {
   }
 
   void Pipe() {
-    // Record A: 18 fields and the closing " ,"; record B: 17 fields.
-    const std::vector<std::string_view> a = Record(19);
-    const std::vector<std::string_view> b = Record(17);
-    if (!Trimmed(a[18]).empty()) throw Damaged{};
-    const int number = Integer(a[0]);
-    auto p = std::make_unique<TPipeResult>(number);
-    const auto both = [&](int c, std::string_view field) {
-      Value(*p, c, 0, field);
-      Value(*p, c, 1, field);
-    };
-    const auto ends = [&](int c, std::string_view start, std::string_view end) {
-      Value(*p, c, 0, start);
-      Value(*p, c, 1, end);
-    };
-    const auto integer = [&](int c, std::string_view field) {
-      const int v = Integer(field);
-      p->AddInt(c, 0, v);
-      p->AddInt(c, 1, v);
-    };
-    integer(code::kNumber, a[0]);
-    integer(code::kFromApparatus, a[1]);
-    integer(code::kToApparatus, a[2]);
-    integer(code::kFromCode, a[3]);
-    integer(code::kToCode, a[4]);
-    both(code::kMassFlow, a[5]);
-    both(301, a[6]);
-    ends(302, a[7], a[8]);
-    ends(code::kPressure, a[9], a[10]);
-    both(311, a[11]);
-    both(312, a[12]);
-    both(313, a[13]);
-    ends(code::kTemperature, a[14], a[15]);
-    ends(code::kEnthalpy, a[16], a[17]);
-
-    ends(306, b[0], b[1]);
-    both(334, b[2]);
-    ends(code::kEnergyFlow, b[3], b[4]);
-    // The export writes the change E2 - E1; the energy that the pipe loses is
-    // its negative, the sign the apparatus balances (402) have.
-    if (const auto change = ParseReal(b[5])) {
-      p->AddFloat(402, 0, static_cast<float>(-*change));
-      p->AddFloat(402, 1, static_cast<float>(-*change));
-    }
-    ends(307, b[6], b[7]);
-    both(333, b[8]);
-    ends(308, b[9], b[10]);
-    both(321, b[11]);
-    const std::string medium(Trimmed(b[12]));
-    p->AddText(code::kMedium, 0, medium);
-    p->AddText(code::kMedium, 1, medium);
-    integer(code::kFluidNumber, b[13]);
-    ends(309, b[14], b[15]);
-    both(331, b[16]);
+    // Record A and its closing " ,"; record B.
+    const std::vector<std::string_view> a = Record(std::size(xp::kRecordA) + 1);
+    const std::vector<std::string_view> b = Record(std::size(xp::kRecordB));
+    if (!Trimmed(a.back()).empty()) throw Damaged{};
+    auto p = std::make_unique<TPipeResult>(Integer(a[0]));
+    PipeFields(*p, xp::kRecordA, a);
+    PipeFields(*p, xp::kRecordB, b);
     results_.pipes_.push_back(&results_.Add(std::move(p)));
+  }
+
+  // Each field of a pipe record under its code, at the end it belongs to.
+  static void PipeFields(TPipeResult& p, std::span<const xp::Field> record, const std::vector<std::string_view>& f) {
+    for (std::size_t i = 0; i < record.size(); ++i) {
+      const xp::Field& field = record[i];
+      const std::string_view text = f[i];
+      for (const int index : {0, 1}) {
+        if ((field.at == xp::At::Start && index == 1) || (field.at == xp::At::End && index == 0)) continue;
+        switch (field.holds) {
+          case xp::Holds::Integer:
+            p.AddInt(field.code, index, Integer(text));
+            break;
+          case xp::Holds::Real:
+            Value(p, field.code, index, text);
+            break;
+          case xp::Holds::Text:
+            p.AddText(field.code, index, std::string(Trimmed(text)));
+            break;
+          case xp::Holds::Change:
+            // The export writes the change E2 - E1; the energy the pipe loses
+            // is its negative, the sign the apparatus balances have.
+            if (const auto change = ParseReal(text)) p.AddFloat(field.code, index, static_cast<float>(-*change));
+            break;
+        }
+      }
+    }
   }
 
   void Apparatus() {
     const std::vector<std::string_view> f = Fields(Next());
-    if (f.size() < 9) throw Damaged{};
+    if (f.size() < 3 + std::size(xa::kCommonFields)) throw Damaged{};
     const int number = Integer(f[0]), type = Integer(f[2]);
     const std::string name(Trimmed(f[1]));
     // A type the catalogue does not know has no type part.
@@ -241,9 +225,9 @@ class ExportReader {
     const bool exchanges_heat = part->heat_profile;
     std::unique_ptr<TApparatusResult> r = exchanges_heat ? std::make_unique<THeatExResult>(number, name, type)
                                                          : std::make_unique<TApparatusResult>(number, name, type);
-    const int common[] = {322, 402, 403, 321, 404, 405};
-    for (std::size_t i = 0; i < 6; ++i) Value(*r, common[i], 0, f[3 + i]);
-    StartTokens({f.begin() + 9, f.end()});
+    const std::size_t types = 3 + std::size(xa::kCommonFields);
+    for (std::size_t i = 3; i < types; ++i) Value(*r, xa::kCommonFields[i - 3].code, 0, f[i]);
+    StartTokens({f.begin() + static_cast<std::ptrdiff_t>(types), f.end()});
     for (const xa::Field& field : part->fields) Value(*r, field.code, 0, Token());
     if (exchanges_heat) HeatExchange(*r);
     if (TokensLeft()) throw Damaged{};
@@ -258,8 +242,8 @@ class ExportReader {
     const int outlet = Integer(Token()), inlet = Integer(Token());
     r.AddInt(code::kPrimaryPipes, 0, inlet);
     r.AddInt(code::kPrimaryPipes, 1, outlet);
-    for (int c : {code::kHeat, 417, 418}) Value(r, c, 0, Token());
-    r.AddInt(489, 0, Integer(Token()));
+    for (int c : {code::kHeat, code::kHighTerminalDifference, code::kLowTerminalDifference}) Value(r, c, 0, Token());
+    r.AddInt(code::kCounterCurrent, 0, Integer(Token()));
     if (TokensLeft()) throw Damaged{};
     int counts[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
@@ -362,11 +346,11 @@ class ExportReader {
     Value(*train, code::kTrainPower, 0, f[at + 4]);
     system.Add(std::move(train));
     auto r = std::make_unique<TGeneratorResults>(generator < 0 ? -generator : generator);
-    Value(*r, 486, 0, f[at + 1]);
-    Value(*r, 487, 0, f[at + 2]);
-    Value(*r, 428, 0, f[at + 3]);
-    Value(*r, 484, 0, f[at + 4]);
-    for (int c : {465, 414}) r->AddFloat(c, 0, kNotGiven);
+    Value(*r, code::kGeneratorRatingEfficiency, 0, f[at + 1]);
+    Value(*r, code::kGeneratorLoadEfficiency, 0, f[at + 2]);
+    Value(*r, code::kElectricalEfficiency, 0, f[at + 3]);
+    Value(*r, code::kGeneratorPower, 0, f[at + 4]);
+    for (int c : {code::kTotalEfficiency, code::kMechanicalEfficiency}) r->AddFloat(c, 0, kNotGiven);
     results_.Add(std::move(r));
   }
 };

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "shared/formats/result_codes.h"
+
 namespace corvane::nerida {
 
 struct ResultCode {
@@ -36,31 +38,8 @@ inline constexpr int kPipeAt = 13;      // index: the position among the pipes, 
 inline constexpr int kFluid = 17;       // index: the position among the fluid records, from 1
 }  // namespace lookup
 
-// Codes with a fixed role in the readers and the kinds that compute values.
-namespace code {
-inline constexpr int kNumber = 16;
-inline constexpr int kName = 100, kFraction = 101;
-inline constexpr int kSpeciesCount = 200, kSpecies = 201, kMolarMass = 202, kLowerHeatingValue = 203;
-inline constexpr int kHigherHeatingValue = 204, kLowerHeatingValueDry = 205, kHigherHeatingValueDry = 206;
-inline constexpr int kComponentCount = 250, kModel = 251, kComponent = 252;
-inline constexpr int kMassFlow = 300, kPressure = 303, kTemperature = 304, kEnthalpy = 305;
-inline constexpr int kFirstPipeValue = 300, kLastPipeValue = 313;
-inline constexpr int kEnergyFlow = 310;
-inline constexpr int kMedium = 325, kFluidNumber = 326, kFromApparatus = 327, kToApparatus = 328;
-inline constexpr int kFromCode = 329, kToCode = 330;
-inline constexpr int kApparatusName = 400, kApparatusType = 401;
-// The system's: its environment, the apparatus that bring heat or fuel in,
-// the other sources and the sinks, the drive trains, the heat consumers and
-// the auxiliary consumers, and the totals and efficiencies of the plant.
-inline constexpr int kEnvironmentCount = 500, kEnvironmentComponent = 501, kEnvironmentPressure = 502;
-inline constexpr int kEnvironmentTemperature = 503;
-inline constexpr int kSupplier = 504, kHeatInput = 505, kExergyInput = 506, kOtherSource = 507, kSink = 508;
-inline constexpr int kDriveTrain = 509, kMember = 510, kTrainGenerator = 511, kTrainPower = 512, kGrossPower = 513;
-inline constexpr int kHeatConsumer = 514, kHeatDelivered = 515, kHeatExergy = 516, kAuxiliaryDrive = 517;
-inline constexpr int kAuxiliaryConsumer = 518, kAuxiliaryConsumerPower = 519, kAuxiliaryPower = 520;
-inline constexpr int kEnergyEfficiency = 521, kExergyEfficiency = 522;
-inline constexpr int kPrimaryPipes = 415, kHeat = 416, kPointCounts = 419, kPointsSide1 = 420, kPointsSide2 = 421;
-}  // namespace code
+// The codes by name, those of the export file's fields among them.
+namespace code = formats::code;
 
 // The value a result holds where it has no meaning.
 inline constexpr float kNotGiven = -8888.8f;
