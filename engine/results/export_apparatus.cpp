@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string>
 #include <cmath>
 #include <string_view>
 
+#include "platform/runtime/stop.h"
 #include "engine/apparatus/combustor.h"
 #include "shared/formats/apparatus.h"
 #include "shared/formats/export.h"
@@ -97,14 +97,15 @@ class Writer {
   };
   // Adds the values of the fields in their order. A field without its
   // value, or a value without its field, is a fault of the writer: it
-  // throws std::logic_error rather than write the field as not given or
-  // drop the value.
+  // stops the run as a fault of the run time rather than write the field
+  // as not given or drop the value.
   void add(std::span<const xa::Field> fields, std::span<const Coded> values) {
-    if (values.size() != fields.size()) throw std::logic_error("an apparatus record's values do not match its fields");
+    if (values.size() != fields.size()) corvane::runtime::stop_run_time_fault("an apparatus record's values do not match its fields");
     for (const xa::Field& field : fields) {
       const auto v = std::ranges::find(values, field.code, &Coded::code);
       if (v == values.end())
-        throw std::logic_error("no value for field " + std::to_string(field.code) + " of an apparatus record");
+        corvane::runtime::stop_run_time_fault("no value for field " + std::to_string(field.code) +
+                                              " of an apparatus record");
       r_.add(field.edit == xa::Edit::Ratio ? xa::kRatio : xa::kReal, v->value);
     }
   }

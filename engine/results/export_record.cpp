@@ -1,9 +1,9 @@
 #include "engine/results/export_record.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "shared/formats/export.h"
+#include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/units.h"
 
@@ -25,12 +25,12 @@ void ExportRecord::write(int unit) {
 
 void add_pipe_fields(ExportRecord& r, std::span<const xf::pipe::Field> record,
                      std::initializer_list<PipeFieldValue> values) {
-  if (values.size() != record.size()) throw std::logic_error("a pipe record's values do not match its fields");
+  if (values.size() != record.size()) corvane::runtime::stop_run_time_fault("a pipe record's values do not match its fields");
   for (const xf::pipe::Field& field : record) {
     const PipeFieldValue* v = nullptr;
     for (const PipeFieldValue& value : values)
       if (value.code == field.code && value.at == field.at) v = &value;
-    if (v == nullptr) throw std::logic_error("no value for field " + std::to_string(field.code) + " of a pipe record");
+    if (v == nullptr) corvane::runtime::stop_run_time_fault("no value for field " + std::to_string(field.code) + " of a pipe record");
     r.add(v->applies ? field.edit : xf::pipe::kNotApplicable, v->value);
   }
 }

@@ -48,7 +48,8 @@ struct PipeFieldValue {
 
 // Adds the fields of a pipe record in their order, each from its value.
 // A field without a value, or a value without its field, is a fault of
-// the writer: it throws std::logic_error rather than shift the record.
+// the writer: the run stops as a fault of the run time rather than shift
+// the record.
 void add_pipe_fields(ExportRecord& r, std::span<const corvane::formats::exportfile::pipe::Field> record,
                      std::initializer_list<PipeFieldValue> values);
 

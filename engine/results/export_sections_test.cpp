@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/results/export.h"
 #include "engine/results/export_record.h"
 #include "engine/results/testing/export_plant.h"
+#include "platform/runtime/stop.h"
 #include "engine/base/counters.h"
 #include "engine/water_ifc67/control.h"
 
@@ -269,10 +269,11 @@ TEST(PipeRecordFields, AMissingOrStrayValueStopsTheRecord) {
   namespace rc = corvane::formats::code;
   using enum xp::At;
   ExportRecord r;
-  EXPECT_THROW(add_pipe_fields(r, std::span(xp::kRecordA).first(2), {{rc::kNumber, Both, 7}}), std::logic_error);
+  EXPECT_THROW(add_pipe_fields(r, std::span(xp::kRecordA).first(2), {{rc::kNumber, Both, 7}}),
+               corvane::runtime::RunStopped);
   EXPECT_THROW(add_pipe_fields(r, std::span(xp::kRecordA).first(2),
                                {{rc::kNumber, Both, 7}, {rc::kToApparatus, Both, 3}}),
-               std::logic_error);
+               corvane::runtime::RunStopped);
   ExportRecord named;
   add_pipe_fields(named, std::span(xp::kRecordA).first(2), {{rc::kFromApparatus, Both, 3}, {rc::kNumber, Both, 7}});
   EXPECT_EQ(named.text(), "               7,           3");
