@@ -8,6 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/runtime/text.h"
 
@@ -25,6 +29,12 @@ inline constexpr int kRangeLow = 1;
 using SpeciesName = corvane::runtime::Text<8>;
 using ElementSymbol = corvane::runtime::Text<2>;
 
+// Looks a name up by its view, without a string made for it.
+struct SpeciesNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct GasData {
   // COEF(k, j, i): coefficient a_j of range k of species i, k fastest.
   std::array<std::array<std::array<double, 2>, 7>, kMaxSpecies> COEF{};
@@ -37,6 +47,11 @@ struct GasData {
   std::array<std::array<std::int32_t, 4>, kMaxSpecies> SPATOM{};
   std::int32_t NSPEC = 0;
   std::int32_t GASLOD = 0;  // logical, true = -1
+  // Positions already found by name (species_position): a mixture's
+  // property iterations ask for the same few names many thousand times,
+  // each a search of the whole table by text. A position is taken from
+  // here only while the table still holds that name there.
+  std::unordered_map<std::string, int, SpeciesNameHash, std::equal_to<>> found_positions;
 
   double molar_mass(int position) const { return SPDAT[0][position - 1]; }
   double sigma(int position) const { return SPDAT[1][position - 1]; }

@@ -1,8 +1,6 @@
 #include "engine/gasmix/species.h"
 
-#include <functional>
 #include <string>
-#include <unordered_map>
 
 #include "platform/runtime/text.h"
 
@@ -14,20 +12,6 @@ using corvane::runtime::trimmed;
 
 namespace {
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-// The positions found by name. A mixture's property iterations ask for
-// the same few names many thousand times in a run, each a search of the
-// whole table by text. A position is taken from here only while the table
-// still holds that name there.
-std::unordered_map<std::string, int, NameHash, std::equal_to<>>& found_positions() {
-  static std::unordered_map<std::string, int, NameHash, std::equal_to<>> found;
-  return found;
-}
-
 int search(std::string_view key) {
   for (int i = 0; i < GASDATA.NSPEC; ++i)
     if (same_text(GASDATA.SPNAME[static_cast<std::size_t>(i)].view(), key)) return i + 1;
@@ -38,7 +22,7 @@ int search(std::string_view key) {
 
 int species_position(std::string_view name) {
   const std::string_view key = trimmed(name);
-  auto& found = found_positions();
+  auto& found = GASDATA.found_positions;
   if (const auto hit = found.find(key); hit != found.end()) {
     const int position = hit->second;
     if (position <= GASDATA.NSPEC && same_text(GASDATA.SPNAME[static_cast<std::size_t>(position - 1)].view(), key))
