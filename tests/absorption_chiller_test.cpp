@@ -19,6 +19,7 @@
 //   h2  = h1 + v dp / eta + (m_s / m_w) (h5 - h6)   weak solution leaving the SHX
 //   Q_g = m_v h_vap(90 C) + m_s h5 - m_w h2         generator
 //   COP = Q_e / Q_g
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -224,4 +225,47 @@ TEST_F(AbsorptionChillerExergy, LossSharesBeyondTheirFixedFormatTakeTheEForm) {
   EXPECT_EQ(listing.find("****"), std::string::npos);
   EXPECT_NE(listing.find("|   3  CONDENSER       4      |          7.67 |          0.00 |          7.67 | 1.52E+05     |"),
             std::string::npos);
+}
+
+// The evaporator works below the surroundings' temperature: the chilled
+// water gains exergy as it is cooled, and the refrigerant gives exergy up as
+// it is heated. Its practical efficiency is what the water gains over what
+// the refrigerant gives, both read from the listing's exergy flows.
+TEST_F(AbsorptionChillerExergy, AnEvaporatorDeliversTheExergyTheChilledWaterGains) {
+  copy_example("absorption-chiller");
+  std::string data = text("INFILE1");
+  data.insert(data.find(" @ EOF DS"), " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\n");
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  // Exergy flow, kW, at the start (inlet row) and end (the row below) of
+  // every pipe; and the evaporator's row of the apparatus table.
+  std::map<int, std::array<double, 2>> flow;
+  std::string evaporator;
+  int pipe = 0;
+  bool table = false;
+  for (const std::string& l : lines("OUTFIL1")) {
+    if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) table = true;
+    if (l.find("ENVIRONMENTAL CONDITIONS") != std::string::npos) table = false;
+    if (l.find("|   5  EVAPORATOR") != std::string::npos) evaporator = l;
+    const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
+    if (!table || bar2 == std::string::npos) continue;
+    std::istringstream head(l.substr(0, bar1)), exergy(l.substr(bar2 + 1));
+    double e = 0.0;
+    if (!(exergy >> e)) continue;
+    if (int no = 0; head >> no)
+      pipe = no, flow[pipe][0] = e;
+    else
+      flow[pipe][1] = e;
+  }
+  ASSERT_FALSE(evaporator.empty());
+  // Pipes 9 and 10 carry the refrigerant in and out, 19 and 20 the water.
+  const double water_gain = flow[20][0] - flow[19][1], refrigerant_loss = flow[9][1] - flow[10][0];
+  ASSERT_GT(water_gain, 0.0);
+  ASSERT_GT(refrigerant_loss, water_gain);
+  std::vector<std::string> cells;
+  for (std::size_t from = evaporator.find('|'), to; (to = evaporator.find('|', from + 1)) != std::string::npos; from = to)
+    cells.push_back(evaporator.substr(from + 1, to - from - 1));
+  ASSERT_GE(cells.size(), 6u);
+  // Flows of two decimals: the quotient within 0.1 per cent.
+  EXPECT_NEAR(std::stod(cells[5]), 100.0 * water_gain / refrigerant_loss, 0.1) << evaporator;
 }

@@ -157,9 +157,18 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
     return;
   }
   switch (exergy_rule_of(type)) {
-    case ExergyRule::HeatTransfer:
-      quotient(eff1, A[0][1] - A[0][0], A[1][0] - A[1][1]);
+    case ExergyRule::HeatTransfer: {
+      // Delivered over absorbed exergy. Side 1 is normally the one heated
+      // and gaining exergy; below the surroundings' temperature the cooled
+      // side gains exergy and the heated side gives it (an evaporator), so
+      // the side that gains is the one that delivers.
+      const double gain1 = A[0][1] - A[0][0], gain2 = A[1][1] - A[1][0];
+      if (gain1 < 0.0 && gain2 > 0.0)
+        quotient(eff1, gain2, -gain1);
+      else
+        quotient(eff1, gain1, -gain2);
       return;
+    }
     case ExergyRule::Deaerator:
       quotient(eff1, s.deaerator_mixed - s.deaerator_cold, in - out - s.deaerator_cold + s.deaerator_mixed);
       return;
