@@ -210,16 +210,31 @@ TEST_F(AbsorptionChiller, CoefficientOfPerformance) {
 // next to zero, so the shares of it run to millions of per cent: they are
 // written in E form in their columns, never as asterisks, and the run ends
 // normally.
-struct AbsorptionChillerExergy : Plant {};
+struct AbsorptionChillerExergy : Plant {
+  void SetUp() override {
+    Plant::SetUp();
+    copy_example("absorption-chiller");
+    std::string data = text("INFILE1");
+    const std::size_t end = data.find(" @ EOF DS");
+    ASSERT_NE(end, std::string::npos);
+    data.insert(end, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\n");
+    write("INFILE1", data);
+    ASSERT_EQ(run("-s"), 0);
+  }
+  // The cells between the bars of the first listing row that holds `start`.
+  std::vector<std::string> cells(const std::string& start) const {
+    std::vector<std::string> out;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.find(start) == std::string::npos) continue;
+      for (std::size_t from = l.find('|'), to; (to = l.find('|', from + 1)) != std::string::npos; from = to)
+        out.push_back(l.substr(from + 1, to - from - 1));
+      break;
+    }
+    return out;
+  }
+};
 
 TEST_F(AbsorptionChillerExergy, LossSharesBeyondTheirFixedFormatTakeTheEForm) {
-  copy_example("absorption-chiller");
-  std::string data = text("INFILE1");
-  const std::size_t end = data.find(" @ EOF DS");
-  ASSERT_NE(end, std::string::npos);
-  data.insert(end, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\n");
-  write("INFILE1", data);
-  ASSERT_EQ(run("-s"), 0);
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
   const std::string listing = text("OUTFIL1");
   EXPECT_EQ(listing.find("****"), std::string::npos);
@@ -232,21 +247,14 @@ TEST_F(AbsorptionChillerExergy, LossSharesBeyondTheirFixedFormatTakeTheEForm) {
 // it is heated. Its practical efficiency is what the water gains over what
 // the refrigerant gives, both read from the listing's exergy flows.
 TEST_F(AbsorptionChillerExergy, AnEvaporatorDeliversTheExergyTheChilledWaterGains) {
-  copy_example("absorption-chiller");
-  std::string data = text("INFILE1");
-  data.insert(data.find(" @ EOF DS"), " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\n");
-  write("INFILE1", data);
-  ASSERT_EQ(run("-s"), 0);
   // Exergy flow, kW, at the start (inlet row) and end (the row below) of
-  // every pipe; and the evaporator's row of the apparatus table.
+  // every pipe.
   std::map<int, std::array<double, 2>> flow;
-  std::string evaporator;
   int pipe = 0;
   bool table = false;
   for (const std::string& l : lines("OUTFIL1")) {
     if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) table = true;
     if (l.find("ENVIRONMENTAL CONDITIONS") != std::string::npos) table = false;
-    if (l.find("|   5  EVAPORATOR") != std::string::npos) evaporator = l;
     const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
     if (!table || bar2 == std::string::npos) continue;
     std::istringstream head(l.substr(0, bar1)), exergy(l.substr(bar2 + 1));
@@ -257,15 +265,61 @@ TEST_F(AbsorptionChillerExergy, AnEvaporatorDeliversTheExergyTheChilledWaterGain
     else
       flow[pipe][1] = e;
   }
-  ASSERT_FALSE(evaporator.empty());
   // Pipes 9 and 10 carry the refrigerant in and out, 19 and 20 the water.
   const double water_gain = flow[20][0] - flow[19][1], refrigerant_loss = flow[9][1] - flow[10][0];
   ASSERT_GT(water_gain, 0.0);
   ASSERT_GT(refrigerant_loss, water_gain);
-  std::vector<std::string> cells;
-  for (std::size_t from = evaporator.find('|'), to; (to = evaporator.find('|', from + 1)) != std::string::npos; from = to)
-    cells.push_back(evaporator.substr(from + 1, to - from - 1));
-  ASSERT_GE(cells.size(), 6u);
+  const std::vector<std::string> evaporator = cells("|   5  EVAPORATOR");
+  ASSERT_GE(evaporator.size(), 6u);
   // Flows of two decimals: the quotient within 0.1 per cent.
-  EXPECT_NEAR(std::stod(cells[5]), 100.0 * water_gain / refrigerant_loss, 0.1) << evaporator;
+  EXPECT_NEAR(std::stod(evaporator[5]), 100.0 * water_gain / refrigerant_loss, 0.1);
+}
+
+// Where streams of different mass fractions meet (the absorber) or part
+// (the drum), no energy appears and the exergy lost is the entropy made,
+// T0 (sum of m s out - sum of m s in), worked out here from the listing's
+// pipe table: 0.48 kW in the absorber, none in the ideal drum.
+TEST_F(AbsorptionChillerExergy, MixingAndPartingSolutionsMakeNoEnergyAndLoseTheEntropyMade) {
+  // Mass flow and entropy of every pipe, from its start row in the pipe table.
+  std::map<int, std::array<double, 2>> ms;
+  bool table = false;
+  for (const std::string& l : lines("OUTFIL1")) {
+    if (l.starts_with(" DATA FOR ALL PIPES")) table = true;
+    if (l.starts_with(" ENERGY AND EXERGY FLOWS")) table = false;
+    const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
+    if (!table || bar2 == std::string::npos) continue;
+    std::istringstream head(l.substr(0, bar1)), flows(l.substr(bar1 + 1)), state(l.substr(bar2 + 1));
+    int no = 0;
+    double m = 0.0, p = 0.0, T = 0.0, h = 0.0, s = 0.0;
+    if (head >> no && flows >> m && state >> p >> T >> h >> s) ms[no] = {m, s};
+  }
+  const double T0 = 298.15;
+  const auto entropy_made = [&](std::initializer_list<int> in, std::initializer_list<int> out) {
+    double made = 0.0;
+    for (const int k : out) made += ms[k][0] * ms[k][1];
+    for (const int k : in) made -= ms[k][0] * ms[k][1];
+    return T0 * made;
+  };
+  struct Case {
+    const char* row;
+    int no;
+    double loss;
+  };
+  const Case cases[] = {
+      {"|   6  ABSORBER", 6, entropy_made({7, 10}, {11})},
+      {"|   2  DRUM", 2, entropy_made({3}, {4, 5})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::vector<std::string> row = cells(c.row);
+    ASSERT_GE(row.size(), 3u);
+    // Entropies of four decimals on flows of about 1 kg/s.
+    EXPECT_NEAR(std::stod(row[1]), c.loss, 0.1);
+    EXPECT_GT(std::stod(row[1]), -0.05);
+    // Both definitions of total energy agree with the enthalpy flows.
+    const std::vector<double> energy = energy_balance(c.no);
+    ASSERT_EQ(energy.size(), 3u);
+    EXPECT_EQ(energy[1], energy[0]);
+    EXPECT_EQ(energy[2], energy[0]);
+  }
 }

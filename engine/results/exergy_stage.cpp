@@ -1,6 +1,7 @@
 #include "engine/results/exergy_stage.h"
 
 #include "engine/results/postpr.h"
+#include "engine/results/reference_enthalpy.h"
 
 #include <cmath>
 
@@ -348,10 +349,8 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
       r.chemical = (s1 - s2 + 1000.0 * M * hm - (1000.0 * M * sm - s3) * T0K) / (1000.0 * Mr);
     }
   }
+  const auto [h0, s0] = reference_state(pipes, k, p0, T0);
   std::int32_t pipe = k;
-  const double h0 = HPTMED(p0, T0, x, code, pipe, comp);
-  pipe = k;
-  const double s0 = SPTMED(p0, T0, x, code, pipe, comp);
   for (std::int32_t j = 1; j <= 2; ++j) {
     const PipeEnd e = pipes.end(k, j);
     const double p = e.p();
