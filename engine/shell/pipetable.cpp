@@ -79,7 +79,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> same_numbers(std::span<const 
 void CYCCHK() {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
-  const std::span<double> eqmat = w.reals(cEQMAT);
+  EquationColumns& eqmat = w.equation_store();
   const std::span<std::int32_t> pipcon = w.integers(cPIPCON);
   const std::span<const std::int32_t> apnum = w.integers(cAPNUM);
   const std::span<std::int32_t> pipnum = w.integers(cPIPNUM);
@@ -142,7 +142,7 @@ void CYCCHK() {
     for (const std::int32_t j : ends) {
       const bool start = apnum[static_cast<std::size_t>(j - 1)] == s;
       pipcon[at(nlin, i, start ? 1 : 2)] = j;
-      eqmat[at(nlin, i, j)] = start ? -1.0 : 1.0;
+      eqmat.at(i, j) = start ? -1.0 : 1.0;
     }
     if (hits < 2) {
       write_fmt(kUnitMessages,

@@ -62,7 +62,7 @@ constexpr int kPipesPerLine = 30;
 class EquationSetup {
  public:
   EquationSetup()
-      : c_(CYCCOM), napp_(c_.NAPP), nlin_(c_.NLIN), columns_(static_cast<std::int32_t>(equation_columns(nlin_, napp_))),
+      : c_(CYCCOM), eqmat_(WORKAR.equation_store()), napp_(c_.NAPP), nlin_(c_.NLIN), columns_(eqmat_.equations()),
         print_(c_.NPRINT < 2 && PRTFLG[kINCMTX]) {
     WorkArea& w = WORKAR;
     apnum_ = w.integers(cAPNUM);
@@ -77,7 +77,6 @@ class EquationSetup {
     pipcon_ = w.integers(cPIPCON);
     pipnum_ = w.integers(cPIPNUM);
     apdat_ = w.reals(cAPDAT);
-    eqmat_ = w.reals(cEQMAT);
     eqrhs_ = w.reals(cEQRHS);
   }
 
@@ -102,11 +101,8 @@ class EquationSetup {
   std::int32_t& per_app(std::span<std::int32_t> s, std::int32_t a, int column = 1) { return s[at(napp_, a, column)]; }
   std::int32_t type(std::int32_t a) const { return aptype_[static_cast<std::size_t>(a - 1)]; }
   std::int32_t number(std::int32_t a) const { return apnum_[static_cast<std::size_t>(a - 1)]; }
-  std::span<double> column(std::int32_t e) {
-    return eqmat_.subspan(static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(nlin_),
-                          static_cast<std::size_t>(nlin_));
-  }
-  double& coef(std::int32_t pipe, std::int32_t e) { return eqmat_[at(nlin_, pipe, e)]; }
+  double& coef(std::int32_t pipe, std::int32_t e) { return eqmat_.at(pipe, e); }
+  double coef_value(std::int32_t pipe, std::int32_t e) const { return eqmat_.value(pipe, e); }
   bool is(std::int32_t k, Role role, std::int32_t a) const {
     const std::int32_t s = pipcon_[at(nlin_, k, 1)];
     return role == Role::Outlet ? s == a : s != a && pipcon_[at(nlin_, k, 2)] == a;
@@ -138,7 +134,7 @@ class EquationSetup {
   // The coefficients of apparatus a's pipes in equation `from` to equation
   // `to`: a mass balance has none on other pipes, and `to` none yet.
   void copy_balance(std::int32_t a, std::int32_t from, std::int32_t to) {
-    for (std::int32_t k : own(a)) coef(k, to) = coef(k, from);
+    for (std::int32_t k : own(a)) coef(k, to) = coef_value(k, from);
   }
 
   // --- the store -----------------------------------------------------
@@ -175,7 +171,7 @@ class EquationSetup {
   // coefficient that the models fill in shows " var".
   void write_coefficients(std::string lead, std::int32_t e) {
     const CoefficientField field(4, 0, " var");
-    write_coefficient_lines(kUnitListing, lead, std::string(11, ' '), column(e), kPipesPerLine, field);
+    write_coefficient_lines(kUnitListing, lead, std::string(11, ' '), eqmat_.column(e), kPipesPerLine, field);
   }
   void write_row(std::int32_t a, std::int32_t e) {
     corvane::runtime::units().write_record(kUnitListing, "");
@@ -289,7 +285,7 @@ class EquationSetup {
     if (e == 0) return;
     const std::int32_t mass = per_app(apeneq_, a);
     for (const Pipe& p : side) {
-      coef(p.k, e) = coef(p.k, mass);
+      coef(p.k, e) = coef_value(p.k, mass);
       per_app(apsid1_, a, p.role == Role::Outlet ? 1 : 2) = p.k;
     }
     if (media > 2) {
@@ -499,11 +495,12 @@ class EquationSetup {
   }
 
   CycleControl& c_;
+  EquationColumns& eqmat_;
   std::int32_t napp_, nlin_, columns_;
   bool print_;
   std::span<std::int32_t> apnum_, aptype_, apeqcd_, apmedn_, apmedl_, apnsid_, apsid1_, apeneq_, pipcyc_,
       pipcon_, pipnum_;
-  std::span<double> apdat_, eqmat_, eqrhs_;
+  std::span<double> apdat_, eqrhs_;
   std::int32_t equations_ = 0;
   bool secondary_head_written_ = false, fixed_head_written_ = false, energy_head_written_ = false;
 };
