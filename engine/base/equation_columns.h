@@ -39,6 +39,13 @@ class EquationColumns {
     });
   }
 
+  // f(pipe, c) for every coefficient of equation e written, zeros
+  // included, by pipe.
+  template <typename F>
+  void for_each_written(std::int32_t e, F&& f) const {
+    by_equation_.for_each_in_row(e, f);
+  }
+
   // Equation e over all pipes, zeros included, as the listing prints it.
   std::vector<double> column(std::int32_t e) const;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/formats/apparatus.h"
@@ -57,7 +58,7 @@ constexpr int kValveRatios = 4;
 constexpr int kRmassSlot = item_slot(ty::kValve, "RMASS(1)") - 1;
 constexpr int kRvolSlot = item_slot(ty::kValve, "RVOL(1)") - 1;
 constexpr int kRvolnSlot = item_slot(ty::kValve, "RVOLN(1)") - 1;
-constexpr int kPipesPerLine = 30;
+constexpr std::size_t kPipesPerLine = 30;
 
 class EquationSetup {
  public:
@@ -81,6 +82,9 @@ class EquationSetup {
   }
 
   void run() {
+    if (print_)
+      row_.append_lines(std::string(kLeadWidth, ' '), std::string(kLeadWidth, ' '), static_cast<std::size_t>(nlin_),
+                        kPipesPerLine);
     const std::int32_t primary = number_mass_equations();
     equations_ = primary;
     for (std::int32_t a = 1; a <= napp_; ++a) add_secondary_equation(a);
@@ -166,12 +170,13 @@ class EquationSetup {
     if (head != nullptr) write_fmt(kUnitListing, head);
     write_fmt(kUnitListing, "('   NO TYPE',30I4/(10X,30I4))", pipnum_.first(static_cast<std::size_t>(nlin_)));
   }
-  // Apparatus number, type and the coefficients of equation e after `head`.
+  // The coefficients of equation e after `lead` (kLeadWidth characters).
   // Thirty coefficients a line, the further lines after 11 blanks; a
   // coefficient that the models fill in shows " var".
-  void write_coefficients(std::string lead, std::int32_t e) {
-    const CoefficientField field(4, 0, " var");
-    write_coefficient_lines(kUnitListing, lead, std::string(11, ' '), eqmat_.column(e), kPipesPerLine, field);
+  void write_coefficients(std::string_view lead, std::int32_t e) {
+    row_.put(0, lead);
+    eqmat_.for_each_written(e, [&](std::int32_t k, double c) { row_.put_coefficient(k, c); });
+    row_.write(kUnitListing);
   }
   void write_row(std::int32_t a, std::int32_t e) {
     corvane::runtime::units().write_record(kUnitListing, "");
@@ -185,7 +190,7 @@ class EquationSetup {
     }
     write_fmt(kUnitListing, "(/I5,I4,'  RIGHTHANDSIDE = ',F10.3/)", number(a), type(a),
               eqrhs_[static_cast<std::size_t>(e - c_.NMASEQ - 1)]);
-    write_coefficients(std::string(11, ' '), e);
+    write_coefficients(std::string(kLeadWidth, ' '), e);
   }
 
   // --- step 1: free sinks and the mass equations ------------------------
@@ -501,6 +506,11 @@ class EquationSetup {
   std::span<std::int32_t> apnum_, aptype_, apeqcd_, apmedn_, apmedl_, apnsid_, apsid1_, apeneq_, pipcyc_,
       pipcon_, pipnum_;
   std::span<double> apdat_, eqrhs_;
+  // The listing's row of an equation: apparatus number and type (I5,I4) and
+  // two blanks, or as many blanks, before the coefficients.
+  static constexpr std::size_t kLeadWidth = 11;
+  const CoefficientField field_{4, 0, " var"};
+  RowText row_{field_};
   std::int32_t equations_ = 0;
   bool secondary_head_written_ = false, fixed_head_written_ = false, energy_head_written_ = false;
 };
