@@ -82,9 +82,20 @@ const TypeCells& cells_of(std::int32_t t) { return APITEM[static_cast<std::size_
 // their key, parenthesised names of 8 characters lose only the closing
 // parenthesis, shorter parenthesised names and array elements keep
 // characters no keyword has.
-std::string_view cell_keyword(const ItemCell& cell) {
+constexpr std::string_view cell_keyword(const ItemCell& cell) {
   return trimmed(cell.view().substr(1, 7)).substr(0, 6);
 }
+
+// Every cell's keyword, without trailing blanks, worked out once: the
+// readers look slots up by keyword for every apparatus of a plant.
+using TypeKeywords = std::array<std::string_view, kItemSlots>;
+constexpr std::array<TypeKeywords, kItemTypes> build_keywords() {
+  std::array<TypeKeywords, kItemTypes> k{};
+  for (std::size_t t = 0; t < k.size(); ++t)
+    for (std::size_t s = 0; s < k[t].size(); ++s) k[t][s] = trimmed(cell_keyword(APITEM[t][s]));
+  return k;
+}
+constexpr std::array<TypeKeywords, kItemTypes> kKeywords = build_keywords();
 
 }  // namespace
 
@@ -121,10 +132,10 @@ ItemName ITMNAM(std::int32_t t, std::int32_t n) {
 
 std::int32_t ITMPOS(std::int32_t t, std::string_view keyword) {
   if (!ISTYPE(t)) return 0;
-  const TypeCells& cells = cells_of(t);
+  const std::string_view key = trimmed(keyword);
+  const TypeKeywords& keywords = kKeywords[static_cast<std::size_t>(t - 1)];
   for (int i = 0; i < kItemSlots; ++i)
-    if (corvane::runtime::same_text(cell_keyword(cells[static_cast<std::size_t>(i)]), keyword))
-      return i + 1;
+    if (keywords[static_cast<std::size_t>(i)] == key) return i + 1;
   return 0;
 }
 
