@@ -109,9 +109,27 @@ constexpr std::array<ApdataKey, kApdataRealKeyCount> apdata_real_keys() {
   return keys;
 }
 
+// The real keys' positions in the order of their names: a record's given
+// keys are found by a binary search, not each against every key.
+using KeyPositions = std::array<std::size_t, kApdataRealKeyCount>;
+constexpr KeyPositions apdata_keys_by_name() {
+  const auto keys = apdata_real_keys();
+  KeyPositions order{};
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, {}, [&](std::size_t i) { return keys[i].name; });
+  return order;
+}
+constexpr KeyPositions kApdataKeysByName = apdata_keys_by_name();
+
 }  // namespace
 
 const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys = apdata_real_keys();
+
+const ApdataKey* find_apdata_real_key(std::string_view name) {
+  const auto by_name = [](std::size_t i) { return kApdataRealKeys[i].name; };
+  const auto at = std::ranges::lower_bound(kApdataKeysByName, name, {}, by_name);
+  return at != kApdataKeysByName.end() && by_name(*at) == name ? &kApdataRealKeys[*at] : nullptr;
+}
 
 bool ISTYPE(std::int32_t t) { return t >= 1 && t <= kItemTypes; }
 bool ISITEM(std::int32_t n) { return n >= 1 && n <= kItemSlots; }

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <numeric>
 #include <span>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/runtime/format.h"
@@ -15,6 +13,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/lists.h"
 #include "engine/base/pipehelp.h"
 #include "engine/shell/rdapda.h"
 #include "engine/shell/stages.h"
@@ -55,24 +54,6 @@ class Positions {
   std::vector<std::int32_t> none_;
 };
 
-// The pairs (i, j), i < j, of positions with the same number, ordered by
-// i and then j.
-std::vector<std::pair<std::int32_t, std::int32_t>> same_numbers(std::span<const std::int32_t> numbers) {
-  std::vector<std::int32_t> order(numbers.size());
-  std::iota(order.begin(), order.end(), 1);
-  std::ranges::stable_sort(order, {}, [&](std::int32_t i) { return numbers[static_cast<std::size_t>(i - 1)]; });
-  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
-  for (std::size_t g = 0; g < order.size();) {
-    std::size_t end = g + 1;
-    const auto number = [&](std::size_t k) { return numbers[static_cast<std::size_t>(order[k] - 1)]; };
-    while (end < order.size() && number(end) == number(g)) ++end;
-    for (std::size_t a = g; a < end; ++a)
-      for (std::size_t b = a + 1; b < end; ++b) pairs.emplace_back(order[a], order[b]);
-    g = end;
-  }
-  std::ranges::sort(pairs);
-  return pairs;
-}
 
 }  // namespace
 
@@ -177,7 +158,7 @@ void CYCCHK() {
 
   // Every pair of pipes with one number is an error, reported in the
   // order of the pair's first and then its second pipe.
-  for (const auto& [i, j] : same_numbers(pipnum.first(static_cast<std::size_t>(std::max(nlin, 0))))) {
+  for (const auto& [i, j] : same_number_pairs(pipnum.first(static_cast<std::size_t>(std::max(nlin, 0))))) {
     write_fmt(kUnitMessages,
               "(/' 1.66 ERROR ---> MORE THAN ONE PIPE NUMBER ',I3,' .'/"
               "17X,'DOUBLE PIPENUMBERS ARE NOT ALLOWED !'/)",
