@@ -22,7 +22,6 @@ class CoefficientField {
  public:
   CoefficientField(int width, int decimals, std::string_view unset_text = {});
   void append(std::string& out, double x) const;
-  int width() const { return width_; }
 
  private:
   int width_, decimals_;

@@ -243,9 +243,9 @@ void check_pressure_direction(const ApdataRecord& r, double eps) {
 }
 
 // Pipes and equations find an apparatus by its number: two with one
-// number would make one of them unreachable.
-// Every pair of positions with one number is an error, reported in the
-// order of the pair's first and then its second position.
+// number would make one of them unreachable. Every pair of positions with
+// one number is an error, reported in the order of the pair's first and
+// then its second position.
 void check_unique_numbers(std::span<const std::int32_t> numbers) {
   for (const auto& [i, j] : same_number_pairs(numbers)) {
     write_fmt(kUnitMessages,
