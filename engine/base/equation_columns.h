@@ -20,7 +20,7 @@ class EquationColumns {
   // Room for `equations` columns over `pipes` pipes, nothing written.
   void resize(std::int32_t pipes, std::int32_t equations) {
     pipes_ = pipes > 0 ? pipes : 0;
-    by_equation_.resize(pipes_ > 0 ? equations : 0);
+    by_equation_.resize(equations);
   }
   std::int32_t pipes() const { return pipes_; }
   // The equations the store has room for.

@@ -50,7 +50,9 @@ TEST(EquationColumns, TheWorkAreaStoreIsSizedAndClearedWithItsStorage) {
   struct Case {
     std::int64_t napp, nlin, equations;
   };
-  for (const Case& c : {Case{3, 5, 105}, Case{300, 40, 300}, Case{3, -4, 0}}) {
+  // A plant without pipes keeps the count of the columns: its equations
+  // find their room as before and write nothing.
+  for (const Case& c : {Case{3, 5, 105}, Case{300, 40, 300}, Case{3, 0, 100}}) {
     WorkArea w;
     WorkDims d;
     d.NAPP = c.napp;
@@ -59,7 +61,7 @@ TEST(EquationColumns, TheWorkAreaStoreIsSizedAndClearedWithItsStorage) {
     ASSERT_TRUE(w.allocate());
     EXPECT_EQ(w.equation_store().equations(), c.equations) << c.napp << " " << c.nlin;
     EXPECT_EQ(static_cast<std::int64_t>(w.reals(cEQMAT).size()), std::max<std::int64_t>(c.nlin, 0) * c.equations);
-    if (c.equations == 0) continue;
+    if (c.nlin == 0) continue;
     w.equation_store().at(2, 1) = -1.0;
     w.partition(d);
     ASSERT_TRUE(w.allocate());
