@@ -82,9 +82,20 @@ const TypeCells& cells_of(std::int32_t t) { return APITEM[static_cast<std::size_
 // their key, parenthesised names of 8 characters lose only the closing
 // parenthesis, shorter parenthesised names and array elements keep
 // characters no keyword has.
-std::string_view cell_keyword(const ItemCell& cell) {
+constexpr std::string_view cell_keyword(const ItemCell& cell) {
   return trimmed(cell.view().substr(1, 7)).substr(0, 6);
 }
+
+// Every cell's keyword, without trailing blanks, worked out once: the
+// readers look slots up by keyword for every apparatus of a plant.
+using TypeKeywords = std::array<std::string_view, kItemSlots>;
+constexpr std::array<TypeKeywords, kItemTypes> build_keywords() {
+  std::array<TypeKeywords, kItemTypes> k{};
+  for (std::size_t t = 0; t < k.size(); ++t)
+    for (std::size_t s = 0; s < k[t].size(); ++s) k[t][s] = trimmed(cell_keyword(APITEM[t][s]));
+  return k;
+}
+constexpr std::array<TypeKeywords, kItemTypes> kKeywords = build_keywords();
 
 }  // namespace
 
@@ -98,9 +109,27 @@ constexpr std::array<ApdataKey, kApdataRealKeyCount> apdata_real_keys() {
   return keys;
 }
 
+// The real keys' positions in the order of their names: a record's given
+// keys are found by a binary search, not each against every key.
+using KeyPositions = std::array<std::size_t, kApdataRealKeyCount>;
+constexpr KeyPositions apdata_keys_by_name() {
+  const auto keys = apdata_real_keys();
+  KeyPositions order{};
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::ranges::sort(order, {}, [&](std::size_t i) { return keys[i].name; });
+  return order;
+}
+constexpr KeyPositions kApdataKeysByName = apdata_keys_by_name();
+
 }  // namespace
 
 const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys = apdata_real_keys();
+
+const ApdataKey* find_apdata_real_key(std::string_view name) {
+  const auto by_name = [](std::size_t i) { return kApdataRealKeys[i].name; };
+  const auto at = std::ranges::lower_bound(kApdataKeysByName, name, {}, by_name);
+  return at != kApdataKeysByName.end() && by_name(*at) == name ? &kApdataRealKeys[*at] : nullptr;
+}
 
 bool ISTYPE(std::int32_t t) { return t >= 1 && t <= kItemTypes; }
 bool ISITEM(std::int32_t n) { return n >= 1 && n <= kItemSlots; }
@@ -121,10 +150,10 @@ ItemName ITMNAM(std::int32_t t, std::int32_t n) {
 
 std::int32_t ITMPOS(std::int32_t t, std::string_view keyword) {
   if (!ISTYPE(t)) return 0;
-  const TypeCells& cells = cells_of(t);
+  const std::string_view key = trimmed(keyword);
+  const TypeKeywords& keywords = kKeywords[static_cast<std::size_t>(t - 1)];
   for (int i = 0; i < kItemSlots; ++i)
-    if (corvane::runtime::same_text(cell_keyword(cells[static_cast<std::size_t>(i)]), keyword))
-      return i + 1;
+    if (keywords[static_cast<std::size_t>(i)] == key) return i + 1;
   return 0;
 }
 

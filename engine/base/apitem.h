@@ -59,5 +59,7 @@ inline constexpr std::size_t kApdataRealKeyCount = [] {
   return n;
 }();
 extern const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys;
+// The real key named `name` (each name is one key); null when none is.
+const ApdataKey* find_apdata_real_key(std::string_view name);
 
 }  // namespace vorcalc

@@ -119,6 +119,10 @@ TEST(DataItems, DictionaryAgreesWithTheKeys) {
     EXPECT_TRUE(k.slot >= 1 && k.slot + k.count - 1 <= kItemSlots) << k.name;
   }
   EXPECT_EQ(keys.size() + 10, 159u);
+  // Each found by its name, and no other name.
+  for (const ApdataKey& k : kApdataRealKeys) EXPECT_EQ(find_apdata_real_key(k.name), &k) << k.name;
+  for (std::string_view other : {"", "A", "DELM ", "ZZZZZZ", "NO", "TYPE", "RMASS(1)"})
+    EXPECT_EQ(find_apdata_real_key(other), nullptr) << other;
 
   const std::set<std::string> filled_elsewhere = {"TVAPOR", "WIN", "WOUT", "PRATID", "PCTRPM"};
   // Type, dictionary slot, key. DELTH of the moisture separator and the

@@ -1,6 +1,7 @@
 #include "engine/base/lists.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vorcalc {
 
@@ -44,6 +45,23 @@ bool ISSIDP(std::span<const std::int32_t> pipes, std::int32_t nlin, std::int32_t
   const std::int32_t k = IPOSIN(pipes, nlin, pipe);
   const auto row = static_cast<std::size_t>(a - 1);
   return k != 0 && (k == side[row] || k == side[static_cast<std::size_t>(napp) + row]);
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> same_number_pairs(std::span<const std::int32_t> numbers) {
+  std::vector<std::int32_t> order(numbers.size());
+  std::iota(order.begin(), order.end(), 1);
+  std::ranges::stable_sort(order, {}, [&](std::int32_t i) { return numbers[static_cast<std::size_t>(i - 1)]; });
+  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
+  for (std::size_t g = 0; g < order.size();) {
+    std::size_t end = g + 1;
+    const auto number = [&](std::size_t k) { return numbers[static_cast<std::size_t>(order[k] - 1)]; };
+    while (end < order.size() && number(end) == number(g)) ++end;
+    for (std::size_t a = g; a < end; ++a)
+      for (std::size_t b = a + 1; b < end; ++b) pairs.emplace_back(order[a], order[b]);
+    g = end;
+  }
+  std::ranges::sort(pairs);
+  return pairs;
 }
 
 }  // namespace vorcalc

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/text.h"
 
@@ -31,5 +33,9 @@ corvane::runtime::Text<12> KEYNAM(std::span<const char> names, std::span<const s
 bool ISSIDP(std::span<const std::int32_t> pipes, std::int32_t nlin, std::int32_t pipe,
             std::span<const std::int32_t> apps, std::int32_t napp, std::int32_t app,
             std::span<const std::int32_t> side);
+// The pairs (i, j), i < j, of 1-based positions with the same number,
+// ordered by i and then j: a table's doubled numbers in the order a check
+// of every pair would meet them, found by sorting.
+std::vector<std::pair<std::int32_t, std::int32_t>> same_number_pairs(std::span<const std::int32_t> numbers);
 
 }  // namespace vorcalc

@@ -31,6 +31,16 @@ TEST(Lists, LookupsByKey) {
   EXPECT_EQ(KEYNAM(names, keys, 3, 40).view(), "?           ");
 }
 
+// Doubled numbers as a check of every pair would meet them: by the pair's
+// first and then its second position, a number three times giving three
+// pairs interleaved with another's.
+TEST(Lists, PairsOfSameNumbers) {
+  using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  EXPECT_EQ(same_number_pairs(std::vector<std::int32_t>{5, 3, 5, 3, 5}), (Pairs{{1, 3}, {1, 5}, {2, 4}, {3, 5}}));
+  EXPECT_EQ(same_number_pairs(std::vector<std::int32_t>{9, 8, 7}), Pairs{});
+  EXPECT_EQ(same_number_pairs({}), Pairs{});
+}
+
 TEST(Lists, SideOnePipeOfAnApparatus) {
   const std::array<std::int32_t, 3> pipes = {101, 102, 103};
   const std::array<std::int32_t, 2> apps = {5, 6};

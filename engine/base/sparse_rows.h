@@ -1,5 +1,6 @@
-// A square matrix kept as its rows' written coefficients: the matrix of the
-// mass-flow system, whose rows each name a few pipes. Its storage grows
+// A matrix kept as its rows' written coefficients: the square matrix of the
+// mass-flow system, whose rows each name a few pipes, and the equation
+// store's equations (a row each, see EquationColumns). Its storage grows
 // with the coefficients the plant writes, not with the square of its pipes,
 // and every pass over it (the sparse factorisation, the equation print)
 // visits only those. A coefficient never written reads as zero; one
@@ -18,7 +19,7 @@ class SparseRows {
   SparseRows() = default;
   explicit SparseRows(std::int32_t n) { resize(n); }
 
-  // n x n with no coefficient written.
+  // n rows (n x n for a square matrix) with no coefficient written.
   void resize(std::int32_t n) { rows_.assign(n > 0 ? static_cast<std::size_t>(n) : 0, Row{}); }
   std::int32_t size() const { return static_cast<std::int32_t>(rows_.size()); }
 
@@ -38,8 +39,8 @@ class SparseRows {
     for (const auto& [column, v] : rows_[index(row)]) f(column, v);
   }
 
-  // The whole matrix by columns into `dense` (at least n x n), zeros where
-  // nothing was written.
+  // The whole square matrix by columns into `dense` (at least n x n), zeros
+  // where nothing was written.
   void copy_to_columns(std::span<double> dense) const;
 
  private:

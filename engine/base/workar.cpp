@@ -155,6 +155,7 @@ void WorkArea::Free::operator()(void* p) const { std::free(p); }
 std::int64_t WorkArea::partition(const WorkDims& d) {
   words_.reset();
   nlin_ = d.NLIN;
+  napp_ = d.NAPP;
   cwork_.clear();
   std::int64_t start = 1, offset = 0;
   for (const Slice& s : kLayout) {
@@ -185,6 +186,7 @@ bool WorkArea::allocate() {
   // An index of the pipe table of the storage dropped here would be stale.
   drop_apparatus_pipes();
   system_matrix_.resize(static_cast<std::int32_t>(nlin_));
+  equation_store_.resize(static_cast<std::int32_t>(nlin_), static_cast<std::int32_t>(equation_columns(nlin_, napp_)));
   const auto bytes = static_cast<std::size_t>(std::max<std::int64_t>(padded_words_, 2)) * 4;
   words_.reset(static_cast<std::int32_t*>(std::calloc(bytes / 8 + 1, 8)));
   if (words_ == nullptr) return false;

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/equation_columns.h"
 #include "engine/base/sparse_rows.h"
 
 namespace vorcalc {
@@ -178,6 +179,9 @@ class WorkArea {
   // written coefficients beside the array, whose slice of that name is laid
   // out (and its size printed) but never touched.
   SparseRows& system_matrix() { return system_matrix_; }
+  // The equation store (EQMAT), NLIN x equation_columns(NLIN, NAPP): kept
+  // by its written coefficients beside the array in the same way.
+  EquationColumns& equation_store() { return equation_store_; }
 
  private:
   struct Free { void operator()(void* p) const; };
@@ -187,8 +191,9 @@ class WorkArea {
   std::int64_t padded_words_ = 0;
   std::unique_ptr<std::int32_t, Free> words_;
   std::vector<char> cwork_;
-  std::int64_t nlin_ = 0;
+  std::int64_t nlin_ = 0, napp_ = 0;
   SparseRows system_matrix_;
+  EquationColumns equation_store_;
 };
 
 extern WorkArea WORKAR;

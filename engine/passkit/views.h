@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/base/pipehelp.h"
 #include "engine/medium/properties.h"
@@ -154,6 +155,13 @@ inline constexpr std::int32_t kSide2 = 2;
 inline SidePipes side_pipes(std::int32_t position, std::int32_t side, Pipes pipes) {
   const Topology& t = pipes.topology();
   return side_pipes(position, side, pipes.apparatus_count(), pipes.count(), t.PIPCON, t.APSID1);
+}
+
+// The pipes that leave or enter the apparatus at `position`, in pipe order:
+// a check or table of every apparatus visits each pipe twice, not every
+// pipe for each apparatus.
+inline std::vector<std::int32_t> pipes_of(std::int32_t position, Pipes pipes) {
+  return pipes_of_apparatus(position, pipes.count(), pipes.apparatus_count(), pipes.topology().PIPCON);
 }
 
 }  // namespace vorcalc

@@ -56,10 +56,9 @@ void ENBTAB(Pipes pipes, ApparatusTable apps, std::span<const double> e, std::sp
     for (std::int32_t i = 1; i <= apps.count(); ++i) {
       if (apps.type(i) / 10 != type) continue;
       double d1 = 0.0, d2 = 0.0;
-      for (std::int32_t k = 1; k <= NLIN; ++k) {
+      for (const std::int32_t k : pipes_of(i, pipes)) {
         // A pipe from i back to i counts only as leaving.
         const std::int32_t end = pipes.from(k) == i ? 1 : pipes.to(k) == i ? 2 : 0;
-        if (end == 0) continue;
         const double h = pipes.end(k, end).h();
         const double total_1 = (pipes.hhv(k) + h - at(H0, NLIN, k, 1)) * pipes.flow(k);
         const double total_2 = (h + pipes.lhv(k) - at(H0, NLIN, k, 2)) * pipes.flow(k);

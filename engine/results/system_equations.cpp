@@ -13,7 +13,6 @@
 #include "platform/runtime/format.h"
 #include "engine/base/files.h"
 #include "engine/base/listing.h"
-#include "engine/base/nonzeros.h"
 
 namespace vorcalc {
 
@@ -40,39 +39,60 @@ std::string equation_headings(std::span<const std::int32_t> pipnum) {
 }
 
 // One equation as (/I6,102X,1PE12.3,T9,0P10F10.3,10(/8X,10F10.3)) lays it
-// out: an empty line; the number, the first ten coefficients and, from
-// column 109, the right-hand side; then ten coefficients a line after 8
-// blanks, and, where the format starts over after a hundred of them, the
-// empty line of its leading slash. Written as one block of records, put
-// together in `records` (a buffer kept from equation to equation).
-void write_equation(std::int32_t number, double rhs, std::span<const double> row, const CoefficientField& field,
-                    std::string& records) {
-  constexpr std::size_t kPerLine = 10, kPerRound = 100, kRhsColumn = 108;
-  constexpr std::string_view kEnd = "\r\n";
-  records.assign(kEnd);
-  const std::size_t start = records.size();
-  corvane::runtime::edit_integer(records, number, 6, -1, false);
-  records += "  ";
-  const std::span<const double> first = row.first(std::min(row.size(), kPerLine));
-  field.append(records, first);
-  records.resize(start + kRhsColumn, ' ');
-  corvane::runtime::edit_exponent(records, rhs, 12, 3, 0, 1, 'E', false);
-  records += kEnd;
-  const std::string indent(8, ' ');
-  for (std::span<const double> rest = row.subspan(first.size()); !rest.empty();) {
-    const std::span<const double> round = rest.first(std::min(rest.size(), kPerRound));
-    append_coefficient_lines(records, indent, indent, round, kPerLine, field);
-    rest = rest.subspan(round.size());
-    if (!rest.empty()) records += kEnd;
+// out for n pipes: an empty line; the number, the first ten coefficients
+// and, from column 109, the right-hand side; then ten coefficients a line
+// after 8 blanks, and, where the format starts over after a hundred of
+// them, the empty line of its leading slash.
+class EquationText {
+ public:
+  EquationText(std::size_t n, const CoefficientField& field) : text_(field) {
+    constexpr std::size_t kPerLine = 10, kPerRound = 100, kRhsColumn = 108;
+    constexpr std::string_view kEnd = "\r\n";
+    text_.append(kEnd);
+    const std::size_t start = text_.size();
+    number_at_ = start;
+    text_.append(std::string(kNumberWidth, ' '));
+    text_.append("  ");
+    const std::size_t first = std::min(n, kPerLine);
+    text_.append_fields(first);
+    text_.pad_to(start + kRhsColumn);
+    rhs_at_ = text_.size();
+    text_.append(std::string(kRhsWidth, ' '));
+    text_.append(kEnd);
+    const std::string indent(8, ' ');
+    for (std::size_t rest = n - first; rest > 0;) {
+      const std::size_t round = std::min(rest, kPerRound);
+      text_.append_lines(indent, indent, round, kPerLine);
+      rest -= round;
+      if (rest > 0) text_.append(kEnd);
+    }
+    // A last line filled to its tenth field meets the slash of the next
+    // round before any field: one more, empty line (not at the end of the
+    // format, after a whole hundred).
+    const std::size_t continued = n - first;
+    if (first == kPerLine && continued % kPerLine == 0 && (continued == 0 || continued % kPerRound != 0))
+      text_.append(kEnd);
   }
-  // A last line filled to its tenth field meets the slash of the next
-  // round before any field: one more, empty line (not at the end of the
-  // format, after a whole hundred).
-  const std::size_t continued = row.size() - first.size();
-  if (first.size() == kPerLine && continued % kPerLine == 0 && (continued == 0 || continued % kPerRound != 0))
-    records += kEnd;
-  corvane::runtime::units().write_records(kUnitListing, records);
-}
+
+  // Equation `number` with the right-hand side `rhs` and the written cells
+  // of row `number` of `A`, as one block of records.
+  void write(const SparseRows& A, std::int32_t number, double rhs) {
+    edited_.clear();
+    corvane::runtime::edit_integer(edited_, number, static_cast<int>(kNumberWidth), -1, false);
+    text_.put(number_at_, edited_);
+    edited_.clear();
+    corvane::runtime::edit_exponent(edited_, rhs, static_cast<int>(kRhsWidth), 3, 0, 1, 'E', false);
+    text_.put(rhs_at_, edited_);
+    A.for_each_in_row(number, [&](std::int32_t j, double v) { text_.put_coefficient(j, v); });
+    text_.write(kUnitListing);
+  }
+
+ private:
+  static constexpr std::size_t kNumberWidth = 6, kRhsWidth = 12;
+  RowText text_;
+  std::size_t number_at_ = 0, rhs_at_ = 0;
+  std::string edited_;
+};
 
 }  // namespace
 
@@ -87,8 +107,7 @@ void PRTEQS(const SparseRows& A, std::span<const double> b, std::span<const std:
   constexpr std::int32_t kHeadingLines = 13, kPageLines = 47;
   std::int32_t count = kHeadingLines;
   const CoefficientField field(10, 3);
-  std::vector<double> row(n, 0.0);
-  std::string records;
+  EquationText equation(n, field);
   for (std::int32_t i = 1; i <= N; ++i) {
     count += block;
     if (count > kPageLines) {
@@ -96,10 +115,7 @@ void PRTEQS(const SparseRows& A, std::span<const double> b, std::span<const std:
       units.write_records(kUnitListing, headings);
       count = kHeadingLines + block;
     }
-    const auto cell = [&](std::int32_t j) -> double& { return row[static_cast<std::size_t>(j - 1)]; };
-    A.for_each_in_row(i, [&](std::int32_t j, double v) { cell(j) = v; });
-    write_equation(i, b[static_cast<std::size_t>(i - 1)], row, field, records);
-    A.for_each_in_row(i, [&](std::int32_t j, double) { cell(j) = 0.0; });
+    equation.write(A, i, b[static_cast<std::size_t>(i - 1)]);
   }
 }
 

@@ -120,22 +120,16 @@ TEST_F(Prints, EquationLinesAreThoseOfTheirFormat) {
 }
 
 // The equation set-up's rows: thirty F4.0 fields a line, a coefficient
-// the models fill in as " var", zeros copied; the same lines as the
-// general formatter writes.
+// the models fill in as " var", zeros from the row's layout; the same
+// lines as the general formatter writes, and the next row's zeros where
+// this row had its coefficients.
 TEST_F(Prints, CoefficientLinesAreThoseOfTheirFormat) {
   const CoefficientField field(4, 0, " var");
-  for (std::size_t pipes : {1u, 29u, 30u, 31u, 61u, 100u}) {
-    SCOPED_TRACE(pipes);
-    std::vector<double> values(pipes, 0.0);
-    values[0] = -1.0;
-    values[pipes / 2] = kNotGiven;
-    values[pipes - 1] = pipes > 1 ? 12345.0 : 1.0;
-    if (pipes > 2) values[1] = -0.0;
-    write_coefficient_lines(kUnitListing, "    7   4  ", std::string(11, ' '), values, 30, field);
-    const std::string fast = listing();
-    fresh_listing();
-    std::string format = "(I5,I4,2X";
-    std::vector<corvane::runtime::Item> items = {7, 4};
+  // The lines of the general formatter: the lead (I5,I4,2X) or 11 blanks.
+  const auto general = [&](const std::vector<double>& values, bool numbered) {
+    std::string format = numbered ? "(I5,I4,2X" : "(11X";
+    std::vector<corvane::runtime::Item> items;
+    if (numbered) items = {7, 4};
     for (std::size_t i = 0; i < values.size(); ++i) {
       if (i > 0 && i % 30 == 0) format += ",/11X";
       if (ISDEF(values[i])) {
@@ -147,8 +141,31 @@ TEST_F(Prints, CoefficientLinesAreThoseOfTheirFormat) {
       }
     }
     corvane::runtime::write_formatted(kUnitListing, format + ")", items);
-    EXPECT_EQ(fast, listing());
+    const std::string text = listing();
     fresh_listing();
+    return text;
+  };
+  for (std::size_t pipes : {1u, 29u, 30u, 31u, 61u, 100u}) {
+    SCOPED_TRACE(pipes);
+    std::vector<double> values(pipes, 0.0);
+    values[0] = -1.0;
+    values[pipes / 2] = kNotGiven;
+    values[pipes - 1] = pipes > 1 ? 12345.0 : 1.0;
+    if (pipes > 2) values[1] = -0.0;
+    RowText row(field);
+    row.append_lines(std::string(11, ' '), std::string(11, ' '), pipes, 30);
+    row.put(0, "    7   4  ");
+    for (std::size_t i = 0; i < pipes; ++i) row.put_coefficient(static_cast<std::int32_t>(i + 1), values[i]);
+    row.write(kUnitListing);
+    const std::string fast = listing();
+    fresh_listing();
+    EXPECT_EQ(fast, general(values, true));
+    // The next row starts from zeros again.
+    row.put(0, std::string(11, ' '));
+    row.write(kUnitListing);
+    const std::string next = listing();
+    fresh_listing();
+    EXPECT_EQ(next, general(std::vector<double>(pipes, 0.0), false));
   }
 }
 

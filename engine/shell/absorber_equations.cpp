@@ -25,11 +25,10 @@ void MFRACEQ() {
   WorkArea& w = WORKAR;
   const auto aptype = w.integers(cAPTYPE), apeneq = w.integers(cAPENEQ), pipcon = w.integers(cPIPCON),
              pipnum = w.integers(cPIPNUM);
-  const auto eqmat = w.reals(cEQMAT);
+  EquationColumns& eqmat = w.equation_store();
   const auto n = static_cast<std::size_t>(c.NLIN);
-  const auto column = [&](std::int32_t e) { return eqmat.subspan(static_cast<std::size_t>(e - 1) * n, n); };
   const auto link = [&](std::int32_t i, std::int32_t j) { return pipcon[static_cast<std::size_t>(j - 1) * n + i - 1]; };
-  const auto columns = static_cast<std::int32_t>(eqmat.size() / n);
+  const std::int32_t columns = eqmat.equations();
 
   write_fmt(kUnitListing, "(/' MASSFRACTION EQUATIONS'//' NO TYPE',30I4/(8X,30I4))", pipnum.first(n));
   std::int32_t k = 0;
@@ -47,11 +46,11 @@ void MFRACEQ() {
     }
     // The absorber's mass equation is where the set-up numbered it (free
     // sinks before it move it below its position).
-    const std::span<double> into = column(e), from = column(apeneq[static_cast<std::size_t>(p - 1)]);
+    const std::int32_t own = apeneq[static_cast<std::size_t>(p - 1)];
     for (std::int32_t i = 1; i <= c.NLIN; ++i)
       if ((link(i, 1) == p && link(i, 3) != 1) || (link(i, 2) == p && link(i, 4) != 1))
-        into[static_cast<std::size_t>(i - 1)] = from[static_cast<std::size_t>(i - 1)];
-    write_fmt(kUnitListing, "(2I4,30F4.0/(8X,30F4.0))", k, kAbsorber, into);
+        eqmat.at(i, e) = eqmat.value(i, own);
+    write_fmt(kUnitListing, "(2I4,30F4.0/(8X,30F4.0))", k, kAbsorber, eqmat.column(e));
   }
   if (k != c.NABSOR) {
     write_fmt(kUnitMessages,

@@ -37,7 +37,7 @@ struct AbsorberEquations : testing::PlantRecords {
   double coefficient(std::int32_t k, std::int32_t pipe) const {
     const CycleControl& c = CYCCOM;
     const std::int32_t e = c.NMASEQ + c.NENEQ + k;
-    return WORKAR.reals(cEQMAT)[static_cast<std::size_t>((e - 1) * c.NLIN + pipe - 1)];
+    return WORKAR.equation_store().value(pipe, e);
   }
 };
 

@@ -234,7 +234,7 @@ class DrivenMachines {
     energy_rhs(column) = rhs;
     // Every listed apparatus adds its balance once, however often it is
     // listed; a pipe between two of them carries both contributions.
-    const std::span<double> into = energy_column(column);
+    EquationColumns& eqmat = WORKAR.equation_store();
     std::vector<std::int32_t> added;
     for (std::int32_t j = 1; j <= kListLength; ++j)
       for (const bool turbine : {true, false}) {
@@ -246,16 +246,15 @@ class DrivenMachines {
         const std::int32_t own = at(apeneq_, p);
         if (own == 0) continue;
         const double w = turbine ? etham : 1.0 / etham;
-        const std::span<const double> from = energy_column(own);
         for (std::int32_t i = 1; i <= c_.NLIN; ++i)
           if (at(pipcon_, c_.NLIN, i, 1) == p || at(pipcon_, c_.NLIN, i, 2) == p)
-            into[static_cast<std::size_t>(i - 1)] += w * from[static_cast<std::size_t>(i - 1)];
+            eqmat.at(i, column) += w * eqmat.value(i, own);
       }
     if (print_) {
       write_fmt(kUnitListing,
                 "(' RIGHTHANDSIDE OF ENERGY EQUATION NR',I3,' SET TO',E12.4/' LEFTHANDSIDE OF THE ENERGY EQUATION :')",
                 c_.NENEQ, rhs);
-      write_fmt(kUnitListing, "(8X,30F4.0)", into);
+      write_fmt(kUnitListing, "(8X,30F4.0)", eqmat.column(column));
     }
   }
 

@@ -62,7 +62,7 @@ struct DrivenMachines : testing::PlantRecords {
   double coefficient(std::int32_t k) const {
     const CycleControl& c = CYCCOM;
     const std::int32_t e = c.NMASEQ + equations_before + 1;
-    return WORKAR.reals(cEQMAT)[static_cast<std::size_t>((e - 1) * c.NLIN + k - 1)];
+    return WORKAR.equation_store().value(k, e);
   }
   double rhs() const { return WORKAR.reals(cEQRHS)[static_cast<std::size_t>(equations_before)]; }
   // Row r, entry j of TDPTUR or TDPPMP.

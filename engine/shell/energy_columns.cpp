@@ -10,9 +10,9 @@ namespace vorcalc {
 
 std::int32_t next_energy_column(std::string_view group) {
   CycleControl& c = CYCCOM;
-  const std::span<double> eqmat = WORKAR.reals(cEQMAT), eqrhs = WORKAR.reals(cEQRHS);
+  const std::span<double> eqrhs = WORKAR.reals(cEQRHS);
   const std::int32_t k = c.NENEQ + 1, e = c.NMASEQ + k;
-  const auto columns = static_cast<std::int32_t>(eqmat.size() / static_cast<std::size_t>(c.NLIN));
+  const std::int32_t columns = WORKAR.equation_store().equations();
   if (e > columns || k > static_cast<std::int32_t>(eqrhs.size())) {
     corvane::runtime::write_fmt(kUnitMessages,
                                 "(/' 2.06 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &',A,' .'/"
@@ -23,11 +23,6 @@ std::int32_t next_energy_column(std::string_view group) {
   }
   c.NENEQ = k;
   return e;
-}
-
-std::span<double> energy_column(std::int32_t e) {
-  const auto nlin = static_cast<std::size_t>(CYCCOM.NLIN);
-  return WORKAR.reals(cEQMAT).subspan(static_cast<std::size_t>(e - 1) * nlin, nlin);
 }
 
 double& energy_rhs(std::int32_t e) {

@@ -1,11 +1,10 @@
 // The energy equations that the readers of the data set append after those
 // of the equation set-up (production functions, turbine-driven machines):
-// each is one further column of EQMAT over the NLIN pipes with its
-// right-hand side in EQRHS, numbered on from NENEQ.
+// each is one further column of EQMAT (WorkArea::equation_store()) over the
+// NLIN pipes with its right-hand side in EQRHS, numbered on from NENEQ.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace vorcalc {
@@ -15,9 +14,7 @@ namespace vorcalc {
 // was, when the equation store has no room for it.
 std::int32_t next_energy_column(std::string_view group);
 
-// Column e of EQMAT (NLIN coefficients) and the right-hand side that
-// belongs to it.
-std::span<double> energy_column(std::int32_t e);
+// The right-hand side of the energy equation in column e.
 double& energy_rhs(std::int32_t e);
 
 }  // namespace vorcalc

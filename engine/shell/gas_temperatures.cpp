@@ -17,10 +17,8 @@ constexpr double kGasMixtureCode = 1.0;  // the medium code of "GASMIX"
 
 // Whether a pipe of a gas mixture leaves or enters apparatus i.
 bool touches_gas(std::int32_t i, Pipes pipes) {
-  for (std::int32_t k = 1; k <= pipes.count(); ++k) {
-    const bool mine = pipes.from(k) == i || pipes.to(k) == i;
-    if (mine && pipes.medium(k) == kGasMixtureCode) return true;
-  }
+  for (const std::int32_t k : pipes_of(i, pipes))
+    if (pipes.medium(k) == kGasMixtureCode) return true;
   return false;
 }
 

@@ -30,10 +30,8 @@ namespace {
 void preset_arrays(const CycleControl& c) {
   WorkArea& w = WORKAR;
   if (c.NLIN >= 1) {
-    // The equation store (NLIN x (NLIN + 100) and more) comes zeroed with
-    // the storage that the run's partition allocated: filling it again
-    // would cost a pass over it and a page of memory for every one of its
-    // pages, where the plant writes a few coefficients a column.
+    // The equation store EQMAT comes empty with the storage that the run's
+    // partition allocated (nothing written, every coefficient zero).
     for (int cell : {cPIPP, cPIPH, cPIPT, cPIPX, cPIPMFL}) std::ranges::fill(w.reals(cell), 0.0);
     for (int cell : {cKNWP, cKNWH, cKNWT, cKNWX, cXISTA, cCMPSTA, cPIPMRK})
       std::ranges::fill(w.integers(cell), 0);

@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <numeric>
 #include <span>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/runtime/format.h"
@@ -15,6 +13,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/lists.h"
 #include "engine/base/pipehelp.h"
 #include "engine/shell/rdapda.h"
 #include "engine/shell/stages.h"
@@ -55,31 +54,13 @@ class Positions {
   std::vector<std::int32_t> none_;
 };
 
-// The pairs (i, j), i < j, of positions with the same number, ordered by
-// i and then j.
-std::vector<std::pair<std::int32_t, std::int32_t>> same_numbers(std::span<const std::int32_t> numbers) {
-  std::vector<std::int32_t> order(numbers.size());
-  std::iota(order.begin(), order.end(), 1);
-  std::ranges::stable_sort(order, {}, [&](std::int32_t i) { return numbers[static_cast<std::size_t>(i - 1)]; });
-  std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
-  for (std::size_t g = 0; g < order.size();) {
-    std::size_t end = g + 1;
-    const auto number = [&](std::size_t k) { return numbers[static_cast<std::size_t>(order[k] - 1)]; };
-    while (end < order.size() && number(end) == number(g)) ++end;
-    for (std::size_t a = g; a < end; ++a)
-      for (std::size_t b = a + 1; b < end; ++b) pairs.emplace_back(order[a], order[b]);
-    g = end;
-  }
-  std::ranges::sort(pairs);
-  return pairs;
-}
 
 }  // namespace
 
 void CYCCHK() {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
-  const std::span<double> eqmat = w.reals(cEQMAT);
+  EquationColumns& eqmat = w.equation_store();
   const std::span<std::int32_t> pipcon = w.integers(cPIPCON);
   const std::span<const std::int32_t> apnum = w.integers(cAPNUM);
   const std::span<std::int32_t> pipnum = w.integers(cPIPNUM);
@@ -142,7 +123,7 @@ void CYCCHK() {
     for (const std::int32_t j : ends) {
       const bool start = apnum[static_cast<std::size_t>(j - 1)] == s;
       pipcon[at(nlin, i, start ? 1 : 2)] = j;
-      eqmat[at(nlin, i, j)] = start ? -1.0 : 1.0;
+      eqmat.at(i, j) = start ? -1.0 : 1.0;
     }
     if (hits < 2) {
       write_fmt(kUnitMessages,
@@ -177,7 +158,7 @@ void CYCCHK() {
 
   // Every pair of pipes with one number is an error, reported in the
   // order of the pair's first and then its second pipe.
-  for (const auto& [i, j] : same_numbers(pipnum.first(static_cast<std::size_t>(std::max(nlin, 0))))) {
+  for (const auto& [i, j] : same_number_pairs(pipnum.first(static_cast<std::size_t>(std::max(nlin, 0))))) {
     write_fmt(kUnitMessages,
               "(/' 1.66 ERROR ---> MORE THAN ONE PIPE NUMBER ',I3,' .'/"
               "17X,'DOUBLE PIPENUMBERS ARE NOT ALLOWED !'/)",

@@ -101,7 +101,7 @@ class ProductionFunctions {
       if (print_) {
         write_fmt(kUnitListing, "(/' RIGHTHANDSIDE OF ENERGY EQUATION NR',I3,' SET TO',E10.4/"
                   "' LEFTHANDSIDE OF THE ENERGY EQUATION :')", c_.NENEQ, rhs);
-        write_fmt(kUnitListing, "(8X,30F4.0)", energy_column(column));
+        write_fmt(kUnitListing, "(8X,30F4.0)", WORKAR.equation_store().column(column));
       }
     }
     if (hexe_ != 0) {
@@ -141,10 +141,10 @@ class ProductionFunctions {
     const double w = efficiency_factor(p, type);
     const std::int32_t own = apeneq_[static_cast<std::size_t>(p - 1)];
     if (column == 0 || own == 0) return;
-    const std::span<double> into = energy_column(column), from = energy_column(own);
+    EquationColumns& eqmat = WORKAR.equation_store();
     for (std::int32_t i = 1; i <= c_.NLIN; ++i)
       if (at(pipcon_, c_.NLIN, i, 1) == p || at(pipcon_, c_.NLIN, i, 2) == p)
-        into[static_cast<std::size_t>(i - 1)] += w * from[static_cast<std::size_t>(i - 1)];
+        eqmat.at(i, column) += w * eqmat.value(i, own);
   }
 
   // The efficiency of the first generator that lists the apparatus (which

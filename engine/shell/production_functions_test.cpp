@@ -48,7 +48,7 @@ struct ProductionFunctions : testing::PlantRecords {
   double coefficient(std::int32_t f, std::int32_t k) const {
     const CycleControl& c = CYCCOM;
     const std::int32_t e = c.NMASEQ + equations_before + f;
-    return WORKAR.reals(cEQMAT)[static_cast<std::size_t>((e - 1) * c.NLIN + k - 1)];
+    return WORKAR.equation_store().value(k, e);
   }
   double rhs(std::int32_t f) const {
     return WORKAR.reals(cEQRHS)[static_cast<std::size_t>(equations_before + f - 1)];

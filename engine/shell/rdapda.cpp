@@ -20,6 +20,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/lists.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
@@ -142,8 +143,7 @@ void check_number_and_type(const ApdataRecord& r) {
 void check_keys_of_type(const ApdataRecord& r, const std::vector<std::string>& given) {
   if (!ISTYPE(r.type)) return;
   for (const std::string& key : given) {
-    const bool real_key = std::ranges::any_of(kApdataRealKeys, [&](const ApdataKey& k) { return k.name == key; });
-    if (!real_key || is_item_key(r.type, key)) continue;
+    if (find_apdata_real_key(key) == nullptr || is_item_key(r.type, key)) continue;
     write_fmt(kUnitMessages,
               "(/' 1.25 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
               "' HAS NO DATA ITEM ',A,'.'/17X,'REMOVE THE KEY OR CORRECT THE TYPE !')",
@@ -155,8 +155,15 @@ void check_keys_of_type(const ApdataRecord& r, const std::vector<std::string>& g
 // Every given real of the record within its physical range.
 void check_ranges(const ApdataRecord& r, const std::vector<std::string>& given, double eps) {
   if (!ISTYPE(r.type)) return;
-  for (const ApdataKey& k : kApdataRealKeys) {
-    if (std::ranges::find(given, k.name) == given.end() || !is_item_key(r.type, k.name)) continue;
+  // The given real keys in the order of the catalogue, each once.
+  std::vector<const ApdataKey*> keys;
+  for (const std::string& key : given)
+    if (const ApdataKey* k = find_apdata_real_key(key)) keys.push_back(k);
+  std::ranges::sort(keys);
+  keys.erase(std::ranges::unique(keys).begin(), keys.end());
+  for (const ApdataKey* key : keys) {
+    const ApdataKey& k = *key;
+    if (!is_item_key(r.type, k.name)) continue;
     for (int i = 0; i < k.count; ++i)
       check_physical_range("APDATA", "APPARATUS NUMBER " + std::to_string(r.no), k.name, item_quantity(k.name),
                            r.items[static_cast<std::size_t>(k.slot - 1 + i)], eps);
@@ -236,17 +243,17 @@ void check_pressure_direction(const ApdataRecord& r, double eps) {
 }
 
 // Pipes and equations find an apparatus by its number: two with one
-// number would make one of them unreachable.
+// number would make one of them unreachable. Every pair of positions with
+// one number is an error, reported in the order of the pair's first and
+// then its second position.
 void check_unique_numbers(std::span<const std::int32_t> numbers) {
-  for (std::size_t i = 0; i < numbers.size(); ++i)
-    for (std::size_t j = i + 1; j < numbers.size(); ++j)
-      if (numbers[i] == numbers[j]) {
-        write_fmt(kUnitMessages,
-                  "(/' 1.26 ERROR ---> NAMELIST &APDATA'/17X,'MORE THAN ONE APPARATUS NUMBER ',I3,' .'/"
-                  "17X,'DOUBLE APPARATUS NUMBERS ARE NOT ALLOWED !')",
-                  numbers[i]);
-        CNTERR();
-      }
+  for (const auto& [i, j] : same_number_pairs(numbers)) {
+    write_fmt(kUnitMessages,
+              "(/' 1.26 ERROR ---> NAMELIST &APDATA'/17X,'MORE THAN ONE APPARATUS NUMBER ',I3,' .'/"
+              "17X,'DOUBLE APPARATUS NUMBERS ARE NOT ALLOWED !')",
+              numbers[static_cast<std::size_t>(i - 1)]);
+    CNTERR();
+  }
 }
 
 }  // namespace

@@ -212,14 +212,14 @@ TEST_F(PlantRecords, TablesOfASmallPlant) {
   EXPECT_EQ(CYCCOM.NFIXEQ, 1);
   EXPECT_EQ(CYCCOM.NENEQ, 2);
 
-  const std::span<const double> eq = reals(cEQMAT);
+  const EquationColumns& eq = WORKAR.equation_store();
   // The source's balance moved from column 4 to 3 past the free sink.
-  EXPECT_EQ(eq[at(5, 3)], -1.0);
-  EXPECT_EQ(eq[at(5, 4)], 0.0);  // column 4 now holds the boiler's balance
-  EXPECT_EQ(eq[at(1, 4)], -1.0);
+  EXPECT_EQ(eq.value(5, 3), -1.0);
+  EXPECT_EQ(eq.value(5, 4), 0.0);  // column 4 now holds the boiler's balance
+  EXPECT_EQ(eq.value(1, 4), -1.0);
   for (std::int32_t k = 1; k <= n; ++k) {
-    EXPECT_EQ(eq[at(k, 9)], eq[at(k, 2)]) << "energy equation of the condenser, pipe " << k;
-    EXPECT_EQ(eq[at(k, 8)], k == 8 ? 1.0 : 0.0) << "valve ratio, pipe " << k;
+    EXPECT_EQ(eq.value(k, 9), eq.value(k, 2)) << "energy equation of the condenser, pipe " << k;
+    EXPECT_EQ(eq.value(k, 8), k == 8 ? 1.0 : 0.0) << "valve ratio, pipe " << k;
   }
   EXPECT_EQ(reals(cEQRHS)[0], 0.1);
   EXPECT_EQ(reals(cEQRHS)[1], -2.5);
@@ -931,14 +931,13 @@ TEST_F(PlantRecords, EquationsOfTheApparatusData) {
     EXPECT_EQ(CYCCOM.NMASEQ, c.nmaseq) << c.name;
     EXPECT_EQ(CYCCOM.NFIXEQ, c.nfixeq) << c.name;
     EXPECT_EQ(CYCCOM.NENEQ, c.neneq) << c.name;
-    const std::span<const double> eq = reals(cEQMAT);
-    const auto at = [&](int row, int column) { return static_cast<std::size_t>((column - 1) * c.nlin + row - 1); };
+    const EquationColumns& eq = WORKAR.equation_store();
     for (int e = c.nmaseq + 1; e <= c.nmaseq + c.neneq; ++e)
       for (int k = 1; k <= c.nlin; ++k) {
         double expected = 0.0;
         for (const Coefficient& x : c.coefficients)
           if (x.column == e && x.pipe == k) expected = x.value;
-        EXPECT_EQ(eq[at(k, e)], expected) << c.name << " equation " << e << " pipe " << k;
+        EXPECT_EQ(eq.value(k, e), expected) << c.name << " equation " << e << " pipe " << k;
       }
     for (std::size_t k = 0; k < c.rhs.size(); ++k) EXPECT_EQ(reals(cEQRHS)[k], c.rhs[k]) << c.name << " " << k;
     for (const Item& i : c.items)
@@ -969,9 +968,9 @@ TEST_F(PlantRecords, SideOfTheSecondaryEquationByLinkCodes) {
     EXPECT_EQ(ints(cAPNSID)[0], 1) << c.mednr1;
     EXPECT_EQ(ints(cAPSID1)[0], c.outlet) << c.mednr1;
     EXPECT_EQ(ints(cAPSID1)[5], c.inlet) << c.mednr1;
-    const std::span<const double> eq = reals(cEQMAT);
+    const EquationColumns& eq = WORKAR.equation_store();
     for (std::int32_t k = 1; k <= 4; ++k)
-      EXPECT_EQ(eq[static_cast<std::size_t>(4 + k - 1)], k == c.outlet || k == c.inlet ? eq[static_cast<std::size_t>(k - 1)] : 0.0)
+      EXPECT_EQ(eq.value(k, 2), k == c.outlet || k == c.inlet ? eq.value(k, 1) : 0.0)
           << c.mednr1 << " pipe " << k;
   }
 }

@@ -175,10 +175,11 @@ int check_direction(const PlantResults& r, std::int32_t i, PressureWay way) {
     }
     return true;
   };
-  for (std::int32_t a = 1; a <= r.pipes.count(); ++a) {
+  const std::vector<std::int32_t> own = pipes_of(i, r.pipes);
+  for (const std::int32_t a : own) {
     if (end_at(r, a, i) != kPipeEnd) continue;
     const double pin = r.pipes.finish(a).p();
-    for (std::int32_t b = 1; b <= r.pipes.count(); ++b) {
+    for (const std::int32_t b : own) {
       if (end_at(r, b, i) != kPipeStart) continue;
       const double pout = r.pipes.start(b).p();
       if (!ISDEF(pin) || !ISDEF(pout) || fits(pin, pout)) continue;
@@ -206,9 +207,8 @@ struct Flows {
 
 Flows flows_at(const PlantResults& r, std::int32_t i, const PipeProperties& media) {
   Flows f;
-  for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
+  for (const std::int32_t k : pipes_of(i, r.pipes)) {
     const std::int32_t j = end_at(r, k, i);
-    if (j == 0) continue;
     const PipeEnd end = r.pipes.end(k, j);
     const double m = r.pipes.flow(k), s = media.entropy(k, j), T = end.T();
     (j == kPipeStart ? f.outlets : f.inlets) = true;

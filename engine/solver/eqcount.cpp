@@ -10,7 +10,6 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/units.h"
-#include "engine/base/nonzeros.h"
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
@@ -195,7 +194,7 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
   SparseRows& EQBASE = *equations.EQBASE;
   const std::span<double> EQBRHS = equations.EQBRHS;
   const std::span<const std::int32_t> APMEDL = e.APMEDL, APENEQ = e.APENEQ;
-  const std::span<const double> EQMAT = e.EQMAT;
+  const EquationColumns& EQMAT = *e.EQMAT;
   const std::int32_t errors = NERRS();
   std::array<CycleType, fmt::system::kMaxCycles> systyp;
   RDSYST(NCYCLE, systyp);
@@ -221,10 +220,7 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
     ++NMROW;
     // The rows are built once a run on an empty matrix: only the
     // equation's non-zeros are written (a negative zero stays unwritten).
-    const auto nlin = static_cast<std::size_t>(NLIN);
-    for_each_nonzero(EQMAT.subspan(static_cast<std::size_t>(column - 1) * nlin, nlin), [&](std::size_t j, double v) {
-      if (v != 0.0) EQBASE.at(NMROW, static_cast<std::int32_t>(j + 1)) = v;
-    });
+    EQMAT.for_each_coefficient(column, [&](std::int32_t j, double v) { EQBASE.at(NMROW, j) = v; });
     at(EQBRHS, NMROW) = rhs;
   };
   for (std::int32_t a = 1; a <= NAPP; ++a) {
@@ -282,7 +278,7 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
   if (print) count_table(NLIN, NAPP, NSINKW, NMASEQ, NFIXEQ, NENEQ, automatic, nclosed, nopen, NABSOR, total);
   if (total != NLIN)
     count_error(total, NLIN, apps,
-                {EQMAT, APENEQ, NLIN, NENEQ - automatic - NFIXEQ, std::min(CYCCOM.NPRODF, NENEQ - automatic - NFIXEQ)});
+                {&EQMAT, APENEQ, NLIN, NENEQ - automatic - NFIXEQ, std::min(CYCCOM.NPRODF, NENEQ - automatic - NFIXEQ)});
 }
 
 }  // namespace vorcalc

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/runtime/text.h"
+#include "engine/base/equation_columns.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
@@ -21,11 +22,11 @@ void RDSYST(std::int32_t NCYCLE, std::span<CycleType> systyp);
 
 // What the equation set-up left for the count: the cycles, the counts of
 // mass, fixed and energy equations, of absorbers and of sinks with a mass
-// fraction, the equation store EQMAT (NLIN x (NLIN + 100)), the media of
+// fraction, the equation store EQMAT, the media of
 // each apparatus APMEDL (NAPP x 2) and its mass-equation column APENEQ.
 struct EquationSetUp {
   std::int32_t NCYCLE = 1, NMASEQ = 0, NFIXEQ = 0, NENEQ = 0, NABSOR = 0, NSINKW = 0;
-  std::span<const double> EQMAT;
+  const EquationColumns* EQMAT = nullptr;
   std::span<const std::int32_t> APMEDL, APENEQ;
 };
 

@@ -23,22 +23,22 @@ class EquationCount : public SolverFiles {
     SolverFiles::SetUp();
     PRTFLG.fill(false);
     const std::int32_t from[] = {1, 2, 3}, to[] = {2, 3, 1};
+    eqmat.resize(3, 103);
     for (std::int32_t k = 1; k <= 3; ++k) {
-      eqmat[idx(k, from[k - 1])] = -1.0;
-      eqmat[idx(k, to[k - 1])] = 1.0;
+      eqmat.at(k, from[k - 1]) = -1.0;
+      eqmat.at(k, to[k - 1]) = 1.0;
     }
   }
-  static std::size_t idx(std::int32_t pipe, std::int32_t eq) { return static_cast<std::size_t>(eq - 1) * 3 + pipe - 1; }
   void count(std::vector<std::int32_t> types, std::int32_t neneq, std::int32_t ncycle = 1) {
     aptype = std::move(types);
     PassData d;
     d.NLIN = 3, d.NAPP = 3;
     d.APDAT = apdat, d.APEQCD = apeqcd, d.APTYPE = aptype, d.EQBASE = &eqbase, d.EQBRHS = eqbrhs;
-    EQCOUNT({ncycle, 3, 0, neneq, 0, 0, eqmat, apmedl, apeneq}, cycrem, nmrow, d, d, d.NLIN);
+    EQCOUNT({ncycle, 3, 0, neneq, 0, 0, &eqmat, apmedl, apeneq}, cycrem, nmrow, d, d, d.NLIN);
   }
-  std::vector<double> apdat = std::vector<double>(150, -8888.8), eqmat = std::vector<double>(3 * 103, 0.0),
-                      eqbrhs = std::vector<double>(3, 0.0);
+  std::vector<double> apdat = std::vector<double>(150, -8888.8), eqbrhs = std::vector<double>(3, 0.0);
   SparseRows eqbase{3};
+  EquationColumns eqmat;
   std::vector<std::int32_t> apeqcd{2, 2, 2}, aptype, apmedl{1, 1, 1, 0, 0, 0}, cycrem{9, 9}, apeneq{1, 2, 3};
   std::int32_t nmrow = -1;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/formats/apparatus.h"
@@ -57,12 +58,12 @@ constexpr int kValveRatios = 4;
 constexpr int kRmassSlot = item_slot(ty::kValve, "RMASS(1)") - 1;
 constexpr int kRvolSlot = item_slot(ty::kValve, "RVOL(1)") - 1;
 constexpr int kRvolnSlot = item_slot(ty::kValve, "RVOLN(1)") - 1;
-constexpr int kPipesPerLine = 30;
+constexpr std::size_t kPipesPerLine = 30;
 
 class EquationSetup {
  public:
   EquationSetup()
-      : c_(CYCCOM), napp_(c_.NAPP), nlin_(c_.NLIN), columns_(static_cast<std::int32_t>(equation_columns(nlin_, napp_))),
+      : c_(CYCCOM), eqmat_(WORKAR.equation_store()), napp_(c_.NAPP), nlin_(c_.NLIN), columns_(eqmat_.equations()),
         print_(c_.NPRINT < 2 && PRTFLG[kINCMTX]) {
     WorkArea& w = WORKAR;
     apnum_ = w.integers(cAPNUM);
@@ -77,11 +78,13 @@ class EquationSetup {
     pipcon_ = w.integers(cPIPCON);
     pipnum_ = w.integers(cPIPNUM);
     apdat_ = w.reals(cAPDAT);
-    eqmat_ = w.reals(cEQMAT);
     eqrhs_ = w.reals(cEQRHS);
   }
 
   void run() {
+    if (print_)
+      row_.append_lines(std::string(kLeadWidth, ' '), std::string(kLeadWidth, ' '), static_cast<std::size_t>(nlin_),
+                        kPipesPerLine);
     const std::int32_t primary = number_mass_equations();
     equations_ = primary;
     for (std::int32_t a = 1; a <= napp_; ++a) add_secondary_equation(a);
@@ -102,11 +105,8 @@ class EquationSetup {
   std::int32_t& per_app(std::span<std::int32_t> s, std::int32_t a, int column = 1) { return s[at(napp_, a, column)]; }
   std::int32_t type(std::int32_t a) const { return aptype_[static_cast<std::size_t>(a - 1)]; }
   std::int32_t number(std::int32_t a) const { return apnum_[static_cast<std::size_t>(a - 1)]; }
-  std::span<double> column(std::int32_t e) {
-    return eqmat_.subspan(static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(nlin_),
-                          static_cast<std::size_t>(nlin_));
-  }
-  double& coef(std::int32_t pipe, std::int32_t e) { return eqmat_[at(nlin_, pipe, e)]; }
+  double& coef(std::int32_t pipe, std::int32_t e) { return eqmat_.at(pipe, e); }
+  double coef_value(std::int32_t pipe, std::int32_t e) const { return eqmat_.value(pipe, e); }
   bool is(std::int32_t k, Role role, std::int32_t a) const {
     const std::int32_t s = pipcon_[at(nlin_, k, 1)];
     return role == Role::Outlet ? s == a : s != a && pipcon_[at(nlin_, k, 2)] == a;
@@ -138,7 +138,7 @@ class EquationSetup {
   // The coefficients of apparatus a's pipes in equation `from` to equation
   // `to`: a mass balance has none on other pipes, and `to` none yet.
   void copy_balance(std::int32_t a, std::int32_t from, std::int32_t to) {
-    for (std::int32_t k : own(a)) coef(k, to) = coef(k, from);
+    for (std::int32_t k : own(a)) coef(k, to) = coef_value(k, from);
   }
 
   // --- the store -----------------------------------------------------
@@ -170,12 +170,13 @@ class EquationSetup {
     if (head != nullptr) write_fmt(kUnitListing, head);
     write_fmt(kUnitListing, "('   NO TYPE',30I4/(10X,30I4))", pipnum_.first(static_cast<std::size_t>(nlin_)));
   }
-  // Apparatus number, type and the coefficients of equation e after `head`.
+  // The coefficients of equation e after `lead` (kLeadWidth characters).
   // Thirty coefficients a line, the further lines after 11 blanks; a
   // coefficient that the models fill in shows " var".
-  void write_coefficients(std::string lead, std::int32_t e) {
-    const CoefficientField field(4, 0, " var");
-    write_coefficient_lines(kUnitListing, lead, std::string(11, ' '), column(e), kPipesPerLine, field);
+  void write_coefficients(std::string_view lead, std::int32_t e) {
+    row_.put(0, lead);
+    eqmat_.for_each_written(e, [&](std::int32_t k, double c) { row_.put_coefficient(k, c); });
+    row_.write(kUnitListing);
   }
   void write_row(std::int32_t a, std::int32_t e) {
     corvane::runtime::units().write_record(kUnitListing, "");
@@ -189,7 +190,7 @@ class EquationSetup {
     }
     write_fmt(kUnitListing, "(/I5,I4,'  RIGHTHANDSIDE = ',F10.3/)", number(a), type(a),
               eqrhs_[static_cast<std::size_t>(e - c_.NMASEQ - 1)]);
-    write_coefficients(std::string(11, ' '), e);
+    write_coefficients(std::string(kLeadWidth, ' '), e);
   }
 
   // --- step 1: free sinks and the mass equations ------------------------
@@ -289,7 +290,7 @@ class EquationSetup {
     if (e == 0) return;
     const std::int32_t mass = per_app(apeneq_, a);
     for (const Pipe& p : side) {
-      coef(p.k, e) = coef(p.k, mass);
+      coef(p.k, e) = coef_value(p.k, mass);
       per_app(apsid1_, a, p.role == Role::Outlet ? 1 : 2) = p.k;
     }
     if (media > 2) {
@@ -499,11 +500,17 @@ class EquationSetup {
   }
 
   CycleControl& c_;
+  EquationColumns& eqmat_;
   std::int32_t napp_, nlin_, columns_;
   bool print_;
   std::span<std::int32_t> apnum_, aptype_, apeqcd_, apmedn_, apmedl_, apnsid_, apsid1_, apeneq_, pipcyc_,
       pipcon_, pipnum_;
-  std::span<double> apdat_, eqmat_, eqrhs_;
+  std::span<double> apdat_, eqrhs_;
+  // The listing's row of an equation: apparatus number and type (I5,I4) and
+  // two blanks, or as many blanks, before the coefficients.
+  static constexpr std::size_t kLeadWidth = 11;
+  const CoefficientField field_{4, 0, " var"};
+  RowText row_{field_};
   std::int32_t equations_ = 0;
   bool secondary_head_written_ = false, fixed_head_written_ = false, energy_head_written_ = false;
 };

@@ -48,9 +48,9 @@ std::string line(std::string_view what, std::string_view verb, ApparatusTable ap
 std::int32_t pipes_in_balance(const EquationSources& s, std::int32_t a) {
   const std::int32_t column = s.APENEQ[static_cast<std::size_t>(a - 1)];
   if (column == 0) return 0;
-  const auto nlin = static_cast<std::size_t>(s.NLIN);
-  const std::span<const double> balance = s.EQMAT.subspan(static_cast<std::size_t>(column - 1) * nlin, nlin);
-  return static_cast<std::int32_t>(std::ranges::count_if(balance, [](double v) { return v != 0.0; }));
+  std::int32_t pipes = 0;
+  s.EQMAT->for_each_coefficient(column, [&](std::int32_t, double) { ++pipes; });
+  return pipes;
 }
 
 // The first ratio key of the valve that is given, as "RMASS(2)".

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/equation_columns.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
@@ -19,7 +20,7 @@ namespace vorcalc {
 // the number of explicit energy equations with the production functions
 // among them (the rest are drive trains' surplus powers).
 struct EquationSources {
-  std::span<const double> EQMAT;
+  const EquationColumns* EQMAT = nullptr;
   std::span<const std::int32_t> APENEQ;
   std::int32_t NLIN = 0, explicit_energy = 0, production_functions = 0;
 };

@@ -222,7 +222,7 @@ bool set_up(CycleControl& c, Pipes pipes, ApparatusTable apps, EquationStore& eq
   const std::int32_t errors = NERRS();
   progress(" Eliminating mass equation .....");
   const std::span<std::int32_t> cycrem = w.integers(cCYCREM);
-  EQCOUNT({c.NCYCLE, c.NMASEQ, c.NFIXEQ, c.NENEQ, c.NABSOR, c.NSINKW, w.reals(cEQMAT), w.integers(cAPMEDL),
+  EQCOUNT({c.NCYCLE, c.NMASEQ, c.NFIXEQ, c.NENEQ, c.NABSOR, c.NSINKW, &w.equation_store(), w.integers(cAPMEDL),
            w.integers(cAPENEQ)},
           cycrem, MAINST.NMROW, apps, equations, c.NLIN);
   if (c.NXXX != 0) {
@@ -345,7 +345,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     if (!OPTACT) write_list(kUnitMessages, "    Calculating mass flows from", " system equations....");
     renew_own_flows(d, d, d.NLIN);
     MFLOWEQ({c.NCYCLE, c.NMASEQ, MAINST.NMROW, c.NFIXEQ, c.MAXUR, c.NABSOR, c.NPRINT, w.reals(cEQWORK), mflnew,
-             w.reals(cEQMAT)},
+             &w.equation_store()},
             d, d, d);
     if (ANYERR()) return;
     bool varied = false;

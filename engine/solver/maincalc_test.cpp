@@ -84,7 +84,7 @@ class MainCalculation : public SolverFiles {
     w.integers(cCMPSTA)[0] = 3;
     w.reals(cMEDCOD)[0] = -1.0;
     w.reals(cPIPXI)[0] = 1.0;
-    w.reals(cEQMAT)[0] = -1.0;
+    w.equation_store().at(1, 1) = -1.0;
     auto apdat = w.reals(cAPDAT);
     for (double& v : apdat) v = -8888.8;
     apdat[7 * 2 + 0] = -5.0;  // DELM of the source

@@ -10,7 +10,6 @@
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
-#include "engine/base/nonzeros.h"
 #include "engine/passkit/columns.h"
 #include "engine/solver/equation_messages.h"
 #include "engine/solver/linalg.h"
@@ -43,27 +42,17 @@ void write_singular_system() {
             "17X,'MATRIX FOR CALCULATING THE MASS FLOWS IN THE SYSTEM.')");
 }
 
-// Calls f(j, c) for the pipes j whose coefficient c in equation e of the
-// store is not zero.
-template <typename F>
-void for_each_coefficient(std::span<const double> eqmat, std::int32_t n, std::int32_t e, F&& f) {
-  const auto rows = static_cast<std::size_t>(n);
-  for_each_nonzero(eqmat.subspan(static_cast<std::size_t>(e - 1) * rows, rows), [&](std::size_t j, double c) {
-    if (c != 0.0) f(static_cast<std::int32_t>(j + 1), c);
-  });
-}
-
 // The rows of the system outside the fixed ones fit into it and into the
 // equation store; false (with error 6.13) when they do not.
 bool rows_fit(std::int32_t nlin, std::int32_t ncycle, std::int32_t nmaseq, std::int32_t nmrow,
-              std::int32_t nfixeq, std::int32_t nabsor, std::size_t eqmat_columns, std::size_t eqrhs_size) {
+              std::int32_t nfixeq, std::int32_t nabsor, std::int32_t eqmat_columns, std::size_t eqrhs_size) {
   const std::int32_t energy = nlin - nmrow - nabsor;
   if (!equation_fits(nmrow + std::max(nabsor, 0), nlin, nlin)) return false;
   if (energy > 0) {
-    if (!equation_fits(nmaseq + nfixeq + energy, static_cast<std::int32_t>(eqmat_columns), nlin)) return false;
+    if (!equation_fits(nmaseq + nfixeq + energy, eqmat_columns, nlin)) return false;
     if (!equation_fits(nfixeq + energy, static_cast<std::int32_t>(eqrhs_size), nlin)) return false;
   }
-  if (nabsor > 0 && !equation_fits(nlin + ncycle, static_cast<std::int32_t>(eqmat_columns), nlin)) return false;
+  if (nabsor > 0 && !equation_fits(nlin + ncycle, eqmat_columns, nlin)) return false;
   return true;
 }
 
@@ -75,10 +64,10 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   const double EPS = run.EPS;
   const std::span<double> EQWORK = s.EQWORK, MFLNEW = s.MFLNEW, EQBRHS = equations.EQBRHS;
   SparseRows& EQBASE = *equations.EQBASE;
-  const std::span<const double> EQMAT = s.EQMAT, EQRHS = equations.EQRHS;
+  const EquationColumns& EQMAT = *s.EQMAT;
+  const std::span<const double> EQRHS = equations.EQRHS;
   const std::int32_t n = NLIN;
-  const std::size_t columns = n > 0 ? EQMAT.size() / static_cast<std::size_t>(n) : 0;
-  if (!rows_fit(n, NCYCLE, NMASEQ, NMROW, NFIXEQ, NABSOR, columns, EQRHS.size())) return;
+  if (!rows_fit(n, NCYCLE, NMASEQ, NMROW, NFIXEQ, NABSOR, EQMAT.equations(), EQRHS.size())) return;
 
   // Energy rows: an entering pipe counts with its end enthalpy, a leaving
   // one with its start enthalpy; the rows read in MW.
@@ -89,7 +78,7 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   // the matrix each.
   const double t = energy >= 1 ? EPS : 0.0;
   for (std::int32_t k = 1; k <= energy; ++k) {
-    for_each_coefficient(EQMAT, n, NMASEQ + NFIXEQ + k, [&](std::int32_t j, double c) {
+    EQMAT.for_each_coefficient(NMASEQ + NFIXEQ + k, [&](std::int32_t j, double c) {
       EQBASE.at(NMROW + k, j) =
           c > t ? 0.001 * pipes.finish(j).h() * c : c < -t ? 0.001 * pipes.start(j).h() * c : 0.0;
     });
@@ -97,7 +86,7 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   }
   // Absorption rows: the solute balances of the absorption cycles.
   for (std::int32_t k = 1; k <= NABSOR; ++k) {
-    for_each_coefficient(EQMAT, n, n + NCYCLE - NABSOR + k, [&](std::int32_t j, double c) {
+    EQMAT.for_each_coefficient(n + NCYCLE - NABSOR + k, [&](std::int32_t j, double c) {
       EQBASE.at(n - NABSOR + k, j) = std::fabs(c) > EPS ? pipes.mass_fraction(j) * c : 0.0;
     });
     at(EQBRHS, n - NABSOR + k) = 0.0;

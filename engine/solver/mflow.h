@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/base/equation_columns.h"
+
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
@@ -15,12 +17,12 @@ namespace vorcalc {
 // The mass-flow system beside the pass data: the counts of its rows (mass
 // equations, rows kept from the equation count, fixed rows, absorbers),
 // the cycles, the underrelaxation and print switches, the equation store
-// EQMAT (NLIN x (NLIN + 100)) and the work space EQWORK (NLIN x NLIN) and
+// EQMAT and the work space EQWORK (NLIN x NLIN) and
 // MFLNEW (NLIN).
 struct MassFlowSystem {
   std::int32_t NCYCLE = 1, NMASEQ = 0, NMROW = 0, NFIXEQ = 0, MAXUR = -1, NABSOR = 0, NPRINT = 0;
   std::span<double> EQWORK, MFLNEW;
-  std::span<const double> EQMAT;
+  const EquationColumns* EQMAT = nullptr;
 };
 
 // Works on the pipes' mass flows, enthalpies and mass fractions and the

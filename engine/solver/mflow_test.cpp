@@ -17,8 +17,9 @@ constexpr double kEps = 9.999999747378752e-05;
 // A system of n pipes with room for the store's n + 100 columns.
 struct System {
   std::int32_t n;
-  std::vector<double> eqwork, mflnew, eqbrhs, eqmat, eqrhs, pipmfl, piph, pipxi;
+  std::vector<double> eqwork, mflnew, eqbrhs, eqrhs, pipmfl, piph, pipxi;
   SparseRows eqbase;
+  EquationColumns eqmat;
   std::vector<std::int32_t> pipnum, pipmrk;
   explicit System(std::int32_t pipes) : n(pipes) {
     const auto l = static_cast<std::size_t>(n);
@@ -26,7 +27,7 @@ struct System {
     mflnew.assign(l, 0.0);
     eqbase.resize(n);
     eqbrhs.assign(l, 0.0);
-    eqmat.assign(l * (l + 100), 0.0);
+    eqmat.resize(n, n + 100);
     eqrhs.assign(l, 0.0);
     pipmfl.assign(l, 0.0);
     piph.assign(3 * l, 0.0);
@@ -35,17 +36,14 @@ struct System {
     pipmrk.assign(l, 0);
   }
   double& base(std::int32_t i, std::int32_t j) { return eqbase.at(i, j); }
-  double& store(std::int32_t pipe, std::int32_t eq) { return eqmat[idx(pipe, eq)]; }
-  std::size_t idx(std::int32_t i, std::int32_t j) const {
-    return static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n) + static_cast<std::size_t>(i - 1);
-  }
+  double& store(std::int32_t pipe, std::int32_t eq) { return eqmat.at(pipe, eq); }
   void solve(std::int32_t nmaseq, std::int32_t nmrow, std::int32_t nfixeq, std::int32_t it, std::int32_t maxur,
              std::int32_t nabsor = 0, std::int32_t ncycle = 1) {
     PassData d;
     d.NLIN = n, d.EPS = kEps, d.ITER = it;
     d.EQBASE = &eqbase, d.EQBRHS = eqbrhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
     d.PIPMRK = pipmrk, d.PIPXI = pipxi;
-    MFLOWEQ({ncycle, nmaseq, nmrow, nfixeq, maxur, nabsor, 2, eqwork, mflnew, eqmat}, d, d, d);
+    MFLOWEQ({ncycle, nmaseq, nmrow, nfixeq, maxur, nabsor, 2, eqwork, mflnew, &eqmat}, d, d, d);
   }
 };
 

@@ -61,8 +61,9 @@ TEST_F(Prints, TracedApparatusAfterEveryVisit) {
 
 // Two equal rows: the matrix with its right-hand sides as a third column.
 TEST_F(Prints, SingularMassFlowSystemPrintsItsAugmentedMatrix) {
-  std::vector<double> eqwork(4), mflnew(2), eqbrhs = {5.0, 0.0}, eqmat(2 * 102), eqrhs(2), pipmfl(2), piph(6),
-      pipxi(2, 1.0);
+  std::vector<double> eqwork(4), mflnew(2), eqbrhs = {5.0, 0.0}, eqrhs(2), pipmfl(2), piph(6), pipxi(2, 1.0);
+  EquationColumns eqmat;
+  eqmat.resize(2, 102);
   SparseRows eqbase{2};
   eqbase.at(1, 1) = eqbase.at(2, 1) = 1.0;
   eqbase.at(1, 2) = eqbase.at(2, 2) = -1.0;
@@ -71,7 +72,7 @@ TEST_F(Prints, SingularMassFlowSystemPrintsItsAugmentedMatrix) {
   d.NLIN = 2, d.EPS = 1e-4, d.ITER = 1;
   d.EQBASE = &eqbase, d.EQBRHS = eqbrhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
   d.PIPMRK = pipmrk, d.PIPXI = pipxi;
-  MFLOWEQ({1, 2, 2, 0, 25, 0, 2, eqwork, mflnew, eqmat}, d, d, d);
+  MFLOWEQ({1, 2, 2, 0, 25, 0, 2, eqwork, mflnew, &eqmat}, d, d, d);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(listing(), "1 M A T R I X  =A=\r\n"
                        "           1           2           3\r\n"

@@ -111,8 +111,9 @@ TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
     EXPECT_EQ(copy, rhs);
   }
 
-  std::vector<double> eqwork(a.size()), mflnew(l), eqmat(l * (l + 100)), eqrhs(l), pipmfl(l, 7.0), piph(3 * l),
-      pipxi(l, 1.0);
+  std::vector<double> eqwork(a.size()), mflnew(l), eqrhs(l), pipmfl(l, 7.0), piph(3 * l), pipxi(l, 1.0);
+  EquationColumns eqmat;
+  eqmat.resize(n, n + 100);
   std::vector<std::int32_t> pipnum(l), pipmrk(l);
   for (std::int32_t i = 0; i < n; ++i) pipnum[static_cast<std::size_t>(i)] = i + 1;
   PassData d;
@@ -120,7 +121,7 @@ TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
   SparseRows eqbase = rows_of(a, n);
   d.EQBASE = &eqbase, d.EQBRHS = rhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
   d.PIPMRK = pipmrk, d.PIPXI = pipxi;
-  MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, eqmat}, d, d, d);
+  MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, &eqmat}, d, d, d);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(pipmfl, std::vector<double>(l, 7.0));
   const std::string text = messages();
