@@ -221,7 +221,7 @@ std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, doubl
 
 void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), eeq = at(d.APEQCD, position);
-  const Pipes pipes = d;
+  Pipes pipes = d;
   const double A = at(d.HXODAT, d.NAPP, position, 1);
   const bool heat = A > kOnArea;
   const CondenserGeometry geo = condenser_geometry(no, d, d.NUMGEO);

@@ -290,7 +290,7 @@ void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
     T = outlet_temperature(st, memory.all_evaporated, d, d, d);
   }
 
-  const Pipes pipes = d;
+  Pipes pipes = d;
   pipes.start(p.gas_out).T() = T;
   pipes.start(p.water_out).T() = T;
   const double y_in = pipes.mole_fraction(p.gas_in, st.water), y = pipes.mole_fraction(p.gas_out, st.water);
