@@ -33,8 +33,9 @@ using DefaultsRoutine = void (*)(const ApdataDefaults& record);
 
 // The composition stage of a reacting or separating apparatus.
 using CompositionStage = void (*)(std::int32_t position, StageLists& s, PassData& d);
-// The type's own table in the listing after convergence.
-using ResultPrinter = void (*)();
+// The type's own table in the listing after convergence, of the apparatus
+// of the type it is handed (its row's).
+using ResultPrinter = void (*)(std::int32_t type);
 
 // Which automatic energy equation the type brings to the mass-flow system.
 enum class AutomaticEnergy : std::uint8_t { None, Always, WhenCodeOne };
