@@ -19,6 +19,7 @@
 //   h2  = h1 + v dp / eta + (m_s / m_w) (h5 - h6)   weak solution leaving the SHX
 //   Q_g = m_v h_vap(90 C) + m_s h5 - m_w h2         generator
 //   COP = Q_e / Q_g
+#include <array>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -209,19 +210,116 @@ TEST_F(AbsorptionChiller, CoefficientOfPerformance) {
 // next to zero, so the shares of it run to millions of per cent: they are
 // written in E form in their columns, never as asterisks, and the run ends
 // normally.
-struct AbsorptionChillerExergy : Plant {};
+struct AbsorptionChillerExergy : Plant {
+  void SetUp() override {
+    Plant::SetUp();
+    copy_example("absorption-chiller");
+    std::string data = text("INFILE1");
+    const std::size_t end = data.find(" @ EOF DS");
+    ASSERT_NE(end, std::string::npos);
+    data.insert(end, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\n");
+    write("INFILE1", data);
+    ASSERT_EQ(run("-s"), 0);
+  }
+  // The cells between the bars of the first listing row that holds `start`.
+  std::vector<std::string> cells(const std::string& start) const {
+    std::vector<std::string> out;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.find(start) == std::string::npos) continue;
+      for (std::size_t from = l.find('|'), to; (to = l.find('|', from + 1)) != std::string::npos; from = to)
+        out.push_back(l.substr(from + 1, to - from - 1));
+      break;
+    }
+    return out;
+  }
+};
 
 TEST_F(AbsorptionChillerExergy, LossSharesBeyondTheirFixedFormatTakeTheEForm) {
-  copy_example("absorption-chiller");
-  std::string data = text("INFILE1");
-  const std::size_t end = data.find(" @ EOF DS");
-  ASSERT_NE(end, std::string::npos);
-  data.insert(end, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\n");
-  write("INFILE1", data);
-  ASSERT_EQ(run("-s"), 0);
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
   const std::string listing = text("OUTFIL1");
   EXPECT_EQ(listing.find("****"), std::string::npos);
   EXPECT_NE(listing.find("|   3  CONDENSER       4      |          7.67 |          0.00 |          7.67 | 1.52E+05     |"),
             std::string::npos);
+}
+
+// The evaporator works below the surroundings' temperature: the chilled
+// water gains exergy as it is cooled, and the refrigerant gives exergy up as
+// it is heated. Its practical efficiency is what the water gains over what
+// the refrigerant gives, both read from the listing's exergy flows.
+TEST_F(AbsorptionChillerExergy, AnEvaporatorDeliversTheExergyTheChilledWaterGains) {
+  // Exergy flow, kW, at the start (inlet row) and end (the row below) of
+  // every pipe.
+  std::map<int, std::array<double, 2>> flow;
+  int pipe = 0;
+  bool table = false;
+  for (const std::string& l : lines("OUTFIL1")) {
+    if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) table = true;
+    if (l.find("ENVIRONMENTAL CONDITIONS") != std::string::npos) table = false;
+    const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
+    if (!table || bar2 == std::string::npos) continue;
+    std::istringstream head(l.substr(0, bar1)), exergy(l.substr(bar2 + 1));
+    double e = 0.0;
+    if (!(exergy >> e)) continue;
+    if (int no = 0; head >> no)
+      pipe = no, flow[pipe][0] = e;
+    else
+      flow[pipe][1] = e;
+  }
+  // Pipes 9 and 10 carry the refrigerant in and out, 19 and 20 the water.
+  const double water_gain = flow[20][0] - flow[19][1], refrigerant_loss = flow[9][1] - flow[10][0];
+  ASSERT_GT(water_gain, 0.0);
+  ASSERT_GT(refrigerant_loss, water_gain);
+  const std::vector<std::string> evaporator = cells("|   5  EVAPORATOR");
+  ASSERT_GE(evaporator.size(), 6u);
+  // Flows of two decimals: the quotient within 0.1 per cent.
+  EXPECT_NEAR(std::stod(evaporator[5]), 100.0 * water_gain / refrigerant_loss, 0.1);
+}
+
+// Where streams of different mass fractions meet (the absorber) or part
+// (the drum), no energy appears and the exergy lost is the entropy made,
+// T0 (sum of m s out - sum of m s in), worked out here from the listing's
+// pipe table: 0.48 kW in the absorber, none in the ideal drum.
+TEST_F(AbsorptionChillerExergy, MixingAndPartingSolutionsMakeNoEnergyAndLoseTheEntropyMade) {
+  // Mass flow and entropy of every pipe, from its start row in the pipe table.
+  std::map<int, std::array<double, 2>> ms;
+  bool table = false;
+  for (const std::string& l : lines("OUTFIL1")) {
+    if (l.starts_with(" DATA FOR ALL PIPES")) table = true;
+    if (l.starts_with(" ENERGY AND EXERGY FLOWS")) table = false;
+    const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
+    if (!table || bar2 == std::string::npos) continue;
+    std::istringstream head(l.substr(0, bar1)), flows(l.substr(bar1 + 1)), state(l.substr(bar2 + 1));
+    int no = 0;
+    double m = 0.0, p = 0.0, T = 0.0, h = 0.0, s = 0.0;
+    if (head >> no && flows >> m && state >> p >> T >> h >> s) ms[no] = {m, s};
+  }
+  const double T0 = 298.15;
+  const auto entropy_made = [&](std::initializer_list<int> in, std::initializer_list<int> out) {
+    double made = 0.0;
+    for (const int k : out) made += ms[k][0] * ms[k][1];
+    for (const int k : in) made -= ms[k][0] * ms[k][1];
+    return T0 * made;
+  };
+  struct Case {
+    const char* row;
+    int no;
+    double loss;
+  };
+  const Case cases[] = {
+      {"|   6  ABSORBER", 6, entropy_made({7, 10}, {11})},
+      {"|   2  DRUM", 2, entropy_made({3}, {4, 5})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    const std::vector<std::string> row = cells(c.row);
+    ASSERT_GE(row.size(), 3u);
+    // Entropies of four decimals on flows of about 1 kg/s.
+    EXPECT_NEAR(std::stod(row[1]), c.loss, 0.1);
+    EXPECT_GT(std::stod(row[1]), -0.05);
+    // Both definitions of total energy agree with the enthalpy flows.
+    const std::vector<double> energy = energy_balance(c.no);
+    ASSERT_EQ(energy.size(), 3u);
+    EXPECT_EQ(energy[1], energy[0]);
+    EXPECT_EQ(energy[2], energy[0]);
+  }
 }

@@ -144,6 +144,24 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
   }
 }
 
+// A refrigeration cycle's duties are differences of enthalpies a few tens
+// of kJ/kg apart, so 0.1 % of an enthalpy hides a fault of the reference
+// state, the constants or the conversions that moves a duty by more than
+// that. R134a's table is held to its last printed digit (0.01 kJ/kg,
+// 0.0001 kJ/(kg K), 0.01 kPa below 1 MPa).
+TEST_F(ReferenceEquations, R134aTableToItsPrintedDigits) {
+  use("Zerla", "R134A");
+  for (const SaturationRow& r : kSaturation) {
+    if (std::string(r.fluid) != "R134A") continue;
+    SCOPED_TRACE(r.t);
+    EXPECT_NEAR(get(&IMedalis::Enthalpy, "Tq", r.t, 0.0), r.h_l, 0.01);
+    EXPECT_NEAR(get(&IMedalis::Enthalpy, "Tq", r.t, 1.0), r.h_v, 0.01);
+    EXPECT_NEAR(get(&IMedalis::Entropy, "Tq", r.t, 0.0), r.s_l, 1e-4);
+    EXPECT_NEAR(get(&IMedalis::Entropy, "Tq", r.t, 1.0), r.s_v, 1e-4);
+    EXPECT_NEAR(get(&IMedalis::Pressure, "Tq", r.t, 0.0) * 100, r.p, r.p < 1000 ? 0.01 : 0.1);
+  }
+}
+
 // States of one phase the papers print at a temperature (C) and pressure
 // (bar): density (kg/m3), cv and cp (kJ/(kg K)), speed of sound (m/s),
 // enthalpy (kJ/kg) and entropy (kJ/(kg K)) at h = 200 kJ/kg and s = 1

@@ -113,7 +113,7 @@ enum class PressureWay : std::uint8_t {
 // gain over the fuel's exergy, a power type's its power against its flows').
 enum class ExergyRule : std::uint8_t {
   Transmitted,   // no efficiency of its own: only what leaves over what enters
-  HeatTransfer,  // side 1's gain over side 2's loss
+  HeatTransfer,  // the gaining side's gain over the other side's loss
   Deaerator,     // the colder inflows' gain over what heats them
   Combustor,     // the physical exergy gained over the chemical exergy spent
   Drum,          // what the other streams gain over what the main stream gives up

@@ -1,6 +1,7 @@
 #include "engine/results/exergy_stage.h"
 
 #include "engine/results/postpr.h"
+#include "engine/results/reference_enthalpy.h"
 
 #include <cmath>
 
@@ -157,9 +158,18 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
     return;
   }
   switch (exergy_rule_of(type)) {
-    case ExergyRule::HeatTransfer:
-      quotient(eff1, A[0][1] - A[0][0], A[1][0] - A[1][1]);
+    case ExergyRule::HeatTransfer: {
+      // Delivered over absorbed exergy. Side 1 is normally the one heated
+      // and gaining exergy; below the surroundings' temperature the cooled
+      // side gains exergy and the heated side gives it (an evaporator), so
+      // the side that gains is the one that delivers.
+      const double gain1 = A[0][1] - A[0][0], gain2 = A[1][1] - A[1][0];
+      if (gain1 < 0.0 && gain2 > 0.0)
+        quotient(eff1, gain2, -gain1);
+      else
+        quotient(eff1, gain1, -gain2);
       return;
+    }
     case ExergyRule::Deaerator:
       quotient(eff1, s.deaerator_mixed - s.deaerator_cold, in - out - s.deaerator_cold + s.deaerator_mixed);
       return;
@@ -339,10 +349,8 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
       r.chemical = (s1 - s2 + 1000.0 * M * hm - (1000.0 * M * sm - s3) * T0K) / (1000.0 * Mr);
     }
   }
+  const auto [h0, s0] = reference_state(pipes, k, p0, T0);
   std::int32_t pipe = k;
-  const double h0 = HPTMED(p0, T0, x, code, pipe, comp);
-  pipe = k;
-  const double s0 = SPTMED(p0, T0, x, code, pipe, comp);
   for (std::int32_t j = 1; j <= 2; ++j) {
     const PipeEnd e = pipes.end(k, j);
     const double p = e.p();

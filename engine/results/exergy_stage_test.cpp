@@ -151,11 +151,13 @@ TEST(ExergyEfficiencies, EveryRowOfTheTypeTable) {
       {"fuel cell", 210, false, -5.0 / 10.0, 135.0 / 150.0, M},
       {"pump", 80, false, -10.0 / 5.0, 140.0 / 155.0, M},
       {"compressor", 290, false, -10.0 / 5.0, 140.0 / 155.0, M},
-      {"condenser", 40, false, (80.0 - 100.0) / (50.0 - 60.0), 140.0 / 150.0, M},
-      {"heater", 50, false, 2.0, 140.0 / 150.0, M},
-      {"heater of the other kind", 60, false, 2.0, 140.0 / 150.0, M},
-      {"heat exchanger", 120, false, 2.0, 140.0 / 150.0, M},
-      {"moisture separator", 220, false, 2.0, 140.0 / 150.0, M},
+      // Side 1 gives up exergy and side 2 gains it (an exchanger below the
+      // surroundings' temperature): side 2 delivers.
+      {"condenser", 40, false, (60.0 - 50.0) / (100.0 - 80.0), 140.0 / 150.0, M},
+      {"heater", 50, false, 0.5, 140.0 / 150.0, M},
+      {"heater of the other kind", 60, false, 0.5, 140.0 / 150.0, M},
+      {"heat exchanger", 120, false, 0.5, 140.0 / 150.0, M},
+      {"moisture separator", 220, false, 0.5, 140.0 / 150.0, M},
       {"deaerator", 70, false, (35.0 - 20.0) / (150.0 - 140.0 - 20.0 + 35.0), 140.0 / 150.0, M},
       {"combustor", 130, false, (115.0 - 110.0) / (40.0 - 25.0), 140.0 / 150.0, M},
       {"drum", 150, false, 30.0 / 40.0, 140.0 / 150.0, M},
@@ -177,6 +179,17 @@ TEST(ExergyEfficiencies, EveryRowOfTheTypeTable) {
     EXPECT_DOUBLE_EQ(eff[1], c.eff2);
     EXPECT_DOUBLE_EQ(eff[2], c.eff3);
   }
+}
+
+// Side 1 heated and gaining exergy, side 2 giving it up (an exchanger
+// above the surroundings' temperature): side 1's gain over side 2's loss.
+TEST(ExergyEfficiencies, HeatTransferDeliveredBySide1WhenItGains) {
+  ExergySums s;
+  s.total = {{{80, 100}, {60, 50}, {140, 150}}};
+  std::vector<std::int32_t> type{120};
+  std::vector<double> items(30, kNotGiven), eff(3, 0.0);
+  EXRRST(1, type, 1, items, s, eff);
+  EXPECT_DOUBLE_EQ(eff[0], 20.0 / 10.0);
 }
 
 TEST(ExergyEfficiencies, ZeroDenominatorsKeepTheMarker) {

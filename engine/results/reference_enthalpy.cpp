@@ -1,6 +1,7 @@
 #include "engine/results/reference_enthalpy.h"
 
 #include "engine/gasmix/water_content.h"
+#include "engine/medium/medium_code.h"
 #include "engine/medium/properties.h"
 #include "engine/results/postpr.h"
 #include "engine/base/cyccom.h"
@@ -35,7 +36,7 @@ void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLA
       continue;
     }
     if (code != 1.0) {
-      at(H0, n, l, 1) = at(H0, n, l, 2) = HPTMED(p, T, c, code, pipe, comp);
+      at(H0, n, l, 1) = at(H0, n, l, 2) = reference_state(pipes, l, p, T).h;
       continue;
     }
     std::int32_t water = 0;
@@ -65,6 +66,19 @@ void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLA
       at(H0, n, l, 1) = at(H0, n, l, 2) = h;
     }
   }
+}
+
+ReferenceState reference_state(Pipes pipes, std::int32_t k, double p0, double T0) {
+  const Composition comp = pipes.composition();
+  const double code = pipes.medium(k), x = pipes.mass_fraction(k);
+  const Family family = classify(code);
+  const bool solution = family == Family::LithiumBromide || family == Family::AmmoniaWater;
+  const double fraction = solution ? 0.0 : x, share = solution ? 1.0 - x : 1.0;
+  std::int32_t pipe = k;
+  const double h = HPTMED(p0, T0, fraction, code, pipe, comp);
+  pipe = k;
+  const double s = SPTMED(p0, T0, fraction, code, pipe, comp);
+  return {share * h, share * s};
 }
 
 void HWATCD() {

@@ -2,6 +2,7 @@
 // which the energy balance's total energy flows rest.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/passkit/views.h"
@@ -16,5 +17,20 @@ namespace vorcalc {
 // that state, with the water condensed as far as the state allows, lies
 // between the two. Uses composition row NLIN + 5 as work row.
 void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLAG);
+
+// The enthalpy (kJ/kg) and entropy (kJ/(kg K)) against which pipe k's
+// energy and exergy are counted, at p0 (bar) and T0 (deg C). For most media
+// that is the pipe's own medium at that state. A lithium bromide or
+// ammonia-water pipe would thus be measured against a solution of its own
+// mass fraction, and where streams of different fractions mix (an absorber)
+// or part (a drum) energy and exergy would seem made or lost although mass,
+// enthalpy and entropy balance. Its reference is instead that of the water
+// it holds, (1 - x) times pure water's of the same formulation; the other
+// component counts from the formulation's zero, and since it never leaves
+// its loop that zero drops out of every balance.
+struct ReferenceState {
+  double h = 0.0, s = 0.0;
+};
+ReferenceState reference_state(Pipes pipes, std::int32_t k, double p0, double T0);
 
 }  // namespace vorcalc

@@ -65,6 +65,11 @@ TEST_F(CountMessages, NamesTheGivenValuesThatMakeTooManyOrCouldMakeUpTooFew) {
     write_inputs(c.data_set);
     KVMAIN();
     EXPECT_EQ(lines_after(c.heading), c.named) << c.what << "\n" << read("OUTFIL3");
+    // The first error a user reads is the one that names the values.
+    const std::vector<std::string> all = lines("OUTFIL3");
+    const auto first_error = std::ranges::find_if(all, [](const std::string& l) { return l.find("ERROR --->") != std::string::npos; });
+    ASSERT_NE(first_error, all.end()) << c.what;
+    EXPECT_TRUE(first_error->starts_with(" 2.13 ERROR")) << c.what << ": " << *first_error;
     corvane::runtime::units().close_all();
     RSTCNT();
   }

@@ -214,7 +214,10 @@ void EQCOUNT(const EquationSetUp& e, std::span<std::int32_t> CYCREM, std::int32_
   NMROW = 0;
   std::int32_t automatic = 0;
   const auto add_row = [&](std::int32_t column, double rhs) {
-    if (!equation_fits(NMROW + 1, NLIN, NLIN)) return;
+    // Rows beyond the pipe count arise only when the plant gives more
+    // equations than pipes; they are left out, and 2.13 below names the
+    // given values that make them.
+    if (NMROW + 1 > NLIN) return;
     ++NMROW;
     // The rows are built once a run on an empty matrix: only the
     // equation's non-zeros are written (a negative zero stays unwritten).
