@@ -102,7 +102,7 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFHEXE(r.items, r.eeqcod, r.name); },
          .pass = CALHEXE, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer, .design = DP::Exchanger, .parallel_by_rpsm = true, .furnace = true}),
+         .exergy = XR::HeatTransfer, .design = DP::Exchanger, .parallel_by_rpsm = true, .radiation_furnace = true}),
     reg({.type = ty::kCombustor, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFCOMB(r.items, r.eeqcod, r.name); },
          .pass = CALCOMB, .composition = CMCOMB, .fixed = FE::Combustor, .reacting = true,

@@ -167,8 +167,8 @@ struct ApparatusTypeRow {
   // Runs in parallel flow when its RPSM is negative: its terminal
   // differences pair the inlets and the outlets.
   bool parallel_by_rpsm = false;
-  // A &TERLIN record makes it a radiation furnace, its side 2 the flue gas.
-  bool furnace = false;
+  // A radiation furnace when a &TERLIN record names it, its side 2 the flue gas.
+  bool radiation_furnace = false;
   // Its outlets leave saturated (the drum's water and steam, the
   // deaerator's water): a working pair after it is a two-phase mixture.
   bool leaves_saturated = false;

@@ -13,7 +13,7 @@ namespace vorcalc {
 void WALLEST(Pipes pipes, ApparatusTable apps, std::span<double> TERTAB, std::int32_t NMTERL) {
   if (RUNST.WALLST.done) return;
   for (std::int32_t a = 1; a <= apps.count(); ++a) {
-    if (!trait_of(apps.type(a), &ApparatusTypeRow::furnace)) continue;
+    if (!trait_of(apps.type(a), &ApparatusTypeRow::radiation_furnace)) continue;
     for (std::int32_t i = 1; i <= NMTERL; ++i) {
       if (std::lround(at(TERTAB, NMTERL, i, 1)) != apps.number(a)) continue;
       if (ISDEF(at(TERTAB, NMTERL, i, 3)) && !RUNST.WALLST.estimated) {
