@@ -1,7 +1,8 @@
 // What each row of the apparatus-type table says a type does after the
 // solve, held against a run of a small plant that holds the type: the way
 // its power goes, the heat it takes from or gives to the surroundings, the
-// way the pressure goes from its inlets to its outlets, the exergy it
+// way the pressure goes from its inlets to its outlets, the steam it
+// condenses and the saturated streams it gives, the exergy it
 // destroys where its entropy is judged, and its exergy efficiency worked out
 // again from the listing's own exergy flows.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 
 #include "engine/base/cyccom.h"
 #include "engine/passkit/apparatus_types.h"
+#include "engine/water_if97/region4.h"
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
@@ -37,6 +39,7 @@ using vorcalc::Shaft;
 
 constexpr int kEnergyBalance = 322;  // what the flows give up (in - out), kW
 constexpr int kHeatInput = 408;      // the fuel's heat, kW
+constexpr int kSteamLine = 2;        // the link code of a steam inlet
 
 // A row, and the plant that holds its type: a bundled example or a data
 // set among the test fixtures, with the apparatus's number there and the
@@ -92,7 +95,7 @@ const ApparatusTypeRow& row_of(const Case& c) {
 // A pipe at the apparatus, as the export file tells it.
 struct Pipe {
   int number;
-  double flow, p_start, p_end, T_start, T_end;
+  double flow, p_start, p_end, T_start, T_end, x_start, x_end;
   int code;  // the connection at the apparatus
 };
 
@@ -156,6 +159,7 @@ class TypeRoles : public Engine, public ::testing::WithParamInterface<Case> {
       Pipe pipe{*p->IntOf(code::kNumber, 0),          *p->FloatOf(code::kMassFlow, 0),
                 *p->FloatOf(code::kPressure, 0),     *p->FloatOf(code::kPressure, 1),
                 *p->FloatOf(code::kTemperature, 0), *p->FloatOf(code::kTemperature, 1),
+                *p->FloatOf(code::kQuality, 0),     *p->FloatOf(code::kQuality, 1),
                 0};
       if (*p->IntOf(code::kToApparatus, 0) == c.number)
         pipe.code = *p->IntOf(code::kToCode, 0), inlets_.push_back(pipe);
@@ -257,6 +261,42 @@ TEST_P(TypeRoles, ThePressureGoesFromInletsToOutletsTheWayTheRowSays) {
     case PressureWay::Expands: EXPECT_LT(highest_out, lowest_in); break;
     case PressureWay::Compresses: EXPECT_GT(lowest_out, highest_in); break;
   }
+}
+
+// The export gives a quality in per cent, 0 for a liquid and 100 for a
+// vapour; a gas mixture has none.
+TEST_P(TypeRoles, SteamCondensesAndOutletsLeaveSaturatedTheWayTheRowSays) {
+  const ApparatusTypeRow& row = row_of(GetParam());
+  if (row.leaves_saturated) {
+    for (const Pipe& p : outlets_) {
+      EXPECT_GE(p.x_start, 0.0) << p.number;
+      EXPECT_LE(p.x_start, 100.0) << p.number;
+    }
+  }
+  if (!row.condenses_steam) return;
+  // Steam (link code 2) arrives and leaves as water.
+  const auto steam = std::ranges::find(inlets_, kSteamLine, &Pipe::code);
+  ASSERT_NE(steam, inlets_.end());
+  EXPECT_GT(steam->x_end, 0.0);
+  EXPECT_TRUE(std::ranges::any_of(outlets_, [](const Pipe& p) { return p.x_start == 0.0; }));
+  if (!row.exchanges_heat) return;
+  // The terminal difference at the steam's end is taken from the steam at
+  // most at its saturation temperature (IAPWS-IF97, region 4), against the
+  // water leaving side 1 (link code 1) in counter flow.
+  const auto water = std::ranges::find(outlets_, 1, &Pipe::code);
+  ASSERT_NE(water, outlets_.end());
+  const double saturated = vorcalc::TS4P(steam->p_end / 10.0) - 273.15;
+  EXPECT_NEAR(value(code::kHighTerminalDifference), std::min(steam->T_end, saturated) - water->T_start, 0.05);
+}
+
+// A model with a name of its own gives it to an apparatus its data set
+// leaves unnamed, as the plants here do.
+TEST_P(TypeRoles, AnUnnamedApparatusTakesItsModelsName) {
+  const ApparatusTypeRow& row = row_of(GetParam());
+  if (row.name.empty()) return;  // the name the type shares with the front end
+  const std::string* name = apparatus_->TextOf(code::kApparatusName, 0);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(*name, row.name);
 }
 
 // The pipes at the apparatus parted into two streams whose mass flows

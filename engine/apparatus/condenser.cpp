@@ -221,7 +221,7 @@ std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, doubl
 
 void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position), eeq = at(d.APEQCD, position);
-  const Pipes pipes = d;
+  Pipes pipes = d;
   const double A = at(d.HXODAT, d.NAPP, position, 1);
   const bool heat = A > kOnArea;
   const CondenserGeometry geo = condenser_geometry(no, d, d.NUMGEO);
@@ -318,7 +318,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
   std::int32_t result = 0;
   if (d.ITER <= 1) {
     if (d.ITER == 1) k = kStartK;
-    result = CNDHEX(position, 4, 0, k * A, sought, d);
+    result = CNDHEX(position, 0, k * A, sought, d);
   } else {
     for (std::int32_t inner = 0; inner < kMaxInner && result == 0; ++inner) {
       const PipeEnd out1 = pipes.start(c.out1);
@@ -329,7 +329,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       double Q = -pipes.flow(c.out2) * pipes.start(c.out2).h();
       for (const std::int32_t l : c.s2.in) Q += pipes.flow(l) * pipes.finish(l).h();
       CONDHT(position, A, condenser_lmtd(c, d), Q, k, TW, d, d, d, d.NUMGEO);
-      result = CNDHEX(position, 4, inner, k * A, sought, d);
+      result = CNDHEX(position, inner, k * A, sought, d);
       if (result == 1) break;
       const double old = at(d.PIPMFL, kb);
       const double hc = pipes.start(c.out2).h();

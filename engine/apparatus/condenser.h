@@ -72,10 +72,10 @@ std::int32_t CNDWOUT(std::int32_t position, std::int32_t inner, double kA, doubl
                      const IterationControl& run);
 
 // One missing cooling-water or steam end from Q = kA * LMTD with Wegstein's
-// acceleration over the main iterations; `sought` is the position solved
-// last time (kept by the caller), `inner` the inner iteration count. 1 when
-// the pipes do not fit or a pipe state stays incomplete, else 0.
-std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner, double kA, std::int32_t& sought,
-                    PassData& d);
+// acceleration over the main iterations, the steam inlet counted at its
+// saturation temperature; `sought` is the position solved last time (kept
+// by the caller), `inner` the inner iteration count. 1 when the pipes do
+// not fit or a pipe state stays incomplete, else 0.
+std::int32_t CNDHEX(std::int32_t position, std::int32_t inner, double kA, std::int32_t& sought, PassData& d);
 
 }  // namespace vorcalc

@@ -154,10 +154,9 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   return true;
 }
 
-std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner, double kA, std::int32_t& sought,
-                    PassData& d) {
+std::int32_t CNDHEX(std::int32_t position, std::int32_t inner, double kA, std::int32_t& sought, PassData& d) {
   const CondenserPipes c = condenser_pipes(position, d);
-  if (!c.fits || (c.s2.nin != 1 && type != corvane::formats::kCondenser)) return 1;
+  if (!c.fits) return 1;
   const std::array<std::int32_t, 4> pipes = {c.out1, c.in1, c.out2, c.steam};
 
   // The end sought last time is sought afresh.
@@ -174,8 +173,7 @@ std::int32_t CNDHEX(std::int32_t position, std::int32_t type, std::int32_t inner
   ExchangerEnds ends;
   EndsKnown known{};
   gather_ends(pipes, ends, known, d);
-  if (type == corvane::formats::kCondenser || type == corvane::formats::kFlashedHeater)
-    saturated_heating_inlet(ends, known);
+  saturated_heating_inlet(ends, known);
   SoughtEnd s;
   choose_sought_end(known, ends, s);
   sought = s.i;

@@ -349,7 +349,7 @@ TEST_F(Condenser, WaterOutletFromTheHeatTransferEquation) {
   for (const std::int32_t iter : {1, 2}) {
     PassData d = pl.pass(iter);
     std::int32_t sought = 0;
-    ASSERT_EQ(CNDHEX(1, 4, 0, kA, sought, d), 0);
+    ASSERT_EQ(CNDHEX(1, 0, kA, sought, d), 0);
     EXPECT_EQ(sought, 1);
     const double T1 = pl.T(1, 1);
     EXPECT_GT(T1, 20.0);

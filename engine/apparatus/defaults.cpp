@@ -5,7 +5,6 @@
 #include "engine/apparatus/types.h"
 #include "engine/apparatus/valve.h"
 #include "shared/formats/apparatus.h"
-#include "engine/base/cyccom.h"
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
@@ -36,7 +35,7 @@ ApparatusName DEFNAM(std::int32_t t) {
   // running them on an empty record, whose required items they would
   // report and count as errors (those of the fuel cell): asking for a name
   // must not fail a run.
-  if (t == ty::kFuelCell && !NEWFCM) return ty::kOldFuelCellName;
+  if (const ApparatusTypeRow* row = apparatus_type(t); row != nullptr && !row->name.empty()) return row->name;
   const std::string_view name = ty::default_apparatus_name(t);
   return name.empty() ? std::string_view("XXXXXXXXXXXX") : name;
 }

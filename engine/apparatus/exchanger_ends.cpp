@@ -83,7 +83,7 @@ bool store_end(std::size_t e, const ExchangerEnds& ends, Pipes pipes) {
   return PIPSTA(j == 1 ? kSelectStart : kSelectEnd, 1, std::span<const std::int32_t>(&ends.pipe[e], 1), count, pipes);
 }
 
-std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::int32_t& selector, PassData& d) {
+std::int32_t HX4STA(std::int32_t position, HeatingSide heating, double kA, std::int32_t& selector, PassData& d) {
   // The working set outlives the call: values whose level is not above 1
   // keep what an earlier call left.
   ExchangerEnds& ends = RUNST.four_pipe_ends;
@@ -96,19 +96,20 @@ std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::in
   EndsKnown known{};
   const std::array<std::int32_t, 4> pipes = {out1[0], in1[0], out2[0], in2[0]};
   gather_ends(pipes, ends, known, d);
-  if (type == corvane::formats::kFlashedHeater) saturated_heating_inlet(ends, known);
+  const bool condensing = heating == HeatingSide::CondensingSteam;
+  if (condensing) saturated_heating_inlet(ends, known);
   SoughtEnd s;
   s.no = at(d.APNUM, position);
   s.mainit = d.ITER;
   s.tol = d.EPS;
   s.kA = kA;
   choose_sought_end(known, ends, s);
-  // The flashed heater's steam inlet is the bleed as it arrives, condensing
+  // A flashed heater's steam inlet is the bleed as it arrives, condensing
   // at its pressure: it is never the end to find. With the feed-water
   // outlet fixed as well (by the heater's terminal difference) nothing is
   // left for kA; seeking the steam inlet would give the bleed a new
   // enthalpy at the heater, and its pipe a heat flow that no data gave it.
-  const bool closed = type == corvane::formats::kFlashedHeater && s.i == 4;
+  const bool closed = condensing && s.i == 4;
   // The heat flow and the stored states need every other end's enthalpy:
   // one still open (a bleed whose turbine has not been reached in this
   // sweep) would be stored from an earlier call or as 0. The exchanger

@@ -56,6 +56,10 @@ void gather_ends(const std::array<std::int32_t, 4>& pipes, ExchangerEnds& ends, 
 // saturation temperature at its pressure and quality, and counts as known.
 void saturated_heating_inlet(ExchangerEnds& ends, EndsKnown& known);
 
+// What heats side 1 of a four-pipe exchanger: a stream that stays one, or
+// steam that condenses (the flashed heater's bleed).
+enum class HeatingSide : bool { Stream, CondensingSteam };
+
 // Chooses the end the heat-transfer step solves for (s.i, s.j) and the
 // known end difference at the far end (s.dt_known), and estimates the
 // unknown temperatures in `ends`.
@@ -69,9 +73,8 @@ bool store_end(std::size_t e, const ExchangerEnds& ends, Pipes pipes);
 // TNEWHX with the capacity kA (kW/K), the apparatus number, the
 // main-iteration counter and the tolerance of the pass; `selector` is
 // handed on and comes back. The ends not refreshed from the pipes keep
-// what an earlier call left. The flashed heater (TYPE 5) condenses its
-// heating steam. 1 and nothing changed when a side has other than one
-// inlet and one outlet pipe.
-std::int32_t HX4STA(std::int32_t position, std::int32_t type, double kA, std::int32_t& selector, PassData& d);
+// what an earlier call left. 1 and nothing changed when a side has other
+// than one inlet and one outlet pipe.
+std::int32_t HX4STA(std::int32_t position, HeatingSide heating, double kA, std::int32_t& selector, PassData& d);
 
 }  // namespace vorcalc

@@ -108,7 +108,7 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
   status = d1 + 10 * d2;
   if (d1 <= 7 && d2 <= 7 && data_taken && count <= 4 && KA >= d.EPS) {
     std::int32_t selector = kHeatFromOpposite;
-    if (HX4STA(position, corvane::formats::kFlashedHeater, KA * std::pow(r, ETHA), selector, d) != 1)
+    if (HX4STA(position, HeatingSide::CondensingSteam, KA * std::pow(r, ETHA), selector, d) != 1)
       status = kComplete;
   }
 }

@@ -127,7 +127,7 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
     std::int32_t selector = ISDEF(item(d, position, kPrisec))
                                 ? static_cast<std::int32_t>(std::round(item(d, position, kPrisec)))
                                 : kHeatFromOpposite;
-    if (HX4STA(position, type, t.kA, selector, d) != 1) {
+    if (HX4STA(position, HeatingSide::Stream, t.kA, selector, d) != 1) {
       status = kComplete;
       item(d, position, kPrisec) = selector;
     }

@@ -4,7 +4,6 @@
 
 #include "engine/apparatus/heat_exchanger.h"
 #include "engine/apparatus_kit/pass_support.h"
-#include "shared/formats/apparatus.h"
 #include "engine/medium/properties.h"
 #include "engine/base/marker.h"
 #include "engine/base/workar.h"
@@ -15,26 +14,25 @@
 namespace vorcalc {
 
 namespace {
-namespace f = corvane::formats;
 constexpr std::int32_t kSteamLine = 2;
 }  // namespace
 
 void HEXRES(ApparatusTable apps, Pipes pipes, std::int32_t NTURB, std::span<double> dt) {
   for (std::int32_t i = 1; i <= apps.count(); ++i) {
-    const std::int32_t type = apps.type(i);
-    if (!is_heat_exchanging(type)) continue;
+    const ApparatusTypeRow* row = apparatus_type(apps.type(i));
+    if (row == nullptr || !row->exchanges_heat) continue;
     const SidePipes s1 = side_pipes(i, 1, pipes), s2 = side_pipes(i, kSide2, pipes);
     if (s1.nin != 1 || s1.nout != 1) continue;
     const double T1in = pipes.finish(s1.in[0]).T(), T1out = pipes.start(s1.out[0]).T();
     apps.off_design(i, 2) = pipes.flow(s1.out[0]);
 
-    const bool separator = type == f::kMoistureSeparator;
-    if (!(s2.nout == 1 || (separator && s2.nout >= 1))) continue;
+    const bool drains = row->drains_side_2;
+    if (!(s2.nout == 1 || (drains && s2.nout >= 1))) continue;
     double T2out = pipes.start(s2.out[0]).T();
-    if (separator && s2.nout >= 2 && pipes.start_code(s2.out[1]) == 2) T2out = pipes.start(s2.out[1]).T();
+    if (drains && s2.nout >= 2 && pipes.start_code(s2.out[1]) == 2) T2out = pipes.start(s2.out[1]).T();
 
     double T2in = 0.0;
-    if (type == f::kCondenser || type == f::kFlashedHeater) {
+    if (row->condenses_steam) {
       // The steam inlet, at most at its saturation temperature.
       std::int32_t steam = 0;
       for (std::int32_t k = 0; k < s2.nin; ++k) {
@@ -60,7 +58,7 @@ void HEXRES(ApparatusTable apps, Pipes pipes, std::int32_t NTURB, std::span<doub
     }
 
     const double rpsm = item(apps, i, kRpsm);
-    const bool parallel = (type == f::kHeatExchanger || type == f::kHeatExchangerWithEnergy) && ISDEF(rpsm) && rpsm < 0.0;
+    const bool parallel = row->parallel_by_rpsm && ISDEF(rpsm) && rpsm < 0.0;
     const auto k = static_cast<std::size_t>(2 * (i - NTURB - 1));
     dt[k] = parallel ? T2in - T1in : T2in - T1out;
     dt[k + 1] = parallel ? T2out - T1out : T2out - T1in;

@@ -254,7 +254,7 @@ void DEFPFSAT(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) 
 
 void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
   Stage st{position, at(d.APNUM, position), 0, {}, 0.0};
-  if (!open_saturator_stage(position, s, d, d, st.p, st.water)) return;
+  if (!open_saturator_stage(SaturatorFlow::Parallel, position, s, d, d, st.p, st.water)) return;
   const SaturatorPipes& p = st.p;
   const auto value = [&](std::int32_t slot) -> double& { return item(d, position, slot); };
   const auto has = [&](std::int32_t slot) { return ISDEF(value(slot)); };
@@ -290,7 +290,7 @@ void CMPFSAT(std::int32_t position, StageLists& s, PassData& d) {
     T = outlet_temperature(st, memory.all_evaporated, d, d, d);
   }
 
-  const Pipes pipes = d;
+  Pipes pipes = d;
   pipes.start(p.gas_out).T() = T;
   pipes.start(p.water_out).T() = T;
   const double y_in = pipes.mole_fraction(p.gas_in, st.water), y = pipes.mole_fraction(p.gas_out, st.water);

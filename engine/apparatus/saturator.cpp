@@ -136,10 +136,10 @@ std::int32_t water_component(Pipes pipes, bool last) {
   return found;
 }
 
-bool open_saturator_stage(std::int32_t position, StageLists& s, ApparatusTable apps, Pipes pipes, SaturatorPipes& p,
-                          std::int32_t& water) {
+bool open_saturator_stage(SaturatorFlow flow, std::int32_t position, StageLists& s, ApparatusTable apps, Pipes pipes,
+                          SaturatorPipes& p, std::int32_t& water) {
   const std::int32_t no = apps.number(position), n = pipes.count();
-  const bool parallel = apps.type(position) == ty::kParallelFlowSaturator;
+  const bool parallel = flow == SaturatorFlow::Parallel;
   if (s.nin != 2 || s.nout != 2) {
     if (parallel)
       write_fmt(kUnitMessages,
@@ -284,7 +284,7 @@ void DEFSATU(ApparatusItems data, std::int32_t& eeqcod, ApparatusName& apname) {
 void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
   SaturatorPipes p;
   std::int32_t water = 0;
-  if (!open_saturator_stage(position, s, d, d, p, water)) return;
+  if (!open_saturator_stage(SaturatorFlow::Counter, position, s, d, d, p, water)) return;
   Pipes pipes = d;
   const std::int32_t no = at(d.APNUM, position), n = d.NLIN;
   const auto value = [&](std::int32_t slot) -> double& { return item(d, position, slot); };

@@ -38,13 +38,16 @@ SaturatorPipes saturator_roles(std::span<const std::int32_t> inlets, std::span<c
 // 0 when the list has none.
 std::int32_t water_component(Pipes pipes, bool last = false);
 
+// Which of the two saturators a shared stage serves: its messages name it.
+enum class SaturatorFlow : bool { Counter, Parallel };
+
 // The opening of both composition stages: two inlets and two outlets
 // (error 3.101 in the type's own words), the pipe roles (3.102), the
 // water component, the water outlet made pure water, both inlets known
 // (else the stage waits without a message), the gas outlet settled, and
 // every pipe a gas mixture (3.104). False when the stage ends here.
-bool open_saturator_stage(std::int32_t position, StageLists& s, ApparatusTable apps, Pipes pipes, SaturatorPipes& p,
-                          std::int32_t& water);
+bool open_saturator_stage(SaturatorFlow flow, std::int32_t position, StageLists& s, ApparatusTable apps, Pipes pipes,
+                          SaturatorPipes& p, std::int32_t& water);
 
 // Sets the gas outlet's water fraction to y and scales every other
 // component of the gas inlet to the rest; its molar mass follows.

@@ -258,7 +258,7 @@ void DEFTURB(ApparatusItems, std::int32_t& eeqcod, ApparatusName& apname) {
 
 void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const double eps = d.EPS;
-  const Pipes pipes = d;
+  Pipes pipes = d;
   const auto it = [&](std::int32_t slot) -> double& { return item(d, position, slot); };
   Work w{};
   w.no = at(d.APNUM, position);

@@ -135,7 +135,7 @@ void profile(const CellView& c) {
 void ELOUT(const FuelCellTableData& t) {
   bool headed = false;
   for (std::int32_t a = 1; a <= t.napp; ++a) {
-    if (t.aptype[static_cast<std::size_t>(a - 1)] != kElectrolyserType) continue;
+    if (t.aptype[static_cast<std::size_t>(a - 1)] != t.type) continue;
     const std::int32_t no = t.apnum[static_cast<std::size_t>(a - 1)];
     std::int32_t geo = 0;
     for (std::int32_t g = 1; g <= t.numgeo && geo == 0; ++g)

@@ -7,8 +7,8 @@
 
 namespace vorcalc {
 
-// The block "DATA FOR ELECTROLYSERS" of every cell of type 31, in input
-// order: the cell, the stack and the utilisations; and per cell in the
+// The block "DATA FOR ELECTROLYSERS" of every cell of the table's TYPE
+// (31, kElectrolyserType), in input order: the cell, the stack and the utilisations; and per cell in the
 // message file its standard and cell voltage, current density, area and
 // resistance with the reversible voltage at 101 points along the cell. A
 // cell without cell data has nothing to show. The tables are laid out as

@@ -50,9 +50,9 @@ struct Tables {
     for (std::size_t c = 0; c < 4; ++c) pipcmp[c * (nlin + 7) + static_cast<std::size_t>(k - 1)] = x[c];
   }
   FuelCellTableData data() const {
-    return {.napp = napp, .numgeo = numgeo, .nlin = nlin, .ncomp = ncomp, .aptype = aptype, .apnum = apnum,
-            .apdat = apdat, .geono = geono, .geoint = geoint, .georea = georea, .pipcon = pipcon, .pipp = pipp,
-            .pipcmp = pipcmp, .compnm = compnm};
+    return {.type = kElectrolyserType, .napp = napp, .numgeo = numgeo, .nlin = nlin, .ncomp = ncomp,
+            .aptype = aptype, .apnum = apnum, .apdat = apdat, .geono = geono, .geoint = geoint,
+            .georea = georea, .pipcon = pipcon, .pipp = pipp, .pipcmp = pipcmp, .compnm = compnm};
   }
 };
 

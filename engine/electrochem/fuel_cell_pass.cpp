@@ -160,7 +160,7 @@ struct Call {
   std::array<std::int32_t, 3> digit{};
   std::int32_t missing = 0;  // pipes whose enthalpy is still open
 
-  double& item(std::int32_t k) const { return vorcalc::item(apps, position, k); }
+  double& item(std::int32_t k) { return vorcalc::item(apps, position, k); }
   double& geo(std::int32_t k) const { return at(geometry.GEOREA, counts.NUMGEO, rows.geo, k); }
   std::int32_t geo_int(std::int32_t k) const { return at(geometry.GEOINT, counts.NUMGEO, rows.geo, k); }
   double M(std::int32_t k) const { return pipes.molar_mass(k); }

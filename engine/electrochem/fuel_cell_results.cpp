@@ -175,15 +175,16 @@ void safety_block(const FuelCellView& c) {
             f[0], f[1], f[2], f[3]);
 }
 
-// Each fuel cell (type code TYPE x 10 + subtype) with its &GEODAT entry,
-// in apparatus order, after the heading the first one writes. A cell
+// Each cell of the table's TYPE (type code TYPE x 10 + subtype) with its
+// &GEODAT entry, in apparatus order, after the heading the first one
+// writes. A cell
 // without its cell data never gets through its composition stage: there
 // is nothing to show.
 template <class Block>
 void each_cell(const FuelCellTableData& t, Block block) {
   bool headed = false;
   for (std::int32_t i = 1; i <= t.napp; ++i) {
-    if (t.aptype[static_cast<std::size_t>(i - 1)] / 10 != ty::kFuelCell) continue;
+    if (t.aptype[static_cast<std::size_t>(i - 1)] / 10 != t.type) continue;
     std::int32_t geo = 0;
     for (std::int32_t g = 1; g <= t.numgeo && geo == 0; ++g)
       if (t.geono[static_cast<std::size_t>(g - 1)] == t.apnum[static_cast<std::size_t>(i - 1)]) geo = g;
@@ -309,11 +310,11 @@ void FCRES1(const FuelCellTableData& t) {
   });
 }
 
-void OUTFCEL() {
+void OUTFCEL(std::int32_t type) {
   const CycleControl& c = CYCCOM;
   WorkArea& w = WORKAR;
   const std::span<char> names = w.chars(cCOMPNM);
-  OUTFCEL({.napp = c.NAPP, .numgeo = c.NUMGEO, .nlin = c.NLIN, .ncomp = c.NCOMP,
+  OUTFCEL({.type = type, .napp = c.NAPP, .numgeo = c.NUMGEO, .nlin = c.NLIN, .ncomp = c.NCOMP,
            .aptype = w.integers(cAPTYPE), .apnum = w.integers(cAPNUM), .apdat = w.reals(cAPDAT),
            .geono = w.integers(cGEONO), .geoint = w.integers(cGEOINT), .georea = w.reals(cGEOREA),
            .pipcon = w.integers(cPIPCON), .pipp = w.reals(cPIPP), .pipcmp = w.reals(cPIPCMP),

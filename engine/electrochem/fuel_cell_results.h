@@ -31,12 +31,14 @@ corvane::runtime::Text<12> FLOWNM(std::int32_t code);
 // INTERNAL" (3, 6), "EXTERNAL" for every other code.
 corvane::runtime::Text<17> FCREFN(std::int32_t code);
 
-// What the table reads: the apparatus arrays (NAPP rows: the type codes
-// TYPE x 10 + subtype that post-processing holds, a fuel cell 210; the
-// data items column by column), the &GEODAT tables (NUMGEO rows), the pipe connection
-// table and pressures (NLIN rows, start and end), and the pipe
-// compositions (NLIN + 7 rows, one column per component).
+// What the table reads: the TYPE whose cells it lists, the apparatus arrays
+// (NAPP rows: the type codes TYPE x 10 + subtype that post-processing
+// holds, a fuel cell 210; the data items column by column), the &GEODAT
+// tables (NUMGEO rows), the pipe connection table and pressures (NLIN
+// rows, start and end), and the pipe compositions (NLIN + 7 rows, one
+// column per component).
 struct FuelCellTableData {
+  std::int32_t type = 0;
   std::int32_t napp = 0, numgeo = 0, nlin = 0, ncomp = 0;
   std::span<const std::int32_t> aptype, apnum;
   std::span<const double> apdat;
@@ -62,8 +64,9 @@ void write_stack(const StackRows& rows, std::int32_t ncell, double voltage, doub
 // reforming and flow, the cell and stack data, the utilisations and the
 // safety factors against carbon deposition at the anode inlet and outlet.
 void OUTFCEL(const FuelCellTableData& t);
-// The same on the run's own arrays: the type's result printer.
-void OUTFCEL();
+// The same on the run's own arrays, of the cells of `type`: the type's
+// result printer.
+void OUTFCEL(std::int32_t type);
 
 // The older model's table of its fuel cells (TYPE 21, subtype 0): the
 // same blocks with its own kind texts, the cell area as given, the stack

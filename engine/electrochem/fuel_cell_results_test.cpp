@@ -83,9 +83,9 @@ struct Plant {
     for (double v : reals) georea[static_cast<std::size_t>(k++ * numgeo + g - 1)] = v;
   }
   FuelCellTableData data() const {
-    return {.napp = napp, .numgeo = numgeo, .nlin = nlin, .ncomp = ncomp, .aptype = aptype, .apnum = apnum,
-            .apdat = apdat, .geono = geono, .geoint = geoint, .georea = georea, .pipcon = pipcon, .pipp = pipp,
-            .pipcmp = pipcmp, .compnm = compnm};
+    return {.type = ty::kFuelCell, .napp = napp, .numgeo = numgeo, .nlin = nlin, .ncomp = ncomp,
+            .aptype = aptype, .apnum = apnum, .apdat = apdat, .geono = geono, .geoint = geoint,
+            .georea = georea, .pipcon = pipcon, .pipp = pipp, .pipcmp = pipcmp, .compnm = compnm};
   }
   static constexpr std::pair<std::string_view, int> kSlots[] = {
       {"POWER", item_slot(ty::kFuelCell, "POWER")},   {"DCAC", item_slot(ty::kFuelCell, "DCAC")},

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/runtime/text.h"
 #include "engine/passkit/pass_entries.h"
@@ -32,22 +33,26 @@ using DefaultsRoutine = void (*)(const ApdataDefaults& record);
 
 // The composition stage of a reacting or separating apparatus.
 using CompositionStage = void (*)(std::int32_t position, StageLists& s, PassData& d);
-// The type's own table in the listing after convergence.
-using ResultPrinter = void (*)();
+// The type's own table in the listing after convergence, of the apparatus
+// of the type it is handed (its row's).
+using ResultPrinter = void (*)(std::int32_t type);
 
 // Which automatic energy equation the type brings to the mass-flow system.
 enum class AutomaticEnergy : std::uint8_t { None, Always, WhenCodeOne };
 
 // Which fixed mass equations the type brings (the equation numbers stand in
-// its items IMEQ and, for the combustor, IMEQ2).
+// its items IMEQ and, for the combustor, IMEQ2), and with them the given
+// values that fix them: the count of equations names those of the plant
+// to remove or to give.
 enum class FixedEquations : std::uint8_t {
   None,
   One,              // one equation, its number in IMEQ
   OneUnlessCgrati,  // one equation unless CGRATI is given
-  Combustor,        // the air ratio (IMEQ2) and the fuel (IMEQ)
-  Valve,            // the given mass or volume flow
-  ReformerOrGasifier,
-  FuelCell,
+  Combustor,        // the air ratio (IMEQ2: EEQCOD 1, or LAMBDA with EEQCOD 2) and the fuel (IMEQ)
+  Valve,            // the given mass or volume flow (RMASS, RVOL or RVOLN of one pipe)
+  Reformer,         // the steam over the fuel (SFRATI)
+  Gasifier,         // the reformer's, the oxidant over the fuel (OFRATI or ESTOFR) and the ash
+  FuelCell,         // the fuel's and, with UOX, the oxidant's flow through the cell; POWER
 };
 
 // How many media the type joins: one, two, or two when all six of its
@@ -150,6 +155,33 @@ struct ApparatusTypeRow {
   bool entropy_judged = true;
   ExergyRule exergy = ExergyRule::Transmitted;
   DesignPoint design = DesignPoint::None;
+  // What the passes and the models' shared code ask of a type beyond its
+  // routines: said here once, so that code shared by several models reads
+  // the row instead of telling types apart.
+  // Steam condenses on its side 2 (the condenser's and the feed heaters'
+  // shell, the deaerator's spray): the steam inlet counts at most at its
+  // saturation temperature.
+  bool condenses_steam = false;
+  // Side 2 parts a condensate drain (link code 2) from the gas it cools.
+  bool drains_side_2 = false;
+  // Runs in parallel flow when its RPSM is negative: its terminal
+  // differences pair the inlets and the outlets.
+  bool parallel_by_rpsm = false;
+  // A radiation furnace when a &TERLIN record names it, its side 2 the flue gas.
+  bool radiation_furnace = false;
+  // Its outlets leave saturated (the drum's water and steam, the
+  // deaerator's water): a working pair after it is a two-phase mixture.
+  bool leaves_saturated = false;
+  // A junction of streams (the nodes, the valve): it mixes its inflows and
+  // parts the mixture among its outlets, so that an outlet given a quality
+  // is saturated at its side-2 inlet's state.
+  bool junction = false;
+  // The first main iteration takes its pipes' mass flows from its items
+  // RMASS(1) onwards when the first is given (the node's estimates).
+  bool first_flows_given = false;
+  // The model's own default name where it differs from the type's (the old
+  // fuel-cell model's).
+  std::string_view name{};
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "platform/runtime/text.h"
 #include "engine/base/sparse_rows.h"
@@ -127,25 +128,35 @@ struct KnownValue {
 
 // One end of a pipe (kPipeStart or kPipeEnd): its state and how well each
 // value of it is known (computed or fixed counts as known, protocol.h). A
-// handle into the pipe states, cheap to copy; the values are the tables'
-// own cells.
-class PipeEnd {
+// handle into the pipe states, cheap to copy. `PipeEnd` hands out the
+// tables' own cells, to write; `PipeEndValues`, what a read-only view
+// gives, their values. A writable end reads as a read-only one.
+template <bool Writable>
+class BasicPipeEnd {
+  template <class T>
+  using Cell = std::conditional_t<Writable, T&, T>;
+
  public:
-  PipeEnd(const PipeStateTables& s, std::int32_t nlin, std::int32_t pipe, std::int32_t end)
-      : s_(&s),
-        i_(static_cast<std::size_t>(end - 1) * static_cast<std::size_t>(nlin) + static_cast<std::size_t>(pipe - 1)),
-        pipe_(pipe) {}
+  BasicPipeEnd(const PipeStateTables& s, std::int32_t nlin, std::int32_t pipe, std::int32_t end)
+      : BasicPipeEnd(s, static_cast<std::size_t>(end - 1) * static_cast<std::size_t>(nlin) +
+                            static_cast<std::size_t>(pipe - 1),
+                     pipe) {}
+  operator BasicPipeEnd<false>() const  // NOLINT(google-explicit-constructor): reading needs no leave
+    requires Writable
+  {
+    return BasicPipeEnd<false>(*s_, i_, pipe_);
+  }
 
   std::int32_t pipe() const { return pipe_; }
 
-  double& p() const { return s_->PIPP[i_]; }
-  double& h() const { return s_->PIPH[i_]; }
-  double& T() const { return s_->PIPT[i_]; }
-  double& x() const { return s_->PIPX[i_]; }
-  std::int32_t& level_p() const { return s_->KNWP[i_]; }
-  std::int32_t& level_h() const { return s_->KNWH[i_]; }
-  std::int32_t& level_T() const { return s_->KNWT[i_]; }
-  std::int32_t& level_x() const { return s_->KNWX[i_]; }
+  Cell<double> p() const { return s_->PIPP[i_]; }
+  Cell<double> h() const { return s_->PIPH[i_]; }
+  Cell<double> T() const { return s_->PIPT[i_]; }
+  Cell<double> x() const { return s_->PIPX[i_]; }
+  Cell<std::int32_t> level_p() const { return s_->KNWP[i_]; }
+  Cell<std::int32_t> level_h() const { return s_->KNWH[i_]; }
+  Cell<std::int32_t> level_T() const { return s_->KNWT[i_]; }
+  Cell<std::int32_t> level_x() const { return s_->KNWX[i_]; }
   bool known_p() const { return known_level(level_p()); }
   bool known_h() const { return known_level(level_h()); }
   bool known_T() const { return known_level(level_T()); }
@@ -160,10 +171,16 @@ class PipeEnd {
   KnownValue temperature() const { return known_T() ? KnownValue{T(), true} : KnownValue{}; }
 
  private:
+  template <bool>
+  friend class BasicPipeEnd;
+  BasicPipeEnd(const PipeStateTables& s, std::size_t i, std::int32_t pipe) : s_(&s), i_(i), pipe_(pipe) {}
+
   const PipeStateTables* s_;
   std::size_t i_;
   std::int32_t pipe_;
 };
+using PipeEnd = BasicPipeEnd<true>;
+using PipeEndValues = BasicPipeEnd<false>;
 
 struct PassData : RunCounts,
                   IterationControl,

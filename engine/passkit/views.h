@@ -3,7 +3,8 @@
 // connections) and the apparatus table (numbers, types, data items).
 // Each is a handle on the tables of the pass data, cheap to copy, taken by
 // value; what it hands out are the tables' own cells, to write through a
-// view, read only through a const one. A routine names the
+// view, and their values through a const one (a pipe's end, an item too).
+// A routine names the
 // views it uses instead of taking the whole pass data, and a caller that
 // holds the pass data hands it on as it is: each view is made from it.
 //
@@ -43,9 +44,12 @@ class Pipes {
   std::int32_t apparatus_count() const { return napp_; }
 
   // End j (kPipeStart, kPipeEnd) of pipe k.
-  PipeEnd end(std::int32_t k, std::int32_t j) const { return PipeEnd(*s_, nlin_, k, j); }
-  PipeEnd start(std::int32_t k) const { return end(k, kPipeStart); }
-  PipeEnd finish(std::int32_t k) const { return end(k, kPipeEnd); }
+  PipeEnd end(std::int32_t k, std::int32_t j) { return PipeEnd(*s_, nlin_, k, j); }
+  PipeEndValues end(std::int32_t k, std::int32_t j) const { return PipeEndValues(*s_, nlin_, k, j); }
+  PipeEnd start(std::int32_t k) { return end(k, kPipeStart); }
+  PipeEndValues start(std::int32_t k) const { return end(k, kPipeStart); }
+  PipeEnd finish(std::int32_t k) { return end(k, kPipeEnd); }
+  PipeEndValues finish(std::int32_t k) const { return end(k, kPipeEnd); }
 
   // What pipe k loses along its length (kAlongPipe column).
   double& pressure_drop(std::int32_t k) { return at(s_->PIPP, nlin_, k, kAlongPipe); }
@@ -134,18 +138,24 @@ class ApparatusTable {
   double& off_design(std::int32_t position, std::int32_t r) { return at(a_->HXODAT, napp_, position, r); }
   double off_design(std::int32_t position, std::int32_t r) const { return at(a_->HXODAT, napp_, position, r); }
 
- private:
-  friend double& item(ApparatusTable a, std::int32_t position, std::int32_t slot);
+  // Item `slot` (1-based, of 50) of the apparatus at `position`.
+  double& item(std::int32_t position, std::int32_t slot) { return at(a_->APDAT, napp_, position, slot); }
+  double item(std::int32_t position, std::int32_t slot) const { return at(a_->APDAT, napp_, position, slot); }
 
+ private:
   const Topology* t_;
   const ApparatusData* a_;
   std::int32_t napp_;
 };
 
-// Item `slot` (1-based, of 50) of the apparatus at `position`.
-inline double& item(ApparatusTable a, std::int32_t position, std::int32_t slot) {
-  return at(a.a_->APDAT, a.napp_, position, slot);
+// Item `slot` of the apparatus at `position`: the cell through a view, its
+// value through a const one; a view made for the call from the pass data
+// writes.
+inline double& item(ApparatusTable& a, std::int32_t position, std::int32_t slot) { return a.item(position, slot); }
+inline double item(const ApparatusTable& a, std::int32_t position, std::int32_t slot) {
+  return a.item(position, slot);
 }
+inline double& item(ApparatusTable&& a, std::int32_t position, std::int32_t slot) { return a.item(position, slot); }
 
 // Every pipe not marked as side 1 of its apparatus.
 inline constexpr std::int32_t kSide2 = 2;

@@ -41,7 +41,7 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
   ExportRecord r;
   for (std::int32_t k = 1; k <= n; ++k) {
     const double m = pipes.flow(k), code = pipes.medium(k), c = pipes.mass_fraction(k);
-    const PipeEnd start = pipes.start(k), finish = pipes.finish(k);
+    const PipeEndValues start = pipes.start(k), finish = pipes.finish(k);
     const double p1 = start.p(), p2 = finish.p();
     const double h1 = start.h(), h2 = finish.h();
     const std::int32_t scratch = -k;  // the property functions print with the negated position

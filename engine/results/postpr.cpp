@@ -29,7 +29,7 @@ constexpr std::size_t kNameLength = 12;
 // The table of a type's own results, as its row names it.
 void print_type_results(std::int32_t type) {
   const ApparatusTypeRow* row = apparatus_type(type);
-  if (row != nullptr && row->results != nullptr) row->results();
+  if (row != nullptr && row->results != nullptr) row->results(type);
 }
 
 // The data of every apparatus, a new page with its header after more

@@ -916,7 +916,7 @@ TEST_F(PlantRecords, EquationsOfTheApparatusData) {
   const auto stage = [](std::int32_t, StageLists&, PassData&) {};
   const ApparatusTypeRow rows[] = {
       {.type = 23, .eeqcod = 1, .defaults = defaults, .pass = pass, .composition = stage,
-       .energy = AutomaticEnergy::WhenCodeOne, .fixed = FixedEquations::ReformerOrGasifier, .media = Media::Two,
+       .energy = AutomaticEnergy::WhenCodeOne, .fixed = FixedEquations::Gasifier, .media = Media::Two,
        .reacting = true},
   };
   const ScopedApparatusTypes unbuilt(rows);

@@ -69,7 +69,7 @@ int check_gas_states(const PlantResults& r, const PipeProperties& media) {
   int found = 0;
   for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
     for (std::int32_t j : {kPipeStart, kPipeEnd}) {
-      const PipeEnd end = r.pipes.end(k, j);
+      const PipeEndValues end = r.pipes.end(k, j);
       const double h = end.h(), of_T = media.gas_enthalpy(k, j);
       if (!ISDEF(of_T) || !ISDEF(h) || std::fabs(of_T - h) <= kSameEnthalpy + kSameEnthalpyShare * std::fabs(h))
         continue;
@@ -141,7 +141,7 @@ int check_pipes(const PlantResults& r) {
       Quantity q;
       double v;
     };
-    const PipeEnd start = r.pipes.start(k), end = r.pipes.finish(k);
+    const PipeEndValues start = r.pipes.start(k), end = r.pipes.finish(k);
     const Value values[] = {{"MASS FLOW", Quantity::Flow, m},
                             {"START PRESSURE", Quantity::Pressure, start.p()},
                             {"END PRESSURE", Quantity::Pressure, end.p()},
@@ -209,7 +209,7 @@ Flows flows_at(const PlantResults& r, std::int32_t i, const PipeProperties& medi
   Flows f;
   for (const std::int32_t k : pipes_of(i, r.pipes)) {
     const std::int32_t j = end_at(r, k, i);
-    const PipeEnd end = r.pipes.end(k, j);
+    const PipeEndValues end = r.pipes.end(k, j);
     const double m = r.pipes.flow(k), s = media.entropy(k, j), T = end.T();
     (j == kPipeStart ? f.outlets : f.inlets) = true;
     f.largest_enthalpy_flow = std::max(f.largest_enthalpy_flow, std::fabs(m * end.h()));

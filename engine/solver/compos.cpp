@@ -25,7 +25,8 @@ namespace {
 namespace ty = corvane::formats;
 using corvane::runtime::write_fmt;
 
-// A node's first-iteration mass flows stand in data items 10 to 50.
+// The first-iteration mass flows a row says are given stand in data items
+// 10 to 50 (the node's RMASS).
 constexpr std::int32_t kFirstFlowItem = item_slot(ty::kNode, "RMASS(1)");
 constexpr std::int32_t kLastItem = 50;
 
@@ -47,7 +48,8 @@ void mix(std::int32_t i, std::int32_t a, SidePipes s, Pipes pipes, ApparatusTabl
   const auto others = std::ranges::remove_if(listed, [&](std::int32_t k) { return !same_cycle(k, i, pipes); });
   s.nin -= static_cast<std::int32_t>(others.size());
   const std::int32_t n = pipes.count();
-  if (apps.type(a) == ty::kNode && ITER == 0 && vorcalc::item(apps, a, kFirstFlowItem) >= 0.0) {
+  if (trait_of(apps.type(a), &ApparatusTypeRow::first_flows_given) && ITER == 0 &&
+      vorcalc::item(apps, a, kFirstFlowItem) >= 0.0) {
     std::int32_t item = kFirstFlowItem;
     for (std::int32_t k = 1; k <= n && item <= kLastItem; ++k) {
       if (pipes.from(k) != a && pipes.to(k) != a) continue;

@@ -361,7 +361,8 @@ class EquationSetup {
       case FixedEquations::None: break;
       case FixedEquations::Combustor: combustor(a); break;
       case FixedEquations::Valve: valve(a); break;
-      case FixedEquations::ReformerOrGasifier: reformer_or_gasifier(a); break;
+      case FixedEquations::Reformer: reformer_or_gasifier(a, false); break;
+      case FixedEquations::Gasifier: reformer_or_gasifier(a, true); break;
       case FixedEquations::FuelCell: fuel_cell(a); break;
       case FixedEquations::OneUnlessCgrati:
         if (!ISDEF(item(a, sCGRATI))) item(a, sIMEQ) = next_fixed_equation(a, 0.0);
@@ -443,8 +444,7 @@ class EquationSetup {
     return e;
   }
 
-  void reformer_or_gasifier(std::int32_t a) {
-    const bool gasifier = type(a) == ty::kGasifier;
+  void reformer_or_gasifier(std::int32_t a, bool gasifier) {
     std::int32_t last = 0;
     if (ISDEF(item(a, sSFRATI))) last = inlet_ratio(a, item(a, sSFRATI), 3);
     if (!gasifier) return;
@@ -489,7 +489,8 @@ class EquationSetup {
     c_.NENEQ = k;
     copy_balance(a, per_app(apeneq_, a), e);
     eqrhs_[static_cast<std::size_t>(k - 1)] = ISDEF(item(a, sDELE)) ? item(a, sDELE) : 0.0;
-    if (type(a) == ty::kFuelCell) item(a, sIEEQ) = k;
+    // A type with the item IEEQ (the fuel cell) keeps its energy equation's number there.
+    if (item_table::slot_in(type(a), "IEEQ") == sIEEQ) item(a, sIEEQ) = k;
     if (print_) {
       if (!energy_head_written_) {
         write_pipe_numbers("(/' ENERGY EQUATIONS'/' ----------------')");

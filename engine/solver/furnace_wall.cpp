@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shared/formats/apparatus.h"
 #include "engine/base/marker.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/run_state.h"
@@ -13,7 +13,7 @@ namespace vorcalc {
 void WALLEST(Pipes pipes, ApparatusTable apps, std::span<double> TERTAB, std::int32_t NMTERL) {
   if (RUNST.WALLST.done) return;
   for (std::int32_t a = 1; a <= apps.count(); ++a) {
-    if (apps.type(a) != corvane::formats::kHeatExchangerWithEnergy) continue;
+    if (!trait_of(apps.type(a), &ApparatusTypeRow::radiation_furnace)) continue;
     for (std::int32_t i = 1; i <= NMTERL; ++i) {
       if (std::lround(at(TERTAB, NMTERL, i, 1)) != apps.number(a)) continue;
       if (ISDEF(at(TERTAB, NMTERL, i, 3)) && !RUNST.WALLST.estimated) {

@@ -61,39 +61,51 @@ std::string valve_flow(ApparatusTable apps, std::int32_t a) {
   return {};
 }
 
-bool energy_on_code_one(std::int32_t type) {
+// The row's say on the apparatus at `a`: its fixed equations, whether it
+// brings an energy equation with EEQCOD 1, and whether its DELM gives it
+// its mass equation (the plant's edge).
+struct EquationRoles {
+  FixedEquations fixed = FixedEquations::None;
+  bool energy_on_code_one = false, delm = false;
+};
+EquationRoles roles_of(std::int32_t type) {
   const ApparatusTypeRow* row = apparatus_type(type);
-  return row != nullptr && row->energy == AutomaticEnergy::WhenCodeOne;
+  if (row == nullptr) return {};
+  return {row->fixed, row->energy == AutomaticEnergy::WhenCodeOne, row->exchange == Exchange::PlantEdge};
 }
 
 std::vector<std::string> removable(ApparatusTable apps, const EquationSources& s) {
   std::vector<std::string> lines;
   for (std::int32_t a = 1; a <= apps.count(); ++a) {
-    const std::int32_t type = apps.type(a), eeqcod = apps.equation_code(a);
+    const std::int32_t eeqcod = apps.equation_code(a);
+    const EquationRoles roles = roles_of(apps.type(a));
     const auto add = [&](std::string_view what) { lines.push_back(line(what, "OF", apps, a)); };
-    if (energy_on_code_one(type) && eeqcod == 1) add("EEQCOD 1");
-    switch (type) {
-      case ty::kSinkSource:
-        if (given(apps, a, kDELM) && pipes_in_balance(s, a) == 1) add("DELM");
-        break;
-      case ty::kValve:
+    if (roles.energy_on_code_one && eeqcod == 1) add("EEQCOD 1");
+    if (roles.delm && given(apps, a, kDELM) && pipes_in_balance(s, a) == 1) add("DELM");
+    switch (roles.fixed) {
+      case FixedEquations::Valve:
         if (const std::string key = valve_flow(apps, a); !key.empty()) add(key);
         break;
-      case ty::kCombustor:
+      case FixedEquations::Combustor:
         if (eeqcod == 1) add("EEQCOD 1");
         if (eeqcod == 2 && given(apps, a, kLAMBDA)) add("LAMBDA");
         break;
-      case ty::kFuelCell:
+      case FixedEquations::FuelCell:
         if (given(apps, a, kUOX)) add("UOX");
         if (given(apps, a, kPOWER)) add("POWER");
         break;
-      case ty::kReformer:
-      case ty::kGasifier:
+      case FixedEquations::Reformer:
+      case FixedEquations::Gasifier:
         if (given(apps, a, kSFRATI)) add("SFRATI");
-        if (type == ty::kGasifier && given(apps, a, kOFRATI)) add("OFRATI");
-        if (type == ty::kGasifier && given(apps, a, kESTOFR)) add("ESTOFR");
+        if (roles.fixed == FixedEquations::Gasifier) {
+          if (given(apps, a, kOFRATI)) add("OFRATI");
+          if (given(apps, a, kESTOFR)) add("ESTOFR");
+        }
         break;
-      default: break;
+      // Fixed by the type's own data, never by a value the person gives.
+      case FixedEquations::None:
+      case FixedEquations::One:
+      case FixedEquations::OneUnlessCgrati: break;
     }
   }
   for (std::int32_t f = 1; f <= s.production_functions; ++f)
@@ -106,26 +118,30 @@ std::vector<std::string> removable(ApparatusTable apps, const EquationSources& s
 std::vector<std::string> to_give(ApparatusTable apps, const EquationSources& s) {
   std::vector<std::string> lines;
   for (std::int32_t a = 1; a <= apps.count(); ++a) {
-    const std::int32_t type = apps.type(a), eeqcod = apps.equation_code(a);
+    const std::int32_t eeqcod = apps.equation_code(a);
+    const EquationRoles roles = roles_of(apps.type(a));
     const auto add = [&](std::string_view what) { lines.push_back(line(what, "FOR", apps, a)); };
-    if (energy_on_code_one(type) && eeqcod == 2) add("EEQCOD 1 IN STEAD OF 2");
-    switch (type) {
-      case ty::kSinkSource:
-        if (s.APENEQ[static_cast<std::size_t>(a - 1)] == 0) add("DELM");
-        break;
-      case ty::kCombustor:
+    if (roles.energy_on_code_one && eeqcod == 2) add("EEQCOD 1 IN STEAD OF 2");
+    if (roles.delm && s.APENEQ[static_cast<std::size_t>(a - 1)] == 0) add("DELM");
+    switch (roles.fixed) {
+      case FixedEquations::Combustor:
         if (eeqcod == 2 && !given(apps, a, kLAMBDA)) add("EEQCOD 1 IN STEAD OF 2 OR LAMBDA");
         break;
-      case ty::kFuelCell:
+      case FixedEquations::FuelCell:
         if (!given(apps, a, kUOX)) add("UOX");
         if (!given(apps, a, kPOWER)) add("POWER");
         break;
-      case ty::kReformer:
-      case ty::kGasifier:
+      case FixedEquations::Reformer:
+      case FixedEquations::Gasifier:
         if (!given(apps, a, kSFRATI)) add("SFRATI");
-        if (type == ty::kGasifier && !given(apps, a, kOFRATI) && !given(apps, a, kESTOFR)) add("OFRATI");
+        if (roles.fixed == FixedEquations::Gasifier && !given(apps, a, kOFRATI) && !given(apps, a, kESTOFR))
+          add("OFRATI");
         break;
-      default: break;
+      // A valve always has its flow given: 2.04 refuses one without.
+      case FixedEquations::Valve:
+      case FixedEquations::None:
+      case FixedEquations::One:
+      case FixedEquations::OneUnlessCgrati: break;
     }
   }
   return lines;

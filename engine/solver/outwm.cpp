@@ -179,7 +179,7 @@ class MassFractions {
     if (pipes_.pressure_drop(k) != 0.0 || pipes_.enthalpy_drop(k) != 0.0) return false;
     const std::int32_t from = pipes_.from(k);
     const std::int32_t type = apps_.type(from);
-    return pipes_.start(k).level_x() == kSettleGiven || type == ty::kDrum || type == ty::kDeaerator ||
+    return pipes_.start(k).level_x() == kSettleGiven || trait_of(type, &ApparatusTypeRow::leaves_saturated) ||
            (at_plant_edge(type) && ISDEF(item(from, kXOUT)));
   }
 
@@ -382,15 +382,14 @@ class MassFractions {
     return false;
   }
 
-  // Once per call, when a sweep settles nothing: a node's or valve's
-  // outlet with a fixed quality from its single side-2 inlet's state.
+  // Once per call, when a sweep settles nothing: a junction's outlet with
+  // a fixed quality from its single side-2 inlet's state.
   void saturated_node_outlets() {
     if (run_.ITER < 1) return;
     for (std::int32_t j = 1; j <= n_; ++j) {
       if (status(j) >= kSettleCalculated || pipes_.start(j).level_x() != kSettleGiven) continue;
       const std::int32_t a = pipes_.from(j);
-      const std::int32_t type = apps_.type(a);
-      if (type != ty::kNode && type != ty::kNodeWithEnergy && type != ty::kValve) continue;
+      if (!trait_of(apps_.type(a), &ApparatusTypeRow::junction)) continue;
       const SidePipes s = side_pipes(a, kSide2, pipes_);
       if (s.nin != 1) continue;
       const std::int32_t k = s.in[0];

@@ -133,7 +133,10 @@ int TApparatusArray::ApparatusCount() const {
 }
 
 int TApparatusArray::TurbineCount() const {
-  return CountIf([](const TApparatus& a) { return a.EngineType() == formats::kTurbine; });
+  return CountIf([](const TApparatus& a) {
+    const TKindRow* kind = FindKindOfEngineType(a.EngineType());
+    return kind && kind->TurbineTables;
+  });
 }
 
 int TApparatusArray::GeneratorCount() const {

@@ -72,17 +72,12 @@ bool Covers(Ends ends, TPointEnd end) {
   return ends == Ends::Both || (ends == Ends::In) == (end == TPointEnd::Inlet);
 }
 
-// The heat exchanger with energy equation is the same drawn kind.
-int RoleType(int engineType) {
-  return engineType == ty::kHeatExchangerWithEnergy ? ty::kHeatExchanger : engineType;
-}
-
 }  // namespace
 
 QString ConnectionRole(const TApparatus& apparatus, TPointEnd end, int code) {
   if (end == TPointEnd::Shaft) return QStringLiteral("shaft point");
   const QString direction = end == TPointEnd::Inlet ? QStringLiteral("inlet") : QStringLiteral("outlet");
-  const int type = RoleType(apparatus.EngineType());
+  const int type = apparatus.EngineType();
   const auto row = std::ranges::find_if(kRoles, [&](const TRoleRow& r) {
     return r.EngineType == type && r.Code == code && Covers(r.End, end);
   });

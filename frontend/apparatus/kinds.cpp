@@ -77,10 +77,10 @@ constexpr auto kRows = std::to_array<TKindRow>({
     {.Type = D::SmallTurbine, .ClassName = "TSmallTurbine", .Make = kMake<TSmallTurbine>,
      .StreamClass = kStream<TSmallTurbine>, .EngineType = ty::kTurbine, .DialogTemplate = kBig,
      .Dialog = &Open<TTurbineDialog>, .Tool = 2, .ToolHint = "Turbine, small symbol",
-     .Help = {6, 105, 0, "turbine.html"}},
+     .Help = {6, 105, 0, "turbine.html"}, .TurbineTables = true},
     {.Type = D::Turbine, .ClassName = "TTurbine", .Make = kMake<TTurbine>, .StreamClass = kStream<TTurbine>,
      .EngineType = ty::kTurbine, .DialogTemplate = kBig, .Dialog = &Open<TTurbineDialog>, .Tool = 3,
-     .Help = {6, 105, 0, "turbine.html"}},
+     .Help = {6, 105, 0, "turbine.html"}, .TurbineTables = true},
     {.Type = D::Condenser, .ClassName = "TCondensor", .Make = kMake<TCondensor>, .StreamClass = kStream<TCondensor>,
      .EngineType = ty::kCondenser, .Dialog = kGeneric, .Tool = 4, .Help = {7, 106, 109, "condenser.html"},
      .Media = TMedia::Two},
@@ -96,16 +96,17 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .EngineType = ty::kDeaerator, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 7,
      .Help = {10, 0, 0, "deaerator.html"}},
     {.Type = D::Pump, .ClassName = "TPump", .Make = kMake<TPump>, .StreamClass = kStream<TPump>,
-     .EngineType = ty::kPump, .Dialog = kGeneric, .Tool = 8, .Help = {11, 0, 0, "pump.html"}},
+     .EngineType = ty::kPump, .Dialog = kGeneric, .Tool = 8, .Help = {11, 0, 0, "pump.html"},
+     .CycleRole = TCycleRole::DrivenMachine},
     {.Type = D::Node, .ClassName = "TJunction", .Make = kMake<TJunction>, .StreamClass = kStream<TJunction>,
      .EngineType = ty::kNode, .EngineTypeWithEnergy = ty::kNodeWithEnergy, .Dialog = kGeneric, .FixedSymbol = true,
      .Tool = 9, .Help = {12, 0, 0, "junction.html"}},
     {.Type = D::SinkSource, .ClassName = "TSinkSource", .Make = kMake<TSinkSource>,
      .StreamClass = kStream<TSinkSource>, .EngineType = ty::kSinkSource, .Dialog = kGeneric, .FixedSymbol = true,
-     .Tool = 10, .Help = {13, 0, 0, "sink-source.html"}},
+     .Tool = 10, .Help = {13, 0, 0, "sink-source.html"}, .CycleRole = TCycleRole::PlantEdge},
     {.Type = D::HeatSink, .ClassName = "THeatSink", .Make = kMake<THeatSink>, .StreamClass = kStream<THeatSink>,
      .EngineType = ty::kSinkSource, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 11,
-     .Help = {14, 0, 0, "heat-sink.html"}},
+     .Help = {14, 0, 0, "heat-sink.html"}, .CycleRole = TCycleRole::PlantEdge},
     {.Type = D::Combustor, .ClassName = "TCombustor3", .Make = kMake<TCombustor3>,
      .StreamClass = kStream<TCombustor3>, .EngineType = ty::kCombustor, .DialogTemplate = kBig,
      .Dialog = &Open<TNonReactingDialog>, .FixedSymbol = true, .Tool = 13,
@@ -142,7 +143,8 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .Help = {26, 0, 0, "saturator.html"}},
     {.Type = D::Compressor, .ClassName = "TCompressor", .Make = kMake<TCompressor>,
      .StreamClass = kStream<TCompressor>, .EngineType = ty::kCompressor, .DialogTemplate = kSmall,
-     .Dialog = &Open<TCompressorDialog>, .Tool = 24, .Help = {27, 110, 0, "compressor.html"}},
+     .Dialog = &Open<TCompressorDialog>, .Tool = 24, .Help = {27, 110, 0, "compressor.html"},
+     .CycleRole = TCycleRole::DrivenMachine},
     {.Type = D::Generator, .ClassName = "TGenerator", .Make = kMake<TGenerator>, .StreamClass = kStream<TGenerator>,
      .Dialog = kGeneric, .FixedSymbol = true, .Tool = 25, .Help = {29, 0, 0, "generator.html"}, .Electric = true},
     {.Type = D::Electromotor, .ClassName = "TElectroMotor", .Make = kMake<TElectroMotor>,
@@ -150,7 +152,7 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .Help = {30, 0, 0, "electromotor.html"}, .Electric = true},
     {.Type = D::CycleStack, .ClassName = "TCycleStack", .Make = kMake<TCycleStack>,
      .StreamClass = kStream<TCycleStack>, .EngineType = ty::kSinkSource, .Dialog = kGeneric, .Tool = 12,
-     .Help = {15, 0, 0, "cycle-stack.html"}},
+     .Help = {15, 0, 0, "cycle-stack.html"}, .CycleRole = TCycleRole::PlantEdge},
     // Made, registered and edited by the gas-turbine library above this
     // one; its parts write the records.
     {.Type = D::GasTurbine, .ClassName = "TGasTurbine", .Tool = 27, .Help = {28, 0, 0, "gas-turbine.html"}},
@@ -203,6 +205,18 @@ bool IsDrawingOnly(int diagramType) {
 bool WritesNoApparatusRecord(int diagramType) {
   const TKindRow* row = FindKind(diagramType);
   return row && (row->Electric || row->DrawingOnly);
+}
+
+const TKindRow* FindKindOfEngineType(int engineType) {
+  if (engineType == 0) return nullptr;
+  const auto row = std::ranges::find_if(
+      kRows, [&](const TKindRow& r) { return r.EngineType == engineType || r.EngineTypeWithEnergy == engineType; });
+  return row == kRows.end() ? nullptr : &*row;
+}
+
+TCycleRole CycleRoleOf(int engineType) {
+  const TKindRow* row = FindKindOfEngineType(engineType);
+  return row ? row->CycleRole : TCycleRole::None;
 }
 
 bool HasTwoMedia(const TApparatus& apparatus) {

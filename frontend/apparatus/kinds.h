@@ -78,6 +78,12 @@ struct THelpContexts {
 enum class TMedia : std::uint8_t { One, Two, ByCellType };
 inline constexpr int kFirstTwoMediaCellType = 6;
 
+// What the kind is to the cycle its pipes form: a driven machine (a pump,
+// a compressor) or the plant's edge (a sink or source, whose streams enter
+// or leave the plant); the engine drops the mass equation of one of them
+// to close a cycle.
+enum class TCycleRole : std::uint8_t { None, DrivenMachine, PlantEdge };
+
 struct TKindRow {
   int Type = 0;  // diagram type
   // The class the palette's tool makes; registered with the persistent
@@ -115,6 +121,12 @@ struct TKindRow {
   // Keeps a chemical equilibrium between the engine's iterations, so it
   // takes a place of &CYCLE NUMCEC.
   bool ChemicalEquilibrium = false;
+  // What the engine does with the kind's TYPE that the scheme and the data
+  // set must know beforehand: its role in a cycle (the run checks, the
+  // plant's border, its sources), and whether the engine keeps a turbine's
+  // tables for it (counted in &CYCLE NTURB).
+  TCycleRole CycleRole = TCycleRole::None;
+  bool TurbineTables = false;
 
   bool Built() const { return Make != nullptr; }
 };
@@ -137,5 +149,11 @@ bool IsDrawingOnly(int diagramType);
 bool WritesNoApparatusRecord(int diagramType);
 // Whether the engine gets a second medium number for the apparatus.
 bool HasTwoMedia(const TApparatus& apparatus);
+// The row of the first kind that writes engine TYPE `engineType`, with or
+// without the energy equation; none for a TYPE no kind writes (0, the gas
+// turbine's result).
+const TKindRow* FindKindOfEngineType(int engineType);
+// The role in a cycle of an apparatus of engine TYPE `engineType`.
+TCycleRole CycleRoleOf(int engineType);
 
 }  // namespace corvane::apparatus

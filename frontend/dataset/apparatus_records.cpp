@@ -15,7 +15,6 @@
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
 #include "frontend/apparatus/chem_equil_apparatus.h"
-#include "shared/formats/apparatus.h"
 #include "shared/formats/namelist.h"
 
 namespace corvane::dataset {
@@ -85,7 +84,9 @@ bool EndsAtAGivenPressure(const document::TEnergySystem& plant, const gasturbine
     if (p.Cycle != cycle) continue;
     TApparatus* sink = nullptr;
     plant.Apparatus().GetApparatus(p.ExitApparatus, sink);
-    if (!sink || sink->EngineType() != formats::kSinkSource || sink->Parent() == &gasTurbine) continue;
+    if (!sink || apparatus::CycleRoleOf(sink->EngineType()) != apparatus::TCycleRole::PlantEdge ||
+        sink->Parent() == &gasTurbine)
+      continue;
     if (!sink->NormalSlots[kStackPIN].IsInitValue()) return true;
   }
   return false;

@@ -12,7 +12,6 @@
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
-#include "shared/formats/apparatus.h"
 
 namespace corvane::document {
 
@@ -86,9 +85,7 @@ std::string CycleFaults(const TEnergySystem& plant) {
   pipes.GetPipeCollection(&plant.Pipes());
   pipe::TAutoCyclePipe().AutoCyclePipe(pipes);
   const std::vector<bool> open = pipes.OpenCycles();
-  const auto sets_the_flow = [](int type) {
-    return type == formats::kPump || type == formats::kCompressor || type == formats::kSinkSource;
-  };
+  const auto sets_the_flow = [](int type) { return apparatus::CycleRoleOf(type) != apparatus::TCycleRole::None; };
   std::string faults;
   for (int cycle = 1; cycle <= pipes.GetNumCycles(); ++cycle) {
     if (open[static_cast<std::size_t>(cycle)]) continue;

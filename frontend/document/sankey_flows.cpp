@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/apparatus/kind_support.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/document/sankey_energy.h"
 #include "frontend/gasturbine/gas_turbine.h"
 #include "platform/outside/nerida/calculation_results.h"
@@ -21,7 +22,6 @@ namespace {
 
 namespace code = nerida::code;
 namespace lookup = nerida::lookup;
-namespace ty = formats;
 namespace xa = formats::exportfile::apparatus;
 using apparatus::kinds::Integer;
 using apparatus::kinds::Value;
@@ -53,7 +53,8 @@ std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std
   for (const TSankeyBand& band : bands) {
     for (const int number : {band.From, band.To}) {
       if (number <= 0 || std::ranges::find(border, number) != border.end()) continue;
-      if (Integer(results.Get(lookup::kApparatus, number), code::kApparatusType, 0) != ty::kSinkSource) continue;
+      const int type = Integer(results.Get(lookup::kApparatus, number), code::kApparatusType, 0);
+      if (apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge) continue;
       const bool in = std::ranges::any_of(bands, [&](const TSankeyBand& b) { return b.To == number; });
       const bool out = std::ranges::any_of(bands, [&](const TSankeyBand& b) { return b.From == number; });
       if (in != out) border.push_back(number);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "shared/formats/apparatus.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/pipe/pipe.h"
 #include "frontend/pipe/pipe_collection.h"
 
@@ -134,7 +135,9 @@ void TAutoCyclePipe::AutoCyclePipe(TPipeCollection& collection) const {
   collection.Sources.clear();
   for (const TCollectedPipe& p : pipes) {
     const int a = p.EntranceApparatus;
-    if (p.EntranceEngineType != ty::kSinkSource || collection.GetInletPipe(a) != 0) continue;
+    if (apparatus::CycleRoleOf(p.EntranceEngineType) != apparatus::TCycleRole::PlantEdge ||
+        collection.GetInletPipe(a) != 0)
+      continue;
     if (std::find(collection.Sources.begin(), collection.Sources.end(), a) == collection.Sources.end())
       collection.Sources.push_back(a);
   }

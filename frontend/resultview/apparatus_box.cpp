@@ -116,7 +116,7 @@ QString TShowApparatusResult::LineText(int i) {
   if (ShowDescription) text += description + " " + (ShowSymbol ? "" : "= ");
   if (ShowSymbol) text += symbol + (symbol.isEmpty() ? "" : "| = ");
   QString value;
-  if (item && code == nerida::code::kHeat && Result->Type() == nerida::kHeatExResultType)
+  if (item && code == nerida::code::kHeat && dynamic_cast<const nerida::THeatExResult*>(Result))
     value = HeatText(*item);
   else if (item)
     value = gui::FromWindows(item->String(nullptr, kValueChars));

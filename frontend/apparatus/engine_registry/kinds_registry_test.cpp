@@ -91,6 +91,36 @@ TEST(KindsAgainstEngineRegistry, ChemicalEquilibriumKindsAreTheEnginesReactingTy
   EXPECT_GT(reacting, 0);
 }
 
+// The scheme checks a closed cycle for an apparatus whose mass equation the
+// engine may drop, finds the plant's border and sources, and counts the
+// turbines of &CYCLE NTURB by the kinds' rows; the engine decides the same
+// by its own rows: a driven machine's shaft takes power, a sink or source
+// is the plant's edge, a turbine leaves a turbine's design data.
+TEST(KindsAgainstEngineRegistry, CycleRolesAndTurbinesAreTheEnginesRows) {
+  int edges = 0, machines = 0, turbines = 0;
+  for (const TKindRow& kind : KindTable()) {
+    if (kind.EngineType == 0) {
+      EXPECT_EQ(kind.CycleRole, TCycleRole::None);
+      EXPECT_FALSE(kind.TurbineTables);
+      continue;
+    }
+    SCOPED_TRACE(kind.ClassName);
+    for (const int type : {kind.EngineType, kind.EngineTypeWithEnergy}) {
+      if (type == 0) continue;
+      EXPECT_EQ(kind.CycleRole == TCycleRole::PlantEdge, vorcalc::at_plant_edge(type)) << type;
+      EXPECT_EQ(kind.CycleRole == TCycleRole::DrivenMachine, vorcalc::shaft_of(type) == vorcalc::Shaft::Takes) << type;
+      EXPECT_EQ(kind.TurbineTables, vorcalc::design_point_of(type) == vorcalc::DesignPoint::Turbine) << type;
+      EXPECT_EQ(CycleRoleOf(type), kind.CycleRole) << type;
+    }
+    edges += kind.CycleRole == TCycleRole::PlantEdge;
+    machines += kind.CycleRole == TCycleRole::DrivenMachine;
+    turbines += kind.TurbineTables;
+  }
+  EXPECT_GT(edges, 0);
+  EXPECT_GT(machines, 0);
+  EXPECT_GT(turbines, 0);
+}
+
 // Keywords of the front end's own in the kinds' value lists: the energy
 // equation's switch that picks the TYPE, the boiler's unused slot, the
 // node's split ratios and the valve's flow, which the data set writes
