@@ -117,12 +117,11 @@ void no_ka_record(std::int32_t no) {
 
 }  // namespace
 
-DesignData work_area_design_data() {
-  WorkArea& w = WORKAR;
+DesignData work_area_design_data(WorkArea& w, const CycleControl& c) {
   DesignData x;
-  x.d = work_area_pass_data();
-  x.NPRINT = CYCCOM.NPRINT;
-  x.ODPFLG = CYCCOM.ODPFLG;
+  x.d = work_area_pass_data(c, w);
+  x.NPRINT = c.NPRINT;
+  x.ODPFLG = c.ODPFLG;
   x.ODFLAG = w.integers(cODFLAG);
   x.APNAMS = w.chars(cAPNAMS);
   x.QAPP = w.reals(cQSIDE1);
@@ -130,8 +129,8 @@ DesignData work_area_design_data() {
   return x;
 }
 
-void DSGDAT() {
-  DesignData x = work_area_design_data();
+void DSGDAT(WorkArea& w, const CycleControl& c) {
+  DesignData x = work_area_design_data(w, c);
   DSGDAT(x);
 }
 

@@ -67,9 +67,8 @@ void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLA
   }
 }
 
-void HWATCD() {
-  const CycleControl& c = CYCCOM;
-  HWATCD(c.TENV, c.PENV, work_area_pass_data(), WORKAR.reals(cH0), c.EXGON);
+void HWATCD(WorkArea& w, const CycleControl& c) {
+  HWATCD(c.TENV, c.PENV, work_area_pass_data(c, w), w.reals(cH0), c.EXGON);
 }
 
 }  // namespace vorcalc
