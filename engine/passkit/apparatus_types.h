@@ -9,10 +9,13 @@
 // front end shows the same names); the row holds everything else.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/runtime/text.h"
+#include "shared/formats/apparatus.h"
 #include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
@@ -120,6 +123,19 @@ enum class ExergyRule : std::uint8_t {
 // turbine's or a compressor's design data, or an exchanger's kA (&PARTLD).
 enum class DesignPoint : std::uint8_t { None, Turbine, Compressor, Exchanger };
 
+// What an apparatus's &GEOMET record describes: a condenser's tubes (its
+// heat-transfer area) or a fuel cell's cells.
+enum class GeometryData : std::uint8_t { None, CondenserTubes, FuelCell };
+
+// How the heat-temperature profile draws a side where one stream heated or
+// cooled along the exchanged heat would draw it wrong.
+enum class ProfileSide : std::uint8_t {
+  General,
+  BlendsGasInflows,          // a gas outlet takes its inflows blended first (node, valve)
+  CondensesOnSide2,          // side 2 condensing steam to a wet outlet
+  SeparatesMoistureOnSide2,  // side 2 parts its drain from the steam
+};
+
 struct ApparatusTypeRow {
   std::int32_t type = 0;
   std::int32_t eeqcod = 0;  // default energy-equation code
@@ -150,6 +166,19 @@ struct ApparatusTypeRow {
   bool entropy_judged = true;
   ExergyRule exergy = ExergyRule::Transmitted;
   DesignPoint design = DesignPoint::None;
+  // What input and the listings do with the type beyond the pass, so that
+  // the readers and tables ask the row and not a list of TYPEs. Input moves
+  // the types with a `stored_first` rank to the front in rank order (the
+  // turbine tables index the first positions, the exchangers' tables those
+  // after the turbines); 0 leaves the type where the data set puts it.
+  std::uint8_t stored_first = 0;
+  GeometryData geometry = GeometryData::None;
+  // A radiation furnace when a &TERLIN record names it: its &PARTLD then
+  // gives the radiation constant (CSTR) instead of kA.
+  bool radiation_furnace = false;
+  // Every apparatus of the type is to be named in a &PROFUN record.
+  bool needs_production_function = false;
+  ProfileSide profile_side = ProfileSide::General;
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
@@ -186,8 +215,20 @@ inline PressureWay pressure_way_of(std::int32_t type) { return trait_of(type, &A
 inline Exchange exchange_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchange); }
 inline ExergyRule exergy_rule_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exergy); }
 inline DesignPoint design_point_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::design); }
+inline GeometryData geometry_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::geometry); }
+inline bool is_radiation_furnace(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::radiation_furnace); }
+inline ProfileSide profile_side_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::profile_side); }
 // The plant's edge: sinks and sources, whose streams enter or leave it.
 inline bool at_plant_edge(std::int32_t type) { return exchange_of(type) == Exchange::PlantEdge; }
+
+// The types input stores first, in the order of their `stored_first` rank.
+inline std::vector<std::int32_t> types_stored_first() {
+  std::vector<std::int32_t> types;
+  for (std::int32_t type = 1; type <= corvane::formats::kLastApparatusType; ++type)
+    if (trait_of(type, &ApparatusTypeRow::stored_first) != 0) types.push_back(type);
+  std::ranges::stable_sort(types, {}, [](std::int32_t type) { return trait_of(type, &ApparatusTypeRow::stored_first); });
+  return types;
+}
 
 // What the type does with power: a machine's shaft gives or takes it, and a
 // type that makes electric power and heat (the fuel cell) gives it without one.
