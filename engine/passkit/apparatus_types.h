@@ -16,6 +16,7 @@
 
 #include "platform/runtime/text.h"
 #include "shared/formats/apparatus.h"
+#include "engine/medium/medium_codes.h"
 #include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
@@ -179,6 +180,7 @@ struct ApparatusTypeRow {
   // Every apparatus of the type is to be named in a &PROFUN record.
   bool needs_production_function = false;
   ProfileSide profile_side = ProfileSide::General;
+  MediumChange medium = MediumChange::None;  // what it does to its streams' medium
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
