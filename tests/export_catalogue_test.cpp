@@ -1,7 +1,8 @@
 // The export catalogue against both programs: for every TYPE it lists, the
 // engine's export writer puts an apparatus of that type into a small plant's
 // export file, and the front end's reader takes the record back whole, each
-// field under the catalogue's code, with nothing left over or missing.
+// field under the catalogue's code, with nothing left over or missing; the
+// same for every field of the system section.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -16,6 +17,7 @@
 #include "platform/outside/nerida/results.h"
 #include "shared/formats/apparatus.h"
 #include "shared/formats/apparatus_catalogue.h"
+#include "shared/formats/export.h"
 
 namespace {
 
@@ -75,6 +77,40 @@ std::vector<xa::TypeExport> ExportedTypes() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, ExportCatalogue, ::testing::ValuesIn(ExportedTypes()), Named);
+
+// The system section's fields against both programs: the writer puts a
+// value in every field of its tables for a small plant with a generator,
+// a heat consumer and an auxiliary consumer, and the reader files each
+// under its code.
+class SystemSectionFields : public vorcalc::testing::ExportRun {};
+
+TEST_F(SystemSectionFields, TheReaderTakesBackEveryFieldTheWriterPutsInTheSection) {
+  namespace xs = corvane::formats::exportfile::system_section;
+  vorcalc::testing::SmallPlant plant;
+  plant.item(8, 18) = 1.0;  // the second source a heat consumer (SUBTYP 1)
+  run(" &AUXPOW NAME='FANS', POWER=250.0 &END\r\n", plant);
+
+  nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile("OUTFIL4")) << exported();
+  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(nerida::lookup::kSystem, 0));
+  ASSERT_NE(system, nullptr);
+  const auto has = [](const nerida::TAResult* in, int code, int index = 0) {
+    return in != nullptr && in->Get(code, index) != nullptr;
+  };
+  for (const xs::Field& f : xs::kEnvState) EXPECT_TRUE(has(system, f.code)) << f.code;
+  for (const xs::Listing* line : {&xs::kSuppliers, &xs::kOtherSources, &xs::kSinks, &xs::kHeatConsumers,
+                                  &xs::kAuxiliaryDrives}) {
+    EXPECT_TRUE(has(system, line->members)) << line->members;
+    for (const xs::Field& f : line->totals) EXPECT_TRUE(has(system, f.code)) << f.code;
+  }
+  const nerida::TAResult* train = system->Get(nerida::code::kDriveTrain, 0);
+  EXPECT_TRUE(has(train, xs::kTrainPower.code));
+  const nerida::TAResult* generator = results.Get(nerida::lookup::kGenerator, 1);
+  for (const xs::Field& f : xs::kGeneratorValues) EXPECT_TRUE(has(generator, f.code)) << f.code;
+  for (const xs::Field* line : {&xs::kGrossPower, &xs::kAuxiliaryPower}) EXPECT_TRUE(has(system, line->code));
+  for (const int code : xs::kEfficiencyLines)
+    for (int i = 0; i < xs::kEfficiencyValues; ++i) EXPECT_TRUE(has(system, code, i)) << code << " " << i;
+}
 
 // Every TYPE the engine builds has its row, so no type's record goes
 // unread.

@@ -420,6 +420,42 @@ TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
   }
 }
 
+// The TYPEs of the apparatus in the order the run stores them: the
+// listing's last echo of the apparatus data, after input's renumbering.
+std::vector<int> stored_types(const std::vector<std::string>& listing, int apparatus) {
+  std::vector<int> types;
+  for (const std::string& l : listing)
+    if (l.find(" APNO=") == 0)
+      if (const std::size_t at = l.find(" TYPE ="); at != std::string::npos) types.push_back(std::stoi(l.substr(at + 7)));
+  if (types.size() < 2 * static_cast<std::size_t>(apparatus)) return {};
+  return {types.end() - apparatus, types.end()};
+}
+
+// Input moves the types with a rank to the front, in rank order; the
+// others follow them.
+TEST_P(TypeRoles, InputStoresTheTypeWhereTheRowSays) {
+  const std::vector<int> types = stored_types(lines("OUTFIL1"), results_.ApparatusCount());
+  ASSERT_FALSE(types.empty()) << "the listing echoes the apparatus data before and after renumbering";
+  const auto rank = [](int type) { return vorcalc::trait_of(type, &ApparatusTypeRow::stored_first); };
+  const int own = rank(GetParam().type);
+  const auto first = std::ranges::find(types, GetParam().type);
+  ASSERT_NE(first, types.end());
+  for (auto t = types.begin(); t != types.end(); ++t) {
+    const int other = rank(*t);
+    // Before it only types of a lower rank; after it, those of its own or
+    // a higher rank, and the types without one.
+    if (t < first) {
+      if (own != 0) {
+        EXPECT_TRUE(other != 0 && other < own) << *t << " before " << GetParam().type;
+      }
+    } else if (own == 0) {
+      EXPECT_EQ(other, 0) << *t << " after " << GetParam().type;
+    } else {
+      EXPECT_TRUE(other == 0 || other >= own) << *t << " after " << GetParam().type;
+    }
+  }
+}
+
 std::string Named(const ::testing::TestParamInfo<Case>& info) {
   std::string name;
   for (const char ch : ty::default_apparatus_name(info.param.type))

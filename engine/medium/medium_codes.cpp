@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/formats/apparatus.h"
 #include "engine/medium/server_client.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
@@ -19,7 +18,6 @@ namespace vorcalc {
 
 namespace {
 
-namespace fmt = corvane::formats;
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kCarried = 2;
@@ -92,13 +90,17 @@ void media_mixed(std::int32_t apnum, std::span<const std::int32_t> inlets, std::
 }  // namespace
 
 void SETMED(std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> PIPCYC, std::int32_t nlin,
-            std::span<const std::int32_t> APSID1, std::int32_t napp, std::span<const std::int32_t> APTYPE,
+            std::span<const std::int32_t> APSID1, std::int32_t napp, std::span<const MediumChange> change,
             std::int32_t ncycle, std::span<const std::int32_t> PIPNUM, std::span<const std::int32_t> APNUM,
             std::span<std::int32_t> CMPSTA, std::span<double> MEDCOD) {
   if (nlin < 1) return;
   const auto lin = static_cast<std::size_t>(nlin);
   const auto status = [&](std::int32_t j) { return CMPSTA[static_cast<std::size_t>(j - 1)]; };
-  const auto type = [&](std::int32_t a) { return APTYPE[static_cast<std::size_t>(a - 1)]; };
+  const auto change_at = [&](std::int32_t a) { return change[static_cast<std::size_t>(a - 1)]; };
+  // Burning and gasifying take inflows of any media.
+  const auto mixes_media = [&](std::int32_t a) {
+    return change_at(a) == MediumChange::Burns || change_at(a) == MediumChange::GasifiesSide2;
+  };
   LeavingSide p(nlin);
 
   for (std::int32_t n = 1; n <= ncycle; ++n) {
@@ -121,8 +123,9 @@ void SETMED(std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> 
           const auto at = static_cast<std::size_t>(o - 1);
           if (CMPSTA[at] != 0) continue;
           // Burning and gasifying turn any inflow into a gas, as does a separator's gas stream.
-          if (type(a) == fmt::kCombustor || (type(a) == fmt::kGasifier && p.side == 2) ||
-              (type(a) == fmt::kSeparator && PIPCON[2 * lin + at] == kSeparatedOutlet)) {
+          const MediumChange c = change_at(a);
+          if (c == MediumChange::Burns || (c == MediumChange::GasifiesSide2 && p.side == 2) ||
+              (c == MediumChange::SeparatesGas && PIPCON[2 * lin + at] == kSeparatedOutlet)) {
             MEDCOD[at] = 1.0;
           } else {
             MEDCOD[at] = code;
@@ -150,7 +153,7 @@ void SETMED(std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> 
   for (std::int32_t j = 1; j <= nlin; ++j) {
     const std::int32_t a = PIPCON[static_cast<std::size_t>(j - 1)];
     p.list(a, j, nlin, napp, PIPCON, APSID1);
-    if (p.nin < 2 || type(a) == fmt::kCombustor || type(a) == fmt::kGasifier) continue;
+    if (p.nin < 2 || mixes_media(a)) continue;
     const auto first = std::ranges::find_if(p.in(), [&](std::int32_t i) { return status(i) != 0; });
     if (first == p.in().end()) continue;
     const double code = MEDCOD[static_cast<std::size_t>(*first - 1)];

@@ -11,11 +11,20 @@
 
 namespace vorcalc {
 
+// What an apparatus does to the medium of the streams through it.
+enum class MediumChange : std::uint8_t {
+  None,           // its outlets carry its inflows' medium, which must be one
+  Burns,          // every outlet a gas, whatever burns in it; its inflows may differ
+  GasifiesSide2,  // side 2's outlets a gas; its inflows may differ
+  SeparatesGas,   // its separated outlet (first connection digit 6) a gas
+};
+
 // Gives every pipe of each cycle a medium code from the pipes upstream
-// (status 2) and copies server fluids along; errors 1.160 (a cycle left
+// (status 2) and copies server fluids along, with what each apparatus
+// (`change`, by position) does to it; errors 1.160 (a cycle left
 // incomplete) and 1.161 (an apparatus mixing media) are counted.
 void SETMED(std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> PIPCYC, std::int32_t nlin,
-            std::span<const std::int32_t> APSID1, std::int32_t napp, std::span<const std::int32_t> APTYPE,
+            std::span<const std::int32_t> APSID1, std::int32_t napp, std::span<const MediumChange> change,
             std::int32_t ncycle, std::span<const std::int32_t> PIPNUM, std::span<const std::int32_t> APNUM,
             std::span<std::int32_t> CMPSTA, std::span<double> MEDCOD);
 

@@ -31,6 +31,7 @@ struct Pipe {
 };
 struct Apparatus {
   std::int32_t type, side1_out, side1_in;
+  MediumChange change = MediumChange::None;
 };
 
 // A network by positions (pipe numbers 101.., apparatus numbers 1..), in a
@@ -40,6 +41,7 @@ class Network : public ::testing::Test {
   std::filesystem::path dir;
   std::int32_t nlin = 0, napp = 0, ncycle = 0;
   std::vector<std::int32_t> pipcon, pipcyc, apsid1, aptype, pipnum, apnum, cmpsta;
+  std::vector<MediumChange> change;
   std::vector<double> medcod;
 
   void SetUp() override {
@@ -71,15 +73,16 @@ class Network : public ::testing::Test {
       cmpsta.push_back(ISDEF(pipes[j].code) ? 3 : 0);
     }
     apsid1.assign(2 * apps.size(), 0);
-    aptype.clear(), apnum.clear();
+    aptype.clear(), apnum.clear(), change.clear();
     for (std::size_t a = 0; a < apps.size(); ++a) {
       apsid1[a] = apps[a].side1_out;
       apsid1[apps.size() + a] = apps[a].side1_in;
       aptype.push_back(apps[a].type);
+      change.push_back(apps[a].change);
       apnum.push_back(1 + static_cast<std::int32_t>(a));
     }
   }
-  void setmed() { SETMED(pipcon, pipcyc, nlin, apsid1, napp, aptype, ncycle, pipnum, apnum, cmpsta, medcod); }
+  void setmed() { SETMED(pipcon, pipcyc, nlin, apsid1, napp, change, ncycle, pipnum, apnum, cmpsta, medcod); }
   std::string messages() const {
     std::ifstream in(dir / "OUTFIL3", std::ios::binary);
     std::stringstream s;
@@ -105,7 +108,7 @@ TEST_F(Network, WaterCycleAndCoolingWaterEachKeepTheirSide) {
 TEST_F(Network, CombustorMakesGasAndMixesWithoutComplaint) {
   // Fuel from source 1 and air from source 2 burn in combustor 3; the gas goes to sink 4.
   build({{1, 3, 1, 2.0}, {2, 3, 1, 1.0}, {3, 4, 1}},
-        {{fmt::kSinkSource, 1, 0}, {fmt::kSinkSource, 2, 0}, {fmt::kCombustor, 3, 1}, {fmt::kSinkSource, 0, 3}});
+        {{fmt::kSinkSource, 1, 0}, {fmt::kSinkSource, 2, 0}, {fmt::kCombustor, 3, 1, MediumChange::Burns}, {fmt::kSinkSource, 0, 3}});
   setmed();
   EXPECT_EQ(NERRS(), 0) << messages();
   EXPECT_EQ(medcod[2], 1.0);
@@ -114,12 +117,12 @@ TEST_F(Network, CombustorMakesGasAndMixesWithoutComplaint) {
 TEST_F(Network, SeparatorGasStreamAndGasifierSideTwoBecomeGas) {
   // Fuel enters separator 2; its outlet of connection digit 6 carries gas, the other fuel.
   build({{1, 2, 1, 2.0}, {2, 3, 1, kNotGivenPreset, 6}, {2, 4, 1, kNotGivenPreset, 5}},
-        {{fmt::kSinkSource, 1, 0}, {fmt::kSeparator, 0, 0}, {fmt::kSinkSource, 0, 2}, {fmt::kSinkSource, 0, 3}});
+        {{fmt::kSinkSource, 1, 0}, {fmt::kSeparator, 0, 0, MediumChange::SeparatesGas}, {fmt::kSinkSource, 0, 2}, {fmt::kSinkSource, 0, 3}});
   setmed();
   EXPECT_EQ(medcod, (std::vector<double>{2.0, 1.0, 2.0}));
   // Gasifier 2 turns water on side 1 into water, fuel on side 2 into gas.
   build({{1, 2, 1, -1.0}, {2, 3, 1}, {4, 2, 2, 2.0}, {2, 5, 2}},
-        {{fmt::kSinkSource, 1, 0}, {fmt::kGasifier, 2, 1}, {fmt::kSinkSource, 0, 2}, {fmt::kSinkSource, 3, 0},
+        {{fmt::kSinkSource, 1, 0}, {fmt::kGasifier, 2, 1, MediumChange::GasifiesSide2}, {fmt::kSinkSource, 0, 2}, {fmt::kSinkSource, 3, 0},
          {fmt::kSinkSource, 0, 4}});
   setmed();
   EXPECT_EQ(medcod, (std::vector<double>{-1.0, -1.0, 2.0, 1.0}));

@@ -9,11 +9,15 @@
 // front end shows the same names); the row holds everything else.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/text.h"
+#include "shared/formats/apparatus.h"
+#include "engine/medium/medium_codes.h"
 #include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
@@ -125,6 +129,12 @@ enum class ExergyRule : std::uint8_t {
 // turbine's or a compressor's design data, or an exchanger's kA (&PARTLD).
 enum class DesignPoint : std::uint8_t { None, Turbine, Compressor, Exchanger };
 
+// What an apparatus's &GEOMET record describes: a condenser's tubes (its
+// heat-transfer area) or a fuel cell's cells.
+enum class GeometryData : std::uint8_t { None, CondenserTubes, FuelCell };
+
+// How the heat-temperature profile draws a side where one stream heated or
+// cooled along the exchanged heat would draw it wrong.
 struct ApparatusTypeRow {
   std::int32_t type = 0;
   std::int32_t eeqcod = 0;  // default energy-equation code
@@ -167,7 +177,8 @@ struct ApparatusTypeRow {
   // Runs in parallel flow when its RPSM is negative: its terminal
   // differences pair the inlets and the outlets.
   bool parallel_by_rpsm = false;
-  // A radiation furnace when a &TERLIN record names it, its side 2 the flue gas.
+  // A radiation furnace when a &TERLIN record names it, its side 2 the flue
+  // gas; its &PARTLD then gives the radiation constant (CSTR) instead of kA.
   bool radiation_furnace = false;
   // Its outlets leave saturated (the drum's water and steam, the
   // deaerator's water): a working pair after it is a two-phase mixture.
@@ -182,6 +193,16 @@ struct ApparatusTypeRow {
   // The model's own default name where it differs from the type's (the old
   // fuel-cell model's).
   std::string_view name{};
+  // What input and the listings do with the type beyond the pass, so that
+  // the readers and tables ask the row and not a list of TYPEs. Input moves
+  // the types with a `stored_first` rank to the front in rank order (the
+  // turbine tables index the first positions, the exchangers' tables those
+  // after the turbines); 0 leaves the type where the data set puts it.
+  std::uint8_t stored_first = 0;
+  GeometryData geometry = GeometryData::None;
+  // Every apparatus of the type is to be named in a &PROFUN record.
+  bool needs_production_function = false;
+  MediumChange medium = MediumChange::None;  // what it does to its streams' medium
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
@@ -218,8 +239,19 @@ inline PressureWay pressure_way_of(std::int32_t type) { return trait_of(type, &A
 inline Exchange exchange_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exchange); }
 inline ExergyRule exergy_rule_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::exergy); }
 inline DesignPoint design_point_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::design); }
+inline GeometryData geometry_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::geometry); }
+inline bool is_radiation_furnace(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::radiation_furnace); }
 // The plant's edge: sinks and sources, whose streams enter or leave it.
 inline bool at_plant_edge(std::int32_t type) { return exchange_of(type) == Exchange::PlantEdge; }
+
+// The types input stores first, in the order of their `stored_first` rank.
+inline std::vector<std::int32_t> types_stored_first() {
+  std::vector<std::int32_t> types;
+  for (std::int32_t type = 1; type <= corvane::formats::kLastApparatusType; ++type)
+    if (trait_of(type, &ApparatusTypeRow::stored_first) != 0) types.push_back(type);
+  std::ranges::stable_sort(types, {}, [](std::int32_t type) { return trait_of(type, &ApparatusTypeRow::stored_first); });
+  return types;
+}
 
 // What the type does with power: a machine's shaft gives or takes it, and a
 // type that makes electric power and heat (the fuel cell) gives it without one.

@@ -211,9 +211,8 @@ void HVTAB(std::int32_t NLIN, std::span<const std::int32_t> PIPNUM, std::span<co
   }
 }
 
-void HVTAB() {
-  const CycleControl& c = CYCCOM;
-  const PassData d = work_area_pass_data();
+void HVTAB(WorkArea& w, const CycleControl& c) {
+  const PassData d = work_area_pass_data(c, w);
   HVTAB(c.NLIN, d.PIPNUM, d.MEDCOD, d.PIPLHV, d.PIPHHV, c.PENV, c.TENV, d.COMPNM, d.PIPCMP, d.PIPMM, c.NCOMP,
         c.HEAVAL);
 }

@@ -9,7 +9,6 @@
 #include "engine/apparatus/condenser.h"
 #include "engine/apparatus/heat_transfer.h"
 #include "engine/apparatus/turbine_design.h"
-#include "shared/formats/apparatus.h"
 #include "engine/results/export.h"
 #include "engine/results/postpr.h"
 #include "platform/runtime/format.h"
@@ -42,8 +41,6 @@ constexpr double kNoKa = -8888.8798828125;
 constexpr double kAreaChange = f32(0.01);
 constexpr std::int32_t kMaxAreaPasses = 100;
 constexpr double kFirstAreaLoad = 60.0;  // kW per m2 of the first estimate
-
-namespace ty = corvane::formats;
 
 bool off_design(const DesignData& x, std::int32_t j) { return at(x.ODFLAG, j) != 0; }
 std::int32_t type_of(ApparatusTable apps, std::int32_t j) { return apps.type(j) / 10; }
@@ -117,12 +114,11 @@ void no_ka_record(std::int32_t no) {
 
 }  // namespace
 
-DesignData work_area_design_data() {
-  WorkArea& w = WORKAR;
+DesignData work_area_design_data(WorkArea& w, const CycleControl& c) {
   DesignData x;
-  x.d = work_area_pass_data();
-  x.NPRINT = CYCCOM.NPRINT;
-  x.ODPFLG = CYCCOM.ODPFLG;
+  x.d = work_area_pass_data(c, w);
+  x.NPRINT = c.NPRINT;
+  x.ODPFLG = c.ODPFLG;
   x.ODFLAG = w.integers(cODFLAG);
   x.APNAMS = w.chars(cAPNAMS);
   x.QAPP = w.reals(cQSIDE1);
@@ -130,8 +126,8 @@ DesignData work_area_design_data() {
   return x;
 }
 
-void DSGDAT() {
-  DesignData x = work_area_design_data();
+void DSGDAT(WorkArea& w, const CycleControl& c) {
+  DesignData x = work_area_design_data(w, c);
   DSGDAT(x);
 }
 
@@ -197,7 +193,7 @@ void DSGNHX(DesignData& x) {
   for (std::int32_t j = 1; j <= apps.count(); ++j) {
     if (off_design(x, j)) continue;
     const std::int32_t type = type_of(apps, j), no = apps.number(j);
-    if (type == ty::kHeatExchangerWithEnergy) {
+    if (is_radiation_furnace(type)) {
       if (const std::int32_t row = terlin_row(geometry, NMTERL, no); row != 0) {
         // The design's gas outlet goes with the radiation constant as the
         // start estimate that an off-design run's first iteration needs.
@@ -212,7 +208,8 @@ void DSGNHX(DesignData& x) {
     const double q = at(x.QAPP, j), lm = LMTD(high, low);
     const double ka = lm != 0.0 ? std::fabs(q / lm) : kNoKa;
     apps.off_design(j, 1) = ka;
-    if (type == ty::kCondenser && NUMGEO > 0 && condenser_geometry(no, geometry, NUMGEO).found) {
+    if (geometry_of(type) == GeometryData::CondenserTubes && NUMGEO > 0 &&
+        condenser_geometry(no, geometry, NUMGEO).found) {
       CondenserRow c;
       c.no = no;
       if (condenser_area(j, lm, std::fabs(q), c, x.d, apps, geometry, NUMGEO)) {

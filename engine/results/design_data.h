@@ -13,6 +13,9 @@
 
 namespace vorcalc {
 
+struct CycleControl;
+class WorkArea;
+
 // What the writers read beyond the pass data: the print level, whether
 // the run read any &ODPIPE record, the off-design flag of each apparatus
 // (not 0: off-design mode), the 12-character apparatus names, the heat
@@ -29,7 +32,7 @@ struct DesignData {
 };
 
 // The design data of the run: the views of the work array and CYCCOM.
-DesignData work_area_design_data();
+DesignData work_area_design_data(WorkArea& w, const CycleControl& c);
 
 // Writes the summaries to the listing and the records to the off-design
 // file: turbines and compressors in design mode (by their own writers),

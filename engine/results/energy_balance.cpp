@@ -92,10 +92,8 @@ void ENBTAB(Pipes pipes, ApparatusTable apps, std::span<const double> e, std::sp
             sum_e, sum_1, sum_2);
 }
 
-void ENBTAB() {
-  const CycleControl& c = CYCCOM;
-  WorkArea& w = WORKAR;
-  const PassData d = work_area_pass_data();
+void ENBTAB(WorkArea& w, const CycleControl& c) {
+  const PassData d = work_area_pass_data(c, w);
   ENBTAB(d, d, w.reals(cQTOTAL), w.chars(cAPNAMS), w.reals(cH0), c.EPS);
 }
 

@@ -104,16 +104,12 @@ void HXTAB(std::int32_t NAPP, std::span<const std::int32_t> APTYPE, std::span<co
   }
 }
 
-void MOTTAB() {
-  const CycleControl& c = CYCCOM;
-  WorkArea& w = WORKAR;
+void MOTTAB(WorkArea& w, const CycleControl& c) {
   MOTTAB(c.NAPP, w.integers(cAPNUM), w.integers(cAPTYPE), w.chars(cAPNAMS), w.reals(cAPDAT), c.NTDP, c.NDIM10,
          w.integers(cTDPPMP), w.reals(cGENREA), c.NUMGEN, w.integers(cGENNO));
 }
 
-void HXTAB() {
-  const CycleControl& c = CYCCOM;
-  WorkArea& w = WORKAR;
+void HXTAB(WorkArea& w, const CycleControl& c) {
   HXTAB(c.NAPP, w.integers(cAPTYPE), w.reals(cAPDAT), c.NTURB, w.integers(cAPNUM), w.chars(cAPNAMS),
         w.reals(cQSIDE1), w.reals(cTTD));
 }

@@ -420,16 +420,14 @@ ExergyBalance ENVCMP(Pipes pipes, const ApparatusData& data, const ExergyEnviron
   return APEXRG(pipes, data, env.T0, r.PIPEX, r.PIPEXC, r.APEXEF, r.APEXL, r.PIPEXL);
 }
 
-void ENVCMP(double& xin, double& xloss) {
-  const CycleControl& c = CYCCOM;
-  WorkArea& w = WORKAR;
+void ENVCMP(WorkArea& w, const CycleControl& c, double& xin, double& xloss) {
   ExergyEnvironment env;
   env.T0 = c.TENV, env.p0 = c.PENV, env.NENVSP = c.NENVSP;
   env.ENVSPC = w.chars(cENVSPC), env.ENVELM = w.chars(cENVELM);
   env.ENVMF = w.reals(cENVMF), env.ENVINV = w.reals(cENVINV);
   ExergyResults r{w.reals(cPIPEX), w.reals(cPIPEXC), w.reals(cPIPEXL), w.reals(cAPEXL),
                   w.reals(cAPEXEF), w.reals(cCMPH), w.reals(cCMPS)};
-  const PassData d = work_area_pass_data();
+  const PassData d = work_area_pass_data(c, w);
   const ExergyBalance b = ENVCMP(d, d, env, r);
   xin = b.input;
   xloss = b.loss;

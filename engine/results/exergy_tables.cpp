@@ -290,14 +290,11 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
                 FUELEF(pipes.lhv(k)), pipes.number(k));
 }
 
-void EXFTAB() {
-  WorkArea& w = WORKAR;
-  EXFTAB(work_area_pass_data(), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
+void EXFTAB(WorkArea& w, const CycleControl& c) {
+  EXFTAB(work_area_pass_data(c, w), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
 }
 
-void EXGTAB(double xin, double xloss) {
-  const CycleControl& c = CYCCOM;
-  WorkArea& w = WORKAR;
+void EXGTAB(WorkArea& w, const CycleControl& c, double xin, double xloss) {
   ExergyTableData d;
   d.NAPP = c.NAPP, d.NENV = c.NENVSP;
   d.APNUM = w.integers(cAPNUM), d.APTYPE = w.integers(cAPTYPE);
@@ -305,7 +302,7 @@ void EXGTAB(double xin, double xloss) {
   d.APDAT = w.reals(cAPDAT), d.AX = w.reals(cAPEXL), d.AEF = w.reals(cAPEXEF), d.PL = w.reals(cPIPEXL);
   d.ENVMF = w.reals(cENVMF);
   d.XIN = xin, d.XLOSS = xloss, d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
-  EXGTAB(d, work_area_pass_data());
+  EXGTAB(d, work_area_pass_data(c, w));
 }
 
 }  // namespace vorcalc

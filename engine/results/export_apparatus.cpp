@@ -34,35 +34,21 @@ namespace rc = corvane::formats::code;
 constexpr std::int32_t kNpt = 15;
 constexpr double kLeastHeat = 0.01;  // MW, for a diagram
 
-// Data items, each read alike for the types named.
-constexpr std::int32_t kETHAI = item_slot({f::kTurbine, f::kPump, f::kCompressor}, "ETHAI");
-constexpr std::int32_t kETHAM = item_slot({f::kTurbine, f::kPump, f::kCompressor}, "ETHAM");
+// Data items the results below work with, each read alike for the types named.
 constexpr std::int32_t kDELM = item_slot({f::kBoiler, f::kReheater}, "DELM");
 constexpr std::int32_t kRPSM = item_slot(
     {f::kCondenser, f::kHeatExchanger, f::kHeatExchangerWithEnergy, f::kReformer, f::kMoistureSeparator}, "RPSM");
 constexpr std::int32_t kCRATIO = item_slot(f::kDrum, "CRATIO");
 constexpr std::int32_t kETHAB = item_slot({f::kBoiler, f::kReheater}, "ETHAB");
-constexpr std::int32_t kETHAE = item_slot({f::kPump, f::kCompressor}, "ETHAE");
 constexpr std::int32_t kDPREAC = item_slot({f::kCombustor, f::kGasifier}, "DPREAC");
 constexpr std::int32_t kDTREAC = item_slot({f::kCombustor, f::kGasifier}, "DTREAC");
 constexpr std::int32_t kEXFUEL = item_slot({f::kBoiler, f::kReheater}, "EXFUEL");
-constexpr std::int32_t kETHAID = item_slot(f::kTurbine, "ETHAID");
-constexpr std::int32_t kETHAIC = item_slot({f::kPump, f::kCompressor}, "ETHAIC");
-constexpr std::int32_t kETHATT = item_slot({f::kPump, f::kCompressor}, "ETHATT");
-constexpr std::int32_t kSFRATI = item_slot({f::kReformer, f::kGasifier}, "SFRATI");
 constexpr std::int32_t kLHV = item_slot({f::kBoiler, f::kReheater, f::kSinkSource}, "LHV");
 constexpr std::int32_t kPREACT = item_slot({f::kCombustor, f::kGasifier, f::kReformer, f::kFuelCell}, "PREACT");
 constexpr std::int32_t kSUBTYP = item_slot(f::kSinkSource, "SUBTYP");
 constexpr std::int32_t kTREACT = item_slot({f::kCombustor, f::kGasifier, f::kReformer, f::kFuelCell}, "TREACT");
 constexpr std::int32_t kLAMBDA = item_slot(f::kCombustor, "LAMBDA");
-constexpr std::int32_t kOFRATI = item_slot(f::kGasifier, "OFRATI");
-constexpr std::int32_t kDCAC = item_slot(f::kFuelCell, "DCAC");
 constexpr std::int32_t kPOWER = item_slot({f::kTurbine, f::kPump, f::kFuelCell, f::kCompressor}, "POWER");
-constexpr std::int32_t kPFCELL = item_slot(f::kFuelCell, "PFCELL");
-constexpr std::int32_t kTFCELL = item_slot(f::kFuelCell, "TFCELL");
-constexpr std::int32_t kUFL = item_slot(f::kFuelCell, "(UFL)");
-constexpr std::int32_t kUOX = item_slot(f::kFuelCell, "(UOX)");
-constexpr std::int32_t kUC = item_slot(f::kFuelCell, "(UC)");
 
 // Geometry values of a fuel cell.
 enum Geometry : std::int32_t { kRCELL = 1, kVCELL = 2, kCDENS = 4, kACELL = 5 };
@@ -90,41 +76,36 @@ class Writer {
   // Given, or the marker: a value that cannot be told.
   static double given_or_not(bool given, double v) { return given ? v : UNDEF(); }
 
-  // A value of the type part under its result code.
-  struct Coded {
-    int code;
-    double value;
+  // The apparatus whose record is being written, with what its fields
+  // share: its side 2, its heat or fuel in and second value (A, B) and its
+  // energy balances on the higher and the lower heating value.
+  struct Current {
+    std::int32_t j = 0, t = 0;
+    SidePipes side2;
+    double A = 0.0, B = 0.0, BH = 0.0, BL = 0.0;
   };
-  // Adds the values of the fields in their order. A field without its
-  // value, or a value without its field, is a fault of the writer: it
-  // stops the run as a fault of the run time rather than write the field
-  // as not given or drop the value.
-  void add(std::span<const xa::Field> fields, std::span<const Coded> values) {
-    if (values.size() != fields.size()) corvane::runtime::stop_run_time_fault("an apparatus record's values do not match its fields");
-    for (const xa::Field& field : fields) {
-      const auto v = std::ranges::find(values, field.code, &Coded::code);
-      if (v == values.end())
-        corvane::runtime::stop_run_time_fault("no value for field " + std::to_string(field.code) +
-                                              " of an apparatus record");
-      r_.add(field.edit == xa::Edit::Ratio ? xa::kRatio : xa::kReal, v->value);
-    }
+
+  // Adds the fields in their order, each with its value.
+  void add(std::span<const xa::Field> fields) {
+    for (const xa::Field& field : fields)
+      r_.add(field.edit == xa::Edit::Ratio ? xa::kRatio : xa::kReal, value(field));
   }
-  // The type part in the order the export catalogue gives.
-  void fields(std::int32_t t, std::initializer_list<Coded> values) {
-    if (const xa::TypeExport* part = xa::type_export(t)) add(part->fields, values);
-  }
-  static bool heat_profile(std::int32_t t) {
-    const xa::TypeExport* part = xa::type_export(t);
-    return part != nullptr && part->heat_profile;
-  }
-  void input_values(std::int32_t j, std::int32_t t, const SidePipes& side2, double& A, double& B) const;
-  void type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, double A, double B);
+  double value(const xa::Field& field) { return field.item.empty() ? result(field.code) : item_value(field); }
+  double item_value(const xa::Field& field) const;
+  double result(int code);
+  void input_values();
+  void balances();
   struct ReactionState {
     double p, t;
   };
-  ReactionState reactor_state(std::int32_t j, const SidePipes& side2) const;
-  double lambda(std::int32_t j, const SidePipes& side2);
-  void diagram(std::int32_t j, std::int32_t t);
+  ReactionState reactor_state() const;
+  double lambda();
+  double exhaust_loss() const;
+  double reference_enthalpy_flow() const;
+  double outlet_flow_ratio() const;
+  std::int32_t geometry_record() const;
+  double fuel_cell_geometry(std::int32_t v) const;
+  void diagram();
 
   int unit_;
   ExportData& x_;
@@ -133,11 +114,67 @@ class Writer {
   const GeometryTables& geometry_;
   std::int32_t numgeo_;
   ExportRecord r_;
-  std::int32_t turbines_ = 0;
+  Current a_;
   std::array<double, 4 * (kNpt + 3) * 2> points_{};
 };
 
-void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2, double& A, double& B) const {
+// A field read from the type's data: its item, else the item it falls
+// back on, in the scale the catalogue gives.
+double Writer::item_value(const xa::Field& field) const {
+  const auto named = [&](std::string_view name) { return item(a_.j, item_table::slot_in(a_.t, name)); };
+  double v = named(field.item);
+  if (!ISDEF(v) && !field.otherwise.empty()) v = named(field.otherwise);
+  switch (field.scale) {
+    case xa::Scale::AsIs: break;
+    case xa::Scale::Percent: return v * 100.0;
+    case xa::Scale::PercentWholeIfNotGiven: return ISDEF(v) ? v * 100.0 : 100.0;
+  }
+  return v;
+}
+
+// A field the engine works out from the run. A code without a rule here
+// is a fault of the writer: it stops the run as a fault of the run time
+// rather than write the field as not given.
+double Writer::result(int code) {
+  const std::int32_t j = a_.j, napp = apps_.count();
+  switch (code) {
+    case rc::kEnergyBalance: return at(x_.e, j);
+    case rc::kBalanceHigherHeatingValue: return a_.BH;
+    case rc::kBalanceLowerHeatingValue: return a_.BL;
+    case rc::kExergyLoss: return at(x_.AX, napp, j, 1);
+    case rc::kExergyEfficiency1: return at(x_.AEF, napp, j, 1) * 100.0;
+    case rc::kExergyEfficiency2: return at(x_.AEF, napp, j, 2) * 100.0;
+    case rc::kHeatSupplied: return a_.A;
+    case rc::kSecondValue: return a_.B;
+    case rc::kFuelExergyFlow: {
+      const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
+      return ISDEF(exfuel) && ISDEF(delm) ? exfuel * delm : -at(x_.AX, napp, j, 1);
+    }
+    case rc::kExhaustLoss: return exhaust_loss();
+    case rc::kReactionPressure: return reactor_state().p;
+    case rc::kReactionTemperature: return reactor_state().t;
+    case rc::kAirRatio: return lambda();
+    case rc::kReferenceEnthalpyFlow: return reference_enthalpy_flow();
+    case rc::kOutletFlowRatio: return outlet_flow_ratio();
+    case rc::kHeat: return at(x_.QAPP, j);
+    case rc::kCellResistance: return fuel_cell_geometry(kRCELL);
+    case rc::kCellVoltage: return fuel_cell_geometry(kVCELL);
+    case rc::kCurrentDensity: return fuel_cell_geometry(kCDENS);
+    case rc::kCellArea: return fuel_cell_geometry(kACELL);
+    case rc::kPowerDensity: {
+      return given_or_not(geometry_record() != 0,
+                          fuel_cell_geometry(kVCELL) * 0.001 * fuel_cell_geometry(kCDENS));
+    }
+    default: break;
+  }
+  corvane::runtime::stop_run_time_fault("no value for field " + std::to_string(code) + " of an apparatus record");
+}
+
+void Writer::input_values() {
+  const std::int32_t j = a_.j, t = a_.t;
+  const SidePipes& side2 = a_.side2;
+  double& A = a_.A;
+  double& B = a_.B;
   const double e = at(x_.e, j);
   A = B = 0.0;
   if (is_fired(t)) {
@@ -162,11 +199,27 @@ void Writer::input_values(std::int32_t j, std::int32_t t, const SidePipes& side2
   }
 }
 
+// Energy balances on the higher and the lower heating value.
+void Writer::balances() {
+  a_.BH = a_.BL = 0.0;
+  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+    const double hhv = pipes_.hhv(k), lhv = pipes_.lhv(k);
+    if (from(k) == a_.j) {
+      a_.BH -= m(k) * (hhv + h(k, 1) - h0(k, 1));
+      a_.BL -= m(k) * (lhv + h(k, 1) - h0(k, 2));
+    } else if (to(k) == a_.j) {
+      a_.BH += m(k) * (hhv + h(k, 2) - h0(k, 1));
+      a_.BL += m(k) * (lhv + h(k, 2) - h0(k, 2));
+    }
+  }
+}
+
 // PR and TR of a combustor or gasifier: the reaction state as given, else
 // its differences to the start state of the reactor outlet.
-Writer::ReactionState Writer::reactor_state(std::int32_t j, const SidePipes& side2) const {
+Writer::ReactionState Writer::reactor_state() const {
+  const std::int32_t j = a_.j;
   std::int32_t R = 0;
-  for (std::int32_t k : side2.outlets())
+  for (std::int32_t k : a_.side2.outlets())
     if (start_code(k) == kReactorOutlet) R = k;
   const double pr = ISDEF(item(j, kPREACT)) ? item(j, kPREACT)
                                              : given_or_not(R != 0, R != 0 ? item(j, kDPREAC) + p(R, 1) : 0.0);
@@ -177,11 +230,11 @@ Writer::ReactionState Writer::reactor_state(std::int32_t j, const SidePipes& sid
 
 // The air ratio of a combustor, computed from its fuel and oxidant inlets
 // when not given, and kept in its data.
-double Writer::lambda(std::int32_t j, const SidePipes& side2) {
-  double& value = vorcalc::item(apps_, j, kLAMBDA);
+double Writer::lambda() {
+  double& value = vorcalc::item(apps_, a_.j, kLAMBDA);
   if (ISDEF(value)) return value;
   std::int32_t F = 0, O = 0;
-  for (std::int32_t k : side2.inlets()) (end_code(k) == kFuelInlet ? F : O) = k;
+  for (std::int32_t k : a_.side2.inlets()) (end_code(k) == kFuelInlet ? F : O) = k;
   if (F == 0 || O == 0) return value;
   double ratio = 0.0;
   const CompositionTables& c = pipes_.compositions();
@@ -191,121 +244,57 @@ double Writer::lambda(std::int32_t j, const SidePipes& side2) {
   return value;
 }
 
-void Writer::type_part(std::int32_t j, std::int32_t t, const SidePipes& side2, double A, double B) {
-  const double ax = at(x_.AX, apps_.count(), j, 1);
-  switch (t) {
-    case f::kBoiler:
-    case f::kReheater: {
-      const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
-      fields(t, {{rc::kHeatSupplied, A},
-                 {rc::kBoilerEfficiency, item(j, kETHAB) * 100.0},
-                 {rc::kFuelLowerHeatingValue, item(j, kLHV)},
-                 {rc::kFuelSpecificExergy, exfuel},
-                 {rc::kFuelExergyFlow, ISDEF(exfuel) && ISDEF(delm) ? exfuel * delm : -ax}});
-      return;
-    }
-    case f::kTurbine: {
-      ++turbines_;
-      const double eta = ISDEF(item(j, kETHAI)) ? item(j, kETHAI) : item(j, kETHAID);
-      std::int32_t X = 0;
-      double lowest = 1e10;
-      for (std::int32_t k = 1; k <= pipes_.count(); ++k)
-        if (from(k) == j && h(k, 3) != 0.0 && p(k, 1) < lowest) X = k, lowest = p(k, 1);
-      fields(t, {{rc::kTurbinePower, item(j, kPOWER)},
-                 {rc::kIsentropicEfficiency, eta * 100.0},
-                 {rc::kMechanicalEfficiency, item(j, kETHAM) * 100.0},
-                 {rc::kExhaustLoss, X != 0 ? h(X, 3) : UNDEF()}});
-      return;
-    }
-    case f::kPump:
-    case f::kCompressor: {
-      const double eta = ISDEF(item(j, kETHAI)) ? item(j, kETHAI) : item(j, kETHAIC);
-      // A drive efficiency not given is the whole power, as the results
-      // take it: 100 %, never the not-given marker times 100.
-      const auto drive = [&](std::int32_t k) { return ISDEF(item(j, k)) ? item(j, k) * 100.0 : 100.0; };
-      fields(t, {{rc::kMachinePower, item(j, kPOWER)},
-                 {rc::kIsentropicEfficiency, eta * 100.0},
-                 {rc::kMechanicalEfficiency, drive(kETHAM)},
-                 {rc::kElectricalEfficiency, drive(kETHAE)},
-                 {rc::kTotalEfficiency, item(j, kETHATT) * 100.0}});
-      return;
-    }
-    case f::kCombustor: {
-      const ReactionState reaction = reactor_state(j, side2);
-      double reference = 0.0;
-      for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
-        if (from(k) == j) reference += m(k) * h0(k, 1);
-        if (to(k) == j) reference -= m(k) * h0(k, 1);
-      }
-      fields(t, {{rc::kReactionPressure, reaction.p},
-                 {rc::kReactionTemperature, reaction.t},
-                 {rc::kAirRatio, lambda(j, side2)},
-                 {rc::kReferenceEnthalpyFlow, reference}});
-      return;
-    }
-    case f::kDrum: {
-      double ratio = item(j, kCRATIO);
-      if (!ISDEF(ratio)) {
-        ratio = UNDEF();
-        if (side2.outlets().size() >= 2) {
-          const std::int32_t O1 = side2.outlets()[0], O2 = side2.outlets()[1];
-          const bool first = start_code(O1) == 1;
-          const double num = first ? m(O1) : m(O2), den = first ? m(O2) : m(O1);
-          if (den != 0.0) ratio = num / den;
-        }
-      }
-      fields(t, {{rc::kOutletFlowRatio, ratio}});
-      return;
-    }
-    case f::kReformer:
-      fields(t, {{rc::kHeat, at(x_.QAPP, j)},
-                 {rc::kReactionPressure, item(j, kPREACT)},
-                 {rc::kReactionTemperature, item(j, kTREACT)},
-                 {rc::kSteamFuelRatio, item(j, kSFRATI)}});
-      return;
-    case f::kFuelCell: {
-      const double dcac = ISDEF(item(j, kDCAC)) ? item(j, kDCAC) * 100.0 : 100.0;
-      std::int32_t g = 0;
-      for (std::int32_t k = numgeo_; k >= 1; --k)
-        if (at(geometry_.GEONO, k) == apps_.number(j)) g = k;
-      const auto geo = [&](std::int32_t v) { return g != 0 ? at(geometry_.GEOREA, numgeo_, g, v) : UNDEF(); };
-      fields(t, {{rc::kCellPower, item(j, kPOWER)},
-                 {rc::kCellPressure, item(j, kPFCELL)},
-                 {rc::kCellTemperature, item(j, kTFCELL)},
-                 {rc::kReactionPressure, item(j, kPREACT)},
-                 {rc::kReactionTemperature, item(j, kTREACT)},
-                 {rc::kDcAcEfficiency, dcac},
-                 {rc::kFuelUtilisation, item(j, kUFL) * 100.0},
-                 {rc::kOxidantUtilisation, item(j, kUOX) * 100.0},
-                 {rc::kCarbonUtilisation, item(j, kUC) * 100.0},
-                 {rc::kCellResistance, geo(kRCELL)},
-                 {rc::kCellVoltage, geo(kVCELL)},
-                 {rc::kCurrentDensity, geo(kCDENS)},
-                 {rc::kCellArea, geo(kACELL)},
-                 {rc::kPowerDensity, given_or_not(g != 0, geo(kVCELL) * 0.001 * geo(kCDENS))}});
-      return;
-    }
-    case f::kGasifier: {
-      const ReactionState reaction = reactor_state(j, side2);
-      fields(t, {{rc::kReactionPressure, reaction.p},
-                 {rc::kReactionTemperature, reaction.t},
-                 {rc::kOxidantFuelRatio, item(j, kOFRATI)},
-                 {rc::kSteamFuelRatio, item(j, kSFRATI)}});
-      return;
-    }
-    case f::kSinkSource:
-      fields(t, {{rc::kHeatSupplied, A}, {rc::kSecondValue, B}, {rc::kFuelLowerHeatingValue, item(j, kLHV)}});
-      break;
-    default:
-      fields(t, {});
-      break;
-  }
-  if (heat_profile(t)) diagram(j, t);
+// The enthalpy of the outlet with the lowest pressure that has one beyond
+// its end, the turbine's exhaust loss; not given without such an outlet.
+double Writer::exhaust_loss() const {
+  std::int32_t X = 0;
+  double lowest = 1e10;
+  for (std::int32_t k = 1; k <= pipes_.count(); ++k)
+    if (from(k) == a_.j && h(k, 3) != 0.0 && p(k, 1) < lowest) X = k, lowest = p(k, 1);
+  return X != 0 ? h(X, 3) : UNDEF();
 }
 
+// The reference enthalpy flow of a combustor: out minus in.
+double Writer::reference_enthalpy_flow() const {
+  double reference = 0.0;
+  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+    if (from(k) == a_.j) reference += m(k) * h0(k, 1);
+    if (to(k) == a_.j) reference -= m(k) * h0(k, 1);
+  }
+  return reference;
+}
+
+// A drum's ratio of its outlet flows as given, else the first outlet's
+// (start code 1) over the other's.
+double Writer::outlet_flow_ratio() const {
+  const double given = item(a_.j, kCRATIO);
+  if (ISDEF(given)) return given;
+  double ratio = UNDEF();
+  if (a_.side2.outlets().size() >= 2) {
+    const std::int32_t O1 = a_.side2.outlets()[0], O2 = a_.side2.outlets()[1];
+    const bool first = start_code(O1) == 1;
+    const double num = first ? m(O1) : m(O2), den = first ? m(O2) : m(O1);
+    if (den != 0.0) ratio = num / den;
+  }
+  return ratio;
+}
+
+// The apparatus's first geometry record; 0 without one.
+std::int32_t Writer::geometry_record() const {
+  for (std::int32_t g = 1; g <= numgeo_; ++g)
+    if (at(geometry_.GEONO, g) == apps_.number(a_.j)) return g;
+  return 0;
+}
+
+// Value v of a fuel cell's geometry record; not given without one.
+double Writer::fuel_cell_geometry(std::int32_t v) const {
+  const std::int32_t g = geometry_record();
+  return g != 0 ? at(geometry_.GEOREA, numgeo_, g, v) : UNDEF();
+}
 // The heat-temperature part: the profile's heat, the terminal differences
 // of an exchanger, then the points of both sides, one line per point.
-void Writer::diagram(std::int32_t j, std::int32_t t) {
+void Writer::diagram() {
+  const std::int32_t j = a_.j, t = a_.t;
   const Profile profile = profile_of(t);
   const bool mixing = profile == Profile::Mixing;
   const double rpsm = item(j, kRPSM);
@@ -322,7 +311,8 @@ void Writer::diagram(std::int32_t j, std::int32_t t) {
       const std::int32_t k = at(pipes_.topology().APSID1, apps_.count(), j, col);
       return k >= 1 && k <= pipes_.count() ? pipes_.number(k) : 0;
     };
-    const std::int32_t row = j - turbines_;
+    // The exchangers' rows follow the turbines, which input stores first.
+    const std::int32_t row = j - x_.d.NTURB;
     const bool has_row = row >= 1 && static_cast<std::size_t>(2 * row) <= x_.TTD.size();
     const double high = has_row ? x_.TTD[static_cast<std::size_t>(2 * row - 2)] : UNDEF();
     const double low = has_row ? x_.TTD[static_cast<std::size_t>(2 * row - 1)] : UNDEF();
@@ -349,31 +339,17 @@ void Writer::diagram(std::int32_t j, std::int32_t t) {
 
 void Writer::apparatus(std::int32_t j, std::int32_t t) {
   const Topology& topology = pipes_.topology();
-  const SidePipes side2 = side_pipes(j, 2, apps_.count(), pipes_.count(), topology.PIPCON, topology.APSID1);
+  a_.j = j, a_.t = t;
+  a_.side2 = side_pipes(j, 2, apps_.count(), pipes_.count(), topology.PIPCON, topology.APSID1);
   r_.add(xa::kHead, apps_.number(j),
          corvane::formats::exportfile::export_name({x_.APNAMS.data() + static_cast<std::size_t>(j - 1) * 12, 12}), t);
-  double A = 0.0, B = 0.0;
-  input_values(j, t, side2, A, B);
-  // Energy balances on the higher and the lower heating value.
-  double BH = 0.0, BL = 0.0;
-  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
-    const double hhv = pipes_.hhv(k), lhv = pipes_.lhv(k);
-    if (from(k) == j) {
-      BH -= m(k) * (hhv + h(k, 1) - h0(k, 1));
-      BL -= m(k) * (lhv + h(k, 1) - h0(k, 2));
-    } else if (to(k) == j) {
-      BH += m(k) * (hhv + h(k, 2) - h0(k, 1));
-      BL += m(k) * (lhv + h(k, 2) - h0(k, 2));
-    }
+  input_values();
+  balances();
+  add(xa::kCommonFields);
+  if (const xa::TypeExport* part = xa::type_export(t)) {
+    add(part->fields);
+    if (part->heat_profile) diagram();
   }
-  const Coded common[] = {{rc::kEnergyBalance, at(x_.e, j)},
-                          {rc::kBalanceHigherHeatingValue, BH},
-                          {rc::kBalanceLowerHeatingValue, BL},
-                          {rc::kExergyLoss, at(x_.AX, apps_.count(), j, 1)},
-                          {rc::kExergyEfficiency1, at(x_.AEF, apps_.count(), j, 1) * 100.0},
-                          {rc::kExergyEfficiency2, at(x_.AEF, apps_.count(), j, 2) * 100.0}};
-  add(xa::kCommonFields, common);
-  type_part(j, t, side2, A, B);
   r_.write(unit_);
 }
 

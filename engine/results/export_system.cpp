@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 #include "shared/formats/apparatus.h"
 #include "shared/formats/export.h"
@@ -9,6 +10,7 @@
 #include "engine/results/export_record.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numeric.h"
+#include "platform/runtime/stop.h"
 #include "engine/base/auxpow.h"
 #include "engine/base/item_table.h"
 #include "engine/base/lists.h"
@@ -58,8 +60,14 @@ class Section {
   std::int32_t groups();
   Totals classes();
   std::int32_t edge_class(std::int32_t j, Totals& t) const;
-  void members(std::initializer_list<std::int32_t> classes, std::string_view count_format);
+  void listing(const xs::Listing& line, std::initializer_list<std::int32_t> classes,
+               std::initializer_list<double> totals = {});
+  void fields(std::span<const xs::Field> fields, std::initializer_list<double> values);
   double group_record(std::int32_t g);
+  void total(const xs::Field& line, double value) {
+    fields({&line, 1}, {value});
+    r_.write(unit_);
+  }
   double auxiliary_drives();
 
   int unit_;
@@ -83,7 +91,7 @@ void Section::environment() {
   r_.add(xs::kEnvCount, x_.NENV);
   for (std::int32_t c = 1; c <= x_.NENV; ++c)
     r_.add(xs::kEnvComponent, f::exportfile::export_name(at(x_.ENVNAM, c).view()), at(x_.ENVMF, c));
-  if (x_.NENV > 0) r_.add(xs::kEnvState, x_.PENV, x_.TENV);
+  if (x_.NENV > 0) fields(xs::kEnvState, {x_.PENV, x_.TENV});
   r_.write(unit_);
 }
 
@@ -172,15 +180,28 @@ std::int32_t Section::edge_class(std::int32_t j, Totals& t) const {
   return cls;
 }
 
-// Starts a record of the apparatus of the given classes: their count,
-// then their numbers in position order.
-void Section::members(std::initializer_list<std::int32_t> classes, std::string_view count_format) {
+// Adds the values of the fields in their order. A field without its value,
+// or a value without its field, is a fault of the writer: it stops the run
+// as a fault of the run time rather than shift the line.
+void Section::fields(std::span<const xs::Field> fields, std::initializer_list<double> values) {
+  if (values.size() != fields.size())
+    corvane::runtime::stop_run_time_fault("a line of the system section has not one value per field");
+  const double* v = values.begin();
+  for (const xs::Field& field : fields) r_.add(field.edit, *v++);
+}
+
+// Writes the line that lists the apparatus of the given classes: their
+// count, their numbers in position order, then the line's totals.
+void Section::listing(const xs::Listing& line, std::initializer_list<std::int32_t> classes,
+                      std::initializer_list<double> totals) {
   const auto in = [&](std::int32_t j) { return std::find(classes.begin(), classes.end(), at(x_.APCLAS, j)) != classes.end(); };
   std::int32_t n = 0;
   for (std::int32_t j = 1; j <= apps_.count(); ++j) n += in(j) ? 1 : 0;
-  r_.add(count_format, n);
+  r_.add(line.count, n);
   for (std::int32_t j = 1; j <= apps_.count(); ++j)
     if (in(j)) r_.add(xs::kMember, apps_.number(j));
+  fields(line.totals, totals);
+  r_.write(unit_);
 }
 
 // The record of drive train g; returns its power (kW), at the generator's
@@ -209,13 +230,14 @@ double Section::group_record(std::int32_t g) {
     const double L5 = at(x_.GENREA, ngen, gen, 5), L6 = at(x_.GENREA, ngen, gen, 6), eta = at(x_.GENREA, ngen, gen, 1);
     // Losses as shares of a shaft power of 0 cannot be told.
     const bool losses = L5 > 0.0 && L6 > 0.0 && P != 0.0;
-    r_.add(xs::kGenerator, at(x_.GENNO, gen), losses ? (P - L5) / P * 100.0 : kMarker,
-           losses ? (P - L6) / P * 100.0 : kMarker, eta * 100.0);
+    r_.add(xs::kMember, at(x_.GENNO, gen));
+    fields(xs::kGeneratorValues,
+           {losses ? (P - L5) / P * 100.0 : kMarker, losses ? (P - L6) / P * 100.0 : kMarker, eta * 100.0});
     P *= eta;
   } else {
     r_.add("(A)", xs::kNoGenerator);
   }
-  r_.add(xs::kPower, P);
+  fields({&xs::kTrainPower, 1}, {P});
   r_.write(unit_);
   return P;
 }
@@ -230,8 +252,7 @@ double Section::auxiliary_drives() {
       P -= item(j, kPOWER);
     }
   }
-  members({kAuxiliaryDrive}, xs::kCount);
-  r_.write(unit_);
+  listing(xs::kAuxiliaryDrives, {kAuxiliaryDrive});
   return P;
 }
 
@@ -244,22 +265,16 @@ void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
   const std::int32_t G = s.groups();
   const Totals t = s.classes();
 
-  s.members({kFired, kFuelByItem, kFuelByPipe}, xs::kSupplierCount);
-  s.r_.add(xs::kTwoTotals, t.Qin, t.Ein);
-  s.r_.write(unit);
-  s.members({kSource}, xs::kCount);
-  s.r_.write(unit);
-  s.members({kSink}, xs::kCount);
-  s.r_.write(unit);
+  s.listing(xs::kSuppliers, {kFired, kFuelByItem, kFuelByPipe}, {t.Qin, t.Ein});
+  s.listing(xs::kOtherSources, {kSource});
+  s.listing(xs::kSinks, {kSink});
 
   write_fmt(unit, xs::kGroupCount, G, x.NUMGEN);
   double PG = t.PFC;
   for (std::int32_t g = 1; g <= G; ++g) PG += s.group_record(g);
-  write_fmt(unit, xs::kTotal, PG);
+  s.total(xs::kGrossPower, PG);
 
-  s.members({kHeatConsumer}, xs::kCount);
-  s.r_.add(xs::kTwoTotals, t.SH, t.SX);
-  s.r_.write(unit);
+  s.listing(xs::kHeatConsumers, {kHeatConsumer}, {t.SH, t.SX});
   double Paux = s.auxiliary_drives();
 
   std::array<double, kAuxSlots> power{};
@@ -272,20 +287,20 @@ void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
   // The consumers whose power is given, in their order.
   for (std::size_t k = 0; k < kAuxSlots; ++k)
     if (ISDEF(power[k])) write_fmt(unit, xs::kConsumer, f::exportfile::export_name(name[k].view()), power[k]);
-  write_fmt(unit, xs::kTotal, Paux);
+  s.total(xs::kAuxiliaryPower, Paux);
 
-  const double Qin = t.Qin, Ein = t.Ein;
-  if (Qin > 0.0) {
-    write_fmt(unit, xs::kEfficiencies, PG / Qin * 100.0, (PG - Paux) / Qin * 100.0, t.SH / Qin * 100.0,
-              (t.SH + PG - Paux) / Qin * 100.0);
-  } else {
-    write_fmt(unit, xs::kEfficiencies, kMarker, kMarker, kMarker, kMarker);
-  }
-  if (Ein != 0.0) {
-    write_fmt(unit, xs::kEfficiencies, PG / Ein * 100.0, (PG - Paux) / Ein * 100.0, t.SX / Ein * 100.0,
-              (PG + t.SX - Paux) / Ein * 100.0);
-  } else {
-    write_fmt(unit, xs::kEfficiencies, kMarker, kMarker, kMarker, kMarker);
+  // The efficiencies of energy and of exergy: gross, net, heat and total,
+  // over the input of each; not given without one.
+  const double input[] = {t.Qin, t.Ein}, heat[] = {t.SH, t.SX};
+  const bool given[] = {t.Qin > 0.0, t.Ein != 0.0};
+  for (std::size_t line = 0; line < std::size(xs::kEfficiencyLines); ++line) {
+    const double in = input[line], q = heat[line];
+    if (given[line]) {
+      write_fmt(unit, xs::kEfficiencies, PG / in * 100.0, (PG - Paux) / in * 100.0, q / in * 100.0,
+                (q + PG - Paux) / in * 100.0);
+    } else {
+      write_fmt(unit, xs::kEfficiencies, kMarker, kMarker, kMarker, kMarker);
+    }
   }
 }
 

@@ -133,6 +133,6 @@ void LOSTAB(Pipes pipes, double EPS, std::span<const double> PIPEX, bool EXGFLG)
     write_fmt(kUnitListing, layout.totals(), energy);
 }
 
-void LOSTAB() { LOSTAB(work_area_pass_data(), CYCCOM.EPS, WORKAR.reals(cPIPEX), CYCCOM.EXGON); }
+void LOSTAB(WorkArea& w, const CycleControl& c) { LOSTAB(work_area_pass_data(c, w), c.EPS, w.reals(cPIPEX), c.EXGON); }
 
 }  // namespace vorcalc

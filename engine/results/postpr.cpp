@@ -86,15 +86,15 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
          w.reals(cAPDAT), w.reals(cPIPLHV));
   APDERV(c.NAPP, w.reals(cQTOTAL), aptype, w.reals(cAPDAT), w.integers(cTDPPMP), c.NTDP, c.NDIM10);
   double xin = 0.0, xloss = 0.0;
-  stage(c.EXGON, "Calculating exergy .....", [&] { ENVCMP(xin, xloss); });
-  HWATCD();
+  stage(c.EXGON, "Calculating exergy .....", [&] { ENVCMP(w, c, xin, xloss); });
+  HWATCD(w, c);
   PRTSEL(c.NPRINT, c.NCOMP, c.EXGON, aptype, c.NAPP, c.NUMGEN, c.NDLOAD, c.NTDP);
   stage(f[kSYSEQU], "Writing system equations .....", [&] {
     WRBLNK();
     PRTEQS(w.system_matrix(), w.reals(cEQBRHS), w.integers(cPIPNUM));
   });
   stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c)); });
-  stage(f[kISOEFF], "Writing energy balance .....", ENBTAB);
+  stage(f[kISOEFF], "Writing energy balance .....", [&] { ENBTAB(w, c); });
   stage(f[kPIPCOM], "Writing concentrations .....", [&] {
     const std::span<char> names = w.chars(cCOMPNM);
     CMPTAB(false, c.NLIN, w.integers(cPIPNUM), w.reals(cMEDCOD),
@@ -102,21 +102,21 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
            w.reals(cPIPCMP), w.reals(cPIPMM), c.NCOMP, w.reals(cPIPLHV), w.reals(cPIPHHV), w.reals(cPIPP),
            w.reals(cPIPT), w.integers(cCMPIDX));
   });
-  stage(f[kPIPDAT], "Writing heating values .....", [] { HVTAB(); });
+  stage(f[kPIPDAT], "Writing heating values .....", [&] { HVTAB(w, c); });
   stage(true, "Writing applied fluids table.....", [&] { APFLTB(c.NLIN, w.reals(cMEDCOD)); });
   stage(f[kPIPLOS], "Writing thermodynamic data .....", [&] {
     const PassData d = work_area_pass_data(c, w);
     PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON);
   });
-  stage(f[kAPPDAT], "Writing losses in the pipes .....", LOSTAB);
-  stage(f[kINCMTX], "Writing exergy flows .....", EXFTAB);
-  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(xin, xloss); });
+  stage(f[kAPPDAT], "Writing losses in the pipes .....", [&] { LOSTAB(w, c); });
+  stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c); });
+  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, xin, xloss); });
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
-  stage(f[kTTDIFF], "Writing data for rotating equipment .....", OUTROT);
-  stage(f[kPREXER], "Writing data for motors and generators .....", MOTTAB);
-  stage(f[kDATPAR], "Writing data for heat exch. equipment .....", HXTAB);
+  stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });
+  stage(f[kPREXER], "Writing data for motors and generators .....", [&] { MOTTAB(w, c); });
+  stage(f[kDATPAR], "Writing data for heat exch. equipment .....", [&] { HXTAB(w, c); });
   stage(f[kMAINIT], "Writing data for fuelcells .....", [] { print_type_results(corvane::formats::kFuelCell); });
-  stage(true, "Writing data for off-design calculations .....", DSGDAT);
+  stage(true, "Writing data for off-design calculations .....", [&] { DSGDAT(w, c); });
   FEASCHK(work_area_pass_data(c, w), w.integers(cAPNUM), aptype, w.reals(cQTOTAL), w.reals(cAPDAT));
   NODUNC(c.NAPP, aptype);
 }

@@ -13,18 +13,18 @@ class WorkArea;
 void POSTPR(WorkArea& w, const CycleControl& c);
 
 // Stages and tables of other parts of the engine that post-processing
-// calls.
-void ENVCMP(double& xin, double& xloss);  // exergy stage: total input and loss
-void HWATCD();                            // reference enthalpies of the pipes
-void ENBTAB();                            // energy balance
-void HVTAB();                             // heating values
-void LOSTAB();                            // losses in the pipes
-void EXFTAB();                            // exergy flows
-void EXGTAB(double xin, double xloss);    // exergy of the apparatus
-void OUTROT();                            // rotating equipment
-void MOTTAB();                            // motors and generators
-void HXTAB();                             // heat exchangers
-void DSGDAT();                            // off-design records and summaries
+// calls, each on the work array and control block it is handed.
+void ENVCMP(WorkArea& w, const CycleControl& c, double& xin, double& xloss);  // exergy: total input and loss
+void HWATCD(WorkArea& w, const CycleControl& c);                              // reference enthalpies of the pipes
+void ENBTAB(WorkArea& w, const CycleControl& c);                              // energy balance
+void HVTAB(WorkArea& w, const CycleControl& c);                               // heating values
+void LOSTAB(WorkArea& w, const CycleControl& c);                              // losses in the pipes
+void EXFTAB(WorkArea& w, const CycleControl& c);                              // exergy flows
+void EXGTAB(WorkArea& w, const CycleControl& c, double xin, double xloss);    // exergy of the apparatus
+void OUTROT(WorkArea& w, const CycleControl& c);                              // rotating equipment
+void MOTTAB(WorkArea& w, const CycleControl& c);                              // motors and generators
+void HXTAB(WorkArea& w, const CycleControl& c);                               // heat exchangers
+void DSGDAT(WorkArea& w, const CycleControl& c);                              // off-design records and summaries
 
 // Post-processing of the run's own control block and work array.
 void POSTPR();

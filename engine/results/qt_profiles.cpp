@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "shared/formats/apparatus.h"
 #include "engine/gasmix/species.h"
 #include "engine/medium/properties.h"
 #include "engine/medium/server_client.h"
@@ -23,7 +22,6 @@ namespace vorcalc {
 
 namespace {
 
-namespace f = corvane::formats;
 using corvane::runtime::f32;
 using corvane::runtime::write_fmt;
 
@@ -281,7 +279,7 @@ void general_side(SideData& s, std::int32_t type, std::int32_t side, std::span<c
   hmix /= Win, cmix /= Win;
   double hout = s.h(out, 1);
   const double codeout = s.code(out);
-  if ((type == f::kNode || type == f::kNodeWithEnergy || type == f::kValve) && codeout >= 1.0) {
+  if (trait_of(type, &ApparatusTypeRow::junction) && codeout >= 1.0) {
     // The inflows blended on a scratch row.
     const auto nin = static_cast<std::int32_t>(inlets.size());
     if (nin > kScratchRows) {
@@ -463,14 +461,13 @@ void QTSIDE(std::int32_t NO, std::int32_t TYPE, std::int32_t SIDE, std::span<con
   for (std::int32_t k : inlets) win += s.W(k);
   for (std::int32_t k : outlets) wout += s.W(k);
   if (std::fabs(win) <= kNoFlow || std::fabs(wout) <= kNoFlow) return;
-  if (TYPE == f::kMoistureSeparator && SIDE == 2) {
+  if (trait_of(TYPE, &ApparatusTypeRow::drains_side_2) && SIDE == 2) {
     const auto drain = std::find_if(outlets.begin(), outlets.end(),
                                     [&](std::int32_t k) { return s.pipes.start_code(k) == kDrainLine; });
     if (drain != outlets.end() && s.W(*drain) > kDrainFlow)
       return moisture_separation(s, outlets, inlets[0], Q, dQ, ERRFLG);
   }
-  if ((TYPE == f::kCondenser || TYPE == f::kFlashedHeater || TYPE == f::kDeaerator) && SIDE == 2 &&
-      s.code(outlets[0]) < 0.0)
+  if (trait_of(TYPE, &ApparatusTypeRow::condenses_steam) && SIDE == 2 && s.code(outlets[0]) < 0.0)
     return condensing_steam(s, NO, outlets, inlets, Q, dQ, ERRFLG);
   general_side(s, TYPE, SIDE, outlets, inlets, dQ, ERRFLG);
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "shared/formats/apparatus.h"
 #include "engine/results/plant_totals.h"
 #include "engine/base/marker.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 
@@ -18,7 +18,7 @@ constexpr double kZeroCelsius = 273.1499938964844;  // 273.15 in single precisio
 void RADFAC(std::int32_t NMTERL, std::span<double> TERTAB, std::span<const double> QSIDE1, Pipes pipes,
             ApparatusTable apps) {
   for (std::int32_t a = 1; a <= apps.count(); ++a) {
-    if (apps.type(a) != corvane::formats::kHeatExchangerWithEnergy) continue;
+    if (!is_radiation_furnace(apps.type(a))) continue;
     std::int32_t r = 0;
     for (std::int32_t i = 1; i <= NMTERL && r == 0; ++i)
       if (std::lround(at(TERTAB, NMTERL, i, 1)) == apps.number(a)) r = i;

@@ -81,9 +81,8 @@ ReferenceState reference_state(Pipes pipes, std::int32_t k, double p0, double T0
   return {share * h, share * s};
 }
 
-void HWATCD() {
-  const CycleControl& c = CYCCOM;
-  HWATCD(c.TENV, c.PENV, work_area_pass_data(), WORKAR.reals(cH0), c.EXGON);
+void HWATCD(WorkArea& w, const CycleControl& c) {
+  HWATCD(c.TENV, c.PENV, work_area_pass_data(c, w), w.reals(cH0), c.EXGON);
 }
 
 }  // namespace vorcalc

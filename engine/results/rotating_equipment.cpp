@@ -78,9 +78,9 @@ void OUTROT(Pipes pipes, ApparatusTable apps, std::span<const char> APNAMS) {
   }
 }
 
-void OUTROT() {
-  const PassData d = work_area_pass_data();
-  OUTROT(d, d, WORKAR.chars(cAPNAMS));
+void OUTROT(WorkArea& w, const CycleControl& c) {
+  const PassData d = work_area_pass_data(c, w);
+  OUTROT(d, d, w.chars(cAPNAMS));
 }
 
 }  // namespace vorcalc

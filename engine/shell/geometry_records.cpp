@@ -24,6 +24,7 @@
 #include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -33,7 +34,6 @@ using corvane::runtime::NamelistGroup;
 using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
 
-constexpr std::int32_t kCondenserType = 4;
 constexpr std::int32_t kPowerItem = item_slot(corvane::formats::kFuelCell, "POWER");
 
 // One record. Each apparatus kind names the shared slots its own way; a
@@ -95,9 +95,10 @@ struct ApparatusItems {
 // Defaults and checks of one record by the type of its apparatus (at
 // `position`).
 void GEOTYP(std::int32_t no, std::int32_t type, std::int32_t position, GeometryRecord& r) {
-  if (type == kCondenserType)
+  const GeometryData describes = geometry_of(type);
+  if (describes == GeometryData::CondenserTubes)
     GEOCOND(no, std::span(r.reals).first<kGeoReals>(), std::span(r.ints).first<kGeoInts>());
-  if (type != corvane::formats::kFuelCell) return;
+  if (describes != GeometryData::FuelCell) return;
   if (NEWFCM) {
     ApparatusItems a(position);
     CHKFCT2(no, std::span(r.reals).first<kFuelCellGeoReals>(), std::span(r.ints).first<kFuelCellGeoInts>(),

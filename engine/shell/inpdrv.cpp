@@ -18,6 +18,7 @@
 #include "engine/shell/stages.h"
 #include "engine/base/status.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/solver/eqsetup.h"
 
 namespace vorcalc {
@@ -52,18 +53,16 @@ void write_load_case_box(const CycleControl& c) {
 }
 
 // Moves turbines, condensers and heat exchangers to the front, grouped by
-// type; returns the number of heat exchangers with energy equation.
+// type in the registry's order; returns the number of apparatus that are
+// to be named in a &PROFUN record.
 std::int32_t renumber(CycleControl& c) {
-  constexpr std::array<int, 6> kFront = {fmt::kTurbine,        fmt::kCondenser,
-                                         fmt::kFlashedHeater,  fmt::kHeatExchanger,
-                                         fmt::kHeatExchangerWithEnergy, fmt::kMoistureSeparator};
-  std::int32_t start = 1, hexe = 0;
-  for (int type : kFront) {
+  std::int32_t start = 1, profun = 0;
+  for (const std::int32_t type : types_stored_first()) {
     std::int32_t count = 0;
     APSORT(type, start, count);
     start += count;
-    if (type == fmt::kHeatExchangerWithEnergy) hexe = count;
-    if (type != fmt::kTurbine) continue;
+    if (trait_of(type, &ApparatusTypeRow::needs_production_function)) profun += count;
+    if (design_point_of(type) != DesignPoint::Turbine) continue;
     // The turbine tables have NTURB rows and the heat-exchanger tables are
     // indexed by position minus NTURB: any other count of turbines would
     // address them outside, so it stops the run before the calculation;
@@ -76,7 +75,7 @@ std::int32_t renumber(CycleControl& c) {
       CNTERR();
     }
   }
-  return hexe;
+  return profun;
 }
 
 // &TRACE: the apparatus to trace, as many as the list has room for.
@@ -118,7 +117,7 @@ void INPDRV() {
   STATL2("Reading apparatus data .....");
   RDAPDA();
   STATL2("Renumbering for storage efficiency .....");
-  const std::int32_t hexe = renumber(c);
+  const std::int32_t profun = renumber(c);
   STATL2("Reading pipe connection data .....");
   CYCCHK();
   STATL2("Reading extra data for pipes .....");
@@ -149,7 +148,7 @@ void INPDRV() {
   }
   if (c.NPRODF > 0) {
     STATL2("Reading production function data .....");
-    RDPROF(hexe);
+    RDPROF(profun);
   }
   if (c.NABSOR > 0) {
     STATL2("Preparing massfraction balance .....");

@@ -16,6 +16,7 @@
 #include "engine/base/marker.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -29,10 +30,6 @@ using corvane::runtime::write_fmt;
 constexpr std::int32_t kTrue = -1;
 constexpr std::size_t kEntries = kDesignEntries;
 
-enum ApparatusType : std::int32_t {
-  kTurbine = 3, kCondenser = 4, kFlashedHeater = 5, kHeatExchanger = 6, kHeatExchangerWithEnergy = 12,
-  kType16 = 16, kType19 = 19, kCompressor = 29
-};
 // Compressor items that take its design data.
 constexpr std::int32_t kEthaid = item_slot(fmt::kCompressor, "ETHAID");
 constexpr std::int32_t kVolfld = item_slot(fmt::kCompressor, "VOLFLD");
@@ -110,27 +107,26 @@ class PartLoadReader {
  private:
   void store(std::int32_t p, const PartLoadRecord& r) {
     cell(odflag_, c_.NAPP, p, 1) = kTrue;
-    switch (const std::int32_t type = cell(aptype_, c_.NAPP, p, 1)) {
-      case kTurbine: turbine(p, r); return;
-      case kHeatExchangerWithEnergy:
-        if (ISDEF(r.cstr)) {
+    // What a design run leaves for the type is what its record gives back.
+    const std::int32_t type = cell(aptype_, c_.NAPP, p, 1);
+    switch (design_point_of(type)) {
+      case DesignPoint::Turbine: turbine(p, r); return;
+      case DesignPoint::Compressor: compressor(p, r); return;
+      case DesignPoint::Exchanger:
+        if (is_radiation_furnace(type) && ISDEF(r.cstr)) {
           furnace(r);
-          return;
+        } else {
+          heat_exchanger(p, type, r);
         }
-        heat_exchanger(p, type, r);
         return;
-      case kCondenser: case kFlashedHeater: case kHeatExchanger: case kType16: case kType19:
-        heat_exchanger(p, type, r);
-        return;
-      case kCompressor: compressor(p, r); return;
-      default:
-        write_fmt(kUnitMessages,
-                  "(/' 1.72 ERROR ---> NAMELIST &PARTLD'/"
-                  "17X,'APPARATUS NUMBER ',I3,' IS NOT A TURBINE, COMPRESSOR OR HEATEXCHANGER.'/"
-                  "17X,'OFF-DESIGN DATA ONLY POSSIBLE FOR TURBINES, COMPRESSORS AND HEATEXCHANGERS !'/)",
-                  r.no);
-        CNTERR();
+      case DesignPoint::None: break;
     }
+    write_fmt(kUnitMessages,
+              "(/' 1.72 ERROR ---> NAMELIST &PARTLD'/"
+              "17X,'APPARATUS NUMBER ',I3,' IS NOT A TURBINE, COMPRESSOR OR HEATEXCHANGER.'/"
+              "17X,'OFF-DESIGN DATA ONLY POSSIBLE FOR TURBINES, COMPRESSORS AND HEATEXCHANGERS !'/)",
+              r.no);
+    CNTERR();
   }
 
   void turbine(std::int32_t p, const PartLoadRecord& r) {
@@ -198,13 +194,16 @@ class PartLoadReader {
   }
 
   void heat_exchanger(std::int32_t p, std::int32_t type, const PartLoadRecord& r) {
-    // The off-design triple of every apparatus position, as the passes read it.
+    // The off-design triple of every apparatus position, as the passes read
+    // it. A condenser's size is its area A, which its tubes' geometry turns
+    // into kA.
+    const bool area = geometry_of(type) == GeometryData::CondenserTubes;
     const std::int32_t side = r.desmas[1] > 0.0 ? 2 : 1;
     const double desmas = r.desmas[static_cast<std::size_t>(side - 1)];
-    cell(hxodat_, c_.NAPP, p, 1) = type == kCondenser ? r.a : r.ka;
+    cell(hxodat_, c_.NAPP, p, 1) = area ? r.a : r.ka;
     cell(hxodat_, c_.NAPP, p, 2) = side == 2 ? -desmas : desmas;
     cell(hxodat_, c_.NAPP, p, 3) = r.etha;
-    if (type == kCondenser) {
+    if (area) {
       write_fmt(kUnitListing, "(/' HEAT EXCHANGER NO=',I3,'  HEAT TRANSFER AREA                  A=',F12.5/)", r.no, r.a);
       return;
     }

@@ -20,6 +20,7 @@
 #include "engine/shell/stages.h"
 #include "engine/base/test_folder.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 #include "engine/solver/eqsetup.h"
 
 namespace vorcalc::testing {
@@ -86,7 +87,7 @@ struct PlantRecords : ::testing::Test {
     open(data);
     RDAPDA();
     std::int32_t start = 1;
-    for (int type : {3, 4, 5, 6, 12, 22}) {
+    for (const std::int32_t type : types_stored_first()) {
       std::int32_t count = 0;
       APSORT(type, start, count);
       start += count;

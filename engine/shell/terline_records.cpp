@@ -14,6 +14,7 @@
 #include "engine/base/marker.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/apparatus_types.h"
 
 namespace vorcalc {
 
@@ -22,8 +23,6 @@ namespace {
 using corvane::runtime::NamelistGroup;
 using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
-
-constexpr std::int32_t kFurnaceType = 12;
 
 void record_error(const char* number, const char* text, std::int32_t no) {
   CNTERR();
@@ -60,7 +59,7 @@ void RDTERL() {
       record_error("1.121", "NO APPARATUS NUMBER SPECIFIED FOR USE OF TER LINDEN DIAGRAM !", no);
     } else if (!HASINT(apnum, c.NAPP, no)) {
       record_error("1.122", " IS NOT SPECIFIED IN NAMELIST &APDATA !", no);
-    } else if (aptype[static_cast<std::size_t>(IPOSIN(apnum, c.NAPP, no) - 1)] == kFurnaceType) {
+    } else if (is_radiation_furnace(aptype[static_cast<std::size_t>(IPOSIN(apnum, c.NAPP, no) - 1)])) {
       row(i, 1) = no;
     } else {
       record_error("1.123", " IS NOT AN APPARATUS OF TYPE 12 !", no);

@@ -237,7 +237,9 @@ bool set_up(CycleControl& c, Pipes pipes, ApparatusTable apps, EquationStore& eq
   const Topology& t = pipes.topology();
   const PipeStateTables& s = pipes.states();
   const CompositionTables& m = pipes.compositions();
-  SETMED(t.PIPCON, w.integers(cPIPCYC), c.NLIN, t.APSID1, c.NAPP, t.APTYPE, c.NCYCLE, t.PIPNUM, t.APNUM, m.CMPSTA,
+  std::vector<MediumChange> change;
+  for (std::int32_t a = 1; a <= c.NAPP; ++a) change.push_back(trait_of(apps.type(a), &ApparatusTypeRow::medium));
+  SETMED(t.PIPCON, w.integers(cPIPCYC), c.NLIN, t.APSID1, c.NAPP, change, c.NCYCLE, t.PIPNUM, t.APNUM, m.CMPSTA,
          s.MEDCOD);
   if (NERRS() > errors) return false;
   if (c.NCOMP > 0) {

@@ -55,10 +55,25 @@ namespace corvane::formats::exportfile::apparatus {
 // How a field is edited: a real (kReal) or a drum's ratio (kRatio).
 enum class Edit : std::uint8_t { Real, Ratio };
 
+// How an item's value is written: as it stands, in percent, or in percent
+// with an item not given counting as the whole (a drive efficiency not
+// given passes all power on: 100 %).
+enum class Scale : std::uint8_t { AsIs, Percent, PercentWholeIfNotGiven };
+
+// A field of an apparatus record. Its value is the type's data item `item`
+// (`otherwise` where that is not given) or, without an item, a result the
+// engine works out for the field's code from the run.
 struct Field {
   int code = 0;
   Edit edit = Edit::Real;
+  std::string_view item{};
+  std::string_view otherwise{};
+  Scale scale = Scale::AsIs;
 };
+
+constexpr Field from_item(int code, std::string_view item, Scale scale = Scale::AsIs) {
+  return {code, Edit::Real, item, {}, scale};
+}
 
 // The fields every apparatus record has after its number, name and type:
 // the three energy balances, the exergy loss and the two exergy
@@ -95,6 +110,8 @@ struct TypeRow {
 namespace lists {
 using exportfile::apparatus::Edit;
 using exportfile::apparatus::Field;
+using exportfile::apparatus::from_item;
+using exportfile::apparatus::Scale;
 using items::filled;
 using items::Item;
 using items::raw;
@@ -103,9 +120,9 @@ inline constexpr Item kBoiler[] = {{1, "PIN"},    {2, "POUT"},    {3, "DELP"},  
                                    {5, "TOUT"},   {6, "DELT"},    {7, "DELE"},    filled(8, "DELM"),
                                    {10, "ETHAB"}, {15, "EXFUEL"}, {16, "ESTMAS"}, {17, "LHV"}};
 inline constexpr Field kBoilerFields[] = {{code::kHeatSupplied},
-                                          {code::kBoilerEfficiency},
-                                          {code::kFuelLowerHeatingValue},
-                                          {code::kFuelSpecificExergy},
+                                          from_item(code::kBoilerEfficiency, "ETHAB", Scale::Percent),
+                                          from_item(code::kFuelLowerHeatingValue, "LHV"),
+                                          from_item(code::kFuelSpecificExergy, "EXFUEL"),
                                           {code::kFuelExergyFlow}};
 inline constexpr int kComputed466And467[] = {466, 467};
 
@@ -114,7 +131,10 @@ inline constexpr Item kTurbine[] = {{1, "PIN"},     {2, "PINCND"},  {4, "TIN"}, 
                                     {10, "DIAIN"},  {11, "DIAOUT"}, {12, "POUTDS"}, {13, "DESMAS"},
                                     {14, "POUTRT"}, {15, "ETHAID"}, {16, "GDCODE"}, filled(25, "POWER")};
 inline constexpr Field kTurbineFields[] = {
-    {code::kTurbinePower}, {code::kIsentropicEfficiency}, {code::kMechanicalEfficiency}, {code::kExhaustLoss}};
+    from_item(code::kTurbinePower, "POWER"),
+    {code::kIsentropicEfficiency, Edit::Real, "ETHAI", "ETHAID", Scale::Percent},
+    from_item(code::kMechanicalEfficiency, "ETHAM", Scale::Percent),
+    {code::kExhaustLoss}};
 
 inline constexpr Item kCondenser[] = {{1, "PIN1"},   {2, "POUT1"},  {3, "DELP1"},  {4, "TIN1"},   {5, "TOUT1"},
                                       {6, "DELT1"},  {7, "DELE"},   {8, "RPSM"},   {9, "PIN2"},   {10, "POUT2"},
@@ -129,11 +149,12 @@ inline constexpr int kComputed466[] = {466};
 inline constexpr Item kPump[] = {{1, "PIN"},    {2, "POUT"},          {3, "DELP"},          {4, "TIN"},
                                  {5, "TOUT"},   {6, "DELT"},          {7, "ETHAI"},         {8, "ETHAM"},
                                  {10, "ETHAE"}, filled(15, "ETHAIC"), filled(16, "ETHATT"), filled(25, "POWER")};
-inline constexpr Field kMachineFields[] = {{code::kMachinePower},
-                                           {code::kIsentropicEfficiency},
-                                           {code::kMechanicalEfficiency},
-                                           {code::kElectricalEfficiency},
-                                           {code::kTotalEfficiency}};
+inline constexpr Field kMachineFields[] = {
+    from_item(code::kMachinePower, "POWER"),
+    {code::kIsentropicEfficiency, Edit::Real, "ETHAI", "ETHAIC", Scale::Percent},
+    from_item(code::kMechanicalEfficiency, "ETHAM", Scale::PercentWholeIfNotGiven),
+    from_item(code::kElectricalEfficiency, "ETHAE", Scale::PercentWholeIfNotGiven),
+    from_item(code::kTotalEfficiency, "ETHATT", Scale::Percent)};
 
 inline constexpr Item kNode[] = {{3, "DELP"},         raw(10, "RMASS(1)"), raw(11, "RMASS(2)"), raw(12, "RMASS(3)"),
                                  raw(13, "RMASS(4)"), raw(14, "RMASS(5)"), raw(15, "RMASS(6)")};
@@ -144,7 +165,7 @@ inline constexpr Item kSinkSource[] = {
     filled(15, "IMEQ"), {16, "ESTMAS"}, {17, "LHV"},  {18, "SUBTYP"}, {19, "DTSUBC"}, {20, "DTSUPH"}, {21, "WFOT"},
     {22, "ESTTIN"},     {23, "ESTTOU"}, {24, "DELV"}, {25, "DELVN"}};
 inline constexpr Field kSinkSourceFields[] = {
-    {code::kHeatSupplied}, {code::kSecondValue}, {code::kFuelLowerHeatingValue}};
+    {code::kHeatSupplied}, {code::kSecondValue}, from_item(code::kFuelLowerHeatingValue, "LHV")};
 inline constexpr int kSinkSourceComputed[] = {466, 467, 490};
 
 inline constexpr Item kNodeWithEnergy[] = {{3, "DELP"}, {7, "DELE"}};
@@ -178,7 +199,8 @@ inline constexpr Item kReformer[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"
                                      {11, "DELP2"},  {12, "TIN2"},   {13, "TOUT2"}, {14, "DELT2"}, {16, "SFRATI"},
                                      {17, "PREACT"}, {18, "TREACT"}, {20, "SFMOL"}};
 inline constexpr Field kReformerFields[] = {
-    {code::kHeat}, {code::kReactionPressure}, {code::kReactionTemperature}, {code::kSteamFuelRatio}};
+    {code::kHeat}, from_item(code::kReactionPressure, "PREACT"), from_item(code::kReactionTemperature, "TREACT"),
+    from_item(code::kSteamFuelRatio, "SFRATI")};
 
 inline constexpr Item kFuelCell[] = {
     {1, "PIN1"},         {2, "POUT1"},        {3, "DELP1"},         {4, "TIN1"},         {5, "TOUT1"},
@@ -192,11 +214,20 @@ inline constexpr Item kFuelCell[] = {
     {42, "TINAN"},       raw(44, "  (UC)  "), {45, "ESTMFL"},       {46, "ESTMOX"},      {47, "ESTUFL"},
     {48, "ESTUOX"},      {49, "DELTAN"},      {50, "XSHIFT"}};
 inline constexpr Field kFuelCellFields[] = {
-    {code::kCellPower},        {code::kCellPressure},        {code::kCellTemperature},
-    {code::kReactionPressure}, {code::kReactionTemperature}, {code::kDcAcEfficiency},
-    {code::kFuelUtilisation},  {code::kOxidantUtilisation},  {code::kCarbonUtilisation},
-    {code::kCellResistance},   {code::kCellVoltage},         {code::kCurrentDensity},
-    {code::kCellArea},         {code::kPowerDensity}};
+    from_item(code::kCellPower, "POWER"),
+    from_item(code::kCellPressure, "PFCELL"),
+    from_item(code::kCellTemperature, "TFCELL"),
+    from_item(code::kReactionPressure, "PREACT"),
+    from_item(code::kReactionTemperature, "TREACT"),
+    from_item(code::kDcAcEfficiency, "DCAC", Scale::PercentWholeIfNotGiven),
+    from_item(code::kFuelUtilisation, "(UFL)", Scale::Percent),
+    from_item(code::kOxidantUtilisation, "(UOX)", Scale::Percent),
+    from_item(code::kCarbonUtilisation, "(UC)", Scale::Percent),
+    {code::kCellResistance},
+    {code::kCellVoltage},
+    {code::kCurrentDensity},
+    {code::kCellArea},
+    {code::kPowerDensity}};
 inline constexpr int kFuelCellComputed[] = {445, 446, 447, 448};
 
 inline constexpr Item kMoistureSeparator[] = {
@@ -209,8 +240,9 @@ inline constexpr Item kGasifier[] = {{1, "PIN1"},    {2, "POUT1"},   {3, "DELP1"
                                      {12, "TIN2"},   {13, "TOUT2"},  {14, "DTREAC"}, filled(15, "IMEQ"), {16, "SFRATI"},
                                      {17, "PREACT"}, {18, "TREACT"}, {19, "ESTOFR"}, {20, "OFRATI"},     {21, "PASH"},
                                      {22, "DPASH"},  {23, "TASH"},   {24, "DTASH"},  {25, "AFRATI"}};
-inline constexpr Field kGasifierFields[] = {
-    {code::kReactionPressure}, {code::kReactionTemperature}, {code::kOxidantFuelRatio}, {code::kSteamFuelRatio}};
+inline constexpr Field kGasifierFields[] = {{code::kReactionPressure}, {code::kReactionTemperature},
+                                            from_item(code::kOxidantFuelRatio, "OFRATI"),
+                                            from_item(code::kSteamFuelRatio, "SFRATI")};
 inline constexpr int kGasifierComputed[] = {476, 477};
 
 inline constexpr Item kPfSaturator[] = {{1, "PING"},    {2, "POUT"},        {3, "DELPG"},   {4, "TING"},
@@ -671,3 +703,18 @@ constexpr const TypeExport* type_export(int type) {
 }
 
 }  // namespace corvane::formats::exportfile::apparatus
+
+namespace corvane::formats::catalogue {
+
+// A field read from an item names an item its type has, so that the writer
+// never looks up a slot that is not there.
+static_assert([] {
+  for (int t = 1; t <= kLastApparatusType; ++t)
+    for (const exportfile::apparatus::Field& f : kTypes[t].exported.fields)
+      if (!f.item.empty() && (items::slot_in(t, f.item) == 0 ||
+                              (!f.otherwise.empty() && items::slot_in(t, f.otherwise) == 0)))
+        return false;
+  return true;
+}());
+
+}  // namespace corvane::formats::catalogue

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -157,21 +158,62 @@ inline constexpr std::string_view kPoint = "(',',E13.6)";
 // heat consumers with their heat and exergy; the auxiliary drives; the
 // auxiliary consumers (count, then name and power a line); the auxiliary
 // power; the energy and the exergy efficiencies (gross, net, heat, total).
+// Each value has its field below, under the result code the front end
+// files it under; the writer puts a value in each field and the reader
+// takes it from there.
 namespace system_section {
 inline constexpr std::string_view kEnvCount = "(I3)";
 inline constexpr std::string_view kEnvComponent = "(',',A8,',',E12.6)";
-inline constexpr std::string_view kEnvState = "(',',F10.5,',',F7.2)";
 inline constexpr std::string_view kSupplierCount = "(I5)";
 inline constexpr std::string_view kCount = "(I3)";
 inline constexpr std::string_view kMember = "(',',I5)";
-inline constexpr std::string_view kTwoTotals = "(2(',',E16.10))";
 inline constexpr std::string_view kGroupCount = "(I3,',',I3)";
-inline constexpr std::string_view kGenerator = "(',',I5,',',E12.6,',',E12.6,',',E12.6)";
 inline constexpr std::string_view kNoGenerator = ", 0";
 inline constexpr std::string_view kPower = "(',',E16.10)";
 inline constexpr std::string_view kTotal = "(E16.10)";
 inline constexpr std::string_view kConsumer = "(A16,',',E13.7)";
 inline constexpr std::string_view kEfficiencies = "(E16.10,3(',',E16.10))";
+
+struct Field {
+  int code;
+  std::string_view edit;
+};
+
+// The environment's state after its components, when it has any.
+inline constexpr Field kEnvState[] = {{code::kEnvironmentPressure, "(',',F10.5)"},
+                                      {code::kEnvironmentTemperature, "(',',F7.2)"}};
+
+// A line that lists apparatus: its count (edit `count`), their numbers
+// (kMember each, entries `members` from index 0), then its totals.
+struct Listing {
+  std::string_view count;
+  int members;
+  std::span<const Field> totals;
+};
+inline constexpr Field kInputTotals[] = {{code::kHeatInput, kPower}, {code::kExergyInput, kPower}};
+inline constexpr Field kConsumedTotals[] = {{code::kHeatDelivered, kPower}, {code::kHeatExergy, kPower}};
+inline constexpr Listing kSuppliers = {kSupplierCount, code::kSupplier, kInputTotals};
+inline constexpr Listing kOtherSources = {kCount, code::kOtherSource, {}};
+inline constexpr Listing kSinks = {kCount, code::kSink, {}};
+inline constexpr Listing kHeatConsumers = {kCount, code::kHeatConsumer, kConsumedTotals};
+inline constexpr Listing kAuxiliaryDrives = {kCount, code::kAuxiliaryDrive, {}};
+
+// A drive train's record: its members as a listing, then its generator's
+// number (kMember) and values, or kNoGenerator, then its power, which is
+// the generator's too.
+inline constexpr Field kGeneratorValues[] = {{code::kGeneratorRatingEfficiency, "(',',E12.6)"},
+                                             {code::kGeneratorLoadEfficiency, "(',',E12.6)"},
+                                             {code::kElectricalEfficiency, "(',',E12.6)"}};
+inline constexpr Field kTrainPower = {code::kTrainPower, kPower};
+
+// Lines of one total each.
+inline constexpr Field kGrossPower = {code::kGrossPower, kTotal};
+inline constexpr Field kAuxiliaryPower = {code::kAuxiliaryPower, kTotal};
+
+// The two lines of efficiencies, four values each (gross, net, heat,
+// total) under one code, indexed from 0.
+inline constexpr int kEfficiencyValues = 4;
+inline constexpr int kEfficiencyLines[] = {code::kEnergyEfficiency, code::kExergyEfficiency};
 }  // namespace system_section
 
 // A user's name as the export writes it.

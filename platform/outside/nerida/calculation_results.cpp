@@ -20,6 +20,7 @@ namespace {
 
 namespace xa = formats::exportfile::apparatus;
 namespace xp = formats::exportfile::pipe;
+namespace xs = formats::exportfile::system_section;
 
 constexpr int kMaxProfilePoints = 18;
 
@@ -261,34 +262,40 @@ class ExportReader {
     token_ = 0;
   }
 
-  // A line of a count and that many apparatus numbers, then `values` more;
-  // the numbers become entries `code` of the system, indexed from 0.
-  std::vector<std::string_view> Listing(TAResultCombination& system, int code, std::size_t values) {
+  // Files `fields` from the record's fields that start at `first`.
+  static void Values(TAResultCombination& to, std::span<const xs::Field> fields,
+                     const std::vector<std::string_view>& f, std::size_t first) {
+    for (std::size_t i = 0; i < fields.size(); ++i) Value(to, fields[i].code, 0, f[first + i]);
+  }
+
+  // A line that lists apparatus: its count and that many apparatus
+  // numbers, which become entries of the system, then its totals.
+  void Listing(TAResultCombination& system, const xs::Listing& line) {
     const std::vector<std::string_view> f = Fields(Next());
     const int n = FieldCount(f.front(), f.size(), 1);
-    if (f.size() != 1 + static_cast<std::size_t>(n) + values) throw Damaged{};
-    for (int i = 0; i < n; ++i) system.AddInt(code, i, Integer(f[1 + static_cast<std::size_t>(i)]));
-    return f;
+    const std::size_t totals = 1 + static_cast<std::size_t>(n);
+    if (f.size() != totals + line.totals.size()) throw Damaged{};
+    for (int i = 0; i < n; ++i) system.AddInt(line.members, i, Integer(f[1 + static_cast<std::size_t>(i)]));
+    Values(system, line.totals, f, totals);
   }
+
+  // A line of one total.
+  void Total(TAResultCombination& system, const xs::Field& line) { Value(system, line.code, 0, Record(1)[0]); }
 
   void System() {
     auto system = std::make_unique<TAResultCombination>(lookup::kSystem, 0);
     system->SetName("System");
     Environment(*system);
-    const std::vector<std::string_view> suppliers = Listing(*system, code::kSupplier, 2);
-    Value(*system, code::kHeatInput, 0, suppliers[suppliers.size() - 2]);
-    Value(*system, code::kExergyInput, 0, suppliers.back());
-    Listing(*system, code::kOtherSource, 0);
-    Listing(*system, code::kSink, 0);
+    Listing(*system, xs::kSuppliers);
+    Listing(*system, xs::kOtherSources);
+    Listing(*system, xs::kSinks);
     const std::vector<std::string_view> groups = Record(2);
     const int G = Integer(groups[0]);
     if (G < 0 || static_cast<std::size_t>(G) > lines_.size() - line_) throw Damaged{};
     for (int g = 0; g < G; ++g) DriveTrain(*system, g);
-    Value(*system, code::kGrossPower, 0, Record(1)[0]);
-    const std::vector<std::string_view> consumers = Listing(*system, code::kHeatConsumer, 2);
-    Value(*system, code::kHeatDelivered, 0, consumers[consumers.size() - 2]);
-    Value(*system, code::kHeatExergy, 0, consumers.back());
-    Listing(*system, code::kAuxiliaryDrive, 0);
+    Total(*system, xs::kGrossPower);
+    Listing(*system, xs::kHeatConsumers);
+    Listing(*system, xs::kAuxiliaryDrives);
     const int auxiliary = Count();
     if (static_cast<std::size_t>(auxiliary) > lines_.size() - line_) throw Damaged{};
     for (int i = 0; i < auxiliary; ++i) {
@@ -298,10 +305,10 @@ class ExportReader {
       Value(*consumer, code::kAuxiliaryConsumerPower, 0, f[1]);
       system->Add(std::move(consumer));
     }
-    Value(*system, code::kAuxiliaryPower, 0, Record(1)[0]);
-    for (const int c : {code::kEnergyEfficiency, code::kExergyEfficiency}) {
-      const std::vector<std::string_view> f = Record(4);
-      for (int i = 0; i < 4; ++i) Value(*system, c, i, f[static_cast<std::size_t>(i)]);
+    Total(*system, xs::kAuxiliaryPower);
+    for (const int c : xs::kEfficiencyLines) {
+      const std::vector<std::string_view> f = Record(xs::kEfficiencyValues);
+      for (int i = 0; i < xs::kEfficiencyValues; ++i) Value(*system, c, i, f[static_cast<std::size_t>(i)]);
     }
     results_.Add(std::move(system));
   }
@@ -311,7 +318,8 @@ class ExportReader {
   void Environment(TAResultCombination& system) {
     const std::vector<std::string_view> env = Fields(Next());
     const int components = FieldCount(env.front(), env.size(), 2);
-    if (env.size() != 1 + 2 * static_cast<std::size_t>(components) + (components > 0 ? 2 : 0)) throw Damaged{};
+    const std::size_t state = 1 + 2 * static_cast<std::size_t>(components);
+    if (env.size() != state + (components > 0 ? std::size(xs::kEnvState) : 0)) throw Damaged{};
     system.AddInt(code::kEnvironmentCount, 0, components);
     for (int j = 0; j < components; ++j) {
       auto c = std::make_unique<TAResultCombination>(code::kEnvironmentComponent, j);
@@ -320,10 +328,7 @@ class ExportReader {
       Value(*c, code::kFraction, 0, env[i + 1]);
       system.Add(std::move(c));
     }
-    if (components > 0) {
-      Value(system, code::kEnvironmentPressure, 0, env[env.size() - 2]);
-      Value(system, code::kEnvironmentTemperature, 0, env.back());
-    }
+    if (components > 0) Values(system, xs::kEnvState, env, state);
   }
 
   // A drive train: its members, its generator's values or ", 0", its power.
@@ -336,20 +341,16 @@ class ExportReader {
     for (std::size_t i = 1; i < at; ++i) train->AddInt(code::kMember, static_cast<int>(i - 1), Integer(f[i]));
     const int generator = Integer(f[at]);
     train->AddInt(code::kTrainGenerator, 0, generator < 0 ? -generator : generator);
-    if (generator == 0) {
-      if (f.size() != at + 2) throw Damaged{};
-      Value(*train, code::kTrainPower, 0, f[at + 1]);
-      system.Add(std::move(train));
-      return;
-    }
-    if (f.size() != at + 5) throw Damaged{};
-    Value(*train, code::kTrainPower, 0, f[at + 4]);
+    // The generator's values, if it has one, and the train's power.
+    const std::size_t values = generator == 0 ? 0 : std::size(xs::kGeneratorValues);
+    const std::size_t power = at + 1 + values;
+    if (f.size() != power + 1) throw Damaged{};
+    Value(*train, xs::kTrainPower.code, 0, f[power]);
     system.Add(std::move(train));
+    if (generator == 0) return;
     auto r = std::make_unique<TGeneratorResults>(generator < 0 ? -generator : generator);
-    Value(*r, code::kGeneratorRatingEfficiency, 0, f[at + 1]);
-    Value(*r, code::kGeneratorLoadEfficiency, 0, f[at + 2]);
-    Value(*r, code::kElectricalEfficiency, 0, f[at + 3]);
-    Value(*r, code::kGeneratorPower, 0, f[at + 4]);
+    Values(*r, xs::kGeneratorValues, f, at + 1);
+    Value(*r, code::kGeneratorPower, 0, f[power]);
     for (int c : {code::kTotalEfficiency, code::kMechanicalEfficiency}) r->AddFloat(c, 0, kNotGiven);
     results_.Add(std::move(r));
   }
