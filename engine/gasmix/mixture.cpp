@@ -52,7 +52,6 @@ double entropy_over_r(int position, bool condensed, double TK, double p) {
 // names, looked up once for a question and not again at every step of
 // its temperature search.
 struct Component {
-  std::string_view name;
   double x;
   int position;  // in the species table; looked up above the trace fraction only
   bool water, condensed;
@@ -61,22 +60,22 @@ struct Component {
 class Mixture {
  public:
   Mixture(std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n)
-      : count_(count(n)), molar_mass_(MOLMAS(n, names, x)) {
+      : names_(names), count_(count(n)), molar_mass_(MOLMAS(n, names, x)) {
     for (std::size_t i = 0; i < count_; ++i) {
       const std::string_view name = names[i].view();
       Component& c = components_[i];
-      c = {name, x[i], x[i] > kTrace ? species_position(name) : 0, is_mixture_water(name), is_condensed(name)};
+      c = {x[i], x[i] > kTrace ? species_position(name) : 0, is_mixture_water(name), is_condensed(name)};
       if (!c.condensed) gaseous_ += c.x;
       if (water_ == 0.0 && c.water && c.x > 1e-10) water_ = c.x;
     }
   }
 
-  // The sum over the components above the trace fraction of term(c).
+  // The sum over the components above the trace fraction of term(name, c).
   template <class Term>
   double sum(Term term) const {
     double total = 0.0;
     for (std::size_t i = 0; i < count_; ++i)
-      if (components_[i].x > kTrace) total += term(components_[i]);
+      if (components_[i].x > kTrace) total += term(names_[i].view(), components_[i]);
     return total;
   }
   double molar_mass() const { return molar_mass_; }
@@ -84,7 +83,8 @@ class Mixture {
   double gas(double p, double T) const { return gas_amount(p, T, gaseous_, water_); }
 
  private:
-  std::array<Component, kMaxSpecies> components_;
+  std::span<const SpeciesName> names_;
+  std::array<Component, kMaxSpecies> components_;  // the first count_ set
   std::size_t count_;
   double molar_mass_;
   double gaseous_ = 0.0, water_ = 0.0;
@@ -98,7 +98,7 @@ double per_mass(double sum, double M) { return 1000.0 * M > 0.0 ? sum * kGasCons
 double water_or_polynomial(double p, double T, const Mixture& m, double (*water)(double y, double p, double T),
                            double (*polynomial)(const Coefficients&, double TK)) {
   const double TK = T + kKelvin;
-  const double sum = m.sum([&](const Component& c) {
+  const double sum = m.sum([&](std::string_view, const Component& c) {
     if (c.water) return c.x * water(c.x / m.gas(p, T), p, T);
     return c.x * polynomial(coefficients_at(c.position, TK), TK);
   });
@@ -110,7 +110,7 @@ double enthalpy(double p, double T, const Mixture& m) { return water_or_polynomi
 double entropy(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
   const double ng = m.gas(p, T);
-  const double sum = m.sum([&](const Component& c) {
+  const double sum = m.sum([&](std::string_view, const Component& c) {
     if (c.water) return c.x * GMSW(c.x / ng, p, T);
     const double s = entropy_over_r(c.position, c.condensed, TK, p);
     return c.condensed ? c.x * s : c.x * (s - std::log(c.x / ng));
@@ -120,9 +120,9 @@ double entropy(double p, double T, const Mixture& m) {
 
 double volume(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
-  const double sum = m.sum([&](const Component& c) {
+  const double sum = m.sum([&](std::string_view name, const Component& c) {
     if (c.water) return c.x * GMVW(c.x / m.gas(p, T), p, T);
-    if (c.condensed) return c.x / density(c.name) * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
+    if (c.condensed) return c.x / density(name) * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
     return c.x * TK * kGasConstant / (p * 100000.0);
   });
   const double M = m.molar_mass();
