@@ -53,18 +53,20 @@ double entropy_over_r(int position, bool condensed, double TK, double p) {
 // its temperature search.
 struct Component {
   double x;
-  int position;  // in the species table; looked up above the trace fraction only
+  int position;  // in the species table; not looked up for a fraction of 0
   bool water, condensed;
 };
 
 class Mixture {
  public:
   Mixture(std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n)
-      : names_(names), count_(count(n)), molar_mass_(MOLMAS(n, names, x)) {
+      : names_(names), count_(count(n)) {
     for (std::size_t i = 0; i < count_; ++i) {
       const std::string_view name = names[i].view();
       Component& c = components_[i];
-      c = {x[i], x[i] > kTrace ? species_position(name) : 0, is_mixture_water(name), is_condensed(name)};
+      c = {x[i], x[i] != 0.0 ? species_position(name) : 0, is_mixture_water(name), is_condensed(name)};
+      // MOLMAS's sum: every fraction that is not 0, in order.
+      if (c.x != 0.0) molar_mass_ += c.x * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
       if (!c.condensed) gaseous_ += c.x;
       if (water_ == 0.0 && c.water && c.x > 1e-10) water_ = c.x;
     }
@@ -86,8 +88,7 @@ class Mixture {
   std::span<const SpeciesName> names_;
   std::array<Component, kMaxSpecies> components_;  // the first count_ set
   std::size_t count_;
-  double molar_mass_;
-  double gaseous_ = 0.0, water_ = 0.0;
+  double molar_mass_ = 0.0, gaseous_ = 0.0, water_ = 0.0;
 };
 
 // A molar sum (in units of R) per unit amount turned into kJ/kg.
