@@ -46,12 +46,15 @@ bool search_failed(double result) { return result == kNone || result == 0.0; }
 struct Props {
   double v, h, s, u;
 };
-// u = h - P v, as LBULIQ has it.
+// u = h - P v, as LBULIQ and LBUVAP have it.
 Props liquid(double P, double T, double x) {
   const double v = LBVLIQ(P, T, x), h = LBHLIQ(P, T, x);
   return {v, h, LBSLIQ(P, T, x), h - P * v};
 }
-Props vapour(double P, double T) { return {LBVVAP(P, T), LBHVAP(P, T), LBSVAP(P, T), LBUVAP(P, T)}; }
+Props vapour(double P, double T) {
+  const double v = LBVVAP(P, T), h = LBHVAP(P, T);
+  return {v, h, LBSVAP(P, T), h - P * v};
+}
 Props blend(const Props& l, const Props& g, double q) {
   return {(1.0 - q) * l.v + q * g.v, (1.0 - q) * l.h + q * g.h, (1.0 - q) * l.s + q * g.s,
           (1.0 - q) * l.u + q * g.u};
