@@ -53,7 +53,8 @@ double entropy_over_r(int position, bool condensed, double TK, double p) {
 // its temperature search.
 struct Component {
   double x;
-  int position;  // in the species table; not looked up for a fraction of 0
+  int position;  // in the species table
+  // A fraction of 0 is not looked up: position 0, neither water nor condensed.
   bool water, condensed;
 };
 
@@ -62,11 +63,15 @@ class Mixture {
   Mixture(std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n)
       : names_(names), count_(count(n)) {
     for (std::size_t i = 0; i < count_; ++i) {
-      const std::string_view name = names[i].view();
       Component& c = components_[i];
-      c = {x[i], x[i] != 0.0 ? species_position(name) : 0, is_mixture_water(name), is_condensed(name)};
+      c = {x[i], 0, false, false};
+      // A fraction of 0 adds nothing to any sum: a plant's list of
+      // components is most of the species file, a stream holds few.
+      if (c.x == 0.0) continue;
+      const std::string_view name = names[i].view();
+      c = {c.x, species_position(name), is_mixture_water(name), is_condensed(name)};
       // MOLMAS's sum: every fraction that is not 0, in order.
-      if (c.x != 0.0) molar_mass_ += c.x * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
+      molar_mass_ += c.x * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
       if (!c.condensed) gaseous_ += c.x;
       if (water_ == 0.0 && c.water && c.x > 1e-10) water_ = c.x;
     }
