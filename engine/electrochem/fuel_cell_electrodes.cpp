@@ -45,7 +45,10 @@ bool oxide(Kind k) { return k == Kind::SofcEr || k == Kind::SofcIir || k == Kind
 class Amounts {
  public:
   Amounts(std::int32_t n, std::span<const SpeciesName> names, std::span<double> x)
-      : n_(n < 0 ? 0 : static_cast<std::size_t>(n)), names_(names), x_(x) {}
+      : n_(n < 0 ? 0 : static_cast<std::size_t>(n)), names_(n_), x_(x) {
+    // Without their blanks once: a cell's conversions look names up by the dozen.
+    for (std::size_t j = 0; j < n_; ++j) names_[j] = names[j].trim();
+  }
   double operator[](std::string_view name) const {
     const double* v = find(name);
     return v != nullptr ? *v : 0.0;
@@ -67,18 +70,20 @@ class Amounts {
 
  private:
   double* find(std::string_view name) const {
+    const std::string_view key = corvane::runtime::trimmed(name);
     for (std::size_t j = 0; j < n_; ++j)
-      if (names_[j] == name) return &x_[j];
+      if (names_[j] == key) return &x_[j];
     return nullptr;
   }
   std::size_t n_;
-  std::span<const SpeciesName> names_;
+  std::vector<std::string_view> names_;
   std::span<double> x_;
 };
 
 double gibbs(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> g, std::string_view name) {
+  const std::string_view key = corvane::runtime::trimmed(name);
   for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
-    if (names[j] == name) return g[j];
+    if (names[j].trim() == key) return g[j];
   return 0.0;
 }
 

@@ -46,9 +46,11 @@ Positions positions(const FuelCellState& c) {
   const std::pair<std::string_view, int*> wanted[] = {{"O2", &s.O2},   {"H2", &s.H2},   {"CO", &s.CO},
                                                       {"H2O", &s.H2O}, {"CO2", &s.CO2}, {"CH4", &s.CH4},
                                                       {"C(S)", &s.C}};
-  for (int k = 0; k < c.n; ++k)
+  for (int k = 0; k < c.n; ++k) {
+    const std::string_view given = c.names[static_cast<std::size_t>(k)].trim();
     for (const auto& [name, position] : wanted)
-      if (c.names[static_cast<std::size_t>(k)] == name) *position = k;
+      if (given == name) *position = k;
+  }
   return s;
 }
 

@@ -7,11 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
 
 #include "platform/runtime/text.h"
 
@@ -29,10 +26,14 @@ inline constexpr int kRangeLow = 1;
 using SpeciesName = corvane::runtime::Text<8>;
 using ElementSymbol = corvane::runtime::Text<2>;
 
-// Looks a name up by its view, without a string made for it.
-struct SpeciesNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// Positions found by name, kept by the name's eight blank-padded
+// characters read as one word (open addressing; a free slot holds
+// position 0). No more than the table's names are ever kept.
+struct FoundPositions {
+  static constexpr int kSlotBits = 8;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  std::array<std::uint64_t, kSlots> names{};
+  std::array<std::int32_t, kSlots> positions{};
 };
 
 struct GasData {
@@ -51,7 +52,7 @@ struct GasData {
   // property iterations ask for the same few names many thousand times,
   // each a search of the whole table by text. A position is taken from
   // here only while the table still holds that name there.
-  std::unordered_map<std::string, int, SpeciesNameHash, std::equal_to<>> found_positions;
+  FoundPositions found_positions;
 
   double molar_mass(int position) const { return SPDAT[0][position - 1]; }
   double sigma(int position) const { return SPDAT[1][position - 1]; }

@@ -39,29 +39,100 @@ double density(std::string_view name) {
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 
-// The sum over the components above the trace fraction of term(name, x_i).
-template <class Term>
-double sum_terms(std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n, Term term) {
-  double sum = 0.0;
-  for (std::size_t i = 0; i < count(n); ++i)
-    if (x[i] > kTrace) sum += term(names[i].view(), x[i]);
-  return sum;
+Coefficients coefficients_at(int position, double TK) {
+  return position == 0 ? Coefficients{} : species_coefficients(position, TK);
 }
+
+double entropy_over_r(int position, bool condensed, double TK, double p) {
+  const double s = s_over_r(coefficients_at(position, TK), TK);
+  return condensed ? s : s - std::log(p / kReferencePressure);
+}
+
+// A mixture's components with what the property functions ask of their
+// names, looked up once for a question and not again at every step of
+// its temperature search.
+struct Component {
+  double x;
+  int position;  // in the species table
+  // A fraction of 0 is not looked up: position 0, neither water nor condensed.
+  bool water, condensed;
+};
+
+class Mixture {
+ public:
+  Mixture(std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n)
+      : names_(names), count_(count(n)) {
+    for (std::size_t i = 0; i < count_; ++i) {
+      Component& c = components_[i];
+      c = {x[i], 0, false, false};
+      // A fraction of 0 adds nothing to any sum: a plant's list of
+      // components is most of the species file, a stream holds few.
+      if (c.x == 0.0) continue;
+      const std::string_view name = names[i].view();
+      c = {c.x, species_position(name), is_mixture_water(name), is_condensed(name)};
+      // MOLMAS's sum: every fraction that is not 0, in order.
+      molar_mass_ += c.x * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
+      if (!c.condensed) gaseous_ += c.x;
+      if (water_ == 0.0 && c.water && c.x > 1e-10) water_ = c.x;
+    }
+  }
+
+  // The sum over the components above the trace fraction of term(name, c).
+  template <class Term>
+  double sum(Term term) const {
+    double total = 0.0;
+    for (std::size_t i = 0; i < count_; ++i)
+      if (components_[i].x > kTrace) total += term(names_[i].view(), components_[i]);
+    return total;
+  }
+  double molar_mass() const { return molar_mass_; }
+  // GMNGAS of the mixture.
+  double gas(double p, double T) const { return gas_amount(p, T, gaseous_, water_); }
+
+ private:
+  std::span<const SpeciesName> names_;
+  std::array<Component, kMaxSpecies> components_;  // the first count_ set
+  std::size_t count_;
+  double molar_mass_ = 0.0, gaseous_ = 0.0, water_ = 0.0;
+};
 
 // A molar sum (in units of R) per unit amount turned into kJ/kg.
 double per_mass(double sum, double M) { return 1000.0 * M > 0.0 ? sum * kGasConstant / (1000.0 * M) : 0.0; }
 
 // h or cp in kJ/kg and kJ/(kg K): the water by its contribution at
 // y = x_w / n_g, every other species (condensed ones too) by its polynomial.
-double water_or_polynomial(double p, double T, std::span<const SpeciesName> names, std::span<const double> x,
-                           std::int32_t n, double (*water)(double y, double p, double T),
+double water_or_polynomial(double p, double T, const Mixture& m, double (*water)(double y, double p, double T),
                            double (*polynomial)(const Coefficients&, double TK)) {
   const double TK = T + kKelvin;
-  const double sum = sum_terms(names, x, n, [&](std::string_view name, double xi) {
-    if (is_mixture_water(name)) return xi * water(xi / GMNGAS(p, T, n, names, x), p, T);
-    return xi * polynomial(species_set(name, TK), TK);
+  const double sum = m.sum([&](std::string_view, const Component& c) {
+    if (c.water) return c.x * water(c.x / m.gas(p, T), p, T);
+    return c.x * polynomial(coefficients_at(c.position, TK), TK);
   });
-  return per_mass(sum, MOLMAS(n, names, x));
+  return per_mass(sum, m.molar_mass());
+}
+
+double enthalpy(double p, double T, const Mixture& m) { return water_or_polynomial(p, T, m, GMHW, h_over_r); }
+
+double entropy(double p, double T, const Mixture& m) {
+  const double TK = T + kKelvin;
+  const double ng = m.gas(p, T);
+  const double sum = m.sum([&](std::string_view, const Component& c) {
+    if (c.water) return c.x * GMSW(c.x / ng, p, T);
+    const double s = entropy_over_r(c.position, c.condensed, TK, p);
+    return c.condensed ? c.x * s : c.x * (s - std::log(c.x / ng));
+  });
+  return per_mass(sum, m.molar_mass());
+}
+
+double volume(double p, double T, const Mixture& m) {
+  const double TK = T + kKelvin;
+  const double sum = m.sum([&](std::string_view name, const Component& c) {
+    if (c.water) return c.x * GMVW(c.x / m.gas(p, T), p, T);
+    if (c.condensed) return c.x / density(name) * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
+    return c.x * TK * kGasConstant / (p * 100000.0);
+  });
+  const double M = m.molar_mass();
+  return M > 0.0 ? sum / M : 0.0;
 }
 
 }  // namespace
@@ -70,44 +141,26 @@ bool is_mixture_water(std::string_view name) { return corvane::runtime::same_tex
 
 bool is_condensed(std::string_view name) { return SPPHAS(name) != 'G'; }
 
-Coefficients species_set(std::string_view name, double TK) {
-  const int position = species_position(name);
-  return position == 0 ? Coefficients{} : species_coefficients(position, TK);
-}
+Coefficients species_set(std::string_view name, double TK) { return coefficients_at(species_position(name), TK); }
 
 double SPSRT(std::string_view name, double TK, double p) {
-  const double s = s_over_r(species_set(name, TK), TK);
-  return is_condensed(name) ? s : s - std::log(p / kReferencePressure);
+  return entropy_over_r(species_position(name), is_condensed(name), TK, p);
 }
 
 double GMHPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
-  return water_or_polynomial(p, T, names, x, n, GMHW, h_over_r);
+  return enthalpy(p, T, Mixture(names, x, n));
 }
 
 double GMSPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
-  const double TK = T + kKelvin;
-  const double ng = GMNGAS(p, T, n, names, x);
-  const double sum = sum_terms(names, x, n, [&](std::string_view name, double xi) {
-    if (is_mixture_water(name)) return xi * GMSW(xi / ng, p, T);
-    if (is_condensed(name)) return xi * SPSRT(name, TK, p);
-    return xi * (SPSRT(name, TK, p) - std::log(xi / ng));
-  });
-  return per_mass(sum, MOLMAS(n, names, x));
+  return entropy(p, T, Mixture(names, x, n));
 }
 
 double GMCPPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
-  return water_or_polynomial(p, T, names, x, n, GMCPW, cp_over_r);
+  return water_or_polynomial(p, T, Mixture(names, x, n), GMCPW, cp_over_r);
 }
 
 double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
-  const double TK = T + kKelvin;
-  const double sum = sum_terms(names, x, n, [&](std::string_view name, double xi) {
-    if (is_mixture_water(name)) return xi * GMVW(xi / GMNGAS(p, T, n, names, x), p, T);
-    if (is_condensed(name)) return xi / density(name) * SPMM(name);
-    return xi * TK * kGasConstant / (p * 100000.0);
-  });
-  const double M = MOLMAS(n, names, x);
-  return M > 0.0 ? sum / M : 0.0;
+  return volume(p, T, Mixture(names, x, n));
 }
 
 double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std::span<const SpeciesName> CMPNAM,
@@ -125,11 +178,15 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
   const std::span<const SpeciesName> names = CMPNAM.first(n);
   const auto m = static_cast<std::int32_t>(n);
   double low = kGasLowestTemperature, high = kGasHighestTemperature;
+  const auto temperature = [&](double (*f)(double, double, const Mixture&)) {
+    const Mixture mixture(names, x, m);
+    return temperature_search([&](double T) { return f(X1, T, mixture) - X2; }, low, high, kInversionTolerance);
+  };
   switch (PRPSEL) {
     case kSelectH: return GMHPT(X1, X2, names, x, m);
     case kSelectS: return GMSPT(X1, X2, names, x, m);
-    case kSelectTH: return GMBRENT(GMHPT, X1, X2, low, high, kInversionTolerance, names, x, m);
-    case kSelectTS: return GMBRENT(GMSPT, X1, X2, low, high, kInversionTolerance, names, x, m);
+    case kSelectTH: return temperature(enthalpy);
+    case kSelectTS: return temperature(entropy);
     case kSelectV: return GMVPT(X1, X2, names, x, m);
     case kSelectCp: return GMCPPT(X1, X2, names, x, m);
     case kSelectDv: return GMVISC(X2, names, x, m);

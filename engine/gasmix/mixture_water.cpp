@@ -170,14 +170,19 @@ double GMWATR(char code1, double value1, char code2, double value2, std::string_
 
 double GMNGAS(double p, double T, std::int32_t n, std::span<const SpeciesName> names, std::span<const double> x) {
   const std::size_t count = static_cast<std::size_t>(std::max(n, 0));
-  double g = 0.0;
+  double gaseous = 0.0, water = 0.0;
   for (std::size_t i = 0; i < count; ++i)
-    if (!is_condensed(names[i].view())) g += x[i];
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!is_mixture_water(names[i].view()) || x[i] <= 1e-10) continue;
+    if (!is_condensed(names[i].view())) gaseous += x[i];
+  for (std::size_t i = 0; i < count && water == 0.0; ++i)
+    if (is_mixture_water(names[i].view()) && x[i] > 1e-10) water = x[i];
+  return gas_amount(p, T, gaseous, water);
+}
+
+double gas_amount(double p, double T, double gaseous, double water) {
+  double g = gaseous;
+  if (water != 0.0) {
     const double p_sat = saturation_pressure(T);
-    if (ISDEF(p_sat) && x[i] * p > p_sat && p_sat != p) g = (g - x[i]) / (1.0 - p_sat / p);
-    break;
+    if (ISDEF(p_sat) && water * p > p_sat && p_sat != p) g = (g - water) / (1.0 - p_sat / p);
   }
   return g == 0.0 ? 1.0 : g;
 }

@@ -23,6 +23,9 @@ namespace vorcalc {
 // water: the fractions of gas and water, the condensed water taken out;
 // 1.0 when nothing gaseous is left.
 double GMNGAS(double p, double T, std::int32_t n, std::span<const SpeciesName> names, std::span<const double> x);
+// The same from what it takes of the names: the sum of the gaseous
+// fractions and the fraction of the first "H2O" above 1e-10 (0 for none).
+double gas_amount(double p, double T, double gaseous, double water);
 
 // One property of water and steam by the formulation in force for the
 // pairs ("P","T"), ("P","X") and ("T","X"); result codes "P.", "H.", "S.",

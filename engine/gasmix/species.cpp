@@ -1,5 +1,6 @@
 #include "engine/gasmix/species.h"
 
+#include <cstring>
 #include <string>
 
 #include "platform/runtime/text.h"
@@ -22,15 +23,25 @@ int search(std::string_view key) {
 
 int species_position(std::string_view name) {
   const std::string_view key = trimmed(name);
-  auto& found = GASDATA.found_positions;
-  if (const auto hit = found.find(key); hit != found.end()) {
-    const int position = hit->second;
-    if (position <= GASDATA.NSPEC && same_text(GASDATA.SPNAME[static_cast<std::size_t>(position - 1)].view(), key))
-      return position;
-  }
-  const int position = search(key);
-  if (position != 0) found[std::string(key)] = position;
-  return position;
+  // No name of the table has more than eight characters.
+  if (key.size() > SpeciesName::size()) return 0;
+  const SpeciesName padded(key);
+  std::uint64_t word = 0;
+  std::memcpy(&word, padded.chars.data(), sizeof word);
+  FoundPositions& found = GASDATA.found_positions;
+  // The name's own slot, else the free one where it goes; none when full.
+  std::size_t slot = (word * 0x9E3779B97F4A7C15ULL) >> (64 - FoundPositions::kSlotBits);
+  std::size_t probes = 0;
+  while (found.positions[slot] != 0 && found.names[slot] != word && ++probes < FoundPositions::kSlots)
+    slot = (slot + 1) % FoundPositions::kSlots;
+  const bool kept = probes < FoundPositions::kSlots;
+  const int position = kept ? found.positions[slot] : 0;
+  if (position != 0 && position <= GASDATA.NSPEC &&
+      GASDATA.SPNAME[static_cast<std::size_t>(position - 1)].chars == padded.chars)
+    return position;
+  const int searched = search(key);
+  if (searched != 0 && kept) found.names[slot] = word, found.positions[slot] = searched;
+  return searched;
 }
 
 void SPLIST(std::int32_t& count, std::span<char> names, std::size_t length) {

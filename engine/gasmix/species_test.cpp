@@ -38,6 +38,7 @@ TEST_F(SpeciesLookupTest, NamesCompareBlankPaddedAndCaseSignificant) {
   EXPECT_FALSE(SPKNWN(" CO"));
   EXPECT_FALSE(SPKNWN("C"));
   EXPECT_FALSE(SPKNWN(""));
+  EXPECT_FALSE(SPKNWN("N2      X")) << "a name beyond eight characters, though its first eight are a species";
 }
 
 // A table read again in another order: the positions are the new table's.

@@ -242,6 +242,22 @@ TEST_F(ReferenceEquations, StatesJustBelowTheCriticalPressureComeBack) {
 // dew 460.72 kPa at 0 C. Ammonia and R123 (Baehr and Tillner-Roth, the
 // pressure parts of the saturation tables): ammonia 100 kPa -33.59 C, 1 MPa
 // 24.90 C, 10 MPa 125.17 C; R123 1 kPa -57.38 C.
+// The server keeps the states it found: the same given values asked of
+// another fluid are that fluid's state, and asked of the first again its
+// state as it was.
+TEST_F(ReferenceEquations, KeptStatesAreTheirOwnFluids) {
+  const double p = 5.0, t = 40.0;
+  use("Zerla", "R32");
+  const double h = get(&IMedalis::Enthalpy, "PT", p, t);
+  EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", p, h), t, 1e-6);
+  use("Zerla", "R134A");
+  const double t134 = get(&IMedalis::Temperature, "Ph", p, h);
+  EXPECT_GT(std::fabs(t134 - t), 1.0) << "R32's state given to R134A";
+  EXPECT_NEAR(get(&IMedalis::Enthalpy, "PT", p, t134), h, 1e-6);
+  use("Zerla", "R32");
+  EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", p, h), t, 1e-6);
+}
+
 TEST_F(ReferenceEquations, SaturationTemperaturesOfGivenPressures) {
   struct Row {
     const char* model;

@@ -7,6 +7,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
+#include "engine/base/recent.h"
 #include "engine/medalis/reference_fluids.h"
 #include "engine/refmix/csdmix.h"
 #include "engine/refmix/refmix.h"
@@ -333,13 +334,38 @@ std::optional<double> property(const State& s, const Refrigerant& r, Property wa
   return std::nullopt;
 }
 
+// A state of a reference equation as found for its given values, or why
+// there is none.
+struct StateQuestion {
+  const helmholtz::EquationOfState* eos = nullptr;
+  std::string name, spec;
+  char c1 = 0, c2 = 0;
+  vorcalc::Bits v1, v2;
+  bool operator==(const StateQuestion&) const = default;
+};
+struct StateAnswer {
+  std::string problem;
+  ReferenceState state;
+};
+
+// The states last found. The engine asks for the temperature, entropy,
+// quality, volume and enthalpy of one state in a call each, and solving
+// the state (a search over temperature, a density at each step) is nearly
+// all of a call; a state is a function of its question alone.
+vorcalc::Recent<StateQuestion, StateAnswer, 8> recent_states;
+
 // A property of a fluid with a reference equation; its transport from the
 // library at the equation's pressure and temperature.
 std::string reference_fluid_property(const Refrigerant& r, std::string_view spec, char c1, double v1, char c2,
                                      double v2, Property wanted, double& result) {
-  ReferenceState s;
-  if (std::string problem = reference_state(*r.eos, r.name, spec, c1, v1, c2, v2, s); !problem.empty())
-    return problem;
+  const StateQuestion question{r.eos, r.name, std::string(spec), c1, c2, vorcalc::Bits(v1), vorcalc::Bits(v2)};
+  const StateAnswer found = recent_states.get(question, [&] {
+    StateAnswer a;
+    a.problem = reference_state(*r.eos, r.name, spec, c1, v1, c2, v2, a.state);
+    return a;
+  });
+  if (!found.problem.empty()) return found.problem;
+  const ReferenceState& s = found.state;
   std::optional<double> value;
   std::string problem;
   if (wanted == Property::Eta || wanted == Property::Lambda) {

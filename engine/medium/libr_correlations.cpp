@@ -3,8 +3,10 @@
 // excess term on a six-term osmotic-coefficient series, each with its
 // pressure term) and a fugacity function of the water vapour written with
 // a hyperbolic cosine.
+#include <array>
 #include <cmath>
 
+#include "engine/base/recent.h"
 #include "engine/medium/libr.h"
 #include "engine/medium/libr_brent.h"
 
@@ -40,27 +42,48 @@ constexpr double c0 = 0.0026629961, c1 = -3.8651891e-6, c2 = 7.4648411e-9;
 double value(const Abc& k, double T) { return k.a + k.b / T + k.c / (T * T); }
 double slope(const Abc& k, double T) { return -k.b / (T * T) - 2.0 * k.c / (T * T * T); }
 
-double half_power(double m, int k) { return std::pow(m, 0.5 * k); }
+// The series' powers m^(k/2), k = 1 to 6, at k - 1.
+using HalfPowers = std::array<double, 6>;
 
-double phi(double T, double m) {
+// Kept for the last molalities: a temperature search at one composition
+// and the v, h, s and u of one liquid state take the same m's powers again
+// and again, and pow is most of what the series cost. Each is pow's own
+// value (m^2 is not m * m, whose last bit may differ).
+Recent<Bits, HalfPowers, 4> recent_half_powers;
+
+HalfPowers powers_of(double m) {
+  HalfPowers p;
+  for (int k = 1; k <= 6; ++k) p[static_cast<std::size_t>(k - 1)] = std::pow(m, 0.5 * k);
+  return p;
+}
+HalfPowers half_powers(double m) { return recent_half_powers.get(Bits(m), [m] { return powers_of(m); }); }
+
+// The osmotic series' A_k(T).
+std::array<double, 6> series_values(double T) {
+  std::array<double, 6> A;
+  for (std::size_t k = 0; k < 6; ++k) A[k] = value(kSeries[k], T);
+  return A;
+}
+
+double phi(const std::array<double, 6>& A, const HalfPowers& p) {
   double sum = 1.0;
-  for (int k = 1; k <= 6; ++k) sum += value(kSeries[k - 1], T) * half_power(m, k);
+  for (std::size_t k = 0; k < 6; ++k) sum += A[k] * p[k];
   return sum;
 }
 // E, E' and E'': the series' sums of (2/k) A_k, A_k' and c_k times m^(k/2).
-double series_E(double T, double m) {
+double series_E(double T, const HalfPowers& p) {
   double sum = 0.0;
-  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * value(kSeries[k - 1], T) * half_power(m, k);
+  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * value(kSeries[k - 1], T) * p[static_cast<std::size_t>(k - 1)];
   return sum;
 }
-double series_E1(double T, double m) {
+double series_E1(double T, const HalfPowers& p) {
   double sum = 0.0;
-  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * slope(kSeries[k - 1], T) * half_power(m, k);
+  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * slope(kSeries[k - 1], T) * p[static_cast<std::size_t>(k - 1)];
   return sum;
 }
-double series_E2(double m) {
+double series_E2(const HalfPowers& p) {
   double sum = 0.0;
-  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * kSeries[k - 1].c * half_power(m, k);
+  for (int k = 1; k <= 6; ++k) sum += 2.0 / k * kSeries[k - 1].c * p[static_cast<std::size_t>(k - 1)];
   return sum;
 }
 double series_W(double T, double m) { return value(kVolume[1], T) * std::sqrt(m) + value(kVolume[2], T) * m; }
@@ -97,14 +120,29 @@ double water_log10_pressure(double T) {
   return 7.137272101 - 1820.059457 / T + 53309.1578 / T2 - 45431991.41 / (T2 * T) + 4602051824 / (T2 * T2);
 }
 
-// The vapour pressure of a solution of m with the osmotic coefficient
-// `osmotic`, by the rounded fugacity coefficients.
-double solution_pressure(double T, double m, double osmotic) {
-  const double Lw = std::log(std::pow(10.0, water_log10_pressure(T)));
-  const double alpha = 11.375 - 3859.0 / T + 513190.0 / (T * T);
-  const double beta = 0.8601 - 195.75 / T + 23136.0 / (T * T);
-  const double C = std::cosh(alpha - beta * Lw) * std::exp(2.0 * beta * kMWater * m * osmotic);
-  return std::exp((alpha - std::log(C + std::sqrt(C * C - 1.0))) / beta);
+// The vapour pressure of a solution at T, by the rounded fugacity
+// coefficients: what it takes of T alone is worked out once, as the search
+// for the equilibrium composition at (P, T) asks at every step.
+struct SolutionAtT {
+  std::array<double, 6> A;  // the osmotic series
+  double alpha, beta, water;  // water: the cosh of the pure water's term
+
+  explicit SolutionAtT(double T)
+      : A(series_values(T)),
+        alpha(11.375 - 3859.0 / T + 513190.0 / (T * T)),
+        beta(0.8601 - 195.75 / T + 23136.0 / (T * T)),
+        water(std::cosh(alpha - beta * std::log(std::pow(10.0, water_log10_pressure(T))))) {}
+
+  // The pressure of a solution of m with the osmotic coefficient `osmotic`.
+  double pressure(double m, double osmotic) const {
+    const double C = water * std::exp(2.0 * beta * kMWater * m * osmotic);
+    return std::exp((alpha - std::log(C + std::sqrt(C * C - 1.0))) / beta);
+  }
+};
+
+double solution_pressure(double T, double m) {
+  const SolutionAtT at(T);
+  return at.pressure(m, phi(at.A, half_powers(m)));
 }
 
 // The vapour's fugacity function, full coefficients, at (P, T).
@@ -153,13 +191,20 @@ double ideal_C(double T) { return 32.47938674 + 0.0004927450899 * T + 9.92554277
 
 // The equilibrium molality at (P, T), by the package's search on [0, 0.04].
 double equilibrium_molality(double P, double T, int& code) {
-  return libr::bracketed_root([&](double m) { return solution_pressure(T, m, phi(T, m)) - P; }, 0.0, 0.04,
+  const SolutionAtT at(T);
+  // The search meets each m once: their powers are not kept.
+  return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, powers_of(m))) - P; }, 0.0, 0.04,
                               1e-8, code);
 }
 
 double boiling_temperature(double P, double m, int& code) {
-  return libr::bracketed_root([&](double T) { return solution_pressure(T, m, phi(T, m)) - P; }, 250.0, 800.0,
-                              1e-8, code);
+  const HalfPowers p = half_powers(m);
+  return libr::bracketed_root(
+      [&](double T) {
+        const SolutionAtT at(T);
+        return at.pressure(m, phi(at.A, p)) - P;
+      },
+      250.0, 800.0, 1e-8, code);
 }
 
 }  // namespace
@@ -192,19 +237,20 @@ double LBTSW(const double& P) {
 }
 
 double LBPSAT(const double& T, const double& x) {
-  const double m = molality(x);
-  return solution_pressure(T, m, phi(T, m));
+  return solution_pressure(T, molality(x));
 }
 
-void LBPSM(const double& T, const double& m, double& P) { P = solution_pressure(T, m, phi(T, m)); }
+void LBPSM(const double& T, const double& m, double& P) { P = solution_pressure(T, m); }
 
 void LBPSMP(const double& T, const double& m, double& P) {
   constexpr int kSteps = 100;
-  double Pk = solution_pressure(T, m, phi(T, m));
+  const SolutionAtT at(T);
+  const double series = phi(at.A, half_powers(m));
+  double Pk = at.pressure(m, series);
   for (int i = 0; i < kSteps; ++i) {
     const double osmotic =
-        phi(T, m) + Pk * 0.5 * (0.5 * std::sqrt(m) * value(kVolume[1], T) + m * value(kVolume[2], T));
-    const double next = solution_pressure(T, m, osmotic);
+        series + Pk * 0.5 * (0.5 * std::sqrt(m) * value(kVolume[1], T) + m * value(kVolume[2], T));
+    const double next = at.pressure(m, osmotic);
     if (std::fabs(Pk - next) / Pk <= 1e-8) break;
     Pk = next;
   }
@@ -260,7 +306,7 @@ double LBHLIQ(const double& P, const double& T, const double& x) {
   const double dP = P - 0.6108;
   return (1.0 - x) * R * (water_H(T) + (c0 - c2 * T * T) * dP) +
          x * (solute_H(T) + R * (kVolume[0].b + 2.0 * kVolume[0].c / T) * dP -
-              2.0 * R * T * T * (series_E1(T, m) + 0.5 * P * series_W1(T, m)));
+              2.0 * R * T * T * (series_E1(T, half_powers(m)) + 0.5 * P * series_W1(T, m)));
 }
 
 // The ideal-mixing term counts from 1 mol LiBr per kg of water up; the
@@ -269,14 +315,17 @@ double LBSLIQ(const double& P, const double& T, const double& x) {
   const double m = molality(x);
   const double dP = P - 0.6108;
   const double mixing = m > 0.001 ? -2.0 * R * (std::log(m / 0.001) - 1.0) : 0.0;
+  const HalfPowers p = half_powers(m);
   return (1.0 - x) * R * (water_S(T) - (c1 + 2.0 * c2 * T) * dP) +
          x * (solute_S(T) - R * (kVolume[0].a - kVolume[0].c / (T * T)) * dP + mixing) -
-         2.0 * R * x * (series_E(T, m) + 0.5 * P * series_W(T, m) + T * (series_E1(T, m) + 0.5 * P * series_W1(T, m)));
+         2.0 * R * x *
+             (series_E(T, p) + 0.5 * P * series_W(T, m) + T * (series_E1(T, p) + 0.5 * P * series_W1(T, m)));
 }
 
 double LBCPLQ(const double& P, const double& T, const double& x) {
   const double m = molality(x);
-  return (1.0 - x) * R * water_C(T) + x * solute_C(T) - 4.0 * R * x / (T * T) * (series_E2(m) + pressure_heat(P, m));
+  return (1.0 - x) * R * water_C(T) + x * solute_C(T) -
+         4.0 * R * x / (T * T) * (series_E2(half_powers(m)) + pressure_heat(P, m));
 }
 
 double LBULIQ(const double& P, const double& T, const double& x) { return LBHLIQ(P, T, x) - P * LBVLIQ(P, T, x); }
@@ -301,15 +350,15 @@ double LBCPVP(const double& P, const double& T) {
 double LBUVAP(const double& P, const double& T) { return LBHVAP(P, T) - P * LBVVAP(P, T); }
 
 void LBGEX(const double& T, const double& P, const double& n, const double& m, double& result) {
-  result = 2.0 * R * n * T * (series_E(T, m) + 0.5 * P * series_W(T, m));
+  result = 2.0 * R * n * T * (series_E(T, half_powers(m)) + 0.5 * P * series_W(T, m));
 }
 
 void LBHEX(const double& T, const double& P, const double& n, const double& m, double& result) {
-  result = -2.0 * R * n * T * T * (series_E1(T, m) + 0.5 * P * series_W1(T, m));
+  result = -2.0 * R * n * T * T * (series_E1(T, half_powers(m)) + 0.5 * P * series_W1(T, m));
 }
 
 void LBCPEX(const double& T, const double& P, const double& n, const double& m, double& result) {
-  result = -(4.0 * R * n / (T * T)) * (series_E2(m) + pressure_heat(P, m));
+  result = -(4.0 * R * n / (T * T)) * (series_E2(half_powers(m)) + pressure_heat(P, m));
 }
 
 void LBEMPT() {}

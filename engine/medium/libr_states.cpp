@@ -9,8 +9,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/medium/libr.h"
 #include "engine/base/marker.h"
+#include "engine/base/recent.h"
+#include "engine/medium/libr.h"
 
 namespace vorcalc {
 
@@ -45,10 +46,15 @@ bool search_failed(double result) { return result == kNone || result == 0.0; }
 struct Props {
   double v, h, s, u;
 };
+// u = h - P v, as LBULIQ and LBUVAP have it.
 Props liquid(double P, double T, double x) {
-  return {LBVLIQ(P, T, x), LBHLIQ(P, T, x), LBSLIQ(P, T, x), LBULIQ(P, T, x)};
+  const double v = LBVLIQ(P, T, x), h = LBHLIQ(P, T, x);
+  return {v, h, LBSLIQ(P, T, x), h - P * v};
 }
-Props vapour(double P, double T) { return {LBVVAP(P, T), LBHVAP(P, T), LBSVAP(P, T), LBUVAP(P, T)}; }
+Props vapour(double P, double T) {
+  const double v = LBVVAP(P, T), h = LBHVAP(P, T);
+  return {v, h, LBSVAP(P, T), h - P * v};
+}
 Props blend(const Props& l, const Props& g, double q) {
   return {(1.0 - q) * l.v + q * g.v, (1.0 - q) * l.h + q * g.h, (1.0 - q) * l.s + q * g.s,
           (1.0 - q) * l.u + q * g.u};
@@ -60,9 +66,10 @@ void pt_state(bool checked, const double& x, double& T, double& P, double& v, do
               double& q, double& xliq, double& xvap, LBText& status) {
   if (checked && p_out(P)) return status.assign(kPRange);
   if (checked && t_out(T)) return status.assign(kTRange);
-  double Pb = 0.0, qb = 0.0, xl = 0.0, xv = 0.0;
-  Props b{};
-  LBSTTQ(x, T, Pb, b.v, b.h, b.s, b.u, qb, xl, xv, status);
+  // The bubble point of (T, q = 0), without its liquid's properties: out
+  // of range, the state goes on from a pressure of 0 with the message.
+  status.assign(t_out(T) ? kTRange : kLBNoErrors);
+  const double Pb = t_out(T) ? 0.0 : LBPSAT(T, x);
   // At its bubble point the liquid counts at the given pressure, as the
   // saturated liquid of (P, q = 0) does: the inverse searches that start
   // from that state meet it here to the last digit.
@@ -305,45 +312,83 @@ LB_INVERSE(LBSTTH, t_inverse, kH)
 LB_INVERSE(LBSTTS, t_inverse, kS)
 #undef LB_INVERSE
 
-void LIBRPR(std::string_view pair, const double& value1, const double& value2, const double& w, double& P,
-            double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
-            std::int32_t& error) {
-  error = 0;
+namespace {
+
+// What LIBRPR writes for one question: always the state (or the markers of
+// no state) and the message; a phase's composition only when the state
+// has that phase.
+struct Answer {
+  double P = 0.0, T = 0.0, v = 0.0, h = 0.0, s = 0.0, cp = 0.0, q = 0.0;
+  double wliq = kNone, wvap = kNone;
+  LBText message;
+};
+
+Answer answer(std::string_view pair, double value1, double value2, double w) {
+  Answer a;
+  double &P = a.P, &T = a.T, &v = a.v, &h = a.h, &s = a.s, &cp = a.cp, &q = a.q;
   const double x = XLBRW(w);
   const double M = MMLBRX(x);
   const std::string_view two = pair.substr(0, 2);
   double u = 0.0, xl = kNone, xv = kNone;
   if (two == "PT") {
     P = value1 * 100.0, T = value2 + 273.15;
-    LBSTPT(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+    LBSTPT(x, T, P, v, h, s, u, q, xl, xv, a.message);
   } else if (two == "Ph") {
     P = value1 * 100.0, h = value2 * M;
-    LBSTPH(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+    LBSTPH(x, T, P, v, h, s, u, q, xl, xv, a.message);
   } else if (two == "Ps") {
     P = value1 * 100.0, s = value2 * M;
-    LBSTPS(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+    LBSTPS(x, T, P, v, h, s, u, q, xl, xv, a.message);
   } else if (two == "Pq") {
     P = value1 * 100.0, q = value2;
-    LBSTPQ(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+    LBSTPQ(x, T, P, v, h, s, u, q, xl, xv, a.message);
   } else if (two == "Tq") {
     T = value1 + 273.15, q = value2;
-    LBSTTQ(x, T, P, v, h, s, u, q, xl, xv, LBMSG);
+    LBSTTQ(x, T, P, v, h, s, u, q, xl, xv, a.message);
   } else {
-    LBMSG.assign(std::string("LiBr-H2O error: calculation as function of ") + std::string(pair) + " not available.");
+    a.message.assign(std::string("LiBr-H2O error: calculation as function of ") + std::string(pair) +
+                     " not available.");
   }
-  if (!(LBMSG == kLBNoErrors)) {
-    // No state: every output reads as not given, never as the leftovers
-    // of the caller's arguments.
+  if (!(a.message == kLBNoErrors)) {
+    // No state: every output reads as not given, never as what a search
+    // left behind.
     P = T = v = h = s = cp = kNotGiven;
     if (two != "Pq" && two != "Tq") q = kNotGiven;
-    return;
+    return a;
   }
   cp = LBCPLQ(P, T, x);
-  if (xl != kNone) wliq = WLBRX(xl);
-  if (xv != kNone) wvap = WLBRX(xv);
+  if (xl != kNone) a.wliq = WLBRX(xl);
+  if (xv != kNone) a.wvap = WLBRX(xv);
   P *= 0.01;
   T -= 273.15;
   v /= M, h /= M, s /= M, cp /= M;
+  return a;
+}
+
+struct Question {
+  std::string pair;
+  Bits value1, value2, w;
+  bool operator==(const Question&) const = default;
+};
+
+// The answers to the last questions. A state is a function of its
+// question alone, and an absorption plant asks for most of its states
+// again on every pass (some 60 others in between): each inversion, a
+// nested search, is worked out once.
+Recent<Question, Answer, 64> recent_answers;
+
+}  // namespace
+
+void LIBRPR(std::string_view pair, const double& value1, const double& value2, const double& w, double& P,
+            double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
+            std::int32_t& error) {
+  error = 0;
+  const Answer a = recent_answers.get(Question{std::string(pair), Bits(value1), Bits(value2), Bits(w)},
+                                      [&] { return answer(pair, value1, value2, w); });
+  P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
+  if (a.wliq != kNone) wliq = a.wliq;
+  if (a.wvap != kNone) wvap = a.wvap;
+  LBMSG = a.message;
 }
 
 }  // namespace vorcalc

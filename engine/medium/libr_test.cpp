@@ -2,8 +2,12 @@
 // its range bounds and refusals, and round trips of its state routines.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/medium/libr.h"
 #include "engine/water_if97/region1.h"
@@ -251,6 +255,42 @@ TEST(LithiumBromidePackage, RangesAreInclusiveAndRefusalsLeaveNoState) {
   EXPECT_EQ(LBMSG.trim(), "q < 0 or q > 1, out of range...");
   EXPECT_EQ(q15.q, 1.5);
   EXPECT_EQ(q15.v, kNotGiven);
+}
+
+// A question asked again is answered as it was first, bit for bit: the
+// outputs it wrote then and no others, and its message, whatever was
+// asked in between (the answers are kept).
+TEST(LithiumBromidePackage, AQuestionAskedAgainGetsItsFirstAnswer) {
+  struct Question {
+    const char* pair;
+    double v1, v2, w, q;
+    const char* message;
+  };
+  const Question questions[] = {
+      {"Ph", 0.02, 100.0, 0.55, 0.0, "No errors"},  // two phases
+      {"PT", 0.01, 50.0, 0.5, 0.0, "No errors"},    // two phases: both compositions
+      {"Tq", 50.0, 0.0, 0.5, 0.0, "No errors"},     // bubble point: the liquid's only
+      {"PT", 20.0, 50.0, 0.5, 0.0, "P out of range: 7.4 Pa < P < 1 MPa"},
+      {"Xy", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xy not available."},
+  };
+  const auto bits = [](const Out& o) {
+    std::vector<std::uint64_t> b;
+    for (double d : {o.P, o.T, o.v, o.h, o.s, o.cp, o.q, o.wl, o.wv}) b.push_back(std::bit_cast<std::uint64_t>(d));
+    b.push_back(static_cast<std::uint64_t>(o.error));
+    return b;
+  };
+  std::vector<std::vector<std::uint64_t>> first;
+  for (const Question& q : questions) {
+    first.push_back(bits(librpr(q.pair, q.v1, q.v2, q.w, q.q)));
+    EXPECT_EQ(LBMSG.trim(), q.message) << q.pair << " " << q.v1;
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = std::size(questions); i-- > 0;) {
+      const Question& q = questions[i];
+      EXPECT_EQ(bits(librpr(q.pair, q.v1, q.v2, q.w, q.q)), first[i]) << q.pair << " " << q.v1;
+      EXPECT_EQ(LBMSG.trim(), q.message) << q.pair << " " << q.v1;
+    }
+  }
 }
 
 TEST(LithiumBromidePackage, PairTextsItDoesNotKnow) {

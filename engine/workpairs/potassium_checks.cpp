@@ -2,6 +2,7 @@
 
 #include "platform/runtime/format.h"
 #include "platform/runtime/stop.h"
+#include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 
@@ -32,6 +33,10 @@ void TCHKAL(const double& T, std::string_view name) {
               "12X,'THE TEMPERATURE',D15.5,' GRAD-C IS NOT VALID FOR ALL POTASSIUM EQUATIONS',"
               "' IN FUNCTION ',A8//)",
               T, name);
+    // A plant near the upper range writes this thousands of times: once
+    // the first has connected the unit, its records go out in pieces, as
+    // the listing's do, not a write of the file each.
+    corvane::runtime::units().set_buffered(kUnitPotassiumWarnings);
   }
   if (T < kTemperatureMin || T > kTemperatureMax) {
     write_fmt(kUnitMessages, "(/' TEMPERATURE IS NOT VALID FOR POTASSIUMRANGE',D15.5,' GRAD-C IN FUNCTION ',A8//)",

@@ -63,7 +63,11 @@ class Potassium : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::string messages() const { return read(messages_); }
-  static std::string warnings() { return read("fort.8"); }
+  // fort.8 as the run leaves it: the unit is buffered.
+  static std::string warnings() {
+    units().flush_all();
+    return read("fort.8");
+  }
 
   // The call ends the run: through the stop hook, once, with an empty
   // stop text and one counted error.

@@ -56,8 +56,13 @@ struct Text {
   static constexpr std::size_t size() { return N; }
 
   constexpr bool operator==(std::string_view other) const { return same_text(view(), other); }
+  // Two texts of one length are equal blank-padded exactly when all their
+  // characters are: no trailing blanks to find first.
   template <std::size_t M>
-  constexpr bool operator==(const Text<M>& other) const { return same_text(view(), other.view()); }
+  constexpr bool operator==(const Text<M>& other) const {
+    if constexpr (M == N) return chars == other.chars;
+    else return same_text(view(), other.view());
+  }
 };
 
 }  // namespace corvane::runtime
