@@ -11,6 +11,7 @@ namespace {
 constexpr double kT0 = 273.15;  // the reference state's saturated liquid, K
 constexpr double kH0 = 200.0;   // kJ/kg there
 constexpr double kS0 = 1.0;     // kJ/(kg K) there
+constexpr double kNormalPressure = 101.325;  // kPa, the normal boiling point's
 
 // The start of a saturation search: ln(p/pc) = A (1 - Tc/T) with the slope
 // A of a refrigerant of acentric factor about 1/3.
@@ -64,9 +65,12 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   pc_ = blend() ? e.bubble->pr : pressure(e.Tr, e_.rhor, slope);
 
   // The reference state: h and s of the saturated liquid at 0 C (a
-  // blend's bubble-point liquid).
+  // blend's bubble-point liquid); for a fluid whose critical point lies
+  // below 0 C, as the refrigerant library sets it, at the normal boiling
+  // point.
   Saturation s;
-  if (!find_saturation_t(kT0, s)) throw std::logic_error("no saturation of " + std::string(e.fluid) + " at 0 C");
+  if (!(Tc_ > kT0 ? find_saturation_t(kT0, s) : find_saturation_p(kNormalPressure, s)))
+    throw std::logic_error("no saturation of " + std::string(e.fluid) + " at the reference state");
   a_tau_ = (kH0 * e_.M - s.liquid.h) / (e_.R * e_.Tr);
   a_const_ = (s.liquid.s - kS0 * e_.M) / e_.R;
 }

@@ -19,7 +19,8 @@ namespace medalis::helmholtz {
 //         + sum v (u/T)^2 / sinh^2(u/T) + sum v (u/T)^2 / cosh^2(u/T),
 // T and u in kelvin. Its integration constants do not matter: every
 // fluid's enthalpy and entropy are set to 200 kJ/kg and 1 kJ/(kg K) for the
-// saturated liquid at 0 C.
+// saturated liquid at 0 C (at the normal boiling point for a fluid whose
+// critical point lies below 0 C).
 struct PowerTerm {
   double a, t;
 };

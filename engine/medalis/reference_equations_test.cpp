@@ -16,6 +16,16 @@ namespace {
 
 using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
 
+// A row of a saturation table: temperature (C); pressure (kPa), densities
+// (kg/m3), enthalpies (kJ/kg) and entropies (kJ/(kg K)) of the saturated
+// liquid and vapour, the vapour's cp (kJ/(kg K); 0: not printed). A table
+// with its own reference state is held to the differences of h and s.
+struct SaturationRow {
+  const char* fluid;
+  double t, p, rho_l, rho_v, h_l, h_v, s_l, s_v, cp_v;
+  bool own_reference = false;
+};
+
 class ReferenceEquations : public Server {
  protected:
   void use(const char* model, const char* name) {
@@ -36,20 +46,11 @@ class ReferenceEquations : public Server {
     EXPECT_EQ(v, 42.0) << spec;
     return reply.ansi();
   }
+  void check(const char* model, const SaturationRow& r, double fraction);
 };
 
 #define EXPECT_WITHIN(actual, expected, fraction) \
   EXPECT_NEAR(actual, expected, (fraction) * std::fabs(expected)) << #actual
-
-// A row of a saturation table: temperature (C); pressure (kPa), densities
-// (kg/m3), enthalpies (kJ/kg) and entropies (kJ/(kg K)) of the saturated
-// liquid and vapour, the vapour's cp (kJ/(kg K); 0: not printed). A table
-// with its own reference state is held to the differences of h and s.
-struct SaturationRow {
-  const char* fluid;
-  double t, p, rho_l, rho_v, h_l, h_v, s_l, s_v, cp_v;
-  bool own_reference = false;
-};
 
 // R32: Tillner-Roth and Yokozeki, J. Phys. Chem. Ref. Data 26 (1997) 1273,
 // Table 12 (saturation, temperature increments) at -50, 0 and 50 C (0.64,
@@ -119,29 +120,117 @@ const SaturationRow kSaturation[] = {
     {"NH3", 100.0, 6255.27, 456.63, 56.117, 721.00, 1436.6, 2.5797, 4.4975, 0},
 };
 
+// The server's saturated states at a row's temperature, each within
+// `fraction` of the row.
+void ReferenceEquations::check(const char* model, const SaturationRow& r, double fraction) {
+  SCOPED_TRACE(std::string(model) + " " + r.fluid + " " + std::to_string(r.t));
+  use(model, r.fluid);
+  EXPECT_WITHIN(get(&IMedalis::Pressure, "Tq", r.t, 0.0) * 100, r.p, fraction);
+  EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 0.0), r.rho_l, fraction);
+  EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 1.0), r.rho_v, fraction);
+  const double h_l = get(&IMedalis::Enthalpy, "Tq", r.t, 0.0), h_v = get(&IMedalis::Enthalpy, "Tq", r.t, 1.0);
+  const double s_l = get(&IMedalis::Entropy, "Tq", r.t, 0.0), s_v = get(&IMedalis::Entropy, "Tq", r.t, 1.0);
+  EXPECT_WITHIN(h_v - h_l, r.h_v - r.h_l, fraction);
+  EXPECT_WITHIN(s_v - s_l, r.s_v - r.s_l, fraction);
+  if (!r.own_reference) {
+    EXPECT_WITHIN(h_l, r.h_l, fraction);
+    EXPECT_WITHIN(h_v, r.h_v, fraction);
+    EXPECT_WITHIN(s_l, r.s_l, fraction);
+    EXPECT_WITHIN(s_v, r.s_v, fraction);
+  }
+  if (r.cp_v > 0) {
+    EXPECT_WITHIN(get(&IMedalis::HeatCapP, "Tq", r.t, 1.0), r.cp_v, fraction);
+  }
+}
+
 TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
   for (const char* model : {"Zerla", "RefProp"}) {
-    for (const SaturationRow& r : kSaturation) {
-      SCOPED_TRACE(std::string(model) + " " + r.fluid + " " + std::to_string(r.t));
-      use(model, r.fluid);
-      EXPECT_WITHIN(get(&IMedalis::Pressure, "Tq", r.t, 0.0) * 100, r.p, 1e-3);
-      EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 0.0), r.rho_l, 1e-3);
-      EXPECT_WITHIN(get(&IMedalis::Density, "Tq", r.t, 1.0), r.rho_v, 1e-3);
-      const double h_l = get(&IMedalis::Enthalpy, "Tq", r.t, 0.0), h_v = get(&IMedalis::Enthalpy, "Tq", r.t, 1.0);
-      const double s_l = get(&IMedalis::Entropy, "Tq", r.t, 0.0), s_v = get(&IMedalis::Entropy, "Tq", r.t, 1.0);
-      EXPECT_WITHIN(h_v - h_l, r.h_v - r.h_l, 1e-3);
-      EXPECT_WITHIN(s_v - s_l, r.s_v - r.s_l, 1e-3);
-      if (!r.own_reference) {
-        EXPECT_WITHIN(h_l, r.h_l, 1e-3);
-        EXPECT_WITHIN(h_v, r.h_v, 1e-3);
-        EXPECT_WITHIN(s_l, r.s_l, 1e-3);
-        EXPECT_WITHIN(s_v, r.s_v, 1e-3);
-      }
-      if (r.cp_v > 0) {
-        EXPECT_WITHIN(get(&IMedalis::HeatCapP, "Tq", r.t, 1.0), r.cp_v, 1e-3);
-      }
-    }
+    for (const SaturationRow& r : kSaturation) check(model, r, 1e-3);
   }
+}
+
+// The fluids whose papers' tables were not at hand (R11, R12, R113, R14,
+// R21, R114, RC318, R124, R236EA, RC270), against evaluations of the same
+// equations made elsewhere, not against the papers themselves:
+// - the normal boiling temperature that repository jjgomera/pychemqt gives
+//   beside its transcription of each equation (lib/mEoS/<fluid>.py,
+//   Cyclopropane.py for RC270), within 0.02 K;
+// - the saturation pressures that the same repository's tests compute with
+//   the equations of R114 (lib/mEoS/R114.py: 300 K 2.2746 bar, 400 K
+//   23.530 bar) and RC318 (lib/mEoS/RC318.py: 250 K 0.46901 bar, 360 K
+//   15.601 bar), within 0.1 %;
+// - the published critical pressure of R11, R12, R113 and R124, whose
+//   equations pass through their critical point: the saturation pressure
+//   0.01 K below it within 0.1 %. Bender's equations and Rui's meet the
+//   published critical pressure only within 0.1 to 0.7 %, and are not held
+//   to it.
+TEST_F(ReferenceEquations, IndependentEvaluationsOfTheSameEquations) {
+  struct Row {
+    const char* fluid;
+    double T, p = 101.325;  // K, kPa: saturation
+  };
+  const Row boiling[] = {
+      {"R11", 296.858},  {"R12", 243.398},   {"R113", 320.735}, {"R114", 276.741}, {"R14", 145.10},
+      {"R21", 282.01},   {"RC318", 267.175}, {"R124", 261.187}, {"R236EA", 279.322}, {"RC270", 241.67},
+  };
+  for (const Row& r : boiling) {
+    SCOPED_TRACE(r.fluid);
+    use("Zerla", r.fluid);
+    EXPECT_NEAR(get(&IMedalis::Temperature, "Pq", r.p / 100, 0.0), r.T - 273.15, 0.02);
+  }
+  const Row pressures[] = {
+      {"R114", 300, 227.46},     {"R114", 400, 2353.0},      {"RC318", 250, 46.901},   {"RC318", 360, 1560.1},
+      {"R11", 471.10, 4407.638}, {"R12", 385.11, 4136.1},    {"R113", 487.20, 3392.2}, {"R124", 395.415, 3624.295},
+  };
+  for (const Row& r : pressures) {
+    SCOPED_TRACE(std::string(r.fluid) + " " + std::to_string(r.T));
+    use("RefProp", r.fluid);
+    EXPECT_WITHIN(get(&IMedalis::Pressure, "Tq", r.T - 273.15, 0.0) * 100, r.p, 1e-3);
+  }
+}
+
+// The same fluids against the refrigerant library, which computed them
+// before (under "Zerla": its own MBWR equation where its tables hold one,
+// else the CSD equation), at 0.6, 0.75 and 0.9 of the critical temperature
+// (R114 and RC270 not at 0.6, below their equations' range): within the
+// library's known 5 % (its own tests find R14's enthalpy of vaporisation 3 %
+// low; here 3.7 % at 0.9 Tc), which a wrong coefficient, gas constant or
+// reference state (h = 200 kJ/kg and s = 1 kJ/(kg K) for the saturated
+// liquid at 0 C; R14, critical below 0 C, at its normal boiling point, as
+// the library sets it) leaves. The library's cp of the vapour near the
+// critical point is up to 10 % off, and not compared.
+TEST_F(ReferenceEquations, FluidsTheLibraryComputedBeforeAgreeWithItsValues) {
+  const SaturationRow library[] = {
+    {"R11", 283.0 - 273.15, 60.2771, 1511.63, 3.60865, 208.579, 395.145, 1.03081, 1.69005, 0},
+    {"R11", 353.0 - 273.15, 521.833, 1336.84, 27.7232, 272.48, 429.351, 1.23125, 1.67564, 0},
+    {"R11", 424.0 - 273.15, 2141.24, 1086.85, 121.506, 344.49, 453.814, 1.4133, 1.67114, 0},
+    {"R12", 231.0 - 273.15, 57.837, 1522.71, 3.73579, 161.656, 332.796, 0.848355, 1.58922, 0},
+    {"R12", 289.0 - 273.15, 503.349, 1345.08, 28.8344, 215.162, 358.861, 1.05344, 1.55067, 0},
+    {"R12", 347.0 - 273.15, 2029.37, 1095.66, 124.244, 275.656, 375.841, 1.23983, 1.52854, 0},
+    {"R113", 292.0 - 273.15, 34.9348, 1578.09, 2.74954, 216.984, 370.17, 1.06007, 1.58468, 0},
+    {"R113", 365.0 - 273.15, 359.359, 1394.31, 24.8677, 286.774, 414.723, 1.27239, 1.62293, 0},
+    {"R113", 438.0 - 273.15, 1576.96, 1138.47, 115.755, 363.936, 453.369, 1.46237, 1.66655, 0},
+    {"R114", 314.0 - 273.15, 348.043, 1412.45, 25.5678, 240.94, 361.007, 1.13899, 1.52137, 0},
+    {"R114", 377.0 - 273.15, 1523.62, 1141.24, 119.204, 309.834, 393.104, 1.33589, 1.55677, 0},
+    {"R14", 137.0 - 273.15, 55.1177, 1645.09, 4.3764, 192.547, 330.41, 0.947369, 1.95366, 0},
+    {"R14", 171.0 - 273.15, 463.106, 1456.81, 32.7766, 224.741, 340.679, 1.15519, 1.8332, 0},
+    {"R14", 205.0 - 273.15, 1845.16, 1194.01, 140.286, 261.838, 342.267, 1.34695, 1.73928, 0},
+    {"R21", 271.0 - 273.15, 64.8255, 1429.26, 3.02986, 197.814, 443.355, 0.991981, 1.89804, 0},
+    {"R21", 339.0 - 273.15, 606.152, 1260.46, 25.0311, 269.972, 475.401, 1.22785, 1.83383, 0},
+    {"R21", 406.0 - 273.15, 2484.01, 1035.98, 108.804, 349.477, 493.985, 1.43702, 1.79295, 0},
+    {"RC318", 233.0 - 273.15, 19.0894, 1728.9, 1.99905, 159.199, 287.149, 0.838874, 1.38802, 0},
+    {"RC318", 291.0 - 273.15, 246.992, 1527.91, 22.5624, 219.225, 325.48, 1.0679, 1.43303, 0},
+    {"RC318", 350.0 - 273.15, 1250.44, 1244.04, 121.621, 288.276, 360.991, 1.28125, 1.489, 0},
+    {"R124", 237.0 - 273.15, 32.4792, 1543.69, 2.28842, 161.727, 338.954, 0.85015, 1.59794, 0},
+    {"R124", 297.0 - 273.15, 369.649, 1361.53, 22.7815, 226.595, 374.38, 1.0928, 1.59039, 0},
+    {"R124", 356.0 - 273.15, 1671.59, 1109.24, 109.209, 298.613, 402.072, 1.31026, 1.60088, 0},
+    {"R236EA", 247.0 - 273.15, 21.8833, 1575.09, 1.64122, 168.678, 349.585, 0.879646, 1.61206, 0},
+    {"R236EA", 309.0 - 273.15, 296.378, 1394.08, 19.2919, 245.074, 395.533, 1.15444, 1.64137, 0},
+    {"R236EA", 371.0 - 273.15, 1499.33, 1134.08, 103.007, 330.463, 435.342, 1.40298, 1.68567, 0},
+    {"RC270", 299.0 - 273.15, 740.828, 617.863, 14.3851, 256.085, 659.814, 1.19389, 2.54416, 0},
+    {"RC270", 358.0 - 273.15, 2772.59, 505.749, 57.2356, 405.736, 693.747, 1.63805, 2.44255, 0},
+  };
+  for (const SaturationRow& r : library) check("Zerla", r, 0.05);
 }
 
 // A refrigeration cycle's duties are differences of enthalpies a few tens
@@ -368,8 +457,9 @@ TEST_F(ReferenceEquations, ComputerCheckValuesOfThePapers) {
 // A two-phase request at or above the critical pressure or temperature (a
 // blend's, where its bubble and dew lines meet: Lemmon's reducing point,
 // 4901.2 kPa for R410A, 359.345 K for R407C) is refused by name, never
-// answered; so too for R22 (4.99 MPa), ammonia (405.40 K) and R12, which
-// the library computes (45 bar, above its critical pressure).
+// answered; so too for R22 (4.99 MPa), ammonia (405.40 K) and the fluids
+// whose papers' tables were not at hand, at or just above their critical
+// pressure or temperature.
 TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
   struct Row {
     const char* model;
@@ -385,6 +475,15 @@ TEST_F(ReferenceEquations, TwoPhasesAtOrAboveTheCriticalPointAreRefused) {
       {"Zerla", "R22", "Pq", 51.0},
       {"RefProp", "NH3", "Tq", 140.0},
       {"Zerla", "R12", "Pq", 45.0},
+      {"Zerla", "R11", "Pq", 44.08},
+      {"RefProp", "R113", "Tq", 214.1},
+      {"Zerla", "R114", "Pq", 32.52},
+      {"Zerla", "R14", "Tq", -45.6},
+      {"RefProp", "R21", "Pq", 51.85},
+      {"Zerla", "RC318", "Tq", 115.3},
+      {"Zerla", "R124", "Pq", 36.25},
+      {"RefProp", "R236EA", "Tq", 139.3},
+      {"Zerla", "RC270", "Pq", 55.7},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.fluid);
