@@ -1,13 +1,18 @@
 // The windows of a calculated plant as a user works in them, on the bundled
 // steam plant after a run: pipes drawn by mouse cost no click and raise no
 // box, Esc gives up a pipe half drawn, a right click's turn reaches the
-// plant as it stays; Ctrl+W opens the water and steam calculator in the scheme, a result
+// plant as it stays, the messages window shows its first lines out of the
+// scheme's way; Ctrl+W opens the water and steam calculator in the scheme, a result
 // table, the Sankey diagram and a heat-exchanger diagram, and closes none.
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "frontend/curvio/diagrams.h"
@@ -149,6 +154,29 @@ TEST_F(CurrentRun, ARightClickTurnsAFreeSymbolAndThePlantHearsWhatStays) {
   } catch (const TStepFailed& failed) {
     FAIL() << failed.what();
   }
+}
+
+// After a run the messages window opens behind the scheme, out of its way
+// at the lower right, its size its own (600 by 150), and shows the run's
+// first lines at once.
+TEST_F(CurrentRun, TheMessagesWindowOpensAtItsOwnPlaceAndShowsItsFirstLines) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  ASSERT_NE(User->Plant().MessageDocument(), nullptr);
+  gui::TWindow* messages = WindowOf(*User->Plant().MessageDocument());
+  ASSERT_NE(messages, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(messages->GetWidget()->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(messages->GetWidget()->size(), QSize(600, 150));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QSize area = frame->mdiArea()->viewport()->size();
+  EXPECT_EQ(frame->pos(), QPoint(std::min(screen.width() - 625, area.width() - frame->width()),
+                                 std::min(screen.height() - 300, area.height() - frame->height())));
+  // The first line, "  Calculating generator data .....", in dark type.
+  const QImage shown = messages->GetWidget()->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 200; ++x) dark += shown.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+  EXPECT_GT(dark, 50);
 }
 
 // The key the Calculation menu shows beside Water and Steam opens the
