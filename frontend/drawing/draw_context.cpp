@@ -1,7 +1,5 @@
 #include "frontend/drawing/draw_context.h"
 
-#include <QScreen>
-
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -257,18 +255,32 @@ void TDrawContext2::CreateFrame(int group) {
   frame->Create();
   QWidget* widget = frame->GetWidget();
   widget->setAttribute(Qt::WA_ShowWithoutActivating);
-  // Beside the window's top-right corner, but kept on the screen: a
-  // window that reaches the screen's edge would put it out of reach.
   const gui::TPoint place = FramePlaces[group];
   QPoint at(place.x, place.y);
-  if (const QScreen* screen = GetWidget()->screen()) {
-    const QRect room = screen->availableGeometry();
-    const QSize size = widget->sizeHint().expandedTo(widget->size());
-    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
-    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
-  }
   widget->move(at);
   frame->Show();
+  // Its size as shown, borders and all.
+  if (const QScreen* screen = GetWidget()->screen()) {
+    widget->move(OnScreen(at, widget->frameGeometry().size(), screen->availableGeometry()));
+  }
+}
+
+// Beside the window's top-right corner; where the screen ends there, as
+// far left of its top-left corner, so that it covers nothing of the
+// drawing (a graph's legend stands at its top right). A window as wide as
+// the screen takes it into its lower left corner, beside the numbers of a
+// graph's y axis, where a graph draws neither its plot nor its legend.
+QPoint TDrawContext2::OnScreen(QPoint beside, QSize size, const QRect& room) const {
+  const QRect window(GetWidget()->mapToGlobal(QPoint(0, 0)), GetWidget()->size());
+  const int gap = std::max(0, beside.x() - window.right() - 1);
+  const QRect right(QPoint(window.right() + 1 + gap, beside.y()), size);
+  const QRect left(QPoint(window.left() - gap - size.width(), beside.y()), size);
+  for (const QRect& place : {right, left}) {
+    if (room.contains(place)) return place.topLeft();
+  }
+  const QPoint corner(window.left(), window.bottom() + 1 - size.height());
+  return {std::max(room.left(), std::min(corner.x(), room.right() + 1 - size.width())),
+          std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - size.height()))};
 }
 
 gui::TPoint TDrawContext2::Corner() const {

@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "platform/gui/bars.h"
@@ -165,6 +168,9 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   // A new button at the end of the tool's box.
   void GiveButton(TBaseTool* tool);
   void CreateFrame(int group);
+  // Where a frame of the size goes, asked to stand at `beside` (right of
+  // the window), on the screen's room.
+  QPoint OnScreen(QPoint beside, QSize size, const QRect& room) const;
   // Has the boxes follow the activation of the window's MDI frame.
   void FollowFrameActivation();
   // The window's top-right corner on the screen.

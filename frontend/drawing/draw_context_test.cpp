@@ -199,6 +199,51 @@ TEST_F(DrawContext, SetUpRegistersTheWindowsAndThePicturesToolsInOneBox) {
   EXPECT_TRUE(Window->GetToolFrame(0)->IsWindowVisible());
 }
 
+// The tool box stands beside the window, covering nothing of the drawing
+// (a graph's legend stands at its top right): right of it, else where the
+// screen ends there left of it; a window as wide as the screen takes it
+// into its lower left corner.
+TEST_F(DrawContext, TheToolBoxStandsBesideTheWindowWhereTheScreenHasRoom) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  enum class TSide { Right, Left, LowerLeft };
+  struct Case {
+    const char* name;
+    QRect window;  // on the screen
+    TSide side;
+  };
+  const Case cases[] = {
+      {"in the middle", {room.left() + 100, room.top() + 50, 400, 300}, TSide::Right},
+      {"at the right edge", {room.right() + 1 - 400, room.top() + 50, 400, 300}, TSide::Left},
+      {"as wide as the screen", {room.left(), room.top() + 50, room.width(), 300}, TSide::LowerLeft},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Widget()->setGeometry(c.window);
+    QApplication::processEvents();
+    // Hidden and shown again: the box's frame is placed anew.
+    Window->CmHideAllTools();
+    Window->CmShowAllTools();
+    ASSERT_NE(Window->GetToolFrame(0), nullptr);
+    const QRect box = Window->GetToolFrame(0)->GetWidget()->frameGeometry();
+    const QRect window(Widget()->mapToGlobal(QPoint(0, 0)), Widget()->size());
+    EXPECT_TRUE(room.contains(box));
+    switch (c.side) {
+      case TSide::Right:
+        EXPECT_EQ(box.left(), window.right() + 1);
+        break;
+      case TSide::Left:
+        EXPECT_EQ(box.right() + 1, window.left());
+        break;
+      case TSide::LowerLeft:
+        EXPECT_EQ(box.bottomLeft(), window.bottomLeft());
+        break;
+    }
+    if (c.side != TSide::LowerLeft) {
+      EXPECT_FALSE(box.intersects(window));
+    }
+  }
+}
+
 TEST_F(DrawContext, HiddenToolsCannotBeChosenAndReturnInRegistrationOrder) {
   // Scan order: newest first within the group's bucket.
   std::vector<int> scanned;
