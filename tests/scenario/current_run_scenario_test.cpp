@@ -119,8 +119,7 @@ TEST_F(CurrentRun, EscapeGivesUpThePipeBeingDrawnAndKeepsTheTool) {
     FAIL() << failed.what();
   }
   EXPECT_EQ(User->Plant().Pipes().PipeCount(), before + 1);
-  for (const auto& call : Script().Calls())
-    ADD_FAILURE() << "drawing asked: " << call.Caption.toStdString() << ": " << call.Text.toStdString();
+  ExpectNoQuestions();
 }
 
 // A right click turns a free symbol, and the plant hears of it as the
