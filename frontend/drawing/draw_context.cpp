@@ -34,6 +34,19 @@ std::unique_ptr<ovista::TViewInWindow> MakeRootView(ovista::TMainDoc* doc) {
   return std::unique_ptr<ovista::TViewInWindow>(root);
 }
 
+// Calls back when a watched widget moves or changes its size.
+class TMoveWatch final : public QObject {
+ public:
+  TMoveWatch(QObject* owner, std::function<void()> moved) : QObject(owner), Moved(std::move(moved)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) Moved();
+    return false;
+  }
+
+ private:
+  std::function<void()> Moved;
+};
+
 }  // namespace
 
 // Hands the events that the window passes on to the tool, the focus view or
@@ -153,23 +166,6 @@ void TDrawContext2::FollowFrameActivation() {
     EvMDIActivate(active == frame && !frame->isMinimized());
   });
 }
-
-namespace {
-
-// Calls back when a watched widget moves or changes its size.
-class TMoveWatch final : public QObject {
- public:
-  TMoveWatch(QObject* owner, std::function<void()> moved) : QObject(owner), Moved(std::move(moved)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) Moved();
-    return false;
-  }
-
- private:
-  std::function<void()> Moved;
-};
-
-}  // namespace
 
 void TDrawContext2::FollowFrameMoves() {
   if (MoveWatch || !GetWidget()) return;

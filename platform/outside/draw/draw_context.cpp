@@ -115,9 +115,9 @@ const gui::TResponseTable TDrawContext3::ResponseTable{
      gui::OnEnable(DiagramCmd::EditDelete, &TDrawContext3::CeSelection),
      gui::OnEnable(DiagramCmd::EditCut, &TDrawContext3::CeSelection),
      gui::OnCommand(DiagramCmd::EditSelectAll, &TDrawContext3::CmEditSelectAll),
+     gui::OnEnable(DiagramCmd::EditSelectAll, &TDrawContext3::CeEditSelectAll),
      gui::OnCommand(DiagramCmd::Cancel, &TDrawContext3::CmCancel),
-     gui::OnEnable(DiagramCmd::Cancel, &TDrawContext3::CeAlways),
-     gui::OnEnable(DiagramCmd::EditSelectAll, &TDrawContext3::CeEditSelectAll)}};
+     gui::OnEnable(DiagramCmd::Cancel, &TDrawContext3::CeAlways)}};
 
 TDrawContext3::TDrawContext3(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info)
     : ovista::TWindowWithViews(info.ParentWindow, *doc),
@@ -406,9 +406,9 @@ void TDrawContext3::AcceptPending() {
 
 bool TDrawContext3::DiscardUnfinished() {
   if (!PendingObject || Status->IdleFlag) return false;
-  // It was part of the drawing from its first point on.
   Status->IdleFlag = true;
   Discard(PendingObject);
+  // It was part of the drawing from its first point on.
   MarkModified();
   return true;
 }
