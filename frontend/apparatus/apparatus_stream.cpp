@@ -2,6 +2,8 @@
 // their slots again when a kind's lists have changed between releases.
 #include "frontend/apparatus/apparatus.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/pstream/objects.h"
@@ -104,6 +106,12 @@ void TApparatus::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
 
   // The fields after the base part; a refusal ends them.
   [&] {
+    // Dialogs and messages show a generator's or motor's number made
+    // positive, which the lowest 32-bit number has not.
+    if (is.good() && a.GetNumber() == std::numeric_limits<std::int32_t>::min()) {
+      is.refuse("the number " + std::to_string(a.GetNumber()) + ", which no apparatus can have");
+      return;
+    }
     a.Type = is.readInt32();
     // Kind, dialogs and the data set's TYPE follow the class; a type word
     // of another kind would make them disagree.

@@ -313,6 +313,7 @@ TEST(SavedApparatus, DamagedRecordsFailTheReadCleanly) {
 // (slot 5) given, and where its fields lie in the stored bytes.
 struct TStoredBoiler {
   std::vector<std::uint8_t> Bytes;
+  std::size_t Number;     // the number word of the base part
   std::size_t Type;       // the type word after the base part
   std::size_t DelpIndex;  // the index word before DELP's property
   std::size_t DelpName;   // DELP's keyword
@@ -324,11 +325,15 @@ TStoredBoiler StoredBoiler() {
   TApparatus* a = system.Place(1, {0, 0});
   a->NormalSlots[2] = 1.5;
   a->NormalSlots[5] = 20.0;
-  TStoredBoiler stored{Written(*a), 0, 0, 0, 0};
+  TStoredBoiler stored{Written(*a), 0, 0, 0, 0, 0};
   stored.Type = Find(stored.Bytes, std::string("\x06\0\0\0", 4) + "Boiler") - 4;
+  // Before the tag, the region, the order and the two colours, the last
+  // of the base part.
+  stored.Number = stored.Type - 36;
   stored.DelpName = Find(stored.Bytes, "DELP");
   stored.DelpValue = stored.DelpName + 4;
   stored.DelpIndex = Find(stored.Bytes, std::string("[\x09\0\0\0", 5) + "TProperty") - 4;
+  EXPECT_EQ(Hex(stored.Bytes, stored.Number, 4), "01000000");
   EXPECT_EQ(Hex(stored.Bytes, stored.Type, 4), "01000000");
   EXPECT_EQ(Hex(stored.Bytes, stored.DelpIndex, 4), "02000000");
   EXPECT_EQ(Hex(stored.Bytes, stored.DelpValue, 8), "000000000000F83F");
@@ -341,9 +346,9 @@ void PutDouble(std::vector<std::uint8_t>& bytes, std::size_t at, double value) {
   PutWord(bytes, at + 4, static_cast<std::uint32_t>(bits >> 32));
 }
 
-// A type word of another kind and a value that is no number would open
-// as something else than was saved: the read fails, saying which
-// apparatus and what is wrong with it.
+// A type word of another kind, a value that is no number and a number
+// without a positive counterpart would open as something else than was
+// saved: the read fails, saying which apparatus and what is wrong with it.
 TEST(SavedApparatus, ATypeOfAnotherKindOrAValueThatIsNoNumberFailsTheReadWithItsReason) {
   const TStoredBoiler stored = StoredBoiler();
   struct Case {
@@ -360,6 +365,9 @@ TEST(SavedApparatus, ATypeOfAnotherKindOrAValueThatIsNoNumberFailsTheReadWithIts
        "apparatus 1 (TTestBoiler): type 12779526, where its class has type 1"},
       {"type of a pump", stored.Type, 9, 0, "apparatus 1 (TTestBoiler): type 9, where its class has type 1"},
       {"negative type", stored.Type, 0xFFFFFFFEu, 0, "apparatus 1 (TTestBoiler): type -2, where its class has type 1"},
+      // A dialog shows a generator's number made positive; this one has none.
+      {"lowest number", stored.Number, 0x80000000u, 0,
+       "apparatus -2147483648 (TTestBoiler): the number -2147483648, which no apparatus can have"},
       {"NaN", stored.DelpValue, 0, nan, "apparatus 1 (TTestBoiler): the value of DELP is not a number"},
       {"infinity", stored.DelpValue, 0, inf, "apparatus 1 (TTestBoiler): the value of DELP is infinite"},
       {"minus infinity", stored.DelpValue, 0, -inf, "apparatus 1 (TTestBoiler): the value of DELP is infinite"},

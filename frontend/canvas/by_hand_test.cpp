@@ -413,6 +413,29 @@ TEST_F(ByHand, ADeletedPipeLeavesTheStatusBar) {
   EXPECT_EQ(StatusText(), "");
 }
 
+// Esc gives up the line being drawn, as it gives up a pipe: the line goes
+// from the plant, and the tool waits for the first point of the next one.
+TEST_F(ByHand, EscapeGivesUpTheLineBeingDrawnAndKeepsTheTool) {
+  Tool(Palette::General, GeneralTool::PolyLine);
+  Press({200, 200});
+  Press({300, 250});
+  ASSERT_EQ(Plant().PolyLines().Elements().size(), 1u);
+  ASSERT_FALSE(Canvas().DisplayStatus().IdleFlag);
+  QTest::keyClick(gui::testing::TopLevel(*Widget()), Qt::Key_Escape);
+  EXPECT_TRUE(Plant().PolyLines().Elements().empty());
+  EXPECT_TRUE(Canvas().DisplayStatus().IdleFlag);
+  EXPECT_EQ(Canvas().GetPendingObject(), nullptr);
+  EXPECT_EQ(Canvas().GetPaletteGroup().SelectedTool(), GeneralTool::PolyLine);
+  EXPECT_EQ(StatusText(), "Position mouse and click left button to set first point of polyline .....");
+  // Nothing is being drawn: Esc leaves the plant as it is.
+  Press({200, 300});
+  Press({300, 350});
+  DoubleClick({300, 400});
+  ASSERT_EQ(Plant().PolyLines().Elements().size(), 1u);
+  QTest::keyClick(gui::testing::TopLevel(*Widget()), Qt::Key_Escape);
+  EXPECT_EQ(Plant().PolyLines().Elements().size(), 1u);
+}
+
 // The zoom tool zooms in with a click and back out with the right button.
 TEST_F(ByHand, TheZoomToolZoomsInWithAClickAndOutWithTheRightButton) {
   const float normal = Canvas().GetScale();

@@ -345,14 +345,7 @@ void TCanvas::AfterMessage() {
       case GeneralTool::Select: {
         if (mode == TDrawMode::Drawing && !Display.IdleFlag) {
           // The object left unfinished goes as if into the trash can.
-          if (draw::TMovableObject* pending = GetPendingObject()) {
-            InvalidateRegion(*pending);
-            DeselectObject(pending);
-            pending->DeRegistrateFrom(GetObjectSet());
-            SetPendingObject(nullptr);
-            Display.IdleFlag = true;
-            DeleteObject(pending);
-          }
+          DiscardUnfinished();
           Display.IdleFlag = true;
         }
         // A selection just made, a band being spanned and a drag under way

@@ -420,10 +420,13 @@ void TCanvas::MouseMoved(const gui::TPoint& p) {
 
 // ---- Turning ----------------------------------------------------------------
 
+// The apparatus has turned itself (its Edit, while drawing or selecting);
+// here the turn is set right for its kind. The base tells the plant after.
 void TCanvas::RotatingClick(const gui::TPoint& p) {
   auto* app = dynamic_cast<TApparatus*>(GetSelectedObject());
   const TDrawMode mode = Display.GetMode();
-  if (!app || !Plant || mode == TDrawMode::StartZoom || mode == TDrawMode::ZoomingIn) return;
+  // In any other mode it did not turn, and nothing is to be taken back.
+  if (!app || !Plant || (mode != TDrawMode::Drawing && mode != TDrawMode::Selecting)) return;
   const apparatus::TKindRow* kind = apparatus::FindKind(app->GetType());
   if (kind && kind->FixedSymbol) {
     app->SetAngle(misc::TOrthoAngle(0));
@@ -432,8 +435,6 @@ void TCanvas::RotatingClick(const gui::TPoint& p) {
     const gui::TPoint w = ScreenToWorld(p, false);
     const misc::TOrthoAngle angle = app->GetAngle();
     app->SetAngle(w.x >= app->GetRefPoint().x ? angle + 90 : angle - 90);
-  } else {
-    app->SetDirty();
   }
   InvalidateRegion(*app);
 }

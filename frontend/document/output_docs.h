@@ -44,8 +44,10 @@ class TMessageWindow : public TWorkFileWindow {
       : TWorkFileWindow(doc, info, TFileSet::Messages) {}
 
  protected:
-  // 600 by 150 pixels, its top-left corner 625 pixels left of the screen's
-  // right edge and 300 above its bottom, out of the scheme's way.
+  // 600 by 150 pixels, its frame's top-left corner 625 pixels left of the
+  // screen's right edge and 300 above its bottom (as far as the client
+  // area reaches), out of the scheme's way, so that its first lines are
+  // seen even behind the scheme that a run brings forward.
   void PlaceWindow() override;
   // The first error of a failed run before everything else: the file
   // opens with the run's warnings, and its small window would hide the

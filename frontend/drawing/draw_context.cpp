@@ -1,7 +1,6 @@
 #include "frontend/drawing/draw_context.h"
 
-#include <QScreen>
-
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -9,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "frontend/drawing/draw_doc.h"
 #include "frontend/drawing/module.h"
@@ -32,6 +33,19 @@ std::unique_ptr<ovista::TViewInWindow> MakeRootView(ovista::TMainDoc* doc) {
   if (!root) delete view;
   return std::unique_ptr<ovista::TViewInWindow>(root);
 }
+
+// Calls back when a watched widget moves or changes its size.
+class TMoveWatch final : public QObject {
+ public:
+  TMoveWatch(QObject* owner, std::function<void()> moved) : QObject(owner), Moved(std::move(moved)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) Moved();
+    return false;
+  }
+
+ private:
+  std::function<void()> Moved;
+};
 
 }  // namespace
 
@@ -103,6 +117,8 @@ TDrawContext2::TDrawContext2(ovista::TMainDoc* doc, const ovista::TCreateViewInf
 }
 
 TDrawContext2::~TDrawContext2() {
+  // No move of a window round it reaches the boxes as they go.
+  delete MoveWatch;
   FlagWord = 0;
   for (gui::TPaletteFrame*& frame : Frames) delete frame;
   for (auto& bucket : Registry) {
@@ -151,6 +167,23 @@ void TDrawContext2::FollowFrameActivation() {
   });
 }
 
+void TDrawContext2::FollowFrameMoves() {
+  if (MoveWatch || !GetWidget()) return;
+  // A child of the window's widget; the window deletes it first.
+  auto* watch = new TMoveWatch(GetWidget(), [this] {
+    for (int group = 0; group < ToolGroups; ++group) {
+      QWidget* box = Frames[group] ? Frames[group]->GetWidget() : nullptr;
+      if (box && box->pos() == PlacedAt[group]) PlaceFrame(group);
+    }
+  });
+  auto* frame = Parent() ? qobject_cast<QMdiSubWindow*>(Parent()->GetWidget()) : nullptr;
+  for (QWidget* moving : {GetWidget(), static_cast<QWidget*>(frame),
+                          frame ? static_cast<QWidget*>(frame->mdiArea()) : nullptr, GetWidget()->window()}) {
+    if (moving) moving->installEventFilter(watch);
+  }
+  MoveWatch = watch;
+}
+
 void TDrawContext2::EvMDIActivate(bool activated) {
   for (gui::TPaletteFrame* frame : Frames) {
     if (frame && frame->GetWidget()) frame->Show(activated);
@@ -172,8 +205,7 @@ int TDrawContext2::AddTool(TBaseTool* tool) {
   if (!Boxes[group]) {
     // A new box's frame has no window yet and so no width: its left edge
     // goes to the window's corner, beside the drawing rather than over it.
-    const gui::TPoint corner = Corner();
-    MakeToolBox(group, {corner.x, corner.y + 10});
+    MakeToolBox(group, {0, 10});
   }
   GiveButton(tool);
   ++tool->UseCount;
@@ -237,7 +269,7 @@ gui::TPaletteFrame* TDrawContext2::GetToolFrame(int group) const {
   return group >= 0 && group < ToolGroups ? Frames[group] : nullptr;
 }
 
-TExtToolBox* TDrawContext2::MakeToolBox(int group, gui::TPoint place) {
+TExtToolBox* TDrawContext2::MakeToolBox(int group, gui::TPoint offset) {
   // The root view may ask for a layout: columns in the low, rows in the
   // high 16 bits, 0 for the usual 2 columns and as many rows as needed.
   const auto layout = static_cast<std::uint32_t>(RootView().Message(DrawMsg::ToolBoxLayout, group, 1));
@@ -245,7 +277,7 @@ TExtToolBox* TDrawContext2::MakeToolBox(int group, gui::TPoint place) {
   const int rows = (layout >> 16) ? int(layout >> 16) : -1;
   Boxes[group] = new TExtToolBox(this, columns, rows);
   Frames[group] = new gui::TPaletteFrame(this, "", Boxes[group]);
-  FramePlaces[group] = place;
+  FrameOffsets[group] = offset;
   return Boxes[group];
 }
 
@@ -255,20 +287,41 @@ void TDrawContext2::CreateFrame(int group) {
   gui::TPaletteFrame* frame = Frames[group];
   if (!frame || frame->GetWidget() || !GetWidget()) return;
   frame->Create();
-  QWidget* widget = frame->GetWidget();
-  widget->setAttribute(Qt::WA_ShowWithoutActivating);
-  // Beside the window's top-right corner, but kept on the screen: a
-  // window that reaches the screen's edge would put it out of reach.
-  const gui::TPoint place = FramePlaces[group];
-  QPoint at(place.x, place.y);
+  frame->GetWidget()->setAttribute(Qt::WA_ShowWithoutActivating);
+  frame->Show();
+  PlaceFrame(group);
+  FollowFrameMoves();
+}
+
+void TDrawContext2::PlaceFrame(int group) {
+  QWidget* widget = Frames[group]->GetWidget();
+  const gui::TPoint corner = Corner();
+  const gui::TPoint offset = FrameOffsets[group];
+  QPoint at(corner.x + offset.x, corner.y + offset.y);
+  // Its size as shown, borders and all.
   if (const QScreen* screen = GetWidget()->screen()) {
-    const QRect room = screen->availableGeometry();
-    const QSize size = widget->sizeHint().expandedTo(widget->size());
-    at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
-    at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
+    at = OnScreen(at, widget->frameGeometry().size(), screen->availableGeometry());
   }
   widget->move(at);
-  frame->Show();
+  PlacedAt[group] = widget->pos();
+}
+
+// Beside the window's top-right corner; where the screen ends there, as
+// far left of its top-left corner, so that it covers nothing of the
+// drawing (a graph's legend stands at its top right). A window as wide as
+// the screen takes it into its lower left corner, beside the numbers of a
+// graph's y axis, where a graph draws neither its plot nor its legend.
+QPoint TDrawContext2::OnScreen(QPoint beside, QSize size, const QRect& room) const {
+  const QRect window(GetWidget()->mapToGlobal(QPoint(0, 0)), GetWidget()->size());
+  const int gap = std::max(0, beside.x() - window.right() - 1);
+  const QRect right(QPoint(window.right() + 1 + gap, beside.y()), size);
+  const QRect left(QPoint(window.left() - gap - size.width(), beside.y()), size);
+  for (const QRect& place : {right, left}) {
+    if (room.contains(place)) return place.topLeft();
+  }
+  const QPoint corner(window.left(), window.bottom() + 1 - size.height());
+  return {std::max(room.left(), std::min(corner.x(), room.right() + 1 - size.width())),
+          std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - size.height()))};
 }
 
 gui::TPoint TDrawContext2::Corner() const {
@@ -295,12 +348,11 @@ void TDrawContext2::CmHideAllTools() {
 }
 
 void TDrawContext2::CmShowAllTools() {
-  const gui::TPoint corner = Corner();
   const std::vector<TBaseTool*> tools = RegisteredTools();
   for (TBaseTool* first : tools) {
     const int group = first->GetGroup();
     if (Boxes[group]) continue;
-    MakeToolBox(group, {corner.x + 20 * group - 20, corner.y + 20 * group + 40});
+    MakeToolBox(group, {20 * group - 20, 20 * group + 40});
     // The scan meets the newest tool first; the buttons stand in the order
     // the tools were registered.
     for (auto tool = tools.rbegin(); tool != tools.rend(); ++tool) {

@@ -10,6 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "platform/gui/bars.h"
@@ -160,13 +165,22 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   void CeZoomPrevious(gui::TCommandEnabler& enabler);
   void MarkModified();
   // The box of a group, laid out as the root view asks, and its floating
-  // frame, which goes to the place once its window exists.
-  TExtToolBox* MakeToolBox(int group, gui::TPoint place);
+  // frame, which stands `offset` from the window's top-right corner once
+  // its window exists.
+  TExtToolBox* MakeToolBox(int group, gui::TPoint offset);
   // A new button at the end of the tool's box.
   void GiveButton(TBaseTool* tool);
   void CreateFrame(int group);
-  // Has the boxes follow the activation of the window's MDI frame.
+  // The group's frame put beside the window where the screen has room.
+  void PlaceFrame(int group);
+  // Where a frame of the size goes, asked to stand at `beside` (right of
+  // the window), on the screen's room.
+  QPoint OnScreen(QPoint beside, QSize size, const QRect& room) const;
+  // Has the boxes follow the activation of the window's MDI frame, and
+  // its moves (the window's, its frame's, the client area's and the main
+  // window's), as long as the user has not put a box elsewhere.
   void FollowFrameActivation();
+  void FollowFrameMoves();
   // The window's top-right corner on the screen.
   gui::TPoint Corner() const;
   friend struct TDrawForward;
@@ -180,12 +194,14 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   std::array<std::list<TBaseTool*>, RegistryBuckets> Registry;  // owned
   std::array<TExtToolBox*, ToolGroups> Boxes{};
   std::array<gui::TPaletteFrame*, ToolGroups> Frames{};
-  std::map<int, gui::TPoint> FramePlaces;  // where a frame goes once its window exists
+  std::map<int, gui::TPoint> FrameOffsets;  // from the window's top-right corner
+  std::array<QPoint, ToolGroups> PlacedAt{};  // where each frame was put last
   int GridStep = 10;
   std::unique_ptr<gui::TClientDC> Dc;
   int DCClaims = 0;
   gui::TPoint LastDisplacement;
   bool FollowsActivation = false;
+  QPointer<QObject> MoveWatch;
 };
 
 }  // namespace corvane::drawing

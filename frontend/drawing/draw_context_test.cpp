@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
+#include <string>
+
 #include "frontend/drawing/draw_context.h"
 #include "frontend/drawing/test_fixture.h"
 #include "frontend/drawing/tool_box.h"
@@ -197,6 +199,61 @@ TEST_F(DrawContext, SetUpRegistersTheWindowsAndThePicturesToolsInOneBox) {
   EXPECT_EQ(Window->FindTool(ToolId::Move), nullptr);  // kept apart, no button
   ASSERT_NE(Window->GetToolFrame(0), nullptr);
   EXPECT_TRUE(Window->GetToolFrame(0)->IsWindowVisible());
+}
+
+// The tool box stands beside the window, covering nothing of the drawing
+// (a graph's legend stands at its top right): right of it, else where the
+// screen ends there left of it; a window as wide as the screen takes it
+// into its lower left corner. It follows the window as it is made anew and
+// as the window moves, until the user puts it elsewhere.
+TEST_F(DrawContext, TheToolBoxStandsBesideTheWindowWhereTheScreenHasRoom) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto box = [this] { return Window->GetToolFrame(0)->GetWidget()->frameGeometry(); };
+  const auto window = [this] { return QRect(Widget()->mapToGlobal(QPoint(0, 0)), Widget()->size()); };
+  enum class TSide { Right, Left, LowerLeft };
+  struct Case {
+    const char* name;
+    QRect window;  // on the screen
+    TSide side;
+  };
+  const Case cases[] = {
+      {"in the middle", {room.left() + 100, room.top() + 50, 400, 300}, TSide::Right},
+      {"at the right edge", {room.right() + 1 - 400, room.top() + 50, 400, 300}, TSide::Left},
+      {"as wide as the screen", {room.left(), room.top() + 50, room.width(), 300}, TSide::LowerLeft},
+  };
+  for (const bool madeAnew : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (madeAnew ? ", made anew" : ", moved"));
+      Widget()->setGeometry(c.window);
+      QApplication::processEvents();
+      if (madeAnew) {
+        Window->CmHideAllTools();
+        Window->CmShowAllTools();
+      }
+      ASSERT_NE(Window->GetToolFrame(0), nullptr);
+      EXPECT_TRUE(room.contains(box()));
+      switch (c.side) {
+        case TSide::Right:
+          EXPECT_EQ(box().left(), window().right() + 1);
+          break;
+        case TSide::Left:
+          EXPECT_EQ(box().right() + 1, window().left());
+          break;
+        case TSide::LowerLeft:
+          EXPECT_EQ(box().bottomLeft(), window().bottomLeft());
+          break;
+      }
+      if (c.side != TSide::LowerLeft) {
+        EXPECT_FALSE(box().intersects(window()));
+      }
+    }
+  }
+  // Put elsewhere by the user, it stays there.
+  const QPoint put = room.topLeft() + QPoint(5, 5);
+  Window->GetToolFrame(0)->GetWidget()->move(put);
+  Widget()->setGeometry(cases[0].window);
+  QApplication::processEvents();
+  EXPECT_EQ(Window->GetToolFrame(0)->GetWidget()->pos(), put);
 }
 
 TEST_F(DrawContext, HiddenToolsCannotBeChosenAndReturnInRegistrationOrder) {

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,10 +106,14 @@ void ReadList(pstream::ipstream& is, TSlotList& list, const char* what) {
   }
 }
 
+// A number as its label shows it, made positive. Wide, since the lowest
+// number a file can hold has no positive counterpart of its own width.
+std::int64_t Shown(int number) { return std::abs(static_cast<std::int64_t>(number)); }
+
 // How the messages name a pipe: shafts by their number made positive, as
 // their labels show it.
 std::string Named(const TPipe& pipe) {
-  return (pipe.IsShaft() ? "shaft " : "pipe ") + std::to_string(std::abs(pipe.GetNumber()));
+  return (pipe.IsShaft() ? "shaft " : "pipe ") + std::to_string(Shown(pipe.GetNumber()));
 }
 
 }  // namespace
@@ -127,7 +133,7 @@ std::unique_ptr<media::TMedium> CopyOfMedium(const media::TMedium* medium) {
 TPipeNumber::TPipeNumber(TPipe* pipe, POINT point)
     : ovista::TCirraDoc(pipe, NumberLabelDocId),
       TMovableObject(pipe, point, pipe ? pipe->GetNumber() : 0),
-      TCirraText(pipe, QString::number(std::abs(pipe ? pipe->GetNumber() : 0)), point,
+      TCirraText(pipe, QString::number(Shown(pipe ? pipe->GetNumber() : 0)), point,
                  pipe ? pipe->GetNumber() : 0) {
   if (Parent() != pipe) SetParent(pipe);
   SetId(NumberLabelDocId);
@@ -441,7 +447,7 @@ void TPipe::SetNumber(int number) {
   TMovableObject::SetNumber(number);
   if (Label) {
     Label->SetNumber(number);
-    Label->SetText(QString::number(std::abs(number)));
+    Label->SetText(QString::number(Shown(number)));
   }
   if (InletResult) InletResult->SetNumber(2 * number + resultview::PipeInlet);
   if (OutletResult) OutletResult->SetNumber(2 * number + resultview::PipeOutlet);
@@ -541,6 +547,12 @@ void TPipe::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
     pipe.ExitNr = is.readInt32();
     const std::int32_t count = is.readInt32();
     if (!is.good()) return;
+    // A label, the shaft dialog and the messages show a number made
+    // positive, which the lowest 32-bit number has not.
+    if (pipe.GetNumber() == std::numeric_limits<std::int32_t>::min()) {
+      is.refuse("the number " + std::to_string(pipe.GetNumber()) + ", which no connection can have");
+      return;
+    }
     if (pipe.Type < ConnectionType::First || pipe.Type > ConnectionType::Last) {
       is.refuse("type " + std::to_string(pipe.Type) + ", which no connection has");
       return;

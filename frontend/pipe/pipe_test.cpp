@@ -472,6 +472,52 @@ TEST(PipeStream, DamagedPipesAreRefused) {
   EXPECT_TRUE(intact.LoadAll(bytes));
 }
 
+// A label, the shaft dialog and the messages show a shaft's number made
+// positive: the lowest number a file can hold has none and is refused, the
+// one above it shows whole.
+TEST(PipeStream, AShaftNumberWithoutAPositiveCounterpartIsRefused) {
+  struct Case {
+    std::uint32_t stored;
+    const char* reason;  // none: read, its label showing `label`
+    const char* label;
+  };
+  const Case cases[] = {
+      {0x80000000u, "shaft 2147483648: the number -2147483648, which no connection can have", ""},
+      {0x80000001u, nullptr, "2147483647"},
+  };
+  for (const Case& c : cases) {
+    Plant plant;
+    TPipe* shaft = plant.Connect(plant.turbine, {250, 0}, CT::Shaft, plant.pump, {1500, 0});
+    // A number no other word of the file holds, so that it can be found.
+    constexpr std::int32_t kMarked = -7654321;
+    shaft->SetNumber(kMarked);
+    std::vector<std::uint8_t> bytes = plant.SaveAll();
+    std::uint8_t marked[4];
+    std::memcpy(marked, &kMarked, 4);
+    const std::string_view word(reinterpret_cast<const char*>(marked), 4);
+    // The shaft's own number and its label's, boxes aside.
+    int replaced = 0;
+    for (std::size_t at = apparatus::testing::Find(bytes, word); at != std::string_view::npos;
+         at = apparatus::testing::Find(bytes, word, at + 4), ++replaced) {
+      apparatus::testing::PutWord(bytes, at, c.stored);
+    }
+    ASSERT_EQ(replaced, 2);
+    TFakePlant other;
+    std::string reason;
+    const bool read = other.LoadAll(bytes, &reason);
+    if (c.reason) {
+      EXPECT_FALSE(read);
+      EXPECT_EQ(reason, c.reason);
+      continue;
+    }
+    ASSERT_TRUE(read) << reason;
+    ASSERT_EQ(other.Pipes->GetItemsInContainer(), 1);
+    TPipe* back = (*other.Pipes)[0];
+    back->SetNumber(back->GetNumber());
+    EXPECT_EQ(back->GetNumberLabel()->GetText().toStdString(), c.label);
+  }
+}
+
 // The writer stores every slot of a list once, by name: a name the list
 // lacks or one stored twice would lose a value or put it in another slot,
 // and a value that is no number would reach the data set.

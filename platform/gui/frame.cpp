@@ -272,11 +272,16 @@ bool TChildFrame::Create() {
   auto* client = dynamic_cast<TMDIClient*>(Parent());
   if (!client || !client->GetWidget() || !TWindow::Create()) return false;
   auto* child = static_cast<TChildWidget*>(GetWidget());
+  QWidget* own = Client->GetWidget();
+  // A client that put itself somewhere before it was framed has said where
+  // its window stands and how big it is: the frame goes there, round it.
+  const bool placed = own->testAttribute(Qt::WA_Moved);
+  const QRect wanted = own->geometry();
   // A click into the window brings its frame to the front and makes it the
   // active child, as in every MDI program; a window that takes no focus of
   // its own (a drawing) would leave the frame behind the others.
-  if (Client->GetWidget()->focusPolicy() == Qt::NoFocus) Client->GetWidget()->setFocusPolicy(Qt::ClickFocus);
-  child->setWidget(Client->GetWidget());
+  if (own->focusPolicy() == Qt::NoFocus) own->setFocusPolicy(Qt::ClickFocus);
+  child->setWidget(own);
   auto* area = static_cast<QMdiArea*>(client->GetWidget());
   area->addSubWindow(child);
   if (ShrinkToClient) {
@@ -289,6 +294,11 @@ bool TChildFrame::Create() {
     child->showMaximized();
   } else {
     child->show();
+    if (placed) {
+      // The frame's bars and borders round its client, as shown.
+      const QSize bars = child->size() - own->size();
+      child->setGeometry(QRect(wanted.topLeft(), wanted.size() + bars));
+    }
     client->KeepInside(*child);
   }
   return true;

@@ -348,6 +348,49 @@ TEST_F(Frame, AFrameAroundAClientOfNoNaturalSizeTakesTwoThirdsOfTheArea) {
   EXPECT_EQ(child->GetWidget()->size(), area * 2 / 3);
 }
 
+// A client that puts itself somewhere before it is framed (the messages
+// window, out of the scheme's way) gets its frame there, round its own
+// size; a place past the area's edge is kept inside.
+TEST_F(Frame, AFrameAroundAClientThatPlacedItselfStandsThereRoundIt) {
+  // Where it puts itself in its set-up, in the client area's coordinates.
+  class TPlacedView : public TWindow {
+   public:
+    TPlacedView(TWindow& parent, QRect place) : TWindow(&parent, {}, &FrameModule()), Place(place) {}
+    void SetupWindow() override {
+      TWindow::SetupWindow();
+      GetWidget()->setGeometry(Place);
+    }
+    QRect Place;
+  };
+  Main().resize(900, 660);
+  QApplication::processEvents();
+  TMDIClient& client = App.Frame->GetClientWindow();
+  const QSize area = static_cast<QMdiArea*>(client.GetWidget())->viewport()->size();
+  ASSERT_GT(area.width(), 700);
+  struct Case {
+    QRect place;
+    int rightGap;  // between the frame's right edge and the area's; -1: not at the edge
+  };
+  const Case cases[] = {{{120, 90, 300, 120}, -1}, {{area.width() - 100, 90, 300, 120}, 0}};
+  for (const Case& c : cases) {
+    auto* view = new TPlacedView(client, c.place);
+    ASSERT_TRUE(view->Create());
+    auto* child = new TChildFrame(client, "Messages", view, true);
+    ASSERT_TRUE(child->Create());
+    const QRect frame = child->GetWidget()->geometry();
+    EXPECT_EQ(view->GetWidget()->size(), c.place.size());
+    EXPECT_EQ(frame.top(), c.place.top());
+    if (c.rightGap < 0) {
+      EXPECT_EQ(frame.left(), c.place.left());
+    } else {
+      EXPECT_EQ(area.width() - frame.right() - 1, c.rightGap);
+    }
+    // Its client lies inside the frame, below the title bar.
+    EXPECT_TRUE(frame.contains(view->GetWidget()->geometry().translated(frame.topLeft())));
+    child->CloseWindow();
+  }
+}
+
 TEST_F(Frame, MdiChildrenCascadeTileAndCloseAllThatAgree) {
   OpenChild();
   OpenChild();

@@ -1,11 +1,19 @@
 // The windows of a calculated plant as a user works in them, on the bundled
 // steam plant after a run: pipes drawn by mouse cost no click and raise no
-// box; Ctrl+W opens the water and steam calculator in the scheme, a result
+// box, Esc gives up a pipe half drawn, a right click's turn reaches the
+// plant as it stays, the messages window shows its first lines out of the
+// scheme's way; Ctrl+W opens the water and steam calculator in the scheme, a result
 // table, the Sankey diagram and a heat-exchanger diagram, and closes none.
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "frontend/curvio/diagrams.h"
 #include "frontend/pipe/pipe_array.h"
@@ -69,6 +77,105 @@ TEST_F(CurrentRun, ThreePipesDrawnByMouseInACalculatedPlantAskNothingAndEveryCli
     ADD_FAILURE() << "drawing asked: " << call.Caption.toStdString() << ": " << call.Text.toStdString();
   ASSERT_NE(User->Plant().Results(), nullptr);
   EXPECT_TRUE(User->Plant().Results()->IsOutOfDate());
+}
+
+// Esc gives up the pipe being drawn: it goes from the plant, whose results
+// belong to its data again, and the connection tool waits for the first
+// point of the next pipe, which then is drawn as any other.
+TEST_F(CurrentRun, EscapeGivesUpThePipeBeingDrawnAndKeepsTheTool) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  const int before = User->Plant().Pipes().PipeCount();
+  // A second pipe may leave the outlet that a pipe leaves.
+  const TPipe* leaving = nullptr;
+  for (const TPipe* each : User->Plant().Pipes())
+    if (!leaving && !each->IsShaft() && each->GetAppAtEntranceNr() == 1) leaving = each;
+  ASSERT_NE(leaving, nullptr);
+  Script().ClearCalls();
+  try {
+    User->ChooseConnectionTool(leaving->GetType());
+    User->ClickAt(leaving->Points().front());
+    User->ClickAt({leaving->Points().front().x - 60, 720});
+    ASSERT_EQ(User->Plant().Pipes().PipeCount(), before + 1);
+    ASSERT_FALSE(User->Canvas().DisplayStatus().IdleFlag);
+    ASSERT_TRUE(User->Plant().Results()->IsOutOfDate());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(focus, User->Canvas().GetWidget());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(User->Plant().Pipes().PipeCount(), before);
+    EXPECT_EQ(User->Canvas().GetPendingObject(), nullptr);
+    EXPECT_TRUE(User->Canvas().DisplayStatus().IdleFlag);
+    ASSERT_NE(User->Plant().Results(), nullptr);
+    EXPECT_FALSE(User->Plant().Results()->IsOutOfDate());
+    const draw::TToolPaletteGroup& palettes = User->Canvas().GetPaletteGroup();
+    EXPECT_EQ(palettes.CurrentKind(), draw::PaletteKind::Connections);
+    EXPECT_EQ(canvas::ConnectionTypeOfTool(palettes.SelectedTool()), leaving->GetType());
+    EXPECT_EQ(User->StatusText().toStdString(),
+              "Position mouse on apparatus outlet and click left button to set first point of connection .....");
+    TApparatus& source = User->Place(K::SinkSource, {100, 760});
+    TApparatus& node = User->Place(K::Node, {300, 760});
+    User->Connect(C::Water, source, {115, 760}, {}, node, {290, 760});
+  } catch (const TStepFailed& failed) {
+    FAIL() << failed.what();
+  }
+  EXPECT_EQ(User->Plant().Pipes().PipeCount(), before + 1);
+  ExpectNoQuestions();
+}
+
+// A right click turns a free symbol, and the plant hears of it as the
+// symbol stays: it is marked changed. A symbol with pipes keeps its direction, also right after it was
+// dragged (when no symbol turns), and then the plant has nothing to hear.
+TEST_F(CurrentRun, ARightClickTurnsAFreeSymbolAndThePlantHearsWhatStays) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "turned.cir";
+  try {
+    TApparatus& pump = User->Place(K::Pump, {300, 760});
+    User->SaveAs(file);
+    ASSERT_FALSE(User->Plant().IsDirty());
+    // Right of its middle: a quarter turn clockwise.
+    User->RightClickAt(pump.GetRefPoint(), {3, 0});
+    EXPECT_EQ(static_cast<int>(pump.GetAngle()), 270);
+    EXPECT_TRUE(User->Plant().IsDirty());
+
+    TApparatus& turbine = ApparatusNumbered(User->Plant(), 2);
+    ASSERT_TRUE(User->Plant().Pipes().aPipeIsConnected(2));
+    const int angle = static_cast<int>(turbine.GetAngle());
+    for (const bool dragged : {false, true}) {
+      SCOPED_TRACE(dragged ? "dragged" : "clicked");
+      if (dragged) User->Drag(turbine, turbine.GetRefPoint(), {20, 0});
+      User->SaveAs(file);
+      User->RightClickAt(turbine.GetRefPoint(), {3, 0});
+      EXPECT_EQ(static_cast<int>(turbine.GetAngle()), angle);
+      if (dragged) {
+        EXPECT_FALSE(User->Plant().IsDirty());
+      }
+    }
+  } catch (const TStepFailed& failed) {
+    FAIL() << failed.what();
+  }
+}
+
+// After a run the messages window opens behind the scheme, out of its way
+// at the lower right, its size its own (600 by 150), and shows the run's
+// first lines at once.
+TEST_F(CurrentRun, TheMessagesWindowOpensAtItsOwnPlaceAndShowsItsFirstLines) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  ASSERT_NE(User->Plant().MessageDocument(), nullptr);
+  gui::TWindow* messages = WindowOf(*User->Plant().MessageDocument());
+  ASSERT_NE(messages, nullptr);
+  auto* frame = qobject_cast<QMdiSubWindow*>(messages->GetWidget()->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(messages->GetWidget()->size(), QSize(600, 150));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QSize area = frame->mdiArea()->viewport()->size();
+  EXPECT_EQ(frame->pos(), QPoint(std::min(screen.width() - 625, area.width() - frame->width()),
+                                 std::min(screen.height() - 300, area.height() - frame->height())));
+  // The first line, "  Calculating generator data .....", in dark type.
+  const QImage shown = messages->GetWidget()->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 200; ++x) dark += shown.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+  EXPECT_GT(dark, 50);
 }
 
 // The key the Calculation menu shows beside Water and Steam opens the

@@ -306,6 +306,11 @@ TEST_F(Sankey, OptionsAndTheDoubleClickWorkOnTheActiveDiagram) {
   QWidget& widget = *window->GetWidget();
   Main().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+  // In front of the exergy diagram, as its window menu item brings it:
+  // where the client area places the two depends on the other windows.
+  auto* frame = qobject_cast<QMdiSubWindow*>(widget.parentWidget());
+  ASSERT_TRUE(frame && frame->mdiArea());
+  frame->mdiArea()->setActiveSubWindow(frame);
   // Its palettes stand at its top left; the bottom edge is empty.
   UserClick(widget, {widget.width() / 2, widget.height() - 3});
   const auto text = [&](int command) { return User->Program().GetFrame()->FindMenuItem(command)->text(); };

@@ -292,6 +292,16 @@ draw::TPLine& TSchemeUser::DrawPolyLine(const std::vector<POINT>& points) {
 
 void TSchemeUser::ChooseTool(int tool) { ClickPalette(draw::PaletteKind::Apparatus, tool); }
 
+void TSchemeUser::ChooseConnectionTool(int type) {
+  ClickPalette(draw::PaletteKind::Connections,
+               ToolFor(type, static_cast<int>(canvas::ConnectionToolCount), canvas::ConnectionTypeOfTool));
+}
+
+void TSchemeUser::RightClickAt(POINT world, QPoint off) {
+  ActivateScheme();
+  UserClick(*Canvas().GetWidget(), Pixel(world) + off, Qt::RightButton);
+}
+
 QString TSchemeUser::StatusText() const {
   return App->GetFrame() && App->GetFrame()->GetStatusBar() ? App->GetFrame()->GetStatusBar()->GetMessageText()
                                                             : QString();
@@ -301,8 +311,7 @@ TPipe& TSchemeUser::Connect(int type, TApparatus& from, POINT outlet, const std:
                             POINT inlet) {
   pipe::TPipeArray& pipes = Plant().Pipes();
   const int before = pipes.GetItemsInContainer();
-  ClickPalette(draw::PaletteKind::Connections,
-               ToolFor(type, static_cast<int>(canvas::ConnectionToolCount), canvas::ConnectionTypeOfTool));
+  ChooseConnectionTool(type);
   Click(outlet);
   for (const POINT corner : corners) Click(corner);
   Click(inlet);

@@ -103,6 +103,9 @@ class TSchemeUser {
   TApparatus* UseTool(int tool, POINT at);
   // The apparatus palette's tool chosen with its button, nothing more.
   void ChooseTool(int tool);
+  // The connection palette's tool of the connection type chosen with its
+  // button, nothing more.
+  void ChooseConnectionTool(int type);
   // The text of the main window's status bar.
   QString StatusText() const;
   // The pipe's dialog opened with a double click on the middle of its first
@@ -127,6 +130,9 @@ class TSchemeUser {
   void SelectObjects(const std::vector<draw::TMovableObject*>& objects);
   // A click on the scheme at the world point.
   void ClickAt(POINT world) { Click(world); }
+  // A click of the right button on the scheme, `off` pixels away from the
+  // world point.
+  void RightClickAt(POINT world, QPoint off = {});
 
   // A user who knows the program: a drawing tool stays chosen until a
   // dialog is opened (the select tool is clicked only then), a dialog's

@@ -115,7 +115,9 @@ const gui::TResponseTable TDrawContext3::ResponseTable{
      gui::OnEnable(DiagramCmd::EditDelete, &TDrawContext3::CeSelection),
      gui::OnEnable(DiagramCmd::EditCut, &TDrawContext3::CeSelection),
      gui::OnCommand(DiagramCmd::EditSelectAll, &TDrawContext3::CmEditSelectAll),
-     gui::OnEnable(DiagramCmd::EditSelectAll, &TDrawContext3::CeEditSelectAll)}};
+     gui::OnEnable(DiagramCmd::EditSelectAll, &TDrawContext3::CeEditSelectAll),
+     gui::OnCommand(DiagramCmd::Cancel, &TDrawContext3::CmCancel),
+     gui::OnEnable(DiagramCmd::Cancel, &TDrawContext3::CeAlways)}};
 
 TDrawContext3::TDrawContext3(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info)
     : ovista::TWindowWithViews(info.ParentWindow, *doc),
@@ -402,6 +404,15 @@ void TDrawContext3::AcceptPending() {
   MarkModified();
 }
 
+bool TDrawContext3::DiscardUnfinished() {
+  if (!PendingObject || Status->IdleFlag) return false;
+  Status->IdleFlag = true;
+  Discard(PendingObject);
+  // It was part of the drawing from its first point on.
+  MarkModified();
+  return true;
+}
+
 // While a drawing tool is chosen, a click on the selected object belongs to
 // the tool: a connection starts at an outlet of the apparatus selected.
 TMovableObject* TDrawContext3::ToolOrHit(TMovableObject* hit) const {
@@ -527,6 +538,7 @@ void TDrawContext3::EvLButtonDblClk(unsigned, const gui::TPoint& p) {
     InvalidateRegion(*PendingObject);
     Status->IdleFlag = true;
     PendingObject = nullptr;
+    MarkModified();
   } else if (GetSelectedObject()) {
     ObjectDoubleClicked(p);
   }
@@ -548,12 +560,16 @@ void TDrawContext3::EvRButtonDown(unsigned keys, const gui::TPoint& p) {
     SelectObject(hit);
   }
   const TDrawMode mode = Status->GetMode();
+  bool edited = false;
   if (mode == TDrawMode::Drawing || mode == TDrawMode::Selecting || mode == TDrawMode::JustSelected) {
     InvalidateRegion(*hit);
-    if (hit->Edit(this, w, Status)) MarkModified();
+    edited = hit->Edit(this, w, Status);
     InvalidateRegion(*hit);
   }
   RotatingClick(p);
+  // Told once the derived window has had its say (it may take a turn
+  // back), so that the plant's views see the object as it stays.
+  if (edited) MarkModified();
   AfterMessage();
 }
 
@@ -616,6 +632,10 @@ void TDrawContext3::CmEditDelete() {
 
 void TDrawContext3::CmEditSelectAll() {
   for (TMovableObject* object : Members(ObjectSet)) SelectObject(object);
+}
+
+void TDrawContext3::CmCancel() {
+  if (DiscardUnfinished()) AfterMessage();
 }
 
 void TDrawContext3::CeEditSelectAll(gui::TCommandEnabler& enabler) { enabler.Enable(!ObjectSet.IsEmpty()); }

@@ -29,6 +29,8 @@ inline constexpr int EditCut = 24322;
 inline constexpr int EditCopy = 24323;
 inline constexpr int EditDelete = 24325;
 inline constexpr int EditSelectAll = 24326;
+// Esc: the object being drawn point by point is given up.
+inline constexpr int Cancel = 24327;
 inline constexpr int Grid = 209;
 inline constexpr int Redraw = 1105;
 }  // namespace DiagramCmd
@@ -147,6 +149,9 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void CmEditDelete();
   virtual void CmEditSelectAll();
   virtual void CeEditSelectAll(gui::TCommandEnabler& enabler);
+  // Esc: the object being drawn goes, and the tool stays chosen for the
+  // next one.
+  void CmCancel();
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
@@ -178,6 +183,9 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   // The pending object a tool made goes onto the object set, selected
   // alone; one made with one click is placed at once.
   void AcceptPending();
+  // The object being drawn point by point goes as if into the bin, and
+  // the plant is told; false when none is being drawn.
+  bool DiscardUnfinished();
 
   // Sets the mode, the old one going to the previous mode.
   void SetMode(TDrawMode mode) { Status->SetMode(mode); }
