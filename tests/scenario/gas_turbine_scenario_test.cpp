@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/canvas/canvas.h"
@@ -24,6 +27,9 @@
 #include "frontend/gasturbine/gt_library.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/canvas_status.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/picture.h"
 #include "platform/outside/nerida/results.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/scenario_support.h"
@@ -60,6 +66,40 @@ class GasTurbineScenario : public Scenario {
     const double compressor = air.Flow * (compressed.StartEnthalpy - air.StartEnthalpy);
     const double expansion = flue.Flow * (flue.EndEnthalpy - exhaust.StartEnthalpy);
     return fuelHeat + compressor - expansion;
+  }
+
+  // Every text the box paints lies inside its frame, clear of the frame's
+  // pen, from far out to close up: a font at another size is not the font
+  // at 1 scaled, and the frame grows to the text as it is painted there.
+  static void ExpectTextsInsideTheFrame(resultview::TShowApparatusResult& box) {
+    for (const float zoom : {0.5f, 0.6f, 0.67f, 0.75f, 0.8f, 0.9f, 1.0f, 1.1f, 1.25f, 1.5f, 1.75f, 2.0f, 3.0f}) {
+      resultview::TCanvasStatus status;
+      gui::TMetaFileDC dc;
+      box.Draw(dc, zoom, {7, 5}, &status);
+      std::vector<gui::TRect> frames;
+      int pen = 1;
+      for (const auto& record : dc.GetPicture().GetRecords())
+        if (const auto* frame = std::get_if<gui::TPicture::TRectangle>(&record.Figure)) {
+          frames.push_back(frame->Rect);
+          pen = std::max(record.State.Pen.Width, 1);
+        }
+      ASSERT_EQ(frames.size(), 1u) << zoom;
+      const gui::TRect inside{frames[0].left + pen, frames[0].top + pen, frames[0].right - pen,
+                              frames[0].bottom - pen};
+      int texts = 0;
+      for (const auto& record : dc.GetPicture().GetRecords()) {
+        const auto* run = std::get_if<gui::TPicture::TText>(&record.Figure);
+        if (!run) continue;
+        ++texts;
+        const gui::TTextMetrics m = gui::MeasureText(record.State.Font, run->Text);
+        const std::string what = run->Text.toStdString() + " at zoom " + std::to_string(zoom);
+        EXPECT_GE(run->Point.x, inside.left) << what;
+        EXPECT_LE(run->Point.x + m.Width, inside.right) << what;
+        EXPECT_GE(run->Point.y, inside.top) << what;
+        EXPECT_LE(run->Point.y + m.Ascent + m.Descent, inside.bottom) << what;
+      }
+      EXPECT_GE(texts, 4) << zoom;
+    }
   }
 };
 
@@ -169,6 +209,12 @@ TEST_F(GasTurbineScenario, EveryCatalogueModelRunsAloneToItsRating) {
     const double exhaustHeat = ExhaustHeat(*gt, fuelHeat);
     EXPECT_GT(exhaustHeat, 0);
     EXPECT_LE(isoPower + exhaustHeat, fuelHeat);
+
+    // The box names the model in full and gives its figures, each in the
+    // format of result boxes, inside the frame.
+    resultview::TShowApparatusResult& box = *gt->GetResultBox();
+    ExpectTextsInsideTheFrame(box);
+    EXPECT_TRUE(box.LineTexts().front().startsWith(QString::fromStdString("Name| = " + model.NameText())));
   }
 }
 
