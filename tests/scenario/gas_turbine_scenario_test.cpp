@@ -8,7 +8,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
@@ -21,6 +24,9 @@
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/document/engine_numbers.h"
+#include "frontend/document/engine_run.h"
+#include "frontend/document/message_numbers.h"
+#include "frontend/document/output_docs.h"
 #include "frontend/gasturbine/dialog_template.h"
 #include "frontend/gasturbine/gas_turbine.h"
 #include "frontend/gasturbine/gas_turbine_dialog.h"
@@ -31,6 +37,9 @@
 #include "platform/gui/dc.h"
 #include "platform/gui/picture.h"
 #include "platform/outside/nerida/results.h"
+#include "platform/outside/ovista/window_views.h"
+#include "shared/formats/messages.h"
+#include "shared/formats/user_names.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/scenario_support.h"
 
@@ -66,6 +75,23 @@ class GasTurbineScenario : public Scenario {
     const double compressor = air.Flow * (compressed.StartEnthalpy - air.StartEnthalpy);
     const double expansion = flue.Flow * (flue.EndEnthalpy - exhaust.StartEnthalpy);
     return fuelHeat + compressor - expansion;
+  }
+
+  // A gas turbine on a new plant with the one model of a catalogue of the
+  // test's own, made from the text rows beside the program, where the
+  // library looks for it, and gone again once chosen in the dialog.
+  TGasTurbine* PlaceOwnModel(const std::string& library, const std::string& rows) {
+    const fs::path folder = QCoreApplication::applicationDirPath().toStdString();
+    std::ofstream(folder / (library + ".txt"), std::ios::binary) << rows;
+    EXPECT_TRUE(gasturbine::TGasTurbineLibrary().MakeLibrary((folder / (library + ".txt")).string()));
+    User->NewPlant();
+    auto* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "Capstone  C60", {300, 300}));
+    if (gt) {
+      gt->SetLibrary(library);
+      User->EditInDialog(*gt, [](gui::TDialog& dialog) { QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton); });
+    }
+    for (const char* ext : {".txt", "", ".out"}) fs::remove(folder / (library + ext));
+    return gt;
   }
 
   // Every text the box paints lies inside its frame, clear of the frame's
@@ -218,23 +244,69 @@ TEST_F(GasTurbineScenario, EveryCatalogueModelRunsAloneToItsRating) {
   }
 }
 
+// A model that draws less air than it burns fuel fails in its combustor,
+// which the engine knows by a number of its own. The engine's status, as
+// its terminal shows it for the data set and the plant's names the run
+// handed it, and the messages window's first error both name the gas
+// turbine and the part in words, as the scheme shows them; the message
+// file keeps the engine's numbers.
+TEST_F(GasTurbineScenario, AFailedRunNamesTheGasTurbinesPartNotItsNumber) {
+  TGasTurbine* gt = PlaceOwnModel("Starved", "Heavy-duty gas turbines;Maker;;;;;;;;;;;;\n"
+                                             "Starved;2000;41890;10660;;;;1;;;546C;;test row (2000);natural gas\n");
+  ASSERT_NE(gt, nullptr);
+  ASSERT_EQ(gt->GetModelName(), "Maker  Starved");
+  ASSERT_NO_THROW(User->SaveAs(Folder / "starved.cir"));
+  Calculate();
+  const std::string engineError = formats::first_error(Messages);
+  ASSERT_NE(engineError.find("APPARATUS"), std::string::npos) << Messages;
+  const QRegularExpression inWords(QStringLiteral("gas turbine %1 \\((air inlet|compressor|fuel inlet|combustor|"
+                                                  "turbine|stack|inner cycle|generator)\\)")
+                                       .arg(gt->GetNumber()));
+  const QRegularExpression engineNumber(QStringLiteral("APPARATUS\\s+\\d"));
+
+  QString shown;
+  for (ovista::TCirraDoc* child : User->Plant().Children()) {
+    auto* view = dynamic_cast<ovista::TViewInWindow*>(child->FindView(ovista::ViewKind::DocumentWindow));
+    if (auto* window = view ? dynamic_cast<document::TMessageWindow*>(view->Window()) : nullptr)
+      shown = window->Lines().value(1);
+  }
+  EXPECT_TRUE(shown.contains(inWords)) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(engineNumber)) << shown.toStdString();
+
+  // The engine on the run's own input files, at a terminal: its status on
+  // standard error.
+  const fs::path run = Folder / "terminal";
+  fs::create_directories(run);
+  fs::copy_file(Folder / "starved.in#", run / "INFILE1");
+  const fs::path program = QCoreApplication::applicationDirPath().toStdString();
+  fs::copy_file(program / document::SpeciesFile, run / "INFILE2");
+  std::ofstream(run / "INFILE3", std::ios::binary) << "starved\r\nDoesn't matter nowadays\r\n";
+  std::ofstream(run / "INFILE4", std::ios::binary) << formats::user_names_file(document::UserNames(User->Plant()));
+  QProcess engine;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(display);
+  engine.setProcessEnvironment(environment);
+  engine.setWorkingDirectory(QString::fromStdString(run.string()));
+  engine.start(QString::fromStdString((program / document::EngineProgram).string()), {});
+  ASSERT_TRUE(engine.waitForFinished(60000));
+  const QStringList status = QString::fromLocal8Bit(engine.readAllStandardError()).split('\n');
+  const qsizetype failure = status.indexOf("Failure");
+  ASSERT_GE(failure, 0) << status.join('\n').toStdString();
+  const QString line = status.value(failure + 1).trimmed();
+  EXPECT_TRUE(line.contains(inWords)) << line.toStdString();
+  EXPECT_FALSE(line.contains(engineNumber)) << line.toStdString();
+  EXPECT_EQ(line, shown.trimmed());
+}
+
 // A model without a pressure ratio whose exhaust is cooler than a
 // stand-in expansion from the stand-in ratio's pressure could reach, as a
 // recuperated microturbine's is: the engine calculates it to its rating
-// without an error. The model comes from a catalogue of the test's own,
-// beside the program where the library looks for it.
+// without an error.
 TEST_F(GasTurbineScenario, AModelWithoutPressureRatioAndACoolExhaustRuns) {
-  const std::string name = "CoolExhaust";
-  const fs::path folder = QCoreApplication::applicationDirPath().toStdString();
-  std::ofstream(folder / (name + ".txt"), std::ios::binary)
-      << "Microturbines;Maker;;;;;;;;;;;;\nRecuperated;2000;200;11000;;;;3;;;280C;;test row (2000);natural gas\n";
-  ASSERT_TRUE(gasturbine::TGasTurbineLibrary().MakeLibrary((folder / (name + ".txt")).string()));
-  User->NewPlant();
-  TGasTurbine* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "Capstone  C60", {300, 300}));
+  TGasTurbine* gt = PlaceOwnModel(
+      "CoolExhaust",
+      "Microturbines;Maker;;;;;;;;;;;;\nRecuperated;2000;200;11000;;;;3;;;280C;;test row (2000);natural gas\n");
   ASSERT_NE(gt, nullptr);
-  gt->SetLibrary(name);
-  User->EditInDialog(*gt, [](gui::TDialog& dialog) { QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton); });
-  for (const char* ext : {".txt", "", ".out"}) fs::remove(folder / (name + ext));
   EXPECT_EQ(gt->GetModelName(), "Maker  Recuperated");
   ASSERT_NO_THROW(User->SaveAs(Folder / "recuperated.cir"));
   Calculate();
