@@ -1,5 +1,6 @@
 #include "frontend/document/message_numbers.h"
 
+#include <map>
 #include <string>
 
 #include "frontend/apparatus/apparatus_array.h"
@@ -17,7 +18,7 @@ namespace {
 // The item under the engine's number: a compound's part in words, else
 // the plant's number where the engine's differs. The first item of a
 // number keeps it.
-void Name(std::map<int, std::string>& table, const ovista::TCirraDoc& item, int number, int engine) {
+void AddUserName(std::map<int, std::string>& table, const ovista::TCirraDoc& item, int number, int engine) {
   if (const gasturbine::TCompoundedApparatus* compound = gasturbine::CompoundOf(item))
     table.emplace(engine, compound->PartInWords(item));
   else if (engine != number)
@@ -29,9 +30,10 @@ void Name(std::map<int, std::string>& table, const ovista::TCirraDoc& item, int 
 formats::user_names UserNames(const TEnergySystem& plant) {
   const TEngineNumbers numbers(plant);
   formats::user_names names;
-  for (const auto* pipe : plant.Pipes()) Name(names.pipes, *pipe, pipe->GetNumber(), numbers.Pipe(pipe->GetNumber()));
+  for (const auto* pipe : plant.Pipes())
+    AddUserName(names.pipes, *pipe, pipe->GetNumber(), numbers.Pipe(pipe->GetNumber()));
   for (const auto* apparatus : plant.Apparatus())
-    Name(names.apparatus, *apparatus, apparatus->GetNumber(), numbers.Apparatus(apparatus->GetNumber()));
+    AddUserName(names.apparatus, *apparatus, apparatus->GetNumber(), numbers.Apparatus(apparatus->GetNumber()));
   return names;
 }
 

@@ -33,7 +33,7 @@ misc::TRect RunsBox(const std::vector<TTextRun>& runs) {
 // widths and heights round each their own way, so a run may reach beyond
 // its scaled box. Each box grows (in diagram units, rounded up) to what
 // its run covers there; none shrinks.
-std::vector<TTextRun> Painted(std::vector<TTextRun> runs, const misc::TFontInfo& font, float scale) {
+std::vector<TTextRun> PaintedRuns(std::vector<TTextRun> runs, const misc::TFontInfo& font, float scale) {
   if (scale <= 0) return runs;
   const auto units = [scale](int pixels) { return static_cast<int>(std::ceil(static_cast<float>(pixels) / scale)); };
   for (TTextRun& run : runs) {
@@ -90,7 +90,7 @@ std::vector<TTextRun> TCirraText::Measure(float scale) {
   SetRegion(turned.left, turned.top, turned.right, turned.bottom);
   // The rectangle at the scale holds the text as it is painted there, so
   // that a frame drawn around it holds the text at every zoom.
-  const misc::TRect painted = misc::OffsetRect(RunsBox(Painted(runs, Font, scale)), anchor);
+  const misc::TRect painted = misc::OffsetRect(RunsBox(PaintedRuns(runs, Font, scale)), anchor);
   TextRect = Scaled(misc::ContainsRotated(painted, anchor, Font.Angle / 10.0), scale);
   return runs;
 }
