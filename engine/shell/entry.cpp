@@ -6,6 +6,7 @@
 
 #include "shared/formats/files.h"
 #include "shared/formats/messages.h"
+#include "shared/formats/user_names.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
@@ -42,12 +43,18 @@ void STATINI(StatusDisplay& display) {
 
 namespace {
 
+std::string file_text(std::string_view name) {
+  std::ifstream in{std::string(name), std::ios::binary};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The first error the run wrote: the step the run had reached says
-// nothing of why it failed.
+// nothing of why it failed. It names apparatus and pipes as the user
+// knows them where the front end said how.
 std::string first_error_of_run() {
-  std::ifstream in{std::string(corvane::formats::kMessageFile), std::ios::binary};
-  const std::string messages{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return corvane::formats::first_error(messages);
+  const std::string error = corvane::formats::first_error(file_text(corvane::formats::kMessageFile));
+  return corvane::formats::in_user_names(error,
+                                         corvane::formats::read_user_names(file_text(corvane::formats::kUserNames)));
 }
 
 }  // namespace

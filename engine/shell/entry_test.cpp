@@ -1,9 +1,12 @@
 #include "engine/shell/entry.h"
+#include "shared/formats/files.h"
 #include "shared/formats/messages.h"
+#include "shared/formats/user_names.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -143,6 +146,61 @@ TEST_F(Entry, AFailedRunsStatusNamesItsFirstError) {
     EXPECT_EQ(WINENTRY("", &w), 1) << c.what;
     EXPECT_EQ(w.line1.back(), "Failure") << c.what;
     EXPECT_EQ(w.texts[kControlLine2], c.error) << c.what;
+  }
+}
+
+// The front end's table of the plant's names: renumbered items keep the
+// width the engine gave their number, a compound's part is named in words
+// in place of the whole mention, and the rest of the text stays.
+TEST(UserNames, MentionsOfTheTablesNumbersReadAsTheUserKnowsThem) {
+  const corvane::formats::user_names names{{{18, "gas turbine 1 (flue gas)"}, {21, "7"}, {4, "12345"}},
+                                           {{15, "gas turbine 1 (combustor)"}, {1000, "12"}}};
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"     Max absolute deviation : 0.123E-03, pipe = 18",
+       "     Max absolute deviation : 0.123E-03, gas turbine 1 (flue gas)"},
+      {"SINGULAR MATRIX IN EQLBRM FOR APPARATUS  15 IN CEC-ITERATION   2",
+       "SINGULAR MATRIX IN EQLBRM FOR gas turbine 1 (combustor) IN CEC-ITERATION   2"},
+      {"2.05 ERROR ---> THE PIPE (PIPE NUMBER  21) SPECIFIED", "2.05 ERROR ---> THE PIPE (PIPE NUMBER   7) SPECIFIED"},
+      {"pipe no. 21, Pipe No 21, pipe=21, pipe21", "pipe no.  7, Pipe No  7, pipe= 7, pipe 7"},
+      // A plant's number wider than the engine's is written whole.
+      {"PIPE 4 and apparatus 1000", "PIPE 12345 and apparatus   12"},
+      // Numbers the table does not hold, other words and no number stay.
+      {"pipe 19, apparatus 16, pipes 18, bypipe 18, pipe nothing 18, the pipe.",
+       "pipe 19, apparatus 16, pipes 18, bypipe 18, pipe nothing 18, the pipe."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(corvane::formats::in_user_names(c.text, names), c.shown) << c.text;
+
+  const std::string file = corvane::formats::user_names_file(names);
+  EXPECT_EQ(file.substr(0, 33), "pipe 4 12345\r\npipe 18 gas turbine");
+  const corvane::formats::user_names read = corvane::formats::read_user_names(file + "other line\r\npipe x 3\r\n");
+  EXPECT_EQ(read.pipes, names.pipes);
+  EXPECT_EQ(read.apparatus, names.apparatus);
+}
+
+// Where the front end gave the plant's names, the failed run's status
+// names the apparatus as the user knows it; without them, as the engine
+// does.
+TEST_F(Entry, AFailedRunsFirstErrorInThePlantsNames) {
+  const std::string data_set = " &CYCLE NAPP=3, NLIN=1 &END\r\n &SYSTEM SYSTYP='OPEN' &END"
+                               "\r\n &APDATA NO=1, TYPE=10, POUT=10.0, TOUT=50.0, DELM=10.0 &END"
+                               "\r\n &APDATA NO=2, TYPE=10 &END\r\n &APDATA NO=3, TYPE=10 &END\r\n 1 1 2 1 1"
+                               "\r\n &MEDIUM PIPE=1, TYPE='WATERSTM' &END";
+  const std::string error =
+      " IS NOT CONNECTED WITH PIPES. CHECK PIPE INPUT DATA AND THE CORRECTNESS OF APPARATUS NUMBER !";
+  for (const bool named : {false, true}) {
+    write_inputs(data_set);
+    std::remove(std::string(corvane::formats::kUserNames).c_str());
+    if (named)
+      std::ofstream(std::string(corvane::formats::kUserNames), std::ios::binary)
+          << "apparatus 3 gas turbine 1 (stack)\r\n";
+    Window w;
+    EXPECT_EQ(WINENTRY("", &w), 1);
+    EXPECT_EQ(w.texts[kControlLine2],
+              std::string("2.03 ERROR ---> ") + (named ? "gas turbine 1 (stack)" : "APPARATUS NUMBER 3") + error);
   }
 }
 

@@ -99,6 +99,18 @@ int Integer(const nerida::TAResult* pipe, int code, int end) {
   return *static_cast<const std::int32_t*>(item->Value());
 }
 
+double GasLowerHeatingValue(nerida::TCalculationResults& results, const nerida::TAResult* pipe) {
+  const int composition = Integer(pipe, nerida::code::kFluidNumber, 0);
+  const nerida::TAResult* medium = pipe ? pipe->Get(nerida::code::kMedium, 0) : nullptr;
+  const bool gasMixture = medium && medium->Type() == nerida::kCharResult &&
+                          static_cast<const std::string*>(medium->Value())->starts_with("GASMIX");
+  const nerida::TAResult* value =
+      composition != 0 && gasMixture ? results.Get(nerida::lookup::kComposition, composition) : nullptr;
+  if (value) value = value->Get(nerida::code::kLowerHeatingValue, 0);
+  if (!value || value->Type() != nerida::kFloatResult) return kNotGiven;
+  return *static_cast<const float*>(value->Value());
+}
+
 bool Leaves(const nerida::TAResult* pipe, int number) { return Integer(pipe, nerida::code::kFromApparatus, 0) == number; }
 
 TInletOutlet InletAndOutlet(nerida::TCalculationResults& results, int number) {

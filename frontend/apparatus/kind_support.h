@@ -53,6 +53,10 @@ std::vector<nerida::TAResult*> Pipes(nerida::TCalculationResults& results);
 // when the pipe lacks it.
 float Value(const nerida::TAResult* pipe, int code, int end);
 int Integer(const nerida::TAResult* pipe, int code, int end);
+// The lower heating value (kJ/kg) of the gas mixture the pipe carries, as
+// the run worked it out from the species data; not given for every other
+// fluid and where the results hold no composition for it.
+double GasLowerHeatingValue(nerida::TCalculationResults& results, const nerida::TAResult* pipe);
 // Whether the pipe leaves (its entrance apparatus is `number`) or enters
 // the apparatus.
 bool Leaves(const nerida::TAResult* pipe, int number);

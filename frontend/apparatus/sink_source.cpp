@@ -80,22 +80,8 @@ void TSinkSource::AnalyseProcesses() {
     return;
   }
   for (int code : {466, 490, 467, 405, 404, 408}) SetResult(own, code, kNotGiven);
-  double lowerHeatingValue = kNotGiven;
-  if (out) {
-    // A gas-mixture source shows a value of the composition it delivers.
-    const int composition = Integer(out, kFluidNumber, 0);
-    const nerida::TAResult* medium = out->Get(kMedium, 0);
-    const bool gasMixture = medium && medium->Type() == nerida::kCharResult &&
-                            static_cast<const std::string*>(medium->Value())->starts_with("GASMIX");
-    const nerida::TAResult* value =
-        composition != 0 && gasMixture
-            ? results->Get(nerida::lookup::kComposition, composition)
-            : nullptr;
-    if (value) value = value->Get(kLowerHeatingValue, 0);
-    if (value && value->Type() == nerida::kFloatResult)
-      lowerHeatingValue = *static_cast<const float*>(value->Value());
-  }
-  SetResult(own, 406, lowerHeatingValue);
+  // A gas-mixture source shows a value of the composition it delivers.
+  SetResult(own, 406, GasLowerHeatingValue(*results, out));
 }
 
 }  // namespace corvane::apparatus

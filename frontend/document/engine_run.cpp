@@ -12,6 +12,7 @@
 #include "frontend/document/energy_system.h"
 #include "frontend/document/engine_numbers.h"
 #include "frontend/document/listing.h"
+#include "frontend/document/message_numbers.h"
 #include "frontend/document/module.h"
 #include "frontend/document/output_docs.h"
 #include "frontend/document/run_checks.h"
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t ShownPathLength = 27;
-const char* const InputFiles[] = {"INFILE1", "INFILE2", "INFILE3"};
+const char* const InputFiles[] = {"INFILE1", "INFILE2", "INFILE3", "INFILE4"};
 const char* const OutputFiles[] = {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"};
 
 void Remove(const fs::path& file) {
@@ -54,12 +55,13 @@ void SayNotFound(const fs::path& file) {
 }  // namespace
 
 TCorvane::TCorvane(gui::TWindow* parent, gui::TResId resId, const fs::path& documentBase, int* result,
-                   std::string program)
+                   std::string program, std::string plantNames)
     : kadro::TBaseDialog(parent, std::move(resId), &GetEsmaraModule()),
       DocumentBase(fs::absolute(documentBase)),
       WorkDirectory(DocumentBase.parent_path()),
       ProgramDirectory(misc::GetProgramDirectory().toStdString()),
       Program(std::move(program)),
+      PlantNames(std::move(plantNames)),
       Result(result) {
   *Result = 0;
 }
@@ -130,6 +132,7 @@ bool TCorvane::PreProcess() {
   }
   TFileSet::CopyFileA(species, Engine("INFILE2"));
   std::ofstream(Engine("INFILE3"), std::ios::binary) << DocumentBase.string() << "\r\nDoesn't matter nowadays\r\n";
+  std::ofstream(Engine("INFILE4"), std::ios::binary) << PlantNames;
   return true;
 }
 
@@ -233,7 +236,10 @@ void TEnergySystem::RunVane(gui::TWindow* parent) {
                                       QString::fromStdString(own) + "\nRun it?",
                                   QStringLiteral("Corvane"),
                                   gui::Box::YesNo | gui::Box::IconQuestion | gui::Box::DefButton2) == gui::IdYes;
-    if (agreed) TCorvane(parent, "RunDialog", Files->Base(), &started, engine ? EngineProgram : own).Execute();
+    if (agreed)
+      TCorvane(parent, "RunDialog", Files->Base(), &started, engine ? EngineProgram : own,
+               formats::user_names_file(UserNames(*this)))
+          .Execute();
     if (started == 1) {
       calculated = LoadResults();
       CreateOutputDocuments();

@@ -23,15 +23,18 @@ class TCorvane : public kadro::TBaseDialog {
   // The plant's base name (its path without extension) and the program to
   // run: EngineProgram or the user's own, which the user has confirmed.
   // *result becomes 1 when the program was started and waited for.
+  // `plantNames`: the file of the plant's names for the engine's numbers
+  // (shared/formats/user_names.h), handed to the program with the data set.
   TCorvane(gui::TWindow* parent, gui::TResId resId, const std::filesystem::path& documentBase, int* result,
-           std::string program);
+           std::string program, std::string plantNames);
 
   // Shows the dialog and does the whole run while it stands (the window
   // thread waits for the engine), then closes it: IdOk.
   int Execute() override;
 
-  // The engine's input files in place; false (said in a box) when the data
-  // set or the species file is missing.
+  // The engine's input files in place (the plant's names with them);
+  // false (said in a box) when the data set or the species file is
+  // missing.
   bool PreProcess();
   // The listing converted to ".ou#", the other outputs copied to their
   // work files when they hold anything, and every engine file removed.
@@ -48,6 +51,7 @@ class TCorvane : public kadro::TBaseDialog {
   std::filesystem::path WorkDirectory;
   std::filesystem::path ProgramDirectory;
   std::string Program;
+  std::string PlantNames;
   int* Result;
 };
 

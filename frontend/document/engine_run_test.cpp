@@ -75,11 +75,13 @@ TEST_F(EngineRun, TheEnginesOutputsBecomeWorkFilesAndTheResultsAreLinked) {
   EXPECT_TRUE(Script().Calls().empty());
   // The engine ran in the plant's folder on the data set and the problem
   // name; its own files are gone, the plant's work files are there.
-  const std::set<std::string> expected{"plant.in#",    "plant.ou#",    "plant.pl#", "plant.er#",
-                                       "plant.ne#",    "seen.INFILE1", "seen.INFILE3"};
+  const std::set<std::string> expected{"plant.in#", "plant.ou#",    "plant.pl#",    "plant.er#",
+                                       "plant.ne#", "seen.INFILE1", "seen.INFILE3", "seen.INFILE4"};
   EXPECT_EQ(Files(), expected);
   EXPECT_EQ(Bytes(Dir / "seen.INFILE1"), DataSet);
   EXPECT_EQ(Bytes(Dir / "seen.INFILE3"), (Dir / "plant").string() + "\r\nDoesn't matter nowadays\r\n");
+  // The engine knows every item by the plant's own number.
+  EXPECT_EQ(Bytes(Dir / "seen.INFILE4"), "");
   EXPECT_EQ(Bytes(Dir / "plant.in#"), DataSet);
   // "1 CORVANE LISTING", "0 PIPE DATA", " PIPE 1", "+          OK" (its
   // part beyond the 7 characters of " PIPE 1"), then the final line end.
@@ -93,6 +95,19 @@ TEST_F(EngineRun, TheEnginesOutputsBecomeWorkFilesAndTheResultsAreLinked) {
   EXPECT_NE(Doc->TextOutputDocument(), nullptr);
   EXPECT_TRUE(MessagesWindowOpen());
   EXPECT_TRUE(Doc->IsDirty());
+}
+
+// An apparatus and a pipe numbered beyond the engine's columns: the engine
+// is told the plant's numbers for the ones it gives them, so that its own
+// status window names them as the scheme does.
+TEST_F(EngineRun, TheEngineIsToldThePlantsNumbersForItsOwn) {
+  for (TApparatus* a : Doc->Apparatus())
+    if (a->GetNumber() == 19) a->SetNumber(1019);
+  for (TPipe* p : Doc->Pipes())
+    if (p->GetNumber() == 10) p->SetNumber(10010);
+  Doc->RunVane(nullptr);
+  EXPECT_EQ(Bytes(Dir / "seen.INFILE4"), "pipe 10 10010\r\napparatus 19 1019\r\n");
+  EXPECT_FALSE(fs::exists(Dir / "INFILE4"));
 }
 
 // The engine ends a run that found errors with status 1 and no export

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "frontend/apparatus/dialog_templates.h"
+#include "frontend/gasturbine/gas_turbine_dialog.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/kadro/base_dialog.h"
 
@@ -42,8 +43,10 @@ constexpr TControls Layout() {
     add({A::Edit + i, K::Edit, "", 52, 111 + 12 * i, 44, 12, S::Hidden | S::ReadOnly});
     add({A::Unit + i, K::Static, "", 98, 113 + 12 * i, 32, 8});
   }
-  add({-1, K::Static, "Fuel:", 10, 177, 36, 8});
-  add({Id::FuelEdit, K::Edit, "Methane                LHV = 50006.33 kJ/kg", 50, 175, 77, 20,
+  // The fuel's box as wide as the group allows and as high as its two
+  // lines: the heating value is read whole, with its unit.
+  add({-1, K::Static, "Fuel:", 10, 177, 22, 8});
+  add({Id::FuelEdit, K::Edit, TGasTurbineDialog::kGasFuel, 34, 174, 95, 24,
        S::ReadOnly | S::Multiline});
   add({-1, K::GroupBox, "Source of the figures", 4, 204, 129, 42});
   add({Id::SourceEdit, K::Edit, "", 8, 214, 121, 29, S::ReadOnly | S::Multiline});

@@ -370,7 +370,10 @@ void TGasTurbine::AnalyseProcesses() {
   nerida::TAResult* fuelSource = part(FuelSource);
   const double fuelHeat = FloatOf(fuelSource, 408);
   SetFloat(own, 408, fuelHeat);
-  SetFloat(own, 406, FloatOf(fuelSource, 406));
+  // The fuel source's heating value is its fuel's, which the source works
+  // out only after this: its parts hear of the results after the gas
+  // turbine does.
+  SetFloat(own, 406, apparatus::kinds::GasLowerHeatingValue(*results, line(FuelPipe)));
   // Without fuel heat the efficiency is not known.
   SetFloat(own, 428, fuelHeat != 0 ? power / fuelHeat * 100 : kNotGiven);
   SetText(own, 492, TextOf(line(AirPipe), 325));

@@ -13,6 +13,8 @@
 #include "frontend/pipe/pipe.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/events.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "platform/outside/nerida/results.h"
 
 namespace corvane::gasturbine {
 
@@ -223,7 +225,24 @@ void TGasTurbineDialog::ShowSelectedType() {
   SetFuelEditBox();
 }
 
-void TGasTurbineDialog::SetFuelEditBox() { FuelEdit->SetText(LiquidFuel ? kOilFuel : kGasFuel); }
+// The oil's heating value is the one the dialog gives the engine, which
+// keeps it. Methane's the engine works out from the species data, which
+// the front end does not read: where a run of the gas turbine burnt it,
+// the box shows that run's figure; before one, the figure the dialog
+// sizes the fuel flow with.
+void TGasTurbineDialog::SetFuelEditBox() {
+  if (LiquidFuel) {
+    FuelEdit->SetText(kOilFuel);
+    return;
+  }
+  const nerida::TAResult* result = GasTurbine->GetCombinedResult();
+  const nerida::TAResult* value = result ? result->Get(nerida::code::kFuelLowerHeatingValue, 0) : nullptr;
+  const bool run = value && value->Type() == nerida::kFloatResult &&
+                   nerida::IsGiven(*static_cast<const float*>(value->Value()));
+  FuelEdit->SetText(run ? QStringLiteral("Methane\nLHV = %1 kJ/kg")
+                              .arg(QString::fromStdString(value->String(nullptr, 0)))
+                        : QString::fromLatin1(kGasFuel));
+}
 
 void TGasTurbineDialog::EvLButtonDown(unsigned, const gui::TPoint& point) {
   for (int r = 0; r < kRows; ++r) {

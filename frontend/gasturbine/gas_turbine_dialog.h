@@ -35,8 +35,11 @@ class TGasTurbineDialog : public apparatus::TApparatusDialog {
     double (TGTLibObject::*Value)() const = nullptr;
   };
   static const TValueColumn ValueColumns[11];
-  static constexpr const char* kGasFuel = "Methane                LHV = 50006.33 kJ/kg";
-  static constexpr const char* kOilFuel = "Fuel oil [medium]      LHV = 40770 kJ/kg";
+  // The fuel and its heating value, each on a line of its own: blanks
+  // after the name would wrap the value onto the next line in one font
+  // only, a line break does so in every font.
+  static constexpr const char* kGasFuel = "Methane\nLHV = 50006.33 kJ/kg";
+  static constexpr const char* kOilFuel = "Fuel oil [medium]\nLHV = 40770 kJ/kg";
 
   TGasTurbineDialog(gui::TWindow* parent, gui::TResId resId, apparatus::TApparatus* apparatus,
                     apparatus::TApparatusArray* array);

@@ -1,5 +1,6 @@
 #include "frontend/resultview/apparatus_box.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/outside/draw/drawing_status.h"
@@ -147,11 +148,21 @@ void TShowApparatusResult::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TD
     line.Draw(dc, zoom, origin, status);
     b = misc::UnionRect(b, line.GetTextRect());
   }
-  status->Painting = painting;
   ExtentX = static_cast<int>(static_cast<float>(b.right - b.left) / zoom + 4);
   ExtentY = static_cast<int>(static_cast<float>(b.bottom - b.top) / zoom + 8);
-
+  // The block 2 units inside the frame's top-left corner, where the lines
+  // are painted, measured there.
   const POINT r = GetRefPoint();
+  const POINT offset{r.x - ExtentX / 2 + 2, r.y - ExtentY / 2 + 2};
+  TRect block{0, 0, 0, 0};
+  for (int i = 0; i < n; ++i) {
+    draw::TComplexCirraText& line = *Lines[i];
+    line.Move(offset);
+    line.Draw(dc, zoom, origin, status);
+    block = misc::UnionRect(block, line.GetTextRect());
+  }
+  status->Painting = painting;
+
   if (painting) {
     const POINT c{static_cast<int>(static_cast<float>(r.x) * zoom) - origin.x,
                   static_cast<int>(static_cast<float>(r.y) * zoom) - origin.y};
@@ -170,15 +181,18 @@ void TShowApparatusResult::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TD
     else
       dc.SelectObject(gui::TPen{dc.IsPrinter() ? gui::TColor::White : gui::TColor::SysWindow, 1, gui::TPenStyle::Solid});
     if (!dc.IsPrinter()) dc.SelectObject(gui::TBrush::Solid(gui::TColor::SysWindow));
+    // The frame and the lines round the zoom each their own way, the frame
+    // from its centre, the lines from their corner: where the two part by
+    // a pixel, the frame reaches round the lines, clear of its pen.
+    const int clear = std::max(dc.GetState().Pen.Width, 1);
+    const TRect text = misc::IncreaseRect(misc::OffsetRect(block, {-origin.x, -origin.y}), clear);
     // Filled, so that the connector stops at the frame.
-    dc.Rectangle({c.x - hx, c.y - hy, c.x + hx, c.y + hy});
+    dc.Rectangle(misc::UnionRect({c.x - hx, c.y - hy, c.x + hx, c.y + hy}, text));
     dc.SelectObject(brush);
     dc.SelectObject(pen);
   }
-  const POINT offset{r.x - ExtentX / 2 + 2, r.y - ExtentY / 2 + 2};
   for (int i = 0; i < n; ++i) {
     draw::TComplexCirraText& line = *Lines[i];
-    line.Move(offset);
     line.SetPenColor(ValueColor(status));
     line.Draw(dc, zoom, origin, status);
   }

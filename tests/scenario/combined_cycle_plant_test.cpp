@@ -3,6 +3,10 @@
 // pipe states of the listing. The gas turbine alone is checked against its
 // catalogue rating in gas_turbine_scenario_test.cpp.
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -10,7 +14,9 @@
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/document/engine_numbers.h"
+#include "frontend/gasturbine/dialog_template.h"
 #include "frontend/gasturbine/gas_turbine.h"
+#include "platform/gui/dialog.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing::combined_cycle_plant_test {
@@ -80,6 +86,36 @@ TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
   EXPECT_NEAR(net / fuelHeat * 100, 47.34, 0.01);
   EXPECT_NEAR(ValueAfterBar(Listing, "| NET POWER   ||"), net, 1e-3 * net);
   EXPECT_NEAR(ValueAfterBar(Listing, "|             ||      NET "), net / fuelHeat * 100, 0.01);
+}
+
+// After the run the gas turbine's dialog gives the fuel's heating value
+// the run used, as the listing's table of heating values has it, whole in
+// its box.
+TEST_F(CombinedCycle, TheGasTurbineDialogShowsTheRunsHeatingValue) {
+  ASSERT_NO_THROW(OpenExample("combined-cycle"));
+  Calculate();
+  TGasTurbine* gt = nullptr;
+  for (TApparatus* each : User->Plant().Apparatus())
+    if (auto* g = dynamic_cast<TGasTurbine*>(each)) gt = g;
+  ASSERT_NE(gt, nullptr);
+  const document::TEngineNumbers numbers(User->Plant());
+  const double listed = LowerHeatingValue(Listing, numbers.Pipe(gt->GetPipe(TGasTurbine::FuelPipe)->GetNumber()));
+  ASSERT_NEAR(listed, 50.03, 0.01);
+  QString fuel;
+  int hidden = -1;
+  ASSERT_NO_THROW(User->EditInDialog(*gt, [&](gui::TDialog& dialog) {
+    auto* box = qobject_cast<QPlainTextEdit*>(dialog.Item(gasturbine::GasTurbineDlgIds::FuelEdit));
+    if (!box) return;
+    QApplication::processEvents();
+    fuel = box->toPlainText();
+    hidden = box->verticalScrollBar()->maximum();
+  }));
+  const qsizetype at = fuel.indexOf("LHV = ");
+  ASSERT_GE(at, 0) << fuel.toStdString();
+  // Each rounds to its last digit, 0.05 kJ/kg either way.
+  EXPECT_NEAR(fuel.mid(at + 6).section(' ', 0, 0).toDouble(), listed * 1000, 0.1 + 1e-6) << fuel.toStdString();
+  EXPECT_TRUE(fuel.endsWith(" kJ/kg")) << fuel.toStdString();
+  EXPECT_EQ(hidden, 0) << "the box scrolls to show its text";
 }
 
 }  // namespace

@@ -8,23 +8,38 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/document/engine_numbers.h"
+#include "frontend/document/engine_run.h"
+#include "frontend/document/message_numbers.h"
+#include "frontend/document/output_docs.h"
 #include "frontend/gasturbine/dialog_template.h"
 #include "frontend/gasturbine/gas_turbine.h"
 #include "frontend/gasturbine/gas_turbine_dialog.h"
 #include "frontend/gasturbine/gt_library.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/resultview/apparatus_box.h"
+#include "frontend/resultview/canvas_status.h"
+#include "platform/gui/dc.h"
+#include "platform/gui/picture.h"
 #include "platform/outside/nerida/results.h"
+#include "platform/outside/ovista/window_views.h"
+#include "shared/formats/messages.h"
+#include "shared/formats/user_names.h"
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/scenario_support.h"
 
@@ -60,6 +75,57 @@ class GasTurbineScenario : public Scenario {
     const double compressor = air.Flow * (compressed.StartEnthalpy - air.StartEnthalpy);
     const double expansion = flue.Flow * (flue.EndEnthalpy - exhaust.StartEnthalpy);
     return fuelHeat + compressor - expansion;
+  }
+
+  // A gas turbine on a new plant with the one model of a catalogue of the
+  // test's own, made from the text rows beside the program, where the
+  // library looks for it, and gone again once chosen in the dialog.
+  TGasTurbine* PlaceOwnModel(const std::string& library, const std::string& rows) {
+    const fs::path folder = QCoreApplication::applicationDirPath().toStdString();
+    std::ofstream(folder / (library + ".txt"), std::ios::binary) << rows;
+    EXPECT_TRUE(gasturbine::TGasTurbineLibrary().MakeLibrary((folder / (library + ".txt")).string()));
+    User->NewPlant();
+    auto* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "Capstone  C60", {300, 300}));
+    if (gt) {
+      gt->SetLibrary(library);
+      User->EditInDialog(*gt, [](gui::TDialog& dialog) { QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton); });
+    }
+    for (const char* ext : {".txt", "", ".out"}) fs::remove(folder / (library + ext));
+    return gt;
+  }
+
+  // Every text the box paints lies inside its frame, clear of the frame's
+  // pen, from far out to close up: a font at another size is not the font
+  // at 1 scaled, and the frame grows to the text as it is painted there.
+  static void ExpectTextsInsideTheFrame(resultview::TShowApparatusResult& box) {
+    for (const float zoom : {0.5f, 0.6f, 0.67f, 0.75f, 0.8f, 0.9f, 1.0f, 1.1f, 1.25f, 1.5f, 1.75f, 2.0f, 3.0f}) {
+      resultview::TCanvasStatus status;
+      gui::TMetaFileDC dc;
+      box.Draw(dc, zoom, {7, 5}, &status);
+      std::vector<gui::TRect> frames;
+      int pen = 1;
+      for (const auto& record : dc.GetPicture().GetRecords())
+        if (const auto* frame = std::get_if<gui::TPicture::TRectangle>(&record.Figure)) {
+          frames.push_back(frame->Rect);
+          pen = std::max(record.State.Pen.Width, 1);
+        }
+      ASSERT_EQ(frames.size(), 1u) << zoom;
+      const gui::TRect inside{frames[0].left + pen, frames[0].top + pen, frames[0].right - pen,
+                              frames[0].bottom - pen};
+      int texts = 0;
+      for (const auto& record : dc.GetPicture().GetRecords()) {
+        const auto* run = std::get_if<gui::TPicture::TText>(&record.Figure);
+        if (!run) continue;
+        ++texts;
+        const gui::TTextMetrics m = gui::MeasureText(record.State.Font, run->Text);
+        const std::string what = run->Text.toStdString() + " at zoom " + std::to_string(zoom);
+        EXPECT_GE(run->Point.x, inside.left) << what;
+        EXPECT_LE(run->Point.x + m.Width, inside.right) << what;
+        EXPECT_GE(run->Point.y, inside.top) << what;
+        EXPECT_LE(run->Point.y + m.Ascent + m.Descent, inside.bottom) << what;
+      }
+      EXPECT_GE(texts, 4) << zoom;
+    }
   }
 };
 
@@ -169,26 +235,78 @@ TEST_F(GasTurbineScenario, EveryCatalogueModelRunsAloneToItsRating) {
     const double exhaustHeat = ExhaustHeat(*gt, fuelHeat);
     EXPECT_GT(exhaustHeat, 0);
     EXPECT_LE(isoPower + exhaustHeat, fuelHeat);
+
+    // The box names the model in full and gives its figures, each in the
+    // format of result boxes, inside the frame.
+    resultview::TShowApparatusResult& box = *gt->GetResultBox();
+    ExpectTextsInsideTheFrame(box);
+    EXPECT_TRUE(box.LineTexts().front().startsWith(QString::fromStdString("Name| = " + model.NameText())));
   }
+}
+
+// A model that draws less air than it burns fuel fails in its combustor,
+// which the engine knows by a number of its own. The engine's status, as
+// its terminal shows it for the data set and the plant's names the run
+// handed it, and the messages window's first error both name the gas
+// turbine and the part in words, as the scheme shows them; the message
+// file keeps the engine's numbers.
+TEST_F(GasTurbineScenario, AFailedRunNamesTheGasTurbinesPartNotItsNumber) {
+  TGasTurbine* gt = PlaceOwnModel("Starved", "Heavy-duty gas turbines;Maker;;;;;;;;;;;;\n"
+                                             "Starved;2000;41890;10660;;;;1;;;546C;;test row (2000);natural gas\n");
+  ASSERT_NE(gt, nullptr);
+  ASSERT_EQ(gt->GetModelName(), "Maker  Starved");
+  ASSERT_NO_THROW(User->SaveAs(Folder / "starved.cir"));
+  Calculate();
+  const std::string engineError = formats::first_error(Messages);
+  ASSERT_NE(engineError.find("APPARATUS"), std::string::npos) << Messages;
+  const QRegularExpression inWords(QStringLiteral("gas turbine %1 \\((air inlet|compressor|fuel inlet|combustor|"
+                                                  "turbine|stack|inner cycle|generator)\\)")
+                                       .arg(gt->GetNumber()));
+  const QRegularExpression engineNumber(QStringLiteral("APPARATUS\\s+\\d"));
+
+  QString shown;
+  for (ovista::TCirraDoc* child : User->Plant().Children()) {
+    auto* view = dynamic_cast<ovista::TViewInWindow*>(child->FindView(ovista::ViewKind::DocumentWindow));
+    if (auto* window = view ? dynamic_cast<document::TMessageWindow*>(view->Window()) : nullptr)
+      shown = window->Lines().value(1);
+  }
+  EXPECT_TRUE(shown.contains(inWords)) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(engineNumber)) << shown.toStdString();
+
+  // The engine on the run's own input files, at a terminal: its status on
+  // standard error.
+  const fs::path run = Folder / "terminal";
+  fs::create_directories(run);
+  fs::copy_file(Folder / "starved.in#", run / "INFILE1");
+  const fs::path program = QCoreApplication::applicationDirPath().toStdString();
+  fs::copy_file(program / document::SpeciesFile, run / "INFILE2");
+  std::ofstream(run / "INFILE3", std::ios::binary) << "starved\r\nDoesn't matter nowadays\r\n";
+  std::ofstream(run / "INFILE4", std::ios::binary) << formats::user_names_file(document::UserNames(User->Plant()));
+  QProcess engine;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(display);
+  engine.setProcessEnvironment(environment);
+  engine.setWorkingDirectory(QString::fromStdString(run.string()));
+  engine.start(QString::fromStdString((program / document::EngineProgram).string()), {});
+  ASSERT_TRUE(engine.waitForFinished(60000));
+  const QStringList status = QString::fromLocal8Bit(engine.readAllStandardError()).split('\n');
+  const qsizetype failure = status.indexOf("Failure");
+  ASSERT_GE(failure, 0) << status.join('\n').toStdString();
+  const QString line = status.value(failure + 1).trimmed();
+  EXPECT_TRUE(line.contains(inWords)) << line.toStdString();
+  EXPECT_FALSE(line.contains(engineNumber)) << line.toStdString();
+  EXPECT_EQ(line, shown.trimmed());
 }
 
 // A model without a pressure ratio whose exhaust is cooler than a
 // stand-in expansion from the stand-in ratio's pressure could reach, as a
 // recuperated microturbine's is: the engine calculates it to its rating
-// without an error. The model comes from a catalogue of the test's own,
-// beside the program where the library looks for it.
+// without an error.
 TEST_F(GasTurbineScenario, AModelWithoutPressureRatioAndACoolExhaustRuns) {
-  const std::string name = "CoolExhaust";
-  const fs::path folder = QCoreApplication::applicationDirPath().toStdString();
-  std::ofstream(folder / (name + ".txt"), std::ios::binary)
-      << "Microturbines;Maker;;;;;;;;;;;;\nRecuperated;2000;200;11000;;;;3;;;280C;;test row (2000);natural gas\n";
-  ASSERT_TRUE(gasturbine::TGasTurbineLibrary().MakeLibrary((folder / (name + ".txt")).string()));
-  User->NewPlant();
-  TGasTurbine* gt = dynamic_cast<TGasTurbine*>(PlaceGasTurbine(*User, "Capstone  C60", {300, 300}));
+  TGasTurbine* gt = PlaceOwnModel(
+      "CoolExhaust",
+      "Microturbines;Maker;;;;;;;;;;;;\nRecuperated;2000;200;11000;;;;3;;;280C;;test row (2000);natural gas\n");
   ASSERT_NE(gt, nullptr);
-  gt->SetLibrary(name);
-  User->EditInDialog(*gt, [](gui::TDialog& dialog) { QTest::mouseClick(dialog.Item(gui::IdOk), Qt::LeftButton); });
-  for (const char* ext : {".txt", "", ".out"}) fs::remove(folder / (name + ext));
   EXPECT_EQ(gt->GetModelName(), "Maker  Recuperated");
   ASSERT_NO_THROW(User->SaveAs(Folder / "recuperated.cir"));
   Calculate();

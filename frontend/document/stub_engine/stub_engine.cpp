@@ -4,8 +4,9 @@
 // CORVANE_STUB_ENGINE: "results" (or unset) a listing, off-design records,
 // messages and the small plant's export file, exit status 0; "inhibited"
 // only the messages of a run that found errors, exit status 1, as the
-// engine ends such a run. It keeps a copy of INFILE1 and INFILE3 as
-// "seen.INFILE1" and "seen.INFILE3" for the tests to compare.
+// engine ends such a run. It keeps a copy of INFILE1, INFILE3 and INFILE4
+// as "seen.INFILE1", "seen.INFILE3" and "seen.INFILE4" for the tests to
+// compare.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@ int main() {
   }
   fs::copy_file("INFILE1", "seen.INFILE1", fs::copy_options::overwrite_existing);
   fs::copy_file("INFILE3", "seen.INFILE3", fs::copy_options::overwrite_existing);
+  if (fs::is_regular_file("INFILE4")) fs::copy_file("INFILE4", "seen.INFILE4", fs::copy_options::overwrite_existing);
   if (kind == "inhibited") {
     std::ofstream("OUTFIL3", std::ios::binary) << " 1.27 ERROR ---> APPARATUS NUMBER TOO LARGE\r\n"
                                                << " Execution inhibited\r\n";

@@ -1,10 +1,12 @@
 #include "platform/outside/draw/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/outside/draw/drawing_status.h"
 #include "platform/outside/draw/text_dialog.h"
 #include "platform/outside/draw/text_layout.h"
+#include "platform/gui/dc.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/misc/strings.h"
 #include "platform/pstream/registry.h"
@@ -24,6 +26,23 @@ misc::TRect RunsBox(const std::vector<TTextRun>& runs) {
            std::max(box.bottom, run.Box.bottom)};
   }
   return box;
+}
+
+// The runs as a font of the scale paints them. Such a font is not the
+// font of scale 1 scaled: its letters stand on whole pixels, and their
+// widths and heights round each their own way, so a run may reach beyond
+// its scaled box. Each box grows (in diagram units, rounded up) to what
+// its run covers there; none shrinks.
+std::vector<TTextRun> PaintedRuns(std::vector<TTextRun> runs, const misc::TFontInfo& font, float scale) {
+  if (scale <= 0) return runs;
+  const auto units = [scale](int pixels) { return static_cast<int>(std::ceil(static_cast<float>(pixels) / scale)); };
+  for (TTextRun& run : runs) {
+    if (run.Text.isEmpty()) continue;
+    const gui::TTextMetrics metrics = gui::MeasureText(FaceFont(font, run.Face).ToFont(scale), run.Text);
+    run.Box.right = std::max(run.Box.right, run.Box.left + units(metrics.Width));
+    run.Box.bottom = std::max(run.Box.bottom, run.Box.top + units(metrics.Ascent + metrics.Descent));
+  }
+  return runs;
 }
 
 misc::TRect Scaled(const misc::TRect& r, float scale) {
@@ -69,7 +88,10 @@ std::vector<TTextRun> TCirraText::Measure(float scale) {
   const misc::TRect box = misc::OffsetRect(RunsBox(runs), anchor);
   const misc::TRect turned = misc::ContainsRotated(box, anchor, Font.Angle / 10.0);
   SetRegion(turned.left, turned.top, turned.right, turned.bottom);
-  TextRect = Scaled(turned, scale);
+  // The rectangle at the scale holds the text as it is painted there, so
+  // that a frame drawn around it holds the text at every zoom.
+  const misc::TRect painted = misc::OffsetRect(RunsBox(PaintedRuns(runs, Font, scale)), anchor);
+  TextRect = Scaled(misc::ContainsRotated(painted, anchor, Font.Angle / 10.0), scale);
   return runs;
 }
 

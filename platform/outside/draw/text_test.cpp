@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/outside/draw/drawing_status.h"
@@ -83,6 +84,31 @@ TEST(TextDraw, PaintedLayoutAtZoomTwoIsTheLayoutAtOneScaled) {
   EXPECT_EQ(first.BkMode, gui::TBkMode::Transparent);
   EXPECT_EQ(one.GetState().BkMode, gui::TBkMode::Opaque);
   EXPECT_EQ(one.GetState().TextColor, gui::TColor::Black);
+}
+
+// A font at another size is not the font at 1 scaled: a long line in the
+// small font of result boxes is wider at 1.25 or 0.5 than its rectangle at
+// 1 scaled. Whatever the zoom, the reported rectangle holds every run as
+// it is painted, so that a frame drawn around it holds the text.
+TEST(TextDraw, TheRectangleAtAZoomHoldsEveryRunAsItIsPainted) {
+  for (const char* line : {"Name = General Electric  PG6581B", "Q_in| = 1.00038e+06 kW", "@h_el|| = 31.9954 %"}) {
+    TComplexCirraText text(nullptr, line, {37, 11}, 1);
+    for (const float zoom : {0.25f, 0.33f, 0.5f, 0.6f, 0.8f, 0.9f, 1.0f, 1.1f, 1.25f, 1.5f, 1.75f, 2.0f, 3.0f}) {
+      gui::TMetaFileDC dc;
+      text.Draw(dc, zoom, {}, nullptr);
+      const TRect rect = text.GetTextRect();
+      for (const auto& record : dc.GetPicture().GetRecords()) {
+        const auto* run = std::get_if<gui::TPicture::TText>(&record.Figure);
+        if (!run) continue;
+        const gui::TTextMetrics m = gui::MeasureText(record.State.Font, run->Text);
+        const std::string what = std::string(line) + " at " + std::to_string(zoom) + ": " + run->Text.toStdString();
+        EXPECT_GE(run->Point.x, rect.left) << what;
+        EXPECT_LE(run->Point.x + m.Width, rect.right) << what;
+        EXPECT_GE(run->Point.y, rect.top) << what;
+        EXPECT_LE(run->Point.y + m.Ascent + m.Descent, rect.bottom) << what;
+      }
+    }
+  }
 }
 
 TEST(TextMarkup, ScriptsSitLowerOrHigherAndTextAfterTheBarIsBackOnTheLine) {
