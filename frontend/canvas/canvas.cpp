@@ -419,6 +419,7 @@ void TCanvas::ObjectClicked(const gui::TPoint& p) {
       app->ToggleResult();
       DeselectIfNoShift(keys);
       resultview::TShowApparatusResult* box = app->GetResultBox();
+      PlaceShownBox(*box, app->Region());
       SelectObject(box);
       InvalidateWorld(Union(app->Region(), box->Region()));
       SetMode(TDrawMode::JustSelected);
@@ -447,6 +448,9 @@ void TCanvas::ObjectClicked(const gui::TPoint& p) {
       box = pipe->ToggleResult({w.x, w.y}) ? pipe->GetInletResult() : pipe->GetOutletResult();
     }
     if (box) {
+      // The connector starts at the pipe end the box describes.
+      const POINT end = box->Connection().GetRefPoint();
+      PlaceShownBox(*box, {end.x, end.y, end.x, end.y});
       SelectObject(box);
       InvalidateRegion(*box);
     }

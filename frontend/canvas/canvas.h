@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/apparatus/kinds.h"
+#include "frontend/canvas/box_places.h"
 #include "frontend/canvas/plant_window.h"
 #include "frontend/document/energy_system.h"
 
@@ -23,6 +24,9 @@ struct TInOutlet;
 }  // namespace corvane::apparatus
 namespace corvane::pipe {
 class TPipe;
+}
+namespace corvane::resultview {
+class TShowAResult;
 }
 
 namespace corvane::canvas {
@@ -138,6 +142,9 @@ class TCanvas : public TPlantWindow {
   void ObjectClicked(const gui::TPoint& p) override;
   void RotatingClick(const gui::TPoint& p) override;
   void ResultToolCheck() override;
+  // Shows every box of a calculated plant that shows none yet
+  // (result_boxes.cpp).
+  void CmSwitchResults() override;
   void ObjectDoubleClicked(const gui::TPoint& p) override;
   // While a connection tool is chosen, the point a press would take is
   // named in the tooltip and the status bar (canvas_edit.cpp).
@@ -192,6 +199,28 @@ class TCanvas : public TPlantWindow {
   int OpenPipeDialog(pipe::TPipe& pipe);
   // Every shown box's results registered anew with the legend.
   void ResultBoxesChanged();
+  // The boxes the scheme shows on its own (result_boxes.cpp), each with
+  // the item it describes: a symbol's rectangle, or a pipe end.
+  struct TBoxToPlace {
+    resultview::TShowAResult* Box;
+    draw::TRect Item;
+  };
+  // Whether the window shows the plant's scheme (the Sankey window shows
+  // boxes of its own).
+  bool ShowsScheme() const;
+  bool AnyBoxShown() const;
+  void ShowEveryBox();
+  // The legend moved back into view where it grew past the window's edge.
+  void KeepLegendInView();
+  // What a box must keep clear of: everything the sheet shows but the
+  // boxes still to be placed.
+  TSheet SheetAround(const std::vector<TBoxToPlace>& unplaced);
+  // Each box measured and, in turn, left where it is clear or placed
+  // beside its item.
+  void PlaceBoxes(std::vector<TBoxToPlace> boxes);
+  // A box the result tool has just shown, placed once the plant has
+  // results to size it by.
+  void PlaceShownBox(resultview::TShowAResult& box, const draw::TRect& item);
   // The clipboard (clipboard.cpp): deep copies of the copyable objects of
   // the source appended to the destination, which takes over the source's
   // frame; the commands; the paste of the clipboard at a press.
