@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace corvane::canvas {
@@ -59,6 +60,30 @@ double Apart(const TRect& a, const TRect& b) {
   return std::hypot(dx, dy);
 }
 
+// Fewest things in the way, then the nearest, then the middles nearest
+// each other; lower is better.
+using TScore = std::tuple<int, double, double>;
+
+// The best scored of the places on the grid round the middle within the
+// spans (the first of equals: the upper, then the left); a place the
+// score refuses is not taken.
+template <class Score>
+POINT BestPlace(POINT middle, int spanX, int spanY, int halfWidth, int halfHeight, Score score) {
+  std::optional<TScore> best;
+  POINT place = middle;
+  for (int j = -spanY / PlaceStep; j <= spanY / PlaceStep; ++j) {
+    for (int i = -spanX / PlaceStep; i <= spanX / PlaceStep; ++i) {
+      const POINT at{middle.x + i * PlaceStep, middle.y + j * PlaceStep};
+      const TRect frame{at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
+      const std::optional<TScore> mark = score(frame, std::hypot(i * PlaceStep, j * PlaceStep));
+      if (!mark || (best && *mark >= *best)) continue;
+      best = mark;
+      place = at;
+    }
+  }
+  return place;
+}
+
 }  // namespace
 
 bool IsClear(const TSheet& sheet, const TRect& frame) { return InTheWay(sheet, frame) == 0; }
@@ -66,26 +91,20 @@ bool IsClear(const TSheet& sheet, const TRect& frame) { return InTheWay(sheet, f
 POINT PlaceBeside(const TSheet& sheet, const TRect& item, int halfWidth, int halfHeight) {
   const POINT middle{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   const TRect centre{middle.x, middle.y, middle.x, middle.y};
-  const int spanX = (BoxReach + halfWidth) / PlaceStep, spanY = (BoxReach + halfHeight) / PlaceStep;
-  // Fewest things in the way, then nearest the item, then the middles
-  // nearest each other.
-  std::tuple<int, double, double> best{0, 0, 0};
-  POINT place = middle;
-  bool found = false;
-  for (int j = -spanY; j <= spanY; ++j) {
-    for (int i = -spanX; i <= spanX; ++i) {
-      const POINT at{middle.x + i * PlaceStep, middle.y + j * PlaceStep};
-      const TRect frame{at.x - halfWidth, at.y - halfHeight, at.x + halfWidth, at.y + halfHeight};
-      if (SharesInside(Grown(frame, BoxMargin), item) || Apart(centre, frame) > BoxReach) continue;
-      const std::tuple<int, double, double> score{InTheWay(sheet, frame), Apart(item, frame),
-                                                   std::hypot(i * PlaceStep, j * PlaceStep)};
-      if (found && score >= best) continue;
-      best = score;
-      place = at;
-      found = true;
-    }
-  }
-  return place;
+  return BestPlace(middle, BoxReach + halfWidth, BoxReach + halfHeight, halfWidth, halfHeight,
+                   [&](const TRect& frame, double away) -> std::optional<TScore> {
+                     if (SharesInside(Grown(frame, BoxMargin), item) || Apart(centre, frame) > BoxReach) return {};
+                     return TScore{InTheWay(sheet, frame), Apart(item, frame), away};
+                   });
+}
+
+POINT PlaceInView(const TSheet& sheet, POINT wanted, int halfWidth, int halfHeight) {
+  const TRect& view = sheet.InView;
+  const int spanX = std::max(wanted.x - view.left, view.right - wanted.x);
+  const int spanY = std::max(wanted.y - view.top, view.bottom - wanted.y);
+  return BestPlace(wanted, spanX, spanY, halfWidth, halfHeight, [&](const TRect& frame, double away) {
+    return std::optional<TScore>{TScore{InTheWay(sheet, frame), away, 0}};
+  });
 }
 
 }  // namespace corvane::canvas

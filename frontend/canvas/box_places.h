@@ -1,7 +1,8 @@
 // Where the scheme puts a result box it shows: beside the item the box
 // describes, clear of what the sheet draws there already (symbols, pipe
 // labels, texts, other boxes and the legend), crossed by no pipe and
-// inside the part of the sheet in view. Plain geometry in diagram units,
+// inside the part of the sheet in view; and where the legend goes when
+// its place is not clear. Plain geometry in diagram units,
 // apart from the window that gathers what is on the sheet.
 #pragma once
 
@@ -39,5 +40,10 @@ bool IsClear(const TSheet& sheet, const draw::TRect& frame);
 // near, the one whose middle is nearest the item's, then the upper, then
 // the left one.
 draw::POINT PlaceBeside(const TSheet& sheet, const draw::TRect& item, int halfWidth, int halfHeight);
+
+// The middle for a legend of half sizes (halfWidth, halfHeight): the
+// clear place in view nearest the wanted middle; where none is clear, the
+// one with the fewest things in its way.
+draw::POINT PlaceInView(const TSheet& sheet, draw::POINT wanted, int halfWidth, int halfHeight);
 
 }  // namespace corvane::canvas

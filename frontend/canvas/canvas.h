@@ -210,11 +210,12 @@ class TCanvas : public TPlantWindow {
   bool ShowsScheme() const;
   bool AnyBoxShown() const;
   void ShowEveryBox();
-  // The legend moved back into view where it grew past the window's edge.
-  void KeepLegendInView();
-  // What a box must keep clear of: everything the sheet shows but the
-  // boxes still to be placed.
-  TSheet SheetAround(const std::vector<TBoxToPlace>& unplaced);
+  // The legend moved where it stands clear and in view, the boxes still
+  // to be placed aside.
+  void PlaceLegend(std::vector<const draw::TMovableObject*> unplaced);
+  // What a box or the legend must keep clear of: everything the sheet
+  // shows but the objects left out (those still to be placed).
+  TSheet SheetAround(const std::vector<const draw::TMovableObject*>& leftOut);
   // Each box measured and, in turn, left where it is clear or placed
   // beside its item.
   void PlaceBoxes(std::vector<TBoxToPlace> boxes);

@@ -23,6 +23,14 @@ draw::TRect WorldRect(const gui::TRect& r) { return {r.left, r.top, r.right, r.b
 
 draw::TRect AtPoint(draw::POINT p) { return {p.x, p.y, p.x, p.y}; }
 
+// The boxes of a list of boxes to place (a type the window keeps to itself).
+template <class List>
+std::vector<const draw::TMovableObject*> BoxesOf(const List& boxes) {
+  std::vector<const draw::TMovableObject*> objects;
+  for (const auto& each : boxes) objects.push_back(each.Box);
+  return objects;
+}
+
 // The box sized to the texts it shows, drawn at scale 1 without painting.
 void MeasureBox(resultview::TShowAResult& box) {
   gui::TMetaFileDC dc;
@@ -49,14 +57,11 @@ bool TCanvas::AnyBoxShown() const {
   return false;
 }
 
-TSheet TCanvas::SheetAround(const std::vector<TBoxToPlace>& unplaced) {
+TSheet TCanvas::SheetAround(const std::vector<const draw::TMovableObject*>& leftOut) {
   TSheet sheet;
   sheet.InView = WorldRect(VisibleRectangle());
-  auto waiting = [&](const draw::TMovableObject* object) {
-    for (const TBoxToPlace& each : unplaced) {
-      if (each.Box == object) return true;
-    }
-    return false;
+  auto leftAside = [&](const draw::TMovableObject* object) {
+    return std::find(leftOut.begin(), leftOut.end(), object) != leftOut.end();
   };
   draw::TMOSetIterator it(GetObjectSet());
   while (draw::TMovableObject* object = it++) {
@@ -72,12 +77,13 @@ TSheet TCanvas::SheetAround(const std::vector<TBoxToPlace>& unplaced) {
         if (dynamic_cast<document::TSystemDescription2*>(object)->IsVisible()) sheet.Taken.push_back(object->Region());
         break;
       case draw::ObjectKinds::PipeLegend:
-        if (dynamic_cast<resultview::TLegend*>(object)->IsVisible()) sheet.Taken.push_back(object->Region());
+        if (dynamic_cast<resultview::TLegend*>(object)->IsVisible() && !leftAside(object))
+          sheet.Taken.push_back(object->Region());
         break;
       case draw::ObjectKinds::PipeResultBox:
       case draw::ObjectKinds::ApparatusResultBox: {
         const auto* box = dynamic_cast<resultview::TShowAResult*>(object);
-        if (box->IsVisible() && !waiting(box)) sheet.Taken.push_back(box->Frame());
+        if (box->IsVisible() && !leftAside(box)) sheet.Taken.push_back(box->Frame());
         break;
       }
       case draw::ObjectKinds::Pipe: {
@@ -96,7 +102,7 @@ void TCanvas::PlaceBoxes(std::vector<TBoxToPlace> boxes) {
   for (const TBoxToPlace& each : boxes) MeasureBox(*each.Box);
   while (!boxes.empty()) {
     resultview::TShowAResult& box = *boxes.front().Box;
-    const TSheet sheet = SheetAround(boxes);
+    const TSheet sheet = SheetAround(BoxesOf(boxes));
     const draw::TRect frame = box.Frame();
     // A place that is clear already, the user's or the program's, stays.
     if (!IsClear(sheet, frame)) {
@@ -132,21 +138,24 @@ void TCanvas::ShowEveryBox() {
   // The legend lists the codes of every box before they take their
   // places round it.
   RemeasureLegend();
-  KeepLegendInView();
+  PlaceLegend(BoxesOf(shown));
   PlaceBoxes(std::move(shown));
   Invalidate();
 }
 
-void TCanvas::KeepLegendInView() {
+// A legend over the plant or past the window's edge goes to the clear
+// place nearest the upper right corner of the view, where a new scheme
+// puts it.
+void TCanvas::PlaceLegend(std::vector<const draw::TMovableObject*> unplaced) {
   resultview::TPipeLegend* legend = Plant->PipeLegend();
   if (!legend || !legend->IsVisible()) return;
-  const draw::TRect view = WorldRect(VisibleRectangle());
+  unplaced.push_back(legend);
+  const TSheet sheet = SheetAround(unplaced);
   const draw::TRect region = legend->Region();
-  // Back from the right and lower edges, never past the left and upper.
-  const int dx = std::max(std::min(view.right - region.right, 0), view.left - region.left);
-  const int dy = std::max(std::min(view.bottom - region.bottom, 0), view.top - region.top);
-  if (dx == 0 && dy == 0) return;
-  legend->Move({dx, dy});
+  if (IsClear(sheet, region)) return;
+  const int hx = (region.right - region.left) / 2, hy = (region.bottom - region.top) / 2;
+  const draw::POINT at = PlaceInView(sheet, {sheet.InView.right - BoxMargin - hx, sheet.InView.top + BoxMargin + hy}, hx, hy);
+  legend->Move({at.x - (region.left + hx), at.y - (region.top + hy)});
   RemeasureLegend();
 }
 
