@@ -214,6 +214,11 @@ TEST_F(NewUser, DrawsTheRankinePlantFromAnEmptySheetToItsRunInAtMostSixtyClicks)
     EXPECT_FALSE(each->GetOutletResult()->IsVisible()) << "pipe " << each->GetNumber();
   }
   ExpectReadableScheme(User->Canvas(), TPlacedBy::Program);
+
+  // A box shown later with the result tool finds its own clear place: the
+  // exhaust's state where it enters the condenser.
+  ASSERT_NO_THROW(User->ShowResults(PipeNumbered(User->Plant(), 4), false));
+  ExpectReadableScheme(User->Canvas(), TPlacedBy::Program);
 }
 
 // A plant that cannot run yet is refused before anything is written, in
