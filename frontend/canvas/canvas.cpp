@@ -88,7 +88,8 @@ int TCanvas::SearchNumber = 0;
 
 const gui::TResponseTable TCanvas::ResponseTable{
     &TPlantWindow::ResponseTable,
-    {gui::OnEnable(CanvasCmd::SwitchResults, &TCanvas::CeNotMinimised),
+    {gui::OnCommand(CanvasCmd::SwitchResults, &TCanvas::CmSwitchSchemeResults),
+     gui::OnEnable(CanvasCmd::SwitchResults, &TCanvas::CeNotMinimised),
      gui::OnCommand(CanvasCmd::Shift, &TCanvas::CmShift),
      gui::OnEnable(CanvasCmd::Shift, &TCanvas::CeAlways),
      // Cut and Copy are enabled by the base while something is selected.

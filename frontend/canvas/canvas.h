@@ -142,9 +142,6 @@ class TCanvas : public TPlantWindow {
   void ObjectClicked(const gui::TPoint& p) override;
   void RotatingClick(const gui::TPoint& p) override;
   void ResultToolCheck() override;
-  // Shows every box of a calculated plant that shows none yet
-  // (result_boxes.cpp).
-  void CmSwitchResults() override;
   void ObjectDoubleClicked(const gui::TPoint& p) override;
   // While a connection tool is chosen, the point a press would take is
   // named in the tooltip and the status bar (canvas_edit.cpp).
@@ -176,6 +173,11 @@ class TCanvas : public TPlantWindow {
   void CmRepeatFind();
   void CeNotMinimised(gui::TCommandEnabler& enabler);
   void CeRepeatFind(gui::TCommandEnabler& enabler);
+
+  // Show Results as in every plant window; on a calculated plant that
+  // shows no box yet, every box as well (result_boxes.cpp). The result
+  // tool switches results on without it: it shows boxes one by one.
+  void CmSwitchSchemeResults();
 
   void Search();
   // The legend measured again after its lines changed; old and new place

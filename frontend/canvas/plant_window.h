@@ -45,7 +45,7 @@ class TPlantWindow : public draw::TDrawContext3 {
   const gui::TResponseTable& Table() const override { return ResponseTable; }
 
  protected:
-  virtual void CmSwitchResults();
+  void CmSwitchResults();
   void CeAlways(gui::TCommandEnabler& enabler);
 
   document::TCanvasStatus Display;

@@ -113,8 +113,8 @@ void TCanvas::PlaceBoxes(std::vector<TBoxToPlace> boxes) {
   }
 }
 
-void TCanvas::CmSwitchResults() {
-  TPlantWindow::CmSwitchResults();
+void TCanvas::CmSwitchSchemeResults() {
+  CmSwitchResults();
   if (Display.ResultsShown && ShowsScheme() && Plant->Results() && !AnyBoxShown()) ShowEveryBox();
 }
 
