@@ -88,7 +88,8 @@ int TCanvas::SearchNumber = 0;
 
 const gui::TResponseTable TCanvas::ResponseTable{
     &TPlantWindow::ResponseTable,
-    {gui::OnEnable(CanvasCmd::SwitchResults, &TCanvas::CeNotMinimised),
+    {gui::OnCommand(CanvasCmd::SwitchResults, &TCanvas::CmSwitchSchemeResults),
+     gui::OnEnable(CanvasCmd::SwitchResults, &TCanvas::CeNotMinimised),
      gui::OnCommand(CanvasCmd::Shift, &TCanvas::CmShift),
      gui::OnEnable(CanvasCmd::Shift, &TCanvas::CeAlways),
      // Cut and Copy are enabled by the base while something is selected.
@@ -412,6 +413,7 @@ void TCanvas::ObjectClicked(const gui::TPoint& p) {
       app->ToggleResult();
       DeselectIfNoShift(keys);
       resultview::TShowApparatusResult* box = app->GetResultBox();
+      PlaceShownBox(*box, app->Region());
       SelectObject(box);
       InvalidateWorld(Union(app->Region(), box->Region()));
       SetMode(TDrawMode::JustSelected);
@@ -440,6 +442,9 @@ void TCanvas::ObjectClicked(const gui::TPoint& p) {
       box = pipe->ToggleResult({w.x, w.y}) ? pipe->GetInletResult() : pipe->GetOutletResult();
     }
     if (box) {
+      // The connector starts at the pipe end the box describes.
+      const POINT end = box->Connection().GetRefPoint();
+      PlaceShownBox(*box, {end.x, end.y, end.x, end.y});
       SelectObject(box);
       InvalidateRegion(*box);
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/apparatus/kinds.h"
+#include "frontend/canvas/box_places.h"
 #include "frontend/canvas/plant_window.h"
 #include "frontend/document/energy_system.h"
 
@@ -23,6 +24,9 @@ struct TInOutlet;
 }  // namespace corvane::apparatus
 namespace corvane::pipe {
 class TPipe;
+}
+namespace corvane::resultview {
+class TShowAResult;
 }
 
 namespace corvane::canvas {
@@ -170,6 +174,11 @@ class TCanvas : public TPlantWindow {
   void CeNotMinimised(gui::TCommandEnabler& enabler);
   void CeRepeatFind(gui::TCommandEnabler& enabler);
 
+  // Show Results as in every plant window; on a calculated plant that
+  // shows no box yet, every box as well (result_boxes.cpp). The result
+  // tool switches results on without it: it shows boxes one by one.
+  void CmSwitchSchemeResults();
+
   void Search();
   // The legend measured again after its lines changed; old and new place
   // drawn again.
@@ -192,6 +201,29 @@ class TCanvas : public TPlantWindow {
   int OpenPipeDialog(pipe::TPipe& pipe);
   // Every shown box's results registered anew with the legend.
   void ResultBoxesChanged();
+  // The boxes the scheme shows on its own (result_boxes.cpp), each with
+  // the item it describes: a symbol's rectangle, or a pipe end.
+  struct TBoxToPlace {
+    resultview::TShowAResult* Box;
+    draw::TRect Item;
+  };
+  // Whether the window shows the plant's scheme (the Sankey window shows
+  // boxes of its own).
+  bool ShowsScheme() const;
+  bool AnyBoxShown() const;
+  void ShowEveryBox();
+  // The legend moved where it stands clear and in view, the boxes still
+  // to be placed aside.
+  void PlaceLegend(std::vector<const draw::TMovableObject*> unplaced);
+  // What a box or the legend must keep clear of: everything the sheet
+  // shows but the objects left out (those still to be placed).
+  TSheet SheetAround(const std::vector<const draw::TMovableObject*>& leftOut);
+  // Each box measured and, in turn, left where it is clear or placed
+  // beside its item.
+  void PlaceBoxes(std::vector<TBoxToPlace> boxes);
+  // A box the result tool has just shown, placed once the plant has
+  // results to size it by.
+  void PlaceShownBox(resultview::TShowAResult& box, const draw::TRect& item);
   // The clipboard (clipboard.cpp): deep copies of the copyable objects of
   // the source appended to the destination, which takes over the source's
   // frame; the commands; the paste of the clipboard at a press.

@@ -84,10 +84,10 @@ void TShowApparatusResult::Copy(const TShowApparatusResult& other) {
   MakeLines();
 }
 
-TRect TShowApparatusResult::Region() const {
+TRect TShowApparatusResult::Frame() const {
   const POINT r = GetRefPoint();
   const int hx = ExtentX / 2 + 5, hy = ExtentY / 2 + 5;
-  return misc::UnionRect({r.x - hx, r.y - hy, r.x + hx, r.y + hy}, Connector.Region());
+  return {r.x - hx, r.y - hy, r.x + hx, r.y + hy};
 }
 
 bool TShowApparatusResult::IsThatYou(POINT point, draw::TDrawingStatus* status) {

@@ -40,7 +40,7 @@ class TShowApparatusResult : public TShowAResult {
   // default codes stay.
   void Copy(const TShowApparatusResult& other);
 
-  TRect Region() const override;
+  TRect Frame() const override;
   bool IsThatYou(POINT point, draw::TDrawingStatus* status) override;
   void Draw(gui::TDC& dc, float zoom, POINT origin, draw::TDrawingStatus* status) override;
   // The dialog; true, and the document changed, on OK.

@@ -115,16 +115,15 @@ void TShowAResult::SetResultsConnection() {
   Connector.SetPointOnResult(candidates, 4);
 }
 
-TRect TShowAResult::Region() const {
+TRect TShowAResult::Frame() const {
   const POINT r = GetRefPoint();
-  const TRect box{r.x - ExtentX - 2, r.y - ExtentY - 2, r.x + ExtentX + 2, r.y + ExtentY + 2};
-  return misc::UnionRect(box, Connector.Region());
+  return {r.x - ExtentX - 2, r.y - ExtentY - 2, r.x + ExtentX + 2, r.y + ExtentY + 2};
 }
 
+TRect TShowAResult::Region() const { return misc::UnionRect(Frame(), Connector.Region()); }
+
 bool TShowAResult::IsThatYou(POINT point, draw::TDrawingStatus* status) {
-  if (!Visible || !ResultsShown(status)) return false;
-  const POINT r = GetRefPoint();
-  return misc::PtInRect({r.x - ExtentX - 2, r.y - ExtentY - 2, r.x + ExtentX + 2, r.y + ExtentY + 2}, point);
+  return Visible && ResultsShown(status) && misc::PtInRect(Frame(), point);
 }
 
 bool TShowAResult::Select(draw::TDrawingStatus* status) {

@@ -69,6 +69,9 @@ class TShowAResult : public draw::TMovableObject {
 
   void SetRefPoint(POINT point) override;
   void Move(POINT offset) override;
+  // The rectangle the box covers, without its connector; the region adds
+  // the connector.
+  virtual TRect Frame() const;
   TRect Region() const override;
   bool IsThatYou(POINT point, draw::TDrawingStatus* status) override;
   bool Select(draw::TDrawingStatus* status) override;

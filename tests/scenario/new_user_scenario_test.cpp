@@ -16,12 +16,14 @@
 #include <map>
 #include <string>
 
+#include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/canvas/canvas.h"
 #include "frontend/document/output_docs.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
 #include "frontend/pipe/type_letters.h"
+#include "frontend/resultview/apparatus_box.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/testing/user_input.h"
 #include "platform/outside/draw/tool_palette.h"
@@ -29,6 +31,7 @@
 #include "tests/scenario/plants/plant_steps.h"
 #include "tests/scenario/plants/plants.h"
 #include "tests/scenario/scenario_support.h"
+#include "tests/scenario/scheme_layout.h"
 
 namespace corvane::scenario::testing::new_user_scenario_test {
 namespace {
@@ -120,7 +123,8 @@ TEST_F(NewUser, EveryConnectionButtonDrawsTheMediumItsPictureAndHintName) {
 // flow alone is refused in words that say what to choose; the data set
 // then names the source's DELM. Nothing of the calculation settings is
 // touched, and the whole takes at most 60 clicks (a click on a message
-// box counted with the mouse's).
+// box counted with the mouse's). Then Show Results puts the values on the
+// scheme, readable.
 TEST_F(NewUser, DrawsTheRankinePlantFromAnEmptySheetToItsRunInAtMostSixtyClicks) {
   namespace C = pipe::ConnectionType;
   const int clicksBefore = gui::testing::UserClicks();
@@ -196,6 +200,25 @@ TEST_F(NewUser, DrawsTheRankinePlantFromAnEmptySheetToItsRunInAtMostSixtyClicks)
   EXPECT_NEAR(NumberAfter(Listing, "| ABSORBED    ||   1  Boiler          1  |"), 31706.57, 0.01) << Listing;
   EXPECT_NEAR(NumberAfter(Listing, "| NET POWER   ||                         |"), 10575.02, 0.01) << Listing;
   EXPECT_NEAR(NumberAfter(Listing, "\n   3  WATERSTM   |"), 10.0, 1e-4) << Listing;
+
+  // The values on the scheme in one step: Options > Show Results shows the
+  // box of every apparatus that has values to show and the box at every
+  // pipe's entrance, each beside its item and clear of the rest.
+  ASSERT_NO_THROW(User->Choose(canvas::CanvasCmd::SwitchResults));
+  for (const TApparatus* each : User->Plant().Apparatus()) {
+    EXPECT_EQ(each->GetResultBox()->IsVisible(), !each->GetResultBox()->DefaultResults().empty())
+        << "apparatus " << each->GetNumber();
+  }
+  for (const TPipe* each : User->Plant().Pipes()) {
+    EXPECT_EQ(each->GetInletResult()->IsVisible(), !each->IsShaft()) << "pipe " << each->GetNumber();
+    EXPECT_FALSE(each->GetOutletResult()->IsVisible()) << "pipe " << each->GetNumber();
+  }
+  ExpectReadableScheme(User->Canvas(), TPlacedBy::Program);
+
+  // A box shown later with the result tool finds its own clear place: the
+  // exhaust's state where it enters the condenser.
+  ASSERT_NO_THROW(User->ShowResults(PipeNumbered(User->Plant(), 4), false));
+  ExpectReadableScheme(User->Canvas(), TPlacedBy::Program);
 }
 
 // A plant that cannot run yet is refused before anything is written, in

@@ -1,0 +1,20 @@
+// The scheme as a user reads it after a run: every result box and legend
+// holds its own texts, stands beside what it describes, clear of the other
+// boxes and legends and of the pipes. Where the program placed them, they
+// also keep clear of the symbols and of the pipes' number labels and lie
+// wholly in the window (the bundled plants keep the places their drawing
+// gave by hand, some of them on a symbol's edge). What is out of place is
+// told as a test failure naming it.
+#pragma once
+
+namespace corvane::canvas {
+class TCanvas;
+}
+
+namespace corvane::scenario {
+
+enum class TPlacedBy { Hand, Program };
+
+void ExpectReadableScheme(canvas::TCanvas& canvas, TPlacedBy placedBy);
+
+}  // namespace corvane::scenario
