@@ -115,9 +115,27 @@ QFont QtFont(const TFont& font) {
   return qt;
 }
 
+QString ShownText(const TFont& font, const QString& text) {
+  if (font.Face != QStringLiteral("Symbol")) return text;
+  // The Symbol font's letters by their Unicode characters, as the Unicode
+  // Consortium's vendor mapping table of the Symbol encoding (SYMBOL.TXT)
+  // gives them, "A" to "Z" and "a" to "z".
+  static constexpr char16_t kCapitals[] = u"\u0391\u0392\u03A7\u0394\u0395\u03A6\u0393\u0397\u0399\u03D1\u039A\u039B\u039C"
+                                          u"\u039D\u039F\u03A0\u0398\u03A1\u03A3\u03A4\u03A5\u03C2\u03A9\u039E\u03A8\u0396";
+  static constexpr char16_t kSmall[] = u"\u03B1\u03B2\u03C7\u03B4\u03B5\u03C6\u03B3\u03B7\u03B9\u03D5\u03BA\u03BB\u03BC"
+                                       u"\u03BD\u03BF\u03C0\u03B8\u03C1\u03C3\u03C4\u03C5\u03D6\u03C9\u03BE\u03C8\u03B6";
+  QString shown = text;
+  for (QChar& c : shown) {
+    const char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z') c = QChar(kCapitals[u - u'A']);
+    if (u >= u'a' && u <= u'z') c = QChar(kSmall[u - u'a']);
+  }
+  return shown;
+}
+
 TTextMetrics MeasureText(const TFont& font, const QString& text) {
   const QFontMetrics metrics(QtFont(font));
-  return {metrics.horizontalAdvance(text), metrics.ascent(), metrics.descent()};
+  return {metrics.horizontalAdvance(ShownText(font, text)), metrics.ascent(), metrics.descent()};
 }
 
 }  // namespace corvane::gui

@@ -132,5 +132,10 @@ class TDC {
 // (so that a recording measures as the screen does).
 QFont QtFont(const TFont& font);
 TTextMetrics MeasureText(const TFont& font, const QString& text);
+// The characters a text in `font` shows. The "Symbol" face places Greek
+// letters on the Latin ones ("h" is eta); few machines carry that face, and
+// a substitute would draw the Latin letter, so its letters are written as
+// the Greek characters they stand for.
+QString ShownText(const TFont& font, const QString& text);
 
 }  // namespace corvane::gui

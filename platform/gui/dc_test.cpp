@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 
 #include <array>
 #include <cstdlib>
@@ -332,6 +334,21 @@ TEST(PainterDC, MemoryContextsCopyBlocks) {
   EXPECT_EQ(target.Image().pixelColor(30, 30), QColor(192, 192, 192));
   EXPECT_FALSE(sourceDC.IsPrinter());
   EXPECT_TRUE(TMetaFileDC().IsMetafile());
+}
+
+// The "Symbol" face's letters are its Greek ones, whatever face the machine
+// substitutes: eta in an efficiency's symbol, Delta in a difference; other
+// faces and the Symbol face's other characters keep their text.
+TEST(SymbolFace, ItsLettersAreShownAsTheGreekTheyStandFor) {
+  TFont symbol;
+  symbol.Face = QStringLiteral("Symbol");
+  EXPECT_EQ(ShownText(symbol, QStringLiteral("h")), QString(QChar(0x03B7)));
+  EXPECT_EQ(ShownText(symbol, QStringLiteral("DTa1 ")), QString::fromUtf16(u"\u0394\u03A4\u03B11 "));
+  EXPECT_EQ(ShownText(symbol, QStringLiteral("wzAZ")), QString::fromUtf16(u"\u03C9\u03B6\u0391\u0396"));
+  EXPECT_EQ(ShownText(TFont{}, QStringLiteral("h")), QStringLiteral("h"));
+  // Measured as it is drawn: an eta is not measured as an h.
+  EXPECT_EQ(MeasureText(symbol, QStringLiteral("h")).Width,
+            QFontMetrics(QtFont(symbol)).horizontalAdvance(QString(QChar(0x03B7))));
 }
 
 }  // namespace

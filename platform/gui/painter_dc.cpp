@@ -182,7 +182,7 @@ void TPainterDC::DevTextOut(TPoint point, const QString& text) {
   }
   Painter->setFont(QtFont(State.Font));
   Painter->setPen(QtColor(State.TextColor));
-  Painter->drawText(QPoint(topLeft.x(), topLeft.y() + metrics.Ascent), text);
+  Painter->drawText(QPoint(topLeft.x(), topLeft.y() + metrics.Ascent), ShownText(State.Font, text));
   Painter->restore();
 }
 
