@@ -52,7 +52,7 @@ long Route(Node& node, int code, gui::TParam2 param, unsigned direction, Kids ki
       pending.insert(pending.end(), kids(*next).rbegin(), kids(*next).rend());
     }
   }
-  const std::size_t up = listed.size();
+  const std::size_t firstUp = listed.size();
   Node* top = &node;
   for (Node* above = parent(node); above != nullptr; above = parent(*above)) {
     if (direction & Direction::Ancestors) listed.push_back(above);
@@ -65,7 +65,7 @@ long Route(Node& node, int code, gui::TParam2 param, unsigned direction, Kids ki
   long answer = 0;
   bool answered = false;
   // By index: a node crossed off meanwhile leaves its place empty.
-  for (std::size_t at = 0; at < listed.size() && !(at >= up && answered); ++at) {
+  for (std::size_t at = 0; at < listed.size() && !(at >= firstUp && answered); ++at) {
     Node* asked = listed[at];
     long result = 0;
     if (!asked || !asked->Dispatch(event, &result)) continue;
