@@ -16,6 +16,7 @@ TCirraDoc::TCirraDoc(TCirraDoc* parent, std::int32_t id) : Id(id) { Attach(paren
 TCirraDoc::TCirraDoc(pstream::StreamableInit) {}
 
 TCirraDoc::~TCirraDoc() {
+  detail::CrossOff(this);
   SetFlag(DocFlag::BeingDeleted);
   // Each child leaves the list as it goes; the last first keeps that cheap.
   while (!ChildDocs.empty()) delete ChildDocs.back();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/outside/ovista/doc.h"
+#include "platform/outside/ovista/view.h"
 
 namespace corvane::ovista {
 namespace {
@@ -215,6 +218,112 @@ TEST(DocTree, FlagWordKeepsItsBitsApart) {
   EXPECT_EQ(doc.Flags(), DocFlag::OwnMenus);
   EXPECT_TRUE(doc.HasFlag(DocFlag::OwnMenus));
   EXPECT_FALSE(doc.HasFlag(DocFlag::NoContent));
+}
+
+// Nodes of a class that takes its storage from a few fixed places, the
+// first free one first, so that nodes made anew stand where the deleted
+// ones stood, as the heap often has them: a walk that still asked a
+// deleted node would ask the new one in its place, and the log shows it.
+template <class Node>
+struct TFixedPlaces {
+  static void* operator new(std::size_t size) {
+    for (std::size_t i = 0; i < std::size(Places); ++i) {
+      if (!Taken[i] && size <= sizeof(Places[i])) return Taken[i] = true, &Places[i];
+    }
+    throw std::bad_alloc();
+  }
+  static void operator delete(void* place) { Taken[static_cast<TPlace*>(place) - Places] = false; }
+  struct alignas(std::max_align_t) TPlace {
+    std::byte Bytes[512];
+  };
+  static inline TPlace Places[4];
+  static inline bool Taken[4] = {};
+};
+
+class TLeg : public THandler, public TFixedPlaces<TLeg> {
+ public:
+  using THandler::THandler;
+};
+
+// Answers the results by making the legs under `Renewed` anew, as a
+// process line does with its own when results come or go.
+class TRenewer : public THandler {
+ public:
+  TRenewer(TCirraDoc* parent, std::string name, std::size_t legs)
+      : THandler(parent, 5, std::move(name), 0), Legs(legs) {}
+  long OnResults(gui::TParam1, gui::TParam2) {
+    Log.push_back(Name);
+    while (!Renewed->Children().empty()) delete Renewed->Children().back();
+    for (std::size_t i = 0; i < Legs; ++i) new TLeg(Renewed, 6, "new leg", 0);
+    return 0;
+  }
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+  TCirraDoc* Renewed = this;
+  std::size_t Legs;
+};
+const gui::TResponseTable TRenewer::ResponseTable{&THandler::ResponseTable,
+                                                  {gui::OnMessage(kResults, &TRenewer::OnResults)}};
+
+TEST(DocTree, AWalkAsksNoNodeThatAHandlerDeletedBeforeItsTurn) {
+  struct Case {
+    const char* what;
+    bool sibling;  // the renewer renews a later sibling's legs, not its own
+    std::size_t legs;
+    std::vector<std::string> ran;
+  };
+  const Case cases[] = {
+      {"own legs made anew", false, 2, {"line", "box"}},
+      {"own legs gone", false, 0, {"line", "box"}},
+      {"a later sibling's legs made anew", true, 2, {"line", "box"}},
+  };
+  for (const Case& c : cases) {
+    TTestRoot root;
+    auto* line = new TRenewer(&root, "line", c.legs);
+    auto* box = new THandler(&root, 2, "box", 0);
+    if (c.sibling) line->Renewed = box;
+    for (int i = 0; i < 2; ++i) new TLeg(line->Renewed, 6, "old leg", 0);
+    Log.clear();
+    root.Message(kResults, 1, Direction::Descendants);
+    EXPECT_EQ(Log, c.ran) << c.what;
+    EXPECT_EQ(line->Renewed->Children().size(), c.legs) << c.what;
+  }
+}
+
+// A view that makes its child views anew when told, logging that.
+class TRenewingView : public TCirraView {
+ public:
+  TRenewingView(TCirraDoc& doc, TCirraView* parent, std::string name)
+      : TCirraView(doc, ViewKind::InDrawingWindow, parent), Name(std::move(name)) {}
+  long OnResults(gui::TParam1, gui::TParam2);
+  static const gui::TResponseTable ResponseTable;
+  const gui::TResponseTable& Table() const override { return ResponseTable; }
+  std::string Name;
+};
+const gui::TResponseTable TRenewingView::ResponseTable{&gui::TEventHandler::ResponseTable,
+                                                       {gui::OnMessage(kResults, &TRenewingView::OnResults)}};
+
+class TLegView : public TRenewingView, public TFixedPlaces<TLegView> {
+ public:
+  using TRenewingView::TRenewingView;
+};
+
+long TRenewingView::OnResults(gui::TParam1, gui::TParam2) {
+  Log.push_back(Name);
+  const std::size_t count = ChildViews().size();
+  while (!ChildViews().empty()) delete ChildViews().back();
+  for (std::size_t i = 0; i < count; ++i) new TLegView(*GetDocument(), this, "new leg");
+  return 0;
+}
+
+TEST(CirraView, AWalkAsksNoViewThatAHandlerDeletedBeforeItsTurn) {
+  TCirraDoc doc;
+  TRenewingView top(doc, nullptr, "top");
+  for (int i = 0; i < 2; ++i) new TLegView(doc, &top, "old leg");
+  Log.clear();
+  top.Message(kResults, 1, Direction::Self | Direction::Descendants);
+  EXPECT_EQ(Log, std::vector<std::string>{"top"});
+  EXPECT_EQ(top.ChildViews().size(), 2u);
 }
 
 }  // namespace

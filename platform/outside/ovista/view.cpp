@@ -15,6 +15,7 @@ TCirraView::TCirraView(TCirraDoc& doc, std::int32_t kind, TCirraView* parent)
 }
 
 TCirraView::~TCirraView() {
+  detail::CrossOff(this);
   while (!Kids.empty()) delete Kids.back();
   if (Parent) std::erase(Parent->Kids, this);
   if (Doc) std::erase(Doc->ViewList, this);
