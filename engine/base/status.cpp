@@ -46,10 +46,6 @@ void STATL2(std::string_view text) { show(kControlLine2, text); }
 void SHOWWRN(std::int32_t n) { show_count(kControlWarnings, n); }
 void SHOWERR(std::int32_t n) { show_count(kControlErrors, n); }
 
-void STATCB(StatusDisplay& display, int /*control*/, int notification) {
-  if (notification == kStatusDestroyed) display.quit(0);
-}
-
 void PAUSEBOX(std::string_view text) {
   if (installed != nullptr && !installed->pause(box_text(text))) corvane::runtime::stop_run("Pause... cancelled");
 }

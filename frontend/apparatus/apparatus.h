@@ -71,7 +71,7 @@ struct TSlot {
   static constexpr TQuantity kCatalogueUnit = -1;
 
   consteval TSlot(const char* name) : Name(name), Quantity(kCatalogueUnit) {
-    if (!formats::items::find_key(name)) throw "no item of the catalogue has this key";
+    if (!formats::items::has_key(name)) throw "no item of the catalogue has this key";
   }
   constexpr TSlot(const char* name, TQuantity quantity) : Name(name), Quantity(quantity) {}
 

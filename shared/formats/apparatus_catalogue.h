@@ -645,6 +645,15 @@ constexpr const Key* find_key(std::string_view name) {
   return nullptr;
 }
 
+// Whether some item has key `name`. A compile-time check asks this rather
+// than compare find_key's answer with null: the undefined-behaviour
+// sanitizer's null checks make that comparison no constant expression.
+constexpr bool has_key(std::string_view name) {
+  for (const Key& k : kKeys)
+    if (k.name == name) return true;
+  return false;
+}
+
 // Where a type shows a key in another unit than kKeys gives it: the
 // reheater's ESTMAS and the saturator's ESTMLF are plain numbers.
 struct TypeUnit {
