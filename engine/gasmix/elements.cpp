@@ -2,12 +2,38 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vorcalc {
+
+namespace {
+
+// The list follows from the table's element slots alone, and the
+// equilibria ask for it at every call: kept with a copy of the slots it
+// came from, it is taken again while the table holds the same slots (one
+// comparison of their bytes against a pass over every species' slots).
+struct KeptList {
+  std::int32_t species = -1;
+  decltype(GasData::SPELEM) slots{};
+  std::array<ElementSymbol, kMaxElements> list{};
+  std::int32_t count = 0;
+
+  bool holds() const {
+    return species == GASDATA.NSPEC && std::memcmp(&slots, &GASDATA.SPELEM, sizeof slots) == 0;
+  }
+};
+KeptList kept_list;
+
+}  // namespace
 
 // Symbols and names compare as their blank-padded characters, which texts
 // of one length do inline.
 void ELMDB(std::span<ElementSymbol, kMaxElements> list, std::int32_t& count) {
+  if (kept_list.holds()) {
+    std::copy(kept_list.list.begin(), kept_list.list.end(), list.begin());
+    count = kept_list.count;
+    return;
+  }
   const ElementSymbol empty("X "), none("0 "), zeros("00");
   for (auto& symbol : list) symbol = empty;
   count = 0;
@@ -24,6 +50,8 @@ void ELMDB(std::span<ElementSymbol, kMaxElements> list, std::int32_t& count) {
       }
     }
   }
+  kept_list = {GASDATA.NSPEC, GASDATA.SPELEM, {}, count};
+  std::copy(list.begin(), list.end(), kept_list.list.begin());
 }
 
 void ELMMAT(std::span<const SpeciesName> names, std::int32_t n, std::span<std::int32_t> counts) {
