@@ -65,5 +65,20 @@ TEST_F(ElementListTest, TwentySixthElementIsDropped) {
   EXPECT_EQ(list.substr(list.size() - 9), "Y |Z |AA|") << "AB, AC and AD are dropped: " << list;
 }
 
+// The list is kept from one call to the next only while the table holds
+// the same element slots: a table read anew, or one slot changed, gives
+// the list of the table as it is now.
+TEST_F(ElementListTest, AChangedTableGivesItsOwnList) {
+  connect_species({species("CH4", "C  1 H  4 0  0 0  0 "), species("H2O", "H  2 O  1 0  0 0  0 ")});
+  GASRD();
+  const std::string first = listed();
+  EXPECT_EQ(first.substr(0, 10), "3:C |H |O ");
+  EXPECT_EQ(listed(), first);
+  GASDATA.SPELEM[1][1] = ElementSymbol("N ");
+  EXPECT_EQ(listed().substr(0, 10), "3:C |H |N ");
+  GASDATA.NSPEC = 1;
+  EXPECT_EQ(listed().substr(0, 10), "2:C |H |X ");
+}
+
 }  // namespace
 }  // namespace vorcalc

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -126,21 +127,26 @@ bool saturation_tq(const hz::EquationOfState& e, double T, double q, hz::Saturat
 }  // namespace
 
 const hz::EquationOfState* reference_equation(std::string_view name) {
-  // Made once, on first use: each sets its reference state by a
-  // saturation calculation. One that cannot leaves its fluid to the
-  // library (the tests of the papers' tables would show it).
-  static const auto made = [] {
-    std::vector<std::unique_ptr<const hz::EquationOfState>> all;
-    for (const hz::Equation* e : hz::equations()) {
+  // Each made on the first use of its fluid: setting its reference state
+  // takes a saturation calculation, which a run of other fluids should not
+  // pay for. One that cannot leaves its fluid to the library (the tests of
+  // the papers' tables would show it).
+  struct Made {
+    std::once_flag once;
+    std::unique_ptr<const hz::EquationOfState> equation;
+  };
+  const auto all = hz::equations();
+  static std::vector<Made> made(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i]->fluid != name) continue;
+    std::call_once(made[i].once, [&e = *all[i], &m = made[i]] {
       try {
-        all.push_back(std::make_unique<const hz::EquationOfState>(*e));
+        m.equation = std::make_unique<const hz::EquationOfState>(e);
       } catch (const std::logic_error&) {
       }
-    }
-    return all;
-  }();
-  for (const auto& e : made)
-    if (e->equation().fluid == name) return e.get();
+    });
+    return made[i].equation.get();
+  }
   return nullptr;
 }
 

@@ -101,12 +101,33 @@ struct Fluid {
   std::vector<double> concentrations;
 };
 
+// The arrays a fluid is read into, kReadBack elements each, kept from one
+// read to the next: comparing the pipes' fluids reads two for every pair,
+// and making and clearing the arrays cost more than the reading. Elements
+// beyond the fluid's count may hold an earlier fluid's; none is read.
+struct ReadBack {
+  com::Array names, concentrations;
+
+  // The arrays, made anew if a server put arrays of its own in their place
+  // that hold fewer elements.
+  void ready() {
+    const auto room = [](const com::Array& a, com::VarType type) {
+      return a.get() != nullptr && a.get()->type == type && com::lower_bound(*a.get()) == 1 &&
+             com::upper_bound(*a.get()) >= static_cast<std::int32_t>(kReadBack);
+    };
+    if (!room(names, com::VarType::String)) names.reset(com::VarType::String, kReadBack);
+    if (!room(concentrations, com::VarType::Double)) concentrations.reset(com::VarType::Double, kReadBack);
+  }
+};
+
 // The object's fluid as GetFluid gives it back, at most kReadBack components.
 Fluid read_fluid(IMedalis* o) {
+  static ReadBack arrays;
+  arrays.ready();
   Fluid f;
   com::String model;
-  com::Array names(com::VarType::String, kReadBack);
-  com::Array conc(com::VarType::Double, kReadBack);
+  com::Array& names = arrays.names;
+  com::Array& conc = arrays.concentrations;
   o->GetFluid(model.out(), &f.count, names.out(), conc.out());
   f.model = model.ansi();
   f.count = std::clamp<std::int32_t>(f.count, 0, static_cast<std::int32_t>(kReadBack));

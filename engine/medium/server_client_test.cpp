@@ -226,6 +226,22 @@ TEST_F(Client, ReadsCopiesAndComparesFluids) {
   EXPECT_EQ(ERRCOUNT, 0);
 }
 
+// The client keeps the arrays a fluid is read into from one read to the
+// next; a server that put smaller ones of its own in their place still
+// gets arrays of 500 elements at the next read.
+TEST_F(Client, FluidsAreReadIntoFiveHundredElementsThoughTheServerPutsItsOwnArrays) {
+  start(2);
+  set(1, "Blendaro", {"Nitrogen", "Oxygen", "Argon"}, {0.78, 0.21, 0.01});
+  set(2, "Blendaro", {"Argon", "Nitrogen", "Oxygen"}, {0.01, 0.78, 0.21});
+  script->result("GetFluid", 1);
+  script->take_log();
+  EXPECT_TRUE(MDLCMP(1, 2));
+  EXPECT_TRUE(MDLCMP(2, 1));
+  const Log log = script->take_log();
+  ASSERT_EQ(log.size(), 4u);
+  for (const std::string& line : log) EXPECT_EQ(line.substr(3), "GetFluid into 500 and 500") << line;
+}
+
 TEST_F(Client, PropertyCallsReachTheirMethodsAndQualityIsClipped) {
   start(2);
   struct Case {

@@ -1,3 +1,4 @@
+#include <vector>
 
 #include "platform/runtime/format.h"
 #include "engine/base/apitem.h"
@@ -22,6 +23,18 @@ bool touches_gas(std::int32_t i, Pipes pipes) {
   return false;
 }
 
+// The real keys that hold a temperature, in their order, found once: the
+// check asks for them at every apparatus that touches a gas mixture.
+const std::vector<const ApdataKey*>& temperature_keys() {
+  static const std::vector<const ApdataKey*> keys = [] {
+    std::vector<const ApdataKey*> found;
+    for (const ApdataKey& key : kApdataRealKeys)
+      if (item_quantity(key.name) == Quantity::Temperature) found.push_back(&key);
+    return found;
+  }();
+  return keys;
+}
+
 }  // namespace
 
 void check_gas_temperatures() {
@@ -31,15 +44,15 @@ void check_gas_temperatures() {
   for (std::int32_t i = 1; i <= apps.count(); ++i) {
     if (!touches_gas(i, pipes)) continue;
     const std::int32_t type = apps.type(i);
-    for (const ApdataKey& key : kApdataRealKeys) {
-      if (item_quantity(key.name) != Quantity::Temperature || !is_item_key(type, key.name)) continue;
-      const double v = item(apps, i, key.slot);
+    for (const ApdataKey* key : temperature_keys()) {
+      if (!is_item_key(type, key->name)) continue;
+      const double v = item(apps, i, key->slot);
       if (!ISDEF(v) || v <= kGasHighestTemperature) continue;
       corvane::runtime::write_fmt(
           kUnitMessages,
           "(/' 1.021 ERROR ---> NAMELIST &APDATA: APPARATUS NUMBER ',I3,': ',A,' =',1PE13.5/"
           "19X,'LIES ABOVE ',0PF7.1,' C, THE HIGHEST TEMPERATURE OF A GAS MIXTURE.'/19X,'CORRECT THE VALUE !')",
-          apps.number(i), key.name, v, kGasHighestTemperature);
+          apps.number(i), key->name, v, kGasHighestTemperature);
       CNTERR();
     }
   }

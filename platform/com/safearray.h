@@ -49,6 +49,11 @@ class Array {
 
   SafeArray* get() const { return a_; }
   SafeArray** out() { return &a_; }
+  // A new array in place of the one it owned.
+  void reset(VarType type, std::uint32_t count, std::int32_t lower = 1) {
+    destroy(a_);
+    a_ = create_vector(type, lower, count);
+  }
 
  private:
   SafeArray* a_ = nullptr;

@@ -1,6 +1,8 @@
 #include "platform/runtime/edit_numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -84,6 +86,89 @@ int exponent_of(const char* e, const char* end) {
   return q;
 }
 
+thread_local DigitPath digit_path = DigitPath::Fast;
+
+using Wide = unsigned __int128;
+
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// a * 10^s cut into its whole part and how the rest compares with one half.
+struct Scaled {
+  std::uint64_t whole = 0;
+  int half = 0;  // -1 below one half, 0 exactly one half, 1 above
+
+  // Rounded to a whole number, ties to even.
+  std::uint64_t rounded() const { return whole + (half > 0 || (half == 0 && whole % 2 == 1) ? 1 : 0); }
+};
+
+int bit_width(Wide v) {
+  const auto high = static_cast<std::uint64_t>(v >> 64);
+  return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(v));
+}
+
+// a * 10^s for a finite a >= 0, exactly, in 128-bit integers: a is m 2^e
+// with a whole m below 2^53, and 10^|s| a whole number up to 10^19. False
+// where an operand or the whole part does not fit; the general conversion
+// then gives the digits.
+bool scale_exactly(double a, int s, Scaled& out) {
+  if (digit_path != DigitPath::Fast || s < -19 || s > 19) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  // The value as numerator / denominator, both whole.
+  Wide numerator = m, denominator = 1;
+  if (s >= 0) numerator *= kPowersOfTen[static_cast<std::size_t>(s)];
+  else denominator = kPowersOfTen[static_cast<std::size_t>(-s)];
+  if (e >= 0) {
+    if (bit_width(numerator) + e > 127) return false;
+    numerator <<= e;
+  } else {
+    if (bit_width(denominator) - e > 127) return false;
+    denominator <<= -e;
+  }
+  const Wide whole = numerator / denominator, rest = numerator % denominator;
+  if (whole >> 63 != 0) return false;  // so that its rounding fits too
+  out.whole = static_cast<std::uint64_t>(whole);
+  const Wide twice = rest << 1;  // below 2^128: the denominator is below 2^127
+  out.half = twice < denominator ? -1 : twice == denominator ? 0 : 1;
+  return true;
+}
+
+// Writes the n last digits of v to `out`, leading zeros included.
+void put_digits(char* out, std::uint64_t v, std::size_t n) {
+  for (std::size_t i = n; i-- > 0; v /= 10) out[i] = static_cast<char>('0' + v % 10);
+}
+
+// Up to 18 digits of a finite a > 0, into the n places of `digits`, from
+// its exact product with a power of ten: X is the decimal exponent of a
+// (10^(X-1) <= a < 10^X), estimated from the binary one (78913 / 2^18 is
+// log10 2 to 1e-6) and taken where the product's whole part has n digits.
+bool significant_exactly(double a, int n, std::string& digits, int& x) {
+  if (n > 18) return false;
+  const int estimate = ((std::ilogb(a) * 78913) >> 18) + 1;
+  const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(n - 1)];
+  Scaled v;
+  for (const int step : {0, 1, -1}) {
+    x = estimate + step;
+    if (!scale_exactly(a, n - x, v) || v.whole < lowest || v.whole / 10 >= lowest) continue;
+    std::uint64_t r = v.rounded();
+    if (r == lowest * 10) {  // 99..9 rounded up to 100..0
+      r = lowest;
+      ++x;
+    }
+    put_digits(digits.data(), r, static_cast<std::size_t>(n));
+    return true;
+  }
+  return false;
+}
+
 // Up to 15 digits, the shortest text that reads back as a (the cheaper
 // conversion) rounds to the same digits as a's exact value: the n-digit
 // numbers lie further apart than a's binary neighbours, so a midpoint
@@ -121,6 +206,7 @@ bool significant_from_shortest(double a, int n, std::string& digits, int& x) {
 int significant(double a, int n, std::string& digits) {
   digits.assign(static_cast<std::size_t>(n), '0');
   if (a == 0) return 0;
+  if (int x = 0; significant_exactly(a, n, digits, x)) return x;
   // Subnormal numbers lie further apart than 15 digits resolve.
   if (int x = 0; n <= 15 && a >= std::numeric_limits<double>::min() && significant_from_shortest(a, n, digits, x))
     return x;
@@ -138,6 +224,17 @@ int significant(double a, int n, std::string& digits) {
 // negative scale factor in F editing), from the exact expansion.
 std::string_view fixed_text(double a, int places) {
   constexpr int kExact = 1074;  // decimals of the smallest subnormal: every double exactly
+  if (Scaled v; places >= 0 && scale_exactly(a, places, v)) {
+    std::string& b = conversion_buffer(48);
+    const std::uint64_t r = v.rounded(), unit = kPowersOfTen[static_cast<std::size_t>(places)];
+    char* end = std::to_chars(b.data(), b.data() + 20, r / unit).ptr;
+    if (places > 0) {
+      *end++ = '.';
+      put_digits(end, r % unit, static_cast<std::size_t>(places));
+      end += places;
+    }
+    return {b.data(), static_cast<std::size_t>(end - b.data())};
+  }
   std::string& b = conversion_buffer(static_cast<std::size_t>(std::max(places, kExact)) + 330);
   const auto r = std::to_chars(b.data(), b.data() + b.size(), a, std::chars_format::fixed,
                                places >= 0 ? places : kExact);
@@ -323,6 +420,8 @@ void edit_list_real(std::string& out, double x, bool single) {
   edit_fixed(out, x, width - blanks, decimals, 0, false);
   out.append(static_cast<std::size_t>(blanks), ' ');
 }
+
+void set_digit_path(DigitPath path) { digit_path = path; }
 
 NumberFaults number_faults_edited() { return faults; }
 

@@ -34,6 +34,14 @@ void edit_logical(std::string& out, bool v, int w);
 // a shorter one is right-justified.
 void edit_alpha(std::string& out, std::string_view text, int w);
 
+// Which conversion gives the fields their digits, for this thread: the
+// exact product of the value with a power of ten in 128-bit integers where
+// the digits fit it and the general decimal conversion elsewhere (Fast, the
+// default), or the general conversion alone, against which tests hold the
+// first. Both give the same digits.
+enum class DigitPath : std::uint8_t { Fast, General };
+void set_digit_path(DigitPath path);
+
 // List-directed forms of a REAL*8 (`single` false) or REAL*4 value.
 void edit_list_real(std::string& out, double x, bool single);
 

@@ -1,4 +1,5 @@
 // Parsing FORMAT texts, and the cache of parsed formats.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,13 @@ class Parser {
   Parser(std::string_view format, FormatProgram& program) : s_(format), p_(program) {}
 
   void parse() {
+    // Room at once, as the program grows a few times otherwise: about one
+    // operation a separator, parenthesis or quote (a guess: growing past it
+    // stays correct), and the literals are shorter than the text.
+    p_.ops.reserve(1 + static_cast<std::size_t>(std::count_if(s_.begin(), s_.end(), [](char c) {
+                     return c == ',' || c == '(' || c == ')' || c == '/' || c == ':' || c == '\'' || c == '"';
+                   })));
+    p_.literals.reserve(s_.size());
     if (!accept('(')) fail("missing opening parenthesis");
     parse_list(1);
     // Whatever follows the closing parenthesis is padding and ignored.
@@ -153,20 +161,20 @@ class Parser {
     add(op);
   }
 
+  // The text up to the closing quote, a doubled quote standing for one.
   void literal(char quote) {
     const std::size_t start = p_.literals.size();
-    ++i_;
-    for (;;) {
-      if (i_ >= s_.size()) fail("unterminated literal");
-      const char c = s_[i_++];
-      if (c == quote) {
-        if (i_ < s_.size() && s_[i_] == quote) {
-          ++i_;
-        } else {
-          break;
-        }
+    for (++i_;;) {
+      const std::size_t end = s_.find(quote, i_);
+      if (end == std::string_view::npos) {
+        i_ = s_.size();
+        fail("unterminated literal");
       }
-      p_.literals.push_back(c);
+      p_.literals.append(s_.substr(i_, end - i_));
+      i_ = end + 1;
+      if (i_ >= s_.size() || s_[i_] != quote) break;
+      p_.literals.push_back(quote);
+      ++i_;
     }
     add({.code = EditCode::Literal,
          .w = static_cast<int>(p_.literals.size() - start),

@@ -45,18 +45,22 @@ InputStatus read_list_values(RecordCursor& cursor, std::span<T> values) {
   return InputStatus::Ok;
 }
 
-// The field without its blanks.
-std::string packed(std::string_view field) {
-  std::string s;
-  for (char c : field) {
-    if (c != ' ') s += c;
-  }
-  return s;
+// The field without its blanks: a view of it when they only lead or
+// trail, as in most fields, else its other characters copied to `room`.
+std::string_view packed(std::string_view field, std::string& room) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const std::string_view core = field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  if (core.find(' ') == std::string_view::npos) return core;
+  for (char c : core)
+    if (c != ' ') room += c;
+  return room;
 }
 
 template <class T>
 bool read_field(std::string_view field, int decimals, T& value) {
-  const std::string s = packed(field);
+  std::string room;
+  const std::string_view s = packed(field, room);
   if (s.empty()) {
     value = 0;
     return true;

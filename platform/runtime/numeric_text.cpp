@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace corvane::runtime {
 
@@ -25,22 +26,26 @@ template <class Real>
 bool parse_real_as(std::string_view text, int implied_decimals, Real& value) {
   const bool minus = take_sign(text);
 
-  // Mantissa digits without the point; `scale` counts the digits after it.
-  std::string digits;
-  std::size_t i = 0;
-  long scale = 0;
-  bool point = false;
+  // The normal form "-ddde-5" that the conversion reads: the sign, the
+  // mantissa digits without the point and the exponent that the point
+  // and the exponent field give them. Built in one buffer of this thread
+  // that keeps its room, as the species file alone has a thousand numbers.
+  thread_local std::string normal;
+  std::size_t i = 0, point = std::string_view::npos;
   for (; i < text.size(); ++i) {
-    if (is_digit(text[i])) {
-      digits += text[i];
-      if (point) ++scale;
-    } else if (text[i] == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+    if (text[i] == '.' && point == std::string_view::npos) point = i;
+    else if (!is_digit(text[i])) break;
   }
-  if (digits.empty()) return false;
+  const std::string_view mantissa = text.substr(0, i);
+  normal.clear();
+  if (minus) normal += '-';
+  const std::size_t first_digit = normal.size();
+  normal.append(mantissa.substr(0, point));
+  if (point != std::string_view::npos) normal.append(mantissa.substr(point + 1));
+  const std::size_t digit_count = normal.size() - first_digit;
+  if (digit_count == 0) return false;
+  // The digits after the point, or those the descriptor implies without one.
+  const long scale = point != std::string_view::npos ? static_cast<long>(i - point - 1) : implied_decimals;
 
   long exponent = 0;
   if (i < text.size()) {
@@ -56,18 +61,18 @@ bool parse_real_as(std::string_view text, int implied_decimals, Real& value) {
     }
     if (negative) exponent = -exponent;
   }
-  if (!point) scale = implied_decimals;
   exponent -= scale;
 
-  std::string normal = minus ? "-" : "";
-  normal += digits;
+  char exponent_text[24];
+  const auto written = std::to_chars(exponent_text, exponent_text + sizeof exponent_text, exponent);
   normal += 'e';
-  normal += std::to_string(exponent);
+  normal.append(exponent_text, written.ptr);
   Real v{};
   const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
   if (error == std::errc::result_out_of_range) {
     // Out of range one way or the other: the decimal magnitude decides. A
     // value too large is no number the engine could calculate with.
+    const std::string_view digits = std::string_view(normal).substr(first_digit, digit_count);
     const std::size_t first = digits.find_first_not_of('0');
     const long magnitude = exponent + static_cast<long>(digits.size() - first);
     if (magnitude > 0) return false;

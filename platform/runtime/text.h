@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace corvane::runtime {
 
@@ -57,11 +59,17 @@ struct Text {
 
   constexpr bool operator==(std::string_view other) const { return same_text(view(), other); }
   // Two texts of one length are equal blank-padded exactly when all their
-  // characters are: no trailing blanks to find first.
+  // characters are: no trailing blanks to find first. A comparison of N
+  // bytes whose only answer is equal or not the compiler does inline, in a
+  // word or two, where the arrays' own comparison calls the library.
   template <std::size_t M>
   constexpr bool operator==(const Text<M>& other) const {
-    if constexpr (M == N) return chars == other.chars;
-    else return same_text(view(), other.view());
+    if constexpr (M == N) {
+      if (std::is_constant_evaluated()) return chars == other.chars;
+      return std::memcmp(chars.data(), other.chars.data(), N) == 0;
+    } else {
+      return same_text(view(), other.view());
+    }
   }
 };
 

@@ -89,10 +89,20 @@ class Scripted final : public Unoffered {
     note(line + "]");
     return answer("SetFluid", r);
   }
+  // With the result 1, the server puts arrays of its own of the fluid's
+  // size in place of the client's, and the log notes the room they gave.
   HResult GetFluid(Bstr* model, std::int32_t* count, SafeArray** names, SafeArray** conc) override {
-    note("GetFluid");
     *model = to_bstr(model_);
     *count = static_cast<std::int32_t>(names_.size());
+    if (script.result_of("GetFluid") == 1) {
+      note("GetFluid into " + std::to_string(upper_bound(**names)) + " and " + std::to_string(upper_bound(**conc)));
+      destroy(*names);
+      destroy(*conc);
+      *names = create_vector(VarType::String, 1, static_cast<std::uint32_t>(*count));
+      *conc = create_vector(VarType::Double, 1, static_cast<std::uint32_t>(*count));
+    } else {
+      note("GetFluid");
+    }
     for (std::size_t i = 0; i < names_.size(); ++i) {
       put_text(*names, static_cast<std::int32_t>(i + 1), names_[i]);
       put_double(*conc, static_cast<std::int32_t>(i + 1), conc_[i]);
