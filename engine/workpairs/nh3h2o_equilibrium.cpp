@@ -1,9 +1,11 @@
 #include "engine/workpairs/nh3h2o_equilibrium.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/runtime/numeric.h"
+#include "engine/base/recent.h"
 #include "engine/workpairs/nh3h2o_mixture.h"
 #include "engine/workpairs/nh3h2o_potentials.h"
 #include "engine/workpairs/nh3h2o_pure.h"
@@ -95,114 +97,40 @@ void iterate(State& s, Unknown first, Unknown second, int& n, double& d1, double
 int component(double y) { return y < 0.5 ? kNH3H2OWater : kNH3H2OAmmonia; }
 double pure_mass_fraction(double y) { return component(y) == kNH3H2OAmmonia ? 1.0 : 0.0; }
 
-}  // namespace
+// What an equilibrium iteration gives its caller: a temperature and a
+// composition, or the two compositions, and its step count.
+struct Found {
+  double first, second;
+  int n;
+};
 
-void PWGTWL(const double& T, const double& wL, double& p, double& wG, int& n) {
-  State s{T / 100.0, 0.0, XMOLE(wL), 0.0};
-  if (is_pure(s.yL)) {
-    wG = pure_mass_fraction(s.yL);
-    PSATI(T, component(s.yL), p, n);
-    return;
-  }
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubblePressure);
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartVapourOfLiquid);
-  const double ammonia_limit = nh3h2o_ammonia_limit(s.pr);
-  double dpr = 0.0, dyG = 0.0;
-  bool settled = false;  // accepted on the pressure alone, the vapour being nearly pure ammonia
-  iterate(s, &State::pr, &State::yG, n, dpr, dyG, [&] {
-    if (std::fabs(dyG) <= 0.000001 && std::fabs(dpr) <= 0.000001) return true;
-    settled = std::fabs(dpr) <= 0.00001 && s.yL > ammonia_limit;
-    return settled;
+// Each routine's answers for the last distinct pairs of given values. A
+// flash bisects in temperature at one pressure, and the bubble and dew
+// points of one stream are asked for at every pass and by every function
+// of the state; the answers are the very bits the iteration gave.
+using Kept = Recent<std::array<Bits, 2>, Found, 64>;
+
+// The iteration's answer for the given pair (x, y), from `kept` when it
+// is there. An answer whose iteration wrote a message is computed again at
+// every asking, so that its message is written again: the step limit's,
+// and the guarded logarithms' of a given value that is not positive
+// (`checked` false: not kept at all).
+template <class Iterate>
+Found remembered(Kept& kept, double x, double y, bool checked, Iterate iterate_anew) {
+  if (!checked) return iterate_anew();
+  bool anew = false;
+  const Found f = kept.get({Bits(x), Bits(y)}, [&] {
+    anew = true;
+    return iterate_anew();
   });
-  const bool at_limit = n > kStepLimit;
-  if (at_limit && std::fabs(dyG) > 0.000001) {
-    nh3h2o::report_iteration_limit("(' PWGTWL: DXG = ',F8.6,' DPR = ',F8.6,' AFTER ',I2,' ITERATIONS')", dyG,
-                                   dpr, n);
-  }
-  if ((settled || at_limit) && s.yG > 1.0) s.yG = 0.999999;
-  if (s.yG <= s.yL) s.yG = s.yL + 0.000001;
-  p = 10.0 * s.pr;
-  wG = WMASS(s.yG);
+  return anew || f.n <= kStepLimit ? f : iterate_anew();
 }
 
-void TWGPWL(const double& p, const double& wL, double& T, double& wG, int& n) {
-  State s{0.0, p / 10.0, XMOLE(wL), 0.0};
-  nh3h2o::report_pressure_range("(' TWGPWL: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')", p);
-  if (is_pure(s.yL)) {
-    wG = pure_mass_fraction(s.yL);
-    TSATI(p, component(s.yL), T, n);
-    return;
-  }
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubbleTemperature);
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartVapourOfLiquid);
-  const double ammonia_limit = nh3h2o_ammonia_limit(s.pr);
-  double dTr = 0.0, dyG = 0.0;
-  iterate(s, &State::Tr, &State::yG, n, dTr, dyG, [&] {
-    return std::fabs(dTr) <= 0.00001 && (std::fabs(dyG) <= 0.000001 || s.yL > ammonia_limit);
-  });
-  if (n > kStepLimit && std::fabs(dyG) > 0.00001) {
-    nh3h2o::report_iteration_limit("(' TWGPWL: DXG = ',F8.6,' DTR = ',F8.6,' AFTER ',I2,' ITERATIONS')", dyG,
-                                   dTr, n);
-  }
-  if (s.yG >= 1.0) s.yG = 0.999999;
-  if (s.yG <= s.yL) s.yG = s.yL + 0.000001;
-  T = 100.0 * s.Tr;
-  wG = WMASS(s.yG);
-}
-
-void PWLTWG(const double& T, const double& wG, double& p, double& wL, int& n) {
-  State s{T / 100.0, 0.0, 0.0, XMOLE(wG)};
-  if (is_pure(s.yG)) {
-    wL = pure_mass_fraction(s.yG);
-    PSATI(T, component(s.yG), p, n);
-    return;
-  }
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartDewPressure);
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartLiquidOfVapour);
-  double dpr = 0.0, dyL = 0.0;
-  iterate(s, &State::pr, &State::yL, n, dpr, dyL,
-          [&] { return std::fabs(dyL) <= 0.000001 && std::fabs(dpr) <= 0.000001; });
-  if (n > kStepLimit) {
-    if (std::fabs(dyL) > 0.000001) {
-      nh3h2o::report_iteration_limit("(' PWLTWG: DXL = ',F8.6,' DPR = ',F8.6,' AFTER ',I2,' ITERATIONS')",
-                                     dyL, dpr, n);
-    }
-    if (s.yL > 1.0) s.yL = 0.999999;
-  }
-  if (s.yL >= s.yG) s.yL = s.yG - 0.000001;
-  p = 10.0 * s.pr;
-  wL = WMASS(s.yL);
-}
-
-// A vapour between 0.999999 and 1 is still iterated as a mixture: only
-// from 1 upwards is it pure ammonia.
-void TWLPWG(const double& p, const double& wG, double& T, double& wL, int& n) {
-  State s{0.0, p / 10.0, 0.0, XMOLE(wG)};
-  nh3h2o::report_pressure_range("(' TWLPWG: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')", p);
-  if (s.yG < kPure || s.yG >= 1.0) {
-    wL = pure_mass_fraction(s.yG);
-    TSATI(p, component(s.yG), T, n);
-    return;
-  }
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartLiquidOfVapour);
-  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubbleTemperature);
-  double dTr = 0.0, dyL = 0.0;
-  iterate(s, &State::Tr, &State::yL, n, dTr, dyL,
-          [&] { return std::fabs(dyL) <= 0.000001 && std::fabs(dTr) <= 0.00001; });
-  if (n > kStepLimit && std::fabs(dyL) > 0.00001) {
-    nh3h2o::report_iteration_limit("(' TWLPWG: DXL = ',F8.6,' DTR = ',F8.6,' AFTER ',I2,' ITERATIONS')", dyL,
-                                   dTr, n);
-  }
-  if (s.yL >= 1.0) s.yL = 0.999999;
-  if (s.yL >= s.yG) s.yL = s.yG - 0.000001;
-  T = 100.0 * s.Tr;
-  wL = WMASS(s.yL);
-}
-
-void WLWGPT(const double& T, const double& p, double& wL, double& wG, int& n) {
-  State s{T / 100.0, p / 10.0, 0.0, 0.0};
-  nh3h2o::report_pressure_range("(' WLWGPT: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')", p);
-  n = 0;
+// Both phases' compositions at (Tr, pr) and the steps it took: 0 where one
+// pure component alone already decides the phase.
+Found phases_at(double Tr, double pr) {
+  State s{Tr, pr, 0.0, 0.0};
+  int n = 0;
   if (GGIPT(s.Tr, s.pr, kNH3H2OWater) <= GLIPT(s.Tr, s.pr, kNH3H2OWater)) {
     s.yL = s.yG = 0.000001;  // even pure water is vapour
   } else if (GLIPT(s.Tr, s.pr, kNH3H2OAmmonia) <= GGIPT(s.Tr, s.pr, kNH3H2OAmmonia)) {
@@ -246,8 +174,133 @@ void WLWGPT(const double& T, const double& p, double& wL, double& wG, int& n) {
     s.yG = std::clamp(s.yG, 0.0, 1.0);
   }
   if (s.yG <= s.yL) s.yG = s.yL + corvane::runtime::f32(1e-7);
-  wL = WMASS(s.yL);
+  return {WMASS(s.yL), WMASS(s.yG), n};
+}
+
+}  // namespace
+
+void PWGTWL(const double& T, const double& wL, double& p, double& wG, int& n) {
+  State s{T / 100.0, 0.0, XMOLE(wL), 0.0};
+  if (is_pure(s.yL)) {
+    wG = pure_mass_fraction(s.yL);
+    PSATI(T, component(s.yL), p, n);
+    return;
+  }
+  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubblePressure);
+  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartVapourOfLiquid);
+  const double ammonia_limit = nh3h2o_ammonia_limit(s.pr);
+  double dpr = 0.0, dyG = 0.0;
+  bool settled = false;  // accepted on the pressure alone, the vapour being nearly pure ammonia
+  iterate(s, &State::pr, &State::yG, n, dpr, dyG, [&] {
+    if (std::fabs(dyG) <= 0.000001 && std::fabs(dpr) <= 0.000001) return true;
+    settled = std::fabs(dpr) <= 0.00001 && s.yL > ammonia_limit;
+    return settled;
+  });
+  const bool at_limit = n > kStepLimit;
+  if (at_limit && std::fabs(dyG) > 0.000001) {
+    nh3h2o::report_iteration_limit("(' PWGTWL: DXG = ',F8.6,' DPR = ',F8.6,' AFTER ',I2,' ITERATIONS')", dyG,
+                                   dpr, n);
+  }
+  if ((settled || at_limit) && s.yG > 1.0) s.yG = 0.999999;
+  if (s.yG <= s.yL) s.yG = s.yL + 0.000001;
+  p = 10.0 * s.pr;
   wG = WMASS(s.yG);
+}
+
+void TWGPWL(const double& p, const double& wL, double& T, double& wG, int& n) {
+  State s{0.0, p / 10.0, XMOLE(wL), 0.0};
+  nh3h2o::report_pressure_range("(' TWGPWL: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')", p);
+  if (is_pure(s.yL)) {
+    wG = pure_mass_fraction(s.yL);
+    TSATI(p, component(s.yL), T, n);
+    return;
+  }
+  static Kept kept;
+  const Found f = remembered(kept, p, wL, s.pr > 0.0, [&] {
+    EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubbleTemperature);
+    EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartVapourOfLiquid);
+    const double ammonia_limit = nh3h2o_ammonia_limit(s.pr);
+    double dTr = 0.0, dyG = 0.0;
+    int steps = 0;
+    iterate(s, &State::Tr, &State::yG, steps, dTr, dyG, [&] {
+      return std::fabs(dTr) <= 0.00001 && (std::fabs(dyG) <= 0.000001 || s.yL > ammonia_limit);
+    });
+    if (steps > kStepLimit && std::fabs(dyG) > 0.00001) {
+      nh3h2o::report_iteration_limit("(' TWGPWL: DXG = ',F8.6,' DTR = ',F8.6,' AFTER ',I2,' ITERATIONS')", dyG,
+                                     dTr, steps);
+    }
+    if (s.yG >= 1.0) s.yG = 0.999999;
+    if (s.yG <= s.yL) s.yG = s.yL + 0.000001;
+    return Found{100.0 * s.Tr, WMASS(s.yG), steps};
+  });
+  T = f.first;
+  wG = f.second;
+  n = f.n;
+}
+
+void PWLTWG(const double& T, const double& wG, double& p, double& wL, int& n) {
+  State s{T / 100.0, 0.0, 0.0, XMOLE(wG)};
+  if (is_pure(s.yG)) {
+    wL = pure_mass_fraction(s.yG);
+    PSATI(T, component(s.yG), p, n);
+    return;
+  }
+  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartDewPressure);
+  EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartLiquidOfVapour);
+  double dpr = 0.0, dyL = 0.0;
+  iterate(s, &State::pr, &State::yL, n, dpr, dyL,
+          [&] { return std::fabs(dyL) <= 0.000001 && std::fabs(dpr) <= 0.000001; });
+  if (n > kStepLimit) {
+    if (std::fabs(dyL) > 0.000001) {
+      nh3h2o::report_iteration_limit("(' PWLTWG: DXL = ',F8.6,' DPR = ',F8.6,' AFTER ',I2,' ITERATIONS')",
+                                     dyL, dpr, n);
+    }
+    if (s.yL > 1.0) s.yL = 0.999999;
+  }
+  if (s.yL >= s.yG) s.yL = s.yG - 0.000001;
+  p = 10.0 * s.pr;
+  wL = WMASS(s.yL);
+}
+
+// A vapour between 0.999999 and 1 is still iterated as a mixture: only
+// from 1 upwards is it pure ammonia.
+void TWLPWG(const double& p, const double& wG, double& T, double& wL, int& n) {
+  State s{0.0, p / 10.0, 0.0, XMOLE(wG)};
+  nh3h2o::report_pressure_range("(' TWLPWG: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')", p);
+  if (s.yG < kPure || s.yG >= 1.0) {
+    wL = pure_mass_fraction(s.yG);
+    TSATI(p, component(s.yG), T, n);
+    return;
+  }
+  static Kept kept;
+  const Found f = remembered(kept, p, wG, s.pr > 0.0, [&] {
+    EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartLiquidOfVapour);
+    EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubbleTemperature);
+    double dTr = 0.0, dyL = 0.0;
+    int steps = 0;
+    iterate(s, &State::Tr, &State::yL, steps, dTr, dyL,
+            [&] { return std::fabs(dyL) <= 0.000001 && std::fabs(dTr) <= 0.00001; });
+    if (steps > kStepLimit && std::fabs(dyL) > 0.00001) {
+      nh3h2o::report_iteration_limit("(' TWLPWG: DXL = ',F8.6,' DTR = ',F8.6,' AFTER ',I2,' ITERATIONS')", dyL,
+                                     dTr, steps);
+    }
+    if (s.yL >= 1.0) s.yL = 0.999999;
+    if (s.yL >= s.yG) s.yL = s.yG - 0.000001;
+    return Found{100.0 * s.Tr, WMASS(s.yL), steps};
+  });
+  T = f.first;
+  wL = f.second;
+  n = f.n;
+}
+
+void WLWGPT(const double& T, const double& p, double& wL, double& wG, int& n) {
+  nh3h2o::report_pressure_range("(' WLWGPT: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')", p);
+  const double Tr = T / 100.0, pr = p / 10.0;
+  static Kept kept;
+  const Found f = remembered(kept, T, p, Tr > 0.0 && pr > 0.0, [&] { return phases_at(Tr, pr); });
+  wL = f.first;
+  wG = f.second;
+  n = f.n;
 }
 
 }  // namespace vorcalc
