@@ -13,6 +13,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/guarded.h"
+#include "engine/base/recent.h"
 
 namespace vorcalc {
 
@@ -22,7 +23,7 @@ using corvane::runtime::write_fmt;
 
 enum class Kind { Other, Afc, Pafc, Spfc, Dcfc, SofcEr, SofcIir, SofcDir, McfcEr, McfcIir, McfcDir };
 
-Kind kind_of(const FuelCellKind& kind) {
+Kind find_kind(const FuelCellKind& kind) {
   constexpr std::array<std::pair<std::string_view, Kind>, 10> kKinds = {{{"AFC", Kind::Afc},
                                                                         {"PAFC", Kind::Pafc},
                                                                         {"SPFC", Kind::Spfc},
@@ -37,6 +38,11 @@ Kind kind_of(const FuelCellKind& kind) {
     if (kind == name) return k;
   return Kind::Other;
 }
+
+// The last kind asked, by its characters: a cell asks for its own at
+// every point along it.
+Recent<std::array<char, 8>, Kind, 1> recent_kind;
+Kind kind_of(const FuelCellKind& kind) { return recent_kind.get(kind.chars, [&] { return find_kind(kind); }); }
 
 bool carbonate(Kind k) { return k == Kind::McfcEr || k == Kind::McfcIir || k == Kind::McfcDir; }
 bool oxide(Kind k) { return k == Kind::SofcEr || k == Kind::SofcIir || k == Kind::SofcDir; }
