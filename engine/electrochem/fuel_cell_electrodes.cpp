@@ -105,6 +105,7 @@ CellPositions find_positions(std::span<const SpeciesName> names) {
   const std::pair<std::string_view, int*> wanted[] = {{"H2", &s.H2},   {"CH4", &s.CH4}, {"H2O", &s.H2O},
                                                       {"CO", &s.CO},   {"CO2", &s.CO2}, {"C(S)", &s.C},
                                                       {"O2", &s.O2}};
+  // From the end, so that of a name given twice the first place stands.
   for (std::size_t j = names.size(); j-- > 0;) {
     const std::string_view given = names[j].trim();
     for (const auto& [name, position] : wanted)

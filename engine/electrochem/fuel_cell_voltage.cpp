@@ -279,10 +279,7 @@ double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, do
 
 double FCRMCF(std::int32_t no, double p, double T, std::int32_t n, std::span<const SpeciesName> names,
               std::span<const double> anode, std::span<const double> cathode, double thickness) {
-  FuelCellState c;
-  c.n = n;
-  c.names = names;
-  const CellPositions k = cell_positions(c.n, c.names);
+  const CellPositions k = cell_positions(n, names);
   const double H2 = at(anode, k.H2);
   // The anode's polarisation term divides by the hydrogen present; an
   // anode without it has no resistance to give.
