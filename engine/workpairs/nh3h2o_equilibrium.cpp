@@ -61,18 +61,28 @@ void column(Unknown u, const State& s, const NH3H2OExcessTerms& F, double& dr1, 
   }
 }
 
+// What the potentials take from (Tr, pr) alone: the pure components'
+// reduced Gibbs energies (1 water, 2 ammonia) and the excess functions.
+struct AtTP {
+  double GL1, GG1, GL2, GG2;
+  NH3H2OExcessTerms F;
+};
+
+AtTP at_tp(double Tr, double pr) {
+  return {GLIPT(Tr, pr, kNH3H2OWater), GGIPT(Tr, pr, kNH3H2OWater), GLIPT(Tr, pr, kNH3H2OAmmonia),
+          GGIPT(Tr, pr, kNH3H2OAmmonia), nh3h2o::excess_gibbs(Tr, pr)};
+}
+
 // The full Newton step (d1, d2) on two unknowns that brings both residuals
-// mu1G - mu1L and mu2G - mu2L to zero, by Cramer's rule; the potentials are
-// left in NH3MU.
-void newton_step(State& s, Unknown first, Unknown second, double& d1, double& d2) {
-  const auto F = nh3h2o::excess_gibbs(s.Tr, s.pr);
-  CHEMPT(s.yL, s.yG, s.Tr, GLIPT(s.Tr, s.pr, kNH3H2OWater), GGIPT(s.Tr, s.pr, kNH3H2OWater),
-         GLIPT(s.Tr, s.pr, kNH3H2OAmmonia), GGIPT(s.Tr, s.pr, kNH3H2OAmmonia), F.F1, F.F2, F.F3);
+// mu1G - mu1L and mu2G - mu2L to zero, by Cramer's rule, with the terms t
+// at the state's (Tr, pr); the potentials are left in NH3MU.
+void newton_step(State& s, const AtTP& t, Unknown first, Unknown second, double& d1, double& d2) {
+  CHEMPT(s.yL, s.yG, s.Tr, t.GL1, t.GG1, t.GL2, t.GG2, t.F.F1, t.F.F2, t.F.F3);
   const double r1 = NH3MU.mu1G - NH3MU.mu1L;
   const double r2 = NH3MU.mu2G - NH3MU.mu2L;
   double a11, a21, a12, a22;
-  column(first, s, F, a11, a21);
-  column(second, s, F, a12, a22);
+  column(first, s, t.F, a11, a21);
+  column(second, s, t.F, a12, a22);
   const double det = a11 * a22 - a12 * a21;
   d1 = (a12 * r2 - a22 * r1) / det;
   d2 = (a21 * r1 - a11 * r2) / det;
@@ -86,7 +96,7 @@ void iterate(State& s, Unknown first, Unknown second, int& n, double& d1, double
   for (n = 1; n <= kStepLimit; ++n) {
     hold(s, first);
     hold(s, second);
-    newton_step(s, first, second, d1, d2);
+    newton_step(s, at_tp(s.Tr, s.pr), first, second, d1, d2);
     s.*first += d1;
     s.*second += d2;
     if (done()) return;
@@ -131,11 +141,19 @@ Found remembered(Kept& kept, double x, double y, bool checked, Iterate iterate_a
 Found phases_at(double Tr, double pr) {
   State s{Tr, pr, 0.0, 0.0};
   int n = 0;
-  if (GGIPT(s.Tr, s.pr, kNH3H2OWater) <= GLIPT(s.Tr, s.pr, kNH3H2OWater)) {
+  const double GL1 = GLIPT(s.Tr, s.pr, kNH3H2OWater), GG1 = GGIPT(s.Tr, s.pr, kNH3H2OWater);
+  if (GG1 <= GL1) {
     s.yL = s.yG = 0.000001;  // even pure water is vapour
-  } else if (GLIPT(s.Tr, s.pr, kNH3H2OAmmonia) <= GGIPT(s.Tr, s.pr, kNH3H2OAmmonia)) {
+  } else if (const double GL2 = GLIPT(s.Tr, s.pr, kNH3H2OAmmonia), GG2 = GGIPT(s.Tr, s.pr, kNH3H2OAmmonia);
+             GL2 <= GG2) {
     s.yL = s.yG = 0.999999;  // even pure ammonia is liquid
   } else {
+    // (Tr, pr) stay as given: the pure Gibbs energies just compared serve
+    // every step. At a temperature or pressure that is not positive they
+    // are taken again at each step, so that the guarded logarithms warn
+    // there as often as they always did.
+    const AtTP given{GL1, GG1, GL2, GG2, nh3h2o::excess_gibbs(s.Tr, s.pr)};
+    const bool positive = s.Tr > 0.0 && s.pr > 0.0;
     const double ammonia_limit = nh3h2o_ammonia_limit(s.pr);
     EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartLiquidAtTP);
     EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartVapourOfLiquid);
@@ -145,7 +163,7 @@ Found phases_at(double Tr, double pr) {
       hold_fraction(s.yG);
       if (s.yG <= s.yL) s.yG = s.yL + 0.000001;
       const State old = s;
-      newton_step(s, &State::yL, &State::yG, dyL, dyG);
+      newton_step(s, positive ? given : at_tp(s.Tr, s.pr), &State::yL, &State::yG, dyL, dyG);
       s.yL += dyL;
       s.yG += dyG;
       const bool small_liquid_step = std::fabs(dyL) <= 0.000001;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -274,6 +275,21 @@ TEST_F(NH3H2OEquilibrium, MessagesAreWrittenAtEveryAsking) {
     EXPECT_EQ(asked(), once);
     EXPECT_EQ(NWRNS(), 2 * warnings);
   }
+}
+
+// At a fixed (T, p) the pure components' Gibbs energies are taken once
+// for all steps, except where a guarded logarithm warns: at 0 K each of
+// the four takes ln(Tr/Tr0) of 0, so the two phase checks of water and of
+// ammonia warn four times and each of the 50 steps four times more.
+TEST_F(NH3H2OEquilibrium, ZeroTemperatureWarnsAtEveryStep) {
+  double wL = 0, wG = 0;
+  int n = 0;
+  WLWGPT(0.0, 5.0, wL, wG, n);
+  EXPECT_EQ(n, 51);
+  const auto records = lines();
+  EXPECT_EQ(records.size(), 4u + 4u * 50u);
+  EXPECT_EQ(std::count(records.begin(), records.end(), "  *** WARNING: natural logarithm of a negative number ***"),
+            static_cast<std::ptrdiff_t>(records.size()));
 }
 
 }  // namespace
