@@ -124,10 +124,10 @@ using Kept = Recent<std::array<Bits, 2>, Found, 64>;
 // is there. An answer whose iteration wrote a message is computed again at
 // every asking, so that its message is written again: the step limit's,
 // and the guarded logarithms' of a given value that is not positive
-// (`checked` false: not kept at all).
+// (`positive` false: such an answer is not kept at all).
 template <class Iterate>
-Found remembered(Kept& kept, double x, double y, bool checked, Iterate iterate_anew) {
-  if (!checked) return iterate_anew();
+Found remembered(Kept& kept, double x, double y, bool positive, Iterate iterate_anew) {
+  if (!positive) return iterate_anew();
   bool anew = false;
   const Found f = kept.get({Bits(x), Bits(y)}, [&] {
     anew = true;
