@@ -1,5 +1,6 @@
 #include "engine/electrochem/fuel_cell_electrodes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/guarded.h"
+#include "engine/base/recent.h"
 
 namespace vorcalc {
 
@@ -21,7 +23,7 @@ using corvane::runtime::write_fmt;
 
 enum class Kind { Other, Afc, Pafc, Spfc, Dcfc, SofcEr, SofcIir, SofcDir, McfcEr, McfcIir, McfcDir };
 
-Kind kind_of(const FuelCellKind& kind) {
+Kind find_kind(const FuelCellKind& kind) {
   constexpr std::array<std::pair<std::string_view, Kind>, 10> kKinds = {{{"AFC", Kind::Afc},
                                                                         {"PAFC", Kind::Pafc},
                                                                         {"SPFC", Kind::Spfc},
@@ -37,26 +39,24 @@ Kind kind_of(const FuelCellKind& kind) {
   return Kind::Other;
 }
 
+// The last kind asked, by its characters: a cell asks for its own at
+// every point along it.
+Recent<std::array<char, 8>, Kind, 1> recent_kind;
+Kind kind_of(const FuelCellKind& kind) { return recent_kind.get(kind.chars, [&] { return find_kind(kind); }); }
+
 bool carbonate(Kind k) { return k == Kind::McfcEr || k == Kind::McfcIir || k == Kind::McfcDir; }
 bool oxide(Kind k) { return k == Kind::SofcEr || k == Kind::SofcIir || k == Kind::SofcDir; }
 
-// The amounts of a composition by species name. A species the list lacks
-// reads as 0 and takes no change.
+// The amounts of a composition by species position. A species the list
+// lacks (position -1) reads as 0 and takes no change.
 class Amounts {
  public:
-  Amounts(std::int32_t n, std::span<const SpeciesName> names, std::span<double> x)
-      : n_(n < 0 ? 0 : static_cast<std::size_t>(n)), names_(n_), x_(x) {
-    // Without their blanks once: a cell's conversions look names up by the dozen.
-    for (std::size_t j = 0; j < n_; ++j) names_[j] = names[j].trim();
+  Amounts(std::int32_t n, std::span<double> x) : n_(n < 0 ? 0 : static_cast<std::size_t>(n)), x_(x) {}
+  double operator[](int k) const { return k >= 0 ? x_[static_cast<std::size_t>(k)] : 0.0; }
+  void set(int k, double value) {
+    if (k >= 0) x_[static_cast<std::size_t>(k)] = value;
   }
-  double operator[](std::string_view name) const {
-    const double* v = find(name);
-    return v != nullptr ? *v : 0.0;
-  }
-  void set(std::string_view name, double value) {
-    if (double* v = find(name)) *v = value;
-  }
-  void add(std::string_view name, double delta) { set(name, (*this)[name] + delta); }
+  void add(int k, double delta) { set(k, (*this)[k] + delta); }
   double sum() const {
     double s = 0.0;
     for (std::size_t j = 0; j < n_; ++j) s += x_[j];
@@ -69,23 +69,11 @@ class Amounts {
   }
 
  private:
-  double* find(std::string_view name) const {
-    const std::string_view key = corvane::runtime::trimmed(name);
-    for (std::size_t j = 0; j < n_; ++j)
-      if (names_[j] == key) return &x_[j];
-    return nullptr;
-  }
   std::size_t n_;
-  std::vector<std::string_view> names_;
   std::span<double> x_;
 };
 
-double gibbs(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> g, std::string_view name) {
-  const std::string_view key = corvane::runtime::trimmed(name);
-  for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
-    if (names[j].trim() == key) return g[j];
-  return 0.0;
-}
+double gibbs(std::span<const double> g, int k) { return k >= 0 ? g[static_cast<std::size_t>(k)] : 0.0; }
 
 // exp(-dG / (R T)) through the guarded exponential.
 double equilibrium_constant(double dG, double T) {
@@ -101,7 +89,42 @@ void negative_at_cathode(std::int32_t no, std::string_view number, std::string_v
   CNTERR();
 }
 
+// The list the kept positions were found in.
+struct KeptPositions {
+  std::vector<SpeciesName> names;
+  CellPositions at;
+};
+
+bool same_names(std::span<const SpeciesName> a, std::span<const SpeciesName> b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const SpeciesName& x, const SpeciesName& y) { return x.view() == y.view(); });
+}
+
+CellPositions find_positions(std::span<const SpeciesName> names) {
+  CellPositions s;
+  const std::pair<std::string_view, int*> wanted[] = {{"H2", &s.H2},   {"CH4", &s.CH4}, {"H2O", &s.H2O},
+                                                      {"CO", &s.CO},   {"CO2", &s.CO2}, {"C(S)", &s.C},
+                                                      {"O2", &s.O2}};
+  // From the end, so that of a name given twice the first place stands.
+  for (std::size_t j = names.size(); j-- > 0;) {
+    const std::string_view given = names[j].trim();
+    for (const auto& [name, position] : wanted)
+      if (given == name) *position = static_cast<int>(j);
+  }
+  return s;
+}
+
 }  // namespace
+
+const CellPositions& cell_positions(std::int32_t n, std::span<const SpeciesName> names) {
+  static KeptPositions kept;
+  const std::span<const SpeciesName> list = names.first(n < 0 ? 0 : static_cast<std::size_t>(n));
+  if (!same_names(list, kept.names)) {
+    kept.names.assign(list.begin(), list.end());
+    kept.at = find_positions(list);
+  }
+  return kept.at;
+}
 
 double FCELEM(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> x) {
   // Carbon and oxygen are where CO2 has one and two atoms, hydrogen where
@@ -129,21 +152,22 @@ double FCELEM(std::int32_t n, std::span<const SpeciesName> names, std::span<cons
 
 void FCCATH(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names, double a, double b, double r,
             const FuelCellKind& kind, double th2oos, std::span<double> x, double& total) {
-  Amounts m(n, names, x);
+  Amounts m(n, x);
+  const CellPositions at = cell_positions(n, names);
   const double c = a * b / r;
   const Kind k = kind_of(kind);
-  if (k != Kind::Other) m.add("O2", -c / 2.0);
+  if (k != Kind::Other) m.add(at.O2, -c / 2.0);
   switch (k) {
-    case Kind::Afc: m.add("H2O", -c); break;
-    case Kind::Pafc: m.add("H2O", c); break;
-    case Kind::Spfc: m.add("H2O", c + 2.0 * c * th2oos); break;
+    case Kind::Afc: m.add(at.H2O, -c); break;
+    case Kind::Pafc: m.add(at.H2O, c); break;
+    case Kind::Spfc: m.add(at.H2O, c + 2.0 * c * th2oos); break;
     case Kind::McfcEr:
     case Kind::McfcIir:
     case Kind::McfcDir:
-    case Kind::Dcfc: m.add("CO2", -c); break;
+    case Kind::Dcfc: m.add(at.CO2, -c); break;
     default: break;
   }
-  if (k == Kind::Afc && m["H2O"] < 0.0) {
+  if (k == Kind::Afc && m[at.H2O] < 0.0) {
     write_fmt(kUnitMessages,
               "(/' 21.85  ERROR  ---> FUEL CELL (APPARATUS NUMBER',I4,')'/"
               "20X,'NOT ENOUGH WATER PRESENT AT THE',' CATHODE.'/"
@@ -153,8 +177,8 @@ void FCCATH(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names,
               no);
     CNTERR();
   }
-  if ((carbonate(k) || k == Kind::Dcfc) && m["CO2"] < 0.0) negative_at_cathode(no, "21.86", "CO2");
-  if (m["O2"] < 0.0) negative_at_cathode(no, "21.87", "O2");
+  if ((carbonate(k) || k == Kind::Dcfc) && m[at.CO2] < 0.0) negative_at_cathode(no, "21.86", "CO2");
+  if (m[at.O2] < 0.0) negative_at_cathode(no, "21.87", "O2");
   total = m.sum();
   m.normalise(total);
 }
@@ -162,39 +186,40 @@ void FCCATH(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names,
 void FCANOD(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names, double u, const FuelCellKind& kind,
             double T, std::span<const double> g, double& th2oos, double xshift, std::span<double> x, double& total,
             bool& failed) {
-  Amounts m(n, names, x);
+  Amounts m(n, x);
+  const CellPositions at = cell_positions(n, names);
   const Kind k = kind_of(kind);
-  const double H2 = m["H2"], CO = m["CO"], CH4 = m["CH4"], C = m["C(S)"];
+  const double H2 = m[at.H2], CO = m[at.CO], CH4 = m[at.CH4], C = m[at.C];
   failed = false;
 
   // The conversion by the ions the electrolyte carries.
   switch (k) {
     case Kind::Afc:
-      m.add("H2O", 2.0 * u * H2);
-      m.set("H2", H2 * (1.0 - u));
+      m.add(at.H2O, 2.0 * u * H2);
+      m.set(at.H2, H2 * (1.0 - u));
       break;
     case Kind::Pafc:
-    case Kind::Spfc: m.set("H2", H2 * (1.0 - u)); break;
+    case Kind::Spfc: m.set(at.H2, H2 * (1.0 - u)); break;
     case Kind::Dcfc:
-      m.add("CO2", 3.0 * u * C);
-      m.set("C(S)", C * (1.0 - u));
+      m.add(at.CO2, 3.0 * u * C);
+      m.set(at.C, C * (1.0 - u));
       break;
     case Kind::SofcEr:
     case Kind::SofcIir:
     case Kind::McfcEr:
     case Kind::McfcIir:
-      m.add("CO2", u * (carbonate(k) ? 2.0 * CO + H2 : CO));
-      m.add("H2O", u * H2);
-      m.set("H2", H2 * (1.0 - u));
-      m.set("CO", CO * (1.0 - u));
+      m.add(at.CO2, u * (carbonate(k) ? 2.0 * CO + H2 : CO));
+      m.add(at.H2O, u * H2);
+      m.set(at.H2, H2 * (1.0 - u));
+      m.set(at.CO, CO * (1.0 - u));
       break;
     case Kind::SofcDir:
     case Kind::McfcDir:
-      m.add("CO2", u * (k == Kind::McfcDir ? 2.0 * CO + H2 + 5.0 * CH4 : CO + CH4));
-      m.add("H2O", u * (2.0 * CH4 + H2));
-      m.set("H2", H2 * (1.0 - u));
-      m.set("CO", CO * (1.0 - u));
-      m.set("CH4", CH4 * (1.0 - u));
+      m.add(at.CO2, u * (k == Kind::McfcDir ? 2.0 * CO + H2 + 5.0 * CH4 : CO + CH4));
+      m.add(at.H2O, u * (2.0 * CH4 + H2));
+      m.set(at.H2, H2 * (1.0 - u));
+      m.set(at.CO, CO * (1.0 - u));
+      m.set(at.CH4, CH4 * (1.0 - u));
       break;
     case Kind::Other: break;
   }
@@ -203,7 +228,7 @@ void FCANOD(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names,
   // has it.
   if (k == Kind::Spfc) {
     const double dragged = 2.0 * u * th2oos * H2;
-    if (dragged > m["H2O"]) {
+    if (dragged > m[at.H2O]) {
       write_fmt(kUnitMessages,
                 "(/' 21.80 WARNING ---> FUEL CELL (APPARATUS NUMBER',I4,')'/"
                 "20X,'SPECIDFIED AMOUNT OF WATER',' TRANSPORTED THROUGH MEMBRANE'/"
@@ -212,31 +237,31 @@ void FCANOD(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names,
                 "20X,'CURRENT VALUE OF \"TH2OOS\":',F7.3,' [mole H2O/mole H+]'/"
                 "20X,'DECREASE THIS VALUE OR SUPPLY ','MORE WATER AT THE ANODE.'/)",
                 no, th2oos);
-      th2oos = u * H2 > 0.0 ? m["H2O"] / (2.0 * u * H2) : 0.0;
-      m.set("H2O", 0.0);
+      th2oos = u * H2 > 0.0 ? m[at.H2O] / (2.0 * u * H2) : 0.0;
+      m.set(at.H2O, 0.0);
     } else {
-      m.add("H2O", -dragged);
+      m.add(at.H2O, -dragged);
     }
   }
 
-  const double gH2 = gibbs(n, names, g, "H2"), gCO = gibbs(n, names, g, "CO"), gCO2 = gibbs(n, names, g, "CO2"),
-               gH2O = gibbs(n, names, g, "H2O"), gCH4 = gibbs(n, names, g, "CH4"), gC = gibbs(n, names, g, "C(S)");
+  const double gH2 = gibbs(g, at.H2), gCO = gibbs(g, at.CO), gCO2 = gibbs(g, at.CO2),
+               gH2O = gibbs(g, at.H2O), gCH4 = gibbs(g, at.CH4), gC = gibbs(g, at.C);
   const double Ks = equilibrium_constant(gCO2 + gH2 - gCO - gH2O, T);
   const double Kr = equilibrium_constant(3.0 * gH2 + gCO - gCH4 - gH2O, T);
   const double Kb = equilibrium_constant(2.0 * gCO - gC - gCO2, T);
-  const auto blend = [&](std::string_view name, double equilibrium) {
-    m.set(name, (1.0 - xshift) * m[name] + xshift * equilibrium);
+  const auto blend = [&](int position, double equilibrium) {
+    m.set(position, (1.0 - xshift) * m[position] + xshift * equilibrium);
   };
 
   bool hydrogen_negative = false;
   if ((k == Kind::Afc || k == Kind::Pafc || k == Kind::Spfc) && xshift > 0.0) {
-    double co2 = m["CO2"], h2 = m["H2"], co = m["CO"], h2o = m["H2O"];
+    double co2 = m[at.CO2], h2 = m[at.H2], co = m[at.CO], h2o = m[at.H2O];
     WGSR(Ks, co2, h2, co, h2o, failed);
-    blend("CO2", co2);
-    blend("H2", h2);
-    blend("CO", co);
-    blend("H2O", h2o);
-    if (m["H2"] < 0.0) {
+    blend(at.CO2, co2);
+    blend(at.H2, h2);
+    blend(at.CO, co);
+    blend(at.H2O, h2o);
+    if (m[at.H2] < 0.0) {
       write_fmt(kUnitMessages,
                 "(/' 21.81  ERROR --->  FUEL CELL (APPARATUS NUMBER',I4,')'/"
                 "20X,'NEGATIVE H2 CONCENTRATION AT',' ANODE!'/)",
@@ -245,22 +270,22 @@ void FCANOD(std::int32_t no, std::int32_t n, std::span<const SpeciesName> names,
       hydrogen_negative = true;
     }
   } else if (k == Kind::Dcfc && xshift > 0.0) {
-    double c = m["C(S)"], co2 = m["CO2"], co = m["CO"];
+    double c = m[at.C], co2 = m[at.CO2], co = m[at.CO];
     BOUDEQ(Kb, c, co2, co, failed);
-    blend("C(S)", c);
-    blend("CO2", co2);
-    blend("CO", co);
+    blend(at.C, c);
+    blend(at.CO2, co2);
+    blend(at.CO, co);
   } else if (oxide(k) || carbonate(k)) {
-    double co2 = m["CO2"], h2 = m["H2"], co = m["CO"], h2o = m["H2O"], ch4 = m["CH4"];
+    double co2 = m[at.CO2], h2 = m[at.H2], co = m[at.CO], h2o = m[at.H2O], ch4 = m[at.CH4];
     if (k == Kind::SofcDir || k == Kind::McfcDir)
       WGSREF(Kr, Ks, ch4, h2, co, h2o, co2, failed);
     else
       WGSR(Ks, co2, h2, co, h2o, failed);
-    m.set("CO2", co2);
-    m.set("H2", h2);
-    m.set("CO", co);
-    m.set("H2O", h2o);
-    m.set("CH4", ch4);
+    m.set(at.CO2, co2);
+    m.set(at.H2, h2);
+    m.set(at.CO, co);
+    m.set(at.H2O, h2o);
+    m.set(at.CH4, ch4);
   }
 
   // The total is the caller's measure of the gas even when the

@@ -17,6 +17,18 @@
 
 namespace vorcalc {
 
+// Positions (0-based) in a species list of the species the cell reactions
+// touch, each where its name first stands; -1 where the list lacks one.
+struct CellPositions {
+  int H2 = -1, CH4 = -1, H2O = -1, CO = -1, CO2 = -1, C = -1, O2 = -1;
+};
+
+// The positions in the list of n `names`. A cell evaluates its electrodes
+// at every point of every integral along it over one list: the positions
+// are kept with a copy of the names they were found in and found again
+// when a list with other names is given.
+const CellPositions& cell_positions(std::int32_t n, std::span<const SpeciesName> names);
+
 // The oxygen atoms that complete oxidation of the n species needs: the sum
 // of x (2 C + H/2 - O). Needs the species database.
 double FCELEM(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> x);

@@ -242,5 +242,51 @@ TEST_F(Electrodes, DirectInternalReformingReachesBothEquilibria) {
   }
 }
 
+// The positions are kept for the list they were found in. A list written
+// anew in the same storage (another order, a name padded otherwise, fewer
+// names given) has its own positions, and a cathode of the rewritten list
+// gives up the oxygen where that list now holds it.
+TEST_F(Electrodes, PositionsFollowTheListsContent) {
+  std::array<SpeciesName, 12> list = kNames;
+  struct Case {
+    const char* change;
+    void (*rewrite)(std::array<SpeciesName, 12>& list);
+    std::int32_t n;
+    CellPositions expected;  // H2, CH4, H2O, CO, CO2, C(S), O2
+  };
+  const Case cases[] = {
+      {"the model's list", [](std::array<SpeciesName, 12>&) {}, 12, {0, 1, 3, 4, 5, 9, 11}},
+      {"oxygen and hydrogen swapped", [](std::array<SpeciesName, 12>& l) { std::swap(l[0], l[11]); }, 12,
+       {11, 1, 3, 4, 5, 9, 0}},
+      {"water named with leading blanks", [](std::array<SpeciesName, 12>& l) { l[3] = SpeciesName("  H2O"); }, 12,
+       {11, 1, -1, 4, 5, 9, 0}},
+      {"the last name left out", [](std::array<SpeciesName, 12>&) {}, 11, {-1, 1, -1, 4, 5, 9, 0}},
+      {"carbon dioxide twice: the first counts", [](std::array<SpeciesName, 12>& l) { l[2] = SpeciesName("CO2"); },
+       11, {-1, 1, -1, 4, 2, 9, 0}},
+      {"the model's list again", [](std::array<SpeciesName, 12>& l) { l = kNames; }, 12, {0, 1, 3, 4, 5, 9, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.rewrite(list);
+    const CellPositions at = cell_positions(c.n, list);
+    const CellPositions& e = c.expected;
+    EXPECT_THAT((std::array{at.H2, at.CH4, at.H2O, at.CO, at.CO2, at.C, at.O2}),
+                ElementsAre(e.H2, e.CH4, e.H2O, e.CO, e.CO2, e.C, e.O2));
+  }
+
+  // The cathode first of the model's list, then of the swapped one.
+  for (const bool swapped : {false, true}) {
+    list = kNames;
+    if (swapped) std::swap(list[0], list[11]);
+    std::array<double, 12> x{};
+    x[swapped ? 0 : 11] = 0.21;
+    x[N2] = 0.79;
+    double total = 0.0;
+    FCCATH(12, 12, list, 0.5, 1.0, 2.0, FuelCellKind("SOFC-DIR"), 0.0, x, total);
+    EXPECT_NEAR(total, 0.875, kTol);
+    EXPECT_NEAR(x[swapped ? 0 : 11], 0.085 / 0.875, kTol);
+  }
+}
+
 }  // namespace
 }  // namespace vorcalc::fuel_cell_electrodes_test

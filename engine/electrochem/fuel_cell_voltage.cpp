@@ -35,25 +35,6 @@ constexpr double kLowestTrialVoltage = 0.2;
 
 enum class Edition { First, Second };
 
-// Positions (0-based) of the species the cell reactions touch; -1 where
-// the list lacks one.
-struct Positions {
-  int O2 = -1, H2 = -1, CO = -1, H2O = -1, CO2 = -1, CH4 = -1, C = -1;
-};
-
-Positions positions(const FuelCellState& c) {
-  Positions s;
-  const std::pair<std::string_view, int*> wanted[] = {{"O2", &s.O2},   {"H2", &s.H2},   {"CO", &s.CO},
-                                                      {"H2O", &s.H2O}, {"CO2", &s.CO2}, {"CH4", &s.CH4},
-                                                      {"C(S)", &s.C}};
-  for (int k = 0; k < c.n; ++k) {
-    const std::string_view given = c.names[static_cast<std::size_t>(k)].trim();
-    for (const auto& [name, position] : wanted)
-      if (given == name) *position = k;
-  }
-  return s;
-}
-
 double at(std::span<const double> x, int k) { return k >= 0 ? x[static_cast<std::size_t>(k)] : 0.0; }
 
 bool is(const FuelCellState& c, std::string_view name) { return c.kind == name; }
@@ -61,7 +42,7 @@ bool family(const FuelCellState& c, std::string_view four) { return c.kind.view(
 
 double reversible_voltage(FuelCellState& c, std::span<double> anode, std::span<double> cathode, double U, double z,
                           double& dz, bool& failed, Edition edition) {
-  const Positions k = positions(c);
+  const CellPositions k = cell_positions(c.n, c.names);
   const double TK = c.T + 273.15;
   const double E0_H = -at(c.g, k.H2O) / kTwoFaraday;
   const double E0_C = edition == Edition::First ? -at(c.g, k.CO2) / kFourFaraday : E0_H;
@@ -298,10 +279,7 @@ double FCVPD(FuelCellState& c, double P, double R, double estimate, double U, do
 
 double FCRMCF(std::int32_t no, double p, double T, std::int32_t n, std::span<const SpeciesName> names,
               std::span<const double> anode, std::span<const double> cathode, double thickness) {
-  FuelCellState c;
-  c.n = n;
-  c.names = names;
-  const Positions k = positions(c);
+  const CellPositions k = cell_positions(n, names);
   const double H2 = at(anode, k.H2);
   // The anode's polarisation term divides by the hydrogen present; an
   // anode without it has no resistance to give.

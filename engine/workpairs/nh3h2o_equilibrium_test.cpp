@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/workpairs/nh3h2o_equilibrium.h"
 #include "engine/workpairs/nh3h2o_mixture.h"
@@ -205,6 +209,87 @@ TEST_F(NH3H2OEquilibrium, AnswersDoNotDependOnEarlierCalls) {
   TWGPWL(5.0, 0.3, T2, w2, n);
   EXPECT_EQ(T1, T2);
   EXPECT_EQ(w1, w2);
+}
+
+// Answers are kept for the pairs asked lately. A pair asked again after
+// its neighbours (the same pressure, a composition or temperature one bit
+// apart) and after enough other questions to push it out of the store
+// still gets the bits its first asking had, step count included.
+TEST_F(NH3H2OEquilibrium, KeptAnswersBelongToTheirOwnQuestion) {
+  struct Answer {
+    double a = 0, b = 0;
+    int n = 0;
+    bool operator==(const Answer&) const = default;
+  };
+  struct Case {
+    const char* name;
+    Answer (*ask)(double x, double y);
+    double x, y;
+  };
+  const Case cases[] = {
+      {"TWGPWL", [](double p, double w) { Answer r; TWGPWL(p, w, r.a, r.b, r.n); return r; }, 5.0, 0.3},
+      {"TWLPWG", [](double p, double w) { Answer r; TWLPWG(p, w, r.a, r.b, r.n); return r; }, 5.0, 0.9},
+      {"WLWGPT", [](double T, double p) { Answer r; WLWGPT(T, p, r.a, r.b, r.n); return r; }, 360.0, 5.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double beside = std::nextafter(c.y, 2.0 * c.y);
+    const Answer first = c.ask(c.x, c.y);
+    const Answer neighbour = c.ask(c.x, beside);
+    EXPECT_EQ(c.ask(c.x, c.y), first);
+    for (int k = 0; k < 80; ++k) c.ask(c.x * (1.0 + 0.001 * k), c.y);  // more pairs than the store holds
+    EXPECT_EQ(c.ask(c.x, beside), neighbour);
+    EXPECT_EQ(c.ask(c.x, c.y), first);
+    EXPECT_GT(first.n, 0);
+  }
+  EXPECT_TRUE(lines().empty());
+}
+
+// A question whose answer wrote messages writes them again each time it
+// is asked: the step limit's warning, the guarded logarithms' of a
+// pressure or temperature that is not positive.
+TEST_F(NH3H2OEquilibrium, MessagesAreWrittenAtEveryAsking) {
+  struct Case {
+    const char* name;
+    void (*ask)();
+  };
+  const Case cases[] = {
+      {"TWGPWL at its step limit", [] { double T, w; int n; TWGPWL(220.0, 0.89, T, w, n); }},
+      {"TWLPWG at its step limit", [] { double T, w; int n; TWLPWG(300.0, 0.55, T, w, n); }},
+      {"TWGPWL at no pressure", [] { double T, w; int n; TWGPWL(0.0, 0.5, T, w, n); }},
+      {"WLWGPT at no temperature", [] { double wL, wG; int n; WLWGPT(0.0, 5.0, wL, wG, n); }},
+      {"WLWGPT at a negative pressure", [] { double wL, wG; int n; WLWGPT(350.0, -1.0, wL, wG, n); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RSTCNT();
+    const auto asked = [&] {
+      const auto before = lines().size();
+      c.ask();
+      const auto after = lines();
+      return std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(before), after.end());
+    };
+    const std::vector<std::string> once = asked();
+    const int warnings = NWRNS();
+    EXPECT_FALSE(once.empty());
+    EXPECT_EQ(asked(), once);
+    EXPECT_EQ(NWRNS(), 2 * warnings);
+  }
+}
+
+// At a fixed (T, p) the pure components' Gibbs energies are taken once
+// for all steps, except where a guarded logarithm warns: at 0 K each of
+// the four takes ln(Tr/Tr0) of 0, so the two phase checks of water and of
+// ammonia warn four times and each of the 50 steps four times more.
+TEST_F(NH3H2OEquilibrium, ZeroTemperatureWarnsAtEveryStep) {
+  double wL = 0, wG = 0;
+  int n = 0;
+  WLWGPT(0.0, 5.0, wL, wG, n);
+  EXPECT_EQ(n, 51);
+  const auto records = lines();
+  EXPECT_EQ(records.size(), 4u + 4u * 50u);
+  EXPECT_EQ(std::count(records.begin(), records.end(), "  *** WARNING: natural logarithm of a negative number ***"),
+            static_cast<std::ptrdiff_t>(records.size()));
 }
 
 }  // namespace
