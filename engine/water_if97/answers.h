@@ -46,8 +46,9 @@ inline bool request_key(std::string_view code1, double value1, std::string_view 
 }
 
 // Kept answers in sets of two found by a hash of the key; a new answer
-// takes the place of its set's older one. 1,024 answers (32 KB) hold the
-// distinct requests of every bundled plant but the largest.
+// takes the place of its set's older one. 1,024 answers (32 KB) keep nearly
+// every repeated request of the bundled plants: a combined cycle asks 7,400,
+// 1,700 of them distinct, and finds 5,600 here.
 class Answers {
  public:
   // The answer kept for `key`, or null.
