@@ -7,6 +7,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
+#include "engine/water_if97/answers.h"
 #include "engine/water_if97/interface.h"
 #include "engine/water_if97/proplist.h"
 #include "engine/water_if97/ranges.h"
@@ -19,6 +20,8 @@ If97Message message;
 // Set when the last request was accepted: its message is then the
 // acceptance, which is not copied into `message` on every call.
 bool accepted = false;
+// The answers of the recent accepted one-property requests.
+if97::Answers answers;
 
 std::string_view first(std::string_view code) { return code.empty() ? std::string_view(" ") : code.substr(0, 1); }
 
@@ -110,6 +113,33 @@ namespace {
   if (room != 0) out[0] = to_engine(dependents, out[0]);
 }
 
+// The engine's most frequent request, one property of a (p, T) state, is
+// checked here in place and handed straight to the (p, T) solver. False,
+// with nothing written, for every other request and every one this check
+// would refuse: the full route words the reason.
+inline bool pt_request(std::string_view code1, double value1, std::string_view code2, double value2,
+                       std::string_view dependents, double* out) {
+  // Setting the 0x20 bit turns only P and p into p, and T and t into t:
+  // for this test it folds the case exactly.
+  const int c1 = code1.empty() ? ' ' : code1.front() | 0x20;
+  const int c2 = code2.empty() ? ' ' : code2.front() | 0x20;
+  if (!((c1 == 'p' && c2 == 't') || (c1 == 't' && c2 == 'p'))) return false;
+  const double p = (c1 == 'p' ? value1 : value2) / 10.0;
+  const double T = (c1 == 'p' ? value2 : value1) + 273.15;
+  if (!RNGPT(p, T)) return false;
+  const std::size_t id = single_code(dependents);
+  if (id == kDependentCodes.size()) return false;
+  accepted = true;
+  // Only a single p, T or tc may need converting back; every other value
+  // is stored as it comes, the list no longer needed.
+  if ((kEngineUnitIds >> id & 1U) != 0) {
+    out[0] = to_engine(dependents, pt_value(p, T, id));
+  } else {
+    out[0] = pt_value(p, T, id);
+  }
+  return true;
+}
+
 }  // namespace
 
 void IF97BC(std::string_view code1, double value1, std::string_view code2, double value2,
@@ -118,33 +148,21 @@ void IF97BC(std::string_view code1, double value1, std::string_view code2, doubl
   // one piece from the caller's two stores, which stalls every call.
   double* const out = results.data();
   const std::size_t room = results.size();
-  // The engine's most frequent request, one property of a (p, T) state, is
-  // checked here in place and handed straight to the (p, T) solver; every
-  // other request, and every one this check would refuse, takes the full
-  // route, which words the reason.
-  // Setting the 0x20 bit turns only P and p into p, and T and t into t:
-  // for this test it folds the case exactly.
-  const int c1 = code1.empty() ? ' ' : code1.front() | 0x20;
-  const int c2 = code2.empty() ? ' ' : code2.front() | 0x20;
-  if (room != 0 && ((c1 == 'p' && c2 == 't') || (c1 == 't' && c2 == 'p'))) {
-    const double p = (c1 == 'p' ? value1 : value2) / 10.0;
-    const double T = (c1 == 'p' ? value2 : value1) + 273.15;
-    if (RNGPT(p, T)) {
-      const std::size_t id = single_code(dependents);
-      if (id != kDependentCodes.size()) {
-        accepted = true;
-        // Only a single p, T or tc may need converting back; every other
-        // value is stored as it comes, the list no longer needed.
-        if ((kEngineUnitIds >> id & 1U) != 0) {
-          out[0] = to_engine(dependents, pt_value(p, T, id));
-        } else {
-          out[0] = pt_value(p, T, id);
-        }
-        return;
-      }
+  if97::RequestKey key;
+  const bool keyed = room != 0 && if97::request_key(code1, value1, code2, value2, dependents, key);
+  if (keyed) {
+    if (const double* kept = answers.find(key)) {
+      accepted = true;
+      out[0] = *kept;
+      return;
     }
   }
-  full_request(code1, value1, code2, value2, dependents, out, room);
+  if (room == 0 || !pt_request(code1, value1, code2, value2, dependents, out)) {
+    full_request(code1, value1, code2, value2, dependents, out, room);
+    // Only the answer of an accepted list of one code is a single result.
+    if (!accepted || single_code(dependents) == kDependentCodes.size()) return;
+  }
+  if (keyed) answers.keep(key, out[0]);
 }
 
 }  // namespace vorcalc

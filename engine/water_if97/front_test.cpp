@@ -1,6 +1,7 @@
 // The engine-unit front: conversions both ways, the warning record of a
 // refused request, the formulation word and the latent heat by either
 // formulation.
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,9 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 #include "engine/base/wsform.h"
+#include "engine/water_if97/answers.h"
 #include "engine/water_if97/front.h"
+#include "engine/water_if97/interface.h"
 #include "engine/water_if97/latent.h"
 #include "engine/water_if97/region1.h"
 #include "engine/water_if97/region2.h"
@@ -149,6 +152,83 @@ TEST_F(Front, OnePropertyOfAPressureAndTemperature) {
   }
   EXPECT_EQ(NWRNS(), 3);
   EXPECT_EQ(records().size(), 3u);
+}
+
+// The interface's answer to a one-property request in engine units, by the
+// front's conversions written out again (a list that goes on after its
+// full stop is not converted): the bits a request must have whether it was
+// computed or kept.
+double interface_answer(const char* c1, double v1, const char* c2, double v2, std::string_view dependents) {
+  const auto given = [](const char* code, double value) {
+    const char c = static_cast<char>(code[0] | 0x20);
+    return c == 'p' ? value / 10.0 : (c == 't' ? value + 273.15 : value);
+  };
+  double r = 0.0;
+  If97Message message;
+  EXPECT_GT(IF97(c1, given(c1, v1), c2, given(c2, v2), dependents, std::span<double>(&r, 1), message), 0);
+  if (dependents == "P." || dependents == "p.") return r * 10.0;
+  if (dependents == "T." || dependents == "t.") return r - 273.15;
+  if (dependents == "TC." || dependents == "tc.") return r / 1000.0;
+  return r;
+}
+
+// Requests that share a state, a code or their values and differ in the
+// rest: a kept answer must come back only for its own request, with its
+// first bits, however many other requests came between.
+TEST_F(Front, ARepeatedRequestTakesTheBitsOfItsOwnFirstAnswer) {
+  const Request cases[] = {
+      {"P", 30, "H", 2800, "T.", 0},  {"P", 30, "H", 2800, "S.", 0},   {"P", 30, "H", 2800, "X.", 0},
+      {"P", 30, "H", 2800, "V.", 0},  {"H", 2800, "P", 30, "T.", 0},   {"P", 30, "S", 6.5, "H.", 0},
+      {"P", 30, "T", 26.85, "TC.", 0}, {"P", 30, "T", 26.85, "Tc.", 0},  // the list's case decides the unit
+      {"P", 30, "T", 26.85, "H.", 0}, {"T", 30, "P", 26.85, "H.", 0},  // the same values, the codes swapped
+      {"P", 10, "X", 0.5, "T.", 0},   {"P", 10, "X", 0.5, "T.S.", 0},  // after the full stop: kelvin
+      {"p", 10, "x", 0.5, "t.", 0},   {"T", 150, "X", 0.25, "P.", 0},
+  };
+  const auto answer = [&](const Request& c) {
+    return std::bit_cast<std::uint64_t>(call(c.c1, c.v1, c.c2, c.v2, c.dependents));
+  };
+  const auto expected = [](const Request& c) {
+    return std::bit_cast<std::uint64_t>(interface_answer(c.c1, c.v1, c.c2, c.v2, c.dependents));
+  };
+  for (const Request& c : cases) EXPECT_EQ(answer(c), expected(c)) << c.c1 << c.c2 << " " << c.dependents;
+  for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) EXPECT_EQ(answer(*it), expected(*it));
+  // More distinct requests than the store holds, then the cases again.
+  for (int k = 0; k < 3000; ++k) call("P", 1.0 + k * 0.01, "H", 2900.0, "T.");
+  for (const Request& c : cases) EXPECT_EQ(answer(c), expected(c)) << c.c1 << c.c2 << " " << c.dependents;
+  EXPECT_EQ(NWRNS(), 0);
+}
+
+TEST_F(Front, RefusalsAndListsOfSeveralCodesAreNeverKept) {
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(call("P", 1100, "T", 100, "H."), UNDEF());
+    EXPECT_EQ(if97bc_message().trim(), "Values of independents are not in range");
+    double both[2] = {0, 0};
+    IF97BC("P", 30, "H", 2800, "T,S.", both);
+    EXPECT_EQ(both[0], interface_answer("P", 30, "H", 2800, "T.") + 273.15);
+    EXPECT_EQ(both[1], interface_answer("P", 30, "H", 2800, "S."));
+    EXPECT_EQ(if97bc_message().trim(), "No Errors");
+  }
+  EXPECT_EQ(NWRNS(), 2);
+  EXPECT_EQ(records().size(), 2u);
+}
+
+TEST(If97RequestKey, TellsApartWhatTheAnswerDependsOn) {
+  const auto key = [](const char* c1, double v1, const char* c2, double v2, std::string_view list) {
+    if97::RequestKey k;
+    EXPECT_TRUE(if97::request_key(c1, v1, c2, v2, list, k));
+    return k;
+  };
+  const if97::RequestKey base = key("P", 0.0, "X", 0.5, "H.");
+  EXPECT_EQ(key("Pressure", 0.0, "X", 0.5, "H."), base);  // only the first character counts
+  EXPECT_NE(key("P", -0.0, "X", 0.5, "H."), base);
+  EXPECT_NE(key("p", 0.0, "X", 0.5, "H."), base);
+  EXPECT_NE(key("P", 0.0, "X", 0.5, "h."), base);
+  EXPECT_NE(key("P", 0.0, "X", 0.5, "H. "), base);
+  EXPECT_NE(key("X", 0.5, "P", 0.0, "H."), base);
+  EXPECT_NE(key("P", 0.0, "X", 0.5, "H"), key("P", 0.0, "X", 0.5, std::string_view("H\0", 2)));
+  if97::RequestKey k;
+  EXPECT_FALSE(if97::request_key("P", 1.0, "X", 0.5, "H,S,V.", k));
+  EXPECT_FALSE(if97::request_key("", 1.0, "X", 0.5, "H.", k));
 }
 
 TEST_F(Front, NotGivenResultsStayNotGiven) {
