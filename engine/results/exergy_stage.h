@@ -65,11 +65,11 @@ struct ExergySums {
 void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::span<const double> APDAT,
             const ExergySums& sums, std::span<double> APEXEF);
 
-// The exergy (kW) of the heat that apparatus v takes in from outside its
-// pipes (of TYPE `type`): a heat loss DELE below 0, at the hottest
-// temperature of its pipes (T0 in deg C). 0 for an apparatus that loses heat, whose flows already
-// carry that loss, and for fired, shaft and plant-edge apparatus, whose
-// input is counted as fuel, power or medium.
+// The exergy (kW) of the heat that apparatus v (of TYPE `type`) takes in
+// from outside its pipes: a heat loss DELE below 0, at the hottest
+// temperature of its pipes (T0 in deg C). 0 for an apparatus that loses
+// heat, whose flows already carry that loss, and for fired, shaft and
+// plant-edge apparatus, whose input is counted as fuel, power or medium.
 double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0);
 
 // Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and
