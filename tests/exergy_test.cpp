@@ -3,7 +3,9 @@
 // the golden test. examples/steam-plant-exergy: the steam plant with the
 // first predefined environment (25 deg C, 1.01325 bar) and the fuel exergy
 // of boiler and reheater.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -41,12 +43,30 @@ struct ExergyListing : Plant {
     ADD_FAILURE() << "no row of pipe " << no;
     return {NAN, NAN, NAN};
   }
+  // Total exergy flow (kW) of pipe `no` at its start (j = 1) or its end
+  // (j = 2), and its chemical part, from the exergy flows.
+  std::vector<double> exergy_flow(int no, int j = 1) const {
+    bool flows = false, next = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) flows = true;
+      const auto w = words(l);
+      if (flows && next && w.size() == 4) return {std::stod(w[2]), NAN};
+      next = flows && w.size() == 8 && w[0] == std::to_string(no);
+      if (next && j == 1) return {std::stod(w[5]), std::stod(w[7])};
+    }
+    ADD_FAILURE() << "no row of pipe " << no;
+    return {NAN, NAN};
+  }
   // The rows of the apparatus exergy table by apparatus number: TOT, W,
-  // LOSS; the environment section's rows under `environment`.
-  std::map<int, std::vector<double>> apparatus, environment;
+  // LOSS, and the texts of efficiencies 1 and 2; the pipes' rows (TOT,
+  // LOSS) under `pipe_rows`, the environment section's under `environment`.
+  std::map<int, std::vector<double>> apparatus, environment, pipe_rows;
+  std::map<int, std::vector<std::string>> efficiencies;
   std::vector<double> total;
   std::vector<std::string> table;
   void read_exergy_table() {
+    apparatus.clear(), environment.clear(), pipe_rows.clear(), efficiencies.clear();
+    total.clear(), table.clear();
     bool in_table = false, env = false;
     for (const std::string& l : lines("OUTFIL1")) {
       if (l.find("TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES") != std::string::npos) in_table = true;
@@ -69,8 +89,10 @@ struct ExergyListing : Plant {
         total = {number(1), number(2), number(3)};
         break;
       }
-      if (head.size() >= 3 && head[1] != "PIPE" && std::isdigit(static_cast<unsigned char>(head[0][0])))
-        (env ? environment : apparatus)[std::stoi(head[0])] = {number(1), number(2), number(3)};
+      if (head.size() == 2 && head[1] == "PIPE") pipe_rows[std::stoi(head[0])] = {number(1), number(3)};
+      if (head.size() < 3 || !std::isdigit(static_cast<unsigned char>(head[0][0]))) continue;
+      (env ? environment : apparatus)[std::stoi(head[0])] = {number(1), number(2), number(3)};
+      if (!env && cells.size() >= 7) efficiencies[std::stoi(head[0])] = {words(cells[5])[0], words(cells[6])[0]};
     }
   }
 };
@@ -216,18 +238,6 @@ struct BurnerExergy : ExergyListing {
     copy_example("exergy");
     ASSERT_EQ(run("-s"), 0);
   }
-  // Total and chemical exergy flow (kW) of pipe `no` at its inlet, from the
-  // exergy flows.
-  std::vector<double> exergy_flow(int no) const {
-    bool flows = false;
-    for (const std::string& l : lines("OUTFIL1")) {
-      if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) flows = true;
-      const auto w = words(l);
-      if (flows && w.size() == 8 && w[0] == std::to_string(no)) return {std::stod(w[5]), std::stod(w[7])};
-    }
-    ADD_FAILURE() << "no row of pipe " << no;
-    return {NAN, NAN};
-  }
 };
 
 TEST_F(BurnerExergy, ChemicalExergiesAndTheBalances) {
@@ -255,6 +265,118 @@ TEST_F(BurnerExergy, ChemicalExergiesAndTheBalances) {
   const double input = -environment[1][0];
   EXPECT_NEAR(input, total[2], 1e-3 * input);
   EXPECT_NEAR(environment[1][1], environment[1][0], 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first predefined environment (25 deg C, 1.01325 bar) added to a data
+// set that has none, as the front end writes it for a new plant.
+std::string with_environment(std::string data) {
+  if (data.find("&ENVIRN") != std::string::npos) return data;
+  const std::string record = " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\r\n";
+  const std::size_t end = data.find(" @ EOF");
+  return end == std::string::npos ? data + record : data.insert(end, record);
+}
+
+// examples/shift-reactor with the first predefined environment. Reactor 5
+// takes 8000 kW from outside (DELE -8000). Heat reaches its gas only from a
+// source at least as hot as the gas, so it is counted at the hottest of the
+// reactor's pipes, the feed at 700 deg C:
+//   (1 - 298.15 / 973.15) x 8000 kW = 5548.99 kW of exergy brought in,
+// transmitted to the reactor (POWER/HEAT -5548.99). Its loss is what the
+// gas brings in, plus the heat's exergy, less what the gas takes out, all
+// read from the listing's exergy flows and pipe table.
+struct ReactorExergy : ExergyListing {
+  void SetUp() override {
+    ExergyListing::SetUp();
+    copy_example("shift-reactor");
+    write("INFILE1", with_environment(text("INFILE1")));
+    ASSERT_EQ(run("-s"), 0);
+    read_exergy_table();
+  }
+};
+
+TEST_F(ReactorExergy, HeatTakenInFromOutsideIsCountedWithItsExergy) {
+  const auto states = pipes();
+  ASSERT_EQ(states.size(), 5u);
+  const double hottest = std::max(states[3].t_end, states[4].t);
+  EXPECT_NEAR(hottest, 700.0, 1e-3);
+  const double heat = 8000.0 * (1.0 - 298.15 / (hottest + 273.15));
+  EXPECT_NEAR(heat, 5548.99, 0.01);
+  const double in = exergy_flow(3, 2)[0], out = exergy_flow(4, 1)[0];
+  ASSERT_TRUE(apparatus.count(5) && efficiencies.count(5));
+  EXPECT_NEAR(apparatus[5][0], in - out, 0.02);
+  EXPECT_NEAR(apparatus[5][1], -heat, 0.01);
+  EXPECT_NEAR(apparatus[5][2], in - out + heat, 0.03);
+  EXPECT_GT(apparatus[5][2], 0.0);
+  EXPECT_NEAR(std::stod(efficiencies[5][1]), 100.0 * out / (in + heat), 0.006);
+  // The shift reactor takes no heat: nothing transmitted but its flows.
+  ASSERT_TRUE(apparatus.count(2));
+  EXPECT_EQ(apparatus[2][1], 0.0);
+  EXPECT_NEAR(apparatus[2][2], exergy_flow(1, 2)[0] - exergy_flow(2, 1)[0], 0.02);
+  // Nothing is delivered as power: the gases' exergy from the sources and
+  // the heat's are all lost, in the reactors and with the gases to the sinks.
+  ASSERT_TRUE(environment.count(1) && environment.count(4) && total.size() == 3);
+  EXPECT_NEAR(total[2], -(environment[1][0] + environment[4][0]) + heat, 0.05);
+}
+
+// Air (N2 0.79, O2 0.21, 28.850 kg/kmol) at 25 deg C throttled from 0.8 to
+// 0.5 bar, 1 kg/s. Below the surroundings' pressure an ideal gas carries
+// negative flow exergy, R T0 ln(p / p0) with R T0 = 8.3143 x 298.15 /
+// 28.850 = 85.924 kJ/kg: -20.307 kJ/kg at 0.8 bar and -60.690 at 0.5 bar,
+// besides the chemical 3.553 kJ/kg (see the burner above). Outgoing over
+// incoming exergy (-57.14 / -16.75) is then no share of anything: it is not
+// given, while the loss, the 40.38 kW the throttle destroys, is.
+TEST_F(ExergyListing, AThrottleBelowTheSurroundingsPressureHasNoOutgoingShare) {
+  write("INFILE1",
+        "Air throttled below the surroundings' pressure\r\n"
+        " &CYCLE NAPP=3, NLIN=2, IF=97 &END\r\n"
+        " &SYSTEM SYSTYP='OPEN' &END\r\n"
+        " &APDATA NO=1, TYPE=10, POUT=0.8, TOUT=25.0 &END\r\n"
+        " &APDATA NO=2, TYPE=14, DELP=0.3, RMASS=1.0 &END\r\n"
+        " &APDATA NO=3, TYPE=10 &END\r\n"
+        " 1 1 2 1 1\r\n"
+        " 2 2 3 1 1\r\n"
+        " &MEDIUM PIPE=1, TYPE='GASMIX', SPECIE='N2', 'O2', MOLFR=0.79, 0.21 &END\r\n"
+        " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\r\n"
+        " @ EOF DS\r\n");
+  write("INFILE3", "THROTTLE\r\n");
+  fs::copy_file(fs::path(VORCALC_PROGRAM).parent_path() / "VANEGAS", dir / "INFILE2");
+  ASSERT_EQ(run("-s"), 0);
+  const double in = exergy_flow(1, 2)[0], out = exergy_flow(2, 1)[0];
+  EXPECT_NEAR(in, -20.307 + 3.553, 0.02);
+  EXPECT_NEAR(out, -60.690 + 3.553, 0.02);
+  read_exergy_table();
+  ASSERT_TRUE(apparatus.count(2) && efficiencies.count(2));
+  EXPECT_NEAR(apparatus[2][2], in - out, 0.01);
+  EXPECT_EQ(efficiencies[2], (std::vector<std::string>{"-", "-"}));
+}
+
+// Every bundled example, with the first predefined environment where it
+// has none: no apparatus or pipe gains exergy (a loss below 0 beyond the
+// listing's last digit: a fuel pipe's physical exergy at 25 deg C differs
+// by 0.01 kW between its ends) and no efficiency passes 100 %.
+TEST_F(ExergyListing, NoBundledExampleGainsExergyOrPassesAHundredPerCent) {
+  int tables = 0;
+  for (const auto& folder : fs::directory_iterator(EXAMPLES_DIR)) {
+    if (!fs::exists(folder.path() / "INFILE1")) continue;
+    const std::string name = folder.path().filename().string();
+    SCOPED_TRACE(name);
+    start_over_with(name);
+    write("INFILE1", with_environment(text("INFILE1")));
+    ASSERT_EQ(run("-s"), 0);
+    read_exergy_table();
+    tables += !total.empty();
+    for (const auto& [no, row] : apparatus) EXPECT_GE(row[2], -0.01) << "apparatus " << no;
+    for (const auto& [no, row] : pipe_rows) EXPECT_GE(row[1], -0.01) << "pipe " << no;
+    for (const auto& [no, texts] : efficiencies)
+      for (const std::string& t : texts) EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << "apparatus " << no << ": " << t;
+  }
+  EXPECT_GE(tables, 25);
 }
 
 }  // namespace

@@ -367,9 +367,22 @@ TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
     return s;
   };
   const double in = entering(inlets_), out = leaving(outlets_);
+  // Heat taken in from outside (DELE below 0) brings its exergy, counted at
+  // the hottest of the pipes' temperatures, the coolest source that warms
+  // them all, against the standard environment's 25 deg C. It is power or
+  // heat transmitted to the apparatus, and incoming exergy.
+  double heat = 0.0;
+  if (const std::optional<double> dele = GetParam().dele; dele && *dele < 0.0) {
+    double hottest = -273.15;
+    for (const Pipe& p : inlets_) hottest = std::max(hottest, p.T_end);
+    for (const Pipe& p : outlets_) hottest = std::max(hottest, p.T_start);
+    heat = -*dele * (1.0 - 298.15 / (hottest + 273.15));
+    EXPECT_NEAR(line->power, -heat, 0.01);
+    EXPECT_GT(line->loss, 0.0);
+  }
   if (row.exergy == ExergyRule::Transmitted) {
     EXPECT_FALSE(line->eff1.has_value()) << "no efficiency of its own";
-    EXPECT_NEAR(line->eff2, 100.0 * out / in, 0.05);
+    EXPECT_NEAR(line->eff2, 100.0 * out / (in + heat), 0.05);
     return;
   }
   ASSERT_TRUE(line->eff1.has_value());

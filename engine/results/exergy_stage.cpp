@@ -3,6 +3,7 @@
 #include "engine/results/postpr.h"
 #include "engine/results/reference_enthalpy.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/gasmix/elements.h"
@@ -15,6 +16,7 @@
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
 #include "engine/base/guarded.h"
+#include "engine/base/item_table.h"
 #include "engine/base/marker.h"
 #include "engine/base/pipehelp.h"
 #include "engine/base/workar.h"
@@ -122,6 +124,22 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
 
 double FUELEX(double q) { return (0.9775 * q / 1000.0 + 2.41) * 1000.0; }
 
+double supplied_heat_exergy(Pipes view, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0) {
+  if (is_fired(type) || power_of(type) != Shaft::None || at_plant_edge(type)) return 0.0;
+  const int slot = item_table::slot_in(type, "DELE");
+  if (slot == 0) return 0.0;
+  const double dele = at(APDAT, view.apparatus_count(), v, slot);
+  if (!ISDEF(dele) || dele >= 0.0) return 0.0;
+  // Heat from outside reaches the apparatus's fluid only from a source at
+  // least as hot as the fluid it warms: the hottest of its pipes' ends.
+  double hottest = -kKelvin;
+  for (std::int32_t k = 1; k <= view.count(); ++k) {
+    if (view.from(k) == v) hottest = std::max(hottest, view.start(k).T());
+    if (view.to(k) == v) hottest = std::max(hottest, view.finish(k).T());
+  }
+  return -dele * (1.0 - (T0 + kKelvin) / (hottest + kKelvin));
+}
+
 void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::span<const double> APDAT,
             const ExergySums& s, std::span<double> APEXEF) {
   const std::int32_t code = at(APTYPE, v), type = code / 10;
@@ -133,27 +151,34 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
   const auto quotient = [](double& into, double num, double den) {
     if (den != 0.0) into = num / den;
   };
+  // Outgoing over incoming exergy is a share of what came in only while
+  // what came in is positive and what went out is not negative: a gas below
+  // the surroundings' pressure carries negative exergy, and the quotient of
+  // two such flows (a throttle's 340 %) tells nothing.
+  const auto share = [&eff2](double outgoing, double incoming) {
+    if (incoming > 0.0 && outgoing >= 0.0) eff2 = outgoing / incoming;
+  };
   const Shaft power_role = power_of(type);
   const bool fired = is_fired(type);
-  if (!fired && power_role == Shaft::None) quotient(eff2, out, in);
+  if (!fired && power_role == Shaft::None) share(out, in + s.heat);
   const double power = at(APDAT, NAPP, v, kPOWER);
   const auto& A = s.total;
   const auto& B = s.chemical;
   const auto& C = s.physical;
   if (power_role == Shaft::Gives) {
     quotient(eff1, power, in - out);
-    quotient(eff2, out + power, in);
+    share(out + power, in);
     return;
   }
   if (power_role == Shaft::Takes) {
     quotient(eff1, out - in, -power);
-    quotient(eff2, out, in - power);
+    share(out, in - power);
     return;
   }
   if (fired) {
     if (const double x = fuel_exergy(APDAT, NAPP, v); x > 0.0) {
       quotient(eff1, out - in, x);
-      quotient(eff2, out, in + x);
+      share(out, in + x);
     }
     return;
   }
@@ -281,6 +306,7 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
       for (std::size_t r = 0; r < 2; ++r) s.physical[r][c] = s.total[r][c] - s.chemical[r][c];
       for (auto* t : {&s.total, &s.chemical, &s.physical}) (*t)[2][c] = (*t)[0][c] + (*t)[1][c];
     }
+    s.heat = supplied_heat_exergy(view, data.APDAT, v, type, T0);
     EXRRST(v, topology.APTYPE, NAPP, data.APDAT, s, APEXEF);
 
     const double loss = s.total[2][0] - s.total[2][1];
@@ -296,7 +322,10 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
     } else if (power_of(type) != Shaft::None) {
       total.loss += loss - at(data.APDAT, NAPP, v, kPOWER);
     } else if (code != kSink103 && code != kSink104) {
-      total.loss += loss;
+      // Heat taken in from outside brings its exergy into the plant, and
+      // what of it the flows do not carry away is lost here.
+      total.input += s.heat;
+      total.loss += loss + s.heat;
     }
   }
 

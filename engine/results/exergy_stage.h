@@ -48,10 +48,12 @@ double FUELEX(double q);
 // pipe's whole exergy, `chemical` with its chemical part, `physical` the
 // difference. The deaerator's cold inflow S and the outflow G it is mixed
 // into, the drum's gains of its digit-1 pipes and of the others, and the
-// gasifier's outflow Q at digit 6.
+// gasifier's outflow Q at digit 6. `heat` is the exergy of the heat the
+// apparatus takes in from outside its pipes.
 struct ExergySums {
   using Table = std::array<std::array<double, 2>, 3>;
   Table total{}, chemical{}, physical{};
+  double heat = 0.0;
   double deaerator_cold = 0.0, deaerator_mixed = 0.0;
   double drum_gain_1 = 0.0, drum_gain_other = 0.0;
   double gasifier_q = 0.0;
@@ -62,6 +64,13 @@ struct ExergySums {
 // denominator is 0 keeps the not-given marker.
 void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::span<const double> APDAT,
             const ExergySums& sums, std::span<double> APEXEF);
+
+// The exergy (kW) of the heat that apparatus v (of TYPE `type`) takes in
+// from outside its pipes: a heat loss DELE below 0, at the hottest
+// temperature of its pipes (T0 in deg C). 0 for an apparatus that loses
+// heat, whose flows already carry that loss, and for fired, shaft and
+// plant-edge apparatus, whose input is counted as fuel, power or medium.
+double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0);
 
 // Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and
 // PIPEXC are filled: APEXL and PIPEXL (x 2, kW), APEXEF, and the totals.

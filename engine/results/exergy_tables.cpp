@@ -7,6 +7,7 @@
 
 #include "shared/formats/apparatus.h"
 #include "engine/medium/medium_codes.h"
+#include "engine/results/exergy_stage.h"
 #include "engine/results/postpr.h"
 #include "engine/results/reference_enthalpy.h"
 #include "platform/runtime/format.h"
@@ -199,6 +200,8 @@ class ExergyTable {
       w = item(i, kPOWER);
     else if (code == 103 || code == 104)
       w = at(d_.AX, d_.NAPP, i, 1);
+    else if (const double heat = supplied_heat_exergy(pipes_, d_.APDAT, i, type, d_.T0); heat != 0.0)
+      w = -heat;  // taken in: transmitted to the apparatus, not from it
     const double loss = tot - w, pct = 100.0 * loss / r_;
     const std::array<char, 6> e1 = efficiency(at(d_.AEF, d_.NAPP, i, 1)), e2 = efficiency(at(d_.AEF, d_.NAPP, i, 2));
     write_fmt(kUnitListing,

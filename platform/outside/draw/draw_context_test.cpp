@@ -298,7 +298,8 @@ TEST_F(DiagramWindow, ZoomCommandsChangeTheScaleAndTheStatusBarAndPreviousUndoes
     EXPECT_EQ(StatusText(ovista::StatusGadget::ZoomPercent), step.percent) << step.command;
   }
   EXPECT_FALSE(Enabled(DiagramCmd::ZoomPrevious));
-  EXPECT_TRUE(Doc.IsDirty());
+  // The saved document keeps no zoom: nothing to save.
+  EXPECT_FALSE(Doc.IsDirty());
 }
 
 TEST_F(DiagramWindow, TheZoomToolZoomsToTheBandAndStaysChosen) {
