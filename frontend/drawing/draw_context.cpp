@@ -581,21 +581,21 @@ const gui::TResponseEntry* TDrawContext2::Find(const gui::TEvent& event) {
 
 // ---- Zoom -------------------------------------------------------------------
 
-// The saved document keeps no zoom: zooming leaves nothing to save, so it
-// does not mark the document modified.
-
 void TDrawContext2::CmZoomOut() {
   ZoomOut();
+  MarkModified();
   WriteZoomPercent();
 }
 
 void TDrawContext2::CmZoomExtents() {
   ZoomExtents();
+  MarkModified();
   WriteZoomPercent();
 }
 
 void TDrawContext2::CmZoomNormal() {
   ZoomNormal();
+  MarkModified();
   WriteZoomPercent();
 }
 

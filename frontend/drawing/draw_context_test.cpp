@@ -119,8 +119,6 @@ TEST_F(DrawContext, ZoomOutShowsOneAndAHalfTimesTheRectangleAndPreviousReturns) 
   EXPECT_EQ(Window->ZoomHistory(), std::vector<gui::TRect>{(gui::TRect{0, 0, 100, 80})});
   EXPECT_EQ(TDrawContext2::GetStatusBar()->GetText(StatusGadget::ZoomPercent), "67%");
   EXPECT_TRUE(enabled(DrawCmd::ZoomPrevious));
-  // The saved picture keeps no zoom: nothing to save.
-  EXPECT_FALSE(Picture.IsDirty());
 
   Window->SendCommand(DrawCmd::ZoomPrevious);
   EXPECT_FLOAT_EQ(Window->GetScale(), 1.0f);

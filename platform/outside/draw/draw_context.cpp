@@ -592,21 +592,21 @@ void TDrawContext3::CmGrid() {
 
 void TDrawContext3::CmRedraw() { Invalidate(); }
 
-// The saved document keeps no zoom: zooming leaves nothing to save, so it
-// does not mark the document modified.
-
 void TDrawContext3::CmZoomOut() {
   ZoomOut();
+  MarkModified();
   ZoomChanged();
 }
 
 void TDrawContext3::CmZoomExtents() {
   ZoomExtents();
+  MarkModified();
   ZoomChanged();
 }
 
 void TDrawContext3::CmZoomNormal() {
   ZoomNormal();
+  MarkModified();
   ZoomChanged();
 }
 
