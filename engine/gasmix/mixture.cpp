@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/gasmix/gmbrent.h"
+#include "engine/gasmix/mixture_answers.h"
 #include "engine/gasmix/mixture_water.h"
 #include "engine/gasmix/species.h"
 #include "engine/gasmix/transport.h"
@@ -182,16 +183,18 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
     const Mixture mixture(names, x, m);
     return temperature_search([&](double T) { return f(X1, T, mixture) - X2; }, low, high, kInversionTolerance);
   };
-  switch (PRPSEL) {
-    case kSelectH: return GMHPT(X1, X2, names, x, m);
-    case kSelectS: return GMSPT(X1, X2, names, x, m);
-    case kSelectTH: return temperature(enthalpy);
-    case kSelectTS: return temperature(entropy);
-    case kSelectV: return GMVPT(X1, X2, names, x, m);
-    case kSelectCp: return GMCPPT(X1, X2, names, x, m);
-    case kSelectDv: return GMVISC(X2, names, x, m);
-    default: return GMTCON(X1, X2, names, x, m);
-  }
+  return mixture_answer(MixtureQuestion(PRPSEL, X1, X2, names, x), [&] {
+    switch (PRPSEL) {
+      case kSelectH: return GMHPT(X1, X2, names, x, m);
+      case kSelectS: return GMSPT(X1, X2, names, x, m);
+      case kSelectTH: return temperature(enthalpy);
+      case kSelectTS: return temperature(entropy);
+      case kSelectV: return GMVPT(X1, X2, names, x, m);
+      case kSelectCp: return GMCPPT(X1, X2, names, x, m);
+      case kSelectDv: return GMVISC(X2, names, x, m);
+      default: return GMTCON(X1, X2, names, x, m);
+    }
+  });
 }
 
 }  // namespace vorcalc

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_answers.h"
 #include "engine/gasmix/species.h"
 #include "engine/gasmix/sublimation.h"
 #include "engine/base/marker.h"
@@ -192,6 +193,10 @@ double GMSW(double y, double p, double T) { return contribution(Quantity::S, y, 
 double GMVW(double y, double p, double T) { return contribution(Quantity::V, y, p, T); }
 double GMCPW(double y, double p, double T) { return contribution(Quantity::Cp, y, p, T); }
 
-void reset_water_offsets() { offsets = Offsets{}; }
+void reset_water_offsets() {
+  offsets = Offsets{};
+  // Answers kept with the old offsets go with them.
+  forget_mixture_answers();
+}
 
 }  // namespace vorcalc
