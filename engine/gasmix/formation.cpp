@@ -31,11 +31,9 @@ struct Molar {
 // gives it to any species, as the elements' reference species get it.
 Molar molar(Source source, const SpeciesName& name, double T, double p, bool reference) {
   if (source == Source::Package) {
-    const std::array<SpeciesName, 1> one{name};
-    const std::array<double, 1> pure{1.0};
-    const double per_kg = 1000.0 * SPMM(name.view());
-    return {GMHPT(p, T, one, pure, 1) * per_kg, GMCPPT(p, T, one, pure, 1) * per_kg,
-            GMSPT(p, T, one, pure, 1) * per_kg};
+    const PureProperties pure = pure_properties(p, T, name);
+    const double per_kg = 1000.0 * pure.molar_mass;
+    return {pure.h * per_kg, pure.cp * per_kg, pure.s * per_kg};
   }
   const double TK = T + kKelvin;
   const Coefficients a = species_coefficients(species_position(name.view()), TK);
