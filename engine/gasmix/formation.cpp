@@ -31,11 +31,9 @@ struct Molar {
 // gives it to any species, as the elements' reference species get it.
 Molar molar(Source source, const SpeciesName& name, double T, double p, bool reference) {
   if (source == Source::Package) {
-    const std::array<SpeciesName, 1> one{name};
-    const std::array<double, 1> pure{1.0};
-    const double per_kg = 1000.0 * SPMM(name.view());
-    return {GMHPT(p, T, one, pure, 1) * per_kg, GMCPPT(p, T, one, pure, 1) * per_kg,
-            GMSPT(p, T, one, pure, 1) * per_kg};
+    const PureProperties pure = pure_properties(p, T, name);
+    const double per_kg = 1000.0 * pure.molar_mass;
+    return {pure.h * per_kg, pure.cp * per_kg, pure.s * per_kg};
   }
   const double TK = T + kKelvin;
   const Coefficients a = species_coefficients(species_position(name.view()), TK);
@@ -46,24 +44,22 @@ Molar molar(Source source, const SpeciesName& name, double T, double p, bool ref
 
 // Kept for the run, as the routines' work areas.
 struct Work {
-  std::array<double, kLd * kLd> formula{};
-  std::array<SpeciesName, kMaxElements> references{};
+  FormationBasis basis;
   std::array<double, kMaxElements> h_ref{}, s_ref{}, h_sum{}, s_sum{};
 };
 Work work;
 
-void formation(Source source, double T, double p, std::span<const SpeciesName> names, std::int32_t n,
-               std::span<double> gibbs, std::span<double> enthalpy, std::span<double> heat_capacity,
-               std::span<double> entropy) {
-  std::int32_t m = 0;
-  ELMUSE(names, work.formula, work.references, n, m);
+void formation(Source source, const FormationBasis& basis, double T, double p, std::span<const SpeciesName> names,
+               std::int32_t n, std::span<double> gibbs, std::span<double> enthalpy,
+               std::span<double> heat_capacity, std::span<double> entropy) {
+  const std::int32_t m = basis.m;
   for (std::size_t e = 0; e < count(m); ++e) {
-    const Molar r = molar(source, work.references[e], T, p, true);
+    const Molar r = molar(source, basis.references[e], T, p, true);
     work.h_ref[e] = r.H;
     work.s_ref[e] = r.S;
   }
-  MATVEC(n, m, kMaxElements, work.formula, work.h_ref, work.h_sum);
-  MATVEC(n, m, kMaxElements, work.formula, work.s_ref, work.s_sum);
+  MATVEC(n, m, kMaxElements, basis.formula, work.h_ref, work.h_sum);
+  MATVEC(n, m, kMaxElements, basis.formula, work.s_ref, work.s_sum);
   const double TK = T + kKelvin;
   for (std::size_t j = 0; j < count(n); ++j) {
     const Molar s = molar(source, names[j], T, p, false);
@@ -143,32 +139,50 @@ void ELMUSE(std::span<const SpeciesName> names, std::span<double> formula,
   }
 }
 
+const FormationBasis& formation_basis(std::span<const SpeciesName> names, std::int32_t n) {
+  ELMUSE(names, work.basis.formula, work.basis.references, n, work.basis.m);
+  return work.basis;
+}
+
 void SPCGIB(double p, double T, std::int32_t n, std::span<const SpeciesName> names, std::span<double> gibbs) {
-  formation(Source::Polynomials, T, p, names, n, gibbs, {}, {}, {});
+  formation(Source::Polynomials, formation_basis(names, n), T, p, names, n, gibbs, {}, {}, {});
 }
 
 void SPCPRP(double T, double p, std::span<const SpeciesName> names, std::int32_t n, std::span<double> gibbs,
             std::span<double> enthalpy, std::span<double> heat_capacity, std::span<double> entropy) {
-  formation(Source::Polynomials, T, p, names, n, gibbs, enthalpy, heat_capacity, entropy);
+  formation(Source::Polynomials, formation_basis(names, n), T, p, names, n, gibbs, enthalpy, heat_capacity,
+            entropy);
 }
 
 void SPCPRG(double T, double p, std::span<const SpeciesName> names, std::int32_t n, std::span<double> gibbs,
             std::span<double> enthalpy, std::span<double> heat_capacity, std::span<double> entropy) {
-  formation(Source::Package, T, p, names, n, gibbs, enthalpy, heat_capacity, entropy);
+  formation(Source::Package, formation_basis(names, n), T, p, names, n, gibbs, enthalpy, heat_capacity, entropy);
 }
 
-void SPCPOT(double TK, std::span<const SpeciesName> names, std::int32_t n, std::span<const double> log_amounts,
-            double gas_total, double p, std::span<double> potentials, std::span<double> enthalpies,
-            std::span<double> heat_capacities, std::span<double> entropies, std::span<double> gibbs) {
-  SPCPRG(TK - kKelvin, p, names, n, gibbs, enthalpies, heat_capacities, entropies);
+void species_terms(const FormationBasis& basis, double TK, std::span<const SpeciesName> names, std::int32_t n,
+                   double p, std::span<double> enthalpies, std::span<double> heat_capacities,
+                   std::span<double> entropies, std::span<double> gibbs) {
+  formation(Source::Package, basis, TK - kKelvin, p, names, n, gibbs, enthalpies, heat_capacities, entropies);
   const double RT = kGasConstant * TK;
   for (std::size_t j = 0; j < count(n); ++j) {
     enthalpies[j] /= RT;
     heat_capacities[j] /= kGasConstant;
     entropies[j] /= kGasConstant;
     gibbs[j] = enthalpies[j] - entropies[j];
-    potentials[j] = SPPHAS(names[j].view()) == 'G' ? gibbs[j] + log_amounts[j] - SAFLN(gas_total) : gibbs[j];
   }
+}
+
+void species_potentials(std::span<const SpeciesName> names, std::int32_t n, std::span<const double> log_amounts,
+                        double gas_total, std::span<const double> gibbs, std::span<double> potentials) {
+  for (std::size_t j = 0; j < count(n); ++j)
+    potentials[j] = SPPHAS(names[j].view()) == 'G' ? gibbs[j] + log_amounts[j] - SAFLN(gas_total) : gibbs[j];
+}
+
+void SPCPOT(double TK, std::span<const SpeciesName> names, std::int32_t n, std::span<const double> log_amounts,
+            double gas_total, double p, std::span<double> potentials, std::span<double> enthalpies,
+            std::span<double> heat_capacities, std::span<double> entropies, std::span<double> gibbs) {
+  species_terms(formation_basis(names, n), TK, names, n, p, enthalpies, heat_capacities, entropies, gibbs);
+  species_potentials(names, n, log_amounts, gas_total, gibbs, potentials);
 }
 
 }  // namespace vorcalc

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/gasmix/formation.h"
 #include "engine/gasmix/species.h"
+#include "engine/base/recent.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numeric.h"
 #include "engine/base/files.h"
@@ -44,6 +46,11 @@ struct Problem {
   MinimisationWork& w;
   bool solid, find_T;
   double h0 = 0.0;
+  // The species' terms h, c, s and g depend on the temperature alone; the
+  // iteration asks for them again at one temperature (always, when it is
+  // given), so they are worked out once for each temperature met in a row.
+  FormationBasis basis{};
+  std::optional<Bits> terms_at{};
   // Rows: elements 1..m, solid carbon rC (0 when inactive), amount rN,
   // energy rT (0 when the temperature is given); NR the full size.
   std::size_t rC = 0, rN = 0, rT = 0, NR = 0;
@@ -195,9 +202,15 @@ void EQRNCV(const Problem& P, double n_prime, double total, std::int32_t apparat
   write_fmt(kUnitMessages, "(/,A,I3,/)", "                NUMBER OF CRITERIA NOT SATISFIED =", unsatisfied);
 }
 
-void potentials(const Problem& P, double p, double T) {
+// SPCPOT, its terms taken again while the temperature is the last one's.
+void potentials(Problem& P, double p, double T) {
   MinimisationWork& w = P.w;
-  SPCPOT(T, P.names, static_cast<std::int32_t>(P.N), w.ln_n, kept.NG, p, w.mu, w.h, w.c, w.s, w.g);
+  const auto n = static_cast<std::int32_t>(P.N);
+  if (P.terms_at != Bits(T)) {
+    species_terms(P.basis, T, P.names, n, p, w.h, w.c, w.s, w.g);
+    P.terms_at = Bits(T);
+  }
+  species_potentials(P.names, n, w.ln_n, kept.NG, w.g, w.mu);
 }
 
 }  // namespace
@@ -251,6 +264,7 @@ void EQLBRM(std::span<const SpeciesName> names, std::int32_t N, std::span<double
             bool& solid, bool find_T, std::int32_t apparatus, MinimisationWork& w,
             std::span<const ElementSymbol> elements, bool& converged, bool first_call, bool& restart) {
   Problem P{names, static_cast<std::size_t>(N), static_cast<std::size_t>(m), a, b, amounts, w, solid, find_T};
+  P.basis = formation_basis(names, N);
   P.rC = solid ? P.m + 1 : 0;
   P.rN = P.m + 1 + (solid ? 1 : 0);
   P.rT = find_T ? P.rN + 1 : 0;

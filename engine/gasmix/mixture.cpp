@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/gasmix/gmbrent.h"
+#include "engine/gasmix/mixture_answers.h"
 #include "engine/gasmix/mixture_water.h"
 #include "engine/gasmix/species.h"
 #include "engine/gasmix/transport.h"
@@ -43,8 +44,8 @@ Coefficients coefficients_at(int position, double TK) {
   return position == 0 ? Coefficients{} : species_coefficients(position, TK);
 }
 
-double entropy_over_r(int position, bool condensed, double TK, double p) {
-  const double s = s_over_r(coefficients_at(position, TK), TK);
+double entropy_over_r(const Coefficients& a, bool condensed, double TK, double p) {
+  const double s = s_over_r(a, TK);
   return condensed ? s : s - std::log(p / kReferencePressure);
 }
 
@@ -52,37 +53,38 @@ double entropy_over_r(int position, bool condensed, double TK, double p) {
 // names, looked up once for a question and not again at every step of
 // its temperature search.
 struct Component {
+  const SpeciesName* name;  // trivial, as a mixture's array of components is left unset
   double x;
   int position;  // in the species table
-  // A fraction of 0 is not looked up: position 0, neither water nor condensed.
   bool water, condensed;
 };
 
 class Mixture {
  public:
-  Mixture(std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n)
-      : names_(names), count_(count(n)) {
-    for (std::size_t i = 0; i < count_; ++i) {
-      Component& c = components_[i];
-      c = {x[i], 0, false, false};
+  Mixture(std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
+    for (std::size_t i = 0; i < count(n); ++i) {
       // A fraction of 0 adds nothing to any sum: a plant's list of
       // components is most of the species file, a stream holds few.
-      if (c.x == 0.0) continue;
+      if (x[i] == 0.0) continue;
       const std::string_view name = names[i].view();
-      c = {c.x, species_position(name), is_mixture_water(name), is_condensed(name)};
+      const int position = species_position(name);
       // MOLMAS's sum: every fraction that is not 0, in order.
-      molar_mass_ += c.x * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
-      if (!c.condensed) gaseous_ += c.x;
-      if (water_ == 0.0 && c.water && c.x > 1e-10) water_ = c.x;
+      molar_mass_ += x[i] * (position == 0 ? 0.0 : GASDATA.molar_mass(position));
+      const bool condensed = is_condensed(name), water = is_mixture_water(name);
+      if (!condensed) gaseous_ += x[i];
+      if (water_ == 0.0 && water && x[i] > 1e-10) water_ = x[i];
+      // Components at or below the trace fraction take no part in the
+      // sums; the others keep their order, so each sum adds the same terms
+      // in the same order as over the whole list.
+      if (x[i] > kTrace) components_[count_++] = {&names[i], x[i], position, water, condensed};
     }
   }
 
-  // The sum over the components above the trace fraction of term(name, c).
+  // The sum over the components above the trace fraction of term(c).
   template <class Term>
   double sum(Term term) const {
     double total = 0.0;
-    for (std::size_t i = 0; i < count_; ++i)
-      if (components_[i].x > kTrace) total += term(names_[i].view(), components_[i]);
+    for (std::size_t i = 0; i < count_; ++i) total += term(components_[i]);
     return total;
   }
   double molar_mass() const { return molar_mass_; }
@@ -90,9 +92,8 @@ class Mixture {
   double gas(double p, double T) const { return gas_amount(p, T, gaseous_, water_); }
 
  private:
-  std::span<const SpeciesName> names_;
   std::array<Component, kMaxSpecies> components_;  // the first count_ set
-  std::size_t count_;
+  std::size_t count_ = 0;
   double molar_mass_ = 0.0, gaseous_ = 0.0, water_ = 0.0;
 };
 
@@ -104,7 +105,7 @@ double per_mass(double sum, double M) { return 1000.0 * M > 0.0 ? sum * kGasCons
 double water_or_polynomial(double p, double T, const Mixture& m, double (*water)(double y, double p, double T),
                            double (*polynomial)(const Coefficients&, double TK)) {
   const double TK = T + kKelvin;
-  const double sum = m.sum([&](std::string_view, const Component& c) {
+  const double sum = m.sum([&](const Component& c) {
     if (c.water) return c.x * water(c.x / m.gas(p, T), p, T);
     return c.x * polynomial(coefficients_at(c.position, TK), TK);
   });
@@ -116,9 +117,9 @@ double enthalpy(double p, double T, const Mixture& m) { return water_or_polynomi
 double entropy(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
   const double ng = m.gas(p, T);
-  const double sum = m.sum([&](std::string_view, const Component& c) {
+  const double sum = m.sum([&](const Component& c) {
     if (c.water) return c.x * GMSW(c.x / ng, p, T);
-    const double s = entropy_over_r(c.position, c.condensed, TK, p);
+    const double s = entropy_over_r(coefficients_at(c.position, TK), c.condensed, TK, p);
     return c.condensed ? c.x * s : c.x * (s - std::log(c.x / ng));
   });
   return per_mass(sum, m.molar_mass());
@@ -126,9 +127,9 @@ double entropy(double p, double T, const Mixture& m) {
 
 double volume(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
-  const double sum = m.sum([&](std::string_view name, const Component& c) {
+  const double sum = m.sum([&](const Component& c) {
     if (c.water) return c.x * GMVW(c.x / m.gas(p, T), p, T);
-    if (c.condensed) return c.x / density(name) * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
+    if (c.condensed) return c.x / density(c.name->view()) * (c.position == 0 ? 0.0 : GASDATA.molar_mass(c.position));
     return c.x * TK * kGasConstant / (p * 100000.0);
   });
   const double M = m.molar_mass();
@@ -144,7 +145,7 @@ bool is_condensed(std::string_view name) { return SPPHAS(name) != 'G'; }
 Coefficients species_set(std::string_view name, double TK) { return coefficients_at(species_position(name), TK); }
 
 double SPSRT(std::string_view name, double TK, double p) {
-  return entropy_over_r(species_position(name), is_condensed(name), TK, p);
+  return entropy_over_r(species_set(name, TK), is_condensed(name), TK, p);
 }
 
 double GMHPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
@@ -161,6 +162,17 @@ double GMCPPT(double p, double T, std::span<const SpeciesName> names, std::span<
 
 double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
   return volume(p, T, Mixture(names, x, n));
+}
+
+PureProperties pure_properties(double p, double T, const SpeciesName& name) {
+  const std::array<SpeciesName, 1> one{name};
+  const std::array<double, 1> pure{1.0};
+  const Mixture m(one, pure, 1);
+  // In the order of the three calls: the enthalpy fixes the water's
+  // enthalpy offset before the entropy fixes its own.
+  const double h = enthalpy(p, T, m);
+  const double cp = water_or_polynomial(p, T, m, GMCPW, cp_over_r);
+  return {h, cp, entropy(p, T, m), m.molar_mass()};
 }
 
 double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std::span<const SpeciesName> CMPNAM,
@@ -182,16 +194,18 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
     const Mixture mixture(names, x, m);
     return temperature_search([&](double T) { return f(X1, T, mixture) - X2; }, low, high, kInversionTolerance);
   };
-  switch (PRPSEL) {
-    case kSelectH: return GMHPT(X1, X2, names, x, m);
-    case kSelectS: return GMSPT(X1, X2, names, x, m);
-    case kSelectTH: return temperature(enthalpy);
-    case kSelectTS: return temperature(entropy);
-    case kSelectV: return GMVPT(X1, X2, names, x, m);
-    case kSelectCp: return GMCPPT(X1, X2, names, x, m);
-    case kSelectDv: return GMVISC(X2, names, x, m);
-    default: return GMTCON(X1, X2, names, x, m);
-  }
+  return mixture_answer(MixtureQuestion(PRPSEL, X1, X2, names, x), [&] {
+    switch (PRPSEL) {
+      case kSelectH: return GMHPT(X1, X2, names, x, m);
+      case kSelectS: return GMSPT(X1, X2, names, x, m);
+      case kSelectTH: return temperature(enthalpy);
+      case kSelectTS: return temperature(entropy);
+      case kSelectV: return GMVPT(X1, X2, names, x, m);
+      case kSelectCp: return GMCPPT(X1, X2, names, x, m);
+      case kSelectDv: return GMVISC(X2, names, x, m);
+      default: return GMTCON(X1, X2, names, x, m);
+    }
+  });
 }
 
 }  // namespace vorcalc

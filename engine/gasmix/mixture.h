@@ -50,6 +50,14 @@ double GMSPT(double p, double T, std::span<const SpeciesName> names, std::span<c
 double GMCPPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n);
 double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n);
 
+// GMHPT, GMCPPT and GMSPT of one pure species together, its name looked up
+// once, and the species' molar mass (kg/mol, 0 for a name the database
+// lacks).
+struct PureProperties {
+  double h, cp, s, molar_mass;
+};
+PureProperties pure_properties(double p, double T, const SpeciesName& name);
+
 // The classes of a component by its name: "H2O" is the water of the
 // mixture; a name ending in "(S)" or "(L)" is a condensed phase ("H2O(L)"
 // among them); every other name is an ideal gas.

@@ -12,7 +12,9 @@
 #include "engine/gasmix/gmbrent.h"
 #include "engine/gasmix/mixture_test_support.h"
 #include "engine/gasmix/mixture_water.h"
+#include "engine/gasmix/species.h"
 #include "engine/base/counters.h"
+#include "engine/base/wsform.h"
 
 namespace vorcalc::mixture_test {
 namespace {
@@ -144,6 +146,28 @@ TEST_F(GasMixture, InversionsReturnTheTemperature) {
   EXPECT_EQ(m(kSelectTS, 1.0, m(kSelectS, 1.0, -250.0, 1) - 0.1, 1), 0.0);
   EXPECT_EQ(NWRNS(), 0);
   EXPECT_EQ(messages(), "");
+}
+
+// The formation energies take a pure species' three properties from one
+// look-up: the very values of the three calls, under either formulation,
+// for water on both sides of its saturation and of 800 degrees Celsius, a
+// condensed species and a name the database lacks.
+TEST_F(GasMixture, PurePropertiesAreTheThreeCallsValues) {
+  for (void (*formulation)() : {SETF97, SETF67}) {
+    formulation();
+    reset_water_offsets();
+    for (const char* name : {"N2", "H2O", "H2O(L)", "C(S)", "XX"}) {
+      const std::vector<SpeciesName> one = {SpeciesName(name)};
+      const std::vector<double> pure = {1.0};
+      for (const double T : {25.0, 150.0, 1200.0}) {
+        const PureProperties got = pure_properties(1.5, T, one[0]);
+        EXPECT_EQ(got.h, GMHPT(1.5, T, one, pure, 1)) << name << ' ' << T;
+        EXPECT_EQ(got.cp, GMCPPT(1.5, T, one, pure, 1)) << name << ' ' << T;
+        EXPECT_EQ(got.s, GMSPT(1.5, T, one, pure, 1)) << name << ' ' << T;
+        EXPECT_EQ(got.molar_mass, SPMM(name)) << name;
+      }
+    }
+  }
 }
 
 // A step at 0 degrees Celsius: with no tolerance the interval halves

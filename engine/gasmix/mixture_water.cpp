@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_answers.h"
 #include "engine/gasmix/species.h"
 #include "engine/gasmix/sublimation.h"
+#include "engine/base/counters.h"
 #include "engine/base/marker.h"
+#include "engine/base/recent.h"
 #include "engine/base/wsform.h"
 #include "engine/water_if97/front.h"
 #include "engine/water_ifc67/state.h"
@@ -94,7 +97,27 @@ void fix_offsets(Quantity q) {
   }
 }
 
-double saturation_pressure(double T) { return GMWATR('T', T, 'X', 0.0, "P."); }
+// A mixture's gas amount and its water's part both ask for the saturation
+// pressure at one temperature, at every step of a temperature search: the
+// last answer is kept with its temperature and formulation, unless it
+// counted a warning or an error (asked again, it warns again).
+struct LastSaturation {
+  bool f67 = false;
+  Bits T;
+  double p_sat = 0.0;
+  bool kept = false;
+};
+LastSaturation last_saturation;
+
+double saturation_pressure(double T) {
+  LastSaturation& last = last_saturation;
+  const bool f67 = USEF67();
+  if (last.kept && last.f67 == f67 && last.T == Bits(T)) return last.p_sat;
+  const std::int32_t errors = ERRCOUNT, warnings = WRNCOUNT;
+  const double p_sat = GMWATR('T', T, 'X', 0.0, "P.");
+  last = {f67, Bits(T), p_sat, errors == ERRCOUNT && warnings == WRNCOUNT};
+  return p_sat;
+}
 
 // The liquid's value: below 0.01 degrees Celsius the steam value there
 // extended by the polynomials of "H2O(L)".
@@ -192,6 +215,10 @@ double GMSW(double y, double p, double T) { return contribution(Quantity::S, y, 
 double GMVW(double y, double p, double T) { return contribution(Quantity::V, y, p, T); }
 double GMCPW(double y, double p, double T) { return contribution(Quantity::Cp, y, p, T); }
 
-void reset_water_offsets() { offsets = Offsets{}; }
+void reset_water_offsets() {
+  offsets = Offsets{};
+  // Answers kept with the old offsets go with them.
+  forget_mixture_answers();
+}
 
 }  // namespace vorcalc

@@ -121,6 +121,19 @@ TEST_F(WaterInMixture, HumidGasCondensesAboveSaturation) {
   }
 }
 
+// One temperature asked under each formulation in turn, twice: each answer
+// is its own formulation's.
+TEST_F(WaterInMixture, TheGasAmountFollowsTheFormulationAtOneTemperature) {
+  const std::vector<SpeciesName> names = {"H2O", "N2"};
+  const std::vector<double> wet = {0.1, 0.9};
+  for (int round = 0; round < 2; ++round) {
+    for (const Formulation& f : kFormulations) {
+      f.set();
+      EXPECT_NEAR(GMNGAS(1.0, 30.0, 2, names, wet), 0.9 / (1.0 - steam('T', 30.0, 'X', 0.0, "P.")), 1e-15);
+    }
+  }
+}
+
 TEST_F(WaterInMixture, BelowTheTriplePointIceAndPolynomialsTakeOver) {
   SETF97();
   reset_water_offsets();

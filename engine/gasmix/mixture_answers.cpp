@@ -1,0 +1,110 @@
+#include "engine/gasmix/mixture_answers.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/wsform.h"
+
+namespace vorcalc {
+
+namespace {
+
+// What of the species table a gas-mixture property reads: the species up
+// to NSPEC, their names, coefficients, molar masses and transport data.
+struct TableCopy {
+  std::int32_t species = -1;  // none taken
+  decltype(GasData::COEF) coefficients{};
+  decltype(GasData::SPDAT) data{};
+  decltype(GasData::SPNAME) names{};
+
+  template <class A>
+  static bool same_first(const A& a, const A& b, std::size_t count) {
+    return std::memcmp(a.data(), b.data(), count * sizeof a[0]) == 0;
+  }
+  bool holds_table() const {
+    if (species != GASDATA.NSPEC) return false;
+    const auto n = static_cast<std::size_t>(std::max(species, 0));
+    return same_first(coefficients, GASDATA.COEF, n) && same_first(names, GASDATA.SPNAME, n) &&
+           std::ranges::all_of(std::array{0, 1, 2}, [&](int k) {
+             const auto c = static_cast<std::size_t>(k);
+             return same_first(data[c], GASDATA.SPDAT[c], n);
+           });
+  }
+  void take_table() {
+    species = GASDATA.NSPEC;
+    coefficients = GASDATA.COEF;
+    data = GASDATA.SPDAT;
+    names = GASDATA.SPNAME;
+  }
+};
+
+// Found by the question's hash, one answer a slot: a plant asks some
+// hundred distinct questions, and a question that meets another's slot
+// takes it over.
+constexpr int kSlotBits = 8;
+constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+
+struct Slot {
+  bool used = false;
+  MixtureQuestion question;
+  double answer = 0.0;
+};
+
+struct Store {
+  TableCopy table;
+  std::array<Slot, kSlots> slots{};
+};
+Store store;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t word) { return (h ^ word) * 0x9E3779B97F4A7C15ULL; }
+
+std::size_t slot_of(const MixtureQuestion& q) {
+  std::uint64_t h = mix(mix(mix(static_cast<std::uint64_t>(q.selector) * 2 + (q.f67 ? 1 : 0), q.x1.bits), q.x2.bits),
+                        q.parts);
+  for (std::size_t k = 0; k < q.parts; ++k) h = mix(mix(h, q.part[k].name), q.part[k].x.bits);
+  return static_cast<std::size_t>(h >> (64 - kSlotBits));
+}
+
+}  // namespace
+
+MixtureQuestion::MixtureQuestion(std::int32_t selector_, double x1_, double x2_, std::span<const SpeciesName> names,
+                                 std::span<const double> fractions)
+    : selector(selector_), f67(USEF67()), x1(x1_), x2(x2_) {
+  for (std::size_t k = 0; k < names.size() && parts <= kMost; ++k) {
+    if (fractions[k] == 0.0) continue;
+    if (parts < kMost) {
+      Part& p = part[parts];
+      std::memcpy(&p.name, names[k].chars.data(), sizeof p.name);
+      p.x = Bits(fractions[k]);
+    }
+    ++parts;
+  }
+}
+
+bool MixtureQuestion::operator==(const MixtureQuestion& o) const {
+  return selector == o.selector && f67 == o.f67 && x1 == o.x1 && x2 == o.x2 && parts == o.parts &&
+         std::equal(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(parts), o.part.begin());
+}
+
+const double* kept_mixture_answer(const MixtureQuestion& q) {
+  const Slot& s = store.slots[slot_of(q)];
+  if (!s.used || !(s.question == q)) return nullptr;
+  if (store.table.holds_table()) return &s.answer;
+  forget_mixture_answers();
+  return nullptr;
+}
+
+void keep_mixture_answer(const MixtureQuestion& q, double answer) {
+  if (!store.table.holds_table()) {
+    forget_mixture_answers();
+    store.table.take_table();
+  }
+  store.slots[slot_of(q)] = {true, q, answer};
+}
+
+void forget_mixture_answers() {
+  for (Slot& s : store.slots) s.used = false;
+  store.table.species = -1;
+}
+
+}  // namespace vorcalc

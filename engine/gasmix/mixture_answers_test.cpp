@@ -1,0 +1,101 @@
+// GASPRP's kept answers against the same questions computed anew: a kept
+// answer must never outlive the species table or water formulation it was
+// computed with, nor swallow the warning its computation wrote.
+#include "engine/gasmix/mixture_answers.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_test_support.h"
+#include "platform/runtime/format.h"
+#include "engine/base/files.h"
+
+namespace vorcalc::mixture_answers_test {
+namespace {
+
+using Matrix = testing::CompositionMatrix;
+
+class KeptAnswers : public testing::SpeciesFileTest {
+ protected:
+  void TearDown() override {
+    SETF67();
+    reset_water_offsets();
+    SpeciesFileTest::TearDown();
+  }
+  void load(double cp_over_r) {
+    GASDATA = {};
+    connect_species({testing::constant_cp("A", cp_over_r, cp_over_r)});
+    GASRD();
+  }
+};
+
+// One species of constant cp/R = c and no constant term: h = c R T_K / (1000 M).
+double enthalpy(double c, double T) { return c * 8.3143 * (T + 273.15) / (1000.0 * 0.0280134); }
+
+TEST_F(KeptAnswers, FollowTheSpeciesTableAsItIsLoadedOrWritten) {
+  const Matrix m({"A"}, {1.0}, 1);
+  load(3.5);
+  const double h = m(kSelectH, 1.0, 500.0, 1);
+  EXPECT_NEAR(h, enthalpy(3.5, 500.0), 1e-10);
+  EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), 500.0, 1e-8);
+  // The same questions on another table, with no new run between.
+  load(4.5);
+  EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(4.5, 500.0), 1e-10);
+  EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), h / enthalpy(4.5, 0.0) * 273.15 - 273.15, 1e-8);
+  // A test writes the table in place, as the loader would.
+  GASDATA.COEF[0][0] = {3.5, 3.5};
+  EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(3.5, 500.0), 1e-10);
+  EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), 500.0, 1e-8);
+}
+
+class KeptWaterAnswers : public testing::ShippedMixtureTest {};
+
+TEST_F(KeptWaterAnswers, EqualTheAnswersComputedAnewUnderEitherFormulation) {
+  // Humid air, part of its water condensed at 30 degrees Celsius.
+  const std::vector<SpeciesName> names = {"N2", "O2", "H2O"};
+  const std::vector<double> x = {0.70, 0.20, 0.10};
+  const Matrix m(names, x, 1);
+  for (int round = 0; round < 2; ++round) {
+    for (const bool f67 : {true, false}) {
+      f67 ? SETF67() : SETF97();
+      for (const double T : {30.0, 400.0, 1200.0}) {
+        const double h = GMHPT(2.0, T, names, x, 3);
+        EXPECT_EQ(m(kSelectH, 2.0, T, 1), h) << f67 << ' ' << T;
+        EXPECT_EQ(m(kSelectS, 2.0, T, 1), GMSPT(2.0, T, names, x, 3)) << f67 << ' ' << T;
+        EXPECT_NEAR(m(kSelectTH, 2.0, h, 1), T, 1e-8) << f67;
+      }
+    }
+  }
+  // Quiet answers, so every one asked again was a kept one.
+  EXPECT_EQ(NWRNS(), 0);
+  EXPECT_EQ(NERRS(), 0);
+  // The two formulations give the water different values.
+  SETF67();
+  const double h67 = m(kSelectH, 2.0, 30.0, 1);
+  SETF97();
+  EXPECT_NE(m(kSelectH, 2.0, 30.0, 1), h67);
+}
+
+TEST_F(KeptAnswers, AnAnswerThatWarnedIsComputedAndWarnsAgain) {
+  const std::vector<SpeciesName> names = {"A"};
+  const std::vector<double> x = {1.0};
+  const MixtureQuestion warned(kSelectTH, 1.0, 2.0, names, x), quiet(kSelectTH, 1.0, 3.0, names, x);
+  int computed = 0;
+  const auto warn = [&] {
+    ++computed;
+    corvane::runtime::write_fmt(kUnitMessages, "(A)", " 5.02 Warning ---> a test's warning");
+    return 7.0;
+  };
+  const auto quietly = [&] { return ++computed, 8.0; };
+  for (int asked = 0; asked < 2; ++asked) {
+    EXPECT_EQ(mixture_answer(warned, warn), 7.0);
+    EXPECT_EQ(mixture_answer(quiet, quietly), 8.0);
+  }
+  EXPECT_EQ(computed, 3);
+  EXPECT_EQ(NWRNS(), 2);
+}
+
+}  // namespace
+}  // namespace vorcalc::mixture_answers_test
