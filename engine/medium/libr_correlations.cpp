@@ -5,6 +5,7 @@
 // a hyperbolic cosine.
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/recent.h"
 #include "engine/medium/libr.h"
@@ -189,22 +190,51 @@ double ideal_S(double T) {
 }
 double ideal_C(double T) { return 32.47938674 + 0.0004927450899 * T + 9.925542772e-6 * T * T; }
 
+// The upper end of the search for the equilibrium molality.
+constexpr double kRichestMolality = 0.04;
+
+// The powers of a molality the equilibrium search meets. Inside the
+// bracket it meets each m once, so they are not kept; its ends are the
+// same for every (P, T): pow(+0, y > 0) is +0, and 0.04's are taken once.
+HalfPowers search_powers(double m) {
+  static const HalfPowers richest = powers_of(kRichestMolality);
+  if (Bits(m) == Bits(0.0)) return HalfPowers{};
+  if (Bits(m) == Bits(kRichestMolality)) return richest;
+  return powers_of(m);
+}
+
 // The equilibrium molality at (P, T), by the package's search on [0, 0.04].
 double equilibrium_molality(double P, double T, int& code) {
   const SolutionAtT at(T);
-  // The search meets each m once: their powers are not kept.
-  return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, powers_of(m))) - P; }, 0.0, 0.04,
-                              1e-8, code);
+  return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
+                              kRichestMolality, 1e-8, code);
 }
 
+// A search's result and its code (0, or that of its failure).
+struct Found {
+  double root;
+  int code;
+};
+
+// The boiling temperatures of the last compositions and pressures: each
+// inversion at a given pressure asks for the bubble points of its mixture
+// and of the richest solution, and a plant asks at a few pressures only.
+Recent<std::pair<Bits, Bits>, Found, 16> recent_boiling_temperatures;
+
 double boiling_temperature(double P, double m, int& code) {
-  const HalfPowers p = half_powers(m);
-  return libr::bracketed_root(
-      [&](double T) {
-        const SolutionAtT at(T);
-        return at.pressure(m, phi(at.A, p)) - P;
-      },
-      250.0, 800.0, 1e-8, code);
+  const Found found = recent_boiling_temperatures.get({Bits(P), Bits(m)}, [P, m] {
+    const HalfPowers p = half_powers(m);
+    Found f{0.0, 0};
+    f.root = libr::bracketed_root(
+        [&](double T) {
+          const SolutionAtT at(T);
+          return at.pressure(m, phi(at.A, p)) - P;
+        },
+        250.0, 800.0, 1e-8, f.code);
+    return f;
+  });
+  if (found.code != 0) code = found.code;
+  return found.root;
 }
 
 }  // namespace
