@@ -12,6 +12,7 @@
 #include "engine/base/marker.h"
 #include "engine/base/recent.h"
 #include "engine/medium/libr.h"
+#include "engine/medium/libr_brent.h"
 
 namespace vorcalc {
 
@@ -61,11 +62,19 @@ Props blend(const Props& l, const Props& g, double q) {
 }
 void put(const Props& p, double& v, double& h, double& s, double& u) { v = p.v, h = p.h, s = p.s, u = p.u; }
 
-// (P, T) with or without the range checks.
-void pt_state(bool checked, const double& x, double& T, double& P, double& v, double& h, double& s, double& u,
-              double& q, double& xliq, double& xvap, LBText& status) {
-  if (checked && p_out(P)) return status.assign(kPRange);
-  if (checked && t_out(T)) return status.assign(kTRange);
+// How the (P, T) state of a mixture x divides: all liquid, or the
+// equilibrium liquid of (P, T) beside water vapour.
+struct Phases {
+  bool vapour;
+  double q, xliq, xvap;
+};
+
+// The phases of (P, T), with or without the range checks; false, with the
+// message, when there is no state. Unchecked, a temperature out of range
+// still gives a state, with its message.
+bool divide(bool checked, double P, double T, double x, Phases& phases, LBText& status) {
+  if (checked && p_out(P)) return status.assign(kPRange), false;
+  if (checked && t_out(T)) return status.assign(kTRange), false;
   // The bubble point of (T, q = 0), without its liquid's properties: out
   // of range, the state goes on from a pressure of 0 with the message.
   status.assign(t_out(T) ? kTRange : kLBNoErrors);
@@ -74,25 +83,35 @@ void pt_state(bool checked, const double& x, double& T, double& P, double& v, do
   // saturated liquid of (P, q = 0) does: the inverse searches that start
   // from that state meet it here to the last digit.
   if (std::fabs(P - Pb) < 1e-8) {
-    put(liquid(P, T, x), v, h, s, u);
-    q = 0.0, xliq = x, xvap = 0.0;
-    return;
+    phases = {false, 0.0, x, 0.0};
+    return true;
   }
   if (Pb < P) {
-    put(liquid(P, T, x), v, h, s, u);
-    q = 0.0, xliq = x, xvap = kNone;
-    return;
+    phases = {false, 0.0, x, kNone};
+    return true;
   }
-  xliq = LBXSAT(P, T);
-  if (xliq == 0.0) return status.assign(kNoEquilibrium);
-  if (checked && xliq >= kXmax) return status.assign(kTooRich);
-  q = 1.0 - x / xliq;
-  xvap = 0.0;
-  // Each phase counts with its own state: the liquid is the equilibrium
-  // solution at (P, T), richer than the mixture. The bubble-point liquid of
-  // the whole mixture would give an enthalpy and entropy no mix of the two
-  // phases has, and a separator fed with it would destroy entropy.
-  put(blend(liquid(P, T, xliq), vapour(P, T), q), v, h, s, u);
+  const double xliq = LBXSAT(P, T);
+  if (xliq == 0.0) return status.assign(kNoEquilibrium), false;
+  if (checked && xliq >= kXmax) return status.assign(kTooRich), false;
+  phases = {true, 1.0 - x / xliq, xliq, 0.0};
+  return true;
+}
+
+// Each phase counts with its own state: the liquid is the equilibrium
+// solution at (P, T), richer than the mixture. The bubble-point liquid of
+// the whole mixture would give an enthalpy and entropy no mix of the two
+// phases has, and a separator fed with it would destroy entropy.
+Props phase_mix(double P, double T, double x, const Phases& phases) {
+  return phases.vapour ? blend(liquid(P, T, phases.xliq), vapour(P, T), phases.q) : liquid(P, T, x);
+}
+
+// (P, T) with or without the range checks.
+void pt_state(bool checked, const double& x, double& T, double& P, double& v, double& h, double& s, double& u,
+              double& q, double& xliq, double& xvap, LBText& status) {
+  Phases phases{};
+  if (!divide(checked, P, T, x, phases, status)) return;
+  put(phase_mix(P, T, x, phases), v, h, s, u);
+  q = phases.q, xliq = phases.xliq, xvap = phases.xvap;
 }
 
 // The vapour correlations with the liquid's argument list.
@@ -128,16 +147,37 @@ struct Slots {
   }
 };
 
-// The two-phase branch: Brent_Root on the (P, T) state; the state of its
-// last evaluation is the result.
+// One property of a divided (P, T) state: the correlations phase_mix
+// takes it from, in the same order, so that it has the whole state's bits.
+double phase_property(const Property& y, double P, double T, double x, const Phases& phases) {
+  if (!phases.vapour) return y.liquid(P, T, x);
+  return (1.0 - phases.q) * y.liquid(P, T, phases.xliq) + phases.q * y.vapour(P, T, x);
+}
+
+// The two-phase branch: Brent_Root on the (P, T) state for the slot
+// `sought` (2 T, 3 P); the state of its last evaluation is the result. A
+// step needs only the target property, so the state's others are worked
+// out once, at the end, from that evaluation's phases.
 void two_phase(const double& x, Slots out, const Property& y, std::int32_t sought, double a, double b,
                double& xliq, double& xvap, LBText& status) {
-  LBVector st{x, out.T, out.P, 0.0, 0.0, 0.0, 0.0, 0.0};
-  st[static_cast<std::size_t>(y.position - 1)] = out.slot(y.position);
-  const double root = Brent_Root(LBSTPN, a, b, st, xliq, xvap, LBIndex{sought, y.position}, status);
+  const double target = out.slot(y.position);
+  double T = out.T, P = out.P;
+  double& z = sought == 2 ? T : P;
+  Phases last{};
+  const double root = libr::brent_root(
+      [&](double trial, double& residual) {
+        z = trial;
+        if (!divide(false, P, T, x, last, status) || !(status == kLBNoErrors)) return false;
+        residual = target - phase_property(y, P, T, x, last);
+        return true;
+      },
+      a, b, status);
   out.slot(sought) = root;
   if (!(status == kLBNoErrors)) return;
-  out.T = st[1], out.P = st[2], out.v = st[3], out.h = st[4], out.s = st[5], out.u = st[6], out.q = st[7];
+  Props p = phase_mix(P, T, x, last);
+  p.*y.member = target;
+  out.T = T, out.P = P, out.q = last.q, xliq = last.xliq, xvap = last.xvap;
+  put(p, out.v, out.h, out.s, out.u);
 }
 
 // Pure water between its saturated ends: the (P, T) state of the
