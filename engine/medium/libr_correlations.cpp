@@ -203,38 +203,56 @@ HalfPowers search_powers(double m) {
   return powers_of(m);
 }
 
-// The equilibrium molality at (P, T), by the package's search on [0, 0.04].
-double equilibrium_molality(double P, double T, int& code) {
-  const SolutionAtT at(T);
-  return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
-                              kRichestMolality, 1e-8, code);
-}
-
 // A search's result and its code (0, or that of its failure).
 struct Found {
   double root;
   int code;
 };
+template <std::size_t N>
+using KeptSearches = Recent<std::pair<Bits, Bits>, Found, N>;
 
-// The boiling temperatures of the last compositions and pressures: each
-// inversion at a given pressure asks for the bubble points of its mixture
-// and of the richest solution, and a plant asks at a few pressures only.
-Recent<std::pair<Bits, Bits>, Found, 16> recent_boiling_temperatures;
-
-double boiling_temperature(double P, double m, int& code) {
-  const Found found = recent_boiling_temperatures.get({Bits(P), Bits(m)}, [P, m] {
-    const HalfPowers p = half_powers(m);
+// The result of `search(code)` for the arguments (u, v), from the store when
+// it was run for them lately; `code` is set as the search would set it.
+template <std::size_t N, class Search>
+double kept_search(KeptSearches<N>& store, double u, double v, int& code, Search&& search) {
+  const Found found = store.get({Bits(u), Bits(v)}, [&] {
     Found f{0.0, 0};
-    f.root = libr::bracketed_root(
-        [&](double T) {
-          const SolutionAtT at(T);
-          return at.pressure(m, phi(at.A, p)) - P;
-        },
-        250.0, 800.0, 1e-8, f.code);
+    f.root = search(f.code);
     return f;
   });
   if (found.code != 0) code = found.code;
   return found.root;
+}
+
+// The equilibrium molality at (P, T), by the package's search on [0, 0.04].
+// The molalities of the last (P, T) are kept: an inversion at a given
+// pressure starts its two-phase search at the same temperature (the
+// boiling point of the richest solution) for every enthalpy it is asked.
+KeptSearches<32> recent_equilibrium_molalities;
+
+double equilibrium_molality(double P, double T, int& code) {
+  return kept_search(recent_equilibrium_molalities, P, T, code, [P, T](int& c) {
+    const SolutionAtT at(T);
+    return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
+                                kRichestMolality, 1e-8, c);
+  });
+}
+
+// The boiling temperatures of the last pressures and compositions: each
+// inversion at a given pressure asks for the bubble points of its mixture
+// and of the richest solution, and a plant asks at a few pressures only.
+KeptSearches<16> recent_boiling_temperatures;
+
+double boiling_temperature(double P, double m, int& code) {
+  return kept_search(recent_boiling_temperatures, P, m, code, [P, m](int& c) {
+    const HalfPowers p = half_powers(m);
+    return libr::bracketed_root(
+        [&](double T) {
+          const SolutionAtT at(T);
+          return at.pressure(m, phi(at.A, p)) - P;
+        },
+        250.0, 800.0, 1e-8, c);
+  });
 }
 
 }  // namespace
