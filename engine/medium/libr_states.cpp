@@ -405,9 +405,11 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
   return a;
 }
 
+// The values compare first: they tell most questions apart, and cheaper
+// than the pair's text.
 struct Question {
-  std::string pair;
   Bits value1, value2, w;
+  std::string pair;
   bool operator==(const Question&) const = default;
 };
 
@@ -423,7 +425,7 @@ void LIBRPR(std::string_view pair, const double& value1, const double& value2, c
             double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
             std::int32_t& error) {
   error = 0;
-  const Answer a = recent_answers.get(Question{std::string(pair), Bits(value1), Bits(value2), Bits(w)},
+  const Answer a = recent_answers.get(Question{Bits(value1), Bits(value2), Bits(w), std::string(pair)},
                                       [&] { return answer(pair, value1, value2, w); });
   P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
   if (a.wliq != kNone) wliq = a.wliq;
