@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/base/marker.h"
 #include "engine/base/recent.h"
@@ -204,14 +205,39 @@ double richest_boiling_temperature(double P) {
 }
 double richest_vapour_pressure(double T) { return std::max(LBPSAT(T, kXmax), kPmin); }
 
+// The saturated ends of a mixture x at P: its bubble point (q = 0), with
+// the message of its search, and its dew point (q = 1).
+struct SaturatedEnds {
+  double Tb = 0.0, Td = 0.0;
+  Props b{}, d{};
+  LBText status;
+};
+
+SaturatedEnds saturated_ends(double P, double x) {
+  SaturatedEnds e;
+  double q = 0.0, xl = 0.0, xv = 0.0;
+  LBSTPQ(x, e.Tb, P, e.b.v, e.b.h, e.b.s, e.b.u, q, xl, xv, e.status);
+  if (!(e.status == kLBNoErrors)) return e;
+  q = 1.0;
+  LBText dew;
+  LBSTPQ(x, e.Td, P, e.d.v, e.d.h, e.d.s, e.d.u, q, xl, xv, dew);
+  return e;
+}
+
+// The ends for the last pressures and compositions: the inversions of a
+// plant (and every point of a Q-T profile) ask at a few of them.
+Recent<std::pair<Bits, Bits>, SaturatedEnds, 8> recent_saturated_ends;
+
 // P and one of v, h, s, u given.
 void p_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {
   if (p_out(out.P)) return status.assign(kPRange);
   const double target = out.slot(y.position);
-  double Tb = 0.0, q = 0.0, xl = 0.0, xv = 0.0;
-  Props b{};
-  LBSTPQ(x, Tb, out.P, b.v, b.h, b.s, b.u, q, xl, xv, status);
+  const SaturatedEnds ends =
+      recent_saturated_ends.get({Bits(out.P), Bits(x)}, [&] { return saturated_ends(out.P, x); });
+  status = ends.status;
   if (!(status == kLBNoErrors)) return;
+  const double Tb = ends.Tb, Td = ends.Td;
+  const Props &b = ends.b, &d = ends.d;
   if (b.*y.member > target) {
     std::int32_t code = 0;
     const double T = LBROOT(y.liquid, 2, out.P, target, kTmin, Tb, 1e-8, x, code);
@@ -221,10 +247,6 @@ void p_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
     out.T = T, out.q = 0.0, xliq = x, xvap = kNone;
     return put(p, out.v, out.h, out.s, out.u);
   }
-  double Td = 0.0;
-  Props d{};
-  q = 1.0;
-  LBSTPQ(x, Td, out.P, d.v, d.h, d.s, d.u, q, xl, xv, status);
   if (target > d.*y.member) {
     std::int32_t code = 0;
     const double T = LBROOT(y.vapour, 2, out.P, target, Td, kTmax, 1e-8, x, code);
