@@ -128,6 +128,7 @@ struct SolutionAtT {
   std::array<double, 6> A;  // the osmotic series
   double alpha, beta, water;  // water: the cosh of the pure water's term
 
+  SolutionAtT() = default;
   explicit SolutionAtT(double T)
       : A(series_values(T)),
         alpha(11.375 - 3859.0 / T + 513190.0 / (T * T)),
@@ -141,8 +142,16 @@ struct SolutionAtT {
   }
 };
 
+// The last temperature's terms: a state at (P, T) takes its mixture's
+// vapour pressure at T, then searches its equilibrium liquid at T.
+Recent<Bits, SolutionAtT, 1> recent_solution;
+
+SolutionAtT solution_at(double T) {
+  return recent_solution.get(Bits(T), [T] { return SolutionAtT(T); });
+}
+
 double solution_pressure(double T, double m) {
-  const SolutionAtT at(T);
+  const SolutionAtT at = solution_at(T);
   return at.pressure(m, phi(at.A, half_powers(m)));
 }
 
@@ -232,7 +241,7 @@ KeptSearches<32> recent_equilibrium_molalities;
 
 double equilibrium_molality(double P, double T, int& code) {
   return kept_search(recent_equilibrium_molalities, P, T, code, [P, T](int& c) {
-    const SolutionAtT at(T);
+    const SolutionAtT at = solution_at(T);
     return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
                                 kRichestMolality, 1e-8, c);
   });
