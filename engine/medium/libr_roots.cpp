@@ -12,7 +12,7 @@ double LBFVAL(LBState objective, LBVector& state, double& xliq, double& xvap, co
   objective(state[0], state[1], state[2], state[3], state[4], state[5], state[6], state[7], xliq, xvap, status);
   const double found = slot;
   slot = wanted;
-  return status == kLBNoErrors ? wanted - found : 0.0;
+  return status == kLBNoErrorsStatus ? wanted - found : 0.0;
 }
 
 double Brent_Root(LBState objective, const double& a, const double& b, LBVector& state, double& xliq,
@@ -21,7 +21,7 @@ double Brent_Root(LBState objective, const double& a, const double& b, LBVector&
   const auto f = [&](double z, double& fz) {
     sought = z;
     fz = LBFVAL(objective, state, xliq, xvap, index[1], status);
-    return status == kLBNoErrors;
+    return status == kLBNoErrorsStatus;
   };
   return libr::brent_root(f, a, b, status);
 }

@@ -78,7 +78,7 @@ bool divide(bool checked, double P, double T, double x, Phases& phases, LBText& 
   if (checked && t_out(T)) return status.assign(kTRange), false;
   // The bubble point of (T, q = 0), without its liquid's properties: out
   // of range, the state goes on from a pressure of 0 with the message.
-  status.assign(t_out(T) ? kTRange : kLBNoErrors);
+  status = t_out(T) ? LBText(kTRange) : kLBNoErrorsStatus;
   const double Pb = t_out(T) ? 0.0 : LBPSAT(T, x);
   // At its bubble point the liquid counts at the given pressure, as the
   // saturated liquid of (P, q = 0) does: the inverse searches that start
@@ -168,13 +168,13 @@ void two_phase(const double& x, Slots out, const Property& y, std::int32_t sough
   const double root = libr::brent_root(
       [&](double trial, double& residual) {
         z = trial;
-        if (!divide(false, P, T, x, last, status) || !(status == kLBNoErrors)) return false;
+        if (!divide(false, P, T, x, last, status) || !(status == kLBNoErrorsStatus)) return false;
         residual = target - phase_property(y, P, T, x, last);
         return true;
       },
       a, b, status);
   out.slot(sought) = root;
-  if (!(status == kLBNoErrors)) return;
+  if (!(status == kLBNoErrorsStatus)) return;
   Props p = phase_mix(P, T, x, last);
   p.*y.member = target;
   out.T = T, out.P = P, out.q = last.q, xliq = last.xliq, xvap = last.xvap;
@@ -217,7 +217,7 @@ SaturatedEnds saturated_ends(double P, double x) {
   SaturatedEnds e;
   double q = 0.0, xl = 0.0, xv = 0.0;
   LBSTPQ(x, e.Tb, P, e.b.v, e.b.h, e.b.s, e.b.u, q, xl, xv, e.status);
-  if (!(e.status == kLBNoErrors)) return e;
+  if (!(e.status == kLBNoErrorsStatus)) return e;
   q = 1.0;
   LBText dew;
   LBSTPQ(x, e.Td, P, e.d.v, e.d.h, e.d.s, e.d.u, q, xl, xv, dew);
@@ -235,7 +235,7 @@ void p_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
   const SaturatedEnds ends =
       recent_saturated_ends.get({Bits(out.P), Bits(x)}, [&] { return saturated_ends(out.P, x); });
   status = ends.status;
-  if (!(status == kLBNoErrors)) return;
+  if (!(status == kLBNoErrorsStatus)) return;
   const double Tb = ends.Tb, Td = ends.Td;
   const Props &b = ends.b, &d = ends.d;
   if (b.*y.member > target) {
@@ -303,7 +303,7 @@ void t_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
 
 void LBSTTQ(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
             double& xliq, double& xvap, LBText& status) {
-  status.assign(kLBNoErrors);
+  status = kLBNoErrorsStatus;
   if (q_out(q)) return status.assign(kQRange);
   if (t_out(T)) return status.assign(kTRange);
   if (q == 0.0) {
@@ -325,7 +325,7 @@ void LBSTTQ(const double& x, double& T, double& P, double& v, double& h, double&
 
 void LBSTPQ(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
             double& xliq, double& xvap, LBText& status) {
-  status.assign(kLBNoErrors);
+  status = kLBNoErrorsStatus;
   if (q_out(q)) return status.assign(kQRange);
   if (p_out(P)) return status.assign(kPRange);
   if (q == 1.0) {
@@ -362,7 +362,7 @@ void LBSTPN(const double& x, double& T, double& P, double& v, double& h, double&
 #define LB_INVERSE(name, kind, property)                                                                    \
   void name(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q, \
             double& xliq, double& xvap, LBText& status) {                                                 \
-    status.assign(kLBNoErrors);                                                                           \
+    status = kLBNoErrorsStatus;                                                                           \
     kind(property, x, Slots{T, P, v, h, s, u, q}, xliq, xvap, status);                                    \
   }
 LB_INVERSE(LBSTPV, p_inverse, kV)
@@ -411,7 +411,7 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
     a.message.assign(std::string("LiBr-H2O error: calculation as function of ") + std::string(pair) +
                      " not available.");
   }
-  if (!(a.message == kLBNoErrors)) {
+  if (!(a.message == kLBNoErrorsStatus)) {
     // No state: every output reads as not given, never as what a search
     // left behind.
     P = T = v = h = s = cp = kNotGiven;
