@@ -52,9 +52,12 @@ using HalfPowers = std::array<double, 6>;
 // value (m^2 is not m * m, whose last bit may differ).
 Recent<Bits, HalfPowers, 4> recent_half_powers;
 
+// m^1 is m itself, as pow(m, 1) gives it to the bit: pow is accurate to well
+// within one unit in the last place, and no double but m lies that close
+// to the exact m^1.
 HalfPowers powers_of(double m) {
   HalfPowers p;
-  for (int k = 1; k <= 6; ++k) p[static_cast<std::size_t>(k - 1)] = std::pow(m, 0.5 * k);
+  for (int k = 1; k <= 6; ++k) p[static_cast<std::size_t>(k - 1)] = k == 2 ? m : std::pow(m, 0.5 * k);
   return p;
 }
 HalfPowers half_powers(double m) { return recent_half_powers.get(Bits(m), [m] { return powers_of(m); }); }

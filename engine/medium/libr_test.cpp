@@ -370,6 +370,14 @@ TEST(LithiumBromidePackage, KeptSearchResultsAnswerTheirOwnQuestions) {
   }
 }
 
+// The osmotic series takes m^1 as m, not as pow(m, 1): the same bits for
+// every double, as pow is accurate to well within one unit in the last
+// place. Held here for molalities across the package's range and beyond.
+TEST(LithiumBromidePackage, PowerOneOfAMolalityIsTheMolality) {
+  volatile double one = 1.0;  // the library's pow, not the compiler's folding
+  for (double m = 1e-12; m < 1e3; m *= 1.0001) EXPECT_EQ(std::pow(m, one), m);
+}
+
 // Saturated liquid exactly at the bubble pressure; the vapour fraction of
 // a two-phase (P, T) state by the mole balance.
 TEST(LithiumBromidePackage, BubblePointAndTwoPhaseLever) {
