@@ -63,19 +63,19 @@ Props blend(const Props& l, const Props& g, double q) {
 }
 void put(const Props& p, double& v, double& h, double& s, double& u) { v = p.v, h = p.h, s = p.s, u = p.u; }
 
-// How the (P, T) state of a mixture x divides: all liquid, or the
-// equilibrium liquid of (P, T) beside water vapour.
-struct Phases {
-  bool vapour;
-  double q, xliq, xvap;
-};
+// How the (P, T) state of a mixture x divides: no state (a message), all
+// liquid, or the equilibrium liquid of (P, T) beside water vapour.
+enum class Division { None, Liquid, TwoPhase };
 
-// The phases of (P, T), with or without the range checks; false, with the
-// message, when there is no state. Unchecked, a temperature out of range
-// still gives a state, with its message.
-bool divide(bool checked, double P, double T, double x, Phases& phases, LBText& status) {
-  if (checked && p_out(P)) return status.assign(kPRange), false;
-  if (checked && t_out(T)) return status.assign(kTRange), false;
+// The division of (P, T), with or without the range checks. It writes q and
+// the phases' compositions as the state routines do: x_liq as soon as the
+// search for the equilibrium liquid gives it, even for a state refused.
+// Unchecked, a temperature out of range still gives a state, with its
+// message.
+Division divide(bool checked, double P, double T, double x, double& q, double& xliq, double& xvap,
+                LBText& status) {
+  if (checked && p_out(P)) return status.assign(kPRange), Division::None;
+  if (checked && t_out(T)) return status.assign(kTRange), Division::None;
   // The bubble point of (T, q = 0), without its liquid's properties: out
   // of range, the state goes on from a pressure of 0 with the message.
   status = t_out(T) ? LBText(kTRange) : kLBNoErrorsStatus;
@@ -84,35 +84,34 @@ bool divide(bool checked, double P, double T, double x, Phases& phases, LBText& 
   // saturated liquid of (P, q = 0) does: the inverse searches that start
   // from that state meet it here to the last digit.
   if (std::fabs(P - Pb) < 1e-8) {
-    phases = {false, 0.0, x, 0.0};
-    return true;
+    q = 0.0, xliq = x, xvap = 0.0;
+    return Division::Liquid;
   }
   if (Pb < P) {
-    phases = {false, 0.0, x, kNone};
-    return true;
+    q = 0.0, xliq = x, xvap = kNone;
+    return Division::Liquid;
   }
-  const double xliq = LBXSAT(P, T);
-  if (xliq == 0.0) return status.assign(kNoEquilibrium), false;
-  if (checked && xliq >= kXmax) return status.assign(kTooRich), false;
-  phases = {true, 1.0 - x / xliq, xliq, 0.0};
-  return true;
+  xliq = LBXSAT(P, T);
+  if (xliq == 0.0) return status.assign(kNoEquilibrium), Division::None;
+  if (checked && xliq >= kXmax) return status.assign(kTooRich), Division::None;
+  q = 1.0 - x / xliq;
+  xvap = 0.0;
+  return Division::TwoPhase;
 }
 
 // Each phase counts with its own state: the liquid is the equilibrium
 // solution at (P, T), richer than the mixture. The bubble-point liquid of
 // the whole mixture would give an enthalpy and entropy no mix of the two
 // phases has, and a separator fed with it would destroy entropy.
-Props phase_mix(double P, double T, double x, const Phases& phases) {
-  return phases.vapour ? blend(liquid(P, T, phases.xliq), vapour(P, T), phases.q) : liquid(P, T, x);
+Props phase_mix(Division division, double P, double T, double x, double q, double xliq) {
+  return division == Division::TwoPhase ? blend(liquid(P, T, xliq), vapour(P, T), q) : liquid(P, T, x);
 }
 
 // (P, T) with or without the range checks.
 void pt_state(bool checked, const double& x, double& T, double& P, double& v, double& h, double& s, double& u,
               double& q, double& xliq, double& xvap, LBText& status) {
-  Phases phases{};
-  if (!divide(checked, P, T, x, phases, status)) return;
-  put(phase_mix(P, T, x, phases), v, h, s, u);
-  q = phases.q, xliq = phases.xliq, xvap = phases.xvap;
+  const Division division = divide(checked, P, T, x, q, xliq, xvap, status);
+  if (division != Division::None) put(phase_mix(division, P, T, x, q, xliq), v, h, s, u);
 }
 
 // The vapour correlations with the liquid's argument list.
@@ -150,34 +149,37 @@ struct Slots {
 
 // One property of a divided (P, T) state: the correlations phase_mix
 // takes it from, in the same order, so that it has the whole state's bits.
-double phase_property(const Property& y, double P, double T, double x, const Phases& phases) {
-  if (!phases.vapour) return y.liquid(P, T, x);
-  return (1.0 - phases.q) * y.liquid(P, T, phases.xliq) + phases.q * y.vapour(P, T, x);
+double phase_property(const Property& y, Division division, double P, double T, double x, double q,
+                      double xliq) {
+  if (division != Division::TwoPhase) return y.liquid(P, T, x);
+  return (1.0 - q) * y.liquid(P, T, xliq) + q * y.vapour(P, T, x);
 }
 
 // The two-phase branch: Brent_Root on the (P, T) state for the slot
-// `sought` (2 T, 3 P); the state of its last evaluation is the result. A
-// step needs only the target property, so the state's others are worked
-// out once, at the end, from that evaluation's phases.
+// `sought` (2 T, 3 P); the state of its last evaluation is the result, and
+// each evaluation writes the routine's x_liq and x_vap. A step needs only
+// the target property, so the state's others are worked out once, at the
+// end, from that evaluation's phases.
 void two_phase(const double& x, Slots out, const Property& y, std::int32_t sought, double a, double b,
                double& xliq, double& xvap, LBText& status) {
   const double target = out.slot(y.position);
-  double T = out.T, P = out.P;
+  double T = out.T, P = out.P, q = 0.0;
   double& z = sought == 2 ? T : P;
-  Phases last{};
+  Division last = Division::None;
   const double root = libr::brent_root(
       [&](double trial, double& residual) {
         z = trial;
-        if (!divide(false, P, T, x, last, status) || !(status == kLBNoErrorsStatus)) return false;
-        residual = target - phase_property(y, P, T, x, last);
+        last = divide(false, P, T, x, q, xliq, xvap, status);
+        if (last == Division::None || !(status == kLBNoErrorsStatus)) return false;
+        residual = target - phase_property(y, last, P, T, x, q, xliq);
         return true;
       },
       a, b, status);
   out.slot(sought) = root;
   if (!(status == kLBNoErrorsStatus)) return;
-  Props p = phase_mix(P, T, x, last);
+  Props p = phase_mix(last, P, T, x, q, xliq);
   p.*y.member = target;
-  out.T = T, out.P = P, out.q = last.q, xliq = last.xliq, xvap = last.xvap;
+  out.T = T, out.P = P, out.q = q;
   put(p, out.v, out.h, out.s, out.u);
 }
 
@@ -218,6 +220,8 @@ SaturatedEnds saturated_ends(double P, double x) {
   double q = 0.0, xl = 0.0, xv = 0.0;
   LBSTPQ(x, e.Tb, P, e.b.v, e.b.h, e.b.s, e.b.u, q, xl, xv, e.status);
   if (!(e.status == kLBNoErrorsStatus)) return e;
+  // At a pressure in range the dew point (pure water's boiling point)
+  // always has its state.
   q = 1.0;
   LBText dew;
   LBSTPQ(x, e.Td, P, e.d.v, e.d.h, e.d.s, e.d.u, q, xl, xv, dew);
@@ -427,8 +431,8 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
   return a;
 }
 
-// The values compare first: they tell most questions apart, and cheaper
-// than the pair's text.
+// The values come first: they tell most questions apart, and cost less to
+// compare than the pair's text.
 struct Question {
   Bits value1, value2, w;
   std::string pair;
