@@ -220,8 +220,11 @@ struct Found {
   double root;
   int code;
 };
+struct ArgumentsHash {
+  std::size_t operator()(const std::pair<Bits, Bits>& k) const { return hash_bits(hash_bits(0, k.first), k.second); }
+};
 template <std::size_t N>
-using KeptSearches = Recent<std::pair<Bits, Bits>, Found, N>;
+using KeptSearches = Recent<std::pair<Bits, Bits>, Found, N, ArgumentsHash>;
 
 // The result of `search(code)` for the arguments (u, v), from the store when
 // it was run for them lately; `code` is set as the search would set it.
@@ -239,24 +242,25 @@ double kept_search(KeptSearches<N>& store, double u, double v, int& code, Search
 // The equilibrium molality at (P, T), by the package's search on [0, 0.04].
 // The molalities of the last (P, T) are kept: an inversion at a given
 // pressure starts its two-phase search at the same temperature (the
-// boiling point of the richest solution) for every enthalpy it is asked.
-KeptSearches<32> recent_equilibrium_molalities;
-
+// boiling point of the richest solution) for every enthalpy it is asked,
+// and a state asked again after its answer has left LIBRPR's store
+// searches at the same temperatures again.
 double equilibrium_molality(double P, double T, int& code) {
-  return kept_search(recent_equilibrium_molalities, P, T, code, [P, T](int& c) {
+  static KeptSearches<1024> kept;  // made at the first search, not at every start
+  return kept_search(kept, P, T, code, [P, T](int& c) {
     const SolutionAtT at = solution_at(T);
     return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
                                 kRichestMolality, 1e-8, c);
   });
 }
 
-// The boiling temperatures of the last pressures and compositions: each
-// inversion at a given pressure asks for the bubble points of its mixture
-// and of the richest solution, and a plant asks at a few pressures only.
-KeptSearches<16> recent_boiling_temperatures;
-
+// The boiling temperatures of the last pressures and compositions are
+// kept: each inversion at a given pressure asks for the bubble points of
+// its mixture and of the richest solution, and a plant asks at a few
+// pressures only.
 double boiling_temperature(double P, double m, int& code) {
-  return kept_search(recent_boiling_temperatures, P, m, code, [P, m](int& c) {
+  static KeptSearches<16> kept;
+  return kept_search(kept, P, m, code, [P, m](int& c) {
     const HalfPowers p = half_powers(m);
     return libr::bracketed_root(
         [&](double T) {

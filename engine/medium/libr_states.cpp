@@ -439,20 +439,28 @@ struct Question {
   bool operator==(const Question&) const = default;
 };
 
-// The answers to the last questions. A state is a function of its
-// question alone, and an absorption plant asks for most of its states
-// again on every pass (some 60 others in between): each inversion, a
-// nested search, is worked out once.
-Recent<Question, Answer, 64> recent_answers;
+struct QuestionHash {
+  std::size_t operator()(const Question& q) const {
+    std::size_t h = std::hash<std::string>()(q.pair);
+    for (const Bits value : {q.value1, q.value2, q.w}) h = hash_bits(h, value);
+    return h;
+  }
+};
 
 }  // namespace
 
+// The answers to the last questions are kept. A state is a function of
+// its question alone, and an absorption plant asks for most of its states
+// again on every pass (some 60 others in between), and its export's Q-T
+// profiles for those at the ends of the exchangers once more (some 200
+// others in between): each inversion, a nested search, is worked out once.
 void LIBRPR(std::string_view pair, const double& value1, const double& value2, const double& w, double& P,
             double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
             std::int32_t& error) {
   error = 0;
-  const Answer a = recent_answers.get(Question{Bits(value1), Bits(value2), Bits(w), std::string(pair)},
-                                      [&] { return answer(pair, value1, value2, w); });
+  static Recent<Question, Answer, 512, QuestionHash> kept;  // made at the first question, not at every start
+  const Answer a = kept.get(Question{Bits(value1), Bits(value2), Bits(w), std::string(pair)},
+                            [&] { return answer(pair, value1, value2, w); });
   P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
   if (a.wliq != kNone) wliq = a.wliq;
   if (a.wvap != kNone) wvap = a.wvap;
