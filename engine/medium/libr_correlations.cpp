@@ -246,7 +246,7 @@ double kept_search(KeptSearches<N>& store, double u, double v, int& code, Search
 // and a state asked again after its answer has left LIBRPR's store
 // searches at the same temperatures again.
 double equilibrium_molality(double P, double T, int& code) {
-  static KeptSearches<1024> kept;  // made at the first search, not at every start
+  static KeptSearches<512> kept;  // made at the first search, not at every start
   return kept_search(kept, P, T, code, [P, T](int& c) {
     const SolutionAtT at = solution_at(T);
     return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
