@@ -220,6 +220,8 @@ struct Found {
   double root;
   int code;
 };
+
+// A search's two arguments, kept by their bits.
 struct ArgumentsHash {
   std::size_t operator()(const std::pair<Bits, Bits>& k) const { return hash_bits(hash_bits(0, k.first), k.second); }
 };
