@@ -11,6 +11,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <unordered_map>
 
 namespace vorcalc {
 
@@ -23,27 +25,55 @@ struct Bits {
   bool operator==(const Bits&) const = default;
 };
 
-// The last N distinct keys and their values; the oldest goes first.
-template <class Key, class Value, std::size_t N>
+// A hash of arguments' bits, for a store that finds its keys by hashing.
+inline std::size_t hash_bits(std::size_t seed, Bits b) {
+  const std::size_t h = (seed ^ b.bits) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 32);
+}
+
+// The last N distinct keys and their values; the oldest goes first. A few
+// keys are searched one by one; a store of many finds them through an index
+// by `Hash`, a hash of a key.
+template <class Key, class Value, std::size_t N, class Hash = void>
 class Recent {
  public:
   // The value kept for `key`, else compute() kept and returned. A copy:
   // a later question may take the slot over.
   template <class Compute>
   Value get(const Key& key, Compute&& compute) {
-    for (std::size_t i = 0; i < filled_; ++i)
-      if (keys_[i] == key) return values_[i];
+    if (const std::size_t kept = find(key); kept < N) return values_[kept];
     const std::size_t slot = next_;
+    if constexpr (kIndexed) {
+      if (filled_ == N) index_.erase(keys_[slot]);
+    }
     values_[slot] = compute();
     keys_[slot] = key;
+    if constexpr (kIndexed) index_.emplace(key, slot);
     next_ = (next_ + 1) % N;
     filled_ = std::min(filled_ + 1, N);
     return values_[slot];
   }
 
  private:
+  static constexpr bool kIndexed = !std::is_void_v<Hash>;
+  struct NoIndex {};
+  using Index = std::conditional_t<kIndexed, std::unordered_map<Key, std::size_t, Hash>, NoIndex>;
+
+  // The slot that keeps `key`, N when none does.
+  std::size_t find(const Key& key) const {
+    if constexpr (kIndexed) {
+      const auto it = index_.find(key);
+      return it == index_.end() ? N : it->second;
+    } else {
+      for (std::size_t i = 0; i < filled_; ++i)
+        if (keys_[i] == key) return i;
+      return N;
+    }
+  }
+
   std::array<Key, N> keys_{};
   std::array<Value, N> values_{};
+  [[no_unique_address]] Index index_;
   std::size_t next_ = 0, filled_ = 0;
 };
 

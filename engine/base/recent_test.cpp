@@ -7,11 +7,18 @@
 namespace vorcalc {
 namespace {
 
+struct BitsHash {
+  std::size_t operator()(Bits b) const { return hash_bits(0, b); }
+};
+
 // Asked in turn, each question is answered from what is kept or computed
 // anew; -0 and +0 are two questions, and a third question takes the place
-// of the one kept longest.
-TEST(Recent, KeepsTheLastDistinctQuestionsByTheirBits) {
-  Recent<Bits, double, 2> kept;
+// of the one kept longest. The same of a store searched key by key and of
+// one that finds its keys by their hash: a key that left the store is
+// computed anew, not read from the slot it had.
+template <class Store>
+void keeps_the_last_distinct_questions_by_their_bits() {
+  Store kept;
   int computed = 0;
   const auto ask = [&](double key) {
     return kept.get(Bits(key), [&] {
@@ -31,6 +38,11 @@ TEST(Recent, KeepsTheLastDistinctQuestionsByTheirBits) {
     EXPECT_EQ(std::signbit(answer), std::signbit(c.key)) << c.key;
     EXPECT_EQ(computed, c.computed) << c.key;
   }
+}
+
+TEST(Recent, KeepsTheLastDistinctQuestionsByTheirBits) {
+  keeps_the_last_distinct_questions_by_their_bits<Recent<Bits, double, 2>>();
+  keeps_the_last_distinct_questions_by_their_bits<Recent<Bits, double, 2, BitsHash>>();
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ using LBText = corvane::runtime::Text<80>;
 extern LBText LBMSG;
 
 inline constexpr std::string_view kLBNoErrors = "No errors";
+// The same as a whole status, its 80 characters: a status is set to it and
+// compared with it as they are, not a character at a time or trimmed
+// first, as every step of a search does both.
+inline constexpr LBText kLBNoErrorsStatus{kLBNoErrors};
 
 // Composition conversions (molar masses 86.845 LiBr, 18.015 water).
 double MMLBRX(const double& x);  // mean molar mass, g/mol

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/roots.h"
+#include "engine/medium/libr.h"
 
 namespace vorcalc::libr {
 
@@ -43,6 +44,32 @@ double bracketed_root(F&& g, double a, double b, double tol, int& code) {
   if (s.outcome == Outcome::Root) return s.b;
   code = 4;
   return 0.0;
+}
+
+// Brent_Root's search: `f(z, fz)` evaluates a state at z into fz and
+// false stops the search, the state routine's message in `status`. The
+// root, z where f is 0 at an end, or 0 with a message (no bracket, a
+// stopped search); after 100 evaluations the last iterate with its
+// message.
+template <class F>
+double brent_root(F&& f, double a, double b, LBText& status) {
+  double fa = 0.0, fb = 0.0;
+  if (!f(a, fa)) return 0.0;
+  if (fa == 0.0) return a;
+  if (!f(b, fb)) return 0.0;
+  if (fb == 0.0) return b;
+  if (same_sign(fa, fb)) {
+    status.assign("Brent_Root: root not bracketed...");
+    return 0.0;
+  }
+  const Search s = brent(f, a, fa, b, fb, 0.0);
+  switch (s.outcome) {
+    case Outcome::Root: return s.b;
+    case Outcome::Stopped: return 0.0;
+    case Outcome::NoConvergence: break;
+  }
+  status.assign("Brent_Root: no convergence...");
+  return s.b;
 }
 
 }  // namespace vorcalc::libr

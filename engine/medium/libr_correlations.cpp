@@ -5,6 +5,7 @@
 // a hyperbolic cosine.
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/recent.h"
 #include "engine/medium/libr.h"
@@ -51,9 +52,12 @@ using HalfPowers = std::array<double, 6>;
 // value (m^2 is not m * m, whose last bit may differ).
 Recent<Bits, HalfPowers, 4> recent_half_powers;
 
+// m^1 is m itself, as pow(m, 1) gives it to the bit: pow is accurate to well
+// within one unit in the last place, and no double but m lies that close
+// to the exact m^1.
 HalfPowers powers_of(double m) {
   HalfPowers p;
-  for (int k = 1; k <= 6; ++k) p[static_cast<std::size_t>(k - 1)] = std::pow(m, 0.5 * k);
+  for (int k = 1; k <= 6; ++k) p[static_cast<std::size_t>(k - 1)] = k == 2 ? m : std::pow(m, 0.5 * k);
   return p;
 }
 HalfPowers half_powers(double m) { return recent_half_powers.get(Bits(m), [m] { return powers_of(m); }); }
@@ -127,6 +131,7 @@ struct SolutionAtT {
   std::array<double, 6> A;  // the osmotic series
   double alpha, beta, water;  // water: the cosh of the pure water's term
 
+  SolutionAtT() = default;
   explicit SolutionAtT(double T)
       : A(series_values(T)),
         alpha(11.375 - 3859.0 / T + 513190.0 / (T * T)),
@@ -140,8 +145,16 @@ struct SolutionAtT {
   }
 };
 
+// The last temperature's terms: a state at (P, T) takes its mixture's
+// vapour pressure at T, then searches its equilibrium liquid at T.
+Recent<Bits, SolutionAtT, 1> recent_solution;
+
+SolutionAtT solution_at(double T) {
+  return recent_solution.get(Bits(T), [T] { return SolutionAtT(T); });
+}
+
 double solution_pressure(double T, double m) {
-  const SolutionAtT at(T);
+  const SolutionAtT at = solution_at(T);
   return at.pressure(m, phi(at.A, half_powers(m)));
 }
 
@@ -189,22 +202,75 @@ double ideal_S(double T) {
 }
 double ideal_C(double T) { return 32.47938674 + 0.0004927450899 * T + 9.925542772e-6 * T * T; }
 
-// The equilibrium molality at (P, T), by the package's search on [0, 0.04].
-double equilibrium_molality(double P, double T, int& code) {
-  const SolutionAtT at(T);
-  // The search meets each m once: their powers are not kept.
-  return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, powers_of(m))) - P; }, 0.0, 0.04,
-                              1e-8, code);
+// The upper end of the search for the equilibrium molality.
+constexpr double kRichestMolality = 0.04;
+
+// The powers of a molality the equilibrium search meets. Inside the
+// bracket it meets each m once, so they are not kept; its ends are the
+// same for every (P, T): pow(+0, y > 0) is +0, and 0.04's are taken once.
+HalfPowers search_powers(double m) {
+  static const HalfPowers richest = powers_of(kRichestMolality);
+  if (Bits(m) == Bits(0.0)) return HalfPowers{};
+  if (Bits(m) == Bits(kRichestMolality)) return richest;
+  return powers_of(m);
 }
 
+// A search's result and its code (0, or that of its failure).
+struct Found {
+  double root;
+  int code;
+};
+
+// A search's two arguments, kept by their bits.
+struct ArgumentsHash {
+  std::size_t operator()(const std::pair<Bits, Bits>& k) const { return hash_bits(hash_bits(0, k.first), k.second); }
+};
+template <std::size_t N>
+using KeptSearches = Recent<std::pair<Bits, Bits>, Found, N, ArgumentsHash>;
+
+// The result of `search(code)` for the arguments (u, v), from the store when
+// it was run for them lately; `code` is set as the search would set it.
+template <std::size_t N, class Search>
+double kept_search(KeptSearches<N>& store, double u, double v, int& code, Search&& search) {
+  const Found found = store.get({Bits(u), Bits(v)}, [&] {
+    Found f{0.0, 0};
+    f.root = search(f.code);
+    return f;
+  });
+  if (found.code != 0) code = found.code;
+  return found.root;
+}
+
+// The equilibrium molality at (P, T), by the package's search on [0, 0.04].
+// The molalities of the last (P, T) are kept: an inversion at a given
+// pressure starts its two-phase search at the same temperature (the
+// boiling point of the richest solution) for every enthalpy it is asked,
+// and a state asked again after its answer has left LIBRPR's store
+// searches at the same temperatures again.
+double equilibrium_molality(double P, double T, int& code) {
+  static KeptSearches<512> kept;  // made at the first search, not at every start
+  return kept_search(kept, P, T, code, [P, T](int& c) {
+    const SolutionAtT at = solution_at(T);
+    return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
+                                kRichestMolality, 1e-8, c);
+  });
+}
+
+// The boiling temperatures of the last pressures and compositions are
+// kept: each inversion at a given pressure asks for the bubble points of
+// its mixture and of the richest solution, and a plant asks at a few
+// pressures only.
 double boiling_temperature(double P, double m, int& code) {
-  const HalfPowers p = half_powers(m);
-  return libr::bracketed_root(
-      [&](double T) {
-        const SolutionAtT at(T);
-        return at.pressure(m, phi(at.A, p)) - P;
-      },
-      250.0, 800.0, 1e-8, code);
+  static KeptSearches<16> kept;
+  return kept_search(kept, P, m, code, [P, m](int& c) {
+    const HalfPowers p = half_powers(m);
+    return libr::bracketed_root(
+        [&](double T) {
+          const SolutionAtT at(T);
+          return at.pressure(m, phi(at.A, p)) - P;
+        },
+        250.0, 800.0, 1e-8, c);
+  });
 }
 
 }  // namespace

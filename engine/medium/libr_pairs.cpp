@@ -119,7 +119,7 @@ double LBQPR(std::string_view pair, const double& value1, const double& value2, 
     }
   };
   state(x, T, P, v, h, s, u, q, xl, xv, status);
-  if (!(status == kLBNoErrors)) {
+  if (!(status == kLBNoErrorsStatus)) {
     LBMSG = status;
     return kNotGiven;
   }

@@ -12,7 +12,7 @@ double LBFVAL(LBState objective, LBVector& state, double& xliq, double& xvap, co
   objective(state[0], state[1], state[2], state[3], state[4], state[5], state[6], state[7], xliq, xvap, status);
   const double found = slot;
   slot = wanted;
-  return status == kLBNoErrors ? wanted - found : 0.0;
+  return status == kLBNoErrorsStatus ? wanted - found : 0.0;
 }
 
 double Brent_Root(LBState objective, const double& a, const double& b, LBVector& state, double& xliq,
@@ -21,25 +21,9 @@ double Brent_Root(LBState objective, const double& a, const double& b, LBVector&
   const auto f = [&](double z, double& fz) {
     sought = z;
     fz = LBFVAL(objective, state, xliq, xvap, index[1], status);
-    return status == kLBNoErrors;
+    return status == kLBNoErrorsStatus;
   };
-  double fa = 0.0, fb = 0.0;
-  if (!f(a, fa)) return 0.0;
-  if (fa == 0.0) return a;
-  if (!f(b, fb)) return 0.0;
-  if (fb == 0.0) return b;
-  if (libr::same_sign(fa, fb)) {
-    status.assign("Brent_Root: root not bracketed...");
-    return 0.0;
-  }
-  const libr::Search s = libr::brent(f, a, fa, b, fb, 0.0);
-  switch (s.outcome) {
-    case libr::Outcome::Root: return s.b;
-    case libr::Outcome::Stopped: return 0.0;
-    case libr::Outcome::NoConvergence: break;
-  }
-  status.assign("Brent_Root: no convergence...");
-  return s.b;
+  return libr::brent_root(f, a, b, status);
 }
 
 double LBROOT(LBCorrelation f, const std::int32_t& flag, const double& fixed, const double& target,

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/base/marker.h"
 #include "engine/base/recent.h"
 #include "engine/medium/libr.h"
+#include "engine/medium/libr_brent.h"
 
 namespace vorcalc {
 
@@ -61,38 +63,55 @@ Props blend(const Props& l, const Props& g, double q) {
 }
 void put(const Props& p, double& v, double& h, double& s, double& u) { v = p.v, h = p.h, s = p.s, u = p.u; }
 
-// (P, T) with or without the range checks.
-void pt_state(bool checked, const double& x, double& T, double& P, double& v, double& h, double& s, double& u,
-              double& q, double& xliq, double& xvap, LBText& status) {
-  if (checked && p_out(P)) return status.assign(kPRange);
-  if (checked && t_out(T)) return status.assign(kTRange);
+// How the (P, T) state of a mixture x divides: no state (a message), all
+// liquid, or the equilibrium liquid of (P, T) beside water vapour.
+enum class Division { None, Liquid, TwoPhase };
+
+// The division of (P, T), with or without the range checks. It writes q and
+// the phases' compositions as the state routines do: x_liq as soon as the
+// search for the equilibrium liquid gives it, even for a state refused.
+// Unchecked, a temperature out of range still gives a state, with its
+// message.
+Division divide(bool checked, double P, double T, double x, double& q, double& xliq, double& xvap,
+                LBText& status) {
+  if (checked && p_out(P)) return status.assign(kPRange), Division::None;
+  if (checked && t_out(T)) return status.assign(kTRange), Division::None;
   // The bubble point of (T, q = 0), without its liquid's properties: out
   // of range, the state goes on from a pressure of 0 with the message.
-  status.assign(t_out(T) ? kTRange : kLBNoErrors);
+  status = t_out(T) ? LBText(kTRange) : kLBNoErrorsStatus;
   const double Pb = t_out(T) ? 0.0 : LBPSAT(T, x);
   // At its bubble point the liquid counts at the given pressure, as the
   // saturated liquid of (P, q = 0) does: the inverse searches that start
   // from that state meet it here to the last digit.
   if (std::fabs(P - Pb) < 1e-8) {
-    put(liquid(P, T, x), v, h, s, u);
     q = 0.0, xliq = x, xvap = 0.0;
-    return;
+    return Division::Liquid;
   }
   if (Pb < P) {
-    put(liquid(P, T, x), v, h, s, u);
     q = 0.0, xliq = x, xvap = kNone;
-    return;
+    return Division::Liquid;
   }
   xliq = LBXSAT(P, T);
-  if (xliq == 0.0) return status.assign(kNoEquilibrium);
-  if (checked && xliq >= kXmax) return status.assign(kTooRich);
+  if (xliq == 0.0) return status.assign(kNoEquilibrium), Division::None;
+  if (checked && xliq >= kXmax) return status.assign(kTooRich), Division::None;
   q = 1.0 - x / xliq;
   xvap = 0.0;
-  // Each phase counts with its own state: the liquid is the equilibrium
-  // solution at (P, T), richer than the mixture. The bubble-point liquid of
-  // the whole mixture would give an enthalpy and entropy no mix of the two
-  // phases has, and a separator fed with it would destroy entropy.
-  put(blend(liquid(P, T, xliq), vapour(P, T), q), v, h, s, u);
+  return Division::TwoPhase;
+}
+
+// Each phase counts with its own state: the liquid is the equilibrium
+// solution at (P, T), richer than the mixture. The bubble-point liquid of
+// the whole mixture would give an enthalpy and entropy no mix of the two
+// phases has, and a separator fed with it would destroy entropy.
+Props phase_mix(Division division, double P, double T, double x, double q, double xliq) {
+  return division == Division::TwoPhase ? blend(liquid(P, T, xliq), vapour(P, T), q) : liquid(P, T, x);
+}
+
+// (P, T) with or without the range checks.
+void pt_state(bool checked, const double& x, double& T, double& P, double& v, double& h, double& s, double& u,
+              double& q, double& xliq, double& xvap, LBText& status) {
+  const Division division = divide(checked, P, T, x, q, xliq, xvap, status);
+  if (division != Division::None) put(phase_mix(division, P, T, x, q, xliq), v, h, s, u);
 }
 
 // The vapour correlations with the liquid's argument list.
@@ -128,16 +147,40 @@ struct Slots {
   }
 };
 
-// The two-phase branch: Brent_Root on the (P, T) state; the state of its
-// last evaluation is the result.
+// One property of a divided (P, T) state: the correlations phase_mix
+// takes it from, in the same order, so that it has the whole state's bits.
+double phase_property(const Property& y, Division division, double P, double T, double x, double q,
+                      double xliq) {
+  if (division != Division::TwoPhase) return y.liquid(P, T, x);
+  return (1.0 - q) * y.liquid(P, T, xliq) + q * y.vapour(P, T, x);
+}
+
+// The two-phase branch: Brent_Root on the (P, T) state for the slot
+// `sought` (2 T, 3 P); the state of its last evaluation is the result, and
+// each evaluation writes the routine's x_liq and x_vap. A step needs only
+// the target property, so the state's others are worked out once, at the
+// end, from that evaluation's phases.
 void two_phase(const double& x, Slots out, const Property& y, std::int32_t sought, double a, double b,
                double& xliq, double& xvap, LBText& status) {
-  LBVector st{x, out.T, out.P, 0.0, 0.0, 0.0, 0.0, 0.0};
-  st[static_cast<std::size_t>(y.position - 1)] = out.slot(y.position);
-  const double root = Brent_Root(LBSTPN, a, b, st, xliq, xvap, LBIndex{sought, y.position}, status);
+  const double target = out.slot(y.position);
+  double T = out.T, P = out.P, q = 0.0;
+  double& z = sought == 2 ? T : P;
+  Division last = Division::None;
+  const double root = libr::brent_root(
+      [&](double trial, double& residual) {
+        z = trial;
+        last = divide(false, P, T, x, q, xliq, xvap, status);
+        if (last == Division::None || !(status == kLBNoErrorsStatus)) return false;
+        residual = target - phase_property(y, last, P, T, x, q, xliq);
+        return true;
+      },
+      a, b, status);
   out.slot(sought) = root;
-  if (!(status == kLBNoErrors)) return;
-  out.T = st[1], out.P = st[2], out.v = st[3], out.h = st[4], out.s = st[5], out.u = st[6], out.q = st[7];
+  if (!(status == kLBNoErrorsStatus)) return;
+  Props p = phase_mix(last, P, T, x, q, xliq);
+  p.*y.member = target;
+  out.T = T, out.P = P, out.q = q;
+  put(p, out.v, out.h, out.s, out.u);
 }
 
 // Pure water between its saturated ends: the (P, T) state of the
@@ -164,14 +207,41 @@ double richest_boiling_temperature(double P) {
 }
 double richest_vapour_pressure(double T) { return std::max(LBPSAT(T, kXmax), kPmin); }
 
+// The saturated ends of a mixture x at P: its bubble point (q = 0), with
+// the message of its search, and its dew point (q = 1).
+struct SaturatedEnds {
+  double Tb = 0.0, Td = 0.0;
+  Props b{}, d{};
+  LBText status;
+};
+
+SaturatedEnds saturated_ends(double P, double x) {
+  SaturatedEnds e;
+  double q = 0.0, xl = 0.0, xv = 0.0;
+  LBSTPQ(x, e.Tb, P, e.b.v, e.b.h, e.b.s, e.b.u, q, xl, xv, e.status);
+  if (!(e.status == kLBNoErrorsStatus)) return e;
+  // At a pressure in range the dew point (pure water's boiling point)
+  // always has its state.
+  q = 1.0;
+  LBText dew;
+  LBSTPQ(x, e.Td, P, e.d.v, e.d.h, e.d.s, e.d.u, q, xl, xv, dew);
+  return e;
+}
+
+// The ends for the last pressures and compositions: the inversions of a
+// plant (and every point of a Q-T profile) ask at a few of them.
+Recent<std::pair<Bits, Bits>, SaturatedEnds, 8> recent_saturated_ends;
+
 // P and one of v, h, s, u given.
 void p_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {
   if (p_out(out.P)) return status.assign(kPRange);
   const double target = out.slot(y.position);
-  double Tb = 0.0, q = 0.0, xl = 0.0, xv = 0.0;
-  Props b{};
-  LBSTPQ(x, Tb, out.P, b.v, b.h, b.s, b.u, q, xl, xv, status);
-  if (!(status == kLBNoErrors)) return;
+  const SaturatedEnds ends =
+      recent_saturated_ends.get({Bits(out.P), Bits(x)}, [&] { return saturated_ends(out.P, x); });
+  status = ends.status;
+  if (!(status == kLBNoErrorsStatus)) return;
+  const double Tb = ends.Tb, Td = ends.Td;
+  const Props &b = ends.b, &d = ends.d;
   if (b.*y.member > target) {
     std::int32_t code = 0;
     const double T = LBROOT(y.liquid, 2, out.P, target, kTmin, Tb, 1e-8, x, code);
@@ -181,10 +251,6 @@ void p_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
     out.T = T, out.q = 0.0, xliq = x, xvap = kNone;
     return put(p, out.v, out.h, out.s, out.u);
   }
-  double Td = 0.0;
-  Props d{};
-  q = 1.0;
-  LBSTPQ(x, Td, out.P, d.v, d.h, d.s, d.u, q, xl, xv, status);
   if (target > d.*y.member) {
     std::int32_t code = 0;
     const double T = LBROOT(y.vapour, 2, out.P, target, Td, kTmax, 1e-8, x, code);
@@ -241,7 +307,7 @@ void t_inverse(const Property& y, const double& x, Slots out, double& xliq, doub
 
 void LBSTTQ(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
             double& xliq, double& xvap, LBText& status) {
-  status.assign(kLBNoErrors);
+  status = kLBNoErrorsStatus;
   if (q_out(q)) return status.assign(kQRange);
   if (t_out(T)) return status.assign(kTRange);
   if (q == 0.0) {
@@ -263,7 +329,7 @@ void LBSTTQ(const double& x, double& T, double& P, double& v, double& h, double&
 
 void LBSTPQ(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q,
             double& xliq, double& xvap, LBText& status) {
-  status.assign(kLBNoErrors);
+  status = kLBNoErrorsStatus;
   if (q_out(q)) return status.assign(kQRange);
   if (p_out(P)) return status.assign(kPRange);
   if (q == 1.0) {
@@ -300,7 +366,7 @@ void LBSTPN(const double& x, double& T, double& P, double& v, double& h, double&
 #define LB_INVERSE(name, kind, property)                                                                    \
   void name(const double& x, double& T, double& P, double& v, double& h, double& s, double& u, double& q, \
             double& xliq, double& xvap, LBText& status) {                                                 \
-    status.assign(kLBNoErrors);                                                                           \
+    status = kLBNoErrorsStatus;                                                                           \
     kind(property, x, Slots{T, P, v, h, s, u, q}, xliq, xvap, status);                                    \
   }
 LB_INVERSE(LBSTPV, p_inverse, kV)
@@ -349,7 +415,7 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
     a.message.assign(std::string("LiBr-H2O error: calculation as function of ") + std::string(pair) +
                      " not available.");
   }
-  if (!(a.message == kLBNoErrors)) {
+  if (!(a.message == kLBNoErrorsStatus)) {
     // No state: every output reads as not given, never as what a search
     // left behind.
     P = T = v = h = s = cp = kNotGiven;
@@ -365,26 +431,36 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
   return a;
 }
 
+// The values come first: they tell most questions apart, and cost less to
+// compare than the pair's text.
 struct Question {
-  std::string pair;
   Bits value1, value2, w;
+  std::string pair;
   bool operator==(const Question&) const = default;
 };
 
-// The answers to the last questions. A state is a function of its
-// question alone, and an absorption plant asks for most of its states
-// again on every pass (some 60 others in between): each inversion, a
-// nested search, is worked out once.
-Recent<Question, Answer, 64> recent_answers;
+struct QuestionHash {
+  std::size_t operator()(const Question& q) const {
+    std::size_t h = std::hash<std::string>()(q.pair);
+    for (const Bits value : {q.value1, q.value2, q.w}) h = hash_bits(h, value);
+    return h;
+  }
+};
 
 }  // namespace
 
+// The answers to the last questions are kept. A state is a function of
+// its question alone, and an absorption plant asks for most of its states
+// again on every pass (some 60 others in between), and its export's Q-T
+// profiles for those at the ends of the exchangers once more (some 200
+// others in between): each inversion, a nested search, is worked out once.
 void LIBRPR(std::string_view pair, const double& value1, const double& value2, const double& w, double& P,
             double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
             std::int32_t& error) {
   error = 0;
-  const Answer a = recent_answers.get(Question{std::string(pair), Bits(value1), Bits(value2), Bits(w)},
-                                      [&] { return answer(pair, value1, value2, w); });
+  static Recent<Question, Answer, 256, QuestionHash> kept;  // made at the first question, not at every start
+  const Answer a = kept.get(Question{Bits(value1), Bits(value2), Bits(w), std::string(pair)},
+                            [&] { return answer(pair, value1, value2, w); });
   P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
   if (a.wliq != kNone) wliq = a.wliq;
   if (a.wvap != kNone) wvap = a.wvap;

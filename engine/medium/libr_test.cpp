@@ -5,8 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/medium/libr.h"
@@ -303,6 +305,77 @@ TEST(LithiumBromidePackage, PairTextsItDoesNotKnow) {
   // The entry compares the first two characters; the message quotes all.
   librpr("PTx", 1.0, 50.0, 0.0);
   EXPECT_TRUE(LBMSG == kLBNoErrors);
+}
+
+// The package keeps the results of its searches for the questions it was
+// asked lately: boiling temperatures by (P, x), equilibrium compositions by
+// (P, T), a mixture's saturated ends by (P, x). Questions that share a
+// pressure, a composition or a temperature, more of them than are kept,
+// asked forwards and then backwards: every answer is its own question's
+// (the vapour pressure at the answer is the question's pressure), the same
+// bits both times. A two-phase (P, h) state is the (P, T) state of the
+// temperature it finds, to the last bit, but for the h it was given.
+TEST(LithiumBromidePackage, KeptSearchResultsAnswerTheirOwnQuestions) {
+  struct Answers {
+    double boiling, equilibrium, T, v, s, u, q, xl;
+  };
+  struct Question {
+    double P, x, T;
+  };
+  std::vector<Question> questions;
+  for (double P : {0.9, 1.2, 3.0, 7.4})
+    for (double x : {0.1, 0.15, 0.17, 0.2, 0.23})
+      for (double T : {330.15, 345.15}) questions.push_back({P, x, T});
+  const auto ask = [](const Question& k) {
+    Answers a{};
+    a.boiling = LBTSAT(k.P, k.x);
+    EXPECT_NEAR(LBPSAT(a.boiling, k.x), k.P, 1e-7 * k.P);
+    a.equilibrium = LBXSAT(k.P, k.T);
+    if (a.equilibrium < k.x) {
+      // Below its own boiling point the mixture has no vapour at T.
+      EXPECT_GT(a.boiling, k.T);
+    } else {
+      EXPECT_NEAR(LBPSAT(k.T, a.equilibrium), k.P, 1e-6 * k.P);
+    }
+    // Its bubble point's enthalpy: the bubble temperature, to the bit, as
+    // the two-phase search starts at it.
+    double Tb = 0, hb = 0, v = 0, s = 0, u = 0, q = 0, xl = 0, xv = 0, P = k.P;
+    LBText status;
+    LBSTPQ(k.x, Tb, P, v, hb, s, u, q, xl, xv, status);
+    LBSTPH(k.x, a.T, P, v, hb, s, u, q, xl, xv, status);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(a.T), std::bit_cast<std::uint64_t>(Tb));
+    // Halfway in enthalpy to the state at the richest solution's boiling
+    // point: two phases.
+    double Tr = LBTSAT(k.P, 0.3), hr = 0;
+    LBSTPT(k.x, Tr, P, v, hr, s, u, q, xl, xv, status);
+    double h = 0.5 * (hb + hr);
+    LBSTPH(k.x, a.T, P, a.v, h, a.s, a.u, a.q, a.xl, xv, status);
+    EXPECT_TRUE(status == kLBNoErrors) << status.str();
+    EXPECT_GT(a.q, 0.0);
+    double T = a.T, hT = 0, v2 = 0, s2 = 0, u2 = 0, q2 = 0, xl2 = 0;
+    LBSTPT(k.x, T, P, v2, hT, s2, u2, q2, xl2, xv, status);
+    EXPECT_NEAR(hT, h, 1e-9 * std::fabs(h));
+    for (auto [found, direct] : {std::pair{a.v, v2}, {a.s, s2}, {a.u, u2}, {a.q, q2}, {a.xl, xl2}})
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(found), std::bit_cast<std::uint64_t>(direct));
+    return a;
+  };
+  std::vector<Answers> first;
+  for (const Question& k : questions) {
+    SCOPED_TRACE("P " + std::to_string(k.P) + " x " + std::to_string(k.x) + " T " + std::to_string(k.T));
+    first.push_back(ask(k));
+  }
+  for (std::size_t i = questions.size(); i-- > 0;) {
+    const Answers again = ask(questions[i]);
+    EXPECT_EQ(std::memcmp(&again, &first[i], sizeof again), 0) << i;
+  }
+}
+
+// The osmotic series takes m^1 as m, not as pow(m, 1): the same bits for
+// every double, as pow is accurate to well within one unit in the last
+// place. Held here for molalities across the package's range and beyond.
+TEST(LithiumBromidePackage, PowerOneOfAMolalityIsTheMolality) {
+  volatile double one = 1.0;  // the library's pow, not the compiler's folding
+  for (double m = 1e-12; m < 1e3; m *= 1.0001) EXPECT_EQ(std::pow(m, one), m);
 }
 
 // Saturated liquid exactly at the bubble pressure; the vapour fraction of

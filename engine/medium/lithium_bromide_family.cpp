@@ -33,7 +33,7 @@ bool ask(std::string_view pair, const double& v1, const double& v2, const double
   std::int32_t error = 0;
   if (pair[1] == 'q') o.q = v2;
   LIBRPR(pair, v1, v2, w, o.P, o.T, o.v, o.h, o.s, o.cp, o.q, o.wliq, o.wvap, error);
-  if (LBMSG == kLBNoErrors) return true;
+  if (LBMSG == kLBNoErrorsStatus) return true;
   warn(pair, v1, v2);
   return false;
 }
