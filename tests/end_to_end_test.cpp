@@ -66,6 +66,36 @@ TEST_F(Engine, AFailedRunLeavesNoExportFile) {
   }
 }
 
+// A run in a folder holding a longer listing and messages of an earlier
+// run writes over them and leaves none of their text, however it ends:
+// normally, stopped by its error count, or stopped at once by an error.
+TEST_F(Engine, ARunOverAnEarlierRunsOutputsLeavesNoneOfTheirText) {
+  struct Case { const char* what; const char* given; const char* replaced; int status; const char* last; };
+  const Case cases[] = {
+      {"normal end", "", "", 0, " Calculation finished normally"},
+      {"error count", "IF=97", "IF=97, EPS=NaN", 1, " Number of errors:            1"},
+      {"stop at once", "", "", 1, " Number of errors:            1"}};
+  const std::string earlier = [] {
+    std::string t;
+    for (int i = 0; i < 20'000; ++i) t += " left by an earlier run, line " + std::to_string(i) + "\r\n";
+    return t;
+  }();
+  for (const Case& c : cases) {
+    copy_example("cycle-only");
+    std::string data = text("INFILE1");
+    if (*c.given != '\0') data.replace(data.find(c.given), std::string(c.given).size(), c.replaced);
+    write("INFILE1", data);
+    if (std::string(c.what) == "stop at once") write("INFILE3", "");  // no problem name
+    for (const char* file : {"OUTFIL1", "OUTFIL3"}) write(file, earlier);
+    EXPECT_EQ(run("-s"), c.status) << c.what;
+    for (const char* file : {"OUTFIL1", "OUTFIL3"})
+      EXPECT_EQ(text(file).find("earlier run"), std::string::npos) << c.what << ", " << file;
+    const std::string messages = text("OUTFIL3");
+    EXPECT_NE(messages.find(std::string(c.last) + "\r\n"), std::string::npos) << c.what << ":\n" << messages;
+    for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
+  }
+}
+
 // Text that is no finite number, in any record, is an input error naming
 // the record and the key; it never reads as "not given" nor calculates.
 TEST_F(Engine, NonFiniteNumbersAreInputErrors) {

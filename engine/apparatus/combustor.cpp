@@ -242,7 +242,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   if (d.ITER == 0 && mode != Mode::AirFactor) {
     const auto first_flow = [&](std::int32_t k, double m) {
       at(d.PIPMFL, k) = m;
-      at(d.PIPMRK, k) = kLevelComputed;
+      d.PIPMRK.set(k, kLevelComputed);
     };
     first_flow(c.fuel, 1.0);
     double flue = 1.0;

@@ -299,7 +299,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       for (std::int32_t j = 1; j <= 2; ++j) {
         const std::int32_t l = at(d.APSID1, d.NAPP, position, j);
         at(d.PIPMFL, l) = item(d, position, kRpsm);
-        at(d.PIPMRK, l) = kLevelComputed;
+        d.PIPMRK.set(l, kLevelComputed);
       }
     }
     EBPIPE(position, ISDEF(item(d, position, kDele)) ? item(d, position, kDele) : 0.0, d, d);

@@ -151,7 +151,7 @@ void CALHEXE(std::int32_t position, std::int32_t& status, PassData& d) {
     }
     return;
   }
-  if (at(d.PIPMRK, in2) == 0) return;
+  if (d.PIPMRK[in2] == 0) return;
   TERLIN(d.end(in2, kPipeEnd).h(), at(d.PIPMFL, out2), gas.p(), gas.T(), out2, at(d.TERTAB, rows, row, 2), TP, d, d);
   gas.level_T() = kLevelFixed;
 }

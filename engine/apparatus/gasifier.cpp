@@ -137,7 +137,7 @@ void first_flows(std::int32_t position, const GasifierPipes& g, ApparatusTable a
   const auto set = [&](std::int32_t k, double m) {
     if (k == 0) return;
     pipes.flow(k) = m;
-    pipes.mark(k) = kLevelComputed;
+    pipes.set_mark(k, kLevelComputed);
   };
   set(g.fuel, 1.0);
   set(g.steam, s);

@@ -236,7 +236,7 @@ void CALHEX(std::int32_t position, std::int32_t& status, PassData& d) {
       for (std::int32_t j = 1; j <= 2; ++j) {
         const std::int32_t l = at(d.APSID1, d.NAPP, position, j);
         at(d.PIPMFL, l) = std::fabs(items.RPSM);
-        at(d.PIPMRK, l) = kLevelComputed;
+        d.PIPMRK.set(l, kLevelComputed);
       }
     }
     EBPIPE(position, DELE, d, d);

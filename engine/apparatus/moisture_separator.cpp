@@ -291,7 +291,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
         const auto first_flow = [&](std::int32_t pipe, double m) {
           if (pipe == 0) return;
           at(d.PIPMFL, pipe) = m;
-          at(d.PIPMRK, pipe) = kLevelComputed;
+          d.PIPMRK.set(pipe, kLevelComputed);
         };
         first_flow(coolant.in, item(d, position, kRpsm));
         first_flow(coolant.out, item(d, position, kRpsm));

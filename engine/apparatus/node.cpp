@@ -52,7 +52,7 @@ void rmass_flows(std::int32_t position, std::int32_t no, Pipes pipes, ApparatusT
       corvane::runtime::stop_run();
     }
     pipes.flow(l) = r;
-    pipes.mark(l) = kLevelComputed;
+    pipes.set_mark(l, kLevelComputed);
   }
 }
 

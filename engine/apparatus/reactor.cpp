@@ -105,10 +105,10 @@ void seed_flows(std::int32_t position, std::int32_t no, const StageLists& s, std
   for (std::int32_t i = 0; i < s.nin; ++i) {
     const std::int32_t k = s.inlets[static_cast<std::size_t>(i)];
     pipes.flow(k) = all_given ? item(apps, position, kRmass1 + i) * m : m / s.nin;
-    pipes.mark(k) = kLevelComputed;
+    pipes.set_mark(k, kLevelComputed);
   }
   pipes.flow(out) = m;
-  pipes.mark(out) = kLevelComputed;
+  pipes.set_mark(out, kLevelComputed);
 }
 
 // The reaction pressure: PREACT; else the outlet's pressure after the
@@ -306,8 +306,8 @@ void CALREAC(std::int32_t position, std::int32_t& status, PassData& d) {
   SETKNOWN(n, out, kPipeStart, T, kLevelComputed, d.KNWT, d.PIPT);
   status = kComplete;
   if (d.ITER == 0) {
-    for (std::int32_t i = 0; i < s.nin; ++i) at(d.PIPMRK, s.in[static_cast<std::size_t>(i)]) = kLevelComputed;
-    at(d.PIPMRK, out) = kLevelComputed;
+    for (std::int32_t i = 0; i < s.nin; ++i) d.PIPMRK.set(s.in[static_cast<std::size_t>(i)], kLevelComputed);
+    d.PIPMRK.set(out, kLevelComputed);
   }
 }
 

@@ -222,11 +222,11 @@ void CMSEPA(std::int32_t position, StageLists& s, PassData& d) {
     d.EQBASE->at(eq.row, in) = a;
   }
   if (d.ITER == 0) {
-    at(d.PIPMRK, in) = kLevelComputed;
+    d.PIPMRK.set(in, kLevelComputed);
     at(d.PIPMFL, main) = 1.0 - a;
     at(d.PIPMFL, sep) = a;
-    at(d.PIPMRK, main) = kLevelComputed;
-    at(d.PIPMRK, sep) = kLevelComputed;
+    d.PIPMRK.set(main, kLevelComputed);
+    d.PIPMRK.set(sep, kLevelComputed);
   }
 }
 

@@ -165,7 +165,7 @@ void CALSEPA(std::int32_t position, std::int32_t& status, PassData& d) {
     double handed = temdif;
     if (d.ITER == 0) {
       handed = 0.0;
-      for (std::int32_t k : {in, main, sep}) at(d.PIPMRK, k) = kLevelComputed;
+      for (std::int32_t k : {in, main, sep}) d.PIPMRK.set(k, kLevelComputed);
     }
     if (missing == 1) {
       EBPIPE(position, handed, d, d);

@@ -214,7 +214,7 @@ void CALSINK(std::int32_t position, std::int32_t& status, PassData& d) {
     } else if (in != 0 && out != 0 &&
                (d.end(out, kPipeStart).level_h() > kLevelUnknown || d.end(in, kPipeEnd).level_h() > kLevelUnknown)) {
       double m = at(d.PIPMFL, out);
-      if (at(d.PIPMRK, out) == 0) {
+      if (d.PIPMRK[out] == 0) {
         m = item(d, position, kSinkESTMAS);
         if (ISDEF(m)) at(d.PIPMFL, out) = m;
       }

@@ -10,6 +10,7 @@
 #include "platform/runtime/numeric.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/base/pipehelp.h"
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/protocol.h"
 
@@ -60,7 +61,7 @@ void PLDTURB(std::int32_t position, std::int32_t nprint, Pipes pipes, ApparatusT
     e.v[e.count] = v;
     ++e.count;
   };
-  for (std::int32_t j = 1; j <= nl; ++j) {
+  for (const std::int32_t j : pipes_of_apparatus(position, nl, pipes.apparatus_count(), pipes.topology().PIPCON)) {
     const bool enters = pipes.to(j) == position,
                leaves = pipes.from(j) == position;
     if (!enters && !leaves) continue;

@@ -24,6 +24,19 @@ std::int32_t IPOSIN(std::span<const std::int32_t> list, std::int32_t n, std::int
   return 0;
 }
 
+PositionIndex::PositionIndex(std::span<const std::int32_t> list, std::int32_t n) {
+  const std::size_t len = count(list.size(), n);
+  sorted_.reserve(len);
+  for (std::size_t i = 0; i < len; ++i) sorted_.emplace_back(list[i], static_cast<std::int32_t>(i + 1));
+  std::ranges::sort(sorted_);
+}
+
+std::int32_t PositionIndex::operator()(std::int32_t v) const {
+  // The first position of v: the smallest pair with that number.
+  const auto it = std::ranges::lower_bound(sorted_, std::pair<std::int32_t, std::int32_t>(v, 0));
+  return it != sorted_.end() && it->first == v ? it->second : 0;
+}
+
 double KEYVAL(std::span<const double> values, std::span<const std::int32_t> keys, std::int32_t n,
               std::int32_t k) {
   const std::int32_t i = IPOSIN(keys.first(count(keys.size(), static_cast<std::int32_t>(values.size()))), n, k);

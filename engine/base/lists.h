@@ -19,6 +19,18 @@ inline bool HASINT(std::span<const std::int32_t> list, std::int32_t n, std::int3
 }
 // First 1-based position of v in list(1..n); 0 when absent.
 std::int32_t IPOSIN(std::span<const std::int32_t> list, std::int32_t n, std::int32_t v);
+// IPOSIN for many numbers of one list: the list's numbers sorted once with
+// their positions, each number then found by a binary search (a plant's
+// generators and drive trains looked up among all its apparatus grew as
+// the plant squared). Answers as IPOSIN does for the list as it was made.
+class PositionIndex {
+ public:
+  PositionIndex(std::span<const std::int32_t> list, std::int32_t n);
+  std::int32_t operator()(std::int32_t v) const;
+
+ private:
+  std::vector<std::pair<std::int32_t, std::int32_t>> sorted_;  // (number, position)
+};
 inline std::int32_t LSTPOS(std::span<const std::int32_t> list, std::int32_t n, std::int32_t v) {
   return IPOSIN(list, n, v);
 }

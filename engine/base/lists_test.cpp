@@ -21,6 +21,19 @@ TEST(Lists, PositionsAndMembership) {
   EXPECT_FALSE(INLIST({}, 0, 5));
 }
 
+// The index answers every number as the search of the list does: the first
+// of doubled numbers, 0 for an absent one, only the first n entries (n
+// beyond the list is the list, n below 1 none).
+TEST(Lists, PositionIndexAnswersAsTheSearch) {
+  const std::vector<std::int32_t> list = {40, 7, -3, 7, 0, 12, 40, 5};
+  for (const std::int32_t n : {8, 5, 3, 1, 0, -2, 20})
+    for (const std::int32_t v : {40, 7, -3, 0, 12, 5, 6, 41, -8888}) {
+      EXPECT_EQ(PositionIndex(list, n)(v), IPOSIN(list, n, v)) << "n " << n << ", number " << v;
+    }
+  EXPECT_EQ(PositionIndex(list, 8)(7), 2);
+  EXPECT_EQ(PositionIndex(list, 5)(12), 0);
+}
+
 TEST(Lists, LookupsByKey) {
   const std::array<std::int32_t, 3> keys = {10, 20, 30};
   const std::array<double, 3> values = {1.5, 2.5, 3.5};

@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
 
 namespace vorcalc {
 
@@ -56,7 +57,8 @@ void NODCLS(std::int32_t NLIN, std::int32_t NAPP, std::span<const std::int32_t> 
     const auto position = static_cast<std::int32_t>(p + 1);
     std::int32_t nin = 0, nout = 0;
     std::size_t last_out = 0;  // 1-based pipe position, 0: none
-    for (std::size_t k = 0; k < lin; ++k) {
+    for (const std::int32_t pipe : pipes_of_apparatus(position, NLIN, NAPP, PIPCON)) {
+      const auto k = static_cast<std::size_t>(pipe - 1);
       if (PIPCON[k] == position) {
         ++nout;
         last_out = k + 1;

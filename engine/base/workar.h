@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/equation_columns.h"
+#include "engine/base/pipe_marks.h"
 #include "engine/base/sparse_rows.h"
 
 namespace vorcalc {
@@ -182,6 +183,9 @@ class WorkArea {
   // The equation store (EQMAT), NLIN x equation_columns(NLIN, NAPP): kept
   // by its written coefficients beside the array in the same way.
   EquationColumns& equation_store() { return equation_store_; }
+  // The pipe marks (PIPMRK) with the list of those set since their last
+  // clearing.
+  PipeMarks pipe_marks() { return PipeMarks(integers(cPIPMRK), &pipe_mark_log_); }
 
  private:
   struct Free { void operator()(void* p) const; };
@@ -194,6 +198,7 @@ class WorkArea {
   std::int64_t nlin_ = 0, napp_ = 0;
   SparseRows system_matrix_;
   EquationColumns equation_store_;
+  PipeMarkLog pipe_mark_log_;
 };
 
 extern WorkArea WORKAR;

@@ -212,7 +212,7 @@ void CALREFO(std::int32_t position, std::int32_t& status, PassData& d) {
     const auto first_flow = [&](std::int32_t k, double m) {
       if (k == 0) return;
       at(d.PIPMFL, k) = m;
-      at(d.PIPMRK, k) = kLevelComputed;
+      d.PIPMRK.set(k, kLevelComputed);
     };
     first_flow(r.fuel, 1.0);
     first_flow(r.steam, sfrati);

@@ -103,14 +103,16 @@ void SETMED(std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> 
   };
   LeavingSide p(nlin);
 
+  // The pipes of every cycle in pipe order, gathered in one pass rather
+  // than a pass over every pipe for each cycle.
+  std::vector<std::vector<std::int32_t>> cycles(static_cast<std::size_t>(std::max(ncycle, 0)) + 1);
+  for (std::int32_t j = 1; j <= nlin; ++j)
+    if (const std::int32_t n = PIPCYC[static_cast<std::size_t>(j - 1)]; n >= 1 && n <= ncycle)
+      cycles[static_cast<std::size_t>(n)].push_back(j);
   for (std::int32_t n = 1; n <= ncycle; ++n) {
-    std::vector<std::int32_t> cycle;
+    const std::vector<std::int32_t>& cycle = cycles[static_cast<std::size_t>(n)];
     std::int32_t known = 0;
-    for (std::int32_t j = 1; j <= nlin; ++j)
-      if (PIPCYC[static_cast<std::size_t>(j - 1)] == n) {
-        cycle.push_back(j);
-        known += status(j) > 0 ? 1 : 0;
-      }
+    for (std::int32_t j : cycle) known += status(j) > 0 ? 1 : 0;
     const auto pass = [&] {
       for (std::int32_t j : cycle) {
         if (status(j) != 0) continue;

@@ -60,7 +60,7 @@ void fill(PipeStateTables& v, WorkArea& w) {
   v.KNWT = w.integers(cKNWT);
   v.KNWX = w.integers(cKNWX);
   v.XISTA = w.integers(cXISTA);
-  v.PIPMRK = w.integers(cPIPMRK);
+  v.PIPMRK = w.pipe_marks();
   v.PDFDAT = w.reals(cPDFDAT);
   v.PIPODD = w.reals(cPIPODD);
 }

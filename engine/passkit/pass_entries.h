@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "platform/runtime/text.h"
+#include "engine/base/pipe_marks.h"
 #include "engine/base/sparse_rows.h"
 #include "engine/passkit/protocol.h"
 
@@ -74,7 +75,8 @@ struct ApparatusData {
 // pipe data.
 struct PipeStateTables {
   std::span<double> PIPP, PIPH, PIPT, PIPX, PIPXI, PIPMFL, MEDCOD;
-  std::span<std::int32_t> KNWP, KNWH, KNWT, KNWX, XISTA, PIPMRK;
+  std::span<std::int32_t> KNWP, KNWH, KNWT, KNWX, XISTA;
+  PipeMarks PIPMRK;
   std::span<double> PDFDAT, PIPODD;
 };
 

@@ -71,6 +71,7 @@ struct Plant {
   std::vector<double> APDAT, HXODAT, PIPP, PIPH, PIPT, PIPX, PIPXI, PIPMFL, MEDCOD, EQBRHS, EQRHS,
       PIPCMP, PIPMM, PIPLHV, PIPHHV, PDFDAT, PIPODD;
   SparseRows EQBASE;
+  PipeMarkLog mark_log;
   std::vector<corvane::runtime::Text<8>> COMPNM;
 
   Plant(std::int32_t apparatus, std::int32_t pipes, std::int32_t components = 0)
@@ -165,7 +166,7 @@ struct Plant {
     d.KNWT = KNWT;
     d.KNWX = KNWX;
     d.XISTA = XISTA;
-    d.PIPMRK = PIPMRK;
+    d.PIPMRK = PipeMarks(PIPMRK, &mark_log);
     d.CMPSTA = CMPSTA;
     d.EQBASE = &EQBASE;
     d.EQBRHS = EQBRHS;

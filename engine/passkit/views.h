@@ -66,8 +66,8 @@ class Pipes {
   double mass_fraction(std::int32_t k) const { return at(s_->PIPXI, k); }
   std::int32_t& mass_fraction_status(std::int32_t k) { return at(s_->XISTA, k); }
   std::int32_t mass_fraction_status(std::int32_t k) const { return at(s_->XISTA, k); }
-  std::int32_t& mark(std::int32_t k) { return at(s_->PIPMRK, k); }
-  std::int32_t mark(std::int32_t k) const { return at(s_->PIPMRK, k); }
+  std::int32_t mark(std::int32_t k) const { return s_->PIPMRK[k]; }
+  void set_mark(std::int32_t k, std::int32_t mark) { s_->PIPMRK.set(k, mark); }
 
   // The composition: mole fraction of component c in row k (rows 1 to
   // NLIN are the pipes, the kWorkRows after them the composition stages'

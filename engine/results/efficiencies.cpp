@@ -164,10 +164,11 @@ void EFFGEN(Table& t) {
     if (b.rows() == 0) t.separator();
     t.g += v;
   };
+  const PositionIndex position(d.APNUM, d.NAPP);
   for (std::int32_t gen = 1; gen <= d.NUMGEN; ++gen) {
     double p = 0.0;
     for (std::int32_t k = 1; k <= 10; ++k) {
-      const std::int32_t j = IPOSIN(d.APNUM, d.NAPP, at(d.GENAPP, d.NUMGEN, gen, k));
+      const std::int32_t j = position(at(d.GENAPP, d.NUMGEN, gen, k));
       if (at(d.GENAPP, d.NUMGEN, gen, k) > 0 && j > 0) p += t.e(j) * t.item(j, kETHAM);
     }
     const std::int32_t first = at(d.GENAPP, d.NUMGEN, gen, 1);

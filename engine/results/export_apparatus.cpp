@@ -3,6 +3,7 @@
 #include <string>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/stop.h"
 #include "engine/apparatus/combustor.h"
@@ -18,6 +19,7 @@
 #include "engine/base/files.h"
 #include "engine/base/item_table.h"
 #include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
@@ -73,6 +75,11 @@ class Writer {
   std::int32_t to(std::int32_t k) const { return pipes_.to(k); }
   std::int32_t start_code(std::int32_t k) const { return pipes_.start_code(k); }
   std::int32_t end_code(std::int32_t k) const { return pipes_.end_code(k); }
+  // The pipes that start or end at the apparatus, in pipe order: the sums
+  // over them are those over every pipe, which add nothing for the others.
+  std::vector<std::int32_t> own_pipes() const {
+    return pipes_of_apparatus(a_.j, pipes_.count(), apps_.count(), pipes_.topology().PIPCON);
+  }
   // Given, or the marker: a value that cannot be told.
   static double given_or_not(bool given, double v) { return given ? v : UNDEF(); }
 
@@ -202,7 +209,7 @@ void Writer::input_values() {
 // Energy balances on the higher and the lower heating value.
 void Writer::balances() {
   a_.BH = a_.BL = 0.0;
-  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+  for (const std::int32_t k : own_pipes()) {
     const double hhv = pipes_.hhv(k), lhv = pipes_.lhv(k);
     if (from(k) == a_.j) {
       a_.BH -= m(k) * (hhv + h(k, 1) - h0(k, 1));
@@ -249,7 +256,7 @@ double Writer::lambda() {
 double Writer::exhaust_loss() const {
   std::int32_t X = 0;
   double lowest = 1e10;
-  for (std::int32_t k = 1; k <= pipes_.count(); ++k)
+  for (const std::int32_t k : own_pipes())
     if (from(k) == a_.j && h(k, 3) != 0.0 && p(k, 1) < lowest) X = k, lowest = p(k, 1);
   return X != 0 ? h(X, 3) : UNDEF();
 }
@@ -257,7 +264,7 @@ double Writer::exhaust_loss() const {
 // The reference enthalpy flow of a combustor: out minus in.
 double Writer::reference_enthalpy_flow() const {
   double reference = 0.0;
-  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+  for (const std::int32_t k : own_pipes()) {
     if (from(k) == a_.j) reference += m(k) * h0(k, 1);
     if (to(k) == a_.j) reference -= m(k) * h0(k, 1);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "shared/formats/apparatus.h"
 #include "shared/formats/export.h"
@@ -15,6 +16,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/protocol.h"
@@ -63,7 +65,8 @@ class Section {
   void listing(const xs::Listing& line, std::initializer_list<std::int32_t> classes,
                std::initializer_list<double> totals = {});
   void fields(std::span<const xs::Field> fields, std::initializer_list<double> values);
-  double group_record(std::int32_t g);
+  std::vector<std::vector<std::int32_t>> members(std::int32_t G);
+  double group_record(std::int32_t g, std::span<const std::int32_t> members);
   void total(const xs::Field& line, double value) {
     fields({&line, 1}, {value});
     r_.write(unit_);
@@ -107,15 +110,16 @@ std::int32_t Section::groups() {
     for (std::int32_t k = 1; k <= x_.ndim10 && at(drives_.TDPPMP, ntdp, t, k) > 0; ++k)
       join(at(drives_.TDPPMP, ntdp, t, k), t);
   }
+  const PositionIndex position(pipes_.topology().APNUM, napp);
   for (std::int32_t g = 1; g <= ngen; ++g) {
-    const std::int32_t first = IPOSIN(pipes_.topology().APNUM, napp, at(x_.GENAPP, ngen, g, 1));
+    const std::int32_t first = position(at(x_.GENAPP, ngen, g, 1));
     if (first != 0 && group(first) != 0) {
       group(napp + g) = group(first);
       continue;
     }
     group(napp + g) = ++G;
     for (std::int32_t k = 1; k <= 10 && at(x_.GENAPP, ngen, g, k) != 0; ++k)
-      join(IPOSIN(pipes_.topology().APNUM, napp, at(x_.GENAPP, ngen, g, k)), G);
+      join(position(at(x_.GENAPP, ngen, g, k)), G);
   }
   for (std::int32_t j = 1; j <= napp; ++j)
     if (shaft_of(apps_.type(j)) == Shaft::Gives && group(j) == 0) group(j) = ++G;
@@ -157,7 +161,7 @@ std::int32_t Section::edge_class(std::int32_t j, Totals& t) const {
     return kHeatConsumer;
   }
   std::int32_t last = 0, inlets = 0;
-  for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
+  for (const std::int32_t k : pipes_of_apparatus(j, pipes_.count(), apps_.count(), pipes_.topology().PIPCON)) {
     if (pipes_.from(k) == j) {
       last = k;
     } else if (pipes_.to(k) == j) {
@@ -204,14 +208,19 @@ void Section::listing(const xs::Listing& line, std::initializer_list<std::int32_
   r_.write(unit_);
 }
 
-// The record of drive train g; returns its power (kW), at the generator's
-// terminals when it has one.
-double Section::group_record(std::int32_t g) {
-  std::int32_t n = 0;
+// The apparatus of each drive train 1 to G, in position order.
+std::vector<std::vector<std::int32_t>> Section::members(std::int32_t G) {
+  std::vector<std::vector<std::int32_t>> m(static_cast<std::size_t>(G) + 1);
+  for (std::int32_t j = 1; j <= apps_.count(); ++j)
+    if (group(j) >= 1 && group(j) <= G) m[static_cast<std::size_t>(group(j))].push_back(j);
+  return m;
+}
+
+// The record of drive train g with its apparatus `members`; returns its
+// power (kW), at the generator's terminals when it has one.
+double Section::group_record(std::int32_t g, std::span<const std::int32_t> members) {
   double P = 0.0;
-  for (std::int32_t j = 1; j <= apps_.count(); ++j) {
-    if (group(j) != g) continue;
-    ++n;
+  for (const std::int32_t j : members) {
     const double e = at(x_.e, j), etham = item(j, kETHAM);
     if (shaft_of(apps_.type(j)) == Shaft::Gives) {
       P += e * etham;
@@ -219,9 +228,8 @@ double Section::group_record(std::int32_t g) {
       P += ISDEF(etham) ? e / etham : e;
     }
   }
-  r_.add(xs::kCount, n);
-  for (std::int32_t j = 1; j <= apps_.count(); ++j)
-    if (group(j) == g) r_.add(xs::kMember, apps_.number(j));
+  r_.add(xs::kCount, static_cast<std::int32_t>(members.size()));
+  for (const std::int32_t j : members) r_.add(xs::kMember, apps_.number(j));
   std::int32_t gen = 0;
   for (std::int32_t k = 1; k <= x_.NUMGEN; ++k)
     if (group(apps_.count() + k) == g) gen = k;
@@ -271,7 +279,8 @@ void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
 
   write_fmt(unit, xs::kGroupCount, G, x.NUMGEN);
   double PG = t.PFC;
-  for (std::int32_t g = 1; g <= G; ++g) PG += s.group_record(g);
+  const auto members = s.members(G);
+  for (std::int32_t g = 1; g <= G; ++g) PG += s.group_record(g, members[static_cast<std::size_t>(g)]);
   s.total(xs::kGrossPower, PG);
 
   s.listing(xs::kHeatConsumers, {kHeatConsumer}, {t.SH, t.SX});

@@ -10,6 +10,7 @@
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
+#include "engine/base/pipehelp.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
@@ -31,7 +32,7 @@ constexpr std::int32_t kETHAIC = item_slot(ty::kPump, "ETHAIC");
 // lowest start pressure, the first on equal pressures; 0 when none has one.
 double exhaust_loss(std::int32_t i, Pipes pipes) {
   double lowest = 1e10, loss = 0.0;
-  for (std::int32_t k = 1; k <= pipes.count(); ++k) {
+  for (const std::int32_t k : pipes_of_apparatus(i, pipes.count(), pipes.apparatus_count(), pipes.topology().PIPCON)) {
     const double l = pipes.enthalpy_drop(k);
     if (pipes.from(k) != i || l == 0.0) continue;
     if (const double p = pipes.start(k).p(); p < lowest) lowest = p, loss = l;

@@ -54,7 +54,7 @@ void mix(std::int32_t i, std::int32_t a, SidePipes s, Pipes pipes, ApparatusTabl
     for (std::int32_t k = 1; k <= n && item <= kLastItem; ++k) {
       if (pipes.from(k) != a && pipes.to(k) != a) continue;
       pipes.flow(k) = vorcalc::item(apps, a, item++);
-      pipes.mark(k) = 2;
+      pipes.set_mark(k, 2);
     }
   }
   if (s.nin == 1 && pipes.flow(s.in[0]) == 0.0) {

@@ -131,8 +131,7 @@ void LNKPASS(PassData& d, PassRoutine visit) {
       if (d.NXXX > 0) trace_entry(d, d, k, i);
       std::int32_t& status = at(d.APSTAT, i);
       if (status != 0) {
-        if (d.ITER == 0)
-          for (std::int32_t& mark : d.PIPMRK) mark = 0;
+        if (d.ITER == 0) d.PIPMRK.clear();
         visit(i, status, d);
         if (d.NXXX != 0) trace_continuation(d, k, i);
         total += status;

@@ -50,13 +50,15 @@ void complete_all(Plant& pl) {
 TEST_F(Pass, SweepsAlternateUntilEveryApparatusIsComplete) {
   // Apparatus 1 waits for 2, 3 for 4, 4 for 1; 2 needs nothing.
   const std::int32_t needs[] = {0, 2, 0, 4, 1};
-  Plant pl(4, 1);
+  // Each visit marks a pipe of its own; the marks are cleared before every
+  // visit of iteration 0, a mark set before the pass included.
+  Plant pl(4, 3);
   complete_all(pl);
-  pl.PIPMRK = {7};
+  pl.PIPMRK = {0, 7, 0};
   PassData d = pl.data();
   model = [&](std::int32_t i, std::int32_t& status, PassData& data) {
-    EXPECT_EQ(data.PIPMRK[0], 0);  // cleared before every visit of iteration 0
-    data.PIPMRK[0] = 7;
+    EXPECT_EQ(pl.PIPMRK, (std::vector<std::int32_t>{0, 0, 0})) << "visit of apparatus " << i;
+    data.PIPMRK.set((i - 1) % 3 + 1, 7);
     const std::int32_t need = needs[i];
     status = (need == 0 || data.APSTAT[static_cast<std::size_t>(need - 1)] == 0) ? 0 : 5;
   };
@@ -69,8 +71,8 @@ TEST_F(Pass, SweepsAlternateUntilEveryApparatusIsComplete) {
   // All complete at once: one sweep; later iterations keep the marks.
   visits.clear();
   d.ITER = 1;
-  model = [](std::int32_t, std::int32_t& status, PassData& data) {
-    EXPECT_EQ(data.PIPMRK[0], 7);
+  model = [&](std::int32_t, std::int32_t& status, PassData&) {
+    EXPECT_EQ(pl.PIPMRK, (std::vector<std::int32_t>{0, 0, 7}));  // the last visit's, apparatus 3
     status = 0;
   };
   LNKPASS(d, test_pass);

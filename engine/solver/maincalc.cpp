@@ -445,7 +445,7 @@ void MAINCALC(std::int32_t& N, std::span<double> X, double& F, PassRoutine visit
     // (a user function too, whatever its sign).
     F = -F;
     ++OPTSTA.NEVAL;
-    reset_levels(d.PIPMRK);
+    d.PIPMRK.clear_up_to(2);
     reset_knowledge(d);
   }
   MAINST.first = false;

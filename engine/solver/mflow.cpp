@@ -122,7 +122,7 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
   for (std::int32_t j = 1; j <= n; ++j) {
     double& flow = pipes.flow(j);
     const double old = flow, now = at(MFLNEW, j);
-    pipes.mark(j) = 1;
+    pipes.set_mark(j, 1);
     if (!relaxed)
       flow = now;
     else if (std::fabs(old) > 1e5)

@@ -42,7 +42,7 @@ struct System {
     PassData d;
     d.NLIN = n, d.EPS = kEps, d.ITER = it;
     d.EQBASE = &eqbase, d.EQBRHS = eqbrhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
-    d.PIPMRK = pipmrk, d.PIPXI = pipxi;
+    d.PIPMRK = PipeMarks(pipmrk), d.PIPXI = pipxi;
     MFLOWEQ({ncycle, nmaseq, nmrow, nfixeq, maxur, nabsor, 2, eqwork, mflnew, &eqmat}, d, d, d);
   }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "engine/base/item_table.h"
 #include "engine/passkit/apparatus_types.h"
@@ -27,13 +29,37 @@ double apdat(std::span<const double> APDAT, std::size_t napp, std::size_t pos,
   return APDAT[pos + (item - 1) * napp];
 }
 
-// Whether some IGAPP entry of generator g (0-based) names apparatus `number`.
-bool drives_generator(std::span<const std::int32_t> GENAPP, std::size_t numgen, std::size_t g,
-                      std::int32_t number) {
-  for (std::size_t m = 0; m < kGeneratorTurbines; ++m) {
-    if (GENAPP[g + m * numgen] == number) return true;
+// The turbines (0-based positions below nturb) that some IGAPP entry of
+// generator g (0-based) names, in position order, each once; found by
+// their numbers sorted once rather than by every turbine for every
+// generator.
+class GeneratorTurbines {
+ public:
+  GeneratorTurbines(std::span<const std::int32_t> APNUM, std::size_t nturb) {
+    for (std::size_t t = 0; t < nturb; ++t) by_number_.emplace_back(APNUM[t], t);
+    std::ranges::sort(by_number_);
   }
-  return false;
+  std::vector<std::size_t> of(std::span<const std::int32_t> GENAPP, std::size_t numgen, std::size_t g) const {
+    std::vector<std::size_t> turbines;
+    for (std::size_t m = 0; m < kGeneratorTurbines; ++m) {
+      const auto [first, last] = std::ranges::equal_range(by_number_, GENAPP[g + m * numgen], {},
+                                                          &std::pair<std::int32_t, std::size_t>::first);
+      for (auto it = first; it != last; ++it) turbines.push_back(it->second);
+    }
+    std::ranges::sort(turbines);
+    turbines.erase(std::unique(turbines.begin(), turbines.end()), turbines.end());
+    return turbines;
+  }
+
+ private:
+  std::vector<std::pair<std::int32_t, std::size_t>> by_number_;
+};
+
+// The numbers that some IGAPP entry of any generator names, sorted.
+std::vector<std::int32_t> generator_entries(std::span<const std::int32_t> GENAPP, std::size_t numgen) {
+  std::vector<std::int32_t> numbers(GENAPP.begin(), GENAPP.begin() + static_cast<std::ptrdiff_t>(numgen * kGeneratorTurbines));
+  std::ranges::sort(numbers);
+  return numbers;
 }
 
 }  // namespace
@@ -68,25 +94,20 @@ void EQLOOK(std::int32_t NAPP, std::int32_t NTURB, std::int32_t NTDP, std::int32
   const std::size_t nturb = std::min(count(NTURB), napp);  // turbines come first
 
   genpow = 0.0;
+  const GeneratorTurbines turbines(APNUM, nturb);
   for (std::size_t g = 0; g < numgen; ++g) {
     double shaft = 0.0;
-    for (std::size_t t = 0; t < nturb; ++t) {
-      if (drives_generator(GENAPP, numgen, g, APNUM[t])) {
-        IDXSUM(static_cast<std::int32_t>(t + 1), APDAT, TDPTUR, TDPPMP, NAPP, NTDP, ndim10,
-               QTOTAL, shaft);
-      }
-    }
+    for (const std::size_t t : turbines.of(GENAPP, numgen, g))
+      IDXSUM(static_cast<std::int32_t>(t + 1), APDAT, TDPTUR, TDPPMP, NAPP, NTDP, ndim10, QTOTAL, shaft);
     genpow += shaft * GENREA[g];  // column 1: ETAGEN
   }
 
   double rest = 0.0;
+  const std::vector<std::int32_t> coupled = generator_entries(GENAPP, numgen);
   for (std::size_t a = 0; a < napp; ++a) {
     const std::int32_t type = APTYPE[a] / 10;
     if (shaft_of(type) == Shaft::Gives) {
-      bool coupled = false;
-      for (std::size_t g = 0; g < numgen && !coupled; ++g)
-        coupled = drives_generator(GENAPP, numgen, g, APNUM[a]);
-      if (!coupled) {
+      if (!std::ranges::binary_search(coupled, APNUM[a])) {
         IDXSUM(static_cast<std::int32_t>(a + 1), APDAT, TDPTUR, TDPPMP, NAPP, NTDP, ndim10,
                QTOTAL, rest);
       }

@@ -52,6 +52,11 @@ TEST(Eqlook, GeneratorsTurbinesAndFuelCells) {
          p.GENAPP[0] = 99;
          p.GENAPP[2] = 12;
        }, 431.2, 431.2 + 990.0 + 185.25},
+      {"both turbines named, the later first and twice, count once each", [](Plant& p) {
+         p.GENAPP[0] = 12;
+         p.GENAPP[1] = 11;
+         p.GENAPP[5] = 12;
+       }, 0.98 * (990.0 + 440.0), 0.98 * (990.0 + 440.0) + 185.25},
       {"without generators every turbine is in the rest", [](Plant& p) { p.NUMGEN = 0; },
        0.0, 990.0 + 440.0 + 185.25},
       {"the drive train belongs to its first turbine only", [](Plant& p) {

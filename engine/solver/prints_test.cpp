@@ -71,7 +71,7 @@ TEST_F(Prints, SingularMassFlowSystemPrintsItsAugmentedMatrix) {
   PassData d;
   d.NLIN = 2, d.EPS = 1e-4, d.ITER = 1;
   d.EQBASE = &eqbase, d.EQBRHS = eqbrhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
-  d.PIPMRK = pipmrk, d.PIPXI = pipxi;
+  d.PIPMRK = PipeMarks(pipmrk), d.PIPXI = pipxi;
   MFLOWEQ({1, 2, 2, 0, 25, 0, 2, eqwork, mflnew, &eqmat}, d, d, d);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(listing(), "1 M A T R I X  =A=\r\n"

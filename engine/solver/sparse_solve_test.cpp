@@ -120,7 +120,7 @@ TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
   d.NLIN = n, d.EPS = 1e-4, d.ITER = 1;
   SparseRows eqbase = rows_of(a, n);
   d.EQBASE = &eqbase, d.EQBRHS = rhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
-  d.PIPMRK = pipmrk, d.PIPXI = pipxi;
+  d.PIPMRK = PipeMarks(pipmrk), d.PIPXI = pipxi;
   MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, &eqmat}, d, d, d);
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(pipmfl, std::vector<double>(l, 7.0));

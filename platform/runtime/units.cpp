@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace corvane::runtime {
 
 namespace {
@@ -22,6 +25,16 @@ bool read_whole_file(const std::string& name, std::string& content) {
   return true;
 }
 
+// For writing from the file's start over what it holds: an earlier run's
+// listing of a hundred megabytes cut to nothing at the first write and
+// grown again costs the file system the freeing of all its blocks and the
+// taking of as many; written over, its blocks are kept, and the file is
+// cut to what the unit wrote when the unit is closed.
+std::FILE* open_over(const std::string& name) {
+  if (std::FILE* f = std::fopen(name.c_str(), "r+b")) return f;
+  return std::fopen(name.c_str(), "wb");
+}
+
 }  // namespace
 
 UnitTable::~UnitTable() { close_all(); }
@@ -37,9 +50,13 @@ bool UnitTable::is_open(int unit) const {
 
 int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
   close(unit);
-  flush_all();  // the file may be one that another unit has written to
   Unit u;
   u.name = std::string(name);
+  // The file may be one that another unit has written to: it is to hold
+  // just what that unit wrote.
+  flush_all();
+  for (auto& [number, writing] : units_)
+    if (writing.name == u.name) cut(writing);
   if (status == OpenStatus::Old) {
     if (!read_whole_file(u.name, u.content)) return errno != 0 ? errno : ENOENT;
   } else if (std::FILE* f = std::fopen(u.name.c_str(), "rb")) {
@@ -69,6 +86,7 @@ void UnitTable::close(int unit) {
   Unit* u = find(unit);
   if (u == nullptr) return;
   flush(*u);
+  cut(*u);
   if (u->out != nullptr) std::fclose(u->out);
   units_.erase(unit);
 }
@@ -77,9 +95,20 @@ void UnitTable::close(int unit) {
 // content holds them already.
 void UnitTable::flush(Unit& u) {
   if (u.out == nullptr || u.flushed == u.content.size()) return;
-  std::fwrite(u.content.data() + u.flushed, 1, u.content.size() - u.flushed, u.out);
+  u.written += std::fwrite(u.content.data() + u.flushed, 1, u.content.size() - u.flushed, u.out);
   std::fflush(u.out);
   u.flushed = u.content.size();
+}
+
+// Cuts off what the file of a writing unit holds after the unit's records:
+// an earlier run's text. False where the file cannot be cut.
+bool UnitTable::cut(Unit& u) {
+  if (u.out == nullptr) return true;
+  std::fflush(u.out);
+  const int fd = fileno(u.out);
+  struct stat file {};
+  if (fstat(fd, &file) != 0) return false;
+  return static_cast<std::size_t>(file.st_size) <= u.written || ftruncate(fd, static_cast<off_t>(u.written)) == 0;
 }
 
 void UnitTable::flush_all() {
@@ -109,8 +138,8 @@ void UnitTable::prepare_write(Unit& u) {
   u.loaded = true;
   if (u.out != nullptr) std::fclose(u.out);
   u.content.resize(u.position);
-  u.out = std::fopen(u.name.c_str(), "wb");
-  u.flushed = 0;
+  u.out = open_over(u.name);
+  u.flushed = u.written = 0;
 }
 
 void UnitTable::count_faults(int unit) {

@@ -8,7 +8,11 @@
 // more than the formatting) reaches its file in one write when it is
 // closed, when any file is opened (it may be one a unit has written to)
 // and when the table is flushed or ends, or in pieces of a megabyte, which
-// it then no longer holds (a buffered unit is written, not read back). Output
+// it then no longer holds (a buffered unit is written, not read back). A
+// file that holds an earlier run's text is written over from its start, its
+// blocks kept, and cut after the unit's records when the unit is closed or
+// another unit opens that file; a process that dies before leaves the old
+// text after the new. Output
 // records end in CR LF; input accepts LF and CR LF. Text is bytes.
 // Unit 6 is connected to standard output from the start.
 #pragma once
@@ -88,6 +92,7 @@ class UnitTable {
     std::size_t previous = 0;   // offset of the record read or written last
     std::FILE* out = nullptr;   // open for appending once written to
     std::size_t flushed = 0;    // bytes of `content` that the file holds
+    std::size_t written = 0;    // bytes put in the file since its start
     bool buffered = false;
     bool loaded = true;         // false: the file is not read in yet
   };
@@ -102,6 +107,7 @@ class UnitTable {
   // A buffered unit lets go of a megabyte written to its file.
   void release(Unit& u);
   void flush(Unit& u);
+  bool cut(Unit& u);
 
   std::map<int, Unit> units_;
   std::map<int, NumberFaults> faults_;

@@ -234,6 +234,43 @@ TEST_F(Units, ExistingFileOpenedUnknownIsReadOnlyWhenAsked) {
   EXPECT_EQ(slurp("EARLIER"), "first\r\n");
 }
 
+// A unit writing over a longer file of an earlier run, buffered or written
+// through: another unit opening the file reads just the new records, and
+// the file ends with them once the unit is closed, by itself or with the
+// table. Before, the old text may follow the new.
+TEST_F(Units, WritingOverALongerFileLeavesOnlyTheNewText) {
+  const std::string old_text = std::string(3'000'000, 'o') + "\r\n";
+  std::string large;
+  for (int i = 0; i < 20'000; ++i) large += "NEW RECORD " + std::to_string(i) + std::string(40, '.') + "\r\n";
+  struct Case {
+    const char* what;
+    bool buffered;
+    std::string records;
+  };
+  const Case cases[] = {{"written through", false, "one\r\ntwo\r\n"},
+                        {"buffered", true, "one\r\ntwo\r\n"},
+                        {"buffered, in pieces", true, large}};
+  for (const Case& c : cases) {
+    for (const bool with_table : {false, true}) {
+      put("OVER", old_text);
+      {
+        UnitTable t;
+        ASSERT_EQ(t.open(7, "OVER", OpenStatus::Unknown), 0);
+        if (c.buffered) t.set_buffered(7);
+        t.write_records(7, c.records);
+        EXPECT_EQ(slurp("OVER").size(), old_text.size()) << c.what << ": blocks kept while written";
+        if (!with_table) {
+          ASSERT_EQ(t.open(8, "OVER", OpenStatus::Old), 0);
+          EXPECT_EQ(t.content(8), c.records) << c.what << ": read by a second unit";
+          t.close(7);
+          EXPECT_EQ(slurp("OVER"), c.records) << c.what;
+        }
+      }
+      EXPECT_EQ(slurp("OVER"), c.records) << c.what << (with_table ? ", closed with the table" : "");
+    }
+  }
+}
+
 TEST_F(Units, BytesPassUnchanged) {
   UnitTable t;
   const std::string bytes = "T \xB0" "C \xF8";
