@@ -318,12 +318,13 @@ bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* ne
 
 template <class Find>
 bool EquationOfState::Kept::get(double value, Saturation& out, Find find) {
-  if (value != given) {
-    given = value;
-    found = find(value, sat);
-  }
-  out = sat;
-  return found;
+  const Found f = found.get(vorcalc::Bits(value), [&] {
+    Found n;
+    n.found = find(value, n.sat);
+    return n;
+  });
+  out = f.sat;
+  return f.found;
 }
 
 bool EquationOfState::saturation_t(double T, Saturation& out) const {

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/base/recent.h"
+
 namespace medalis::helmholtz {
 
 // Ideal-gas part, either in Helmholtz form
@@ -177,14 +179,18 @@ class EquationOfState {
 
   // Kept between calls, as the server computes one state at a time and is
   // asked one property of it at a time: n tau^t of the terms at the last
-  // tau, and the last saturation at a given temperature and at a given
-  // pressure.
+  // tau, and the last few saturations at a given temperature and at a
+  // given pressure (a plant's pressure levels are asked for by turns, and
+  // a pure fluid's saturation at a pressure is a search over saturations
+  // at temperatures).
   mutable double kept_tau_ = 0;
   mutable std::array<double, kMaxTerms> kept_ntau_{};
   struct Kept {
-    double given = -1;
-    bool found = false;
-    Saturation sat;
+    struct Found {
+      bool found = false;
+      Saturation sat;
+    };
+    vorcalc::Recent<vorcalc::Bits, Found, 4> found;
     // The saturation at `value`, found by find(value, sat) unless kept.
     template <class Find>
     bool get(double value, Saturation& out, Find find);
