@@ -468,7 +468,12 @@ std::string define_refrigerant(Model m, std::string_view name, const std::vector
   // gives it back, to rounding), takes its reference equation.
   const bool own_composition = std::ranges::equal(r.z, own, [](double a, double b) { return std::abs(a - b) <= 1e-9; });
   if (m != Model::freeBlendaro && own_composition) r.eos = reference_equation(name);
-  if (const std::string problem = set_up(r); !problem.empty()) return problem;
+  // A fluid with a reference equation takes only its transport from the
+  // library, which sets it up at the first such question (every one of
+  // them sets up; a blend's set-up costs as much as a dozen states).
+  if (r.eos == nullptr) {
+    if (const std::string problem = set_up(r); !problem.empty()) return problem;
+  }
   out = r;
   return {};
 }
