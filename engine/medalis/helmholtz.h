@@ -149,6 +149,7 @@ class EquationOfState {
   static constexpr std::size_t kMaxLength = 6;     // of delta in exp(-delta^l)
 
   Derivatives residual(double tau, double delta) const;
+  void add_exponential_forms(double tau, double delta, Derivatives& r) const;
   static void add_non_analytic(const NonAnalytic& k, double tau, double delta, Derivatives& r);
   Derivatives ideal(double tau, double delta) const;
   double pressure(double T, double rho, double& dp_drho) const;
@@ -165,6 +166,10 @@ class EquationOfState {
   double Tc_ = 0, pc_ = 0;
   std::array<Term, kMaxTerms> terms_{};
   std::size_t nterms_ = 0;
+  std::array<double, kMaxTerms> tau_exponents_{};  // the distinct t of the terms
+  std::size_t ntau_exponents_ = 0;
+  std::array<std::size_t, kMaxTerms> tau_power_of_{};  // a term's t among them
+  std::size_t max_length_ = 0;  // the largest l of exp(-delta^l)
   std::array<DoubleExponential, kMaxSpecial> double_{};
   std::size_t ndouble_ = 0;
   std::array<Gaussian, kMaxSpecial> gaussian_{};
