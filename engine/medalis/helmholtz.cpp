@@ -80,6 +80,7 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   a_const_ = (s.liquid.s - kS0 * e_.M) / e_.R;
 }
 
+template <bool kInTau>
 Derivatives EquationOfState::residual(double tau, double delta) const {
   // The density iterations run at one temperature: the factors n tau^t
   // are kept from the last call at the same tau.
@@ -106,12 +107,14 @@ Derivatives EquationOfState::residual(double tau, double delta) const {
       d1 -= k.l * gl;
       d2 -= k.l * (k.l - 1) * gl;
     }
-    r.a += v;
     r.d += v * d1;
     r.dd += v * (d2 + d1 * d1);
-    r.t += v * k.t;
-    r.tt += v * k.t * (k.t - 1);
-    r.dt += v * d1 * k.t;
+    if constexpr (kInTau) {
+      r.a += v;
+      r.t += v * k.t;
+      r.tt += v * k.t * (k.t - 1);
+      r.dt += v * d1 * k.t;
+    }
   }
   if (ndouble_ > 0 || ngaussian_ > 0) add_exponential_forms(tau, delta, r);
   for (std::size_t i = 0; i < nnon_analytic_; ++i) add_non_analytic(non_analytic_[i], tau, delta, r);
@@ -220,7 +223,7 @@ Derivatives EquationOfState::ideal(double tau, double delta) const {
 
 Point EquationOfState::point(double T, double rho) const {
   const double tau = e_.Tr / T, delta = rho / e_.rhor, RT = e_.R * T;
-  const Derivatives r = residual(tau, delta), o = ideal(tau, delta);
+  const Derivatives r = residual<true>(tau, delta), o = ideal(tau, delta);
   Point pt;
   pt.T = T;
   pt.rho = rho;
@@ -236,7 +239,7 @@ Point EquationOfState::point(double T, double rho) const {
 }
 
 double EquationOfState::pressure(double T, double rho, double& dp_drho) const {
-  const Derivatives r = residual(e_.Tr / T, rho / e_.rhor);
+  const Derivatives r = residual<false>(e_.Tr / T, rho / e_.rhor);
   const double RT = e_.R * T;
   dp_drho = RT * (1 + 2 * r.d + r.dd);
   return rho * RT * (1 + r.d);
@@ -244,7 +247,7 @@ double EquationOfState::pressure(double T, double rho, double& dp_drho) const {
 
 double EquationOfState::gibbs(double T, double rho) const {
   const double tau = e_.Tr / T, delta = rho / e_.rhor;
-  const Derivatives r = residual(tau, delta), o = ideal(tau, delta);
+  const Derivatives r = residual<true>(tau, delta), o = ideal(tau, delta);
   return e_.R * T * (1 + o.a + r.a + r.d);
 }
 

@@ -148,6 +148,10 @@ class EquationOfState {
   static constexpr std::size_t kMaxExponent = 15;  // of delta in a term
   static constexpr std::size_t kMaxLength = 6;     // of delta in exp(-delta^l)
 
+  // The residual part's derivatives; without kInTau only d and dd (what
+  // the pressure and its slope take), the others of its plain terms left
+  // out.
+  template <bool kInTau>
   Derivatives residual(double tau, double delta) const;
   void add_exponential_forms(double tau, double delta, Derivatives& r) const;
   static void add_non_analytic(const NonAnalytic& k, double tau, double delta, Derivatives& r);
