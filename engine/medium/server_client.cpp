@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/registry.h"
@@ -139,7 +140,7 @@ struct ReadBack {
 };
 
 // The object's fluid as GetFluid gives it back, at most kReadBack components.
-Fluid read_fluid(IMedalis* o) {
+Fluid ask_fluid(IMedalis* o) {
   static ReadBack arrays;
   arrays.ready();
   Fluid f;
@@ -158,10 +159,22 @@ Fluid read_fluid(IMedalis* o) {
   return f;
 }
 
+// The fluid each object was last read back as. An object's fluid changes
+// only where this client defines it anew, and the comparison of the pipes'
+// fluids reads each pipe's again and again.
+std::unordered_map<const IMedalis*, Fluid> read_back;
+
+const Fluid& read_fluid(IMedalis* o) {
+  const auto [kept, fresh] = read_back.try_emplace(o);
+  if (fresh) kept->second = ask_fluid(o);
+  return kept->second;
+}
+
 // CreateObject with the model, then, when it answered "No errors", SetFluid
 // with the components (arrays of max(count, 0) elements, at most those given).
 void define(IMedalis* o, std::string_view model, std::int32_t count, std::span<const std::string_view> names,
             std::span<const double> conc, std::span<char> reply) {
+  read_back.erase(o);
   const com::String m = text_in(model);
   com::String answer;
   o->CreateObject(m.get(), answer.out());
@@ -225,6 +238,7 @@ void MDLINI(std::int32_t& count) {
 }
 
 void MDLREL() {
+  read_back.clear();
   release(table.main);
   for (IMedalis*& pipe : table.pipes) release(pipe);
   table.pipes.clear();
@@ -249,7 +263,7 @@ void MDLCPY(const std::int32_t& from, const std::int32_t& to, std::span<char> re
   IMedalis* source = object(from);
   IMedalis* target = source != nullptr ? object(to, true) : nullptr;
   if (target == nullptr) return;
-  const Fluid f = read_fluid(source);
+  const Fluid f = read_fluid(source);  // a copy: defining the target forgets what was read of it
   const std::vector<std::string_view> names(f.names.begin(), f.names.end());
   define(target, f.model, f.count, names, f.concentrations, reply);
 }
@@ -259,7 +273,7 @@ void MDLGET(const std::int32_t& index, std::span<char> model, std::int32_t& ncom
   std::fill_n(concentrations.begin(), std::min(concentrations.size(), kReadBack), 0.0);
   IMedalis* o = object(index);
   if (o == nullptr) return;
-  const Fluid f = read_fluid(o);
+  const Fluid& f = read_fluid(o);
   if (!f.model.empty()) assign_text(model, f.model);
   ncomp = f.count;
   const auto room = static_cast<std::int32_t>(std::min(names.size(), concentrations.size()));
@@ -278,8 +292,8 @@ bool MDLCMP(const std::int32_t& index1, const std::int32_t& index2) {
   IMedalis* o1 = object(index1);
   IMedalis* o2 = object(index2);
   if (o1 == nullptr || o2 == nullptr) return false;
-  const Fluid a = read_fluid(o1);
-  const Fluid b = read_fluid(o2);
+  const Fluid& a = read_fluid(o1);
+  const Fluid& b = read_fluid(o2);
   if (!same_text(a.model, b.model) || a.count != b.count) return false;
   for (std::int32_t i = 0; i < a.count; ++i) {
     bool found = false;
@@ -333,7 +347,7 @@ void MDLCHK(const std::int32_t& index, std::string_view property, std::string_vi
   if (answer == medalis::kNoErrors) return;
   IMedalis* o = object(index);
   if (o == nullptr) return;
-  const Fluid f = read_fluid(o);
+  const Fluid& f = read_fluid(o);
   std::string fluid(trimmed(f.model));
   for (std::int32_t i = 0; i < f.count; ++i) fluid += (i == 0 ? " " : ", ") + std::string(trimmed(f.names[i]));
   const std::string_view first = spec.substr(0, std::min<std::size_t>(spec.size(), 1));
@@ -372,7 +386,7 @@ void MDLUNI(std::string_view u1, std::string_view u2, std::string_view u3, std::
 void MDLMOD(const std::int32_t& index, std::span<char> model) {
   IMedalis* o = object(index);
   if (o == nullptr) return;
-  const Fluid f = read_fluid(o);
+  const Fluid& f = read_fluid(o);
   if (!f.model.empty()) assign_text(model, f.model);
 }
 
