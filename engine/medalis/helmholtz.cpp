@@ -334,7 +334,7 @@ bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* ne
 
 template <class Find>
 bool EquationOfState::Kept::get(double value, Saturation& out, Find find) {
-  const Found f = found.get(vorcalc::Bits(value), [&] {
+  const Found f = recent.get(vorcalc::Bits(value), [&] {
     Found n;
     n.found = find(value, n.sat);
     return n;

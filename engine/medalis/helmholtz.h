@@ -199,7 +199,7 @@ class EquationOfState {
       bool found = false;
       Saturation sat;
     };
-    vorcalc::Recent<vorcalc::Bits, Found, 4> found;
+    vorcalc::Recent<vorcalc::Bits, Found, 4> recent;
     // The saturation at `value`, found by find(value, sat) unless kept.
     template <class Find>
     bool get(double value, Saturation& out, Find find);
