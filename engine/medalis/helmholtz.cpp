@@ -41,6 +41,11 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
     if (t.d != std::floor(t.d) || t.l != std::floor(t.l) || t.d < 0 || t.d > kMaxExponent || t.l < 0 ||
         t.l > kMaxLength)
       throw std::logic_error("equation of " + std::string(e.fluid) + " has a term the evaluator does not take");
+    // Terms share their powers of tau: each exponent is raised to once.
+    const auto same = std::find(tau_exponents_.begin(), tau_exponents_.begin() + ntau_exponents_, t.t);
+    if (same == tau_exponents_.begin() + ntau_exponents_) tau_exponents_[ntau_exponents_++] = t.t;
+    tau_power_of_[nterms_] = static_cast<std::size_t>(same - tau_exponents_.begin());
+    if (t.gamma == 1) max_length_ = std::max(max_length_, static_cast<std::size_t>(t.l));
     terms_[nterms_++] = t;
   }
   for (const DoubleExponential& t : e.double_exponential) double_[ndouble_++] = t;
@@ -75,18 +80,22 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
   a_const_ = (s.liquid.s - kS0 * e_.M) / e_.R;
 }
 
+template <bool kInTau>
 Derivatives EquationOfState::residual(double tau, double delta) const {
   // The density iterations run at one temperature: the factors n tau^t
   // are kept from the last call at the same tau.
   if (tau != kept_tau_) {
-    for (std::size_t i = 0; i < nterms_; ++i) kept_ntau_[i] = terms_[i].n * std::pow(tau, terms_[i].t);
+    std::array<double, kMaxTerms> tau_t;
+    for (std::size_t j = 0; j < ntau_exponents_; ++j) tau_t[j] = std::pow(tau, tau_exponents_[j]);
+    for (std::size_t i = 0; i < nterms_; ++i) kept_ntau_[i] = terms_[i].n * tau_t[tau_power_of_[i]];
     kept_tau_ = tau;
   }
-  // delta^d for the whole exponents d, exp(-delta^l) for each l.
+  // delta^d for the whole exponents d, exp(-delta^l) for each l that a
+  // term takes so.
   std::array<double, kMaxExponent + 1> dp{}, el{};
   dp[0] = 1;
   for (std::size_t k = 1; k <= kMaxExponent; ++k) dp[k] = dp[k - 1] * delta;
-  for (std::size_t k = 1; k <= kMaxLength; ++k) el[k] = std::exp(-dp[k]);
+  for (std::size_t k = 1; k <= max_length_; ++k) el[k] = std::exp(-dp[k]);
   Derivatives r;
   for (std::size_t i = 0; i < nterms_; ++i) {
     const Term& k = terms_[i];
@@ -98,16 +107,25 @@ Derivatives EquationOfState::residual(double tau, double delta) const {
       d1 -= k.l * gl;
       d2 -= k.l * (k.l - 1) * gl;
     }
-    r.a += v;
     r.d += v * d1;
     r.dd += v * (d2 + d1 * d1);
-    r.t += v * k.t;
-    r.tt += v * k.t * (k.t - 1);
-    r.dt += v * d1 * k.t;
+    if constexpr (kInTau) {
+      r.a += v;
+      r.t += v * k.t;
+      r.tt += v * k.t * (k.t - 1);
+      r.dt += v * d1 * k.t;
+    }
   }
+  if (ndouble_ > 0 || ngaussian_ > 0) add_exponential_forms(tau, delta, r);
+  for (std::size_t i = 0; i < nnon_analytic_; ++i) add_non_analytic(non_analytic_[i], tau, delta, r);
+  return r;
+}
+
+// The terms in double exponential and Gaussian form, by the logarithmic
+// derivatives of their factors: d1 = delta u_delta, d2 = delta^2
+// u_deltadelta, t1 and t2 likewise in tau.
+void EquationOfState::add_exponential_forms(double tau, double delta, Derivatives& r) const {
   const double ld = std::log(delta), lt = std::log(tau);
-  // The other forms by the logarithmic derivatives of their factors:
-  // d1 = delta u_delta, d2 = delta^2 u_deltadelta, t1 and t2 likewise in tau.
   const auto add = [&r](double v, double d1, double d2, double t1, double t2) {
     r.a += v;
     r.d += v * d1;
@@ -128,8 +146,6 @@ Derivatives EquationOfState::residual(double tau, double delta) const {
     add(k.n * std::exp(k.d * ld + k.t * lt - k.alpha * x * x - k.beta * y * y), k.d - 2 * k.alpha * delta * x,
         -k.d - 2 * k.alpha * delta * delta, k.t - 2 * k.beta * tau * y, -k.t - 2 * k.beta * tau * tau);
   }
-  for (std::size_t i = 0; i < nnon_analytic_; ++i) add_non_analytic(non_analytic_[i], tau, delta, r);
-  return r;
 }
 
 // The derivatives of n Delta^b delta psi by the product rule; powers of
@@ -207,7 +223,7 @@ Derivatives EquationOfState::ideal(double tau, double delta) const {
 
 Point EquationOfState::point(double T, double rho) const {
   const double tau = e_.Tr / T, delta = rho / e_.rhor, RT = e_.R * T;
-  const Derivatives r = residual(tau, delta), o = ideal(tau, delta);
+  const Derivatives r = residual<true>(tau, delta), o = ideal(tau, delta);
   Point pt;
   pt.T = T;
   pt.rho = rho;
@@ -223,7 +239,7 @@ Point EquationOfState::point(double T, double rho) const {
 }
 
 double EquationOfState::pressure(double T, double rho, double& dp_drho) const {
-  const Derivatives r = residual(e_.Tr / T, rho / e_.rhor);
+  const Derivatives r = residual<false>(e_.Tr / T, rho / e_.rhor);
   const double RT = e_.R * T;
   dp_drho = RT * (1 + 2 * r.d + r.dd);
   return rho * RT * (1 + r.d);
@@ -231,7 +247,7 @@ double EquationOfState::pressure(double T, double rho, double& dp_drho) const {
 
 double EquationOfState::gibbs(double T, double rho) const {
   const double tau = e_.Tr / T, delta = rho / e_.rhor;
-  const Derivatives r = residual(tau, delta), o = ideal(tau, delta);
+  const Derivatives r = residual<true>(tau, delta), o = ideal(tau, delta);
   return e_.R * T * (1 + o.a + r.a + r.d);
 }
 
@@ -318,12 +334,13 @@ bool EquationOfState::pure_saturation_t(double T, double p, const Saturation* ne
 
 template <class Find>
 bool EquationOfState::Kept::get(double value, Saturation& out, Find find) {
-  if (value != given) {
-    given = value;
-    found = find(value, sat);
-  }
-  out = sat;
-  return found;
+  const Found f = recent.get(vorcalc::Bits(value), [&] {
+    Found n;
+    n.found = find(value, n.sat);
+    return n;
+  });
+  out = f.sat;
+  return f.found;
 }
 
 bool EquationOfState::saturation_t(double T, Saturation& out) const {

@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/base/recent.h"
+
 namespace medalis::helmholtz {
 
 // Ideal-gas part, either in Helmholtz form
@@ -146,7 +148,12 @@ class EquationOfState {
   static constexpr std::size_t kMaxExponent = 15;  // of delta in a term
   static constexpr std::size_t kMaxLength = 6;     // of delta in exp(-delta^l)
 
+  // The residual part's derivatives; without kInTau only d and dd (what
+  // the pressure and its slope take), the others of its plain terms left
+  // out.
+  template <bool kInTau>
   Derivatives residual(double tau, double delta) const;
+  void add_exponential_forms(double tau, double delta, Derivatives& r) const;
   static void add_non_analytic(const NonAnalytic& k, double tau, double delta, Derivatives& r);
   Derivatives ideal(double tau, double delta) const;
   double pressure(double T, double rho, double& dp_drho) const;
@@ -163,6 +170,10 @@ class EquationOfState {
   double Tc_ = 0, pc_ = 0;
   std::array<Term, kMaxTerms> terms_{};
   std::size_t nterms_ = 0;
+  std::array<double, kMaxTerms> tau_exponents_{};  // the distinct t of the terms
+  std::size_t ntau_exponents_ = 0;
+  std::array<std::size_t, kMaxTerms> tau_power_of_{};  // a term's t among them
+  std::size_t max_length_ = 0;  // the largest l of exp(-delta^l)
   std::array<DoubleExponential, kMaxSpecial> double_{};
   std::size_t ndouble_ = 0;
   std::array<Gaussian, kMaxSpecial> gaussian_{};
@@ -177,14 +188,18 @@ class EquationOfState {
 
   // Kept between calls, as the server computes one state at a time and is
   // asked one property of it at a time: n tau^t of the terms at the last
-  // tau, and the last saturation at a given temperature and at a given
-  // pressure.
+  // tau, and the last few saturations at a given temperature and at a
+  // given pressure (a plant's pressure levels are asked for by turns, and
+  // a pure fluid's saturation at a pressure is a search over saturations
+  // at temperatures).
   mutable double kept_tau_ = 0;
   mutable std::array<double, kMaxTerms> kept_ntau_{};
   struct Kept {
-    double given = -1;
-    bool found = false;
-    Saturation sat;
+    struct Found {
+      bool found = false;
+      Saturation sat;
+    };
+    vorcalc::Recent<vorcalc::Bits, Found, 4> recent;
     // The saturation at `value`, found by find(value, sat) unless kept.
     template <class Find>
     bool get(double value, Saturation& out, Find find);

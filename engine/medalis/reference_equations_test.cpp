@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/medalis/server_fixture.h"
@@ -345,6 +346,23 @@ TEST_F(ReferenceEquations, KeptStatesAreTheirOwnFluids) {
   EXPECT_NEAR(get(&IMedalis::Enthalpy, "PT", p, t134), h, 1e-6);
   use("Zerla", "R32");
   EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", p, h), t, 1e-6);
+}
+
+// States of one fluid that share a given value, asked by turns and again
+// after a score of others: each temperature is its own state's (the
+// enthalpy at it is the given one), and asked again it is the same bits.
+TEST_F(ReferenceEquations, StatesAskedAgainAfterOthersAreTheirOwn) {
+  use("Zerla", "R134A");
+  std::vector<std::pair<double, double>> given;  // bar, kJ/kg of superheated vapour
+  for (const double p : {3.0, 5.0, 8.0})
+    for (const double h : {425.0, 445.0, 465.0}) given.emplace_back(p, h);
+  std::vector<double> first;
+  for (const auto& [p, h] : given) {
+    first.push_back(get(&IMedalis::Temperature, "Ph", p, h));
+    EXPECT_NEAR(get(&IMedalis::Enthalpy, "PT", p, first.back()), h, 1e-6) << p << " bar " << h << " kJ/kg";
+  }
+  for (std::size_t i = given.size(); i-- > 0;)
+    EXPECT_EQ(get(&IMedalis::Temperature, "Ph", given[i].first, given[i].second), first[i]) << i;
 }
 
 TEST_F(ReferenceEquations, SaturationTemperaturesOfGivenPressures) {

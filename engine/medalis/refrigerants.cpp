@@ -337,10 +337,10 @@ std::optional<double> property(const State& s, const Refrigerant& r, Property wa
 // A state of a reference equation as found for its given values, or why
 // there is none.
 struct StateQuestion {
+  vorcalc::Bits v1, v2;  // first, as they tell most questions apart
+  char c1 = 0, c2 = 0;
   const helmholtz::EquationOfState* eos = nullptr;
   std::string name, spec;
-  char c1 = 0, c2 = 0;
-  vorcalc::Bits v1, v2;
   bool operator==(const StateQuestion&) const = default;
 };
 struct StateAnswer {
@@ -349,16 +349,18 @@ struct StateAnswer {
 };
 
 // The states last found. The engine asks for the temperature, entropy,
-// quality, volume and enthalpy of one state in a call each, and solving
-// the state (a search over temperature, a density at each step) is nearly
-// all of a call; a state is a function of its question alone.
-vorcalc::Recent<StateQuestion, StateAnswer, 8> recent_states;
+// quality, volume and enthalpy of one state in a call each, and its later
+// stages (the export's profiles of the heat exchangers) ask again for
+// states that the calculation found; solving the state (a search over
+// temperature, a density at each step) is nearly all of a call, and a
+// state is a function of its question alone.
+vorcalc::Recent<StateQuestion, StateAnswer, 64> recent_states;
 
 // A property of a fluid with a reference equation; its transport from the
 // library at the equation's pressure and temperature.
 std::string reference_fluid_property(const Refrigerant& r, std::string_view spec, char c1, double v1, char c2,
                                      double v2, Property wanted, double& result) {
-  const StateQuestion question{r.eos, r.name, std::string(spec), c1, c2, vorcalc::Bits(v1), vorcalc::Bits(v2)};
+  const StateQuestion question{vorcalc::Bits(v1), vorcalc::Bits(v2), c1, c2, r.eos, r.name, std::string(spec)};
   const StateAnswer found = recent_states.get(question, [&] {
     StateAnswer a;
     a.problem = reference_state(*r.eos, r.name, spec, c1, v1, c2, v2, a.state);
@@ -468,7 +470,12 @@ std::string define_refrigerant(Model m, std::string_view name, const std::vector
   // gives it back, to rounding), takes its reference equation.
   const bool own_composition = std::ranges::equal(r.z, own, [](double a, double b) { return std::abs(a - b) <= 1e-9; });
   if (m != Model::freeBlendaro && own_composition) r.eos = reference_equation(name);
-  if (const std::string problem = set_up(r); !problem.empty()) return problem;
+  // A fluid with a reference equation takes only its transport from the
+  // library, which sets it up at the first such question (every one of
+  // them sets up; a blend's set-up costs as much as a dozen states).
+  if (r.eos == nullptr) {
+    if (const std::string problem = set_up(r); !problem.empty()) return problem;
+  }
   out = r;
   return {};
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/medalis/equations/equations.h"
 #include "engine/medalis/server_fixture.h"
 #include "engine/refmix/fluid_tables.h"
 
@@ -65,6 +66,24 @@ TEST_F(Refrigerants, ListsThePureFluidsThatSetUpAndTheMixturesOfThem) {
   EXPECT_TRUE(has(pairs, "R125/R134A"));
   EXPECT_FALSE(std::ranges::any_of(pairs, [](const std::string& p) { return p.find("NH3") != p.npos; }));
   EXPECT_EQ(list("Blendaro"), (std::vector<std::string>{"R410A", "R407C", "R404A", "R507A"}));
+}
+
+// A fluid with a reference equation takes only its transport from the
+// library, which sets it up at the first such question rather than at the
+// fluid's definition. Each of them sets up there (the pure fluids are
+// among those the library lists; a blend answers its viscosity), so the
+// server refuses none later than it did before.
+TEST_F(Refrigerants, EveryFluidWithAReferenceEquationSetsUpInTheLibrary) {
+  for (const char* model : {"Zerla", "RefProp"}) {
+    const auto pure = list(model);
+    for (const helmholtz::Equation* e : helmholtz::equations())
+      EXPECT_TRUE(e->bubble != nullptr || has(pure, std::string(e->fluid))) << model << " " << e->fluid;
+  }
+  for (const helmholtz::Equation* e : helmholtz::equations()) {
+    if (e->bubble == nullptr) continue;
+    use("Blendaro", {std::string(e->fluid)});
+    EXPECT_GT(get(&IMedalis::Viscosity, "PT", 1.0, 30.0), 0.0) << e->fluid;
+  }
 }
 
 // Saturation states against published tables, within the library's own

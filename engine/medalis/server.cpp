@@ -1,6 +1,7 @@
 // The server's one class: a fluid-property object. CreateObject selects a
 // model, SetFluid defines the fluid, the state-form methods compute its
 // properties in the engine's units.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,12 @@ namespace {
 
 using namespace corvane::com;
 
+// The reply to nearly every call, copied rather than converted each time.
+constexpr std::u16string_view kNoErrorsWide = u"No errors";
+static_assert(std::ranges::equal(kNoErrors, kNoErrorsWide));
+
 void set_text(Bstr* out, std::string_view text) {
-  if (out != nullptr) *out = to_bstr(text);
+  if (out != nullptr) *out = text == kNoErrors ? alloc_string(kNoErrorsWide) : to_bstr(text);
 }
 
 std::string quoted(std::string_view s) {

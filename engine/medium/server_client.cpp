@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/registry.h"
@@ -85,6 +86,24 @@ IMedalis* object(std::int32_t index, bool main_allowed = false) {
 
 com::String text_in(std::string_view text) { return com::String(trimmed(text)); }
 
+// The given-value pair as the server takes it, kept from the last property
+// call: the engine asks pair after pair of the same few.
+com::Bstr spec_in(std::string_view spec) {
+  static std::string last;
+  static com::String text;
+  const std::string_view now = trimmed(spec);
+  if (text.get() == nullptr || now != last) {
+    last = now;
+    text = text_in(now);
+  }
+  return text.get();
+}
+
+bool is_no_errors(const com::String& s) {
+  return com::string_length(s.get()) == medalis::kNoErrors.size() &&
+         std::equal(medalis::kNoErrors.begin(), medalis::kNoErrors.end(), s.get());
+}
+
 // A text that came back: an empty one leaves the caller's text as it was.
 void text_out(const com::String& s, std::span<char> target) {
   if (com::string_length(s.get()) > 0) assign_text(target, s.ansi());
@@ -121,7 +140,7 @@ struct ReadBack {
 };
 
 // The object's fluid as GetFluid gives it back, at most kReadBack components.
-Fluid read_fluid(IMedalis* o) {
+Fluid ask_fluid(IMedalis* o) {
   static ReadBack arrays;
   arrays.ready();
   Fluid f;
@@ -140,10 +159,22 @@ Fluid read_fluid(IMedalis* o) {
   return f;
 }
 
+// The fluid each object was last read back as. An object's fluid changes
+// only where this client defines it anew, and the comparison of the pipes'
+// fluids reads each pipe's again and again.
+std::unordered_map<const IMedalis*, Fluid> read_back;
+
+const Fluid& read_fluid(IMedalis* o) {
+  const auto [kept, fresh] = read_back.try_emplace(o);
+  if (fresh) kept->second = ask_fluid(o);
+  return kept->second;
+}
+
 // CreateObject with the model, then, when it answered "No errors", SetFluid
 // with the components (arrays of max(count, 0) elements, at most those given).
 void define(IMedalis* o, std::string_view model, std::int32_t count, std::span<const std::string_view> names,
             std::span<const double> conc, std::span<char> reply) {
+  read_back.erase(o);
   const com::String m = text_in(model);
   com::String answer;
   o->CreateObject(m.get(), answer.out());
@@ -168,9 +199,15 @@ double property(std::int32_t index, StateMethod method, std::string_view name, s
   if (o == nullptr) return 0.0;
   double result = 0.0;
   com::String answer;
-  (o->*method)(text_in(spec).get(), v1, v2, &result, answer.out());
-  text_out(answer, reply);
+  (o->*method)(spec_in(spec), v1, v2, &result, answer.out());
   if (clip) result = std::clamp(result, 0.0, 1.0);
+  // Nearly every answer is "No errors": put in as it is, which the check
+  // would pass.
+  if (is_no_errors(answer) && reply.size() >= medalis::kNoErrors.size()) {
+    assign_text(reply, medalis::kNoErrors);
+    return result;
+  }
+  text_out(answer, reply);
   MDLCHK(index, name, spec, v1, v2, result, std::string_view(reply.data(), reply.size()));
   return result;
 }
@@ -201,6 +238,7 @@ void MDLINI(std::int32_t& count) {
 }
 
 void MDLREL() {
+  read_back.clear();
   release(table.main);
   for (IMedalis*& pipe : table.pipes) release(pipe);
   table.pipes.clear();
@@ -225,7 +263,7 @@ void MDLCPY(const std::int32_t& from, const std::int32_t& to, std::span<char> re
   IMedalis* source = object(from);
   IMedalis* target = source != nullptr ? object(to, true) : nullptr;
   if (target == nullptr) return;
-  const Fluid f = read_fluid(source);
+  const Fluid f = read_fluid(source);  // a copy: defining the target forgets what was read of it
   const std::vector<std::string_view> names(f.names.begin(), f.names.end());
   define(target, f.model, f.count, names, f.concentrations, reply);
 }
@@ -235,7 +273,7 @@ void MDLGET(const std::int32_t& index, std::span<char> model, std::int32_t& ncom
   std::fill_n(concentrations.begin(), std::min(concentrations.size(), kReadBack), 0.0);
   IMedalis* o = object(index);
   if (o == nullptr) return;
-  const Fluid f = read_fluid(o);
+  const Fluid& f = read_fluid(o);
   if (!f.model.empty()) assign_text(model, f.model);
   ncomp = f.count;
   const auto room = static_cast<std::int32_t>(std::min(names.size(), concentrations.size()));
@@ -254,8 +292,8 @@ bool MDLCMP(const std::int32_t& index1, const std::int32_t& index2) {
   IMedalis* o1 = object(index1);
   IMedalis* o2 = object(index2);
   if (o1 == nullptr || o2 == nullptr) return false;
-  const Fluid a = read_fluid(o1);
-  const Fluid b = read_fluid(o2);
+  const Fluid& a = read_fluid(o1);
+  const Fluid& b = read_fluid(o2);
   if (!same_text(a.model, b.model) || a.count != b.count) return false;
   for (std::int32_t i = 0; i < a.count; ++i) {
     bool found = false;
@@ -309,7 +347,7 @@ void MDLCHK(const std::int32_t& index, std::string_view property, std::string_vi
   if (answer == medalis::kNoErrors) return;
   IMedalis* o = object(index);
   if (o == nullptr) return;
-  const Fluid f = read_fluid(o);
+  const Fluid& f = read_fluid(o);
   std::string fluid(trimmed(f.model));
   for (std::int32_t i = 0; i < f.count; ++i) fluid += (i == 0 ? " " : ", ") + std::string(trimmed(f.names[i]));
   const std::string_view first = spec.substr(0, std::min<std::size_t>(spec.size(), 1));
@@ -348,7 +386,7 @@ void MDLUNI(std::string_view u1, std::string_view u2, std::string_view u3, std::
 void MDLMOD(const std::int32_t& index, std::span<char> model) {
   IMedalis* o = object(index);
   if (o == nullptr) return;
-  const Fluid f = read_fluid(o);
+  const Fluid& f = read_fluid(o);
   if (!f.model.empty()) assign_text(model, f.model);
 }
 

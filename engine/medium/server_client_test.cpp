@@ -211,15 +211,16 @@ TEST_F(Client, ReadsCopiesAndComparesFluids) {
   EXPECT_EQ(conc[1], 0.78);
   EXPECT_EQ(conc[3], 0.0);  // cleared
 
+  // Pipe 3's fluid was read for the comparisons above: the copy asks for
+  // it no more.
   Text<80> reply;
   script->take_log();
   MDLCPY(3, 0, reply.span());
   EXPECT_EQ(reply, "No errors");
   const Log log = script->take_log();
-  ASSERT_EQ(log.size(), 3u);
-  EXPECT_EQ(log[0], "#4 GetFluid");
-  EXPECT_EQ(log[1], "#1 CreateObject Blendaro");
-  EXPECT_EQ(log[2], "#1 SetFluid Blendaro 3 [Nitrogen|Oxygen|Argon] [0.78000000000000003|0.20999999999999999|"
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "#1 CreateObject Blendaro");
+  EXPECT_EQ(log[1], "#1 SetFluid Blendaro 3 [Nitrogen|Oxygen|Argon] [0.78000000000000003|0.20999999999999999|"
                     "0.010000000000000002]");
   MDLCPY(1, 4, reply.span());
   EXPECT_TRUE(MDLCMP(4, 2));
@@ -236,10 +237,50 @@ TEST_F(Client, FluidsAreReadIntoFiveHundredElementsThoughTheServerPutsItsOwnArra
   script->result("GetFluid", 1);
   script->take_log();
   EXPECT_TRUE(MDLCMP(1, 2));
+  Log log = script->take_log();
+  // Defined anew, so read anew.
+  set(1, "Blendaro", {"Nitrogen", "Oxygen", "Argon"}, {0.78, 0.21, 0.01});
+  set(2, "Blendaro", {"Argon", "Nitrogen", "Oxygen"}, {0.01, 0.78, 0.21});
+  script->take_log();
   EXPECT_TRUE(MDLCMP(2, 1));
-  const Log log = script->take_log();
+  for (const std::string& line : script->take_log()) log.push_back(line);
   ASSERT_EQ(log.size(), 4u);
   for (const std::string& line : log) EXPECT_EQ(line.substr(3), "GetFluid into 500 and 500") << line;
+}
+
+// Each object's fluid is asked of the server once, and again only after
+// the object was defined anew (by its own fluid or a copy) or the objects
+// were released and made again.
+TEST_F(Client, AFluidIsReadOnceUntilItsObjectIsDefinedAnew) {
+  start(3);
+  set(1, "Blendaro", {"Nitrogen", "Oxygen"}, {0.79, 0.21});
+  set(2, "Blendaro", {"Nitrogen", "Oxygen"}, {0.79, 0.21});
+  script->take_log();
+  EXPECT_TRUE(MDLCMP(1, 2));
+  EXPECT_TRUE(MDLCMP(2, 1));
+  EXPECT_EQ(script->take_log(), (Log{"#2 GetFluid", "#3 GetFluid"}));
+
+  set(2, "Blendaro", {"Nitrogen", "Argon"}, {0.79, 0.21});
+  EXPECT_FALSE(MDLCMP(1, 2));
+  Text<80> reply;
+  MDLCPY(1, 2, reply.span());
+  EXPECT_TRUE(MDLCMP(1, 2));
+  MDLCPY(3, 1, reply.span());  // pipe 3 holds no fluid
+  EXPECT_FALSE(MDLCMP(1, 2));
+  EXPECT_TRUE(MDLCMP(1, 3));
+
+  // Objects made anew (perhaps where released ones were) hold no fluid.
+  for (std::int32_t i = 1; i <= 3; ++i) set(i, "Blendaro", {"Nitrogen", "Oxygen"}, {0.79, 0.21});
+  EXPECT_TRUE(MDLCMP(1, 2));
+  EXPECT_TRUE(MDLCMP(2, 3));
+  MDLREL();
+  start(3);
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    Text<20> model("untouched");
+    MDLMOD(i, model.span());
+    EXPECT_EQ(model, "untouched") << i;
+  }
+  EXPECT_EQ(ERRCOUNT, 0);
 }
 
 TEST_F(Client, PropertyCallsReachTheirMethodsAndQualityIsClipped) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "shared/formats/export.h"
@@ -27,8 +28,14 @@ void EXPFLD(int unit, std::int32_t NLIN, std::span<const double> MEDCOD) {
   write_count_line(unit, groups);
 
   // Room for one name and fraction; a server fluid's list gets its full
-  // room when the first one is read, as most plants have none.
-  std::vector<char> model(kTextLength), names(kTextLength);
+  // room when the first one is read, as most plants have none. The names'
+  // room is left uncleared: each read writes it as far as its fluid's
+  // components reach, and only that far is read, so the pages beyond are
+  // never touched.
+  std::vector<char> model(kTextLength);
+  std::unique_ptr<char[]> room;
+  std::span<char> names;
+  std::array<char, kTextLength> water_name;
   std::vector<double> conc(1);
   ExportRecord r;
   for (std::int32_t g = 1; g <= groups; ++g) {
@@ -36,10 +43,12 @@ void EXPFLD(int unit, std::int32_t NLIN, std::span<const double> MEDCOD) {
     std::int32_t ncomp = 1;
     if (MEDCOD[static_cast<std::size_t>(first - 1)] == -1.0) {
       corvane::runtime::assign_text(model, xf::fluid::kWaterModel);
-      corvane::runtime::assign_text(std::span(names).first(kTextLength), xf::fluid::kWaterComponent);
+      names = water_name;
+      corvane::runtime::assign_text(names, xf::fluid::kWaterComponent);
       conc[0] = 1.0;
     } else {
-      names.resize(kTextLength * kMaxComponents);
+      if (!room) room = std::make_unique_for_overwrite<char[]>(kTextLength * kMaxComponents);
+      names = {room.get(), kTextLength * kMaxComponents};
       conc.resize(kMaxComponents);
       MDLGET(first, model, ncomp, TextArray(names, kTextLength), conc);
       ncomp = std::clamp<std::int32_t>(ncomp, 0, static_cast<std::int32_t>(kMaxComponents));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -177,7 +178,11 @@ void APFLTB(std::int32_t NLIN, std::span<const double> MEDCOD) {
   std::vector<std::int32_t> fluid(std::max<std::size_t>(n, 1), -1);
   FLDNUM(NLIN, MEDCOD, fluid);
   constexpr std::size_t kText = 256, kMax = 500;
-  std::vector<char> model(kText), names(kText * kMax);
+  // The names' room is written by each read only as far as its fluid's
+  // components reach, and only that far read: left uncleared, the pages
+  // beyond are never touched.
+  std::vector<char> model(kText);
+  const auto names = std::make_unique_for_overwrite<char[]>(kText * kMax);
   std::vector<double> conc(kMax);
   std::vector<std::string> listed;
   for (std::size_t i = 0; i < n; ++i) {
@@ -188,10 +193,10 @@ void APFLTB(std::int32_t NLIN, std::span<const double> MEDCOD) {
     if (std::ranges::find(listed, label) != listed.end()) continue;
     listed.push_back(label);
     std::int32_t count = 0;
-    MDLGET(static_cast<std::int32_t>(i + 1), model, count, TextArray(names, kText), conc);
+    MDLGET(static_cast<std::int32_t>(i + 1), model, count, TextArray({names.get(), kText * kMax}, kText), conc);
     count = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(kMax));
     const auto component = [&](std::int32_t c) {
-      return std::string(corvane::runtime::trimmed({names.data() + static_cast<std::size_t>(c) * kText, kText}));
+      return std::string(corvane::runtime::trimmed({names.get() + static_cast<std::size_t>(c) * kText, kText}));
     };
     std::string text1 = "|  " + (count > 0 ? component(0) : std::string());
     if (package != "freeBlendaro" && package != "Blendaro")
