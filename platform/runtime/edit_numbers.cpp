@@ -138,7 +138,17 @@ bool scale_exactly(double a, int s, Scaled& out) {
     if (bit_width(denominator) - e > 127) return false;
     denominator <<= -e;
   }
-  const Wide whole = numerator / denominator, rest = numerator % denominator;
+  // A denominator that is a power of two (s >= 0) divides by a shift: the
+  // general 128-bit division is a call of its own, the dearest step here.
+  Wide whole = 0, rest = 0;
+  if (s >= 0) {
+    const int shift = e >= 0 ? 0 : -e;
+    whole = numerator >> shift;
+    rest = numerator - (whole << shift);
+  } else {
+    whole = numerator / denominator;
+    rest = numerator % denominator;
+  }
   if (whole >> 63 != 0) return false;  // so that its rounding fits too
   out.whole = static_cast<std::uint64_t>(whole);
   const Wide twice = rest << 1;  // below 2^128: the denominator is below 2^127
@@ -146,9 +156,26 @@ bool scale_exactly(double a, int s, Scaled& out) {
   return true;
 }
 
-// Writes the n last digits of v to `out`, leading zeros included.
+// The two digits of 0 to 99, one after another.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> p{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    p[2 * i] = static_cast<char>('0' + i / 10);
+    p[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return p;
+}();
+
+// Writes the n last digits of v to `out`, leading zeros included, two at a
+// time: a division is the dearest step of writing a digit.
 void put_digits(char* out, std::uint64_t v, std::size_t n) {
-  for (std::size_t i = n; i-- > 0; v /= 10) out[i] = static_cast<char>('0' + v % 10);
+  std::size_t i = n;
+  for (; i >= 2; i -= 2, v /= 100) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(v % 100);
+    out[i - 2] = kDigitPairs[pair];
+    out[i - 1] = kDigitPairs[pair + 1];
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + v % 10);
 }
 
 // Up to 18 digits of a finite a > 0, into the n places of `digits`, from
