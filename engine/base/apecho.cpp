@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "shared/formats/apparatus.h"
 #include "platform/runtime/format.h"
@@ -22,25 +21,28 @@ using corvane::runtime::write_fmt;
 
 constexpr int kItemsPerLine = 5;
 
-// The edit descriptor of a value: the more digits before the point, the
-// fewer after it; from six digits on the general form.
-std::string_view value_descriptor(double v) {
-  constexpr std::array<std::string_view, 6> kByDigits = {"F8.5", "F8.4", "F8.3", "F8.2", "F8.1", "G8.2"};
+// The format of one item of a line, its name and its value: the more
+// digits the value has before the point, the fewer after it; from six
+// digits on the general form. The items after the first are set off by a
+// comma.
+std::string_view item_format(double v, bool first) {
+  constexpr std::array<std::string_view, 6> kFirst = {"(A9,F8.5)", "(A9,F8.4)", "(A9,F8.3)",
+                                                      "(A9,F8.2)", "(A9,F8.1)", "(A9,G8.2)"};
+  constexpr std::array<std::string_view, 6> kNext = {"(',',A9,F8.5)", "(',',A9,F8.4)", "(',',A9,F8.3)",
+                                                     "(',',A9,F8.2)", "(',',A9,F8.1)", "(',',A9,G8.2)"};
   const double digits = std::floor(std::log10(std::fabs(v) + 1.0)) + 1.0;
-  return kByDigits[static_cast<std::size_t>(std::clamp(digits, 1.0, 6.0) - 1.0)];
+  const auto by_digits = static_cast<std::size_t>(std::clamp(digits, 1.0, 6.0) - 1.0);
+  return (first ? kFirst : kNext)[by_digits];
 }
 
+// The items from column 24 on. Each item is written by one of a dozen
+// fixed formats: a format made for the whole line would be a text of its
+// own for most lines, to be parsed and kept anew.
 void write_items_line(std::span<const ItemCell> cells, std::span<const double> values) {
-  std::string format = "(T24";
-  std::vector<Item> items;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    format += i == 0 ? ",A9," : ",',',A9,";
-    format += value_descriptor(values[i]);
-    items.emplace_back(cells[i]);
-    items.emplace_back(values[i]);
-  }
-  format += ')';
-  corvane::runtime::write_formatted(kUnitListing, format, items);
+  std::string line(23, ' ');
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    corvane::runtime::append_records(line, item_format(values[i], i == 0), std::array<Item, 2>{cells[i], values[i]});
+  corvane::runtime::units().write_record(kUnitListing, line);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/base/apitem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/base/item_table.h"
 
@@ -86,16 +87,27 @@ constexpr std::string_view cell_keyword(const ItemCell& cell) {
   return trimmed(cell.view().substr(1, 7)).substr(0, 6);
 }
 
-// Every cell's keyword, without trailing blanks, worked out once: the
-// readers look slots up by keyword for every apparatus of a plant.
-using TypeKeywords = std::array<std::string_view, kItemSlots>;
-constexpr std::array<TypeKeywords, kItemTypes> build_keywords() {
-  std::array<TypeKeywords, kItemTypes> k{};
+// A text of up to 8 characters as one number: its bytes in order, zeros
+// after them. Two such texts are equal when their numbers are, so a
+// look-up compares one number a slot rather than two texts.
+constexpr std::size_t kPackedLength = 8;
+constexpr std::uint64_t packed(std::string_view s) {
+  std::uint64_t v = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) v |= std::uint64_t{static_cast<unsigned char>(s[i])} << (8 * i);
+  return v;
+}
+
+// Every cell's keyword (6 characters at most), without trailing blanks,
+// packed once: the readers look slots up by keyword for every apparatus
+// of a plant.
+using PackedKeywords = std::array<std::uint64_t, kItemSlots>;
+constexpr std::array<PackedKeywords, kItemTypes> build_packed_keywords() {
+  std::array<PackedKeywords, kItemTypes> k{};
   for (std::size_t t = 0; t < k.size(); ++t)
-    for (std::size_t s = 0; s < k[t].size(); ++s) k[t][s] = trimmed(cell_keyword(APITEM[t][s]));
+    for (std::size_t s = 0; s < k[t].size(); ++s) k[t][s] = packed(trimmed(cell_keyword(APITEM[t][s])));
   return k;
 }
-constexpr std::array<TypeKeywords, kItemTypes> kKeywords = build_keywords();
+constexpr std::array<PackedKeywords, kItemTypes> kPackedKeywords = build_packed_keywords();
 
 }  // namespace
 
@@ -151,9 +163,12 @@ ItemName ITMNAM(std::int32_t t, std::int32_t n) {
 std::int32_t ITMPOS(std::int32_t t, std::string_view keyword) {
   if (!ISTYPE(t)) return 0;
   const std::string_view key = trimmed(keyword);
-  const TypeKeywords& keywords = kKeywords[static_cast<std::size_t>(t - 1)];
+  // No keyword is longer than a packed text, so no longer key names a slot.
+  if (key.size() > kPackedLength) return 0;
+  const std::uint64_t wanted = packed(key);
+  const PackedKeywords& keywords = kPackedKeywords[static_cast<std::size_t>(t - 1)];
   for (int i = 0; i < kItemSlots; ++i)
-    if (keywords[static_cast<std::size_t>(i)] == key) return i + 1;
+    if (keywords[static_cast<std::size_t>(i)] == wanted) return i + 1;
   return 0;
 }
 

@@ -46,6 +46,8 @@ TEST(DataItems, SlotsByKeyword) {
       {21, "POWER", 25}, {4, "PIN1", 1},    {10, "DELM", 8},   {1, "DELM", 0},    {13, "IMEQ1", 0},
       {9, "RMASS(1)", 0}, {21, "UFL", 0},   {21, "PINAN", 39}, {4, "DELTL", 16},  {6, "DTSUBC", 0},
       {8, "PIN     ", 1}, {24, "PIN", 0},   {29, "VOLFLD", 18},
+      // A keyword's beginning, or a keyword with more after it, names no slot.
+      {3, "TUCOD", 0},   {3, "TUCODEX", 0}, {3, "TUCODE  X", 0}, {3, "TUCODETUCODE", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ITMPOS(c.type, c.keyword), c.slot) << c.type << " " << c.keyword;

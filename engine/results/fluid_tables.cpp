@@ -1,6 +1,7 @@
 #include "engine/results/fluid_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ namespace vorcalc {
 
 namespace {
 
+using corvane::runtime::edit_fixed;
 using corvane::runtime::format_records;
 using corvane::runtime::write_fmt;
 
@@ -135,18 +137,24 @@ void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX
         s = code == 1.0 ? SPTMED(p, T, xi, code, ipipe, comp) : SPHMED(p, h, xi, code, ipipe, comp);
         V = std::fabs(m) <= EPS ? 0.0 : VPHMED(p, h, xi, code, -k, comp) * m;
       }
-      const int c = flow_decimals(V), dp = pressure_decimals(p);
+      // The row is put together from fixed formats and from fields whose
+      // decimals the values' sizes choose: a format made for each row
+      // would be a text of its own, to be parsed anew, for most pipes.
       std::string row;
       if (r == 1) {
-        const std::string f = "(I5,2X,A10,A3,F12." + std::to_string(flow_decimals(m)) + ",F12." +
-                              std::to_string(flow_decimals(mole)) + ",F11." + std::to_string(c) + ",A3,F9." +
-                              std::to_string(dp) + ",1X,2F11.2,F10.4,1X)";
-        row = format_records(f, pipes.number(k), name, " | ", m, mole, V, " | ", p, T, h, s).front();
+        row = format_records("(I5,2X,A10,A3)", pipes.number(k), name, " | ").front();
+        edit_fixed(row, m, 12, flow_decimals(m), 0, false);
+        edit_fixed(row, mole, 12, flow_decimals(mole), 0, false);
       } else {
-        const std::string f = "(5X,2X,10X,A3,24X,F11." + std::to_string(c) + ",A3,F9." + std::to_string(dp) +
-                              ",1X,2F11.2,F10.4,1X)";
-        row = format_records(f, " | ", V, " | ", p, T, h, s).front();
+        // The first row's number, medium and flows stand blank.
+        row.assign(17, ' ');
+        row += " | ";
+        row.append(24, ' ');
       }
+      edit_fixed(row, V, 11, flow_decimals(V), 0, false);
+      row += " | ";
+      edit_fixed(row, p, 9, pressure_decimals(p), 0, false);
+      corvane::runtime::append_records(row, "(1X,2F11.2,F10.4)", std::array<corvane::runtime::Item, 3>{T, h, s});
       std::size_t pos = corvane::runtime::len_trim(row);
       if (exergy_column) {
         place(row, pos, format_records("(F11.2)", at(PIPEX, n, k, r)).front());

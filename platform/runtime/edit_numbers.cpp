@@ -42,17 +42,22 @@ void justify(std::string& out, std::string_view body, int w) {
   }
 }
 
-// Starts a field of `length` characters in w columns: the leading blanks,
-// or the asterisks (and false) when it does not fit.
-bool open_field(std::string& out, std::size_t length, int w) {
-  if (w == 0) return true;
-  if (length > static_cast<std::size_t>(w)) {
+// Starts a field of `length` characters in w columns: the leading blanks
+// and room for the characters, which the caller puts from the position
+// returned (exactly `length` of them); or the asterisks, and null, when it
+// does not fit. The room is made in one step: a field is a dozen pieces,
+// and appending each costs more than the characters it adds.
+char* open_field(std::string& out, std::size_t length, int w) {
+  if (w != 0 && length > static_cast<std::size_t>(w)) {
     stars(out, w);
-    return false;
+    return nullptr;
   }
-  out.append(static_cast<std::size_t>(w) - length, ' ');
-  return true;
+  out.resize(out.size() + (w == 0 ? length : static_cast<std::size_t>(w)), ' ');
+  return out.data() + out.size() - length;
 }
+
+// Puts `text` at p; returns the position after it.
+char* put(char* p, std::string_view text) { return std::copy(text.begin(), text.end(), p); }
 
 char sign_of(bool negative, bool plus) { return negative ? '-' : plus ? '+' : '\0'; }
 
@@ -133,7 +138,17 @@ bool scale_exactly(double a, int s, Scaled& out) {
     if (bit_width(denominator) - e > 127) return false;
     denominator <<= -e;
   }
-  const Wide whole = numerator / denominator, rest = numerator % denominator;
+  // A denominator that is a power of two (s >= 0) divides by a shift: the
+  // general 128-bit division is a call of its own, the dearest step here.
+  Wide whole = 0, rest = 0;
+  if (s >= 0) {
+    const int shift = e >= 0 ? 0 : -e;
+    whole = numerator >> shift;
+    rest = numerator - (whole << shift);
+  } else {
+    whole = numerator / denominator;
+    rest = numerator % denominator;
+  }
   if (whole >> 63 != 0) return false;  // so that its rounding fits too
   out.whole = static_cast<std::uint64_t>(whole);
   const Wide twice = rest << 1;  // below 2^128: the denominator is below 2^127
@@ -141,9 +156,26 @@ bool scale_exactly(double a, int s, Scaled& out) {
   return true;
 }
 
-// Writes the n last digits of v to `out`, leading zeros included.
+// The two digits of 0 to 99, one after another.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> p{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    p[2 * i] = static_cast<char>('0' + i / 10);
+    p[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return p;
+}();
+
+// Writes the n last digits of v to `out`, leading zeros included, two at a
+// time: a division is the dearest step of writing a digit.
 void put_digits(char* out, std::uint64_t v, std::size_t n) {
-  for (std::size_t i = n; i-- > 0; v /= 10) out[i] = static_cast<char>('0' + v % 10);
+  std::size_t i = n;
+  for (; i >= 2; i -= 2, v /= 100) {
+    const std::size_t pair = 2 * static_cast<std::size_t>(v % 100);
+    out[i - 2] = kDigitPairs[pair];
+    out[i - 1] = kDigitPairs[pair + 1];
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + v % 10);
 }
 
 // Up to 18 digits of a finite a > 0, into the n places of `digits`, from
@@ -288,10 +320,11 @@ void edit_integer(std::string& out, std::int64_t v, int w, int m, bool plus) {
   if (m == 0 && v == 0) n = 0;  // Iw.0 writes zero as blanks
   const std::size_t zeros = m > 0 && static_cast<std::size_t>(m) > n ? static_cast<std::size_t>(m) - n : 0;
   const char sign = sign_of(v < 0, plus);
-  if (!open_field(out, (sign != '\0' ? 1 : 0) + zeros + n, w)) return;
-  if (sign != '\0') out.push_back(sign);
-  out.append(zeros, '0');
-  out.append(digits, n);
+  char* p = open_field(out, (sign != '\0' ? 1 : 0) + zeros + n, w);
+  if (p == nullptr) return;
+  if (sign != '\0') *p++ = sign;
+  p = std::fill_n(p, zeros, '0');
+  put(p, std::string_view(digits, n));
 }
 
 void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
@@ -317,12 +350,13 @@ void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
   // A value below 1 keeps its "0." where the width allows (not in F0.d);
   // "0." alone must.
   const bool zero = whole.empty() && (d == 0 || (w != 0 && length < static_cast<std::size_t>(w)));
-  if (!open_field(out, length + (zero ? 1 : 0), w)) return;
-  if (sign != '\0') out.push_back(sign);
-  if (zero) out.push_back('0');
-  out.append(whole);
-  out.push_back('.');
-  out.append(decimals);
+  char* p = open_field(out, length + (zero ? 1 : 0), w);
+  if (p == nullptr) return;
+  if (sign != '\0') *p++ = sign;
+  if (zero) *p++ = '0';
+  p = put(p, whole);
+  *p++ = '.';
+  put(p, decimals);
 }
 
 void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus,
@@ -357,22 +391,24 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   const std::size_t length = (sign != '\0' ? 1 : 0) + mantissa + exp_length;
   // "0." leads when k <= 0 and the width allows; one column short drops the 0.
   const bool zero = k <= 0 && (w == 0 || length < static_cast<std::size_t>(w));
-  if (!open_field(out, length + (zero ? 1 : 0), w)) return;
-  if (sign != '\0') out.push_back(sign);
+  char* p = open_field(out, length + (zero ? 1 : 0), w);
+  if (p == nullptr) return;
+  if (sign != '\0') *p++ = sign;
+  const std::string_view all(digits);
   if (k > 0) {
-    out.append(digits, 0, static_cast<std::size_t>(k));
-    out.push_back('.');
-    out.append(digits, static_cast<std::size_t>(k));
+    p = put(p, all.substr(0, static_cast<std::size_t>(k)));
+    *p++ = '.';
+    p = put(p, all.substr(static_cast<std::size_t>(k)));
   } else {
-    if (zero) out.push_back('0');
-    out.push_back('.');
-    out.append(static_cast<std::size_t>(-k), '0');
-    out.append(digits);
+    if (zero) *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -k, '0');
+    p = put(p, all);
   }
-  if (with_letter) out.push_back(letter);
-  out.push_back(exponent < 0 ? '-' : '+');
-  out.append(exp_digits - value_length, '0');
-  out.append(value, value_length);
+  if (with_letter) *p++ = letter;
+  *p++ = exponent < 0 ? '-' : '+';
+  p = std::fill_n(p, exp_digits - value_length, '0');
+  put(p, std::string_view(value, value_length));
 }
 
 void edit_general(std::string& out, double x, int w, int d, int e, int k, bool plus, ExponentForm form) {

@@ -1,5 +1,4 @@
 // Parsing FORMAT texts, and the cache of parsed formats.
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -23,12 +22,11 @@ class Parser {
   Parser(std::string_view format, FormatProgram& program) : s_(format), p_(program) {}
 
   void parse() {
-    // Room at once, as the program grows a few times otherwise: about one
-    // operation a separator, parenthesis or quote (a guess: growing past it
-    // stays correct), and the literals are shorter than the text.
-    p_.ops.reserve(1 + static_cast<std::size_t>(std::count_if(s_.begin(), s_.end(), [](char c) {
-                     return c == ',' || c == '(' || c == ')' || c == '/' || c == ':' || c == '\'' || c == '"';
-                   })));
+    // Room at once, as the program grows a few times otherwise: an operation
+    // takes three characters or more ("I4," or "/,"), and the literals are
+    // shorter than the text. A guess: growing past it stays correct, and
+    // counting the separators first cost more than the growth it spared.
+    p_.ops.reserve(2 + s_.size() / 3);
     p_.literals.reserve(s_.size());
     if (!accept('(')) fail("missing opening parenthesis");
     parse_list(1);
@@ -36,13 +34,15 @@ class Parser {
   }
 
  private:
-  // Blanks are not significant in a format outside quoted literals.
+  // Blanks are not significant in a format outside quoted literals. Most
+  // characters are no blank, so that case is answered first.
   char peek() {
+    if (i_ < s_.size() && s_[i_] != ' ' && s_[i_] != '\t') return upper(s_[i_]);
     while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) ++i_;
-    if (i_ >= s_.size()) return '\0';
-    const char c = s_[i_];
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return i_ < s_.size() ? upper(s_[i_]) : '\0';
   }
+
+  static char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
   bool accept(char c) {
     if (peek() != c) return false;

@@ -120,6 +120,22 @@ TEST(Format, FormatBuiltInABlankPaddedBufferReadsAsItsText) {
   EXPECT_EQ(format_records("(1X,I4,F8.2)", 5, 1.5), expected);
 }
 
+// Blanks and tabs outside literals mean nothing and letters may be small:
+// each spelling writes what its compact capital form writes, and a
+// literal keeps its blanks and its small letters.
+TEST(Format, BlanksAndSmallLettersOutsideLiteralsMeanNothing) {
+  const std::array<Item, 4> items{-12, 3.25, 0.5e-3, std::string_view("ab")};
+  const std::string_view compact = "(1X,I4,'a b',F8.3,2P,E12.4,TR2,A2,SP,T40,I3)";
+  const std::string_view spellings[] = {
+      "( 1 X , I 4 , 'a b' , F 8 . 3 , 2 P , E 1 2 . 4 , T R 2 , A 2 , S P , T 4 0 , I 3 )",
+      "(1x,i4,'a b',f8.3,2p,e12.4,tr2,a2,sp,t40,i3)",
+      "(\t1X,\tI4,'a b',F8.3 ,2P, E12.4,TR2,A2,SP,T40,I3 )   ",
+  };
+  const std::vector<std::string> expected = format_records(compact, items);
+  ASSERT_EQ(expected, std::vector<std::string>{"  -12a b   3.250  50.000E-05  ab"});
+  for (const std::string_view spelling : spellings) EXPECT_EQ(format_records(spelling, items), expected) << spelling;
+}
+
 // The parsed formats are found again by the address of their text; a
 // buffer that holds another format at the same address and length must
 // give that one.

@@ -136,7 +136,9 @@ void run_format(std::string_view format, std::span<const Item> items, ExponentFo
     std::size_t begin;
     int left;
   };
-  std::array<Level, 40> groups{};
+  // Left unset: a level is written when its group begins, before it is
+  // read, and clearing 40 of them cost more than many a short format's run.
+  std::array<Level, 40> groups;
   std::size_t depth = 0;
   bool consumed = false;  // an item was written since the format (re)started
   std::size_t pc = 0;

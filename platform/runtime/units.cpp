@@ -40,8 +40,13 @@ std::FILE* open_over(const std::string& name) {
 UnitTable::~UnitTable() { close_all(); }
 
 UnitTable::Unit* UnitTable::find(int unit) {
+  // Records come in runs on one unit: the unit found last is asked first.
+  if (last_ != nullptr && last_number_ == unit) return last_;
   auto it = units_.find(unit);
-  return it == units_.end() ? nullptr : &it->second;
+  if (it == units_.end()) return nullptr;
+  last_number_ = unit;
+  last_ = &it->second;
+  return last_;
 }
 
 bool UnitTable::is_open(int unit) const {
@@ -89,6 +94,7 @@ void UnitTable::close(int unit) {
   cut(*u);
   if (u->out != nullptr) std::fclose(u->out);
   units_.erase(unit);
+  if (last_number_ == unit) last_ = nullptr;
 }
 
 // The records written since the last flush, in one write: the unit's

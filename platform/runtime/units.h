@@ -110,6 +110,9 @@ class UnitTable {
   bool cut(Unit& u);
 
   std::map<int, Unit> units_;
+  // The unit found last (a node of units_ stays where it is until erased).
+  Unit* last_ = nullptr;
+  int last_number_ = 0;
   std::map<int, NumberFaults> faults_;
   std::map<int, RecordObserver> observers_;
   NumberFaults counted_;  // the fields edited up to the last record

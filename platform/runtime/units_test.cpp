@@ -165,6 +165,32 @@ TEST_F(Units, LargeBufferedOutputIsWrittenInPieces) {
   EXPECT_EQ(observed, expected.size() - 2 * 60'000);
 }
 
+// Units are found again by number however they are opened, closed and
+// connected anew, in turn or by a record written on a closed unit.
+TEST_F(Units, AUnitClosedAndConnectedAgainIsTheNewOne) {
+  UnitTable t;
+  ASSERT_EQ(t.open(7, "OUTA", OpenStatus::Unknown), 0);
+  ASSERT_EQ(t.open(8, "OUTB", OpenStatus::Unknown), 0);
+  t.write_record(7, "a1");
+  t.write_record(8, "b1");
+  t.close(7);
+  t.write_record(8, "b2");
+  ASSERT_EQ(t.open(7, "OUTC", OpenStatus::Unknown), 0);
+  t.write_record(7, "c1");
+  t.close(7);
+  t.write_record(7, "d1");  // connected to fort.7 anew
+  t.open(8, "OUTE", OpenStatus::Unknown);  // closes OUTB first
+  t.write_record(8, "e1");
+  t.close_all();
+  EXPECT_EQ(slurp("OUTA"), "a1\r\n");
+  EXPECT_EQ(slurp("OUTB"), "b1\r\nb2\r\n");
+  EXPECT_EQ(slurp("OUTC"), "c1\r\n");
+  EXPECT_EQ(slurp("fort.7"), "d1\r\n");
+  EXPECT_EQ(slurp("OUTE"), "e1\r\n");
+  EXPECT_FALSE(t.is_open(7));
+  EXPECT_EQ(t.content(8), "");
+}
+
 TEST_F(Units, ReadsLfAndCrLfRecordsAndRewinds) {
   UnitTable t;
   put("INTEST", "first\r\nsecond\nthird");
