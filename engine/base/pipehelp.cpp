@@ -155,7 +155,7 @@ void SETKNOWN(std::int32_t ld, std::int32_t k, std::int32_t col, double v, std::
 SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
                      std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
   const std::size_t room = std::max<std::size_t>(pipes_at(pos, NLIN, NAPP, PIPCON), 2);
-  SidePipes s{std::vector<std::int32_t>(room), std::vector<std::int32_t>(room)};
+  SidePipes s{PipeList(room), PipeList(room)};
   APPIPES(pos, NLIN, NAPP, side, s.in, s.out, s.nin, s.nout, PIPCON, APSID1);
   return s;
 }
