@@ -77,7 +77,7 @@ void write_condensing(const CondenserPipes& c, double Tc, Pipes pipes) {
   // The steam's enthalpy belongs to its source: only a start value here.
   if (steam.level_h() < kLevelComputed)
     steam.h() = HPXMED(p4, x4, pipes.mass_fraction(c.steam), pipes.medium(c.steam), c.steam);
-  for (const std::int32_t l : c.s2.in) {
+  for (const std::int32_t l : c.s2.inlets()) {
     const PipeEnd inlet = pipes.finish(l);
     inlet.T() = Tc;
     inlet.p() = p4;
@@ -100,7 +100,7 @@ CondenserPipes condenser_pipes(std::int32_t position, Pipes pipes) {
   CondenserPipes c;
   c.s1 = side_pipes(position, 1, pipes);
   c.s2 = side_pipes(position, kSide2, pipes);
-  for (const std::int32_t l : c.s2.in)
+  for (const std::int32_t l : c.s2.inlets())
     if (pipes.end_code(l) == kSteamLineCode) c.steam = l;
   if (c.s1.nin == 1 && c.s1.nout == 1) {
     c.in1 = c.s1.in[0];
@@ -327,7 +327,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
         out1.T() = T2 + 0.5 * (T4 - T2);
       }
       double Q = -pipes.flow(c.out2) * pipes.start(c.out2).h();
-      for (const std::int32_t l : c.s2.in) Q += pipes.flow(l) * pipes.finish(l).h();
+      for (const std::int32_t l : c.s2.inlets()) Q += pipes.flow(l) * pipes.finish(l).h();
       CONDHT(position, A, condenser_lmtd(c, d), Q, k, TW, d, d, d, d.NUMGEO);
       result = CNDHEX(position, inner, k * A, sought, d);
       if (result == 1) break;
@@ -336,10 +336,10 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       const double dhw = out1.h() - pipes.finish(c.in1).h();
       if (steam_side) {
         double others = 0.0, total = 0.0;
-        for (const std::int32_t l : c.s2.in)
+        for (const std::int32_t l : c.s2.inlets())
           if (l != c.steam) others += (pipes.finish(l).h() - hc) * at(d.PIPMFL, l);
         at(d.PIPMFL, c.steam) = (at(d.PIPMFL, c.in1) * dhw - others) / (pipes.finish(c.steam).h() - hc);
-        for (const std::int32_t l : c.s2.in) total += at(d.PIPMFL, l);
+        for (const std::int32_t l : c.s2.inlets()) total += at(d.PIPMFL, l);
         at(d.PIPMFL, c.out2) = total;
       } else {
         at(d.PIPMFL, c.in1) = at(d.PIPMFL, c.out1) = Q / dhw;
