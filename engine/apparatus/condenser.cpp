@@ -238,6 +238,8 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
                DTSUBC = item(d, position, kDtsubc);
   const std::int32_t SATFLG = std::fabs(DELTL) < d.EPS ? 1 : 0;
 
+  // The pipes of both sides, the same for every turn and round of the call.
+  const CondenserPipes c = condenser_pipes(position, d);
   std::int32_t d1 = 0, d2 = 0, missing = 0;
   // A second round follows when the cooling-water outlet has set the
   // condensing pressure.
@@ -248,17 +250,18 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       missing = 0;
       for (std::int32_t side = 1; side <= 2; ++side) {
         ExchangerSide t;
-        if (!exchanger_side(position, side, "CONDENSOR", side == 1 ? d1 : d2, missing, t, d, d, d.EPS)) return;
+        if (!exchanger_side(position, side, side == 1 ? c.s1 : c.s2, "CONDENSOR", side == 1 ? d1 : d2, missing, t, d,
+                            d, d.EPS))
+          return;
       }
       status = d1 + 10 * d2;
       if (turn == 2 || ((d1 > 7 || d2 > 7) && eeq == 2) ||
           (!given_above_marker(DELTH) && !given_above_marker(DELTL) && !given_above_marker(DTSUBC) && SATFLG == 0))
         break;
-      STMCHK(position, SATFLG, DELTL, DELTH, DTSUBC, d, d, d);
+      STMCHK(position, SATFLG, DELTL, DELTH, DTSUBC, c.s1, c.s2, d, d, d);
     }
     status = d1 + 10 * d2;
 
-    const CondenserPipes c = condenser_pipes(position, d);
     if (!heat || !c.fits) break;
     const bool steam_p = pipes.finish(c.steam).known_p() || pipes.start(c.out2).known_p();
     if (steam_p) break;
@@ -306,7 +309,6 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
     status = kComplete;
     return;
   }
-  const CondenserPipes c = condenser_pipes(position, d);
   if (!heat || !c.fits || (pipes.start(c.out1).known_T() && pipes.finish(c.in1).known_T())) return;
 
   // The heat-transfer iteration balances the sides through the mass flow of

@@ -16,7 +16,7 @@ namespace vorcalc {
 // leave saturated at the steam pressure. The steam inlet is the last side-2
 // inlet of pipe-line code 2. Clears ABORTF first and sets it on errors 4.41
 // and 4.42 (one error counted) and on the steam error.
-void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DELTH, double DTSUBC, Pipes pipes,
-            ApparatusTable apps, const IterationControl& run);
+void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DELTH, double DTSUBC, const SidePipes& s1,
+            const SidePipes& s2, Pipes pipes, ApparatusTable apps, const IterationControl& run);
 
 }  // namespace vorcalc
