@@ -77,7 +77,7 @@ void write_condensing(const CondenserPipes& c, double Tc, Pipes pipes) {
   // The steam's enthalpy belongs to its source: only a start value here.
   if (steam.level_h() < kLevelComputed)
     steam.h() = HPXMED(p4, x4, pipes.mass_fraction(c.steam), pipes.medium(c.steam), c.steam);
-  for (const std::int32_t l : c.s2.in) {
+  for (const std::int32_t l : c.s2.inlets()) {
     const PipeEnd inlet = pipes.finish(l);
     inlet.T() = Tc;
     inlet.p() = p4;
@@ -100,7 +100,7 @@ CondenserPipes condenser_pipes(std::int32_t position, Pipes pipes) {
   CondenserPipes c;
   c.s1 = side_pipes(position, 1, pipes);
   c.s2 = side_pipes(position, kSide2, pipes);
-  for (const std::int32_t l : c.s2.in)
+  for (const std::int32_t l : c.s2.inlets())
     if (pipes.end_code(l) == kSteamLineCode) c.steam = l;
   if (c.s1.nin == 1 && c.s1.nout == 1) {
     c.in1 = c.s1.in[0];
@@ -238,6 +238,8 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
                DTSUBC = item(d, position, kDtsubc);
   const std::int32_t SATFLG = std::fabs(DELTL) < d.EPS ? 1 : 0;
 
+  // The pipes of both sides, the same for every turn and round of the call.
+  const CondenserPipes c = condenser_pipes(position, d);
   std::int32_t d1 = 0, d2 = 0, missing = 0;
   // A second round follows when the cooling-water outlet has set the
   // condensing pressure.
@@ -248,17 +250,18 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       missing = 0;
       for (std::int32_t side = 1; side <= 2; ++side) {
         ExchangerSide t;
-        if (!exchanger_side(position, side, "CONDENSOR", side == 1 ? d1 : d2, missing, t, d, d, d.EPS)) return;
+        if (!exchanger_side(position, side, side == 1 ? c.s1 : c.s2, "CONDENSOR", side == 1 ? d1 : d2, missing, t, d,
+                            d, d.EPS))
+          return;
       }
       status = d1 + 10 * d2;
       if (turn == 2 || ((d1 > 7 || d2 > 7) && eeq == 2) ||
           (!given_above_marker(DELTH) && !given_above_marker(DELTL) && !given_above_marker(DTSUBC) && SATFLG == 0))
         break;
-      STMCHK(position, SATFLG, DELTL, DELTH, DTSUBC, d, d, d);
+      STMCHK(position, SATFLG, DELTL, DELTH, DTSUBC, c.s1, c.s2, d, d, d);
     }
     status = d1 + 10 * d2;
 
-    const CondenserPipes c = condenser_pipes(position, d);
     if (!heat || !c.fits) break;
     const bool steam_p = pipes.finish(c.steam).known_p() || pipes.start(c.out2).known_p();
     if (steam_p) break;
@@ -306,7 +309,6 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
     status = kComplete;
     return;
   }
-  const CondenserPipes c = condenser_pipes(position, d);
   if (!heat || !c.fits || (pipes.start(c.out1).known_T() && pipes.finish(c.in1).known_T())) return;
 
   // The heat-transfer iteration balances the sides through the mass flow of
@@ -327,7 +329,7 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
         out1.T() = T2 + 0.5 * (T4 - T2);
       }
       double Q = -pipes.flow(c.out2) * pipes.start(c.out2).h();
-      for (const std::int32_t l : c.s2.in) Q += pipes.flow(l) * pipes.finish(l).h();
+      for (const std::int32_t l : c.s2.inlets()) Q += pipes.flow(l) * pipes.finish(l).h();
       CONDHT(position, A, condenser_lmtd(c, d), Q, k, TW, d, d, d, d.NUMGEO);
       result = CNDHEX(position, inner, k * A, sought, d);
       if (result == 1) break;
@@ -336,10 +338,10 @@ void CALCOND(std::int32_t position, std::int32_t& status, PassData& d) {
       const double dhw = out1.h() - pipes.finish(c.in1).h();
       if (steam_side) {
         double others = 0.0, total = 0.0;
-        for (const std::int32_t l : c.s2.in)
+        for (const std::int32_t l : c.s2.inlets())
           if (l != c.steam) others += (pipes.finish(l).h() - hc) * at(d.PIPMFL, l);
         at(d.PIPMFL, c.steam) = (at(d.PIPMFL, c.in1) * dhw - others) / (pipes.finish(c.steam).h() - hc);
-        for (const std::int32_t l : c.s2.in) total += at(d.PIPMFL, l);
+        for (const std::int32_t l : c.s2.inlets()) total += at(d.PIPMFL, l);
         at(d.PIPMFL, c.out2) = total;
       } else {
         at(d.PIPMFL, c.in1) = at(d.PIPMFL, c.out1) = Q / dhw;

@@ -77,7 +77,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
     return false;
   }
   std::int32_t steam = 0;
-  for (const std::int32_t l : s2.in)
+  for (const std::int32_t l : s2.inlets())
     if (steam == 0 && pipes.end_code(l) == kSteamLineCode) steam = l;
   if (steam == 0) {
     write_fmt(kUnitMessages, "(/' 4.133 ERROR ---> NO STEAM PIPE RECOGNISED FOR CONDENSOR'/' (APPARATUS NUMBER ',I3,').'/)",

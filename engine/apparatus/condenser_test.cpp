@@ -219,6 +219,8 @@ TEST_F(Condenser, CondensingPressureFromTheCoolingWater) {
   pl.set(16, 0.0);
   pl.PIPMFL = {1000.0, 1000.0, 17.0, 17.0};
   pl.PIPMRK = {2, 2, 2, 2};
+  // The steam pipe's start belongs to the apparatus it comes from.
+  pl.known(4, 1, 0.07, 45.0);
   pl.run(0);
   EXPECT_EQ(NERRS(), 0);
   const double Tc0 = 0.5 * (20.0 + 30.0) + 8.0;
@@ -226,6 +228,8 @@ TEST_F(Condenser, CondensingPressureFromTheCoolingWater) {
   EXPECT_NEAR(pl.T(4, 2), Tc0, 1e-12);
   EXPECT_NEAR(pl.p(3, 1), PTXMED(Tc0, 0.0, 1.0, -1.0, 3), 1e-12);
   EXPECT_NEAR(pl.p(4, 2), PTXMED(Tc0, 1.0, 1.0, -1.0, 4), 1e-12);
+  EXPECT_EQ(pl.T(4, 1), 45.0);
+  EXPECT_EQ(pl.p(4, 1), 0.07);
 
   // Later: the water's heat flow Q over kA puts Tc where
   // (Tc - 20) / (Tc - 30) = exp(kA * 10 / Q); the condensing state is the

@@ -21,11 +21,10 @@ constexpr std::int32_t kSteamLine = 2;  // pipe-line code of the steam inlet
 
 }  // namespace
 
-void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DELTH, double DTSUBC, Pipes pipes,
-            ApparatusTable apps, const IterationControl& run) {
+void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DELTH, double DTSUBC, const SidePipes& s1,
+            const SidePipes& s2, Pipes pipes, ApparatusTable apps, const IterationControl& run) {
   const std::int32_t no = apps.number(position);
   ABORTF = false;
-  const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   const auto count_message = [&] {
     write_fmt(kUnitMessages,
               "(/' 4.41 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR'/"

@@ -73,6 +73,8 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
                ETHA = at(d.HXODAT, d.NAPP, position, 3);
   std::int32_t d1 = status % 10, d2 = status / 10, count = 0;
   double r = 1.0;
+  // The pipes of both sides, the same for every turn of the call.
+  const SidePipes s1 = side_pipes(position, 1, d), s2 = side_pipes(position, kSide2, d);
   bool data_taken = true;
   for (std::int32_t turn = 1; turn <= 2; ++turn) {
     d1 = status % 10;
@@ -84,13 +86,14 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
     for (std::int32_t side = 1; side <= 2; ++side) {
       std::int32_t& digit = side == 1 ? d1 : d2;
       std::int32_t missing = 0;
+      const SidePipes& s = side == 1 ? s1 : s2;
       ExchangerSide t;
-      if (!exchanger_side(position, side, "FLASHED HEATER", digit, missing, t, d, d, d.EPS)) return;
-      count += t.s.nin + t.s.nout;
+      if (!exchanger_side(position, side, s, "FLASHED HEATER", digit, missing, t, d, d, d.EPS)) return;
+      count += s.nin + s.nout;
       if (t.linked) data_taken = !t.refused;
       if (d.ITER != 0 && DESMAS != 0.0) {
-        if (side == 1 && DESMAS > 0.0) r = at(d.PIPMFL, t.s.out[0]) / DESMAS;
-        if (side == 2 && DESMAS < 0.0) r = -at(d.PIPMFL, t.s.out[0]) / DESMAS;
+        if (side == 1 && DESMAS > 0.0) r = at(d.PIPMFL, s.out[0]) / DESMAS;
+        if (side == 2 && DESMAS < 0.0) r = -at(d.PIPMFL, s.out[0]) / DESMAS;
       }
     }
     if ((DELTH < -99.0 && DELTL < -99.0 && DELTL != 0.0) || turn == 2) break;
@@ -102,7 +105,7 @@ void CALFLHT(std::int32_t position, std::int32_t& status, PassData& d) {
       if (DELTH > -99.0) DELTH = FLHCOR(DELTH, r, no);
       if (DELTL > 0.0) DELTL = FLHCOR(DELTL, r, no);
     }
-    STMCHK(position, SATFLG, DELTL, DELTH, kNotGiven, d, d, d);
+    STMCHK(position, SATFLG, DELTL, DELTH, kNotGiven, s1, s2, d, d, d);
   }
 
   status = d1 + 10 * d2;

@@ -231,7 +231,7 @@ struct SteamCheck : FlashedHeater {
   }
   void check(std::int32_t satflg, double deltl, double delth, double dtsubc) {
     PassData d = pl.data();
-    STMCHK(1, satflg, deltl, delth, dtsubc, d, d, d);
+    STMCHK(1, satflg, deltl, delth, dtsubc, side_pipes(1, 1, d), side_pipes(1, kSide2, d), d, d, d);
   }
 };
 

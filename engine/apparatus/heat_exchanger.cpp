@@ -7,6 +7,7 @@
 #include "engine/apparatus/heat_exchanger.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/apparatus/defaults.h"
@@ -49,28 +50,27 @@ void ratio_warning(std::string_view kind, std::int32_t no, double r) {
             kind, no, r);
 }
 
-bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
-                    std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes, double eps,
-                    OutletRule outlet) {
+bool exchanger_side(std::int32_t position, std::int32_t side, const SidePipes& s, std::string_view kind,
+                    std::int32_t& digit, std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes,
+                    double eps, OutletRule outlet) {
   const std::int32_t no = apps.number(position);
-  t.s = side_pipes(position, side, pipes);
-  if (t.s.nout != 1) {
+  if (s.nout != 1) {
     outlet_count_error(kind, no);
     return false;
   }
   if (digit == 0) return true;
   if (digit == 9) digit = 8;
-  if (outlet != nullptr) outlet(t.s.out[0], pipes);
+  if (outlet != nullptr) outlet(s.out[0], pipes);
   const std::int32_t base = side == 1 ? kSide1Items : kSide2Items;
   double pin = item(apps, position, base), pout = item(apps, position, base + 1);
-  t.linked = PRSLK2(eps, t.s.nout, t.s.out, pout, t.s.nin, t.s.in, pin, item(apps, position, base + 2), pipes) != 1;
+  t.linked = PRSLK2(eps, s.nout, s.out, pout, s.nin, s.in, pin, item(apps, position, base + 2), pipes) != 1;
   if (!t.linked) return true;
-  if (outlet != nullptr) outlet(t.s.out[0], pipes);
+  if (outlet != nullptr) outlet(s.out[0], pipes);
   digit = 7;
   StreamData v{item(apps, position, base + 4), item(apps, position, base + 3), kNotGiven, kNotGiven,
                item(apps, position, base + 5)};
   const std::int32_t errors = NERRS();
-  PTDAT2(no, missing, digit, {t.s.out, t.s.in, t.s.nout, t.s.nin}, v, pipes);
+  PTDAT2(no, missing, digit, {s.out, s.in, s.nout, s.nin}, v, pipes);
   t.refused = NERRS() != errors;
   return true;
 }
@@ -186,6 +186,7 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
                      std::string_view outlets, std::string_view ratio, OutletRule outlet1, ExchangerTurns& t,
                      ApparatusTable apps, Pipes pipes, const IterationControl& run) {
   const double DESMAS = items.DESMAS;
+  const std::array<SidePipes, 2> sides = {side_pipes(position, 1, pipes), side_pipes(position, kSide2, pipes)};
   for (std::int32_t turn = 1; turn <= 2; ++turn) {
     t.r = DESMAS == 0.0 ? 1.0 : run.DFACTR;
     // Each turn starts from the status digits the call came with.
@@ -196,16 +197,17 @@ bool exchanger_turns(std::int32_t position, std::int32_t& status, const Exchange
     for (std::int32_t side = 1; side <= 2; ++side) {
       std::int32_t& digit = side == 1 ? t.d1 : t.d2;
       const bool active = digit != 0;
+      const SidePipes& s = sides[static_cast<std::size_t>(side - 1)];
       ExchangerSide x;
-      if (!exchanger_side(position, side, outlets, digit, t.missing, x, apps, pipes, run.EPS,
+      if (!exchanger_side(position, side, s, outlets, digit, t.missing, x, apps, pipes, run.EPS,
                           side == 1 ? outlet1 : nullptr))
         return false;
-      t.count += x.s.nin + x.s.nout;
-      if (side == 2) t.s2 = x.s;
+      t.count += s.nin + s.nout;
+      if (side == 2) t.s2 = s;
       // A side whose pressures wait for a later sweep leaves the ratio alone.
       if (active && !x.linked) continue;
       if (run.ITER != 0 && DESMAS != 0.0 && ((side == 1 && DESMAS > 0.0) || (side == 2 && DESMAS < 0.0)))
-        t.r = std::fabs(pipes.flow(x.s.out[0]) / DESMAS);
+        t.r = std::fabs(pipes.flow(s.out[0]) / DESMAS);
     }
     if (t.d1 > 7 || t.d2 > 7) {
       status = t.d1 + 10 * t.d2;

@@ -39,20 +39,20 @@ void HEXTTD(std::int32_t position, double RPSM, double DELTL, double DELTH, Appa
 // link and again before the stream data (the saturated vapour of TYPE 16).
 using OutletRule = void (*)(std::int32_t pipe, Pipes pipes);
 
-// One side of a two-sided exchanger in one turn of its pass: the side's
-// pipes; unless its status digit is 0 (9 counts as 8), its pressures linked
+// One side of a two-sided exchanger in one turn of its pass, with its
+// pipes `s` (side_pipes of that side, found once for all the turns of a
+// call): unless its status digit is 0 (9 counts as 8), its pressures linked
 // across it and then, with the digit at 7, its stream data applied
 // (`missing` counts the ends still without enthalpy). `linked` tells
 // whether the pressures were linked, `refused` whether the stream data
 // were refused. False, after error 4.11, unless the side has one outlet.
 // `outlet`, when given, is applied to the side's outlet.
 struct ExchangerSide {
-  SidePipes s;
   bool linked = false, refused = false;
 };
-bool exchanger_side(std::int32_t position, std::int32_t side, std::string_view kind, std::int32_t& digit,
-                    std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes, double eps,
-                    OutletRule outlet = nullptr);
+bool exchanger_side(std::int32_t position, std::int32_t side, const SidePipes& s, std::string_view kind,
+                    std::int32_t& digit, std::int32_t& missing, ExchangerSide& t, ApparatusTable apps, Pipes pipes,
+                    double eps, OutletRule outlet = nullptr);
 
 // The items of the exchangers with terminal differences: DELTH and DELTL
 // (the not-given marker unless above -999), RPSM (1.0 when not given), and

@@ -117,6 +117,59 @@ TEST_F(ApparatusPipes, SidesFollowTheMarks) {
   drop_apparatus_pipes();
 }
 
+// A list grown past what it holds in itself keeps every entry in order,
+// made at a length it is zeros, and a copy is a list of its own.
+TEST(PipeLists, KeepTheirEntriesAtEveryLength) {
+  for (std::size_t n : {std::size_t{0}, std::size_t{1}, PipeList::kHeld - 1, PipeList::kHeld, PipeList::kHeld + 1,
+                        3 * PipeList::kHeld}) {
+    SCOPED_TRACE(::testing::Message() << n << " pipes");
+    PipeList grown;
+    std::vector<std::int32_t> expected;
+    for (std::size_t i = 0; i < n; ++i) {
+      grown.push_back(static_cast<std::int32_t>(100 + i));
+      expected.push_back(static_cast<std::int32_t>(100 + i));
+    }
+    EXPECT_EQ(std::vector<std::int32_t>(grown.begin(), grown.end()), expected);
+    PipeList copy = grown;
+    copy.push_back(7);
+    if (n > 0) copy[0] = -1;
+    EXPECT_EQ(std::vector<std::int32_t>(grown.begin(), grown.end()), expected);
+    expected.push_back(7);
+    if (n > 0) expected[0] = -1;
+    EXPECT_EQ(std::vector<std::int32_t>(copy.begin(), copy.end()), expected);
+    const PipeList made(n);
+    EXPECT_EQ(std::vector<std::int32_t>(made.begin(), made.end()), std::vector<std::int32_t>(n, 0));
+  }
+}
+
+// A junction with more inlets than a list holds in itself: apparatus 1
+// takes pipes 1..12 from apparatus 2 and sends pipe 13 back.
+TEST(PipeLists, ASideWithManyPipes) {
+  constexpr std::int32_t nlin = 13, napp = 2;
+  std::vector<std::int32_t> pipcon(4 * nlin, 0);
+  for (std::size_t row = 0; row < 12; ++row) {
+    pipcon[row] = 2;
+    pipcon[nlin + row] = 1;
+  }
+  pipcon[12] = 1;
+  pipcon[nlin + 12] = 2;
+  const std::vector<std::int32_t> marks(2 * napp, 0);
+  for (const bool indexed : {false, true}) {
+    SCOPED_TRACE(::testing::Message() << "indexed " << indexed);
+    drop_apparatus_pipes();
+    if (indexed) index_apparatus_pipes(pipcon, nlin, napp);
+    const SidePipes side = side_pipes(1, 2, napp, nlin, pipcon, marks);
+    std::vector<std::int32_t> inlets(12);
+    for (std::size_t i = 0; i < inlets.size(); ++i) inlets[i] = static_cast<std::int32_t>(i + 1);
+    EXPECT_EQ(std::vector<std::int32_t>(side.inlets().begin(), side.inlets().end()), inlets);
+    ASSERT_EQ(side.nout, 1);
+    EXPECT_EQ(side.out[0], 13);
+    ASSERT_GE(side.out.size(), 2u);
+    EXPECT_EQ(side.out[1], 0);
+  }
+  drop_apparatus_pipes();
+}
+
 TEST_F(ApparatusPipes, AFullListIsACountedError) {
   RSTCNT();
   std::array<std::int32_t, 1> one{};

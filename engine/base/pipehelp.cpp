@@ -11,16 +11,23 @@ namespace vorcalc {
 
 namespace {
 
+// Kept out of line: the lists are filled for every apparatus at every
+// pass, and are almost never too short.
+[[gnu::noinline, gnu::cold]] void report_full_list(bool& reported) {
+  if (reported) return;
+  reported = true;
+  auto& u = corvane::runtime::units();
+  u.write_record(kUnitMessages, "");
+  u.write_record(kUnitMessages, " Error: more pipes at an apparatus than its pipe list holds");
+  CNTERR();
+}
+
 // Appends a pipe position to a list, or reports that the list is full.
-void add(std::span<std::int32_t> list, std::int32_t& n, std::int32_t k, bool& reported) {
+inline void add(std::span<std::int32_t> list, std::int32_t& n, std::int32_t k, bool& reported) {
   if (static_cast<std::size_t>(n) < list.size()) {
     list[static_cast<std::size_t>(n++)] = k;
-  } else if (!reported) {
-    reported = true;
-    auto& u = corvane::runtime::units();
-    u.write_record(kUnitMessages, "");
-    u.write_record(kUnitMessages, " Error: more pipes at an apparatus than its pipe list holds");
-    CNTERR();
+  } else {
+    report_full_list(reported);
   }
 }
 
@@ -41,10 +48,11 @@ struct ApparatusPipes {
   }
 };
 
-ApparatusPipes& apparatus_pipes() {
-  static ApparatusPipes index;
-  return index;
-}
+// Set up before the program starts, so that the many look-ups of a run
+// need no check that it is.
+constinit ApparatusPipes index_of_run;
+
+ApparatusPipes& apparatus_pipes() { return index_of_run; }
 
 // The apparatus a pipe starts and ends at, 0 for a position outside the
 // plant; a pipe from an apparatus to itself is listed once.
@@ -155,7 +163,7 @@ void SETKNOWN(std::int32_t ld, std::int32_t k, std::int32_t col, double v, std::
 SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
                      std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
   const std::size_t room = std::max<std::size_t>(pipes_at(pos, NLIN, NAPP, PIPCON), 2);
-  SidePipes s{std::vector<std::int32_t>(room), std::vector<std::int32_t>(room)};
+  SidePipes s{PipeList(room), PipeList(room)};
   APPIPES(pos, NLIN, NAPP, side, s.in, s.out, s.nin, s.nout, PIPCON, APSID1);
   return s;
 }

@@ -4,11 +4,57 @@
 // matrices are stored by columns (see lists.h).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
 namespace vorcalc {
+
+// A list of pipe positions, zeros when made. The few pipes an apparatus
+// usually has are held in the list itself, so that the many lists the
+// passes make and drop take nothing from the heap; a longer list is held
+// there.
+class PipeList {
+ public:
+  static constexpr std::size_t kHeld = 8;
+
+  PipeList() = default;
+  explicit PipeList(std::size_t n) : size_(n) {
+    if (n > kHeld) longer_.assign(n, 0);
+  }
+  PipeList(std::initializer_list<std::int32_t> pipes) {
+    for (std::int32_t k : pipes) push_back(k);
+  }
+
+  std::size_t size() const { return size_; }
+  std::int32_t* data() { return size_ > kHeld ? longer_.data() : held_.data(); }
+  const std::int32_t* data() const { return size_ > kHeld ? longer_.data() : held_.data(); }
+  std::int32_t* begin() { return data(); }
+  std::int32_t* end() { return data() + size_; }
+  const std::int32_t* begin() const { return data(); }
+  const std::int32_t* end() const { return data() + size_; }
+  std::int32_t& operator[](std::size_t i) { return data()[i]; }
+  std::int32_t operator[](std::size_t i) const { return data()[i]; }
+  std::int32_t front() const { return data()[0]; }
+
+  void push_back(std::int32_t k) {
+    if (size_ < kHeld) {
+      held_[size_] = k;
+    } else {
+      if (size_ == kHeld) longer_.assign(held_.begin(), held_.end());
+      longer_.push_back(k);
+    }
+    ++size_;
+  }
+
+ private:
+  std::array<std::int32_t, kHeld> held_{};
+  std::vector<std::int32_t> longer_;
+  std::size_t size_ = 0;
+};
 
 // The inlet and outlet pipes of one side of an apparatus, in pipe order,
 // and how many of each there are. The lists have room for every pipe at
@@ -16,7 +62,7 @@ namespace vorcalc {
 // routines that fill them in place and those that read a side's first two
 // entries; inlets() and outlets() are the pipes themselves.
 struct SidePipes {
-  std::vector<std::int32_t> in, out;
+  PipeList in, out;
   std::int32_t nin = 0, nout = 0;
 
   std::span<const std::int32_t> inlets() const { return std::span(in).first(static_cast<std::size_t>(nin)); }

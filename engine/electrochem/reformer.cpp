@@ -59,7 +59,7 @@ struct ReformerPipes {
 
 ReformerPipes reformer_pipes(std::int32_t position, Pipes pipes) {
   ReformerPipes r;
-  const auto add = [](std::vector<std::int32_t>& list, std::int32_t& n, std::int32_t k) {
+  const auto add = [](PipeList& list, std::int32_t& n, std::int32_t k) {
     list.push_back(k);
     ++n;
   };

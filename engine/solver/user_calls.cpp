@@ -240,7 +240,7 @@ void call_for_dummy(Pipes pipes, ApparatusTable apps, std::int32_t ITER, std::in
     return;
   }
   // A kind of pipe the dummy lacks has no temperatures to give.
-  const auto temperature = [&](const std::vector<std::int32_t>& list, std::int32_t count, std::int32_t end) {
+  const auto temperature = [&](const PipeList& list, std::int32_t count, std::int32_t end) {
     return count == 0 ? kNotGiven : pipes.end(list.front(), end).T();
   };
   const std::array<double, 4> t = {temperature(s.in, s.nin, kPipeStart), temperature(s.out, s.nout, kPipeStart),
