@@ -129,5 +129,61 @@ TEST(SankeyFlowsRun, ExergyBandsAreTheExportsExergyFlows) {
   EXPECT_FALSE(HasExergyResults(&results));
 }
 
+// The row of apparatus `number` in the listing's table of transmitted
+// exergy, kW: "|   5  REACTOR        27      |      -4991.40 |      -5548.99 |        557.59 |",
+// its power or heat transmitted from it and its loss.
+struct TListedExergy {
+  double Transmitted = 0, Loss = 0;
+};
+TListedExergy ListedExergy(const std::string& listing, int number) {
+  const std::size_t table = listing.find("TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES");
+  EXPECT_NE(table, std::string::npos);
+  const std::regex row(R"(\|\s+)" + std::to_string(number) +
+                       R"(\s+[A-Z][^|]*\|\s*-?[0-9]+\.[0-9]+\s*\|\s*(-?[0-9]+\.[0-9]+)\s*\|\s*(-?[0-9]+\.[0-9]+)\s*\|)");
+  std::smatch match;
+  const std::string rows = table == std::string::npos ? "" : listing.substr(table);
+  if (!std::regex_search(rows, match, row)) {
+    ADD_FAILURE() << "no row for apparatus " << number;
+    return {};
+  }
+  return {std::stod(match[1].str()), std::stod(match[2].str())};
+}
+
+// The shift reactors in the first predefined environment. Reactor 5 takes
+// 8000 kW of heat from outside; the listing counts only its exergy, at the
+// hottest of the reactor's pipes (5548.99 kW), as transmitted to it, and
+// the loss is what of that and of the gas's exergy the gas does not carry
+// on. The diagram draws the heat's exergy entering the reactor and the
+// listing's loss; reactor 2 takes no heat.
+TEST(SankeyFlowsRun, HeatTakenInFromOutsideBringsTheListingsExergy) {
+  const std::string dataSet = Replaced(Bytes(fs::path(EXAMPLES_DIR) / "shift-reactor" / "INFILE1"), " @ EOF",
+                                       " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\r\n @ EOF");
+  const fs::path dir = RunEngine("shift-reactor", "heated", dataSet);
+  const std::string listing = Bytes(dir / "OUTFIL1");
+  nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+  ASSERT_TRUE(HasExergyResults(&results));
+  const TSankeyFlows flows = ReadSankeyFlows(&results, TSankeyQuantity::Exergy);
+
+  const TListedExergy heated = ListedExergy(listing, 5);
+  EXPECT_NEAR(heated.Transmitted, -5548.99, 0.005);
+  const TSankeyNode* reactor = flows.Node(5);
+  ASSERT_NE(reactor, nullptr);
+  EXPECT_NEAR(reactor->Supplied, -heated.Transmitted, 0.02);
+  EXPECT_NEAR(reactor->Loss, heated.Loss, 0.02);
+  EXPECT_EQ(reactor->Delivered, 0.0f);
+
+  const TListedExergy unheated = ListedExergy(listing, 2);
+  const TSankeyNode* shift = flows.Node(2);
+  ASSERT_NE(shift, nullptr);
+  EXPECT_EQ(shift->Supplied, 0.0f);
+  EXPECT_NEAR(shift->Loss, unheated.Loss, 0.02);
+
+  // The energy diagram keeps the heat's whole 8000 kW.
+  const TSankeyNode* energy = ReadSankeyFlows(&results, TSankeyQuantity::Energy).Node(5);
+  ASSERT_NE(energy, nullptr);
+  EXPECT_NEAR(energy->Supplied, 8000.0, 0.5);
+}
+
 }  // namespace
 }  // namespace corvane::document
