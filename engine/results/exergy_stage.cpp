@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/gasmix/elements.h"
 #include "engine/gasmix/formation.h"
@@ -25,6 +26,7 @@
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/views.h"
+#include "shared/formats/heat_exergy.h"
 
 namespace vorcalc {
 
@@ -130,14 +132,12 @@ double supplied_heat_exergy(Pipes view, std::span<const double> APDAT, std::int3
   if (slot == 0) return 0.0;
   const double dele = at(APDAT, view.apparatus_count(), v, slot);
   if (!ISDEF(dele) || dele >= 0.0) return 0.0;
-  // Heat from outside reaches the apparatus's fluid only from a source at
-  // least as hot as the fluid it warms: the hottest of its pipes' ends.
-  double hottest = -kKelvin;
+  std::vector<double> ends;
   for (std::int32_t k = 1; k <= view.count(); ++k) {
-    if (view.from(k) == v) hottest = std::max(hottest, view.start(k).T());
-    if (view.to(k) == v) hottest = std::max(hottest, view.finish(k).T());
+    if (view.from(k) == v) ends.push_back(view.start(k).T());
+    if (view.to(k) == v) ends.push_back(view.finish(k).T());
   }
-  return -dele * (1.0 - (T0 + kKelvin) / (hottest + kKelvin));
+  return corvane::formats::heat_exergy_taken_in(-dele, ends, T0);
 }
 
 void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t NAPP, std::span<const double> APDAT,

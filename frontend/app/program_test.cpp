@@ -2,6 +2,8 @@
 // without the fluid-property server, the menu, the accelerators, the tool
 // bar, the enablers of the main command table and the Help menu's boxes.
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,7 @@
 #include "frontend/apparatus/help_pages.h"
 #include "platform/com/registry.h"
 #include "platform/outside/ovista/doc_index.h"
+#include "platform/testing/scratch.h"
 
 namespace corvane::app::testing::program_test {
 namespace {
@@ -753,6 +756,43 @@ TEST(BuiltProgram, EndsAfterAnyDocumentItIsGiven) {
     EXPECT_TRUE(*c.Begins == 0 ? run.Output.isEmpty() : run.Output.startsWith(begins) && run.Output.endsWith(c.Ends))
         << run.Output.toStdString();
   }
+}
+
+// Whether and how a file was last written, seen without reading it.
+struct FileStamp {
+  bool Exists = false;
+  std::uintmax_t Size = 0;
+  std::filesystem::file_time_type Written{};
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::filesystem::path& file) {
+  std::error_code missing;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, missing);
+  if (missing) return {};
+  return {true, std::filesystem::file_size(file), written};
+}
+
+// The test programs keep their settings in their scratch folders: the
+// built program, given a document, puts it on its recent-file list in the
+// test's settings, and the list of the user who runs the tests stays as it
+// was (unmade, if there was none).
+TEST(BuiltProgram, ListsTheDocumentItIsGivenInTheTestsSettingsNotTheUsers) {
+  const std::filesystem::path users = corvane::testing::UsersConfigurationFolder() / "Corvane" / "Corvane.ini";
+  const FileStamp before = StampOf(users);
+  const QString file = QDir::cleanPath(QString::fromStdString(::testing::TempDir()) + "/listed.cir");
+  QFile::remove(file);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(EXAMPLES_DIR "/steam-plant/steam-plant.cir"), file));
+
+  EXPECT_EQ(RunBuiltProgram(CORVANE_PROGRAM, {file}).Status, 0);
+
+  const std::filesystem::path own = ProgramRecentList();
+  EXPECT_TRUE(own.string().starts_with(::testing::TempDir())) << own;
+  QFile list(QString::fromStdString(own.string()));
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly)) << own;
+  const QByteArray listed = list.readAll();
+  EXPECT_TRUE(listed.contains(file.toUtf8())) << listed.toStdString();
+  EXPECT_EQ(StampOf(users), before) << users;
 }
 
 }  // namespace

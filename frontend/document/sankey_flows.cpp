@@ -15,6 +15,7 @@
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
 #include "shared/formats/apparatus_catalogue.h"
+#include "shared/formats/heat_exergy.h"
 
 namespace corvane::document {
 
@@ -78,9 +79,30 @@ float Given(const nerida::TAResult* own, int code) {
   return value == nerida::kNotGiven ? 0.0f : value;
 }
 
-TWithoutPipe WithoutPipe(const nerida::TAResult* own, TSankeyQuantity quantity) {
+// The exergy of the heat apparatus `number` takes in from outside, `heat`
+// kW: at the hottest of its pipes' ends, in the surroundings of the run.
+float HeatExergyTakenIn(nerida::TCalculationResults& results, int number, float heat) {
+  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(lookup::kSystem, 0));
+  const float* t0 = system ? system->FloatOf(code::kEnvironmentTemperature, 0) : nullptr;
+  if (t0 == nullptr) return 0.0f;
+  std::vector<double> ends;
+  for (const nerida::TAResult* pipe : apparatus::kinds::Pipes(results)) {
+    if (Integer(pipe, code::kFromApparatus, 0) == number) ends.push_back(Value(pipe, code::kTemperature, 0));
+    if (Integer(pipe, code::kToApparatus, 0) == number) ends.push_back(Value(pipe, code::kTemperature, 1));
+  }
+  return static_cast<float>(formats::heat_exergy_taken_in(heat, ends, *t0));
+}
+
+TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const nerida::TAResult* own,
+                         TSankeyQuantity quantity) {
   const int type = Integer(own, code::kApparatusType, 0);
   TWithoutPipe flows{.Power = Given(own, kEnergyBalance)};
+  // Heat taken in from outside (the energy balance of an apparatus that
+  // has a heat loss DELE, below 0) carries less exergy than energy: the
+  // listing counts only its exergy as transmitted to the apparatus.
+  if (quantity == TSankeyQuantity::Exergy && flows.Power < 0 && formats::items::slot_in(type, "DELE") != 0 &&
+      apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
+    flows.Power = -HeatExergyTakenIn(results, number, -flows.Power);
   if (Carries(type, kPower) || IsGasTurbine(type)) flows.Power = Given(own, kPower);
   if (Carries(type, kCellPower)) flows.Power = Given(own, kCellPower);
   if (Carries(type, kDrivingPower)) flows.Power = -std::fabs(Given(own, kDrivingPower));
@@ -176,7 +198,7 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
         (producer && in != 0 ? node.Produced : node.Leaving) -= net;
       }
     }
-    const TWithoutPipe without = WithoutPipe(own, quantity);
+    const TWithoutPipe without = WithoutPipe(*results, number, own, quantity);
     const float scale = std::max({node.In, node.Out, without.Fuel, std::fabs(without.Power)});
     if (std::fabs(without.Power) > kRounding * scale)
       (without.Power > 0 ? node.Delivered : node.Supplied) += std::fabs(without.Power);

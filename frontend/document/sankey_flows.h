@@ -8,7 +8,8 @@
 //   turbine, fuel cell or gas turbine, the driving power of a pump or
 //   compressor, and of any other apparatus the power or heat transmitted
 //   from it (its energy balance), supplied when negative, delivered when
-//   positive;
+//   positive; heat taken in from outside brings into the exergy diagram
+//   the exergy the listing counts for it (shared/formats/heat_exergy.h);
 // - in the exergy diagram its exergy loss, as the listing's table of
 //   exergy losses gives it;
 // - the streams that cross the plant's border there.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "frontend/apparatus/apparatus_array.h"
@@ -78,12 +79,10 @@ std::map<int, TExportFlows> ExportedPipes(const std::string& text, int count) {
 
 class Sankey : public MenuScenario {
  protected:
-  // The bundled steam plant, its exergy reckoned against the environment
-  // of Baehr with its own conditions, the fuel's exergy and heating value
-  // given in the boiler's and the reheater's dialogs, as the example
-  // steam-plant-exergy has them; then calculated.
-  void CalculateWithExergy() {
-    ASSERT_NO_THROW(OpenExample("steam-plant"));
+  // The bundled example opened, its exergy reckoned against the
+  // environment of Baehr with its own conditions.
+  void ChooseStandardEnvironment(const std::string& example) {
+    ASSERT_NO_THROW(OpenExample(example));
     bool opened = false;
     // Choosing a standard environment replaces the one shown, after asking.
     Script().Answer(gui::IdYes);
@@ -101,6 +100,13 @@ class Sankey : public MenuScenario {
     gui::SetModalHook(old);
     ASSERT_TRUE(opened);
     EXPECT_EQ(User->Plant().Environment.HeatingValueReference, 1);
+  }
+
+  // The bundled steam plant in that environment, the fuel's exergy and
+  // heating value given in the boiler's and the reheater's dialogs, as the
+  // example steam-plant-exergy has them; then calculated.
+  void CalculateWithExergy() {
+    ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment("steam-plant"));
     for (const int number : {1, 3}) {
       ASSERT_NO_THROW(
           User->EnterValues(ApparatusNumbered(User->Plant(), number), {{"EXFUEL", 51500.0}, {"LHV", 47000.0}}));
@@ -187,6 +193,64 @@ TEST_F(Sankey, NewSankeyDiagramDrawsEveryFlowOfTheExportFileToScale) {
           << number;
     }
   }
+}
+
+// The row of apparatus `number` in the listing's table of transmitted
+// exergy, kW: "|   5  REACTOR        27      |      -4991.40 |      -5548.99 |        557.59 |",
+// the power or heat transmitted from it and its loss.
+struct TListedExergy {
+  double Transmitted = 0, Loss = 0;
+};
+TListedExergy ListedExergy(const std::string& listing, int number) {
+  const std::size_t table = listing.find("TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES");
+  const std::regex row(R"(\|\s+)" + std::to_string(number) +
+                       R"(\s+[A-Z][^|]*\|\s*-?[0-9]+\.[0-9]+\s*\|\s*(-?[0-9]+\.[0-9]+)\s*\|\s*(-?[0-9]+\.[0-9]+)\s*\|)");
+  std::smatch match;
+  const std::string rows = table == std::string::npos ? "" : listing.substr(table);
+  if (!std::regex_search(rows, match, row)) {
+    ADD_FAILURE() << "the listing's exergy table has no row for apparatus " << number;
+    return {};
+  }
+  return {std::stod(match[1].str()), std::stod(match[2].str())};
+}
+
+// The bundled shift reactors in the same environment. Reactor 5 takes
+// 8000 kW of heat from outside: the listing counts only the heat's exergy,
+// at the hottest of the reactor's pipes (5548.99 kW), as transmitted to it,
+// and loses what of that and of the gas's exergy the gas does not carry on.
+// The exergy diagram draws that exergy entering the reactor's box and the
+// table's loss leaving it, as for the reactor that takes no heat; the
+// energy diagram keeps the whole 8000 kW.
+TEST_F(Sankey, HeatTakenInFromOutsideEntersWithTheExergyTheListingCounts) {
+  ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment("shift-reactor"));
+  Calculate();
+  ExpectNoQuestions();
+  ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
+  ASSERT_NE(window, nullptr);
+  EXPECT_NEAR(ListedExergy(Listing, 5).Transmitted, -5548.99, 0.005);
+  const double scale = window->UnitsPerKW();
+  const std::vector<canvas::TSankeyShape> shapes = window->Shapes();
+  for (const int number : {2, 5}) {
+    SCOPED_TRACE(number);
+    const TListedExergy listed = ListedExergy(Listing, number);
+    const auto box = std::ranges::find(window->Flows().Boxes, number, &document::TSankeyNode::Number);
+    ASSERT_NE(box, window->Flows().Boxes.end());
+    EXPECT_NEAR(box->Loss, listed.Loss, 0.02);
+    EXPECT_NEAR(box->Supplied, -listed.Transmitted, 0.02);
+    std::map<canvas::TBandKind, float> widths;
+    for (const canvas::TSankeyShape& band : shapes)
+      if (band.Kind != canvas::TBandKind::Pipe && band.Box == number) widths[band.Kind] += band.StartWidth;
+    EXPECT_NEAR(widths[canvas::TBandKind::Loss], listed.Loss * scale, 0.01);
+    EXPECT_NEAR(widths[canvas::TBandKind::Supplied], -listed.Transmitted * scale, 0.01);
+    EXPECT_EQ(widths[canvas::TBandKind::Delivered] + widths[canvas::TBandKind::Produced], 0.0f);
+  }
+  canvas::TSankey* energy = Diagram(TSankeyQuantity::Energy);
+  ASSERT_NE(energy, nullptr);
+  const auto heated = std::ranges::find(energy->Flows().Boxes, 5, &document::TSankeyNode::Number);
+  ASSERT_NE(heated, energy->Flows().Boxes.end());
+  EXPECT_NEAR(heated->Supplied, 8000.0, 0.5);
 }
 
 // Two apparatus joined by a pipe, outlined on the scheme with the polyline
