@@ -155,6 +155,23 @@ double phase_property(const Property& y, Division division, double P, double T, 
   return (1.0 - q) * y.liquid(P, T, xliq) + q * y.vapour(P, T, x);
 }
 
+// A step of the two-phase search at one end of its bracket: the state it
+// divided into and the target property there. Every inversion of one
+// mixture at one pressure (or temperature) opens its search at the same
+// two ends, whatever its target, so their steps are kept; a step that found
+// no state is kept as such and taken again, as it writes what it writes.
+struct EndKey {
+  Bits P, T, x;
+  std::int32_t position;
+  bool operator==(const EndKey&) const = default;
+};
+struct EndStep {
+  bool found = false;
+  Division division = Division::None;
+  double q = 0.0, xliq = 0.0, xvap = 0.0, property = 0.0;
+};
+Recent<EndKey, EndStep, 16> recent_end_steps;
+
 // The two-phase branch: Brent_Root on the (P, T) state for the slot
 // `sought` (2 T, 3 P); the state of its last evaluation is the result, and
 // each evaluation writes the routine's x_liq and x_vap. A step needs only
@@ -166,12 +183,39 @@ void two_phase(const double& x, Slots out, const Property& y, std::int32_t sough
   double T = out.T, P = out.P, q = 0.0;
   double& z = sought == 2 ? T : P;
   Division last = Division::None;
+  // The target property at `trial`, false when the state is refused.
+  const auto property_at = [&](double trial, double& property) {
+    z = trial;
+    last = divide(false, P, T, x, q, xliq, xvap, status);
+    if (last == Division::None || !(status == kLBNoErrorsStatus)) return false;
+    property = phase_property(y, last, P, T, x, q, xliq);
+    return true;
+  };
+  const auto end_property_at = [&](double trial, double& property) {
+    bool fresh = false;
+    const double Pt = sought == 3 ? trial : P, Tt = sought == 2 ? trial : T;
+    const EndStep e = recent_end_steps.get({Bits(Pt), Bits(Tt), Bits(x), y.position}, [&] {
+      fresh = true;
+      EndStep step;
+      step.found = property_at(trial, step.property);
+      step.division = last, step.q = q, step.xliq = xliq, step.xvap = xvap;
+      return step;
+    });
+    if (!e.found) return fresh ? false : property_at(trial, property);
+    if (!fresh) {
+      z = trial;
+      last = e.division, q = e.q, xliq = e.xliq, xvap = e.xvap;
+      status = kLBNoErrorsStatus;
+    }
+    property = e.property;
+    return true;
+  };
   const double root = libr::brent_root(
       [&](double trial, double& residual) {
-        z = trial;
-        last = divide(false, P, T, x, q, xliq, xvap, status);
-        if (last == Division::None || !(status == kLBNoErrorsStatus)) return false;
-        residual = target - phase_property(y, last, P, T, x, q, xliq);
+        double property = 0.0;
+        const bool end = Bits(trial) == Bits(a) || Bits(trial) == Bits(b);
+        if (!(end ? end_property_at(trial, property) : property_at(trial, property))) return false;
+        residual = target - property;
         return true;
       },
       a, b, status);

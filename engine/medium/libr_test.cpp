@@ -370,6 +370,66 @@ TEST(LithiumBromidePackage, KeptSearchResultsAnswerTheirOwnQuestions) {
   }
 }
 
+// The two-phase searches keep their steps at the ends of their brackets,
+// which every inversion of one mixture at one pressure (or temperature)
+// shares: a state found with those steps kept is the state found with them
+// worked out, to the last bit of every output. Each routine's state is
+// found once after other mixtures have pushed its ends out, then again
+// after the same mixture's neighbouring targets of every property, which
+// share its bracket's ends, have been found.
+TEST(LithiumBromidePackage, KeptBracketEndsGiveTheStateWorkedOut) {
+  struct State {
+    double T, P, v, h, s, u, q, xl, xv;
+    LBText status;
+  };
+  struct Inverse {
+    const char* name;
+    LBState routine;
+    bool t_given;
+    double State::*given;
+  };
+  const Inverse inverses[] = {
+      {"LBSTPH", LBSTPH, false, &State::h}, {"LBSTPS", LBSTPS, false, &State::s},
+      {"LBSTPV", LBSTPV, false, &State::v}, {"LBSTPU", LBSTPU, false, &State::u},
+      {"LBSTTH", LBSTTH, true, &State::h},  {"LBSTTS", LBSTTS, true, &State::s},
+  };
+  // A two-phase (P, T) state of the mixture, whose properties the
+  // inversions are given.
+  const auto two_phase = [](double x, double P, double T) {
+    State st{};
+    st.T = T, st.P = P;
+    LBSTPT(x, st.T, st.P, st.v, st.h, st.s, st.u, st.q, st.xl, st.xv, st.status);
+    EXPECT_GT(st.q, 0.0);
+    return st;
+  };
+  // The inversion of `from`'s given property, moved by `shift` of itself.
+  const auto invert = [](const Inverse& inv, double x, const State& from, double shift) {
+    State st{};
+    st.*inv.given = from.*inv.given * (1.0 + shift);
+    (inv.t_given ? st.T : st.P) = inv.t_given ? from.T : from.P;
+    inv.routine(x, st.T, st.P, st.v, st.h, st.s, st.u, st.q, st.xl, st.xv, st.status);
+    EXPECT_TRUE(st.status == kLBNoErrors) << st.status.str();
+    return st;
+  };
+  const double x = XLBRW(0.57);
+  const State from = two_phase(x, 4.1, 352.15);
+  for (const Inverse& inv : inverses) {
+    SCOPED_TRACE(inv.name);
+    // More bracket ends of other mixtures than are kept.
+    for (double w : {0.5, 0.51, 0.52, 0.53, 0.54, 0.55, 0.56, 0.58, 0.59, 0.6})
+      invert(inv, XLBRW(w), two_phase(XLBRW(w), 4.1, 352.15), 0.0);
+    const State worked_out = invert(inv, x, from, 0.0);
+    for (const Inverse& neighbour : inverses)
+      if (neighbour.t_given == inv.t_given) invert(neighbour, x, from, 1e-3);
+    const State kept = invert(inv, x, from, 0.0);
+    for (double State::*out : {&State::T, &State::P, &State::v, &State::h, &State::s, &State::u, &State::q,
+                               &State::xl, &State::xv})
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.*out), std::bit_cast<std::uint64_t>(worked_out.*out));
+    EXPECT_TRUE(kept.status == worked_out.status);
+    EXPECT_NEAR(inv.t_given ? kept.P : kept.T, inv.t_given ? from.P : from.T, 1e-6);
+  }
+}
+
 // The osmotic series takes m^1 as m, not as pow(m, 1): the same bits for
 // every double, as pow is accurate to well within one unit in the last
 // place. Held here for molalities across the package's range and beyond.
