@@ -22,6 +22,11 @@
 
 namespace vorcalc {
 
+std::uint64_t new_gas_table_edition() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 GasData GASDATA;
 
 namespace {
@@ -115,6 +120,7 @@ void GASRD() {
   // Not connected means the file was missing when the run opened it; a read
   // would connect the unit to a new empty file.
   if (!units().is_open(kSpeciesUnit)) Reader::fail_at(1, "FILE NOT FOUND");
+  GASDATA.changed();
   Reader in;
   if (!in.next()) in.fail(Reader::kEndOfFile);
   std::int32_t count = 0;  // line 1: a count, not used

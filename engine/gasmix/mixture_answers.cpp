@@ -9,35 +9,6 @@ namespace vorcalc {
 
 namespace {
 
-// What of the species table a gas-mixture property reads: the species up
-// to NSPEC, their names, coefficients, molar masses and transport data.
-struct TableCopy {
-  std::int32_t species = -1;  // none taken
-  decltype(GasData::COEF) coefficients{};
-  decltype(GasData::SPDAT) data{};
-  decltype(GasData::SPNAME) names{};
-
-  template <class A>
-  static bool same_first(const A& a, const A& b, std::size_t count) {
-    return std::memcmp(a.data(), b.data(), count * sizeof a[0]) == 0;
-  }
-  bool holds_table() const {
-    if (species != GASDATA.NSPEC) return false;
-    const auto n = static_cast<std::size_t>(std::max(species, 0));
-    return same_first(coefficients, GASDATA.COEF, n) && same_first(names, GASDATA.SPNAME, n) &&
-           std::ranges::all_of(std::array{0, 1, 2}, [&](int k) {
-             const auto c = static_cast<std::size_t>(k);
-             return same_first(data[c], GASDATA.SPDAT[c], n);
-           });
-  }
-  void take_table() {
-    species = GASDATA.NSPEC;
-    coefficients = GASDATA.COEF;
-    data = GASDATA.SPDAT;
-    names = GASDATA.SPNAME;
-  }
-};
-
 // Found by the question's hash, one answer a slot: a plant asks some
 // hundred distinct questions, and a question that meets another's slot
 // takes it over.
@@ -50,8 +21,9 @@ struct Slot {
   double answer = 0.0;
 };
 
+// Answers are kept for one edition of the species table (0: none).
 struct Store {
-  TableCopy table;
+  std::uint64_t edition = 0;
   std::array<Slot, kSlots> slots{};
 };
 Store store;
@@ -89,22 +61,22 @@ bool MixtureQuestion::operator==(const MixtureQuestion& o) const {
 const double* kept_mixture_answer(const MixtureQuestion& q) {
   const Slot& s = store.slots[slot_of(q)];
   if (!s.used || !(s.question == q)) return nullptr;
-  if (store.table.holds_table()) return &s.answer;
+  if (store.edition == GASDATA.edition) return &s.answer;
   forget_mixture_answers();
   return nullptr;
 }
 
 void keep_mixture_answer(const MixtureQuestion& q, double answer) {
-  if (!store.table.holds_table()) {
+  if (store.edition != GASDATA.edition) {
     forget_mixture_answers();
-    store.table.take_table();
+    store.edition = GASDATA.edition;
   }
   store.slots[slot_of(q)] = {true, q, answer};
 }
 
 void forget_mixture_answers() {
   for (Slot& s : store.slots) s.used = false;
-  store.table.species = -1;
+  store.edition = 0;
 }
 
 }  // namespace vorcalc

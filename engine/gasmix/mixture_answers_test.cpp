@@ -44,10 +44,20 @@ TEST_F(KeptAnswers, FollowTheSpeciesTableAsItIsLoadedOrWritten) {
   load(4.5);
   EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(4.5, 500.0), 1e-10);
   EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), h / enthalpy(4.5, 0.0) * 273.15 - 273.15, 1e-8);
-  // A test writes the table in place, as the loader would.
+  // A test writes the table in place, as the loader would, and says so.
+  const GasData second = GASDATA;
   GASDATA.COEF[0][0] = {3.5, 3.5};
+  GASDATA.changed();
   EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(3.5, 500.0), 1e-10);
   EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), 500.0, 1e-8);
+  // A copy put back brings its own content and edition with it.
+  GASDATA = second;
+  EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(4.5, 500.0), 1e-10);
+  // The loader reading the file again, the table reset but not made afresh.
+  GASDATA.GASLOD = 0;
+  connect_species({testing::constant_cp("A", 3.5, 3.5)});
+  GASRD();
+  EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(3.5, 500.0), 1e-10);
 }
 
 class KeptWaterAnswers : public testing::ShippedMixtureTest {};
