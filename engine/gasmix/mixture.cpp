@@ -165,14 +165,20 @@ double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<c
 }
 
 PureProperties pure_properties(double p, double T, const SpeciesName& name) {
-  const std::array<SpeciesName, 1> one{name};
-  const std::array<double, 1> pure{1.0};
-  const Mixture m(one, pure, 1);
-  // In the order of the three calls: the enthalpy fixes the water's
-  // enthalpy offset before the entropy fixes its own.
-  const double h = enthalpy(p, T, m);
-  const double cp = water_or_polynomial(p, T, m, GMCPW, cp_over_r);
-  return {h, cp, entropy(p, T, m), m.molar_mass()};
+  const PureQuestion q(p, T, name);
+  if (const PureProperties* kept = kept_pure_answer(q)) return *kept;
+  return quietly_kept(
+      [&] {
+        const std::array<SpeciesName, 1> one{name};
+        const std::array<double, 1> pure{1.0};
+        const Mixture m(one, pure, 1);
+        // In the order of the three calls: the enthalpy fixes the water's
+        // enthalpy offset before the entropy fixes its own.
+        const double h = enthalpy(p, T, m);
+        const double cp = water_or_polynomial(p, T, m, GMCPW, cp_over_r);
+        return PureProperties{h, cp, entropy(p, T, m), m.molar_mass()};
+      },
+      [&](const PureProperties& answer) { keep_pure_answer(q, answer); });
 }
 
 double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std::span<const SpeciesName> CMPNAM,
