@@ -152,6 +152,13 @@ double GMHPT(double p, double T, std::span<const SpeciesName> names, std::span<c
   return enthalpy(p, T, Mixture(names, x, n));
 }
 
+double kept_enthalpy(double p, double T, std::span<const SpeciesName> names, std::span<const double> x,
+                     std::int32_t n) {
+  const std::size_t m = count(n);
+  return mixture_answer(MixtureQuestion(kSelectH, p, T, names.first(m), x.first(m)),
+                        [&] { return GMHPT(p, T, names, x, n); });
+}
+
 double GMSPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
   return entropy(p, T, Mixture(names, x, n));
 }

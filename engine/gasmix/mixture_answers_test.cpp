@@ -96,6 +96,21 @@ TEST_F(KeptWaterAnswers, EqualTheAnswersComputedAnewUnderEitherFormulation) {
   EXPECT_NE(m(kSelectH, 2.0, 30.0, 1), h67);
 }
 
+TEST_F(KeptWaterAnswers, AFuelsEnthalpyQuestionIsGasprpsAndGmhptsAnswer) {
+  // A list with components absent, as a fuel's lumped row has them.
+  const std::vector<SpeciesName> names = {"N2", "O2", "H2O", "CO2"};
+  const std::vector<double> x = {0.7, 0.0, 0.1, 0.2};
+  const Matrix m(names, x, 1);
+  for (const double T : {25.0, 400.0}) {
+    const double h = GMHPT(1.5, T, names, x, 4);
+    EXPECT_EQ(kept_enthalpy(1.5, T, names, x, 4), h) << T;
+    EXPECT_EQ(m(kSelectH, 1.5, T, 1), h) << T;
+    EXPECT_EQ(kept_enthalpy(1.5, T, names, x, 4), h) << T;
+    // Not another list's answer: the first two components alone.
+    EXPECT_EQ(kept_enthalpy(1.5, T, names, x, 2), GMHPT(1.5, T, names, x, 2)) << T;
+  }
+}
+
 TEST_F(KeptAnswers, AnAnswerThatWarnedIsComputedAndWarnsAgain) {
   const std::vector<SpeciesName> names = {"A"};
   const std::vector<double> x = {1.0};
