@@ -67,7 +67,7 @@ class Mixture {
       // components is most of the species file, a stream holds few.
       if (x[i] == 0.0) continue;
       const std::string_view name = names[i].view();
-      const int position = species_position(name);
+      const int position = padded_species_position(names[i]);
       // MOLMAS's sum: every fraction that is not 0, in order.
       molar_mass_ += x[i] * (position == 0 ? 0.0 : GASDATA.molar_mass(position));
       const bool condensed = is_condensed(name), water = is_mixture_water(name);
