@@ -89,7 +89,10 @@ TEST_F(GasrdTest, FixedColumnConventions) {
 TEST_F(GasrdTest, CoefficientsEqualTheGeneralReadersToTheBit) {
   std::mt19937 random(20261215);
   const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-  const auto one_of = [&](std::string_view choices) { return choices[static_cast<std::size_t>(pick(0, static_cast<int>(choices.size()) - 1))]; };
+  const auto at = [&](std::size_t size, int first) {
+    return static_cast<std::size_t>(pick(first, static_cast<int>(size) - 1));
+  };
+  const auto one_of = [&](std::string_view choices) { return choices[at(choices.size(), 0)]; };
   const auto field = [&] {
     std::string s;
     do {
@@ -97,7 +100,7 @@ TEST_F(GasrdTest, CoefficientsEqualTheGeneralReadersToTheBit) {
       if (const char sign = one_of("  -+-"); sign != ' ') s += sign;
       std::string digits;
       for (int k = pick(1, 10); k > 0; --k) digits += static_cast<char>('0' + pick(0, 9));
-      if (pick(0, 7) != 0) digits.insert(static_cast<std::size_t>(pick(0, static_cast<int>(digits.size()))), ".");
+      if (pick(0, 7) != 0) digits.insert(at(digits.size() + 1, 0), ".");
       s += digits;
       if (pick(0, 3) != 0) {
         s += one_of("EEEeD");
@@ -108,7 +111,7 @@ TEST_F(GasrdTest, CoefficientsEqualTheGeneralReadersToTheBit) {
         s += (exponent < 10 && pick(0, 1) == 0 ? "0" : "") + std::to_string(exponent);
       }
     } while (s.size() > 14);
-    if (s.size() > 1 && pick(0, 5) == 0) s.insert(static_cast<std::size_t>(pick(1, static_cast<int>(s.size()) - 1)), " ");
+    if (s.size() > 1 && pick(0, 5) == 0) s.insert(at(s.size(), 1), " ");
     const std::size_t blanks = 15 - s.size();
     return pick(0, 3) == 0 ? s + std::string(blanks, ' ') : std::string(blanks, ' ') + s;
   };
@@ -124,8 +127,8 @@ TEST_F(GasrdTest, CoefficientsEqualTheGeneralReadersToTheBit) {
       const std::string lines = constant_cp("SP" + std::to_string(i), 3.5, 3.5).text();
       text += lines.substr(0, lines.find('\n') + 1);
       for (int n = 0; n < 14; ++n) {
-        const std::size_t at = fields.size();
-        fields.push_back(file == 0 && at < chosen.size() ? chosen[at] : field());
+        const std::size_t next = fields.size();
+        fields.push_back(file == 0 && next < chosen.size() ? chosen[next] : field());
         text += fields.back() + (n == 4 || n == 9 ? "\n" : "");
       }
       text += "   3.79800  71.40000\n";

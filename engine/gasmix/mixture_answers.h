@@ -4,8 +4,8 @@
 // asked before, most of them a temperature search. A question is the
 // selector, the two values and the composition, all compared as their
 // bits, with the water formulation in force; an answer is taken only while
-// the species table holds what it held when the answer was kept, so it is
-// the very answer computing anew would give.
+// the species table is of the edition it was computed from, so it is the
+// very answer computing anew would give.
 #pragma once
 
 #include <array>
@@ -47,8 +47,9 @@ struct MixtureQuestion {
 const double* kept_mixture_answer(const MixtureQuestion& q);
 void keep_mixture_answer(const MixtureQuestion& q, double answer);
 
-// Forgets every answer, pure_properties' too: a new run may bring another species table or water
-// formulation, and the water's offsets are fixed afresh.
+// Forgets every answer, pure_properties' too: a new run may bring another
+// species table or water formulation, and the water's offsets are fixed
+// afresh.
 void forget_mixture_answers();
 
 // pure_properties' answers. The formation energies of the equilibria ask
