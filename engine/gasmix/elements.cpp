@@ -61,15 +61,22 @@ void ELMMAT(std::span<const SpeciesName> names, std::int32_t n, std::span<std::i
   const auto columns = static_cast<std::size_t>(std::max(n, 0));
   std::fill_n(counts.begin(), kMaxElements * columns, 0);
   const auto wanted = names.first(columns);
+  // Past its first `elements` symbols the list holds only the empty one,
+  // which a slot's symbol matches only when it is that symbol itself: so
+  // the search of the rest is skipped for any other. Of two slots with one
+  // element, the later one's count stands.
+  const ElementSymbol empty("X ");
   for (int i = 0; i < GASDATA.NSPEC; ++i) {
     const auto species = static_cast<std::size_t>(i);
     const auto first = std::find(wanted.begin(), wanted.end(), GASDATA.SPNAME[species]);
     if (first == wanted.end()) continue;
     const auto j = static_cast<std::size_t>(first - wanted.begin());
-    for (std::size_t e = 0; e < list.size(); ++e)
-      for (std::size_t s = 0; s < 4; ++s)
-        if (GASDATA.SPELEM[species][s] == list[e])
-          counts[j * kMaxElements + e] = GASDATA.SPATOM[species][s];
+    for (std::size_t s = 0; s < 4; ++s) {
+      const ElementSymbol& symbol = GASDATA.SPELEM[species][s];
+      const std::size_t searched = symbol == empty ? list.size() : static_cast<std::size_t>(elements);
+      for (std::size_t e = 0; e < searched; ++e)
+        if (symbol == list[e]) counts[j * kMaxElements + e] = GASDATA.SPATOM[species][s];
+    }
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/gasmix/species.h"
 #include "engine/gasmix/species_test_support.h"
@@ -63,6 +65,27 @@ TEST_F(ElementListTest, TwentySixthElementIsDropped) {
   const std::string list = listed();
   EXPECT_EQ(list.substr(0, 3), "25:");
   EXPECT_EQ(list.substr(list.size() - 9), "Y |Z |AA|") << "AB, AC and AD are dropped: " << list;
+}
+
+// Counts by the element list's places: an element in two slots counts
+// as the later slot says, a name given twice is counted at its first
+// place, and a slot holding the empty symbol "X" matches the list's empty
+// places (the element itself is never listed).
+TEST_F(ElementListTest, CountsOfNamedSpecies) {
+  connect_species({species("CH4", "C  1 H  4 0  0 0  0 "), species("ODD", "C  1 O  2 C  3 0  0 "),
+                   species("XX", "X  2 H  1 0  0 0  0 ")});
+  GASRD();
+  ASSERT_EQ(listed().substr(0, 10), "3:C |H |O ");
+  const std::array<SpeciesName, 4> names = {"ODD", "XX", "CH4", "ODD"};
+  std::vector<std::int32_t> counts(kMaxElements * names.size(), -1);
+  ELMMAT(names, 4, counts);
+  std::vector<std::int32_t> expected(counts.size(), 0);
+  const auto at = [&](std::size_t e, std::size_t j) -> std::int32_t& { return expected[j * kMaxElements + e]; };
+  at(0, 0) = 3, at(2, 0) = 2;
+  at(1, 1) = 1;
+  for (std::size_t e = 3; e < kMaxElements; ++e) at(e, 1) = 2;
+  at(0, 2) = 1, at(1, 2) = 4;
+  EXPECT_EQ(counts, expected);
 }
 
 // The list is kept from one call to the next only while the table holds

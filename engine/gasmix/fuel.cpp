@@ -215,8 +215,8 @@ double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName>
   }
   if (carbon < n) lumped[carbon] = elemental;
   const std::span<const double> row(lumped.data(), n);
-  const double h_ref = GMHPT(1.0, kReferenceTemperature, CMPNAM, row, NCOMP);
-  const double h_act = GMHPT(p, T, CMPNAM, row, NCOMP);
+  const double h_ref = kept_enthalpy(1.0, kReferenceTemperature, CMPNAM, row, NCOMP);
+  const double h_act = kept_enthalpy(p, T, CMPNAM, row, NCOMP);
   return moisture - h_ref + h_act + (given ? heating_value + reference : -reference);
 }
 

@@ -36,6 +36,10 @@ struct FoundPositions {
   std::array<std::int32_t, kSlots> positions{};
 };
 
+// A number for each content the table takes (see GasData::edition), never
+// the same twice in a process.
+std::uint64_t new_gas_table_edition();
+
 struct GasData {
   // COEF(k, j, i): coefficient a_j of range k of species i, k fastest.
   std::array<std::array<std::array<double, 2>, 7>, kMaxSpecies> COEF{};
@@ -53,6 +57,14 @@ struct GasData {
   // each a search of the whole table by text. A position is taken from
   // here only while the table still holds that name there.
   FoundPositions found_positions;
+  // Which content the table holds, so that what was computed from it can be
+  // known current by one comparison instead of the table's bytes against a
+  // copy. A table made afresh (GasData{}) comes with an edition of its own,
+  // a copy carries its source's; whoever writes the table in place (the
+  // loader, a test) takes a new one with changed().
+  std::uint64_t edition = new_gas_table_edition();
+
+  void changed() { edition = new_gas_table_edition(); }
 
   double molar_mass(int position) const { return SPDAT[0][position - 1]; }
   double sigma(int position) const { return SPDAT[1][position - 1]; }

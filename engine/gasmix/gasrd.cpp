@@ -9,8 +9,10 @@
 //   D  a4..a7 of range 2 (4E15.8), sigma and epsilon/k (2F10.5)
 // Everything else on the lines is ignored.
 
+#include <charconv>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/gasmix/gasdata.h"
 #include "engine/gasmix/species.h"
@@ -21,6 +23,11 @@
 #include "engine/base/counters.h"
 
 namespace vorcalc {
+
+std::uint64_t new_gas_table_edition() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
 GasData GASDATA;
 
@@ -69,9 +76,40 @@ struct Reader {
   static constexpr std::string_view kEndOfFile = "END OF FILE";
 };
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A field that is a plain decimal with its point ("-2.43530612E-09", blanks
+// around it only), as nearly all of the file's thousand numbers are, taken
+// straight by the conversion. The general reader rewrites the number to a
+// normal form first, and both round the same decimal value to the nearest
+// double, so they agree to the bit. Any other field (blank, without a
+// point, blanks inside, another exponent letter, out of range) is false and
+// left to the general reader.
+bool plain_decimal(std::string_view field, double& value) {
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  std::string_view text = field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  if (text[0] == '+') text.remove_prefix(1);
+  std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+  std::size_t digits = 0, points = 0;
+  for (; i < text.size() && (is_digit(text[i]) || text[i] == '.'); ++i) (text[i] == '.' ? points : digits) += 1;
+  if (points != 1 || digits == 0) return false;
+  if (i < text.size()) {
+    if (text[i] != 'E' && text[i] != 'e') return false;
+    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i)
+      if (!is_digit(text[i])) return false;
+  }
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
+
 double real_field(const Reader& in, int first, int width, int decimals) {
+  const std::string_view field = in.field(first, width);
   double value = 0.0;
-  if (!read_real_field(in.field(first, width), decimals, value)) in.fail("BAD REAL NUMBER");
+  if (!plain_decimal(field, value) && !read_real_field(field, decimals, value)) in.fail("BAD REAL NUMBER");
   return value;
 }
 
@@ -115,6 +153,7 @@ void GASRD() {
   // Not connected means the file was missing when the run opened it; a read
   // would connect the unit to a new empty file.
   if (!units().is_open(kSpeciesUnit)) Reader::fail_at(1, "FILE NOT FOUND");
+  GASDATA.changed();
   Reader in;
   if (!in.next()) in.fail(Reader::kEndOfFile);
   std::int32_t count = 0;  // line 1: a count, not used

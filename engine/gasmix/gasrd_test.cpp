@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/gasmix/gasdata.h"
 #include "engine/gasmix/species.h"
 #include "engine/gasmix/species_test_support.h"
+#include "platform/runtime/input.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
@@ -74,6 +80,72 @@ TEST_F(GasrdTest, FixedColumnConventions) {
   EXPECT_DOUBLE_EQ(GASDATA.COEF[0][6][kRangeHigh], 3.5);
   EXPECT_DOUBLE_EQ(GASDATA.sigma(1), 0.03798);
   EXPECT_EQ(GASDATA.epsilon(1), 0.0);
+}
+
+// The coefficients in the file's usual form and in the others a field may
+// take (sign, point, exponent letter and sign, blanks around or inside,
+// no point, beyond the doubles' range): each equals to the bit what the
+// general field reader makes of its field.
+TEST_F(GasrdTest, CoefficientsEqualTheGeneralReadersToTheBit) {
+  std::mt19937 random(20261215);
+  const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const auto at = [&](std::size_t size, int first) {
+    return static_cast<std::size_t>(pick(first, static_cast<int>(size) - 1));
+  };
+  const auto one_of = [&](std::string_view choices) { return choices[at(choices.size(), 0)]; };
+  const auto field = [&] {
+    std::string s;
+    do {
+      s.clear();
+      if (const char sign = one_of("  -+-"); sign != ' ') s += sign;
+      std::string digits;
+      for (int k = pick(1, 10); k > 0; --k) digits += static_cast<char>('0' + pick(0, 9));
+      if (pick(0, 7) != 0) digits.insert(at(digits.size() + 1, 0), ".");
+      s += digits;
+      if (pick(0, 3) != 0) {
+        s += one_of("EEEeD");
+        const bool negative = pick(0, 1) == 0;
+        if (const char sign = negative ? '-' : one_of(" +"); sign != ' ') s += sign;
+        // Far below the doubles reads 0; far above is no number.
+        const int exponent = negative ? pick(0, 340) : pick(0, 290);
+        s += (exponent < 10 && pick(0, 1) == 0 ? "0" : "") + std::to_string(exponent);
+      }
+    } while (s.size() > 14);
+    if (s.size() > 1 && pick(0, 5) == 0) s.insert(at(s.size(), 1), " ");
+    const std::size_t blanks = 15 - s.size();
+    return pick(0, 3) == 0 ? s + std::string(blanks, ' ') : std::string(blanks, ' ') + s;
+  };
+  // The least subnormal, half of it (rounding to it), near the largest,
+  // below the least, and forms a conversion might take otherwise.
+  const std::vector<std::string> chosen = {"-0.00000000E+00", "             .5", "             5.", "    -.5000E-003",
+                                           " 4.9406565E-324", " 2.4703283E-324", " 1.7976931E+308", "  1.000000E-400",
+                                           "    1.5E+3     ", "       -0.5e-01"};
+  for (int file = 0; file < 5; ++file) {
+    std::vector<std::string> fields;
+    std::string text = " 100\n";
+    for (int i = 0; i < kMaxSpecies; ++i) {
+      const std::string lines = constant_cp("SP" + std::to_string(i), 3.5, 3.5).text();
+      text += lines.substr(0, lines.find('\n') + 1);
+      for (int n = 0; n < 14; ++n) {
+        const std::size_t next = fields.size();
+        fields.push_back(file == 0 && next < chosen.size() ? chosen[next] : field());
+        text += fields.back() + (n == 4 || n == 9 ? "\n" : "");
+      }
+      text += "   3.79800  71.40000\n";
+    }
+    GASDATA = {};
+    connect(text);
+    GASRD();
+    ASSERT_EQ(GASDATA.NSPEC, kMaxSpecies);
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      double general = 0.0;
+      ASSERT_TRUE(corvane::runtime::read_real_field(fields[k], 8, general)) << fields[k];
+      const std::size_t n = k % 14;
+      const double loaded = GASDATA.COEF[k / 14][n % 7][n < 7 ? kRangeHigh : kRangeLow];
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(loaded), std::bit_cast<std::uint64_t>(general)) << '"' << fields[k] << '"';
+    }
+  }
+  EXPECT_EQ(NERRS(), 0);
 }
 
 TEST_F(GasrdTest, LineOneOnlyLoadsNothing) {

@@ -67,7 +67,7 @@ class Mixture {
       // components is most of the species file, a stream holds few.
       if (x[i] == 0.0) continue;
       const std::string_view name = names[i].view();
-      const int position = species_position(name);
+      const int position = padded_species_position(names[i]);
       // MOLMAS's sum: every fraction that is not 0, in order.
       molar_mass_ += x[i] * (position == 0 ? 0.0 : GASDATA.molar_mass(position));
       const bool condensed = is_condensed(name), water = is_mixture_water(name);
@@ -152,6 +152,13 @@ double GMHPT(double p, double T, std::span<const SpeciesName> names, std::span<c
   return enthalpy(p, T, Mixture(names, x, n));
 }
 
+double kept_enthalpy(double p, double T, std::span<const SpeciesName> names, std::span<const double> x,
+                     std::int32_t n) {
+  const std::size_t m = count(n);
+  return mixture_answer(MixtureQuestion(kSelectH, p, T, names.first(m), x.first(m)),
+                        [&] { return GMHPT(p, T, names, x, n); });
+}
+
 double GMSPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
   return entropy(p, T, Mixture(names, x, n));
 }
@@ -165,14 +172,20 @@ double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<c
 }
 
 PureProperties pure_properties(double p, double T, const SpeciesName& name) {
-  const std::array<SpeciesName, 1> one{name};
-  const std::array<double, 1> pure{1.0};
-  const Mixture m(one, pure, 1);
-  // In the order of the three calls: the enthalpy fixes the water's
-  // enthalpy offset before the entropy fixes its own.
-  const double h = enthalpy(p, T, m);
-  const double cp = water_or_polynomial(p, T, m, GMCPW, cp_over_r);
-  return {h, cp, entropy(p, T, m), m.molar_mass()};
+  const PureQuestion q(p, T, name);
+  if (const PureProperties* kept = kept_pure_answer(q)) return *kept;
+  return quietly_kept(
+      [&] {
+        const std::array<SpeciesName, 1> one{name};
+        const std::array<double, 1> pure{1.0};
+        const Mixture m(one, pure, 1);
+        // In the order of the three calls: the enthalpy fixes the water's
+        // enthalpy offset before the entropy fixes its own.
+        const double h = enthalpy(p, T, m);
+        const double cp = water_or_polynomial(p, T, m, GMCPW, cp_over_r);
+        return PureProperties{h, cp, entropy(p, T, m), m.molar_mass()};
+      },
+      [&](const PureProperties& answer) { keep_pure_answer(q, answer); });
 }
 
 double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std::span<const SpeciesName> CMPNAM,

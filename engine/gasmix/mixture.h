@@ -50,6 +50,12 @@ double GMSPT(double p, double T, std::span<const SpeciesName> names, std::span<c
 double GMCPPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n);
 double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n);
 
+// GMHPT answered from the kept answers to GASPRP's enthalpy questions, of
+// which it is one: for a caller that asks for one list's enthalpy again
+// and again (a fuel's reference enthalpy at every step of its search).
+double kept_enthalpy(double p, double T, std::span<const SpeciesName> names, std::span<const double> x,
+                     std::int32_t n);
+
 // GMHPT, GMCPPT and GMSPT of one pure species together, its name looked up
 // once, and the species' molar mass (kg/mol, 0 for a name the database
 // lacks).

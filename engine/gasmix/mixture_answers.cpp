@@ -9,60 +9,62 @@ namespace vorcalc {
 
 namespace {
 
-// What of the species table a gas-mixture property reads: the species up
-// to NSPEC, their names, coefficients, molar masses and transport data.
-struct TableCopy {
-  std::int32_t species = -1;  // none taken
-  decltype(GasData::COEF) coefficients{};
-  decltype(GasData::SPDAT) data{};
-  decltype(GasData::SPNAME) names{};
-
-  template <class A>
-  static bool same_first(const A& a, const A& b, std::size_t count) {
-    return std::memcmp(a.data(), b.data(), count * sizeof a[0]) == 0;
-  }
-  bool holds_table() const {
-    if (species != GASDATA.NSPEC) return false;
-    const auto n = static_cast<std::size_t>(std::max(species, 0));
-    return same_first(coefficients, GASDATA.COEF, n) && same_first(names, GASDATA.SPNAME, n) &&
-           std::ranges::all_of(std::array{0, 1, 2}, [&](int k) {
-             const auto c = static_cast<std::size_t>(k);
-             return same_first(data[c], GASDATA.SPDAT[c], n);
-           });
-  }
-  void take_table() {
-    species = GASDATA.NSPEC;
-    coefficients = GASDATA.COEF;
-    data = GASDATA.SPDAT;
-    names = GASDATA.SPNAME;
-  }
-};
-
 // Found by the question's hash, one answer a slot: a plant asks some
 // hundred distinct questions, and a question that meets another's slot
 // takes it over.
 constexpr int kSlotBits = 8;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
+template <class Question, class Answer>
 struct Slot {
   bool used = false;
-  MixtureQuestion question;
-  double answer = 0.0;
+  Question question;
+  Answer answer{};
 };
 
+// Answers are kept for one edition of the species table (0: none).
 struct Store {
-  TableCopy table;
-  std::array<Slot, kSlots> slots{};
+  std::uint64_t edition = 0;
+  std::array<Slot<MixtureQuestion, double>, kSlots> mixtures{};
+  std::array<Slot<PureQuestion, PureProperties>, kSlots> pure{};
 };
 Store store;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t word) { return (h ^ word) * 0x9E3779B97F4A7C15ULL; }
 
+std::size_t slot_of(std::uint64_t h) { return static_cast<std::size_t>(h >> (64 - kSlotBits)); }
+
 std::size_t slot_of(const MixtureQuestion& q) {
   std::uint64_t h = mix(mix(mix(static_cast<std::uint64_t>(q.selector) * 2 + (q.f67 ? 1 : 0), q.x1.bits), q.x2.bits),
                         q.parts);
   for (std::size_t k = 0; k < q.parts; ++k) h = mix(mix(h, q.part[k].name), q.part[k].x.bits);
-  return static_cast<std::size_t>(h >> (64 - kSlotBits));
+  return slot_of(h);
+}
+
+std::size_t slot_of(const PureQuestion& q) { return slot_of(mix(mix(mix(q.f67 ? 1 : 0, q.name), q.p.bits), q.T.bits)); }
+
+template <class Question, class Answer, std::size_t N>
+const Answer* kept_in(const std::array<Slot<Question, Answer>, N>& slots, const Question& q) {
+  const auto& s = slots[slot_of(q)];
+  if (!s.used || !(s.question == q)) return nullptr;
+  if (store.edition == GASDATA.edition) return &s.answer;
+  forget_mixture_answers();
+  return nullptr;
+}
+
+template <class Question, class Answer, std::size_t N>
+void keep_in(std::array<Slot<Question, Answer>, N>& slots, const Question& q, const Answer& answer) {
+  if (store.edition != GASDATA.edition) {
+    forget_mixture_answers();
+    store.edition = GASDATA.edition;
+  }
+  slots[slot_of(q)] = {true, q, answer};
+}
+
+std::uint64_t word_of(const SpeciesName& name) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, name.chars.data(), sizeof word);
+  return word;
 }
 
 }  // namespace
@@ -73,9 +75,7 @@ MixtureQuestion::MixtureQuestion(std::int32_t selector_, double x1_, double x2_,
   for (std::size_t k = 0; k < names.size() && parts <= kMost; ++k) {
     if (fractions[k] == 0.0) continue;
     if (parts < kMost) {
-      Part& p = part[parts];
-      std::memcpy(&p.name, names[k].chars.data(), sizeof p.name);
-      p.x = Bits(fractions[k]);
+      part[parts] = {word_of(names[k]), Bits(fractions[k])};
     }
     ++parts;
   }
@@ -86,25 +86,21 @@ bool MixtureQuestion::operator==(const MixtureQuestion& o) const {
          std::equal(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(parts), o.part.begin());
 }
 
-const double* kept_mixture_answer(const MixtureQuestion& q) {
-  const Slot& s = store.slots[slot_of(q)];
-  if (!s.used || !(s.question == q)) return nullptr;
-  if (store.table.holds_table()) return &s.answer;
-  forget_mixture_answers();
-  return nullptr;
-}
+PureQuestion::PureQuestion(double p_, double T_, const SpeciesName& name_)
+    : name(word_of(name_)), p(p_), T(T_), f67(USEF67()) {}
 
-void keep_mixture_answer(const MixtureQuestion& q, double answer) {
-  if (!store.table.holds_table()) {
-    forget_mixture_answers();
-    store.table.take_table();
-  }
-  store.slots[slot_of(q)] = {true, q, answer};
-}
+const double* kept_mixture_answer(const MixtureQuestion& q) { return kept_in(store.mixtures, q); }
+
+void keep_mixture_answer(const MixtureQuestion& q, double answer) { keep_in(store.mixtures, q, answer); }
+
+const PureProperties* kept_pure_answer(const PureQuestion& q) { return kept_in(store.pure, q); }
+
+void keep_pure_answer(const PureQuestion& q, const PureProperties& answer) { keep_in(store.pure, q, answer); }
 
 void forget_mixture_answers() {
-  for (Slot& s : store.slots) s.used = false;
-  store.table.species = -1;
+  for (auto& s : store.mixtures) s.used = false;
+  for (auto& s : store.pure) s.used = false;
+  store.edition = 0;
 }
 
 }  // namespace vorcalc

@@ -4,8 +4,8 @@
 // asked before, most of them a temperature search. A question is the
 // selector, the two values and the composition, all compared as their
 // bits, with the water formulation in force; an answer is taken only while
-// the species table holds what it held when the answer was kept, so it is
-// the very answer computing anew would give.
+// the species table is of the edition it was computed from, so it is the
+// very answer computing anew would give.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/recent.h"
 #include "engine/gasmix/gasdata.h"
+#include "engine/gasmix/mixture.h"
 
 namespace vorcalc {
 
@@ -46,20 +47,44 @@ struct MixtureQuestion {
 const double* kept_mixture_answer(const MixtureQuestion& q);
 void keep_mixture_answer(const MixtureQuestion& q, double answer);
 
-// Forgets every answer: a new run may bring another species table or water
-// formulation, and the water's offsets are fixed afresh.
+// Forgets every answer, pure_properties' too: a new run may bring another
+// species table or water formulation, and the water's offsets are fixed
+// afresh.
 void forget_mixture_answers();
 
-// The kept answer to q, else compute()'s. An answer whose computation
-// counted a warning or an error is not kept: asked again, it warns again.
+// pure_properties' answers. The formation energies of the equilibria ask
+// for every species and the elements' reference species at each
+// temperature they try, and the same temperatures come back pass after
+// pass. Kept, and forgotten, with the mixtures' answers.
+struct PureQuestion {
+  std::uint64_t name = 0;  // the eight characters as one word
+  Bits p, T;
+  bool f67 = false;
+
+  PureQuestion() = default;
+  PureQuestion(double p, double T, const SpeciesName& name);
+  bool operator==(const PureQuestion&) const = default;
+};
+
+const PureProperties* kept_pure_answer(const PureQuestion& q);
+void keep_pure_answer(const PureQuestion& q, const PureProperties& answer);
+
+// compute()'s answer, given to keep() unless its computation counted a
+// warning or an error: asked again, it warns again.
+template <class Compute, class Keep>
+auto quietly_kept(Compute&& compute, Keep&& keep) {
+  const std::int32_t errors = ERRCOUNT, warnings = WRNCOUNT;
+  const auto answer = compute();
+  if (errors == ERRCOUNT && warnings == WRNCOUNT) keep(answer);
+  return answer;
+}
+
+// The kept answer to q, else compute()'s.
 template <class Compute>
 double mixture_answer(const MixtureQuestion& q, Compute&& compute) {
   if (!q.kept()) return compute();
   if (const double* kept = kept_mixture_answer(q)) return *kept;
-  const std::int32_t errors = ERRCOUNT, warnings = WRNCOUNT;
-  const double answer = compute();
-  if (errors == ERRCOUNT && warnings == WRNCOUNT) keep_mixture_answer(q, answer);
-  return answer;
+  return quietly_kept(compute, [&](double answer) { keep_mixture_answer(q, answer); });
 }
 
 }  // namespace vorcalc

@@ -36,18 +36,36 @@ double enthalpy(double c, double T) { return c * 8.3143 * (T + 273.15) / (1000.0
 
 TEST_F(KeptAnswers, FollowTheSpeciesTableAsItIsLoadedOrWritten) {
   const Matrix m({"A"}, {1.0}, 1);
+  // The mixture's enthalpy and the pure species' enthalpy and cp, kept
+  // apart, on a table of cp/R = c.
+  const auto expect_table = [&](double c) {
+    EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(c, 500.0), 1e-10) << c;
+    const PureProperties pure = pure_properties(1.0, 500.0, SpeciesName("A"));
+    EXPECT_NEAR(pure.h, enthalpy(c, 500.0), 1e-10) << c;
+    EXPECT_NEAR(pure.cp, c * 8.3143 / (1000.0 * 0.0280134), 1e-12) << c;
+  };
   load(3.5);
+  expect_table(3.5);
   const double h = m(kSelectH, 1.0, 500.0, 1);
-  EXPECT_NEAR(h, enthalpy(3.5, 500.0), 1e-10);
   EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), 500.0, 1e-8);
   // The same questions on another table, with no new run between.
   load(4.5);
-  EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(4.5, 500.0), 1e-10);
+  expect_table(4.5);
   EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), h / enthalpy(4.5, 0.0) * 273.15 - 273.15, 1e-8);
-  // A test writes the table in place, as the loader would.
+  // A test writes the table in place, as the loader would, and says so.
+  const GasData second = GASDATA;
   GASDATA.COEF[0][0] = {3.5, 3.5};
-  EXPECT_NEAR(m(kSelectH, 1.0, 500.0, 1), enthalpy(3.5, 500.0), 1e-10);
+  GASDATA.changed();
+  expect_table(3.5);
   EXPECT_NEAR(m(kSelectTH, 1.0, h, 1), 500.0, 1e-8);
+  // A copy put back brings its own content and edition with it.
+  GASDATA = second;
+  expect_table(4.5);
+  // The loader reading the file again, the table reset but not made afresh.
+  GASDATA.GASLOD = 0;
+  connect_species({testing::constant_cp("A", 3.5, 3.5)});
+  GASRD();
+  expect_table(3.5);
 }
 
 class KeptWaterAnswers : public testing::ShippedMixtureTest {};
@@ -76,6 +94,21 @@ TEST_F(KeptWaterAnswers, EqualTheAnswersComputedAnewUnderEitherFormulation) {
   const double h67 = m(kSelectH, 2.0, 30.0, 1);
   SETF97();
   EXPECT_NE(m(kSelectH, 2.0, 30.0, 1), h67);
+}
+
+TEST_F(KeptWaterAnswers, AFuelsEnthalpyQuestionIsGasprpsAndGmhptsAnswer) {
+  // A list with components absent, as a fuel's lumped row has them.
+  const std::vector<SpeciesName> names = {"N2", "O2", "H2O", "CO2"};
+  const std::vector<double> x = {0.7, 0.0, 0.1, 0.2};
+  const Matrix m(names, x, 1);
+  for (const double T : {25.0, 400.0}) {
+    const double h = GMHPT(1.5, T, names, x, 4);
+    EXPECT_EQ(kept_enthalpy(1.5, T, names, x, 4), h) << T;
+    EXPECT_EQ(m(kSelectH, 1.5, T, 1), h) << T;
+    EXPECT_EQ(kept_enthalpy(1.5, T, names, x, 4), h) << T;
+    // Not another list's answer: the first two components alone.
+    EXPECT_EQ(kept_enthalpy(1.5, T, names, x, 2), GMHPT(1.5, T, names, x, 2)) << T;
+  }
 }
 
 TEST_F(KeptAnswers, AnAnswerThatWarnedIsComputedAndWarnsAgain) {

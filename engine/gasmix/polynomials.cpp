@@ -1,6 +1,7 @@
 #include "engine/gasmix/polynomials.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/gasmix/gasdata.h"
 
@@ -10,9 +11,11 @@ Coefficients species_coefficients(int position, double T) {
   const auto& coef = GASDATA.COEF[static_cast<std::size_t>(position - 1)];
   int range = T > kRangeSwitch ? kRangeHigh : kRangeLow;
   if (coef[0][range] == 0.0) range = range == kRangeHigh ? kRangeLow : kRangeHigh;
-  Coefficients a;
-  for (std::size_t j = 0; j < a.size(); ++j) a[j] = coef[j][range];
-  return a;
+  // Spelled out: the loop over j, its index computed at every step, cost
+  // four times the seven copies, in every step of a temperature search.
+  static_assert(std::tuple_size_v<Coefficients> == 7);
+  return {coef[0][range], coef[1][range], coef[2][range], coef[3][range],
+          coef[4][range], coef[5][range], coef[6][range]};
 }
 
 double cp_over_r(const Coefficients& a, double T) {

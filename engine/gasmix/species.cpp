@@ -25,7 +25,10 @@ int species_position(std::string_view name) {
   const std::string_view key = trimmed(name);
   // No name of the table has more than eight characters.
   if (key.size() > SpeciesName::size()) return 0;
-  const SpeciesName padded(key);
+  return padded_species_position(SpeciesName(key));
+}
+
+int padded_species_position(const SpeciesName& padded) {
   std::uint64_t word = 0;
   std::memcpy(&word, padded.chars.data(), sizeof word);
   FoundPositions& found = GASDATA.found_positions;
@@ -39,7 +42,7 @@ int species_position(std::string_view name) {
   if (position != 0 && position <= GASDATA.NSPEC &&
       GASDATA.SPNAME[static_cast<std::size_t>(position - 1)].chars == padded.chars)
     return position;
-  const int searched = search(key);
+  const int searched = search(padded.trim());
   if (searched != 0 && kept) found.names[slot] = word, found.positions[slot] = searched;
   return searched;
 }

@@ -33,6 +33,10 @@ void SPINDX(std::int32_t k, std::span<const SpeciesName> names, std::span<std::i
 
 // Position of a name, 0 when absent.
 int species_position(std::string_view name);
+// The same of a name in its eight blank-padded characters, as a list of
+// components holds it: what the mixtures' properties look up at every
+// question, with no trimming and padding first.
+int padded_species_position(const SpeciesName& name);
 
 // Molar mass of one species in kg/mol; 0 for a name the database lacks.
 double SPMM(std::string_view name);

@@ -42,16 +42,23 @@ TEST_F(SpeciesLookupTest, NamesCompareBlankPaddedAndCaseSignificant) {
 }
 
 // A table read again in another order: the positions are the new table's.
+// A name looked up as text or as its padded eight characters, each way
+// finding what the other kept.
 TEST_F(SpeciesLookupTest, PositionsFollowTheTableAsItStands) {
+  const auto expect_position = [](const char* name, int position) {
+    EXPECT_EQ(species_position(name), position) << name;
+    EXPECT_EQ(padded_species_position(SpeciesName(name)), position) << name;
+  };
   GASRD();
-  EXPECT_EQ(species_position("H2O"), 3);
-  EXPECT_EQ(species_position("CO"), 2);
+  expect_position("H2O", 3);
+  expect_position("CO", 2);
+  EXPECT_EQ(padded_species_position(SpeciesName(" CO")), 0);
   GASDATA.GASLOD = 0;
   connect_species({constant_cp("H2O", 4.0, 4.0), constant_cp("N2", 3.5, 3.5)});
   GASRD();
-  EXPECT_EQ(species_position("H2O"), 1);
-  EXPECT_EQ(species_position("N2"), 2);
-  EXPECT_EQ(species_position("CO"), 0);
+  expect_position("H2O", 1);
+  expect_position("N2", 2);
+  expect_position("CO", 0);
 }
 
 TEST_F(SpeciesLookupTest, FirstMatchWins) {
