@@ -116,6 +116,15 @@ class Sankey : public MenuScenario {
     ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   }
 
+  // The bundled example in that environment, calculated, and its diagrams.
+  void DiagramsInStandardEnvironment(const std::string& example) {
+    ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment(example));
+    Calculate();
+    ExpectNoQuestions();
+    ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+    ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  }
+
   canvas::TSankey* Diagram(TSankeyQuantity quantity) { return SankeyWindow(quantity); }
 
   std::string Export() const {
@@ -230,11 +239,7 @@ std::map<canvas::TBandKind, float> BoxBandWidths(const std::vector<canvas::TSank
 // table's loss leaving it, as for the reactor that takes no heat; the
 // energy diagram keeps the whole 8000 kW.
 TEST_F(Sankey, HeatTakenInFromOutsideEntersWithTheExergyTheListingCounts) {
-  ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment("shift-reactor"));
-  Calculate();
-  ExpectNoQuestions();
-  ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
-  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("shift-reactor"));
   canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
   ASSERT_NE(window, nullptr);
   EXPECT_NEAR(ListedExergy(Listing, 5).Transmitted, -5548.99, 0.005);
@@ -266,11 +271,7 @@ TEST_F(Sankey, HeatTakenInFromOutsideEntersWithTheExergyTheListingCounts) {
 // The exergy diagram draws that loss and nothing delivered; the energy
 // diagram keeps the 100 kW that leave.
 TEST_F(Sankey, HeatLostToTheSurroundingsIsPartOfTheExergyLossTheListingCounts) {
-  ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment("steam-reformer"));
-  Calculate();
-  ExpectNoQuestions();
-  ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
-  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("steam-reformer"));
   canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
   ASSERT_NE(window, nullptr);
   const TListedExergy listed = ListedExergy(Listing, 3);
