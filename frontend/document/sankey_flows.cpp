@@ -101,9 +101,9 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   // surroundings (its energy balance) carries less exergy than energy.
   // Taken in (below 0), the listing counts only its exergy as transmitted
   // to the apparatus; lost (above 0), it reaches the surroundings with no
-  // exergy left, so nothing is delivered and the listing's loss is all of
-  // it. A machine's power and a fired apparatus's heat input, below, are
-  // no such heat.
+  // exergy left: nothing is delivered, and the apparatus's whole exergy
+  // difference is its loss, as the listing counts it. A machine's power and
+  // a fired apparatus's heat input, below, are no such heat.
   if (quantity == TSankeyQuantity::Exergy && formats::items::slot_in(type, "DELE") != 0 &&
       apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
     flows.Power = flows.Power < 0 ? -HeatExergyTakenIn(results, number, -flows.Power) : 0.0f;
