@@ -97,12 +97,16 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
                          TSankeyQuantity quantity) {
   const int type = Integer(own, code::kApparatusType, 0);
   TWithoutPipe flows{.Power = Given(own, kEnergyBalance)};
-  // Heat taken in from outside (the energy balance of an apparatus that
-  // has a heat loss DELE, below 0) carries less exergy than energy: the
-  // listing counts only its exergy as transmitted to the apparatus.
-  if (quantity == TSankeyQuantity::Exergy && flows.Power < 0 && formats::items::slot_in(type, "DELE") != 0 &&
+  // The heat an apparatus with a heat loss DELE exchanges with the
+  // surroundings (its energy balance) carries less exergy than energy.
+  // Taken in (below 0), the listing counts only its exergy as transmitted
+  // to the apparatus; lost (above 0), it reaches the surroundings with no
+  // exergy left: nothing is delivered, and the apparatus's whole exergy
+  // difference is its loss, as the listing counts it. A machine's power and
+  // a fired apparatus's heat input, below, are no such heat.
+  if (quantity == TSankeyQuantity::Exergy && formats::items::slot_in(type, "DELE") != 0 &&
       apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
-    flows.Power = -HeatExergyTakenIn(results, number, -flows.Power);
+    flows.Power = flows.Power < 0 ? -HeatExergyTakenIn(results, number, -flows.Power) : 0.0f;
   if (Carries(type, kPower) || IsGasTurbine(type)) flows.Power = Given(own, kPower);
   if (Carries(type, kCellPower)) flows.Power = Given(own, kCellPower);
   if (Carries(type, kDrivingPower)) flows.Power = -std::fabs(Given(own, kDrivingPower));

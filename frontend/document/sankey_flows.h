@@ -9,7 +9,8 @@
 //   compressor, and of any other apparatus the power or heat transmitted
 //   from it (its energy balance), supplied when negative, delivered when
 //   positive; heat taken in from outside brings into the exergy diagram
-//   the exergy the listing counts for it (shared/formats/heat_exergy.h);
+//   the exergy the listing counts for it (shared/formats/heat_exergy.h),
+//   and heat lost to the surroundings none: there it is part of the loss;
 // - in the exergy diagram its exergy loss, as the listing's table of
 //   exergy losses gives it;
 // - the streams that cross the plant's border there.

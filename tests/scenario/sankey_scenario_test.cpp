@@ -116,6 +116,15 @@ class Sankey : public MenuScenario {
     ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
   }
 
+  // The bundled example in that environment, calculated, and its diagrams.
+  void DiagramsInStandardEnvironment(const std::string& example) {
+    ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment(example));
+    Calculate();
+    ExpectNoQuestions();
+    ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+    ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  }
+
   canvas::TSankey* Diagram(TSankeyQuantity quantity) { return SankeyWindow(quantity); }
 
   std::string Export() const {
@@ -214,6 +223,14 @@ TListedExergy ListedExergy(const std::string& listing, int number) {
   return {std::stod(match[1].str()), std::stod(match[2].str())};
 }
 
+// The widths of the bands box `number` draws besides its pipes, by kind.
+std::map<canvas::TBandKind, float> BoxBandWidths(const std::vector<canvas::TSankeyShape>& shapes, int number) {
+  std::map<canvas::TBandKind, float> widths;
+  for (const canvas::TSankeyShape& band : shapes)
+    if (band.Kind != canvas::TBandKind::Pipe && band.Box == number) widths[band.Kind] += band.StartWidth;
+  return widths;
+}
+
 // The bundled shift reactors in the same environment. Reactor 5 takes
 // 8000 kW of heat from outside: the listing counts only the heat's exergy,
 // at the hottest of the reactor's pipes (5548.99 kW), as transmitted to it,
@@ -222,11 +239,7 @@ TListedExergy ListedExergy(const std::string& listing, int number) {
 // table's loss leaving it, as for the reactor that takes no heat; the
 // energy diagram keeps the whole 8000 kW.
 TEST_F(Sankey, HeatTakenInFromOutsideEntersWithTheExergyTheListingCounts) {
-  ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment("shift-reactor"));
-  Calculate();
-  ExpectNoQuestions();
-  ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
-  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("shift-reactor"));
   canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
   ASSERT_NE(window, nullptr);
   EXPECT_NEAR(ListedExergy(Listing, 5).Transmitted, -5548.99, 0.005);
@@ -239,9 +252,7 @@ TEST_F(Sankey, HeatTakenInFromOutsideEntersWithTheExergyTheListingCounts) {
     ASSERT_NE(box, window->Flows().Boxes.end());
     EXPECT_NEAR(box->Loss, listed.Loss, 0.02);
     EXPECT_NEAR(box->Supplied, -listed.Transmitted, 0.02);
-    std::map<canvas::TBandKind, float> widths;
-    for (const canvas::TSankeyShape& band : shapes)
-      if (band.Kind != canvas::TBandKind::Pipe && band.Box == number) widths[band.Kind] += band.StartWidth;
+    std::map<canvas::TBandKind, float> widths = BoxBandWidths(shapes, number);
     EXPECT_NEAR(widths[canvas::TBandKind::Loss], listed.Loss * scale, 0.01);
     EXPECT_NEAR(widths[canvas::TBandKind::Supplied], -listed.Transmitted * scale, 0.01);
     EXPECT_EQ(widths[canvas::TBandKind::Delivered] + widths[canvas::TBandKind::Produced], 0.0f);
@@ -251,6 +262,34 @@ TEST_F(Sankey, HeatTakenInFromOutsideEntersWithTheExergyTheListingCounts) {
   const auto heated = std::ranges::find(energy->Flows().Boxes, 5, &document::TSankeyNode::Number);
   ASSERT_NE(heated, energy->Flows().Boxes.end());
   EXPECT_NEAR(heated->Supplied, 8000.0, 0.5);
+}
+
+// The bundled steam reformer in the same environment. Reformer 3 loses
+// 100 kW of heat to the surroundings (DELE 100): heat that reaches the
+// surroundings carries no exergy, so the listing transmits none from the
+// reformer and counts its whole exergy difference (2326.94 kW) as lost.
+// The exergy diagram draws that loss and nothing delivered; the energy
+// diagram keeps the 100 kW that leave.
+TEST_F(Sankey, HeatLostToTheSurroundingsIsPartOfTheExergyLossTheListingCounts) {
+  ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("steam-reformer"));
+  canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
+  ASSERT_NE(window, nullptr);
+  const TListedExergy listed = ListedExergy(Listing, 3);
+  EXPECT_EQ(listed.Transmitted, 0.0);
+  EXPECT_NEAR(listed.Loss, 2326.94, 0.005);
+  const auto box = std::ranges::find(window->Flows().Boxes, 3, &document::TSankeyNode::Number);
+  ASSERT_NE(box, window->Flows().Boxes.end());
+  EXPECT_NEAR(box->Loss, listed.Loss, 0.02);
+  EXPECT_EQ(box->Delivered, 0.0f);
+  std::map<canvas::TBandKind, float> widths = BoxBandWidths(window->Shapes(), 3);
+  EXPECT_NEAR(widths[canvas::TBandKind::Loss], listed.Loss * window->UnitsPerKW(), 0.01);
+  EXPECT_EQ(widths[canvas::TBandKind::Delivered], 0.0f);
+  canvas::TSankey* energy = Diagram(TSankeyQuantity::Energy);
+  ASSERT_NE(energy, nullptr);
+  const auto reformer = std::ranges::find(energy->Flows().Boxes, 3, &document::TSankeyNode::Number);
+  ASSERT_NE(reformer, energy->Flows().Boxes.end());
+  EXPECT_NEAR(reformer->Delivered, 100.0, 0.5);
+  EXPECT_GT(BoxBandWidths(energy->Shapes(), 3)[canvas::TBandKind::Delivered], 0.0f);
 }
 
 // Two apparatus joined by a pipe, outlined on the scheme with the polyline
