@@ -61,5 +61,12 @@ inline constexpr std::size_t kApdataRealKeyCount = [] {
 extern const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys;
 // The real key named `name` (each name is one key); null when none is.
 const ApdataKey* find_apdata_real_key(std::string_view name);
+// is_item_key for `key`, one of kApdataRealKeys, from a table of every
+// type's keys.
+bool is_item_key(std::int32_t t, const ApdataKey& key);
+// is_item_key for a real key of kApdataRealKeys, answered from a table of
+// every type's keys made once: the reader and its checks ask it for every
+// given key of every apparatus.
+bool is_item_key(std::int32_t t, const ApdataKey& key);
 
 }  // namespace vorcalc

@@ -45,7 +45,7 @@ void check_gas_temperatures() {
     if (!touches_gas(i, pipes)) continue;
     const std::int32_t type = apps.type(i);
     for (const ApdataKey* key : temperature_keys()) {
-      if (!is_item_key(type, key->name)) continue;
+      if (!is_item_key(type, *key)) continue;
       const double v = item(apps, i, key->slot);
       if (!ISDEF(v) || v <= kGasHighestTemperature) continue;
       corvane::runtime::write_fmt(

@@ -137,33 +137,39 @@ void check_number_and_type(const ApdataRecord& r) {
   }
 }
 
+// The record's given keys that are real keys, in the order given, each
+// found once for the checks below.
+void given_real_keys(const std::vector<std::string>& names, std::vector<const ApdataKey*>& keys) {
+  keys.clear();
+  for (const std::string& name : names)
+    if (const ApdataKey* k = find_apdata_real_key(name)) keys.push_back(k);
+}
+
 // A real key that is no data item of the apparatus's type would land in
 // whatever item of the type shares its slot (RMASS on a boiler in its
 // efficiency): an error, never a silent value.
-void check_keys_of_type(const ApdataRecord& r, const std::vector<std::string>& given) {
+void check_keys_of_type(const ApdataRecord& r, std::span<const ApdataKey* const> given) {
   if (!ISTYPE(r.type)) return;
-  for (const std::string& key : given) {
-    if (find_apdata_real_key(key) == nullptr || is_item_key(r.type, key)) continue;
+  for (const ApdataKey* key : given) {
+    if (is_item_key(r.type, *key)) continue;
     write_fmt(kUnitMessages,
               "(/' 1.25 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
               "' HAS NO DATA ITEM ',A,'.'/17X,'REMOVE THE KEY OR CORRECT THE TYPE !')",
-              r.no, r.type, corvane::formats::default_apparatus_name(r.type), key);
+              r.no, r.type, corvane::formats::default_apparatus_name(r.type), key->name);
     CNTERR();
   }
 }
 
 // Every given real of the record within its physical range.
-void check_ranges(const ApdataRecord& r, const std::vector<std::string>& given, double eps) {
+void check_ranges(const ApdataRecord& r, std::span<const ApdataKey* const> given, double eps) {
   if (!ISTYPE(r.type)) return;
   // The given real keys in the order of the catalogue, each once.
-  std::vector<const ApdataKey*> keys;
-  for (const std::string& key : given)
-    if (const ApdataKey* k = find_apdata_real_key(key)) keys.push_back(k);
+  std::vector<const ApdataKey*> keys(given.begin(), given.end());
   std::ranges::sort(keys);
   keys.erase(std::ranges::unique(keys).begin(), keys.end());
   for (const ApdataKey* key : keys) {
     const ApdataKey& k = *key;
-    if (!is_item_key(r.type, k.name)) continue;
+    if (!is_item_key(r.type, k)) continue;
     for (int i = 0; i < k.count; ++i)
       check_physical_range("APDATA", "APPARATUS NUMBER " + std::to_string(r.no), k.name, item_quantity(k.name),
                            r.items[static_cast<std::size_t>(k.slot - 1 + i)], eps);
@@ -273,6 +279,7 @@ void RDAPDA() {
   ApparatusArrays a = ApparatusArrays::from_work_area(c.NAPP);
   ApdataRecord r;
   auto group = apdata_group(r);
+  std::vector<const ApdataKey*> given;
   auto& u = corvane::runtime::units();
   u.rewind(kUnitInput);
   if (c.NPRINT < 3) write_fmt(kUnitListing, "(///' DATA OF APPARATUS'/' ================='/)");
@@ -287,8 +294,9 @@ void RDAPDA() {
     }
     DEFAPP(r.type, r.items, r.eeqcod, r.name, r.no, r.kind);
     check_number_and_type(r);
-    check_keys_of_type(r, group.given());
-    check_ranges(r, group.given(), c.EPS);
+    given_real_keys(group.given(), given);
+    check_keys_of_type(r, given);
+    check_ranges(r, given, c.EPS);
     check_divisors(r, c.EPS);
     check_pressure_direction(r, c.EPS);
     a.store(n, r);
