@@ -117,7 +117,7 @@ constexpr std::array<ApdataKey, kApdataRealKeyCount> apdata_real_keys() {
   std::array<ApdataKey, kApdataRealKeyCount> keys{};
   std::size_t i = 0;
   for (const Key& k : kKeys)
-    if (k.apdata_slot != 0) keys[i++] = {k.name, k.apdata_slot, k.apdata_count};
+    if (k.apdata_slot != 0) keys[i++] = {k.name, k.apdata_slot, k.apdata_count, k.bound};
   return keys;
 }
 

@@ -46,11 +46,13 @@ bool is_vacant_cell(const ItemCell& cell);
 bool is_item_key(std::int32_t t, std::string_view key);
 
 // A real key of &APDATA: its first slot and how many consecutive slots it
-// fills (RMASS, RVOL and RVOLN are arrays).
+// fills (RMASS, RVOL and RVOLN are arrays), and the quantity its values
+// are (the range they must lie in).
 struct ApdataKey {
   std::string_view name;
   int slot;
   int count = 1;
+  corvane::formats::items::Bound quantity = corvane::formats::items::Bound::Other;
 };
 // The keys of the item catalogue that &APDATA reads, in its order.
 inline constexpr std::size_t kApdataRealKeyCount = [] {

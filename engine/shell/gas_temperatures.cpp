@@ -29,7 +29,7 @@ const std::vector<const ApdataKey*>& temperature_keys() {
   static const std::vector<const ApdataKey*> keys = [] {
     std::vector<const ApdataKey*> found;
     for (const ApdataKey& key : kApdataRealKeys)
-      if (item_quantity(key.name) == Quantity::Temperature) found.push_back(&key);
+      if (key.quantity == Quantity::Temperature) found.push_back(&key);
     return found;
   }();
   return keys;

@@ -32,6 +32,8 @@ TEST(PhysicalRanges, DictionaryKeysHaveTheQuantityOfTheirFamily) {
     if (n.starts_with("ETHA") && n != "ETHAID") family = Quantity::Efficiency;
     if (n == "ETHAID") family = Quantity::EfficiencyOrPercentage;
     EXPECT_EQ(q, family);
+    // The quantity the reader's checks take from the key itself.
+    EXPECT_EQ(k.quantity, q);
   }
   EXPECT_EQ(item_quantity("TUCODE"), Quantity::Other);
   EXPECT_EQ(item_quantity("ETHAID"), Quantity::EfficiencyOrPercentage);  // may be given in percent
