@@ -117,7 +117,7 @@ constexpr std::array<ApdataKey, kApdataRealKeyCount> apdata_real_keys() {
   std::array<ApdataKey, kApdataRealKeyCount> keys{};
   std::size_t i = 0;
   for (const Key& k : kKeys)
-    if (k.apdata_slot != 0) keys[i++] = {k.name, k.apdata_slot, k.apdata_count};
+    if (k.apdata_slot != 0) keys[i++] = {k.name, k.apdata_slot, k.apdata_count, k.bound};
   return keys;
 }
 
@@ -133,14 +133,22 @@ constexpr KeyPositions apdata_keys_by_name() {
 }
 constexpr KeyPositions kApdataKeysByName = apdata_keys_by_name();
 
+// The position in `keys` (the real keys) of the one named `name`;
+// keys.size() when none is.
+constexpr std::size_t apdata_key_position(const std::array<ApdataKey, kApdataRealKeyCount>& keys,
+                                          std::string_view name) {
+  const auto by_name = [&](std::size_t i) { return keys[i].name; };
+  const auto at = std::ranges::lower_bound(kApdataKeysByName, name, {}, by_name);
+  return at != kApdataKeysByName.end() && by_name(*at) == name ? *at : keys.size();
+}
+
 }  // namespace
 
 const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys = apdata_real_keys();
 
 const ApdataKey* find_apdata_real_key(std::string_view name) {
-  const auto by_name = [](std::size_t i) { return kApdataRealKeys[i].name; };
-  const auto at = std::ranges::lower_bound(kApdataKeysByName, name, {}, by_name);
-  return at != kApdataKeysByName.end() && by_name(*at) == name ? &kApdataRealKeys[*at] : nullptr;
+  const std::size_t k = apdata_key_position(kApdataRealKeys, name);
+  return k < kApdataRealKeys.size() ? &kApdataRealKeys[k] : nullptr;
 }
 
 bool ISTYPE(std::int32_t t) { return t >= 1 && t <= kItemTypes; }
@@ -186,6 +194,32 @@ struct VacantSlotKey {
 };
 constexpr VacantSlotKey kVacantSlotKeys[] = {{corvane::formats::kGasifier, "ESTPOU"}};
 
+// Whether each real key names an item of each type (the rule of
+// is_item_key above, from the cells' side), made at compile time: the
+// reader asks it for every given key of every apparatus.
+using KeysOfType = std::array<bool, kApdataRealKeyCount>;
+constexpr std::array<KeysOfType, kItemTypes> build_keys_of_types() {
+  const auto keys = apdata_real_keys();
+  std::array<KeysOfType, kItemTypes> table{};
+  for (std::int32_t t = 1; t <= kItemTypes; ++t) {
+    KeysOfType& row = table[static_cast<std::size_t>(t - 1)];
+    const auto mark = [&](std::string_view name) {
+      if (const std::size_t k = apdata_key_position(keys, name); k < keys.size()) row[k] = true;
+    };
+    for (const ItemCell& cell : APITEM[static_cast<std::size_t>(t - 1)]) {
+      const std::string_view item = key_of(cell.view().substr(0, 8));
+      // A key that is another name of an item stands for that item only.
+      if (std::ranges::none_of(kOtherNames, [&](const OtherName& o) { return o.key == item; })) mark(item);
+      for (const OtherName& o : kOtherNames)
+        if (o.item == item) mark(o.key);
+    }
+    for (const VacantSlotKey& v : kVacantSlotKeys)
+      if (v.type == t) mark(v.key);
+  }
+  return table;
+}
+constexpr std::array<KeysOfType, kItemTypes> kKeysOfTypes = build_keys_of_types();
+
 }  // namespace
 
 bool is_item_key(std::int32_t t, std::string_view key) {
@@ -196,6 +230,12 @@ bool is_item_key(std::int32_t t, std::string_view key) {
     if (o.key == key) key = o.item;
   return std::ranges::any_of(cells_of(t),
                              [&](const ItemCell& cell) { return key_of(cell.view().substr(0, 8)) == key; });
+}
+
+bool is_item_key(std::int32_t t, const ApdataKey& key) {
+  if (!ISTYPE(t)) return false;
+  const auto k = static_cast<std::size_t>(&key - kApdataRealKeys.data());
+  return kKeysOfTypes[static_cast<std::size_t>(t - 1)][k];
 }
 
 }  // namespace vorcalc

@@ -46,11 +46,13 @@ bool is_vacant_cell(const ItemCell& cell);
 bool is_item_key(std::int32_t t, std::string_view key);
 
 // A real key of &APDATA: its first slot and how many consecutive slots it
-// fills (RMASS, RVOL and RVOLN are arrays).
+// fills (RMASS, RVOL and RVOLN are arrays), and the quantity its values
+// are (the range they must lie in).
 struct ApdataKey {
   std::string_view name;
   int slot;
   int count = 1;
+  corvane::formats::items::Bound quantity = corvane::formats::items::Bound::Other;
 };
 // The keys of the item catalogue that &APDATA reads, in its order.
 inline constexpr std::size_t kApdataRealKeyCount = [] {
@@ -61,5 +63,12 @@ inline constexpr std::size_t kApdataRealKeyCount = [] {
 extern const std::array<ApdataKey, kApdataRealKeyCount> kApdataRealKeys;
 // The real key named `name` (each name is one key); null when none is.
 const ApdataKey* find_apdata_real_key(std::string_view name);
+// is_item_key for `key`, one of kApdataRealKeys, from a table of every
+// type's keys.
+bool is_item_key(std::int32_t t, const ApdataKey& key);
+// is_item_key for a real key of kApdataRealKeys, answered from a table of
+// every type's keys made once: the reader and its checks ask it for every
+// given key of every apparatus.
+bool is_item_key(std::int32_t t, const ApdataKey& key);
 
 }  // namespace vorcalc

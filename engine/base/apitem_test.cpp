@@ -168,7 +168,19 @@ TEST(DataItems, KeysOfTheTypesOwnItems) {
       {23, "ESTPOU", true},  {1, "ESTPOU", false},
       {24, "PIN", false},    {0, "PIN", false},   {30, "PIN", false},   {29, "PRATI", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(is_item_key(c.type, c.key), c.own) << c.type << " " << c.key;
+  for (const Case& c : cases) {
+    EXPECT_EQ(is_item_key(c.type, c.key), c.own) << c.type << " " << c.key;
+    // The readers ask by the real key itself, from the table of every
+    // type's keys: the same answer for the key at the same position.
+    if (const ApdataKey* k = find_apdata_real_key(c.key)) {
+      EXPECT_EQ(is_item_key(c.type, *k), c.own) << c.type << " " << c.key;
+    }
+  }
+  // And for every type (and two that are none) and every real key.
+  for (int t = 0; t <= kItemTypes + 1; ++t)
+    for (const ApdataKey& k : kApdataRealKeys) {
+      EXPECT_EQ(is_item_key(t, k), is_item_key(t, k.name)) << t << " " << k.name;
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ const std::vector<const ApdataKey*>& temperature_keys() {
   static const std::vector<const ApdataKey*> keys = [] {
     std::vector<const ApdataKey*> found;
     for (const ApdataKey& key : kApdataRealKeys)
-      if (item_quantity(key.name) == Quantity::Temperature) found.push_back(&key);
+      if (key.quantity == Quantity::Temperature) found.push_back(&key);
     return found;
   }();
   return keys;
@@ -45,7 +45,7 @@ void check_gas_temperatures() {
     if (!touches_gas(i, pipes)) continue;
     const std::int32_t type = apps.type(i);
     for (const ApdataKey* key : temperature_keys()) {
-      if (!is_item_key(type, key->name)) continue;
+      if (!is_item_key(type, *key)) continue;
       const double v = item(apps, i, key->slot);
       if (!ISDEF(v) || v <= kGasHighestTemperature) continue;
       corvane::runtime::write_fmt(

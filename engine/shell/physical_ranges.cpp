@@ -30,11 +30,6 @@ std::string_view quantity_text(Quantity q) {
 
 }  // namespace
 
-Quantity item_quantity(std::string_view key) {
-  const corvane::formats::items::Key* k = corvane::formats::items::find_key(key);
-  return k ? k->bound : Quantity::Other;
-}
-
 bool in_physical_range(Quantity q, double v, double eps) { return corvane::formats::items::within_bound(q, v, eps); }
 
 bool check_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,

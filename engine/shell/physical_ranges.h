@@ -19,10 +19,6 @@ namespace vorcalc {
 // The physical bounds of the item catalogue (shared/formats/apparatus_catalogue.h).
 using Quantity = corvane::formats::items::Bound;
 
-// The bound of an &APDATA key in the item catalogue (array keys by their
-// name, "RMASS"); Other for a key it does not know.
-Quantity item_quantity(std::string_view key);
-
 // Whether `v` is a value of quantity q (given, not the marker). A pressure
 // or an efficiency within eps of zero passes: the readers take it as not
 // given.

@@ -24,7 +24,7 @@ TEST(PhysicalRanges, DictionaryKeysHaveTheQuantityOfTheirFamily) {
   for (const ApdataKey& k : kApdataRealKeys) {
     SCOPED_TRACE(k.name);
     const std::string_view n = k.name;
-    const Quantity q = item_quantity(n);
+    const Quantity q = k.quantity;
     Quantity family = q;
     if (n.starts_with("TIN") || n.starts_with("TOUT") || n.starts_with("ESTT")) family = Quantity::Temperature;
     if (n.starts_with("PIN") || n.starts_with("POUT")) family = Quantity::Pressure;
@@ -33,11 +33,15 @@ TEST(PhysicalRanges, DictionaryKeysHaveTheQuantityOfTheirFamily) {
     if (n == "ETHAID") family = Quantity::EfficiencyOrPercentage;
     EXPECT_EQ(q, family);
   }
-  EXPECT_EQ(item_quantity("TUCODE"), Quantity::Other);
-  EXPECT_EQ(item_quantity("ETHAID"), Quantity::EfficiencyOrPercentage);  // may be given in percent
-  EXPECT_EQ(item_quantity("DELM"), Quantity::Flow);
-  EXPECT_EQ(item_quantity("DELE"), Quantity::Power);
-  EXPECT_EQ(item_quantity("EXFUEL"), Quantity::Energy);
+  const auto quantity = [](std::string_view key) {
+    const ApdataKey* k = find_apdata_real_key(key);
+    return k != nullptr ? k->quantity : Quantity::Other;
+  };
+  EXPECT_EQ(quantity("TUCODE"), Quantity::Other);
+  EXPECT_EQ(quantity("ETHAID"), Quantity::EfficiencyOrPercentage);  // may be given in percent
+  EXPECT_EQ(quantity("DELM"), Quantity::Flow);
+  EXPECT_EQ(quantity("DELE"), Quantity::Power);
+  EXPECT_EQ(quantity("EXFUEL"), Quantity::Energy);
 }
 
 TEST(PhysicalRanges, BoundsOfEachQuantity) {

@@ -137,35 +137,41 @@ void check_number_and_type(const ApdataRecord& r) {
   }
 }
 
+// The record's given keys that are real keys, in the order given, each
+// found once for the checks below.
+void given_real_keys(const std::vector<std::string>& names, std::vector<const ApdataKey*>& keys) {
+  keys.clear();
+  for (const std::string& name : names)
+    if (const ApdataKey* k = find_apdata_real_key(name)) keys.push_back(k);
+}
+
 // A real key that is no data item of the apparatus's type would land in
 // whatever item of the type shares its slot (RMASS on a boiler in its
 // efficiency): an error, never a silent value.
-void check_keys_of_type(const ApdataRecord& r, const std::vector<std::string>& given) {
+void check_keys_of_type(const ApdataRecord& r, std::span<const ApdataKey* const> given) {
   if (!ISTYPE(r.type)) return;
-  for (const std::string& key : given) {
-    if (find_apdata_real_key(key) == nullptr || is_item_key(r.type, key)) continue;
+  for (const ApdataKey* key : given) {
+    if (is_item_key(r.type, *key)) continue;
     write_fmt(kUnitMessages,
               "(/' 1.25 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
               "' HAS NO DATA ITEM ',A,'.'/17X,'REMOVE THE KEY OR CORRECT THE TYPE !')",
-              r.no, r.type, corvane::formats::default_apparatus_name(r.type), key);
+              r.no, r.type, corvane::formats::default_apparatus_name(r.type), key->name);
     CNTERR();
   }
 }
 
 // Every given real of the record within its physical range.
-void check_ranges(const ApdataRecord& r, const std::vector<std::string>& given, double eps) {
+void check_ranges(const ApdataRecord& r, std::span<const ApdataKey* const> given, double eps) {
   if (!ISTYPE(r.type)) return;
   // The given real keys in the order of the catalogue, each once.
-  std::vector<const ApdataKey*> keys;
-  for (const std::string& key : given)
-    if (const ApdataKey* k = find_apdata_real_key(key)) keys.push_back(k);
+  std::vector<const ApdataKey*> keys(given.begin(), given.end());
   std::ranges::sort(keys);
   keys.erase(std::ranges::unique(keys).begin(), keys.end());
   for (const ApdataKey* key : keys) {
     const ApdataKey& k = *key;
-    if (!is_item_key(r.type, k.name)) continue;
+    if (!is_item_key(r.type, k)) continue;
     for (int i = 0; i < k.count; ++i)
-      check_physical_range("APDATA", "APPARATUS NUMBER " + std::to_string(r.no), k.name, item_quantity(k.name),
+      check_physical_range("APDATA", "APPARATUS NUMBER " + std::to_string(r.no), k.name, k.quantity,
                            r.items[static_cast<std::size_t>(k.slot - 1 + i)], eps);
   }
 }
@@ -201,6 +207,44 @@ void check_divisors(const ApdataRecord& r, double eps) {
   }
 }
 
+// The pressure losses of apparatus whose pressure only falls, in the order
+// of the catalogue's keys: the keys of pressure differences named DELP...,
+// and the losses that a stream's given inlet and outlet pressures make
+// (PIN1 and POUT1, PING and POUTG, ...; an inlet without an outlet key
+// makes none). Found once, as every apparatus of a plant is checked.
+struct PressureLoss {
+  std::string_view inlet;  // empty for a difference
+  std::string_view key;    // the difference, or the outlet pressure
+};
+
+template <class Take>
+constexpr void for_each_pressure_loss(Take take) {
+  for (const item_table::Key& key : item_table::kKeys) {
+    if (key.unit != item_table::kPressure) continue;
+    if (key.bound == item_table::Bound::Difference && key.name.starts_with("DELP")) {
+      take(PressureLoss{{}, key.name});
+    } else if (key.bound == item_table::Bound::Pressure && key.name.starts_with("PIN")) {
+      for (const item_table::Key& out : item_table::kKeys)
+        if (out.name.starts_with("POUT") && out.name.substr(4) == key.name.substr(3)) {
+          take(PressureLoss{key.name, out.name});
+          break;
+        }
+    }
+  }
+}
+
+constexpr std::size_t kPressureLossCount = [] {
+  std::size_t n = 0;
+  for_each_pressure_loss([&](const PressureLoss&) { ++n; });
+  return n;
+}();
+constexpr std::array<PressureLoss, kPressureLossCount> kPressureLosses = [] {
+  std::array<PressureLoss, kPressureLossCount> losses{};
+  std::size_t n = 0;
+  for_each_pressure_loss([&](const PressureLoss& p) { losses[n++] = p; });
+  return losses;
+}();
+
 // A pump or compressor raises the pressure; through every other apparatus
 // whose pressure only falls, its losses are not negative. Given data that
 // turn this round would make the apparatus run backwards (a pump that
@@ -226,18 +270,13 @@ void check_pressure_direction(const ApdataRecord& r, double eps) {
     if (ISDEF(prati) && !(prati > 1.0)) refuse("PRATI", prati, "ABOVE 1");
   }
   if (way != PressureWay::Losses && way != PressureWay::Throttles) return;
-  // The pressure losses are the keys of pressure differences named DELP...,
-  // and the losses that a stream's given inlet and outlet pressures make
-  // (PIN1 and POUT1, PING and POUTG, ...).
-  for (const item_table::Key& key : item_table::kKeys) {
-    if (key.unit != item_table::kPressure) continue;
-    if (key.bound == item_table::Bound::Difference && key.name.starts_with("DELP")) {
-      if (const double loss = given(key.name); ISDEF(loss) && loss < 0.0) refuse(key.name, loss, "AT LEAST 0");
-    } else if (key.bound == item_table::Bound::Pressure && key.name.starts_with("PIN")) {
-      const std::string out = "POUT" + std::string(key.name.substr(3));
-      const double pin = given(key.name), pout = item_table::find_key(out) != nullptr ? given(out) : kNotGiven;
+  for (const PressureLoss& p : kPressureLosses) {
+    if (p.inlet.empty()) {
+      if (const double loss = given(p.key); ISDEF(loss) && loss < 0.0) refuse(p.key, loss, "AT LEAST 0");
+    } else {
+      const double pin = given(p.inlet), pout = given(p.key);
       if (ISDEF(pin) && ISDEF(pout) && std::min(pin, pout) > eps && pout > pin)
-        refuse(out, pout, "AT MOST " + std::string(key.name));
+        refuse(p.key, pout, "AT MOST " + std::string(p.inlet));
     }
   }
 }
@@ -273,6 +312,7 @@ void RDAPDA() {
   ApparatusArrays a = ApparatusArrays::from_work_area(c.NAPP);
   ApdataRecord r;
   auto group = apdata_group(r);
+  std::vector<const ApdataKey*> given;
   auto& u = corvane::runtime::units();
   u.rewind(kUnitInput);
   if (c.NPRINT < 3) write_fmt(kUnitListing, "(///' DATA OF APPARATUS'/' ================='/)");
@@ -287,8 +327,9 @@ void RDAPDA() {
     }
     DEFAPP(r.type, r.items, r.eeqcod, r.name, r.no, r.kind);
     check_number_and_type(r);
-    check_keys_of_type(r, group.given());
-    check_ranges(r, group.given(), c.EPS);
+    given_real_keys(group.given(), given);
+    check_keys_of_type(r, given);
+    check_ranges(r, given, c.EPS);
     check_divisors(r, c.EPS);
     check_pressure_direction(r, c.EPS);
     a.store(n, r);

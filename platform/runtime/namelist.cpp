@@ -1,6 +1,7 @@
 #include "platform/runtime/namelist.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/runtime/list_scan.h"
@@ -35,6 +36,20 @@ bool starts_with_word(std::string_view text, std::string_view word) {
 bool is_end_mark(std::string_view rest) {
   return rest.size() >= 4 && starts_with_word(rest.substr(1), "END") &&
          (rest.size() == 4 || !is_name_char(static_cast<unsigned char>(rest[4])));
+}
+
+// The first '&', '$' or '!' of `text` from `from` on; its size when none.
+std::size_t next_group_mark(std::string_view text, std::size_t from) {
+  const auto mark = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(),
+                                 [](char k) { return k == '&' || k == '$' || k == '!'; });
+  return static_cast<std::size_t>(mark - text.begin());
+}
+
+// `text`, what follows an "&" or "$", names the group `name` (upper case):
+// the name, then the record's end, a blank, a comma or a slash.
+bool names_group(std::string_view text, std::string_view name) {
+  if (!starts_with_word(text, name)) return false;
+  return name.size() == text.size() || std::string_view(" \t\r,/").find(text[name.size()]) != std::string_view::npos;
 }
 
 std::size_t element_size(NamelistKind kind) {
@@ -74,27 +89,20 @@ class NamelistGroup::Reader {
         cursor_.drop_record();
         continue;
       }
+      // Only these three characters count before the group: the rest of
+      // the record is searched for them in one view, as every group read
+      // passes over the records before its group (a data set of many
+      // groups is long).
       const std::string_view rest = cursor_.rest();
-      if (c == '&' || c == '$') {
-        if (starts_with_word(rest.substr(1), name)) {
-          const std::size_t after = 1 + name.size();
-          if (after == rest.size() || std::string_view(" \t\r,/").find(rest[after]) != std::string_view::npos) {
-            cursor_.skip(after);
-            return true;
-          }
+      for (std::size_t at = 0;; ++at) {
+        at = next_group_mark(rest, at);
+        if (at == rest.size() || rest[at] == '!') break;
+        if (names_group(rest.substr(at + 1), name)) {
+          cursor_.skip(at + 1 + name.size());
+          return true;
         }
-        cursor_.advance();
-        continue;
       }
-      // Only these three characters count before the group: what lies
-      // before the next of them, or before the record's end, is passed in
-      // one step (a data set of many groups is long).
-      const auto next = std::find_if(rest.begin(), rest.end(), [](char k) { return k == '&' || k == '$' || k == '!'; });
-      if (next == rest.end()) {
-        cursor_.drop_record();
-      } else {
-        cursor_.skip(static_cast<std::size_t>(next - rest.begin()));
-      }
+      cursor_.drop_record();
     }
   }
 
