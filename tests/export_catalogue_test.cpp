@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,20 @@ TEST_F(SystemSectionFields, TheReaderTakesBackEveryFieldTheWriterPutsInTheSectio
 TEST(ExportCatalogueRows, EveryTypeTheEngineBuildsHasARow) {
   for (int type = 1; type <= corvane::formats::kLastApparatusType; ++type)
     EXPECT_EQ(vorcalc::apparatus_type(type) != nullptr, xa::type_export(type) != nullptr) << type;
+}
+
+// A pipe record's writer takes each field's value from the field's own
+// place in the value list when it is there, which is the value a search
+// finds only while no record names a field twice.
+TEST(ExportPipeRecords, EachRecordNamesAFieldOnce) {
+  namespace xp = corvane::formats::exportfile::pipe;
+  for (const std::span<const xp::Field> record :
+       {std::span<const xp::Field>(xp::kRecordA), std::span<const xp::Field>(xp::kRecordB)}) {
+    for (std::size_t i = 0; i < record.size(); ++i)
+      for (std::size_t j = i + 1; j < record.size(); ++j)
+        EXPECT_FALSE(record[i].code == record[j].code && record[i].at == record[j].at)
+            << "field " << record[i].code << " at " << i << " and " << j;
+  }
 }
 
 }  // namespace

@@ -26,10 +26,21 @@ void ExportRecord::write(int unit) {
 void add_pipe_fields(ExportRecord& r, std::span<const xf::pipe::Field> record,
                      std::initializer_list<PipeFieldValue> values) {
   if (values.size() != record.size()) corvane::runtime::stop_run_time_fault("a pipe record's values do not match its fields");
-  for (const xf::pipe::Field& field : record) {
+  const auto fills = [](const PipeFieldValue& value, const xf::pipe::Field& field) {
+    return value.code == field.code && value.at == field.at;
+  };
+  for (std::size_t i = 0; i < record.size(); ++i) {
+    const xf::pipe::Field& field = record[i];
+    // The writers name the values in the order of the fields, so the value
+    // in the field's place is most often its own. A record names each field
+    // once, so when every field has a value no other value is this one's.
     const PipeFieldValue* v = nullptr;
-    for (const PipeFieldValue& value : values)
-      if (value.code == field.code && value.at == field.at) v = &value;
+    if (fills(values.begin()[i], field)) {
+      v = &values.begin()[i];
+    } else {
+      for (const PipeFieldValue& value : values)
+        if (fills(value, field)) v = &value;
+    }
     if (v == nullptr) corvane::runtime::stop_run_time_fault("no value for field " + std::to_string(field.code) + " of a pipe record");
     r.add(v->applies ? field.edit : xf::pipe::kNotApplicable, v->value);
   }
