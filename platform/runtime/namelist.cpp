@@ -163,8 +163,8 @@ class NamelistGroup::Reader {
  private:
   enum class Step { Next, Stop };
 
-  // Leaves the unit as reading its records up to the group's would: the
-  // group's record read, or all read when the group is not there.
+  // Finds the group's start from the marks of the unit's records, not by
+  // reading every record before it.
   bool find_start() {
     const std::string& name = group_.name_;
     const UnitTable::Records records = units().records(unit_);
@@ -175,6 +175,8 @@ class NamelistGroup::Reader {
     if (!found && records.position >= records.content.size()) return false;
     const std::size_t at = found ? mark : records.content.size() - 1;
     const std::size_t start = std::max(records.position, record_start(records.content, at));
+    // The group's record, or the last, is read from the unit: a walk
+    // through the records would leave the unit so.
     units().seek(unit_, start);
     cursor_.peek();
     if (!found) return false;
