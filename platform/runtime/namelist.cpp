@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <map>
 
 #include "platform/runtime/list_scan.h"
 #include "platform/runtime/numeric_text.h"
+#include "platform/runtime/units.h"
 
 namespace corvane::runtime {
 
@@ -45,11 +48,91 @@ std::size_t next_group_mark(std::string_view text, std::size_t from) {
   return static_cast<std::size_t>(mark - text.begin());
 }
 
+// What ends a group's name after its "&" or "$", besides the record's end.
+constexpr std::string_view kNameEnds = " \t\r,/";
+
 // `text`, what follows an "&" or "$", names the group `name` (upper case):
 // the name, then the record's end, a blank, a comma or a slash.
 bool names_group(std::string_view text, std::string_view name) {
   if (!starts_with_word(text, name)) return false;
-  return name.size() == text.size() || std::string_view(" \t\r,/").find(text[name.size()]) != std::string_view::npos;
+  return name.size() == text.size() || kNameEnds.find(text[name.size()]) != std::string_view::npos;
+}
+
+// Calls `mark(at)` for every "&" or "$" of `record` that may start a group:
+// those before the record's first "!".
+template <class Mark>
+void for_each_mark(std::string_view record, Mark mark) {
+  for (std::size_t at = next_group_mark(record, 0); at < record.size() && record[at] != '!';
+       at = next_group_mark(record, at + 1)) {
+    mark(at);
+  }
+}
+
+// Where the record holding the byte `at` of `content` starts.
+std::size_t record_start(std::string_view content, std::size_t at) {
+  return at == 0 ? 0 : content.rfind('\n', at - 1) + 1;
+}
+
+// The "&" and "$" of a unit's records, found in one pass and kept while the
+// unit holds the same bytes. Every group read of a data set rewinds it and
+// looks for its group from the first record on; walked record by record,
+// the groups at the end cost a pass over all before them and a group that
+// is not there a pass over all.
+class GroupMarks {
+ public:
+  // The marks of `records`, unless they are the ones indexed already.
+  void index(const UnitTable::Records& records) {
+    if (records.edition == edition_) return;
+    edition_ = records.edition;
+    marks_.clear();
+    std::string word;
+    for (std::size_t start = 0, next = 0; start < records.content.size(); start = next) {
+      const std::string_view record = record_at(records.content, start, next);
+      for_each_mark(record, [&](std::size_t at) {
+        const std::string_view after = record.substr(at + 1);
+        word = upper(after.substr(0, after.find_first_of(kNameEnds)));
+        marks_[word].push_back(start + at);
+      });
+    }
+  }
+
+  // The first "&" or "$" of `content` that starts the group `name` in a
+  // record from `position` on, as a walk through those records finds it;
+  // npos when there is none.
+  std::size_t find(std::string_view content, std::size_t position, std::string_view name) const {
+    if (position >= content.size()) return std::string_view::npos;
+    std::size_t from = position;
+    if (record_start(content, position) != position) {
+      // A position inside a record (a record written after a last one that
+      // had no line end, then stepped back over) reads the rest as a record.
+      const std::string_view rest = record_at(content, position, from);
+      std::size_t found = std::string_view::npos;
+      for_each_mark(rest, [&](std::size_t at) {
+        if (found == std::string_view::npos && names_group(rest.substr(at + 1), name)) found = position + at;
+      });
+      if (found != std::string_view::npos) return found;
+    }
+    // Every mark that starts `name` is followed by the name's first word.
+    const auto word = marks_.find(name.substr(0, name.find_first_of(kNameEnds)));
+    if (word == marks_.end()) return std::string_view::npos;
+    const std::vector<std::size_t>& marks = word->second;
+    for (auto at = std::lower_bound(marks.begin(), marks.end(), from); at != marks.end(); ++at) {
+      std::size_t next = 0;
+      const std::size_t start = record_start(content, *at);
+      if (names_group(record_at(content, start, next).substr(*at - start + 1), name)) return *at;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  std::uint64_t edition_ = 0;
+  std::map<std::string, std::vector<std::size_t>, std::less<>> marks_;
+};
+
+// The marks of each unit that namelist groups are read from.
+GroupMarks& group_marks(int unit) {
+  static std::map<int, GroupMarks> marks;
+  return marks[unit];
 }
 
 std::size_t element_size(NamelistKind kind) {
@@ -65,7 +148,7 @@ std::size_t element_size(NamelistKind kind) {
 // One read of the group from one unit.
 class NamelistGroup::Reader {
  public:
-  Reader(NamelistGroup& group, int unit) : group_(group), cursor_(unit) {}
+  Reader(NamelistGroup& group, int unit) : group_(group), unit_(unit), cursor_(unit) {}
 
   NamelistStatus run() {
     group_.error_.clear();
@@ -80,30 +163,25 @@ class NamelistGroup::Reader {
  private:
   enum class Step { Next, Stop };
 
+  // Finds the group's start from the marks of the unit's records, not by
+  // reading every record before it.
   bool find_start() {
     const std::string& name = group_.name_;
-    for (;;) {
-      const int c = cursor_.peek();
-      if (c == RecordCursor::kEndOfFile) return false;
-      if (c == '!') {
-        cursor_.drop_record();
-        continue;
-      }
-      // Only these three characters count before the group: the rest of
-      // the record is searched for them in one view, as every group read
-      // passes over the records before its group (a data set of many
-      // groups is long).
-      const std::string_view rest = cursor_.rest();
-      for (std::size_t at = 0;; ++at) {
-        at = next_group_mark(rest, at);
-        if (at == rest.size() || rest[at] == '!') break;
-        if (names_group(rest.substr(at + 1), name)) {
-          cursor_.skip(at + 1 + name.size());
-          return true;
-        }
-      }
-      cursor_.drop_record();
-    }
+    const UnitTable::Records records = units().records(unit_);
+    GroupMarks& marks = group_marks(unit_);
+    marks.index(records);
+    const std::size_t mark = marks.find(records.content, records.position, name);
+    const bool found = mark != std::string_view::npos;
+    if (!found && records.position >= records.content.size()) return false;
+    const std::size_t at = found ? mark : records.content.size() - 1;
+    const std::size_t start = std::max(records.position, record_start(records.content, at));
+    // The group's record, or the last, is read from the unit: a walk
+    // through the records would leave the unit so.
+    units().seek(unit_, start);
+    cursor_.peek();
+    if (!found) return false;
+    cursor_.skip(mark + 1 + name.size() - start);
+    return true;
   }
 
   NamelistStatus body() {
@@ -278,6 +356,7 @@ class NamelistGroup::Reader {
   }
 
   NamelistGroup& group_;
+  int unit_;
   RecordCursor cursor_;
   std::size_t start_record_ = 0;
   NamelistStatus status_ = NamelistStatus::Error;

@@ -304,6 +304,92 @@ TEST_F(Namelist, TextBeforeTheGroup) {
   }
 }
 
+// Every group read of a data set starts where the last read left the unit:
+// a group is the first of its name in a record from there on, an absent one
+// leaves the unit after its last record, and a data set replaced between
+// reads (by another file or by records written over it) is searched anew.
+TEST_F(Namelist, GroupsFoundFromWhereTheUnitStands) {
+  constexpr std::int32_t kEnd = -1;  // the read found no group
+  std::int32_t x = 0;
+  const auto read = [&](const char* name) {
+    NamelistGroup group(name);
+    group.bind("X", x);
+    x = 0;
+    const NamelistStatus status = group.read(kUnit);
+    EXPECT_NE(status, NamelistStatus::Error) << name << ": " << group.error();
+    return status == NamelistStatus::Found ? x : kEnd;
+  };
+  // The record the next read starts with; the unit stays where it was.
+  const auto ahead = [&] {
+    const std::string record = next_record();
+    if (record != "<end of file>") units().backspace(kUnit);
+    return record;
+  };
+  const std::string first =
+      "Title ! &A X=9 /\r\n"
+      " &A X=1 /\r\n"
+      " &C X=3 &END\r\n"
+      "1 2 3\r\n"
+      " &AX X=8 /  &A X=2 /\r\n"
+      " &B X=4 /\r\n"
+      "last record\r\n";
+  struct Step {
+    bool rewind;
+    const char* group;
+    std::int32_t x;
+    const char* ahead;
+  };
+  const Step steps[] = {
+      {false, "B", 4, "last record"},
+      {true, "A", 1, " &C X=3 &END"},
+      {false, "a", 2, " &B X=4 /"},  // after another group in its record
+      {false, "A", kEnd, "<end of file>"},
+      {true, "D", kEnd, "<end of file>"},
+      {true, "C", 3, "1 2 3"},
+      {false, "C", kEnd, "<end of file>"},
+  };
+  data_set(first);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.group);
+    if (s.rewind) units().rewind(kUnit);
+    EXPECT_EQ(read(s.group), s.x);
+    EXPECT_EQ(ahead(), s.ahead);
+    if (s.x == kEnd) {
+      // Stepping back over the record read last, as after any read to the end.
+      units().backspace(kUnit);
+      EXPECT_EQ(next_record(), "last record");
+    }
+  }
+
+  // Another file of the same size, its groups moved.
+  std::string second = first;
+  second.replace(second.find(" &A X=1 /"), 9, " &B X=5 /");
+  second.replace(second.find(" &B X=4 /"), 9, " &A X=6 /");
+  data_set(second);
+  EXPECT_EQ(read("A"), 2);
+  EXPECT_EQ(read("A"), 6);
+  EXPECT_EQ(read("B"), kEnd);
+  units().rewind(kUnit);
+  EXPECT_EQ(read("B"), 5);
+
+  // Records written over the data set.
+  units().rewind(kUnit);
+  units().write_record(kUnit, " &B X=7 /");
+  units().rewind(kUnit);
+  EXPECT_EQ(read("A"), kEnd);
+  units().rewind(kUnit);
+  EXPECT_EQ(read("B"), 7);
+
+  // A record written after a last record without a line end, then stepped
+  // back to: the read starts inside the file's last line.
+  data_set(" &A X=1 /");
+  EXPECT_EQ(read("A"), 1);
+  units().write_record(kUnit, "&A X=2 /");
+  units().backspace(kUnit);
+  EXPECT_EQ(read("A"), 2);
+  EXPECT_EQ(read("A"), kEnd);
+}
+
 // Records the front end writes with keys that have no values, a group
 // closed by "/", and comments.
 TEST_F(Namelist, KeysWithoutValuesAndOtherEndings) {

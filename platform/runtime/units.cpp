@@ -35,6 +35,13 @@ std::FILE* open_over(const std::string& name) {
   return std::fopen(name.c_str(), "wb");
 }
 
+// A number no content of any unit had before: a search that keeps what it
+// found in a unit's records knows them to be the same by it.
+std::uint64_t new_edition() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 UnitTable::~UnitTable() { close_all(); }
@@ -57,6 +64,7 @@ int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
   close(unit);
   Unit u;
   u.name = std::string(name);
+  u.edition = new_edition();
   // The file may be one that another unit has written to: it is to hold
   // just what that unit wrote.
   flush_all();
@@ -83,6 +91,7 @@ UnitTable::Unit& UnitTable::held(Unit& u) {
   if (!u.loaded) {
     u.loaded = true;
     if (!read_whole_file(u.name, u.content)) u.content.clear();
+    u.edition = new_edition();
   }
   return u;
 }
@@ -158,6 +167,7 @@ void UnitTable::append(Unit& u, std::string_view records, std::size_t last, std:
   prepare_write(u);
   u.previous = u.position + last;
   u.content.append(records).append(end);
+  u.edition = new_edition();
   u.position = u.content.size();
   if (!u.buffered) flush(u);
 }
@@ -168,6 +178,7 @@ void UnitTable::release(Unit& u) {
     // otherwise be held whole, and grown by copying, until it is closed.
     flush(u);
     u.content.clear();
+    u.edition = new_edition();
     u.position = u.previous = u.flushed = 0;
   }
 }
@@ -220,18 +231,30 @@ void UnitTable::set_buffered(int unit) {
   if (Unit* u = find(unit)) u->buffered = true;
 }
 
+std::string_view record_at(std::string_view content, std::size_t position, std::size_t& next) {
+  std::size_t end = content.find('\n', position);
+  next = end == std::string_view::npos ? content.size() : end + 1;
+  if (end == std::string_view::npos) end = content.size();
+  if (end > position && content[end - 1] == '\r') --end;
+  return content.substr(position, end - position);
+}
+
 ReadStatus UnitTable::read_record(int unit, std::string& record) {
   Unit& u = held(connected(unit));
   if (u.position >= u.content.size()) return ReadStatus::EndOfFile;
-  std::size_t end = u.content.find('\n', u.position);
-  std::size_t next = end == std::string::npos ? u.content.size() : end + 1;
-  if (end == std::string::npos) end = u.content.size();
-  if (end > u.position && u.content[end - 1] == '\r') --end;
-  record.assign(u.content, u.position, end - u.position);
+  std::size_t next = 0;
+  record.assign(record_at(u.content, u.position, next));
   u.previous = u.position;
   u.position = next;
   return ReadStatus::Ok;
 }
+
+UnitTable::Records UnitTable::records(int unit) {
+  const Unit& u = held(connected(unit));
+  return {u.content, u.position, u.edition};
+}
+
+void UnitTable::seek(int unit, std::size_t position) { connected(unit).position = position; }
 
 std::string_view UnitTable::content(int unit) {
   Unit* u = find(unit);

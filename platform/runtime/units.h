@@ -17,6 +17,7 @@
 // Unit 6 is connected to standard output from the start.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -81,6 +82,18 @@ class UnitTable {
   std::string_view content(int unit);
   // Reads the next record without its line end.
   ReadStatus read_record(int unit, std::string& record);
+  // What a search over a unit's records needs without copying them: the
+  // bytes the unit holds (connected and read in as a read would), where its
+  // next record starts, and a number that changes whenever those bytes do
+  // and is never the same for two contents of any unit of the process.
+  struct Records {
+    std::string_view content;
+    std::size_t position;
+    std::uint64_t edition;
+  };
+  Records records(int unit);
+  // The next record read starts at `position`, the start of a record.
+  void seek(int unit, std::size_t position);
   // Steps back over the record just read.
   void backspace(int unit);
 
@@ -95,6 +108,7 @@ class UnitTable {
     std::size_t written = 0;    // bytes put in the file since its start
     bool buffered = false;
     bool loaded = true;         // false: the file is not read in yet
+    std::uint64_t edition = 0;  // renewed whenever `content` changes
   };
   Unit* find(int unit);
   Unit& connected(int unit);
@@ -117,6 +131,10 @@ class UnitTable {
   std::map<int, RecordObserver> observers_;
   NumberFaults counted_;  // the fields edited up to the last record
 };
+
+// The record of `content` that starts at `position`, without its line end
+// (LF or CR LF); `next` is where the record after it starts.
+std::string_view record_at(std::string_view content, std::size_t position, std::size_t& next);
 
 // The engine's one table of units.
 UnitTable& units();
