@@ -109,6 +109,17 @@ constexpr std::array<PackedKeywords, kItemTypes> build_packed_keywords() {
 }
 constexpr std::array<PackedKeywords, kItemTypes> kPackedKeywords = build_packed_keywords();
 
+// Every cell's &APDATA key (its name, an array's without the element),
+// packed once: the readers and the export ask whether a key is a type's
+// own for every apparatus of a plant.
+constexpr std::array<PackedKeywords, kItemTypes> build_packed_item_keys() {
+  std::array<PackedKeywords, kItemTypes> k{};
+  for (std::size_t t = 0; t < k.size(); ++t)
+    for (std::size_t s = 0; s < k[t].size(); ++s) k[t][s] = packed(key_of(APITEM[t][s].view().substr(0, 8)));
+  return k;
+}
+constexpr std::array<PackedKeywords, kItemTypes> kPackedItemKeys = build_packed_item_keys();
+
 }  // namespace
 
 namespace {
@@ -228,8 +239,10 @@ bool is_item_key(std::int32_t t, std::string_view key) {
     if (v.type == t && v.key == key) return true;
   for (const OtherName& o : kOtherNames)
     if (o.key == key) key = o.item;
-  return std::ranges::any_of(cells_of(t),
-                             [&](const ItemCell& cell) { return key_of(cell.view().substr(0, 8)) == key; });
+  // No cell's key is longer than a packed text, so no longer key is one.
+  if (key.size() > kPackedLength) return false;
+  const PackedKeywords& keys = kPackedItemKeys[static_cast<std::size_t>(t - 1)];
+  return std::ranges::find(keys, packed(key)) != keys.end();
 }
 
 bool is_item_key(std::int32_t t, const ApdataKey& key) {

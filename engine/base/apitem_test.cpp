@@ -167,6 +167,8 @@ TEST(DataItems, KeysOfTheTypesOwnItems) {
       // The gasifier reads ESTPOU into its vacant slot 8; the boiler has none.
       {23, "ESTPOU", true},  {1, "ESTPOU", false},
       {24, "PIN", false},    {0, "PIN", false},   {30, "PIN", false},   {29, "PRATI", true},
+      // Only the whole key: neither a part of one nor one with more after it.
+      {1, "POU", false},     {1, "POUTS", false}, {14, "RMASS(2)", false}, {1, "POUTPOUTX", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(is_item_key(c.type, c.key), c.own) << c.type << " " << c.key;

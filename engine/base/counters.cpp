@@ -1,7 +1,6 @@
 #include "engine/base/counters.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "engine/base/files.h"
@@ -31,8 +30,11 @@ void SHOWWRN(std::int32_t n) {
 // is an error, which its writer counts with CNTERR.
 bool says_warning(std::string_view record) {
   constexpr std::string_view word = "WARNING";
+  // Clearing bit 5 folds a lower-case ASCII letter onto its capital and
+  // no other byte onto one: the case-blind test without a library call
+  // for every byte of every message.
   return !std::ranges::search(record, word, [](char a, char b) {
-            return std::toupper(static_cast<unsigned char>(a)) == b;
+            return static_cast<char>(static_cast<unsigned char>(a) & 0xDFU) == b;
           }).empty();
 }
 

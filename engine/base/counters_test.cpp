@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include "engine/base/files.h"
+#include "engine/base/message_file_test.h"
+#include "platform/runtime/units.h"
+
 namespace vorcalc {
 namespace {
 
@@ -39,6 +45,25 @@ TEST(Counters, CountAndShowLive) {
   RSTCNT();
   set_count_display({});
   EXPECT_FALSE(ANYERR());
+}
+
+using WarningCount = testing::MessageFileTest;
+
+// A record of the message file that says WARNING in any mix of cases is a
+// warning; one letter off, or a byte beyond ASCII in a letter's place, is
+// not.
+TEST_F(WarningCount, RecordsThatSayWarningInAnyCase) {
+  struct Case { std::string_view record; bool counts; };
+  const Case cases[] = {
+      {" 4.04 WARNING ---> TOO MUCH DATA", true}, {"Warning: IF97_H.(P,T)", true}, {"a warning", true},
+      {"wArNiNg", true},  {"WARN ING", false}, {"WARNIN", false}, {"\xd7" "ARNING", false}, {"W\xc1" "RNING", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    const std::int32_t before = NWRNS();
+    corvane::runtime::units().write_record(kUnitMessages, c.record);
+    EXPECT_EQ(NWRNS() - before, c.counts ? 1 : 0) << c.record;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace vorcalc {
 
@@ -23,6 +24,48 @@ struct KeptList {
   }
 };
 KeptList kept_list;
+
+// ELMMAT's matrices of the name lists asked lately. The equilibria ask for
+// the same lists at every call, and each matrix is a pass over the whole
+// table; a matrix follows from the list and the table's names, element
+// slots and atom counts alone, so the matrices are kept with a copy of
+// those and all forgotten when the table holds others.
+struct KeptMatrices {
+  struct Matrix {
+    std::vector<SpeciesName> names;
+    std::vector<std::int32_t> counts;
+  };
+  std::int32_t species = -1;
+  decltype(GasData::SPNAME) names{};
+  decltype(GasData::SPELEM) slots{};
+  decltype(GasData::SPATOM) atoms{};
+  std::array<Matrix, 8> matrices;
+  std::size_t next = 0;
+
+  bool holds_table() const {
+    return species == GASDATA.NSPEC && std::memcmp(&names, &GASDATA.SPNAME, sizeof names) == 0 &&
+           std::memcmp(&slots, &GASDATA.SPELEM, sizeof slots) == 0 &&
+           std::memcmp(&atoms, &GASDATA.SPATOM, sizeof atoms) == 0;
+  }
+  void take_table() {
+    species = GASDATA.NSPEC;
+    names = GASDATA.SPNAME;
+    slots = GASDATA.SPELEM;
+    atoms = GASDATA.SPATOM;
+    matrices = {};
+    next = 0;
+  }
+  const Matrix* find(std::span<const SpeciesName> wanted) const {
+    for (const Matrix& m : matrices)
+      if (!m.counts.empty() && std::ranges::equal(m.names, wanted)) return &m;
+    return nullptr;
+  }
+  void keep(std::span<const SpeciesName> wanted, std::span<const std::int32_t> counts) {
+    matrices[next] = {{wanted.begin(), wanted.end()}, {counts.begin(), counts.end()}};
+    next = (next + 1) % matrices.size();
+  }
+};
+KeptMatrices kept_matrices;
 
 }  // namespace
 
@@ -55,12 +98,19 @@ void ELMDB(std::span<ElementSymbol, kMaxElements> list, std::int32_t& count) {
 }
 
 void ELMMAT(std::span<const SpeciesName> names, std::int32_t n, std::span<std::int32_t> counts) {
+  const auto columns = static_cast<std::size_t>(std::max(n, 0));
+  const auto wanted = names.first(columns);
+  const auto matrix = counts.first(kMaxElements * columns);
+  KeptMatrices& kept = kept_matrices;
+  if (!kept.holds_table()) kept.take_table();
+  if (const KeptMatrices::Matrix* m = kept.find(wanted)) {
+    std::ranges::copy(m->counts, matrix.begin());
+    return;
+  }
   std::array<ElementSymbol, kMaxElements> list;
   std::int32_t elements = 0;
   ELMDB(list, elements);
-  const auto columns = static_cast<std::size_t>(std::max(n, 0));
-  std::fill_n(counts.begin(), kMaxElements * columns, 0);
-  const auto wanted = names.first(columns);
+  std::ranges::fill(matrix, 0);
   // Past its first `elements` symbols the list holds only the empty one,
   // which a slot's symbol matches only when it is that symbol itself: so
   // the search of the rest is skipped for any other. Of two slots with one
@@ -78,6 +128,7 @@ void ELMMAT(std::span<const SpeciesName> names, std::int32_t n, std::span<std::i
         if (symbol == list[e]) counts[j * kMaxElements + e] = GASDATA.SPATOM[species][s];
     }
   }
+  kept.keep(wanted, matrix);
 }
 
 }  // namespace vorcalc

@@ -103,5 +103,36 @@ TEST_F(ElementListTest, AChangedTableGivesItsOwnList) {
   EXPECT_EQ(listed().substr(0, 10), "2:C |H |X ");
 }
 
+// Matrices are kept from one call to the next: each list still gets its
+// own, and a table changed in place (no new reading) gives the matrix of
+// the table as it is now, whether its atom counts, element slots or names
+// changed.
+TEST_F(ElementListTest, KeptMatricesFollowTheListAndTheTable) {
+  connect_species({species("CH4", "C  1 H  4 0  0 0  0 "), species("H2O", "H  2 O  1 0  0 0  0 ")});
+  GASRD();
+  const auto matrix = [](std::vector<SpeciesName> names) {
+    std::vector<std::int32_t> counts(kMaxElements * names.size(), -1);
+    ELMMAT(names, static_cast<std::int32_t>(names.size()), counts);
+    std::string text;
+    for (std::size_t j = 0; j < names.size(); ++j) {
+      for (std::size_t e = 0; e < 3; ++e) text += std::to_string(counts[j * kMaxElements + e]);
+      text += "|";
+    }
+    return text;
+  };
+  // Elements C, H, O in that order; one list, then another, then the first.
+  EXPECT_EQ(matrix({"CH4", "H2O"}), "140|021|");
+  EXPECT_EQ(matrix({"H2O", "CH4"}), "021|140|");
+  EXPECT_EQ(matrix({"CH4"}), "140|");
+  EXPECT_EQ(matrix({"CH4", "H2O"}), "140|021|");
+  GASDATA.SPATOM[0][1] = 3;  // CH3
+  EXPECT_EQ(matrix({"CH4", "H2O"}), "130|021|");
+  GASDATA.SPELEM[1][1] = ElementSymbol("C ");  // H2C: the list loses O
+  EXPECT_EQ(matrix({"CH4", "H2O"}), "130|120|");
+  GASDATA.SPNAME[1] = SpeciesName("H2C");
+  EXPECT_EQ(matrix({"CH4", "H2O"}), "130|000|");
+  EXPECT_EQ(matrix({"CH4", "H2C"}), "130|120|");
+}
+
 }  // namespace
 }  // namespace vorcalc

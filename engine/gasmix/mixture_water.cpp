@@ -62,13 +62,44 @@ std::string_view steam_code(Quantity q) {
   return "";
 }
 
-double water_gas_constant() { return kGasConstant / (1000.0 * SPMM(kWater)); }  // kJ/(kg K)
+// A species' position in the table, looked up by its name once for each
+// content the table takes: every contribution asks for the water's molar
+// mass, past 800 degrees Celsius for its polynomials too, thousands of
+// times a run.
+class KeptPosition {
+ public:
+  explicit KeptPosition(std::string_view name) : name_(name) {}
+  std::string_view name() const { return name_; }
+  int operator()() {
+    if (edition_ != GASDATA.edition) {
+      position_ = species_position(name_);
+      edition_ = GASDATA.edition;
+    }
+    return position_;
+  }
+
+ private:
+  std::string_view name_;
+  std::uint64_t edition_ = 0;  // no edition of the table is 0
+  int position_ = 0;
+};
+KeptPosition water_position{kWater};
+KeptPosition liquid_position{kLiquid};
+
+// SPMM of the water.
+double water_molar_mass() {
+  const int position = water_position();
+  return position == 0 ? 0.0 : GASDATA.molar_mass(position);
+}
+
+double water_gas_constant() { return kGasConstant / (1000.0 * water_molar_mass()); }  // kJ/(kg K)
 
 // The polynomial value of a species at TK on the molar scale (H/R, S/R at
 // the mixture's pressure p, cp/R).
-double polynomial(Quantity q, std::string_view name, double TK, double p) {
-  if (q == Quantity::S) return SPSRT(name, TK, p);
-  const Coefficients a = species_set(name, TK);
+double polynomial(Quantity q, KeptPosition& species, double TK, double p) {
+  if (q == Quantity::S) return SPSRT(species.name(), TK, p);
+  const int position = species();
+  const Coefficients a = position == 0 ? Coefficients{} : species_coefficients(position, TK);
   return q == Quantity::H ? h_over_r(a, TK) : cp_over_r(a, TK);
 }
 
@@ -78,7 +109,7 @@ double molar(Quantity q, double value) {
     case Quantity::H: return value / water_gas_constant() + offsets.h;
     case Quantity::S: return value / water_gas_constant() + offsets.s;
     case Quantity::Cp: return value / water_gas_constant();
-    case Quantity::V: return value * SPMM(kWater);
+    case Quantity::V: return value * water_molar_mass();
   }
   return 0.0;
 }
@@ -87,7 +118,7 @@ void fix_offsets(Quantity q) {
   const double TK = kHighLimitK;
   if (q == Quantity::H && offsets.h_first != 0) {
     const double h_st = GMWATR('P', kOffsetPressure, 'T', kHighLimit, "H.");
-    offsets.h = h_over_r(species_set(kWater, TK), TK) - h_st / water_gas_constant();
+    offsets.h = polynomial(Quantity::H, water_position, TK, kOffsetPressure) - h_st / water_gas_constant();
     offsets.h_first = 0;
   }
   if (q == Quantity::S && offsets.s_first != 0) {
@@ -126,8 +157,8 @@ double liquid(Quantity q, double p, double T, double p_sat, double phi) {
   const std::string_view code = steam_code(q);
   if (T < kLowLimit) {
     const double st = GMWATR('P', p, 'T', kLowLimit, code);
-    if (q == Quantity::V) return st * SPMM(kWater) * TK / kTripleK;
-    return molar(q, st) + polynomial(q, kLiquid, TK, p) - polynomial(q, kLiquid, kTripleK, p);
+    if (q == Quantity::V) return st * water_molar_mass() * TK / kTripleK;
+    return molar(q, st) + polynomial(q, liquid_position, TK, p) - polynomial(q, liquid_position, kTripleK, p);
   }
   if (phi == 1.0 || p > p_sat) return molar(q, GMWATR('P', p, 'T', T, code));
   return molar(q, GMWATR('P', p, 'X', 0.0, code));
@@ -142,14 +173,14 @@ double vapour(Quantity q, double p, double T, double p_sat, double p_w) {
   const std::string_view code = steam_code(q);
   if (T < kLowLimit) {
     if (q == Quantity::V) return TK * kGasConstant / (p * 100000.0);
-    return polynomial(q, kWater, TK, p);
+    return polynomial(q, water_position, TK, p);
   }
   if (ISDEF(p_sat) && std::abs(p_sat - p_w) / p_sat < kSaturatedTolerance)
     return molar(q, GMWATR('P', p_w, 'X', 1.0, code));
   if (T <= kHighLimit) return molar(q, GMWATR('P', p_w, 'T', T, code));
   const double st = GMWATR('P', p_w, 'T', kHighLimit, code);
-  if (q == Quantity::V) return st * SPMM(kWater) * TK / kHighLimitK;
-  return molar(q, st) + polynomial(q, kWater, TK, p) - polynomial(q, kWater, kHighLimitK, p);
+  if (q == Quantity::V) return st * water_molar_mass() * TK / kHighLimitK;
+  return molar(q, st) + polynomial(q, water_position, TK, p) - polynomial(q, water_position, kHighLimitK, p);
 }
 
 // phi L + (1 - phi) V, phi the condensed part of the water.

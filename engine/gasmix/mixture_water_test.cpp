@@ -183,5 +183,29 @@ TEST_F(WaterInMixture, PressuresAreRaisedToTheTriplePointAndLimited) {
   }
 }
 
+// The water's row of the species table is kept between calls: a table
+// written in place must be read afresh, its molar mass and its polynomials
+// (taken above 800 C) alike.
+TEST_F(WaterInMixture, TheWatersRowIsTakenAgainWhenTheTableChanges) {
+  use(kFormulations[0]);
+  const double v = steam('P', 1.0, 'T', 50.0, "V.");
+  // The vapour's partial pressure of 0.001 bar is asked at the triple point's.
+  const double cp = steam('P', kFormulations[0].p_min, 'T', 800.0, "CP.");
+  const double cp_rise = 5.244488330392964 - 5.087644976101147;  // 1173.15 K against 1073.15 K
+  EXPECT_NEAR(GMVW(1.0, 1.0, 50.0), v * kMw, 1e-15);
+  EXPECT_NEAR(GMCPW(0.001, 1.0, 900.0), cp / kRw + cp_rise, 1e-12);
+  const auto row = static_cast<std::size_t>(species_position("H2O") - 1);
+  GASDATA.SPDAT[0][row] = 2.0 * kMw;
+  GASDATA.changed();
+  EXPECT_NEAR(GMVW(1.0, 1.0, 50.0), v * 2.0 * kMw, 1e-15);
+  EXPECT_NEAR(GMCPW(0.001, 1.0, 900.0), 2.0 * cp / kRw + cp_rise, 1e-12);
+  // With no row named "H2O" left the water has neither molar mass nor
+  // polynomials.
+  GASDATA.SPNAME[row] = SpeciesName("H2OX");
+  GASDATA.changed();
+  EXPECT_EQ(GMVW(1.0, 1.0, 50.0), 0.0);
+  EXPECT_EQ(GMCPW(0.001, 1.0, 900.0), 0.0);
+}
+
 }  // namespace
 }  // namespace vorcalc

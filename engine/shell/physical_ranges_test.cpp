@@ -86,7 +86,19 @@ TEST(PhysicalRanges, BoundsOfEachQuantity) {
 // A gas mixture's highest temperature bounds only the apparatus a gas
 // mixture passes: a gas source and a water source, each feeding a sink of
 // its own, are both given 5,500 C, and only the gas source is refused.
-using GasTemperatures = testing::ScratchRun;
+struct GasTemperatures : testing::ScratchRun {
+  // Runs the inputs written with the shipped species file; the messages
+  // of the gas temperature check.
+  std::vector<std::string> run_and_refused() {
+    std::filesystem::copy_file(SHIPPED_SPECIES_FILE, "INFILE2", std::filesystem::copy_options::overwrite_existing);
+    KVMAIN();
+    corvane::runtime::units().close_all();
+    std::vector<std::string> refused;
+    for (const std::string& l : lines("OUTFIL3"))
+      if (l.find("1.021") != std::string::npos) refused.push_back(l);
+    return refused;
+  }
+};
 
 TEST_F(GasTemperatures, OnlyTheApparatusAGasPassesAreRefused) {
   write_inputs(" &CYCLE NAPP=4, NLIN=2 &END"
@@ -99,14 +111,29 @@ TEST_F(GasTemperatures, OnlyTheApparatusAGasPassesAreRefused) {
                "\r\n 2 3 4 1 1"
                "\r\n &MEDIUM PIPE=1, TYPE='GASMIX', SPECIE='N2', 'O2', MOLFR=0.79, 0.21 &END"
                "\r\n &MEDIUM PIPE=2, TYPE='WATERSTM' &END");
-  std::filesystem::copy_file(SHIPPED_SPECIES_FILE, "INFILE2", std::filesystem::copy_options::overwrite_existing);
-  KVMAIN();
-  corvane::runtime::units().close_all();
-  std::vector<std::string> refused;
-  for (const std::string& l : lines("OUTFIL3"))
-    if (l.find("1.021") != std::string::npos) refused.push_back(l);
+  const std::vector<std::string> refused = run_and_refused();
   EXPECT_EQ(refused, std::vector<std::string>{
                          " 1.021 ERROR ---> NAMELIST &APDATA: APPARATUS NUMBER   1: TOUT =  5.50000E+03"})
+      << read("OUTFIL3");
+}
+
+// Each type is held to its own temperature items: a gas source, then a
+// combustor whose reaction temperature (an item the source does not have)
+// and outlet temperature are both too high.
+TEST_F(GasTemperatures, EachApparatusIsHeldToItsOwnTypesTemperatures) {
+  write_inputs(" &CYCLE NAPP=3, NLIN=2 &END"
+               "\r\n &SYSTEM SYSTYP='OPEN' &END"
+               "\r\n &APDATA NO=1, TYPE=10, POUT=1.1, TOUT=1000.0, DELM=1.0 &END"
+               "\r\n &APDATA NO=2, TYPE=13, TOUT=5600.0, TREACT=5700.0 &END"
+               "\r\n &APDATA NO=3, TYPE=10 &END"
+               "\r\n 1 1 2 1 1"
+               "\r\n 2 2 3 1 1"
+               "\r\n &MEDIUM PIPE=1, TYPE='GASMIX', SPECIE='N2', 'O2', MOLFR=0.79, 0.21 &END"
+               "\r\n &MEDIUM PIPE=2, TYPE='GASMIX', SPECIE='N2', 'O2', MOLFR=0.79, 0.21 &END");
+  const std::vector<std::string> refused = run_and_refused();
+  EXPECT_EQ(refused, (std::vector<std::string>{
+                         " 1.021 ERROR ---> NAMELIST &APDATA: APPARATUS NUMBER   2: TOUT =  5.60000E+03",
+                         " 1.021 ERROR ---> NAMELIST &APDATA: APPARATUS NUMBER   2: TREACT =  5.70000E+03"}))
       << read("OUTFIL3");
 }
 
