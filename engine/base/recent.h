@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <unordered_map>
 
@@ -25,11 +26,14 @@ struct Bits {
   bool operator==(const Bits&) const = default;
 };
 
-// A hash of arguments' bits, for a store that finds its keys by hashing.
-inline std::size_t hash_bits(std::size_t seed, Bits b) {
-  const std::size_t h = (seed ^ b.bits) * 0x9E3779B97F4A7C15ull;
+// A hash of arguments' words, for a store that finds its keys by hashing:
+// a multiply and shift mix, so that every bit of the word reaches the top
+// bits, which choose a set.
+inline std::size_t hash_word(std::size_t seed, std::uint64_t word) {
+  const std::size_t h = (seed ^ word) * 0x9E3779B97F4A7C15ull;
   return h ^ (h >> 32);
 }
+inline std::size_t hash_bits(std::size_t seed, Bits b) { return hash_word(seed, b.bits); }
 
 // The last N distinct keys and their values; the oldest goes first. A few
 // keys are searched one by one; a store of many finds them through an index
@@ -75,6 +79,42 @@ class Recent {
   std::array<Value, N> values_{};
   [[no_unique_address]] Index index_;
   std::size_t next_ = 0, filled_ = 0;
+};
+
+// Answers kept in sets of two, the set found by the top bits of `Hash`, a
+// hash of the key; a new answer takes its set's older place. For routines
+// asked hundreds of distinct questions in no order, where a search of the
+// last few would miss and a search of many would cost what it saves.
+template <class Key, class Value, int SetBits, class Hash>
+class KeptAnswers {
+ public:
+  // The answer kept for `key`, or null.
+  const Value* find(const Key& key) const {
+    for (const Entry& e : sets_[set_of(key)])
+      if (e.used && e.key == key) return &e.value;
+    return nullptr;
+  }
+  void keep(const Key& key, const Value& value) {
+    Set& set = sets_[set_of(key)];
+    set[1] = set[0];
+    set[0] = {true, key, value};
+  }
+  void forget() {
+    for (Set& set : sets_)
+      for (Entry& e : set) e.used = false;
+  }
+
+ private:
+  struct Entry {
+    bool used = false;
+    Key key{};
+    Value value{};
+  };
+  using Set = std::array<Entry, 2>;
+  static std::size_t set_of(const Key& key) {
+    return Hash{}(key) >> (std::numeric_limits<std::size_t>::digits - SetBits);
+  }
+  std::array<Set, std::size_t{1} << SetBits> sets_{};
 };
 
 }  // namespace vorcalc

@@ -9,56 +9,45 @@ namespace vorcalc {
 
 namespace {
 
-// Found by the question's hash, one answer a slot: a plant asks some
-// hundred distinct questions, and a question that meets another's slot
-// takes it over.
-constexpr int kSlotBits = 8;
-constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
-
-template <class Question, class Answer>
-struct Slot {
-  bool used = false;
-  Question question;
-  Answer answer{};
+struct MixtureHash {
+  std::size_t operator()(const MixtureQuestion& q) const {
+    std::size_t h = hash_word(hash_word(hash_word(static_cast<std::uint64_t>(q.selector) * 2 + (q.f67 ? 1 : 0), q.x1.bits),
+                                        q.x2.bits),
+                              q.parts);
+    for (std::size_t k = 0; k < q.parts; ++k) h = hash_word(hash_word(h, q.part[k].name), q.part[k].x.bits);
+    return h;
+  }
+};
+struct PureHash {
+  std::size_t operator()(const PureQuestion& q) const {
+    return hash_word(hash_word(hash_word(q.f67 ? 1 : 0, q.name), q.p.bits), q.T.bits);
+  }
 };
 
-// Answers are kept for one edition of the species table (0: none).
+// 256 answers of each kind: a plant asks some hundred distinct questions.
+// They are kept for one edition of the species table (0: none).
 struct Store {
   std::uint64_t edition = 0;
-  std::array<Slot<MixtureQuestion, double>, kSlots> mixtures{};
-  std::array<Slot<PureQuestion, PureProperties>, kSlots> pure{};
+  KeptAnswers<MixtureQuestion, double, 7, MixtureHash> mixtures;
+  KeptAnswers<PureQuestion, PureProperties, 7, PureHash> pure;
 };
 Store store;
 
-std::uint64_t mix(std::uint64_t h, std::uint64_t word) { return (h ^ word) * 0x9E3779B97F4A7C15ULL; }
-
-std::size_t slot_of(std::uint64_t h) { return static_cast<std::size_t>(h >> (64 - kSlotBits)); }
-
-std::size_t slot_of(const MixtureQuestion& q) {
-  std::uint64_t h = mix(mix(mix(static_cast<std::uint64_t>(q.selector) * 2 + (q.f67 ? 1 : 0), q.x1.bits), q.x2.bits),
-                        q.parts);
-  for (std::size_t k = 0; k < q.parts; ++k) h = mix(mix(h, q.part[k].name), q.part[k].x.bits);
-  return slot_of(h);
-}
-
-std::size_t slot_of(const PureQuestion& q) { return slot_of(mix(mix(mix(q.f67 ? 1 : 0, q.name), q.p.bits), q.T.bits)); }
-
-template <class Question, class Answer, std::size_t N>
-const Answer* kept_in(const std::array<Slot<Question, Answer>, N>& slots, const Question& q) {
-  const auto& s = slots[slot_of(q)];
-  if (!s.used || !(s.question == q)) return nullptr;
-  if (store.edition == GASDATA.edition) return &s.answer;
+template <class Answers, class Question>
+auto kept_in(const Answers& answers, const Question& q) {
+  const auto* kept = answers.find(q);
+  if (kept == nullptr || store.edition == GASDATA.edition) return kept;
   forget_mixture_answers();
-  return nullptr;
+  return decltype(kept){nullptr};
 }
 
-template <class Question, class Answer, std::size_t N>
-void keep_in(std::array<Slot<Question, Answer>, N>& slots, const Question& q, const Answer& answer) {
+template <class Answers, class Question, class Answer>
+void keep_in(Answers& answers, const Question& q, const Answer& answer) {
   if (store.edition != GASDATA.edition) {
     forget_mixture_answers();
     store.edition = GASDATA.edition;
   }
-  slots[slot_of(q)] = {true, q, answer};
+  answers.keep(q, answer);
 }
 
 std::uint64_t word_of(const SpeciesName& name) {
@@ -98,8 +87,8 @@ const PureProperties* kept_pure_answer(const PureQuestion& q) { return kept_in(s
 void keep_pure_answer(const PureQuestion& q, const PureProperties& answer) { keep_in(store.pure, q, answer); }
 
 void forget_mixture_answers() {
-  for (auto& s : store.mixtures) s.used = false;
-  for (auto& s : store.pure) s.used = false;
+  store.mixtures.forget();
+  store.pure.forget();
   store.edition = 0;
 }
 

@@ -8,11 +8,12 @@
 // from computing it anew.
 #pragma once
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "engine/base/recent.h"
 
 namespace vorcalc::if97 {
 
@@ -21,7 +22,7 @@ namespace vorcalc::if97 {
 // case and what follows its full stop can change the engine-unit result),
 // and the bits of its two values (-0 is not 0).
 struct RequestKey {
-  std::uint64_t codes = 0;  // 0: no request
+  std::uint64_t codes = 0;
   std::uint64_t value1 = 0;
   std::uint64_t value2 = 0;
   bool operator==(const RequestKey&) const = default;
@@ -45,44 +46,14 @@ inline bool request_key(std::string_view code1, double value1, std::string_view 
   return true;
 }
 
-// Kept answers in sets of two found by a hash of the key; a new answer
-// takes the place of its set's older one. 1,024 answers (32 KB) keep nearly
-// every repeated request of the bundled plants: a combined cycle asks 7,400,
-// 1,700 of them distinct, and finds 5,600 here.
-class Answers {
- public:
-  // The answer kept for `key`, or null.
-  const double* find(const RequestKey& key) const {
-    const Set& set = sets_[set_of(key)];
-    for (const Entry& e : set)
-      if (e.key == key) return &e.answer;
-    return nullptr;
+// Kept answers, 1,024 in sets of two: they keep nearly every repeated
+// request of the bundled plants (a combined cycle asks 7,400, 1,700 of them
+// distinct, and finds 5,600 here).
+struct RequestHash {
+  std::size_t operator()(const RequestKey& key) const {
+    return hash_word(hash_word(hash_word(0, key.codes), key.value1), key.value2);
   }
-  void keep(const RequestKey& key, double answer) {
-    Set& set = sets_[set_of(key)];
-    set[1] = set[0];
-    set[0] = {key, answer};
-  }
-
- private:
-  struct Entry {
-    RequestKey key;
-    double answer = 0.0;
-  };
-  using Set = std::array<Entry, 2>;
-  static constexpr int kSetBits = 9;
-
-  // A multiply and shift mix of the key; its top bits, which every key bit
-  // reaches, choose the set.
-  static std::size_t set_of(const RequestKey& key) {
-    std::uint64_t x = key.value1 ^ std::rotl(key.value2, 29) ^ key.codes * 0xC2B2AE3D27D4EB4FULL;
-    x *= 0x9E3779B97F4A7C15ULL;
-    x ^= x >> 32;
-    x *= 0xBF58476D1CE4E5B9ULL;
-    return static_cast<std::size_t>(x >> (64 - kSetBits));
-  }
-
-  std::array<Set, std::size_t{1} << kSetBits> sets_{};
 };
+using Answers = KeptAnswers<RequestKey, double, 9, RequestHash>;
 
 }  // namespace vorcalc::if97
