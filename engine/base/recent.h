@@ -12,8 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <type_traits>
-#include <unordered_map>
 
 namespace vorcalc {
 
@@ -35,10 +33,9 @@ inline std::size_t hash_word(std::size_t seed, std::uint64_t word) {
 }
 inline std::size_t hash_bits(std::size_t seed, Bits b) { return hash_word(seed, b.bits); }
 
-// The last N distinct keys and their values; the oldest goes first. A few
-// keys are searched one by one; a store of many finds them through an index
-// by `Hash`, a hash of a key.
-template <class Key, class Value, std::size_t N, class Hash = void>
+// The last N distinct keys and their values, searched one by one; the
+// oldest goes first.
+template <class Key, class Value, std::size_t N>
 class Recent {
  public:
   // The value kept for `key`, else compute() kept and returned. A copy:
@@ -47,37 +44,23 @@ class Recent {
   Value get(const Key& key, Compute&& compute) {
     if (const std::size_t kept = find(key); kept < N) return values_[kept];
     const std::size_t slot = next_;
-    if constexpr (kIndexed) {
-      if (filled_ == N) index_.erase(keys_[slot]);
-    }
     values_[slot] = compute();
     keys_[slot] = key;
-    if constexpr (kIndexed) index_.emplace(key, slot);
     next_ = (next_ + 1) % N;
     filled_ = std::min(filled_ + 1, N);
     return values_[slot];
   }
 
  private:
-  static constexpr bool kIndexed = !std::is_void_v<Hash>;
-  struct NoIndex {};
-  using Index = std::conditional_t<kIndexed, std::unordered_map<Key, std::size_t, Hash>, NoIndex>;
-
   // The slot that keeps `key`, N when none does.
   std::size_t find(const Key& key) const {
-    if constexpr (kIndexed) {
-      const auto it = index_.find(key);
-      return it == index_.end() ? N : it->second;
-    } else {
-      for (std::size_t i = 0; i < filled_; ++i)
-        if (keys_[i] == key) return i;
-      return N;
-    }
+    for (std::size_t i = 0; i < filled_; ++i)
+      if (keys_[i] == key) return i;
+    return N;
   }
 
   std::array<Key, N> keys_{};
   std::array<Value, N> values_{};
-  [[no_unique_address]] Index index_;
   std::size_t next_ = 0, filled_ = 0;
 };
 
@@ -88,6 +71,14 @@ class Recent {
 template <class Key, class Value, int SetBits, class Hash>
 class KeptAnswers {
  public:
+  // The answer kept for `key`, else compute()'s, kept.
+  template <class Compute>
+  Value get(const Key& key, Compute&& compute) {
+    if (const Value* kept = find(key)) return *kept;
+    const Value value = compute();
+    keep(key, value);
+    return value;
+  }
   // The answer kept for `key`, or null.
   const Value* find(const Key& key) const {
     for (const Entry& e : sets_[set_of(key)])
@@ -112,7 +103,11 @@ class KeptAnswers {
   };
   using Set = std::array<Entry, 2>;
   static std::size_t set_of(const Key& key) {
-    return Hash{}(key) >> (std::numeric_limits<std::size_t>::digits - SetBits);
+    if constexpr (SetBits == 0) {
+      return 0;
+    } else {
+      return Hash{}(key) >> (std::numeric_limits<std::size_t>::digits - SetBits);
+    }
   }
   std::array<Set, std::size_t{1} << SetBits> sets_{};
 };

@@ -42,7 +42,28 @@ void keeps_the_last_distinct_questions_by_their_bits() {
 
 TEST(Recent, KeepsTheLastDistinctQuestionsByTheirBits) {
   keeps_the_last_distinct_questions_by_their_bits<Recent<Bits, double, 2>>();
-  keeps_the_last_distinct_questions_by_their_bits<Recent<Bits, double, 2, BitsHash>>();
+}
+
+// Every key hashed into one set of two: the third distinct key takes the
+// older one's place.
+struct OneSet {
+  std::size_t operator()(const Bits&) const { return 0; }
+};
+
+TEST(KeptAnswers, KeepTwoDistinctQuestionsASetByTheirBits) {
+  keeps_the_last_distinct_questions_by_their_bits<KeptAnswers<Bits, double, 0, OneSet>>();
+  KeptAnswers<Bits, double, 4, BitsHash> kept;
+  for (int k = 0; k < 40; ++k) kept.keep(Bits(k), 3.0 * k);
+  int found = 0;
+  for (int k = 0; k < 40; ++k)
+    if (const double* answer = kept.find(Bits(k))) {
+      EXPECT_EQ(*answer, 3.0 * k) << k;
+      ++found;
+    }
+  EXPECT_GT(found, 0);
+  EXPECT_LE(found, 32);
+  kept.forget();
+  for (int k = 0; k < 40; ++k) EXPECT_EQ(kept.find(Bits(k)), nullptr) << k;
 }
 
 }  // namespace

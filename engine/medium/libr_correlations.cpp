@@ -225,13 +225,13 @@ struct Found {
 struct ArgumentsHash {
   std::size_t operator()(const std::pair<Bits, Bits>& k) const { return hash_bits(hash_bits(0, k.first), k.second); }
 };
-template <std::size_t N>
-using KeptSearches = Recent<std::pair<Bits, Bits>, Found, N, ArgumentsHash>;
+template <int SetBits>
+using KeptSearches = KeptAnswers<std::pair<Bits, Bits>, Found, SetBits, ArgumentsHash>;
 
 // The result of `search(code)` for the arguments (u, v), from the store when
 // it was run for them lately; `code` is set as the search would set it.
-template <std::size_t N, class Search>
-double kept_search(KeptSearches<N>& store, double u, double v, int& code, Search&& search) {
+template <int SetBits, class Search>
+double kept_search(KeptSearches<SetBits>& store, double u, double v, int& code, Search&& search) {
   const Found found = store.get({Bits(u), Bits(v)}, [&] {
     Found f{0.0, 0};
     f.root = search(f.code);
@@ -248,7 +248,7 @@ double kept_search(KeptSearches<N>& store, double u, double v, int& code, Search
 // and a state asked again after its answer has left LIBRPR's store
 // searches at the same temperatures again.
 double equilibrium_molality(double P, double T, int& code) {
-  static KeptSearches<512> kept;  // made at the first search, not at every start
+  static KeptSearches<8> kept;  // 512 answers, made at the first search, not at every start
   return kept_search(kept, P, T, code, [P, T](int& c) {
     const SolutionAtT at = solution_at(T);
     return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
@@ -261,7 +261,7 @@ double equilibrium_molality(double P, double T, int& code) {
 // its mixture and of the richest solution, and a plant asks at a few
 // pressures only.
 double boiling_temperature(double P, double m, int& code) {
-  static KeptSearches<16> kept;
+  static KeptSearches<3> kept;  // 16 answers
   return kept_search(kept, P, m, code, [P, m](int& c) {
     const HalfPowers p = half_powers(m);
     return libr::bracketed_root(

@@ -502,7 +502,7 @@ void LIBRPR(std::string_view pair, const double& value1, const double& value2, c
             double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
             std::int32_t& error) {
   error = 0;
-  static Recent<Question, Answer, 256, QuestionHash> kept;  // made at the first question, not at every start
+  static KeptAnswers<Question, Answer, 7, QuestionHash> kept;  // 256, made at the first question
   const Answer a = kept.get(Question{Bits(value1), Bits(value2), Bits(w), std::string(pair)},
                             [&] { return answer(pair, value1, value2, w); });
   P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
