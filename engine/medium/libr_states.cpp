@@ -475,17 +475,25 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
   return a;
 }
 
-// The values come first: they tell most questions apart, and cost less to
-// compare than the pair's text.
+// A pair's text packed into one word: its characters and its length, so
+// that no two texts share a word. A text longer than seven characters has
+// no word (0) and its questions are not kept.
+std::uint64_t pair_word(std::string_view pair) {
+  if (pair.size() > 7) return 0;
+  std::uint64_t word = pair.size();
+  for (const char c : pair) word = word << 8 | static_cast<unsigned char>(c);
+  return word;
+}
+
 struct Question {
   Bits value1, value2, w;
-  std::string pair;
+  std::uint64_t pair;
   bool operator==(const Question&) const = default;
 };
 
 struct QuestionHash {
   std::size_t operator()(const Question& q) const {
-    std::size_t h = std::hash<std::string>()(q.pair);
+    std::size_t h = hash_word(0, q.pair);
     for (const Bits value : {q.value1, q.value2, q.w}) h = hash_bits(h, value);
     return h;
   }
@@ -503,8 +511,10 @@ void LIBRPR(std::string_view pair, const double& value1, const double& value2, c
             std::int32_t& error) {
   error = 0;
   static KeptAnswers<Question, Answer, 7, QuestionHash> kept;  // 256, made at the first question
-  const Answer a = kept.get(Question{Bits(value1), Bits(value2), Bits(w), std::string(pair)},
-                            [&] { return answer(pair, value1, value2, w); });
+  const std::uint64_t word = pair_word(pair);
+  const Answer a = word == 0 ? answer(pair, value1, value2, w)
+                             : kept.get(Question{Bits(value1), Bits(value2), Bits(w), word},
+                                        [&] { return answer(pair, value1, value2, w); });
   P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
   if (a.wliq != kNone) wliq = a.wliq;
   if (a.wvap != kNone) wvap = a.wvap;
