@@ -46,11 +46,18 @@ double slope(const Abc& k, double T) { return -k.b / (T * T) - 2.0 * k.c / (T * 
 // The series' powers m^(k/2), k = 1 to 6, at k - 1.
 using HalfPowers = std::array<double, 6>;
 
-// Kept for the last molalities: a temperature search at one composition
-// and the v, h, s and u of one liquid state take the same m's powers again
-// and again, and pow is most of what the series cost. Each is pow's own
-// value (m^2 is not m * m, whose last bit may differ).
-Recent<Bits, HalfPowers, 4> recent_half_powers;
+// Kept for the molalities asked lately: a temperature search at one
+// composition and the v, h, s and u of one liquid state take the same m's
+// powers again and again, and pow is most of what the series cost. Each
+// is pow's own value (m^2 is not m * m, whose last bit may differ). The
+// steps of a two-phase search each bring the powers of a new equilibrium
+// liquid, so the mixture's own (asked at every step) would soon leave a
+// store of the last few; 128 in sets of two keep nearly every one a plant
+// asks for again.
+struct MolalityHash {
+  std::size_t operator()(Bits m) const { return hash_bits(0, m); }
+};
+KeptAnswers<Bits, HalfPowers, 6, MolalityHash> kept_half_powers;
 
 // m^1 is m itself, as pow(m, 1) gives it to the bit: pow is accurate to well
 // within one unit in the last place, and no double but m lies that close
@@ -60,7 +67,7 @@ HalfPowers powers_of(double m) {
   for (int k = 1; k <= 6; ++k) p[static_cast<std::size_t>(k - 1)] = k == 2 ? m : std::pow(m, 0.5 * k);
   return p;
 }
-HalfPowers half_powers(double m) { return recent_half_powers.get(Bits(m), [m] { return powers_of(m); }); }
+HalfPowers half_powers(double m) { return kept_half_powers.get(Bits(m), [m] { return powers_of(m); }); }
 
 // The osmotic series' A_k(T).
 std::array<double, 6> series_values(double T) {
@@ -145,9 +152,11 @@ struct SolutionAtT {
   }
 };
 
-// The last temperature's terms: a state at (P, T) takes its mixture's
-// vapour pressure at T, then searches its equilibrium liquid at T.
-Recent<Bits, SolutionAtT, 1> recent_solution;
+// The last two temperatures' terms: a state at (P, T) takes its mixture's
+// vapour pressure at T, then searches its equilibrium liquid at T; a
+// two-phase search opens at the temperature of its bracket's end, where
+// the search of the mixture before it ended or began.
+Recent<Bits, SolutionAtT, 2> recent_solution;
 
 SolutionAtT solution_at(double T) {
   return recent_solution.get(Bits(T), [T] { return SolutionAtT(T); });
@@ -259,9 +268,9 @@ double equilibrium_molality(double P, double T, int& code) {
 // The boiling temperatures of the last pressures and compositions are
 // kept: each inversion at a given pressure asks for the bubble points of
 // its mixture and of the richest solution, and a plant asks at a few
-// pressures only.
+// pressures, for a few dozen mixtures (the absorption chiller 36 pairs).
 double boiling_temperature(double P, double m, int& code) {
-  static KeptSearches<3> kept;  // 16 answers
+  static KeptSearches<5> kept;  // 64 answers
   return kept_search(kept, P, m, code, [P, m](int& c) {
     const HalfPowers p = half_powers(m);
     return libr::bracketed_root(

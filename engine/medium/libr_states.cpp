@@ -272,9 +272,10 @@ SaturatedEnds saturated_ends(double P, double x) {
   return e;
 }
 
-// The ends for the last pressures and compositions: the inversions of a
-// plant (and every point of a Q-T profile) ask at a few of them.
-Recent<std::pair<Bits, Bits>, SaturatedEnds, 8> recent_saturated_ends;
+// The ends for the last 16 pressures and compositions: the inversions of a
+// plant (and every point of a Q-T profile) ask at a few of them, the
+// absorption chiller at 34.
+Recent<std::pair<Bits, Bits>, SaturatedEnds, 16> recent_saturated_ends;
 
 // P and one of v, h, s, u given.
 void p_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {

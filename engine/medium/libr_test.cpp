@@ -274,6 +274,11 @@ TEST(LithiumBromidePackage, AQuestionAskedAgainGetsItsFirstAnswer) {
       {"Tq", 50.0, 0.0, 0.5, 0.0, "No errors"},     // bubble point: the liquid's only
       {"PT", 20.0, 50.0, 0.5, 0.0, "P out of range: 7.4 Pa < P < 1 MPa"},
       {"Xy", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xy not available."},
+      // The same values under other texts: each its own question.
+      {"Xyz", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xyz not available."},
+      {"X", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of X not available."},
+      {"Xy-longer", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xy-longer not available."},
+      {"PT", 1.0, 1.0, 0.5, 0.0, "No errors"},
   };
   const auto bits = [](const Out& o) {
     std::vector<std::uint64_t> b;
