@@ -187,9 +187,11 @@ struct Vapour {
     a1P0 = alpha1 - beta1 * kLnP0;
   }
   double log_cosh_ratio() const { return std::log(std::cosh(y)) - std::log(std::cosh(y0)); }
-  double G1() const {
-    return log_cosh_ratio() * beta1 / (beta * beta) + a1P0 * std::tanh(y0) / beta - a1P * std::tanh(y) / beta;
+  // G1 with the log_cosh_ratio() worked out already.
+  double G1(double ratio) const {
+    return ratio * beta1 / (beta * beta) + a1P0 * std::tanh(y0) / beta - a1P * std::tanh(y) / beta;
   }
+  double G1() const { return G1(log_cosh_ratio()); }
   double D(double yy, double lnp, double a1) const {
     return ((alpha2 - beta2 * lnp) * beta - beta1 * a1) / (beta * beta) * std::tanh(yy) +
            2.0 * a1 * a1 * std::tanh(yy) / (beta * std::sinh(2.0 * yy));
@@ -415,6 +417,13 @@ double LBHVAP(const double& P, const double& T) { return ideal_H(T) - R * T * T 
 double LBSVAP(const double& P, const double& T) {
   const Vapour f(P, T);
   return ideal_S(T) + R / f.beta * f.log_cosh_ratio() - R * T * f.G1();
+}
+
+VapourState vapour_state(const double& P, const double& T) {
+  const Vapour f(P, T);
+  const double ratio = f.log_cosh_ratio(), g1 = f.G1(ratio);
+  return {R * T * std::tanh(f.y) / P + water_volume(T), ideal_H(T) - R * T * T * g1,
+          ideal_S(T) + R / f.beta * ratio - R * T * g1};
 }
 
 double LBCPVP(const double& P, const double& T) {

@@ -54,8 +54,8 @@ Props liquid(double P, double T, double x) {
   return {v, h, LBSLIQ(P, T, x), h - P * v};
 }
 Props vapour(double P, double T) {
-  const double v = LBVVAP(P, T), h = LBHVAP(P, T);
-  return {v, h, LBSVAP(P, T), h - P * v};
+  const VapourState g = vapour_state(P, T);
+  return {g.v, g.h, g.s, g.h - P * g.v};
 }
 Props blend(const Props& l, const Props& g, double q) {
   return {(1.0 - q) * l.v + q * g.v, (1.0 - q) * l.h + q * g.h, (1.0 - q) * l.s + q * g.s,

@@ -211,6 +211,21 @@ TEST(LithiumBromidePackage, UncalledCorrelationsAgreeWithTheCalledOnes) {
   EXPECT_NEAR(g - T * (gb - ga) / (2 * dT), h1, 1e-6 * std::fabs(h1) + 1e-6);
 }
 
+// A state's vapour phase takes v, h and s from one evaluation of their
+// shared terms: each is its own correlation's value to the last bit, over
+// the package's range of pressure and temperature.
+TEST(LithiumBromidePackage, VapourStateIsItsThreeCorrelations) {
+  const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+  for (double P : {0.0074, 0.87, 7.4, 101.325, 1000.0}) {
+    for (double T : {273.15, 278.0, 318.15, 373.15, 483.15}) {
+      const VapourState g = vapour_state(P, T);
+      EXPECT_EQ(bits(g.v), bits(LBVVAP(P, T))) << P << " " << T;
+      EXPECT_EQ(bits(g.h), bits(LBHVAP(P, T))) << P << " " << T;
+      EXPECT_EQ(bits(g.s), bits(LBSVAP(P, T))) << P << " " << T;
+    }
+  }
+}
+
 TEST(LithiumBromidePackage, RangesAreInclusiveAndRefusalsLeaveNoState) {
   const double x = XLBRW(0.5);
   struct Case {
