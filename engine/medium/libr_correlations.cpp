@@ -297,20 +297,26 @@ double XLBRW(const double& w) { return std::fabs(w) < 1e-8 ? 0.0 : 1.0 / ((1.0 -
 double LBPW(const double& T) { return std::pow(10.0, water_log10_pressure(T)); }
 
 double LBTSW(const double& P) {
-  // Steps of 10 K toward the root, halved at each change of sign.
-  constexpr int kSteps = 10000;
-  const double L = std::log10(P);
-  double T = 350.0, step = 10.0, previous_T = 0.0, previous_d = 0.0;
-  for (int i = 0; i < kSteps; ++i) {
-    const double d = L - water_log10_pressure(T);
-    step = d > 0.0 ? std::fabs(step) : -std::fabs(step);
-    if (previous_d * d < 0.0) step *= 0.5;
-    if (std::fabs(T - previous_T) <= 1e-4) return T;
-    previous_T = T;
-    previous_d = d;
-    T += step;
-  }
-  return T;
+  // The boiling points of the last pressures are kept: every dew point and
+  // every saturated end of an inversion at a pressure asks for one, and a
+  // plant has few pressures.
+  static Recent<Bits, double, 4> kept;
+  return kept.get(Bits(P), [P] {
+    // Steps of 10 K toward the root, halved at each change of sign.
+    constexpr int kSteps = 10000;
+    const double L = std::log10(P);
+    double T = 350.0, step = 10.0, previous_T = 0.0, previous_d = 0.0;
+    for (int i = 0; i < kSteps; ++i) {
+      const double d = L - water_log10_pressure(T);
+      step = d > 0.0 ? std::fabs(step) : -std::fabs(step);
+      if (previous_d * d < 0.0) step *= 0.5;
+      if (std::fabs(T - previous_T) <= 1e-4) return T;
+      previous_T = T;
+      previous_d = d;
+      T += step;
+    }
+    return T;
+  });
 }
 
 double LBPSAT(const double& T, const double& x) {
