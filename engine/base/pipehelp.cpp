@@ -31,13 +31,25 @@ inline void add(std::span<std::int32_t> list, std::int32_t& n, std::int32_t k, b
   }
 }
 
+// The two sides of an apparatus as side_pipes listed them, with the side-1
+// marks (outlet, inlet) they were listed for: the passes ask for the same
+// sides of each apparatus again and again, and from one table the lists
+// change only with the marks.
+struct ListedSides {
+  bool listed = false;
+  std::int32_t out1 = 0, in1 = 0;
+  std::array<SidePipes, 2> sides;
+};
+
 // The pipe positions at each apparatus in pipe order: those of
 // apparatus a stand from first[a - 1] to first[a] - 1. `table` is the pipe
-// table they were read from.
+// table they were read from; listed[a - 1] holds apparatus a's sides once
+// they have been asked for.
 struct ApparatusPipes {
   const std::int32_t* table = nullptr;
   std::int32_t nlin = 0, napp = 0;
   std::vector<std::int32_t> first, pipes;
+  std::vector<ListedSides> listed;
 
   bool indexes(std::span<const std::int32_t> pipcon, std::int32_t lin, std::int32_t app) const {
     return table != nullptr && table == pipcon.data() && nlin == lin && napp == app;
@@ -93,7 +105,8 @@ void index_apparatus_pipes(std::span<const std::int32_t> pipcon, std::int32_t nl
   for (std::size_t row = 0; row < lin; ++row)
     for (std::int32_t a : ends_of(pipcon, lin, row, napp))
       if (a != 0) pipes[static_cast<std::size_t>(next[static_cast<std::size_t>(a - 1)]++)] = static_cast<std::int32_t>(row + 1);
-  index = ApparatusPipes{pipcon.data(), nlin, napp, std::move(first), std::move(pipes)};
+  index = ApparatusPipes{pipcon.data(), nlin, napp, std::move(first), std::move(pipes),
+                         std::vector<ListedSides>(static_cast<std::size_t>(napp))};
 }
 
 void drop_apparatus_pipes() { apparatus_pipes() = ApparatusPipes{}; }
@@ -160,12 +173,32 @@ void SETKNOWN(std::int32_t ld, std::int32_t k, std::int32_t col, double v, std::
   }
 }
 
-SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
-                     std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
+namespace {
+
+SidePipes list_side(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
+                    std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
   const std::size_t room = std::max<std::size_t>(pipes_at(pos, NLIN, NAPP, PIPCON), 2);
   SidePipes s{PipeList(room), PipeList(room)};
   APPIPES(pos, NLIN, NAPP, side, s.in, s.out, s.nin, s.nout, PIPCON, APSID1);
   return s;
+}
+
+}  // namespace
+
+SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
+                     std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
+  ApparatusPipes& index = apparatus_pipes();
+  const auto app = static_cast<std::size_t>(NAPP);
+  if (!index.indexes(PIPCON, NLIN, NAPP) || pos < 1 || pos > NAPP || APSID1.size() < 2 * app)
+    return list_side(pos, side, NAPP, NLIN, PIPCON, APSID1);
+  const auto a = static_cast<std::size_t>(pos - 1);
+  ListedSides& l = index.listed[a];
+  const std::int32_t out1 = APSID1[a], in1 = APSID1[app + a];
+  if (!l.listed || l.out1 != out1 || l.in1 != in1)
+    l = {true, out1, in1,
+         {list_side(pos, 1, NAPP, NLIN, PIPCON, APSID1), list_side(pos, 2, NAPP, NLIN, PIPCON, APSID1)}};
+  // APPIPES takes any side but 1 for side 2.
+  return l.sides[side == 1 ? 0 : 1];
 }
 
 }  // namespace vorcalc
