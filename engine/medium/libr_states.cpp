@@ -477,8 +477,8 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
 }
 
 // A pair's text packed into one word: its characters and its length, so
-// that no two texts share a word. A text longer than seven characters has
-// no word (0) and its questions are not kept.
+// that no two texts share a word. An empty text and one longer than seven
+// characters have no word (0), and their questions are not kept.
 std::uint64_t pair_word(std::string_view pair) {
   if (pair.size() > 7) return 0;
   std::uint64_t word = pair.size();
