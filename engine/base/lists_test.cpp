@@ -142,6 +142,24 @@ TEST_F(ApparatusPipes, KeptSidesFollowTheMarks) {
   drop_apparatus_pipes();
 }
 
+// A table indexed anew in the same storage (a plant read again) has its
+// own sides listed, not those kept from the table before it.
+TEST_F(ApparatusPipes, ATableIndexedAnewListsItsOwnSides) {
+  std::vector<std::int32_t> table = pipcon;
+  index_apparatus_pipes(table, nlin, napp);
+  EXPECT_EQ(side_pipes(2, 2, napp, nlin, table, marks).nout, 2);
+  // Pipe 3 now runs from apparatus 1 to 2: an inlet of apparatus 2.
+  table[2] = 1, table[nlin + 2] = 2;
+  index_apparatus_pipes(table, nlin, napp);
+  const SidePipes side = side_pipes(2, 2, napp, nlin, table, marks);
+  ASSERT_EQ(side.nout, 1);
+  EXPECT_EQ(side.out[0], 5);
+  ASSERT_EQ(side.nin, 2);
+  EXPECT_EQ(side.in[0], 2);
+  EXPECT_EQ(side.in[1], 3);
+  drop_apparatus_pipes();
+}
+
 // A list grown past what it holds in itself keeps every entry in order,
 // made at a length it is zeros, and a copy is a list of its own.
 TEST(PipeLists, KeepTheirEntriesAtEveryLength) {
