@@ -276,7 +276,8 @@ TEST(LithiumBromidePackage, RangesAreInclusiveAndRefusalsLeaveNoState) {
 
 // A question asked again is answered as it was first, bit for bit: the
 // outputs it wrote then and no others, and its message, whatever was
-// asked in between (the answers are kept).
+// asked in between (the answers are kept, their messages by their place
+// among the package's texts; a text quoting an unknown pair is none).
 TEST(LithiumBromidePackage, AQuestionAskedAgainGetsItsFirstAnswer) {
   struct Question {
     const char* pair;
@@ -288,6 +289,8 @@ TEST(LithiumBromidePackage, AQuestionAskedAgainGetsItsFirstAnswer) {
       {"PT", 0.01, 50.0, 0.5, 0.0, "No errors"},    // two phases: both compositions
       {"Tq", 50.0, 0.0, 0.5, 0.0, "No errors"},     // bubble point: the liquid's only
       {"PT", 20.0, 50.0, 0.5, 0.0, "P out of range: 7.4 Pa < P < 1 MPa"},
+      {"PT", 0.02, 250.0, 0.5, 0.0, "T out of range: 0 < T < 210 deg. C"},
+      {"Pq", 0.02, 1.5, 0.5, 1.5, "q < 0 or q > 1, out of range..."},
       {"Xy", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xy not available."},
       // The same values under other texts: each its own question.
       {"Xyz", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xyz not available."},
