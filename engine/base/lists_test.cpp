@@ -117,6 +117,49 @@ TEST_F(ApparatusPipes, SidesFollowTheMarks) {
   drop_apparatus_pipes();
 }
 
+// Sides listed once from the indexed table are listed anew when the
+// apparatus's side-1 marks change, and are every time what a search of the
+// whole table gives.
+TEST_F(ApparatusPipes, KeptSidesFollowTheMarks) {
+  const auto list = [](std::span<const std::int32_t> pipes) {
+    return std::vector<std::int32_t>(pipes.begin(), pipes.end());
+  };
+  index_apparatus_pipes(pipcon, nlin, napp);
+  std::vector<std::int32_t> moved = marks;
+  for (const auto& [out1, in1] : {std::pair{1, 4}, std::pair{3, 4}, std::pair{3, 2}, std::pair{1, 4}}) {
+    SCOPED_TRACE(::testing::Message() << "side-1 outlet " << out1 << ", inlet " << in1);
+    moved[1] = out1, moved[3] = in1;
+    for (std::int32_t side : {1, 2}) {
+      const SidePipes kept = side_pipes(2, side, napp, nlin, pipcon, moved);
+      APPIPES(2, nlin, napp, side, inl, outl, nin, nout, std::vector<std::int32_t>(pipcon), moved);
+      EXPECT_EQ(list(kept.outlets()), list(std::span(outl).first(static_cast<std::size_t>(nout))));
+      EXPECT_EQ(list(kept.inlets()), list(std::span(inl).first(static_cast<std::size_t>(nin))));
+    }
+    const SidePipes one = side_pipes(2, 1, napp, nlin, pipcon, moved);
+    EXPECT_EQ(list(one.outlets()), std::vector<std::int32_t>{out1});
+    EXPECT_EQ(list(one.inlets()), std::vector<std::int32_t>{in1});
+  }
+  drop_apparatus_pipes();
+}
+
+// A table indexed anew in the same storage (a plant read again) has its
+// own sides listed, not those kept from the table before it.
+TEST_F(ApparatusPipes, ATableIndexedAnewListsItsOwnSides) {
+  std::vector<std::int32_t> table = pipcon;
+  index_apparatus_pipes(table, nlin, napp);
+  EXPECT_EQ(side_pipes(2, 2, napp, nlin, table, marks).nout, 2);
+  // Pipe 3 now runs from apparatus 1 to 2: an inlet of apparatus 2.
+  table[2] = 1, table[nlin + 2] = 2;
+  index_apparatus_pipes(table, nlin, napp);
+  const SidePipes side = side_pipes(2, 2, napp, nlin, table, marks);
+  ASSERT_EQ(side.nout, 1);
+  EXPECT_EQ(side.out[0], 5);
+  ASSERT_EQ(side.nin, 2);
+  EXPECT_EQ(side.in[0], 2);
+  EXPECT_EQ(side.in[1], 3);
+  drop_apparatus_pipes();
+}
+
 // A list grown past what it holds in itself keeps every entry in order,
 // made at a length it is zeros, and a copy is a list of its own.
 TEST(PipeLists, KeepTheirEntriesAtEveryLength) {

@@ -31,20 +31,40 @@ inline void add(std::span<std::int32_t> list, std::int32_t& n, std::int32_t k, b
   }
 }
 
+// How side_pipes last listed an apparatus's pipes by side, with the
+// side-1 marks (outlet, inlet) it listed them for: the passes ask for the
+// same sides of each apparatus again and again, and from one table the
+// lists change only with the marks. The pipes themselves stand in the
+// index's `by_side` where the apparatus's stand in its `pipes`: side 1's
+// outlets and inlets, then side 2's, `count` of each.
+struct ListedSides {
+  bool listed = false;
+  std::int32_t out1 = 0, in1 = 0;
+  std::array<std::int32_t, 4> count{};
+};
+
 // The pipe positions at each apparatus in pipe order: those of
 // apparatus a stand from first[a - 1] to first[a] - 1. `table` is the pipe
-// table they were read from.
+// table they were read from. listed[a - 1] and by_side keep apparatus a's
+// sides once they have been asked for.
 struct ApparatusPipes {
   const std::int32_t* table = nullptr;
   std::int32_t nlin = 0, napp = 0;
   std::vector<std::int32_t> first, pipes;
+  std::vector<ListedSides> listed;
+  std::vector<std::int32_t> by_side;
 
   bool indexes(std::span<const std::int32_t> pipcon, std::int32_t lin, std::int32_t app) const {
     return table != nullptr && table == pipcon.data() && nlin == lin && napp == app;
   }
-  std::span<const std::int32_t> at(std::int32_t a) const {
+  std::span<const std::int32_t> at(std::int32_t a) const { return place_of(a, std::span<const std::int32_t>(pipes)); }
+  std::span<std::int32_t> sides_at(std::int32_t a) { return place_of(a, std::span<std::int32_t>(by_side)); }
+
+ private:
+  template <class T>
+  std::span<T> place_of(std::int32_t a, std::span<T> list) const {
     const auto from = static_cast<std::size_t>(first[static_cast<std::size_t>(a - 1)]);
-    return std::span<const std::int32_t>(pipes).subspan(from, static_cast<std::size_t>(first[static_cast<std::size_t>(a)]) - from);
+    return list.subspan(from, static_cast<std::size_t>(first[static_cast<std::size_t>(a)]) - from);
   }
 };
 
@@ -93,7 +113,8 @@ void index_apparatus_pipes(std::span<const std::int32_t> pipcon, std::int32_t nl
   for (std::size_t row = 0; row < lin; ++row)
     for (std::int32_t a : ends_of(pipcon, lin, row, napp))
       if (a != 0) pipes[static_cast<std::size_t>(next[static_cast<std::size_t>(a - 1)]++)] = static_cast<std::int32_t>(row + 1);
-  index = ApparatusPipes{pipcon.data(), nlin, napp, std::move(first), std::move(pipes)};
+  index = ApparatusPipes{pipcon.data(), nlin, napp, std::move(first), pipes,
+                         std::vector<ListedSides>(static_cast<std::size_t>(napp)), pipes};
 }
 
 void drop_apparatus_pipes() { apparatus_pipes() = ApparatusPipes{}; }
@@ -160,11 +181,49 @@ void SETKNOWN(std::int32_t ld, std::int32_t k, std::int32_t col, double v, std::
   }
 }
 
-SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
-                     std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
+namespace {
+
+SidePipes list_side(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
+                    std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
   const std::size_t room = std::max<std::size_t>(pipes_at(pos, NLIN, NAPP, PIPCON), 2);
   SidePipes s{PipeList(room), PipeList(room)};
   APPIPES(pos, NLIN, NAPP, side, s.in, s.out, s.nin, s.nout, PIPCON, APSID1);
+  return s;
+}
+
+}  // namespace
+
+SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
+                     std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1) {
+  ApparatusPipes& index = apparatus_pipes();
+  const auto app = static_cast<std::size_t>(NAPP);
+  if (!index.indexes(PIPCON, NLIN, NAPP) || pos < 1 || pos > NAPP || APSID1.size() < 2 * app)
+    return list_side(pos, side, NAPP, NLIN, PIPCON, APSID1);
+  const auto a = static_cast<std::size_t>(pos - 1);
+  ListedSides& l = index.listed[a];
+  const std::span<std::int32_t> kept = index.sides_at(pos);
+  const std::int32_t out1 = APSID1[a], in1 = APSID1[app + a];
+  if (!l.listed || l.out1 != out1 || l.in1 != in1) {
+    // Each pipe at the apparatus is on one side, as an outlet or an inlet.
+    l = {true, out1, in1, {}};
+    auto next = kept.begin();
+    for (std::int32_t s = 1; s <= 2; ++s) {
+      const SidePipes found = list_side(pos, s, NAPP, NLIN, PIPCON, APSID1);
+      l.count[static_cast<std::size_t>(2 * s - 2)] = found.nout;
+      l.count[static_cast<std::size_t>(2 * s - 1)] = found.nin;
+      next = std::ranges::copy(found.outlets(), next).out;
+      next = std::ranges::copy(found.inlets(), next).out;
+    }
+  }
+  // Side 1's pipes stand first; APPIPES takes any side but 1 for side 2.
+  const std::size_t c = side == 1 ? 0 : 2;
+  const auto nout = static_cast<std::size_t>(l.count[c]), nin = static_cast<std::size_t>(l.count[c + 1]);
+  const std::span<const std::int32_t> pipes =
+      kept.subspan(c == 0 ? 0 : static_cast<std::size_t>(l.count[0] + l.count[1]));
+  const std::size_t room = std::max<std::size_t>(kept.size(), 2);
+  SidePipes s{PipeList(room), PipeList(room), l.count[c + 1], l.count[c]};
+  std::ranges::copy(pipes.first(nout), s.out.begin());
+  std::ranges::copy(pipes.subspan(nout, nin), s.in.begin());
   return s;
 }
 

@@ -96,7 +96,9 @@ std::vector<std::int32_t> pipes_of_apparatus(std::int32_t a, std::int32_t nlin, 
 // where the table is indexed, else every pipe.
 std::size_t pipes_at(std::int32_t a, std::int32_t nlin, std::int32_t napp, std::span<const std::int32_t> pipcon);
 
-// The pipes of side `side` (1 or 2) of the apparatus at `pos`.
+// The pipes of side `side` (1 or 2) of the apparatus at `pos`. From the
+// indexed table an apparatus's sides are listed once and kept for as long
+// as its side-1 marks stay what they were listed for.
 SidePipes side_pipes(std::int32_t pos, std::int32_t side, std::int32_t NAPP, std::int32_t NLIN,
                      std::span<const std::int32_t> PIPCON, std::span<const std::int32_t> APSID1);
 

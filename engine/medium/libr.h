@@ -62,6 +62,13 @@ double LBHVAP(const double& P, const double& T);
 double LBSVAP(const double& P, const double& T);
 double LBCPVP(const double& P, const double& T);
 double LBUVAP(const double& P, const double& T);
+// LBVVAP, LBHVAP and LBSVAP of one state, to their bits, from one
+// evaluation of the fugacity terms they share: a state's vapour phase
+// takes all three.
+struct VapourState {
+  double v, h, s;
+};
+VapourState vapour_state(const double& P, const double& T);
 // Excess functions of n mol LiBr at m, written into `result`.
 void LBHEX(const double& T, const double& P, const double& n, const double& m, double& result);
 void LBGEX(const double& T, const double& P, const double& n, const double& m, double& result);

@@ -46,6 +46,10 @@ double bracketed_root(F&& g, double a, double b, double tol, int& code) {
   return 0.0;
 }
 
+// Brent_Root's messages.
+inline constexpr std::string_view kRootNotBracketed = "Brent_Root: root not bracketed...";
+inline constexpr std::string_view kRootNoConvergence = "Brent_Root: no convergence...";
+
 // Brent_Root's search: `f(z, fz)` evaluates a state at z into fz and
 // false stops the search, the state routine's message in `status`. The
 // root, z where f is 0 at an end, or 0 with a message (no bracket, a
@@ -59,7 +63,7 @@ double brent_root(F&& f, double a, double b, LBText& status) {
   if (!f(b, fb)) return 0.0;
   if (fb == 0.0) return b;
   if (same_sign(fa, fb)) {
-    status.assign("Brent_Root: root not bracketed...");
+    status.assign(kRootNotBracketed);
     return 0.0;
   }
   const Search s = brent(f, a, fa, b, fb, 0.0);
@@ -68,7 +72,7 @@ double brent_root(F&& f, double a, double b, LBText& status) {
     case Outcome::Stopped: return 0.0;
     case Outcome::NoConvergence: break;
   }
-  status.assign("Brent_Root: no convergence...");
+  status.assign(kRootNoConvergence);
   return s.b;
 }
 

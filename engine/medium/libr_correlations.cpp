@@ -46,11 +46,18 @@ double slope(const Abc& k, double T) { return -k.b / (T * T) - 2.0 * k.c / (T * 
 // The series' powers m^(k/2), k = 1 to 6, at k - 1.
 using HalfPowers = std::array<double, 6>;
 
-// Kept for the last molalities: a temperature search at one composition
-// and the v, h, s and u of one liquid state take the same m's powers again
-// and again, and pow is most of what the series cost. Each is pow's own
-// value (m^2 is not m * m, whose last bit may differ).
-Recent<Bits, HalfPowers, 4> recent_half_powers;
+// Kept for the molalities asked lately: a temperature search at one
+// composition and the v, h, s and u of one liquid state take the same m's
+// powers again and again, and pow is most of what the series cost. Each
+// is pow's own value (m^2 is not m * m, whose last bit may differ). The
+// steps of a two-phase search each bring the powers of a new equilibrium
+// liquid, so the mixture's own (asked at every step) would soon leave a
+// store of the last few; 128 in sets of two keep nearly every one a plant
+// asks for again.
+struct MolalityHash {
+  std::size_t operator()(Bits m) const { return hash_bits(0, m); }
+};
+KeptAnswers<Bits, HalfPowers, 6, MolalityHash> kept_half_powers;
 
 // m^1 is m itself, as pow(m, 1) gives it to the bit: pow is accurate to well
 // within one unit in the last place, and no double but m lies that close
@@ -60,7 +67,7 @@ HalfPowers powers_of(double m) {
   for (int k = 1; k <= 6; ++k) p[static_cast<std::size_t>(k - 1)] = k == 2 ? m : std::pow(m, 0.5 * k);
   return p;
 }
-HalfPowers half_powers(double m) { return recent_half_powers.get(Bits(m), [m] { return powers_of(m); }); }
+HalfPowers half_powers(double m) { return kept_half_powers.get(Bits(m), [m] { return powers_of(m); }); }
 
 // The osmotic series' A_k(T).
 std::array<double, 6> series_values(double T) {
@@ -145,9 +152,11 @@ struct SolutionAtT {
   }
 };
 
-// The last temperature's terms: a state at (P, T) takes its mixture's
-// vapour pressure at T, then searches its equilibrium liquid at T.
-Recent<Bits, SolutionAtT, 1> recent_solution;
+// The last two temperatures' terms: a state at (P, T) takes its mixture's
+// vapour pressure at T, then searches its equilibrium liquid at T; a
+// two-phase search opens at the temperature of its bracket's end, where
+// the search of the mixture before it ended or began.
+Recent<Bits, SolutionAtT, 2> recent_solution;
 
 SolutionAtT solution_at(double T) {
   return recent_solution.get(Bits(T), [T] { return SolutionAtT(T); });
@@ -178,9 +187,11 @@ struct Vapour {
     a1P0 = alpha1 - beta1 * kLnP0;
   }
   double log_cosh_ratio() const { return std::log(std::cosh(y)) - std::log(std::cosh(y0)); }
-  double G1() const {
-    return log_cosh_ratio() * beta1 / (beta * beta) + a1P0 * std::tanh(y0) / beta - a1P * std::tanh(y) / beta;
+  // G1 with the log_cosh_ratio() worked out already.
+  double G1(double ratio) const {
+    return ratio * beta1 / (beta * beta) + a1P0 * std::tanh(y0) / beta - a1P * std::tanh(y) / beta;
   }
+  double G1() const { return G1(log_cosh_ratio()); }
   double D(double yy, double lnp, double a1) const {
     return ((alpha2 - beta2 * lnp) * beta - beta1 * a1) / (beta * beta) * std::tanh(yy) +
            2.0 * a1 * a1 * std::tanh(yy) / (beta * std::sinh(2.0 * yy));
@@ -259,9 +270,9 @@ double equilibrium_molality(double P, double T, int& code) {
 // The boiling temperatures of the last pressures and compositions are
 // kept: each inversion at a given pressure asks for the bubble points of
 // its mixture and of the richest solution, and a plant asks at a few
-// pressures only.
+// pressures, for a few dozen mixtures (the absorption chiller 36 pairs).
 double boiling_temperature(double P, double m, int& code) {
-  static KeptSearches<3> kept;  // 16 answers
+  static KeptSearches<5> kept;  // 64 answers
   return kept_search(kept, P, m, code, [P, m](int& c) {
     const HalfPowers p = half_powers(m);
     return libr::bracketed_root(
@@ -286,20 +297,26 @@ double XLBRW(const double& w) { return std::fabs(w) < 1e-8 ? 0.0 : 1.0 / ((1.0 -
 double LBPW(const double& T) { return std::pow(10.0, water_log10_pressure(T)); }
 
 double LBTSW(const double& P) {
-  // Steps of 10 K toward the root, halved at each change of sign.
-  constexpr int kSteps = 10000;
-  const double L = std::log10(P);
-  double T = 350.0, step = 10.0, previous_T = 0.0, previous_d = 0.0;
-  for (int i = 0; i < kSteps; ++i) {
-    const double d = L - water_log10_pressure(T);
-    step = d > 0.0 ? std::fabs(step) : -std::fabs(step);
-    if (previous_d * d < 0.0) step *= 0.5;
-    if (std::fabs(T - previous_T) <= 1e-4) return T;
-    previous_T = T;
-    previous_d = d;
-    T += step;
-  }
-  return T;
+  // The boiling points of the last pressures are kept: every dew point and
+  // every saturated end of an inversion at a pressure asks for one, and a
+  // plant has few pressures.
+  static Recent<Bits, double, 4> kept;
+  return kept.get(Bits(P), [P] {
+    // Steps of 10 K toward the root, halved at each change of sign.
+    constexpr int kSteps = 10000;
+    const double L = std::log10(P);
+    double T = 350.0, step = 10.0, previous_T = 0.0, previous_d = 0.0;
+    for (int i = 0; i < kSteps; ++i) {
+      const double d = L - water_log10_pressure(T);
+      step = d > 0.0 ? std::fabs(step) : -std::fabs(step);
+      if (previous_d * d < 0.0) step *= 0.5;
+      if (std::fabs(T - previous_T) <= 1e-4) return T;
+      previous_T = T;
+      previous_d = d;
+      T += step;
+    }
+    return T;
+  });
 }
 
 double LBPSAT(const double& T, const double& x) {
@@ -406,6 +423,13 @@ double LBHVAP(const double& P, const double& T) { return ideal_H(T) - R * T * T 
 double LBSVAP(const double& P, const double& T) {
   const Vapour f(P, T);
   return ideal_S(T) + R / f.beta * f.log_cosh_ratio() - R * T * f.G1();
+}
+
+VapourState vapour_state(const double& P, const double& T) {
+  const Vapour f(P, T);
+  const double ratio = f.log_cosh_ratio(), g1 = f.G1(ratio);
+  return {R * T * std::tanh(f.y) / P + water_volume(T), ideal_H(T) - R * T * T * g1,
+          ideal_S(T) + R / f.beta * ratio - R * T * g1};
 }
 
 double LBCPVP(const double& P, const double& T) {

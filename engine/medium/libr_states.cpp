@@ -54,8 +54,8 @@ Props liquid(double P, double T, double x) {
   return {v, h, LBSLIQ(P, T, x), h - P * v};
 }
 Props vapour(double P, double T) {
-  const double v = LBVVAP(P, T), h = LBHVAP(P, T);
-  return {v, h, LBSVAP(P, T), h - P * v};
+  const VapourState g = vapour_state(P, T);
+  return {g.v, g.h, g.s, g.h - P * g.v};
 }
 Props blend(const Props& l, const Props& g, double q) {
   return {(1.0 - q) * l.v + q * g.v, (1.0 - q) * l.h + q * g.h, (1.0 - q) * l.s + q * g.s,
@@ -272,9 +272,10 @@ SaturatedEnds saturated_ends(double P, double x) {
   return e;
 }
 
-// The ends for the last pressures and compositions: the inversions of a
-// plant (and every point of a Q-T profile) ask at a few of them.
-Recent<std::pair<Bits, Bits>, SaturatedEnds, 8> recent_saturated_ends;
+// The ends for the last 16 pressures and compositions: the inversions of a
+// plant (and every point of a Q-T profile) ask at a few of them, the
+// absorption chiller at 34.
+Recent<std::pair<Bits, Bits>, SaturatedEnds, 16> recent_saturated_ends;
 
 // P and one of v, h, s, u given.
 void p_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {
@@ -424,16 +425,35 @@ LB_INVERSE(LBSTTS, t_inverse, kS)
 
 namespace {
 
+// Every text a state routine's message can be. An answer keeps its
+// message as its place here: a plant asks hundreds of questions and they
+// share a few texts.
+constexpr LBText kMessages[] = {
+    kLBNoErrors,   kPRange,        kTRange,       kQRange,
+    kTooRich,      kNoEquilibrium, kNoBoiling,    kNotBracketed,
+    kNoConvergence, libr::kRootNotBracketed, libr::kRootNoConvergence,
+};
+// The place of a message that is none of them (a pair's text the package
+// does not know, quoted in it): its answer is not kept.
+constexpr std::uint8_t kOtherMessage = std::size(kMessages);
+
+std::uint8_t place_of(const LBText& message) {
+  for (std::uint8_t i = 0; i < kOtherMessage; ++i)
+    if (message == kMessages[i]) return i;
+  return kOtherMessage;
+}
+
 // What LIBRPR writes for one question: always the state (or the markers of
 // no state) and the message; a phase's composition only when the state
 // has that phase.
 struct Answer {
   double P = 0.0, T = 0.0, v = 0.0, h = 0.0, s = 0.0, cp = 0.0, q = 0.0;
   double wliq = kNone, wvap = kNone;
-  LBText message;
+  std::uint8_t message = 0;  // in kMessages
 };
 
-Answer answer(std::string_view pair, double value1, double value2, double w) {
+// The answer to a question, its message written into `message`.
+Answer answer(std::string_view pair, double value1, double value2, double w, LBText& message) {
   Answer a;
   double &P = a.P, &T = a.T, &v = a.v, &h = a.h, &s = a.s, &cp = a.cp, &q = a.q;
   const double x = XLBRW(w);
@@ -442,24 +462,25 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
   double u = 0.0, xl = kNone, xv = kNone;
   if (two == "PT") {
     P = value1 * 100.0, T = value2 + 273.15;
-    LBSTPT(x, T, P, v, h, s, u, q, xl, xv, a.message);
+    LBSTPT(x, T, P, v, h, s, u, q, xl, xv, message);
   } else if (two == "Ph") {
     P = value1 * 100.0, h = value2 * M;
-    LBSTPH(x, T, P, v, h, s, u, q, xl, xv, a.message);
+    LBSTPH(x, T, P, v, h, s, u, q, xl, xv, message);
   } else if (two == "Ps") {
     P = value1 * 100.0, s = value2 * M;
-    LBSTPS(x, T, P, v, h, s, u, q, xl, xv, a.message);
+    LBSTPS(x, T, P, v, h, s, u, q, xl, xv, message);
   } else if (two == "Pq") {
     P = value1 * 100.0, q = value2;
-    LBSTPQ(x, T, P, v, h, s, u, q, xl, xv, a.message);
+    LBSTPQ(x, T, P, v, h, s, u, q, xl, xv, message);
   } else if (two == "Tq") {
     T = value1 + 273.15, q = value2;
-    LBSTTQ(x, T, P, v, h, s, u, q, xl, xv, a.message);
+    LBSTTQ(x, T, P, v, h, s, u, q, xl, xv, message);
   } else {
-    a.message.assign(std::string("LiBr-H2O error: calculation as function of ") + std::string(pair) +
-                     " not available.");
+    message.assign(std::string("LiBr-H2O error: calculation as function of ") + std::string(pair) +
+                   " not available.");
   }
-  if (!(a.message == kLBNoErrorsStatus)) {
+  a.message = place_of(message);
+  if (!(message == kLBNoErrorsStatus)) {
     // No state: every output reads as not given, never as what a search
     // left behind.
     P = T = v = h = s = cp = kNotGiven;
@@ -475,17 +496,25 @@ Answer answer(std::string_view pair, double value1, double value2, double w) {
   return a;
 }
 
-// The values come first: they tell most questions apart, and cost less to
-// compare than the pair's text.
+// A pair's text packed into one word: its characters and its length, so
+// that no two texts share a word. An empty text and one longer than seven
+// characters have no word (0), and their questions are not kept.
+std::uint64_t pair_word(std::string_view pair) {
+  if (pair.size() > 7) return 0;
+  std::uint64_t word = pair.size();
+  for (const char c : pair) word = word << 8 | static_cast<unsigned char>(c);
+  return word;
+}
+
 struct Question {
   Bits value1, value2, w;
-  std::string pair;
+  std::uint64_t pair;
   bool operator==(const Question&) const = default;
 };
 
 struct QuestionHash {
   std::size_t operator()(const Question& q) const {
-    std::size_t h = std::hash<std::string>()(q.pair);
+    std::size_t h = hash_word(0, q.pair);
     for (const Bits value : {q.value1, q.value2, q.w}) h = hash_bits(h, value);
     return h;
   }
@@ -503,12 +532,19 @@ void LIBRPR(std::string_view pair, const double& value1, const double& value2, c
             std::int32_t& error) {
   error = 0;
   static KeptAnswers<Question, Answer, 7, QuestionHash> kept;  // 256, made at the first question
-  const Answer a = kept.get(Question{Bits(value1), Bits(value2), Bits(w), std::string(pair)},
-                            [&] { return answer(pair, value1, value2, w); });
+  const Question question{Bits(value1), Bits(value2), Bits(w), pair_word(pair)};
+  const Answer* found = question.pair == 0 ? nullptr : kept.find(question);
+  Answer a;
+  if (found != nullptr) {
+    a = *found;
+    LBMSG = kMessages[a.message];
+  } else {
+    a = answer(pair, value1, value2, w, LBMSG);
+    if (question.pair != 0 && a.message != kOtherMessage) kept.keep(question, a);
+  }
   P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
   if (a.wliq != kNone) wliq = a.wliq;
   if (a.wvap != kNone) wvap = a.wvap;
-  LBMSG = a.message;
 }
 
 }  // namespace vorcalc

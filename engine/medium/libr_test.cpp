@@ -211,6 +211,21 @@ TEST(LithiumBromidePackage, UncalledCorrelationsAgreeWithTheCalledOnes) {
   EXPECT_NEAR(g - T * (gb - ga) / (2 * dT), h1, 1e-6 * std::fabs(h1) + 1e-6);
 }
 
+// A state's vapour phase takes v, h and s from one evaluation of their
+// shared terms: each is its own correlation's value to the last bit, over
+// the package's range of pressure and temperature.
+TEST(LithiumBromidePackage, VapourStateIsItsThreeCorrelations) {
+  const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+  for (double P : {0.0074, 0.87, 7.4, 101.325, 1000.0}) {
+    for (double T : {273.15, 278.0, 318.15, 373.15, 483.15}) {
+      const VapourState g = vapour_state(P, T);
+      EXPECT_EQ(bits(g.v), bits(LBVVAP(P, T))) << P << " " << T;
+      EXPECT_EQ(bits(g.h), bits(LBHVAP(P, T))) << P << " " << T;
+      EXPECT_EQ(bits(g.s), bits(LBSVAP(P, T))) << P << " " << T;
+    }
+  }
+}
+
 TEST(LithiumBromidePackage, RangesAreInclusiveAndRefusalsLeaveNoState) {
   const double x = XLBRW(0.5);
   struct Case {
@@ -261,7 +276,8 @@ TEST(LithiumBromidePackage, RangesAreInclusiveAndRefusalsLeaveNoState) {
 
 // A question asked again is answered as it was first, bit for bit: the
 // outputs it wrote then and no others, and its message, whatever was
-// asked in between (the answers are kept).
+// asked in between (the answers are kept, their messages by their place
+// among the package's texts; a text quoting an unknown pair is none).
 TEST(LithiumBromidePackage, AQuestionAskedAgainGetsItsFirstAnswer) {
   struct Question {
     const char* pair;
@@ -273,7 +289,14 @@ TEST(LithiumBromidePackage, AQuestionAskedAgainGetsItsFirstAnswer) {
       {"PT", 0.01, 50.0, 0.5, 0.0, "No errors"},    // two phases: both compositions
       {"Tq", 50.0, 0.0, 0.5, 0.0, "No errors"},     // bubble point: the liquid's only
       {"PT", 20.0, 50.0, 0.5, 0.0, "P out of range: 7.4 Pa < P < 1 MPa"},
+      {"PT", 0.02, 250.0, 0.5, 0.0, "T out of range: 0 < T < 210 deg. C"},
+      {"Pq", 0.02, 1.5, 0.5, 1.5, "q < 0 or q > 1, out of range..."},
       {"Xy", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xy not available."},
+      // The same values under other texts: each its own question.
+      {"Xyz", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xyz not available."},
+      {"X", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of X not available."},
+      {"Xy-longer", 1.0, 1.0, 0.5, 0.0, "LiBr-H2O error: calculation as function of Xy-longer not available."},
+      {"PT", 1.0, 1.0, 0.5, 0.0, "No errors"},
   };
   const auto bits = [](const Out& o) {
     std::vector<std::uint64_t> b;
