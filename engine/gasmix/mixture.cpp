@@ -102,8 +102,10 @@ double per_mass(double sum, double M) { return 1000.0 * M > 0.0 ? sum * kGasCons
 
 // h or cp in kJ/kg and kJ/(kg K): the water by its contribution at
 // y = x_w / n_g, every other species (condensed ones too) by its polynomial.
-double water_or_polynomial(double p, double T, const Mixture& m, double (*water)(double y, double p, double T),
-                           double (*polynomial)(const Coefficients&, double TK)) {
+// The two functions are template arguments, so that the polynomial is
+// evaluated in the loop over the components rather than called.
+template <double (*water)(double y, double p, double T), double (*polynomial)(const Coefficients&, double TK)>
+double water_or_polynomial(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
   const double sum = m.sum([&](const Component& c) {
     if (c.water) return c.x * water(c.x / m.gas(p, T), p, T);
@@ -112,7 +114,7 @@ double water_or_polynomial(double p, double T, const Mixture& m, double (*water)
   return per_mass(sum, m.molar_mass());
 }
 
-double enthalpy(double p, double T, const Mixture& m) { return water_or_polynomial(p, T, m, GMHW, h_over_r); }
+double enthalpy(double p, double T, const Mixture& m) { return water_or_polynomial<GMHW, h_over_r>(p, T, m); }
 
 double entropy(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
@@ -164,7 +166,7 @@ double GMSPT(double p, double T, std::span<const SpeciesName> names, std::span<c
 }
 
 double GMCPPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
-  return water_or_polynomial(p, T, Mixture(names, x, n), GMCPW, cp_over_r);
+  return water_or_polynomial<GMCPW, cp_over_r>(p, T, Mixture(names, x, n));
 }
 
 double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
@@ -182,7 +184,7 @@ PureProperties pure_properties(double p, double T, const SpeciesName& name) {
         // In the order of the three calls: the enthalpy fixes the water's
         // enthalpy offset before the entropy fixes its own.
         const double h = enthalpy(p, T, m);
-        const double cp = water_or_polynomial(p, T, m, GMCPW, cp_over_r);
+        const double cp = water_or_polynomial<GMCPW, cp_over_r>(p, T, m);
         return PureProperties{h, cp, entropy(p, T, m), m.molar_mass()};
       },
       [&](const PureProperties& answer) { keep_pure_answer(q, answer); });
