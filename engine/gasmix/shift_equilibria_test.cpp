@@ -73,7 +73,7 @@ TEST_F(ShiftEquilibria, ShiftMeetsItsConstantWithinWhatTheGasHolds) {
 
 // A shift asked again takes the result it had the first time, whatever was
 // shifted between, and a gas that differs in any one of the five values
-// takes its own; a failed shift warns each time it is asked.
+// takes its own.
 TEST_F(ShiftEquilibria, ARepeatedShiftTakesItsOwnFirstResult) {
   struct Gas {
     double K, CO2, H2, CO, H2O;
@@ -100,15 +100,6 @@ TEST_F(ShiftEquilibria, ARepeatedShiftTakesItsOwnFirstResult) {
   for (std::size_t i = gases.size(); i-- > 0;) EXPECT_EQ(shift(gases[i]), first[i]) << i;
   for (std::size_t i = 0; i < gases.size(); ++i) EXPECT_EQ(shift(gases[i]), first[i]) << i;
   EXPECT_EQ(messages(), "");
-
-  for (int k = 0; k < 2; ++k) {
-    double CO2 = 0.0, H2 = 0.0, CO = 0.0, H2O = 0.0;
-    bool failed = false;
-    WGSR(1.0, CO2, H2, CO, H2O, failed);
-    EXPECT_TRUE(failed);
-  }
-  EXPECT_EQ(NWRNS(), 2);
-  EXPECT_EQ(NERRS(), 2);
 }
 
 // Hand solution: K = 1 on 1 CH4 + 1 H2O: z (3z)^3 = (1 - z)^2, so
@@ -186,6 +177,11 @@ TEST_F(ShiftEquilibria, FailedRootSearchIsWarnedWithTheGivenAmounts) {
             "   Mole fraction H20:      0.00000\r\n"
             " ERROR: NUMBER OF SOLUTIONS=            0\r\n");
   EXPECT_EQ(CO2 + H2 + CO + H2O, 0.0);
+  // A failed shift is not kept: asked again, it warns again.
+  WGSR(1.0, CO2, H2, CO, H2O, failed);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(NWRNS(), 2);
+  EXPECT_EQ(NERRS(), 2);
 }
 
 TEST_F(ShiftEquilibria, ReformingAndBoudouardWarnWithTheirOwnLines) {
