@@ -40,7 +40,9 @@ double density(std::string_view name) {
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 
-Coefficients coefficients_at(int position, double TK) {
+// Inlined into each sum over the components, whose every step takes a set:
+// the seven coefficients are then read where the polynomial uses them.
+[[gnu::always_inline]] inline Coefficients coefficients_at(int position, double TK) {
   return position == 0 ? Coefficients{} : species_coefficients(position, TK);
 }
 
