@@ -88,16 +88,17 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // point, blanks inside, another exponent letter, out of range) is false and
 // left to the general reader.
 //
-// The file's numbers have nine significant digits and a power of ten of 17
-// or so with the point's place: up to 15 digits and a power of up to 22
-// either way, the digits as an integer and the power are exact doubles, and
-// their product or quotient, rounded once, is the double nearest to the
-// decimal value, the very one the full conversion finds at several times
-// the cost. Longer digits or larger powers go to the full conversion.
+// The file's numbers have nine digits and a power of ten of 17 or so with
+// the point's place: up to 15 digits and a power of up to 22 either way,
+// the digits as an integer and the power are exact doubles, and their
+// product or quotient, rounded once, is the double nearest to the decimal
+// value, the very one the full conversion finds at several times the cost.
+// More digits or a larger power go to the full conversion.
 bool plain_decimal(std::string_view field, double& value) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int kExactPower = 22, kExactDigits = 15;
+  constexpr int kExactPower = 22;
+  constexpr std::size_t kExactDigits = 15;
   const std::size_t first = field.find_first_not_of(' ');
   if (first == std::string_view::npos) return false;
   std::string_view text = field.substr(first, field.find_last_not_of(' ') + 1 - first);
@@ -106,16 +107,20 @@ bool plain_decimal(std::string_view field, double& value) {
   std::size_t i = negative ? 1 : 0;
   std::size_t digits = 0, points = 0;
   std::uint64_t significand = 0;
-  int significant = 0, power = 0;  // value = significand x 10^power
-  for (; i < text.size() && (is_digit(text[i]) || text[i] == '.'); ++i) {
-    if (text[i] == '.') {
+  int power = 0;  // value = significand x 10^power
+  // One pass over the digits; past the fifteenth the significand is not
+  // used, whatever it wraps to.
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned char>('0');
+    if (digit < 10) {
+      ++digits;
+      power -= static_cast<int>(points);
+      significand = significand * 10 + digit;
+    } else if (text[i] == '.') {
       ++points;
-      continue;
+    } else {
+      break;
     }
-    ++digits;
-    if (points != 0) --power;
-    if (significant == 0 && text[i] == '0') continue;
-    if (++significant <= kExactDigits) significand = significand * 10 + static_cast<std::uint64_t>(text[i] - '0');
   }
   if (points != 1 || digits == 0) return false;
   if (i < text.size()) {
@@ -130,7 +135,7 @@ bool plain_decimal(std::string_view field, double& value) {
     }
     power += below ? -exponent : exponent;
   }
-  if (significant <= kExactDigits && power >= -kExactPower && power <= kExactPower) {
+  if (digits <= kExactDigits && power >= -kExactPower && power <= kExactPower) {
     const auto digits_value = static_cast<double>(significand);
     const double magnitude = power < 0 ? digits_value / kPowers[-power] : digits_value * kPowers[power];
     value = negative ? -magnitude : magnitude;
