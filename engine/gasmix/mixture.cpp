@@ -140,7 +140,49 @@ double volume(double p, double T, const Mixture& m) {
   return M > 0.0 ? sum / M : 0.0;
 }
 
+// The mixture function's values at the two ends of the temperature search
+// for one function, pressure and composition. Every search of a mixture at
+// one pressure starts there, whatever value it seeks (a pass asks for a
+// flue gas's temperature at a new enthalpy, a Q-T profile at each of its
+// points): the values are kept with the question, its sought value left
+// out, for the species table and water offsets they were computed with. A
+// value whose computation counted a message is not kept.
+struct SearchEnds {
+  std::array<double, 2> value{};
+  std::array<bool, 2> known{};
+};
+
+class KeptEnds {
+ public:
+  // The ends kept for the searches of `q`, new ones when there are none.
+  SearchEnds& of(const MixtureQuestion& q) {
+    if (edition_ != GASDATA.edition) forget();
+    edition_ = GASDATA.edition;
+    MixtureQuestion key = q;
+    key.x2 = Bits(0.0);
+    for (std::size_t i = 0; i < filled_; ++i)
+      if (keys_[i] == key) return ends_[i];
+    const std::size_t slot = next_;
+    keys_[slot] = key;
+    ends_[slot] = {};
+    next_ = (next_ + 1) % kKept;
+    filled_ = std::min(filled_ + 1, kKept);
+    return ends_[slot];
+  }
+  void forget() { filled_ = next_ = 0; }
+
+ private:
+  static constexpr std::size_t kKept = 4;
+  std::uint64_t edition_ = 0;
+  std::array<MixtureQuestion, kKept> keys_{};
+  std::array<SearchEnds, kKept> ends_{};
+  std::size_t next_ = 0, filled_ = 0;
+};
+KeptEnds kept_ends;
+
 }  // namespace
+
+void forget_search_ends() { kept_ends.forget(); }
 
 bool is_mixture_water(std::string_view name) { return corvane::runtime::same_text(name, "H2O"); }
 
@@ -206,12 +248,26 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
   const std::span<const double> x(fractions.data(), n);
   const std::span<const SpeciesName> names = CMPNAM.first(n);
   const auto m = static_cast<std::int32_t>(n);
+  const MixtureQuestion question(PRPSEL, X1, X2, names, x);
   double low = kGasLowestTemperature, high = kGasHighestTemperature;
   const auto temperature = [&](double (*f)(double, double, const Mixture&)) {
     const Mixture mixture(names, x, m);
-    return temperature_search([&](double T) { return f(X1, T, mixture) - X2; }, low, high, kInversionTolerance);
+    SearchEnds* ends = question.kept() ? &kept_ends.of(question) : nullptr;
+    // The search evaluates its two ends first, at these very temperatures.
+    const auto g = [&](double T) {
+      const bool at_end = T == kGasLowestTemperature || T == kGasHighestTemperature;
+      if (ends == nullptr || !at_end) return f(X1, T, mixture) - X2;
+      const std::size_t e = T == kGasLowestTemperature ? 0 : 1;
+      if (ends->known[e]) return ends->value[e] - X2;
+      const auto keep = [&](double value) {
+        ends->value[e] = value;
+        ends->known[e] = true;
+      };
+      return quietly_kept([&] { return f(X1, T, mixture); }, keep) - X2;
+    };
+    return temperature_search(g, low, high, kInversionTolerance);
   };
-  return mixture_answer(MixtureQuestion(PRPSEL, X1, X2, names, x), [&] {
+  return mixture_answer(question, [&] {
     switch (PRPSEL) {
       case kSelectH: return GMHPT(X1, X2, names, x, m);
       case kSelectS: return GMSPT(X1, X2, names, x, m);

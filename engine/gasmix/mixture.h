@@ -43,6 +43,10 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
               std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
               std::int32_t NCOMP, std::int32_t NLIN);
 
+// Forgets the values at the ends of the temperature searches that GASPRP
+// keeps: they hold the water's offsets, which a new run fixes afresh.
+void forget_search_ends();
+
 // Mixture functions on a list of n names and fractions at p (bar) and
 // T (degrees Celsius): h in kJ/kg, s and cp in kJ/(kg K), v in m3/kg.
 double GMHPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n);

@@ -251,6 +251,7 @@ void reset_water_offsets() {
   offsets = Offsets{};
   // Answers kept with the old offsets go with them.
   forget_mixture_answers();
+  forget_search_ends();
 }
 
 }  // namespace vorcalc
