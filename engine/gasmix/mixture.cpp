@@ -184,10 +184,6 @@ KeptEnds kept_ends;
 
 void forget_search_ends() { kept_ends.forget(); }
 
-bool is_mixture_water(std::string_view name) { return corvane::runtime::same_text(name, "H2O"); }
-
-bool is_condensed(std::string_view name) { return SPPHAS(name) != 'G'; }
-
 Coefficients species_set(std::string_view name, double TK) { return coefficients_at(species_position(name), TK); }
 
 double SPSRT(std::string_view name, double TK, double p) {

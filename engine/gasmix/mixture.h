@@ -13,6 +13,7 @@
 
 #include "engine/gasmix/gasdata.h"
 #include "engine/gasmix/polynomials.h"
+#include "engine/gasmix/species.h"
 
 namespace vorcalc {
 
@@ -71,8 +72,8 @@ PureProperties pure_properties(double p, double T, const SpeciesName& name);
 // The classes of a component by its name: "H2O" is the water of the
 // mixture; a name ending in "(S)" or "(L)" is a condensed phase ("H2O(L)"
 // among them); every other name is an ideal gas.
-bool is_mixture_water(std::string_view name);
-bool is_condensed(std::string_view name);
+inline bool is_mixture_water(std::string_view name) { return corvane::runtime::same_text(name, "H2O"); }
+inline bool is_condensed(std::string_view name) { return SPPHAS(name) != 'G'; }
 
 // The coefficient set of a named species at TK (kelvin) by the range rule;
 // all zero for a name the database lacks, which thus adds nothing.
