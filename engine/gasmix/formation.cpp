@@ -174,8 +174,17 @@ void species_terms(const FormationBasis& basis, double TK, std::span<const Speci
 
 void species_potentials(std::span<const SpeciesName> names, std::int32_t n, std::span<const double> log_amounts,
                         double gas_total, std::span<const double> gibbs, std::span<double> potentials) {
-  for (std::size_t j = 0; j < count(n); ++j)
-    potentials[j] = SPPHAS(names[j].view()) == 'G' ? gibbs[j] + log_amounts[j] - SAFLN(gas_total) : gibbs[j];
+  // The logarithm of a total above 0 taken once for every gas; one not
+  // above 0 is warned about for each gas, as each takes its logarithm.
+  const bool positive = gas_total > 0.0;
+  const double ln_total = positive ? SAFLN(gas_total) : 0.0;
+  for (std::size_t j = 0; j < count(n); ++j) {
+    if (SPPHAS(names[j].view()) != 'G') {
+      potentials[j] = gibbs[j];
+      continue;
+    }
+    potentials[j] = gibbs[j] + log_amounts[j] - (positive ? ln_total : SAFLN(gas_total));
+  }
 }
 
 void SPCPOT(double TK, std::span<const SpeciesName> names, std::int32_t n, std::span<const double> log_amounts,

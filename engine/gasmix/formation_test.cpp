@@ -114,6 +114,16 @@ TEST_F(SpeciesFunctions, Potentials) {
   EXPECT_EQ(mu[0], g[0] + std::log(0.3) - std::log(0.6));
   EXPECT_EQ(mu[1], g[1]);
   EXPECT_EQ(NWRNS(), 0);
+  // A gas total not above 0: every gas takes the logarithm of its size and
+  // warns, as the guarded logarithm does for each argument not above 0.
+  const std::array<SpeciesName, 3> three = {"CO2", "CO", "C(S)"};
+  const std::array<double, 3> ln3 = {std::log(0.3), std::log(0.2), std::log(5.0)}, g3 = {1.0, 2.0, 3.0};
+  std::array<double, 3> mu3{};
+  species_potentials(three, 3, ln3, -0.6, g3, mu3);
+  EXPECT_EQ(mu3[0], 1.0 + std::log(0.3) - std::log(0.6));
+  EXPECT_EQ(mu3[1], 2.0 + std::log(0.2) - std::log(0.6));
+  EXPECT_EQ(mu3[2], 3.0);
+  EXPECT_EQ(NWRNS(), 2);
 }
 
 // An element without a species of its own keeps the caller's reference

@@ -175,49 +175,81 @@ void fuel_search_exhausted() {
             "                   MAXIMUM NUMBER OF ITERATIONS.");
 }
 
-double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
-             std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
-             std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR) {
+namespace {
+
+// FUELH's terms that do not depend on T: the reference part, the row with
+// the elemental matter lumped into the carbon (none when the fuel lists no
+// "C(S)"), the moisture's fraction and the lumped row's enthalpy at the
+// reference state.
+struct FuelTerms {
+  double mm = 0.0, heating_value = 0.0, reference = 0.0, h_ref = 0.0;
+  bool given = false;
+  bool moist = false;
+  double moisture_fraction = 0.0;  // the last "H2O" component's
+  std::array<double, kMaxComponents> lumped{};
+};
+
+// The terms of the fuel in `pipe`; false, with the error counted, for more
+// components than the lumped row holds.
+bool fuel_terms(std::int32_t pipe, std::span<const SpeciesName> CMPNAM, std::span<const double> CMPFRC,
+                std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX, std::int32_t NCOMP,
+                std::int32_t NLIN, std::span<const double> FUELAR, FuelTerms& t) {
   if (NCOMP > kMaxComponents) {
     write_fmt(kUnitMessages, "(/,A,I3,A,I4,A,I3,A,/)", " ERROR ---> THE FUEL IN PIPE ", pipe, " HAS ", NCOMP,
               " COMPONENTS, MORE THAN THE ", kMaxComponents, " ITS ENTHALPY CAN TAKE");
     CNTERR();
-    return UNDEF();
+    return false;
   }
   const Row x = pipe_row(CMPFRC, NLIN, pipe);
   const std::size_t n = count(NCOMP);
-  const double mm = PIPMM[x.row];
-  const double heating_value = FUELAR[x.row];
-  const bool given = given_above_marker(heating_value);
+  t.mm = PIPMM[x.row];
+  t.heating_value = FUELAR[x.row];
+  t.given = given_above_marker(t.heating_value);
 
   double reference = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (in_range(x[i])) reference += reference_term(CMPNAM[i], position(CMPIDX, i), x[i], given);
+    if (in_range(x[i])) reference += reference_term(CMPNAM[i], position(CMPIDX, i), x[i], t.given);
     else if (x[i] != 0.0) warn_out_of_range("5.34", "ENTHALPY", pipe, x[i]);
   }
-  reference /= mm;
+  t.reference = reference / t.mm;
 
-  // The sensible part: the elemental matter lumped into the carbon (none
-  // when the fuel lists no "C(S)"), the moisture taken out as liquid.
-  std::array<double, kMaxComponents> lumped{};
-  double elemental = 0.0, moisture = 0.0;
+  double elemental = 0.0;
   std::size_t carbon = n;
   for (std::size_t i = 0; i < n; ++i) {
-    lumped[i] = x[i];
+    t.lumped[i] = x[i];
     if (listed(CMPNAM[i], kElemental)) {
       elemental += x[i];
-      lumped[i] = 0.0;
+      t.lumped[i] = 0.0;
       if (CMPNAM[i] == kCarbon) carbon = i;
     } else if (CMPNAM[i] == kWater) {
-      lumped[i] = 0.0;
-      moisture = x[i] * kMoistureHeatCapacity * (T - kReferenceTemperature) / mm;
+      t.lumped[i] = 0.0;
+      t.moist = true;
+      t.moisture_fraction = x[i];
     }
   }
-  if (carbon < n) lumped[carbon] = elemental;
-  const std::span<const double> row(lumped.data(), n);
-  const double h_ref = kept_enthalpy(1.0, kReferenceTemperature, CMPNAM, row, NCOMP);
-  const double h_act = kept_enthalpy(p, T, CMPNAM, row, NCOMP);
-  return moisture - h_ref + h_act + (given ? heating_value + reference : -reference);
+  if (carbon < n) t.lumped[carbon] = elemental;
+  t.h_ref = kept_enthalpy(1.0, kReferenceTemperature, CMPNAM, std::span<const double>(t.lumped.data(), n), NCOMP);
+  return true;
+}
+
+// FUELH at T from the fuel's terms: the sensible part of the lumped row
+// and the moisture, taken out as liquid.
+double fuel_enthalpy(const FuelTerms& t, double p, double T, std::span<const SpeciesName> CMPNAM,
+                     std::int32_t NCOMP) {
+  const double moisture =
+      t.moist ? t.moisture_fraction * kMoistureHeatCapacity * (T - kReferenceTemperature) / t.mm : 0.0;
+  const double h_act = kept_enthalpy(p, T, CMPNAM, std::span<const double>(t.lumped.data(), count(NCOMP)), NCOMP);
+  return moisture - t.h_ref + h_act + (t.given ? t.heating_value + t.reference : -t.reference);
+}
+
+}  // namespace
+
+double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
+             std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
+             std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR) {
+  FuelTerms terms;
+  if (!fuel_terms(pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR, terms)) return UNDEF();
+  return fuel_enthalpy(terms, p, T, CMPNAM, NCOMP);
 }
 
 double FUELV(double, double, std::int32_t pipe, std::span<const SpeciesName> CMPNAM, std::span<const double> CMPFRC,
@@ -244,9 +276,23 @@ double FUELPR(std::int32_t PRPSEL, double p, double y, std::int32_t pipe, std::s
   switch (PRPSEL) {
     case kSelectH: return FUELH(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR);
     case kSelectS: return FUELS(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
-    case kSelectTH:
+    case kSelectTH: {
+      // The search asks for the enthalpy at every step: the terms that do
+      // not depend on T are worked out at the first and kept, unless that
+      // wrote a message, which every step then writes again.
+      FuelTerms terms;
+      bool kept = false;
       return fuel_temperature(
-          [&](double T) { return FUELH(p, T, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR); }, y);
+          [&](double T) {
+            if (!kept) {
+              const std::int32_t errors = ERRCOUNT, warnings = WRNCOUNT;
+              if (!fuel_terms(pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN, FUELAR, terms)) return UNDEF();
+              kept = errors == ERRCOUNT && warnings == WRNCOUNT;
+            }
+            return fuel_enthalpy(terms, p, T, CMPNAM, NCOMP);
+          },
+          y);
+    }
     case kSelectVolume: return FUELV(p, y, pipe, CMPNAM, CMPFRC, PIPMM, CMPIDX, NCOMP, NLIN);
     default: return 0.0;
   }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -347,6 +349,51 @@ TEST_F(Fuel, TemperatureFromEnthalpyRoundTrip) {
   }
   EXPECT_EQ(NWRNS(), 0);
   EXPECT_EQ(messages(), "");
+}
+
+// Selector 3 keeps the terms that do not depend on T from its search's
+// first step: its temperature and its messages are those of the same
+// search over the enthalpy itself, which works every term out at every
+// step, for fuels with and without a heating value or moisture, with a
+// fraction out of range (warned at every step) and with too many
+// components (an error at every step).
+TEST_F(Fuel, TemperatureSearchIsTheSearchOverTheEnthalpy) {
+  std::vector<FuelData> fuels = {coal(25000.0), coal(kNotGiven),
+                                 FuelData({{"C(S)", 0.7}, {"H2", 0.2}, {"SIO2(S)", 0.1}}, 30000.0),
+                                 FuelData({{"C(S)", 0.6}, {"CO2", 1.5}, {"H2", 0.3}, {"N2", 0.0}}, 30000.0)};
+  fuels[3].molar_masses[FuelData::kPipe - 1] = 0.011;
+  FuelData crowded({{"C(S)", 0.0}});
+  crowded.names.assign(101, SpeciesName("N2"));
+  crowded.positions.assign(101, species_position("N2"));
+  crowded.matrix.assign(101 * (FuelData::kNlin + 7), 0.0099);
+  fuels.push_back(crowded);
+  std::size_t seen = 0;
+  const auto written = [&] {
+    const std::string text = messages().substr(seen);
+    seen += text.size();
+    return text;
+  };
+  for (std::size_t k = 0; k < fuels.size(); ++k) {
+    const FuelData& f = fuels[k];
+    for (const double p : {1.0, 40.0}) {
+      for (const double T : {25.0, 480.0, 1100.0}) {
+        const double h = k == 4 ? 100.0 : f.h(p, T);
+        written();
+        const std::int32_t errors = NERRS(), warnings = NWRNS();
+        const double by_enthalpy = fuel_temperature([&](double t) { return f.h(p, t); }, h);
+        const std::string its_messages = written();
+        const std::int32_t its_errors = NERRS() - errors, its_warnings = NWRNS() - warnings;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(f.pr(3, p, h)), std::bit_cast<std::uint64_t>(by_enthalpy))
+            << k << ' ' << p << ' ' << T;
+        EXPECT_EQ(written(), its_messages) << k << ' ' << p << ' ' << T;
+        EXPECT_EQ(NERRS() - errors - its_errors, its_errors);
+        EXPECT_EQ(NWRNS() - warnings - its_warnings, its_warnings);
+        if (k >= 3) {
+          EXPECT_GT(its_errors + its_warnings, 1) << k;
+        }
+      }
+    }
+  }
 }
 
 // FUELS is selector 2 under its own name; FUELRF is the search of

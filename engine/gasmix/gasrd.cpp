@@ -9,7 +9,9 @@
 //   D  a4..a7 of range 2 (4E15.8), sigma and epsilon/k (2F10.5)
 // Everything else on the lines is ignored.
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -85,21 +87,59 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 // double, so they agree to the bit. Any other field (blank, without a
 // point, blanks inside, another exponent letter, out of range) is false and
 // left to the general reader.
+//
+// The file's numbers have nine digits and a power of ten of 17 or so with
+// the point's place: up to 15 digits and a power of up to 22 either way,
+// the digits as an integer and the power are exact doubles, and their
+// product or quotient, rounded once, is the double nearest to the decimal
+// value, the very one the full conversion finds at several times the cost.
+// More digits or a larger power go to the full conversion.
 bool plain_decimal(std::string_view field, double& value) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int kExactPower = 22;
+  constexpr std::size_t kExactDigits = 15;
   const std::size_t first = field.find_first_not_of(' ');
   if (first == std::string_view::npos) return false;
   std::string_view text = field.substr(first, field.find_last_not_of(' ') + 1 - first);
   if (text[0] == '+') text.remove_prefix(1);
-  std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+  const bool negative = !text.empty() && text[0] == '-';
+  std::size_t i = negative ? 1 : 0;
   std::size_t digits = 0, points = 0;
-  for (; i < text.size() && (is_digit(text[i]) || text[i] == '.'); ++i) (text[i] == '.' ? points : digits) += 1;
+  std::uint64_t significand = 0;
+  int power = 0;  // value = significand x 10^power
+  // One pass over the digits; past the fifteenth the significand is not
+  // used, whatever it wraps to.
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned char>('0');
+    if (digit < 10) {
+      ++digits;
+      power -= static_cast<int>(points);
+      significand = significand * 10 + digit;
+    } else if (text[i] == '.') {
+      ++points;
+    } else {
+      break;
+    }
+  }
   if (points != 1 || digits == 0) return false;
   if (i < text.size()) {
     if (text[i] != 'E' && text[i] != 'e') return false;
-    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool below = false;
+    if (++i < text.size() && (text[i] == '+' || text[i] == '-')) below = text[i++] == '-';
     if (i == text.size()) return false;
-    for (; i < text.size(); ++i)
+    int exponent = 0;
+    for (; i < text.size(); ++i) {
       if (!is_digit(text[i])) return false;
+      exponent = std::min(exponent * 10 + (text[i] - '0'), 10000);
+    }
+    power += below ? -exponent : exponent;
+  }
+  if (digits <= kExactDigits && power >= -kExactPower && power <= kExactPower) {
+    const auto digits_value = static_cast<double>(significand);
+    const double magnitude = power < 0 ? digits_value / kPowers[-power] : digits_value * kPowers[power];
+    value = negative ? -magnitude : magnitude;
+    return true;
   }
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);

@@ -119,7 +119,12 @@ TEST_F(GasrdTest, CoefficientsEqualTheGeneralReadersToTheBit) {
   // below the least, and forms a conversion might take otherwise.
   const std::vector<std::string> chosen = {"-0.00000000E+00", "             .5", "             5.", "    -.5000E-003",
                                            " 4.9406565E-324", " 2.4703283E-324", " 1.7976931E+308", "  1.000000E-400",
-                                           "    1.5E+3     ", "       -0.5e-01"};
+                                           "    1.5E+3     ", "       -0.5e-01",
+                                           // Powers of ten (with the point's place) at and past 22 either way,
+                                           // leading zeros, the most digits a field holds.
+                                           "  9.9999999E-14", "  9.9999999E-15", "      -1.E+22  ", "       1.E+23  ",
+                                           "   .0000001E-15", "   .0000001E-16", "99999999999999.", "-9007199.254741",
+                                           "0.0000000000001", "  -0.000000E+00"};
   for (int file = 0; file < 5; ++file) {
     std::vector<std::string> fields;
     std::string text = " 100\n";

@@ -40,7 +40,9 @@ double density(std::string_view name) {
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 
-Coefficients coefficients_at(int position, double TK) {
+// Inlined into each sum over the components, whose every step takes a set:
+// the seven coefficients are then read where the polynomial uses them.
+[[gnu::always_inline]] inline Coefficients coefficients_at(int position, double TK) {
   return position == 0 ? Coefficients{} : species_coefficients(position, TK);
 }
 
@@ -102,8 +104,10 @@ double per_mass(double sum, double M) { return 1000.0 * M > 0.0 ? sum * kGasCons
 
 // h or cp in kJ/kg and kJ/(kg K): the water by its contribution at
 // y = x_w / n_g, every other species (condensed ones too) by its polynomial.
-double water_or_polynomial(double p, double T, const Mixture& m, double (*water)(double y, double p, double T),
-                           double (*polynomial)(const Coefficients&, double TK)) {
+// The two functions are template arguments, so that the polynomial is
+// evaluated in the loop over the components rather than called.
+template <double (*water)(double y, double p, double T), double (*polynomial)(const Coefficients&, double TK)>
+double water_or_polynomial(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
   const double sum = m.sum([&](const Component& c) {
     if (c.water) return c.x * water(c.x / m.gas(p, T), p, T);
@@ -112,7 +116,7 @@ double water_or_polynomial(double p, double T, const Mixture& m, double (*water)
   return per_mass(sum, m.molar_mass());
 }
 
-double enthalpy(double p, double T, const Mixture& m) { return water_or_polynomial(p, T, m, GMHW, h_over_r); }
+double enthalpy(double p, double T, const Mixture& m) { return water_or_polynomial<GMHW, h_over_r>(p, T, m); }
 
 double entropy(double p, double T, const Mixture& m) {
   const double TK = T + kKelvin;
@@ -136,11 +140,49 @@ double volume(double p, double T, const Mixture& m) {
   return M > 0.0 ? sum / M : 0.0;
 }
 
+// The mixture function's values at the two ends of the temperature search
+// for one function, pressure and composition. Every search of a mixture at
+// one pressure starts there, whatever value it seeks (a pass asks for a
+// flue gas's temperature at a new enthalpy, a Q-T profile at each of its
+// points): the values are kept with the question, its sought value left
+// out, for the species table and water offsets they were computed with. A
+// value whose computation counted a message is not kept.
+struct SearchEnds {
+  std::array<double, 2> value{};
+  std::array<bool, 2> known{};
+};
+
+class KeptEnds {
+ public:
+  // The ends kept for the searches of `q`, new ones when there are none.
+  SearchEnds& of(const MixtureQuestion& q) {
+    if (edition_ != GASDATA.edition) forget();
+    edition_ = GASDATA.edition;
+    MixtureQuestion key = q;
+    key.x2 = Bits(0.0);
+    for (std::size_t i = 0; i < filled_; ++i)
+      if (keys_[i] == key) return ends_[i];
+    const std::size_t slot = next_;
+    keys_[slot] = key;
+    ends_[slot] = {};
+    next_ = (next_ + 1) % kKept;
+    filled_ = std::min(filled_ + 1, kKept);
+    return ends_[slot];
+  }
+  void forget() { filled_ = next_ = 0; }
+
+ private:
+  static constexpr std::size_t kKept = 4;
+  std::uint64_t edition_ = 0;
+  std::array<MixtureQuestion, kKept> keys_{};
+  std::array<SearchEnds, kKept> ends_{};
+  std::size_t next_ = 0, filled_ = 0;
+};
+KeptEnds kept_ends;
+
 }  // namespace
 
-bool is_mixture_water(std::string_view name) { return corvane::runtime::same_text(name, "H2O"); }
-
-bool is_condensed(std::string_view name) { return SPPHAS(name) != 'G'; }
+void forget_search_ends() { kept_ends.forget(); }
 
 Coefficients species_set(std::string_view name, double TK) { return coefficients_at(species_position(name), TK); }
 
@@ -164,7 +206,7 @@ double GMSPT(double p, double T, std::span<const SpeciesName> names, std::span<c
 }
 
 double GMCPPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
-  return water_or_polynomial(p, T, Mixture(names, x, n), GMCPW, cp_over_r);
+  return water_or_polynomial<GMCPW, cp_over_r>(p, T, Mixture(names, x, n));
 }
 
 double GMVPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n) {
@@ -182,7 +224,7 @@ PureProperties pure_properties(double p, double T, const SpeciesName& name) {
         // In the order of the three calls: the enthalpy fixes the water's
         // enthalpy offset before the entropy fixes its own.
         const double h = enthalpy(p, T, m);
-        const double cp = water_or_polynomial(p, T, m, GMCPW, cp_over_r);
+        const double cp = water_or_polynomial<GMCPW, cp_over_r>(p, T, m);
         return PureProperties{h, cp, entropy(p, T, m), m.molar_mass()};
       },
       [&](const PureProperties& answer) { keep_pure_answer(q, answer); });
@@ -202,12 +244,26 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
   const std::span<const double> x(fractions.data(), n);
   const std::span<const SpeciesName> names = CMPNAM.first(n);
   const auto m = static_cast<std::int32_t>(n);
+  const MixtureQuestion question(PRPSEL, X1, X2, names, x);
   double low = kGasLowestTemperature, high = kGasHighestTemperature;
   const auto temperature = [&](double (*f)(double, double, const Mixture&)) {
     const Mixture mixture(names, x, m);
-    return temperature_search([&](double T) { return f(X1, T, mixture) - X2; }, low, high, kInversionTolerance);
+    SearchEnds* ends = question.kept() ? &kept_ends.of(question) : nullptr;
+    // The search evaluates its two ends first, at these very temperatures.
+    const auto g = [&](double T) {
+      const bool at_end = T == kGasLowestTemperature || T == kGasHighestTemperature;
+      if (ends == nullptr || !at_end) return f(X1, T, mixture) - X2;
+      const std::size_t e = T == kGasLowestTemperature ? 0 : 1;
+      if (ends->known[e]) return ends->value[e] - X2;
+      const auto keep = [&](double value) {
+        ends->value[e] = value;
+        ends->known[e] = true;
+      };
+      return quietly_kept([&] { return f(X1, T, mixture); }, keep) - X2;
+    };
+    return temperature_search(g, low, high, kInversionTolerance);
   };
-  return mixture_answer(MixtureQuestion(PRPSEL, X1, X2, names, x), [&] {
+  return mixture_answer(question, [&] {
     switch (PRPSEL) {
       case kSelectH: return GMHPT(X1, X2, names, x, m);
       case kSelectS: return GMSPT(X1, X2, names, x, m);

@@ -13,6 +13,7 @@
 
 #include "engine/gasmix/gasdata.h"
 #include "engine/gasmix/polynomials.h"
+#include "engine/gasmix/species.h"
 
 namespace vorcalc {
 
@@ -43,6 +44,10 @@ double GASPRP(std::int32_t PRPSEL, double X1, double X2, std::int32_t IPIPE, std
               std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
               std::int32_t NCOMP, std::int32_t NLIN);
 
+// Forgets the values at the ends of the temperature searches that GASPRP
+// keeps: they hold the water's offsets, which a new run fixes afresh.
+void forget_search_ends();
+
 // Mixture functions on a list of n names and fractions at p (bar) and
 // T (degrees Celsius): h in kJ/kg, s and cp in kJ/(kg K), v in m3/kg.
 double GMHPT(double p, double T, std::span<const SpeciesName> names, std::span<const double> x, std::int32_t n);
@@ -67,8 +72,8 @@ PureProperties pure_properties(double p, double T, const SpeciesName& name);
 // The classes of a component by its name: "H2O" is the water of the
 // mixture; a name ending in "(S)" or "(L)" is a condensed phase ("H2O(L)"
 // among them); every other name is an ideal gas.
-bool is_mixture_water(std::string_view name);
-bool is_condensed(std::string_view name);
+inline bool is_mixture_water(std::string_view name) { return corvane::runtime::same_text(name, "H2O"); }
+inline bool is_condensed(std::string_view name) { return SPPHAS(name) != 'G'; }
 
 // The coefficient set of a named species at TK (kelvin) by the range rule;
 // all zero for a name the database lacks, which thus adds nothing.

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/gasmix/gmbrent.h"
@@ -146,6 +150,62 @@ TEST_F(GasMixture, InversionsReturnTheTemperature) {
   EXPECT_EQ(m(kSelectTS, 1.0, m(kSelectS, 1.0, -250.0, 1) - 0.1, 1), 0.0);
   EXPECT_EQ(NWRNS(), 0);
   EXPECT_EQ(messages(), "");
+}
+
+// Searches of one mixture at one pressure share the values at their ends:
+// each temperature is still the search over the mixture function itself
+// (GMBRENT on GMHPT or GMSPT), to the bit, for two mixtures that differ in
+// one fraction and at two pressures. The last mixture asked is asked first
+// again after the species table changed, after the water's offsets were
+// fixed anew under the other formulation, and under the first formulation
+// with those offsets: ends kept from before would be wrong there. Targets
+// just beyond and within each end's value tell an end's value from another
+// close to it, where the search would only see its sign.
+TEST_F(GasMixture, TemperatureSearchesOfOneMixtureShareTheirEnds) {
+  const std::vector<SpeciesName> names = {"N2", "O2", "H2O", "CO2"};
+  const std::vector<std::vector<double>> rows = {{0.7, 0.12, 0.1, 0.08}, {0.7, 0.12, 0.1, 0.0800001}};
+  const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  struct Case {
+    double p;
+    std::size_t row;
+  };
+  const auto check = [&](const char* when, std::initializer_list<Case> cases) {
+    SCOPED_TRACE(when);
+    for (const Case& c : cases) {
+      const std::vector<double>& x = rows[c.row];
+      const Matrix m(names, x, 1);
+      for (const auto& [selector, f] : {std::pair<std::int32_t, MixtureFunction>{kSelectTH, GMHPT},
+                                        std::pair<std::int32_t, MixtureFunction>{kSelectTS, GMSPT}}) {
+        std::vector<double> targets;
+        for (const double T : {-100.0, 80.0, 450.0, 1200.0, 3000.0}) targets.push_back(f(c.p, T, names, x, 4));
+        for (const double T : {kGasLowestTemperature, kGasHighestTemperature}) {
+          const double end = f(c.p, T, names, x, 4), apart = 1e-9 * std::abs(end) + 1e-9;
+          targets.insert(targets.end(), {end - apart, end, end + apart});
+        }
+        for (const double target : targets) {
+          double a = kGasLowestTemperature, b = kGasHighestTemperature;
+          EXPECT_EQ(bits(m(selector, c.p, target, 1)), bits(GMBRENT(f, c.p, target, a, b, 1e-10, names, x, 4)))
+              << c.p << " bar, row " << c.row << ", selector " << selector << ", target " << target;
+        }
+      }
+    }
+  };
+  SETF67();
+  reset_water_offsets();
+  check("first", {{1.01325, 0}, {15.0, 0}, {1.01325, 1}, {15.0, 1}, {1.01325, 0}});
+  const auto co2 = static_cast<std::size_t>(species_position("CO2") - 1);
+  for (const int range : {kRangeLow, kRangeHigh}) {
+    GASDATA.COEF[co2][5][range] += 1.0;
+    GASDATA.COEF[co2][6][range] += 1.0;
+  }
+  GASDATA.changed();
+  check("the species table changed", {{1.01325, 0}});
+  SETF97();
+  reset_water_offsets();
+  check("the offsets fixed under IAPWS-IF97", {{1.01325, 0}});
+  SETF67();
+  check("IFC-67 again with those offsets", {{1.01325, 0}});
+  EXPECT_EQ(NWRNS(), 0);
 }
 
 // The formation energies take a pure species' three properties from one

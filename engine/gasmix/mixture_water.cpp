@@ -218,6 +218,7 @@ double GMWATR(char code1, double value1, char code2, double value2, std::string_
   }
   if ((px && value1 > kSatPressure97) || (tx && value1 > kSatTemperature97)) return kNotGiven;
   if (tx && value1 < kLowLimit) return sublimation_pressure(value1, kSublimationDouble);
+  if (tx && result == "P.") return if97_saturation_pressure(value1, value2);
   IF97BC({&code1, 1}, value1, {&code2, 1}, value2, result, std::span<double>(&out, 1));
   return out;
 }
@@ -250,6 +251,7 @@ void reset_water_offsets() {
   offsets = Offsets{};
   // Answers kept with the old offsets go with them.
   forget_mixture_answers();
+  forget_search_ends();
 }
 
 }  // namespace vorcalc

@@ -9,6 +9,7 @@
 #include "platform/runtime/stop.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/base/recent.h"
 #include "engine/base/roots.h"
 
 namespace vorcalc {
@@ -49,9 +50,35 @@ bool extent(std::array<double, N> c, double a, double b, double pc, double pd, c
   return isel >= 1 && isel <= m;
 }
 
+// The shifted amounts of the gases shifted lately. A fuel cell's voltage
+// search shifts the same few anode gases at every step (999 shifts of 58
+// gases in the bundled fuel-cell plant); the result is a function of the
+// constant and the four amounts alone, so a shift that repeats their bits
+// takes the bits it had. A failed shift is never kept: shifted again, it
+// warns again.
+struct Shift {
+  Bits K, CO2, H2, CO, H2O;
+  bool operator==(const Shift&) const = default;
+};
+struct Shifted {
+  double CO2, H2, CO, H2O;
+};
+struct ShiftHash {
+  std::size_t operator()(const Shift& s) const {
+    return hash_bits(hash_bits(hash_bits(hash_bits(hash_bits(0, s.K), s.CO2), s.H2), s.CO), s.H2O);
+  }
+};
+KeptAnswers<Shift, Shifted, 6, ShiftHash> shifts;
+
 }  // namespace
 
 void WGSR(double K, double& CO2, double& H2, double& CO, double& H2O, bool& failed) {
+  const Shift shift{Bits(K), Bits(CO2), Bits(H2), Bits(CO), Bits(H2O)};
+  if (const Shifted* kept = shifts.find(shift)) {
+    failed = false;
+    CO2 = kept->CO2, H2 = kept->H2, CO = kept->CO, H2O = kept->H2O;
+    return;
+  }
   // (CO2 + z)(H2 + z) = K (CO - z)(H2O - z)
   const std::array<double, 3> c{CO2 * H2 - K * CO * H2O, CO2 + H2 + K * (CO + H2O), 1.0 - K};
   const Shown shown[] = {{"   Mole fraction CO2: ", CO2},
@@ -64,6 +91,7 @@ void WGSR(double K, double& CO2, double& H2, double& CO, double& H2O, bool& fail
   H2O -= z;
   CO2 += z;
   H2 += z;
+  if (!failed) shifts.keep(shift, {CO2, H2, CO, H2O});
 }
 
 void REFEQ(double K, double& CH4, double& H2O, double& CO, double& H2, bool& failed) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/stop.h"
 #include "engine/base/counters.h"
@@ -64,6 +68,37 @@ TEST_F(ShiftEquilibria, ShiftMeetsItsConstantWithinWhatTheGasHolds) {
   }
   EXPECT_FALSE(ANYERR());
   EXPECT_FALSE(ANYWRN());
+  EXPECT_EQ(messages(), "");
+}
+
+// A shift asked again takes the result it had the first time, whatever was
+// shifted between, and a gas that differs in any one of the five values
+// takes its own.
+TEST_F(ShiftEquilibria, ARepeatedShiftTakesItsOwnFirstResult) {
+  struct Gas {
+    double K, CO2, H2, CO, H2O;
+  };
+  const Gas base{3.7, 0.11, 0.13, 0.41, 0.37};
+  std::vector<Gas> gases{base};
+  for (double Gas::*value : {&Gas::K, &Gas::CO2, &Gas::H2, &Gas::CO, &Gas::H2O}) {
+    Gas other = base;
+    other.*value *= 1.01;
+    gases.push_back(other);
+  }
+  const auto shift = [](Gas g) {
+    bool failed = true;
+    WGSR(g.K, g.CO2, g.H2, g.CO, g.H2O, failed);
+    EXPECT_FALSE(failed);
+    return std::array<std::uint64_t, 4>{std::bit_cast<std::uint64_t>(g.CO2), std::bit_cast<std::uint64_t>(g.H2),
+                                        std::bit_cast<std::uint64_t>(g.CO), std::bit_cast<std::uint64_t>(g.H2O)};
+  };
+  std::vector<std::array<std::uint64_t, 4>> first;
+  for (const Gas& g : gases) first.push_back(shift(g));
+  for (std::size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[0]) << i;
+  // More gases than are kept, then the first ones again in the other order.
+  for (int k = 0; k < 500; ++k) shift({1.0 + k * 0.01, 0.2, 0.2, 0.3, 0.3});
+  for (std::size_t i = gases.size(); i-- > 0;) EXPECT_EQ(shift(gases[i]), first[i]) << i;
+  for (std::size_t i = 0; i < gases.size(); ++i) EXPECT_EQ(shift(gases[i]), first[i]) << i;
   EXPECT_EQ(messages(), "");
 }
 
@@ -142,6 +177,11 @@ TEST_F(ShiftEquilibria, FailedRootSearchIsWarnedWithTheGivenAmounts) {
             "   Mole fraction H20:      0.00000\r\n"
             " ERROR: NUMBER OF SOLUTIONS=            0\r\n");
   EXPECT_EQ(CO2 + H2 + CO + H2O, 0.0);
+  // A failed shift is not kept: asked again, it warns again.
+  WGSR(1.0, CO2, H2, CO, H2O, failed);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(NWRNS(), 2);
+  EXPECT_EQ(NERRS(), 2);
 }
 
 TEST_F(ShiftEquilibria, ReformingAndBoudouardWarnWithTheirOwnLines) {

@@ -70,15 +70,6 @@ double SPMM(std::string_view name) {
   return position == 0 ? 0.0 : GASDATA.molar_mass(position);
 }
 
-char SPPHAS(std::string_view name) {
-  const std::string_view t = trimmed(name);
-  if (t.size() < 3) return 'G';
-  const std::string_view end = t.substr(t.size() - 3);
-  if (end == "(S)") return 'S';
-  if (end == "(L)") return 'L';
-  return 'G';
-}
-
 void MIXMM(std::int32_t pipe, std::span<const double> compositions,
            std::span<const std::int32_t> positions, std::int32_t nlin, std::int32_t ncomp,
            std::span<double> molar_masses) {

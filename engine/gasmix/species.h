@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/gasmix/gasdata.h"
+#include "platform/runtime/text.h"
 
 namespace vorcalc {
 
@@ -42,8 +43,15 @@ int padded_species_position(const SpeciesName& name);
 double SPMM(std::string_view name);
 
 // Phase letter from the name: "S" for a trailing "(S)", "L" for "(L)",
-// otherwise "G".
-char SPPHAS(std::string_view name);
+// otherwise "G". Inline: a mixture asks for each component's phase at
+// every question, and a name of the table's eight characters then costs a
+// few comparisons.
+inline char SPPHAS(std::string_view name) {
+  const std::string_view t = corvane::runtime::trimmed(name);
+  const std::size_t n = t.size();
+  if (n < 3 || t[n - 3] != '(' || t[n - 1] != ')') return 'G';
+  return t[n - 2] == 'S' || t[n - 2] == 'L' ? t[n - 2] : 'G';
+}
 
 // Molar mass of composition row `pipe` (from 1) of a matrix with nlin + 7
 // rows and one column per component: the sum over the components with a

@@ -30,7 +30,7 @@ double water_saturation_pressure(double T) {
     VAPOPROP(VAPORTX, T, half, "P.", std::span<double>(&result, 1));
   } else {
     if (T > f32(373.946)) return kNotGivenPreset;
-    IF97BC("T", T, "X", half, "P.", std::span<double>(&result, 1));
+    result = if97_saturation_pressure(T, half);
   }
   return result;
 }

@@ -9,8 +9,10 @@
 #include "engine/base/marker.h"
 #include "engine/water_if97/answers.h"
 #include "engine/water_if97/interface.h"
+#include "engine/water_if97/limits.h"
 #include "engine/water_if97/proplist.h"
 #include "engine/water_if97/ranges.h"
+#include "engine/water_if97/region4.h"
 #include "engine/water_if97/solvers.h"
 
 namespace vorcalc {
@@ -163,6 +165,19 @@ void IF97BC(std::string_view code1, double value1, std::string_view code2, doubl
     if (!accepted || single_code(dependents) == kDependentCodes.size()) return;
   }
   if (keyed) answers.keep(key, out[0]);
+}
+
+double if97_saturation_pressure(double T, double x) {
+  // The (T, x) solver puts a state of C97TTRP() to C97TC() kelvin and a
+  // quality of 0 to 1 in region 4 at T, whose pressure is PS4T's.
+  const double TK = to_interface("T", T);
+  if (C97TTRP() <= TK && TK <= C97TC() && 0.0 <= x && x <= 1.0) {
+    accepted = true;
+    return to_engine("P.", PS4T(TK));
+  }
+  double p = kNotGiven;
+  IF97BC("T", T, "X", x, "P.", std::span<double>(&p, 1));
+  return p;
 }
 
 }  // namespace vorcalc

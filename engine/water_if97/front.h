@@ -19,6 +19,13 @@ namespace vorcalc {
 void IF97BC(std::string_view code1, double value1, std::string_view code2, double value2,
             std::string_view dependents, std::span<double> results);
 
+// IF97BC's answer to ("T", T, "X", x, "P."), the saturation pressure (bar)
+// at T (degrees Celsius). A temperature of the two-phase range, asked at
+// every step of a gas mixture's temperature search, takes the pressure
+// of region 4 at once, as the front's solver would give it, without a
+// request's reading and checks; any other goes to IF97BC.
+double if97_saturation_pressure(double T, double x);
+
 // The message of the front's last request.
 const corvane::runtime::Text<80>& if97bc_message();
 

@@ -2,6 +2,7 @@
 // refused request, the formulation word and the latent heat by either
 // formulation.
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,26 @@ TEST_F(Front, RefusalsAndListsOfSeveralCodesAreNeverKept) {
   }
   EXPECT_EQ(NWRNS(), 2);
   EXPECT_EQ(records().size(), 2u);
+}
+
+// The saturation pressure taken straight from region 4 against the full
+// request, to the bit, and with the same warnings: across the two-phase
+// range, at its ends and just past them, and for qualities on and off 0..1.
+TEST_F(Front, ASaturationPressureIsTheTemperatureAndQualityRequestsAnswer) {
+  std::vector<double> temperatures = {0.01, std::nextafter(0.01, 0.0), std::nextafter(0.01, 1.0), 0.0, -5.0,
+                                      373.946, std::nextafter(373.946, 0.0), std::nextafter(373.946, 400.0),
+                                      380.0, -0.0, 100.0};
+  for (int k = 0; k <= 4000; ++k) temperatures.push_back(0.01 + k * (373.946 - 0.01) / 4000);
+  for (const double x : {0.0, -0.0, 0.5, 1.0, 1.5, -0.25}) {
+    for (const double T : temperatures) {
+      const std::int32_t before = NWRNS();
+      const double direct = if97_saturation_pressure(T, x);
+      const std::int32_t warned = NWRNS() - before;
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(direct), std::bit_cast<std::uint64_t>(call("T", T, "X", x, "P.")))
+          << T << " " << x;
+      EXPECT_EQ(NWRNS() - before - warned, warned) << T << " " << x;
+    }
+  }
 }
 
 TEST(If97RequestKey, TellsApartWhatTheAnswerDependsOn) {
