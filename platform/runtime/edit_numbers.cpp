@@ -178,13 +178,21 @@ void put_digits(char* out, std::uint64_t v, std::size_t n) {
   if (i == 1) out[0] = static_cast<char>('0' + v % 10);
 }
 
+// The binary exponent of a finite a > 0 (2^b <= a < 2^(b+1)), as ilogb
+// gives it, taken from the bits rather than by a call of the library.
+int binary_exponent(double a) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52);
+  return biased != 0 ? biased - 1023 : std::bit_width(bits) - 1075;
+}
+
 // Up to 18 digits of a finite a > 0, into the n places of `digits`, from
 // its exact product with a power of ten: X is the decimal exponent of a
 // (10^(X-1) <= a < 10^X), estimated from the binary one (78913 / 2^18 is
 // log10 2 to 1e-6) and taken where the product's whole part has n digits.
 bool significant_exactly(double a, int n, std::string& digits, int& x) {
   if (n > 18) return false;
-  const int estimate = ((std::ilogb(a) * 78913) >> 18) + 1;
+  const int estimate = ((binary_exponent(a) * 78913) >> 18) + 1;
   const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(n - 1)];
   Scaled v;
   for (const int step : {0, 1, -1}) {
@@ -219,7 +227,7 @@ bool significant_from_shortest(double a, int n, std::string& digits, int& x) {
   const auto keep = static_cast<std::size_t>(n);
   if (len == keep + 1 && m[keep] == '5') return false;
   x = exponent_of(e, r.ptr) + 1;
-  std::copy(m, m + std::min(len, keep), digits.data());
+  std::fill(std::copy(m, m + std::min(len, keep), digits.data()), digits.data() + keep, '0');
   if (len <= keep || m[keep] < '5') return true;
   for (std::size_t i = keep; i-- > 0;) {
     if (digits[i] != '9') {
@@ -233,11 +241,16 @@ bool significant_from_shortest(double a, int n, std::string& digits, int& x) {
   return true;
 }
 
-// |a| rounded to n >= 1 significant digits: the digits (n of them) go to
-// `digits`; returns X such that a = 0.d1d2...dn * 10^X. Zero gives zeros and 0.
+// |a| rounded to n >= 1 significant digits: the digits go to the first n
+// places of `digits`, which is made that long at least (and keeps its room
+// from field to field rather than being filled anew); returns X such that
+// a = 0.d1d2...dn * 10^X. Zero gives zeros and 0.
 int significant(double a, int n, std::string& digits) {
-  digits.assign(static_cast<std::size_t>(n), '0');
-  if (a == 0) return 0;
+  if (digits.size() < static_cast<std::size_t>(n)) digits.resize(static_cast<std::size_t>(n));
+  if (a == 0) {
+    std::fill_n(digits.data(), n, '0');
+    return 0;
+  }
   if (int x = 0; significant_exactly(a, n, digits, x)) return x;
   // Subnormal numbers lie further apart than 15 digits resolve.
   if (int x = 0; n <= 15 && a >= std::numeric_limits<double>::min() && significant_from_shortest(a, n, digits, x))
@@ -333,18 +346,21 @@ void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
   // value times 10^k rounded at d decimals.
   const std::string_view text = fixed_text(std::fabs(x), d + k);
   const std::size_t dot = std::min(text.find('.'), text.size());
-  // All digits without the point; the point then stands after `point` of them.
-  std::string& digits = digit_scratch();
-  digits.assign(text.substr(0, dot));
-  if (dot < text.size()) digits.append(text.substr(dot + 1));
-  long point = static_cast<long>(dot) + k;
-  if (point < 0) {
-    digits.insert(0, static_cast<std::size_t>(-point), '0');
-    point = 0;
+  std::string_view whole = text.substr(0, dot), decimals = text.substr(std::min(dot + 1, text.size()));
+  if (k != 0) {
+    // All digits without the point; the point then stands after `point` of them.
+    std::string& digits = digit_scratch();
+    digits.assign(whole);
+    digits.append(decimals);
+    long point = static_cast<long>(dot) + k;
+    if (point < 0) {
+      digits.insert(0, static_cast<std::size_t>(-point), '0');
+      point = 0;
+    }
+    whole = std::string_view(digits.data(), static_cast<std::size_t>(point));
+    decimals = std::string_view(digits).substr(static_cast<std::size_t>(point), static_cast<std::size_t>(d));
   }
-  std::string_view whole(digits.data(), static_cast<std::size_t>(point));
   while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
-  const std::string_view decimals = std::string_view(digits).substr(static_cast<std::size_t>(point), static_cast<std::size_t>(d));
   const char sign = sign_of(std::signbit(x), plus);
   const std::size_t length = (sign != '\0' ? 1 : 0) + whole.size() + 1 + decimals.size();
   // A value below 1 keeps its "0." where the width allows (not in F0.d);
@@ -365,10 +381,10 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   if (k <= 0 ? d + k <= 0 : k > d + 1) stop_run_time_fault("Scale factor out of range in E or D editing");
   // Significant digits: d with k <= 0 (after -k zeros), d + 1 with k > 0.
   const int n = k > 0 ? d + 1 : d + k;
-  std::string& digits = digit_scratch();
+  std::string& scratch = digit_scratch();
   const double a = std::fabs(x);
-  const int exponent = a == 0 ? 0 : significant(a, n, digits) - k;
-  if (a == 0) digits.assign(static_cast<std::size_t>(n), '0');
+  const int exponent = significant(a, n, scratch) - (a == 0 ? 0 : k);  // zero's is 0 at any scale
+  const std::string_view digits(scratch.data(), static_cast<std::size_t>(n));
 
   // The exponent: the letter, the sign and two digits; beyond 99 three
   // digits without the letter; with Ee, e digits.
@@ -394,16 +410,15 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   char* p = open_field(out, length + (zero ? 1 : 0), w);
   if (p == nullptr) return;
   if (sign != '\0') *p++ = sign;
-  const std::string_view all(digits);
   if (k > 0) {
-    p = put(p, all.substr(0, static_cast<std::size_t>(k)));
+    p = put(p, digits.substr(0, static_cast<std::size_t>(k)));
     *p++ = '.';
-    p = put(p, all.substr(static_cast<std::size_t>(k)));
+    p = put(p, digits.substr(static_cast<std::size_t>(k)));
   } else {
     if (zero) *p++ = '0';
     *p++ = '.';
     p = std::fill_n(p, -k, '0');
-    p = put(p, all);
+    p = put(p, digits);
   }
   if (with_letter) *p++ = letter;
   *p++ = exponent < 0 ? '-' : '+';
