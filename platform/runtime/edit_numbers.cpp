@@ -186,11 +186,39 @@ int binary_exponent(double a) {
   return biased != 0 ? biased - 1023 : std::bit_width(bits) - 1075;
 }
 
-// Up to 18 digits of a finite a > 0, into the n places of `digits`, from
-// its exact product with a power of ten: X is the decimal exponent of a
-// (10^(X-1) <= a < 10^X), estimated from the binary one (78913 / 2^18 is
-// log10 2 to 1e-6) and taken where the product's whole part has n digits.
-bool significant_exactly(double a, int n, std::string& digits, int& x) {
+std::string& digit_scratch() {
+  thread_local std::string digits;
+  return digits;
+}
+
+// The n significant digits of a value, with X such that the value is
+// 0.d1d2...dn * 10^X: a whole number where the exact product gave them, so
+// that they go straight into the field, else characters in the scratch.
+struct Significant {
+  int n = 0;
+  int x = 0;
+  std::uint64_t whole = 0;
+  const char* text = nullptr;
+
+  // Puts `count` digits from the `from`th on at p; returns the position after them.
+  char* put(char* p, int from, int count) const {
+    if (text != nullptr) return std::copy_n(text + from, count, p);
+    if (whole == 0) return std::fill_n(p, count, '0');
+    std::uint64_t v = whole;
+    if (from + count < n) v /= kPowersOfTen[static_cast<std::size_t>(n - from - count)];
+    if (from > 0) v %= kPowersOfTen[static_cast<std::size_t>(count)];
+    put_digits(p, v, static_cast<std::size_t>(count));
+    return p + count;
+  }
+};
+
+// Up to 18 digits of a finite a > 0 from its exact product with a power of
+// ten: X is the decimal exponent of a (10^(X-1) <= a < 10^X), estimated
+// from the binary one (78913 / 2^18 is log10 2 to 1e-6) and taken where the
+// product's whole part has n digits.
+bool significant_exactly(double a, Significant& digits) {
+  const int n = digits.n;
+  int& x = digits.x;
   if (n > 18) return false;
   const int estimate = ((binary_exponent(a) * 78913) >> 18) + 1;
   const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(n - 1)];
@@ -203,7 +231,7 @@ bool significant_exactly(double a, int n, std::string& digits, int& x) {
       r = lowest;
       ++x;
     }
-    put_digits(digits.data(), r, static_cast<std::size_t>(n));
+    digits.whole = r;
     return true;
   }
   return false;
@@ -241,27 +269,24 @@ bool significant_from_shortest(double a, int n, std::string& digits, int& x) {
   return true;
 }
 
-// |a| rounded to n >= 1 significant digits: the digits go to the first n
-// places of `digits`, which is made that long at least (and keeps its room
-// from field to field rather than being filled anew); returns X such that
-// a = 0.d1d2...dn * 10^X. Zero gives zeros and 0.
-int significant(double a, int n, std::string& digits) {
+// |a| rounded to n >= 1 significant digits. Zero gives zeros and 0.
+Significant significant(double a, int n) {
+  Significant s{.n = n};
+  if (a == 0 || significant_exactly(a, s)) return s;
+  // The characters go to the scratch, which keeps its room from field to field.
+  std::string& digits = digit_scratch();
   if (digits.size() < static_cast<std::size_t>(n)) digits.resize(static_cast<std::size_t>(n));
-  if (a == 0) {
-    std::fill_n(digits.data(), n, '0');
-    return 0;
-  }
-  if (int x = 0; significant_exactly(a, n, digits, x)) return x;
+  s.text = digits.data();
   // Subnormal numbers lie further apart than 15 digits resolve.
-  if (int x = 0; n <= 15 && a >= std::numeric_limits<double>::min() && significant_from_shortest(a, n, digits, x))
-    return x;
+  if (n <= 15 && a >= std::numeric_limits<double>::min() && significant_from_shortest(a, n, digits, s.x)) return s;
   std::string& b = conversion_buffer(static_cast<std::size_t>(n) + 16);
   const auto r = std::to_chars(b.data(), b.data() + b.size(), a, std::chars_format::scientific, n - 1);
   // "d.ddde+XX", or "de+XX" for one digit.
   const char* e = std::find(b.data(), r.ptr, 'e');
   digits[0] = b[0];
   if (n > 1) std::copy(static_cast<const char*>(b.data()) + 2, e, digits.data() + 1);
-  return exponent_of(e, r.ptr) + 1;
+  s.x = exponent_of(e, r.ptr) + 1;
+  return s;
 }
 
 // The digits of a >= 0 rounded at `places` decimals: "iii.fff", or "iii"
@@ -309,18 +334,13 @@ std::string_view fixed_text(double a, int places) {
   return {b.data(), end};
 }
 
-std::string& digit_scratch() {
-  thread_local std::string digits;
-  return digits;
-}
-
 // The decimals of the F form that G editing with d significant digits
 // chooses, or -1 when it takes the E form: F when 0.1 <= |x| < 10^d after
 // rounding to d digits, and for zero.
 int general_decimals(double a, int d) {
   if (d == 0) return -1;
   if (a == 0) return d - 1;
-  const int x = significant(a, d, digit_scratch());
+  const int x = significant(a, d).x;
   return x >= 0 && x <= d ? d - x : -1;
 }
 
@@ -381,10 +401,9 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   if (k <= 0 ? d + k <= 0 : k > d + 1) stop_run_time_fault("Scale factor out of range in E or D editing");
   // Significant digits: d with k <= 0 (after -k zeros), d + 1 with k > 0.
   const int n = k > 0 ? d + 1 : d + k;
-  std::string& scratch = digit_scratch();
   const double a = std::fabs(x);
-  const int exponent = significant(a, n, scratch) - (a == 0 ? 0 : k);  // zero's is 0 at any scale
-  const std::string_view digits(scratch.data(), static_cast<std::size_t>(n));
+  const Significant digits = significant(a, n);
+  const int exponent = a == 0 ? 0 : digits.x - k;
 
   // The exponent: the letter, the sign and two digits; beyond 99 three
   // digits without the letter; with Ee, e digits.
@@ -411,14 +430,14 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   if (p == nullptr) return;
   if (sign != '\0') *p++ = sign;
   if (k > 0) {
-    p = put(p, digits.substr(0, static_cast<std::size_t>(k)));
+    p = digits.put(p, 0, k);
     *p++ = '.';
-    p = put(p, digits.substr(static_cast<std::size_t>(k)));
+    p = digits.put(p, k, n - k);
   } else {
     if (zero) *p++ = '0';
     *p++ = '.';
     p = std::fill_n(p, -k, '0');
-    p = put(p, digits);
+    p = digits.put(p, 0, n);
   }
   if (with_letter) *p++ = letter;
   *p++ = exponent < 0 ? '-' : '+';
