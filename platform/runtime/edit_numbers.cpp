@@ -407,9 +407,7 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
 
   // The exponent: the letter, the sign and two digits; beyond 99 three
   // digits without the letter; with Ee, e digits.
-  const int magnitude = std::abs(exponent);
-  char value[12];
-  const auto value_length = static_cast<std::size_t>(std::to_chars(value, value + sizeof value, magnitude).ptr - value);
+  const auto magnitude = static_cast<std::uint64_t>(std::abs(exponent));
   std::size_t exp_digits = static_cast<std::size_t>(e);
   bool with_letter = true;
   if (e == 0 && magnitude > 99 && form == ExponentForm::Lettered)
@@ -418,7 +416,7 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
     exp_digits = magnitude <= 99 ? 2 : 3;
     with_letter = magnitude <= 99;
   }
-  if (value_length > exp_digits) return stars(out, w);
+  if (magnitude >= kPowersOfTen[std::min<std::size_t>(exp_digits, kPowersOfTen.size() - 1)]) return stars(out, w);
   const std::size_t exp_length = (with_letter ? 1 : 0) + 1 + exp_digits;
 
   const char sign = sign_of(std::signbit(x), plus);
@@ -441,8 +439,7 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   }
   if (with_letter) *p++ = letter;
   *p++ = exponent < 0 ? '-' : '+';
-  p = std::fill_n(p, exp_digits - value_length, '0');
-  put(p, std::string_view(value, value_length));
+  put_digits(p, magnitude, exp_digits);
 }
 
 void edit_general(std::string& out, double x, int w, int d, int e, int k, bool plus, ExponentForm form) {
