@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "platform/runtime/stop.h"
@@ -170,11 +171,7 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 // time: a division is the dearest step of writing a digit.
 void put_digits(char* out, std::uint64_t v, std::size_t n) {
   std::size_t i = n;
-  for (; i >= 2; i -= 2, v /= 100) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(v % 100);
-    out[i - 2] = kDigitPairs[pair];
-    out[i - 1] = kDigitPairs[pair + 1];
-  }
+  for (; i >= 2; i -= 2, v /= 100) std::memcpy(out + i - 2, &kDigitPairs[2 * static_cast<std::size_t>(v % 100)], 2);
   if (i == 1) out[0] = static_cast<char>('0' + v % 10);
 }
 
@@ -344,6 +341,25 @@ int general_decimals(double a, int d) {
   return x >= 0 && x <= d ? d - x : -1;
 }
 
+// An F field of `whole` digits before the point (none for a value below 1)
+// and d after it, which put_whole(p) and put_decimals(p) put at p.
+template <class PutWhole, class PutDecimals>
+void fixed_field(std::string& out, char sign, std::size_t whole, int d, int w, PutWhole&& put_whole,
+                 PutDecimals&& put_decimals) {
+  const std::size_t length = (sign != '\0' ? 1 : 0) + whole + 1 + static_cast<std::size_t>(d);
+  // A value below 1 keeps its "0." where the width allows (not in F0.d);
+  // "0." alone must.
+  const bool zero = whole == 0 && (d == 0 || (w != 0 && length < static_cast<std::size_t>(w)));
+  char* p = open_field(out, length + (zero ? 1 : 0), w);
+  if (p == nullptr) return;
+  if (sign != '\0') *p++ = sign;
+  if (zero) *p++ = '0';
+  put_whole(p);
+  p += whole;
+  *p++ = '.';
+  put_decimals(p);
+}
+
 }  // namespace
 
 void edit_integer(std::string& out, std::int64_t v, int w, int m, bool plus) {
@@ -362,6 +378,16 @@ void edit_integer(std::string& out, std::int64_t v, int w, int m, bool plus) {
 
 void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
   if (edit_nonfinite(out, x, w, plus)) return;
+  const char sign = sign_of(std::signbit(x), plus);
+  // Without a scale factor the exact product with 10^d, rounded to a whole
+  // number, holds every digit: the whole part's, then the d decimals.
+  if (Scaled v; k == 0 && scale_exactly(std::fabs(x), d, v)) {
+    const std::uint64_t r = v.rounded(), unit = kPowersOfTen[static_cast<std::size_t>(d)], whole = r / unit;
+    std::size_t count = 0;
+    while (count < kPowersOfTen.size() && whole >= kPowersOfTen[count]) ++count;
+    return fixed_field(out, sign, count, d, w, [&](char* p) { put_digits(p, whole, count); },
+                       [&](char* p) { put_digits(p, r % unit, static_cast<std::size_t>(d)); });
+  }
   // Rounding at d + k decimals and moving the point k places gives the
   // value times 10^k rounded at d decimals.
   const std::string_view text = fixed_text(std::fabs(x), d + k);
@@ -381,18 +407,7 @@ void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
     decimals = std::string_view(digits).substr(static_cast<std::size_t>(point), static_cast<std::size_t>(d));
   }
   while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
-  const char sign = sign_of(std::signbit(x), plus);
-  const std::size_t length = (sign != '\0' ? 1 : 0) + whole.size() + 1 + decimals.size();
-  // A value below 1 keeps its "0." where the width allows (not in F0.d);
-  // "0." alone must.
-  const bool zero = whole.empty() && (d == 0 || (w != 0 && length < static_cast<std::size_t>(w)));
-  char* p = open_field(out, length + (zero ? 1 : 0), w);
-  if (p == nullptr) return;
-  if (sign != '\0') *p++ = sign;
-  if (zero) *p++ = '0';
-  p = put(p, whole);
-  *p++ = '.';
-  put(p, decimals);
+  fixed_field(out, sign, whole.size(), d, w, [&](char* p) { put(p, whole); }, [&](char* p) { put(p, decimals); });
 }
 
 void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus,
