@@ -175,6 +175,13 @@ void put_digits(char* out, std::uint64_t v, std::size_t n) {
   if (i == 1) out[0] = static_cast<char>('0' + v % 10);
 }
 
+// The decimal digits of v (1 for 0).
+std::size_t digit_count(std::uint64_t v) {
+  std::size_t n = 1;
+  while (n < kPowersOfTen.size() && v >= kPowersOfTen[n]) ++n;
+  return n;
+}
+
 // The binary exponent of a finite a > 0 (2^b <= a < 2^(b+1)), as ilogb
 // gives it, taken from the bits rather than by a call of the library.
 int binary_exponent(double a) {
@@ -364,16 +371,13 @@ void fixed_field(std::string& out, char sign, std::size_t whole, int d, int w, P
 
 void edit_integer(std::string& out, std::int64_t v, int w, int m, bool plus) {
   const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  char digits[24];
-  std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-  if (m == 0 && v == 0) n = 0;  // Iw.0 writes zero as blanks
+  const std::size_t n = m == 0 && v == 0 ? 0 : digit_count(magnitude);  // Iw.0 writes zero as blanks
   const std::size_t zeros = m > 0 && static_cast<std::size_t>(m) > n ? static_cast<std::size_t>(m) - n : 0;
   const char sign = sign_of(v < 0, plus);
   char* p = open_field(out, (sign != '\0' ? 1 : 0) + zeros + n, w);
   if (p == nullptr) return;
   if (sign != '\0') *p++ = sign;
-  p = std::fill_n(p, zeros, '0');
-  put(p, std::string_view(digits, n));
+  put_digits(p, magnitude, zeros + n);  // the leading zeros too
 }
 
 void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
@@ -383,8 +387,7 @@ void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
   // number, holds every digit: the whole part's, then the d decimals.
   if (Scaled v; k == 0 && scale_exactly(std::fabs(x), d, v)) {
     const std::uint64_t r = v.rounded(), unit = kPowersOfTen[static_cast<std::size_t>(d)], whole = r / unit;
-    std::size_t count = 0;
-    while (count < kPowersOfTen.size() && whole >= kPowersOfTen[count]) ++count;
+    const std::size_t count = whole == 0 ? 0 : digit_count(whole);
     return fixed_field(out, sign, count, d, w, [&](char* p) { put_digits(p, whole, count); },
                        [&](char* p) { put_digits(p, r % unit, static_cast<std::size_t>(d)); });
   }
