@@ -160,9 +160,10 @@ consteval FieldGroup::FieldGroup(std::string_view format) : format_(format) {
   if (!sized && op_.code != EditCode::Alpha) throw "a width is required";
   const bool decimals = format[i] == '.';
   if (decimals) op_.d = number(format, ++i);
-  const bool needs_decimals = op_.code != EditCode::Integer && op_.code != EditCode::Alpha && op_.code != EditCode::Logical;
-  if (op_.code == EditCode::Integer && !decimals) op_.d = -1;
-  if (needs_decimals != decimals && op_.code != EditCode::Integer) throw "decimals with F, E, D and G only";
+  else if (op_.code == EditCode::Integer) op_.d = -1;  // Iw: no minimum digit count
+  // F, E, D and G need their decimals, A and L take none, I may have them.
+  const bool real = op_.code >= EditCode::Fixed && op_.code <= EditCode::General;
+  if (op_.code != EditCode::Integer && decimals != real) throw "decimals with F, E, D and G, and with them only";
   if (i != format.size() - 1) throw "nothing follows the data descriptor";
 }
 
