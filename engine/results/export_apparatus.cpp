@@ -57,6 +57,8 @@ enum Geometry : std::int32_t { kRCELL = 1, kVCELL = 2, kCDENS = 4, kACELL = 5 };
 
 constexpr std::int32_t kReactorOutlet = 5, kFuelInlet = 2;
 
+constexpr corvane::runtime::FieldGroup kRealGroup = xa::kReal, kRatioGroup = xa::kRatio, kPointGroup = xa::kPoint;
+
 class Writer {
  public:
   Writer(int unit, ExportData& x)
@@ -95,7 +97,7 @@ class Writer {
   // Adds the fields in their order, each with its value.
   void add(std::span<const xa::Field> fields) {
     for (const xa::Field& field : fields)
-      r_.add(field.edit == xa::Edit::Ratio ? xa::kRatio : xa::kReal, value(field));
+      r_.add(field.edit == xa::Edit::Ratio ? kRatioGroup : kRealGroup, value(field));
   }
   double value(const xa::Field& field) { return field.item.empty() ? result(field.code) : item_value(field); }
   double item_value(const xa::Field& field) const;
@@ -338,7 +340,7 @@ void Writer::diagram() {
     }
     r_.add(xa::kPointCount, n);
     for (std::int32_t i = 1; i <= n; ++i) {
-      for (std::int32_t e = 1; e <= 4; ++e) r_.add(xa::kPoint, qt_point(points_, kNpt, e, i, s));
+      for (std::int32_t e = 1; e <= 4; ++e) r_.add(kPointGroup, qt_point(points_, kNpt, e, i, s));
       r_.write(unit_);
     }
   }

@@ -1,6 +1,8 @@
 #include "engine/results/export_record.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "shared/formats/export.h"
 #include "platform/runtime/stop.h"
@@ -18,10 +20,31 @@ void ExportRecord::append(std::string_view format, std::span<const corvane::runt
   corvane::runtime::append_records(text_, format, items, rt::ExponentForm::Lettered);
 }
 
+ExportRecord& ExportRecord::add(const corvane::runtime::FieldGroup& group, const corvane::runtime::Item& item) {
+  text_.resize(corvane::runtime::len_trim(text_));
+  group.append(text_, item, corvane::runtime::ExponentForm::Lettered);
+  return *this;
+}
+
 void ExportRecord::write(int unit) {
   corvane::runtime::units().write_record(unit, corvane::runtime::trimmed(text_));
   text_.clear();
 }
+
+namespace {
+
+// The field groups of the pipe records, the commonest first.
+constexpr std::array<corvane::runtime::FieldGroup, 7> kPipeGroups = {
+    xf::pipe::kReal,         xf::pipe::kInteger, xf::pipe::kNotApplicable, xf::pipe::kNumber,
+    xf::pipe::kFirstReal,    xf::pipe::kMedium,  xf::pipe::kFluidNumber};
+
+const corvane::runtime::FieldGroup& pipe_group(std::string_view edit) {
+  for (const corvane::runtime::FieldGroup& group : kPipeGroups)
+    if (group.format() == edit) return group;
+  corvane::runtime::stop_run_time_fault("a pipe record's field is written by no known group: " + std::string(edit));
+}
+
+}  // namespace
 
 void add_pipe_fields(ExportRecord& r, std::span<const xf::pipe::Field> record,
                      std::initializer_list<PipeFieldValue> values) {
@@ -42,7 +65,7 @@ void add_pipe_fields(ExportRecord& r, std::span<const xf::pipe::Field> record,
         if (fills(value, field)) v = &value;
     }
     if (v == nullptr) corvane::runtime::stop_run_time_fault("no value for field " + std::to_string(field.code) + " of a pipe record");
-    r.add(v->applies ? field.edit : xf::pipe::kNotApplicable, v->value);
+    r.add(pipe_group(v->applies ? field.edit : xf::pipe::kNotApplicable), v->value);
   }
 }
 

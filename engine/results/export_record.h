@@ -28,6 +28,8 @@ class ExportRecord {
     append(format, list);
     return *this;
   }
+  // A field group known when the program is built, edited directly.
+  ExportRecord& add(const corvane::runtime::FieldGroup& group, const corvane::runtime::Item& item);
   // Writes the record on `unit` and starts an empty one.
   void write(int unit);
   std::string_view text() const { return text_; }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "platform/runtime/stop.h"
@@ -46,8 +47,9 @@ void justify(std::string& out, std::string_view body, int w) {
 // and room for the characters, which the caller puts from the position
 // returned (exactly `length` of them); or the asterisks, and null, when it
 // does not fit. The room is made in one step: a field is a dozen pieces,
-// and appending each costs more than the characters it adds.
-char* open_field(std::string& out, std::size_t length, int w) {
+// and appending each costs more than the characters it adds. Inlined in
+// each editor, whose field it then makes at a tenth of a field's cost less.
+[[gnu::always_inline]] inline char* open_field(std::string& out, std::size_t length, int w) {
   if (w != 0 && length > static_cast<std::size_t>(w)) {
     stars(out, w);
     return nullptr;
@@ -119,8 +121,9 @@ int bit_width(Wide v) {
 // a * 10^s for a finite a >= 0, exactly, in 128-bit integers: a is m 2^e
 // with a whole m below 2^53, and 10^|s| a whole number up to 10^19. False
 // where an operand or the whole part does not fit; the general conversion
-// then gives the digits.
-bool scale_exactly(double a, int s, Scaled& out) {
+// then gives the digits. Inlined where it is used: as a call, with its
+// result passed through memory, it cost a fifth more.
+[[gnu::always_inline]] inline bool scale_exactly(double a, int s, Scaled& out) {
   if (digit_path != DigitPath::Fast || s < -19 || s > 19) return false;
   const auto bits = std::bit_cast<std::uint64_t>(a);
   const auto biased = static_cast<int>(bits >> 52);
@@ -170,21 +173,60 @@ constexpr std::array<char, 200> kDigitPairs = [] {
 // time: a division is the dearest step of writing a digit.
 void put_digits(char* out, std::uint64_t v, std::size_t n) {
   std::size_t i = n;
-  for (; i >= 2; i -= 2, v /= 100) {
-    const std::size_t pair = 2 * static_cast<std::size_t>(v % 100);
-    out[i - 2] = kDigitPairs[pair];
-    out[i - 1] = kDigitPairs[pair + 1];
-  }
+  for (; i >= 2; i -= 2, v /= 100) std::memcpy(out + i - 2, &kDigitPairs[2 * static_cast<std::size_t>(v % 100)], 2);
   if (i == 1) out[0] = static_cast<char>('0' + v % 10);
 }
 
-// Up to 18 digits of a finite a > 0, into the n places of `digits`, from
-// its exact product with a power of ten: X is the decimal exponent of a
-// (10^(X-1) <= a < 10^X), estimated from the binary one (78913 / 2^18 is
-// log10 2 to 1e-6) and taken where the product's whole part has n digits.
-bool significant_exactly(double a, int n, std::string& digits, int& x) {
+// The decimal digits of v (1 for 0).
+std::size_t digit_count(std::uint64_t v) {
+  std::size_t n = 1;
+  while (n < kPowersOfTen.size() && v >= kPowersOfTen[n]) ++n;
+  return n;
+}
+
+// The binary exponent of a finite a > 0 (2^b <= a < 2^(b+1)), as ilogb
+// gives it, taken from the bits rather than by a call of the library.
+int binary_exponent(double a) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const auto biased = static_cast<int>(bits >> 52);
+  return biased != 0 ? biased - 1023 : std::bit_width(bits) - 1075;
+}
+
+std::string& digit_scratch() {
+  thread_local std::string digits;
+  return digits;
+}
+
+// The n significant digits of a value, with X such that the value is
+// 0.d1d2...dn * 10^X: a whole number where the exact product gave them, so
+// that they go straight into the field, else characters in the scratch.
+struct Significant {
+  int n = 0;
+  int x = 0;
+  std::uint64_t whole = 0;
+  const char* text = nullptr;
+
+  // Puts `count` digits from the `from`th on at p; returns the position after them.
+  char* put(char* p, int from, int count) const {
+    if (text != nullptr) return std::copy_n(text + from, count, p);
+    if (whole == 0) return std::fill_n(p, count, '0');
+    std::uint64_t v = whole;
+    if (from + count < n) v /= kPowersOfTen[static_cast<std::size_t>(n - from - count)];
+    if (from > 0) v %= kPowersOfTen[static_cast<std::size_t>(count)];
+    put_digits(p, v, static_cast<std::size_t>(count));
+    return p + count;
+  }
+};
+
+// Up to 18 digits of a finite a > 0 from its exact product with a power of
+// ten: X is the decimal exponent of a (10^(X-1) <= a < 10^X), estimated
+// from the binary one (78913 / 2^18 is log10 2 to 1e-6) and taken where the
+// product's whole part has n digits.
+bool significant_exactly(double a, Significant& digits) {
+  const int n = digits.n;
+  int& x = digits.x;
   if (n > 18) return false;
-  const int estimate = ((std::ilogb(a) * 78913) >> 18) + 1;
+  const int estimate = ((binary_exponent(a) * 78913) >> 18) + 1;
   const std::uint64_t lowest = kPowersOfTen[static_cast<std::size_t>(n - 1)];
   Scaled v;
   for (const int step : {0, 1, -1}) {
@@ -195,7 +237,7 @@ bool significant_exactly(double a, int n, std::string& digits, int& x) {
       r = lowest;
       ++x;
     }
-    put_digits(digits.data(), r, static_cast<std::size_t>(n));
+    digits.whole = r;
     return true;
   }
   return false;
@@ -219,7 +261,7 @@ bool significant_from_shortest(double a, int n, std::string& digits, int& x) {
   const auto keep = static_cast<std::size_t>(n);
   if (len == keep + 1 && m[keep] == '5') return false;
   x = exponent_of(e, r.ptr) + 1;
-  std::copy(m, m + std::min(len, keep), digits.data());
+  std::fill(std::copy(m, m + std::min(len, keep), digits.data()), digits.data() + keep, '0');
   if (len <= keep || m[keep] < '5') return true;
   for (std::size_t i = keep; i-- > 0;) {
     if (digits[i] != '9') {
@@ -233,22 +275,24 @@ bool significant_from_shortest(double a, int n, std::string& digits, int& x) {
   return true;
 }
 
-// |a| rounded to n >= 1 significant digits: the digits (n of them) go to
-// `digits`; returns X such that a = 0.d1d2...dn * 10^X. Zero gives zeros and 0.
-int significant(double a, int n, std::string& digits) {
-  digits.assign(static_cast<std::size_t>(n), '0');
-  if (a == 0) return 0;
-  if (int x = 0; significant_exactly(a, n, digits, x)) return x;
+// |a| rounded to n >= 1 significant digits. Zero gives zeros and 0.
+Significant significant(double a, int n) {
+  Significant s{.n = n};
+  if (a == 0 || significant_exactly(a, s)) return s;
+  // The characters go to the scratch, which keeps its room from field to field.
+  std::string& digits = digit_scratch();
+  if (digits.size() < static_cast<std::size_t>(n)) digits.resize(static_cast<std::size_t>(n));
+  s.text = digits.data();
   // Subnormal numbers lie further apart than 15 digits resolve.
-  if (int x = 0; n <= 15 && a >= std::numeric_limits<double>::min() && significant_from_shortest(a, n, digits, x))
-    return x;
+  if (n <= 15 && a >= std::numeric_limits<double>::min() && significant_from_shortest(a, n, digits, s.x)) return s;
   std::string& b = conversion_buffer(static_cast<std::size_t>(n) + 16);
   const auto r = std::to_chars(b.data(), b.data() + b.size(), a, std::chars_format::scientific, n - 1);
   // "d.ddde+XX", or "de+XX" for one digit.
   const char* e = std::find(b.data(), r.ptr, 'e');
   digits[0] = b[0];
   if (n > 1) std::copy(static_cast<const char*>(b.data()) + 2, e, digits.data() + 1);
-  return exponent_of(e, r.ptr) + 1;
+  s.x = exponent_of(e, r.ptr) + 1;
+  return s;
 }
 
 // The digits of a >= 0 rounded at `places` decimals: "iii.fff", or "iii"
@@ -296,67 +340,79 @@ std::string_view fixed_text(double a, int places) {
   return {b.data(), end};
 }
 
-std::string& digit_scratch() {
-  thread_local std::string digits;
-  return digits;
-}
-
 // The decimals of the F form that G editing with d significant digits
 // chooses, or -1 when it takes the E form: F when 0.1 <= |x| < 10^d after
 // rounding to d digits, and for zero.
 int general_decimals(double a, int d) {
   if (d == 0) return -1;
   if (a == 0) return d - 1;
-  const int x = significant(a, d, digit_scratch());
+  const int x = significant(a, d).x;
   return x >= 0 && x <= d ? d - x : -1;
+}
+
+// An F field of `whole` digits before the point (none for a value below 1)
+// and d after it, which put_whole(p) and put_decimals(p) put at p.
+template <class PutWhole, class PutDecimals>
+void fixed_field(std::string& out, char sign, std::size_t whole, int d, int w, PutWhole&& put_whole,
+                 PutDecimals&& put_decimals) {
+  const std::size_t length = (sign != '\0' ? 1 : 0) + whole + 1 + static_cast<std::size_t>(d);
+  // A value below 1 keeps its "0." where the width allows (not in F0.d);
+  // "0." alone must.
+  const bool zero = whole == 0 && (d == 0 || (w != 0 && length < static_cast<std::size_t>(w)));
+  char* p = open_field(out, length + (zero ? 1 : 0), w);
+  if (p == nullptr) return;
+  if (sign != '\0') *p++ = sign;
+  if (zero) *p++ = '0';
+  put_whole(p);
+  p += whole;
+  *p++ = '.';
+  put_decimals(p);
 }
 
 }  // namespace
 
 void edit_integer(std::string& out, std::int64_t v, int w, int m, bool plus) {
   const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  char digits[24];
-  std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-  if (m == 0 && v == 0) n = 0;  // Iw.0 writes zero as blanks
+  const std::size_t n = m == 0 && v == 0 ? 0 : digit_count(magnitude);  // Iw.0 writes zero as blanks
   const std::size_t zeros = m > 0 && static_cast<std::size_t>(m) > n ? static_cast<std::size_t>(m) - n : 0;
   const char sign = sign_of(v < 0, plus);
   char* p = open_field(out, (sign != '\0' ? 1 : 0) + zeros + n, w);
   if (p == nullptr) return;
   if (sign != '\0') *p++ = sign;
-  p = std::fill_n(p, zeros, '0');
-  put(p, std::string_view(digits, n));
+  put_digits(p, magnitude, zeros + n);  // the leading zeros too
 }
 
 void edit_fixed(std::string& out, double x, int w, int d, int k, bool plus) {
   if (edit_nonfinite(out, x, w, plus)) return;
+  const char sign = sign_of(std::signbit(x), plus);
+  // Without a scale factor the exact product with 10^d, rounded to a whole
+  // number, holds every digit: the whole part's, then the d decimals.
+  if (Scaled v; k == 0 && scale_exactly(std::fabs(x), d, v)) {
+    const std::uint64_t r = v.rounded(), unit = kPowersOfTen[static_cast<std::size_t>(d)], whole = r / unit;
+    const std::size_t count = whole == 0 ? 0 : digit_count(whole);
+    return fixed_field(out, sign, count, d, w, [&](char* p) { put_digits(p, whole, count); },
+                       [&](char* p) { put_digits(p, r % unit, static_cast<std::size_t>(d)); });
+  }
   // Rounding at d + k decimals and moving the point k places gives the
   // value times 10^k rounded at d decimals.
   const std::string_view text = fixed_text(std::fabs(x), d + k);
   const std::size_t dot = std::min(text.find('.'), text.size());
-  // All digits without the point; the point then stands after `point` of them.
-  std::string& digits = digit_scratch();
-  digits.assign(text.substr(0, dot));
-  if (dot < text.size()) digits.append(text.substr(dot + 1));
-  long point = static_cast<long>(dot) + k;
-  if (point < 0) {
-    digits.insert(0, static_cast<std::size_t>(-point), '0');
-    point = 0;
+  std::string_view whole = text.substr(0, dot), decimals = text.substr(std::min(dot + 1, text.size()));
+  if (k != 0) {
+    // All digits without the point; the point then stands after `point` of them.
+    std::string& digits = digit_scratch();
+    digits.assign(whole);
+    digits.append(decimals);
+    long point = static_cast<long>(dot) + k;
+    if (point < 0) {
+      digits.insert(0, static_cast<std::size_t>(-point), '0');
+      point = 0;
+    }
+    whole = std::string_view(digits.data(), static_cast<std::size_t>(point));
+    decimals = std::string_view(digits).substr(static_cast<std::size_t>(point), static_cast<std::size_t>(d));
   }
-  std::string_view whole(digits.data(), static_cast<std::size_t>(point));
   while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
-  const std::string_view decimals = std::string_view(digits).substr(static_cast<std::size_t>(point), static_cast<std::size_t>(d));
-  const char sign = sign_of(std::signbit(x), plus);
-  const std::size_t length = (sign != '\0' ? 1 : 0) + whole.size() + 1 + decimals.size();
-  // A value below 1 keeps its "0." where the width allows (not in F0.d);
-  // "0." alone must.
-  const bool zero = whole.empty() && (d == 0 || (w != 0 && length < static_cast<std::size_t>(w)));
-  char* p = open_field(out, length + (zero ? 1 : 0), w);
-  if (p == nullptr) return;
-  if (sign != '\0') *p++ = sign;
-  if (zero) *p++ = '0';
-  p = put(p, whole);
-  *p++ = '.';
-  put(p, decimals);
+  fixed_field(out, sign, whole.size(), d, w, [&](char* p) { put(p, whole); }, [&](char* p) { put(p, decimals); });
 }
 
 void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char letter, bool plus,
@@ -365,16 +421,13 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   if (k <= 0 ? d + k <= 0 : k > d + 1) stop_run_time_fault("Scale factor out of range in E or D editing");
   // Significant digits: d with k <= 0 (after -k zeros), d + 1 with k > 0.
   const int n = k > 0 ? d + 1 : d + k;
-  std::string& digits = digit_scratch();
   const double a = std::fabs(x);
-  const int exponent = a == 0 ? 0 : significant(a, n, digits) - k;
-  if (a == 0) digits.assign(static_cast<std::size_t>(n), '0');
+  const Significant digits = significant(a, n);
+  const int exponent = a == 0 ? 0 : digits.x - k;
 
   // The exponent: the letter, the sign and two digits; beyond 99 three
   // digits without the letter; with Ee, e digits.
-  const int magnitude = std::abs(exponent);
-  char value[12];
-  const auto value_length = static_cast<std::size_t>(std::to_chars(value, value + sizeof value, magnitude).ptr - value);
+  const auto magnitude = static_cast<std::uint64_t>(std::abs(exponent));
   std::size_t exp_digits = static_cast<std::size_t>(e);
   bool with_letter = true;
   if (e == 0 && magnitude > 99 && form == ExponentForm::Lettered)
@@ -383,7 +436,7 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
     exp_digits = magnitude <= 99 ? 2 : 3;
     with_letter = magnitude <= 99;
   }
-  if (value_length > exp_digits) return stars(out, w);
+  if (magnitude >= kPowersOfTen[std::min<std::size_t>(exp_digits, kPowersOfTen.size() - 1)]) return stars(out, w);
   const std::size_t exp_length = (with_letter ? 1 : 0) + 1 + exp_digits;
 
   const char sign = sign_of(std::signbit(x), plus);
@@ -394,21 +447,19 @@ void edit_exponent(std::string& out, double x, int w, int d, int e, int k, char 
   char* p = open_field(out, length + (zero ? 1 : 0), w);
   if (p == nullptr) return;
   if (sign != '\0') *p++ = sign;
-  const std::string_view all(digits);
   if (k > 0) {
-    p = put(p, all.substr(0, static_cast<std::size_t>(k)));
+    p = digits.put(p, 0, k);
     *p++ = '.';
-    p = put(p, all.substr(static_cast<std::size_t>(k)));
+    p = digits.put(p, k, n - k);
   } else {
     if (zero) *p++ = '0';
     *p++ = '.';
     p = std::fill_n(p, -k, '0');
-    p = put(p, all);
+    p = digits.put(p, 0, n);
   }
   if (with_letter) *p++ = letter;
   *p++ = exponent < 0 ? '-' : '+';
-  p = std::fill_n(p, exp_digits - value_length, '0');
-  put(p, std::string_view(value, value_length));
+  put_digits(p, magnitude, exp_digits);
 }
 
 void edit_general(std::string& out, double x, int w, int d, int e, int k, bool plus, ExponentForm form) {

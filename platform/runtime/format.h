@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/runtime/edit_numbers.h"
+#include "platform/runtime/format_program.h"
 #include "platform/runtime/text.h"
 
 namespace corvane::runtime {
@@ -112,6 +113,59 @@ std::vector<std::string> format_records(std::string_view format, const T&... ite
 // kept apart.
 void append_records(std::string& out, std::string_view format, std::span<const Item> items,
                     ExponentForm form = ExponentForm::Standard);
+
+// A field group of one data descriptor after a literal or none, "(',',E16.8)"
+// or "(I16)", taken apart when the program is built. A record assembled
+// from many such groups (the export's) has each field edited directly, by
+// the editors of the formatted WRITE and to the same text, rather than
+// the group's format found and interpreted for every field. A format of
+// another form does not compile.
+class FieldGroup {
+ public:
+  consteval FieldGroup(std::string_view format);  // NOLINT: a format names its group
+
+  std::string_view format() const { return format_; }
+  // Appends the group's record for `item`, as append_records does.
+  void append(std::string& out, const Item& item, ExponentForm form = ExponentForm::Standard) const;
+
+ private:
+  static consteval int number(std::string_view s, std::size_t& i);
+
+  std::string_view format_;
+  std::string_view literal_;
+  EditOp op_{};
+};
+
+consteval int FieldGroup::number(std::string_view s, std::size_t& i) {
+  int n = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
+  return n;
+}
+
+consteval FieldGroup::FieldGroup(std::string_view format) : format_(format) {
+  if (format.size() < 3 || format.front() != '(' || format.back() != ')') throw "a field group is one parenthesised list";
+  std::size_t i = 1;
+  if (format[i] == '\'') {
+    const std::size_t end = format.find('\'', i + 1);
+    if (end == std::string_view::npos || format[end + 1] != ',') throw "a literal ends in a quote and a comma";
+    literal_ = format.substr(i + 1, end - i - 1);
+    i = end + 2;
+  }
+  constexpr std::string_view letters = "IFEDGAL";
+  const std::size_t code = letters.find(format[i++]);
+  if (code == std::string_view::npos) throw "a field group ends in one data descriptor";
+  op_.code = static_cast<EditCode>(code);
+  const bool sized = i < format.size() && format[i] >= '0' && format[i] <= '9';
+  op_.w = sized ? number(format, i) : -1;
+  if (!sized && op_.code != EditCode::Alpha) throw "a width is required";
+  const bool decimals = format[i] == '.';
+  if (decimals) op_.d = number(format, ++i);
+  else if (op_.code == EditCode::Integer) op_.d = -1;  // Iw: no minimum digit count
+  // F, E, D and G need their decimals, A and L take none, I may have them.
+  const bool real = op_.code >= EditCode::Fixed && op_.code <= EditCode::General;
+  if (op_.code != EditCode::Integer && decimals != real) throw "decimals with F, E, D and G, and with them only";
+  if (i != format.size() - 1) throw "nothing follows the data descriptor";
+}
 
 // A formatted WRITE on a numbered unit, in the unit's exponent form.
 void write_formatted(int unit, std::string_view format, std::span<const Item> items);

@@ -199,6 +199,50 @@ TEST(Format, FaultyFormatsAndItemsEndTheRun) {
   }
 }
 
+// A field group edited directly writes what the interpreted format
+// writes: every kind of descriptor, widths at their overflow edge, rounding
+// ties, negative zero, subnormals, exponents beyond 99 in both forms, no
+// numbers; an item of the wrong kind ends the run alike.
+TEST(Format, FieldGroupWritesWhatItsFormatWrites) {
+  using namespace std::string_view_literals;
+  static constexpr std::array<FieldGroup, 17> groups = {
+      "(',',E16.8)"sv, "(E16.8)"sv, "(',',E15.8)"sv, "(',',E13.6)"sv, "(D24.16)"sv, "(E9.5)"sv,
+      "(',',F16.1)"sv, "(F10.3)"sv, "(F6.2)"sv,      "(F0.3)"sv,      "(G14.6)"sv,  "(G9.4)"sv,
+      "(',',I12)"sv,   "(I5)"sv,    "(I3.2)"sv,      "('=',A)"sv,     "(',',A8)"sv};
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const double reals[] = {0.0,     -0.0,    0.5,      2.675,   9.995,   0.95,    0.125,     99999.9995, -99999.9995,
+                          999.995, 9999.99, -999.995, 1e19,    5e-324,  4.9e-320, 2.2250738585072014e-308,
+                          1e-300,  1e300,   1.7976931348623157e308, 9.99999995e99, -1.23e-120, 1e-100, -8888.8,
+                          123456.789, 0.1, 1.0 / 3, nan, inf, -inf};
+  const std::vector<Item> others = {Item(0), Item(7), Item(-42), Item(99999), Item(100000), Item(-9999), Item(-10000),
+                                    Item(std::int64_t{1234567890123}), Item("ABC"), Item("LONGER THAN EIGHT"),
+                                    Item(""), Item(true), Item(false)};
+  std::vector<Item> items(std::begin(reals), std::end(reals));
+  items.insert(items.end(), others.begin(), others.end());
+  int compared = 0;
+  for (const FieldGroup& group : groups) {
+    for (const Item& item : items) {
+      for (const ExponentForm form : {ExponentForm::Standard, ExponentForm::Lettered}) {
+        std::string interpreted = "X", direct = "X";
+        bool stopped = false;
+        try {
+          append_records(interpreted, group.format(), std::span<const Item>(&item, 1), form);
+        } catch (const RunStopped&) {
+          stopped = true;
+        }
+        if (stopped) {
+          EXPECT_THROW(group.append(direct, item, form), RunStopped) << group.format();
+          continue;
+        }
+        group.append(direct, item, form);
+        EXPECT_EQ(direct, interpreted) << group.format() << " of " << std::hexfloat << item.real();
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 400);
+}
+
 std::string slurp(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

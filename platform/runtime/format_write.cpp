@@ -64,6 +64,17 @@ class Record {
   std::size_t position_ = 0;
 };
 
+// A field group's record appended to a string: with no tabbing in it,
+// every field goes at the end.
+struct AppendedRecord {
+  std::string& text;
+
+  template <class Edit>
+  void field(Edit&& edit) {
+    edit(text);
+  }
+};
+
 [[noreturn]] void fail(std::string_view format, std::string_view what) {
   stop_run_time_fault("Error in format " + std::string(trimmed(format)) + ": " + std::string(what));
 }
@@ -74,7 +85,8 @@ constexpr char letter(EditCode code) {
 }
 
 // Writes one item with the data descriptor `op`.
-void edit_item(Record& record, const EditOp& op, const Item& item, int scale, bool plus, ExponentForm form,
+template <class Target>
+void edit_item(Target& record, const EditOp& op, const Item& item, int scale, bool plus, ExponentForm form,
                std::string_view format) {
   using Kind = Item::Kind;
   const Kind kind = item.kind();
@@ -218,6 +230,12 @@ std::vector<std::string> format_records(std::string_view format, std::span<const
 
 void append_records(std::string& out, std::string_view format, std::span<const Item> items, ExponentForm form) {
   run_format(format, items, form, [&](std::string_view record) { out.append(record); });
+}
+
+void FieldGroup::append(std::string& out, const Item& item, ExponentForm form) const {
+  out.append(literal_);
+  AppendedRecord record{out};
+  edit_item(record, op_, item, 0, false, form, format_);
 }
 
 namespace {
