@@ -68,6 +68,12 @@ class Recent {
 // hash of the key; a new answer takes its set's older place. For routines
 // asked hundreds of distinct questions in no order, where a search of the
 // last few would miss and a search of many would cost what it saves.
+//
+// A store is large and most runs fill a part of it, so it touches no more
+// of its memory than it fills: how many places of each set are taken stands
+// apart from the entries, a question to an empty set reads none of them,
+// and forgetting clears those counts only, and only once something was kept.
+// A page of a store never filled is never given to the process.
 template <class Key, class Value, int SetBits, class Hash>
 class KeptAnswers {
  public:
@@ -81,23 +87,29 @@ class KeptAnswers {
   }
   // The answer kept for `key`, or null.
   const Value* find(const Key& key) const {
-    for (const Entry& e : sets_[set_of(key)])
-      if (e.used && e.key == key) return &e.value;
+    const std::size_t s = set_of(key);
+    const Set& set = sets_[s];
+    for (std::uint8_t k = 0; k < taken_[s]; ++k)
+      if (set[k].key == key) return &set[k].value;
     return nullptr;
   }
   void keep(const Key& key, const Value& value) {
-    Set& set = sets_[set_of(key)];
-    set[1] = set[0];
-    set[0] = {true, key, value};
+    const std::size_t s = set_of(key);
+    Set& set = sets_[s];
+    if (taken_[s] > 0) set[1] = set[0];
+    set[0] = {key, value};
+    taken_[s] = static_cast<std::uint8_t>(std::min(taken_[s] + 1, 2));
+    kept_any_ = true;
   }
   void forget() {
-    for (Set& set : sets_)
-      for (Entry& e : set) e.used = false;
+    if (!kept_any_) return;
+    taken_.fill(0);
+    kept_any_ = false;
   }
 
  private:
+  static constexpr std::size_t kSets = std::size_t{1} << SetBits;
   struct Entry {
-    bool used = false;
     Key key{};
     Value value{};
   };
@@ -109,7 +121,9 @@ class KeptAnswers {
       return Hash{}(key) >> (std::numeric_limits<std::size_t>::digits - SetBits);
     }
   }
-  std::array<Set, std::size_t{1} << SetBits> sets_{};
+  std::array<std::uint8_t, kSets> taken_{};  // the places of each set in use: 0, 1 or 2
+  bool kept_any_ = false;                    // since the store was made or last forgotten
+  std::array<Set, kSets> sets_{};
 };
 
 }  // namespace vorcalc

@@ -66,5 +66,32 @@ TEST(KeptAnswers, KeepTwoDistinctQuestionsASetByTheirBits) {
   for (int k = 0; k < 40; ++k) EXPECT_EQ(kept.find(Bits(k)), nullptr) << k;
 }
 
+// Forgetting empties the store however full it was and however often it
+// is forgotten, with nothing kept between: an entry left in its place
+// after a forgetting is no answer, though a new one fills the set again.
+TEST(KeptAnswers, AForgottenStoreAnswersNothingItKeptBefore) {
+  KeptAnswers<Bits, double, 0, OneSet> kept;
+  int computed = 0;
+  const auto ask = [&](double key) {
+    return kept.get(Bits(key), [&] {
+      ++computed;
+      return 2.0 * key;
+    });
+  };
+  kept.forget();  // a store that never kept anything
+  for (int round = 0; round < 3; ++round) {
+    computed = 0;
+    for (const double key : {1.0, 2.0, 1.0, 2.0}) EXPECT_EQ(ask(key), 2.0 * key) << round;
+    EXPECT_EQ(computed, 2) << round;
+    kept.forget();
+    kept.forget();
+    EXPECT_EQ(ask(3.0), 6.0);
+    for (const double gone : {1.0, 2.0}) EXPECT_EQ(kept.find(Bits(gone)), nullptr) << round << ' ' << gone;
+    EXPECT_EQ(ask(1.0), 2.0);
+    EXPECT_EQ(computed, 4) << round;
+    kept.forget();
+  }
+}
+
 }  // namespace
 }  // namespace vorcalc
