@@ -14,11 +14,17 @@ namespace {
 // A buffered unit writes its records in pieces of about this size.
 constexpr std::size_t kBufferedChunk = std::size_t{1} << 20;
 
-// In blocks rather than character by character: a species file is long.
+// At once into room of the file's size: grown block by block, a species
+// file's text would be copied as often as its room doubles, each copy in
+// memory the process had not touched before. A file that has grown since,
+// or whose size is not told (a pipe), is read on in blocks.
 bool read_whole_file(const std::string& name, std::string& content) {
   std::FILE* in = std::fopen(name.c_str(), "rb");
   if (in == nullptr) return false;
-  content.clear();
+  struct stat file {};
+  const bool sized = fstat(fileno(in), &file) == 0 && file.st_size > 0;
+  content.resize(sized ? static_cast<std::size_t>(file.st_size) : 0);
+  content.resize(std::fread(content.data(), 1, content.size(), in));
   char block[1 << 14];
   for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) content.append(block, n);
   std::fclose(in);
@@ -228,7 +234,14 @@ void UnitTable::observe_records(int unit, RecordObserver observer) {
 }
 
 void UnitTable::set_buffered(int unit) {
-  if (Unit* u = find(unit)) u->buffered = true;
+  Unit* u = find(unit);
+  if (u == nullptr) return;
+  u->buffered = true;
+  // Room for all a buffered unit holds before it lets go of it, taken at
+  // once: grown by doubling, its records would be copied into new memory
+  // at every step. Room this large is mapped apart from the heap, and a
+  // page of it is given to the process only when written.
+  u->content.reserve(kBufferedChunk);
 }
 
 std::string_view record_at(std::string_view content, std::size_t position, std::size_t& next) {
