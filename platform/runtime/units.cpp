@@ -14,12 +14,20 @@ namespace {
 // A buffered unit writes its records in pieces of about this size.
 constexpr std::size_t kBufferedChunk = std::size_t{1} << 20;
 
+// A unit holds its file's text and hands it to the system in one call a
+// read or a write: a buffer of the stream's own would only be one more
+// copy, in memory taken for each file.
+std::FILE* unbuffered(std::FILE* f) {
+  if (f != nullptr) std::setvbuf(f, nullptr, _IONBF, 0);
+  return f;
+}
+
 // At once into room of the file's size: grown block by block, a species
 // file's text would be copied as often as its room doubles, each copy in
 // memory the process had not touched before. A file that has grown since,
 // or whose size is not told (a pipe), is read on in blocks.
 bool read_whole_file(const std::string& name, std::string& content) {
-  std::FILE* in = std::fopen(name.c_str(), "rb");
+  std::FILE* in = unbuffered(std::fopen(name.c_str(), "rb"));
   if (in == nullptr) return false;
   struct stat file {};
   const bool sized = fstat(fileno(in), &file) == 0 && file.st_size > 0;
@@ -37,8 +45,8 @@ bool read_whole_file(const std::string& name, std::string& content) {
 // taking of as many; written over, its blocks are kept, and the file is
 // cut to what the unit wrote when the unit is closed.
 std::FILE* open_over(const std::string& name) {
-  if (std::FILE* f = std::fopen(name.c_str(), "r+b")) return f;
-  return std::fopen(name.c_str(), "wb");
+  if (std::FILE* f = std::fopen(name.c_str(), "r+b")) return unbuffered(f);
+  return unbuffered(std::fopen(name.c_str(), "wb"));
 }
 
 // A number no content of any unit had before: a search that keeps what it
