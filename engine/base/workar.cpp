@@ -195,8 +195,10 @@ bool WorkArea::allocate() {
   void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) return false;
   words_ = std::unique_ptr<std::int32_t, Unmap>(static_cast<std::int32_t*>(mapped), Unmap{bytes});
+  // Sized from the partition: nothing reaches CWORK but through its
+  // slices, so blanks beyond them would be memory written for nothing.
   const std::int64_t chars = CPARTIX[kCharSlices] + char_size_[kCharSlices] - 1;
-  cwork_.assign(static_cast<std::size_t>(std::max(chars, kCworkSize)), ' ');
+  cwork_.assign(static_cast<std::size_t>(chars), ' ');
   return true;
 }
 

@@ -21,7 +21,6 @@
 
 namespace vorcalc {
 
-inline constexpr std::int64_t kCworkSize = 20'000;  // characters at least
 inline constexpr int kSlices = 104;
 inline constexpr int kCharSlices = 5;
 
