@@ -72,8 +72,8 @@ class Recent {
 // A store is large and most runs fill a part of it, so it touches no more
 // of its memory than it fills: how many places of each set are taken stands
 // apart from the entries, a question to an empty set reads none of them,
-// and forgetting clears those counts only, and only once something was kept.
-// A page of a store never filled is never given to the process.
+// and forgetting clears those counts only. A page of a store never filled
+// is never given to the process.
 template <class Key, class Value, int SetBits, class Hash>
 class KeptAnswers {
  public:
@@ -99,13 +99,8 @@ class KeptAnswers {
     if (taken_[s] > 0) set[1] = set[0];
     set[0] = {key, value};
     taken_[s] = static_cast<std::uint8_t>(std::min(taken_[s] + 1, 2));
-    kept_any_ = true;
   }
-  void forget() {
-    if (!kept_any_) return;
-    taken_.fill(0);
-    kept_any_ = false;
-  }
+  void forget() { taken_.fill(0); }
 
  private:
   static constexpr std::size_t kSets = std::size_t{1} << SetBits;
@@ -122,7 +117,6 @@ class KeptAnswers {
     }
   }
   std::array<std::uint8_t, kSets> taken_{};  // the places of each set in use: 0, 1 or 2
-  bool kept_any_ = false;                    // since the store was made or last forgotten
   std::array<Set, kSets> sets_{};
 };
 
