@@ -84,16 +84,18 @@ int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
   flush_all();
   for (auto& [number, writing] : units_)
     if (writing.name == u.name) cut(writing);
-  if (status == OpenStatus::Old) {
-    if (!read_whole_file(u.name, u.content)) return errno != 0 ? errno : ENOENT;
-  } else if (std::FILE* f = std::fopen(u.name.c_str(), "rb")) {
+  if (std::FILE* f = std::fopen(u.name.c_str(), "rb")) {
     // An existing file is read when the unit first reads it: an output
     // file of an earlier run is written over from its start, and holding
-    // it (a listing may be a hundred megabytes) would only cost.
+    // it (a listing may be a hundred megabytes) would only cost; an input
+    // file a run never reads (the species file of a plant without gas
+    // mixtures) is not read at all.
     std::fclose(f);
     u.loaded = false;
+  } else if (status == OpenStatus::Old) {
+    return errno != 0 ? errno : ENOENT;
   } else {
-    f = std::fopen(u.name.c_str(), "wb");
+    std::FILE* f = std::fopen(u.name.c_str(), "wb");
     if (f == nullptr) return errno != 0 ? errno : EACCES;
     std::fclose(f);
   }
