@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace vorcalc {
 namespace {
@@ -90,6 +93,43 @@ TEST(KeptAnswers, AForgottenStoreAnswersNothingItKeptBefore) {
     EXPECT_EQ(ask(1.0), 2.0);
     EXPECT_EQ(computed, 4) << round;
     kept.forget();
+  }
+}
+
+// The store against a plain model of sets of two (the newer first), for
+// questions asked in no order, many more than it holds, over runs parted
+// by forgetting: every question is found exactly while the model holds it,
+// with its own answer, though the entries are given out anew all along.
+TEST(KeptAnswers, HoldWhatSetsOfTwoHoldWithTheirOwnAnswers) {
+  constexpr int kSetBits = 3;
+  KeptAnswers<Bits, double, kSetBits, BitsHash> kept;
+  std::vector<std::vector<double>> model(std::size_t{1} << kSetBits);
+  const auto set_of = [](double key) { return BitsHash{}(Bits(key)) >> (64 - kSetBits); };
+  std::uint32_t state = 12345;
+  for (int run = 0; run < 3; ++run) {
+    for (int asked = 0; asked < 300; ++asked) {
+      state = state * 1664525u + 1013904223u;
+      const double key = static_cast<double>(state >> 26);  // 64 distinct questions
+      std::vector<double>& set = model[set_of(key)];
+      const bool held = std::find(set.begin(), set.end(), key) != set.end();
+      bool computed = false;
+      EXPECT_EQ(kept.get(Bits(key), [&] { return computed = true, 3.0 * key; }), 3.0 * key);
+      EXPECT_EQ(computed, !held) << run << ' ' << asked;
+      if (!held) {
+        set.insert(set.begin(), key);
+        if (set.size() > 2) set.pop_back();
+      }
+      for (double k = 0.0; k < 64.0; ++k) {
+        const std::vector<double>& m = model[set_of(k)];
+        const double* answer = kept.find(Bits(k));
+        ASSERT_EQ(answer != nullptr, std::find(m.begin(), m.end(), k) != m.end()) << run << ' ' << asked << ' ' << k;
+        if (answer != nullptr) {
+          EXPECT_EQ(*answer, 3.0 * k);
+        }
+      }
+    }
+    kept.forget();
+    for (std::vector<double>& set : model) set.clear();
   }
 }
 
