@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace vorcalc {
 
@@ -68,6 +69,15 @@ class Recent {
 // hash of the key; a new answer takes its set's older place. For routines
 // asked hundreds of distinct questions in no order, where a search of the
 // last few would miss and a search of many would cost what it saves.
+//
+// A store is large and most runs fill a part of it, so it touches no more
+// of its memory than it fills. The entries are given out in the order the
+// answers come, the sets holding their numbers (an answer that leaves its
+// set gives its entry to the one that takes its place): a run that keeps a
+// few dozen answers writes a few pages, where entries at their sets' own
+// places would be spread over the whole store. Which answers a set holds
+// is the same either way. A question to an empty set reads no entry, and
+// forgetting clears the sets' counts only.
 template <class Key, class Value, int SetBits, class Hash>
 class KeptAnswers {
  public:
@@ -81,27 +91,39 @@ class KeptAnswers {
   }
   // The answer kept for `key`, or null.
   const Value* find(const Key& key) const {
-    for (const Entry& e : sets_[set_of(key)])
-      if (e.used && e.key == key) return &e.value;
+    const std::size_t s = set_of(key);
+    for (std::uint8_t k = 0; k < taken_[s]; ++k) {
+      const Entry& e = entries_[sets_[s][k]];
+      if (e.key == key) return &e.value;
+    }
     return nullptr;
   }
   void keep(const Key& key, const Value& value) {
-    Set& set = sets_[set_of(key)];
+    const std::size_t s = set_of(key);
+    Set& set = sets_[s];
+    // While a set has room, entries not given out yet remain: the sets
+    // hold no more answers than there are entries.
+    const Place place = taken_[s] == 2 ? set[1] : static_cast<Place>(given_++);
     set[1] = set[0];
-    set[0] = {true, key, value};
+    set[0] = place;
+    entries_[place] = {key, value};
+    taken_[s] = static_cast<std::uint8_t>(std::min(taken_[s] + 1, 2));
   }
   void forget() {
-    for (Set& set : sets_)
-      for (Entry& e : set) e.used = false;
+    taken_.fill(0);
+    given_ = 0;
   }
 
  private:
+  static constexpr std::size_t kSets = std::size_t{1} << SetBits;
+  static constexpr std::size_t kEntries = 2 * kSets;
+  using Place = std::conditional_t<kEntries <= 256, std::uint8_t, std::uint16_t>;
+  static_assert(kEntries <= 65536);
   struct Entry {
-    bool used = false;
     Key key{};
     Value value{};
   };
-  using Set = std::array<Entry, 2>;
+  using Set = std::array<Place, 2>;  // the newer answer's entry first
   static std::size_t set_of(const Key& key) {
     if constexpr (SetBits == 0) {
       return 0;
@@ -109,7 +131,10 @@ class KeptAnswers {
       return Hash{}(key) >> (std::numeric_limits<std::size_t>::digits - SetBits);
     }
   }
-  std::array<Set, std::size_t{1} << SetBits> sets_{};
+  std::array<std::uint8_t, kSets> taken_{};  // the places of each set in use: 0, 1 or 2
+  std::array<Set, kSets> sets_{};
+  std::size_t given_ = 0;  // entries given out since the store was made or forgotten
+  std::array<Entry, kEntries> entries_{};
 };
 
 }  // namespace vorcalc

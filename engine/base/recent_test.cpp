@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace vorcalc {
 namespace {
@@ -64,6 +67,70 @@ TEST(KeptAnswers, KeepTwoDistinctQuestionsASetByTheirBits) {
   EXPECT_LE(found, 32);
   kept.forget();
   for (int k = 0; k < 40; ++k) EXPECT_EQ(kept.find(Bits(k)), nullptr) << k;
+}
+
+// Forgetting empties the store however full it was and however often it
+// is forgotten, with nothing kept between: an entry left in its place
+// after a forgetting is no answer, though a new one fills the set again.
+TEST(KeptAnswers, AForgottenStoreAnswersNothingItKeptBefore) {
+  KeptAnswers<Bits, double, 0, OneSet> kept;
+  int computed = 0;
+  const auto ask = [&](double key) {
+    return kept.get(Bits(key), [&] {
+      ++computed;
+      return 2.0 * key;
+    });
+  };
+  kept.forget();  // a store that never kept anything
+  for (int round = 0; round < 3; ++round) {
+    computed = 0;
+    for (const double key : {1.0, 2.0, 1.0, 2.0}) EXPECT_EQ(ask(key), 2.0 * key) << round;
+    EXPECT_EQ(computed, 2) << round;
+    kept.forget();
+    kept.forget();
+    EXPECT_EQ(ask(3.0), 6.0);
+    for (const double gone : {1.0, 2.0}) EXPECT_EQ(kept.find(Bits(gone)), nullptr) << round << ' ' << gone;
+    EXPECT_EQ(ask(1.0), 2.0);
+    EXPECT_EQ(computed, 4) << round;
+    kept.forget();
+  }
+}
+
+// The store against a plain model of sets of two (the newer first), for
+// questions asked in no order, many more than it holds, over runs parted
+// by forgetting: every question is found exactly while the model holds it,
+// with its own answer, though the entries are given out anew all along.
+TEST(KeptAnswers, HoldWhatSetsOfTwoHoldWithTheirOwnAnswers) {
+  constexpr int kSetBits = 3;
+  KeptAnswers<Bits, double, kSetBits, BitsHash> kept;
+  std::vector<std::vector<double>> model(std::size_t{1} << kSetBits);
+  const auto set_of = [](double key) { return BitsHash{}(Bits(key)) >> (64 - kSetBits); };
+  std::uint32_t state = 12345;
+  for (int run = 0; run < 3; ++run) {
+    for (int asked = 0; asked < 300; ++asked) {
+      state = state * 1664525u + 1013904223u;
+      const double key = static_cast<double>(state >> 26);  // 64 distinct questions
+      std::vector<double>& set = model[set_of(key)];
+      const bool held = std::find(set.begin(), set.end(), key) != set.end();
+      bool computed = false;
+      EXPECT_EQ(kept.get(Bits(key), [&] { return computed = true, 3.0 * key; }), 3.0 * key);
+      EXPECT_EQ(computed, !held) << run << ' ' << asked;
+      if (!held) {
+        set.insert(set.begin(), key);
+        if (set.size() > 2) set.pop_back();
+      }
+      for (double k = 0.0; k < 64.0; ++k) {
+        const std::vector<double>& m = model[set_of(k)];
+        const double* answer = kept.find(Bits(k));
+        ASSERT_EQ(answer != nullptr, std::find(m.begin(), m.end(), k) != m.end()) << run << ' ' << asked << ' ' << k;
+        if (answer != nullptr) {
+          EXPECT_EQ(*answer, 3.0 * k);
+        }
+      }
+    }
+    kept.forget();
+    for (std::vector<double>& set : model) set.clear();
+  }
 }
 
 }  // namespace

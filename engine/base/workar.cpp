@@ -1,10 +1,10 @@
 #include "engine/base/workar.h"
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/base/pipehelp.h"
@@ -150,7 +150,7 @@ std::int64_t work_array_limit() {
   return bytes / kWordBytes;
 }
 
-void WorkArea::Free::operator()(void* p) const { std::free(p); }
+void WorkArea::Unmap::operator()(std::int32_t* p) const { munmap(p, bytes); }
 
 std::int64_t WorkArea::partition(const WorkDims& d) {
   words_.reset();
@@ -187,11 +187,18 @@ bool WorkArea::allocate() {
   drop_apparatus_pipes();
   system_matrix_.resize(static_cast<std::int32_t>(nlin_));
   equation_store_.resize(static_cast<std::int32_t>(nlin_), static_cast<std::int32_t>(equation_columns(nlin_, napp_)));
+  // Pages fresh from the system are zero already, and a page is given to
+  // the process only when first touched: the slices laid out but never
+  // touched (EQBASE, EQMAT, EQWORK: most of the array) cost nothing.
+  // calloc would clear whatever its heap hands out, page by page.
   const auto bytes = static_cast<std::size_t>(std::max<std::int64_t>(padded_words_, 2)) * 4;
-  words_.reset(static_cast<std::int32_t*>(std::calloc(bytes / 8 + 1, 8)));
-  if (words_ == nullptr) return false;
+  void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return false;
+  words_ = std::unique_ptr<std::int32_t, Unmap>(static_cast<std::int32_t*>(mapped), Unmap{bytes});
+  // Sized from the partition: nothing reaches CWORK but through its
+  // slices, so blanks beyond them would be memory written for nothing.
   const std::int64_t chars = CPARTIX[kCharSlices] + char_size_[kCharSlices] - 1;
-  cwork_.assign(static_cast<std::size_t>(std::max(chars, kCworkSize)), ' ');
+  cwork_.assign(static_cast<std::size_t>(chars), ' ');
   return true;
 }
 

@@ -21,7 +21,6 @@
 
 namespace vorcalc {
 
-inline constexpr std::int64_t kCworkSize = 20'000;  // characters at least
 inline constexpr int kSlices = 104;
 inline constexpr int kCharSlices = 5;
 
@@ -188,12 +187,17 @@ class WorkArea {
   PipeMarks pipe_marks() { return PipeMarks(integers(cPIPMRK), &pipe_mark_log_); }
 
  private:
-  struct Free { void operator()(void* p) const; };
+  // The storage is mapped from the system, not taken from the heap: see
+  // allocate().
+  struct Unmap {
+    std::size_t bytes;  // value-initialised (0) with the pointer
+    void operator()(std::int32_t* p) const;
+  };
   std::array<std::int64_t, kSlices + 1> size_{};
   std::array<std::int64_t, kSlices + 1> offset_{};  // in words, even
   std::array<std::int64_t, kCharSlices + 1> char_size_{};
   std::int64_t padded_words_ = 0;
-  std::unique_ptr<std::int32_t, Free> words_;
+  std::unique_ptr<std::int32_t, Unmap> words_;
   std::vector<char> cwork_;
   std::int64_t nlin_ = 0, napp_ = 0;
   SparseRows system_matrix_;

@@ -72,6 +72,24 @@ TEST(WorkArea, TypedViewsAreAlignedSeparateAndZeroed) {
   for (std::int32_t i : w.integers(cPIPCON)) EXPECT_EQ(i, 0);
 }
 
+// A second run's storage is zero again, wherever the first run's wrote,
+// even where it takes the very memory the first run let go.
+TEST(WorkArea, StorageOfTheNextRunIsZeroedAgain) {
+  WorkArea w;
+  WorkDims d;
+  d.NAPP = 7;
+  d.NLIN = 11;
+  for (int run = 0; run < 3; ++run) {
+    w.partition(d);
+    ASSERT_TRUE(w.allocate());
+    for (int cell = 1; cell <= kSlices; ++cell)
+      for (std::int32_t& i : w.integers(cell)) {
+        EXPECT_EQ(i, 0) << run << ' ' << cell;
+        i = -1;
+      }
+  }
+}
+
 TEST(WorkArea, NegativeCountsGiveEmptySlices) {
   WorkArea w;
   WorkDims d;

@@ -23,7 +23,7 @@ struct KeptList {
     return species == GASDATA.NSPEC && std::memcmp(&slots, &GASDATA.SPELEM, sizeof slots) == 0;
   }
 };
-KeptList kept_list;
+constinit KeptList kept_list;  // made when loaded: see GASDATA
 
 // ELMMAT's matrices of the name lists asked lately. The equilibria ask for
 // the same lists at every call, and each matrix is a pass over the whole
@@ -65,7 +65,7 @@ struct KeptMatrices {
     next = (next + 1) % matrices.size();
   }
 };
-KeptMatrices kept_matrices;
+constinit KeptMatrices kept_matrices;
 
 }  // namespace
 

@@ -28,7 +28,9 @@ const double kAppend = f32(5.0e-5);       // least share of a product species, a
 constexpr std::size_t kLd = kMaxElements;
 const SpeciesName kSolidCarbon("C(S)");
 
-// The driver's storage, kept for the run.
+// The driver's storage, kept for the run. Made when the program is
+// loaded (constinit), not written whole by a constructor at every start:
+// a run without equilibria never touches its pages.
 struct Work {
   std::array<double, kMaxElements> n{}, saved{}, b{};
   double saved_T = 0.0;
@@ -37,7 +39,7 @@ struct Work {
   std::array<std::int32_t, kLd * kMaxElements> species_counts{};
   std::array<std::int32_t, kLd * kMaxSpecies> component_counts{};
 };
-Work work;
+constinit Work work;
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 

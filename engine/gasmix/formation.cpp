@@ -42,12 +42,13 @@ Molar molar(Source source, const SpeciesName& name, double T, double p, bool ref
   return {kGasConstant * h_over_r(a, TK), kGasConstant * cp_over_r(a, TK), S};
 }
 
-// Kept for the run, as the routines' work areas.
+// Kept for the run, as the routines' work areas; made when the program is
+// loaded, as the equilibrium driver's storage is.
 struct Work {
   FormationBasis basis;
   std::array<double, kMaxElements> h_ref{}, s_ref{}, h_sum{}, s_sum{};
 };
-Work work;
+constinit Work work;
 
 void formation(Source source, const FormationBasis& basis, double T, double p, std::span<const SpeciesName> names,
                std::int32_t n, std::span<double> gibbs, std::span<double> enthalpy,

@@ -26,12 +26,18 @@
 
 namespace vorcalc {
 
+// The table the program starts with has the first edition as a constant,
+// so that it is made when the program is loaded (constinit) and not
+// written whole by a constructor at every start: a run without gas
+// mixtures never touches its pages. Every later edition is a new one.
+constexpr std::uint64_t kFirstGasTableEdition = 1;
+
 std::uint64_t new_gas_table_edition() {
-  static std::uint64_t last = 0;
+  static std::uint64_t last = kFirstGasTableEdition;
   return ++last;
 }
 
-GasData GASDATA;
+constinit GasData GASDATA{.found_positions = {}, .edition = kFirstGasTableEdition};
 
 namespace {
 

@@ -87,6 +87,9 @@ const PureProperties* kept_pure_answer(const PureQuestion& q) { return kept_in(s
 void keep_pure_answer(const PureQuestion& q, const PureProperties& answer) { keep_in(store.pure, q, answer); }
 
 void forget_mixture_answers() {
+  // Every answer kept sets the edition: a store that kept nothing since it
+  // was made or last forgotten is not touched (every run's start asks).
+  if (store.edition == 0) return;
   store.mixtures.forget();
   store.pure.forget();
   store.edition = 0;

@@ -30,10 +30,11 @@ struct MixtureQuestion {
     Bits x;
     bool operator==(const Part&) const = default;
   };
+  // The small fields share one word: a store keeps hundreds of questions.
   std::int32_t selector = 0;
   bool f67 = false;
+  std::uint8_t parts = 0;  // above kMost: not kept
   Bits x1, x2;
-  std::size_t parts = 0;  // above kMost: not kept
   std::array<Part, kMost> part{};
 
   MixtureQuestion() = default;

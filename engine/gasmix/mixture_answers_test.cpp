@@ -130,5 +130,29 @@ TEST_F(KeptAnswers, AnAnswerThatWarnedIsComputedAndWarnsAgain) {
   EXPECT_EQ(NWRNS(), 2);
 }
 
+// A run's start forgets what the last run kept, whether or not anything
+// was kept since the last start: the same questions are computed anew.
+TEST_F(KeptAnswers, ARunsStartForgetsTheLastRunsAnswers) {
+  load(3.5);
+  const std::vector<SpeciesName> names = {"A"};
+  const std::vector<double> x = {1.0};
+  const MixtureQuestion first(kSelectH, 1.0, 300.0, names, x), second(kSelectH, 1.0, 400.0, names, x);
+  const PureQuestion pure(1.0, 300.0, SpeciesName("A"));
+  int computed = 0;
+  const auto compute = [&] { return static_cast<double>(++computed); };
+  EXPECT_EQ(mixture_answer(first, compute), 1.0);
+  EXPECT_EQ(mixture_answer(first, compute), 1.0);
+  keep_pure_answer(pure, PureProperties{5.0, 1.0, 2.0, 3.0});
+  reset_water_offsets();  // as every run's start does
+  EXPECT_EQ(mixture_answer(second, compute), 2.0);
+  EXPECT_EQ(mixture_answer(first, compute), 3.0);
+  EXPECT_EQ(kept_pure_answer(pure), nullptr);
+  reset_water_offsets();
+  reset_water_offsets();
+  EXPECT_EQ(mixture_answer(first, compute), 4.0);
+  EXPECT_EQ(mixture_answer(second, compute), 5.0);
+  EXPECT_EQ(mixture_answer(first, compute), 4.0);
+}
+
 }  // namespace
 }  // namespace vorcalc::mixture_answers_test

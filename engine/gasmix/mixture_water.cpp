@@ -68,7 +68,7 @@ std::string_view steam_code(Quantity q) {
 // times a run.
 class KeptPosition {
  public:
-  explicit KeptPosition(std::string_view name) : name_(name) {}
+  constexpr explicit KeptPosition(std::string_view name) : name_(name) {}
   std::string_view name() const { return name_; }
   int operator()() {
     if (edition_ != GASDATA.edition) {
@@ -83,8 +83,8 @@ class KeptPosition {
   std::uint64_t edition_ = 0;  // no edition of the table is 0
   int position_ = 0;
 };
-KeptPosition water_position{kWater};
-KeptPosition liquid_position{kLiquid};
+constinit KeptPosition water_position{kWater};
+constinit KeptPosition liquid_position{kLiquid};
 
 // SPMM of the water.
 double water_molar_mass() {

@@ -205,6 +205,20 @@ struct TextHash {
 // Formats built at run time could be many; the cache starts over when full.
 constexpr std::size_t kCacheLimit = 1024;
 
+// The program of `format`, parsed in room kept from one format to the next
+// and copied at its own size: a program is kept for the whole run, and the
+// room the parser takes for the longest list a text could hold is mostly
+// unused (a heading of literals makes few operations).
+FormatProgram parsed(std::string_view format) {
+  thread_local FormatProgram room;
+  room.ops.clear();
+  room.literals.clear();
+  room.reversion = 0;
+  room.has_data = false;
+  Parser(format, room).parse();
+  return {{room.ops.begin(), room.ops.end()}, room.literals, room.reversion, room.has_data};
+}
+
 }  // namespace
 
 const FormatProgram& format_program(std::string_view format) {
@@ -227,13 +241,12 @@ const FormatProgram& format_program(std::string_view format) {
   if (auto it = cache.find(key); it != cache.end()) {
     program = &it->second;
   } else {
-    FormatProgram parsed;
-    Parser(key, parsed).parse();
+    FormatProgram fresh = parsed(key);
     if (cache.size() >= kCacheLimit) {
       cache.clear();
       recent.fill({});
     }
-    program = &cache.emplace(std::string(key), std::move(parsed)).first->second;
+    program = &cache.emplace(std::string(key), std::move(fresh)).first->second;
   }
   slot.data = format.data();
   slot.text.assign(format);

@@ -14,11 +14,25 @@ namespace {
 // A buffered unit writes its records in pieces of about this size.
 constexpr std::size_t kBufferedChunk = std::size_t{1} << 20;
 
-// In blocks rather than character by character: a species file is long.
+// A unit holds its file's text and hands it to the system in one call a
+// read or a write: a buffer of the stream's own would only be one more
+// copy, in memory taken for each file.
+std::FILE* unbuffered(std::FILE* f) {
+  if (f != nullptr) std::setvbuf(f, nullptr, _IONBF, 0);
+  return f;
+}
+
+// At once into room of the file's size: grown block by block, a species
+// file's text would be copied as often as its room doubles, each copy in
+// memory the process had not touched before. A file that has grown since,
+// or whose size is not told (a pipe), is read on in blocks.
 bool read_whole_file(const std::string& name, std::string& content) {
-  std::FILE* in = std::fopen(name.c_str(), "rb");
+  std::FILE* in = unbuffered(std::fopen(name.c_str(), "rb"));
   if (in == nullptr) return false;
-  content.clear();
+  struct stat file {};
+  const bool sized = fstat(fileno(in), &file) == 0 && file.st_size > 0;
+  content.resize(sized ? static_cast<std::size_t>(file.st_size) : 0);
+  content.resize(std::fread(content.data(), 1, content.size(), in));
   char block[1 << 14];
   for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) content.append(block, n);
   std::fclose(in);
@@ -31,8 +45,8 @@ bool read_whole_file(const std::string& name, std::string& content) {
 // taking of as many; written over, its blocks are kept, and the file is
 // cut to what the unit wrote when the unit is closed.
 std::FILE* open_over(const std::string& name) {
-  if (std::FILE* f = std::fopen(name.c_str(), "r+b")) return f;
-  return std::fopen(name.c_str(), "wb");
+  if (std::FILE* f = std::fopen(name.c_str(), "r+b")) return unbuffered(f);
+  return unbuffered(std::fopen(name.c_str(), "wb"));
 }
 
 // A number no content of any unit had before: a search that keeps what it
@@ -70,16 +84,18 @@ int UnitTable::open(int unit, std::string_view name, OpenStatus status) {
   flush_all();
   for (auto& [number, writing] : units_)
     if (writing.name == u.name) cut(writing);
-  if (status == OpenStatus::Old) {
-    if (!read_whole_file(u.name, u.content)) return errno != 0 ? errno : ENOENT;
-  } else if (std::FILE* f = std::fopen(u.name.c_str(), "rb")) {
+  if (std::FILE* f = std::fopen(u.name.c_str(), "rb")) {
     // An existing file is read when the unit first reads it: an output
     // file of an earlier run is written over from its start, and holding
-    // it (a listing may be a hundred megabytes) would only cost.
+    // it (a listing may be a hundred megabytes) would only cost; an input
+    // file a run never reads (the species file of a plant without gas
+    // mixtures) is not read at all.
     std::fclose(f);
     u.loaded = false;
+  } else if (status == OpenStatus::Old) {
+    return errno != 0 ? errno : ENOENT;
   } else {
-    f = std::fopen(u.name.c_str(), "wb");
+    std::FILE* f = std::fopen(u.name.c_str(), "wb");
     if (f == nullptr) return errno != 0 ? errno : EACCES;
     std::fclose(f);
   }
@@ -228,7 +244,14 @@ void UnitTable::observe_records(int unit, RecordObserver observer) {
 }
 
 void UnitTable::set_buffered(int unit) {
-  if (Unit* u = find(unit)) u->buffered = true;
+  Unit* u = find(unit);
+  if (u == nullptr) return;
+  u->buffered = true;
+  // Room for all a buffered unit holds before it lets go of it, taken at
+  // once: grown by doubling, its records would be copied into new memory
+  // at every step. Room this large is mapped apart from the heap, and a
+  // page of it is given to the process only when written.
+  u->content.reserve(kBufferedChunk);
 }
 
 std::string_view record_at(std::string_view content, std::size_t position, std::size_t& next) {

@@ -1,7 +1,7 @@
 // Numbered units connected to files by name, with sequential records.
 //
 // A unit's file is held in memory while it is connected (from its first
-// read or write; one opened OLD from the start): reading walks
+// read or write): reading walks
 // through it record by record, writing appends records and goes straight
 // to the file as well, so a run that dies leaves what it wrote. A unit set
 // buffered instead (a run's bulk output, where a write per record cost

@@ -297,6 +297,55 @@ TEST_F(Units, WritingOverALongerFileLeavesOnlyTheNewText) {
   }
 }
 
+// A file is held whole and byte for byte, whether it fits the room its
+// size asks for or is read on in blocks (a file whose size the system does
+// not tell: /proc's).
+TEST_F(Units, AFileIsHeldWholeWhateverItsLength) {
+  std::string bytes;
+  for (int i = 0; i < 100'000; ++i) bytes += static_cast<char>((i * 7919) % 256);
+  UnitTable t;
+  for (const std::size_t length : {0, 1, 16'383, 16'384, 16'385, 100'000}) {
+    put("WHOLE", std::string_view(bytes).substr(0, length));
+    ASSERT_EQ(t.open(9, "WHOLE", OpenStatus::Old), 0) << length;
+    EXPECT_EQ(t.content(9), std::string_view(bytes).substr(0, length)) << length;
+    t.close(9);
+  }
+  if (std::filesystem::exists("/proc/self/cmdline")) {
+    ASSERT_EQ(std::filesystem::file_size("/proc/self/cmdline"), 0u);
+    const std::string told_no_size = slurp("/proc/self/cmdline");
+    ASSERT_FALSE(told_no_size.empty());
+    ASSERT_EQ(t.open(9, "/proc/self/cmdline", OpenStatus::Old), 0);
+    EXPECT_EQ(t.content(9), told_no_size);
+  }
+}
+
+// A unit made buffered takes its room at once: what it held, where it
+// reads and what its file holds stay as they were, and its records go on
+// after them.
+TEST_F(Units, ABufferedUnitHoldsWhatItHeldBefore) {
+  UnitTable t;
+  put("HELD", "first\r\nsecond\r\n");
+  ASSERT_EQ(t.open(9, "HELD", OpenStatus::Old), 0);
+  std::string r;
+  ASSERT_EQ(t.read_record(9, r), ReadStatus::Ok);
+  t.set_buffered(9);
+  EXPECT_EQ(t.content(9), "first\r\nsecond\r\n");
+  ASSERT_EQ(t.read_record(9, r), ReadStatus::Ok);
+  EXPECT_EQ(r, "second");
+
+  std::filesystem::remove("GROWN");
+  ASSERT_EQ(t.open(7, "GROWN", OpenStatus::Unknown), 0);
+  t.write_record(7, "one");
+  t.set_buffered(7);
+  EXPECT_EQ(t.content(7), "one\r\n");
+  EXPECT_EQ(slurp("GROWN"), "one\r\n");
+  t.write_record(7, "two");
+  EXPECT_EQ(t.content(7), "one\r\ntwo\r\n");
+  EXPECT_EQ(slurp("GROWN"), "one\r\n");
+  t.close(7);
+  EXPECT_EQ(slurp("GROWN"), "one\r\ntwo\r\n");
+}
+
 TEST_F(Units, BytesPassUnchanged) {
   UnitTable t;
   const std::string bytes = "T \xB0" "C \xF8";
