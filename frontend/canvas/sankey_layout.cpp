@@ -1,5 +1,7 @@
 #include "frontend/canvas/sankey_layout.h"
 
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,19 +48,38 @@ std::string Text(const TSankeyShape& shape) {
 
 QSizeF Estimate(const std::string& text) { return {5.0 * static_cast<double>(text.size()), 9}; }
 
+// Where a label of the size wants to stand: centred on its point, or
+// beyond it the shape's way, a gap off.
+QRectF Wanted(const TSankeyShape& shape, QSizeF size) {
+  const QPointF half(size.width() / 2, size.height() / 2);
+  const QPointF away = shape.LabelAway;
+  const QPointF centre = shape.LabelRect.center() +
+                         QPointF(away.x() * (half.x() + LabelGap), away.y() * (half.y() + LabelGap));
+  return {centre - half, size};
+}
+
+// Whether the band's own end runs into the label. A band's label stands on
+// the band on purpose.
+bool OverOwnEnd(const TSankeyShape& shape, const QRectF& label) {
+  if (shape.LabelAway.isNull()) return false;
+  const QPolygonF band(QList<QPointF>(shape.Outline.begin(), shape.Outline.end()));
+  return band.intersects(QPolygonF(label));
+}
+
 // Each label where it wants to stand, else at the nearest place down or
-// up from there that no box and no label placed before it covers.
+// up from there that no box and no label placed before it covers, nor its
+// own band's end.
 void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
   for (TSankeyShape& shape : shapes) {
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
-    const QRectF wanted(shape.LabelRect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    const QRectF wanted = Wanted(shape, size);
     shape.LabelRect = wanted;
     for (int k = 0; k <= 2 * LabelTries; ++k) {
       const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
       const QRectF at = wanted.translated(0, step * (size.height() + LabelGap));
-      const bool free =
-          std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); });
+      const bool free = !OverOwnEnd(shape, at) &&
+                        std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); });
       if (free) {
         shape.LabelRect = at;
         break;
@@ -124,8 +145,8 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       if (value <= 0) continue;
       const double w = width(value), y = left[node.Number];
       left[node.Number] += w;
-      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
-                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6))};
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w), f.At(-h - l, y), f.At(-h, y), {}, {},
+                     Centred(f.At(-h - l, y + w / 2)), f.Turn({-1, 0})};
       s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
       shapes.push_back(s);
     }
@@ -139,7 +160,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const QPointF from2 = from + w0 * source.Turn({0, 1}), to2 = to + w1 * target.Turn({0, 1});
     right[band.From] += w0;
     left[band.To] += w1;
-    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}, {}};
+    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}, {}, {}};
     for (int i = 0; i <= CurveSteps; ++i) s.Outline.push_back(Curve(from, out, to, in, double(i) / CurveSteps));
     for (int i = CurveSteps; i >= 0; --i) s.Outline.push_back(Curve(from2, out, to2, in, double(i) / CurveSteps));
     s.LabelRect = Centred((Curve(from, out, to, in, 0.5) + Curve(from2, out, to2, in, 0.5)) / 2);
@@ -154,16 +175,17 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       if (value <= 0) continue;
       const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
-      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
-                     f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2))};
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w), f.At(h, y), f.At(h + l, y), {}, {},
+                     Centred(f.At(h + l + 10, y + w / 2)), f.Turn({1, 0})};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
       shapes.push_back(s);
     }
     if (node.Loss > 0) {
       const double w = width(node.Loss), y = right[node.Number];
       right[node.Number] += w;
-      TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w),
-                     f.At(h, y), f.At(h + l, y + l), {}, {}, Centred(f.At(h + l + 6, y + l + w + 10))};
+      // Its label stands off the arrow's point, down and out.
+      TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w), f.At(h, y), f.At(h + l, y + l),
+                     {}, {}, Centred(f.At(h + l + 8, y + l + w / 2 + 8)), f.Turn({1, 1})};
       s.Outline = {f.At(h, y), f.At(h + l, y + l), f.At(h + l + 8, y + l + w / 2 + 8), f.At(h + l, y + l + w),
                    f.At(h, y + w)};
       shapes.push_back(s);

@@ -9,7 +9,8 @@
 // target; a band's width is its flow times the diagram's scale at each
 // end. Every band carries its label (a pipe's number and the flow), and
 // no two labels cover each other: one that would is moved along the
-// band's side of the box, down or up, to the nearest free place.
+// band's side of the box, down or up, to the nearest free place, and a
+// label never stands over its own band's end.
 #pragma once
 
 #include <QPointF>
@@ -41,6 +42,10 @@ struct TSankeyShape {
   std::vector<QPointF> Outline;
   std::string Text;  // as drawn: "7+9: 1000 kW", "delivered: 600 kW"
   QRectF LabelRect;  // where the text stands
+  // A band's label stands on its middle; a flow without a pipe's stands
+  // beyond the band's open end, this way from it (a unit step along each
+  // axis, turned with its box), so that the band stops at the label's edge.
+  QPointF LabelAway;
 };
 
 // A box as the layout sees it: its centre, its height and its turn

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
 #include "frontend/canvas/sankey_layout.h"
 
 namespace corvane::canvas {
@@ -119,6 +124,38 @@ TEST(SankeyLayout, ATurnedBoxTurnsItsSides) {
   ASSERT_NE(pipe7, nullptr);
   EXPECT_EQ(pipe7->Start, QPointF(-150, -20));
   EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
+}
+
+// The power, the loss and the supply of boxes standing each way, their
+// labels measured: no such band runs into its label, and the label stands
+// at the band's end (a supply's end is notched 10 units deep, and a label
+// keeps a gap of 1).
+TEST(SankeyLayout, AFlowWithoutAPipeStopsAtItsLabelsEdge) {
+  const TSankeyLayout layout(Plant());
+  const auto measure = [](const std::string& text) { return QSizeF(7.0 * static_cast<double>(text.size()), 14); };
+  for (const int angle : {0, 90, 180, 270}) {
+    SCOPED_TRACE(angle);
+    const std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340, angle}}, {2, {{400, 100}, 340, angle}}};
+    int ends = 0;
+    for (const TSankeyShape& shape : layout.Shapes(boxes, measure)) {
+      if (shape.Kind == TBandKind::Pipe) continue;
+      ++ends;
+      const QPolygonF band(QList<QPointF>(shape.Outline.begin(), shape.Outline.end()));
+      EXPECT_FALSE(band.intersects(QPolygonF(shape.LabelRect))) << shape.Text;
+      double nearest = 1e9;
+      for (std::size_t i = 0; i < shape.Outline.size(); ++i) {
+        const QPointF a = shape.Outline[i], b = shape.Outline[(i + 1) % shape.Outline.size()];
+        for (int step = 0; step <= 100; ++step) {
+          const QPointF p = a + (b - a) * (step / 100.0);
+          const double dx = std::max({shape.LabelRect.left() - p.x(), 0.0, p.x() - shape.LabelRect.right()});
+          const double dy = std::max({shape.LabelRect.top() - p.y(), 0.0, p.y() - shape.LabelRect.bottom()});
+          nearest = std::min(nearest, std::hypot(dx, dy));
+        }
+      }
+      EXPECT_LE(nearest, 11) << shape.Text;
+    }
+    EXPECT_EQ(ends, 3);  // box 1's supply, box 2's power and loss
+  }
 }
 
 // New boxes keep the scheme's order: apparatus that stand above one
