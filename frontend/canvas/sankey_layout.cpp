@@ -58,10 +58,10 @@ QRectF Wanted(const TSankeyShape& shape, QSizeF size) {
   return {centre - half, size};
 }
 
-// Whether the band's own end runs into the label. A band's label stands on
-// the band on purpose.
+// Whether the band's own end runs into the label. A pipe's label stands on
+// its band on purpose.
 bool OverOwnEnd(const TSankeyShape& shape, const QRectF& label) {
-  if (shape.LabelAway.isNull()) return false;
+  if (shape.Kind == TBandKind::Pipe) return false;
   const QPolygonF band(QList<QPointF>(shape.Outline.begin(), shape.Outline.end()));
   return band.intersects(QPolygonF(label));
 }
@@ -145,8 +145,8 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       if (value <= 0) continue;
       const double w = width(value), y = left[node.Number];
       left[node.Number] += w;
-      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w), f.At(-h - l, y), f.At(-h, y), {}, {},
-                     Centred(f.At(-h - l, y + w / 2)), f.Turn({-1, 0})};
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
+                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6)), {}};
       s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
       shapes.push_back(s);
     }
@@ -175,17 +175,19 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       if (value <= 0) continue;
       const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
-      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w), f.At(h, y), f.At(h + l, y), {}, {},
-                     Centred(f.At(h + l + 10, y + w / 2)), f.Turn({1, 0})};
+      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
+                     f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2)), {}};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
       shapes.push_back(s);
     }
     if (node.Loss > 0) {
       const double w = width(node.Loss), y = right[node.Number];
       right[node.Number] += w;
-      // Its label stands off the arrow's point, down and out.
+      // Its label stands below the arrow, centred under its point: a small
+      // loss is a thin line that points at its label and stops above it.
+      const double bottom = y + l + std::max(w, w / 2 + 8);
       TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w), f.At(h, y), f.At(h + l, y + l),
-                     {}, {}, Centred(f.At(h + l + 8, y + l + w / 2 + 8)), f.Turn({1, 1})};
+                     {}, {}, Centred(f.At(h + l + 8, bottom)), f.Turn({0, 1})};
       s.Outline = {f.At(h, y), f.At(h + l, y + l), f.At(h + l + 8, y + l + w / 2 + 8), f.At(h + l, y + l + w),
                    f.At(h, y + w)};
       shapes.push_back(s);

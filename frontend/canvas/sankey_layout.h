@@ -42,9 +42,10 @@ struct TSankeyShape {
   std::vector<QPointF> Outline;
   std::string Text;  // as drawn: "7+9: 1000 kW", "delivered: 600 kW"
   QRectF LabelRect;  // where the text stands
-  // A band's label stands on its middle; a flow without a pipe's stands
-  // beyond the band's open end, this way from it (a unit step along each
-  // axis, turned with its box), so that the band stops at the label's edge.
+  // A label stands centred where it is put; a loss's, off the arrow's
+  // lowest point, this way from it (downwards, turned with its box), so
+  // that the arrow, a thin line when the loss is small, stops at the
+  // label's edge.
   QPointF LabelAway;
 };
 

@@ -126,13 +126,15 @@ TEST(SankeyLayout, ATurnedBoxTurnsItsSides) {
   EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
 }
 
-// The power, the loss and the supply of boxes standing each way, their
-// labels measured: no such band runs into its label, and the label stands
-// at the band's end (a supply's end is notched 10 units deep, and a label
-// keeps a gap of 1).
-TEST(SankeyLayout, AFlowWithoutAPipeStopsAtItsLabelsEdge) {
-  const TSankeyLayout layout(Plant());
-  const auto measure = [](const std::string& text) { return QSizeF(7.0 * static_cast<double>(text.size()), 14); };
+// The power, the supply and a loss small enough to be drawn as a thin line,
+// at boxes standing each way, their labels measured: no such band runs
+// into its label, and the loss's line stops at its label's edge, a gap of 1
+// short of it.
+TEST(SankeyLayout, NoFlowWithoutAPipeRunsIntoItsLabel) {
+  TSankeyDiagram flows = Plant();
+  flows.Boxes[1].Loss = 5;
+  const TSankeyLayout layout(flows);
+  const auto measure = [](const std::string& text) { return QSizeF(7.0 * static_cast<double>(text.size()), 19); };
   for (const int angle : {0, 90, 180, 270}) {
     SCOPED_TRACE(angle);
     const std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340, angle}}, {2, {{400, 100}, 340, angle}}};
@@ -142,6 +144,7 @@ TEST(SankeyLayout, AFlowWithoutAPipeStopsAtItsLabelsEdge) {
       ++ends;
       const QPolygonF band(QList<QPointF>(shape.Outline.begin(), shape.Outline.end()));
       EXPECT_FALSE(band.intersects(QPolygonF(shape.LabelRect))) << shape.Text;
+      if (shape.Kind != TBandKind::Loss) continue;
       double nearest = 1e9;
       for (std::size_t i = 0; i < shape.Outline.size(); ++i) {
         const QPointF a = shape.Outline[i], b = shape.Outline[(i + 1) % shape.Outline.size()];
@@ -152,7 +155,7 @@ TEST(SankeyLayout, AFlowWithoutAPipeStopsAtItsLabelsEdge) {
           nearest = std::min(nearest, std::hypot(dx, dy));
         }
       }
-      EXPECT_LE(nearest, 11) << shape.Text;
+      EXPECT_NEAR(nearest, 1, 1e-6) << shape.Text;
     }
     EXPECT_EQ(ends, 3);  // box 1's supply, box 2's power and loss
   }
