@@ -1,5 +1,6 @@
 #include "frontend/canvas/sankey_layout.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -58,19 +59,34 @@ QRectF Wanted(const TSankeyShape& shape, QSizeF size) {
   return {centre - half, size};
 }
 
-// Whether the band's own end runs into the label. A pipe's label stands on
-// its band on purpose.
-bool OverOwnEnd(const TSankeyShape& shape, const QRectF& label) {
-  if (shape.Kind == TBandKind::Pipe) return false;
-  const QPolygonF band(QList<QPointF>(shape.Outline.begin(), shape.Outline.end()));
-  return band.intersects(QPolygonF(label));
+// A band as the closed figure it is drawn.
+QPainterPath Figure(const TSankeyShape& shape) {
+  QPainterPath figure;
+  figure.addPolygon(QPolygonF(QList<QPointF>(shape.Outline.begin(), shape.Outline.end())));
+  figure.closeSubpath();
+  return figure;
 }
 
+// Whether the band's edge runs through the label: a label stands wholly on
+// a band or clear of it.
+bool Crosses(const QPainterPath& band, const QRectF& label) { return band.intersects(label) && !band.contains(label); }
+
 // Each label where it wants to stand, else at the nearest place down or
-// up from there that no box and no label placed before it covers, nor its
-// own band's end.
+// up from there that no box and no label placed before it covers, and no
+// band of a flow without a pipe crosses: such a band ends in the open, a
+// thin one like a leader line, and never runs through a label. Their own
+// labels go first, as they belong at their bands' ends; a pipe's may stand
+// anywhere near its band's middle, across other pipes' bands.
 void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
+  std::vector<TSankeyShape*> order;
+  std::vector<QPainterPath> ends;
   for (TSankeyShape& shape : shapes) {
+    order.push_back(&shape);
+    if (shape.Kind != TBandKind::Pipe) ends.push_back(Figure(shape));
+  }
+  std::ranges::stable_partition(order, [](const TSankeyShape* s) { return s->Kind != TBandKind::Pipe; });
+  for (TSankeyShape* each : order) {
+    TSankeyShape& shape = *each;
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
     const QRectF wanted = Wanted(shape, size);
@@ -78,8 +94,9 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
     for (int k = 0; k <= 2 * LabelTries; ++k) {
       const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
       const QRectF at = wanted.translated(0, step * (size.height() + LabelGap));
-      const bool free = !OverOwnEnd(shape, at) &&
-                        std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); });
+      const bool free =
+          std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); }) &&
+          std::ranges::none_of(ends, [&](const QPainterPath& band) { return Crosses(band, at); });
       if (free) {
         shape.LabelRect = at;
         break;

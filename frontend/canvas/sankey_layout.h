@@ -9,8 +9,9 @@
 // target; a band's width is its flow times the diagram's scale at each
 // end. Every band carries its label (a pipe's number and the flow), and
 // no two labels cover each other: one that would is moved along the
-// band's side of the box, down or up, to the nearest free place, and a
-// label never stands over its own band's end.
+// band's side of the box, down or up, to the nearest free place, and no
+// band of a flow without a pipe (which ends in the open, a thin one like a
+// leader line) runs through a label.
 #pragma once
 
 #include <QPointF>

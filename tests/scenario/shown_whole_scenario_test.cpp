@@ -5,10 +5,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/app/commands.h"
 #include "frontend/canvas/sankey.h"
@@ -100,11 +102,12 @@ TEST_F(ShownWhole, ClosingTheLastPlantLeavesNoZoomInTheStatusBar) {
 
 // Calculation > Run! and View > New Sankey Diagram on two bundled plants,
 // exergy reckoned in the environment of Baehr where they have none: in
-// both diagrams no band of a supply, a delivery, a product,
-// a stream across the border or a loss runs into its own label.
+// both diagrams no band of a supply, a delivery, a product, a stream across
+// the border or a loss (a small loss is a thin line that looks like a
+// leader line) runs through a label; a label may stand wholly on one.
 class SankeyEnds : public ShownWhole, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(SankeyEnds, NoBandWithoutAPipeRunsIntoItsLabel) {
+TEST_P(SankeyEnds, NoFlowWithoutAPipeRunsThroughALabel) {
   ASSERT_NO_THROW(OpenExample(GetParam()));
   ClickScheme();
   // Exergy needs an environment: the one of Baehr where the plant has none.
@@ -117,12 +120,18 @@ TEST_P(SankeyEnds, NoBandWithoutAPipeRunsIntoItsLabel) {
     SCOPED_TRACE(quantity == TSankeyQuantity::Energy ? "energy" : "exergy");
     canvas::TSankey* window = SankeyWindow(quantity);
     ASSERT_NE(window, nullptr);
+    const std::vector<canvas::TSankeyShape> shapes = window->Shapes();
     int ends = 0;
-    for (const canvas::TSankeyShape& shape : window->Shapes()) {
-      if (shape.Kind == canvas::TBandKind::Pipe) continue;
+    for (const canvas::TSankeyShape& end : shapes) {
+      if (end.Kind == canvas::TBandKind::Pipe) continue;
       ++ends;
-      const QPolygonF band(QList<QPointF>(shape.Outline.begin(), shape.Outline.end()));
-      EXPECT_FALSE(band.intersects(QPolygonF(shape.LabelRect))) << shape.Text;
+      QPainterPath band;
+      band.addPolygon(QPolygonF(QList<QPointF>(end.Outline.begin(), end.Outline.end())));
+      band.closeSubpath();
+      for (const canvas::TSankeyShape& shape : shapes) {
+        EXPECT_FALSE(band.intersects(shape.LabelRect) && !band.contains(shape.LabelRect))
+            << end.Text << " through " << shape.Text;
+      }
     }
     EXPECT_GT(ends, 0);
   }
