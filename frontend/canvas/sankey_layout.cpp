@@ -1,5 +1,8 @@
 #include "frontend/canvas/sankey_layout.h"
 
+#include <QPainterPath>
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,19 +49,54 @@ std::string Text(const TSankeyShape& shape) {
 
 QSizeF Estimate(const std::string& text) { return {5.0 * static_cast<double>(text.size()), 9}; }
 
+// Where a label of the size wants to stand: centred on its point, or
+// beyond it the shape's way, a gap off.
+QRectF Wanted(const TSankeyShape& shape, QSizeF size) {
+  const QPointF half(size.width() / 2, size.height() / 2);
+  const QPointF away = shape.LabelAway;
+  const QPointF centre = shape.LabelRect.center() +
+                         QPointF(away.x() * (half.x() + LabelGap), away.y() * (half.y() + LabelGap));
+  return {centre - half, size};
+}
+
+// A band as the closed figure it is drawn.
+QPainterPath Figure(const TSankeyShape& shape) {
+  QPainterPath figure;
+  figure.addPolygon(QPolygonF(QList<QPointF>(shape.Outline.begin(), shape.Outline.end())));
+  figure.closeSubpath();
+  return figure;
+}
+
+// Whether the band's edge runs through the label: a label stands wholly on
+// a band or clear of it.
+bool Crosses(const QPainterPath& band, const QRectF& label) { return band.intersects(label) && !band.contains(label); }
+
 // Each label where it wants to stand, else at the nearest place down or
-// up from there that no box and no label placed before it covers.
+// up from there that no box and no label placed before it covers, and no
+// band of a flow without a pipe crosses: such a band ends in the open, a
+// thin one like a leader line, and never runs through a label. Their own
+// labels go first, as they belong at their bands' ends; a pipe's may stand
+// anywhere near its band's middle, across other pipes' bands.
 void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
+  std::vector<TSankeyShape*> order;
+  std::vector<QPainterPath> ends;
   for (TSankeyShape& shape : shapes) {
+    order.push_back(&shape);
+    if (shape.Kind != TBandKind::Pipe) ends.push_back(Figure(shape));
+  }
+  std::ranges::stable_partition(order, [](const TSankeyShape* s) { return s->Kind != TBandKind::Pipe; });
+  for (TSankeyShape* each : order) {
+    TSankeyShape& shape = *each;
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
-    const QRectF wanted(shape.LabelRect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    const QRectF wanted = Wanted(shape, size);
     shape.LabelRect = wanted;
     for (int k = 0; k <= 2 * LabelTries; ++k) {
       const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
       const QRectF at = wanted.translated(0, step * (size.height() + LabelGap));
       const bool free =
-          std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); });
+          std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); }) &&
+          std::ranges::none_of(ends, [&](const QPainterPath& band) { return Crosses(band, at); });
       if (free) {
         shape.LabelRect = at;
         break;
@@ -125,7 +163,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       const double w = width(value), y = left[node.Number];
       left[node.Number] += w;
       TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
-                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6))};
+                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6)), {}};
       s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
       shapes.push_back(s);
     }
@@ -139,7 +177,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const QPointF from2 = from + w0 * source.Turn({0, 1}), to2 = to + w1 * target.Turn({0, 1});
     right[band.From] += w0;
     left[band.To] += w1;
-    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}, {}};
+    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}, {}, {}};
     for (int i = 0; i <= CurveSteps; ++i) s.Outline.push_back(Curve(from, out, to, in, double(i) / CurveSteps));
     for (int i = CurveSteps; i >= 0; --i) s.Outline.push_back(Curve(from2, out, to2, in, double(i) / CurveSteps));
     s.LabelRect = Centred((Curve(from, out, to, in, 0.5) + Curve(from2, out, to2, in, 0.5)) / 2);
@@ -155,15 +193,18 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
       TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
-                     f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2))};
+                     f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2)), {}};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
       shapes.push_back(s);
     }
     if (node.Loss > 0) {
       const double w = width(node.Loss), y = right[node.Number];
       right[node.Number] += w;
-      TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w),
-                     f.At(h, y), f.At(h + l, y + l), {}, {}, Centred(f.At(h + l + 6, y + l + w + 10))};
+      // Its label stands below the arrow, centred under its point: a small
+      // loss is a thin line that points at its label and stops above it.
+      const double bottom = y + l + std::max(w, w / 2 + 8);
+      TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w), f.At(h, y), f.At(h + l, y + l),
+                     {}, {}, Centred(f.At(h + l + 8, bottom)), f.Turn({0, 1})};
       s.Outline = {f.At(h, y), f.At(h + l, y + l), f.At(h + l + 8, y + l + w / 2 + 8), f.At(h + l, y + l + w),
                    f.At(h, y + w)};
       shapes.push_back(s);

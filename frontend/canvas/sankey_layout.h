@@ -9,7 +9,9 @@
 // target; a band's width is its flow times the diagram's scale at each
 // end. Every band carries its label (a pipe's number and the flow), and
 // no two labels cover each other: one that would is moved along the
-// band's side of the box, down or up, to the nearest free place.
+// band's side of the box, down or up, to the nearest free place, and no
+// band of a flow without a pipe (which ends in the open, a thin one like a
+// leader line) runs through a label.
 #pragma once
 
 #include <QPointF>
@@ -41,6 +43,11 @@ struct TSankeyShape {
   std::vector<QPointF> Outline;
   std::string Text;  // as drawn: "7+9: 1000 kW", "delivered: 600 kW"
   QRectF LabelRect;  // where the text stands
+  // A label stands centred where it is put; a loss's, off the arrow's
+  // lowest point, this way from it (downwards, turned with its box), so
+  // that the arrow, a thin line when the loss is small, stops at the
+  // label's edge.
+  QPointF LabelAway;
 };
 
 // A box as the layout sees it: its centre, its height and its turn

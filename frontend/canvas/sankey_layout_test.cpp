@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
 #include "frontend/canvas/sankey_layout.h"
 
 namespace corvane::canvas {
@@ -119,6 +125,54 @@ TEST(SankeyLayout, ATurnedBoxTurnsItsSides) {
   ASSERT_NE(pipe7, nullptr);
   EXPECT_EQ(pipe7->Start, QPointF(-150, -20));
   EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
+}
+
+// The band of a flow without a pipe as the closed figure it is drawn.
+QPainterPath Figure(const TSankeyShape& shape) {
+  QPainterPath figure;
+  figure.addPolygon(QPolygonF(QList<QPointF>(shape.Outline.begin(), shape.Outline.end())));
+  figure.closeSubpath();
+  return figure;
+}
+
+// The power, the supply, a thin pipe and a loss small enough to be drawn as
+// a thin line, at boxes standing each way, their labels measured: no band
+// of a flow without a pipe runs through a label (a label may stand wholly
+// on one), and the small loss's line stops at its label's edge, a gap of 1
+// short of it.
+TEST(SankeyLayout, NoFlowWithoutAPipeRunsThroughALabel) {
+  TSankeyDiagram flows = Plant();
+  flows.Connections.push_back({9, 1, 2, 5, 5, {}});
+  flows.Boxes[1].Loss = 5;
+  const TSankeyLayout layout(flows);
+  const auto measure = [](const std::string& text) { return QSizeF(7.0 * static_cast<double>(text.size()), 19); };
+  for (const int angle : {0, 90, 180, 270}) {
+    SCOPED_TRACE(angle);
+    const std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340, angle}}, {2, {{400, 100}, 340, angle}}};
+    const std::vector<TSankeyShape> shapes = layout.Shapes(boxes, measure);
+    ASSERT_EQ(shapes.size(), 5u);  // pipes 7 and 9, box 1's supply, box 2's power and loss
+    for (const TSankeyShape& end : shapes) {
+      if (end.Kind == TBandKind::Pipe) continue;
+      const QPainterPath band = Figure(end);
+      for (const TSankeyShape& shape : shapes) {
+        EXPECT_FALSE(band.intersects(shape.LabelRect) && !band.contains(shape.LabelRect))
+            << end.Text << " through " << shape.Text;
+      }
+    }
+    const TSankeyShape* loss = Find(shapes, TBandKind::Loss, 2);
+    ASSERT_NE(loss, nullptr);
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < loss->Outline.size(); ++i) {
+      const QPointF a = loss->Outline[i], b = loss->Outline[(i + 1) % loss->Outline.size()];
+      for (int step = 0; step <= 100; ++step) {
+        const QPointF p = a + (b - a) * (step / 100.0);
+        const double dx = std::max({loss->LabelRect.left() - p.x(), 0.0, p.x() - loss->LabelRect.right()});
+        const double dy = std::max({loss->LabelRect.top() - p.y(), 0.0, p.y() - loss->LabelRect.bottom()});
+        nearest = std::min(nearest, std::hypot(dx, dy));
+      }
+    }
+    EXPECT_NEAR(nearest, 1, 1e-6);
+  }
 }
 
 // New boxes keep the scheme's order: apparatus that stand above one

@@ -42,7 +42,10 @@ constexpr gui::TControlTemplate Controls[] = {
     {C::FirstEdit + 8, K::Edit, "", 49, 100, 24, 10, S::AlignRight | S::Disabled | S::Hidden},
     {C::FirstEdit + 9, K::Edit, "", 49, 110, 24, 9, S::AlignRight | S::Disabled | S::Hidden},
     {-1, K::Static, "   Total:                  %", 12, 120, 77, 12},
-    {C::Total, K::Static, "", 50, 121, 21, 8, S::AlignRight},
+    // Wide enough for "100.00" whole in the fonts a Qt desktop gives "Helv"
+    // (21 units cut its first digit); it grows to the left, so that the
+    // figure still ends before the label's "%".
+    {C::Total, K::Static, "", 44, 121, 27, 8, S::AlignRight},
     {C::Delete, K::PushButton, "&Delete", 35, 136, 32, 14, S::Disabled},
     {-1, K::GroupBox, "&Component panel", 108, 4, 98, 87},
     {C::Species, K::ListBox, "", 115, 19, 85, 66, S::Sorted | S::MultiColumn},

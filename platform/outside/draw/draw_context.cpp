@@ -33,6 +33,10 @@ std::vector<TMovableObject*> Members(const TMOSet& set) {
   return objects;
 }
 
+// The drawing windows there are: the status bar's coordinates and zoom are
+// theirs, and go with the last of them.
+int OpenDrawings = 0;
+
 }  // namespace
 
 // ---- Trash can --------------------------------------------------------------
@@ -124,13 +128,16 @@ TDrawContext3::TDrawContext3(ovista::TMainDoc* doc, const ovista::TCreateViewInf
       MainDoc(doc),
       Selection(std::make_unique<TSelection>(doc)),
       Palettes([this] { AfterMessage(); }),
-      TrashCan(*this) {}
+      TrashCan(*this) {
+  ++OpenDrawings;
+}
 
 TDrawContext3::~TDrawContext3() {
   // The objects belong to their documents, which may have deleted them
   // already when a plant closes: the window only forgets them, touching none.
   Selection->Objects().DetachAll();
   ObjectSet.DetachAll();
+  if (--OpenDrawings == 0) ovista::ClearStatusDrawing();
 }
 
 void TDrawContext3::SetupWindow() {

@@ -57,6 +57,13 @@ void WriteStatusZoom(float scale) {
   }
 }
 
+void ClearStatusDrawing() {
+  if (gui::TStatusBar* bar = MainStatusBar()) {
+    bar->SetText(StatusGadget::Coordinates, QString());
+    bar->SetText(StatusGadget::ZoomPercent, QString());
+  }
+}
+
 bool HelpSystem(gui::TWindow* owner, const QString& file, unsigned command, long data) {
   return gui::HelpSystem(owner, file, command, data);
 }

@@ -57,6 +57,9 @@ void WriteStatusMessage(const QString& text);
 void WriteStatusCoordinates(const gui::TPoint& p);
 // The scale as a whole percentage: "150%".
 void WriteStatusZoom(float scale);
+// Empties the coordinates and the zoom, as the program starts: no drawing
+// is left to have them.
+void ClearStatusDrawing();
 
 // Opens a help topic through the program's interaction service.
 bool HelpSystem(gui::TWindow* owner, const QString& file, unsigned command, long data);
