@@ -259,7 +259,7 @@ double kept_search(KeptSearches<SetBits>& store, double u, double v, int& code, 
 // and a state asked again after its answer has left LIBRPR's store
 // searches at the same temperatures again.
 double equilibrium_molality(double P, double T, int& code) {
-  static KeptSearches<8> kept;  // 512 answers, made at the first search, not at every start
+  static constinit KeptSearches<8> kept;  // 512 answers, zeros when loaded: only what is kept is touched
   return kept_search(kept, P, T, code, [P, T](int& c) {
     const SolutionAtT at = solution_at(T);
     return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
@@ -272,7 +272,7 @@ double equilibrium_molality(double P, double T, int& code) {
 // its mixture and of the richest solution, and a plant asks at a few
 // pressures, for a few dozen mixtures (the absorption chiller 36 pairs).
 double boiling_temperature(double P, double m, int& code) {
-  static KeptSearches<5> kept;  // 64 answers
+  static constinit KeptSearches<5> kept;  // 64 answers
   return kept_search(kept, P, m, code, [P, m](int& c) {
     const HalfPowers p = half_powers(m);
     return libr::bracketed_root(
@@ -300,7 +300,7 @@ double LBTSW(const double& P) {
   // The boiling points of the last pressures are kept: every dew point and
   // every saturated end of an inversion at a pressure asks for one, and a
   // plant has few pressures.
-  static Recent<Bits, double, 4> kept;
+  static constinit Recent<Bits, double, 4> kept;
   return kept.get(Bits(P), [P] {
     // Steps of 10 K toward the root, halved at each change of sign.
     constexpr int kSteps = 10000;

@@ -445,11 +445,13 @@ std::uint8_t place_of(const LBText& message) {
 
 // What LIBRPR writes for one question: always the state (or the markers of
 // no state) and the message; a phase's composition only when the state
-// has that phase.
+// has that phase. Made of zeros, so that the store of answers below is
+// zeros too and takes no room in the program file.
 struct Answer {
   double P = 0.0, T = 0.0, v = 0.0, h = 0.0, s = 0.0, cp = 0.0, q = 0.0;
-  double wliq = kNone, wvap = kNone;
+  double wliq = 0.0, wvap = 0.0;
   std::uint8_t message = 0;  // in kMessages
+  bool liquid = false, vapour = false;  // whether wliq and wvap hold the phases' compositions
 };
 
 // The answer to a question, its message written into `message`.
@@ -488,8 +490,8 @@ Answer answer(std::string_view pair, double value1, double value2, double w, LBT
     return a;
   }
   cp = LBCPLQ(P, T, x);
-  if (xl != kNone) a.wliq = WLBRX(xl);
-  if (xv != kNone) a.wvap = WLBRX(xv);
+  if (xl != kNone) a.wliq = WLBRX(xl), a.liquid = true;
+  if (xv != kNone) a.wvap = WLBRX(xv), a.vapour = true;
   P *= 0.01;
   T -= 273.15;
   v /= M, h /= M, s /= M, cp /= M;
@@ -520,6 +522,10 @@ struct QuestionHash {
   }
 };
 
+// 256 answers, made when the program is loaded: a run touches only the
+// pages of the answers it keeps.
+constinit KeptAnswers<Question, Answer, 7, QuestionHash> kept;
+
 }  // namespace
 
 // The answers to the last questions are kept. A state is a function of
@@ -531,7 +537,6 @@ void LIBRPR(std::string_view pair, const double& value1, const double& value2, c
             double& T, double& v, double& h, double& s, double& cp, double& q, double& wliq, double& wvap,
             std::int32_t& error) {
   error = 0;
-  static KeptAnswers<Question, Answer, 7, QuestionHash> kept;  // 256, made at the first question
   const Question question{Bits(value1), Bits(value2), Bits(w), pair_word(pair)};
   const Answer* found = question.pair == 0 ? nullptr : kept.find(question);
   Answer a;
@@ -543,8 +548,8 @@ void LIBRPR(std::string_view pair, const double& value1, const double& value2, c
     if (question.pair != 0 && a.message != kOtherMessage) kept.keep(question, a);
   }
   P = a.P, T = a.T, v = a.v, h = a.h, s = a.s, cp = a.cp, q = a.q;
-  if (a.wliq != kNone) wliq = a.wliq;
-  if (a.wvap != kNone) wvap = a.wvap;
+  if (a.liquid) wliq = a.wliq;
+  if (a.vapour) wvap = a.wvap;
 }
 
 }  // namespace vorcalc

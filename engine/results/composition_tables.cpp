@@ -1,8 +1,11 @@
 #include "engine/results/composition_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gasmix/gasdata.h"
@@ -10,6 +13,7 @@
 #include "engine/results/postpr.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/numeric.h"
+#include "platform/runtime/units.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
 #include "engine/base/listing.h"
@@ -24,7 +28,6 @@ namespace {
 using corvane::runtime::Item;
 using corvane::runtime::Text;
 using corvane::runtime::write_fmt;
-using corvane::runtime::write_formatted;
 
 constexpr std::size_t kBlock = 8;             // pipes side by side
 constexpr double kTrace = 1e-6;               // below: no water, no value
@@ -43,29 +46,57 @@ double species_mass(std::int32_t position) {
   return position >= 1 && position <= kMaxSpecies ? GASDATA.molar_mass(position) : 0.0;
 }
 
-void write_items(std::string_view format, const std::vector<Item>& items) {
-  write_formatted(kUnitListing, format, items);
-}
+// A line of the table put together field by field from fixed formats, as
+// the line's own format would write it: a skip (nX) counts only before a
+// field or text that follows it, and the line ends with its last one. A
+// format made for each line would be a text of its own, parsed anew.
+class Line {
+ public:
+  explicit Line(std::string_view text) : text_(text) {}
+
+  Line& skip(std::size_t n) {
+    pending_ += n;
+    return *this;
+  }
+  Line& text(std::string_view text) {
+    text_.append(pending_, ' ').append(text);
+    pending_ = 0;
+    return *this;
+  }
+  Line& field(std::string_view format, const Item& item) {
+    text_.append(pending_, ' ');
+    pending_ = 0;
+    corvane::runtime::append_records(text_, format, std::span(&item, 1));
+    return *this;
+  }
+  void write() const { corvane::runtime::units().write_record(kUnitListing, text_); }
+
+ private:
+  std::string text_;
+  std::size_t pending_ = 0;
+};
+
+void write_blank_record() { corvane::runtime::units().write_record(kUnitListing, {}); }
 
 // One field of the RH or x line, 7 columns and a blank: "n/a" for a value
 // without a basis; no water, none; a value its F7.d cannot hold (the load
 // of a gas of nearly all water) in E form.
 // The field shows the value times `scale`.
-void humidity_field(double v, double scale, int decimals, std::string& format, std::vector<Item>& items) {
+void humidity_field(double v, double scale, int decimals, Line& line) {
+  static constexpr std::array<std::string_view, 5> kFixed = {"(F7.0)", "(F7.1)", "(F7.2)", "(F7.3)", "(F7.4)"};
   if (v == kUndefined) {
-    format += ",A7,1X";
-    items.emplace_back("n/a");
+    line.field("(A7)", "n/a").skip(1);
     return;
   }
   const bool trace = v <= kTrace;
   v *= scale;
-  items.emplace_back(v);
   if (trace)
-    format += ",F7.0,1X";
+    line.field("(F7.0)", v);
   else if (v < std::pow(10.0, 6 - decimals) - 0.5 * std::pow(10.0, -decimals))
-    format += ",F7." + std::to_string(decimals) + ",1X";
+    line.field(kFixed[static_cast<std::size_t>(decimals)], v);
   else
-    format += ",1PE7.1,0P,1X";
+    line.field("(1PE7.1)", v);
+  line.skip(1);
 }
 
 }  // namespace
@@ -117,55 +148,55 @@ void CMPTAB(bool input, std::int32_t nlin, std::span<const std::int32_t> pipnum,
   const std::int32_t rows = nlin + 7;
   for (std::size_t b = 0; b < shown.size(); b += kBlock) {
     const std::span<const std::int32_t> block(shown.data() + b, std::min(kBlock, shown.size() - b));
-    std::string pipes = "(/' PIPES ->'", mol = "(/' MOLMASS    '", lhv = "(' LHV       '", hhv = "(' HHV       '",
-                rh = "(' RH        '", load = "(' x         '";
-    std::vector<Item> numbers, mols, lhvs, hhvs, rhs, loads;
+    // The value lines' formats began with "/" or ended in one: a blank
+    // record before or after.
+    Line pipes(" PIPES ->"), mol(" MOLMASS    "), lhv(" LHV       "), hhv(" HHV       "), rh(" RH        "),
+        load(" x         ");
     for (std::int32_t k : block) {
-      pipes += ",I8";
-      mol += ",F6.2,2X";
-      lhv += ",F7.2,1X";
-      hhv += ",F7.2,1X";
-      numbers.emplace_back(at(pipnum, k));
+      pipes.field("(I8)", at(pipnum, k));
       const double M = at(pipmm, k);
-      mols.emplace_back(1000.0 * M);
-      lhvs.emplace_back(at(piplhv, k) * M);
-      hhvs.emplace_back(at(piphhv, k) * M);
+      mol.field("(F6.2)", 1000.0 * M).skip(2);
+      lhv.field("(F7.2)", at(piplhv, k) * M).skip(1);
+      hhv.field("(F7.2)", at(piphhv, k) * M).skip(1);
       if (input) continue;
       double RH = 0.0, x = 0.0;
       GASHUM(k, medcod, pipcmp, pipp, pipt, compnm, cmpidx, nlin, ncomp, RH, x);
       // A gas above the critical temperature has no saturation pressure
       // and so no relative humidity, pure water no load: their fields say
       // so in place of a value that could only overflow.
-      humidity_field(RH, 1.0, 4, rh, rhs);
-      humidity_field(x, 1000.0, 2, load, loads);
+      humidity_field(RH, 1.0, 4, rh);
+      humidity_field(x, 1000.0, 2, load);
     }
-    write_items(pipes + "/)", numbers);
+    write_blank_record();
+    pipes.write();
+    write_blank_record();
 
     for (std::int32_t i = 1; i <= ncomp; ++i) {
       // A zero fraction shows "0." in the calculated form and stays blank
       // in the input form.
-      std::string line = "(1X,A8,3X";
-      std::vector<Item> items{at(compnm, i)};
+      Line line("");
+      line.skip(1).field("(A8)", at(compnm, i)).skip(3);
       for (std::int32_t k : block) {
         const double y = at(pipcmp, rows, k, i);
-        if (y != 0.0) {
-          line += ",F6.4,2X";
-          items.emplace_back(y);
-        } else if (!input) {
-          line += ",F6.0,2X";
-          items.emplace_back(y);
-        } else {
-          line += ",8X";
-        }
+        if (y != 0.0)
+          line.field("(F6.4)", y).skip(2);
+        else if (!input)
+          line.field("(F6.0)", y).skip(2);
+        else
+          line.skip(8);
       }
-      write_items(line + ")", items);
+      line.write();
     }
     if (input) continue;
-    write_items(mol + "'   (kg/kmol)'/)", mols);
-    write_items(lhv + "'    (kJ/mol)')", lhvs);
-    write_items(hhv + "'    (kJ/mol)'/)", hhvs);
-    write_items(rh + "'    (--)    ')", rhs);
-    write_items(load + "'    (g/kg dry)'/)", loads);
+    write_blank_record();
+    mol.text("   (kg/kmol)").write();
+    write_blank_record();
+    lhv.text("    (kJ/mol)").write();
+    hhv.text("    (kJ/mol)").write();
+    write_blank_record();
+    rh.text("    (--)    ").write();
+    load.text("    (g/kg dry)").write();
+    write_blank_record();
   }
 }
 

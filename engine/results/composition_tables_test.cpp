@@ -161,6 +161,18 @@ TEST_F(Compositions, HumidityOfAGasHoldingLiquidWaterIsOne) {
   EXPECT_EQ(line.find("E+"), std::string::npos) << line;
 }
 
+// A load its F7.2 field cannot hold is written in E form in its place on
+// the line: pipe 14 as steam with 0.1 % nitrogen carries
+// 999 x 18.0152 / 28.0134 kg of water per kg of dry gas, 642 456 g/kg.
+TEST_F(Compositions, ALoadTooLargeForItsFieldIsWrittenInExponentForm) {
+  frac(4, 3) = 0.999, frac(4, 1) = 0.001;
+  table(false);
+  const std::string text = listing();
+  const std::size_t x = text.find(" x ");
+  ASSERT_NE(x, std::string::npos);
+  EXPECT_EQ(text.substr(x, text.find('\r', x) - x), " x           12.75      0. 6.4E+05      0.     (g/kg dry)");
+}
+
 // Steam (within 1e-5 of pure water) and medium code 3 have no line; the
 // reference state is the environment's only with HEAVAL 1 or 2.
 TEST_F(Compositions, HeatingValuesPerKilogramWithAndWithoutWater) {

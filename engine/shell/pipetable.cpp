@@ -114,13 +114,16 @@ void CYCCHK() {
                 number, s);
       CNTERR();
     }
-    // The first two positions that carry the start or end number.
-    std::vector<std::int32_t> ends = positions.of(s);
-    if (e != s) ends.insert(ends.end(), positions.of(e).begin(), positions.of(e).end());
-    std::ranges::sort(ends);
-    if (ends.size() > 2) ends.resize(2);
-    const int hits = static_cast<int>(ends.size());
-    for (const std::int32_t j : ends) {
+    // The first two positions that carry the start or end number, merged
+    // from the two ascending lists (no position carries both numbers).
+    const std::span<const std::int32_t> of_s = positions.of(s);
+    const std::span<const std::int32_t> of_e = e != s ? positions.of(e) : std::span<const std::int32_t>{};
+    std::array<std::int32_t, 2> first_two{};
+    int hits = 0;
+    for (std::size_t a = 0, b = 0; hits < 2 && (a < of_s.size() || b < of_e.size()); ++hits)
+      first_two[static_cast<std::size_t>(hits)] =
+          b == of_e.size() || (a < of_s.size() && of_s[a] < of_e[b]) ? of_s[a++] : of_e[b++];
+    for (const std::int32_t j : std::span(first_two).first(static_cast<std::size_t>(hits))) {
       const bool start = apnum[static_cast<std::size_t>(j - 1)] == s;
       pipcon[at(nlin, i, start ? 1 : 2)] = j;
       eqmat.at(i, j) = start ? -1.0 : 1.0;

@@ -1,10 +1,17 @@
 // Parsing FORMAT texts, and the cache of parsed formats.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <memory_resource>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/runtime/format_program.h"
 #include "platform/runtime/stop.h"
@@ -17,9 +24,18 @@ namespace {
 constexpr int kMaxNumber = 1'000'000;
 constexpr int kMaxDepth = 32;
 
+// A program as the parser builds it, in room kept from one format to the
+// next.
+struct Draft {
+  std::vector<EditOp> ops;
+  std::string literals;
+  int reversion = 0;
+  bool has_data = false;
+};
+
 class Parser {
  public:
-  Parser(std::string_view format, FormatProgram& program) : s_(format), p_(program) {}
+  Parser(std::string_view format, Draft& program) : s_(format), p_(program) {}
 
   void parse() {
     // Room at once, as the program grows a few times otherwise: an operation
@@ -193,65 +209,91 @@ class Parser {
   }
 
   std::string_view s_;
-  FormatProgram& p_;
+  Draft& p_;
   std::size_t i_ = 0;
 };
 
 struct TextHash {
-  using is_transparent = void;
   std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
 // Formats built at run time could be many; the cache starts over when full.
 constexpr std::size_t kCacheLimit = 1024;
 
-// The program of `format`, parsed in room kept from one format to the next
-// and copied at its own size: a program is kept for the whole run, and the
-// room the parser takes for the longest list a text could hold is mostly
-// unused (a heading of literals makes few operations).
-FormatProgram parsed(std::string_view format) {
-  thread_local FormatProgram room;
+// The parsed programs with their operations, literals and texts, all in one
+// room that grows by chunks and is given back whole when the cache starts
+// over: a run parses a hundred formats and more, and each program kept in
+// containers of its own was four or five allocations, made one by one and
+// freed one by one at the end of the run.
+struct Kept {
+  std::pmr::monotonic_buffer_resource room{std::size_t{16} * 1024};
+  std::pmr::unordered_map<std::string_view, FormatProgram, TextHash> programs{&room};
+
+  std::string_view copy(std::string_view text) {
+    char* to = static_cast<char*>(room.allocate(text.size(), 1));
+    std::ranges::copy(text, to);
+    return {to, text.size()};
+  }
+
+  // The program of `draft`, kept under `key`.
+  std::pair<const std::string_view, FormatProgram>& keep(std::string_view key, const Draft& draft) {
+    auto* ops = static_cast<EditOp*>(room.allocate(draft.ops.size() * sizeof(EditOp), alignof(EditOp)));
+    std::ranges::uninitialized_copy(draft.ops, std::span(ops, draft.ops.size()));
+    const FormatProgram program{{ops, draft.ops.size()}, copy(draft.literals), draft.reversion, draft.has_data};
+    return *programs.emplace(copy(key), program).first;
+  }
+};
+
+// The draft of `format`, parsed in room kept from one format to the next:
+// the parser reserves room for the longest list a text could hold, and the
+// program is kept at its own size.
+const Draft& parsed(std::string_view format) {
+  thread_local Draft room;
   room.ops.clear();
   room.literals.clear();
   room.reversion = 0;
   room.has_data = false;
   Parser(format, room).parse();
-  return {{room.ops.begin(), room.ops.end()}, room.literals, room.reversion, room.has_data};
+  return room;
 }
 
 }  // namespace
 
 const FormatProgram& format_program(std::string_view format) {
-  thread_local std::unordered_map<std::string, FormatProgram, TextHash, std::equal_to<>> cache;
+  thread_local std::optional<Kept> kept;
   // Most formats are texts of the program itself: the same characters at
   // the same address, statement after statement. A small table by address
-  // answers them by comparing the text, without trimming and hashing it; a
-  // buffer that now holds another format misses and goes to the cache.
+  // answers them by comparing the text with the kept one, without trimming
+  // and hashing it; a buffer that now holds another format misses and goes
+  // to the cache. A format that needs trimming (a padded buffer's) always
+  // goes to the cache.
   struct Recent {
     const char* data = nullptr;
-    std::string text;
+    std::string_view text;
     const FormatProgram* program = nullptr;
   };
-  thread_local std::array<Recent, 64> recent;
-  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(format.data()) >> 3) % recent.size()];
-  if (slot.data == format.data() && slot.program != nullptr && std::string_view(slot.text) == format)
-    return *slot.program;
+  // The slot by a multiplicative hash of the address: short texts lie a
+  // few bytes apart ("(A8)" beside "(F6.4)"), and a slot by the address's
+  // low bits would give them one slot to take from each other in turn.
+  constexpr int kSlotBits = 7;
+  thread_local std::array<Recent, std::size_t{1} << kSlotBits> recent;
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(format.data());
+  Recent& slot = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+  if (slot.data == format.data() && slot.program != nullptr && slot.text == format) return *slot.program;
+  if (!kept) kept.emplace();
   const std::string_view key = trimmed(format);
-  const FormatProgram* program = nullptr;
-  if (auto it = cache.find(key); it != cache.end()) {
-    program = &it->second;
-  } else {
-    FormatProgram fresh = parsed(key);
-    if (cache.size() >= kCacheLimit) {
-      cache.clear();
+  const auto found = kept->programs.find(key);
+  auto* entry = found == kept->programs.end() ? nullptr : &*found;
+  if (entry == nullptr) {
+    const Draft& draft = parsed(key);
+    if (kept->programs.size() >= kCacheLimit) {
       recent.fill({});
+      kept.emplace();
     }
-    program = &cache.emplace(std::string(key), std::move(fresh)).first->second;
+    entry = &kept->keep(key, draft);
   }
-  slot.data = format.data();
-  slot.text.assign(format);
-  slot.program = program;
-  return *program;
+  if (key.size() == format.size()) slot = {format.data(), entry->first, &entry->second};
+  return entry->second;
 }
 
 }  // namespace corvane::runtime

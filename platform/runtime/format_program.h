@@ -3,9 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace corvane::runtime {
 
@@ -42,11 +41,14 @@ struct EditOp {
   bool is_data() const { return code <= EditCode::Logical; }
 };
 
+// A parsed program views room the cache keeps for it: it stays valid until
+// the cache starts over (after 1024 distinct texts), so a writer holds it
+// for one statement only.
 struct FormatProgram {
-  std::vector<EditOp> ops;  // the list inside the outermost parentheses
-  std::string literals;     // the texts of the quoted literals, one after another
-  int reversion = 0;        // where output resumes when the format ends and items remain
-  bool has_data = false;    // whether any data descriptor exists
+  std::span<const EditOp> ops;  // the list inside the outermost parentheses
+  std::string_view literals;    // the texts of the quoted literals, one after another
+  int reversion = 0;            // where output resumes when the format ends and items remain
+  bool has_data = false;        // whether any data descriptor exists
 };
 
 // The parsed program of `format`, from the cache when this text was parsed

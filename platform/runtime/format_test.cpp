@@ -148,6 +148,23 @@ TEST(Format, ABufferRewrittenWithAnotherFormatWritesByTheNewOne) {
   EXPECT_EQ(format_records(built.view(), 5), std::vector<std::string>{"    5"});
 }
 
+// The cache starts over after 1024 distinct texts, giving back the room its
+// programs lived in: a format found by its address before that, and one
+// that needed trimming, are parsed again and write as before.
+TEST(Format, FormatsWriteAlikeAcrossTheCacheStartingOver) {
+  const std::string_view fixed = "(1X,I4,'|',F6.2)";
+  const std::string padded = "(I3,'/',I2)   ";
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(format_records(fixed, 7, 1.5), std::vector<std::string>{"    7|  1.50"});
+    EXPECT_EQ(format_records(padded, 7, 8), std::vector<std::string>{"  7/ 8"});
+    for (int k = 0; k < 700; ++k) {
+      const std::string number = std::to_string(k + 1000 * round);
+      const std::string built = "(I" + std::to_string(k % 9 + 1) + ",'" + number + "')";
+      EXPECT_EQ(format_records(built, 0), std::vector<std::string>{std::string(k % 9, ' ') + "0" + number}) << built;
+    }
+  }
+}
+
 TEST(Format, AppendedRecordsFollowTheTextAlreadyThere) {
   std::string line = "A";
   append_records(line, "(I3,'/',I2)", std::array<Item, 2>{7, 8});

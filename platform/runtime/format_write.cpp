@@ -139,7 +139,7 @@ void edit_item(Target& record, const EditOp& op, const Item& item, int scale, bo
 template <class Emit>
 void run_format(std::string_view format, std::span<const Item> items, ExponentForm form, Emit&& emit) {
   const FormatProgram& program = format_program(format);
-  const std::vector<EditOp>& ops = program.ops;
+  const std::span<const EditOp> ops = program.ops;
   ItemCursor cursor(items);
   Record record;
   int scale = 0;      // kP stays in force to the end of the statement
