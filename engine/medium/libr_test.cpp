@@ -34,6 +34,33 @@ Out librpr(std::string_view pair, double v1, double v2, double w, double q = 0.0
   return o;
 }
 
+// What a state routine of the package writes.
+struct PackageState {
+  double T, P, v, h, s, u, q, xl, xv;
+  LBText status;
+};
+
+// The inverse state routines: the property each is given besides P (or T).
+struct Inverse {
+  const char* name;
+  LBState routine;
+  bool t_given;
+  double PackageState::*given;
+};
+const Inverse kInverses[] = {
+    {"LBSTPH", LBSTPH, false, &PackageState::h}, {"LBSTPS", LBSTPS, false, &PackageState::s},
+    {"LBSTPV", LBSTPV, false, &PackageState::v}, {"LBSTPU", LBSTPU, false, &PackageState::u},
+    {"LBSTTH", LBSTTH, true, &PackageState::h},  {"LBSTTS", LBSTTS, true, &PackageState::s},
+};
+
+// The (P, T) state of x.
+PackageState state_at(double x, double P, double T) {
+  PackageState st{};
+  st.T = T, st.P = P;
+  LBSTPT(x, st.T, st.P, st.v, st.h, st.s, st.u, st.q, st.xl, st.xv, st.status);
+  return st;
+}
+
 // One published value: the output, its value and the unit of its last
 // printed digit.
 struct Check {
@@ -401,33 +428,16 @@ TEST(LithiumBromidePackage, KeptSearchResultsAnswerTheirOwnQuestions) {
 // after the same mixture's neighbouring targets of every property, which
 // share its bracket's ends, have been found.
 TEST(LithiumBromidePackage, KeptBracketEndsGiveTheStateWorkedOut) {
-  struct State {
-    double T, P, v, h, s, u, q, xl, xv;
-    LBText status;
-  };
-  struct Inverse {
-    const char* name;
-    LBState routine;
-    bool t_given;
-    double State::*given;
-  };
-  const Inverse inverses[] = {
-      {"LBSTPH", LBSTPH, false, &State::h}, {"LBSTPS", LBSTPS, false, &State::s},
-      {"LBSTPV", LBSTPV, false, &State::v}, {"LBSTPU", LBSTPU, false, &State::u},
-      {"LBSTTH", LBSTTH, true, &State::h},  {"LBSTTS", LBSTTS, true, &State::s},
-  };
   // A two-phase (P, T) state of the mixture, whose properties the
   // inversions are given.
   const auto two_phase = [](double x, double P, double T) {
-    State st{};
-    st.T = T, st.P = P;
-    LBSTPT(x, st.T, st.P, st.v, st.h, st.s, st.u, st.q, st.xl, st.xv, st.status);
+    const PackageState st = state_at(x, P, T);
     EXPECT_GT(st.q, 0.0);
     return st;
   };
   // The inversion of `from`'s given property, moved by `shift` of itself.
-  const auto invert = [](const Inverse& inv, double x, const State& from, double shift) {
-    State st{};
+  const auto invert = [](const Inverse& inv, double x, const PackageState& from, double shift) {
+    PackageState st{};
     st.*inv.given = from.*inv.given * (1.0 + shift);
     (inv.t_given ? st.T : st.P) = inv.t_given ? from.T : from.P;
     inv.routine(x, st.T, st.P, st.v, st.h, st.s, st.u, st.q, st.xl, st.xv, st.status);
@@ -435,18 +445,19 @@ TEST(LithiumBromidePackage, KeptBracketEndsGiveTheStateWorkedOut) {
     return st;
   };
   const double x = XLBRW(0.57);
-  const State from = two_phase(x, 4.1, 352.15);
-  for (const Inverse& inv : inverses) {
+  const PackageState from = two_phase(x, 4.1, 352.15);
+  for (const Inverse& inv : kInverses) {
     SCOPED_TRACE(inv.name);
     // More bracket ends of other mixtures than are kept.
     for (double w : {0.5, 0.51, 0.52, 0.53, 0.54, 0.55, 0.56, 0.58, 0.59, 0.6})
       invert(inv, XLBRW(w), two_phase(XLBRW(w), 4.1, 352.15), 0.0);
-    const State worked_out = invert(inv, x, from, 0.0);
-    for (const Inverse& neighbour : inverses)
+    const PackageState worked_out = invert(inv, x, from, 0.0);
+    for (const Inverse& neighbour : kInverses)
       if (neighbour.t_given == inv.t_given) invert(neighbour, x, from, 1e-3);
-    const State kept = invert(inv, x, from, 0.0);
-    for (double State::*out : {&State::T, &State::P, &State::v, &State::h, &State::s, &State::u, &State::q,
-                               &State::xl, &State::xv})
+    const PackageState kept = invert(inv, x, from, 0.0);
+    for (double PackageState::*out : {&PackageState::T, &PackageState::P, &PackageState::v, &PackageState::h,
+                                      &PackageState::s, &PackageState::u, &PackageState::q, &PackageState::xl,
+                                      &PackageState::xv})
       EXPECT_EQ(std::bit_cast<std::uint64_t>(kept.*out), std::bit_cast<std::uint64_t>(worked_out.*out));
     EXPECT_TRUE(kept.status == worked_out.status);
     EXPECT_NEAR(inv.t_given ? kept.P : kept.T, inv.t_given ? from.P : from.T, 1e-6);
@@ -545,30 +556,17 @@ TEST(LithiumBromidePackage, InverseStateRoutinesRoundTrip) {
       {0.0, 2.0, 330.15},     // superheated water vapour
       {0.3, 100.0, 300.15},   // dilute, subcooled
   };
-  struct Inverse {
-    const char* name;
-    LBState routine;
-    bool t_given;
-    double Out::*given;
-  };
-  const Inverse inverses[] = {
-      {"LBSTPH", LBSTPH, false, &Out::h}, {"LBSTPS", LBSTPS, false, &Out::s}, {"LBSTPV", LBSTPV, false, &Out::v},
-      {"LBSTPU", LBSTPU, false, &Out::cp}, {"LBSTTH", LBSTTH, true, &Out::h},  {"LBSTTS", LBSTTS, true, &Out::s},
-  };
   for (const Case& c : cases) {
     const double x = XLBRW(c.w);
-    Out ref;  // cp holds u
-    double T = c.T, P = c.P, xl = 0, xv = 0;
-    LBText status;
-    LBSTPT(x, T, P, ref.v, ref.h, ref.s, ref.cp, ref.q, xl, xv, status);
-    ASSERT_TRUE(status == kLBNoErrors);
-    for (const Inverse& inv : inverses) {
+    const PackageState ref = state_at(x, c.P, c.T);
+    ASSERT_TRUE(ref.status == kLBNoErrors);
+    for (const Inverse& inv : kInverses) {
       SCOPED_TRACE(std::string(inv.name) + " w " + std::to_string(c.w) + " P " + std::to_string(c.P));
-      Out o;
+      PackageState o{};
       o.*inv.given = ref.*inv.given;
-      double t = inv.t_given ? c.T : 0.0, p = inv.t_given ? 0.0 : c.P, xl2 = 0, xv2 = 0;
-      inv.routine(x, t, p, o.v, o.h, o.s, o.cp, o.q, xl2, xv2, status);
-      ASSERT_TRUE(status == kLBNoErrors) << status.str();
+      o.T = inv.t_given ? c.T : 0.0, o.P = inv.t_given ? 0.0 : c.P;
+      inv.routine(x, o.T, o.P, o.v, o.h, o.s, o.u, o.q, o.xl, o.xv, o.status);
+      ASSERT_TRUE(o.status == kLBNoErrors) << o.status.str();
       // A compressed liquid's enthalpy lies above its bubble point's, where
       // the two-phase states at T have theirs too: (T, h) of a liquid is
       // met by a wet state as well, which the routine takes.
@@ -577,10 +575,10 @@ TEST(LithiumBromidePackage, InverseStateRoutinesRoundTrip) {
       // and (T, s) of a liquid fix no pressure worth comparing.
       if (inv.t_given) {
         if (ref.q > 0.0) {
-          EXPECT_NEAR(p, c.P, 1e-6 * c.P);
+          EXPECT_NEAR(o.P, c.P, 1e-6 * c.P);
         }
       } else {
-        EXPECT_NEAR(t, c.T, 1e-6);
+        EXPECT_NEAR(o.T, c.T, 1e-6);
       }
       EXPECT_NEAR(o.h, ref.h, 1e-5 * std::fabs(ref.h) + 1e-6);
       EXPECT_NEAR(o.s, ref.s, 1e-5 * std::fabs(ref.s) + 1e-6);
