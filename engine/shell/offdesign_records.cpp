@@ -10,6 +10,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
@@ -24,7 +25,6 @@ namespace {
 
 namespace fmt = corvane::formats;
 using corvane::runtime::NamelistGroup;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kTrue = -1;
@@ -96,9 +96,7 @@ class PartLoadReader {
     NamelistGroup group = r.group();
     for (std::int32_t n = 1; n <= c_.NDLOAD; ++n) {
       r.preset();
-      const NamelistStatus status = group.read(kUnitInput);
-      if (status == NamelistStatus::EndOfFile) return;
-      if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
+      if (!read_next_group(group)) return;
       for (std::int32_t p = 1; p <= c_.NAPP; ++p)
         if (cell(apnum_, c_.NAPP, p, 1) == r.no) store(p, r);
     }
@@ -253,16 +251,7 @@ void RDODPI() {
   for (std::int32_t record = 1; record <= nlin; ++record) {
     pipe = kNotGivenInt;
     desmas = dessv = desdpf = kNotGivenPreset;
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::EndOfFile) break;
-    if (status == NamelistStatus::Error) {
-      write_fmt(kUnitMessages,
-                "(/' 1.130 ERROR   ---> NAMELIST &ODPIPE'/"
-                "20X,'AN ILLEGAL VARIABLE APPEARED IN THE ',I3,'th NAMELIST &ODPIPE !'/20X,'NAMELIST IGNORED.'/)",
-                n + 1);
-      CNTERR();
-      continue;
-    }
+    if (!read_next_group(group)) break;
     ++n;
     if (!ISDEFI(pipe)) {
       write_fmt(kUnitMessages,

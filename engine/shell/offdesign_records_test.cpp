@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/stop.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
@@ -170,7 +172,7 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
         " &ODPIPE PIPE=0 &END\r\n"
         " &ODPIPE PIPE=99 &END\r\n"
         " &ODPIPE DESMAS=1.0 &END\r\n"
-        " &ODPIPE BOGUS=1 &END\r\n"
+        " &ODPIPE PIPE=14,DESMAS=1.0 &END\r\n"
         " &ODPIPE PIPE=18,DESMAS=5.5,DESSV=12.25,DESDPF=0.02 &END\r\n");
   auto pdf = WORKAR.reals(cPDFDAT);
   std::ranges::fill(pdf, kNotGivenPreset);
@@ -186,8 +188,8 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
   // The ninth record is beyond NLIN and is not read.
   EXPECT_FALSE(ISDEF(odd[7]));
   EXPECT_TRUE(CYCCOM.ODPFLG);
-  EXPECT_EQ(NERRS(), 4);
-  EXPECT_EQ(NWRNS(), 3);
+  EXPECT_EQ(NERRS(), 3);
+  EXPECT_EQ(NWRNS(), 4);
   const auto m = messages();
   const std::vector<std::string> firsts = {
       " 1.136 WARNING ---> NAMELIST &ODPIPE PIPE =  11 SPECIFIED MORE THAN ONCE !",
@@ -196,15 +198,13 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
       " 1.132 ERROR   ---> NAMELIST &ODPIPE PIPE =   0",
       " 1.133 ERROR   ---> NAMELIST &ODPIPE PIPE =  99",
       " 1.131 ERROR   ---> NAMELIST &ODPIPE",
-      " 1.130 ERROR   ---> NAMELIST &ODPIPE",
+      " 1.135 WARNING ---> NAMELIST &ODPIPE PIPE =  14",
   };
   std::vector<std::string> heads;
   for (std::size_t i = 0; i + 1 < m.size(); ++i)
     if (m[i].empty() && !m[i + 1].empty()) heads.push_back(m[i + 1]);
   EXPECT_EQ(heads, firsts);
   EXPECT_NE(std::find(m.begin(), m.end(), "                    IN THE   7th NAMELIST &ODPIPE THE PIPE NUMBER HAS NOT"),
-            m.end());
-  EXPECT_NE(std::find(m.begin(), m.end(), "                    AN ILLEGAL VARIABLE APPEARED IN THE   8th NAMELIST &ODPIPE !"),
             m.end());
   EXPECT_EQ(listing(), (std::vector<std::string>{
                            "",
@@ -220,14 +220,15 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
                        }));
 }
 
-TEST_F(OffDesignRecords, OnlyUnreadablePipeRecordsLeaveNoTable) {
-  plant(0, " &ODPIPE BOGUS=1 &END\r\n &ODPIPE PIPE=11,WRONG=2 &END\r\n");
-  CYCCOM.ODPFLG = true;
-  RDODPI();
+// A record that cannot be read is not passed over: the plant it leaves
+// would be another one.
+TEST_F(OffDesignRecords, AnUnreadablePipeRecordStopsTheRun) {
+  plant(0, " &ODPIPE PIPE=11,DESMAS=10.0 &END\r\n &ODPIPE PIPE=12,DESMAS=NaN &END\r\n");
+  EXPECT_THROW(RDODPI(), corvane::runtime::RunStopped);
   finish();
-  EXPECT_FALSE(CYCCOM.ODPFLG);
-  EXPECT_TRUE(listing().empty());
-  EXPECT_EQ(NERRS(), 2);
+  EXPECT_EQ(NERRS(), 1);
+  const auto m = messages();
+  EXPECT_NE(std::find(m.begin(), m.end(), " Error: namelist group &ODPIPE: bad value for DESMAS: NaN"), m.end());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/lists.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
@@ -34,7 +35,6 @@ namespace vorcalc {
 namespace {
 
 namespace fmt = corvane::formats;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::Text;
 using corvane::runtime::write_fmt;
 
@@ -319,9 +319,7 @@ void RDAPDA() {
 
   for (std::int32_t n = 1; n <= c.NAPP; ++n) {
     r.preset();
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &APDATA: " + group.error());
-    if (status == NamelistStatus::EndOfFile) {
+    if (!read_next_group(group)) {
       write_napp_mismatch(c.NAPP, false);
       return;
     }

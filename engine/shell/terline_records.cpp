@@ -9,6 +9,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
@@ -21,7 +22,6 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::NamelistGroup;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
 
 void record_error(const char* number, const char* text, std::int32_t no) {
@@ -51,9 +51,7 @@ void RDTERL() {
     for (std::int32_t k = 1; k <= kTerlinColumns; ++k) row(i, k) = kNotGivenPreset;
     no = kNotGivenInt;
     tp = kNotGivenPreset;
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::EndOfFile) return;
-    if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
+    if (!read_next_group(group)) return;
 
     if (no == kNotGivenInt) {
       record_error("1.121", "NO APPARATUS NUMBER SPECIFIED FOR USE OF TER LINDEN DIAGRAM !", no);
