@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "shared/formats/namelist.h"
 #include "platform/runtime/format.h"
@@ -16,6 +17,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/shell/stages.h"
+#include "engine/shell/terline_records.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
 
@@ -89,6 +91,7 @@ class PartLoadReader {
         apdat_(WORKAR.reals(cAPDAT)) {}
 
   void read_all() {
+    furnaces_ = furnaces_named();
     corvane::runtime::units().rewind(kUnitInput);
     write_fmt(kUnitListing, "(//' DESIGN DATA FOR OFF-DESIGN CALCULATIONS'/' =======================================')");
     std::ranges::fill(tertab_, kNotGivenPreset);
@@ -111,10 +114,19 @@ class PartLoadReader {
       case DesignPoint::Turbine: turbine(p, r); return;
       case DesignPoint::Compressor: compressor(p, r); return;
       case DesignPoint::Exchanger:
-        if (is_radiation_furnace(type) && ISDEF(r.cstr)) {
+        if (!ISDEF(r.cstr)) {
+          heat_exchanger(p, type, r);
+        } else if (is_radiation_furnace(type) && std::ranges::find(furnaces_, r.no) != furnaces_.end()) {
           furnace(r);
         } else {
-          heat_exchanger(p, type, r);
+          // Any other exchanger's model would take its side 2 for flue gas
+          // radiating to a wall, whatever it carries.
+          write_fmt(kUnitMessages,
+                    "(/' 1.73 ERROR ---> NAMELIST &PARTLD'/"
+                    "17X,'HEAT EXCHANGER NO=',I3,' IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT.'/"
+                    "17X,'ITS RADIATION CONSTANT CSTR IS NOT READ !'/)",
+                    r.no);
+          CNTERR();
         }
         return;
       case DesignPoint::None: break;
@@ -173,8 +185,8 @@ class PartLoadReader {
   }
 
   void furnace(const PartLoadRecord& r) {
-    ++furnaces_;
-    if (furnaces_ > c_.NMTERL) {
+    ++furnace_rows_;
+    if (furnace_rows_ > c_.NMTERL) {
       write_fmt(kUnitMessages,
                 "(/' ERROR ---> NAMELIST &PARTLD: HEAT EXCHANGER NO=',I3,' IS A RADIATION FURNACE BEYOND THE',I3,"
                 "' OF &CYCLE NMTERL;'/12X,'ITS DESIGN DATA ARE IGNORED !'/)",
@@ -183,7 +195,7 @@ class PartLoadReader {
       return;
     }
     const double row[] = {static_cast<double>(r.no), r.cstr, r.tp, r.esttfu};
-    for (std::int32_t j = 1; j <= 4; ++j) cell(tertab_, c_.NMTERL, furnaces_, j) = row[j - 1];
+    for (std::int32_t j = 1; j <= 4; ++j) cell(tertab_, c_.NMTERL, furnace_rows_, j) = row[j - 1];
     write_fmt(kUnitListing, "(/' HEAT EXCHANGER NO=',I3,'  RADIATION CONSTANT             CRAD=',G10.5)", r.no, r.cstr);
     if (ISDEF(r.tp))
       write_fmt(kUnitListing, "(23X,' AVERAGE PIPEWALL TEMPERATURE     TP=',F10.2/)", r.tp);
@@ -228,7 +240,8 @@ class PartLoadReader {
   const CycleControl& c_;
   std::span<std::int32_t> apnum_, aptype_, pipnum_, pipcon_, odflag_, turblp_;
   std::span<double> turpbl_, turvbl_, turmbl_, turdvl_, turhrt_, hxodat_, tertab_, apdat_;
-  std::int32_t furnaces_ = 0;
+  std::vector<std::int32_t> furnaces_;  // named by &TERLIN records
+  std::int32_t furnace_rows_ = 0;
 };
 
 }  // namespace
