@@ -128,6 +128,7 @@ void RDGEOD() {
                 "', THIS IS NOT EQUAL WITH REAL NUMBER OF NAMELISTS WITH'/18X,'GEOMETRICAL DATA'/"
                 "18X,'SPECIFY THE CORRECT NUMBER OF NAMELISTS !'/)",
                 c.NUMGEO);
+      CNTERR();
       return;
     }
     geono[static_cast<std::size_t>(g - 1)] = r.no;
