@@ -209,7 +209,7 @@ void unknown_model(std::int32_t pipe, const Text<12>& model) {
 }
 
 void fuel_without_lhv(std::int32_t pipe) {
-  write_fmt(kUnitMessages, "(/,A,I3,/,A,/,A,/)", " 1.37 ERROR ---> NAMELIST &MEDIUM: PIPE = ", pipe,
+  write_fmt(kUnitMessages, "(/,A,I3,/,A,/,A,/)", " 1.69 ERROR ---> NAMELIST &MEDIUM: PIPE = ", pipe,
             "                 IF MEDIUM IS \"FUEL\" AND DEFAUL IS NOT \"STANCOAL\" THEN",
             "                 VARIABLE \"LHV\" MUST BE SPECIFIED IN THE NAMELIST &MEDIUM.");
   CNTERR();

@@ -378,7 +378,7 @@ TEST_F(MediumRecords, WrongRecordsAreReportedAndCounted) {
        "                 UNKNOWN MODEL SPECIFIED FOR MEDALIS: Nowhere     \r\n\r\n",
        1},
       {" &MEDIUM PIPE=14, TYPE='FUEL', SPECIE='CH4', MOLFR=1 /",
-       "\r\n 1.37 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
+       "\r\n 1.69 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
        "                 IF MEDIUM IS \"FUEL\" AND DEFAUL IS NOT \"STANCOAL\" THEN\r\n"
        "                 VARIABLE \"LHV\" MUST BE SPECIFIED IN THE NAMELIST &MEDIUM.\r\n\r\n",
        1},

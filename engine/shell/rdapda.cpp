@@ -275,7 +275,7 @@ void check_pressure_direction(const ApdataRecord& r, double eps) {
   };
   const auto refuse = [&](std::string_view key, double value, std::string_view must) {
     write_fmt(kUnitMessages,
-              "(/' 1.020 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+              "(/' 1.028 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
               "': ',A,' =',1PE13.5/17X,'MUST BE ',A,': THE PRESSURE WOULD GO THE WRONG WAY !')",
               r.no, r.type, ty::default_apparatus_name(r.type), key, value, must);
     CNTERR();
