@@ -1,5 +1,6 @@
 // The engine program run as the front end runs it: in a directory of its
 // own holding INFILE1 to INFILE3.
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -96,25 +97,64 @@ TEST_F(Engine, ARunOverAnEarlierRunsOutputsLeavesNoneOfTheirText) {
   }
 }
 
-// Text that is no finite number, in any record, is an input error naming
-// the record and the key; it never reads as "not given" nor calculates.
-TEST_F(Engine, NonFiniteNumbersAreInputErrors) {
-  struct Case { const char* given; const char* replaced; const char* group; const char* says; };
-  const Case cases[] = {{"IF=97", "IF=97, EPS=NaN", "&CYCLE", "bad value for EPS: NaN"},
-                        {"TOUT=50.0", "TOUT=Inf", "&APDATA", "bad value for TOUT: Inf"},
-                        {"DELM=10.0", "DELM=-1E309", "&APDATA", "bad value for DELM: -1E309"}};
+// A value that cannot be read, in any group the engine reads, stops the
+// run with one counted error naming the group, the key and the text; it
+// never reads as "not given" nor calculates. Each group is given in an
+// example that reads it (where none has it, added to one); "@" stands for
+// the value: "NaN", "Inf", a number beyond the type's range, a text where
+// a number belongs (a number where a text belongs, for groups of texts).
+TEST_F(Engine, ValuesThatCannotBeReadStopTheRunInEveryGroup) {
+  struct Case { const char* group; const char* example; const char* given; const char* replaced; const char* key; };
+  const char* const kEnd = " @ EOF DS";
+  const Case cases[] = {
+      {"CYCLE", "cycle-only", "IF=97", "IF=97, EPS=@", "EPS"},
+      {"PRINT", "cycle-only", "NPRINT=0, IF=97 &END", "NPRINT=99, IF=97 &END\r\n &PRINT PIPDAT=@ &END", "PIPDAT"},
+      {"SYSTEM", "cycle-only", "SYSTYP='OPEN'", "SYSTYP=@", "SYSTYP"},
+      {"APDATA", "cycle-only", "TOUT=50.0", "TOUT=@", "TOUT"},
+      {"TRACE", "cycle-only", kEnd, " &TRACE APNO=@ &END\r\n @ EOF DS", "APNO"},
+      {"PROFUN", "absorption-chiller", "POWER=0.0, IPAPP=1", "POWER=@, IPAPP=1", "POWER"},
+      {"EXCOND", "prescribed-flow", "MASFLO=100.0", "MASFLO=@", "MASFLO"},
+      {"GEODAT", "sofc-plant", "ACELL=1000.0", "ACELL=@", "ACELL"},
+      {"TERLIN", "radiation-furnace", "&TERLIN NO=2", "&TERLIN NO=2, TP=@", "TP"},
+      {"TDP", "feed-pump-turbine", "SURPMW=0.0", "SURPMW=@", "SURPMW"},
+      {"PAVOLI", "control-loop", "ETAGEN=0.98", "ETAGEN=@", "ETAGEN"},
+      {"PARTLD", "cycle-only", "NPRINT=0, IF=97 &END", "NDLOAD=1, NPRINT=0, IF=97 &END\r\n &PARTLD NO=1, DESMAS=@ &END",
+       "DESMAS"},
+      {"ODPIPE", "cycle-only", kEnd, " &ODPIPE PIPE=1, DESMAS=@ &END\r\n @ EOF DS", "DESMAS"},
+      {"AUXPOW", "cycle-only", kEnd, " &AUXPOW NAME='FANS', POWER=@ &END\r\n @ EOF DS", "POWER"},
+      {"MEDIUM", "cycle-only", "PIPE=1, TYPE='WATERSTM'", "PIPE=@, TYPE='WATERSTM'", "PIPE"},
+      {"NONCEC", "coal-gasification", "MLFR6=0.99", "MLFR6=@", "MLFR6"},
+      {"ENVIRN", "exergy", "HEAVAL=1", "HEAVAL=@", "HEAVAL"},
+      {"USUBRT", "cycle-only", kEnd, " &USUBRT IAPSUB=@ &END\r\n @ EOF DS", "IAPSUB"},
+      {"OPTI", "optimise-bleed", "STVAL=5.0", "STVAL=@", "STVAL"},
+      {"CNTRL", "control-loop", "XSET=100.0", "XSET=@", "XSET"},
+      {"EXPORT", "cycle-only", kEnd, " &EXPORT TARGET=@ &END\r\n @ EOF DS", "TARGET"},
+  };
+  const std::set<std::string> texts = {"SYSTEM", "EXPORT"};
   for (const Case& c : cases) {
-    copy_example("cycle-only");
-    std::string data = text("INFILE1");
-    data.replace(data.find(c.given), std::string(c.given).size(), c.replaced);
-    write("INFILE1", data);
-    EXPECT_EQ(run("-s"), 1) << c.replaced;
-    const std::string messages = text("OUTFIL3");
-    EXPECT_NE(messages.find(std::string(" Error: namelist group ") + c.group + ": " + c.says + "\r\n"),
-              std::string::npos)
-        << messages;
-    EXPECT_FALSE(fs::exists(dir / "OUTFIL4")) << c.replaced;
-    for (const char* file : {"INFILE1", "INFILE2", "INFILE3"}) fs::remove(dir / file);
+    const std::vector<std::string> values =
+        texts.contains(c.group) ? std::vector<std::string>{"NaN", "Inf", "1.5"}
+                                : std::vector<std::string>{"NaN", "Inf", "-1E309", "'12.5'"};
+    for (const std::string& value : values) {
+      const std::string what = std::string("&") + c.group + " " + c.key + "=" + value;
+      start_over_with(c.example);
+      std::string data = text("INFILE1");
+      const auto at = data.find(c.given);
+      ASSERT_NE(at, std::string::npos) << what;
+      std::string replaced = c.replaced;
+      replaced.replace(replaced.find('@'), 1, value);
+      data.replace(at, std::string(c.given).size(), replaced);
+      write("INFILE1", data);
+      EXPECT_EQ(run("-s"), 1) << what;
+      const std::string messages = text("OUTFIL3");
+      const std::string quoted = value.front() == '\'' ? value.substr(1, value.size() - 2) : value;
+      EXPECT_NE(messages.find(std::string(" Error: namelist group &") + c.group + ": bad value for " + c.key + ": " +
+                              quoted + "\r\n"),
+                std::string::npos)
+          << what << "\n" << messages;
+      EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1") << what;
+      EXPECT_FALSE(fs::exists(dir / "OUTFIL4")) << what;
+    }
   }
 }
 

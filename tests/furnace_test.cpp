@@ -82,7 +82,8 @@ struct Furnace : Plant {
     replace("NMTERL=1,", "NMTERL=1, NDLOAD=1,");
     replace(", TOUT2=900.0", "");
     replace("DELM=10.0", "DELM=" + std::to_string(gas_flow));
-    replace(" &TERLIN NO=2 &END", partld);
+    // &TERLIN stays: it is what makes the exchanger a furnace off design too.
+    replace(" &TERLIN NO=2 &END", std::string(partld) + "\r\n &TERLIN NO=2 &END");
     return s;
   }
   std::vector<PipeRow> p;

@@ -50,15 +50,15 @@ TEST_F(Engine, ImpossibleChangesToTheSteamPlantAreRefused) {
   const Case cases[] = {
       {"a reheater's pressure loss of -5 bar would raise 20 bar to 25",
        {{"TYPE=2, PIN=20.0, DELP=0.0", "TYPE=2, PIN=20.0, DELP=-5.0"}},
-       " 1.020 ERROR ---> NAMELIST &APDATA",
+       " 1.028 ERROR ---> NAMELIST &APDATA",
        "                 APPARATUS NUMBER (  3): TYPE  2 (REHEATER): DELP = -5.00000E+00"},
       {"a reheater given 25 bar at its outlet over 20 at its inlet",
        {{"TYPE=2, PIN=20.0, DELP=0.0", "TYPE=2, PIN=20.0, POUT=25.0"}},
-       " 1.020 ERROR ---> NAMELIST &APDATA",
+       " 1.028 ERROR ---> NAMELIST &APDATA",
        "                 APPARATUS NUMBER (  3): TYPE  2 (REHEATER): POUT =  2.50000E+01"},
       {"a condenser's steam side losing -0.05 bar",
        {{"PIN2=0.1, DELP2=0.0", "PIN2=0.1, DELP2=-0.05"}},
-       " 1.020 ERROR ---> NAMELIST &APDATA",
+       " 1.028 ERROR ---> NAMELIST &APDATA",
        "                 APPARATUS NUMBER (  5): TYPE  4 (CONDENSER): DELP2 = -5.00000E-02"},
       // The feed pump delivers 100 bar into pipe 16, whose end the boiler
       // now puts at 100 + 5 bar: the pipe would raise the pressure.

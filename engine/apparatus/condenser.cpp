@@ -88,7 +88,7 @@ void write_condensing(const CondenserPipes& c, double Tc, Pipes pipes) {
 
 void prisec_error(std::int32_t no) {
   write_fmt(kUnitMessages,
-            "(/' 4.130 ERROR ---> PRISEC (&GEODAT) SHOULD BE GIVEN FOR THE CONDENSOR'/"
+            "(/' 4.143 ERROR ---> PRISEC (&GEODAT) SHOULD BE GIVEN FOR THE CONDENSOR'/"
             "18X,'(APPARATUS NUMBER ',I3,'),'/18X,'IF AN OFF-DESIGN CALCULATION IS DONE AND EEQCOD=1.'/)",
             no);
   CNTERR();

@@ -70,7 +70,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);
   if (s1.nin != 1 || s1.nout != 1 || s2.nout != 1) {
     write_fmt(kUnitMessages,
-              "(/' 4.132 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR'/"
+              "(/' 4.144 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR'/"
               "17X,'CONDENSOR (APPARATUS NUMBER ',I3,').'/)",
               no);
     CNTERR();
@@ -80,7 +80,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   for (const std::int32_t l : s2.inlets())
     if (steam == 0 && pipes.end_code(l) == kSteamLineCode) steam = l;
   if (steam == 0) {
-    write_fmt(kUnitMessages, "(/' 4.133 ERROR ---> NO STEAM PIPE RECOGNISED FOR CONDENSOR'/' (APPARATUS NUMBER ',I3,').'/)",
+    write_fmt(kUnitMessages, "(/' 4.145 ERROR ---> NO STEAM PIPE RECOGNISED FOR CONDENSOR'/' (APPARATUS NUMBER ',I3,').'/)",
               no);
     CNTERR();
     return false;

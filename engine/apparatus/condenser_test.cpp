@@ -202,7 +202,7 @@ TEST_F(Condenser, HeatTransferWithoutGeometryIsAnError) {
   pl.HXODAT[0] = 2000.0;
   EXPECT_EQ(pl.run(1), 99);
   EXPECT_EQ(NERRS(), 1);
-  EXPECT_THAT(messages(), ElementsAre("", " 4.130 ERROR ---> PRISEC (&GEODAT) SHOULD BE GIVEN FOR THE CONDENSOR",
+  EXPECT_THAT(messages(), ElementsAre("", " 4.143 ERROR ---> PRISEC (&GEODAT) SHOULD BE GIVEN FOR THE CONDENSOR",
                                       "                  (APPARATUS NUMBER   5),",
                                       "                  IF AN OFF-DESIGN CALCULATION IS DONE AND EEQCOD=1.", ""));
 }

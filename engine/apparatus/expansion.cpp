@@ -125,7 +125,7 @@ void ISNEND(std::int32_t no, std::int32_t inpipe, std::int32_t outpipe, double p
       // The inlet enthalpy is not settled: counted, so that the run does not
       // report success on it.
       write_fmt(kUnitMessages,
-                "(/' 4.21 ERROR ---> TOO MANY ITERATIONS FOR CALCULATION OF INLET SPECIFIC'/"
+                "(/' 4.58 ERROR ---> TOO MANY ITERATIONS FOR CALCULATION OF INLET SPECIFIC'/"
                 "17X,'ENTHALPY OF APPARATUS NUMBER ',I3,' .'/"
                 "17X,'CHECK THE PRESSURES IN THE PROCESS (SPECIFIED OR COMPUTED)'/"
                 "17X,'AND THE ISENTROPIC EFFICIENCY POSSIBLY SPECIFIED !'/)",

@@ -153,7 +153,7 @@ TEST_F(Expansion, InletNotSettledIsAnErrorWithTheLastEstimate) {
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "",
-                            " 4.21 ERROR ---> TOO MANY ITERATIONS FOR CALCULATION OF INLET SPECIFIC",
+                            " 4.58 ERROR ---> TOO MANY ITERATIONS FOR CALCULATION OF INLET SPECIFIC",
                             "                 ENTHALPY OF APPARATUS NUMBER  10 .",
                             "                 CHECK THE PRESSURES IN THE PROCESS (SPECIFIED OR COMPUTED)",
                             "                 AND THE ISENTROPIC EFFICIENCY POSSIBLY SPECIFIED !",

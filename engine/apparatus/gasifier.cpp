@@ -122,7 +122,7 @@ void side_data(std::int32_t position, std::int32_t no, std::int32_t k, Side& sid
 
 void report_outlets(std::int32_t no) {
   write_fmt(kUnitMessages,
-            "(/' 4.11 ERROR ---> INCORRECT NUMBER OF OUTLET PIPES FOR'/"
+            "(/' 4.48 ERROR ---> INCORRECT NUMBER OF OUTLET PIPES FOR'/"
             "'                 GASIFIER (APPARATUS NR. ',I3,').'/)",
             no);
   CNTERR();
@@ -236,7 +236,7 @@ void CALGASF(std::int32_t position, std::int32_t& status, PassData& d) {
     }
   } else if (at(d.APEQCD, position) == 2 && missing == 1 && d.end(g.gas, kPipeStart).level_T() == kLevelUnknown) {
     write_fmt(kUnitMessages,
-              "(/' 4.21 WARNING ---> IN A GASIFIER (APPARATUS NR. ',I3,') ','IN WHICH =OFRATI= HAS'/"
+              "(/' 4.64 WARNING ---> IN A GASIFIER (APPARATUS NR. ',I3,') ','IN WHICH =OFRATI= HAS'/"
               "'                   TO BE CALCULATED, THE LAST UNKNOWN ','TEMPERATURE IS THE'/"
               "'                   GAS TEMPERATURE. IT CANNOT BE CALCU','LATED FROM THE ENERGYBALANCE!'/"
               "'                   IF YOU DID THINK IT COULD BE, THEN ','PROBABLY A\"TOO LESS'/"

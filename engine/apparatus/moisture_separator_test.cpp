@@ -240,7 +240,7 @@ TEST_F(MoistureSeparator, PassWithEveryTemperatureGivenWarns) {
   Plant5 c;
   c.item(5) = 25.0;  // TOUT1 as well
   EXPECT_EQ(c.pass(), 0);
-  EXPECT_THAT(messages(), ElementsAre("", " 4.13 WARNING ---> TOO MUCH DATA AVAILABLE FOR A MOISTURE SEPARATOR",
+  EXPECT_THAT(messages(), ElementsAre("", " 4.56 WARNING ---> TOO MUCH DATA AVAILABLE FOR A MOISTURE SEPARATOR",
                                       "                   (APPARATUS NR.  10) ENERGYBALANCE NOT USED TO CALCULATE",
                                       "                   A TEMPERATURE!", ""));
   EXPECT_EQ(WRNCOUNT, 1);
@@ -272,7 +272,7 @@ TEST_F(MoistureSeparator, PassChecksTheCoolantPipes) {
     std::int32_t status = 99;
     PassData d = testing::gas_data(c, 1);
     CALMSEP(1, status, d);
-    EXPECT_THAT(messages(), ElementsAre("", " 4.11 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
+    EXPECT_THAT(messages(), ElementsAre("", " 4.40 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
                                         "                 MOISTURE SEPARATOR (APPARATUS NUMBER  10).", ""));
     EXPECT_EQ(NERRS(), 1);
   }

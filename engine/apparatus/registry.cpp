@@ -50,6 +50,13 @@ using DP = DesignPoint;
 
 constexpr Row reg(Row row) { return row; }
 
+// DELE where the model has no place for it: the valve and the separator
+// carry their streams' energy through, and a model whose balance with the
+// outside is its energy equation (EEQCOD 1) or a balance in its pass
+// (EEQCOD 2) has none with EEQCOD 0.
+constexpr UnreadItem kDeleNeverRead[] = {{"DELE"}};
+constexpr UnreadItem kDeleOnlyWithEnergyBalance[] = {{"DELE", UnreadItem::When::WithoutEnergyBalance}};
+
 constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kBoiler, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFBOIL(r.type, r.items, r.eeqcod, r.name, r.no); },
@@ -68,7 +75,8 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFCOND(r.items, r.eeqcod, r.name, r.no); },
          .pass = CALCOND, .energy = AE::WhenCodeOne, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer, .design = DP::Exchanger, .condenses_steam = true, .stored_first = 2, .geometry = GeometryData::CondenserTubes}),
+         .exergy = XR::HeatTransfer, .design = DP::Exchanger, .condenses_steam = true, .stored_first = 2, .geometry = GeometryData::CondenserTubes,
+         .unread = kDeleOnlyWithEnergyBalance}),
     reg({.type = ty::kFlashedHeater, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFFLHT(r.items, r.eeqcod, r.name); },
          .pass = CALFLHT, .energy = AE::Always, .media = Media::Two, .fraction = MF::SideOneOrMixed,
@@ -111,7 +119,7 @@ constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kValve, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFVALV(r.items, r.eeqcod, r.name); },
          .pass = CALVALV, .fixed = FE::Valve, .fraction = MF::Mixed, .profile = Profile::Mixing,
-         .pressure = PW::Throttles, .junction = true}),
+         .pressure = PW::Throttles, .junction = true, .unread = kDeleNeverRead}),
     reg({.type = ty::kDrum, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFDRUM(r.items, r.eeqcod, r.name); },
          .pass = CALDRUM, .energy = AE::Always, .fraction = MF::Drum, .pressure = PW::Losses, .exergy = XR::Drum,
@@ -126,17 +134,19 @@ constexpr auto kRows = std::to_array<Row>({
          .pass = CALMSEP, .composition = CMMSEP, .stage_when = StageWhen::InletNotSideOne,
          .energy = AE::WhenCodeOne, .fixed = FE::OneUnlessCgrati, .media = Media::Two,
          .fraction = MF::SideOneOnly, .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer, .drains_side_2 = true, .stored_first = 6}),
+         .exergy = XR::HeatTransfer, .drains_side_2 = true, .stored_first = 6, .unread = kDeleOnlyWithEnergyBalance}),
     reg({.type = ty::kGasifier, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFGASF(r.items, r.eeqcod, r.name, r.no); },
          .pass = CALGASF, .composition = CMGASF, .stage_when = StageWhen::StartCodeAboveFour,
          .energy = AE::WhenCodeOne, .fixed = FE::Gasifier, .media = Media::Two,
          .profile = Profile::TwoSides, .reacting = true,
-         .exchange = EX::Heat, .pressure = PW::Losses, .exergy = XR::Gasifier, .medium = MediumChange::GasifiesSide2}),
+         .exchange = EX::Heat, .pressure = PW::Losses, .exergy = XR::Gasifier, .medium = MediumChange::GasifiesSide2,
+         .unread = kDeleOnlyWithEnergyBalance}),
     reg({.type = ty::kSeparator, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFSEPA(r.items, r.eeqcod, r.name); },
          .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One,
-         .pressure = PW::Losses, .entropy_judged = false, .medium = MediumChange::SeparatesGas}),
+         .pressure = PW::Losses, .entropy_judged = false, .medium = MediumChange::SeparatesGas,
+         .unread = kDeleNeverRead}),
     reg({.type = ty::kReactor, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFREAC(r.items, r.eeqcod, r.name); },
          .pass = CALREAC, .composition = CMREAC,

@@ -148,7 +148,7 @@ bool open_saturator_stage(SaturatorFlow flow, std::int32_t position, StageLists&
                 no);
     else
       write_fmt(kUnitMessages,
-                "(/' 3.101 ERROR   ---> A SATURATOR (APPARATUS NUMBER ',I3,') MUST HAVE'/"
+                "(/' 3.119 ERROR   ---> A SATURATOR (APPARATUS NUMBER ',I3,') MUST HAVE'/"
                 "20X,'TWO IN- AND TWO OUTLET PIPES!!'/)",
                 no);
     CNTERR();
@@ -324,7 +324,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
         estimated = true;
       } else if (!has(kMlfh2o)) {
         write_fmt(kUnitMessages,
-                  "(/' 3.114 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') ESTMLF IS NOT'/"
+                  "(/' 3.127 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') ESTMLF IS NOT'/"
                   "20X,'GIVEN, WHILE NEEDED. THE GASCOMPOSITION IN THE GAS'/"
                   "20X,'OUTLETPIPE IS SET TO THE SAME AS THAT OF THE GAS'/"
                   "20X,'INLETPIPE. DURING THE FIRST ITERATION NO WATER EVAPORATES!'/)",
@@ -362,7 +362,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
       y_out = value(kMlfh2o);
       if (!(y_out >= 0.0 && y_out < 1.0)) {
         write_fmt(kUnitMessages,
-                  "(/' 3.112 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') THE VALUE'/"
+                  "(/' 3.126 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') THE VALUE'/"
                   "20X,'OF MLFH2O SHOULD BE BETWEEN 0 AND 1!!'/)",
                   no);
         CNTERR();
@@ -384,7 +384,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
     if (y_in > y_out) report_3_106(no, p, d);
     if (d.ITER == 1 && has(kEstmlf) && std::fabs(y_out - value(kEstmlf)) > kEstimateMiss) {
       write_fmt(kUnitMessages,
-                "(/' 3.115 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') ESTMLF IS NOT'/"
+                "(/' 3.128 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') ESTMLF IS NOT'/"
                 "20X,'VERY WELL CHOSEN, IT DEVIATES MORE THAN 0.1 FROM THE'/"
                 "20X,'CALCULATED MOLEFRACTION WATER IN THE GAS OUTLETPIPE!'/)",
                 no);
@@ -396,7 +396,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
     const double mixed = at(d.PIPMM, p.gas_out);
     if (std::fabs(mixed - expected) > d.EPS * std::fabs(expected)) {
       write_fmt(kUnitMessages,
-                "(/' 3.103 WARNING ---> TWO DIFFERENT CALCULATIONS OF THE MEAN MOLECULAR MASS'/"
+                "(/' 3.120 WARNING ---> TWO DIFFERENT CALCULATIONS OF THE MEAN MOLECULAR MASS'/"
                 "20X,'IN THE GAS OUTLET PIPE OF A SATURATOR (APPARATUS NUMBER'/"
                 "20X,I3,', PIPE NUMBER ',I3,') GAVE DIFFERENT RESULTS:'/"
                 "20X,'AVERG= ',F12.9/20X,'AMOUT= ',F12.9/)",

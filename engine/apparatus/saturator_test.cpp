@@ -185,10 +185,10 @@ TEST_F(SaturatorTest, RefusedDataStopTheStage) {
   };
   const std::vector<Case> cases = {
       {"three inlets", 3, kMostWater, 20.0, kNotGiven,
-       {"", " 3.101 ERROR   ---> A SATURATOR (APPARATUS NUMBER  10) MUST HAVE",
+       {"", " 3.119 ERROR   ---> A SATURATOR (APPARATUS NUMBER  10) MUST HAVE",
         "                    TWO IN- AND TWO OUTLET PIPES!!", ""}},
       {"mole fraction 1", 2, kMostWater, kNotGiven, 1.0,
-       {"", " 3.112 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER  10) THE VALUE",
+       {"", " 3.126 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER  10) THE VALUE",
         "                    OF MLFH2O SHOULD BE BETWEEN 0 AND 1!!", ""}},
       {"humidity above 1", 2, 1.5, 20.0, kNotGiven,
        {"", " 3.109 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER  10) THE USER",
@@ -233,7 +233,7 @@ TEST_F(SaturatorTest, FirstIterationWithoutAnOutletStateKeepsTheInletComposition
   s.frac(1, 2) = 0.1;
   s.stage();
   EXPECT_THAT(messages(),
-              ElementsAre("", " 3.114 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10) ESTMLF IS NOT",
+              ElementsAre("", " 3.127 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10) ESTMLF IS NOT",
                           "                    GIVEN, WHILE NEEDED. THE GASCOMPOSITION IN THE GAS",
                           "                    OUTLETPIPE IS SET TO THE SAME AS THAT OF THE GAS",
                           "                    INLETPIPE. DURING THE FIRST ITERATION NO WATER EVAPORATES!", ""));
@@ -315,7 +315,7 @@ TEST_F(SaturatorTest, PoorFirstEstimateWarnsInTheNextIteration) {
   s.T(3, 1) = 20.0;
   s.PIPMFL = {1.0, 1.0, 1.0, 1.0};
   s.stage(1);
-  EXPECT_THAT(messages(), ElementsAre("", " 3.115 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10) ESTMLF IS NOT",
+  EXPECT_THAT(messages(), ElementsAre("", " 3.128 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10) ESTMLF IS NOT",
                                       "                    VERY WELL CHOSEN, IT DEVIATES MORE THAN 0.1 FROM THE",
                                       "                    CALCULATED MOLEFRACTION WATER IN THE GAS OUTLETPIPE!", ""));
   EXPECT_NEAR(s.frac(3, 2), kY20, 1e-12);
@@ -491,7 +491,7 @@ TEST_F(SaturatorTest, PipePressuresCheckedAgainstTheLossCode) {
     s.PIPP[2 * static_cast<std::size_t>(s.nlin)] = c.code;
     check_pipe_pressures(1, testing::gas_data(s));
     const std::vector<std::string> warning = {
-        "", " 4.06 WARNING--> IN PIPE  1 BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE",
+        "", " 4.39 WARNING--> IN PIPE  1 BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE",
         "                 PRESSURE IN PIPE. P-DIFFERENCE SHOULD BE GIVEN VALUE: UNKNOWN", ""};
     EXPECT_EQ(messages(), c.warns ? warning : std::vector<std::string>{});
     EXPECT_EQ(WRNCOUNT, c.warns ? 1 : 0);

@@ -88,7 +88,7 @@ void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, 
     write_fmt(kUnitListing, "(' CP1= ',F10.5,' CP2= ',F10.5,' NEW DT: ',F5.2/)", cp_gas, cp_moist, dT);
   }
   write_fmt(kUnitMessages,
-            "(/' 4.78 WARNING ---> IN THE CALCULATION OF THE OUTLET ','TEMPERATURES OF A'/"
+            "(/' 4.65 WARNING ---> IN THE CALCULATION OF THE OUTLET ','TEMPERATURES OF A'/"
             "'                   GENERAL SEPARATOR (APPARATUS NR. ',I3,') THE MAXIMUM'/"
             "'                   NUMBER OF ITERATIONS WAS REACHED!!'/"
             "'                   THE CALCULATIONS PROCEED WITH A ','TEMPERATURE DIFFERENCE'/"

@@ -284,7 +284,7 @@ TEST_F(GeneralSeparator, EqtoutStopsAfterTwentyFiveSteps) {
   const std::string last = "                     10.00 \xB0" "C, BUT ";
   EXPECT_EQ(m[6].substr(0, last.size()), last);
   EXPECT_EQ(std::vector<std::string>(m.begin(), m.begin() + 6),
-            (std::vector<std::string>{"", " 4.78 WARNING ---> IN THE CALCULATION OF THE OUTLET TEMPERATURES OF A",
+            (std::vector<std::string>{"", " 4.65 WARNING ---> IN THE CALCULATION OF THE OUTLET TEMPERATURES OF A",
                                       "                   GENERAL SEPARATOR (APPARATUS NR.  10) THE MAXIMUM",
                                       "                   NUMBER OF ITERATIONS WAS REACHED!!",
                                       "                   THE CALCULATIONS PROCEED WITH A TEMPERATURE DIFFERENCE",

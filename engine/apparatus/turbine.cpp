@@ -289,7 +289,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const SidePipes s = side_pipes(position, kSide2, d);
   if (s.nin != 1) {
     write_fmt(kUnitMessages,
-              "(/' 4.12 ERROR ---> NUMBER OF INLET PIPES OF TURBINE IS NOT CORRECT.'/"
+              "(/' 4.49 ERROR ---> NUMBER OF INLET PIPES OF TURBINE IS NOT CORRECT.'/"
               "17X,'NUMBER OF INLET PIPES OF TURBINE SHOULD BE: 1 !'/17X,'(APPARATUS NUMBER ',I3,').'/)",
               w.no);
     CNTERR();
@@ -345,7 +345,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const auto pressure_known = [&](std::int32_t k) { return pipes.start(k).known_p(); };
   if (std::ranges::any_of(outlets, [&](std::int32_t k) { return pressure_known(k) && pipes.start(k).p() < w.p2; })) {
     write_fmt(kUnitMessages,
-              "(/' 4.20 WARNING ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
+              "(/' 4.57 WARNING ---> TURBINE (APPARATUS NUMBER ',I5,')'/"
               "19X,'BLEED PRESSURE LOWER THAN OUTLET PRESSURE!'/)",
               w.no);
   }

@@ -181,7 +181,7 @@ TEST_F(Turbines, MessagesOfTheData) {
       {"no main outlet", [](Turbine& t) { t.pipe(4, 1, 3, 1, 1); t.item(kEthai) = 0.85; },
        " 4.21 ERROR   ---> TURBINE (APPARATUS NUMBER    10)", 1, 0},
       {"bleed below the outlet", [](Turbine& t) { t.p(3, 1) = 0.05; t.item(kEthai) = 0.85; },
-       " 4.20 WARNING ---> TURBINE (APPARATUS NUMBER    10)", 0, 1},
+       " 4.57 WARNING ---> TURBINE (APPARATUS NUMBER    10)", 0, 1},
       {"too much data", [](Turbine& t) { t.known_h(4, 1, 2300.0); t.item(kEthai) = 0.85; },
        " 4.19 WARNING ---> TOO MUCH DATA AVAILABLE FOR TURBINE (APPARATUS NUMBER  10).", 0, 1},
   };

@@ -42,7 +42,7 @@ void check_pipe_pressures(std::int32_t k, Pipes pipes) {
     return;
   if (std::fabs(end.p() - expected) < 0.01) return;
   corvane::runtime::write_fmt(kUnitMessages,
-                              "(/' 4.06 WARNING--> IN PIPE',I3,' BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE'/"
+                              "(/' 4.39 WARNING--> IN PIPE',I3,' BOTH APPARATUS AT INLET AND AT OUTLET DETERMINE'/"
                               "17X,'PRESSURE IN PIPE. P-DIFFERENCE SHOULD BE GIVEN VALUE: UNKNOWN'/)",
                               pipes.number(k));
 }

@@ -8,13 +8,13 @@
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/marker.h"
 
 namespace vorcalc {
 
 void RDAUXP(std::int32_t NLIN, std::span<const std::int32_t> PIPNUM, std::span<const double> PIPMFL,
             std::int32_t N, std::span<double> POWER, std::span<AuxName> NAME) {
-  using corvane::runtime::NamelistStatus;
   const auto slots = std::min({static_cast<std::size_t>(std::max(N, 0)), POWER.size(), NAME.size()});
   std::fill_n(POWER.begin(), slots, kNotGivenPreset);
   std::fill_n(NAME.begin(), slots, AuxName("??? ??? ??? ??? "));
@@ -29,15 +29,7 @@ void RDAUXP(std::int32_t NLIN, std::span<const std::int32_t> PIPNUM, std::span<c
   corvane::runtime::units().rewind(kUnitInput);
   for (std::size_t k = 0; k < slots; ++k) {
     pipe = kNotGivenInt;
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::EndOfFile) return;
-    if (status == NamelistStatus::Error) {
-      // An unreadable record leaves its slot preset; the run cannot go on
-      // with a consumer it did not understand as if it were absent.
-      corvane::runtime::write_list(kUnitMessages, "Error in namelist &AUXPOW:", group.error());
-      CNTERR();
-      continue;
-    }
+    if (!read_next_group(group)) return;
     if (ISDEFI(pipe)) {
       std::int32_t at = 0;
       for (std::int32_t i = 1; i <= NLIN; ++i)
@@ -49,6 +41,7 @@ void RDAUXP(std::int32_t NLIN, std::span<const std::int32_t> PIPNUM, std::span<c
                                     "(/' 21.05 ERROR ---> NAMELIST &AUPOW'/"
                                     "'                  PIPE (PIPE NUMBER ',I3,')',' DOES NOT EXIST !'/)",
                                     pipe);
+        CNTERR();
       }
     }
     POWER[k] = power;

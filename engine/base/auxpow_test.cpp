@@ -70,12 +70,12 @@ TEST_F(AuxiliaryPower, PerMassFlowOfANamedPipeAndAbsolute) {
   EXPECT_EQ(power[2], kNotGivenPreset);
 }
 
-TEST_F(AuxiliaryPower, AnUnknownPipeIsReportedWithoutACount) {
+TEST_F(AuxiliaryPower, AnUnknownPipeIsACountedError) {
   EXPECT_EQ(read(" &AUXPOW NAME='FANS', POWER=2.5, PIPE=9 &END\r\n"),
             "\r\n 21.05 ERROR ---> NAMELIST &AUPOW\r\n"
             "                  PIPE (PIPE NUMBER   9) DOES NOT EXIST !\r\n\r\n");
   EXPECT_DOUBLE_EQ(power[0], 2.5);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NERRS(), 1);
 }
 
 TEST_F(AuxiliaryPower, RecordsBeyondTheTableAreNotRead) {

@@ -206,9 +206,8 @@ bool integrate(const OldCell& c, double& U, double r, double V, double i, Solved
         if (f0 < 0.0 || fm < 0.0 || f1 < 0.0) {
           U = (cdvz ? U : zm) * f32(0.95);
           lowered = true;
-          write_fmt(kUnitMessages, cdvz ? "(/' 4.235 WARNING ---> CDVZ: YFL HAS BEEN LOWERED TO: ',E9.3)"
-                                        : "(/' 4.235 WARNING ---> ZCDV: YFL HAS BEEN LOWERED TO: ',E9.3)",
-                   U);
+          write_fmt(kUnitMessages, "(/' 4.235 WARNING ---> ',A,': YFL HAS BEEN LOWERED TO: ',E9.3)",
+                    cdvz ? "CDVZ" : "ZCDV", U);
           crossed = true;
           break;
         }

@@ -111,7 +111,7 @@ void DEFREFO(std::span<double, 50> data, std::int32_t& eeqcod, corvane::runtime:
   for (const auto& [slot, what] : {std::pair{kPreact, "REACTION PRESSURE PREACT"},
                                    std::pair{kTreact, "REACTION TEMPERATURE TREACT"}}) {
     if (ISDEF(data[static_cast<std::size_t>(slot - 1)])) continue;
-    write_fmt(kUnitMessages, "(/' 1.020 ERROR ---> REFORMER (APPARATUS NUMBER ',I3,'):'/18X,A,' NOT SPECIFIED!')",
+    write_fmt(kUnitMessages, "(/' 1.030 ERROR ---> REFORMER (APPARATUS NUMBER ',I3,'):'/18X,A,' NOT SPECIFIED!')",
               no, what);
     CNTERR();
   }

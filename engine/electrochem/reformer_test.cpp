@@ -119,10 +119,10 @@ TEST_F(ReformerTest, DefaultsAndTheRequiredReactionState) {
       {kNotGivenInt, 20.0, 850.0, 2, ""},
       {1, 20.0, 850.0, 1, ""},
       {kNotGivenInt, kNotGiven, 850.0, 2,
-       "\r\n 1.020 ERROR ---> REFORMER (APPARATUS NUMBER   7):\r\n"
+       "\r\n 1.030 ERROR ---> REFORMER (APPARATUS NUMBER   7):\r\n"
        "                  REACTION PRESSURE PREACT NOT SPECIFIED!\r\n"},
       {kNotGivenInt, 20.0, kNotGivenPreset, 2,
-       "\r\n 1.020 ERROR ---> REFORMER (APPARATUS NUMBER   7):\r\n"
+       "\r\n 1.030 ERROR ---> REFORMER (APPARATUS NUMBER   7):\r\n"
        "                  REACTION TEMPERATURE TREACT NOT SPECIFIED!\r\n"},
   };
   for (const Case& c : cases) {

@@ -118,7 +118,7 @@ void ASHNRC(std::int32_t NLIN, std::int32_t ninlets, std::span<const std::int32_
       double rest = c;
       if (b != 0.0) {
         if (b > c) {
-          warn_too_much(" 3.15 WARNING ---> AMOUNT OF NON-REACTING COMPONENT (", " MAX SENT TO BYPASS:", names[k], b, c,
+          warn_too_much(" 3.21 WARNING ---> AMOUNT OF NON-REACTING COMPONENT (", " MAX SENT TO BYPASS:", names[k], b, c,
                         apparatus);
           b = c;
         }
@@ -131,7 +131,7 @@ void ASHNRC(std::int32_t NLIN, std::int32_t ninlets, std::span<const std::int32_
           warn_no_ash_outlet(apparatus);
           a = 0.0;
         } else if (a > rest) {
-          warn_too_much(" 3.16 WARNING ---> AMOUNT OF ASH COMPONENT (", " MAX SENT TO ASH PIPE:", names[k], a, rest,
+          warn_too_much(" 3.22 WARNING ---> AMOUNT OF ASH COMPONENT (", " MAX SENT TO ASH PIPE:", names[k], a, rest,
                         apparatus);
           a = rest;
         }

@@ -88,7 +88,7 @@ TEST_F(AshSplit, NitrogenBypass) {
   EXPECT_EQ(reacting[kN2], 0.0);
   char line[256];
   std::snprintf(line, sizeof line,
-                "\r\n 3.15 WARNING ---> AMOUNT OF NON-REACTING COMPONENT (N2):%8.3f MOLES/KG FUEL,\r\n"
+                "\r\n 3.21 WARNING ---> AMOUNT OF NON-REACTING COMPONENT (N2):%8.3f MOLES/KG FUEL,\r\n"
                 "                   IS LARGER THAN AVAILABLE AMOUNT. MAX SENT TO BYPASS:%8.3f MOLES/KG FUEL\r\n"
                 "                   (APPARATUS NUMBER   4).\r\n\r\n",
                 0.9 * per_mole(2), 0.79 * per_mole(2));
@@ -125,7 +125,7 @@ TEST_F(AshSplit, AshRequestsCut) {
                 "\r\n 3.17 WARNING ---> MAXIMUM POSSIBLE ASHCOMPONENT (SIO2) IS SEND TO THE\r\n"
                 "                   ASH LINK OF THE GASIFIER OR COMBUSTOR:%8.3f MOLES/KG FUEL (APPARATUS NUMBER   4).\r\n"
                 "\r\n"
-                "\r\n 3.16 WARNING ---> AMOUNT OF ASH COMPONENT (O2):%8.3f MOLES/KG FUEL,\r\n"
+                "\r\n 3.22 WARNING ---> AMOUNT OF ASH COMPONENT (O2):%8.3f MOLES/KG FUEL,\r\n"
                 "                   IS LARGER THAN AVAILABLE AMOUNT. MAX SENT TO ASH PIPE:%8.3f MOLES/KG FUEL\r\n"
                 "                   (APPARATUS NUMBER   4).\r\n\r\n",
                 0.02 * per_mole(1), 0.05 * per_mole(2), (0.21 - 0.2) * per_mole(2));

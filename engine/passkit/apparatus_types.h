@@ -133,6 +133,15 @@ enum class DesignPoint : std::uint8_t { None, Turbine, Compressor, Exchanger };
 // heat-transfer area) or a fuel cell's cells.
 enum class GeometryData : std::uint8_t { None, CondenserTubes, FuelCell };
 
+// An item of the type's catalogue entry that its model does not read:
+// never, or not without an energy balance (EEQCOD 0, where neither an
+// energy equation nor a balance in the pass takes the item).
+struct UnreadItem {
+  enum class When : std::uint8_t { Always, WithoutEnergyBalance };
+  std::string_view key;
+  When when = When::Always;
+};
+
 // How the heat-temperature profile draws a side where one stream heated or
 // cooled along the exchanged heat would draw it wrong.
 struct ApparatusTypeRow {
@@ -206,6 +215,9 @@ struct ApparatusTypeRow {
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.
   enum class Model : std::uint8_t { Any, OldFuelCell, NewFuelCell } model = Model::Any;
+  // Items its data may give that its model does not read: input names each
+  // one given and drops it, so that no result is judged by it either.
+  std::span<const UnreadItem> unread{};
 };
 
 // A row the run can use: its defaults and pass routines, and the
@@ -241,6 +253,15 @@ inline ExergyRule exergy_rule_of(std::int32_t type) { return trait_of(type, &App
 inline DesignPoint design_point_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::design); }
 inline GeometryData geometry_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::geometry); }
 inline bool is_radiation_furnace(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::radiation_furnace); }
+// Whether the model of `type` with energy-equation code `eeqcod` reads its
+// data item `key`.
+inline bool model_reads(std::int32_t type, std::int32_t eeqcod, std::string_view key) {
+  const ApparatusTypeRow* row = apparatus_type(type);
+  if (row == nullptr) return true;
+  return std::ranges::none_of(row->unread, [&](const UnreadItem& u) {
+    return u.key == key && (u.when == UnreadItem::When::Always || eeqcod == 0);
+  });
+}
 // The plant's edge: sinks and sources, whose streams enter or leave it.
 inline bool at_plant_edge(std::int32_t type) { return exchange_of(type) == Exchange::PlantEdge; }
 

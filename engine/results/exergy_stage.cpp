@@ -108,7 +108,7 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
       continue;
     }
     write_fmt(kUnitMessages,
-              "(/' 1.154 WARNING ---> NAMELIST &ENVIRN'/20X,'THE ELEMENT ',A8,'IS NOT DEFINED'/"
+              "(/' 1.162 WARNING ---> NAMELIST &ENVIRN'/20X,'THE ELEMENT ',A8,'IS NOT DEFINED'/"
               "20X,'THE EXERGY OF COMPONENTS CONTAINING THIS ELEMENT '/20X,'IS ASSUMED TO BE ZERO'/)",
               symbol.view());
     missing.push_back(e);

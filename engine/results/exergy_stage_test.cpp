@@ -107,7 +107,7 @@ TEST_F(FirstEnvironment, ReferenceSpeciesMethaneAndAnUndefinedElement) {
   EXPECT_FALSE(r.defined[6]);
   EXPECT_EQ(NWRNS(), 1);
   EXPECT_EQ(message_text(),
-            "\n 1.154 WARNING ---> NAMELIST &ENVIRN\n"
+            "\n 1.162 WARNING ---> NAMELIST &ENVIRN\n"
             "                    THE ELEMENT S       IS NOT DEFINED\n"
             "                    THE EXERGY OF COMPONENTS CONTAINING THIS ELEMENT \n"
             "                    IS ASSUMED TO BE ZERO\n\n");

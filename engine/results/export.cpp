@@ -13,6 +13,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/workar.h"
 #include "engine/base/wsform.h"
 #include "engine/passkit/pass_data.h"
@@ -33,7 +34,7 @@ Target read_target() {
   corvane::runtime::NamelistGroup group(xf::kTargetGroup);
   group.bind("TARGET", target);
   corvane::runtime::units().rewind(kUnitInput);
-  group.read(kUnitInput);
+  read_next_group(group);
   // Upper and lower case differ.
   if (target == xf::kTargetCirra || target == xf::kTargetDefault) return kWithHeader;
   if (target == xf::kTargetRud) return kWithoutHeader;

@@ -38,7 +38,7 @@ void MFRACEQ() {
     const std::int32_t e = c.NMASEQ + c.NENEQ + k;
     if (e > columns) {
       write_fmt(kUnitMessages,
-                "(/' 2.06 ERROR ---> NO ROOM FOR THE MASSFRACTION EQUATION OF ABSORBER',I3,' .'/"
+                "(/' 2.20 ERROR ---> NO ROOM FOR THE MASSFRACTION EQUATION OF ABSORBER',I3,' .'/"
                 "17X,'THE EQUATION STORE HOLDS',I5,' EQUATIONS.')",
                 k, columns);
       CNTERR();

@@ -12,6 +12,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
@@ -25,7 +26,6 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::NamelistGroup;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::same_text;
 using corvane::runtime::write_fmt;
 using Name8 = corvane::runtime::Text<8>;
@@ -126,8 +126,7 @@ void RDCNTL() {
   NamelistGroup group = r.group();
   for (std::int32_t i = 1; i <= c.NUMCNT; ++i) {
     r.preset();
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::EndOfFile) {
+    if (!read_next_group(group)) {
       write_fmt(kUnitMessages,
                 "(/' 1.154 ERROR ---> NAMELIST &CYCLE'/18X,'NUMCNT = ',I3,', THIS IS NOT EQUAL',"
                 "' WITH REAL NUMBER OF APPARATUS.'/18X,'SPECIFY THE CORRECT NUMBER OF',' CONTROL LOOPS !'/)",
@@ -135,7 +134,6 @@ void RDCNTL() {
       CNTERR();
       return;
     }
-    if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
 
     const std::array<double, 9> reals = {r.xset, r.amp, r.ymax, r.ymin, r.dymax, r.dymin, kNotGivenPreset,
                                          r.convdy, r.convdx};

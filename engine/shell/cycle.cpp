@@ -16,6 +16,7 @@
 #include "engine/shell/cycle_checks.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/listing.h"
 #include "engine/base/workar.h"
 #include "engine/base/wsform.h"
@@ -24,18 +25,13 @@ namespace vorcalc {
 
 namespace fmt = corvane::formats;
 using corvane::runtime::NamelistGroup;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
 using corvane::runtime::write_list;
 
 namespace {
 
 void read_required_group(NamelistGroup& group) {
-  const NamelistStatus status = group.read(kUnitInput);
-  if (status == NamelistStatus::EndOfFile)
-    stop_with_error(" Error: namelist group &" + group.name() + " missing in INFILE1");
-  if (status == NamelistStatus::Error)
-    stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
+  if (!read_next_group(group)) stop_with_error(" Error: namelist group &" + group.name() + " missing in INFILE1");
 }
 
 // &PRINT from the current position; a missing group leaves every flag off.
@@ -43,8 +39,7 @@ void read_print_flags() {
   std::array<std::int32_t, kPrintFlags> flags{};
   NamelistGroup group(fmt::group::kPrint);
   for (std::size_t i = 0; i < kPrintFlags; ++i) group.bind_logical(fmt::kPrintKeys[i], flags[i]);
-  if (group.read(kUnitInput) == NamelistStatus::Error)
-    stop_with_error(" Error: namelist group &PRINT: " + group.error());
+  read_next_group(group);
   for (std::size_t i = 0; i < kPrintFlags; ++i) PRTFLG[i] = (flags[i] & 1) != 0;
 }
 

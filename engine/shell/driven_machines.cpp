@@ -21,6 +21,7 @@
 #include "engine/base/cyccom.h"
 #include "engine/shell/energy_columns.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/item_table.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"

@@ -225,7 +225,7 @@ TEST_F(DrivenMachines, NoRoomForFurtherEquations) {
   EXPECT_EQ(CYCCOM.NENEQ, 8);
   const std::int32_t refused = 10 - (8 - equations_before);
   const auto all = messages();
-  EXPECT_EQ(std::count(all.begin(), all.end(), " 2.06 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &TDP ."),
+  EXPECT_EQ(std::count(all.begin(), all.end(), " 2.21 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &TDP ."),
             refused);
   // Record r finds turbine and pump in each of the r - 1 records before.
   EXPECT_EQ(NERRS() - errors_before, 2 * 45 + refused);

@@ -15,7 +15,7 @@ std::int32_t next_energy_column(std::string_view group) {
   const std::int32_t columns = WORKAR.equation_store().equations();
   if (e > columns || k > static_cast<std::int32_t>(eqrhs.size())) {
     corvane::runtime::write_fmt(kUnitMessages,
-                                "(/' 2.06 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &',A,' .'/"
+                                "(/' 2.21 ERROR ---> NO ROOM FOR A FURTHER EQUATION OF NAMELIST &',A,' .'/"
                                 "17X,'THE EQUATION STORE HOLDS',I5,' EQUATIONS AND',I5,' RIGHT-HAND SIDES.')",
                                 group, columns, static_cast<std::int32_t>(eqrhs.size()));
     CNTERR();

@@ -20,6 +20,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/shell/physical_ranges.h"
@@ -87,18 +88,6 @@ corvane::runtime::NamelistGroup excond_group(Record& r) {
   return g;
 }
 
-// The record as it stood when its reading failed, in namelist form.
-void write_unreadable(const Record& r) {
-  using corvane::runtime::write_list;
-  write_list(kUnitMessages, "Error in namelist &EXCOND:");
-  write_list(kUnitMessages, "&EXCOND");
-  write_list(kUnitMessages, "PIPE=", r.pipe);
-  write_list(kUnitMessages, "APNO=", r.apno);
-  for (std::size_t k = 0; k < kConditions; ++k) write_list(kUnitMessages, kConditionNames[k].trim(), "=", r.value[k]);
-  write_list(kUnitMessages, "VAR='", r.var, "'");
-  write_list(kUnitMessages, "/");
-}
-
 // A prescribed value and its level.
 void prescribe(double& value, std::int32_t& level, double v) {
   value = v;
@@ -124,12 +113,7 @@ class ExtraConditions {
     for (std::int32_t n = 1; n <= c.NLIN; ++n) {
       r.var = Name6();
       r.value.fill(kNotGiven);
-      const auto status = group.read(kUnitInput);
-      if (status == corvane::runtime::NamelistStatus::EndOfFile) break;
-      if (status == corvane::runtime::NamelistStatus::Error) {
-        write_unreadable(r);
-        continue;
-      }
+      if (!read_next_group(group)) break;
       if (c.NPRINT < 3 && n == 1)
         write_fmt(kUnitListing,
                   "(//' EXTRA CONDITIONS FOR THE PIPES'/' =============================='/"

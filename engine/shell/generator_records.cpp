@@ -11,6 +11,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/shell/physical_ranges.h"

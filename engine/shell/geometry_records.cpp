@@ -17,6 +17,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
@@ -31,7 +32,6 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::NamelistGroup;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kPowerItem = item_slot(corvane::formats::kFuelCell, "POWER");
@@ -122,16 +122,15 @@ void RDGEOD() {
   NamelistGroup group = r.group();
   for (std::int32_t g = 1; g <= c.NUMGEO; ++g) {
     r.preset();
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::EndOfFile) {
+    if (!read_next_group(group)) {
       write_fmt(kUnitMessages,
                 "(/' 1.20  ERROR ---> NAMELIST &CYCLE'/18X,'NUMGEO = ',I3,"
                 "', THIS IS NOT EQUAL WITH REAL NUMBER OF NAMELISTS WITH'/18X,'GEOMETRICAL DATA'/"
                 "18X,'SPECIFY THE CORRECT NUMBER OF NAMELISTS !'/)",
                 c.NUMGEO);
+      CNTERR();
       return;
     }
-    if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
     geono[static_cast<std::size_t>(g - 1)] = r.no;
     if (!ISDEFI(r.no)) {
       CNTERR();

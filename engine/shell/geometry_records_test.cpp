@@ -74,9 +74,11 @@ TEST_F(GeometryRecords, BadCondenserGeometryAndMissingNumber) {
   EXPECT_EQ(real(2, 1), 0.1);
 }
 
-TEST_F(GeometryRecords, FewerRecordsThanCountedIsNotCounted) {
+// Worded ERROR, it is a counted error: the records NUMGEO promises are
+// not all there.
+TEST_F(GeometryRecords, FewerRecordsThanCountedIsACountedError) {
   read(3, " &GEODAT NO=4 &END\r\n &GEODAT NO=8 &END\r\n");
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NERRS(), 1);
   EXPECT_THAT(messages(), ElementsAre("", " 1.20  ERROR ---> NAMELIST &CYCLE",
                                       "                  NUMGEO =   3, THIS IS NOT EQUAL WITH REAL NUMBER OF NAMELISTS WITH",
                                       "                  GEOMETRICAL DATA",

@@ -12,6 +12,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
 #include "engine/shell/physical_ranges.h"
@@ -88,10 +89,7 @@ void read_trace_list(CycleControl& c) {
   group.bind(fmt::trace::kAPNO, std::span<std::int32_t>(APNO));
   auto& u = corvane::runtime::units();
   u.rewind(kUnitInput);
-  const auto status = group.read(kUnitInput);
-  if (status == corvane::runtime::NamelistStatus::Error)
-    stop_with_error(" Error: namelist group &TRACE: " + group.error());
-  if (status != corvane::runtime::NamelistStatus::Found) return;
+  if (!read_next_group(group)) return;
 
   const std::span<std::int32_t> traced = WORKAR.integers(cTRCAPP);
   const auto room = static_cast<std::int32_t>(std::min<std::size_t>(traced.size(), APNO.size()));

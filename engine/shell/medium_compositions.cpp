@@ -9,7 +9,6 @@
 #include "platform/runtime/format.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
-#include "engine/base/listing.h"
 #include "engine/base/marker.h"
 #include "engine/shell/medium_records.h"
 
@@ -98,13 +97,6 @@ void SPNORM(std::int32_t n, TextArray names, std::span<double> fractions, double
     }
     if (!ISDEF(WAMSFR) && same_text(name, "H2O")) water = true;
   }
-}
-
-bool read_next_group(corvane::runtime::NamelistGroup& group) {
-  const corvane::runtime::NamelistStatus status = group.read(kUnitInput);
-  if (status == corvane::runtime::NamelistStatus::Error)
-    stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
-  return status == corvane::runtime::NamelistStatus::Found;
 }
 
 std::span<SpeciesName> component_names(WorkArea& w) {

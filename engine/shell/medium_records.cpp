@@ -209,7 +209,7 @@ void unknown_model(std::int32_t pipe, const Text<12>& model) {
 }
 
 void fuel_without_lhv(std::int32_t pipe) {
-  write_fmt(kUnitMessages, "(/,A,I3,/,A,/,A,/)", " 1.37 ERROR ---> NAMELIST &MEDIUM: PIPE = ", pipe,
+  write_fmt(kUnitMessages, "(/,A,I3,/,A,/,A,/)", " 1.69 ERROR ---> NAMELIST &MEDIUM: PIPE = ", pipe,
             "                 IF MEDIUM IS \"FUEL\" AND DEFAUL IS NOT \"STANCOAL\" THEN",
             "                 VARIABLE \"LHV\" MUST BE SPECIFIED IN THE NAMELIST &MEDIUM.");
   CNTERR();
@@ -231,6 +231,32 @@ void water_with_humidity(std::int32_t pipe) {
 }
 
 // ---- medium code from TYPE and SOURCE ----
+
+// The integers that choose a REFPROP fluid's reference state (1 the liquid
+// at the normal boiling point, 2 ASHRAE, 3 IIR) and its equation (1 CSD,
+// 2 MBWR, 3 the special one of ammonia). They are digits of the medium
+// code: any other value would make it the code of another medium.
+struct Selector {
+  std::string_view key;
+  std::int32_t MediumGroup::*value;
+  std::int32_t first, last;
+};
+constexpr Selector kRefpropSelectors[] = {{"NREFST", &MediumGroup::NREFST, 1, 3}, {"IEQN", &MediumGroup::IEQN, 1, 3}};
+
+// Whether every selector of a REFPROP fluid lies in its range; error 1.141
+// for each that does not.
+bool selectors_in_range(const MediumGroup& g) {
+  bool in_range = true;
+  for (const Selector& s : kRefpropSelectors) {
+    const std::int32_t v = g.*s.value;
+    if (v >= s.first && v <= s.last) continue;
+    write_fmt(kUnitMessages, "(/,A,I3,/,17X,A,' = ',I11,' IS OUTSIDE ITS RANGE ',I1,' TO ',I1,'.',/)",
+              " 1.141 ERROR ---> NAMELIST &MEDIUM: PIPE = ", g.PIPE, s.key, v, s.first, s.last);
+    CNTERR();
+    in_range = false;
+  }
+  return in_range;
+}
 
 enum class Fraction { None, Pair, LithiumBromide, Solution };
 
@@ -513,6 +539,7 @@ void RDMEDI(std::int32_t nlin, std::span<const std::int32_t> PIPNUM, std::span<s
       unknown = read_gas_or_fuel(g, i, a) || unknown;
       return;
     }
+    if (g.SOURCE == "REFPROP" && !selectors_in_range(g)) return;
     const auto r = resolve(g);
     if (!r) {
       wrong_type(g.TYPE, g.PIPE);

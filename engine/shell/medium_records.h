@@ -21,6 +21,7 @@
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/units.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/lists.h"
 #include "engine/base/workar.h"
 
@@ -53,10 +54,6 @@ void HUMWAT(std::int32_t PIPE, double RELHUM, double PMIX, double TMIX, double& 
 // not given, the first free slot is named "H2O" unless water is listed.
 // `fractions` may be empty when by_mass is set.
 void SPNORM(std::int32_t n, TextArray names, std::span<double> fractions, double WAMSFR, bool by_mass);
-
-// Reads the next group of its name from INFILE1: false at the end of the
-// file. A malformed group stops the run.
-bool read_next_group(corvane::runtime::NamelistGroup& group);
 
 // Reads at most nlin groups `name` from the start of INFILE1 into `g`
 // (reset before each read) and hands each to use(i), i the position of its

@@ -378,9 +378,26 @@ TEST_F(MediumRecords, WrongRecordsAreReportedAndCounted) {
        "                 UNKNOWN MODEL SPECIFIED FOR MEDALIS: Nowhere     \r\n\r\n",
        1},
       {" &MEDIUM PIPE=14, TYPE='FUEL', SPECIE='CH4', MOLFR=1 /",
-       "\r\n 1.37 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
+       "\r\n 1.69 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
        "                 IF MEDIUM IS \"FUEL\" AND DEFAUL IS NOT \"STANCOAL\" THEN\r\n"
        "                 VARIABLE \"LHV\" MUST BE SPECIFIED IN THE NAMELIST &MEDIUM.\r\n\r\n",
+       1},
+      // The selectors of a REFPROP fluid are digits of its medium code:
+      // out of range they made it another medium's (-60000: a Du Pont
+      // refrigerant's) or none.
+      {" &MEDIUM PIPE=14, SOURCE='REFPROP', TYPE='R134a', IEQN=-60000 /",
+       "\r\n 1.141 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
+       "                 IEQN =      -60000 IS OUTSIDE ITS RANGE 1 TO 3.\r\n\r\n",
+       1},
+      {" &MEDIUM PIPE=14, SOURCE='REFPROP', TYPE='R134a', NREFST=4, IEQN=-2147483648 /",
+       "\r\n 1.141 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
+       "                 NREFST =           4 IS OUTSIDE ITS RANGE 1 TO 3.\r\n\r\n"
+       "\r\n 1.141 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
+       "                 IEQN = -2147483648 IS OUTSIDE ITS RANGE 1 TO 3.\r\n\r\n",
+       2},
+      {" &MEDIUM PIPE=14, SOURCE='REFPROP', TYPE='R134a', NREFST=0 /",
+       "\r\n 1.141 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"
+       "                 NREFST =           0 IS OUTSIDE ITS RANGE 1 TO 3.\r\n\r\n",
        1},
       {" &MEDIUM PIPE=14, TYPE='NH3-H2O' /",
        "\r\n 1.38 ERROR ---> NAMELIST &MEDIUM: PIPE =  14\r\n"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "shared/formats/namelist.h"
 #include "platform/runtime/format.h"
@@ -10,11 +11,13 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/shell/stages.h"
+#include "engine/shell/terline_records.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
 
@@ -24,7 +27,6 @@ namespace {
 
 namespace fmt = corvane::formats;
 using corvane::runtime::NamelistGroup;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
 
 constexpr std::int32_t kTrue = -1;
@@ -89,6 +91,7 @@ class PartLoadReader {
         apdat_(WORKAR.reals(cAPDAT)) {}
 
   void read_all() {
+    furnaces_ = furnaces_named();
     corvane::runtime::units().rewind(kUnitInput);
     write_fmt(kUnitListing, "(//' DESIGN DATA FOR OFF-DESIGN CALCULATIONS'/' =======================================')");
     std::ranges::fill(tertab_, kNotGivenPreset);
@@ -96,9 +99,7 @@ class PartLoadReader {
     NamelistGroup group = r.group();
     for (std::int32_t n = 1; n <= c_.NDLOAD; ++n) {
       r.preset();
-      const NamelistStatus status = group.read(kUnitInput);
-      if (status == NamelistStatus::EndOfFile) return;
-      if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
+      if (!read_next_group(group)) return;
       for (std::int32_t p = 1; p <= c_.NAPP; ++p)
         if (cell(apnum_, c_.NAPP, p, 1) == r.no) store(p, r);
     }
@@ -113,10 +114,19 @@ class PartLoadReader {
       case DesignPoint::Turbine: turbine(p, r); return;
       case DesignPoint::Compressor: compressor(p, r); return;
       case DesignPoint::Exchanger:
-        if (is_radiation_furnace(type) && ISDEF(r.cstr)) {
+        if (!ISDEF(r.cstr)) {
+          heat_exchanger(p, type, r);
+        } else if (is_radiation_furnace(type) && std::ranges::find(furnaces_, r.no) != furnaces_.end()) {
           furnace(r);
         } else {
-          heat_exchanger(p, type, r);
+          // Any other exchanger's model would take its side 2 for flue gas
+          // radiating to a wall, whatever it carries.
+          write_fmt(kUnitMessages,
+                    "(/' 1.73 ERROR ---> NAMELIST &PARTLD'/"
+                    "17X,'HEAT EXCHANGER NO=',I3,' IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT.'/"
+                    "17X,'ITS RADIATION CONSTANT CSTR IS NOT READ !'/)",
+                    r.no);
+          CNTERR();
         }
         return;
       case DesignPoint::None: break;
@@ -175,8 +185,8 @@ class PartLoadReader {
   }
 
   void furnace(const PartLoadRecord& r) {
-    ++furnaces_;
-    if (furnaces_ > c_.NMTERL) {
+    ++furnace_rows_;
+    if (furnace_rows_ > c_.NMTERL) {
       write_fmt(kUnitMessages,
                 "(/' ERROR ---> NAMELIST &PARTLD: HEAT EXCHANGER NO=',I3,' IS A RADIATION FURNACE BEYOND THE',I3,"
                 "' OF &CYCLE NMTERL;'/12X,'ITS DESIGN DATA ARE IGNORED !'/)",
@@ -185,7 +195,7 @@ class PartLoadReader {
       return;
     }
     const double row[] = {static_cast<double>(r.no), r.cstr, r.tp, r.esttfu};
-    for (std::int32_t j = 1; j <= 4; ++j) cell(tertab_, c_.NMTERL, furnaces_, j) = row[j - 1];
+    for (std::int32_t j = 1; j <= 4; ++j) cell(tertab_, c_.NMTERL, furnace_rows_, j) = row[j - 1];
     write_fmt(kUnitListing, "(/' HEAT EXCHANGER NO=',I3,'  RADIATION CONSTANT             CRAD=',G10.5)", r.no, r.cstr);
     if (ISDEF(r.tp))
       write_fmt(kUnitListing, "(23X,' AVERAGE PIPEWALL TEMPERATURE     TP=',F10.2/)", r.tp);
@@ -230,7 +240,8 @@ class PartLoadReader {
   const CycleControl& c_;
   std::span<std::int32_t> apnum_, aptype_, pipnum_, pipcon_, odflag_, turblp_;
   std::span<double> turpbl_, turvbl_, turmbl_, turdvl_, turhrt_, hxodat_, tertab_, apdat_;
-  std::int32_t furnaces_ = 0;
+  std::vector<std::int32_t> furnaces_;  // named by &TERLIN records
+  std::int32_t furnace_rows_ = 0;
 };
 
 }  // namespace
@@ -253,16 +264,7 @@ void RDODPI() {
   for (std::int32_t record = 1; record <= nlin; ++record) {
     pipe = kNotGivenInt;
     desmas = dessv = desdpf = kNotGivenPreset;
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::EndOfFile) break;
-    if (status == NamelistStatus::Error) {
-      write_fmt(kUnitMessages,
-                "(/' 1.130 ERROR   ---> NAMELIST &ODPIPE'/"
-                "20X,'AN ILLEGAL VARIABLE APPEARED IN THE ',I3,'th NAMELIST &ODPIPE !'/20X,'NAMELIST IGNORED.'/)",
-                n + 1);
-      CNTERR();
-      continue;
-    }
+    if (!read_next_group(group)) break;
     ++n;
     if (!ISDEFI(pipe)) {
       write_fmt(kUnitMessages,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/stop.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
@@ -119,11 +121,41 @@ TEST_F(OffDesignRecords, TurbineWithoutBleedersAndRecordsBeyondTheCount) {
   EXPECT_EQ(NERRS(), 0);
 }
 
+// A radiation constant is read only for a furnace: an exchanger of the
+// furnace's type that a &TERLIN record names. Any other exchanger's model
+// would take it for a furnace radiating its side 2 to a wall.
+TEST_F(OffDesignRecords, ARadiationConstantIsReadOnlyForAFurnaceNamedByTerlin) {
+  struct Case { const char* what; std::int32_t type; const char* terlin; bool furnace; };
+  const Case cases[] = {{"named furnace", 12, " &TERLIN NO=7 &END\r\n", true},
+                        {"no &TERLIN record", 12, "", false},
+                        {"&TERLIN names another", 12, " &TERLIN NO=3 &END\r\n", false},
+                        {"plain heat exchanger", 6, " &TERLIN NO=7 &END\r\n", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh_folder();
+    RSTCNT();
+    plant(1, std::string(" &PARTLD NO=7,CSTR=0.4E-08,ESTTFU=900.0 &END\r\n") + c.terlin);
+    WORKAR.integers(cAPTYPE)[1] = c.type;
+    RDPARL();
+    finish();
+    EXPECT_EQ(WORKAR.reals(cTERTAB)[0], c.furnace ? 7.0 : kNotGivenPreset);
+    EXPECT_EQ(NERRS(), c.furnace ? 0 : 1);
+    const auto m = messages();
+    EXPECT_EQ(std::find(m.begin(), m.end(), " 1.73 ERROR ---> NAMELIST &PARTLD") != m.end(), !c.furnace);
+    if (!c.furnace) {
+      EXPECT_NE(std::find(m.begin(), m.end(),
+                          "                 HEAT EXCHANGER NO=  7 IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT."),
+                m.end());
+    }
+  }
+}
+
 TEST_F(OffDesignRecords, FurnaceAndCompressor) {
   plant(3,
         " &PARTLD NO=7,CSTR=1.5E-8,TP=600.0 &END\r\n"
         " &PARTLD NO=8,ETHAID=0.85,DESVOL=12.5,PRATID=15.0 &END\r\n"
-        " &PARTLD NO=7,CSTR=2.0E-8,ESTTFU=1100.0 &END\r\n");
+        " &PARTLD NO=7,CSTR=2.0E-8,ESTTFU=1100.0 &END\r\n"
+        " &TERLIN NO=7 &END\r\n");
   WORKAR.integers(cAPTYPE)[1] = 12;
   WORKAR.integers(cAPTYPE)[2] = 29;
   RDPARL();
@@ -170,7 +202,7 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
         " &ODPIPE PIPE=0 &END\r\n"
         " &ODPIPE PIPE=99 &END\r\n"
         " &ODPIPE DESMAS=1.0 &END\r\n"
-        " &ODPIPE BOGUS=1 &END\r\n"
+        " &ODPIPE PIPE=14,DESMAS=1.0 &END\r\n"
         " &ODPIPE PIPE=18,DESMAS=5.5,DESSV=12.25,DESDPF=0.02 &END\r\n");
   auto pdf = WORKAR.reals(cPDFDAT);
   std::ranges::fill(pdf, kNotGivenPreset);
@@ -186,8 +218,8 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
   // The ninth record is beyond NLIN and is not read.
   EXPECT_FALSE(ISDEF(odd[7]));
   EXPECT_TRUE(CYCCOM.ODPFLG);
-  EXPECT_EQ(NERRS(), 4);
-  EXPECT_EQ(NWRNS(), 3);
+  EXPECT_EQ(NERRS(), 3);
+  EXPECT_EQ(NWRNS(), 4);
   const auto m = messages();
   const std::vector<std::string> firsts = {
       " 1.136 WARNING ---> NAMELIST &ODPIPE PIPE =  11 SPECIFIED MORE THAN ONCE !",
@@ -196,15 +228,13 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
       " 1.132 ERROR   ---> NAMELIST &ODPIPE PIPE =   0",
       " 1.133 ERROR   ---> NAMELIST &ODPIPE PIPE =  99",
       " 1.131 ERROR   ---> NAMELIST &ODPIPE",
-      " 1.130 ERROR   ---> NAMELIST &ODPIPE",
+      " 1.135 WARNING ---> NAMELIST &ODPIPE PIPE =  14",
   };
   std::vector<std::string> heads;
   for (std::size_t i = 0; i + 1 < m.size(); ++i)
     if (m[i].empty() && !m[i + 1].empty()) heads.push_back(m[i + 1]);
   EXPECT_EQ(heads, firsts);
   EXPECT_NE(std::find(m.begin(), m.end(), "                    IN THE   7th NAMELIST &ODPIPE THE PIPE NUMBER HAS NOT"),
-            m.end());
-  EXPECT_NE(std::find(m.begin(), m.end(), "                    AN ILLEGAL VARIABLE APPEARED IN THE   8th NAMELIST &ODPIPE !"),
             m.end());
   EXPECT_EQ(listing(), (std::vector<std::string>{
                            "",
@@ -220,14 +250,15 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
                        }));
 }
 
-TEST_F(OffDesignRecords, OnlyUnreadablePipeRecordsLeaveNoTable) {
-  plant(0, " &ODPIPE BOGUS=1 &END\r\n &ODPIPE PIPE=11,WRONG=2 &END\r\n");
-  CYCCOM.ODPFLG = true;
-  RDODPI();
+// A record that cannot be read is not passed over: the plant it leaves
+// would be another one.
+TEST_F(OffDesignRecords, AnUnreadablePipeRecordStopsTheRun) {
+  plant(0, " &ODPIPE PIPE=11,DESMAS=10.0 &END\r\n &ODPIPE PIPE=12,DESMAS=NaN &END\r\n");
+  EXPECT_THROW(RDODPI(), corvane::runtime::RunStopped);
   finish();
-  EXPECT_FALSE(CYCCOM.ODPFLG);
-  EXPECT_TRUE(listing().empty());
-  EXPECT_EQ(NERRS(), 2);
+  EXPECT_EQ(NERRS(), 1);
+  const auto m = messages();
+  EXPECT_NE(std::find(m.begin(), m.end(), " Error: namelist group &ODPIPE: bad value for DESMAS: NaN"), m.end());
 }
 
 }  // namespace

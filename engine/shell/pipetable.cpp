@@ -163,7 +163,7 @@ void CYCCHK() {
   // order of the pair's first and then its second pipe.
   for (const auto& [i, j] : same_number_pairs(pipnum.first(static_cast<std::size_t>(std::max(nlin, 0))))) {
     write_fmt(kUnitMessages,
-              "(/' 1.66 ERROR ---> MORE THAN ONE PIPE NUMBER ',I3,' .'/"
+              "(/' 1.70 ERROR ---> MORE THAN ONE PIPE NUMBER ',I3,' .'/"
               "17X,'DOUBLE PIPENUMBERS ARE NOT ALLOWED !'/)",
               pipnum[static_cast<std::size_t>(i - 1)]);
     CNTERR();

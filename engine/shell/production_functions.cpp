@@ -16,6 +16,7 @@
 #include "engine/base/cyccom.h"
 #include "engine/shell/energy_columns.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
@@ -72,9 +73,7 @@ class ProductionFunctions {
     double factor = 0.0;  // the generator factor, carried from record to record
     for (std::int32_t r = 1; r <= c_.NPRODF; ++r) {
       ipapp.fill(0);
-      if (group.read(kUnitInput) != corvane::runtime::NamelistStatus::Found)
-        stop_with_error(" Error: namelist group &" + group.name() + ": " +
-                        (group.error().empty() ? std::string("fewer groups than NPRODF") : group.error()));
+      if (!read_next_group(group)) stop_with_error(" Error: namelist group &" + group.name() + ": fewer groups than NPRODF");
       check_physical_range(group.name(), "", "POWER", Quantity::Power, power, c_.EPS);
       const std::int32_t column = next_energy_column(group.name());
       std::int32_t listed = 0, idle = 0;

@@ -20,6 +20,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/lists.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
@@ -34,7 +35,6 @@ namespace vorcalc {
 namespace {
 
 namespace fmt = corvane::formats;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::Text;
 using corvane::runtime::write_fmt;
 
@@ -160,6 +160,23 @@ void check_keys_of_type(const ApdataRecord& r, std::span<const ApdataKey* const>
   }
 }
 
+// A given item that the type's model does not read (its row's `unread`) is
+// named and dropped before the defaults: the run goes on as if it had not
+// been given, and no result is judged by a value the model never took.
+void drop_unread_items(ApdataRecord& r, std::span<const ApdataKey* const> given) {
+  if (!ISTYPE(r.type)) return;
+  // The code the defaults will give it when none is given.
+  const std::int32_t eeqcod = ISDEFI(r.eeqcod) ? r.eeqcod : trait_of(r.type, &ApparatusTypeRow::eeqcod);
+  for (const ApdataKey* key : given) {
+    if (!is_item_key(r.type, *key) || model_reads(r.type, eeqcod, key->name)) continue;
+    write_fmt(kUnitMessages,
+              "(/' 1.29 WARNING ---> NAMELIST &APDATA'/19X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+              "' WITH EEQCOD =',I2,' DOES NOT READ ',A,'.'/19X,'ITS MODEL HAS NO PLACE FOR IT: ',A,' IS IGNORED !'/)",
+              r.no, r.type, corvane::formats::default_apparatus_name(r.type), eeqcod, key->name, key->name);
+    r.items[static_cast<std::size_t>(key->slot - 1)] = kNotGivenPreset;
+  }
+}
+
 // Every given real of the record within its physical range.
 void check_ranges(const ApdataRecord& r, std::span<const ApdataKey* const> given, double eps) {
   if (!ISTYPE(r.type)) return;
@@ -258,7 +275,7 @@ void check_pressure_direction(const ApdataRecord& r, double eps) {
   };
   const auto refuse = [&](std::string_view key, double value, std::string_view must) {
     write_fmt(kUnitMessages,
-              "(/' 1.020 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
+              "(/' 1.028 ERROR ---> NAMELIST &APDATA'/17X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
               "': ',A,' =',1PE13.5/17X,'MUST BE ',A,': THE PRESSURE WOULD GO THE WRONG WAY !')",
               r.no, r.type, ty::default_apparatus_name(r.type), key, value, must);
     CNTERR();
@@ -319,15 +336,14 @@ void RDAPDA() {
 
   for (std::int32_t n = 1; n <= c.NAPP; ++n) {
     r.preset();
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &APDATA: " + group.error());
-    if (status == NamelistStatus::EndOfFile) {
+    if (!read_next_group(group)) {
       write_napp_mismatch(c.NAPP, false);
       return;
     }
+    given_real_keys(group.given(), given);
+    drop_unread_items(r, given);
     DEFAPP(r.type, r.items, r.eeqcod, r.name, r.no, r.kind);
     check_number_and_type(r);
-    given_real_keys(group.given(), given);
     check_keys_of_type(r, given);
     check_ranges(r, given, c.EPS);
     check_divisors(r, c.EPS);

@@ -9,6 +9,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
@@ -21,8 +22,22 @@ namespace vorcalc {
 namespace {
 
 using corvane::runtime::NamelistGroup;
-using corvane::runtime::NamelistStatus;
 using corvane::runtime::write_fmt;
+
+struct TerlinRecord {
+  std::int32_t no = kNotGivenInt;
+  double tp = kNotGivenPreset;
+
+  void preset() {
+    no = kNotGivenInt;
+    tp = kNotGivenPreset;
+  }
+  NamelistGroup group() {
+    NamelistGroup g(corvane::formats::group::kTerLinden);
+    g.bind("NO", no).bind("TP", tp);
+    return g;
+  }
+};
 
 void record_error(const char* number, const char* text, std::int32_t no) {
   CNTERR();
@@ -43,17 +58,14 @@ void RDTERL() {
     return tertab[static_cast<std::size_t>((k - 1) * c.NMTERL + i - 1)];
   };
   corvane::runtime::units().rewind(kUnitInput);
-  std::int32_t no = kNotGivenInt;
-  double tp = kNotGivenPreset;
-  NamelistGroup group(corvane::formats::group::kTerLinden);
-  group.bind("NO", no).bind("TP", tp);
+  TerlinRecord r;
+  NamelistGroup group = r.group();
+  const std::int32_t& no = r.no;
+  const double& tp = r.tp;
   for (std::int32_t i = 1; i <= c.NMTERL; ++i) {
     for (std::int32_t k = 1; k <= kTerlinColumns; ++k) row(i, k) = kNotGivenPreset;
-    no = kNotGivenInt;
-    tp = kNotGivenPreset;
-    const NamelistStatus status = group.read(kUnitInput);
-    if (status == NamelistStatus::EndOfFile) return;
-    if (status == NamelistStatus::Error) stop_with_error(" Error: namelist group &" + group.name() + ": " + group.error());
+    r.preset();
+    if (!read_next_group(group)) return;
 
     if (no == kNotGivenInt) {
       record_error("1.121", "NO APPARATUS NUMBER SPECIFIED FOR USE OF TER LINDEN DIAGRAM !", no);
@@ -75,6 +87,16 @@ void RDTERL() {
                 tp, kWallTemperatureLow, kWallTemperatureHigh);
     }
   }
+}
+
+std::vector<std::int32_t> furnaces_named() {
+  std::vector<std::int32_t> numbers;
+  corvane::runtime::units().rewind(kUnitInput);
+  TerlinRecord r;
+  NamelistGroup group = r.group();
+  for (r.preset(); read_next_group(group); r.preset())
+    if (r.no != kNotGivenInt) numbers.push_back(r.no);
+  return numbers;
 }
 
 }  // namespace vorcalc

@@ -13,6 +13,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/item_table.h"
 #include "engine/base/listing.h"
 #include "engine/base/marker.h"
@@ -140,19 +141,10 @@ void RDSYST(std::int32_t NCYCLE, std::span<CycleType> systyp) {
   group.bind(fmt::system::kSYSTYP, std::span<CycleType>(values));
   auto& u = corvane::runtime::units();
   u.rewind(kUnitInput);
-  const auto status = group.read(kUnitInput);
-  if (status == corvane::runtime::NamelistStatus::EndOfFile) {
+  if (!read_next_group(group)) {
     write_fmt(kUnitMessages,
               "(/' 1.300  ERROR  ---> NAMELIST \"&SYSTEM\" IS MISSING!'/"
               "20X,'IT IS OBLIGED TO GIVE THIS NAMELIST IN THE INPUT.')");
-    CNTERR();
-    return;
-  }
-  if (status == corvane::runtime::NamelistStatus::Error) {
-    write_fmt(kUnitMessages,
-              "(/' 1.301  ERROR  ---> NAMELIST &SYSTEM:'/"
-              "20X,'AN UNKNOWN VARIABLE APPEARED. THE ONLY POSSIBLE VARIABLE'/"
-              "20X,'IN NAMELIST &SYSTEM IS \"SYSTYP\".')");
     CNTERR();
     return;
   }

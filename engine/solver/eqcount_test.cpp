@@ -76,8 +76,6 @@ TEST_F(EquationCount, RefusedSystemTypesAndCounts) {
       {"no &SYSTEM", "", {9, 8, 9}, 1,
        "\r\n 1.300  ERROR  ---> NAMELIST \"&SYSTEM\" IS MISSING!\r\n"
        "                    IT IS OBLIGED TO GIVE THIS NAMELIST IN THE INPUT.\r\n"},
-      {"unknown key", " &SYSTEM SYSTEM='OPEN' &END\n", {9, 8, 9}, 1,
-       "\r\n 1.301  ERROR  ---> NAMELIST &SYSTEM:\r\n"},
       {"lower case", " &SYSTEM SYSTYP='closed' &END\n", {9, 8, 9}, 1,
        "\r\n 1.303  ERROR  ---> NAMELIST &SYSTEM:\r\n"
        "                    ONE OR MORE VALUES ASSIGNED TO \"SYSTYP\" ARE NOT EQUAL\r\n"

@@ -40,6 +40,7 @@ void write_singular_system() {
             "(/17X,'PLEASE REFER TO THE MANUAL TO SEE THE EQUATIONS'/"
             "17X,'THAT A CERTAIN APPARATUS TYPE WILL SUPPLY TO THE SYSTEM'/"
             "17X,'MATRIX FOR CALCULATING THE MASS FLOWS IN THE SYSTEM.')");
+  CNTERR();
 }
 
 // The rows of the system outside the fixed ones fit into it and into the
@@ -115,7 +116,6 @@ void MFLOWEQ(const MassFlowSystem& s, Pipes pipes, EquationStore& equations, con
     // The analysis works on a copy, so that the fixed rows stay as built.
     EQBASE.copy_to_columns(EQWORK);
     LINAFH(EQWORK, MFLNEW, n, EPS, ier);
-    CNTERR();
     return;
   }
   const bool relaxed = it > 2 && it < MAXUR;
@@ -179,6 +179,7 @@ void LINAFH(std::span<double> A, std::span<double> W, std::int32_t N, double EPS
             "(/' 6.12 ERROR ---> SINGULAR MATRIX CONSISTING OF',I2,' SETS OF INTERDEPENDENT'/"
             "17X,'ROWS IN SUBROUTINE =LINAFH= .')",
             static_cast<std::int32_t>(n - rank));
+  CNTERR();
   std::vector<double> y(n);
   for (std::size_t p = rank; p < n; ++p) {
     std::fill(y.begin(), y.end(), 0.0);

@@ -114,7 +114,7 @@ TEST_F(MassFlows, TwoIdenticalEnergyEquationsMakeTheSystemSingular) {
   EXPECT_EQ(s.pipmfl, (std::vector<double>{7.0, 7.0, 7.0}));
   EXPECT_EQ(s.pipmrk, (std::vector<std::int32_t>{0, 0, 0}));
   EXPECT_DOUBLE_EQ(s.base(2, 2), 0.1);  // the fixed and rebuilt rows stay
-  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(NERRS(), 2);  // 6.11 and 6.12, each worded ERROR
   const std::string indent(17, ' ');
   const std::string want =
       " LAST ELIMINATION STEP IS:\r\n"
@@ -195,7 +195,7 @@ TEST_F(MassFlows, DependentSetsWithTheirFactors) {
   EXPECT_EQ(ier, 0);
   const std::string m = messages();
   EXPECT_EQ(m.find(" 6.12 ERROR ---> SINGULAR MATRIX CONSISTING OF 2 SETS OF INTERDEPENDENT"), 2u);
-  EXPECT_EQ(NERRS(), 0);  // the caller counts
+  EXPECT_EQ(NERRS(), 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/base/apitem.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
@@ -163,10 +164,7 @@ void RDOPTI(std::span<const std::int32_t> APNUM, std::int32_t NAPP, std::span<co
       .bind("DATVAR", std::span(in.DATVAR))
       .bind("METHOD", in.METHOD);
   corvane::runtime::units().rewind(kUnitInput);
-  const auto status = g.read(kUnitInput);
-  if (status == corvane::runtime::NamelistStatus::Error)
-    stop_with_error(" Error: namelist group &" + g.name() + ": " + g.error());
-  if (status != corvane::runtime::NamelistStatus::Found) {
+  if (!read_next_group(g)) {
     in.NOPTCY = 0;
     return;
   }

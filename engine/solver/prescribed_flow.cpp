@@ -106,7 +106,7 @@ bool vary_for_flows(const FlowVariations& v, Pipes pipes, ApparatusTable apps, d
       if (side * value <= kLowestValue) {
         corvane::runtime::write_fmt(
             kUnitMessages,
-            "(/' 6.03 WARNING ---> DURING ITERATION TO CALCULATE THE BEST FIT OF INPUT'/"
+            "(/' 6.17 WARNING ---> DURING ITERATION TO CALCULATE THE BEST FIT OF INPUT'/"
             "19X,'CONDITION OF VARIABLE ',A6,' OF APPARATUS NUMBER ',I3/"
             "19X,'SUBJECT TO INITIALIZED MASS FLOW IN PIPE NUMBER ',I3,' .'/"
             "19X,'THIS CONDITION IS NOW: ',F12.4/"

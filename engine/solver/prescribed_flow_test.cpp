@@ -104,7 +104,7 @@ TEST_F(PrescribedFlow, ValueDrivenToTheFloorIsHeldAtOneHundredth) {
   EXPECT_EQ(NWRNS(), 1);  // warning 6.03 below
   EXPECT_EQ(messages(),
             "\r\n"
-            " 6.03 WARNING ---> DURING ITERATION TO CALCULATE THE BEST FIT OF INPUT\r\n"
+            " 6.17 WARNING ---> DURING ITERATION TO CALCULATE THE BEST FIT OF INPUT\r\n"
             "                   CONDITION OF VARIABLE  DELM  OF APPARATUS NUMBER  10\r\n"
             "                   SUBJECT TO INITIALIZED MASS FLOW IN PIPE NUMBER   2 .\r\n"
             "                   THIS CONDITION IS NOW:      -2.7000\r\n"

@@ -73,7 +73,7 @@ TEST_F(Prints, SingularMassFlowSystemPrintsItsAugmentedMatrix) {
   d.EQBASE = &eqbase, d.EQBRHS = eqbrhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
   d.PIPMRK = PipeMarks(pipmrk), d.PIPXI = pipxi;
   MFLOWEQ({1, 2, 2, 0, 25, 0, 2, eqwork, mflnew, &eqmat}, d, d, d);
-  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(NERRS(), 2);  // 6.11 and 6.12
   EXPECT_EQ(listing(), "1 M A T R I X  =A=\r\n"
                        "           1           2           3\r\n"
                        "\r\n"

@@ -122,7 +122,8 @@ TEST_P(DependentRows, GetTheDenseDiagnosisOnEitherPath) {
   d.EQBASE = &eqbase, d.EQBRHS = rhs, d.EQRHS = eqrhs, d.PIPNUM = pipnum, d.PIPMFL = pipmfl, d.PIPH = piph;
   d.PIPMRK = PipeMarks(pipmrk), d.PIPXI = pipxi;
   MFLOWEQ({1, n, n, 0, 25, 0, 2, eqwork, mflnew, &eqmat}, d, d, d);
-  EXPECT_EQ(NERRS(), 1);
+  // 6.11, and 6.12 where the analysis names the dependent rows: each its error.
+  EXPECT_EQ(NERRS(), dependence.rows_named ? 2 : 1);
   EXPECT_EQ(pipmfl, std::vector<double>(l, 7.0));
   const std::string text = messages();
   EXPECT_NE(text.find(" 6.11 ERROR ---> THE SYSTEM OF EQUATIONS TO CALCULATE THE MASS FLOWS IS"), std::string::npos);

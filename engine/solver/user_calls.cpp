@@ -15,6 +15,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
+#include "engine/base/input_groups.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
 #include "engine/base/pipehelp.h"
@@ -49,7 +50,7 @@ void read_lists(UserRoutineLists& l) {
   corvane::runtime::NamelistGroup g(corvane::formats::group::kUserRoutines);
   g.bind("IAPSUB", std::span(apparatus)).bind("IPISUB", std::span(pipes)).bind("IDUMMY", std::span(dummies));
   corvane::runtime::units().rewind(kUnitInput);
-  if (g.read(kUnitInput) != corvane::runtime::NamelistStatus::Found) return;
+  if (!read_next_group(g)) return;
   const auto given = [](std::span<const std::int32_t> list, std::vector<std::int32_t>& out) {
     std::ranges::copy_if(list, std::back_inserter(out), [](std::int32_t n) { return n != 0; });
   };

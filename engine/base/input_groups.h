@@ -1,0 +1,17 @@
+// Reading the namelist groups of the data set INFILE1.
+#pragma once
+
+#include "platform/runtime/namelist.h"
+
+namespace vorcalc {
+
+// Reads the next group of its name from INFILE1: false at the end of the
+// file. Every group of the data set is read here, so that one rule holds
+// for all: a group that cannot be read (a key the group does not have, a
+// value of the wrong form: "NaN", "Inf", a number beyond its type's range,
+// a text where a number belongs) stops the run with a counted error that
+// names the group, the key and what was given. A reader that went on
+// without it would calculate a plant other than the one given.
+bool read_next_group(corvane::runtime::NamelistGroup& group);
+
+}  // namespace vorcalc
