@@ -206,10 +206,10 @@ TEST_F(AbsorptionChiller, CoefficientOfPerformance) {
 
 }  // namespace
 
-// With the exergy evaluation (a valid &ENVIRN) the chiller's total loss is
-// next to zero, so the shares of it run to millions of per cent: they are
-// written in E form in their columns, never as asterisks, and the run ends
-// normally.
+// With the exergy evaluation (a valid &ENVIRN) the chiller's hot, cooling
+// and chilled water bring 308.97 kW of exergy in (the listing's exergy
+// flows of pipes 13, 15, 17 and 19: 293.93 + 0.53 + 1.30 + 13.22 kW, and
+// the pump's 0.01 kW besides), and every loss is a share of that.
 struct AbsorptionChillerExergy : Plant {
   void SetUp() override {
     Plant::SetUp();
@@ -234,11 +234,12 @@ struct AbsorptionChillerExergy : Plant {
   }
 };
 
-TEST_F(AbsorptionChillerExergy, LossSharesBeyondTheirFixedFormatTakeTheEForm) {
+TEST_F(AbsorptionChillerExergy, LossSharesAreOfTheExergyBroughtIn) {
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
   const std::string listing = text("OUTFIL1");
   EXPECT_EQ(listing.find("****"), std::string::npos);
-  EXPECT_NE(listing.find("|   3  CONDENSER       4      |          7.67 |          0.00 |          7.67 | 1.52E+05     |"),
+  // 7.67 / 308.97 = 2.48 %.
+  EXPECT_NE(listing.find("|   3  CONDENSER       4      |          7.67 |          0.00 |          7.67 |     2.48     |"),
             std::string::npos);
 }
 

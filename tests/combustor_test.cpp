@@ -11,6 +11,8 @@
 // 0.08046, N2 0.72644. No heat leaves: the flue gas carries the feed's
 // enthalpy, m3 h3 = m1 h1 + m2 h2.
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,109 @@ TEST_F(Burner, MethaneInAirReachesItsAdiabaticState) {
   EXPECT_NEAR(flue_fraction("CO2") + flue_fraction("CO"), 0.08046, 0.0002);
   EXPECT_NEAR(flue_fraction("N2"), 0.72644, 0.001);
   EXPECT_GT(flue_fraction("CO"), 0.0);
+}
+
+// The exergy example with its air source at 1.2 bar and its fuel at 1.1
+// bar: the combustor's inlets meet at the lower pressure, so the air is
+// throttled along its pipe and the fuel arrives at its own 1.1 bar. The
+// plant gives that alone and as either copy of a data set that holds it
+// twice (the other copy the example as it is), whatever order the passes
+// then meet the combustor's inlets in.
+struct TwoCopies : Plant {
+  static constexpr int kApparatus = 7, kPipes = 6, kCycles = 2;
+  // The example's data set, its air source at `air` bar.
+  std::string plant(const std::string& air) {
+    std::string data = text("INFILE1");
+    const std::string from = "NO=2, TYPE=10, POUT=1.1,";
+    const std::size_t at = data.find(from);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) data.replace(at, from.size(), "NO=2, TYPE=10, POUT=" + air + ",");
+    return data;
+  }
+  // The records of a plant's data set from its apparatus data to its
+  // environment, every apparatus, pipe and cycle number moved on by
+  // `copies` plants' counts, in three runs: the apparatus data, the pipe
+  // rows, the rest.
+  static std::vector<std::string> records(const std::string& data, int copies) {
+    std::vector<std::string> apparatus, pipe_rows, rest;
+    std::istringstream in(data.substr(data.find(" &APDATA"), data.find(" &ENVIRN") - data.find(" &APDATA")));
+    const std::regex number("(NO=|PIPE=|IPAPP=)([0-9]+)");
+    const std::regex pipe_row("^ *([0-9]+) +([0-9]+) +([0-9]+) +([0-9]+) +([0-9]+)");
+    const auto on = [&](const std::string& n, int count) { return std::to_string(std::stoi(n) + copies * count); };
+    for (std::string l; std::getline(in, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      std::smatch m;
+      if (std::regex_search(l, m, pipe_row)) {
+        pipe_rows.push_back(" " + on(m[1], kPipes) + " " + on(m[2], kApparatus) + " " + on(m[3], kApparatus) + " " +
+                            m[4].str() + " " + on(m[5], kCycles));
+      } else if (std::regex_search(l, m, number)) {
+        const std::string key = m[1];
+        (key == "NO=" ? apparatus : rest)
+            .push_back(m.prefix().str() + key + on(m[2], key == "PIPE=" ? kPipes : kApparatus) + m.suffix().str());
+      }
+    }
+    apparatus.insert(apparatus.end(), pipe_rows.begin(), pipe_rows.end());
+    apparatus.insert(apparatus.end(), rest.begin(), rest.end());
+    return apparatus;
+  }
+  // Two plants in one data set, the first's environment for both.
+  static std::string both(const std::string& first, const std::string& second) {
+    const std::vector<std::string> a = records(first, 0), b = records(second, 1);
+    std::string out =
+        "Two plants\r\n &CYCLE NAPP=14, NLIN=12, NCYCLE=4, NPRODF=2, IF=97 &END\r\n"
+        " &SYSTEM SYSTYP='OPEN', 'OPEN', 'OPEN', 'OPEN' &END\r\n";
+    // Each run of the first plant followed by the same run of the second.
+    std::size_t i = 0, j = 0;
+    const auto kind = [](const std::string& l) {
+      return l.find("&APDATA") != std::string::npos ? 0 : l.find('&') == std::string::npos ? 1 : 2;
+    };
+    for (int k = 0; k <= 2; ++k) {
+      for (; i < a.size() && kind(a[i]) == k; ++i) out += a[i] + "\r\n";
+      for (; j < b.size() && kind(b[j]) == k; ++j) out += b[j] + "\r\n";
+    }
+    return out + first.substr(first.find(" &ENVIRN"));
+  }
+};
+
+TEST_F(TwoCopies, TheCombustorsInletPressureDoesNotHangOnThePassOrder) {
+  copy_example("exergy");
+  const std::string example = plant("1.1"), raised = plant("1.2");
+  struct Case {
+    const char* what;
+    std::string data;
+    int first_pipe;  // of the plant with the raised air pressure
+  };
+  const Case cases[] = {
+      {"alone", raised, 1}, {"copy 1", both(raised, example), 1}, {"copy 2", both(example, raised), 7}};
+  std::vector<PipeRow> alone;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("INFILE1", c.data);
+    ASSERT_EQ(run("-s"), 0);
+    ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    const std::vector<PipeRow> all = pipes();
+    // The rows from index 1, by pipe number.
+    ASSERT_GE(all.size(), static_cast<std::size_t>(c.first_pipe + kPipes));
+    const std::vector<PipeRow> p(all.begin() + c.first_pipe, all.begin() + c.first_pipe + kPipes);
+    // p[0] the fuel, p[1] the air, p[2] the flue gas.
+    EXPECT_DOUBLE_EQ(p[0].p, 1.1);
+    EXPECT_DOUBLE_EQ(p[0].p_end, 1.1);
+    EXPECT_DOUBLE_EQ(p[1].p, 1.2);
+    EXPECT_DOUBLE_EQ(p[1].p_end, 1.1);
+    EXPECT_DOUBLE_EQ(p[2].p, 1.05);
+    if (alone.empty()) {
+      alone = p;
+      continue;
+    }
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      SCOPED_TRACE("pipe " + std::to_string(k + 1));
+      EXPECT_EQ(p[k].m, alone[k].m);
+      EXPECT_EQ(p[k].t, alone[k].t);
+      EXPECT_EQ(p[k].h, alone[k].h);
+      EXPECT_EQ(p[k].t_end, alone[k].t_end);
+      EXPECT_EQ(p[k].h_end, alone[k].h_end);
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // first predefined environment (25 deg C, 1.01325 bar) and the fuel exergy
 // of boiler and reheater.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -62,10 +63,15 @@ struct ExergyListing : Plant {
   // LOSS) under `pipe_rows`, the environment section's under `environment`.
   std::map<int, std::vector<double>> apparatus, environment, pipe_rows;
   std::map<int, std::vector<std::string>> efficiencies;
+  // The share column's text of every row of the apparatus and pipes, and
+  // of the totals.
+  std::map<int, std::string> apparatus_share, pipe_share;
+  std::string total_share;
   std::vector<double> total;
   std::vector<std::string> table;
   void read_exergy_table() {
     apparatus.clear(), environment.clear(), pipe_rows.clear(), efficiencies.clear();
+    apparatus_share.clear(), pipe_share.clear(), total_share.clear();
     total.clear(), table.clear();
     bool in_table = false, env = false;
     for (const std::string& l : lines("OUTFIL1")) {
@@ -85,13 +91,19 @@ struct ExergyListing : Plant {
       if (cells.size() < 4) continue;
       const auto head = words(cells[0]);
       const auto number = [&](std::size_t c) { return std::stod(cells[c]); };
+      const std::string share = cells.size() >= 5 && !words(cells[4]).empty() ? words(cells[4])[0] : "";
       if (head.size() == 1 && head[0] == "TOTAL:") {
         total = {number(1), number(2), number(3)};
+        total_share = share;
         break;
       }
-      if (head.size() == 2 && head[1] == "PIPE") pipe_rows[std::stoi(head[0])] = {number(1), number(3)};
+      if (head.size() == 2 && head[1] == "PIPE") {
+        pipe_rows[std::stoi(head[0])] = {number(1), number(3)};
+        pipe_share[std::stoi(head[0])] = share;
+      }
       if (head.size() < 3 || !std::isdigit(static_cast<unsigned char>(head[0][0]))) continue;
       (env ? environment : apparatus)[std::stoi(head[0])] = {number(1), number(2), number(3)};
+      if (!env) apparatus_share[std::stoi(head[0])] = share;
       if (!env && cells.size() >= 7) efficiencies[std::stoi(head[0])] = {words(cells[5])[0], words(cells[6])[0]};
     }
   }
@@ -151,9 +163,12 @@ TEST_F(SteamPlantExergy, EveryBalanceCloses) {
   // every apparatus and pipe: no second row, no remark.
   for (const std::string& l : table) EXPECT_EQ(l.find("1)"), std::string::npos) << l;
   // Fuel exergy of boiler and reheater: EXFUEL x DELM, DELM their heat over
-  // LHV; the environment section lists it as TOT = W = -X.
-  ASSERT_TRUE(environment.count(1) && environment.count(3));
-  const double fuel = -(environment[1][0] + environment[3][0]);
+  // LHV; the environment section lists it as TOT = W = -X, and the
+  // cooling water's exergy that source 11 brings in likewise.
+  ASSERT_TRUE(environment.count(1) && environment.count(3) && environment.count(11));
+  for (const int no : {1, 3, 11}) EXPECT_EQ(environment[no][1], environment[no][0]);
+  EXPECT_EQ(environment[11][2], 0.0);
+  const double fuel = -(environment[1][0] + environment[3][0] + environment[11][0]);
   // Input minus loss is what the turbines deliver and the pumps take:
   //   4487.18 + 9040.07 - 6.56 - 162.94 = 13357.75 kW.
   double power = 0.0;
@@ -183,7 +198,7 @@ TEST_F(SteamPlantExergy, WithoutFuelExergyTheRiseOfTheSteamIsTheInput) {
   EXPECT_FALSE(apparatus.count(1) || apparatus.count(3));
   EXPECT_EQ(environment[1][0], environment[1][1]);
   EXPECT_EQ(environment[1][2], 0.0);
-  const double input = -(environment[1][0] + environment[3][0]);
+  const double input = -(environment[1][0] + environment[3][0] + environment[11][0]);
   EXPECT_NEAR(input - total[2], 13360.18, 1e-3 * 13360.18);
 }
 
@@ -259,12 +274,15 @@ TEST_F(BurnerExergy, ChemicalExergiesAndTheBalances) {
       EXPECT_EQ(l.find("1)"), std::string::npos) << l;
     }
   }
-  // The fuel source's exergy is the input (TOT = W = -input) and equals the
-  // total loss.
-  ASSERT_TRUE(environment.count(1));
-  const double input = -environment[1][0];
+  // The sources' exergy, the fuel's (1), the air's (2) and the feed
+  // water's (6), is the input (TOT = W = -input) and equals the total loss.
+  double input = 0.0;
+  for (const int no : {1, 2, 6}) {
+    ASSERT_TRUE(environment.count(no));
+    EXPECT_NEAR(environment[no][1], environment[no][0], 0.01);
+    input -= environment[no][0];
+  }
   EXPECT_NEAR(input, total[2], 1e-3 * input);
-  EXPECT_NEAR(environment[1][1], environment[1][0], 0.01);
 }
 
 }  // namespace
@@ -377,6 +395,90 @@ TEST_F(ExergyListing, NoBundledExampleGainsExergyOrPassesAHundredPerCent) {
       for (const std::string& t : texts) EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << "apparatus " << no << ": " << t;
   }
   EXPECT_GE(tables, 25);
+}
+
+// Plants driven by a stream, with the first predefined environment: the
+// hot water of the absorption chiller (source 11, pipe 13) and of the
+// ammonia-water loop (source 5, pipe 3), besides the cooling and chilled
+// water their other sources bring. Every stream that enters is exergy
+// brought in; every stream that leaves takes its exergy away unused; what
+// the plant destroys is T0 times the entropy it makes, here the entropy
+// its streams carry out less what they carry in (no heat crosses the
+// border, a shaft's power carries none). All three are summed from the
+// listing's pipe table (mass flows, entropies and exergies, kept to their
+// last digits); the exergy table's TOTAL row and its shares of the input
+// must agree with them.
+TEST_F(ExergyListing, AStreamThatDrivesThePlantIsItsInput) {
+  struct Case {
+    const char* example;
+    std::vector<int> in, out;  // the pipes that enter and that leave the plant
+  };
+  const Case cases[] = {{"absorption-chiller", {13, 15, 17, 19}, {14, 16, 18, 20}},
+                        {"ammonia-water-loop", {1, 3}, {2, 4}}};
+  constexpr double T0 = 25.0 + 273.15;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    start_over_with(c.example);
+    write("INFILE1", with_environment(text("INFILE1")));
+    ASSERT_EQ(run("-s"), 0);
+    read_exergy_table();
+    ASSERT_EQ(total.size(), 3u);
+    // Pipe k's mass flow and its entropy and exergy at its start and end.
+    std::map<int, std::array<double, 5>> pipes;
+    bool table = false;
+    int pipe = 0;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.starts_with(" DATA FOR ALL PIPES")) table = true;
+      if (table && l == "1") break;  // the table's page ends
+      const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
+      if (!table || bar2 == std::string::npos) continue;
+      const auto head = words(l.substr(0, bar1)), flows = words(l.substr(bar1 + 1, bar2 - bar1 - 1));
+      const auto state = words(l.substr(bar2 + 1));
+      if (state.size() < 5 || !std::isdigit(static_cast<unsigned char>(state[0][0]))) continue;
+      if (!head.empty()) {
+        pipe = std::stoi(head[0]);
+        pipes[pipe] = {std::stod(flows[0]), std::stod(state[3]), std::stod(state[4]), NAN, NAN};
+      } else if (pipe != 0) {
+        pipes[pipe][3] = std::stod(state[3]), pipes[pipe][4] = std::stod(state[4]);
+      }
+    }
+    // The listing's rounding: 5 figures of a flow, 4 decimals of an
+    // entropy, 2 of an exergy.
+    double entropy_made = 0.0, brought = 0.0, taken = 0.0, tolerance = 0.05, input_tolerance = 0.0;
+    const auto rounding = [&](const std::array<double, 5>& r, double s, double x) {
+      return r[0] * (T0 * 0.5e-4 + 0.5e-2) + 5e-5 * r[0] * (T0 * std::fabs(s) + std::fabs(x));
+    };
+    for (const int k : c.in) {
+      const auto& r = pipes.at(k);
+      entropy_made -= r[0] * r[1], brought += r[0] * r[2];
+      tolerance += rounding(r, r[1], r[2]), input_tolerance += rounding(r, 0.0, r[2]);
+    }
+    for (const int k : c.out) {
+      const auto& r = pipes.at(k);
+      entropy_made += r[0] * r[3], taken += r[0] * r[4];
+      tolerance += rounding(r, r[3], r[4]);
+    }
+    const double destroyed = T0 * entropy_made;
+    ASSERT_GT(destroyed, 0.0);
+    ASSERT_GT(brought, destroyed + taken - tolerance);  // the rest is the loop's net power
+    // What the apparatus and the pipes lose is what the plant destroys.
+    double rows = 0.0;
+    for (const auto& [no, row] : apparatus) rows += row[2];
+    for (const auto& [no, row] : pipe_rows) rows += row[1];
+    EXPECT_NEAR(rows, destroyed, tolerance);
+    // The TOTAL row: the streams' exergy brought in (the shafts' power
+    // besides), lost by destruction and by the streams that leave, and its
+    // share of the input.
+    EXPECT_NEAR(total[2], destroyed + taken, tolerance);
+    EXPECT_NEAR(total[0], 0.0, 0.02);
+    EXPECT_NEAR(std::stod(total_share), 100.0 * (destroyed + taken) / brought,
+                100.0 * (tolerance / brought + (destroyed + taken) * input_tolerance / (brought * brought)) + 0.006);
+    for (const auto& [no, row] : apparatus) {
+      SCOPED_TRACE("apparatus " + std::to_string(no));
+      EXPECT_NEAR(std::stod(apparatus_share[no]), 100.0 * row[2] / brought,
+                  100.0 * (0.005 / brought + std::fabs(row[2]) * input_tolerance / (brought * brought)) + 0.006);
+    }
+  }
 }
 
 }  // namespace

@@ -405,5 +405,24 @@ TEST_F(RoundTrip, FlashedHeaterDrainingToALowerPressure) {
   same_point(p, at_design);
 }
 
+// examples/optimise-bleed with every design record (print level 1: the
+// turbine's too), run off design from them, &OPTI kept: the cone law puts
+// the bleed's pressure below the heater's PIN2, which the heater's own
+// pressure overrides. Bleed pipe 4 then has one state at both ends, and
+// its listed temperature is that of its pressure and enthalpy at each
+// (IAPWS-IF97 region 2, the steam superheated above its saturation).
+TEST_F(RoundTrip, OptimiseBleedFromItsOwnRecords) {
+  const std::string design = design_run("optimise-bleed", {{"NPRINT=0", "NPRINT=1"}});
+  ASSERT_EQ(records.size(), 7u);  // the turbine's record on five lines, two exchangers
+  run_case(off_design(design, records, {}));
+  ASSERT_EQ(p.size(), 10u);
+  const PipeRow& bleed = p[4];
+  EXPECT_EQ(bleed.p_end, bleed.p);
+  EXPECT_EQ(bleed.h_end, bleed.h);
+  EXPECT_GT(bleed.t, tsat(bleed.p));
+  for (const double t : {bleed.t, bleed.t_end})
+    EXPECT_NEAR(vorcalc::H2PT(bleed.p / 10.0, t + 273.15), bleed.h, 0.02);  // 0.005 K of rounding
+}
+
 }  // namespace
 }  // namespace offdesign_test

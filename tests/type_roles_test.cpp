@@ -385,8 +385,21 @@ TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
     EXPECT_NEAR(line->eff2, 100.0 * out / (in + heat), 0.05);
     return;
   }
-  ASSERT_TRUE(line->eff1.has_value());
-  const double eff1 = *line->eff1, tolerance = 0.05 + 0.01 * std::fabs(eff1) / 100.0;
+  // Efficiency 1 is delivered over absorbed exergy, given only where the
+  // absorbed is positive and the delivered not negative (a condenser's
+  // cooling water that crosses the surroundings' temperature loses exergy
+  // as it is heated); within the rounding of the listing's flows the test
+  // cannot tell which.
+  const double rounding = 0.01 * static_cast<double>(inlets_.size() + outlets_.size());
+  const auto practical = [&](double delivered, double absorbed) {
+    if (absorbed > rounding && delivered > rounding) {
+      ASSERT_TRUE(line->eff1.has_value());
+      const double eff1 = *line->eff1;
+      EXPECT_NEAR(eff1, 100.0 * delivered / absorbed, 0.05 + 0.01 * std::fabs(eff1) / 100.0);
+    } else if (absorbed < -rounding || delivered < -rounding) {
+      EXPECT_FALSE(line->eff1.has_value()) << "no share of a positive absorbed exergy";
+    }
+  };
   switch (row.exergy) {
     case ExergyRule::HeatTransfer: {
       const std::optional<Sides> s = two_streams(inlets_, outlets_);
@@ -396,14 +409,14 @@ TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
       // Side 1 is the one heated: of the two it is the one whose exergy
       // rises the more.
       const int heated = gain[0] > gain[1] ? 0 : 1;
-      EXPECT_NEAR(eff1, 100.0 * gain[heated] / -gain[1 - heated], tolerance);
+      practical(gain[heated], -gain[1 - heated]);
       break;
     }
     case ExergyRule::Combustor: {
       double physical = 0.0, chemical = 0.0;
       for (const Pipe& p : inlets_) physical -= x.at(p.number).physical[1], chemical += x.at(p.number).chemical;
       for (const Pipe& p : outlets_) physical += x.at(p.number).physical[0], chemical -= x.at(p.number).chemical;
-      EXPECT_NEAR(eff1, 100.0 * physical / chemical, tolerance);
+      practical(physical, chemical);
       break;
     }
     case ExergyRule::Drum: {
@@ -412,7 +425,7 @@ TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
       double main = 0.0, other = 0.0;
       for (const Pipe& p : inlets_) (p.code == 1 ? main : other) -= x.at(p.number).total[1];
       for (const Pipe& p : outlets_) (p.code == 1 ? main : other) += x.at(p.number).total[0];
-      EXPECT_NEAR(eff1, 100.0 * other / -main, tolerance);
+      practical(other, -main);
       break;
     }
     case ExergyRule::Deaerator: {
@@ -423,7 +436,7 @@ TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
         if (p.T_end < hot) cold += x.at(p.number).total[1], cold_mass += p.flow;
       const Pipe& o = outlets_.back();
       const double mixed = cold_mass * x.at(o.number).total[0] / o.flow;
-      EXPECT_NEAR(eff1, 100.0 * (mixed - cold) / (in - out - cold + mixed), tolerance);
+      practical(mixed - cold, in - out - cold + mixed);
       break;
     }
     default:

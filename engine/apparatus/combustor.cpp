@@ -49,9 +49,14 @@ void too_much_data(std::int32_t no, std::string_view number, std::string_view li
 }
 
 // Inlet and outlet pressure and the ash pressure; false while the known
-// pressures do not suffice.
+// pressures do not suffice. The inlets meet at the lowest of their
+// pressures, so that is taken only once every inlet's is known, or once a
+// sweep has made no progress: taken from the first inlet a sweep happens
+// to reach, it would force that pressure on the others, and the plant's
+// result would hang on the order of its apparatus.
 bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const CombustorPipes& c,
-               ApparatusTable apps, Pipes pipes, double eps) {
+               ApparatusTable apps, Pipes pipes, IterationControl& run) {
+  const double eps = run.EPS;
   const std::span<const std::int32_t> in(s.in.data(), static_cast<std::size_t>(s.nin));
   const std::span<const std::int32_t> flue(&c.flue_gas, 1);
   const double pin_item = item(apps, position, kCombPin), pout_item = item(apps, position, kCombPout);
@@ -64,8 +69,9 @@ bool pressures(std::int32_t position, std::int32_t no, const SidePipes& s, const
   if (ISDEF(pin_item)) {
     PSETIN(in, s.nin, pin, kLevelFixed, pipes);
   } else {
-    std::int32_t mode = 4;
+    std::int32_t mode = run.stalled ? 4 : 0;
     in_known = PLOW(eps, in, s.nin, pin, mode, pipes) != 1;
+    run.waiting = run.waiting || (!in_known && !run.stalled);
     if (in_known) PSETIN(in, s.nin, pin, mode, pipes);
   }
   if (ISDEF(pout_item)) {
@@ -257,7 +263,7 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   }
 
   if (status == kVisited) {
-    if (!pressures(position, no, s, c, d, d, d.EPS)) return;
+    if (!pressures(position, no, s, c, d, d, d)) return;
     status = kPressuresSet;
   }
 

@@ -8,6 +8,7 @@
 #include "engine/base/marker.h"
 #include "engine/passkit/optimiser_state.h"
 #include "engine/passkit/pipestate.h"
+#include "engine/passkit/pressure.h"
 #include "engine/passkit/protocol.h"
 
 namespace vorcalc {
@@ -139,10 +140,21 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
   if (h2.known && p_out2.known) store(end_out2.h(), end_out2.level_h(), h2.v);
   if (p_in2_from_delth && T_in2.known) store(steam.h(), steam.level_h(), h_pT(p_in2.v, T_in2.v, in2));
 
-  // A start pressure of the steam pipe below its end pressure is found again.
+  // A start pressure of the steam pipe below its end pressure is found
+  // again, carried back from the end, and the temperature and quality
+  // worked out at the old one go with it: the start's state is that of its
+  // new pressure and its enthalpy (a bleed whose cone-law pressure the
+  // heater's own overrides).
   const PipeEnd steam_start = pipes.start(in2);
-  std::int32_t& start_level = steam_start.level_p();
-  if (start_level == 2 && steam_start.p() < steam.p()) start_level = 0;
+  if (steam_start.level_p() != kLevelComputed || steam_start.p() >= steam.p()) return;
+  steam_start.level_p() = kLevelUnknown;
+  for (std::int32_t* level : {&steam_start.level_T(), &steam_start.level_x()})
+    if (*level == kLevelComputed) *level = kLevelUnknown;
+  if (!steam.known_p() || !carry_backward(steam.p(), pipes.pressure_drop(in2), steam_start.p())) return;
+  steam_start.level_p() = kLevelComputed;
+  if (!steam_start.known_h()) return;
+  std::int32_t open = 0;
+  PIPSTA(kSelectStart, 1, std::span<const std::int32_t>(&in2, 1), open, pipes);
 }
 
 }  // namespace vorcalc

@@ -45,7 +45,8 @@ struct IterationControl {
   bool ODPFLG = false;   // off-design pipe data given: pressure drops scale with the flow
   std::int32_t NXXX = 0, NTRACE = 0;
   // A heat exchanger takes from its kA only the ends that no neighbour
-  // gives: it waits (and says so) until a sweep has made no progress.
+  // gives, and a combustor its inlet pressure only from all its inlets:
+  // each waits (and says so) until a sweep has made no progress.
   bool waiting = false, stalled = false;
   // Pass status per apparatus (see protocol.h).
   std::span<std::int32_t> APSTAT;

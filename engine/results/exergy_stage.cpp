@@ -44,7 +44,7 @@ constexpr std::size_t kNameLength = 8;
 
 // Items and type codes the balances single out.
 constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25;
-constexpr std::int32_t kSink103 = 103, kSink104 = 104, kFuelSource = 105;
+constexpr std::int32_t kSink103 = 103, kSink104 = 104;
 
 std::string_view name_at(std::span<const char> names, std::int32_t i) {
   return {names.data() + static_cast<std::size_t>(i - 1) * kNameLength, kNameLength};
@@ -148,8 +148,12 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
   double& eff2 = at(APEXEF, NAPP, v, 2);
   double& eff3 = at(APEXEF, NAPP, v, 3);
   eff1 = eff2 = eff3 = kNotGivenPreset;
+  // Delivered over absorbed exergy is a share of what was absorbed only
+  // where something was absorbed and nothing delivered was lost: a
+  // condenser's cooling water that enters below the surroundings'
+  // temperature and leaves above them loses exergy as it is heated.
   const auto quotient = [](double& into, double num, double den) {
-    if (den != 0.0) into = num / den;
+    if (den > 0.0 && num >= 0.0) into = num / den;
   };
   // Outgoing over incoming exergy is a share of what came in only while
   // what came in is positive and what went out is not negative: a gas below
@@ -242,13 +246,16 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
     if (pipes == 1 && at_plant_edge(type)) {
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       double& loss = at(APEXL, NAPP, v, 1);
+      // A stream that enters the plant brings its exergy in, as a fuel
+      // does; one that leaves it (but as heat given off) takes its exergy
+      // away unused.
       if (side.nin == 1 && side.nout == 0) {
         loss = flow(side.inlets()[0]) * ex(side.inlets()[0], 2);
+        if (code != kSink103 && code != kSink104) total.loss += loss;
       } else if (side.nout == 1 && side.nin == 0) {
         loss = -(flow(side.outlets()[0]) * ex(side.outlets()[0], 1));
-        if (code == kFuelSource) total.input += flow(side.outlets()[0]) * ex(side.outlets()[0], 1);
+        total.input -= loss;
       }
-      if (code != kSink103 && code != kSink104 && code != kFuelSource) total.loss += loss;
       continue;
     }
     if (pipes < 2) continue;

@@ -140,17 +140,23 @@ struct EfficiencyCase {
   std::int32_t code;
   bool fuel;
   double eff1, eff2, eff3;
+  double power = -5.0;
 };
 
 TEST(ExergyEfficiencies, EveryRowOfTheTypeTable) {
   const double M = kNotGivenPreset;
+  // Efficiency 1 is a share of the exergy absorbed only where what is
+  // delivered is not negative: the hand sums' flows lose exergy (140 out of
+  // 150 in), so a boiler that raises them, a machine whose power runs the
+  // wrong way, a pump that lowers them deliver none.
   const std::vector<EfficiencyCase> cases = {
-      {"boiler with fuel exergy", 10, true, (140.0 - 150.0) / 50.0, 140.0 / 200.0, M},
+      {"boiler with fuel exergy", 10, true, M, 140.0 / 200.0, M},
       {"reheater without fuel exergy", 20, false, M, M, M},
-      {"turbine", 30, false, -5.0 / 10.0, 135.0 / 150.0, M},
-      {"fuel cell", 210, false, -5.0 / 10.0, 135.0 / 150.0, M},
-      {"pump", 80, false, -10.0 / 5.0, 140.0 / 155.0, M},
-      {"compressor", 290, false, -10.0 / 5.0, 140.0 / 155.0, M},
+      {"turbine taking power in", 30, false, M, 135.0 / 150.0, M},
+      {"turbine giving 5 kW off", 30, false, 5.0 / 10.0, 145.0 / 150.0, M, 5.0},
+      {"fuel cell", 210, false, M, 135.0 / 150.0, M},
+      {"pump", 80, false, M, 140.0 / 155.0, M},
+      {"compressor", 290, false, M, 140.0 / 155.0, M},
       // Side 1 gives up exergy and side 2 gains it (an exchanger below the
       // surroundings' temperature): side 2 delivers.
       {"condenser", 40, false, (60.0 - 50.0) / (100.0 - 80.0), 140.0 / 150.0, M},
@@ -161,9 +167,8 @@ TEST(ExergyEfficiencies, EveryRowOfTheTypeTable) {
       {"deaerator", 70, false, (35.0 - 20.0) / (150.0 - 140.0 - 20.0 + 35.0), 140.0 / 150.0, M},
       {"combustor", 130, false, (115.0 - 110.0) / (40.0 - 25.0), 140.0 / 150.0, M},
       {"drum", 150, false, 30.0 / 40.0, 140.0 / 150.0, M},
-      {"reformer", 200, false, (5.0 - 10.0) / (100.0 - 80.0 - 55.0 + 40.0), 140.0 / 150.0, M},
-      {"gasifier", 230, false, (60.0 + 80.0 - 100.0 - 40.0 - 4.0) / (10.0 - 4.0), 140.0 / 150.0,
-       (5.0 - 4.0) / (10.0 - 4.0)},
+      {"reformer whose chemical exergy falls", 200, false, M, 140.0 / 150.0, M},
+      {"gasifier delivering less than nothing", 230, false, M, 140.0 / 150.0, (5.0 - 4.0) / (10.0 - 4.0)},
       {"sink of code 103", 103, false, 1.0, 1.0, M},
       {"source of code 104", 104, false, 1.0, 1.0, M},
       {"node", 90, false, M, 140.0 / 150.0, M},
@@ -172,7 +177,7 @@ TEST(ExergyEfficiencies, EveryRowOfTheTypeTable) {
     SCOPED_TRACE(c.title);
     std::vector<std::int32_t> type{c.code};
     std::vector<double> items(30, kNotGiven), eff(3, 0.0);
-    items[24] = -5.0;
+    items[24] = c.power;
     if (c.fuel) items[14] = 1000.0, items[7] = 0.05;
     EXRRST(1, type, 1, items, hand_sums(), eff);
     EXPECT_DOUBLE_EQ(eff[0], c.eff1);

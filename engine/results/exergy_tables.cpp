@@ -36,6 +36,7 @@ constexpr std::int32_t kDELM = item_slot(ty::kSinkSource, "DELM");
 constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
 constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
+constexpr std::int32_t kSink = 102;  // a sink or source that a stream leaves the plant by
 
 
 // The 10-character medium text of pipe k: a server fluid by its name and
@@ -59,11 +60,15 @@ struct Totals {
 
 class ExergyTable {
  public:
+  // The shares are of the plant's exergy input; of its total loss where
+  // nothing brings exergy in; and of nothing (a dash) where that is not
+  // positive either.
   ExergyTable(const ExergyTableData& d, Pipes pipes) : d_(d), pipes_(pipes) {
     if (d.XIN > 0.0) {
-      r_ = d.XIN;
+      r_ = scale_ = d.XIN;
     } else {
-      r_ = d.XLOSS == 0.0 ? 1.0 : d.XLOSS;
+      r_ = d.XLOSS;
+      scale_ = d.XLOSS == 0.0 ? 1.0 : d.XLOSS;
       label_ = "TOT.EX.LOSS ";
     }
   }
@@ -101,8 +106,8 @@ class ExergyTable {
     });
     write_fmt(kUnitListing, "(6X,'|',92('='),'|')");
     write_fmt(kUnitListing,
-              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(sums_.pct) + ",4X,' |')",
-              sums_.tot, sums_.w, sums_.loss, sums_.pct);
+              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
+              sums_.tot, sums_.w, sums_.loss, share(sums_.pct));
     write_fmt(kUnitListing, "(6X,94('-'))");
     if (remark)
       write_fmt(kUnitListing,
@@ -184,8 +189,15 @@ class ExergyTable {
 
   // The share of a row in per cent after its three blanks; one that F6.2
   // cannot hold (a plant whose exergy input is a sliver of its flows) in E
-  // form in the same nine columns.
-  static std::string share(double pct) { return fits_f6_2(pct) ? "'   ',F6.2" : "1PE9.2,0P"; }
+  // form in the same nine columns; a dash where the plant has no positive
+  // whole to take it of.
+  std::string share(double pct) const {
+    std::array<char, 9> text{' ', ' ', ' ', ' ', ' ', '-', ' ', ' ', ' '};
+    if (r_ > 0.0) corvane::runtime::write_internal(text, fits_f6_2(pct) ? "(3X,F6.2)" : "(1PE9.2)", pct);
+    return std::string(text.data(), text.size());
+  }
+  // Per cent of the whole the shares are taken of.
+  double percent(double v) const { return r_ > 0.0 ? 100.0 * v / r_ : 0.0; }
 
   // Returns whether a balance row followed.
   bool apparatus(std::int32_t i, std::int32_t type) {
@@ -202,33 +214,28 @@ class ExergyTable {
       w = at(d_.AX, d_.NAPP, i, 1);
     else if (const double heat = supplied_heat_exergy(pipes_, d_.APDAT, i, type, d_.T0); heat != 0.0)
       w = -heat;  // taken in: transmitted to the apparatus, not from it
-    const double loss = tot - w, pct = 100.0 * loss / r_;
+    const double loss = tot - w, pct = percent(loss);
     const std::array<char, 6> e1 = efficiency(at(d_.AEF, d_.NAPP, i, 1)), e2 = efficiency(at(d_.AEF, d_.NAPP, i, 2));
     write_fmt(kUnitListing,
-              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(pct) +
-                  ",4X,' | ',A6,' | ',A6,' |')",
-              at(d_.APNUM, i), name(i), type, tot, w, loss, pct, std::string_view(e1.data(), 6),
+              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' | ',A6,' | ',A6,' |')",
+              at(d_.APNUM, i), name(i), type, tot, w, loss, share(pct), std::string_view(e1.data(), 6),
               std::string_view(e2.data(), 6));
     sums_.add(tot, w, loss, pct);
-    if (!(std::fabs((loss - (tot2 - w)) / r_) > kBalanceTolerance)) return false;
-    const double pct2 = 100.0 * (tot2 - w) / r_;
+    if (!(std::fabs((loss - (tot2 - w)) / scale_) > kBalanceTolerance)) return false;
     write_fmt(kUnitListing,
-              "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(pct2) +
-                  ",'  1)',' | ',6X,' | ',6X,' |')",
-              tot2, w, tot2 - w, pct2);
+              "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,'  1)',' | ',6X,' | ',6X,' |')",
+              tot2, w, tot2 - w, share(percent(tot2 - w)));
     return true;
   }
 
   bool pipe(std::int32_t k) {
     const double pl1 = at(d_.PL, pipes_.count(), k, 1), pl2 = at(d_.PL, pipes_.count(), k, 2);
-    write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
-                                share(100.0 * pl1 / r_) + ",4X,' |')",
-              pipes_.number(k), pl1, pl1, 100.0 * pl1 / r_);
-    sums_.add(pl1, 0.0, pl1, 100.0 * pl1 / r_);
-    if (!(std::fabs(pl1 - pl2) / r_ > 1e-6)) return false;
-    write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |'," +
-                                share(100.0 * pl2 / r_) + ",'  1)',' |')",
-              pl2, pl2, 100.0 * pl2 / r_);
+    write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |',A9,4X,' |')",
+              pipes_.number(k), pl1, pl1, share(percent(pl1)));
+    sums_.add(pl1, 0.0, pl1, percent(pl1));
+    if (!(std::fabs(pl1 - pl2) / scale_ > 1e-6)) return false;
+    write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |',A9,'  1)',' |')",
+              pl2, pl2, share(percent(pl2)));
     return true;
   }
 
@@ -236,20 +243,22 @@ class ExergyTable {
     const std::int32_t code = at(d_.APTYPE, i);
     const double ax = at(d_.AX, d_.NAPP, i, 1);
     double tot = ax, w = ax, loss = 0.0, pct = 0.0;
-    if (at_plant_edge(type) && code != 103 && code != 104 && code != 105) {
-      w = 0.0, loss = ax, pct = 100.0 * ax / r_;
+    // A stream leaving the plant loses its exergy; one entering brings it
+    // in, as fuel or heat is brought in.
+    if (code == kSink) {
+      w = 0.0, loss = ax, pct = percent(ax);
     } else if (!at_plant_edge(type) && fuel(i)) {
       tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
     }
     write_fmt(kUnitListing,
-              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |'," + share(pct) + ",4X,' |')",
-              at(d_.APNUM, i), name(i), type, tot, w, loss, pct);
+              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
+              at(d_.APNUM, i), name(i), type, tot, w, loss, share(pct));
     sums_.add(tot, w, loss, pct);
   }
 
   const ExergyTableData& d_;
   Pipes pipes_;
-  double r_ = 1.0;
+  double r_ = 1.0, scale_ = 1.0;
   std::string_view label_ = "TOT.EX.INPUT";
   Totals sums_;
 };

@@ -83,21 +83,32 @@ TEST_F(Apparatus, ExergyTable) {
   EXPECT_EQ(listing(), expected("exergy_apparatus.txt"));
 }
 
-// Without exergy input or loss the percentages are 100 times the losses\n// (R = 1);
-// without pipe rows the environment section's rule closes the efficiency
-// columns.
+// Without exergy input the shares are of the total loss; without a
+// positive one either they are of nothing, a dash; without pipe rows the
+// environment section's rule closes the efficiency columns.
 TEST_F(Apparatus, NoInputNoLossNoPipes) {
   d.XIN = d.XLOSS = 0.0;
   pl.PIPP = std::vector<double>(12, 1.0), pl.PIPT = std::vector<double>(8, 20.0);
   EXGTAB(d, pl.data());
   const std::string text = listing();
   EXPECT_NE(text.find("|     LOSSES    | TOT.EX.LOSS  |   1    |"), std::string::npos);
-  EXPECT_NE(text.find("|   8  SINK           10      |          3.00 |          0.00 |          3.00 |   300.00     |"),
+  EXPECT_NE(text.find("|   8  SINK           10      |          3.00 |          0.00 |          3.00 |     -        |"),
+            std::string::npos);
+  EXPECT_NE(text.find("|   4  STACK          10      |        300.00 |          0.00 |        300.00 |     -        |"),
             std::string::npos);
   EXPECT_NE(text.find("      |=============================|               |               |               |         "
                       "     |------------------\r\n      | MEDIUM TO/FROM ENVIRONMENT  |"),
             std::string::npos);
   EXPECT_EQ(text.find("PIPE"), std::string::npos);
+}
+
+// Without exergy input, shares of a positive total loss: the stack's 300
+// kW of 2536.5 kW lost are 11.83 %.
+TEST_F(Apparatus, WithoutInputTheSharesAreOfTheLoss) {
+  d.XIN = 0.0;
+  EXGTAB(d, pl.data());
+  EXPECT_NE(listing().find("|   4  STACK          10      |        300.00 |          0.00 |        300.00 |    11.83     |"),
+            std::string::npos);
 }
 
 TEST(FuelExergy, MaximumFaultOfTheEstimate) {

@@ -151,8 +151,13 @@ double Writer::result(int code) {
     case rc::kBalanceHigherHeatingValue: return a_.BH;
     case rc::kBalanceLowerHeatingValue: return a_.BL;
     case rc::kExergyLoss: return at(x_.AX, napp, j, 1);
-    case rc::kExergyEfficiency1: return at(x_.AEF, napp, j, 1) * 100.0;
-    case rc::kExergyEfficiency2: return at(x_.AEF, napp, j, 2) * 100.0;
+    case rc::kExergyEfficiency1:
+    case rc::kExergyEfficiency2: {
+      // An efficiency the listing shows as a dash is not given, not the
+      // marker in per cent.
+      const double f = at(x_.AEF, napp, j, code == rc::kExergyEfficiency1 ? 1 : 2);
+      return ISDEF(f) ? f * 100.0 : f;
+    }
     case rc::kHeatSupplied: return a_.A;
     case rc::kSecondValue: return a_.B;
     case rc::kFuelExergyFlow: {

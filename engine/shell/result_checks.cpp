@@ -46,6 +46,11 @@ constexpr double kEntropyShare = 1e-5;
 constexpr double kSameEnthalpy = 0.1;        // kJ/kg
 constexpr double kSameEnthalpyShare = 1e-5;
 constexpr double kGasMixtureCode = 1.0;  // the medium code of "GASMIX"
+// A pipe's ends hold one state where their pressures and enthalpies agree
+// to this part (of 1 kJ/kg at least); their temperatures then agree far
+// more closely than the listing's two decimals.
+constexpr double kSameState = 1e-9;
+constexpr double kSameTemperature = 0.05;  // K
 
 // The surroundings' temperature where the run gives no environment.
 constexpr double kSurroundings = 15.0;  // C
@@ -122,6 +127,25 @@ int check_pipe_pressure(const PlantResults& r, std::int32_t k) {
   return 1;
 }
 
+// Both ends of a pipe in one state, one pressure and one enthalpy, have
+// one temperature: one that differs was worked out for another state (an
+// earlier pressure of that end) and left standing.
+int check_pipe_ends(const PlantResults& r, std::int32_t k) {
+  const PipeEndValues start = r.pipes.start(k), end = r.pipes.finish(k);
+  const double p = start.p(), h = start.h(), ts = start.T(), te = end.T();
+  if (!ISDEF(p) || !ISDEF(h) || !ISDEF(ts) || !ISDEF(te)) return 0;
+  const bool one_state = std::fabs(end.p() - p) <= kSameState * std::fabs(p) &&
+                         std::fabs(end.h() - h) <= kSameState * std::max(std::fabs(h), 1.0);
+  if (!one_state || std::fabs(te - ts) <= kSameTemperature) return 0;
+  write_fmt(kUnitMessages,
+            "(/' 1.028 ERROR ---> PIPE',I5,': ONE PRESSURE OF',1PE12.4,' BAR AND ENTHALPY OF',1PE12.4,' KJ/KG'/"
+            "17X,'AT BOTH ENDS, YET',0PF9.2,' C AT ITS START AND',F9.2,' C AT ITS END:'/"
+            "17X,'THE CALCULATION DID NOT SUCCEED.')",
+            r.pipes.number(k), p, h, ts, te);
+  CNTERR();
+  return 1;
+}
+
 int check_pipes(const PlantResults& r) {
   int found = 0;
   for (std::int32_t k = 1; k <= r.pipes.count(); ++k) {
@@ -135,7 +159,7 @@ int check_pipes(const PlantResults& r) {
       CNTERR();
       ++found;
     }
-    found += check_pipe_energy(r, k) + check_pipe_pressure(r, k);
+    found += check_pipe_energy(r, k) + check_pipe_pressure(r, k) + check_pipe_ends(r, k);
     struct Value {
       std::string_view name;
       Quantity q;

@@ -22,7 +22,9 @@
 //   1.024  a pipe's pressure changes along it by other than its drop;
 //   1.025  a turbine takes power in, a pump or compressor gives it off;
 //   1.026  an apparatus that gives off heat makes less entropy than that
-//          heat carries away where it leaves the plant.
+//          heat carries away where it leaves the plant;
+//   1.028  a pipe whose ends have one pressure and one enthalpy lists two
+//          temperatures: one end's was left from another state.
 // Each finding is written to the messages and counted as an error.
 #pragma once
 

@@ -124,7 +124,11 @@ TEST_F(ResultChecks, EachImpossibleResultIsOneCountedError) {
          p.e[1] = 2.0 + 3.375;  // beyond 1e-4 of the largest enthalpy flow, 3.375 kW
        },
        " 1.014 ERROR ---> THE ENERGY BALANCE OF APPARATUS    2 (MACHINE     ) IS OPEN BY  5.3750E+00 KW:"},
-      {"temperature beyond 10,000 C", [](Plant& p) { p.PIPT[3] = 2e4; },
+      {"temperature beyond 10,000 C (at an end throttled to 9 bar, not in its start's state)",
+       [](Plant& p) {
+         p.PIPT[3] = 2e4;
+         p.PIPP[3] = 9.0;
+       },
        " 1.016 ERROR ---> PIPE    2: END TEMPERATURE =  2.0000E+04 LIES OUTSIDE ITS PHYSICAL RANGE:"},
       {"gas temperature not its enthalpy's", [](Plant& p) { p.gas[0] = 3375.0 - 0.2; },
        " 1.022 ERROR ---> PIPE    1: THE GAS MIXTURE'S ENTHALPY  3.3750E+03 KJ/KG AT   100.000 BAR"},
@@ -238,6 +242,35 @@ TEST_F(ResultChecks, APipeChangesItsPressureOnlyByItsDrop) {
     p.PDFDAT[0] = c.given;
     const std::string text = judge(p, c.errors);
     EXPECT_EQ(text.find(" 1.024 ERROR ---> PIPE    1:") != std::string::npos, c.errors == 1) << text;
+  }
+}
+
+// A pipe whose ends hold one state (100 bar and 3375 kJ/kg at both ends of
+// pipe 1) has one temperature at both: 0.1 K apart one of them was left
+// from another state, 0.04 K is rounding. Ends of different states (a
+// throttled end) or without a temperature are not compared.
+TEST_F(ResultChecks, APipesEndsOfOneStateHaveOneTemperature) {
+  struct Case { const char* what; double p_end, h_end, T_end; int errors; };
+  for (const Case& c : {Case{"0.1 K apart", 100.0, 3375.0, 500.1, 1}, Case{"0.04 K apart", 100.0, 3375.0, 499.96, 0},
+                        Case{"a throttled end", 90.0, 3375.0, 495.0, 0},
+                        Case{"another enthalpy (along a given drop)", 100.0, 3374.0, 499.5, 0},
+                        Case{"no temperature at the end", 100.0, 3375.0, kNotGiven, 0}}) {
+    SCOPED_TRACE(c.what);
+    RSTCNT();
+    open_messages();
+    Plant p;
+    p.APTYPE[1] = 14;  // a valve
+    p.PIPP = {100.0, c.p_end, c.p_end, c.p_end, 1000.0, 1000.0};
+    p.PIPH = {3375.0, c.h_end, c.h_end, c.h_end, 3375.0 - c.h_end, kNotGiven};
+    p.PIPT = {500.0, 500.0, c.T_end, 500.0};
+    p.s = {6.6, 6.6, 6.6, 6.6};
+    p.e[1] = 0.0;
+    const std::string text = judge(p, c.errors);
+    if (c.errors == 1) {
+      EXPECT_EQ(text, "\r\n 1.028 ERROR ---> PIPE    1: ONE PRESSURE OF  1.0000E+02 BAR AND ENTHALPY OF  3.3750E+03 KJ/KG\r\n"
+                      "                 AT BOTH ENDS, YET   500.00 C AT ITS START AND   500.10 C AT ITS END:\r\n"
+                      "                 THE CALCULATION DID NOT SUCCEED.\r\n");
+    }
   }
 }
 

@@ -88,7 +88,7 @@ TEST_F(SmallPlant, ValuesAreTheFieldsOfTheFile) {
       {kApparatus, 11, 402, 0, -23586.075f},
       {kApparatus, 11, 403, 0, -26036.075f},
       {kApparatus, 11, 321, 0, -12000.0f},
-      {kApparatus, 11, 404, 0, -888880.0f},
+      {kApparatus, 11, 404, 0, -8888.8f},  // an efficiency not given, as the listing's dash
       {kApparatus, 11, 408, 0, -25000.0f},
       {kApparatus, 11, 425, 0, 92.0f},
       {kApparatus, 11, 406, 0, -8888.8f},

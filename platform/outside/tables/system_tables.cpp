@@ -330,7 +330,7 @@ class TExergyRows {
            const QStringList& efficiencies = {}) {
     const double loss = t.Total - t.Useful;
     QStringList row{number, name, type, Fixed(t.Total, 2), t.Power ? Fixed(t.Useful, 2) : QString(), Fixed(loss, 2),
-                    Fixed(100.0 * loss / Reference, 2)};
+                    Reference > 0 ? Fixed(100.0 * loss / Reference, 2) : NotGiven};
     row << (efficiencies.isEmpty() ? QStringList{QString(), QString()} : efficiencies);
     Grid.Rows.push_back(row);
     Sum.Total += t.Total;
@@ -383,18 +383,33 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     }
     return t;
   };
+  // A stream that enters the plant brings its exergy in, as a fuel does.
+  const auto enters = [&](const TApparatusResult& a) {
+    for (int i = 0; i < results.PipeCount(); ++i) {
+      const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
+      const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
+      if (from && *from == NumberOf(a)) return true;
+    }
+    return false;
+  };
   const auto toEnvironment = [&](const TApparatusResult& a) {
     const double exergy = Given(&a, 321).value_or(0);
     if (a.ApparatusType() != formats::kSinkSource) {
       const double fuel = Given(&a, 426) ? -Given(&a, 427).value_or(0) : exergy;
       return TTransmitted{fuel, fuel};
     }
-    const bool useful = Lists(consumers, NumberOf(a)) || Lists(suppliers, NumberOf(a));
+    const bool useful = Lists(consumers, NumberOf(a)) || Lists(suppliers, NumberOf(a)) || enters(a);
     return TTransmitted{exergy, useful ? exergy : 0.0};
   };
 
-  // The shares are of the exergy brought in; without any, of the losses.
+  // The shares are of the exergy brought in: the fuels' (the system's
+  // exergy input) and the streams' that enter; without any, of the
+  // losses; without a positive whole, of nothing.
   double reference = Given(system, code::kExergyInput).value_or(0);
+  for (const TApparatusResult* a : environment)
+    if (a->ApparatusType() == formats::kSinkSource && !Lists(suppliers, NumberOf(*a)) &&
+        !Lists(consumers, NumberOf(*a)) && enters(*a))
+      reference -= Given(a, 321).value_or(0);
   const char* share = "Share of the exergy input";
   if (reference <= 0) {
     reference = 0;
@@ -402,7 +417,6 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     for (const TApparatusResult* a : inside) reference += loss(transmitted(*a));
     for (const auto* pipe : pipes) reference += Given(pipe, 321).value_or(0);
     for (const TApparatusResult* a : environment) reference += loss(toEnvironment(*a));
-    if (reference == 0) reference = 1;
     share = "Share of the exergy losses";
   }
 
