@@ -138,7 +138,7 @@ int check_pipe_ends(const PlantResults& r, std::int32_t k) {
                          std::fabs(end.h() - h) <= kSameState * std::max(std::fabs(h), 1.0);
   if (!one_state || std::fabs(te - ts) <= kSameTemperature) return 0;
   write_fmt(kUnitMessages,
-            "(/' 1.028 ERROR ---> PIPE',I5,': ONE PRESSURE OF',1PE12.4,' BAR AND ENTHALPY OF',1PE12.4,' KJ/KG'/"
+            "(/' 1.029 ERROR ---> PIPE',I5,': ONE PRESSURE OF',1PE12.4,' BAR AND ENTHALPY OF',1PE12.4,' KJ/KG'/"
             "17X,'AT BOTH ENDS, YET',0PF9.2,' C AT ITS START AND',F9.2,' C AT ITS END:'/"
             "17X,'THE CALCULATION DID NOT SUCCEED.')",
             r.pipes.number(k), p, h, ts, te);

@@ -23,7 +23,7 @@
 //   1.025  a turbine takes power in, a pump or compressor gives it off;
 //   1.026  an apparatus that gives off heat makes less entropy than that
 //          heat carries away where it leaves the plant;
-//   1.028  a pipe whose ends have one pressure and one enthalpy lists two
+//   1.029  a pipe whose ends have one pressure and one enthalpy lists two
 //          temperatures: one end's was left from another state.
 // Each finding is written to the messages and counted as an error.
 #pragma once

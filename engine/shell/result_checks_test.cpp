@@ -267,7 +267,7 @@ TEST_F(ResultChecks, APipesEndsOfOneStateHaveOneTemperature) {
     p.e[1] = 0.0;
     const std::string text = judge(p, c.errors);
     if (c.errors == 1) {
-      EXPECT_EQ(text, "\r\n 1.028 ERROR ---> PIPE    1: ONE PRESSURE OF  1.0000E+02 BAR AND ENTHALPY OF  3.3750E+03 KJ/KG\r\n"
+      EXPECT_EQ(text, "\r\n 1.029 ERROR ---> PIPE    1: ONE PRESSURE OF  1.0000E+02 BAR AND ENTHALPY OF  3.3750E+03 KJ/KG\r\n"
                       "                 AT BOTH ENDS, YET   500.00 C AT ITS START AND   500.10 C AT ITS END:\r\n"
                       "                 THE CALCULATION DID NOT SUCCEED.\r\n");
     }
