@@ -12,6 +12,7 @@ constexpr double kT0 = 273.15;  // the reference state's saturated liquid, K
 constexpr double kH0 = 200.0;   // kJ/kg there
 constexpr double kS0 = 1.0;     // kJ/(kg K) there
 constexpr double kNormalPressure = 101.325;  // kPa, the normal boiling point's
+constexpr double kLowPressure = 1e-3;        // of the critical pressure
 
 // The start of a saturation search: ln(p/pc) = A (1 - Tc/T) with the slope
 // A of a refrigerant of acentric factor about 1/3.
@@ -414,9 +415,11 @@ bool EquationOfState::find_saturation_p(double p, Saturation& out) const {
     T = std::min(T, Tc_ * (1 - 1e-7));
     if (!pure_saturation_t(T, p, near ? &out : nullptr, out)) return false;
     const double slope = (out.vapour.h - out.liquid.h) / (T * (1 / out.vapour.rho - 1 / out.liquid.rho));
-    // The vapour's pressure: the liquid's, steep in its density, is the
-    // noisier one far below the critical point.
-    const double step = (p - out.vapour.p) / slope;
+    // Far below the critical pressure the liquid's pressure, steep in its
+    // density, carries more of the density's rounding than the step sought
+    // (near the triple point): there the vapour's is taken.
+    const double at = p < kLowPressure * pc_ ? out.vapour.p : out.liquid.p;
+    const double step = (p - at) / slope;
     if (std::abs(step) < 1e-10 * T) return true;
     near = std::abs(step) < kNear * T;
     T += std::clamp(step, -0.1 * T, 0.1 * T);

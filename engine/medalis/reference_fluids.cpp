@@ -65,8 +65,9 @@ bool solve_temperature(const hz::EquationOfState& e, double p, double target, do
 // Where a state lies against the equation's range of temperature.
 enum class Range { Inside, Below, Above };
 
-// The ends given in Celsius come back to kelvin within rounding.
-constexpr double kRounding = 1e-9;  // K
+// An end of the range given in Celsius comes back to kelvin within
+// rounding, and a temperature found by a search within its precision.
+constexpr double kRounding = 1e-6;  // K
 
 Range range_of(const hz::Equation& eq, double T) {
   return T < eq.Tmin - kRounding ? Range::Below : T > eq.Tmax + kRounding ? Range::Above : Range::Inside;
@@ -86,7 +87,9 @@ template <class Value>
 Range state_p_value(const hz::EquationOfState& e, double p, double target, Value value, ReferenceState& s,
                     bool& found) {
   const hz::Equation& eq = e.equation();
-  const double lo = eq.Tmin, hi = eq.Tmax;
+  // The search runs beyond the highest temperature, so that a state there
+  // is refused by its temperature.
+  const double lo = eq.Tmin, hi = 1.5 * eq.Tmax;
   hz::Saturation sat;
   found = false;
   const auto solve = [&](double from, double to, double start, bool liquid) {
@@ -96,9 +99,9 @@ Range state_p_value(const hz::EquationOfState& e, double p, double target, Value
     // No state within the range: the value lies beyond that of the
     // range's end, or none was found.
     double dummy = 0;
-    const double r_lo = e.stable_density(lo, p), r_hi = e.stable_density(hi, p);
+    const double r_lo = e.stable_density(lo, p), r_hi = e.stable_density(eq.Tmax, p);
     if (r_lo > 0 && target < value(e.point(lo, r_lo), dummy)) return Range::Below;
-    if (r_hi > 0 && target > value(e.point(hi, r_hi), dummy)) return Range::Above;
+    if (r_hi > 0 && target > value(e.point(eq.Tmax, r_hi), dummy)) return Range::Above;
     return Range::Inside;
   };
   if (p < e.pc() && e.saturation_p(p, sat)) {
