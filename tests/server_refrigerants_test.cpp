@@ -130,6 +130,27 @@ TEST_F(ServerRefrigerantRefused, FluidThatDoesNotSetUpIsRefusedByName) {
   EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
 }
 
+// The refrigeration cycle with R114, whose equation (Platzer, Polt and
+// Maurer, 1990) is published from 0 C up, and its evaporator outlet at -15 C
+// and 0.596 bar (fixture r114-below-range): the throttled refrigerant, whose
+// saturation at that pressure lies at -9.54 C, and the evaporator's outlet
+// are outside the range. The server refuses them by name with the range's
+// end, and the run fails instead of ending normally with a vapour's density
+// for a liquid state.
+TEST_F(ServerRefrigerantRefused, StateBelowTheEquationsRangeFailsTheRun) {
+  for (const char* file : {"INFILE1", "INFILE3"})
+    fs::copy_file(fs::path(FIXTURES_DIR) / "r114-below-range" / file, dir / file);
+  fs::copy_file(fs::path(VORCALC_PROGRAM).parent_path() / "VANEGAS", dir / "INFILE2");
+  EXPECT_EQ(run("-s"), 1);
+  const std::string messages = text("OUTFIL3");
+  EXPECT_NE(messages.find(" ERROR ---> THE FLUID-PROPERTY SERVER HAS NO "), std::string::npos) << messages;
+  EXPECT_NE(messages.find("OF Zerla R114: P =     0.596"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("is below the range of \"R114\", computed from 0 C up"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
+  EXPECT_EQ(messages.find("Calculation finished normally"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+}
+
 // The value of `key` in the record of the apparatus of `type` ("TYPE=29, ").
 void set_value(std::string& data, const std::string& type, const std::string& key, const std::string& value) {
   const std::size_t at = data.find(key, data.find(type)) + key.size();

@@ -76,5 +76,58 @@ TEST_F(EquationRanges, EveryFluidWithAnEquationComesBackFromItsEnthalpyInItsRang
   }
 }
 
+// Every pair that gives a state outside its fluid's range is refused by
+// name with the end of the range, as the server names the critical point
+// to a two-phase request at or above it, for every property asked; the
+// states the issue of these refusals was found with among them: R114 at
+// the evaporator outlet of a refrigeration cycle at -15 C and 0.596 bar
+// (its saturation there, -9.54 C, lies below its equation's range too),
+// two phases of NH3 at 0.04 bar (-83.7 C), R113 at 0.02 bar (-41.3 C) and
+// RC270 at 1.01325 bar (its normal boiling point, -31.5 C) and at -21 C.
+// The ends are the papers': R114 and RC270 (273 K) from 0 C up, NH3 from
+// its triple point, 195.49 K, R113 from 236.93 K; R134A up to 455 K and
+// 70 MPa; R407C's pseudo-pure equation from 200 K up.
+TEST_F(EquationRanges, OutsideItsRangeAFluidIsRefusedByNameForEveryPair) {
+  struct Case {
+    const char* model;
+    const char* fluid;
+    const char* spec;
+    double v1, v2;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"Zerla", "R114", "PT", 0.596, -15.0, "Temperature -15 C is below the range of \"R114\", computed from 0 C up"},
+      {"Zerla", "R114", "Ph", 0.596, 300.0, "Enthalpy 300 kJ/kg is below the range of \"R114\", computed from 0 C up"},
+      {"Zerla", "R114", "Ph", 0.596, 150.0, "is below the range of \"R114\", computed from 0 C up"},
+      {"Zerla", "R114", "Ps", 0.596, 1.5, "is below the range of \"R114\", computed from 0 C up"},
+      {"Zerla", "R114", "Pq", 0.596, 0.9746, "Pressure 0.596 bar is below the range of \"R114\", computed from 0 C up"},
+      {"Zerla", "R114", "Tq", -15.0, 0.9746, "Temperature -15 C is below the range of \"R114\", computed from 0 C up"},
+      {"RefProp", "NH3", "Ph", 0.04, 500.0, "is below the range of \"NH3\", computed from -77.66 C up"},
+      {"RefProp", "NH3", "Pq", 0.04, 0.5, "Pressure 0.04 bar is below the range of \"NH3\", computed from -77.66 C up"},
+      {"Zerla", "R113", "Ph", 0.02, 150.0, "is below the range of \"R113\", computed from -36.22 C up"},
+      {"Zerla", "R113", "PT", 0.02, -41.3, "Temperature -41.3 C is below the range of \"R113\", computed from -36.22 C up"},
+      {"Zerla", "RC270", "Pq", 1.01325, 0.0, "is below the range of \"RC270\", computed from -0.15 C up"},
+      {"Zerla", "RC270", "Tq", -21.0, 0.5, "Temperature -21 C is below the range of \"RC270\", computed from -0.15 C up"},
+      {"Zerla", "R134A", "PT", 10.0, 200.0, "Temperature 200 C is above the range of \"R134A\", computed up to 181.85 C"},
+      {"Zerla", "R134A", "Ph", 10.0, 700.0, "is above the range of \"R134A\", computed up to 181.85 C"},
+      {"Zerla", "R134A", "Ps", 10.0, 3.0, "is above the range of \"R134A\", computed up to 181.85 C"},
+      {"Zerla", "R134A", "PT", 800.0, 50.0, "Pressure 800 bar is above the range of \"R134A\", computed up to 700 bar"},
+      {"Zerla", "R134A", "Ph", 800.0, 300.0, "Pressure 800 bar is above the range of \"R134A\", computed up to 700 bar"},
+      {"Blendaro", "R407C", "PT", 0.2, -80.0, "Temperature -80 C is below the range of \"R407C\", computed from -73.15 C up"},
+      {"Blendaro", "R407C", "Tq", -80.0, 0.5, "Temperature -80 C is below the range of \"R407C\", computed from -73.15 C up"},
+      {"Blendaro", "R407C", "Ph", 10.0, 900.0, "is above the range of \"R407C\", computed up to 226.85 C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fluid) + " " + c.spec + " " + std::to_string(c.v1) + " " + std::to_string(c.v2));
+    use(c.model, {c.fluid});
+    for (const Method method : {&IMedalis::Temperature, &IMedalis::Enthalpy, &IMedalis::Density, &IMedalis::VaporQual}) {
+      double v = 42.0;
+      const std::string reply = ask(method, c.spec, c.v1, c.v2, v);
+      EXPECT_NE(reply.find(c.reply), std::string::npos) << reply;
+      EXPECT_EQ(v, 42.0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace medalis
