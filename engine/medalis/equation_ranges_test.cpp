@@ -37,8 +37,10 @@ class EquationRanges : public Server {
   // h(p,T) then T(p,h) over the fluid's range at pressures below, between
   // and above its saturation pressures: each T comes back within 1 mK, and
   // a T a kelvin beyond either end is refused, as is an h beyond the
-  // enthalpy of either end.
-  void round_trips(const std::string& fluid) {
+  // enthalpy of either end. A reference equation serves every (p, T) in
+  // its range; the library may refuse one near its critical point, which
+  // it then refuses by name.
+  void round_trips(const std::string& fluid, bool every_state = true) {
     const double tmin = constant(&IMedalis::Tmin), tmax = constant(&IMedalis::Tmax);
     const double pc = constant(&IMedalis::Pcrit);
     double p_low = 0;
@@ -50,8 +52,10 @@ class EquationRanges : public Server {
         const double t = tmin + (tmax - tmin) * i / steps;
         SCOPED_TRACE(fluid + " " + std::to_string(p) + " bar " + std::to_string(t) + " C");
         double h = 0, back = 0;
-        ASSERT_EQ(ask(&IMedalis::Enthalpy, "PT", p, t, h), "No errors");
-        ASSERT_EQ(ask(&IMedalis::Temperature, "Ph", p, h, back), "No errors");
+        const std::string reply = ask(&IMedalis::Enthalpy, "PT", p, t, h);
+        if (!every_state && reply == "No state of \"" + fluid + "\" has these given values") continue;
+        EXPECT_EQ(reply, "No errors");
+        EXPECT_EQ(ask(&IMedalis::Temperature, "Ph", p, h, back), "No errors");
         EXPECT_NEAR(back, t, 1e-3);
         (i == 0 ? h_min : h_max) = h;
       }
@@ -76,10 +80,33 @@ TEST_F(EquationRanges, EveryFluidWithAnEquationComesBackFromItsEnthalpyInItsRang
   }
 }
 
+// The named blends at other compositions are mixtures of the refrigerant
+// library, served from the highest of their components' lowest temperatures
+// up to the lowest where a component's ideal-gas heat capacity stops
+// rising (R407C at 0.3/0.3/0.4 by mole, whose enthalpy at 950 C came back
+// 371 K off, up to R32's, 424.5 C).
+// A free mixture is computed so too.
+TEST_F(EquationRanges, BlendsAtOtherCompositionsComeBackFromTheirEnthalpyInTheirRange) {
+  struct Blend {
+    const char* model;
+    const char* name;
+    std::vector<double> fractions;
+  };
+  const Blend blends[] = {{"Blendaro", "R410A", {0.3, 0.7}},
+                          {"Blendaro", "R407C", {0.3, 0.3, 0.4}},
+                          {"Blendaro", "R404A", {0.3, 0.3, 0.4}},
+                          {"Blendaro", "R507A", {0.7, 0.3}},
+                          {"freeBlendaro", "R32/R134A", {0.5, 0.5}}};
+  for (const Blend& b : blends) {
+    use(b.model, std::vector<std::string>(b.fractions.size(), b.name), b.fractions);
+    round_trips(b.name, false);
+  }
+}
+
 // Every pair that gives a state outside its fluid's range is refused by
 // name with the end of the range, as the server names the critical point
-// to a two-phase request at or above it, for every property asked; the
-// states the issue of these refusals was found with among them: R114 at
+// to a two-phase request at or above it, for every property asked; among
+// them states that were once answered with a state of another phase: R114 at
 // the evaporator outlet of a refrigeration cycle at -15 C and 0.596 bar
 // (its saturation there, -9.54 C, lies below its equation's range too),
 // two phases of NH3 at 0.04 bar (-83.7 C), R113 at 0.02 bar (-41.3 C) and
