@@ -103,6 +103,24 @@ TEST_F(EquationRanges, BlendsAtOtherCompositionsComeBackFromTheirEnthalpyInTheir
   }
 }
 
+// R13, a pure fluid of the library: its two phases by (p, q) come back from
+// their enthalpy with their quality and temperature.
+TEST_F(EquationRanges, TwoPhasesOfAPureLibraryFluidComeBackFromTheirEnthalpy) {
+  use("Zerla", {"R13"});
+  for (const double p : {2.0, 10.0, 30.0}) {
+    for (const double q : {0.1, 0.5, 0.9}) {
+      SCOPED_TRACE(std::to_string(p) + " bar " + std::to_string(q));
+      double h = 0, t = 0, back = 0, quality = 0;
+      ASSERT_EQ(ask(&IMedalis::Enthalpy, "Pq", p, q, h), "No errors");
+      ASSERT_EQ(ask(&IMedalis::Temperature, "Pq", p, q, t), "No errors");
+      ASSERT_EQ(ask(&IMedalis::VaporQual, "Ph", p, h, quality), "No errors");
+      ASSERT_EQ(ask(&IMedalis::Temperature, "Ph", p, h, back), "No errors");
+      EXPECT_NEAR(quality, q, 1e-4);
+      EXPECT_NEAR(back, t, 1e-3);
+    }
+  }
+}
+
 // Every pair that gives a state outside its fluid's range is refused by
 // name with the end of the range, as the server names the critical point
 // to a two-phase request at or above it, for every property asked; among

@@ -284,6 +284,8 @@ std::optional<State> state_p_value(const Refrigerant& r, double P, double target
   const double tolerance = by_h ? 1e-3 : 1e-5;
   beyond = Beyond::No;
   if (const std::optional<State> f = flash(r, P, target, by_h); f && f->T >= r.tmin && f->T <= r.tmax) {
+    // A pure fluid's two phases have no (P, T) state of their own.
+    if (r.nc == 1 && f->phase == State::Phase::Two) return f;
     if (std::optional<State> s = state_pt(r, P, f->T); s && std::abs(value(*s) - target) <= tolerance) return s;
   }
   double Tc = 0, Pc = 0, Vc = 0;
@@ -305,7 +307,10 @@ std::optional<State> state_p_value(const Refrigerant& r, double P, double target
     std::optional<State> s = state_pt(r, P, T);
     if (!s) return std::nullopt;
     const double f = value(*s) - target;
-    if (std::abs(f) <= tolerance || hi - lo <= 1e-9 * T) return s;
+    if (std::abs(f) <= tolerance) return s;
+    // Closed in on a jump of the value (a pure fluid boiling): no state
+    // rather than one of the wrong phase.
+    if (hi - lo <= 1e-9 * T) return std::nullopt;
     if (f < 0) {
       lo = T;
       fa = f;
