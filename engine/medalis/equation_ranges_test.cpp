@@ -101,6 +101,10 @@ TEST_F(EquationRanges, BlendsAtOtherCompositionsComeBackFromTheirEnthalpyInTheir
     use(b.model, std::vector<std::string>(b.fractions.size(), b.name), b.fractions);
     round_trips(b.name, false);
   }
+  use("Blendaro", {"R407C", "R407C", "R407C"}, {0.3, 0.3, 0.4});
+  double h = 0;
+  EXPECT_EQ(ask(&IMedalis::Enthalpy, "PT", 1.0, 950.0, h),
+            "Temperature 950 C is above the range of \"R407C\", computed up to 424.504 C");
 }
 
 // R13, a pure fluid of the library: its two phases by (p, q) come back from
