@@ -309,7 +309,7 @@ TEST(LibraryApproximation, StatedAccuracyAgainstTheReferenceEquations) {
   const Fluid fluids[] = {{9, &helmholtz::kR32}, {15, &helmholtz::kR124}, {33, &helmholtz::kNC5}, {34, &helmholtz::kIC5}};
   for (const Fluid& f : fluids) {
     SCOPED_TRACE(f.equation->fluid);
-    const rm::Approximation* stated = rm::approximation(f.number);
+    const vorcalc::ApproximatedFluid* stated = rm::approximation(f.number);
     ASSERT_NE(stated, nullptr);
     std::int32_t ierr = 1;
     rm::set_up_mixture(rm::kModelCorrespondingStates, rm::kReference273, {}, {}, rm::Composition{1}, 1,

@@ -130,35 +130,9 @@ bool has_own_equation(std::int32_t fluid) {
 
 const OwnEquationRow& own_equation(std::int32_t row) { return kRows[row - 1]; }
 
-namespace {
-
-// The deviations of the fluids whose rows are missing, computed on
-// corresponding states (kind 2, reference state 3) against the server's
-// reference equations of the same fluids (engine/medalis/equations: R32
-// Tillner-Roth and Yokozeki 1997, R124 de Vries, Tillner-Roth and Baehr
-// 1995, n-pentane Span and Wagner 2003, isopentane Lemmon and Span 2006) at
-// 0.55 to 0.9 Tc in steps of 0.05 Tc: saturation pressure, saturated liquid
-// density and enthalpy of vaporisation, the largest each, rounded up to a
-// tenth (near the critical point, at 0.95 Tc, they grow to 1.5, 3.8 and
-// 14 %). engine/medalis/refrigerants_test.cpp repeats the comparison.
-struct Approximated {
-  std::int32_t fluid;
-  Approximation worst;
-};
-constexpr std::array<Approximated, 4> kApproximated = {{
-    {9, {1.0, 1.5, 7.5}},   // R32
-    {15, {0.8, 1.3, 2.9}},  // R124
-    {33, {0.8, 1.1, 2.9}},  // N-C5
-    {34, {1.1, 1.6, 4.0}},  // I-C5
-}};
-
-}  // namespace
-
-const Approximation* approximation(std::int32_t fluid) {
+const ApproximatedFluid* approximation(std::int32_t fluid) {
   if (own_equation_row(fluid) < 2 || has_own_equation(fluid)) return nullptr;
-  for (const Approximated& a : kApproximated)
-    if (a.fluid == fluid) return &a.worst;
-  return nullptr;
+  return approximated_fluid(kFluidNames[static_cast<std::size_t>(fluid)].short_name.trim());
 }
 
 }  // namespace vorcalc::refmix

@@ -223,7 +223,7 @@ namespace {
 // what that costs.
 void name_approximation(const FluidList& list) {
   const std::int32_t n = list[0];
-  const Approximation* a = approximation(n);
+  const ApproximatedFluid* a = approximation(n);
   if (a == nullptr || REFMIX.approximation_named[static_cast<std::size_t>(n)]) return;
   REFMIX.approximation_named[static_cast<std::size_t>(n)] = true;
   rt::write_fmt(kUnitMessages,
