@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/medalis/equations/equations.h"
+#include "engine/medalis/helmholtz.h"
 #include "engine/medalis/server_fixture.h"
 
 namespace medalis {
@@ -267,7 +269,7 @@ TEST_F(ReferenceEquations, R134aTableToItsPrintedDigits) {
 // at 265 K and 2 bar) and condenser outlet (liquid at 310 K and 10 bar).
 // R152a: Outcalt and McLinden (1996), Table 7 (one phase); its row at
 // 240 C lies above the equation's range (to 500 K), which the server
-// refuses, and is held to the equation evaluated directly (below).
+// refuses, and is held to the equation evaluated directly (next test).
 // Ammonia: Baehr and Tillner-Roth (1994), the one-phase table, p. 51.
 TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   struct Row {
@@ -302,6 +304,21 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
       }
     }
   }
+}
+
+// R152a's row of Outcalt and McLinden's Table 7 at 240 C and 0.4 bar
+// (density 0.620 kg/m3, enthalpy 813.67 kJ/kg) lies above the range the
+// server serves (to 500 K); the equation itself, evaluated directly at the
+// same reference state, still gives the printed values.
+TEST(ReferenceEquationAboveItsRange, R152aPrintedAt240C) {
+  const helmholtz::EquationOfState eos(helmholtz::kR152a);
+  const double T = 240.0 + 273.15, p = 40.0;  // K, kPa
+  const double rho = eos.vapour_density(T, p);
+  ASSERT_GT(rho, 0);
+  const helmholtz::Point state = eos.point(T, rho);
+  const double M = eos.equation().M;
+  EXPECT_WITHIN(rho * M, 0.620, 1e-3);
+  EXPECT_WITHIN(state.h / M, 813.67, 1e-3);
 }
 
 // Just below the critical pressure the liquid's and the vapour's branches
