@@ -322,9 +322,9 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
 // R32, R124, n-pentane and isopentane have own-equation rows without
 // coefficients: as pure fluids of kind 2 they are computed by corresponding
 // states on R134A's equation, which a warning says once per fluid with the
-// accuracy to expect (own_equation.cpp). Neither R134A itself, nor R123
-// on its own equation, nor R32 on the CSD equation or in a mixture is
-// named.
+// accuracy to expect (engine/base/approximated_fluids.h). Neither R134A
+// itself, nor R123 on its own equation, nor R32 on the CSD equation or in a
+// mixture is named.
 TEST_F(Setmix, FluidApproximatedByCorrespondingStatesIsNamedOnce) {
   struct Case {
     std::int32_t kind;
