@@ -3,6 +3,7 @@
 // the cycle that the export file's states of the refrigerant's loop make
 // (1 kg/s) against independent evaluations of the same cycle, and its
 // saturated states against published tables.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
 };
 
 using ServerRefrigerantRefused = Plant;
+using ServerRefrigerantApproximated = Plant;
 
 struct Case {
   const char* example;
@@ -130,6 +132,27 @@ TEST_F(ServerRefrigerantRefused, FluidThatDoesNotSetUpIsRefusedByName) {
   EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
 }
 
+// The refrigeration cycle with R114, whose equation (Platzer, Polt and
+// Maurer, 1990) is published from 0 C up, and its evaporator outlet at -15 C
+// and 0.596 bar (fixture r114-below-range): the throttled refrigerant, whose
+// saturation at that pressure lies at -9.54 C, and the evaporator's outlet
+// are outside the range. The server refuses them by name with the range's
+// end, and the run fails instead of ending normally with a vapour's density
+// for a liquid state.
+TEST_F(ServerRefrigerantRefused, StateBelowTheEquationsRangeFailsTheRun) {
+  for (const char* file : {"INFILE1", "INFILE3"})
+    fs::copy_file(fs::path(FIXTURES_DIR) / "r114-below-range" / file, dir / file);
+  fs::copy_file(fs::path(VORCALC_PROGRAM).parent_path() / "VANEGAS", dir / "INFILE2");
+  EXPECT_EQ(run("-s"), 1);
+  const std::string messages = text("OUTFIL3");
+  EXPECT_NE(messages.find(" ERROR ---> THE FLUID-PROPERTY SERVER HAS NO "), std::string::npos) << messages;
+  EXPECT_NE(messages.find("OF Zerla R114: P =     0.596"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("is below the range of \"R114\", computed from 0 C up"), std::string::npos) << messages;
+  EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
+  EXPECT_EQ(messages.find("Calculation finished normally"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+}
+
 // The value of `key` in the record of the apparatus of `type` ("TYPE=29, ").
 void set_value(std::string& data, const std::string& type, const std::string& key, const std::string& value) {
   const std::size_t at = data.find(key, data.find(type)) + key.size();
@@ -169,6 +192,58 @@ TEST_F(ServerRefrigerantRefused, NoStateAboveTheCriticalPressureFailsTheRun) {
     EXPECT_NE(messages.find(c.fluid), std::string::npos) << messages;
     EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+  }
+}
+
+// The viscosity and thermal conductivity of a pure fluid of RefProp come
+// from the refrigerant library's corresponding-states model, which computes
+// R32 on R134A's equation for want of R32's own coefficients. The run says
+// so in one warning, with the accuracy the library states for R32, counted
+// in the count the run shows at its end, and once only though two pipes are
+// given the fluid; the cycle (R32 condensing at 30 bar, near 49 C, and
+// evaporating at 8 bar, near 0 C) still ends normally. R134A of RefProp, on
+// its own equation, and R32 of Zerla, on the CSD equation, are not named.
+TEST_F(ServerRefrigerantApproximated, IsNamedOnceWithTheAccuracyToExpect) {
+  struct Case {
+    const char* fluid;  // MODEL and SPECIE of pipes 5 and 7
+    const char* pout;   // of the compressor
+    const char* delp;   // of the valve
+    std::vector<std::string> warning;
+  };
+  const Case cases[] = {
+      {"MODEL='RefProp', SPECIE='R32'", "30.0", "22.0",
+       {" 1.47 WARNING ---> NAMELIST &MEDIUM: PIPE =    5",
+        "                 FLUID R32 OF RefProp: ITS VISCOSITY AND THERMAL CONDUCTIVITY COME FROM THE REFRIGERANT "
+        "LIBRARY,",
+        "                 WHICH COMPUTES IT BY CORRESPONDING STATES ON R134A, ITS OWN COEFFICIENTS BEING MISSING:",
+        "                 UP TO 0.9 TC WITHIN 1.0 % IN VAPOUR PRESSURE, 1.5 % IN LIQUID DENSITY AND 7.5 % IN "
+        "ENTHALPY OF VAPORISATION"}},
+      {"MODEL='RefProp', SPECIE='R134A'", "10.0", "7.0", {}},
+      {"MODEL='Zerla', SPECIE='R32'", "30.0", "22.0", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fluid);
+    SetUp();
+    copy_example("refrigeration-r134a");
+    std::string data = text("INFILE1");
+    data.replace(data.find("MODEL='Zerla', SPECIE='R134A'"), 29, c.fluid);
+    data.replace(data.find(" &PROFUN"), 0, std::string(" &MEDIUM PIPE=7, TYPE='FLUIDPR', ") + c.fluid + " &END\n");
+    set_value(data, "TYPE=29", "POUT=", c.pout);
+    set_value(data, "TYPE=14", "DELP=", c.delp);
+    write("INFILE1", data);
+    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_NE(text("stderr.txt").find(c.warning.empty() ? "Success\nWarnings:   0  Errors:   0\n"
+                                                         : "Success\nWarnings:   1  Errors:   0\n"),
+              std::string::npos)
+        << text("stderr.txt");
+    std::vector<std::string> warning;
+    const std::vector<std::string> l = lines("OUTFIL3");
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i].find("WARNING") != std::string::npos)
+        warning.insert(warning.end(), l.begin() + static_cast<std::ptrdiff_t>(i),
+                       l.begin() + static_cast<std::ptrdiff_t>(std::min(i + 4, l.size())));
+    EXPECT_EQ(warning, c.warning);
   }
 }
 

@@ -12,6 +12,7 @@ constexpr double kT0 = 273.15;  // the reference state's saturated liquid, K
 constexpr double kH0 = 200.0;   // kJ/kg there
 constexpr double kS0 = 1.0;     // kJ/(kg K) there
 constexpr double kNormalPressure = 101.325;  // kPa, the normal boiling point's
+constexpr double kLowPressure = 1e-3;        // of the critical pressure
 
 // The start of a saturation search: ln(p/pc) = A (1 - Tc/T) with the slope
 // A of a refrigerant of acentric factor about 1/3.
@@ -78,6 +79,8 @@ EquationOfState::EquationOfState(const Equation& e) : e_(e) {
     throw std::logic_error("no saturation of " + std::string(e.fluid) + " at the reference state");
   a_tau_ = (kH0 * e_.M - s.liquid.h) / (e_.R * e_.Tr);
   a_const_ = (s.liquid.s - kS0 * e_.M) / e_.R;
+  if (!find_saturation_t(e.Tmin, lowest_))
+    throw std::logic_error("no saturation of " + std::string(e.fluid) + " at the lowest temperature");
 }
 
 template <bool kInTau>
@@ -269,7 +272,12 @@ double EquationOfState::density(double T, double p, double start) const {
     const double pc = pressure(T, rho, slope);
     if (!(slope > 0) || !std::isfinite(pc)) {
       if (!stable) {
-        rho *= liquid ? 1.1 : 0.9;
+        // A liquid start where the isotherm falls at a pressure above p,
+        // far above the critical density, lies beyond the top of the
+        // liquid's branch (an MBWR equation's isotherms turn over so near
+        // its triple point): back down to it.
+        const bool beyond_top = liquid && pc > p && rho > 2 * e_.rhor;
+        rho *= liquid && !beyond_top ? 1.1 : 0.9;
         last = rho;
       } else {
         rho = 0.5 * (rho + last);
@@ -394,16 +402,24 @@ bool EquationOfState::find_saturation_p(double p, Saturation& out) const {
     out.vapour = point(Td, rv);
     return true;
   }
+  // Below the saturation pressure at the lowest temperature of the range
+  // the saturation lies below the range.
+  if (p < lowest_.liquid.p) return false;
   // Newton's method in T on the saturation pressure, its slope by
   // Clausius-Clapeyron; each saturation starts from the pressure sought
+  // (not below the range, where the estimate of a low pressure may fall)
   // and, once the steps are small, from the last one's densities.
-  double T = start_temperature(Tc_, pc_, p);
+  double T = std::max(start_temperature(Tc_, pc_, p), e_.Tmin);
   bool near = false;
   for (int i = 0; i < 50; ++i) {
     T = std::min(T, Tc_ * (1 - 1e-7));
     if (!pure_saturation_t(T, p, near ? &out : nullptr, out)) return false;
     const double slope = (out.vapour.h - out.liquid.h) / (T * (1 / out.vapour.rho - 1 / out.liquid.rho));
-    const double step = (p - out.liquid.p) / slope;
+    // Far below the critical pressure the liquid's pressure, steep in its
+    // density, carries more of the density's rounding than the step sought
+    // (near the triple point): there the vapour's is taken.
+    const double at = p < kLowPressure * pc_ ? out.vapour.p : out.liquid.p;
+    const double step = (p - at) / slope;
     if (std::abs(step) < 1e-10 * T) return true;
     near = std::abs(step) < kNear * T;
     T += std::clamp(step, -0.1 * T, 0.1 * T);
@@ -412,8 +428,12 @@ bool EquationOfState::find_saturation_p(double p, Saturation& out) const {
 }
 
 double EquationOfState::stable_density(double T, double p) const {
-  Saturation s;
-  if (T < Tc_ && saturation_t(T, s)) {
+  if (T < Tc_) {
+    // Without the saturation there is no telling the phase (below the
+    // equation's range, or missed near the critical point): no density
+    // rather than one of the wrong branch.
+    Saturation s;
+    if (!saturation_t(T, s)) return 0;
     // A blend's one-phase region ends at the bubble line on the liquid
     // side and at the dew line on the vapour side.
     if (p >= s.liquid.p) return liquid_density(T, p);

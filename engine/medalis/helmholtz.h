@@ -124,6 +124,9 @@ class EquationOfState {
   // bubble and dew lines meet.
   double Tc() const { return Tc_; }
   double pc() const { return pc_; }
+  // The saturation at the lowest temperature of the equation's range:
+  // below its (vapour's) pressure a state in the range is vapour.
+  const Saturation& lowest() const { return lowest_; }
 
   Point point(double T, double rho) const;
   // The density at (T, p) on the liquid's or the vapour's branch of the
@@ -168,6 +171,7 @@ class EquationOfState {
 
   Equation e_;
   double Tc_ = 0, pc_ = 0;
+  Saturation lowest_;
   std::array<Term, kMaxTerms> terms_{};
   std::size_t nterms_ = 0;
   std::array<double, kMaxTerms> tau_exponents_{};  // the distinct t of the terms

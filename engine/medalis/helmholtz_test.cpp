@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/medalis/equations/equations.h"
@@ -36,6 +37,21 @@ TEST(Evaluator, SaturationsAskedByTurnsAreThoseFoundAnew) {
       const bool found = asked.saturation_t(T, kept);
       ASSERT_EQ(found, EquationOfState(*e).saturation_t(T, fresh)) << T << " K";
       EXPECT_TRUE(!found || same_bits(kept, fresh)) << T << " K";
+    }
+  }
+}
+
+// Every equation is made, its saturation at the lowest temperature of its
+// range found: the server would otherwise leave its fluid to the library.
+TEST(Evaluator, EveryEquationHasItsSaturationAtTheLowestTemperature) {
+  for (const Equation* e : equations()) {
+    SCOPED_TRACE(e->fluid);
+    try {
+      const EquationOfState made(*e);
+      EXPECT_EQ(made.lowest().liquid.T, e->Tmin);
+      EXPECT_GT(made.lowest().liquid.rho, made.lowest().vapour.rho);
+    } catch (const std::logic_error& x) {
+      ADD_FAILURE() << x.what();
     }
   }
 }

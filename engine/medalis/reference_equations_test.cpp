@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/medalis/equations/equations.h"
+#include "engine/medalis/helmholtz.h"
 #include "engine/medalis/server_fixture.h"
 
 namespace medalis {
@@ -154,8 +156,9 @@ TEST_F(ReferenceEquations, SaturationTablesOfThePapers) {
 // R21, R114, RC318, R124, R236EA, RC270), against evaluations of the same
 // equations made elsewhere, not against the papers themselves:
 // - the normal boiling temperature that repository jjgomera/pychemqt gives
-//   beside its transcription of each equation (lib/mEoS/<fluid>.py,
-//   Cyclopropane.py for RC270), within 0.02 K;
+//   beside its transcription of each equation (lib/mEoS/<fluid>.py), within
+//   0.02 K (RC270's, -31.48 C, lies below its equation's range, from 0 C
+//   up, and is refused: below);
 // - the saturation pressures that the same repository's tests compute with
 //   the equations of R114 (lib/mEoS/R114.py: 300 K 2.2746 bar, 400 K
 //   23.530 bar) and RC318 (lib/mEoS/RC318.py: 250 K 0.46901 bar, 360 K
@@ -172,7 +175,7 @@ TEST_F(ReferenceEquations, IndependentEvaluationsOfTheSameEquations) {
   };
   const Row boiling[] = {
       {"R11", 296.858},  {"R12", 243.398},   {"R113", 320.735}, {"R114", 276.741}, {"R14", 145.10},
-      {"R21", 282.01},   {"RC318", 267.175}, {"R124", 261.187}, {"R236EA", 279.322}, {"RC270", 241.67},
+      {"R21", 282.01},   {"RC318", 267.175}, {"R124", 261.187}, {"R236EA", 279.322},
   };
   for (const Row& r : boiling) {
     SCOPED_TRACE(r.fluid);
@@ -193,7 +196,7 @@ TEST_F(ReferenceEquations, IndependentEvaluationsOfTheSameEquations) {
 // The same fluids against the refrigerant library, which computed them
 // before (under "Zerla": its own MBWR equation where its tables hold one,
 // else the CSD equation), at 0.6, 0.75 and 0.9 of the critical temperature
-// (R114 and RC270 not at 0.6, below their equations' range): within the
+// (R114, RC270 and RC318 not at 0.6, below their equations' range): within the
 // library's known 5 % (its own tests find R14's enthalpy of vaporisation 3 %
 // low; here 3.7 % at 0.9 Tc), which a wrong coefficient, gas constant or
 // reference state (h = 200 kJ/kg and s = 1 kJ/(kg K) for the saturated
@@ -219,7 +222,6 @@ TEST_F(ReferenceEquations, FluidsTheLibraryComputedBeforeAgreeWithItsValues) {
     {"R21", 271.0 - 273.15, 64.8255, 1429.26, 3.02986, 197.814, 443.355, 0.991981, 1.89804, 0},
     {"R21", 339.0 - 273.15, 606.152, 1260.46, 25.0311, 269.972, 475.401, 1.22785, 1.83383, 0},
     {"R21", 406.0 - 273.15, 2484.01, 1035.98, 108.804, 349.477, 493.985, 1.43702, 1.79295, 0},
-    {"RC318", 233.0 - 273.15, 19.0894, 1728.9, 1.99905, 159.199, 287.149, 0.838874, 1.38802, 0},
     {"RC318", 291.0 - 273.15, 246.992, 1527.91, 22.5624, 219.225, 325.48, 1.0679, 1.43303, 0},
     {"RC318", 350.0 - 273.15, 1250.44, 1244.04, 121.621, 288.276, 360.991, 1.28125, 1.489, 0},
     {"R124", 237.0 - 273.15, 32.4792, 1543.69, 2.28842, 161.727, 338.954, 0.85015, 1.59794, 0},
@@ -265,7 +267,9 @@ TEST_F(ReferenceEquations, R134aTableToItsPrintedDigits) {
 // R134a: Tillner-Roth and Baehr, J. Phys. Chem. Ref. Data 23 (1994) 657,
 // Table 9 (one phase) near a refrigeration cycle's evaporator outlet (vapour
 // at 265 K and 2 bar) and condenser outlet (liquid at 310 K and 10 bar).
-// R152a: Outcalt and McLinden (1996), Table 7 (one phase).
+// R152a: Outcalt and McLinden (1996), Table 7 (one phase); its row at
+// 240 C lies above the equation's range (to 500 K), which the server
+// refuses, and is held to the equation evaluated directly (next test).
 // Ammonia: Baehr and Tillner-Roth (1994), the one-phase table, p. 51.
 TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
   struct Row {
@@ -284,7 +288,6 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
       {"R134A", 265.0 - 273.15, 2.0, 9.9171, 0.7324, 0.8523, 147.61, 394.26, 1.7396},
       {"R134A", 310.0 - 273.15, 10.0, 1160.4, 0.9288, 1.4795, 452.15, 251.72, 1.1755},
       {"R152A", -50.0, 0.2, 0.721, 0, 0, 0, 470.93, 2.2903},
-      {"R152A", 240.0, 0.4, 0.620, 0, 0, 0, 813.67, 0},
       {"NH3", 25.0, 1.0, 0.6942, 0, 0, 0, 1546.7, 6.6083},
       {"NH3", 50.0, 20.0, 15.449, 0, 0, 0, 1493.5, 5.0641},
       {"NH3", -50.0, 30.0, 703.33, 0, 0, 0, -22.08, 0.0875},
@@ -301,6 +304,21 @@ TEST_F(ReferenceEquations, StatesOfOnePhaseOfThePapers) {
       }
     }
   }
+}
+
+// R152a's row of Outcalt and McLinden's Table 7 at 240 C and 0.4 bar
+// (density 0.620 kg/m3, enthalpy 813.67 kJ/kg) lies above the range the
+// server serves (to 500 K); the equation itself, evaluated directly at the
+// same reference state, still gives the printed values.
+TEST(ReferenceEquationAboveItsRange, R152aPrintedAt240C) {
+  const helmholtz::EquationOfState eos(helmholtz::kR152a);
+  const double T = 240.0 + 273.15, p = 40.0;  // K, kPa
+  const double rho = eos.vapour_density(T, p);
+  ASSERT_GT(rho, 0);
+  const helmholtz::Point state = eos.point(T, rho);
+  const double M = eos.equation().M;
+  EXPECT_WITHIN(rho * M, 0.620, 1e-3);
+  EXPECT_WITHIN(state.h / M, 813.67, 1e-3);
 }
 
 // Just below the critical pressure the liquid's and the vapour's branches

@@ -62,13 +62,48 @@ bool solve_temperature(const hz::EquationOfState& e, double p, double target, do
   return false;
 }
 
+// Where a state lies against the equation's range of temperature.
+enum class Range { Inside, Below, Above };
+
+// An end of the range given in Celsius comes back to kelvin within
+// rounding, and a temperature found by a search within its precision.
+constexpr double kRounding = 1e-6;  // K
+
+Range range_of(const hz::Equation& eq, double T) {
+  return T < eq.Tmin - kRounding ? Range::Below : T > eq.Tmax + kRounding ? Range::Above : Range::Inside;
+}
+
+// The range of a state found: a two-phase state's liquid (a blend's
+// bubble-point liquid, the colder end) is a state too.
+Range range_of(const hz::Equation& eq, const ReferenceState& s) {
+  return range_of(eq, s.two_phase ? std::min(s.sat.liquid.T, s.sat.vapour.T) : s.one.T);
+}
+
 // The state of (p, h) or (p, s): one phase on either side of the
-// saturation line, or two phases between its ends.
+// saturation line, or two phases between its ends; Below or Above where
+// it lies outside the equation's range of temperature, else Inside (also
+// where no state is found: `found` false).
 template <class Value>
-bool state_p_value(const hz::EquationOfState& e, double p, double target, Value value, ReferenceState& s) {
+Range state_p_value(const hz::EquationOfState& e, double p, double target, Value value, ReferenceState& s,
+                    bool& found) {
   const hz::Equation& eq = e.equation();
+  // The search runs beyond the highest temperature, so that a state there
+  // is refused by its temperature.
   const double lo = eq.Tmin, hi = 1.5 * eq.Tmax;
   hz::Saturation sat;
+  found = false;
+  const auto solve = [&](double from, double to, double start, bool liquid) {
+    s.two_phase = false;
+    found = solve_temperature(e, p, target, from, to, start, liquid, value, s.one);
+    if (found) return range_of(eq, s);
+    // No state within the range: the value lies beyond that of the
+    // range's end, or none was found.
+    double dummy = 0;
+    const double r_lo = e.stable_density(lo, p), r_hi = e.stable_density(eq.Tmax, p);
+    if (r_lo > 0 && target < value(e.point(lo, r_lo), dummy)) return Range::Below;
+    if (r_hi > 0 && target > value(e.point(eq.Tmax, r_hi), dummy)) return Range::Above;
+    return Range::Inside;
+  };
   if (p < e.pc() && e.saturation_p(p, sat)) {
     double dummy = 0;
     const double vl = value(sat.liquid, dummy), vv = value(sat.vapour, dummy);
@@ -76,19 +111,21 @@ bool state_p_value(const hz::EquationOfState& e, double p, double target, Value 
       s.two_phase = true;
       s.sat = sat;
       s.q = (target - vl) / (vv - vl);
-      return true;
+      found = true;
+      return range_of(eq, s);
     }
-    s.two_phase = false;
-    if (target < vl)
-      return solve_temperature(e, p, target, lo, sat.liquid.T, sat.liquid.T, true, value, s.one);
-    return solve_temperature(e, p, target, sat.vapour.T, hi, sat.vapour.T, false, value, s.one);
+    if (target < vl) return sat.liquid.T < lo ? Range::Below : solve(lo, sat.liquid.T, sat.liquid.T, true);
+    const double from = std::max(lo, sat.vapour.T);
+    return sat.vapour.T > hi ? Range::Above : solve(from, hi, from, false);
   }
-  // Below the critical pressure without a saturation found: no state
-  // rather than one that crossed the phase boundary unseen.
-  if (p < e.pc()) return false;
-  s.two_phase = false;
+  // Below the saturation pressure at the range's lowest temperature a
+  // state in the range is vapour. Otherwise, below the critical pressure
+  // without a saturation found: no state rather than one that crossed the
+  // phase boundary unseen.
+  if (p < e.lowest().vapour.p) return solve(lo, hi, lo, false);
+  if (p < e.pc()) return Range::Inside;
   // At or above the critical pressure, from the critical temperature.
-  return solve_temperature(e, p, target, lo, hi, std::clamp(e.Tc(), lo, hi), true, value, s.one);
+  return solve(lo, hi, std::clamp(e.Tc(), lo, hi), true);
 }
 
 double enthalpy(const hz::Point& x, double& slope) {
@@ -156,11 +193,28 @@ std::string reference_state(const hz::EquationOfState& e, std::string_view name,
     std::swap(c1, c2);
     std::swap(v1, v2);
   }
-  const double M = e.equation().M;
-  // The refusal, made only when needed: a state found allocates nothing.
+  const hz::Equation& eq = e.equation();
+  const double M = eq.M;
+  // The refusals, made only when needed: a state found allocates nothing.
   const auto none = [name] { return "No state of " + quoted(name) + " has these given values"; };
+  const auto beyond = [&](std::string_view what, double given, std::string_view unit, Range r) {
+    const bool below = r == Range::Below;
+    return out_of_range(name, what, given, unit, below, (below ? eq.Tmin : eq.Tmax) - kKelvin, "C");
+  };
+  // A state found outside the range is refused by its temperature, a
+  // blend's two phases by the end that lies outside.
+  const auto judged = [&](Range r, bool found, std::string_view what, double given, std::string_view unit) {
+    if (r == Range::Inside) return found ? std::string() : none();
+    if (!found) return beyond(what, given, unit, r);
+    const bool below = r == Range::Below;
+    const bool glide = s.two_phase && e.blend();
+    const double T = !s.two_phase ? s.one.T : below ? s.sat.liquid.T : s.sat.vapour.T;
+    return beyond(glide ? (below ? "Bubble temperature" : "Dew temperature") : "Temperature", T - kKelvin, "C", r);
+  };
+  if (c1 == 'p' && eq.pmax < v1 * 100) return out_of_range(name, "Pressure", v1, "bar", false, eq.pmax / 100, "bar");
   if (c1 == 'p' && c2 == 't') {
     const double p = v1 * 100, T = v2 + kKelvin;
+    if (const Range r = range_of(eq, T); r != Range::Inside) return beyond("Temperature", v2, "C", r);
     hz::Saturation sat;
     s.two_phase = false;
     // A blend within its glide at p has two phases; a pure fluid's phase
@@ -170,27 +224,35 @@ std::string reference_state(const hz::EquationOfState& e, std::string_view name,
       s.two_phase = true;
       s.sat = sat;
       s.q = (T - sat.liquid.T) / (sat.vapour.T - sat.liquid.T);
-      return {};
+      return judged(range_of(eq, s), true, "", 0, "");
     }
     const double r = e.stable_density(T, p);
     if (r == 0) return none();
     s.one = e.point(T, r);
     return {};
   }
-  if (c1 == 'p' && c2 == 'h') return state_p_value(e, v1 * 100, v2 * M, enthalpy, s) ? std::string() : none();
-  if (c1 == 'p' && c2 == 's') return state_p_value(e, v1 * 100, v2 * M, entropy, s) ? std::string() : none();
+  if (c1 == 'p' && (c2 == 'h' || c2 == 's')) {
+    bool found = false;
+    const Range r = c2 == 'h' ? state_p_value(e, v1 * 100, v2 * M, enthalpy, s, found)
+                              : state_p_value(e, v1 * 100, v2 * M, entropy, s, found);
+    return c2 == 'h' ? judged(r, found, "Enthalpy", v2, "kJ/kg") : judged(r, found, "Entropy", v2, "kJ/(kg K)");
+  }
   if ((c1 == 'p' || c1 == 't') && c2 == 'x') {
     const bool at_pressure = c1 == 'p';
     if (at_pressure ? v1 * 100 >= e.pc() : v1 + kKelvin >= e.Tc())
       return no_two_phases(name, at_pressure, v1, e.pc() / 100, e.Tc() - kKelvin);
+    if (!at_pressure && range_of(eq, v1 + kKelvin) == Range::Below) return beyond("Temperature", v1, "C", Range::Below);
     if (!(v2 >= 0 && v2 <= 1)) return none();
     const bool found = at_pressure ? e.saturation_p(v1 * 100, s.sat) : saturation_tq(e, v1 + kKelvin, v2, s.sat);
-    if (!found) return none();
+    if (!found) {
+      const bool below = at_pressure && v1 * 100 < e.lowest().liquid.p;
+      return below ? beyond("Pressure", v1, "bar", Range::Below) : none();
+    }
     // The saturated liquid and vapour are states of one phase.
     s.two_phase = v2 > 0 && v2 < 1;
     s.one = v2 == 0 ? s.sat.liquid : s.sat.vapour;
     s.q = v2;
-    return {};
+    return judged(range_of(eq, s), true, "", 0, "");
   }
   return "Input pair " + quoted(spec) + " is not served for " + quoted(name);
 }
@@ -220,6 +282,13 @@ std::optional<double> reference_property(const hz::EquationOfState& e, const Ref
     case Property::Lambda: break;
   }
   return std::nullopt;
+}
+
+std::string out_of_range(std::string_view name, std::string_view what, double given, std::string_view unit,
+                         bool below, double limit, std::string_view limit_unit) {
+  return std::string(what) + " " + number(given) + " " + std::string(unit) + " is " + (below ? "below" : "above") +
+         " the range of " + quoted(name) + ", computed " + (below ? "from " : "up to ") + number(limit) + " " +
+         std::string(limit_unit) + (below ? " up" : "");
 }
 
 std::string no_two_phases(std::string_view name, bool at_pressure, double given, double pc, double Tc) {

@@ -44,6 +44,13 @@ std::optional<double> reference_property(const helmholtz::EquationOfState& eos, 
 
 Constants reference_constants(const helmholtz::EquationOfState& eos);
 
+// The refusal of a given value (or of the state it gives) outside the
+// range a fluid is computed in: "Temperature -15 C is below the range of
+// "R114", computed from 0 C up"; `what` names the value, with its unit,
+// `limit` the range's end (below: its lowest temperature).
+std::string out_of_range(std::string_view name, std::string_view what, double given, std::string_view unit,
+                         bool below, double limit, std::string_view limit_unit);
+
 // The refusal of a two-phase request (at_pressure: given bar, else given C)
 // at or above the critical pressure pc (bar) or temperature Tc (C).
 std::string no_two_phases(std::string_view name, bool at_pressure, double given, double pc, double Tc);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -20,6 +21,9 @@ namespace rm = vorcalc::refmix;
 namespace {
 
 constexpr double kKelvin = 273.15;
+// An end of the range given in Celsius comes back to kelvin within
+// rounding.
+constexpr double kRounding = 1e-6;  // K
 
 // The library writes its complaints to the message file. In the server
 // that file is no one's: the lines are kept for the reply of a refused
@@ -62,6 +66,36 @@ std::int32_t pure_kind(Model m, std::int32_t n) {
   if (m == Model::RefProp) return rm::kModelCorrespondingStates;
   const bool own = n == rm::kReferenceFluid || rm::has_own_equation(n);
   return m == Model::Zerla && own ? rm::kModelCorrespondingStates : rm::kModelCsd;
+}
+
+// The highest temperature (K) at which the library computes fluid n: its
+// ideal-gas heat capacity is a polynomial c0 + c1 T + c2 T^2 + c3 T^3 fitted
+// over the temperatures of its data, and where that stops rising with T
+// (no gas's does) its enthalpy soon stops rising too, so that a state
+// found from h(p, T) lies elsewhere (R407C at 0.3/0.3/0.4 at 950 C came back
+// 371 K off). Infinity where the polynomial rises above `from` throughout.
+double highest_temperature(std::int32_t n, double from) {
+  const rm::CsdRecord* c = rm::csd_record(n);
+  const double none = std::numeric_limits<double>::infinity();
+  if (c == nullptr) return none;
+  // The maximum of the heat capacity: dcp/dT = c1 + 2 c2 T + 3 c3 T^2 falls
+  // through zero.
+  const double a = 3 * c->c3, b = 2 * c->c2;
+  if (a == 0) return b < 0 && -c->c1 / b > from ? -c->c1 / b : none;
+  const double d = b * b - 4 * a * c->c1;
+  if (d < 0) return none;
+  const double top = (-b - std::sqrt(d)) / (2 * a);  // the root where the slope turns negative
+  return top > from ? top : none;
+}
+
+// The library's range of temperature for the fluid's components.
+void set_range(Refrigerant& r) {
+  r.tmin = 0;
+  r.tmax = std::numeric_limits<double>::infinity();
+  for (std::int32_t i = 0; i < r.nc; ++i)
+    r.tmin = std::max(r.tmin, rm::ecs_record(r.list[static_cast<std::size_t>(i)])[rm::ecs::kTriple]);
+  for (std::int32_t i = 0; i < r.nc; ++i)
+    r.tmax = std::min(r.tmax, highest_temperature(r.list[static_cast<std::size_t>(i)], r.tmin));
 }
 
 std::optional<std::int32_t> fluid_number(std::string_view name) {
@@ -207,20 +241,89 @@ std::optional<State> from_flash(const Refrigerant& r, std::int32_t status, doubl
   return saturated(T, P, Q, VL, VV, r.nc == 1 ? r.z : X, r.nc == 1 ? r.z : Y);
 }
 
-std::optional<State> state_ph(const Refrigerant& r, double P, double h) {
-  double T = 0, Q = 0, VL = 0, VV = 0, HL = 0, HV = 0;
+double enthalpy(double T, double V, const rm::Composition& x) {
+  double h = 0, cv = 0, cp = 0, w = 0;
+  rm::HCVCPW(1, T, V, x, h, cv, cp, w);
+  return h;
+}
+
+// A molar property of the state: one phase at the feed, or the phases
+// weighted by the vapour fraction.
+template <class F>
+double weighted(const State& s, const Refrigerant& r, F f) {
+  if (s.phase != State::Phase::Two) return f(s.T, s.V, r.z);
+  return (1 - s.beta) * f(s.T, s.VL, s.X) + s.beta * f(s.T, s.VV, s.Y);
+}
+
+// The library's flash of (P, h) or (P, s).
+std::optional<State> flash(const Refrigerant& r, double P, double target, bool by_h) {
+  double T = 0, Q = 0, VL = 0, VV = 0, L = 0, V = 0;
   rm::Composition X{}, Y{};
   std::int32_t status = 0;
-  rm::PHFLSH(h, P, r.z, T, Q, X, Y, VL, VV, HL, HV, status);
+  if (by_h)
+    rm::PHFLSH(target, P, r.z, T, Q, X, Y, VL, VV, L, V, status);
+  else
+    rm::SPSTAT(target, P, r.z, T, Q, X, Y, VL, VV, L, V, status);
   return from_flash(r, status, T, P, Q, X, Y, VL, VV);
 }
 
-std::optional<State> state_ps(const Refrigerant& r, double P, double s) {
-  double T = 0, Q = 0, VL = 0, VV = 0, SL = 0, SV = 0;
-  rm::Composition X{}, Y{};
-  std::int32_t status = 0;
-  rm::SPSTAT(s, P, r.z, T, Q, X, Y, VL, VV, SL, SV, status);
-  return from_flash(r, status, T, P, Q, X, Y, VL, VV);
+// Where a value lies against the library's range of temperature at a
+// pressure.
+enum class Beyond { No, Below, Above };
+
+// The state of (P, h) or (P, s) as the library's (P, T) state at the
+// temperature the flash finds, where that reproduces the value given
+// (kJ/kmol, kJ/(kmol K), within a hundred-thousandth of a kelvin's worth of
+// it): near the critical point and far below it the flash may find none,
+// or another state, or a volume off the pressure. Else the temperature
+// whose (P, T) state gives that value, between the ends of the range
+// (regula falsi, Illinois). So a state comes back from its value as its
+// (P, T) state gave it. `beyond` says where a value outside the range lies.
+std::optional<State> state_p_value(const Refrigerant& r, double P, double target, bool by_h, Beyond& beyond) {
+  const auto value = [&r, by_h](const State& s) { return by_h ? weighted(s, r, enthalpy) : weighted(s, r, rm::SVTMIX); };
+  const double tolerance = by_h ? 1e-3 : 1e-5;
+  beyond = Beyond::No;
+  if (const std::optional<State> f = flash(r, P, target, by_h); f && f->T >= r.tmin && f->T <= r.tmax) {
+    // A pure fluid's two phases have no (P, T) state of their own.
+    if (r.nc == 1 && f->phase == State::Phase::Two) return f;
+    if (std::optional<State> s = state_pt(r, P, f->T); s && std::abs(value(*s) - target) <= tolerance) return s;
+  }
+  double Tc = 0, Pc = 0, Vc = 0;
+  rm::CRITX(r.z, Tc, Pc, Vc);
+  double lo = r.tmin, hi = std::min(r.tmax, 3 * Tc);
+  std::optional<State> a = state_pt(r, P, lo), b = state_pt(r, P, hi);
+  if (!a || !b) return std::nullopt;
+  double fa = value(*a) - target, fb = value(*b) - target;
+  if (std::abs(fa) <= tolerance) return a;
+  if (std::abs(fb) <= tolerance) return b;
+  if (fa > 0 || fb < 0) {
+    if (fa > 0) beyond = Beyond::Below;
+    if (fb < 0 && hi == r.tmax) beyond = Beyond::Above;
+    return std::nullopt;
+  }
+  int side = 0;
+  for (int i = 0; i < 100; ++i) {
+    const double T = (lo * fb - hi * fa) / (fb - fa);
+    std::optional<State> s = state_pt(r, P, T);
+    if (!s) return std::nullopt;
+    const double f = value(*s) - target;
+    if (std::abs(f) <= tolerance) return s;
+    // Closed in on a jump of the value (a pure fluid boiling): no state
+    // rather than one of the wrong phase.
+    if (hi - lo <= 1e-9 * T) return std::nullopt;
+    if (f < 0) {
+      lo = T;
+      fa = f;
+      if (side == -1) fb /= 2;
+      side = -1;
+    } else {
+      hi = T;
+      fb = f;
+      if (side == 1) fa /= 2;
+      side = 1;
+    }
+  }
+  return std::nullopt;
 }
 
 // The saturated state of vapour mass fraction q at P (at_pressure) or at T.
@@ -253,23 +356,11 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
   return at_pressure ? saturated(other, given, beta, VL, VV, X, Y) : saturated(given, other, beta, VL, VV, X, Y);
 }
 
-double enthalpy(double T, double V, const rm::Composition& x) {
-  double h = 0, cv = 0, cp = 0, w = 0;
-  rm::HCVCPW(1, T, V, x, h, cv, cp, w);
-  return h;
-}
-
-// A molar property of the state: one phase at the feed, or the phases
-// weighted by the vapour fraction.
-template <class F>
-double weighted(const State& s, const Refrigerant& r, F f) {
-  if (s.phase != State::Phase::Two) return f(s.T, s.V, r.z);
-  return (1 - s.beta) * f(s.T, s.VL, s.X) + s.beta * f(s.T, s.VV, s.Y);
-}
-
 // The state of two given values in engine units, or nullopt when the
-// library finds none; `served` false for a pair the server does not take.
-std::optional<State> given_state(const Refrigerant& r, char c1, double v1, char c2, double v2, bool& served) {
+// library finds none; `served` false for a pair the server does not take,
+// `beyond` where an enthalpy or entropy lies outside the range.
+std::optional<State> given_state(const Refrigerant& r, char c1, double v1, char c2, double v2, bool& served,
+                                 Beyond& beyond) {
   if (c1 != 'p' && !(c1 == 't' && c2 == 'x')) {
     std::swap(c1, c2);
     std::swap(v1, v2);
@@ -277,8 +368,7 @@ std::optional<State> given_state(const Refrigerant& r, char c1, double v1, char 
   const double M = molar_mass(r.z, r);
   served = true;
   if (c1 == 'p' && c2 == 't') return state_pt(r, v1 * 100.0, v2 + kKelvin);
-  if (c1 == 'p' && c2 == 'h') return state_ph(r, v1 * 100.0, v2 * M);
-  if (c1 == 'p' && c2 == 's') return state_ps(r, v1 * 100.0, v2 * M);
+  if (c1 == 'p' && (c2 == 'h' || c2 == 's')) return state_p_value(r, v1 * 100.0, v2 * M, c2 == 'h', beyond);
   if (c1 == 'p' && c2 == 'x') return state_q(r, true, v1 * 100.0, v2);
   if (c1 == 't' && c2 == 'x') return state_q(r, false, v1 + kKelvin, v2);
   served = false;
@@ -475,6 +565,7 @@ std::string define_refrigerant(Model m, std::string_view name, const std::vector
   // them sets up; a blend's set-up costs as much as a dozen states).
   if (r.eos == nullptr) {
     if (const std::string problem = set_up(r); !problem.empty()) return problem;
+    set_range(r);
   }
   out = r;
   return {};
@@ -512,10 +603,25 @@ std::string refrigerant_property(const Refrigerant& r, std::string_view spec, do
     if (at_pressure ? given * 100 >= Pc : given + kKelvin >= Tc)
       return no_two_phases(r.name, at_pressure, given, Pc / 100, Tc - kKelvin);
   }
+  // A temperature given or found outside the library's range is refused
+  // by name.
+  const auto beyond = [&r](double T) {
+    const bool below = T < r.tmin;
+    return out_of_range(r.name, "Temperature", T - kKelvin, "C", below, (below ? r.tmin : r.tmax) - kKelvin, "C");
+  };
+  const auto outside = [&r](double T) { return T < r.tmin - kRounding || T > r.tmax + kRounding; };
+  if (const double T = (c1 == 't' ? v1 : v2) + kKelvin; (c1 == 't' || c2 == 't') && outside(T)) return beyond(T);
   bool served = false;
-  const std::optional<State> s = given_state(r, c1, v1, c2, v2, served);
+  Beyond value_beyond = Beyond::No;
+  const std::optional<State> s = given_state(r, c1, v1, c2, v2, served, value_beyond);
   if (!served) return "Input pair \"" + std::string(spec) + "\" is not served for \"" + r.name + "\"";
+  if (value_beyond != Beyond::No) {
+    const bool below = value_beyond == Beyond::Below, by_h = c1 == 'h' || c2 == 'h';
+    return out_of_range(r.name, by_h ? "Enthalpy" : "Entropy", c1 == 'p' ? v2 : v1, by_h ? "kJ/kg" : "kJ/(kg K)",
+                        below, (below ? r.tmin : r.tmax) - kKelvin, "C");
+  }
   if (!s) return "No state of \"" + r.name + "\" has these given values";
+  if (outside(s->T)) return beyond(s->T);
   std::string problem;
   const std::optional<double> value = property(*s, r, wanted, problem);
   if (!problem.empty()) return problem;
@@ -529,11 +635,9 @@ Constants refrigerant_constants(const Refrigerant& r) {
   if (!set_up(r).empty()) return {};
   double Tc = 0, Pc = 0, Vc = 0;
   rm::CRITX(r.z, Tc, Pc, Vc);
-  double tmin = 0;
-  for (std::int32_t i = 0; i < r.nc; ++i)
-    tmin = std::max(tmin, rm::ecs_record(r.list[static_cast<std::size_t>(i)])[rm::ecs::kTriple]);
-  // Molar mass in kg/mol; the library names no highest temperature.
-  return {molar_mass(r.z, r) / 1000.0, Tc - kKelvin, Pc / 100.0, tmin - kKelvin, vorcalc::kNotGiven};
+  // Molar mass in kg/mol.
+  return {molar_mass(r.z, r) / 1000.0, Tc - kKelvin, Pc / 100.0, r.tmin - kKelvin,
+          std::isfinite(r.tmax) ? r.tmax - kKelvin : vorcalc::kNotGiven};
 }
 
 }  // namespace medalis

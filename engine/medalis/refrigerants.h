@@ -26,6 +26,10 @@ struct Refrigerant {
   vorcalc::refmix::Composition z{};
   std::string name;  // as the user named it, for replies
   const helmholtz::EquationOfState* eos = nullptr;
+  // The library's range of temperature (K): from the highest of the
+  // components' lowest temperatures up to the lowest temperature where a
+  // component's ideal-gas heat capacity stops rising (infinity: none).
+  double tmin = 0, tmax = 0;
 };
 
 inline bool operator==(const Refrigerant& a, const Refrigerant& b) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/approximated_fluids.h"
 #include "engine/refmix/constants.h"
 #include "platform/runtime/text.h"
 
@@ -117,6 +118,10 @@ std::int32_t own_equation_row(std::int32_t fluid);
 // empty goes through corresponding states on R134A's equation instead.
 bool has_own_equation(std::int32_t fluid);
 const OwnEquationRow& own_equation(std::int32_t row);  // row 1..kOwnEquationRows
+// What a fluid whose row is still empty loses by corresponding states on
+// R134A's equation (engine/base/approximated_fluids.h); nullptr for a fluid
+// without a row, or whose row holds its coefficients.
+const ApproximatedFluid* approximation(std::int32_t fluid);
 bool has_data(std::int32_t fluid, RecordPart part);
 
 }  // namespace vorcalc::refmix

@@ -130,4 +130,9 @@ bool has_own_equation(std::int32_t fluid) {
 
 const OwnEquationRow& own_equation(std::int32_t row) { return kRows[row - 1]; }
 
+const ApproximatedFluid* approximation(std::int32_t fluid) {
+  if (own_equation_row(fluid) < 2 || has_own_equation(fluid)) return nullptr;
+  return approximated_fluid(kFluidNames[static_cast<std::size_t>(fluid)].short_name.trim());
+}
+
 }  // namespace vorcalc::refmix
