@@ -61,16 +61,19 @@ QSizeF Measure(const std::string& text) {
   return {static_cast<double>(m.Width), static_cast<double>(m.Ascent + m.Descent)};
 }
 
-// Texts in the labels' font, black over what lies under them.
+// Texts in the labels' font, black on white over what lies under them, so
+// that a band's edge never runs through a figure.
 void WriteTexts(gui::TDC& dc, float scale, POINT origin, unsigned align,
                 const std::vector<std::pair<QPointF, QString>>& texts) {
   misc::TFontManager manager(dc, LabelFont(), scale);
   manager.SetFont();
   dc.SetTextColor(gui::TColor::Black);
-  dc.SetBkMode(gui::TBkMode::Transparent);
+  const gui::COLORREF background = dc.SetBkColor(gui::TColor::White);
+  const gui::TBkMode mode = dc.SetBkMode(gui::TBkMode::Opaque);
   dc.SetTextAlign(align);
   for (const auto& [at, text] : texts) dc.TextOut(Device(at, scale, origin), text);
-  dc.SetBkMode(gui::TBkMode::Opaque);
+  dc.SetBkMode(mode);
+  dc.SetBkColor(background);
   dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
 }
 
@@ -229,6 +232,9 @@ namespace {
 
 // The rim around a diagram, a share of its size on each side.
 constexpr double Rim = 0.08;
+// A small diagram opens no larger than this: a single box blown up to
+// fill the window reads as no diagram at all.
+constexpr float LargestOpeningScale = 2.0f;
 
 }  // namespace
 
@@ -253,6 +259,13 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
   if (!ShownWhole && client.right > client.left && client.bottom > client.top) {
     ShownWhole = true;
     ZoomExtents();
+    if (GetScale() > LargestOpeningScale) {
+      const gui::TRect all = Extents();
+      const int halfWidth = static_cast<int>((client.right - client.left) / (2 * LargestOpeningScale));
+      const int halfHeight = static_cast<int>((client.bottom - client.top) / (2 * LargestOpeningScale));
+      const POINT centre = Middle(all);
+      ZoomRectangle({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight});
+    }
     ZoomChanged();
   }
   TCanvas::Paint(dc, erase, rect);

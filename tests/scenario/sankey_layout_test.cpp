@@ -2,12 +2,17 @@
 // run: all of the diagram in the window at its first size, no box over
 // another, every label whole, large enough to read, inside the window and
 // clear of the other labels and of the boxes, and every flow of half a
-// percent of the largest or more drawn as a band.
+// percent of the largest or more drawn as a band; every box balanced, and
+// what the pipes bring to an apparatus's box what the listing's energy
+// balance on the lower heating value says it transmits.
 
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,41 @@ std::string Text(const QRectF& r) {
 // hard to make out.
 constexpr double MinLabelPixels = 10;
 
+// The listing's power or heat transmitted from each apparatus on its
+// second definition of total energy (water as vapour, lower heating
+// value): what its pipes bring less what they carry off, kW.
+std::map<int, double> TransmittedOnLowerHeatingValue(const std::string& listing) {
+  static const std::regex row(R"(^\s+(\d+)\s+.*?\s+\d+\s+-?\d+\.\d+\s+-?\d+\.\d+\s+(-?\d+\.\d+)\s*$)");
+  std::map<int, double> transmitted;
+  std::istringstream lines(listing);
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find("POWER / HEAT TRANSMITTED FROM APPARATUS") != std::string::npos) inside = true;
+    if (line.find("TOTAL TRANSMITTED") != std::string::npos) inside = false;
+    std::smatch m;
+    if (inside && std::regex_search(line, m, row)) transmitted[std::stoi(m[1].str())] = 1000 * std::stod(m[2].str());
+  }
+  return transmitted;
+}
+
+// Every box gives off what it takes in, within a thousandth; in the energy
+// diagram a box of one apparatus takes from its pipes what the listing
+// says its pipes bring (the listing prints MW with three decimals).
+void ExpectBalanced(const canvas::TSankey& window, const std::map<int, double>& transmitted) {
+  const auto* diagram = dynamic_cast<const document::TSankeyDoc*>(&window.GetMainDoc());
+  const bool energy = diagram && diagram->Quantity() == TSankeyQuantity::Energy;
+  for (const document::TSankeyNode& box : window.Flows().Boxes) {
+    const double in = box.TotalIn(), out = box.TotalOut();
+    const double size = std::max(std::fabs(in), std::fabs(out));
+    EXPECT_NEAR(in, out, std::max(1e-3 * size, 0.05)) << "box " << box.Number << " takes in " << in << " kW";
+    const auto listed = transmitted.find(box.Number);
+    if (!energy || window.ShowsSubsystems() || listed == transmitted.end()) continue;
+    const double pipes = box.In + box.Entering - box.Out - box.Leaving - box.Produced;
+    EXPECT_NEAR(pipes, listed->second, std::max(1e-3 * size, 0.6)) << "the pipes of box " << box.Number;
+  }
+}
+
 class SankeyLayout : public Scenario, public ::testing::WithParamInterface<const char*> {
  protected:
   std::vector<canvas::TSankey*> Diagrams() {
@@ -58,8 +98,11 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
   ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
   const std::vector<canvas::TSankey*> windows = Diagrams();
   ASSERT_FALSE(windows.empty());
+  const std::map<int, double> transmitted = TransmittedOnLowerHeatingValue(Listing);
+  ASSERT_FALSE(transmitted.empty());
   for (canvas::TSankey* window : windows) {
     SCOPED_TRACE(window->GetMainDoc().GetName().toStdString());
+    ExpectBalanced(*window, transmitted);
     QWidget& widget = *window->GetWidget();
     widget.window()->activateWindow();
     // As it is first painted.
