@@ -52,7 +52,7 @@ QRectF Bounds(const TSankeyShape& shape) {
 
 // The labels' font; its measures at scale 1 are diagram units.
 const misc::TFontInfo& LabelFont() {
-  static const misc::TFontInfo font(QStringLiteral("Arial"), 12, 400);
+  static const misc::TFontInfo font(QStringLiteral("Arial"), 17, 400);
   return font;
 }
 

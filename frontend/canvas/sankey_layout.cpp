@@ -16,7 +16,9 @@ namespace {
 constexpr int CurveSteps = 24;
 // A label that finds its place taken tries this many lines down and up,
 // and quarters of its width to each side.
-constexpr int LabelTries = 30, SideTries = 8;
+constexpr int LabelTries = 20, SideTries = 6;
+// Points a side of a band's outline is measured by.
+constexpr int EdgeSamples = 4;
 constexpr double LabelGap = 1;
 
 // A point of the cubic curve that leaves `from` along `out` and reaches
@@ -78,21 +80,42 @@ QPainterPath Figure(const TSankeyShape& shape) {
 
 bool Crosses(const QPainterPath& band, const QRectF& label) { return band.intersects(label) && !band.contains(label); }
 
-// The steps a label moves by from where it wants to stand, nearest first:
-// by lines down and up and by quarters of its width sideways.
+// The steps a label moves by from where it wants to stand: by lines down
+// and up and by quarters of its width sideways.
 std::vector<QPointF> Steps(QSizeF size) {
   std::vector<QPointF> steps;
   for (int down = -LabelTries; down <= LabelTries; ++down)
     for (int aside = -SideTries; aside <= SideTries; ++aside)
       steps.emplace_back(aside * size.width() / 4, down * (size.height() + LabelGap));
-  std::ranges::stable_sort(steps, {}, [](QPointF p) { return std::hypot(p.x(), p.y()); });
   return steps;
 }
 
-// Each label where it wants to stand, else at the nearest place that no
-// box and no label placed before it covers and no band runs through; a
-// pipe's label may stand anywhere along its band. The labels of the flows
-// without a pipe go first, as they belong at their bands' ends.
+// Points on a band's edge, a few per side, to measure a label's distance by.
+std::vector<QPointF> EdgePoints(const TSankeyShape& shape) {
+  std::vector<QPointF> points;
+  for (std::size_t i = 0; i < shape.Outline.size(); ++i) {
+    const QPointF a = shape.Outline[i], b = shape.Outline[(i + 1) % shape.Outline.size()];
+    for (int step = 0; step < EdgeSamples; ++step) points.push_back(a + (b - a) * (double(step) / EdgeSamples));
+  }
+  return points;
+}
+
+double Distance(const QRectF& r, const std::vector<QPointF>& points) {
+  double nearest = std::numeric_limits<double>::max();
+  for (const QPointF& p : points) {
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    nearest = std::min(nearest, std::hypot(dx, dy));
+  }
+  return nearest;
+}
+
+// Each label where it wants to stand, else at the free place nearest its
+// own band (within half a line all count alike, and of those the one that
+// moves it least): free of the boxes and the labels placed before it, and
+// no band runs through it. A pipe's label may stand anywhere along its
+// band. The labels of the flows without a pipe go first, as they belong
+// at their bands' ends.
 void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
   std::vector<TSankeyShape*> order;
   std::vector<QPainterPath> bands;
@@ -105,24 +128,31 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
     TSankeyShape& shape = *each;
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
-    std::vector<QRectF> wanted{Wanted(shape, size)};
-    for (const QPointF& along : shape.LabelAlong) wanted.push_back(Wanted(shape, size).translated(along - shape.LabelRect.center()));
+    const QRectF wanted = Wanted(shape, size);
+    std::vector<QRectF> places{wanted};
+    for (const QPointF& along : shape.LabelAlong) places.push_back(wanted.translated(along - shape.LabelRect.center()));
+    const std::vector<QPointF> edge = EdgePoints(shape);
+    struct TCandidate {
+      QRectF At;
+      double Near, Moved;
+    };
+    std::vector<TCandidate> candidates;
+    for (const QPointF& step : Steps(size)) {
+      for (const QRectF& place : places) {
+        const QRectF at = place.translated(step);
+        const QPointF moved = at.center() - wanted.center();
+        candidates.push_back({at, std::floor(Distance(at, edge) / (size.height() / 2)), std::hypot(moved.x(), moved.y())});
+      }
+    }
+    std::ranges::sort(candidates, [](const TCandidate& a, const TCandidate& b) {
+      return a.Near != b.Near ? a.Near < b.Near : a.Moved < b.Moved;
+    });
     const auto free = [&](const QRectF& at) {
       return std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); }) &&
              std::ranges::none_of(bands, [&](const QPainterPath& band) { return Crosses(band, at); });
     };
-    shape.LabelRect = wanted.front();
-    bool found = false;
-    for (const QPointF& step : Steps(size)) {
-      for (const QRectF& place : wanted) {
-        if (free(place.translated(step))) {
-          shape.LabelRect = place.translated(step);
-          found = true;
-          break;
-        }
-      }
-      if (found) break;
-    }
+    const auto found = std::ranges::find_if(candidates, [&](const TCandidate& c) { return free(c.At); });
+    shape.LabelRect = found != candidates.end() ? found->At : wanted;
     placed.push_back(shape.LabelRect);
   }
 }
@@ -155,19 +185,7 @@ const char* BandName(TBandKind kind) {
 bool RunsThrough(const TSankeyShape& band, const QRectF& label) { return Crosses(Figure(band), label); }
 
 double LabelDistance(const TSankeyShape& shape) {
-  const QRectF& r = shape.LabelRect;
-  if (Figure(shape).intersects(r)) return 0;
-  double nearest = std::numeric_limits<double>::max();
-  for (std::size_t i = 0; i < shape.Outline.size(); ++i) {
-    const QPointF a = shape.Outline[i], b = shape.Outline[(i + 1) % shape.Outline.size()];
-    for (int step = 0; step <= 20; ++step) {
-      const QPointF p = a + (b - a) * (step / 20.0);
-      const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
-      const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-      nearest = std::min(nearest, std::hypot(dx, dy));
-    }
-  }
-  return nearest;
+  return Figure(shape).intersects(shape.LabelRect) ? 0 : Distance(shape.LabelRect, EdgePoints(shape));
 }
 
 bool LabelsOverlap(const QRectF& a, const QRectF& b) {
@@ -204,6 +222,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
                      f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y + w / 2)), f.Turn({-1, 0}), {}};
       s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
+      for (const double k : {0.25, 0.5, 0.75}) s.LabelAlong.push_back(f.At(-h - l * (1 - k), y + w / 2));
       shapes.push_back(s);
     }
   }
@@ -236,6 +255,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
                      f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 10, y + w / 2)), f.Turn({1, 0}), {}};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
+      for (const double k : {0.75, 0.5, 0.25}) s.LabelAlong.push_back(f.At(h + l * k, y + w / 2));
       shapes.push_back(s);
     }
     if (node.Loss >= LeastShown) {

@@ -48,8 +48,8 @@ struct TSankeyShape {
   // with the box), so that the band, a thin line when the flow is small,
   // stops at the label's edge.
   QPointF LabelAway;
-  // Further places along a pipe's band where its label may stand centred,
-  // nearest the middle first.
+  // Further places along the band where its label may stand (a pipe's
+  // centred, nearest the middle first; the others' as off their end).
   std::vector<QPointF> LabelAlong;
 };
 

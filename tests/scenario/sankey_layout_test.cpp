@@ -1,8 +1,9 @@
 // The flow diagrams of the bundled plants as a user first sees them after a
 // run: all of the diagram in the window at its first size, no box over
 // another, every label whole, large enough to read, inside the window and
-// clear of the other labels and of the boxes, and every flow of half a
-// percent of the largest or more drawn as a band; every box balanced, and
+// clear of the other labels, the boxes and the bands, beside its own band,
+// and every flow of half a percent of the largest or more drawn as a band;
+// every box balanced, and
 // what the pipes bring to an apparatus's box what the listing's energy
 // balance on the lower heating value says it transmits.
 
@@ -41,6 +42,10 @@ std::string Text(const QRectF& r) {
 // The height of a label's line on the screen below which its figures are
 // hard to make out.
 constexpr double MinLabelPixels = 10;
+// How far a label may stand from its own band, in lines of its text: where
+// the columns stand close, the label of a power or a stream leaving the
+// plant finds the nearest free place a few lines off its band's end.
+constexpr double MaxLabelDistance = 6;
 
 // The listing's power or heat transmitted from each apparatus on its
 // second definition of total energy (water as vapour, lower heating
@@ -129,7 +134,12 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
       const canvas::TSankeyShape& shape = shapes[i];
       const QRectF label = onScreen(shape.LabelRect);
       // Read at the window's first size without zooming in.
-      EXPECT_GE(label.height(), MinLabelPixels) << shape.Text << " is " << label.height() << " pixels high";
+      const double pixels = shape.LabelRect.height() * window->GetScale();
+      EXPECT_GE(pixels, MinLabelPixels) << shape.Text << " is " << pixels << " pixels high";
+      // Beside its own band, and no band through it.
+      EXPECT_LE(canvas::LabelDistance(shape), MaxLabelDistance * shape.LabelRect.height()) << shape.Text << " stands off";
+      for (const canvas::TSankeyShape& band : shapes)
+        EXPECT_FALSE(canvas::RunsThrough(band, shape.LabelRect)) << band.Text << " through " << shape.Text;
       EXPECT_TRUE(client.contains(label.topLeft()) && client.contains(label.bottomRight()))
           << shape.Text << " at " << Text(label) << " cut by the window";
       for (std::size_t j = i + 1; j < shapes.size(); ++j)
