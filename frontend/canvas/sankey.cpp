@@ -80,13 +80,16 @@ void WriteTexts(gui::TDC& dc, float scale, POINT origin, unsigned align,
 // A box's balance as the result tool shows it, a line a flow.
 std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node) {
   std::vector<QString> lines{QStringLiteral("Box %1").arg(number)};
+  const auto line = [](const char* name, float value) {
+    return QString::fromStdString(std::string(name) + " " + Kilowatts(value));
+  };
   const std::pair<const char*, float> pipes[] = {{"in", node.In}, {"out", node.Out}};
-  for (const auto& [name, value] : pipes) lines.push_back(QString::asprintf("%s %.0f kW", name, double(value)));
+  for (const auto& [name, value] : pipes) lines.push_back(line(name, value));
   const std::pair<TBandKind, float> without[] = {{TBandKind::Supplied, node.Supplied},   {TBandKind::Entering, node.Entering},
                                                  {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
                                                  {TBandKind::Leaving, node.Leaving},     {TBandKind::Loss, node.Loss}};
   for (const auto& [kind, value] : without)
-    if (value != 0) lines.push_back(QString::asprintf("%s %.0f kW", BandName(kind), double(value)));
+    if (std::fabs(value) >= LeastShown) lines.push_back(line(BandName(kind), value));
   return lines;
 }
 

@@ -44,16 +44,10 @@ struct TFrame {
   QPointF At(double x, double y) const { return Centre + Turn({x, y}); }
 };
 
-// The least flow a label tells from none: its last digit.
-constexpr float LeastShown = 0.05f;
-
 bool Shown(float value) { return std::fabs(value) >= LeastShown; }
 
 std::string Text(const TSankeyShape& shape) {
-  char value[32];
-  // Whole kW, and tenths below 10 kW, so that a small flow does not read 0.
-  const double v = shape.Value;
-  std::snprintf(value, sizeof value, std::fabs(v) < 9.95 ? "%.1f kW" : "%.0f kW", v);
+  const std::string value = Kilowatts(shape.Value);
   if (shape.Kind != TBandKind::Pipe) return std::string(BandName(shape.Kind)) + ": " + value;
   return std::to_string(shape.Pipe) + shape.Label + ": " + value;
 }
@@ -161,6 +155,12 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
 QRectF Centred(QPointF centre) { return {centre, QSizeF(0, 0)}; }
 
 }  // namespace
+
+std::string Kilowatts(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, std::fabs(value) < 9.95 ? "%.1f kW" : "%.0f kW", value);
+  return text;
+}
 
 const char* BandName(TBandKind kind) {
   switch (kind) {

@@ -32,6 +32,13 @@ enum class TBandKind { Pipe, Supplied, Entering, Delivered, Produced, Leaving, L
 // What a band without a pipe is called in its label.
 const char* BandName(TBandKind kind);
 
+// The least flow a label tells from none, its last digit: a smaller one
+// has no band and no label.
+constexpr float LeastShown = 0.05f;
+// A flow as its label gives it: whole kW, and tenths below 10 kW, so that
+// a small flow does not read 0.
+std::string Kilowatts(double value);
+
 struct TSankeyShape {
   TBandKind Kind = TBandKind::Pipe;
   int Pipe = 0;       // the first pipe of a connection's band
