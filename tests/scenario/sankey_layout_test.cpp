@@ -82,7 +82,7 @@ void ExpectBalanced(const canvas::TSankey& window, const std::map<int, double>& 
   }
 }
 
-class SankeyLayout : public Scenario, public ::testing::WithParamInterface<const char*> {
+class SankeyDiagrams : public Scenario {
  protected:
   std::vector<canvas::TSankey*> Diagrams() {
     std::vector<canvas::TSankey*> windows;
@@ -94,6 +94,8 @@ class SankeyLayout : public Scenario, public ::testing::WithParamInterface<const
     return windows;
   }
 };
+
+class SankeyLayout : public SankeyDiagrams, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
   ASSERT_NO_THROW(OpenExample(GetParam()));
@@ -108,6 +110,8 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
   for (canvas::TSankey* window : windows) {
     SCOPED_TRACE(window->GetMainDoc().GetName().toStdString());
     ExpectBalanced(*window, transmitted);
+    // A small diagram is not blown up to fill the window.
+    EXPECT_LE(window->GetScale(), 2.0f + 1e-4f);
     QWidget& widget = *window->GetWidget();
     widget.window()->activateWindow();
     // As it is first painted.
@@ -179,6 +183,40 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
     }
   }
   // The run changed the plant; it is closed unsaved.
+  Script().Answer(gui::IdNo);
+  ASSERT_NO_THROW(User->Close());
+}
+
+// The combined cycle's gas turbine is one box: it takes in its fuel's heat
+// on the lower heating value and gives off the generator's power, what its
+// exhaust carries to the heat-recovery boiler (what the listing's balances
+// on that basis of its parts, apparatus 12 to 20 of the data set, leave
+// over) and the rest as its loss.
+TEST_F(SankeyDiagrams, TheGasTurbinesFlueGasCarriesItsFuelsHeatLessThePowerAndTheLosses) {
+  ASSERT_NO_THROW(OpenExample("combined-cycle"));
+  Calculate();
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  const std::map<int, double> transmitted = TransmittedOnLowerHeatingValue(Listing);
+  double exhaust = 0;
+  for (int part = 12; part <= 20; ++part) {
+    ASSERT_TRUE(transmitted.contains(part)) << part;
+    exhaust -= transmitted.at(part);
+  }
+  std::smatch absorbed, delivered;
+  ASSERT_TRUE(std::regex_search(Listing, absorbed, std::regex(R"(\| ABSORBED +\|\| +14 +Fuel source +10 +\| +([0-9.]+))")));
+  ASSERT_TRUE(std::regex_search(Listing, delivered, std::regex(R"(\| DELIVERED +\|\| +2 +GENERATOR +\| +([0-9.]+))")));
+  const double fuel = std::stod(absorbed[1].str()), power = std::stod(delivered[1].str());
+  for (canvas::TSankey* window : Diagrams()) {
+    const auto* diagram = dynamic_cast<const document::TSankeyDoc*>(&window->GetMainDoc());
+    if (!diagram || diagram->Quantity() != TSankeyQuantity::Energy) continue;
+    // The plant's one fired apparatus: the box supplied with the most.
+    const auto box = std::ranges::max_element(window->Flows().Boxes, {}, &document::TSankeyNode::Supplied);
+    ASSERT_NE(box, window->Flows().Boxes.end());
+    EXPECT_NEAR(box->Supplied, fuel, 1e-3 * fuel);
+    EXPECT_NEAR(box->Delivered, power, 1e-3 * fuel);
+    EXPECT_NEAR(box->Out, exhaust, 1e-3 * fuel);
+    EXPECT_NEAR(box->Loss, fuel - power - exhaust, 1e-3 * fuel);
+  }
   Script().Answer(gui::IdNo);
   ASSERT_NO_THROW(User->Close());
 }
