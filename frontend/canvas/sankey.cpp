@@ -50,7 +50,9 @@ QRectF Bounds(const TSankeyShape& shape) {
   return bounds;
 }
 
-// The labels' font; its measures at scale 1 are diagram units.
+// The labels' font; its measures at scale 1 are diagram units. Large for
+// the diagram, so that the widest shipped plant, opened whole at the
+// window's first size, has labels 10 pixels high.
 const misc::TFontInfo& LabelFont() {
   static const misc::TFontInfo font(QStringLiteral("Arial"), 17, 400);
   return font;

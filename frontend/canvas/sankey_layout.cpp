@@ -135,7 +135,8 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
       for (const QRectF& place : places) {
         const QRectF at = place.translated(step);
         const QPointF moved = at.center() - wanted.center();
-        candidates.push_back({at, std::floor(Distance(at, edge) / (size.height() / 2)), std::hypot(moved.x(), moved.y())});
+        const double beside = std::floor(Distance(at, edge) / (size.height() / 2));
+        candidates.push_back({at, beside, std::hypot(moved.x(), moved.y())});
       }
     }
     std::ranges::sort(candidates, [](const TCandidate& a, const TCandidate& b) {
@@ -235,7 +236,8 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const QPointF from2 = from + w0 * source.Turn({0, 1}), to2 = to + w1 * target.Turn({0, 1});
     right[band.From] += w0;
     left[band.To] += w1;
-    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}, {}, {}, {}};
+    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1),
+                   from, to, {}, {}, {}, {}, {}};
     for (int i = 0; i <= CurveSteps; ++i) s.Outline.push_back(Curve(from, out, to, in, double(i) / CurveSteps));
     for (int i = CurveSteps; i >= 0; --i) s.Outline.push_back(Curve(from2, out, to2, in, double(i) / CurveSteps));
     const auto middle = [&](double t) { return (Curve(from, out, to, in, t) + Curve(from2, out, to2, in, t)) / 2; };

@@ -30,33 +30,31 @@ bool Read(const nerida::TAResult* pipe, int which, int end, double& value) {
   return true;
 }
 
-// What a gas mixture's flow on the basis of the higher heating value, with
-// its water as liquid, holds beyond one on the lower, with its water as
-// vapour, per kg: the latent heat of the water it has and of the water its
-// fuel would form. Nothing for any other medium.
+// What a flow on the basis of the higher heating value, with water as
+// liquid, holds beyond one on the lower, with water as vapour, per kg.
+// A gas mixture's: the latent heat of the water it has and of the water
+// its fuel would form. A solid or liquid fuel has no water of its own to
+// count: what the balances of the source it comes from on the two heating
+// values differ by. Nothing for any other medium.
 double LatentShare(nerida::TCalculationResults& results, const nerida::TAResult* pipe, double t0) {
-  namespace kinds = apparatus::kinds;
-  // A solid or liquid fuel has no water of its own to count: what it holds
-  // beyond its lower heating value is what the balances of the source it
-  // comes from on the two heating values differ by.
+  using apparatus::kinds::Integer;
+  using apparatus::kinds::Value;
   if (PipeMedium(pipe).first.starts_with("FUEL")) {
-    const double m = kinds::Value(pipe, code::kMassFlow, 0);
-    const nerida::TAResult* source =
-        results.Get(nerida::lookup::kApparatus, kinds::Integer(pipe, code::kFromApparatus, 0));
+    const double m = Value(pipe, code::kMassFlow, 0);
+    const nerida::TAResult* source = results.Get(nerida::lookup::kApparatus, Integer(pipe, code::kFromApparatus, 0));
     if (!source || std::fabs(m) <= kNoFlow) return 0;
-    const double higher = kinds::Value(source, code::kBalanceHigherHeatingValue, 0);
-    const double lower = kinds::Value(source, code::kBalanceLowerHeatingValue, 0);
+    const double higher = Value(source, code::kBalanceHigherHeatingValue, 0);
+    const double lower = Value(source, code::kBalanceLowerHeatingValue, 0);
     if (higher == nerida::kNotGiven || lower == nerida::kNotGiven) return 0;
     return (lower - higher) / m;
   }
+  const bool gasMixture = PipeMedium(pipe).first.starts_with("GASMIX");
   const nerida::TAResult* composition =
-      PipeMedium(pipe).first.starts_with("GASMIX")
-          ? results.Get(nerida::lookup::kComposition, apparatus::kinds::Integer(pipe, code::kFluidNumber, 0))
-          : nullptr;
+      gasMixture ? results.Get(nerida::lookup::kComposition, Integer(pipe, code::kFluidNumber, 0)) : nullptr;
   if (!composition) return 0;
-  const double higher = apparatus::kinds::Value(composition, code::kHigherHeatingValue, 0);
-  const double lower = apparatus::kinds::Value(composition, code::kLowerHeatingValue, 0);
-  const double molarMass = apparatus::kinds::Value(composition, code::kMolarMass, 0);
+  const double higher = Value(composition, code::kHigherHeatingValue, 0);
+  const double lower = Value(composition, code::kLowerHeatingValue, 0);
+  const double molarMass = Value(composition, code::kMolarMass, 0);
   const double water = molarMass > 0 ? apparatus::kinds::WaterFraction(*composition) * kWaterMolarMass / molarMass : 0;
   return higher - lower + water * WaterLatentHeat(t0);
 }

@@ -141,7 +141,8 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
       const double pixels = shape.LabelRect.height() * window->GetScale();
       EXPECT_GE(pixels, MinLabelPixels) << shape.Text << " is " << pixels << " pixels high";
       // Beside its own band, and no band through it.
-      EXPECT_LE(canvas::LabelDistance(shape), MaxLabelDistance * shape.LabelRect.height()) << shape.Text << " stands off";
+      EXPECT_LE(canvas::LabelDistance(shape), MaxLabelDistance * shape.LabelRect.height())
+          << shape.Text << " stands off";
       for (const canvas::TSankeyShape& band : shapes)
         EXPECT_FALSE(canvas::RunsThrough(band, shape.LabelRect)) << band.Text << " through " << shape.Text;
       EXPECT_TRUE(client.contains(label.topLeft()) && client.contains(label.bottomRight()))
@@ -203,8 +204,10 @@ TEST_F(SankeyDiagrams, TheGasTurbinesFlueGasCarriesItsFuelsHeatLessThePowerAndTh
     exhaust -= transmitted.at(part);
   }
   std::smatch absorbed, delivered;
-  ASSERT_TRUE(std::regex_search(Listing, absorbed, std::regex(R"(\| ABSORBED +\|\| +14 +Fuel source +10 +\| +([0-9.]+))")));
-  ASSERT_TRUE(std::regex_search(Listing, delivered, std::regex(R"(\| DELIVERED +\|\| +2 +GENERATOR +\| +([0-9.]+))")));
+  const std::regex fuelRow(R"(\| ABSORBED +\|\| +14 +Fuel source +10 +\| +([0-9.]+))");
+  const std::regex powerRow(R"(\| DELIVERED +\|\| +2 +GENERATOR +\| +([0-9.]+))");
+  ASSERT_TRUE(std::regex_search(Listing, absorbed, fuelRow));
+  ASSERT_TRUE(std::regex_search(Listing, delivered, powerRow));
   const double fuel = std::stod(absorbed[1].str()), power = std::stod(delivered[1].str());
   for (canvas::TSankey* window : Diagrams()) {
     const auto* diagram = dynamic_cast<const document::TSankeyDoc*>(&window->GetMainDoc());
