@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frontend/apparatus/kind_support.h"
-#include "platform/outside/misc/strings.h"
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 
@@ -12,19 +11,6 @@ namespace corvane::apparatus::kinds {
 namespace {
 
 constexpr int kGasCode = 1;
-
-// The mole fraction of water in the composition; 0 when it lists none.
-float WaterFraction(const nerida::TAResult& composition) {
-  using namespace nerida::code;
-  const int species = Integer(&composition, kSpeciesCount, 0);
-  for (int j = 0; j < species; ++j) {
-    const nerida::TAResult* entry = composition.Get(kSpecies, j);
-    const nerida::TAResult* name = entry ? entry->Get(kName, 0) : nullptr;
-    if (!name || name->Type() != nerida::kCharResult) continue;
-    if (misc::StringTrim(*static_cast<const std::string*>(name->Value())) == "H2O") return Value(entry, kFraction, 0);
-  }
-  return 0;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
+#include "platform/outside/misc/strings.h"
 #include "frontend/resultview/canvas_status.h"
 
 namespace corvane::apparatus::kinds {
@@ -110,6 +111,19 @@ double GasLowerHeatingValue(nerida::TCalculationResults& results, const nerida::
   if (!value || value->Type() != nerida::kFloatResult) return kNotGiven;
   return *static_cast<const float*>(value->Value());
 }
+
+float WaterFraction(const nerida::TAResult& composition) {
+  using namespace nerida::code;
+  const int species = Integer(&composition, kSpeciesCount, 0);
+  for (int j = 0; j < species; ++j) {
+    const nerida::TAResult* entry = composition.Get(kSpecies, j);
+    const nerida::TAResult* name = entry ? entry->Get(kName, 0) : nullptr;
+    if (!name || name->Type() != nerida::kCharResult) continue;
+    if (misc::StringTrim(*static_cast<const std::string*>(name->Value())) == "H2O") return Value(entry, kFraction, 0);
+  }
+  return 0;
+}
+
 
 bool Leaves(const nerida::TAResult* pipe, int number) { return Integer(pipe, nerida::code::kFromApparatus, 0) == number; }
 

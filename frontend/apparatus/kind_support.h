@@ -57,6 +57,8 @@ int Integer(const nerida::TAResult* pipe, int code, int end);
 // the run worked it out from the species data; not given for every other
 // fluid and where the results hold no composition for it.
 double GasLowerHeatingValue(nerida::TCalculationResults& results, const nerida::TAResult* pipe);
+// The mole fraction of water in a composition's record; 0 when it lists none.
+float WaterFraction(const nerida::TAResult& composition);
 // Whether the pipe leaves (its entrance apparatus is `number`) or enters
 // the apparatus.
 bool Leaves(const nerida::TAResult* pipe, int number);

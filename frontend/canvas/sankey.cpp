@@ -50,9 +50,11 @@ QRectF Bounds(const TSankeyShape& shape) {
   return bounds;
 }
 
-// The labels' font; its measures at scale 1 are diagram units.
+// The labels' font; its measures at scale 1 are diagram units. Large for
+// the diagram, so that the widest shipped plant, opened whole at the
+// window's first size, has labels 10 pixels high.
 const misc::TFontInfo& LabelFont() {
-  static const misc::TFontInfo font(QStringLiteral("Arial"), 12, 400);
+  static const misc::TFontInfo font(QStringLiteral("Arial"), 17, 400);
   return font;
 }
 
@@ -61,29 +63,35 @@ QSizeF Measure(const std::string& text) {
   return {static_cast<double>(m.Width), static_cast<double>(m.Ascent + m.Descent)};
 }
 
-// Texts in the labels' font, black over what lies under them.
+// Texts in the labels' font, black on white over what lies under them, so
+// that a band's edge never runs through a figure.
 void WriteTexts(gui::TDC& dc, float scale, POINT origin, unsigned align,
                 const std::vector<std::pair<QPointF, QString>>& texts) {
   misc::TFontManager manager(dc, LabelFont(), scale);
   manager.SetFont();
   dc.SetTextColor(gui::TColor::Black);
-  dc.SetBkMode(gui::TBkMode::Transparent);
+  const gui::COLORREF background = dc.SetBkColor(gui::TColor::White);
+  const gui::TBkMode mode = dc.SetBkMode(gui::TBkMode::Opaque);
   dc.SetTextAlign(align);
   for (const auto& [at, text] : texts) dc.TextOut(Device(at, scale, origin), text);
-  dc.SetBkMode(gui::TBkMode::Opaque);
+  dc.SetBkMode(mode);
+  dc.SetBkColor(background);
   dc.SetTextAlign(gui::TextAlign::Left | gui::TextAlign::Top);
 }
 
 // A box's balance as the result tool shows it, a line a flow.
 std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node) {
   std::vector<QString> lines{QStringLiteral("Box %1").arg(number)};
+  const auto line = [](const char* name, float value) {
+    return QString::fromStdString(std::string(name) + " " + Kilowatts(value));
+  };
   const std::pair<const char*, float> pipes[] = {{"in", node.In}, {"out", node.Out}};
-  for (const auto& [name, value] : pipes) lines.push_back(QString::asprintf("%s %.0f kW", name, double(value)));
+  for (const auto& [name, value] : pipes) lines.push_back(line(name, value));
   const std::pair<TBandKind, float> without[] = {{TBandKind::Supplied, node.Supplied},   {TBandKind::Entering, node.Entering},
                                                  {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
                                                  {TBandKind::Leaving, node.Leaving},     {TBandKind::Loss, node.Loss}};
   for (const auto& [kind, value] : without)
-    if (value != 0) lines.push_back(QString::asprintf("%s %.0f kW", BandName(kind), double(value)));
+    if (std::fabs(value) >= LeastShown) lines.push_back(line(BandName(kind), value));
   return lines;
 }
 
@@ -229,6 +237,9 @@ namespace {
 
 // The rim around a diagram, a share of its size on each side.
 constexpr double Rim = 0.08;
+// A small diagram opens no larger than this: a single box blown up to
+// fill the window reads as no diagram at all.
+constexpr float LargestOpeningScale = 2.0f;
 
 }  // namespace
 
@@ -253,6 +264,13 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
   if (!ShownWhole && client.right > client.left && client.bottom > client.top) {
     ShownWhole = true;
     ZoomExtents();
+    if (GetScale() > LargestOpeningScale) {
+      const gui::TRect all = Extents();
+      const int halfWidth = static_cast<int>((client.right - client.left) / (2 * LargestOpeningScale));
+      const int halfHeight = static_cast<int>((client.bottom - client.top) / (2 * LargestOpeningScale));
+      const POINT centre = Middle(all);
+      ZoomRectangle({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight});
+    }
     ZoomChanged();
   }
   TCanvas::Paint(dc, erase, rect);

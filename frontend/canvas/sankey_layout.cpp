@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 namespace corvane::canvas {
@@ -13,8 +14,11 @@ namespace corvane::canvas {
 namespace {
 
 constexpr int CurveSteps = 24;
-// A label that finds its place taken tries this many places on each side.
-constexpr int LabelTries = 60;
+// A label that finds its place taken tries this many lines down and up,
+// and quarters of its width to each side.
+constexpr int LabelTries = 20, SideTries = 6;
+// Points a side of a band's outline is measured by.
+constexpr int EdgeSamples = 4;
 constexpr double LabelGap = 1;
 
 // A point of the cubic curve that leaves `from` along `out` and reaches
@@ -40,9 +44,10 @@ struct TFrame {
   QPointF At(double x, double y) const { return Centre + Turn({x, y}); }
 };
 
+bool Shown(float value) { return std::fabs(value) >= LeastShown; }
+
 std::string Text(const TSankeyShape& shape) {
-  char value[32];
-  std::snprintf(value, sizeof value, "%.0f kW", static_cast<double>(shape.Value));
+  const std::string value = Kilowatts(shape.Value);
   if (shape.Kind != TBandKind::Pipe) return std::string(BandName(shape.Kind)) + ": " + value;
   return std::to_string(shape.Pipe) + shape.Label + ": " + value;
 }
@@ -67,22 +72,50 @@ QPainterPath Figure(const TSankeyShape& shape) {
   return figure;
 }
 
-// Whether the band's edge runs through the label: a label stands wholly on
-// a band or clear of it.
 bool Crosses(const QPainterPath& band, const QRectF& label) { return band.intersects(label) && !band.contains(label); }
 
-// Each label where it wants to stand, else at the nearest place down or
-// up from there that no box and no label placed before it covers, and no
-// band of a flow without a pipe crosses: such a band ends in the open, a
-// thin one like a leader line, and never runs through a label. Their own
-// labels go first, as they belong at their bands' ends; a pipe's may stand
-// anywhere near its band's middle, across other pipes' bands.
+// The steps a label moves by from where it wants to stand: by lines down
+// and up and by quarters of its width sideways.
+std::vector<QPointF> Steps(QSizeF size) {
+  std::vector<QPointF> steps;
+  for (int down = -LabelTries; down <= LabelTries; ++down)
+    for (int aside = -SideTries; aside <= SideTries; ++aside)
+      steps.emplace_back(aside * size.width() / 4, down * (size.height() + LabelGap));
+  return steps;
+}
+
+// Points on a band's edge, a few per side, to measure a label's distance by.
+std::vector<QPointF> EdgePoints(const TSankeyShape& shape) {
+  std::vector<QPointF> points;
+  for (std::size_t i = 0; i < shape.Outline.size(); ++i) {
+    const QPointF a = shape.Outline[i], b = shape.Outline[(i + 1) % shape.Outline.size()];
+    for (int step = 0; step < EdgeSamples; ++step) points.push_back(a + (b - a) * (double(step) / EdgeSamples));
+  }
+  return points;
+}
+
+double Distance(const QRectF& r, const std::vector<QPointF>& points) {
+  double nearest = std::numeric_limits<double>::max();
+  for (const QPointF& p : points) {
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    nearest = std::min(nearest, std::hypot(dx, dy));
+  }
+  return nearest;
+}
+
+// Each label where it wants to stand, else at the free place nearest its
+// own band (within half a line all count alike, and of those the one that
+// moves it least): free of the boxes and the labels placed before it, and
+// no band runs through it. A pipe's label may stand anywhere along its
+// band. The labels of the flows without a pipe go first, as they belong
+// at their bands' ends.
 void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
   std::vector<TSankeyShape*> order;
-  std::vector<QPainterPath> ends;
+  std::vector<QPainterPath> bands;
   for (TSankeyShape& shape : shapes) {
     order.push_back(&shape);
-    if (shape.Kind != TBandKind::Pipe) ends.push_back(Figure(shape));
+    bands.push_back(Figure(shape));
   }
   std::ranges::stable_partition(order, [](const TSankeyShape* s) { return s->Kind != TBandKind::Pipe; });
   for (TSankeyShape* each : order) {
@@ -90,18 +123,31 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
     const QRectF wanted = Wanted(shape, size);
-    shape.LabelRect = wanted;
-    for (int k = 0; k <= 2 * LabelTries; ++k) {
-      const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
-      const QRectF at = wanted.translated(0, step * (size.height() + LabelGap));
-      const bool free =
-          std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); }) &&
-          std::ranges::none_of(ends, [&](const QPainterPath& band) { return Crosses(band, at); });
-      if (free) {
-        shape.LabelRect = at;
-        break;
+    std::vector<QRectF> places{wanted};
+    for (const QPointF& along : shape.LabelAlong) places.push_back(wanted.translated(along - shape.LabelRect.center()));
+    const std::vector<QPointF> edge = EdgePoints(shape);
+    struct TCandidate {
+      QRectF At;
+      double Near, Moved;
+    };
+    std::vector<TCandidate> candidates;
+    for (const QPointF& step : Steps(size)) {
+      for (const QRectF& place : places) {
+        const QRectF at = place.translated(step);
+        const QPointF moved = at.center() - wanted.center();
+        const double beside = std::floor(Distance(at, edge) / (size.height() / 2));
+        candidates.push_back({at, beside, std::hypot(moved.x(), moved.y())});
       }
     }
+    std::ranges::sort(candidates, [](const TCandidate& a, const TCandidate& b) {
+      return a.Near != b.Near ? a.Near < b.Near : a.Moved < b.Moved;
+    });
+    const auto free = [&](const QRectF& at) {
+      return std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); }) &&
+             std::ranges::none_of(bands, [&](const QPainterPath& band) { return Crosses(band, at); });
+    };
+    const auto found = std::ranges::find_if(candidates, [&](const TCandidate& c) { return free(c.At); });
+    shape.LabelRect = found != candidates.end() ? found->At : wanted;
     placed.push_back(shape.LabelRect);
   }
 }
@@ -110,6 +156,12 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
 QRectF Centred(QPointF centre) { return {centre, QSizeF(0, 0)}; }
 
 }  // namespace
+
+std::string Kilowatts(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, std::fabs(value) < 9.95 ? "%.1f kW" : "%.0f kW", value);
+  return text;
+}
 
 const char* BandName(TBandKind kind) {
   switch (kind) {
@@ -129,6 +181,12 @@ const char* BandName(TBandKind kind) {
       break;
   }
   return "";
+}
+
+bool RunsThrough(const TSankeyShape& band, const QRectF& label) { return Crosses(Figure(band), label); }
+
+double LabelDistance(const TSankeyShape& shape) {
+  return Figure(shape).intersects(shape.LabelRect) ? 0 : Distance(shape.LabelRect, EdgePoints(shape));
 }
 
 bool LabelsOverlap(const QRectF& a, const QRectF& b) {
@@ -159,17 +217,18 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
     for (const auto& [kind, value] : {std::pair{TBandKind::Supplied, node.Supplied}, {TBandKind::Entering, node.Entering}}) {
-      if (value <= 0) continue;
+      if (value < LeastShown) continue;
       const double w = width(value), y = left[node.Number];
       left[node.Number] += w;
       TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
-                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y - 6)), {}};
+                     f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y + w / 2)), f.Turn({-1, 0}), {}};
       s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
+      for (const double k : {0.25, 0.5, 0.75}) s.LabelAlong.push_back(f.At(-h - l * (1 - k), y + w / 2));
       shapes.push_back(s);
     }
   }
   for (const document::TSankeyConnection& band : Read.Connections) {
-    if (!boxes.contains(band.From) || !boxes.contains(band.To)) continue;
+    if (!boxes.contains(band.From) || !boxes.contains(band.To) || (!Shown(band.Value) && !Shown(band.End))) continue;
     const TFrame &source = frames[band.From], &target = frames[band.To];
     const double w0 = width(band.Value), w1 = width(band.End);
     const QPointF from = source.At(h, right[band.From]), to = target.At(-h, left[band.To]);
@@ -177,10 +236,13 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const QPointF from2 = from + w0 * source.Turn({0, 1}), to2 = to + w1 * target.Turn({0, 1});
     right[band.From] += w0;
     left[band.To] += w1;
-    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1), from, to, {}, {}, {}, {}};
+    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1),
+                   from, to, {}, {}, {}, {}, {}};
     for (int i = 0; i <= CurveSteps; ++i) s.Outline.push_back(Curve(from, out, to, in, double(i) / CurveSteps));
     for (int i = CurveSteps; i >= 0; --i) s.Outline.push_back(Curve(from2, out, to2, in, double(i) / CurveSteps));
-    s.LabelRect = Centred((Curve(from, out, to, in, 0.5) + Curve(from2, out, to2, in, 0.5)) / 2);
+    const auto middle = [&](double t) { return (Curve(from, out, to, in, t) + Curve(from2, out, to2, in, t)) / 2; };
+    s.LabelRect = Centred(middle(0.5));
+    for (const double t : {0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) s.LabelAlong.push_back(middle(t));
     shapes.push_back(s);
   }
   // Then what leaves without a pipe: straight on, a loss downwards.
@@ -189,22 +251,23 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const TFrame& f = frames[node.Number];
     for (const auto& [kind, value] : {std::pair{TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
                                       {TBandKind::Leaving, node.Leaving}}) {
-      if (value <= 0) continue;
+      if (value < LeastShown) continue;
       const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
       TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
-                     f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 40, y + w / 2)), {}};
+                     f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 10, y + w / 2)), f.Turn({1, 0}), {}};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
+      for (const double k : {0.75, 0.5, 0.25}) s.LabelAlong.push_back(f.At(h + l * k, y + w / 2));
       shapes.push_back(s);
     }
-    if (node.Loss > 0) {
+    if (node.Loss >= LeastShown) {
       const double w = width(node.Loss), y = right[node.Number];
       right[node.Number] += w;
       // Its label stands below the arrow, centred under its point: a small
       // loss is a thin line that points at its label and stops above it.
       const double bottom = y + l + std::max(w, w / 2 + 8);
       TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w), f.At(h, y), f.At(h + l, y + l),
-                     {}, {}, Centred(f.At(h + l + 8, bottom)), f.Turn({0, 1})};
+                     {}, {}, Centred(f.At(h + l + 8, bottom)), f.Turn({0, 1}), {}};
       s.Outline = {f.At(h, y), f.At(h + l, y + l), f.At(h + l + 8, y + l + w / 2 + 8), f.At(h + l, y + l + w),
                    f.At(h, y + w)};
       shapes.push_back(s);

@@ -8,10 +8,10 @@
 // runs as a smooth curve from its place at the source to its place at the
 // target; a band's width is its flow times the diagram's scale at each
 // end. Every band carries its label (a pipe's number and the flow), and
-// no two labels cover each other: one that would is moved along the
-// band's side of the box, down or up, to the nearest free place, and no
-// band of a flow without a pipe (which ends in the open, a thin one like a
-// leader line) runs through a label.
+// no two labels cover each other: one that would is moved to the nearest
+// free place beside its band (a pipe's along it as well), and no band runs
+// through a label (a flow without a pipe ends in the open, a thin one like
+// a leader line).
 #pragma once
 
 #include <QPointF>
@@ -32,6 +32,13 @@ enum class TBandKind { Pipe, Supplied, Entering, Delivered, Produced, Leaving, L
 // What a band without a pipe is called in its label.
 const char* BandName(TBandKind kind);
 
+// The least flow a label tells from none, its last digit: a smaller one
+// has no band and no label.
+constexpr float LeastShown = 0.05f;
+// A flow as its label gives it: whole kW, and tenths below 10 kW, so that
+// a small flow does not read 0.
+std::string Kilowatts(double value);
+
 struct TSankeyShape {
   TBandKind Kind = TBandKind::Pipe;
   int Pipe = 0;       // the first pipe of a connection's band
@@ -43,12 +50,21 @@ struct TSankeyShape {
   std::vector<QPointF> Outline;
   std::string Text;  // as drawn: "7+9: 1000 kW", "delivered: 600 kW"
   QRectF LabelRect;  // where the text stands
-  // A label stands centred where it is put; a loss's, off the arrow's
-  // lowest point, this way from it (downwards, turned with its box), so
-  // that the arrow, a thin line when the loss is small, stops at the
-  // label's edge.
+  // A pipe's label stands centred where it is put; the others off their
+  // band's open end, this way from it (outwards, a loss's downwards, turned
+  // with the box), so that the band, a thin line when the flow is small,
+  // stops at the label's edge.
   QPointF LabelAway;
+  // Further places along the band where its label may stand (a pipe's
+  // centred, nearest the middle first; the others' as off their end).
+  std::vector<QPointF> LabelAlong;
 };
+
+// Whether the band's edge runs through the label: a label stands wholly on
+// a band or clear of it.
+bool RunsThrough(const TSankeyShape& band, const QRectF& label);
+// How far a label stands from its own band, in diagram units.
+double LabelDistance(const TSankeyShape& shape);
 
 // A box as the layout sees it: its centre, its height and its turn
 // (0, 90, 180 or 270 degrees, as the box's symbol turns).

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QPainterPath>
-#include <QPolygonF>
-
 #include <algorithm>
 #include <cmath>
 
@@ -127,52 +124,48 @@ TEST(SankeyLayout, ATurnedBoxTurnsItsSides) {
   EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
 }
 
-// The band of a flow without a pipe as the closed figure it is drawn.
-QPainterPath Figure(const TSankeyShape& shape) {
-  QPainterPath figure;
-  figure.addPolygon(QPolygonF(QList<QPointF>(shape.Outline.begin(), shape.Outline.end())));
-  figure.closeSubpath();
-  return figure;
-}
-
-// The power, the supply, a thin pipe and a loss small enough to be drawn as
-// a thin line, at boxes standing each way, their labels measured: no band
-// of a flow without a pipe runs through a label (a label may stand wholly
-// on one), and the small loss's line stops at its label's edge, a gap of 1
-// short of it.
-TEST(SankeyLayout, NoFlowWithoutAPipeRunsThroughALabel) {
+// The power, the supply, a thin pipe beside a wide one and a loss small
+// enough to be drawn as a thin line, at boxes standing each way, their
+// labels measured: no band runs through a label (a label may stand wholly
+// on one), every label stands within a line of its own band, and the small
+// loss's line stops at its label's edge, a gap of 1 short of it.
+TEST(SankeyLayout, NoBandRunsThroughALabelAndEachStandsBesideItsOwn) {
   TSankeyDiagram flows = Plant();
   flows.Connections.push_back({9, 1, 2, 5, 5, {}});
   flows.Boxes[1].Loss = 5;
   const TSankeyLayout layout(flows);
-  const auto measure = [](const std::string& text) { return QSizeF(7.0 * static_cast<double>(text.size()), 19); };
+  constexpr double line = 19;
+  const auto measure = [](const std::string& text) { return QSizeF(7.0 * static_cast<double>(text.size()), line); };
   for (const int angle : {0, 90, 180, 270}) {
     SCOPED_TRACE(angle);
     const std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340, angle}}, {2, {{400, 100}, 340, angle}}};
     const std::vector<TSankeyShape> shapes = layout.Shapes(boxes, measure);
     ASSERT_EQ(shapes.size(), 5u);  // pipes 7 and 9, box 1's supply, box 2's power and loss
-    for (const TSankeyShape& end : shapes) {
-      if (end.Kind == TBandKind::Pipe) continue;
-      const QPainterPath band = Figure(end);
-      for (const TSankeyShape& shape : shapes) {
-        EXPECT_FALSE(band.intersects(shape.LabelRect) && !band.contains(shape.LabelRect))
-            << end.Text << " through " << shape.Text;
-      }
+    for (const TSankeyShape& band : shapes) {
+      EXPECT_LE(LabelDistance(band), line) << band.Text;
+      for (const TSankeyShape& shape : shapes)
+        EXPECT_FALSE(RunsThrough(band, shape.LabelRect)) << band.Text << " through " << shape.Text;
     }
     const TSankeyShape* loss = Find(shapes, TBandKind::Loss, 2);
     ASSERT_NE(loss, nullptr);
-    double nearest = 1e9;
-    for (std::size_t i = 0; i < loss->Outline.size(); ++i) {
-      const QPointF a = loss->Outline[i], b = loss->Outline[(i + 1) % loss->Outline.size()];
-      for (int step = 0; step <= 100; ++step) {
-        const QPointF p = a + (b - a) * (step / 100.0);
-        const double dx = std::max({loss->LabelRect.left() - p.x(), 0.0, p.x() - loss->LabelRect.right()});
-        const double dy = std::max({loss->LabelRect.top() - p.y(), 0.0, p.y() - loss->LabelRect.bottom()});
-        nearest = std::min(nearest, std::hypot(dx, dy));
-      }
-    }
-    EXPECT_NEAR(nearest, 1, 1e-6);
+    EXPECT_NEAR(LabelDistance(*loss), 1, 1e-6);
   }
+}
+
+// A flow the labels' digits would print as 0 has no band and no label; one
+// below 10 kW prints its tenths.
+TEST(SankeyLayout, AFlowOfNoneHasNoBandAndASmallOneItsTenths) {
+  TSankeyDiagram flows = Plant();
+  flows.Connections.push_back({9, 1, 2, 0.01f, 0.01f, {}});
+  flows.Boxes[0].Supplied = 0.02f;
+  flows.Boxes[1].Loss = 0.33f;
+  const TSankeyLayout layout(flows);
+  const std::vector<TSankeyShape> shapes = layout.Shapes({{1, {{0, 0}, 340}}, {2, {{400, 100}, 340}}});
+  EXPECT_EQ(Find(shapes, TBandKind::Pipe, 9), nullptr);
+  EXPECT_EQ(Find(shapes, TBandKind::Supplied, 1), nullptr);
+  ASSERT_NE(Find(shapes, TBandKind::Loss, 2), nullptr);
+  EXPECT_EQ(Find(shapes, TBandKind::Loss, 2)->Text, "loss: 0.3 kW");
+  EXPECT_EQ(Find(shapes, TBandKind::Pipe, 7)->Text, "7: 1000 kW");
 }
 
 // New boxes keep the scheme's order: apparatus that stand above one

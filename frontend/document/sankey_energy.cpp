@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "platform/outside/nerida/results.h"
 
@@ -12,7 +14,9 @@ namespace {
 
 namespace code = nerida::code;
 
-constexpr int kHeatingValueFlow = 334;
+constexpr double kWaterMolarMass = 18.0152;  // kg/kmol
+// Without an environment the engine's reference state lies at 25 degC.
+constexpr double kReferenceTemperature = 25;
 // Below this mass flow (kg/s) an end carries no flow to judge by.
 constexpr double kNoFlow = 1e-6;
 // The result objects hold the export's values as 4-byte floats: their
@@ -24,6 +28,35 @@ bool Read(const nerida::TAResult* pipe, int which, int end, double& value) {
   if (!item || item->Type() != nerida::kFloatResult) return false;
   value = *static_cast<const float*>(item->Value());
   return true;
+}
+
+// What a flow on the basis of the higher heating value, with water as
+// liquid, holds beyond one on the lower, with water as vapour, per kg.
+// A gas mixture's: the latent heat of the water it has and of the water
+// its fuel would form. A solid or liquid fuel has no water of its own to
+// count: what the balances of the source it comes from on the two heating
+// values differ by. Nothing for any other medium.
+double LatentShare(nerida::TCalculationResults& results, const nerida::TAResult* pipe, double t0) {
+  using apparatus::kinds::Integer;
+  using apparatus::kinds::Value;
+  if (PipeMedium(pipe).first.starts_with("FUEL")) {
+    const double m = Value(pipe, code::kMassFlow, 0);
+    const nerida::TAResult* source = results.Get(nerida::lookup::kApparatus, Integer(pipe, code::kFromApparatus, 0));
+    if (!source || std::fabs(m) <= kNoFlow) return 0;
+    const double higher = Value(source, code::kBalanceHigherHeatingValue, 0);
+    const double lower = Value(source, code::kBalanceLowerHeatingValue, 0);
+    if (higher == nerida::kNotGiven || lower == nerida::kNotGiven) return 0;
+    return (lower - higher) / m;
+  }
+  const bool gasMixture = PipeMedium(pipe).first.starts_with("GASMIX");
+  const nerida::TAResult* composition =
+      gasMixture ? results.Get(nerida::lookup::kComposition, Integer(pipe, code::kFluidNumber, 0)) : nullptr;
+  if (!composition) return 0;
+  const double higher = Value(composition, code::kHigherHeatingValue, 0);
+  const double lower = Value(composition, code::kLowerHeatingValue, 0);
+  const double molarMass = Value(composition, code::kMolarMass, 0);
+  const double water = molarMass > 0 ? apparatus::kinds::WaterFraction(*composition) * kWaterMolarMass / molarMass : 0;
+  return higher - lower + water * WaterLatentHeat(t0);
 }
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
@@ -57,15 +90,24 @@ bool SharedReference(const std::vector<TPipeEnd>& ends, double& reference) {
   return found;
 }
 
-std::vector<TSignedFlow> SignedEnergyFlows(const std::vector<nerida::TAResult*>& pipes) {
+double WaterLatentHeat(double t) { return 2500.9 - 2.311 * t - 0.00134 * t * t; }
+
+std::vector<TSignedFlow> SignedEnergyFlows(nerida::TCalculationResults& results,
+                                           const std::vector<nerida::TAResult*>& pipes) {
   std::vector<TSignedFlow> flows;
+  // The reference state lies in the environment when the plant defines
+  // one, as the engine's exergy does.
+  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(nerida::lookup::kSystem, 0));
+  const std::int32_t* components = system ? system->IntOf(code::kEnvironmentCount, 0) : nullptr;
+  const float* environment = system ? system->FloatOf(code::kEnvironmentTemperature, 0) : nullptr;
+  const double t0 = components && *components > 0 && environment ? *environment : kReferenceTemperature;
   std::map<std::pair<std::string, int>, std::vector<TPipeEnd>> ends;
   for (const nerida::TAResult* pipe : pipes) {
     double flow[2] = {0, 0}, m = 0, fuel = 0;
     for (const int end : {0, 1}) Read(pipe, code::kEnergyFlow, end, flow[end]);
     flows.push_back({static_cast<float>(flow[0]), static_cast<float>(flow[1])});
     if (!Read(pipe, code::kMassFlow, 0, m) || std::fabs(m) <= kNoFlow) continue;
-    Read(pipe, kHeatingValueFlow, 0, fuel);
+    Read(pipe, code::kHeatingValueFlow, 0, fuel);
     for (const int end : {0, 1}) {
       double h = 0;
       if (!Read(pipe, code::kEnthalpy, end, h)) continue;
@@ -82,12 +124,16 @@ std::vector<TSignedFlow> SignedEnergyFlows(const std::vector<nerida::TAResult*>&
   for (std::size_t i = 0; i < pipes.size(); ++i) {
     const auto reference = references.find(PipeMedium(pipes[i]));
     double m = 0, fuel = 0;
-    if (reference == references.end() || !Read(pipes[i], code::kMassFlow, 0, m) || std::fabs(m) <= kNoFlow) continue;
-    Read(pipes[i], kHeatingValueFlow, 0, fuel);
+    if (!Read(pipes[i], code::kMassFlow, 0, m) || std::fabs(m) <= kNoFlow) continue;
+    Read(pipes[i], code::kHeatingValueFlow, 0, fuel);
+    // The export's flow, or the signed one, on the lower heating value.
+    const float latent = static_cast<float>(m * LatentShare(results, pipes[i], t0));
     float* flow[2] = {&flows[i].Start, &flows[i].End};
     for (const int end : {0, 1}) {
       double h = 0;
-      if (Read(pipes[i], code::kEnthalpy, end, h)) *flow[end] = static_cast<float>(fuel + m * (h - reference->second));
+      if (reference != references.end() && Read(pipes[i], code::kEnthalpy, end, h))
+        *flow[end] = static_cast<float>(fuel + m * (h - reference->second));
+      *flow[end] -= latent;
     }
   }
   return flows;

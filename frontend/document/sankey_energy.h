@@ -6,6 +6,15 @@
 // one gas mixture, one fuel, one fluid of a package), so it is the one
 // value h +- |h - h0| that all ends of its pipes share; with it each end's
 // flow is m (h - h0) + HHV m, negative below the reference.
+//
+// The listing counts a fuel by its lower heating value, so the diagram
+// measures every gas mixture from the reference with its water as vapour,
+// as the listing's second definition of total energy does: a flow on that
+// basis is m (h - h0) + LHV m less the latent heat of the mixture's water,
+// which its reference with water as liquid holds. The flue gas then carries
+// the fuel's heat less what its apparatus give off, and the water a fuel
+// forms on burning stays balanced. Water and steam keep the reference of
+// liquid water: their latent heat is their own.
 #pragma once
 
 #include <string>
@@ -14,6 +23,7 @@
 
 namespace corvane::nerida {
 class TAResult;
+class TCalculationResults;
 }
 
 namespace corvane::document {
@@ -33,12 +43,17 @@ struct TPipeEnd {
 // alike, as in a single pipe whose state does not change) or disagree.
 bool SharedReference(const std::vector<TPipeEnd>& ends, double& reference);
 
+// The latent heat of water, kJ/kg, at t degC from 0 to 100 (within 0.7
+// kJ/kg of the steam tables).
+double WaterLatentHeat(double t);
+
 // The signed energy flows of the pipes, in the order of the results, start
-// and end; a pipe whose medium leaves its reference open keeps the
-// export's flow.
+// and end, on the basis of the lower heating value; a pipe whose medium
+// leaves its reference open keeps the export's flow.
 struct TSignedFlow {
   float Start = 0, End = 0;
 };
-std::vector<TSignedFlow> SignedEnergyFlows(const std::vector<nerida::TAResult*>& pipes);
+std::vector<TSignedFlow> SignedEnergyFlows(nerida::TCalculationResults& results,
+                                           const std::vector<nerida::TAResult*>& pipes);
 
 }  // namespace corvane::document

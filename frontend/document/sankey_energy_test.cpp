@@ -38,5 +38,14 @@ TEST(SankeyEnergy, TheReferenceIsTheEnthalpyEveryEndShares) {
   }
 }
 
+// The latent heat the gas mixtures' basis takes off, against the steam
+// tables (IAPWS-IF97: hg - hf at saturation).
+TEST(SankeyEnergy, WaterLatentHeatIsTheSteamTables) {
+  struct Case {
+    double t, latent;
+  } cases[] = {{0.01, 2500.9}, {15, 2465.4}, {25, 2441.7}, {50, 2382.0}, {100, 2256.4}};
+  for (const Case& c : cases) EXPECT_NEAR(WaterLatentHeat(c.t), c.latent, 0.7) << c.t;
+}
+
 }  // namespace
 }  // namespace corvane::document

@@ -66,8 +66,10 @@ std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std
 
 // What crosses an apparatus's border without a pipe, as the listing
 // states it: the power or heat it gives off (negative: takes up), its
-// fuel's heat (exergy), and its exergy loss the listing's way: what the
-// pipes and the fuel bring less what they carry out, less that power.
+// fuel's heat (exergy), and its loss: in the exergy diagram the listing's
+// exergy loss, what the pipes and the fuel bring less what they carry out,
+// less that power; in the energy diagram what a driven machine's drive, a
+// turbine's bearings and a gas turbine lose.
 struct TWithoutPipe {
   float Power = 0;
   float Fuel = 0;
@@ -108,14 +110,33 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
       apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
     flows.Power = flows.Power < 0 ? -HeatExergyTakenIn(results, number, -flows.Power) : 0.0f;
   if (Carries(type, kPower) || IsGasTurbine(type)) flows.Power = Given(own, kPower);
+  // What a turbine's bearings lose of what the steam gives up, by the
+  // listing's mechanical efficiency.
+  if (quantity == TSankeyQuantity::Energy && Carries(type, code::kMechanicalEfficiency) && Carries(type, kPower)) {
+    const float efficiency = Given(own, code::kMechanicalEfficiency);
+    if (efficiency > 0 && efficiency <= 100) flows.Loss = std::fabs(flows.Power) * (100 / efficiency - 1);
+  }
   if (Carries(type, kCellPower)) flows.Power = Given(own, kCellPower);
-  if (Carries(type, kDrivingPower)) flows.Power = -std::fabs(Given(own, kDrivingPower));
+  if (Carries(type, kDrivingPower)) {
+    flows.Power = -std::fabs(Given(own, kDrivingPower));
+    // What its drive (motor and bearings) loses of that power, by the
+    // listing's total efficiency; the exergy loss below holds it already.
+    const float efficiency = Given(own, code::kTotalEfficiency);
+    if (quantity == TSankeyQuantity::Energy && efficiency > 0 && efficiency <= 100)
+      flows.Loss = std::fabs(flows.Power) * (1 - efficiency / 100);
+  }
   if (Fired(type)) {
     // The export gives the heat input negative, as energy leaving the
     // water side; a boiler's energy balance is that heat, not a power.
     flows.Fuel = std::fabs(Given(own, quantity == TSankeyQuantity::Exergy ? kFuelExergy : kHeatInput));
     if (!IsGasTurbine(type)) flows.Power = 0;
   }
+  // A gas turbine's parts balance on the lower heating value to what its
+  // exhaust carries out (negative, as a source's balance is); what the
+  // fuel's heat brings beyond that and the power is lost inside it: in its
+  // generator, its bearings and the cold air and fuel it heats.
+  if (quantity == TSankeyQuantity::Energy && IsGasTurbine(type))
+    flows.Loss = std::max(0.0f, flows.Fuel - flows.Power + Given(own, code::kBalanceLowerHeatingValue));
   if (quantity == TSankeyQuantity::Exergy)
     flows.Loss = std::max(0.0f, Given(own, kExergyLoss) + flows.Fuel - flows.Power);
   return flows;
@@ -160,7 +181,7 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
   std::erase_if(pipes, [](const nerida::TAResult* pipe) { return !pipe->ShownToUser(); });
   std::vector<TSignedFlow> values;
   if (quantity == TSankeyQuantity::Energy) {
-    values = SignedEnergyFlows(pipes);
+    values = SignedEnergyFlows(*results, pipes);
   } else {
     const int exergy = static_cast<int>(TSankeyQuantity::Exergy);
     for (const nerida::TAResult* pipe : pipes) values.push_back({Value(pipe, exergy, 0), Value(pipe, exergy, 1)});

@@ -12,15 +12,19 @@
 //   the exergy the listing counts for it (shared/formats/heat_exergy.h),
 //   and heat lost to the surroundings none: there it is part of the loss;
 // - in the exergy diagram its exergy loss, as the listing's table of
-//   exergy losses gives it;
+//   exergy losses gives it; in the energy diagram what the drive of a pump
+//   or compressor loses (its power less the listing's total efficiency),
+//   what a turbine's bearings lose (by its mechanical efficiency) and what
+//   a gas turbine's fuel brings beyond its power and exhaust;
 // - the streams that cross the plant's border there.
 // What none of these explains is left unexplained: the diagram makes up no
 // flow of its own to close a balance.
 //
 // Energy flows are signed and relative to the plant's reference state
-// (sankey_energy.h): water entering colder than the reference brings
-// negative energy, and what a stream takes up is the difference of its two
-// ends whatever their signs.
+// (sankey_energy.h), gas mixtures on the lower heating value as the listing
+// counts fuel: water entering colder than the reference brings negative
+// energy, and what a stream takes up is the difference of its two ends
+// whatever their signs.
 //
 // The plant's border: a sink or source with pipes on one side only is
 // where streams enter or leave the plant, so it is no box and its pipes no
@@ -55,7 +59,7 @@ struct TSankeyNode {
   int Number = 0;  // the apparatus's; once grouped, the box's
   float In = 0;         // by the pipes that end here
   float Out = 0;        // by the pipes that start here
-  float Loss = 0;       // exergy lost, never below 0; no energy is
+  float Loss = 0;       // lost, never below 0
   float Delivered = 0;  // power or heat given off
   float Supplied = 0;   // power or heat taken up
   float Entering = 0;   // across the plant's border, by streams

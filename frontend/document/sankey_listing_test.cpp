@@ -84,9 +84,14 @@ std::vector<TRow> Table(const std::vector<std::string>& lines, const std::string
   return rows;
 }
 
-// Power transmitted from apparatus, based on enthalpy flows, kW.
-std::vector<TRow> Transmitted(const std::vector<std::string>& lines) {
-  static const std::regex row(R"(^\s+(\d+)\s+(.*?)\s+\d+\s+(-?\d+\.\d+)\s+-?\d+\.\d+\s+-?\d+\.\d+\s*$)");
+// Power transmitted from apparatus, kW: the column based on enthalpy
+// flows (1), or on total energy flows by definition 1 or 2 (2, 3).
+std::vector<TRow> Transmitted(const std::vector<std::string>& lines, int column = 1) {
+  static const std::regex rows3[] = {
+      std::regex(R"(^\s+(\d+)\s+(.*?)\s+\d+\s+(-?\d+\.\d+)\s+-?\d+\.\d+\s+-?\d+\.\d+\s*$)"),
+      std::regex(R"(^\s+(\d+)\s+(.*?)\s+\d+\s+-?\d+\.\d+\s+(-?\d+\.\d+)\s+-?\d+\.\d+\s*$)"),
+      std::regex(R"(^\s+(\d+)\s+(.*?)\s+\d+\s+-?\d+\.\d+\s+-?\d+\.\d+\s+(-?\d+\.\d+)\s*$)")};
+  const std::regex& row = rows3[column - 1];
   std::vector<TRow> rows = Table(lines, "POWER / HEAT TRANSMITTED FROM APPARATUS", std::regex("TOTAL TRANSMITTED"), row);
   for (TRow& each : rows) each.Value *= 1000;
   return rows;
@@ -106,6 +111,23 @@ std::map<int, double> MechanicalEfficiencies(const std::vector<std::string>& lin
   for (const std::string& line : lines) {
     std::smatch m;
     if (std::regex_search(line, m, row)) efficiencies[std::stoi(m[1].str())] = std::stod(m[2].str());
+  }
+  return efficiencies;
+}
+
+// The total efficiency of each motor-driven pump or compressor, from the
+// table of motors and generators ("    9    Pump           8      95.00
+// input      100.00  default  95.00  input"), %.
+std::map<int, double> DriveEfficiencies(const std::vector<std::string>& lines) {
+  static const std::regex row(
+      R"(^\s+(\d+)\s+.*?\s+\d+\s+\d+\.\d+\s+[a-z.]+\s+\d+\.\d+\s+[a-z.]+\s+(\d+\.\d+)\s+[a-z.]+\s*$)");
+  std::map<int, double> efficiencies;
+  bool inside = false;
+  for (const std::string& line : lines) {
+    if (line.find("MOTORS AND GENERATORS") != std::string::npos) inside = true;
+    if (line.find("HEAT EXCHANGING EQUIPMENT") != std::string::npos) inside = false;
+    std::smatch m;
+    if (inside && std::regex_search(line, m, row)) efficiencies[std::stoi(m[1].str())] = std::stod(m[2].str());
   }
   return efficiencies;
 }
@@ -157,16 +179,18 @@ std::vector<std::unique_ptr<TExample>> Examples() {
   return examples;
 }
 
-TEST(SankeyListing, PowerAndHeatBandsAreTheListingsFigures) {
-  int checked = 0;
+TEST(SankeyListing, PowerHeatAndDriveLossBandsAreTheListingsFigures) {
+  int checked = 0, drivesChecked = 0;
   for (const auto& example : Examples()) {
     SCOPED_TRACE(example->Name);
     const TSankeyFlows flows = ReadSankeyFlows(&example->Results, TSankeyQuantity::Energy, example->Producers);
     if (flows.Nodes.empty()) continue;
     std::vector<int> listed;
+    std::vector<TRow> listedPower;
     for (const auto& [section, rows] : PowerTable(example->Listing)) {
       for (const TRow& row : rows) {
         listed.push_back(row.Number);
+        listedPower.push_back(row);
         // Generators and the fuel sources at the plant's border are no boxes.
         const TSankeyNode* node = row.Name == "GENERATOR" ? nullptr : flows.Node(row.Number);
         if (!node) continue;
@@ -191,10 +215,37 @@ TEST(SankeyListing, PowerAndHeatBandsAreTheListingsFigures) {
                    "turbine " + std::to_string(row.Number));
       ++checked;
     }
-    // The energy diagram calls nothing a loss: the results name none.
-    for (const TSankeyNode& node : flows.Nodes) EXPECT_EQ(node.Loss, 0.0f) << node.Number;
+    // The energy diagram's only losses are what a drive loses of the power
+    // it runs a pump or compressor with, and a turbine's bearings of what
+    // the steam gives up, as the listing states them: by its efficiencies
+    // of what the machine's flows take up or give off (its power
+    // transmitted), or as the power it lists less that.
+    const std::map<int, double> drives = DriveEfficiencies(example->Listing);
+    const std::vector<TRow> transmitted = Transmitted(example->Listing);
+    for (const TSankeyNode& node : flows.Nodes) {
+      const auto row = std::ranges::find(transmitted, node.Number, &TRow::Number);
+      double expected = 0;
+      if (const auto drive = drives.find(node.Number); drive != drives.end() && row != transmitted.end()) {
+        expected = std::fabs(row->Value) * (100 / drive->second - 1);
+        ++drivesChecked;
+      } else if (const auto power = std::ranges::find(listedPower, node.Number, &TRow::Number);
+                 power != listedPower.end() && row != transmitted.end() && row->Value < 0) {
+        // A pump a turbine drives: the power the listing gives it less what
+        // its flows take up (MW with three decimals).
+        EXPECT_NEAR(node.Loss, std::fabs(power->Value) + row->Value, 0.6) << node.Number;
+        ++drivesChecked;
+        continue;
+      } else if (mechanical.contains(node.Number) && row != transmitted.end()) {
+        expected = std::fabs(row->Value) * (1 - mechanical.at(node.Number) / 100);
+        ++drivesChecked;
+      } else if (row != transmitted.end() && row->Name == "PUMP") {
+        continue;  // a pump a turbine drives beside a generator: the listing states no power of it
+      }
+      EXPECT_NEAR(node.Loss, expected, 0.06) << node.Number;
+    }
   }
   EXPECT_GE(checked, 40);
+  EXPECT_GE(drivesChecked, 10);
 }
 
 // The condenser's heat leaves the plant with the cooling water; the steam
@@ -243,6 +294,33 @@ TEST(SankeyListing, ExergyLossesAreTheListingsFigures) {
     }
   }
   EXPECT_GE(checked, 10);
+}
+
+// Every apparatus's box gives off what it takes in, within a thousandth,
+// in both diagrams; in the energy diagram its pipes bring what the listing's
+// energy balance on the lower heating value (its definition 2, the basis on
+// which it counts fuel) says they do.
+TEST(SankeyListing, EveryBoxBalancesAndItsPipesBringWhatTheListingSays) {
+  int checked = 0;
+  for (const auto& example : Examples()) {
+    SCOPED_TRACE(example->Name);
+    for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy}) {
+      if (quantity == TSankeyQuantity::Exergy && !HasExergyResults(&example->Results)) continue;
+      const TSankeyFlows flows = ReadSankeyFlows(&example->Results, quantity, example->Producers);
+      const std::vector<TRow> transmitted = Transmitted(example->Listing, 3);
+      for (const TSankeyNode& node : flows.Nodes) {
+        const double in = node.TotalIn(), out = node.TotalOut();
+        const double size = std::max(std::fabs(in), std::fabs(out));
+        EXPECT_NEAR(in, out, std::max(1e-3 * size, 0.05)) << "box " << node.Number;
+        const auto row = std::ranges::find(transmitted, node.Number, &TRow::Number);
+        if (quantity == TSankeyQuantity::Exergy || row == transmitted.end()) continue;
+        const double pipes = node.In + node.Entering - node.Out - node.Leaving - node.Produced;
+        EXPECT_NEAR(pipes, row->Value, std::max(1e-3 * size, 0.6)) << "the pipes of box " << node.Number;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 120);
 }
 
 }  // namespace

@@ -189,11 +189,16 @@ TEST_F(Sankey, NewSankeyDiagramDrawsEveryFlowOfTheExportFileToScale) {
     // and the pumps their power without a pipe, the turbines give theirs.
     EXPECT_EQ(supplied, 4);
     EXPECT_EQ(delivered, 2);
-    // Exergy is lost all over the plant; the energy diagram loses nothing.
+    // Exergy is lost all over the plant; energy only in the drives of the
+    // two pumps.
     int losing = 0;
     for (const document::TSankeyNode& node : window->Flows().Boxes) losing += node.Loss > 0;
     EXPECT_EQ(losses, losing);
-    EXPECT_EQ(losses == 0, quantity == TSankeyQuantity::Energy);
+    if (quantity == TSankeyQuantity::Energy) {
+      EXPECT_EQ(losses, 2);
+    } else {
+      EXPECT_GT(losses, 2);
+    }
     for (const auto& [number, width] : left) {
       const apparatus::TSankeyApparatus* box = window->Box(number);
       ASSERT_NE(box, nullptr) << number;
