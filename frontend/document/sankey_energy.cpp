@@ -12,7 +12,6 @@ namespace {
 
 namespace code = nerida::code;
 
-constexpr int kHeatingValueFlow = 334;
 // Below this mass flow (kg/s) an end carries no flow to judge by.
 constexpr double kNoFlow = 1e-6;
 // The result objects hold the export's values as 4-byte floats: their
@@ -65,7 +64,7 @@ std::vector<TSignedFlow> SignedEnergyFlows(const std::vector<nerida::TAResult*>&
     for (const int end : {0, 1}) Read(pipe, code::kEnergyFlow, end, flow[end]);
     flows.push_back({static_cast<float>(flow[0]), static_cast<float>(flow[1])});
     if (!Read(pipe, code::kMassFlow, 0, m) || std::fabs(m) <= kNoFlow) continue;
-    Read(pipe, kHeatingValueFlow, 0, fuel);
+    Read(pipe, code::kHeatingValueFlow, 0, fuel);
     for (const int end : {0, 1}) {
       double h = 0;
       if (!Read(pipe, code::kEnthalpy, end, h)) continue;
@@ -83,7 +82,7 @@ std::vector<TSignedFlow> SignedEnergyFlows(const std::vector<nerida::TAResult*>&
     const auto reference = references.find(PipeMedium(pipes[i]));
     double m = 0, fuel = 0;
     if (reference == references.end() || !Read(pipes[i], code::kMassFlow, 0, m) || std::fabs(m) <= kNoFlow) continue;
-    Read(pipes[i], kHeatingValueFlow, 0, fuel);
+    Read(pipes[i], code::kHeatingValueFlow, 0, fuel);
     float* flow[2] = {&flows[i].Start, &flows[i].End};
     for (const int end : {0, 1}) {
       double h = 0;
