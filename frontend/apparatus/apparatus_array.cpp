@@ -140,7 +140,7 @@ int TApparatusArray::TurbineCount() const {
 }
 
 int TApparatusArray::GeneratorCount() const {
-  return CountIf([](const TApparatus& a) { return a.GetType() == DiagramType::Generator; });
+  return CountIf([](const TApparatus& a) { return IsGenerator(a.GetType()); });
 }
 
 int TApparatusArray::CECApparatusCount() const {
@@ -152,7 +152,7 @@ int TApparatusArray::CECApparatusCount() const {
 
 int TApparatusArray::AppWithGeoDataCount() const {
   return CountIf([](const TApparatus& a) {
-    return a.HasGeometryData() && a.GetType() != DiagramType::HeatExchanger && AnyGiven(a.GeometrySlots);
+    return a.HasGeometryData() && !HasFurnaceSubtype(a.GetType()) && AnyGiven(a.GeometrySlots);
   });
 }
 
@@ -161,8 +161,7 @@ int TApparatusArray::AppWithOffDesCount() const {
 }
 
 int TApparatusArray::AppWithTerlinDataCount() const {
-  // Heat exchangers of the subtype "Furnace".
-  return CountIf([](const TApparatus& a) { return a.GetType() == DiagramType::HeatExchanger && a.GetSubtype() == 1; });
+  return CountIf([](const TApparatus& a) { return IsFurnace(a); });
 }
 
 void TApparatusArray::UpdatePipeNumbers(int oldNumber, int newNumber) {

@@ -143,15 +143,12 @@ bool TApparatusDialog::IsElectric() const { return apparatus::IsElectric(Apparat
 void TApparatusDialog::SetupWindow() {
   kadro::TBaseDialog::SetupWindow();
   const int number = Apparatus->GetNumber();
-  switch (Apparatus->GetType()) {
-    case DiagramType::Generator:
-      SetCaption(QStringLiteral("Generator no. %1").arg(-number));
-      break;
-    case DiagramType::Electromotor:
-      SetCaption(QStringLiteral("Electromotor no. %1").arg(-number));
-      break;
-    default:
-      SetCaption(QStringLiteral("Apparatus %1  %2").arg(number).arg(gui::FromWindows(Apparatus->GetName())));
+  if (apparatus::IsGenerator(Apparatus->GetType())) {
+    SetCaption(QStringLiteral("Generator no. %1").arg(-number));
+  } else if (IsElectric()) {
+    SetCaption(QStringLiteral("Electromotor no. %1").arg(-number));
+  } else {
+    SetCaption(QStringLiteral("Apparatus %1  %2").arg(number).arg(gui::FromWindows(Apparatus->GetName())));
   }
   NumberEdit->SetText(QString::number(std::abs(number)));
   NameEdit->SetText(gui::FromWindows(Apparatus->GetName()));

@@ -11,7 +11,10 @@ void TBoiler::init() {
   Name = "Boiler";
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE", "ESTMAS", "ETHAB", "LHV", "EXFUEL",
                           {"NotUsd", 0}});
-  MakeResults({321, 322, 404, 405, 408, 406, 425, 426, 427, 466, 467}, {406, 425});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kHeatSupplied, code::kFuelLowerHeatingValue, code::kBoilerEfficiency, code::kFuelSpecificExergy,
+               code::kFuelExergyFlow, code::kPressureDifference, code::kTemperatureDifference},
+              {code::kFuelLowerHeatingValue, code::kBoilerEfficiency});
   SetInlets();
   SetOutlets();
 }
@@ -69,8 +72,8 @@ void TBoiler::AnalyseProcesses() {
   }
   leg->To->Pressure = pout;
   leg->To->Enthalpy = hout;
-  steam::SetOwnResult(*GetCalcResults(), GetNumber(), 466, pin - pout);
-  steam::SetOwnResult(*GetCalcResults(), GetNumber(), 467,
+  steam::SetOwnResult(*GetCalcResults(), GetNumber(), code::kPressureDifference, pin - pout);
+  steam::SetOwnResult(*GetCalcResults(), GetNumber(), code::kTemperatureDifference,
                       steam::PipeValue(outlet, code::kTemperature, 0) - steam::PipeValue(inlet, code::kTemperature, 1));
 }
 

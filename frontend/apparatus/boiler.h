@@ -13,7 +13,8 @@ class TBoiler : public TApparatus {
   TRect Region() const override;
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   // Heating, evaporation and superheating as separate legs where the
-  // outlet lies beyond the saturation states; results 466 and 467.
+  // outlet lies beyond the saturation states; results kPressureDifference and
+  // kTemperatureDifference.
   void AnalyseProcesses() override;
   void init() override;
   void SetInlets() override;

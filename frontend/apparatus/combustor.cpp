@@ -10,6 +10,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr std::size_t kDelp = 3;
 // The older combustors' slot count.
 constexpr std::size_t kOlderSlots = 20;
-// The pressure drop the combustor computes itself.
-constexpr int kPressureDropResult = 466;
 // The engine's code of the combustor's product outlet.
 constexpr int kProductOutletCode = 5;
 
@@ -33,7 +32,9 @@ void TCombustor3::init() {
   Name = "Combustor";
   MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN", "POUT", "DELP", "TIN", "TOUT", "DELE", "LAMBDA", "ESTOFR", "TASH",
                           "DTASH", "PASH", "DPASH", "ESTPOU", "TREACT", "DTREAC", "PREACT", "DPREAC"});
-  MakeResults({321, 322, 404, 405, 423, 424, 429, 438, kPressureDropResult}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kReactionPressure, code::kReactionTemperature, code::kAirRatio, code::kReferenceEnthalpyFlow,
+               code::kPressureDifference}, {});
   SetInlets();
   SetOutlets();
 }
@@ -82,7 +83,7 @@ void TCombustor3::AnalyseProcesses() {
   nerida::TCalculationResults* results = GetCalcResults();
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
   const TProperty& delp = NormalSlots[kDelp];
-  if (!delp.IsInitValue()) return SetResult(own, kPressureDropResult, delp.GetValue());
+  if (!delp.IsInitValue()) return SetResult(own, code::kPressureDifference, delp.GetValue());
   // From the pressures of the feed and the products; the last pipe of
   // each counts. Without either nothing is written.
   const float* in = nullptr;
@@ -98,7 +99,7 @@ void TCombustor3::AnalyseProcesses() {
       in = &pIn;
     }
   }
-  if (in && out) SetResult(own, kPressureDropResult, *in - *out);
+  if (in && out) SetResult(own, code::kPressureDifference, *in - *out);
 }
 
 void TCombustor3::TakeOlderSlots(const TSlotList& older) {

@@ -19,7 +19,8 @@ class TCombustor3 : public TChemEquilApparatus {
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   // The combustor is never turned.
   bool Edit(gui::TWindow*, POINT, draw::TDrawingStatus*) override { return false; }
-  // No process for the property diagrams; the pressure drop as result 466.
+  // No process for the property diagrams; the pressure drop as result
+  // kPressureDifference.
   void AnalyseProcesses() override;
   void init() override;
   void SetInlets() override;

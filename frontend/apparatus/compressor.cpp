@@ -8,6 +8,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TCompressor::init() {
@@ -16,7 +17,11 @@ void TCompressor::init() {
   Subtype = 0;
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "PRATI", "ETHAI", "ETHAM", "ETHAE"});
   MakeSlots(OffDesignSlots, {{"DESVOL", 8}, "ETHAID", "PRATID", "PCTRPM"});
-  MakeResults({321, 322, 404, 405, 407, 413, 468, 465, 428, 414, 469, 466, 467}, {407, 413, 465});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kMachinePower, code::kIsentropicEfficiency, code::kPolytropicEfficiency, code::kTotalEfficiency,
+               code::kElectricalEfficiency, code::kMechanicalEfficiency, code::kPressureRatio,
+               code::kPressureDifference, code::kTemperatureDifference},
+              {code::kMachinePower, code::kIsentropicEfficiency, code::kTotalEfficiency});
   SetInlets();
   SetOutlets();
   SetShaftPoints();
@@ -56,10 +61,10 @@ void TCompressor::AnalyseProcesses() {
   const float pOut = Value(out, kPressure, 0), tOut = Value(out, kTemperature, 0);
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
   const float ratio = pOut / pIn;
-  SetResult(own, 469, ratio);
-  SetResult(own, 466, pIn - pOut);
-  SetResult(own, 467, tOut - tIn);
-  SetResult(own, 468, PolytropicEfficiency(ratio, Value(own, 413, 0)));
+  SetResult(own, code::kPressureRatio, ratio);
+  SetResult(own, code::kPressureDifference, pIn - pOut);
+  SetResult(own, code::kTemperatureDifference, tOut - tIn);
+  SetResult(own, code::kPolytropicEfficiency, PolytropicEfficiency(ratio, Value(own, code::kIsentropicEfficiency, 0)));
 }
 
 }  // namespace corvane::apparatus

@@ -1,8 +1,11 @@
 #include "frontend/apparatus/condensor.h"
 
 #include "frontend/apparatus/steam_side.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
+
+namespace code = nerida::code;
 
 void TCondensor::init() {
   Name = "Condenser";
@@ -11,7 +14,10 @@ void TCondensor::init() {
   MakeSlots(GeometrySlots, {"DIAIN", "DIAOUT", {"PITCH", 1}, {"NPIPES", 0}, {"NEDGE", 0}, "PRISEC", {"LAMBDW", 16},
                             {"RFOUL", 17}, {"AIRFAC", 0}});
   MakeSlots(OffDesignSlots, {{"A", 22}});
-  MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2, code::kHeat,
+               code::kHighTerminalDifference, code::kLowTerminalDifference, code::kPressureDrop1,
+               code::kTemperatureChange1, code::kPressureDrop2, code::kTemperatureChange2},
+              {code::kHighTerminalDifference, code::kLowTerminalDifference});
   SetInlets();
   SetOutlets();
 }

@@ -2,15 +2,17 @@
 
 #include "frontend/apparatus/kind_support.h"
 #include "frontend/apparatus/sink_source.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TCycleStack::init() {
   Name = "Stack";
   MakeSlots(NormalSlots, {"PIN", "TIN", "HIN", "DELM", "DELV", "DELVN", "PIPE"});
-  MakeResults({321, 322, 404, 405}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2}, {});
   SetInlets();
 }
 

@@ -10,7 +10,9 @@ namespace code = nerida::code;
 void TDeaerator::init() {
   Name = "Deaerator";
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE"});
-  MakeResults({321, 322, 404, 405, 416, 418, 417, 466}, {418});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2, code::kHeat,
+               code::kLowTerminalDifference, code::kHighTerminalDifference, code::kPressureDifference},
+              {code::kLowTerminalDifference});
   SetInlets();
   SetOutlets();
 }
@@ -52,12 +54,13 @@ void TDeaerator::AnalyseProcesses() {
   SetFluid(&d, outlet);
   const float ps = steam::PipeValue(outlet, code::kPressure, 0);
   const float pmin = steam::IsobaricMerge(*this, d, ps, steam::PipeValue(outlet, code::kEnthalpy, 0), inlets);
-  steam::SetOwnResult(*results, GetNumber(), 466, pmin - ps);
-  steam::SetOwnResult(*results, GetNumber(), 417, 0);
+  steam::SetOwnResult(*results, GetNumber(), code::kPressureDifference, pmin - ps);
+  steam::SetOwnResult(*results, GetNumber(), code::kHighTerminalDifference, 0);
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
   const bool profiles = static_cast<int>(steam::PipeValue(own, code::kPointCounts, 0)) > 0;
-  steam::SetOwnResult(*results, GetNumber(), 418,
-                      profiles ? steam::PipeValue(own, code::kPointsSide2, 1) - steam::PipeValue(own, code::kPointsSide1, 1)
+  steam::SetOwnResult(*results, GetNumber(), code::kLowTerminalDifference,
+                      profiles ? steam::PipeValue(own, code::kPointsSide2,
+                                                  1) - steam::PipeValue(own, code::kPointsSide1, 1)
                                : nerida::kNotGiven);
 }
 

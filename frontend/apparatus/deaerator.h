@@ -14,7 +14,8 @@ class TDeaerator : public TApparatus {
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
   // The symbol is never turned.
   bool Edit(gui::TWindow*, POINT, draw::TDrawingStatus*) override { return false; }
-  // The inlets merged at the outlet pressure; results 466, 417 and 418.
+  // The inlets merged at the outlet pressure; results kPressureDifference,
+  // kHighTerminalDifference and kLowTerminalDifference.
   void AnalyseProcesses() override;
   void init() override;
   void SetInlets() override;

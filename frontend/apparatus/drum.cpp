@@ -12,7 +12,8 @@ namespace code = nerida::code;
 void TDrum::init() {
   Name = "Drum";
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELE", "CRATIO"});
-  MakeResults({321, 322, 404, 405, 430}, {430});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kOutletFlowRatio}, {code::kOutletFlowRatio});
   SetInlets();
   SetOutlets();
 }

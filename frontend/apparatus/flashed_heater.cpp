@@ -2,15 +2,21 @@
 
 #include "frontend/apparatus/steam_side.h"
 #include "platform/outside/misc/fonts.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
+
+namespace code = nerida::code;
 
 void TFlashedHeater::init() {
   Name = "Flash.Heater";
   MakeSlots(NormalSlots, {"PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "DELE", "SATCOD", "PIN2", "POUT2",
                           "DELP2", "TIN2", "TOUT2", "DELT2", "DELTL", "DELTH"});
   MakeSlots(OffDesignSlots, {{"DSMAS1", 6}, {"DSMAS2", 6}});
-  MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2, code::kHeat,
+               code::kHighTerminalDifference, code::kLowTerminalDifference, code::kPressureDrop1,
+               code::kTemperatureChange1, code::kPressureDrop2, code::kTemperatureChange2},
+              {code::kHighTerminalDifference, code::kLowTerminalDifference});
   SetInlets();
   SetOutlets();
 }

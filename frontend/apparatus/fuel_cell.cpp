@@ -8,6 +8,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 namespace {
@@ -28,9 +29,13 @@ void TFuelcell::init() {
                             {"ACELL", 22}, {"ESTVLT", 20}, {"CD_DES", 23}, {"CD_IFC", 23}, {"CD_EXC", 23},
                             {"CD_LIM", 23}, "V_OVER", {"R_OHM ", 24}, {"ELECTH", 1}});
   OffDesignSlots.clear();
-  MakeResults({321, 322, 404, 405, 423, 424, 432, 433, 434, 435, 436, 450, 439, 440, 441, 442, 443, 444, 449, 445, 446,
-               447, 448},
-              {450});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kReactionPressure, code::kReactionTemperature, code::kCellPressure, code::kCellTemperature,
+               code::kDcAcEfficiency, code::kFuelUtilisation, code::kOxidantUtilisation, code::kCellPower,
+               code::kCarbonUtilisation, code::kCellResistance, code::kCellVoltage, code::kCurrentDensity,
+               code::kCellArea, code::kPowerDensity, code::kCellCurrent, code::kPressureDropAnode,
+               code::kPressureDropCathode, code::kTemperatureRiseAnode, code::kTemperatureRiseCathode},
+              {code::kCellPower});
   SetInlets();
   SetOutlets();
 }
@@ -96,12 +101,13 @@ void TFuelcell::AnalyseProcesses() {
       if (code == kAnode || code == kCathode) in[code - kAnode] = pipe;
     }
   }
-  // Pressure drop and temperature rise: anode 445 and 447, cathode 446
-  // and 448.
+  // Pressure drop and temperature rise, anode side and cathode side.
+  constexpr int drops[] = {code::kPressureDropAnode, code::kPressureDropCathode};
+  constexpr int rises[] = {code::kTemperatureRiseAnode, code::kTemperatureRiseCathode};
   for (int side = 0; side < 2; ++side) {
     if (!in[side] || !out[side]) continue;
-    SetResult(own, 445 + side, Value(in[side], kPressure, 1) - Value(out[side], kPressure, 0));
-    SetResult(own, 447 + side, Value(out[side], kTemperature, 0) - Value(in[side], kTemperature, 1));
+    SetResult(own, drops[side], Value(in[side], kPressure, 1) - Value(out[side], kPressure, 0));
+    SetResult(own, rises[side], Value(out[side], kTemperature, 0) - Value(in[side], kTemperature, 1));
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace corvane::apparatus::kinds {
 
+namespace code = nerida::code;
+
 namespace {
 
 constexpr int kGasCode = 1;
@@ -30,26 +32,30 @@ void AnalyseGasWaterContact(TApparatus& apparatus) {
   nerida::TAResult* own = results.Get(nerida::lookup::kApparatus, number);
   // A value whose pipes the results lack stays as it was.
   if (gasIn && gasOut) {
-    SetResult(own, 460, Value(gasIn, kPressure, 1) - Value(gasOut, kPressure, 0));
-    SetResult(own, 462, Value(gasOut, kTemperature, 0) - Value(gasIn, kTemperature, 1));
-    SetResult(own, 416, (Value(gasIn, kEnthalpy, 1) - Value(gasOut, kEnthalpy, 0)) * Value(gasOut, kMassFlow, 0));
+    SetResult(own, code::kPressureDropGas, Value(gasIn, kPressure, 1) - Value(gasOut, kPressure, 0));
+    SetResult(own, code::kTemperatureChangeGas, Value(gasOut, kTemperature, 0) - Value(gasIn, kTemperature, 1));
+    SetResult(own, code::kHeat,
+              (Value(gasIn, kEnthalpy, 1) - Value(gasOut, kEnthalpy, 0)) * Value(gasOut, kMassFlow, 0));
   }
   if (waterIn && waterOut) {
-    SetResult(own, 459, Value(waterIn, kPressure, 1) - Value(waterOut, kPressure, 0));
-    SetResult(own, 461, Value(waterOut, kTemperature, 0) - Value(waterIn, kTemperature, 1));
+    SetResult(own, code::kPressureDropWater, Value(waterIn, kPressure, 1) - Value(waterOut, kPressure, 0));
+    SetResult(own, code::kTemperatureChangeWater, Value(waterOut, kTemperature, 0) - Value(waterIn, kTemperature, 1));
   }
   if (gasIn && waterOut) {
-    SetResult(own, 417, std::fabs(Value(gasIn, kTemperature, 1) - Value(waterOut, kTemperature, 0)));
+    SetResult(own, code::kHighTerminalDifference,
+              std::fabs(Value(gasIn, kTemperature, 1) - Value(waterOut, kTemperature, 0)));
   }
   if (gasOut && waterIn) {
-    SetResult(own, 418, std::fabs(Value(gasOut, kTemperature, 0) - Value(waterIn, kTemperature, 1)));
+    SetResult(own, code::kLowTerminalDifference,
+              std::fabs(Value(gasOut, kTemperature, 0) - Value(waterIn, kTemperature, 1)));
   }
   const nerida::TAResult* composition =
       gasOut ? results.Get(nerida::lookup::kComposition, Integer(gasOut, kFluidNumber, 0)) : nullptr;
   if (!composition) return;
   const float water = WaterFraction(*composition);
-  SetResult(own, 464, water);
-  SetResult(own, 463, water * Value(gasOut, kPressure, 0) / TApparatus::pSat(Value(gasOut, kTemperature, 0)));
+  SetResult(own, code::kLeavingWaterContent, water);
+  SetResult(own, code::kLeavingRelativeHumidity,
+            water * Value(gasOut, kPressure, 0) / TApparatus::pSat(Value(gasOut, kTemperature, 0)));
 }
 
 }  // namespace corvane::apparatus::kinds

@@ -8,6 +8,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 namespace {
@@ -27,7 +28,9 @@ void TGasifier2::init() {
   MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "PIN2", "TIN2", "DELE",
                           "PREACT", "TREACT", "DTREAC", "SFRATI", "OFRATI", "ESTOFR", "AFRATI", "POUT2", "TOUT2",
                           "ESTPOU", "PASH", "TASH", "DPASH", "DTASH"});
-  MakeResults({321, 322, 404, 405, 423, 424, 437, 431, 476, 477}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kReactionPressure, code::kReactionTemperature, code::kOxidantFuelRatio, code::kSteamFuelRatio,
+               code::kPressureDropPrimary, code::kTemperatureChangePrimary}, {});
   SetInlets();
   SetOutlets();
 }
@@ -112,8 +115,8 @@ void TGasifier2::AnalyseProcesses() {
   }
   // Without both jacket pipes the results stay as they were.
   if (!in || !out) return;
-  SetResult(own, 476, Value(in, kPressure, 1) - Value(out, kPressure, 0));
-  SetResult(own, 477, Value(out, kTemperature, 0) - Value(in, kTemperature, 1));
+  SetResult(own, code::kPressureDropPrimary, Value(in, kPressure, 1) - Value(out, kPressure, 0));
+  SetResult(own, code::kTemperatureChangePrimary, Value(out, kTemperature, 0) - Value(in, kTemperature, 1));
 }
 
 }  // namespace corvane::apparatus

@@ -1,17 +1,20 @@
 #include "frontend/apparatus/generator.h"
 
 #include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/result_codes.h"
 #include "platform/outside/nerida/results.h"
 #include "frontend/resultview/apparatus_box.h"
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TGenerator::init() {
   Name = "Generator";
   MakeSlots(NormalSlots, {{"ETAGEN", 0}, {"COSPHI", 0}, {"GENMVA", 15}, {"KTURB", 0}, {"KGEN", 0}, {"CPRATI", 0}});
-  MakeResults({484, 465, 428, 414, 487, 486}, {484});
+  MakeResults({code::kGeneratorPower, code::kTotalEfficiency, code::kElectricalEfficiency, code::kMechanicalEfficiency,
+               code::kGeneratorLoadEfficiency, code::kGeneratorRatingEfficiency}, {code::kGeneratorPower});
   Inlets.clear();
   Outlets.clear();
   SetShaftPoints();

@@ -1,9 +1,11 @@
 #include "frontend/apparatus/heat_sink.h"
 
 #include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void THeatSink::init() {
@@ -11,7 +13,8 @@ void THeatSink::init() {
   Name = "Heat Sink";
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE", "DELM", "HIN", "HOUT", "DELH", "XIN",
                           "XOUT", "PIPE", "ESTMAS", "DTSUBC", "DTSUPH", "DELV", "DELVN"});
-  MakeResults({322, 404, 405, 488, 466, 490, 467}, {488});
+  MakeResults({code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2, code::kSecondValue,
+               code::kPressureDifference, code::kEnthalpyRise, code::kTemperatureDifference}, {code::kSecondValue});
 }
 
 TRect THeatSink::Region() const { return SymbolRegion(*this, {-40, -30, 20, 20}, false); }

@@ -11,6 +11,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void THeatexchanger::init() {
@@ -21,7 +22,10 @@ void THeatexchanger::init() {
   MakeSlots(GeometrySlots, {{"TP", 3}});
   MakeSlots(OffDesignSlots, {{"DSMAS1", 6}, {"DSMAS2", 6}, {"UA", 18}, {"ETHA", 0}, {"CRAD", 19}, {"TP", 3},
                              {"ESTTFU", 3}});
-  MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2, code::kHeat,
+               code::kHighTerminalDifference, code::kLowTerminalDifference, code::kPressureDrop1,
+               code::kTemperatureChange1, code::kPressureDrop2, code::kTemperatureChange2},
+              {code::kHighTerminalDifference, code::kLowTerminalDifference});
   SetInlets();
   SetOutlets();
 }
@@ -118,12 +122,12 @@ void THeatexchanger::AnalyseProcesses() {
     secondary.AddTrajectory(secondary.AddNode(p, Value(ins2[i], kEnthalpy, 1)), outlet, Value(ins2[i], kMassFlow, 0));
   }
 
-  SetResult(own, 472, p1In - p1Out);
-  SetResult(own, 474, t1Out - t1In);
+  SetResult(own, code::kPressureDrop1, p1In - p1Out);
+  SetResult(own, code::kTemperatureChange1, t1Out - t1In);
   // Without a secondary inlet there is no inlet pressure or temperature to
   // compare with.
-  SetResult(own, 473, ins2.empty() ? kNotGiven : pMin - pS);
-  SetResult(own, 475, ins2.empty() || unequal ? kNotGiven : tO - tIn);
+  SetResult(own, code::kPressureDrop2, ins2.empty() ? kNotGiven : pMin - pS);
+  SetResult(own, code::kTemperatureChange2, ins2.empty() || unequal ? kNotGiven : tO - tIn);
 }
 
 }  // namespace corvane::apparatus

@@ -2,16 +2,19 @@
 
 #include "frontend/apparatus/kind_support.h"
 #include "frontend/apparatus/splitter.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TJunction::init() {
   Name = "Node";
   MakeSlots(NormalSlots, {{"EEQCOD", 0}, "DELP", {"RMASS1", 0}, {"RMASS2", 0}, {"RMASS3", 0}, {"RMASS4", 0},
                           {"RMASS5", 0}, {"RMASS6", 0}, "DELE"});
-  MakeResults({321, 322, 404, 405, 466}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kPressureDifference}, {});
   SetInlets();
   SetOutlets();
 }

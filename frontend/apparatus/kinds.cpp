@@ -91,7 +91,7 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .StreamClass = kStream<THeatexchanger>, .EngineType = ty::kHeatExchanger,
      .EngineTypeWithEnergy = ty::kHeatExchangerWithEnergy, .DialogTemplate = kBig,
      .Dialog = &Open<THeatexchangerDialog>, .Tool = 6, .Help = {9, 111, 117, "heat-exchanger.html"},
-     .Media = TMedia::Two},
+     .Media = TMedia::Two, .FurnaceSubtype = 1},
     {.Type = D::Deaerator, .ClassName = "TDeaerator", .Make = kMake<TDeaerator>, .StreamClass = kStream<TDeaerator>,
      .EngineType = ty::kDeaerator, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 7,
      .Help = {10, 0, 0, "deaerator.html"}},
@@ -106,13 +106,14 @@ constexpr auto kRows = std::to_array<TKindRow>({
      .Tool = 10, .Help = {13, 0, 0, "sink-source.html"}, .CycleRole = TCycleRole::PlantEdge},
     {.Type = D::HeatSink, .ClassName = "THeatSink", .Make = kMake<THeatSink>, .StreamClass = kStream<THeatSink>,
      .EngineType = ty::kSinkSource, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 11,
-     .Help = {14, 0, 0, "heat-sink.html"}, .CycleRole = TCycleRole::PlantEdge},
+     .Help = {14, 0, 0, "heat-sink.html"}, .CycleRole = TCycleRole::PlantEdge, .EngineSubtype = 1},
     {.Type = D::Combustor, .ClassName = "TCombustor3", .Make = kMake<TCombustor3>,
      .StreamClass = kStream<TCombustor3>, .EngineType = ty::kCombustor, .DialogTemplate = kBig,
      .Dialog = &Open<TNonReactingDialog>, .FixedSymbol = true, .Tool = 13,
      .Help = {16, kNonReactingHelpContext, kNonReactingHelpContext, "combustor.html"}, .ChemicalEquilibrium = true},
     {.Type = D::Valve, .ClassName = "TValve", .Make = kMake<TValve>, .StreamClass = kStream<TValve>,
-     .EngineType = ty::kValve, .DialogTemplate = "ValveDlg", .Tool = 14, .Help = {17, 0, 0, "valve.html"}},
+     .EngineType = ty::kValve, .DialogTemplate = "ValveDlg", .DialogTakesPipes = true, .Tool = 14,
+     .Help = {17, 0, 0, "valve.html"}},
     {.Type = D::Drum, .ClassName = "TDrum", .Make = kMake<TDrum>, .StreamClass = kStream<TDrum>,
      .EngineType = ty::kDrum, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 15, .Help = {18, 0, 0, "drum.html"}},
     {.Type = D::Reformer, .ClassName = "TReformer", .Make = kMake<TReformer>, .StreamClass = kStream<TReformer>,
@@ -121,14 +122,14 @@ constexpr auto kRows = std::to_array<TKindRow>({
     {.Type = D::FuelCell, .ClassName = "TFuelcell", .Make = kMake<TFuelcell>, .StreamClass = kStream<TFuelcell>,
      .EngineType = ty::kFuelCell, .DialogTemplate = kBig, .Dialog = &Open<TFuelcellDialog>,
      .FixedSymbol = true, .Tool = 17, .Help = {20, 0, 108, "fuel-cell.html"}, .Media = TMedia::ByCellType,
-     .ChemicalEquilibrium = true},
+     .ChemicalEquilibrium = true, .SubtypeKey = "FCTYPE", .OptionalSide = 1},
     {.Type = D::MoistureSeparator, .ClassName = "TMoistureSeparator", .Make = kMake<TMoistureSeparator>,
      .StreamClass = kStream<TMoistureSeparator>, .EngineType = ty::kMoistureSeparator, .Dialog = kGeneric,
      .Tool = 18, .Help = {21, 0, 0, "moisture-separator.html"}, .Media = TMedia::Two},
     {.Type = D::Gasifier, .ClassName = "TGasifier2", .Make = kMake<TGasifier2>, .StreamClass = kStream<TGasifier2>,
      .EngineType = ty::kGasifier, .DialogTemplate = kBig, .Dialog = &Open<TNonReactingDialog>, .Tool = 19,
      .Help = {22, kNonReactingHelpContext, kNonReactingHelpContext, "gasifier.html"}, .Media = TMedia::Two,
-     .ChemicalEquilibrium = true},
+     .ChemicalEquilibrium = true, .OptionalSide = 1},
     {.Type = D::Scrubber, .ClassName = "TScrubber", .Make = kMake<TScrubber>, .StreamClass = kStream<TScrubber>,
      .EngineType = ty::kParallelFlowSaturator, .Dialog = kGeneric, .Tool = 20, .Help = {23, 0, 0, "scrubber.html"}},
     {.Type = D::Separator, .ClassName = "TSeparator2", .Make = kMake<TSeparator2>,
@@ -144,9 +145,10 @@ constexpr auto kRows = std::to_array<TKindRow>({
     {.Type = D::Compressor, .ClassName = "TCompressor", .Make = kMake<TCompressor>,
      .StreamClass = kStream<TCompressor>, .EngineType = ty::kCompressor, .DialogTemplate = kSmall,
      .Dialog = &Open<TCompressorDialog>, .Tool = 24, .Help = {27, 110, 0, "compressor.html"},
-     .CycleRole = TCycleRole::DrivenMachine},
+     .CycleRole = TCycleRole::DrivenMachine, .SubtypeKey = "COTYPE"},
     {.Type = D::Generator, .ClassName = "TGenerator", .Make = kMake<TGenerator>, .StreamClass = kStream<TGenerator>,
-     .Dialog = kGeneric, .FixedSymbol = true, .Tool = 25, .Help = {29, 0, 0, "generator.html"}, .Electric = true},
+     .Dialog = kGeneric, .FixedSymbol = true, .Tool = 25, .Help = {29, 0, 0, "generator.html"}, .Electric = true,
+     .Generator = true},
     {.Type = D::Electromotor, .ClassName = "TElectroMotor", .Make = kMake<TElectroMotor>,
      .StreamClass = kStream<TElectroMotor>, .Dialog = kGeneric, .FixedSymbol = true, .Tool = 26,
      .Help = {30, 0, 0, "electromotor.html"}, .Electric = true},
@@ -192,14 +194,33 @@ const TKindRow* KindOfTool(int tool) {
   return tool >= 0 && tool < kToolCount ? kByTool[static_cast<std::size_t>(tool)] : nullptr;
 }
 
-bool IsElectric(int diagramType) {
+namespace {
+
+// The row's flag; false for a type without a row.
+bool RowSays(int diagramType, bool TKindRow::*flag) {
   const TKindRow* row = FindKind(diagramType);
-  return row && row->Electric;
+  return row && row->*flag;
 }
 
-bool IsDrawingOnly(int diagramType) {
+}  // namespace
+
+bool IsElectric(int diagramType) { return RowSays(diagramType, &TKindRow::Electric); }
+bool IsGenerator(int diagramType) { return RowSays(diagramType, &TKindRow::Generator); }
+bool IsDrawingOnly(int diagramType) { return RowSays(diagramType, &TKindRow::DrawingOnly); }
+
+bool HasFurnaceSubtype(int diagramType) {
   const TKindRow* row = FindKind(diagramType);
-  return row && row->DrawingOnly;
+  return row && row->FurnaceSubtype != kNoFurnace;
+}
+
+bool IsFurnace(const TApparatus& apparatus) {
+  const TKindRow* row = FindKind(apparatus.GetType());
+  return row && row->FurnaceSubtype != kNoFurnace && apparatus.GetSubtype() == row->FurnaceSubtype;
+}
+
+bool FirstValueChoosesType(int diagramType) {
+  const TKindRow* row = FindKind(diagramType);
+  return row && row->EngineTypeWithEnergy != 0;
 }
 
 bool WritesNoApparatusRecord(int diagramType) {

@@ -84,6 +84,9 @@ inline constexpr int kFirstTwoMediaCellType = 6;
 // to close a cycle.
 enum class TCycleRole : std::uint8_t { None, DrivenMachine, PlantEdge };
 
+// A kind without a furnace among its subtypes.
+inline constexpr int kNoFurnace = -1;
+
 struct TKindRow {
   int Type = 0;  // diagram type
   // The class the palette's tool makes; registered with the persistent
@@ -106,6 +109,9 @@ struct TKindRow {
   // None: the dialog comes with the kind from a library above, through
   // the scheme's kind dialog.
   TDialogFactory Dialog = nullptr;
+  // That dialog offers the plant's pipes and the apparatus's inlets and
+  // outlets (the valve's reference pipe and flows).
+  bool DialogTakesPipes = false;
   bool FixedSymbol = false;  // the symbol never turns
   int Tool = kNoTool;        // index on the apparatus palette
   // The palette tool's hint where the kind's default name does not tell it
@@ -115,6 +121,10 @@ struct TKindRow {
   TMedia Media = TMedia::One;
   // Generators and electromotors: numbered from -1 down, no &APDATA.
   bool Electric = false;
+  // The electric machine that gives power to the grid (the generator), as
+  // against one that takes it (the electromotor): the results hold it
+  // among the generators, the data set names it in its drive train.
+  bool Generator = false;
   // Drawn only: the engine has no model of the kind, so it writes no
   // &APDATA and does not count among the plant's apparatus.
   bool DrawingOnly = false;
@@ -127,6 +137,19 @@ struct TKindRow {
   // tables for it (counted in &CYCLE NTURB).
   TCycleRole CycleRole = TCycleRole::None;
   bool TurbineTables = false;
+  // The key under which the records name the kind's subtype (FCTYPE,
+  // COTYPE); none for a kind whose subtype they name otherwise or not.
+  const char* SubtypeKey = nullptr;
+  // The SUBTYP the kind writes under an engine TYPE it shares with
+  // another kind (the heat sink's under the sink or source's); 0 for none.
+  int EngineSubtype = 0;
+  // The subtype whose model is a radiation furnace: its geometry goes to
+  // &TERLIN, its off-design values from kFirstFurnaceItem on are its own,
+  // and it takes the TYPE with the energy equation. kNoFurnace for none.
+  int FurnaceSubtype = kNoFurnace;
+  // The side whose pipes the apparatus may go without (the heat-exchange
+  // side of the gasifier and the fuel cell); 0 for none.
+  int OptionalSide = 0;
 
   bool Built() const { return Make != nullptr; }
 };
@@ -142,6 +165,14 @@ const TKindRow* FindKindOfClass(std::string_view className);
 const TKindRow* KindOfTool(int tool);
 // A generator or an electromotor.
 bool IsElectric(int diagramType);
+// An electric machine that gives power: a generator.
+bool IsGenerator(int diagramType);
+// A kind with a furnace among its subtypes; the apparatus of that subtype.
+bool HasFurnaceSubtype(int diagramType);
+bool IsFurnace(const TApparatus& apparatus);
+// Whether the engine reads the kind's first normal value into its TYPE
+// (the energy equation of nodes and heat exchangers).
+bool FirstValueChoosesType(int diagramType);
 // A kind without a model in the engine: no result either.
 bool IsDrawingOnly(int diagramType);
 // A kind the engine never hears of: electric machines (their drive trains

@@ -6,13 +6,17 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TMoistureSeparator::init() {
   Name = "Moist. Sepr.";
   MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "PIN2", "POUT2", "DELP2",
                           "TIN2", "TOUT2", "DELT2", "DELE", "DELTH", "DELTL", "ESTPGS", "ESTTGS", "CGRATI", "RPSM"});
-  MakeResults({321, 322, 404, 405, 416, 417, 418, 472, 474, 473, 475}, {417, 418});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2, code::kHeat,
+               code::kHighTerminalDifference, code::kLowTerminalDifference, code::kPressureDrop1,
+               code::kTemperatureChange1, code::kPressureDrop2, code::kTemperatureChange2},
+              {code::kHighTerminalDifference, code::kLowTerminalDifference});
   SetInlets();
   SetOutlets();
 }
@@ -68,12 +72,12 @@ void TMoistureSeparator::AnalyseProcesses() {
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
   // A side the results lack a pipe of keeps its results as they were.
   if (in1 && out1) {
-    SetResult(own, 472, Value(in1, kPressure, 1) - Value(out1, kPressure, 0));
-    SetResult(own, 474, Value(out1, kTemperature, 0) - Value(in1, kTemperature, 1));
+    SetResult(own, code::kPressureDrop1, Value(in1, kPressure, 1) - Value(out1, kPressure, 0));
+    SetResult(own, code::kTemperatureChange1, Value(out1, kTemperature, 0) - Value(in1, kTemperature, 1));
   }
   if (in2 && out2) {
-    SetResult(own, 473, Value(in2, kPressure, 1) - Value(out2, kPressure, 0));
-    SetResult(own, 475, Value(out2, kTemperature, 0) - Value(in2, kTemperature, 1));
+    SetResult(own, code::kPressureDrop2, Value(in2, kPressure, 1) - Value(out2, kPressure, 0));
+    SetResult(own, code::kTemperatureChange2, Value(out2, kTemperature, 0) - Value(in2, kTemperature, 1));
   }
 }
 

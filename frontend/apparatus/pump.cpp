@@ -6,12 +6,16 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TPump::init() {
   Name = "Pump";
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "ETHAI", "ETHAM", "ETHAE"});
-  MakeResults({321, 322, 404, 405, 407, 413, 465, 428, 414, 466, 467}, {407, 413, 465});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kMachinePower, code::kIsentropicEfficiency, code::kTotalEfficiency, code::kElectricalEfficiency,
+               code::kMechanicalEfficiency, code::kPressureDifference, code::kTemperatureDifference},
+              {code::kMachinePower, code::kIsentropicEfficiency, code::kTotalEfficiency});
   SetInlets();
   SetOutlets();
   SetShaftPoints();
@@ -57,8 +61,8 @@ void TPump::AnalyseProcesses() {
   resultview::TProcessNode* from = process.AddNode(pIn, Value(in, kEnthalpy, 1));
   if (resultview::TProcessTrajectory* t = process.AddTrajectory(from, to, Value(in, kMassFlow, 1))) t->Interpolate = 0;
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
-  SetResult(own, 466, pIn - pOut);
-  SetResult(own, 467, tOut - tIn);
+  SetResult(own, code::kPressureDifference, pIn - pOut);
+  SetResult(own, code::kTemperatureDifference, tOut - tIn);
 }
 
 }  // namespace corvane::apparatus

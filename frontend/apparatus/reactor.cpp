@@ -8,6 +8,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 namespace {
@@ -20,7 +21,9 @@ void TReactor::init() {
   Name = "Reactor";
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELE", "PREACT", "ESTPGS", "ESTMAS", "RMASS", "TWGS",
                           "TCH4R", "TRUSER", "MAXIT"});
-  MakeResults({321, 322, 404, 405, 423, 466, 451, 452, 453}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kReactionPressure, code::kPressureDifference, code::kMethaneReformingTemperature,
+               code::kShiftTemperature, code::kUserReactionTemperature}, {});
   SetInlets();
   SetOutlets();
 }
@@ -63,13 +66,13 @@ void TReactor::AnalyseProcesses() {
   }
   SetFluid(&process, out);
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
-  if (out) SetResult(own, 466, pMin - Value(out, kPressure, 0));
+  if (out) SetResult(own, code::kPressureDifference, pMin - Value(out, kPressure, 0));
   // The given values as the box shows them: stored as 4-byte floats.
   const auto given = [this](std::size_t slot) { return static_cast<float>(NormalSlots[slot].GetValue()); };
-  SetResult(own, 423, given(kPreact));
-  SetResult(own, 452, given(kTwgs));
-  SetResult(own, 451, given(kTch4r));
-  SetResult(own, 453, given(kTruser));
+  SetResult(own, code::kReactionPressure, given(kPreact));
+  SetResult(own, code::kShiftTemperature, given(kTwgs));
+  SetResult(own, code::kMethaneReformingTemperature, given(kTch4r));
+  SetResult(own, code::kUserReactionTemperature, given(kTruser));
 }
 
 }  // namespace corvane::apparatus

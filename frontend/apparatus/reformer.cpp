@@ -9,6 +9,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 namespace {
@@ -22,7 +23,9 @@ void TReformer::init() {
   Name = "Reformer";
   MakeSlots(NormalSlots, {"PIN1", "POUT1", "DELP1", "TIN1", "TOUT1", "DELT1", "PIN2", "POUT2", "DELP2", "TIN2", "TOUT2",
                           "DELT2", "RPSM", "DELE", "PREACT", "TREACT", "SFRATI", {"EEQCOD", 0}});
-  MakeResults({321, 322, 404, 405, 423, 424, 416, 431, 472, 474, 473, 475}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kReactionPressure, code::kReactionTemperature, code::kHeat, code::kSteamFuelRatio,
+               code::kPressureDrop1, code::kTemperatureChange1, code::kPressureDrop2, code::kTemperatureChange2}, {});
   SetInlets();
   SetOutlets();
 }
@@ -94,10 +97,11 @@ void TReformer::AnalyseProcesses() {
   }
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
   const bool side1 = out1 && anyInlet, side2 = out2 && in2;
-  if (given(kDelp1) || side1) SetResult(own, 472, given(kDelp1) ? user(kDelp1) : pMin - p1Out);
-  if (given(kDelt1) || side1) SetResult(own, 474, given(kDelt1) ? user(kDelt1) : unequal ? kNotGiven : t1Out - tIn);
-  if (given(kDelp2) || side2) SetResult(own, 473, given(kDelp2) ? user(kDelp2) : p2In - p2Out);
-  if (given(kDelt2) || side2) SetResult(own, 475, given(kDelt2) ? user(kDelt2) : t2Out - t2In);
+  if (given(kDelp1) || side1) SetResult(own, code::kPressureDrop1, given(kDelp1) ? user(kDelp1) : pMin - p1Out);
+  if (given(kDelt1) || side1) SetResult(own, code::kTemperatureChange1,
+                                        given(kDelt1) ? user(kDelt1) : unequal ? kNotGiven : t1Out - tIn);
+  if (given(kDelp2) || side2) SetResult(own, code::kPressureDrop2, given(kDelp2) ? user(kDelp2) : p2In - p2Out);
+  if (given(kDelt2) || side2) SetResult(own, code::kTemperatureChange2, given(kDelt2) ? user(kDelt2) : t2Out - t2In);
 }
 
 }  // namespace corvane::apparatus

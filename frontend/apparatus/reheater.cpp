@@ -13,7 +13,10 @@ void TReheater::init() {
   // gives the reheater its own unit.
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELM", "DELE", "ESTMAS", "ETHAB", "LHV",
                           "EXFUEL"});
-  MakeResults({321, 322, 404, 405, 408, 406, 425, 426, 427, 466, 467}, {406, 425});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kHeatSupplied, code::kFuelLowerHeatingValue, code::kBoilerEfficiency, code::kFuelSpecificExergy,
+               code::kFuelExergyFlow, code::kPressureDifference, code::kTemperatureDifference},
+              {code::kFuelLowerHeatingValue, code::kBoilerEfficiency});
   SetInlets();
   SetOutlets();
 }
@@ -49,8 +52,8 @@ void TReheater::AnalyseProcesses() {
   resultview::TProcessNode* out = d.AddNode(pout, steam::PipeValue(outlet, code::kEnthalpy, 0));
   resultview::TProcessNode* in = d.AddNode(pin, steam::PipeValue(inlet, code::kEnthalpy, 1));
   d.AddTrajectory(in, out, steam::PipeValue(inlet, code::kMassFlow, 1));
-  steam::SetOwnResult(*GetCalcResults(), GetNumber(), 466, pin - pout);
-  steam::SetOwnResult(*GetCalcResults(), GetNumber(), 467,
+  steam::SetOwnResult(*GetCalcResults(), GetNumber(), code::kPressureDifference, pin - pout);
+  steam::SetOwnResult(*GetCalcResults(), GetNumber(), code::kTemperatureDifference,
                       steam::PipeValue(outlet, code::kTemperature, 0) - steam::PipeValue(inlet, code::kTemperature, 1));
 }
 

@@ -12,7 +12,8 @@ class TReheater : public TApparatus {
 
   TRect Region() const override;
   void Draw(gui::TDC& dc, float scale, POINT origin, draw::TDrawingStatus* status) override;
-  // One heating leg from inlet to outlet; results 466 and 467.
+  // One heating leg from inlet to outlet; results kPressureDifference and
+  // kTemperatureDifference.
   void AnalyseProcesses() override;
   void init() override;
   void SetInlets() override;

@@ -2,9 +2,11 @@
 
 #include "frontend/apparatus/gas_water_contact.h"
 #include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 namespace {
@@ -18,7 +20,10 @@ void TSaturator::init() {
   MakeSlots(NormalSlots, {{"EEQCOD", 0}, "PING", "POUTG", "DELPG", "TING", "TOUTG", "DELTG", "PINW", "POUTW", "DELPW",
                           "TINW", "TOUTW", "DELTW", "DELE", "ESTTEM", "RELHUM", "DELTH", "DELTL", "ESTMLF", "WFOTEB",
                           "MLFH2O", "DELMW", "PIPE"});
-  MakeResults({321, 322, 404, 405, 459, 461, 460, 462, 416, 417, 418, 464, 463}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kPressureDropWater, code::kTemperatureChangeWater, code::kPressureDropGas,
+               code::kTemperatureChangeGas, code::kHeat, code::kHighTerminalDifference, code::kLowTerminalDifference,
+               code::kLeavingWaterContent, code::kLeavingRelativeHumidity}, {});
   SetInlets();
   SetOutlets();
 }

@@ -2,16 +2,21 @@
 
 #include "frontend/apparatus/gas_water_contact.h"
 #include "frontend/apparatus/kind_support.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TScrubber::init() {
   Name = "Scrubber";
   MakeSlots(NormalSlots, {"PING", "PINW", "DELPG", "DELPW", "TING", "TINW", "POUT", "DELE", "RELHUM", "ESTPGS",
                           "ESTTEM", "ESTMLF", "MAXIT", "DSPLIT"});
-  MakeResults({321, 322, 404, 405, 459, 461, 460, 462, 416, 417, 418, 464, 463}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kPressureDropWater, code::kTemperatureChangeWater, code::kPressureDropGas,
+               code::kTemperatureChangeGas, code::kHeat, code::kHighTerminalDifference, code::kLowTerminalDifference,
+               code::kLeavingWaterContent, code::kLeavingRelativeHumidity}, {});
   SetInlets();
   SetOutlets();
 }

@@ -6,6 +6,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 namespace {
@@ -18,7 +19,9 @@ void TSeparator2::init() {
   Name = "Separator";
   MakeSlots(NormalSlots, {"PIN", "POUT5", "POUT6", "DELP5", "DELP6", "TIN", "TOUT5", "TOUT6", "DELT5", "DELT6", "DELE",
                           "TEMDIF"});
-  MakeResults({321, 322, 404, 405, 454, 456, 455, 457, 458}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kPressureDropOutlet5, code::kPressureDropOutlet6, code::kTemperatureChangeOutlet5,
+               code::kTemperatureChangeOutlet6, code::kOutletTemperatureDifference}, {});
   SetInlets();
   SetOutlets();
 }
@@ -57,14 +60,15 @@ void TSeparator2::AnalyseProcesses() {
   nerida::TAResult* own = results->Get(nerida::lookup::kApparatus, GetNumber());
   // A difference whose pipes the results lack stays as it was.
   if (in && out5) {
-    SetResult(own, 454, Value(in, kPressure, 1) - Value(out5, kPressure, 0));
-    SetResult(own, 455, Value(out5, kTemperature, 0) - Value(in, kTemperature, 1));
+    SetResult(own, code::kPressureDropOutlet5, Value(in, kPressure, 1) - Value(out5, kPressure, 0));
+    SetResult(own, code::kTemperatureChangeOutlet5, Value(out5, kTemperature, 0) - Value(in, kTemperature, 1));
   }
   if (in && out6) {
-    SetResult(own, 456, Value(in, kPressure, 1) - Value(out6, kPressure, 0));
-    SetResult(own, 457, Value(out6, kTemperature, 0) - Value(in, kTemperature, 1));
+    SetResult(own, code::kPressureDropOutlet6, Value(in, kPressure, 1) - Value(out6, kPressure, 0));
+    SetResult(own, code::kTemperatureChangeOutlet6, Value(out6, kTemperature, 0) - Value(in, kTemperature, 1));
   }
-  if (out5 && out6) SetResult(own, 458, Value(out5, kTemperature, 0) - Value(out6, kTemperature, 0));
+  if (out5 && out6) SetResult(own, code::kOutletTemperatureDifference,
+                              Value(out5, kTemperature, 0) - Value(out6, kTemperature, 0));
 }
 
 }  // namespace corvane::apparatus

@@ -6,6 +6,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void RenumberPipeSlot(TProperty& slot, int oldNumber, int newNumber) {
@@ -23,7 +24,9 @@ void TSinkSource::init() {
   MakeSlots(NormalSlots, {"PIN", "POUT", "DELP", "TIN", "TOUT", "DELT", "DELE", "DELM", "HIN", "HOUT", "DELH", "XIN",
                           "XOUT", "PIPE", "ESTMAS", "LHV", "SUBTYP", "DTSUBC", "DTSUPH", "WFOT", "ESTTIN", "ESTTOU",
                           "DELV", "DELVN"});
-  MakeResults({321, 322, 404, 405, 408, 406, 466, 490, 467}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kHeatSupplied, code::kFuelLowerHeatingValue, code::kPressureDifference, code::kEnthalpyRise,
+               code::kTemperatureDifference}, {});
   SetInlets();
   SetOutlets();
 }
@@ -72,16 +75,18 @@ void TSinkSource::AnalyseProcesses() {
     resultview::TProcessNode* to = process.AddNode(pOut, hOut);
     resultview::TProcessNode* from = process.AddNode(pIn, hIn);
     process.AddTrajectory(from, to, Value(in, kMassFlow, 1));
-    SetResult(own, 466, pIn - pOut);
-    SetResult(own, 490, hOut - hIn);
-    SetResult(own, 467, tOut - tIn);
-    SetResult(own, 408, kNotGiven);
-    SetResult(own, 406, kNotGiven);
+    SetResult(own, code::kPressureDifference, pIn - pOut);
+    SetResult(own, code::kEnthalpyRise, hOut - hIn);
+    SetResult(own, code::kTemperatureDifference, tOut - tIn);
+    SetResult(own, code::kHeatSupplied, kNotGiven);
+    SetResult(own, code::kFuelLowerHeatingValue, kNotGiven);
     return;
   }
-  for (int code : {466, 490, 467, 405, 404, 408}) SetResult(own, code, kNotGiven);
+  for (const int each : {code::kPressureDifference, code::kEnthalpyRise, code::kTemperatureDifference,
+                         code::kExergyEfficiency2, code::kExergyEfficiency1, code::kHeatSupplied})
+    SetResult(own, each, kNotGiven);
   // A gas-mixture source shows a value of the composition it delivers.
-  SetResult(own, 406, GasLowerHeatingValue(*results, out));
+  SetResult(own, code::kFuelLowerHeatingValue, GasLowerHeatingValue(*results, out));
 }
 
 }  // namespace corvane::apparatus

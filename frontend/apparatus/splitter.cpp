@@ -9,6 +9,7 @@
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void AnalyseSplitter(TApparatus& apparatus, TPipeSides sides) {
@@ -45,7 +46,7 @@ void AnalyseSplitter(TApparatus& apparatus, TPipeSides sides) {
   };
   join(ins, 1, pIn);
   join(outs, 0, pOut);
-  SetResult(results->Get(nerida::lookup::kApparatus, number), 466,
+  SetResult(results->Get(nerida::lookup::kApparatus, number), code::kPressureDifference,
             unequal ? kNotGiven : static_cast<double>(pIn - pOut));
 }
 

@@ -10,10 +10,11 @@ namespace corvane::apparatus {
 enum class TPipeSides { Both, OutletFirst };
 
 // One descriptor: every inlet and every further outlet joined to the first
-// outlet's state, with the flows of the pipes' entrances; result 466 is the
-// pressure loss when all inlets share one pressure and all outlets another
-// (within 0.001 bar, each against the one before), else not given. Without
-// an inlet or an outlet nothing is recorded and 466 keeps its value.
+// outlet's state, with the flows of the pipes' entrances; the result
+// kPressureDifference is the pressure loss when all inlets share one
+// pressure and all outlets another (within 0.001 bar, each against the one
+// before), else not given. Without an inlet or an outlet nothing is
+// recorded and the result keeps its value.
 void AnalyseSplitter(TApparatus& apparatus, TPipeSides sides);
 
 }  // namespace corvane::apparatus

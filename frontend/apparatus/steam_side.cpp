@@ -113,9 +113,9 @@ void AnalyseTwoSides(TApparatus& apparatus) {
     resultview::TProcessNode* in =
         primary.AddNode(PipeValue(primaryIn, code::kPressure, 1), PipeValue(primaryIn, code::kEnthalpy, 1));
     primary.AddTrajectory(in, out, PipeValue(primaryIn, code::kMassFlow, 0));
-    SetOwnResult(*results, me, 472,
+    SetOwnResult(*results, me, code::kPressureDrop1,
                  PipeValue(primaryIn, code::kPressure, 1) - PipeValue(primaryOut, code::kPressure, 0));
-    SetOwnResult(*results, me, 474,
+    SetOwnResult(*results, me, code::kTemperatureChange1,
                  PipeValue(primaryOut, code::kTemperature, 0) - PipeValue(primaryIn, code::kTemperature, 1));
   }
 
@@ -124,7 +124,8 @@ void AnalyseTwoSides(TApparatus& apparatus) {
     apparatus.SetFluid(&secondary, secondaryOut);
     const float ps = PipeValue(secondaryOut, code::kPressure, 0);
     const float to = PipeValue(secondaryOut, code::kTemperature, 0);
-    const float pmin = IsobaricMerge(apparatus, secondary, ps, PipeValue(secondaryOut, code::kEnthalpy, 0), secondaryIns);
+    const float pmin = IsobaricMerge(apparatus, secondary, ps, PipeValue(secondaryOut, code::kEnthalpy,
+                                                                         0), secondaryIns);
     // The subcooling is only meaningful when all drains come in at one
     // temperature.
     bool unequal = false;
@@ -137,8 +138,8 @@ void AnalyseTwoSides(TApparatus& apparatus) {
     // Without a secondary inlet there is no inlet pressure or temperature
     // to compare with.
     const bool none = secondaryIns.empty();
-    SetOwnResult(*results, me, 473, none ? nerida::kNotGiven : pmin - ps);
-    SetOwnResult(*results, me, 475, none || unequal ? nerida::kNotGiven : to - last);
+    SetOwnResult(*results, me, code::kPressureDrop2, none ? nerida::kNotGiven : pmin - ps);
+    SetOwnResult(*results, me, code::kTemperatureChange2, none || unequal ? nerida::kNotGiven : to - last);
   }
 }
 

@@ -32,9 +32,9 @@ void SetOwnResult(nerida::TCalculationResults& results, int number, int code, fl
 float IsobaricMerge(TApparatus& apparatus, resultview::TProcessDescriptor& descriptor, float ps, float ho,
                     const std::vector<nerida::TAResult*>& inlets);
 
-// The primary side (result 415 names its pipes) and the condensing
-// secondary side of a condenser or a flash heater, with the results 472
-// to 475.
+// The primary side (the result kPrimaryPipes names its pipes) and the
+// condensing secondary side of a condenser or a flash heater, with the
+// results kPressureDrop1 to kTemperatureChange2.
 void AnalyseTwoSides(TApparatus& apparatus);
 
 // The last inlet and the last outlet of the apparatus among the pipes (an

@@ -37,7 +37,9 @@ void TTurbine::init() {
   // without keywords: the document writes them as lists.
   MakeSlots(OffDesignSlots, {{"DESVOL", 8}, {"HOUTRT", 10}});
   OffDesignSlots.resize(2 + 4 * kBleedRows);
-  MakeResults({321, 322, 404, 405, 471, 413, 414, 470}, {471});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kTurbinePower, code::kIsentropicEfficiency, code::kMechanicalEfficiency, code::kExhaustLoss},
+              {code::kTurbinePower});
   SetInlets();
   SetOutlets();
   SetShaftPoints();

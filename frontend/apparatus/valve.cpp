@@ -3,9 +3,11 @@
 #include "frontend/apparatus/kind_support.h"
 #include "frontend/apparatus/sink_source.h"
 #include "frontend/apparatus/splitter.h"
+#include "platform/outside/nerida/result_codes.h"
 
 namespace corvane::apparatus {
 
+namespace code = nerida::code;
 using namespace kinds;
 
 void TValve::init() {
@@ -13,7 +15,8 @@ void TValve::init() {
   MakeSlots(NormalSlots, {"DELP", "PIPE", {"FLOW", 0}, {"ABSREL", 0}, {"PIPREL", 0}, {"FLTYPE", 0}});
   NormalSlots[3] = 0.0;
   NormalSlots[5] = 0.0;
-  MakeResults({321, 322, 404, 405, 466}, {});
+  MakeResults({code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1, code::kExergyEfficiency2,
+               code::kPressureDifference}, {});
   SetInlets();
   SetOutlets();
 }

@@ -8,6 +8,7 @@
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/kinds.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "platform/outside/draw/module.h"
 #include "platform/gui/client_dc.h"
@@ -140,9 +141,9 @@ TCanvas::TCanvas(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info) : T
     if (gasturbine::CompoundOf(*each)) each->StoredValueProblems.clear();
     if (!each->CompatibilityProblem && each->StoredValueProblems.empty()) continue;
     QString caption;
-    if (each->GetType() == apparatus::DiagramType::Generator) {
+    if (apparatus::IsGenerator(each->GetType())) {
       caption = QStringLiteral("Generator no. %1").arg(-each->GetNumber());
-    } else if (each->GetType() == apparatus::DiagramType::Electromotor) {
+    } else if (apparatus::IsElectric(each->GetType())) {
       caption = QStringLiteral("Electromotor no. %1").arg(-each->GetNumber());
     } else {
       caption = QStringLiteral("Apparatus no. %1").arg(each->GetNumber());
@@ -264,15 +265,12 @@ void TCanvas::Search() {
 
 void TCanvas::WriteApparatusText(const apparatus::TApparatus& apparatus) {
   const QString name = QString::fromStdString(apparatus.GetName());
-  switch (apparatus.GetType()) {
-    case apparatus::DiagramType::Generator:
-      WriteMessage(QStringLiteral("Generator %1 selected, type %2").arg(-apparatus.GetNumber()).arg(name));
-      break;
-    case apparatus::DiagramType::Electromotor:
-      WriteMessage(QStringLiteral("Motor %1 selected, type %2").arg(-apparatus.GetNumber()).arg(name));
-      break;
-    default:
-      WriteMessage(QStringLiteral("Apparatus %1 selected, type %2").arg(apparatus.GetNumber()).arg(name));
+  if (apparatus::IsGenerator(apparatus.GetType())) {
+    WriteMessage(QStringLiteral("Generator %1 selected, type %2").arg(-apparatus.GetNumber()).arg(name));
+  } else if (apparatus::IsElectric(apparatus.GetType())) {
+    WriteMessage(QStringLiteral("Motor %1 selected, type %2").arg(-apparatus.GetNumber()).arg(name));
+  } else {
+    WriteMessage(QStringLiteral("Apparatus %1 selected, type %2").arg(apparatus.GetNumber()).arg(name));
   }
 }
 

@@ -448,7 +448,7 @@ int TCanvas::OpenApparatusDialog(TApparatus& app) {
   if (!withKind) return apparatus::MakeApparatusDialog(this, &app, &array)->Execute();
   if (!KindDialog()) return 0;
   TKindDialogRequest request{this, &app, &array, kind->DialogTemplate, {}, {}, {}};
-  if (kind->Type == apparatus::DiagramType::Valve) {
+  if (kind->DialogTakesPipes) {
     for (const TPipe* each : Plant->Pipes()) {
       if (each->IsShaft()) continue;
       request.Pipes.push_back(each->GetNumber());

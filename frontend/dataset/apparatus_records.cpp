@@ -138,8 +138,8 @@ void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes)
   if (apparatus::HasTwoMedia(a)) {
     const int medium = GetMedNr(a.GetNumber(), pipes);
     if (medium > 1) append(Format(", MEDNR=%d", medium));
-  } else if (type == Kind::HeatSink) {
-    append(", SUBTYP=1");
+  } else if (const apparatus::TKindRow* kind = apparatus::FindKind(type); kind && kind->EngineSubtype != 0) {
+    append(Format(", SUBTYP=%d", kind->EngineSubtype));
   }
 
   if (type == Kind::HeatExchanger && subtype == 0 && a.OffDesignSlots.size() > kExchangerPriSec &&
@@ -158,7 +158,7 @@ void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes)
     record += ValveItems(a);
   } else {
     // The first slot of nodes and heat exchangers went into TYPE.
-    const std::size_t first = type == Kind::Node || type == Kind::HeatExchanger ? 1 : 0;
+    const std::size_t first = apparatus::FirstValueChoosesType(type) ? 1 : 0;
     for (std::size_t i = first; i < a.NormalSlots.size(); ++i)
       if (!a.NormalSlots[i].IsInitValue()) AddApparatusItem(record, length, a.NormalSlots[i], kContinuation, true);
   }

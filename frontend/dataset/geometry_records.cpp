@@ -25,7 +25,6 @@ namespace Kind = apparatus::DiagramType;
 
 // The fuel cell's geometry values that its &APDATA record carries.
 constexpr std::size_t kFuelCellOverVoltage = 12, kFuelCellResistance = 13;
-constexpr int kFurnace = 1;
 
 // Lines of these records break once they pass 70 characters.
 constexpr int kLineLimit = 70;
@@ -33,15 +32,17 @@ constexpr int kContinuedLength = 9;
 
 bool IsGiven(const TProperty& p) { return !p.IsInitValue(); }
 
+// Only the flashed heater and the heat exchanger have these values: their
+// design flows and heat-transfer capacity go by the engine's keys, and of
+// a furnace only its radiation constant does.
 std::string OffDesignKey(const TApparatus& a, const std::string& name, bool engineKeys) {
-  const bool exchanger = a.GetType() == Kind::HeatExchanger;
-  const bool general = exchanger && a.GetSubtype() != kFurnace;
-  if (general || a.GetType() == Kind::FlashedHeater) {
+  const bool furnace = apparatus::IsFurnace(a);
+  if (!furnace) {
     if (name == "DSMAS1") return "DESMAS(1)";
     if (name == "DSMAS2") return "DESMAS(2)";
   }
-  if (engineKeys && general && name == "UA") return "KA";
-  if (engineKeys && exchanger && !general && name == "CRAD") return "CSTR";
+  if (engineKeys && !furnace && name == "UA") return "KA";
+  if (engineKeys && furnace && name == "CRAD") return "CSTR";
   return name;
 }
 
@@ -104,10 +105,7 @@ void TDataSet::GetNlGeodat() {
   for (const TApparatus* a : GeometryApparatus(*Plant())) {
     const apparatus::TSlotList& values = a->GeometrySlots;
     const bool fuelCell = a->GetType() == Kind::FuelCell;
-    std::string record = Format(" &GEODAT\tNO=%d", numbers.Apparatus(a->GetNumber()));
-    const std::vector<std::string>& subtypes = a->GetSubtypeNames();
-    if (fuelCell && a->GetSubtype() >= 0 && a->GetSubtype() < static_cast<int>(subtypes.size()))
-      record += ", FCTYPE='" + subtypes[static_cast<std::size_t>(a->GetSubtype())] + "'";
+    std::string record = Format(" &GEODAT\tNO=%d", numbers.Apparatus(a->GetNumber())) + GeometrySubtypeItem(*a);
     int length = static_cast<int>(record.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
       // The fuel cell's two values belong to its &APDATA record.

@@ -159,8 +159,8 @@ void TInputSummary::ApparatusLine(TApparatus& a, const pipe::TPipeCollection& pi
     line += gasTurbine->FuelOil() ? ",\r\n\t\t\tCombustion Air = Standard Air, Fuel = Fuel Oil [medium]"
                                 : ",\r\n\t\t\tCombustion Air = Standard Air, Fuel = 100% CH4";
     length = 80;
-  } else if (type == Kind::HeatSink) {
-    line += ", SUBTYP=1";
+  } else if (const apparatus::TKindRow* kind = apparatus::FindKind(type); kind && kind->EngineSubtype != 0) {
+    line += Format(", SUBTYP=%d", kind->EngineSubtype);
   } else {
     line += SubtypeItem(a);
   }
@@ -168,7 +168,7 @@ void TInputSummary::ApparatusLine(TApparatus& a, const pipe::TPipeCollection& pi
     line += ValveItems(a);
   } else {
     // The first value of nodes and heat exchangers went into TYPE.
-    const std::size_t first = type == Kind::Node || type == Kind::HeatExchanger ? 1 : 0;
+    const std::size_t first = apparatus::FirstValueChoosesType(type) ? 1 : 0;
     for (std::size_t i = first; i < a.NormalSlots.size(); ++i)
       if (IsGiven(a.NormalSlots[i])) AddApparatusItem(line, length, a.NormalSlots[i], kContinuation, false);
   }
@@ -184,7 +184,7 @@ void TInputSummary::ApparatusLine(TApparatus& a, const pipe::TPipeCollection& pi
 void TInputSummary::GeneratorLines() {
   const document::TEnergySystem& plant = *Plant();
   for (const TApparatus* generator : plant.Apparatus()) {
-    if (generator->GetType() != Kind::Generator || IsCompoundPart(*generator)) continue;
+    if (!apparatus::IsGenerator(generator->GetType()) || IsCompoundPart(*generator)) continue;
     std::string line = Format("Generator:\t\tNO=%d", -generator->GetNumber());
     if (GetShaftOfApparatus(plant.Pipes(), generator->GetNumber()))
       line += ", IGAPP=" + GeneratorTurbines(plant, *generator, kOwnNumbers);
@@ -244,18 +244,15 @@ void TInputSummary::AuxiliaryPowerLines() {
 
 void TInputSummary::GeometryLines() {
   for (const TApparatus* a : GeometryApparatus(*Plant())) {
-    const bool fuelCell = a->GetType() == Kind::FuelCell;
-    std::string line = Format("Geometry data:\tApparatus NO=%d", a->GetNumber());
-    const std::vector<std::string>& subtypes = a->GetSubtypeNames();
-    if (fuelCell && a->GetSubtype() >= 0 && a->GetSubtype() < static_cast<int>(subtypes.size()))
-      line += ", FCTYPE='" + subtypes[static_cast<std::size_t>(a->GetSubtype())] + "'";
+    std::string line = Format("Geometry data:\tApparatus NO=%d", a->GetNumber()) + GeometrySubtypeItem(*a);
     // The summary shows here too the two values the data set writes
     // with the apparatus.
     int length = static_cast<int>(Format(" &GEODAT\tNO=%d", a->GetNumber()).size());
     for (const apparatus::TProperty& p : a->GeometrySlots) {
       if (!IsGiven(p)) continue;
       const std::string name = p.GetName();
-      AddGeometryItem(line, length, fuelCell && name == "ESTCDN" ? "CD_DES" : name, p, kContinuation);
+      // Only the fuel cell has ESTCDN.
+      AddGeometryItem(line, length, name == "ESTCDN" ? "CD_DES" : name, p, kContinuation);
     }
     Text += line + "\r\n";
   }
@@ -270,10 +267,9 @@ void TInputSummary::GeometryLines() {
 
 void TInputSummary::OffDesignLines() {
   for (const TApparatus* a : OffDesignApparatus(*Plant())) {
-    const bool furnace = a->GetType() == Kind::HeatExchanger && a->GetSubtype() == 1;
-    const std::string items =
-        HasBleedLists(*a) ? TurbineOffDesignItems(*a, kContinuation)
-                          : OffDesignItems(*a, a->GetNumber(), furnace ? "\r\n\t\t" : kContinuation, false);
+    const char* continuation = apparatus::IsFurnace(*a) ? "\r\n\t\t" : kContinuation;
+    const std::string items = HasBleedLists(*a) ? TurbineOffDesignItems(*a, kContinuation)
+                                                : OffDesignItems(*a, a->GetNumber(), continuation, false);
     Text += Format("Off-design:\t\tApparatus NO=%d", a->GetNumber()) + items + "\r\n";
   }
   for (const pipe::TPipe* p : Plant()->Pipes()) {

@@ -21,10 +21,9 @@ using apparatus::TApparatus;
 
 namespace {
 
-namespace Kind = apparatus::DiagramType;
-
 // The sink/source's estimated inlet and outlet temperatures, which the
-// engine's user subroutine IDUMMY takes over.
+// engine's user subroutine IDUMMY takes over; of the kinds at the plant's
+// edge only the sink/source has slots that far.
 constexpr std::size_t kEstimatedInletTemperature = 20, kEstimatedOutletTemperature = 21;
 
 // The error text's list: "Pipe " and the numbers, the last noted first.
@@ -108,7 +107,10 @@ void TDataSet::GetNlUsubrt() {
   const document::TEngineNumbers numbers = Numbers();
   std::string dummies;
   for (const TApparatus* a : Plant()->Apparatus()) {
-    if (a->GetType() != Kind::SinkSource || a->NormalSlots.size() <= kEstimatedOutletTemperature) continue;
+    const apparatus::TKindRow* kind = apparatus::FindKind(a->GetType());
+    if (!kind || kind->CycleRole != apparatus::TCycleRole::PlantEdge ||
+        a->NormalSlots.size() <= kEstimatedOutletTemperature)
+      continue;
     if (!a->NormalSlots[kEstimatedInletTemperature].IsInitValue() ||
         !a->NormalSlots[kEstimatedOutletTemperature].IsInitValue())
       dummies += Format("%d,", numbers.Apparatus(a->GetNumber()));

@@ -24,7 +24,6 @@ namespace {
 
 namespace Kind = apparatus::DiagramType;
 
-constexpr int kFurnace = 1;
 // The heat exchanger's off-design values: those of a general exchanger
 // come first, the furnace's from here on.
 constexpr std::size_t kFirstFurnaceItem = 4;
@@ -111,22 +110,27 @@ std::vector<TCycleItem> CycleItems(const document::TEnergySystem& plant, int tdp
 int RecordType(const TApparatus& a) {
   const apparatus::TKindRow* kind = apparatus::FindKind(a.GetType());
   const bool energy = !a.NormalSlots.empty() && a.NormalSlots[0].GetValue() == 1.0;
-  const bool furnace = a.GetType() == Kind::HeatExchanger && a.GetSubtype() == kFurnace;
-  if (kind && kind->EngineTypeWithEnergy && (energy || furnace)) return kind->EngineTypeWithEnergy;
+  if (kind && kind->EngineTypeWithEnergy && (energy || apparatus::IsFurnace(a))) return kind->EngineTypeWithEnergy;
   return a.EngineType();
 }
 
-std::string SubtypeItem(const TApparatus& a) {
+namespace {
+
+// The kind's subtype item for a subtype from `lowest` on; empty below it,
+// beyond the names, and for a kind whose records name no subtype.
+std::string NamedSubtype(const TApparatus& a, int lowest) {
   const std::vector<std::string>& subtypes = a.GetSubtypeNames();
   const int subtype = a.GetSubtype();
-  if (!a.HasSubtypes() || a.GetType() == Kind::HeatExchanger || subtype <= 0 ||
-      subtype >= static_cast<int>(subtypes.size()))
-    return {};
-  const std::string& name = subtypes[static_cast<std::size_t>(subtype)];
-  if (a.GetType() == Kind::FuelCell) return ", FCTYPE='" + name + "'";
-  if (a.GetType() == Kind::Compressor) return ", COTYPE='" + name + "'";
-  return {};
+  const apparatus::TKindRow* kind = apparatus::FindKind(a.GetType());
+  if (!kind || !kind->SubtypeKey || subtype < lowest || subtype >= static_cast<int>(subtypes.size())) return {};
+  return ", " + std::string(kind->SubtypeKey) + "='" + subtypes[static_cast<std::size_t>(subtype)] + "'";
 }
+
+}  // namespace
+
+std::string SubtypeItem(const TApparatus& a) { return a.HasSubtypes() ? NamedSubtype(a, 1) : std::string(); }
+
+std::string GeometrySubtypeItem(const TApparatus& a) { return NamedSubtype(a, 0); }
 
 std::vector<TConditionItem> GivenConditions(const document::TEnergySystem& plant, const pipe::TPipe& p,
                                             const document::TEngineNumbers& numbers, bool& variationLeftOut) {
@@ -276,7 +280,7 @@ std::vector<TApparatus*> GeometryApparatus(const document::TEnergySystem& plant)
   if (plant.Apparatus().AppWithGeoDataCount() == 0) return chosen;
   for (TApparatus* a : plant.Apparatus()) {
     // A heat exchanger's geometry belongs to &TERLIN.
-    if (!a->HasGeometryData() || a->GetType() == Kind::HeatExchanger) continue;
+    if (!a->HasGeometryData() || apparatus::HasFurnaceSubtype(a->GetType())) continue;
     if (std::any_of(a->GeometrySlots.begin(), a->GeometrySlots.end(), IsGiven)) chosen.push_back(a);
   }
   return chosen;
@@ -287,14 +291,14 @@ std::vector<TApparatus*> TerlinApparatus(const document::TEnergySystem& plant) {
   if (plant.Apparatus().AppWithTerlinDataCount() == 0) return chosen;
   // Every furnace gets its record, given values or not.
   for (TApparatus* a : plant.Apparatus())
-    if (a->GetType() == Kind::HeatExchanger && a->GetSubtype() == kFurnace) chosen.push_back(a);
+    if (apparatus::IsFurnace(*a)) chosen.push_back(a);
   return chosen;
 }
 
 TItems RelevantOffDesign(const TApparatus& a) {
   const std::size_t size = a.OffDesignSlots.size();
-  if (a.GetType() != Kind::HeatExchanger) return {0, size};
-  if (a.GetSubtype() == kFurnace) return {std::min(kFirstFurnaceItem, size), size};
+  if (!apparatus::HasFurnaceSubtype(a.GetType())) return {0, size};
+  if (apparatus::IsFurnace(a)) return {std::min(kFirstFurnaceItem, size), size};
   return {0, std::min(kFirstFurnaceItem, size)};
 }
 
@@ -311,7 +315,10 @@ std::vector<TApparatus*> OffDesignApparatus(const document::TEnergySystem& plant
   return chosen;
 }
 
-bool HasBleedLists(const TApparatus& a) { return a.GetType() == Kind::SmallTurbine || a.GetType() == Kind::Turbine; }
+bool HasBleedLists(const TApparatus& a) {
+  const apparatus::TKindRow* kind = apparatus::FindKind(a.GetType());
+  return kind && kind->TurbineTables;
+}
 
 TEnvironmentKind PrepareEnvironment(generaldata::TEnvironment& e) {
   const bool baehr = EqualsReference(e, generaldata::TBaehr());

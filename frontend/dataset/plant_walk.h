@@ -62,6 +62,8 @@ int RecordType(const apparatus::TApparatus& a);
 // ", FCTYPE='...'" or ", COTYPE='...'" for a fuel cell or compressor of a
 // named subtype; empty otherwise.
 std::string SubtypeItem(const apparatus::TApparatus& a);
+// The same item for the &GEODAT record, which names the first subtype too.
+std::string GeometrySubtypeItem(const apparatus::TApparatus& a);
 
 // The given extra conditions of a pipe, each " KEY=value"-ready, APNO
 // through the numbers: the varied property is named by the apparatus of

@@ -14,12 +14,6 @@
 
 namespace corvane::dataset {
 
-namespace {
-
-namespace Kind = apparatus::DiagramType;
-
-}  // namespace
-
 void TDataSet::GetNlTdp(int& count, std::string& text) const {
   const std::vector<TShaftLineRecord> lines = ShaftLineRecords(*Plant(), false, Numbers());
   count = static_cast<int>(lines.size());
@@ -34,7 +28,7 @@ void TDataSet::GetNlPavoli() {
   const document::TEnergySystem& plant = *Plant();
   const document::TEngineNumbers numbers = Numbers();
   for (const apparatus::TApparatus* generator : plant.Apparatus()) {
-    if (generator->GetType() != Kind::Generator) continue;
+    if (!apparatus::IsGenerator(generator->GetType())) continue;
     // Generators carry negative numbers; the engine and the results know
     // them by the number made positive.
     std::string record = Format(" &PAVOLI\tNO=%d", std::abs(numbers.Apparatus(generator->GetNumber())));

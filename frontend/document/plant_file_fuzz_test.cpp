@@ -607,5 +607,35 @@ TEST(DamagedPlantFiles, AreRefusedWithAReasonOrOpenWithOnlyTheMutatedValueChange
   }
 }
 
+// The shipped air compressor's air (N2 79 %, O2 21 %) with one percentage
+// changed: what the engine would refuse without naming the value (a sum
+// away from the whole) is refused on opening with the value named.
+TEST(DamagedPlantFiles, AGasMixtureWhosePercentagesTheEngineWouldRefuseIsRefusedNamingThem) {
+  apparatus::GetApparatusModule();
+  const Bytes original = FileBytes(fs::path(EXAMPLES_DIR) / "air-compressor" / "air-compressor.cir");
+  const std::size_t n2 = FindBytes(original, Text("TComponent") + Words({1}) + Text("N2"));
+  ASSERT_NE(n2, std::string::npos);
+  const std::size_t percent = n2 + Text("TComponent").size() + 4 + Text("N2").size();
+  struct Case {
+    double n2;
+    const char* reason;  // empty: it opens
+  };
+  const Case cases[] = {
+      {79, ""},
+      {79.005, ""},
+      {0, "pipe 1: Gas mixture: the mole percentages add up to 21, not 100"},
+      {78, "pipe 1: Gas mixture: the mole percentages add up to 99, not 100"},
+      {-79, "pipe 1: Gas mixture: a mole percentage of -79, outside 0 to 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n2);
+    Bytes changed = original;
+    PutDouble(changed, percent, c.n2);
+    const TOpened opened = Open(changed);
+    EXPECT_EQ(opened.Plant != nullptr, *c.reason == 0);
+    EXPECT_EQ(opened.Reason, c.reason);
+  }
+}
+
 }  // namespace
 }  // namespace corvane::document::plant_file_fuzz_test

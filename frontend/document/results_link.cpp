@@ -109,7 +109,7 @@ bool TEnergySystem::LinkResults() {
     // The engine never heard of it.
     if (apparatus::IsDrawingOnly(app->GetType())) continue;
     nerida::TAResult* result = nullptr;
-    if (app->GetType() == apparatus::DiagramType::Generator) {
+    if (apparatus::IsGenerator(app->GetType())) {
       result = Lookup<nerida::TGeneratorResults>(results, nerida::lookup::kGenerator, -app->GetNumber());
     } else if (dynamic_cast<gasturbine::TGasTurbine*>(app)) {
       auto made = std::make_unique<nerida::TGasTurbineResult>(app->GetName(), GasTurbineResultType, app->GetNumber());

@@ -26,8 +26,8 @@ bool LaidByProgram(const apparatus::TApparatus& app) {
 
 // Sinks and sources end a cycle: one pipe, in or out, is all they need.
 bool EndsACycle(const apparatus::TApparatus& app) {
-  namespace D = apparatus::DiagramType;
-  return app.GetType() == D::SinkSource || app.GetType() == D::HeatSink || app.GetType() == D::CycleStack;
+  const apparatus::TKindRow* kind = apparatus::FindKind(app.GetType());
+  return kind && kind->CycleRole == apparatus::TCycleRole::PlantEdge;
 }
 
 std::string Named(const apparatus::TApparatus& app) {
@@ -40,8 +40,8 @@ int SideOf(int code) { return code / 10; }
 // A side that the apparatus may leave without pipes: the gasifier's and
 // the fuel cell's heat-exchange side.
 bool SideOptional(const apparatus::TApparatus& app, int side) {
-  namespace D = apparatus::DiagramType;
-  return side == 1 && (app.GetType() == D::Gasifier || app.GetType() == D::FuelCell);
+  const apparatus::TKindRow* kind = apparatus::FindKind(app.GetType());
+  return kind && side != 0 && side == kind->OptionalSide;
 }
 
 // "the inlet of side 1 (cooling water)" where all the side's points of

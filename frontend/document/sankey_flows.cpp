@@ -27,9 +27,6 @@ namespace xa = formats::exportfile::apparatus;
 using apparatus::kinds::Integer;
 using apparatus::kinds::Value;
 
-// Result codes of an apparatus.
-constexpr int kExergyLoss = 321, kEnergyBalance = 322, kHeatInput = 408, kFuelExergy = 427, kPower = 471;
-constexpr int kDrivingPower = 407, kCellPower = 450;
 // The export's flows carry eight digits; a balance within their rounding
 // is none.
 constexpr float kRounding = 1e-5f;
@@ -46,7 +43,7 @@ bool Carries(int type, int field) {
   const xa::TypeExport* part = xa::type_export(type);
   return part != nullptr && std::ranges::any_of(part->fields, [&](const xa::Field& f) { return f.code == field; });
 }
-bool Fired(int type) { return Carries(type, kFuelExergy) || IsGasTurbine(type); }
+bool Fired(int type) { return Carries(type, code::kFuelExergyFlow) || IsGasTurbine(type); }
 
 // A sink or source whose pipes all run one way: the plant's border.
 std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std::vector<TSankeyBand>& bands) {
@@ -98,7 +95,7 @@ float HeatExergyTakenIn(nerida::TCalculationResults& results, int number, float 
 TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const nerida::TAResult* own,
                          TSankeyQuantity quantity) {
   const int type = Integer(own, code::kApparatusType, 0);
-  TWithoutPipe flows{.Power = Given(own, kEnergyBalance)};
+  TWithoutPipe flows{.Power = Given(own, code::kEnergyBalance)};
   // The heat an apparatus with a heat loss DELE exchanges with the
   // surroundings (its energy balance) carries less exergy than energy.
   // Taken in (below 0), the listing counts only its exergy as transmitted
@@ -109,16 +106,16 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   if (quantity == TSankeyQuantity::Exergy && formats::items::slot_in(type, "DELE") != 0 &&
       apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
     flows.Power = flows.Power < 0 ? -HeatExergyTakenIn(results, number, -flows.Power) : 0.0f;
-  if (Carries(type, kPower) || IsGasTurbine(type)) flows.Power = Given(own, kPower);
+  if (Carries(type, code::kTurbinePower) || IsGasTurbine(type)) flows.Power = Given(own, code::kTurbinePower);
   // What a turbine's bearings lose of what the steam gives up, by the
   // listing's mechanical efficiency.
-  if (quantity == TSankeyQuantity::Energy && Carries(type, code::kMechanicalEfficiency) && Carries(type, kPower)) {
+  if (quantity == TSankeyQuantity::Energy && Carries(type, code::kMechanicalEfficiency) && Carries(type, code::kTurbinePower)) {
     const float efficiency = Given(own, code::kMechanicalEfficiency);
     if (efficiency > 0 && efficiency <= 100) flows.Loss = std::fabs(flows.Power) * (100 / efficiency - 1);
   }
-  if (Carries(type, kCellPower)) flows.Power = Given(own, kCellPower);
-  if (Carries(type, kDrivingPower)) {
-    flows.Power = -std::fabs(Given(own, kDrivingPower));
+  if (Carries(type, code::kCellPower)) flows.Power = Given(own, code::kCellPower);
+  if (Carries(type, code::kMachinePower)) {
+    flows.Power = -std::fabs(Given(own, code::kMachinePower));
     // What its drive (motor and bearings) loses of that power, by the
     // listing's total efficiency; the exergy loss below holds it already.
     const float efficiency = Given(own, code::kTotalEfficiency);
@@ -128,7 +125,8 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   if (Fired(type)) {
     // The export gives the heat input negative, as energy leaving the
     // water side; a boiler's energy balance is that heat, not a power.
-    flows.Fuel = std::fabs(Given(own, quantity == TSankeyQuantity::Exergy ? kFuelExergy : kHeatInput));
+    flows.Fuel =
+        std::fabs(Given(own, quantity == TSankeyQuantity::Exergy ? code::kFuelExergyFlow : code::kHeatSupplied));
     if (!IsGasTurbine(type)) flows.Power = 0;
   }
   // A gas turbine's parts balance on the lower heating value to what its
@@ -138,7 +136,7 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   if (quantity == TSankeyQuantity::Energy && IsGasTurbine(type))
     flows.Loss = std::max(0.0f, flows.Fuel - flows.Power + Given(own, code::kBalanceLowerHeatingValue));
   if (quantity == TSankeyQuantity::Exergy)
-    flows.Loss = std::max(0.0f, Given(own, kExergyLoss) + flows.Fuel - flows.Power);
+    flows.Loss = std::max(0.0f, Given(own, code::kExergyLoss) + flows.Fuel - flows.Power);
   return flows;
 }
 

@@ -37,6 +37,8 @@
 
 #include <vector>
 
+#include "shared/formats/result_codes.h"
+
 namespace corvane::nerida {
 class TCalculationResults;
 }
@@ -44,7 +46,7 @@ class TCalculationResults;
 namespace corvane::document {
 
 // The quantity a diagram shows, by the pipe result code of its flow.
-enum class TSankeyQuantity : int { Energy = 310, Exergy = 308 };
+enum class TSankeyQuantity : int { Energy = formats::code::kEnergyFlow, Exergy = formats::code::kExergyFlow };
 
 struct TSankeyBand {
   int Pipe = 0;

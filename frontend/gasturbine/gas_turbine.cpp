@@ -23,6 +23,8 @@
 
 namespace corvane::gasturbine {
 
+namespace code = nerida::code;
+
 namespace {
 
 namespace D = apparatus::DiagramType;
@@ -221,7 +223,11 @@ void TGasTurbine::init() {
   Inlets.clear();
   ShaftPoints.clear();
   MakeSlots(NormalSlots, {{"El. Power", 5}, {"Heat rate", 29}, {"Pr. ratio", 0}, {"Mass flow", 6}, {"Exh. temp", 3}});
-  MakeResults({400, 321, 322, 404, 405, 484, 408, 428, 491, 406, 469, 492, 493, 494}, {400, 484, 408, 428});
+  MakeResults({code::kApparatusName, code::kExergyLoss, code::kEnergyBalance, code::kExergyEfficiency1,
+               code::kExergyEfficiency2, code::kGeneratorPower, code::kHeatSupplied, code::kElectricalEfficiency,
+               code::kHeatRate, code::kFuelLowerHeatingValue, code::kPressureRatio, code::kAirMedium, code::kFuelMedium,
+               code::kFlueGasMedium},
+              {code::kApparatusName, code::kGeneratorPower, code::kHeatSupplied, code::kElectricalEfficiency});
   SetOutlets();
 }
 
@@ -338,69 +344,70 @@ void TGasTurbine::AnalyseProcesses() {
   nerida::TAResult* own = CombinedResult;
 
   const double power = NormalSlots[ElPower].GetValue();
-  SetText(own, 400, GetModelName());
+  SetText(own, code::kApparatusName, GetModelName());
   double s321 = 0, s402 = 0, s403 = 0;
   for (unsigned i = AirSource; i <= Stack; ++i) {
-    s321 += FloatOf(part(static_cast<Part>(i)), 321);
-    s402 += FloatOf(part(static_cast<Part>(i)), 402);
-    s403 += FloatOf(part(static_cast<Part>(i)), 403);
+    s321 += FloatOf(part(static_cast<Part>(i)), code::kExergyLoss);
+    s402 += FloatOf(part(static_cast<Part>(i)), code::kBalanceHigherHeatingValue);
+    s403 += FloatOf(part(static_cast<Part>(i)), code::kBalanceLowerHeatingValue);
   }
   for (unsigned i = AirPipe; i <= Exhaust; ++i) {
-    s321 += FloatOf(line(static_cast<Line>(i)), 321);
-    s402 += FloatOf(line(static_cast<Line>(i)), 402);
-    s403 += FloatOf(line(static_cast<Line>(i)), 403);
+    s321 += FloatOf(line(static_cast<Line>(i)), code::kExergyLoss);
+    s402 += FloatOf(line(static_cast<Line>(i)), code::kEnergyLost);
+    s403 += FloatOf(line(static_cast<Line>(i)), code::kBalanceLowerHeatingValue);
   }
-  SetFloat(own, 321, s321);
-  SetFloat(own, 402, s402);
-  SetFloat(own, 403, s403);
+  SetFloat(own, code::kExergyLoss, s321);
+  SetFloat(own, code::kBalanceHigherHeatingValue, s402);
+  SetFloat(own, code::kBalanceLowerHeatingValue, s403);
   // Energy in with air and fuel, out with the exhaust and as power.
-  const double air = FloatOf(line(AirPipe), 310);
-  const double fuel = FloatOf(line(FuelPipe), 310);
-  const double exhaust = FloatOf(line(Exhaust), 310, 1);
+  const double air = FloatOf(line(AirPipe), code::kEnergyFlow);
+  const double fuel = FloatOf(line(FuelPipe), code::kEnergyFlow);
+  const double exhaust = FloatOf(line(Exhaust), code::kEnergyFlow, 1);
   const double in = air + fuel;
   const double out = exhaust + power;
   const double overall = in != 0 ? out / in * 100 : kNotGiven;
   const double electric = in - exhaust != 0 ? power / (in - exhaust) * 100 : kNotGiven;
-  SetFloat(own, 404, overall);
-  SetFloat(own, 405, electric);
-  SetFloat(own, 322, in - out);
-  SetFloat(own, 484, power);
-  SetFloat(own, 491, NormalSlots[HeatRate].GetValue());
-  SetFloat(own, 469, NormalSlots[PrRatio].GetValue());
+  SetFloat(own, code::kExergyEfficiency1, overall);
+  SetFloat(own, code::kExergyEfficiency2, electric);
+  SetFloat(own, code::kEnergyBalance, in - out);
+  SetFloat(own, code::kGeneratorPower, power);
+  SetFloat(own, code::kHeatRate, NormalSlots[HeatRate].GetValue());
+  SetFloat(own, code::kPressureRatio, NormalSlots[PrRatio].GetValue());
   nerida::TAResult* fuelSource = part(FuelSource);
-  const double fuelHeat = FloatOf(fuelSource, 408);
-  SetFloat(own, 408, fuelHeat);
+  const double fuelHeat = FloatOf(fuelSource, code::kHeatSupplied);
+  SetFloat(own, code::kHeatSupplied, fuelHeat);
   // The fuel source's heating value is its fuel's, which the source works
   // out only after this: its parts hear of the results after the gas
   // turbine does.
-  SetFloat(own, 406, apparatus::kinds::GasLowerHeatingValue(*results, line(FuelPipe)));
+  SetFloat(own, code::kFuelLowerHeatingValue, apparatus::kinds::GasLowerHeatingValue(*results, line(FuelPipe)));
   // Without fuel heat the efficiency is not known.
-  SetFloat(own, 428, fuelHeat != 0 ? power / fuelHeat * 100 : kNotGiven);
-  SetText(own, 492, TextOf(line(AirPipe), 325));
-  SetText(own, 493, TextOf(line(FuelPipe), 325));
-  SetText(own, 494, TextOf(line(Exhaust), 325));
+  SetFloat(own, code::kElectricalEfficiency, fuelHeat != 0 ? power / fuelHeat * 100 : kNotGiven);
+  SetText(own, code::kAirMedium, TextOf(line(AirPipe), code::kMedium));
+  SetText(own, code::kFuelMedium, TextOf(line(FuelPipe), code::kMedium));
+  SetText(own, code::kFlueGasMedium, TextOf(line(Exhaust), code::kMedium));
 
   // The dummy turbine's row stands for the whole machine in the tables: it
   // is no longer a part's, and its type keeps it out of the turbines'.
   nerida::TAResult* machine = part(DummyExpand);
   if (machine) machine->SetOwnerCompound(0);
-  SetInt(machine, 16, GetNumber());
-  SetText(machine, 400, "Gas Turbine");
-  SetInt(machine, 401, kResultType);
-  SetFloat(machine, 321, s321);
-  SetFloat(machine, 402, s402);
-  SetFloat(machine, 403, s403);
-  SetFloat(machine, 322, power + in - out);
-  SetFloat(machine, 471, power);
+  SetInt(machine, code::kNumber, GetNumber());
+  SetText(machine, code::kApparatusName, "Gas Turbine");
+  SetInt(machine, code::kApparatusType, kResultType);
+  SetFloat(machine, code::kExergyLoss, s321);
+  SetFloat(machine, code::kBalanceHigherHeatingValue, s402);
+  SetFloat(machine, code::kBalanceLowerHeatingValue, s403);
+  SetFloat(machine, code::kEnergyBalance, power + in - out);
+  SetFloat(machine, code::kTurbinePower, power);
   // What the whole machine burns: its fuel source is inside it.
-  PutFloat(machine, 408, fuelHeat);
-  if (FloatOf(fuelSource, 427) != 0) PutFloat(machine, 427, FloatOf(fuelSource, 427));
-  SetFloat(machine, 404, overall);
-  SetFloat(machine, 405, electric);
+  PutFloat(machine, code::kHeatSupplied, fuelHeat);
+  if (const double fuelExergy = FloatOf(fuelSource, code::kFuelExergyFlow); fuelExergy != 0)
+    PutFloat(machine, code::kFuelExergyFlow, fuelExergy);
+  SetFloat(machine, code::kExergyEfficiency1, overall);
+  SetFloat(machine, code::kExergyEfficiency2, electric);
 
   const auto label = [&](nerida::TAResult* result, const char* name) {
-    if (name) SetText(result, 400, name);
-    SetInt(result, 401, kResultType);
+    if (name) SetText(result, code::kApparatusName, name);
+    SetInt(result, code::kApparatusType, kResultType);
   };
   label(fuelSource, "Fuel (GT)");
   label(part(AirSource), "Air (GT)");
@@ -408,9 +415,9 @@ void TGasTurbine::AnalyseProcesses() {
   label(part(DummySource), nullptr);
   label(part(DummyStack), nullptr);
   nerida::TAResult* generator = results->Get(lookup::kGenerator, -GetApparatus(Generator)->GetNumber());
-  SetFloat(generator, 484, power);
-  PutText(generator, 400, "Gas Turbine");
-  PutText(generator, 401, "30");
+  SetFloat(generator, code::kGeneratorPower, power);
+  PutText(generator, code::kApparatusName, "Gas Turbine");
+  PutText(generator, code::kApparatusType, "30");
 }
 
 void TGasTurbine::Streamer::Write(pstream::opstream& os) const {

@@ -78,6 +78,10 @@ class TComposition : public pstream::TStreamableBase {
   std::string InputSummary() const;
   // A diagnostic dump.
   void printOn(std::ostream& os) const;
+  // What the engine would refuse in the composition: a species it does not
+  // know, a percentage outside 0 to 100, or a sum away from 100; empty for
+  // a sound one and for an empty one (a medium still without data).
+  std::string Fault() const;
 
   static void writePtr(pstream::opstream& os, const TComposition* composition) {
     pstream::writePtr(os, composition);

@@ -56,6 +56,10 @@ void TGasMixture::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   pstream::readOwnedPtr(is, composition);
   // A medium always has a composition; a stored null one reads as empty.
   m.Composition.reset(composition ? composition : new TComposition);
+  // The engine would refuse the run with no word of which value it was.
+  if (!is.good()) return;
+  if (const std::string fault = m.Composition->Fault(); !fault.empty())
+    is.refuse((dynamic_cast<const TSolidFuel*>(&m) ? "Solid fuel: " : "Gas mixture: ") + fault);
 }
 
 std::string TSolidFuel::TypeName() const { return TMediumLibrary()[kSolidFuel]; }

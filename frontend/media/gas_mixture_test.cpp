@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/media/liquids.h"
 #include "frontend/media/module.h"
@@ -118,6 +120,55 @@ TEST(GasMixtureRecords, StreamedAsMediumPartEstimateAndComposition) {
     EXPECT_TRUE(back->IsEstimate());
     EXPECT_FALSE(back->IsAutoDetect());
     EXPECT_TRUE(back->GetComposition() == m->GetComposition());
+  }
+}
+
+// A stored composition the engine would refuse (error 1.34 for a sum away
+// from the whole, 1.36 for a species it does not know) is refused on
+// reading with the value named; a species left at 0 by the editor, with
+// the others making the whole, reads as it is.
+TEST(GasMixtureRecords, StoredCompositionsTheEngineWouldRefuseAreRefusedWithTheValueNamed) {
+  MediumLibrary();
+  struct Case {
+    const char* what;
+    bool fuel;
+    std::vector<std::pair<const char*, double>> components;
+    const char* reason;  // empty: it opens
+  };
+  const Case cases[] = {
+      {"air", false, {{"N2", 79}, {"O2", 21}}, ""},
+      {"no components yet", false, {}, ""},
+      {"a species left at 0", false, {{"N2", 79}, {"O2", 21}, {"CO", 0}}, ""},
+      {"within 0.01 of the whole", false, {{"N2", 79.005}, {"O2", 21}}, ""},
+      {"standard air with N2 at 0", false, {{"N2", 0}, {"O2", 20.75}, {"H2O", 1.01}, {"Ar", 0.92}, {"CO2", 0.03}},
+       "Gas mixture: the mole percentages add up to 22.71, not 100"},
+      {"negative", false, {{"O2", -5}, {"N2", 105}}, "Gas mixture: a mole percentage of -5, outside 0 to 100"},
+      {"a hair above 100", false, {{"N2", 100.0000001}},
+       "Gas mixture: a mole percentage of 100.0000001, outside 0 to 100"},
+      {"an unknown species", false, {{"N2", 79}, {"Xe", 21}},
+       "Gas mixture: the species \"Xe\" is not one the engine knows"},
+      {"a fuel's mass percentages", true, {{"C", 60}, {"H2", 30}},
+       "Solid fuel: the mass percentages add up to 90, not 100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* composition = new TComposition;
+    for (const auto& [name, percent] : c.components) composition->Add(name, percent);
+    if (c.fuel) composition->HeatingValue = 30000;
+    std::unique_ptr<TGasMixture> m;
+    if (c.fuel) {
+      m = std::make_unique<TSolidFuel>(false, composition);
+    } else {
+      m = std::make_unique<TGasMixture>(false, composition);
+    }
+    pstream::omemstream os;
+    pstream::writePtr(os, m.get());
+    pstream::imemstream is(os.bytes());
+    TMedium* read = nullptr;
+    pstream::readOwnedPtr(is, read);
+    const std::unique_ptr<TMedium> owner(read);
+    EXPECT_EQ(is.good(), *c.reason == 0);
+    EXPECT_EQ(is.reason(), c.reason);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/media/medium.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "frontend/media/medalis.h"
@@ -71,6 +73,22 @@ std::string GeneralNumber(double value, int digits) {
   char text[40];
   const int n = std::snprintf(text, sizeof text, "%.*g", digits, value);
   return std::string(text, static_cast<std::size_t>(n));
+}
+
+std::string PercentRangeFault(std::string_view kind, double percent, bool zeroAllowed) {
+  if ((percent > 0 || (zeroAllowed && percent == 0)) && percent <= 100) return {};
+  // The shortest text that reads back as the same double: six digits would
+  // show 100.0000001 as 100, which lies in the range.
+  char text[40];
+  const char* end = std::to_chars(text, text + sizeof text, percent).ptr;
+  const std::string shown(text, static_cast<std::size_t>(end - text));
+  return "a " + std::string(kind) + " percentage of " + shown + ", outside 0 to 100";
+}
+
+std::string PercentSumFault(std::string_view kind, std::string_view of, double sum) {
+  if (std::fabs(sum - 100) <= kWholeTolerance) return {};
+  return "the " + std::string(kind) + " percentages" + (of.empty() ? "" : " of " + std::string(of)) + " add up to " +
+         GeneralNumber(sum, 6) + ", not 100";
 }
 
 std::string PageNumber(double value) {

@@ -154,4 +154,19 @@ std::string PageNumber(double value);
 // A real outside the not-given band around -8888.8.
 inline bool IsGiven(double value) { return value < -8889.0 || value >= -8888.0; }
 
+// ---- percentages that make one whole (a mixture's mole or mass percentages) ----
+
+// The tolerance of the engine's check that fractions make one whole, in
+// percent.
+inline constexpr double kWholeTolerance = 0.01;
+// What is wrong with one percentage of `kind` ("mole", "mass") as a file
+// holds it: "a mole percentage of 100.0000001, outside 0 to 100", printed
+// with every digit it has, so that the text shows why; empty when it lies
+// in 0 to 100 (0 itself only when `zeroAllowed`).
+std::string PercentRangeFault(std::string_view kind, double percent, bool zeroAllowed);
+// What is wrong with the sum of the percentages of `kind` (of the mixture
+// `of`, when named): "the mole percentages of R407C add up to 107, not
+// 100"; empty when it is 100 within kWholeTolerance.
+std::string PercentSumFault(std::string_view kind, std::string_view of, double sum);
+
 }  // namespace corvane::media

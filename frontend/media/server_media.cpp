@@ -19,10 +19,6 @@ constexpr std::size_t kListRoom = 1000;
 // not positive, so a marker written there would cut the mixture short.
 double PercentOf(double stored, double ownFraction) { return IsGiven(stored) ? stored : ownFraction * 100; }
 
-// The engine's tolerance for fractions that should make one whole, in
-// percent.
-constexpr double kWholeTolerance = 0.01;
-
 }  // namespace
 
 TServerFluidLibrary::TServerFluidLibrary(std::string_view model) {
@@ -60,15 +56,16 @@ TMixtureComponents MixtureComponents(std::string_view model, std::string_view mi
 
 std::string PercentageFault(std::string_view mixture, std::span<const double> percents,
                             const TMixtureComponents& own) {
+  // A MOLFR list ends at its first value that is not positive.
   for (const double p : percents) {
-    if (IsGiven(p) && !(p > 0 && p <= 100)) return "a mole percentage of " + GeneralNumber(p, 6) + ", outside 0 to 100";
+    if (!IsGiven(p)) continue;
+    if (std::string fault = PercentRangeFault("mole", p, false); !fault.empty()) return fault;
   }
   if (own.Names.size() < 2) return {};
   double sum = 0;
   for (std::size_t i = 0; i < own.Names.size() && i < percents.size(); ++i)
     sum += PercentOf(percents[i], own.Fractions[i]);
-  if (std::fabs(sum - 100) <= kWholeTolerance) return {};
-  return "the mole percentages of " + std::string(mixture) + " add up to " + GeneralNumber(sum, 6) + ", not 100";
+  return PercentSumFault("mole", mixture, sum);
 }
 
 // ---- what both kinds share ----

@@ -266,6 +266,8 @@ TEST_F(ServerMedia, StoredPercentagesOutOfRangeOrAwayFromAWholeAreRefused) {
       {"negative", 2, {-50, 25, 52}, "Blendaro medium: a mole percentage of -50, outside 0 to 100"},
       {"zero", 2, {23, 0, 52}, "Blendaro medium: a mole percentage of 0, outside 0 to 100"},
       {"above 100", 1, {150, 60}, "Blendaro medium: a mole percentage of 150, outside 0 to 100"},
+      {"a hair above 100", 1, {100.0000001, 60},
+       "Blendaro medium: a mole percentage of 100.0000001, outside 0 to 100"},
       {"beyond the components", 1, {40, 60, 52, -1}, "Blendaro medium: a mole percentage of -1, outside 0 to 100"},
       {"short of the whole", 2, {20, 25, 52}, "Blendaro medium: the mole percentages of R407C add up to 97, not 100"},
       {"one given, the others the mixture's own", 2, {30},

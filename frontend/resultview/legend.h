@@ -11,6 +11,7 @@
 #include "platform/outside/draw/movable_object.h"
 #include "platform/outside/draw/text.h"
 #include "platform/outside/mensa/symbols.h"
+#include "shared/formats/result_codes.h"
 
 namespace corvane::resultview {
 
@@ -94,7 +95,8 @@ class TPipeLegend : public TLegend {
   explicit TPipeLegend(pstream::StreamableInit);
 
   // Upper left, upper right, lower left, lower right; -2 shows nothing.
-  static constexpr std::array<int, 4> StandardResults{303, 304, 305, 300};
+  static constexpr std::array<int, 4> StandardResults{formats::code::kPressure, formats::code::kTemperature,
+                                                      formats::code::kEnthalpy, formats::code::kMassFlow};
   void InitDefaultResults();
   bool IsDefaultResult(int code, int index) const { return DefaultPipeResults[index] == code; }
   const std::array<int, 4>& Defaults() const { return DefaultPipeResults; }

@@ -9,6 +9,7 @@
 
 #include "platform/outside/kadro/base_dialog.h"
 #include "platform/outside/mensa/symbols.h"
+#include "shared/formats/result_codes.h"
 
 class QLabel;
 
@@ -29,7 +30,7 @@ class TLegend;
 class TPipeLegend;
 
 // The codes whose symbols the legend dialog offers.
-inline constexpr int kFirstLegendCode = 300, kLastLegendCode = 494;
+inline constexpr int kFirstLegendCode = formats::code::kFirstPipeValue, kLastLegendCode = formats::code::kFlueGasMedium;
 
 class TEditLegend : public kadro::TBaseDialog {
  public:

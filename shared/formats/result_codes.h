@@ -46,6 +46,19 @@ inline constexpr int kCellVoltage = 441, kCurrentDensity = 442, kCellArea = 443,
 inline constexpr int kCellPower = 450, kTotalEfficiency = 465, kExhaustLoss = 470, kTurbinePower = 471;
 inline constexpr int kGeneratorPower = 484, kGeneratorRatingEfficiency = 486, kGeneratorLoadEfficiency = 487;
 inline constexpr int kSecondValue = 488;
+// The fuel cell's sides, the reactor's reactions, the separator's outlets,
+// the saturator's and scrubber's water and gas, the gasifier's primary
+// side, the compressor's ratios and the gas turbine's own.
+inline constexpr int kPressureDropAnode = 445, kPressureDropCathode = 446, kTemperatureRiseAnode = 447;
+inline constexpr int kTemperatureRiseCathode = 448, kCellCurrent = 449;
+inline constexpr int kMethaneReformingTemperature = 451, kShiftTemperature = 452, kUserReactionTemperature = 453;
+inline constexpr int kPressureDropOutlet5 = 454, kTemperatureChangeOutlet5 = 455, kPressureDropOutlet6 = 456;
+inline constexpr int kTemperatureChangeOutlet6 = 457, kOutletTemperatureDifference = 458;
+inline constexpr int kPressureDropWater = 459, kPressureDropGas = 460, kTemperatureChangeWater = 461;
+inline constexpr int kTemperatureChangeGas = 462, kLeavingRelativeHumidity = 463, kLeavingWaterContent = 464;
+inline constexpr int kPolytropicEfficiency = 468, kPressureRatio = 469;
+inline constexpr int kPressureDropPrimary = 476, kTemperatureChangePrimary = 477;
+inline constexpr int kHeatRate = 491, kAirMedium = 492, kFuelMedium = 493, kFlueGasMedium = 494;
 // What the front end's kinds compute after a calculation.
 inline constexpr int kPressureDifference = 466, kTemperatureDifference = 467;
 inline constexpr int kPressureDrop1 = 472, kPressureDrop2 = 473, kTemperatureChange1 = 474;
