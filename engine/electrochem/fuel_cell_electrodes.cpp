@@ -92,12 +92,24 @@ void negative_at_cathode(std::int32_t no, std::string_view number, std::string_v
 }
 
 // A list of species names as the key of its positions: their characters,
-// word by word.
+// word by word. A list asked is compared with the kept one as it stands.
 struct NameList {
   std::array<std::uint64_t, kMaxSpecies> words{};
   std::size_t n = 0;
-  bool operator==(const NameList& o) const {
-    return n == o.n && std::equal(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(n), o.words.begin());
+  NameList() = default;
+  explicit NameList(std::span<const SpeciesName> names) : n(names.size()) {
+    for (std::size_t k = 0; k < n; ++k) words[k] = word_of(names[k]);
+  }
+  bool operator==(std::span<const SpeciesName> names) const {
+    if (names.size() != n) return false;
+    for (std::size_t k = 0; k < n; ++k)
+      if (words[k] != word_of(names[k])) return false;
+    return true;
+  }
+  static std::uint64_t word_of(const SpeciesName& name) {
+    std::uint64_t word;
+    std::memcpy(&word, name.chars.data(), sizeof word);
+    return word;
   }
 };
 
@@ -123,11 +135,10 @@ constinit KeptAnswers<NameList, CellPositions, 0, void, 1> kept_positions;
 
 CellPositions cell_positions(std::int32_t n, std::span<const SpeciesName> names) {
   const std::span<const SpeciesName> list = names.first(n < 0 ? 0 : static_cast<std::size_t>(n));
-  if (list.size() > static_cast<std::size_t>(kMaxSpecies)) return find_positions(list);
-  NameList key;
-  key.n = list.size();
-  for (std::size_t k = 0; k < key.n; ++k) std::memcpy(&key.words[k], list[k].chars.data(), sizeof key.words[k]);
-  return kept_positions.get(key, [&] { return find_positions(list); });
+  if (const CellPositions* kept = kept_positions.find(list)) return *kept;
+  const CellPositions found = find_positions(list);
+  if (list.size() <= static_cast<std::size_t>(kMaxSpecies)) kept_positions.keep(NameList(list), found);
+  return found;
 }
 
 double FCELEM(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> x) {

@@ -53,7 +53,7 @@ inline std::size_t hash_bits(std::size_t seed, Bits b) { return hash_word(seed, 
 // few dozen answers writes a few pages, where entries at their sets' own
 // places would be spread over the whole store. Which answers a set holds
 // is the same either way. A question to an empty set reads no entry, and
-// forgetting clears the sets' counts only.
+// forgetting clears the sets' counts and turns only.
 template <class Key, class Value, int SetBits, class Hash = void, std::size_t Ways = 2>
 class KeptAnswers {
  public:
@@ -66,11 +66,14 @@ class KeptAnswers {
     keep(key, value);
     return value;
   }
-  // The answer kept for `key`, or null.
-  const Value* find(const Key& key) const {
+  // The answer kept for `key`, or null. The question may be of another
+  // type that compares with the keys (and hashes as they do), so that a
+  // key need not be made to ask.
+  template <class Question>
+  const Value* find(const Question& key) const {
     const std::size_t s = set_of(key);
-    for (std::uint8_t k = 0; k < taken_[s]; ++k) {
-      const Entry& e = entries_[sets_[s][k]];
+    for (std::size_t k = 0; k < taken_[s]; ++k) {
+      const Entry& e = entries_[place(s, k)];
       if (e.key == key) return &e.value;
     }
     return nullptr;
@@ -84,6 +87,7 @@ class KeptAnswers {
   }
   void forget() {
     taken_.fill(0);
+    oldest_.fill(0);
     given_ = 0;
   }
 
@@ -96,12 +100,22 @@ class KeptAnswers {
     Key key{};
     Value value{};
   };
-  using Set = std::array<Place, Ways>;  // the newest answer's entry first
-  static std::size_t set_of(const Key& key) {
+  using Set = std::array<Place, Ways>;
+  template <class Question>
+  static std::size_t set_of(const Question& key) {
     if constexpr (SetBits == 0) {
       return 0;
     } else {
       return Hash{}(key) >> (std::numeric_limits<std::size_t>::digits - SetBits);
+    }
+  }
+  // The entry of a set's k-th place. One set's places are its entries in
+  // the order they were given out.
+  std::size_t place(std::size_t s, std::size_t k) const {
+    if constexpr (SetBits == 0) {
+      return k;
+    } else {
+      return sets_[s][k];
     }
   }
   // The value of a new entry for `key`, which takes its set's oldest
@@ -110,15 +124,22 @@ class KeptAnswers {
     const std::size_t s = set_of(key);
     Set& set = sets_[s];
     // While a set has room, entries not given out yet remain: the sets
-    // hold no more answers than there are entries.
-    const Place place = taken_[s] == Ways ? set[Ways - 1] : static_cast<Place>(given_++);
-    std::copy_backward(set.begin(), set.end() - 1, set.end());
-    set[0] = place;
-    taken_[s] = static_cast<std::uint8_t>(std::min<std::size_t>(taken_[s] + 1, Ways));
-    entries_[place].key = key;
-    return entries_[place].value;
+    // hold no more answers than there are entries. A full set's places
+    // are taken over in turn, the oldest first.
+    std::size_t k = taken_[s];
+    if (k < Ways) {
+      if constexpr (SetBits != 0) set[k] = static_cast<Place>(given_++);
+      ++taken_[s];
+    } else {
+      k = oldest_[s];
+      oldest_[s] = static_cast<std::uint8_t>((k + 1) % Ways);
+    }
+    Entry& e = entries_[place(s, k)];
+    e.key = key;
+    return e.value;
   }
-  std::array<std::uint8_t, kSets> taken_{};  // the places of each set in use
+  std::array<std::uint8_t, kSets> taken_{};   // the places of each set in use
+  std::array<std::uint8_t, kSets> oldest_{};  // a full set's place to take next
   std::array<Set, kSets> sets_{};
   std::size_t given_ = 0;  // entries given out since the store was made or forgotten
   std::array<Entry, kEntries> entries_{};
