@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +43,7 @@ Kind find_kind(const FuelCellKind& kind) {
 
 // The last kind asked, by its characters: a cell asks for its own at
 // every point along it.
-Recent<std::array<char, 8>, Kind, 1> recent_kind;
+constinit KeptAnswers<std::array<char, 8>, Kind, 0, void, 1> recent_kind;
 Kind kind_of(const FuelCellKind& kind) { return recent_kind.get(kind.chars, [&] { return find_kind(kind); }); }
 
 bool carbonate(Kind k) { return k == Kind::McfcEr || k == Kind::McfcIir || k == Kind::McfcDir; }
@@ -89,16 +91,27 @@ void negative_at_cathode(std::int32_t no, std::string_view number, std::string_v
   CNTERR();
 }
 
-// The list the kept positions were found in.
-struct KeptPositions {
-  std::vector<SpeciesName> names;
-  CellPositions at;
+// A list of species names as the key of its positions: their characters,
+// word by word. A list asked is compared with the kept one as it stands.
+struct NameList {
+  std::array<std::uint64_t, kMaxSpecies> words{};
+  std::size_t n = 0;
+  NameList() = default;
+  explicit NameList(std::span<const SpeciesName> names) : n(names.size()) {
+    for (std::size_t k = 0; k < n; ++k) words[k] = word_of(names[k]);
+  }
+  bool operator==(std::span<const SpeciesName> names) const {
+    if (names.size() != n) return false;
+    for (std::size_t k = 0; k < n; ++k)
+      if (words[k] != word_of(names[k])) return false;
+    return true;
+  }
+  static std::uint64_t word_of(const SpeciesName& name) {
+    std::uint64_t word;
+    std::memcpy(&word, name.chars.data(), sizeof word);
+    return word;
+  }
 };
-
-bool same_names(std::span<const SpeciesName> a, std::span<const SpeciesName> b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const SpeciesName& x, const SpeciesName& y) { return x.view() == y.view(); });
-}
 
 CellPositions find_positions(std::span<const SpeciesName> names) {
   CellPositions s;
@@ -116,14 +129,16 @@ CellPositions find_positions(std::span<const SpeciesName> names) {
 
 }  // namespace
 
-const CellPositions& cell_positions(std::int32_t n, std::span<const SpeciesName> names) {
-  static KeptPositions kept;
+// The positions of the last list asked: a cell asks over one list at every
+// point of every integral along it.
+constinit KeptAnswers<NameList, CellPositions, 0, void, 1> kept_positions;
+
+CellPositions cell_positions(std::int32_t n, std::span<const SpeciesName> names) {
   const std::span<const SpeciesName> list = names.first(n < 0 ? 0 : static_cast<std::size_t>(n));
-  if (!same_names(list, kept.names)) {
-    kept.names.assign(list.begin(), list.end());
-    kept.at = find_positions(list);
-  }
-  return kept.at;
+  if (const CellPositions* kept = kept_positions.find(list)) return *kept;
+  const CellPositions found = find_positions(list);
+  if (list.size() <= static_cast<std::size_t>(kMaxSpecies)) kept_positions.keep(NameList(list), found);
+  return found;
 }
 
 double FCELEM(std::int32_t n, std::span<const SpeciesName> names, std::span<const double> x) {

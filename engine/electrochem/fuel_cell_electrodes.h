@@ -27,7 +27,7 @@ struct CellPositions {
 // at every point of every integral along it over one list: the positions
 // are kept with a copy of the names they were found in and found again
 // when a list with other names is given.
-const CellPositions& cell_positions(std::int32_t n, std::span<const SpeciesName> names);
+CellPositions cell_positions(std::int32_t n, std::span<const SpeciesName> names);
 
 // The oxygen atoms that complete oxidation of the n species needs: the sum
 // of x (2 C + H/2 - O). Needs the species database.

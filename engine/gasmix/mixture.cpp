@@ -152,37 +152,23 @@ struct SearchEnds {
   std::array<bool, 2> known{};
 };
 
-class KeptEnds {
- public:
+struct KeptEnds {
   // The ends kept for the searches of `q`, new ones when there are none.
   SearchEnds& of(const MixtureQuestion& q) {
-    if (edition_ != GASDATA.edition) forget();
-    edition_ = GASDATA.edition;
+    if (edition != GASDATA.edition) ends.forget();
+    edition = GASDATA.edition;
     MixtureQuestion key = q;
     key.x2 = Bits(0.0);
-    for (std::size_t i = 0; i < filled_; ++i)
-      if (keys_[i] == key) return ends_[i];
-    const std::size_t slot = next_;
-    keys_[slot] = key;
-    ends_[slot] = {};
-    next_ = (next_ + 1) % kKept;
-    filled_ = std::min(filled_ + 1, kKept);
-    return ends_[slot];
+    return ends.entry(key);
   }
-  void forget() { filled_ = next_ = 0; }
-
- private:
-  static constexpr std::size_t kKept = 4;
-  std::uint64_t edition_ = 0;
-  std::array<MixtureQuestion, kKept> keys_{};
-  std::array<SearchEnds, kKept> ends_{};
-  std::size_t next_ = 0, filled_ = 0;
+  std::uint64_t edition = 0;
+  KeptAnswers<MixtureQuestion, SearchEnds, 0, void, 4> ends;
 };
 KeptEnds kept_ends;
 
 }  // namespace
 
-void forget_search_ends() { kept_ends.forget(); }
+void forget_search_ends() { kept_ends.ends.forget(); }
 
 Coefficients species_set(std::string_view name, double TK) { return coefficients_at(species_position(name), TK); }
 

@@ -132,21 +132,19 @@ void fix_offsets(Quantity q) {
 // pressure at one temperature, at every step of a temperature search: the
 // last answer is kept with its temperature and formulation, unless it
 // counted a warning or an error (asked again, it warns again).
-struct LastSaturation {
+struct SaturationQuestion {
   bool f67 = false;
   Bits T;
-  double p_sat = 0.0;
-  bool kept = false;
+  bool operator==(const SaturationQuestion&) const = default;
 };
-LastSaturation last_saturation;
+constinit KeptAnswers<SaturationQuestion, double, 0, void, 1> kept_saturation;
 
 double saturation_pressure(double T) {
-  LastSaturation& last = last_saturation;
-  const bool f67 = USEF67();
-  if (last.kept && last.f67 == f67 && last.T == Bits(T)) return last.p_sat;
+  const SaturationQuestion question{USEF67(), Bits(T)};
+  if (const double* kept = kept_saturation.find(question)) return *kept;
   const std::int32_t errors = ERRCOUNT, warnings = WRNCOUNT;
   const double p_sat = GMWATR('T', T, 'X', 0.0, "P.");
-  last = {f67, Bits(T), p_sat, errors == ERRCOUNT && warnings == WRNCOUNT};
+  if (errors == ERRCOUNT && warnings == WRNCOUNT) kept_saturation.keep(question, p_sat);
   return p_sat;
 }
 

@@ -87,11 +87,13 @@ template <bool kInTau>
 Derivatives EquationOfState::residual(double tau, double delta) const {
   // The density iterations run at one temperature: the factors n tau^t
   // are kept from the last call at the same tau.
-  if (tau != kept_tau_) {
+  const std::array<double, kMaxTerms>* kept_ntau = ntau_at_.find(vorcalc::Bits(tau));
+  if (kept_ntau == nullptr) {
     std::array<double, kMaxTerms> tau_t;
     for (std::size_t j = 0; j < ntau_exponents_; ++j) tau_t[j] = std::pow(tau, tau_exponents_[j]);
-    for (std::size_t i = 0; i < nterms_; ++i) kept_ntau_[i] = terms_[i].n * tau_t[tau_power_of_[i]];
-    kept_tau_ = tau;
+    std::array<double, kMaxTerms>& ntau = ntau_at_.entry(vorcalc::Bits(tau));
+    for (std::size_t i = 0; i < nterms_; ++i) ntau[i] = terms_[i].n * tau_t[tau_power_of_[i]];
+    kept_ntau = &ntau;
   }
   // delta^d for the whole exponents d, exp(-delta^l) for each l that a
   // term takes so.
@@ -103,7 +105,7 @@ Derivatives EquationOfState::residual(double tau, double delta) const {
   for (std::size_t i = 0; i < nterms_; ++i) {
     const Term& k = terms_[i];
     const auto d = static_cast<std::size_t>(k.d), l = static_cast<std::size_t>(k.l);
-    double v = kept_ntau_[i] * dp[d], d1 = k.d, d2 = -k.d;
+    double v = (*kept_ntau)[i] * dp[d], d1 = k.d, d2 = -k.d;
     if (l > 0) {
       v *= k.gamma == 1 ? el[l] : std::exp(-k.gamma * dp[l]);
       const double gl = k.gamma * dp[l];

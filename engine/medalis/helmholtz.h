@@ -196,14 +196,13 @@ class EquationOfState {
   // given pressure (a plant's pressure levels are asked for by turns, and
   // a pure fluid's saturation at a pressure is a search over saturations
   // at temperatures).
-  mutable double kept_tau_ = 0;
-  mutable std::array<double, kMaxTerms> kept_ntau_{};
+  mutable vorcalc::KeptAnswers<vorcalc::Bits, std::array<double, kMaxTerms>, 0, void, 1> ntau_at_;
   struct Kept {
     struct Found {
       bool found = false;
       Saturation sat;
     };
-    vorcalc::Recent<vorcalc::Bits, Found, 4> recent;
+    vorcalc::KeptAnswers<vorcalc::Bits, Found, 0, void, 4> recent;
     // The saturation at `value`, found by find(value, sat) unless kept.
     template <class Find>
     bool get(double value, Saturation& out, Find find);

@@ -444,7 +444,7 @@ struct StateAnswer {
 // states that the calculation found; solving the state (a search over
 // temperature, a density at each step) is nearly all of a call, and a
 // state is a function of its question alone.
-vorcalc::Recent<StateQuestion, StateAnswer, 64> recent_states;
+vorcalc::KeptAnswers<StateQuestion, StateAnswer, 0, void, 64> recent_states;
 
 // A property of a fluid with a reference equation; its transport from the
 // library at the equation's pressure and temperature.

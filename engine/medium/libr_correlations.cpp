@@ -156,7 +156,7 @@ struct SolutionAtT {
 // vapour pressure at T, then searches its equilibrium liquid at T; a
 // two-phase search opens at the temperature of its bracket's end, where
 // the search of the mixture before it ended or began.
-Recent<Bits, SolutionAtT, 2> recent_solution;
+KeptAnswers<Bits, SolutionAtT, 0, void, 2> recent_solution;
 
 SolutionAtT solution_at(double T) {
   return recent_solution.get(Bits(T), [T] { return SolutionAtT(T); });
@@ -258,9 +258,10 @@ double kept_search(KeptSearches<SetBits>& store, double u, double v, int& code, 
 // boiling point of the richest solution) for every enthalpy it is asked,
 // and a state asked again after its answer has left LIBRPR's store
 // searches at the same temperatures again.
+constinit KeptSearches<8> kept_molalities;  // 512 answers, zeros when loaded: only what is kept is touched
+
 double equilibrium_molality(double P, double T, int& code) {
-  static constinit KeptSearches<8> kept;  // 512 answers, zeros when loaded: only what is kept is touched
-  return kept_search(kept, P, T, code, [P, T](int& c) {
+  return kept_search(kept_molalities, P, T, code, [P, T](int& c) {
     const SolutionAtT at = solution_at(T);
     return libr::bracketed_root([&](double m) { return at.pressure(m, phi(at.A, search_powers(m))) - P; }, 0.0,
                                 kRichestMolality, 1e-8, c);
@@ -271,9 +272,10 @@ double equilibrium_molality(double P, double T, int& code) {
 // kept: each inversion at a given pressure asks for the bubble points of
 // its mixture and of the richest solution, and a plant asks at a few
 // pressures, for a few dozen mixtures (the absorption chiller 36 pairs).
+constinit KeptSearches<5> kept_boiling_points;  // 64 answers
+
 double boiling_temperature(double P, double m, int& code) {
-  static constinit KeptSearches<5> kept;  // 64 answers
-  return kept_search(kept, P, m, code, [P, m](int& c) {
+  return kept_search(kept_boiling_points, P, m, code, [P, m](int& c) {
     const HalfPowers p = half_powers(m);
     return libr::bracketed_root(
         [&](double T) {
@@ -283,6 +285,11 @@ double boiling_temperature(double P, double m, int& code) {
         250.0, 800.0, 1e-8, c);
   });
 }
+
+// The boiling points of water at the last pressures: every dew point and
+// every saturated end of an inversion at a pressure asks for one, and a
+// plant has few pressures.
+constinit KeptAnswers<Bits, double, 0, void, 4> water_boiling_points;
 
 }  // namespace
 
@@ -297,11 +304,7 @@ double XLBRW(const double& w) { return std::fabs(w) < 1e-8 ? 0.0 : 1.0 / ((1.0 -
 double LBPW(const double& T) { return std::pow(10.0, water_log10_pressure(T)); }
 
 double LBTSW(const double& P) {
-  // The boiling points of the last pressures are kept: every dew point and
-  // every saturated end of an inversion at a pressure asks for one, and a
-  // plant has few pressures.
-  static constinit Recent<Bits, double, 4> kept;
-  return kept.get(Bits(P), [P] {
+  return water_boiling_points.get(Bits(P), [P] {
     // Steps of 10 K toward the root, halved at each change of sign.
     constexpr int kSteps = 10000;
     const double L = std::log10(P);

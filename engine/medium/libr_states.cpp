@@ -170,7 +170,7 @@ struct EndStep {
   Division division = Division::None;
   double q = 0.0, xliq = 0.0, xvap = 0.0, property = 0.0;
 };
-Recent<EndKey, EndStep, 16> recent_end_steps;
+KeptAnswers<EndKey, EndStep, 0, void, 16> recent_end_steps;
 
 // The two-phase branch: Brent_Root on the (P, T) state for the slot
 // `sought` (2 T, 3 P); the state of its last evaluation is the result, and
@@ -275,7 +275,7 @@ SaturatedEnds saturated_ends(double P, double x) {
 // The ends for the last 16 pressures and compositions: the inversions of a
 // plant (and every point of a Q-T profile) ask at a few of them, the
 // absorption chiller at 34.
-Recent<std::pair<Bits, Bits>, SaturatedEnds, 16> recent_saturated_ends;
+KeptAnswers<std::pair<Bits, Bits>, SaturatedEnds, 0, void, 16> recent_saturated_ends;
 
 // P and one of v, h, s, u given.
 void p_inverse(const Property& y, const double& x, Slots out, double& xliq, double& xvap, LBText& status) {

@@ -12,6 +12,7 @@
 #include "platform/runtime/text.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/base/recent.h"
 
 namespace vorcalc {
 
@@ -88,14 +89,13 @@ com::String text_in(std::string_view text) { return com::String(trimmed(text)); 
 
 // The given-value pair as the server takes it, kept from the last property
 // call: the engine asks pair after pair of the same few.
+KeptAnswers<std::string, com::String, 0, void, 1> kept_spec;
+
 com::Bstr spec_in(std::string_view spec) {
-  static std::string last;
-  static com::String text;
-  const std::string_view now = trimmed(spec);
-  if (text.get() == nullptr || now != last) {
-    last = now;
-    text = text_in(now);
-  }
+  const std::string now(trimmed(spec));
+  if (const com::String* kept = kept_spec.find(now)) return kept->get();
+  com::String& text = kept_spec.entry(now);
+  text = text_in(now);
   return text.get();
 }
 

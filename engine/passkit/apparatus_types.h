@@ -211,6 +211,18 @@ struct ApparatusTypeRow {
   GeometryData geometry = GeometryData::None;
   // Every apparatus of the type is to be named in a &PROFUN record.
   bool needs_production_function = false;
+  // It adds no power or heat that a &PROFUN record could ask of it: a
+  // record that names only such apparatus gets error 1.53.
+  bool production_idle = false;
+  // The item a user routine (APSUB) is handed beside the pipes, and may
+  // change: the turbine's ETHAI, the pump's DELP; 0 for none (exchangers
+  // are handed their off-design data instead).
+  std::int8_t user_item = 0;
+  // A junction whose energy balance should close: the end of a run warns
+  // with this text where it does not, net of DELE where the model takes
+  // one (the node with energy).
+  std::string_view unbalanced_warning{};
+  bool balance_net_of_dele = false;
   MediumChange medium = MediumChange::None;  // what it does to its streams' medium
   // The fuel cell has two models, chosen by the run's model switch (NEWFCM);
   // each brings its own row.

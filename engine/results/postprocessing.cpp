@@ -127,25 +127,12 @@ void FEASCHK(Pipes pipes, std::span<const std::int32_t> APNUM, std::span<const s
 
   const std::int32_t NAPP = pipes.apparatus_count();
   for (std::int32_t i = 1; i <= NAPP; ++i) {
-    const double ei = at(e, i);
-    std::string_view what;
-    switch (at(APTYPE, i) / 10) {
-      case 9:
-        if (std::fabs(ei) >= 0.5) what = " balance for node (EEQCOD=2)";
-        break;
-      case 11: {
-        const double dele = at(APDAT, NAPP, i, kDELE);
-        if (std::fabs(ei - (ISDEF(dele) ? dele : 0.0)) >= 0.5) what = " balance for node (EEQCOD=1)";
-        break;
-      }
-      case 14:
-        if (std::fabs(ei) >= 0.5) what = " balance for valve ";
-        break;
-      default:
-        break;
-    }
-    if (what.empty()) continue;
-    write_fmt(kUnitMessages, "(2A,I4)", " Warning: non-zero energy", what, at(APNUM, i));
+    const ApparatusTypeRow* row = apparatus_type(at(APTYPE, i) / 10);
+    if (row == nullptr || row->unbalanced_warning.empty()) continue;
+    const double dele = at(APDAT, NAPP, i, kDELE);
+    const double own = row->balance_net_of_dele && ISDEF(dele) ? dele : 0.0;
+    if (std::fabs(at(e, i) - own) < 0.5) continue;
+    write_fmt(kUnitMessages, "(2A,I4)", " Warning: non-zero energy", row->unbalanced_warning, at(APNUM, i));
   }
 }
 

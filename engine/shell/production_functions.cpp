@@ -132,11 +132,8 @@ class ProductionFunctions {
                 no);
       CNTERR();
     }
-    switch (type) {
-      case 5: case 6: case 7: case 9: case 11: ++idle; break;
-      case 12: case 16: case 19: --hexe_; break;
-      default: break;
-    }
+    if (trait_of(type, &ApparatusTypeRow::production_idle)) ++idle;
+    if (trait_of(type, &ApparatusTypeRow::needs_production_function)) --hexe_;
     const double w = efficiency_factor(p, type);
     const std::int32_t own = apeneq_[static_cast<std::size_t>(p - 1)];
     if (column == 0 || own == 0) return;

@@ -124,5 +124,34 @@ TEST_F(ProductionFunctions, ListErrorsAreCountedAndTheEquationsStillBuilt) {
                           "                 &PROFUN !"));
 }
 
+// A record must name at least one apparatus that adds power or heat: the
+// pump (in the plant above) does, a node, a node with energy or a
+// deaerator in its place does not.
+TEST_F(ProductionFunctions, ARecordOfOnlyIdleApparatusIsRefused) {
+  const struct Case {
+    const char* type;
+    bool refused;
+  } cases[] = {{"TYPE=8, ETHAM=0.95", false}, {"TYPE=9", true}, {"TYPE=11", true}, {"TYPE=7", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::string plant = kPlant;
+    const std::string pump = "TYPE=8, ETHAM=0.95";
+    plant.replace(plant.find(pump), pump.size(), c.type);
+    CycleControl& cc = CYCCOM;
+    cc.NAPP = 7;
+    cc.NLIN = 6;
+    cc.NCYCLE = 2;
+    cc.NTURB = 1;
+    cc.NPRODF = 2;
+    RSTCNT();
+    run(plant + " &PROFUN POWER=1.0, IPAPP=3 &END\r\n &PROFUN POWER=0.0, IPAPP=5 &END\r\n", true);
+    RDPROF(1);
+    corvane::runtime::units().close_all();
+    const auto out = messages();
+    EXPECT_EQ(std::find(out.begin(), out.end(), " 1.53 ERROR ---> NAMELIST &PROFUN") != out.end(), c.refused);
+    EXPECT_EQ(NERRS(), c.refused ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace vorcalc

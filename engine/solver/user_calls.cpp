@@ -146,12 +146,11 @@ void call_for_apparatus(Pipes pipes, ApparatusTable apps, const GeometryTables& 
       geometry[static_cast<std::size_t>(k - 1)] = at(g.GEOREA, counts.NUMGEO, row, k);
   std::array<double, 3> extra{};
   const std::int32_t hx = v - counts.NTURB;
+  const std::int32_t user_item = trait_of(type, &ApparatusTypeRow::user_item);
   if (two_sided(type) && hx >= 1)
     for (std::int32_t k = 1; k <= 3; ++k) extra[static_cast<std::size_t>(k - 1)] = apps.off_design(hx, k);
-  else if (type == 3)
-    extra[0] = items[6];
-  else if (type == 8)
-    extra[0] = items[2];
+  else if (user_item > 0)
+    extra[0] = items[static_cast<std::size_t>(user_item - 1)];
   copies.transfer(pipes, false);
 
   const std::span<char> names = w.chars(cAPNAMS);
@@ -186,10 +185,8 @@ void call_for_apparatus(Pipes pipes, ApparatusTable apps, const GeometryTables& 
   for (std::int32_t k = 1; k <= 50; ++k) item(apps, v, k) = items[static_cast<std::size_t>(k - 1)];
   if (two_sided(type) && hx >= 1)
     for (std::int32_t k = 1; k <= 3; ++k) apps.off_design(hx, k) = extra[static_cast<std::size_t>(k - 1)];
-  else if (type == 3)
-    item(apps, v, 7) = extra[0];
-  else if (type == 8)
-    item(apps, v, 3) = extra[0];
+  else if (user_item > 0)
+    item(apps, v, user_item) = extra[0];
 }
 
 void call_for_pipe(Pipes pipes, std::int32_t ITER, std::int32_t number) {

@@ -118,7 +118,11 @@ struct Found {
 // flash bisects in temperature at one pressure, and the bubble and dew
 // points of one stream are asked for at every pass and by every function
 // of the state; the answers are the very bits the iteration gave.
-using Kept = Recent<std::array<Bits, 2>, Found, 64>;
+using Kept = KeptAnswers<std::array<Bits, 2>, Found, 0, void, 64>;
+// The bubble points (TWGPWL), the dew points (TWLPWG) and the flashes
+// (WLWGPT): the equations are constant, so their answers hold for the
+// whole program.
+constinit Kept bubble_points, dew_points, flashes;
 
 // The iteration's answer for the given pair (x, y), from `kept` when it
 // is there. An answer whose iteration wrote a message is computed again at
@@ -233,8 +237,7 @@ void TWGPWL(const double& p, const double& wL, double& T, double& wG, int& n) {
     TSATI(p, component(s.yL), T, n);
     return;
   }
-  static Kept kept;
-  const Found f = remembered(kept, p, wL, s.pr > 0.0, [&] {
+  const Found f = remembered(bubble_points, p, wL, s.pr > 0.0, [&] {
     EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubbleTemperature);
     EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartVapourOfLiquid);
     const double ammonia_limit = nh3h2o_ammonia_limit(s.pr);
@@ -290,8 +293,7 @@ void TWLPWG(const double& p, const double& wG, double& T, double& wL, int& n) {
     TSATI(p, component(s.yG), T, n);
     return;
   }
-  static Kept kept;
-  const Found f = remembered(kept, p, wG, s.pr > 0.0, [&] {
+  const Found f = remembered(dew_points, p, wG, s.pr > 0.0, [&] {
     EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartLiquidOfVapour);
     EQSTRT(s.Tr, s.pr, s.yL, s.yG, kStartBubbleTemperature);
     double dTr = 0.0, dyL = 0.0;
@@ -314,8 +316,7 @@ void TWLPWG(const double& p, const double& wG, double& T, double& wL, int& n) {
 void WLWGPT(const double& T, const double& p, double& wL, double& wG, int& n) {
   nh3h2o::report_pressure_range("(' WLWGPT: P = ',F8.3,' bar, OUTSIDE VALIDITY RANGE')", p);
   const double Tr = T / 100.0, pr = p / 10.0;
-  static Kept kept;
-  const Found f = remembered(kept, T, p, Tr > 0.0 && pr > 0.0, [&] { return phases_at(Tr, pr); });
+  const Found f = remembered(flashes, T, p, Tr > 0.0 && pr > 0.0, [&] { return phases_at(Tr, pr); });
   wL = f.first;
   wG = f.second;
   n = f.n;

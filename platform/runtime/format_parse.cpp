@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/runtime/format_program.h"
+#include "platform/runtime/kept_answers.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/text.h"
 
@@ -257,29 +258,34 @@ const Draft& parsed(std::string_view format) {
   return room;
 }
 
+// The formats parsed so far, kept in one room.
+thread_local std::optional<Kept> kept;
+
+// Most formats are texts of the program itself: the same characters at the
+// same address, statement after statement. A table by address answers them
+// by comparing the text with the kept one, without trimming and hashing it;
+// a buffer that now holds another format misses and goes to the room. A
+// format that needs trimming (a padded buffer's) always goes to the room.
+struct FormatAt {
+  const char* data = nullptr;
+  std::string_view text;
+  bool operator==(const FormatAt& o) const { return data == o.data && text == o.text; }
+};
+// The set by a multiplicative hash of the address: short texts lie a few
+// bytes apart ("(A8)" beside "(F6.4)"), and a set by the address's low bits
+// would give them one place to take from each other in turn.
+struct AddressHash {
+  std::size_t operator()(const FormatAt& f) const {
+    return reinterpret_cast<std::uintptr_t>(f.data) * 0x9E3779B97F4A7C15ull;
+  }
+};
+thread_local KeptAnswers<FormatAt, const FormatProgram*, 7, AddressHash, 1> by_address;
+
 }  // namespace
 
 const FormatProgram& format_program(std::string_view format) {
-  thread_local std::optional<Kept> kept;
-  // Most formats are texts of the program itself: the same characters at
-  // the same address, statement after statement. A small table by address
-  // answers them by comparing the text with the kept one, without trimming
-  // and hashing it; a buffer that now holds another format misses and goes
-  // to the cache. A format that needs trimming (a padded buffer's) always
-  // goes to the cache.
-  struct Recent {
-    const char* data = nullptr;
-    std::string_view text;
-    const FormatProgram* program = nullptr;
-  };
-  // The slot by a multiplicative hash of the address: short texts lie a
-  // few bytes apart ("(A8)" beside "(F6.4)"), and a slot by the address's
-  // low bits would give them one slot to take from each other in turn.
-  constexpr int kSlotBits = 7;
-  thread_local std::array<Recent, std::size_t{1} << kSlotBits> recent;
-  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(format.data());
-  Recent& slot = recent[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
-  if (slot.data == format.data() && slot.program != nullptr && slot.text == format) return *slot.program;
+  const FormatAt at{format.data(), format};
+  if (const FormatProgram* const* program = by_address.find(at)) return **program;
   if (!kept) kept.emplace();
   const std::string_view key = trimmed(format);
   const auto found = kept->programs.find(key);
@@ -287,12 +293,14 @@ const FormatProgram& format_program(std::string_view format) {
   if (entry == nullptr) {
     const Draft& draft = parsed(key);
     if (kept->programs.size() >= kCacheLimit) {
-      recent.fill({});
+      by_address.forget();
       kept.emplace();
     }
     entry = &kept->keep(key, draft);
   }
-  if (key.size() == format.size()) slot = {format.data(), entry->first, &entry->second};
+  // The kept text is the room's copy: the caller's buffer may hold another
+  // format at the next call.
+  if (key.size() == format.size()) by_address.keep({format.data(), entry->first}, &entry->second);
   return entry->second;
 }
 

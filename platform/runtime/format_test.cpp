@@ -146,6 +146,12 @@ TEST(Format, ABufferRewrittenWithAnotherFormatWritesByTheNewOne) {
   EXPECT_EQ(format_records(built.view(), 5), std::vector<std::string>{"  5"});
   built = Text<12>("(1X,I4)");
   EXPECT_EQ(format_records(built.view(), 5), std::vector<std::string>{"    5"});
+  // A text without padding is found by its address, and then by the text
+  // it had when it was kept.
+  std::string exact = "(1X,I4)";
+  EXPECT_EQ(format_records(exact, 5), std::vector<std::string>{"    5"});
+  exact[5] = '2';
+  EXPECT_EQ(format_records(exact, 5), std::vector<std::string>{"  5"});
 }
 
 // The cache starts over after 1024 distinct texts, giving back the room its

@@ -711,6 +711,24 @@ constexpr const TypeExport* type_export(int type) {
   return part.type == type ? &part : nullptr;
 }
 
+// Whether `type`'s record carries the field `code`.
+constexpr bool carries(int type, int code) {
+  const TypeExport* part = type_export(type);
+  if (part == nullptr) return false;
+  for (const Field& f : part->fields)
+    if (f.code == code) return true;
+  return false;
+}
+
+// The field of the power `type` moves: a turbine's, given through its shaft,
+// a driven machine's, taken through it, or a fuel cell's, made in its
+// cells; 0 for a type that moves none.
+constexpr int power_code(int type) {
+  for (const int code : {code::kTurbinePower, code::kMachinePower, code::kCellPower})
+    if (carries(type, code)) return code;
+  return 0;
+}
+
 }  // namespace corvane::formats::exportfile::apparatus
 
 namespace corvane::formats::catalogue {

@@ -9,6 +9,7 @@
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace corvane::tables {
 
@@ -19,6 +20,11 @@ using nerida::TApparatusResult;
 using nerida::TCalculationResults;
 namespace code = nerida::code;
 namespace lookup = nerida::lookup;
+using formats::exportfile::apparatus::carries;
+using formats::exportfile::apparatus::power_code;
+
+// A boiler or reheater: it burns a fuel whose exergy its record carries.
+bool Fired(int type) { return carries(type, code::kFuelExergyFlow); }
 
 struct THead {
   const char* Title;
@@ -158,9 +164,9 @@ void AbsorbedRows(TEfficiencyRows& rows, const TAResultCombination& system) {
   for (const int number : Numbers(system, code::kSupplier)) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
-    const bool boiler = a->ApparatusType() == formats::kBoiler || a->ApparatusType() == formats::kReheater;
-    const double heat = boiler ? -Given(a, 408).value_or(0) : FuelHeat(rows.Results, number);
-    const std::optional<double> exergy = boiler ? Given(a, 427) : Given(a, 321);
+    const bool boiler = Fired(a->ApparatusType());
+    const double heat = boiler ? -Given(a, code::kHeatSupplied).value_or(0) : FuelHeat(rows.Results, number);
+    const std::optional<double> exergy = boiler ? Given(a, code::kFuelExergyFlow) : Given(a, code::kExergyLoss);
     rows.Amount(*a, heat, exergy ? std::optional(boiler ? *exergy : -*exergy) : std::nullopt);
     any = true;
   }
@@ -197,19 +203,19 @@ void GrossPowerRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     std::vector<const TApparatusResult*> driven, turbines;
     for (const int number : Numbers(*train, code::kMember)) {
       if (const TApparatusResult* a = ApparatusOf(rows.Results, number))
-        (a->ApparatusType() == formats::kTurbine ? turbines : driven).push_back(a);
+        (power_code(a->ApparatusType()) == code::kTurbinePower ? turbines : driven).push_back(a);
     }
     driven.insert(driven.end(), turbines.begin(), turbines.end());
     for (const TApparatusResult* a : driven) {
-      const double power = Given(a, a->ApparatusType() == formats::kTurbine ? 471 : 407).value_or(0);
+      const double power = Given(a, power_code(a->ApparatusType())).value_or(0);
       rows.Amount(*a, power, power);
       any = true;
     }
   }
   for (std::size_t i = 0; i < rows.Results.Count(); ++i) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&rows.Results.At(i));
-    if (!a || a->ApparatusType() != formats::kFuelCell) continue;
-    const double power = Given(a, 450).value_or(0);
+    if (!a || power_code(a->ApparatusType()) != code::kCellPower) continue;
+    const double power = Given(a, code::kCellPower).value_or(0);
     rows.Amount(*a, power, power);
     any = true;
   }
@@ -224,7 +230,7 @@ void ConsumptionRows(TEfficiencyRows& rows, const TAResultCombination& system) {
   for (const int number : Numbers(system, code::kAuxiliaryDrive)) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
-    const double power = -Given(a, 407).value_or(0);
+    const double power = -Given(a, code::kMachinePower).value_or(0);
     rows.Amount(*a, power, power);
     any = true;
   }
@@ -246,7 +252,7 @@ void HeatRows(TEfficiencyRows& rows, const TAResultCombination& system) {
   for (const int number : Numbers(system, code::kHeatConsumer)) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
-    rows.Amount(*a, Given(a, 322).value_or(0), Given(a, 321));
+    rows.Amount(*a, Given(a, code::kEnergyBalance).value_or(0), Given(a, code::kExergyLoss));
     any = true;
   }
   if (any) rows.Total(Given(&system, code::kHeatDelivered).value_or(0), Given(&system, code::kHeatExergy));
@@ -360,11 +366,11 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&results.At(i));
     if (!a || !a->ShownToUser()) continue;
     const int type = a->ApparatusType();
-    const bool boiler = type == formats::kBoiler || type == formats::kReheater;
+    const bool boiler = Fired(type);
     const bool oneSided = type == formats::kSinkSource && Side2Pipes(results, *a) == 1;
     if (boiler || oneSided) environment.push_back(a);
     // A boiler whose fuel exergy is known takes it in from its fuel.
-    if ((!boiler || Given(a, 426)) && !oneSided) inside.push_back(a);
+    if ((!boiler || Given(a, code::kFuelSpecificExergy)) && !oneSided) inside.push_back(a);
   }
   std::vector<const TAResultCombination*> pipes;
   for (int i = 0; i < results.PipeCount(); ++i) {
@@ -373,14 +379,13 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   }
 
   const auto transmitted = [&](const TApparatusResult& a) {
-    TTransmitted t{Given(&a, 321).value_or(0), 0};
-    switch (a.ApparatusType()) {
-      case formats::kBoiler: case formats::kReheater: t.Total += Given(&a, 427).value_or(0); break;
-      case formats::kTurbine: t.Useful = Given(&a, 471).value_or(0); break;
-      case formats::kPump: case formats::kCompressor: t.Useful = Given(&a, 407).value_or(0); break;
-      case formats::kFuelCell: t.Useful = Given(&a, 450).value_or(0); break;
-      default: if (Lists(consumers, NumberOf(a))) t.Useful = t.Total;
-    }
+    TTransmitted t{Given(&a, code::kExergyLoss).value_or(0), 0};
+    if (Fired(a.ApparatusType()))
+      t.Total += Given(&a, code::kFuelExergyFlow).value_or(0);
+    else if (const int power = power_code(a.ApparatusType()))
+      t.Useful = Given(&a, power).value_or(0);
+    else if (Lists(consumers, NumberOf(a)))
+      t.Useful = t.Total;
     return t;
   };
   // A stream that enters the plant brings its exergy in, as a fuel does.
@@ -393,9 +398,9 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     return false;
   };
   const auto toEnvironment = [&](const TApparatusResult& a) {
-    const double exergy = Given(&a, 321).value_or(0);
+    const double exergy = Given(&a, code::kExergyLoss).value_or(0);
     if (a.ApparatusType() != formats::kSinkSource) {
-      const double fuel = Given(&a, 426) ? -Given(&a, 427).value_or(0) : exergy;
+      const double fuel = Given(&a, code::kFuelSpecificExergy) ? -Given(&a, code::kFuelExergyFlow).value_or(0) : exergy;
       return TTransmitted{fuel, fuel};
     }
     const bool useful = Lists(consumers, NumberOf(a)) || Lists(suppliers, NumberOf(a)) || enters(a);
@@ -415,7 +420,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     reference = 0;
     const auto loss = [](TTransmitted t) { return t.Total - t.Useful; };
     for (const TApparatusResult* a : inside) reference += loss(transmitted(*a));
-    for (const auto* pipe : pipes) reference += Given(pipe, 321).value_or(0);
+    for (const auto* pipe : pipes) reference += Given(pipe, code::kExergyLoss).value_or(0);
     for (const TApparatusResult* a : environment) reference += loss(toEnvironment(*a));
     share = "Share of the exergy losses";
   }
@@ -427,7 +432,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
              {Fixed(GivenPercent(a, 404), 2), Fixed(GivenPercent(a, 405), 2)});
   }
   for (const TAResultCombination* pipe : pipes) {
-    const double loss = Given(pipe, 321).value_or(0);
+    const double loss = Given(pipe, code::kExergyLoss).value_or(0);
     rows.Row(QString::number(NumberOf(*pipe)), QStringLiteral("PIPE"), QString(), {loss, 0, false});
   }
   if (!environment.empty()) {

@@ -1,13 +1,14 @@
-#include "engine/base/recent.h"
+#include "platform/runtime/kept_answers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-namespace vorcalc {
+namespace corvane::runtime {
 namespace {
 
 struct BitsHash {
@@ -43,18 +44,10 @@ void keeps_the_last_distinct_questions_by_their_bits() {
   }
 }
 
-TEST(Recent, KeepsTheLastDistinctQuestionsByTheirBits) {
-  keeps_the_last_distinct_questions_by_their_bits<Recent<Bits, double, 2>>();
-}
-
-// Every key hashed into one set of two: the third distinct key takes the
+// One set of two, searched key by key: the third distinct key takes the
 // older one's place.
-struct OneSet {
-  std::size_t operator()(const Bits&) const { return 0; }
-};
-
 TEST(KeptAnswers, KeepTwoDistinctQuestionsASetByTheirBits) {
-  keeps_the_last_distinct_questions_by_their_bits<KeptAnswers<Bits, double, 0, OneSet>>();
+  keeps_the_last_distinct_questions_by_their_bits<KeptAnswers<Bits, double, 0>>();
   KeptAnswers<Bits, double, 4, BitsHash> kept;
   for (int k = 0; k < 40; ++k) kept.keep(Bits(k), 3.0 * k);
   int found = 0;
@@ -73,7 +66,7 @@ TEST(KeptAnswers, KeepTwoDistinctQuestionsASetByTheirBits) {
 // is forgotten, with nothing kept between: an entry left in its place
 // after a forgetting is no answer, though a new one fills the set again.
 TEST(KeptAnswers, AForgottenStoreAnswersNothingItKeptBefore) {
-  KeptAnswers<Bits, double, 0, OneSet> kept;
+  KeptAnswers<Bits, double, 0> kept;
   int computed = 0;
   const auto ask = [&](double key) {
     return kept.get(Bits(key), [&] {
@@ -96,15 +89,16 @@ TEST(KeptAnswers, AForgottenStoreAnswersNothingItKeptBefore) {
   }
 }
 
-// The store against a plain model of sets of two (the newer first), for
+// The store against a plain model of sets (the newer first), for
 // questions asked in no order, many more than it holds, over runs parted
 // by forgetting: every question is found exactly while the model holds it,
 // with its own answer, though the entries are given out anew all along.
-TEST(KeptAnswers, HoldWhatSetsOfTwoHoldWithTheirOwnAnswers) {
-  constexpr int kSetBits = 3;
-  KeptAnswers<Bits, double, kSetBits, BitsHash> kept;
-  std::vector<std::vector<double>> model(std::size_t{1} << kSetBits);
-  const auto set_of = [](double key) { return BitsHash{}(Bits(key)) >> (64 - kSetBits); };
+// Many sets of two, and one set of many searched key by key.
+template <int SetBits, std::size_t Ways>
+void holds_what_its_sets_hold() {
+  KeptAnswers<Bits, double, SetBits, BitsHash, Ways> kept;
+  std::vector<std::vector<double>> model(std::size_t{1} << SetBits);
+  const auto set_of = [](double key) { return SetBits == 0 ? 0 : BitsHash{}(Bits(key)) >> (64 - SetBits); };
   std::uint32_t state = 12345;
   for (int run = 0; run < 3; ++run) {
     for (int asked = 0; asked < 300; ++asked) {
@@ -117,7 +111,7 @@ TEST(KeptAnswers, HoldWhatSetsOfTwoHoldWithTheirOwnAnswers) {
       EXPECT_EQ(computed, !held) << run << ' ' << asked;
       if (!held) {
         set.insert(set.begin(), key);
-        if (set.size() > 2) set.pop_back();
+        if (set.size() > Ways) set.pop_back();
       }
       for (double k = 0.0; k < 64.0; ++k) {
         const std::vector<double>& m = model[set_of(k)];
@@ -133,5 +127,23 @@ TEST(KeptAnswers, HoldWhatSetsOfTwoHoldWithTheirOwnAnswers) {
   }
 }
 
+TEST(KeptAnswers, HoldWhatTheirSetsHoldWithTheirOwnAnswers) {
+  holds_what_its_sets_hold<3, 2>();
+  holds_what_its_sets_hold<0, 16>();
+}
+
+// An entry taken for completing in place holds what was written into it
+// while its key is kept, and a new key starts from a fresh value.
+TEST(KeptAnswers, AnEntryIsCompletedInPlace) {
+  KeptAnswers<Bits, std::array<double, 2>, 0, void, 2> kept;
+  kept.entry(Bits(1.0))[0] = 10.0;
+  kept.entry(Bits(1.0))[1] = 11.0;
+  kept.entry(Bits(2.0))[0] = 20.0;
+  EXPECT_EQ(*kept.find(Bits(1.0)), (std::array<double, 2>{10.0, 11.0}));
+  EXPECT_EQ(kept.entry(Bits(3.0)), (std::array<double, 2>{}));  // takes 1.0's place
+  EXPECT_EQ(kept.find(Bits(1.0)), nullptr);
+  EXPECT_EQ(*kept.find(Bits(2.0)), (std::array<double, 2>{20.0, 0.0}));
+}
+
 }  // namespace
-}  // namespace vorcalc
+}  // namespace corvane::runtime
