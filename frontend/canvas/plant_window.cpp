@@ -24,13 +24,13 @@ const gui::TResponseTable TPlantWindow::ResponseTable{
     {gui::OnCommand(CanvasCmd::InitResults, &TPlantWindow::CmInitResults),
      gui::OnEnable(CanvasCmd::InitResults, &TPlantWindow::CeResultsShown),
      gui::OnCommand(CanvasCmd::SwitchResults, &TPlantWindow::CmSwitchResults),
-     gui::OnEnable(CanvasCmd::SwitchResults, &TPlantWindow::CeAlways),
+     gui::OnEnable(CanvasCmd::SwitchResults, &TPlantWindow::CeSwitchResults),
      gui::OnCommand(CanvasCmd::SwitchLegend, &TPlantWindow::CmSwitchLegend),
-     gui::OnEnable(CanvasCmd::SwitchLegend, &TPlantWindow::CeResultsShown),
+     gui::OnEnable(CanvasCmd::SwitchLegend, &TPlantWindow::CeSwitchLegend),
      gui::OnCommand(CanvasCmd::SwitchNumbers, &TPlantWindow::CmSwitchNumbers),
-     gui::OnEnable(CanvasCmd::SwitchNumbers, &TPlantWindow::CeAlways),
+     gui::OnEnable(CanvasCmd::SwitchNumbers, &TPlantWindow::CeSwitchNumbers),
      gui::OnCommand(CanvasCmd::SwitchConnectionPoints, &TPlantWindow::CmSwitchConnectionPoints),
-     gui::OnEnable(CanvasCmd::SwitchConnectionPoints, &TPlantWindow::CeAlways),
+     gui::OnEnable(CanvasCmd::SwitchConnectionPoints, &TPlantWindow::CeSwitchConnectionPoints),
      gui::OnCommand(CanvasCmd::SwitchBareLook, &TPlantWindow::CmSwitchBareLook),
      gui::OnEnable(CanvasCmd::SwitchBareLook, &TPlantWindow::CeAlways)}};
 
@@ -67,24 +67,6 @@ QString TPlantWindow::PrintedNote() const {
 void TPlantWindow::MarkModified() {
   draw::TDrawContext3::MarkModified();
   if (Plant) Plant->PlantChanged(1);
-}
-
-void TPlantWindow::UpdateMenu() {
-  draw::TDrawContext3::UpdateMenu();
-  gui::TDecoratedMDIFrame* frame = MainFrame();
-  if (!frame) return;
-  frame->ModifyMenuItem(CanvasCmd::SwitchResults,
-                        Display.ResultsShown ? QStringLiteral("Hide &Results") : QStringLiteral("Show &Results"));
-  if (Display.ResultsShown) {
-    const bool legend = Plant && Plant->PipeLegend() && Plant->PipeLegend()->IsVisible();
-    frame->ModifyMenuItem(CanvasCmd::SwitchLegend, legend ? QStringLiteral("Hide &Legend") : QStringLiteral("Show &Legend"));
-  }
-  frame->ModifyMenuItem(CanvasCmd::SwitchNumbers,
-                        Display.NumbersShown ? QStringLiteral("Hide N&umbers") : QStringLiteral("Show N&umbers"));
-  frame->ModifyMenuItem(CanvasCmd::SwitchConnectionPoints, Display.ConnectionPointsShown
-                                                               ? QStringLiteral("Hide &Connection Points")
-                                                               : QStringLiteral("Show &Connection Points"));
-  frame->DrawMenuBar();
 }
 
 void TPlantWindow::CmSwitchResults() {
@@ -154,6 +136,31 @@ void TPlantWindow::CmSwitchBareLook() {
 }
 
 void TPlantWindow::CeResultsShown(gui::TCommandEnabler& enabler) { enabler.Enable(Display.ResultsShown); }
+
+void TPlantWindow::CeSwitchResults(gui::TCommandEnabler& enabler) {
+  enabler.Enable(true);
+  enabler.SetText(Display.ResultsShown ? QStringLiteral("Hide &Results") : QStringLiteral("Show &Results"));
+}
+
+// While the results are hidden the item keeps the word it had: showing
+// them again brings the legend back only if the user had not hidden it.
+void TPlantWindow::CeSwitchLegend(gui::TCommandEnabler& enabler) {
+  enabler.Enable(Display.ResultsShown);
+  if (!Display.ResultsShown) return;
+  const bool legend = Plant && Plant->PipeLegend() && Plant->PipeLegend()->IsVisible();
+  enabler.SetText(legend ? QStringLiteral("Hide &Legend") : QStringLiteral("Show &Legend"));
+}
+
+void TPlantWindow::CeSwitchNumbers(gui::TCommandEnabler& enabler) {
+  enabler.Enable(true);
+  enabler.SetText(Display.NumbersShown ? QStringLiteral("Hide N&umbers") : QStringLiteral("Show N&umbers"));
+}
+
+void TPlantWindow::CeSwitchConnectionPoints(gui::TCommandEnabler& enabler) {
+  enabler.Enable(true);
+  enabler.SetText(Display.ConnectionPointsShown ? QStringLiteral("Hide &Connection Points")
+                                                : QStringLiteral("Show &Connection Points"));
+}
 
 void TPlantWindow::CeAlways(gui::TCommandEnabler& enabler) { enabler.Enable(true); }
 

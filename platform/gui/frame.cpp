@@ -490,7 +490,12 @@ void TDecoratedMDIFrame::ListWindows(QMenu& menu) {
 }
 
 void TDecoratedMDIFrame::DrawMenuBar() {
-  if (QMenuBar* bar = Bar()) bar->update();
+  QMenuBar* bar = Bar();
+  if (!bar) return;
+  for (QAction* popup : bar->actions()) {
+    if (QMenu* menu = popup->menu()) EnableMenuItems(*menu);
+  }
+  bar->update();
 }
 
 TWindow* TDecoratedMDIFrame::DefaultCommandTarget() {

@@ -127,6 +127,9 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   // Asks every item of a menu its enabler; done before the menu opens.
   // The Window menu (the one with Cascade) then lists the open windows.
   void EnableMenuItems(QMenu& menu);
+  // Every item of the bar enabled and labelled as its enabler says for the
+  // active window now, and the bar redrawn: the state a window or a dialog
+  // just changed shows before any menu is opened.
   void DrawMenuBar();
 
   void SetupWindow() override;
