@@ -31,6 +31,8 @@ class TPlantWindow : public draw::TDrawContext3 {
   // On a document of the plant; a new window starts selecting.
   TPlantWindow(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info);
 
+  // The window's switches labelled in the menu by its own state.
+  void UpdateMenu() override;
   document::TCanvasStatus& DisplayStatus() { return Display; }
   // Results that no longer belong to the plant's data are drawn grey, under
   // a line that says so at the window's top; a printed page carries the
@@ -57,11 +59,9 @@ class TPlantWindow : public draw::TDrawContext3 {
   void CmSwitchConnectionPoints();
   void CmSwitchBareLook();
   void CeResultsShown(gui::TCommandEnabler& enabler);
-  // Each switch named by what it will do now.
-  void CeSwitchResults(gui::TCommandEnabler& enabler);
-  void CeSwitchLegend(gui::TCommandEnabler& enabler);
-  void CeSwitchNumbers(gui::TCommandEnabler& enabler);
-  void CeSwitchConnectionPoints(gui::TCommandEnabler& enabler);
+  // Each switch enabled and named by what it will do now.
+  void CeSwitch(gui::TCommandEnabler& enabler);
+  QString SwitchText(int command) const;
 };
 
 }  // namespace corvane::canvas

@@ -442,6 +442,10 @@ bool TDecoratedMDIFrame::ModifyMenuItem(int id, const QString& text) {
 
 void TDecoratedMDIFrame::EnableMenuItems(QMenu& menu) {
   if (FindIn(menu.actions(), MdiCommand::Cascade)) ListWindows(menu);
+  AskEnablers(menu);
+}
+
+void TDecoratedMDIFrame::AskEnablers(QMenu& menu) {
   TApplication* app = TApplication::Current();
   if (!app) return;
   for (QAction* action : menu.actions()) {
@@ -492,10 +496,15 @@ void TDecoratedMDIFrame::ListWindows(QMenu& menu) {
 void TDecoratedMDIFrame::DrawMenuBar() {
   QMenuBar* bar = Bar();
   if (!bar) return;
-  for (QAction* popup : bar->actions()) {
-    if (QMenu* menu = popup->menu()) EnableMenuItems(*menu);
-  }
   bar->update();
+  if (MenuRefreshPosted) return;
+  MenuRefreshPosted = true;
+  QTimer::singleShot(0, bar, [this, bar] {
+    MenuRefreshPosted = false;
+    for (QAction* popup : bar->actions()) {
+      if (QMenu* menu = popup->menu()) AskEnablers(*menu);
+    }
+  });
 }
 
 TWindow* TDecoratedMDIFrame::DefaultCommandTarget() {

@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScreen>
+#include <QRegion>
 #include <QStatusBar>
 
 #include <functional>
@@ -30,6 +30,7 @@
 #include "frontend/generaldata/production_functions_dialog.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
+#include "platform/gui/painter_dc.h"
 #include "platform/gui/testing/user_input.h"
 #include "platform/outside/draw/draw_context.h"
 #include "platform/outside/nerida/calculation_results.h"
@@ -108,13 +109,15 @@ class ChangePath : public MenuScenario {
   }
 
   // A water pipe started with its tool at the pump's outlet (a first press
-  // on the pump selects it, the second starts there), with a corner.
+  // on the pump selects it, the second starts there), with two corners.
   void StartAPipe() {
     TApparatus& pump = ApparatusNumbered(User->Plant(), 9);
+    User->ClickAt(FreeSpot());
     User->ChooseConnectionTool(pipe::ConnectionType::Water);
     User->ClickAt(pump.GetRefPoint());
     User->ClickAt(pump.GetRefPoint());
     User->ClickAt(FreeSpot());
+    User->ClickAt(FreeSpot() + draw::POINT{300, 0});
     ASSERT_NE(dynamic_cast<pipe::TPipe*>(User->Canvas().GetPendingObject()), nullptr);
   }
 
@@ -124,28 +127,30 @@ class ChangePath : public MenuScenario {
     QApplication::processEvents();
   }
 
-  // The scheme as the screen shows it (what its window last painted) and
-  // as a fresh paint of the whole window draws it.
-  QImage OnScreen() {
-    QWidget* scheme = User->Canvas().GetWidget();
-    QApplication::processEvents();
-    const QPoint at = scheme->mapTo(scheme->window(), QPoint(0, 0));
-    return scheme->screen()
-        ->grabWindow(scheme->window()->winId(), at.x(), at.y(), scheme->width(), scheme->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  QImage Repainted() {
-    return User->Canvas().GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
-  // The pixels the screen shows that a fresh paint does not.
+  // The scheme as the screen shows it (its window's picture, brought up to
+  // date where it was invalidated) and as a fresh paint of the whole
+  // window draws it; the pixels where they differ, outside the palettes
+  // and other widgets that stand on the window.
   int Traces() {
-    const QImage shown = OnScreen();
-    const QImage fresh = Repainted();
+    canvas::TCanvas& scheme = User->Canvas();
+    QWidget& widget = *scheme.GetWidget();
+    QApplication::processEvents();
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage fresh(widget.size(), QImage::Format_RGB32);
+    {
+      gui::TPainterDC dc(fresh);
+      const gui::TRect all = scheme.GetClientRect();
+      dc.PatBlt(all, gui::TPatOp::Whiteness);
+      scheme.Paint(dc, true, all);
+    }
     if (shown.size() != fresh.size()) return -1;
+    QRegion covered;
+    for (const QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible()) covered += child->geometry();
     int differ = 0;
     for (int y = 0; y < shown.height(); ++y)
-      for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != fresh.pixel(x, y);
+      for (int x = 0; x < shown.width(); ++x)
+        differ += shown.pixel(x, y) != fresh.pixel(x, y) && !covered.contains(QPoint(x, y));
     return differ;
   }
 };
@@ -319,19 +324,31 @@ TEST_F(ChangePath, MovingAbandoningAndDeletingLeaveNoTraces) {
   ASSERT_NO_FATAL_FAILURE(Run());
   ClickScheme();
   document::TEnergySystem& plant = User->Plant();
-  for (const int number : {12, 11}) User->ShowResults(ApparatusNumbered(plant, number));
+  for (const int number : {9, 8}) User->ShowResults(ApparatusNumbered(plant, number));
   ClickScheme();
   ASSERT_EQ(Traces(), 0) << "before any change";
+  // The comparison sees what was not painted: the numbers switched off
+  // behind the window's back.
+  document::TCanvasStatus& flags = User->Canvas().DisplayStatus();
+  flags.NumbersShown = false;
+  EXPECT_GT(Traces(), 100);
+  flags.NumbersShown = true;
+  ASSERT_EQ(Traces(), 0);
 
-  TApparatus& pump = ApparatusNumbered(plant, 12);
-  ASSERT_NO_THROW(User->Drag(pump, pump.GetRefPoint(), {0, 300}));
+  // The pump dragged the way a hand moves, not straight to its place.
+  TApparatus& pump = ApparatusNumbered(plant, 9);
+  const draw::POINT from = pump.GetRefPoint();
+  gui::testing::UserDrag(*User->Canvas().GetWidget(), Pixel(from),
+                         {Pixel(from + draw::POINT{200, -150}), Pixel(from + draw::POINT{300, 100}),
+                          Pixel(from + draw::POINT{0, 100})});
+  EXPECT_TRUE(pump.GetRefPoint() == (from + draw::POINT{0, 100}));
   EXPECT_EQ(Traces(), 0) << "after a move";
 
   ASSERT_NO_FATAL_FAILURE(StartAPipe());
   Key(Qt::Key_Escape);
   EXPECT_EQ(Traces(), 0) << "after a pipe given up";
 
-  User->SelectObjects({&ApparatusNumbered(plant, 11)});
+  User->SelectObjects({&ApparatusNumbered(plant, 8)});
   Key(Qt::Key_Delete);
   EXPECT_EQ(Traces(), 0) << "after a delete";
 }

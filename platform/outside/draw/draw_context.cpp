@@ -256,7 +256,17 @@ void TDrawContext3::UpdateMenu() {
   gui::TApplication* app = gui::TApplication::Current();
   auto* frame = dynamic_cast<gui::TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr);
   if (!frame) return;
+  frame->ModifyMenuItem(DiagramCmd::Tools, ToolsText());
+  frame->ModifyMenuItem(DiagramCmd::Grid, GridText());
   frame->DrawMenuBar();
+}
+
+QString TDrawContext3::ToolsText() const {
+  return Palettes.IsShown() ? QStringLiteral("Hide &Tools\tCtrl+t") : QStringLiteral("Show &Tools\tCtrl+t");
+}
+
+QString TDrawContext3::GridText() const {
+  return GridShown ? QStringLiteral("Hide &Grid\tCtrl+g") : QStringLiteral("Show &Grid\tCtrl+g");
 }
 
 void TDrawContext3::MarkModified() { MarkShownChanged(); }
@@ -656,12 +666,12 @@ void TDrawContext3::CeAlways(gui::TCommandEnabler& enabler) { enabler.Enable(tru
 
 void TDrawContext3::CeTools(gui::TCommandEnabler& enabler) {
   enabler.Enable(true);
-  enabler.SetText(Palettes.IsShown() ? QStringLiteral("Hide &Tools\tCtrl+t") : QStringLiteral("Show &Tools\tCtrl+t"));
+  enabler.SetText(ToolsText());
 }
 
 void TDrawContext3::CeGrid(gui::TCommandEnabler& enabler) {
   enabler.Enable(true);
-  enabler.SetText(GridShown ? QStringLiteral("Hide &Grid\tCtrl+g") : QStringLiteral("Show &Grid\tCtrl+g"));
+  enabler.SetText(GridText());
 }
 
 void TDrawContext3::CeZoomPrevious(gui::TCommandEnabler& enabler) { enabler.Enable(!ZoomHistory().empty()); }

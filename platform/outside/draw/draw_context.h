@@ -208,9 +208,13 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void CeSelection(gui::TCommandEnabler& enabler);
   void CeAlways(gui::TCommandEnabler& enabler);
   void CeZoomPrevious(gui::TCommandEnabler& enabler);
-  // Show or Hide as the palettes and the grid are now.
+  // Show or Hide as the palettes and the grid are now: the window that
+  // changes them labels the items itself (UpdateMenu), and the active
+  // window's enablers label them whenever the bar is brought up to date.
   void CeTools(gui::TCommandEnabler& enabler);
   void CeGrid(gui::TCommandEnabler& enabler);
+  QString ToolsText() const;
+  QString GridText() const;
   void DrawGrid(gui::TDC& dc, const gui::TRect& pixels) const;
   void DragTo(const gui::TPoint& p);
   void EndDrag();
