@@ -226,7 +226,11 @@ std::vector<TChildFrame*> TMDIClient::ChildFrames() const {
 }
 
 TChildFrame* TMDIClient::GetActiveMDIChild() const {
-  return dynamic_cast<TChildFrame*>(TWindow::FromWidget(Area() ? Area()->activeSubWindow() : nullptr));
+  // The current one, not Qt's active one: that is none while the program's
+  // window is not the active one (right after a dialog closed, before the
+  // window system gives the activation back), and the menus and commands
+  // would lose the window the user works in.
+  return dynamic_cast<TChildFrame*>(TWindow::FromWidget(Area() ? Area()->currentSubWindow() : nullptr));
 }
 
 void TMDIClient::KeepInside(QWidget& child) const {
