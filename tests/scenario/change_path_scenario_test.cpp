@@ -171,8 +171,7 @@ struct TEntry {
 TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRun) {
   const std::vector<TEntry> entries = {
       {"the scheme's apparatus dialog", true, TBack::Run,
-       [this] {
-         User->EnterValues(ApparatusNumbered(User->Plant(), 2), {{"ETHAI", 0.8}}); }},
+       [this] { User->EnterValues(ApparatusNumbered(User->Plant(), 2), {{"ETHAI", 0.8}}); }},
       {"the Sankey box's dialog", true, TBack::Run,
        [this] {
          ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
@@ -229,8 +228,7 @@ TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRu
        }},
       {"the bin", true, TBack::Refused,
        [this] {
-         TApparatus& pump = ApparatusNumbered(User->Plant(), 12);
-         const QPoint from = Pixel(pump.GetRefPoint());
+         const QPoint from = Pixel(ApparatusNumbered(User->Plant(), 12).GetRefPoint());
          QWidget& scheme = *User->Canvas().GetWidget();
          const gui::TRect can = User->Canvas().GetTrashCan().Area();
          const QPoint bin((can.left + can.right) / 2, (can.top + can.bottom) / 2);
@@ -250,8 +248,8 @@ TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRu
        }},
       {"a move", false, TBack::Run,
        [this] {
-         TApparatus& pump = ApparatusNumbered(User->Plant(), 12);
-         User->Drag(pump, pump.GetRefPoint(), {0, 200});
+         TApparatus& sink = ApparatusNumbered(User->Plant(), 12);
+         User->Drag(sink, sink.GetRefPoint(), {0, 200});
        }},
       // A connected symbol turns back at once: the plant is told all the same.
       {"a turn", false, TBack::Run,
