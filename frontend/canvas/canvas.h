@@ -163,6 +163,12 @@ class TCanvas : public TPlantWindow {
   // The apparatus's input dialog, as a double click opens it
   // (canvas_edit.cpp); the dialog's answer.
   int OpenApparatusDialog(apparatus::TApparatus& apparatus);
+  // The apparatus's or pipe's dialog opened for the user, and what it
+  // stored handed to the plant's change path before anything else happens
+  // (pipes following a new number first, so the plant is whole when it is
+  // judged).
+  void EditApparatus(apparatus::TApparatus& apparatus);
+  void EditPipe(pipe::TPipe& pipe);
   // The template a pipe's dialog opens on in this window.
   const char* PipeDialogTemplate = "PipeMainDlg";
 
@@ -232,6 +238,8 @@ class TCanvas : public TPlantWindow {
   void CmCut();
   void CmPaste();
   void CePaste(gui::TCommandEnabler& enabler);
+  // Esc gives up a paste not yet placed as it gives up a pipe being drawn.
+  void CmCancel() override;
   void PasteAt(const gui::TPoint& pixel);
 
   draw::TSelection* Shared = nullptr;  // the program's clipboard, not owned

@@ -482,11 +482,31 @@ int TCanvas::OpenPipeDialog(TPipe& pipe) {
   return answer;
 }
 
+void TCanvas::EditApparatus(TApparatus& app) {
+  const int number = app.GetNumber();
+  const int answer = OpenApparatusDialog(app);
+  if (app.GetNumber() != number) {
+    InvalidateRegion(app);
+    Plant->Pipes().UpdateApparatusNumbers(number, app.GetNumber());
+  }
+  WriteApparatusText(app);
+  if (answer != gui::IdOk) return;
+  app.SetDirty();
+  MarkModified();
+}
+
+void TCanvas::EditPipe(TPipe& pipe) {
+  const int answer = OpenPipeDialog(pipe);
+  WritePipeText(pipe);
+  if (answer != gui::IdOk) return;
+  pipe.SetDirty();
+  MarkModified();
+}
+
 void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
   draw::TMovableObject* selected = GetSelectedObject();
   if (!selected || !Plant) return;
   const TDrawMode mode = Display.GetMode();
-  int answer = 0;
   if (mode == TDrawMode::Selecting) {
     // A component or an internal pipe stands for its compound apparatus.
     if (auto* compound = dynamic_cast<gasturbine::TCompoundedApparatus*>(selected->Parent())) {
@@ -499,16 +519,9 @@ void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
     TPipe* pipe = dynamic_cast<TPipe*>(selected);
     if (auto* label = dynamic_cast<pipe::TPipeNumber*>(selected)) pipe = label->GetPipe();
     if (auto* app = dynamic_cast<TApparatus*>(selected)) {
-      const int number = app->GetNumber();
-      answer = OpenApparatusDialog(*app);
-      if (app->GetNumber() != number) {
-        InvalidateRegion(*app);
-        Plant->Pipes().UpdateApparatusNumbers(number, app->GetNumber());
-      }
-      WriteApparatusText(*app);
+      EditApparatus(*app);
     } else if (pipe) {
-      answer = OpenPipeDialog(*pipe);
-      WritePipeText(*pipe);
+      EditPipe(*pipe);
     } else if (selected->ObjectKind() == Kind::CommentText) {
       auto* text = dynamic_cast<draw::TComplexCirraText*>(selected);
       if (text->NoVisibleChars()) {
@@ -536,10 +549,6 @@ void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
       RemeasureLegend();
       Invalidate();
     }
-  }
-  if (GetSelectedObject() && answer == gui::IdOk) {
-    GetSelectedObject()->SetDirty();
-    MarkModified();
   }
 }
 

@@ -171,6 +171,12 @@ void TCanvas::CmPaste() {
   AfterMessage();
 }
 
+void TCanvas::CmCancel() {
+  if (!Display.PastePending) return TPlantWindow::CmCancel();
+  Display.PastePending = false;
+  AfterMessage();
+}
+
 void TCanvas::CePaste(gui::TCommandEnabler& enabler) {
   enabler.Enable(Plant && Shared && !Shared->Objects().IsEmpty());
 }

@@ -24,13 +24,13 @@ const gui::TResponseTable TPlantWindow::ResponseTable{
     {gui::OnCommand(CanvasCmd::InitResults, &TPlantWindow::CmInitResults),
      gui::OnEnable(CanvasCmd::InitResults, &TPlantWindow::CeResultsShown),
      gui::OnCommand(CanvasCmd::SwitchResults, &TPlantWindow::CmSwitchResults),
-     gui::OnEnable(CanvasCmd::SwitchResults, &TPlantWindow::CeAlways),
+     gui::OnEnable(CanvasCmd::SwitchResults, &TPlantWindow::CeSwitch),
      gui::OnCommand(CanvasCmd::SwitchLegend, &TPlantWindow::CmSwitchLegend),
-     gui::OnEnable(CanvasCmd::SwitchLegend, &TPlantWindow::CeResultsShown),
+     gui::OnEnable(CanvasCmd::SwitchLegend, &TPlantWindow::CeSwitch),
      gui::OnCommand(CanvasCmd::SwitchNumbers, &TPlantWindow::CmSwitchNumbers),
-     gui::OnEnable(CanvasCmd::SwitchNumbers, &TPlantWindow::CeAlways),
+     gui::OnEnable(CanvasCmd::SwitchNumbers, &TPlantWindow::CeSwitch),
      gui::OnCommand(CanvasCmd::SwitchConnectionPoints, &TPlantWindow::CmSwitchConnectionPoints),
-     gui::OnEnable(CanvasCmd::SwitchConnectionPoints, &TPlantWindow::CeAlways),
+     gui::OnEnable(CanvasCmd::SwitchConnectionPoints, &TPlantWindow::CeSwitch),
      gui::OnCommand(CanvasCmd::SwitchBareLook, &TPlantWindow::CmSwitchBareLook),
      gui::OnEnable(CanvasCmd::SwitchBareLook, &TPlantWindow::CeAlways)}};
 
@@ -67,24 +67,6 @@ QString TPlantWindow::PrintedNote() const {
 void TPlantWindow::MarkModified() {
   draw::TDrawContext3::MarkModified();
   if (Plant) Plant->PlantChanged(1);
-}
-
-void TPlantWindow::UpdateMenu() {
-  draw::TDrawContext3::UpdateMenu();
-  gui::TDecoratedMDIFrame* frame = MainFrame();
-  if (!frame) return;
-  frame->ModifyMenuItem(CanvasCmd::SwitchResults,
-                        Display.ResultsShown ? QStringLiteral("Hide &Results") : QStringLiteral("Show &Results"));
-  if (Display.ResultsShown) {
-    const bool legend = Plant && Plant->PipeLegend() && Plant->PipeLegend()->IsVisible();
-    frame->ModifyMenuItem(CanvasCmd::SwitchLegend, legend ? QStringLiteral("Hide &Legend") : QStringLiteral("Show &Legend"));
-  }
-  frame->ModifyMenuItem(CanvasCmd::SwitchNumbers,
-                        Display.NumbersShown ? QStringLiteral("Hide N&umbers") : QStringLiteral("Show N&umbers"));
-  frame->ModifyMenuItem(CanvasCmd::SwitchConnectionPoints, Display.ConnectionPointsShown
-                                                               ? QStringLiteral("Hide &Connection Points")
-                                                               : QStringLiteral("Show &Connection Points"));
-  frame->DrawMenuBar();
 }
 
 void TPlantWindow::CmSwitchResults() {
@@ -156,5 +138,41 @@ void TPlantWindow::CmSwitchBareLook() {
 void TPlantWindow::CeResultsShown(gui::TCommandEnabler& enabler) { enabler.Enable(Display.ResultsShown); }
 
 void TPlantWindow::CeAlways(gui::TCommandEnabler& enabler) { enabler.Enable(true); }
+
+// What a switch of the Options menu will do now; none for the legend's
+// while the results are hidden: it keeps the word it had, and showing them
+// again brings the legend back only if the user had not hidden it.
+QString TPlantWindow::SwitchText(int command) const {
+  switch (command) {
+    case CanvasCmd::SwitchResults:
+      return Display.ResultsShown ? QStringLiteral("Hide &Results") : QStringLiteral("Show &Results");
+    case CanvasCmd::SwitchLegend: {
+      if (!Display.ResultsShown) return {};
+      const bool legend = Plant && Plant->PipeLegend() && Plant->PipeLegend()->IsVisible();
+      return legend ? QStringLiteral("Hide &Legend") : QStringLiteral("Show &Legend");
+    }
+    case CanvasCmd::SwitchNumbers:
+      return Display.NumbersShown ? QStringLiteral("Hide N&umbers") : QStringLiteral("Show N&umbers");
+    case CanvasCmd::SwitchConnectionPoints:
+      return Display.ConnectionPointsShown ? QStringLiteral("Hide &Connection Points")
+                                           : QStringLiteral("Show &Connection Points");
+  }
+  return {};
+}
+
+void TPlantWindow::CeSwitch(gui::TCommandEnabler& enabler) {
+  enabler.Enable(enabler.GetId() != CanvasCmd::SwitchLegend || Display.ResultsShown);
+  if (const QString text = SwitchText(enabler.GetId()); !text.isEmpty()) enabler.SetText(text);
+}
+
+void TPlantWindow::UpdateMenu() {
+  if (gui::TDecoratedMDIFrame* frame = MainFrame()) {
+    for (const int command : {CanvasCmd::SwitchResults, CanvasCmd::SwitchLegend, CanvasCmd::SwitchNumbers,
+                              CanvasCmd::SwitchConnectionPoints}) {
+      if (const QString text = SwitchText(command); !text.isEmpty()) frame->ModifyMenuItem(command, text);
+    }
+  }
+  draw::TDrawContext3::UpdateMenu();
+}
 
 }  // namespace corvane::canvas

@@ -31,6 +31,7 @@ class TPlantWindow : public draw::TDrawContext3 {
   // On a document of the plant; a new window starts selecting.
   TPlantWindow(ovista::TMainDoc* doc, const ovista::TCreateViewInfo& info);
 
+  // The window's switches labelled in the menu by its own state.
   void UpdateMenu() override;
   document::TCanvasStatus& DisplayStatus() { return Display; }
   // Results that no longer belong to the plant's data are drawn grey, under
@@ -58,6 +59,9 @@ class TPlantWindow : public draw::TDrawContext3 {
   void CmSwitchConnectionPoints();
   void CmSwitchBareLook();
   void CeResultsShown(gui::TCommandEnabler& enabler);
+  // Each switch enabled and named by what it will do now.
+  void CeSwitch(gui::TCommandEnabler& enabler);
+  QString SwitchText(int command) const;
 };
 
 }  // namespace corvane::canvas

@@ -122,16 +122,8 @@ void TSankey::ObjectDoubleClicked(const gui::TPoint& p) {
     ObjectClicked(p);
     return;
   }
-  const int number = own->GetNumber();
-  const int answer = OpenApparatusDialog(*own);
-  // The pipes follow a new number; the box keeps the results' number
-  // until the next calculation.
-  if (own->GetNumber() != number) Plant->Pipes().UpdateApparatusNumbers(number, own->GetNumber());
-  WriteApparatusText(*own);
-  if (answer == gui::IdOk) {
-    own->SetDirty();
-    Plant->UpdateViews(1);
-  }
+  // The box keeps the results' number until the next calculation.
+  EditApparatus(*own);
 }
 
 void TSankey::RemoveBox(TSankeyApparatus& box) {

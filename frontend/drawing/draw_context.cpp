@@ -91,7 +91,7 @@ const gui::TResponseTable TDrawContext2::ResponseTable{
      gui::OnCommand(DrawCmd::Tools, &TDrawContext2::CmTools),
      gui::OnEnable(DrawCmd::Tools, &TDrawContext2::CeTools),
      gui::OnCommand(DrawCmd::Grid, &TDrawContext2::CmDrawGrid),
-     gui::OnEnable(DrawCmd::Grid, &TDrawContext2::CeAlways),
+     gui::OnEnable(DrawCmd::Grid, &TDrawContext2::CeGrid),
      gui::OnCommand(DrawCmd::ZoomOut, &TDrawContext2::CmZoomOut),
      gui::OnEnable(DrawCmd::ZoomOut, &TDrawContext2::CeAlways),
      gui::OnCommand(DrawCmd::ZoomExtents, &TDrawContext2::CmZoomExtents),
@@ -449,11 +449,18 @@ void TDrawContext2::UpdateMenu() {
   gui::TApplication* app = gui::TApplication::Current();
   auto* frame = dynamic_cast<gui::TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr);
   if (!frame) return;
-  const bool toolsShown = Frames[0] && Frames[0]->IsWindowVisible();
-  frame->ModifyMenuItem(DrawCmd::Tools, toolsShown ? QStringLiteral("Hide &Tools\tCtrl+t") : QStringLiteral("Show &Tools\tCtrl+t"));
-  frame->ModifyMenuItem(DrawCmd::Grid, (FlagWord & DrawFlag::Grid) ? QStringLiteral("Hide &Grid\tCtrl+g")
-                                                                   : QStringLiteral("Show &Grid\tCtrl+g"));
+  frame->ModifyMenuItem(DrawCmd::Tools, ToolsText());
+  frame->ModifyMenuItem(DrawCmd::Grid, GridText());
   frame->DrawMenuBar();
+}
+
+QString TDrawContext2::ToolsText() const {
+  const bool shown = Frames[0] && Frames[0]->IsWindowVisible();
+  return shown ? QStringLiteral("Hide &Tools\tCtrl+t") : QStringLiteral("Show &Tools\tCtrl+t");
+}
+
+QString TDrawContext2::GridText() const {
+  return (FlagWord & DrawFlag::Grid) ? QStringLiteral("Hide &Grid\tCtrl+g") : QStringLiteral("Show &Grid\tCtrl+g");
 }
 
 void TDrawContext2::MarkModified() { MainDoc->SetDirty(); }
@@ -642,23 +649,23 @@ long TDrawContext2::AddToPrintDoc(gui::TParam1, gui::TParam2 document) {
 
 void TDrawContext2::CeSelection(gui::TCommandEnabler& enabler) {
   enabler.Enable(!Selection().empty());
-  UpdateMenu();
 }
 
 void TDrawContext2::CeTools(gui::TCommandEnabler& enabler) {
   const bool minimised = GetWidget() && GetWidget()->window()->isMinimized();
   enabler.Enable(!minimised && !RegisteredTools().empty());
-  UpdateMenu();
+  enabler.SetText(ToolsText());
 }
 
-void TDrawContext2::CeAlways(gui::TCommandEnabler& enabler) {
+void TDrawContext2::CeGrid(gui::TCommandEnabler& enabler) {
   enabler.Enable(true);
-  UpdateMenu();
+  enabler.SetText(GridText());
 }
+
+void TDrawContext2::CeAlways(gui::TCommandEnabler& enabler) { enabler.Enable(true); }
 
 void TDrawContext2::CeZoomPrevious(gui::TCommandEnabler& enabler) {
   enabler.Enable(!ZoomHistory().empty());
-  UpdateMenu();
 }
 
 }  // namespace corvane::drawing

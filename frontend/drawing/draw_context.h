@@ -160,7 +160,11 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   void EvLButtonDblClk(unsigned keys, const gui::TPoint& p);
   long EvToolBoxDestroyed(gui::TParam1, gui::TParam2 box);
   void CeSelection(gui::TCommandEnabler& enabler);
+  // Show or Hide as the tools and the grid are now.
   void CeTools(gui::TCommandEnabler& enabler);
+  void CeGrid(gui::TCommandEnabler& enabler);
+  QString ToolsText() const;
+  QString GridText() const;
   void CeAlways(gui::TCommandEnabler& enabler);
   void CeZoomPrevious(gui::TCommandEnabler& enabler);
   void MarkModified();

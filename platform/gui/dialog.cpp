@@ -1,6 +1,8 @@
 #include "platform/gui/dialog.h"
 
 #include "platform/gui/dialog_widgets.h"
+#include "platform/gui/frame.h"
+#include "platform/gui/application.h"
 #include "platform/gui/interaction.h"
 
 #include <QBoxLayout>
@@ -360,6 +362,10 @@ int TDialog::Execute() {
   const int answer = RunModal(*dialog);
   Destroy();
   Modal = false;
+  // What the dialog changed shows in the menus at once, not only at the
+  // next click into a window.
+  TApplication* app = TApplication::Current();
+  if (auto* frame = dynamic_cast<TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr)) frame->DrawMenuBar();
   return answer;
 }
 

@@ -226,7 +226,11 @@ std::vector<TChildFrame*> TMDIClient::ChildFrames() const {
 }
 
 TChildFrame* TMDIClient::GetActiveMDIChild() const {
-  return dynamic_cast<TChildFrame*>(TWindow::FromWidget(Area() ? Area()->activeSubWindow() : nullptr));
+  // The current one, not Qt's active one: that is none while the program's
+  // window is not the active one (right after a dialog closed, before the
+  // window system gives the activation back), and the menus and commands
+  // would lose the window the user works in.
+  return dynamic_cast<TChildFrame*>(TWindow::FromWidget(Area() ? Area()->currentSubWindow() : nullptr));
 }
 
 void TMDIClient::KeepInside(QWidget& child) const {
@@ -442,6 +446,10 @@ bool TDecoratedMDIFrame::ModifyMenuItem(int id, const QString& text) {
 
 void TDecoratedMDIFrame::EnableMenuItems(QMenu& menu) {
   if (FindIn(menu.actions(), MdiCommand::Cascade)) ListWindows(menu);
+  AskEnablers(menu);
+}
+
+void TDecoratedMDIFrame::AskEnablers(QMenu& menu) {
   TApplication* app = TApplication::Current();
   if (!app) return;
   for (QAction* action : menu.actions()) {
@@ -490,7 +498,17 @@ void TDecoratedMDIFrame::ListWindows(QMenu& menu) {
 }
 
 void TDecoratedMDIFrame::DrawMenuBar() {
-  if (QMenuBar* bar = Bar()) bar->update();
+  QMenuBar* bar = Bar();
+  if (!bar) return;
+  bar->update();
+  if (MenuRefreshPosted) return;
+  MenuRefreshPosted = true;
+  QTimer::singleShot(0, bar, [this, bar] {
+    MenuRefreshPosted = false;
+    for (QAction* popup : bar->actions()) {
+      if (QMenu* menu = popup->menu()) AskEnablers(*menu);
+    }
+  });
 }
 
 TWindow* TDecoratedMDIFrame::DefaultCommandTarget() {

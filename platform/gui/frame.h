@@ -127,6 +127,11 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   // Asks every item of a menu its enabler; done before the menu opens.
   // The Window menu (the one with Cascade) then lists the open windows.
   void EnableMenuItems(QMenu& menu);
+  // The bar redrawn, and every item of it enabled and labelled as its
+  // enabler says for the active window once the program is back in its
+  // event loop (a window being made or closed, a dialog just gone, has
+  // settled then): the state a window or a dialog changed shows before
+  // any menu is opened.
   void DrawMenuBar();
 
   void SetupWindow() override;
@@ -148,6 +153,8 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   // The open windows at the end of the Window menu, numbered by their
   // titles, the active one checked; choosing one brings it forward.
   void ListWindows(QMenu& menu);
+  // Each item of the menu enabled, labelled and checked as its enabler says.
+  void AskEnablers(QMenu& menu);
   void DroppedFiles(TDroppedFiles& files);
   QMenuBar* Bar() const;
 
@@ -159,6 +166,7 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   TControlBar* Controls = nullptr;
   TStatusBar* Status = nullptr;
   int Highlighted = 0;
+  bool MenuRefreshPosted = false;
 };
 
 }  // namespace corvane::gui

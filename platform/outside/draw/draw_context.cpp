@@ -100,7 +100,7 @@ const gui::TResponseTable TDrawContext3::ResponseTable{
      gui::OnMouse(gui::Msg::RButtonDown, &TDrawContext3::EvRButtonDown),
      gui::OnMouse(gui::Msg::MouseMove, &TDrawContext3::EvMouseMove),
      gui::OnCommand(DiagramCmd::Tools, &TDrawContext3::CmTools),
-     gui::OnEnable(DiagramCmd::Tools, &TDrawContext3::CeAlways),
+     gui::OnEnable(DiagramCmd::Tools, &TDrawContext3::CeTools),
      gui::OnCommand(DiagramCmd::ZoomOut, &TDrawContext3::CmZoomOut),
      gui::OnEnable(DiagramCmd::ZoomOut, &TDrawContext3::CeAlways),
      gui::OnCommand(DiagramCmd::ZoomExtents, &TDrawContext3::CmZoomExtents),
@@ -110,7 +110,7 @@ const gui::TResponseTable TDrawContext3::ResponseTable{
      gui::OnCommand(DiagramCmd::ZoomPrevious, &TDrawContext3::CmZoomPrevious),
      gui::OnEnable(DiagramCmd::ZoomPrevious, &TDrawContext3::CeZoomPrevious),
      gui::OnCommand(DiagramCmd::Grid, &TDrawContext3::CmGrid),
-     gui::OnEnable(DiagramCmd::Grid, &TDrawContext3::CeAlways),
+     gui::OnEnable(DiagramCmd::Grid, &TDrawContext3::CeGrid),
      gui::OnCommand(DiagramCmd::Redraw, &TDrawContext3::CmRedraw),
      gui::OnEnable(DiagramCmd::Redraw, &TDrawContext3::CeAlways),
      gui::OnCommand(DiagramCmd::EditCopy, &TDrawContext3::CmEditCopy),
@@ -256,14 +256,22 @@ void TDrawContext3::UpdateMenu() {
   gui::TApplication* app = gui::TApplication::Current();
   auto* frame = dynamic_cast<gui::TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr);
   if (!frame) return;
-  frame->ModifyMenuItem(DiagramCmd::Tools,
-                        Palettes.IsShown() ? QStringLiteral("Hide &Tools\tCtrl+t") : QStringLiteral("Show &Tools\tCtrl+t"));
-  frame->ModifyMenuItem(DiagramCmd::Grid,
-                        GridShown ? QStringLiteral("Hide &Grid\tCtrl+g") : QStringLiteral("Show &Grid\tCtrl+g"));
+  frame->ModifyMenuItem(DiagramCmd::Tools, ToolsText());
+  frame->ModifyMenuItem(DiagramCmd::Grid, GridText());
   frame->DrawMenuBar();
 }
 
-void TDrawContext3::MarkModified() { MainDoc->SetDirty(); }
+QString TDrawContext3::ToolsText() const {
+  return Palettes.IsShown() ? QStringLiteral("Hide &Tools\tCtrl+t") : QStringLiteral("Show &Tools\tCtrl+t");
+}
+
+QString TDrawContext3::GridText() const {
+  return GridShown ? QStringLiteral("Hide &Grid\tCtrl+g") : QStringLiteral("Show &Grid\tCtrl+g");
+}
+
+void TDrawContext3::MarkModified() { MarkShownChanged(); }
+
+void TDrawContext3::MarkShownChanged() { MainDoc->SetDirty(); }
 
 // ---- Selection --------------------------------------------------------------
 
@@ -513,6 +521,9 @@ void TDrawContext3::EndDrag() {
   SetMode(TDrawMode::JustSelected);
   if (moved.x != 0 || moved.y != 0) {
     MoveSelection(moved.x, moved.y);
+    // What moves with the selection (pipes rerouted to a moved apparatus,
+    // boxes and labels that follow their owners) lies outside its region.
+    Invalidate();
     MarkModified();
   }
 }
@@ -528,7 +539,9 @@ void TDrawContext3::EndBand() {
 }
 
 void TDrawContext3::Discard(TMovableObject* object) {
-  InvalidateRegion(*object);
+  // An object's labels, boxes and the pipes that go with it are drawn
+  // outside its region.
+  Invalidate();
   Selection->Detach(object);
   object->DeRegistrateFrom(ObjectSet);
   if (object == SelectedObject) {
@@ -601,19 +614,19 @@ void TDrawContext3::CmRedraw() { Invalidate(); }
 
 void TDrawContext3::CmZoomOut() {
   ZoomOut();
-  MarkModified();
+  MarkShownChanged();
   ZoomChanged();
 }
 
 void TDrawContext3::CmZoomExtents() {
   ZoomExtents();
-  MarkModified();
+  MarkShownChanged();
   ZoomChanged();
 }
 
 void TDrawContext3::CmZoomNormal() {
   ZoomNormal();
-  MarkModified();
+  MarkShownChanged();
   ZoomChanged();
 }
 
@@ -650,6 +663,16 @@ void TDrawContext3::CeEditSelectAll(gui::TCommandEnabler& enabler) { enabler.Ena
 void TDrawContext3::CeSelection(gui::TCommandEnabler& enabler) { enabler.Enable(!Selection->Objects().IsEmpty()); }
 
 void TDrawContext3::CeAlways(gui::TCommandEnabler& enabler) { enabler.Enable(true); }
+
+void TDrawContext3::CeTools(gui::TCommandEnabler& enabler) {
+  enabler.Enable(true);
+  enabler.SetText(ToolsText());
+}
+
+void TDrawContext3::CeGrid(gui::TCommandEnabler& enabler) {
+  enabler.Enable(true);
+  enabler.SetText(GridText());
+}
 
 void TDrawContext3::CeZoomPrevious(gui::TCommandEnabler& enabler) { enabler.Enable(!ZoomHistory().empty()); }
 

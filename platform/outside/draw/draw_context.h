@@ -151,7 +151,7 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   virtual void CeEditSelectAll(gui::TCommandEnabler& enabler);
   // Esc: the object being drawn goes, and the tool stays chosen for the
   // next one.
-  void CmCancel();
+  virtual void CmCancel();
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
@@ -189,7 +189,12 @@ class TDrawContext3 : public ovista::TWindowWithViews {
 
   // Sets the mode, the old one going to the previous mode.
   void SetMode(TDrawMode mode) { Status->SetMode(mode); }
+  // What the drawing holds changed: a plant's window hands it to the
+  // plant's change path.
   virtual void MarkModified();
+  // Only how the drawing is shown changed (zoom): the document is to be
+  // saved, its data are as they were.
+  void MarkShownChanged();
 
  private:
   void EvLButtonDown(unsigned keys, const gui::TPoint& p);
@@ -203,6 +208,13 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void CeSelection(gui::TCommandEnabler& enabler);
   void CeAlways(gui::TCommandEnabler& enabler);
   void CeZoomPrevious(gui::TCommandEnabler& enabler);
+  // Show or Hide as the palettes and the grid are now: the window that
+  // changes them labels the items itself (UpdateMenu), and the active
+  // window's enablers label them whenever the bar is brought up to date.
+  void CeTools(gui::TCommandEnabler& enabler);
+  void CeGrid(gui::TCommandEnabler& enabler);
+  QString ToolsText() const;
+  QString GridText() const;
   void DrawGrid(gui::TDC& dc, const gui::TRect& pixels) const;
   void DragTo(const gui::TPoint& p);
   void EndDrag();
