@@ -1,6 +1,7 @@
 #include "platform/gui/dc.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 
 #include "platform/gui/fixed_font.h"
 #include <QImage>
@@ -16,6 +17,28 @@ int Map(int value, int windowOrg, int windowExt, int viewportOrg, int viewportEx
   if (windowExt == 0) return viewportOrg;
   return static_cast<int>(static_cast<long long>(value - windowOrg) * viewportExt / windowExt) +
          viewportOrg;
+}
+
+// The Windows faces that plant files and the program's drawings name are
+// missing on most Linux machines, and fontconfig draws them in whatever
+// face it ranks first there (Nimbus Sans for Arial where the URW base
+// fonts are installed), which moves every text a layout measured. Each is
+// asked for by the name of its metric-compatible Liberation face
+// (fonts-liberation, which tools/install-deps installs), the same on every
+// machine; the named face follows for a machine without it. The files
+// keep the names they have. The Symbol face's letters are written as the
+// Greek characters they stand for (ShownText), which a face of that name
+// may not hold (the URW one has none): they are asked for in the serif
+// face, never by the name "Symbol".
+QStringList DrawnFamilies(const QString& face) {
+  static const std::pair<QString, QString> kLiberation[] = {
+      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}};
+  if (face == QStringLiteral("Symbol")) return {QStringLiteral("Liberation Serif")};
+  for (const auto& [named, liberation] : kLiberation)
+    if (face.compare(named, Qt::CaseInsensitive) == 0) return {liberation, face};
+  return {face};
 }
 
 }  // namespace
@@ -104,7 +127,8 @@ void TDC::BitBlt(const TRect& dest, const TDC& source, TPoint sourcePoint) {
 }
 
 QFont QtFont(const TFont& font) {
-  QFont qt(font.Face);
+  QFont qt;
+  qt.setFamilies(DrawnFamilies(font.Face));
   qt.setPixelSize(font.Height > 0 ? font.Height : 1);
   qt.setWeight(static_cast<QFont::Weight>(font.Weight <= 0 ? 400 : font.Weight));
   qt.setItalic(font.Italic);
