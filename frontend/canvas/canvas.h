@@ -110,6 +110,11 @@ class TCanvas : public TPlantWindow {
 
   void SetupWindow() override;
   gui::TRect Extents() const override;
+  // Once its frame is shown: the frame grows, as far as the program's
+  // client area reaches, until the whole drawing shows at its scale; a
+  // drawing still larger than the window is zoomed out until it shows
+  // whole.
+  void ShowWhole();
   void CmEditSelectAll() override;
   void CeEditSelectAll(gui::TCommandEnabler& enabler) override;
 
