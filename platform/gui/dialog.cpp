@@ -182,6 +182,11 @@ void TDialog::MakeControls(QDialog& dialog) {
                            : control.Cy * Units.height() / 8;
     widget->setGeometry(control.X * Units.width() / 4, control.Y * Units.height() / 8,
                         control.Cx * Units.width() / 4, height);
+    // A static text wraps its words onto the lines its place holds below
+    // the first, as a template's static text does.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && control.Kind == TControlKind::Static &&
+                                                     height >= 2 * QFontMetrics(dialog.font()).height())
+      label->setWordWrap(true);
     widget->setVisible(!(control.Styles & Style::Hidden));
     widget->setEnabled(!(control.Styles & Style::Disabled));
     widget->setProperty("corvane.id", control.Id);
