@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -545,14 +546,28 @@ void TCanvas::ShowWhole() {
     outer.resize(outer.size() + QSize(std::max(0, pixels.right - now.right), std::max(0, pixels.bottom - now.bottom)));
     client->KeepInside(outer);
   }
-  if (shown(all)) return;
-  // Zoomed out only: a small drawing keeps its scale.
-  const float scale = GetScale();
-  if (ZoomRectangle(all) && GetScale() > scale) {
-    SetScale(scale);
-    ScrollTo({static_cast<int>(std::lround(all.left * scale)), static_cast<int>(std::lround(all.top * scale))});
+  if (!shown(all)) {
+    // Zoomed out only: a small drawing keeps its scale.
+    const float scale = GetScale();
+    if (ZoomRectangle(all) && GetScale() > scale) {
+      SetScale(scale);
+      ScrollTo({static_cast<int>(std::lround(all.left * scale)), static_cast<int>(std::lround(all.top * scale))});
+    }
+    ZoomChanged();
   }
-  ZoomChanged();
+  WholeAtScale = GetScale();
+}
+
+void TCanvas::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
+  TPlantWindow::Paint(dc, erase, rect);
+  const void* results = Plant ? Plant->Results() : nullptr;
+  if (results == DrawnResults) return;
+  DrawnResults = results;
+  // Once this paint is over: the window changes no size while it paints.
+  if (WholeAtScale > 0 && GetScale() == WholeAtScale && GetWidget())
+    QTimer::singleShot(0, GetWidget(), [this, alive = AliveToken()] {
+      if (alive.lock()) ShowWhole();
+    });
 }
 
 void TCanvas::CmEditSelectAll() {
