@@ -28,14 +28,14 @@ int Map(int value, int windowOrg, int windowExt, int viewportOrg, int viewportEx
 // machine; the named face follows for a machine without it. The files
 // keep the names they have. The Symbol face's letters are written as the
 // Greek characters they stand for (ShownText), which a face of that name
-// may not hold (the URW one has none): they are asked for in the serif
-// face, never by the name "Symbol".
+// may not hold (the URW one has none): they are asked for in DejaVu Sans
+// (fonts-dejavu-core, installed as well), never by the name "Symbol".
 QStringList DrawnFamilies(const QString& face) {
   static const std::pair<QString, QString> kLiberation[] = {
       {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
       {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
       {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}};
-  if (face == QStringLiteral("Symbol")) return {QStringLiteral("Liberation Serif")};
+  if (face == QStringLiteral("Symbol")) return {QStringLiteral("DejaVu Sans")};
   for (const auto& [named, liberation] : kLiberation)
     if (face.compare(named, Qt::CaseInsensitive) == 0) return {liberation, face};
   return {face};
