@@ -19,6 +19,8 @@ int Map(int value, int windowOrg, int windowExt, int viewportOrg, int viewportEx
          viewportOrg;
 }
 
+}  // namespace
+
 // The Windows faces that plant files and the program's drawings name are
 // missing on most Linux machines, and fontconfig draws them in whatever
 // face it ranks first there (Nimbus Sans for Arial where the URW base
@@ -26,22 +28,25 @@ int Map(int value, int windowOrg, int windowExt, int viewportOrg, int viewportEx
 // asked for by the name of its metric-compatible Liberation face
 // (fonts-liberation, which tools/install-deps installs), the same on every
 // machine; the named face follows for a machine without it. The files
-// keep the names they have. The Symbol face's letters are written as the
-// Greek characters they stand for (ShownText), which a face of that name
-// may not hold (the URW one has none): they are asked for in DejaVu Sans
-// (fonts-dejavu-core, installed as well), never by the name "Symbol".
+// keep the names they have. The dialogs' faces, Windows' own bitmap faces
+// with no metric twin, are asked for in DejaVu Sans (fonts-dejavu-core,
+// installed as well), the sans face a Debian desktop draws them in. The
+// Symbol face's letters are written as the Greek characters they stand
+// for (ShownText), which a face of that name may not hold (the URW one has
+// none): they are asked for in DejaVu Sans too, never by the name
+// "Symbol".
 QStringList DrawnFamilies(const QString& face) {
-  static const std::pair<QString, QString> kLiberation[] = {
+  static const std::pair<QString, QString> kInstalled[] = {
       {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
       {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}};
+      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")},
+      {QStringLiteral("Helv"), QStringLiteral("DejaVu Sans")}};
   if (face == QStringLiteral("Symbol")) return {QStringLiteral("DejaVu Sans")};
-  for (const auto& [named, liberation] : kLiberation)
-    if (face.compare(named, Qt::CaseInsensitive) == 0) return {liberation, face};
+  for (const auto& [named, installed] : kInstalled)
+    if (face.compare(named, Qt::CaseInsensitive) == 0) return {installed, face};
   return {face};
 }
-
-}  // namespace
 
 TPoint TDC::LPtoDP(TPoint point) const {
   if (MapMode == TMapMode::Text) {

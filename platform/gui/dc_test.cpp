@@ -156,16 +156,17 @@ TEST(TextExtent, FollowsTheTextAndTheFontAndIsTheSameWhenRecording) {
 }
 
 // The Windows faces drawings name are drawn in the Liberation faces made
-// to their metrics, the Symbol face's Greek in DejaVu Sans (tools/install-deps
-// installs both), whatever faces fontconfig would rank first for those
-// names on this machine.
+// to their metrics, the dialogs' faces and the Symbol face's Greek in
+// DejaVu Sans (tools/install-deps installs both), whatever faces
+// fontconfig would rank first for those names on this machine.
 TEST(DrawnFaces, WindowsFacesAreDrawnInTheirMetricCompatibleFaces) {
   struct Case {
     const char* Named;
     const char* Drawn;
   };
   for (const Case& c : {Case{"Arial", "Liberation Sans"}, Case{"Times New Roman", "Liberation Serif"},
-                        Case{"Courier New", "Liberation Mono"}, Case{"Symbol", "DejaVu Sans"}}) {
+                        Case{"Courier New", "Liberation Mono"}, Case{"Symbol", "DejaVu Sans"},
+                        Case{"MS Sans Serif", "DejaVu Sans"}, Case{"Helv", "DejaVu Sans"}}) {
     for (const int weight : {400, 700})
       EXPECT_EQ(QFontInfo(QtFont(TFont{c.Named, 11, weight, 0})).family().toStdString(), c.Drawn)
           << c.Named << " at weight " << weight;

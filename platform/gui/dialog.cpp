@@ -1,5 +1,6 @@
 #include "platform/gui/dialog.h"
 
+#include "platform/gui/dc.h"
 #include "platform/gui/dialog_widgets.h"
 #include "platform/gui/interaction.h"
 
@@ -148,7 +149,9 @@ QWidget* TDialog::MakeWidget(QWidget* parentWidget) {
   if (!Dialog) return nullptr;
   auto* dialog = new TDialogWidget(*this, AliveToken(), parentWidget);
   dialog->setWindowTitle(Text(Dialog->Caption));
-  QFont font(Text(Dialog->FontName), Dialog->FontSize);
+  QFont font;
+  font.setFamilies(DrawnFamilies(Text(Dialog->FontName)));
+  font.setPointSize(Dialog->FontSize);
   dialog->setFont(font);
   const QFontMetrics metrics(dialog->font());
   const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
