@@ -31,18 +31,18 @@ struct Control {
 
 constexpr Control kControls[] = {
     {-1, true, "", {6, 2, 180, 17}},
-    {-1, false, "File:", {13, 8, 15, 8}},
-    {kControlName, false, "Name of the problem currently running", {30, 8, 152, 8}},
+    {-1, false, "File:", {13, 8, 18, 8}},
+    {kControlName, false, "Name of the problem currently running", {32, 8, 150, 8}},
     {-1, false, "Status", {7, 22, 60, 8}},
     {-1, true, "", {6, 27, 180, 30}},
     {kControlLine1, false, "Calculation status message", {13, 34, 165, 8}},
     {kControlLine2, false, "Calculation status message, continued....", {13, 44, 165, 8}},
     {-1, false, "Statistics", {7, 60, 60, 8}},
     {-1, true, "", {6, 66, 180, 30}},
-    {-1, false, "Warnings:", {13, 73, 33, 8}},
-    {kControlWarnings, false, "Number of warnings", {51, 73, 72, 8}},
-    {-1, false, "Errors:", {13, 83, 23, 8}},
-    {kControlErrors, false, "Number of errors", {51, 83, 73, 8}},
+    {-1, false, "Warnings:", {13, 73, 37, 8}},
+    {kControlWarnings, false, "Number of warnings", {51, 73, 120, 8}},
+    {-1, false, "Errors:", {13, 83, 30, 8}},
+    {kControlErrors, false, "Number of errors", {51, 83, 120, 8}},
 };
 constexpr Rect kDialog = {0, 0, 191, 122};
 constexpr Rect kButton = {70, 102, 50, 14};
@@ -53,6 +53,18 @@ bool nobody_sees(const QString& platform) {
 
 QString latin1(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A place where a line may break without a blank: after a path's folder
+// separators, so that a long path wraps instead of being cut.
+constexpr QChar kBreak(0x200B);
+
+// Whether the label shows its whole text in its place, by its font's
+// measures.
+bool whole(const QLabel& l) {
+  if (l.wordWrap()) return l.heightForWidth(l.width()) <= l.height();
+  const QFontMetrics m = l.fontMetrics();
+  return m.horizontalAdvance(l.text()) <= l.width() && m.height() <= l.height();
 }
 
 }  // namespace
@@ -95,8 +107,15 @@ void StatusWindow::set_text(int control, std::string_view text) {
   if (control == kControlButton) {
     button_->setText(s);
   } else if (QLabel* l = label(control)) {
-    l->setText(s);
-    if (control == kControlLine2) fit(*l);
+    if (control == kControlName) {
+      QString breakable = s;
+      breakable.replace(QLatin1Char('/'), QString(QLatin1Char('/')) + kBreak);
+      breakable.replace(QLatin1Char('\\'), QString(QLatin1Char('\\')) + kBreak);
+      l->setText(breakable);
+    } else {
+      l->setText(s);
+    }
+    if (control == kControlLine2 || control == kControlName) fit(*l);
   }
   // Show the change without taking the user's input yet: the button
   // reacts once the run is over.
@@ -116,7 +135,7 @@ void StatusWindow::fit(QLabel& line) {
     const QRect at = w->geometry();
     if (at.top() > was.top()) {
       w->move(at.left(), at.top() + grow);
-    } else if (at.bottom() >= was.bottom()) {
+    } else if (qobject_cast<QGroupBox*>(w) != nullptr && at.bottom() >= was.bottom()) {
       w->resize(at.width(), at.height() + grow);  // the frame around the lines
     }
   }
@@ -161,7 +180,7 @@ void StatusWindow::stop_box(std::string_view text) {
 std::string StatusWindow::text(int control) const {
   if (control == kControlButton) return button_->text().toStdString();
   const QLabel* l = label(control);
-  return l != nullptr ? l->text().toStdString() : std::string();
+  return l != nullptr ? l->text().remove(kBreak).toStdString() : std::string();
 }
 
 bool StatusWindow::visible() const { return dialog_->isVisible(); }
@@ -176,10 +195,18 @@ QRect StatusWindow::place(int control) const {
 
 bool StatusWindow::shows_whole(int control) const {
   const QLabel* l = label(control);
-  if (l == nullptr) return false;
-  const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
-  return needed <= l->height() && (l->wordWrap() || l->sizeHint().width() <= l->width()) &&
-         l->geometry().bottom() < dialog_->height();
+  return l != nullptr && whole(*l) && l->geometry().bottom() < dialog_->height();
+}
+
+std::vector<std::string> StatusWindow::cut_texts() const {
+  std::vector<std::string> cut;
+  for (const QLabel* l : dialog_->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (!whole(*l) || l->geometry().bottom() >= dialog_->height()) cut.push_back(l->text().remove(kBreak).toStdString());
+  }
+  const QFontMetrics m(button_->font());
+  if (m.horizontalAdvance(button_->text().remove(QLatin1Char('&'))) > button_->width() - 2 * m.averageCharWidth())
+    cut.push_back(button_->text().toStdString());
+  return cut;
 }
 
 std::unique_ptr<StatusDisplay> open_status_window(int& argc, char** argv) {

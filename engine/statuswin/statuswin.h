@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/status.h"
 
@@ -43,6 +45,9 @@ class StatusWindow : public StatusDisplay {
   // text there.
   QRect place(int control) const;
   bool shows_whole(int control) const;
+  // The texts the window shows cut, its captions' included: wider or
+  // higher than their places (none when every text shows whole).
+  std::vector<std::string> cut_texts() const;
 
  private:
   QLabel* label(int control) const;

@@ -4,6 +4,11 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QScreen>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/shell/entry.h"
 #include "engine/shell/run_fixture.h"
@@ -29,6 +34,25 @@ TEST(StatusWindow, ShowsTheResourceTexts) {
   EXPECT_EQ(w.text(kControlWarnings), "Number of warnings");
   EXPECT_EQ(w.text(kControlErrors), "Number of errors");
   EXPECT_EQ(w.text(kControlButton), "&Cancel");
+}
+
+// Every caption, line and the button show their texts whole; a long path
+// of a plant's data set wraps at its folders (ctest runs this again on a
+// desktop whose text is a quarter larger).
+TEST(StatusWindow, ShowsEveryTextWhole) {
+  application();
+  if (const char* dpi = std::getenv("CORVANE_DESKTOP_DPI")) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), std::atof(dpi));
+  }
+  StatusWindow w;
+  EXPECT_EQ(w.cut_texts(), std::vector<std::string>{});
+  const std::string path = "/home/engineer/plants/district heating/variants/steam-plant-with-two-reheaters.cir";
+  w.set_text(kControlName, path);
+  w.set_text(kControlWarnings, "  3");
+  w.set_text(kControlButton, "OK");
+  EXPECT_EQ(w.text(kControlName), path);
+  EXPECT_EQ(w.cut_texts(), std::vector<std::string>{});
+  EXPECT_GT(w.place(kControlLine1).top(), w.place(kControlName).bottom());
 }
 
 using StatusWindowRun = testing::ScratchRun;

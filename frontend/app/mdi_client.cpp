@@ -11,6 +11,8 @@
 #include "frontend/app/dialogs.h"
 #include "frontend/app/root_doc.h"
 #include "frontend/app/version.h"
+#include "frontend/canvas/canvas.h"
+#include "frontend/document/energy_system.h"
 #include "platform/gui/interaction.h"
 #include "frontend/media/medalis.h"
 #include "platform/outside/misc/strings.h"
@@ -405,6 +407,11 @@ long TCirraMDIClient::EvFrameView(gui::TParam1, gui::TParam2 viewParam) {
   }
   frame->SetMaximized(IsChildMaximized());
   frame->Create();
+  // A scheme opens showing all of its drawing; a Sankey diagram fits
+  // itself when it first paints.
+  if (auto* scheme = dynamic_cast<canvas::TCanvas*>(window);
+      scheme && dynamic_cast<document::TCanvasDoc2*>(view->GetDocument()))
+    scheme->ShowWhole();
   return 1;
 }
 

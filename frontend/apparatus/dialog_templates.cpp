@@ -37,11 +37,11 @@ constexpr TApparatusControls<Rows> ApparatusControls(const TApparatusLayout& lay
   std::size_t n = 0;
   const auto add = [&](gui::TControlTemplate control) { t.Controls[n++] = control; };
   add({-1, K::GroupBox, "Apparatus statistics", 5, 5, 100, 68});
-  add({-1, K::Static, "&No.:", 10, 23, 20, 8});
+  add({-1, K::Static, "&No.:", 9, 23, 22, 8});
   add({Id::Number, K::Edit, "", 32, 21, 39, 12});
-  add({-1, K::Static, "N&ame:", 10, 39, 21, 8});
+  add({-1, K::Static, "N&ame:", 9, 39, 22, 8});
   add({Id::Name, K::Edit, "", 32, 37, 66, 12});
-  add({Id::TypeLabel, K::Static, "&Type:", 10, 55, 21, 8, S::Hidden});
+  add({Id::TypeLabel, K::Static, "&Type:", 9, 55, 22, 8, S::Hidden});
   add({Id::TypeCombo, K::ComboBox, "", 32, 53, 66, 45, S::Hidden | S::DropDownList});
   add({-1, K::GroupBox, "Additional input data", 5, 105, 100, 62});
   add({Id::NormalButton1, K::PushButton, "Normal input data", 14, 118, 80, 16, S::Hidden | S::Disabled});
@@ -114,9 +114,9 @@ constexpr gui::TDialogTemplate TurbineDialog{"", 216, 156, "Helv", 8, TurbineCon
 namespace V = ValveDlgIds;
 constexpr gui::TControlTemplate ValveControls[] = {
     {-1, K::GroupBox, "Apparatus statistics", 6, 6, 98, 66},
-    {-1, K::Static, "&No.:", 10, 23, 20, 8},
+    {-1, K::Static, "&No.:", 9, 23, 22, 8},
     {Id::Number, K::Edit, "", 32, 21, 39, 12},
-    {-1, K::Static, "N&ame:", 10, 39, 21, 8},
+    {-1, K::Static, "N&ame:", 9, 39, 22, 8},
     {Id::Name, K::Edit, "", 32, 37, 66, 12},
     {-1, K::GroupBox, "Input data", 112, 6, 136, 166},
     {-1, K::Static, "&Pipe to specify flow for:", 120, 20, 82, 8},

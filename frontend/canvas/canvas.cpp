@@ -2,9 +2,11 @@
 
 #include <QCursor>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/apparatus/apparatus.h"
 #include "frontend/apparatus/apparatus_array.h"
@@ -14,6 +16,7 @@
 #include "platform/gui/client_dc.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/interaction.h"
+#include "platform/gui/picture.h"
 #include "platform/outside/misc/geometry.h"
 #include "platform/outside/ovista/window_views.h"
 #include "frontend/pipe/pipe.h"
@@ -514,6 +517,55 @@ gui::TRect TCanvas::Extents() const {
     if (counts) extent = misc::UnionRect(extent, object->Region());
   }
   return Screen(extent);
+}
+
+void TCanvas::ShowWhole() {
+  // Boxes and legends size themselves to their texts as they are drawn:
+  // drawn once unseen, so that their places are those the screen shows.
+  gui::TMetaFileDC unseen;
+  DrawDiagram(unseen, 1.0f, {0, 0});
+  gui::TRect all = Extents();
+  if (all.right <= all.left || all.bottom <= all.top) return;
+  // A rim of blank round the drawing, so that no box or legend lies on the
+  // window's edge; the world's origin stays in sight, where the drawing
+  // starts.
+  constexpr int kRim = 10;
+  all = {std::min(0, all.left - kRim), std::min(0, all.top - kRim), all.right + kRim, all.bottom + kRim};
+  const auto shown = [this](const gui::TRect& r) {
+    const gui::TRect view = VisibleRectangle();
+    return r.left >= view.left && r.top >= view.top && r.right <= view.right && r.bottom <= view.bottom;
+  };
+  auto* frame = dynamic_cast<gui::TChildFrame*>(Parent());
+  auto* client = frame ? dynamic_cast<gui::TMDIClient*>(frame->Parent()) : nullptr;
+  if (client && frame->GetWidget() && !frame->IsMaximized() && !shown(all)) {
+    const gui::TRect pixels = WorldToScreen(all);
+    const gui::TRect now = GetClientRect();
+    QWidget& outer = *frame->GetWidget();
+    outer.resize(outer.size() + QSize(std::max(0, pixels.right - now.right), std::max(0, pixels.bottom - now.bottom)));
+    client->KeepInside(outer);
+  }
+  if (!shown(all)) {
+    // Zoomed out only: a small drawing keeps its scale.
+    const float scale = GetScale();
+    if (ZoomRectangle(all) && GetScale() > scale) {
+      SetScale(scale);
+      ScrollTo({static_cast<int>(std::lround(all.left * scale)), static_cast<int>(std::lround(all.top * scale))});
+    }
+    ZoomChanged();
+  }
+  WholeAtScale = GetScale();
+}
+
+void TCanvas::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
+  TPlantWindow::Paint(dc, erase, rect);
+  const void* results = Plant ? Plant->Results() : nullptr;
+  if (results == DrawnResults) return;
+  DrawnResults = results;
+  // Once this paint is over: the window changes no size while it paints.
+  if (WholeAtScale > 0 && GetScale() == WholeAtScale && GetWidget())
+    QTimer::singleShot(0, GetWidget(), [this, alive = AliveToken()] {
+      if (alive.lock()) ShowWhole();
+    });
 }
 
 void TCanvas::CmEditSelectAll() {

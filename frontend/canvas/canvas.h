@@ -110,6 +110,13 @@ class TCanvas : public TPlantWindow {
 
   void SetupWindow() override;
   gui::TRect Extents() const override;
+  // Once its frame is shown: the frame grows, as far as the program's
+  // client area reaches, until the whole drawing shows at its scale; a
+  // drawing still larger than the window is zoomed out until it shows
+  // whole. New results, whose boxes and legend grow with their values,
+  // are shown whole again while the window keeps the scale this left.
+  void ShowWhole();
+  void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
   void CmEditSelectAll() override;
   void CeEditSelectAll(gui::TCommandEnabler& enabler) override;
 
@@ -207,6 +214,10 @@ class TCanvas : public TPlantWindow {
   int OpenPipeDialog(pipe::TPipe& pipe);
   // Every shown box's results registered anew with the legend.
   void ResultBoxesChanged();
+  // The scale ShowWhole left (0: never shown whole) and the results the
+  // window drew last.
+  float WholeAtScale = 0;
+  const void* DrawnResults = nullptr;
   // The boxes the scheme shows on its own (result_boxes.cpp), each with
   // the item it describes: a symbol's rectangle, or a pipe end.
   struct TBoxToPlace {

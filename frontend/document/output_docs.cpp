@@ -11,6 +11,7 @@
 
 #include "frontend/document/message_numbers.h"
 #include "platform/gui/codepage.h"
+#include "platform/gui/scroller.h"
 #include "platform/pstream/registry.h"
 #include "shared/formats/messages.h"
 
@@ -70,6 +71,15 @@ void TWorkFileWindow::Update(int) {
   // the engine writes its units (the degree sign 0xB0). A last line
   // without its end is a line all the same.
   SetText(Shown(gui::FromWindows(bytes) + QStringLiteral("\r\n"), *plant));
+}
+
+void TMessageWindow::Update(int hint) {
+  TWorkFileWindow::Update(hint);
+  gui::TScroller* scroller = Scroller();
+  if (!scroller || Line(0) == QString::fromLatin1(FirstErrorCaption)) return;
+  const gui::TRect client = GetClientRect();
+  const int shown = std::max(1, (client.bottom - client.top) / LineHeight());
+  scroller->ScrollTo(0, std::max(0, LineCount() - shown));
 }
 
 QString TMessageWindow::Shown(const QString& file, const TEnergySystem& plant) const {

@@ -49,6 +49,9 @@ class TMessageWindow : public TWorkFileWindow {
   // area reaches), out of the scheme's way, so that its first lines are
   // seen even behind the scheme that a run brings forward.
   void PlaceWindow() override;
+  // Scrolled to the last lines, where the run says how it ended; a failed
+  // run's window stays on its first error, which stands on top.
+  void Update(int hint) override;
   // The first error of a failed run before everything else: the file
   // opens with the run's warnings, and its small window would hide the
   // error that stopped the run below them. The apparatus and pipes go by

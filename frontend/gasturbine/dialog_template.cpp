@@ -17,7 +17,7 @@ namespace Id = GasTurbineDlgIds;
 namespace A = apparatus::ApparatusDlgIds;
 
 // The grid: the name column, then five value columns; 16 rows from y 41.
-constexpr int kGridX = 145, kNameWidth = 101, kValueWidth = 40, kFirstRowY = 41, kRowHeight = 10, kHeadY = 19;
+constexpr int kGridX = 145, kNameWidth = 101, kValueWidth = 44, kFirstRowY = 41, kRowHeight = 10, kHeadY = 19;
 constexpr int kInputRows = 5;
 
 constexpr int ColumnX(int c) { return c == 0 ? kGridX : kGridX + kNameWidth + kValueWidth * (c - 1); }
@@ -60,7 +60,7 @@ constexpr TControls Layout() {
     add({Id::PlainFrame + c, K::Frame, "", ColumnX(c), kHeadY, ColumnWidth(c), 21});
     add({Id::MarkFrame + c, K::Frame, "", ColumnX(c), kHeadY, ColumnWidth(c), 21, S::Hidden});
   }
-  constexpr const char* heads[Id::Columns] = {"\nManufacturer + model", "ISO Base Rating [kW]", "Heat Rate [kJ/kWh]",
+  constexpr const char* heads[Id::Columns] = {"\nManufacturer + model", "ISO Base\nRating [kW]", "Heat Rate\n[kJ/kWh]",
                                               "Pressure\nRatio [-]", "Mass flow\n[kg/s]", "Exhaust\nTemp. [\u00B0C]"};
   for (int c = 0; c < Id::Columns; ++c)
     add({Id::Head + c, K::Static, heads[c], ColumnX(c) + 1, kHeadY + 1, ColumnWidth(c) - 2, 19, S::AlignCenter});
@@ -90,7 +90,7 @@ constexpr TControls Layout() {
 }
 
 constexpr TControls kControls = Layout();
-constexpr gui::TDialogTemplate kDialog{"Gasturbine", 462, 249, "Helv", 8, kControls.Controls};
+constexpr gui::TDialogTemplate kDialog{"Gasturbine", 482, 249, "Helv", 8, kControls.Controls};
 
 // The sort arrow: up (shown) and down (kept hidden).
 const char* const ArrowUp[] = {"8 8 2 1", ". c None", "# c #000000", "........", "...##...", "..####..", ".######.",

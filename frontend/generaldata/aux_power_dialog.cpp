@@ -17,7 +17,7 @@ using K = gui::TControlKind;
 namespace S = gui::Style;
 
 constexpr gui::TControlTemplate FixedControls[] = {
-    {-1, K::Static, "System name", 12, 8, 45, 9},
+    {-1, K::Static, "System name", 12, 8, 52, 9},
     {-1, K::Static, "Power [kW]", 91, 8, 44, 8},
     {gui::IdOk, K::PushButton, "OK", 157, 14, 50, 14, S::DefaultButton},
     {gui::IdCancel, K::PushButton, "Cancel", 157, 50, 50, 14},

@@ -47,28 +47,28 @@ constexpr gui::TControlTemplate Controls[] = {
     // figure still ends before the label's "%".
     {C::Total, K::Static, "", 44, 121, 27, 8, S::AlignRight},
     {C::Delete, K::PushButton, "&Delete", 35, 136, 32, 14, S::Disabled},
-    {-1, K::GroupBox, "&Component panel", 108, 4, 98, 87},
-    {C::Species, K::ListBox, "", 115, 19, 85, 66, S::Sorted | S::MultiColumn},
-    {-1, K::GroupBox, "&Default environments", 108, 96, 98, 60},
-    {C::Standards, K::ComboBox, "", 114, 110, 85, 58, S::DropDownList},
-    {-1, K::GroupBox, "&Environment conditions", 5, 163, 95, 48},
+    {-1, K::GroupBox, "&Component panel", 114, 4, 110, 87},
+    {C::Species, K::ListBox, "", 121, 19, 97, 66, S::Sorted | S::MultiColumn},
+    {-1, K::GroupBox, "&Default environments", 114, 96, 110, 60},
+    {C::Standards, K::ComboBox, "", 120, 110, 97, 58, S::DropDownList},
+    {-1, K::GroupBox, "&Environment conditions", 5, 163, 101, 48},
     {-1, K::Static, "&Pressure:", 9, 178, 33, 10},
-    {Id::Pressure, K::Edit, "", 53, 177, 32, 12, S::AlignRight},
-    {-1, K::Static, "bar", 86, 179, 11, 8},
-    {-1, K::Static, "&Temperature:", 9, 195, 44, 10},
-    {Id::Temperature, K::Edit, "", 53, 194, 32, 12, S::AlignRight},
-    {-1, K::Static, "\u00b0C", 86, 196, 9, 8},
-    {Id::ReferenceGroup, K::GroupBox, "&Calculation heating values", 108, 163, 98, 48},
-    {Id::AtmAnd25, K::RadioButton, "Conditions: 1 atm, 25 \u00b0C", 112, 175, 92, 10, S::Group},
-    {Id::Conditions, K::RadioButton, "Environment conditions", 112, 186, 92, 10},
-    {Id::NoExergy, K::RadioButton, "No exergy calculation", 112, 198, 91, 10},
-    {gui::IdOk, K::PushButton, "OK", 223, 17, 50, 14, S::DefaultButton},
-    {gui::IdCancel, K::PushButton, "Cancel", 223, 50, 50, 14},
-    {kadro::IdPaste, K::PushButton, "Load", 223, 84, 50, 14},
-    {kadro::IdSaveAs, K::PushButton, "Save As", 223, 116, 50, 14},
-    {kadro::IdClearAll, K::PushButton, "Clear", 223, 151, 50, 14},
-    {kadro::IdHelp, K::PushButton, "Help", 223, 185, 50, 14},
-    {-1, K::Frame, "", 214, -4, 1, 219},
+    {Id::Pressure, K::Edit, "", 56, 177, 32, 12, S::AlignRight},
+    {-1, K::Static, "bar", 89, 179, 14, 8},
+    {-1, K::Static, "&Temperature:", 9, 195, 46, 10},
+    {Id::Temperature, K::Edit, "", 56, 194, 32, 12, S::AlignRight},
+    {-1, K::Static, "\u00b0C", 89, 196, 12, 8},
+    {Id::ReferenceGroup, K::GroupBox, "&Calculation heating values", 114, 163, 110, 48},
+    {Id::AtmAnd25, K::RadioButton, "Conditions: 1 atm, 25 \u00b0C", 118, 175, 104, 10, S::Group},
+    {Id::Conditions, K::RadioButton, "Environment conditions", 118, 186, 104, 10},
+    {Id::NoExergy, K::RadioButton, "No exergy calculation", 118, 198, 104, 10},
+    {gui::IdOk, K::PushButton, "OK", 237, 17, 50, 14, S::DefaultButton},
+    {gui::IdCancel, K::PushButton, "Cancel", 237, 50, 50, 14},
+    {kadro::IdPaste, K::PushButton, "Load", 237, 84, 50, 14},
+    {kadro::IdSaveAs, K::PushButton, "Save As", 237, 116, 50, 14},
+    {kadro::IdClearAll, K::PushButton, "Clear", 237, 151, 50, 14},
+    {kadro::IdHelp, K::PushButton, "Help", 237, 185, 50, 14},
+    {-1, K::Frame, "", 230, -4, 1, 219},
 };
 
 // A value not given when the text is empty; none when it is no number.
@@ -89,7 +89,7 @@ double Lenient(const QString& text) {
 
 }  // namespace
 
-const gui::TDialogTemplate EnvironmentTemplate{"Environment definition", 282, 216, "Helv", 9, Controls};
+const gui::TDialogTemplate EnvironmentTemplate{"Environment definition", 296, 216, "Helv", 9, Controls};
 
 QString ToPressureString(double bar) {
   // Values of 1000 bar and more would not fit the dialog's nine characters.

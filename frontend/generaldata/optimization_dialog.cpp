@@ -26,8 +26,8 @@ namespace S = gui::Style;
 // bounds and the method are kept out of sight: the engine's methods choose
 // their own bounds.
 constexpr gui::TControlTemplate FixedControls[] = {
-    {-1, K::GroupBox, "Optimization parameters", 4, 2, 144, 58},
-    {Id::UserFunction, K::CheckBox, "Use user defined optimization function", 9, 20, 132, 10},
+    {-1, K::GroupBox, "Optimization parameters", 4, 2, 147, 58},
+    {Id::UserFunction, K::CheckBox, "Use user defined optimization function", 9, 20, 141, 10},
     {-1, K::Static, "Rounding precision:", 9, 39, 70, 8},
     {Id::Rounding, K::Edit, "", 78, 38, 40, 12},
     {-1, K::Static, "digits", 122, 39, 21, 8},

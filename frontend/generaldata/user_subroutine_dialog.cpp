@@ -15,22 +15,22 @@ using K = gui::TControlKind;
 namespace S = gui::Style;
 
 constexpr gui::TControlTemplate Controls[] = {
-    {-1, K::Static, "Row of apparatus numbers:", 7, 6, 91, 8},
-    {Id::Apparatus, K::Edit, "", 121, 4, 120, 12},
+    {-1, K::Static, "Row of apparatus numbers:", 7, 6, 100, 8},
+    {Id::Apparatus, K::Edit, "", 131, 4, 120, 12},
     {-1, K::Static, "Row of pipe numbers:", 7, 22, 79, 8},
-    {Id::Pipes, K::Edit, "", 121, 20, 120, 12},
-    {-1, K::Static, "Path and name of user executable:", 7, 38, 114, 8},
-    {Id::Executable, K::Edit, "", 121, 36, 120, 12},
+    {Id::Pipes, K::Edit, "", 131, 20, 120, 12},
+    {-1, K::Static, "Path and name of user executable:", 7, 38, 122, 8},
+    {Id::Executable, K::Edit, "", 131, 36, 120, 12},
     {gui::IdOk, K::PushButton, "OK", 11, 65, 50, 14, S::DefaultButton},
     {gui::IdCancel, K::PushButton, "Cancel", 71, 65, 50, 14},
     {kadro::IdClearAll, K::PushButton, "Clear", 129, 65, 50, 14},
     {kadro::IdHelp, K::PushButton, "Help", 188, 65, 50, 14},
-    {-1, K::Frame, "", -3, 57, 287, 69},
+    {-1, K::Frame, "", -3, 57, 297, 69},
 };
 
 }  // namespace
 
-const gui::TDialogTemplate UserSubroutineTemplate{"User Subroutines", 249, 86, "MS Sans Serif", 9, Controls};
+const gui::TDialogTemplate UserSubroutineTemplate{"User Subroutines", 259, 86, "MS Sans Serif", 9, Controls};
 
 std::vector<TInputFault> StoreUserSubroutine(const std::string& apparatus, const std::string& pipes,
                                              const std::string& executable, TUserSubroutine& subroutine) {

@@ -1,6 +1,7 @@
 #include "platform/gui/dc.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 
 #include "platform/gui/fixed_font.h"
 #include <QImage>
@@ -19,6 +20,33 @@ int Map(int value, int windowOrg, int windowExt, int viewportOrg, int viewportEx
 }
 
 }  // namespace
+
+// The Windows faces that plant files and the program's drawings name are
+// missing on most Linux machines, and fontconfig draws them in whatever
+// face it ranks first there (Nimbus Sans for Arial where the URW base
+// fonts are installed), which moves every text a layout measured. Each is
+// asked for by the name of its metric-compatible Liberation face
+// (fonts-liberation, which tools/install-deps installs), the same on every
+// machine; the named face follows for a machine without it. The files
+// keep the names they have. The dialogs' faces, Windows' own bitmap faces
+// with no metric twin, are asked for in DejaVu Sans (fonts-dejavu-core,
+// installed as well), the sans face a Debian desktop draws them in. The
+// Symbol face's letters are written as the Greek characters they stand
+// for (ShownText), which a face of that name may not hold (the URW one has
+// none): they are asked for in DejaVu Sans too, never by the name
+// "Symbol".
+QStringList DrawnFamilies(const QString& face) {
+  static const std::pair<QString, QString> kInstalled[] = {
+      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+      {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+      {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")},
+      {QStringLiteral("Helv"), QStringLiteral("DejaVu Sans")}};
+  if (face == QStringLiteral("Symbol")) return {QStringLiteral("DejaVu Sans")};
+  for (const auto& [named, installed] : kInstalled)
+    if (face.compare(named, Qt::CaseInsensitive) == 0) return {installed, face};
+  return {face};
+}
 
 TPoint TDC::LPtoDP(TPoint point) const {
   if (MapMode == TMapMode::Text) {
@@ -104,7 +132,8 @@ void TDC::BitBlt(const TRect& dest, const TDC& source, TPoint sourcePoint) {
 }
 
 QFont QtFont(const TFont& font) {
-  QFont qt(font.Face);
+  QFont qt;
+  qt.setFamilies(DrawnFamilies(font.Face));
   qt.setPixelSize(font.Height > 0 ? font.Height : 1);
   qt.setWeight(static_cast<QFont::Weight>(font.Weight <= 0 ? 400 : font.Weight));
   qt.setItalic(font.Italic);

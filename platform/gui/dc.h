@@ -10,6 +10,7 @@
 #include "platform/gui/region.h"
 
 #include <QFont>
+#include <QStringList>
 #include <QString>
 
 #include <span>
@@ -128,6 +129,10 @@ class TDC {
   TPoint Position;
 };
 
+// The families a face is asked for by, first to last: the faces
+// tools/install-deps installs for the Windows faces plants and templates
+// name, so that texts measure alike on every machine.
+QStringList DrawnFamilies(const QString& face);
 // The Qt font of a layer font, and the measures every context uses for it
 // (so that a recording measures as the screen does).
 QFont QtFont(const TFont& font);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 
@@ -152,6 +153,27 @@ TEST(TextExtent, FollowsTheTextAndTheFontAndIsTheSameWhenRecording) {
   EXPECT_GT(screen.GetTextExtent("888").cx, three.cx);
   EXPECT_GT(screen.GetTextExtent("888").cy, three.cy);
   EXPECT_EQ(screen.GetTextExtent("").cx, 0);
+}
+
+// The Windows faces drawings name are drawn in the Liberation faces made
+// to their metrics, the dialogs' faces and the Symbol face's Greek in
+// DejaVu Sans (tools/install-deps installs both), whatever faces
+// fontconfig would rank first for those names on this machine.
+TEST(DrawnFaces, WindowsFacesAreDrawnInTheirMetricCompatibleFaces) {
+  struct Case {
+    const char* Named;
+    const char* Drawn;
+  };
+  for (const Case& c : {Case{"Arial", "Liberation Sans"}, Case{"Times New Roman", "Liberation Serif"},
+                        Case{"Courier New", "Liberation Mono"}, Case{"Symbol", "DejaVu Sans"},
+                        Case{"MS Sans Serif", "DejaVu Sans"}, Case{"Helv", "DejaVu Sans"}}) {
+    for (const int weight : {400, 700})
+      EXPECT_EQ(QFontInfo(QtFont(TFont{c.Named, 11, weight, 0})).family().toStdString(), c.Drawn)
+          << c.Named << " at weight " << weight;
+  }
+  // The Symbol face's eta, as a legend writes it, is drawn.
+  const TFont symbol{"Symbol", 11, 400, 0};
+  EXPECT_TRUE(QFontMetrics(QtFont(symbol)).inFont(ShownText(symbol, "h").front()));
 }
 
 TEST(Region, SelfIntersectingStarHasItsCentreInsideByWinding) {

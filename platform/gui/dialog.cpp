@@ -1,5 +1,6 @@
 #include "platform/gui/dialog.h"
 
+#include "platform/gui/dc.h"
 #include "platform/gui/dialog_widgets.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/application.h"
@@ -150,7 +151,9 @@ QWidget* TDialog::MakeWidget(QWidget* parentWidget) {
   if (!Dialog) return nullptr;
   auto* dialog = new TDialogWidget(*this, AliveToken(), parentWidget);
   dialog->setWindowTitle(Text(Dialog->Caption));
-  QFont font(Text(Dialog->FontName), Dialog->FontSize);
+  QFont font;
+  font.setFamilies(DrawnFamilies(Text(Dialog->FontName)));
+  font.setPointSize(Dialog->FontSize);
   dialog->setFont(font);
   const QFontMetrics metrics(dialog->font());
   const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -184,6 +187,11 @@ void TDialog::MakeControls(QDialog& dialog) {
                            : control.Cy * Units.height() / 8;
     widget->setGeometry(control.X * Units.width() / 4, control.Y * Units.height() / 8,
                         control.Cx * Units.width() / 4, height);
+    // A static text wraps its words onto the lines its place holds below
+    // the first, as a template's static text does.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && control.Kind == TControlKind::Static &&
+                                                     height >= 2 * QFontMetrics(dialog.font()).height())
+      label->setWordWrap(true);
     widget->setVisible(!(control.Styles & Style::Hidden));
     widget->setEnabled(!(control.Styles & Style::Disabled));
     widget->setProperty("corvane.id", control.Id);

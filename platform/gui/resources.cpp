@@ -21,7 +21,7 @@ void TModule::AddStrings(std::span<const TStringResource> strings) {
 }
 
 const TDialogTemplate* TModule::FindDialog(const TResId& id) const {
-  const auto* found = Lookup(Dialogs, id);
+  const auto* found = Lookup(DialogTemplates, id);
   return found ? *found : nullptr;
 }
 

@@ -143,7 +143,7 @@ class TModule {
 
   const QString& GetName() const { return Name; }
 
-  void AddDialog(TResId id, const TDialogTemplate& dialog) { Dialogs[id] = &dialog; }
+  void AddDialog(TResId id, const TDialogTemplate& dialog) { DialogTemplates[id] = &dialog; }
   void AddMenu(TResId id, TMenuTemplate menu) { Menus[id] = std::move(menu); }
   void AddAccelerators(TResId id, std::vector<TAccelerator> table) { Accelerators[id] = std::move(table); }
   void AddStrings(std::span<const TStringResource> strings);
@@ -152,6 +152,7 @@ class TModule {
 
   // Null when the module has no such resource.
   const TDialogTemplate* FindDialog(const TResId& id) const;
+  const std::map<TResId, const TDialogTemplate*>& Dialogs() const { return DialogTemplates; }
   const TMenuTemplate* FindMenu(const TResId& id) const;
   const std::vector<TAccelerator>* FindAccelerators(const TResId& id) const;
 
@@ -166,7 +167,7 @@ class TModule {
 
  private:
   QString Name;
-  std::map<TResId, const TDialogTemplate*> Dialogs;
+  std::map<TResId, const TDialogTemplate*> DialogTemplates;
   std::map<TResId, TMenuTemplate> Menus;
   std::map<TResId, std::vector<TAccelerator>> Accelerators;
   std::map<int, QString> Strings;

@@ -155,12 +155,17 @@ void ExpectReadableScheme(canvas::TCanvas& canvas, TPlacedBy placedBy) {
   }
   ASSERT_FALSE(placed.empty());
   const gui::TRect view = canvas.VisibleRectangle();
+  const auto expectInView = [&view](const TPlaced& what) {
+    const draw::TRect& r = what.Rect;
+    EXPECT_TRUE(r.left >= view.left && r.right <= view.right && r.top >= view.top && r.bottom <= view.bottom)
+        << what.What << " is not wholly in the window, which shows " << view.left << "," << view.top << " - "
+        << view.right << "," << view.bottom;
+  };
+  for (const TPlaced& symbol : symbols) expectInView(symbol);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const draw::TRect& r = placed[i].Rect;
+    expectInView(placed[i]);
     if (placedBy == TPlacedBy::Program) {
-      EXPECT_TRUE(r.left >= view.left && r.right <= view.right && r.top >= view.top && r.bottom <= view.bottom)
-          << placed[i].What << " is not wholly in the window, which shows " << view.left << "," << view.top << " - "
-          << view.right << "," << view.bottom;
       for (const TPlaced& symbol : symbols) {
         EXPECT_FALSE(Overlap(r, symbol.Rect)) << placed[i].What << " covers " << symbol.What;
       }

@@ -476,12 +476,28 @@ void PickInList(QWidget& dialog, int id, const QString& entry) {
   QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
   QAbstractItemView* lines = list->view();
   if (!lines->isVisible()) throw TStepFailed("the list did not open");
-  // The open list takes no click for a double click's time, as the release
-  // of the click that opened it must not pick a line.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
   const QModelIndex line = list->model()->index(row, list->modelColumn());
   lines->scrollTo(line);
-  QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(line).center());
+  // The open list takes no click until the pointer has left the spot of
+  // the click that opened it (or a double click's time has passed), as the
+  // release of that click must not pick a line. The hand moves to the line,
+  // to a point of it off that spot, and clicks once the list marks the line
+  // under the pointer.
+  const QRect rect = lines->visualRect(line);
+  const QPoint opened = list->mapToGlobal(list->rect().center());
+  QPoint at = rect.center();
+  for (const QPoint p : {rect.center(), QPoint(rect.left() + 2, rect.center().y()),
+                         QPoint(rect.right() - 2, rect.center().y())}) {
+    if ((lines->viewport()->mapToGlobal(p) - opened).manhattanLength() <= 9) continue;
+    at = p;
+    break;
+  }
+  QWidget* popup = lines->window();
+  QTest::mouseMove(popup->windowHandle(), lines->viewport()->mapTo(popup, at));
+  if (!QTest::qWaitFor([&] { return lines->currentIndex() == line; }))
+    throw TStepFailed("the open list did not mark " + entry.toStdString() + " under the pointer");
+  QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, at);
+  if (!QTest::qWaitFor([&] { return !lines->isVisible(); })) throw TStepFailed("the list stayed open after the click");
   if (list->currentText() != entry) throw TStepFailed("the click picked " + list->currentText().toStdString());
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/gui/dc.h"
 #include "platform/gui/fixed_font.h"
 #include "platform/gui/scroller.h"
 
@@ -55,9 +56,8 @@ QString TTextWindow::Line(int index) const {
 }
 
 int TTextWindow::GetWidthWidestLine() const {
-  QFont font(Face);
-  font.setPixelSize(FontPixels(PointSize, 1.0f));
-  const QFontMetrics metrics(font);
+  // Measured in the font the lines are drawn in.
+  const QFontMetrics metrics(gui::QtFont(gui::TFont{Face, FontPixels(PointSize, 1.0f), 400, 0}));
   int widest = 0;
   for (const QString& line : TextLines) {
     int x = 0;

@@ -200,7 +200,7 @@ gui::TRect TWindowWithViews::VisibleRectangle() const { return ScreenToWorld(Get
 
 void TWindowWithViews::ZoomOut() {
   const gui::TRect r = VisibleRectangle();
-  History.push_back(r);
+  PushVisibleRectangle();
   const gui::TPoint c{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   const auto hw = static_cast<std::int32_t>((r.right - r.left) * 0.75);
   const auto hh = static_cast<std::int32_t>((r.bottom - r.top) * 0.75);
@@ -220,9 +220,12 @@ void TWindowWithViews::ZoomNormal() {
 
 bool TWindowWithViews::ZoomPrevious() {
   if (History.empty()) return false;
-  const gui::TRect previous = History.back();
-  History.pop_back();
-  ZoomRectangle(previous);
+  const TView previous = HistoryViews.back();
+  PopZoomHistory();
+  Scale = previous.Scale;
+  Scroll = previous.Scroll;
+  SetScrollBarRange();
+  Invalidate();
   return true;
 }
 

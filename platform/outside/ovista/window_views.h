@@ -95,8 +95,14 @@ class TWindowWithViews : public gui::TWindow {
   void ZoomNormal();
   bool ZoomPrevious();
   const std::vector<gui::TRect>& ZoomHistory() const { return History; }
-  void PushVisibleRectangle() { History.push_back(VisibleRectangle()); }
-  void PopZoomHistory() { History.pop_back(); }
+  void PushVisibleRectangle() {
+    History.push_back(VisibleRectangle());
+    HistoryViews.push_back({Scale, Scroll});
+  }
+  void PopZoomHistory() {
+    History.pop_back();
+    HistoryViews.pop_back();
+  }
 
   // The world rectangle round all views (empty without views); windows that
   // draw more than their views answer their own.
@@ -130,6 +136,14 @@ class TWindowWithViews : public gui::TWindow {
   gui::TSize ScrollUnit{10, 10};
   TViewInWindow* Focus = nullptr;
   std::vector<gui::TRect> History;
+  // The scale and scroll position each remembered rectangle was shown at:
+  // going back restores them exactly, whatever scale rounded the
+  // rectangle to whole units.
+  struct TView {
+    float Scale;
+    gui::TPoint Scroll;
+  };
+  std::vector<TView> HistoryViews;
 };
 
 }  // namespace corvane::ovista

@@ -22,8 +22,8 @@ void DrawRankine(TSchemeUser& user) {
   ShowResultBoxes(user, {1, 2, 5}, {3});
   // The boiler's box left of its steam pipe, the live steam's right of it,
   // the pump's below the condensate line and the legend right of the
-  // generator's shaft.
-  MoveResultBoxes(user, {{{1, {-30, 0}}, {5, {0, 120}}}, {{3, {20, 0}}}, {100, 0}});
+  // generator, clear of its symbol.
+  MoveResultBoxes(user, {{{1, {-30, 0}}, {5, {0, 120}}}, {{3, {20, 0}}}, {200, 0}});
 }
 
 void DrawCycleOnly(TSchemeUser& user) {
