@@ -102,6 +102,14 @@ class ChangePath : public MenuScenario {
 
   // A point of the scheme's window that shows nothing, near its bottom, on
   // the grid.
+  // The steam plant at full size: a window that opened zoomed out to show
+  // the whole plant leaves no room between its apparatus for a free spot.
+  void OpenSteamPlantAtFullSize() {
+    ASSERT_NO_FATAL_FAILURE(OpenSteamPlant());
+    ClickScheme();
+    ClickItem("Options", "Zoom Normal");
+  }
+
   draw::POINT FreeSpot() {
     const QWidget* scheme = User->Canvas().GetWidget();
     const gui::TPoint w = User->Canvas().ScreenToWorld(gui::TPoint{scheme->width() / 2, scheme->height() - 60}, true);
@@ -291,7 +299,7 @@ TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRu
 // A paste given up with Esc places nothing at the next click, as a pipe
 // given up with Esc draws nothing more.
 TEST_F(ChangePath, EscGivesUpAPasteAsItGivesUpAPipe) {
-  ASSERT_NO_FATAL_FAILURE(OpenSteamPlant());
+  ASSERT_NO_FATAL_FAILURE(OpenSteamPlantAtFullSize());
   ClickScheme();
   document::TEnergySystem& plant = User->Plant();
   const int apparatus = plant.Apparatus().GetItemsInContainer();
@@ -318,7 +326,7 @@ TEST_F(ChangePath, EscGivesUpAPasteAsItGivesUpAPipe) {
 // What moving, abandoning and deleting took away is gone from the screen:
 // the window shows what a fresh paint of it draws.
 TEST_F(ChangePath, MovingAbandoningAndDeletingLeaveNoTraces) {
-  ASSERT_NO_FATAL_FAILURE(OpenSteamPlant());
+  ASSERT_NO_FATAL_FAILURE(OpenSteamPlantAtFullSize());
   ASSERT_NO_FATAL_FAILURE(Run());
   ClickScheme();
   document::TEnergySystem& plant = User->Plant();
