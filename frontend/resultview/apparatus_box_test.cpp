@@ -129,9 +129,12 @@ TEST(ApparatusBox, LaysOutTwiceAndFramesTheBlockAtAnyZoom) {
     TCanvasStatus status;
     const QStringList picture = testing::Recorded(*box, status, zoom, {10, 20});
     EXPECT_TRUE(status.Painting) << "the caller's flag comes back";
-    // The block is the lines' rectangle and 4 across, 8 down.
-    EXPECT_EQ(box->GetExtentX(), width + 4) << zoom;
-    EXPECT_EQ(box->GetExtentY(), height + 8) << zoom;
+    // The block is the lines' rectangle and 4 across, 8 down; at another
+    // zoom the lines are drawn in a font of their own size, whose rounding
+    // may make the block a unit larger or smaller.
+    const int slack = zoom == 1.0f ? 0 : 1;
+    EXPECT_NEAR(box->GetExtentX(), width + 4, slack) << zoom;
+    EXPECT_NEAR(box->GetExtentY(), height + 8, slack) << zoom;
     const int hx = static_cast<int>(static_cast<float>(box->GetExtentX() / 2) * zoom);
     const int hy = static_cast<int>(static_cast<float>(box->GetExtentY() / 2) * zoom);
     const int cx = static_cast<int>(300 * zoom) - 10, cy = static_cast<int>(200 * zoom) - 20;
