@@ -81,13 +81,15 @@ void through_server(benchmark::State& state, Method method, const char* spec, Wa
     return;
   }
   const String s(spec);
+  String reply;
   for (auto _ : state) {
     double v = 0;
-    String reply;
     (m->*method)(s.get(), walk.pressure(), walk.given(), &v, reply.out());
     walk.laps.next();
     benchmark::DoNotOptimize(v);
   }
+  // A refused state costs its reply, not a state.
+  if (reply.ansi() != medalis::kNoErrors) state.SkipWithError(("the server refused a state: " + reply.ansi()).c_str());
   m->Release();
   uninitialize();
   state.SetItemsProcessed(state.iterations());
