@@ -1,11 +1,15 @@
 // Property calls per second of the gas-mixture package on a flue gas with
 // water (72 % N2, 4 % O2, 9 % CO2, 15 % H2O): h(p,T) and T(p,h) through
-// GASPRP, with the water on either formulation.
+// GASPRP, with the water on either formulation. The package keeps the
+// answers of its mixtures and species: each lap of temperatures (and
+// enthalpies) is moved a little from the last (bench/laps.h), so that the
+// calls compute every answer.
 #include <array>
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/laps.h"
 #include "engine/gasmix/mixture.h"
 #include "engine/gasmix/mixture_water.h"
 #include "engine/gasmix/species.h"
@@ -47,10 +51,11 @@ void use(bool if97) {
 void BM_Enthalpy(benchmark::State& state, bool if97) {
   const FlueGas gas;
   use(if97);
-  double T = 100.0;
+  bench::Laps laps(159);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(gas(vorcalc::kSelectH, 1.05, T));
-    T = T < 1200.0 ? T + 7.0 : 100.0;
+    const double T = 100.0 + 7.0 * static_cast<double>(laps.point());
+    benchmark::DoNotOptimize(gas(vorcalc::kSelectH, laps(1.05), laps(T)));
+    laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -63,10 +68,10 @@ void BM_Temperature(benchmark::State& state, bool if97) {
   use(if97);
   std::array<double, 100> h{};
   for (std::size_t i = 0; i < h.size(); ++i) h[i] = gas(vorcalc::kSelectH, 1.05, 100.0 + 11.0 * static_cast<double>(i));
-  std::size_t i = 0;
+  bench::Laps laps(h.size());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(gas(vorcalc::kSelectTH, 1.05, h[i]));
-    i = (i + 1) % h.size();
+    benchmark::DoNotOptimize(gas(vorcalc::kSelectTH, laps(1.05), laps(h[laps.point()])));
+    laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }

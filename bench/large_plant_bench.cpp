@@ -4,6 +4,9 @@
 // CPU time (user and system, the manual time) and peak resident memory are
 // the run's. After the sizes of a plant, one more entry reports the
 // exponent of a least-squares fit of log time over log N from N = 8 up.
+// The runs are whole runs of real plants, kept answers included: the
+// copies ask one plant's states, which the engine's stores answer after
+// the first copy, as they answer any plant's repeated states.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -3,12 +3,15 @@
 // library called directly, as the server computed before: the temperature
 // from (p, h) in two phases and in the superheated vapour, and the enthalpy
 // from (p, T) in the vapour. A server state should cost at most twice the
-// library's.
+// library's. The server keeps the states it found last: "fresh" asks
+// states it has not seen (the computation, to hold against the library),
+// "kept" the same few states again (what a plant's repeated states cost).
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "bench/laps.h"
 #include "engine/refmix/csdmix.h"
 #include "engine/refmix/refmix.h"
 #include "platform/com/registry.h"
@@ -40,6 +43,18 @@ constexpr double kPressures[] = {3.0, 4.5, 6.0, 8.0, 10.0};
 constexpr double kTwoPhase = 300.0, kVapour[] = {420.0, 450.0};
 constexpr double kTemperatures[] = {40.0, 60.0};
 
+// The states of a walk: every pressure with each of the n second values
+// (5 and n share no factor, so 5 n points meet them all).
+struct Walk {
+  const double* second;
+  int n;
+  bench::Laps laps;
+  Walk(const double* second, int n, bench::Laps::Questions questions = bench::Laps::kFresh)
+      : second(second), n(n), laps(static_cast<std::size_t>(5 * n), questions) {}
+  double pressure() const { return laps(kPressures[laps.point() % 5]); }
+  double given() const { return laps(second[laps.point() % static_cast<std::size_t>(n)]); }
+};
+
 // The server object with the fluid set.
 IMedalis* server(const Fluid& f) {
   if (failed(initialize())) return nullptr;
@@ -59,21 +74,22 @@ IMedalis* server(const Fluid& f) {
 
 using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
 
-void through_server(benchmark::State& state, Method method, const char* spec, const double* second, int n) {
+void through_server(benchmark::State& state, Method method, const char* spec, Walk walk) {
   IMedalis* m = server(kFluids[state.range(0)]);
   if (m == nullptr) {
     state.SkipWithError("the server did not set the fluid up");
     return;
   }
   const String s(spec);
-  int i = 0;
+  String reply;
   for (auto _ : state) {
     double v = 0;
-    String reply;
-    (m->*method)(s.get(), kPressures[i % 5], second[i % n], &v, reply.out());
-    ++i;
+    (m->*method)(s.get(), walk.pressure(), walk.given(), &v, reply.out());
+    walk.laps.next();
     benchmark::DoNotOptimize(v);
   }
+  // A refused state costs its reply, not a state.
+  if (reply.ansi() != medalis::kNoErrors) state.SkipWithError(("the server refused a state: " + reply.ansi()).c_str());
   m->Release();
   uninitialize();
   state.SetItemsProcessed(state.iterations());
@@ -96,50 +112,53 @@ double library(const Fluid& f, rm::Composition& z) {
   return M;
 }
 
-void library_ph(benchmark::State& state, const double* h, int n) {
+// The library keeps no answers: it is asked the server's fresh states.
+void library_ph(benchmark::State& state, Walk walk) {
   rm::Composition z{};
   const double M = library(kFluids[state.range(0)], z);
-  int i = 0;
   for (auto _ : state) {
     double T = 0, Q = 0, VL = 0, VV = 0, HL = 0, HV = 0;
     rm::Composition X{}, Y{};
     std::int32_t status = 0;
-    rm::PHFLSH(h[i % n] * M, kPressures[i % 5] * 100, z, T, Q, X, Y, VL, VV, HL, HV, status);
-    ++i;
+    rm::PHFLSH(walk.given() * M, walk.pressure() * 100, z, T, Q, X, Y, VL, VV, HL, HV, status);
+    walk.laps.next();
     benchmark::DoNotOptimize(T);
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ServerTwoPhaseTemperature(benchmark::State& state) {
-  through_server(state, &IMedalis::Temperature, "Ph", &kTwoPhase, 1);
+void BM_ServerTwoPhaseTemperature(benchmark::State& state, bench::Laps::Questions questions) {
+  through_server(state, &IMedalis::Temperature, "Ph", Walk(&kTwoPhase, 1, questions));
 }
-BENCHMARK(BM_ServerTwoPhaseTemperature)->DenseRange(0, 1);
+BENCHMARK_CAPTURE(BM_ServerTwoPhaseTemperature, fresh, bench::Laps::kFresh)->DenseRange(0, 1);
+BENCHMARK_CAPTURE(BM_ServerTwoPhaseTemperature, kept, bench::Laps::kKept)->DenseRange(0, 1);
 
-void BM_LibraryTwoPhaseTemperature(benchmark::State& state) { library_ph(state, &kTwoPhase, 1); }
+void BM_LibraryTwoPhaseTemperature(benchmark::State& state) { library_ph(state, Walk(&kTwoPhase, 1)); }
 BENCHMARK(BM_LibraryTwoPhaseTemperature)->DenseRange(0, 1);
 
-void BM_ServerVapourTemperature(benchmark::State& state) {
-  through_server(state, &IMedalis::Temperature, "Ph", kVapour, 2);
+void BM_ServerVapourTemperature(benchmark::State& state, bench::Laps::Questions questions) {
+  through_server(state, &IMedalis::Temperature, "Ph", Walk(kVapour, 2, questions));
 }
-BENCHMARK(BM_ServerVapourTemperature)->DenseRange(0, 1);
+BENCHMARK_CAPTURE(BM_ServerVapourTemperature, fresh, bench::Laps::kFresh)->DenseRange(0, 1);
+BENCHMARK_CAPTURE(BM_ServerVapourTemperature, kept, bench::Laps::kKept)->DenseRange(0, 1);
 
-void BM_LibraryVapourTemperature(benchmark::State& state) { library_ph(state, kVapour, 2); }
+void BM_LibraryVapourTemperature(benchmark::State& state) { library_ph(state, Walk(kVapour, 2)); }
 BENCHMARK(BM_LibraryVapourTemperature)->DenseRange(0, 1);
 
-void BM_ServerVapourEnthalpy(benchmark::State& state) {
-  through_server(state, &IMedalis::Enthalpy, "PT", kTemperatures, 2);
+void BM_ServerVapourEnthalpy(benchmark::State& state, bench::Laps::Questions questions) {
+  through_server(state, &IMedalis::Enthalpy, "PT", Walk(kTemperatures, 2, questions));
 }
-BENCHMARK(BM_ServerVapourEnthalpy)->DenseRange(0, 1);
+BENCHMARK_CAPTURE(BM_ServerVapourEnthalpy, fresh, bench::Laps::kFresh)->DenseRange(0, 1);
+BENCHMARK_CAPTURE(BM_ServerVapourEnthalpy, kept, bench::Laps::kKept)->DenseRange(0, 1);
 
 // The library as the server called it for (p, T): the bubble point, then
 // the phase's volume and its enthalpy.
 void BM_LibraryVapourEnthalpy(benchmark::State& state) {
   rm::Composition z{};
   library(kFluids[state.range(0)], z);
-  int i = 0;
+  Walk walk(kTemperatures, 2);
   for (auto _ : state) {
-    const double P = kPressures[i % 5] * 100, T = kTemperatures[i % 2] + 273.15;
+    const double P = walk.pressure() * 100, T = walk.given() + 273.15;
     rm::Composition x = z, y{};
     double Tb = 0, vl = 0, vv = 0;
     std::int32_t ierr = 0;
@@ -151,7 +170,7 @@ void BM_LibraryVapourEnthalpy(benchmark::State& state) {
     rm::VOLTP(T, P, a, b, V, false, fail);
     double h = 0, cv = 0, cp = 0, w = 0;
     rm::HCVCPW(1, T, V, z, h, cv, cp, w);
-    ++i;
+    walk.laps.next();
     benchmark::DoNotOptimize(h);
   }
   state.SetItemsProcessed(state.iterations());

@@ -3,7 +3,10 @@
 // objective evaluations per second; and one evaluation of the objective
 // against one plain calculation of the same plant, timed alternately in
 // the same benchmark run. An evaluation may cost at most 1.25 plain
-// calculations; the benchmark reports an error when it costs more.
+// calculations; the benchmark reports an error when it costs more. The
+// optimiser's trials ask many of the plant's states again, answered from
+// the engine's kept answers: that repetition is the real workload, and
+// what an evaluation is held against.
 #include <array>
 #include <chrono>
 #include <cstdint>

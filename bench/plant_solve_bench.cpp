@@ -1,13 +1,18 @@
 // The whole-plant solve of the bundled steam plant in one process (read,
 // solve, post-process and export, as one run of "vorcalc -s"), and the
 // water and steam property calls such a plant makes most, through the
-// medium routines in engine units.
+// medium routines in engine units. The solve is the real workload, kept
+// answers and all: every run asks the states of the last. The property
+// calls are timed both ways: "kept" asks the same few states again (what
+// the plant's repeated states cost), "fresh" states no store has seen
+// (the computation, bench/laps.h).
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/laps.h"
 #include "engine/medium/properties.h"
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
@@ -82,41 +87,44 @@ struct Point {
 constexpr Point kPoints[] = {{100.0, 30.0}, {100.0, 200.0}, {100.0, 500.0}, {20.0, 300.0},
                              {20.0, 500.0}, {5.0, 200.0},   {0.1, 45.81},  {2.0, 20.0}};
 
-void set_formulation(std::int64_t formulation) {
-  if (formulation == 97)
+// The formulation (67 or 97) by the first argument; the walk of the
+// points, fresh (1) or kept (0), by the second.
+bench::Laps set_up(const benchmark::State& state) {
+  if (state.range(0) == 97)
     vorcalc::SETF97();
   else
     vorcalc::SETF67();
+  return bench::Laps(std::size(kPoints), state.range(1) != 0 ? bench::Laps::kFresh : bench::Laps::kKept);
 }
 
 void BM_EnthalpyOfPT(benchmark::State& state) {
-  set_formulation(state.range(0));
+  bench::Laps laps = set_up(state);
   std::int32_t pipe = 1;
-  std::size_t i = 0;
   for (auto _ : state) {
-    const Point& x = kPoints[i];
-    benchmark::DoNotOptimize(vorcalc::HPTMED(x.p, x.T, 1.0, kWater, pipe, kNone));
-    i = (i + 1) % std::size(kPoints);
+    const Point& x = kPoints[laps.point()];
+    benchmark::DoNotOptimize(vorcalc::HPTMED(laps(x.p), laps(x.T), 1.0, kWater, pipe, kNone));
+    laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }
 
 // The given h (or s) of each point computed once, so that the timed loop
-// holds only the inverse call.
+// holds only the inverse call (a fresh lap's given values are moved as
+// its pressures are: a state near the point's).
 template <double (*Forward)(const double&, const double&, const double&, const double&, std::int32_t&,
                             const vorcalc::Composition&),
           double (*Inverse)(const double&, const double&, const double&, const double&, std::int32_t&,
                             const vorcalc::Composition&)>
 void BM_Inverse(benchmark::State& state) {
-  set_formulation(state.range(0));
+  bench::Laps laps = set_up(state);
   std::int32_t pipe = 1;
   double given[std::size(kPoints)];
   for (std::size_t k = 0; k < std::size(kPoints); ++k)
     given[k] = Forward(kPoints[k].p, kPoints[k].T, 1.0, kWater, pipe, kNone);
-  std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Inverse(kPoints[i].p, given[i], 1.0, kWater, pipe, kNone));
-    i = (i + 1) % std::size(kPoints);
+    const std::size_t k = laps.point();
+    benchmark::DoNotOptimize(Inverse(laps(kPoints[k].p), laps(given[k]), 1.0, kWater, pipe, kNone));
+    laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -127,9 +135,10 @@ double h_of_ps(const double& p, const double& s, const double& w, const double& 
   return vorcalc::HPSMED(p, s, w, code, pipe, comp);
 }
 
-BENCHMARK(BM_EnthalpyOfPT)->ArgName("IF")->Arg(67)->Arg(97);
-BENCHMARK(BM_Inverse<vorcalc::HPTMED, vorcalc::TPHMED>)->Name("BM_TemperatureOfPH")->ArgName("IF")->Arg(67)->Arg(97);
-BENCHMARK(BM_Inverse<vorcalc::SPTMED, h_of_ps>)->Name("BM_EnthalpyOfPS")->ArgName("IF")->Arg(67)->Arg(97);
+void both_walks(benchmark::internal::Benchmark* b) { b->ArgNames({"IF", "fresh"})->ArgsProduct({{67, 97}, {0, 1}}); }
+BENCHMARK(BM_EnthalpyOfPT)->Apply(both_walks);
+BENCHMARK(BM_Inverse<vorcalc::HPTMED, vorcalc::TPHMED>)->Name("BM_TemperatureOfPH")->Apply(both_walks);
+BENCHMARK(BM_Inverse<vorcalc::SPTMED, h_of_ps>)->Name("BM_EnthalpyOfPS")->Apply(both_walks);
 
 }  // namespace
 

@@ -4,7 +4,9 @@
 // engine costs beyond starting a process is its start-up and its work.
 // Every bundled example is also run paired with the trivial program, one
 // start of each an iteration, so that both meet the same load of a shared
-// machine; its counter is the ratio of their processor times.
+// machine; its counter is the ratio of their processor times. Each run
+// starts with empty stores of kept answers and repeats states as the
+// plant's own passes do: that repetition is the workload.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>

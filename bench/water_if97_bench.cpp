@@ -3,7 +3,8 @@
 // state solver and the region's own equation) and once through the engine's
 // entry IF97BC, which adds the input check, the dispatch, the property list
 // and the unit conversion. Each case walks a fixed grid of states inside its
-// region, so the two routes of one case see the same states.
+// region, so the two routes of one case see the same states, every lap a
+// little moved (bench/laps.h), so that the entry's kept answers answer none.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/laps.h"
 #include "engine/water_if97/front.h"
 #include "engine/water_if97/region1.h"
 #include "engine/water_if97/region2.h"
@@ -168,9 +170,10 @@ enum class Op { kHofPT, kTofPH, kTofPS, kHofPS };
 
 void BM_Call(benchmark::State& state, int region, Op op, bool through_front) {
   const std::vector<State> states = grid(region);
-  std::size_t i = 0;
+  bench::Laps laps(states.size());
   for (auto _ : state) {
-    const State& st = states[i];
+    const State& at = states[laps.point()];
+    const State st{laps(at.p), laps(at.T), laps(at.h), laps(at.s)};
     double r = 0.0;
     switch (op) {
       case Op::kHofPT:
@@ -187,7 +190,7 @@ void BM_Call(benchmark::State& state, int region, Op op, bool through_front) {
         break;
     }
     benchmark::DoNotOptimize(r);
-    i = i + 1 < states.size() ? i + 1 : 0;
+    laps.next();
   }
   // A refused request costs its warning record, not a property call.
   if (through_front && !(vorcalc::if97bc_message() == "No Errors")) state.SkipWithError("IF97BC refused a state");

@@ -3,7 +3,9 @@
 // h(p,T) and T(p,h) over one grid of region 3 states, through the engine's
 // region routines, through its entry IF97BC and through the reference.
 // Before timing, every state is checked to agree between the engine and
-// the reference, so that the two are seen to do the same work.
+// the reference, so that the two are seen to do the same work. The timed
+// walk moves the grid a little every lap (bench/laps.h), so that the
+// entry's kept answers answer none of it.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/if97_region3_reference.h"
+#include "bench/laps.h"
 #include "engine/water_if97/front.h"
 #include "engine/water_if97/region3.h"
 #include "engine/water_if97/solvers.h"
@@ -94,10 +97,11 @@ void BM_Region3(benchmark::State& state, Call call, bool temperature) {
     state.SkipWithError(("differs from the engine's states by " + std::to_string(d)).c_str());
     return;
   }
-  std::size_t i = 0;
+  bench::Laps laps(grid.size());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(call(grid[i]));
-    i = i + 1 < grid.size() ? i + 1 : 0;
+    const State& at = grid[laps.point()];
+    benchmark::DoNotOptimize(call({laps(at.p), laps(at.T), laps(at.h)}));
+    laps.next();
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["states"] = static_cast<double>(grid.size());

@@ -4,47 +4,61 @@
 // temperature of a liquid and both phase compositions at (T, p); each call
 // at a new state between 0.1 and 0.9 in mass fraction. Through the entry:
 // h(p, T) and the two-phase flash of T(p, h), as the medium routines ask.
+// The equilibrium routines keep their last answers: each sweep moves its
+// values a little every lap (bench/laps.h), so that every call iterates.
+#include <cstddef>
+
 #include <benchmark/benchmark.h>
 
+#include "bench/laps.h"
 #include "engine/workpairs/nh3h2o.h"
 #include "engine/workpairs/nh3h2o_equilibrium.h"
 #include "engine/workpairs/nh3h2o_mixture.h"
 
 namespace {
 
-constexpr double kStep = 0.8 / 97.0;
+// Values from `from` in `points` steps of `step`.
+struct Sweep {
+  double from, step;
+  bench::Laps laps;
+  Sweep(double from, double step, std::size_t points) : from(from), step(step), laps(points) {}
+  double value() const { return laps(from + step * static_cast<double>(laps.point())); }
+};
 
-double next(double w) { return w < 0.9 ? w + kStep : 0.1; }
+// Mass fractions from 0.1 to 0.9.
+Sweep fractions() { return {0.1, 0.8 / 97.0, 98}; }
 
 void BM_LiquidEnthalpy(benchmark::State& state) {
-  double w = 0.1;
+  Sweep w = fractions();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(vorcalc::HPTWJ(330.0, 5.0, 1, w));
-    w = next(w);
+    benchmark::DoNotOptimize(vorcalc::HPTWJ(330.0, 5.0, 1, w.value()));
+    w.laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LiquidEnthalpy);
 
 void BM_BubbleTemperature(benchmark::State& state) {
-  double w = 0.1, T = 0, wG = 0;
+  Sweep w = fractions();
+  double T = 0, wG = 0;
   int n = 0;
   for (auto _ : state) {
-    vorcalc::TWGPWL(5.0, w, T, wG, n);
+    vorcalc::TWGPWL(5.0, w.value(), T, wG, n);
     benchmark::DoNotOptimize(T);
-    w = next(w);
+    w.laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BubbleTemperature);
 
 void BM_PhaseCompositions(benchmark::State& state) {
-  double T = 300.0, wL = 0, wG = 0;
+  Sweep T(300.0, 1.03, 99);
+  double wL = 0, wG = 0;
   int n = 0;
   for (auto _ : state) {
-    vorcalc::WLWGPT(T, 5.0, wL, wG, n);
+    vorcalc::WLWGPT(T.value(), 5.0, wL, wG, n);
     benchmark::DoNotOptimize(wL);
-    T = T < 400.0 ? T + 1.03 : 300.0;
+    T.laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -53,14 +67,14 @@ BENCHMARK(BM_PhaseCompositions);
 // Function f of the entry at 10 bar on a mixture of w = 0.5, from 300 to
 // 460 K (two-phase from about 337 to 426 K) or the enthalpies there.
 void entry(benchmark::State& state, int f) {
-  double T = 300.0;
+  Sweep T(300.0, 1.7, 96);
   for (auto _ : state) {
-    double t = T, p = 10.0, h = 0, s = 0, w = 0.5, wL = 0, wG = 0, x = 0, r = 0;
+    double t = T.value(), p = 10.0, h = 0, s = 0, w = 0.5, wL = 0, wG = 0, x = 0, r = 0;
     int four = 4, g = f;
     if (f != 4) vorcalc::NH3H2O(t, p, h, s, w, wL, wG, x, r, four);
     vorcalc::NH3H2O(t, p, h, s, w, wL, wG, x, r, g);
     benchmark::DoNotOptimize(r);
-    T = T < 460.0 ? T + 1.7 : 300.0;
+    T.laps.next();
   }
   state.SetItemsProcessed(state.iterations());
 }
