@@ -6,6 +6,7 @@
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace corvane::tables {
 
@@ -115,7 +116,10 @@ QString Cell(const TItemColumn& column, const nerida::TAResultCombination& item)
       return sense && *sense != 1 ? QStringLiteral("Parallel") : QStringLiteral("Counter");
     }
     case TItemCell::MachineEfficiency:
-      if (apparatus && apparatus->ApparatusType() != formats::kTurbine) return Number(100.0, column.Format);
+      // Only a turbine gives its shaft's power with a mechanical efficiency
+      // of its own.
+      if (apparatus && formats::exportfile::apparatus::power_code(apparatus->ApparatusType()) != nerida::code::kTurbinePower)
+        return Number(100.0, column.Format);
       return value ? Number(*value, column.Format) : NotGiven;
     case TItemCell::NonZero:
       return value && *value != 0.0f ? Number(*value, column.Format) : QString();
