@@ -129,35 +129,93 @@ endfunction()
 # the batches change. The target corvane_files_alone checks each batched
 # file of every library alone (-fsyntax-only: the parse and the templates'
 # instantiation, no code); the test LibraryFilesCompileAlone builds it.
+#
+# Most of what such a file parses is Qt's and the standard library's
+# headers, the same in file after file. A file takes a precompiled header
+# only of headers it reaches itself, through its own includes and those of
+# the project's headers it includes, so the header gives it nothing it would
+# lack alone: the first of the hosts below whose headers it reaches all of
+# (the files of a library that take one host are one target), or none.
 add_custom_target(corvane_files_alone)
 if(CORVANE_LIBRARY_BATCH GREATER 1)
   add_test(NAME LibraryFilesCompileAlone
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target corvane_files_alone)
 endif()
 
+set(CORVANE_ALONE_HOSTS widgets qstring std string)
+set(CORVANE_ALONE_widgets_HEADERS <QWidget>)
+set(CORVANE_ALONE_widgets_LIBS Qt6::Widgets)
+set(CORVANE_ALONE_qstring_HEADERS <QString>)
+set(CORVANE_ALONE_qstring_LIBS Qt6::Core)
+set(CORVANE_ALONE_std_HEADERS <algorithm> <map> <string> <vector>)
+set(CORVANE_ALONE_string_HEADERS <string>)
+
+# The host of the headers <file> (relative to the source root) may take
+# precompiled, or nothing.
+function(_corvane_alone_host file out)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT CORVANE_PCH)
+    return()
+  endif()
+  _corvane_reached_system_headers(${file} reached)
+  foreach(host IN LISTS CORVANE_ALONE_HOSTS)
+    set(all TRUE)
+    foreach(header IN LISTS CORVANE_ALONE_${host}_HEADERS)
+      if(NOT header IN_LIST reached)
+        set(all FALSE)
+        break()
+      endif()
+    endforeach()
+    if(all)
+      set(${out} ${host} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 function(corvane_files_alone target)
   get_target_property(sources ${target} SOURCES)
-  set(batched)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(groups)
   foreach(source IN LISTS sources)
     get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
     if(source MATCHES "\\.cpp$" AND NOT skip)
-      list(APPEND batched ${source})
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
+      _corvane_alone_host(${rel} host)
+      if(host)
+        set(group ${target}_alone_${host})
+      else()
+        set(group ${target}_alone)
+      endif()
+      list(APPEND groups ${group})
+      list(APPEND files_of_${group} ${path})
+      set(host_of_${group} ${host})
     endif()
   endforeach()
-  if(NOT batched)
-    return()
-  endif()
-  add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${batched})
-  target_link_libraries(${target}_alone PRIVATE ${target} $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
-  target_include_directories(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
-  target_compile_definitions(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
-  target_compile_options(${target}_alone PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS> -fsyntax-only)
-  set_target_properties(${target}_alone PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  list(REMOVE_DUPLICATES groups)
   get_target_property(header_folders ${target} CORVANE_HEADER_FOLDERS)
-  if(header_folders)
-    corvane_uses_headers_of(${target}_alone ${header_folders})
-  endif()
-  add_dependencies(corvane_files_alone ${target}_alone)
+  foreach(group IN LISTS groups)
+    add_library(${group} OBJECT EXCLUDE_FROM_ALL ${files_of_${group}})
+    target_link_libraries(${group} PRIVATE ${target} $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
+    target_include_directories(${group} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${group} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+    target_compile_options(${group} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS> -fsyntax-only)
+    # Position independent all, as Qt makes those it reaches, so that one
+    # precompiled header serves the engine's files and the front end's.
+    set_target_properties(${group} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+      POSITION_INDEPENDENT_CODE ON)
+    set(host ${host_of_${group}})
+    if(host)
+      corvane_shared_headers(${group} corvane_alone_${host}_headers
+        LIBS ${CORVANE_ALONE_${host}_LIBS} HEADERS ${CORVANE_ALONE_${host}_HEADERS})
+      set_target_properties(corvane_alone_${host}_headers PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    if(header_folders)
+      corvane_uses_headers_of(${group} ${header_folders})
+    endif()
+    add_dependencies(corvane_files_alone ${group})
+  endforeach()
 endfunction()
 
 function(corvane_batches target size)
