@@ -23,5 +23,6 @@ endfunction()
 run("configuring the asan preset" ${CMAKE_COMMAND} --preset asan)
 run("building the sanitized engine" ${CMAKE_COMMAND} --build --preset asan -j ${JOBS} --target vorcalc vorcalc_fuzz_tests)
 set(ENV{CORVANE_FUZZ_VARIANTS} ${VARIANTS})
+# A pattern that meets no case (a case renamed) fails rather than passes.
 run("the fuzz test under the sanitizers" ${CMAKE_CTEST_COMMAND} --preset asan -j ${JOBS}
-    -R "^(BundledExamples/DamagedInput|ImpossiblePlants)\\.")
+    --no-tests=error -R "^(BundledExamples/DamagedInput|ImpossiblePlants)\\.")

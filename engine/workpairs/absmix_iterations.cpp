@@ -152,7 +152,7 @@ struct Limit {
   bool none = false;
 };
 
-bool crystallised(const Limit& l, double W, double& WC) {
+bool crystallised_at_limit(const Limit& l, double W, double& WC) {
   WC = l.WC;
   return !l.none && WC - W >= 0.0;
 }
@@ -221,7 +221,7 @@ Limit limit17(double W, double t) {
 }  // namespace
 
 void CRIS2(const double& W, const double& T, double& WC, int& FLAG) {
-  if (!crystallised(limit2(W, T - 273.15), W, WC)) return;
+  if (!crystallised_at_limit(limit2(W, T - 273.15), W, WC)) return;
   write_fmt(kUnitMessages,
             "('     CRISTALLIZATION LINE ATTAINED',/,'    CONCENTRATION IS ',F7.3,/,"
             "'    CRISTALLISATION CONCENTRATION IS ',F7.3,/)",
@@ -230,7 +230,7 @@ void CRIS2(const double& W, const double& T, double& WC, int& FLAG) {
 }
 
 void CRIS3(const double& W, const double& T, double& WC, int& FLAG) {
-  if (!crystallised(limit3(W, T - 273.15), W, WC)) return;
+  if (!crystallised_at_limit(limit3(W, T - 273.15), W, WC)) return;
   write_fmt(kUnitMessages,
             "('     CRISTALLIZATION LINE ATTAINED;',/,'     CONCENTRATION IS                ',F7.3,/,"
             "'     CRISTALLIZATION CONCENTRATION IS',F7.3)",
@@ -244,7 +244,7 @@ void CRIS17(const double& W, const double& T, double& WC, int& FLAG) {
               T);
     FLAG = 1;
   }
-  if (!crystallised(limit17(W, T - 273.15), W, WC)) return;
+  if (!crystallised_at_limit(limit17(W, T - 273.15), W, WC)) return;
   write_fmt(kUnitMessages,
             "('   CRISTALLIZATION LINE ATTAINED,',/,'   CONCENTRATION IS',10X,F7.3,/,"
             "' CRISTALLIZATION CONCENTRATION  IS',2X,F7.3)",
