@@ -5,6 +5,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/numeric.h"
 #include "platform/runtime/text.h"
+#include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/guarded.h"
 
@@ -178,6 +179,7 @@ double compressor_efficiency(const CompressorPoint& c, double eps, std::int32_t 
     e = vane_map(w, h, eps, no);
   } else {
     write_list(kUnitMessages, "** PROGRAMERROR: UNKNOWN CONMPRESSOR TYPE **");
+    CNTERR();
     return kNotGiven;
   }
   const double p = ISDEF(c.pr) ? c.pr : (c.pratid - 1.0) * h / 100.0 + 1.0;

@@ -247,6 +247,7 @@ TEST_F(CompressorMaps, RootFinder) {
 TEST_F(CompressorMaps, KindWithoutAMap) {
   EXPECT_EQ(compressor_efficiency(part_load("        ", 100, 100), 1e-4, kNo), kNotGiven);
   EXPECT_EQ(messages(), std::vector<std::string>{" ** PROGRAMERROR: UNKNOWN CONMPRESSOR TYPE **"});
+  EXPECT_EQ(NERRS(), 1);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
     write_fmt(kUnitMessages,
               "(/' 4.134 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR'/' APPARATUS NUMBER ',I3/' (TYPE ',I3,' .'/)",
               no, type);
+    CNTERR();
     return false;
   }
   const SidePipes s1 = side_pipes(position, 1, pipes), s2 = side_pipes(position, kSide2, pipes);

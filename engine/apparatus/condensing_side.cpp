@@ -31,6 +31,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
               "(/' 4.41 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR'/"
               "17X,'FLASHED HEATER OR CONDENSOR (APPARATUS NUMBER ',I3,').'/)",
               no);
+    CNTERR();
     ABORTF = true;
   };
   if (s1.nin != 1 || s1.nout != 1) count_message();
@@ -45,12 +46,10 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
               "(/' 4.42 ERROR ---> NO STEAM PIPE RECOGNISED FOR FLASHED HEATER OR CONDENSOR'/"
               "17X,'(APPARATUS NUMBER ',I3,').'/)",
               no);
+    CNTERR();
     ABORTF = true;
   }
-  if (ABORTF) {
-    CNTERR();
-    return;
-  }
+  if (ABORTF) return;
 
   const std::int32_t in1 = s1.in[0], out1 = s1.out[0], out2 = s2.out[0];
   const PipeEnd end_out1 = pipes.start(out1), end_in1 = pipes.finish(in1), end_out2 = pipes.start(out2);
@@ -103,6 +102,7 @@ void STMCHK(std::int32_t position, std::int32_t SATFLG, double DELTL, double DEL
         write_list(kUnitMessages, " - Temperature at primary inlet too high");
         write_list(kUnitMessages, " - Low terminal temperature diff. too high");
         write_list(kUnitMessages, " - Pressure at secundary outlet too low");
+        CNTERR();
         ABORTF = true;
         if (OPTACT) return;
       }

@@ -248,7 +248,7 @@ TEST_F(SteamCheck, SteamAtTheSecondaryOutlet) {
   known_T(2, 2, 30.0);
   check(0, 5.0, kNo, kNo);
   EXPECT_TRUE(ABORTF);
-  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NERRS(), 1);
   EXPECT_NEAR(pl.h(3, 1), pl.h_pT(0.05, 35.0), 1e-9);  // stored all the same
   // List-directed records: a blank before each text, which starts with one.
   EXPECT_THAT(messages(), ElementsAre("  Error: steam at secundary outlet of flashed", "  heater (app. nr.           5 )",
@@ -287,13 +287,13 @@ TEST_F(SteamCheck, ConflictingDeltlIsWarned) {
                                       "                   - TOUT2 =    45.0000", ""));
 }
 
-TEST_F(SteamCheck, PipeErrorsCountOnce) {
+TEST_F(SteamCheck, EachPipeErrorCountsOne) {
   pl.pipe(4, 3, 1, 1, 1);  // no steam line
   pl.pipe(2, 1, 2);        // side 1 without an inlet, side 2 with two outlets
   pl.APSID1[3] = 0;
   check(0, kNo, kNo, kNo);
   EXPECT_TRUE(ABORTF);
-  EXPECT_EQ(NERRS(), 1);
+  EXPECT_EQ(NERRS(), 3);
   EXPECT_THAT(messages(), ElementsAre("", " 4.41 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR",
                                       "                 FLASHED HEATER OR CONDENSOR (APPARATUS NUMBER   5).", "", "",
                                       " 4.41 ERROR ---> NUMBER OF INLET OR OUTLET PIPES NOT CORRECT FOR",

@@ -183,6 +183,15 @@ TEST_F(WaterInMixture, PressuresAreRaisedToTheTriplePointAndLimited) {
   }
 }
 
+// The steam tables asked beyond their range report it, and the run cannot
+// go on to a normal end with the value they gave.
+TEST_F(WaterInMixture, AnIfc67ReportIsACountedError) {
+  SETF67();
+  const std::int32_t before = NERRS();
+  GMWATR('P', 100.0, 'T', 900.0, "H.");
+  EXPECT_EQ(NERRS(), before + 1);
+}
+
 // The water's row of the species table is kept between calls: a table
 // written in place must be read afresh, its molar mass and its polynomials
 // (taken above 800 C) alike.

@@ -15,7 +15,6 @@
 #include "engine/base/counters.h"
 #include "engine/base/marker.h"
 #include "engine/base/wsform.h"
-#include "engine/water_ifc67/control.h"
 #include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
@@ -55,11 +54,7 @@ std::array<corvane::runtime::Text<80>, std::size(kRows)> replies;
 double water(const MemberRow& row, const double& v1, const double& v2) {
   double result = kNotGiven;
   if (USEF67()) {
-    // The library keeps its own count of the errors it reports; the run
-    // goes on with the value it gave, so each one is an error of the run.
-    const std::int32_t reported = VAPOCTL.error_count;
     VAPOPROP(row.ifc67, v1, v2, row.code, std::span<double>(&result, 1));
-    for (std::int32_t k = reported; k < VAPOCTL.error_count; ++k) CNTERR();
   } else {
     IF97BC({&row.letter1, 1}, v1, {&row.letter2, 1}, v2, row.code, std::span<double>(&result, 1));
   }

@@ -85,6 +85,7 @@ void report_incomplete_pipes(Pipes pipes, ApparatusTable apps) {
             "16X,'THE PRESSURES FIRST !'//"
             "16X,'PIPE   APPARATUS      PRESSURE    TEMPERATURE    ENTHALPY'/"
             "17X,'NO       NO            [bar]        [\xB0" "C]        [kJ/kg]'/)");
+  CNTERR();
   const std::int32_t n = pipes.count();
   for (std::int32_t l = 1; l <= n; ++l) {
     bool incomplete = false;
@@ -108,7 +109,6 @@ void report_incomplete_pipes(Pipes pipes, ApparatusTable apps) {
     write_fmt(kUnitMessages, "(25X,I3,3X,3A15)", apparatus_number(apps, pipes.to(l)), texts[1][0],
               texts[1][1], texts[1][2]);
     if (l % 3 == 0) corvane::runtime::write_list(kUnitMessages);
-    if (incomplete) CNTERR();
   }
 }
 

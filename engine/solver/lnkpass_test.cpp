@@ -122,7 +122,7 @@ TEST_F(Pass, StallWithoutSaturationCandidatesListsThePipes) {
       "                104       10           0.10000           0.00           0.00\r\n"
       "                          20       " + u + "    " + u + "    " + u + "\r\n";
   EXPECT_EQ(messages(), want);
-  EXPECT_EQ(NERRS(), 2);  // pipes 13 and 104
+  EXPECT_EQ(NERRS(), 1);  // one report, however many pipes it lists (13 and 104)
 }
 
 TEST_F(Pass, StallFallsBackToTheSaturationPressureOnce) {
@@ -173,7 +173,7 @@ TEST_F(Pass, SaturationRetryEndsWithTheReport) {
     EXPECT_EQ(count(m, " Trying to calculate a pressure in a pipe from saturation conditions fails."),
               c.fails ? 1 : 0);
     EXPECT_EQ(count(m, " 4.01 ERROR"), 1);
-    EXPECT_EQ(NERRS(), 0);  // every pipe end is known by now
+    EXPECT_EQ(NERRS(), 1);  // though every pipe end is known by now, the pass did not end
     TearDown();
   }
 }
@@ -186,6 +186,7 @@ TEST_F(Pass, APassRoutineLoweringItsStatusWithoutEndMeetsTheBound) {
   LNKPASS(d, test_pass);
   EXPECT_EQ(visits.size(), 200u + 2000u + 10u);
   EXPECT_EQ(count(messages(), " 4.01 ERROR"), 1);
+  EXPECT_EQ(NERRS(), 1);
 }
 
 TEST_F(Pass, AnErrorOfAPassRoutineEndsThePassAtOnce) {

@@ -403,12 +403,12 @@ class MassFractions {
               "(/' ERROR 4 IN    ---> TOO FEW MASS FRACTIONS SUPPLIED IN THE INPUT TO COMPUTE'/"
               "' ROUTINE OUTWM      THE MASS FRACTIONS IN ALL THE PIPES CONTAINING A MIXTURE:'//"
               "20X,'PIPENUMBER  MEDIUMTYPE  MASS FRACTION')");
+    CNTERR();
     for (std::int32_t l = 1; l <= n_; ++l) {
       const double c = code(l);
       if (!(c == -5.0 || c == -6.0 || c == -10.0 || (c > -9.0 && c < -8.0))) continue;
       const bool unknown = status(l) == kSettleUnknown;
       write_fmt(kUnitMessages, "(20X,I5,8X,A8,7X,A)", pipes_.number(l), MEDNAM(c), unknown ? "-- ? --" : " known ");
-      if (unknown) CNTERR();
     }
   }
 

@@ -145,8 +145,8 @@ TEST_F(MassFractionPass, DrumWithoutFlowsIsError1) {
                    "                    THE LEAVING VAPOUR (PIPE    2) ARE BOTH ZERO.\r\n"),
             0u);
   // Each outlet's visit meets the drum's error; the outlets stay unknown
-  // and error 4 lists them, one error each.
-  EXPECT_EQ(NERRS(), 4);
+  // and error 4 lists them, one error for the list.
+  EXPECT_EQ(NERRS(), 3);
   const std::string name(MEDNAM(-5.0).view());
   EXPECT_NE(m.find("                    PIPENUMBER  MEDIUMTYPE  MASS FRACTION\r\n"
                    "                        1        " + name + "        known \r\n"

@@ -1,5 +1,6 @@
 #include "engine/water_ifc67/control.h"
 
+#include "engine/base/counters.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/stop.h"
 
@@ -19,7 +20,10 @@ std::string_view label(int digit) {
 
 void VAPOERR(std::string_view /*name*/, int code, double value1, double value2) {
   using corvane::runtime::write_fmt;
+  // The run goes on with the value the formulation gave, whichever routine
+  // asked: each error it reports is an error of the run.
   ++VAPOCTL.error_count;
+  CNTERR();
   const int unit = VAPOCTL.message_unit;
   if (VAPOCTL.error_count <= VAPOCTL.message_limit) {
     const std::string_view kind = code > 0 ? "Out of range" : "Non converg.";

@@ -1,9 +1,9 @@
 // The library's error reports and iteration warnings.
 //
-// VAPOCTL counts every out-of-range and non-converged report of the library
-// (its own count: the engine's error counter is not touched). Reports are
-// written while the count is within the message limit; past the stop limit
-// the run ends through the engine's immediate stop.
+// VAPOCTL counts every out-of-range and non-converged report of the library,
+// and each one is an error of the run as well (CNTERR). Reports are written
+// while the count is within the message limit; past the stop limit the run
+// ends through the engine's immediate stop.
 #pragma once
 
 #include <cstdint>

@@ -28,7 +28,7 @@ TEST_F(Control, ReportLinesByCode) {
   ASSERT_EQ(got.size(), std::size(cases));
   for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], cases[i].line);
   EXPECT_EQ(VAPOCTL.error_count, 5);
-  EXPECT_EQ(NERRS(), 0) << "the library's reports are its own count";
+  EXPECT_EQ(NERRS(), 5) << "each report is an error of the run";
 }
 
 TEST_F(Control, ReportsBeyondTheMessageLimitAreCountedNotWritten) {
@@ -36,6 +36,7 @@ TEST_F(Control, ReportsBeyondTheMessageLimitAreCountedNotWritten) {
   for (int i = 0; i < 4; ++i) VAPOERR("TEST", 1, 1.0);
   EXPECT_EQ(lines().size(), 2u);
   EXPECT_EQ(VAPOCTL.error_count, 4);
+  EXPECT_EQ(NERRS(), 4);
 }
 
 // Past the stop limit the run ends through the immediate stop, after the
