@@ -57,7 +57,7 @@ CondenserPipes condenser_pipes(std::int32_t position, Pipes pipes);
 // condenser at `position` with area A (m2), mean temperature difference
 // LMTD (K) and heat flow Q (kW). TW, the wall temperature on the water
 // side, is a start value when given and comes back. False without a result
-// (messages 4.132 to 4.134).
+// (messages 4.144 to 4.146).
 bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, double& TW, Pipes pipes,
             ApparatusTable apps, const GeometryTables& geometry, std::int32_t numgeo);
 

@@ -63,7 +63,7 @@ bool CONDHT(std::int32_t position, double A, double LMTD, double Q, double& k, d
   const std::int32_t no = apps.number(position), type = apps.type(position);
   if (type != corvane::formats::kCondenser && type != 40) {
     write_fmt(kUnitMessages,
-              "(/' 4.134 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR'/' APPARATUS NUMBER ',I3/' (TYPE ',I3,' .'/)",
+              "(/' 4.146 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR'/' APPARATUS NUMBER ',I3/' (TYPE ',I3,' .'/)",
               no, type);
     CNTERR();
     return false;

@@ -372,7 +372,7 @@ TEST_F(Condenser, HeatTransferRelationOnlyForCondensers) {
   EXPECT_FALSE(CONDHT(1, 2000.0, 5.0, 1000.0, k, TW, d, d, d, d.NUMGEO));
   EXPECT_EQ(k, 2.0);
   EXPECT_EQ(NERRS(), 1);
-  EXPECT_THAT(messages(), ElementsAre("", " 4.134 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR",
+  EXPECT_THAT(messages(), ElementsAre("", " 4.146 ERROR ---> NO HEATRANSFER RELATION AVAILABLE FOR",
                                       " APPARATUS NUMBER   5", " (TYPE   6 .", ""));
 }
 
