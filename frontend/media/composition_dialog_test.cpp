@@ -228,25 +228,51 @@ TEST_F(CompositionEditor, BadPercentagesAreRefusedAndTheCompositionKept) {
   }
 }
 
-TEST_F(CompositionEditor, AskedBeforeAcceptingATotalOtherThanAHundred) {
-  TComposition c;
-  Script().Answer(gui::IdYes);
-  Run(c, false, [](QDialog& d) {
-    AddSpecies(d, "N2");
-    AddSpecies(d, "O2");
-    SetPercent(d, "N2", "99.98");
-    EXPECT_EQ(Text(d, Ids::Total), "99.98");
-    SetPercent(d, "N2", "99.99");
-    EXPECT_EQ(Text(d, Ids::Total), "100.00") << "within 0.015 of a hundred";
-    SetPercent(d, "N2", "99.98");
-    Press(d, gui::IdOk);
-  });
-  ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_EQ(Script().Calls()[0].Text, "Sum of concentrations does not equal 100 % !\n\nAccept?");
-  ASSERT_EQ(c.GetCount(), 2);
-  EXPECT_EQ(c[0].GetName(), "N2");
-  EXPECT_EQ(c[0].GetFraction(), 99.98);
-  EXPECT_EQ(c[1].GetFraction(), 0) << "a species without a percentage";
+TEST_F(CompositionEditor, ATotalAPlantFileWouldRefuseIsRefusedUntilItIsAHundred) {
+  // A plant holding such a composition could not be opened again: the
+  // editor stays open, names the total, and closes once it is 100 within
+  // 0.01.
+  struct Case {
+    bool fuel;
+    const char* first;
+    const char* second;
+    const char* firstPercent;
+    const char* wrong;  // typed for the second species first
+    const char* right;  // then mended to this
+    const char* total;  // shown with the wrong one
+    const char* message;
+  };
+  const Case cases[] = {
+      {false, "N2", "O2", "99.98", "0", "0.02", "99.98", "The mole percentages add up to 99.98, not 100."},
+      {false, "N2", "O2", "70", "30.5", "30", "100.50", "The mole percentages add up to 100.5, not 100."},
+      {true, "C", "H2", "80", "0", "20", "80.00", "The mass percentages add up to 80, not 100."},
+  };
+  for (const Case& k : cases) {
+    const std::string what = std::string(k.second) + " " + k.wrong;
+    TComposition c;
+    Script().Answer(gui::IdOk);
+    const int answer = Run(c, k.fuel, [&](QDialog& d) {
+      if (k.fuel) Type(d, Ids::Lhv, "30000");
+      AddSpecies(d, k.first);
+      AddSpecies(d, k.second);
+      SetPercent(d, k.first, k.firstPercent);
+      SetPercent(d, k.second, k.wrong);
+      EXPECT_EQ(Text(d, Ids::Total), k.total) << what;
+      Press(d, gui::IdOk);
+      EXPECT_TRUE(d.isVisible()) << what << ": the editor stays open";
+      ASSERT_EQ(Script().Calls().size(), 1u) << what;
+      EXPECT_EQ(Script().Calls()[0].Text, k.message) << what;
+      EXPECT_EQ(Script().Calls()[0].Caption, "Corvane error") << what;
+      SetPercent(d, k.second, k.right);
+      EXPECT_EQ(Text(d, Ids::Total), "100.00") << what;
+      Press(d, gui::IdOk);
+    });
+    EXPECT_EQ(answer, gui::IdOk) << what;
+    EXPECT_EQ(Script().Calls().size(), 1u) << what << ": a hundred is taken without a word";
+    EXPECT_EQ(c.Fault(), "") << what;
+    ASSERT_EQ(c.GetCount(), 2) << what;
+    Script().Reset();
+  }
 }
 
 TEST_F(CompositionEditor, FilesSavedAndLoadedAndDamagedFilesRefused) {

@@ -1,10 +1,9 @@
 #include "frontend/media/old_composition_dialog.h"
 
-#include <cmath>
-
 #include "platform/gui/interaction.h"
 #include "frontend/media/medium.h"
 #include "frontend/media/module.h"
+#include "frontend/media/page_input.h"
 
 namespace corvane::media {
 
@@ -90,14 +89,16 @@ bool TOldCompositionDlg::CanClose() {
   // A percentage still being typed counts.
   ReplaceListBoxString();
   if (!CheckPercentages()) return false;
-  const double total = LeadingValue(Total->GetText().left(9));
-  if (((std::fabs(total - 100) > 0.01 && total > 0) || (List->GetCount() > 0 && total == 0)) &&
-      gui::MessageBox(this, QStringLiteral("Sum of concentrations does not equal 100 % !\nAccept?"),
-                      QStringLiteral("WARNING"), gui::Box::YesNo | gui::Box::IconExclamation) != gui::IdYes)
-    return false;
+  if (!CheckComposition()) return false;
   if (!kadro::TBaseDialog::CanClose()) return false;
   Save();
   return true;
+}
+
+bool TOldCompositionDlg::CheckComposition() {
+  TComposition shown;
+  SaveTmpComposition(&shown);
+  return CheckFault(this, shown.Fault());
 }
 
 void TOldCompositionDlg::Save() {

@@ -37,6 +37,9 @@ class TOldCompositionDlg : public TComponentListDlg {
   // Caption, the form's own controls and the standard compositions, before
   // the lists are filled.
   void ShowForm() override;
+  // Refuses, with the fault named, a composition that a plant file holding
+  // it could not be opened with (a sum away from 100 above all).
+  bool CheckComposition();
 
   TComposition* Composition;
   bool FuelForm;

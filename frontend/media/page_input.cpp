@@ -1,5 +1,6 @@
 #include "frontend/media/page_input.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "platform/gui/interaction.h"
@@ -30,6 +31,14 @@ bool CheckPercentBox(gui::TWindow* page, const QString& text, const QString& wha
     gui::MessageBox(page, QStringLiteral("The %1 \"%2\" is not a number.").arg(what, value),
                     QStringLiteral("Corvane error"), gui::Box::Ok | gui::Box::IconExclamation);
   return number;
+}
+
+bool CheckFault(gui::TWindow* page, std::string fault) {
+  if (fault.empty()) return true;
+  fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));
+  gui::MessageBox(page, QString::fromStdString(fault + "."), QStringLiteral("Corvane error"),
+                  gui::Box::Ok | gui::Box::IconExclamation);
+  return false;
 }
 
 }  // namespace corvane::media

@@ -2,6 +2,8 @@
 // refusal of a box that holds no number.
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 #include "platform/gui/window.h"
@@ -17,5 +19,9 @@ double FractionOfPercent(const QString& text, double current);
 // True when the box is empty or holds a finite number; otherwise tells the
 // user, naming the value by `what`, and answers false.
 bool CheckPercentBox(gui::TWindow* page, const QString& text, const QString& what);
+// True when `fault` is empty; otherwise tells the user the fault as a
+// sentence ("the mole percentages add up to 99.5, not 100" becomes "The
+// mole percentages add up to 99.5, not 100.") and answers false.
+bool CheckFault(gui::TWindow* page, std::string fault);
 
 }  // namespace corvane::media

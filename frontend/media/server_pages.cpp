@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "frontend/media/medalis.h"
+#include "frontend/media/page_input.h"
 #include "platform/gui/interaction.h"
 
 namespace corvane::media {
@@ -110,12 +110,7 @@ bool TServerMixtureDlg::CanClose() {
   // The edits of components the mixture lacks are hidden; what they hold
   // goes nowhere.
   const std::size_t shown = own.Names.size() >= 2 ? std::min(own.Names.size(), percents.size()) : 0;
-  if (std::string fault = PercentageFault(name, std::span(percents).first(shown), own); !fault.empty()) {
-    fault[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(fault[0])));
-    gui::MessageBox(this, QString::fromStdString(fault + "."), QStringLiteral("Corvane error"),
-                    gui::Box::Ok | gui::Box::IconExclamation);
-    return false;
-  }
+  if (!CheckFault(this, PercentageFault(name, std::span(percents).first(shown), own))) return false;
   std::vector<double> fractions{1.0};
   if (own.Names.size() > 1) {
     fractions = own.Fractions;

@@ -28,6 +28,7 @@
 #include "frontend/generaldata/environment_dialog.h"
 #include "frontend/generaldata/optimization_dialog.h"
 #include "frontend/generaldata/production_functions_dialog.h"
+#include "frontend/media/server_pages.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
 #include "platform/gui/painter_dc.h"
@@ -197,6 +198,14 @@ TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRu
        [this] {
          User->EditPipe(PipeNumbered(User->Plant(), 3), [](QDialog& dialog) {
            TypeInto(dialog, pipe::PipeDlgIds::Number, 99);
+           Press(dialog, gui::IdOk);
+         });
+       }},
+      {"a server medium's page", true, TBack::Run,
+       [this] {
+         User->EditPipe(PipeNumbered(User->Plant(), 1), [](QDialog& dialog) {
+           PickInList(dialog, pipe::PipeDlgIds::MediumKind, "Zerla");
+           PickInList(dialog, media::ServerPageIds::PureFluid, "Water");
            Press(dialog, gui::IdOk);
          });
        }},

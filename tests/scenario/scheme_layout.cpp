@@ -118,6 +118,7 @@ void ExpectReadableScheme(canvas::TCanvas& canvas, TPlacedBy placedBy) {
   using namespace readable_scheme;
   std::vector<TPlaced> placed;
   std::vector<TPlaced> symbols;
+  std::vector<TPlaced> labels;  // the pipes' number labels
   std::vector<const pipe::TPipe*> pipes;
   for (draw::TMOSetIterator it(canvas.GetObjectSet()); it; it++) {
     draw::TMovableObject& object = *it.Current();
@@ -126,9 +127,10 @@ void ExpectReadableScheme(canvas::TCanvas& canvas, TPlacedBy placedBy) {
       // Drawn first, so that its region is the one on the screen.
       gui::TMetaFileDC dc;
       object.Draw(dc, 1.0f, {0, 0}, canvas.GetDrawingStatus());
-      const bool apparatus = object.ObjectKind() == Kind::Apparatus;
-      symbols.push_back({(apparatus ? "apparatus " : "number label of pipe ") + std::to_string(object.GetNumber()),
-                         object.Region()});
+      if (object.ObjectKind() == Kind::Apparatus)
+        symbols.push_back({"apparatus " + std::to_string(object.GetNumber()), object.Region()});
+      else
+        labels.push_back({"number label of pipe " + std::to_string(object.GetNumber()), object.Region()});
     }
     if (!IsShownBoxOrLegend(object)) continue;
     // Drawn as on the screen at zoom 1: a box or legend sizes itself to
@@ -162,9 +164,14 @@ void ExpectReadableScheme(canvas::TCanvas& canvas, TPlacedBy placedBy) {
         << view.right << "," << view.bottom;
   };
   for (const TPlaced& symbol : symbols) expectInView(symbol);
+  for (const TPlaced& label : labels) expectInView(label);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const draw::TRect& r = placed[i].Rect;
     expectInView(placed[i]);
+    // A number over a box's figure reads as one of them.
+    for (const TPlaced& label : labels) {
+      EXPECT_FALSE(Overlap(r, label.Rect)) << placed[i].What << " covers " << label.What;
+    }
     if (placedBy == TPlacedBy::Program) {
       for (const TPlaced& symbol : symbols) {
         EXPECT_FALSE(Overlap(r, symbol.Rect)) << placed[i].What << " covers " << symbol.What;

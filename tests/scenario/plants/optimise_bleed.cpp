@@ -53,13 +53,13 @@ void DrawOptimiseBleed(TSchemeUser& user) {
                         "       NROUND=10, 12, NOPTCY=2 &END");
   ShowResultBoxes(user, {1, 2, 3, 5}, {3});
   // The boxes moved off the pipes: the live
-  // steam's above its pipe, the boiler's between the live steam and the
+  // steam's above its pipe and its number label, the boiler's between the live steam and the
   // bleed, the turbine's under its exhaust, the condenser's left of it
   // and the heater's right of its drain; the legend right of the plant.
   // The live steam's box, gripped at its middle, goes first: the boiler's
   // comes to lie there.
   resultview::TShowAResult& liveSteam = *PipeNumbered(user.Plant(), 3).GetInletResult();
-  user.Drag(liveSteam, liveSteam.GetRefPoint(), {20, -110});
+  user.Drag(liveSteam, liveSteam.GetRefPoint(), {20, -130});
   // Each apparatus's box gripped at its middle, the heater's up left of
   // it, off the bleed running down through its middle.
   const struct {
