@@ -136,10 +136,22 @@ endfunction()
 # the project's headers it includes, so the header gives it nothing it would
 # lack alone: the first of the hosts below whose headers it reaches all of
 # (the files of a library that take one host are one target), or none.
+#
+# A check writes no object, so each leaves a stamp in the object's place
+# (cmake/SyntaxStamp.sh): a warm run checks again only the files that
+# changed or include a header that did. The test LibraryFilesCheckedOnce
+# builds the target again right after the check and fails if any file is
+# compiled again.
+set(CORVANE_SYNTAX_STAMP ${PROJECT_SOURCE_DIR}/cmake/SyntaxStamp.sh)
 add_custom_target(corvane_files_alone)
 if(CORVANE_LIBRARY_BATCH GREATER 1)
   add_test(NAME LibraryFilesCompileAlone
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target corvane_files_alone)
+  set_tests_properties(LibraryFilesCompileAlone PROPERTIES FIXTURES_SETUP files_alone)
+  add_test(NAME LibraryFilesCheckedOnce
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target corvane_files_alone)
+  set_tests_properties(LibraryFilesCheckedOnce PROPERTIES FIXTURES_REQUIRED files_alone
+    FAIL_REGULAR_EXPRESSION "Building CXX object")
 endif()
 
 set(CORVANE_ALONE_HOSTS widgets qt_std qstring std string)
@@ -207,7 +219,7 @@ function(corvane_files_alone target)
     # Position independent all, as Qt makes those it reaches, so that one
     # precompiled header serves the engine's files and the front end's.
     set_target_properties(${group} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
-      POSITION_INDEPENDENT_CODE ON)
+      POSITION_INDEPENDENT_CODE ON CXX_COMPILER_LAUNCHER ${CORVANE_SYNTAX_STAMP})
     set(host ${host_of_${group}})
     if(host)
       corvane_shared_headers(${group} corvane_alone_${host}_headers
