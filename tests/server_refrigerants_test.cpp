@@ -49,7 +49,7 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
 };
 
 using ServerRefrigerantRefused = Plant;
-using ServerRefrigerantApproximated = Plant;
+using ServerRefrigerantOwnEquations = Plant;
 
 struct Case {
   const char* example;
@@ -195,31 +195,24 @@ TEST_F(ServerRefrigerantRefused, NoStateAboveTheCriticalPressureFailsTheRun) {
   }
 }
 
-// The viscosity and thermal conductivity of a pure fluid of RefProp come
-// from the refrigerant library's corresponding-states model, which computes
-// R32 on R134A's equation for want of R32's own coefficients. The run says
-// so in one warning, with the accuracy the library states for R32, counted
-// in the count the run shows at its end, and once only though two pipes are
-// given the fluid; the cycle (R32 condensing at 30 bar, near 49 C, and
-// evaporating at 8 bar, near 0 C) still ends normally. R134A of RefProp, on
-// its own equation, and R32 of Zerla, on the CSD equation, are not named.
-TEST_F(ServerRefrigerantApproximated, IsNamedOnceWithTheAccuracyToExpect) {
+// A pure fluid of RefProp takes its viscosity and thermal conductivity from
+// the refrigerant library's corresponding-states model and every other
+// property from its reference equation. R32's own MBWR equation, fitted to
+// that reference equation, is in the library's tables, so nothing of it is
+// approximated for want of coefficients and the run names nothing: no
+// warning, for R32 of RefProp in two pipes, as for R134A of RefProp and R32
+// of Zerla; the cycle (R32 condensing at 30 bar, near 49 C, and evaporating
+// at 8 bar, near 0 C) ends normally.
+TEST_F(ServerRefrigerantOwnEquations, NothingIsNamedForAFluidOnItsOwnEquations) {
   struct Case {
     const char* fluid;  // MODEL and SPECIE of pipes 5 and 7
     const char* pout;   // of the compressor
     const char* delp;   // of the valve
-    std::vector<std::string> warning;
   };
   const Case cases[] = {
-      {"MODEL='RefProp', SPECIE='R32'", "30.0", "22.0",
-       {" 1.47 WARNING ---> NAMELIST &MEDIUM: PIPE =    5",
-        "                 FLUID R32 OF RefProp: ITS VISCOSITY AND THERMAL CONDUCTIVITY COME FROM THE REFRIGERANT "
-        "LIBRARY,",
-        "                 WHICH COMPUTES IT BY CORRESPONDING STATES ON R134A, ITS OWN COEFFICIENTS BEING MISSING:",
-        "                 UP TO 0.9 TC WITHIN 1.0 % IN VAPOUR PRESSURE, 1.5 % IN LIQUID DENSITY AND 7.5 % IN "
-        "ENTHALPY OF VAPORISATION"}},
-      {"MODEL='RefProp', SPECIE='R134A'", "10.0", "7.0", {}},
-      {"MODEL='Zerla', SPECIE='R32'", "30.0", "22.0", {}},
+      {"MODEL='RefProp', SPECIE='R32'", "30.0", "22.0"},
+      {"MODEL='RefProp', SPECIE='R134A'", "10.0", "7.0"},
+      {"MODEL='Zerla', SPECIE='R32'", "30.0", "22.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fluid);
@@ -233,17 +226,9 @@ TEST_F(ServerRefrigerantApproximated, IsNamedOnceWithTheAccuracyToExpect) {
     write("INFILE1", data);
     ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
     EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-    EXPECT_NE(text("stderr.txt").find(c.warning.empty() ? "Success\nWarnings:   0  Errors:   0\n"
-                                                         : "Success\nWarnings:   1  Errors:   0\n"),
-              std::string::npos)
+    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
         << text("stderr.txt");
-    std::vector<std::string> warning;
-    const std::vector<std::string> l = lines("OUTFIL3");
-    for (std::size_t i = 0; i < l.size(); ++i)
-      if (l[i].find("WARNING") != std::string::npos)
-        warning.insert(warning.end(), l.begin() + static_cast<std::ptrdiff_t>(i),
-                       l.begin() + static_cast<std::ptrdiff_t>(std::min(i + 4, l.size())));
-    EXPECT_EQ(warning, c.warning);
+    EXPECT_EQ(text("OUTFIL3").find("WARNING"), std::string::npos) << text("OUTFIL3");
   }
 }
 

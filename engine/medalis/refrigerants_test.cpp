@@ -293,53 +293,5 @@ TEST_F(Refrigerants, ValuesWithoutAStateAnswerWithAProblem) {
     EXPECT_EQ(v, 42.0) << c.spec;
   }
 }
-
-// The accuracy the library's warning states for the fluids it computes by
-// corresponding states on R134A's equation for want of their own
-// coefficients (R32, R124, n-pentane, isopentane), against their reference
-// equations here: saturation pressure, saturated liquid density and
-// enthalpy of vaporisation at 0.55 to 0.9 Tc, the largest deviation within
-// the percentage stated and not a fifth of a percent below it.
-TEST(LibraryApproximation, StatedAccuracyAgainstTheReferenceEquations) {
-  namespace rm = vorcalc::refmix;
-  struct Fluid {
-    std::int32_t number;
-    const helmholtz::Equation* equation;
-  };
-  const Fluid fluids[] = {{9, &helmholtz::kR32}, {15, &helmholtz::kR124}, {33, &helmholtz::kNC5}, {34, &helmholtz::kIC5}};
-  for (const Fluid& f : fluids) {
-    SCOPED_TRACE(f.equation->fluid);
-    const vorcalc::ApproximatedFluid* stated = rm::approximation(f.number);
-    ASSERT_NE(stated, nullptr);
-    std::int32_t ierr = 1;
-    rm::set_up_mixture(rm::kModelCorrespondingStates, rm::kReference273, {}, {}, rm::Composition{1}, 1,
-                       rm::FluidList{f.number}, ierr);
-    ASSERT_EQ(ierr, rm::kSetupDone);
-    const helmholtz::EquationOfState eos(*f.equation);
-    double p = 0, rho = 0, hvap = 0;
-    for (int k = 0; k <= 7; ++k) {
-      const double T = (0.55 + 0.05 * k) * eos.Tc();
-      rm::Composition x{1}, y{};
-      double P = 0, VL = 0, VV = 0, hl = 0, hv = 0, cv = 0, cp = 0, w = 0;
-      std::int32_t found = 1;
-      rm::BUBLT(T, x, y, P, VL, VV, true, found);
-      ASSERT_EQ(found, 0) << T;
-      rm::HCVCPW(1, T, VL, x, hl, cv, cp, w);
-      rm::HCVCPW(1, T, VV, x, hv, cv, cp, w);
-      helmholtz::Saturation sat;
-      ASSERT_TRUE(eos.saturation_t(T, sat));
-      p = std::max(p, 100 * std::abs(P / sat.liquid.p - 1));
-      rho = std::max(rho, 100 * std::abs(1 / VL / sat.liquid.rho - 1));
-      hvap = std::max(hvap, 100 * std::abs((hv - hl) / (sat.vapour.h - sat.liquid.h) - 1));
-    }
-    EXPECT_LE(p, stated->vapour_pressure);
-    EXPECT_GT(p, stated->vapour_pressure - 0.2);
-    EXPECT_LE(rho, stated->liquid_density);
-    EXPECT_GT(rho, stated->liquid_density - 0.2);
-    EXPECT_LE(hvap, stated->vaporisation_enthalpy);
-    EXPECT_GT(hvap, stated->vaporisation_enthalpy - 0.2);
-  }
-}
-
 }  // namespace
 }  // namespace medalis

@@ -70,9 +70,6 @@ struct RunState {
   UserRoutineLists user_lists;        // RDUSUB
   std::vector<SaturatorMemory> saturators;  // by apparatus position, from 0
   std::vector<FuelCellInputs> fuel_cells;
-  // The server's fluids whose approximation by the refrigerant library the
-  // run has named (the &MEDIUM reader): each is named once.
-  std::vector<std::string> approximations_named;
 };
 extern RunState RUNST;
 

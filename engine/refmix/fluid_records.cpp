@@ -241,10 +241,7 @@ bool has_data(std::int32_t fluid, RecordPart part) {
       return all_given(r, ecs::kCp0, 9);
     case RecordPart::Transport:
       return all_given(r, ecs::kViscosity, 14) && all_given(r, ecs::kSigma, 6);
-    case RecordPart::OwnMbwr: {
-      const std::int32_t row = own_equation_row(fluid);
-      return row >= 1 && ISDEF(own_equation(row).b[0]);
-    }
+    case RecordPart::OwnMbwr: return own_equation_row(fluid) >= 1;
   }
   return false;
 }

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/base/approximated_fluids.h"
 #include "engine/refmix/constants.h"
 #include "platform/runtime/text.h"
 
@@ -75,7 +74,7 @@ inline constexpr int kTransport = 53;   // 4 coefficients of the transport model
 }  // namespace ecs
 
 // A row of the own-equation table: the fluid's 32-term MBWR equation in
-// bar, mol/L and K. Rows without published coefficients hold the marker.
+// bar, mol/L and K.
 struct OwnEquationRow {
   double Pc;     // bar
   double rhoc;   // mol/L
@@ -114,14 +113,9 @@ const CsdRecord* csd_record(std::int32_t fluid);  // nullptr: no CSD record
 const EcsRecord& ecs_record(std::int32_t fluid);
 std::int32_t own_equation_row(std::int32_t fluid);
 // A pure fluid of model kind 2 is computed on its own MBWR equation when
-// its row (2 or more) holds the coefficients; a fluid whose row is still
-// empty goes through corresponding states on R134A's equation instead.
+// it has a row (2 or more).
 bool has_own_equation(std::int32_t fluid);
 const OwnEquationRow& own_equation(std::int32_t row);  // row 1..kOwnEquationRows
-// What a fluid whose row is still empty loses by corresponding states on
-// R134A's equation (engine/base/approximated_fluids.h); nullptr for a fluid
-// without a row, or whose row holds its coefficients.
-const ApproximatedFluid* approximation(std::int32_t fluid);
 bool has_data(std::int32_t fluid, RecordPart part);
 
 }  // namespace vorcalc::refmix

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/refmix/fluid_tables.h"
-#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 namespace {
@@ -107,12 +106,12 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
   const Case cases[] = {
       {7, true, true, true, true, true, false},       // R22: CSD and complete ECS record, no own equation
       {18, true, true, true, true, false, true},      // R134A: the reference, MBWR row 1
-      {9, true, true, true, true, false, false},      // R32: CSD and ECS records; row 4 without coefficients
+      {9, true, true, true, true, false, true},       // R32: CSD and ECS records; row 4 our fit
       {1, true, true, true, true, false, false},      // R11: fitted CSD and ECS records
       {4, false, false, false, false, false, false},  // R13B1
       {23, true, true, true, true, false, false},     // R152A: fitted, no transport data
       {25, true, true, true, true, false, true},      // R290: fitted; row 5 published
-      {33, true, true, true, true, false, false},     // N-C5: fitted; row 8 empty
+      {33, true, true, true, true, false, true},      // N-C5: fitted records; row 8 our fit
       {38, false, false, true, true, false, false},   // NH3: own equation; ECS for transport
   };
   for (const Case& c : cases) {
@@ -158,14 +157,11 @@ TEST(FluidTables, OwnEquationRowsOfTheFluids) {
   EXPECT_EQ(own_equation(1).b[22], 1019733382.3);
   EXPECT_EQ(own_equation(1).b[31], 2.2623838566);
   // Published coefficient sets, first and last: R123 (Younglove and
-  // McLinden 1994), R125 (Outcalt and McLinden 1995); R124's and R32's
-  // rows have none.
+  // McLinden 1994), R125 (Outcalt and McLinden 1995).
   EXPECT_EQ(own_equation(2).b[0], -0.657453133659e-2);
   EXPECT_EQ(own_equation(2).b[31], -0.257510383240e3);
-  EXPECT_FALSE(ISDEF(own_equation(4).b[0]));
   EXPECT_EQ(own_equation(10).b[0], -0.523369607050e-1);
   EXPECT_EQ(own_equation(10).b[31], -0.491511706857e2);
-  EXPECT_FALSE(ISDEF(own_equation(3).b[0]));
 }
 
 TEST(FluidTables, ClassesForThePairFactorTables) {

@@ -83,18 +83,30 @@ TEST_F(Lodcmp, R22SlotFromItsRecord) {
   EXPECT_TRUE(REFMIX.MBWRF.b == REFMIX.MBWR0.b);
 }
 
-// Isopentane's own-equation row holds no coefficients: the pure fluid of
-// kind 2 goes through corresponding states on R134A's equation, its shape
-// factors mapping it there.
-TEST_F(Lodcmp, PureFluidWithAnEmptyOwnRowGoesThroughTheReferenceEquation) {
-  ASSERT_TRUE(place_pure_ecs(34));  // the loader, then the density routine's start
-  expect_row1(REFMIX.MBWRF);
-  EXPECT_TRUE(lines().empty());
-  std::int32_t flag = -1;
-  FRSTVP(1, 350.0, flag, 0);
-  EXPECT_NE(REFMIX.ECS.FREF, 1);
-  EXPECT_EQ(REFMIX.ECS.FREF, REFMIX.ECS.FK[0]);
-  EXPECT_EQ(REFMIX.ECS.HREF, REFMIX.ECS.HK[0]);
+// R32, R124, n-pentane and isopentane carry the MBWR equations we fitted to
+// their reference equations: the pure fluid of kind 2 is computed on its
+// own row, whose critical constants the block takes, and maps onto nothing
+// (FREF = HREF = 1) while its shape factors are still computed.
+TEST_F(Lodcmp, PureFittedFluidOfModelKindTwoGetsItsOwnRow) {
+  struct Case {
+    std::int32_t fluid, row;
+    double Tc;  // of the row, K
+  };
+  for (const Case& c : {Case{9, 4, 351.36}, Case{15, 3, 395.62}, Case{33, 8, 469.69}, Case{34, 9, 460.51}}) {
+    SCOPED_TRACE(c.fluid);
+    SetUp();
+    place_mixture({c.fluid}, kModelCorrespondingStates);
+    ASSERT_TRUE(LODCMP(1, FluidList{c.fluid, 0, 0, 0, 0}));
+    expect_row1(REFMIX.MBWR0);
+    EXPECT_TRUE(REFMIX.MBWRF.b == own_equation(c.row).b);
+    EXPECT_EQ(REFMIX.MBWRF.Tc, c.Tc);
+    std::int32_t flag = -1;
+    FRSTVP(1, 0.8 * c.Tc, flag, 0);
+    EXPECT_EQ(REFMIX.ECS.FREF, 1);
+    EXPECT_EQ(REFMIX.ECS.HREF, 1);
+    EXPECT_NE(REFMIX.ECS.FK[0], 1);
+    EXPECT_TRUE(lines().empty());
+  }
 }
 
 TEST_F(Lodcmp, PureR125OfModelKindTwoGetsItsOwnEquation) {

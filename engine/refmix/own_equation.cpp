@@ -1,8 +1,7 @@
 // The table of fluids with a 32-term MBWR equation of their own. Row 1,
 // R134A, is the reference fluid of the corresponding-states branch; the
-// other rows carry their constants, and their published coefficients
-// where they could be read digit for digit (bar, mol/L, K):
-//  R123 and R125: see their rows;
+// other rows carry their constants and coefficients (bar, mol/L, K):
+//  R123 and R125: published, see their rows;
 //  R290, R600, R600A: Younglove and Ely, "Thermophysical properties of
 //   fluids. II. Methane, ethane, propane, isobutane, and normal butane",
 //   J. Phys. Chem. Ref. Data 16, 577-798 (1987);
@@ -11,28 +10,23 @@
 //   Report RR-110 (1987);
 // these four read as the open pychemqt package transcribes them (its mEoS
 // fluid files). Each set gives its row's critical pressure at the row's
-// critical temperature and density with a zero slope dp/drho there. The
-// other rows stay missing: R124's fit was never published; the only
-// transcription of R32's at hand puts its saturated vapour's cp 12 % below
-// the reference equation while R123's and R125's from the same place agree
-// within 1 %, so it is not admitted; and the only pentane sets at hand
-// belong to other critical constants than these rows'. A fluid whose row is
-// missing goes through corresponding states on R134A's equation.
+// critical temperature and density with a zero slope dp/drho there.
+//  R124, R32, N-C5 and I-C5: our fit (tools/refmix-fit --mbwr
+//   tools/refmix-data/<fluid>-mbwr.txt) to the reference equation of state
+//   the property server computes the fluid with (engine/medalis/equations),
+//   at the row's gamma = 1/rhoc^2: R124's fit was never published, the only
+//   transcription of R32's at hand put its saturated vapour's cp 12 % below
+//   the reference equation, and the only pentane sets at hand belong to
+//   other critical constants than these rows'. The fit's deviations are
+//   above each row; engine/medalis/own_mbwr_test.cpp holds the library's
+//   saturation and caloric properties of each to its reference equation.
 #include <array>
 
 #include "engine/refmix/fluid_tables.h"
-#include "engine/base/marker.h"
 
 namespace vorcalc::refmix {
 
 namespace {
-
-constexpr std::array<double, 32> no_coefficients() {
-  std::array<double, 32> b{};
-  b.fill(kNotGiven);
-  return b;
-}
-constexpr std::array<double, 32> kMissing = no_coefficients();
 
 // Pc (bar), rhoc (mol/L), Tc (K), omega, pt (bar), rhot (mol/L), Tt (K), M, b1..b32.
 constexpr std::array<OwnEquationRow, kOwnEquationRows> kRows = {{
@@ -56,8 +50,30 @@ constexpr std::array<OwnEquationRow, kOwnEquationRows> kRows = {{
       -0.463962781113e9, -0.284903429588e6, 0.974392239902e10, -0.637314379308e4,
       0.314121189813e6, -0.145747968225e3, -0.843830261449e7, -0.241138441593e1,
       0.108508031257e4, -0.106653193965e-1, -0.121343571084e2, -0.257510383240e3}},
-    {36.37, 4.10153, 395.62, 0, 0.00064, 14, 100, 136.476, kMissing},            // R124
-    {57.91, 8.1245, 351.36, 0, 0.0005, 28, 136.34, 52.024, kMissing},            // R32
+    // R124: fitted over 120.00..470.00 K; worst deviation p 0.22 % (vapour, 392.9 K, 0.337 mol/L),
+    // rho 2.57 % (dense, 398.8 K, 4.34 mol/L); saturation up to 391.47 K: p 0.025 %, liquid 0.104 %,
+    // vapour 0.203 %.
+    {36.37, 4.10153, 395.62, 0, 0.00064, 14, 100, 136.476,  // R124 (our fit)
+     {-0.0966166193658, 6.78644962362, -136.899024914, 18502.976836,
+      -2564459.15182, -0.000646820002309, 19.9143186319, -25398.5965973,
+      -10809491.5866, -0.00216556213394, 2.95563900663, -106.863646625,
+      -0.364933495589, 128.038810862, 12461.1074451, -14.064894476,
+      0.413914478162, -88.9503074285, 3.14385903371, 21459365.7625,
+      -1480633926.09, 977917.474904, -7612952533.86, 17873.4050834,
+      409258.333526, 293.862729823, 1334907.16987, 0.609227699626,
+      505.008770943, 0.0137372828915, 2.85522729239, 535.384019737}},
+    // R32: fitted over 136.34..435.00 K; worst deviation p 0.70 % (vapour, 435.0 K, 3.85 mol/L),
+    // rho 5.57 % (dense, 354.0 K, 8.24 mol/L); saturation up to 347.74 K: p 0.043 %, liquid 0.109 %,
+    // vapour 0.461 %.
+    {57.91, 8.1245, 351.36, 0, 0.0005, 28, 136.34, 52.024,  // R32 (our fit)
+     {-0.268367397559, 18.6693287607, -369.126309168, 50839.2803647,
+      -4546192.64448, 0.000998536417371, -2.44219341823, 345.998274437,
+      -607213.787027, -0.000354788770021, 0.591591714055, -145.954647029,
+      -0.00856073265118, 0.557428069031, 173.68862739, -0.0355111229739,
+      0.000670659791315, -0.377000062903, 0.00715352995623, 1025263.12834,
+      -81489275.7239, 9746.99039529, 96213953.9948, 46.7265713821,
+      4004.59339576, 0.179718156916, 1804.3083215, -2.06411349454e-05,
+      0.172524839152, -4.53407726392e-07, 0.000685699977496, -0.0847871929721}},
     {42.4766, 5, 369.85, 0, 1.685e-9, 16.636, 85.47, 44.1,  // R290
      {-0.2804337729e-2, 0.1180666107e1, -0.3756325860e2, 0.5624374521e4, -0.9354759605e6,
       -0.4557405505e-3, 1.530044332, -0.1078107476e4, 0.2218072099e6, 0.6629473971e-4,
@@ -83,8 +99,30 @@ constexpr std::array<OwnEquationRow, kOwnEquationRows> kRows = {{
       -0.3373475924e9, 0.1180683444e6, 0.1529683738e10, 0.3323837416e4, 0.6423169487e5,
       0.3891706042e2, -0.1494755736e7, -0.1720240173e-1, 0.2894195375e3, 0.2005086329e-2,
       -0.4448393005, 0.8028488415e2}},
-    {33.643, 3.215, 469.69, 0, 8.63e-7, 10.5456, 143.47, 72.151, kMissing},      // N-C5
-    {33.758, 3.24, 460.51, 0, 6.09816e-11, 10.9047, 113.15, 72.151, kMissing},   // I-C5
+    // N-C5: fitted over 143.47..750.00 K; worst deviation p 0.70 % (vapour, 750.0 K, 1.48 mol/L),
+    // rho 0.93 % (dense, 472.4 K, 3.17 mol/L); saturation up to 465.00 K: p 0.018 %, liquid 0.021 %,
+    // vapour 0.025 %.
+    {33.643, 3.215, 469.69, 0, 8.63e-7, 10.5456, 143.47, 72.151,  // N-C5 (our fit)
+     {-0.0395798089937, 4.68146721716, -127.365537278, 22090.7596371,
+      -3984239.46387, 0.00399932631201, -7.25622943066, 1409.7759962,
+      2143635.61982, -0.000709754792867, 2.62778393373, -713.459259281,
+      -0.0657726321717, -19.3710079304, -3463.10633735, 3.46641640887,
+      -0.138056249953, 35.0838355566, -1.500915904, 461883.143909,
+      -826474910.059, -231912.94476, 15376016375.5, -5450.78151152,
+      1393896.30422, -207.262261337, -21046558.5715, -2.18205819848,
+      2196.65209552, -0.0713614367924, -8.32409195636, -1269.51265043}},
+    // I-C5: fitted over 113.15..500.00 K; worst deviation p 0.08 % (vapour, 500.0 K, 0.874 mol/L),
+    // rho 5.89 % (dense, 460.7 K, 3.06 mol/L); saturation up to 455.75 K: p 0.025 %, liquid 0.014 %,
+    // vapour 0.141 %.
+    {33.758, 3.24, 460.51, 0, 6.09816e-11, 10.9047, 113.15, 72.151,  // I-C5 (our fit)
+     {-0.0415005625104, 4.95566414329, -134.058151061, 22934.2896113,
+      -3759926.9923, 0.00545783057372, -13.8948430518, 5790.81908255,
+      3323703.38935, -0.00103850726318, 4.48460445246, -1533.56843814,
+      -0.17713864877, -23.3735062716, -6349.00667107, 5.01778384969,
+      -0.216548683476, 65.4559093271, -2.76658096201, -1540262.2053,
+      -806880908.343, -392110.896583, 16834740525.5, -12150.8854607,
+      2197884.09899, -293.89660132, -28726361.7794, -6.27150651246,
+      3478.81804871, -0.0388622724953, -43.7359318802, 1443.95623225}},
     // R125: Outcalt and McLinden, "Equations of state for the thermodynamic
     // properties of R32 (difluoromethane) and R125 (pentafluoroethane)",
     // Int. J. Thermophys. 16 (1995) 79; with the critical density of that
@@ -123,16 +161,8 @@ constexpr std::array<std::int32_t, NFLUID + 1> kRowOfFluid = {
 
 std::int32_t own_equation_row(std::int32_t fluid) { return kRowOfFluid[fluid]; }
 
-bool has_own_equation(std::int32_t fluid) {
-  const std::int32_t row = own_equation_row(fluid);
-  return row >= 2 && ISDEF(own_equation(row).b[0]);
-}
+bool has_own_equation(std::int32_t fluid) { return own_equation_row(fluid) >= 2; }
 
 const OwnEquationRow& own_equation(std::int32_t row) { return kRows[row - 1]; }
-
-const ApproximatedFluid* approximation(std::int32_t fluid) {
-  if (own_equation_row(fluid) < 2 || has_own_equation(fluid)) return nullptr;
-  return approximated_fluid(kFluidNames[static_cast<std::size_t>(fluid)].short_name.trim());
-}
 
 }  // namespace vorcalc::refmix

@@ -6,11 +6,11 @@
 // vapour at 0 C cp'' = 1.251 kJ/(kg K); at 1 MPa and 60 C h = 575.63 kJ/kg;
 // within 2 %. Without its ideal-gas polynomial every R32 enthalpy away from
 // the reference state was wrong (cp'' 0.12 kJ/(kg K)).
-// R32's own equation's row has no coefficients: on the CSD equation cp''
-// comes out 0.91 kJ/(kg K) whatever the ideal-gas part, as the equation's
-// vapour departs too little from the ideal gas (its residual cp is 0.12
-// against 0.46 kJ/(kg K)), and through corresponding states on R134A's
-// equation 1.05 kJ/(kg K). So cp'' is not checked; the enthalpy there is.
+// On the CSD equation cp'' comes out 0.91 kJ/(kg K) whatever the
+// ideal-gas part, as the equation's vapour departs too little from the
+// ideal gas (its residual cp is 0.12 against 0.46 kJ/(kg K)), so cp'' is
+// not checked here; the enthalpy there is. R32 of kind 2, on the MBWR
+// equation we fitted, meets cp'' within 1 % (engine/medalis/own_mbwr_test.cpp).
 #include <gtest/gtest.h>
 
 #include "engine/refmix/bubble_dew.h"

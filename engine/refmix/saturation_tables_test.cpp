@@ -104,7 +104,10 @@ struct FluidTable {
 //   Data 35 (2006) 929; N-C5 Thol, Uhde, Lemmon and Span, Fluid Phase
 //   Equilib. (2019). The fitted records are fitted to the same equations
 //   (tools/refmix-data); R290, R600 and R600A of kind 2 run on their own
-//   1987 MBWR equations, which these rows check against the newer ones.
+//   1987 MBWR equations, which these rows check against the newer ones, and
+//   R32, R124, N-C5 and I-C5 of kind 2 on the MBWR equations we fitted to
+//   the server's reference equations of them (N-C5's is Span and Wagner's
+//   of 2003, not the newer one of these rows).
 //  R744: Ohio University thermodynamics property tables, "R744 - Carbon
 //   Dioxide Saturation Properties - Temperature Table", -20, -10 and 0 C
 //   (0.83 to 0.9 Tc; the triple point lies at 0.71 Tc): 1.9696, 2.6487,
@@ -173,7 +176,7 @@ const FluidTable kTables[] = {
      {{193.19, 18.706, 1288.3, 410.67},
       {245.88, 305.63, 1142.8, 353.42},
       {298.57, 1708.7, 959.25, 270.05}}},
-    {"R32 through corresponding states", 9, kModelCorrespondingStates, 0.011, 0.0125, 0.05,
+    {"R32 on its own MBWR equation", 9, kModelCorrespondingStates, 0.005, 0.005, 0.01,
      {{193.19, 18.706, 1288.3, 410.67},
       {245.88, 305.63, 1142.8, 353.42},
       {298.57, 1708.7, 959.25, 270.05}}},
@@ -213,7 +216,7 @@ const FluidTable kTables[] = {
      {{217.48, 10.381, 1597.4, 185.02},
       {276.80, 186.71, 1425.6, 158.18},
       {336.11, 1070.6, 1209, 120.78}}},
-    {"R124 through corresponding states", 15, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+    {"R124 on its own MBWR equation", 15, kModelCorrespondingStates, 0.005, 0.005, 0.01,
      {{217.48, 10.381, 1597.4, 185.02},
       {276.80, 186.71, 1425.6, 158.18},
       {336.11, 1070.6, 1209, 120.78}}},
@@ -329,7 +332,7 @@ const FluidTable kTables[] = {
      {{258.34, 11.903, 659.49, 395.32},
       {328.79, 188.92, 589.34, 341.22},
       {399.25, 1024.2, 500.54, 262.81}}},
-    {"N-C5 through corresponding states", 33, kModelCorrespondingStates, 0.01, 0.01, 0.02,
+    {"N-C5 on its own MBWR equation", 33, kModelCorrespondingStates, 0.005, 0.005, 0.01,
      {{258.34, 11.903, 659.49, 395.32},
       {328.79, 188.92, 589.34, 341.22},
       {399.25, 1024.2, 500.54, 262.81}}},
@@ -337,7 +340,7 @@ const FluidTable kTables[] = {
      {{253.19, 13.446, 658.68, 377.29},
       {322.25, 200.12, 589.6, 326.03},
       {391.30, 1048, 501.52, 251.13}}},
-    {"I-C5 through corresponding states", 34, kModelCorrespondingStates, 0.01, 0.01, 0.025,
+    {"I-C5 on its own MBWR equation", 34, kModelCorrespondingStates, 0.005, 0.005, 0.01,
      {{253.19, 13.446, 658.68, 377.29},
       {322.25, 200.12, 589.6, 326.03},
       {391.30, 1048, 501.52, 251.13}}},

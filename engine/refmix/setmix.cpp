@@ -216,27 +216,6 @@ bool fix_own_reference_state() {
   return ierr == 0;
 }
 
-namespace {
-
-// A pure fluid of kind 2 whose own MBWR coefficients are missing is
-// computed by corresponding states on R134A's equation: said once, with
-// what that costs.
-void name_approximation(const FluidList& list) {
-  const std::int32_t n = list[0];
-  const ApproximatedFluid* a = approximation(n);
-  if (a == nullptr || REFMIX.approximation_named[static_cast<std::size_t>(n)]) return;
-  REFMIX.approximation_named[static_cast<std::size_t>(n)] = true;
-  rt::write_fmt(kUnitMessages,
-                "(1X,'*** WARNING SETMIX: ',A,' (NUMBER ',I0,') IS COMPUTED BY CORRESPONDING STATES ON R134A,"
-                " ITS OWN MBWR COEFFICIENTS BEING MISSING:',/,"
-                "5X,'UP TO 0.9 TC WITHIN ',F3.1,' % IN VAPOUR PRESSURE, ',F3.1,' % IN LIQUID DENSITY AND ',F3.1,"
-                "' % IN ENTHALPY OF VAPORISATION')",
-                kFluidNames[static_cast<std::size_t>(n)].short_name.trim(), n, a->vapour_pressure, a->liquid_density,
-                a->vaporisation_enthalpy);
-}
-
-}  // namespace
-
 void SETMIX(const std::int32_t& NC, const FluidList& LIST, std::int32_t& IERR) {
   drop_mixture();
   if (!request_valid(NC, LIST)) {
@@ -258,7 +237,6 @@ void SETMIX(const std::int32_t& NC, const FluidList& LIST, std::int32_t& IERR) {
   }
   if (NC == 1 && s.model_kind == kModelCorrespondingStates) {
     if (!fix_own_reference_state()) IERR = kSetupReferenceFailed;
-    name_approximation(LIST);
   }
 
   if (NC == 1) {

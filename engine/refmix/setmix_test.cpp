@@ -295,9 +295,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       if (supported(n, kind)) {
         ++set_up;
         ASSERT_EQ(ierr, kSetupDone);
-        // The fluids computed by corresponding states for want of their own
-        // coefficients say so (below).
-        EXPECT_EQ(lines().size(), kind == kModelCorrespondingStates && approximation(n) != nullptr ? 2u : 0u);
+        EXPECT_TRUE(lines().empty());
         Composition x{1}, y{};
         double P = 0, vl = 0, vv = 0;
         std::int32_t bierr = 0;
@@ -317,48 +315,6 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
     }
   }
   EXPECT_EQ(set_up, 61);
-}
-
-// R32, R124, n-pentane and isopentane have own-equation rows without
-// coefficients: as pure fluids of kind 2 they are computed by corresponding
-// states on R134A's equation, which a warning says once per fluid with the
-// accuracy to expect (engine/base/approximated_fluids.h). Neither R134A
-// itself, nor R123 on its own equation, nor R32 on the CSD equation or in a
-// mixture is named.
-TEST_F(Setmix, FluidApproximatedByCorrespondingStatesIsNamedOnce) {
-  struct Case {
-    std::int32_t kind;
-    std::vector<std::int32_t> fluids;
-    std::vector<std::string> lines;
-  };
-  const std::vector<std::string> r32{
-      " *** WARNING SETMIX: R32 (NUMBER 9) IS COMPUTED BY CORRESPONDING STATES ON R134A, ITS OWN MBWR COEFFICIENTS "
-      "BEING MISSING:",
-      "     UP TO 0.9 TC WITHIN 1.0 % IN VAPOUR PRESSURE, 1.5 % IN LIQUID DENSITY AND 7.5 % IN ENTHALPY OF "
-      "VAPORISATION"};
-  const Case cases[] = {
-      {kModelCorrespondingStates, {9}, r32},
-      {kModelCorrespondingStates, {9, 9}, r32},
-      {kModelCorrespondingStates, {34},
-       {" *** WARNING SETMIX: I-C5 (NUMBER 34) IS COMPUTED BY CORRESPONDING STATES ON R134A, ITS OWN MBWR "
-        "COEFFICIENTS BEING MISSING:",
-        "     UP TO 0.9 TC WITHIN 1.1 % IN VAPOUR PRESSURE, 1.6 % IN LIQUID DENSITY AND 4.0 % IN ENTHALPY OF "
-        "VAPORISATION"}},
-      {kModelCorrespondingStates, {18, 13}, {}},
-      {kModelCsd, {9}, {}},
-  };
-  for (const Case& c : cases) {
-    SetUp();
-    for (const std::int32_t fluid : c.fluids) {
-      SCOPED_TRACE(std::to_string(fluid) + " kind " + std::to_string(c.kind));
-      ASSERT_EQ(pure(fluid, c.kind, kReference273), kSetupDone);
-    }
-    EXPECT_EQ(lines(), c.lines);
-  }
-  SetUp();
-  std::int32_t ierr = 0;
-  set_up_mixture(kModelCsd, kReference273, {}, {}, Composition{0.5, 0.5}, 2, FluidList{9, 18}, ierr);
-  EXPECT_TRUE(lines().empty());
 }
 
 // The transport step of the set-up runs when every component has the data

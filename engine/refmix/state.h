@@ -209,9 +209,6 @@ struct RefmixState {
   FluidPairTable F0TAB{}, F1TAB{};
   // CP0MIX's mixture coefficients C0..C6 of its last call.
   std::array<double, 7> CP0MIX_C{};
-  // The fluids whose approximation by corresponding states a set-up has
-  // named: each is named once.
-  std::array<bool, NFLUID + 1> approximation_named{};
 };
 
 extern RefmixState REFMIX;

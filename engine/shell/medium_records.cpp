@@ -17,7 +17,6 @@
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/numeric.h"
 #include "platform/runtime/units.h"
-#include "engine/base/approximated_fluids.h"
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
@@ -370,23 +369,6 @@ void fractions_scaled(std::int32_t pipe, std::span<const double> given) {
   write_fmt(kUnitMessages, "(A)", "");
 }
 
-// A pure fluid of RefProp takes its viscosity and thermal conductivity from
-// the refrigerant library's corresponding-states model; where that computes
-// the fluid on R134A's equation for want of the fluid's own coefficients,
-// the run says so once for the fluid, with the accuracy to expect.
-void name_approximation(std::int32_t pipe, std::string_view model, std::int32_t count, std::string_view fluid) {
-  const ApproximatedFluid* a = model == "RefProp" && count == 1 ? approximated_fluid(fluid) : nullptr;
-  if (a == nullptr || std::ranges::find(RUNST.approximations_named, fluid) != RUNST.approximations_named.end())
-    return;
-  RUNST.approximations_named.emplace_back(fluid);
-  write_fmt(kUnitMessages, "(/,A,I4,/,17X,A,A,A,/,17X,A,/,17X,A,F3.1,A,F3.1,A,F3.1,A,/)",
-            " 1.47 WARNING ---> NAMELIST &MEDIUM: PIPE = ", pipe, "FLUID ", fluid,
-            " OF RefProp: ITS VISCOSITY AND THERMAL CONDUCTIVITY COME FROM THE REFRIGERANT LIBRARY,",
-            "WHICH COMPUTES IT BY CORRESPONDING STATES ON R134A, ITS OWN COEFFICIENTS BEING MISSING:",
-            "UP TO 0.9 TC WITHIN ", a->vapour_pressure, " % IN VAPOUR PRESSURE, ", a->liquid_density,
-            " % IN LIQUID DENSITY AND ", a->vaporisation_enthalpy, " % IN ENTHALPY OF VAPORISATION");
-}
-
 // The fluid of the pipe's server object.
 void define_server_fluid(MediumGroup& g, std::int32_t i, Areas& a) {
   const auto package = std::ranges::find_if(kServerPackages, [&](std::string_view p) { return g.MODEL == p; });
@@ -424,7 +406,6 @@ void define_server_fluid(MediumGroup& g, std::int32_t i, Areas& a) {
     CNTERR();
     return;
   }
-  name_approximation(g.PIPE, model, count, g.SPECIE[0].trim());
 }
 
 // ---- gas mixtures and fuels ----
