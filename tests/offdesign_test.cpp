@@ -96,8 +96,10 @@ struct RoundTrip : Plant {
 
 // examples/radiation-furnace: the design run writes the furnace's
 // radiation constant, Q / (Tg^4 - Tw^4) with the wall at the mean water
-// temperature (350 C). Off design with it, the furnace finds its gas
-// outlet from the radiation balance: at the design gas flow 900 C again.
+// temperature (350 C). Off design with it, and without the &TERLIN record
+// (a radiation constant makes the furnace), the furnace finds its gas
+// outlet from the radiation balance: at the design gas flow 900 C again,
+// every pipe as the design listing has it.
 TEST_F(RoundTrip, RadiationFurnace) {
   const std::string design = design_run("radiation-furnace", {});
   ASSERT_EQ(p.size(), 5u);
@@ -112,22 +114,23 @@ TEST_F(RoundTrip, RadiationFurnace) {
 
   // The furnace's first main iteration takes the design outlet, ESTTFU of
   // the record, as the gas outlet.
-  run_case(off_design(design, {r}, {{", TOUT2=900.0", ""}}));
+  run_case(off_design(design, {r}, {{", TOUT2=900.0", ""}, {" &TERLIN NO=2 &END\r\n", ""}}));
   EXPECT_NEAR(p[2].t, 900.0, 0.05);
   same_point(p, at_design);
   EXPECT_EQ(records, std::vector<std::string>{});  // an off-design furnace is not designed again
 }
 
-// A radiation constant given off design to an exchanger that no &TERLIN
-// record makes a furnace (refrigeration-r22's evaporator, its side 2 the
-// chilled water) is refused by name: its model would list the water at the
-// temperature of a flue gas radiating to a wall.
-TEST_F(RoundTrip, ARadiationConstantForAnExchangerNoTerlinRecordNamesIsRefused) {
+// A radiation constant given off design to an exchanger whose hot side
+// carries no gas (refrigeration-r22's evaporator, its side 2 the chilled
+// water) is refused by name: the furnace's model would list the water at
+// the temperature of a flue gas radiating to a wall.
+TEST_F(RoundTrip, ARadiationConstantForAnExchangerWithoutGasIsRefused) {
   copy_example("refrigeration-r22");
   write("INFILE1", off_design(text("INFILE1"), {" &PARTLD NO=4, CSTR=0.4E-08, ESTTFU=900.0 &END"}, {}));
   EXPECT_EQ(run("-s"), 1);
   EXPECT_EQ(errors(), (std::vector<std::string>{" 1.73 ERROR ---> NAMELIST &PARTLD"}));
-  EXPECT_NE(text("OUTFIL3").find("HEAT EXCHANGER NO=  4 IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT."),
+  EXPECT_NE(text("OUTFIL3").find("HEAT EXCHANGER NO=  4 IS NO RADIATION FURNACE: ITS HOT SIDE (SIDE 2)"
+                                 " CARRIES NO GAS THAT RADIATES."),
             std::string::npos);
 }
 

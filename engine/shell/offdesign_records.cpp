@@ -91,7 +91,6 @@ class PartLoadReader {
         apdat_(WORKAR.reals(cAPDAT)) {}
 
   void read_all() {
-    furnaces_ = furnaces_named();
     corvane::runtime::units().rewind(kUnitInput);
     write_fmt(kUnitListing, "(//' DESIGN DATA FOR OFF-DESIGN CALCULATIONS'/' =======================================')");
     std::ranges::fill(tertab_, kNotGivenPreset);
@@ -114,20 +113,12 @@ class PartLoadReader {
       case DesignPoint::Turbine: turbine(p, r); return;
       case DesignPoint::Compressor: compressor(p, r); return;
       case DesignPoint::Exchanger:
-        if (!ISDEF(r.cstr)) {
-          heat_exchanger(p, type, r);
-        } else if (is_radiation_furnace(type) && std::ranges::find(furnaces_, r.no) != furnaces_.end()) {
+        // Whether the furnace's hot side can radiate shows once every pipe
+        // has its medium, before the first main iteration.
+        if (is_radiation_furnace(type) && ISDEF(r.cstr))
           furnace(r);
-        } else {
-          // Any other exchanger's model would take its side 2 for flue gas
-          // radiating to a wall, whatever it carries.
-          write_fmt(kUnitMessages,
-                    "(/' 1.73 ERROR ---> NAMELIST &PARTLD'/"
-                    "17X,'HEAT EXCHANGER NO=',I3,' IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT.'/"
-                    "17X,'ITS RADIATION CONSTANT CSTR IS NOT READ !'/)",
-                    r.no);
-          CNTERR();
-        }
+        else
+          heat_exchanger(p, type, r);
         return;
       case DesignPoint::None: break;
     }
@@ -240,7 +231,6 @@ class PartLoadReader {
   const CycleControl& c_;
   std::span<std::int32_t> apnum_, aptype_, pipnum_, pipcon_, odflag_, turblp_;
   std::span<double> turpbl_, turvbl_, turmbl_, turdvl_, turhrt_, hxodat_, tertab_, apdat_;
-  std::vector<std::int32_t> furnaces_;  // named by &TERLIN records
   std::int32_t furnace_rows_ = 0;
 };
 
