@@ -19,6 +19,7 @@
 //   h2  = h1 + v dp / eta + (m_s / m_w) (h5 - h6)   weak solution leaving the SHX
 //   Q_g = m_v h_vap(90 C) + m_s h5 - m_w h2         generator
 //   COP = Q_e / Q_g
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -107,6 +108,56 @@ struct AbsorptionChiller : Plant {
     return row.empty() ? NAN : last_numbers(row.substr(0, row.find_last_of("0123456789") + 1), 3)[0];
   }
 };
+
+// The chiller's data set with its pipes 2 and 6 swapped in the pipe table,
+// or not, and MEDNR1 of the solution heat exchanger 9 as given (0: not
+// given); the exit status, the pipe table's rows in order of their pipe
+// numbers.
+struct ExchangerSides : Plant {
+  int run_with(bool swapped, int mednr1) {
+    start_over_with("absorption-chiller");
+    std::string data = text("INFILE1");
+    if (swapped) {
+      const std::string two = " 2 9 1 1 1\n", six = " 6 9 10 21 1\n";
+      const std::size_t a = data.find(two), b = data.find(six);
+      EXPECT_TRUE(a != std::string::npos && b != std::string::npos && a < b);
+      data.replace(b, six.size(), two).replace(a, two.size(), six);
+    }
+    if (mednr1 != 0) data.replace(data.find("APNAME='SOLUTION HX',"), 21, "APNAME='SOLUTION HX', MEDNR1=" +
+                                                                          std::to_string(mednr1) + ",");
+    write("INFILE1", data);
+    return run("-s");
+  }
+  std::vector<std::string> pipe_rows() const {
+    std::vector<std::string> rows;
+    for (const std::string& l : lines("OUTFIL1")) {
+      std::istringstream head(l.substr(0, l.find('|')));
+      if (int no = 0; l.find('|') != std::string::npos && head >> no) rows.push_back(l);
+    }
+    std::ranges::sort(rows, {}, [](const std::string& r) { return std::stoi(r); });
+    return rows;
+  }
+};
+
+// The solution heat exchanger's sides lie in one cycle: its side 1 is the
+// pipes of MEDNR1's link code, whatever the order of the pipe table, and
+// its TOUT2 fixes the same outlet (the hot water 6.8195 kg/s either way). A
+// MEDNR1 that names neither side (3: neither a cycle nor a link code of its
+// pipes) is refused by name, in either order.
+TEST_F(ExchangerSides, ASideIsFoundFromTheDataSetNotFromThePipeOrder) {
+  ASSERT_EQ(run_with(false, 0), 0);
+  const std::vector<std::string> as_given = pipe_rows();
+  ASSERT_EQ(as_given.size(), 20u);
+  EXPECT_NE(as_given[12].find("   13  WATERSTM   |       6.8195 "), std::string::npos) << as_given[12];
+  ASSERT_EQ(run_with(true, 0), 0);
+  EXPECT_EQ(pipe_rows(), as_given);
+  for (const bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped);
+    EXPECT_EQ(run_with(swapped, 3), 1);
+    EXPECT_EQ(errors(), std::vector<std::string>{
+                            " 2.07 ERROR ---> APPARATUS NUMBER   9: MEDNR1 =  3 NAMES NEITHER OF ITS SIDES."});
+  }
+}
 
 TEST_F(AbsorptionChiller, RunsToTheEnd) {
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");

@@ -8,7 +8,8 @@
 // alike. Every other byte counts.
 //
 // The listing and the export of every example hold no overflow field
-// ("****"), NaN or infinity.
+// ("****"), NaN or infinity, and the run leaves no file beside its named
+// ones.
 //
 // After an intended change of the outputs, CORVANE_WRITE_GOLDEN=1 makes the
 // test write the kept files from the run instead of comparing them.
@@ -34,6 +35,10 @@ constexpr MaskedField kClockFields[] = {
     {"                    System time         :  ", "hh:mm:ss"},
     {"                    System date         :  ", "dd/mm/yyyy"},
 };
+
+// The files of a run's folder: its input and its output units.
+const std::vector<std::string> kNamedFiles = {"INFILE1", "INFILE2", "INFILE3", "OUTFIL1",
+                                              "OUTFIL2", "OUTFIL3", "OUTFIL4", "stderr.txt"};
 
 std::string masked_listing(std::string text) {
   for (const MaskedField& field : kClockFields) {
@@ -61,6 +66,12 @@ TEST_F(Engine, EveryExampleWritesItsKeptOutputs) {
     // No result of a valid plant overflows its field, nor is it no number.
     for (const char* name : {"OUTFIL1", "OUTFIL4"})
       for (const char* flaw : {"****", "NaN", "Inf"}) EXPECT_EQ(text(name).find(flaw), std::string::npos) << name << flaw;
+    // A run writes its named files and no other: nothing is left beside
+    // them (the test's own stderr.txt apart).
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename().string());
+    std::ranges::sort(files);
+    EXPECT_EQ(files, kNamedFiles);
     const fs::path kept = fs::path(GOLDEN_DIR) / example;
     for (const char* name : {"OUTFIL1", "OUTFIL2", "OUTFIL3", "OUTFIL4"}) {
       SCOPED_TRACE(name);

@@ -96,8 +96,10 @@ struct RoundTrip : Plant {
 
 // examples/radiation-furnace: the design run writes the furnace's
 // radiation constant, Q / (Tg^4 - Tw^4) with the wall at the mean water
-// temperature (350 C). Off design with it, the furnace finds its gas
-// outlet from the radiation balance: at the design gas flow 900 C again.
+// temperature (350 C). Off design with it, and without the &TERLIN record
+// (a radiation constant makes the furnace), the furnace finds its gas
+// outlet from the radiation balance: at the design gas flow 900 C again,
+// every pipe as the design listing has it.
 TEST_F(RoundTrip, RadiationFurnace) {
   const std::string design = design_run("radiation-furnace", {});
   ASSERT_EQ(p.size(), 5u);
@@ -112,23 +114,73 @@ TEST_F(RoundTrip, RadiationFurnace) {
 
   // The furnace's first main iteration takes the design outlet, ESTTFU of
   // the record, as the gas outlet.
-  run_case(off_design(design, {r}, {{", TOUT2=900.0", ""}}));
+  run_case(off_design(design, {r}, {{", TOUT2=900.0", ""}, {" &TERLIN NO=2 &END\r\n", ""}}));
   EXPECT_NEAR(p[2].t, 900.0, 0.05);
   same_point(p, at_design);
   EXPECT_EQ(records, std::vector<std::string>{});  // an off-design furnace is not designed again
 }
 
-// A radiation constant given off design to an exchanger that no &TERLIN
-// record makes a furnace (refrigeration-r22's evaporator, its side 2 the
-// chilled water) is refused by name: its model would list the water at the
-// temperature of a flue gas radiating to a wall.
-TEST_F(RoundTrip, ARadiationConstantForAnExchangerNoTerlinRecordNamesIsRefused) {
+// A radiation constant given off design to an exchanger whose hot side
+// carries no gas (refrigeration-r22's evaporator, its side 2 the chilled
+// water) is refused by name: the furnace's model would list the water at
+// the temperature of a flue gas radiating to a wall.
+TEST_F(RoundTrip, ARadiationConstantForAnExchangerWithoutGasIsRefused) {
   copy_example("refrigeration-r22");
   write("INFILE1", off_design(text("INFILE1"), {" &PARTLD NO=4, CSTR=0.4E-08, ESTTFU=900.0 &END"}, {}));
   EXPECT_EQ(run("-s"), 1);
   EXPECT_EQ(errors(), (std::vector<std::string>{" 1.73 ERROR ---> NAMELIST &PARTLD"}));
-  EXPECT_NE(text("OUTFIL3").find("HEAT EXCHANGER NO=  4 IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT."),
+  EXPECT_NE(text("OUTFIL3").find("HEAT EXCHANGER NO=  4 IS NO RADIATION FURNACE: ITS HOT SIDE (SIDE 2)"
+                                 " CARRIES NO GAS THAT RADIATES."),
             std::string::npos);
+}
+
+// A value of &PARTLD or &ENVIRN outside its physical range is refused by
+// name (error 1.011, as the values of every record are) and the run ends
+// with it counted, the record not taken: examples/radiation-furnace off
+// design from its own record or as a plain exchanger with one value
+// changed, and at design with an environment whose fractions still sum to
+// one.
+TEST_F(RoundTrip, ValuesOutsideTheirRangeAreRefusedByName) {
+  const std::string design = design_run("radiation-furnace", {});
+  ASSERT_EQ(records.size(), 1u);
+  const std::string furnace = records[0], exchanger = " &PARTLD NO=2, KA=20.0, DESMAS=4.0, ETHA=0.8 &END";
+  const auto off = [&](const std::string& record, const Edit& edit) {
+    return off_design(design, {edited(record, {edit})}, {{", TOUT2=900.0", ""}, {" &TERLIN NO=2 &END\r\n", ""}});
+  };
+  const std::string temperature = "A TEMPERATURE ABOVE -273.15 C AND UP TO 1.0E+04 C.";
+  struct Case {
+    const char* what;
+    std::string data, refused, range;
+  };
+  const Case cases[] = {
+      {"wall temperature", off(furnace, {"ESTTFU=    900.00", "TP=-300.0"}), "&PARTLD: APPARATUS NUMBER 2: TP = -3.00000E+02",
+       temperature},
+      {"furnace outlet estimate", off(furnace, {"ESTTFU=    900.00", "ESTTFU=-300.0"}),
+       "&PARTLD: APPARATUS NUMBER 2: ESTTFU = -3.00000E+02", temperature},
+      {"radiation constant", off(furnace, {"CSTR=", "CSTR=-"}), "&PARTLD: APPARATUS NUMBER 2: CSTR = -3.79400E-09",
+       "A RADIATION CONSTANT FROM 0 TO 1.0E+10 KW/K4."},
+      {"design mass flow", off(exchanger, {"DESMAS=4.0", "DESMAS=0,-10.0"}),
+       "&PARTLD: APPARATUS NUMBER 2: DESMAS(2) = -1.00000E+01", "A FLOW FROM 0 TO 1.0E+06 (KG/S OR M3/S)."},
+      {"capacity", off(exchanger, {"KA=20.0", "KA=-0.5"}), "&PARTLD: APPARATUS NUMBER 2: KA = -5.00000E-01",
+       "A CAPACITY FROM 0 TO 1.0E+10 KW/K."},
+      {"exponent", off(exchanger, {"ETHA=0.8", "ETHA=2.0"}), "&PARTLD: APPARATUS NUMBER 2: ETHA =  2.00000E+00",
+       "AN EXPONENT FROM 0 TO 1."},
+      {"environment", edited(design, {{" @ EOF DS", " &ENVIRN SPECIE='N2','O2','CO2','H2O','AR',"
+                                                    " MOLFR=0.7565,-0.01,0.0003,0.0312,0.222 &END\r\n @ EOF DS"}}),
+       "&ENVIRN: SPECIE O2: MOLFR(2) = -1.00000E-02", "A FRACTION FROM 0 TO 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("INFILE1", c.data);
+    EXPECT_EQ(run("-s"), 1);
+    EXPECT_EQ(errors(), std::vector<std::string>{" 1.011 ERROR ---> NAMELIST " + c.refused});
+    const std::string messages = text("OUTFIL3");
+    EXPECT_NE(messages.find("LIES OUTSIDE " + c.range), std::string::npos) << messages;
+    EXPECT_EQ(messages.find("logarithm"), std::string::npos);
+    // The refused record is not listed as the design data of a furnace or
+    // an exchanger.
+    EXPECT_EQ(text("OUTFIL1").find(" HEAT EXCHANGER NO=  2  "), std::string::npos);
+  }
 }
 
 // examples/steam-plant with print level 3: both turbines' records (their

@@ -1,7 +1,7 @@
 // examples/potassium-throttle through the engine program: potassium vapour
 // throttled by a valve, its outlet state against the potassium package, the
-// high-temperature warnings on fort.8, and the run that a source beyond the
-// package's range ends.
+// high-temperature warning once on the message file, and the run that a
+// source beyond the package's range ends.
 #include <string>
 #include <vector>
 
@@ -29,10 +29,12 @@ struct PotassiumThrottle : Plant {
 
 TEST_F(PotassiumThrottle, ThrottledVapour) {
   copy_example("potassium-throttle");
-  write("fort.8", "left by an earlier run\r\n");
   ASSERT_EQ(run("-s"), 0);
   EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-  EXPECT_EQ(errors(), std::vector<std::string>{});
+  // No error; the one warning of the run (counted: the warning-count test
+  // runs every example).
+  EXPECT_EQ(errors(), std::vector<std::string>{
+                          " WARNING----TEMPERATURE IS HIGHER THAN 900 GRAD-C, BUT LOWER THAN 1300 GRAD-C"});
 
   // The valve keeps the source's enthalpy; the outlet's temperature and
   // quality are the package's at 0.5 bar (the table prints 0.01 K,
@@ -51,16 +53,15 @@ TEST_F(PotassiumThrottle, ThrottledVapour) {
   EXPECT_LT(out[1], 950.0 - 30.0);
   EXPECT_GT(out[3], in[3]);
 
-  // The warnings went to fort.8, made afresh; the first is the source's
-  // enthalpy at 950 degrees.
-  const std::string warnings = text("fort.8");
-  EXPECT_TRUE(warnings.starts_with(
+  // The run's one warning, the first evaluation above 900 degrees: the
+  // source's enthalpy at 950; no file beside the run's named ones.
+  const std::string warning =
       "\r\n WARNING----TEMPERATURE IS HIGHER THAN 900 GRAD-C, BUT LOWER THAN 1300 GRAD-C\r\n"
       "            THE TEMPERATURE    0.95000D+03 GRAD-C IS NOT VALID FOR ALL POTASSIUM EQUATIONS IN FUNCTION HPTKAL  "
-      "\r\n\r\n\r\n"))
-      << warnings.substr(0, 300);
-  EXPECT_EQ(warnings.find("earlier run"), std::string::npos);
-  EXPECT_EQ(text("OUTFIL3").find("POTASSIUM"), std::string::npos);
+      "\r\n\r\n\r\n";
+  const std::string messages = text("OUTFIL3");
+  EXPECT_NE(messages.find(warning), std::string::npos) << messages;
+  EXPECT_FALSE(fs::exists(dir / "fort.8"));
   EXPECT_EQ(text("stderr.txt"), "");
 }
 

@@ -10,6 +10,5 @@ inline constexpr int kUnitListing = 7;       // OUTFIL1
 inline constexpr int kUnitOffDesign = 12;    // OUTFIL2
 inline constexpr int kUnitMessages = 13;     // OUTFIL3
 inline constexpr int kUnitExport = 1;        // OUTFIL4
-inline constexpr int kUnitPotassiumWarnings = 8;  // "fort.8", connected on first use
 
 }  // namespace vorcalc

@@ -31,7 +31,6 @@ class PotassiumFamily : public ::testing::Test {
   }
   void TearDown() override {
     corvane::runtime::units().close(kUnitMessages);
-    corvane::runtime::units().close(kUnitPotassiumWarnings);
     RSTCNT();
   }
   std::string messages() const {

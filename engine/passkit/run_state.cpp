@@ -4,6 +4,7 @@
 #include "engine/gasmix/gasdata.h"
 #include "engine/gasmix/mixture_water.h"
 #include "engine/water_ifc67/control.h"
+#include "engine/workpairs/potassium_checks.h"
 
 namespace vorcalc {
 
@@ -15,6 +16,7 @@ void reset_run_state() {
   GASDATA.GASLOD = 0;
   reset_water_offsets();
   reset_fuel_water_reference();
+  reset_potassium_warning();
 }
 
 }  // namespace vorcalc

@@ -18,7 +18,7 @@ void ENDRUN() {
   }
   write_list(kUnitMessages);
   auto& u = corvane::runtime::units();
-  for (int unit : {kUnitInput, kUnitSpecies, kUnitListing, kUnitOffDesign, kUnitMessages, kUnitPotassiumWarnings})
+  for (int unit : {kUnitInput, kUnitSpecies, kUnitListing, kUnitOffDesign, kUnitMessages})
     u.close(unit);
 }
 

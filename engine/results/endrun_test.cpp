@@ -39,12 +39,9 @@ TEST(EndRun, ClosingMessageByTheErrorCount) {
     for (int i = 0; i < c.errors; ++i) CNTERR();
     ASSERT_EQ(units().open(kUnitMessages, name, OpenStatus::Unknown), 0);
     ASSERT_EQ(units().open(kUnitListing, "endrun.lst", OpenStatus::Unknown), 0);
-    units().write_record(kUnitPotassiumWarnings, "");  // connected on first use
     ENDRUN();
     EXPECT_FALSE(units().is_open(kUnitMessages));
     EXPECT_FALSE(units().is_open(kUnitListing));
-    // The next run's first warning makes its own file afresh.
-    EXPECT_FALSE(units().is_open(kUnitPotassiumWarnings));
     EXPECT_EQ(read(name), c.message);
   }
   RSTCNT();

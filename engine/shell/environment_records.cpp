@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "shared/formats/apparatus.h"
 #include "shared/formats/namelist.h"
@@ -142,6 +143,16 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
   if (!read_next_group(group)) return;
   check_physical_range(group.name(), "", "TEMP", Quantity::Temperature, r.temp, CYCCOM.EPS);
   check_physical_range(group.name(), "", "PRESS", Quantity::Pressure, r.press, CYCCOM.EPS);
+  // A fraction outside 0..1 may still leave a sum of one, and would reach
+  // the logarithms of the exergy stage: no exergy with such an environment.
+  bool fractions = true;
+  for (std::size_t j = 0; j < r.molfr.size(); ++j) {
+    const std::string species = "SPECIE " + std::string(r.specie[j].trim());
+    fractions = check_physical_range(group.name(), species, "MOLFR(" + std::to_string(j + 1) + ")",
+                                     Quantity::Fraction, r.molfr[j], CYCCOM.EPS) &&
+                fractions;
+  }
+  if (!fractions) return;
 
   EXGON = true;
   if (r.defaul != kFree) {

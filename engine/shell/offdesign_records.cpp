@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "shared/formats/namelist.h"
 #include "platform/runtime/format.h"
@@ -16,8 +17,8 @@
 #include "engine/base/listing.h"
 #include "engine/base/lists.h"
 #include "engine/base/marker.h"
+#include "engine/shell/physical_ranges.h"
 #include "engine/shell/stages.h"
-#include "engine/shell/terline_records.h"
 #include "engine/base/workar.h"
 #include "engine/passkit/apparatus_types.h"
 
@@ -66,6 +67,20 @@ struct PartLoadRecord {
   }
 };
 
+namespace items = corvane::formats::items;
+
+// The ranges of the record's own keys. Sizes and flows are not negative (0
+// is their preset: not given); the heat transfer of a part load grows at
+// most in proportion with its flow; the compressor's map divides by its
+// design pressure rise.
+constexpr KeyRange kCapacity{0.0, items::kLargestOther, false, "A CAPACITY FROM 0 TO 1.0E+10 KW/K"};
+constexpr KeyRange kArea{0.0, items::kLargestOther, false, "AN AREA FROM 0 TO 1.0E+10 M2"};
+constexpr KeyRange kFlow{0.0, items::kLargestFlow, false, "A FLOW FROM 0 TO 1.0E+06 (KG/S OR M3/S)"};
+constexpr KeyRange kExponent{0.0, 1.0, false, "AN EXPONENT FROM 0 TO 1"};
+constexpr KeyRange kRadiation{0.0, items::kLargestOther, false, "A RADIATION CONSTANT FROM 0 TO 1.0E+10 KW/K4"};
+constexpr KeyRange kPressureRatio{1.0, items::kLargestOther, true, "A PRESSURE RATIO ABOVE 1 AND UP TO 1.0E+10"};
+constexpr KeyRange kSpeed{0.0, items::kLargestOther, true, "A PERCENTAGE ABOVE 0 AND UP TO 1.0E+10"};
+
 template <class T>
 T& cell(std::span<T> m, std::int32_t ld, std::int32_t i, std::int32_t j) {
   return m[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(ld) + static_cast<std::size_t>(i - 1)];
@@ -91,7 +106,6 @@ class PartLoadReader {
         apdat_(WORKAR.reals(cAPDAT)) {}
 
   void read_all() {
-    furnaces_ = furnaces_named();
     corvane::runtime::units().rewind(kUnitInput);
     write_fmt(kUnitListing, "(//' DESIGN DATA FOR OFF-DESIGN CALCULATIONS'/' =======================================')");
     std::ranges::fill(tertab_, kNotGivenPreset);
@@ -100,12 +114,48 @@ class PartLoadReader {
     for (std::int32_t n = 1; n <= c_.NDLOAD; ++n) {
       r.preset();
       if (!read_next_group(group)) return;
+      // A record with a value outside its range is not taken.
+      if (!in_range(r)) continue;
       for (std::int32_t p = 1; p <= c_.NAPP; ++p)
         if (cell(apnum_, c_.NAPP, p, 1) == r.no) store(p, r);
     }
   }
 
  private:
+  // Every given value of the record within its range; each that is not is
+  // refused by name.
+  bool in_range(const PartLoadRecord& r) const {
+    const std::string place = "APPARATUS NUMBER " + std::to_string(r.no);
+    bool ok = true;
+    const auto own = [&](std::string_view key, const KeyRange& range, double v) {
+      ok = check_key_range("PARTLD", place, key, range, v) && ok;
+    };
+    const auto quantity = [&](std::string_view key, Quantity q, double v) {
+      ok = check_physical_range("PARTLD", place, key, q, v, c_.EPS) && ok;
+    };
+    const auto element = [](std::string_view key, std::size_t i) {
+      return std::string(key) + "(" + std::to_string(i + 1) + ")";
+    };
+    own("KA", kCapacity, r.ka);
+    own("A", kArea, r.a);
+    for (std::size_t i = 0; i < r.desmas.size(); ++i) own(element("DESMAS", i), kFlow, r.desmas[i]);
+    own("ETHA", kExponent, r.etha);
+    own("DESVOL", kFlow, r.desvol);
+    quantity("HOUTRT", Quantity::Energy, r.houtrt);
+    for (std::size_t i = 0; i < kEntries; ++i) {
+      quantity(element("PBLEED", i), Quantity::Pressure, r.pbleed[i]);
+      own(element("VBLEED", i), kFlow, r.vbleed[i]);
+      own(element("MBLEED", i), kFlow, r.mbleed[i]);
+    }
+    own("CSTR", kRadiation, r.cstr);
+    quantity("TP", Quantity::Temperature, r.tp);
+    quantity("ESTTFU", Quantity::Temperature, r.esttfu);
+    own("PRATID", kPressureRatio, r.pratid);
+    quantity("ETHAID", Quantity::Efficiency, r.ethaid);
+    own("PCTRPM", kSpeed, r.pctrpm);
+    return ok;
+  }
+
   void store(std::int32_t p, const PartLoadRecord& r) {
     cell(odflag_, c_.NAPP, p, 1) = kTrue;
     // What a design run leaves for the type is what its record gives back.
@@ -114,20 +164,12 @@ class PartLoadReader {
       case DesignPoint::Turbine: turbine(p, r); return;
       case DesignPoint::Compressor: compressor(p, r); return;
       case DesignPoint::Exchanger:
-        if (!ISDEF(r.cstr)) {
-          heat_exchanger(p, type, r);
-        } else if (is_radiation_furnace(type) && std::ranges::find(furnaces_, r.no) != furnaces_.end()) {
+        // Whether the furnace's hot side can radiate shows once every pipe
+        // has its medium, before the first main iteration.
+        if (is_radiation_furnace(type) && ISDEF(r.cstr))
           furnace(r);
-        } else {
-          // Any other exchanger's model would take its side 2 for flue gas
-          // radiating to a wall, whatever it carries.
-          write_fmt(kUnitMessages,
-                    "(/' 1.73 ERROR ---> NAMELIST &PARTLD'/"
-                    "17X,'HEAT EXCHANGER NO=',I3,' IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT.'/"
-                    "17X,'ITS RADIATION CONSTANT CSTR IS NOT READ !'/)",
-                    r.no);
-          CNTERR();
-        }
+        else
+          heat_exchanger(p, type, r);
         return;
       case DesignPoint::None: break;
     }
@@ -240,7 +282,6 @@ class PartLoadReader {
   const CycleControl& c_;
   std::span<std::int32_t> apnum_, aptype_, pipnum_, pipcon_, odflag_, turblp_;
   std::span<double> turpbl_, turvbl_, turmbl_, turdvl_, turhrt_, hxodat_, tertab_, apdat_;
-  std::vector<std::int32_t> furnaces_;  // named by &TERLIN records
   std::int32_t furnace_rows_ = 0;
 };
 

@@ -121,14 +121,14 @@ TEST_F(OffDesignRecords, TurbineWithoutBleedersAndRecordsBeyondTheCount) {
   EXPECT_EQ(NERRS(), 0);
 }
 
-// A radiation constant is read only for a furnace: an exchanger of the
-// furnace's type that a &TERLIN record names. Any other exchanger's model
-// would take it for a furnace radiating its side 2 to a wall.
-TEST_F(OffDesignRecords, ARadiationConstantIsReadOnlyForAFurnaceNamedByTerlin) {
+// A radiation constant makes a furnace row of an exchanger of the
+// furnace's type, with or without a &TERLIN record; another exchanger
+// keeps its off-design triple. Whether the furnace's hot side can radiate
+// is the main processing's to tell, once every pipe has its medium.
+TEST_F(OffDesignRecords, ARadiationConstantMakesAFurnaceOfTheFurnaceTypeOnly) {
   struct Case { const char* what; std::int32_t type; const char* terlin; bool furnace; };
-  const Case cases[] = {{"named furnace", 12, " &TERLIN NO=7 &END\r\n", true},
-                        {"no &TERLIN record", 12, "", false},
-                        {"&TERLIN names another", 12, " &TERLIN NO=3 &END\r\n", false},
+  const Case cases[] = {{"named by &TERLIN", 12, " &TERLIN NO=7 &END\r\n", true},
+                        {"no &TERLIN record", 12, "", true},
                         {"plain heat exchanger", 6, " &TERLIN NO=7 &END\r\n", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -139,14 +139,10 @@ TEST_F(OffDesignRecords, ARadiationConstantIsReadOnlyForAFurnaceNamedByTerlin) {
     RDPARL();
     finish();
     EXPECT_EQ(WORKAR.reals(cTERTAB)[0], c.furnace ? 7.0 : kNotGivenPreset);
-    EXPECT_EQ(NERRS(), c.furnace ? 0 : 1);
-    const auto m = messages();
-    EXPECT_EQ(std::find(m.begin(), m.end(), " 1.73 ERROR ---> NAMELIST &PARTLD") != m.end(), !c.furnace);
-    if (!c.furnace) {
-      EXPECT_NE(std::find(m.begin(), m.end(),
-                          "                 HEAT EXCHANGER NO=  7 IS NO RADIATION FURNACE: NO &TERLIN RECORD NAMES IT."),
-                m.end());
-    }
+    EXPECT_EQ(NERRS(), 0);
+    const auto l = listing();
+    EXPECT_EQ(std::ranges::find(l, " HEAT EXCHANGER NO=  7  RADIATION CONSTANT             CRAD=.40000E-08") != l.end(),
+              c.furnace);
   }
 }
 
@@ -154,8 +150,7 @@ TEST_F(OffDesignRecords, FurnaceAndCompressor) {
   plant(3,
         " &PARTLD NO=7,CSTR=1.5E-8,TP=600.0 &END\r\n"
         " &PARTLD NO=8,ETHAID=0.85,DESVOL=12.5,PRATID=15.0 &END\r\n"
-        " &PARTLD NO=7,CSTR=2.0E-8,ESTTFU=1100.0 &END\r\n"
-        " &TERLIN NO=7 &END\r\n");
+        " &PARTLD NO=7,CSTR=2.0E-8,ESTTFU=1100.0 &END\r\n");
   WORKAR.integers(cAPTYPE)[1] = 12;
   WORKAR.integers(cAPTYPE)[2] = 29;
   RDPARL();

@@ -1,5 +1,6 @@
 #include "engine/shell/physical_ranges.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/runtime/format.h"
@@ -28,6 +29,16 @@ std::string_view quantity_text(Quantity q) {
   return "A VALUE OF AT MOST 1.0E+10";
 }
 
+void report_outside(std::string_view group, std::string_view place, std::string_view key, double v,
+                    std::string_view range) {
+  const std::string where = place.empty() ? std::string() : std::string(place) + ": ";
+  corvane::runtime::write_fmt(kUnitMessages,
+                              "(/' 1.011 ERROR ---> NAMELIST &',A,': ',A,A,' =',1PE13.5/"
+                              "19X,'LIES OUTSIDE ',A,'.'/19X,'CORRECT THE VALUE !')",
+                              group, where, key, v, range);
+  CNTERR();
+}
+
 }  // namespace
 
 bool in_physical_range(Quantity q, double v, double eps) { return corvane::formats::items::within_bound(q, v, eps); }
@@ -41,12 +52,15 @@ bool check_physical_range(std::string_view group, std::string_view place, std::s
 
 void report_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
                            double v) {
-  const std::string where = place.empty() ? std::string() : std::string(place) + ": ";
-  corvane::runtime::write_fmt(kUnitMessages,
-                              "(/' 1.011 ERROR ---> NAMELIST &',A,': ',A,A,' =',1PE13.5/"
-                              "19X,'LIES OUTSIDE ',A,'.'/19X,'CORRECT THE VALUE !')",
-                              group, where, key, v, quantity_text(q));
-  CNTERR();
+  report_outside(group, place, key, v, quantity_text(q));
+}
+
+bool check_key_range(std::string_view group, std::string_view place, std::string_view key, const KeyRange& range,
+                     double v) {
+  const bool above_low = range.low_excluded ? v > range.low : v >= range.low;
+  if (!ISDEF(v) || (std::isfinite(v) && above_low && v <= range.high)) return true;
+  report_outside(group, place, key, v, range.text);
+  return false;
 }
 
 }  // namespace vorcalc

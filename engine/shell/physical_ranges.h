@@ -33,6 +33,18 @@ bool check_physical_range(std::string_view group, std::string_view place, std::s
 void report_physical_range(std::string_view group, std::string_view place, std::string_view key, Quantity q,
                            double v);
 
+// A range that no quantity above describes, a key's own: from `low` (left
+// out when `low_excluded`) up to `high`, and the words that name it in
+// error 1.011 ("AN EXPONENT FROM 0 TO 1").
+struct KeyRange {
+  double low, high;
+  bool low_excluded;
+  std::string_view text;
+};
+// As check_physical_range, for a key's own range.
+bool check_key_range(std::string_view group, std::string_view place, std::string_view key, const KeyRange& range,
+                     double v);
+
 // A gas mixture has no state above the highest temperature of its
 // property lookups, far below the input's range: a given temperature of an
 // apparatus that a gas mixture passes is refused above it (error 1.021).

@@ -922,13 +922,14 @@ TEST_F(PlantRecords, EquationsOfTheApparatusData) {
 }
 
 // A two-media apparatus whose sides carry one cycle finds its side by the
-// link codes: the pair with MEDNR1's code, else the first of two pairs.
+// link codes: the pair with MEDNR1's code. A MEDNR1 that names neither pair
+// is refused by name: taking either would hang on the order of the pipes.
 TEST_F(PlantRecords, SideOfTheSecondaryEquationByLinkCodes) {
   struct Case {
     int mednr1;
-    std::int32_t outlet, inlet;
+    std::int32_t outlet, inlet;  // 0: refused
   };
-  for (const Case& c : {Case{2, 4, 3}, Case{5, 2, 1}}) {
+  for (const Case& c : {Case{2, 4, 3}, Case{1, 2, 1}, Case{5, 0, 0}}) {
     fresh_folder();
     CYCCOM = CycleControl{};
     CYCCOM.NAPP = 5;
@@ -938,11 +939,16 @@ TEST_F(PlantRecords, SideOfTheSecondaryEquationByLinkCodes) {
         " /\r\n &APDATA NO=2, TYPE=10 /\r\n &APDATA NO=3, TYPE=10 /\r\n &APDATA NO=4, TYPE=10 /\r\n"
         " &APDATA NO=5, TYPE=10 /\r\n   1   2   1   1   1\r\n   2   1   3   1   1\r\n   3   4   1   2   1\r\n"
         "   4   1   5   2   1\r\n");
-    EXPECT_EQ(NERRS(), 0) << c.mednr1;
-    EXPECT_EQ(CYCCOM.NMASEQ, 2) << c.mednr1;
+    const std::vector<std::string> m = messages();
+    const bool refused =
+        std::ranges::find(m, " 2.07 ERROR ---> APPARATUS NUMBER   1: MEDNR1 =  5 NAMES NEITHER OF ITS SIDES.") != m.end();
+    EXPECT_EQ(refused, c.outlet == 0) << c.mednr1;
+    EXPECT_EQ(NERRS(), c.outlet == 0 ? 1 : 0) << c.mednr1;
     EXPECT_EQ(ints(cAPNSID)[0], 1) << c.mednr1;
     EXPECT_EQ(ints(cAPSID1)[0], c.outlet) << c.mednr1;
     EXPECT_EQ(ints(cAPSID1)[5], c.inlet) << c.mednr1;
+    if (c.outlet == 0) continue;
+    EXPECT_EQ(CYCCOM.NMASEQ, 2) << c.mednr1;
     const EquationColumns& eq = WORKAR.equation_store();
     for (std::int32_t k = 1; k <= 4; ++k)
       EXPECT_EQ(eq.value(k, 2), k == c.outlet || k == c.inlet ? eq.value(k, 1) : 0.0)

@@ -89,14 +89,4 @@ void RDTERL() {
   }
 }
 
-std::vector<std::int32_t> furnaces_named() {
-  std::vector<std::int32_t> numbers;
-  corvane::runtime::units().rewind(kUnitInput);
-  TerlinRecord r;
-  NamelistGroup group = r.group();
-  for (r.preset(); read_next_group(group); r.preset())
-    if (r.no != kNotGivenInt) numbers.push_back(r.no);
-  return numbers;
-}
-
 }  // namespace vorcalc

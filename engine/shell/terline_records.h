@@ -7,17 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace vorcalc {
 
 inline constexpr std::int32_t kTerlinColumns = 4;
 // TP is accepted strictly between these (degrees Celsius).
 inline constexpr std::int32_t kWallTemperatureLow = 200, kWallTemperatureHigh = 2000;
-
-// The apparatus numbers that the &TERLIN records of INFILE1 name: the
-// radiation furnaces, off design as at design (an exchanger's radiation
-// constant in &PARTLD is read only for these).
-std::vector<std::int32_t> furnaces_named();
 
 }  // namespace vorcalc

@@ -274,7 +274,22 @@ class EquationSetup {
     }
     per_app(apnsid_, a) = media;
     // Without two media told apart by MEDNR1 the side is found by its link codes.
-    if (side.size() < 2 || media != 2) side = side_by_link_codes(pipes, mednr1);
+    if (side.size() < 2 || media != 2) {
+      bool two_sides = false;
+      side = side_by_link_codes(pipes, mednr1, two_sides);
+      if (side.empty() && two_sides) {
+        // Taking either side would make the result hang on the order of
+        // the pipe table.
+        write_fmt(kUnitMessages,
+                  "(/' 2.07 ERROR ---> APPARATUS NUMBER ',I3,': MEDNR1 =',I3,' NAMES NEITHER OF ITS SIDES.'/"
+                  "17X,'MEDNR1 IS THE CYCLE NUMBER OR THE LINK CODE OF THE SIDE THAT GETS THE EXTRA MASS'/"
+                  "17X,'EQUATION; GIVE ONE OF THEM !')",
+                  number(a), mednr1);
+        write_link_codes(pipes, mednr1);
+        CNTERR();
+        return;
+      }
+    }
     if (side.empty()) {
       write_fmt(kUnitMessages,
                 "(/' 2.02 ERROR ---> FOR APPARATUS NUMBER ',I3,' NO EXTRA MASS EQUATIONS CAN BE ADDED'/"
@@ -331,9 +346,10 @@ class EquationSetup {
     }
   }
 
-  // The two pipes of one link code: the group with MEDNR1's code, else the
-  // first of exactly two groups of two; none when neither is there.
-  std::vector<Pipe> side_by_link_codes(const std::vector<Pipe>& pipes, std::int32_t mednr1) const {
+  // The two pipes of one link code: the group with MEDNR1's code; none
+  // when it is not there. `two_sides` tells whether the pipes make
+  // exactly two groups of two, two sides that MEDNR1 should have named.
+  std::vector<Pipe> side_by_link_codes(const std::vector<Pipe>& pipes, std::int32_t mednr1, bool& two_sides) const {
     struct Group {
       std::int32_t code;
       std::vector<Pipe> pipes;
@@ -350,7 +366,7 @@ class EquationSetup {
     }
     for (const Group& g : groups)
       if (g.pipes.size() == 2 && g.code == mednr1) return g.pipes;
-    if (groups.size() == 2 && groups[0].pipes.size() == 2 && groups[1].pipes.size() == 2) return groups[0].pipes;
+    two_sides = groups.size() == 2 && groups[0].pipes.size() == 2 && groups[1].pipes.size() == 2;
     return {};
   }
 

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
 #include "engine/base/marker.h"
+#include "engine/medium/medium_code.h"
+#include "platform/runtime/format.h"
 #include "engine/passkit/apparatus_types.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
@@ -25,6 +29,28 @@ void WALLEST(Pipes pipes, ApparatusTable apps, std::span<double> TERTAB, std::in
       at(TERTAB, NMTERL, i, 3) = (pipes.start(s.out.front()).T() + pipes.finish(s.in.front()).T()) / 2.0;
       RUNST.WALLST.estimated = true;
       break;
+    }
+  }
+}
+
+void check_furnace_gas(Pipes pipes, ApparatusTable apps, std::span<const double> TERTAB, std::int32_t NMTERL) {
+  for (std::int32_t i = 1; i <= NMTERL; ++i) {
+    if (!ISDEF(at(TERTAB, NMTERL, i, 2))) continue;
+    const std::int32_t no = static_cast<std::int32_t>(std::lround(at(TERTAB, NMTERL, i, 1)));
+    for (std::int32_t a = 1; a <= apps.count(); ++a) {
+      if (apps.number(a) != no) continue;
+      const SidePipes s = side_pipes(a, 2, pipes);
+      bool gas = s.nin + s.nout > 0;
+      for (const auto side : {s.inlets(), s.outlets()})
+        for (const std::int32_t k : side) gas = gas && classify(pipes.medium(k)) == Family::GasMixture;
+      if (gas) continue;
+      corvane::runtime::write_fmt(kUnitMessages,
+                                  "(/' 1.73 ERROR ---> NAMELIST &PARTLD'/"
+                                  "17X,'HEAT EXCHANGER NO=',I3,' IS NO RADIATION FURNACE: ITS HOT SIDE (SIDE 2)',"
+                                  "' CARRIES NO GAS THAT RADIATES.'/"
+                                  "17X,'A RADIATION CONSTANT CSTR IS ONLY FOR A FLUE GAS RADIATING TO THE WALL !'/)",
+                                  no);
+      CNTERR();
     }
   }
 }

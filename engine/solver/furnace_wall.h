@@ -19,4 +19,11 @@ void WALLEST(Pipes pipes, ApparatusTable apps, std::span<double> TERTAB, std::in
 // The same on the run's own control block and work array.
 void WALLEST();
 
+// A radiation constant (TERTAB column 2, given off design) belongs to a
+// furnace whose hot side, side 2, carries a gas mixture: the furnace's
+// model takes that side for flue gas radiating to the wall, whatever it
+// carries. Any other is refused by name (error 1.73). Needs the media of
+// all pipes.
+void check_furnace_gas(Pipes pipes, ApparatusTable apps, std::span<const double> TERTAB, std::int32_t NMTERL);
+
 }  // namespace vorcalc

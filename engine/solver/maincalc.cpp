@@ -242,6 +242,7 @@ bool set_up(CycleControl& c, Pipes pipes, ApparatusTable apps, EquationStore& eq
   SETMED(t.PIPCON, w.integers(cPIPCYC), c.NLIN, t.APSID1, c.NAPP, change, c.NCYCLE, t.PIPNUM, t.APNUM, m.CMPSTA,
          s.MEDCOD);
   if (NERRS() > errors) return false;
+  check_furnace_gas(pipes, apps, w.reals(cTERTAB), c.NMTERL);
   if (c.NCOMP > 0) {
     progress(" Set heating value fuel in all pipes .....");
     SETHVL(c.NAPP, c.NLIN, t.APTYPE, t.PIPCON, t.APSID1, s.MEDCOD, m.PIPLHV);

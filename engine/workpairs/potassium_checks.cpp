@@ -2,7 +2,6 @@
 
 #include "platform/runtime/format.h"
 #include "platform/runtime/stop.h"
-#include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 
@@ -26,17 +25,24 @@ void TRMKAL() {
   write_fmt(kUnitMessages, "('0EXECUTION TERMINATED, TRACED BACK OBTAINED BY EVALUATING   Y = SQRT(-1.0) '/)");
 }
 
+namespace {
+
+// A plant near the upper range would repeat the warning at every property
+// call of every pass: the first tells the user all there is.
+bool high_temperature_told = false;
+
+}  // namespace
+
+void reset_potassium_warning() { high_temperature_told = false; }
+
 void TCHKAL(const double& T, std::string_view name) {
-  if (T > kWarningTemperature && T <= kTemperatureMax) {
-    write_fmt(kUnitPotassiumWarnings,
+  if (T > kWarningTemperature && T <= kTemperatureMax && !high_temperature_told) {
+    high_temperature_told = true;
+    write_fmt(kUnitMessages,
               "(/' WARNING----TEMPERATURE IS HIGHER THAN 900 GRAD-C, ','BUT LOWER THAN 1300 GRAD-C'/"
               "12X,'THE TEMPERATURE',D15.5,' GRAD-C IS NOT VALID FOR ALL POTASSIUM EQUATIONS',"
               "' IN FUNCTION ',A8//)",
               T, name);
-    // A plant near the upper range writes this thousands of times: once
-    // the first has connected the unit, its records go out in pieces, as
-    // the listing's do, not a write of the file each.
-    corvane::runtime::units().set_buffered(kUnitPotassiumWarnings);
   }
   if (T < kTemperatureMin || T > kTemperatureMax) {
     write_fmt(kUnitMessages, "(/' TEMPERATURE IS NOT VALID FOR POTASSIUMRANGE',D15.5,' GRAD-C IN FUNCTION ',A8//)",

@@ -9,12 +9,10 @@
 // single-precision values widened to double (f32), those in exponent form
 // exact doubles.
 //
-// The package keeps no state and writes no numbered messages. Above 900
-// degrees Celsius it writes a warning on unit 8, which no routine opens:
-// the run-time library connects it to "fort.8" on first use, so the
-// warnings stay out of the message file and the counts. Every error is
-// fatal: its message, the termination line, one counted error and the
-// immediate stop of the run.
+// The package writes no numbered messages. Above 900 degrees Celsius it
+// warns once a run on the message file, counted as a warning: the only
+// state it keeps. Every error is fatal: its message, the termination line,
+// one counted error and the immediate stop of the run.
 #pragma once
 
 #include <cmath>
@@ -84,8 +82,11 @@ struct Bracket {
 
 // The checks print the routine's 8-character name ("PSLKAL  "). Outside
 // the limits each ends the run; a temperature between 900 and 1300 only
-// writes the high-temperature warning on unit 8.
+// writes the high-temperature warning, the first of the run.
 void TCHKAL(const double& T, std::string_view name);
+
+// A new run warns again at its first high temperature.
+void reset_potassium_warning();
 void PCHKAL(const double& p, std::string_view name);
 void XCHKAL(const double& x, std::string_view name);
 

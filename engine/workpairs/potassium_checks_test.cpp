@@ -11,29 +11,23 @@
 namespace vorcalc {
 namespace {
 
-TEST_F(Potassium, HighTemperatureWarningOnUnitEight) {
-  // 900 itself is valid for all equations; unit 8 is not even connected.
+// The first temperature above 900 degrees of a run warns on the message
+// file, counted; later ones do not repeat it, and the next run warns again.
+TEST_F(Potassium, HighTemperatureWarningOnceARun) {
+  // 900 itself is valid for all equations.
   HPTKAL(1.0, 900.0, 0);
-  EXPECT_FALSE(units().is_open(kUnitPotassiumWarnings));
-  EXPECT_FALSE(std::filesystem::exists("fort.8"));
-  HPTKAL(1.0, 900.0001, 0);
-  EXPECT_EQ(warnings(), high_temperature_warning("    0.90000D+03", "HPTKAL  "));
-  // The warnings stay out of the message file and the counts; 1300 still
-  // gives its value.
-  EXPECT_NEAR(PSLKAL(1300.0), 26.457, 5e-4);
-  EXPECT_EQ(warnings(), high_temperature_warning("    0.90000D+03", "HPTKAL  ") +
-                            high_temperature_warning("    0.13000D+04", "PSLKAL  "));
   EXPECT_EQ(messages(), "");
-  EXPECT_EQ(ERRCOUNT + WRNCOUNT, 0);
-}
-
-// The first warning of a run makes fort.8 afresh; later ones append.
-TEST_F(Potassium, WarningFileMadeAfresh) {
-  std::ofstream("fort.8", std::ios::binary) << "an earlier run\r\n";
-  HPTKAL(1.0, 950.0, 0);
-  HPTKAL(1.0, 950.0, 0);
-  const std::string one = high_temperature_warning("    0.95000D+03", "HPTKAL  ");
-  EXPECT_EQ(warnings(), one + one);
+  HPTKAL(1.0, 900.0001, 0);
+  // 1300 still gives its value.
+  EXPECT_NEAR(PSLKAL(1300.0), 26.457, 5e-4);
+  const std::string first = high_temperature_warning("    0.90000D+03", "HPTKAL  ");
+  EXPECT_EQ(messages(), first);
+  EXPECT_EQ(WRNCOUNT, 1);
+  EXPECT_EQ(ERRCOUNT, 0);
+  reset_potassium_warning();
+  PSLKAL(1300.0);
+  EXPECT_EQ(messages(), first + high_temperature_warning("    0.13000D+04", "PSLKAL  "));
+  EXPECT_EQ(WRNCOUNT, 2);
 }
 
 TEST_F(Potassium, FatalEndsAndTheirMessages) {
@@ -41,6 +35,9 @@ TEST_F(Potassium, FatalEndsAndTheirMessages) {
     const char* what;
     std::function<void()> call;
     std::string message;
+    // Where the run's high-temperature warning comes first: the bounds of
+    // an inverse function are the states at 1299.9 degrees.
+    const char* warned_by = nullptr;
   };
   const std::string two_empty = "\r\n\r\n\r\n";
   const Case cases[] = {
@@ -59,19 +56,21 @@ TEST_F(Potassium, FatalEndsAndTheirMessages) {
       {"x above 1", [] { KALPRP(6, 1.0, 1.0000001); },
        "\r\n VAPORQUALITY IS NOT CORRECT IN SUBROUTINE VPXKAL  X=    0.10000D+01" + two_empty},
       {"h below Y1", [] { KALPRP(7, 1.0, 100.0); },
-       "\r\n   H= 0.10000D+03KJ/KG   OUT OF RANGE IN FUNCTION TPHKAL      0.16256D+03      0.31385D+04KJ/KG\r\n\r\n"},
+       "\r\n   H= 0.10000D+03KJ/KG   OUT OF RANGE IN FUNCTION TPHKAL      0.16256D+03      0.31385D+04KJ/KG\r\n\r\n", "HPTKAL  "},
       {"h below Y1, v", [] { KALPRP(5, 1.0, 100.0); },
-       "\r\n   H= 0.10000D+03KJ/KG OUT OF RANGE IN FUNCTION VPHKAL      0.16256D+03      0.31385D+04KJ/KG\r\n\r\n"},
+       "\r\n   H= 0.10000D+03KJ/KG OUT OF RANGE IN FUNCTION VPHKAL      0.16256D+03      0.31385D+04KJ/KG\r\n\r\n", "HPTKAL  "},
       {"h above Y6, x", [] { KALPRP(8, 1.0, 3200.0); },
-       "\r\n  H= 0.32000D+04KJ/KG OUT OF RANGE IN FUNCTION XPHKAL      0.16256D+03      0.31385D+04KJ/KG\r\n\r\n"},
+       "\r\n  H= 0.32000D+04KJ/KG OUT OF RANGE IN FUNCTION XPHKAL      0.16256D+03      0.31385D+04KJ/KG\r\n\r\n", "HPTKAL  "},
       {"s below Y1", [] { KALPRP(2, 1.0, 1.0); },
-       "\r\n   S= 0.10000D+01KJ/KG K OUT OF RANGE IN FUNCTION HPSKAL      0.15648D+01      0.49712D+01KJ/KG K\r\n\r\n"},
+       "\r\n   S= 0.10000D+01KJ/KG K OUT OF RANGE IN FUNCTION HPSKAL      0.15648D+01      0.49712D+01KJ/KG K\r\n\r\n", "SPTKAL  "},
       {"v above Y6", [] { TPVKAL(1.0, 4.0); },
-       "\r\n   V= 0.40000D+01M**3/KG OUT OF RANGE IN FUNCTION TPVKAL      0.11574D-02      0.33118D+01M**3/KG\r\n\r\n"},
+       "\r\n   V= 0.40000D+01M**3/KG OUT OF RANGE IN FUNCTION TPVKAL      0.11574D-02      0.33118D+01M**3/KG\r\n\r\n", "VPTKAL  "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(fatal_messages(c.what, c.call), c.message + std::string(kTermination));
+    const std::string warning =
+        c.warned_by == nullptr ? "" : high_temperature_warning("    0.12999D+04", c.warned_by);
+    EXPECT_EQ(fatal_messages(c.what, c.call), warning + c.message + std::string(kTermination));
   }
 }
 
@@ -120,16 +119,15 @@ TEST_F(Potassium, LimitsThemselvesAreValid) {
   EXPECT_EQ(ERRCOUNT, 0);
 }
 
-// The saturation temperature of 5 bar is found above 900 degrees: every
-// evaluated temperature, bracket end or step, warns under PSLKAL's name.
-TEST_F(Potassium, SaturationWarningsUnderPslkal) {
+// The saturation temperature of 5 bar is found above 900 degrees: the
+// first evaluated temperature warns under PSLKAL's name, once.
+TEST_F(Potassium, SaturationWarningUnderPslkal) {
   expect_printed(TSLKAL(5.0), "964.164");
-  const std::string w = warnings();
-  const std::size_t n = occurrences(w, " WARNING----");
-  EXPECT_GE(n, 3u);
-  EXPECT_EQ(occurrences(w, " IN FUNCTION PSLKAL  \r\n\r\n\r\n"), n);
-  EXPECT_EQ(w.size(), n * high_temperature_warning("    0.96416D+03", "PSLKAL  ").size());
-  EXPECT_EQ(messages(), "");
+  const std::string w = messages();
+  EXPECT_EQ(occurrences(w, " WARNING----"), 1u);
+  EXPECT_EQ(occurrences(w, " IN FUNCTION PSLKAL  \r\n\r\n\r\n"), 1u);
+  EXPECT_EQ(w.size(), high_temperature_warning("    0.96416D+03", "PSLKAL  ").size());
+  EXPECT_EQ(WRNCOUNT, 1);
 }
 
 }  // namespace

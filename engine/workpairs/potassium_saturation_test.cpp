@@ -64,14 +64,12 @@ TEST_F(Potassium, SaturatedStatesAgainstPublishedData) {
 
 // The start interval of 25 bar (1133 to 1193 degrees) lies below the root:
 // the first secant step would pass the range and stops at 1300 degrees, a
-// valid pressure is not failed, and every evaluated temperature above 900
-// degrees writes its warning under PSLKAL's name.
+// valid pressure is not failed, and the first evaluated temperature above
+// 900 degrees writes the run's warning under PSLKAL's name.
 TEST_F(Potassium, SaturationTemperatureOutsideTheStartInterval) {
   expect_printed(TSLKAL(25.0), "1285.48");
-  const std::string w = warnings();
-  EXPECT_EQ(occurrences(w, " WARNING----"), 7u) << "two ends and five steps";
-  EXPECT_EQ(occurrences(w, " IN FUNCTION PSLKAL  \r\n\r\n\r\n"), 7u);
-  EXPECT_EQ(w.size(), 7 * high_temperature_warning("    0.12000D+04", "PSLKAL  ").size());
+  EXPECT_EQ(messages(), high_temperature_warning("    0.11329D+04", "PSLKAL  "));
+  EXPECT_EQ(stops(), 0);
 }
 
 }  // namespace

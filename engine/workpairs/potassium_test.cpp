@@ -58,11 +58,10 @@ TEST_F(Potassium, PhaseRule) {
 }
 
 // Codes 10 and 11 read only the first value; code 10 never looks for the
-// saturation temperature (one warning at 950 degrees, its own).
+// saturation temperature (the warning at 950 degrees is its own).
 TEST_F(Potassium, SaturationCodesReadOneValue) {
   EXPECT_EQ(KALPRP(10, 950.0, -1e30), KALPRP(10, 950.0, 5.0));
-  EXPECT_EQ(warnings(), high_temperature_warning("    0.95000D+03", "PSLKAL  ") +
-                            high_temperature_warning("    0.95000D+03", "PSLKAL  "));
+  EXPECT_EQ(messages(), high_temperature_warning("    0.95000D+03", "PSLKAL  "));
   EXPECT_EQ(KALPRP(11, 1.0, -1e30), KALPRP(11, 1.0, 5.0));
   EXPECT_EQ(stops(), 0);
 }

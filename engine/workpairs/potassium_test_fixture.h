@@ -1,5 +1,5 @@
 // Test fixture of the potassium package: the message file connected to a
-// scratch file of the test, unit 8 disconnected and its "fort.8" removed,
+// scratch file of the test, the high-temperature warning not yet given,
 // the counts reset and a stop hook that counts the stops.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "platform/runtime/units.h"
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
+#include "engine/workpairs/potassium_checks.h"
 
 namespace vorcalc {
 
@@ -53,22 +54,13 @@ class Potassium : public ::testing::Test {
     return text;
   }
 
-  // Unit 8 disconnected and its file gone, as at the start of a run.
-  static void fresh_warnings() {
-    units().close(kUnitPotassiumWarnings);
-    std::filesystem::remove("fort.8");
-  }
+  // The high-temperature warning not yet given, as at the start of a run.
+  static void fresh_warnings() { reset_potassium_warning(); }
   static std::string read(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::string messages() const { return read(messages_); }
-  // fort.8 as the run leaves it: the unit is buffered.
-  static std::string warnings() {
-    units().flush_all();
-    return read("fort.8");
-  }
-
   // The call ends the run: through the stop hook, once, with an empty
   // stop text and one counted error.
   void expect_fatal(const std::function<void()>& call) {
@@ -78,18 +70,21 @@ class Potassium : public ::testing::Test {
     EXPECT_EQ(stops(), before + 1);
     EXPECT_EQ(stop_text(), "");
     EXPECT_EQ(ERRCOUNT, errors + 1);
-    EXPECT_EQ(WRNCOUNT, 0);
   }
   // What a fatal call writes on a message file of its own, named after
-  // `what`, with the counts reset.
+  // `what`, as the first call of a run: the counts reset, the warning not
+  // yet given (and counted when the call gives it).
   std::string fatal_messages(const std::string& what, const std::function<void()>& call) {
     const std::string name = what + ".msg";
     units().close(kUnitMessages);
     std::filesystem::remove(name);
     EXPECT_EQ(units().open(kUnitMessages, name, corvane::runtime::OpenStatus::Unknown), 0);
     RSTCNT();
+    fresh_warnings();
     expect_fatal(call);
-    return read(name);
+    const std::string text = read(name);
+    EXPECT_EQ(WRNCOUNT, static_cast<std::int32_t>(text.find(" WARNING----") != std::string::npos));
+    return text;
   }
 
  private:
@@ -100,7 +95,7 @@ class Potassium : public ::testing::Test {
 inline constexpr std::string_view kTermination =
     "0EXECUTION TERMINATED, TRACED BACK OBTAINED BY EVALUATING   Y = SQRT(-1.0) \r\n\r\n";
 
-// The high-temperature warning on unit 8 for the D15.5 text of T.
+// The high-temperature warning for the D15.5 text of T.
 inline std::string high_temperature_warning(std::string_view T, std::string_view name) {
   return "\r\n WARNING----TEMPERATURE IS HIGHER THAN 900 GRAD-C, BUT LOWER THAN 1300 GRAD-C\r\n"
          "            THE TEMPERATURE" +

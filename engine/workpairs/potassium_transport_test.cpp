@@ -49,20 +49,18 @@ TEST_F(Potassium, PropertiesAPhaseDoesNotHave) {
   EXPECT_NE(messages().find(" GRAD-C IN FUNCTION SIGKAL  \r\n"), std::string::npos);
 }
 
-// The vapour's heat capacity above 900.5 degrees: its own warning, then two
-// from each enthalpy (under HPTKAL and under PSLKAL), upper point first.
-TEST_F(Potassium, VapourHeatCapacityWarnings) {
+// The vapour's heat capacity above 900.5 degrees checks its own
+// temperature before its enthalpies do: the run's warning is under its name.
+TEST_F(Potassium, VapourHeatCapacityWarning) {
   CPKAL(1.0, 950.0, 1);
-  EXPECT_EQ(warnings(), high_temperature_warning("    0.95000D+03", "CPKAL   ") +
-                            high_temperature_warning("    0.95050D+03", "HPTKAL  ") +
-                            high_temperature_warning("    0.95050D+03", "PSLKAL  ") +
-                            high_temperature_warning("    0.94950D+03", "HPTKAL  ") +
-                            high_temperature_warning("    0.94950D+03", "PSLKAL  "));
+  const std::string warning = high_temperature_warning("    0.95000D+03", "CPKAL   ");
+  EXPECT_EQ(messages(), warning);
   // A vapour point beyond the range ends the run under HPTKAL's name.
   expect_fatal([] { CPKAL(1.0, 1299.6, 1); });
-  EXPECT_EQ(messages(),
-            "\r\n TEMPERATURE IS NOT VALID FOR POTASSIUMRANGE    0.13001D+04 GRAD-C IN FUNCTION HPTKAL  \r\n\r\n\r\n" +
-                std::string(kTermination));
+  EXPECT_EQ(messages(), warning +
+                            "\r\n TEMPERATURE IS NOT VALID FOR POTASSIUMRANGE    0.13001D+04 GRAD-C IN FUNCTION HPTKAL  "
+                            "\r\n\r\n\r\n" +
+                            std::string(kTermination));
 }
 
 }  // namespace
