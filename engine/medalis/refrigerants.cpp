@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/estimated_fluids.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 #include "engine/base/recent.h"
@@ -480,15 +481,20 @@ std::string refrigerant_name(std::int32_t n) {
   return std::string(rm::kFluidNames[static_cast<std::size_t>(n)].short_name.trim());
 }
 
+// The fluids whose records are estimated from the basic table came last,
+// after those offered before: a document saves a pure fluid by its
+// position in the list, which thus still names the fluid it named.
 const std::vector<std::int32_t>& pure_refrigerants(Model m) {
   static std::vector<std::int32_t> lists[3];
   static bool made[3] = {false, false, false};
   const int k = m == Model::Zerla ? 0 : m == Model::RefProp ? 1 : 2;
   if (!made[k]) {
-    for (std::int32_t n = 1; n <= rm::NFLUID; ++n) {
-      Refrigerant r{.kind = pure_kind(m, n), .nc = 1, .list = {n}, .z = {1.0}, .name = refrigerant_name(n)};
-      if (k == 2 && r.kind == rm::kModelAmmonia) continue;
-      if (set_up(r).empty()) lists[k].push_back(n);
+    for (const bool estimated : {false, true}) {
+      for (std::int32_t n = 1; n <= rm::NFLUID; ++n) {
+        Refrigerant r{.kind = pure_kind(m, n), .nc = 1, .list = {n}, .z = {1.0}, .name = refrigerant_name(n)};
+        if (vorcalc::estimated_fluid(r.name) != estimated || (k == 2 && r.kind == rm::kModelAmmonia)) continue;
+        if (set_up(r).empty()) lists[k].push_back(n);
+      }
     }
     made[k] = true;
   }

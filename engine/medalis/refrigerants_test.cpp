@@ -53,20 +53,26 @@ bool has(const std::vector<std::string>& l, const std::string& name) {
   return std::ranges::find(l, name) != l.end();
 }
 
-// The library sets up 30 fluids on the CSD equation and on corresponding
-// states and ammonia on its own; seven fluids lack the data of either.
+// The library sets up 37 fluids on the CSD equation and on corresponding
+// states and ammonia on its own. The seven whose records are estimated
+// from the basic table come last, so that the fluids offered before them
+// keep their positions, which documents save (R744 was the 31st of 32).
 TEST_F(Refrigerants, ListsThePureFluidsThatSetUpAndTheMixturesOfThem) {
+  const std::vector<std::string> estimated = {"R13B1", "R123A", "R134", "R143", "R245CB", "E134", "E245"};
   for (const char* model : {"Zerla", "RefProp"}) {
     SCOPED_TRACE(model);
     const auto pure = list(model);
-    ASSERT_EQ(pure.size(), 32u);
+    ASSERT_EQ(pure.size(), 39u);
     EXPECT_EQ(pure[0], "Water");
-    for (const char* in : {"R134A", "R32", "R744", "NH3", "I-C5"}) EXPECT_TRUE(has(pure, in)) << in;
-    for (const char* out : {"R13B1", "R123A", "R134", "R143", "R245CB", "E134", "E245"})
-      EXPECT_FALSE(has(pure, out)) << out;
+    EXPECT_EQ(pure[1], "R11");
+    EXPECT_EQ(pure[30], "R744");
+    EXPECT_EQ(pure[31], "NH3");
+    EXPECT_EQ(std::vector<std::string>(pure.begin() + 32, pure.end()), estimated);
+    for (const char* in : {"R134A", "R32", "I-C5"}) EXPECT_TRUE(has(pure, in)) << in;
   }
   const auto pairs = list("freeBlendaro");
-  EXPECT_EQ(pairs.size(), 30u * 29u / 2u);
+  EXPECT_EQ(pairs.size(), 37u * 36u / 2u);
+  EXPECT_TRUE(has(pairs, "R134/R245CB"));
   EXPECT_TRUE(has(pairs, "R32/R125"));
   EXPECT_TRUE(has(pairs, "R125/R134A"));
   EXPECT_FALSE(std::ranges::any_of(pairs, [](const std::string& p) { return p.find("NH3") != p.npos; }));
@@ -253,7 +259,6 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
     std::vector<double> conc;
   };
   const Case cases[] = {
-      {"Zerla", "R13B1", {1.0}},           {"RefProp", "E134", {1.0}},
       {"Zerla", "Xenon", {1.0}},           {"freeBlendaro", "R32/NH3", {1.0}},
       {"freeBlendaro", "R32", {1.0}},      {"freeBlendaro", "R32/R32", {1.0}},
       {"freeBlendaro", "R32/R125/R134A/R143A", {1.0}},
@@ -267,8 +272,8 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
     const std::string reply = set(c.model, static_cast<std::int32_t>(c.conc.size()), names, c.conc);
     EXPECT_NE(reply.find(std::string("\"") + c.name + "\""), std::string::npos) << c.model << ": " << reply;
   }
-  ASSERT_EQ(create("Zerla"), "No errors");
-  EXPECT_NE(set("Zerla", 1, {"R13B1"}, {1.0}).find("NO CSD DATA"), std::string::npos);
+  ASSERT_EQ(create("freeBlendaro"), "No errors");
+  EXPECT_NE(set("freeBlendaro", 1, {"R32/NH3"}, {1.0}).find("NO CSD DATA"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("fort.13"));
 }
 
