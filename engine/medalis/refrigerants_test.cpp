@@ -182,6 +182,35 @@ TEST_F(Refrigerants, StatesFromEveryPairTheEngineSendsAgree) {
   }
 }
 
+// A pure fluid of the library gives back its saturated liquid and vapour
+// from their pressure and enthalpy or entropy: quality 0 and 1 at the
+// boiling temperature, as a condenser's saturated outlet is handed on.
+// The flash and the search on (p, T) states used to miss them: R13 at 2
+// bar and E134 at 4.18 bar had no state, E245's vapour at 9.46 bar came
+// back as a liquid.
+TEST_F(Refrigerants, SaturatedStatesComeBackFromTheirEnthalpyAndEntropy) {
+  struct Case {
+    const char* fluid;
+    double p;  // bar
+  };
+  for (const Case& c : {Case{"R13", 2.0}, Case{"R13", 9.46}, Case{"E134", 4.18}, Case{"E134", 1.0},
+                        Case{"E245", 9.46}, Case{"R13B1", 8.24}}) {
+    SCOPED_TRACE(std::string(c.fluid) + " " + std::to_string(c.p));
+    use("RefProp", {c.fluid});
+    const double t = get(&IMedalis::Temperature, "Pq", c.p, 0.0);
+    for (const double q : {0.0, 1.0}) {
+      const double h = get(&IMedalis::Enthalpy, "Pq", c.p, q), s = get(&IMedalis::Entropy, "Pq", c.p, q);
+      EXPECT_EQ(get(&IMedalis::VaporQual, "Ph", c.p, h), q);
+      EXPECT_EQ(get(&IMedalis::VaporQual, "Ps", c.p, s), q);
+      EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", c.p, h), t, 1e-6);
+      EXPECT_NEAR(get(&IMedalis::SpecVolume, "Ph", c.p, h), get(&IMedalis::SpecVolume, "Pq", c.p, q), 1e-9);
+    }
+    // Between them, the two phases in the share the enthalpy gives.
+    const double hl = get(&IMedalis::Enthalpy, "Pq", c.p, 0.0), hv = get(&IMedalis::Enthalpy, "Pq", c.p, 1.0);
+    EXPECT_NEAR(get(&IMedalis::VaporQual, "Ph", c.p, 0.75 * hl + 0.25 * hv), 0.25, 1e-9);
+  }
+}
+
 // Viscosity and thermal conductivity of R134a against the ASHRAE Handbook,
 // Fundamentals (thermophysical properties of refrigerants, after Huber,
 // Laesecke and Perkins 2003 and Perkins, Laesecke and Nieto de Castro

@@ -73,6 +73,9 @@ struct RunState {
   // The server's fluids whose approximation by the refrigerant library the
   // run has named (the &MEDIUM reader): each is named once.
   std::vector<std::string> approximations_named;
+  // The server's fluids estimated from their critical constants whose
+  // approximation the run has named (the &MEDIUM reader): each once.
+  std::vector<std::string> estimates_named;
 };
 extern RunState RUNST;
 
