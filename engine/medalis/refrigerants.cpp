@@ -508,7 +508,7 @@ std::string refrigerant_name(std::int32_t n) {
   return std::string(rm::kFluidNames[static_cast<std::size_t>(n)].short_name.trim());
 }
 
-// The fluids whose records are estimated from the basic table came last,
+// The fluids whose records are estimated from the basic table come last,
 // after those offered before: a document saves a pure fluid by its
 // position in the list, which thus still names the fluid it named.
 const std::vector<std::int32_t>& pure_refrigerants(Model m) {

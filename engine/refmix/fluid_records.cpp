@@ -12,11 +12,11 @@
 // of estimated_records.h, fitted in the same way to what a generalised
 // method estimates from the basic table for the seven fluids without
 // published data; and ammonia's ECS record, which serves its transport
-// properties only. The ideal-gas
-// part of every ECS record but ammonia's is its CSD ideal-gas polynomial
-// converted to cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every
-// fluid carries its class for the pair-factor tables. Anything else is
-// missing, and stays so until published data are admitted.
+// properties only. The ideal-gas part of every ECS record but ammonia's is
+// its CSD ideal-gas polynomial converted to cal/(mol K) (divided by 4.184),
+// with HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
+// tables. Anything else is missing, and stays so until published data are
+// admitted.
 #include <array>
 #include <span>
 
