@@ -50,6 +50,7 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
 
 using ServerRefrigerantRefused = Plant;
 using ServerRefrigerantOwnEquations = Plant;
+using ServerRefrigerantEstimated = ServerRefrigerant;
 
 struct Case {
   const char* example;
@@ -115,20 +116,21 @@ INSTANTIATE_TEST_SUITE_P(Examples, ServerRefrigerant, ::testing::Values(&kCases[
                            return std::string(info.param->example).substr(std::string("refrigeration-").size());
                          });
 
-// A fluid the server cannot set up (R13B1: the library holds no CSD data
-// for it) is refused for its pipe by name, with the library's reason, and
+// A fluid the server cannot set up (R32/NH3 of freeBlendaro: the library
+// holds no CSD data for ammonia, which it computes on its own equation
+// only) is refused for its pipe by name, with the library's reason, and
 // the run ends as a failure.
 TEST_F(ServerRefrigerantRefused, FluidThatDoesNotSetUpIsRefusedByName) {
   copy_example("refrigeration-r134a");
   std::string data = text("INFILE1");
-  data.replace(data.find("SPECIE='R134A'"), 14, "SPECIE='R13B1'");
+  data.replace(data.find("MODEL='Zerla', SPECIE='R134A'"), 29, "MODEL='freeBlendaro', SPECIE='R32/NH3'");
   write("INFILE1", data);
   EXPECT_EQ(run("-s"), 1);
   const std::string messages = text("OUTFIL3");
-  EXPECT_NE(messages.find("THE FLUID-PROPERTY SERVER REFUSED THE FLUID: Fluid \"R13B1\" cannot be set up"),
+  EXPECT_NE(messages.find("THE FLUID-PROPERTY SERVER REFUSED THE FLUID: Fluid \"R32/NH3\" cannot be set up"),
             std::string::npos)
       << messages;
-  EXPECT_NE(messages.find("NO CSD DATA FOR FLUID R13B1"), std::string::npos);
+  EXPECT_NE(messages.find("NO CSD DATA FOR FLUID NH3"), std::string::npos);
   EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
 }
 
@@ -229,6 +231,65 @@ TEST_F(ServerRefrigerantOwnEquations, NothingIsNamedForAFluidOnItsOwnEquations) 
     EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
         << text("stderr.txt");
     EXPECT_EQ(text("OUTFIL3").find("WARNING"), std::string::npos) << text("OUTFIL3");
+  }
+}
+
+// The seven fluids whose records are estimated from their critical
+// constants, each as RefProp's fluid of the R134A cycle (pipes 5 to 8; the
+// property server computes them by corresponding states on R134A), its
+// compressor and valve set to condense at 46 C and evaporate at -3 C by
+// the estimated vapour pressure (tools/refmix-estimate). Each run ends
+// normally, with its energy and entropy balances closed (the run's end
+// checks them), the throttle keeps its enthalpy, the temperatures come out
+// within 1 K of the estimate's, and the run names the approximation once
+// in a counted warning, though two pipes are given the fluid.
+TEST_F(ServerRefrigerantEstimated, EachRunsACycleAndIsNamedOnce) {
+  struct Case {
+    const char* fluid;
+    const char* pout;  // bar: the estimate's vapour pressure at 46 C
+    const char* delp;  // bar: down to its vapour pressure at -3 C
+  };
+  const Case cases[] = {{"R13B1", "26.1", "18.4"}, {"R123A", "1.74", "1.48"}, {"R134", "9.46", "7.44"},
+                        {"R143", "4.24", "3.48"},  {"R245CB", "8.24", "6.43"}, {"E134", "4.18", "3.5"},
+                        {"E245", "1.84", "1.59"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fluid);
+    SetUp();
+    copy_example("refrigeration-r134a");
+    const std::string fluid = std::string("MODEL='RefProp', SPECIE='") + c.fluid + "'";
+    std::string data = text("INFILE1");
+    data.replace(data.find("MODEL='Zerla', SPECIE='R134A'"), 29, fluid);
+    data.replace(data.find(" &PROFUN"), 0, " &MEDIUM PIPE=7, TYPE='FLUIDPR', " + fluid + " &END\n");
+    set_value(data, "TYPE=29", "POUT=", c.pout);
+    set_value(data, "TYPE=14", "DELP=", c.delp);
+    write("INFILE1", data);
+    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   1  Errors:   0\n"), std::string::npos)
+        << text("stderr.txt");
+    const std::vector<std::string> l = lines("OUTFIL3");
+    const auto at = std::ranges::find_if(l, [](const std::string& s) { return s.find("WARNING") != s.npos; });
+    ASSERT_NE(at, l.end());
+    EXPECT_EQ(std::vector<std::string>(at, at + 5),
+              (std::vector<std::string>{
+                  " 1.48 WARNING ---> NAMELIST &MEDIUM: PIPE =    5",
+                  "                 FLUID " + std::string(c.fluid) +
+                      " OF RefProp: ITS PROPERTIES ARE APPROXIMATED FROM ITS CRITICAL CONSTANTS AND NORMAL BOILING "
+                      "POINT,",
+                  "                 NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE "
+                  "EQUATIONS THE METHOD",
+                  "                 KEPT WITHIN 15.0 % IN VAPOUR PRESSURE, 9.4 % IN LIQUID DENSITY, 16.5 % IN VAPOUR "
+                  "DENSITY, 4.0 % IN ENTHALPY OF VAPORISATION",
+                  "                 AND 12.5 % IN IDEAL-GAS HEAT CAPACITY FROM 0.5 TO 0.9 TC"}));
+
+    const std::vector<Exported> pipes = exported();
+    ASSERT_EQ(pipes.size(), 9u);
+    EXPECT_NEAR(pipes[7].h, pipes[6].h, 0.01);  // the valve throttles
+    EXPECT_EQ(pipes[6].q, 0.0);                 // the condensate saturated
+    EXPECT_GT(pipes[7].q, 0.0);                 // the throttled fluid evaporating
+    EXPECT_LT(pipes[7].q, 100.0);
+    EXPECT_NEAR(pipes[6].t, 46.0, 1.0);
+    EXPECT_NEAR(pipes[7].t, -3.0, 1.0);
   }
 }
 

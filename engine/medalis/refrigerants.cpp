@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/estimated_fluids.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 #include "engine/base/recent.h"
@@ -271,6 +272,25 @@ std::optional<State> flash(const Refrigerant& r, double P, double target, bool b
 // pressure.
 enum class Beyond { No, Below, Above };
 
+// A pure fluid's value at P that lies between its saturated liquid's and
+// its saturated vapour's (within `tolerance`): the two phases in the share
+// that gives it, the saturated liquid or vapour at either end; nullopt
+// for a value outside, or above the critical pressure.
+template <class Value>
+std::optional<State> boiling(const Refrigerant& r, double P, double target, double tolerance, Value value) {
+  rm::Composition X = r.z, Y{};
+  double T = 0, VL = 0, VV = 0;
+  std::int32_t ierr = 0;
+  rm::BUBLP(P, X, Y, T, VL, VV, true, ierr);
+  if (ierr != 0) return std::nullopt;
+  const double liquid = value(one_phase(T, P, VL, true)), vapour = value(one_phase(T, P, VV, false));
+  if (!(target >= liquid - tolerance && target <= vapour + tolerance)) return std::nullopt;
+  const double beta = target - liquid <= tolerance   ? 0.0
+                      : vapour - target <= tolerance ? 1.0
+                                                     : (target - liquid) / (vapour - liquid);
+  return saturated(T, P, beta, VL, VV, r.z, r.z);
+}
+
 // The state of (P, h) or (P, s) as the library's (P, T) state at the
 // temperature the flash finds, where that reproduces the value given
 // (kJ/kmol, kJ/(kmol K), within a hundred-thousandth of a kelvin's worth of
@@ -283,6 +303,14 @@ std::optional<State> state_p_value(const Refrigerant& r, double P, double target
   const auto value = [&r, by_h](const State& s) { return by_h ? weighted(s, r, enthalpy) : weighted(s, r, rm::SVTMIX); };
   const double tolerance = by_h ? 1e-3 : 1e-5;
   beyond = Beyond::No;
+  // A pure fluid boils at one temperature: its saturated liquid's and
+  // vapour's own values, which the flash and the search below may miss
+  // (the one finding the vapour's volume at the boiling point as a
+  // liquid's, the other closing in on the jump too slowly), and every
+  // value between them are its two phases.
+  if (r.nc == 1) {
+    if (std::optional<State> s = boiling(r, P, target, tolerance, value)) return s;
+  }
   if (const std::optional<State> f = flash(r, P, target, by_h); f && f->T >= r.tmin && f->T <= r.tmax) {
     // A pure fluid's two phases have no (P, T) state of their own.
     if (r.nc == 1 && f->phase == State::Phase::Two) return f;
@@ -480,15 +508,20 @@ std::string refrigerant_name(std::int32_t n) {
   return std::string(rm::kFluidNames[static_cast<std::size_t>(n)].short_name.trim());
 }
 
+// The fluids whose records are estimated from the basic table come last,
+// after those offered before: a document saves a pure fluid by its
+// position in the list, which thus still names the fluid it named.
 const std::vector<std::int32_t>& pure_refrigerants(Model m) {
   static std::vector<std::int32_t> lists[3];
   static bool made[3] = {false, false, false};
   const int k = m == Model::Zerla ? 0 : m == Model::RefProp ? 1 : 2;
   if (!made[k]) {
-    for (std::int32_t n = 1; n <= rm::NFLUID; ++n) {
-      Refrigerant r{.kind = pure_kind(m, n), .nc = 1, .list = {n}, .z = {1.0}, .name = refrigerant_name(n)};
-      if (k == 2 && r.kind == rm::kModelAmmonia) continue;
-      if (set_up(r).empty()) lists[k].push_back(n);
+    for (const bool estimated : {false, true}) {
+      for (std::int32_t n = 1; n <= rm::NFLUID; ++n) {
+        Refrigerant r{.kind = pure_kind(m, n), .nc = 1, .list = {n}, .z = {1.0}, .name = refrigerant_name(n)};
+        if (vorcalc::estimated_fluid(r.name) != estimated || (k == 2 && r.kind == rm::kModelAmmonia)) continue;
+        if (set_up(r).empty()) lists[k].push_back(n);
+      }
     }
     made[k] = true;
   }

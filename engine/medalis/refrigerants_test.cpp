@@ -53,20 +53,26 @@ bool has(const std::vector<std::string>& l, const std::string& name) {
   return std::ranges::find(l, name) != l.end();
 }
 
-// The library sets up 30 fluids on the CSD equation and on corresponding
-// states and ammonia on its own; seven fluids lack the data of either.
+// The library sets up 37 fluids on the CSD equation and on corresponding
+// states and ammonia on its own. The seven whose records are estimated
+// from the basic table come last, so that the fluids offered before them
+// keep their positions, which documents save (R744 was the 31st of 32).
 TEST_F(Refrigerants, ListsThePureFluidsThatSetUpAndTheMixturesOfThem) {
+  const std::vector<std::string> estimated = {"R13B1", "R123A", "R134", "R143", "R245CB", "E134", "E245"};
   for (const char* model : {"Zerla", "RefProp"}) {
     SCOPED_TRACE(model);
     const auto pure = list(model);
-    ASSERT_EQ(pure.size(), 32u);
+    ASSERT_EQ(pure.size(), 39u);
     EXPECT_EQ(pure[0], "Water");
-    for (const char* in : {"R134A", "R32", "R744", "NH3", "I-C5"}) EXPECT_TRUE(has(pure, in)) << in;
-    for (const char* out : {"R13B1", "R123A", "R134", "R143", "R245CB", "E134", "E245"})
-      EXPECT_FALSE(has(pure, out)) << out;
+    EXPECT_EQ(pure[1], "R11");
+    EXPECT_EQ(pure[30], "R744");
+    EXPECT_EQ(pure[31], "NH3");
+    EXPECT_EQ(std::vector<std::string>(pure.begin() + 32, pure.end()), estimated);
+    for (const char* in : {"R134A", "R32", "I-C5"}) EXPECT_TRUE(has(pure, in)) << in;
   }
   const auto pairs = list("freeBlendaro");
-  EXPECT_EQ(pairs.size(), 30u * 29u / 2u);
+  EXPECT_EQ(pairs.size(), 37u * 36u / 2u);
+  EXPECT_TRUE(has(pairs, "R134/R245CB"));
   EXPECT_TRUE(has(pairs, "R32/R125"));
   EXPECT_TRUE(has(pairs, "R125/R134A"));
   EXPECT_FALSE(std::ranges::any_of(pairs, [](const std::string& p) { return p.find("NH3") != p.npos; }));
@@ -176,6 +182,35 @@ TEST_F(Refrigerants, StatesFromEveryPairTheEngineSendsAgree) {
   }
 }
 
+// A pure fluid of the library gives back its saturated liquid and vapour
+// from their pressure and enthalpy or entropy: quality 0 and 1 at the
+// boiling temperature, as a condenser's saturated outlet is handed on.
+// The flash and the search on (p, T) states used to miss them: R13 at 2
+// bar and E134 at 4.18 bar had no state, E245's vapour at 9.46 bar came
+// back as a liquid.
+TEST_F(Refrigerants, SaturatedStatesComeBackFromTheirEnthalpyAndEntropy) {
+  struct Case {
+    const char* fluid;
+    double p;  // bar
+  };
+  for (const Case& c : {Case{"R13", 2.0}, Case{"R13", 9.46}, Case{"E134", 4.18}, Case{"E134", 1.0},
+                        Case{"E245", 9.46}, Case{"R13B1", 8.24}}) {
+    SCOPED_TRACE(std::string(c.fluid) + " " + std::to_string(c.p));
+    use("RefProp", {c.fluid});
+    const double t = get(&IMedalis::Temperature, "Pq", c.p, 0.0);
+    for (const double q : {0.0, 1.0}) {
+      const double h = get(&IMedalis::Enthalpy, "Pq", c.p, q), s = get(&IMedalis::Entropy, "Pq", c.p, q);
+      EXPECT_EQ(get(&IMedalis::VaporQual, "Ph", c.p, h), q);
+      EXPECT_EQ(get(&IMedalis::VaporQual, "Ps", c.p, s), q);
+      EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", c.p, h), t, 1e-6);
+      EXPECT_NEAR(get(&IMedalis::SpecVolume, "Ph", c.p, h), get(&IMedalis::SpecVolume, "Pq", c.p, q), 1e-9);
+    }
+    // Between them, the two phases in the share the enthalpy gives.
+    const double hl = get(&IMedalis::Enthalpy, "Pq", c.p, 0.0), hv = get(&IMedalis::Enthalpy, "Pq", c.p, 1.0);
+    EXPECT_NEAR(get(&IMedalis::VaporQual, "Ph", c.p, 0.75 * hl + 0.25 * hv), 0.25, 1e-9);
+  }
+}
+
 // Viscosity and thermal conductivity of R134a against the ASHRAE Handbook,
 // Fundamentals (thermophysical properties of refrigerants, after Huber,
 // Laesecke and Perkins 2003 and Perkins, Laesecke and Nieto de Castro
@@ -253,7 +288,6 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
     std::vector<double> conc;
   };
   const Case cases[] = {
-      {"Zerla", "R13B1", {1.0}},           {"RefProp", "E134", {1.0}},
       {"Zerla", "Xenon", {1.0}},           {"freeBlendaro", "R32/NH3", {1.0}},
       {"freeBlendaro", "R32", {1.0}},      {"freeBlendaro", "R32/R32", {1.0}},
       {"freeBlendaro", "R32/R125/R134A/R143A", {1.0}},
@@ -267,8 +301,8 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
     const std::string reply = set(c.model, static_cast<std::int32_t>(c.conc.size()), names, c.conc);
     EXPECT_NE(reply.find(std::string("\"") + c.name + "\""), std::string::npos) << c.model << ": " << reply;
   }
-  ASSERT_EQ(create("Zerla"), "No errors");
-  EXPECT_NE(set("Zerla", 1, {"R13B1"}, {1.0}).find("NO CSD DATA"), std::string::npos);
+  ASSERT_EQ(create("freeBlendaro"), "No errors");
+  EXPECT_NE(set("freeBlendaro", 1, {"R32/NH3"}, {1.0}).find("NO CSD DATA"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("fort.13"));
 }
 

@@ -70,6 +70,9 @@ struct RunState {
   UserRoutineLists user_lists;        // RDUSUB
   std::vector<SaturatorMemory> saturators;  // by apparatus position, from 0
   std::vector<FuelCellInputs> fuel_cells;
+  // The server's fluids estimated from their critical constants whose
+  // approximation the run has named (the &MEDIUM reader): each once.
+  std::vector<std::string> estimates_named;
 };
 extern RunState RUNST;
 

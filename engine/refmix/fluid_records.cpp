@@ -8,14 +8,19 @@
 // records we fitted to the reference equations of the fluids of
 // fitted_fluids.h (CSD and ECS; R32 keeps its published a(T) and b(T)),
 // with the published transport data at hand for some of them (liquid
-// correlations of R14 and R32, Lennard-Jones values of nine); and ammonia's
-// ECS record, which serves its transport properties only. The ideal-gas
-// part of every ECS record but ammonia's is its CSD ideal-gas polynomial
-// converted to cal/(mol K) (divided by 4.184), with HF0K = SF0K = 0. Every
-// fluid carries its class for the pair-factor tables. Anything else is
-// missing, and stays so until published data are admitted.
+// correlations of R14 and R32, Lennard-Jones values of nine); the records
+// of estimated_records.h, fitted in the same way to what a generalised
+// method estimates from the basic table for the seven fluids without
+// published data; and ammonia's ECS record, which serves its transport
+// properties only. The ideal-gas part of every ECS record but ammonia's is
+// its CSD ideal-gas polynomial converted to cal/(mol K) (divided by 4.184),
+// with HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
+// tables. Anything else is missing, and stays so until published data are
+// admitted.
 #include <array>
+#include <span>
 
+#include "engine/refmix/estimated_records.h"
 #include "engine/refmix/fitted_fluids.h"
 #include "engine/refmix/fluid_tables.h"
 #include "platform/runtime/numeric.h"
@@ -158,8 +163,11 @@ constexpr EcsRecord record_fitted(const FittedFluid& f) {
 }
 
 constexpr const FittedFluid* fitted_fluid(std::int32_t fluid) {
-  for (const FittedFluid& f : kFittedFluids) {
-    if (f.fluid == fluid) return &f;
+  using Table = std::span<const FittedFluid>;
+  for (const Table table : {Table(kFittedFluids), Table(kEstimatedRecords)}) {
+    for (const FittedFluid& f : table) {
+      if (f.fluid == fluid) return &f;
+    }
   }
   return nullptr;
 }
@@ -194,6 +202,7 @@ constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   std::array<EcsRecord, NFLUID + 1> all{};
   for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
   for (const FittedFluid& f : kFittedFluids) all[f.fluid] = record_fitted(f);
+  for (const FittedFluid& f : kEstimatedRecords) all[f.fluid] = record_fitted(f);
   all[kR22] = record_r22();
   all[kReferenceFluid] = record_r134a();
   all[kAmmonia] = record_nh3();

@@ -108,7 +108,7 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
       {18, true, true, true, true, false, true},      // R134A: the reference, MBWR row 1
       {9, true, true, true, true, false, true},       // R32: CSD and ECS records; row 4 our fit
       {1, true, true, true, true, false, false},      // R11: fitted CSD and ECS records
-      {4, false, false, false, false, false, false},  // R13B1
+      {4, true, true, true, true, false, false},     // R13B1: estimated from the basic table
       {23, true, true, true, true, false, false},     // R152A: fitted, no transport data
       {25, true, true, true, true, false, true},      // R290: fitted; row 5 published
       {33, true, true, true, true, false, true},      // N-C5: fitted records; row 8 our fit

@@ -71,10 +71,12 @@ TEST_F(Interaction, KijtabIsKijestsTableOfAllPairs) {
   EXPECT_EQ(t0(kR22, kR152A), -0.048);
   EXPECT_EQ(t0(kR152A, kR22), -0.048);
   EXPECT_EQ(t0(39, 5), 0);
-  // An estimate is kept 10 below its value; one that lacks a CSD record
-  // is the marker.
+  // An estimate is kept 10 below its value (so is one of two fluids whose
+  // records are estimated from the basic table); one that lacks a CSD
+  // record, as ammonia does, is the marker.
   EXPECT_NEAR(t0(kR22, kR32), 0.013177636477550804 - 10, 1e-12);
-  EXPECT_FALSE(ISDEF(t0(kR13B1, kR134)));
+  EXPECT_LT(t0(kR13B1, kR134), -9);
+  EXPECT_FALSE(ISDEF(t0(kR22, kNH3)));
   // Every estimate visits its pair slots; the last pair is 38 with itself.
   EXPECT_EQ(REFMIX.SETUP.pair_slot[0].fluid, kNH3);
   EXPECT_EQ(REFMIX.SETUP.pair_slot[1].fluid, kNH3);
@@ -83,16 +85,16 @@ TEST_F(Interaction, KijtabIsKijestsTableOfAllPairs) {
 TEST_F(Interaction, PairsWithoutCsdRecordsAreRefusedByName) {
   REFMIX.SETUP.NC = 2;
   PairTable f0{}, f1{};
-  KIJEST(FluidList{kR13B1, kR134, 0, 0, 0}, f0, f1);
+  KIJEST(FluidList{kNH3, kR134, 0, 0, 0}, f0, f1);
   EXPECT_FALSE(ISDEF(f0(1, 2)));
   EXPECT_FALSE(ISDEF(f0(2, 1)));
   EXPECT_EQ(f0(1, 1), 0);
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** KIJEST: NO CSD DATA FOR FLUID R13B1 (NUMBER 4)"});
+  EXPECT_EQ(lines(), std::vector<std::string>{" *** KIJEST: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"});
 
   double f = 1.5;
-  KIJPAR(kR22, kR134, f);
+  KIJPAR(kR22, kNH3, f);
   EXPECT_EQ(f, 1.5);
-  EXPECT_EQ(lines().back(), " *** KIJPAR: NO CSD DATA FOR FLUID R134 (NUMBER 17)");
+  EXPECT_EQ(lines().back(), " *** KIJPAR: NO CSD DATA FOR FLUID NH3 (NUMBER 38)");
 }
 
 TEST_F(Interaction, FluidNumbersOutsideTheTableAreRefused) {

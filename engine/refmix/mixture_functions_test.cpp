@@ -90,18 +90,5 @@ TEST_F(MixtureFunctions, Cp0mixOfLoadedComponents) {
   EXPECT_TRUE(lines().empty());
 }
 
-TEST_F(MixtureFunctions, Cp0mixRefusesAComponentWithoutIdealGasData) {
-  place_mixture({18, 4});
-  const FluidList nf{18, 4, 0, 0, 0};
-  ASSERT_TRUE(LODCMP(1, nf));
-  ASSERT_TRUE(LODCMP(2, nf));
-  double h = 7, s = 7, cp = 7;
-  CP0MIX(300.0, Composition{0.5, 0.5}, h, s, cp);
-  EXPECT_EQ(h, 7);
-  EXPECT_EQ(s, 7);
-  EXPECT_EQ(cp, 7);
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** CP0MIX: NO IDEAL-GAS DATA FOR FLUID R13B1 (NUMBER 4)"});
-}
-
 }  // namespace
 }  // namespace vorcalc::refmix

@@ -22,6 +22,13 @@
 //   of R143A and R152A 4 to 5 % high; R32's published record also misses
 //   the pressure by 1.1 % at 0.55 Tc, and R114's fit, whose reference
 //   equation bends at low temperatures, by 0.52 %.
+// - R13B1, R123A, R134, R143, R245CB, E134 and E245 have no published
+//   table: their rows are what tools/refmix-estimate estimates from their
+//   critical constants (tools/refmix-data), which their records are fitted
+//   to, so they check that the library gives what the method gives. On the
+//   CSD equation the enthalpy of vaporisation of these polar fluids misses
+//   the estimate by up to 3 % at 0.85 Tc (the ethers E134 and E245 5 and
+//   5.5 %), as the fits found.
 // - Isobutane's own 1987 MBWR equation lies 1.7 % below the newer
 //   reference equation at 224 K, and R236EA's records, fitted from 0.55 Tc
 //   up, miss its pressure there by 0.5 % (CSD) and 0.9 % (mapped).
@@ -352,6 +359,62 @@ const FluidTable kTables[] = {
      {{253.15, 1969.6, 1 / 0.000969, 282.44},
       {263.15, 2648.7, 1 / 0.001017, 258.62},
       {273.15, 3485.1, 1 / 0.001078, 230.89}}},
+    {"R13B1 on the CSD equation", 4, kModelCsd, 0.005, 0.01, 0.02,
+     {{187.11, 20.866, 2146.6, 126.73},
+      {238.14, 268.18, 1918.5, 108.9},
+      {289.17, 1305.1, 1627.7, 84.075}}},
+    {"R13B1 through corresponding states", 4, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{187.11, 20.866, 2146.6, 126.73},
+      {238.14, 268.18, 1918.5, 108.9},
+      {289.17, 1305.1, 1627.7, 84.075}}},
+    {"R123A on the CSD equation", 14, kModelCsd, 0.005, 0.01, 0.03,
+     {{253.61, 11.204, 1612, 187.61},
+      {322.77, 195.34, 1436.3, 160.63},
+      {391.94, 1108.4, 1213.3, 123.29}}},
+    {"R123A through corresponding states", 14, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{253.61, 11.204, 1612, 187.61},
+      {322.77, 195.34, 1436.3, 160.63},
+      {391.94, 1108.4, 1213.3, 123.29}}},
+    {"R134 on the CSD equation", 17, kModelCsd, 0.005, 0.01, 0.03,
+     {{215.66, 13.528, 1544, 239.59},
+      {274.47, 237.15, 1375.7, 205.13},
+      {333.29, 1349.4, 1162, 157.43}}},
+    {"R134 through corresponding states", 17, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{215.66, 13.528, 1544, 239.59},
+      {274.47, 237.15, 1375.7, 205.13},
+      {333.29, 1349.4, 1162, 157.43}}},
+    {"R143 on the CSD equation", 21, kModelCsd, 0.005, 0.01, 0.025,
+     {{236.44, 14.162, 1142, 315.44},
+      {300.93, 240.86, 1017.8, 270.16},
+      {365.41, 1349.1, 860.09, 207.45}}},
+    {"R143 through corresponding states", 21, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{236.44, 14.162, 1142, 315.44},
+      {300.93, 240.86, 1017.8, 270.16},
+      {365.41, 1349.1, 860.09, 207.45}}},
+    {"R245CB on the CSD equation", 30, kModelCsd, 0.005, 0.01, 0.035,
+     {{209.04, 8.2829, 1458.4, 180.76},
+      {266.06, 154.94, 1298.5, 154.66},
+      {323.07, 910.13, 1095.8, 118.57}}},
+    {"R245CB through corresponding states", 30, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{209.04, 8.2829, 1458.4, 180.76},
+      {266.06, 154.94, 1298.5, 154.66},
+      {323.07, 910.13, 1095.8, 118.57}}},
+    {"E134 on the CSD equation", 36, kModelCsd, 0.005, 0.01, 0.05,
+     {{231.14, 8.1187, 1624.3, 240.83},
+      {294.17, 181.24, 1443.7, 205.72},
+      {357.21, 1163.2, 1215, 157.28}}},
+    {"E134 through corresponding states", 36, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{231.14, 8.1187, 1624.3, 240.83},
+      {294.17, 181.24, 1443.7, 205.72},
+      {357.21, 1163.2, 1215, 157.28}}},
+    {"E245 on the CSD equation", 37, kModelCsd, 0.005, 0.01, 0.055,
+     {{244.22, 5.7604, 1605.4, 204.87},
+      {310.82, 138.37, 1425.8, 174.9},
+      {377.43, 920.84, 1198.7, 133.57}}},
+    {"E245 through corresponding states", 37, kModelCorrespondingStates, 0.011, 0.0125, 0.04,
+     {{244.22, 5.7604, 1605.4, 204.87},
+      {310.82, 138.37, 1425.8, 174.9},
+      {377.43, 920.84, 1198.7, 133.57}}},
     {"NH3 on its own equation", 38, kModelAmmonia, 0.005, 0.01, 0.02,
      {{253.15, 190.2, 0, 1329.0}, {273.15, 429.6, 638.57, 1261.8},
       {313.15, 1554.9, 579.44, 1098.8}}},

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "engine/refmix/bubble_dew.h"
@@ -189,7 +188,7 @@ TEST_F(Setmix, RefusesWhatItCannotSetUp) {
       {6, {7, 18, 9, 7, 18}, kModelCsd, " *** SETMIX: NO MIXTURE OF 6 COMPONENTS (1 TO 5)"},
       {2, {7, 39}, kModelCsd, " *** SETMIX: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
       {1, {0}, kModelAmmonia, " *** SETMIX: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
-      {2, {18, 4}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID R13B1 (NUMBER 4)"},
+      {2, {18, 38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
       {1, {38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
       {2, {38, 38}, kModelAmmonia,
        " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"},
@@ -269,16 +268,14 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 // Supported today: the fluids with CSD records, each with its ECS and
 // ideal-gas data; ammonia's own equation.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  // The fluids whose CSD and corresponding-states records the tables hold
-  // (published or fitted); R32, R124, N-C5 and I-C5 of kind 2, whose own
-  // MBWR rows are still empty, go through R134A's equation.
-  const std::set<std::int32_t> records = {1,  2,  3,  5,  6,  7,  8,  9,  10, 11,
-                                          12, 13, 15, 16, 18, 19, 20, 22, 23, 24,
-                                          25, 26, 27, 28, 29, 31, 32, 33, 34, 35};
+  // Every fluid but ammonia has CSD and corresponding-states records
+  // (published, fitted, or estimated from the basic table); R32, R124,
+  // N-C5 and I-C5 of kind 2, whose own MBWR rows are still empty, go
+  // through R134A's equation.
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
     switch (kind) {
       case kModelCsd:
-      case kModelCorrespondingStates: return records.contains(n);
+      case kModelCorrespondingStates: return n != 38;
       default: return n == 38;
     }
   };
@@ -314,7 +311,7 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 61);
+  EXPECT_EQ(set_up, 75);
 }
 
 // The transport step of the set-up runs when every component has the data

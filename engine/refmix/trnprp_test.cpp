@@ -177,8 +177,7 @@ TEST_F(Transport, RefusedFluids) {
     const char* line;
   };
   const Case cases[] = {{39, " *** TRNSET: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
-                        {0, " *** TRNSET: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
-                        {4, " *** TRNSET: NO ECS DATA FOR FLUID R13B1 (NUMBER 4)"}};
+                        {0, " *** TRNSET: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"}};
   for (const auto& c : cases) {
     ASSERT_EQ(set_up({18}, {1}), 0);  // a good set-up first
     EXPECT_EQ(set_up({c.fluid}, {1}), 1) << c.fluid;

@@ -17,6 +17,7 @@
 #include "platform/runtime/namelist.h"
 #include "platform/runtime/numeric.h"
 #include "platform/runtime/units.h"
+#include "engine/base/estimated_fluids.h"
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/base/files.h"
@@ -369,6 +370,31 @@ void fractions_scaled(std::int32_t pipe, std::span<const double> given) {
   write_fmt(kUnitMessages, "(A)", "");
 }
 
+// A fluid that the refrigerant library knows only by its critical
+// constants (alone, as a free mixture's component) is computed from records
+// estimated from them; the run says so once for the fluid, with the
+// accuracy the estimate reached on fluids with reference equations.
+void name_estimates(std::int32_t pipe, std::string_view model, std::string_view name) {
+  const EstimateAccuracy& a = kEstimateAccuracy;
+  for (std::size_t from = 0; from <= name.size();) {
+    const std::size_t slash = std::min(name.find('/', from), name.size());
+    const std::string_view fluid = name.substr(from, slash - from);
+    from = slash + 1;
+    if (!estimated_fluid(fluid) || std::ranges::find(RUNST.estimates_named, fluid) != RUNST.estimates_named.end())
+      continue;
+    RUNST.estimates_named.emplace_back(fluid);
+    write_fmt(kUnitMessages,
+              "(/,A,I4,/,17X,A,A,A,A,A,/,17X,A,/,17X,A,F0.1,A,F0.1,A,F0.1,A,F0.1,A,/,17X,A,F0.1,A,F3.1,A,F3.1,A,/)",
+              " 1.48 WARNING ---> NAMELIST &MEDIUM: PIPE = ", pipe, "FLUID ", fluid, " OF ", model,
+              ": ITS PROPERTIES ARE APPROXIMATED FROM ITS CRITICAL CONSTANTS AND NORMAL BOILING POINT,",
+              "NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE EQUATIONS THE METHOD",
+              "KEPT WITHIN ", a.vapour_pressure, " % IN VAPOUR PRESSURE, ", a.liquid_density,
+              " % IN LIQUID DENSITY, ", a.vapour_density, " % IN VAPOUR DENSITY, ", a.vaporisation_enthalpy,
+              " % IN ENTHALPY OF VAPORISATION", "AND ", a.heat_capacity, " % IN IDEAL-GAS HEAT CAPACITY FROM ",
+              a.lowest, " TO ", a.highest, " TC");
+  }
+}
+
 // The fluid of the pipe's server object.
 void define_server_fluid(MediumGroup& g, std::int32_t i, Areas& a) {
   const auto package = std::ranges::find_if(kServerPackages, [&](std::string_view p) { return g.MODEL == p; });
@@ -406,6 +432,7 @@ void define_server_fluid(MediumGroup& g, std::int32_t i, Areas& a) {
     CNTERR();
     return;
   }
+  name_estimates(g.PIPE, model, g.SPECIE[0].trim());
 }
 
 // ---- gas mixtures and fuels ----

@@ -22,6 +22,7 @@
 #include "engine/base/marker.h"
 #include "engine/shell/stages.h"
 #include "engine/base/workar.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 namespace {
@@ -225,6 +226,30 @@ TEST_F(MediumRecords, ServerMixtureFractionsScaledToAWholeAreNamed) {
     EXPECT_NEAR(concentrations[0], c.taken[0], 1e-12);
     EXPECT_NEAR(concentrations[1], c.taken[1], 1e-12);
   }
+}
+
+// A fluid whose records are estimated from its critical constants is named
+// once a run, wherever it stands: both components of a free mixture on the
+// first pipe, not again where a later pipe gives one of them alone; a fluid
+// with published data, not at all.
+TEST_F(MediumRecords, FluidsEstimatedFromTheirCriticalConstantsAreNamedOnce) {
+  start_servers();
+  RUNST.estimates_named.clear();
+  read(" &MEDIUM PIPE=11, TYPE='FLUIDPR', MODEL='freeBlendaro', SPECIE='R134/E134' /\r\n"
+       " &MEDIUM PIPE=12, TYPE='FLUIDPR', MODEL='Zerla', SPECIE='E134' /\r\n"
+       " &MEDIUM PIPE=13, TYPE='FLUIDPR', MODEL='Zerla', SPECIE='R22' /");
+  EXPECT_EQ(NERRS(), 0);
+  EXPECT_EQ(NWRNS(), 2);
+  const std::string tail =
+      " OF freeBlendaro: ITS PROPERTIES ARE APPROXIMATED FROM ITS CRITICAL CONSTANTS AND NORMAL BOILING POINT,\r\n"
+      "                 NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE EQUATIONS THE "
+      "METHOD\r\n"
+      "                 KEPT WITHIN 15.0 % IN VAPOUR PRESSURE, 9.4 % IN LIQUID DENSITY, 16.5 % IN VAPOUR DENSITY, "
+      "4.0 % IN ENTHALPY OF VAPORISATION\r\n"
+      "                 AND 12.5 % IN IDEAL-GAS HEAT CAPACITY FROM 0.5 TO 0.9 TC\r\n\r\n";
+  EXPECT_EQ(messages(), "\r\n 1.48 WARNING ---> NAMELIST &MEDIUM: PIPE =   11\r\n                 FLUID R134" + tail +
+                            "\r\n 1.48 WARNING ---> NAMELIST &MEDIUM: PIPE =   11\r\n                 FLUID E134" + tail);
+  RUNST.estimates_named.clear();
 }
 
 TEST_F(MediumRecords, GasesAndFuelsGetTheirCompositionsOverOneComponentList) {
