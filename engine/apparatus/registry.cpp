@@ -56,6 +56,10 @@ constexpr Row reg(Row row) { return row; }
 // (EEQCOD 2) has none with EEQCOD 0.
 constexpr UnreadItem kDeleNeverRead[] = {{"DELE"}};
 constexpr UnreadItem kDeleOnlyWithEnergyBalance[] = {{"DELE", UnreadItem::When::WithoutEnergyBalance}};
+// The gasifier's composition stage takes DELE into the reacting matter's
+// enthalpy whenever it works TREACT out.
+constexpr UnreadItem kDeleOnlyWithEnergyBalanceOrTreact[] = {
+    {"DELE", UnreadItem::When::WithoutEnergyBalance, "TREACT"}};
 
 constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kBoiler, .eeqcod = 0,
@@ -147,7 +151,7 @@ constexpr auto kRows = std::to_array<Row>({
          .energy = AE::WhenCodeOne, .fixed = FE::Gasifier, .media = Media::Two,
          .profile = Profile::TwoSides, .reacting = true,
          .exchange = EX::Heat, .pressure = PW::Losses, .exergy = XR::Gasifier, .medium = MediumChange::GasifiesSide2,
-         .unread = kDeleOnlyWithEnergyBalance}),
+         .unread = kDeleOnlyWithEnergyBalanceOrTreact}),
     reg({.type = ty::kSeparator, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFSEPA(r.items, r.eeqcod, r.name); },
          .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One,
