@@ -221,6 +221,10 @@ struct ApparatusTypeRow {
   // change: the turbine's ETHAI, the pump's DELP; 0 for none (exchangers
   // are handed their off-design data instead).
   std::int8_t user_item = 0;
+  // Handed to a user routine with the pipes of its side 1, then side 2,
+  // whatever its number of media, and its off-design triple as the extra
+  // values (the exchangers and their kin).
+  bool user_sides_and_off_design = false;
   // A junction whose energy balance should close: the end of a run warns
   // with this text where it does not, net of DELE where the model takes
   // one (the node with energy).
