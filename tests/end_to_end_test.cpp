@@ -98,7 +98,8 @@ TEST_F(Engine, ARunOverAnEarlierRunsOutputsLeavesNoneOfTheirText) {
 }
 
 // A value that cannot be read, in any group the engine reads, stops the
-// run with one counted error naming the group, the key and the text; it
+// run with one counted error naming the group, the key and the text (or
+// the group's own numbered message, &SYSTEM's 1.301, &ODPIPE's 1.130); it
 // never reads as "not given" nor calculates. Each group is given in an
 // example that reads it (where none has it, added to one); "@" stands for
 // the value: "NaN", "Inf", a number beyond the type's range, a text where
@@ -148,10 +149,12 @@ TEST_F(Engine, ValuesThatCannotBeReadStopTheRunInEveryGroup) {
       EXPECT_EQ(run("-s"), 1) << what;
       const std::string messages = text("OUTFIL3");
       const std::string quoted = value.front() == '\'' ? value.substr(1, value.size() - 2) : value;
-      EXPECT_NE(messages.find(std::string(" Error: namelist group &") + c.group + ": bad value for " + c.key + ": " +
-                              quoted + "\r\n"),
-                std::string::npos)
-          << what << "\n" << messages;
+      // Two groups have a numbered message of their own for it.
+      const std::string told = c.group == std::string("SYSTEM")   ? " 1.301  ERROR  ---> NAMELIST &SYSTEM:"
+                               : c.group == std::string("ODPIPE") ? " 1.130 ERROR   ---> NAMELIST &ODPIPE"
+                                                                  : std::string(" Error: namelist group &") + c.group +
+                                                                        ": bad value for " + c.key + ": " + quoted;
+      EXPECT_NE(messages.find(told + "\r\n"), std::string::npos) << what << "\n" << messages;
       EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            1") << what;
       EXPECT_FALSE(fs::exists(dir / "OUTFIL4")) << what;
     }

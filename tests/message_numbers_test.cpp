@@ -4,9 +4,11 @@
 // ERROR --->", " 1.66  WARNING") and the head the number stands in, the
 // text of its first record (its literal pieces joined where a format only
 // splits them, "' MORE THAN ONE',' NOT ALLOWED'"), compared by its letters.
-// Families written by one helper with the number as an argument
-// ("21.02", "4.11" of the pumps) are not found here: their helper holds
-// the one text. The same sources tell whether each message worded ERROR
+// A number may name one finding in the wording of each apparatus that
+// reports it (4.11, a wrong number of outlet pipes); such a family and the
+// words its heads share are listed below. Messages written by one helper
+// with the number as an argument ("21.02", "4.11" of the pumps) are not
+// found here: their helper holds the one text. The same sources tell whether each message worded ERROR
 // is counted (below).
 #include <gtest/gtest.h>
 
@@ -111,6 +113,28 @@ std::map<std::string, std::vector<Use>> message_numbers() {
   return found;
 }
 
+// Numbers that name one finding in the wording of each apparatus that
+// reports it, with the heads of those wordings: no other message may take
+// such a number.
+struct Family {
+  const char* number;
+  std::vector<std::string> heads;
+};
+const Family kFamilies[] = {
+    // a wrong number of outlet pipes
+    {"4.11",
+     {"ERRORNUMBEROFOUTLETPIPESMORETHANONENOTALLOWEDFOR", "ERRORNUMBEROFOUTLETPIPESMORETHANTWONOTALLOWEDFOR",
+      "ERRORINCORRECTNUMBEROFOUTLETPIPESFOR", "ERRORBOILERREHEATERAPPARATUSNO", "ERRORCONTACTHEATERAPPARATUSNO"}},
+    // a wrong number of inlet pipes
+    {"4.12", {"ERRORNUMBEROFINLETPIPESMORETHANTWONOTALLOWEDFOR", "ERRORNUMBEROFINLETPIPESOFTURBINEISNOTCORRECT"}},
+    // either saturator without two inlets and two outlets
+    {"3.101", {"ERRORASATURATORAPPARATUSNUMBER", "ERRORAPARALLELFLOWSATURATORAPPARATUSNO"}},
+    // either saturator's first-iteration water fraction far off
+    {"3.115", {"WARNINGFORASATURATORAPPARATUSNUMBER", "WARNINGFORAPARALLELFLOWSATURATORAPPARATUSNUMBER"}},
+    // a user routine's placeholder called
+    {"1.97", {"WARNINGILLEGALUSEOFUSREAC", "WARNINGNAMELISTUSUBRILLEGALUSEOFPIPSUB"}},
+};
+
 TEST(MessageNumbers, EachNumberNamesOneMessage) {
   const auto found = message_numbers();
   ASSERT_GT(found.size(), 300u);  // the scan reads the sources it is meant to
@@ -121,8 +145,15 @@ TEST(MessageNumbers, EachNumberNamesOneMessage) {
       heads.insert(u.head);
       where += "\n  " + u.where + ": " + u.head;
     }
-    EXPECT_EQ(heads.size(), 1u) << number << " names " << heads.size() << " messages:" << where;
+    const auto family = std::ranges::find_if(kFamilies, [&](const Family& f) { return number == f.number; });
+    if (family == std::end(kFamilies)) {
+      EXPECT_EQ(heads.size(), 1u) << number << " names " << heads.size() << " messages:" << where;
+      continue;
+    }
+    EXPECT_EQ(heads, std::set<std::string>(family->heads.begin(), family->heads.end()))
+        << number << " names another finding, or a wording of its own has gone:" << where;
   }
+  for (const Family& f : kFamilies) EXPECT_TRUE(found.contains(f.number)) << f.number;
 }
 
 

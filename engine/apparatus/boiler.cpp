@@ -85,7 +85,7 @@ void CALBOIL(std::int32_t position, std::int32_t& status, PassData& d) {
   const std::int32_t no = at(d.APNUM, position);
   if (s.nout != 1) {
     write_fmt(kUnitMessages,
-              "(/'4.45 Error ---> Boiler/reheater: apparatus no.',I5/"
+              "(/'4.11 Error ---> Boiler/reheater: apparatus no.',I5/"
               "16X,'Number of outlet pipes more than one not allowed.'/)",
               no);
     CNTERR();

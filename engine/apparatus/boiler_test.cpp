@@ -184,7 +184,7 @@ TEST_F(Boilers, OneOutletOnly) {
   EXPECT_EQ(NERRS(), 1);
   EXPECT_EQ(messages(), (std::vector<std::string>{
                             "",
-                            "4.45 Error ---> Boiler/reheater: apparatus no.   10",
+                            "4.11 Error ---> Boiler/reheater: apparatus no.   10",
                             "                Number of outlet pipes more than one not allowed.",
                             "",
                         }));

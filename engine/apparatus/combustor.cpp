@@ -223,14 +223,14 @@ void CALCOMB(std::int32_t position, std::int32_t& status, PassData& d) {
   const bool bad_in = s.nin < 1 || s.nin > 2, bad_out = s.nout < 1 || s.nout > 2;
   if (bad_in) {
     write_fmt(kUnitMessages,
-              "(/' 4.66  ERROR ---> NUMBER OF INLET PIPES MORE THAN TWO NOT ALLOWED FOR'/"
+              "(/' 4.12  ERROR ---> NUMBER OF INLET PIPES MORE THAN TWO NOT ALLOWED FOR'/"
               "'                  COMBUSTER (APPARATUS NUMBER',I5,').'/)",
               no);
     CNTERR();
   }
   if (bad_out) {
     write_fmt(kUnitMessages,
-              "(/' 4.40  ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR'/"
+              "(/' 4.11  ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR'/"
               "'                  COMBUSTER (APPARATUS NUMBER',I5,').'/)",
               no);
     CNTERR();

@@ -245,10 +245,10 @@ TEST_F(CombustorTest, PassRefusesPipeCountsOtherThanOneOrTwo) {
   };
   const Case cases[] = {
       {true,
-       {"", " 4.66  ERROR ---> NUMBER OF INLET PIPES MORE THAN TWO NOT ALLOWED FOR",
+       {"", " 4.12  ERROR ---> NUMBER OF INLET PIPES MORE THAN TWO NOT ALLOWED FOR",
         "                  COMBUSTER (APPARATUS NUMBER   10).", ""}},
       {false,
-       {"", " 4.40  ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
+       {"", " 4.11  ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
         "                  COMBUSTER (APPARATUS NUMBER   10).", ""}},
   };
   for (const Case& c : cases) {

@@ -39,7 +39,7 @@ void CALDEAE(std::int32_t position, std::int32_t& status, PassData& d) {
   const SidePipes s = side_pipes(position, kSide2, d);
   if (s.nout != 1) {
     corvane::runtime::write_fmt(kUnitMessages,
-                                "(/'4.47 Error ---> Contact heater: apparatus no.',I5/"
+                                "(/'4.11 Error ---> Contact heater: apparatus no.',I5/"
                                 "16X,'Number of outlet pipes more than one not allowed.'/)",
                                 no);
     CNTERR();

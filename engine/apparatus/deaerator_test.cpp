@@ -89,7 +89,7 @@ TEST_F(Deaerator, TwoOutletsAreAnError) {
   DeaeratorPlant pl(1, 2);
   EXPECT_EQ(pl.run(), 99);
   EXPECT_EQ(NERRS(), 1);
-  EXPECT_THAT(messages(), ::testing::ElementsAre("", "4.47 Error ---> Contact heater: apparatus no.    7",
+  EXPECT_THAT(messages(), ::testing::ElementsAre("", "4.11 Error ---> Contact heater: apparatus no.    7",
                                                  "                Number of outlet pipes more than one not allowed.",
                                                  ""));
 }

@@ -37,7 +37,7 @@ void EXPLIN(const ExpansionLine& line, double& h2, std::int32_t further, double 
 // Completes the outlet pipe's start from the inlet pipe's end (forward,
 // while the outlet enthalpy is open), or else the inlet enthalpy from the
 // outlet state by iteration; then both pipe states. `no` names the
-// apparatus in message 4.21.
+// apparatus in message 4.58.
 void ISNEND(std::int32_t no, std::int32_t inpipe, std::int32_t outpipe, double p1, double p2, double& h1,
             double& h2, double eta, double cin, double cout, Pipes pipes, double eps);
 

@@ -122,7 +122,7 @@ void side_data(std::int32_t position, std::int32_t no, std::int32_t k, Side& sid
 
 void report_outlets(std::int32_t no) {
   write_fmt(kUnitMessages,
-            "(/' 4.48 ERROR ---> INCORRECT NUMBER OF OUTLET PIPES FOR'/"
+            "(/' 4.11 ERROR ---> INCORRECT NUMBER OF OUTLET PIPES FOR'/"
             "'                 GASIFIER (APPARATUS NR. ',I3,').'/)",
             no);
   CNTERR();

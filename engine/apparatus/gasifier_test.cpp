@@ -305,7 +305,7 @@ TEST_F(GasifierTest, PassStopsOnTooManyOutletsAndSeedsTheFirstFlows) {
     g.pipe(2, 1, 3, 7, 1);  // a third outlet
     EXPECT_THROW(g.pass_run(), corvane::runtime::RunStopped);
     EXPECT_EQ(NERRS(), 1);
-    EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.48 ERROR ---> INCORRECT NUMBER OF OUTLET PIPES FOR",
+    EXPECT_EQ(messages(), (std::vector<std::string>{"", " 4.11 ERROR ---> INCORRECT NUMBER OF OUTLET PIPES FOR",
                                                     "                 GASIFIER (APPARATUS NR.  10).", ""}));
   }
   // Balance mode (code 2) without ESTOFR: the inlets at 20 bar and given

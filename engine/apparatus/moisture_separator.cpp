@@ -230,7 +230,7 @@ void CALMSEP(std::int32_t position, std::int32_t& status, PassData& d) {
     const SidePipes s = side_pipes(position, k, d);
     if (k == 1 && (s.nin != 1 || s.nout != 1)) {
       write_fmt(kUnitMessages,
-                "(/' 4.40 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO',' NOT ALLOWED FOR'/"
+                "(/' 4.11 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO',' NOT ALLOWED FOR'/"
                 "'                 MOISTURE SEPARATOR',' (APPARATUS NUMBER ',I3,').'/)",
                 no);
       CNTERR();

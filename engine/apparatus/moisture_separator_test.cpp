@@ -272,7 +272,7 @@ TEST_F(MoistureSeparator, PassChecksTheCoolantPipes) {
     std::int32_t status = 99;
     PassData d = testing::gas_data(c, 1);
     CALMSEP(1, status, d);
-    EXPECT_THAT(messages(), ElementsAre("", " 4.40 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
+    EXPECT_THAT(messages(), ElementsAre("", " 4.11 ERROR ---> NUMBER OF OUTLET PIPES MORE THAN TWO NOT ALLOWED FOR",
                                         "                 MOISTURE SEPARATOR (APPARATUS NUMBER  10).", ""));
     EXPECT_EQ(NERRS(), 1);
   }

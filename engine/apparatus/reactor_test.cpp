@@ -340,7 +340,7 @@ TEST_F(ReactorTest, UserReactionWithoutAUserRoutineIsReported) {
   r.given(kPout, 20.0);
   r.given(kTruser, 500.0);
   r.stage();
-  EXPECT_THAT(messages(), ::testing::Contains(" 1.99 WARNING ---> ILLEGAL USE OF  U S R E A C !"));
+  EXPECT_THAT(messages(), ::testing::Contains(" 1.97 WARNING ---> ILLEGAL USE OF  U S R E A C !"));
   for (std::int32_t k = 1; k <= 5; ++k) EXPECT_NEAR(r.frac(2, k), r.frac(1, k), 1e-15);
 }
 

@@ -56,6 +56,10 @@ constexpr Row reg(Row row) { return row; }
 // (EEQCOD 2) has none with EEQCOD 0.
 constexpr UnreadItem kDeleNeverRead[] = {{"DELE"}};
 constexpr UnreadItem kDeleOnlyWithEnergyBalance[] = {{"DELE", UnreadItem::When::WithoutEnergyBalance}};
+// The gasifier's composition stage takes DELE into the reacting matter's
+// enthalpy whenever it works TREACT out.
+constexpr UnreadItem kDeleOnlyWithEnergyBalanceOrTreact[] = {
+    {"DELE", UnreadItem::When::WithoutEnergyBalance, "TREACT"}};
 
 constexpr auto kRows = std::to_array<Row>({
     reg({.type = ty::kBoiler, .eeqcod = 0,
@@ -82,13 +86,13 @@ constexpr auto kRows = std::to_array<Row>({
          .pass = CALFLHT, .energy = AE::Always, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
          .exergy = XR::HeatTransfer, .design = DP::Exchanger, .condenses_steam = true, .stored_first = 3,
-         .production_idle = true}),
+         .production_idle = true, .user_sides_and_off_design = true}),
     reg({.type = ty::kHeatExchanger, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFHEX(r.items, r.eeqcod, r.name); },
          .pass = CALHEX, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
          .exergy = XR::HeatTransfer, .design = DP::Exchanger, .parallel_by_rpsm = true, .stored_first = 4,
-         .production_idle = true}),
+         .production_idle = true, .user_sides_and_off_design = true}),
     reg({.type = ty::kDeaerator, .eeqcod = 0,
          .defaults = [](const ApdataDefaults& r) { DEFDEAE(r.items, r.eeqcod, r.name); },
          .pass = CALDEAE, .energy = AE::Always, .fraction = MF::Mixed, .profile = Profile::Mixing,
@@ -116,7 +120,7 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFHEXE(r.items, r.eeqcod, r.name); },
          .pass = CALHEXE, .media = Media::Two, .fraction = MF::SideOneOrMixed,
          .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer, .design = DP::Exchanger, .parallel_by_rpsm = true, .radiation_furnace = true, .stored_first = 5, .needs_production_function = true}),
+         .exergy = XR::HeatTransfer, .design = DP::Exchanger, .parallel_by_rpsm = true, .radiation_furnace = true, .stored_first = 5, .needs_production_function = true, .user_sides_and_off_design = true}),
     reg({.type = ty::kCombustor, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFCOMB(r.items, r.eeqcod, r.name); },
          .pass = CALCOMB, .composition = CMCOMB, .fixed = FE::Combustor, .reacting = true,
@@ -134,20 +138,21 @@ constexpr auto kRows = std::to_array<Row>({
          .defaults = [](const ApdataDefaults& r) { DEFREFO(r.items, r.eeqcod, r.name, r.no); },
          .pass = CALREFO, .composition = CMREFO, .stage_when = StageWhen::StartCodeFour,
          .energy = AE::WhenCodeOne, .fixed = FE::Reformer, .media = Media::Two, .reacting = true,
-         .exchange = EX::Heat, .pressure = PW::Losses, .exergy = XR::Reformer}),
+         .exchange = EX::Heat, .pressure = PW::Losses, .exergy = XR::Reformer, .user_sides_and_off_design = true}),
     reg({.type = ty::kMoistureSeparator, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFMSEP(r.items, r.eeqcod, r.name); },
          .pass = CALMSEP, .composition = CMMSEP, .stage_when = StageWhen::InletNotSideOne,
          .energy = AE::WhenCodeOne, .fixed = FE::OneUnlessCgrati, .media = Media::Two,
          .fraction = MF::SideOneOnly, .profile = Profile::TwoSides, .exchanges_heat = true, .pressure = PW::Losses,
-         .exergy = XR::HeatTransfer, .drains_side_2 = true, .stored_first = 6, .unread = kDeleOnlyWithEnergyBalance}),
+         .exergy = XR::HeatTransfer, .drains_side_2 = true, .stored_first = 6, .user_sides_and_off_design = true,
+         .unread = kDeleOnlyWithEnergyBalance}),
     reg({.type = ty::kGasifier, .eeqcod = 1,
          .defaults = [](const ApdataDefaults& r) { DEFGASF(r.items, r.eeqcod, r.name, r.no); },
          .pass = CALGASF, .composition = CMGASF, .stage_when = StageWhen::StartCodeAboveFour,
          .energy = AE::WhenCodeOne, .fixed = FE::Gasifier, .media = Media::Two,
          .profile = Profile::TwoSides, .reacting = true,
-         .exchange = EX::Heat, .pressure = PW::Losses, .exergy = XR::Gasifier, .medium = MediumChange::GasifiesSide2,
-         .unread = kDeleOnlyWithEnergyBalance}),
+         .exchange = EX::Heat, .pressure = PW::Losses, .exergy = XR::Gasifier, .user_sides_and_off_design = true,
+         .medium = MediumChange::GasifiesSide2, .unread = kDeleOnlyWithEnergyBalanceOrTreact}),
     reg({.type = ty::kSeparator, .eeqcod = 2,
          .defaults = [](const ApdataDefaults& r) { DEFSEPA(r.items, r.eeqcod, r.name); },
          .pass = CALSEPA, .composition = CMSEPA, .fixed = FE::One,

@@ -148,7 +148,7 @@ bool open_saturator_stage(SaturatorFlow flow, std::int32_t position, StageLists&
                 no);
     else
       write_fmt(kUnitMessages,
-                "(/' 3.119 ERROR   ---> A SATURATOR (APPARATUS NUMBER ',I3,') MUST HAVE'/"
+                "(/' 3.101 ERROR   ---> A SATURATOR (APPARATUS NUMBER ',I3,') MUST HAVE'/"
                 "20X,'TWO IN- AND TWO OUTLET PIPES!!'/)",
                 no);
     CNTERR();
@@ -384,7 +384,7 @@ void CMSATU(std::int32_t position, StageLists& s, PassData& d) {
     if (y_in > y_out) report_3_106(no, p, d);
     if (d.ITER == 1 && has(kEstmlf) && std::fabs(y_out - value(kEstmlf)) > kEstimateMiss) {
       write_fmt(kUnitMessages,
-                "(/' 3.128 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') ESTMLF IS NOT'/"
+                "(/' 3.115 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER ',I3,') ESTMLF IS NOT'/"
                 "20X,'VERY WELL CHOSEN, IT DEVIATES MORE THAN 0.1 FROM THE'/"
                 "20X,'CALCULATED MOLEFRACTION WATER IN THE GAS OUTLETPIPE!'/)",
                 no);

@@ -185,7 +185,7 @@ TEST_F(SaturatorTest, RefusedDataStopTheStage) {
   };
   const std::vector<Case> cases = {
       {"three inlets", 3, kMostWater, 20.0, kNotGiven,
-       {"", " 3.119 ERROR   ---> A SATURATOR (APPARATUS NUMBER  10) MUST HAVE",
+       {"", " 3.101 ERROR   ---> A SATURATOR (APPARATUS NUMBER  10) MUST HAVE",
         "                    TWO IN- AND TWO OUTLET PIPES!!", ""}},
       {"mole fraction 1", 2, kMostWater, kNotGiven, 1.0,
        {"", " 3.126 ERROR   ---> FOR A SATURATOR (APPARATUS NUMBER  10) THE VALUE",
@@ -315,7 +315,7 @@ TEST_F(SaturatorTest, PoorFirstEstimateWarnsInTheNextIteration) {
   s.T(3, 1) = 20.0;
   s.PIPMFL = {1.0, 1.0, 1.0, 1.0};
   s.stage(1);
-  EXPECT_THAT(messages(), ElementsAre("", " 3.128 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10) ESTMLF IS NOT",
+  EXPECT_THAT(messages(), ElementsAre("", " 3.115 WARNING ---> FOR A SATURATOR (APPARATUS NUMBER  10) ESTMLF IS NOT",
                                       "                    VERY WELL CHOSEN, IT DEVIATES MORE THAN 0.1 FROM THE",
                                       "                    CALCULATED MOLEFRACTION WATER IN THE GAS OUTLETPIPE!", ""));
   EXPECT_NEAR(s.frac(3, 2), kY20, 1e-12);

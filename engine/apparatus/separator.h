@@ -29,7 +29,7 @@ bool outlets_by_code(std::span<const std::int32_t> outlets, std::int32_t code1, 
 // Sets the temperature of the `moist` outlet's start so that the `gas`
 // outlet, completed from the energy balance with the heat loss `q` (kW),
 // leaves `temdif` warmer; each step traced in the listing, at most 25
-// steps (then warning 4.78).
+// steps (then warning 4.65).
 void EQTOUT(std::int32_t position, double q, std::int32_t in, std::int32_t gas, std::int32_t moist, double temdif,
             ApparatusTable apps, Pipes pipes, const IterationControl& run);
 

@@ -289,7 +289,7 @@ void CALTURB(std::int32_t position, std::int32_t& status, PassData& d) {
   const SidePipes s = side_pipes(position, kSide2, d);
   if (s.nin != 1) {
     write_fmt(kUnitMessages,
-              "(/' 4.49 ERROR ---> NUMBER OF INLET PIPES OF TURBINE IS NOT CORRECT.'/"
+              "(/' 4.12 ERROR ---> NUMBER OF INLET PIPES OF TURBINE IS NOT CORRECT.'/"
               "17X,'NUMBER OF INLET PIPES OF TURBINE SHOULD BE: 1 !'/17X,'(APPARATUS NUMBER ',I3,').'/)",
               w.no);
     CNTERR();

@@ -29,7 +29,7 @@ double rise_from_energy(Pipes pipes, const IterationControl& run, std::int32_t i
 std::int32_t reacting_entry(std::int32_t no, const ReactingTables& reacting, const RunCounts& counts);
 
 // Compares the two known end pressures of pipe k with the rule of its
-// pressure-loss code: warning 4.06 (written and counted) when they differ
+// pressure-loss code: warning 4.39 (written and counted) when they differ
 // by 0.01 bar or more. The passes never call it, since they carry a pressure
 // along a pipe only to an end still open; it checks a plant's pipes from
 // outside.

@@ -1,6 +1,8 @@
 // Reading the namelist groups of the data set INFILE1.
 #pragma once
 
+#include <functional>
+
 #include "platform/runtime/namelist.h"
 
 namespace vorcalc {
@@ -12,6 +14,9 @@ namespace vorcalc {
 // a text where a number belongs) stops the run with a counted error that
 // names the group, the key and what was given. A reader that went on
 // without it would calculate a plant other than the one given.
-bool read_next_group(corvane::runtime::NamelistGroup& group);
+// A reader with a numbered message of its own for a record it cannot read
+// hands it as `own_message`, which writes and counts it in place of the
+// general one; the run stops all the same.
+bool read_next_group(corvane::runtime::NamelistGroup& group, const std::function<void()>& own_message = {});
 
 }  // namespace vorcalc

@@ -25,7 +25,7 @@ inline constexpr std::int32_t kReformerEnergyCode = 2;
 
 // Defaults of a reformer record: energy-equation code 2 and the name
 // "REFORMER". The reaction pressure PREACT and temperature TREACT have no
-// default: one not given is an input error (1.020, counted), since no
+// default: one not given is an input error (1.030, counted), since no
 // equilibrium can be worked out without it.
 void DEFREFO(std::span<double, 50> data, std::int32_t& eeqcod, corvane::runtime::Text<12>& apname, std::int32_t no);
 

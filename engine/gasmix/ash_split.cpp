@@ -32,7 +32,7 @@ const std::array<Estimate, 5> kFirstEstimate = {{{"H2", f32(0.3)}, {"N2", f32(0.
 
 std::size_t count(std::int32_t n) { return static_cast<std::size_t>(std::max(n, 0)); }
 
-// Warnings 3.15 and 3.16: more asked of a component than the inlet brings.
+// Warnings 3.21 and 3.22: more asked of a component than the inlet brings.
 void warn_too_much(const char* head, const char* sent_to, const SpeciesName& name, double asked, double available,
                    std::int32_t apparatus) {
   write_fmt(kUnitMessages, "(/,A,A,A,F8.3,A,/,A,A,F8.3,A,/,A,I3,A,/)", head, name.trim(), "):", asked,

@@ -19,7 +19,7 @@ namespace vorcalc {
 // (bypass) and NLIN + 3 (ash) and their molar masses are written. A, B, R
 // return the ash, bypass and reacting amounts, S the bypassed "C(S)" and
 // "S", reacting the mole fractions of the reacting matter. Requests beyond
-// what an inlet brings are cut, with warnings 3.15 to 3.18.
+// what an inlet brings are cut, with warnings 3.17, 3.18, 3.21 and 3.22.
 void ASHNRC(std::int32_t NLIN, std::int32_t ninlets, std::span<const std::int32_t> inlets, std::int32_t product,
             std::span<const double> bypass, std::span<const double> ash, std::span<const SpeciesName> names,
             std::span<double> compositions, std::int32_t MAXCOM, std::span<const double> ratios,

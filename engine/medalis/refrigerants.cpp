@@ -508,24 +508,30 @@ std::string refrigerant_name(std::int32_t n) {
   return std::string(rm::kFluidNames[static_cast<std::size_t>(n)].short_name.trim());
 }
 
+namespace {
+
+// The pure fluids of Zerla, of RefProp and of the mixture models, each list
+// found once by setting up every fluid of the library. A place for each of
+// the three: no list is ever taken over, so the references handed out stay.
+vorcalc::KeptAnswers<int, std::vector<std::int32_t>, 0, void, 3> pure_lists;
+
+}  // namespace
+
 // The fluids whose records are estimated from the basic table come last,
 // after those offered before: a document saves a pure fluid by its
 // position in the list, which thus still names the fluid it named.
 const std::vector<std::int32_t>& pure_refrigerants(Model m) {
-  static std::vector<std::int32_t> lists[3];
-  static bool made[3] = {false, false, false};
   const int k = m == Model::Zerla ? 0 : m == Model::RefProp ? 1 : 2;
-  if (!made[k]) {
-    for (const bool estimated : {false, true}) {
-      for (std::int32_t n = 1; n <= rm::NFLUID; ++n) {
-        Refrigerant r{.kind = pure_kind(m, n), .nc = 1, .list = {n}, .z = {1.0}, .name = refrigerant_name(n)};
-        if (vorcalc::estimated_fluid(r.name) != estimated || (k == 2 && r.kind == rm::kModelAmmonia)) continue;
-        if (set_up(r).empty()) lists[k].push_back(n);
-      }
+  if (const std::vector<std::int32_t>* kept = pure_lists.find(k)) return *kept;
+  std::vector<std::int32_t>& list = pure_lists.entry(k);
+  for (const bool estimated : {false, true}) {
+    for (std::int32_t n = 1; n <= rm::NFLUID; ++n) {
+      Refrigerant r{.kind = pure_kind(m, n), .nc = 1, .list = {n}, .z = {1.0}, .name = refrigerant_name(n)};
+      if (vorcalc::estimated_fluid(r.name) != estimated || (k == 2 && r.kind == rm::kModelAmmonia)) continue;
+      if (set_up(r).empty()) list.push_back(n);
     }
-    made[k] = true;
   }
-  return lists[k];
+  return list;
 }
 
 // The blends of the pseudo-pure equations (Lemmon, Int. J. Thermophys. 24

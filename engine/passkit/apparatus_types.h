@@ -135,11 +135,14 @@ enum class GeometryData : std::uint8_t { None, CondenserTubes, FuelCell };
 
 // An item of the type's catalogue entry that its model does not read:
 // never, or not without an energy balance (EEQCOD 0, where neither an
-// energy equation nor a balance in the pass takes the item).
+// energy equation nor a balance in the pass takes the item), and then not
+// while `read_without` is given: a value the model works out in its place
+// takes the item (the gasifier's TREACT from a balance that holds DELE).
 struct UnreadItem {
   enum class When : std::uint8_t { Always, WithoutEnergyBalance };
   std::string_view key;
   When when = When::Always;
+  std::string_view read_without{};
 };
 
 // How the heat-temperature profile draws a side where one stream heated or
@@ -218,6 +221,10 @@ struct ApparatusTypeRow {
   // change: the turbine's ETHAI, the pump's DELP; 0 for none (exchangers
   // are handed their off-design data instead).
   std::int8_t user_item = 0;
+  // Handed to a user routine with the pipes of its side 1, then side 2,
+  // whatever its number of media, and its off-design triple as the extra
+  // values (the exchangers and their kin).
+  bool user_sides_and_off_design = false;
   // A junction whose energy balance should close: the end of a run warns
   // with this text where it does not, net of DELE where the model takes
   // one (the node with energy).
@@ -266,12 +273,13 @@ inline DesignPoint design_point_of(std::int32_t type) { return trait_of(type, &A
 inline GeometryData geometry_of(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::geometry); }
 inline bool is_radiation_furnace(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::radiation_furnace); }
 // Whether the model of `type` with energy-equation code `eeqcod` reads its
-// data item `key`.
-inline bool model_reads(std::int32_t type, std::int32_t eeqcod, std::string_view key) {
+// data item `key`, `given(name)` telling which items its record gives.
+inline bool model_reads(std::int32_t type, std::int32_t eeqcod, std::string_view key, const auto& given) {
   const ApparatusTypeRow* row = apparatus_type(type);
   if (row == nullptr) return true;
   return std::ranges::none_of(row->unread, [&](const UnreadItem& u) {
-    return u.key == key && (u.when == UnreadItem::When::Always || eeqcod == 0);
+    return u.key == key && (u.when == UnreadItem::When::Always || eeqcod == 0) &&
+           (u.read_without.empty() || given(u.read_without));
   });
 }
 // The plant's edge: sinks and sources, whose streams enter or leave it.

@@ -35,7 +35,7 @@ struct ComponentExergies {
 };
 
 // Chemical exergies of the n named components. An element the environment
-// lacks is warning 1.154 (counted); its components get exergy 0 and are
+// lacks is warning 1.162 (counted); its components get exergy 0 and are
 // not defined.
 ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesName> names, std::int32_t n);
 

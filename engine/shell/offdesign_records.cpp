@@ -305,7 +305,14 @@ void RDODPI() {
   for (std::int32_t record = 1; record <= nlin; ++record) {
     pipe = kNotGivenInt;
     desmas = dessv = desdpf = kNotGivenPreset;
-    if (!read_next_group(group)) break;
+    const auto unreadable = [&] {
+      write_fmt(kUnitMessages,
+                "(/' 1.130 ERROR   ---> NAMELIST &ODPIPE'/"
+                "20X,'AN ILLEGAL VARIABLE APPEARED IN THE ',I3,'th NAMELIST &ODPIPE !'/20X,'NAMELIST IGNORED.'/)",
+                n + 1);
+      CNTERR();
+    };
+    if (!read_next_group(group, unreadable)) break;
     ++n;
     if (!ISDEFI(pipe)) {
       write_fmt(kUnitMessages,

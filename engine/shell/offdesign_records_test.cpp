@@ -246,14 +246,18 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
 }
 
 // A record that cannot be read is not passed over: the plant it leaves
-// would be another one.
+// would be another one. It is told as 1.130, counting the records read.
 TEST_F(OffDesignRecords, AnUnreadablePipeRecordStopsTheRun) {
   plant(0, " &ODPIPE PIPE=11,DESMAS=10.0 &END\r\n &ODPIPE PIPE=12,DESMAS=NaN &END\r\n");
   EXPECT_THROW(RDODPI(), corvane::runtime::RunStopped);
   finish();
   EXPECT_EQ(NERRS(), 1);
   const auto m = messages();
-  EXPECT_NE(std::find(m.begin(), m.end(), " Error: namelist group &ODPIPE: bad value for DESMAS: NaN"), m.end());
+  ASSERT_GE(m.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(m.end() - 5, m.end()),
+            (std::vector<std::string>{"", " 1.130 ERROR   ---> NAMELIST &ODPIPE",
+                                      "                    AN ILLEGAL VARIABLE APPEARED IN THE   2th NAMELIST &ODPIPE !",
+                                      "                    NAMELIST IGNORED.", ""}));
 }
 
 }  // namespace

@@ -167,8 +167,11 @@ void drop_unread_items(ApdataRecord& r, std::span<const ApdataKey* const> given)
   if (!ISTYPE(r.type)) return;
   // The code the defaults will give it when none is given.
   const std::int32_t eeqcod = ISDEFI(r.eeqcod) ? r.eeqcod : trait_of(r.type, &ApparatusTypeRow::eeqcod);
+  const auto is_given = [&](std::string_view name) {
+    return std::ranges::any_of(given, [&](const ApdataKey* k) { return k->name == name; });
+  };
   for (const ApdataKey* key : given) {
-    if (!is_item_key(r.type, *key) || model_reads(r.type, eeqcod, key->name)) continue;
+    if (!is_item_key(r.type, *key) || model_reads(r.type, eeqcod, key->name, is_given)) continue;
     write_fmt(kUnitMessages,
               "(/' 1.29 WARNING ---> NAMELIST &APDATA'/19X,'APPARATUS NUMBER (',I3,'): TYPE ',I2,' (',A,')',"
               "' WITH EEQCOD =',I2,' DOES NOT READ ',A,'.'/19X,'ITS MODEL HAS NO PLACE FOR IT: ',A,' IS IGNORED !'/)",

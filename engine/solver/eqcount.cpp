@@ -141,7 +141,14 @@ void RDSYST(std::int32_t NCYCLE, std::span<CycleType> systyp) {
   group.bind(fmt::system::kSYSTYP, std::span<CycleType>(values));
   auto& u = corvane::runtime::units();
   u.rewind(kUnitInput);
-  if (!read_next_group(group)) {
+  const auto unreadable = [] {
+    write_fmt(kUnitMessages,
+              "(/' 1.301  ERROR  ---> NAMELIST &SYSTEM:'/"
+              "20X,'AN UNKNOWN VARIABLE APPEARED. THE ONLY POSSIBLE VARIABLE'/"
+              "20X,'IN NAMELIST &SYSTEM IS \"SYSTYP\".')");
+    CNTERR();
+  };
+  if (!read_next_group(group, unreadable)) {
     write_fmt(kUnitMessages,
               "(/' 1.300  ERROR  ---> NAMELIST \"&SYSTEM\" IS MISSING!'/"
               "20X,'IT IS OBLIGED TO GIVE THIS NAMELIST IN THE INPUT.')");

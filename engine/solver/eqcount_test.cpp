@@ -9,6 +9,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/passkit/solver_fixture.h"
+#include "platform/runtime/stop.h"
 
 namespace vorcalc {
 namespace {
@@ -96,6 +97,22 @@ TEST_F(EquationCount, RefusedSystemTypesAndCounts) {
     count(c.types, c.neneq);
     EXPECT_EQ(NERRS(), 1);
     EXPECT_EQ(messages().substr(0, c.message.size()), c.message);
+    TearDown();
+  }
+}
+
+// A record that cannot be read stops the run, told as 1.301.
+TEST_F(EquationCount, AnUnreadableSystemRecordStopsTheRun) {
+  for (const char* group : {" &SYSTEM SYSTEM='OPEN' &END\n", " &SYSTEM SYSTYP=1.5 &END\n"}) {
+    SCOPED_TRACE(group);
+    SetUp();
+    data_set(group);
+    EXPECT_THROW(count({9, 8, 9}, 1), corvane::runtime::RunStopped);
+    EXPECT_EQ(NERRS(), 1);
+    EXPECT_EQ(messages(),
+              "\r\n 1.301  ERROR  ---> NAMELIST &SYSTEM:\r\n"
+              "                    AN UNKNOWN VARIABLE APPEARED. THE ONLY POSSIBLE VARIABLE\r\n"
+              "                    IN NAMELIST &SYSTEM IS \"SYSTYP\".\r\n");
     TearDown();
   }
 }

@@ -38,10 +38,7 @@ constexpr std::int32_t kSinkSource = 10;
 
 // The types whose pipes are listed side 1 then side 2 whatever their
 // number of media, and whose extra values are their off-design values.
-bool two_sided(std::int32_t type) {
-  constexpr std::int32_t kTypes[] = {5, 6, 12, 16, 17, 18, 19, 20, 22, 23};
-  return std::ranges::find(kTypes, type) != std::end(kTypes);
-}
+bool two_sided(std::int32_t type) { return trait_of(type, &ApparatusTypeRow::user_sides_and_off_design); }
 
 // The lists as given, without the zeros between numbers.
 void read_lists(UserRoutineLists& l) {

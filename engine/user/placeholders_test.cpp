@@ -56,7 +56,7 @@ TEST_F(Placeholders, WarnAndChangeNothing) {
                               "                   &USUBRT IS SPECIFIED WITH THE VARIABLE IPISUB.",
                               "",
                               "",
-                              " 1.99 WARNING ---> ILLEGAL USE OF  U S R E A C !",
+                              " 1.97 WARNING ---> ILLEGAL USE OF  U S R E A C !",
                               "                   NO USER DEFINED SUBROUTINE SUPPLIED WHILE TRUSER HAS BEEN",
                               "                   SPECIFIED FOR REACTOR WITH APPARATUS NUMBER   12",
                               "",

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/runtime/kept_answers.h"
 #include "platform/runtime/list_scan.h"
 #include "platform/runtime/numeric_text.h"
 #include "platform/runtime/units.h"
@@ -129,11 +130,10 @@ class GroupMarks {
   std::map<std::string, std::vector<std::size_t>, std::less<>> marks_;
 };
 
-// The marks of each unit that namelist groups are read from.
-GroupMarks& group_marks(int unit) {
-  static std::map<int, GroupMarks> marks;
-  return marks[unit];
-}
+// The marks of the units that namelist groups are read from (the data set,
+// a species or records file), each kept while its unit holds the same
+// bytes; a unit whose marks were given up is indexed again.
+KeptAnswers<int, GroupMarks, 0, void, 4> unit_marks;
 
 std::size_t element_size(NamelistKind kind) {
   switch (kind) {
@@ -168,7 +168,7 @@ class NamelistGroup::Reader {
   bool find_start() {
     const std::string& name = group_.name_;
     const UnitTable::Records records = units().records(unit_);
-    GroupMarks& marks = group_marks(unit_);
+    GroupMarks& marks = unit_marks.entry(unit_);
     marks.index(records);
     const std::size_t mark = marks.find(records.content, records.position, name);
     const bool found = mark != std::string_view::npos;

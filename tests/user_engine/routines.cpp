@@ -2,6 +2,7 @@
 // USERCALLS in the working directory, one line per call, and leaves marks
 // in what it may change, so that a test can tell what the engine handed
 // over and what it took back.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -36,11 +37,22 @@ void show_box(const ApparatusHook& a) {
   }
 }
 
+// A data item given by the environment variable USER_ITEM ("slot:value"):
+// it reaches the apparatus's model from the next pass on, past the input's
+// checks, so that a test can tell whether the model reads it at all.
+void set_item(ApparatusHook& a) {
+  const char* given = std::getenv("USER_ITEM");
+  int slot = 0;
+  double value = 0.0;
+  if (given != nullptr && std::sscanf(given, "%d:%lf", &slot, &value) == 2 && slot >= 1 && slot <= 50)
+    a.items[static_cast<std::size_t>(slot - 1)] = value;
+}
+
 // Logs the iteration, number, type, data item 50, the geometry's last
 // value, and the pipes with their mass flows, start temperatures and mass
 // fractions; then marks item 50 and the geometry with the iteration and
-// every pipe's mass fraction with 0.5, and spoils the copies of the mass
-// flows and medium codes (which must not come back).
+// every pipe's mass fraction with 0.5, spoils the copies of the mass flows
+// and medium codes (which must not come back) and sets USER_ITEM's item.
 void APSUB(ApparatusHook& a) {
   show_box(a);
   std::ofstream out = log();
@@ -57,6 +69,7 @@ void APSUB(ApparatusHook& a) {
   out << "\r\n";
   a.items[49] = a.iteration;
   a.geometry[9] = a.iteration;
+  set_item(a);
 }
 
 // Logs the iteration, number, volume flow, mass flow, start pressure,

@@ -54,16 +54,28 @@ constexpr TItemColumn HeatExchangerColumns[] = {
     {"Flow direction", "", TItemCell::FlowSense},
 };
 
-constexpr int RotatingTypes[] = {formats::kTurbine, formats::kPump, formats::kCompressor};
-constexpr int MotorTypes[] = {formats::kPump, formats::kCompressor};
-// The types with two sides exchanging heat across a wall.
-constexpr int HeatExchangerTypes[] = {4, 5, 6, 12, 22};
+// Which apparatus each table lists, asked of their export records: the
+// machines whose shaft gives or takes power, those of them a motor drives,
+// and the exchangers of heat across a wall, whose records end with the
+// heat exchanged, its terminal differences and flow sense, and whose kinds
+// work out the pressure drop and temperature change of both sides.
+namespace exported = formats::exportfile::apparatus;
+bool Rotating(int type) {
+  const int power = exported::power_code(type);
+  return power == nerida::code::kTurbinePower || power == nerida::code::kMachinePower;
+}
+bool Driven(int type) { return exported::power_code(type) == nerida::code::kMachinePower; }
+bool AcrossAWall(int type) {
+  const exported::TypeExport* part = exported::type_export(type);
+  return part != nullptr && part->heat_profile &&
+         std::ranges::find(part->computed, nerida::code::kPressureDrop2) != part->computed.end();
+}
 
 constexpr TApparatusContents Every[] = {
-    {Contents::EnergyBalance, "Energy balance", {}, false, EnergyBalanceColumns},
-    {Contents::RotatingEquipment, "Rotating equipment", RotatingTypes, false, RotatingColumns},
-    {Contents::MotorsAndGenerators, "Motors and generators", MotorTypes, true, MotorColumns},
-    {Contents::HeatExchangers, "Heat exchanging equipment", HeatExchangerTypes, false, HeatExchangerColumns},
+    {Contents::EnergyBalance, "Energy balance", nullptr, false, EnergyBalanceColumns},
+    {Contents::RotatingEquipment, "Rotating equipment", Rotating, false, RotatingColumns},
+    {Contents::MotorsAndGenerators, "Motors and generators", Driven, true, MotorColumns},
+    {Contents::HeatExchangers, "Heat exchanging equipment", AcrossAWall, false, HeatExchangerColumns},
 };
 
 QString Number(double value, const char* format) { return QString::asprintf(format, value); }
@@ -142,10 +154,7 @@ TTableGrid ApparatusGrid(const TApparatusContents& contents, const nerida::TCalc
     const nerida::TAResult& item = results.At(i);
     if (!item.ShownToUser()) continue;
     if (const auto* a = dynamic_cast<const nerida::TApparatusResult*>(&item)) {
-      const bool listed = contents.Types.empty() ||
-                          std::find(contents.Types.begin(), contents.Types.end(), a->ApparatusType()) !=
-                              contents.Types.end();
-      if (listed) apparatus.push_back(a);
+      if (contents.Lists == nullptr || contents.Lists(a->ApparatusType())) apparatus.push_back(a);
     } else if (const auto* g = dynamic_cast<const nerida::TGeneratorResults*>(&item); g && contents.Generators) {
       items.push_back(g);
     }

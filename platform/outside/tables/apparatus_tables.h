@@ -34,8 +34,8 @@ struct TItemColumn {
 struct TApparatusContents {
   int Id;
   const char* StandardTitle;
-  // The apparatus types of the rows; empty for every apparatus.
-  std::span<const int> Types;
+  // Whether an apparatus of the type has a row; null for every apparatus.
+  bool (*Lists)(int type);
   // The generators come first.
   bool Generators;
   std::span<const TItemColumn> Columns;
