@@ -6,6 +6,7 @@
 #include "shared/formats/apparatus.h"
 #include "engine/results/composition_tables.h"
 #include "engine/results/efficiencies.h"
+#include "engine/results/exergy_stage.h"
 #include "engine/results/fluid_tables.h"
 #include "engine/results/postprocessing.h"
 #include "engine/results/prints.h"
@@ -85,8 +86,8 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   NODCLS(c.NLIN, c.NAPP, w.integers(cAPNUM), w.reals(cQTOTAL), w.integers(cPIPCON), aptype, w.chars(cAPNAMS),
          w.reals(cAPDAT), w.reals(cPIPLHV));
   APDERV(c.NAPP, w.reals(cQTOTAL), aptype, w.reals(cAPDAT), w.integers(cTDPPMP), c.NTDP, c.NDIM10);
-  double xin = 0.0, xloss = 0.0;
-  stage(c.EXGON, "Calculating exergy .....", [&] { ENVCMP(w, c, xin, xloss); });
+  ExergyBalance exergy;
+  stage(c.EXGON, "Calculating exergy .....", [&] { ENVCMP(w, c, exergy); });
   HWATCD(w, c);
   PRTSEL(c.NPRINT, c.NCOMP, c.EXGON, aptype, c.NAPP, c.NUMGEN, c.NDLOAD, c.NTDP);
   stage(f[kSYSEQU], "Writing system equations .....", [&] {
@@ -110,7 +111,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", [&] { LOSTAB(w, c); });
   stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c); });
-  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, xin, xloss); });
+  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, exergy); });
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });
   stage(f[kPREXER], "Writing data for motors and generators .....", [&] { MOTTAB(w, c); });
