@@ -330,6 +330,35 @@ std::vector<std::string> named_warnings(const std::vector<std::string>& lines) {
   return numbers;
 }
 
+// The exergy example burning a coal given as a gas mixture of solid carbon,
+// hydrogen, oxygen, nitrogen and water (mole fractions 0.629, 0.264, 0.032,
+// 0.005, 0.070; 10.512 kg/kmol). By hand, with the element exergies of the
+// methane above (kJ/kmol: C 410515.5, H2 235188.8, O2 3952.8, N2 691.6,
+// H2O vapour 8594.9), the water condensing at 25 deg C down to what the gas
+// holds saturated (0.00972 kmol) and the gases' mixing, R T0 sum y ln x
+// over the gas phase (-421.6):
+//   (0.629 x 410515.5 + 0.264 x 235188.8 + 0.032 x 3952.8 + 0.005 x 691.6
+//    + 0.00972 x 8594.9 - 421.6) / 10.512 = 30450 kJ/kg.
+// The carbon's exergy is most of it: the flame then loses exergy, it makes
+// none, and what the fuel brings is the plant's input.
+TEST_F(ExergyListing, SolidCarbonBringsItsChemicalExergy) {
+  start_over_with("exergy");
+  std::string data = text("INFILE1");
+  const std::string methane = "SPECIE='CH4', MOLFR=1.0";
+  data.replace(data.find(methane), methane.size(),
+               "SPECIE='C(S)', 'H2', 'O2', 'N2', 'H2O', MOLFR=0.629, 0.264, 0.032, 0.005, 0.070");
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  EXPECT_NEAR(exergy_flow(1)[1], 30450.0, 0.005 * 30450.0);
+  read_exergy_table();
+  ASSERT_TRUE(apparatus.count(3) && efficiencies.count(3));
+  EXPECT_GT(apparatus[3][2], 0.0);
+  for (const std::string& t : efficiencies[3]) EXPECT_LE(std::stod(t), 100.0);
+  for (const auto* shares : {&apparatus_share, &environment_share})
+    for (const auto& [no, t] : *shares) EXPECT_LE(std::stod(t), 100.0) << no;
+  EXPECT_NEAR(whole, -environment.at(1)[0] - environment.at(2)[0] - environment.at(6)[0], 0.02);
+}
+
 // The exergy example burning the standard coal as a gas mixture: its
 // chlorine, fluorine, sulphur and silicon are no elements of the
 // environment (four warnings), so the exergy of the coal and of its flue

@@ -443,7 +443,9 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
     for (std::int32_t i = 1; i <= pipes.components(); ++i) {
       const double y = pipes.mole_fraction(work, i);
       fractions[static_cast<std::size_t>(i - 1)] = y;
-      if (y <= 0.0 || !gaseous(pipes.component(i))) continue;
+      // Solid carbon stands in the row with the gases: without its
+      // chemical exergy a coal's would be a few per cent of its heat.
+      if (y <= 0.0) continue;
       const auto p = static_cast<std::size_t>(i - 1);
       s1 += y * species.exergy[p], s2 += y * species.enthalpy[p], s3 += y * species.entropy[p];
     }
