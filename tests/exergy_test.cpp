@@ -365,9 +365,10 @@ TEST_F(ExergyListing, SolidCarbonBringsItsChemicalExergy) {
 // gas is not defined, nor is anything that rests on it: the combustor's
 // and the heat exchanger's figures, the coal source's and the flue gas
 // sink's, the input and the total loss read "-", marked by the remark that
-// names the warning by the number it carries. No loss is negative and no
-// share or efficiency passes 100 %; the air, the water and the steam keep
-// their figures.
+// names the warning by the number it carries; so do the exergy the table
+// of system efficiencies lists absorbed and its exergy efficiencies. No
+// loss is negative and no share or efficiency passes 100 %; the air, the
+// water and the steam keep their figures.
 TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   start_over_with("exergy");
   ASSERT_EQ(run("-s"), 0);
@@ -381,7 +382,16 @@ TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   ASSERT_EQ(run("-s"), 0);
   const std::vector<std::string> warned = message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN");
   ASSERT_EQ(warned.size(), 4u);
-  EXPECT_EQ(named_warnings(lines("OUTFIL1")), std::vector<std::string>{warned[0]});
+  EXPECT_EQ(named_warnings(lines("OUTFIL1")), (std::vector<std::string>{warned[0], warned[0]}));
+  bool efficiencies_table = false;
+  for (const std::string& l : lines("OUTFIL1")) {
+    efficiencies_table = efficiencies_table || l.find("SYSTEM EFFICIENCIES, POWER INPUT AND OUTPUT") != std::string::npos;
+    if (l.find("ENERGY BALANCE OF THE SYSTEM") != std::string::npos) break;
+    if (efficiencies_table && l.find("|   1  SINK/SOURCE") != std::string::npos) {
+      EXPECT_NE(l.find("|         -                  |"), std::string::npos) << l;
+    }
+  }
+  EXPECT_TRUE(efficiencies_table);
   EXPECT_EQ(remarked, std::vector<std::string>{warned[0]});
 
   read_exergy_table();

@@ -126,6 +126,21 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
   return r;
 }
 
+std::string exergy_figure(double v) {
+  std::array<char, 12> text;
+  text.fill(' ');
+  text[8] = '-';
+  if (!std::isnan(v)) corvane::runtime::write_internal(text, "(F12.2)", v);
+  return std::string(text.data(), text.size());
+}
+
+void write_undefined_remark(std::string_view mark) {
+  write_fmt(kUnitListing,
+            "(/6X,A,' Not defined: a stream holds an element that the environment does not define',"
+            "' (warning ',A,')')",
+            mark, kUndefinedElementWarning);
+}
+
 double FUELEX(double q) { return (0.9775 * q / 1000.0 + 2.41) * 1000.0; }
 
 double supplied_heat_exergy(Pipes view, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,12 @@ inline constexpr std::string_view kUndefinedElementWarning = "1.162";
 
 // An exergy figure that rests on an exergy the run could not define.
 inline constexpr double kUndefinedExergy = std::numeric_limits<double>::quiet_NaN();
+
+// A listed exergy figure in F12.2, or a dash in its units' column where
+// it is not defined.
+std::string exergy_figure(double v);
+// The remark, after `mark`, that explains such dashes.
+void write_undefined_remark(std::string_view mark);
 
 // Chemical exergies of the n named components. An element the environment
 // lacks is warning kUndefinedElementWarning (counted); its components get

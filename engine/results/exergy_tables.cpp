@@ -104,7 +104,7 @@ class ExergyTable {
     write_fmt(kUnitListing, "(6X,'|',92('='),'|')");
     write_fmt(kUnitListing,
               "(6X,'|',17X,'TOTAL:      |  ',A12,' |  ',A12,' |  ',A12,' |',A9,A4,' |')",
-              figure(sums_.tot), figure(sums_.w), figure(sums_.loss), share(sums_.pct), mark(sums_.loss));
+              exergy_figure(sums_.tot), exergy_figure(sums_.w), exergy_figure(sums_.loss), share(sums_.pct), mark(sums_.loss));
     write_fmt(kUnitListing, "(6X,94('-'))");
     whole();
     if (remark)
@@ -112,11 +112,7 @@ class ExergyTable {
                 "(/6X,'1) Remark: Calculated with exergy balance. ','Relative deviation with respect to total losses "
                 "more ','than 1e-6'/9X,'Check for warning ',A,' (during main iteration process)')",
                 kUndefinedElementWarning);
-    if (undefined_)
-      write_fmt(kUnitListing,
-                "(/6X,'2) Not defined: a stream holds an element that the environment does not define',"
-                "' (warning ',A,')')",
-                kUndefinedElementWarning);
+    if (undefined_) write_undefined_remark("2)");
   }
 
  private:
@@ -211,15 +207,6 @@ class ExergyTable {
   // Per cent of the whole the shares are taken of.
   double percent(double v) const { return r_ <= 0.0 ? 0.0 : 100.0 * v / r_; }
 
-  // A figure in F12.2, or a dash where it rests on an exergy the run could
-  // not define.
-  static std::string figure(double v) {
-    std::array<char, 12> text;
-    text.fill(' ');
-    text[8] = '-';
-    if (!std::isnan(v)) corvane::runtime::write_internal(text, "(F12.2)", v);
-    return std::string(text.data(), text.size());
-  }
   // Whether a figure is not defined; one that is not sends the reader to
   // the remark on what the run could not define.
   bool undefined(double v) {
@@ -238,7 +225,7 @@ class ExergyTable {
       return;
     }
     const bool input = label_ == "TOT.EX.INPUT";
-    write_fmt(kUnitListing, "(/6X,'EX.LOSS [%] is a share of ',A12,' =',A12,' kJ/s: ',A,A)", label_, figure(r_),
+    write_fmt(kUnitListing, "(/6X,'EX.LOSS [%] is a share of ',A12,' =',A12,' kJ/s: ',A,A)", label_, exergy_figure(r_),
               input ? "the exergy brought in by streams, fuel, heat and drives" : "nothing brings exergy in",
               undefined(r_) ? " 2)" : "");
   }
@@ -262,7 +249,7 @@ class ExergyTable {
     const std::array<char, 6> e1 = efficiency(at(d_.AEF, d_.NAPP, i, 1)), e2 = efficiency(at(d_.AEF, d_.NAPP, i, 2));
     write_fmt(kUnitListing,
               "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',A12,' |  ',A12,' |  ',A12,' |',A9,A4,' | ',A6,' | ',A6,' |')",
-              at(d_.APNUM, i), name(i), type, figure(tot), figure(w), figure(loss), share(pct),
+              at(d_.APNUM, i), name(i), type, exergy_figure(tot), exergy_figure(w), exergy_figure(loss), share(pct),
               mark(loss), std::string_view(e1.data(), 6), std::string_view(e2.data(), 6));
     sums_.add(tot, w, loss, pct);
     if (!(std::fabs((loss - (tot2 - w)) / scale_) > kBalanceTolerance)) return false;
@@ -295,7 +282,7 @@ class ExergyTable {
       tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
     }
     write_fmt(kUnitListing, "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',A12,' |  ',A12,' |  ',A12,' |',A9,A4,' |')",
-              at(d_.APNUM, i), name(i), type, figure(tot), figure(w), figure(loss), share(pct),
+              at(d_.APNUM, i), name(i), type, exergy_figure(tot), exergy_figure(w), exergy_figure(loss), share(pct),
               mark(tot));
     sums_.add(tot, w, loss, pct);
   }

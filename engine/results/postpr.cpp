@@ -57,7 +57,7 @@ void apparatus_data(WorkArea& w, const CycleControl& c) {
   }
 }
 
-EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c) {
+EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c, const ExergyBalance& exergy) {
   EfficiencyData d;
   d.NAPP = c.NAPP, d.NLIN = c.NLIN, d.NUMGEN = c.NUMGEN, d.NTDP = c.NTDP, d.ndim10 = c.NDIM10;
   d.EPS = c.EPS, d.EXGFLG = c.EXGON;
@@ -67,6 +67,7 @@ EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c) {
   d.APNAMS = w.chars(cAPNAMS);
   d.APDAT = w.reals(cAPDAT), d.e = w.reals(cQTOTAL), d.AX = w.reals(cAPEXL), d.PIPMFL = w.reals(cPIPMFL);
   d.PIPH = w.reals(cPIPH), d.PIPLHV = w.reals(cPIPLHV), d.H0 = w.reals(cH0), d.GENREA = w.reals(cGENREA);
+  d.undefined = exergy.undefined;
   return d;
 }
 
@@ -94,7 +95,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
     WRBLNK();
     PRTEQS(w.system_matrix(), w.reals(cEQBRHS), w.integers(cPIPNUM));
   });
-  stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c)); });
+  stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c, exergy)); });
   stage(f[kISOEFF], "Writing energy balance .....", [&] { ENBTAB(w, c); });
   stage(f[kPIPCOM], "Writing concentrations .....", [&] {
     const std::span<char> names = w.chars(cCOMPNM);
