@@ -39,7 +39,7 @@ struct ComponentExergies {
 };
 
 // The number of the warning that names an element the environment lacks;
-// the exergy table's remarks refer to it.
+// the listing's remarks on undefined exergies refer to it.
 inline constexpr std::string_view kUndefinedElementWarning = "1.162";
 
 // An exergy figure that rests on an exergy the run could not define.
