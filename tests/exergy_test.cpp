@@ -63,16 +63,25 @@ struct ExergyListing : Plant {
   // LOSS) under `pipe_rows`, the environment section's under `environment`.
   std::map<int, std::vector<double>> apparatus, environment, pipe_rows;
   std::map<int, std::vector<std::string>> efficiencies;
-  // The share column's text of every row of the apparatus and pipes, and
-  // of the totals.
-  std::map<int, std::string> apparatus_share, pipe_share;
+  // The share column's text of every row of the apparatus, pipes and
+  // environment section, and of the totals. A figure the listing gives as
+  // "-" reads NaN.
+  std::map<int, std::string> apparatus_share, pipe_share, environment_share;
   std::string total_share;
   std::vector<double> total;
   std::vector<std::string> table;
+  // The line under the table: the whole the shares are of, kW.
+  double whole = NAN;
   void read_exergy_table() {
     apparatus.clear(), environment.clear(), pipe_rows.clear(), efficiencies.clear();
-    apparatus_share.clear(), pipe_share.clear(), total_share.clear();
+    apparatus_share.clear(), pipe_share.clear(), environment_share.clear(), total_share.clear();
     total.clear(), table.clear();
+    whole = NAN;
+    for (const std::string& l : lines("OUTFIL1"))
+      if (const std::size_t at = l.find(" is a share of "); at != std::string::npos) {
+        const auto w = words(l.substr(l.find('=', at) + 1));
+        whole = w[0] == "-" ? NAN : std::stod(w[0]);
+      }
     bool in_table = false, env = false;
     for (const std::string& l : lines("OUTFIL1")) {
       if (l.find("TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES") != std::string::npos) in_table = true;
@@ -90,7 +99,10 @@ struct ExergyListing : Plant {
       }
       if (cells.size() < 4) continue;
       const auto head = words(cells[0]);
-      const auto number = [&](std::size_t c) { return std::stod(cells[c]); };
+      const auto number = [&](std::size_t c) {
+        const auto w = words(cells[c]);
+        return w.empty() || w[0] == "-" ? NAN : std::stod(w[0]);
+      };
       const std::string share = cells.size() >= 5 && !words(cells[4]).empty() ? words(cells[4])[0] : "";
       if (head.size() == 1 && head[0] == "TOTAL:") {
         total = {number(1), number(2), number(3)};
@@ -103,7 +115,7 @@ struct ExergyListing : Plant {
       }
       if (head.size() < 3 || !std::isdigit(static_cast<unsigned char>(head[0][0]))) continue;
       (env ? environment : apparatus)[std::stoi(head[0])] = {number(1), number(2), number(3)};
-      if (!env) apparatus_share[std::stoi(head[0])] = share;
+      (env ? environment_share : apparatus_share)[std::stoi(head[0])] = share;
       if (!env && cells.size() >= 7) efficiencies[std::stoi(head[0])] = {words(cells[5])[0], words(cells[6])[0]};
     }
   }
@@ -244,9 +256,10 @@ namespace {
 //   water from IAPWS-IF97 tables, h0 = 104.93 kJ/kg, s0 = 0.3672 kJ/(kg K):
 //     pipe 5, 5 MPa 100 C: h 422.72, s 1.3030: e = 38.78 kJ/kg
 //     pipe 6, 5 MPa 400 C: h 3196.7, s 6.6483: e = 1219.06 kJ/kg.
-// The plant delivers no power: the fuel's exergy is lost wholly, in the
-// flame, the heat exchanger, with the flue gas and at the water and air
-// sources and sinks.
+// The plant delivers no power: what the heat exchanger's water takes up of
+// the fuel's exergy leaves as steam, the product its production function
+// names; the rest is lost, in the flame, the heat exchanger and with the
+// flue gas.
 struct BurnerExergy : ExergyListing {
   void SetUp() override {
     ExergyListing::SetUp();
@@ -275,14 +288,133 @@ TEST_F(BurnerExergy, ChemicalExergiesAndTheBalances) {
     }
   }
   // The sources' exergy, the fuel's (1), the air's (2) and the feed
-  // water's (6), is the input (TOT = W = -input) and equals the total loss.
+  // water's (6), is the input (TOT = W = -input), the whole the line under
+  // the table names. The steam that sink 7 takes, pipe 6's exergy flow at
+  // its end, is delivered (W = TOT), not lost: the total loss is the input
+  // less that product, 52646.01 - 20551.38 = 32094.63 kW.
   double input = 0.0;
   for (const int no : {1, 2, 6}) {
     ASSERT_TRUE(environment.count(no));
     EXPECT_NEAR(environment[no][1], environment[no][0], 0.01);
     input -= environment[no][0];
   }
-  EXPECT_NEAR(input, total[2], 1e-3 * input);
+  EXPECT_NEAR(whole, input, 0.01);
+  ASSERT_TRUE(environment.count(7));
+  EXPECT_NEAR(environment[7][0], exergy_flow(6, 2)[0], 0.01);
+  EXPECT_EQ(environment[7][1], environment[7][0]);
+  EXPECT_EQ(environment[7][2], 0.0);
+  EXPECT_NEAR(total[2], input - environment[7][1], 0.01);
+  // The flue gas leaving to sink 4 is lost.
+  ASSERT_TRUE(environment.count(4));
+  EXPECT_EQ(environment[4][1], 0.0);
+  EXPECT_EQ(environment[4][2], environment[4][0]);
+}
+
+// The number a message of the run's messages file carries, from its head
+// (" 1.162 WARNING ---> NAMELIST &ENVIRN"); the numbers a listing's remarks
+// name ("(warning 1.162)", "Check for warning 1.162").
+std::vector<std::string> message_numbers(const std::vector<std::string>& lines, const std::string& head) {
+  std::vector<std::string> numbers;
+  for (const std::string& l : lines)
+    if (l.find(head) != std::string::npos) numbers.push_back(words(l)[0]);
+  return numbers;
+}
+std::vector<std::string> named_warnings(const std::vector<std::string>& lines) {
+  std::vector<std::string> numbers;
+  for (const std::string& l : lines)
+    for (std::size_t at = l.find("warning "); at != std::string::npos; at = l.find("warning ", at + 1)) {
+      std::string number = words(l.substr(at + 8))[0];
+      if (number.ends_with(")")) number.pop_back();
+      numbers.push_back(number);
+    }
+  return numbers;
+}
+
+// The exergy example burning a coal given as a gas mixture of solid carbon,
+// hydrogen, oxygen, nitrogen and water (mole fractions 0.629, 0.264, 0.032,
+// 0.005, 0.070; 10.512 kg/kmol). By hand, with the element exergies of the
+// methane above (kJ/kmol: C 410515.5, H2 235188.8, O2 3952.8, N2 691.6,
+// H2O vapour 8594.9), the water condensing at 25 deg C down to what the gas
+// holds saturated (0.00972 kmol) and the gases' mixing, R T0 sum y ln x
+// over the gas phase (-421.6):
+//   (0.629 x 410515.5 + 0.264 x 235188.8 + 0.032 x 3952.8 + 0.005 x 691.6
+//    + 0.00972 x 8594.9 - 421.6) / 10.512 = 30450 kJ/kg.
+// The carbon's exergy is most of it: the flame then loses exergy, it makes
+// none, and what the fuel brings is the plant's input.
+TEST_F(ExergyListing, SolidCarbonBringsItsChemicalExergy) {
+  start_over_with("exergy");
+  std::string data = text("INFILE1");
+  const std::string methane = "SPECIE='CH4', MOLFR=1.0";
+  data.replace(data.find(methane), methane.size(),
+               "SPECIE='C(S)', 'H2', 'O2', 'N2', 'H2O', MOLFR=0.629, 0.264, 0.032, 0.005, 0.070");
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  EXPECT_NEAR(exergy_flow(1)[1], 30450.0, 0.005 * 30450.0);
+  read_exergy_table();
+  ASSERT_TRUE(apparatus.count(3) && efficiencies.count(3));
+  EXPECT_GT(apparatus[3][2], 0.0);
+  for (const std::string& t : efficiencies[3]) EXPECT_LE(std::stod(t), 100.0);
+  for (const auto* shares : {&apparatus_share, &environment_share})
+    for (const auto& [no, t] : *shares) EXPECT_LE(std::stod(t), 100.0) << no;
+  EXPECT_NEAR(whole, -environment.at(1)[0] - environment.at(2)[0] - environment.at(6)[0], 0.02);
+}
+
+// The exergy example burning the standard coal as a gas mixture: its
+// chlorine, fluorine, sulphur and silicon are no elements of the
+// environment (four warnings), so the exergy of the coal and of its flue
+// gas is not defined, nor is anything that rests on it: the combustor's
+// and the heat exchanger's figures, the coal source's and the flue gas
+// sink's, the input and the total loss read "-", marked by the remark that
+// names the warning by the number it carries; so do the exergy the table
+// of system efficiencies lists absorbed and its exergy efficiencies. No
+// loss is negative and no share or efficiency passes 100 %; the air, the
+// water and the steam keep their figures.
+TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
+  start_over_with("exergy");
+  ASSERT_EQ(run("-s"), 0);
+  // Without coal the combustor's balance row carries remark 1.
+  const std::vector<std::string> remarked = named_warnings(lines("OUTFIL1"));
+  start_over_with("exergy");
+  std::string data = text("INFILE1");
+  const std::string methane = "TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0";
+  data.replace(data.find(methane), methane.size(), "TYPE='GASMIX', DEFAUL='STANCOAL'");
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  const std::vector<std::string> warned = message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN");
+  ASSERT_EQ(warned.size(), 4u);
+  EXPECT_EQ(named_warnings(lines("OUTFIL1")), (std::vector<std::string>{warned[0], warned[0]}));
+  bool efficiencies_table = false;
+  for (const std::string& l : lines("OUTFIL1")) {
+    efficiencies_table = efficiencies_table || l.find("SYSTEM EFFICIENCIES, POWER INPUT AND OUTPUT") != std::string::npos;
+    if (l.find("ENERGY BALANCE OF THE SYSTEM") != std::string::npos) break;
+    if (efficiencies_table && l.find("|   1  SINK/SOURCE") != std::string::npos) {
+      EXPECT_NE(l.find("|         -                  |"), std::string::npos) << l;
+    }
+  }
+  EXPECT_TRUE(efficiencies_table);
+  EXPECT_EQ(remarked, std::vector<std::string>{warned[0]});
+
+  read_exergy_table();
+  for (const int no : {3, 5}) {
+    ASSERT_TRUE(apparatus.count(no));
+    EXPECT_TRUE(std::isnan(apparatus[no][0]) && std::isnan(apparatus[no][2])) << no;
+    EXPECT_EQ(apparatus[no][1], 0.0);
+    EXPECT_EQ(efficiencies[no], (std::vector<std::string>{"-", "-"})) << no;
+  }
+  for (const int no : {1, 4}) EXPECT_TRUE(std::isnan(environment.at(no)[0])) << no;
+  for (const int no : {2, 6, 7}) EXPECT_FALSE(std::isnan(environment.at(no)[0])) << no;
+  EXPECT_TRUE(std::isnan(total[2]));
+  EXPECT_TRUE(std::isnan(whole));
+  for (const std::string& l : table)
+    if (l.find("|          -    |") != std::string::npos) {
+      EXPECT_NE(l.find("  2) |"), std::string::npos) << l;
+    }
+  for (const auto* rows : {&apparatus, &environment})
+    for (const auto& [no, row] : *rows) EXPECT_FALSE(row[2] < -0.01) << no;
+  for (const auto* shares : {&apparatus_share, &environment_share})
+    for (const auto& [no, t] : *shares) EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << no << ": " << t;
+  for (const auto& [no, texts] : efficiencies)
+    for (const std::string& t : texts) EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << no << ": " << t;
 }
 
 }  // namespace
@@ -377,7 +509,9 @@ TEST_F(ExergyListing, AThrottleBelowTheSurroundingsPressureHasNoOutgoingShare) {
 // Every bundled example, with the first predefined environment where it
 // has none: no apparatus or pipe gains exergy (a loss below 0 beyond the
 // listing's last digit: a fuel pipe's physical exergy at 25 deg C differs
-// by 0.01 kW between its ends) and no efficiency passes 100 %.
+// by 0.01 kW between its ends), no efficiency and no share passes 100 %,
+// and the TOTAL row's loss and share are the sums of the rows' (each
+// printed to 0.005).
 TEST_F(ExergyListing, NoBundledExampleGainsExergyOrPassesAHundredPerCent) {
   int tables = 0;
   for (const auto& folder : fs::directory_iterator(EXAMPLES_DIR)) {
@@ -389,10 +523,27 @@ TEST_F(ExergyListing, NoBundledExampleGainsExergyOrPassesAHundredPerCent) {
     ASSERT_EQ(run("-s"), 0);
     read_exergy_table();
     tables += !total.empty();
-    for (const auto& [no, row] : apparatus) EXPECT_GE(row[2], -0.01) << "apparatus " << no;
+    for (const auto& [no, row] : apparatus) EXPECT_FALSE(row[2] < -0.01) << "apparatus " << no;
     for (const auto& [no, row] : pipe_rows) EXPECT_GE(row[1], -0.01) << "pipe " << no;
     for (const auto& [no, texts] : efficiencies)
       for (const std::string& t : texts) EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << "apparatus " << no << ": " << t;
+    if (total.empty()) continue;
+    double losses = 0.0, shares = 0.0;
+    int rows = 0;
+    for (const auto* section : {&apparatus, &pipe_rows, &environment})
+      for (const auto& [no, row] : *section) losses += row.back(), ++rows;
+    for (const auto* section : {&apparatus_share, &pipe_share, &environment_share})
+      for (const auto& [no, t] : *section) {
+        EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << no << ": " << t;
+        if (t != "-") shares += std::stod(t);
+      }
+    if (!std::isnan(total[2])) {
+      EXPECT_NEAR(total[2], losses, 0.005 * rows + 0.005);
+    }
+    if (total_share != "-") {
+      EXPECT_LE(std::stod(total_share), 100.0);
+      EXPECT_NEAR(std::stod(total_share), shares, 0.005 * rows + 0.005);
+    }
   }
   EXPECT_GE(tables, 25);
 }
@@ -401,20 +552,29 @@ TEST_F(ExergyListing, NoBundledExampleGainsExergyOrPassesAHundredPerCent) {
 // hot water of the absorption chiller (source 11, pipe 13) and of the
 // ammonia-water loop (source 5, pipe 3), besides the cooling and chilled
 // water their other sources bring. Every stream that enters is exergy
-// brought in; every stream that leaves takes its exergy away unused; what
-// the plant destroys is T0 times the entropy it makes, here the entropy
-// its streams carry out less what they carry in (no heat crosses the
-// border, a shaft's power carries none). All three are summed from the
-// listing's pipe table (mass flows, entropies and exergies, kept to their
-// last digits); the exergy table's TOTAL row and its shares of the input
-// must agree with them.
+// brought in, and so is the power that drives their pumps from outside;
+// every stream that leaves takes its exergy away unused, but for the
+// chiller's products: the chilled water (pipe 20 to sink 18) and the
+// absorber's cooling water (pipe 18 to sink 16), taken through the
+// evaporator and the absorber's cooler that its production functions name,
+// their exergy raised there. What the plant destroys is T0 times the
+// entropy it makes, here the entropy its streams carry out less what they
+// carry in (no heat crosses the border, a shaft's power carries none). The
+// R22 cycle is driven by its compressor alone, its product the chilled
+// water (pipe 4 to sink 8) of the evaporator its production function
+// names. All
+// three are summed from the listing's pipe table (mass flows, entropies
+// and exergies, kept to their last digits); the exergy table's TOTAL row,
+// its products and its shares of the input must agree with them.
 TEST_F(ExergyListing, AStreamThatDrivesThePlantIsItsInput) {
   struct Case {
     const char* example;
     std::vector<int> in, out;  // the pipes that enter and that leave the plant
+    std::map<int, int> products;  // the sinks that take the products, by pipe
   };
-  const Case cases[] = {{"absorption-chiller", {13, 15, 17, 19}, {14, 16, 18, 20}},
-                        {"ammonia-water-loop", {1, 3}, {2, 4}}};
+  const Case cases[] = {{"absorption-chiller", {13, 15, 17, 19}, {14, 16, 18, 20}, {{18, 16}, {20, 18}}},
+                        {"ammonia-water-loop", {1, 3}, {2, 4}, {}},
+                        {"refrigeration-r22", {1, 3}, {2, 4}, {{4, 8}}}};
   constexpr double T0 = 25.0 + 273.15;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
@@ -444,7 +604,7 @@ TEST_F(ExergyListing, AStreamThatDrivesThePlantIsItsInput) {
     }
     // The listing's rounding: 5 figures of a flow, 4 decimals of an
     // entropy, 2 of an exergy.
-    double entropy_made = 0.0, brought = 0.0, taken = 0.0, tolerance = 0.05, input_tolerance = 0.0;
+    double entropy_made = 0.0, brought = 0.0, taken = 0.0, delivered = 0.0, tolerance = 0.05, input_tolerance = 0.0;
     const auto rounding = [&](const std::array<double, 5>& r, double s, double x) {
       return r[0] * (T0 * 0.5e-4 + 0.5e-2) + 5e-5 * r[0] * (T0 * std::fabs(s) + std::fabs(x));
     };
@@ -455,28 +615,49 @@ TEST_F(ExergyListing, AStreamThatDrivesThePlantIsItsInput) {
     }
     for (const int k : c.out) {
       const auto& r = pipes.at(k);
-      entropy_made += r[0] * r[3], taken += r[0] * r[4];
+      entropy_made += r[0] * r[3];
+      (c.products.contains(k) ? delivered : taken) += r[0] * r[4];
       tolerance += rounding(r, r[3], r[4]);
     }
+    // The power of the pumps and the compressor (POWER/HEAT below 0,
+    // printed to 0.005 kW).
+    double drives = 0.0;
+    for (const auto& [no, row] : apparatus)
+      if (row[1] < 0.0) drives -= row[1], input_tolerance += 0.005;
+    const double input = brought + drives;
     const double destroyed = T0 * entropy_made;
     ASSERT_GT(destroyed, 0.0);
-    ASSERT_GT(brought, destroyed + taken - tolerance);  // the rest is the loop's net power
+    ASSERT_GT(input, destroyed + taken + delivered - tolerance);  // the rest is the loop's net power
+    EXPECT_NEAR(whole, input, input_tolerance + 0.005);
+    // A product is delivered: W = TOT, no loss.
+    for (const auto& [k, sink] : c.products) {
+      SCOPED_TRACE("sink " + std::to_string(sink));
+      ASSERT_TRUE(environment.count(sink));
+      EXPECT_NEAR(environment[sink][0], pipes.at(k)[0] * pipes.at(k)[4], rounding(pipes.at(k), 0.0, pipes.at(k)[4]));
+      EXPECT_EQ(environment[sink][1], environment[sink][0]);
+      EXPECT_EQ(environment[sink][2], 0.0);
+    }
     // What the apparatus and the pipes lose is what the plant destroys.
     double rows = 0.0;
     for (const auto& [no, row] : apparatus) rows += row[2];
     for (const auto& [no, row] : pipe_rows) rows += row[1];
     EXPECT_NEAR(rows, destroyed, tolerance);
-    // The TOTAL row: the streams' exergy brought in (the shafts' power
-    // besides), lost by destruction and by the streams that leave, and its
-    // share of the input.
+    // The TOTAL row: lost by destruction and by the streams that leave
+    // but the products, and its share of the input; the input less the
+    // products and the power the turbines give (the loop's drives a
+    // generator).
     EXPECT_NEAR(total[2], destroyed + taken, tolerance);
     EXPECT_NEAR(total[0], 0.0, 0.02);
-    EXPECT_NEAR(std::stod(total_share), 100.0 * (destroyed + taken) / brought,
-                100.0 * (tolerance / brought + (destroyed + taken) * input_tolerance / (brought * brought)) + 0.006);
+    double shafts = 0.0;
+    for (const auto& [no, row] : apparatus)
+      if (row[1] > 0.0) shafts += row[1];
+    EXPECT_NEAR(total[2], input - delivered - shafts, tolerance + input_tolerance);
+    EXPECT_NEAR(std::stod(total_share), 100.0 * (destroyed + taken) / input,
+                100.0 * (tolerance / input + (destroyed + taken) * input_tolerance / (input * input)) + 0.006);
     for (const auto& [no, row] : apparatus) {
       SCOPED_TRACE("apparatus " + std::to_string(no));
-      EXPECT_NEAR(std::stod(apparatus_share[no]), 100.0 * row[2] / brought,
-                  100.0 * (0.005 / brought + std::fabs(row[2]) * input_tolerance / (brought * brought)) + 0.006);
+      EXPECT_NEAR(std::stod(apparatus_share[no]), 100.0 * row[2] / input,
+                  100.0 * (0.005 / input + std::fabs(row[2]) * input_tolerance / (input * input)) + 0.006);
     }
   }
 }

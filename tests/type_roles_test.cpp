@@ -41,10 +41,20 @@ constexpr int kEnergyBalance = 322;  // what the flows give up (in - out), kW
 constexpr int kHeatInput = 408;      // the fuel's heat, kW
 constexpr int kSteamLine = 2;        // the link code of a steam inlet
 
+// The standard environment, and the same with a trace of a reference
+// species for each further element of standard coal (sulphur, chlorine,
+// fluorine, silicon), so that the exergy of coal and of the gases made of
+// it is defined.
+constexpr const char* kStandardEnvironment = " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\r\n";
+constexpr const char* kCoalEnvironment =
+    " &ENVIRN SPECIE='CO2', 'N2', 'O2', 'H2O', 'AR', 'SO2', 'HCL', 'HF', 'SIO2(S)',"
+    " MOLFR=0.0003, 0.7565, 0.203, 0.0312, 0.009, 1E-8, 1E-8, 1E-8, 1E-8, TEMP=25.0, PRESS=1.01325, HEAVAL=1 &END\r\n";
+
 // A row, and the plant that holds its type: a bundled example or a data
 // set among the test fixtures, with the apparatus's number there and the
 // DELE its data give. A plant without an environment of its own is run
-// against the standard one, so that its listing holds the exergies.
+// against the standard one, or one that defines every element of its
+// fluids, so that its listing holds the exergies.
 struct Case {
   int type;
   bool old_fuel_cell;
@@ -52,6 +62,7 @@ struct Case {
   int number;
   bool fixture = false;
   std::optional<double> dele = std::nullopt;
+  const char* environment = kStandardEnvironment;
 };
 
 const Case kCases[] = {
@@ -73,10 +84,10 @@ const Case kCases[] = {
     {ty::kReformer, false, "steam-reformer", 3},
     {ty::kFuelCell, true, "sofc-plant-old", 3},
     {ty::kFuelCell, false, "sofc-plant", 3},
-    {ty::kMoistureSeparator, false, "coal-gasification", 6},
-    {ty::kGasifier, false, "coal-gasification", 4},
+    {ty::kMoistureSeparator, false, "coal-gasification", 6, false, std::nullopt, kCoalEnvironment},
+    {ty::kGasifier, false, "coal-gasification", 4, false, std::nullopt, kCoalEnvironment},
     {ty::kParallelFlowSaturator, false, "humidification", 8},
-    {ty::kSeparator, false, "coal-gasification", 8},
+    {ty::kSeparator, false, "coal-gasification", 8, false, std::nullopt, kCoalEnvironment},
     {ty::kReactor, false, "shift-reactor", 2},
     {ty::kSaturator, false, "humidification", 3},
     {ty::kCompressor, false, "air-compressor", 2},
@@ -147,7 +158,7 @@ class TypeRoles : public Engine, public ::testing::WithParamInterface<Case> {
     }
     std::string data = text("INFILE1");
     if (data.find("&ENVIRN") == std::string::npos) {
-      data.insert(data.find(" @ EOF DS"), " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\r\n");
+      data.insert(data.find(" @ EOF DS"), c.environment);
       write("INFILE1", data);
     }
     ASSERT_EQ(run("-s"), 0);

@@ -73,6 +73,10 @@ struct RunState {
   // The server's fluids estimated from their critical constants whose
   // approximation the run has named (the &MEDIUM reader): each once.
   std::vector<std::string> estimates_named;
+  // The positions of the apparatus that the production functions (&PROFUN)
+  // name: what a stream taken through one of them carries out of the plant
+  // is the plant's product.
+  std::vector<std::int32_t> producers;
 };
 extern RunState RUNST;
 

@@ -1,6 +1,7 @@
 #include "engine/results/exergy_stage.h"
 
 #include "engine/results/postpr.h"
+#include "engine/results/drive_efficiency.h"
 #include "engine/results/reference_enthalpy.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "engine/passkit/columns.h"
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
+#include "engine/passkit/run_state.h"
 #include "engine/passkit/views.h"
 #include "shared/formats/heat_exergy.h"
 
@@ -108,9 +110,9 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
       continue;
     }
     write_fmt(kUnitMessages,
-              "(/' 1.162 WARNING ---> NAMELIST &ENVIRN'/20X,'THE ELEMENT ',A8,'IS NOT DEFINED'/"
+              "(/1X,A,' WARNING ---> NAMELIST &ENVIRN'/20X,'THE ELEMENT ',A8,'IS NOT DEFINED'/"
               "20X,'THE EXERGY OF COMPONENTS CONTAINING THIS ELEMENT '/20X,'IS ASSUMED TO BE ZERO'/)",
-              symbol.view());
+              kUndefinedElementWarning, symbol.view());
     missing.push_back(e);
   }
   for (std::int32_t i = 1; i <= n; ++i) {
@@ -122,6 +124,21 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
       if (atoms(e, i) >= kElementShare) r.exergy[p] = 0.0, r.defined[p] = false;
   }
   return r;
+}
+
+std::string exergy_figure(double v) {
+  std::array<char, 12> text;
+  text.fill(' ');
+  text[8] = '-';
+  if (!std::isnan(v)) corvane::runtime::write_internal(text, "(F12.2)", v);
+  return std::string(text.data(), text.size());
+}
+
+void write_undefined_remark(std::string_view mark) {
+  write_fmt(kUnitListing,
+            "(/6X,A,' Not defined: a stream holds an element that the environment does not define',"
+            "' (warning ',A,')')",
+            mark, kUndefinedElementWarning);
 }
 
 double FUELEX(double q) { return (0.9775 * q / 1000.0 + 2.41) * 1000.0; }
@@ -221,9 +238,51 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
   }
 }
 
-ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span<const double> PIPEX,
-                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
-                     std::span<double> PIPEXL) {
+namespace {
+
+// Streams of one medium: the same medium code and, for a gas mixture or a
+// fuel, the same composition (as the export numbers them).
+bool same_medium(Pipes view, std::int32_t a, std::int32_t b) {
+  constexpr double kSameFraction = 1e-6;
+  const double code = view.medium(a);
+  if (view.medium(b) != code) return false;
+  if (code != 1.0 && code != 2.0) return true;
+  for (std::int32_t c = 1; c <= view.components(); ++c)
+    if (std::fabs(view.mole_fraction(a, c) - view.mole_fraction(b, c)) > kSameFraction) return false;
+  return true;
+}
+
+// A sink or source whose pipes all run one way: where streams enter or
+// leave the plant.
+bool at_border(Pipes view, std::int32_t v) {
+  if (!at_plant_edge(at(view.topology().APTYPE, v) / 10)) return false;
+  bool in = false, out = false;
+  for (std::int32_t k = 1; k <= view.count(); ++k) in = in || view.to(k) == v, out = out || view.from(k) == v;
+  return in != out;
+}
+
+// Whether the stream pipe k carries to a one-pipe sink is the plant's
+// product (see ExergyBalance).
+bool product(Pipes view, std::span<const double> PIPEX, std::int32_t k) {
+  const std::int32_t NLIN = view.count(), a = view.from(k);
+  if (std::ranges::find(RUNST.producers, a) == RUNST.producers.end()) return false;
+  bool entering = false;
+  double in = 0.0, out = 0.0;
+  for (std::int32_t j = 1; j <= NLIN; ++j) {
+    if (!same_medium(view, j, k)) continue;
+    if (view.to(j) == a && at_border(view, view.from(j)))
+      entering = true, in += view.flow(j) * at(PIPEX, NLIN, j, 2);
+    if (view.from(j) == a && at_border(view, view.to(j))) out += view.flow(j) * at(PIPEX, NLIN, j, 1);
+  }
+  return entering && out > in;
+}
+
+}  // namespace
+
+ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
+                     std::span<const double> PIPEXC, const std::vector<bool>& defined, std::span<double> APEXEF,
+                     std::span<double> APEXL, std::span<double> PIPEXL) {
+  const Pipes view(d);
   const Topology& topology = view.topology();
   const std::int32_t NLIN = view.count(), NAPP = view.apparatus_count();
   const Composition comp = view.composition();
@@ -232,29 +291,42 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
   const auto ex = [&](std::int32_t k, std::int32_t j) { return at(PIPEX, NLIN, k, j); };
   const auto entropy = [&](std::int32_t k, std::int32_t j) {
     std::int32_t pipe = k;
-    const PipeEnd e = view.end(k, j);
+    const PipeEndValues e = view.end(k, j);
     return SPHMED(e.p(), e.h(), view.mass_fraction(k), view.medium(k), pipe, comp);
   };
   std::fill(APEXL.begin(), APEXL.begin() + 2 * NAPP, 0.0);
   std::fill(PIPEXL.begin(), PIPEXL.begin() + 2 * NLIN, 0.0);
   ExergyBalance total;
+  total.undefined.assign(static_cast<std::size_t>(NAPP), false);
+  total.product.assign(static_cast<std::size_t>(NAPP), false);
 
   for (std::int32_t v = 1; v <= NAPP; ++v) {
     std::int32_t pipes = 0;
-    for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (view.from(k) == v) + (view.to(k) == v);
+    bool undefined = false;
+    for (std::int32_t k = 1; k <= NLIN; ++k) {
+      const std::int32_t ends = (view.from(k) == v) + (view.to(k) == v);
+      pipes += ends;
+      undefined = undefined || (ends > 0 && !defined[static_cast<std::size_t>(k - 1)]);
+    }
+    total.undefined[static_cast<std::size_t>(v - 1)] = undefined;
+    // What rests on an exergy the run could not define is not defined.
+    const auto figure = [undefined](double x) { return undefined ? kUndefinedExergy : x; };
     const std::int32_t code = at(topology.APTYPE, v), type = code / 10;
     if (pipes == 1 && at_plant_edge(type)) {
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       double& loss = at(APEXL, NAPP, v, 1);
       // A stream that enters the plant brings its exergy in, as a fuel
-      // does; one that leaves it (but as heat given off) takes its exergy
-      // away unused.
+      // does; one that leaves it takes its exergy away unused, but as heat
+      // given off or as the plant's product.
       if (side.nin == 1 && side.nout == 0) {
-        loss = flow(side.inlets()[0]) * ex(side.inlets()[0], 2);
-        if (code != kSink103 && code != kSink104) total.loss += loss;
+        const std::int32_t k = side.inlets()[0];
+        loss = flow(k) * ex(k, 2);
+        total.product[static_cast<std::size_t>(v - 1)] = product(view, PIPEX, k);
+        if (code != kSink103 && code != kSink104 && !total.product[static_cast<std::size_t>(v - 1)])
+          total.loss += figure(loss);
       } else if (side.nout == 1 && side.nin == 0) {
         loss = -(flow(side.outlets()[0]) * ex(side.outlets()[0], 1));
-        total.input -= loss;
+        total.input -= figure(loss);
       }
       continue;
     }
@@ -313,31 +385,41 @@ ExergyBalance APEXRG(Pipes view, const ApparatusData& data, double T0, std::span
       for (std::size_t r = 0; r < 2; ++r) s.physical[r][c] = s.total[r][c] - s.chemical[r][c];
       for (auto* t : {&s.total, &s.chemical, &s.physical}) (*t)[2][c] = (*t)[0][c] + (*t)[1][c];
     }
-    s.heat = supplied_heat_exergy(view, data.APDAT, v, type, T0);
-    EXRRST(v, topology.APTYPE, NAPP, data.APDAT, s, APEXEF);
+    s.heat = supplied_heat_exergy(view, d.APDAT, v, type, T0);
+    EXRRST(v, topology.APTYPE, NAPP, d.APDAT, s, APEXEF);
+    if (undefined)
+      for (std::int32_t e = 1; e <= 3; ++e) at(APEXEF, NAPP, v, e) = kNotGivenPreset;
 
     const double loss = s.total[2][0] - s.total[2][1];
     at(APEXL, NAPP, v, 1) = loss;
     at(APEXL, NAPP, v, 2) = mixed_media ? loss : mh - T0K * ms;
     if (is_fired(type)) {
-      if (const double x = fuel_exergy(data.APDAT, NAPP, v); x > 0.0) {
+      if (const double x = fuel_exergy(d.APDAT, NAPP, v); x > 0.0) {
         total.input += x;
-        total.loss += x + loss;
+        total.loss += x + figure(loss);
       } else {
-        total.input -= loss;
+        total.input -= figure(loss);
       }
-    } else if (power_of(type) != Shaft::None) {
-      total.loss += loss - at(data.APDAT, NAPP, v, kPOWER);
+    } else if (const Shaft shaft = power_of(type); shaft != Shaft::None) {
+      const double power = at(d.APDAT, NAPP, v, kPOWER);
+      total.loss += figure(loss) - power;
+      // The power that drives a pump or compressor from outside the plant
+      // is exergy brought in; a turbine of the plant that drives one
+      // hands its power over inside.
+      if (shaft == Shaft::Takes && power < 0.0 && !is_turbine_driven(d.TDPPMP, d.NTDP, ndim10, v))
+        total.input -= power;
     } else if (code != kSink103 && code != kSink104) {
       // Heat taken in from outside brings its exergy into the plant, and
       // what of it the flows do not carry away is lost here.
       total.input += s.heat;
-      total.loss += loss + s.heat;
+      total.loss += figure(loss) + s.heat;
     }
   }
 
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     const double s1 = entropy(k, 1), s2 = entropy(k, 2);
+    // Along a pipe its fluid keeps its composition: what it loses is
+    // physical exergy, defined whatever its chemical exergy.
     at(PIPEXL, NLIN, k, 1) = flow(k) * (ex(k, 1) - ex(k, 2));
     at(PIPEXL, NLIN, k, 2) =
         flow(k) * ((view.start(k).h() - view.finish(k).h()) - (s1 - s2) * T0K);
@@ -351,6 +433,7 @@ namespace {
 struct PipeExergy {
   double chemical = 0.0;
   std::array<double, 2> physical{};
+  bool defined = true;
 };
 
 // The chemical exergy of pipe k's fluid (kJ/kg) from the environment-state
@@ -366,12 +449,18 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
   } else if (code != 1.0 && (code != 2.0 || ISDEF(lhv))) {
     r.chemical = FUELEX(lhv);
   } else {
+    // A component whose exergy the environment leaves open leaves the
+    // fluid's open too.
+    for (std::int32_t i = 1; i <= pipes.components(); ++i)
+      if (pipes.mole_fraction(k, i) > 0.0 && !species.defined[static_cast<std::size_t>(i - 1)]) r.defined = false;
     double s1 = 0.0, s2 = 0.0, s3 = 0.0;
     std::vector<double> fractions(static_cast<std::size_t>(pipes.components()));
     for (std::int32_t i = 1; i <= pipes.components(); ++i) {
       const double y = pipes.mole_fraction(work, i);
       fractions[static_cast<std::size_t>(i - 1)] = y;
-      if (y <= 0.0 || !gaseous(pipes.component(i))) continue;
+      // Solid carbon stands in the row with the gases: without its
+      // chemical exergy a coal's would be a few per cent of its heat.
+      if (y <= 0.0) continue;
       const auto p = static_cast<std::size_t>(i - 1);
       s1 += y * species.exergy[p], s2 += y * species.enthalpy[p], s3 += y * species.entropy[p];
     }
@@ -441,22 +530,25 @@ void environment_mixture(Pipes pipes, std::int32_t l, const ComponentExergies& s
 
 }  // namespace
 
-ExergyBalance ENVCMP(Pipes pipes, const ApparatusData& data, const ExergyEnvironment& env, const ExergyResults& r) {
+ExergyBalance ENVCMP(const PassData& d, std::int32_t ndim10, const ExergyEnvironment& env, const ExergyResults& r) {
+  const Pipes pipes(d);
   const ComponentExergies species = ENVEXG(env, pipes.compositions().COMPNM, pipes.components());
   for (std::size_t i = 0; i < species.enthalpy.size() && i < r.CMPH.size() && i < r.CMPS.size(); ++i)
     r.CMPH[i] = species.enthalpy[i], r.CMPS[i] = species.entropy[i];
   const std::int32_t NLIN = pipes.count();
+  std::vector<bool> defined(static_cast<std::size_t>(NLIN));
   for (std::int32_t l = 1; l <= NLIN; ++l) {
     environment_mixture(pipes, l, species, env.T0, env.p0);
     const PipeExergy e = MIXTOT(pipes, l, species, env.T0, env.p0);
     at(r.PIPEXC, l) = e.chemical;
     at(r.PIPEX, NLIN, l, 1) = e.chemical + e.physical[0];
     at(r.PIPEX, NLIN, l, 2) = e.chemical + e.physical[1];
+    defined[static_cast<std::size_t>(l - 1)] = e.defined;
   }
-  return APEXRG(pipes, data, env.T0, r.PIPEX, r.PIPEXC, r.APEXEF, r.APEXL, r.PIPEXL);
+  return APEXRG(d, ndim10, env.T0, r.PIPEX, r.PIPEXC, defined, r.APEXEF, r.APEXL, r.PIPEXL);
 }
 
-void ENVCMP(WorkArea& w, const CycleControl& c, double& xin, double& xloss) {
+void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {
   ExergyEnvironment env;
   env.T0 = c.TENV, env.p0 = c.PENV, env.NENVSP = c.NENVSP;
   env.ENVSPC = w.chars(cENVSPC), env.ENVELM = w.chars(cENVELM);
@@ -464,9 +556,7 @@ void ENVCMP(WorkArea& w, const CycleControl& c, double& xin, double& xloss) {
   ExergyResults r{w.reals(cPIPEX), w.reals(cPIPEXC), w.reals(cPIPEXL), w.reals(cAPEXL),
                   w.reals(cAPEXEF), w.reals(cCMPH), w.reals(cCMPS)};
   const PassData d = work_area_pass_data(c, w);
-  const ExergyBalance b = ENVCMP(d, d, env, r);
-  xin = b.input;
-  xloss = b.loss;
+  balance = ENVCMP(d, c.NDIM10, env, r);
 }
 
 }  // namespace vorcalc

@@ -7,10 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gasmix/gasdata.h"
+#include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 
 namespace vorcalc {
@@ -34,9 +38,22 @@ struct ComponentExergies {
   std::vector<bool> defined;
 };
 
+// The number of the warning that names an element the environment lacks;
+// the listing's remarks on undefined exergies refer to it.
+inline constexpr std::string_view kUndefinedElementWarning = "1.162";
+
+// An exergy figure that rests on an exergy the run could not define.
+inline constexpr double kUndefinedExergy = std::numeric_limits<double>::quiet_NaN();
+
+// A listed exergy figure in F12.2, or a dash in its units' column where
+// it is not defined.
+std::string exergy_figure(double v);
+// The remark, after `mark`, that explains such dashes.
+void write_undefined_remark(std::string_view mark);
+
 // Chemical exergies of the n named components. An element the environment
-// lacks is warning 1.162 (counted); its components get exergy 0 and are
-// not defined.
+// lacks is warning kUndefinedElementWarning (counted); its components get
+// exergy 0 and are not defined.
 ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesName> names, std::int32_t n);
 
 // The chemical exergy (kJ/kg) of a fuel from its lower heating value q
@@ -72,22 +89,41 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
 // plant-edge apparatus, whose input is counted as fuel, power or medium.
 double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0);
 
-// Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and
-// PIPEXC are filled: APEXL and PIPEXL (x 2, kW), APEXEF, and the totals.
+// The plant's totals, kW: the exergy brought in (by streams at the
+// plant's border, fuel, heat taken in from outside and the power that
+// drives pumps and compressors from outside) and the exergy lost, each
+// kUndefinedExergy where a term of it rests on an exergy the run could not
+// define. By apparatus position (from 0): whether its figures rest on such
+// an exergy, and whether it is a one-pipe sink that takes the plant's
+// product out: the stream it receives leaves an apparatus that a
+// production function names (RUNST.producers), where streams of its
+// medium enter from the plant's border, and carries out more exergy than
+// they bring in (so the steam raised from feed water is a product, the
+// flue gas that raised it is not).
 struct ExergyBalance {
   double input = 0.0, loss = 0.0;
+  std::vector<bool> undefined, product;
 };
-ExergyBalance APEXRG(Pipes pipes, const ApparatusData& data, double T0, std::span<const double> PIPEX,
-                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
-                     std::span<double> PIPEXL);
+
+// Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and
+// PIPEXC are filled: APEXL and PIPEXL (x 2, kW), APEXEF, and the totals.
+// `defined` tells by pipe (from 0) whether its exergy is defined; an
+// apparatus with a pipe that is not gets no efficiencies. A pump or
+// compressor that no turbine of a &TDP record drives (TDPPMP NTDP x
+// ndim10) is driven from outside: its power is brought in.
+ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
+                     std::span<const double> PIPEXC, const std::vector<bool>& defined, std::span<double> APEXEF,
+                     std::span<double> APEXL, std::span<double> PIPEXL);
 
 // The whole stage on the plant: component exergies, the pipes' exergies
 // (PIPEX, PIPEXC), then APEXRG. CMPH and CMPS receive the components'
 // enthalpies and entropies; row NLIN + 1 of the compositions is the work
-// row of the environment-state mixture.
+// row of the environment-state mixture. A pipe whose fluid holds a
+// component with an element the environment lacks has no defined exergy,
+// unless it is estimated from the fuel's heating value.
 struct ExergyResults {
   std::span<double> PIPEX, PIPEXC, PIPEXL, APEXL, APEXEF, CMPH, CMPS;
 };
-ExergyBalance ENVCMP(Pipes pipes, const ApparatusData& data, const ExergyEnvironment& env, const ExergyResults& r);
+ExergyBalance ENVCMP(const PassData& d, std::int32_t ndim10, const ExergyEnvironment& env, const ExergyResults& r);
 
 }  // namespace vorcalc

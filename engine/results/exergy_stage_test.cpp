@@ -256,7 +256,7 @@ TEST_F(SecondEnvironment, PipesAtTheEnvironmentStateHoldTheirMixingExergy) {
   env.T0 = 15.0, env.p0 = 1.01325, env.NENVSP = 5;
   env.ENVSPC = species, env.ENVELM = elements, env.ENVMF = fractions, env.ENVINV = inverse;
   const PassData d = data();
-  ENVCMP(d, d, env, {pipex, pipexc, pipexl, apexl, apexef, cmph, cmps});
+  ENVCMP(d, 10, env, {pipex, pipexc, pipexl, apexl, apexef, cmph, cmps});
   EXPECT_EQ(pipexc[0], 0.0);
   // The mixture's water follows the steam formulation and the species
   // values the polynomials of the species file; for 0.5 % water they part

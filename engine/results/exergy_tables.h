@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/passkit/views.h"
 
@@ -29,13 +30,18 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
 // total loss) and the exergy efficiencies (AEF NAPP x 3, fractions); the
 // pipes' losses (PL NLIN x 2); the exchange with the environment of the
 // boilers, reheaters and one-pipe sinks and sources; the totals. A second
-// row marked "1)" shows the balance's value where the two differ.
+// row marked "1)" shows the balance's value where the two differ. A sink
+// that takes the plant's product out (`product`, by position from 0)
+// delivers its exergy; a figure that rests on an exergy the run could not
+// define (`undefined`, by position; XIN or XLOSS kUndefinedExergy) reads
+// "-", marked "2)". A line under the table says what the shares are of.
 struct ExergyTableData {
   std::int32_t NAPP = 0, NENV = 0;
   std::span<const std::int32_t> APNUM, APTYPE;
   std::span<const char> APNAMS, ENVSPC;
   std::span<const double> APDAT, AX, AEF, PL, ENVMF;
   double XIN = 0.0, XLOSS = 0.0, T0 = 0.0, p0 = 0.0, EPS = 0.0;
+  std::vector<bool> undefined, product;
 };
 void EXGTAB(const ExergyTableData& d, Pipes pipes);
 

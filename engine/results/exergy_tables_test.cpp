@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,43 @@ TEST_F(Apparatus, WithoutInputTheSharesAreOfTheLoss) {
   EXGTAB(d, pl.data());
   EXPECT_NE(listing().find("|   4  STACK          10      |        300.00 |          0.00 |        300.00 |    11.83     |"),
             std::string::npos);
+}
+
+// The stack's stream as the plant's product: its 300 kW are delivered, no
+// loss, and the total loss drops by them, from 2536.50 to 2236.50 kW of
+// the 100000 kW brought in.
+TEST_F(Apparatus, AProductIsDeliveredNotLost) {
+  d.product = {false, false, false, true, false, false, false, false};
+  EXGTAB(d, pl.data());
+  const std::string text = listing();
+  EXPECT_NE(text.find("|   4  STACK          10      |        300.00 |        300.00 |          0.00 |     0.00     |"),
+            std::string::npos);
+  EXPECT_NE(text.find("|                 TOTAL:      |     -83413.50 |     -85650.00 |       2236.50 |     2.24     |"),
+            std::string::npos);
+}
+
+// A node and the air source whose exergy rests on an element the
+// environment lacks: their exergy figures, shares and efficiencies read
+// "-" marked "2)", and so do the totals they enter and the input the air
+// brings; what the pump's and turbine's power and the boiler's fuel bring
+// stays. The remark names the warning.
+TEST_F(Apparatus, FiguresOnAnUndefinedExergyReadADash) {
+  d.undefined = {false, false, true, false, true, false, false, false};
+  d.XIN = d.XLOSS = std::numeric_limits<double>::quiet_NaN();
+  EXGTAB(d, pl.data());
+  const std::string text = listing();
+  for (const char* row :
+       {"|   3  NODE            9      |          -    |          0.00 |          -    |     -     2) |    -   |    -   |",
+        "|   5  AIR            10      |          -    |          -    |          0.00 |     -     2) |",
+        "|   2  TURBINE         3      |       5200.00 |       5000.00 |        200.00 |     -        |  96.00 |    -   |",
+        "|   1  BOILER          1      |     -90000.00 |     -90000.00 |          0.00 |     -        |",
+        "|                 TOTAL:      |          -    |          -    |          -    |     -     2) |",
+        "EX.LOSS [%] is a share of TOT.EX.INPUT =        -    kJ/s: the exergy brought in by streams, fuel, heat and "
+        "drives 2)",
+        "2) Not defined: a stream holds an element that the environment does not define (warning 1.162)"})
+    EXPECT_NE(text.find(row), std::string::npos) << row;
+  // The node's balance row compares nothing it could not define.
+  EXPECT_EQ(text.find("10.50"), std::string::npos);
 }
 
 TEST(FuelExergy, MaximumFaultOfTheEstimate) {

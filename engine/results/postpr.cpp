@@ -6,6 +6,7 @@
 #include "shared/formats/apparatus.h"
 #include "engine/results/composition_tables.h"
 #include "engine/results/efficiencies.h"
+#include "engine/results/exergy_stage.h"
 #include "engine/results/fluid_tables.h"
 #include "engine/results/postprocessing.h"
 #include "engine/results/prints.h"
@@ -56,7 +57,7 @@ void apparatus_data(WorkArea& w, const CycleControl& c) {
   }
 }
 
-EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c) {
+EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c, const ExergyBalance& exergy) {
   EfficiencyData d;
   d.NAPP = c.NAPP, d.NLIN = c.NLIN, d.NUMGEN = c.NUMGEN, d.NTDP = c.NTDP, d.ndim10 = c.NDIM10;
   d.EPS = c.EPS, d.EXGFLG = c.EXGON;
@@ -66,6 +67,7 @@ EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c) {
   d.APNAMS = w.chars(cAPNAMS);
   d.APDAT = w.reals(cAPDAT), d.e = w.reals(cQTOTAL), d.AX = w.reals(cAPEXL), d.PIPMFL = w.reals(cPIPMFL);
   d.PIPH = w.reals(cPIPH), d.PIPLHV = w.reals(cPIPLHV), d.H0 = w.reals(cH0), d.GENREA = w.reals(cGENREA);
+  d.undefined = exergy.undefined;
   return d;
 }
 
@@ -85,15 +87,15 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   NODCLS(c.NLIN, c.NAPP, w.integers(cAPNUM), w.reals(cQTOTAL), w.integers(cPIPCON), aptype, w.chars(cAPNAMS),
          w.reals(cAPDAT), w.reals(cPIPLHV));
   APDERV(c.NAPP, w.reals(cQTOTAL), aptype, w.reals(cAPDAT), w.integers(cTDPPMP), c.NTDP, c.NDIM10);
-  double xin = 0.0, xloss = 0.0;
-  stage(c.EXGON, "Calculating exergy .....", [&] { ENVCMP(w, c, xin, xloss); });
+  ExergyBalance exergy;
+  stage(c.EXGON, "Calculating exergy .....", [&] { ENVCMP(w, c, exergy); });
   HWATCD(w, c);
   PRTSEL(c.NPRINT, c.NCOMP, c.EXGON, aptype, c.NAPP, c.NUMGEN, c.NDLOAD, c.NTDP);
   stage(f[kSYSEQU], "Writing system equations .....", [&] {
     WRBLNK();
     PRTEQS(w.system_matrix(), w.reals(cEQBRHS), w.integers(cPIPNUM));
   });
-  stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c)); });
+  stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c, exergy)); });
   stage(f[kISOEFF], "Writing energy balance .....", [&] { ENBTAB(w, c); });
   stage(f[kPIPCOM], "Writing concentrations .....", [&] {
     const std::span<char> names = w.chars(cCOMPNM);
@@ -110,7 +112,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", [&] { LOSTAB(w, c); });
   stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c); });
-  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, xin, xloss); });
+  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, exergy); });
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });
   stage(f[kPREXER], "Writing data for motors and generators .....", [&] { MOTTAB(w, c); });

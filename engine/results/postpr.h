@@ -6,6 +6,7 @@
 namespace vorcalc {
 
 struct CycleControl;
+struct ExergyBalance;
 class WorkArea;
 
 // Runs every stage on the run's work array, whatever the error count;
@@ -14,13 +15,13 @@ void POSTPR(WorkArea& w, const CycleControl& c);
 
 // Stages and tables of other parts of the engine that post-processing
 // calls, each on the work array and control block it is handed.
-void ENVCMP(WorkArea& w, const CycleControl& c, double& xin, double& xloss);  // exergy: total input and loss
+void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance);     // exergy: totals, products
 void HWATCD(WorkArea& w, const CycleControl& c);                              // reference enthalpies of the pipes
 void ENBTAB(WorkArea& w, const CycleControl& c);                              // energy balance
 void HVTAB(WorkArea& w, const CycleControl& c);                               // heating values
 void LOSTAB(WorkArea& w, const CycleControl& c);                              // losses in the pipes
 void EXFTAB(WorkArea& w, const CycleControl& c);                              // exergy flows
-void EXGTAB(WorkArea& w, const CycleControl& c, double xin, double xloss);    // exergy of the apparatus
+void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance);  // exergy of the apparatus
 void OUTROT(WorkArea& w, const CycleControl& c);                              // rotating equipment
 void MOTTAB(WorkArea& w, const CycleControl& c);                              // motors and generators
 void HXTAB(WorkArea& w, const CycleControl& c);                               // heat exchangers

@@ -25,6 +25,7 @@
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/apparatus_types.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 
@@ -124,6 +125,7 @@ class ProductionFunctions {
       return;
     }
     factor = generator_factor(no);
+    RUNST.producers.push_back(p);
     const std::int32_t type = aptype_[static_cast<std::size_t>(p - 1)];
     if (at_plant_edge(type) && pipes_at(p) == 1) {
       write_fmt(kUnitMessages,

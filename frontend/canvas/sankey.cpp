@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "frontend/apparatus/sankey_apparatus.h"
 #include "frontend/generaldata/production_functions.h"
 #include "frontend/canvas/canvas.h"
+#include "frontend/dataset/plant_walk.h"
 #include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/document/sankey_subsystems.h"
 #include "platform/outside/draw/polyline.h"
@@ -148,12 +150,15 @@ void TSankey::LayOut() {
   // Where a new box starts: at the middle of its polyline or apparatus.
   std::map<int, POINT> starts;
   document::TSankeyGroups groups;
-  // The apparatus whose streams the plant names as its production.
+  // The apparatus whose streams the plant names as its production: those
+  // of its production functions, and the heat exchangers the data set
+  // gives a function of their own, as the engine's listing takes them.
   std::vector<int> producers;
   if (Plant) {
     for (int i = 0; i < Plant->ProFunSet.GetItemsInContainer(); ++i)
       for (const std::uint32_t number : Plant->ProFunSet[i].GetApparatus().Items())
         producers.push_back(static_cast<int>(number));
+    std::ranges::copy(dataset::ExtraProFunApparatus(*Plant), std::back_inserter(producers));
   }
   const document::TSankeyFlows flows = document::ReadSankeyFlows(results, Diagram.Quantity(), producers);
   if (Plant) {

@@ -297,6 +297,27 @@ TEST_F(Sankey, HeatLostToTheSurroundingsIsPartOfTheExergyLossTheListingCounts) {
   EXPECT_GT(BoxBandWidths(energy->Shapes(), 3)[canvas::TBandKind::Delivered], 0.0f);
 }
 
+// The bundled R22 refrigeration plant in the same environment. Its
+// evaporator 4 keeps its energy balance (EEQCOD 1) with no production
+// function of the user's, so the data set gives it one of its own: the
+// chilled water it raises from source 7 to sink 8 is the plant's product.
+// The listing delivers the sink's exergy (POWER/HEAT, no loss) and counts
+// the source's as input; the exergy diagram draws the difference produced
+// at the evaporator, the listing's figures less their last digits.
+TEST_F(Sankey, TheChilledWaterTheListingDeliversIsProducedInTheExergyDiagram) {
+  ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("refrigeration-r22"));
+  canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
+  ASSERT_NE(window, nullptr);
+  const TListedExergy sink = ListedExergy(Listing, 8), source = ListedExergy(Listing, 7);
+  EXPECT_GT(sink.Transmitted, 0.0);
+  EXPECT_EQ(sink.Loss, 0.0);
+  EXPECT_LT(source.Transmitted, 0.0);
+  const auto evaporator = std::ranges::find(window->Flows().Boxes, 4, &document::TSankeyNode::Number);
+  ASSERT_NE(evaporator, window->Flows().Boxes.end());
+  EXPECT_NEAR(evaporator->Produced, sink.Transmitted + source.Transmitted, 0.02);
+  EXPECT_EQ(evaporator->Leaving, 0.0f);
+}
+
 // Two apparatus joined by a pipe, outlined on the scheme with the polyline
 // tool, become one subsystem: the diagram shows one box for the pair,
 // sized by the pipes that cross its border as the export file gives them.
