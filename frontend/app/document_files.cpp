@@ -215,6 +215,14 @@ void TDocumentFiles::OpenFileDoc(const QString& name) {
   }
   doc->CleanUpPolygons();
   Root.UpdateViews(OpenedHint);
+  // A total the editors let a user keep opens, so that it can be mended;
+  // the user learns here where it is rather than from a refused run.
+  if (const std::string faults = doc->CompositionSumFaults(); !faults.empty())
+    Say(QStringLiteral("Compositions in %1 do not add up to 100 %:\n%2\nMend them in their editors: the engine "
+                       "refuses a run while a pipe's medium does not add up (the environment's it takes with a "
+                       "warning).")
+            .arg(name, QString::fromStdString(faults)),
+        QStringLiteral("Corvane message"), gui::Box::Ok | gui::Box::IconExclamation);
 }
 
 // ---- Save ------------------------------------------------------------------

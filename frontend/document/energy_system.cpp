@@ -21,6 +21,7 @@
 #include "frontend/generaldata/production_functions_dialog.h"
 #include "frontend/generaldata/user_defined_input_dialog.h"
 #include "frontend/generaldata/user_subroutine_dialog.h"
+#include "frontend/media/gas_mixture.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/nerida/calculation_results.h"
@@ -380,6 +381,20 @@ void TEnergySystem::InputSummary(gui::TWindow* parent) {
 void TEnergySystem::UpdateViews(int hint) {
   ovista::TMainDoc::UpdateViews(hint);
   if (SummaryDoc) SummaryDoc->UpdateNotify(PlantHint::TextsRebuilt);
+}
+
+std::string TEnergySystem::CompositionSumFaults() const {
+  std::string faults;
+  for (const pipe::TPipe* p : Pipes()) {
+    const auto* mixture = dynamic_cast<const media::TGasMixture*>(p->GetMedium());
+    if (const std::string fault = mixture ? mixture->SumFault() : std::string(); !fault.empty())
+      faults += "pipe " + std::to_string(p->GetNumber()) + ": " + fault + "\n";
+  }
+  if (const std::string fault = Environment.Composition ? Environment.Composition->SumFault() : std::string();
+      !fault.empty())
+    faults += "Environment: " + fault + "\n";
+  if (!faults.empty()) faults.pop_back();
+  return faults;
 }
 
 void TEnergySystem::PlantChanged(int hint) {

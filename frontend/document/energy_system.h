@@ -251,6 +251,11 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   // The results for a holder that may outlive their linking (a table, a
   // graph): they stay valid as long as it keeps them.
   std::shared_ptr<nerida::TCalculationResults> SharedResults() const { return CalculationResults; }
+  // The compositions whose percentages do not add up to 100, one line each
+  // ("pipe 1: Gas mixture: the mole percentages add up to 99, not 100",
+  // "Environment: ..."): a plant opens with them, so that the user can mend
+  // them, and the engine refuses a run until then. Empty when all are whole.
+  std::string CompositionSumFaults() const;
 
   generaldata::TCalcSettings CalcSettings;
   generaldata::TOutputControl OutputControl;

@@ -607,33 +607,107 @@ TEST(DamagedPlantFiles, AreRefusedWithAReasonOrOpenWithOnlyTheMutatedValueChange
   }
 }
 
-// The shipped air compressor's air (N2 79 %, O2 21 %) with one percentage
-// changed: what the engine would refuse without naming the value (a sum
-// away from the whole) is refused on opening with the value named.
-TEST(DamagedPlantFiles, AGasMixtureWhosePercentagesTheEngineWouldRefuseIsRefusedNamingThem) {
+Bytes DoubleBytes(double value) {
+  Bytes b(8);
+  PutDouble(b, 0, value);
+  return b;
+}
+
+// The shipped air compressor with one value of its pipe 1's air (N2 79 %,
+// O2 21 %) changed, and the exergy example (Baehr's environment) with one
+// of its environment's. What the engine would take or misread without
+// naming the value (a percentage outside 0 to 100, a species it does not
+// know, an impossible pressure or temperature) is refused on opening with
+// the value named; a sum away from the whole, which the editors let a user
+// keep, opens and is named among the plant's composition sums, for the
+// warning that opening shows.
+TEST(DamagedPlantFiles, CompositionsAndTheEnvironmentAreCheckedAsTheEngineWouldTakeThem) {
   apparatus::GetApparatusModule();
-  const Bytes original = FileBytes(fs::path(EXAMPLES_DIR) / "air-compressor" / "air-compressor.cir");
-  const std::size_t n2 = FindBytes(original, Text("TComponent") + Words({1}) + Text("N2"));
+  const Bytes air = FileBytes(fs::path(EXAMPLES_DIR) / "air-compressor" / "air-compressor.cir");
+  const Bytes exergy = FileBytes(fs::path(EXAMPLES_DIR) / "exergy" / "exergy.cir");
+  const Bytes component = Text("TComponent") + Words({1});
+  const std::size_t n2 = FindBytes(air, component + Text("N2"));
   ASSERT_NE(n2, std::string::npos);
-  const std::size_t percent = n2 + Text("TComponent").size() + 4 + Text("N2").size();
+  const std::size_t n2Percent = n2 + component.size() + Text("N2").size();
+
+  // The environment's O2 and its pressure, temperature and heating-value
+  // reference, which end its record.
+  const TOpened sound = Open(exergy);
+  ASSERT_NE(sound.Plant, nullptr) << sound.Reason;
+  EXPECT_EQ(sound.Plant->CompositionSumFaults(), "");
+  const generaldata::TEnvironment& environment = sound.Plant->Environment;
+  const std::size_t env = FindBytes(exergy, Text("TEnvironment"));
+  ASSERT_NE(env, std::string::npos);
+  const std::size_t o2 = FindBytes(exergy, component + Text("O2"), env);
+  ASSERT_NE(o2, std::string::npos);
+  const std::size_t o2Name = o2 + component.size();
+  const std::size_t o2Percent = o2Name + Text("O2").size();
+  double o2Stored = 0;
+  for (int i = 0; i < environment.Composition->GetCount(); ++i)
+    if ((*environment.Composition)[i].GetName() == "O2") o2Stored = (*environment.Composition)[i].GetFraction();
+  ASSERT_GT(o2Stored, 1);
+  const std::size_t conditions =
+      FindBytes(exergy,
+                DoubleBytes(environment.Pressure) + DoubleBytes(environment.Temperature) +
+                    Words({environment.HeatingValueReference}),
+                o2);
+  ASSERT_NE(conditions, std::string::npos);
+
   struct Case {
-    double n2;
+    const char* what;
+    std::function<void(Bytes&)> change;
     const char* reason;  // empty: it opens
+    const char* sums;    // what the opened plant names
+    bool inEnvironment = true;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const auto n2At = [n2Percent](double v) { return [n2Percent, v](Bytes& b) { PutDouble(b, n2Percent, v); }; };
+  const auto o2At = [o2Percent](double v) { return [o2Percent, v](Bytes& b) { PutDouble(b, o2Percent, v); }; };
+  const auto pressure = [conditions](double v) { return [conditions, v](Bytes& b) { PutDouble(b, conditions, v); }; };
+  const auto temperature = [conditions](double v) {
+    return [conditions, v](Bytes& b) { PutDouble(b, conditions + 8, v); };
   };
   const Case cases[] = {
-      {79, ""},
-      {79.005, ""},
-      {0, "pipe 1: Gas mixture: the mole percentages add up to 21, not 100"},
-      {78, "pipe 1: Gas mixture: the mole percentages add up to 99, not 100"},
-      {-79, "pipe 1: Gas mixture: a mole percentage of -79, outside 0 to 100"},
+      {"N2 79", n2At(79), "", "", false},
+      {"N2 79.005", n2At(79.005), "", "", false},
+      {"N2 0", n2At(0), "", "pipe 1: Gas mixture: the mole percentages add up to 21, not 100", false},
+      {"N2 78", n2At(78), "", "pipe 1: Gas mixture: the mole percentages add up to 99, not 100", false},
+      {"N2 -79", n2At(-79), "pipe 1: Gas mixture: a mole percentage of -79, outside 0 to 100", "", false},
+      {"environment O2 1 % short", o2At(o2Stored - 1), "",
+       "Environment: the mole percentages add up to 99, not 100"},
+      {"environment O2 -1", o2At(-1), "Environment: a mole percentage of -1, outside 0 to 100", ""},
+      {"environment O2 1E300", o2At(1e300), "Environment: a mole percentage of 1e+300, outside 0 to 100", ""},
+      {"environment O2 NaN", o2At(nan), "the fraction of O2 is not a number", ""},
+      {"environment species XX", [o2Name](Bytes& b) {
+         b[o2Name + 4] = 'X';
+         b[o2Name + 5] = 'X';
+       },
+       "Environment: the species \"XX\" is not one the engine knows", ""},
+      {"environment pressure NaN", pressure(nan), "the environment's pressure is not a number", ""},
+      {"environment pressure 0", pressure(0), "Environment: a pressure of 0 bar, not above 0", ""},
+      {"environment pressure -1", pressure(-1), "Environment: a pressure of -1 bar, not above 0", ""},
+      {"environment pressure not given", pressure(generaldata::NotGiven), "", ""},
+      {"environment temperature -500", temperature(-500),
+       "Environment: a temperature of -500 \u00b0C, below absolute zero", ""},
+      {"environment temperature a hair below absolute zero", temperature(-273.15000000000003),
+       "Environment: a temperature of -273.15000000000003 \u00b0C, below absolute zero", ""},
+      {"environment temperature absolute zero", temperature(-273.15), "", ""},
+      {"environment heating-value reference 3", [conditions](Bytes& b) { PutWord(b, conditions + 16, 3); },
+       "Environment: a heating-value reference of 3, not 0, 1 or 2", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.n2);
-    Bytes changed = original;
-    PutDouble(changed, percent, c.n2);
+    SCOPED_TRACE(c.what);
+    Bytes changed = c.inEnvironment ? exergy : air;
+    c.change(changed);
     const TOpened opened = Open(changed);
     EXPECT_EQ(opened.Plant != nullptr, *c.reason == 0);
-    EXPECT_EQ(opened.Reason, c.reason);
+    EXPECT_NE(opened.Reason.find(c.reason), std::string::npos) << opened.Reason;
+    if (*c.reason == 0) {
+      EXPECT_EQ(opened.Reason, "");
+    }
+    if (opened.Plant) {
+      EXPECT_EQ(opened.Plant->CompositionSumFaults(), c.sums);
+    }
   }
 }
 

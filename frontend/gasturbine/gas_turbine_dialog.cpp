@@ -304,7 +304,10 @@ void TGasTurbineDialog::LibraryComboMsg() {
 }
 
 bool TGasTurbineDialog::CanClose() {
-  const bool ok = apparatus::TApparatusDialog::CanClose();
+  // The model and the parts it sizes change only with the values the
+  // generic dialog has accepted: a refused OK, then Cancel, leaves the gas
+  // turbine as it was.
+  if (!apparatus::TApparatusDialog::CanClose()) return false;
   // An empty library has no model to choose: the gas turbine keeps its own.
   if (const TGTLibObject* model = ModelOfName(ModelEdit->GetText())) {
     GasTurbine->SetSubtype(std::max(model->GetId(), 0));
@@ -344,7 +347,7 @@ bool TGasTurbineDialog::CanClose() {
   }
   GasTurbine->GetPipe(GT::FuelPipe)->SetMedium(std::move(fuel));
   GasTurbine->SetLibrary(LibraryName);
-  return ok;
+  return true;
 }
 
 const gui::TResponseTable TGasTurbineDialog::ResponseTable{

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "frontend/media/medium.h"
+
 namespace corvane::generaldata {
 
 namespace {
@@ -18,6 +20,19 @@ std::unique_ptr<media::TComposition> Gas(std::initializer_list<TShare> shares) {
 }
 
 }  // namespace
+
+bool PressurePossible(double bar) { return bar == NotGiven || bar > 0; }
+bool TemperaturePossible(double celsius) { return celsius == NotGiven || celsius >= -273.15; }
+
+std::string TEnvironment::Fault() const {
+  if (std::string fault = Composition ? Composition->Fault() : std::string(); !fault.empty()) return fault;
+  if (!PressurePossible(Pressure)) return "a pressure of " + media::ExactNumber(Pressure) + " bar, not above 0";
+  if (!TemperaturePossible(Temperature))
+    return "a temperature of " + media::ExactNumber(Temperature) + " \u00b0C, below absolute zero";
+  if (HeatingValueReference < 0 || HeatingValueReference > 2)
+    return "a heating-value reference of " + std::to_string(HeatingValueReference) + ", not 0, 1 or 2";
+  return {};
+}
 
 bool TEnvironment::operator==(const TEnvironment& other) const {
   const bool sameComposition = Composition && other.Composition ? *Composition == *other.Composition
@@ -47,9 +62,13 @@ void TEnvironment::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   media::TComposition* composition = nullptr;
   pstream::readOwnedPtr(is, composition);
   e.Composition.reset(composition);
-  e.Pressure = is.readDouble();
-  e.Temperature = is.readDouble();
+  e.Pressure = is.readFiniteDouble("the environment's pressure");
+  e.Temperature = is.readFiniteDouble("the environment's temperature");
   e.HeatingValueReference = is.readInt32();
+  // Read unchecked, the values would go into the run as the plant's
+  // surroundings, where a pipe's gas mixture with the same fault is refused.
+  if (!is.good()) return;
+  if (const std::string fault = e.Fault(); !fault.empty()) is.refuse("Environment: " + fault);
 }
 
 }  // namespace corvane::generaldata

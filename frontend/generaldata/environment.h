@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "frontend/media/composition.h"
 #include "platform/pstream/objects.h"
@@ -14,6 +15,12 @@ namespace corvane::generaldata {
 
 // Pressure or temperature not given.
 inline constexpr double NotGiven = -8888.8;
+
+// The pressure (bar) and temperature (degrees Celsius) a plant's
+// surroundings can have: above 0 bar and not below absolute zero, or not
+// given.
+bool PressurePossible(double bar);
+bool TemperaturePossible(double celsius);
 
 class TEnvironment : public pstream::TStreamableBase {
  public:
@@ -31,12 +38,21 @@ class TEnvironment : public pstream::TStreamableBase {
   // 0.01 K; the heating-value reference is not compared.
   bool operator==(const TEnvironment& other) const;
 
+  // What no plant's surroundings can be and the run would still be given,
+  // with its value ("a pressure of -1 bar, not above 0"): a species or
+  // percentage of the composition (`TComposition::Fault`), an impossible
+  // pressure or temperature, a heating-value reference other than 0 to 2.
+  // Empty when sound; neither a sum away from 100 nor a missing
+  // composition (the data set then gives no species) is a fault here.
+  std::string Fault() const;
+
   static void writePtr(pstream::opstream& os, const TEnvironment* e) { pstream::writePtr(os, e); }
   static void readPtr(pstream::ipstream& is, TEnvironment*& e) { pstream::readPtr(is, e); }
   static void writeRef(pstream::opstream& os, const TEnvironment& e) { pstream::writeRef(os, e); }
   static void readRef(pstream::ipstream& is, TEnvironment& e) { pstream::readRef(is, e); }
 
-  // The composition by pointer, pressure, temperature, the reference.
+  // The composition by pointer, pressure, temperature, the reference. A
+  // reader refuses an environment with a `Fault`, as on damaged input.
   class Streamer : public pstream::Streamer<TEnvironment> {
    public:
     using pstream::Streamer<TEnvironment>::Streamer;

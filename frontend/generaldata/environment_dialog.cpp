@@ -24,7 +24,6 @@ namespace S = gui::Style;
 const QString kFileFilter = QStringLiteral("Environment (*.env)|*.ENV|");
 const QString kBaehr = QStringLiteral("Environment of Baehr");
 const QString kBaehr15C = QStringLiteral("Like Baehr, but 15 \u00b0C");
-constexpr double kAbsoluteZero = -273.15;
 
 constexpr gui::TControlTemplate Controls[] = {
     {C::Group, K::GroupBox, "", 5, 4, 95, 152},
@@ -121,10 +120,10 @@ std::unique_ptr<TEnvironment> ReadEnvironmentFile(const std::filesystem::path& f
 std::optional<TInputFault> ReadConditions(const QString& pressure, const QString& temperature, TConditions& read) {
   const std::optional<double> p = Typed(pressure);
   if (!p) return TInputFault{"Environment", "The pressure is not a number.", Id::Pressure};
-  if (*p != NotGiven && *p <= 0) return TInputFault{"Environment", "The pressure must be greater than 0 bar.", Id::Pressure};
+  if (!PressurePossible(*p)) return TInputFault{"Environment", "The pressure must be greater than 0 bar.", Id::Pressure};
   const std::optional<double> t = Typed(temperature);
   if (!t) return TInputFault{"Environment", "The temperature is not a number.", Id::Temperature};
-  if (*t != NotGiven && *t < kAbsoluteZero)
+  if (!TemperaturePossible(*t))
     return TInputFault{"Environment", "The temperature must not be below -273.15 \u00b0C.", Id::Temperature};
   read = {*p, *t};
   return std::nullopt;
@@ -301,7 +300,7 @@ void TEnvironmentDlg::Help() {
 bool TEnvironmentDlg::CanClose() {
   // A percentage still being typed counts.
   ReplaceListBoxString();
-  if (!CheckPercentages()) return false;
+  if (!CheckPercentages() || !CheckComposition()) return false;
   TConditions conditions;
   if (const std::optional<TInputFault> fault = ReadConditions(Pressure->GetText(), Temperature->GetText(), conditions)) {
     ShowFault(*this, *fault);

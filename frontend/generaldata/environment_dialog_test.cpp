@@ -148,6 +148,49 @@ TEST_F(EnvironmentDialog, ImpossibleValuesAreRefusedNamingTheFieldAndTheDialogSt
   }
 }
 
+// A share a plant could not be opened with is refused on OK before the
+// question about the total; a total away from 100 alone is asked about.
+TEST_F(EnvironmentDialog, AShareAPlantCouldNotBeOpenedWithIsRefusedAndATotalIsAskedAbout) {
+  struct TCase {
+    QString O2;
+    QString Box;  // the one box OK shows
+    int Reply;    // to it
+    int Answer;   // the dialog's
+  };
+  const QString asked = "Sum of concentrations is not equal with 100 % !\nAccept?";
+  const TCase cases[] = {
+      {"150", "A mole percentage of 150, outside 0 to 100.", gui::IdOk, gui::IdCancel},
+      {"20", asked, gui::IdNo, gui::IdCancel},
+      {"20", asked, gui::IdYes, gui::IdOk},
+  };
+  for (const TCase& c : cases) {
+    TEnvironment e(std::make_unique<media::TComposition>(*TBaehr().Composition), 1.01325, 25.0, 0);
+    Script().Reset();
+    Script().Answer(c.Reply);
+    const int answer = Run(e, [&](QDialog& d) {
+      auto* list = Control<QListWidget>(d, C::List);
+      const QList<QListWidgetItem*> o2 = list->findItems("O2", Qt::MatchStartsWith);
+      ASSERT_EQ(o2.size(), 1);
+      const QPoint at = list->visualItemRect(o2.front()).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      for (int k = 0; k < 10; ++k) {
+        auto* box = Control<QLineEdit>(d, C::FirstEdit + k);
+        if (!box->isEnabled()) continue;
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, c.O2);
+        break;
+      }
+      Click(d, gui::IdOk);
+      if (d.isVisible()) Click(d, gui::IdCancel);
+    });
+    EXPECT_EQ(answer, c.Answer) << c.O2.toStdString();
+    EXPECT_EQ(Boxes(), std::vector<QString>{c.Box}) << c.O2.toStdString();
+    EXPECT_EQ(e == TBaehr(), c.Answer == gui::IdCancel) << c.O2.toStdString();
+  }
+}
+
 TEST_F(EnvironmentDialog, FilesSavedAndLoadedAndDamagedOrNegativeOnesRefused) {
   TEnvironment source(std::make_unique<media::TComposition>(*TBaehr15C().Composition), 1.01325, 15.0, 2);
   Script().AnswerFile(File("baehr15.env"));
@@ -174,7 +217,8 @@ TEST_F(EnvironmentDialog, FilesSavedAndLoadedAndDamagedOrNegativeOnesRefused) {
   EXPECT_EQ(target.HeatingValueReference, 1);
   Script().Reset();
 
-  // A damaged file changes nothing; a negative share is refused on OK.
+  // A damaged file changes nothing, and so does a file whose shares no
+  // environment can have (a plant holding them would not open).
   std::ofstream(dir / "bad.env", std::ios::binary) << "not an environment";
   auto negative = std::make_unique<media::TComposition>();
   negative->Add("N2", -5);
@@ -184,21 +228,18 @@ TEST_F(EnvironmentDialog, FilesSavedAndLoadedAndDamagedOrNegativeOnesRefused) {
   Script().AnswerFile(File("bad.env"));
   Script().Answer(gui::IdOk);
   Script().AnswerFile(File("negative.env"));
-  Script().Answer(gui::IdYes);  // replace the composition
   Script().Answer(gui::IdOk);
   const int answer = Run(kept, [](QDialog& d) {
     Click(d, kadro::IdPaste);
     EXPECT_EQ(d.windowTitle(), "Environment definition (Environment of Baehr)");
     Click(d, kadro::IdPaste);
+    EXPECT_EQ(d.windowTitle(), "Environment definition (Environment of Baehr)");
     Click(d, gui::IdOk);
-    EXPECT_TRUE(d.isVisible());
-    Click(d, gui::IdCancel);
   });
-  EXPECT_EQ(answer, gui::IdCancel);
+  EXPECT_EQ(answer, gui::IdOk);
   EXPECT_TRUE(kept == TBaehr());
-  EXPECT_EQ(Boxes(), (std::vector<QString>{"Error reading composition...\nThis file does not contain a valid environment !",
-                                           "Are you sure you want to replace the current composition?",
-                                           "The concentration \"-5.00\" of N2 is negative."}));
+  const QString refused = "Error reading composition...\nThis file does not contain a valid environment !";
+  EXPECT_EQ(Boxes(), (std::vector<QString>{refused, refused}));
 }
 
 }  // namespace

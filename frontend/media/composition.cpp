@@ -128,19 +128,28 @@ std::string TComposition::InputSummary() const {
   return text;
 }
 
+namespace {
+
+std::string_view PercentKind(const TComposition& c) { return c.IsFuel() ? "mass" : "mole"; }
+
+}  // namespace
+
 std::string TComposition::Fault() const {
-  if (Components.empty()) return {};
-  const std::string_view kind = IsFuel() ? "mass" : "mole";
-  double sum = 0;
   for (const auto& c : Components) {
     const std::string name = Upper(c->GetName());
     if (std::ranges::none_of(kSpecies, [&](const TSpecies& s) { return Upper(s.Name) == name; }))
       return "the species \"" + c->GetName() + "\" is not one the engine knows";
     // The editor leaves a species just added at 0; the engine takes it.
-    if (std::string fault = PercentRangeFault(kind, c->GetFraction(), true); !fault.empty()) return fault;
-    sum += c->GetFraction();
+    if (std::string fault = PercentRangeFault(PercentKind(*this), c->GetFraction(), true); !fault.empty()) return fault;
   }
-  return PercentSumFault(kind, {}, sum);
+  return {};
+}
+
+std::string TComposition::SumFault() const {
+  if (Components.empty()) return {};
+  double sum = 0;
+  for (const auto& c : Components) sum += c->GetFraction();
+  return PercentSumFault(PercentKind(*this), {}, sum);
 }
 
 void TComposition::printOn(std::ostream& os) const {

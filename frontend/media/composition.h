@@ -78,10 +78,14 @@ class TComposition : public pstream::TStreamableBase {
   std::string InputSummary() const;
   // A diagnostic dump.
   void printOn(std::ostream& os) const;
-  // What the engine would refuse in the composition: a species it does not
-  // know, a percentage outside 0 to 100, or a sum away from 100; empty for
-  // a sound one and for an empty one (a medium still without data).
+  // What no composition can hold: a species the engine does not know or a
+  // percentage outside 0 to 100; empty for a sound one and for an empty one
+  // (a medium still without data).
   std::string Fault() const;
+  // A sum of the percentages away from 100, which the engine refuses but
+  // the editors let a user keep: "the mole percentages add up to 99, not
+  // 100"; empty when it is 100 and for an empty composition.
+  std::string SumFault() const;
 
   static void writePtr(pstream::opstream& os, const TComposition* composition) {
     pstream::writePtr(os, composition);

@@ -338,6 +338,10 @@ bool TCompositionDlg::CanClose() {
     return false;
   }
   if (!CheckComposition()) return false;
+  if (std::fabs(total - 100) > 0.01 && total > 0 &&
+      gui::MessageBox(this, QStringLiteral("Sum of concentrations does not equal 100 % !\n\nAccept?"),
+                      QStringLiteral("Warning"), gui::Box::YesNo | gui::Box::IconExclamation) != gui::IdYes)
+    return false;
   if (!FuelForm) {
     const QString h = Humidity->GetText().trimmed();
     if (!h.isEmpty() && h != QStringLiteral("0") &&

@@ -204,6 +204,9 @@ TEST_F(CompositionEditor, BadPercentagesAreRefusedAndTheCompositionKept) {
       {"negative", "-5", "105", "The concentration \"-5.00\" of N2 is negative."},
       {"no number", "abc", "21", "The concentration \"abc\" of N2 is not a number."},
       {"zero total", "0", "0", "The concentrations add up to 0 %; give the components their shares."},
+      // No plant holding it could be opened; a total away from 100 alone
+      // is asked about.
+      {"above a hundred", "105", "0", "A mole percentage of 105, outside 0 to 100."},
   };
   for (const Case& k : cases) {
     TComposition c = TAirComposition();
@@ -228,49 +231,62 @@ TEST_F(CompositionEditor, BadPercentagesAreRefusedAndTheCompositionKept) {
   }
 }
 
-TEST_F(CompositionEditor, ATotalAPlantFileWouldRefuseIsRefusedUntilItIsAHundred) {
-  // A plant holding such a composition could not be opened again: the
-  // editor stays open, names the total, and closes once it is 100 within
-  // 0.01.
+// A total other than 100 % is the user's to keep: OK asks, Yes saves it as
+// it is (the plant then opens naming it, and the engine refuses the run
+// naming the pipe), No leaves the editor open to mend it. Within 0.015 of
+// a hundred the total shows as 100.00 and is taken without a word.
+TEST_F(CompositionEditor, AskedBeforeAcceptingATotalOtherThanAHundred) {
   struct Case {
     bool fuel;
     const char* first;
     const char* second;
     const char* firstPercent;
-    const char* wrong;  // typed for the second species first
-    const char* right;  // then mended to this
-    const char* total;  // shown with the wrong one
-    const char* message;
+    const char* secondPercent;
+    const char* total;  // as shown
+    int answer;         // to the question; 0: none asked
   };
   const Case cases[] = {
-      {false, "N2", "O2", "99.98", "0", "0.02", "99.98", "The mole percentages add up to 99.98, not 100."},
-      {false, "N2", "O2", "70", "30.5", "30", "100.50", "The mole percentages add up to 100.5, not 100."},
-      {true, "C", "H2", "80", "0", "20", "80.00", "The mass percentages add up to 80, not 100."},
+      {false, "N2", "O2", "99.98", "0", "99.98", gui::IdYes},
+      {false, "N2", "O2", "70", "30.5", "100.50", gui::IdNo},
+      {false, "N2", "O2", "99.99", "0", "100.00", 0},
+      {true, "C", "H2", "80", "0", "80.00", gui::IdYes},
   };
   for (const Case& k : cases) {
-    const std::string what = std::string(k.second) + " " + k.wrong;
+    const std::string what = std::string(k.first) + " " + k.firstPercent + ", " + k.second + " " + k.secondPercent;
     TComposition c;
-    Script().Answer(gui::IdOk);
+    if (k.answer != 0) Script().Answer(k.answer);
     const int answer = Run(c, k.fuel, [&](QDialog& d) {
       if (k.fuel) Type(d, Ids::Lhv, "30000");
       AddSpecies(d, k.first);
       AddSpecies(d, k.second);
       SetPercent(d, k.first, k.firstPercent);
-      SetPercent(d, k.second, k.wrong);
+      SetPercent(d, k.second, k.secondPercent);
       EXPECT_EQ(Text(d, Ids::Total), k.total) << what;
       Press(d, gui::IdOk);
-      EXPECT_TRUE(d.isVisible()) << what << ": the editor stays open";
-      ASSERT_EQ(Script().Calls().size(), 1u) << what;
-      EXPECT_EQ(Script().Calls()[0].Text, k.message) << what;
-      EXPECT_EQ(Script().Calls()[0].Caption, "Corvane error") << what;
-      SetPercent(d, k.second, k.right);
-      EXPECT_EQ(Text(d, Ids::Total), "100.00") << what;
-      Press(d, gui::IdOk);
+      if (k.answer == gui::IdNo) {
+        EXPECT_TRUE(d.isVisible()) << what << ": the editor stays open";
+        Press(d, gui::IdCancel);
+      }
     });
-    EXPECT_EQ(answer, gui::IdOk) << what;
-    EXPECT_EQ(Script().Calls().size(), 1u) << what << ": a hundred is taken without a word";
-    EXPECT_EQ(c.Fault(), "") << what;
-    ASSERT_EQ(c.GetCount(), 2) << what;
+    EXPECT_EQ(answer, k.answer == gui::IdNo ? gui::IdCancel : gui::IdOk) << what;
+    if (k.answer == 0) {
+      EXPECT_TRUE(Script().Calls().empty()) << what;
+    } else {
+      ASSERT_EQ(Script().Calls().size(), 1u) << what;
+      EXPECT_EQ(Script().Calls()[0].Text, "Sum of concentrations does not equal 100 % !\n\nAccept?") << what;
+      EXPECT_EQ(Script().Calls()[0].Caption, "Warning") << what;
+    }
+    if (k.answer == gui::IdNo) {
+      EXPECT_EQ(c.GetCount(), 0) << what;
+    } else {
+      ASSERT_EQ(c.GetCount(), 2) << what;
+      EXPECT_EQ(c[0].GetName(), k.first) << what;
+      EXPECT_EQ(c[0].GetFraction(), QString(k.firstPercent).toDouble()) << what;
+      // Kept as typed, for the plant's opening to name.
+      if (k.answer == gui::IdYes) {
+        EXPECT_NE(c.SumFault(), "") << what;
+      }
+    }
     Script().Reset();
   }
 }

@@ -57,9 +57,19 @@ void TGasMixture::Streamer::Read(pstream::ipstream& is, std::uint32_t) {
   // A medium always has a composition; a stored null one reads as empty.
   m.Composition.reset(composition ? composition : new TComposition);
   // The engine would refuse the run with no word of which value it was.
+  // A sum away from 100 the editor lets a user keep: the plant opens and
+  // says so (SumFault), so that the user can mend it.
   if (!is.good()) return;
-  if (const std::string fault = m.Composition->Fault(); !fault.empty())
-    is.refuse((dynamic_cast<const TSolidFuel*>(&m) ? "Solid fuel: " : "Gas mixture: ") + fault);
+  if (const std::string fault = m.Composition->Fault(); !fault.empty()) is.refuse(m.Named(fault));
+}
+
+std::string TGasMixture::Named(const std::string& fault) const {
+  return (dynamic_cast<const TSolidFuel*>(this) ? "Solid fuel: " : "Gas mixture: ") + fault;
+}
+
+std::string TGasMixture::SumFault() const {
+  const std::string fault = Composition->SumFault();
+  return fault.empty() ? fault : Named(fault);
 }
 
 std::string TSolidFuel::TypeName() const { return TMediumLibrary()[kSolidFuel]; }

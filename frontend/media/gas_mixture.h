@@ -31,6 +31,10 @@ class TGasMixture : public TMedium {
   bool TooFewData() const override { return Composition->GetCount() == 0; }
 
   TComposition& GetComposition() const { return *Composition; }
+  // The composition's sum away from 100, which a plant opens with and the
+  // engine refuses: "Gas mixture: the mole percentages add up to 99, not
+  // 100"; empty when it is whole.
+  std::string SumFault() const;
   bool IsEstimate() const { return Estimate; }
   void SetEstimate(bool estimate) { Estimate = estimate; }
 
@@ -44,6 +48,10 @@ class TGasMixture : public TMedium {
   };
 
  private:
+  // "Gas mixture: " or "Solid fuel: ", before what is said of the
+  // composition.
+  std::string Named(const std::string& fault) const;
+
   std::unique_ptr<TComposition> Composition;
   bool Estimate = false;
 };

@@ -123,31 +123,34 @@ TEST(GasMixtureRecords, StreamedAsMediumPartEstimateAndComposition) {
   }
 }
 
-// A stored composition the engine would refuse (error 1.34 for a sum away
-// from the whole, 1.36 for a species it does not know) is refused on
-// reading with the value named; a species left at 0 by the editor, with
+// A stored composition the engine would refuse without naming the value
+// (1.36 for a species it does not know, a percentage outside 0 to 100) is
+// refused on reading with the value named; a sum away from the whole
+// (1.34), which the editor lets a user keep, reads and is named by the
+// mixture for the plant's warning. A species left at 0 by the editor, with
 // the others making the whole, reads as it is.
-TEST(GasMixtureRecords, StoredCompositionsTheEngineWouldRefuseAreRefusedWithTheValueNamed) {
+TEST(GasMixtureRecords, StoredCompositionsNameWhatTheEngineWouldRefuse) {
   MediumLibrary();
   struct Case {
     const char* what;
     bool fuel;
     std::vector<std::pair<const char*, double>> components;
     const char* reason;  // empty: it opens
+    const char* sum;     // what the opened mixture says of its sum
   };
   const Case cases[] = {
-      {"air", false, {{"N2", 79}, {"O2", 21}}, ""},
-      {"no components yet", false, {}, ""},
-      {"a species left at 0", false, {{"N2", 79}, {"O2", 21}, {"CO", 0}}, ""},
-      {"within 0.01 of the whole", false, {{"N2", 79.005}, {"O2", 21}}, ""},
+      {"air", false, {{"N2", 79}, {"O2", 21}}, "", ""},
+      {"no components yet", false, {}, "", ""},
+      {"a species left at 0", false, {{"N2", 79}, {"O2", 21}, {"CO", 0}}, "", ""},
+      {"within 0.01 of the whole", false, {{"N2", 79.005}, {"O2", 21}}, "", ""},
       {"standard air with N2 at 0", false, {{"N2", 0}, {"O2", 20.75}, {"H2O", 1.01}, {"Ar", 0.92}, {"CO2", 0.03}},
-       "Gas mixture: the mole percentages add up to 22.71, not 100"},
-      {"negative", false, {{"O2", -5}, {"N2", 105}}, "Gas mixture: a mole percentage of -5, outside 0 to 100"},
+       "", "Gas mixture: the mole percentages add up to 22.71, not 100"},
+      {"negative", false, {{"O2", -5}, {"N2", 105}}, "Gas mixture: a mole percentage of -5, outside 0 to 100", ""},
       {"a hair above 100", false, {{"N2", 100.0000001}},
-       "Gas mixture: a mole percentage of 100.0000001, outside 0 to 100"},
+       "Gas mixture: a mole percentage of 100.0000001, outside 0 to 100", ""},
       {"an unknown species", false, {{"N2", 79}, {"Xe", 21}},
-       "Gas mixture: the species \"Xe\" is not one the engine knows"},
-      {"a fuel's mass percentages", true, {{"C", 60}, {"H2", 30}},
+       "Gas mixture: the species \"Xe\" is not one the engine knows", ""},
+      {"a fuel's mass percentages", true, {{"C", 60}, {"H2", 30}}, "",
        "Solid fuel: the mass percentages add up to 90, not 100"},
   };
   for (const Case& c : cases) {
@@ -169,6 +172,9 @@ TEST(GasMixtureRecords, StoredCompositionsTheEngineWouldRefuseAreRefusedWithTheV
     const std::unique_ptr<TMedium> owner(read);
     EXPECT_EQ(is.good(), *c.reason == 0);
     EXPECT_EQ(is.reason(), c.reason);
+    if (const auto* opened = dynamic_cast<const TGasMixture*>(read); opened && is.good()) {
+      EXPECT_EQ(opened->SumFault(), c.sum);
+    }
   }
 }
 

@@ -77,12 +77,13 @@ std::string GeneralNumber(double value, int digits) {
 
 std::string PercentRangeFault(std::string_view kind, double percent, bool zeroAllowed) {
   if ((percent > 0 || (zeroAllowed && percent == 0)) && percent <= 100) return {};
-  // The shortest text that reads back as the same double: six digits would
-  // show 100.0000001 as 100, which lies in the range.
+  return "a " + std::string(kind) + " percentage of " + ExactNumber(percent) + ", outside 0 to 100";
+}
+
+std::string ExactNumber(double value) {
   char text[40];
-  const char* end = std::to_chars(text, text + sizeof text, percent).ptr;
-  const std::string shown(text, static_cast<std::size_t>(end - text));
-  return "a " + std::string(kind) + " percentage of " + shown + ", outside 0 to 100";
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::string PercentSumFault(std::string_view kind, std::string_view of, double sum) {

@@ -148,6 +148,10 @@ std::string InsertBeforeEnd(std::string record, std::string_view addition);
 // significant digits (trailing zeros dropped, exponent form for small and
 // large values), as "%.*g" writes it.
 std::string GeneralNumber(double value, int digits);
+// The shortest text that reads back as the same double, for a message
+// that must show why a stored value is refused: six digits would show
+// 100.0000001 as 100, which lies in the range.
+std::string ExactNumber(double value);
 // A percentage as the data pages show it: "%.3f", then trailing zeros and
 // a trailing decimal point removed (30, 25.5).
 std::string PageNumber(double value);

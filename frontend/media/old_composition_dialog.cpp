@@ -1,5 +1,7 @@
 #include "frontend/media/old_composition_dialog.h"
 
+#include <cmath>
+
 #include "platform/gui/interaction.h"
 #include "frontend/media/medium.h"
 #include "frontend/media/module.h"
@@ -90,6 +92,11 @@ bool TOldCompositionDlg::CanClose() {
   ReplaceListBoxString();
   if (!CheckPercentages()) return false;
   if (!CheckComposition()) return false;
+  const double total = LeadingValue(Total->GetText().left(9));
+  if (((std::fabs(total - 100) > 0.01 && total > 0) || (List->GetCount() > 0 && total == 0)) &&
+      gui::MessageBox(this, QStringLiteral("Sum of concentrations does not equal 100 % !\nAccept?"),
+                      QStringLiteral("WARNING"), gui::Box::YesNo | gui::Box::IconExclamation) != gui::IdYes)
+    return false;
   if (!kadro::TBaseDialog::CanClose()) return false;
   Save();
   return true;

@@ -38,7 +38,8 @@ class TOldCompositionDlg : public TComponentListDlg {
   // the lists are filled.
   void ShowForm() override;
   // Refuses, with the fault named, a composition that a plant file holding
-  // it could not be opened with (a sum away from 100 above all).
+  // it could not be opened with (a species the engine does not know, a
+  // percentage above 100). A sum away from 100 the user is asked about.
   bool CheckComposition();
 
   TComposition* Composition;

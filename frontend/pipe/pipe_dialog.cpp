@@ -369,12 +369,15 @@ apparatus::TProperty* TPipeDlg::ChosenQuantity() const {
   return &chosen->NormalSlots[static_cast<std::size_t>(OfferedPlaces[static_cast<std::size_t>(place)])];
 }
 
+QString TPipeDlg::StartText(const apparatus::TProperty* quantity) {
+  return quantity && !quantity->IsInitValue() ? QString::number(quantity->GetValue(), 'g', 10) : QString();
+}
+
 // The engine starts varying the input from its value in the apparatus:
 // the row shows it and takes another.
 void TPipeDlg::ShowStartValue() {
   const apparatus::TProperty* quantity = ChosenQuantity();
-  VariedStart->SetText(quantity && !quantity->IsInitValue() ? QString::number(quantity->GetValue(), 'g', 10)
-                                                            : QString());
+  VariedStart->SetText(StartText(quantity));
   const QString unit = quantity ? gui::FromWindows(quantity->Unit()) : QString();
   VariedStartUnit->SetText(unit == QLatin1String("-") ? QString() : unit);
   VariedStart->EnableWindow(quantity != nullptr);
@@ -431,7 +434,9 @@ bool TPipeDlg::CanClose() {
     Pipe->SetType(chosen);
   }
   Pipe->ExtraConditions = entered;
-  if (apparatus::TProperty* quantity = ChosenQuantity(); quantity && !entered[Condition::MASFLO].IsInitValue())
+  // A start value left as shown keeps every digit the input has.
+  if (apparatus::TProperty* quantity = ChosenQuantity();
+      quantity && !entered[Condition::MASFLO].IsInitValue() && VariedStart->GetText() != StartText(quantity))
     *quantity = StartValue;
   OffDesign.Store(Pipe->OffDesign);
   if (Work) {

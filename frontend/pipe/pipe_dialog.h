@@ -116,6 +116,9 @@ class TPipeDlg : public kadro::TBaseDialog {
   apparatus::TProperty* ChosenQuantity() const;
   void StoreVariation(TSlotList& list) const;
   void ShowStartValue();
+  // The start value row's text of a quantity: its value to ten digits,
+  // empty when it has none.
+  static QString StartText(const apparatus::TProperty* quantity);
 
   TPipe* Pipe;
   TPipeArray* Pipes;

@@ -381,6 +381,21 @@ TEST(PipeDialog, TheQuantityToVaryIsChosenFromTheApparatussOwnInputs) {
             "The mass flow of this pipe is met by varying one input of apparatus 1: choose it under \"Quantity to "
             "vary\".");
   EXPECT_EQ(plant.first->ExtraConditions[Condition::APNO].GetValue(), 3);
+  Script().Reset();
+
+  // The row shows ten digits: left as shown, the start keeps every digit
+  // the pump's efficiency has; typed over, it takes the new one.
+  plant.pump->NormalSlots[6] = 0.812345678912345;
+  plant.RunPipe(plant.first, [](QDialog& dialog) {
+    EXPECT_EQ(Control<QLineEdit>(dialog, PipeDlgIds::VariedStart)->text(), "0.8123456789");
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(plant.pump->NormalSlots[6].GetValue(), 0.812345678912345);
+  plant.RunPipe(plant.first, [](QDialog& dialog) {
+    Type(dialog, PipeDlgIds::VariedStart, "0.7");
+    Press(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(plant.pump->NormalSlots[6].GetValue(), 0.7);
 }
 
 // Each extra condition and design value of a pipe and a shaft's surplus

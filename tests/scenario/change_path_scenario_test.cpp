@@ -3,8 +3,10 @@
 // data set the change alters are marked out of date at once, in the status
 // bar as in the plant, and a run makes them current again; a change that
 // leaves the data set as it was (a move, a turn) marks the plant changed
-// and its results stay current. Drawing leaves no trace of what is gone,
-// Esc gives up a paste, and the menus follow the active window at once.
+// and its results stay current. Every dialog that edits a plant leaves it
+// as saved after a refused OK and Cancel. Drawing leaves no trace of what
+// is gone, Esc gives up a paste, and the menus follow the active window at
+// once.
 
 #include <QApplication>
 #include <QImage>
@@ -20,14 +22,22 @@
 #include <vector>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/apparatus/chem_equil_apparatus.h"
+#include "frontend/apparatus/compressor.h"
 #include "frontend/apparatus/dialog_templates.h"
+#include "frontend/apparatus/fuel_cell.h"
+#include "frontend/apparatus/valve.h"
 #include "frontend/apparatus/kinds.h"
 #include "frontend/apparatus/sankey_apparatus.h"
 #include "frontend/app/commands.h"
+#include "frontend/gasturbine/dialog_template.h"
+#include "frontend/gasturbine/gas_turbine.h"
 #include "frontend/generaldata/aux_power_dialog.h"
+#include "frontend/generaldata/calc_settings.h"
 #include "frontend/generaldata/environment_dialog.h"
 #include "frontend/generaldata/optimization_dialog.h"
 #include "frontend/generaldata/production_functions_dialog.h"
+#include "frontend/generaldata/user_subroutine_dialog.h"
 #include "frontend/media/server_pages.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
@@ -35,6 +45,8 @@
 #include "platform/gui/testing/user_input.h"
 #include "platform/outside/draw/draw_context.h"
 #include "platform/outside/nerida/calculation_results.h"
+#include "platform/pstream/objects.h"
+#include "platform/pstream/opstream.h"
 #include "tests/scenario/menu_scenario.h"
 
 namespace corvane::scenario::testing {
@@ -60,6 +72,18 @@ class ChangePath : public MenuScenario {
       said = said || (field->isVisible() && field->text().contains("Results out of date"));
     EXPECT_EQ(said, User->Plant().ResultsOutOfDate());
     return said;
+  }
+
+  // A user's step; one that fails is reported and the test goes on, with
+  // no dialog hooked any more.
+  static void Step(const std::function<void()>& act) {
+    try {
+      act();
+    } catch (const TStepFailed& failed) {
+      ADD_FAILURE() << failed.what();
+    }
+    gui::SetModalHook({});
+    QApplication::processEvents();
   }
 
   // The dialog the next step opens: the row labelled with the slot typed
@@ -282,13 +306,7 @@ TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRu
     ASSERT_FALSE(MarkedOutOfDate());
     ClickScheme();
     User->Plant().SetClean();
-    try {
-      entry.Act();
-    } catch (const TStepFailed& failed) {
-      ADD_FAILURE() << failed.what();
-    }
-    gui::SetModalHook({});
-    QApplication::processEvents();
+    Step(entry.Act);
     EXPECT_TRUE(User->Plant().IsDirty());
     ASSERT_NE(User->Plant().Results(), nullptr);
     EXPECT_EQ(MarkedOutOfDate(), entry.ChangesData);
@@ -300,6 +318,256 @@ TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRu
     if (entry.Back == TBack::Refused) User->WillAnswer(gui::IdOk);
     ASSERT_NO_FATAL_FAILURE(Run());
     EXPECT_EQ(MarkedOutOfDate(), entry.Back == TBack::Refused);
+    User->WillAnswer(gui::IdNo);
+    User->Close();
+  }
+}
+
+// ---- Dialogs that refuse a value ----------------------------------------------
+
+// A value edit of an apparatus dialog (the generic rows, the valve's
+// pressure loss) typed over with a value it does not hold yet: the first
+// one that shows a number, made a tenth larger.
+void ChangeFirstValue(QWidget& dialog) {
+  namespace Id = apparatus::ApparatusDlgIds;
+  std::vector<int> ids{apparatus::ValveDlgIds::PressureLoss};
+  for (int row = 0; row < Id::BigRows; ++row) ids.push_back(Id::Edit + row);
+  for (const int id : ids) {
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+      bool number = false;
+      const double value = edit->text().toDouble(&number);
+      if (edit->property("corvane.id").toInt() != id || !edit->isVisible() || !number || value == 0) continue;
+      TypeInto(dialog, id, value * 1.1);
+      return;
+    }
+  }
+  throw TStepFailed("no value shown in \"" + dialog.windowTitle().toStdString() + "\"");
+}
+
+// The gas turbine's dialog with another model of its catalogue clicked.
+void ChooseAnotherModel(QWidget& dialog) {
+  namespace Id = gasturbine::GasTurbineDlgIds;
+  const QString model = Item<QLineEdit>(dialog, Id::ModelEdit)->text();
+  for (int r = 0; r < Id::Rows; ++r) {
+    QLabel* cell = Item<QLabel>(dialog, Id::Cell + Id::Columns * r);
+    if (cell->text().isEmpty() || cell->text() == model) continue;
+    QTest::mouseClick(cell, Qt::LeftButton);
+    if (Item<QLineEdit>(dialog, Id::ModelEdit)->text() == model) throw TStepFailed("the click chose no model");
+    return;
+  }
+  throw TStepFailed("the catalogue shows no other model");
+}
+
+// OK pressed on a dialog holding a value it refuses: a box says so (the
+// user's OK to it is scripted), the dialog stays open, and Cancel closes it.
+void RefusedThenCancel(QWidget& dialog) {
+  Press(dialog, gui::IdOk);
+  if (!dialog.isVisible()) throw TStepFailed("\"" + dialog.windowTitle().toStdString() + "\" took its refused value");
+  Press(dialog, gui::IdCancel);
+}
+
+// The apparatus dialog opened on `app` with a double click, as a user who
+// makes `change` and then either gives the apparatus a number none can
+// have (OK refused, then Cancel) or presses OK.
+std::function<void()> ApparatusEdit(TSchemeUser& user, std::function<TApparatus&()> app,
+                                    std::function<void(QWidget&)> change, bool refused) {
+  return [&user, app, change, refused] {
+    user.EditInDialog(app(), [&](gui::TDialog& owner) {
+      QWidget& dialog = *owner.GetWidget();
+      change(dialog);
+      if (!refused) return Press(dialog, gui::IdOk);
+      TypeInto(dialog, apparatus::ApparatusDlgIds::Number, 0);
+      RefusedThenCancel(dialog);
+    });
+  };
+}
+
+template <class Kind>
+TApparatus& FirstOf(document::TEnergySystem& plant) {
+  for (TApparatus* each : plant.Apparatus())
+    if (dynamic_cast<Kind*>(each)) return *each;
+  throw TStepFailed("the plant has no apparatus of the kind");
+}
+
+// What the plant writes into its file, as the file holds it.
+std::vector<std::uint8_t> Stored(const document::TEnergySystem& plant) {
+  pstream::omemstream os;
+  pstream::writePtr(os, &plant);
+  return os.bytes();
+}
+
+struct TDialogCase {
+  const char* What;
+  const char* Example;
+  // The dialog given a value it refuses among changed ones, OK, Cancel.
+  std::function<void()> Refused;
+  // The dialog given changed values it takes, OK.
+  std::function<void()> Taken;
+  // What the user opened before saving, that the dialog is reached from.
+  std::function<void()> Before = {};
+};
+
+// Every dialog that edits a plant checks every value on it before it
+// changes anything: a refused OK and then Cancel leave the plant as it was
+// saved, byte for byte, unmodified and with its results current, whatever
+// else was changed on the dialog first (the gas turbine's model chosen
+// from its catalogue above all). The same dialog ended with OK marks the
+// plant modified and its results out of date.
+TEST_F(ChangePath, ARefusedValueLeavesThePlantAsSavedAndATakenOneChangesIt) {
+  TSchemeUser& user = *User;
+  const auto plant = [&user]() -> document::TEnergySystem& { return user.Plant(); };
+  const auto turbine = [plant]() -> TApparatus& { return ApparatusNumbered(plant(), 2); };
+  const auto gasTurbine = [plant]() -> TApparatus& { return FirstOf<gasturbine::TGasTurbine>(plant()); };
+  const auto combustor = [plant]() -> TApparatus& { return FirstOf<apparatus::TChemEquilApparatus>(plant()); };
+  const auto valve = [plant]() -> TApparatus& { return FirstOf<apparatus::TValve>(plant()); };
+  const auto fuelCell = [plant]() -> TApparatus& { return FirstOf<apparatus::TFuelcell>(plant()); };
+  const auto compressor = [plant]() -> TApparatus& { return FirstOf<apparatus::TCompressor>(plant()); };
+  const auto efficiency = [](QWidget& d) {
+    namespace Id = apparatus::ApparatusDlgIds;
+    for (int row = 0; row < Id::BigRows; ++row)
+      if (Item<QLabel>(d, Id::Label + row)->text() == "ETHAI") return TypeInto(d, Id::Edit + row, 0.8);
+    throw TStepFailed("no row ETHAI");
+  };
+  // The Sankey window's box of the turbine, double-clicked with the dialog
+  // worked by `work`.
+  const auto sankeyWindow = [this] { User->Choose(app::Cmd::NewSankeyDiagram); };
+  const auto sankeyBox = [this](std::function<void(QDialog&)> work) {
+    return [this, work] {
+      canvas::TSankey* sankey = SankeyWindow();
+      if (!sankey || !sankey->Box(2)) throw TStepFailed("no Sankey box of the turbine");
+      QWidget& widget = *sankey->GetWidget();
+      const draw::POINT ref = sankey->Box(2)->GetRefPoint();
+      const gui::TPoint at = sankey->WorldToScreen(gui::TPoint{ref.x, ref.y});
+      gui::testing::UserClick(widget, {at.x, at.y});
+      gui::SetModalHook(work);
+      gui::testing::UserDoubleClick(widget, {at.x, at.y});
+      gui::SetModalHook({});
+    };
+  };
+  const auto pipe = [this](std::function<void(QDialog&)> work) {
+    return [this, work] { User->EditPipe(PipeNumbered(User->Plant(), 3), work); };
+  };
+  const auto waterAsServerFluid = [](QDialog& d) {
+    PickInList(d, pipe::PipeDlgIds::MediumKind, "Zerla");
+    PickInList(d, media::ServerPageIds::PureFluid, "Water");
+  };
+  // A general-data dialog chosen from its menu: filled by `fill` and
+  // taken, or filled, given the value `bad` types too, refused and
+  // cancelled.
+  const auto general = [this](const char* what, const char* menu, const char* item,
+                              std::function<void(QDialog&)> fill, std::function<void(QDialog&)> bad) {
+    const auto open = [this, menu, item](std::function<void(QDialog&)> work) {
+      return [this, menu, item, work] {
+        gui::SetModalHook(work);
+        ClickItem(menu, item);
+      };
+    };
+    return TDialogCase{what, "steam-plant",
+                       open([fill, bad](QDialog& d) {
+                         fill(d);
+                         bad(d);
+                         RefusedThenCancel(d);
+                       }),
+                       open([fill](QDialog& d) {
+                         fill(d);
+                         Press(d, gui::IdOk);
+                       })};
+  };
+  // A text typed into the dialog's edit.
+  const auto typing = [](int id, const char* text) { return [id, text](QDialog& d) { Type(d, id, text); }; };
+  const auto both = [](std::function<void(QDialog&)> first, std::function<void(QDialog&)> second) {
+    return [first, second](QDialog& d) {
+      first(d);
+      second(d);
+    };
+  };
+  namespace G = generaldata;
+  const std::vector<TDialogCase> cases = {
+      {"an apparatus's dialog (the turbine's)", "steam-plant", ApparatusEdit(user, turbine, efficiency, true),
+       ApparatusEdit(user, turbine, efficiency, false)},
+      {"the Sankey box's dialog", "steam-plant",
+       sankeyBox([efficiency](QDialog& d) {
+         efficiency(d);
+         TypeInto(d, apparatus::ApparatusDlgIds::Number, 0);
+         RefusedThenCancel(d);
+       }),
+       sankeyBox([efficiency](QDialog& d) {
+         efficiency(d);
+         Press(d, gui::IdOk);
+       }),
+       sankeyWindow},
+      {"the gas turbine's dialog with another model", "combined-cycle",
+       ApparatusEdit(user, gasTurbine, ChooseAnotherModel, true),
+       ApparatusEdit(user, gasTurbine, ChooseAnotherModel, false)},
+      {"the combustor's dialog", "exergy", ApparatusEdit(user, combustor, ChangeFirstValue, true),
+       ApparatusEdit(user, combustor, ChangeFirstValue, false)},
+      {"the compressor's dialog", "air-compressor", ApparatusEdit(user, compressor, ChangeFirstValue, true),
+       ApparatusEdit(user, compressor, ChangeFirstValue, false)},
+      {"the valve's dialog", "water-junctions", ApparatusEdit(user, valve, ChangeFirstValue, true),
+       ApparatusEdit(user, valve, ChangeFirstValue, false)},
+      {"the fuel cell's dialog", "sofc-plant", ApparatusEdit(user, fuelCell, ChangeFirstValue, true),
+       ApparatusEdit(user, fuelCell, ChangeFirstValue, false)},
+      {"the pipe dialog", "steam-plant",
+       pipe([waterAsServerFluid](QDialog& d) {
+         waterAsServerFluid(d);
+         Type(d, pipe::PipeDlgIds::Number, "0");
+         RefusedThenCancel(d);
+       }),
+       pipe([waterAsServerFluid](QDialog& d) {
+         waterAsServerFluid(d);
+         Press(d, gui::IdOk);
+       })},
+      general("the environment", "General Data", "Environment Definition",
+              typing(G::EnvironmentId::Temperature, "30"), typing(G::EnvironmentId::Pressure, "-1")),
+      general("the production functions", "General Data", "Production Functions",
+              both(typing(G::ProFunId::Apparatus, "1, 2"), typing(G::ProFunId::Power, "50")),
+              typing(G::ProFunId::Power, "5x")),
+      general("the auxiliary power", "General Data", "Auxiliary Power Consumption",
+              both(typing(G::AuxPowId::Name, "pumps"), typing(G::AuxPowId::Power, "120")),
+              typing(G::AuxPowId::Power, "12x")),
+      general("the calculation settings", "Calculation", "Settings", typing(G::CalcSetId::MaxIterations, "77"),
+              typing(G::CalcSetId::RelAccurracy, "abc")),
+      general("the user subroutines", "Calculation", "User Subroutines",
+              typing(G::UserSubroutineId::Apparatus, "2"), typing(G::UserSubroutineId::Pipes, "x")),
+      general("the optimisation", "Calculation", "Optimization",
+              both(both(typing(G::OptimizationId::Apparatus, "2"), typing(G::OptimizationId::Parameter, "ETHAI")),
+                   typing(G::OptimizationId::Start, "0.8")),
+              typing(G::OptimizationId::Start, "x")),
+  };
+  for (const TDialogCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const fs::path copy = Folder / (std::to_string(&c - cases.data()) + "-" + c.Example + ".cir");
+    fs::copy_file(fs::path(EXAMPLES_DIR) / c.Example / (std::string(c.Example) + ".cir"), copy);
+    User->Open(copy);
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ASSERT_NE(User->Plant().Results(), nullptr);
+    ASSERT_FALSE(MarkedOutOfDate());
+    // The scheme shown with the results, as the user sees it when saving
+    // (a legend takes the size of the text it shows).
+    ClickScheme();
+    if (c.Before) c.Before();
+    QApplication::processEvents();
+    User->Choose(app::Cmd::FileSave);
+    ASSERT_FALSE(User->Plant().IsDirty());
+    const std::string saved = Bytes(copy);
+    const std::vector<std::uint8_t> stored = Stored(User->Plant());
+
+    Script().Reset();
+    User->WillAnswer(gui::IdOk);  // to the box that refuses the value
+    Step(c.Refused);
+    EXPECT_TRUE(Script().AllAnswered()) << "no box refused the value";
+    EXPECT_FALSE(User->Plant().IsDirty());
+    EXPECT_FALSE(MarkedOutOfDate());
+    EXPECT_TRUE(Stored(User->Plant()) == stored);
+    const fs::path again = Folder / ("again-" + copy.filename().string());
+    ASSERT_NO_THROW(User->SaveAs(again));
+    EXPECT_TRUE(Bytes(again) == saved) << "saved as it was";
+
+    if (!c.Before) ClickScheme();
+    Step(c.Taken);
+    EXPECT_TRUE(User->Plant().IsDirty());
+    EXPECT_TRUE(MarkedOutOfDate());
+    EXPECT_FALSE(Stored(User->Plant()) == stored);
     User->WillAnswer(gui::IdNo);
     User->Close();
   }

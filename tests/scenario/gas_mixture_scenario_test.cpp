@@ -9,7 +9,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+
+#include <cstring>
 
 #include "frontend/media/composition_dialog.h"
 #include "frontend/media/gas_mixture.h"
@@ -36,6 +40,29 @@ const media::TComposition& CompositionOf(TPipe& pipe) {
 }
 
 class GasMixtureScenario : public Scenario {};
+
+// In the composition editor: the percentage of a species already in the
+// component list typed over in the box beside its line (OK ends it).
+void RetypePercent(QDialog& editor, const QString& species, const QString& percent) {
+  namespace Ids = media::CompositionIds;
+  auto* list = Item<QListWidget>(editor, Ids::List);
+  QListWidgetItem* line = nullptr;
+  for (int i = 0; i < list->count() && !line; ++i)
+    if (list->item(i)->text().section('\t', 0, 0) == species) line = list->item(i);
+  if (!line) throw TStepFailed(species.toStdString() + " is not in the component list");
+  const QPoint at = list->visualItemRect(line).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  for (int k = 0; k < media::TComponentListDlg::kEditCount; ++k) {
+    auto* box = Item<QLineEdit>(editor, Ids::FirstEdit + k);
+    if (!box->isEnabled()) continue;
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, percent);
+    return;
+  }
+  throw TStepFailed("no percentage box beside " + species.toStdString());
+}
 
 TEST_F(GasMixtureScenario, CompositionEditedSavedLoadedIntoAnotherPipeAndReopened) {
   User->NewPlant();
@@ -98,6 +125,65 @@ TEST_F(GasMixtureScenario, CompositionEditedSavedLoadedIntoAnotherPipeAndReopene
   EXPECT_TRUE(Script().AllAnswered());
   for (const auto& call : Script().Calls())
     if (call.Kind == gui::TScriptedInteraction::TCallKind::Box) ADD_FAILURE() << "asked: " << call.Text.toStdString();
+}
+
+// A plant saved with the editor's total other than 100 (the shipped air
+// compressor with its air's N2 at 78 %): it opens whole with one warning
+// naming the pipe, the medium and the total; a run ends in the engine's
+// error naming the pipe; mended in the editor, saved and reopened, it opens
+// without a word and runs.
+TEST_F(GasMixtureScenario, APlantWhoseAirDoesNotAddUpOpensWithAWarningAndIsMendedInTheEditor) {
+  const fs::path plant = Folder / "air-compressor.cir";
+  {
+    std::string bytes = Bytes(fs::path(EXAMPLES_DIR) / "air-compressor" / "air-compressor.cir");
+    const std::string n2("\x0a\0\0\0TComponent\x01\0\0\0\x02\0\0\0N2", 24);
+    const std::size_t at = bytes.find(n2);
+    ASSERT_NE(at, std::string::npos);
+    const double percent = 78;
+    std::memcpy(bytes.data() + at + n2.size(), &percent, sizeof percent);
+    std::ofstream(plant, std::ios::binary) << bytes;
+  }
+  // File > Open, the file named, the warning's OK.
+  Script().AnswerFile(QString::fromStdString(plant.string()));
+  User->WillAnswer(gui::IdOk);
+  User->Choose(app::Cmd::FileOpen);
+  ASSERT_EQ(User->Plant().GetName(), QString::fromStdString(plant.string()));
+  ASSERT_EQ(Script().Calls().size(), 2u);
+  const auto& warning = Script().Calls()[1];
+  EXPECT_EQ(warning.Caption, "Corvane message");
+  EXPECT_EQ(warning.Text,
+            "Compositions in " + QString::fromStdString(plant.string()) +
+                " do not add up to 100 %:\npipe 1: Gas mixture: the mole percentages add up to 99, not 100\n"
+                "Mend them in their editors: the engine refuses a run while a pipe's medium does not add up (the "
+                "environment's it takes with a warning).");
+  EXPECT_FALSE(User->Plant().IsDirty());
+
+  Calculate();
+  EXPECT_EQ(User->Plant().Results(), nullptr);
+  EXPECT_NE(Messages.find("1.34 ERROR ---> NAMELIST &MEDIUM"), std::string::npos) << Messages;
+  EXPECT_NE(Messages.find("SUM OF FRACTIONS FOR PIPE   1 NOT EQUAL TO ONE"), std::string::npos) << Messages;
+
+  User->EditPipe(PipeNumbered(User->Plant(), 1), [](QDialog& dialog) {
+    if (IsEditor(dialog)) {
+      EXPECT_EQ(Item<QLabel>(dialog, Ids::Total)->text(), "99.00");
+      RetypePercent(dialog, "N2", "79");
+      Click(dialog, gui::IdOk);
+      return;
+    }
+    Click(dialog, media::IdCompositionButton);
+    Click(dialog, gui::IdOk);
+  });
+  EXPECT_EQ(CompositionOf(PipeNumbered(User->Plant(), 1)).SumFault(), "");
+  User->Choose(app::Cmd::FileSave);
+  EXPECT_FALSE(User->Plant().IsDirty());
+  User->Close();
+
+  Script().Reset();
+  ASSERT_NO_THROW(User->Open(plant));
+  Calculate();
+  ExpectNoQuestions();
+  EXPECT_NE(User->Plant().Results(), nullptr) << Messages;
+  EXPECT_EQ(Messages.find("1.34 ERROR"), std::string::npos) << Messages;
 }
 
 }  // namespace
