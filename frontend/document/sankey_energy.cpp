@@ -1,7 +1,7 @@
 #include "frontend/document/sankey_energy.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
