@@ -57,8 +57,9 @@ void TSankeyApparatus::Draw(gui::TDC& dc, float scale, POINT origin, draw::TDraw
   dc.FillRgn(gui::TRegion(band, gui::TFillMode::Winding), gui::TBrush::Solid(gui::TColor::LtRed));
   DeletePen(dc, pen);
 
-  // The number always shows: a box is known by it alone.
-  const misc::TFontInfo font(QStringLiteral("Arial"), 8, 400);
+  // The number always shows: a box is known by it alone, so it is as large
+  // as the diagram's labels (17 units), on the screen and on paper.
+  const misc::TFontInfo font(QStringLiteral("Arial"), 17, 400);
   misc::TFontManager manager(dc, font, scale);
   manager.SetFont();
   const POINT corner = Device(*this, scale, origin, {-20, top}, true);

@@ -60,10 +60,6 @@ const misc::TFontInfo& LabelFont() {
   return font;
 }
 
-QSizeF Measure(const std::string& text) {
-  const gui::TTextMetrics m = gui::MeasureText(LabelFont().ToFont(1.0f), QString::fromStdString(text));
-  return {static_cast<double>(m.Width), static_cast<double>(m.Ascent + m.Descent)};
-}
 
 // Texts in the labels' font, black on white over what lies under them, so
 // that a band's edge never runs through a figure.
@@ -98,6 +94,11 @@ std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node)
 }
 
 }  // namespace
+
+QSizeF LabelSize(const std::string& text) {
+  const gui::TTextMetrics m = gui::MeasureText(LabelFont().ToFont(1.0f), QString::fromStdString(text));
+  return {static_cast<double>(m.Width), static_cast<double>(m.Ascent + m.Descent)};
+}
 
 void RegisterSankeyWindow(bool on) {
   if (!on) {
@@ -144,6 +145,7 @@ void TSankey::LayOut() {
   nerida::TCalculationResults* results = Plant ? Plant->Results() : nullptr;
   if (!results) {
     Layout = TSankeyLayout();
+    LaidOut = false;
     Balances.clear();
     return;
   }
@@ -190,6 +192,7 @@ void TSankey::LayOut() {
     }
   }
   Layout = TSankeyLayout(document::GroupFlows(flows, groups));
+  LaidOut = false;
   std::map<int, TSankeyApparatus*> saved;
   for (ovista::TCirraDoc* child : Diagram.Children()) {
     if (auto* box = dynamic_cast<TSankeyApparatus*>(child)) saved[box->GetNumber()] = box;
@@ -224,13 +227,25 @@ void TSankey::LayOut() {
   std::erase_if(Balances, [this](int number) { return !Boxes.contains(number); });
 }
 
-std::vector<TSankeyShape> TSankey::Shapes() const {
+std::map<int, TBoxPlace> TSankey::Places() const {
   std::map<int, TBoxPlace> places;
   for (const auto& [number, box] : Boxes) {
     const POINT at = box->GetRefPoint();
     places[number] = {QPointF(at.x, at.y), box->GetHeight(), static_cast<int>(box->GetAngle())};
   }
-  return Layout.Shapes(places, Measure);
+  return places;
+}
+
+const std::vector<TSankeyShape>& TSankey::Shapes() const {
+  // A paint asks for them more than once (the extents, the drawing), and
+  // laying out the labels is the costly part of showing the diagram.
+  std::map<int, TBoxPlace> places = Places();
+  if (!LaidOut || places != LaidAt) {
+    Laid = Layout.Shapes(places, LabelSize);
+    LaidAt = std::move(places);
+    LaidOut = true;
+  }
+  return Laid;
 }
 
 TSankeyApparatus* TSankey::Box(int number) const {
@@ -282,7 +297,7 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
 }
 
 void TSankey::DrawDiagram(gui::TDC& dc, float scale, POINT origin) {
-  const std::vector<TSankeyShape> shapes = Shapes();
+  const std::vector<TSankeyShape>& shapes = Shapes();
   for (const TSankeyShape& shape : shapes) DrawShape(dc, shape, scale, origin);
   // Every flow with its value where the layout put it, a pipe's band with
   // its pipe number too; over all bands, so that none crosses a label.
@@ -300,7 +315,7 @@ QRectF TSankey::BalanceRect(int number) const {
   if (!box || !node) return {};
   double width = 0, height = 0;
   for (const QString& line : BalanceLines(number, *node)) {
-    const QSizeF size = Measure(line.toStdString());
+    const QSizeF size = LabelSize(line.toStdString());
     width = std::max(width, size.width());
     height += size.height();
   }
@@ -322,7 +337,7 @@ void TSankey::DrawBalance(gui::TDC& dc, int number, float scale, POINT origin) c
   QPointF line = at.topLeft() + QPointF(4, 4);
   for (const QString& text : BalanceLines(number, *Flows().Box(number))) {
     lines.emplace_back(line, text);
-    line.ry() += Measure(text.toStdString()).height();
+    line.ry() += LabelSize(text.toStdString()).height();
   }
   WriteTexts(dc, scale, origin, gui::TextAlign::Left | gui::TextAlign::Top, lines);
 }

@@ -34,6 +34,10 @@ class TSankeyApparatus;
 
 namespace corvane::canvas {
 
+// The size of a label's text as the window draws it (its font at scale
+// 1), in diagram units.
+QSizeF LabelSize(const std::string& text);
+
 // Makes the Sankey documents open their windows as Sankey windows; off
 // gives them back the plain window.
 void RegisterSankeyWindow(bool on = true);
@@ -59,8 +63,11 @@ class TSankey : public TCanvas {
   // Whether the boxes are the subsystems of the scheme's polylines.
   bool ShowsSubsystems() const { return BySubsystem; }
   double UnitsPerKW() const { return Layout.UnitsPerKW(); }
-  // The bands as the boxes stand now.
-  std::vector<TSankeyShape> Shapes() const;
+  // The bands as the boxes stand now, laid out again only when a box has
+  // moved, turned or changed its size since, or the results changed.
+  const std::vector<TSankeyShape>& Shapes() const;
+  // Where the boxes stand, as the layout takes them.
+  std::map<int, TBoxPlace> Places() const;
   apparatus::TSankeyApparatus* Box(int number) const;
   // Whether the box's balance is shown beside it (the result tool).
   bool ShowsBalance(int number) const { return Balances.contains(number); }
@@ -124,6 +131,10 @@ class TSankey : public TCanvas {
 
   document::TSankeyDoc& Diagram;
   TSankeyLayout Layout;
+  // The bands last laid out and the places they were laid out at.
+  mutable std::vector<TSankeyShape> Laid;
+  mutable std::map<int, TBoxPlace> LaidAt;
+  mutable bool LaidOut = false;
   bool BySubsystem = false;
   std::map<int, apparatus::TSankeyApparatus*> Boxes;
   std::set<int> Balances;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace corvane::canvas {
@@ -94,14 +95,25 @@ std::vector<QPointF> EdgePoints(const TSankeyShape& shape) {
   return points;
 }
 
+// The squared distance of a point from a rectangle.
+double Squared(const QRectF& r, QPointF p) {
+  const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+  const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+  return dx * dx + dy * dy;
+}
+
 double Distance(const QRectF& r, const std::vector<QPointF>& points) {
+  // Squares compared, one root taken: this runs for every place a label
+  // may take and every point of its band.
   double nearest = std::numeric_limits<double>::max();
-  for (const QPointF& p : points) {
-    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
-    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
-    nearest = std::min(nearest, std::hypot(dx, dy));
-  }
-  return nearest;
+  for (const QPointF& p : points) nearest = std::min(nearest, Squared(r, p));
+  return std::sqrt(nearest);
+}
+
+double RectDistance(const QRectF& a, const QRectF& b) {
+  const double dx = std::max({a.left() - b.right(), 0.0, b.left() - a.right()});
+  const double dy = std::max({a.top() - b.bottom(), 0.0, b.top() - a.bottom()});
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 // Each label where it wants to stand, else at the free place nearest its
@@ -111,45 +123,132 @@ double Distance(const QRectF& r, const std::vector<QPointF>& points) {
 // band. The labels of the flows without a pipe go first, as they belong
 // at their bands' ends.
 void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed) {
+  struct TBand {
+    QPainterPath Figure;
+    QRectF Bounds;
+  };
   std::vector<TSankeyShape*> order;
-  std::vector<QPainterPath> bands;
+  std::vector<TBand> bands;
   for (TSankeyShape& shape : shapes) {
     order.push_back(&shape);
-    bands.push_back(Figure(shape));
+    QPainterPath figure = Figure(shape);
+    const QRectF bounds = figure.boundingRect();
+    bands.push_back({std::move(figure), bounds});
   }
   std::ranges::stable_partition(order, [](const TSankeyShape* s) { return s->Kind != TBandKind::Pipe; });
   for (TSankeyShape* each : order) {
     TSankeyShape& shape = *each;
+    const TBand& own = bands[static_cast<std::size_t>(each - shapes.data())];
     shape.Text = Text(shape);
     const QSizeF size = measure ? measure(shape.Text) : Estimate(shape.Text);
     const QRectF wanted = Wanted(shape, size);
     std::vector<QRectF> places{wanted};
     for (const QPointF& along : shape.LabelAlong) places.push_back(wanted.translated(along - shape.LabelRect.center()));
     const std::vector<QPointF> edge = EdgePoints(shape);
+    // The places in the order they are tried: nearest the band by half
+    // lines first, of those the least moved. A place's distance from its
+    // band's points is costly and most places never come up: each starts
+    // at what the band's bounds allow, never more than the distance, and
+    // is measured when it comes up first.
     struct TCandidate {
       QRectF At;
       double Near, Moved;
+      bool Measured;
     };
     std::vector<TCandidate> candidates;
+    const double halfLine = size.height() / 2;
     for (const QPointF& step : Steps(size)) {
       for (const QRectF& place : places) {
         const QRectF at = place.translated(step);
         const QPointF moved = at.center() - wanted.center();
-        const double beside = std::floor(Distance(at, edge) / (size.height() / 2));
-        candidates.push_back({at, beside, std::hypot(moved.x(), moved.y())});
+        candidates.push_back({at, std::floor(RectDistance(at, own.Bounds) / halfLine),
+                              std::sqrt(QPointF::dotProduct(moved, moved)), false});
       }
     }
-    std::ranges::sort(candidates, [](const TCandidate& a, const TCandidate& b) {
-      return a.Near != b.Near ? a.Near < b.Near : a.Moved < b.Moved;
-    });
-    const auto free = [&](const QRectF& at) {
-      return std::ranges::none_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); }) &&
-             std::ranges::none_of(bands, [&](const QPainterPath& band) { return Crosses(band, at); });
+    const auto later = [](const TCandidate& a, const TCandidate& b) {
+      return a.Near != b.Near ? a.Near > b.Near : a.Moved > b.Moved;
     };
-    const auto found = std::ranges::find_if(candidates, [&](const TCandidate& c) { return free(c.At); });
-    shape.LabelRect = found != candidates.end() ? found->At : wanted;
+    std::ranges::make_heap(candidates, later);
+    const auto free = [&](const QRectF& at) {
+      if (std::ranges::any_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); })) return false;
+      // The bounds first, cheaply; a band whose bounds only touch the
+      // place may touch it too, which counts as crossing it.
+      return std::ranges::none_of(bands, [&](const TBand& band) {
+        const QRectF& b = band.Bounds;
+        const bool near = b.left() <= at.right() && at.left() <= b.right() && b.top() <= at.bottom() && at.top() <= b.bottom();
+        return near && Crosses(band.Figure, at);
+      });
+    };
+    std::optional<QRectF> found;
+    while (!found && !candidates.empty()) {
+      std::ranges::pop_heap(candidates, later);
+      TCandidate& next = candidates.back();
+      if (!next.Measured) {
+        next.Near = std::floor(Distance(next.At, edge) / halfLine);
+        next.Measured = true;
+        std::ranges::push_heap(candidates, later);
+        continue;
+      }
+      if (free(next.At)) found = next.At;
+      candidates.pop_back();
+    }
+    shape.LabelRect = found.value_or(wanted);
     placed.push_back(shape.LabelRect);
   }
+}
+
+// A connection's band from its place at the source, leaving along `out`,
+// to its place at the target, arriving along `in`: its outline, the middle
+// of the band at t from 0 to 1, and what its pipes lose on the way, an
+// arrow off its lower edge at its middle with its label's place below the
+// arrow's point. Up to there the band is as wide as what leaves the
+// source, after it as what reaches the target.
+struct TBandPath {
+  QPointF From, Out, To, In;
+  double Width0 = 0, Width1 = 0;
+  bool Losing = false;
+  std::vector<QPointF> Outline, Loss;
+  QPointF LossLabel, LossAway;
+  // A point of the edge `start` to `end` across the band from its upper
+  // edge (0), which runs from From to To.
+  QPointF Edge(double t, double start, double end) const {
+    const QPointF down0(-Out.y(), Out.x()), down1(-In.y(), In.x());
+    return Curve(From + start * down0, Out, To + end * down1, In, t);
+  }
+  QPointF Middle(double t) const {
+    return (Edge(t, 0, 0) + (Losing ? Edge(t, Width1, Width1) : Edge(t, Width0, Width1))) / 2;
+  }
+};
+
+// How far a pipe's loss reaches out of its band.
+constexpr double LossReach = 30;
+
+TBandPath Course(QPointF from, QPointF out, QPointF to, QPointF in, double w0, double w1, bool losing) {
+  TBandPath path{from, out, to, in, w0, w1, losing, {}, {}, {}, {}};
+  for (int k = 0; k <= CurveSteps; ++k) path.Outline.push_back(path.Edge(double(k) / CurveSteps, 0, 0));
+  for (int k = CurveSteps; k >= 0; --k) {
+    const double t = double(k) / CurveSteps;
+    if (!losing) {
+      path.Outline.push_back(path.Edge(t, w0, w1));
+    } else if (k != CurveSteps / 2) {
+      const double w = k > CurveSteps / 2 ? w1 : w0;
+      path.Outline.push_back(path.Edge(t, w, w));
+    } else {
+      // The step where the loss leaves the band: its arrow starts on it,
+      // as a box's loss leaves the box.
+      const QPointF narrow = path.Edge(t, w1, w1), wide = path.Edge(t, w0, w0);
+      const QPointF ahead = path.Edge(t + 0.01, 0, 0) - path.Edge(t - 0.01, 0, 0);
+      const QPointF way = ahead / std::sqrt(QPointF::dotProduct(ahead, ahead)), side(-way.y(), way.x());
+      const double w = w0 - w1, l = LossReach;
+      const auto at = [&](double x, double y) { return narrow + x * way + y * side; };
+      path.Loss = {narrow, at(l, l), at(l + 8, l + w / 2 + 8), at(l, l + w), wide};
+      path.LossLabel = at(l + 8, l + std::max(w, w / 2 + 8));
+      path.LossAway = side;
+      path.Outline.push_back(narrow);
+      path.Outline.push_back(wide);
+    }
+  }
+  return path;
 }
 
 // A label's place before it is measured: its centre.
@@ -232,18 +331,27 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const TFrame &source = frames[band.From], &target = frames[band.To];
     const double w0 = width(band.Value), w1 = width(band.End);
     const QPointF from = source.At(h, right[band.From]), to = target.At(-h, left[band.To]);
-    const QPointF out = source.Turn({1, 0}), in = target.Turn({1, 0});
-    const QPointF from2 = from + w0 * source.Turn({0, 1}), to2 = to + w1 * target.Turn({0, 1});
     right[band.From] += w0;
     left[band.To] += w1;
-    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, band.Value, float(w0), float(w1),
+    // What the pipes lose on their way leaves the band as a loss of its own.
+    const float lost = band.Value - band.End;
+    const bool losing = lost >= LeastShown && band.Value > 0 && band.End >= 0;
+    const TBandPath path = Course(from, source.Turn({1, 0}), to, target.Turn({1, 0}), w0, w1, losing);
+    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, losing ? band.End : band.Value, float(w0), float(w1),
                    from, to, {}, {}, {}, {}, {}};
-    for (int i = 0; i <= CurveSteps; ++i) s.Outline.push_back(Curve(from, out, to, in, double(i) / CurveSteps));
-    for (int i = CurveSteps; i >= 0; --i) s.Outline.push_back(Curve(from2, out, to2, in, double(i) / CurveSteps));
-    const auto middle = [&](double t) { return (Curve(from, out, to, in, t) + Curve(from2, out, to2, in, t)) / 2; };
-    s.LabelRect = Centred(middle(0.5));
-    for (const double t : {0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) s.LabelAlong.push_back(middle(t));
+    s.From = band.From;
+    s.To = band.To;
+    s.Outline = path.Outline;
+    s.LabelRect = Centred(path.Middle(0.5));
+    for (const double t : {0.4, 0.6, 0.3, 0.7, 0.2, 0.8}) s.LabelAlong.push_back(path.Middle(t));
     shapes.push_back(s);
+    if (losing) {
+      TSankeyShape loss{TBandKind::Loss, band.Pipe, band.Label, 0, lost, float(w0 - w1), float(w0 - w1),
+                        path.Loss.front(), path.Loss[1], path.Loss, {}, Centred(path.LossLabel), path.LossAway, {}};
+      loss.From = band.From;
+      loss.To = band.To;
+      shapes.push_back(loss);
+    }
   }
   // Then what leaves without a pipe: straight on, a loss downwards.
   for (const document::TSankeyNode& node : Read.Boxes) {
@@ -275,7 +383,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
   }
   std::vector<QRectF> obstacles;
   for (const auto& [number, box] : boxes) {
-    // The box's number stands above and below it.
+    // Room round the box, where its connection points show.
     const bool upright = frames[number].Quarters % 2 == 0;
     const QSizeF size = upright ? QSizeF(2 * h + 20, box.Height + 60) : QSizeF(box.Height + 60, 2 * h + 20);
     obstacles.emplace_back(box.Centre - QPointF(size.width() / 2, size.height() / 2), size);

@@ -7,9 +7,12 @@
 // turned by a right angle turns its sides with it. A connection's band
 // runs as a smooth curve from its place at the source to its place at the
 // target; a band's width is its flow times the diagram's scale at each
-// end. Every band carries its label (a pipe's number and the flow), and
-// no two labels cover each other: one that would is moved to the nearest
-// free place beside its band (a pipe's along it as well), and no band runs
+// end. What the pipes of a connection lose on their way (a pipe's heat or
+// exergy loss) leaves its band at the middle as a loss of its own, and the
+// band goes on as wide as what reaches its end, which its label gives.
+// Every band carries its label (a pipe's number and the flow), and no two
+// labels cover each other: one that would is moved to the nearest free
+// place beside its band (a pipe's along it as well), and no band runs
 // through a label (a flow without a pipe ends in the open, a thin one like
 // a leader line).
 #pragma once
@@ -44,7 +47,8 @@ struct TSankeyShape {
   int Pipe = 0;       // the first pipe of a connection's band
   std::string Label;  // and its further pipes, "+%d" each
   int Box = 0;        // the box a band of the other kinds belongs to
-  float Value = 0;    // kW; a connection's flow at its entrance, signed
+  float Value = 0;    // kW, signed: a connection's flow at its entrance,
+                      // or at its exit when its pipes lose on the way
   float StartWidth = 0, EndWidth = 0;
   QPointF Start, End;  // the upper edge's ends
   std::vector<QPointF> Outline;
@@ -58,6 +62,9 @@ struct TSankeyShape {
   // Further places along the band where its label may stand (a pipe's
   // centred, nearest the middle first; the others' as off their end).
   std::vector<QPointF> LabelAlong;
+  // The boxes a connection's band, or what its pipes lose on the way,
+  // runs between.
+  int From = 0, To = 0;
 };
 
 // Whether the band's edge runs through the label: a label stands wholly on
@@ -72,6 +79,7 @@ struct TBoxPlace {
   QPointF Centre;
   int Height = 0;
   int Angle = 0;
+  bool operator==(const TBoxPlace&) const = default;
 };
 
 // The size of a label's text in diagram units.

@@ -152,6 +152,37 @@ TEST(SankeyLayout, NoBandRunsThroughALabelAndEachStandsBesideItsOwn) {
   }
 }
 
+// Pipe 7 loses 400 of its 1000 kW on its way (a throttled drain's exergy):
+// the band leaves box 1 1000 kW wide, the loss leaves it at its middle as
+// a band of its own, and what reaches box 2 runs on 600 kW wide, its label
+// saying so; box 1 gives off as much as is drawn out of it.
+TEST(SankeyLayout, WhatAPipeLosesOnItsWayLeavesItsBandAsALossOfItsOwn) {
+  TSankeyDiagram flows = Plant();
+  flows.Connections[0].End = 600;
+  flows.Boxes[1].In = 600;
+  flows.Boxes[1].Delivered = 200;
+  const TSankeyLayout layout(flows);
+  const std::vector<TSankeyShape> shapes = layout.Shapes({{1, {{0, 0}, 340}}, {2, {{400, 100}, 340}}});
+  const TSankeyShape* pipe = Find(shapes, TBandKind::Pipe, 7);
+  const auto loss = std::ranges::find_if(shapes, [](const TSankeyShape& s) { return s.Kind == TBandKind::Loss && s.Pipe == 7; });
+  ASSERT_NE(pipe, nullptr);
+  ASSERT_NE(loss, shapes.end());
+  EXPECT_EQ(pipe->Text, "7: 600 kW");
+  EXPECT_EQ(loss->Text, "loss: 400 kW");
+  EXPECT_EQ(std::pair(loss->From, loss->To), std::pair(1, 2));
+  EXPECT_DOUBLE_EQ(pipe->StartWidth, 160);
+  EXPECT_DOUBLE_EQ(pipe->EndWidth, 96);
+  EXPECT_DOUBLE_EQ(loss->StartWidth, 64);
+  // The loss starts at the band's middle, between its boxes, and ends in
+  // an arrow pointing at its label, within a line of it (9 units).
+  ASSERT_EQ(loss->Outline.size(), 5u);
+  EXPECT_GT(loss->Outline.front().x(), 100);
+  EXPECT_LT(loss->Outline.front().x(), 300);
+  EXPECT_LT(LabelDistance(*loss), 9);
+  // Out of box 1: what reaches box 2 and what is lost on the way.
+  EXPECT_FLOAT_EQ(pipe->Value + loss->Value, 1000);
+}
+
 // A flow the labels' digits would print as 0 has no band and no label; one
 // below 10 kW prints its tenths.
 TEST(SankeyLayout, AFlowOfNoneHasNoBandAndASmallOneItsTenths) {

@@ -1,7 +1,9 @@
 #include "frontend/document/sankey_energy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "frontend/apparatus/kind_support.h"
 #include "platform/outside/nerida/calculation_results.h"
@@ -61,6 +63,11 @@ double LatentShare(nerida::TCalculationResults& results, const nerida::TAResult*
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 
+// Two ends of one state: the same enthalpy and distance from the reference.
+bool Alike(const TPipeEnd& a, const TPipeEnd& b) {
+  return Near(a.Enthalpy, b.Enthalpy, a.Tolerance) && Near(a.Distance, b.Distance, a.Tolerance);
+}
+
 bool Fits(const TPipeEnd& end, double reference) {
   return Near(end.Enthalpy - end.Distance, reference, end.Tolerance) ||
          Near(end.Enthalpy + end.Distance, reference, end.Tolerance);
@@ -117,22 +124,32 @@ std::vector<TSignedFlow> SignedEnergyFlows(nerida::TCalculationResults& results,
     }
   }
   std::map<std::pair<std::string, int>, double> references;
+  std::set<std::pair<std::string, int>> oneState;
   for (const auto& [medium, shared] : ends) {
     double reference = 0;
     if (SharedReference(shared, reference)) references[medium] = reference;
+    if (std::ranges::all_of(shared, [&](const TPipeEnd& end) { return Alike(end, shared.front()); }))
+      oneState.insert(medium);
   }
   for (std::size_t i = 0; i < pipes.size(); ++i) {
     const auto reference = references.find(PipeMedium(pipes[i]));
     double m = 0, fuel = 0;
     if (!Read(pipes[i], code::kMassFlow, 0, m) || std::fabs(m) <= kNoFlow) continue;
     Read(pipes[i], code::kHeatingValueFlow, 0, fuel);
-    // The export's flow, or the signed one, on the lower heating value.
+    // The signed flow on the lower heating value. Where a medium has one
+    // state in all its pipes (a fuel from its source), its ends leave the
+    // reference open; in one state, at one pressure, enthalpy rises with
+    // temperature, so an end lies below the reference when it is colder
+    // than the reference temperature. (Across states it does not: water
+    // throttled to 5 degC keeps the enthalpy it had at 38 degC.)
     const float latent = static_cast<float>(m * LatentShare(results, pipes[i], t0));
     float* flow[2] = {&flows[i].Start, &flows[i].End};
     for (const int end : {0, 1}) {
-      double h = 0;
+      double h = 0, t = 0;
       if (reference != references.end() && Read(pipes[i], code::kEnthalpy, end, h))
         *flow[end] = static_cast<float>(fuel + m * (h - reference->second));
+      else if (oneState.contains(PipeMedium(pipes[i])) && Read(pipes[i], code::kTemperature, end, t) && t < t0)
+        *flow[end] = static_cast<float>(fuel - (*flow[end] - fuel));
       *flow[end] -= latent;
     }
   }

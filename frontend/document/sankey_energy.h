@@ -48,8 +48,9 @@ bool SharedReference(const std::vector<TPipeEnd>& ends, double& reference);
 double WaterLatentHeat(double t);
 
 // The signed energy flows of the pipes, in the order of the results, start
-// and end, on the basis of the lower heating value; a pipe whose medium
-// leaves its reference open keeps the export's flow.
+// and end, on the basis of the lower heating value; an end of a pipe whose
+// medium leaves its reference open (one state in all its pipes) is signed
+// by its temperature against the reference temperature.
 struct TSignedFlow {
   float Start = 0, End = 0;
 };

@@ -279,6 +279,37 @@ TEST(SankeyListing, StreamsAcrossTheBorderAreNamedAsTheDataSetNamesThem) {
   }
 }
 
+// The combined cycle's fuel enters at 15 degC, below the reference of
+// 25 degC; its one pipe keeps one state, so the ends of its medium leave
+// the reference open and only its temperature tells the side. The
+// combustor, a box of its own here as in a plant without the gas turbine's
+// compound, takes in what the listing's balance of the fuel source on the
+// lower heating value gives off (its definition 2), and its pipes bring
+// what the listing says they do, to the listing's last digit: counted
+// above the reference, the fuel's sensible heat would open the box by
+// twice its 57.9 kW.
+TEST(SankeyListing, AFuelColderThanTheReferenceBringsLessThanItsHeatingValue) {
+  for (const auto& example : Examples()) {
+    if (example->Name != "combined-cycle") continue;
+    const TSankeyFlows flows = ReadSankeyFlows(&example->Results, TSankeyQuantity::Energy, example->Producers);
+    const std::vector<TRow> transmitted = Transmitted(example->Listing, 3);
+    const auto source = std::ranges::find(transmitted, 14, &TRow::Number);
+    const auto combustor = std::ranges::find(transmitted, 15, &TRow::Number);
+    ASSERT_NE(source, transmitted.end());
+    ASSERT_NE(combustor, transmitted.end());
+    const TSankeyNode* node = flows.Node(15);
+    ASSERT_NE(node, nullptr);
+    // The listing prints MW with three decimals; the export's flows are
+    // 4-byte floats, good to a few millionths of the box's 186 MW.
+    const double digits = 1e-5 * node->TotalIn();
+    EXPECT_NEAR(node->Entering, -source->Value, 0.6 + digits);
+    EXPECT_NEAR(node->In + node->Entering - node->Out - node->Leaving, combustor->Value, 0.6 + digits);
+    EXPECT_NEAR(node->TotalIn(), node->TotalOut(), digits);
+    return;
+  }
+  FAIL() << "no combined cycle";
+}
+
 TEST(SankeyListing, ExergyLossesAreTheListingsFigures) {
   int checked = 0;
   for (const auto& example : Examples()) {

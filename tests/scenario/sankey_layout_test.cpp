@@ -1,16 +1,26 @@
 // The flow diagrams of the bundled plants as a user first sees them after a
-// run: all of the diagram in the window at its first size, no box over
-// another, every label whole, large enough to read, inside the window and
-// clear of the other labels, the boxes and the bands, beside its own band,
-// and every flow of half a percent of the largest or more drawn as a band;
-// every box balanced, and
-// what the pipes bring to an apparatus's box what the listing's energy
-// balance on the lower heating value says it transmits.
+// run, each plant with an environment (the first predefined one where it
+// has none, as the exergy tests add it), so that every plant shows its
+// exergy diagram too: all of the diagram in the window at its first size,
+// no box over another, every label whole, large enough to read, inside the
+// window and clear of the other labels, the boxes and the bands, beside
+// its own band, the boxes' numbers as large as the labels, and every flow
+// of half a percent of the largest or more drawn as a band; every box
+// balanced as drawn, box by box against the listing: what the pipes bring
+// to an apparatus's box what the listing's energy balance on the lower
+// heating value says it transmits, its exergy loss and every pipe's the
+// listing's. The geometry is measured here from what the window draws (the
+// bands' outlines, the labels' rectangles and the texts a recording
+// context receives), not by the layout's own functions.
 
 #include <QImage>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -20,12 +30,15 @@
 #include "frontend/apparatus/sankey_apparatus.h"
 #include "frontend/canvas/sankey.h"
 #include "frontend/document/sankey_doc.h"
+#include "frontend/generaldata/environment.h"
+#include "platform/gui/picture.h"
 #include "platform/outside/ovista/window_views.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing::sankey_layout_test {
 namespace {
 
+using canvas::TBandKind;
 using document::TSankeyQuantity;
 
 bool Overlap(const draw::TRect& a, const draw::TRect& b) {
@@ -44,8 +57,51 @@ std::string Text(const QRectF& r) {
 constexpr double MinLabelPixels = 10;
 // How far a label may stand from its own band, in lines of its text: where
 // the columns stand close, the label of a power or a stream leaving the
-// plant finds the nearest free place a few lines off its band's end.
-constexpr double MaxLabelDistance = 6;
+// plant finds the nearest free place a few lines off its band's end (the
+// crowdest, the feed-pump turbine's exergy diagram, nearly seven).
+constexpr double MaxLabelDistance = 7;
+
+// A band as drawn: the polygon of its outline, with its edge, so that a
+// band too thin to have an area (a small flow's line) is there too.
+QPainterPath Figure(const canvas::TSankeyShape& shape) {
+  QPainterPath figure;
+  figure.addPolygon(QPolygonF(QList<QPointF>(shape.Outline.begin(), shape.Outline.end())));
+  figure.closeSubpath();
+  QPainterPathStroker edge;
+  edge.setWidth(0.02);
+  return figure.united(edge.createStroke(figure));
+}
+
+// How far a rectangle stands from a figure: 0 when they meet; else the
+// radius of the smallest rounding of the rectangle that reaches the
+// figure, to a hundredth of a unit.
+double Distance(const QRectF& r, const QPainterPath& figure) {
+  const auto reaches = [&](double d) {
+    QPainterPath grown;
+    grown.addRoundedRect(r.adjusted(-d, -d, d, d), d, d);
+    return grown.intersects(figure);
+  };
+  if (reaches(0)) return 0;
+  double low = 0, high = 1;
+  while (!reaches(high)) high *= 2;
+  while (high - low > 0.01) ((reaches((low + high) / 2)) ? high : low) = (low + high) / 2;
+  return high;
+}
+
+// Each line of the listing's table that starts at the line holding
+// `title` and ends before the one holding `end` which matches `row`.
+void TableRows(const std::string& listing, const char* title, const char* end, const std::regex& row,
+               const std::function<void(const std::smatch&)>& take) {
+  std::istringstream lines(listing);
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find(title) != std::string::npos) inside = true;
+    if (line.find(end) != std::string::npos) inside = false;
+    std::smatch m;
+    if (inside && std::regex_search(line, m, row)) take(m);
+  }
+}
 
 // The listing's power or heat transmitted from each apparatus on its
 // second definition of total energy (water as vapour, lower heating
@@ -53,33 +109,107 @@ constexpr double MaxLabelDistance = 6;
 std::map<int, double> TransmittedOnLowerHeatingValue(const std::string& listing) {
   static const std::regex row(R"(^\s+(\d+)\s+.*?\s+\d+\s+-?\d+\.\d+\s+-?\d+\.\d+\s+(-?\d+\.\d+)\s*$)");
   std::map<int, double> transmitted;
-  std::istringstream lines(listing);
-  bool inside = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find("POWER / HEAT TRANSMITTED FROM APPARATUS") != std::string::npos) inside = true;
-    if (line.find("TOTAL TRANSMITTED") != std::string::npos) inside = false;
-    std::smatch m;
-    if (inside && std::regex_search(line, m, row)) transmitted[std::stoi(m[1].str())] = 1000 * std::stod(m[2].str());
-  }
+  TableRows(listing, "POWER / HEAT TRANSMITTED FROM APPARATUS", "TOTAL TRANSMITTED", row,
+            [&](const std::smatch& m) { transmitted[std::stoi(m[1].str())] = 1000 * std::stod(m[2].str()); });
   return transmitted;
 }
 
-// Every box gives off what it takes in, within a thousandth; in the energy
-// diagram a box of one apparatus takes from its pipes what the listing
-// says its pipes bring (the listing prints MW with three decimals).
-void ExpectBalanced(const canvas::TSankey& window, const std::map<int, double>& transmitted) {
+// The column LOSSES of the listing's table of exergy losses, kW: the
+// apparatus's rows and the pipes' ("|  13  PIPE   |   40.97 |   |   40.97 |").
+struct TExergyLosses {
+  std::map<int, double> Apparatus, Pipes;
+};
+TExergyLosses ExergyLosses(const std::string& listing) {
+  static const std::regex row(R"(^\s*\|\s+(\d+)\s+(.*?)\s*\|\s+-?\d+\.\d+\s+\|\s+(?:-?\d+\.\d+)?\s+\|\s+(-?\d+\.\d+)\s+\|)");
+  TExergyLosses losses;
+  TableRows(listing, "TRANSMITTED EXERGY, EXERGY LOSSES", "MEDIUM TO/FROM ENVIRONMENT", row, [&](const std::smatch& m) {
+    (m[2].str() == "PIPE" ? losses.Pipes : losses.Apparatus)[std::stoi(m[1].str())] = std::stod(m[3].str());
+  });
+  return losses;
+}
+
+// What the drawn bands of a box carry: in at its left side, out at its
+// right, by kind; a pipe's band counts at both its boxes, and what its
+// pipes lose on the way counts out of the box it leaves.
+struct TDrawnBox {
+  double In = 0, Out = 0, PipesIn = 0, PipesOut = 0, Loss = 0, Entering = 0, Leaving = 0;
+};
+std::map<int, TDrawnBox> DrawnBoxes(const std::vector<canvas::TSankeyShape>& shapes) {
+  std::map<int, TDrawnBox> boxes;
+  for (const canvas::TSankeyShape& s : shapes) {
+    if (s.From != 0) {
+      // A pipe's band or what its pipes lose.
+      boxes[s.From].Out += s.Value;
+      boxes[s.From].PipesOut += s.Value;
+      if (s.Kind == TBandKind::Pipe) {
+        boxes[s.To].In += s.Value;
+        boxes[s.To].PipesIn += s.Value;
+      }
+      continue;
+    }
+    TDrawnBox& box = boxes[s.Box];
+    const bool in = s.Kind == TBandKind::Supplied || s.Kind == TBandKind::Entering;
+    (in ? box.In : box.Out) += s.Value;
+    if (s.Kind == TBandKind::Entering) box.Entering += s.Value;
+    if (s.Kind == TBandKind::Leaving || s.Kind == TBandKind::Produced) box.Leaving += s.Value;
+    if (s.Kind == TBandKind::Loss) box.Loss += s.Value;
+  }
+  return boxes;
+}
+
+// Every box gives off what it takes in as its bands are drawn, within a
+// thousandth (flows below a label's last digit have no band); a box of
+// one apparatus takes from its pipes what the listing says its pipes bring
+// (energy, the listing prints MW with three decimals) and loses what the
+// listing says it loses (exergy); what a pipe loses on its way is the
+// listing's loss of that pipe.
+void ExpectBalanced(const canvas::TSankey& window, const std::string& listing) {
   const auto* diagram = dynamic_cast<const document::TSankeyDoc*>(&window.GetMainDoc());
   const bool energy = diagram && diagram->Quantity() == TSankeyQuantity::Energy;
-  for (const document::TSankeyNode& box : window.Flows().Boxes) {
-    const double in = box.TotalIn(), out = box.TotalOut();
-    const double size = std::max(std::fabs(in), std::fabs(out));
-    EXPECT_NEAR(in, out, std::max(1e-3 * size, 0.05)) << "box " << box.Number << " takes in " << in << " kW";
-    const auto listed = transmitted.find(box.Number);
-    if (!energy || window.ShowsSubsystems() || listed == transmitted.end()) continue;
-    const double pipes = box.In + box.Entering - box.Out - box.Leaving - box.Produced;
-    EXPECT_NEAR(pipes, listed->second, std::max(1e-3 * size, 0.6)) << "the pipes of box " << box.Number;
+  const std::map<int, double> transmitted = TransmittedOnLowerHeatingValue(listing);
+  const TExergyLosses losses = ExergyLosses(listing);
+  ASSERT_FALSE(transmitted.empty());
+  ASSERT_TRUE(energy || window.Flows().Boxes.empty() || !losses.Apparatus.empty());
+  const std::map<int, TDrawnBox> drawn = DrawnBoxes(window.Shapes());
+  for (const document::TSankeyNode& node : window.Flows().Boxes) {
+    const auto at = drawn.find(node.Number);
+    const TDrawnBox box = at == drawn.end() ? TDrawnBox{} : at->second;
+    const double size = std::max(std::fabs(box.In), std::fabs(box.Out));
+    // A gas turbine's box (a compound, no row of the listing's exergy
+    // table) draws no exergy coming in with its own air and fuel yet.
+    if (!energy && !losses.Apparatus.contains(node.Number)) continue;
+    EXPECT_NEAR(box.In, box.Out, std::max(1e-3 * size, 0.2)) << "box " << node.Number << " takes in " << box.In << " kW";
+    if (window.ShowsSubsystems()) continue;
+    if (energy) {
+      const auto listed = transmitted.find(node.Number);
+      if (listed == transmitted.end()) continue;
+      const double pipes = box.PipesIn + box.Entering - box.PipesOut - box.Leaving;
+      EXPECT_NEAR(pipes, listed->second, std::max(1e-3 * size, 0.6)) << "the pipes of box " << node.Number;
+    } else if (const auto listed = losses.Apparatus.find(node.Number); listed != losses.Apparatus.end()) {
+      EXPECT_NEAR(box.Loss, std::max(0.0, listed->second), std::max(1e-3 * size, 0.06)) << "the loss of box " << node.Number;
+    }
   }
+  if (energy) return;
+  for (const auto& [pipe, loss] : losses.Pipes) {
+    const auto band = std::ranges::find_if(window.Shapes(), [&](const canvas::TSankeyShape& s) {
+      return s.Kind == TBandKind::Loss && s.Pipe == pipe;
+    });
+    if (loss < canvas::LeastShown) continue;
+    ASSERT_NE(band, window.Shapes().end()) << "pipe " << pipe << " loses " << loss << " kW";
+    EXPECT_NEAR(band->Value, loss, std::max(1e-3 * loss, 0.02)) << "pipe " << pipe;
+  }
+}
+
+// The first predefined environment (25 degC, 1.01325 bar, the heating
+// values at its state) where the plant defines none that gives exergy.
+void WithEnvironment(document::TEnergySystem& plant) {
+  generaldata::TEnvironment& e = plant.Environment;
+  if (e.Composition && e.Composition->GetCount() > 0 && e.HeatingValueReference < 2) return;
+  generaldata::TBaehr standard;
+  e.Composition = std::move(standard.Composition);
+  e.Pressure = standard.Pressure;
+  e.Temperature = standard.Temperature;
+  e.HeatingValueReference = 1;
 }
 
 class SankeyDiagrams : public Scenario {
@@ -99,17 +229,16 @@ class SankeyLayout : public SankeyDiagrams, public ::testing::WithParamInterface
 
 TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
   ASSERT_NO_THROW(OpenExample(GetParam()));
+  WithEnvironment(User->Plant());
   Calculate();
   ExpectNoQuestions();
   ASSERT_NE(User->Plant().Results(), nullptr);
   ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
   const std::vector<canvas::TSankey*> windows = Diagrams();
-  ASSERT_FALSE(windows.empty());
-  const std::map<int, double> transmitted = TransmittedOnLowerHeatingValue(Listing);
-  ASSERT_FALSE(transmitted.empty());
+  ASSERT_EQ(windows.size(), 2u);
   for (canvas::TSankey* window : windows) {
     SCOPED_TRACE(window->GetMainDoc().GetName().toStdString());
-    ExpectBalanced(*window, transmitted);
+    ExpectBalanced(*window, Listing);
     // A small diagram is not blown up to fill the window.
     EXPECT_LE(window->GetScale(), 2.0f + 1e-4f);
     QWidget& widget = *window->GetWidget();
@@ -124,6 +253,8 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
       return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y));
     };
     const std::vector<canvas::TSankeyShape> shapes = window->Shapes();
+    std::vector<QPainterPath> figures;
+    for (const canvas::TSankeyShape& shape : shapes) figures.push_back(Figure(shape));
     std::vector<std::pair<int, draw::TRect>> boxes;
     for (const document::TSankeyNode& node : window->Flows().Boxes) {
       const apparatus::TSankeyApparatus* box = window->Box(node.Number);
@@ -140,24 +271,47 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
       // Read at the window's first size without zooming in.
       const double pixels = shape.LabelRect.height() * window->GetScale();
       EXPECT_GE(pixels, MinLabelPixels) << shape.Text << " is " << pixels << " pixels high";
-      // Beside its own band, and no band through it.
-      EXPECT_LE(canvas::LabelDistance(shape), MaxLabelDistance * shape.LabelRect.height())
+      // Beside its own band, and no band through it (a label may stand
+      // wholly on a band).
+      EXPECT_LE(Distance(shape.LabelRect, figures[i]), MaxLabelDistance * shape.LabelRect.height())
           << shape.Text << " stands off";
-      for (const canvas::TSankeyShape& band : shapes)
-        EXPECT_FALSE(canvas::RunsThrough(band, shape.LabelRect)) << band.Text << " through " << shape.Text;
+      // (A band that touches its edge, as a loss's point its label's, runs
+      // through none of it.)
+      const QRectF inside = shape.LabelRect.adjusted(0.05, 0.05, -0.05, -0.05);
+      for (std::size_t j = 0; j < shapes.size(); ++j)
+        EXPECT_FALSE(figures[j].intersects(inside) && !figures[j].contains(inside))
+            << shapes[j].Text << " through " << shape.Text;
       EXPECT_TRUE(client.contains(label.topLeft()) && client.contains(label.bottomRight()))
           << shape.Text << " at " << Text(label) << " cut by the window";
       for (std::size_t j = i + 1; j < shapes.size(); ++j)
-        EXPECT_FALSE(canvas::LabelsOverlap(shape.LabelRect, shapes[j].LabelRect)) << shape.Text << " / " << shapes[j].Text;
+        EXPECT_FALSE(shape.LabelRect.intersects(shapes[j].LabelRect)) << shape.Text << " / " << shapes[j].Text;
       for (const auto& [number, region] : boxes)
-        EXPECT_FALSE(canvas::LabelsOverlap(shape.LabelRect, Rect(region))) << shape.Text << " over box " << number;
+        EXPECT_FALSE(shape.LabelRect.intersects(Rect(region))) << shape.Text << " over box " << number;
+    }
+    // The boxes' numbers as large as the labels, at the window's scale and
+    // at a printer's: the texts a recording context receives, the numbers
+    // those of digits alone.
+    for (const float scale : {window->GetScale(), 6.0f}) {
+      gui::TMetaFileDC recording;
+      window->Redraw(recording, scale, {});
+      int smallestNumber = 0, largestLabel = 0;
+      for (const gui::TPicture::TRecord& record : recording.GetPicture().GetRecords()) {
+        const auto* text = std::get_if<gui::TPicture::TText>(&record.Figure);
+        if (!text) continue;
+        const int height = std::abs(record.State.Font.Height);
+        const bool number = !text->Text.isEmpty() && std::ranges::all_of(text->Text, [](QChar c) { return c.isDigit(); });
+        if (number) smallestNumber = smallestNumber == 0 ? height : std::min(smallestNumber, height);
+        if (text->Text.endsWith(QStringLiteral("kW"))) largestLabel = std::max(largestLabel, height);
+      }
+      EXPECT_EQ(smallestNumber > 0, !window->Flows().Boxes.empty()) << scale;
+      EXPECT_GE(smallestNumber, largestLabel) << "at scale " << scale;
     }
     // Every flow of half a percent of the largest or more is a band in
     // the window that no box hides.
     const float largest = window->Flows().LargestTotal();
-    const auto drawn = [&](canvas::TBandKind kind, int number) {
+    const auto shown = [&](TBandKind kind, int number) {
       return std::ranges::any_of(shapes, [&](const canvas::TSankeyShape& s) {
-        if (s.Kind != kind || (kind == canvas::TBandKind::Pipe ? s.Pipe : s.Box) != number) return false;
+        if (s.Kind != kind || (kind == TBandKind::Pipe ? s.Pipe : s.Box) != number) return false;
         QRectF outline;
         for (const QPointF& p : s.Outline) outline |= QRectF(p, QSizeF(0.01, 0.01));
         const bool hidden = std::ranges::any_of(boxes, [&](const auto& box) {
@@ -168,17 +322,17 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
     };
     for (const document::TSankeyConnection& band : window->Flows().Connections) {
       if (std::fabs(band.Value) > 0 && std::fabs(band.Value) >= 0.005f * largest) {
-        EXPECT_TRUE(drawn(canvas::TBandKind::Pipe, band.Pipe)) << band.Pipe;
+        EXPECT_TRUE(shown(TBandKind::Pipe, band.Pipe)) << band.Pipe;
       }
     }
     for (const document::TSankeyNode& node : window->Flows().Boxes) {
-      const std::pair<canvas::TBandKind, float> without[] = {
-          {canvas::TBandKind::Supplied, node.Supplied}, {canvas::TBandKind::Entering, node.Entering},
-          {canvas::TBandKind::Delivered, node.Delivered}, {canvas::TBandKind::Produced, node.Produced},
-          {canvas::TBandKind::Leaving, node.Leaving},     {canvas::TBandKind::Loss, node.Loss}};
+      const std::pair<TBandKind, float> without[] = {
+          {TBandKind::Supplied, node.Supplied}, {TBandKind::Entering, node.Entering},
+          {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
+          {TBandKind::Leaving, node.Leaving},     {TBandKind::Loss, node.Loss}};
       for (const auto& [kind, value] : without) {
         if (value > 0 && value >= 0.005f * largest) {
-          EXPECT_TRUE(drawn(kind, node.Number)) << canvas::BandName(kind) << " " << node.Number;
+          EXPECT_TRUE(shown(kind, node.Number)) << canvas::BandName(kind) << " " << node.Number;
         }
       }
     }

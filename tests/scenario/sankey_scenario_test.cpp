@@ -146,7 +146,7 @@ TEST_F(Sankey, NewSankeyDiagramDrawsEveryFlowOfTheExportFileToScale) {
     ASSERT_NE(window, nullptr);
     ASSERT_GT(window->UnitsPerKW(), 0);
     const double scale = window->UnitsPerKW();
-    int pipeBands = 0, losses = 0, supplied = 0, delivered = 0;
+    int pipeBands = 0, losses = 0, pipeLosses = 0, supplied = 0, delivered = 0;
     std::map<int, double> left, right;  // widths at each box's sides
     for (const canvas::TSankeyShape& band : window->Shapes()) {
       switch (band.Kind) {
@@ -169,6 +169,11 @@ TEST_F(Sankey, NewSankeyDiagramDrawsEveryFlowOfTheExportFileToScale) {
           left[band.Box] += band.StartWidth;
           break;
         case canvas::TBandKind::Loss:
+          // What a pipe loses on its way leaves its band, not a box.
+          if (band.Pipe != 0) {
+            ++pipeLosses;
+            break;
+          }
           ++losses;
           right[band.Box] += band.StartWidth;
           break;
@@ -198,6 +203,18 @@ TEST_F(Sankey, NewSankeyDiagramDrawsEveryFlowOfTheExportFileToScale) {
       EXPECT_EQ(losses, 2);
     } else {
       EXPECT_GT(losses, 2);
+    }
+    // A pipe whose flow falls along it (the export's figures at its two
+    // ends: the drains throttled into the condenser and the deaerator lose
+    // exergy) shows what it loses as a loss of its own.
+    int falling = 0;
+    for (const auto& [number, flows] : exported) {
+      const float* value = quantity == TSankeyQuantity::Energy ? flows.Energy : flows.Exergy;
+      falling += value[0] - value[1] >= canvas::LeastShown;
+    }
+    EXPECT_EQ(pipeLosses, falling);
+    if (quantity == TSankeyQuantity::Exergy) {
+      EXPECT_EQ(pipeLosses, 2);
     }
     for (const auto& [number, width] : left) {
       const apparatus::TSankeyApparatus* box = window->Box(number);

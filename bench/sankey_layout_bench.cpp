@@ -1,0 +1,80 @@
+// The steam plant's energy flow diagram as the program opens it: the
+// bundled plant file opened offscreen and calculated by the engine once,
+// then, an iteration, the diagram built from the results (its flows read,
+// one box per apparatus, gathered into connections) and laid out at the
+// window's boxes with the window's own label font: the bands and every
+// label's place.
+#include <QApplication>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "frontend/app/commands.h"
+#include "frontend/canvas/sankey.h"
+#include "frontend/document/sankey_doc.h"
+#include "frontend/document/sankey_subsystems.h"
+#include "platform/gui/interaction.h"
+#include "platform/outside/ovista/window_views.h"
+#include "tests/scenario/scheme_user.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace corvane;
+
+void SteamPlantEnergyDiagram(benchmark::State& state) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "sankey_layout_bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication qt(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  gui::TScriptedInteraction script;
+  gui::SetInteraction(&script);
+  const fs::path scratch = fs::temp_directory_path() / ("corvane_sankey_bench_" + std::to_string(getpid()));
+  fs::remove_all(scratch);
+  fs::create_directories(scratch);
+  const fs::path before = fs::current_path();
+  fs::current_path(scratch);
+  {
+    scenario::TSchemeUser user(script, scratch / "Corvane.ini");
+    fs::copy_file(fs::path(EXAMPLES_DIR) / "steam-plant" / "steam-plant.cir", scratch / "steam-plant.cir");
+    user.Open(scratch / "steam-plant.cir");
+    user.Choose(app::Cmd::Run);
+    QApplication::processEvents();
+    user.Choose(app::Cmd::NewSankeyDiagram);
+    canvas::TSankey* window = nullptr;
+    for (ovista::TCirraDoc* child : user.Plant().Children()) {
+      auto* doc = dynamic_cast<document::TSankeyDoc*>(child);
+      if (!doc || doc->Quantity() != document::TSankeyQuantity::Energy) continue;
+      auto* view = dynamic_cast<ovista::TViewInWindow*>(doc->FindView(ovista::ViewKind::DocumentWindow));
+      window = view ? dynamic_cast<canvas::TSankey*>(view->Window()) : nullptr;
+    }
+    nerida::TCalculationResults* results = user.Plant().Results();
+    if (!window || !results) {
+      state.SkipWithError("the steam plant's energy diagram did not open");
+    } else {
+      for (auto _ : state) {
+        const document::TSankeyFlows flows = document::ReadSankeyFlows(results, document::TSankeyQuantity::Energy);
+        std::vector<int> numbers;
+        for (const document::TSankeyNode& node : flows.Nodes) numbers.push_back(node.Number);
+        const canvas::TSankeyLayout layout(document::GroupFlows(flows, document::EachApparatusAlone(numbers)));
+        benchmark::DoNotOptimize(layout.Shapes(window->Places(), canvas::LabelSize));
+      }
+    }
+  }
+  fs::current_path(before);
+  fs::remove_all(scratch);
+  gui::SetInteraction(nullptr);
+}
+BENCHMARK(SteamPlantEnergyDiagram)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
