@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -141,6 +142,19 @@ class TClientArea final : public QMdiArea {
   TClientArea(TMDIClient& owner, QWidget* parent) : QMdiArea(parent), Owner(owner) {}
 
  protected:
+  // The area moves within the frame when docked tool bars come and go (a
+  // scheme's palettes, shown only while it is the active window): its
+  // windows stay where they stand on the screen, so that the one the user
+  // is about to click into does not jump away from the pointer.
+  void moveEvent(QMoveEvent* event) override {
+    QMdiArea::moveEvent(event);
+    const QPoint by = event->pos() - event->oldPos();
+    if (by.isNull() || !isVisible()) return;
+    for (QMdiSubWindow* child : subWindowList()) {
+      if (!child->isMaximized() && !child->isMinimized()) child->move(child->pos() - by);
+    }
+  }
+
   void resizeEvent(QResizeEvent* event) override {
     QMdiArea::resizeEvent(event);
     // Once the frame's layout has settled: one scheme's palettes giving

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -176,6 +177,43 @@ TEST_F(CurrentRun, TheMessagesWindowOpensAtItsOwnPlaceAndShowsItsFirstLines) {
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 200; ++x) dark += shown.pixelColor(x, y).lightness() < 100 ? 1 : 0;
   EXPECT_GT(dark, 50);
+}
+
+// The scheme's palettes give way while a table is the active window and
+// come back with the scheme; the windows stay where they stand on the
+// screen meanwhile, so that a click aimed at the scheme lands where it
+// was aimed.
+TEST_F(CurrentRun, WindowsStayWhereTheyAreWhileTheSchemesPalettesComeAndGo) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  ClickItem("View", "System efficiencies");
+  tables::TTable* table = tables::FindTable(User->Plant(), "System efficiencies");
+  ASSERT_NE(table, nullptr);
+  gui::TWindow* tableWindow = WindowOf(*table);
+  ASSERT_NE(tableWindow, nullptr);
+  QWidget* scheme = User->Canvas().GetWidget()->parentWidget();
+  const auto palettesShown = [this] {
+    int shown = 0;
+    for (QToolBar* bar : Main().findChildren<QToolBar*>())
+      shown += Main().toolBarArea(bar) == Qt::LeftToolBarArea && bar->isVisible();
+    return shown > 0;
+  };
+  const auto onScreen = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  ASSERT_NO_FATAL_FAILURE(ClickScheme());
+  ASSERT_TRUE(palettesShown());
+  const QRect schemeAt = onScreen(scheme), tableAt = onScreen(tableWindow->GetWidget()->parentWidget());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_NO_FATAL_FAILURE(Activate(*tableWindow));
+    QApplication::processEvents();
+    EXPECT_FALSE(palettesShown());
+    EXPECT_EQ(onScreen(scheme), schemeAt);
+    EXPECT_EQ(onScreen(tableWindow->GetWidget()->parentWidget()), tableAt);
+    ASSERT_NO_FATAL_FAILURE(ClickScheme());
+    QApplication::processEvents();
+    EXPECT_TRUE(palettesShown());
+    EXPECT_EQ(onScreen(scheme), schemeAt);
+    EXPECT_EQ(onScreen(tableWindow->GetWidget()->parentWidget()), tableAt);
+  }
 }
 
 // The key the Calculation menu shows beside Water and Steam opens the
