@@ -415,6 +415,7 @@ QMenu* TDecoratedMDIFrame::MakePopup(const TMenuItem& popup, QWidget* parent) {
     if (TrackMenuSelection && hint > 0) ShowHint(hint);
   });
   QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { EnableMenuItems(*menu); });
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { ShowHint(0); });
   return menu;
 }
 
@@ -540,8 +541,19 @@ int TDecoratedMDIFrame::Accelerator(int key, Qt::KeyboardModifiers modifiers) co
   return 0;
 }
 
+// A hint stands while the pointer is on its item or button; then the text
+// it covered (a selection's) comes back, unless another was written since.
 void TDecoratedMDIFrame::ShowHint(int id) {
-  if (Status) Status->SetMessageText(GetModule().LoadString(id));
+  if (!Status) return;
+  const bool hinted = !Hint.isNull() && Status->GetMessageText() == Hint;
+  if (id == 0) {
+    if (hinted) Status->SetMessageText(CoveredByHint);
+    Hint = QString();
+    return;
+  }
+  if (!hinted) CoveredByHint = Status->GetMessageText();
+  Hint = GetModule().LoadString(id);
+  Status->SetMessageText(Hint);
 }
 
 void TDecoratedMDIFrame::DroppedFiles(TDroppedFiles& files) {

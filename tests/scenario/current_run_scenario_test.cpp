@@ -124,8 +124,9 @@ TEST_F(CurrentRun, EscapeGivesUpThePipeBeingDrawnAndKeepsTheTool) {
 }
 
 // A right click turns a free symbol, and the plant hears of it as the
-// symbol stays: it is marked changed. A symbol with pipes keeps its direction, also right after it was
-// dragged (when no symbol turns), and then the plant has nothing to hear.
+// symbol stays: it is marked changed. A symbol with pipes keeps its
+// direction, also right after it was dragged, the status bar says why, and
+// the plant has nothing to hear.
 TEST_F(CurrentRun, ARightClickTurnsAFreeSymbolAndThePlantHearsWhatStays) {
   ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "turned.cir";
@@ -147,12 +148,30 @@ TEST_F(CurrentRun, ARightClickTurnsAFreeSymbolAndThePlantHearsWhatStays) {
       User->SaveAs(file);
       User->RightClickAt(turbine.GetRefPoint(), {3, 0});
       EXPECT_EQ(static_cast<int>(turbine.GetAngle()), angle);
-      if (dragged) {
-        EXPECT_FALSE(User->Plant().IsDirty());
-      }
+      EXPECT_FALSE(User->Plant().IsDirty());
+      EXPECT_EQ(User->StatusText().toStdString(), "Apparatus 2 (Turbine): it turns only while no pipe is connected");
     }
   } catch (const TStepFailed& failed) {
     FAIL() << failed.what();
+  }
+}
+
+// An apparatus just dragged opens its dialog at the next double click on
+// it, as any other: the user need not click beside it first.
+TEST_F(CurrentRun, ADraggedApparatusOpensItsDialogAtTheNextDoubleClick) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  TApparatus& turbine = ApparatusNumbered(User->Plant(), 2);
+  for (const POINT by : {POINT{20, 0}, POINT{0, 20}}) {
+    SCOPED_TRACE(by.x);
+    ASSERT_NO_THROW(User->Drag(turbine, turbine.GetRefPoint(), by));
+    QString opened;
+    gui::SetModalHook([&](QDialog& dialog) {
+      opened = dialog.windowTitle();
+      dialog.reject();
+    });
+    User->DoubleClickAt(turbine.GetRefPoint());
+    gui::SetModalHook({});
+    EXPECT_EQ(opened.toStdString(), "Apparatus 2  Turbine");
   }
 }
 
