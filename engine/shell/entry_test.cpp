@@ -203,6 +203,9 @@ TEST(UserNames, MentionsOfTheTablesNumbersReadAsTheUserKnowsThem) {
        "SINGULAR MATRIX IN EQLBRM FOR gas turbine 1 (combustor) IN CEC-ITERATION   2"},
       {"2.05 ERROR ---> THE PIPE (PIPE NUMBER  21) SPECIFIED", "2.05 ERROR ---> THE PIPE (PIPE NUMBER   7) SPECIFIED"},
       {"pipe no. 21, Pipe No 21, pipe=21, pipe21", "pipe no.  7, Pipe No  7, pipe= 7, pipe 7"},
+      // The engine's short form, with its own number words.
+      {"points for Q,T-diagram in app.        1000", "points for Q,T-diagram in app.          12"},
+      {" heater (app. nr. 15)", " heater (gas turbine 1 (combustor))"},
       // A plant's number wider than the engine's is written whole.
       {"PIPE 4 and apparatus 1000", "PIPE 12345 and apparatus   12"},
       // Numbers the table does not hold, other words and no number stay.
