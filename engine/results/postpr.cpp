@@ -111,7 +111,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
     PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON);
   });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", [&] { LOSTAB(w, c); });
-  stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c); });
+  stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c, exergy); });
   stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, exergy); });
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });
