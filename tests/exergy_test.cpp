@@ -429,7 +429,8 @@ std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> pip
 // of system efficiencies lists absorbed and its exergy efficiencies, and
 // the total and chemical exergy of every pipe whose fluid holds one of
 // those elements in the table of exergy flows (their thermo-mechanical
-// exergy stays), which the export gives as not given. No loss is negative
+// exergy stays) and its exergy in the table of all pipes, which the export
+// gives as not given. No loss is negative
 // and no share or efficiency passes 100 %; the air, the water and the
 // steam keep their figures.
 TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
@@ -445,12 +446,23 @@ TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   ASSERT_EQ(run("-s"), 0);
   const std::vector<std::string> warned = message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN");
   ASSERT_EQ(warned.size(), 4u);
-  EXPECT_EQ(named_warnings(lines("OUTFIL1")), (std::vector<std::string>{warned[0], warned[0], warned[0]}));
+  EXPECT_EQ(named_warnings(lines("OUTFIL1")), std::vector<std::string>(4, warned[0]));
 
   const std::vector<int> foreign = pipes_with_foreign_elements(lines("OUTFIL1"));
   EXPECT_EQ(foreign, (std::vector<int>{1, 3, 4}));
   const auto rows = pipe_exergy_rows(lines("OUTFIL1"));
   ASSERT_EQ(rows.size(), 6u);
+  // The exergy column of the table of all pipes, at the start rows.
+  bool all_pipes = false;
+  int listed = 0;
+  for (const std::string& l : lines("OUTFIL1")) {
+    all_pipes = (all_pipes || l.starts_with(" DATA FOR ALL PIPES")) && !l.starts_with(" ENERGY AND EXERGY FLOWS");
+    const auto w = words(l);
+    if (!all_pipes || w.size() < 10 || !std::isdigit(static_cast<unsigned char>(w[0][0])) || w[1].size() < 2) continue;
+    ++listed;
+    EXPECT_EQ(w[9] == "-", std::ranges::find(foreign, std::stoi(w[0])) != foreign.end()) << l;
+  }
+  EXPECT_EQ(listed, 6);
   corvane::nerida::TCalculationResults results;
   ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
   const auto exported = [&](int pipe, int code, int end) {
