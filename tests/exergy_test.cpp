@@ -512,6 +512,17 @@ TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   }
   for (const int no : {1, 4}) EXPECT_TRUE(std::isnan(environment.at(no)[0])) << no;
   for (const int no : {2, 6, 7}) EXPECT_FALSE(std::isnan(environment.at(no)[0])) << no;
+  // The export gives an apparatus's exergy in less out (the listing's
+  // TOTAL; a source's fuel exergy is taken from it) exactly where the
+  // listing prints it.
+  for (const auto* rows : {&apparatus, &environment})
+    for (const auto& [no, row] : *rows) {
+      const auto* r = results.Get(corvane::nerida::lookup::kApparatus, no);
+      const auto* loss = r ? r->Get(321, 0) : nullptr;
+      ASSERT_TRUE(loss && loss->Type() == corvane::nerida::kFloatResult) << no;
+      EXPECT_EQ(corvane::nerida::IsGiven(static_cast<const corvane::nerida::TFloatResult*>(loss)->value()),
+                !std::isnan(row[0])) << no;
+    }
   EXPECT_TRUE(std::isnan(total[2]));
   EXPECT_TRUE(std::isnan(whole));
   for (const std::string& l : table)

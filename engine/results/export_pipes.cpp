@@ -86,8 +86,7 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     const double h0 = at(x.H0, n, k, 1), f0 = pipes.hhv(k) * m;
     const double e1 = std::fabs(h1 - h0) * m + f0, e2 = std::fabs(h2 - h0) * m + f0;
     // An exergy the listing gives as "-" is not given.
-    const bool defined = static_cast<std::size_t>(k) > x.pipe_exergy_defined.size() ||
-                         x.pipe_exergy_defined[static_cast<std::size_t>(k - 1)];
+    const bool defined = x.exergy_defined(k);
     const auto exergy = [defined](double v) { return defined ? v : kNotGivenPreset; };
     const double ex1 = at(x.PIPEX, n, k, 1), ex2 = at(x.PIPEX, n, k, 2);
     const bool gas = ISGMIX(code);
