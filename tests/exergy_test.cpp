@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
 #include "tests/plant_listing.h"
 
 namespace {
@@ -359,6 +361,64 @@ TEST_F(ExergyListing, SolidCarbonBringsItsChemicalExergy) {
   EXPECT_NEAR(whole, -environment.at(1)[0] - environment.at(2)[0] - environment.at(6)[0], 0.02);
 }
 
+// The pipes of the listing's gas-mixture composition table that hold a
+// species with sulphur, chlorine, fluorine or silicon, which the first
+// predefined environment lacks. The species are named by their formulas in
+// capitals, a phase after it in brackets ("SIO2(S)"); the run's species
+// have no two-letter symbol but CL and SI (which starts with S). A
+// fraction "0." is none.
+std::vector<int> pipes_with_foreign_elements(const std::vector<std::string>& listing) {
+  const auto foreign = [](std::string species) {
+    species = species.substr(0, species.find('('));
+    for (std::size_t at = 0; at < species.size(); ++at)
+      if (species.compare(at, 2, "CL") == 0 || species[at] == 'S' || species[at] == 'F') return true;
+    return false;
+  };
+  std::vector<int> columns, found;
+  for (const std::string& l : listing) {
+    const auto w = words(l);
+    if (w.size() > 2 && w[0] == "PIPES" && w[1] == "->") {
+      columns.clear();
+      for (std::size_t i = 2; i < w.size(); ++i) columns.push_back(std::stoi(w[i]));
+    } else if (!w.empty() && w[0] == "MOLMASS") {
+      columns.clear();
+    } else if (!columns.empty() && w.size() == columns.size() + 1 && foreign(w[0]) &&
+               std::all_of(w.begin() + 1, w.end(), [](const std::string& f) { return std::isdigit(static_cast<unsigned char>(f[0])); })) {
+      for (std::size_t i = 0; i < columns.size(); ++i)
+        if (w[i + 1] != "0." && std::ranges::find(found, columns[i]) == found.end()) found.push_back(columns[i]);
+    }
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+// The exergy columns (TOTAL, THERMO-MECH., CHEMICAL and a mark) of the
+// start and end rows of every pipe in the listing's exergy flows table,
+// by pipe number.
+std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> pipe_exergy_rows(
+    const std::vector<std::string>& listing) {
+  std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> rows;
+  bool table = false;
+  int pipe = 0;
+  for (const std::string& l : listing) {
+    if (l.starts_with(" ENERGY AND EXERGY FLOWS FOR ALL PIPES")) table = true;
+    if (l.find("ENVIRONMENTAL CONDITIONS") != std::string::npos) break;
+    std::vector<std::string> cells;
+    for (std::size_t from = 0, to; table && (to = l.find('|', from)) != std::string::npos; from = to + 1)
+      cells.push_back(l.substr(from, to - from));
+    if (cells.size() < 3 || words(cells[1]).empty() || !std::isdigit(static_cast<unsigned char>(words(cells[1])[0][0])))
+      continue;
+    const auto head = words(cells[0]);
+    if (!head.empty()) {
+      pipe = std::stoi(head[0]);
+      rows[pipe].first = words(cells[2]);
+    } else {
+      rows[pipe].second = words(cells[2]);
+    }
+  }
+  return rows;
+}
+
 // The exergy example burning the standard coal as a gas mixture: its
 // chlorine, fluorine, sulphur and silicon are no elements of the
 // environment (four warnings), so the exergy of the coal and of its flue
@@ -366,9 +426,13 @@ TEST_F(ExergyListing, SolidCarbonBringsItsChemicalExergy) {
 // and the heat exchanger's figures, the coal source's and the flue gas
 // sink's, the input and the total loss read "-", marked by the remark that
 // names the warning by the number it carries; so do the exergy the table
-// of system efficiencies lists absorbed and its exergy efficiencies. No
-// loss is negative and no share or efficiency passes 100 %; the air, the
-// water and the steam keep their figures.
+// of system efficiencies lists absorbed and its exergy efficiencies, and
+// the total and chemical exergy of every pipe whose fluid holds one of
+// those elements in the table of exergy flows (their thermo-mechanical
+// exergy stays) and its exergy in the table of all pipes, which the export
+// gives as not given. No loss is negative
+// and no share or efficiency passes 100 %; the air, the water and the
+// steam keep their figures.
 TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   start_over_with("exergy");
   ASSERT_EQ(run("-s"), 0);
@@ -382,7 +446,52 @@ TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   ASSERT_EQ(run("-s"), 0);
   const std::vector<std::string> warned = message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN");
   ASSERT_EQ(warned.size(), 4u);
-  EXPECT_EQ(named_warnings(lines("OUTFIL1")), (std::vector<std::string>{warned[0], warned[0]}));
+  EXPECT_EQ(named_warnings(lines("OUTFIL1")), std::vector<std::string>(4, warned[0]));
+
+  const std::vector<int> foreign = pipes_with_foreign_elements(lines("OUTFIL1"));
+  EXPECT_EQ(foreign, (std::vector<int>{1, 3, 4}));
+  const auto rows = pipe_exergy_rows(lines("OUTFIL1"));
+  ASSERT_EQ(rows.size(), 6u);
+  // The exergy column of the table of all pipes, at the start rows.
+  bool all_pipes = false;
+  int listed = 0;
+  for (const std::string& l : lines("OUTFIL1")) {
+    all_pipes = (all_pipes || l.starts_with(" DATA FOR ALL PIPES")) && !l.starts_with(" ENERGY AND EXERGY FLOWS");
+    const auto w = words(l);
+    if (!all_pipes || w.size() < 10 || !std::isdigit(static_cast<unsigned char>(w[0][0])) || w[1].size() < 2) continue;
+    ++listed;
+    EXPECT_EQ(w[9] == "-", std::ranges::find(foreign, std::stoi(w[0])) != foreign.end()) << l;
+  }
+  EXPECT_EQ(listed, 6);
+  corvane::nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+  const auto exported = [&](int pipe, int code, int end) {
+    const auto* r = results.Get(corvane::nerida::lookup::kPipe, pipe);
+    const auto* value = r ? r->Get(code, end) : nullptr;
+    return value && value->Type() == corvane::nerida::kFloatResult
+               ? static_cast<const corvane::nerida::TFloatResult*>(value)->value()
+               : NAN;
+  };
+  for (const auto& [pipe, row] : rows) {
+    SCOPED_TRACE(pipe);
+    const auto& [start, end] = row;
+    ASSERT_GE(start.size(), 3u);
+    ASSERT_GE(end.size(), 2u);
+    const bool undefined = std::ranges::find(foreign, pipe) != foreign.end();
+    for (const std::string& figure : {start[0], start[2], end[0]}) EXPECT_EQ(figure == "-", undefined);
+    for (const std::string& physical : {start[1], end[1]}) EXPECT_NE(physical, "-");
+    if (undefined) {
+      EXPECT_EQ(start, (std::vector<std::string>{"-", start[1], "-", "2)"}));
+      EXPECT_EQ(end, (std::vector<std::string>{"-", end[1], "2)"}));
+    } else {
+      EXPECT_EQ(start.size(), 3u);
+      EXPECT_EQ(end.size(), 2u);
+    }
+    // Specific exergy, exergy flow at both ends and the chemical exergy
+    // flow.
+    for (const auto& [code, at] : {std::pair{307, 0}, {307, 1}, {308, 0}, {308, 1}, {333, 0}})
+      EXPECT_EQ(!corvane::nerida::IsGiven(exported(pipe, code, at)), undefined) << code << " " << at;
+  }
   bool efficiencies_table = false;
   for (const std::string& l : lines("OUTFIL1")) {
     efficiencies_table = efficiencies_table || l.find("SYSTEM EFFICIENCIES, POWER INPUT AND OUTPUT") != std::string::npos;
@@ -403,6 +512,17 @@ TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   }
   for (const int no : {1, 4}) EXPECT_TRUE(std::isnan(environment.at(no)[0])) << no;
   for (const int no : {2, 6, 7}) EXPECT_FALSE(std::isnan(environment.at(no)[0])) << no;
+  // The export gives an apparatus's exergy in less out (the listing's
+  // TOTAL; a source's fuel exergy is taken from it) exactly where the
+  // listing prints it.
+  for (const auto* rows : {&apparatus, &environment})
+    for (const auto& [no, row] : *rows) {
+      const auto* r = results.Get(corvane::nerida::lookup::kApparatus, no);
+      const auto* loss = r ? r->Get(321, 0) : nullptr;
+      ASSERT_TRUE(loss && loss->Type() == corvane::nerida::kFloatResult) << no;
+      EXPECT_EQ(corvane::nerida::IsGiven(static_cast<const corvane::nerida::TFloatResult*>(loss)->value()),
+                !std::isnan(row[0])) << no;
+    }
   EXPECT_TRUE(std::isnan(total[2]));
   EXPECT_TRUE(std::isnan(whole));
   for (const std::string& l : table)

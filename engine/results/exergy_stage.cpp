@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/gasmix/elements.h"
@@ -545,7 +546,9 @@ ExergyBalance ENVCMP(const PassData& d, std::int32_t ndim10, const ExergyEnviron
     at(r.PIPEX, NLIN, l, 2) = e.chemical + e.physical[1];
     defined[static_cast<std::size_t>(l - 1)] = e.defined;
   }
-  return APEXRG(d, ndim10, env.T0, r.PIPEX, r.PIPEXC, defined, r.APEXEF, r.APEXL, r.PIPEXL);
+  ExergyBalance balance = APEXRG(d, ndim10, env.T0, r.PIPEX, r.PIPEXC, defined, r.APEXEF, r.APEXL, r.PIPEXL);
+  balance.pipe_defined = std::move(defined);
+  return balance;
 }
 
 void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {
@@ -557,6 +560,8 @@ void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {
                   w.reals(cAPEXEF), w.reals(cCMPH), w.reals(cCMPS)};
   const PassData d = work_area_pass_data(c, w);
   balance = ENVCMP(d, c.NDIM10, env, r);
+  // The export, written after the listing, leaves these pipes' exergies out.
+  RUNST.pipe_exergy_defined = balance.pipe_defined;
 }
 
 }  // namespace vorcalc

@@ -16,6 +16,7 @@
 #include "engine/gasmix/gasdata.h"
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
+#include "shared/formats/messages.h"
 
 namespace vorcalc {
 
@@ -40,7 +41,7 @@ struct ComponentExergies {
 
 // The number of the warning that names an element the environment lacks;
 // the listing's remarks on undefined exergies refer to it.
-inline constexpr std::string_view kUndefinedElementWarning = "1.162";
+inline constexpr std::string_view kUndefinedElementWarning = corvane::formats::kUndefinedElementWarning;
 
 // An exergy figure that rests on an exergy the run could not define.
 inline constexpr double kUndefinedExergy = std::numeric_limits<double>::quiet_NaN();
@@ -103,6 +104,9 @@ double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int
 struct ExergyBalance {
   double input = 0.0, loss = 0.0;
   std::vector<bool> undefined, product;
+  // By pipe position (from 0): whether its exergy is defined; ENVCMP
+  // fills it, and empty every pipe's is.
+  std::vector<bool> pipe_defined;
 };
 
 // Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and

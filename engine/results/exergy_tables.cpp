@@ -301,7 +301,8 @@ void EXGTAB(const ExergyTableData& d, Pipes pipes) { ExergyTable(d, pipes).write
 
 double FUELEF(double q) { return (0.0065 * q / 1000.0 + 0.069) * 1000.0; }
 
-void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC) {
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC,
+            const std::vector<bool>& defined) {
   const std::int32_t NLIN = pipes.count();
   WRBLNK();
   write_fmt(kUnitListing,
@@ -315,27 +316,35 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
             "HHV");
   std::vector<std::int32_t> fluid(static_cast<std::size_t>(NLIN > 0 ? NLIN : 0));
   FLDNUM(NLIN, pipes.states().MEDCOD, fluid);
+  bool any_undefined = false;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     const double flow = pipes.flow(k), h0 = at(H0, NLIN, k, 1), exch = at(PIPEXC, k);
     const double ec = flow * pipes.hhv(k);
     const double et1 = flow * std::fabs(pipes.start(k).h() - h0), et2 = flow * std::fabs(pipes.finish(k).h() - h0);
     const double ex1 = at(PIPEX, NLIN, k, 1), ex2 = at(PIPEX, NLIN, k, 2);
     const std::array<char, 10> medium = medium_text(pipes.medium(k), at(std::span<const std::int32_t>(fluid), k));
-    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,2F13.2,F13.2,A5)", pipes.number(k),
-              std::string_view(medium.data(), medium.size()), " | ", ec + et1, et1, ec, " | ", flow * ex1,
-              flow * (ex1 - exch), flow * exch, "   |");
-    write_fmt(kUnitListing, "(5X,2X,10X,A3,2F13.2,13X,3X,A3,2F13.2,13X,A5)", " | ", ec + et2, et2, " | ",
-              flow * ex2, flow * (ex2 - exch), "   |");
+    // Its fluid's composition, and so its chemical exergy, is the same at
+    // both ends: the physical part is defined all the same.
+    const bool undefined = static_cast<std::size_t>(k) <= defined.size() && !defined[static_cast<std::size_t>(k - 1)];
+    any_undefined = any_undefined || undefined;
+    const auto exergy = [undefined](double x) { return exergy_figure(undefined ? kUndefinedExergy : x); };
+    const std::string_view end = undefined ? "2) |" : "   |";
+    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,1X,A12,F13.2,1X,A12,A5)", pipes.number(k),
+              std::string_view(medium.data(), medium.size()), " | ", ec + et1, et1, ec, " | ", exergy(flow * ex1),
+              flow * (ex1 - exch), exergy(flow * exch), end);
+    write_fmt(kUnitListing, "(5X,2X,10X,A3,2F13.2,13X,3X,A3,1X,A12,F13.2,13X,A5)", " | ", ec + et2, et2, " | ",
+              exergy(flow * ex2), flow * (ex2 - exch), end);
     if (k % 3 == 0) write_fmt(kUnitListing, "()");
   }
   for (std::int32_t k = 1; k <= NLIN; ++k)
     if (pipes.medium(k) == 2.0)
       write_fmt(kUnitListing, "(//' MAXIMUM FAULT OF CALCULATED EXERGY OF FUEL: ',F12.3,' (kJ/kg) FOR PIPE ',I4//)",
                 FUELEF(pipes.lhv(k)), pipes.number(k));
+  if (any_undefined) write_undefined_remark("2)");
 }
 
-void EXFTAB(WorkArea& w, const CycleControl& c) {
-  EXFTAB(work_area_pass_data(c, w), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
+void EXFTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
+  EXFTAB(work_area_pass_data(c, w), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC), balance.pipe_defined);
 }
 
 void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {

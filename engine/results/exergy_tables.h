@@ -19,8 +19,12 @@ double FUELEF(double q);
 // energy (above the environment enthalpy H0 column 1, with the higher
 // heating value) and exergy flows (PIPEX NLIN x 2, specific, and PIPEXC the
 // chemical part), kW; then the possible error of every fuel pipe's
-// estimated exergy.
-void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC);
+// estimated exergy. A pipe whose exergy is not defined (`defined` by
+// position from 0; empty, all are) reads "-" for its total and chemical
+// exergy, marked "2)" with the remark why; its thermo-mechanical exergy
+// stays.
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC,
+            const std::vector<bool>& defined);
 
 // The environment of the exergy calculation (T0 deg C, p0 bar, NENV
 // species of 8 characters in ENVSPC with mole fractions ENVMF), then per

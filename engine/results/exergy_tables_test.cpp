@@ -37,7 +37,7 @@ struct Flows : testing_support::SolverFiles {
 };
 
 TEST_F(Flows, PipesWithTheFuelNote) {
-  EXFTAB(pl.data(), ex, h0, exch);
+  EXFTAB(pl.data(), ex, h0, exch, {});
   EXPECT_EQ(listing(), expected("exergy_flows.txt"));
 }
 

@@ -108,10 +108,10 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   stage(true, "Writing applied fluids table.....", [&] { APFLTB(c.NLIN, w.reals(cMEDCOD)); });
   stage(f[kPIPLOS], "Writing thermodynamic data .....", [&] {
     const PassData d = work_area_pass_data(c, w);
-    PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON);
+    PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON, exergy.pipe_defined);
   });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", [&] { LOSTAB(w, c); });
-  stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c); });
+  stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c, exergy); });
   stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, exergy); });
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });

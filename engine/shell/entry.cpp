@@ -1,5 +1,6 @@
 #include "engine/shell/entry.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -86,6 +87,11 @@ int WINENTRY(std::string_view first_argument, StatusDisplay* display) {
   const bool windowed = !silent_run(first_argument) && display != nullptr;
   if (windowed) STATINI(*display);
   KVMAIN();
+  if (windowed) {
+    std::fwrite(corvane::formats::kOutputsComplete.data(), 1, corvane::formats::kOutputsComplete.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  }
   // Scripts and batch systems tell a failed run by its status.
   const bool failed = ANYERR();
   const int code = windowed ? STATEND() : 0;

@@ -14,7 +14,9 @@ bool silent_run(std::string_view first_argument);
 
 // The whole program: `display` shows a run that is not silent. Returns
 // the exit code: 1 after a run that ended with errors counted ("Execution
-// inhibited"), else the display's (0 without one).
+// inhibited"), else the display's (0 without one). A run with a display
+// writes formats::kOutputsComplete on standard output when its files are
+// closed, before the display shows the outcome.
 int WINENTRY(std::string_view first_argument, StatusDisplay* display);
 
 // The display's start-up: STATOPN, "Loading ..... ", the problem name

@@ -30,9 +30,16 @@ struct Window : StatusDisplay {
   std::vector<std::string> line1;
   bool beeped = false;
   int waits = 0;
+  // How much the run had written on standard output when the outcome
+  // showed.
+  long output_at_outcome = -1;
   void set_text(int control, std::string_view text) override {
     texts[control] = std::string(text);
     if (control == kControlLine1) line1.push_back(std::string(text));
+    if (control == kControlLine1 && (text == "Success" || text == "Failure")) {
+      std::fflush(stdout);
+      output_at_outcome = std::ftell(stdout);
+    }
   }
   void beep() override { beeped = true; }
   int wait() override {
@@ -73,6 +80,36 @@ TEST_F(Entry, WindowedRunWithACountedErrorEndsWithFailure) {
   EXPECT_EQ(w.texts[kControlErrors], "  1");
   EXPECT_TRUE(w.beeped);
   EXPECT_EQ(w.texts[kControlButton], "OK");
+}
+
+// The front end shows a run's messages beside its outcome: before the
+// window shows how the run ended, the engine has said on its standard
+// output that its files are complete, and says nothing else there. A
+// silent run says nothing.
+TEST_F(Entry, AWindowedRunSaysItsFilesAreCompleteBeforeItsOutcome) {
+  const std::string notice = std::string(corvane::formats::kOutputsComplete) + "\n";
+  struct Case {
+    const char* what;
+    std::string data_set;
+    const char* argument;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"success", " &CYCLE NAPP=2, NLIN=1 &END" + testing::kSmallestPlant, "", notice.c_str()},
+      {"failure", " &CYCLE NAPP=2, NLIN=1, NCYCLE=101 &END", "", notice.c_str()},
+      {"silent", " &CYCLE NAPP=2, NLIN=1 &END" + testing::kSmallestPlant, "-s", ""},
+  };
+  for (const Case& c : cases) {
+    write_inputs(c.data_set);
+    Window w;
+    ::testing::internal::CaptureStdout();
+    WINENTRY(c.argument, &w);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.said) << c.what;
+    if (*c.said) {
+      EXPECT_EQ(w.output_at_outcome, static_cast<long>(notice.size())) << c.what;
+      EXPECT_TRUE(std::ifstream(std::string(corvane::formats::kMessageFile)).is_open()) << c.what;
+    }
+  }
 }
 
 // A failed run's status names its first error as the message file has
@@ -166,6 +203,9 @@ TEST(UserNames, MentionsOfTheTablesNumbersReadAsTheUserKnowsThem) {
        "SINGULAR MATRIX IN EQLBRM FOR gas turbine 1 (combustor) IN CEC-ITERATION   2"},
       {"2.05 ERROR ---> THE PIPE (PIPE NUMBER  21) SPECIFIED", "2.05 ERROR ---> THE PIPE (PIPE NUMBER   7) SPECIFIED"},
       {"pipe no. 21, Pipe No 21, pipe=21, pipe21", "pipe no.  7, Pipe No  7, pipe= 7, pipe 7"},
+      // The engine's short form, with its own number words.
+      {"points for Q,T-diagram in app.        1000", "points for Q,T-diagram in app.          12"},
+      {" heater (app. nr. 15)", " heater (gas turbine 1 (combustor))"},
       // A plant's number wider than the engine's is written whole.
       {"PIPE 4 and apparatus 1000", "PIPE 12345 and apparatus   12"},
       // Numbers the table does not hold, other words and no number stay.

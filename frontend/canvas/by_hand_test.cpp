@@ -342,9 +342,17 @@ TEST_F(ByHand, AnApparatusUnderTheMouseSaysHowItIsTurned) {
   Press(boiler->GetRefPoint(), {}, Qt::RightButton);
   EXPECT_NE(static_cast<int>(boiler->GetAngle()), before);
 
+  EXPECT_EQ(StatusText(), "Apparatus 1 selected, type Boiler");
+
   Join(boiler, turbine, CT::Steam);
   MoveTo(turbine->GetRefPoint(), {0, 3});
   EXPECT_EQ(ToolTip(), "Apparatus 2 (Turbine): double click to give its data; it turns only while no pipe is connected");
+  // A right click on it selects it and says why it stays as it is.
+  const int kept = static_cast<int>(turbine->GetAngle());
+  Press(turbine->GetRefPoint(), {}, Qt::RightButton);
+  EXPECT_EQ(static_cast<int>(turbine->GetAngle()), kept);
+  EXPECT_EQ(Canvas().GetSelectedObject(), turbine);
+  EXPECT_EQ(StatusText(), "Apparatus 2 (Turbine): it turns only while no pipe is connected");
   MoveTo({400, 500});
   EXPECT_EQ(ToolTip(), "");
 }

@@ -408,9 +408,11 @@ void TCanvas::ObjectClicked(const gui::TPoint& p) {
   const bool resultTool =
       palettes.CurrentKind() == draw::PaletteKind::General && palettes.SelectedTool() == GeneralTool::Result;
   const unsigned keys = KeysOfLastClick();
+  // The status bar names what is selected now, results shown or not: a
+  // text left from the last selection would name another apparatus beside
+  // the dialog a double click opens.
   if (auto* app = dynamic_cast<apparatus::TApparatus*>(selected)) {
-    if (!Display.ResultsShown) return;
-    if (resultTool && app->GetResultBox()) {
+    if (Display.ResultsShown && resultTool && app->GetResultBox()) {
       app->ToggleResult();
       DeselectIfNoShift(keys);
       resultview::TShowApparatusResult* box = app->GetResultBox();
@@ -425,7 +427,10 @@ void TCanvas::ObjectClicked(const gui::TPoint& p) {
   }
   pipe::TPipe* pipe = dynamic_cast<pipe::TPipe*>(selected);
   if (auto* label = dynamic_cast<pipe::TPipeNumber*>(selected)) pipe = label->GetPipe();
-  if (!pipe) return;
+  if (!pipe) {
+    ClearMessage();
+    return;
+  }
   if (Display.ResultsShown && resultTool && selected->ObjectKind() == Pipe && pipe->IsShaft()) {
     // The message stays instead of the shaft's text.
     gui::MessageBeep(gui::Box::IconExclamation);

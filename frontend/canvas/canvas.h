@@ -148,6 +148,9 @@ class TCanvas : public TPlantWindow {
   void AfterMessage() override;
   void ObjectClicked(const gui::TPoint& p) override;
   void RotatingClick(const gui::TPoint& p) override;
+  bool MayTurn(const draw::TMovableObject& object) const override;
+  // Why a right click does not turn the apparatus; empty when it turns.
+  QString TurnRule(const apparatus::TApparatus& app) const;
   void ResultToolCheck() override;
   void ObjectDoubleClicked(const gui::TPoint& p) override;
   // While a connection tool is chosen, the point a press would take is

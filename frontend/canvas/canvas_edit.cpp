@@ -401,14 +401,9 @@ void TCanvas::MouseMoved(const gui::TPoint& p) {
     // Turning has no menu item: the apparatus under the mouse tells how.
     const gui::TPoint w = ScreenToWorld(p, false);
     if (auto* app = dynamic_cast<TApparatus*>(GetObjectSet().FindHit({w.x, w.y}, &Display))) {
-      const apparatus::TKindRow* kind = apparatus::FindKind(app->GetType());
-      tip = apparatus::ApparatusCaption(*app) + QStringLiteral(": double click to give its data");
-      const bool fixed = kind && kind->FixedSymbol;
-      if (!fixed && Plant->Pipes().aPipeIsConnected(app->GetNumber())) {
-        tip += QStringLiteral("; it turns only while no pipe is connected");
-      } else if (!fixed) {
-        tip += QStringLiteral(", right click to turn it by 90\u00b0");
-      }
+      const QString kept = TurnRule(*app);
+      tip = apparatus::ApparatusCaption(*app) + QStringLiteral(": double click to give its data") +
+            (kept.isEmpty() ? QStringLiteral(", right click to turn it by 90\u00b0") : QStringLiteral("; ") + kept);
     }
   }
   if (QWidget* widget = GetWidget(); widget && widget->toolTip() != tip) widget->setToolTip(tip);
@@ -420,23 +415,43 @@ void TCanvas::MouseMoved(const gui::TPoint& p) {
 
 // ---- Turning ----------------------------------------------------------------
 
-// The apparatus has turned itself (its Edit, while drawing or selecting);
-// here the turn is set right for its kind. The base tells the plant after.
-void TCanvas::RotatingClick(const gui::TPoint& p) {
+QString TCanvas::TurnRule(const TApparatus& app) const {
+  const apparatus::TKindRow* kind = apparatus::FindKind(app.GetType());
+  if (kind && kind->FixedSymbol) return QStringLiteral("its symbol does not turn");
+  if (Plant && Plant->Pipes().aPipeIsConnected(app.GetNumber()))
+    return QStringLiteral("it turns only while no pipe is connected");
+  return {};
+}
+
+// A connected symbol keeps its direction (its pipes would no longer meet
+// its points), and a fixed one never turns: neither is turned at all, so
+// the plant has nothing to hear.
+bool TCanvas::MayTurn(const draw::TMovableObject& object) const {
+  const auto* app = dynamic_cast<const TApparatus*>(&object);
+  return !app || TurnRule(*app).isEmpty();
+}
+
+// The apparatus right clicked has turned itself (its Edit, while drawing
+// or selecting) or was kept as it is; the status bar names it, and says
+// why it was kept. The base tells the plant of a turn after.
+void TCanvas::RotatingClick(const gui::TPoint&) {
   auto* app = dynamic_cast<TApparatus*>(GetSelectedObject());
   const TDrawMode mode = Display.GetMode();
-  // In any other mode it did not turn, and nothing is to be taken back.
   if (!app || !Plant || (mode != TDrawMode::Drawing && mode != TDrawMode::Selecting)) return;
-  const apparatus::TKindRow* kind = apparatus::FindKind(app->GetType());
-  if (kind && kind->FixedSymbol) {
-    app->SetAngle(misc::TOrthoAngle(0));
-  } else if (Plant->Pipes().aPipeIsConnected(app->GetNumber())) {
-    // A connected symbol keeps its direction: the turn is taken back.
-    const gui::TPoint w = ScreenToWorld(p, false);
-    const misc::TOrthoAngle angle = app->GetAngle();
-    app->SetAngle(w.x >= app->GetRefPoint().x ? angle + 90 : angle - 90);
+  const QString kept = TurnRule(*app);
+  if (kept.isEmpty()) {
+    WriteApparatusText(*app);
+    return;
   }
-  InvalidateRegion(*app);
+  // A fixed symbol turned in a file of an older release stands upright.
+  const apparatus::TKindRow* kind = apparatus::FindKind(app->GetType());
+  if (kind && kind->FixedSymbol && static_cast<int>(app->GetAngle()) != 0) {
+    app->SetAngle(misc::TOrthoAngle(0));
+    app->SetDirty();
+    InvalidateRegion(*app);
+    MarkModified();
+  }
+  WriteMessage(apparatus::ApparatusCaption(*app) + QStringLiteral(": ") + kept);
 }
 
 // ---- Double click -----------------------------------------------------------

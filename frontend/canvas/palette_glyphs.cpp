@@ -142,7 +142,7 @@ void AddPaletteGlyphs(gui::TModule& module) {
   std::vector<gui::TStringResource> hints;
   auto addHint = [&](int id, const std::string& text) { hints.push_back({id, texts.emplace_back(text)}); };
   // Turning has no menu item: the select tool's hint tells how.
-  const std::string generalHints[] = {"Select; double click an apparatus to give its data, right click to turn it",
+  const std::string generalHints[] = {"Select; double click an apparatus to give its data, right click to turn one without pipes",
                                       "Zoom",
                                       "Comment text",
                                       "System description",

@@ -165,16 +165,17 @@ TEST_F(Moving, PipesFollowTheApparatusTheyJoin) {
   EXPECT_EQ(boiler->GetRefPoint(), (draw::POINT{230, 470}));
 }
 
-// A click writes what it selected; an apparatus only while results are
-// shown.
+// A click writes what it selected, results shown or not: the text of an
+// earlier selection never stands beside another apparatus.
 TEST_F(Moving, AClickWritesTheSelectedObjectInTheStatusBar) {
   TApparatus* turbine = Place(3, {200, 200});
   TApparatus* generator = Place(25, {450, 200});
   pipe::TPipe* shaft = Join(turbine, generator, pipe::ConnectionType::Shaft);
   // Below the shaft, which runs through the turbine's reference point.
   const draw::POINT onTurbine{turbine->GetRefPoint().x, turbine->GetRefPoint().y + 12};
+  Click(generator->GetRefPoint());
   Click(onTurbine);
-  EXPECT_EQ(StatusText(), "");
+  EXPECT_EQ(StatusText(), "Apparatus 1 selected, type Turbine");
   Command(CanvasCmd::SwitchResults);
   struct Case {
     draw::POINT at;

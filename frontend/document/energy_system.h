@@ -402,6 +402,9 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   // The data set of the plant written as its work file ".in#"; false when
   // the user stopped the run at the writer's errors.
   bool WriteDataSet(gui::TWindow* parent);
+  // The messages window on the running engine's messages, once it has
+  // written them all.
+  void ShowRunMessages(gui::TWindow* parent);
   long DvChildLost(gui::TParam1, gui::TParam2 child);
   long DvPageData(gui::TParam1, gui::TParam2);
   template <class Dialog, class Data>

@@ -1,5 +1,6 @@
 #include "frontend/document/engine_run.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <cctype>
@@ -23,6 +24,7 @@
 #include "platform/outside/misc/strings.h"
 #include "platform/outside/ovista/services.h"
 #include "platform/outside/ovista/window_views.h"
+#include "shared/formats/files.h"
 
 namespace corvane::document {
 
@@ -146,12 +148,30 @@ bool TCorvane::RunProgram(QString& commandLine) {
   QProcess process;
   process.setProgram(commandLine);
   process.setWorkingDirectory(QString::fromStdString(WorkDirectory.string()));
-  process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
   process.start();
   if (!process.waitForStarted(-1)) return false;
+  // The program's standard output is read as it comes (a user's program
+  // may write much there) and searched for the engine's word that its
+  // files are complete; a word split between two reads is still found.
+  const QByteArray complete(formats::kOutputsComplete.data(), static_cast<qsizetype>(formats::kOutputsComplete.size()));
+  QByteArray said;
+  bool told = false;
+  while (process.waitForReadyRead(-1)) {
+    said += process.readAllStandardOutput();
+    if (!told && said.contains(complete)) {
+      told = true;
+      Collect("OUTFIL3", ".er#");
+      if (OutputsComplete) OutputsComplete();
+    }
+    said = said.right(complete.size());
+  }
   process.waitForFinished(-1);
   return true;
+}
+
+void TCorvane::Collect(const char* output, const char* workFile) {
+  if (TFileSet::FileNotEmpty(Engine(output))) TFileSet::CopyFileA(Engine(output), Work(workFile));
 }
 
 void TCorvane::PostProcess() {
@@ -166,7 +186,7 @@ void TCorvane::PostProcess() {
     const char* WorkFile;
   } collected[] = {{"OUTFIL2", ".pl#"}, {"OUTFIL3", ".er#"}, {"OUTFIL4", ".ne#"}};
   for (const auto& file : collected) {
-    if (TFileSet::FileNotEmpty(Engine(file.Output))) TFileSet::CopyFileA(Engine(file.Output), Work(file.WorkFile));
+    Collect(file.Output, file.WorkFile);
     Remove(Engine(file.Output));
   }
   for (const char* name : InputFiles) Remove(Engine(name));
@@ -197,6 +217,18 @@ bool TEnergySystem::WriteDataSet(gui::TWindow* parent) {
   if (dataSet.Errors.isEmpty()) return true;
   return gui::MessageBox(parent, dataSet.Errors + "Continue?", QStringLiteral("Error"),
                          gui::Box::YesNo | gui::Box::IconStop | gui::Box::DefButton2) == gui::IdYes;
+}
+
+// While the engine's window says how the run ended and waits for the
+// user, the messages window beside it shows this run's messages (on their
+// first error after a failure), not the last run's; the program's window
+// thread, which waits for the engine, paints it once.
+void TEnergySystem::ShowRunMessages(gui::TWindow* parent) {
+  CreateOutputDocuments();
+  if (!MessagesDoc) return;
+  MessagesDoc->UpdateViews(1);
+  if (!MessagesDoc->FindView(ovista::ViewKind::DocumentWindow)) MessagesDoc->Edit(parent);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TEnergySystem::RunVane(gui::TWindow* parent) {
@@ -236,10 +268,12 @@ void TEnergySystem::RunVane(gui::TWindow* parent) {
                                       QString::fromStdString(own) + "\nRun it?",
                                   QStringLiteral("Corvane"),
                                   gui::Box::YesNo | gui::Box::IconQuestion | gui::Box::DefButton2) == gui::IdYes;
-    if (agreed)
-      TCorvane(parent, "RunDialog", Files->Base(), &started, engine ? EngineProgram : own,
-               formats::user_names_file(UserNames(*this)))
-          .Execute();
+    if (agreed) {
+      TCorvane run(parent, "RunDialog", Files->Base(), &started, engine ? EngineProgram : own,
+                   formats::user_names_file(UserNames(*this)));
+      run.WhenOutputsComplete([this, parent] { ShowRunMessages(parent); });
+      run.Execute();
+    }
     if (started == 1) {
       calculated = LoadResults();
       CreateOutputDocuments();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/outside/kadro/base_dialog.h"
@@ -32,6 +33,12 @@ class TCorvane : public kadro::TBaseDialog {
   // thread waits for the engine), then closes it: IdOk.
   int Execute() override;
 
+  // Called while the engine still runs, once it has said that its output
+  // files are complete (formats::kOutputsComplete), before its window
+  // shows how the run ended: the messages are then in their work file.
+  // A program that never says so is only waited for.
+  void WhenOutputsComplete(std::function<void()> told) { OutputsComplete = std::move(told); }
+
   // The engine's input files in place (the plant's names with them);
   // false (said in a box) when the data set or the species file is
   // missing.
@@ -46,6 +53,8 @@ class TCorvane : public kadro::TBaseDialog {
   bool RunProgram(QString& commandLine);
   std::filesystem::path Engine(const char* name) const { return WorkDirectory / name; }
   std::filesystem::path Work(const char* extension) const;
+  // An output file copied to its work file when it holds anything.
+  void Collect(const char* output, const char* workFile);
 
   std::filesystem::path DocumentBase;
   std::filesystem::path WorkDirectory;
@@ -53,6 +62,7 @@ class TCorvane : public kadro::TBaseDialog {
   std::string Program;
   std::string PlantNames;
   int* Result;
+  std::function<void()> OutputsComplete;
 };
 
 }  // namespace corvane::document

@@ -76,7 +76,13 @@ void TWorkFileWindow::Update(int) {
 void TMessageWindow::Update(int hint) {
   TWorkFileWindow::Update(hint);
   gui::TScroller* scroller = Scroller();
-  if (!scroller || Line(0) == QString::fromLatin1(FirstErrorCaption)) return;
+  if (!scroller) return;
+  // A failed run's text is often shorter than the last run's, whose end
+  // the window was scrolled to: left there, it would show nothing.
+  if (Line(0) == QString::fromLatin1(FirstErrorCaption)) {
+    scroller->ScrollTo(0, 0);
+    return;
+  }
   const gui::TRect client = GetClientRect();
   const int shown = std::max(1, (client.bottom - client.top) / LineHeight());
   scroller->ScrollTo(0, std::max(0, LineCount() - shown));

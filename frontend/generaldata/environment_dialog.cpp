@@ -52,11 +52,13 @@ constexpr gui::TControlTemplate Controls[] = {
     {C::Standards, K::ComboBox, "", 120, 110, 97, 58, S::DropDownList},
     {-1, K::GroupBox, "&Environment conditions", 5, 163, 101, 48},
     {-1, K::Static, "&Pressure:", 9, 178, 33, 10},
-    {Id::Pressure, K::Edit, "", 56, 177, 32, 12, S::AlignRight},
-    {-1, K::Static, "bar", 89, 179, 14, 8},
+    // The fields wide enough for the standard pressure (1.01325) clear of
+    // their borders.
+    {Id::Pressure, K::Edit, "", 56, 177, 34, 12, S::AlignRight},
+    {-1, K::Static, "bar", 91, 179, 14, 8},
     {-1, K::Static, "&Temperature:", 9, 195, 46, 10},
-    {Id::Temperature, K::Edit, "", 56, 194, 32, 12, S::AlignRight},
-    {-1, K::Static, "\u00b0C", 89, 196, 12, 8},
+    {Id::Temperature, K::Edit, "", 56, 194, 34, 12, S::AlignRight},
+    {-1, K::Static, "\u00b0C", 91, 196, 12, 8},
     {Id::ReferenceGroup, K::GroupBox, "&Calculation heating values", 114, 163, 110, 48},
     {Id::AtmAnd25, K::RadioButton, "Conditions: 1 atm, 25 \u00b0C", 118, 175, 104, 10, S::Group},
     {Id::Conditions, K::RadioButton, "Environment conditions", 118, 186, 104, 10},

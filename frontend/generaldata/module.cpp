@@ -26,7 +26,8 @@ namespace S = gui::Style;
 constexpr gui::TControlTemplate CalcSetControls[] = {
     {-1, K::GroupBox, "Parameters for iteration operation", 8, 3, 206, 96},
     {-1, K::Static, "Relative accuracy:", 14, 18, 102, 8},
-    {CalcSetId::RelAccurracy, K::Edit, "", 178, 16, 29, 12},
+    // Wide enough for the accuracy as it is shown ("1.0e-04") clear of its border.
+    {CalcSetId::RelAccurracy, K::Edit, "", 168, 16, 39, 12},
     {-1, K::Static, "Minimum number of main iterations:", 14, 33, 160, 8},
     {CalcSetId::MinIterations, K::Edit, "", 178, 31, 29, 12},
     {-1, K::Static, "Maximum number of main iterations:", 14, 48, 160, 8},

@@ -318,10 +318,14 @@ void TPipeDlg::SetupWindow() {
     const auto variable = [each](const apparatus::TProperty& input) { return !VariationText(*each, input).isEmpty(); };
     // Generators and electromotors carry no inputs of the engine's records.
     if (each->GetNumber() < 1 || std::none_of(each->NormalSlots.begin(), each->NormalSlots.end(), variable)) continue;
+    // A compound's parts (apparatus inside another) are the engine's means
+    // of calculating it, under numbers the scheme never shows; one that
+    // the pipe already names stays, so that the dialog does not drop it.
+    const bool named = !number.IsInitValue() && static_cast<int>(number.GetValue()) == each->GetNumber();
+    if (!named && dynamic_cast<const apparatus::TApparatus*>(each->Parent())) continue;
     OfferedApparatus.push_back(each->GetNumber());
     VariedApparatus->AddString(QStringLiteral("%1  %2").arg(each->GetNumber()).arg(gui::FromWindows(each->GetName())));
-    if (!number.IsInitValue() && static_cast<int>(number.GetValue()) == each->GetNumber())
-      chosen = static_cast<int>(OfferedApparatus.size());
+    if (named) chosen = static_cast<int>(OfferedApparatus.size());
   }
   VariedApparatus->SetSelIndex(chosen);
   OfferQuantities();

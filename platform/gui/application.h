@@ -96,7 +96,9 @@ class TFrameServices {
   virtual TWindow* DefaultCommandTarget() = 0;
   // The command of an accelerator key; 0 when the key is none.
   virtual int Accelerator(int key, Qt::KeyboardModifiers modifiers) const = 0;
-  // Shows the hint of a command (the string of its id) in the status bar.
+  // Shows the hint of a command (the string of its id) in the status bar;
+  // id 0 ends the hint (the pointer left the item or button), and the text
+  // it covered comes back.
   virtual void ShowHint(int id) = 0;
 };
 

@@ -26,6 +26,7 @@ class THoverWatch final : public QObject {
       : QObject(parent), Window(window), Id(id) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Enter) Window.ShowHint(Id);
+    if (event->type() == QEvent::Leave) Window.ShowHint(0);
     return false;
   }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -97,6 +98,34 @@ void TDialogWidget::mousePressEvent(QMouseEvent* event) {
 
 void TDialogWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (!Alive.lock() || !DeliverMouse(Owner, *event, event->position().toPoint())) QDialog::mouseReleaseEvent(event);
+}
+
+TColumnList::TColumnList(QWidget* parent) : QListWidget(parent) {
+  setFlow(QListView::TopToBottom);
+  setWrapping(true);
+  setUniformItemSizes(true);
+  for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(model(), signal, this, [this] { FitColumns(); });
+  connect(model(), &QAbstractItemModel::modelReset, this, [this] { FitColumns(); });
+}
+
+bool TColumnList::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize) FitColumns();
+  return QListWidget::viewportEvent(event);
+}
+
+void TColumnList::FitColumns() {
+  const QFontMetrics metrics = fontMetrics();
+  // An entry's text and the margins the view gives it on both sides.
+  const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  int widest = 1;
+  for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(item(i)->text()) + margins);
+  const int room = std::max(1, viewport()->width());
+  const int columns = std::max(1, room / widest);
+  // Rounded up: the last column may lose a pixel of its margin, but no
+  // sliver of a further one shows.
+  const QSize grid(std::max(widest, (room + columns - 1) / columns), metrics.height() + 2);
+  if (gridSize() != grid) setGridSize(grid);
 }
 
 TUpDownWidget::TUpDownWidget(QWidget* parent) : QWidget(parent) {
@@ -261,14 +290,10 @@ QWidget* TDialog::MakeControl(QDialog& dialog, const TControlTemplate& control) 
       return radio;
     }
     case TControlKind::ListBox: {
-      auto* list = new QListWidget(&dialog);
+      auto* list = styles & Style::MultiColumn ? new TColumnList(&dialog) : new QListWidget(&dialog);
       list->setProperty("corvane.sorted", bool(styles & Style::Sorted));
       if (styles & Style::MultipleSel) list->setSelectionMode(QAbstractItemView::MultiSelection);
       if (styles & Style::ExtendedSel) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-      if (styles & Style::MultiColumn) {
-        list->setFlow(QListView::TopToBottom);
-        list->setWrapping(true);
-      }
       return list;
     }
     case TControlKind::ComboBox: {

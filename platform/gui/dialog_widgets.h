@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QWidget>
@@ -43,6 +44,20 @@ class TDialogWidget final : public QDialog {
   TDialog& Owner;
   std::weak_ptr<bool> Alive;
   bool Finishing = false;
+};
+
+// A list of several columns (a list box of the multi-column style): its
+// columns share the width of the list evenly, as many as the widest entry
+// allows, so that the list shows whole columns only and scrolls by them.
+class TColumnList final : public QListWidget {
+ public:
+  explicit TColumnList(QWidget* parent);
+
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void FitColumns();
 };
 
 class TUpDownWidget final : public QWidget {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -141,6 +142,19 @@ class TClientArea final : public QMdiArea {
   TClientArea(TMDIClient& owner, QWidget* parent) : QMdiArea(parent), Owner(owner) {}
 
  protected:
+  // The area moves within the frame when docked tool bars come and go (a
+  // scheme's palettes, shown only while it is the active window): its
+  // windows stay where they stand on the screen, so that the one the user
+  // is about to click into does not jump away from the pointer.
+  void moveEvent(QMoveEvent* event) override {
+    QMdiArea::moveEvent(event);
+    const QPoint by = event->pos() - event->oldPos();
+    if (by.isNull() || !isVisible()) return;
+    for (QMdiSubWindow* child : subWindowList()) {
+      if (!child->isMaximized() && !child->isMinimized()) child->move(child->pos() - by);
+    }
+  }
+
   void resizeEvent(QResizeEvent* event) override {
     QMdiArea::resizeEvent(event);
     // Once the frame's layout has settled: one scheme's palettes giving
@@ -401,6 +415,7 @@ QMenu* TDecoratedMDIFrame::MakePopup(const TMenuItem& popup, QWidget* parent) {
     if (TrackMenuSelection && hint > 0) ShowHint(hint);
   });
   QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { EnableMenuItems(*menu); });
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [this] { ShowHint(0); });
   return menu;
 }
 
@@ -526,8 +541,19 @@ int TDecoratedMDIFrame::Accelerator(int key, Qt::KeyboardModifiers modifiers) co
   return 0;
 }
 
+// A hint stands while the pointer is on its item or button; then the text
+// it covered (a selection's) comes back, unless another was written since.
 void TDecoratedMDIFrame::ShowHint(int id) {
-  if (Status) Status->SetMessageText(GetModule().LoadString(id));
+  if (!Status) return;
+  const bool hinted = !Hint.isNull() && Status->GetMessageText() == Hint;
+  if (id == 0) {
+    if (hinted) Status->SetMessageText(CoveredByHint);
+    Hint = QString();
+    return;
+  }
+  if (!hinted) CoveredByHint = Status->GetMessageText();
+  Hint = GetModule().LoadString(id);
+  Status->SetMessageText(Hint);
 }
 
 void TDecoratedMDIFrame::DroppedFiles(TDroppedFiles& files) {

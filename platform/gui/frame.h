@@ -166,6 +166,8 @@ class TDecoratedMDIFrame : public TWindow, public TFrameServices {
   TControlBar* Controls = nullptr;
   TStatusBar* Status = nullptr;
   int Highlighted = 0;
+  // The hint shown (null when none) and the message text it covers.
+  QString Hint, CoveredByHint;
   bool MenuRefreshPosted = false;
 };
 

@@ -108,6 +108,7 @@ class TWindowWidget final : public QWidget {
   }
   void resizeEvent(QResizeEvent*) override {
     if (Window.Bars) Window.Bars->Place();
+    Window.SizeChanged();
     Window.Invalidate(true);
   }
   void wheelEvent(QWheelEvent* event) override {

@@ -112,6 +112,8 @@ class TWindow : public TEventHandler {
   // Shift held for across; false when the window does not scroll. The
   // default scrolls the scroller three lines a notch.
   virtual bool MouseWheel(int notches, unsigned keys);
+  // The plain widget changed size (after its scroll bars were placed).
+  virtual void SizeChanged() {}
 
  protected:
   // Makes this window's widget under the parent's widget; the default is a

@@ -15,4 +15,10 @@ inline constexpr std::string_view kOffDesignFile = "OUTFIL2";   // off-design re
 inline constexpr std::string_view kMessageFile = "OUTFIL3";     // numbered messages
 inline constexpr std::string_view kExportFile = "OUTFIL4";      // export file
 
+// The line a windowed engine writes on its standard output once its output
+// files are complete and closed, before its window shows how the run ended
+// and waits for the user: the front end then shows the run's messages
+// beside that outcome instead of the last run's.
+inline constexpr std::string_view kOutputsComplete = "VORCALC OUTPUT FILES COMPLETE";
+
 }  // namespace corvane::formats

@@ -11,6 +11,11 @@
 
 namespace corvane::formats {
 
+// The number of the engine's warning that names an element the
+// environment lacks: the exergy of a fluid holding it is not defined. The
+// listing's remarks and the front end's notes refer to it.
+inline constexpr std::string_view kUndefinedElementWarning = "1.162";
+
 namespace message_file {
 
 inline std::string_view trimmed(std::string_view line) {

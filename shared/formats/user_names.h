@@ -28,6 +28,9 @@ struct user_names {
 namespace user_names_text {
 
 inline constexpr std::string_view kPipe = "pipe", kApparatus = "apparatus";
+// The engine's own short form ("points for Q,T-diagram in app.  12",
+// "heater (app. nr. 5)").
+inline constexpr std::string_view kApparatusShort = "app.";
 
 inline bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 inline bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -54,13 +57,13 @@ inline std::size_t number_after(std::string_view text, std::size_t at) {
   return at < text.size() && is_digit(text[at]) ? at : std::string_view::npos;
 }
 
-// From `at`, right after the word: blanks and "number", "no" or "no.",
-// where they stand; the position after them, or npos.
+// From `at`, right after the word: blanks and "number", "no", "no.", "nr"
+// or "nr.", where they stand; the position after them, or npos.
 inline std::size_t number_word_after(std::string_view text, std::size_t at) {
   const std::size_t word = skip_spaces(text, at);
   if (word == at) return std::string_view::npos;
   if (holds(text, word, "number")) return word + 6;
-  if (!holds(text, word, "no")) return std::string_view::npos;
+  if (!holds(text, word, "no") && !holds(text, word, "nr")) return std::string_view::npos;
   return word + 2 < text.size() && text[word + 2] == '.' ? word + 3 : word + 2;
 }
 
@@ -75,7 +78,7 @@ inline bool all_digits(std::string_view text) {
 
 // The text with every mention of a pipe or an apparatus by a number the
 // table holds ("pipe 18", "pipe = 18", "PIPE NUMBER 4", "apparatus no. 7",
-// "APPARATUS  15") in the user's names: the plant's number in the width
+// "APPARATUS  15", "app. nr. 5") in the user's names: the plant's number in the width
 // the text gave the engine's, where it fits; words in place of the whole
 // mention. Numbers the table does not hold stay as they are.
 inline std::string in_user_names(std::string_view text, const user_names& names) {
@@ -85,12 +88,15 @@ inline std::string in_user_names(std::string_view text, const user_names& names)
   while (at < text.size()) {
     const bool starts = at == 0 || !t::is_word(text[at - 1]);
     const bool pipe = starts && t::holds(text, at, t::kPipe);
-    const bool apparatus = starts && !pipe && t::holds(text, at, t::kApparatus);
-    if (!pipe && !apparatus) {
+    const std::string_view apparatus = !starts || pipe                        ? std::string_view{}
+                                       : t::holds(text, at, t::kApparatus)      ? t::kApparatus
+                                       : t::holds(text, at, t::kApparatusShort) ? t::kApparatusShort
+                                                                                : std::string_view{};
+    if (!pipe && apparatus.empty()) {
       ++at;
       continue;
     }
-    const std::size_t after = at + (pipe ? t::kPipe : t::kApparatus).size();
+    const std::size_t after = at + (pipe ? t::kPipe : apparatus).size();
     const std::size_t word = t::number_word_after(text, after);
     std::size_t digits = word == std::string_view::npos ? word : t::number_after(text, word);
     if (digits == std::string_view::npos) digits = t::number_after(text, after);

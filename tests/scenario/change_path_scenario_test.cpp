@@ -2,11 +2,12 @@
 // the calculated steam plant, reaches the one change path: results whose
 // data set the change alters are marked out of date at once, in the status
 // bar as in the plant, and a run makes them current again; a change that
-// leaves the data set as it was (a move, a turn) marks the plant changed
-// and its results stay current. Every dialog that edits a plant leaves it
-// as saved after a refused OK and Cancel. Drawing leaves no trace of what
-// is gone, Esc gives up a paste, and the menus follow the active window at
-// once.
+// leaves the data set as it was (a move) marks the plant changed and its
+// results stay current; a right click leaves a connected symbol as it is
+// and changes nothing (current_run_scenario_test.cpp). Every dialog that
+// edits a plant leaves it as saved after a refused OK and Cancel. Drawing
+// leaves no trace of what is gone, Esc gives up a paste, and the menus
+// follow the active window at once.
 
 #include <QApplication>
 #include <QImage>
@@ -292,9 +293,6 @@ TEST_F(ChangePath, EveryEntryPointThatChangesAPlantMarksItsResultsUntilTheNextRu
          TApparatus& sink = ApparatusNumbered(User->Plant(), 12);
          User->Drag(sink, sink.GetRefPoint(), {0, 200});
        }},
-      // A connected symbol turns back at once: the plant is told all the same.
-      {"a turn", false, TBack::Run,
-       [this] { User->RightClickAt(ApparatusNumbered(User->Plant(), 2).GetRefPoint()); }},
   };
   for (const TEntry& entry : entries) {
     SCOPED_TRACE(entry.What);

@@ -4,19 +4,28 @@
 // catalogue rating in gas_turbine_scenario_test.cpp.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "frontend/apparatus/apparatus_array.h"
+#include "frontend/app/commands.h"
 #include "frontend/document/engine_numbers.h"
+#include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/gasturbine/dialog_template.h"
 #include "frontend/gasturbine/gas_turbine.h"
+#include "frontend/pipe/pipe_dialog.h"
 #include "platform/gui/dialog.h"
+#include "platform/outside/tables/table_dialog.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing::combined_cycle_plant_test {
@@ -116,6 +125,49 @@ TEST_F(CombinedCycle, TheGasTurbineDialogShowsTheRunsHeatingValue) {
   EXPECT_NEAR(fuel.mid(at + 6).section(' ', 0, 0).toDouble(), listed * 1000, 0.1 + 1e-6) << fuel.toStdString();
   EXPECT_TRUE(fuel.endsWith(" kJ/kg")) << fuel.toStdString();
   EXPECT_EQ(hidden, 0) << "the box scrolls to show its text";
+}
+
+// Every list that offers the plant's pipes or apparatus to choose from
+// names the apparatus by the numbers the scheme shows: the gas turbine's
+// exhaust runs from the gas turbine, never from its internal turbine.
+TEST_F(CombinedCycle, EveryPickerNamesApparatusByTheNumbersTheSchemeShows) {
+  ASSERT_NO_THROW(OpenExample("combined-cycle"));
+  Calculate();
+  std::set<int> shown;
+  for (TApparatus* each : User->Plant().Apparatus())
+    if (!gasturbine::CompoundOf(*each)) shown.insert(each->GetNumber());
+  // "Pipe 1 (1 to 2)": the pipe's number, then its two apparatus.
+  QStringList lines;
+  gui::SetModalHook([&](QDialog& dialog) {
+    auto* list = qobject_cast<QListWidget*>(
+        dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog))->Item(tables::TableDialogId::Pipes));
+    for (int i = 0; list && i < list->count(); ++i) lines << list->item(i)->text();
+    QTest::mouseClick(dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog))->Item(gui::IdCancel),
+                      Qt::LeftButton);
+  });
+  User->Choose(app::Cmd::NewTable);
+  gui::SetModalHook({});
+  ASSERT_FALSE(lines.isEmpty());
+  const QRegularExpression pipe(QStringLiteral("^Pipe \\d+ \\((\\d+) to (\\d+)\\)$"));
+  for (const QString& line : lines) {
+    const QRegularExpressionMatch match = pipe.match(line);
+    ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+    for (const int end : {1, 2})
+      EXPECT_TRUE(shown.contains(match.captured(end).toInt())) << line.toStdString();
+  }
+  EXPECT_TRUE(lines.contains(QStringLiteral("Pipe 1 (1 to 2)"))) << lines.join('\n').toStdString();
+
+  // The pipe dialog's apparatus whose input a run may vary for the pipe's
+  // mass flow: "<number>  <name>".
+  QStringList offered;
+  ASSERT_NO_THROW(User->EditPipe(PipeNumbered(User->Plant(), 5), [&](QDialog& dialog) {
+    auto* owner = dynamic_cast<gui::TDialog*>(gui::TWindow::FromWidget(&dialog));
+    auto* varied = qobject_cast<QComboBox*>(owner->Item(pipe::PipeDlgIds::VariedApparatus));
+    for (int i = 1; varied && i < varied->count(); ++i) offered << varied->itemText(i);
+    QTest::mouseClick(owner->Item(gui::IdCancel), Qt::LeftButton);
+  }));
+  ASSERT_FALSE(offered.isEmpty());
+  for (const QString& each : offered) EXPECT_TRUE(shown.contains(each.section(' ', 0, 0).toInt())) << each.toStdString();
 }
 
 }  // namespace

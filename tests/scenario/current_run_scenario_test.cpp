@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -123,8 +124,9 @@ TEST_F(CurrentRun, EscapeGivesUpThePipeBeingDrawnAndKeepsTheTool) {
 }
 
 // A right click turns a free symbol, and the plant hears of it as the
-// symbol stays: it is marked changed. A symbol with pipes keeps its direction, also right after it was
-// dragged (when no symbol turns), and then the plant has nothing to hear.
+// symbol stays: it is marked changed. A symbol with pipes keeps its
+// direction, also right after it was dragged, the status bar says why, and
+// the plant has nothing to hear.
 TEST_F(CurrentRun, ARightClickTurnsAFreeSymbolAndThePlantHearsWhatStays) {
   ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
   const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "turned.cir";
@@ -146,12 +148,30 @@ TEST_F(CurrentRun, ARightClickTurnsAFreeSymbolAndThePlantHearsWhatStays) {
       User->SaveAs(file);
       User->RightClickAt(turbine.GetRefPoint(), {3, 0});
       EXPECT_EQ(static_cast<int>(turbine.GetAngle()), angle);
-      if (dragged) {
-        EXPECT_FALSE(User->Plant().IsDirty());
-      }
+      EXPECT_FALSE(User->Plant().IsDirty());
+      EXPECT_EQ(User->StatusText().toStdString(), "Apparatus 2 (Turbine): it turns only while no pipe is connected");
     }
   } catch (const TStepFailed& failed) {
     FAIL() << failed.what();
+  }
+}
+
+// An apparatus just dragged opens its dialog at the next double click on
+// it, as any other: the user need not click beside it first.
+TEST_F(CurrentRun, ADraggedApparatusOpensItsDialogAtTheNextDoubleClick) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  TApparatus& turbine = ApparatusNumbered(User->Plant(), 2);
+  for (const POINT by : {POINT{20, 0}, POINT{0, 20}}) {
+    SCOPED_TRACE(by.x);
+    ASSERT_NO_THROW(User->Drag(turbine, turbine.GetRefPoint(), by));
+    QString opened;
+    gui::SetModalHook([&](QDialog& dialog) {
+      opened = dialog.windowTitle();
+      dialog.reject();
+    });
+    User->DoubleClickAt(turbine.GetRefPoint());
+    gui::SetModalHook({});
+    EXPECT_EQ(opened.toStdString(), "Apparatus 2  Turbine");
   }
 }
 
@@ -176,6 +196,43 @@ TEST_F(CurrentRun, TheMessagesWindowOpensAtItsOwnPlaceAndShowsItsFirstLines) {
   for (int y = 0; y < 14; ++y)
     for (int x = 0; x < 200; ++x) dark += shown.pixelColor(x, y).lightness() < 100 ? 1 : 0;
   EXPECT_GT(dark, 50);
+}
+
+// The scheme's palettes give way while a table is the active window and
+// come back with the scheme; the windows stay where they stand on the
+// screen meanwhile, so that a click aimed at the scheme lands where it
+// was aimed.
+TEST_F(CurrentRun, WindowsStayWhereTheyAreWhileTheSchemesPalettesComeAndGo) {
+  ASSERT_NO_FATAL_FAILURE(CalculateSteamPlant());
+  ClickItem("View", "System efficiencies");
+  tables::TTable* table = tables::FindTable(User->Plant(), "System efficiencies");
+  ASSERT_NE(table, nullptr);
+  gui::TWindow* tableWindow = WindowOf(*table);
+  ASSERT_NE(tableWindow, nullptr);
+  QWidget* scheme = User->Canvas().GetWidget()->parentWidget();
+  const auto palettesShown = [this] {
+    int shown = 0;
+    for (QToolBar* bar : Main().findChildren<QToolBar*>())
+      shown += Main().toolBarArea(bar) == Qt::LeftToolBarArea && bar->isVisible();
+    return shown > 0;
+  };
+  const auto onScreen = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  ASSERT_NO_FATAL_FAILURE(ClickScheme());
+  ASSERT_TRUE(palettesShown());
+  const QRect schemeAt = onScreen(scheme), tableAt = onScreen(tableWindow->GetWidget()->parentWidget());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_NO_FATAL_FAILURE(Activate(*tableWindow));
+    QApplication::processEvents();
+    EXPECT_FALSE(palettesShown());
+    EXPECT_EQ(onScreen(scheme), schemeAt);
+    EXPECT_EQ(onScreen(tableWindow->GetWidget()->parentWidget()), tableAt);
+    ASSERT_NO_FATAL_FAILURE(ClickScheme());
+    QApplication::processEvents();
+    EXPECT_TRUE(palettesShown());
+    EXPECT_EQ(onScreen(scheme), schemeAt);
+    EXPECT_EQ(onScreen(tableWindow->GetWidget()->parentWidget()), tableAt);
+  }
 }
 
 // The key the Calculation menu shows beside Water and Steam opens the

@@ -3,10 +3,16 @@
 // a screen of 120 dots per inch (a desktop's larger-text setting): no
 // label, radio button, check box, push button or group box shows its text
 // cut. A text's width and height by the control's font against the
-// rectangle the control gives it.
+// rectangle the control gives it. Then the dialogs as the program opens
+// them on a plant, with the values they fill in: no field's value, list
+// entry or chosen item is cut or touches its border, and a list of
+// several columns shows whole columns only.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +21,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
@@ -22,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/apparatus/apparatus_array.h"
 #include "frontend/apparatus/module.h"
 #include "frontend/app/resources.h"
 #include "frontend/curvio/exchanger_dialog.h"
@@ -41,6 +50,7 @@
 #include "platform/outside/ovista/page_setup.h"
 #include "platform/outside/stilo/stilo.h"
 #include "platform/outside/tables/table_dialog.h"
+#include "tests/scenario/menu_scenario.h"
 
 namespace corvane::scenario::testing::dialog_texts_test {
 namespace {
@@ -112,6 +122,53 @@ std::vector<std::string> ClippedTexts(QWidget& dialog) {
   return clipped;
 }
 
+// A line edit's value, a list's entries (also those of a list of several
+// columns that stand only partly in its view) and a combo box's chosen
+// item that their controls cut or let touch their border, each named with
+// its text and sizes.
+std::vector<std::string> ClippedValues(QWidget& dialog) {
+  std::vector<std::string> clipped;
+  // The room a line of text has inside a frame: a line edit keeps two
+  // pixels on either side of its text, and a value that fills them
+  // touches the border.
+  constexpr int Inner = 2;
+  const auto check = [&clipped](const QWidget& control, const QString& text, int room) {
+    const int wide = control.fontMetrics().horizontalAdvance(text);
+    if (!text.trimmed().isEmpty() && wide >= room) {
+      clipped.push_back("\"" + text.toStdString() + "\": " + std::to_string(wide) + " pixels wide in " +
+                        std::to_string(room));
+    }
+  };
+  for (QWidget* control : dialog.findChildren<QWidget*>()) {
+    if (!control->isVisible()) continue;
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      QStyleOptionFrame option;
+      option.initFrom(edit);
+      option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+      const QRect contents =
+          edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+      check(*edit, edit->text(), contents.width() - 2 * Inner);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && !combo->isEditable()) {
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      const QRect field =
+          combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+      check(*combo, combo->currentText(), field.width());
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+      const QRect view = list->viewport()->rect();
+      for (int i = 0; i < list->count(); ++i) {
+        const QRect at = list->visualItemRect(list->item(i));
+        if (!at.intersects(view)) continue;
+        // Tabbed columns are laid out from the entry's left edge.
+        QString text = list->item(i)->text();
+        text.replace(QLatin1Char('\t'), QStringLiteral("        "));
+        check(*list, text, std::min(at.right(), view.right()) - at.left());
+      }
+    }
+  }
+  return clipped;
+}
+
 struct TModuleOf {
   const char* Name;
   gui::TModule& (*Get)();
@@ -138,7 +195,9 @@ const TModuleOf kModules[] = {
     {"styles", &stilo::StiloModule},
 };
 
-TEST(DialogTexts, EveryDialogShowsItsTextsWhole) {
+class DialogTexts : public MenuScenario {};
+
+TEST_F(DialogTexts, EveryDialogShowsItsTextsWhole) {
   // The larger-text run checks that it runs on the screen it was given.
   if (const char* dpi = std::getenv("CORVANE_DESKTOP_DPI")) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInch(), std::atof(dpi));
@@ -157,6 +216,41 @@ TEST(DialogTexts, EveryDialogShowsItsTextsWhole) {
     }
   }
   EXPECT_GT(dialogs, 50);
+}
+
+// The dialogs of the general data and of the calculation, each opened
+// from its menu on the bundled exergy plant (which has an environment and
+// a gas mixture), and the dialog of each of its apparatus, opened with a
+// double click: every value they show is whole.
+TEST_F(DialogTexts, EveryDialogShowsTheValuesItFillsInWhole) {
+  ASSERT_NO_THROW(OpenExample("exergy"));
+  ASSERT_NO_FATAL_FAILURE(ClickScheme());
+  int dialogs = 0;
+  const auto look = [&](QDialog& shown) {
+    ++dialogs;
+    QApplication::processEvents();
+    for (const std::string& text : ClippedValues(shown))
+      ADD_FAILURE() << "dialog \"" << shown.windowTitle().toStdString() << "\" cuts " << text;
+    shown.reject();
+  };
+  gui::SetModalHook(look);
+  const struct {
+    const char* Menu;
+    const char* Item;
+  } items[] = {{"General Data", "Production Functions"}, {"General Data", "Environment Definition"},
+               {"General Data", "Auxiliary Power Consumption"}, {"Calculation", "Settings"},
+               {"Calculation", "Output Control"}, {"Calculation", "User Subroutines"},
+               {"Calculation", "Optimization"}};
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.Item);
+    ClickItem(item.Menu, item.Item);
+  }
+  gui::SetModalHook({});
+  for (TApparatus* each : User->Plant().Apparatus()) {
+    SCOPED_TRACE(each->GetNumber());
+    ASSERT_NO_THROW(User->EditInDialog(*each, [&](gui::TDialog& dialog) { look(*static_cast<QDialog*>(dialog.GetWidget())); }));
+  }
+  EXPECT_GE(dialogs, 7);
 }
 
 }  // namespace

@@ -138,20 +138,44 @@ class MenuScenario : public Scenario {
 
   // A click on the scheme where no other window covers it and it shows
   // nothing, as a user brings it to the front.
+  // Where other windows cover all of it (they stay where they stand on the
+  // screen while the scheme's palettes come and go), the scheme is first
+  // chosen from the Window menu, as a user brings a hidden window forward.
   void ClickScheme() {
     QWidget* scheme = User->Canvas().GetWidget();
-    for (int y = scheme->height() - 5; y > 0; y -= 10) {
-      const QPoint at(5, y);
-      if (QApplication::widgetAt(scheme->mapToGlobal(at)) != scheme) continue;
-      // The window manager activates the window clicked into; offscreen
-      // there is none to do it.
-      Main().activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
-      QTest::mouseClick(scheme, Qt::LeftButton, Qt::NoModifier, at);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      for (int y = scheme->height() - 5; y > 0; y -= 10) {
+        const QPoint at(5, y);
+        if (QApplication::widgetAt(scheme->mapToGlobal(at)) != scheme) continue;
+        // The window manager activates the window clicked into; offscreen
+        // there is none to do it.
+        Main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+        QTest::mouseClick(scheme, Qt::LeftButton, Qt::NoModifier, at);
+        QApplication::processEvents();
+        return;
+      }
+      if (attempt == 0) {
+        ASSERT_NO_FATAL_FAILURE(ChooseWindow(*scheme));
+      }
+    }
+    FAIL() << "the scheme is covered everywhere";
+  }
+
+  // The window that holds the widget chosen from the Window menu's list.
+  void ChooseWindow(QWidget& widget) {
+    QMenu* windows = OpenPopup("Window");
+    ASSERT_NE(windows, nullptr);
+    const QWidget* frame = widget.parentWidget();
+    const QString title = frame ? frame->windowTitle() : QString();
+    for (QAction* item : windows->actions()) {
+      if (title.isEmpty() || !item->text().endsWith(title)) continue;
+      QTest::mouseClick(windows, Qt::LeftButton, Qt::NoModifier, windows->actionGeometry(item).center());
       QApplication::processEvents();
       return;
     }
-    FAIL() << "the scheme is covered everywhere";
+    QTest::keyClick(windows, Qt::Key_Escape);
+    FAIL() << "the Window menu lists no " << title.toStdString();
   }
 };
 

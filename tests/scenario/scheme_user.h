@@ -130,6 +130,8 @@ class TSchemeUser {
   void SelectObjects(const std::vector<draw::TMovableObject*>& objects);
   // A click on the scheme at the world point.
   void ClickAt(POINT world) { Click(world); }
+  // A double click there, with whatever tool is chosen.
+  void DoubleClickAt(POINT world) { DoubleClick(world); }
   // A click of the right button on the scheme, `off` pixels away from the
   // world point.
   void RightClickAt(POINT world, QPoint off = {});

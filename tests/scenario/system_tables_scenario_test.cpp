@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
 
 #include <map>
 
+#include "platform/gui/scroller.h"
 #include "platform/outside/ovista/window_views.h"
 #include "platform/outside/tables/standard_tables.h"
 #include "tests/scenario/menu_scenario.h"
@@ -101,6 +104,42 @@ TEST_F(SystemTables, EachOpensFromTheViewMenuShowsTheListingsValuesAndIsThereAft
   ClickScheme();
   ClickItem("View", "Exergy values in the system");
   EXPECT_NE(WindowOf("Exergy values in the system"), nullptr);
+}
+
+// Every column of every table can be reached: a table wider than its
+// window (the user has made each window narrower than its widest line, by
+// its frame's right edge) gets a scroll bar across, and at its end the
+// window shows the last column's heading whole ("Exergy efficiency 2").
+TEST_F(SystemTables, EveryColumnOfEveryTableCanBeScrolledIntoView) {
+  ASSERT_NO_FATAL_FAILURE(CalculateExergyExample());
+  int cut = 0;
+  for (const QString& title : Titles) {
+    SCOPED_TRACE(title.toStdString());
+    ClickItem("View", title);
+    tables::TTableWindow* window = WindowOf(title);
+    ASSERT_NE(window, nullptr);
+    const int wide = window->GetWidthWidestLine();
+    QWidget* frame = window->GetWidget()->parentWidget();
+    const QPoint edge(frame->width() - 2, frame->height() / 2);
+    const int narrower = std::max(0, frame->width() - wide * 2 / 3);
+    gui::testing::UserDrag(*frame, edge, {edge - QPoint(narrower / 2, 0), edge - QPoint(narrower, 0)});
+    QApplication::processEvents();
+    ASSERT_LT(frame->width(), wide) << "the frame did not follow its edge";
+    const gui::TRect client = window->GetClientRect();
+    QScrollBar* across = nullptr;
+    for (QScrollBar* bar : window->GetWidget()->findChildren<QScrollBar*>())
+      if (bar->orientation() == Qt::Horizontal) across = bar;
+    ASSERT_NE(across, nullptr);
+    const bool fits = wide <= client.right - client.left;
+    EXPECT_EQ(across->isVisible(), !fits);
+    if (fits) continue;
+    ++cut;
+    QTest::keyClick(across, Qt::Key_End);
+    QApplication::processEvents();
+    // The widest line's end lies within the client area.
+    EXPECT_LE(wide - window->Scroller()->Position().x, window->GetClientRect().right);
+  }
+  EXPECT_EQ(cut, static_cast<int>(std::size(Titles)));
 }
 
 // The combined cycle's two generators, the gas turbine's and the steam

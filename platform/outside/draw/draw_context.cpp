@@ -403,6 +403,8 @@ void TDrawContext3::EvLButtonDown(unsigned keys, const gui::TPoint& p) {
     }
   } else {
     DeselectIfNoShift(keys);
+    // Nothing is selected any more: nothing is named.
+    if (!(keys & gui::MouseKey::Shift)) ClearMessage();
     BandAnchor = BandEnd = p;
     SetMode(TDrawMode::GetArea);
   }
@@ -518,7 +520,9 @@ void TDrawContext3::EndDrag() {
     MarkModified();
     return;
   }
-  SetMode(TDrawMode::JustSelected);
+  // Back to the mode the drag began in, the tool's (the select tool's
+  // Selecting), so that a double click on what was dragged opens it.
+  SetMode(Status->GetPreviousMode());
   if (moved.x != 0 || moved.y != 0) {
     MoveSelection(moved.x, moved.y);
     // What moves with the selection (pipes rerouted to a moved apparatus,
@@ -581,7 +585,8 @@ void TDrawContext3::EvRButtonDown(unsigned keys, const gui::TPoint& p) {
   }
   const TDrawMode mode = Status->GetMode();
   bool edited = false;
-  if (mode == TDrawMode::Drawing || mode == TDrawMode::Selecting || mode == TDrawMode::JustSelected) {
+  if ((mode == TDrawMode::Drawing || mode == TDrawMode::Selecting || mode == TDrawMode::JustSelected) &&
+      MayTurn(*hit)) {
     InvalidateRegion(*hit);
     edited = hit->Edit(this, w, Status);
     InvalidateRegion(*hit);

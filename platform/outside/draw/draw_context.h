@@ -173,6 +173,9 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   virtual void ObjectClicked(const gui::TPoint& p);
   // A right click on an object, after the object's own Edit.
   virtual void RotatingClick(const gui::TPoint& p);
+  // Whether a right click may turn the object (its Edit); one the window
+  // keeps as it is is only selected, and RotatingClick says why.
+  virtual bool MayTurn(const TMovableObject&) const { return true; }
   virtual void ZoomChanged();
   virtual void MouseMoved(const gui::TPoint& p);
   virtual void ResultToolCheck() {}

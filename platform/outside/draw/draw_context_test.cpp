@@ -199,7 +199,8 @@ TEST_F(DiagramWindow, DraggingMovesTheSelectionByWholeGridStepsAndReportsTheOffs
   EXPECT_EQ(b->GetRefPoint(), (POINT{130, 50}));
   EXPECT_EQ(c->GetRefPoint(), (POINT{200, 20}));
   EXPECT_EQ(Window->Moves, std::vector<gui::TPoint>{(gui::TPoint{30, 30})});
-  EXPECT_EQ(Mode(), TDrawMode::JustSelected);
+  // The mode the drag began in.
+  EXPECT_EQ(Mode(), TDrawMode::Selecting);
   EXPECT_TRUE(Doc.IsDirty());
 
   // A press that stays within two pixels is a click, not a drag.

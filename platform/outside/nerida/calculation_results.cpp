@@ -449,4 +449,9 @@ TAResult* TCalculationResults::Get(int code, int index) {
   return TAResultCombination::Get(code, index);
 }
 
+int TCalculationResults::ShownApparatus(int number) const {
+  const TAResult* apparatus = Get(lookup::kApparatus, number);
+  return apparatus && !apparatus->ShownToUser() ? apparatus->OwnerCompound() : number;
+}
+
 }  // namespace corvane::nerida

@@ -66,6 +66,11 @@ class TCalculationResults : public TAResultCombination {
   };
   void Renumber(const TNumbering& numbering);
 
+  // The number the user knows an apparatus by: a compound's part goes by
+  // the compound's, whose symbol the scheme shows; every other number
+  // stays as it is.
+  int ShownApparatus(int number) const;
+
   // Code 13 with index i: the i-th pipe in the order of the file; every
   // other lookup as in any combination.
   TAResult* Get(int code, int index) override;

@@ -61,6 +61,7 @@ void ClearStatusDrawing() {
   if (gui::TStatusBar* bar = MainStatusBar()) {
     bar->SetText(StatusGadget::Coordinates, QString());
     bar->SetText(StatusGadget::ZoomPercent, QString());
+    bar->SetMessageText(QString());
   }
 }
 

@@ -57,8 +57,8 @@ void WriteStatusMessage(const QString& text);
 void WriteStatusCoordinates(const gui::TPoint& p);
 // The scale as a whole percentage: "150%".
 void WriteStatusZoom(float scale);
-// Empties the coordinates and the zoom, as the program starts: no drawing
-// is left to have them.
+// Empties the coordinates, the zoom and the message field (a selection's
+// text), as the program starts: no drawing is left to have them.
 void ClearStatusDrawing();
 
 // Opens a help topic through the program's interaction service.

@@ -92,12 +92,20 @@ int TTextWindow::LineHeightAt(float scale) const {
   return std::max(1, static_cast<int>(static_cast<float>(LineHeight()) * scale + 0.5f));
 }
 
+// Across, the range reaches as far as the widest line lies beyond the
+// client area (a table's last columns), so the bar shows only when a line
+// is cut; down, every line may be scrolled to the top.
 void TTextWindow::UpdateScrollRange() {
   if (gui::TScroller* scroller = Scroller()) {
     scroller->SetUnits(CharWidth(), LineHeight());
-    scroller->SetRange(0, std::max(0, LineCount() - 1));
+    const gui::TRect client = GetClientRect();
+    const int unit = std::max(1, CharWidth());
+    const int beyond = GetWidthWidestLine() + unit - (client.right - client.left);
+    scroller->SetRange(std::max(0, (beyond + unit - 1) / unit), std::max(0, LineCount() - 1));
   }
 }
+
+void TTextWindow::SizeChanged() { UpdateScrollRange(); }
 
 int TTextWindow::NextTab(int x, float scale) const {
   for (const int stop : Tabs) {

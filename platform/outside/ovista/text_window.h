@@ -57,6 +57,7 @@ class TTextWindow : public TWindowWithViews {
   virtual void Update(int hint);
 
   void SetupWindow() override;
+  void SizeChanged() override;
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
 
   static const gui::TResponseTable ResponseTable;

@@ -57,11 +57,16 @@ TTableDialog::TTableDialog(gui::TWindow* parent, ovista::TCirraDoc& plant, nerid
     const auto* pipe = dynamic_cast<const nerida::TAResultCombination*>(results->Get(nerida::lookup::kPipeAt, i));
     const std::int32_t* number = pipe && pipe->ShownToUser() ? pipe->IntOf(nerida::code::kNumber, 0) : nullptr;
     if (!number) continue;
-    // The pipe named with the apparatus it runs from and to.
+    // The pipe named with the apparatus it runs from and to, by the
+    // numbers the scheme shows (a gas turbine's exhaust leaves the gas
+    // turbine, not its internal turbine).
     const std::int32_t* from = pipe->IntOf(nerida::code::kFromApparatus, 0);
     const std::int32_t* to = pipe->IntOf(nerida::code::kToApparatus, 0);
     Numbers.push_back(*number);
-    Lines << QStringLiteral("Pipe %1 (%2 to %3)").arg(*number).arg(from ? *from : 0).arg(to ? *to : 0);
+    Lines << QStringLiteral("Pipe %1 (%2 to %3)")
+                 .arg(*number)
+                 .arg(from ? results->ShownApparatus(*from) : 0)
+                 .arg(to ? results->ShownApparatus(*to) : 0);
   }
 }
 

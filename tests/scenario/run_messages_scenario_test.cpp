@@ -1,0 +1,131 @@
+// The messages window after every run as a user meets it: values typed
+// into an apparatus's dialog, Calculation > Run from the menu bar, and
+// then what the window shows in its lines on screen. A failed run shows
+// its first error on top, also after a run whose longer text the window
+// had been scrolled to the end of; and the window holds the run's
+// messages already while the engine still runs, once the engine has said
+// its files are complete, which is when its own window shows the outcome
+// and waits for the user.
+
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/gui/scroller.h"
+#include "platform/outside/ovista/text_window.h"
+#include "tests/scenario/menu_scenario.h"
+
+namespace corvane::scenario::testing::run_messages_scenario_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of a text window that its client area shows.
+QStringList OnScreen(const ovista::TTextWindow& window) {
+  QStringList shown;
+  gui::TScroller* scroller = window.Scroller();
+  const int first = scroller ? static_cast<int>(scroller->YPos) : 0;
+  const gui::TRect client = window.GetClientRect();
+  const int count = (client.bottom - client.top) / window.LineHeight();
+  for (int i = first; i < first + count && i < window.LineCount(); ++i) shown << window.Line(i).trimmed();
+  return shown;
+}
+
+class RunMessages : public MenuScenario {
+ protected:
+  ovista::TTextWindow* MessagesWindow() {
+    document::TMessageDoc* doc = User->Plant().MessageDocument();
+    return doc ? dynamic_cast<ovista::TTextWindow*>(WindowOf(*doc)) : nullptr;
+  }
+
+  // Calculation > Run from the menu bar. While the run goes on, the
+  // window's lines on screen are taken as soon as the program's window
+  // thread handles anything while the engine's messages file is still
+  // there (the engine has not ended): `during`, empty when it never did.
+  void Run(QStringList& during) {
+    const fs::path messages = Folder / "OUTFIL3";
+    bool over = false;
+    std::function<void()> look = [&] {
+      if (over) return;
+      if (fs::exists(messages)) {
+        if (ovista::TTextWindow* window = MessagesWindow()) during = OnScreen(*window);
+        return;
+      }
+      QTimer::singleShot(0, look);
+    };
+    QTimer::singleShot(0, look);
+    ClickItem("Calculation", "Run!");
+    over = true;
+    QApplication::processEvents();
+  }
+};
+
+struct Step {
+  const char* what;
+  int apparatus;  // 0: run as it stands
+  std::vector<std::pair<const char*, double>> values;
+  // The first error on top, after the caption; empty: the window shows
+  // the end, with this line among what it shows.
+  QString firstError;
+  QString endLine;
+};
+
+// Each plant is first calculated as it is, so that the window has been
+// scrolled to the end of a long text when a failed run comes.
+TEST_F(RunMessages, AfterEveryRunTheWindowShowsThatRunsMessagesOnItsFirstErrorWhenItFailed) {
+  const struct {
+    const char* example;
+    std::vector<Step> steps;
+  } plants[] = {
+      {"steam-plant",
+       {{"success", 0, {}, {}, "Calculation finished normally"},
+        {"input check", 1, {{"PIN", 50}}, "1.028 ERROR ---> NAMELIST &APDATA APPARATUS NUMBER ( 1): TYPE 1 (BOILER): "
+                                          "POUT = 1.00000E+02 MUST BE AT MOST PIN: THE PRESSURE WOULD GO THE WRONG WAY !",
+         {}},
+        {"calculation", 1, {{"PIN", 100}, {"TOUT", 20}},
+         "ERROR ---> HEAT EXCHANGER (APPARATUS NUMBER 10): NO U*A FOUND FOR ITS DESIGN POINT (A TERMINAL "
+         "TEMPERATURE DIFFERENCE OF 0 OR BOTH SIGNS); NO OFF-DESIGN RECORD IS WRITTEN !",
+         {}},
+        {"success again", 1, {{"TOUT", 500}}, {}, "Calculation finished normally"}}},
+      // The refrigerant's property routine says why in words of its own,
+      // under no error heading: the end of the text shows it.
+      {"refrigeration-r22",
+       {{"success", 0, {}, {}, "Calculation finished normally"},
+        {"properties", 1, {{"POUT", 60}}, {}, "P (  60.000) GREATER THAN CRITICAL PRESS.(  49.773)."}}},
+  };
+  for (const auto& plant : plants) {
+    SCOPED_TRACE(plant.example);
+    ASSERT_NO_THROW(OpenExample(plant.example));
+    for (const Step& step : plant.steps) {
+      SCOPED_TRACE(step.what);
+      if (step.apparatus != 0) {
+        ASSERT_NO_THROW(User->EnterValues(ApparatusNumbered(User->Plant(), step.apparatus), step.values));
+      }
+      Script().ClearCalls();
+      QStringList during;
+      ASSERT_NO_FATAL_FAILURE(Run(during));
+      ExpectNoQuestions();
+      ovista::TTextWindow* window = MessagesWindow();
+      ASSERT_NE(window, nullptr);
+      const QStringList after = OnScreen(*window);
+      ASSERT_GE(after.size(), 2) << "the window shows: " << after.join('\n').toStdString();
+      if (!step.firstError.isEmpty()) {
+        EXPECT_EQ(after[0], QString::fromLatin1(document::FirstErrorCaption));
+        EXPECT_EQ(after[1], step.firstError);
+      } else {
+        EXPECT_TRUE(after.contains(step.endLine)) << after.join('\n').toStdString();
+      }
+      // Beside the engine's outcome the window showed the same.
+      EXPECT_EQ(during.join('\n').toStdString(), after.join('\n').toStdString());
+    }
+    User->WillAnswer(gui::IdNo);
+    User->Close();
+  }
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing::run_messages_scenario_test
