@@ -18,7 +18,7 @@ namespace {
 constexpr int CurveSteps = 24;
 // A label that finds its place taken tries this many lines down and up,
 // and quarters of its width to each side.
-constexpr int LabelTries = 20, SideTries = 6;
+constexpr int LabelTries = 20, SideTries = 8;
 constexpr double LabelGap = 1;
 
 // A point of the cubic curve that leaves `from` along `out` and reaches
@@ -152,6 +152,12 @@ struct TBody {
   QRectF Rect;
   // How far below it its loss and the loss's label reach.
   double Below = 0;
+  // Where the open ends of its flows without a pipe lie, from top to
+  // bottom, on its right side (below the connections there, down to its
+  // loss's label) and on its left (above them), a margin beyond them; their
+  // labels stand off those ends, in the gaps beside the box. Empty where it
+  // has none.
+  std::pair<double, double> OpenRight{0, 0}, OpenLeft{0, 0};
 };
 
 // Whether a band leaves or enters the box.
@@ -388,8 +394,11 @@ TBandPath Ribbon(std::vector<TStation> line, double w0, double w1, bool losing) 
   double longest = -1;
   for (std::size_t k = 0; k + 1 < line.size(); ++k) {
     const QPointF d = line[k + 1].At - line[k].At;
-    if (std::hypot(d.x(), d.y()) > longest) {
-      longest = std::hypot(d.x(), d.y());
+    // A run up or down a gap counts a quarter: the labels of the boxes'
+    // own flows stand in the gaps, and a run across leaves room below it.
+    const double length = std::fabs(d.x()) >= std::fabs(d.y()) ? std::fabs(d.x()) : std::fabs(d.y()) / 4;
+    if (length > longest) {
+      longest = length;
       leg = k;
     }
   }
@@ -433,6 +442,23 @@ TBandPath Ribbon(std::vector<TStation> line, double w0, double w1, bool losing) 
 // gone round before it, in diagram units.
 constexpr double LaneGap = 14;
 constexpr double ChannelClearance = 30;
+// What a lane past the labelled open ends of a box's flows without a pipe
+// costs, as way up or down.
+constexpr double Detour = 2000;
+
+// How many boxes a lane at x from a to b passes the open ends of the flows
+// without a pipe of, within two columns' pitch of them: their labels may
+// stand that far out.
+int Passes(const std::vector<TBody>& bodies, double x, double a, double b) {
+  const auto meets = [&](const std::pair<double, double>& ends) {
+    return ends.first < ends.second && ends.first < std::max(a, b) && std::min(a, b) < ends.second;
+  };
+  const double reach = 2 * TSankeyLayout::ColumnPitch;
+  return static_cast<int>(std::ranges::count_if(bodies, [&](const TBody& body) {
+    const double right = x - body.Rect.right(), left = body.Rect.left() - x;
+    return (right > 0 && right < reach && meets(body.OpenRight)) || (left > 0 && left < reach && meets(body.OpenLeft));
+  }));
+}
 
 // Where the bands that go round boxes run already: their lanes down
 // between the columns and their channels above or below the boxes.
@@ -475,9 +501,12 @@ double Beyond(double start, int way, const std::vector<QRectF>& taken, double a,
 // nearest both its ends (the least way up and down) in the room between
 // the boxes of those columns, above them or below them, clear of the runs
 // laid there before it. A box keeps ChannelClearance above it and below
-// its loss and the loss's label.
+// its loss and the loss's label. A lane up or down the gap past the open
+// ends of a box's flows without a pipe there would take the room their
+// labels stand in: each such box counts as a long detour. `out` and `in`
+// are where the lanes from the source and to the target run.
 double Channel(double y0, double y1, double left, double right, double wide, const std::vector<TBody>& bodies,
-               const std::vector<QRectF>& across) {
+               const std::vector<QRectF>& across, double out, double in) {
   std::vector<std::pair<double, double>> blocked;
   for (const TBody& body : bodies)
     if (body.Rect.right() > left && body.Rect.left() < right)
@@ -491,11 +520,14 @@ double Channel(double y0, double y1, double left, double right, double wide, con
   double free = std::numeric_limits<double>::lowest();
   const auto consider = [&](double from, double to) {
     if (to - from < 2 * half) return;
-    const double y = std::clamp(wanted, from + half, to - half);
-    const double way = std::fabs(y0 - y) + std::fabs(y1 - y);
-    if (way < cost) {
-      cost = way;
-      best = y;
+    for (const double at : {wanted, y0, y1}) {
+      const double y = std::clamp(at, from + half, to - half);
+      const double way = std::fabs(y0 - y) + std::fabs(y1 - y) +
+                         Detour * static_cast<double>(Passes(bodies, out, y0, y) + Passes(bodies, in, y, y1));
+      if (way < cost) {
+        cost = way;
+        best = y;
+      }
     }
   };
   for (const auto& [top, bottom] : blocked) {
@@ -524,7 +556,7 @@ std::vector<QPointF> Round(QPointF from, QPointF to, double wide, const QRectF& 
     lanes.Down.push_back(Room({out, y0}, {out, y1}, wide));
     return {QPointF(from.x(), y0), QPointF(out, y0), QPointF(out, y1), QPointF(to.x(), y1)};
   }
-  const double channel = Channel(y0, y1, left, right, wide, bodies, lanes.Across);
+  const double channel = Channel(y0, y1, left, right, wide, bodies, lanes.Across, out, in);
   lanes.Across.push_back(Room({left, channel}, {right, channel}, wide));
   out = Beyond(out, 1, lanes.Down, y0, channel, wide, bodies);
   lanes.Down.push_back(Room({out, y0}, {out, channel}, wide));
@@ -628,7 +660,16 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const QSizeF size = upright ? QSizeF(2 * h, box.Height) : QSizeF(box.Height, 2 * h);
     const QRectF rect(box.Centre - QPointF(size.width() / 2, size.height() / 2), size);
     const document::TSankeyNode* node = Read.Box(number);
-    bodies.push_back({number, rect, l + (node ? width(node->Loss) : 0) + ChannelClearance});
+    TBody body{number, rect, l + (node ? width(node->Loss) : 0) + ChannelClearance};
+    if (node && frames[number].Quarters == 0) {
+      const double top = rect.top() + BoxMargin;
+      const double open = Side(number, false) - node->Delivered - node->Produced - node->Leaving - node->Loss;
+      if (Side(number, false) - open >= LeastShown)
+        body.OpenRight = {top + open * Scale - BoxMargin, rect.bottom() + body.Below};
+      if (node->Supplied + node->Entering >= LeastShown)
+        body.OpenLeft = {top - BoxMargin, top + (node->Supplied + node->Entering) * Scale + BoxMargin};
+    }
+    bodies.push_back(body);
     bodyOf[number] = rect;
   }
   TLanes lanes;
