@@ -6,14 +6,19 @@
 // leave the plant, then its loss), from 20 units below its top. A box
 // turned by a right angle turns its sides with it. A connection's band
 // runs as a smooth curve from its place at the source to its place at the
-// target; a band's width is its flow times the diagram's scale at each
-// end. What the pipes of a connection lose on their way (a pipe's heat or
+// target, unless that curve would pass over or under another box: between
+// upright boxes it then goes round, out into the gap beside its source's
+// column, up or down there to a channel clear of the boxes of the columns
+// it passes, along it and down or up the gap before its target's column
+// (each lane and channel off those taken before, its corners rounded); a
+// band's width is its flow times the diagram's scale at each end. What the pipes of a connection lose on their way (a pipe's heat or
 // exergy loss) leaves its band at the middle as a loss of its own, and the
 // band goes on as wide as what reaches its end, which its label gives.
 // Every band carries its label (a pipe's number and the flow), and no two
 // labels cover each other: one that would is moved to the nearest free
-// place beside its band (a pipe's along it as well), and no band runs
-// through a label (a flow without a pipe ends in the open, a thin one like
+// place beside its band (a pipe's along it as well; where one is near,
+// where no other band or box comes nearer to it than its own), and no band
+// runs through a label (a flow without a pipe ends in the open, a thin one like
 // a leader line).
 #pragma once
 

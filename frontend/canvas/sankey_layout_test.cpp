@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPainterPath>
+#include <QPolygonF>
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,6 +107,42 @@ TEST(SankeyLayout, NoLabelCoversAnother) {
   }
   EXPECT_FALSE(LabelsOverlap({0, 0, 10, 10}, {10, 0, 10, 10}));  // touching
   EXPECT_TRUE(LabelsOverlap({0, 0, 10, 10}, {9, 9, 10, 10}));
+}
+
+// Three boxes in a row, the middle one in the straight way of pipe 7 from
+// the first to the last, and a box at the far left that pipe 8 goes back
+// to, past the other three: each band goes round every box it neither
+// leaves nor enters, whichever way the box in the way stands, still
+// leaving and entering its own boxes where a curve would, and its label
+// stands on its band.
+TEST(SankeyLayout, ABandGoesRoundTheBoxesInItsWay) {
+  TSankeyDiagram flows;
+  flows.Connections = {{7, 1, 3, 400, 400, {}}, {8, 3, 4, 100, 100, {}}, {9, 1, 2, 100, 100, {}}};
+  flows.Boxes = {{.Number = 1, .Out = 500, .Supplied = 500},
+                 {.Number = 2, .In = 100, .Delivered = 100},
+                 {.Number = 3, .In = 400, .Out = 100, .Delivered = 300},
+                 {.Number = 4, .In = 100, .Delivered = 100}};
+  const TSankeyLayout layout(flows);
+  for (const double middle : {-60.0, 0.0, 90.0}) {
+    SCOPED_TRACE(middle);
+    const std::map<int, TBoxPlace> boxes{
+        {1, {{0, 0}, 200}}, {2, {{200, middle}, 100}}, {3, {{400, 0}, 200}}, {4, {{-200, 0}, 100}}};
+    const std::vector<TSankeyShape> shapes = layout.Shapes(boxes);
+    for (const int pipe : {7, 8}) {
+      const TSankeyShape* band = Find(shapes, TBandKind::Pipe, pipe);
+      ASSERT_NE(band, nullptr);
+      QPainterPath figure;
+      figure.addPolygon(QPolygonF(QList<QPointF>(band->Outline.begin(), band->Outline.end())));
+      for (const auto& [number, box] : boxes) {
+        if (number == band->From || number == band->To) continue;
+        const QRectF drawn(box.Centre - QPointF(20, box.Height / 2.0), QSizeF(40, box.Height));
+        EXPECT_FALSE(figure.intersects(drawn)) << pipe << " over box " << number;
+      }
+      EXPECT_EQ(band->Outline.front(), band->Start);
+      EXPECT_TRUE(std::ranges::any_of(band->Outline, [&](QPointF p) { return p == band->End; })) << pipe;
+      EXPECT_TRUE(figure.contains(band->LabelRect)) << pipe;
+    }
+  }
 }
 
 // A box turned by a quarter takes its sides along (as a symbol turns,

@@ -2,7 +2,8 @@
 // run, each plant with an environment (the first predefined one where it
 // has none, as the exergy tests add it), so that every plant shows its
 // exergy diagram too: all of the diagram in the window at its first size,
-// no box over another, every label whole, large enough to read, inside the
+// no box over another, no band over or under a box it neither leaves nor
+// enters, every label whole, large enough to read, inside the
 // window and clear of the other labels, the boxes and the bands, beside
 // its own band, the boxes' numbers as large as the labels, and every flow
 // of half a percent of the largest or more drawn as a band; every box
@@ -260,10 +261,16 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
     std::vector<QPainterPath> figures;
     for (const canvas::TSankeyShape& shape : shapes) figures.push_back(Figure(shape));
     std::vector<std::pair<int, draw::TRect>> boxes;
+    // The boxes as drawn: their rectangles, without the room round them
+    // where the connection points show.
+    std::map<int, QRectF> bodies;
     for (const document::TSankeyNode& node : window->Flows().Boxes) {
       const apparatus::TSankeyApparatus* box = window->Box(node.Number);
       ASSERT_NE(box, nullptr) << "no box " << node.Number;
       boxes.emplace_back(node.Number, box->Region());
+      const bool upright = static_cast<int>(box->GetAngle()) % 180 == 0;
+      bodies[node.Number] = Rect(box->Region()).adjusted(upright ? 10 : 30, upright ? 30 : 10, upright ? -10 : -30,
+                                                          upright ? -30 : -10);
       EXPECT_TRUE(client.contains(onScreen(Rect(box->Region())))) << "box " << node.Number << " cut";
     }
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -291,6 +298,13 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
         EXPECT_FALSE(shape.LabelRect.intersects(shapes[j].LabelRect)) << shape.Text << " / " << shapes[j].Text;
       for (const auto& [number, region] : boxes)
         EXPECT_FALSE(shape.LabelRect.intersects(Rect(region))) << shape.Text << " over box " << number;
+      // A band passes over or under no box that it neither leaves nor
+      // enters.
+      const auto owns = [&](int number) {
+        return shape.From != 0 ? number == shape.From || number == shape.To : number == shape.Box;
+      };
+      for (const auto& [number, body] : bodies)
+        EXPECT_TRUE(owns(number) || !figures[i].intersects(body)) << shape.Text << " crosses box " << number;
     }
     // The boxes' numbers as large as the labels, at the window's scale and
     // at a printer's: the texts a recording context receives, the numbers

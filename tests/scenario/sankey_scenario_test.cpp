@@ -1144,9 +1144,10 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   IntoBin(inside(first));
   EXPECT_EQ(plant.Pipes().PipeCount(), pipesBefore);
   EXPECT_THROW(ApparatusNumbered(plant, firstNumber), TStepFailed);
-  // The last placed lies on top: it goes first.
-  Click(lineAt + POINT{30, 0});
-  IntoBin(lineAt + POINT{30, 0});
+  // The last placed lies on top: it goes first. (Gripped halfway down its
+  // second leg, clear of its first leg's edge at the window's top.)
+  Click(lineAt + POINT{60, 30});
+  IntoBin(lineAt + POINT{60, 30});
   EXPECT_EQ(plant.PolyLines().Elements().size(), lines);
   const draw::TRect shown = plant.SystemDescription()->Region();
   const POINT descriptionMiddle{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
