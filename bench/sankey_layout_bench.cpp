@@ -30,11 +30,6 @@ namespace fs = std::filesystem;
 using namespace corvane;
 
 void SteamPlantEnergyDiagram(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "sankey_layout_bench";
-  static char* argv[] = {name, nullptr};
-  static QApplication qt(argc, argv);
   std::setlocale(LC_NUMERIC, "C");
   gui::TScriptedInteraction script;
   gui::SetInteraction(&script);
@@ -77,4 +72,16 @@ void SteamPlantEnergyDiagram(benchmark::State& state) {
 BENCHMARK(SteamPlantEnergyDiagram)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
+
+// The application lives in main, so that it goes before the program's
+// static objects do: a function-local one outlived what its windows use
+// and crashed the program at its exit.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication qt(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
