@@ -134,6 +134,23 @@ TEST_F(RoundTrip, ARadiationConstantForAnExchangerWithoutGasIsRefused) {
             std::string::npos);
 }
 
+// The design run refuses the &TERLIN record of that exchanger the same
+// way, rather than writing a radiation constant its off-design run refuses.
+TEST_F(RoundTrip, ATerLindenRecordForAnExchangerWithoutGasIsRefused) {
+  copy_example("refrigeration-r22");
+  std::string design = text("INFILE1");
+  const std::string cycle = "NPRINT=0,";
+  ASSERT_NE(design.find(cycle), std::string::npos);
+  design.replace(design.find(cycle), cycle.size(), "NPRINT=0, NMTERL=1,");
+  write("INFILE1", design + " &TERLIN NO=4 &END\r\n");
+  EXPECT_EQ(run("-s"), 1);
+  EXPECT_EQ(errors(), (std::vector<std::string>{" 1.73 ERROR ---> NAMELIST &TERLIN"}));
+  EXPECT_NE(text("OUTFIL3").find("HEAT EXCHANGER NO=  4 IS NO RADIATION FURNACE: ITS HOT SIDE (SIDE 2)"
+                                 " CARRIES NO GAS THAT RADIATES."),
+            std::string::npos);
+  EXPECT_EQ(text("OUTFIL2").find("&PARTLD"), std::string::npos);
+}
+
 // A value of &PARTLD or &ENVIRN outside its physical range is refused by
 // name (error 1.011, as the values of every record are) and the run ends
 // with it counted, the record not taken: examples/radiation-furnace off

@@ -152,7 +152,12 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
                                      Quantity::Fraction, r.molfr[j], CYCCOM.EPS) &&
                 fractions;
   }
-  if (!fractions) return;
+  // Heating values are referred to 25 C and 1.01325 bar (0), to the
+  // environment's state (1), or to it with no exergy (2): any other choice
+  // would silently run as one of these.
+  constexpr KeyRange kHeatingValueReference{0.0, 2.0, false, "A HEATING-VALUE REFERENCE 0, 1 OR 2"};
+  const bool reference = check_key_range(group.name(), "", "HEAVAL", kHeatingValueReference, r.heaval);
+  if (!fractions || !reference) return;
 
   EXGON = true;
   if (r.defaul != kFree) {

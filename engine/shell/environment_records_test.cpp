@@ -26,6 +26,11 @@ const std::vector<std::string> kSumWarning = {
     kBlank, " 1.170 WARNING ---> ENVIRONMENTAL DEFINITION",
     "                    SUM OF FRACTIONS FOR ENVIRONMENTAL DEFINITION DOES NOT EQUAL ONE!", kBlank};
 
+std::vector<std::string> kHeavalOutside(const std::string& value) {
+  return {kBlank, " 1.011 ERROR ---> NAMELIST &ENVIRN: HEAVAL = " + value,
+          "                   LIES OUTSIDE A HEATING-VALUE REFERENCE 0, 1 OR 2.", "                   CORRECT THE VALUE !"};
+}
+
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
   for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -131,6 +136,10 @@ TEST_F(Environment, RecordsAndTheirChecks) {
        1.01325, 2, "", "", {}, 0, 0},
       {"environment without fractions", " &ENVIRN TEMP=10.0, PRESS=1.0 &END\r\n", false, 0, 10.0, 1.0, 0, "", "",
        {}, 0, 0},
+      {"heating-value reference 3", " &ENVIRN DEFAUL='ENV1', HEAVAL=3 &END\r\n", false, -1, 7.0, 0.5, -3, "", "",
+       kHeavalOutside(" 3.00000E+00"), 1, 0},
+      {"heating-value reference -1", " &ENVIRN DEFAUL='ENV1', HEAVAL=-1 &END\r\n", false, -1, 7.0, 0.5, -3, "", "",
+       kHeavalOutside("-1.00000E+00"), 1, 0},
   };
   for (const EnvironmentCase& c : cases) {
     SCOPED_TRACE(c.title);

@@ -940,8 +940,17 @@ TEST_F(PlantRecords, SideOfTheSecondaryEquationByLinkCodes) {
         " &APDATA NO=5, TYPE=10 /\r\n   1   2   1   1   1\r\n   2   1   3   1   1\r\n   3   4   1   2   1\r\n"
         "   4   1   5   2   1\r\n");
     const std::vector<std::string> m = messages();
-    const bool refused =
-        std::ranges::find(m, " 2.07 ERROR ---> APPARATUS NUMBER   1: MEDNR1 =  5 NAMES NEITHER OF ITS SIDES.") != m.end();
+    // Both sides carry cycle 1: the message asks for a link code and lists them.
+    const std::vector<std::string> refusal = {
+        "",
+        " 2.07 ERROR ---> APPARATUS NUMBER   1: MEDNR1 =  5 NAMES NEITHER OF ITS SIDES.",
+        "                 BOTH SIDES LIE IN ONE CYCLE: MEDNR1 MUST BE THE LINK CODE OF THE SIDE THAT GETS THE",
+        "                 EXTRA MASS EQUATION; GIVE ONE OF THE CODES BELOW !",
+        "",
+        "                 MEDNR1 =  5; ITS PIPES BY LINK CODE (A SIDE IS TWO PIPES OF ONE CODE):",
+        "                 LINK CODE  1: PIPE   2 (OUT) PIPE   1 (IN)",
+        "                 LINK CODE  2: PIPE   4 (OUT) PIPE   3 (IN)"};
+    const bool refused = std::ranges::search(m, refusal).begin() != m.end();
     EXPECT_EQ(refused, c.outlet == 0) << c.mednr1;
     EXPECT_EQ(NERRS(), c.outlet == 0 ? 1 : 0) << c.mednr1;
     EXPECT_EQ(ints(cAPNSID)[0], 1) << c.mednr1;

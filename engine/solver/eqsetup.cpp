@@ -279,12 +279,19 @@ class EquationSetup {
       side = side_by_link_codes(pipes, mednr1, two_sides);
       if (side.empty() && two_sides) {
         // Taking either side would make the result hang on the order of
-        // the pipe table.
-        write_fmt(kUnitMessages,
-                  "(/' 2.07 ERROR ---> APPARATUS NUMBER ',I3,': MEDNR1 =',I3,' NAMES NEITHER OF ITS SIDES.'/"
-                  "17X,'MEDNR1 IS THE CYCLE NUMBER OR THE LINK CODE OF THE SIDE THAT GETS THE EXTRA MASS'/"
-                  "17X,'EQUATION; GIVE ONE OF THEM !')",
+        // the pipe table. Where both sides lie in one cycle its number
+        // names neither, and only a link code can.
+        write_fmt(kUnitMessages, "(/' 2.07 ERROR ---> APPARATUS NUMBER ',I3,': MEDNR1 =',I3,' NAMES NEITHER OF ITS SIDES.')",
                   number(a), mednr1);
+        if (media == 2) {
+          write_fmt(kUnitMessages,
+                    "(17X,'MEDNR1 IS THE CYCLE NUMBER OR THE LINK CODE OF THE SIDE THAT GETS THE EXTRA MASS'/"
+                    "17X,'EQUATION; GIVE ONE OF THEM !')");
+        } else {
+          write_fmt(kUnitMessages,
+                    "(17X,'BOTH SIDES LIE IN ONE CYCLE: MEDNR1 MUST BE THE LINK CODE OF THE SIDE THAT GETS THE'/"
+                    "17X,'EXTRA MASS EQUATION; GIVE ONE OF THE CODES BELOW !')");
+        }
         write_link_codes(pipes, mednr1);
         CNTERR();
         return;

@@ -35,7 +35,11 @@ void WALLEST(Pipes pipes, ApparatusTable apps, std::span<double> TERTAB, std::in
 
 void check_furnace_gas(Pipes pipes, ApparatusTable apps, std::span<const double> TERTAB, std::int32_t NMTERL) {
   for (std::int32_t i = 1; i <= NMTERL; ++i) {
-    if (!ISDEF(at(TERTAB, NMTERL, i, 2))) continue;
+    if (!ISDEF(at(TERTAB, NMTERL, i, 1))) continue;
+    // Off design a radiation constant makes the furnace (&PARTLD); at
+    // design the &TERLIN record does, and the design run writes the
+    // constant that the off-design run would then refuse.
+    const bool constant = ISDEF(at(TERTAB, NMTERL, i, 2));
     const std::int32_t no = static_cast<std::int32_t>(std::lround(at(TERTAB, NMTERL, i, 1)));
     for (std::int32_t a = 1; a <= apps.count(); ++a) {
       if (apps.number(a) != no) continue;
@@ -45,11 +49,11 @@ void check_furnace_gas(Pipes pipes, ApparatusTable apps, std::span<const double>
         for (const std::int32_t k : side) gas = gas && classify(pipes.medium(k)) == Family::GasMixture;
       if (gas) continue;
       corvane::runtime::write_fmt(kUnitMessages,
-                                  "(/' 1.73 ERROR ---> NAMELIST &PARTLD'/"
+                                  "(/' 1.73 ERROR ---> NAMELIST &',A/"
                                   "17X,'HEAT EXCHANGER NO=',I3,' IS NO RADIATION FURNACE: ITS HOT SIDE (SIDE 2)',"
-                                  "' CARRIES NO GAS THAT RADIATES.'/"
-                                  "17X,'A RADIATION CONSTANT CSTR IS ONLY FOR A FLUE GAS RADIATING TO THE WALL !'/)",
-                                  no);
+                                  "' CARRIES NO GAS THAT RADIATES.'/17X,A,' IS ONLY FOR A FLUE GAS RADIATING TO THE WALL !'/)",
+                                  constant ? "PARTLD" : "TERLIN", no,
+                                  constant ? "A RADIATION CONSTANT CSTR" : "THE FURNACE MODEL OF &TERLIN");
       CNTERR();
     }
   }

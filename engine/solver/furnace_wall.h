@@ -19,11 +19,13 @@ void WALLEST(Pipes pipes, ApparatusTable apps, std::span<double> TERTAB, std::in
 // The same on the run's own control block and work array.
 void WALLEST();
 
-// A radiation constant (TERTAB column 2, given off design) belongs to a
-// furnace whose hot side, side 2, carries a gas mixture: the furnace's
-// model takes that side for flue gas radiating to the wall, whatever it
-// carries. Any other is refused by name (error 1.73). Needs the media of
-// all pipes.
+// A radiation furnace, named by a &TERLIN record at design or by a
+// radiation constant (TERTAB column 2) off design, is an exchanger whose
+// hot side, side 2, carries a gas mixture: the furnace's model takes that
+// side for flue gas radiating to the wall, whatever it carries. Any other
+// is refused by name (error 1.73), at design too, so that no design run
+// writes a constant its off-design run refuses. Needs the media of all
+// pipes.
 void check_furnace_gas(Pipes pipes, ApparatusTable apps, std::span<const double> TERTAB, std::int32_t NMTERL);
 
 }  // namespace vorcalc

@@ -49,8 +49,7 @@ bool is_blank(int c) {
 bool ListPosition::pass_separator(RecordCursor& cursor) {
   const int c = cursor.peek();
   if (c == ',') {
-    if (!after_value_) ++next_;
-    after_value_ = false;
+    comma();
   } else if (!is_blank(c)) {
     return false;
   }

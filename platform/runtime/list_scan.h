@@ -65,6 +65,11 @@ class ListPosition {
   // Passes over a blank, a record end or a comma at the cursor; false
   // when the cursor stands on anything else.
   bool pass_separator(RecordCursor& cursor);
+  // A comma: it ends the value before it, or, with none, is a null value.
+  void comma() {
+    if (!after_value_) ++next_;
+    after_value_ = false;
+  }
   // `count` elements were given values (or null values) by one item.
   void took(std::size_t count) {
     next_ += count;

@@ -247,7 +247,16 @@ class NamelistGroup::Reader {
     for (;;) {
       if (at.pass_separator(cursor_)) continue;
       const int c = cursor_.peek();
-      if (c == RecordCursor::kEndOfFile || c == '/' || c == '&' || c == '$' || c == '!' ||
+      if (c == '!') {
+        // A comment runs to its record's end, and the values go on after
+        // it. One behind other text of its record also separates as a comma
+        // does (after a comma, a null value), as gfortran reads it; a record
+        // that is only a comment separates nothing.
+        if (!cursor_.at_record_start()) at.comma();
+        cursor_.drop_record();
+        continue;
+      }
+      if (c == RecordCursor::kEndOfFile || c == '/' || c == '&' || c == '$' ||
           (is_letter(c) && key_follows())) {
         return Step::Next;
       }

@@ -421,6 +421,36 @@ TEST_F(Namelist, KeysWithoutValuesAndOtherEndings) {
   EXPECT_EQ(no, 7);
 }
 
+// A comment among the values: a record of its own between a key's "="
+// and its value or between the values of a list, or the rest of a record
+// after a value or a comma. Expected values from
+// testdata/namelist_comments.f90.
+TEST_F(Namelist, CommentsAmongTheValues) {
+  struct Case {
+    const char* records;
+    std::int32_t napp, nlin;
+    std::array<double, 4> x;
+  };
+  const Case cases[] = {
+      {" &CYCLE NAPP=\r\n! a comment\r\n14, NLIN=13 &END\r\n", 14, 13, {-1, -1, -1, -1}},
+      {" &CYCLE X=1.0,\r\n ! between values\r\n 2.0, 3.0 ! after a value\r\n 4.0 /\r\n", -1, -1, {1, 2, 3, 4}},
+      {" &CYCLE NAPP=7, X=2*5.0, ! after a comma\r\n 6.0 &END\r\n", 7, -1, {5, 5, -1, 6}},
+      {" &CYCLE NLIN=2 ! after a last value\r\n/\r\n", -1, 2, {-1, -1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.records);
+    data_set(c.records);
+    std::int32_t napp = -1, nlin = -1;
+    std::array<double, 4> x{-1, -1, -1, -1};
+    NamelistGroup cycle("CYCLE");
+    cycle.bind("NAPP", napp).bind("NLIN", nlin).bind("X", std::span(x));
+    ASSERT_EQ(cycle.read(kUnit), NamelistStatus::Found) << cycle.error();
+    EXPECT_EQ(napp, c.napp);
+    EXPECT_EQ(nlin, c.nlin);
+    EXPECT_EQ(x, c.x);
+  }
+}
+
 TEST_F(Namelist, ArraysOfTexts) {
   data_set(" &MEDIUM\tSPECIE='N2', 'O2', \r\n\t\t2*'AR', SPECIE(5)=\"CO2\"  &END\r\n");
   std::array<Text<8>, 6> specie;
