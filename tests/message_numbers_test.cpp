@@ -8,7 +8,9 @@
 // reports it (4.11, a wrong number of outlet pipes); such a family and the
 // words its heads share are listed below. Messages written by one helper
 // with the number as an argument ("21.02", "4.11" of the pumps) are not
-// found here: their helper holds the one text. The same sources tell whether each message worded ERROR
+// found here: their helper holds the one text. So are the seven numbers
+// that the program's list of messages gives two findings each (1.121,
+// 4.76, 4.77, 4.110, 4.111, 4.135, 4.136; docs/result-codes.md). The same sources tell whether each message worded ERROR
 // is counted (below).
 #include <gtest/gtest.h>
 
