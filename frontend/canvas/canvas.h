@@ -9,6 +9,7 @@
 // display status; the window owns none of them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -178,6 +179,7 @@ class TCanvas : public TPlantWindow {
   // (pipes following a new number first, so the plant is whole when it is
   // judged).
   void EditApparatus(apparatus::TApparatus& apparatus);
+  std::vector<std::uint8_t> SavedParts() const;
   void EditPipe(pipe::TPipe& pipe);
   // The template a pipe's dialog opens on in this window.
   const char* PipeDialogTemplate = "PipeMainDlg";
