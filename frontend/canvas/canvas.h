@@ -171,6 +171,8 @@ class TCanvas : public TPlantWindow {
   // The status texts of a selected apparatus or pipe.
   void WriteApparatusText(const apparatus::TApparatus& apparatus);
   void WritePipeText(const pipe::TPipe& pipe);
+  // What is selected now, named in the status bar (nothing: no text).
+  void WriteSelectionText() override;
   // The apparatus's input dialog, as a double click opens it
   // (canvas_edit.cpp); the dialog's answer.
   int OpenApparatusDialog(apparatus::TApparatus& apparatus);
