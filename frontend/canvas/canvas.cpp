@@ -195,6 +195,7 @@ void TCanvas::SetupWindow() {
     }
     for (pipe::TPipe* each : Plant->Pipes()) {
       if (!InCompound(*each)) each->RegistrateOn(set);
+      PipesOfLastResults.push_back(each);
     }
     for (draw::TPLine* line : Plant->PolyLines().Elements()) line->RegistrateOn(set);
     // The window takes its frame's size only after its set-up: until then

@@ -236,6 +236,10 @@ class TCanvas : public TPlantWindow {
   bool ShowsScheme() const;
   bool AnyBoxShown() const;
   void ShowEveryBox();
+  // A run's results shown on a scheme that shows boxes: the pipes drawn
+  // since the last results get the box at their entrance too.
+  void ResultsLinked() override;
+  std::vector<const pipe::TPipe*> PipesOfLastResults;
   // The legend moved where it stands clear and in view, the boxes still
   // to be placed aside.
   void PlaceLegend(std::vector<const draw::TMovableObject*> unplaced);

@@ -118,6 +118,27 @@ void TCanvas::CmSwitchSchemeResults() {
   if (Display.ResultsShown && ShowsScheme() && Plant->Results() && !AnyBoxShown()) ShowEveryBox();
 }
 
+void TCanvas::ResultsLinked() {
+  std::vector<const pipe::TPipe*> pipes(Plant->Pipes().begin(), Plant->Pipes().end());
+  const bool boxes = Display.ResultsShown && ShowsScheme() && Plant->Results() && AnyBoxShown();
+  std::vector<TBoxToPlace> shown;
+  for (pipe::TPipe* each : Plant->Pipes()) {
+    resultview::TShowPipeResult* box = each->GetInletResult();
+    const bool drawn = std::find(PipesOfLastResults.begin(), PipesOfLastResults.end(), each) == PipesOfLastResults.end();
+    if (!boxes || !drawn || !box || box->IsVisible() || each->IsShaft() || each->Points().empty() ||
+        !GetObjectSet().HasMember(each))
+      continue;
+    box->Show();
+    shown.push_back({box, AtPoint(each->Points().front())});
+  }
+  if (Plant->Results()) PipesOfLastResults = std::move(pipes);
+  if (!shown.empty()) {
+    RemeasureLegend();
+    PlaceBoxes(std::move(shown));
+  }
+  Invalidate();
+}
+
 // The box of every apparatus that has lines to show (a kind without
 // default lines would only ask for a double click) and the box at every
 // pipe's entrance, where the state it carries leaves its apparatus.

@@ -123,7 +123,7 @@ TCanvasDoc2::TCanvasDoc2(pstream::StreamableInit init) : ovista::TCirraDoc(init)
 // not at the window's next repaint.
 long TCanvasDoc2::DvResultsLinked(gui::TParam1, gui::TParam2) {
   if (auto* view = dynamic_cast<ovista::TViewInWindow*>(FindView(ovista::ViewKind::DocumentWindow))) {
-    if (ovista::TWindowWithViews* window = view->Window()) window->Invalidate();
+    if (ovista::TWindowWithViews* window = view->Window()) window->ResultsLinked();
   }
   return 0;
 }

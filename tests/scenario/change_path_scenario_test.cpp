@@ -602,6 +602,39 @@ TEST_F(ChangePath, AnUnchangedOkLeavesThePlantAndItsResultsAsTheyWere) {
   }
 }
 
+// A pipe drawn while the scheme shows its result boxes gets the box at its
+// entrance at the next run, as every pipe got one when the results were
+// first shown: the Rankine plant's live steam deleted and drawn again.
+TEST_F(ChangePath, APipeDrawnAfterTheResultsGetsItsBoxAtTheNextRun) {
+  User->Open([this] {
+    const fs::path copy = Folder / "rankine.cir";
+    fs::copy_file(fs::path(EXAMPLES_DIR) / "rankine" / "rankine.cir", copy);
+    return copy;
+  }());
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_NE(User->Plant().Results(), nullptr);
+  // The plant file shows the live steam's box.
+  TPipe& steam = PipeNumbered(User->Plant(), 3);
+  ASSERT_TRUE(steam.GetInletResult()->IsVisible());
+  const int type = steam.GetType();
+  TApparatus& boiler = ApparatusNumbered(User->Plant(), 1);
+  TApparatus& turbine = ApparatusNumbered(User->Plant(), 2);
+  const POINT outlet = steam.Points().front(), inlet = steam.Points().back();
+  const std::vector<POINT> corners(steam.Points().begin() + 1, steam.Points().end() - 1);
+  User->SelectObjects({&steam});
+  Key(Qt::Key_Delete);
+  TPipe& drawn = User->Connect(type, boiler, outlet, corners, turbine, inlet);
+  EXPECT_FALSE(drawn.GetInletResult()->IsVisible());
+
+  ASSERT_NO_FATAL_FAILURE(Run());
+  ASSERT_NE(User->Plant().Results(), nullptr);
+  EXPECT_TRUE(drawn.GetInletResult()->IsVisible());
+  // The boxes the user left hidden stay hidden.
+  EXPECT_FALSE(PipeNumbered(User->Plant(), 1).GetInletResult()->IsVisible());
+  User->WillAnswer(gui::IdNo);
+  User->Close();
+}
+
 // A paste given up with Esc places nothing at the next click, as a pipe
 // given up with Esc draws nothing more.
 TEST_F(ChangePath, EscGivesUpAPasteAsItGivesUpAPipe) {

@@ -108,6 +108,8 @@ class TWindowWithViews : public gui::TWindow {
   // one: none by default, so that no other window's zoom or selection
   // stands beside it; a drawing writes its own.
   virtual void WriteStatus();
+  // New results (or none) for the document shown: drawn anew at once.
+  virtual void ResultsLinked() { Invalidate(); }
 
   // The world rectangle round all views (empty without views); windows that
   // draw more than their views answer their own.
