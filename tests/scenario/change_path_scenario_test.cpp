@@ -557,9 +557,8 @@ TEST_F(ChangePath, ARefusedValueLeavesThePlantAsSavedAndATakenOneChangesIt) {
     EXPECT_FALSE(User->Plant().IsDirty());
     EXPECT_FALSE(MarkedOutOfDate());
     EXPECT_TRUE(Stored(User->Plant()) == stored);
-    const fs::path again = Folder / ("again-" + copy.filename().string());
-    ASSERT_NO_THROW(User->SaveAs(again));
-    EXPECT_TRUE(Bytes(again) == saved) << "saved as it was";
+    User->Choose(app::Cmd::FileSave);
+    EXPECT_TRUE(Bytes(copy) == saved) << "saved as it was";
 
     if (!c.Before) ClickScheme();
     Step(c.Taken);
