@@ -11,16 +11,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "engine/medalis/equations/equations.h"
 #include "engine/medalis/helmholtz.h"
-#include "engine/refmix/fluid_tables.h"
+#include "tools/reference_fluid.h"
 
 namespace {
 
 namespace hz = medalis::helmholtz;
-namespace rm = vorcalc::refmix;
 
 constexpr int kSaturations = 61;
 constexpr double kSaturationLow = 0.4;   // T/Tc of the first state, where the equation reaches it
@@ -35,13 +33,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: refmix-saturation-states FLUID (NH3, R32, ...)\n");
     return 2;
   }
-  const std::string_view name = argv[1];
-  const hz::Equation* found = nullptr;
-  for (const hz::Equation* e : hz::equations())
-    if (e->fluid == name) found = e;
-  std::int32_t fluid = 0;
-  for (std::int32_t n = 1; n <= rm::NFLUID; ++n)
-    if (rm::kFluidNames[static_cast<std::size_t>(n)].short_name.trim() == name) fluid = n;
+  const auto [found, fluid] = refmix_tools::reference_fluid(argv[1]);
   if (found == nullptr || fluid == 0 || found->bubble != nullptr) {
     std::fprintf(stderr, "%s: no pure fluid of the library with a reference equation\n", argv[1]);
     return 1;
