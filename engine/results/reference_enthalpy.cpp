@@ -3,6 +3,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
+#include "engine/gasmix/mixture_water.h"
 #include "engine/gasmix/water_content.h"
 #include "engine/medium/medium_code.h"
 #include "engine/medium/properties.h"
@@ -13,7 +14,6 @@
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/views.h"
-#include "engine/water_if97/latent.h"
 #include "platform/runtime/format.h"
 
 namespace vorcalc {
@@ -38,7 +38,7 @@ void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLA
     if (code == -1.0) {
       const double h = HPTMED(p, T, c, code, pipe, comp);
       at(H0, n, l, 1) = h;
-      at(H0, n, l, 2) = h + HVAPW(T);
+      at(H0, n, l, 2) = h + mixture_water_latent_heat(T);
       continue;
     }
     if (code != 1.0) {
@@ -65,7 +65,7 @@ void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLA
       // column 1 condenses the vapour share too, on the basis of the higher
       // heating value; column 2 evaporates the condensed share, on that of
       // the lower one.
-      const double latent = kWaterMolarMassExact * HVAPW(T) * x / M;
+      const double latent = kWaterMolarMassExact * mixture_water_latent_heat(T) * x / M;
       at(H0, n, l, 1) = h - (1.0 - condensed) * latent;
       at(H0, n, l, 2) = h + condensed * latent;
     } else {
