@@ -142,7 +142,11 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
   corvane::runtime::units().rewind(kUnitInput);
   if (!read_next_group(group)) return;
   check_physical_range(group.name(), "", "TEMP", Quantity::Temperature, r.temp, CYCCOM.EPS);
-  check_physical_range(group.name(), "", "PRESS", Quantity::Pressure, r.press, CYCCOM.EPS);
+  // Other records read a pressure of 0 as not given; the surroundings'
+  // pressure would be taken as it stands, so 0 is refused too.
+  constexpr KeyRange kSurroundingsPressure{0.0, corvane::formats::items::kHighestPressure, true,
+                                           "A PRESSURE ABOVE 0 AND UP TO 1.0E+04 BAR"};
+  check_key_range(group.name(), "", "PRESS", kSurroundingsPressure, r.press);
   // A fraction outside 0..1 may still leave a sum of one, and would reach
   // the logarithms of the exergy stage: no exergy with such an environment.
   bool fractions = true;

@@ -297,9 +297,12 @@ TDocumentFiles::TSaved TDocumentFiles::SaveFileDocAs(TEnergySystem& doc) {
   if (Canonical(chosen) == Canonical(doc.GetName())) return SaveInPlace(doc);
 
   // The document takes the new name, and the files of that name give way,
-  // only once the file is written.
-  if (!WriteDocument(doc, PathOf(chosen))) return TSaved::Failed;
+  // only once the file is written; the file itself holds the new name.
   const QString oldName = doc.GetName();
+  doc.SetName(chosen);
+  const bool written = WriteDocument(doc, PathOf(chosen));
+  doc.SetName(oldName);
+  if (!written) return TSaved::Failed;
   const document::TFileSet old(PathOf(oldName));
   doc.Message(Note::SetFileName, reinterpret_cast<gui::TParam2>(&chosen), ovista::Direction::Self);
   const document::TFileSet& renamed = *doc.FileSet();

@@ -209,6 +209,9 @@ TEST_F(DocumentFiles, NewFilesAreNumberedAndSavedUnderAChosenNameWithTheFrameAnd
   EXPECT_EQ(plant.GetName(), Q(At("plant.cir")));
   EXPECT_EQ(ModifiedIndicator(), "");
   EXPECT_FALSE(fs::exists(At("plant.bak")));  // nothing was there before
+  // The file holds the name it was saved under, not the noname one.
+  EXPECT_TRUE(Holds(At("plant.cir"), At("plant.cir").string()));
+  EXPECT_FALSE(Holds(At("plant.cir"), "noname1"));
 
   // Stream mark "CPS" 1, release 4.76 as a single (0x409851EC), four
   // descendants (the scheme with its pipe legend and description, and the

@@ -379,8 +379,12 @@ void TCirraMDIClient::CeCalculator(gui::TCommandEnabler& enabler) {
 // dialog up) change nothing.
 void TCirraMDIClient::ChildActivated(gui::TChildFrame* child) {
   auto* window = child ? dynamic_cast<ovista::TWindowWithViews*>(child->GetClientWindow()) : nullptr;
+  // A window without a drawing (a listing, a table) has no zoom or
+  // selection of its own to stand in the status bar.
+  if (child && !window) ovista::ClearStatusDrawing();
   if (!window) return;
   Root.SetActiveWindow(window);
+  window->WriteStatus();
   auto* focus = dynamic_cast<ovista::TViewInWindow*>(Root.GetFocusView());
   if (focus && focus->Window() != window) ovista::FocusChanged(window->GetFocusView());
 }

@@ -277,6 +277,19 @@ void TCanvas::WriteApparatusText(const apparatus::TApparatus& apparatus) {
   }
 }
 
+void TCanvas::WriteSelectionText() {
+  draw::TMovableObject* selected = GetSelectedObject();
+  pipe::TPipe* pipe = dynamic_cast<pipe::TPipe*>(selected);
+  if (auto* label = dynamic_cast<pipe::TPipeNumber*>(selected)) pipe = label->GetPipe();
+  if (const auto* app = dynamic_cast<const apparatus::TApparatus*>(selected)) {
+    WriteApparatusText(*app);
+  } else if (pipe) {
+    WritePipeText(*pipe);
+  } else {
+    ClearMessage();
+  }
+}
+
 void TCanvas::WritePipeText(const pipe::TPipe& pipe) {
   const int number = pipe.IsShaft() ? -pipe.GetNumber() : pipe.GetNumber();
   WriteMessage(QStringLiteral("Connection %1 selected, type %2")

@@ -9,6 +9,7 @@
 // display status; the window owns none of them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -170,6 +171,8 @@ class TCanvas : public TPlantWindow {
   // The status texts of a selected apparatus or pipe.
   void WriteApparatusText(const apparatus::TApparatus& apparatus);
   void WritePipeText(const pipe::TPipe& pipe);
+  // What is selected now, named in the status bar (nothing: no text).
+  void WriteSelectionText() override;
   // The apparatus's input dialog, as a double click opens it
   // (canvas_edit.cpp); the dialog's answer.
   int OpenApparatusDialog(apparatus::TApparatus& apparatus);
@@ -178,6 +181,7 @@ class TCanvas : public TPlantWindow {
   // (pipes following a new number first, so the plant is whole when it is
   // judged).
   void EditApparatus(apparatus::TApparatus& apparatus);
+  std::vector<std::uint8_t> SavedParts() const;
   void EditPipe(pipe::TPipe& pipe);
   // The template a pipe's dialog opens on in this window.
   const char* PipeDialogTemplate = "PipeMainDlg";

@@ -18,6 +18,7 @@
 #include "platform/gui/codepage.h"
 #include "platform/gui/interaction.h"
 #include "platform/outside/misc/geometry.h"
+#include "platform/pstream/opstream.h"
 #include "frontend/pipe/pipe.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_dialog.h"
@@ -497,15 +498,26 @@ int TCanvas::OpenPipeDialog(TPipe& pipe) {
   return answer;
 }
 
+// The plant's apparatus and pipes in their saved form: what an apparatus
+// dialog can change (a compound's dialog sizes its parts and their pipes).
+std::vector<std::uint8_t> TCanvas::SavedParts() const {
+  pstream::omemstream os;
+  apparatus::writePtr(os, &Plant->Apparatus());
+  pipe::writePtr(os, &Plant->Pipes());
+  return os.bytes();
+}
+
 void TCanvas::EditApparatus(TApparatus& app) {
   const int number = app.GetNumber();
+  const std::vector<std::uint8_t> before = SavedParts();
   const int answer = OpenApparatusDialog(app);
   if (app.GetNumber() != number) {
     InvalidateRegion(app);
     Plant->Pipes().UpdateApparatusNumbers(number, app.GetNumber());
   }
   WriteApparatusText(app);
-  if (answer != gui::IdOk) return;
+  // OK on values as they were leaves the plant and its results as they are.
+  if (answer != gui::IdOk || SavedParts() == before) return;
   app.SetDirty();
   MarkModified();
 }

@@ -45,6 +45,8 @@ void RegisterSankeyWindow(bool on = true);
 class TSankey : public TCanvas {
  public:
   TSankey(document::TSankeyDoc* doc, const ovista::TCreateViewInfo& info);
+  // The selected box's apparatus or subsystem, else the canvas's text.
+  void WriteSelectionText() override;
 
   // The boxes: the saved ones at their places, a new one at the middle of
   // its polyline or apparatus on the scheme for each group without one.

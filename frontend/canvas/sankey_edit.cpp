@@ -78,6 +78,12 @@ void TSankey::ObjectClicked(const gui::TPoint& p) {
     if (!Balances.erase(box->GetNumber())) Balances.insert(box->GetNumber());
     Invalidate();
   }
+  WriteSelectionText();
+}
+
+void TSankey::WriteSelectionText() {
+  const TSankeyApparatus* box = SelectedBox();
+  if (!box) return TCanvas::WriteSelectionText();
   if (const TApparatus* own = ApparatusOf(*box)) {
     WriteApparatusText(*own);
   } else {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -687,11 +688,20 @@ TEST(DamagedPlantFiles, CompositionsAndTheEnvironmentAreCheckedAsTheEngineWouldT
       {"environment pressure 0", pressure(0), "Environment: a pressure of 0 bar, not above 0", ""},
       {"environment pressure -1", pressure(-1), "Environment: a pressure of -1 bar, not above 0", ""},
       {"environment pressure not given", pressure(generaldata::NotGiven), "", ""},
+      {"environment pressure 10000", pressure(1e4), "", ""},
+      {"environment pressure above 10000", pressure(10000.5),
+       "Environment: a pressure of 10000.5 bar, above 10000 bar", ""},
+      {"environment pressure 1E300", pressure(1e300), "Environment: a pressure of 1e+300 bar, above 10000 bar", ""},
       {"environment temperature -500", temperature(-500),
-       "Environment: a temperature of -500 \u00b0C, below absolute zero", ""},
+       "Environment: a temperature of -500 \u00b0C, not above absolute zero", ""},
       {"environment temperature a hair below absolute zero", temperature(-273.15000000000003),
-       "Environment: a temperature of -273.15000000000003 \u00b0C, below absolute zero", ""},
-      {"environment temperature absolute zero", temperature(-273.15), "", ""},
+       "Environment: a temperature of -273.15000000000003 \u00b0C, not above absolute zero", ""},
+      {"environment temperature absolute zero", temperature(-273.15),
+       "Environment: a temperature of -273.15 \u00b0C, not above absolute zero", ""},
+      {"environment temperature a hair above absolute zero", temperature(std::nextafter(-273.15, 0.0)), "", ""},
+      {"environment temperature 10000", temperature(1e4), "", ""},
+      {"environment temperature 1E300", temperature(1e300),
+       "Environment: a temperature of 1e+300 \u00b0C, above 10000 \u00b0C", ""},
       {"environment heating-value reference 3", [conditions](Bytes& b) { PutWord(b, conditions + 16, 3); },
        "Environment: a heating-value reference of 3, not 0, 1 or 2", ""},
   };

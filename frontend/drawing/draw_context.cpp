@@ -437,6 +437,11 @@ void TDrawContext2::WriteCoordinates(const gui::TPoint& p) { ovista::WriteStatus
 
 void TDrawContext2::WriteZoomPercent() { ovista::WriteStatusZoom(GetScale()); }
 
+void TDrawContext2::WriteStatus() {
+  ovista::ClearStatusDrawing();
+  WriteZoomPercent();
+}
+
 void TDrawContext2::WriteModifyState() {
   if (gui::TStatusBar* bar = GetStatusBar()) bar->SetText(StatusGadget::Modified, QStringLiteral("Modified"));
 }

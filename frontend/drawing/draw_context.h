@@ -97,6 +97,7 @@ class TDrawContext2 : public ovista::TWindowWithViews {
   void PleaseWaitMessage();
   void WriteCoordinates(const gui::TPoint& p);
   void WriteZoomPercent();
+  void WriteStatus() override;
   void WriteModifyState();
   void ClearModifyState();
   void UpdateMenu();

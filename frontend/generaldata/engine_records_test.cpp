@@ -1,16 +1,20 @@
 // The texts the general data give the data set, read by the engine's own
 // readers: the &CYCLE values of the settings and the output control, the
 // &PROFUN and &AUXPOW records built from the power texts. The records are
-// put together as the data set writes them (keys of docs/data-set.md).
+// put together as the data set writes them (keys of docs/data-set.md). And
+// the environment a plant file may hold: what opens is what the engine's
+// &ENVIRN takes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frontend/generaldata/aux_power.h"
 #include "frontend/generaldata/calc_settings.h"
+#include "frontend/generaldata/environment.h"
 #include "frontend/generaldata/output_control.h"
 #include "frontend/generaldata/production_functions.h"
 #include "platform/runtime/units.h"
@@ -18,6 +22,7 @@
 #include "engine/base/counters.h"
 #include "engine/base/cyccom.h"
 #include "engine/shell/cycle.h"
+#include "engine/shell/environment_records.h"
 #include "engine/shell/records_fixture.h"
 #include "engine/shell/run_fixture.h"
 #include "engine/shell/rundriver.h"
@@ -166,6 +171,63 @@ TEST(AuxiliaryRecords, TheEngineReadsTheNameAndThePowerText) {
   for (int k = 0; k < 3; ++k) {
     EXPECT_DOUBLE_EQ(power[static_cast<std::size_t>(k)], expected[k]) << k;
     EXPECT_EQ(name[static_cast<std::size_t>(k)].view(), names[k]);
+  }
+}
+
+// Every value of the surroundings that a plant file may hold, by the front
+// end's check on opening and by the engine's reader of the same values:
+// both take it or both refuse it. A composition is given in fractions to
+// the engine, in mole per cent to the front end.
+TEST(EnvironmentRecord, WhatOpensIsWhatTheEngineTakes) {
+  struct Case {
+    double pressure, temperature;
+    int heaval;
+    double n2;  // mole fraction of N2 beside O2; below 0: no composition
+    bool taken;
+  };
+  const Case cases[] = {
+      {1.01325, 25.0, 0, -1, true},        {1e-9, 25.0, 0, -1, true},       {0.0, 25.0, 0, -1, false},
+      {-1.0, 25.0, 0, -1, false},          {1e4, 25.0, 0, -1, true},        {10000.5, 25.0, 0, -1, false},
+      {1e300, 25.0, 0, -1, false},         {1.0, -273.15, 0, -1, false},    {1.0, -273.14, 0, -1, true},
+      {1.0, -300.0, 0, -1, false},         {1.0, 1e4, 0, -1, true},         {1.0, 10000.01, 0, -1, false},
+      {1.0, 1e300, 0, -1, false},          {1.0, 25.0, 1, -1, true},        {1.0, 25.0, 2, -1, true},
+      {1.0, 25.0, 3, -1, false},           {1.0, 25.0, -1, -1, false},      {1.0, 25.0, 2, 0.79, true},
+      {1.0, 25.0, 2, 1.0, true},           {1.0, 25.0, 2, 1.2, false},      {1.0, 25.0, 2, -0.2, false},
+  };
+  const auto dir = vorcalc::testing::fresh_test_folder("environment");
+  for (const Case& c : cases) {
+    char values[160];
+    std::snprintf(values, sizeof values, "PRESS=%.17g, TEMP=%.17g, HEAVAL=%d", c.pressure, c.temperature, c.heaval);
+    SCOPED_TRACE(values);
+    auto composition = std::make_unique<media::TComposition>();
+    std::string species;
+    if (c.n2 != -1) {
+      composition->Add("N2", c.n2 * 100);
+      composition->Add("O2", (1 - c.n2) * 100);
+      char fractions[80];
+      std::snprintf(fractions, sizeof fractions, ", SPECIE='N2','O2', MOLFR=%.17g,%.17g", c.n2, 1 - c.n2);
+      species = fractions;
+    }
+    const TEnvironment environment(std::move(composition), c.pressure, c.temperature, c.heaval);
+    EXPECT_EQ(environment.Fault().empty(), c.taken) << environment.Fault();
+
+    std::ofstream(dir / "INFILE1", std::ios::binary)
+        << "Title\r\n &ENVIRN " << values << species << " &END\r\n @ EOF DS\r\n";
+    auto& u = runtime::units();
+    ASSERT_EQ(u.open(vorcalc::kUnitInput, (dir / "INFILE1").string(), runtime::OpenStatus::Old), 0);
+    ASSERT_EQ(u.open(vorcalc::kUnitMessages, (dir / "OUTFIL3").string(), runtime::OpenStatus::Unknown), 0);
+    vorcalc::RSTCNT();
+    std::vector<char> names(8 * 25, ' '), elements(8 * 25, ' ');
+    std::vector<double> fractions(25), inverse(25 * 25);
+    vorcalc::EnvironmentSlices slices;
+    slices.ENVSPC = names, slices.ENVELM = elements, slices.ENVMF = fractions, slices.ENVINV = inverse;
+    double tenv = 0, penv = 0;
+    std::int32_t nenvsp = 0, heaval = 0;
+    bool exgon = false;
+    vorcalc::RDENVI(slices, tenv, penv, nenvsp, exgon, heaval);
+    u.close(vorcalc::kUnitInput);
+    u.close(vorcalc::kUnitMessages);
+    EXPECT_EQ(vorcalc::NERRS() == 0, c.taken);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frontend/media/medium.h"
+#include "shared/formats/apparatus_catalogue.h"
 
 namespace corvane::generaldata {
 
@@ -21,14 +22,24 @@ std::unique_ptr<media::TComposition> Gas(std::initializer_list<TShare> shares) {
 
 }  // namespace
 
-bool PressurePossible(double bar) { return bar == NotGiven || bar > 0; }
-bool TemperaturePossible(double celsius) { return celsius == NotGiven || celsius >= -273.15; }
+// The engine's own bounds of &ENVIRN's PRESS and TEMP, so that what opens
+// is what the run takes.
+bool PressurePossible(double bar) {
+  return bar == NotGiven || (bar > 0 && formats::items::within_bound(formats::items::Bound::Pressure, bar, 0));
+}
+bool TemperaturePossible(double celsius) {
+  return celsius == NotGiven || formats::items::within_bound(formats::items::Bound::Temperature, celsius, 0);
+}
 
 std::string TEnvironment::Fault() const {
   if (std::string fault = Composition ? Composition->Fault() : std::string(); !fault.empty()) return fault;
-  if (!PressurePossible(Pressure)) return "a pressure of " + media::ExactNumber(Pressure) + " bar, not above 0";
+  if (!PressurePossible(Pressure))
+    return "a pressure of " + media::ExactNumber(Pressure) + " bar, " +
+           (Pressure > 0 ? "above " + media::ExactNumber(formats::items::kHighestPressure) + " bar" : "not above 0");
   if (!TemperaturePossible(Temperature))
-    return "a temperature of " + media::ExactNumber(Temperature) + " \u00b0C, below absolute zero";
+    return "a temperature of " + media::ExactNumber(Temperature) + " \u00b0C, " +
+           (Temperature > 0 ? "above " + media::ExactNumber(formats::items::kHighestTemperature) + " \u00b0C"
+                            : "not above absolute zero");
   if (HeatingValueReference < 0 || HeatingValueReference > 2)
     return "a heating-value reference of " + std::to_string(HeatingValueReference) + ", not 0, 1 or 2";
   return {};

@@ -17,7 +17,8 @@ namespace corvane::generaldata {
 inline constexpr double NotGiven = -8888.8;
 
 // The pressure (bar) and temperature (degrees Celsius) a plant's
-// surroundings can have: above 0 bar and not below absolute zero, or not
+// surroundings can have, the engine's ranges of &ENVIRN: above 0 and up to
+// 10,000 bar, above absolute zero and up to 10,000 degrees Celsius; or not
 // given.
 bool PressurePossible(double bar);
 bool TemperaturePossible(double celsius);

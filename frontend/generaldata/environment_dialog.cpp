@@ -122,11 +122,12 @@ std::unique_ptr<TEnvironment> ReadEnvironmentFile(const std::filesystem::path& f
 std::optional<TInputFault> ReadConditions(const QString& pressure, const QString& temperature, TConditions& read) {
   const std::optional<double> p = Typed(pressure);
   if (!p) return TInputFault{"Environment", "The pressure is not a number.", Id::Pressure};
-  if (!PressurePossible(*p)) return TInputFault{"Environment", "The pressure must be greater than 0 bar.", Id::Pressure};
+  if (!PressurePossible(*p))
+    return TInputFault{"Environment", "The pressure must be greater than 0 and at most 10000 bar.", Id::Pressure};
   const std::optional<double> t = Typed(temperature);
   if (!t) return TInputFault{"Environment", "The temperature is not a number.", Id::Temperature};
   if (!TemperaturePossible(*t))
-    return TInputFault{"Environment", "The temperature must not be below -273.15 \u00b0C.", Id::Temperature};
+    return TInputFault{"Environment", "The temperature must be above -273.15 and at most 10000 \u00b0C.", Id::Temperature};
   read = {*p, *t};
   return std::nullopt;
 }

@@ -126,10 +126,13 @@ TEST_F(EnvironmentDialog, ImpossibleValuesAreRefusedNamingTheFieldAndTheDialogSt
   };
   const TCase cases[] = {
       {"abc", "15", "The pressure is not a number."},
-      {"0", "15", "The pressure must be greater than 0 bar."},
-      {"-1", "15", "The pressure must be greater than 0 bar."},
+      {"0", "15", "The pressure must be greater than 0 and at most 10000 bar."},
+      {"-1", "15", "The pressure must be greater than 0 and at most 10000 bar."},
       {"1", "x", "The temperature is not a number."},
-      {"1", "-273.2", "The temperature must not be below -273.15 \u00b0C."},
+      {"1", "-273.2", "The temperature must be above -273.15 and at most 10000 \u00b0C."},
+      {"1", "-273.15", "The temperature must be above -273.15 and at most 10000 \u00b0C."},
+      {"10000.5", "15", "The pressure must be greater than 0 and at most 10000 bar."},
+      {"1", "1E300", "The temperature must be above -273.15 and at most 10000 \u00b0C."},
   };
   for (const TCase& c : cases) {
     TEnvironment e(std::make_unique<media::TComposition>(*TBaehr().Composition), 1.01325, 25.0, 0);

@@ -71,8 +71,8 @@ void AddSpecies(QDialog& d, const QString& name) {
 }
 
 // Types the percentage of the species' line in place, then clicks another
-// line to end the edit.
-void SetPercent(QDialog& d, const QString& name, const QString& percent) {
+// line to end the edit (unless `end` is false: the edit stays open).
+void SetPercent(QDialog& d, const QString& name, const QString& percent, bool end = true) {
   auto* list = Control<QListWidget>(d, Ids::List);
   int row = -1;
   for (int i = 0; i < list->count(); ++i)
@@ -87,7 +87,7 @@ void SetPercent(QDialog& d, const QString& name, const QString& percent) {
   QTest::keyClick(edit, Qt::Key_Delete);
   QTest::keyClicks(edit, percent);
   // Clicking another line ends the edit; a lone line is ended by OK.
-  if (list->count() > 1) {
+  if (end && list->count() > 1) {
     const int other = row == 0 ? 1 : 0;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(other)).center());
   }
@@ -242,14 +242,18 @@ TEST_F(CompositionEditor, AskedBeforeAcceptingATotalOtherThanAHundred) {
     const char* second;
     const char* firstPercent;
     const char* secondPercent;
-    const char* total;  // as shown
+    const char* total;  // as shown; empty where Return ends the typing
     int answer;         // to the question; 0: none asked
+    bool returnKey = false;  // Return in the last percentage's cell instead of OK
   };
   const Case cases[] = {
       {false, "N2", "O2", "99.98", "0", "99.98", gui::IdYes},
       {false, "N2", "O2", "70", "30.5", "100.50", gui::IdNo},
       {false, "N2", "O2", "99.99", "0", "100.00", 0},
       {true, "C", "H2", "80", "0", "80.00", gui::IdYes},
+      {false, "N2", "O2", "50", "0", "", gui::IdNo, true},
+      {false, "N2", "O2", "50", "0", "", gui::IdYes, true},
+      {false, "N2", "O2", "79", "21", "", 0, true},
   };
   for (const Case& k : cases) {
     const std::string what = std::string(k.first) + " " + k.firstPercent + ", " + k.second + " " + k.secondPercent;
@@ -260,9 +264,15 @@ TEST_F(CompositionEditor, AskedBeforeAcceptingATotalOtherThanAHundred) {
       AddSpecies(d, k.first);
       AddSpecies(d, k.second);
       SetPercent(d, k.first, k.firstPercent);
-      SetPercent(d, k.second, k.secondPercent);
-      EXPECT_EQ(Text(d, Ids::Total), k.total) << what;
-      Press(d, gui::IdOk);
+      SetPercent(d, k.second, k.secondPercent, !k.returnKey);
+      if (k.returnKey) {
+        for (int e = 0; e < TCompositionDlg::kEditCount; ++e)
+          if (auto* edit = Control<QLineEdit>(d, Ids::FirstEdit + e); edit->isEnabled())
+            QTest::keyClick(edit, Qt::Key_Return);
+      } else {
+        EXPECT_EQ(Text(d, Ids::Total), k.total) << what;
+        Press(d, gui::IdOk);
+      }
       if (k.answer == gui::IdNo) {
         EXPECT_TRUE(d.isVisible()) << what << ": the editor stays open";
         Press(d, gui::IdCancel);

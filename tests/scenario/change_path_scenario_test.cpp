@@ -571,6 +571,37 @@ TEST_F(ChangePath, ARefusedValueLeavesThePlantAsSavedAndATakenOneChangesIt) {
   }
 }
 
+// OK on an apparatus dialog whose values were left as they were changes
+// nothing: the plant stays unmodified and its results current (the gas
+// turbine's dialog sizes its parts anew at every OK, to the same values).
+TEST_F(ChangePath, AnUnchangedOkLeavesThePlantAndItsResultsAsTheyWere) {
+  TSchemeUser& user = *User;
+  struct Case {
+    const char* example;
+    std::function<TApparatus&()> apparatus;
+  };
+  const Case cases[] = {
+      {"combined-cycle", [&user]() -> TApparatus& { return FirstOf<gasturbine::TGasTurbine>(user.Plant()); }},
+      {"steam-plant", [&user]() -> TApparatus& { return ApparatusNumbered(user.Plant(), 2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    const fs::path copy = Folder / ("unchanged-" + std::string(c.example) + ".cir");
+    fs::copy_file(fs::path(EXAMPLES_DIR) / c.example / (std::string(c.example) + ".cir"), copy);
+    User->Open(copy);
+    ASSERT_NO_FATAL_FAILURE(Run());
+    ClickScheme();
+    User->Choose(app::Cmd::FileSave);
+    ASSERT_FALSE(User->Plant().IsDirty());
+    const std::vector<std::uint8_t> stored = Stored(User->Plant());
+    Step(ApparatusEdit(user, c.apparatus, [](QWidget&) {}, false));
+    EXPECT_FALSE(User->Plant().IsDirty());
+    EXPECT_FALSE(MarkedOutOfDate());
+    EXPECT_TRUE(Stored(User->Plant()) == stored);
+    User->Close();
+  }
+}
+
 // A paste given up with Esc places nothing at the next click, as a pipe
 // given up with Esc draws nothing more.
 TEST_F(ChangePath, EscGivesUpAPasteAsItGivesUpAPipe) {

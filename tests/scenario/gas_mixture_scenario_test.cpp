@@ -127,6 +127,36 @@ TEST_F(GasMixtureScenario, CompositionEditedSavedLoadedIntoAnotherPipeAndReopene
     if (call.Kind == gui::TScriptedInteraction::TCallKind::Box) ADD_FAILURE() << "asked: " << call.Text.toStdString();
 }
 
+// Return in the percentage being typed does what OK does: a total of 50 %
+// is asked about, and with No the editor stays open and nothing is kept.
+TEST_F(GasMixtureScenario, ReturnInAPercentageAsksAboutATotalAsOkDoes) {
+  User->NewPlant();
+  TApparatus& source = User->Place(11, {200, 200});
+  TApparatus& sink = User->Place(11, {500, 200});
+  TPipe& pipe = User->Connect(pipe::ConnectionType::Gas, source, source.GetRefPoint() + POINT{15, 0}, {}, sink,
+                              sink.GetRefPoint() + POINT{-15, 0});
+  bool openAfterNo = false;
+  User->EditPipe(pipe, [&](QDialog& dialog) {
+    if (IsEditor(dialog)) {
+      EnterComposition(dialog, {{"N2", "50"}});
+      Script().Answer(gui::IdNo);
+      for (int k = 0; k < media::TComponentListDlg::kEditCount; ++k)
+        if (auto* box = Item<QLineEdit>(dialog, Ids::FirstEdit + k); box->isEnabled())
+          QTest::keyClick(box, Qt::Key_Return);
+      openAfterNo = dialog.isVisible();
+      Click(dialog, gui::IdCancel);
+      return;
+    }
+    ChooseMedium(dialog, "Gas Mixture");
+    Click(dialog, media::IdCompositionButton);
+    Click(dialog, gui::IdCancel);
+  });
+  EXPECT_TRUE(openAfterNo);
+  ASSERT_FALSE(Script().Calls().empty());
+  EXPECT_EQ(Script().Calls().back().Text, "Sum of concentrations does not equal 100 % !\n\nAccept?");
+  EXPECT_TRUE(Script().AllAnswered());
+}
+
 // A plant saved with the editor's total other than 100 (the shipped air
 // compressor with its air's N2 at 78 %): it opens whole with one warning
 // naming the pipe, the medium and the total; a run ends in the engine's

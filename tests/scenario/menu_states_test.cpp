@@ -374,7 +374,7 @@ TEST_F(MenuStates, GeneralDataEnteredInTheirDialogsReachTheDataSetAndSurviveSave
     Script().Answer(gui::IdOk);
     QTest::mouseClick(d.Item(gui::IdOk), Qt::LeftButton);
     ASSERT_EQ(Script().Calls().size(), 1u);
-    EXPECT_EQ(Script().Calls()[0].Text, "The pressure must be greater than 0 bar.");
+    EXPECT_EQ(Script().Calls()[0].Text, "The pressure must be greater than 0 and at most 10000 bar.");
     EXPECT_TRUE(d.GetWidget()->isVisible());
     Type(d, generaldata::EnvironmentId::Pressure, "1.2");
   });

@@ -8,6 +8,11 @@
 #include <QMenu>
 #include <QTest>
 
+#include <cmath>
+
+#include "frontend/app/commands.h"
+#include "platform/gui/bars.h"
+#include "platform/gui/frame.h"
 #include "tests/scenario/menu_scenario.h"
 
 namespace corvane::scenario::testing::status_bar_scenario_test {
@@ -58,6 +63,42 @@ TEST_F(StatusBar, NamesTheSelectionOrNothing) {
   ASSERT_EQ(User->StatusText().toStdString(), "Apparatus 1 selected, type Boiler");
   ASSERT_NO_FATAL_FAILURE(ClickItem("File", "Close"));
   EXPECT_EQ(User->StatusText().toStdString(), "");
+}
+
+// With two plants open the status bar shows the active window's selection
+// and zoom only: the first plant's selected apparatus is not named over the
+// second, and a run with nothing selected names nothing.
+TEST_F(StatusBar, NamesOnlyTheActiveWindowsSelectionAndZoom) {
+  const auto zoomField = [this] {
+    User->Program().IdleAction(0);
+    return User->Program().GetFrame()->GetStatusBar()->GetText(app::Gadget::Zoom);
+  };
+  const auto zoomOf = [](const canvas::TCanvas& canvas) {
+    return QStringLiteral("%1%").arg(std::lround(double(canvas.GetScale()) * 100));
+  };
+  ASSERT_NO_THROW(OpenExample("rankine"));
+  canvas::TCanvas& second = User->Canvas();
+  ASSERT_NO_FATAL_FAILURE(OpenSteamPlant());
+  ASSERT_NO_FATAL_FAILURE(ClickScheme());
+  TApparatus& heater = ApparatusNumbered(User->Plant(), 4);
+  User->ClickAt(heater.GetRefPoint());
+  ASSERT_EQ(User->StatusText().toStdString(), "Apparatus 4 selected, type " + heater.GetName());
+  User->Canvas().ZoomOut();
+  ASSERT_NE(zoomField(), zoomOf(second));
+
+  // The other plant's scheme brought forward from the Window menu.
+  ASSERT_NO_FATAL_FAILURE(ChooseWindow(*second.GetWidget()));
+  EXPECT_EQ(User->StatusText().toStdString(), "");
+  EXPECT_EQ(zoomField(), zoomOf(second));
+
+  for (int run = 1; run <= 2; ++run) {
+    ASSERT_NO_FATAL_FAILURE(ClickScheme());
+    Script().ClearCalls();
+    ClickItem("Calculation", "Run!");
+    ASSERT_NE(User->Plant().Results(), nullptr);
+    EXPECT_EQ(User->Canvas().GetSelectedObject(), nullptr) << run;
+    EXPECT_EQ(User->StatusText().toStdString(), "") << run;
+  }
 }
 
 }  // namespace

@@ -252,6 +252,12 @@ void TDrawContext3::WriteCoordinates(const gui::TPoint& p) { ovista::WriteStatus
 
 void TDrawContext3::WriteZoomPercent() { ovista::WriteStatusZoom(GetScale()); }
 
+void TDrawContext3::WriteStatus() {
+  ovista::ClearStatusDrawing();
+  WriteZoomPercent();
+  WriteSelectionText();
+}
+
 void TDrawContext3::UpdateMenu() {
   gui::TApplication* app = gui::TApplication::Current();
   auto* frame = dynamic_cast<gui::TDecoratedMDIFrame*>(app ? app->GetMainWindow() : nullptr);

@@ -101,6 +101,9 @@ class TDrawContext3 : public ovista::TWindowWithViews {
   void ClearMessage();
   void WriteCoordinates(const gui::TPoint& p);
   void WriteZoomPercent();
+  // The drawing's zoom and what is selected in it (nothing by default).
+  void WriteStatus() override;
+  virtual void WriteSelectionText() { ClearMessage(); }
   // Sets the texts of the tools and grid commands; derived windows add
   // their own.
   virtual void UpdateMenu();

@@ -121,6 +121,8 @@ std::vector<TViewInWindow*> TWindowWithViews::Views() const {
   return views;
 }
 
+void TWindowWithViews::WriteStatus() { ClearStatusDrawing(); }
+
 void TWindowWithViews::SetScale(float scale) {
   if (scale > 0 && std::isfinite(scale)) Scale = scale;
 }

@@ -104,6 +104,11 @@ class TWindowWithViews : public gui::TWindow {
     HistoryViews.pop_back();
   }
 
+  // The status bar's texts of a drawing when this window becomes the active
+  // one: none by default, so that no other window's zoom or selection
+  // stands beside it; a drawing writes its own.
+  virtual void WriteStatus();
+
   // The world rectangle round all views (empty without views); windows that
   // draw more than their views answer their own.
   virtual gui::TRect Extents() const;
