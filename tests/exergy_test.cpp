@@ -64,6 +64,10 @@ struct ExergyListing : Plant {
   // LOSS, and the texts of efficiencies 1 and 2; the pipes' rows (TOT,
   // LOSS) under `pipe_rows`, the environment section's under `environment`.
   std::map<int, std::vector<double>> apparatus, environment, pipe_rows;
+  // An apparatus's TOT from its pipes' states, sum m h - T0 sum m s, the
+  // row under its own; where the listing prints none the two agree to
+  // 1e-6 of the whole and this is its TOT.
+  std::map<int, double> from_states;
   std::map<int, std::vector<std::string>> efficiencies;
   // The share column's text of every row of the apparatus, pipes and
   // environment section, and of the totals. A figure the listing gives as
@@ -75,7 +79,7 @@ struct ExergyListing : Plant {
   // The line under the table: the whole the shares are of, kW.
   double whole = NAN;
   void read_exergy_table() {
-    apparatus.clear(), environment.clear(), pipe_rows.clear(), efficiencies.clear();
+    apparatus.clear(), environment.clear(), pipe_rows.clear(), from_states.clear(), efficiencies.clear();
     apparatus_share.clear(), pipe_share.clear(), environment_share.clear(), total_share.clear();
     total.clear(), table.clear();
     whole = NAN;
@@ -85,6 +89,7 @@ struct ExergyListing : Plant {
         whole = w[0] == "-" ? NAN : std::stod(w[0]);
       }
     bool in_table = false, env = false;
+    int last = 0;  // the apparatus whose row came last
     for (const std::string& l : lines("OUTFIL1")) {
       if (l.find("TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES") != std::string::npos) in_table = true;
       if (!in_table) continue;
@@ -111,12 +116,15 @@ struct ExergyListing : Plant {
         total_share = share;
         break;
       }
+      if (head.empty() && last != 0) from_states[last] = number(1);
+      last = 0;
       if (head.size() == 2 && head[1] == "PIPE") {
         pipe_rows[std::stoi(head[0])] = {number(1), number(3)};
         pipe_share[std::stoi(head[0])] = share;
       }
       if (head.size() < 3 || !std::isdigit(static_cast<unsigned char>(head[0][0]))) continue;
       (env ? environment : apparatus)[std::stoi(head[0])] = {number(1), number(2), number(3)};
+      if (!env) last = std::stoi(head[0]), from_states[last] = number(1);
       (env ? environment_share : apparatus_share)[std::stoi(head[0])] = share;
       if (!env && cells.size() >= 7) efficiencies[std::stoi(head[0])] = {words(cells[5])[0], words(cells[6])[0]};
     }
@@ -436,8 +444,9 @@ std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> pip
 TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
   start_over_with("exergy");
   ASSERT_EQ(run("-s"), 0);
-  // Without coal the combustor's balance row carries remark 1.
-  const std::vector<std::string> remarked = named_warnings(lines("OUTFIL1"));
+  // Without coal every balance closes: no row from the states, no remark
+  // that names a warning.
+  EXPECT_TRUE(named_warnings(lines("OUTFIL1")).empty());
   start_over_with("exergy");
   std::string data = text("INFILE1");
   const std::string methane = "TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0";
@@ -501,7 +510,6 @@ TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
     }
   }
   EXPECT_TRUE(efficiencies_table);
-  EXPECT_EQ(remarked, std::vector<std::string>{warned[0]});
 
   read_exergy_table();
   for (const int no : {3, 5}) {
@@ -592,6 +600,110 @@ TEST_F(ReactorExergy, HeatTakenInFromOutsideIsCountedWithItsExergy) {
   // the heat's are all lost, in the reactors and with the gases to the sinks.
   ASSERT_TRUE(environment.count(1) && environment.count(4) && total.size() == 3);
   EXPECT_NEAR(total[2], -(environment[1][0] + environment[4][0]) + heat, 0.05);
+}
+
+// An environment of the reference species of the first predefined one at
+// T0 (deg C) and p0 (bar) holding the mole fraction `water` of H2O, the dry
+// rest in its proportions; the fractions add up to 1.
+std::string environment_record(double T0, double water, double p0 = 1.01325) {
+  const double dry = 1.0 - 0.0003 - 0.009 - water, n2 = dry * 0.7565 / (0.7565 + 0.203);
+  std::ostringstream r;
+  r.precision(10);
+  r << " &ENVIRN SPECIE='CO2','N2','O2','H2O','AR', MOLFR=0.0003," << n2 << ',' << dry - n2 << ',' << water
+    << ",0.009, TEMP=" << T0 << ", PRESS=" << p0 << ", HEAVAL=1 &END\r\n";
+  return r.str();
+}
+
+// The example's data set with its environment replaced by `record`.
+std::string with_environment(std::string data, const std::string& record) {
+  if (const std::size_t at = data.find(" &ENVIRN"); at != std::string::npos)
+    data.erase(at, data.find("&END", at) + 4 - at + (data.find("&END", at) + 4 < data.size() ? 2 : 0));
+  const std::size_t end = data.find(" @ EOF");
+  return end == std::string::npos ? data + record : data.insert(end, record);
+}
+
+// What an apparatus destroys, T0 times the entropy its flows make (its
+// exergy-table row from the pipes' states), is what the exergy its pipes
+// bring in less what they take out says it loses, whatever the
+// environment: a pipe's chemical and physical exergy rest on one state of
+// its fluid at T0 and p0, and the elements' exergies cancel over any
+// reaction. Against a dry environment the water a reaction makes or takes
+// is worth some 60 kJ/mol as liquid; the reactors, fuel cells, the
+// combustor, the reformer and the saturators of the examples, from 1 to
+// 50 deg C and water from none (1E-12) to about saturation (plants whose
+// pipes carry only gases down to -50 deg C), and the shift reactor at
+// 60 deg C. Saturated H2O: 0.0065 at 1 deg C, 0.0313 at 25, 0.1219 at 50.
+TEST_F(ExergyListing, EveryApparatusLosesTheExergyItsEntropyMakes) {
+  struct Case {
+    const char* example;
+    double T0, water;
+    std::vector<int> apparatus;  // the ones that must be in the table
+  };
+  const Case cases[] = {
+      {"shift-reactor", 25.0, 1e-12, {2, 5}},   {"shift-reactor", 60.0, 0.0312, {2, 5}},
+      {"shift-reactor", 1.0, 0.0064, {2, 5}},   {"shift-reactor", 50.0, 0.1215, {2, 5}},
+      {"shift-reactor", -50.0, 1e-12, {2, 5}},  {"sofc-plant", -50.0, 1e-12, {3}},
+      {"sofc-plant", 1.0, 1e-12, {3}},          {"sofc-plant", 25.0, 0.0312, {3}},
+      {"sofc-plant", 50.0, 0.1215, {3}},        {"sofc-plant-old", -50.0, 1e-12, {3}},
+      {"sofc-plant-old", 50.0, 1e-12, {3}},     {"steam-reformer", -50.0, 1e-12, {3}},
+      {"steam-reformer", 1.0, 0.0064, {3}},     {"steam-reformer", 50.0, 1e-12, {3}},
+      {"exergy", 1.0, 1e-12, {3}},              {"exergy", 25.0, 1e-12, {3}},
+      {"exergy", 50.0, 0.1215, {3}},            {"humidification", 25.0, 1e-12, {3, 8}},
+      {"humidification", 50.0, 0.1215, {3, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + " at " + std::to_string(c.T0) + " C, H2O " + std::to_string(c.water));
+    start_over_with(c.example);
+    write("INFILE1", with_environment(text("INFILE1"), environment_record(c.T0, c.water)));
+    ASSERT_EQ(run("-s"), 0);
+    ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    read_exergy_table();
+    for (const int no : c.apparatus) EXPECT_TRUE(apparatus.contains(no)) << "apparatus " << no;
+    for (const auto& [no, row] : apparatus) {
+      const double destroyed = from_states.at(no);
+      EXPECT_NEAR(row[0], destroyed, std::max(0.005 * std::fabs(destroyed), 1.0)) << "apparatus " << no;
+    }
+  }
+}
+
+// Water below its triple point is ice, and below its triple-point pressure
+// vapour the water and steam equations do not take: a plant with water or
+// steam pipes is refused at such an environment (1.175, the first such pipe
+// named), rather than its water counted from outside the equations' range
+// (cooling water at 100 bar and 20 deg C was once -2,641,301 kJ/kg at
+// 0.001 bar). No results, no export.
+TEST_F(ExergyListing, AnEnvironmentWhereWaterHasNoStateIsRefused) {
+  struct Case {
+    const char* example;
+    double T0, p0;
+    const char* reason;
+    int pipe;
+  };
+  const Case cases[] = {
+      {"coal-gasification", 25.0, 1.0e-3, "BELOW THE TRIPLE-POINT PRESSURE OF WATER (0.00612 BAR)", 10},
+      {"coal-gasification", -50.0, 1.0e-9, "BELOW THE TRIPLE POINT OF WATER (0.01 C), WHERE IT WOULD BE ICE", 10},
+      {"rankine", -50.0, 1.01325, "BELOW THE TRIPLE POINT OF WATER (0.01 C), WHERE IT WOULD BE ICE", 1},
+      {"rankine", 25.0, 2000.0, "OUTSIDE THE RANGE OF THE WATER AND STEAM EQUATIONS", 1},
+      {"refrigeration-r22", -1.0, 1.01325, "BELOW THE TRIPLE POINT OF WATER (0.01 C), WHERE IT WOULD BE ICE", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.example) + " at " + std::to_string(c.T0) + " C, " + std::to_string(c.p0) + " bar");
+    start_over_with(c.example);
+    write("INFILE1", with_environment(text("INFILE1"), environment_record(c.T0, 1e-12, c.p0)));
+    EXPECT_EQ(run("-s"), 1);
+    const auto messages = lines("OUTFIL3");
+    const auto head = std::ranges::find(messages, " 1.175 ERROR ---> NAMELIST &ENVIRN");
+    ASSERT_GE(messages.end() - head, 4) << "no error 1.175";
+    EXPECT_TRUE(head[1].starts_with("                  THE WATER AND STEAM EQUATIONS GIVE NO STATE OF WATER"));
+    EXPECT_EQ(head[2], std::string(18, ' ') + c.reason);
+    EXPECT_EQ(head[3], std::string(18, ' ') + "PIPE" + (c.pipe < 10 ? "    " : "   ") + std::to_string(c.pipe) +
+                           " CARRIES WATER OR STEAM, WHOSE EXERGY WOULD REST ON THAT STATE");
+    EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+  }
+  // Just above the triple point the water has its state.
+  start_over_with("rankine");
+  write("INFILE1", with_environment(text("INFILE1"), environment_record(0.01, 0.006)));
+  EXPECT_EQ(run("-s"), 0);
 }
 
 // Air (N2 0.79, O2 0.21, 28.850 kg/kmol) at 25 deg C throttled from 0.8 to

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/medalis/equations/equations.h"
 #include "tests/plant_listing.h"
 
 namespace {
@@ -51,6 +52,7 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
 using ServerRefrigerantRefused = Plant;
 using ServerRefrigerantOwnEquations = Plant;
 using ServerRefrigerantEstimated = ServerRefrigerant;
+using ServerRefrigerantMixture = ServerRefrigerant;
 
 struct Case {
   const char* example;
@@ -115,24 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Examples, ServerRefrigerant, ::testing::Values(&kCases[
                          [](const ::testing::TestParamInfo<const Case*>& info) {
                            return std::string(info.param->example).substr(std::string("refrigeration-").size());
                          });
-
-// A fluid the server cannot set up (R32/NH3 of freeBlendaro: the library
-// holds no CSD data for ammonia, which it computes on its own equation
-// only) is refused for its pipe by name, with the library's reason, and
-// the run ends as a failure.
-TEST_F(ServerRefrigerantRefused, FluidThatDoesNotSetUpIsRefusedByName) {
-  copy_example("refrigeration-r134a");
-  std::string data = text("INFILE1");
-  data.replace(data.find("MODEL='Zerla', SPECIE='R134A'"), 29, "MODEL='freeBlendaro', SPECIE='R32/NH3'");
-  write("INFILE1", data);
-  EXPECT_EQ(run("-s"), 1);
-  const std::string messages = text("OUTFIL3");
-  EXPECT_NE(messages.find("THE FLUID-PROPERTY SERVER REFUSED THE FLUID: Fluid \"R32/NH3\" cannot be set up"),
-            std::string::npos)
-      << messages;
-  EXPECT_NE(messages.find("NO CSD DATA FOR FLUID NH3"), std::string::npos);
-  EXPECT_NE(messages.find("Execution inhibited"), std::string::npos);
-}
 
 // The refrigeration cycle with R114, whose equation (Platzer, Polt and
 // Maurer, 1990) is published from 0 C up, and its evaporator outlet at -15 C
@@ -231,6 +215,86 @@ TEST_F(ServerRefrigerantOwnEquations, NothingIsNamedForAFluidOnItsOwnEquations) 
     EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
         << text("stderr.txt");
     EXPECT_EQ(text("OUTFIL3").find("WARNING"), std::string::npos) << text("OUTFIL3");
+  }
+}
+
+// Ammonia in free mixtures with R22, R32 and R134A (equal mole shares, on
+// the CSD equation with the estimated interaction parameter of each pair),
+// as the working fluid of the R134A example's loop turned into a vapour
+// cycle: compressed from 2 to 10 bar, cooled to 40 C by water, throttled
+// back to 2 bar and heated to 45 C by warmer water (every state a vapour,
+// 16 K and more above its dew point). Each run ends normally without a
+// warning, its energy and entropy balances closed (the run's end checks
+// them), the throttle keeps its enthalpy and cools the gas, and the loop
+// agrees with the components' own reference equations mixed as ideal
+// gases at their partial pressures: the heating's enthalpy rise at 2 bar
+// within 1 %, the compressor's work (isentropic efficiency 0.75) within
+// 2 % (at 10 bar the gases mix less ideally).
+TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunAVapourCycle) {
+  namespace hz = medalis::helmholtz;
+  struct Case {
+    const char* fluid;
+    const hz::Equation& other;
+  };
+  const Case cases[] = {{"R22/NH3", hz::kR22}, {"R32/NH3", hz::kR32}, {"R134A/NH3", hz::kR134a}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fluid);
+    SetUp();
+    copy_example("refrigeration-r134a");
+    std::string data = text("INFILE1");
+    const auto swap = [&data](const std::string& from, const std::string& to) {
+      data.replace(data.find(from), from.size(), to);
+    };
+    swap("MODEL='Zerla', SPECIE='R134A'", std::string("MODEL='freeBlendaro', SPECIE='") + c.fluid + "'");
+    swap("NPRODF=1", "NPRODF=2");
+    // The condenser becomes a gas cooler, an exchanger with its outlet given.
+    swap("TYPE=4, DELP1=0.0, TOUT1=35.0, DELP2=0.0, SATCOD=0.0",
+         "TYPE=12, DELP1=0.0, TOUT1=35.0, DELP2=0.0, TOUT2=40.0");
+    swap(" 5 1 2 2 3\n", " 5 1 2 12 3\n");
+    swap(" &PROFUN", " &PROFUN POWER=0.0, IPAPP=2 &END\n &PROFUN");
+    swap("TYPE=14, DELP=7.0", "TYPE=14, DELP=8.0");
+    swap("TOUT1=5.0, DELP2=0.0, TOUT2=7.0", "TOUT1=45.0, DELP2=0.0, TOUT2=50.0");
+    swap("POUT=2.0, TOUT=25.0", "POUT=2.0, TOUT=10.0");
+    swap("POUT=2.0, TOUT=12.0", "POUT=2.0, TOUT=60.0");
+    write("INFILE1", data);
+    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
+        << text("stderr.txt");
+
+    const std::vector<Exported> pipes = exported();
+    ASSERT_EQ(pipes.size(), 9u);
+    // Compressor 5 <- 8, gas cooler 6 <- 5, valve 7 <- 6, heater 8 <- 7.
+    for (int k = 5; k <= 8; ++k) EXPECT_EQ(pipes[k].q, 100.0) << k;
+    EXPECT_NEAR(pipes[6].t, 40.0, 0.01);
+    EXPECT_NEAR(pipes[8].t, 45.0, 0.01);
+    EXPECT_NEAR(pipes[7].h, pipes[6].h, 0.01);
+    EXPECT_LT(pipes[7].t, pipes[6].t);
+
+    // The reference: each component an ideal-gas share of the mixture at
+    // its partial pressure, h and s per mole (J/mol, J/(mol K)).
+    const hz::EquationOfState nh3(hz::kNH3), other(c.other);
+    const double M = 0.5 * (c.other.M + hz::kNH3.M);  // g/mol
+    const auto state = [&](double T, double p_kPa) {
+      hz::Point sum;
+      for (const hz::EquationOfState* e : {&other, &nh3}) {
+        const hz::Point pt = e->point(T, e->vapour_density(T, 0.5 * p_kPa));
+        sum.h += 0.5 * pt.h;
+        sum.s += 0.5 * pt.s;
+      }
+      return sum;
+    };
+    const double T7 = pipes[7].t + 273.15, T8 = pipes[8].t + 273.15;
+    const hz::Point in = state(T8, 200.0);
+    const double rise = (in.h - state(T7, 200.0).h) / M;
+    EXPECT_NEAR(pipes[8].h - pipes[7].h, rise, 0.01 * rise);
+    double lo = T8, hi = T8 + 300;  // the isentropic outlet at 10 bar
+    while (hi - lo > 1e-6) {
+      const double T = 0.5 * (lo + hi);
+      (state(T, 1000.0).s < in.s ? lo : hi) = T;
+    }
+    const double work = (state(lo, 1000.0).h - in.h) / M / 0.75;
+    EXPECT_NEAR(pipes[5].h - pipes[8].h, work, 0.02 * work);
   }
 }
 

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string_view>
 
 #include "engine/medalis/equations/equations.h"
 #include "engine/medalis/helmholtz.h"
 #include "engine/refmix/fluid_tables.h"
+#include "tools/reference_fluid.h"
 
 namespace {
 
@@ -56,13 +56,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: refmix-mbwr-states FLUID (R32, R124, N-C5, I-C5, ...)\n");
     return 2;
   }
-  const std::string_view name = argv[1];
-  const hz::Equation* found = nullptr;
-  for (const hz::Equation* e : hz::equations())
-    if (e->fluid == name) found = e;
-  std::int32_t fluid = 0;
-  for (std::int32_t n = 1; n <= rm::NFLUID; ++n)
-    if (rm::kFluidNames[static_cast<std::size_t>(n)].short_name.trim() == name) fluid = n;
+  const auto [found, fluid] = refmix_tools::reference_fluid(argv[1]);
   if (found == nullptr || fluid == 0 || rm::own_equation_row(fluid) < 2) {
     std::fprintf(stderr, "%s: no reference equation or no own-equation row\n", argv[1]);
     return 1;

@@ -7,10 +7,10 @@
 
 #include "engine/gasmix/elements.h"
 #include "engine/gasmix/mixture.h"
+#include "engine/gasmix/mixture_water.h"
 #include "engine/gasmix/species.h"
 #include "engine/gasmix/water_content.h"
 #include "platform/runtime/numeric.h"
-#include "engine/water_if97/latent.h"
 
 namespace vorcalc {
 
@@ -92,7 +92,7 @@ void HEATVL(std::int32_t NLIN, std::int32_t NCOMP, std::span<const SpeciesName> 
   work.x(kOxidant, kO2) = 1.0;
   work.molar_mass(kOxidant);
   const double Mw = SPMM("H2O");
-  const double latent = HVAPW(Tr);
+  const double latent = mixture_water_latent_heat(Tr);
   const std::array<double, kMaxElements> oxidant = work.elements(kOxidant);
   double supply = 0.0;
   for (std::size_t e = 0; e < kMaxElements; ++e) supply -= kDemand[e] * oxidant[e];

@@ -69,6 +69,20 @@ TEST_F(Pipes, HydrogenAtTheReferenceStates) {
   }
 }
 
+// Below water's triple point the products' water of the higher value is
+// supercooled liquid: at an environment of -30 C the higher value exceeds
+// the lower by its latent heat there, 2575.48 kJ/kg by Murphy and Koop's
+// equation (see the mixture's water), and the lower value stays within
+// 0.5 % of the published 119.96 MJ/kg (the reaction enthalpy moves by some
+// 0.2 % over 55 K). The steam formulation gives no latent heat there; its
+// not-given marker once made the lower value the larger.
+TEST_F(Pipes, HydrogenBelowTheTriplePoint) {
+  pipes({{1, 0, 0, 0, 0}}, {1.0});
+  heatvl(1.01325, -30.0, 1);
+  EXPECT_NEAR(lhv[0], 119960.0, 0.005 * 119960.0);
+  EXPECT_NEAR(hhv[0] - lhv[0], 2575.48 * SPMM("H2O") / SPMM("H2"), 0.005 * 2575.48 * SPMM("H2O") / SPMM("H2"));
+}
+
 // Water and ash come out before the burning and dilute the result per kg
 // of the whole mixture; water within 1e-5 of pure, and what is all water
 // and ash, give nothing; only gas and fuel pipes have values. The pipes'

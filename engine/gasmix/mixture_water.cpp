@@ -12,6 +12,7 @@
 #include "engine/base/recent.h"
 #include "engine/base/wsform.h"
 #include "engine/water_if97/front.h"
+#include "engine/water_if97/latent.h"
 #include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
@@ -244,6 +245,21 @@ double GMHW(double y, double p, double T) { return contribution(Quantity::H, y, 
 double GMSW(double y, double p, double T) { return contribution(Quantity::S, y, p, T); }
 double GMVW(double y, double p, double T) { return contribution(Quantity::V, y, p, T); }
 double GMCPW(double y, double p, double T) { return contribution(Quantity::Cp, y, p, T); }
+
+double mixture_water_latent_heat(double T) {
+  // The saturation line starts at the triple point's own temperature:
+  // 0.01 + 273.15 falls just below 273.16 in double precision.
+  const double triple = kTripleK - kKelvin;
+  if (T >= triple) return HVAPW(T);
+  const double at_triple = HVAPW(triple);
+  if (!ISDEF(at_triple)) return at_triple;
+  const double TK = T + kKelvin;
+  const auto rise = [TK](KeptPosition& species) {
+    return polynomial(Quantity::H, species, TK, kOffsetPressure) -
+           polynomial(Quantity::H, species, kTripleK, kOffsetPressure);
+  };
+  return at_triple + (rise(water_position) - rise(liquid_position)) * water_gas_constant();
+}
 
 void reset_water_offsets() {
   offsets = Offsets{};

@@ -40,6 +40,15 @@ double GMSW(double y, double p, double T);   // S/R, partial-pressure term inclu
 double GMVW(double y, double p, double T);   // share of the mixture's volume, m3/mol
 double GMCPW(double y, double p, double T);  // cp/R
 
+// The latent heat of evaporation of the mixture's water (kJ/kg) at T
+// (degrees Celsius): the formulation's (HVAPW) from 0.01 degrees Celsius
+// up; below, where the water equations give no liquid, its value at 0.01
+// degrees Celsius carried down by the polynomials of "H2O" and "H2O(L)", as
+// the mixture carries its vapour and its liquid there. The heating values
+// and the reference enthalpies at an environment below the triple point
+// rest on it.
+double mixture_water_latent_heat(double T);
+
 // The offsets are fixed once per run with the formulation then in force;
 // a new run (or a test that changes the formulation or the species data)
 // starts afresh here.

@@ -19,6 +19,7 @@
 #include "engine/base/marker.h"
 #include "engine/base/wsform.h"
 #include "engine/water_if97/front.h"
+#include "engine/water_if97/latent.h"
 #include "engine/water_ifc67/state.h"
 
 namespace vorcalc {
@@ -153,6 +154,33 @@ TEST_F(WaterInMixture, BelowTheTriplePointIceAndPolynomialsTakeOver) {
   double p = kNotGiven;
   VAPOPROP(VAPORTX, -10.0, 0.0, "P.", std::span<double>(&p, 1));
   EXPECT_EQ(GMWATR('T', -10.0, 'X', 0.0, "P."), p);
+}
+
+// The latent heat of the mixture's water below the triple point, which the
+// heating values and the reference enthalpies at a cold environment take,
+// against the enthalpy of vaporisation of supercooled water of Murphy and
+// Koop (Q. J. R. Meteorol. Soc. 131 (2005) 1539, eq. 9, 236 to 273.16 K),
+// L = 56579 - 42.212 T + exp(0.1149 (281.6 - T)) J/mol over 18.01528 g/mol:
+// 2524.48 kJ/kg at -10 C and 2575.48 at -30 C; from the triple point up the
+// formulation's own (HVAPW, 2500.91 at 0.011 C), both formulations. Before,
+// the formulation's not-given marker stood for it below 0.01 C, and a
+// hydrogen's lower heating value at -50 C read 174 MJ/kg against a higher
+// one of 112.
+TEST_F(WaterInMixture, TheLatentHeatGoesOnBelowTheTriplePoint) {
+  struct Case {
+    double T, latent;
+  };
+  const Case published[] = {{-10.0, 2524.48}, {-30.0, 2575.48}};
+  for (const Formulation& f : kFormulations) {
+    use(f);
+    EXPECT_EQ(mixture_water_latent_heat(25.0), HVAPW(25.0));
+    // 0.01 + 273.15 falls below 273.16: the triple point is still taken.
+    EXPECT_NEAR(mixture_water_latent_heat(0.01), HVAPW(0.011), 0.01);
+    for (const Case& c : published) {
+      SCOPED_TRACE(c.T);
+      EXPECT_NEAR(mixture_water_latent_heat(c.T), c.latent, 0.005 * c.latent);
+    }
+  }
 }
 
 TEST_F(WaterInMixture, PressuresAreRaisedToTheTriplePointAndLimited) {

@@ -58,12 +58,13 @@ std::string trimmed_messages() {
 }
 
 // The model kind of pure fluid n under model m: ammonia on its own
-// equation; under RefProp a fluid's own MBWR equation where the tables
+// equation, but among the fluids that freeBlendaro mixes on the CSD
+// equation like every other; under RefProp a fluid's own MBWR equation where the tables
 // hold one, else corresponding states on R134A's; under Zerla the better of
 // the library for the fluid, its own MBWR equation where it has one, else
 // the CSD equation; mixtures on the CSD equation.
 std::int32_t pure_kind(Model m, std::int32_t n) {
-  if (n == 38) return rm::kModelAmmonia;
+  if (n == 38 && m != Model::freeBlendaro) return rm::kModelAmmonia;
   if (m == Model::RefProp) return rm::kModelCorrespondingStates;
   const bool own = n == rm::kReferenceFluid || rm::has_own_equation(n);
   return m == Model::Zerla && own ? rm::kModelCorrespondingStates : rm::kModelCsd;
@@ -527,7 +528,7 @@ const std::vector<std::int32_t>& pure_refrigerants(Model m) {
   for (const bool estimated : {false, true}) {
     for (std::int32_t n = 1; n <= rm::NFLUID; ++n) {
       Refrigerant r{.kind = pure_kind(m, n), .nc = 1, .list = {n}, .z = {1.0}, .name = refrigerant_name(n)};
-      if (vorcalc::estimated_fluid(r.name) != estimated || (k == 2 && r.kind == rm::kModelAmmonia)) continue;
+      if (vorcalc::estimated_fluid(r.name) != estimated) continue;
       if (set_up(r).empty()) list.push_back(n);
     }
   }

@@ -54,9 +54,10 @@ bool has(const std::vector<std::string>& l, const std::string& name) {
 }
 
 // The library sets up 37 fluids on the CSD equation and on corresponding
-// states and ammonia on its own. The seven whose records are estimated
-// from the basic table come last, so that the fluids offered before them
-// keep their positions, which documents save (R744 was the 31st of 32).
+// states and ammonia on its own; all 38 mix on the CSD equation. The seven
+// whose records are estimated from the basic table come last, so that the
+// fluids offered before them keep their positions, which documents save
+// (R744 was the 31st of 32).
 TEST_F(Refrigerants, ListsThePureFluidsThatSetUpAndTheMixturesOfThem) {
   const std::vector<std::string> estimated = {"R13B1", "R123A", "R134", "R143", "R245CB", "E134", "E245"};
   for (const char* model : {"Zerla", "RefProp"}) {
@@ -71,11 +72,12 @@ TEST_F(Refrigerants, ListsThePureFluidsThatSetUpAndTheMixturesOfThem) {
     for (const char* in : {"R134A", "R32", "I-C5"}) EXPECT_TRUE(has(pure, in)) << in;
   }
   const auto pairs = list("freeBlendaro");
-  EXPECT_EQ(pairs.size(), 37u * 36u / 2u);
+  EXPECT_EQ(pairs.size(), 38u * 37u / 2u);
   EXPECT_TRUE(has(pairs, "R134/R245CB"));
   EXPECT_TRUE(has(pairs, "R32/R125"));
   EXPECT_TRUE(has(pairs, "R125/R134A"));
-  EXPECT_FALSE(std::ranges::any_of(pairs, [](const std::string& p) { return p.find("NH3") != p.npos; }));
+  for (const char* with_ammonia : {"R22/NH3", "R32/NH3", "R134A/NH3", "NH3/R13B1"})
+    EXPECT_TRUE(has(pairs, with_ammonia)) << with_ammonia;
   EXPECT_EQ(list("Blendaro"), (std::vector<std::string>{"R410A", "R407C", "R404A", "R507A"}));
 }
 
@@ -288,8 +290,8 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
     std::vector<double> conc;
   };
   const Case cases[] = {
-      {"Zerla", "Xenon", {1.0}},           {"freeBlendaro", "R32/NH3", {1.0}},
-      {"freeBlendaro", "R32", {1.0}},      {"freeBlendaro", "R32/R32", {1.0}},
+      {"Zerla", "Xenon", {1.0}},           {"freeBlendaro", "R32", {1.0}},
+      {"freeBlendaro", "R32/R32", {1.0}},
       {"freeBlendaro", "R32/R125/R134A/R143A", {1.0}},
       {"freeBlendaro", "R32/R125", {0.2, 0.3, 0.5}},
       {"Blendaro", "R417A", {1.0}},        {"Blendaro", "R32/R125", {1.0}},
@@ -301,8 +303,6 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
     const std::string reply = set(c.model, static_cast<std::int32_t>(c.conc.size()), names, c.conc);
     EXPECT_NE(reply.find(std::string("\"") + c.name + "\""), std::string::npos) << c.model << ": " << reply;
   }
-  ASSERT_EQ(create("freeBlendaro"), "No errors");
-  EXPECT_NE(set("freeBlendaro", 1, {"R32/NH3"}, {1.0}).find("NO CSD DATA"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("fort.13"));
 }
 

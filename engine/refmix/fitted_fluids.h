@@ -30,7 +30,7 @@ struct FittedFluid {
 };
 
 // In fluid-number order.
-inline constexpr std::array<FittedFluid, 28> kFittedFluids = {{
+inline constexpr std::array<FittedFluid, 29> kFittedFluids = {{
     // R11: Jacobsen, Penoncello and Lemmon, Fluid Phase Equilib. 80 (1992) 45.
     // fitted over 215.27..430.08 K; worst deviation p 0.29 %, liquid density 0.17 %,
     // enthalpy of vaporisation 1.05 % (CSD); cp0 0.40 %.
@@ -346,6 +346,21 @@ inline constexpr std::array<FittedFluid, 28> kFittedFluids = {{
      {73.8432, 94.339623, 304.21, 0.22343358, 44.01, 217}, 216.58,
      {46.8045, 3171.9647, -5.6848203, 535.65761, 216.58, 279.38, 2.0010055, -0.4669488, -1.7919446,
       2.6633161, 1, 0.10359678, -0.56776088, -0.42483167, 0.40091871}},
+    // NH3: Tillner-Roth, Harms-Watzenberg and Baehr, DKV-Tagungsbericht 20 (1993) 167, the
+    // equation the property server computes ammonia with (its states: tools/refmix-data/NH3.txt,
+    // written by tools/refmix-saturation-states); the CSD record serves ammonia in mixtures, the
+    // corresponding-states record its transport properties. The CSD vapour of so polar a fluid is
+    // too thin (2.5 % at 0 C, 3.4 % at 0.73 Tc), its enthalpy of vaporisation as much too high.
+    // fitted over 195.49..370.17 K; worst deviation p 0.19 %, liquid density 0.22 %,
+    // enthalpy of vaporisation 13.00 % (CSD); cp0 0.28 %.
+    {38,
+     {1208.3868, -0.0023530143, -6.780245e-07, 0.048894536, -5.4536499e-05, 1.5697169e-11,
+      37.369808, -0.04275507, 0.00015271747, -9.5859642e-08},
+    // corresponding states: worst deviation p 0.55 %, liquid density 0.84 %,
+    // enthalpy of vaporisation 5.78 %
+     {113.3934, 75.689914, 405.4, 0.25626671, 17.03026, 239.824}, 195.49,
+     {38.59044, 3853.6539, -4.1089577, 458.8427, 195.49, 370.17, 2.3612878, -0.29398646,
+      -0.13594982, -0.093420306, 1, -0.18512025, -0.85093083, 0.97005634, -0.55505917}},
 }};
 
 }  // namespace vorcalc::refmix

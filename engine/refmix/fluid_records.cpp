@@ -7,13 +7,12 @@
 // triple point), its normal boiling point and its Lennard-Jones values; the
 // records we fitted to the reference equations of the fluids of
 // fitted_fluids.h (CSD and ECS; R32 keeps its published a(T) and b(T)),
-// with the published transport data at hand for some of them (liquid
-// correlations of R14 and R32, Lennard-Jones values of nine); the records
-// of estimated_records.h, fitted in the same way to what a generalised
-// method estimates from the basic table for the seven fluids without
-// published data; and ammonia's ECS record, which serves its transport
-// properties only. The ideal-gas part of every ECS record but ammonia's is
-// its CSD ideal-gas polynomial converted to cal/(mol K) (divided by 4.184),
+// with the transport data at hand for some of them (liquid correlations of
+// R14, R32 and NH3, Lennard-Jones values of ten); and the records of
+// estimated_records.h, fitted in the same way to what a generalised method
+// estimates from the basic table for the seven fluids without published
+// data. The ideal-gas part of every ECS record is its CSD ideal-gas
+// polynomial converted to cal/(mol K) (divided by 4.184),
 // with HF0K = SF0K = 0. Every fluid carries its class for the pair-factor
 // tables. Anything else is missing, and stays so until published data are
 // admitted.
@@ -125,7 +124,7 @@ constexpr std::array<double, 7> kNoCorrelation = {kNotGiven, kNotGiven, kNotGive
 // Klein, McLinden and Laesecke, Int. J. Refrig. 20 (1997) 208 (R11, R12).
 // Ammonia's liquid-viscosity correlation (200 to 380 K, within 1.1 %) and
 // Lennard-Jones values (to the vapour viscosities at 200 to 260 K, within
-// 0.1 %) are our fit (tools/refmix-fit, tools/refmix-data/NH3.txt) to the
+// 0.1 %) are our fit (tools/refmix-fit tools/refmix-data/NH3-viscosity.txt) to the
 // saturated-ammonia table of Thermal-FluidsPedia, "Thermophysical
 // Properties: Ammonia"; its liquid conductivity is Perry's, Table 2-315.
 constexpr std::array<TransportData, 10> kTransportData = {{
@@ -172,32 +171,6 @@ constexpr const FittedFluid* fitted_fluid(std::int32_t fluid) {
   return nullptr;
 }
 
-// Ammonia computes its states on its own equation; its ECS record serves
-// the transport routines, whose data stand in kTransportData. Fields 0..5,
-// the triple point and the shape factors are our fit (tools/refmix-fit,
-// tools/refmix-data/NH3.txt, 200 to 370 K, onto R134A) to the
-// saturated-ammonia table of Thermal-FluidsPedia, "Thermophysical
-// Properties: Ammonia". The ideal-gas heat capacity is the polynomial of
-// Poling, Prausnitz and O'Connell, "The Properties of Gases and Liquids",
-// 5th ed. (2001), Appendix A, cp0/R = 4.238 - 4.215e-3 T + 2.041e-5 T^2 -
-// 2.126e-8 T^3 + 0.761e-11 T^4, times the library's gas constant in
-// calories, 1.98716.
-constexpr EcsRecord record_nh3() {
-  EcsRecord r = bare_record(kAmmonia);
-  const std::array<double, 6> head = {113.332, 72.500018, 405.4, 0.25627248, 17.03, 239.82};
-  for (int f = 0; f < 6; ++f) r[f] = f32(head[f]);
-  r[ecs::kTriple] = f32(195.495);
-  const std::array<double, 7> cp_by_r = {4.238, -4.215e-3, 2.041e-5, -2.126e-8, 0.761e-11, 0, 0};
-  for (int k = 0; k < 7; ++k) r[ecs::kCp0 + k] = f32(cp_by_r[k] * 1.98716);
-  r[ecs::kHf0] = 0;
-  r[ecs::kSf0] = 0;
-  const std::array<double, 15> shape = {38.861514, 3863.1699, -4.1511606, 467.86309, 200,
-                                        370, 2.1011775, -0.47032739, -1.0787319, 0.67937206,
-                                        1, -0.1854617, -0.85099084, 0.9709214, -0.57399324};
-  for (int k = 0; k < 15; ++k) r[ecs::kShape + k] = f32(shape[k]);
-  return r;
-}
-
 constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   std::array<EcsRecord, NFLUID + 1> all{};
   for (std::int32_t n = 0; n <= NFLUID; ++n) all[n] = bare_record(n);
@@ -205,7 +178,6 @@ constexpr std::array<EcsRecord, NFLUID + 1> make_records() {
   for (const FittedFluid& f : kEstimatedRecords) all[f.fluid] = record_fitted(f);
   all[kR22] = record_r22();
   all[kReferenceFluid] = record_r134a();
-  all[kAmmonia] = record_nh3();
   for (const TransportData& t : kTransportData) put_transport(all[t.fluid], t);
   return all;
 }

@@ -112,7 +112,7 @@ TEST(FluidTables, RecordPartsHeldPerFluid) {
       {23, true, true, true, true, false, false},     // R152A: fitted, no transport data
       {25, true, true, true, true, false, true},      // R290: fitted; row 5 published
       {33, true, true, true, true, false, true},      // N-C5: fitted records; row 8 our fit
-      {38, false, false, true, true, false, false},   // NH3: own equation; ECS for transport
+      {38, true, true, true, true, false, false},     // NH3: fitted records; own equation (kind 3)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);

@@ -6,7 +6,6 @@
 
 #include "engine/refmix/interaction.h"
 #include "engine/refmix/test_fixture.h"
-#include "engine/base/marker.h"
 
 namespace vorcalc::refmix::interaction_test {
 namespace {
@@ -24,11 +23,19 @@ TEST_F(Interaction, KijestHandsOutFittedPairsAndEstimates) {
   // Fitted: R22/R134A 0.009; R32/R125 -0.016 with 0.0002/K. Estimated:
   // R22/R32 by hand from mu/b at 0.75 Tc (R22 1.458 D, b(276.975 K);
   // R32 1.978 D, b(263.52 K)): X = 11.0118903, f0 = 0.0131776365.
+  // Ammonia's pairs the same way, NH3 1.47 D over its fitted b(304.05 K) =
+  // 0.0323141646 m3/kmol, mu/b = 45.4908866: with R22 (mu/b 19.5593955)
+  // X = 20.1958538, f0 = 0.0553914477; with R32 (36.3069231) X = -6.6001903,
+  // the branch for X < 0, f0 = -0.0026531929; with R134A (2.058 D over
+  // b(280.725 K) = 0.0911022391, 22.5900046) X = 15.3468793, f0 = 0.0311959784.
   const Case cases[] = {
       {kR22, kR134A, 0.009, 0},
       {kR32, kR125, -0.016, 0.0002},
       {kR125, kR32, -0.016, 0.0002},
       {kR22, kR32, 0.013177636477550804, 0},
+      {kR22, kNH3, 0.05539144769226606, 0},
+      {kNH3, kR32, -0.0026531929496248444, 0},
+      {kR134A, kNH3, 0.03119597838821113, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.a << "/" << c.b);
@@ -72,29 +79,13 @@ TEST_F(Interaction, KijtabIsKijestsTableOfAllPairs) {
   EXPECT_EQ(t0(kR152A, kR22), -0.048);
   EXPECT_EQ(t0(39, 5), 0);
   // An estimate is kept 10 below its value (so is one of two fluids whose
-  // records are estimated from the basic table); one that lacks a CSD
-  // record, as ammonia does, is the marker.
+  // records are estimated from the basic table, and one of ammonia's).
   EXPECT_NEAR(t0(kR22, kR32), 0.013177636477550804 - 10, 1e-12);
   EXPECT_LT(t0(kR13B1, kR134), -9);
-  EXPECT_FALSE(ISDEF(t0(kR22, kNH3)));
+  EXPECT_NEAR(t0(kR22, kNH3), 0.05539144769226606 - 10, 1e-12);
   // Every estimate visits its pair slots; the last pair is 38 with itself.
   EXPECT_EQ(REFMIX.SETUP.pair_slot[0].fluid, kNH3);
   EXPECT_EQ(REFMIX.SETUP.pair_slot[1].fluid, kNH3);
-}
-
-TEST_F(Interaction, PairsWithoutCsdRecordsAreRefusedByName) {
-  REFMIX.SETUP.NC = 2;
-  PairTable f0{}, f1{};
-  KIJEST(FluidList{kNH3, kR134, 0, 0, 0}, f0, f1);
-  EXPECT_FALSE(ISDEF(f0(1, 2)));
-  EXPECT_FALSE(ISDEF(f0(2, 1)));
-  EXPECT_EQ(f0(1, 1), 0);
-  EXPECT_EQ(lines(), std::vector<std::string>{" *** KIJEST: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"});
-
-  double f = 1.5;
-  KIJPAR(kR22, kNH3, f);
-  EXPECT_EQ(f, 1.5);
-  EXPECT_EQ(lines().back(), " *** KIJPAR: NO CSD DATA FOR FLUID NH3 (NUMBER 38)");
 }
 
 TEST_F(Interaction, FluidNumbersOutsideTheTableAreRefused) {

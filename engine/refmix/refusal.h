@@ -3,7 +3,7 @@
 // computes nothing. Like every message of the library the line is not
 // counted.
 //
-//  " *** KIJPAR: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"
+//  " *** KIJPAR: NO CSD DATA FOR FLUID ... (NUMBER ...)"
 //  " *** LODCMP: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"
 //  " *** LODCMP: NO COMPONENT SLOT 6 (SLOTS 1 TO 5)"
 #pragma once

@@ -135,7 +135,7 @@ void place_components(std::int32_t nc, const FluidList& list) {
       s.FIJ1(i + 1, j + 1) = s.FIJ1(j + 1, i + 1) = s.FIN1(i + 1, j + 1);
     }
     s.FIJ0(i + 1, i + 1) = 0;
-    // The ammonia equation has no CSD record and reads none.
+    // The ammonia equation of kind 3 leaves the CSD record unread.
     if (const CsdRecord* c = csd_record(n)) s.csd[i] = *c;
   }
 }

@@ -188,8 +188,6 @@ TEST_F(Setmix, RefusesWhatItCannotSetUp) {
       {6, {7, 18, 9, 7, 18}, kModelCsd, " *** SETMIX: NO MIXTURE OF 6 COMPONENTS (1 TO 5)"},
       {2, {7, 39}, kModelCsd, " *** SETMIX: NO FLUID NUMBER 39 (FLUIDS 1 TO 38)"},
       {1, {0}, kModelAmmonia, " *** SETMIX: NO FLUID NUMBER 0 (FLUIDS 1 TO 38)"},
-      {2, {18, 38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
-      {1, {38}, kModelCsd, " *** SETMIX: NO CSD DATA FOR FLUID NH3 (NUMBER 38)"},
       {2, {38, 38}, kModelAmmonia,
        " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"},
       {1, {7}, kModelAmmonia,
@@ -265,26 +263,18 @@ TEST_F(Setmix, EntriesWithoutCurrentMixtureReturnTheirStatus) {
 
 // Every fluid with every model kind: what the tables support sets up and
 // has a saturation pressure at 0.8 Tc; everything else is refused by name.
-// Supported today: the fluids with CSD records, each with its ECS and
-// ideal-gas data; ammonia's own equation.
+// Every fluid has CSD and corresponding-states records (published, fitted,
+// or estimated from the basic table), so kinds 1 and 2 take all 38; the
+// ammonia equation takes ammonia alone.
 TEST_F(Setmix, EveryFluidAndModelKind) {
-  // Every fluid but ammonia has CSD and corresponding-states records
-  // (published, fitted, or estimated from the basic table); R32, R124,
-  // N-C5 and I-C5 of kind 2, whose own MBWR rows are still empty, go
-  // through R134A's equation.
   const auto supported = [&](std::int32_t n, std::int32_t kind) {
-    switch (kind) {
-      case kModelCsd:
-      case kModelCorrespondingStates: return n != 38;
-      default: return n == 38;
-    }
+    return kind != kModelAmmonia || n == 38;
   };
   int set_up = 0;
   for (std::int32_t kind : {kModelCsd, kModelCorrespondingStates, kModelAmmonia}) {
     for (std::int32_t n = 1; n <= NFLUID; ++n) {
       SCOPED_TRACE(std::to_string(n) + " kind " + std::to_string(kind));
       SetUp();
-      const std::string name(kFluidNames[n].short_name.trim());
       // Carbon dioxide has no liquid at 101.325 kPa: its own equation's search
       // for a normal boiling point runs below the triple point, so it is
       // referred to 273.15 K.
@@ -302,16 +292,12 @@ TEST_F(Setmix, EveryFluidAndModelKind) {
         continue;
       }
       EXPECT_EQ(ierr, kSetupRefused);
-      const std::string line =
-          kind == kModelAmmonia
-              ? " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"
-              : " *** SETMIX: NO CSD DATA FOR FLUID " + name + " (NUMBER " +
-                    std::to_string(n) + ")";
-      EXPECT_EQ(lines(), std::vector<std::string>{line});
+      EXPECT_EQ(lines(), std::vector<std::string>{
+                             " *** SETMIX: MODEL KIND 3 (AMMONIA EQUATION) ONLY FOR PURE NH3 (NUMBER 38)"});
       expect_entries_refuse();
     }
   }
-  EXPECT_EQ(set_up, 75);
+  EXPECT_EQ(set_up, 77);
 }
 
 // The transport step of the set-up runs when every component has the data

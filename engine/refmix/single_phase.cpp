@@ -39,7 +39,7 @@ constexpr double kSpinProgress = 0.002;
 
 enum class VolumeOutcome { Found, Failed, LeftModel };
 
-// The ammonia equation has no CSD record, so no co-volume to watch.
+// The ammonia equation (kind 3) uses no CSD record, so no co-volume to watch.
 bool has_co_volume() { return property_branch() != Branch::Ammonia; }
 
 // The secant on r(T) = target - property(T, V(T)) from the point (T0, r0)

@@ -43,7 +43,7 @@ struct Model {
 const Model kModels[] = {
     {"R134A on the CSD equation", [] { place_mixture({kR134A}); }},
     {"R22 through corresponding states", [] { ASSERT_TRUE(place_pure_ecs(kR22)); }},
-    {"ammonia (no CSD record)", [] { place_mixture({kNH3}, kModelAmmonia); }},
+    {"ammonia on its own equation", [] { place_mixture({kNH3}, kModelAmmonia); }},
 };
 
 TEST_F(SinglePhase, HpinFirstStepAtMostFivePercent) {

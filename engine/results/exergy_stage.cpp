@@ -497,32 +497,22 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
 }
 
 // Row NLIN + 1 of the compositions: pipe l's fluid as it would be at the
-// environment state, holding only what the environment defines; its water
-// condenses down to the saturation fraction there.
-void environment_mixture(Pipes pipes, std::int32_t l, const ComponentExergies& species, double T0, double p0) {
+// environment state, holding only what the environment defines. Its water
+// stays whole: the mixture's properties at that state condense what
+// exceeds the saturation there, exactly as they do for the pipe's own
+// reference state, so the chemical exergy counts the condensed water at its
+// worth against the environment's humidity and the pipe's total exergy
+// rests on one state of its fluid. Water left out as liquid would carry no
+// exergy here while the reference state still holds its enthalpy and
+// entropy; a reaction that makes or takes water would then seem to gain
+// exergy, against a dry environment by some 60 kJ per mol of it.
+void environment_mixture(Pipes pipes, std::int32_t l, const ComponentExergies& species) {
   const std::int32_t work = pipes.count() + 1;
-  std::int32_t one = 1;
-  const double ps = PTXMED(T0, 0.0, 0.0, -1.0, one);
-  double gas = 0.0;
-  for (std::int32_t i = 1; i <= pipes.components(); ++i)
-    if (gaseous(pipes.component(i))) gas += pipes.mole_fraction(l, i);
   double sum = 0.0;
   for (std::int32_t i = 1; i <= pipes.components(); ++i) {
     const SpeciesName& name = pipes.component(i);
-    const bool defined = species.defined[static_cast<std::size_t>(i - 1)];
-    const double y = pipes.mole_fraction(l, i);
-    double entry = 0.0;
-    if (name == "H2O" && defined) {
-      entry = y;
-      if (ISDEF(ps) && y != 1.0 && ps < y * p0) {
-        const double saturated = ps / p0;
-        entry = (gas - y) * saturated / (1.0 - saturated);
-      } else if (ISDEF(ps) && y == 1.0 && p0 > ps) {
-        entry = 0.0;
-      }
-    } else if ((gaseous(name) || name == "C(S)") && defined) {
-      entry = y;
-    }
+    const bool kept = (gaseous(name) || name == "C(S)") && species.defined[static_cast<std::size_t>(i - 1)];
+    const double entry = kept ? pipes.mole_fraction(l, i) : 0.0;
     pipes.mole_fraction(work, i) = entry;
     sum += entry;
   }
@@ -539,7 +529,7 @@ ExergyBalance ENVCMP(const PassData& d, std::int32_t ndim10, const ExergyEnviron
   const std::int32_t NLIN = pipes.count();
   std::vector<bool> defined(static_cast<std::size_t>(NLIN));
   for (std::int32_t l = 1; l <= NLIN; ++l) {
-    environment_mixture(pipes, l, species, env.T0, env.p0);
+    environment_mixture(pipes, l, species);
     const PipeExergy e = MIXTOT(pipes, l, species, env.T0, env.p0);
     at(r.PIPEXC, l) = e.chemical;
     at(r.PIPEX, NLIN, l, 1) = e.chemical + e.physical[0];

@@ -224,9 +224,17 @@ TEST(ExergyEfficiencies, ZeroDenominatorsKeepTheMarker) {
 //    3  | N2 .78 O2 .20 CO2 .015 H2O .005|   0.059005   |  29.0005  |  4.874
 //    4  | N2 .79 O2 .21                 |   0.026556   |  28.8504  |  2.205
 //
-// with y0 N2 0.7678, O2 0.206, CO2 0.0003, H2O 0.0168. Pipe 2 (20 % water)
-// would hold more water than the environment's air can: only the
-// saturated share of it counts.
+// with y0 N2 0.7678, O2 0.206, CO2 0.0003, H2O 0.0168. Pipe 2 (N2 .70 O2
+// .02 CO2 .08 H2O .20, 27.3732 kg/kmol) holds more water than the
+// environment's air can (ps = 0.017057 bar, 0.016834 of p0): per kmol of it
+// 0.013698 kmol stay vapour beside the other gases, x N2 0.86027, O2
+// 0.024579, CO2 0.098317, H2O 0.016834, sum n ln(x/y0) = 0.500479, and the
+// 0.186302 kmol condensed are liquid worth R T0 ln(0.016834 / 0.0168) each:
+// (0.500479 + 0.186302 x 0.002022) x 2395.76 / 27.3732 = 43.84 kJ/kg. The
+// condensed water's enthalpy and entropy come from the steam formulation,
+// joined to the species polynomials at 800 deg C, its element exergy from
+// the polynomials: at 15 deg C they part by some 30 J per mol of water,
+// 0.23 kJ/kg here.
 struct SecondEnvironment : testing::FlueGasPlant {
   std::vector<char> species = std::vector<char>(5 * 8, ' '), elements = std::vector<char>(5 * 8, ' ');
   std::vector<double> fractions{static_cast<double>(0.0003F), static_cast<double>(0.7678F),
@@ -263,7 +271,7 @@ TEST_F(SecondEnvironment, PipesAtTheEnvironmentStateHoldTheirMixingExergy) {
   // by less than 0.1 kJ/kg.
   EXPECT_NEAR(pipexc[2], 4.874, 0.1);
   EXPECT_NEAR(pipexc[3], 2.205, 0.01);
-  EXPECT_GT(pipexc[1], 0.0);
+  EXPECT_NEAR(pipexc[1], 43.84, 0.3);
   for (std::size_t k = 0; k < 4; ++k) {
     SCOPED_TRACE(k + 1);
     EXPECT_NEAR(pipex[k], pipexc[k], 1e-6);

@@ -1,5 +1,9 @@
 #include "engine/results/reference_enthalpy.h"
 
+#include "engine/base/counters.h"
+#include "engine/base/files.h"
+#include "engine/base/marker.h"
+#include "engine/gasmix/mixture_water.h"
 #include "engine/gasmix/water_content.h"
 #include "engine/medium/medium_code.h"
 #include "engine/medium/properties.h"
@@ -10,7 +14,7 @@
 #include "engine/passkit/pass_data.h"
 #include "engine/passkit/pipestate.h"
 #include "engine/passkit/views.h"
-#include "engine/water_if97/latent.h"
+#include "platform/runtime/format.h"
 
 namespace vorcalc {
 
@@ -18,6 +22,8 @@ namespace {
 
 constexpr double kDefaultTemperature = 25.0, kDefaultPressure = 1.01325;
 constexpr double kWaterMolarMassExact = 0.0180152;  // kg/mol
+// Water's triple point: 0.01 deg C and 0.00611657 bar (IAPWS).
+constexpr double kTripleTemperature = 0.01, kTriplePressure = 0.00611657;
 
 }  // namespace
 
@@ -32,7 +38,7 @@ void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLA
     if (code == -1.0) {
       const double h = HPTMED(p, T, c, code, pipe, comp);
       at(H0, n, l, 1) = h;
-      at(H0, n, l, 2) = h + HVAPW(T);
+      at(H0, n, l, 2) = h + mixture_water_latent_heat(T);
       continue;
     }
     if (code != 1.0) {
@@ -59,7 +65,7 @@ void HWATCD(double T0, double p0, Pipes pipes, std::span<double> H0, bool ENVFLA
       // column 1 condenses the vapour share too, on the basis of the higher
       // heating value; column 2 evaporates the condensed share, on that of
       // the lower one.
-      const double latent = kWaterMolarMassExact * HVAPW(T) * x / M;
+      const double latent = kWaterMolarMassExact * mixture_water_latent_heat(T) * x / M;
       at(H0, n, l, 1) = h - (1.0 - condensed) * latent;
       at(H0, n, l, 2) = h + condensed * latent;
     } else {
@@ -79,6 +85,26 @@ ReferenceState reference_state(Pipes pipes, std::int32_t k, double p0, double T0
   pipe = k;
   const double s = SPTMED(p0, T0, fraction, code, pipe, comp);
   return {share * h, share * s};
+}
+
+bool check_water_reference(Pipes pipes, double p0, double T0) {
+  std::int32_t water = 0;
+  for (std::int32_t k = pipes.count(); k >= 1; --k)
+    if (classify(pipes.medium(k)) == Family::Water) water = k;
+  if (water == 0) return true;
+  const ReferenceState r = reference_state(pipes, water, p0, T0);
+  if (ISDEF(r.h) && ISDEF(r.s)) return true;
+  const char* reason = T0 < kTripleTemperature  ? "BELOW THE TRIPLE POINT OF WATER (0.01 C), WHERE IT WOULD BE ICE"
+                       : p0 < kTriplePressure ? "BELOW THE TRIPLE-POINT PRESSURE OF WATER (0.00612 BAR)"
+                                              : "OUTSIDE THE RANGE OF THE WATER AND STEAM EQUATIONS";
+  corvane::runtime::write_fmt(kUnitMessages,
+                              "(/' 1.175 ERROR ---> NAMELIST &ENVIRN'/"
+                              "18X,'THE WATER AND STEAM EQUATIONS GIVE NO STATE OF WATER AT THE ENVIRONMENT,',"
+                              "E12.5,' BAR AND',F8.2,' C:'/18X,A/"
+                              "18X,'PIPE',I5,' CARRIES WATER OR STEAM, WHOSE EXERGY WOULD REST ON THAT STATE'/)",
+                              p0, T0, reason, pipes.number(water));
+  CNTERR();
+  return false;
 }
 
 void HWATCD(WorkArea& w, const CycleControl& c) {

@@ -33,4 +33,13 @@ struct ReferenceState {
 };
 ReferenceState reference_state(Pipes pipes, std::int32_t k, double p0, double T0);
 
+// A water or steam pipe's exergy is counted from water at the environment
+// state, which the water and steam formulation in force must give: below
+// water's triple point (where its dead state is ice) or at a pressure the
+// formulation does not take there is no such state, and a figure from
+// outside its range would only look like one. Error 1.175 (counted) names
+// the environment and the first pipe of water or steam; true when the
+// pipes' water has its state or no pipe carries water.
+bool check_water_reference(Pipes pipes, double p0, double T0);
+
 }  // namespace vorcalc

@@ -16,6 +16,7 @@
 #include "engine/results/fluid_tables.h"
 #include "engine/results/isentropic.h"
 #include "engine/results/radiation.h"
+#include "engine/results/reference_enthalpy.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "engine/base/counters.h"
@@ -242,6 +243,7 @@ bool set_up(CycleControl& c, Pipes pipes, ApparatusTable apps, EquationStore& eq
   SETMED(t.PIPCON, w.integers(cPIPCYC), c.NLIN, t.APSID1, c.NAPP, change, c.NCYCLE, t.PIPNUM, t.APNUM, m.CMPSTA,
          s.MEDCOD);
   if (NERRS() > errors) return false;
+  if (c.EXGON && !check_water_reference(pipes, c.PENV, c.TENV)) return false;
   check_furnace_gas(pipes, apps, w.reals(cTERTAB), c.NMTERL);
   if (c.NCOMP > 0) {
     progress(" Set heating value fuel in all pipes .....");

@@ -236,7 +236,7 @@ TEST(PipeDialog, ServerFluidsAreOfferedAsTheServerHasThem) {
   EXPECT_TRUE(pure.contains("R134A") && pure.contains("NH3"));
   EXPECT_EQ(pure.value(33), "R13B1");  // the fluids estimated from their critical constants last
   EXPECT_EQ(refprop, pure);
-  EXPECT_EQ(free.size(), 1 + 37 * 36 / 2);
+  EXPECT_EQ(free.size(), 1 + 38 * 37 / 2);
   EXPECT_TRUE(free.contains("R32/R125"));
   EXPECT_EQ(blends, (QStringList{"R404A", "R407C", "R410A", "R507A", "Undefined"}));
   const auto* r410a = dynamic_cast<const media::TBlendaro*>(plant.first->GetMedium());
