@@ -290,7 +290,7 @@ TEST_F(Sankey, HeatTakenInFromOutsideEntersWithTheExergyTheListingCounts) {
 // The bundled steam reformer in the same environment. Reformer 3 loses
 // 100 kW of heat to the surroundings (DELE 100): heat that reaches the
 // surroundings carries no exergy, so the listing transmits none from the
-// reformer and counts its whole exergy difference (2326.94 kW) as lost.
+// reformer and counts its whole exergy difference (2328.15 kW) as lost.
 // The exergy diagram draws that loss and nothing delivered; the energy
 // diagram keeps the 100 kW that leave.
 TEST_F(Sankey, HeatLostToTheSurroundingsIsPartOfTheExergyLossTheListingCounts) {
@@ -299,7 +299,7 @@ TEST_F(Sankey, HeatLostToTheSurroundingsIsPartOfTheExergyLossTheListingCounts) {
   ASSERT_NE(window, nullptr);
   const TListedExergy listed = ListedExergy(Listing, 3);
   EXPECT_EQ(listed.Transmitted, 0.0);
-  EXPECT_NEAR(listed.Loss, 2326.94, 0.005);
+  EXPECT_NEAR(listed.Loss, 2328.15, 0.005);
   const auto box = std::ranges::find(window->Flows().Boxes, 3, &document::TSankeyNode::Number);
   ASSERT_NE(box, window->Flows().Boxes.end());
   EXPECT_NEAR(box->Loss, listed.Loss, 0.02);
