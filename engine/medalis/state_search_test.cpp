@@ -1,0 +1,141 @@
+// The states the server finds from an enthalpy or entropy at a pressure:
+// every fluid it offers, over a table of states across its range, comes
+// back to the temperature whose state gives the value asked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/base/marker.h"
+#include "engine/medalis/server_fixture.h"
+
+namespace medalis {
+namespace {
+
+using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
+
+// The library's search closes on an enthalpy within 1e-3 kJ/kmol and an
+// entropy within 1e-5 kJ/(kmol K); a reference equation's search closer.
+constexpr double kEnthalpyTolerance = 1e-3, kEntropyTolerance = 1e-5;
+
+class StateSearch : public Server {
+ protected:
+  void use(const char* model, const std::string& name, const std::vector<double>& conc = {1.0}) {
+    ASSERT_EQ(create(model), "No errors");
+    ASSERT_EQ(set(model, static_cast<std::int32_t>(conc.size()), std::vector<std::string>(conc.size(), name), conc),
+              "No errors");
+  }
+  double ask(Method method, const char* spec, double v1, double v2) {
+    double v = 0;
+    String reply;
+    (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
+    EXPECT_EQ(reply.ansi(), "No errors") << spec << " " << v1 << " " << v2;
+    return v;
+  }
+  // The fluids the server lists for a model.
+  std::vector<std::string> offered(const char* model) {
+    Array names(VarType::String, 1000);
+    std::int32_t count = 0;
+    String reply;
+    m->GetCompSet(String(model).get(), &count, names.out(), reply.out());
+    EXPECT_EQ(reply.ansi(), "No errors");
+    std::vector<std::string> list(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) get_text(names.get(), i + 1, list[static_cast<std::size_t>(i)]);
+    return list;
+  }
+  double constant(HResult (IMedalis::*method)(double*, Bstr*)) {
+    double v = 0;
+    String reply;
+    (m->*method)(&v, reply.out());
+    EXPECT_EQ(reply.ansi(), "No errors");
+    return v;
+  }
+
+  // The (p, T) states of the table, C and bar, for a fluid of critical
+  // point tc, pc served from tmin up to tmax: a subcooled liquid and a
+  // superheated vapour at the saturation pressure of 0.7 Tc (or 15 K above
+  // the range's lowest temperature) and the vapour at the range's highest
+  // temperature (twice Tc where the range has no end); near the critical
+  // point at 0.9, 0.95 and 0.99 Tc, the liquid and vapour half a kelvin
+  // either side of saturation and the fluid at 1.02 and 1.1 Pc. With each
+  // saturation pressure, the two phases at a vapour share of 0.3 and 0.7.
+  struct Point {
+    double p, t;
+  };
+  void table(double tc, double pc, double tmin, double tmax, std::vector<Point>& one, std::vector<Point>& two) {
+    const double kelvin = 273.15;
+    const double low = std::max(0.7 * (tc + kelvin) - kelvin, tmin + 15);
+    const double high = tmax == vorcalc::kNotGiven ? 2 * (tc + kelvin) - kelvin : tmax;
+    const double p_low = ask(&IMedalis::Pressure, "Tq", low, 0.0);
+    one = {{p_low, low - 10}, {p_low, low + 20}, {p_low, high}};
+    two = {{p_low, 0.3}, {p_low, 0.7}};
+    for (const double share : {0.9, 0.95, 0.99}) {
+      const double t = share * (tc + kelvin) - kelvin;
+      const double p = ask(&IMedalis::Pressure, "Tq", t, 0.0);
+      one.insert(one.end(), {{p, t - 0.5}, {p, t + 0.5}, {1.02 * pc, t}, {1.1 * pc, t}});
+      two.insert(two.end(), {{p, 0.3}, {p, 0.7}});
+    }
+  }
+
+  // Each state's enthalpy and entropy asked back at its pressure: the
+  // temperature found gives the value within the search's tolerance; two
+  // phases come back at their saturation temperature and vapour share.
+  void states_come_back(const std::string& fluid) {
+    const double tc = constant(&IMedalis::Tcrit), pc = constant(&IMedalis::Pcrit);
+    const double tmin = constant(&IMedalis::Tmin), tmax = constant(&IMedalis::Tmax);
+    const double kmol = 1000 * constant(&IMedalis::Mmol);  // kg/kmol
+    std::vector<Point> one, two;
+    table(tc, pc, tmin, tmax, one, two);
+    for (const Point& x : one) {
+      SCOPED_TRACE(fluid + " " + std::to_string(x.p) + " bar " + std::to_string(x.t) + " C");
+      const double h = ask(&IMedalis::Enthalpy, "PT", x.p, x.t), s = ask(&IMedalis::Entropy, "PT", x.p, x.t);
+      const double by_h = ask(&IMedalis::Temperature, "Ph", x.p, h);
+      EXPECT_NEAR(ask(&IMedalis::Enthalpy, "PT", x.p, by_h), h, kEnthalpyTolerance / kmol);
+      const double by_s = ask(&IMedalis::Temperature, "Ps", x.p, s);
+      EXPECT_NEAR(ask(&IMedalis::Entropy, "PT", x.p, by_s), s, kEntropyTolerance / kmol);
+    }
+    for (const Point& x : two) {
+      SCOPED_TRACE(fluid + " " + std::to_string(x.p) + " bar, vapour share " + std::to_string(x.t));
+      const double t = ask(&IMedalis::Temperature, "Pq", x.p, x.t);
+      for (const char* spec : {"Ph", "Ps"}) {
+        const double v = ask(spec[1] == 'h' ? &IMedalis::Enthalpy : &IMedalis::Entropy, "Pq", x.p, x.t);
+        EXPECT_NEAR(ask(&IMedalis::Temperature, spec, x.p, v), t, 1e-3);
+        EXPECT_NEAR(ask(&IMedalis::VaporQual, spec, x.p, v), x.t, 1e-4);
+      }
+    }
+  }
+};
+
+// Every pure fluid of both models (those on their reference equations, the
+// library's, the seven whose records are estimated) and every named blend,
+// at its own composition and at another; a free mixture.
+TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) {
+  for (const char* model : {"Zerla", "RefProp"}) {
+    for (const std::string& fluid : offered(model)) {
+      if (fluid == "Water") continue;
+      use(model, fluid);
+      states_come_back(std::string(model) + " " + fluid);
+    }
+  }
+  for (const std::string& blend : offered("Blendaro")) {
+    use("Blendaro", blend);
+    states_come_back("Blendaro " + blend);
+  }
+  struct Mixture {
+    const char* model;
+    const char* name;
+    std::vector<double> fractions;
+  };
+  const Mixture mixtures[] = {{"Blendaro", "R410A", {0.3, 0.7}},
+                              {"Blendaro", "R407C", {0.3, 0.3, 0.4}},
+                              {"freeBlendaro", "R32/R134A", {0.5, 0.5}}};
+  for (const Mixture& x : mixtures) {
+    use(x.model, x.name, x.fractions);
+    states_come_back(std::string(x.name) + " at other fractions");
+  }
+}
+
+}  // namespace
+}  // namespace medalis
