@@ -10,8 +10,10 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 #include "engine/base/recent.h"
+#include "engine/medalis/csd_saturation.h"
 #include "engine/medalis/reference_fluids.h"
 #include "engine/refmix/csdmix.h"
+#include "engine/refmix/pseudo_critical.h"
 #include "engine/refmix/refmix.h"
 #include "platform/runtime/units.h"
 
@@ -99,25 +101,55 @@ void set_range(Refrigerant& r) {
     r.tmax = std::min(r.tmax, highest_temperature(r.list[static_cast<std::size_t>(i)], r.tmin));
 }
 
+// A pure fluid's saturation at T: the library's, or near the critical
+// point of a fluid on the CSD equation, where the library's ends, the
+// equation's own.
+bool pure_saturation(const Refrigerant& r, double T, double& P, double& VL, double& VV) {
+  rm::Composition X = r.z, Y{};
+  std::int32_t ierr = 0;
+  rm::BUBLT(T, X, Y, P, VL, VV, true, ierr);
+  if (ierr == 0 && VV > VL * (1 + 1e-6)) return true;
+  return r.kind == rm::kModelCsd && T < r.tc && csd_saturation(T, r.z, P, VL, VV);
+}
+
 // The critical point as the library computes the fluid. A mixture's is its
 // pseudo-critical point. A pure fluid's records put it elsewhere than the
-// basic table's critical constants: corresponding states map the fluid's
-// temperature onto the reference equation's by shape factors fitted below
-// 0.9 Tc, the CSD equation has a critical point of its own (R13B1 through
-// RefProp boils only up to 0.984 of the table's Tc; above it the library
-// gives one phase at both ends of a saturation). There the highest
-// temperature at which the library's saturated liquid and vapour differ,
-// with its saturation pressure.
+// basic table's critical constants, which the library keeps for it: the
+// CSD equation's lies where the temperature at which its a(T) and b(T)
+// make the critical isotherm is T itself; corresponding states map the
+// fluid's temperature onto the reference equation's by shape factors
+// fitted below 0.9 Tc, and the fluid boils up to the temperature that they
+// map onto the reference's critical point (R13B1 through RefProp up to
+// 0.984 of the table's Tc; above, the library's saturation has one phase at
+// both ends), found as the highest at which its saturated liquid and vapour
+// differ, with their pressure.
 void set_critical_point(Refrigerant& r) {
   double Vc = 0;
   rm::CRITX(r.z, r.tc, r.pc, Vc);
   if (r.nc > 1) return;
+  if (r.kind == rm::kModelCsd) {
+    double a = 0, b = 0;
+    const auto miss = [&](double T) {
+      rm::CSDMIX(0, T, r.z, a, b);
+      return rm::kCriticalTemperatureFactor * a / (rm::RGAS * b) - T;
+    };
+    double t1 = r.tc, t2 = 1.01 * r.tc, d1 = miss(t1);
+    for (int i = 0; i < 50; ++i) {
+      const double d2 = miss(t2);
+      if (std::abs(d2) <= 1e-10 * t2 || d2 == d1) break;
+      const double next = t2 - (t2 - t1) * d2 / (d2 - d1);
+      t1 = t2;
+      d1 = d2;
+      t2 = next;
+    }
+    miss(t2);
+    r.tc = t2;
+    r.pc = rm::kCriticalPressureFactor * a / (b * b);
+    return;
+  }
   const auto boils = [&r](double T, double& P) {
-    rm::Composition X = r.z, Y{};
     double VL = 0, VV = 0;
-    std::int32_t ierr = 0;
-    rm::BUBLT(T, X, Y, P, VL, VV, true, ierr);
-    return ierr == 0 && VV > VL * (1 + 1e-6);
+    return pure_saturation(r, T, P, VL, VV);
   };
   double lo = std::max(r.tmin, 0.7 * r.tc), hi = 1.2 * r.tc, P = 0, p_lo = 0;
   if (!boils(lo, p_lo) || boils(hi, P)) return;
@@ -239,11 +271,39 @@ double volume(const Refrigerant& r, double T, double P, bool liquid, bool& fail)
   return V;
 }
 
+// The bubble point at P (dew point: bubble false) as BUBLP finds it. For
+// a pure fluid near its critical point BUBLP may close on one phase at
+// both ends at some other temperature (R13 through Zerla at 0.99 Tc: 130 K
+// instead of 302 K); there the temperature whose BUBLT pressure is P,
+// which the library follows up to its critical point.
+void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
+                  double& VV, bool bubble, std::int32_t& ierr) {
+  rm::BUBLP(P, X, Y, T, VL, VV, bubble, ierr);
+  if (r.nc > 1 || (ierr == 0 && VV > VL * (1 + 1e-6) && T <= r.tc) || P >= r.pc) return;
+  const auto at = [&](double t, double& p) {
+    X = Y = r.z;
+    ierr = pure_saturation(r, t, p, VL, VV) ? 0 : 1;
+    return ierr == 0;
+  };
+  double lo = r.tmin, hi = r.tc, p = 0;
+  if (!at(lo, p) || p > P) {
+    ierr = 1;
+    return;
+  }
+  while (hi - lo > 1e-10 * hi) {
+    T = (lo + hi) / 2;
+    if (!at(T, p)) return;
+    (p < P ? lo : hi) = T;
+  }
+  T = lo;
+  if (at(T, p)) X = Y = r.z;
+}
+
 std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
   rm::Composition x = r.z, y{};
   double Tb = 0, vl = 0, vv = 0;
   std::int32_t ierr = 0;
-  rm::BUBLP(P, x, y, Tb, vl, vv, true, ierr);
+  bubble_point(r, P, x, y, Tb, vl, vv, true, ierr);
   bool liquid = true;
   if (ierr != 0) {
     liquid = T < r.tc;
@@ -319,7 +379,7 @@ std::optional<State> boiling(const Refrigerant& r, double P, double target, doub
   rm::Composition X = r.z, Y{};
   double T = 0, VL = 0, VV = 0;
   std::int32_t ierr = 0;
-  rm::BUBLP(P, X, Y, T, VL, VV, true, ierr);
+  bubble_point(r, P, X, Y, T, VL, VV, true, ierr);
   if (ierr != 0) return std::nullopt;
   const double liquid = value(one_phase(T, P, VL, true)), vapour = value(one_phase(T, P, VV, false));
   if (!(target >= liquid - tolerance && target <= vapour + tolerance)) return std::nullopt;
@@ -337,7 +397,7 @@ double boundary_jump(const Refrigerant& r, double P, Value value) {
   rm::Composition X = r.z, Y{};
   double T = 0, VL = 0, VV = 0;
   std::int32_t ierr = 0;
-  rm::BUBLP(P, X, Y, T, VL, VV, true, ierr);
+  bubble_point(r, P, X, Y, T, VL, VV, true, ierr);
   if (ierr != 0) return 0;
   return std::abs(value(one_phase(T, P, VV, false)) - value(one_phase(T, P, VL, true)));
 }
@@ -430,7 +490,9 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
     const bool bubble = q < 1;
     (bubble ? X : Y) = r.z;
     if (at_pressure)
-      rm::BUBLP(given, X, Y, other, VL, VV, bubble, ierr);
+      bubble_point(r, given, X, Y, other, VL, VV, bubble, ierr);
+    else if (r.nc == 1)
+      ierr = pure_saturation(r, given, other, VL, VV) ? 0 : 1;
     else
       rm::BUBLT(given, X, Y, other, VL, VV, bubble, ierr);
     if (ierr != 0) return std::nullopt;

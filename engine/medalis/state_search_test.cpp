@@ -61,10 +61,14 @@ class StateSearch : public Server {
   // point at 0.9, 0.95 and 0.99 Tc, the liquid and vapour half a kelvin
   // either side of saturation and the fluid at 1.02 and 1.1 Pc. With each
   // saturation pressure, the two phases at a vapour share of 0.3 and 0.7.
+  // A mixture's critical point is the pseudo-critical point of its
+  // composition, which may lie above its bubble line's end (R410A at
+  // 0.3/0.7 by mole has none at 0.99 Tc): there only the fluid above Pc.
   struct Point {
     double p, t;
   };
-  void table(double tc, double pc, double tmin, double tmax, std::vector<Point>& one, std::vector<Point>& two) {
+  void table(bool mixture, double tc, double pc, double tmin, double tmax, std::vector<Point>& one,
+             std::vector<Point>& two) {
     const double kelvin = 273.15;
     const double low = std::max(0.7 * (tc + kelvin) - kelvin, tmin + 15);
     const double high = tmax == vorcalc::kNotGiven ? 2 * (tc + kelvin) - kelvin : tmax;
@@ -73,21 +77,28 @@ class StateSearch : public Server {
     two = {{p_low, 0.3}, {p_low, 0.7}};
     for (const double share : {0.9, 0.95, 0.99}) {
       const double t = share * (tc + kelvin) - kelvin;
-      const double p = ask(&IMedalis::Pressure, "Tq", t, 0.0);
-      one.insert(one.end(), {{p, t - 0.5}, {p, t + 0.5}, {1.02 * pc, t}, {1.1 * pc, t}});
-      two.insert(two.end(), {{p, 0.3}, {p, 0.7}});
+      double p = 0;
+      String reply;
+      m->Pressure(String("Tq").get(), t, 0.0, &p, reply.out());
+      one.insert(one.end(), {{1.02 * pc, t}, {1.1 * pc, t}});
+      if (reply.ansi() == "No errors") {
+        one.insert(one.end(), {{p, t - 0.5}, {p, t + 0.5}});
+        two.insert(two.end(), {{p, 0.3}, {p, 0.7}});
+      } else {
+        EXPECT_TRUE(mixture && share == 0.99) << reply.ansi();
+      }
     }
   }
 
   // Each state's enthalpy and entropy asked back at its pressure: the
   // temperature found gives the value within the search's tolerance; two
   // phases come back at their saturation temperature and vapour share.
-  void states_come_back(const std::string& fluid) {
+  void states_come_back(const std::string& fluid, bool mixture = false) {
     const double tc = constant(&IMedalis::Tcrit), pc = constant(&IMedalis::Pcrit);
     const double tmin = constant(&IMedalis::Tmin), tmax = constant(&IMedalis::Tmax);
     const double kmol = 1000 * constant(&IMedalis::Mmol);  // kg/kmol
     std::vector<Point> one, two;
-    table(tc, pc, tmin, tmax, one, two);
+    table(mixture, tc, pc, tmin, tmax, one, two);
     for (const Point& x : one) {
       SCOPED_TRACE(fluid + " " + std::to_string(x.p) + " bar " + std::to_string(x.t) + " C");
       const double h = ask(&IMedalis::Enthalpy, "PT", x.p, x.t), s = ask(&IMedalis::Entropy, "PT", x.p, x.t);
@@ -133,7 +144,7 @@ TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) 
                               {"freeBlendaro", "R32/R134A", {0.5, 0.5}}};
   for (const Mixture& x : mixtures) {
     use(x.model, x.name, x.fractions);
-    states_come_back(std::string(x.name) + " at other fractions");
+    states_come_back(std::string(x.name) + " at other fractions", true);
   }
 }
 
