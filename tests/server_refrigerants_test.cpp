@@ -280,9 +280,9 @@ TEST_F(ServerRefrigerantEstimated, EachRunsACycleAndIsNamedOnce) {
                       " OF RefProp: ITS PROPERTIES ARE APPROXIMATED FROM ITS CRITICAL CONSTANTS AND NORMAL BOILING "
                       "POINT,",
                   "                 NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE "
-                  "EQUATIONS THE METHOD",
-                  "                 KEPT WITHIN 15.0 % IN VAPOUR PRESSURE, 9.4 % IN LIQUID DENSITY, 16.5 % IN VAPOUR "
-                  "DENSITY, 4.0 % IN ENTHALPY OF VAPORISATION",
+                  "EQUATIONS THE STATES SO COMPUTED",
+                  "                 KEPT WITHIN 16.0 % IN VAPOUR PRESSURE, 9.6 % IN LIQUID DENSITY, 16.1 % IN VAPOUR "
+                  "DENSITY, 5.6 % IN ENTHALPY OF VAPORISATION",
                   "                 AND 12.5 % IN IDEAL-GAS HEAT CAPACITY FROM 0.5 TO 0.9 TC"}));
 
     const std::vector<Exported> pipes = exported();
