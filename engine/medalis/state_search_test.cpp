@@ -14,45 +14,12 @@
 namespace medalis {
 namespace {
 
-using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
-
 // The library's search closes on an enthalpy within 1e-3 kJ/kmol and an
 // entropy within 1e-5 kJ/(kmol K); a reference equation's search closer.
 constexpr double kEnthalpyTolerance = 1e-3, kEntropyTolerance = 1e-5;
 
 class StateSearch : public Server {
  protected:
-  void use(const char* model, const std::string& name, const std::vector<double>& conc = {1.0}) {
-    ASSERT_EQ(create(model), "No errors");
-    ASSERT_EQ(set(model, static_cast<std::int32_t>(conc.size()), std::vector<std::string>(conc.size(), name), conc),
-              "No errors");
-  }
-  double ask(Method method, const char* spec, double v1, double v2) {
-    double v = 0;
-    String reply;
-    (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
-    EXPECT_EQ(reply.ansi(), "No errors") << spec << " " << v1 << " " << v2;
-    return v;
-  }
-  // The fluids the server lists for a model.
-  std::vector<std::string> offered(const char* model) {
-    Array names(VarType::String, 1000);
-    std::int32_t count = 0;
-    String reply;
-    m->GetCompSet(String(model).get(), &count, names.out(), reply.out());
-    EXPECT_EQ(reply.ansi(), "No errors");
-    std::vector<std::string> list(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) get_text(names.get(), i + 1, list[static_cast<std::size_t>(i)]);
-    return list;
-  }
-  double constant(HResult (IMedalis::*method)(double*, Bstr*)) {
-    double v = 0;
-    String reply;
-    (m->*method)(&v, reply.out());
-    EXPECT_EQ(reply.ansi(), "No errors");
-    return v;
-  }
-
   // The (p, T) states of the table, C and bar, for a fluid of critical
   // point tc, pc served from tmin up to tmax: a subcooled liquid and a
   // superheated vapour at the saturation pressure of 0.7 Tc (or 15 K above
@@ -72,7 +39,7 @@ class StateSearch : public Server {
     const double kelvin = 273.15;
     const double low = std::max(0.7 * (tc + kelvin) - kelvin, tmin + 15);
     const double high = tmax == vorcalc::kNotGiven ? 2 * (tc + kelvin) - kelvin : tmax;
-    const double p_low = ask(&IMedalis::Pressure, "Tq", low, 0.0);
+    const double p_low = get(&IMedalis::Pressure, "Tq", low, 0.0);
     one = {{p_low, low - 10}, {p_low, low + 20}, {p_low, high}};
     two = {{p_low, 0.3}, {p_low, 0.7}};
     for (const double share : {0.9, 0.95, 0.99}) {
@@ -101,19 +68,19 @@ class StateSearch : public Server {
     table(mixture, tc, pc, tmin, tmax, one, two);
     for (const Point& x : one) {
       SCOPED_TRACE(fluid + " " + std::to_string(x.p) + " bar " + std::to_string(x.t) + " C");
-      const double h = ask(&IMedalis::Enthalpy, "PT", x.p, x.t), s = ask(&IMedalis::Entropy, "PT", x.p, x.t);
-      const double by_h = ask(&IMedalis::Temperature, "Ph", x.p, h);
-      EXPECT_NEAR(ask(&IMedalis::Enthalpy, "PT", x.p, by_h), h, kEnthalpyTolerance / kmol);
-      const double by_s = ask(&IMedalis::Temperature, "Ps", x.p, s);
-      EXPECT_NEAR(ask(&IMedalis::Entropy, "PT", x.p, by_s), s, kEntropyTolerance / kmol);
+      const double h = get(&IMedalis::Enthalpy, "PT", x.p, x.t), s = get(&IMedalis::Entropy, "PT", x.p, x.t);
+      const double by_h = get(&IMedalis::Temperature, "Ph", x.p, h);
+      EXPECT_NEAR(get(&IMedalis::Enthalpy, "PT", x.p, by_h), h, kEnthalpyTolerance / kmol);
+      const double by_s = get(&IMedalis::Temperature, "Ps", x.p, s);
+      EXPECT_NEAR(get(&IMedalis::Entropy, "PT", x.p, by_s), s, kEntropyTolerance / kmol);
     }
     for (const Point& x : two) {
       SCOPED_TRACE(fluid + " " + std::to_string(x.p) + " bar, vapour share " + std::to_string(x.t));
-      const double t = ask(&IMedalis::Temperature, "Pq", x.p, x.t);
+      const double t = get(&IMedalis::Temperature, "Pq", x.p, x.t);
       for (const char* spec : {"Ph", "Ps"}) {
-        const double v = ask(spec[1] == 'h' ? &IMedalis::Enthalpy : &IMedalis::Entropy, "Pq", x.p, x.t);
-        EXPECT_NEAR(ask(&IMedalis::Temperature, spec, x.p, v), t, 1e-3);
-        EXPECT_NEAR(ask(&IMedalis::VaporQual, spec, x.p, v), x.t, 1e-4);
+        const double v = get(spec[1] == 'h' ? &IMedalis::Enthalpy : &IMedalis::Entropy, "Pq", x.p, x.t);
+        EXPECT_NEAR(get(&IMedalis::Temperature, spec, x.p, v), t, 1e-3);
+        EXPECT_NEAR(get(&IMedalis::VaporQual, spec, x.p, v), x.t, 1e-4);
       }
     }
   }
@@ -124,14 +91,14 @@ class StateSearch : public Server {
 // at its own composition and at another; a free mixture.
 TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) {
   for (const char* model : {"Zerla", "RefProp"}) {
-    for (const std::string& fluid : offered(model)) {
+    for (const std::string& fluid : list(model)) {
       if (fluid == "Water") continue;
-      use(model, fluid);
+      use(model, {fluid});
       states_come_back(std::string(model) + " " + fluid);
     }
   }
-  for (const std::string& blend : offered("Blendaro")) {
-    use("Blendaro", blend);
+  for (const std::string& blend : list("Blendaro")) {
+    use("Blendaro", {blend});
     states_come_back("Blendaro " + blend);
   }
   struct Mixture {
@@ -143,7 +110,7 @@ TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) 
                               {"Blendaro", "R407C", {0.3, 0.3, 0.4}},
                               {"freeBlendaro", "R32/R134A", {0.5, 0.5}}};
   for (const Mixture& x : mixtures) {
-    use(x.model, x.name, x.fractions);
+    use(x.model, std::vector<std::string>(x.fractions.size(), x.name), x.fractions);
     states_come_back(std::string(x.name) + " at other fractions", true);
   }
 }
