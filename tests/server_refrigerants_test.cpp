@@ -33,13 +33,16 @@ struct Case;
 
 struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
   // The pipes' records: a line of 18 fields that starts with the pipe's
-  // number, and the line after it.
+  // number and the apparatus it leaves (an apparatus's record names its
+  // kind there), and the line after it.
   std::vector<Exported> exported() const {
     std::vector<Exported> out(1);
     const std::vector<std::string> l = lines("OUTFIL4");
     for (std::size_t i = 0; i + 1 < l.size(); ++i) {
       const std::vector<std::string> a = Fields(l[i]);
-      if (a.size() != 18 || std::stoi(a[0]) != static_cast<int>(out.size())) continue;
+      if (a.size() != 18 || std::stoi(a[0]) != static_cast<int>(out.size()) ||
+          a[1].find_first_not_of(" 0123456789") != std::string::npos)
+        continue;
       const std::vector<std::string> b = Fields(l[i + 1]);
       if (b.size() < 3) continue;
       out.push_back({std::stod(a[9]), std::stod(a[14]), std::stod(a[16]), std::stod(a[7]) / std::stod(a[5]),
@@ -341,9 +344,9 @@ TEST_F(ServerRefrigerantEstimated, EachRunsACycleAndIsNamedOnce) {
                       " OF RefProp: ITS PROPERTIES ARE APPROXIMATED FROM ITS CRITICAL CONSTANTS AND NORMAL BOILING "
                       "POINT,",
                   "                 NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE "
-                  "EQUATIONS THE METHOD",
-                  "                 KEPT WITHIN 15.0 % IN VAPOUR PRESSURE, 9.4 % IN LIQUID DENSITY, 16.5 % IN VAPOUR "
-                  "DENSITY, 4.0 % IN ENTHALPY OF VAPORISATION",
+                  "EQUATIONS THE STATES SO COMPUTED",
+                  "                 KEPT WITHIN 16.0 % IN VAPOUR PRESSURE, 9.6 % IN LIQUID DENSITY, 16.1 % IN VAPOUR "
+                  "DENSITY, 5.6 % IN ENTHALPY OF VAPORISATION",
                   "                 AND 12.5 % IN IDEAL-GAS HEAT CAPACITY FROM 0.5 TO 0.9 TC"}));
 
     const std::vector<Exported> pipes = exported();
@@ -354,6 +357,59 @@ TEST_F(ServerRefrigerantEstimated, EachRunsACycleAndIsNamedOnce) {
     EXPECT_LT(pipes[7].q, 100.0);
     EXPECT_NEAR(pipes[6].t, 46.0, 1.0);
     EXPECT_NEAR(pipes[7].t, -3.0, 1.0);
+  }
+}
+
+// R13B1 of RefProp near its critical point and as plain superheated gas,
+// and R143 a few kelvin below its critical temperature, where the server's
+// search once closed on a numerical step of the fluid's enthalpy (0.06 to
+// 0.34 kJ/kmol, its densities converged only to 1e-4 of the pressure) and
+// took it for the fluid boiling: the R134A cycle condensing at 35 C (0.906
+// Tc; the estimate's vapour pressure 20.545 bar; the cooling water leaves
+// at 30 C) and evaporating at -3 C, and a valve throttling each gas to 4.5 bar. Each run ends normally, the
+// valve keeps the enthalpy, the throttled gas stays superheated and cools.
+TEST_F(ServerRefrigerantEstimated, NearCriticalAndSuperheatedStatesAreFound) {
+  SetUp();
+  copy_example("refrigeration-r134a");
+  std::string data = text("INFILE1");
+  const std::string fluid = "MODEL='RefProp', SPECIE='R13B1'";
+  data.replace(data.find("MODEL='Zerla', SPECIE='R134A'"), 29, fluid);
+  set_value(data, "TYPE=29", "POUT=", "20.545");
+  set_value(data, "TYPE=14", "DELP=", "12.845");
+  set_value(data, "TYPE=4", "TOUT1=", "30.0");
+  write("INFILE1", data);
+  ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
+  EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+  std::vector<Exported> pipes = exported();
+  ASSERT_EQ(pipes.size(), 9u);
+  EXPECT_NEAR(pipes[7].h, pipes[6].h, 0.01);
+  EXPECT_EQ(pipes[6].q, 0.0);
+  EXPECT_GT(pipes[7].q, 0.0);
+  EXPECT_LT(pipes[7].q, 100.0);
+
+  struct Case {
+    const char* fluid;
+    const char* tout;  // C, at 5 bar
+  };
+  for (const Case& c : {Case{"R13B1", "60.0"}, Case{"R143", "150.0"}}) {
+    SCOPED_TRACE(c.fluid);
+    SetUp();
+    copy_example("potassium-throttle");
+    write("INFILE1", std::string(c.fluid) + " throttled from 5 bar to 4.5 bar\n"
+                     " &CYCLE NAPP=3, NLIN=2, IF=97 &END\n &SYSTEM SYSTYP='OPEN' &END\n"
+                     " &APDATA NO=1, TYPE=10, POUT=5.0, TOUT=" + c.tout + " &END\n"
+                     " &APDATA NO=2, TYPE=14, DELP=0.5, RMASS=1.0 &END\n &APDATA NO=3, TYPE=10 &END\n"
+                     " 1 1 2 1 1\n 2 2 3 1 1\n"
+                     " &MEDIUM PIPE=1, TYPE='FLUIDPR', MODEL='RefProp', SPECIE='" + c.fluid + "' &END\n @ EOF DS\n");
+    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    pipes = exported();
+    ASSERT_EQ(pipes.size(), 3u);
+    EXPECT_NEAR(pipes[1].p, 5.0, 1e-9);
+    EXPECT_NEAR(pipes[2].p, 4.5, 1e-9);
+    EXPECT_NEAR(pipes[2].h, pipes[1].h, 0.01);
+    EXPECT_LT(pipes[2].t, pipes[1].t);
+    EXPECT_EQ(pipes[2].q, 100.0);
   }
 }
 

@@ -13,26 +13,13 @@
 namespace medalis {
 namespace {
 
-using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
-
 class EquationRanges : public Server {
  protected:
-  void use(const char* model, const std::vector<std::string>& names, const std::vector<double>& conc = {1.0}) {
-    ASSERT_EQ(create(model), "No errors");
-    ASSERT_EQ(set(model, static_cast<std::int32_t>(conc.size()), names, conc), "No errors") << names[0];
-  }
   // The value and the reply.
   std::string ask(Method method, const char* spec, double v1, double v2, double& v) {
     String reply;
     (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
     return reply.ansi();
-  }
-  double constant(HResult (IMedalis::*method)(double*, Bstr*)) {
-    double v = 0;
-    String reply;
-    (m->*method)(&v, reply.out());
-    EXPECT_EQ(reply.ansi(), "No errors");
-    return v;
   }
   // h(p,T) then T(p,h) over the fluid's range at pressures below, between
   // and above its saturation pressures: each T comes back within 1 mK, and

@@ -1,7 +1,7 @@
 // The accuracy that the engine states for the refrigerants whose records
 // are estimated from the basic table alone (engine/base/estimated_fluids.h):
-// the same method applied to eight fluids that have a reference equation of
-// state here, against those equations.
+// the same method, and the records fitted to it, applied to eight fluids
+// that have a reference equation of state here, against those equations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +10,15 @@
 #include <string_view>
 
 #include "engine/base/estimated_fluids.h"
+#include "engine/medalis/estimated_reference_records.h"
 #include "engine/medalis/helmholtz.h"
 #include "engine/medalis/reference_fluids.h"
+#include "engine/refmix/bubble_dew.h"
+#include "engine/refmix/components.h"
+#include "engine/refmix/ecs.h"
+#include "engine/refmix/mbwr.h"
+#include "engine/refmix/properties.h"
+#include "engine/refmix/test_fixture.h"
 
 namespace medalis {
 namespace {
@@ -99,10 +106,15 @@ const Fluid kFluids[] = {
        {348.03, 2099.013, 10.32549, 1.056076, 13277.68, 75.6182}}}},
 };
 
-// The worst deviation of each property over the eight fluids lies within
-// the figure stated and not a fifth of a percent below it.
-TEST(EstimatedFluids, StatedAccuracyAgainstTheReferenceEquations) {
-  const vorcalc::EstimateAccuracy& stated = vorcalc::kEstimateAccuracy;
+// The method's own worst deviations over the eight fluids (%, rounded up to
+// a tenth; README.md): vapour pressure, saturated liquid and vapour
+// density, enthalpy of vaporisation, ideal-gas heat capacity. The pressure
+// and vapour density follow the table's normal boiling point (R124's lies
+// 1.2 K below its equation's), the heat capacity is Joback's, made for
+// 280 K and up. They lie within these figures and not a fifth of a percent
+// below them.
+TEST(EstimatedFluids, AccuracyOfTheMethodAgainstTheReferenceEquations) {
+  const std::array<double, 5> figures = {15.0, 9.4, 16.5, 4.0, 12.5};
   std::array<double, 5> worst{};
   for (const Fluid& f : kFluids) {
     SCOPED_TRACE(f.name);
@@ -118,6 +130,88 @@ TEST(EstimatedFluids, StatedAccuracyAgainstTheReferenceEquations) {
       for (std::size_t k = 0; k < 5; ++k) worst[k] = std::max(worst[k], 100 * std::abs(dev[k] - 1));
     }
   }
+  for (std::size_t k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_LE(worst[k], figures[k]);
+    EXPECT_GT(worst[k], figures[k] - 0.2);
+  }
+}
+
+namespace rm = vorcalc::refmix;
+
+// The saturation at T that the library serves from a fluid's records:
+// pressure (kPa), liquid and vapour density (mol/L), enthalpy of
+// vaporisation (kJ/kmol).
+struct Served {
+  double p, rho_liquid, rho_vapour, dh;
+};
+Served saturation(double T) {
+  rm::Composition x{1}, y{1};
+  double p = 0, vl = 0, vv = 0, hl = 0, hv = 0, cv = 0, cp = 0, w = 0;
+  std::int32_t ierr = 0;
+  rm::BUBLT(T, x, y, p, vl, vv, true, ierr);
+  EXPECT_EQ(ierr, 0) << T;
+  rm::HCVCPW(1, T, vl, x, hl, cv, cp, w);
+  rm::HCVCPW(1, T, vv, x, hv, cv, cp, w);
+  return {p, 1 / vl, 1 / vv, hv - hl};
+}
+
+// What a run computes for a fluid known only by its row of the basic table:
+// the estimate (tools/refmix-estimate) of each of the eight fluids from its
+// row, the CSD and ECS records fitted to it (tools/refmix-fit;
+// estimated_reference_records.h) and the saturated states the library
+// serves from them, on the CSD equation (Zerla) and by corresponding states
+// on R134A (RefProp), from 0.5 to 0.9 Tc, against the reference equations.
+// The worst deviation of each property over both models and the eight
+// fluids lies within the figure the engine states and not a fifth of a
+// percent below it.
+class EstimatedRecords : public rm::RefmixTest {};
+
+TEST_F(EstimatedRecords, StatedAccuracyOfTheServedStatesAgainstTheReferenceEquations) {
+  std::array<double, 5> worst{};
+  for (const rm::FittedFluid& f : kEstimatedReferenceRecords) {
+    const rm::BasicFluid& row = rm::kBasicTable[static_cast<std::size_t>(f.fluid)];
+    const std::string name(rm::kFluidNames[static_cast<std::size_t>(f.fluid)].short_name.trim());
+    SCOPED_TRACE(name);
+    const helmholtz::EquationOfState* eos = reference_equation(name);
+    ASSERT_NE(eos, nullptr);
+    for (const bool corresponding_states : {false, true}) {
+      SCOPED_TRACE(corresponding_states ? "corresponding states" : "CSD");
+      if (corresponding_states) {
+        // The estimate's records in the slot of a fluid that has no
+        // equation of its own (fluid number 0), mapped onto R134A's.
+        rm::place_mixture({f.fluid}, rm::kModelCorrespondingStates);
+        ASSERT_TRUE(rm::LODCMP(1, rm::FluidList{f.fluid, 0, 0, 0, 0}));
+        rm::REFMIX.MBWRF = rm::REFMIX.MBWR0;
+        rm::load_record(1, rm::fitted_record(f));
+        rm::REFMIX.CMP.NFK[0] = 0;
+        rm::REFMIX.ECS.KFIJ[0] = rm::REFMIX.ECS.LHIJ[0] = 1;
+        // The mapping's constants and the saturation searches' starts on the
+        // equations just placed, as the set-up prepares them.
+        double rho = 0;
+        std::int32_t ierr = 0;
+        rm::DCST(1.0, rho, 300.0, rm::Composition{1}, -1, ierr);
+        double ps = 0, rl = 0, rv = 0;
+        rm::SATF(0.0, ps, rl, rv);
+        rm::SAT0(0.0, ps, rl, rv);
+      } else {
+        rm::place_mixture({f.fluid}, rm::kModelCsd);
+        rm::REFMIX.SETUP.csd[0] = f.csd;
+      }
+      for (int k = 0; k <= 8; ++k) {
+        const double T = (0.5 + 0.05 * k) * row.Tc;
+        helmholtz::Saturation sat;
+        ASSERT_TRUE(eos->saturation_t(T, sat)) << T;
+        const Served x = saturation(T);
+        const double cp0 = f.csd.c0 + T * (f.csd.c1 + T * (f.csd.c2 + T * f.csd.c3));
+        const std::array<double, 5> dev = {x.p / sat.liquid.p, x.rho_liquid / sat.liquid.rho,
+                                           x.rho_vapour / sat.vapour.rho, x.dh / (sat.vapour.h - sat.liquid.h),
+                                           cp0 / eos->point(T, 1e-9).cp};
+        for (std::size_t i = 0; i < 5; ++i) worst[i] = std::max(worst[i], 100 * std::abs(dev[i] - 1));
+      }
+    }
+  }
+  const vorcalc::EstimateAccuracy& stated = vorcalc::kEstimateAccuracy;
   const std::array<double, 5> figures = {stated.vapour_pressure, stated.liquid_density, stated.vapour_density,
                                          stated.vaporisation_enthalpy, stated.heat_capacity};
   for (std::size_t k = 0; k < 5; ++k) {
@@ -125,6 +219,8 @@ TEST(EstimatedFluids, StatedAccuracyAgainstTheReferenceEquations) {
     EXPECT_LE(worst[k], figures[k]);
     EXPECT_GT(worst[k], figures[k] - 0.2);
   }
+  EXPECT_EQ(stated.lowest, 0.5);
+  EXPECT_EQ(stated.highest, 0.9);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "engine/base/files.h"
 #include "engine/base/marker.h"
 #include "engine/base/recent.h"
+#include "engine/medalis/csd_saturation.h"
 #include "engine/medalis/reference_fluids.h"
 #include "engine/refmix/csdmix.h"
+#include "engine/refmix/pseudo_critical.h"
 #include "engine/refmix/refmix.h"
 #include "platform/runtime/units.h"
 
@@ -98,6 +100,71 @@ void set_range(Refrigerant& r) {
     r.tmin = std::max(r.tmin, rm::ecs_record(r.list[static_cast<std::size_t>(i)])[rm::ecs::kTriple]);
   for (std::int32_t i = 0; i < r.nc; ++i)
     r.tmax = std::min(r.tmax, highest_temperature(r.list[static_cast<std::size_t>(i)], r.tmin));
+}
+
+// A pure fluid's saturation at T: the library's, or near the critical
+// point of a fluid on the CSD equation, where the library's ends, the
+// equation's own.
+bool pure_saturation(const Refrigerant& r, double T, double& P, double& VL, double& VV) {
+  rm::Composition X = r.z, Y{};
+  std::int32_t ierr = 0;
+  rm::BUBLT(T, X, Y, P, VL, VV, true, ierr);
+  if (ierr == 0 && VV > VL * (1 + 1e-6)) return true;
+  return r.kind == rm::kModelCsd && T < r.tc && csd_saturation(T, r.z, P, VL, VV);
+}
+
+// The critical point as the library computes the fluid. A mixture's is its
+// pseudo-critical point. A pure fluid's records put it elsewhere than the
+// basic table's critical constants, which the library keeps for it: the
+// CSD equation's lies where the temperature at which its a(T) and b(T)
+// make the critical isotherm is T itself; corresponding states map the
+// fluid's temperature onto the reference equation's by shape factors
+// fitted below 0.9 Tc, and the fluid boils up to the temperature that they
+// map onto the reference's critical point (R13B1 through RefProp up to
+// 0.984 of the table's Tc; above, the library's saturation has one phase at
+// both ends), found as the highest at which its saturated liquid and vapour
+// differ, with their pressure.
+void set_critical_point(Refrigerant& r) {
+  double Vc = 0;
+  rm::CRITX(r.z, r.tc, r.pc, Vc);
+  if (r.nc > 1) return;
+  if (r.kind == rm::kModelCsd) {
+    double a = 0, b = 0;
+    const auto miss = [&](double T) {
+      rm::CSDMIX(0, T, r.z, a, b);
+      return rm::kCriticalTemperatureFactor * a / (rm::RGAS * b) - T;
+    };
+    double t1 = r.tc, t2 = 1.01 * r.tc, d1 = miss(t1);
+    for (int i = 0; i < 50; ++i) {
+      const double d2 = miss(t2);
+      if (std::abs(d2) <= 1e-10 * t2 || d2 == d1) break;
+      const double next = t2 - (t2 - t1) * d2 / (d2 - d1);
+      t1 = t2;
+      d1 = d2;
+      t2 = next;
+    }
+    miss(t2);
+    r.tc = t2;
+    r.pc = rm::kCriticalPressureFactor * a / (b * b);
+    return;
+  }
+  const auto boils = [&r](double T, double& P) {
+    double VL = 0, VV = 0;
+    return pure_saturation(r, T, P, VL, VV);
+  };
+  double lo = std::max(r.tmin, 0.7 * r.tc), hi = 1.2 * r.tc, P = 0, p_lo = 0;
+  if (!boils(lo, p_lo) || boils(hi, P)) return;
+  while (hi - lo > 1e-9 * hi) {
+    const double T = (lo + hi) / 2;
+    if (boils(T, P)) {
+      lo = T;
+      p_lo = P;
+    } else {
+      hi = T;
+    }
+  }
+  r.tc = lo;
+  r.pc = p_lo;
 }
 
 std::optional<std::int32_t> fluid_number(std::string_view name) {
@@ -191,25 +258,56 @@ State saturated(double T, double P, double beta, double VL, double VV, const rm:
   return s;
 }
 
-// The volume of one phase at T and P.
+// The volume of one phase at T and P. The liquid's search starts from the
+// dense side, at half the covolume b: the CSD pressure falls there steeply
+// and convexly with ln V, so that its Newton steps close in on the liquid
+// monotonically. From 1.1 b, where a cold liquid is under tension, the
+// search steps by the tension cut off at zero and ran out of steps (R13B1
+// through Zerla at 2.7 bar from -55 to -40 C).
 double volume(const Refrigerant& r, double T, double P, bool liquid, bool& fail) {
   double a = 0, b = 0;
   rm::CSDMIX(0, T, r.z, a, b);
-  double V = liquid ? 1.1 * b : rm::RGAS * T / P;
+  double V = liquid ? 0.5 * b : rm::RGAS * T / P;
   rm::VOLTP(T, P, a, b, V, liquid, fail);
   return V;
+}
+
+// The bubble point at P (dew point: bubble false) as BUBLP finds it. For
+// a pure fluid near its critical point BUBLP may close on one phase at
+// both ends at some other temperature (R13 through Zerla at 0.99 Tc: 130 K
+// instead of 302 K); there the temperature whose BUBLT pressure is P,
+// which the library follows up to its critical point.
+void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
+                  double& VV, bool bubble, std::int32_t& ierr) {
+  rm::BUBLP(P, X, Y, T, VL, VV, bubble, ierr);
+  if (r.nc > 1 || (ierr == 0 && VV > VL * (1 + 1e-6) && T <= r.tc) || P >= r.pc) return;
+  const auto at = [&](double t, double& p) {
+    X = Y = r.z;
+    ierr = pure_saturation(r, t, p, VL, VV) ? 0 : 1;
+    return ierr == 0;
+  };
+  double lo = r.tmin, hi = r.tc, p = 0;
+  if (!at(lo, p) || p > P) {
+    ierr = 1;
+    return;
+  }
+  while (hi - lo > 1e-10 * hi) {
+    T = (lo + hi) / 2;
+    if (!at(T, p)) return;
+    (p < P ? lo : hi) = T;
+  }
+  T = lo;
+  if (at(T, p)) X = Y = r.z;
 }
 
 std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
   rm::Composition x = r.z, y{};
   double Tb = 0, vl = 0, vv = 0;
   std::int32_t ierr = 0;
-  rm::BUBLP(P, x, y, Tb, vl, vv, true, ierr);
+  bubble_point(r, P, x, y, Tb, vl, vv, true, ierr);
   bool liquid = true;
   if (ierr != 0) {
-    double Tc = 0, Pc = 0, Vc = 0;
-    rm::CRITX(r.z, Tc, Pc, Vc);
-    liquid = T < Tc;
+    liquid = T < r.tc;
   } else if (T > Tb) {
     double Td = Tb;
     if (r.nc > 1) {
@@ -282,7 +380,7 @@ std::optional<State> boiling(const Refrigerant& r, double P, double target, doub
   rm::Composition X = r.z, Y{};
   double T = 0, VL = 0, VV = 0;
   std::int32_t ierr = 0;
-  rm::BUBLP(P, X, Y, T, VL, VV, true, ierr);
+  bubble_point(r, P, X, Y, T, VL, VV, true, ierr);
   if (ierr != 0) return std::nullopt;
   const double liquid = value(one_phase(T, P, VL, true)), vapour = value(one_phase(T, P, VV, false));
   if (!(target >= liquid - tolerance && target <= vapour + tolerance)) return std::nullopt;
@@ -291,6 +389,25 @@ std::optional<State> boiling(const Refrigerant& r, double P, double target, doub
                                                      : (target - liquid) / (vapour - liquid);
   return saturated(T, P, beta, VL, VV, r.z, r.z);
 }
+
+// The jump of the value at P that a phase boundary makes: a pure fluid's
+// enthalpy or entropy of vaporisation (a mixture's at its bubble point);
+// none at or above the critical pressure, where nothing boils.
+template <class Value>
+double boundary_jump(const Refrigerant& r, double P, Value value) {
+  rm::Composition X = r.z, Y{};
+  double T = 0, VL = 0, VV = 0;
+  std::int32_t ierr = 0;
+  bubble_point(r, P, X, Y, T, VL, VV, true, ierr);
+  if (ierr != 0) return 0;
+  return std::abs(value(one_phase(T, P, VV, false)) - value(one_phase(T, P, VL, true)));
+}
+
+// The share of a boundary's jump below which a jump of the value that the
+// search closes in on is taken for a numerical step of the library (its
+// iterations converge to tolerances), not a phase boundary; where there is
+// no boundary, the share of R T (R) that such a step stays under.
+constexpr double kStepShare = 1e-3;
 
 // The state of (P, h) or (P, s) as the library's (P, T) state at the
 // temperature the flash finds, where that reproduces the value given
@@ -317,9 +434,7 @@ std::optional<State> state_p_value(const Refrigerant& r, double P, double target
     if (r.nc == 1 && f->phase == State::Phase::Two) return f;
     if (std::optional<State> s = state_pt(r, P, f->T); s && std::abs(value(*s) - target) <= tolerance) return s;
   }
-  double Tc = 0, Pc = 0, Vc = 0;
-  rm::CRITX(r.z, Tc, Pc, Vc);
-  double lo = r.tmin, hi = std::min(r.tmax, 3 * Tc);
+  double lo = r.tmin, hi = std::min(r.tmax, 3 * r.tc);
   std::optional<State> a = state_pt(r, P, lo), b = state_pt(r, P, hi);
   if (!a || !b) return std::nullopt;
   double fa = value(*a) - target, fb = value(*b) - target;
@@ -337,19 +452,29 @@ std::optional<State> state_p_value(const Refrigerant& r, double P, double target
     if (!s) return std::nullopt;
     const double f = value(*s) - target;
     if (std::abs(f) <= tolerance) return s;
-    // Closed in on a jump of the value (a pure fluid boiling): no state
-    // rather than one of the wrong phase.
-    if (hi - lo <= 1e-9 * T) return std::nullopt;
     if (f < 0) {
       lo = T;
       fa = f;
+      a = s;
       if (side == -1) fb /= 2;
       side = -1;
     } else {
       hi = T;
       fb = f;
+      b = s;
       if (side == 1) fa /= 2;
       side = 1;
+    }
+    // Closed in on a jump of the value. A pure fluid boiling makes one of
+    // its latent heat: no state rather than one of the wrong phase. A step
+    // of a small share of that is the library's own, and the value given
+    // lies within it: the state on the nearer side.
+    if (hi - lo <= 1e-9 * T) {
+      const double jump = std::abs(value(*b) - value(*a));
+      const double boundary = boundary_jump(r, P, value);
+      const double step = kStepShare * (boundary > 0 ? boundary : by_h ? rm::RGAS * T : rm::RGAS);
+      if (jump > step) return std::nullopt;
+      return std::abs(value(*a) - target) <= std::abs(value(*b) - target) ? a : b;
     }
   }
   return std::nullopt;
@@ -366,7 +491,9 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
     const bool bubble = q < 1;
     (bubble ? X : Y) = r.z;
     if (at_pressure)
-      rm::BUBLP(given, X, Y, other, VL, VV, bubble, ierr);
+      bubble_point(r, given, X, Y, other, VL, VV, bubble, ierr);
+    else if (r.nc == 1)
+      ierr = pure_saturation(r, given, other, VL, VV) ? 0 : 1;
     else
       rm::BUBLT(given, X, Y, other, VL, VV, bubble, ierr);
     if (ierr != 0) return std::nullopt;
@@ -606,6 +733,7 @@ std::string define_refrigerant(Model m, std::string_view name, const std::vector
   if (r.eos == nullptr) {
     if (const std::string problem = set_up(r); !problem.empty()) return problem;
     set_range(r);
+    set_critical_point(r);
   }
   out = r;
   return {};
@@ -638,10 +766,8 @@ std::string refrigerant_property(const Refrigerant& r, std::string_view spec, do
     // A pure fluid has two phases only below its critical point.
     const bool at_pressure = c1 == 'p' || c2 == 'p';
     const double given = c1 == 'x' ? v2 : v1;
-    double Tc = 0, Pc = 0, Vc = 0;
-    rm::CRITX(r.z, Tc, Pc, Vc);
-    if (at_pressure ? given * 100 >= Pc : given + kKelvin >= Tc)
-      return no_two_phases(r.name, at_pressure, given, Pc / 100, Tc - kKelvin);
+    if (at_pressure ? given * 100 >= r.pc : given + kKelvin >= r.tc)
+      return no_two_phases(r.name, at_pressure, given, r.pc / 100, r.tc - kKelvin);
   }
   // A temperature given or found outside the library's range is refused
   // by name.
@@ -673,10 +799,8 @@ std::string refrigerant_property(const Refrigerant& r, std::string_view spec, do
 Constants refrigerant_constants(const Refrigerant& r) {
   if (r.eos != nullptr) return reference_constants(*r.eos);
   if (!set_up(r).empty()) return {};
-  double Tc = 0, Pc = 0, Vc = 0;
-  rm::CRITX(r.z, Tc, Pc, Vc);
   // Molar mass in kg/mol.
-  return {molar_mass(r.z, r) / 1000.0, Tc - kKelvin, Pc / 100.0, r.tmin - kKelvin,
+  return {molar_mass(r.z, r) / 1000.0, r.tc - kKelvin, r.pc / 100.0, r.tmin - kKelvin,
           std::isfinite(r.tmax) ? r.tmax - kKelvin : vorcalc::kNotGiven};
 }
 

@@ -30,6 +30,8 @@ struct Refrigerant {
   // components' lowest temperatures up to the lowest temperature where a
   // component's ideal-gas heat capacity stops rising (infinity: none).
   double tmin = 0, tmax = 0;
+  // The critical point (K, kPa) of the fluid as the library computes it.
+  double tc = 0, pc = 0;
 };
 
 inline bool operator==(const Refrigerant& a, const Refrigerant& b) {

@@ -21,33 +21,7 @@
 namespace medalis {
 namespace {
 
-using Method = HResult (IMedalis::*)(Bstr, double, double, double*, Bstr*);
-
-class Refrigerants : public Server {
- protected:
-  void use(const char* model, const std::vector<std::string>& names, const std::vector<double>& conc = {1.0}) {
-    ASSERT_EQ(create(model), "No errors");
-    ASSERT_EQ(set(model, static_cast<std::int32_t>(conc.size()), names, conc), "No errors") << names[0];
-  }
-  // The value of a state-form method; a reply other than "No errors" fails.
-  double get(Method method, const char* spec, double v1, double v2) {
-    double v = -1.0e30;
-    String reply;
-    (m->*method)(String(spec).get(), v1, v2, &v, reply.out());
-    EXPECT_EQ(reply.ansi(), "No errors") << spec << " " << v1 << " " << v2;
-    return v;
-  }
-  std::vector<std::string> list(const char* model) {
-    Array names(VarType::String, 1000);
-    std::int32_t count = 0;
-    String reply;
-    m->GetCompSet(String(model).get(), &count, names.out(), reply.out());
-    EXPECT_EQ(reply.ansi(), "No errors");
-    std::vector<std::string> out(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) get_text(names.get(), i + 1, out[static_cast<std::size_t>(i)]);
-    return out;
-  }
-};
+class Refrigerants : public Server {};
 
 bool has(const std::vector<std::string>& l, const std::string& name) {
   return std::ranges::find(l, name) != l.end();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/refmix/constants.h"
+#include "engine/refmix/fluid_tables.h"
 
 namespace vorcalc::refmix {
 
@@ -14,5 +15,10 @@ namespace vorcalc::refmix {
 // tables and a pure fluid of model kind 2 whose own-equation row has no
 // coefficients. Returns whether the slot was loaded.
 bool LODCMP(const std::int32_t& I, const FluidList& NF);
+
+// The values of ECS record r into slot I (1..5) as LODCMP loads a fluid's
+// own record (a record fitted elsewhere: the accuracy test of the records
+// estimated from the basic table fits them to fluids that have their own).
+void load_record(int I, const EcsRecord& r);
 
 }  // namespace vorcalc::refmix

@@ -8,8 +8,8 @@
 //   tools/refmix-fit tools/refmix-data/<fluid>.txt --reference tools/refmix-data/R134A.txt
 // The deviations named above each row are those of the records from the
 // estimates (0.5 to 0.92 Tc; cp0 is Joback's cubic itself); how far the
-// estimates lie from a fluid's true properties is what the engine states
-// (kEstimateAccuracy).
+// states served from such records lie from a fluid's true properties is
+// what the engine states (kEstimateAccuracy).
 #pragma once
 
 #include <array>

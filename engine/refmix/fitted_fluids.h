@@ -29,6 +29,10 @@ struct FittedFluid {
   std::array<double, 15> shape;  // ECS fields 20..34
 };
 
+// The ECS record of a fitted fluid as the tables hold it: the fields of its
+// row, its ideal-gas heat capacity from its CSD record.
+EcsRecord fitted_record(const FittedFluid& f);
+
 // In fluid-number order.
 inline constexpr std::array<FittedFluid, 29> kFittedFluids = {{
     // R11: Jacobsen, Penoncello and Lemmon, Fluid Phase Equilib. 80 (1992) 45.

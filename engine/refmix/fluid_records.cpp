@@ -205,6 +205,8 @@ const CsdRecord* csd_record(std::int32_t fluid) {
 
 const EcsRecord& ecs_record(std::int32_t fluid) { return kEcsRecords[fluid]; }
 
+EcsRecord fitted_record(const FittedFluid& f) { return record_fitted(f); }
+
 bool has_data(std::int32_t fluid, RecordPart part) {
   const EcsRecord& r = kEcsRecords[fluid];
   switch (part) {

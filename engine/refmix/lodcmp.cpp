@@ -15,9 +15,23 @@ void copy_fields(const EcsRecord& r, int first, double* to, int count) {
   for (int k = 0; k < count; ++k) to[k] = r[first + k];
 }
 
-// The ECS record's values into slot s (index s - 1); values the record
-// does not hold stay the marker, and so does whatever is derived from them.
-void load_slot(int s, const EcsRecord& r) {
+void load_row(MbwrBlock& m, const OwnEquationRow& row) {
+  m.Pc = row.Pc;
+  m.rhoc = row.rhoc;
+  m.Tc = row.Tc;
+  m.omega = row.omega;
+  m.gamma = 1.0 / (row.rhoc * row.rhoc);
+  m.b = row.b;
+  m.pt = row.pt;
+  m.rhot = row.rhot;
+  m.Tt = row.Tt;
+}
+
+}  // namespace
+
+// Values the record does not hold stay the marker, and so does whatever is
+// derived from them.
+void load_record(int s, const EcsRecord& r) {
   ComponentArea& c = REFMIX.CMP;
   const int k = s - 1;
   c.PCK[k] = r[ecs::kPc];
@@ -43,20 +57,6 @@ void load_slot(int s, const EcsRecord& r) {
   c.LJOK[k] = c.EPSK[k] >= 0.001 && c.SIGK[k] >= 0.001;
   c.SCLK[k] = 1;
 }
-
-void load_row(MbwrBlock& m, const OwnEquationRow& row) {
-  m.Pc = row.Pc;
-  m.rhoc = row.rhoc;
-  m.Tc = row.Tc;
-  m.omega = row.omega;
-  m.gamma = 1.0 / (row.rhoc * row.rhoc);
-  m.b = row.b;
-  m.pt = row.pt;
-  m.rhot = row.rhot;
-  m.Tt = row.Tt;
-}
-
-}  // namespace
 
 bool LODCMP(const std::int32_t& I, const FluidList& NF) {
   if (I < 1 || I > kMaxComponents) {
@@ -91,7 +91,7 @@ bool LODCMP(const std::int32_t& I, const FluidList& NF) {
     mf.Zc = mf.Pc / (mf.Rm * mf.Tc * mf.rhoc);
   }
 
-  load_slot(I, ecs_record(fluid));
+  load_record(I, ecs_record(fluid));
   return true;
 }
 

@@ -17,6 +17,12 @@ constexpr int kNewtonSteps = 20;
 constexpr double kNewtonTolerance = 1e-6;
 constexpr double kFlatSlope = 0.001;  // bar L/mol: no Newton step on a flatter isotherm
 constexpr double kBisectionTolerance = 1e-4;
+// Where the bisection has met its tolerance, Newton steps inside its
+// bracket take the density on to the root: a density left anywhere within
+// 1e-4 of the pressure moves with the temperature by fits and starts, and so
+// would every property computed from it (an enthalpy along an isobar then
+// steps by a tenth of a kJ/kmol, and no temperature gives the values between).
+constexpr double kPolishedTolerance = 1e-13;
 constexpr double kClosedBracket = 1e-6;
 // Halvings of the bisection: far more than a bracket needs to close to
 // 1e-6 from any positive lower bound; a lower bound of 0 that never moves
@@ -28,6 +34,20 @@ void report(std::string_view what, double T, double P) {
   std::array<char, 50> text;
   corvane::runtime::write_internal(text, "(A,F9.3,A,G14.7)", what, T, " P =", P);
   corvane::runtime::write_fmt(kUnitMessages, "(1X,A)", std::string_view(text.data(), text.size()));
+}
+
+// Newton steps from rho, kept inside the bracket [lo, hi] that the
+// bisection left around the root; the last density they reached.
+double polished(const MbwrEquation& eq, double rho, double lo, double hi, double P, double T) {
+  for (int step = 1; step <= kNewtonSteps; ++step) {
+    double p, dp, g;
+    mbwr_pressure(eq, rho, T, p, dp, g);
+    if (std::fabs((p - P) / P) <= kPolishedTolerance || dp <= 0) return rho;
+    const double next = rho + (P - p) / dp;
+    if (!(next > lo && next < hi)) return rho;
+    rho = next;
+  }
+  return rho;
 }
 
 }  // namespace
@@ -126,7 +146,7 @@ double mbwr_density(const MbwrEquation& eq, double& kept, double P, double RHO0,
     } else {
       return keep(rho);
     }
-    if (std::fabs(d / P) <= kBisectionTolerance) return keep(rho);
+    if (std::fabs(d / P) <= kBisectionTolerance) return keep(polished(eq, rho, lo, hi, P, T));
     if (std::fabs(lo / hi - 1) <= kClosedBracket) {
       report("RHOF failed at T =", T, P);
       return keep(rho);

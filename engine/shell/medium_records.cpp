@@ -372,8 +372,9 @@ void fractions_scaled(std::int32_t pipe, std::span<const double> given) {
 
 // A fluid that the refrigerant library knows only by its critical
 // constants (alone, as a free mixture's component) is computed from records
-// estimated from them; the run says so once for the fluid, with the
-// accuracy the estimate reached on fluids with reference equations.
+// fitted to an estimate made from them; the run says so once for the fluid,
+// with the accuracy that the states so computed reached on fluids with
+// reference equations.
 void name_estimates(std::int32_t pipe, std::string_view model, std::string_view name) {
   const EstimateAccuracy& a = kEstimateAccuracy;
   for (std::size_t from = 0; from <= name.size();) {
@@ -387,7 +388,7 @@ void name_estimates(std::int32_t pipe, std::string_view model, std::string_view 
               "(/,A,I4,/,17X,A,A,A,A,A,/,17X,A,/,17X,A,F0.1,A,F0.1,A,F0.1,A,F0.1,A,/,17X,A,F0.1,A,F3.1,A,F3.1,A,/)",
               " 1.48 WARNING ---> NAMELIST &MEDIUM: PIPE = ", pipe, "FLUID ", fluid, " OF ", model,
               ": ITS PROPERTIES ARE APPROXIMATED FROM ITS CRITICAL CONSTANTS AND NORMAL BOILING POINT,",
-              "NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE EQUATIONS THE METHOD",
+              "NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE EQUATIONS THE STATES SO COMPUTED",
               "KEPT WITHIN ", a.vapour_pressure, " % IN VAPOUR PRESSURE, ", a.liquid_density,
               " % IN LIQUID DENSITY, ", a.vapour_density, " % IN VAPOUR DENSITY, ", a.vaporisation_enthalpy,
               " % IN ENTHALPY OF VAPORISATION", "AND ", a.heat_capacity, " % IN IDEAL-GAS HEAT CAPACITY FROM ",

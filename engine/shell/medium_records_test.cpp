@@ -243,9 +243,9 @@ TEST_F(MediumRecords, FluidsEstimatedFromTheirCriticalConstantsAreNamedOnce) {
   const std::string tail =
       " OF freeBlendaro: ITS PROPERTIES ARE APPROXIMATED FROM ITS CRITICAL CONSTANTS AND NORMAL BOILING POINT,\r\n"
       "                 NO MEASURED OR PUBLISHED DATA OF IT BEING AT HAND; ON FLUIDS WITH REFERENCE EQUATIONS THE "
-      "METHOD\r\n"
-      "                 KEPT WITHIN 15.0 % IN VAPOUR PRESSURE, 9.4 % IN LIQUID DENSITY, 16.5 % IN VAPOUR DENSITY, "
-      "4.0 % IN ENTHALPY OF VAPORISATION\r\n"
+      "STATES SO COMPUTED\r\n"
+      "                 KEPT WITHIN 16.0 % IN VAPOUR PRESSURE, 9.6 % IN LIQUID DENSITY, 16.1 % IN VAPOUR DENSITY, "
+      "5.6 % IN ENTHALPY OF VAPORISATION\r\n"
       "                 AND 12.5 % IN IDEAL-GAS HEAT CAPACITY FROM 0.5 TO 0.9 TC\r\n\r\n";
   EXPECT_EQ(messages(), "\r\n 1.48 WARNING ---> NAMELIST &MEDIUM: PIPE =   11\r\n                 FLUID R134" + tail +
                             "\r\n 1.48 WARNING ---> NAMELIST &MEDIUM: PIPE =   11\r\n                 FLUID E134" + tail);
