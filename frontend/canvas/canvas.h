@@ -179,6 +179,10 @@ class TCanvas : public TPlantWindow {
   // judged).
   void EditApparatus(apparatus::TApparatus& apparatus);
   void EditPipe(pipe::TPipe& pipe);
+  // A comment's or the description's dialog opened for the user; an
+  // emptied comment goes, an emptied description hides with its default
+  // text.
+  void EditText(draw::TMovableObject& text);
   // The template a pipe's dialog opens on in this window.
   const char* PipeDialogTemplate = "PipeMainDlg";
 

@@ -55,9 +55,13 @@ void TMessageWindow::PlaceWindow() {
                       MessagesHeight);
 }
 
+const TEnergySystem* TWorkFileWindow::Plant() const {
+  ovista::TCirraDoc* doc = const_cast<TWorkFileWindow*>(this)->RootView().GetDocument();
+  return doc ? dynamic_cast<const TEnergySystem*>(doc->Parent()) : nullptr;
+}
+
 void TWorkFileWindow::Update(int) {
-  ovista::TCirraDoc* doc = RootView().GetDocument();
-  const auto* plant = doc ? dynamic_cast<const TEnergySystem*>(doc->Parent()) : nullptr;
+  const TEnergySystem* plant = Plant();
   if (!plant || !plant->FileSet()) return;
   std::ifstream in(plant->FileSet()->Work(File), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -74,18 +78,29 @@ void TWorkFileWindow::Update(int) {
 }
 
 void TMessageWindow::Update(int hint) {
-  TWorkFileWindow::Update(hint);
+  const TEnergySystem* plant = Plant();
+  if (plant && !plant->RunRefusal().isEmpty()) {
+    QString refusal = plant->RunRefusal();
+    refusal.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    SetText(QString::fromLatin1(NotRunCaption) + QStringLiteral("\r\n") + refusal);
+  } else {
+    TWorkFileWindow::Update(hint);
+  }
   gui::TScroller* scroller = Scroller();
   if (!scroller) return;
   // A failed run's text is often shorter than the last run's, whose end
   // the window was scrolled to: left there, it would show nothing.
-  if (Line(0) == QString::fromLatin1(FirstErrorCaption)) {
+  if (Line(0) == QString::fromLatin1(FirstErrorCaption) || Line(0) == QString::fromLatin1(NotRunCaption)) {
     scroller->ScrollTo(0, 0);
     return;
   }
-  const gui::TRect client = GetClientRect();
-  const int shown = std::max(1, (client.bottom - client.top) / LineHeight());
-  scroller->ScrollTo(0, std::max(0, LineCount() - shown));
+  for (int line = 0; line < LineCount(); ++line) {
+    if (formats::message_file::says_warning(gui::ToWindows(Line(line)))) {
+      scroller->ScrollTo(0, line);
+      return;
+    }
+  }
+  scroller->ScrollTo(0, std::max(0, LineCount() - LinesShown()));
 }
 
 QString TMessageWindow::Shown(const QString& file, const TEnergySystem& plant) const {

@@ -6,6 +6,7 @@
 #include "frontend/document/module.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/interaction.h"
+#include "platform/outside/ovista/services.h"
 #include "platform/outside/ovista/window_views.h"
 #include "platform/pstream/registry.h"
 #include "shared/formats/messages.h"
@@ -128,6 +129,10 @@ void TEnergySystem::CmNewSankeyDiagram(gui::TWindow* parent) {
     diagram->Edit(parent);
   }
   if (undefined != 0) SayNoExergyDiagram(parent, undefined);
+  // Never a diagram left out in silence: the user may not know that
+  // exergy needs an environment. A line in the status bar, as the command
+  // comes again after every run.
+  if (!HasExergyResults(Results())) ovista::WriteStatusMessage(QString::fromLatin1(NoEnvironmentNote));
 }
 
 }  // namespace corvane::document
