@@ -67,6 +67,9 @@ class TTextWindow : public TWindowWithViews {
 
   void SetupWindow() override;
   void SizeChanged() override;
+  // The wheel moves the lines, as the scroll bar does (not the drawing
+  // scroll of the view window underneath, which a text never has).
+  bool MouseWheel(int notches, unsigned keys) override { return gui::TWindow::MouseWheel(notches, keys); }
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
 
   static const gui::TResponseTable ResponseTable;
