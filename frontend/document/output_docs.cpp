@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -94,21 +95,26 @@ void TMessageWindow::Update(int hint) {
     scroller->ScrollTo(0, 0);
     return;
   }
-  for (int line = 0; line < LineCount(); ++line) {
-    if (formats::message_file::says_warning(gui::ToWindows(Line(line)))) {
-      scroller->ScrollTo(0, line);
-      return;
-    }
-  }
   scroller->ScrollTo(0, std::max(0, LineCount() - LinesShown()));
 }
 
 QString TMessageWindow::Shown(const QString& file, const TEnergySystem& plant) const {
   const QString text = InUserNumbers(file, plant);
   const std::string error = formats::first_error(gui::ToWindows(text));
-  if (error.empty()) return text;
-  return QString::fromLatin1(FirstErrorCaption) + QStringLiteral("\r\n") + gui::FromWindows(error) +
-         QStringLiteral("\r\n\r\n") + text;
+  if (!error.empty())
+    return QString::fromLatin1(FirstErrorCaption) + QStringLiteral("\r\n") + gui::FromWindows(error) +
+           QStringLiteral("\r\n\r\n") + text;
+  // Where the first warning stands, below the end the window opens at:
+  // the engine's window only counts the warnings, and the first of them
+  // may stand far above.
+  static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
+  const QStringList lines = text.split(lineEnd);
+  for (qsizetype line = 0; line < lines.size(); ++line) {
+    if (!formats::message_file::says_warning(gui::ToWindows(lines[line]))) continue;
+    return text + QStringLiteral("\r\n") + QString::fromLatin1(FirstWarningCaption).arg(line + 1) +
+           QStringLiteral("\r\n") + lines[line].trimmed() + QStringLiteral("\r\n");
+  }
+  return text;
 }
 
 void TTextOutputWindow::AddToPrintDoc(ovista::TPrintDocument& document) {

@@ -5,15 +5,17 @@
 // had been scrolled to the end of; and the window holds the run's
 // messages already while the engine still runs, once the engine has said
 // its files are complete, which is when its own window shows the outcome
-// and waits for the user. A run with warnings opens on its first one; a
-// run the program refuses before the engine starts shows no earlier run's
-// messages as its own; the wheel and the scrolling keys move the text.
+// and waits for the user. A run with warnings says where its first one
+// stands; a run the program refuses before the engine starts shows no
+// earlier run's messages as its own; the wheel and the scrolling keys
+// move the text.
 
 #include <QApplication>
 #include <QTimer>
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -65,6 +67,15 @@ class RunMessages : public MenuScenario {
     ClickItem("Calculation", "Run!");
     over = true;
     QApplication::processEvents();
+  }
+
+  // The bundled example opened and run; its messages window, none when a
+  // step failed.
+  ovista::TTextWindow* OpenAndRun(const std::string& example) {
+    EXPECT_NO_THROW(OpenExample(example));
+    QStringList during;
+    Run(during);
+    return MessagesWindow();
   }
 };
 
@@ -131,29 +142,32 @@ TEST_F(RunMessages, AfterEveryRunTheWindowShowsThatRunsMessagesOnItsFirstErrorWh
   }
 }
 
-// The first lines on screen after a run with warnings are the first
-// warning's, as the engine wrote it into its message file (the run's
-// kept messages, tests/fixtures/golden/*/OUTFIL3), whatever the routine's
-// way of heading it; the engine's own window only counts them.
-TEST_F(RunMessages, ARunWithWarningsOpensOnItsFirstWarning) {
+// After a run with warnings the window, at its end, says below the
+// engine's last line on which line the first warning stands and shows
+// its heading, as the engine wrote it into its message file (the run's
+// kept messages, tests/fixtures/golden/*/OUTFIL3, give the line),
+// whatever the routine's way of heading it; the engine's own window only
+// counts the warnings.
+TEST_F(RunMessages, ARunWithWarningsSaysWhereItsFirstWarningStands) {
   const struct {
     const char* example;
+    int line;
     const char* warning;
   } plants[] = {
-      {"exergy", "3.14 WARNING ---> USING PRE-ESTIMATED VALUE FOR REACTION PRESSURE IN FIRST"},
-      {"potassium-throttle", "WARNING----TEMPERATURE IS HIGHER THAN 900 GRAD-C, BUT LOWER THAN 1300 GRAD-C"},
-      {"absorption-chiller", "WARNING 2 IN  ---> FOR A DRUM (APPARATUS NUMBER    2), THE MASS FRACTION OF"},
+      {"exergy", 9, "3.14 WARNING ---> USING PRE-ESTIMATED VALUE FOR REACTION PRESSURE IN FIRST"},
+      {"potassium-throttle", 9, "WARNING----TEMPERATURE IS HIGHER THAN 900 GRAD-C, BUT LOWER THAN 1300 GRAD-C"},
+      {"absorption-chiller", 8, "WARNING 2 IN  ---> FOR A DRUM (APPARATUS NUMBER    2), THE MASS FRACTION OF"},
   };
   for (const auto& plant : plants) {
     SCOPED_TRACE(plant.example);
-    ASSERT_NO_THROW(OpenExample(plant.example));
-    QStringList during;
-    ASSERT_NO_FATAL_FAILURE(Run(during));
-    ovista::TTextWindow* window = MessagesWindow();
+    ovista::TTextWindow* window = OpenAndRun(plant.example);
     ASSERT_NE(window, nullptr);
     const QStringList shown = OnScreen(*window);
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.front(), QString::fromLatin1(plant.warning));
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Calculation finished normally"))) << shown.join('\n').toStdString();
+    EXPECT_EQ(shown[shown.size() - 2], QString::fromLatin1(document::FirstWarningCaption).arg(plant.line));
+    EXPECT_EQ(shown.back(), QString::fromLatin1(plant.warning));
+    EXPECT_EQ(window->Line(plant.line - 1).trimmed(), QString::fromLatin1(plant.warning));
     Script().ClearCalls();
     User->WillAnswer(gui::IdNo);
     User->Close();
@@ -165,16 +179,14 @@ TEST_F(RunMessages, ARunWithWarningsOpensOnItsFirstWarning) {
 // calculation ran and why; the last run's messages, whose files stay, do
 // not pass for this run's.
 TEST_F(RunMessages, ARunRefusedBeforeTheEngineStartsShowsNoEarlierRunsMessages) {
-  ASSERT_NO_THROW(OpenExample("steam-plant"));
-  QStringList during;
-  ASSERT_NO_FATAL_FAILURE(Run(during));
-  ovista::TTextWindow* window = MessagesWindow();
+  ovista::TTextWindow* window = OpenAndRun("steam-plant");
   ASSERT_NE(window, nullptr);
   const QString finished = QStringLiteral("Calculation finished normally");
   ASSERT_TRUE(OnScreen(*window).contains(finished));
   ASSERT_NO_THROW(User->Place(apparatus::DiagramType::SinkSource, {900, 700}));
   Script().ClearCalls();
   User->WillAnswer(gui::IdOk);
+  QStringList during;
   ASSERT_NO_FATAL_FAILURE(Run(during));
   ASSERT_EQ(Script().Calls().size(), 1u);
   const QString refusal = Script().Calls().front().Text;
@@ -191,10 +203,7 @@ TEST_F(RunMessages, ARunRefusedBeforeTheEngineStartsShowsNoEarlierRunsMessages) 
 // Page Up and Down, Ctrl+Home and Ctrl+End) move the messages by a line,
 // three lines a notch, a window's lines, to the first or the last lines.
 TEST_F(RunMessages, TheWheelAndTheScrollingKeysMoveTheMessages) {
-  ASSERT_NO_THROW(OpenExample("steam-plant"));
-  QStringList during;
-  ASSERT_NO_FATAL_FAILURE(Run(during));
-  ovista::TTextWindow* window = MessagesWindow();
+  ovista::TTextWindow* window = OpenAndRun("steam-plant");
   ASSERT_NE(window, nullptr);
   QWidget& widget = *window->GetWidget();
   ASSERT_NO_FATAL_FAILURE(ChooseWindow(widget));
