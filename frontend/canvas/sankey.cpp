@@ -53,7 +53,6 @@ QRectF Bounds(const TSankeyShape& shape) {
   return bounds;
 }
 
-
 // Texts in the labels' font, black on white over what lies under them, so
 // that a band's edge never runs through a figure.
 void WriteTexts(gui::TDC& dc, float scale, POINT origin, unsigned align,

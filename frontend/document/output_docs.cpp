@@ -57,7 +57,7 @@ void TMessageWindow::PlaceWindow() {
 }
 
 const TEnergySystem* TWorkFileWindow::Plant() const {
-  ovista::TCirraDoc* doc = const_cast<TWorkFileWindow*>(this)->RootView().GetDocument();
+  ovista::TCirraDoc* doc = RootView().GetDocument();
   return doc ? dynamic_cast<const TEnergySystem*>(doc->Parent()) : nullptr;
 }
 
