@@ -103,13 +103,16 @@ void TSankeyDoc::Streamer::Write(pstream::opstream& os) const {
 void TSankeyDoc::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
   TSankeyDoc& doc = GetObject();
   pstream::readBase<ovista::TMainDoc>(is, doc);
-  if (version < 4) return;
-  const std::uint32_t code = is.readWord32();
-  if (code == static_cast<std::uint32_t>(TSankeyQuantity::Exergy)) {
-    doc.Shown = TSankeyQuantity::Exergy;
-  } else if (code != static_cast<std::uint32_t>(TSankeyQuantity::Energy)) {
-    is.refuse("TSankeyDoc: unknown quantity");
+  if (version >= 4) {
+    const std::uint32_t code = is.readWord32();
+    if (code == static_cast<std::uint32_t>(TSankeyQuantity::Exergy)) {
+      doc.Shown = TSankeyQuantity::Exergy;
+    } else if (code != static_cast<std::uint32_t>(TSankeyQuantity::Energy)) {
+      is.refuse("TSankeyDoc: unknown quantity");
+    }
   }
+  // Its window is titled by what it shows, whatever name the file gave it.
+  doc.SetName(QString::fromLatin1(doc.Shown == TSankeyQuantity::Exergy ? ExergyDiagramTitle : EnergyDiagramTitle));
 }
 
 // Both diagrams of the plant, each made the first time and opened (or

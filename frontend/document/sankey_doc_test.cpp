@@ -42,6 +42,33 @@ TEST(SankeyDoc, KeepsItsQuantityAndItsBoxesThroughTheStream) {
   EXPECT_EQ(box->GetRefPoint(), (draw::POINT{120, -40}));
 }
 
+// A diagram read from a file is titled by what it shows, whatever name
+// the file gave it.
+TEST(SankeyDoc, ReadIsTitledByItsQuantity) {
+  apparatus::GetApparatusModule();
+  ovista::TCirraDoc root(nullptr, 0);
+  struct Case {
+    TSankeyQuantity quantity;
+    const char* saved;
+    const char* title;
+  };
+  const Case cases[] = {{TSankeyQuantity::Exergy, EnergyDiagramTitle, ExergyDiagramTitle},
+                        {TSankeyQuantity::Energy, "Sankey", EnergyDiagramTitle},
+                        {TSankeyQuantity::Exergy, ExergyDiagramTitle, ExergyDiagramTitle}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    const std::vector<std::uint8_t> bytes = Save(*new TSankeyDoc(c.saved, &root, c.quantity));
+    pstream::imemstream is(bytes);
+    TSankeyDoc* copy = nullptr;
+    pstream::readOwnedPtr(is, copy);
+    ASSERT_TRUE(is.good());
+    ASSERT_NE(copy, nullptr);
+    copy->SetParent(&root);
+    EXPECT_EQ(copy->Quantity(), c.quantity);
+    EXPECT_EQ(copy->GetName(), c.title);
+  }
+}
+
 // The quantity word names a pipe result code; any other is refused.
 TEST(SankeyDoc, RefusesAQuantityItDoesNotKnow) {
   apparatus::GetApparatusModule();
