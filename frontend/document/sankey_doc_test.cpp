@@ -19,6 +19,18 @@ std::vector<std::uint8_t> Save(const TSankeyDoc& doc) {
   return os.bytes();
 }
 
+// The diagram saved and read back under the same parent; none when the
+// stream failed.
+TSankeyDoc* Reread(const TSankeyDoc& doc, ovista::TCirraDoc& root) {
+  const std::vector<std::uint8_t> bytes = Save(doc);
+  pstream::imemstream is(bytes);
+  TSankeyDoc* copy = nullptr;
+  pstream::readOwnedPtr(is, copy);
+  EXPECT_TRUE(is.good());
+  if (copy) copy->SetParent(&root);
+  return copy;
+}
+
 // A diagram keeps its quantity and the boxes where the user left them.
 TEST(SankeyDoc, KeepsItsQuantityAndItsBoxesThroughTheStream) {
   apparatus::GetApparatusModule();
@@ -26,13 +38,8 @@ TEST(SankeyDoc, KeepsItsQuantityAndItsBoxesThroughTheStream) {
   auto* diagram = new TSankeyDoc(ExergyDiagramTitle, &root, TSankeyQuantity::Exergy);
   apparatus::NewApparatus<apparatus::TSankeyApparatus>(diagram, {120, -40}, 7);
 
-  const std::vector<std::uint8_t> bytes = Save(*diagram);
-  pstream::imemstream is(bytes);
-  TSankeyDoc* copy = nullptr;
-  pstream::readOwnedPtr(is, copy);
-  ASSERT_TRUE(is.good());
+  TSankeyDoc* copy = Reread(*diagram, root);
   ASSERT_NE(copy, nullptr);
-  copy->SetParent(&root);
   EXPECT_EQ(copy->Quantity(), TSankeyQuantity::Exergy);
   EXPECT_EQ(copy->GetName(), ExergyDiagramTitle);
   ASSERT_EQ(copy->Children().size(), 1u);
@@ -57,13 +64,8 @@ TEST(SankeyDoc, ReadIsTitledByItsQuantity) {
                         {TSankeyQuantity::Exergy, ExergyDiagramTitle, ExergyDiagramTitle}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.saved);
-    const std::vector<std::uint8_t> bytes = Save(*new TSankeyDoc(c.saved, &root, c.quantity));
-    pstream::imemstream is(bytes);
-    TSankeyDoc* copy = nullptr;
-    pstream::readOwnedPtr(is, copy);
-    ASSERT_TRUE(is.good());
+    const TSankeyDoc* copy = Reread(*new TSankeyDoc(c.saved, &root, c.quantity), root);
     ASSERT_NE(copy, nullptr);
-    copy->SetParent(&root);
     EXPECT_EQ(copy->Quantity(), c.quantity);
     EXPECT_EQ(copy->GetName(), c.title);
   }
