@@ -1,10 +1,10 @@
 #include "engine/base/counters.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "engine/base/files.h"
 #include "platform/runtime/units.h"
+#include "shared/formats/messages.h"
 
 namespace vorcalc {
 
@@ -28,18 +28,8 @@ void SHOWWRN(std::int32_t n) {
 // holds, whichever routine wrote them. No writer counts a warning itself: a
 // note that should be counted says WARNING, and a message that says ERROR
 // is an error, which its writer counts with CNTERR.
-bool says_warning(std::string_view record) {
-  constexpr std::string_view word = "WARNING";
-  // Clearing bit 5 folds a lower-case ASCII letter onto its capital and
-  // no other byte onto one: the case-blind test without a library call
-  // for every byte of every message.
-  return !std::ranges::search(record, word, [](char a, char b) {
-            return static_cast<char>(static_cast<unsigned char>(a) & 0xDFU) == b;
-          }).empty();
-}
-
 void count_warning(std::string_view record) {
-  if (says_warning(record)) CNTWRN();
+  if (corvane::formats::message_file::says_warning(record)) CNTWRN();
 }
 
 [[maybe_unused]] const bool kWarningsCounted = (corvane::runtime::units().observe_records(kUnitMessages, count_warning), true);

@@ -183,6 +183,10 @@ class TCanvas : public TPlantWindow {
   void EditApparatus(apparatus::TApparatus& apparatus);
   std::vector<std::uint8_t> SavedParts() const;
   void EditPipe(pipe::TPipe& pipe);
+  // A comment's or the description's dialog opened for the user; an
+  // emptied comment goes, an emptied description hides with its default
+  // text.
+  void EditText(draw::TMovableObject& text);
   // The template a pipe's dialog opens on in this window.
   const char* PipeDialogTemplate = "PipeMainDlg";
 

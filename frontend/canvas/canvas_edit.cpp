@@ -279,7 +279,22 @@ bool TCanvas::ToolPress(const gui::TPoint& pixel) {
     return true;
   }
   draw::TToolPaletteGroup& palettes = GetPaletteGroup();
-  if (!Plant || palettes.CurrentKind() != draw::PaletteKind::Connections) return false;
+  if (!Plant) return false;
+  // With a text tool, a press on a text placed before takes that text, to
+  // move or to open with a double click, rather than placing another on
+  // it.
+  if (palettes.CurrentKind() == draw::PaletteKind::General &&
+      (palettes.SelectedTool() == GeneralTool::Comment || palettes.SelectedTool() == GeneralTool::Description)) {
+    const gui::TPoint w = ScreenToWorld(pixel, false);
+    draw::TMovableObject* hit = GetObjectSet().FindHit({w.x, w.y}, &Display);
+    if (!hit || (hit->ObjectKind() != Kind::CommentText && hit->ObjectKind() != Kind::SystemDescription)) return false;
+    if (!hit->IsSelected()) {
+      DeselectAll();
+      SelectObject(hit);
+    }
+    return true;
+  }
+  if (palettes.CurrentKind() != draw::PaletteKind::Connections) return false;
   if (auto* drawn = dynamic_cast<TPipe*>(GetPendingObject()); drawn && !Display.IdleFlag) {
     return FinishConnectionByHand(*drawn, pixel);
   }
@@ -530,10 +545,40 @@ void TCanvas::EditPipe(TPipe& pipe) {
   MarkModified();
 }
 
+void TCanvas::EditText(draw::TMovableObject& text) {
+  bool edited = false;
+  if (auto* description = dynamic_cast<document::TSystemDescription2*>(&text)) {
+    edited = document::TSystemDescrDlg(this, description).Execute() == gui::IdOk;
+    if (description->NoVisibleChars()) {
+      description->SetText(QString::fromLatin1(document::NewDescriptionText));
+      description->Hide();
+    }
+  } else if (auto* comment = dynamic_cast<draw::TComplexCirraText*>(&text)) {
+    edited = comment->Activate(this, comment->GetRefPoint(), &Display);
+    if (comment->NoVisibleChars()) {
+      DeselectObject(comment);
+      comment->DeRegistrateFrom(GetObjectSet());
+      DeleteObject(comment);
+      MarkModified();
+      return;
+    }
+  }
+  // The text may have grown or shrunk: what it covered is drawn again.
+  Invalidate();
+  if (edited) MarkModified();
+}
+
 void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
   draw::TMovableObject* selected = GetSelectedObject();
   if (!selected || !Plant) return;
   const TDrawMode mode = Display.GetMode();
+  // A text opens its dialog also while its tool is chosen (a press on it
+  // took it rather than placing another).
+  if ((mode == TDrawMode::Selecting || mode == TDrawMode::Drawing) &&
+      (selected->ObjectKind() == Kind::CommentText || selected->ObjectKind() == Kind::SystemDescription)) {
+    EditText(*selected);
+    return;
+  }
   if (mode == TDrawMode::Selecting) {
     // A component or an internal pipe stands for its compound apparatus.
     if (auto* compound = dynamic_cast<gasturbine::TCompoundedApparatus*>(selected->Parent())) {
@@ -549,21 +594,6 @@ void TCanvas::ObjectDoubleClicked(const gui::TPoint& p) {
       EditApparatus(*app);
     } else if (pipe) {
       EditPipe(*pipe);
-    } else if (selected->ObjectKind() == Kind::CommentText) {
-      auto* text = dynamic_cast<draw::TComplexCirraText*>(selected);
-      if (text->NoVisibleChars()) {
-        DeselectObject(text);
-        text->DeRegistrateFrom(GetObjectSet());
-        DeleteObject(text);
-        return;
-      }
-    } else if (selected->ObjectKind() == Kind::SystemDescription) {
-      auto* description = dynamic_cast<document::TSystemDescription2*>(selected);
-      if (description->NoVisibleChars()) {
-        description->SetText(QString::fromLatin1(document::NewDescriptionText));
-        description->Hide();
-        InvalidateRegion(*description);
-      }
     }
   }
   if ((mode == TDrawMode::Selecting || mode == TDrawMode::JustSelected) && Display.ResultsShown) {

@@ -173,9 +173,15 @@ TEST_F(SchemeWindow, AShaftOpensItsDialogAndShowsItsNumberAsPositiveInTheStatus)
   EXPECT_EQ(StatusText(), QStringLiteral("Connection 1 selected, type %1").arg(QString::fromStdString(shaft->TypeString())).toStdString());
 }
 
-// A comment emptied of visible characters goes; the description gets its
-// default text back and hides.
+// A double click opens a text's dialog; a comment left there without a
+// visible character goes, the description gets its default text back and
+// hides.
 TEST_F(SchemeWindow, EmptiedTextsGoOrHideOnADoubleClick) {
+  std::vector<QString> seen;
+  OnDialogs([&](QDialog& d) {
+    seen.push_back(d.windowTitle());
+    Press(d, gui::IdOk);
+  });
   Choose(draw::PaletteKind::General, GeneralTool::Comment);
   Click({300, 300});
   ASSERT_EQ(Plant().Comments().GetItemsInContainer(), 1u);
@@ -197,6 +203,8 @@ TEST_F(SchemeWindow, EmptiedTextsGoOrHideOnADoubleClick) {
   EXPECT_EQ(description.GetText(), "Description");
   EXPECT_FALSE(description.IsVisible());
   EXPECT_TRUE(Canvas().GetObjectSet().HasMember(&description));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1], QStringLiteral("Case description"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "frontend/canvas/sankey.h"
 
 #include <QRectF>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -52,15 +53,6 @@ QRectF Bounds(const TSankeyShape& shape) {
   return bounds;
 }
 
-// The labels' font; its measures at scale 1 are diagram units. Large for
-// the diagram, so that the widest shipped plant, opened whole at the
-// window's first size, has labels 10 pixels high.
-const misc::TFontInfo& LabelFont() {
-  static const misc::TFontInfo font(QStringLiteral("Arial"), 17, 400);
-  return font;
-}
-
-
 // Texts in the labels' font, black on white over what lies under them, so
 // that a band's edge never runs through a figure.
 void WriteTexts(gui::TDC& dc, float scale, POINT origin, unsigned align,
@@ -94,6 +86,13 @@ std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node)
 }
 
 }  // namespace
+
+// Large for the diagram, so that the widest shipped plant, opened whole at
+// the window's first size, has labels 10 pixels high.
+const misc::TFontInfo& LabelFont() {
+  static const misc::TFontInfo font(QStringLiteral("Arial"), 17, 400);
+  return font;
+}
 
 QSizeF LabelSize(const std::string& text) {
   const gui::TTextMetrics m = gui::MeasureText(LabelFont().ToFont(1.0f), QString::fromStdString(text));
@@ -291,9 +290,22 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
       const POINT centre = Middle(all);
       ZoomRectangle({centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight});
     }
+    WholeScale = GetScale();
+    WholeFrame = FrameSize();
     ZoomChanged();
   }
   TCanvas::Paint(dc, erase, rect);
+}
+
+QSize TSankey::FrameSize() const {
+  const QWidget* widget = GetWidget();
+  const QWidget* frame = widget ? widget->parentWidget() : nullptr;
+  return frame ? frame->size() : QSize();
+}
+
+void TSankey::SizeChanged() {
+  TCanvas::SizeChanged();
+  if (ShownWhole && GetScale() == WholeScale && FrameSize() != WholeFrame) ShownWhole = false;
 }
 
 void TSankey::DrawDiagram(gui::TDC& dc, float scale, POINT origin) {
@@ -319,9 +331,40 @@ QRectF TSankey::BalanceRect(int number) const {
     width = std::max(width, size.width());
     height += size.height();
   }
-  // Beside the box's upper right corner, clear of its right side's bands.
+  // Beside a corner of the box, clear of its sides' bands: the first place
+  // round it, then further out, that covers no label; where every one
+  // does, the one that covers least of them.
+  const QSizeF size(width + 8, height + 8);
   const draw::TRect region = box->Region();
-  return {QPointF(region.right + TSankeyLayout::StubLength, region.top - height - 8), QSizeF(width + 8, height + 8)};
+  const double gap = TSankeyLayout::StubLength;
+  std::vector<QRectF> labels;
+  for (const TSankeyShape& shape : Shapes())
+    if (!shape.LabelRect.isEmpty()) labels.push_back(shape.LabelRect);
+  const auto covered = [&labels](const QRectF& card) {
+    double area = 0;
+    for (const QRectF& label : labels) {
+      const QRectF both = card.intersected(label);
+      area += both.width() * both.height();
+    }
+    return area;
+  };
+  QRectF best;
+  double least = 0;
+  for (int ring = 0; ring < 3; ++ring) {
+    const double out = ring * size.height();
+    const double right = region.right + gap + out, left = region.left - gap - out - size.width();
+    const double above = region.top - size.height() - 8 - out, below = region.bottom + 8 + out;
+    for (const QPointF corner : {QPointF(right, above), QPointF(left, above), QPointF(right, below), QPointF(left, below)}) {
+      const QRectF card(corner, size);
+      const double area = covered(card);
+      if (best.isEmpty() || area < least) {
+        best = card;
+        least = area;
+      }
+      if (area == 0) return card;
+    }
+  }
+  return best;
 }
 
 void TSankey::DrawBalance(gui::TDC& dc, int number, float scale, POINT origin) const {

@@ -19,6 +19,8 @@
 // was meant. The result tool shows or hides a box's balance beside it.
 #pragma once
 
+#include <QSize>
+
 #include <map>
 #include <set>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "frontend/canvas/sankey_layout.h"
 #include "frontend/document/energy_system.h"
 #include "frontend/document/sankey_doc.h"
+#include "platform/outside/misc/fonts.h"
 
 namespace corvane::apparatus {
 class TSankeyApparatus;
@@ -34,6 +37,9 @@ class TSankeyApparatus;
 
 namespace corvane::canvas {
 
+// The labels' font; its measures at scale 1 are diagram units. Comments
+// and the description placed in the window take its size.
+const misc::TFontInfo& LabelFont();
 // The size of a label's text as the window draws it (its font at scale
 // 1), in diagram units.
 QSizeF LabelSize(const std::string& text);
@@ -57,6 +63,10 @@ class TSankey : public TCanvas {
   // The bands laid out anew first when the plant's results changed since;
   // a diagram opens showing all of it.
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
+  // A window maximised, tiled or resized by hand shows all of its diagram
+  // again, unless the user zoomed since it last did. (A note shown over
+  // the diagram, which takes from its height, changes nothing.)
+  void SizeChanged() override;
 
   static const gui::TResponseTable ResponseTable;
   const gui::TResponseTable& Table() const override { return ResponseTable; }
@@ -143,6 +153,11 @@ class TSankey : public TCanvas {
   // The connection being drawn from a box; its points are the scheme's.
   pipe::TPipe* FromBox = nullptr;
   bool ShownWhole = false;
+  // The scale at which the window last showed all of the diagram, and
+  // the size of its frame then.
+  float WholeScale = 0;
+  QSize WholeFrame;
+  QSize FrameSize() const;
   int LaidOutAt = 0;
 };
 

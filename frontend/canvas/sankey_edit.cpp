@@ -246,11 +246,24 @@ bool TSankey::ToolClick(const gui::TPoint& world) {
     SetMode(TDrawMode::Selecting);
     return false;
   }
+  // Texts placed here read as the labels do: in their size at least, as
+  // the diagram's units make the scheme's sizes a few pixels high.
+  const auto labelSized = [](draw::TCirraText& text) {
+    misc::TFontInfo font = text.GetFont();
+    font.Size = std::max(font.Size, LabelFont().Size);
+    text.SetFont(font);
+  };
+  const bool general = palettes.CurrentKind() == draw::PaletteKind::General;
   // The description lives on the scheme; dropped here it shows here too.
-  if (palettes.CurrentKind() == draw::PaletteKind::General && palettes.SelectedTool() == GeneralTool::Description &&
-      Plant && Plant->SystemDescription())
+  if (general && palettes.SelectedTool() == GeneralTool::Description && Plant && Plant->SystemDescription()) {
     Plant->SystemDescription()->RegistrateOn(GetObjectSet());
-  return TCanvas::ToolClick(world);
+    labelSized(*Plant->SystemDescription());
+  }
+  const bool made = TCanvas::ToolClick(world);
+  if (auto* comment = dynamic_cast<draw::TComplexCirraText*>(GetPendingObject());
+      made && comment && general && palettes.SelectedTool() == GeneralTool::Comment)
+    labelSized(*comment);
+  return made;
 }
 
 // With a connection tool, a press on a box selects it, a second one starts

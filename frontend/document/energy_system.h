@@ -237,6 +237,10 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   TInputSummaryDoc* InputSummaryDocument() const { return SummaryDoc; }
   TTextOutputDoc* TextOutputDocument() const { return OutputDoc; }
   TMessageDoc* MessageDocument() const { return MessagesDoc; }
+  // Why the front end refused the last Run before the engine started;
+  // empty once a run got under way. The last run's files stay, and the
+  // messages window says this instead of passing them for this run's.
+  const QString& RunRefusal() const { return Refusal; }
   apparatus::TApparatusArray& Apparatus() const { return *ApparatusArray; }
   pipe::TPipeArray& Pipes() const { return *PipeArray; }
   resultview::TPipeLegend* PipeLegend() const { return Legend; }
@@ -405,6 +409,8 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   // The messages window on the running engine's messages, once it has
   // written them all.
   void ShowRunMessages(gui::TWindow* parent);
+  // The run refused in words: a box, and the messages window says so.
+  void RefuseRun(gui::TWindow* parent, const QString& why);
   long DvChildLost(gui::TParam1, gui::TParam2 child);
   long DvPageData(gui::TParam1, gui::TParam2);
   template <class Dialog, class Data>
@@ -446,6 +452,7 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   TInputSummaryDoc* SummaryDoc = nullptr;
   TTextOutputDoc* OutputDoc = nullptr;
   TMessageDoc* MessagesDoc = nullptr;
+  QString Refusal;
 
   static int ReplayCounter;
 };

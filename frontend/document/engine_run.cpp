@@ -231,6 +231,12 @@ void TEnergySystem::ShowRunMessages(gui::TWindow* parent) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TEnergySystem::RefuseRun(gui::TWindow* parent, const QString& why) {
+  gui::MessageBox(parent, why, QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconStop);
+  Refusal = why;
+  if (MessagesDoc) MessagesDoc->UpdateViews(1);
+}
+
 void TEnergySystem::RunVane(gui::TWindow* parent) {
   ResetReplay();
   if (!Files) {
@@ -241,19 +247,17 @@ void TEnergySystem::RunVane(gui::TWindow* parent) {
   // What the engine could only fail on in words that name no apparatus or
   // pipe: the plant is not run, and the last run's files stay.
   if (const std::string faults = DrawingFaults(*this); !faults.empty()) {
-    gui::MessageBox(parent,
-                    "This plant cannot be calculated yet:\n\n" + QString::fromStdString(faults) +
-                        "\nThe calculation has not been started.",
-                    QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconStop);
+    RefuseRun(parent, "This plant cannot be calculated yet:\n\n" + QString::fromStdString(faults) +
+                          "\nThe calculation has not been started.");
     return;
   }
   // The engine would refuse every number left without one of its own: the
   // plant is not run, and the last run's files stay.
   if (const TEngineNumbers numbers(*this); !numbers.Fits()) {
-    gui::MessageBox(parent, QString::fromStdString(numbers.Refusal()), QStringLiteral("Error"),
-                    gui::Box::Ok | gui::Box::IconStop);
+    RefuseRun(parent, QString::fromStdString(numbers.Refusal()));
     return;
   }
+  Refusal.clear();
   Files->DeleteWorkFiles();
   int started = 0;
   bool calculated = false;

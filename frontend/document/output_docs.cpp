@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -55,9 +56,13 @@ void TMessageWindow::PlaceWindow() {
                       MessagesHeight);
 }
 
-void TWorkFileWindow::Update(int) {
+const TEnergySystem* TWorkFileWindow::Plant() const {
   ovista::TCirraDoc* doc = RootView().GetDocument();
-  const auto* plant = doc ? dynamic_cast<const TEnergySystem*>(doc->Parent()) : nullptr;
+  return doc ? dynamic_cast<const TEnergySystem*>(doc->Parent()) : nullptr;
+}
+
+void TWorkFileWindow::Update(int) {
+  const TEnergySystem* plant = Plant();
   if (!plant || !plant->FileSet()) return;
   std::ifstream in(plant->FileSet()->Work(File), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -74,26 +79,42 @@ void TWorkFileWindow::Update(int) {
 }
 
 void TMessageWindow::Update(int hint) {
-  TWorkFileWindow::Update(hint);
+  const TEnergySystem* plant = Plant();
+  if (plant && !plant->RunRefusal().isEmpty()) {
+    QString refusal = plant->RunRefusal();
+    refusal.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    SetText(QString::fromLatin1(NotRunCaption) + QStringLiteral("\r\n") + refusal);
+  } else {
+    TWorkFileWindow::Update(hint);
+  }
   gui::TScroller* scroller = Scroller();
   if (!scroller) return;
   // A failed run's text is often shorter than the last run's, whose end
   // the window was scrolled to: left there, it would show nothing.
-  if (Line(0) == QString::fromLatin1(FirstErrorCaption)) {
+  if (Line(0) == QString::fromLatin1(FirstErrorCaption) || Line(0) == QString::fromLatin1(NotRunCaption)) {
     scroller->ScrollTo(0, 0);
     return;
   }
-  const gui::TRect client = GetClientRect();
-  const int shown = std::max(1, (client.bottom - client.top) / LineHeight());
-  scroller->ScrollTo(0, std::max(0, LineCount() - shown));
+  scroller->ScrollTo(0, std::max(0, LineCount() - LinesShown()));
 }
 
 QString TMessageWindow::Shown(const QString& file, const TEnergySystem& plant) const {
   const QString text = InUserNumbers(file, plant);
   const std::string error = formats::first_error(gui::ToWindows(text));
-  if (error.empty()) return text;
-  return QString::fromLatin1(FirstErrorCaption) + QStringLiteral("\r\n") + gui::FromWindows(error) +
-         QStringLiteral("\r\n\r\n") + text;
+  if (!error.empty())
+    return QString::fromLatin1(FirstErrorCaption) + QStringLiteral("\r\n") + gui::FromWindows(error) +
+           QStringLiteral("\r\n\r\n") + text;
+  // Where the first warning stands, below the end the window opens at:
+  // the engine's window only counts the warnings, and the first of them
+  // may stand far above.
+  static const QRegularExpression lineEnd(QStringLiteral("\r?\n"));
+  const QStringList lines = text.split(lineEnd);
+  for (qsizetype line = 0; line < lines.size(); ++line) {
+    if (!formats::message_file::says_warning(gui::ToWindows(lines[line]))) continue;
+    return text + QStringLiteral("\r\n") + QString::fromLatin1(FirstWarningCaption).arg(line + 1) +
+           QStringLiteral("\r\n") + lines[line].trimmed() + QStringLiteral("\r\n");
+  }
+  return text;
 }
 
 void TTextOutputWindow::AddToPrintDoc(ovista::TPrintDocument& document) {

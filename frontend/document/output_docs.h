@@ -24,6 +24,8 @@ class TWorkFileWindow : public ovista::TTextWindow {
   virtual void PlaceWindow() {}
   // What the window shows of the file's text, the plant's.
   virtual QString Shown(const QString& text, const TEnergySystem&) const { return text; }
+  // The plant above the window's document; none for a document alone.
+  const TEnergySystem* Plant() const;
 
  private:
   TFileSet::TKind File;
@@ -50,17 +52,27 @@ class TMessageWindow : public TWorkFileWindow {
   // seen even behind the scheme that a run brings forward.
   void PlaceWindow() override;
   // Scrolled to the last lines, where the run says how it ended; a failed
-  // run's window stays on its first error, which stands on top.
+  // run's window stays on its first error, which stands on top. A run
+  // refused before the engine started shows why, not the last run's
+  // messages.
   void Update(int hint) override;
   // The first error of a failed run before everything else: the file
   // opens with the run's warnings, and its small window would hide the
-  // error that stopped the run below them. The apparatus and pipes go by
-  // the plant's numbers, a compound's parts by the compound.
+  // error that stopped the run below them. After a run without errors,
+  // the line its first warning stands on and its heading below the file's
+  // end. The apparatus and pipes go by the plant's numbers, a compound's
+  // parts by the compound.
   QString Shown(const QString& text, const TEnergySystem& plant) const override;
 };
 
 // The line the messages window shows first after a failed run.
 inline constexpr const char* FirstErrorCaption = "The calculation failed. Its first error:";
+// The line below a run's messages that says where its first warning
+// stands (%1: its line, from 1), followed by that line.
+inline constexpr const char* FirstWarningCaption = "The first warning stands on line %1:";
+// The line it shows first when the last Run was refused before the engine
+// started, followed by the refusal.
+inline constexpr const char* NotRunCaption = "No calculation ran:";
 
 // The listing's pages: as many lines as fit, but a page ends before the
 // last page mark (a line starting with a tab) that still fits on it.

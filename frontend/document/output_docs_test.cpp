@@ -117,9 +117,17 @@ TEST_F(OutputWindows, TheMessagesShowAFailedRunsFirstErrorFirst) {
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(lines.mid(3).join("\r\n").toStdString(), messages);
 
-  Write(TFileSet::Messages, " 6.01 WARNING ---> MASS FLOW\r\n Calculation finished normally");
+  // A run without errors: its file as it is, and below it, where the
+  // window opens, the line its first warning stands on, when it has one.
+  Write(TFileSet::Messages, "\r\n Calculating .....\r\n 6.01 WARNING ---> MASS FLOW\r\n Warning: negative mass flow"
+                            "\r\n Calculation finished normally");
   window.Update(0);
-  EXPECT_EQ(window.Lines(), (QStringList{" 6.01 WARNING ---> MASS FLOW", " Calculation finished normally"}));
+  EXPECT_EQ(window.Lines(), (QStringList{"", " Calculating .....", " 6.01 WARNING ---> MASS FLOW",
+                                         " Warning: negative mass flow", " Calculation finished normally", "",
+                                         "The first warning stands on line 3:", "6.01 WARNING ---> MASS FLOW"}));
+  Write(TFileSet::Messages, " Calculation finished normally");
+  window.Update(0);
+  EXPECT_EQ(window.Lines(), QStringList{" Calculation finished normally"});
 }
 
 TEST_F(OutputWindows, TheListingsPagesBreakBeforeTheLastMarkThatFits) {

@@ -6,6 +6,7 @@
 #include "frontend/document/module.h"
 #include "platform/gui/frame.h"
 #include "platform/gui/interaction.h"
+#include "platform/outside/ovista/services.h"
 #include "platform/outside/ovista/window_views.h"
 #include "platform/pstream/registry.h"
 #include "shared/formats/messages.h"
@@ -102,13 +103,16 @@ void TSankeyDoc::Streamer::Write(pstream::opstream& os) const {
 void TSankeyDoc::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
   TSankeyDoc& doc = GetObject();
   pstream::readBase<ovista::TMainDoc>(is, doc);
-  if (version < 4) return;
-  const std::uint32_t code = is.readWord32();
-  if (code == static_cast<std::uint32_t>(TSankeyQuantity::Exergy)) {
-    doc.Shown = TSankeyQuantity::Exergy;
-  } else if (code != static_cast<std::uint32_t>(TSankeyQuantity::Energy)) {
-    is.refuse("TSankeyDoc: unknown quantity");
+  if (version >= 4) {
+    const std::uint32_t code = is.readWord32();
+    if (code == static_cast<std::uint32_t>(TSankeyQuantity::Exergy)) {
+      doc.Shown = TSankeyQuantity::Exergy;
+    } else if (code != static_cast<std::uint32_t>(TSankeyQuantity::Energy)) {
+      is.refuse("TSankeyDoc: unknown quantity");
+    }
   }
+  // Its window is titled by what it shows, whatever name the file gave it.
+  doc.SetName(QString::fromLatin1(doc.Shown == TSankeyQuantity::Exergy ? ExergyDiagramTitle : EnergyDiagramTitle));
 }
 
 // Both diagrams of the plant, each made the first time and opened (or
@@ -128,6 +132,10 @@ void TEnergySystem::CmNewSankeyDiagram(gui::TWindow* parent) {
     diagram->Edit(parent);
   }
   if (undefined != 0) SayNoExergyDiagram(parent, undefined);
+  // Never a diagram left out in silence: the user may not know that
+  // exergy needs an environment. A line in the status bar, as the command
+  // comes again after every run.
+  if (!HasExergyResults(Results())) ovista::WriteStatusMessage(QString::fromLatin1(NoEnvironmentNote));
 }
 
 }  // namespace corvane::document

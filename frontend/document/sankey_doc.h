@@ -18,6 +18,11 @@ namespace corvane::document {
 // The titles of the two diagrams a plant gets.
 inline constexpr const char* EnergyDiagramTitle = "Energy flow diagram";
 inline constexpr const char* ExergyDiagramTitle = "Exergy flow diagram";
+// Why New Sankey Diagram opens no exergy diagram after a run without an
+// environment.
+inline constexpr const char* NoEnvironmentNote =
+    "No exergy flow diagram: the plant was calculated without an environment (General Data > Environment "
+    "Definition).";
 
 class TSankeyDoc : public ovista::TMainDoc {
  public:

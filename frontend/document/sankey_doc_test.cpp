@@ -19,6 +19,18 @@ std::vector<std::uint8_t> Save(const TSankeyDoc& doc) {
   return os.bytes();
 }
 
+// The diagram saved and read back under the same parent; none when the
+// stream failed.
+TSankeyDoc* Reread(const TSankeyDoc& doc, ovista::TCirraDoc& root) {
+  const std::vector<std::uint8_t> bytes = Save(doc);
+  pstream::imemstream is(bytes);
+  TSankeyDoc* copy = nullptr;
+  pstream::readOwnedPtr(is, copy);
+  EXPECT_TRUE(is.good());
+  if (copy) copy->SetParent(&root);
+  return copy;
+}
+
 // A diagram keeps its quantity and the boxes where the user left them.
 TEST(SankeyDoc, KeepsItsQuantityAndItsBoxesThroughTheStream) {
   apparatus::GetApparatusModule();
@@ -26,13 +38,8 @@ TEST(SankeyDoc, KeepsItsQuantityAndItsBoxesThroughTheStream) {
   auto* diagram = new TSankeyDoc(ExergyDiagramTitle, &root, TSankeyQuantity::Exergy);
   apparatus::NewApparatus<apparatus::TSankeyApparatus>(diagram, {120, -40}, 7);
 
-  const std::vector<std::uint8_t> bytes = Save(*diagram);
-  pstream::imemstream is(bytes);
-  TSankeyDoc* copy = nullptr;
-  pstream::readOwnedPtr(is, copy);
-  ASSERT_TRUE(is.good());
+  TSankeyDoc* copy = Reread(*diagram, root);
   ASSERT_NE(copy, nullptr);
-  copy->SetParent(&root);
   EXPECT_EQ(copy->Quantity(), TSankeyQuantity::Exergy);
   EXPECT_EQ(copy->GetName(), ExergyDiagramTitle);
   ASSERT_EQ(copy->Children().size(), 1u);
@@ -40,6 +47,28 @@ TEST(SankeyDoc, KeepsItsQuantityAndItsBoxesThroughTheStream) {
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetNumber(), 7);
   EXPECT_EQ(box->GetRefPoint(), (draw::POINT{120, -40}));
+}
+
+// A diagram read from a file is titled by what it shows, whatever name
+// the file gave it.
+TEST(SankeyDoc, ReadIsTitledByItsQuantity) {
+  apparatus::GetApparatusModule();
+  ovista::TCirraDoc root(nullptr, 0);
+  struct Case {
+    TSankeyQuantity quantity;
+    const char* saved;
+    const char* title;
+  };
+  const Case cases[] = {{TSankeyQuantity::Exergy, EnergyDiagramTitle, ExergyDiagramTitle},
+                        {TSankeyQuantity::Energy, "Sankey", EnergyDiagramTitle},
+                        {TSankeyQuantity::Exergy, ExergyDiagramTitle, ExergyDiagramTitle}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    const TSankeyDoc* copy = Reread(*new TSankeyDoc(c.saved, &root, c.quantity), root);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Quantity(), c.quantity);
+    EXPECT_EQ(copy->GetName(), c.title);
+  }
 }
 
 // The quantity word names a pipe result code; any other is refused.

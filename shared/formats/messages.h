@@ -5,6 +5,7 @@
 // failed run is the first error, not the step the run had reached.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -44,6 +45,19 @@ inline bool is_error_heading(std::string_view line) {
   }
   // Unnumbered, the word heads a message only with its text after it.
   return line.starts_with("ERROR ");
+}
+
+// Whether a record of the message file is a warning, as the engine counts
+// them: every record that says WARNING in any case ("WARNING --->",
+// "Warning:") is one, whichever routine wrote it.
+inline bool says_warning(std::string_view record) {
+  constexpr std::string_view word = "WARNING";
+  // Clearing bit 5 folds a lower-case ASCII letter onto its capital and
+  // no other byte onto one: the case-blind test without a library call
+  // for every byte of every message.
+  return !std::ranges::search(record, word, [](char a, char b) {
+            return static_cast<char>(static_cast<unsigned char>(a) & 0xDFU) == b;
+          }).empty();
 }
 
 }  // namespace message_file

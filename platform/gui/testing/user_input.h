@@ -5,10 +5,12 @@
 // never merge into a double click.
 #pragma once
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -51,6 +53,17 @@ inline void UserDrag(QWidget& widget, QPoint from, std::initializer_list<QPoint>
     last = p;
   }
   QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, InTopLevel(widget, last));
+}
+
+// The mouse wheel turned by whole notches over the point (positive away
+// from the user), as the platform reports it to the top-level window,
+// which hands it to the widget under the point.
+inline void UserWheel(QWidget& widget, QPoint local, int notches) {
+  QWindow* window = TopLevel(widget);
+  const QPointF at = InTopLevel(widget, local);
+  QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(window, &wheel);
 }
 
 // A widget's middle, in its own coordinates.

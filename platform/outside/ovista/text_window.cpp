@@ -34,7 +34,12 @@ class TTextWindow::TTextView : public TViewInWindow {
 };
 
 const gui::TResponseTable TTextWindow::ResponseTable{
-    &gui::TWindow::ResponseTable, {gui::OnMessage(AddToPrintDocMsg, &TTextWindow::EvAddToPrintDoc)}};
+    &gui::TWindow::ResponseTable,
+    {gui::OnMessage(AddToPrintDocMsg, &TTextWindow::EvAddToPrintDoc), gui::OnCommand(ScrollCmd::LineDown, &TTextWindow::CmLineDown),
+     gui::OnCommand(ScrollCmd::LineUp, &TTextWindow::CmLineUp), gui::OnCommand(ScrollCmd::PageDown, &TTextWindow::CmPageDown),
+     gui::OnCommand(ScrollCmd::PageUp, &TTextWindow::CmPageUp), gui::OnCommand(ScrollCmd::Top, &TTextWindow::CmTop),
+     gui::OnCommand(ScrollCmd::Bottom, &TTextWindow::CmBottom), gui::OnCommand(ScrollCmd::Left, &TTextWindow::CmLeft),
+     gui::OnCommand(ScrollCmd::Right, &TTextWindow::CmRight)}};
 
 TTextWindow::TTextWindow(TCirraDoc& doc, const TCreateViewInfo& info)
     : TWindowWithViews(info.ParentWindow, doc, std::make_unique<TTextView>(doc, info.Kind)),
@@ -144,6 +149,32 @@ long TTextWindow::EvAddToPrintDoc(gui::TParam1, gui::TParam2 document) {
 }
 
 void TTextWindow::Update(int) {}
+
+void TTextWindow::ScrollLines(long lines) {
+  if (gui::TScroller* scroller = Scroller()) scroller->ScrollBy(0, lines);
+}
+
+int TTextWindow::LinesShown() const {
+  const gui::TRect client = GetClientRect();
+  return std::max(1, (client.bottom - client.top) / LineHeight());
+}
+
+void TTextWindow::CmTop() {
+  if (gui::TScroller* scroller = Scroller()) scroller->ScrollTo(0, 0);
+}
+
+void TTextWindow::CmBottom() {
+  // The last lines fill the window, as a text opened at its end shows it.
+  if (gui::TScroller* scroller = Scroller()) scroller->ScrollTo(0, std::max(0, LineCount() - LinesShown()));
+}
+
+void TTextWindow::CmLeft() {
+  if (gui::TScroller* scroller = Scroller()) scroller->ScrollBy(-1, 0);
+}
+
+void TTextWindow::CmRight() {
+  if (gui::TScroller* scroller = Scroller()) scroller->ScrollBy(1, 0);
+}
 
 void TTextWindow::SetupWindow() {
   TWindowWithViews::SetupWindow();

@@ -13,6 +13,13 @@
 
 namespace corvane::ovista {
 
+// The commands of the program's scrolling keys (arrows, Page Up and Down,
+// Ctrl+Home and Ctrl+End), which the active window answers.
+namespace ScrollCmd {
+inline constexpr int LineDown = 1021, PageDown = 1022, LineUp = 1023, PageUp = 1024, Top = 1025, Bottom = 1026;
+inline constexpr int Left = 1063, Right = 1064;
+}  // namespace ScrollCmd
+
 class TTextWindow : public TWindowWithViews {
  public:
   // The root view has the kind asked for; the document's changes reach
@@ -44,6 +51,8 @@ class TTextWindow : public TWindowWithViews {
   void SetLayout(int charWidth, int lineHeight = 0);
   int CharWidth() const;
   int LineHeight() const;
+  // The whole lines the client area shows (one at least).
+  int LinesShown() const;
   // The line height at a scale, to the nearest pixel.
   int LineHeightAt(float scale) const;
 
@@ -58,6 +67,9 @@ class TTextWindow : public TWindowWithViews {
 
   void SetupWindow() override;
   void SizeChanged() override;
+  // The wheel moves the lines, as the scroll bar does (not the drawing
+  // scroll of the view window underneath, which a text never has).
+  bool MouseWheel(int notches, unsigned keys) override { return gui::TWindow::MouseWheel(notches, keys); }
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
 
   static const gui::TResponseTable ResponseTable;
@@ -66,6 +78,17 @@ class TTextWindow : public TWindowWithViews {
  private:
   class TTextView;
   long EvAddToPrintDoc(gui::TParam1, gui::TParam2 document);
+  // The scrolling keys move the text by a line, a column, the lines the
+  // window shows, or to its first or last line.
+  void ScrollLines(long lines);
+  void CmLineDown() { ScrollLines(1); }
+  void CmLineUp() { ScrollLines(-1); }
+  void CmPageDown() { ScrollLines(LinesShown()); }
+  void CmPageUp() { ScrollLines(-LinesShown()); }
+  void CmTop();
+  void CmBottom();
+  void CmLeft();
+  void CmRight();
   void UpdateScrollRange();
   // The x of the next tab stop after x, at the scale.
   int NextTab(int x, float scale) const;

@@ -1,0 +1,276 @@
+// The Sankey window around its diagram as a user meets it, driven with the
+// mouse and the menu bar: texts placed with the palette read as the
+// diagram's labels do and open their dialogs on a double click; each
+// window is titled by what it shows, and New Sankey Diagram says why it
+// leaves the exergy diagram out; a maximised or tiled window shows all of
+// its diagram; and a box's balance stands where it covers no label.
+
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frontend/apparatus/sankey_apparatus.h"
+#include "frontend/document/new_description.h"
+#include "frontend/document/system_description.h"
+#include "platform/gui/testing/user_input.h"
+#include "platform/outside/draw/text.h"
+#include "platform/outside/draw/text_dialog.h"
+#include "platform/outside/draw/tool_palette.h"
+#include "tests/scenario/menu_scenario.h"
+
+namespace corvane::scenario::testing::sankey_window_scenario_test {
+namespace {
+
+using document::TSankeyQuantity;
+using gui::testing::Middle;
+using gui::testing::UserClick;
+using gui::testing::UserDoubleClick;
+
+class SankeyWindowUse : public MenuScenario {
+ protected:
+  canvas::TSankey* Window = nullptr;
+  QWidget* Widget = nullptr;
+
+  // The bundled example calculated, View > New Sankey Diagram, and the
+  // diagram of the quantity in front, as a new window opens.
+  void Open(const std::string& example, TSankeyQuantity quantity = TSankeyQuantity::Energy) {
+    ASSERT_NO_THROW(OpenExample(example));
+    Calculate();
+    ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
+    ClickItem("View", "New Sankey Diagram");
+    Window = SankeyWindow(quantity);
+    ASSERT_NE(Window, nullptr);
+    Widget = Window->GetWidget();
+    ASSERT_NO_FATAL_FAILURE(ChooseWindow(*Widget));
+    ASSERT_NO_FATAL_FAILURE(PlaceAsNewWindow(*Widget));
+  }
+  QPoint Pixel(QPointF world) const {
+    const gui::TPoint p = Window->WorldToScreen(
+        gui::TPoint{static_cast<int>(std::lround(world.x())), static_cast<int>(std::lround(world.y()))});
+    return {p.x, p.y};
+  }
+  QRect Pixels(const QRectF& world) const { return {Pixel(world.topLeft()), Pixel(world.bottomRight())}; }
+  // A tool of the general palette chosen with its button.
+  void Tool(int which) {
+    for (draw::TToolPalette* palette : Window->GetPaletteGroup().Palettes()) {
+      if (palette->GetKind() != draw::PaletteKind::General) continue;
+      QToolButton* button = palette->Gadgets().at(static_cast<std::size_t>(which))->GetButton();
+      ASSERT_NE(button, nullptr);
+      UserClick(*button, Middle(*button));
+      return;
+    }
+    FAIL() << "no general palette";
+  }
+  // What the diagram covers (bands, labels, boxes), in pixels.
+  std::vector<QRect> Covered() const {
+    std::vector<QRect> covered;
+    for (const canvas::TSankeyShape& shape : Window->Shapes()) {
+      QRectF bounds = shape.LabelRect;
+      for (const QPointF& p : shape.Outline) bounds |= QRectF(p, QSizeF(1, 1));
+      covered.push_back(Pixels(bounds));
+    }
+    draw::TMOSetIterator it(Window->GetObjectSet());
+    while (draw::TMovableObject* object = it++) {
+      const draw::TRect r = object->Region();
+      covered.push_back(Pixels(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom))));
+    }
+    return covered;
+  }
+  // A pixel of the window with nothing drawn within `room` pixels below
+  // and right of it (a text placed there stands clear).
+  QPoint FreePixel(int room) const {
+    const std::vector<QRect> covered = Covered();
+    for (int y = 30; y + room < Widget->height() - 30; y += 10) {
+      for (int x = 30; x + room < Widget->width() - 30; x += 10) {
+        const QRect around(x - 10, y - 10, 2 * room, room);
+        if (std::ranges::none_of(covered, [&](const QRect& r) { return r.intersects(around); })) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "no free place";
+    return {};
+  }
+  // The program's main window as the screen shows it, into the test's
+  // folder, and into the folder CORVANE_SCREENSHOTS names when it is set,
+  // to be looked at.
+  void Shot(const std::string& name) const {
+    const QPixmap shown = Widget->window()->grab();
+    EXPECT_TRUE(shown.save(QString::fromStdString((Folder / name).string())));
+    if (const char* folder = std::getenv("CORVANE_SCREENSHOTS")) {
+      EXPECT_TRUE(shown.save(QString::fromStdString((fs::path(folder) / name).string())));
+    }
+  }
+  // The text's dialog opened with a double click on the text: `typed`
+  // typed into its text, and OK; the dialog's caption.
+  QString EditText(const draw::TMovableObject& text, const QString& typed) {
+    QString caption;
+    const gui::TModalHook old = gui::SetModalHook([&](QDialog& dialog) {
+      caption = dialog.windowTitle();
+      auto* edit = Item<QWidget>(dialog, draw::IdTextEdit);
+      UserClick(*edit, Middle(*edit));
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(edit, typed);
+      UserClick(*Item<QWidget>(dialog, gui::IdOk), Middle(*Item<QWidget>(dialog, gui::IdOk)));
+    });
+    const draw::TRect r = text.Region();
+    UserDoubleClick(*Widget, Pixel(QPointF((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0)));
+    gui::SetModalHook(old);
+    return caption;
+  }
+};
+
+// A comment and the description placed in the energy diagram stand as
+// high as its labels (the scheme's sizes are a few pixels high at the
+// diagram's scale) and open their dialogs on a double click, the comment
+// even while its tool is still chosen; what is typed there is their text.
+TEST_F(SankeyWindowUse, TextsPlacedInTheDiagramReadAsItsLabelsAndOpenTheirDialogsOnADoubleClick) {
+  ASSERT_NO_FATAL_FAILURE(Open("steam-plant"));
+  document::TEnergySystem& plant = User->Plant();
+  const double labelHeight = canvas::LabelSize("Text").height() * Window->GetScale();
+  ASSERT_GT(labelHeight, 6.0);
+
+  const std::size_t comments = plant.Comments().Elements().size();
+  ASSERT_NO_FATAL_FAILURE(Tool(canvas::GeneralTool::Comment));
+  UserClick(*Widget, FreePixel(60));
+  ASSERT_EQ(plant.Comments().Elements().size(), comments + 1);
+  draw::TComplexCirraText* comment = plant.Comments().Elements().back();
+  const draw::TRect placed = comment->Region();
+  EXPECT_NEAR((placed.bottom - placed.top) * Window->GetScale(), labelHeight, 2.0);
+  EXPECT_EQ(EditText(*comment, QStringLiteral("Feed water train")), QStringLiteral("Text"));
+  EXPECT_EQ(comment->GetText(), QStringLiteral("Feed water train"));
+  EXPECT_EQ(plant.Comments().Elements().size(), comments + 1) << "the double click placed another text";
+
+  document::TSystemDescription2* description = plant.SystemDescription();
+  ASSERT_NE(description, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Tool(canvas::GeneralTool::Description));
+  UserClick(*Widget, FreePixel(100));
+  ASSERT_TRUE(description->IsVisible());
+  const draw::TRect shown = description->Region();
+  EXPECT_GE((shown.bottom - shown.top) * Window->GetScale(), labelHeight - 2.0);
+  ASSERT_NO_FATAL_FAILURE(Tool(canvas::GeneralTool::Select));
+  EXPECT_EQ(EditText(*description, QStringLiteral("Steam plant at its design point")),
+            QStringLiteral("Case description"));
+  EXPECT_EQ(description->GetText(), QStringLiteral("Steam plant at its design point"));
+  Shot("texts.png");
+  // An emptied comment goes, as on the scheme.
+  EditText(*comment, QStringLiteral(" "));
+  EXPECT_EQ(plant.Comments().Elements().size(), comments);
+}
+
+// Each diagram's window says in its title which diagram it is; a plant
+// calculated without an environment gets its energy diagram, and the
+// status bar says why no exergy diagram comes with it, in one line.
+TEST_F(SankeyWindowUse, EachDiagramIsTitledByItsKindAndOneLeftOutIsExplained) {
+  const struct {
+    const char* example;
+    bool exergy;
+  } plants[] = {{"steam-plant-exergy", true}, {"steam-plant", false}};
+  for (const auto& c : plants) {
+    SCOPED_TRACE(c.example);
+    ASSERT_NO_FATAL_FAILURE(Open(c.example));
+    const struct {
+      TSankeyQuantity quantity;
+      const char* title;
+    } diagrams[] = {{TSankeyQuantity::Energy, document::EnergyDiagramTitle},
+                    {TSankeyQuantity::Exergy, document::ExergyDiagramTitle}};
+    for (const auto& d : diagrams) {
+      canvas::TSankey* window = SankeyWindow(d.quantity);
+      if (d.quantity == TSankeyQuantity::Exergy && !c.exergy) {
+        EXPECT_EQ(window, nullptr);
+        continue;
+      }
+      ASSERT_NE(window, nullptr);
+      EXPECT_EQ(window->GetWidget()->parentWidget()->windowTitle(),
+                QStringLiteral("%1.cir - %2").arg(c.example, d.title));
+    }
+    const QString status = User->StatusText();
+    if (c.exergy) {
+      EXPECT_NE(status, QString::fromLatin1(document::NoEnvironmentNote));
+    } else {
+      EXPECT_EQ(status, QString::fromLatin1(document::NoEnvironmentNote));
+      EXPECT_FALSE(status.contains('\n'));
+    }
+    User->WillAnswer(gui::IdNo);
+    User->Close();
+  }
+}
+
+// Maximised with a double click on its title bar, tiled from the Window
+// menu and given back its size, the window shows all of its diagram: it
+// fills the window across or down, and nothing lies outside. A diagram
+// the user zoomed keeps the user's zoom.
+TEST_F(SankeyWindowUse, AMaximisedOrTiledDiagramShowsAllOfItself) {
+  ASSERT_NO_FATAL_FAILURE(Open("steam-plant"));
+  Shot("opened.png");
+  auto* frame = qobject_cast<QMdiSubWindow*>(Widget->parentWidget());
+  ASSERT_NE(frame, nullptr);
+  const auto fits = [&](const char* step) {
+    SCOPED_TRACE(step);
+    QApplication::processEvents();
+    Widget->grab();
+    const gui::TRect all = Window->WorldToScreen(Window->Extents());
+    const QRect client = Widget->rect();
+    EXPECT_GE(all.left, client.left() - 2);
+    EXPECT_GE(all.top, client.top() - 2);
+    EXPECT_LE(all.right, client.right() + 2);
+    EXPECT_LE(all.bottom, client.bottom() + 2);
+    const double across = double(all.right - all.left) / client.width();
+    const double down = double(all.bottom - all.top) / client.height();
+    EXPECT_GT(std::max(across, down), 0.9) << across << " " << down;
+  };
+  fits("opened");
+  const QPoint titleBar(frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) / 2);
+  UserDoubleClick(*frame, titleBar);
+  ASSERT_TRUE(frame->isMaximized());
+  fits("maximised");
+  Shot("maximised.png");
+  ClickItem("Window", "Tile");
+  ASSERT_FALSE(frame->isMaximized());
+  fits("tiled");
+  Shot("tiled.png");
+
+  ClickItem("Options", "Zoom Out");
+  QApplication::processEvents();
+  const float zoomed = Window->GetScale();
+  ASSERT_NO_FATAL_FAILURE(PlaceAsNewWindow(*Widget));
+  Widget->grab();
+  EXPECT_EQ(Window->GetScale(), zoomed);
+}
+
+// The result tool's balance of every box of both diagrams stands where it
+// covers none of the diagram's labels.
+TEST_F(SankeyWindowUse, ABoxsBalanceCoversNoLabel) {
+  for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy}) {
+    SCOPED_TRACE(static_cast<int>(quantity));
+    if (quantity == TSankeyQuantity::Energy) {
+      ASSERT_NO_FATAL_FAILURE(Open("steam-plant-exergy", quantity));
+    } else {
+      Window = SankeyWindow(quantity);
+      ASSERT_NE(Window, nullptr);
+      Widget = Window->GetWidget();
+      ASSERT_NO_FATAL_FAILURE(ChooseWindow(*Widget));
+      ASSERT_NO_FATAL_FAILURE(PlaceAsNewWindow(*Widget));
+    }
+    ClickItem("Options", "Zoom Extents");
+    ASSERT_NO_FATAL_FAILURE(Tool(canvas::GeneralTool::Result));
+    for (const auto& [number, place] : Window->Places()) {
+      SCOPED_TRACE(number);
+      UserClick(*Widget, Pixel(place.Centre));
+      ASSERT_TRUE(Window->ShowsBalance(number));
+      const QRectF card = Window->BalanceRect(number);
+      for (const canvas::TSankeyShape& shape : Window->Shapes())
+        EXPECT_FALSE(card.intersects(shape.LabelRect)) << shape.Text;
+      UserClick(*Widget, Pixel(place.Centre));
+      EXPECT_FALSE(Window->ShowsBalance(number));
+    }
+    UserClick(*Widget, Pixel(Window->Places().begin()->second.Centre));
+    ClickItem("Options", "Zoom Extents");
+    Shot(quantity == TSankeyQuantity::Energy ? "energy-balance.png" : "exergy-balance.png");
+  }
+}
+
+}  // namespace
+}  // namespace corvane::scenario::testing::sankey_window_scenario_test
