@@ -238,8 +238,9 @@ TEST_F(PlantTest, AGasTurbineIsNotWrittenButItsStackIsSetForItsOutlet) {
   Give(stack->NormalSlots, "DELP", 0.1);
   Give(stack->NormalSlots, "DELH", 5);
   // To the atmosphere: its pressure, no drop, no enthalpy difference. The
-  // engine knows the stack, the plant's only apparatus, as 1.
-  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata({}); }), Apdata("NO=1, TYPE=10, APNAME='Stack'", ", PIN=  1.01325"));
+  // engine knows the stack, the plant's only apparatus, as 31, above the
+  // gas turbine's own 30, which names the compound in the engine's tables.
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata({}); }), Apdata("NO=31, TYPE=10, APNAME='Stack'", ", PIN=  1.01325"));
   // Into a pipe: no drop, no difference, and the atmosphere's pressure
   // while the sink where the exhaust ends is given none...
   const pipe::TPipeCollection exhaust = Collection({{7, 25005, 40, 1, 1, 1}});
