@@ -11,6 +11,7 @@
 
 #include "frontend/dataset/data_set.h"
 #include "frontend/dataset/test_support.h"
+#include "frontend/gasturbine/gas_turbine.h"
 #include "platform/gui/testing/script.h"
 
 namespace corvane::dataset {
@@ -253,6 +254,27 @@ TEST_F(PlantTest, AGasTurbineIsNotWrittenButItsStackIsSetForItsOutlet) {
   EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata(exhaust); }),
             Apdata("NO=40, TYPE=10, APNAME='Sink/Source'", ", PIN=  1.02") +
                 Apdata("NO=41, TYPE=10, APNAME='Stack'", ", DELP=0, DELH=0"));
+}
+
+// The gas turbine's parts within its border: all but its air and fuel
+// sources (parts 0 and 2), where the plant takes them in, and its stack
+// (part 5) unless a pipe takes the exhaust on from there.
+TEST_F(PlantTest, AGasTurbinesCompoundRecordNamesThePartsWithinItsBorder) {
+  using GT = gasturbine::TGasTurbine;
+  auto* turbine = static_cast<GT*>(Add(new GT(Plant->Scheme(), {300, 300}, 6)));
+  for (unsigned i = 0; i < GT::PartCount; ++i) Add(turbine->GetApparatus(i));
+  // The parts by the engine's numbers, above the gas turbine's own 6.
+  const auto number = [&](unsigned part) {
+    return std::to_string(document::TEngineNumbers(*Plant).Apparatus(turbine->GetApparatus(part)->GetNumber()));
+  };
+  std::string inner = number(1) + ", " + number(3) + ", " + number(4);
+  const std::string dummies = number(6) + ", " + number(7) + ", " + number(8);
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlCompound({}); }),
+            " &COMPND\tNO=6, APNAME='Gas Turbine', \r\n\t\tPARTS=" + inner + ", " + dummies + "  &END\r\n");
+  const pipe::TPipeCollection exhaust = Collection({{7, turbine->GetApparatus(5)->GetNumber(), 40, 1, 1, 1}});
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlCompound(exhaust); }),
+            " &COMPND\tNO=6, APNAME='Gas Turbine', \r\n\t\tPARTS=" + inner + ", " + number(5) + ", " + dummies +
+                "  &END\r\n");
 }
 
 TEST_F(PlantTest, EachPipeGetsALineOfNumbersCodesAndCycle) {
