@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "shared/formats/result_codes.h"
 #include "tests/plant_listing.h"
 
 namespace compound_exergy_test {
@@ -205,6 +208,42 @@ TEST_F(GasTurbineExergy, OneRowBooksWhatCrossesItsBorderAndTheEntropyItGenerates
   EXPECT_NEAR(whole.share, shares, 0.01 * static_cast<double>(rows.size()));
   EXPECT_NEAR(whole.loss, losses, 0.01 * static_cast<double>(rows.size()));
   EXPECT_NEAR(whole.share, 100 * whole.loss / input, 0.01);
+}
+
+// The export gives the front end the gas turbine's row as the listing
+// books it: TOTAL is the sum of the exergy losses (321) of its parts and
+// inner pipes, POWER/HEAT its dummy turbine's power (471) and its
+// compressor's (407, negative), LOSSES the difference.
+TEST_F(GasTurbineExergy, TheExportsPartsSumToTheListingsRow) {
+  ASSERT_NO_FATAL_FAILURE(run_with_environment());
+  namespace nerida = corvane::nerida;
+  namespace code = corvane::formats::code;
+  nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+  const auto value = [&](int kind, int number, int c) {
+    const nerida::TAResult* owner = results.Get(kind, number);
+    const nerida::TAResult* r = owner ? owner->Get(c, 0) : nullptr;
+    EXPECT_TRUE(r && r->Type() == nerida::kFloatResult) << number << " " << c;
+    return r && r->Type() == nerida::kFloatResult ? static_cast<const nerida::TFloatResult*>(r)->value() : NAN;
+  };
+  const std::vector<int> parts = record_list("COMPND", "PARTS");
+  const std::set<int> inside(parts.begin(), parts.end());
+  double total = 0;
+  for (const int part : parts) total += value(nerida::lookup::kApparatus, part, code::kExergyLoss);
+  for (const auto& [pipe, from, to] : pipe_lines())
+    if (inside.contains(from) && inside.contains(to)) total += value(nerida::lookup::kPipe, pipe, code::kExergyLoss);
+  const double power = value(nerida::lookup::kApparatus, 19, code::kTurbinePower) +
+                       value(nerida::lookup::kApparatus, 13, code::kMachinePower);
+  ExergyRow whole;
+  double input = 0;
+  for (const ExergyRow& r : exergy_rows(whole, input)) {
+    if (r.type != 30) continue;
+    // Figures of two decimals, and floats of eight digits of flows up to
+    // 449,000 kW, a few hundredths each.
+    EXPECT_NEAR(total, r.total, 0.5);
+    EXPECT_NEAR(power, r.power, 0.05);
+    EXPECT_NEAR(total - power, r.loss, 0.5);
+  }
 }
 
 // A &COMPND record that names an apparatus the data set lacks, a part of
