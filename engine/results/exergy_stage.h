@@ -94,6 +94,18 @@ double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int
 // v lies within, 0 for none.
 std::int32_t compound_of(std::int32_t v);
 
+// A compound apparatus (RUNST.compounds) booked as one: the exergy its
+// border pipes carry in less what they carry out, from the pipe exergies
+// (`total`) and from the states (`balance`), both the sums of its parts'
+// and inner pipes' figures; the power of its shaft apparatus (kW); its
+// efficiencies 1 and 2 (fractions, the not-given marker where undefined);
+// whether a figure rests on an exergy the run could not define.
+struct CompoundExergy {
+  double total = 0.0, balance = 0.0, power = 0.0;
+  double efficiency1 = 0.0, efficiency2 = 0.0;
+  bool undefined = false;
+};
+
 // The plant's totals, kW: the exergy brought in (by streams at the
 // plant's border, fuel, heat taken in from outside and the power that
 // drives pumps and compressors from outside) and the exergy lost, each
@@ -107,18 +119,6 @@ std::int32_t compound_of(std::int32_t v);
 // flue gas that raised it is not). The sinks and sources within a compound
 // apparatus are no border of the plant: what they take or bring is booked
 // as a loss, so that its dummy streams net out within its loss.
-// A compound apparatus (RUNST.compounds) booked as one: the exergy its
-// border pipes carry in less what they carry out, from the pipe exergies
-// (`total`) and from the states (`balance`), both the sums of its parts'
-// and inner pipes' figures; the power of its shaft apparatus (kW); its
-// efficiencies 1 and 2 (fractions, the not-given marker where undefined);
-// whether a figure rests on an exergy the run could not define.
-struct CompoundExergy {
-  double total = 0.0, balance = 0.0, power = 0.0;
-  double efficiency1 = 0.0, efficiency2 = 0.0;
-  bool undefined = false;
-};
-
 struct ExergyBalance {
   double input = 0.0, loss = 0.0;
   std::vector<bool> undefined, product;

@@ -24,6 +24,7 @@
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/run_state.h"
+#include "engine/results/exergy_stage.h"
 #include "engine/shell/stages.h"
 
 namespace vorcalc {
@@ -38,14 +39,6 @@ void compound_error(std::int32_t no, std::int32_t part, const char* finding) {
   write_fmt(kUnitMessages, "(/' 1.031 ERROR ---> NAMELIST &COMPND NO=',I4,': APPARATUS ',I4/18X,A)", no, part,
             finding);
   CNTERR();
-}
-
-// Whether a compound read before holds apparatus position p.
-bool held(std::int32_t p) {
-  for (const CompoundApparatus& c : RUNST.compounds)
-    for (const std::int32_t q : c.parts)
-      if (q == p) return true;
-  return false;
 }
 
 }  // namespace
@@ -65,13 +58,13 @@ void RDCMPD() {
     CompoundApparatus compound{no, name, {}};
     // The compound is no apparatus of the engine: its number names it in
     // the tables beside theirs.
-    if (IPOSIN(apnum, c.NAPP, no) != 0) compound_error(no, no, "IS THE COMPOUND ITSELF: GIVE IT A NUMBER OF ITS OWN");
+    if (IPOSIN(apnum, c.NAPP, no) != 0) compound_error(no, no, "HAS THE COMPOUND'S NUMBER: GIVE THE COMPOUND ONE OF ITS OWN");
     for (const std::int32_t part : parts) {
       if (part == 0) break;
       const std::int32_t p = IPOSIN(apnum, c.NAPP, part);
       if (p == 0) {
         compound_error(no, part, "IS NOT SPECIFIED IN NAMELIST &APDATA");
-      } else if (held(p) || std::ranges::find(compound.parts, p) != compound.parts.end()) {
+      } else if (compound_of(p) != 0 || std::ranges::find(compound.parts, p) != compound.parts.end()) {
         compound_error(no, part, "IS A PART OF A COMPOUND ALREADY");
       } else {
         compound.parts.push_back(p);
