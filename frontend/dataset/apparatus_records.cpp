@@ -125,6 +125,7 @@ void TDataSet::AdjustGasTurbineStack(const gasturbine::TCompoundedApparatus& gas
 // carries its power among them, lie within its border.
 void TDataSet::GetNlCompound(const pipe::TPipeCollection& pipes) {
   using gasturbine::TGasTurbine;
+  const document::TEngineNumbers numbers = Numbers();
   for (TApparatus* a : Plant()->Apparatus()) {
     const auto* gasTurbine = dynamic_cast<const TGasTurbine*>(a);
     if (!gasTurbine) continue;
@@ -134,9 +135,9 @@ void TDataSet::GetNlCompound(const pipe::TPipeCollection& pipes) {
                                 TGasTurbine::DummyStack}) {
       const TApparatus* p = gasTurbine->GetApparatus(part);
       if (!p || (part == TGasTurbine::Stack && pipes.GetOutletPipe(p->GetNumber()) == 0)) continue;
-      parts += (parts.empty() ? "" : ", ") + std::to_string(Numbers().Apparatus(p->GetNumber()));
+      parts += (parts.empty() ? "" : ", ") + std::to_string(numbers.Apparatus(p->GetNumber()));
     }
-    Text += Format(" &COMPND\tNO=%d, APNAME=", Numbers().Apparatus(a->GetNumber())) +
+    Text += Format(" &COMPND\tNO=%d, APNAME=", numbers.Apparatus(a->GetNumber())) +
             formats::QuotedText(a->GetName()) + ", " + kContinuation + "PARTS=" + parts + "  &END\r\n";
   }
 }
