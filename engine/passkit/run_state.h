@@ -56,6 +56,14 @@ struct FuelCellInputs {
   std::array<double, 4> cell{};
 };
 
+// A compound apparatus: its number and name on the user's scheme, and the
+// positions of the apparatus within its border (from 1).
+struct CompoundApparatus {
+  std::int32_t number = 0;
+  corvane::runtime::Text<12> name;
+  std::vector<std::int32_t> parts;
+};
+
 struct RunState {
   double grid_frequency = 50.0;             // Hz (FREQ of &CYCLE): turbine corrections 7 and 8
   bool energy_balance_headed = false;       // the energy balance's full header is written
@@ -77,6 +85,9 @@ struct RunState {
   // name: what a stream taken through one of them carries out of the plant
   // is the plant's product.
   std::vector<std::int32_t> producers;
+  // The compound apparatus (&COMPND): one symbol of the user's scheme whose
+  // parts the plant's apparatus are; the exergy tables book each as one.
+  std::vector<CompoundApparatus> compounds;
   // By pipe position (from 0): whether the exergy stage could define its
   // exergy; empty before it ran.
   std::vector<bool> pipe_exergy_defined;

@@ -278,7 +278,60 @@ bool product(Pipes view, std::span<const double> PIPEX, std::int32_t k) {
   return entering && out > in;
 }
 
+// Compound c booked as one apparatus: its parts' transmitted exergies and
+// its inner pipes' losses summed (a one-pipe part has no balance from its
+// states: its exergy stands for it there too), the power of its shaft
+// parts, and its efficiencies from what its border pipes carry in and out,
+// by the rule of a machine that gives power (or takes it).
+CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::int32_t c, std::span<const double> PIPEX,
+                               std::span<const double> APEXL, std::span<const double> PIPEXL,
+                               const ExergyBalance& total) {
+  const std::int32_t NLIN = view.count(), NAPP = view.apparatus_count();
+  const Topology& topology = view.topology();
+  CompoundExergy r;
+  for (const std::int32_t v : RUNST.compounds[static_cast<std::size_t>(c - 1)].parts) {
+    std::int32_t ends = 0;
+    for (std::int32_t k = 1; k <= NLIN; ++k) ends += (view.from(k) == v) + (view.to(k) == v);
+    r.total += at(APEXL, NAPP, v, 1);
+    r.balance += at(APEXL, NAPP, v, ends < 2 ? 1 : 2);
+    if (power_of(at(topology.APTYPE, v) / 10) != Shaft::None) r.power += at(APDAT, NAPP, v, kPOWER);
+    r.undefined = r.undefined || total.undefined[static_cast<std::size_t>(v - 1)];
+  }
+  double in = 0.0, out = 0.0;
+  for (std::int32_t k = 1; k <= NLIN; ++k) {
+    const bool from = compound_of(view.from(k)) == c, to = compound_of(view.to(k)) == c;
+    if (from && to) {
+      r.total += at(PIPEXL, NLIN, k, 1);
+      r.balance += at(PIPEXL, NLIN, k, 2);
+    } else if (to) {
+      in += view.flow(k) * at(PIPEX, NLIN, k, 2);
+    } else if (from) {
+      out += view.flow(k) * at(PIPEX, NLIN, k, 1);
+    }
+  }
+  r.efficiency1 = r.efficiency2 = kNotGivenPreset;
+  const auto quotient = [](double& into, double num, double den) {
+    if (den > 0.0 && num >= 0.0) into = num / den;
+  };
+  if (r.power >= 0.0) {
+    quotient(r.efficiency1, r.power, in - out);
+    quotient(r.efficiency2, out + r.power, in);
+  } else {
+    quotient(r.efficiency1, out - in, -r.power);
+    quotient(r.efficiency2, out, in - r.power);
+  }
+  if (r.undefined) r.total = r.balance = kUndefinedExergy, r.efficiency1 = r.efficiency2 = kNotGivenPreset;
+  return r;
+}
+
 }  // namespace
+
+std::int32_t compound_of(std::int32_t v) {
+  for (std::size_t c = 0; c < RUNST.compounds.size(); ++c)
+    if (std::ranges::find(RUNST.compounds[c].parts, v) != RUNST.compounds[c].parts.end())
+      return static_cast<std::int32_t>(c + 1);
+  return 0;
+}
 
 ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
                      std::span<const double> PIPEXC, const std::vector<bool>& defined, std::span<double> APEXEF,
@@ -319,15 +372,22 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
       // A stream that enters the plant brings its exergy in, as a fuel
       // does; one that leaves it takes its exergy away unused, but as heat
       // given off or as the plant's product.
+      // Within a compound apparatus they are its inner streams (the gas
+      // turbine's dummy cycle, which carries its power): losses that net
+      // out within its own.
+      const bool inner = compound_of(v) != 0;
       if (side.nin == 1 && side.nout == 0) {
         const std::int32_t k = side.inlets()[0];
         loss = flow(k) * ex(k, 2);
-        total.product[static_cast<std::size_t>(v - 1)] = product(view, PIPEX, k);
+        total.product[static_cast<std::size_t>(v - 1)] = !inner && product(view, PIPEX, k);
         if (code != kSink103 && code != kSink104 && !total.product[static_cast<std::size_t>(v - 1)])
           total.loss += figure(loss);
       } else if (side.nout == 1 && side.nin == 0) {
         loss = -(flow(side.outlets()[0]) * ex(side.outlets()[0], 1));
-        total.input -= figure(loss);
+        if (inner)
+          total.loss += figure(loss);
+        else
+          total.input -= figure(loss);
       }
       continue;
     }
@@ -426,6 +486,8 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
         flow(k) * ((view.start(k).h() - view.finish(k).h()) - (s1 - s2) * T0K);
     total.loss += at(PIPEXL, NLIN, k, 1);
   }
+  for (std::size_t c = 0; c < RUNST.compounds.size(); ++c)
+    total.compounds.push_back(compound_exergy(view, d.APDAT, static_cast<std::int32_t>(c + 1), PIPEX, APEXL, PIPEXL, total));
   return total;
 }
 

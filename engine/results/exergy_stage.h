@@ -90,6 +90,22 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
 // plant-edge apparatus, whose input is counted as fuel, power or medium.
 double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0);
 
+// The compound (index from 1 into RUNST.compounds) that apparatus position
+// v lies within, 0 for none.
+std::int32_t compound_of(std::int32_t v);
+
+// A compound apparatus (RUNST.compounds) booked as one: the exergy its
+// border pipes carry in less what they carry out, from the pipe exergies
+// (`total`) and from the states (`balance`), both the sums of its parts'
+// and inner pipes' figures; the power of its shaft apparatus (kW); its
+// efficiencies 1 and 2 (fractions, the not-given marker where undefined);
+// whether a figure rests on an exergy the run could not define.
+struct CompoundExergy {
+  double total = 0.0, balance = 0.0, power = 0.0;
+  double efficiency1 = 0.0, efficiency2 = 0.0;
+  bool undefined = false;
+};
+
 // The plant's totals, kW: the exergy brought in (by streams at the
 // plant's border, fuel, heat taken in from outside and the power that
 // drives pumps and compressors from outside) and the exergy lost, each
@@ -100,10 +116,14 @@ double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int
 // production function names (RUNST.producers), where streams of its
 // medium enter from the plant's border, and carries out more exergy than
 // they bring in (so the steam raised from feed water is a product, the
-// flue gas that raised it is not).
+// flue gas that raised it is not). The sinks and sources within a compound
+// apparatus are no border of the plant: what they take or bring is booked
+// as a loss, so that its dummy streams net out within its loss.
 struct ExergyBalance {
   double input = 0.0, loss = 0.0;
   std::vector<bool> undefined, product;
+  // By compound, in RUNST.compounds' order.
+  std::vector<CompoundExergy> compounds;
   // By pipe position (from 0): whether its exergy is defined; ENVCMP
   // fills it, and empty every pipe's is.
   std::vector<bool> pipe_defined;

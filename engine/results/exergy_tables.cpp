@@ -1,5 +1,6 @@
 #include "engine/results/exergy_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -37,6 +38,7 @@ constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
 constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
 constexpr std::int32_t kSink = 102;  // a sink or source that a stream leaves the plant by
+constexpr std::int32_t kCompoundType = 30;  // the row of a compound apparatus
 
 
 // The 10-character medium text of pipe k: a server fluid by its name and
@@ -78,10 +80,12 @@ class ExergyTable {
       if (!to_environment(i, type) || (is_fired(type) && fuel(i)))
         remark |= apparatus(i, type);
     });
+    for (std::size_t c = 0; c < d_.compounds.size(); ++c) remark |= compound(c);
     bool piped = false;
     for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
       const PipeEnd start = pipes_.start(k), end = pipes_.finish(k);
       if (!(std::fabs(start.p() - end.p()) >= d_.EPS || std::fabs(start.T() - end.T()) >= d_.EPS)) continue;
+      if (inner_pipe(k)) continue;
       if (!piped)
         write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|',17('-'),'|')");
       piped = true;
@@ -137,11 +141,24 @@ class ExergyTable {
     const SidePipes s = side_pipes(i, 2, pipes_);
     return s.nin + s.nout == 1;
   }
+  // The apparatus by TYPE, in input order; a compound's parts stand in
+  // its row.
   template <class F>
   void for_each_by_type(F f) const {
     for (std::int32_t type = 1; type <= kLastType; ++type)
       for (std::int32_t i = 1; i <= d_.NAPP; ++i)
-        if (at(d_.APTYPE, i) / 10 == type) f(i, type);
+        if (at(d_.APTYPE, i) / 10 == type && compound_holding(i) == 0) f(i, type);
+  }
+  // The compound (from 1) whose parts hold apparatus position i, 0 none.
+  std::size_t compound_holding(std::int32_t i) const {
+    for (std::size_t c = 0; c < d_.compounds.size(); ++c)
+      if (std::ranges::find(d_.compounds[c].parts, i) != d_.compounds[c].parts.end()) return c + 1;
+    return 0;
+  }
+  // A pipe between two parts of one compound: its loss is the compound's.
+  bool inner_pipe(std::int32_t k) const {
+    const std::size_t c = compound_holding(pipes_.from(k));
+    return c != 0 && compound_holding(pipes_.to(k)) == c;
   }
 
   void environment() const {
@@ -245,17 +262,39 @@ class ExergyTable {
       w = at(d_.AX, d_.NAPP, i, 1);
     else if (const double heat = supplied_heat_exergy(pipes_, d_.APDAT, i, type, d_.T0); heat != 0.0)
       w = -heat;  // taken in: transmitted to the apparatus, not from it
-    const double loss = tot - w, pct = percent(loss);
-    const std::array<char, 6> e1 = efficiency(at(d_.AEF, d_.NAPP, i, 1)), e2 = efficiency(at(d_.AEF, d_.NAPP, i, 2));
+    return row({at(d_.APNUM, i), name(i), type, tot, tot2, w, at(d_.AEF, d_.NAPP, i, 1), at(d_.AEF, d_.NAPP, i, 2)});
+  }
+
+  // Compound c (from 0): what crosses its border, its shaft power and its
+  // loss, the sum of its parts'.
+  bool compound(std::size_t c) {
+    const CompoundExergy& x = d_.compound_exergy[c];
+    return row({d_.compounds[c].number, d_.compounds[c].name.view(), kCompoundType, x.total, x.balance, x.power,
+                x.efficiency1, x.efficiency2});
+  }
+
+  // An apparatus row: TOTAL from the exergy flows (and `balance` from the
+  // states), POWER/HEAT, efficiencies as fractions.
+  struct Row {
+    std::int32_t number;
+    std::string_view name;
+    std::int32_t type;
+    double total, balance, power, efficiency1, efficiency2;
+  };
+  // Writes the row, and its balance row where the two differ; returns
+  // whether that followed.
+  bool row(const Row& r) {
+    const double loss = r.total - r.power, pct = percent(loss);
+    const std::array<char, 6> e1 = efficiency(r.efficiency1), e2 = efficiency(r.efficiency2);
     write_fmt(kUnitListing,
               "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',A12,' |  ',A12,' |  ',A12,' |',A9,A4,' | ',A6,' | ',A6,' |')",
-              at(d_.APNUM, i), name(i), type, exergy_figure(tot), exergy_figure(w), exergy_figure(loss), share(pct),
-              mark(loss), std::string_view(e1.data(), 6), std::string_view(e2.data(), 6));
-    sums_.add(tot, w, loss, pct);
-    if (!(std::fabs((loss - (tot2 - w)) / scale_) > kBalanceTolerance)) return false;
+              r.number, r.name, r.type, exergy_figure(r.total), exergy_figure(r.power), exergy_figure(loss),
+              share(pct), mark(loss), std::string_view(e1.data(), 6), std::string_view(e2.data(), 6));
+    sums_.add(r.total, r.power, loss, pct);
+    if (!(std::fabs((loss - (r.balance - r.power)) / scale_) > kBalanceTolerance)) return false;
     write_fmt(kUnitListing,
               "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,'  1)',' | ',6X,' | ',6X,' |')",
-              tot2, w, tot2 - w, share(percent(tot2 - w)));
+              r.balance, r.power, r.balance - r.power, share(percent(r.balance - r.power)));
     return true;
   }
 
@@ -356,6 +395,7 @@ void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
   d.ENVMF = w.reals(cENVMF);
   d.XIN = balance.input, d.XLOSS = balance.loss, d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
   d.undefined = balance.undefined, d.product = balance.product;
+  d.compounds = RUNST.compounds, d.compound_exergy = balance.compounds;
   EXGTAB(d, work_area_pass_data(c, w));
 }
 

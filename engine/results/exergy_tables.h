@@ -7,7 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/passkit/run_state.h"
 #include "engine/passkit/views.h"
+#include "engine/results/exergy_stage.h"
 
 namespace vorcalc {
 
@@ -39,6 +41,9 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
 // delivers its exergy; a figure that rests on an exergy the run could not
 // define (`undefined`, by position; XIN or XLOSS kUndefinedExergy) reads
 // "-", marked "2)". A line under the table says what the shares are of.
+// A compound apparatus is one row of TYPE 30 after the apparatus (its
+// parts and inner pipes have none of their own): what crosses its border,
+// its power and its loss.
 struct ExergyTableData {
   std::int32_t NAPP = 0, NENV = 0;
   std::span<const std::int32_t> APNUM, APTYPE;
@@ -46,6 +51,8 @@ struct ExergyTableData {
   std::span<const double> APDAT, AX, AEF, PL, ENVMF;
   double XIN = 0.0, XLOSS = 0.0, T0 = 0.0, p0 = 0.0, EPS = 0.0;
   std::vector<bool> undefined, product;
+  std::vector<CompoundApparatus> compounds;
+  std::vector<CompoundExergy> compound_exergy;  // by compound, as `compounds`
 };
 void EXGTAB(const ExergyTableData& d, Pipes pipes);
 

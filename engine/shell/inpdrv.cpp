@@ -148,6 +148,7 @@ void INPDRV() {
     STATL2("Reading production function data .....");
     RDPROF(profun);
   }
+  RDCMPD();
   if (c.NABSOR > 0) {
     STATL2("Preparing massfraction balance .....");
     MFRACEQ();

@@ -26,5 +26,7 @@ void MFRACEQ();
 void RDTERL();
 void RDPARL();
 void RDODPI();
+// &COMPND: the compound apparatus, into RUNST.compounds.
+void RDCMPD();
 
 }  // namespace vorcalc

@@ -11,6 +11,7 @@
 #include "frontend/dataset/number_format.h"
 #include "frontend/dataset/plant_walk.h"
 #include "frontend/gasturbine/compound_apparatus.h"
+#include "frontend/gasturbine/gas_turbine.h"
 #include "frontend/document/energy_system.h"
 #include "frontend/pipe/pipe_array.h"
 #include "frontend/pipe/pipe_collection.h"
@@ -116,6 +117,29 @@ void TDataSet::AdjustGasTurbineStack(const gasturbine::TCompoundedApparatus& gas
     values[kStackPIN] = kAtmosphere;
   values[kStackDELP] = 0.0;
   values[kStackDELH] = 0.0;
+}
+
+// The gas turbine's air and fuel sources are the plant's border, and so is
+// its stack where the exhaust leaves to the atmosphere: what enters or
+// leaves there is the plant's. Its other parts, the dummy steam cycle that
+// carries its power among them, lie within its border.
+void TDataSet::GetNlCompound(const pipe::TPipeCollection& pipes) {
+  using gasturbine::TGasTurbine;
+  const document::TEngineNumbers numbers = Numbers();
+  for (TApparatus* a : Plant()->Apparatus()) {
+    const auto* gasTurbine = dynamic_cast<const TGasTurbine*>(a);
+    if (!gasTurbine) continue;
+    std::string parts;
+    for (const unsigned part : {TGasTurbine::Compressor, TGasTurbine::Combustor, TGasTurbine::Expander,
+                                TGasTurbine::Stack, TGasTurbine::DummySource, TGasTurbine::DummyExpand,
+                                TGasTurbine::DummyStack}) {
+      const TApparatus* p = gasTurbine->GetApparatus(part);
+      if (!p || (part == TGasTurbine::Stack && pipes.GetOutletPipe(p->GetNumber()) == 0)) continue;
+      parts += (parts.empty() ? "" : ", ") + std::to_string(numbers.Apparatus(p->GetNumber()));
+    }
+    Text += Format(" &COMPND\tNO=%d, APNAME=", numbers.Apparatus(a->GetNumber())) +
+            formats::QuotedText(a->GetName()) + ", " + kContinuation + "PARTS=" + parts + "  &END\r\n";
+  }
 }
 
 void TDataSet::NamelistAPDATA(TApparatus& a, const pipe::TPipeCollection& pipes) {

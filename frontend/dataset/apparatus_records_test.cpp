@@ -11,6 +11,7 @@
 
 #include "frontend/dataset/data_set.h"
 #include "frontend/dataset/test_support.h"
+#include "frontend/gasturbine/gas_turbine.h"
 #include "platform/gui/testing/script.h"
 
 namespace corvane::dataset {
@@ -238,8 +239,9 @@ TEST_F(PlantTest, AGasTurbineIsNotWrittenButItsStackIsSetForItsOutlet) {
   Give(stack->NormalSlots, "DELP", 0.1);
   Give(stack->NormalSlots, "DELH", 5);
   // To the atmosphere: its pressure, no drop, no enthalpy difference. The
-  // engine knows the stack, the plant's only apparatus, as 1.
-  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata({}); }), Apdata("NO=1, TYPE=10, APNAME='Stack'", ", PIN=  1.01325"));
+  // engine knows the stack, the plant's only apparatus, as 31, above the
+  // gas turbine's own 30, which names the compound in the engine's tables.
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata({}); }), Apdata("NO=31, TYPE=10, APNAME='Stack'", ", PIN=  1.01325"));
   // Into a pipe: no drop, no difference, and the atmosphere's pressure
   // while the sink where the exhaust ends is given none...
   const pipe::TPipeCollection exhaust = Collection({{7, 25005, 40, 1, 1, 1}});
@@ -252,6 +254,27 @@ TEST_F(PlantTest, AGasTurbineIsNotWrittenButItsStackIsSetForItsOutlet) {
   EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlApdata(exhaust); }),
             Apdata("NO=40, TYPE=10, APNAME='Sink/Source'", ", PIN=  1.02") +
                 Apdata("NO=41, TYPE=10, APNAME='Stack'", ", DELP=0, DELH=0"));
+}
+
+// The gas turbine's parts within its border: all but its air and fuel
+// sources (parts 0 and 2), where the plant takes them in, and its stack
+// (part 5) unless a pipe takes the exhaust on from there.
+TEST_F(PlantTest, AGasTurbinesCompoundRecordNamesThePartsWithinItsBorder) {
+  using GT = gasturbine::TGasTurbine;
+  auto* turbine = static_cast<GT*>(Add(new GT(Plant->Scheme(), {300, 300}, 6)));
+  for (unsigned i = 0; i < GT::PartCount; ++i) Add(turbine->GetApparatus(i));
+  // The parts by the engine's numbers, above the gas turbine's own 6.
+  const auto number = [&](unsigned part) {
+    return std::to_string(document::TEngineNumbers(*Plant).Apparatus(turbine->GetApparatus(part)->GetNumber()));
+  };
+  std::string inner = number(1) + ", " + number(3) + ", " + number(4);
+  const std::string dummies = number(6) + ", " + number(7) + ", " + number(8);
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlCompound({}); }),
+            " &COMPND\tNO=6, APNAME='Gas Turbine', \r\n\t\tPARTS=" + inner + ", " + dummies + "  &END\r\n");
+  const pipe::TPipeCollection exhaust = Collection({{7, turbine->GetApparatus(5)->GetNumber(), 40, 1, 1, 1}});
+  EXPECT_EQ(Written([&](TDataSet& d) { d.GetNlCompound(exhaust); }),
+            " &COMPND\tNO=6, APNAME='Gas Turbine', \r\n\t\tPARTS=" + inner + ", " + number(5) + ", " + dummies +
+                "  &END\r\n");
 }
 
 TEST_F(PlantTest, EachPipeGetsALineOfNumbersCodesAndCycle) {

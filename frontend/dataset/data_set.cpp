@@ -65,6 +65,7 @@ void TDataSet::CreateDataSet() {
       GetNlMediaAndGeneralData(pipes);
       Text += tdp;
       GetNlPavoli();
+      GetNlCompound(pipes);
       GetNlGeodat();
       GetNlTerlin();
       GetNlPartld();

@@ -118,6 +118,9 @@ class TDataSet : public ovista::TCirraView {
   // The &TDP records into their own text, and their number.
   void GetNlTdp(int& count, std::string& text) const;
   void GetNlPavoli();
+  // &COMPND of each gas turbine: the parts within its border, so that the
+  // engine's exergy tables book it as one apparatus.
+  void GetNlCompound(const pipe::TPipeCollection& pipes);
   void GetNlGeodat();
   void GetNlTerlin();
   void GetNlPartld();

@@ -60,7 +60,7 @@ class EngineNumbersTest : public PlantTest {
 TEST_F(EngineNumbersTest, EveryRecordNamesTheEnginesNumbersAndNoneBeyondItsRange) {
   // 7 and 40 fit; 1200, then the parts 25000 to 25008 take 8 to 17, the
   // generator -25000 takes -1, pipe 12000 and the parts' pipes 25000 to
-  // 25006 take 41 to 48. The compound's own 2 is no engine apparatus.
+  // 25006 take 41 to 48. The compound's own 2 fits and stays.
   const document::TEngineNumbers numbers(*Plant);
   ASSERT_TRUE(numbers.Fits());
   EXPECT_EQ(numbers.Apparatus(1200), 8);
@@ -87,6 +87,9 @@ TEST_F(EngineNumbersTest, EveryRecordNamesTheEnginesNumbersAndNoneBeyondItsRange
       " &USUBRT\tIAPSUB=8, IPISUB=41  &END",
       " &TDP   \tIPUMP=" + compressor + ", ITURBP=" + turbine,
       " &PAVOLI\tNO=1, IGAPP=" + turbine,
+      // The parts within its border: all but the air and fuel sources (its
+      // stack passes the exhaust on to 1200).
+      " &COMPND\tNO=2, APNAME='Gas Turbine', \r\n\t\tPARTS=10, 12, 13, 14, 15, 16, 17  &END\r\n",
       "APNO = 8,",
   };
   for (const std::string& record : expected) EXPECT_NE(text.find(record), std::string::npos) << record << "\n" << text;

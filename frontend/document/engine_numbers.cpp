@@ -4,7 +4,6 @@
 
 #include "frontend/apparatus/apparatus_array.h"
 #include "frontend/document/energy_system.h"
-#include "frontend/gasturbine/compound_apparatus.h"
 #include "frontend/pipe/pipe_array.h"
 
 namespace corvane::document {
@@ -36,8 +35,9 @@ void Assign(const std::set<int>& magnitudes, int largest, int sign, std::map<int
 
 TEngineNumbers::TEngineNumbers(const TEnergySystem& plant) {
   std::set<int> apparatus, electric, pipes;
+  // A compound apparatus is no apparatus of the engine, but its number
+  // names it in the engine's exergy table (&COMPND): it takes one too.
   for (const apparatus::TApparatus* a : plant.Apparatus()) {
-    if (dynamic_cast<const gasturbine::TCompoundedApparatus*>(a)) continue;
     if (a->GetNumber() > 0) apparatus.insert(a->GetNumber());
     if (a->GetNumber() < 0) electric.insert(-a->GetNumber());
   }

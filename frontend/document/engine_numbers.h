@@ -23,10 +23,10 @@ class TEngineNumbers {
   static constexpr int kLargestApparatus = 999;
   static constexpr int kLargestPipe = 9999;
 
-  // The map of the plant's apparatus (compound apparatus aside: the engine
-  // knows only their parts), of its electric apparatus (negative numbers,
-  // by their magnitude) and of its pipes (shafts aside: the engine never
-  // sees their numbers).
+  // The map of the plant's apparatus (a compound apparatus too: the engine
+  // calculates its parts, and its &COMPND record names it), of its
+  // electric apparatus (negative numbers, by their magnitude) and of its
+  // pipes (shafts aside: the engine never sees their numbers).
   explicit TEngineNumbers(const TEnergySystem& plant);
   // The map that changes no number: the plant's own numbers, which the
   // input summary shows the user.

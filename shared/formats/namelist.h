@@ -29,6 +29,7 @@ inline constexpr std::string_view kEnvironment = "ENVIRN";
 inline constexpr std::string_view kUserRoutines = "USUBRT";
 inline constexpr std::string_view kOptimisation = "OPTI";
 inline constexpr std::string_view kControlLoop = "CNTRL";
+inline constexpr std::string_view kCompound = "COMPND";
 }  // namespace group
 
 // A text as the value of a key: between apostrophes, an apostrophe inside

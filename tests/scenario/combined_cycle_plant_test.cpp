@@ -97,6 +97,23 @@ TEST_F(CombinedCycle, NetEfficiencyAsTheHandCalculationOfItsPipeStates) {
   EXPECT_NEAR(ValueAfterBar(Listing, "|             ||      NET "), net / fuelHeat * 100, 0.01);
 }
 
+// The data set the program writes for the plant file is the example's
+// INFILE1 but for the title line (the plant's description, which the
+// hand-kept data set leaves as the new one's): the &COMPND record that names
+// the gas turbine's parts within its border among the rest.
+TEST_F(CombinedCycle, ThePlantFileWritesTheExamplesDataSet) {
+  fs::path copy;
+  ASSERT_NO_THROW(copy = OpenExample("combined-cycle"));
+  Calculate();
+  const auto body = [](const std::string& text) { return text.substr(text.find("\r\n")); };
+  const std::string written = Bytes(fs::path(copy).replace_extension(".in#"));
+  const std::string example = Bytes(fs::path(EXAMPLES_DIR) / "combined-cycle" / "INFILE1");
+  EXPECT_NE(written.find(" &COMPND\tNO=1, APNAME='Gas Turbine', \r\n\t\tPARTS=13, 15, 16, 17, 18, 19, 20  &END"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(body(written), body(example));
+}
+
 // After the run the gas turbine's dialog gives the fuel's heating value
 // the run used, as the listing's table of heating values has it, whole in
 // its box.

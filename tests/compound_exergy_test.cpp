@@ -1,0 +1,277 @@
+// A catalogue gas turbine in the exergy table, as the user drew it: the
+// combined cycle against the standard environment. Its parts, named by the
+// data set's &COMPND record, have no rows of their own; its row books what
+// crosses its border and one loss, which is T0 times the entropy generated
+// within that border, worked out here from the listing's pipe table (the
+// states of the border pipes) and its energy balance (the shaft powers).
+// The dummy steam cycle that carries the machine's power is neither the
+// plant's input nor a loss of its own: the input is what the plant's own
+// sources bring in (fuel, air, cooling water, from the table of exergy
+// flows) and the power that drives its feed pump.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "shared/formats/result_codes.h"
+#include "tests/plant_listing.h"
+
+namespace compound_exergy_test {
+namespace {
+
+using corvane::end_to_end::last_numbers;
+
+// A pipe's state at one end, from the listing's pipe table.
+struct State {
+  double m = 0, h = 0, s = 0;
+};
+struct PipeStates {
+  State start, end;
+};
+
+// A row of the exergy table: TOTAL, POWER/HEAT, LOSSES and share.
+struct ExergyRow {
+  int number = 0, type = 0;
+  std::string name;
+  double total = 0, power = 0, loss = 0, share = 0;
+};
+
+struct GasTurbineExergy : corvane::end_to_end::Plant {
+  // The combined cycle with the standard environment in place of its own.
+  void run_with_environment() {
+    copy_example("combined-cycle");
+    std::string data = text("INFILE1");
+    const std::size_t at = data.find(" &ENVIRN"), end = data.find("&END", at);
+    ASSERT_NE(at, std::string::npos);
+    data.replace(at, end + 4 - at, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END");
+    write("INFILE1", data);
+    ASSERT_EQ(run("-s"), 0);
+    ASSERT_TRUE(has_line("OUTFIL3", " Calculation finished normally"));
+  }
+
+  // The numbers of the record's list `key` in the data set's `group`.
+  std::vector<int> record_list(const std::string& group, const std::string& key) const {
+    const std::string data = text("INFILE1");
+    const std::size_t at = data.find("&" + group), end = data.find("&END", at);
+    std::vector<int> out;
+    if (at == std::string::npos) return out;
+    const std::string record = data.substr(at, end - at);
+    std::size_t k = record.find(key + "=");
+    if (k == std::string::npos) return out;
+    std::istringstream in(record.substr(k + key.size() + 1));
+    for (int n; in >> n;) {
+      out.push_back(n);
+      char comma = 0;
+      if (!(in >> comma) || comma != ',') break;
+    }
+    return out;
+  }
+
+  // The data set's pipe lines: number, from, to.
+  std::vector<std::array<int, 3>> pipe_lines() const {
+    std::vector<std::array<int, 3>> out;
+    static const std::regex line(R"(^(\d+)\t(\d+)\t(\d+)\s+\d+\s+\d+\s*$)");
+    for (const std::string& l : lines("INFILE1"))
+      if (std::smatch m; std::regex_match(l, m, line))
+        out.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+    return out;
+  }
+
+  // Every pipe's states from the listing's pipe table.
+  std::map<int, PipeStates> pipe_states() const {
+    std::map<int, PipeStates> out;
+    int last = 0;
+    bool table = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.find("EXERGY    QUALITY") != std::string::npos) table = true;
+      if (l.find("ENERGY AND EXERGY FLOWS") != std::string::npos) table = false;
+      const std::size_t bar = l.find('|'), bar2 = bar == std::string::npos ? bar : l.find('|', bar + 1);
+      if (!table || bar2 == std::string::npos) continue;
+      std::istringstream head(l.substr(0, bar)), flows(l.substr(bar + 1)), state(l.substr(bar2 + 1));
+      double p = 0, t = 0;
+      State s;
+      if (int no = 0; head >> no) {
+        double mole = 0;
+        flows >> s.m >> mole;
+        state >> p >> t >> s.h >> s.s;
+        out[no].start = s, last = no;
+      } else if (last != 0) {
+        state >> p >> t >> s.h >> s.s;
+        s.m = out[last].start.m;
+        out[last].end = s, last = 0;
+      }
+    }
+    return out;
+  }
+
+  // Each pipe's total exergy flow at its inlet, kW, from the table of
+  // energy and exergy flows.
+  std::map<int, double> exergy_flows() const {
+    std::map<int, double> out;
+    static const std::regex row(R"(^\s+(\d+)\s+\S+\s+\|(?:\s+-?\d+\.\d+){3}\s+\|\s+(-?\d+\.\d+))");
+    for (const std::string& l : lines("OUTFIL1"))
+      if (std::smatch m; std::regex_search(l, m, row)) out[std::stoi(m[1])] = std::stod(m[2]);
+    return out;
+  }
+
+  // The exergy table's rows (apparatus and the exchange with the
+  // environment), its TOTAL row and the input the shares are of.
+  std::vector<ExergyRow> exergy_rows(ExergyRow& whole, double& input) const {
+    static const std::regex row(
+        R"(^\s+\|\s*(\d+)  (.{12})\s+(\d+)\s+\|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+)\s)");
+    static const std::regex total(R"(TOTAL:\s+\|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+))");
+    static const std::regex share(R"(share of TOT.EX.INPUT =\s+(\d+\.\d+) kJ/s)");
+    std::vector<ExergyRow> out;
+    for (const std::string& l : lines("OUTFIL1")) {
+      std::smatch m;
+      if (std::regex_search(l, m, row)) {
+        out.push_back({std::stoi(m[1]), std::stoi(m[3]), m[2].str(), std::stod(m[4]), std::stod(m[5]),
+                       std::stod(m[6]), std::stod(m[7])});
+      } else if (std::regex_search(l, m, total)) {
+        whole = {0, 0, "TOTAL", std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])};
+      } else if (std::regex_search(l, m, share)) {
+        input = std::stod(m[1]);
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(GasTurbineExergy, OneRowBooksWhatCrossesItsBorderAndTheEntropyItGenerates) {
+  ASSERT_NO_FATAL_FAILURE(run_with_environment());
+  const std::vector<int> parts = record_list("COMPND", "PARTS"), number = record_list("COMPND", "NO");
+  ASSERT_FALSE(parts.empty());
+  ASSERT_EQ(number.size(), 1u);
+  const std::set<int> inside(parts.begin(), parts.end());
+  const std::map<int, PipeStates> state = pipe_states();
+  const std::map<int, double> flow = exergy_flows();
+  ExergyRow whole;
+  double input = 0;
+  const std::vector<ExergyRow> rows = exergy_rows(whole, input);
+
+  // One row of TYPE 30 for the gas turbine, none for its parts.
+  int machines = 0;
+  ExergyRow machine;
+  for (const ExergyRow& r : rows) {
+    EXPECT_FALSE(inside.contains(r.number) && r.type != 30) << "a row of its own for part " << r.number;
+    if (r.type == 30) ++machines, machine = r;
+  }
+  ASSERT_EQ(machines, 1);
+  EXPECT_EQ(machine.number, number[0]);
+  EXPECT_EQ(machine.name, "Gas Turbine ");
+
+  // Its border: the pipes between a part and an apparatus outside; the
+  // plant's sources: apparatus that pipes leave and none enters.
+  double in = 0, out = 0, brought = 0;
+  std::set<int> entered;
+  for (const auto& [pipe, from, to] : pipe_lines()) entered.insert(to);
+  for (const auto& [pipe, from, to] : pipe_lines()) {
+    ASSERT_TRUE(state.contains(pipe)) << pipe;
+    const auto available = [&](const State& s) { return s.m * (s.h - 298.15 * s.s); };
+    if (inside.contains(to) && !inside.contains(from)) in += available(state.at(pipe).end);
+    if (inside.contains(from) && !inside.contains(to)) out += available(state.at(pipe).start);
+    if (!entered.contains(from) && !inside.contains(from)) brought += flow.at(pipe);
+  }
+  // Its shaft power: the energy balances (MW) of its parts that give or
+  // take power, the dummy turbine and the compressor.
+  double shaft = 0;
+  for (const int part : {13, 19}) {
+    ASSERT_TRUE(inside.contains(part));
+    shaft += energy_balance(part).at(0) * 1000;
+  }
+  EXPECT_NEAR(machine.power, shaft, 1.0);
+  // T0 times the entropy generated: what the border pipes bring of h - T0 s
+  // less what they take out and the power (the heat the parts give off
+  // leaves at T0 and carries no exergy).
+  const double generated = in - out - shaft;
+  EXPECT_NEAR(machine.loss, generated, 5e-3 * generated);
+  EXPECT_NEAR(machine.total - machine.power, machine.loss, 0.02);
+
+  // The input: the plant's sources and the feed pump's drive.
+  const double drives = table_value("      | AUX.POWER   ||");
+  EXPECT_NEAR(input, brought + drives, 0.05);
+  for (const ExergyRow& r : rows) {
+    EXPECT_GE(r.share, 0.0) << r.number;
+    EXPECT_LE(r.share, 100.0) << r.number;
+  }
+  double shares = 0, losses = 0;
+  for (const ExergyRow& r : rows) shares += r.share, losses += r.loss;
+  EXPECT_NEAR(whole.share, shares, 0.01 * static_cast<double>(rows.size()));
+  EXPECT_NEAR(whole.loss, losses, 0.01 * static_cast<double>(rows.size()));
+  EXPECT_NEAR(whole.share, 100 * whole.loss / input, 0.01);
+}
+
+// The export gives the front end the gas turbine's row as the listing
+// books it: TOTAL is the sum of the exergy losses (321) of its parts and
+// inner pipes, POWER/HEAT its dummy turbine's power (471) and its
+// compressor's (407, negative), LOSSES the difference.
+TEST_F(GasTurbineExergy, TheExportsPartsSumToTheListingsRow) {
+  ASSERT_NO_FATAL_FAILURE(run_with_environment());
+  namespace nerida = corvane::nerida;
+  namespace code = corvane::formats::code;
+  nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+  const auto value = [&](int kind, int number, int c) {
+    const nerida::TAResult* owner = results.Get(kind, number);
+    const nerida::TAResult* r = owner ? owner->Get(c, 0) : nullptr;
+    EXPECT_TRUE(r && r->Type() == nerida::kFloatResult) << number << " " << c;
+    return r && r->Type() == nerida::kFloatResult ? static_cast<const nerida::TFloatResult*>(r)->value() : NAN;
+  };
+  const std::vector<int> parts = record_list("COMPND", "PARTS");
+  const std::set<int> inside(parts.begin(), parts.end());
+  double total = 0;
+  for (const int part : parts) total += value(nerida::lookup::kApparatus, part, code::kExergyLoss);
+  for (const auto& [pipe, from, to] : pipe_lines())
+    if (inside.contains(from) && inside.contains(to)) total += value(nerida::lookup::kPipe, pipe, code::kExergyLoss);
+  const double power = value(nerida::lookup::kApparatus, 19, code::kTurbinePower) +
+                       value(nerida::lookup::kApparatus, 13, code::kMachinePower);
+  ExergyRow whole;
+  double input = 0;
+  for (const ExergyRow& r : exergy_rows(whole, input)) {
+    if (r.type != 30) continue;
+    // Figures of two decimals, and floats of eight digits of flows up to
+    // 449,000 kW, a few hundredths each.
+    EXPECT_NEAR(total, r.total, 0.5);
+    EXPECT_NEAR(power, r.power, 0.05);
+    EXPECT_NEAR(total - power, r.loss, 0.5);
+  }
+}
+
+// A &COMPND record that names an apparatus the data set lacks, a part of
+// another compound, or the number of an apparatus for the compound itself
+// is refused.
+TEST_F(GasTurbineExergy, ARecordThatCannotNameItsPartsIsRefused) {
+  struct Case {
+    const char* record;
+  };
+  const Case cases[] = {
+      {" &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 99  &END"},
+      {" &COMPND\tNO=13, APNAME='Gas Turbine', PARTS=15, 16  &END"},
+      {" &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 15  &END\r\n &COMPND\tNO=30, APNAME='Other', PARTS=15  &END"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    start_over_with("combined-cycle");
+    std::string data = text("INFILE1");
+    const std::size_t at = data.find(" &COMPND"), end = data.find("&END", at);
+    ASSERT_NE(at, std::string::npos);
+    data.replace(at, end + 4 - at, c.record);
+    write("INFILE1", data);
+    run("-s");
+    const std::vector<std::string> found = errors();
+    EXPECT_TRUE(std::ranges::any_of(found, [](const std::string& l) { return l.starts_with(" 1.031 ERROR"); }));
+    EXPECT_FALSE(has_line("OUTFIL3", " Calculation finished normally"));
+  }
+}
+
+}  // namespace
+}  // namespace compound_exergy_test
