@@ -140,6 +140,15 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   return flows;
 }
 
+// The sinks that take the plant's product out, as the export books them.
+std::vector<int> ProductSinks(nerida::TCalculationResults& results) {
+  std::vector<int> sinks;
+  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(lookup::kSystem, 0));
+  for (int i = 0; const std::int32_t* sink = system ? system->IntOf(code::kExergyProduct, i) : nullptr; ++i)
+    sinks.push_back(*sink);
+  return sinks;
+}
+
 // An apparatus's row. The row that stands for a compound machine keeps
 // the index of the part it was and carries the compound's number.
 const nerida::TAResult* ApparatusRow(nerida::TCalculationResults& results, int number) {
@@ -200,6 +209,10 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
     flows.Bands.push_back({Integer(pipes[i], code::kNumber, 0), shown(Integer(pipes[i], code::kFromApparatus, 0)),
                            shown(Integer(pipes[i], code::kToApparatus, 0)), values[i].Start, values[i].End});
   const std::vector<int> border = BorderApparatus(*results, flows.Bands);
+  // The exergy diagram's products are the streams the engine's exergy table
+  // delivers, each with the exergy it carries out, as the listing books it;
+  // the feed they were raised from enters on its own band.
+  const std::vector<int> products = quantity == TSankeyQuantity::Exergy ? ProductSinks(*results) : std::vector<int>{};
   for (TSankeyBand& band : flows.Bands)
     band.Border = std::ranges::find(border, band.From) != border.end() ||
                   std::ranges::find(border, band.To) != border.end() || band.From <= 0 || band.To <= 0;
@@ -220,9 +233,13 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
     for (std::size_t i = 0; i < pipes.size(); ++i) {
       const TSankeyBand& band = flows.Bands[i];
       if (band.To == number) (band.Border ? crossing[PipeMedium(pipes[i])].first : node.In) += band.End;
-      if (band.From == number) (band.Border ? crossing[PipeMedium(pipes[i])].second : node.Out) += band.Start;
+      if (band.From == number && std::ranges::find(products, band.To) != products.end())
+        node.Produced += band.Start;
+      else if (band.From == number)
+        (band.Border ? crossing[PipeMedium(pipes[i])].second : node.Out) += band.Start;
     }
-    const bool producer = std::ranges::find(producers, number) != producers.end();
+    const bool producer =
+        quantity == TSankeyQuantity::Energy && std::ranges::find(producers, number) != producers.end();
     for (const auto& [medium, flow] : crossing) {
       const auto& [in, out] = flow;
       const float net = in - out;

@@ -359,7 +359,6 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   const TAResultCombination* system = SystemOf(results);
   if (!system || !HasExergy(*system)) return {};
   const std::vector<int> consumers = Numbers(*system, code::kHeatConsumer);
-  const std::vector<int> suppliers = Numbers(*system, code::kSupplier);
 
   std::vector<const TApparatusResult*> inside, environment;
   for (std::size_t i = 0; i < results.Count(); ++i) {
@@ -388,14 +387,17 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
       t.Useful = t.Total;
     return t;
   };
-  // A stream that enters the plant brings its exergy in, as a fuel does.
-  const auto enters = [&](const TApparatusResult& a) {
+  // A stream that enters the plant brings its exergy in, as a fuel does; one
+  // that leaves it loses its exergy, unless the engine booked it as the
+  // plant's product, which it delivers.
+  const std::vector<int> products = Numbers(*system, code::kExergyProduct);
+  const auto leaves = [&](const TApparatusResult& a) {
     for (int i = 0; i < results.PipeCount(); ++i) {
       const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
       const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
-      if (from && *from == NumberOf(a)) return true;
+      if (from && *from == NumberOf(a)) return false;
     }
-    return false;
+    return true;
   };
   const auto toEnvironment = [&](const TApparatusResult& a) {
     const double exergy = Given(&a, code::kExergyLoss).value_or(0);
@@ -403,27 +405,20 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
       const double fuel = Given(&a, code::kFuelSpecificExergy) ? -Given(&a, code::kFuelExergyFlow).value_or(0) : exergy;
       return TTransmitted{fuel, fuel};
     }
-    const bool useful = Lists(consumers, NumberOf(a)) || Lists(suppliers, NumberOf(a)) || enters(a);
-    return TTransmitted{exergy, useful ? exergy : 0.0};
+    const bool lost = leaves(a) && !Lists(consumers, NumberOf(a)) && !Lists(products, NumberOf(a));
+    return TTransmitted{exergy, lost ? 0.0 : exergy};
   };
 
-  // The shares are of the exergy brought in: the fuels' (the system's
-  // exergy input) and the streams' that enter; without any, of the
-  // losses; without a positive whole, of nothing.
-  double reference = Given(system, code::kExergyInput).value_or(0);
-  for (const TApparatusResult* a : environment)
-    if (a->ApparatusType() == formats::kSinkSource && !Lists(suppliers, NumberOf(*a)) &&
-        !Lists(consumers, NumberOf(*a)) && enters(*a))
-      reference -= Given(a, 321).value_or(0);
-  const char* share = "Share of the exergy input";
-  if (reference <= 0) {
-    reference = 0;
-    const auto loss = [](TTransmitted t) { return t.Total - t.Useful; };
-    for (const TApparatusResult* a : inside) reference += loss(transmitted(*a));
-    for (const auto* pipe : pipes) reference += Given(pipe, code::kExergyLoss).value_or(0);
-    for (const TApparatusResult* a : environment) reference += loss(toEnvironment(*a));
-    share = "Share of the exergy losses";
-  }
+  // The shares are of the whole the engine's table takes them of: the
+  // exergy brought in (by streams, fuel, heat and the drives of pumps and
+  // compressors from outside); where nothing brings exergy in, the total
+  // loss; without a positive whole (or in a file written before the
+  // export gave it), of nothing.
+  const std::optional<double> input = Given(system, code::kExergyBroughtIn);
+  const bool brought = !input || *input > 0;
+  double reference = (brought ? input : Given(system, code::kExergyLost)).value_or(0);
+  if (reference < 0) reference = 0;
+  const char* share = brought ? "Share of the exergy input" : "Share of the exergy losses";
 
   TExergyRows rows(reference);
   rows.Grid.Headers[6] = QString::fromUtf8(share);
