@@ -122,6 +122,9 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
     if (quantity == TSankeyQuantity::Energy && efficiency > 0 && efficiency <= 100)
       flows.Loss = std::fabs(flows.Power) * (1 - efficiency / 100);
   }
+  // A gas turbine's exergy comes in with the streams of its own sources
+  // (CompoundIntake), its loss is what they bring less what it gives off.
+  if (quantity == TSankeyQuantity::Exergy && IsGasTurbine(type)) return flows;
   if (Fired(type)) {
     // The export gives the heat input negative, as energy leaving the
     // water side; a boiler's energy balance is that heat, not a power.
@@ -138,6 +141,26 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   if (quantity == TSankeyQuantity::Exergy)
     flows.Loss = std::max(0.0f, Given(own, code::kExergyLoss) + flows.Fuel - flows.Power);
   return flows;
+}
+
+// The exergy that the streams of a compound's own sources (a gas turbine's
+// air and fuel) carry into its parts: they cross the plant's border inside
+// the compound's box. A stream that drives a part standing for the whole
+// machine is the compound's inner working, not its intake.
+float CompoundIntake(nerida::TCalculationResults& results, int compound) {
+  const std::vector<nerida::TAResult*> pipes = apparatus::kinds::Pipes(results);
+  const auto fed = [&](int number) {
+    return std::ranges::any_of(pipes, [&](const nerida::TAResult* p) { return Integer(p, code::kToApparatus, 0) == number; });
+  };
+  float intake = 0;
+  for (const nerida::TAResult* pipe : pipes) {
+    if (pipe->OwnerCompound() != compound) continue;
+    const int from = Integer(pipe, code::kFromApparatus, 0);
+    const nerida::TAResult* to = results.Get(lookup::kApparatus, Integer(pipe, code::kToApparatus, 0));
+    if (!fed(from) && to && to->OwnerCompound() == compound)
+      intake += Value(pipe, static_cast<int>(TSankeyQuantity::Exergy), 0);
+  }
+  return intake;
 }
 
 // The sinks that take the plant's product out, as the export books them.
@@ -256,6 +279,10 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
       (without.Power > 0 ? node.Delivered : node.Supplied) += std::fabs(without.Power);
     node.Supplied += without.Fuel;
     if (without.Loss > kRounding * scale) node.Loss = without.Loss;
+    if (quantity == TSankeyQuantity::Exergy && IsGasTurbine(Integer(own, code::kApparatusType, 0))) {
+      node.Entering += CompoundIntake(*results, number);
+      node.Loss = std::max(0.0f, node.TotalIn() - node.TotalOut());
+    }
     flows.Nodes.push_back(node);
   }
   return flows;
