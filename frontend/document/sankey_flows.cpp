@@ -107,6 +107,10 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
       apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
     flows.Power = flows.Power < 0 ? -HeatExergyTakenIn(results, number, -flows.Power) : 0.0f;
   if (Carries(type, code::kTurbinePower) || IsGasTurbine(type)) flows.Power = Given(own, code::kTurbinePower);
+  // The energy diagram's gas turbine gives off its generator's output, its
+  // generator's loss part of its own; the exergy diagram's its shaft power,
+  // as the listing's exergy table books a turbine.
+  if (quantity == TSankeyQuantity::Energy && IsGasTurbine(type)) flows.Power = Given(own, code::kGeneratorPower);
   // What a turbine's bearings lose of what the steam gives up, by the
   // listing's mechanical efficiency.
   if (quantity == TSankeyQuantity::Energy && Carries(type, code::kMechanicalEfficiency) && Carries(type, code::kTurbinePower)) {

@@ -347,7 +347,10 @@ void TGasTurbine::AnalyseProcesses() {
   SetText(own, code::kApparatusName, GetModelName());
   double s321 = 0, s402 = 0, s403 = 0;
   for (unsigned i = AirSource; i <= Stack; ++i) {
-    s321 += FloatOf(part(static_cast<Part>(i)), code::kExergyLoss);
+    // Its air and fuel sources are the plant's border: the exergy they
+    // bring in is the machine's intake, so that its exergy in less out is
+    // what its air and fuel bring less what its exhaust carries out.
+    if (i != AirSource && i != FuelSource) s321 += FloatOf(part(static_cast<Part>(i)), code::kExergyLoss);
     s402 += FloatOf(part(static_cast<Part>(i)), code::kBalanceHigherHeatingValue);
     s403 += FloatOf(part(static_cast<Part>(i)), code::kBalanceLowerHeatingValue);
   }
@@ -397,7 +400,12 @@ void TGasTurbine::AnalyseProcesses() {
   SetFloat(machine, code::kBalanceHigherHeatingValue, s402);
   SetFloat(machine, code::kBalanceLowerHeatingValue, s403);
   SetFloat(machine, code::kEnergyBalance, power + in - out);
-  SetFloat(machine, code::kTurbinePower, power);
+  // Its power at the shaft, as a turbine's is given (what the generator
+  // makes over its efficiency), and the generator's, the machine's output.
+  nerida::TAResult* generator = results->Get(lookup::kGenerator, -GetApparatus(Generator)->GetNumber());
+  const double efficiency = FloatOf(generator, code::kElectricalEfficiency);
+  SetFloat(machine, code::kTurbinePower, efficiency > 0 ? power / (efficiency / 100) : power);
+  PutFloat(machine, code::kGeneratorPower, power);
   // What the whole machine burns: its fuel source is inside it.
   PutFloat(machine, code::kHeatSupplied, fuelHeat);
   if (const double fuelExergy = FloatOf(fuelSource, code::kFuelExergyFlow); fuelExergy != 0)
@@ -414,7 +422,6 @@ void TGasTurbine::AnalyseProcesses() {
   label(part(Stack), "Fluegas (GT)");
   label(part(DummySource), nullptr);
   label(part(DummyStack), nullptr);
-  nerida::TAResult* generator = results->Get(lookup::kGenerator, -GetApparatus(Generator)->GetNumber());
   SetFloat(generator, code::kGeneratorPower, power);
   PutText(generator, code::kApparatusName, "Gas Turbine");
   PutText(generator, code::kApparatusType, "30");

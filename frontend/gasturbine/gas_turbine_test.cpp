@@ -328,7 +328,9 @@ TEST_F(GasTurbineResults, TheCombinedResultGathersThePartsAndRelabelsThem) {
   EXPECT_FLOAT_EQ(value(484), 50);
   EXPECT_FLOAT_EQ(value(491), 9000);
   EXPECT_FLOAT_EQ(value(428), 50.0F / 2 * 100);
-  EXPECT_FLOAT_EQ(value(321), 6 * 2 + 5);
+  // Exergy in less out: the parts' but the air and fuel sources', whose
+  // streams are its intake, and the pipes'.
+  EXPECT_FLOAT_EQ(value(321), 4 * 2 + 5);
   EXPECT_EQ(*static_cast<std::string*>(combined.Get(493, 0)->Value()), "fluid 25002");
   nerida::TAResult* machine = Results.Get(nerida::lookup::kApparatus, 25007);
   EXPECT_EQ(*static_cast<std::string*>(machine->Get(400, 0)->Value()), "Gas Turbine");

@@ -296,6 +296,14 @@ TTableGrid SystemEfficiencies(const TCalculationResults& results) {
 
 // ---- Exergy values -------------------------------------------------------------
 
+// The field of the power an apparatus moves: its type's; a compound's row
+// (a gas turbine's, whose type the export does not describe) carries its
+// power at the shaft as a turbine does.
+int ShaftPowerCode(const TApparatusResult& a) {
+  if (const int power = power_code(a.ApparatusType())) return power;
+  return a.Get(code::kTurbinePower, 0) ? code::kTurbinePower : 0;
+}
+
 constexpr THead ExergyHeads[] = {
     {"No", ""},     {"Apparatus", ""},  {"Type", ""},
     {"Total", "kW"}, {"Power/heat", "kW"}, {"Losses", "kW"},
@@ -381,7 +389,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     TTransmitted t{Given(&a, code::kExergyLoss).value_or(0), 0};
     if (Fired(a.ApparatusType()))
       t.Total += Given(&a, code::kFuelExergyFlow).value_or(0);
-    else if (const int power = power_code(a.ApparatusType()))
+    else if (const int power = ShaftPowerCode(a))
       t.Useful = Given(&a, power).value_or(0);
     else if (Lists(consumers, NumberOf(a)))
       t.Useful = t.Total;
