@@ -432,7 +432,7 @@ void TCalculationResults::RenumberSystem(TAResultCombination& system, const TNum
     if (!value) continue;
     switch (value->Code()) {
       case code::kSupplier: case code::kOtherSource: case code::kSink: case code::kHeatConsumer:
-      case code::kAuxiliaryDrive: case code::kMember:
+      case code::kAuxiliaryDrive: case code::kMember: case code::kExergyProduct:
         value->Set(numbering.Apparatus(value->value()));
         break;
       case code::kTrainGenerator:

@@ -269,6 +269,36 @@ TEST(CalculationResults, AuxiliaryConsumersAndATrainWithoutGenerator) {
   EXPECT_EQ(system->Get(code::kAuxiliaryConsumer, 2), nullptr);
 }
 
+// A run with exergy values closes the file with the exergy table's
+// booking: the sinks of the plant's product, the exergy brought in and
+// the total loss, renumbered with the plant's numbers; a file written
+// before the booking was added ends with the efficiencies and has none,
+// and a booking that lists more sinks than it holds is damaged.
+TEST(CalculationResults, TheExergyBookingClosesTheFile) {
+  const std::string old = Fixture();
+  TCalculationResults before;
+  ASSERT_TRUE(Load(before, old));
+  const auto* plain = dynamic_cast<const TAResultCombination*>(before.Get(lookup::kSystem, 0));
+  ASSERT_NE(plain, nullptr);
+  for (const int c : {code::kExergyProduct, code::kExergyBroughtIn, code::kExergyLost})
+    EXPECT_EQ(plain->Get(c, 0), nullptr) << c;
+
+  TCalculationResults r;
+  ASSERT_TRUE(Load(r, old + "  2,   16,   17,0.3790000000E+05,0.2500000000E+05\r\n"));
+  const auto* system = dynamic_cast<const TAResultCombination*>(r.Get(lookup::kSystem, 0));
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(*system->IntOf(code::kExergyProduct, 0), 16);
+  EXPECT_EQ(*system->IntOf(code::kExergyProduct, 1), 17);
+  EXPECT_EQ(system->Get(code::kExergyProduct, 2), nullptr);
+  EXPECT_FLOAT_EQ(*system->FloatOf(code::kExergyBroughtIn, 0), 37900.0f);
+  EXPECT_FLOAT_EQ(*system->FloatOf(code::kExergyLost, 0), 25000.0f);
+  r.Renumber({[](int n) { return n; }, [](int n) { return n + 100; }, [](int n) { return n; }});
+  EXPECT_EQ(*system->IntOf(code::kExergyProduct, 1), 117);
+
+  TCalculationResults damaged;
+  EXPECT_FALSE(Load(damaged, old + "  3,   16,   17,0.3790000000E+05,0.2500000000E+05\r\n"));
+}
+
 TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
   const std::string good = Fixture();
   const auto replaced = [&](const std::string& from, const std::string& to) {
