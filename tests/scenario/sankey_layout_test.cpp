@@ -407,6 +407,8 @@ INSTANTIATE_TEST_SUITE_P(BundledPlants, SankeyLayout,
 // it into the plant) and gives off its power at the shaft, as the
 // listing's exergy table books a turbine's: its generator's output over
 // the generator's efficiency; its loss is the rest of what it takes in.
+// The exergy table gives it one row of those figures, its air and fuel
+// rows of their own at the plant's border.
 TEST_F(SankeyDiagrams, TheGasTurbinesExergyComesInWithItsAirAndFuel) {
   ASSERT_NO_THROW(OpenExample("combined-cycle"));
   WithEnvironment(User->Plant());
@@ -437,6 +439,21 @@ TEST_F(SankeyDiagrams, TheGasTurbinesExergyComesInWithItsAirAndFuel) {
     EXPECT_NEAR(box->Loss, intake - shaft - box->Out, 1e-3 * intake);
   }
   EXPECT_EQ(boxes, 1);
+  const tables::TTable* table = tables::FindTable(User->Plant(), QStringLiteral("Exergy values in the system"));
+  ASSERT_NE(table, nullptr);
+  const std::vector<QStringList> rows = table->Grid().Rows;
+  const auto row = [&](const char* name) {
+    const auto found = std::ranges::find_if(rows, [&](const QStringList& r) { return r.value(1) == name; });
+    return found == rows.end() ? QStringList() : *found;
+  };
+  const QStringList machine = row("Gas Turbine"), air = row("Air (GT)"), fuel = row("Fuel (GT)");
+  ASSERT_EQ(machine.size(), 9);
+  EXPECT_NEAR(machine[4].toDouble(), shaft, 1e-3 * shaft);
+  EXPECT_NEAR(machine[3].toDouble() - machine[4].toDouble(), machine[5].toDouble(), 0.011);
+  ASSERT_EQ(air.size(), 9);
+  ASSERT_EQ(fuel.size(), 9);
+  EXPECT_NEAR(-air[3].toDouble() - fuel[3].toDouble(), intake, 0.02);
+  EXPECT_EQ(fuel[2], "10");
   Script().Answer(gui::IdNo);
   ASSERT_NO_THROW(User->Close());
 }

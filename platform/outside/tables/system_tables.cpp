@@ -329,6 +329,23 @@ int Side2Pipes(const TCalculationResults& results, const TApparatusResult& appar
   return count;
 }
 
+// A source within a compound that feeds its parts (a gas turbine's air and
+// fuel): it stands at the plant's border as the plant's own sources do,
+// and what it brings in is the compound's intake. A source that drives the
+// part standing for the whole machine is the compound's inner working.
+bool CompoundSource(const TCalculationResults& results, const TApparatusResult& a) {
+  bool feeds = false;
+  for (int i = 0; i < results.PipeCount(); ++i) {
+    const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
+    const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
+    const std::int32_t* to = pipe ? pipe->IntOf(code::kToApparatus, 0) : nullptr;
+    if (to && *to == NumberOf(a)) return false;
+    const TApparatusResult* target = from && *from == NumberOf(a) && to ? ApparatusOf(results, *to) : nullptr;
+    feeds = feeds || (target && target->OwnerCompound() == a.OwnerCompound() && !target->ShownToUser());
+  }
+  return a.OwnerCompound() != 0 && feeds;
+}
+
 // What an apparatus transmits from the system: all of it, the part that is
 // power or heat, and the rest, which is lost.
 struct TTransmitted {
@@ -371,6 +388,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   std::vector<const TApparatusResult*> inside, environment;
   for (std::size_t i = 0; i < results.Count(); ++i) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&results.At(i));
+    if (a && !a->ShownToUser() && CompoundSource(results, *a)) environment.push_back(a);
     if (!a || !a->ShownToUser()) continue;
     const int type = a->ApparatusType();
     const bool boiler = Fired(type);
@@ -409,7 +427,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   };
   const auto toEnvironment = [&](const TApparatusResult& a) {
     const double exergy = Given(&a, code::kExergyLoss).value_or(0);
-    if (a.ApparatusType() != formats::kSinkSource) {
+    if (Fired(a.ApparatusType())) {
       const double fuel = Given(&a, code::kFuelSpecificExergy) ? -Given(&a, code::kFuelExergyFlow).value_or(0) : exergy;
       return TTransmitted{fuel, fuel};
     }
@@ -440,8 +458,11 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   }
   if (!environment.empty()) {
     rows.Heading("Medium to/from environment");
+    // A compound's source is a sink or source, whatever the compound calls
+    // its parts.
     for (const TApparatusResult* a : environment)
-      rows.Row(QString::number(NumberOf(*a)), NameOf(*a), QString::number(a->ApparatusType()), toEnvironment(*a));
+      rows.Row(QString::number(ShownNumber(*a)), NameOf(*a),
+               QString::number(a->ShownToUser() ? a->ApparatusType() : formats::kSinkSource), toEnvironment(*a));
   }
   rows.Total();
   return std::move(rows.Grid);
