@@ -275,7 +275,16 @@ TEST(CalculationResults, AuxiliaryConsumersAndATrainWithoutGenerator) {
 // before the booking was added ends with the efficiencies and has none,
 // and a booking that lists more sinks than it holds is damaged.
 TEST(CalculationResults, TheExergyBookingClosesTheFile) {
-  const std::string old = Fixture();
+  const std::string file = Fixture();
+  TCalculationResults booked;
+  ASSERT_TRUE(Load(booked, file));
+  const auto* whole = dynamic_cast<const TAResultCombination*>(booked.Get(lookup::kSystem, 0));
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->Get(code::kExergyProduct, 0), nullptr);
+  EXPECT_FLOAT_EQ(*whole->FloatOf(code::kExergyBroughtIn, 0), 38006.3f);
+  EXPECT_FLOAT_EQ(*whole->FloatOf(code::kExergyLost, 0), 25878.8f);
+
+  const std::string old = file.substr(0, file.rfind('\n', file.size() - 2) + 1);
   TCalculationResults before;
   ASSERT_TRUE(Load(before, old));
   const auto* plain = dynamic_cast<const TAResultCombination*>(before.Get(lookup::kSystem, 0));
@@ -336,10 +345,13 @@ TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
   }
 }
 
-// Every cut of the file short of its last line is damaged; none crashes.
+// Every cut of the file short of its last line but one is damaged; none
+// crashes. (Cut before its last line, the exergy booking, it is a file
+// written before the booking was added.)
 TEST(CalculationResults, EveryTruncationIsRefused) {
   const std::string good = Fixture();
-  const std::size_t last_line = good.rfind('\n', good.size() - 2) + 1;
+  const std::size_t booking = good.rfind('\n', good.size() - 2);
+  const std::size_t last_line = good.rfind('\n', booking - 1) + 1;
   for (std::size_t n = 0; n < last_line; ++n) {
     TCalculationResults r;
     EXPECT_FALSE(Load(r, good.substr(0, n))) << n;
