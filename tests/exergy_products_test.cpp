@@ -4,10 +4,11 @@
 // absorption chiller's chilled and cooling water and the R22 cycle's
 // chilled water. A sink the table books as delivered (POWER/HEAT = TOTAL,
 // no loss) takes a stream the diagram draws as produced at the apparatus
-// it leaves; a stream the diagram draws as produced is booked so; and what
-// the diagram draws as produced at an apparatus is what the table delivers
-// from it less what the plant's sources of the same medium bring there.
-// The diagram reads none of the table's figures.
+// it leaves; a stream the diagram draws as produced is booked so; what the
+// diagram draws as produced at an apparatus is what the table delivers
+// from it, and what the plant's sources of the same medium bring there
+// (the feed water) enters on its own band. The diagram takes which sinks
+// take the products from the export, its figures from the pipes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,7 +101,8 @@ TEST_F(Products, TheListingAndTheExergyDiagramNameTheSameProducts) {
         if (band.Border && band.To == node.Number && rows.contains(band.From) && media.contains(medium.at(band.Pipe)))
           brought -= rows.at(band.From).power;
       // Figures of two decimals, and the diagram's of eight digits.
-      EXPECT_NEAR(node.Produced, delivered - brought, 0.02 + 1e-7 * delivered);
+      EXPECT_NEAR(node.Produced, delivered, 0.02 + 1e-7 * delivered);
+      EXPECT_GE(node.Entering, brought - 0.02);
       produced += node.Produced > 0;
     }
     EXPECT_EQ(produced, static_cast<int>(c.products.size()));

@@ -91,6 +91,11 @@ struct RunState {
   // By pipe position (from 0): whether the exergy stage could define its
   // exergy; empty before it ran.
   std::vector<bool> pipe_exergy_defined;
+  // The exergy table's booking for the export: the plant's exergy brought
+  // in and lost (kW) and, by apparatus position (from 0), the sinks that
+  // take its product out; empty before the exergy stage ran.
+  double exergy_input = 0.0, exergy_loss = 0.0;
+  std::vector<bool> exergy_product;
 };
 extern RunState RUNST;
 

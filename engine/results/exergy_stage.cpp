@@ -612,8 +612,12 @@ void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {
                   w.reals(cAPEXEF), w.reals(cCMPH), w.reals(cCMPS)};
   const PassData d = work_area_pass_data(c, w);
   balance = ENVCMP(d, c.NDIM10, env, r);
-  // The export, written after the listing, leaves these pipes' exergies out.
+  // The export, written after the listing, leaves these pipes' exergies out
+  // and books the plant's exergy as the listing's table does.
   RUNST.pipe_exergy_defined = balance.pipe_defined;
+  RUNST.exergy_input = balance.input;
+  RUNST.exergy_loss = balance.loss;
+  RUNST.exergy_product = balance.product;
 }
 
 }  // namespace vorcalc

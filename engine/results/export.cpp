@@ -86,6 +86,9 @@ ExportData work_area_export_data() {
   x.PIPEXL = w.reals(cPIPEXL);
   x.H0 = w.reals(cH0);
   x.pipe_exergy_defined = RUNST.pipe_exergy_defined;
+  x.exergy_input = RUNST.exergy_input;
+  x.exergy_loss = RUNST.exergy_loss;
+  x.exergy_product = RUNST.exergy_product;
   x.CMPTAB = w.reals(cCMPTAB);
   x.CMPMM = w.reals(cCMPMM);
   x.CMPNUM = w.integers(cCMPNUM);

@@ -36,7 +36,7 @@ namespace vorcalc {
 // (NENV names and mole fractions, PENV and TENV, which the stack profile
 // fills in when they were not given) and its two work arrays, the class
 // of every apparatus and the drive-train group of every apparatus and
-// generator.
+// generator; the exergy table's booking closes the section.
 struct ExportData {
   PassData d;
   std::int32_t NSPEC = 0;
@@ -60,6 +60,11 @@ struct ExportData {
   std::span<const double> ENVMF;
   double PENV = kNotGiven, TENV = kNotGiven;
   std::span<std::int32_t> APCLAS, APGRP;
+  // The exergy table's booking (RUNST): exergy brought in and lost, kW
+  // (kUndefinedExergy where not defined), and by position from 0 the sinks
+  // that take the product out.
+  double exergy_input = 0.0, exergy_loss = 0.0;
+  std::vector<bool> exergy_product;
 };
 
 // The export data of the run: the views of the work array and CYCCOM.
@@ -89,7 +94,8 @@ void EXPAPP(int unit, ExportData& x);
 // System section: environment, heat and fuel suppliers, other sources,
 // sinks, drive trains with their shaft powers, gross power, heat
 // consumers, auxiliary drives and consumers, auxiliary power, and the
-// energy and exergy efficiencies of the plant.
+// energy and exergy efficiencies of the plant; with exergy values, the
+// exergy table's booking.
 void EXPSYS(int unit, std::int32_t target, ExportData& x);
 
 // The export stage of the run: OUTFIL4 from the run's work array.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,11 +95,15 @@ TEST_F(Sections, SmallPlantApparatusRecords) {
 //   99.7526 %; at the terminals x 0.985 = 11945.5875 kW, the gross power;
 // - the feed pump is in no train: an auxiliary drive of -POWER = 106.3 kW;
 // - efficiencies: 11945.5875 / 50000 = 23.891175 %, net (11945.5875 -
-//   106.3) / 50000 = 23.678575 %; on exergy over 37900 kW.
+//   106.3) / 50000 = 23.678575 %; on exergy over 37900 kW;
+// - the exergy table's booking: the cooling water leaving taken for the
+//   product, the exergy brought in and the total loss as the exergy stage
+//   left them.
 TEST_F(Sections, SmallPlantSystemSection) {
   SmallPlant plant;
+  plant.product[8] = true;
   run("", plant);
-  EXPECT_EQ(tail(lines(exported()), 13),
+  EXPECT_EQ(tail(lines(exported()), 14),
             (std::vector<std::string>{
                 "  2,N2      ,0.790000E+00,O2      ,0.210000E+00,   1.01325,  15.00",
                 "    2,   11,   15,0.5000000000E+05,0.3790000000E+05",
@@ -113,6 +118,7 @@ TEST_F(Sections, SmallPlantSystemSection) {
                 "0.1063000000E+03",
                 "0.2389117500E+02,0.2367857500E+02,0.0000000000E+00,0.2367857500E+02",
                 "0.3151870053E+02,0.3123822559E+02,0.0000000000E+00,0.3123822559E+02",
+                "  1,   19,0.3800630000E+05,0.2587880000E+05",
             }));
   EXPECT_EQ(plant.apclas, (std::vector<std::int32_t>{0, 0, 1, 13, 3, 5, 4, 4, 5}));
 }
@@ -240,16 +246,19 @@ TEST_F(Sections, SuppliersConsumersAndEfficiencies) {
   };
   const Case cases[] = {
       {"a source of SUBTYP 1 is a heat consumer, not another source",
-       [](SmallPlant& p) { p.item(8, 18) = 1.0, p.e[7] = 10400.0, p.ax1(8) = 20.0; }, "", 2, 6,
+       [](SmallPlant& p) { p.item(8, 18) = 1.0, p.e[7] = 10400.0, p.ax1(8) = 20.0; }, "", 2, 7,
        "  1,   18,0.1040000000E+05,0.2000000000E+02"},
-      {"a fuel of 1e-5 kJ/kg makes no supplier", [](SmallPlant& p) { p.lhv[4] = 1e-5; }, "", 2, 12,
+      {"a fuel of 1e-5 kJ/kg makes no supplier", [](SmallPlant& p) { p.lhv[4] = 1e-5; }, "", 2, 13,
        "    1,   11,0.2500000000E+05,0.1200000000E+05"},
-      {"no environment: the count alone", [](SmallPlant&) {}, "", 0, 13, "  0"},
+      {"no environment: the count alone, and no exergy booking", [](SmallPlant&) {}, "", 0, 13, "  0"},
       {"an auxiliary consumer adds its power", [](SmallPlant&) {},
-       " &AUXPOW NAME='FANS', POWER=250.0 &END\r\n", 2, 4, "FANS            ,0.2500000E+03"},
+       " &AUXPOW NAME='FANS', POWER=250.0 &END\r\n", 2, 5, "FANS            ,0.2500000E+03"},
       {"no heat input: the energy efficiencies are not given",
-       [](SmallPlant& p) { p.e[2] = 0.0, p.lhv[4] = 0.0; }, "", 2, 2,
+       [](SmallPlant& p) { p.e[2] = 0.0, p.lhv[4] = 0.0; }, "", 2, 3,
        "-.8888799805E+04,-.8888799805E+04,-.8888799805E+04,-.8888799805E+04"},
+      {"an exergy the run could not define: the marker",
+       [](SmallPlant& p) { p.exergy_input = std::numeric_limits<double>::quiet_NaN(); }, "", 2, 1,
+       "  0,-.8888799805E+04,0.2587880000E+05"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -64,6 +65,10 @@ class Section {
   std::int32_t edge_class(std::int32_t j, Totals& t) const;
   void listing(const xs::Listing& line, std::initializer_list<std::int32_t> classes,
                std::initializer_list<double> totals = {});
+  // The same for the apparatus at the positions `in` takes.
+  void listing(const xs::Listing& line, const std::function<bool(std::int32_t)>& in,
+               std::initializer_list<double> totals);
+  void exergy_booking();
   void fields(std::span<const xs::Field> fields, std::initializer_list<double> values);
   std::vector<std::vector<std::int32_t>> members(std::int32_t G);
   double group_record(std::int32_t g, std::span<const std::int32_t> members);
@@ -198,7 +203,13 @@ void Section::fields(std::span<const xs::Field> fields, std::initializer_list<do
 // count, their numbers in position order, then the line's totals.
 void Section::listing(const xs::Listing& line, std::initializer_list<std::int32_t> classes,
                       std::initializer_list<double> totals) {
-  const auto in = [&](std::int32_t j) { return std::find(classes.begin(), classes.end(), at(x_.APCLAS, j)) != classes.end(); };
+  listing(
+      line, [&](std::int32_t j) { return std::find(classes.begin(), classes.end(), at(x_.APCLAS, j)) != classes.end(); },
+      totals);
+}
+
+void Section::listing(const xs::Listing& line, const std::function<bool(std::int32_t)>& in,
+                      std::initializer_list<double> totals) {
   std::int32_t n = 0;
   for (std::int32_t j = 1; j <= apps_.count(); ++j) n += in(j) ? 1 : 0;
   r_.add(line.count, n);
@@ -248,6 +259,21 @@ double Section::group_record(std::int32_t g, std::span<const std::int32_t> membe
   fields({&xs::kTrainPower, 1}, {P});
   r_.write(unit_);
   return P;
+}
+
+// The sinks that take the plant's product out and the whole the exergy
+// table's shares are of, as the listing books them, so that the front end
+// shows its table with the same figures; an exergy the run could not
+// define is the marker.
+void Section::exergy_booking() {
+  const auto figure = [](double v) { return std::isnan(v) ? kMarker : v; };
+  listing(
+      xs::kExergyBooking,
+      [&](std::int32_t j) {
+        return static_cast<std::size_t>(j) <= x_.exergy_product.size() &&
+               x_.exergy_product[static_cast<std::size_t>(j - 1)];
+      },
+      {figure(x_.exergy_input), figure(x_.exergy_loss)});
 }
 
 // The pumps and compressors that no drive train holds: their record, and
@@ -311,6 +337,7 @@ void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
       write_fmt(unit, xs::kEfficiencies, kMarker, kMarker, kMarker, kMarker);
     }
   }
+  if (x.NENV > 0) s.exergy_booking();
 }
 
 }  // namespace vorcalc

@@ -107,6 +107,10 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
       apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
     flows.Power = flows.Power < 0 ? -HeatExergyTakenIn(results, number, -flows.Power) : 0.0f;
   if (Carries(type, code::kTurbinePower) || IsGasTurbine(type)) flows.Power = Given(own, code::kTurbinePower);
+  // The energy diagram's gas turbine gives off its generator's output, its
+  // generator's loss part of its own; the exergy diagram's its shaft power,
+  // as the listing's exergy table books a turbine.
+  if (quantity == TSankeyQuantity::Energy && IsGasTurbine(type)) flows.Power = Given(own, code::kGeneratorPower);
   // What a turbine's bearings lose of what the steam gives up, by the
   // listing's mechanical efficiency.
   if (quantity == TSankeyQuantity::Energy && Carries(type, code::kMechanicalEfficiency) && Carries(type, code::kTurbinePower)) {
@@ -122,6 +126,9 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
     if (quantity == TSankeyQuantity::Energy && efficiency > 0 && efficiency <= 100)
       flows.Loss = std::fabs(flows.Power) * (1 - efficiency / 100);
   }
+  // A gas turbine's exergy comes in with the streams of its own sources
+  // (CompoundIntake), its loss is what they bring less what it gives off.
+  if (quantity == TSankeyQuantity::Exergy && IsGasTurbine(type)) return flows;
   if (Fired(type)) {
     // The export gives the heat input negative, as energy leaving the
     // water side; a boiler's energy balance is that heat, not a power.
@@ -138,6 +145,35 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   if (quantity == TSankeyQuantity::Exergy)
     flows.Loss = std::max(0.0f, Given(own, code::kExergyLoss) + flows.Fuel - flows.Power);
   return flows;
+}
+
+// The exergy that the streams of a compound's own sources (a gas turbine's
+// air and fuel) carry into its parts: they cross the plant's border inside
+// the compound's box. A stream that drives a part standing for the whole
+// machine is the compound's inner working, not its intake.
+float CompoundIntake(nerida::TCalculationResults& results, int compound) {
+  const std::vector<nerida::TAResult*> pipes = apparatus::kinds::Pipes(results);
+  const auto fed = [&](int number) {
+    return std::ranges::any_of(pipes, [&](const nerida::TAResult* p) { return Integer(p, code::kToApparatus, 0) == number; });
+  };
+  float intake = 0;
+  for (const nerida::TAResult* pipe : pipes) {
+    if (pipe->OwnerCompound() != compound) continue;
+    const int from = Integer(pipe, code::kFromApparatus, 0);
+    const nerida::TAResult* to = results.Get(lookup::kApparatus, Integer(pipe, code::kToApparatus, 0));
+    if (!fed(from) && to && to->OwnerCompound() == compound)
+      intake += Value(pipe, static_cast<int>(TSankeyQuantity::Exergy), 0);
+  }
+  return intake;
+}
+
+// The sinks that take the plant's product out, as the export books them.
+std::vector<int> ProductSinks(nerida::TCalculationResults& results) {
+  std::vector<int> sinks;
+  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(lookup::kSystem, 0));
+  for (int i = 0; const std::int32_t* sink = system ? system->IntOf(code::kExergyProduct, i) : nullptr; ++i)
+    sinks.push_back(*sink);
+  return sinks;
 }
 
 // An apparatus's row. The row that stands for a compound machine keeps
@@ -200,6 +236,10 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
     flows.Bands.push_back({Integer(pipes[i], code::kNumber, 0), shown(Integer(pipes[i], code::kFromApparatus, 0)),
                            shown(Integer(pipes[i], code::kToApparatus, 0)), values[i].Start, values[i].End});
   const std::vector<int> border = BorderApparatus(*results, flows.Bands);
+  // The exergy diagram's products are the streams the engine's exergy table
+  // delivers, each with the exergy it carries out, as the listing books it;
+  // the feed they were raised from enters on its own band.
+  const std::vector<int> products = quantity == TSankeyQuantity::Exergy ? ProductSinks(*results) : std::vector<int>{};
   for (TSankeyBand& band : flows.Bands)
     band.Border = std::ranges::find(border, band.From) != border.end() ||
                   std::ranges::find(border, band.To) != border.end() || band.From <= 0 || band.To <= 0;
@@ -220,9 +260,13 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
     for (std::size_t i = 0; i < pipes.size(); ++i) {
       const TSankeyBand& band = flows.Bands[i];
       if (band.To == number) (band.Border ? crossing[PipeMedium(pipes[i])].first : node.In) += band.End;
-      if (band.From == number) (band.Border ? crossing[PipeMedium(pipes[i])].second : node.Out) += band.Start;
+      if (band.From == number && std::ranges::find(products, band.To) != products.end())
+        node.Produced += band.Start;
+      else if (band.From == number)
+        (band.Border ? crossing[PipeMedium(pipes[i])].second : node.Out) += band.Start;
     }
-    const bool producer = std::ranges::find(producers, number) != producers.end();
+    const bool producer =
+        quantity == TSankeyQuantity::Energy && std::ranges::find(producers, number) != producers.end();
     for (const auto& [medium, flow] : crossing) {
       const auto& [in, out] = flow;
       const float net = in - out;
@@ -239,6 +283,10 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
       (without.Power > 0 ? node.Delivered : node.Supplied) += std::fabs(without.Power);
     node.Supplied += without.Fuel;
     if (without.Loss > kRounding * scale) node.Loss = without.Loss;
+    if (quantity == TSankeyQuantity::Exergy && IsGasTurbine(Integer(own, code::kApparatusType, 0))) {
+      node.Entering += CompoundIntake(*results, number);
+      node.Loss = std::max(0.0f, node.TotalIn() - node.TotalOut());
+    }
     flows.Nodes.push_back(node);
   }
   return flows;

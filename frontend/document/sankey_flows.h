@@ -30,9 +30,18 @@
 // where streams enter or leave the plant, so it is no box and its pipes no
 // bands. At the apparatus they reach, the streams of one medium are netted
 // (the cooling water in and out, the flue gas out) into a flow entering or
-// leaving the plant. Leaving an apparatus that a production function names
-// (the data set's &PROFUN), a stream that also enters there across the
-// border (the water raised to steam) is what the plant produces.
+// leaving the plant. What the plant produces: in the exergy diagram the
+// streams into the sinks that the engine's exergy table books as
+// delivered (the export names them), each with the exergy it carries out,
+// while the feed it was raised from enters on its own; in the energy
+// diagram, leaving an apparatus that a production function names (the
+// data set's &PROFUN), a stream that also enters there across the border
+// (the water raised to steam), netted against it.
+//
+// A gas turbine is one box: in the exergy diagram its air and fuel, whose
+// sources are its own parts, enter it across the plant's border, it gives
+// off its power at the shaft (as the listing books a turbine's) and its
+// exhaust, and loses the rest.
 #pragma once
 
 #include <vector>
@@ -79,7 +88,8 @@ struct TSankeyFlows {
 
 // The flows of the quantity; empty without results, and the exergy flows
 // empty too where the run could not define a shown pipe's exergy.
-// `producers` are the apparatus the plant's production functions name.
+// `producers` are the apparatus the plant's production functions name (the
+// energy diagram's products).
 TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity,
                              const std::vector<int>& producers = {});
 

@@ -347,7 +347,10 @@ void TGasTurbine::AnalyseProcesses() {
   SetText(own, code::kApparatusName, GetModelName());
   double s321 = 0, s402 = 0, s403 = 0;
   for (unsigned i = AirSource; i <= Stack; ++i) {
-    s321 += FloatOf(part(static_cast<Part>(i)), code::kExergyLoss);
+    // Its air and fuel sources are the plant's border: the exergy they
+    // bring in is the machine's intake, so that its exergy in less out is
+    // what its air and fuel bring less what its exhaust carries out.
+    if (i != AirSource && i != FuelSource) s321 += FloatOf(part(static_cast<Part>(i)), code::kExergyLoss);
     s402 += FloatOf(part(static_cast<Part>(i)), code::kBalanceHigherHeatingValue);
     s403 += FloatOf(part(static_cast<Part>(i)), code::kBalanceLowerHeatingValue);
   }
@@ -365,10 +368,22 @@ void TGasTurbine::AnalyseProcesses() {
   const double exhaust = FloatOf(line(Exhaust), code::kEnergyFlow, 1);
   const double in = air + fuel;
   const double out = exhaust + power;
-  const double overall = in != 0 ? out / in * 100 : kNotGiven;
-  const double electric = in - exhaust != 0 ? power / (in - exhaust) * 100 : kNotGiven;
-  SetFloat(own, code::kExergyEfficiency1, overall);
-  SetFloat(own, code::kExergyEfficiency2, electric);
+  // Its power at the shaft, as a turbine's is given: what the generator
+  // makes over its efficiency.
+  nerida::TAResult* generator = results->Get(lookup::kGenerator, -GetApparatus(Generator)->GetNumber());
+  const double generatorEfficiency = FloatOf(generator, code::kElectricalEfficiency);
+  const double shaft = generatorEfficiency > 0 ? power / (generatorEfficiency / 100) : power;
+  // Its exergy efficiencies as the exergy table gives a turbine's: 1 that
+  // power over the exergy its streams give up (what its air and fuel bring
+  // less what its exhaust carries out), 2 what leaves (exhaust and power)
+  // over what comes in; not given without exergy values (a plant without
+  // an environment).
+  const double exergyIn = FloatOf(line(AirPipe), code::kExergyFlow) + FloatOf(line(FuelPipe), code::kExergyFlow);
+  const double exergyOut = FloatOf(line(Exhaust), code::kExergyFlow, 1);
+  const double efficiency1 = exergyIn - exergyOut > 0 ? shaft / (exergyIn - exergyOut) * 100 : kNotGiven;
+  const double efficiency2 = exergyIn > 0 ? (exergyOut + shaft) / exergyIn * 100 : kNotGiven;
+  SetFloat(own, code::kExergyEfficiency1, efficiency1);
+  SetFloat(own, code::kExergyEfficiency2, efficiency2);
   SetFloat(own, code::kEnergyBalance, in - out);
   SetFloat(own, code::kGeneratorPower, power);
   SetFloat(own, code::kHeatRate, NormalSlots[HeatRate].GetValue());
@@ -397,13 +412,15 @@ void TGasTurbine::AnalyseProcesses() {
   SetFloat(machine, code::kBalanceHigherHeatingValue, s402);
   SetFloat(machine, code::kBalanceLowerHeatingValue, s403);
   SetFloat(machine, code::kEnergyBalance, power + in - out);
-  SetFloat(machine, code::kTurbinePower, power);
+  // Its power at the shaft, and the generator's, the machine's output.
+  SetFloat(machine, code::kTurbinePower, shaft);
+  PutFloat(machine, code::kGeneratorPower, power);
   // What the whole machine burns: its fuel source is inside it.
   PutFloat(machine, code::kHeatSupplied, fuelHeat);
   if (const double fuelExergy = FloatOf(fuelSource, code::kFuelExergyFlow); fuelExergy != 0)
     PutFloat(machine, code::kFuelExergyFlow, fuelExergy);
-  SetFloat(machine, code::kExergyEfficiency1, overall);
-  SetFloat(machine, code::kExergyEfficiency2, electric);
+  SetFloat(machine, code::kExergyEfficiency1, efficiency1);
+  SetFloat(machine, code::kExergyEfficiency2, efficiency2);
 
   const auto label = [&](nerida::TAResult* result, const char* name) {
     if (name) SetText(result, code::kApparatusName, name);
@@ -414,7 +431,6 @@ void TGasTurbine::AnalyseProcesses() {
   label(part(Stack), "Fluegas (GT)");
   label(part(DummySource), nullptr);
   label(part(DummyStack), nullptr);
-  nerida::TAResult* generator = results->Get(lookup::kGenerator, -GetApparatus(Generator)->GetNumber());
   SetFloat(generator, code::kGeneratorPower, power);
   PutText(generator, code::kApparatusName, "Gas Turbine");
   PutText(generator, code::kApparatusType, "30");

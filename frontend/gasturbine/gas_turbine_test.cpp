@@ -294,6 +294,9 @@ class GasTurbineResults : public Diagram {
     auto pipe = std::make_unique<nerida::TPipeResult>(number);
     pipe->AddFloat(310, 0, energyIn);
     pipe->AddFloat(310, 1, energyOut);
+    // Exergy flows as large as the energy flows, for figures easy to follow.
+    pipe->AddFloat(308, 0, energyIn);
+    pipe->AddFloat(308, 1, energyOut);
     pipe->AddFloat(321, 0, 1);
     pipe->AddText(325, 0, "fluid " + std::to_string(number));
     Results.Add(std::move(pipe));
@@ -312,6 +315,7 @@ TEST_F(GasTurbineResults, TheCombinedResultGathersThePartsAndRelabelsThem) {
   gt->NormalSlots[GT::HeatRate] = 9000.0;
   for (unsigned i = 0; i < GT::PartCount - 1; ++i) AddApparatus(gt->GetApparatus(i)->GetNumber());
   auto generator = std::make_unique<nerida::TGeneratorResults>(25000);
+  generator->AddFloat(428, 0, 80);  // its efficiency, %
   Results.Add(std::move(generator));
   AddPipe(25000, 10, 10);  // air
   AddPipe(25001, 0, 0);
@@ -322,21 +326,29 @@ TEST_F(GasTurbineResults, TheCombinedResultGathersThePartsAndRelabelsThem) {
   gt->LinkResult(&combined);
   gt->DvAnalyseResults(0, reinterpret_cast<gui::TParam2>(&Results));
   const auto value = [&](int code) { return *static_cast<float*>(combined.Get(code, 0)->Value()); };
-  EXPECT_FLOAT_EQ(value(404), (80.0F + 50) / 150 * 100);
-  EXPECT_FLOAT_EQ(value(405), 50.0F / (150 - 80) * 100);
+  // Its power at the shaft: the generator's 50 kW at 80 %. Exergy
+  // efficiency 1: that power over what the air and fuel bring less what the
+  // exhaust carries out; 2: exhaust and that power over air and fuel.
+  const float shaft = 50.0F / 0.8F;
+  EXPECT_FLOAT_EQ(value(404), shaft / (150 - 80) * 100);
+  EXPECT_FLOAT_EQ(value(405), (80.0F + shaft) / 150 * 100);
   EXPECT_FLOAT_EQ(value(322), 150 - 130);
   EXPECT_FLOAT_EQ(value(484), 50);
   EXPECT_FLOAT_EQ(value(491), 9000);
   EXPECT_FLOAT_EQ(value(428), 50.0F / 2 * 100);
-  EXPECT_FLOAT_EQ(value(321), 6 * 2 + 5);
+  // Exergy in less out: the parts' but the air and fuel sources', whose
+  // streams are its intake, and the pipes'.
+  EXPECT_FLOAT_EQ(value(321), 4 * 2 + 5);
   EXPECT_EQ(*static_cast<std::string*>(combined.Get(493, 0)->Value()), "fluid 25002");
   nerida::TAResult* machine = Results.Get(nerida::lookup::kApparatus, 25007);
   EXPECT_EQ(*static_cast<std::string*>(machine->Get(400, 0)->Value()), "Gas Turbine");
+  EXPECT_FLOAT_EQ(*static_cast<float*>(machine->Get(471, 0)->Value()), shaft);
+  EXPECT_FLOAT_EQ(*static_cast<float*>(machine->Get(484, 0)->Value()), 50);
   EXPECT_EQ(*static_cast<std::string*>(Results.Get(nerida::lookup::kApparatus, 25002)->Get(400, 0)->Value()),
             "Fuel (GT)");
 }
 
-TEST_F(GasTurbineResults, WithoutEnergyInTheEfficienciesAreNotGiven) {
+TEST_F(GasTurbineResults, WithoutExergyFlowsTheEfficienciesAreNotGiven) {
   GT* gt = Place({0, 0}, 7);
   gt->NormalSlots[GT::ElPower] = 50.0;
   for (unsigned i = 0; i < GT::PartCount - 1; ++i) AddApparatus(gt->GetApparatus(i)->GetNumber());

@@ -157,7 +157,10 @@ inline constexpr std::string_view kPoint = "(',',E13.6)";
 // (members, generator values or ", 0", shaft power); the gross power; the
 // heat consumers with their heat and exergy; the auxiliary drives; the
 // auxiliary consumers (count, then name and power a line); the auxiliary
-// power; the energy and the exergy efficiencies (gross, net, heat, total).
+// power; the energy and the exergy efficiencies (gross, net, heat, total);
+// in a run with exergy values, the exergy table's booking: the sinks that
+// take the plant's product out, the exergy brought in and the total loss
+// (a file written before it was added ends with the efficiencies).
 // Each value has its field below, under the result code the front end
 // files it under; the writer puts a value in each field and the reader
 // takes it from there.
@@ -197,6 +200,8 @@ inline constexpr Listing kOtherSources = {kCount, code::kOtherSource, {}};
 inline constexpr Listing kSinks = {kCount, code::kSink, {}};
 inline constexpr Listing kHeatConsumers = {kCount, code::kHeatConsumer, kConsumedTotals};
 inline constexpr Listing kAuxiliaryDrives = {kCount, code::kAuxiliaryDrive, {}};
+inline constexpr Field kBookingTotals[] = {{code::kExergyBroughtIn, kPower}, {code::kExergyLost, kPower}};
+inline constexpr Listing kExergyBooking = {kCount, code::kExergyProduct, kBookingTotals};
 
 // A drive train's record: its members as a listing, then its generator's
 // number (kMember) and values, or kNoGenerator, then its power, which is

@@ -78,5 +78,8 @@ inline constexpr int kDriveTrain = 509, kMember = 510, kTrainGenerator = 511, kT
 inline constexpr int kHeatConsumer = 514, kHeatDelivered = 515, kHeatExergy = 516, kAuxiliaryDrive = 517;
 inline constexpr int kAuxiliaryConsumer = 518, kAuxiliaryConsumerPower = 519, kAuxiliaryPower = 520;
 inline constexpr int kEnergyEfficiency = 521, kExergyEfficiency = 522;
+// How the exergy table books the plant: the sinks that take its product
+// out (delivered, not lost), the exergy brought in and the total loss.
+inline constexpr int kExergyProduct = 523, kExergyBroughtIn = 524, kExergyLost = 525;
 
 }  // namespace corvane::formats::code

@@ -34,6 +34,7 @@
 #include "frontend/generaldata/environment.h"
 #include "platform/gui/picture.h"
 #include "platform/outside/ovista/window_views.h"
+#include "platform/outside/tables/standard_tables.h"
 #include "tests/scenario/scenario_support.h"
 
 namespace corvane::scenario::testing::sankey_layout_test {
@@ -124,9 +125,6 @@ TExergyLosses ExergyLosses(const std::string& listing) {
   static const std::regex row(R"(^\s*\|\s+(\d+)\s+(.*?)\s*\|\s+-?\d+\.\d+\s+\|\s+(?:-?\d+\.\d+)?\s+\|\s+(-?\d+\.\d+)\s+\|)");
   TExergyLosses losses;
   TableRows(listing, "TRANSMITTED EXERGY, EXERGY LOSSES", "MEDIUM TO/FROM ENVIRONMENT", row, [&](const std::smatch& m) {
-    // A compound's row (TYPE 30, the gas turbine) stands for its box, which
-    // draws no exergy coming in with its own air and fuel yet.
-    if (m[2].str().ends_with(" 30")) return;
     (m[2].str() == "PIPE" ? losses.Pipes : losses.Apparatus)[std::stoi(m[1].str())] = std::stod(m[3].str());
   });
   return losses;
@@ -179,9 +177,8 @@ void ExpectBalanced(const canvas::TSankey& window, const std::string& listing) {
     const auto at = drawn.find(node.Number);
     const TDrawnBox box = at == drawn.end() ? TDrawnBox{} : at->second;
     const double size = std::max(std::fabs(box.In), std::fabs(box.Out));
-    // A gas turbine's box (a compound, its row left out above) draws no
-    // exergy coming in with its own air and fuel yet.
-    if (!energy && !losses.Apparatus.contains(node.Number)) continue;
+    // Every box balances as drawn; one without a row of the listing's
+    // exergy table (a gas turbine's, a compound) against its own bands.
     EXPECT_NEAR(box.In, box.Out, std::max(1e-3 * size, 0.2)) << "box " << node.Number << " takes in " << box.In << " kW";
     if (window.ShowsSubsystems()) continue;
     if (energy) {
@@ -338,7 +335,10 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
         const bool hidden = std::ranges::any_of(boxes, [&](const auto& box) {
           return Rect(box.second).contains(outline);
         });
-        return !hidden && client.contains(onScreen(outline));
+        // (A band thinner than a pixel is a line, whose rectangle on the
+        // screen has no height.)
+        const QRectF seen = onScreen(outline);
+        return !hidden && client.contains(seen.topLeft()) && client.contains(seen.bottomRight());
       });
     };
     for (const document::TSankeyConnection& band : window->Flows().Connections) {
@@ -401,6 +401,152 @@ TEST_F(SankeyDiagrams, TheGasTurbinesFlueGasCarriesItsFuelsHeatLessThePowerAndTh
 
 INSTANTIATE_TEST_SUITE_P(BundledPlants, SankeyLayout,
                          ::testing::ValuesIn(CalculatedExamples), ExampleTestName);
+
+// In the exergy diagram the combined cycle's gas turbine takes in what its
+// air and fuel bring (the listing's rows of its two sources, which bring
+// it into the plant) and gives off its power at the shaft, as the
+// listing's exergy table books a turbine's: its generator's output over
+// the generator's efficiency; its loss is the rest of what it takes in.
+// The exergy table gives it one row of those figures, its air and fuel
+// rows of their own at the plant's border.
+TEST_F(SankeyDiagrams, TheGasTurbinesExergyComesInWithItsAirAndFuel) {
+  ASSERT_NO_THROW(OpenExample("combined-cycle"));
+  WithEnvironment(User->Plant());
+  Calculate();
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  const auto figure = [&](const char* pattern, const char* after = "") {
+    const std::string part = Listing.substr(std::min(Listing.find(after), Listing.size()));
+    std::smatch m;
+    EXPECT_TRUE(std::regex_search(part, m, std::regex(pattern))) << pattern;
+    return m.empty() ? 0.0 : std::stod(m[1].str());
+  };
+  const char* exergyTable = "TRANSMITTED EXERGY, EXERGY LOSSES";
+  const double intake = -figure(R"(\|\s+\d+\s+Air source\s+10\s+\|\s+(-?[0-9.]+))", exergyTable) -
+                        figure(R"(\|\s+\d+\s+Fuel source\s+10\s+\|\s+(-?[0-9.]+))", exergyTable);
+  const double shaft = figure(R"(\| DELIVERED +\|\| +2 +GENERATOR +\| +([0-9.]+))") /
+                       (figure(R"(\n +2 +GENERATOR +([0-9.]+) +input)") / 100);
+  ASSERT_GT(intake, 0);
+  int boxes = 0;
+  for (canvas::TSankey* window : Diagrams()) {
+    const auto* diagram = dynamic_cast<const document::TSankeyDoc*>(&window->GetMainDoc());
+    if (!diagram || diagram->Quantity() != TSankeyQuantity::Exergy) continue;
+    const auto box = std::ranges::max_element(window->Flows().Boxes, {}, &document::TSankeyNode::Entering);
+    ASSERT_NE(box, window->Flows().Boxes.end());
+    ++boxes;
+    EXPECT_NEAR(box->Entering, intake, 1e-3 * intake);
+    EXPECT_EQ(box->Supplied, 0);
+    EXPECT_NEAR(box->Delivered, shaft, 1e-3 * shaft);
+    EXPECT_NEAR(box->Loss, intake - shaft - box->Out, 1e-3 * intake);
+  }
+  EXPECT_EQ(boxes, 1);
+  const tables::TTable* table = tables::FindTable(User->Plant(), QStringLiteral("Exergy values in the system"));
+  ASSERT_NE(table, nullptr);
+  const std::vector<QStringList> rows = table->Grid().Rows;
+  const auto row = [&](const char* name) {
+    const auto found = std::ranges::find_if(rows, [&](const QStringList& r) { return r.value(1) == name; });
+    return found == rows.end() ? QStringList() : *found;
+  };
+  const QStringList machine = row("Gas Turbine"), air = row("Air (GT)"), fuel = row("Fuel (GT)");
+  ASSERT_EQ(machine.size(), 9);
+  EXPECT_NEAR(machine[4].toDouble(), shaft, 1e-3 * shaft);
+  EXPECT_NEAR(machine[3].toDouble() - machine[4].toDouble(), machine[5].toDouble(), 0.011);
+  ASSERT_EQ(air.size(), 9);
+  ASSERT_EQ(fuel.size(), 9);
+  EXPECT_NEAR(-air[3].toDouble() - fuel[3].toDouble(), intake, 0.02);
+  EXPECT_EQ(fuel[2], "10");
+  Script().Answer(gui::IdNo);
+  ASSERT_NO_THROW(User->Close());
+}
+
+// The rows of the listing's exergy table, each cell trimmed, a mark "1)"
+// or "2)" after a share dropped; the apparatus's number, name and type
+// split; the second row of a balance that deviates left out (the front end
+// has no such row).
+std::vector<QStringList> ListedExergyRows(const std::string& listing) {
+  static const std::regex row(R"(^\s*\|(.*)\|\s*$)");
+  static const std::regex head(R"(^\s*(\d+)\s+(.*?)\s*(?:\s(\d+))?\s*$)");
+  std::vector<QStringList> rows;
+  bool inside = false;
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find("TRANSMITTED EXERGY, EXERGY LOSSES") != std::string::npos) inside = true;
+    std::smatch m;
+    if (!inside || !std::regex_search(line, m, row)) continue;
+    QStringList cells = QString::fromStdString(m[1].str()).split('|');
+    for (QString& cell : cells) cell = cell.remove("1)").remove("2)").trimmed();
+    std::smatch n;
+    const std::string first = cells[0].toStdString();
+    if (cells[0] == "TOTAL:") {
+      cells.replaceInStrings(QStringLiteral("TOTAL:"), QStringLiteral("TOTAL"));
+      rows.push_back(QStringList{"", "TOTAL", ""} + cells.mid(1));
+      break;
+    }
+    if (cells.size() < 5 || !std::regex_match(first, n, head)) continue;
+    rows.push_back(QStringList{QString::fromStdString(n[1].str()), QString::fromStdString(n[2].str()).toUpper(),
+                               QString::fromStdString(n[3].str())} +
+                   cells.mid(1));
+  }
+  return rows;
+}
+
+// Two cells alike: the same text, or figures within the listing's last
+// digit (the export holds single precision).
+bool Alike(const QString& shown, const QString& listed) {
+  bool a = false, b = false;
+  const double x = shown.toDouble(&a), y = listed.toDouble(&b);
+  return a && b ? std::fabs(x - y) <= 0.011 : shown == listed;
+}
+
+// View > Exergy values in the system books the plant as the listing's
+// exergy table does, cell for cell: the products delivered, the drives of
+// pumps and compressors part of the input, the shares of the listing's
+// whole and its total; and the exergy diagram's products carry out what
+// the listing delivers.
+class ExergyBooking : public SankeyDiagrams, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExergyBooking, TheExergyTableAndTheDiagramsProductsAreTheListings) {
+  ASSERT_NO_THROW(OpenExample(GetParam()));
+  WithEnvironment(User->Plant());
+  Calculate();
+  ExpectNoQuestions();
+  const tables::TTable* table = tables::FindTable(User->Plant(), QStringLiteral("Exergy values in the system"));
+  ASSERT_NE(table, nullptr);
+  std::vector<QStringList> shown = table->Grid().Rows;
+  std::erase_if(shown, [](const QStringList& row) { return row.value(1) == "Medium to/from environment"; });
+  const std::vector<QStringList> listed = ListedExergyRows(Listing);
+  ASSERT_EQ(shown.size(), listed.size());
+  double delivered = 0;
+  for (std::size_t r = 0; r < listed.size(); ++r) {
+    SCOPED_TRACE(listed[r].join(" | ").toStdString());
+    const QStringList& row = shown[r];
+    EXPECT_EQ(row.value(0), listed[r][0]);
+    EXPECT_EQ(row.value(1).toUpper(), listed[r][1]);
+    EXPECT_EQ(row.value(2), listed[r][2]);
+    for (int c = 3; c < row.size(); ++c) EXPECT_TRUE(Alike(row[c], listed[r].value(c))) << row[c].toStdString();
+    // A sink whose stream is delivered: the product.
+    if (r + 1 < listed.size() && listed[r][1] == "SINK/SOURCE" && listed[r][3] == listed[r][4] &&
+        listed[r][3].toDouble() > 0)
+      delivered += listed[r][3].toDouble();
+  }
+  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
+  double produced = 0;
+  for (canvas::TSankey* window : Diagrams()) {
+    const auto* diagram = dynamic_cast<const document::TSankeyDoc*>(&window->GetMainDoc());
+    if (diagram->Quantity() != TSankeyQuantity::Exergy) continue;
+    for (const document::TSankeyNode& node : window->Flows().Boxes) produced += node.Produced;
+  }
+  EXPECT_NEAR(produced, delivered, 1e-3 * delivered + 0.05);
+  Script().Answer(gui::IdNo);
+  ASSERT_NO_THROW(User->Close());
+}
+
+// Every bundled plant whose listing has an exergy table of its own, with
+// the environment of Baehr where it has none (the coal's gasifier with a
+// trace of every element of the coal).
+INSTANTIATE_TEST_SUITE_P(PlantsWithExergy, ExergyBooking,
+                         ::testing::Values("steam-plant-exergy", "exergy", "absorption-chiller", "coal-gasification"),
+                         ExampleTestName);
 
 }  // namespace
 }  // namespace corvane::scenario::testing::sankey_layout_test

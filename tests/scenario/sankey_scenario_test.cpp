@@ -320,8 +320,9 @@ TEST_F(Sankey, HeatLostToTheSurroundingsIsPartOfTheExergyLossTheListingCounts) {
 // function of the user's, so the data set gives it one of its own: the
 // chilled water it raises from source 7 to sink 8 is the plant's product.
 // The listing delivers the sink's exergy (POWER/HEAT, no loss) and counts
-// the source's as input; the exergy diagram draws the difference produced
-// at the evaporator, the listing's figures less their last digits.
+// the source's as input; the exergy diagram draws the sink's exergy
+// produced at the evaporator and the source's entering it on a band of its
+// own, the listing's figures less their last digits.
 TEST_F(Sankey, TheChilledWaterTheListingDeliversIsProducedInTheExergyDiagram) {
   ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("refrigeration-r22"));
   canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
@@ -332,7 +333,8 @@ TEST_F(Sankey, TheChilledWaterTheListingDeliversIsProducedInTheExergyDiagram) {
   EXPECT_LT(source.Transmitted, 0.0);
   const auto evaporator = std::ranges::find(window->Flows().Boxes, 4, &document::TSankeyNode::Number);
   ASSERT_NE(evaporator, window->Flows().Boxes.end());
-  EXPECT_NEAR(evaporator->Produced, sink.Transmitted + source.Transmitted, 0.02);
+  EXPECT_NEAR(evaporator->Produced, sink.Transmitted, 0.02);
+  EXPECT_NEAR(evaporator->Entering, -source.Transmitted, 0.02);
   EXPECT_EQ(evaporator->Leaving, 0.0f);
 }
 

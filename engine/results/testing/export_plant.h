@@ -117,6 +117,12 @@ struct SmallPlant {
     ax1(5) = -25900.0;  // the fuel source
   }
 
+  // The exergy table's booking: the fuels' 37900 kW and the feed pump's
+  // drive brought in; no product, so the loss is that less the turbine's
+  // power.
+  double exergy_input = 38006.3, exergy_loss = 38006.3 - 12127.5;
+  std::vector<bool> product = std::vector<bool>(napp, false);
+
   ExportData data() {
     ExportData e_;
     PassData& d = e_.d;
@@ -133,6 +139,7 @@ struct SmallPlant {
     e_.NUMGEN = numgen, e_.GENNO = genno, e_.GENAPP = genapp, e_.GENREA = genrea;
     e_.NENV = 2, e_.ENVNAM = envnam, e_.ENVMF = envmf, e_.PENV = 1.01325, e_.TENV = 15.0;
     e_.APCLAS = apclas, e_.APGRP = apgrp;
+    e_.exergy_input = exergy_input, e_.exergy_loss = exergy_loss, e_.exergy_product = product;
     return e_;
   }
 };

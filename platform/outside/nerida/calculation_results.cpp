@@ -310,6 +310,9 @@ class ExportReader {
       const std::vector<std::string_view> f = Record(xs::kEfficiencyValues);
       for (int i = 0; i < xs::kEfficiencyValues; ++i) Value(*system, c, i, f[static_cast<std::size_t>(i)]);
     }
+    // The exergy table's booking, in a run with exergy values; a file
+    // written before it was added ends here.
+    if (line_ < lines_.size() && !Trimmed(lines_[line_]).empty()) Listing(*system, xs::kExergyBooking);
     results_.Add(std::move(system));
   }
 
@@ -429,7 +432,7 @@ void TCalculationResults::RenumberSystem(TAResultCombination& system, const TNum
     if (!value) continue;
     switch (value->Code()) {
       case code::kSupplier: case code::kOtherSource: case code::kSink: case code::kHeatConsumer:
-      case code::kAuxiliaryDrive: case code::kMember:
+      case code::kAuxiliaryDrive: case code::kMember: case code::kExergyProduct:
         value->Set(numbering.Apparatus(value->value()));
         break;
       case code::kTrainGenerator:

@@ -269,6 +269,45 @@ TEST(CalculationResults, AuxiliaryConsumersAndATrainWithoutGenerator) {
   EXPECT_EQ(system->Get(code::kAuxiliaryConsumer, 2), nullptr);
 }
 
+// A run with exergy values closes the file with the exergy table's
+// booking: the sinks of the plant's product, the exergy brought in and
+// the total loss, renumbered with the plant's numbers; a file written
+// before the booking was added ends with the efficiencies and has none,
+// and a booking that lists more sinks than it holds is damaged.
+TEST(CalculationResults, TheExergyBookingClosesTheFile) {
+  const std::string file = Fixture();
+  TCalculationResults booked;
+  ASSERT_TRUE(Load(booked, file));
+  const auto* whole = dynamic_cast<const TAResultCombination*>(booked.Get(lookup::kSystem, 0));
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->Get(code::kExergyProduct, 0), nullptr);
+  EXPECT_FLOAT_EQ(*whole->FloatOf(code::kExergyBroughtIn, 0), 38006.3f);
+  EXPECT_FLOAT_EQ(*whole->FloatOf(code::kExergyLost, 0), 25878.8f);
+
+  const std::string old = file.substr(0, file.rfind('\n', file.size() - 2) + 1);
+  TCalculationResults before;
+  ASSERT_TRUE(Load(before, old));
+  const auto* plain = dynamic_cast<const TAResultCombination*>(before.Get(lookup::kSystem, 0));
+  ASSERT_NE(plain, nullptr);
+  for (const int c : {code::kExergyProduct, code::kExergyBroughtIn, code::kExergyLost})
+    EXPECT_EQ(plain->Get(c, 0), nullptr) << c;
+
+  TCalculationResults r;
+  ASSERT_TRUE(Load(r, old + "  2,   16,   17,0.3790000000E+05,0.2500000000E+05\r\n"));
+  const auto* system = dynamic_cast<const TAResultCombination*>(r.Get(lookup::kSystem, 0));
+  ASSERT_NE(system, nullptr);
+  EXPECT_EQ(*system->IntOf(code::kExergyProduct, 0), 16);
+  EXPECT_EQ(*system->IntOf(code::kExergyProduct, 1), 17);
+  EXPECT_EQ(system->Get(code::kExergyProduct, 2), nullptr);
+  EXPECT_FLOAT_EQ(*system->FloatOf(code::kExergyBroughtIn, 0), 37900.0f);
+  EXPECT_FLOAT_EQ(*system->FloatOf(code::kExergyLost, 0), 25000.0f);
+  r.Renumber({[](int n) { return n; }, [](int n) { return n + 100; }, [](int n) { return n; }});
+  EXPECT_EQ(*system->IntOf(code::kExergyProduct, 1), 117);
+
+  TCalculationResults damaged;
+  EXPECT_FALSE(Load(damaged, old + "  3,   16,   17,0.3790000000E+05,0.2500000000E+05\r\n"));
+}
+
 TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
   const std::string good = Fixture();
   const auto replaced = [&](const std::string& from, const std::string& to) {
@@ -306,10 +345,13 @@ TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
   }
 }
 
-// Every cut of the file short of its last line is damaged; none crashes.
+// Every cut of the file short of its last line but one is damaged; none
+// crashes. (Cut before its last line, the exergy booking, it is a file
+// written before the booking was added.)
 TEST(CalculationResults, EveryTruncationIsRefused) {
   const std::string good = Fixture();
-  const std::size_t last_line = good.rfind('\n', good.size() - 2) + 1;
+  const std::size_t booking = good.rfind('\n', good.size() - 2);
+  const std::size_t last_line = good.rfind('\n', booking - 1) + 1;
   for (std::size_t n = 0; n < last_line; ++n) {
     TCalculationResults r;
     EXPECT_FALSE(Load(r, good.substr(0, n))) << n;

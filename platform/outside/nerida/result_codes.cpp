@@ -155,6 +155,9 @@ constexpr std::array kCodes{
     ResultCode{520, "Auxiliary power", "P_aux|", "kW"},
     ResultCode{521, "Energy efficiency", "@h", "%"},
     ResultCode{522, "Exergy efficiency", "@h_ex|", "%"},
+    ResultCode{523, "Sink of the product", "No", ""},
+    ResultCode{524, "Exergy brought in", "E_in|", "kW"},
+    ResultCode{525, "Exergy lost", "E_loss|", "kW"},
 };
 
 #undef DEG

@@ -296,6 +296,14 @@ TTableGrid SystemEfficiencies(const TCalculationResults& results) {
 
 // ---- Exergy values -------------------------------------------------------------
 
+// The field of the power an apparatus moves: its type's; a compound's row
+// (a gas turbine's, whose type the export does not describe) carries its
+// power at the shaft as a turbine does.
+int ShaftPowerCode(const TApparatusResult& a) {
+  if (const int power = power_code(a.ApparatusType())) return power;
+  return a.Get(code::kTurbinePower, 0) ? code::kTurbinePower : 0;
+}
+
 constexpr THead ExergyHeads[] = {
     {"No", ""},     {"Apparatus", ""},  {"Type", ""},
     {"Total", "kW"}, {"Power/heat", "kW"}, {"Losses", "kW"},
@@ -319,6 +327,23 @@ int Side2Pipes(const TCalculationResults& results, const TApparatusResult& appar
     if (std::none_of(std::begin(primary), std::end(primary), isPipe)) ++count;
   }
   return count;
+}
+
+// A source within a compound that feeds its parts (a gas turbine's air and
+// fuel): it stands at the plant's border as the plant's own sources do,
+// and what it brings in is the compound's intake. A source that drives the
+// part standing for the whole machine is the compound's inner working.
+bool CompoundSource(const TCalculationResults& results, const TApparatusResult& a) {
+  bool feeds = false;
+  for (int i = 0; i < results.PipeCount(); ++i) {
+    const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
+    const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
+    const std::int32_t* to = pipe ? pipe->IntOf(code::kToApparatus, 0) : nullptr;
+    if (to && *to == NumberOf(a)) return false;
+    const TApparatusResult* target = from && *from == NumberOf(a) && to ? ApparatusOf(results, *to) : nullptr;
+    feeds = feeds || (target && target->OwnerCompound() == a.OwnerCompound() && !target->ShownToUser());
+  }
+  return a.OwnerCompound() != 0 && feeds;
 }
 
 // What an apparatus transmits from the system: all of it, the part that is
@@ -359,11 +384,11 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   const TAResultCombination* system = SystemOf(results);
   if (!system || !HasExergy(*system)) return {};
   const std::vector<int> consumers = Numbers(*system, code::kHeatConsumer);
-  const std::vector<int> suppliers = Numbers(*system, code::kSupplier);
 
   std::vector<const TApparatusResult*> inside, environment;
   for (std::size_t i = 0; i < results.Count(); ++i) {
     const auto* a = dynamic_cast<const TApparatusResult*>(&results.At(i));
+    if (a && !a->ShownToUser() && CompoundSource(results, *a)) environment.push_back(a);
     if (!a || !a->ShownToUser()) continue;
     const int type = a->ApparatusType();
     const bool boiler = Fired(type);
@@ -382,48 +407,44 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     TTransmitted t{Given(&a, code::kExergyLoss).value_or(0), 0};
     if (Fired(a.ApparatusType()))
       t.Total += Given(&a, code::kFuelExergyFlow).value_or(0);
-    else if (const int power = power_code(a.ApparatusType()))
+    else if (const int power = ShaftPowerCode(a))
       t.Useful = Given(&a, power).value_or(0);
     else if (Lists(consumers, NumberOf(a)))
       t.Useful = t.Total;
     return t;
   };
-  // A stream that enters the plant brings its exergy in, as a fuel does.
-  const auto enters = [&](const TApparatusResult& a) {
+  // A stream that enters the plant brings its exergy in, as a fuel does; one
+  // that leaves it loses its exergy, unless the engine booked it as the
+  // plant's product, which it delivers.
+  const std::vector<int> products = Numbers(*system, code::kExergyProduct);
+  const auto leaves = [&](const TApparatusResult& a) {
     for (int i = 0; i < results.PipeCount(); ++i) {
       const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
       const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
-      if (from && *from == NumberOf(a)) return true;
+      if (from && *from == NumberOf(a)) return false;
     }
-    return false;
+    return true;
   };
   const auto toEnvironment = [&](const TApparatusResult& a) {
     const double exergy = Given(&a, code::kExergyLoss).value_or(0);
-    if (a.ApparatusType() != formats::kSinkSource) {
+    if (Fired(a.ApparatusType())) {
       const double fuel = Given(&a, code::kFuelSpecificExergy) ? -Given(&a, code::kFuelExergyFlow).value_or(0) : exergy;
       return TTransmitted{fuel, fuel};
     }
-    const bool useful = Lists(consumers, NumberOf(a)) || Lists(suppliers, NumberOf(a)) || enters(a);
-    return TTransmitted{exergy, useful ? exergy : 0.0};
+    const bool lost = leaves(a) && !Lists(consumers, NumberOf(a)) && !Lists(products, NumberOf(a));
+    return TTransmitted{exergy, lost ? 0.0 : exergy};
   };
 
-  // The shares are of the exergy brought in: the fuels' (the system's
-  // exergy input) and the streams' that enter; without any, of the
-  // losses; without a positive whole, of nothing.
-  double reference = Given(system, code::kExergyInput).value_or(0);
-  for (const TApparatusResult* a : environment)
-    if (a->ApparatusType() == formats::kSinkSource && !Lists(suppliers, NumberOf(*a)) &&
-        !Lists(consumers, NumberOf(*a)) && enters(*a))
-      reference -= Given(a, 321).value_or(0);
-  const char* share = "Share of the exergy input";
-  if (reference <= 0) {
-    reference = 0;
-    const auto loss = [](TTransmitted t) { return t.Total - t.Useful; };
-    for (const TApparatusResult* a : inside) reference += loss(transmitted(*a));
-    for (const auto* pipe : pipes) reference += Given(pipe, code::kExergyLoss).value_or(0);
-    for (const TApparatusResult* a : environment) reference += loss(toEnvironment(*a));
-    share = "Share of the exergy losses";
-  }
+  // The shares are of the whole the engine's table takes them of: the
+  // exergy brought in (by streams, fuel, heat and the drives of pumps and
+  // compressors from outside); where nothing brings exergy in, the total
+  // loss; without a positive whole (or in a file written before the
+  // export gave it), of nothing.
+  const std::optional<double> input = Given(system, code::kExergyBroughtIn);
+  const bool brought = !input || *input > 0;
+  double reference = (brought ? input : Given(system, code::kExergyLost)).value_or(0);
+  if (reference < 0) reference = 0;
+  const char* share = brought ? "Share of the exergy input" : "Share of the exergy losses";
 
   TExergyRows rows(reference);
   rows.Grid.Headers[6] = QString::fromUtf8(share);
@@ -437,8 +458,11 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   }
   if (!environment.empty()) {
     rows.Heading("Medium to/from environment");
+    // A compound's source is a sink or source, whatever the compound calls
+    // its parts.
     for (const TApparatusResult* a : environment)
-      rows.Row(QString::number(NumberOf(*a)), NameOf(*a), QString::number(a->ApparatusType()), toEnvironment(*a));
+      rows.Row(QString::number(ShownNumber(*a)), NameOf(*a),
+               QString::number(a->ShownToUser() ? a->ApparatusType() : formats::kSinkSource), toEnvironment(*a));
   }
   rows.Total();
   return std::move(rows.Grid);
