@@ -300,6 +300,71 @@ void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Compos
   if (at(T, p)) X = Y = r.z;
 }
 
+// The runs of the flash that a mixture's two phases may take: each
+// continues from the compositions the one before left.
+constexpr int kFlashRuns = 20;
+
+// A binary's two phases at P and T: by the phase rule P and T alone fix
+// the compositions of its phases, the liquid's the one whose bubble
+// pressure at T is P. It lies between the feed's (the bubble point at P,
+// below T) and the dew point's incipient liquid xd (at P, above T), where
+// the bubble pressure at T lies above and below P.
+std::optional<State> binary_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd) {
+  double VL = 0, VV = 0;
+  rm::Composition Y{};
+  const auto miss = [&](double x0, rm::Composition& X) {
+    X = {x0, 1 - x0};
+    double p = 0;
+    std::int32_t ierr = 0;
+    rm::BUBLT(T, X, Y, p, VL, VV, true, ierr);
+    return ierr == 0 ? p - P : std::numeric_limits<double>::quiet_NaN();
+  };
+  rm::Composition X{};
+  double lo = r.z[0], hi = xd[0], f_lo = miss(lo, X), f_hi = miss(hi, X);
+  if (!(f_lo * f_hi < 0)) return std::nullopt;
+  int side = 0;
+  for (int i = 0; i < 100; ++i) {
+    const double x0 = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
+    const double f = miss(x0, X);
+    if (std::isnan(f)) return std::nullopt;
+    if (std::abs(f) <= 1e-10 * P || std::abs(hi - lo) <= 1e-12) {
+      const double beta = (r.z[0] - X[0]) / (Y[0] - X[0]);
+      return saturated(T, P, beta, VL, VV, X, Y);
+    }
+    if ((f < 0) == (f_lo < 0)) {
+      lo = x0;
+      f_lo = f;
+      if (side == -1) f_hi /= 2;
+      side = -1;
+    } else {
+      hi = x0;
+      f_hi = f;
+      if (side == 1) f_lo /= 2;
+      side = 1;
+    }
+  }
+  return std::nullopt;
+}
+
+// A mixture's two phases at P and T below its dew point there (incipient
+// liquid xd, the volumes VL and VV of its phases, from which the flash's
+// start). The flash starts from the feed in both phases. Near an
+// azeotrope (ammonia with R22, at equilibrium ratios within a few per
+// cent of one) its substitution settles on the ratios so slowly, and
+// wanders by the volumes' own rounding so much, that it ends before its
+// tolerance; a run that has not converged is continued, and a binary's
+// phases that it does not find are found on its bubble line.
+std::optional<State> two_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd, double VL,
+                                double VV) {
+  rm::Composition X = r.z, Y = r.z;
+  double beta = 0.5;
+  std::int32_t status = rm::kStateNotConverged;
+  for (int run = 0; run < kFlashRuns && status == rm::kStateNotConverged; ++run)
+    rm::FLH2PT(P, T, r.z, X, Y, beta, r.nc, VL, VV, status);
+  if (status == rm::kStateFound) return saturated(T, P, beta, VL, VV, X, Y);
+  return r.nc == 2 ? binary_phases(r, P, T, xd) : std::nullopt;
+}
+
 std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
   rm::Composition x = r.z, y{};
   double Tb = 0, vl = 0, vv = 0;
@@ -309,19 +374,12 @@ std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
   if (ierr != 0) {
     liquid = T < r.tc;
   } else if (T > Tb) {
-    double Td = Tb;
     if (r.nc > 1) {
       rm::Composition xd{}, yd = r.z;
+      double Td = Tb;
       rm::BUBLP(P, xd, yd, Td, vl, vv, false, ierr);
       if (ierr != 0) return std::nullopt;
-    }
-    if (T < Td) {
-      rm::Composition X = r.z, Y = r.z;
-      double beta = 0.5;
-      std::int32_t status = 0;
-      rm::FLH2PT(P, T, r.z, X, Y, beta, r.nc, vl, vv, status);
-      if (status != rm::kStateFound) return std::nullopt;
-      return saturated(T, P, beta, vl, vv, X, Y);
+      if (T < Td) return two_phases(r, P, T, xd, vl, vv);
     }
     liquid = false;
   }

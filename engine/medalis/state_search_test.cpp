@@ -108,7 +108,9 @@ TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) 
   };
   const Mixture mixtures[] = {{"Blendaro", "R410A", {0.3, 0.7}},
                               {"Blendaro", "R407C", {0.3, 0.3, 0.4}},
-                              {"freeBlendaro", "R32/R134A", {0.5, 0.5}}};
+                              {"freeBlendaro", "R32/R134A", {0.5, 0.5}},
+                              {"freeBlendaro", "R32/R125", {0.5, 0.5}},
+                              {"freeBlendaro", "R22/R134A", {0.5, 0.5}}};
   for (const Mixture& x : mixtures) {
     use(x.model, std::vector<std::string>(x.fractions.size(), x.name), x.fractions);
     states_come_back(std::string(x.name) + " at other fractions", true);
