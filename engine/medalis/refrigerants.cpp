@@ -272,6 +272,60 @@ double volume(const Refrigerant& r, double T, double P, bool liquid, bool& fail)
   return V;
 }
 
+// The root of f between lo and hi, where f has the values f_lo and f_hi of
+// opposite signs, by regula falsi (Illinois): the last point evaluated,
+// where |f| <= tolerance or the bracket has closed to `width`; NaN where f
+// has no value (NaN) or the steps run out.
+template <class F>
+double root_between(double lo, double f_lo, double hi, double f_hi, double tolerance, double width, F f) {
+  int side = 0;
+  for (int i = 0; i < 100; ++i) {
+    const double x = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
+    const double fx = f(x);
+    if (std::isnan(fx)) break;
+    if (std::abs(fx) <= tolerance || std::abs(hi - lo) <= width) return x;
+    if ((fx < 0) == (f_lo < 0)) {
+      lo = x;
+      f_lo = fx;
+      if (side == -1) f_hi /= 2;
+      side = -1;
+    } else {
+      hi = x;
+      f_hi = fx;
+      if (side == 1) f_lo /= 2;
+      side = 1;
+    }
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+// A binary's dew point at P: the point of its bubble line at P whose
+// vapour has the feed's composition. Along the line the vapour's share of
+// the first component rises with the liquid's, from none to all of it, so
+// one liquid gives it.
+void binary_dew_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
+                      double& VV, std::int32_t& ierr) {
+  const auto miss = [&](double x0) {
+    X = {x0, 1 - x0};
+    rm::BUBLP(P, X, Y, T, VL, VV, true, ierr);
+    return ierr == 0 ? Y[0] - r.z[0] : std::numeric_limits<double>::quiet_NaN();
+  };
+  if (std::isnan(root_between(0.0, -r.z[0], 1.0, 1 - r.z[0], 1e-12, 1e-14, miss))) ierr = 1;
+  Y = r.z;
+}
+
+// Whether liquid X, other than the feed, boils at P at T into vapour of
+// the feed's composition: whether the dew point that BUBLP found is one.
+// For binaries of ammonia it may be none: the trivial one of both phases
+// at the feed, or one tens of kelvin off.
+bool on_bubble_line(const Refrigerant& r, double P, const rm::Composition& X, double T) {
+  rm::Composition x = X, y{};
+  double t = 0, VL = 0, VV = 0;
+  std::int32_t ierr = 0;
+  rm::BUBLP(P, x, y, t, VL, VV, true, ierr);
+  return ierr == 0 && std::abs(t - T) <= 1e-6 * T && std::abs(y[0] - r.z[0]) <= 1e-6 && std::abs(X[0] - r.z[0]) > 1e-6;
+}
+
 // The bubble point at P (dew point: bubble false) as BUBLP finds it. For
 // a pure fluid near its critical point BUBLP may close on one phase at
 // both ends at some other temperature (R13 through Zerla at 0.99 Tc: 130 K
@@ -280,6 +334,7 @@ double volume(const Refrigerant& r, double T, double P, bool liquid, bool& fail)
 void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
                   double& VV, bool bubble, std::int32_t& ierr) {
   rm::BUBLP(P, X, Y, T, VL, VV, bubble, ierr);
+  if (r.nc == 2 && !bubble && (ierr != 0 || !on_bubble_line(r, P, X, T))) binary_dew_point(r, P, X, Y, T, VL, VV, ierr);
   if (r.nc > 1 || (ierr == 0 && VV > VL * (1 + 1e-6) && T <= r.tc) || P >= r.pc) return;
   const auto at = [&](double t, double& p) {
     X = Y = r.z;
@@ -311,58 +366,39 @@ constexpr int kFlashRuns = 20;
 // the bubble pressure at T lies above and below P.
 std::optional<State> binary_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd) {
   double VL = 0, VV = 0;
-  rm::Composition Y{};
-  const auto miss = [&](double x0, rm::Composition& X) {
+  rm::Composition X{}, Y{};
+  const auto miss = [&](double x0) {
     X = {x0, 1 - x0};
     double p = 0;
     std::int32_t ierr = 0;
     rm::BUBLT(T, X, Y, p, VL, VV, true, ierr);
     return ierr == 0 ? p - P : std::numeric_limits<double>::quiet_NaN();
   };
-  rm::Composition X{};
-  double lo = r.z[0], hi = xd[0], f_lo = miss(lo, X), f_hi = miss(hi, X);
-  if (!(f_lo * f_hi < 0)) return std::nullopt;
-  int side = 0;
-  for (int i = 0; i < 100; ++i) {
-    const double x0 = (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
-    const double f = miss(x0, X);
-    if (std::isnan(f)) return std::nullopt;
-    if (std::abs(f) <= 1e-10 * P || std::abs(hi - lo) <= 1e-12) {
-      const double beta = (r.z[0] - X[0]) / (Y[0] - X[0]);
-      return saturated(T, P, beta, VL, VV, X, Y);
-    }
-    if ((f < 0) == (f_lo < 0)) {
-      lo = x0;
-      f_lo = f;
-      if (side == -1) f_hi /= 2;
-      side = -1;
-    } else {
-      hi = x0;
-      f_hi = f;
-      if (side == 1) f_lo /= 2;
-      side = 1;
-    }
-  }
-  return std::nullopt;
+  const double f_feed = miss(r.z[0]), f_dew = miss(xd[0]);
+  if (!(f_feed * f_dew < 0) || std::isnan(root_between(r.z[0], f_feed, xd[0], f_dew, 1e-10 * P, 1e-14, miss)))
+    return std::nullopt;
+  return saturated(T, P, (r.z[0] - X[0]) / (Y[0] - X[0]), VL, VV, X, Y);
 }
 
 // A mixture's two phases at P and T below its dew point there (incipient
 // liquid xd, the volumes VL and VV of its phases, from which the flash's
-// start). The flash starts from the feed in both phases. Near an
-// azeotrope (ammonia with R22, at equilibrium ratios within a few per
-// cent of one) its substitution settles on the ratios so slowly, and
-// wanders by the volumes' own rounding so much, that it ends before its
-// tolerance; a run that has not converged is continued, and a binary's
-// phases that it does not find are found on its bubble line.
+// start). A binary's are found on its bubble line. The flash, which a
+// ternary takes, starts from the feed in both phases; near an azeotrope
+// its substitution settles so slowly, and wanders by the volumes' own
+// rounding so much, that a run may end before its tolerance, and such a
+// run is continued. (For binaries of ammonia the flash also ends on one
+// phase of the feed inside the two-phase region: a step of its enthalpy of
+// most of the latent heat.)
 std::optional<State> two_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd, double VL,
                                 double VV) {
+  if (r.nc == 2) return binary_phases(r, P, T, xd);
   rm::Composition X = r.z, Y = r.z;
   double beta = 0.5;
   std::int32_t status = rm::kStateNotConverged;
   for (int run = 0; run < kFlashRuns && status == rm::kStateNotConverged; ++run)
     rm::FLH2PT(P, T, r.z, X, Y, beta, r.nc, VL, VV, status);
-  if (status == rm::kStateFound) return saturated(T, P, beta, VL, VV, X, Y);
-  return r.nc == 2 ? binary_phases(r, P, T, xd) : std::nullopt;
+  if (status != rm::kStateFound) return std::nullopt;
+  return saturated(T, P, beta, VL, VV, X, Y);
 }
 
 std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
@@ -377,7 +413,7 @@ std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
     if (r.nc > 1) {
       rm::Composition xd{}, yd = r.z;
       double Td = Tb;
-      rm::BUBLP(P, xd, yd, Td, vl, vv, false, ierr);
+      bubble_point(r, P, xd, yd, Td, vl, vv, false, ierr);
       if (ierr != 0) return std::nullopt;
       if (T < Td) return two_phases(r, P, T, xd, vl, vv);
     }
