@@ -59,7 +59,8 @@ class StateSearch : public Server {
 
   // Each state's enthalpy and entropy asked back at its pressure: the
   // temperature found gives the value within the search's tolerance; two
-  // phases come back at their saturation temperature and vapour share.
+  // phases come back at their saturation temperature and vapour share, and
+  // with the value asked within that tolerance.
   void states_come_back(const std::string& fluid, bool mixture = false) {
     const double tc = constant(&IMedalis::Tcrit), pc = constant(&IMedalis::Pcrit);
     const double tmin = constant(&IMedalis::Tmin), tmax = constant(&IMedalis::Tmax);
@@ -78,9 +79,11 @@ class StateSearch : public Server {
       SCOPED_TRACE(fluid + " " + std::to_string(x.p) + " bar, vapour share " + std::to_string(x.t));
       const double t = get(&IMedalis::Temperature, "Pq", x.p, x.t);
       for (const char* spec : {"Ph", "Ps"}) {
-        const double v = get(spec[1] == 'h' ? &IMedalis::Enthalpy : &IMedalis::Entropy, "Pq", x.p, x.t);
+        const Method value = spec[1] == 'h' ? &IMedalis::Enthalpy : &IMedalis::Entropy;
+        const double v = get(value, "Pq", x.p, x.t);
         EXPECT_NEAR(get(&IMedalis::Temperature, spec, x.p, v), t, 1e-3);
         EXPECT_NEAR(get(&IMedalis::VaporQual, spec, x.p, v), x.t, 1e-4);
+        EXPECT_NEAR(get(value, spec, x.p, v), v, (spec[1] == 'h' ? kEnthalpyTolerance : kEntropyTolerance) / kmol);
       }
     }
   }
@@ -88,7 +91,8 @@ class StateSearch : public Server {
 
 // Every pure fluid of both models (those on their reference equations, the
 // library's, the seven whose records are estimated) and every named blend,
-// at its own composition and at another; a free mixture.
+// at its own composition and at another; free mixtures, ammonia's with
+// R22, R32 and R134A among them.
 TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) {
   for (const char* model : {"Zerla", "RefProp"}) {
     for (const std::string& fluid : list(model)) {
@@ -110,6 +114,9 @@ TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) 
                               {"Blendaro", "R407C", {0.3, 0.3, 0.4}},
                               {"freeBlendaro", "R32/R134A", {0.5, 0.5}},
                               {"freeBlendaro", "R32/R125", {0.5, 0.5}},
+                              {"freeBlendaro", "R22/NH3", {0.7, 0.3}},
+                              {"freeBlendaro", "R32/NH3", {0.3, 0.7}},
+                              {"freeBlendaro", "R134A/NH3", {0.7, 0.3}},
                               {"freeBlendaro", "R22/R134A", {0.5, 0.5}}};
   for (const Mixture& x : mixtures) {
     use(x.model, std::vector<std::string>(x.fractions.size(), x.name), x.fractions);
