@@ -408,9 +408,15 @@ std::optional<State> binary_phases(const Refrigerant& r, double P, double T, con
     rm::BUBLT(T, X, Y, p, VL, VV, true, ierr);
     return ierr == 0 ? p - P : std::numeric_limits<double>::quiet_NaN();
   };
-  const double f_feed = miss(r.z[0]), f_dew = miss(xd[0]);
-  if (!(f_feed * f_dew < 0) || std::isnan(root_between(r.z[0], f_feed, xd[0], f_dew, 1e-10 * P, 1e-14, miss)))
-    return std::nullopt;
+  // Within the rounding of the bubble or dew point, the liquid or vapour
+  // of the feed's composition there.
+  const double f_feed = miss(r.z[0]);
+  if (std::isnan(f_feed)) return std::nullopt;
+  if (f_feed <= 0) return one_phase(T, P, VL, true);
+  const double f_dew = miss(xd[0]);
+  if (std::isnan(f_dew)) return std::nullopt;
+  if (f_dew >= 0) return one_phase(T, P, VV, false);
+  if (std::isnan(root_between(r.z[0], f_feed, xd[0], f_dew, 1e-10 * P, 1e-14, miss))) return std::nullopt;
   return saturated(T, P, (r.z[0] - X[0]) / (Y[0] - X[0]), VL, VV, X, Y);
 }
 

@@ -27,7 +27,9 @@ class StateSearch : public Server {
   // temperature (twice Tc where the range has no end); near the critical
   // point at 0.9, 0.95 and 0.99 Tc, the liquid and vapour half a kelvin
   // either side of saturation and the fluid at 1.02 and 1.1 Pc. With each
-  // saturation pressure, the two phases at a vapour share of 0.3 and 0.7.
+  // saturation pressure, the two phases at a vapour share of 0.3 and 0.7;
+  // at the lowest also the saturated liquid and vapour (a mixture's bubble
+  // and dew points, where its phases' search starts).
   // A mixture's critical point is the pseudo-critical point of its
   // composition, which may lie above its bubble line's end (R410A at
   // 0.3/0.7 by mole has none at 0.99 Tc): there only the fluid above Pc.
@@ -41,7 +43,7 @@ class StateSearch : public Server {
     const double high = tmax == vorcalc::kNotGiven ? 2 * (tc + kelvin) - kelvin : tmax;
     const double p_low = get(&IMedalis::Pressure, "Tq", low, 0.0);
     one = {{p_low, low - 10}, {p_low, low + 20}, {p_low, high}};
-    two = {{p_low, 0.3}, {p_low, 0.7}};
+    two = {{p_low, 0.0}, {p_low, 0.3}, {p_low, 0.7}, {p_low, 1.0}};
     for (const double share : {0.9, 0.95, 0.99}) {
       const double t = share * (tc + kelvin) - kelvin;
       double p = 0;
