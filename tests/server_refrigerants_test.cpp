@@ -312,31 +312,31 @@ TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunAVapourCycle) {
   }
 }
 
-// Ammonia in free mixtures with R22, R32 and R134A as the working fluid of
-// the R134A example's refrigeration cycle: compressed to a pressure at
-// which the mixture condenses above the cooling water's 35 C, condensed to
-// its bubble point, throttled to 3 bar into its two phases and evaporated
-// by the chilled water to the outlet temperature set, above the dew point
+// Free mixtures as the working fluid of the R134A example's refrigeration
+// cycle, ammonia's with R22, R32 and R134A and two of fluorocarbons
+// (R32/R125, R22/R134A): compressed to a pressure at which the mixture
+// condenses above the cooling water's 35 C, condensed to its bubble
+// point, throttled to 3 bar into its two phases and evaporated by the
+// chilled water to the outlet temperature set, above the dew point
 // (superheated) or inside the glide (two phases). Each run ends normally
 // without a warning; the valve keeps the enthalpy; every apparatus's
 // energy balance closes on the export's pipe records (the listing's pipe
 // table to eight digits) within 0.01 % of its heat or power. The two ends
 // of a superheated cycle's refrigeration effect are held against the
-// components' own reference equations mixed ideally (both on the same
-// reference state as the server): the vapour at 3 bar as ideal gases at
-// their partial pressures within 1.5 % of the effect (the vapours' unlike
-// pairs attract otherwise than their own: 0.1 to 1.1 % measured), the
-// condensate as the ideal solution of the saturated liquids at its
-// temperature within 10 % (the difference, 2.0 to 9.6 % measured, is the
-// liquid's heat of mixing, which the CSD equation's estimated interaction
-// parameter gives and the ideal solution leaves out, with the liquids'
-// compression).
-TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunTheRefrigerationCycle) {
+// components' own reference equations mixed ideally (on the server's
+// reference state): the vapour at 3 bar as ideal gases at their partial
+// pressures within 1.5 % of the effect (unlike molecules attract otherwise
+// than like ones: 0.1 to 1.2 % measured), the condensate as the ideal
+// solution of the saturated liquids at its temperature, within 2 % for the
+// fluorocarbons (0.1 and 1.5 % measured) and 10 % with ammonia (2.0 to 9.6
+// % measured: the liquid's heat of mixing, which the CSD equation's
+// estimated interaction parameter gives and the ideal solution leaves out).
+TEST_F(ServerRefrigerantMixture, FreeMixturesRunTheRefrigerationCycle) {
   namespace hz = medalis::helmholtz;
   struct Case {
     const char* fluid;
-    double share;  // the first component's mole fraction, ammonia the rest
-    const hz::Equation& other;
+    double share;  // the first component's mole fraction
+    const hz::Equation &first, &second;
     double high;      // bar
     double outlet;    // the evaporator's outlet, C
     bool superheated;
@@ -345,11 +345,13 @@ TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunTheRefrigerationCycle) {
     // ideal mixture's.
     double vapour, liquid;
   };
-  const Case cases[] = {{"R22/NH3", 0.7, hz::kR22, 20.0, 7.0, true, 0.015, 0.1},
-                        {"R32/NH3", 0.5, hz::kR32, 22.0, 7.0, true, 0.015, 0.1},
-                        {"R32/NH3", 0.5, hz::kR32, 22.0, -21.0, false, 0, 0},
-                        {"R134A/NH3", 0.5, hz::kR134a, 18.0, 7.0, true, 0.015, 0.1},
-                        {"R134A/NH3", 0.5, hz::kR134a, 18.0, -14.0, false, 0, 0}};
+  const Case cases[] = {{"R22/NH3", 0.7, hz::kR22, hz::kNH3, 20.0, 7.0, true, 0.015, 0.1},
+                        {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, 7.0, true, 0.015, 0.1},
+                        {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, -21.0, false, 0, 0},
+                        {"R134A/NH3", 0.5, hz::kR134a, hz::kNH3, 18.0, 7.0, true, 0.015, 0.1},
+                        {"R134A/NH3", 0.5, hz::kR134a, hz::kNH3, 18.0, -14.0, false, 0, 0},
+                        {"R32/R125", 0.5, hz::kR32, hz::kR125, 30.0, 7.0, true, 0.015, 0.02},
+                        {"R22/R134A", 0.5, hz::kR22, hz::kR134a, 20.0, 7.0, true, 0.015, 0.02}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fluid) + " to " + std::to_string(c.outlet) + " C");
     SetUp();
@@ -395,9 +397,9 @@ TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunTheRefrigerationCycle) {
     // The reference, per mole of the mixture (J/mol): the vapour as ideal
     // gases at their partial pressures, the condensate as the ideal
     // solution of the saturated liquids at its temperature.
-    const hz::EquationOfState nh3(hz::kNH3), other(c.other);
+    const hz::EquationOfState first(c.first), second(c.second);
     const double x[] = {c.share, 1 - c.share};
-    const hz::EquationOfState* eos[] = {&other, &nh3};
+    const hz::EquationOfState* eos[] = {&first, &second};
     double vapour = 0, liquid = 0, M = 0;
     for (int i = 0; i < 2; ++i) {
       const double T = pipes[8].t + 273.15, p = 100.0 * pipes[8].p * x[i];  // kPa
