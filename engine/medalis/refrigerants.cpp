@@ -422,7 +422,7 @@ std::optional<State> binary_phases(const Refrigerant& r, double P, double T, con
 
 // A mixture's two phases at P and T below its dew point there (incipient
 // liquid xd, the volumes VL and VV of its phases, from which the flash's
-// start). A binary's are found on its bubble line. The flash, which a
+// volumes start). A binary's are found on its bubble line. The flash, which a
 // ternary takes, starts from the feed in both phases; near an azeotrope
 // its substitution settles so slowly, and wanders by the volumes' own
 // rounding so much, that a run may end before its tolerance, and such a
