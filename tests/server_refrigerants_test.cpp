@@ -16,10 +16,10 @@ namespace {
 using corvane::end_to_end::Plant;
 
 // A pipe's record of the export file: pressure (bar), temperature (C),
-// enthalpy (kJ/kg), specific volume (m3/kg, the volume flow of its 1 kg/s)
-// and quality (%), at its start.
+// enthalpy (kJ/kg), specific volume (m3/kg, the volume flow of its 1 kg/s),
+// quality (%) and mass flow (kg/s), at its start.
 struct Exported {
-  double p = 0, t = 0, h = 0, v = 0, q = 0;
+  double p = 0, t = 0, h = 0, v = 0, q = 0, m = 0;
 };
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -46,9 +46,20 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
       const std::vector<std::string> b = Fields(l[i + 1]);
       if (b.size() < 3) continue;
       out.push_back({std::stod(a[9]), std::stod(a[14]), std::stod(a[16]), std::stod(a[7]) / std::stod(a[5]),
-                     std::stod(b[b.size() - 3])});
+                     std::stod(b[b.size() - 3]), std::stod(a[5])});
     }
     return out;
+  }
+  // The fields of an apparatus's record in the export file, found by its
+  // kind (the first of that kind): its number, kind, type code, then its
+  // power (kW, negative when it takes power) and its other figures.
+  std::vector<std::string> apparatus(const std::string& kind) const {
+    for (const std::string& l : lines("OUTFIL4")) {
+      const std::vector<std::string> a = Fields(l);
+      if (a.size() > 3 && a[1].starts_with(kind)) return a;
+    }
+    ADD_FAILURE() << "no record of a " << kind;
+    return {};
   }
 };
 
@@ -298,6 +309,109 @@ TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunAVapourCycle) {
     }
     const double work = (state(lo, 1000.0).h - in.h) / M / 0.75;
     EXPECT_NEAR(pipes[5].h - pipes[8].h, work, 0.02 * work);
+  }
+}
+
+// Free mixtures as the working fluid of the R134A example's refrigeration
+// cycle, ammonia's with R22, R32 and R134A and two of fluorocarbons
+// (R32/R125, R22/R134A): compressed to a pressure at which the mixture
+// condenses above the cooling water's 35 C, condensed to its bubble
+// point, throttled to 3 bar into its two phases and evaporated by the
+// chilled water to the outlet temperature set, above the dew point
+// (superheated) or inside the glide (two phases). Each run ends normally
+// without a warning; the valve keeps the enthalpy; every apparatus's
+// energy balance closes on the export's pipe records (the listing's pipe
+// table to eight digits) within 0.01 % of its heat or power. The two ends
+// of a superheated cycle's refrigeration effect are held against the
+// components' own reference equations mixed ideally (on the server's
+// reference state): the vapour at 3 bar as ideal gases at their partial
+// pressures within 1.5 % of the effect (unlike molecules attract otherwise
+// than like ones: 0.1 to 1.2 % measured), the condensate as the ideal
+// solution of the saturated liquids at its temperature, within 2 % for the
+// fluorocarbons (0.1 and 1.5 % measured) and 10 % with ammonia (2.0 to 9.6
+// % measured: the liquid's heat of mixing, which the CSD equation's
+// estimated interaction parameter gives and the ideal solution leaves out).
+TEST_F(ServerRefrigerantMixture, FreeMixturesRunTheRefrigerationCycle) {
+  namespace hz = medalis::helmholtz;
+  struct Case {
+    const char* fluid;
+    double share;  // the first component's mole fraction
+    const hz::Equation &first, &second;
+    double high;      // bar
+    double outlet;    // the evaporator's outlet, C
+    bool superheated;
+    // The tolerances (shares of the refrigeration effect) of the
+    // superheated vapour's and the condensate's enthalpies against the
+    // ideal mixture's.
+    double vapour, liquid;
+  };
+  const Case cases[] = {{"R22/NH3", 0.7, hz::kR22, hz::kNH3, 20.0, 7.0, true, 0.015, 0.1},
+                        {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, 7.0, true, 0.015, 0.1},
+                        {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, -21.0, false, 0, 0},
+                        {"R134A/NH3", 0.5, hz::kR134a, hz::kNH3, 18.0, 7.0, true, 0.015, 0.1},
+                        {"R134A/NH3", 0.5, hz::kR134a, hz::kNH3, 18.0, -14.0, false, 0, 0},
+                        {"R32/R125", 0.5, hz::kR32, hz::kR125, 30.0, 7.0, true, 0.015, 0.02},
+                        {"R22/R134A", 0.5, hz::kR22, hz::kR134a, 20.0, 7.0, true, 0.015, 0.02}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fluid) + " to " + std::to_string(c.outlet) + " C");
+    SetUp();
+    copy_example("refrigeration-r134a");
+    std::string data = text("INFILE1");
+    const auto swap = [&data](const std::string& from, const std::string& to) {
+      data.replace(data.find(from), from.size(), to);
+    };
+    swap("MODEL='Zerla', SPECIE='R134A'", std::string("MODEL='freeBlendaro', SPECIE='") + c.fluid +
+                                              "', MOLFR=" + std::to_string(c.share) + "," +
+                                              std::to_string(1 - c.share));
+    swap("POUT=10.0, ETHAI", "POUT=" + std::to_string(c.high) + ", ETHAI");
+    swap("DELP=7.0", "DELP=" + std::to_string(c.high - 3.0));
+    swap("TOUT1=5.0, DELP2=0.0, TOUT2=7.0", "TOUT1=" + std::to_string(c.outlet) + ", DELP2=0.0, TOUT2=7.0");
+    write("INFILE1", data);
+    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
+        << text("stderr.txt");
+
+    const std::vector<Exported> pipes = exported();
+    ASSERT_EQ(pipes.size(), 9u);
+    // Compressor 5 <- 8, condenser 6 <- 5 (water 2 <- 1), valve 7 <- 6,
+    // evaporator 8 <- 7 (water 4 <- 3).
+    EXPECT_EQ(pipes[6].q, 0.0);
+    EXPECT_GT(pipes[7].q, 0.0);
+    EXPECT_LT(pipes[7].q, 100.0);
+    EXPECT_NEAR(pipes[8].p, 3.0, 1e-9);
+    EXPECT_NEAR(pipes[8].t, c.outlet, 1e-6);
+    if (c.superheated) {
+      EXPECT_EQ(pipes[8].q, 100.0);
+    } else {
+      EXPECT_GT(pipes[8].q, pipes[7].q);
+      EXPECT_LT(pipes[8].q, 100.0);
+    }
+    const auto heat = [&pipes](int in, int out) { return pipes[in].m * (pipes[in].h - pipes[out].h); };
+    EXPECT_NEAR(pipes[7].h, pipes[6].h, 1e-4 * (pipes[8].h - pipes[7].h));
+    EXPECT_NEAR(heat(5, 6), heat(2, 1), 1e-4 * heat(5, 6));
+    EXPECT_NEAR(heat(8, 7), heat(3, 4), 1e-4 * heat(8, 7));
+    EXPECT_NEAR(heat(5, 8), -std::stod(apparatus("COMPRESSOR").at(3)), 1e-4 * heat(5, 8));
+    if (!c.superheated) continue;
+
+    // The reference, per mole of the mixture (J/mol): the vapour as ideal
+    // gases at their partial pressures, the condensate as the ideal
+    // solution of the saturated liquids at its temperature.
+    const hz::EquationOfState first(c.first), second(c.second);
+    const double x[] = {c.share, 1 - c.share};
+    const hz::EquationOfState* eos[] = {&first, &second};
+    double vapour = 0, liquid = 0, M = 0;
+    for (int i = 0; i < 2; ++i) {
+      const double T = pipes[8].t + 273.15, p = 100.0 * pipes[8].p * x[i];  // kPa
+      vapour += x[i] * eos[i]->point(T, eos[i]->vapour_density(T, p)).h;
+      hz::Saturation sat;
+      ASSERT_TRUE(eos[i]->saturation_t(pipes[6].t + 273.15, sat));
+      liquid += x[i] * sat.liquid.h;
+      M += x[i] * eos[i]->equation().M;
+    }
+    const double effect = pipes[8].h - pipes[7].h;
+    EXPECT_NEAR(pipes[8].h, vapour / M, c.vapour * effect);
+    EXPECT_NEAR(pipes[6].h, liquid / M, c.liquid * effect);
   }
 }
 

@@ -272,32 +272,173 @@ double volume(const Refrigerant& r, double T, double P, bool liquid, bool& fail)
   return V;
 }
 
+void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
+                  double& VV, bool bubble, std::int32_t& ierr);
+
+// The root of f between lo and hi, where f has the values f_lo and f_hi of
+// opposite signs, by regula falsi (Illinois): the last point evaluated,
+// where |f| <= tolerance or the bracket has closed to `width`; NaN where
+// the steps run out. A point where f has no value (NaN) is taken to lie
+// beyond the root on hi's side, and the bracket is halved towards lo until
+// f has a value at hi again.
+template <class F>
+double root_between(double lo, double f_lo, double hi, double f_hi, double tolerance, double width, F f) {
+  int side = 0;
+  for (int i = 0; i < 200; ++i) {
+    const double x = std::isnan(f_hi) ? (lo + hi) / 2 : (lo * f_hi - hi * f_lo) / (f_hi - f_lo);
+    const double fx = f(x);
+    if (!std::isnan(fx) && (std::abs(fx) <= tolerance || std::abs(hi - lo) <= width)) return x;
+    if (std::isnan(fx) || (fx < 0) != (f_lo < 0)) {
+      hi = x;
+      f_hi = fx;
+      if (side == 1) f_lo /= 2;
+      side = 1;
+    } else {
+      lo = x;
+      f_lo = fx;
+      if (side == -1) f_hi /= 2;
+      side = -1;
+    }
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+// A binary's dew point at P: the point of its bubble line at P whose
+// vapour has the feed's composition. Along the line the vapour's share of
+// the first component rises with the liquid's, so one liquid gives it, on
+// the side of the feed that the feed's own bubble point shows. Near the
+// critical pressure the line ends short of a component that is
+// supercritical there, beyond that liquid.
+void binary_dew_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
+                      double& VV, std::int32_t& ierr) {
+  const auto miss = [&](double x0) {
+    X = {x0, 1 - x0};
+    bubble_point(r, P, X, Y, T, VL, VV, true, ierr);
+    return ierr == 0 ? Y[0] - r.z[0] : std::numeric_limits<double>::quiet_NaN();
+  };
+  const double z0 = r.z[0], f_feed = miss(z0);
+  const bool found = f_feed == 0 ||
+                     (!std::isnan(f_feed) &&
+                      !std::isnan(root_between(z0, f_feed, f_feed > 0 ? 0.0 : 1.0, f_feed > 0 ? -z0 : 1 - z0,
+                                               1e-12, 1e-14, miss)));
+  ierr = found ? 0 : 1;
+  Y = r.z;
+}
+
+// Whether liquid X, other than the feed, boils at P at T into vapour of
+// the feed's composition: whether the dew point that BUBLP found is one.
+// For binaries of ammonia it may be none: the trivial one of both phases
+// at the feed, or one tens of kelvin off.
+bool on_bubble_line(const Refrigerant& r, double P, const rm::Composition& X, double T) {
+  rm::Composition x = X, y{};
+  double t = 0, VL = 0, VV = 0;
+  std::int32_t ierr = 0;
+  bubble_point(r, P, x, y, t, VL, VV, true, ierr);
+  return ierr == 0 && std::abs(t - T) <= 1e-6 * T && std::abs(y[0] - r.z[0]) <= 1e-6 && std::abs(X[0] - r.z[0]) > 1e-6;
+}
+
+// The temperature between lo and hi at which `at` (the pressure of a
+// saturation at a temperature, false where there is none) gives P, by
+// bisection, `at` last called there; false where `at` fails or gives more
+// than P at lo.
+template <class At>
+bool temperature_at_pressure(double lo, double hi, double P, double& T, At at) {
+  double p = 0;
+  if (!at(lo, p) || p > P) return false;
+  while (hi - lo > 1e-10 * hi) {
+    T = (lo + hi) / 2;
+    if (!at(T, p)) return false;
+    (p < P ? lo : hi) = T;
+  }
+  T = lo;
+  return at(T, p);
+}
+
 // The bubble point at P (dew point: bubble false) as BUBLP finds it. For
 // a pure fluid near its critical point BUBLP may close on one phase at
 // both ends at some other temperature (R13 through Zerla at 0.99 Tc: 130 K
 // instead of 302 K); there the temperature whose BUBLT pressure is P,
-// which the library follows up to its critical point.
+// which the library follows up to its critical point. So too for a
+// mixture's bubble point that BUBLP does not find (binaries of ammonia
+// from 0.9 of their pseudo-critical temperature up). A binary's dew point
+// is checked against its bubble line.
 void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
                   double& VV, bool bubble, std::int32_t& ierr) {
+  const rm::Composition given = bubble ? X : Y;
   rm::BUBLP(P, X, Y, T, VL, VV, bubble, ierr);
-  if (r.nc > 1 || (ierr == 0 && VV > VL * (1 + 1e-6) && T <= r.tc) || P >= r.pc) return;
+  if (r.nc > 1 && !bubble) {
+    if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, P, X, T))) binary_dew_point(r, P, X, Y, T, VL, VV, ierr);
+    return;
+  }
+  if (r.nc > 1) {
+    if (ierr == 0) return;
+    const auto at = [&](double t, double& p) {
+      X = given;
+      rm::BUBLT(t, X, Y, p, VL, VV, true, ierr);
+      return ierr == 0;
+    };
+    if (!temperature_at_pressure(r.tmin, r.tc, P, T, at)) ierr = 1;
+    return;
+  }
+  if ((ierr == 0 && VV > VL * (1 + 1e-6) && T <= r.tc) || P >= r.pc) return;
   const auto at = [&](double t, double& p) {
     X = Y = r.z;
     ierr = pure_saturation(r, t, p, VL, VV) ? 0 : 1;
     return ierr == 0;
   };
-  double lo = r.tmin, hi = r.tc, p = 0;
-  if (!at(lo, p) || p > P) {
-    ierr = 1;
-    return;
-  }
-  while (hi - lo > 1e-10 * hi) {
-    T = (lo + hi) / 2;
-    if (!at(T, p)) return;
-    (p < P ? lo : hi) = T;
-  }
-  T = lo;
-  if (at(T, p)) X = Y = r.z;
+  if (!temperature_at_pressure(r.tmin, r.tc, P, T, at)) ierr = 1;
+}
+
+// The runs of the flash that a mixture's two phases may take: each
+// continues from the compositions the one before left.
+constexpr int kFlashRuns = 20;
+
+// A binary's two phases at P and T: by the phase rule P and T alone fix
+// the compositions of its phases, the liquid's the one whose bubble
+// pressure at T is P. It lies between the feed's (the bubble point at P,
+// below T) and the dew point's incipient liquid xd (at P, above T), where
+// the bubble pressure at T lies above and below P.
+std::optional<State> binary_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd) {
+  double VL = 0, VV = 0;
+  rm::Composition X{}, Y{};
+  const auto miss = [&](double x0) {
+    X = {x0, 1 - x0};
+    double p = 0;
+    std::int32_t ierr = 0;
+    rm::BUBLT(T, X, Y, p, VL, VV, true, ierr);
+    return ierr == 0 ? p - P : std::numeric_limits<double>::quiet_NaN();
+  };
+  // Within the rounding of the bubble or dew point, the liquid or vapour
+  // of the feed's composition there.
+  const double f_feed = miss(r.z[0]);
+  if (std::isnan(f_feed)) return std::nullopt;
+  if (f_feed <= 0) return one_phase(T, P, VL, true);
+  const double f_dew = miss(xd[0]);
+  if (std::isnan(f_dew)) return std::nullopt;
+  if (f_dew >= 0) return one_phase(T, P, VV, false);
+  if (std::isnan(root_between(r.z[0], f_feed, xd[0], f_dew, 1e-10 * P, 1e-14, miss))) return std::nullopt;
+  return saturated(T, P, (r.z[0] - X[0]) / (Y[0] - X[0]), VL, VV, X, Y);
+}
+
+// A mixture's two phases at P and T below its dew point there (incipient
+// liquid xd, the volumes VL and VV of its phases, from which the flash's
+// volumes start). A binary's are found on its bubble line. The flash, which a
+// ternary takes, starts from the feed in both phases; near an azeotrope
+// its substitution settles so slowly, and wanders by the volumes' own
+// rounding so much, that a run may end before its tolerance, and such a
+// run is continued. (For binaries of ammonia the flash also ends on one
+// phase of the feed inside the two-phase region: a step of its enthalpy of
+// most of the latent heat.)
+std::optional<State> two_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd, double VL,
+                                double VV) {
+  if (r.nc == 2) return binary_phases(r, P, T, xd);
+  rm::Composition X = r.z, Y = r.z;
+  double beta = 0.5;
+  std::int32_t status = rm::kStateNotConverged;
+  for (int run = 0; run < kFlashRuns && status == rm::kStateNotConverged; ++run)
+    rm::FLH2PT(P, T, r.z, X, Y, beta, r.nc, VL, VV, status);
+  if (status != rm::kStateFound) return std::nullopt;
+  return saturated(T, P, beta, VL, VV, X, Y);
 }
 
 std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
@@ -309,19 +450,12 @@ std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
   if (ierr != 0) {
     liquid = T < r.tc;
   } else if (T > Tb) {
-    double Td = Tb;
     if (r.nc > 1) {
       rm::Composition xd{}, yd = r.z;
-      rm::BUBLP(P, xd, yd, Td, vl, vv, false, ierr);
+      double Td = Tb;
+      bubble_point(r, P, xd, yd, Td, vl, vv, false, ierr);
       if (ierr != 0) return std::nullopt;
-    }
-    if (T < Td) {
-      rm::Composition X = r.z, Y = r.z;
-      double beta = 0.5;
-      std::int32_t status = 0;
-      rm::FLH2PT(P, T, r.z, X, Y, beta, r.nc, vl, vv, status);
-      if (status != rm::kStateFound) return std::nullopt;
-      return saturated(T, P, beta, vl, vv, X, Y);
+      if (T < Td) return two_phases(r, P, T, xd, vl, vv);
     }
     liquid = false;
   }
@@ -480,6 +614,36 @@ std::optional<State> state_p_value(const Refrigerant& r, double P, double target
   return std::nullopt;
 }
 
+// The vapour's share of the mass.
+double mass_quality(const State& s, const Refrigerant& r) {
+  if (s.phase != State::Phase::Two) return s.phase == State::Phase::Vapour ? 1.0 : 0.0;
+  const double mv = s.beta * molar_mass(s.Y, r);
+  return mv / (mv + (1 - s.beta) * molar_mass(s.X, r));
+}
+
+// A mixture's two phases of vapour mass fraction q at P: the temperature
+// between its bubble and dew points whose two phases have that share,
+// where the library's own search finds none (binaries of ammonia from 0.9
+// of their pseudo-critical temperature up).
+std::optional<State> quality_at_pressure(const Refrigerant& r, double P, double q) {
+  double ends[2] = {};
+  for (const bool bubble : {true, false}) {
+    rm::Composition X = r.z, Y = r.z;
+    double VL = 0, VV = 0;
+    std::int32_t ierr = 0;
+    bubble_point(r, P, X, Y, ends[bubble ? 0 : 1], VL, VV, bubble, ierr);
+    if (ierr != 0) return std::nullopt;
+  }
+  std::optional<State> s;
+  const auto miss = [&](double T) {
+    s = state_pt(r, P, T);
+    return s ? mass_quality(*s, r) - q : std::numeric_limits<double>::quiet_NaN();
+  };
+  if (!(ends[1] > ends[0]) || std::isnan(root_between(ends[0], -q, ends[1], 1 - q, 1e-10, 1e-10 * ends[1], miss)))
+    return std::nullopt;
+  return s;
+}
+
 // The saturated state of vapour mass fraction q at P (at_pressure) or at T.
 std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double given, double q) {
   if (!(q >= 0 && q <= 1)) return std::nullopt;
@@ -507,7 +671,7 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
       rm::TPXW(given, q, r.z, r.list, r.nc, wm, other, beta, VL, VV, X, Y, status);
     else
       rm::PTXW(given, q, r.z, r.list, r.nc, wm, other, beta, VL, VV, X, Y, status);
-    if (status != rm::kStateFound) return std::nullopt;
+    if (status != rm::kStateFound) return at_pressure ? quality_at_pressure(r, given, q) : std::nullopt;
   }
   return at_pressure ? saturated(other, given, beta, VL, VV, X, Y) : saturated(given, other, beta, VL, VV, X, Y);
 }
@@ -529,13 +693,6 @@ std::optional<State> given_state(const Refrigerant& r, char c1, double v1, char 
   if (c1 == 't' && c2 == 'x') return state_q(r, false, v1 + kKelvin, v2);
   served = false;
   return std::nullopt;
-}
-
-// The vapour's share of the mass.
-double mass_quality(const State& s, const Refrigerant& r) {
-  if (s.phase != State::Phase::Two) return s.phase == State::Phase::Vapour ? 1.0 : 0.0;
-  const double mv = s.beta * molar_mass(s.Y, r);
-  return mv / (mv + (1 - s.beta) * molar_mass(s.X, r));
 }
 
 // The property of the state in engine units; nullopt where the library

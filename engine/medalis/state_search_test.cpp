@@ -27,7 +27,9 @@ class StateSearch : public Server {
   // temperature (twice Tc where the range has no end); near the critical
   // point at 0.9, 0.95 and 0.99 Tc, the liquid and vapour half a kelvin
   // either side of saturation and the fluid at 1.02 and 1.1 Pc. With each
-  // saturation pressure, the two phases at a vapour share of 0.3 and 0.7.
+  // saturation pressure, the two phases at a vapour share of 0.3 and 0.7;
+  // at the lowest also the saturated liquid and vapour (a mixture's bubble
+  // and dew points, where its phases' search starts).
   // A mixture's critical point is the pseudo-critical point of its
   // composition, which may lie above its bubble line's end (R410A at
   // 0.3/0.7 by mole has none at 0.99 Tc): there only the fluid above Pc.
@@ -41,7 +43,7 @@ class StateSearch : public Server {
     const double high = tmax == vorcalc::kNotGiven ? 2 * (tc + kelvin) - kelvin : tmax;
     const double p_low = get(&IMedalis::Pressure, "Tq", low, 0.0);
     one = {{p_low, low - 10}, {p_low, low + 20}, {p_low, high}};
-    two = {{p_low, 0.3}, {p_low, 0.7}};
+    two = {{p_low, 0.0}, {p_low, 0.3}, {p_low, 0.7}, {p_low, 1.0}};
     for (const double share : {0.9, 0.95, 0.99}) {
       const double t = share * (tc + kelvin) - kelvin;
       double p = 0;
@@ -59,7 +61,8 @@ class StateSearch : public Server {
 
   // Each state's enthalpy and entropy asked back at its pressure: the
   // temperature found gives the value within the search's tolerance; two
-  // phases come back at their saturation temperature and vapour share.
+  // phases come back at their saturation temperature and vapour share, and
+  // with the value asked within that tolerance.
   void states_come_back(const std::string& fluid, bool mixture = false) {
     const double tc = constant(&IMedalis::Tcrit), pc = constant(&IMedalis::Pcrit);
     const double tmin = constant(&IMedalis::Tmin), tmax = constant(&IMedalis::Tmax);
@@ -78,9 +81,11 @@ class StateSearch : public Server {
       SCOPED_TRACE(fluid + " " + std::to_string(x.p) + " bar, vapour share " + std::to_string(x.t));
       const double t = get(&IMedalis::Temperature, "Pq", x.p, x.t);
       for (const char* spec : {"Ph", "Ps"}) {
-        const double v = get(spec[1] == 'h' ? &IMedalis::Enthalpy : &IMedalis::Entropy, "Pq", x.p, x.t);
+        const Method value = spec[1] == 'h' ? &IMedalis::Enthalpy : &IMedalis::Entropy;
+        const double v = get(value, "Pq", x.p, x.t);
         EXPECT_NEAR(get(&IMedalis::Temperature, spec, x.p, v), t, 1e-3);
         EXPECT_NEAR(get(&IMedalis::VaporQual, spec, x.p, v), x.t, 1e-4);
+        EXPECT_NEAR(get(value, spec, x.p, v), v, (spec[1] == 'h' ? kEnthalpyTolerance : kEntropyTolerance) / kmol);
       }
     }
   }
@@ -88,7 +93,8 @@ class StateSearch : public Server {
 
 // Every pure fluid of both models (those on their reference equations, the
 // library's, the seven whose records are estimated) and every named blend,
-// at its own composition and at another; a free mixture.
+// at its own composition and at another; free mixtures, ammonia's with
+// R22, R32 and R134A among them.
 TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) {
   for (const char* model : {"Zerla", "RefProp"}) {
     for (const std::string& fluid : list(model)) {
@@ -108,7 +114,12 @@ TEST_F(StateSearch, EveryFluidComesBackFromItsEnthalpyAndEntropyAcrossItsRange) 
   };
   const Mixture mixtures[] = {{"Blendaro", "R410A", {0.3, 0.7}},
                               {"Blendaro", "R407C", {0.3, 0.3, 0.4}},
-                              {"freeBlendaro", "R32/R134A", {0.5, 0.5}}};
+                              {"freeBlendaro", "R32/R134A", {0.5, 0.5}},
+                              {"freeBlendaro", "R32/R125", {0.5, 0.5}},
+                              {"freeBlendaro", "R22/NH3", {0.7, 0.3}},
+                              {"freeBlendaro", "R32/NH3", {0.3, 0.7}},
+                              {"freeBlendaro", "R134A/NH3", {0.7, 0.3}},
+                              {"freeBlendaro", "R22/R134A", {0.5, 0.5}}};
   for (const Mixture& x : mixtures) {
     use(x.model, std::vector<std::string>(x.fractions.size(), x.name), x.fractions);
     states_come_back(std::string(x.name) + " at other fractions", true);
