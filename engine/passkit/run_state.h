@@ -77,9 +77,6 @@ struct RunState {
   // name: what a stream taken through one of them carries out of the plant
   // is the plant's product.
   std::vector<std::int32_t> producers;
-  // By pipe position (from 0): whether the exergy stage could define its
-  // exergy; empty before it ran.
-  std::vector<bool> pipe_exergy_defined;
 };
 extern RunState RUNST;
 
