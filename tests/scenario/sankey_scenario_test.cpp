@@ -335,6 +335,28 @@ TEST_F(Sankey, TheChilledWaterTheListingDeliversIsProducedInTheExergyDiagram) {
   EXPECT_EQ(evaporator->Leaving, 0.0f);
 }
 
+// The bundled coal gasification in the same environment, which defines
+// none of the sulphur, chlorine, fluorine and silicon of its coal: the run
+// names each in a warning, counts their components with no chemical
+// exergy and goes on with figures, and View > New Sankey Diagram opens the
+// exergy diagram beside the energy diagram without a word, the gasifier's
+// loss the listing's.
+TEST_F(Sankey, ARunAgainstAnEnvironmentLackingAnElementGetsItsExergyDiagram) {
+  ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("coal-gasification"));
+  ExpectNoQuestions();
+  for (const char* element : {"CL", "F ", "S ", "SI"})
+    EXPECT_NE(Messages.find(std::string("THE ELEMENT ") + element), std::string::npos) << element;
+  ASSERT_NE(Diagram(TSankeyQuantity::Energy), nullptr);
+  canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
+  ASSERT_NE(window, nullptr);
+  const TListedExergy listed = ListedExergy(Listing, 4);
+  EXPECT_GT(listed.Loss, 0.0);
+  const auto gasifier = std::ranges::find(window->Flows().Boxes, 4, &document::TSankeyNode::Number);
+  ASSERT_NE(gasifier, window->Flows().Boxes.end());
+  EXPECT_NEAR(gasifier->Loss, listed.Loss, 0.02);
+  EXPECT_GT(BoxBandWidths(window->Shapes(), 4)[canvas::TBandKind::Loss], 0.0f);
+}
+
 // Two apparatus joined by a pipe, outlined on the scheme with the polyline
 // tool, become one subsystem: the diagram shows one box for the pair,
 // sized by the pipes that cross its border as the export file gives them.
