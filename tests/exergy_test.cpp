@@ -375,9 +375,9 @@ std::string with_standard_coal(std::string data, const std::string& medium, cons
   return data;
 }
 
-// The exergy cells (TOTAL, THERMO-MECH., CHEMICAL) of the start and end
-// rows of every pipe in the listing's table of exergy flows, by pipe
-// number, and whatever else stands between the last two rules.
+// The words of the exergy part (TOTAL, THERMO-MECH., CHEMICAL and any
+// mark after them) of the start and end rows of every pipe in the
+// listing's table of exergy flows, by pipe number.
 std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> pipe_exergy_rows(
     const std::vector<std::string>& listing) {
   std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> rows;
