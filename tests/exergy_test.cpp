@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/result_codes.h"
+#include "shared/formats/messages.h"
 #include "tests/plant_listing.h"
 
 namespace {
@@ -369,40 +372,20 @@ TEST_F(ExergyListing, SolidCarbonBringsItsChemicalExergy) {
   EXPECT_NEAR(whole, -environment.at(1)[0] - environment.at(2)[0] - environment.at(6)[0], 0.02);
 }
 
-// The pipes of the listing's gas-mixture composition table that hold a
-// species with sulphur, chlorine, fluorine or silicon, which the first
-// predefined environment lacks. The species are named by their formulas in
-// capitals, a phase after it in brackets ("SIO2(S)"); the run's species
-// have no two-letter symbol but CL and SI (which starts with S). A
-// fraction "0." is none.
-std::vector<int> pipes_with_foreign_elements(const std::vector<std::string>& listing) {
-  const auto foreign = [](std::string species) {
-    species = species.substr(0, species.find('('));
-    for (std::size_t at = 0; at < species.size(); ++at)
-      if (species.compare(at, 2, "CL") == 0 || species[at] == 'S' || species[at] == 'F') return true;
-    return false;
-  };
-  std::vector<int> columns, found;
-  for (const std::string& l : listing) {
-    const auto w = words(l);
-    if (w.size() > 2 && w[0] == "PIPES" && w[1] == "->") {
-      columns.clear();
-      for (std::size_t i = 2; i < w.size(); ++i) columns.push_back(std::stoi(w[i]));
-    } else if (!w.empty() && w[0] == "MOLMASS") {
-      columns.clear();
-    } else if (!columns.empty() && w.size() == columns.size() + 1 && foreign(w[0]) &&
-               std::all_of(w.begin() + 1, w.end(), [](const std::string& f) { return std::isdigit(static_cast<unsigned char>(f[0])); })) {
-      for (std::size_t i = 0; i < columns.size(); ++i)
-        if (w[i + 1] != "0." && std::ranges::find(found, columns[i]) == found.end()) found.push_back(columns[i]);
-    }
-  }
-  std::ranges::sort(found);
-  return found;
+// The exergy example with its methane replaced by the standard coal, as a
+// gas mixture or as a fuel, and the first predefined environment with
+// `trace` added (a &ENVIRN record's further species).
+std::string with_standard_coal(std::string data, const std::string& medium, const std::string& trace = "") {
+  const std::string methane = "TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0";
+  data.replace(data.find(methane), methane.size(), "TYPE='" + medium + "', DEFAUL='STANCOAL'");
+  const std::string environment = "DEFAUL='ENV1', HEAVAL=1";
+  if (!trace.empty()) data.replace(data.find(environment), environment.size(), environment + ", " + trace);
+  return data;
 }
 
-// The exergy columns (TOTAL, THERMO-MECH., CHEMICAL and a mark) of the
-// start and end rows of every pipe in the listing's exergy flows table,
-// by pipe number.
+// The words of the exergy part (TOTAL, THERMO-MECH., CHEMICAL and any
+// mark after them) of the start and end rows of every pipe in the
+// listing's table of exergy flows, by pipe number.
 std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> pipe_exergy_rows(
     const std::vector<std::string>& listing) {
   std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> rows;
@@ -417,50 +400,70 @@ std::map<int, std::pair<std::vector<std::string>, std::vector<std::string>>> pip
     if (cells.size() < 3 || words(cells[1]).empty() || !std::isdigit(static_cast<unsigned char>(words(cells[1])[0][0])))
       continue;
     const auto head = words(cells[0]);
-    if (!head.empty()) {
-      pipe = std::stoi(head[0]);
-      rows[pipe].first = words(cells[2]);
-    } else {
-      rows[pipe].second = words(cells[2]);
-    }
+    if (!head.empty()) pipe = std::stoi(head[0]);
+    (head.empty() ? rows[pipe].second : rows[pipe].first) = words(cells[2]);
   }
   return rows;
 }
 
-// The exergy example burning the standard coal as a gas mixture: its
-// chlorine, fluorine, sulphur and silicon are no elements of the
-// environment (four warnings), so the exergy of the coal and of its flue
-// gas is not defined, nor is anything that rests on it: the combustor's
-// and the heat exchanger's figures, the coal source's and the flue gas
-// sink's, the input and the total loss read "-", marked by the remark that
-// names the warning by the number it carries; so do the exergy the table
-// of system efficiencies lists absorbed and its exergy efficiencies, and
-// the total and chemical exergy of every pipe whose fluid holds one of
-// those elements in the table of exergy flows (their thermo-mechanical
-// exergy stays) and its exergy in the table of all pipes, which the export
-// gives as not given. No loss is negative
-// and no share or efficiency passes 100 %; the air, the water and the
-// steam keep their figures.
-TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
+// Whether a listing's cell is a figure.
+bool figure(const std::string& cell) {
+  char* end = nullptr;
+  std::strtod(cell.c_str(), &end);
+  return !cell.empty() && *end == '\0';
+}
+
+// The exergy example burning the standard coal against the first
+// predefined environment, which has no chlorine, fluorine, sulphur or
+// silicon: each is named by a warning of its own, the coal's and the flue
+// gas's components that hold one count with no chemical exergy, and the
+// run goes on with every figure: the exergy table's, the table of exergy
+// flows', the table of all pipes', the system efficiencies' and the
+// export's. No loss is negative, no share or efficiency passes 100 %, the
+// shares add up to the total's, and the balance rows' remark sends the
+// reader to the warning by the number it carries.
+TEST_F(ExergyListing, AnElementTheEnvironmentLacksCountsNoExergy) {
   start_over_with("exergy");
   ASSERT_EQ(run("-s"), 0);
   // Without coal every balance closes: no row from the states, no remark
   // that names a warning.
   EXPECT_TRUE(named_warnings(lines("OUTFIL1")).empty());
   start_over_with("exergy");
-  std::string data = text("INFILE1");
-  const std::string methane = "TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0";
-  data.replace(data.find(methane), methane.size(), "TYPE='GASMIX', DEFAUL='STANCOAL'");
-  write("INFILE1", data);
+  write("INFILE1", with_standard_coal(text("INFILE1"), "GASMIX"));
   ASSERT_EQ(run("-s"), 0);
-  const std::vector<std::string> warned = message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN");
-  ASSERT_EQ(warned.size(), 4u);
-  EXPECT_EQ(named_warnings(lines("OUTFIL1")), std::vector<std::string>(4, warned[0]));
 
-  const std::vector<int> foreign = pipes_with_foreign_elements(lines("OUTFIL1"));
-  EXPECT_EQ(foreign, (std::vector<int>{1, 3, 4}));
+  const std::string number(corvane::formats::kUndefinedElementWarning);
+  const std::vector<std::string> messages = lines("OUTFIL3");
+  std::vector<std::string> named;
+  for (std::size_t i = 0; i + 3 < messages.size(); ++i) {
+    if (messages[i] != " " + number + " WARNING ---> NAMELIST &ENVIRN") continue;
+    const std::string& element = messages[i + 1];
+    ASSERT_TRUE(element.starts_with("                    THE ELEMENT ") && element.ends_with("IS NOT DEFINED")) << element;
+    named.push_back(words(element.substr(32, 8))[0]);
+    EXPECT_EQ(messages[i + 2], "                    THE EXERGY OF COMPONENTS CONTAINING THIS ELEMENT ");
+    EXPECT_EQ(messages[i + 3], "                    IS ASSUMED TO BE ZERO");
+  }
+  EXPECT_EQ(named, (std::vector<std::string>{"CL", "F", "S", "SI"}));
+  EXPECT_EQ(message_numbers(messages, "WARNING ---> NAMELIST &ENVIRN").size(), 4u);
+  EXPECT_EQ(named_warnings(lines("OUTFIL1")), std::vector<std::string>{number});
+  EXPECT_EQ(remarked, std::vector<std::string>{number});
+  // No figure is marked as resting on an exergy the run could not define.
+  for (const std::string& l : lines("OUTFIL1")) {
+    EXPECT_EQ(l.find("2) |"), std::string::npos) << l;
+    EXPECT_EQ(l.find("Not defined"), std::string::npos) << l;
+  }
+
+  // The table of exergy flows: total, thermo-mechanical and chemical
+  // exergy at the start, total and thermo-mechanical at the end.
   const auto rows = pipe_exergy_rows(lines("OUTFIL1"));
   ASSERT_EQ(rows.size(), 6u);
+  for (const auto& [pipe, row] : rows) {
+    SCOPED_TRACE(pipe);
+    ASSERT_EQ(row.first.size(), 3u);
+    ASSERT_EQ(row.second.size(), 2u);
+    for (const auto* cells : {&row.first, &row.second})
+      for (const std::string& cell : *cells) EXPECT_TRUE(figure(cell)) << cell;
+  }
   // The exergy column of the table of all pipes, at the start rows.
   bool all_pipes = false;
   int listed = 0;
@@ -469,80 +472,159 @@ TEST_F(ExergyListing, FiguresOnAnUndefinedExergyAreNotPrinted) {
     const auto w = words(l);
     if (!all_pipes || w.size() < 10 || !std::isdigit(static_cast<unsigned char>(w[0][0])) || w[1].size() < 2) continue;
     ++listed;
-    EXPECT_EQ(w[9] == "-", std::ranges::find(foreign, std::stoi(w[0])) != foreign.end()) << l;
+    EXPECT_TRUE(figure(w[9])) << l;
   }
   EXPECT_EQ(listed, 6);
+  // The coal source's exergy in the system efficiencies is what pipe 1
+  // carries from it.
+  bool absorbed = false;
+  for (const std::string& l : lines("OUTFIL1"))
+    if (l.find("| ABSORBED    ||   1  SINK/SOURCE") != std::string::npos) {
+      absorbed = true;
+      const auto w = words(l);
+      ASSERT_GE(w.size(), 6u) << l;
+      EXPECT_NEAR(std::stod(w.back()), exergy_flow(1)[0], 0.01) << l;
+    }
+  EXPECT_TRUE(absorbed);
+
+  read_exergy_table();
+  ASSERT_EQ(total.size(), 3u);
+  for (const double t : total) EXPECT_TRUE(std::isfinite(t));
+  EXPECT_TRUE(std::isfinite(whole));
+  ASSERT_TRUE(apparatus.count(3) && apparatus.count(5));
+  int shares = 0;
+  double share_sum = 0.0;
+  for (const auto* section : {&apparatus, &environment})
+    for (const auto& [no, row] : *section) {
+      SCOPED_TRACE(no);
+      for (const double v : row) EXPECT_TRUE(std::isfinite(v));
+      EXPECT_GE(row[2], -0.005);
+    }
+  for (const auto* section : {&apparatus_share, &pipe_share, &environment_share})
+    for (const auto& [no, t] : *section) {
+      ASSERT_TRUE(figure(t)) << no << ": " << t;
+      EXPECT_LE(std::stod(t), 100.0) << no;
+      share_sum += std::stod(t), ++shares;
+    }
+  ASSERT_TRUE(figure(total_share)) << total_share;
+  EXPECT_NEAR(std::stod(total_share), share_sum, 0.005 * (shares + 1));
+  for (const auto& [no, texts] : efficiencies)
+    for (const std::string& t : texts) {
+      ASSERT_TRUE(figure(t)) << no << ": " << t;
+      EXPECT_LE(std::stod(t), 100.0) << no;
+    }
+
+  // The export gives every pipe's specific exergy and exergy flow at both
+  // ends and its chemical exergy flow, and every apparatus's exergy in
+  // less out, as the listing's TOTAL.
   corvane::nerida::TCalculationResults results;
   ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
-  const auto exported = [&](int pipe, int code, int end) {
-    const auto* r = results.Get(corvane::nerida::lookup::kPipe, pipe);
+  const auto exported = [&](int lookup, int no, int code, int end) {
+    const auto* r = results.Get(lookup, no);
     const auto* value = r ? r->Get(code, end) : nullptr;
     return value && value->Type() == corvane::nerida::kFloatResult
                ? static_cast<const corvane::nerida::TFloatResult*>(value)->value()
                : NAN;
   };
-  for (const auto& [pipe, row] : rows) {
-    SCOPED_TRACE(pipe);
-    const auto& [start, end] = row;
-    ASSERT_GE(start.size(), 3u);
-    ASSERT_GE(end.size(), 2u);
-    const bool undefined = std::ranges::find(foreign, pipe) != foreign.end();
-    for (const std::string& figure : {start[0], start[2], end[0]}) EXPECT_EQ(figure == "-", undefined);
-    for (const std::string& physical : {start[1], end[1]}) EXPECT_NE(physical, "-");
-    if (undefined) {
-      EXPECT_EQ(start, (std::vector<std::string>{"-", start[1], "-", "2)"}));
-      EXPECT_EQ(end, (std::vector<std::string>{"-", end[1], "2)"}));
-    } else {
-      EXPECT_EQ(start.size(), 3u);
-      EXPECT_EQ(end.size(), 2u);
-    }
-    // Specific exergy, exergy flow at both ends and the chemical exergy
-    // flow.
-    for (const auto& [code, at] : {std::pair{307, 0}, {307, 1}, {308, 0}, {308, 1}, {333, 0}})
-      EXPECT_EQ(!corvane::nerida::IsGiven(exported(pipe, code, at)), undefined) << code << " " << at;
-  }
-  bool efficiencies_table = false;
-  for (const std::string& l : lines("OUTFIL1")) {
-    efficiencies_table = efficiencies_table || l.find("SYSTEM EFFICIENCIES, POWER INPUT AND OUTPUT") != std::string::npos;
-    if (l.find("ENERGY BALANCE OF THE SYSTEM") != std::string::npos) break;
-    if (efficiencies_table && l.find("|   1  SINK/SOURCE") != std::string::npos) {
-      EXPECT_NE(l.find("|         -                  |"), std::string::npos) << l;
-    }
-  }
-  EXPECT_TRUE(efficiencies_table);
+  for (const auto& [pipe, row] : rows)
+    for (const auto& [code, end] : {std::pair{307, 0}, {307, 1}, {308, 0}, {308, 1}, {333, 0}})
+      EXPECT_TRUE(corvane::nerida::IsGiven(exported(corvane::nerida::lookup::kPipe, pipe, code, end)))
+          << pipe << ": " << code << " " << end;
+  for (const auto* section : {&apparatus, &environment})
+    for (const auto& [no, row] : *section)
+      EXPECT_NEAR(exported(corvane::nerida::lookup::kApparatus, no, 321, 0), row[0], 0.01) << no;
+}
 
-  read_exergy_table();
-  for (const int no : {3, 5}) {
-    ASSERT_TRUE(apparatus.count(no));
-    EXPECT_TRUE(std::isnan(apparatus[no][0]) && std::isnan(apparatus[no][2])) << no;
-    EXPECT_EQ(apparatus[no][1], 0.0);
-    EXPECT_EQ(efficiencies[no], (std::vector<std::string>{"-", "-"})) << no;
+// The standard coal's chemical exergy is what its species hold, whether it
+// is given as a fuel or as a gas mixture: at 1 kg/s the chemical exergy
+// flow of pipe 1, against an independent sum of standard chemical
+// exergies at the first predefined environment (25 deg C, 1.01325 bar; CO2
+// 0.0003, N2 0.7565, O2 0.203, H2O 0.0312, AR 0.009) with a trace of 1e-6
+// of SO2, HCl, HF and SiO2(s) added, and at that environment alone, where
+// sulphur, chlorine, fluorine and silicon are no elements of it and the
+// species holding them (S, CL2, F2, SIO2(S)) count with none.
+//
+// The independent sum, by mole of the coal (C(S) 0.6063, H2 0.2545, O2
+// 0.0306, N2 0.005, S 0.0051, CL2 0.0005, F2 0.0001, H2O 0.0675, SIO2(S)
+// 0.0304): an element's exergy from its reference species j of the
+// environment, -R T0 ln x_j = dG_j + the exergies of j's elements, and a
+// species' exergy as its elements' plus its own Gibbs energy of formation
+// dG. Gibbs energies of formation at 298.15 K, kJ/mol, from the NIST-JANAF
+// Thermochemical Tables (M. W. Chase, 4th edition, J. Phys. Chem. Ref. Data
+// Monograph 9, 1998): CO2 -394.389, H2O gas -228.582, H2O liquid -237.141,
+// SO2 -300.125, HCl -95.300, HF -274.646, SiO2 (alpha quartz) -856.288,
+// S gas 236.689 (the species file's "S" is sulphur vapour); the elements'
+// own 0. The coal's moisture counts as liquid water, the environment being
+// all but saturated with water at 25 deg C. R = 8.314462618 J/(mol K);
+// molar masses from the standard atomic weights. This gives 25731.0 kJ/kg
+// with the traces and 25403.4 kJ/kg without the four species (C 410.55,
+// H2 235.20, S 567.11, SIO2(S) 34.25 kJ/mol; for comparison, the standard
+// chemical exergies of Szargut, Morris and Steward, Exergy Analysis of
+// Thermal, Chemical and Metallurgical Processes (1988), against their own
+// standard environment, give C 410.26 and H2 236.09). The engine's sum
+// counts what the coal's gases lose by mixing besides (about -0.4 kJ/mol,
+// -0.13 %).
+TEST_F(ExergyListing, TheStandardCoalHoldsWhatItsSpeciesHold) {
+  const double RT0 = 8.314462618e-3 * 298.15;
+  const auto single = [](float x) { return static_cast<double>(x); };
+  const double ln_trace = std::log(1e-6);
+  const double dG_CO2 = -394.389, dG_H2O_gas = -228.582, dG_H2O_liquid = -237.141, dG_SO2 = -300.125,
+               dG_HCl = -95.300, dG_HF = -274.646, dG_SiO2 = -856.288, dG_S_gas = 236.689;
+  const double O2 = -RT0 * std::log(single(0.203F)), N2 = -RT0 * std::log(single(0.7565F));
+  const double C = -RT0 * std::log(single(0.0003F)) - dG_CO2 - O2;
+  const double H2 = -RT0 * std::log(single(0.0312F)) - dG_H2O_gas - O2 / 2.0;
+  const double S = -RT0 * ln_trace - dG_SO2 - O2;
+  const double Cl2 = 2.0 * (-RT0 * ln_trace - dG_HCl) - H2, F2 = 2.0 * (-RT0 * ln_trace - dG_HF) - H2;
+  const double Si = -RT0 * ln_trace - dG_SiO2 - O2;
+  struct Species {
+    double y, M, exergy;
+    bool foreign;  // holds an element the first environment lacks
+  };
+  const std::vector<Species> coal = {
+      {0.6063, 12.011, C, false},
+      {0.2545, 2.016, H2, false},
+      {0.0306, 31.998, O2, false},
+      {0.005, 28.014, N2, false},
+      {0.0051, 32.06, S + dG_S_gas, true},
+      {0.0005, 70.90, Cl2, true},
+      {0.0001, 37.997, F2, true},
+      {0.0675, 18.015, dG_H2O_liquid + H2 + O2 / 2.0, false},
+      {0.0304, 60.083, dG_SiO2 + Si + O2, true},
+  };
+  const auto independent = [&](bool foreign_counted) {
+    double exergy = 0.0, mass = 0.0;
+    for (const Species& s : coal) {
+      mass += s.y * s.M;
+      if (foreign_counted || !s.foreign) exergy += s.y * s.exergy;
+    }
+    return 1000.0 * exergy / mass;  // kJ/kg
+  };
+  struct Case {
+    const char* medium;
+    bool traces;
+    int warnings;
+  };
+  const std::string traces = "SPECIE(6)='SO2', 'HCL', 'HF', 'SIO2(S)', MOLFR(6)=1.0E-6, 1.0E-6, 1.0E-6, 1.0E-6";
+  std::map<bool, double> by_environment;
+  for (const Case& c : {Case{"FUEL", true, 0}, Case{"GASMIX", true, 0}, Case{"FUEL", false, 4},
+                        Case{"GASMIX", false, 4}}) {
+    SCOPED_TRACE(std::string(c.medium) + (c.traces ? " with the traces" : " alone"));
+    start_over_with("exergy");
+    write("INFILE1", with_standard_coal(text("INFILE1"), c.medium, c.traces ? traces : ""));
+    ASSERT_EQ(run("-s"), 0);
+    EXPECT_EQ(message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN").size(),
+              static_cast<std::size_t>(c.warnings));
+    const double expected = independent(c.traces), chemical = exergy_flow(1)[1];
+    EXPECT_NEAR(chemical, expected, 0.005 * expected);
+    // Fuel or gas mixture, the same species hold the same exergy.
+    if (const auto seen = by_environment.find(c.traces); seen != by_environment.end()) {
+      EXPECT_NEAR(chemical, seen->second, 0.01);
+    }
+    by_environment[c.traces] = chemical;
   }
-  for (const int no : {1, 4}) EXPECT_TRUE(std::isnan(environment.at(no)[0])) << no;
-  for (const int no : {2, 6, 7}) EXPECT_FALSE(std::isnan(environment.at(no)[0])) << no;
-  // The export gives an apparatus's exergy in less out (the listing's
-  // TOTAL; a source's fuel exergy is taken from it) exactly where the
-  // listing prints it.
-  for (const auto* rows : {&apparatus, &environment})
-    for (const auto& [no, row] : *rows) {
-      const auto* r = results.Get(corvane::nerida::lookup::kApparatus, no);
-      const auto* loss = r ? r->Get(321, 0) : nullptr;
-      ASSERT_TRUE(loss && loss->Type() == corvane::nerida::kFloatResult) << no;
-      EXPECT_EQ(corvane::nerida::IsGiven(static_cast<const corvane::nerida::TFloatResult*>(loss)->value()),
-                !std::isnan(row[0])) << no;
-    }
-  EXPECT_TRUE(std::isnan(total[2]));
-  EXPECT_TRUE(std::isnan(whole));
-  for (const std::string& l : table)
-    if (l.find("|          -    |") != std::string::npos) {
-      EXPECT_NE(l.find("  2) |"), std::string::npos) << l;
-    }
-  for (const auto* rows : {&apparatus, &environment})
-    for (const auto& [no, row] : *rows) EXPECT_FALSE(row[2] < -0.01) << no;
-  for (const auto* shares : {&apparatus_share, &environment_share})
-    for (const auto& [no, t] : *shares) EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << no << ": " << t;
-  for (const auto& [no, texts] : efficiencies)
-    for (const std::string& t : texts) EXPECT_TRUE(t == "-" || std::stod(t) <= 100.0) << no << ": " << t;
+  // The four species hold 1.3 % of the coal's exergy, sulphur most of it.
+  const double foreign = independent(true) - independent(false);
+  EXPECT_NEAR(by_environment[true] - by_environment[false], foreign, 0.05 * foreign);
 }
 
 }  // namespace

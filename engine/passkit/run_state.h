@@ -88,9 +88,6 @@ struct RunState {
   // The compound apparatus (&COMPND): one symbol of the user's scheme whose
   // parts the plant's apparatus are; the exergy tables book each as one.
   std::vector<CompoundApparatus> compounds;
-  // By pipe position (from 0): whether the exergy stage could define its
-  // exergy; empty before it ran.
-  std::vector<bool> pipe_exergy_defined;
   // The exergy table's booking for the export: the plant's exergy brought
   // in and lost (kW) and, by apparatus position (from 0), the sinks that
   // take its product out; empty before the exergy stage ran.

@@ -1,13 +1,11 @@
 #include "engine/results/efficiencies.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "shared/formats/apparatus.h"
 #include "engine/results/drive_efficiency.h"
-#include "engine/results/exergy_stage.h"
 #include "engine/results/plant_totals.h"
 #include "platform/runtime/format.h"
 #include "engine/base/auxpow.h"
@@ -75,8 +73,8 @@ class Table {
            double x) {
     any = true;
     if (wide_)
-      write_fmt(kUnitListing, "(6X,'| ',A11,' ||',I4,2X,A12,2X,I3,'  | ',F12.2,14X,' | ',A12,14X,' |')", label,
-                no, name, type, v, exergy_text(x));
+      write_fmt(kUnitListing, "(6X,'| ',A11,' ||',I4,2X,A12,2X,I3,'  | ',F12.2,14X,' | ',F12.2,14X,' |')", label,
+                no, name, type, v, x);
     else
       write_fmt(kUnitListing, "(6X,'| ',A11,' ||',I4,2X,A12,2X,I3,'  | ',F12.2,14X,' | ')", label, no, name,
                 type, v);
@@ -91,9 +89,9 @@ class Table {
     else
       write_fmt(kUnitListing, number + ",2X,A12,5X,'  | ',F12.2,14X,' | ')", label, no, "GENERATOR", v);
   }
-  void total(const Text<11>& label, double v, double x) {
+  void total(const Text<11>& label, double v, double x) const {
     if (wide_)
-      write_fmt(kUnitListing, "(6X,'| ',A11,' ||',25X,'| ',14X,F12.2,' | ',14X,A12,' |')", label, v, exergy_text(x));
+      write_fmt(kUnitListing, "(6X,'| ',A11,' ||',25X,'| ',14X,F12.2,' | ',14X,F12.2,' |')", label, v, x);
     else
       write_fmt(kUnitListing, "(6X,'| ',A11,' ||',25X,'| ',14X,F12.2,' | ')", label, v);
   }
@@ -104,15 +102,15 @@ class Table {
       write_fmt(kUnitListing, "(6X,'| ',A11,' ||',25X,'| ',26X,' | ')", label);
   }
   // An efficiency row in per cent; the exergy efficiency is "   -   " when
-  // no exergy was absorbed, or it is not defined.
-  void efficiency(const Text<12>& label, const Text<8>& what, double energy, double exergy) {
+  // no exergy was absorbed.
+  void efficiency(const Text<12>& label, const Text<8>& what, double energy, double exergy) const {
     if (!wide_) {
       write_fmt(kUnitListing, "(6X,'| ',A12,'||',6X,A8,11X,'|',7X,F7.3,' %',12X,'|')", label, what,
                 energy * 100.0);
       return;
     }
     Text<7> x("   -   ");
-    if (!undefined(exergy) && xin > d_.EPS) corvane::runtime::write_internal(x.span(), "(F7.3)", exergy * 100.0);
+    if (xin > d_.EPS) corvane::runtime::write_internal(x.span(), "(F7.3)", exergy * 100.0);
     write_fmt(kUnitListing, "(6X,'| ',A12,'||',6X,A8,11X,'|',7X,F7.3,' %',12X,'|',7X,A7,' %',12X,'|')", label, what,
               energy * 100.0, x);
   }
@@ -125,27 +123,11 @@ class Table {
   double e(std::int32_t i) const { return at(d_.e, i); }
   // e(j) over the machine's ETHAM, e(j) when it is not given.
   double driven(std::int32_t j) const { return ISDEF(item(j, kETHAM)) ? e(j) / item(j, kETHAM) : e(j); }
-  // AX of apparatus i, or not defined.
-  double transmitted(std::int32_t i) const {
-    const auto p = static_cast<std::size_t>(i - 1);
-    return p < d_.undefined.size() && d_.undefined[p] ? kUndefinedExergy : at(d_.AX, i);
-  }
-  // Whether an exergy figure is not defined; the table then ends with the
-  // remark on why.
-  bool undefined(double x) {
-    undefined_ = undefined_ || std::isnan(x);
-    return std::isnan(x);
-  }
-  std::string exergy_text(double x) {
-    undefined(x);
-    return exergy_figure(x);
-  }
 
   const EfficiencyData& d_;
   bool wide_;
   bool any = false;
   double qin = 0.0, xin = 0.0, g = 0.0, c = 0.0;
-  bool undefined_ = false;
 };
 
 void EFFABS(Table& t) {
@@ -154,7 +136,7 @@ void EFFABS(Table& t) {
   for (std::int32_t i = 1; i <= d.NAPP; ++i) {
     const double q = absorbed_heat(i, d.NAPP, d.NLIN, d.e, d.PIPCON, d.APDAT, d.APTYPE, d.APSID1, d.PIPMFL, d.PIPLHV);
     if (!(q > 0.0)) continue;
-    double x = -t.transmitted(i);
+    double x = -at(d.AX, i);
     const std::int32_t type = t.type(i);
     if (is_fired(type) && ISDEF(t.item(i, kEXFUEL)) && ISDEF(t.item(i, kDELM)))
       x = t.item(i, kEXFUEL) * t.item(i, kDELM);
@@ -299,8 +281,8 @@ void EFFTAB(const EfficiencyData& d) {
     if (heat.rows() == 0) t.separator();
     const double q = delivered_heat(d, i);
     h += q;
-    xh += t.transmitted(i);
-    t.row(heat.next(), at(d.APNUM, i), t.name(i), code / 10, q, t.transmitted(i));
+    xh += at(d.AX, i);
+    t.row(heat.next(), at(d.APNUM, i), t.name(i), code / 10, q, at(d.AX, i));
   }
   if (heat.rows() > 0) t.total(heat.total(), h, xh);
   if (t.g > d.EPS && h > d.EPS) {
@@ -329,7 +311,6 @@ void EFFTAB(const EfficiencyData& d) {
   }
   if (t.any) {
     t.rule();
-    if (t.undefined_) write_undefined_remark("-");
   } else {
     write_fmt(kUnitListing, "(//26X,' === NO DATA AVAILABLE ===')");
   }

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 namespace vorcalc {
 
@@ -22,9 +21,6 @@ struct EfficiencyData {
   std::span<const std::int32_t> APNUM, APTYPE, PIPCON, APSID1, PIPNUM, GENNO, GENAPP, TDPTUR, TDPPMP;
   std::span<const char> APNAMS;
   std::span<const double> APDAT, e, AX, PIPMFL, PIPH, PIPLHV, H0, GENREA;
-  // By position (from 0): whether AX rests on an exergy the run could not
-  // define; its exergy figures then read "-".
-  std::vector<bool> undefined;
 };
 
 void EFFTAB(const EfficiencyData& d);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "engine/gasmix/elements.h"
@@ -30,6 +29,7 @@
 #include "engine/passkit/run_state.h"
 #include "engine/passkit/views.h"
 #include "shared/formats/heat_exergy.h"
+#include "shared/formats/medium.h"
 
 namespace vorcalc {
 
@@ -126,23 +126,6 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
   }
   return r;
 }
-
-std::string exergy_figure(double v) {
-  std::array<char, 12> text;
-  text.fill(' ');
-  text[8] = '-';
-  if (!std::isnan(v)) corvane::runtime::write_internal(text, "(F12.2)", v);
-  return std::string(text.data(), text.size());
-}
-
-void write_undefined_remark(std::string_view mark) {
-  write_fmt(kUnitListing,
-            "(/6X,A,' Not defined: a stream holds an element that the environment does not define',"
-            "' (warning ',A,')')",
-            mark, kUndefinedElementWarning);
-}
-
-double FUELEX(double q) { return (0.9775 * q / 1000.0 + 2.41) * 1000.0; }
 
 double supplied_heat_exergy(Pipes view, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0) {
   if (is_fired(type) || power_of(type) != Shaft::None || at_plant_edge(type)) return 0.0;
@@ -284,8 +267,7 @@ bool product(Pipes view, std::span<const double> PIPEX, std::int32_t k) {
 // parts, and its efficiencies from what its border pipes carry in and out,
 // by the rule of a machine that gives power (or takes it).
 CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::int32_t c, std::span<const double> PIPEX,
-                               std::span<const double> APEXL, std::span<const double> PIPEXL,
-                               const ExergyBalance& total) {
+                               std::span<const double> APEXL, std::span<const double> PIPEXL) {
   const std::int32_t NLIN = view.count(), NAPP = view.apparatus_count();
   const Topology& topology = view.topology();
   CompoundExergy r;
@@ -295,7 +277,6 @@ CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::i
     r.total += at(APEXL, NAPP, v, 1);
     r.balance += at(APEXL, NAPP, v, ends < 2 ? 1 : 2);
     if (power_of(at(topology.APTYPE, v) / 10) != Shaft::None) r.power += at(APDAT, NAPP, v, kPOWER);
-    r.undefined = r.undefined || total.undefined[static_cast<std::size_t>(v - 1)];
   }
   double in = 0.0, out = 0.0;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
@@ -320,7 +301,6 @@ CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::i
     quotient(r.efficiency1, out - in, -r.power);
     quotient(r.efficiency2, out, in - r.power);
   }
-  if (r.undefined) r.total = r.balance = kUndefinedExergy, r.efficiency1 = r.efficiency2 = kNotGivenPreset;
   return r;
 }
 
@@ -334,8 +314,8 @@ std::int32_t compound_of(std::int32_t v) {
 }
 
 ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
-                     std::span<const double> PIPEXC, const std::vector<bool>& defined, std::span<double> APEXEF,
-                     std::span<double> APEXL, std::span<double> PIPEXL) {
+                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
+                     std::span<double> PIPEXL) {
   const Pipes view(d);
   const Topology& topology = view.topology();
   const std::int32_t NLIN = view.count(), NAPP = view.apparatus_count();
@@ -351,20 +331,11 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
   std::fill(APEXL.begin(), APEXL.begin() + 2 * NAPP, 0.0);
   std::fill(PIPEXL.begin(), PIPEXL.begin() + 2 * NLIN, 0.0);
   ExergyBalance total;
-  total.undefined.assign(static_cast<std::size_t>(NAPP), false);
   total.product.assign(static_cast<std::size_t>(NAPP), false);
 
   for (std::int32_t v = 1; v <= NAPP; ++v) {
     std::int32_t pipes = 0;
-    bool undefined = false;
-    for (std::int32_t k = 1; k <= NLIN; ++k) {
-      const std::int32_t ends = (view.from(k) == v) + (view.to(k) == v);
-      pipes += ends;
-      undefined = undefined || (ends > 0 && !defined[static_cast<std::size_t>(k - 1)]);
-    }
-    total.undefined[static_cast<std::size_t>(v - 1)] = undefined;
-    // What rests on an exergy the run could not define is not defined.
-    const auto figure = [undefined](double x) { return undefined ? kUndefinedExergy : x; };
+    for (std::int32_t k = 1; k <= NLIN; ++k) pipes += (view.from(k) == v) + (view.to(k) == v);
     const std::int32_t code = at(topology.APTYPE, v), type = code / 10;
     if (pipes == 1 && at_plant_edge(type)) {
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, topology.PIPCON, topology.APSID1);
@@ -381,13 +352,13 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
         loss = flow(k) * ex(k, 2);
         total.product[static_cast<std::size_t>(v - 1)] = !inner && product(view, PIPEX, k);
         if (code != kSink103 && code != kSink104 && !total.product[static_cast<std::size_t>(v - 1)])
-          total.loss += figure(loss);
+          total.loss += loss;
       } else if (side.nout == 1 && side.nin == 0) {
         loss = -(flow(side.outlets()[0]) * ex(side.outlets()[0], 1));
         if (inner)
-          total.loss += figure(loss);
+          total.loss += loss;
         else
-          total.input -= figure(loss);
+          total.input -= loss;
       }
       continue;
     }
@@ -448,8 +419,6 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
     }
     s.heat = supplied_heat_exergy(view, d.APDAT, v, type, T0);
     EXRRST(v, topology.APTYPE, NAPP, d.APDAT, s, APEXEF);
-    if (undefined)
-      for (std::int32_t e = 1; e <= 3; ++e) at(APEXEF, NAPP, v, e) = kNotGivenPreset;
 
     const double loss = s.total[2][0] - s.total[2][1];
     at(APEXL, NAPP, v, 1) = loss;
@@ -457,13 +426,13 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
     if (is_fired(type)) {
       if (const double x = fuel_exergy(d.APDAT, NAPP, v); x > 0.0) {
         total.input += x;
-        total.loss += x + figure(loss);
+        total.loss += x + loss;
       } else {
-        total.input -= figure(loss);
+        total.input -= loss;
       }
     } else if (const Shaft shaft = power_of(type); shaft != Shaft::None) {
       const double power = at(d.APDAT, NAPP, v, kPOWER);
-      total.loss += figure(loss) - power;
+      total.loss += loss - power;
       // The power that drives a pump or compressor from outside the plant
       // is exergy brought in; a turbine of the plant that drives one
       // hands its power over inside.
@@ -473,21 +442,19 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
       // Heat taken in from outside brings its exergy into the plant, and
       // what of it the flows do not carry away is lost here.
       total.input += s.heat;
-      total.loss += figure(loss) + s.heat;
+      total.loss += loss + s.heat;
     }
   }
 
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     const double s1 = entropy(k, 1), s2 = entropy(k, 2);
-    // Along a pipe its fluid keeps its composition: what it loses is
-    // physical exergy, defined whatever its chemical exergy.
     at(PIPEXL, NLIN, k, 1) = flow(k) * (ex(k, 1) - ex(k, 2));
     at(PIPEXL, NLIN, k, 2) =
         flow(k) * ((view.start(k).h() - view.finish(k).h()) - (s1 - s2) * T0K);
     total.loss += at(PIPEXL, NLIN, k, 1);
   }
   for (std::size_t c = 0; c < RUNST.compounds.size(); ++c)
-    total.compounds.push_back(compound_exergy(view, d.APDAT, static_cast<std::int32_t>(c + 1), PIPEX, APEXL, PIPEXL, total));
+    total.compounds.push_back(compound_exergy(view, d.APDAT, static_cast<std::int32_t>(c + 1), PIPEX, APEXL, PIPEXL));
   return total;
 }
 
@@ -496,43 +463,40 @@ namespace {
 struct PipeExergy {
   double chemical = 0.0;
   std::array<double, 2> physical{};
-  bool defined = true;
 };
 
 // The chemical exergy of pipe k's fluid (kJ/kg) from the environment-state
 // mixture in composition row NLIN + 1, and its physical exergy at both ends.
+// A gas mixture's and a fuel's alike are the sum over the species of the
+// row, mole-weighted, less what its gases lose by mixing (the row's h and s
+// at the environment state as a mixture of species, less its species'
+// own): a fuel's heating value tells nothing of the sulphur, chlorine or
+// ash it holds, nor of the environment its exergy is measured against, and
+// the fuel's own enthalpy and entropy, scaled to its heating value, are not
+// on the species' scale.
 PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species, double T0, double p0) {
   const std::int32_t work = pipes.count() + 1;
   const double T0K = T0 + kKelvin;
   const Composition comp = pipes.composition();
-  const double code = pipes.medium(k), x = pipes.mass_fraction(k), lhv = pipes.lhv(k);
+  const double code = pipes.medium(k), x = pipes.mass_fraction(k);
   PipeExergy r;
-  if (code < 0.0) {
-    r.chemical = 0.0;
-  } else if (code != 1.0 && (code != 2.0 || ISDEF(lhv))) {
-    r.chemical = FUELEX(lhv);
-  } else {
-    // A component whose exergy the environment leaves open leaves the
-    // fluid's open too.
-    for (std::int32_t i = 1; i <= pipes.components(); ++i)
-      if (pipes.mole_fraction(k, i) > 0.0 && !species.defined[static_cast<std::size_t>(i - 1)]) r.defined = false;
+  if (code > 0.0) {
     double s1 = 0.0, s2 = 0.0, s3 = 0.0;
     std::vector<double> fractions(static_cast<std::size_t>(pipes.components()));
     for (std::int32_t i = 1; i <= pipes.components(); ++i) {
       const double y = pipes.mole_fraction(work, i);
       fractions[static_cast<std::size_t>(i - 1)] = y;
-      // Solid carbon stands in the row with the gases: without its
-      // chemical exergy a coal's would be a few per cent of its heat.
       if (y <= 0.0) continue;
       const auto p = static_cast<std::size_t>(i - 1);
       s1 += y * species.exergy[p], s2 += y * species.enthalpy[p], s3 += y * species.entropy[p];
     }
     const double Mr = pipes.molar_mass(work);
     if (Mr != 0.0) {
+      constexpr double kSpecies = corvane::formats::kGasMixture;
       std::int32_t row = work;
-      const double hm = HPTMED(p0, T0, x, code, row, comp);
+      const double hm = HPTMED(p0, T0, x, kSpecies, row, comp);
       row = work;
-      const double sm = SPTMED(p0, T0, x, code, row, comp);
+      const double sm = SPTMED(p0, T0, x, kSpecies, row, comp);
       const double M = MOLMAS(pipes.components(), pipes.compositions().COMPNM, fractions);
       r.chemical = (s1 - s2 + 1000.0 * M * hm - (1000.0 * M * sm - s3) * T0K) / (1000.0 * Mr);
     }
@@ -559,7 +523,9 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
 }
 
 // Row NLIN + 1 of the compositions: pipe l's fluid as it would be at the
-// environment state, holding only what the environment defines. Its water
+// environment state, holding only what the environment defines, its
+// solids beside its gases: a coal's carbon is most of its exergy, and its
+// sulphur and ash are counted as the environment defines them. Its water
 // stays whole: the mixture's properties at that state condense what
 // exceeds the saturation there, exactly as they do for the pipe's own
 // reference state, so the chemical exergy counts the condensed water at its
@@ -573,8 +539,7 @@ void environment_mixture(Pipes pipes, std::int32_t l, const ComponentExergies& s
   double sum = 0.0;
   for (std::int32_t i = 1; i <= pipes.components(); ++i) {
     const SpeciesName& name = pipes.component(i);
-    const bool kept = (gaseous(name) || name == "C(S)") && species.defined[static_cast<std::size_t>(i - 1)];
-    const double entry = kept ? pipes.mole_fraction(l, i) : 0.0;
+    const double entry = species.defined[static_cast<std::size_t>(i - 1)] ? pipes.mole_fraction(l, i) : 0.0;
     pipes.mole_fraction(work, i) = entry;
     sum += entry;
   }
@@ -589,18 +554,14 @@ ExergyBalance ENVCMP(const PassData& d, std::int32_t ndim10, const ExergyEnviron
   for (std::size_t i = 0; i < species.enthalpy.size() && i < r.CMPH.size() && i < r.CMPS.size(); ++i)
     r.CMPH[i] = species.enthalpy[i], r.CMPS[i] = species.entropy[i];
   const std::int32_t NLIN = pipes.count();
-  std::vector<bool> defined(static_cast<std::size_t>(NLIN));
   for (std::int32_t l = 1; l <= NLIN; ++l) {
     environment_mixture(pipes, l, species);
     const PipeExergy e = MIXTOT(pipes, l, species, env.T0, env.p0);
     at(r.PIPEXC, l) = e.chemical;
     at(r.PIPEX, NLIN, l, 1) = e.chemical + e.physical[0];
     at(r.PIPEX, NLIN, l, 2) = e.chemical + e.physical[1];
-    defined[static_cast<std::size_t>(l - 1)] = e.defined;
   }
-  ExergyBalance balance = APEXRG(d, ndim10, env.T0, r.PIPEX, r.PIPEXC, defined, r.APEXEF, r.APEXL, r.PIPEXL);
-  balance.pipe_defined = std::move(defined);
-  return balance;
+  return APEXRG(d, ndim10, env.T0, r.PIPEX, r.PIPEXC, r.APEXEF, r.APEXL, r.PIPEXL);
 }
 
 void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {
@@ -612,9 +573,8 @@ void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {
                   w.reals(cAPEXEF), w.reals(cCMPH), w.reals(cCMPS)};
   const PassData d = work_area_pass_data(c, w);
   balance = ENVCMP(d, c.NDIM10, env, r);
-  // The export, written after the listing, leaves these pipes' exergies out
-  // and books the plant's exergy as the listing's table does.
-  RUNST.pipe_exergy_defined = balance.pipe_defined;
+  // The export, written after the listing, books the plant's exergy as the
+  // listing's table does.
   RUNST.exergy_input = balance.input;
   RUNST.exergy_loss = balance.loss;
   RUNST.exergy_product = balance.product;

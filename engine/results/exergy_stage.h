@@ -7,9 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,27 +37,13 @@ struct ComponentExergies {
   std::vector<bool> defined;
 };
 
-// The number of the warning that names an element the environment lacks;
-// the listing's remarks on undefined exergies refer to it.
+// The number of the warning that names an element the environment lacks.
 inline constexpr std::string_view kUndefinedElementWarning = corvane::formats::kUndefinedElementWarning;
-
-// An exergy figure that rests on an exergy the run could not define.
-inline constexpr double kUndefinedExergy = std::numeric_limits<double>::quiet_NaN();
-
-// A listed exergy figure in F12.2, or a dash in its units' column where
-// it is not defined.
-std::string exergy_figure(double v);
-// The remark, after `mark`, that explains such dashes.
-void write_undefined_remark(std::string_view mark);
 
 // Chemical exergies of the n named components. An element the environment
 // lacks is warning kUndefinedElementWarning (counted); its components get
-// exergy 0 and are not defined.
+// exergy 0 and are flagged as not defined, and the run goes on.
 ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesName> names, std::int32_t n);
-
-// The chemical exergy (kJ/kg) of a fuel from its lower heating value q
-// (kJ/kg).
-double FUELEX(double q);
 
 // The apparatus sums the efficiencies are formed from, kW: rows side 1,
 // side 2 and both sides, columns inflow and outflow; `total` with each
@@ -98,21 +82,17 @@ std::int32_t compound_of(std::int32_t v);
 // border pipes carry in less what they carry out, from the pipe exergies
 // (`total`) and from the states (`balance`), both the sums of its parts'
 // and inner pipes' figures; the power of its shaft apparatus (kW); its
-// efficiencies 1 and 2 (fractions, the not-given marker where undefined);
-// whether a figure rests on an exergy the run could not define.
+// efficiencies 1 and 2 (fractions, the not-given marker where undefined).
 struct CompoundExergy {
   double total = 0.0, balance = 0.0, power = 0.0;
   double efficiency1 = 0.0, efficiency2 = 0.0;
-  bool undefined = false;
 };
 
 // The plant's totals, kW: the exergy brought in (by streams at the
 // plant's border, fuel, heat taken in from outside and the power that
-// drives pumps and compressors from outside) and the exergy lost, each
-// kUndefinedExergy where a term of it rests on an exergy the run could not
-// define. By apparatus position (from 0): whether its figures rest on such
-// an exergy, and whether it is a one-pipe sink that takes the plant's
-// product out: the stream it receives leaves an apparatus that a
+// drives pumps and compressors from outside) and the exergy lost. By
+// apparatus position (from 0): whether it is a one-pipe sink that takes
+// the plant's product out: the stream it receives leaves an apparatus that a
 // production function names (RUNST.producers), where streams of its
 // medium enter from the plant's border, and carries out more exergy than
 // they bring in (so the steam raised from feed water is a product, the
@@ -121,30 +101,25 @@ struct CompoundExergy {
 // as a loss, so that its dummy streams net out within its loss.
 struct ExergyBalance {
   double input = 0.0, loss = 0.0;
-  std::vector<bool> undefined, product;
+  std::vector<bool> product;
   // By compound, in RUNST.compounds' order.
   std::vector<CompoundExergy> compounds;
-  // By pipe position (from 0): whether its exergy is defined; ENVCMP
-  // fills it, and empty every pipe's is.
-  std::vector<bool> pipe_defined;
 };
 
 // Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and
 // PIPEXC are filled: APEXL and PIPEXL (x 2, kW), APEXEF, and the totals.
-// `defined` tells by pipe (from 0) whether its exergy is defined; an
-// apparatus with a pipe that is not gets no efficiencies. A pump or
-// compressor that no turbine of a &TDP record drives (TDPPMP NTDP x
+// A pump or compressor that no turbine of a &TDP record drives (TDPPMP NTDP x
 // ndim10) is driven from outside: its power is brought in.
 ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
-                     std::span<const double> PIPEXC, const std::vector<bool>& defined, std::span<double> APEXEF,
-                     std::span<double> APEXL, std::span<double> PIPEXL);
+                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
+                     std::span<double> PIPEXL);
 
 // The whole stage on the plant: component exergies, the pipes' exergies
 // (PIPEX, PIPEXC), then APEXRG. CMPH and CMPS receive the components'
 // enthalpies and entropies; row NLIN + 1 of the compositions is the work
-// row of the environment-state mixture. A pipe whose fluid holds a
-// component with an element the environment lacks has no defined exergy,
-// unless it is estimated from the fuel's heating value.
+// row of the environment-state mixture. The chemical exergy of a gas
+// mixture's or a fuel's pipe is the sum over the species of its fluid, a
+// component with an element the environment lacks counting none.
 struct ExergyResults {
   std::span<double> PIPEX, PIPEXC, PIPEXL, APEXL, APEXEF, CMPH, CMPS;
 };

@@ -113,11 +113,6 @@ TEST_F(FirstEnvironment, ReferenceSpeciesMethaneAndAnUndefinedElement) {
             "                    IS ASSUMED TO BE ZERO\n\n");
 }
 
-TEST(FuelExergy, FromTheHeatingValue) {
-  // 0.9775 x 42000 + 2410 = 43465 kJ/kg.
-  EXPECT_NEAR(FUELEX(42000.0), 43465.0, 1e-9);
-}
-
 // One apparatus, hand-made sums. Total (A): side 1 in 100 out 80, side 2
 // in 50 out 60, both 150 and 140. Chemical (B): side 1 30/20, side 2
 // 10/5, both 40/25. Thermo-mechanical (C = A - B): side 1 70/60, side 2

@@ -64,12 +64,15 @@ class ExergyTable {
  public:
   // The shares are of the plant's exergy input; of its total loss where
   // nothing brings exergy in; and of nothing (a dash) where that is not
-  // positive either, or not defined.
+  // positive either.
   ExergyTable(const ExergyTableData& d, Pipes pipes) : d_(d), pipes_(pipes) {
-    const bool input = !(d.XIN <= 0.0);  // positive, or not defined
-    r_ = input ? d.XIN : d.XLOSS;
-    if (!input) label_ = "TOT.EX.LOSS ";
-    scale_ = std::isfinite(r_) && r_ != 0.0 ? r_ : 1.0;
+    if (d.XIN > 0.0) {
+      r_ = scale_ = d.XIN;
+    } else {
+      r_ = d.XLOSS;
+      scale_ = d.XLOSS == 0.0 ? 1.0 : d.XLOSS;
+      label_ = "TOT.EX.LOSS ";
+    }
   }
 
   void write() {
@@ -107,8 +110,8 @@ class ExergyTable {
     });
     write_fmt(kUnitListing, "(6X,'|',92('='),'|')");
     write_fmt(kUnitListing,
-              "(6X,'|',17X,'TOTAL:      |  ',A12,' |  ',A12,' |  ',A12,' |',A9,A4,' |')",
-              exergy_figure(sums_.tot), exergy_figure(sums_.w), exergy_figure(sums_.loss), share(sums_.pct), mark(sums_.loss));
+              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
+              sums_.tot, sums_.w, sums_.loss, share(sums_.pct));
     write_fmt(kUnitListing, "(6X,94('-'))");
     whole();
     if (remark)
@@ -116,18 +119,13 @@ class ExergyTable {
                 "(/6X,'1) Remark: Calculated with exergy balance. ','Relative deviation with respect to total losses "
                 "more ','than 1e-6'/9X,'Check for warning ',A,' (during main iteration process)')",
                 kUndefinedElementWarning);
-    if (undefined_) write_undefined_remark("2)");
   }
 
  private:
   double item(std::int32_t i, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, i, k); }
   bool fuel(std::int32_t i) const { return ISDEF(item(i, kEXFUEL)) && ISDEF(item(i, kDELM)); }
-  static bool flag(const std::vector<bool>& flags, std::int32_t i) {
-    return static_cast<std::size_t>(i) <= flags.size() && flags[static_cast<std::size_t>(i - 1)];
-  }
-  // AX(i,1), or not defined.
-  double transmitted(std::int32_t i) const {
-    return flag(d_.undefined, i) ? kUndefinedExergy : at(d_.AX, d_.NAPP, i, 1);
+  bool product(std::int32_t i) const {
+    return static_cast<std::size_t>(i) <= d_.product.size() && d_.product[static_cast<std::size_t>(i - 1)];
   }
   std::string_view name(std::int32_t i) const {
     return {d_.APNAMS.data() + static_cast<std::size_t>(i - 1) * ty::kApparatusNameLength,
@@ -214,25 +212,14 @@ class ExergyTable {
   // The share of a row in per cent after its three blanks; one that F6.2
   // cannot hold (a plant whose exergy input is a sliver of its flows) in E
   // form in the same nine columns; a dash where the plant has no positive
-  // whole to take it of, or the share is not defined.
+  // whole to take it of.
   std::string share(double pct) const {
     std::array<char, 9> text{' ', ' ', ' ', ' ', ' ', '-', ' ', ' ', ' '};
-    if (r_ > 0.0 && !std::isnan(pct))
-      corvane::runtime::write_internal(text, fits_f6_2(pct) ? "(3X,F6.2)" : "(1PE9.2)", pct);
+    if (r_ > 0.0) corvane::runtime::write_internal(text, fits_f6_2(pct) ? "(3X,F6.2)" : "(1PE9.2)", pct);
     return std::string(text.data(), text.size());
   }
   // Per cent of the whole the shares are taken of.
   double percent(double v) const { return r_ <= 0.0 ? 0.0 : 100.0 * v / r_; }
-
-  // Whether a figure is not defined; one that is not sends the reader to
-  // the remark on what the run could not define.
-  bool undefined(double v) {
-    undefined_ = undefined_ || std::isnan(v);
-    return std::isnan(v);
-  }
-  // The mark after a share: that remark's number where the row's figure
-  // is not defined.
-  std::string_view mark(double v) { return undefined(v) ? "  2)" : "    "; }
 
   // What the shares are of, in one line.
   void whole() {
@@ -242,14 +229,13 @@ class ExergyTable {
       return;
     }
     const bool input = label_ == "TOT.EX.INPUT";
-    write_fmt(kUnitListing, "(/6X,'EX.LOSS [%] is a share of ',A12,' =',A12,' kJ/s: ',A,A)", label_, exergy_figure(r_),
-              input ? "the exergy brought in by streams, fuel, heat and drives" : "nothing brings exergy in",
-              undefined(r_) ? " 2)" : "");
+    write_fmt(kUnitListing, "(/6X,'EX.LOSS [%] is a share of ',A12,' =',F12.2,' kJ/s: ',A)", label_, r_,
+              input ? "the exergy brought in by streams, fuel, heat and drives" : "nothing brings exergy in");
   }
 
   // Returns whether a balance row followed.
   bool apparatus(std::int32_t i, std::int32_t type) {
-    double tot = transmitted(i), tot2 = flag(d_.undefined, i) ? kUndefinedExergy : at(d_.AX, d_.NAPP, i, 2);
+    double tot = at(d_.AX, d_.NAPP, i, 1), tot2 = at(d_.AX, d_.NAPP, i, 2);
     if (is_fired(type)) {
       tot += item(i, kEXFUEL) * item(i, kDELM);
       tot2 += item(i, kEXFUEL) * item(i, kDELM);
@@ -287,9 +273,9 @@ class ExergyTable {
     const double loss = r.total - r.power, pct = percent(loss);
     const std::array<char, 6> e1 = efficiency(r.efficiency1), e2 = efficiency(r.efficiency2);
     write_fmt(kUnitListing,
-              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',A12,' |  ',A12,' |  ',A12,' |',A9,A4,' | ',A6,' | ',A6,' |')",
-              r.number, r.name, r.type, exergy_figure(r.total), exergy_figure(r.power), exergy_figure(loss),
-              share(pct), mark(loss), std::string_view(e1.data(), 6), std::string_view(e2.data(), 6));
+              "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' | ',A6,' | ',A6,' |')",
+              r.number, r.name, r.type, r.total, r.power, loss, share(pct), std::string_view(e1.data(), 6),
+              std::string_view(e2.data(), 6));
     sums_.add(r.total, r.power, loss, pct);
     if (!(std::fabs((loss - (r.balance - r.power)) / scale_) > kBalanceTolerance)) return false;
     write_fmt(kUnitListing,
@@ -311,18 +297,17 @@ class ExergyTable {
 
   void exchange(std::int32_t i, std::int32_t type) {
     const std::int32_t code = at(d_.APTYPE, i);
-    const double ax = transmitted(i);
+    const double ax = at(d_.AX, d_.NAPP, i, 1);
     double tot = ax, w = ax, loss = 0.0, pct = 0.0;
     // A stream leaving the plant loses its exergy, unless it is the plant's
     // product; one entering brings it in, as fuel or heat is brought in.
-    if (code == kSink && !flag(d_.product, i)) {
+    if (code == kSink && !product(i)) {
       w = 0.0, loss = ax, pct = percent(ax);
     } else if (!at_plant_edge(type) && fuel(i)) {
       tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
     }
-    write_fmt(kUnitListing, "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',A12,' |  ',A12,' |  ',A12,' |',A9,A4,' |')",
-              at(d_.APNUM, i), name(i), type, exergy_figure(tot), exergy_figure(w), exergy_figure(loss), share(pct),
-              mark(tot));
+    write_fmt(kUnitListing, "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
+              at(d_.APNUM, i), name(i), type, tot, w, loss, share(pct));
     sums_.add(tot, w, loss, pct);
   }
 
@@ -331,17 +316,13 @@ class ExergyTable {
   double r_ = 1.0, scale_ = 1.0;
   std::string_view label_ = "TOT.EX.INPUT";
   Totals sums_;
-  bool undefined_ = false;  // a figure read "-" for want of an exergy
 };
 
 }  // namespace
 
 void EXGTAB(const ExergyTableData& d, Pipes pipes) { ExergyTable(d, pipes).write(); }
 
-double FUELEF(double q) { return (0.0065 * q / 1000.0 + 0.069) * 1000.0; }
-
-void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC,
-            const std::vector<bool>& defined) {
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC) {
   const std::int32_t NLIN = pipes.count();
   WRBLNK();
   write_fmt(kUnitListing,
@@ -355,35 +336,23 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
             "HHV");
   std::vector<std::int32_t> fluid(static_cast<std::size_t>(NLIN > 0 ? NLIN : 0));
   FLDNUM(NLIN, pipes.states().MEDCOD, fluid);
-  bool any_undefined = false;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     const double flow = pipes.flow(k), h0 = at(H0, NLIN, k, 1), exch = at(PIPEXC, k);
     const double ec = flow * pipes.hhv(k);
     const double et1 = flow * std::fabs(pipes.start(k).h() - h0), et2 = flow * std::fabs(pipes.finish(k).h() - h0);
     const double ex1 = at(PIPEX, NLIN, k, 1), ex2 = at(PIPEX, NLIN, k, 2);
     const std::array<char, 10> medium = medium_text(pipes.medium(k), at(std::span<const std::int32_t>(fluid), k));
-    // Its fluid's composition, and so its chemical exergy, is the same at
-    // both ends: the physical part is defined all the same.
-    const bool undefined = static_cast<std::size_t>(k) <= defined.size() && !defined[static_cast<std::size_t>(k - 1)];
-    any_undefined = any_undefined || undefined;
-    const auto exergy = [undefined](double x) { return exergy_figure(undefined ? kUndefinedExergy : x); };
-    const std::string_view end = undefined ? "2) |" : "   |";
-    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,1X,A12,F13.2,1X,A12,A5)", pipes.number(k),
-              std::string_view(medium.data(), medium.size()), " | ", ec + et1, et1, ec, " | ", exergy(flow * ex1),
-              flow * (ex1 - exch), exergy(flow * exch), end);
-    write_fmt(kUnitListing, "(5X,2X,10X,A3,2F13.2,13X,3X,A3,1X,A12,F13.2,13X,A5)", " | ", ec + et2, et2, " | ",
-              exergy(flow * ex2), flow * (ex2 - exch), end);
+    write_fmt(kUnitListing, "(I5,2X,A10,A3,2F13.2,F13.2,3X,A3,2F13.2,F13.2,A5)", pipes.number(k),
+              std::string_view(medium.data(), medium.size()), " | ", ec + et1, et1, ec, " | ", flow * ex1,
+              flow * (ex1 - exch), flow * exch, "   |");
+    write_fmt(kUnitListing, "(5X,2X,10X,A3,2F13.2,13X,3X,A3,2F13.2,13X,A5)", " | ", ec + et2, et2, " | ",
+              flow * ex2, flow * (ex2 - exch), "   |");
     if (k % 3 == 0) write_fmt(kUnitListing, "()");
   }
-  for (std::int32_t k = 1; k <= NLIN; ++k)
-    if (pipes.medium(k) == 2.0)
-      write_fmt(kUnitListing, "(//' MAXIMUM FAULT OF CALCULATED EXERGY OF FUEL: ',F12.3,' (kJ/kg) FOR PIPE ',I4//)",
-                FUELEF(pipes.lhv(k)), pipes.number(k));
-  if (any_undefined) write_undefined_remark("2)");
 }
 
-void EXFTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
-  EXFTAB(work_area_pass_data(c, w), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC), balance.pipe_defined);
+void EXFTAB(WorkArea& w, const CycleControl& c) {
+  EXFTAB(work_area_pass_data(c, w), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
 }
 
 void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
@@ -394,7 +363,7 @@ void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
   d.APDAT = w.reals(cAPDAT), d.AX = w.reals(cAPEXL), d.AEF = w.reals(cAPEXEF), d.PL = w.reals(cPIPEXL);
   d.ENVMF = w.reals(cENVMF);
   d.XIN = balance.input, d.XLOSS = balance.loss, d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
-  d.undefined = balance.undefined, d.product = balance.product;
+  d.product = balance.product;
   d.compounds = RUNST.compounds, d.compound_exergy = balance.compounds;
   EXGTAB(d, work_area_pass_data(c, w));
 }

@@ -13,20 +13,11 @@
 
 namespace vorcalc {
 
-// The largest error, kJ/kg, of a fuel's chemical exergy estimated from its
-// heating value q (kJ/kg).
-double FUELEF(double q);
-
 // Per pipe, at its inlet and outlet: total, thermo-mechanical and chemical
 // energy (above the environment enthalpy H0 column 1, with the higher
 // heating value) and exergy flows (PIPEX NLIN x 2, specific, and PIPEXC the
-// chemical part), kW; then the possible error of every fuel pipe's
-// estimated exergy. A pipe whose exergy is not defined (`defined` by
-// position from 0; empty, all are) reads "-" for its total and chemical
-// exergy, marked "2)" with the remark why; its thermo-mechanical exergy
-// stays.
-void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC,
-            const std::vector<bool>& defined);
+// chemical part), kW.
+void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC);
 
 // The environment of the exergy calculation (T0 deg C, p0 bar, NENV
 // species of 8 characters in ENVSPC with mole fractions ENVMF), then per
@@ -38,9 +29,7 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
 // boilers, reheaters and one-pipe sinks and sources; the totals. A second
 // row marked "1)" shows the balance's value where the two differ. A sink
 // that takes the plant's product out (`product`, by position from 0)
-// delivers its exergy; a figure that rests on an exergy the run could not
-// define (`undefined`, by position; XIN or XLOSS kUndefinedExergy) reads
-// "-", marked "2)". A line under the table says what the shares are of.
+// delivers its exergy. A line under the table says what the shares are of.
 // A compound apparatus is one row of TYPE 30 after the apparatus (its
 // parts and inner pipes have none of their own): what crosses its border,
 // its power and its loss.
@@ -50,7 +39,7 @@ struct ExergyTableData {
   std::span<const char> APNAMS, ENVSPC;
   std::span<const double> APDAT, AX, AEF, PL, ENVMF;
   double XIN = 0.0, XLOSS = 0.0, T0 = 0.0, p0 = 0.0, EPS = 0.0;
-  std::vector<bool> undefined, product;
+  std::vector<bool> product;
   std::vector<CompoundApparatus> compounds;
   std::vector<CompoundExergy> compound_exergy;  // by compound, as `compounds`
 };

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,10 @@ namespace {
 
 using testing_support::expected;
 
-// Water, a gas, a fuel of LHV 42000 kJ/kg (its chemical exergy estimated
-// as 0.9775 x 42000 + 2410 = 43465 kJ/kg) and water below the environment
-// enthalpy, whose thermo-mechanical energy shows positive. An empty line
-// follows the third pipe, none the fourth.
+// Water, a gas, a fuel of HHV 46000 kJ/kg (chemical exergy 43465 kJ/kg)
+// and water below the environment enthalpy, whose thermo-mechanical
+// energy shows positive. An empty line follows the third pipe, none the
+// fourth.
 struct Flows : testing_support::SolverFiles {
   testing_support::Plant pl = pipes();
   std::vector<double> h0 = {63, 300, 10, 63, 2528, 310, 10, 2528};
@@ -36,8 +35,8 @@ struct Flows : testing_support::SolverFiles {
   }
 };
 
-TEST_F(Flows, PipesWithTheFuelNote) {
-  EXFTAB(pl.data(), ex, h0, exch, {});
+TEST_F(Flows, EveryPipeAtBothEnds) {
+  EXFTAB(pl.data(), ex, h0, exch);
   EXPECT_EQ(listing(), expected("exergy_flows.txt"));
 }
 
@@ -123,35 +122,6 @@ TEST_F(Apparatus, AProductIsDeliveredNotLost) {
             std::string::npos);
   EXPECT_NE(text.find("|                 TOTAL:      |     -83413.50 |     -85650.00 |       2236.50 |     2.24     |"),
             std::string::npos);
-}
-
-// A node and the air source whose exergy rests on an element the
-// environment lacks: their exergy figures, shares and efficiencies read
-// "-" marked "2)", and so do the totals they enter and the input the air
-// brings; what the pump's and turbine's power and the boiler's fuel bring
-// stays. The remark names the warning.
-TEST_F(Apparatus, FiguresOnAnUndefinedExergyReadADash) {
-  d.undefined = {false, false, true, false, true, false, false, false};
-  d.XIN = d.XLOSS = std::numeric_limits<double>::quiet_NaN();
-  EXGTAB(d, pl.data());
-  const std::string text = listing();
-  for (const char* row :
-       {"|   3  NODE            9      |          -    |          0.00 |          -    |     -     2) |    -   |    -   |",
-        "|   5  AIR            10      |          -    |          -    |          0.00 |     -     2) |",
-        "|   2  TURBINE         3      |       5200.00 |       5000.00 |        200.00 |     -        |  96.00 |    -   |",
-        "|   1  BOILER          1      |     -90000.00 |     -90000.00 |          0.00 |     -        |",
-        "|                 TOTAL:      |          -    |          -    |          -    |     -     2) |",
-        "EX.LOSS [%] is a share of TOT.EX.INPUT =        -    kJ/s: the exergy brought in by streams, fuel, heat and "
-        "drives 2)",
-        "2) Not defined: a stream holds an element that the environment does not define (warning 1.162)"})
-    EXPECT_NE(text.find(row), std::string::npos) << row;
-  // The node's balance row compares nothing it could not define.
-  EXPECT_EQ(text.find("10.50"), std::string::npos);
-}
-
-TEST(FuelExergy, MaximumFaultOfTheEstimate) {
-  EXPECT_DOUBLE_EQ(FUELEF(42000.0), 342.0);
-  EXPECT_DOUBLE_EQ(FUELEF(0.0), 69.0);
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "engine/base/workar.h"
 #include "engine/base/wsform.h"
 #include "engine/passkit/pass_data.h"
-#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 
@@ -85,7 +84,6 @@ ExportData work_area_export_data() {
   x.PIPEXC = w.reals(cPIPEXC);
   x.PIPEXL = w.reals(cPIPEXL);
   x.H0 = w.reals(cH0);
-  x.pipe_exergy_defined = RUNST.pipe_exergy_defined;
   x.exergy_input = RUNST.exergy_input;
   x.exergy_loss = RUNST.exergy_loss;
   x.exergy_product = RUNST.exergy_product;

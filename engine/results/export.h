@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "platform/runtime/text.h"
 #include "engine/medium/properties.h"
@@ -20,11 +19,6 @@ namespace vorcalc {
 // ran), the reference enthalpies H0 (NLIN x 2) and the composition
 // section's work slices: the distinct compositions (NLIN x NSPEC), their
 // molar masses and each pipe's composition number.
-// A pipe whose exergy the exergy stage could not define
-// (`pipe_exergy_defined` by position from 0; empty, every pipe's is) has
-// its specific exergy, exergy flow and chemical exergy flow not given, and
-// an apparatus with such a pipe its exergy loss and the fuel exergy taken
-// from it.
 //
 // The apparatus and system sections read the apparatus results: names (12
 // characters each), the energy balance e (kW), the terminal temperature
@@ -41,11 +35,6 @@ struct ExportData {
   PassData d;
   std::int32_t NSPEC = 0;
   std::span<const double> PIPEX, PIPEXC, PIPEXL, H0;
-  std::vector<bool> pipe_exergy_defined;
-  bool exergy_defined(std::int32_t pipe) const {
-    return static_cast<std::size_t>(pipe) > pipe_exergy_defined.size() ||
-           pipe_exergy_defined[static_cast<std::size_t>(pipe - 1)];
-  }
   std::span<double> CMPTAB, CMPMM;
   std::span<std::int32_t> CMPNUM;
 
@@ -60,9 +49,8 @@ struct ExportData {
   std::span<const double> ENVMF;
   double PENV = kNotGiven, TENV = kNotGiven;
   std::span<std::int32_t> APCLAS, APGRP;
-  // The exergy table's booking (RUNST): exergy brought in and lost, kW
-  // (kUndefinedExergy where not defined), and by position from 0 the sinks
-  // that take the product out.
+  // The exergy table's booking (RUNST): exergy brought in and lost, kW,
+  // and by position from 0 the sinks that take the product out.
   double exergy_input = 0.0, exergy_loss = 0.0;
   std::vector<bool> exergy_product;
 };

@@ -84,11 +84,6 @@ class Writer {
   }
   // Given, or the marker: a value that cannot be told.
   static double given_or_not(bool given, double v) { return given ? v : UNDEF(); }
-  // Whether the exergy stage defined the exergy of every pipe of the
-  // apparatus: its exergy loss rests on them, as the listing's dash says.
-  bool exergy_defined() const {
-    return std::ranges::all_of(own_pipes(), [&](std::int32_t k) { return x_.exergy_defined(k); });
-  }
 
   // The apparatus whose record is being written, with what its fields
   // share: its side 2, its heat or fuel in and second value (A, B) and its
@@ -155,7 +150,7 @@ double Writer::result(int code) {
     case rc::kEnergyBalance: return at(x_.e, j);
     case rc::kBalanceHigherHeatingValue: return a_.BH;
     case rc::kBalanceLowerHeatingValue: return a_.BL;
-    case rc::kExergyLoss: return given_or_not(exergy_defined(), at(x_.AX, napp, j, 1));
+    case rc::kExergyLoss: return at(x_.AX, napp, j, 1);
     case rc::kExergyEfficiency1:
     case rc::kExergyEfficiency2: {
       // An efficiency the listing shows as a dash is not given, not the
@@ -167,7 +162,7 @@ double Writer::result(int code) {
     case rc::kSecondValue: return a_.B;
     case rc::kFuelExergyFlow: {
       const double exfuel = item(j, kEXFUEL), delm = item(j, kDELM);
-      return ISDEF(exfuel) && ISDEF(delm) ? exfuel * delm : given_or_not(exergy_defined(), -at(x_.AX, napp, j, 1));
+      return ISDEF(exfuel) && ISDEF(delm) ? exfuel * delm : -at(x_.AX, napp, j, 1);
     }
     case rc::kExhaustLoss: return exhaust_loss();
     case rc::kReactionPressure: return reactor_state().p;

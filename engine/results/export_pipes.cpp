@@ -85,9 +85,6 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
     const double s2 = SPHMED(p2, h2, c, code, ipipe, comp);
     const double h0 = at(x.H0, n, k, 1), f0 = pipes.hhv(k) * m;
     const double e1 = std::fabs(h1 - h0) * m + f0, e2 = std::fabs(h2 - h0) * m + f0;
-    // An exergy the listing gives as "-" is not given.
-    const bool defined = x.exergy_defined(k);
-    const auto exergy = [defined](double v) { return defined ? v : kNotGivenPreset; };
     const double ex1 = at(x.PIPEX, n, k, 1), ex2 = at(x.PIPEX, n, k, 2);
     const bool gas = ISGMIX(code);
     const bool solution = code > -12.0 && code <= -5.0 && !(code > kLiquidsEnd && code < -7.0);
@@ -98,11 +95,11 @@ void EXPPIP(int unit, std::int32_t /*target*/, const ExportData& x) {
                      {rc::kEnergyFlow, Start, e1},
                      {rc::kEnergyFlow, End, e2},
                      {rc::kEnergyLost, Both, e2 - e1},
-                     {rc::kSpecificExergy, Start, exergy(ex1)},
-                     {rc::kSpecificExergy, End, exergy(ex2)},
-                     {rc::kChemicalExergyFlow, Both, exergy(at(x.PIPEXC, k) * m)},
-                     {rc::kExergyFlow, Start, exergy(ex1 * m)},
-                     {rc::kExergyFlow, End, exergy(ex2 * m)},
+                     {rc::kSpecificExergy, Start, ex1},
+                     {rc::kSpecificExergy, End, ex2},
+                     {rc::kChemicalExergyFlow, Both, at(x.PIPEXC, k) * m},
+                     {rc::kExergyFlow, Start, ex1 * m},
+                     {rc::kExergyFlow, End, ex2 * m},
                      {rc::kExergyLoss, Both, at(x.PIPEXL, n, k, 1)},
                      {rc::kMedium, Both, MEDNAM(code)},
                      {rc::kFluidNumber, Both, code <= 0.0 ? fluid[static_cast<std::size_t>(k - 1)] : at(x.CMPNUM, k)},

@@ -263,17 +263,15 @@ double Section::group_record(std::int32_t g, std::span<const std::int32_t> membe
 
 // The sinks that take the plant's product out and the whole the exergy
 // table's shares are of, as the listing books them, so that the front end
-// shows its table with the same figures; an exergy the run could not
-// define is the marker.
+// shows its table with the same figures.
 void Section::exergy_booking() {
-  const auto figure = [](double v) { return std::isnan(v) ? kMarker : v; };
   listing(
       xs::kExergyBooking,
       [&](std::int32_t j) {
         return static_cast<std::size_t>(j) <= x_.exergy_product.size() &&
                x_.exergy_product[static_cast<std::size_t>(j - 1)];
       },
-      {figure(x_.exergy_input), figure(x_.exergy_loss)});
+      {x_.exergy_input, x_.exergy_loss});
 }
 
 // The pumps and compressors that no drive train holds: their record, and

@@ -11,7 +11,6 @@
 #include "engine/medium/medium_codes.h"
 #include "engine/medium/server_client.h"
 #include "engine/medium/texts.h"
-#include "engine/results/exergy_stage.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/text.h"
 #include "platform/runtime/units.h"
@@ -85,8 +84,7 @@ void place(std::string& row, std::size_t pos, const std::string& piece) {
 
 }  // namespace
 
-void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX, bool exergy,
-            const std::vector<bool>& exergy_defined) {
+void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX, bool exergy) {
   const std::int32_t n = pipes.count();
   bool massfr = false;
   for (std::int32_t k = 1; k <= n; ++k) massfr = massfr || has_mass_fraction(pipes.medium(k));
@@ -117,11 +115,8 @@ void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX
   write_fmt(kUnitListing, "(/A/A//)", h1, h2);
 
   auto& units = corvane::runtime::units();
-  bool any_undefined = false;
   for (std::int32_t k = 1; k <= n; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    const bool undefined = i < exergy_defined.size() && !exergy_defined[i];
-    any_undefined = any_undefined || (exergy_column && undefined);
     const double code = pipes.medium(k), m = pipes.flow(k), xi = pipes.mass_fraction(k);
     if (code != 1.0 && code != 2.0) pipes.molar_mass(k) = molar_mass(code, xi, k, pipes.molar_mass(k));
     const double mm = pipes.molar_mass(k);
@@ -162,10 +157,7 @@ void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX
       corvane::runtime::append_records(row, "(1X,2F11.2,F10.4)", std::array<corvane::runtime::Item, 3>{T, h, s});
       std::size_t pos = corvane::runtime::len_trim(row);
       if (exergy_column) {
-        // The dash in the units place of F11.2.
-        place(row, pos,
-              undefined ? exergy_figure(kUndefinedExergy).substr(1)
-                        : format_records("(F11.2)", at(PIPEX, n, k, r)).front());
+        place(row, pos, format_records("(F11.2)", at(PIPEX, n, k, r)).front());
         pos += 11;
       }
       if (code < 0.0) {
@@ -177,7 +169,6 @@ void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX
     }
     if (k % 3 == 0) corvane::runtime::write_list(kUnitListing);
   }
-  if (any_undefined) write_undefined_remark("-");
 }
 
 void APFLTB(std::int32_t NLIN, std::span<const double> MEDCOD) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "engine/passkit/views.h"
 
@@ -14,12 +13,9 @@ namespace vorcalc {
 // "DATA FOR ALL PIPES; SUBSEQUENTLY INLET AND OUTLET" on a new page of
 // the listing; `reduced` leaves entropy and volume flow at 0, `exergy`
 // adds the exergy column of a full table (PIPEX NLIN x 2, read only
-// then); a pipe whose exergy is not defined (`exergy_defined` by position
-// from 0; empty, all are) reads "-" there, explained under the table. The
-// molar mass is written for every pipe that is not a gas mixture or fuel
-// (kg/mol; -1 for a medium without one).
-void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX, bool exergy,
-            const std::vector<bool>& exergy_defined = {});
+// then). The molar mass is written for every pipe that is not a gas
+// mixture or fuel (kg/mol; -1 for a medium without one).
+void PIPTAB(bool reduced, Pipes pipes, double EPS, std::span<const double> PIPEX, bool exergy);
 
 // The applied-fluids table: every distinct server fluid of the pipes
 // with its model's components and concentrations; nothing when no pipe

@@ -57,7 +57,7 @@ void apparatus_data(WorkArea& w, const CycleControl& c) {
   }
 }
 
-EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c, const ExergyBalance& exergy) {
+EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c) {
   EfficiencyData d;
   d.NAPP = c.NAPP, d.NLIN = c.NLIN, d.NUMGEN = c.NUMGEN, d.NTDP = c.NTDP, d.ndim10 = c.NDIM10;
   d.EPS = c.EPS, d.EXGFLG = c.EXGON;
@@ -67,7 +67,6 @@ EfficiencyData efficiency_data(WorkArea& w, const CycleControl& c, const ExergyB
   d.APNAMS = w.chars(cAPNAMS);
   d.APDAT = w.reals(cAPDAT), d.e = w.reals(cQTOTAL), d.AX = w.reals(cAPEXL), d.PIPMFL = w.reals(cPIPMFL);
   d.PIPH = w.reals(cPIPH), d.PIPLHV = w.reals(cPIPLHV), d.H0 = w.reals(cH0), d.GENREA = w.reals(cGENREA);
-  d.undefined = exergy.undefined;
   return d;
 }
 
@@ -95,7 +94,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
     WRBLNK();
     PRTEQS(w.system_matrix(), w.reals(cEQBRHS), w.integers(cPIPNUM));
   });
-  stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c, exergy)); });
+  stage(f[kAPPOUT], "Writing system efficiencies .....", [&] { EFFTAB(efficiency_data(w, c)); });
   stage(f[kISOEFF], "Writing energy balance .....", [&] { ENBTAB(w, c); });
   stage(f[kPIPCOM], "Writing concentrations .....", [&] {
     const std::span<char> names = w.chars(cCOMPNM);
@@ -108,10 +107,10 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   stage(true, "Writing applied fluids table.....", [&] { APFLTB(c.NLIN, w.reals(cMEDCOD)); });
   stage(f[kPIPLOS], "Writing thermodynamic data .....", [&] {
     const PassData d = work_area_pass_data(c, w);
-    PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON, exergy.pipe_defined);
+    PIPTAB(false, d, d.EPS, w.reals(cPIPEX), c.EXGON);
   });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", [&] { LOSTAB(w, c); });
-  stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c, exergy); });
+  stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c); });
   stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, exergy); });
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });

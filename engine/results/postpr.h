@@ -20,7 +20,7 @@ void HWATCD(WorkArea& w, const CycleControl& c);                              //
 void ENBTAB(WorkArea& w, const CycleControl& c);                              // energy balance
 void HVTAB(WorkArea& w, const CycleControl& c);                               // heating values
 void LOSTAB(WorkArea& w, const CycleControl& c);                              // losses in the pipes
-void EXFTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance);  // exergy flows
+void EXFTAB(WorkArea& w, const CycleControl& c);                              // exergy flows
 void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance);  // exergy of the apparatus
 void OUTROT(WorkArea& w, const CycleControl& c);                              // rotating equipment
 void MOTTAB(WorkArea& w, const CycleControl& c);                              // motors and generators

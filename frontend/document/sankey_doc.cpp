@@ -1,15 +1,10 @@
 #include "frontend/document/sankey_doc.h"
 
-#include <vector>
-
 #include "frontend/document/energy_system.h"
 #include "frontend/document/module.h"
-#include "platform/gui/frame.h"
-#include "platform/gui/interaction.h"
 #include "platform/outside/ovista/services.h"
 #include "platform/outside/ovista/window_views.h"
 #include "platform/pstream/registry.h"
-#include "shared/formats/messages.h"
 
 namespace corvane::document {
 
@@ -28,17 +23,6 @@ TSankeyDoc* DiagramOf(const TEnergySystem& plant, TSankeyQuantity quantity) {
     if (auto* diagram = dynamic_cast<TSankeyDoc*>(child); diagram && diagram->Quantity() == quantity) return diagram;
   }
   return nullptr;
-}
-
-// Why a run whose exergy of `pipe` is not defined gets no exergy diagram.
-void SayNoExergyDiagram(gui::TWindow* owner, int pipe) {
-  gui::MessageBox(owner,
-                  QStringLiteral("No exergy flow diagram: the exergy of pipe %1 is not defined, as the environment "
-                                 "lacks an element of its fluid (warning %2).")
-                      .arg(pipe)
-                      .arg(QString::fromLatin1(formats::kUndefinedElementWarning.data(),
-                                               static_cast<qsizetype>(formats::kUndefinedElementWarning.size()))),
-                  QString::fromLatin1(ExergyDiagramTitle), gui::Box::Ok | gui::Box::IconInformation);
 }
 
 }  // namespace
@@ -71,26 +55,12 @@ long TSankeyDoc::DvChildLost(gui::TParam1, gui::TParam2 child) {
   return 0;
 }
 
-// An exergy diagram draws no exergy the run could not define: its windows
-// close, saying why, and its boxes stay for a later run.
-long TSankeyDoc::DvResultsLinked(gui::TParam1, gui::TParam2 results) {
+long TSankeyDoc::DvResultsLinked(gui::TParam1, gui::TParam2) {
   ++Revision;
-  const int undefined =
-      Shown == TSankeyQuantity::Exergy ? UndefinedExergyPipe(reinterpret_cast<nerida::TCalculationResults*>(results)) : 0;
-  bool closed = false;
-  const std::vector<ovista::TCirraView*> views = Views();
-  for (ovista::TCirraView* view : views) {
+  for (ovista::TCirraView* view : Views()) {
     auto* shown = dynamic_cast<ovista::TViewInWindow*>(view);
-    ovista::TWindowWithViews* window = shown ? shown->Window() : nullptr;
-    if (!window) continue;
-    auto* frame = undefined != 0 && !view->ParentView() ? dynamic_cast<gui::TChildFrame*>(window->Parent()) : nullptr;
-    if (frame) {
-      closed = frame->CloseWindow() || closed;
-    } else {
-      window->Invalidate();
-    }
+    if (ovista::TWindowWithViews* window = shown ? shown->Window() : nullptr) window->Invalidate();
   }
-  if (closed) SayNoExergyDiagram(nullptr, undefined);
   return 0;
 }
 
@@ -117,13 +87,11 @@ void TSankeyDoc::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
 
 // Both diagrams of the plant, each made the first time and opened (or
 // brought forward) at every command; the exergy diagram only after a run
-// that calculated exergy, as without an environment every exergy flow is 0,
-// and defined it for every pipe shown, else the command says why not.
+// that calculated exergy, as without an environment every exergy flow is 0.
 void TEnergySystem::CmNewSankeyDiagram(gui::TWindow* parent) {
-  const int undefined = UndefinedExergyPipe(Results());
   for (const auto& [quantity, title] : {std::pair{TSankeyQuantity::Energy, EnergyDiagramTitle},
                                         std::pair{TSankeyQuantity::Exergy, ExergyDiagramTitle}}) {
-    if (quantity == TSankeyQuantity::Exergy && (!HasExergyResults(Results()) || undefined != 0)) continue;
+    if (quantity == TSankeyQuantity::Exergy && !HasExergyResults(Results())) continue;
     TSankeyDoc* diagram = DiagramOf(*this, quantity);
     if (!diagram) {
       diagram = new TSankeyDoc(QString::fromLatin1(title), this, quantity);
@@ -131,7 +99,6 @@ void TEnergySystem::CmNewSankeyDiagram(gui::TWindow* parent) {
     }
     diagram->Edit(parent);
   }
-  if (undefined != 0) SayNoExergyDiagram(parent, undefined);
   // Never a diagram left out in silence: the user may not know that
   // exergy needs an environment. A line in the status bar, as the command
   // comes again after every run.

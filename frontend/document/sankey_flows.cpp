@@ -201,22 +201,10 @@ bool HasExergyResults(nerida::TCalculationResults* results) {
   return components && *components > 0;
 }
 
-int UndefinedExergyPipe(nerida::TCalculationResults* results) {
-  if (!HasExergyResults(results)) return 0;
-  const int exergy = static_cast<int>(TSankeyQuantity::Exergy);
-  for (const nerida::TAResult* pipe : apparatus::kinds::Pipes(*results)) {
-    if (!pipe->ShownToUser()) continue;
-    for (const int end : {0, 1})
-      if (!nerida::IsGiven(Value(pipe, exergy, end))) return Integer(pipe, code::kNumber, 0);
-  }
-  return 0;
-}
-
 TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity,
                              const std::vector<int>& producers) {
   TSankeyFlows flows;
   if (!results || !results->IsValid()) return flows;
-  if (quantity == TSankeyQuantity::Exergy && UndefinedExergyPipe(results) != 0) return flows;
   // A compound's internal pipes are its own affair; a pipe of the plant that
   // joins one of its parts joins the compound.
   const auto shown = [results](int apparatus) {

@@ -86,21 +86,14 @@ struct TSankeyFlows {
   const TSankeyNode* Node(int apparatus) const;
 };
 
-// The flows of the quantity; empty without results, and the exergy flows
-// empty too where the run could not define a shown pipe's exergy.
-// `producers` are the apparatus the plant's production functions name (the
-// energy diagram's products).
+// The flows of the quantity; empty without results. `producers` are the
+// apparatus the plant's production functions name (the energy diagram's
+// products).
 TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity,
                              const std::vector<int>& producers = {});
 
 // Whether the run calculated exergy (the plant defined its environment);
 // without it every exergy flow of the export is 0.
 bool HasExergyResults(nerida::TCalculationResults* results);
-
-// The number of the first pipe shown to the user whose exergy a run that
-// calculated exergy could not define: its fluid holds an element the
-// environment lacks, so the export gives its exergy flow as not given.
-// 0 when there is none.
-int UndefinedExergyPipe(nerida::TCalculationResults* results);
 
 }  // namespace corvane::document

@@ -13,8 +13,8 @@
 namespace corvane::formats {
 
 // The number of the engine's warning that names an element the
-// environment lacks: the exergy of a fluid holding it is not defined. The
-// listing's remarks and the front end's notes refer to it.
+// environment lacks: the components holding it count with no chemical
+// exergy. The exergy table's remark on its balance rows refers to it.
 inline constexpr std::string_view kUndefinedElementWarning = "1.162";
 
 namespace message_file {

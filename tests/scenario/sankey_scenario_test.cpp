@@ -30,7 +30,6 @@
 #include "frontend/resultview/apparatus_box.h"
 #include "frontend/resultview/result_box.h"
 #include "platform/outside/draw/tool_palette.h"
-#include "platform/outside/tables/table.h"
 #include "frontend/resultview/legend.h"
 #include "platform/gui/frame.h"
 #include "frontend/media/old_composition_dialog.h"
@@ -338,113 +337,26 @@ TEST_F(Sankey, TheChilledWaterTheListingDeliversIsProducedInTheExergyDiagram) {
   EXPECT_EQ(evaporator->Leaving, 0.0f);
 }
 
-// The first pipe whose exergy the listing's table of exergy flows gives as
-// "-" ("    4  GASMIX     |  ... |          -        33895.95 ..."), and the
-// warning its remark names ("(warning 1.162)"); 0 and none without one.
-struct TUndefinedExergy {
-  int Pipe = 0;
-  std::string Warning;
-};
-TUndefinedExergy ListedUndefinedExergy(const std::string& listing) {
-  TUndefinedExergy found;
-  const std::size_t table = listing.find("ENERGY AND EXERGY FLOWS FOR ALL PIPES");
-  if (table == std::string::npos) return found;
-  static const std::regex row(R"(\n\s*([0-9]+)\s+\S+\s*\|[^|\n]*\|\s+-\s)");
-  std::smatch match;
-  if (std::regex_search(listing.cbegin() + static_cast<std::ptrdiff_t>(table), listing.cend(), match, row))
-    found.Pipe = std::stoi(match[1].str());
-  static const std::regex remark(R"(2\) Not defined: .*\(warning ([0-9.]+)\))");
-  if (std::regex_search(listing.cbegin() + static_cast<std::ptrdiff_t>(table), listing.cend(), match, remark))
-    found.Warning = match[1].str();
-  return found;
-}
-
 // The bundled coal gasification in the same environment, which defines
-// none of the sulphur, chlorine, fluorine and silicon of its coal: the
-// listing gives no exergy of the pipes whose gas holds them. View > New
-// Sankey Diagram opens the energy diagram only and says why, naming the
-// first such pipe as the listing's table does.
-TEST_F(Sankey, NoExergyDiagramOfARunThatCouldNotDefineAPipesExergy) {
-  ASSERT_NO_FATAL_FAILURE(ChooseStandardEnvironment("coal-gasification"));
-  Calculate();
+// none of the sulphur, chlorine, fluorine and silicon of its coal: the run
+// names each in a warning, counts their components with no chemical
+// exergy and goes on with figures, and View > New Sankey Diagram opens the
+// exergy diagram beside the energy diagram without a word, the gasifier's
+// loss the listing's.
+TEST_F(Sankey, ARunAgainstAnEnvironmentLackingAnElementGetsItsExergyDiagram) {
+  ASSERT_NO_FATAL_FAILURE(DiagramsInStandardEnvironment("coal-gasification"));
   ExpectNoQuestions();
-  ASSERT_NE(Messages.find("Calculation finished normally"), std::string::npos) << Messages;
-  const TUndefinedExergy listed = ListedUndefinedExergy(Listing);
-  ASSERT_GT(listed.Pipe, 0);
-  ASSERT_FALSE(listed.Warning.empty());
-  Script().Answer(gui::IdOk);
-  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
-  EXPECT_NE(Diagram(TSankeyQuantity::Energy), nullptr);
-  EXPECT_EQ(Diagram(TSankeyQuantity::Exergy), nullptr);
-  for (ovista::TCirraDoc* child : User->Plant().Children()) {
-    const auto* diagram = dynamic_cast<document::TSankeyDoc*>(child);
-    EXPECT_FALSE(diagram && diagram->Quantity() == TSankeyQuantity::Exergy);
-  }
-  ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_EQ(Script().Calls()[0].Text.toStdString(),
-            "No exergy flow diagram: the exergy of pipe " + std::to_string(listed.Pipe) +
-                " is not defined, as the environment lacks an element of its fluid (warning " + listed.Warning + ").");
-  EXPECT_TRUE(Script().AllAnswered());
-}
-
-// The steam plant's exergy diagram open when results arrive that give a
-// pipe's exergy as not given, as a run that could not define it leaves
-// them (the export's work file changed so and read again, as a run reads
-// it): the diagram draws none of them; its window closes, saying why, and
-// the energy diagram stays.
-TEST_F(Sankey, AnExergyDiagramClosesWhenTheNextRunCouldNotDefineAPipesExergy) {
-  ASSERT_NO_FATAL_FAILURE(CalculateWithExergy());
-  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
-  ASSERT_NE(Diagram(TSankeyQuantity::Exergy), nullptr);
-  // Pipe 3's specific exergy, chemical exergy flow and exergy flow (the
-  // seventh to eleventh fields of its second record) not given.
-  const fs::path work = fs::path(User->Plant().GetName().toStdString()).replace_extension(".ne#");
-  std::istringstream in(Bytes(work));
-  std::string text;
-  bool next = false;
-  for (std::string line; std::getline(in, line);) {
-    std::vector<std::string> fields = Fields(line);
-    if (next && fields.size() > 11) {
-      for (std::size_t i = 6; i <= 10; ++i) fields[i] = " -0.88887998E+04";
-      line.clear();
-      for (std::size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + fields[i];
-    }
-    next = fields.size() == 19 && std::atoi(fields[0].c_str()) == 3;
-    text += line + "\n";
-  }
-  std::ofstream(work, std::ios::binary) << text;
-  Script().ClearCalls();
-  Script().Answer(gui::IdOk);
-  ASSERT_TRUE(User->Plant().LoadResults());
-  QApplication::processEvents();
-  EXPECT_EQ(Diagram(TSankeyQuantity::Exergy), nullptr);
-  EXPECT_NE(Diagram(TSankeyQuantity::Energy), nullptr);
-  ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_NE(Script().Calls()[0].Text.toStdString().find("the exergy of pipe 3 is not defined"), std::string::npos);
-  EXPECT_TRUE(Script().AllAnswered());
-  // The table of energy and exergy flows shows no figure of them either.
-  int shown = 0;
-  for (ovista::TCirraDoc* child : User->Plant().Children()) {
-    const auto* table = dynamic_cast<tables::TTable*>(child);
-    if (!table || table->GetName() != "Energy and exergy flows") continue;
-    const tables::TTableGrid grid = table->Grid();
-    for (const QStringList& row : grid.Rows) {
-      if (row.front() != "3") continue;
-      for (qsizetype i = 0; i < grid.Headers.size(); ++i) {
-        if (!grid.Headers[i].contains("exergy", Qt::CaseInsensitive)) continue;
-        EXPECT_EQ(row[i], "-") << grid.Headers[i].toStdString();
-        ++shown;
-      }
-    }
-  }
-  EXPECT_EQ(shown, 6);  // specific exergy, exergy flow and chemical exergy flow at both ends
-  // The command opens the energy diagram only, saying the same.
-  Script().ClearCalls();
-  Script().Answer(gui::IdOk);
-  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
-  EXPECT_EQ(Diagram(TSankeyQuantity::Exergy), nullptr);
-  ASSERT_EQ(Script().Calls().size(), 1u);
-  EXPECT_NE(Script().Calls()[0].Text.toStdString().find("the exergy of pipe 3 is not defined"), std::string::npos);
+  for (const char* element : {"CL", "F ", "S ", "SI"})
+    EXPECT_NE(Messages.find(std::string("THE ELEMENT ") + element), std::string::npos) << element;
+  ASSERT_NE(Diagram(TSankeyQuantity::Energy), nullptr);
+  canvas::TSankey* window = Diagram(TSankeyQuantity::Exergy);
+  ASSERT_NE(window, nullptr);
+  const TListedExergy listed = ListedExergy(Listing, 4);
+  EXPECT_GT(listed.Loss, 0.0);
+  const auto gasifier = std::ranges::find(window->Flows().Boxes, 4, &document::TSankeyNode::Number);
+  ASSERT_NE(gasifier, window->Flows().Boxes.end());
+  EXPECT_NEAR(gasifier->Loss, listed.Loss, 0.02);
+  EXPECT_GT(BoxBandWidths(window->Shapes(), 4)[canvas::TBandKind::Loss], 0.0f);
 }
 
 // Two apparatus joined by a pipe, outlined on the scheme with the polyline

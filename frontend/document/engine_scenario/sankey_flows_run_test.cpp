@@ -107,11 +107,22 @@ TEST(SankeyFlowsRun, WhatTheCondenserRejectsLeavesThePlant) {
 }
 
 // With an environment the exergy diagram's bands are the export's exergy
-// flows, pipe by pipe; without one the run has no exergy to show.
+// flows, pipe by pipe, also where the environment lacks an element of a
+// fluid (the standard coal's sulphur, chlorine, fluorine and silicon
+// against the first environment); without one the run has no exergy to
+// show.
 TEST(SankeyFlowsRun, ExergyBandsAreTheExportsExergyFlows) {
-  for (const char* example : {"steam-plant-exergy", "exergy"}) {
-    SCOPED_TRACE(example);
-    const fs::path dir = RunEngine(example, example, Bytes(fs::path(EXAMPLES_DIR) / example / "INFILE1"));
+  const auto shipped = [](const char* example) { return Bytes(fs::path(EXAMPLES_DIR) / example / "INFILE1"); };
+  struct Case {
+    const char* name;
+    const char* example;
+    std::string dataSet;
+  } cases[] = {{"steam-plant-exergy", "steam-plant-exergy", shipped("steam-plant-exergy")},
+               {"exergy", "exergy", shipped("exergy")},
+               {"coal", "exergy", Replaced(shipped("exergy"), "SPECIE='CH4', MOLFR=1.0", "DEFAUL='STANCOAL'")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = RunEngine(c.example, c.name, c.dataSet);
     nerida::TCalculationResults results;
     ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
     ASSERT_TRUE(HasExergyResults(&results));
