@@ -288,10 +288,17 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
       }
       return true;
     };
-    std::optional<QRectF> found, nearest;
+    // Whether no other band lies under the place: a label with a leader
+    // stands in the clear, where the leader alone tells its band.
+    const auto clear = [&](const QRectF& at) {
+      for (std::size_t j = 0; j < bands.size(); ++j)
+        if (j != index && meets(bands[j].Bounds, at, 0) && bands[j].Figure.intersects(at)) return false;
+      return true;
+    };
+    std::optional<QRectF> found, nearest, nearestClear;
     // Beyond this many half lines past the nearest free place, a place
     // beside its own band is no longer worth the way.
-    constexpr double FurtherHalfLines = 6;
+    constexpr double FurtherHalfLines = 8;
     double nearestHalfLines = 0;
     while (!found && !candidates.empty()) {
       std::ranges::pop_heap(candidates, later);
@@ -302,17 +309,21 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
         std::ranges::push_heap(candidates, later);
         continue;
       }
-      if (nearest && next.Near > nearestHalfLines + FurtherHalfLines) break;
+      if (nearestClear && next.Near > nearestHalfLines + FurtherHalfLines) break;
       if (free(next.At)) {
-        if (beside(next.At)) found = next.At;
         if (!nearest) {
           nearest = next.At;
           nearestHalfLines = next.Near;
         }
+        if (next.Near <= nearestHalfLines + FurtherHalfLines && beside(next.At)) {
+          found = next.At;
+        } else if (!nearestClear && clear(next.At)) {
+          nearestClear = next.At;
+        }
       }
       candidates.pop_back();
     }
-    shape.LabelRect = found.value_or(nearest.value_or(wanted));
+    shape.LabelRect = found.value_or(nearestClear.value_or(nearest.value_or(wanted)));
     if (!found && !own.Figure.intersects(shape.LabelRect)) shape.Leader = Nearest(shape.LabelRect, shape.Outline);
     labels.push_back(shape.LabelRect);
   }

@@ -190,6 +190,10 @@ void ExpectBalanced(const canvas::TSankey& window, const std::string& listing) {
     // table) draws no exergy coming in with its own air and fuel yet.
     if (!energy && !losses.Apparatus.contains(node.Number)) continue;
     EXPECT_NEAR(box.In, box.Out, std::max(1e-3 * size, 0.2)) << "box " << node.Number << " takes in " << box.In << " kW";
+    // Balanced, its inner band does not slope, whatever the signs of its
+    // bands: nothing is left to explain.
+    ASSERT_NE(window.Box(node.Number), nullptr);
+    EXPECT_EQ(window.Box(node.Number)->GetLoss(), 0) << "box " << node.Number << "'s inner band slopes";
     if (window.ShowsSubsystems()) continue;
     if (energy) {
       const auto listed = transmitted.find(node.Number);
@@ -327,6 +331,9 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
           return point;
         }()), 0.02) << shape.Text << "'s leader starts off its edge";
         EXPECT_LE(Distance(end, figures[i]), 0.02) << shape.Text << "'s leader ends off its band";
+        // In the clear, where its leader alone tells its band.
+        for (std::size_t j = 0; j < shapes.size(); ++j)
+          EXPECT_TRUE(j == i || !figures[j].intersects(shape.LabelRect)) << shape.Text << " on " << shapes[j].Text;
         leaders.push_back(shape.Leader);
       }
       // (A band that touches its edge, as a loss's point its label's, runs
@@ -383,6 +390,20 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
         });
         EXPECT_TRUE(drawn) << "the leader at " << leader.p1().x() << "," << leader.p1().y() << " at scale " << scale;
       }
+      // A band of a negative flow is drawn hatched over its colour, and a
+      // line below the diagram says what the hatching means.
+      const auto negative = std::ranges::count_if(shapes, [](const canvas::TSankeyShape& s) {
+        return s.Value <= -canvas::LeastShown;
+      });
+      const auto& records = recording.GetPicture().GetRecords();
+      EXPECT_EQ(std::ranges::count_if(records, [](const gui::TPicture::TRecord& record) {
+                  return std::holds_alternative<gui::TPicture::TPolygon>(record.Figure) &&
+                         record.State.Brush.Kind == gui::TBrush::TKind::Hatched;
+                }), negative);
+      EXPECT_EQ(std::ranges::any_of(records, [](const gui::TPicture::TRecord& record) {
+                  const auto* text = std::get_if<gui::TPicture::TText>(&record.Figure);
+                  return text && text->Text.startsWith(QStringLiteral("Hatched: a band of negative"));
+                }), negative > 0);
       EXPECT_GE(smallestNumber, largestLabel) << "at scale " << scale;
     }
     // Every flow of half a percent of the largest or more is a band in
