@@ -125,16 +125,29 @@ double Squared(QPointF p, QPointF a, QPointF b) {
 // How far a rectangle stands from the edge of a band's outline: 0 where
 // the edge runs into it. A segment that misses a rectangle comes nearest
 // it at one of its own ends or at one of the rectangle's corners.
-double Distance(const QRectF& r, const std::vector<QPointF>& outline) {
-  // Squares compared, one root taken: this runs for every place a label
-  // may take.
+// Squares compared, one root taken, and a segment passed over whose
+// bounds stand no nearer than the nearest point found so far: this runs
+// for every place a label may take and every band near it. Asked whether
+// the edge comes nearer than `within`, it stops at the first segment that
+// does and passes over those whose bounds stand further off.
+double Distance(const QRectF& r, const std::vector<QPointF>& outline,
+                std::optional<double> within = std::nullopt) {
   double nearest = std::numeric_limits<double>::max();
+  // (The root of a square compared with `within` as the distance itself
+  // would be: a segment that only reaches as far off as `within` counts
+  // as further.)
+  const double enough = within ? *within * *within : nearest;
   const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+    const double dx = std::max({std::min(a.x(), b.x()) - r.right(), 0.0, r.left() - std::max(a.x(), b.x())});
+    const double dy = std::max({std::min(a.y(), b.y()) - r.bottom(), 0.0, r.top() - std::max(a.y(), b.y())});
+    const double bounds = dx * dx + dy * dy;
+    if (bounds > 0 && (bounds >= nearest || bounds > enough)) continue;
     if (Enters(r, a, b)) return 0;
     nearest = std::min({nearest, Squared(r, a), Squared(r, b)});
     for (const QPointF& c : corners) nearest = std::min(nearest, Squared(c, a, b));
+    if (within && std::sqrt(nearest) < *within) break;
   }
   return std::sqrt(nearest);
 }
@@ -284,15 +297,16 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
         if (!Owns(shape, body.Number) && RectDistance(at, body.Rect) < mine) return false;
       for (std::size_t j = 0; j < bands.size(); ++j) {
         if (j == index || !meets(bands[j].Bounds, at, mine)) continue;
-        if (bands[j].Figure.intersects(at) || Distance(at, shapes[j].Outline) < mine) return false;
+        if (bands[j].Figure.intersects(at) || Distance(at, shapes[j].Outline, mine) < mine) return false;
       }
       return true;
     };
-    // Whether no other band lies under the place: a label with a leader
-    // stands in the clear, where the leader alone tells its band.
+    // Whether the place stands on no other band (its middle on none): a
+    // label with a leader would read as the band it stands on.
     const auto clear = [&](const QRectF& at) {
+      const QPointF middle = at.center();
       for (std::size_t j = 0; j < bands.size(); ++j)
-        if (j != index && meets(bands[j].Bounds, at, 0) && bands[j].Figure.intersects(at)) return false;
+        if (j != index && bands[j].Bounds.contains(middle) && bands[j].Figure.contains(middle)) return false;
       return true;
     };
     std::optional<QRectF> found, nearest, nearestClear;

@@ -331,9 +331,9 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
           return point;
         }()), 0.02) << shape.Text << "'s leader starts off its edge";
         EXPECT_LE(Distance(end, figures[i]), 0.02) << shape.Text << "'s leader ends off its band";
-        // In the clear, where its leader alone tells its band.
+        // On no other band, which it would read as its own.
         for (std::size_t j = 0; j < shapes.size(); ++j)
-          EXPECT_TRUE(j == i || !figures[j].intersects(shape.LabelRect)) << shape.Text << " on " << shapes[j].Text;
+          EXPECT_TRUE(j == i || !figures[j].contains(shape.LabelRect.center())) << shape.Text << " on " << shapes[j].Text;
         leaders.push_back(shape.Leader);
       }
       // (A band that touches its edge, as a loss's point its label's, runs
