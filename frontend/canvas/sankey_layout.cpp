@@ -210,8 +210,8 @@ QLineF Nearest(const QRectF& r, const std::vector<QPointF>& outline) {
 // moves it least): free of the boxes and apart from the labels placed
 // before it, no band runs through it, and no other band or box comes
 // nearer to it than its own band, so that it reads as that band's. Where
-// no such place is near, it takes the nearest free place and a leader line
-// to its band. A pipe's label may stand anywhere along its band. The
+// no such place is near, it takes the nearest free place on no other band
+// and a leader line to its band. A pipe's label may stand anywhere along its band. The
 // labels of the flows without a pipe go first, as they belong at their
 // bands' ends.
 void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, const std::vector<QRectF>& obstacles,

@@ -21,8 +21,8 @@
 // labels touch (a character's width apart side by side): one that would is
 // moved to the nearest free place beside its band (a pipe's along it as
 // well) where no other band or box comes nearer to it than its own; where
-// no such place is near, it stands at the nearest free place joined to its
-// band by a thin leader line. No band runs through a label (a flow without
+// no such place is near, it stands at the nearest free place on no other
+// band, joined to its band by a thin leader line. No band runs through a label (a flow without
 // a pipe ends in the open, a thin one like a leader line).
 #pragma once
 
