@@ -216,8 +216,13 @@ void TSankey::LayOut() {
       box = apparatus::NewApparatus<TSankeyApparatus>(
           &Diagram, POINT{static_cast<int>(std::lround(place.x())), static_cast<int>(std::lround(place.y()))}, number);
     }
-    box->SetDimensions(static_cast<float>(Layout.Side(number, true) * boxUnits),
-                       static_cast<float>(Layout.Side(number, false) * boxUnits));
+    // As high as its wider side; its inner band slopes by what its bands
+    // leave unexplained, their signs kept, not by what the widths of its
+    // sides differ by: a band of negative exergy is as wide as its size
+    // and balances the box all the same.
+    const double larger = std::max(Layout.Side(number, true), Layout.Side(number, false));
+    box->SetDimensions(static_cast<float>(larger * boxUnits),
+                       static_cast<float>((larger - std::fabs(Layout.Unexplained(number))) * boxUnits));
     box->RegistrateOn(GetObjectSet());
     Boxes[number] = box;
   }
@@ -266,6 +271,12 @@ gui::TRect TSankey::Extents() const {
   QRectF all;
   for (const TSankeyShape& shape : Shapes()) all |= Bounds(shape);
   for (const int number : Balances) all |= BalanceRect(number);
+  QPointF line = LegendAt();
+  for (const QString& text : LegendLines()) {
+    const QSizeF size = LabelSize(text.toStdString());
+    all |= QRectF(line, size);
+    line.ry() += size.height();
+  }
   const gui::TRect objects = TCanvas::Extents();
   if (objects.right > objects.left)
     all |= QRectF(QPointF(objects.left, objects.top), QPointF(objects.right, objects.bottom));
@@ -311,14 +322,55 @@ void TSankey::SizeChanged() {
 void TSankey::DrawDiagram(gui::TDC& dc, float scale, POINT origin) {
   const std::vector<TSankeyShape>& shapes = Shapes();
   for (const TSankeyShape& shape : shapes) DrawShape(dc, shape, scale, origin);
+  // A label that stands nearer to another band or box than to its own is
+  // joined to its own by a thin line.
+  const gui::TPen pen = dc.SelectObject(gui::TPen{gui::TColor::Black, 0, gui::TPenStyle::Solid});
+  for (const TSankeyShape& shape : shapes) {
+    if (shape.Leader.isNull()) continue;
+    dc.MoveTo(Device(shape.Leader.p1(), scale, origin));
+    dc.LineTo(Device(shape.Leader.p2(), scale, origin));
+  }
+  dc.SelectObject(pen);
   // Every flow with its value where the layout put it, a pipe's band with
   // its pipe number too; over all bands, so that none crosses a label.
   std::vector<std::pair<QPointF, QString>> labels;
   for (const TSankeyShape& shape : shapes)
     labels.emplace_back(QPointF(shape.LabelRect.center().x(), shape.LabelRect.top()), QString::fromStdString(shape.Text));
   WriteTexts(dc, scale, origin, gui::TextAlign::Top | gui::TextAlign::Center, labels);
+  std::vector<std::pair<QPointF, QString>> legend;
+  QPointF line = LegendAt();
+  for (const QString& text : LegendLines()) {
+    legend.emplace_back(line, text);
+    line.ry() += LabelSize(text.toStdString()).height();
+  }
+  WriteTexts(dc, scale, origin, gui::TextAlign::Left | gui::TextAlign::Top, legend);
   TCanvas::DrawDiagram(dc, scale, origin);
   for (const int number : Balances) DrawBalance(dc, number, scale, origin);
+}
+
+std::vector<QString> TSankey::LegendLines() const {
+  const bool exergy = Diagram.Quantity() == document::TSankeyQuantity::Exergy;
+  std::vector<QString> lines;
+  if (std::ranges::any_of(Shapes(), [](const TSankeyShape& shape) { return shape.Value <= -LeastShown; })) {
+    lines.push_back(exergy ? QStringLiteral("Hatched: a band of negative exergy, as wide as its size, its label signed")
+                           : QStringLiteral("Hatched: a band of negative energy (below the reference), as wide as its "
+                                            "size, its label signed"));
+  }
+  if (std::ranges::any_of(Boxes, [](const auto& box) { return box.second->GetLoss() > 0; })) {
+    lines.push_back(QStringLiteral("A box's red band narrowing to the right: what its bands leave unexplained"));
+  }
+  return lines;
+}
+
+QPointF TSankey::LegendAt() const {
+  // Below the bands and the boxes, at their left.
+  QRectF all;
+  for (const TSankeyShape& shape : Shapes()) all |= Bounds(shape);
+  for (const auto& [number, box] : Boxes) {
+    const draw::TRect region = box->Region();
+    all |= QRectF(QPointF(region.left, region.top), QPointF(region.right, region.bottom));
+  }
+  return all.bottomLeft() + QPointF(0, LabelSize("0").height());
 }
 
 QRectF TSankey::BalanceRect(int number) const {
@@ -410,6 +462,14 @@ void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, PO
   const gui::TPen pen = dc.SelectObject(gui::TPen{BandEdge, 1, gui::TPenStyle::Solid});
   const gui::TBrush brush = dc.SelectObject(gui::TBrush::Solid(fill));
   dc.Polygon(outline);
+  // A band of a negative flow, as wide as its size, hatched over its
+  // colour, as the legend below the diagram says.
+  if (shape.Value <= -LeastShown) {
+    dc.SelectObject(gui::TBrush::Hatched(gui::THatch::BDiagonal, BandEdge));
+    const gui::TBkMode mode = dc.SetBkMode(gui::TBkMode::Transparent);
+    dc.Polygon(outline);
+    dc.SetBkMode(mode);
+  }
   dc.SelectObject(brush);
   dc.SelectObject(pen);
 }

@@ -115,6 +115,11 @@ class TSankey : public TCanvas {
  private:
   void DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, draw::POINT origin) const;
   void DrawBalance(gui::TDC& dc, int number, float scale, draw::POINT origin) const;
+  // The lines below the diagram that say what its hatched bands and its
+  // boxes' sloping inner bands are, where it has any, with where the first
+  // stands.
+  std::vector<QString> LegendLines() const;
+  QPointF LegendAt() const;
   bool ResultToolChosen();
   // Boxes and bands from the plant's results as they are now; none while
   // it has none.

@@ -19,7 +19,6 @@ constexpr int CurveSteps = 24;
 // A label that finds its place taken tries this many lines down and up,
 // and quarters of its width to each side.
 constexpr int LabelTries = 20, SideTries = 8;
-constexpr double LabelGap = 1;
 
 // A point of the cubic curve that leaves `from` along `out` and reaches
 // `to` along `in`, at t from 0 to 1.
@@ -126,16 +125,29 @@ double Squared(QPointF p, QPointF a, QPointF b) {
 // How far a rectangle stands from the edge of a band's outline: 0 where
 // the edge runs into it. A segment that misses a rectangle comes nearest
 // it at one of its own ends or at one of the rectangle's corners.
-double Distance(const QRectF& r, const std::vector<QPointF>& outline) {
-  // Squares compared, one root taken: this runs for every place a label
-  // may take.
+// Squares compared, one root taken, and a segment passed over whose
+// bounds stand no nearer than the nearest point found so far: this runs
+// for every place a label may take and every band near it. Asked whether
+// the edge comes nearer than `within`, it stops at the first segment that
+// does and passes over those whose bounds stand further off.
+double Distance(const QRectF& r, const std::vector<QPointF>& outline,
+                std::optional<double> within = std::nullopt) {
   double nearest = std::numeric_limits<double>::max();
+  // (The root of a square compared with `within` as the distance itself
+  // would be: a segment that only reaches as far off as `within` counts
+  // as further.)
+  const double enough = within ? *within * *within : nearest;
   const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
   for (std::size_t i = 0; i < outline.size(); ++i) {
     const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+    const double dx = std::max({std::min(a.x(), b.x()) - r.right(), 0.0, r.left() - std::max(a.x(), b.x())});
+    const double dy = std::max({std::min(a.y(), b.y()) - r.bottom(), 0.0, r.top() - std::max(a.y(), b.y())});
+    const double bounds = dx * dx + dy * dy;
+    if (bounds > 0 && (bounds >= nearest || bounds > enough)) continue;
     if (Enters(r, a, b)) return 0;
     nearest = std::min({nearest, Squared(r, a), Squared(r, b)});
     for (const QPointF& c : corners) nearest = std::min(nearest, Squared(c, a, b));
+    if (within && std::sqrt(nearest) < *within) break;
   }
   return std::sqrt(nearest);
 }
@@ -165,20 +177,44 @@ bool Owns(const TSankeyShape& shape, int number) {
   return shape.From != 0 ? number == shape.From || number == shape.To : number == shape.Box;
 }
 
-// How much nearer than its own band another band or box may come to a
-// label before the label counts as standing beside that one: a label's
-// gap off its band's end.
-constexpr double NearEnough = 2 * LabelGap;
+// The points of a rectangle and of a band's outline nearest each other: a
+// segment that misses the rectangle comes nearest it at one of its own
+// ends or at one of the rectangle's corners.
+QLineF Nearest(const QRectF& r, const std::vector<QPointF>& outline) {
+  QLineF nearest;
+  double best = std::numeric_limits<double>::max();
+  const auto take = [&](QPointF onLabel, QPointF onBand) {
+    const QPointF d = onBand - onLabel;
+    if (const double squared = QPointF::dotProduct(d, d); squared < best) {
+      best = squared;
+      nearest = QLineF(onLabel, onBand);
+    }
+  };
+  const QPointF corners[] = {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const QPointF a = outline[i], b = outline[(i + 1) % outline.size()];
+    for (const QPointF& end : {a, b})
+      take({std::clamp(end.x(), r.left(), r.right()), std::clamp(end.y(), r.top(), r.bottom())}, end);
+    const QPointF d = b - a;
+    const double length = QPointF::dotProduct(d, d);
+    for (const QPointF& c : corners) {
+      const double t = length > 0 ? std::clamp(QPointF::dotProduct(c - a, d) / length, 0.0, 1.0) : 0;
+      take(c, a + t * d);
+    }
+  }
+  return nearest;
+}
 
 // Each label where it wants to stand, else at the free place nearest its
 // own band (within half a line all count alike, and of those the one that
-// moves it least): free of the boxes and the labels placed before it, no
-// band runs through it, and no other band or box comes nearer to it than
-// its own band, so that it reads as that band's; where no such place is
-// near, the nearest place free of the rest. A pipe's label may stand
-// anywhere along its band. The labels of the flows without a pipe go
-// first, as they belong at their bands' ends.
-void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, std::vector<QRectF> placed,
+// moves it least): free of the boxes and apart from the labels placed
+// before it, no band runs through it, and no other band or box comes
+// nearer to it than its own band, so that it reads as that band's. Where
+// no such place is near, it takes the nearest free place on no other band
+// and a leader line to its band. A pipe's label may stand anywhere along its band. The
+// labels of the flows without a pipe go first, as they belong at their
+// bands' ends.
+void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure, const std::vector<QRectF>& obstacles,
                  const std::vector<TBody>& bodies) {
   struct TBand {
     QPainterPath Figure;
@@ -193,6 +229,16 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
     bands.push_back({std::move(figure), bounds});
   }
   std::ranges::stable_partition(order, [](const TSankeyShape* s) { return s->Kind != TBandKind::Pipe; });
+  // Side by side, labels keep a character's width apart, so that two
+  // never read as one.
+  const double apart = (measure ? measure("0") : Estimate("0")).width();
+  std::vector<QRectF> labels;
+  struct TCandidate {
+    QRectF At;
+    double Near, Moved;
+    bool Measured;
+  };
+  std::vector<TCandidate> candidates;
   for (TSankeyShape* each : order) {
     TSankeyShape& shape = *each;
     const std::size_t index = static_cast<std::size_t>(each - shapes.data());
@@ -207,12 +253,7 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
     // band is costly and most places never come up: each starts at what
     // the band's bounds allow, never more than the distance, and is
     // measured when it comes up first.
-    struct TCandidate {
-      QRectF At;
-      double Near, Moved;
-      bool Measured;
-    };
-    std::vector<TCandidate> candidates;
+    candidates.clear();
     const double halfLine = size.height() / 2;
     // Beside the band, touching it from above and from below, as wide as
     // it is at either end.
@@ -221,6 +262,7 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
       for (const double way : {-1.0, 1.0})
         for (int aside = -SideTries; aside <= SideTries; ++aside)
           steps.emplace_back(aside * size.width() / 4, way * (w / 2 + size.height() / 2 + LabelGap));
+    candidates.reserve(steps.size() * places.size());
     for (const QPointF& step : steps) {
       for (const QRectF& place : places) {
         const QRectF at = place.translated(step);
@@ -238,29 +280,39 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
              at.top() - by <= b.bottom();
     };
     const auto free = [&](const QRectF& at) {
-      if (std::ranges::any_of(placed, [&](const QRectF& other) { return LabelsOverlap(at, other); })) return false;
+      if (std::ranges::any_of(obstacles, [&](const QRectF& other) { return LabelsOverlap(at, other); })) return false;
+      if (std::ranges::any_of(labels, [&](const QRectF& other) { return !LabelsApart(at, other, apart); })) return false;
       // The bounds first, cheaply; a band whose bounds only touch the
       // place may touch it too, which counts as crossing it.
       return std::ranges::none_of(bands, [&](const TBand& band) {
         return meets(band.Bounds, at, 0) && Crosses(band.Figure, at);
       });
     };
+    // Whether no other band or box stands nearer to the place than its
+    // own band does.
     const auto beside = [&](const QRectF& at) {
       const double mine = own.Figure.intersects(at) ? 0 : Distance(at, shape.Outline);
-      const double within = mine - NearEnough;
-      if (within <= 0) return true;
+      if (mine <= 0) return true;
       for (const TBody& body : bodies)
-        if (!Owns(shape, body.Number) && RectDistance(at, body.Rect) < within) return false;
+        if (!Owns(shape, body.Number) && RectDistance(at, body.Rect) < mine) return false;
       for (std::size_t j = 0; j < bands.size(); ++j) {
-        if (j == index || !meets(bands[j].Bounds, at, within)) continue;
-        if (bands[j].Figure.intersects(at) || Distance(at, shapes[j].Outline) < within) return false;
+        if (j == index || !meets(bands[j].Bounds, at, mine)) continue;
+        if (bands[j].Figure.intersects(at) || Distance(at, shapes[j].Outline, mine) < mine) return false;
       }
       return true;
     };
-    std::optional<QRectF> found, nearest;
+    // Whether the place stands on no other band (its middle on none): a
+    // label with a leader would read as the band it stands on.
+    const auto clear = [&](const QRectF& at) {
+      const QPointF middle = at.center();
+      for (std::size_t j = 0; j < bands.size(); ++j)
+        if (j != index && bands[j].Bounds.contains(middle) && bands[j].Figure.contains(middle)) return false;
+      return true;
+    };
+    std::optional<QRectF> found, nearest, nearestClear;
     // Beyond this many half lines past the nearest free place, a place
     // beside its own band is no longer worth the way.
-    constexpr double FurtherHalfLines = 6;
+    constexpr double FurtherHalfLines = 8;
     double nearestHalfLines = 0;
     while (!found && !candidates.empty()) {
       std::ranges::pop_heap(candidates, later);
@@ -271,18 +323,23 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
         std::ranges::push_heap(candidates, later);
         continue;
       }
-      if (nearest && next.Near > nearestHalfLines + FurtherHalfLines) break;
+      if (nearestClear && next.Near > nearestHalfLines + FurtherHalfLines) break;
       if (free(next.At)) {
-        if (beside(next.At)) found = next.At;
         if (!nearest) {
           nearest = next.At;
           nearestHalfLines = next.Near;
         }
+        if (next.Near <= nearestHalfLines + FurtherHalfLines && beside(next.At)) {
+          found = next.At;
+        } else if (!nearestClear && clear(next.At)) {
+          nearestClear = next.At;
+        }
       }
       candidates.pop_back();
     }
-    shape.LabelRect = found.value_or(nearest.value_or(wanted));
-    placed.push_back(shape.LabelRect);
+    shape.LabelRect = found.value_or(nearestClear.value_or(nearest.value_or(wanted)));
+    if (!found && !own.Figure.intersects(shape.LabelRect)) shape.Leader = Nearest(shape.LabelRect, shape.Outline);
+    labels.push_back(shape.LabelRect);
   }
 }
 
@@ -633,6 +690,14 @@ bool LabelsOverlap(const QRectF& a, const QRectF& b) {
   return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
+bool LabelsApart(const QRectF& a, const QRectF& b, double aside) {
+  // (A hair's rounding allowed: labels a line's pitch apart stand a gap
+  // apart.)
+  constexpr double hair = 1e-6;
+  return a.right() + aside <= b.left() + hair || b.right() + aside <= a.left() + hair ||
+         a.bottom() + LabelGap <= b.top() + hair || b.bottom() + LabelGap <= a.top() + hair;
+}
+
 TSankeyLayout::TSankeyLayout(document::TSankeyDiagram diagram) : Read(std::move(diagram)) {
   const float largest = Read.LargestTotal();
   Scale = largest > 0 ? LargestBand / largest : 0;
@@ -689,13 +754,41 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       shapes.push_back(s);
     }
   }
-  for (const document::TSankeyConnection& band : Read.Connections) {
-    if (!boxes.contains(band.From) || !boxes.contains(band.To) || (!Shown(band.Value) && !Shown(band.End))) continue;
+  // The connections at a box's side stack in the order of their other
+  // ends, from the top of the side down (in the box's own frame, turned
+  // with it), so that bands cross one another as little as the boxes'
+  // places allow: out of the right side by where their targets stand, into
+  // the left by where their sources stand.
+  std::vector<const document::TSankeyConnection*> drawn;
+  for (const document::TSankeyConnection& band : Read.Connections)
+    if (boxes.contains(band.From) && boxes.contains(band.To) && (Shown(band.Value) || Shown(band.End)))
+      drawn.push_back(&band);
+  std::map<const document::TSankeyConnection*, std::pair<double, double>> ends;
+  const auto stack = [&](bool out) {
+    std::vector<const document::TSankeyConnection*> order = drawn;
+    const auto key = [&](const document::TSankeyConnection* band) {
+      const TFrame& at = frames[out ? band->From : band->To];
+      const TFrame& other = frames[out ? band->To : band->From];
+      return std::pair(out ? band->From : band->To, QPointF::dotProduct(other.Centre - at.Centre, at.Turn({0, 1})));
+    };
+    std::ranges::stable_sort(order, {}, key);
+    for (const document::TSankeyConnection* band : order) {
+      if (out) {
+        ends[band].first = right[band->From];
+        right[band->From] += width(band->Value);
+      } else {
+        ends[band].second = left[band->To];
+        left[band->To] += width(band->End);
+      }
+    }
+  };
+  stack(true);
+  stack(false);
+  for (const document::TSankeyConnection* each : drawn) {
+    const document::TSankeyConnection& band = *each;
     const TFrame &source = frames[band.From], &target = frames[band.To];
     const double w0 = width(band.Value), w1 = width(band.End);
-    const QPointF from = source.At(h, right[band.From]), to = target.At(-h, left[band.To]);
-    right[band.From] += w0;
-    left[band.To] += w1;
+    const QPointF from = source.At(h, ends[each].first), to = target.At(-h, ends[each].second);
     // What the pipes lose on their way leaves the band as a loss of its own.
     const float lost = band.Value - band.End;
     const bool losing = lost >= LeastShown && band.Value > 0 && band.End >= 0;
@@ -759,7 +852,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     const QSizeF size = upright ? QSizeF(2 * h + 20, box.Height + 60) : QSizeF(box.Height + 60, 2 * h + 20);
     obstacles.emplace_back(box.Centre - QPointF(size.width() / 2, size.height() / 2), size);
   }
-  PlaceLabels(shapes, measure, std::move(obstacles), bodies);
+  PlaceLabels(shapes, measure, obstacles, bodies);
   return shapes;
 }
 
@@ -773,6 +866,19 @@ double TSankeyLayout::Side(int number, bool in) const {
     sum += in ? node->Supplied + node->Entering : node->Delivered + node->Produced + node->Leaving + node->Loss;
   }
   return sum;
+}
+
+double TSankeyLayout::Unexplained(int number) const {
+  double in = 0, out = 0;
+  for (const document::TSankeyConnection& band : Read.Connections) {
+    if (band.To == number) in += band.End;
+    if (band.From == number) out += band.Value;
+  }
+  if (const document::TSankeyNode* node = Read.Box(number)) {
+    in += node->Supplied + node->Entering;
+    out += node->Delivered + node->Produced + node->Leaving + node->Loss;
+  }
+  return in - out;
 }
 
 double TSankeyLayout::BoxHeight(int number) const {

@@ -14,14 +14,19 @@
 // band's width is its flow times the diagram's scale at each end. What the pipes of a connection lose on their way (a pipe's heat or
 // exergy loss) leaves its band at the middle as a loss of its own, and the
 // band goes on as wide as what reaches its end, which its label gives.
+// The connections at a box's side stack in the order of their other ends,
+// from the top down, so that the bands cross one another as little as the
+// boxes' places allow.
 // Every band carries its label (a pipe's number and the flow), and no two
-// labels cover each other: one that would is moved to the nearest free
-// place beside its band (a pipe's along it as well; where one is near,
-// where no other band or box comes nearer to it than its own), and no band
-// runs through a label (a flow without a pipe ends in the open, a thin one like
-// a leader line).
+// labels touch (a character's width apart side by side): one that would is
+// moved to the nearest free place beside its band (a pipe's along it as
+// well) where no other band or box comes nearer to it than its own; where
+// no such place is near, it stands at the nearest free place on no other
+// band, joined to its band by a thin leader line. No band runs through a label (a flow without
+// a pipe ends in the open, a thin one like a leader line).
 #pragma once
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -70,6 +75,9 @@ struct TSankeyShape {
   // The boxes a connection's band, or what its pipes lose on the way,
   // runs between.
   int From = 0, To = 0;
+  // From the label's edge to its band, where another band or box stands
+  // nearer to the label than its own; null where none is drawn.
+  QLineF Leader = {};
 };
 
 // Whether the band's edge runs through the label: a label stands wholly on
@@ -125,6 +133,9 @@ class TSankeyLayout {
   // What a box's left (in) or right side carries, kW: the widths of its
   // bands summed, whatever their flows' signs.
   double Side(int number, bool in) const;
+  // What a box's bands leave unexplained, kW: what flows in less what
+  // flows out, their signs kept.
+  double Unexplained(int number) const;
   // A box's height for its flows: the larger side and its margins.
   double BoxHeight(int number) const;
 
@@ -135,5 +146,11 @@ class TSankeyLayout {
 
 // Whether two labels cover each other (touching edges do not).
 bool LabelsOverlap(const QRectF& a, const QRectF& b);
+// Whether two labels stand apart: side by side at least `aside` (a
+// character's width) between them, one above the other a gap between.
+bool LabelsApart(const QRectF& a, const QRectF& b, double aside);
+// The gap the labels keep above and below one another and off their
+// bands' ends, in diagram units.
+constexpr double LabelGap = 1;
 
 }  // namespace corvane::canvas

@@ -163,11 +163,41 @@ TEST(SankeyLayout, ATurnedBoxTurnsItsSides) {
   EXPECT_EQ(pipe7->End, QPointF(380, 100 - 170 + 20));
 }
 
+// Box 1 feeds box 3 below it (pipe 5, listed first) and box 2 above it
+// (pipe 6); both feed box 4, 2 by pipe 7 (listed first) and 3 by pipe 8.
+// At each side the bands stack in the order their other ends stand, from
+// the top down, whatever order the results list them in, so that the two
+// pairs do not cross: at box 1's right side pipe 6 (to the upper box) above
+// pipe 5, at box 4's left side pipe 7 (from the upper box) above pipe 8.
+TEST(SankeyLayout, BandsStackAtABoxSideInTheOrderOfTheirOtherEnds) {
+  TSankeyDiagram flows;
+  flows.Connections = {{5, 1, 3, 100, 100, {}}, {6, 1, 2, 100, 100, {}}, {7, 2, 4, 100, 100, {}}, {8, 3, 4, 100, 100, {}}};
+  flows.Boxes = {{.Number = 1, .Out = 200, .Supplied = 200},
+                 {.Number = 2, .In = 100, .Out = 100},
+                 {.Number = 3, .In = 100, .Out = 100},
+                 {.Number = 4, .In = 200, .Delivered = 200}};
+  const TSankeyLayout layout(flows);
+  const std::map<int, TBoxPlace> boxes{
+      {1, {{0, 0}, 200}}, {2, {{200, -200}, 100}}, {3, {{200, 200}, 100}}, {4, {{400, 0}, 200}}};
+  const std::vector<TSankeyShape> shapes = layout.Shapes(boxes);
+  const TSankeyShape *five = Find(shapes, TBandKind::Pipe, 5), *six = Find(shapes, TBandKind::Pipe, 6);
+  const TSankeyShape *seven = Find(shapes, TBandKind::Pipe, 7), *eight = Find(shapes, TBandKind::Pipe, 8);
+  ASSERT_TRUE(five && six && seven && eight);
+  // 200 kW fill 160 units: each band is 80 wide, from 20 below the top.
+  EXPECT_EQ(six->Start, QPointF(20, -100 + 20));
+  EXPECT_EQ(five->Start, QPointF(20, -100 + 20 + 80));
+  EXPECT_EQ(seven->End, QPointF(380, -100 + 20));
+  EXPECT_EQ(eight->End, QPointF(380, -100 + 20 + 80));
+}
+
 // The power, the supply, a thin pipe beside a wide one and a loss small
 // enough to be drawn as a thin line, at boxes standing each way, their
 // labels measured: no band runs through a label (a label may stand wholly
 // on one), every label stands within a line of its own band, and the small
-// loss's line stops at its label's edge, a gap of 1 short of it.
+// loss's line stops at its label's edge, a gap of 1 short of it; but where
+// that place lies on another band (turned half round, the box's loss
+// points into pipe 7's band), which it would read as its own, the label
+// stands off the bands, joined to its line by a leader.
 TEST(SankeyLayout, NoBandRunsThroughALabelAndEachStandsBesideItsOwn) {
   TSankeyDiagram flows = Plant();
   flows.Connections.push_back({9, 1, 2, 5, 5, {}});
@@ -180,14 +210,34 @@ TEST(SankeyLayout, NoBandRunsThroughALabelAndEachStandsBesideItsOwn) {
     const std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340, angle}}, {2, {{400, 100}, 340, angle}}};
     const std::vector<TSankeyShape> shapes = layout.Shapes(boxes, measure);
     ASSERT_EQ(shapes.size(), 5u);  // pipes 7 and 9, box 1's supply, box 2's power and loss
+    const TSankeyShape* loss = Find(shapes, TBandKind::Loss, 2);
+    ASSERT_NE(loss, nullptr);
     for (const TSankeyShape& band : shapes) {
-      EXPECT_LE(LabelDistance(band), line) << band.Text;
+      if (&band != loss || angle != 180) {
+        EXPECT_LE(LabelDistance(band), line) << band.Text;
+      }
       for (const TSankeyShape& shape : shapes)
         EXPECT_FALSE(RunsThrough(band, shape.LabelRect)) << band.Text << " through " << shape.Text;
     }
-    const TSankeyShape* loss = Find(shapes, TBandKind::Loss, 2);
-    ASSERT_NE(loss, nullptr);
-    EXPECT_NEAR(LabelDistance(*loss), 1, 1e-6);
+    if (angle != 180) {
+      EXPECT_TRUE(loss->Leader.isNull());
+      EXPECT_NEAR(LabelDistance(*loss), 1, 1e-6);
+      continue;
+    }
+    // The leader from the label's edge to the loss's line, the label on
+    // no other band.
+    ASSERT_FALSE(loss->Leader.isNull());
+    const QRectF from = loss->LabelRect.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    const QRectF inside = loss->LabelRect.adjusted(1e-6, 1e-6, -1e-6, -1e-6);
+    EXPECT_TRUE(from.contains(loss->Leader.p1()) && !inside.contains(loss->Leader.p1()));
+    TSankeyShape end = *loss;
+    end.LabelRect = QRectF(loss->Leader.p2(), QSizeF(0, 0));
+    EXPECT_NEAR(LabelDistance(end), 0, 1e-6);
+    for (const TSankeyShape& other : shapes) {
+      QPainterPath figure;
+      figure.addPolygon(QPolygonF(QList<QPointF>(other.Outline.begin(), other.Outline.end())));
+      EXPECT_TRUE(&other == loss || !figure.contains(loss->LabelRect.center())) << other.Text;
+    }
   }
 }
 

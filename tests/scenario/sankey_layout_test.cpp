@@ -59,9 +59,19 @@ std::string Text(const QRectF& r) {
 constexpr double MinLabelPixels = 10;
 // How far a label may stand from its own band, in lines of its text: where
 // the columns stand close, the label of a power or a stream leaving the
-// plant finds the nearest free place a few lines off its band's end (the
-// crowdest, the feed-pump turbine's exergy diagram, nearly seven).
-constexpr double MaxLabelDistance = 7;
+// plant finds the nearest free place a few lines off its band's end.
+constexpr double MaxLabelDistance = 6;
+// How much nearer than its own band another band or box may seem to come
+// to a label, in diagram units: what measuring the distances to a
+// hundredth leaves open.
+constexpr double MeasuredToWithin = 0.05;
+
+// Whether two labels touch: side by side less than a character's width
+// apart, one above the other without a gap.
+bool Touch(const QRectF& a, const QRectF& b, double character) {
+  return a.left() < b.right() + character && b.left() < a.right() + character && a.top() < b.bottom() + 0.5 &&
+         b.top() < a.bottom() + 0.5;
+}
 
 // A band as drawn: the polygon of its outline, with its edge, so that a
 // band too thin to have an area (a small flow's line) is there too.
@@ -180,6 +190,10 @@ void ExpectBalanced(const canvas::TSankey& window, const std::string& listing) {
     // Every box balances as drawn; one without a row of the listing's
     // exergy table (a gas turbine's, a compound) against its own bands.
     EXPECT_NEAR(box.In, box.Out, std::max(1e-3 * size, 0.2)) << "box " << node.Number << " takes in " << box.In << " kW";
+    // Balanced, its inner band does not slope, whatever the signs of its
+    // bands: nothing is left to explain.
+    ASSERT_NE(window.Box(node.Number), nullptr);
+    EXPECT_EQ(window.Box(node.Number)->GetLoss(), 0) << "box " << node.Number << "'s inner band slopes";
     if (window.ShowsSubsystems()) continue;
     if (energy) {
       const auto listed = transmitted.find(node.Number);
@@ -261,6 +275,9 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
     std::vector<QPainterPath> figures;
     for (const canvas::TSankeyShape& shape : shapes) figures.push_back(Figure(shape));
     std::vector<std::pair<int, draw::TRect>> boxes;
+    // A character of the labels' font, as wide as a figure.
+    const double character = canvas::LabelSize("0").width();
+    std::vector<QLineF> leaders;
     // The boxes as drawn: their rectangles, without the room round them
     // where the connection points show.
     std::map<int, QRectF> bodies;
@@ -284,8 +301,41 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
       EXPECT_GE(pixels, MinLabelPixels) << shape.Text << " is " << pixels << " pixels high";
       // Beside its own band, and no band through it (a label may stand
       // wholly on a band).
-      EXPECT_LE(Distance(shape.LabelRect, figures[i]), MaxLabelDistance * shape.LabelRect.height())
-          << shape.Text << " stands off";
+      const double own = Distance(shape.LabelRect, figures[i]);
+      EXPECT_LE(own, MaxLabelDistance * shape.LabelRect.height()) << shape.Text << " stands off";
+      const auto owns = [&](int number) {
+        return shape.From != 0 ? number == shape.From || number == shape.To : number == shape.Box;
+      };
+      // Read as its own band's: no other band or box nearer to it, or a
+      // leader line from its edge to its band.
+      if (shape.Leader.isNull()) {
+        for (std::size_t j = 0; j < shapes.size(); ++j) {
+          const QRectF near = shape.LabelRect.adjusted(-own, -own, own, own);
+          if (j == i || !figures[j].intersects(near)) continue;
+          EXPECT_GE(Distance(shape.LabelRect, figures[j]), own - MeasuredToWithin)
+              << shapes[j].Text << " nearer to " << shape.Text << " than its own band";
+        }
+        for (const auto& [number, body] : bodies) {
+          QPainterPath box;
+          box.addRect(body);
+          if (!owns(number)) {
+            EXPECT_GE(Distance(shape.LabelRect, box), own - MeasuredToWithin)
+                << "box " << number << " nearer to " << shape.Text << " than its own band";
+          }
+        }
+      } else {
+        const QRectF end(shape.Leader.p2() - QPointF(0.01, 0.01), QSizeF(0.02, 0.02));
+        EXPECT_LE(Distance(shape.LabelRect, [&] {
+          QPainterPath point;
+          point.addRect(QRectF(shape.Leader.p1() - QPointF(0.01, 0.01), QSizeF(0.02, 0.02)));
+          return point;
+        }()), 0.02) << shape.Text << "'s leader starts off its edge";
+        EXPECT_LE(Distance(end, figures[i]), 0.02) << shape.Text << "'s leader ends off its band";
+        // On no other band, which it would read as its own.
+        for (std::size_t j = 0; j < shapes.size(); ++j)
+          EXPECT_TRUE(j == i || !figures[j].contains(shape.LabelRect.center())) << shape.Text << " on " << shapes[j].Text;
+        leaders.push_back(shape.Leader);
+      }
       // (A band that touches its edge, as a loss's point its label's, runs
       // through none of it.)
       const QRectF inside = shape.LabelRect.adjusted(0.05, 0.05, -0.05, -0.05);
@@ -295,14 +345,11 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
       EXPECT_TRUE(client.contains(label.topLeft()) && client.contains(label.bottomRight()))
           << shape.Text << " at " << Text(label) << " cut by the window";
       for (std::size_t j = i + 1; j < shapes.size(); ++j)
-        EXPECT_FALSE(shape.LabelRect.intersects(shapes[j].LabelRect)) << shape.Text << " / " << shapes[j].Text;
+        EXPECT_FALSE(Touch(shape.LabelRect, shapes[j].LabelRect, character)) << shape.Text << " / " << shapes[j].Text;
       for (const auto& [number, region] : boxes)
         EXPECT_FALSE(shape.LabelRect.intersects(Rect(region))) << shape.Text << " over box " << number;
       // A band passes over or under no box that it neither leaves nor
       // enters.
-      const auto owns = [&](int number) {
-        return shape.From != 0 ? number == shape.From || number == shape.To : number == shape.Box;
-      };
       for (const auto& [number, body] : bodies)
         EXPECT_TRUE(owns(number) || !figures[i].intersects(body)) << shape.Text << " crosses box " << number;
     }
@@ -322,6 +369,41 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
         if (text->Text.endsWith(QStringLiteral("kW"))) largestLabel = std::max(largestLabel, height);
       }
       EXPECT_EQ(smallestNumber > 0, !window->Flows().Boxes.empty()) << scale;
+      // Every leader is drawn as a line from its label to its band (the
+      // window's origin read off where the first label's text stands).
+      const auto device = [&](QPointF p) {
+        return gui::TPoint{int(std::lround(float(p.x()) * scale)), int(std::lround(float(p.y()) * scale))};
+      };
+      gui::TPoint origin{};
+      for (const gui::TPicture::TRecord& record : recording.GetPicture().GetRecords()) {
+        const auto* text = std::get_if<gui::TPicture::TText>(&record.Figure);
+        if (shapes.empty() || !text || text->Text != QString::fromStdString(shapes.front().Text)) continue;
+        const gui::TPoint at = device({shapes.front().LabelRect.center().x(), shapes.front().LabelRect.top()});
+        origin = {at.x - text->Point.x, at.y - text->Point.y};
+      }
+      for (const QLineF& leader : leaders) {
+        const gui::TPoint from = device(leader.p1()), to = device(leader.p2());
+        const bool drawn = std::ranges::any_of(recording.GetPicture().GetRecords(), [&](const auto& record) {
+          const auto* line = std::get_if<gui::TPicture::TPolyline>(&record.Figure);
+          return line && line->Points.size() == 2 && line->Points[0] == gui::TPoint{from.x - origin.x, from.y - origin.y} &&
+                 line->Points[1] == gui::TPoint{to.x - origin.x, to.y - origin.y};
+        });
+        EXPECT_TRUE(drawn) << "the leader at " << leader.p1().x() << "," << leader.p1().y() << " at scale " << scale;
+      }
+      // A band of a negative flow is drawn hatched over its colour, and a
+      // line below the diagram says what the hatching means.
+      const auto negative = std::ranges::count_if(shapes, [](const canvas::TSankeyShape& s) {
+        return s.Value <= -canvas::LeastShown;
+      });
+      const auto& records = recording.GetPicture().GetRecords();
+      EXPECT_EQ(std::ranges::count_if(records, [](const gui::TPicture::TRecord& record) {
+                  return std::holds_alternative<gui::TPicture::TPolygon>(record.Figure) &&
+                         record.State.Brush.Kind == gui::TBrush::TKind::Hatched;
+                }), negative);
+      EXPECT_EQ(std::ranges::any_of(records, [](const gui::TPicture::TRecord& record) {
+                  const auto* text = std::get_if<gui::TPicture::TText>(&record.Figure);
+                  return text && text->Text.startsWith(QStringLiteral("Hatched: a band of negative"));
+                }), negative > 0);
       EXPECT_GE(smallestNumber, largestLabel) << "at scale " << scale;
     }
     // Every flow of half a percent of the largest or more is a band in
