@@ -445,8 +445,10 @@ TEST_F(ExergyListing, AnElementTheEnvironmentLacksCountsNoExergy) {
   }
   EXPECT_EQ(named, (std::vector<std::string>{"CL", "F", "S", "SI"}));
   EXPECT_EQ(message_numbers(messages, "WARNING ---> NAMELIST &ENVIRN").size(), 4u);
+  // With coal the components the warning names leave the balance from the
+  // states apart from the exergy balance: the balance rows send the reader
+  // to the warning.
   EXPECT_EQ(named_warnings(lines("OUTFIL1")), std::vector<std::string>{number});
-  EXPECT_EQ(remarked, std::vector<std::string>{number});
   // No figure is marked as resting on an exergy the run could not define.
   for (const std::string& l : lines("OUTFIL1")) {
     EXPECT_EQ(l.find("2) |"), std::string::npos) << l;

@@ -476,7 +476,16 @@ std::string export_fault(const std::string& text) {
   std::size_t apparatus = 0;
   if (!count(apparatus)) return "no apparatus count";
   if (r.size() < i + 2 + apparatus) return "apparatus records cut short";
-  for (std::size_t last = r.size() - 2; last < r.size(); ++last) {
+  // A run with exergy values closes with the exergy table's booking: the
+  // count of the product sinks (an integer), their numbers, the exergy
+  // brought in and lost.
+  std::size_t end = r.size();
+  if (const auto f = fields_of(r.back(), ",");
+      f.size() >= 3 && f[0].find('.') == std::string::npos && std::all_of(f.begin(), f.end(), is_number) &&
+      f.size() == static_cast<std::size_t>(std::strtol(f[0].c_str(), nullptr, 10)) + 3)
+    --end;
+  if (end < i + 2 + apparatus) return "apparatus records cut short";
+  for (std::size_t last = end - 2; last < end; ++last) {
     const auto f = fields_of(r[last], ",");
     if (f.size() != 4 || !std::all_of(f.begin(), f.end(), is_number)) return "no efficiency record at the end";
   }

@@ -53,12 +53,6 @@ std::string_view name_at(std::span<const char> names, std::int32_t i) {
   return {names.data() + static_cast<std::size_t>(i - 1) * kNameLength, kNameLength};
 }
 
-// A condensed species carries its phase in its name: "C(S)", "H2O(L)".
-bool gaseous(const SpeciesName& name) {
-  const std::string_view t = name.trim();
-  return !(t.ends_with("(S)") || t.ends_with("(L)"));
-}
-
 // The fuel exergy X = EXFUEL DELM of a boiler or reheater, 0 when either is
 // missing.
 double fuel_exergy(std::span<const double> APDAT, std::int32_t NAPP, std::int32_t v) {
@@ -538,7 +532,6 @@ void environment_mixture(Pipes pipes, std::int32_t l, const ComponentExergies& s
   const std::int32_t work = pipes.count() + 1;
   double sum = 0.0;
   for (std::int32_t i = 1; i <= pipes.components(); ++i) {
-    const SpeciesName& name = pipes.component(i);
     const double entry = species.defined[static_cast<std::size_t>(i - 1)] ? pipes.mole_fraction(l, i) : 0.0;
     pipes.mole_fraction(work, i) = entry;
     sum += entry;

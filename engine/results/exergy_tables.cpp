@@ -38,7 +38,6 @@ constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
 constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
 constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
 constexpr std::int32_t kSink = 102;  // a sink or source that a stream leaves the plant by
-constexpr std::int32_t kCompoundType = 30;  // the row of a compound apparatus
 
 
 // The 10-character medium text of pipe k: a server fluid by its name and
@@ -255,7 +254,7 @@ class ExergyTable {
   // loss, the sum of its parts'.
   bool compound(std::size_t c) {
     const CompoundExergy& x = d_.compound_exergy[c];
-    return row({d_.compounds[c].number, d_.compounds[c].name.view(), kCompoundType, x.total, x.balance, x.power,
+    return row({d_.compounds[c].number, d_.compounds[c].name.view(), corvane::formats::kCompoundApparatusType, x.total, x.balance, x.power,
                 x.efficiency1, x.efficiency2});
   }
 

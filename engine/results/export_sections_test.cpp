@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -256,9 +255,8 @@ TEST_F(Sections, SuppliersConsumersAndEfficiencies) {
       {"no heat input: the energy efficiencies are not given",
        [](SmallPlant& p) { p.e[2] = 0.0, p.lhv[4] = 0.0; }, "", 2, 3,
        "-.8888799805E+04,-.8888799805E+04,-.8888799805E+04,-.8888799805E+04"},
-      {"an exergy the run could not define: the marker",
-       [](SmallPlant& p) { p.exergy_input = std::numeric_limits<double>::quiet_NaN(); }, "", 2, 1,
-       "  0,-.8888799805E+04,0.2587880000E+05"},
+      {"the exergy table's booking closes the section: no product, its input and loss",
+       [](SmallPlant& p) { p.exergy_input = 31000.0; }, "", 2, 1, "  0,0.3100000000E+05,0.2587880000E+05"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -24,12 +24,11 @@
 #include "frontend/resultview/legend.h"
 #include "frontend/resultview/pipe_box.h"
 #include "frontend/resultview/result_box.h"
+#include "shared/formats/apparatus.h"
 
 namespace corvane::document {
 
 namespace {
-
-constexpr int GasTurbineResultType = 30;
 
 // The compound whose part the object is, by its number; 0 on the scheme.
 int OwnerCompound(const ovista::TCirraDoc& object) {
@@ -112,7 +111,8 @@ bool TEnergySystem::LinkResults() {
     if (apparatus::IsGenerator(app->GetType())) {
       result = Lookup<nerida::TGeneratorResults>(results, nerida::lookup::kGenerator, -app->GetNumber());
     } else if (dynamic_cast<gasturbine::TGasTurbine*>(app)) {
-      auto made = std::make_unique<nerida::TGasTurbineResult>(app->GetName(), GasTurbineResultType, app->GetNumber());
+      auto made =
+          std::make_unique<nerida::TGasTurbineResult>(app->GetName(), formats::kCompoundApparatusType, app->GetNumber());
       result = made.get();
       MadeResults.push_back(std::move(made));
     } else {

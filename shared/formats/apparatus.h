@@ -36,6 +36,10 @@ enum ApparatusType : int {
 };
 
 inline constexpr int kLastApparatusType = 29;
+// The type under which a compound apparatus (a catalogue gas turbine, one
+// symbol of the scheme over several apparatus of the data set) stands in
+// the exergy table and in the front end's results: no TYPE of a record.
+inline constexpr int kCompoundApparatusType = 30;
 inline constexpr std::size_t kApparatusNameLength = 12;
 
 // Default names by TYPE (index 1..29); an empty name marks a refused type.

@@ -397,6 +397,9 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
     // A boiler whose fuel exergy is known takes it in from its fuel.
     if ((!boiler || Given(a, code::kFuelSpecificExergy)) && !oneSided) inside.push_back(a);
   }
+  // A compound's row follows the apparatus', as in the listing.
+  std::ranges::stable_partition(
+      inside, [](const TApparatusResult* a) { return a->ApparatusType() != formats::kCompoundApparatusType; });
   std::vector<const TAResultCombination*> pipes;
   for (int i = 0; i < results.PipeCount(); ++i) {
     const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
