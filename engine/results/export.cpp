@@ -17,6 +17,7 @@
 #include "engine/base/workar.h"
 #include "engine/base/wsform.h"
 #include "engine/passkit/pass_data.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 

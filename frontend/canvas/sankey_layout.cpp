@@ -309,10 +309,14 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
         if (j != index && bands[j].Bounds.contains(middle) && bands[j].Figure.contains(middle)) return false;
       return true;
     };
-    std::optional<QRectF> found, nearest, nearestClear;
+    std::optional<QRectF> found, nearest, nearestClear, farClear;
     // Beyond this many half lines past the nearest free place, a place
-    // beside its own band is no longer worth the way.
+    // beside its own band is no longer worth the way; and beyond six lines
+    // off its band a reader no longer takes a label for the band's without
+    // a leader (a unit short of them: the band is drawn as a curve, its
+    // outline here is a polygon of it).
     constexpr double FurtherHalfLines = 8;
+    const double reach = 6 * size.height() - 1;
     double nearestHalfLines = 0;
     while (!found && !candidates.empty()) {
       std::ranges::pop_heap(candidates, later);
@@ -329,15 +333,33 @@ void PlaceLabels(std::vector<TSankeyShape>& shapes, const TMeasureText& measure,
           nearest = next.At;
           nearestHalfLines = next.Near;
         }
-        if (next.Near <= nearestHalfLines + FurtherHalfLines && beside(next.At)) {
+        const bool within = Distance(next.At, shape.Outline) <= reach;
+        if (next.Near <= nearestHalfLines + FurtherHalfLines && within && beside(next.At)) {
           found = next.At;
-        } else if (!nearestClear && clear(next.At)) {
+        } else if (!nearestClear && within && clear(next.At)) {
           nearestClear = next.At;
+        } else if (!farClear && clear(next.At)) {
+          farClear = next.At;
         }
       }
       candidates.pop_back();
     }
-    shape.LabelRect = found.value_or(nearestClear.value_or(nearest.value_or(wanted)));
+    // A clear place only beyond reach slides towards its band, unit by unit,
+    // as long as it stays free and clear, to come within reach.
+    if (!found && !nearestClear && farClear) {
+      QRectF at = *farClear;
+      // Each step comes a unit nearer: a line's worth of steps is as far as
+      // a place a line beyond reach ever needs to go.
+      for (int step = 0; step < size.height() && Distance(at, shape.Outline) > reach; ++step) {
+        const QLineF way = Nearest(at, shape.Outline);
+        if (way.length() <= 0) break;
+        const QRectF closer = at.translated((way.p2() - way.p1()) / way.length());
+        if (!free(closer) || !clear(closer)) break;
+        at = closer;
+      }
+      farClear = at;
+    }
+    shape.LabelRect = found.value_or(nearestClear.value_or(farClear.value_or(nearest.value_or(wanted))));
     if (!found && !own.Figure.intersects(shape.LabelRect)) shape.Leader = Nearest(shape.LabelRect, shape.Outline);
     labels.push_back(shape.LabelRect);
   }
