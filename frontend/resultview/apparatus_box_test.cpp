@@ -142,10 +142,17 @@ TEST(ApparatusBox, LaysOutTwiceAndFramesTheBlockAtAnyZoom) {
     const int hy = static_cast<int>(static_cast<float>(box->GetExtentY() / 2) * zoom);
     const int cx = static_cast<int>(300 * zoom) - 10, cy = static_cast<int>(200 * zoom) - 20;
     const int pen = zoom == 1.0f ? 1 : 2;
+    // The frame is the box's extent, and reaches round the lines' block
+    // where that stands closer to it than the pen and a pixel: no letter
+    // touches the frame.
+    const int left = gui::RoundHalfAway((300 - box->GetExtentX() / 2 + 2) * zoom) - 10;
+    const int top = gui::RoundHalfAway((200 - box->GetExtentY() / 2 + 2) * zoom) - 20;
+    const TRect frame = misc::UnionRect({cx - hx, cy - hy, cx + hx, cy + hy},
+                                        {left - pen - 1, top - pen - 1, left + width + pen + 1, top + height + pen + 1});
     const QStringList rectangles = testing::Matching(picture, "Rectangle");
     ASSERT_EQ(rectangles.size(), 1) << zoom;
     EXPECT_TRUE(rectangles[0].startsWith(QStringLiteral("Rectangle (%1,%2,%3,%4); pen 0 %5 #0000c8")
-                                             .arg(cx - hx).arg(cy - hy).arg(cx + hx).arg(cy + hy).arg(pen)))
+                                             .arg(frame.left).arg(frame.top).arg(frame.right).arg(frame.bottom).arg(pen)))
         << rectangles[0].toStdString();
     // The connector runs from the apparatus to the box's middle, drawn
     // before the frame that covers its end.
@@ -161,10 +168,7 @@ TEST(ApparatusBox, LaysOutTwiceAndFramesTheBlockAtAnyZoom) {
     // The lines start 2 units inside the frame's top-left corner.
     const QStringList texts = testing::Matching(picture, "Text \"P = 12127.5 kW\"");
     ASSERT_EQ(texts.size(), 1) << picture.join("\n").toStdString();
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("at (%1,%2)")
-                                      .arg(gui::RoundHalfAway((300 - box->GetExtentX() / 2 + 2) * zoom) - 10)
-                                      .arg(gui::RoundHalfAway((200 - box->GetExtentY() / 2 + 2) * zoom) - 20)))
-        << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("at (%1,%2)").arg(left).arg(top))) << texts[0].toStdString();
   }
 }
 
