@@ -1145,9 +1145,13 @@ TEST_F(SankeyTools, ThePalettesPlaceConnectAndTheBinTakesEveryKindBack) {
   EXPECT_EQ(plant.Pipes().PipeCount(), pipesBefore);
   EXPECT_THROW(ApparatusNumbered(plant, firstNumber), TStepFailed);
   // The last placed lies on top: it goes first. (Gripped halfway down its
-  // second leg, clear of its first leg's edge at the window's top.)
-  Click(lineAt + POINT{60, 30});
-  IntoBin(lineAt + POINT{60, 30});
+  // second leg, clear of its first leg's edge at the window's top, where
+  // the leg stands: the clicks that placed it stand on whole pixels.)
+  const std::vector<POINT>& legs = plant.PolyLines().Elements().back()->Points();
+  ASSERT_GE(legs.size(), 3u);
+  const POINT onLeg{(legs[1].x + legs[2].x) / 2, (legs[1].y + legs[2].y) / 2};
+  Click(onLeg);
+  IntoBin(onLeg);
   EXPECT_EQ(plant.PolyLines().Elements().size(), lines);
   const draw::TRect shown = plant.SystemDescription()->Region();
   const POINT descriptionMiddle{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
