@@ -183,8 +183,9 @@ void TShowApparatusResult::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TD
     if (!dc.IsPrinter()) dc.SelectObject(gui::TBrush::Solid(gui::TColor::SysWindow));
     // The frame and the lines round the zoom each their own way, the frame
     // from its centre, the lines from their corner: where the two part by
-    // a pixel, the frame reaches round the lines, clear of its pen.
-    const int clear = std::max(dc.GetState().Pen.Width, 1);
+    // a pixel, the frame reaches round the lines, clear of its pen and a
+    // pixel more, so that no letter at a line's end touches it.
+    const int clear = std::max(dc.GetState().Pen.Width, 1) + 1;
     const TRect text = misc::IncreaseRect(misc::OffsetRect(block, {-origin.x, -origin.y}), clear);
     // Filled, so that the connector stops at the frame.
     dc.Rectangle(misc::UnionRect({c.x - hx, c.y - hy, c.x + hx, c.y + hy}, text));

@@ -52,6 +52,8 @@ class TShowApparatusResult : public TShowAResult {
   QString LineText(int i);
   // The texts of the lines at the last drawing.
   std::vector<QString> LineTexts() const;
+  // Line i as it was last drawn, where it stands and in which font.
+  const draw::TComplexCirraText& DrawnLine(int i) const { return *Lines.at(static_cast<std::size_t>(i)); }
   const misc::TFontInfo& GetFont() const { return Font; }
 
   bool ShowFrame = true;

@@ -116,33 +116,43 @@ TEST(ApparatusBox, LaysOutTwiceAndFramesTheBlockAtAnyZoom) {
   box->Connection().SetRefPoint({300, 260});
   box->SetRefPoint({300, 200});
   box->SetPenColor(gui::RGB(200, 0, 0));
-  // The two lines measured on their own at zoom 1, as the box sets them.
-  std::vector<TRect> alone;
-  for (const char* text : {"P| = 12127.5 kW", "@h_is|| = 87 %"}) {
-    draw::TComplexCirraText line(nullptr, text, {0, 0}, 0);
-    line.SetFont(box->GetFont());
-    alone.push_back(line.Region());
-  }
-  const int width = std::max(alone[0].right - alone[0].left, alone[1].right - alone[1].left);
-  const int height = (alone[0].bottom - alone[0].top) + (alone[1].bottom - alone[1].top);
   for (const float zoom : {1.0f, 2.0f}) {
+    // The two lines measured on their own at the zoom, in the font of
+    // that zoom's size, as the box sets them: a face fitted to whole
+    // pixels sets a text at twice the size a few pixels off twice its
+    // width.
+    int width = 0, height = 0;
+    for (const char* text : {"P| = 12127.5 kW", "@h_is|| = 87 %"}) {
+      draw::TComplexCirraText line(nullptr, text, {0, 0}, 0);
+      line.SetFont(box->GetFont());
+      TCanvasStatus measuring;
+      measuring.Painting = false;
+      gui::TMetaFileDC dc;
+      line.Draw(dc, zoom, {0, 0}, &measuring);
+      width = std::max(width, line.GetTextRect().right - line.GetTextRect().left);
+      height += line.GetTextRect().bottom - line.GetTextRect().top;
+    }
     TCanvasStatus status;
     const QStringList picture = testing::Recorded(*box, status, zoom, {10, 20});
     EXPECT_TRUE(status.Painting) << "the caller's flag comes back";
-    // The block is the lines' rectangle and 4 across, 8 down; at another
-    // zoom the lines are drawn in a font of their own size, whose rounding
-    // may make the block a unit larger or smaller.
-    const int slack = zoom == 1.0f ? 0 : 1;
-    EXPECT_NEAR(box->GetExtentX(), width + 4, slack) << zoom;
-    EXPECT_NEAR(box->GetExtentY(), height + 8, slack) << zoom;
+    // The block is the lines' rectangle and 4 across, 8 down.
+    EXPECT_EQ(box->GetExtentX(), static_cast<int>(static_cast<float>(width) / zoom + 4)) << zoom;
+    EXPECT_EQ(box->GetExtentY(), static_cast<int>(static_cast<float>(height) / zoom + 8)) << zoom;
     const int hx = static_cast<int>(static_cast<float>(box->GetExtentX() / 2) * zoom);
     const int hy = static_cast<int>(static_cast<float>(box->GetExtentY() / 2) * zoom);
     const int cx = static_cast<int>(300 * zoom) - 10, cy = static_cast<int>(200 * zoom) - 20;
     const int pen = zoom == 1.0f ? 1 : 2;
+    // The frame is the box's extent, and reaches round the lines' block
+    // where that stands closer to it than the pen and a pixel: no letter
+    // touches the frame.
+    const int left = gui::RoundHalfAway((300 - box->GetExtentX() / 2 + 2) * zoom) - 10;
+    const int top = gui::RoundHalfAway((200 - box->GetExtentY() / 2 + 2) * zoom) - 20;
+    const TRect frame = misc::UnionRect({cx - hx, cy - hy, cx + hx, cy + hy},
+                                        {left - pen - 1, top - pen - 1, left + width + pen + 1, top + height + pen + 1});
     const QStringList rectangles = testing::Matching(picture, "Rectangle");
     ASSERT_EQ(rectangles.size(), 1) << zoom;
     EXPECT_TRUE(rectangles[0].startsWith(QStringLiteral("Rectangle (%1,%2,%3,%4); pen 0 %5 #0000c8")
-                                             .arg(cx - hx).arg(cy - hy).arg(cx + hx).arg(cy + hy).arg(pen)))
+                                             .arg(frame.left).arg(frame.top).arg(frame.right).arg(frame.bottom).arg(pen)))
         << rectangles[0].toStdString();
     // The connector runs from the apparatus to the box's middle, drawn
     // before the frame that covers its end.
@@ -158,10 +168,7 @@ TEST(ApparatusBox, LaysOutTwiceAndFramesTheBlockAtAnyZoom) {
     // The lines start 2 units inside the frame's top-left corner.
     const QStringList texts = testing::Matching(picture, "Text \"P = 12127.5 kW\"");
     ASSERT_EQ(texts.size(), 1) << picture.join("\n").toStdString();
-    EXPECT_TRUE(texts[0].contains(QStringLiteral("at (%1,%2)")
-                                      .arg(gui::RoundHalfAway((300 - box->GetExtentX() / 2 + 2) * zoom) - 10)
-                                      .arg(gui::RoundHalfAway((200 - box->GetExtentY() / 2 + 2) * zoom) - 20)))
-        << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("at (%1,%2)").arg(left).arg(top))) << texts[0].toStdString();
   }
 }
 

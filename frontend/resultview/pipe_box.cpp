@@ -129,7 +129,11 @@ void TShowPipeResult::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TDrawin
   dc.LineTo({c.x, c.y + armY});
   DeletePen(dc, previous);
   Connector.SetPenColor(GetPenColor());
-  Connector.Draw(dc, zoom, origin, status);
+  // The cross has no frame of its own: its arms' reach and its values are
+  // its edge, where the connector stops rather than crossing a value.
+  TRect edge{r.x - ExtentX, r.y - ExtentY, r.x + ExtentX, r.y + ExtentY};
+  for (const draw::TComplexCirraText& text : Values) edge = misc::UnionRect(edge, text.Region());
+  Connector.DrawUpToFrame(dc, zoom, origin, status, edge);
 }
 
 bool TShowPipeResult::Activate(gui::TWindow* window, POINT, draw::TDrawingStatus*) {

@@ -6,11 +6,13 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "platform/gui/interaction.h"
@@ -140,6 +142,60 @@ TEST(PipeBox, ColumnsStandClearOfTheVerticalArmAndWithinTheHorizontalOne) {
         EXPECT_GE(r.left, 500 + 3) << "quadrant " << i << " at zoom " << zoom;
         EXPECT_LE(r.right, 500 + arm) << "quadrant " << i << " at zoom " << zoom;
       }
+    }
+  }
+}
+
+// The four corners of a text's painted rectangle and whether a segment
+// passes through its inside (sampled every tenth of a pixel).
+bool Crosses(const TRect& text, QPointF a, QPointF b) {
+  const QRectF inside(QPointF(text.left + 0.5, text.top + 0.5), QPointF(text.right - 0.5, text.bottom - 0.5));
+  const int steps = static_cast<int>(10 * std::hypot(b.x() - a.x(), b.y() - a.y())) + 1;
+  for (int i = 0; i <= steps; ++i)
+    if (inside.contains(a + (b - a) * (static_cast<double>(i) / steps))) return true;
+  return false;
+}
+
+// The pipe end above, below or beside the cross, steep or flat, and where
+// a new box leaves it (40 units left of and below the box's middle), with
+// a wide value in the lower left quadrant: the connector runs to the
+// cross's edge and stops there, never across a value ("2|10.188"),
+// whichever arm end it aims at.
+TEST(PipeBox, TheConnectorStopsAtTheCrossAndCrossesNoValue) {
+  struct Case {
+    const char* where;
+    POINT pipeEnd;
+  };
+  const Case cases[] = {{"steep upper left", {480, 200}},  {"steep lower left", {470, 420}},
+                        {"flat upper left", {380, 285}},   {"steep upper right", {530, 180}},
+                        {"flat lower right", {640, 320}},  {"far left on the arm", {300, 300}},
+                        {"steep lower right", {515, 430}}, {"a new box's pipe end", {460, 340}}};
+  const QRegularExpression polyline(QStringLiteral("^Polyline \\((-?\\d+),(-?\\d+)\\) \\((-?\\d+),(-?\\d+)\\)"));
+  for (const float zoom : {0.75f, 1.0f, 1.25f, 2.0f}) {
+    for (const Case& c : cases) {
+      Fixture f;
+      f.box->SetResult(Pipe(1));
+      f.box->SetShown(2, 306);
+      f.box->Connection().SetRefPoint(c.pipeEnd);
+      TCanvasStatus status;
+      const QStringList lines = testing::Matching(testing::Recorded(*f.box, status, zoom), "Polyline");
+      ASSERT_EQ(lines.size(), 3) << c.where;
+      const QRegularExpressionMatch m = polyline.match(lines[2]);
+      ASSERT_TRUE(m.hasMatch()) << lines[2].toStdString();
+      const QPointF from(m.captured(1).toInt(), m.captured(2).toInt()), to(m.captured(3).toInt(), m.captured(4).toInt());
+      EXPECT_EQ(from, QPointF(gui::RoundHalfAway(c.pipeEnd.x * zoom), gui::RoundHalfAway(c.pipeEnd.y * zoom)))
+          << c.where;
+      for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(Crosses(f.box->Value(i).GetTextRect(), from, to))
+            << c.where << " crosses quadrant " << i << " at zoom " << zoom << ": " << lines[2].toStdString();
+      // It ends on the edge of the arms' reach, a unit either way (the
+      // values' rounding may reach a little beyond the arms).
+      const double ex = f.box->GetExtentX() * zoom, ey = f.box->GetExtentY() * zoom;
+      const double cx = 500 * zoom, cy = 300 * zoom;
+      const double unit = std::max(1.0, static_cast<double>(zoom)) + 0.5;
+      const bool onSide = std::abs(std::abs(to.x() - cx) - ex) <= unit && std::abs(to.y() - cy) <= ey + unit;
+      const bool onTopOrBottom = std::abs(std::abs(to.y() - cy) - ey) <= unit && std::abs(to.x() - cx) <= ex + unit;
+      EXPECT_TRUE(onSide || onTopOrBottom) << c.where << " at zoom " << zoom << ": " << lines[2].toStdString();
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "frontend/resultview/result_box.h"
 
+#include <algorithm>
+
 #include "platform/outside/draw/drawing_status.h"
 #include "platform/outside/misc/geometry.h"
 #include "platform/pstream/objects.h"
@@ -48,6 +50,36 @@ void TResultsConnection::Draw(gui::TDC& dc, float zoom, POINT origin, draw::TDra
   const gui::TPen previous = SetUpPen(dc, 1, 0);
   dc.MoveTo(gui::ToDevice(GetRefPoint(), zoom, origin));
   dc.LineTo(gui::ToDevice(PointOnResult, zoom, origin));
+  DeletePen(dc, previous);
+}
+
+void TResultsConnection::DrawUpToFrame(gui::TDC& dc, float zoom, POINT origin, draw::TDrawingStatus* status,
+                                       const TRect& frame) {
+  if (!Painting(status)) return;
+  const POINT from = GetRefPoint();
+  const double dx = PointOnResult.x - from.x, dy = PointOnResult.y - from.y;
+  // Where the line enters the frame, as a fraction of its length: the
+  // latest of the four edges' entries, when it enters at all.
+  const double steps[4] = {-dx, dx, -dy, dy};
+  const double room[4] = {static_cast<double>(from.x - frame.left), static_cast<double>(frame.right - from.x),
+                          static_cast<double>(from.y - frame.top), static_cast<double>(frame.bottom - from.y)};
+  double enter = 0.0, leave = 1.0;
+  bool meets = true;
+  for (int i = 0; i < 4 && meets; ++i) {
+    if (steps[i] == 0.0) {
+      meets = room[i] >= 0.0;
+    } else if (steps[i] < 0.0) {
+      enter = std::max(enter, room[i] / steps[i]);
+    } else {
+      leave = std::min(leave, room[i] / steps[i]);
+    }
+  }
+  const bool inside = std::ranges::all_of(room, [](double r) { return r >= 0.0; });
+  const double end = !inside && meets && enter <= leave ? enter : 1.0;
+  const auto device = [zoom](double v, int o) { return gui::RoundHalfAway(static_cast<float>(v) * zoom) - o; };
+  const gui::TPen previous = SetUpPen(dc, 1, 0);
+  dc.MoveTo(gui::ToDevice(from, zoom, origin));
+  dc.LineTo({device(from.x + end * dx, origin.x), device(from.y + end * dy, origin.y)});
   DeletePen(dc, previous);
 }
 

@@ -35,6 +35,10 @@ class TResultsConnection : public draw::TMovableObject {
   TRect Region() const override;
   // One line, only when the status paints.
   void Draw(gui::TDC& dc, float zoom, POINT origin, draw::TDrawingStatus* status) override;
+  // The line from the item up to where it first meets the frame, so that
+  // it stops at the box's edge instead of running across the values on
+  // its way to PointOnResult. An item inside the frame gets the whole line.
+  void DrawUpToFrame(gui::TDC& dc, float zoom, POINT origin, draw::TDrawingStatus* status, const TRect& frame);
   int ObjectKind() const override { return draw::ObjectKinds::ResultConnector; }
   virtual const char* ClassName() const { return "TResultsConnection"; }
 

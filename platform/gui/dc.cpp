@@ -139,8 +139,14 @@ QFont QtFont(const TFont& font) {
   qt.setItalic(font.Italic);
   qt.setUnderline(font.Underline);
   // Drawings keep hard edges; the text windows' fixed face is smoothed,
-  // or its small digits lose the strokes that tell 5 from S.
-  if (font.Face != FixedPitchFace()) qt.setStyleStrategy(QFont::NoAntialias);
+  // or its small digits lose the strokes that tell 5 from S. Hard-edged
+  // letters are fitted to whole pixels, and so are their advances: letters
+  // fitted to the pixel grid but set at fractional advances drift apart in
+  // a word and close up over a space ("Lowterminal", "tem perature").
+  if (font.Face != FixedPitchFace()) {
+    qt.setStyleStrategy(QFont::NoAntialias);
+    qt.setHintingPreference(QFont::PreferFullHinting);
+  }
   return qt;
 }
 

@@ -316,6 +316,11 @@ bool TChildFrame::Create() {
       // The frame's bars and borders round its client, as shown.
       const QSize bars = child->size() - own->size();
       child->setGeometry(QRect(wanted.topLeft(), wanted.size() + bars));
+    } else if (const int across = Client->WantedClientWidth(); ShrinkToClient && across > own->width()) {
+      // A client that needs more width (a table's last column) gets it
+      // where the area has the room.
+      const int bars = child->width() - own->width();
+      child->resize(std::min(across + bars, area->viewport()->width()), child->height());
     }
     client->KeepInside(*child);
   }

@@ -114,6 +114,10 @@ class TWindow : public TEventHandler {
   virtual bool MouseWheel(int notches, unsigned keys);
   // The plain widget changed size (after its scroll bars were placed).
   virtual void SizeChanged() {}
+  // The width of client area the window needs to show its contents whole,
+  // its bars included; 0 when it has no such width (a drawing). A child
+  // frame opens at least this wide where the client area has the room.
+  virtual int WantedClientWidth() const { return 0; }
 
  protected:
   // Makes this window's widget under the parent's widget; the default is a

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -79,6 +81,47 @@ TEST_F(ShownWhole, TheEnvironmentsTotalShowsAllItsDigits) {
   });
   EXPECT_EQ(total, "100.00");
   EXPECT_LE(needed, room) << total.toStdString() << " needs " << needed << " pixels, the control has " << room;
+}
+
+// General Data > Environment Definition on the steam plant: the component
+// panel's columns show whole at the dialog's font, and the columns beyond
+// its view are reached with a bar across, as they are with the keys.
+TEST_F(ShownWhole, TheEnvironmentsComponentPanelShowsWholeColumnsAndReachesTheRest) {
+  OpenSteamPlant();
+  ClickScheme();
+  bool opened = false;
+  gui::SetModalHook([&](QDialog& dialog) {
+    opened = true;
+    auto* species = Control<QListWidget>(dialog, media::CompositionIds::Species);
+    ASSERT_NE(species, nullptr);
+    ASSERT_GT(species->count(), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    const QRect view = species->viewport()->rect();
+    int shown = 0, beyond = 0;
+    for (int i = 0; i < species->count(); ++i) {
+      const QRect at = species->visualItemRect(species->item(i));
+      if (!at.intersects(view)) {
+        ++beyond;
+        continue;
+      }
+      ++shown;
+      // The entry's text whole inside the view, the column's own margin
+      // aside.
+      const int text = species->fontMetrics().horizontalAdvance(species->item(i)->text());
+      EXPECT_LE(at.left() + text, view.right()) << species->item(i)->text().toStdString() << " cut at the view's edge";
+      EXPECT_LE(text, at.width()) << species->item(i)->text().toStdString();
+    }
+    EXPECT_GT(shown, 0);
+    if (beyond > 0) {
+      EXPECT_TRUE(species->horizontalScrollBar()->isVisible()) << beyond << " components beyond the view, no bar";
+      EXPECT_GE(view.height(), species->visualItemRect(species->item(0)).height() * 3);
+    }
+    QTest::mouseClick(Control(dialog, gui::IdCancel), Qt::LeftButton);
+  });
+  ClickItem("General Data", "Environment Definition");
+  gui::SetModalHook({});
+  EXPECT_TRUE(opened);
 }
 
 // The status bar's coordinates and zoom belong to a drawing: File > Close

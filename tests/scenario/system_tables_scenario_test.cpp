@@ -142,6 +142,30 @@ TEST_F(SystemTables, EveryColumnOfEveryTableCanBeScrolledIntoView) {
   EXPECT_EQ(cut, static_cast<int>(std::size(Titles)));
 }
 
+// Opened from the View menu at the program's default font in a main window
+// of a common screen's width, each table's window is as wide as its widest
+// line: the last column ("Exergy efficiency 2") shows whole, with no bar
+// across to scroll it into view.
+TEST_F(SystemTables, EachOpensWithEveryColumnWhole) {
+  ASSERT_NO_FATAL_FAILURE(CalculateExergyExample());
+  Main().resize(1280, 900);
+  QApplication::processEvents();
+  for (const QString& title : Titles) {
+    SCOPED_TRACE(title.toStdString());
+    ClickItem("View", title);
+    tables::TTableWindow* window = WindowOf(title);
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    const gui::TRect client = window->GetClientRect();
+    EXPECT_LE(window->GetWidthWidestLine(), client.right - client.left);
+    for (QScrollBar* bar : window->GetWidget()->findChildren<QScrollBar*>()) {
+      if (bar->orientation() == Qt::Horizontal) {
+        EXPECT_FALSE(bar->isVisible());
+      }
+    }
+  }
+}
+
 // The combined cycle's two generators, the gas turbine's and the steam
 // turbine's, each on a row of its own that tells them apart: the gas
 // turbine's under its name and type, the steam turbine's as the listing's

@@ -1,5 +1,7 @@
 #include "platform/outside/tables/table.h"
 
+#include <QScrollBar>
+
 #include <utility>
 
 #include "platform/gui/clipboard.h"
@@ -156,6 +158,10 @@ void TTableWindow::Update(int) {
 void TTableWindow::SetupWindow() {
   ovista::TTextWindow::SetupWindow();
   Update(0);
+}
+
+int TTableWindow::WantedClientWidth() const {
+  return GetWidthWidestLine() + CharWidth() + QScrollBar(Qt::Vertical).sizeHint().width();
 }
 
 void TTableWindow::CmEditCopy() { gui::SetClipboardText(Doc.Grid().TabSeparated()); }

@@ -99,6 +99,9 @@ class TTableWindow : public ovista::TTextWindow {
 
   void Update(int hint) override;
   void SetupWindow() override;
+  // Room for the widest line, a character to spare, and the bar down the
+  // side: every column whole.
+  int WantedClientWidth() const override;
 
   void CmEditCopy();
 
