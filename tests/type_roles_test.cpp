@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -257,9 +258,13 @@ TEST_P(TypeRoles, ThePowerAndTheHeatGoTheWayTheRowSays) {
   }
 }
 
-TEST_P(TypeRoles, ThePressureGoesFromInletsToOutletsTheWayTheRowSays) {
+// The rows whose apparatus a stream passes through: every one but the
+// sink or source at the plant's border, with one pipe.
+class StreamRoles : public TypeRoles {};
+
+TEST_P(StreamRoles, ThePressureGoesFromInletsToOutletsTheWayTheRowSays) {
   const ApparatusTypeRow& row = row_of(GetParam());
-  if (inlets_.empty() || outlets_.empty()) GTEST_SKIP() << "no stream passes through";
+  ASSERT_FALSE(inlets_.empty() || outlets_.empty()) << "no stream passes through";
   double lowest_in = 1e30, highest_in = -1e30, lowest_out = 1e30, highest_out = -1e30;
   for (const Pipe& p : inlets_) lowest_in = std::min(lowest_in, p.p_end), highest_in = std::max(highest_in, p.p_end);
   for (const Pipe& p : outlets_)
@@ -334,11 +339,11 @@ std::optional<Sides> two_streams(const std::vector<Pipe>& inlets, const std::vec
   return std::nullopt;
 }
 
-TEST_P(TypeRoles, TheExergyEfficiencyFollowsTheRowsRule) {
+TEST_P(StreamRoles, TheExergyEfficiencyFollowsTheRowsRule) {
   const ApparatusTypeRow& row = row_of(GetParam());
   double fuel = 0.0;
   const std::optional<ExergyLine> line = exergy_line(fuel);
-  if (!line) GTEST_SKIP() << "a sink or source has no line of its own";
+  ASSERT_TRUE(line) << "no line in the table of transmitted exergy";
   constexpr double kPrinted = 0.02;  // per cent: the two places the table keeps
   // The line's total is what the flows give up, plus the fuel's exergy for
   // a fired apparatus; its power is the power given (taken when negative).
@@ -501,6 +506,13 @@ std::string Named(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, TypeRoles, ::testing::ValuesIn(kCases), Named);
+
+std::vector<Case> streams_pass() {
+  std::vector<Case> cases;
+  std::ranges::copy_if(kCases, std::back_inserter(cases), [](const Case& c) { return c.type != ty::kSinkSource; });
+  return cases;
+}
+INSTANTIATE_TEST_SUITE_P(EveryRowAStreamPasses, StreamRoles, ::testing::ValuesIn(streams_pass()), Named);
 
 // Every built row has its plant here, the fuel cell once per model.
 TEST(TypeRolesCases, EveryRowHasAPlant) {
