@@ -32,6 +32,14 @@ std::vector<std::string> Fields(const std::string& line) {
 struct Case;
 
 struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
+  // Runs the data set without a display, to a normal end that counted no
+  // warning and no error.
+  void run_to_a_clean_end() {
+    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
+        << text("stderr.txt");
+  }
   // The pipes' records: a line of 18 fields that starts with the pipe's
   // number and the apparatus it leaves (an apparatus's record names its
   // kind there), and the line after it.
@@ -64,7 +72,7 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
 };
 
 using ServerRefrigerantRefused = Plant;
-using ServerRefrigerantOwnEquations = Plant;
+using ServerRefrigerantOwnEquations = ServerRefrigerant;
 using ServerRefrigerantEstimated = ServerRefrigerant;
 using ServerRefrigerantMixture = ServerRefrigerant;
 
@@ -224,10 +232,7 @@ TEST_F(ServerRefrigerantOwnEquations, NothingIsNamedForAFluidOnItsOwnEquations) 
     set_value(data, "TYPE=29", "POUT=", c.pout);
     set_value(data, "TYPE=14", "DELP=", c.delp);
     write("INFILE1", data);
-    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
-    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
-        << text("stderr.txt");
+    ASSERT_NO_FATAL_FAILURE(run_to_a_clean_end());
     EXPECT_EQ(text("OUTFIL3").find("WARNING"), std::string::npos) << text("OUTFIL3");
   }
 }
@@ -271,10 +276,7 @@ TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunAVapourCycle) {
     swap("POUT=2.0, TOUT=25.0", "POUT=2.0, TOUT=10.0");
     swap("POUT=2.0, TOUT=12.0", "POUT=2.0, TOUT=60.0");
     write("INFILE1", data);
-    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
-    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
-        << text("stderr.txt");
+    ASSERT_NO_FATAL_FAILURE(run_to_a_clean_end());
 
     const std::vector<Exported> pipes = exported();
     ASSERT_EQ(pipes.size(), 9u);
@@ -367,10 +369,7 @@ TEST_F(ServerRefrigerantMixture, FreeMixturesRunTheRefrigerationCycle) {
     swap("DELP=7.0", "DELP=" + std::to_string(c.high - 3.0));
     swap("TOUT1=5.0, DELP2=0.0, TOUT2=7.0", "TOUT1=" + std::to_string(c.outlet) + ", DELP2=0.0, TOUT2=7.0");
     write("INFILE1", data);
-    ASSERT_EQ(run("", "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0) << text("OUTFIL3");
-    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
-    EXPECT_NE(text("stderr.txt").find("Success\nWarnings:   0  Errors:   0\n"), std::string::npos)
-        << text("stderr.txt");
+    ASSERT_NO_FATAL_FAILURE(run_to_a_clean_end());
 
     const std::vector<Exported> pipes = exported();
     ASSERT_EQ(pipes.size(), 9u);
