@@ -1,5 +1,7 @@
 #include "engine/passkit/run_state.h"
 
+#include <algorithm>
+
 #include "engine/gasmix/fuel.h"
 #include "engine/gasmix/gasdata.h"
 #include "engine/gasmix/mixture_water.h"
@@ -17,6 +19,12 @@ void reset_run_state() {
   reset_water_offsets();
   reset_fuel_water_reference();
   reset_potassium_warning();
+}
+
+std::int32_t compound_of(std::span<const CompoundApparatus> compounds, std::int32_t v) {
+  for (std::size_t c = 0; c < compounds.size(); ++c)
+    if (std::ranges::find(compounds[c].parts, v) != compounds[c].parts.end()) return static_cast<std::int32_t>(c + 1);
+  return 0;
 }
 
 }  // namespace vorcalc

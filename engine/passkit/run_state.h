@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct CompoundApparatus {
   corvane::runtime::Text<12> name;
   std::vector<std::int32_t> parts;
 };
+
+// The compound (index from 1 into `compounds`) whose parts hold apparatus
+// position v, 0 for none.
+std::int32_t compound_of(std::span<const CompoundApparatus> compounds, std::int32_t v);
 
 struct RunState {
   double grid_frequency = 50.0;             // Hz (FREQ of &CYCLE): turbine corrections 7 and 8

@@ -274,7 +274,8 @@ CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::i
   }
   double in = 0.0, out = 0.0;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
-    const bool from = compound_of(view.from(k)) == c, to = compound_of(view.to(k)) == c;
+    const bool from = compound_of(RUNST.compounds, view.from(k)) == c,
+               to = compound_of(RUNST.compounds, view.to(k)) == c;
     if (from && to) {
       r.total += at(PIPEXL, NLIN, k, 1);
       r.balance += at(PIPEXL, NLIN, k, 2);
@@ -299,13 +300,6 @@ CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::i
 }
 
 }  // namespace
-
-std::int32_t compound_of(std::int32_t v) {
-  for (std::size_t c = 0; c < RUNST.compounds.size(); ++c)
-    if (std::ranges::find(RUNST.compounds[c].parts, v) != RUNST.compounds[c].parts.end())
-      return static_cast<std::int32_t>(c + 1);
-  return 0;
-}
 
 ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
                      std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
@@ -340,7 +334,7 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
       // Within a compound apparatus they are its inner streams (the gas
       // turbine's dummy cycle, which carries its power): losses that net
       // out within its own.
-      const bool inner = compound_of(v) != 0;
+      const bool inner = compound_of(RUNST.compounds, v) != 0;
       if (side.nin == 1 && side.nout == 0) {
         const std::int32_t k = side.inlets()[0];
         loss = flow(k) * ex(k, 2);

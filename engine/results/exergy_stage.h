@@ -74,10 +74,6 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
 // plant-edge apparatus, whose input is counted as fuel, power or medium.
 double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0);
 
-// The compound (index from 1 into RUNST.compounds) that apparatus position
-// v lies within, 0 for none.
-std::int32_t compound_of(std::int32_t v);
-
 // A compound apparatus (RUNST.compounds) booked as one: the exergy its
 // border pipes carry in less what they carry out, from the pipe exergies
 // (`total`) and from the states (`balance`), both the sums of its parts'

@@ -1,6 +1,5 @@
 #include "engine/results/exergy_tables.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -146,15 +145,10 @@ class ExergyTable {
       for (std::int32_t i = 1; i <= d_.NAPP; ++i)
         if (at(d_.APTYPE, i) / 10 == type && compound_holding(i) == 0) f(i, type);
   }
-  // The compound (from 1) whose parts hold apparatus position i, 0 none.
-  std::size_t compound_holding(std::int32_t i) const {
-    for (std::size_t c = 0; c < d_.compounds.size(); ++c)
-      if (std::ranges::find(d_.compounds[c].parts, i) != d_.compounds[c].parts.end()) return c + 1;
-    return 0;
-  }
+  std::int32_t compound_holding(std::int32_t i) const { return compound_of(d_.compounds, i); }
   // A pipe between two parts of one compound: its loss is the compound's.
   bool inner_pipe(std::int32_t k) const {
-    const std::size_t c = compound_holding(pipes_.from(k));
+    const std::int32_t c = compound_holding(pipes_.from(k));
     return c != 0 && compound_holding(pipes_.to(k)) == c;
   }
 

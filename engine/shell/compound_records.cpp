@@ -24,7 +24,6 @@
 #include "engine/base/workar.h"
 #include "engine/passkit/columns.h"
 #include "engine/passkit/run_state.h"
-#include "engine/results/exergy_stage.h"
 #include "engine/shell/stages.h"
 
 namespace vorcalc {
@@ -64,7 +63,7 @@ void RDCMPD() {
       const std::int32_t p = IPOSIN(apnum, c.NAPP, part);
       if (p == 0) {
         compound_error(no, part, "IS NOT SPECIFIED IN NAMELIST &APDATA");
-      } else if (compound_of(p) != 0 || std::ranges::find(compound.parts, p) != compound.parts.end()) {
+      } else if (compound_of(RUNST.compounds, p) != 0 || std::ranges::find(compound.parts, p) != compound.parts.end()) {
         compound_error(no, part, "IS A PART OF A COMPOUND ALREADY");
       } else {
         compound.parts.push_back(p);

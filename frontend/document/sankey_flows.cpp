@@ -169,11 +169,8 @@ float CompoundIntake(nerida::TCalculationResults& results, int compound) {
 
 // The sinks that take the plant's product out, as the export books them.
 std::vector<int> ProductSinks(nerida::TCalculationResults& results) {
-  std::vector<int> sinks;
   const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(lookup::kSystem, 0));
-  for (int i = 0; const std::int32_t* sink = system ? system->IntOf(code::kExergyProduct, i) : nullptr; ++i)
-    sinks.push_back(*sink);
-  return sinks;
+  return system ? system->IntsOf(code::kExergyProduct) : std::vector<int>{};
 }
 
 // An apparatus's row. The row that stands for a compound machine keeps

@@ -1,6 +1,7 @@
 #include "frontend/gasturbine/gas_turbine.h"
 
 #include <memory>
+#include <string>
 
 #include "frontend/apparatus/kind_support.h"
 #include "frontend/apparatus/module.h"
@@ -20,6 +21,7 @@
 #include "platform/outside/nerida/result_codes.h"
 #include "platform/outside/nerida/results.h"
 #include "platform/pstream/objects.h"
+#include "shared/formats/apparatus.h"
 
 namespace corvane::gasturbine {
 
@@ -433,7 +435,7 @@ void TGasTurbine::AnalyseProcesses() {
   label(part(DummyStack), nullptr);
   SetFloat(generator, code::kGeneratorPower, power);
   PutText(generator, code::kApparatusName, "Gas Turbine");
-  PutText(generator, code::kApparatusType, "30");
+  PutText(generator, code::kApparatusType, std::to_string(formats::kCompoundApparatusType));
 }
 
 void TGasTurbine::Streamer::Write(pstream::opstream& os) const {

@@ -130,6 +130,12 @@ const std::int32_t* TAResultCombination::IntOf(int code, int index) const {
   return r && r->Type() == kIntResult ? static_cast<const std::int32_t*>(r->Value()) : nullptr;
 }
 
+std::vector<int> TAResultCombination::IntsOf(int code) const {
+  std::vector<int> numbers;
+  for (int i = 0; const std::int32_t* number = IntOf(code, i); ++i) numbers.push_back(*number);
+  return numbers;
+}
+
 const std::string* TAResultCombination::TextOf(int code, int index) const {
   const TAResult* r = Get(code, index);
   return r && r->Type() == kCharResult ? static_cast<const std::string*>(r->Value()) : nullptr;

@@ -145,6 +145,9 @@ class TAResultCombination : public TAResult {
   // The float value of an entry; none when absent or of another kind.
   const float* FloatOf(int code, int index) const;
   const std::int32_t* IntOf(int code, int index) const;
+  // Every integer of the code from index 0 on, as a listing of the export
+  // gives them (the heat consumers, the product sinks).
+  std::vector<int> IntsOf(int code) const;
   const std::string* TextOf(int code, int index) const;
 
  protected:

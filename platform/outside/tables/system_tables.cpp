@@ -58,12 +58,6 @@ const TApparatusResult* ApparatusOf(const TCalculationResults& results, int numb
 }
 
 // The numbers the system lists under a code, in its order.
-std::vector<int> Numbers(const TAResultCombination& item, int code) {
-  std::vector<int> numbers;
-  for (int i = 0; const std::int32_t* number = item.IntOf(code, i); ++i) numbers.push_back(*number);
-  return numbers;
-}
-
 bool Lists(const std::vector<int>& numbers, int number) {
   return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
@@ -161,7 +155,7 @@ double FuelHeat(const TCalculationResults& results, int source) {
 void AbsorbedRows(TEfficiencyRows& rows, const TAResultCombination& system) {
   rows.Block("Absorbed power");
   bool any = false;
-  for (const int number : Numbers(system, code::kSupplier)) {
+  for (const int number : system.IntsOf(code::kSupplier)) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
     const bool boiler = Fired(a->ApparatusType());
@@ -201,7 +195,7 @@ void GrossPowerRows(TEfficiencyRows& rows, const TAResultCombination& system) {
     const std::int32_t* generator = train->IntOf(code::kTrainGenerator, 0);
     if (generator && *generator != 0) continue;
     std::vector<const TApparatusResult*> driven, turbines;
-    for (const int number : Numbers(*train, code::kMember)) {
+    for (const int number : train->IntsOf(code::kMember)) {
       if (const TApparatusResult* a = ApparatusOf(rows.Results, number))
         (power_code(a->ApparatusType()) == code::kTurbinePower ? turbines : driven).push_back(a);
     }
@@ -227,7 +221,7 @@ void GrossPowerRows(TEfficiencyRows& rows, const TAResultCombination& system) {
 void ConsumptionRows(TEfficiencyRows& rows, const TAResultCombination& system) {
   rows.Block("Auxiliary power consumption");
   bool any = false;
-  for (const int number : Numbers(system, code::kAuxiliaryDrive)) {
+  for (const int number : system.IntsOf(code::kAuxiliaryDrive)) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
     const double power = -Given(a, code::kMachinePower).value_or(0);
@@ -249,7 +243,7 @@ void ConsumptionRows(TEfficiencyRows& rows, const TAResultCombination& system) {
 void HeatRows(TEfficiencyRows& rows, const TAResultCombination& system) {
   rows.Block("Heat delivered");
   bool any = false;
-  for (const int number : Numbers(system, code::kHeatConsumer)) {
+  for (const int number : system.IntsOf(code::kHeatConsumer)) {
     const TApparatusResult* a = ApparatusOf(rows.Results, number);
     if (!a) continue;
     rows.Amount(*a, Given(a, code::kEnergyBalance).value_or(0), Given(a, code::kExergyLoss));
@@ -383,7 +377,7 @@ class TExergyRows {
 TTableGrid ExergyValues(const TCalculationResults& results) {
   const TAResultCombination* system = SystemOf(results);
   if (!system || !HasExergy(*system)) return {};
-  const std::vector<int> consumers = Numbers(*system, code::kHeatConsumer);
+  const std::vector<int> consumers = system->IntsOf(code::kHeatConsumer);
 
   std::vector<const TApparatusResult*> inside, environment;
   for (std::size_t i = 0; i < results.Count(); ++i) {
@@ -419,7 +413,7 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   // A stream that enters the plant brings its exergy in, as a fuel does; one
   // that leaves it loses its exergy, unless the engine booked it as the
   // plant's product, which it delivers.
-  const std::vector<int> products = Numbers(*system, code::kExergyProduct);
+  const std::vector<int> products = system->IntsOf(code::kExergyProduct);
   const auto leaves = [&](const TApparatusResult& a) {
     for (int i = 0; i < results.PipeCount(); ++i) {
       const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
