@@ -81,5 +81,8 @@ inline constexpr int kEnergyEfficiency = 521, kExergyEfficiency = 522;
 // How the exergy table books the plant: the sinks that take its product
 // out (delivered, not lost), the exergy brought in and the total loss.
 inline constexpr int kExergyProduct = 523, kExergyBroughtIn = 524, kExergyLost = 525;
+// The sections of the exergy table's rows: the apparatus and compounds,
+// the pipes, and the media to and from the environment.
+inline constexpr int kApparatusRows = 1, kPipeRows = 2, kEnvironmentRows = 3;
 
 }  // namespace corvane::formats::code
