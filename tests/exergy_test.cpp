@@ -942,6 +942,20 @@ TEST_F(ExergyListing, AStreamOfNegativeExergyAtTheBorderIsNeverDelivered) {
     EXPECT_LE(std::stod(total_share), 100.0);
     EXPECT_NEAR(std::stod(total_share), shares, 0.005 * rows + 0.005);
     EXPECT_NEAR(std::stod(total_share), 100.0 * total[2] / whole, 0.006);
+    // The export's booking record: no sink delivers, and the input and the
+    // total loss are the listing's.
+    corvane::nerida::TCalculationResults results;
+    ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+    const auto* system =
+        dynamic_cast<const corvane::nerida::TAResultCombination*>(results.Get(corvane::nerida::lookup::kSystem, 0));
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(system->IntsOf(corvane::nerida::code::kExergyProduct).empty());
+    const auto booked = [&](int code) {
+      const float* value = system->FloatOf(code, 0);
+      return value ? static_cast<double>(*value) : NAN;
+    };
+    EXPECT_NEAR(booked(corvane::nerida::code::kExergyBroughtIn), whole, 0.005 + 1e-6 * whole);
+    EXPECT_NEAR(booked(corvane::nerida::code::kExergyLost), total[2], 0.005 + 1e-6 * total[2]);
   }
 }
 
