@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -71,6 +72,9 @@ struct ExergyListing : Plant {
   // row under its own; where the listing prints none the two agree to
   // 1e-6 of the whole and this is its TOT.
   std::map<int, double> from_states;
+  // The apparatus whose balance from the states the listing prints, marked
+  // "1)", under its row.
+  std::set<int> balance_rows;
   std::map<int, std::vector<std::string>> efficiencies;
   // The share column's text of every row of the apparatus, pipes and
   // environment section, and of the totals. A figure the listing gives as
@@ -83,6 +87,7 @@ struct ExergyListing : Plant {
   double whole = NAN;
   void read_exergy_table() {
     apparatus.clear(), environment.clear(), pipe_rows.clear(), from_states.clear(), efficiencies.clear();
+    balance_rows.clear();
     apparatus_share.clear(), pipe_share.clear(), environment_share.clear(), total_share.clear();
     total.clear(), table.clear();
     whole = NAN;
@@ -119,7 +124,7 @@ struct ExergyListing : Plant {
         total_share = share;
         break;
       }
-      if (head.empty() && last != 0) from_states[last] = number(1);
+      if (head.empty() && last != 0) from_states[last] = number(1), balance_rows.insert(last);
       last = 0;
       if (head.size() == 2 && head[1] == "PIPE") {
         pipe_rows[std::stoi(head[0])] = {number(1), number(3)};
@@ -372,9 +377,15 @@ TEST_F(ExergyListing, SolidCarbonBringsItsChemicalExergy) {
   EXPECT_NEAR(whole, -environment.at(1)[0] - environment.at(2)[0] - environment.at(6)[0], 0.02);
 }
 
+// Reference species of sulphur, chlorine, fluorine and silicon, a trace of
+// each, added to an environment of five (a &ENVIRN record's further
+// species): with them an environment defines every element of the
+// standard coal.
+const std::string kTraces = "SPECIE(6)='SO2', 'HCL', 'HF', 'SIO2(S)', MOLFR(6)=1.0E-6, 1.0E-6, 1.0E-6, 1.0E-6";
+
 // The exergy example with its methane replaced by the standard coal, as a
 // gas mixture or as a fuel, and the first predefined environment with
-// `trace` added (a &ENVIRN record's further species).
+// `trace` added.
 std::string with_standard_coal(std::string data, const std::string& medium, const std::string& trace = "") {
   const std::string methane = "TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0";
   data.replace(data.find(methane), methane.size(), "TYPE='" + medium + "', DEFAUL='STANCOAL'");
@@ -537,12 +548,13 @@ TEST_F(ExergyListing, AnElementTheEnvironmentLacksCountsNoExergy) {
       EXPECT_NEAR(exported(corvane::nerida::lookup::kApparatus, no, 321, 0), row[0], 0.01) << no;
 }
 
-// The standard coal's chemical exergy is what its species hold, whether it
-// is given as a fuel or as a gas mixture: at 1 kg/s the chemical exergy
-// flow of pipe 1, against an independent sum of standard chemical
-// exergies at the first predefined environment (25 deg C, 1.01325 bar; CO2
-// 0.0003, N2 0.7565, O2 0.203, H2O 0.0312, AR 0.009) with a trace of 1e-6
-// of SO2, HCl, HF and SiO2(s) added, and at that environment alone, where
+// The standard coal given as a gas mixture holds the chemical exergy its
+// species hold (as a fuel, with its heating value, it is priced by the
+// estimate from that: below): at 1 kg/s the chemical exergy flow of pipe
+// 1, against an independent sum of standard chemical exergies at the first
+// predefined environment (25 deg C, 1.01325 bar; CO2 0.0003, N2 0.7565, O2
+// 0.203, H2O 0.0312, AR 0.009) with a trace of 1e-6 of SO2, HCl, HF and
+// SiO2(s) added, and at that environment alone, where
 // sulphur, chlorine, fluorine and silicon are no elements of it and the
 // species holding them (S, CL2, F2, SIO2(S)) count with none.
 //
@@ -566,7 +578,7 @@ TEST_F(ExergyListing, AnElementTheEnvironmentLacksCountsNoExergy) {
 // standard environment, give C 410.26 and H2 236.09). The engine's sum
 // counts what the coal's gases lose by mixing besides (about -0.4 kJ/mol,
 // -0.13 %).
-TEST_F(ExergyListing, TheStandardCoalHoldsWhatItsSpeciesHold) {
+TEST_F(ExergyListing, TheStandardCoalAsAGasMixtureHoldsWhatItsSpeciesHold) {
   const double RT0 = 8.314462618e-3 * 298.15;
   const auto single = [](float x) { return static_cast<double>(x); };
   const double ln_trace = std::log(1e-6);
@@ -601,28 +613,18 @@ TEST_F(ExergyListing, TheStandardCoalHoldsWhatItsSpeciesHold) {
     }
     return 1000.0 * exergy / mass;  // kJ/kg
   };
-  struct Case {
-    const char* medium;
-    bool traces;
-    int warnings;
-  };
-  const std::string traces = "SPECIE(6)='SO2', 'HCL', 'HF', 'SIO2(S)', MOLFR(6)=1.0E-6, 1.0E-6, 1.0E-6, 1.0E-6";
   std::map<bool, double> by_environment;
-  for (const Case& c : {Case{"FUEL", true, 0}, Case{"GASMIX", true, 0}, Case{"FUEL", false, 4},
-                        Case{"GASMIX", false, 4}}) {
-    SCOPED_TRACE(std::string(c.medium) + (c.traces ? " with the traces" : " alone"));
+  for (const bool traces : {true, false}) {
+    SCOPED_TRACE(traces ? "with the traces" : "alone");
     start_over_with("exergy");
-    write("INFILE1", with_standard_coal(text("INFILE1"), c.medium, c.traces ? traces : ""));
+    write("INFILE1", with_standard_coal(text("INFILE1"), "GASMIX", traces ? kTraces : ""));
     ASSERT_EQ(run("-s"), 0);
-    EXPECT_EQ(message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN").size(),
-              static_cast<std::size_t>(c.warnings));
-    const double expected = independent(c.traces), chemical = exergy_flow(1)[1];
+    EXPECT_EQ(message_numbers(lines("OUTFIL3"), "WARNING ---> NAMELIST &ENVIRN").size(), traces ? 0u : 4u);
+    const double expected = independent(traces), chemical = exergy_flow(1)[1];
     EXPECT_NEAR(chemical, expected, 0.005 * expected);
-    // Fuel or gas mixture, the same species hold the same exergy.
-    if (const auto seen = by_environment.find(c.traces); seen != by_environment.end()) {
-      EXPECT_NEAR(chemical, seen->second, 0.01);
-    }
-    by_environment[c.traces] = chemical;
+    by_environment[traces] = chemical;
+    // A gas mixture is no fuel: no note on an estimate's error.
+    for (const std::string& l : lines("OUTFIL1")) EXPECT_EQ(l.find("MAXIMUM FAULT"), std::string::npos);
   }
   // The four species hold 1.3 % of the coal's exergy, sulphur most of it.
   const double foreign = independent(true) - independent(false);
@@ -686,6 +688,44 @@ TEST_F(ReactorExergy, HeatTakenInFromOutsideIsCountedWithItsExergy) {
   EXPECT_NEAR(total[2], -(environment[1][0] + environment[4][0]) + heat, 0.05);
 }
 
+// examples/exergy with its combustor heated from outside (DELE -2E4). The
+// heat's exergy, at the hottest of its pipes (the flame), is its
+// POWER/HEAT (taken in) and joins its loss; it is exergy absorbed as much
+// as the fuel's chemical exergy spent, so efficiency 1, the physical exergy
+// the gas gains over the chemical exergy spent and the heat's, and
+// efficiency 2, what leaves over what enters with the heat, lie within
+// 100 % beside the positive loss (efficiency 1 once left the heat out and
+// read 102.53 %). All from the listing's exergy flows and pipe table.
+TEST_F(ExergyListing, ACombustorHeatedFromOutsideCountsTheHeatInItsEfficiencies) {
+  start_over_with("exergy");
+  std::string data = text("INFILE1");
+  const std::string combustor = "TYPE=13, LAMBDA=1.2, DELP=0.05";
+  data.replace(data.find(combustor), combustor.size(), combustor + ", DELE=-2E4");
+  write("INFILE1", data);
+  ASSERT_EQ(run("-s"), 0);
+  read_exergy_table();
+  const auto states = pipes();
+  ASSERT_GE(states.size(), 4u);
+  const double hottest = std::max({states[1].t_end, states[2].t_end, states[3].t});
+  const double heat = 20000.0 * (1.0 - 298.15 / (hottest + 273.15));
+  // Fuel (pipe 1) and air (2) in, flue gas (3) out: total and chemical
+  // exergy flows, the physical the difference.
+  const double chemical_in = exergy_flow(1)[1] + exergy_flow(2)[1], chemical_out = exergy_flow(3)[1];
+  const double in = exergy_flow(1, 2)[0] + exergy_flow(2, 2)[0], out = exergy_flow(3)[0];
+  const double physical_gain = (out - chemical_out) - (in - chemical_in);
+  ASSERT_TRUE(apparatus.count(3) && efficiencies.count(3));
+  EXPECT_NEAR(apparatus[3][1], -heat, 0.01);
+  EXPECT_NEAR(apparatus[3][2], in - out + heat, 0.03);
+  EXPECT_GT(apparatus[3][2], 0.0);
+  const double eff1 = std::stod(efficiencies[3][0]), eff2 = std::stod(efficiencies[3][1]);
+  EXPECT_NEAR(eff1, 100.0 * physical_gain / (chemical_in - chemical_out + heat), 0.01);
+  EXPECT_NEAR(eff2, 100.0 * out / (in + heat), 0.01);
+  for (const double e : {eff1, eff2}) {
+    EXPECT_GT(e, 0.0);
+    EXPECT_LE(e, 100.0);
+  }
+}
+
 // An environment of the reference species of the first predefined one at
 // T0 (deg C) and p0 (bar) holding the mole fraction `water` of H2O, the dry
 // rest in its proportions; the fractions add up to 1.
@@ -706,6 +746,42 @@ std::string with_environment(std::string data, const std::string& record) {
   return end == std::string::npos ? data + record : data.insert(end, record);
 }
 
+// The standard coal given as a fuel, with its heating value, is priced by
+// the estimate from that: 0.9775 LHV + 2410 kJ/kg, LHV (24.6100 MJ/kg) as
+// the listing's table of heating values gives it, within 0.0065 LHV + 69 =
+// 228.965 kJ/kg as the note under the table of exergy flows says; at 1
+// kg/s 26,466.27 kW whatever the environment: the first and second
+// predefined ones, the first with reference species of every element of
+// the coal, and one of the user's at 50 deg C and 0.9 bar.
+TEST_F(ExergyListing, TheStandardCoalAsAFuelIsPricedByItsHeatingValue) {
+  const std::string first = " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\r\n";
+  const std::string environments[] = {first, " &ENVIRN DEFAUL='ENV1', HEAVAL=1, " + kTraces + " &END\r\n",
+                                      " &ENVIRN DEFAUL='ENV2', HEAVAL=1 &END\r\n",
+                                      environment_record(50.0, 0.1215, 0.9)};
+  for (const std::string& record : environments) {
+    SCOPED_TRACE(record);
+    start_over_with("exergy");
+    write("INFILE1", with_environment(with_standard_coal(text("INFILE1"), "FUEL"), record));
+    ASSERT_EQ(run("-s"), 0);
+    double lhv = NAN;
+    bool heating_values = false;
+    for (const std::string& l : lines("OUTFIL1")) {
+      heating_values = heating_values || l.starts_with(" HEATING VALUES OF FLUIDS");
+      const auto w = words(l);
+      if (heating_values && w.size() == 5 && w[0] == "1") {
+        lhv = 1000.0 * std::stod(w[1]);
+        break;
+      }
+    }
+    EXPECT_NEAR(lhv, 24610.0, 0.05);
+    const double chemical = exergy_flow(1)[1];
+    EXPECT_NEAR(chemical, 26466.27, 0.005);
+    EXPECT_NEAR(chemical, 0.9775 * lhv + 2410.0, 0.9775 * 0.05 + 0.005);
+    EXPECT_TRUE(has_line("OUTFIL1", " MAXIMUM FAULT OF CALCULATED EXERGY OF FUEL:      228.965 (kJ/kg) FOR PIPE    1"));
+    EXPECT_NEAR(0.0065 * lhv + 69.0, 228.965, 0.0065 * 0.05);
+  }
+}
+
 // What an apparatus destroys, T0 times the entropy its flows make (its
 // exergy-table row from the pipes' states), is what the exergy its pipes
 // bring in less what they take out says it loses, whatever the
@@ -717,11 +793,20 @@ std::string with_environment(std::string data, const std::string& record) {
 // 50 deg C and water from none (1E-12) to about saturation (plants whose
 // pipes carry only gases down to -50 deg C), and the shift reactor at
 // 60 deg C. Saturated H2O: 0.0065 at 1 deg C, 0.0313 at 25, 0.1219 at 50.
+// A fuel with a heating value is priced by the estimate from it, which
+// rests on neither its enthalpy nor its entropy: where the standard coal
+// burns (the exergy example's combustor, 1 kg/s, its methane replaced by
+// the coal; the coal gasification's gasifier, 10 kg/s), against an
+// environment that defines every element of the coal, the listing prints
+// the balance from the states under the row, marked "1)", with the
+// remark, and the two part by no more than the estimate's largest error,
+// 228.965 kJ/kg of the coal.
 TEST_F(ExergyListing, EveryApparatusLosesTheExergyItsEntropyMakes) {
   struct Case {
     const char* example;
     double T0, water;
     std::vector<int> apparatus;  // the ones that must be in the table
+    std::map<int, double> coal = {};  // the apparatus that burn the coal, kg/s of it
   };
   const Case cases[] = {
       {"shift-reactor", 25.0, 1e-12, {2, 5}},   {"shift-reactor", 60.0, 0.0312, {2, 5}},
@@ -734,19 +819,143 @@ TEST_F(ExergyListing, EveryApparatusLosesTheExergyItsEntropyMakes) {
       {"exergy", 1.0, 1e-12, {3}},              {"exergy", 25.0, 1e-12, {3}},
       {"exergy", 50.0, 0.1215, {3}},            {"humidification", 25.0, 1e-12, {3, 8}},
       {"humidification", 50.0, 0.1215, {3, 8}},
+      {"exergy", 25.0, 0.0312, {3, 5}, {{3, 1.0}}},
+      {"exergy", 1.0, 0.0064, {3, 5}, {{3, 1.0}}},
+      {"coal-gasification", 25.0, 0.0312, {4, 6, 8}, {{4, 10.0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.example) + " at " + std::to_string(c.T0) + " C, H2O " + std::to_string(c.water));
     start_over_with(c.example);
-    write("INFILE1", with_environment(text("INFILE1"), environment_record(c.T0, c.water)));
+    std::string data = text("INFILE1"), record = environment_record(c.T0, c.water);
+    if (!c.coal.empty()) {
+      if (data.find("STANCOAL") == std::string::npos) data = with_standard_coal(data, "FUEL");
+      record.insert(record.find(" TEMP="), " " + kTraces + ",");
+    }
+    write("INFILE1", with_environment(data, record));
     ASSERT_EQ(run("-s"), 0);
     ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
     read_exergy_table();
     for (const int no : c.apparatus) EXPECT_TRUE(apparatus.contains(no)) << "apparatus " << no;
     for (const auto& [no, row] : apparatus) {
       const double destroyed = from_states.at(no);
+      if (const auto burnt = c.coal.find(no); burnt != c.coal.end()) {
+        EXPECT_TRUE(balance_rows.contains(no)) << "apparatus " << no;
+        EXPECT_GT(std::fabs(row[0] - destroyed), 1.0) << "apparatus " << no;
+        EXPECT_LE(std::fabs(row[0] - destroyed), burnt->second * 228.965) << "apparatus " << no;
+        continue;
+      }
       EXPECT_NEAR(row[0], destroyed, std::max(0.005 * std::fabs(destroyed), 1.0)) << "apparatus " << no;
     }
+    bool remark = false;
+    for (const std::string& l : lines("OUTFIL1"))
+      remark = remark || l.find("1) Remark: Calculated with exergy balance.") != std::string::npos;
+    EXPECT_EQ(remark, !balance_rows.empty());
+    EXPECT_EQ(remark, !c.coal.empty());
+  }
+}
+
+// Streams at the plant's border that carry negative exergy: the steam
+// plant's cooling water and the fuel cell's air at 1 to 2 bar against an
+// environment at 1000 bar (inside its range), and the compressor's air
+// against an environment whose fractions add up to 1.24 (warning 1.170),
+// which holds more of every species than the air. A source whose stream
+// brings negative exergy is a loss (the plant makes it good), a sink whose
+// stream takes negative exergy out brings exergy in: with the others
+// (brought in by a source, lost by a sink, no product among them) every
+// row's TOTAL is the exergy the plant transmits by that stream (from the
+// exergy flows), a negative one under POWER/HEAT, a positive one under
+// LOSSES. So no row loses less than nothing, the TOTAL row's loss is the
+// sum of the rows' and the input less the power given off (the whole the
+// shares are of being the exergy brought in by these rows, the fuel and
+// the drives), it is positive and no share passes 100 % (the cooling water
+// source once stood +48,928.55 kW delivered, the total loss -24,729.51 kW).
+TEST_F(ExergyListing, AStreamOfNegativeExergyAtTheBorderIsNeverDelivered) {
+  const std::string high_pressure =
+      " &ENVIRN PRESS=1000.0, TEMP=25.0, HEAVAL=1, SPECIE='AR', 'CO2', 'H2O', 'N2', 'O2', "
+      "MOLFR=0.009, 0.0003, 0.0312, 0.7565, 0.203 &END\r\n";
+  const std::string overfull =
+      " &ENVIRN TEMP=15.0, PRESS=1.01325, HEAVAL=1, SPECIE='N2', 'O2', 'AR', 'CO2', 'H2O', "
+      "MOLFR=0.9565, 0.243, 0.009, 0.0003, 0.0312 &END\r\n";
+  struct Border {
+    int pipe;
+    bool sink;
+  };
+  struct Case {
+    const char* example;
+    const std::string& environment;
+    std::map<int, Border> border;  // the one-pipe sinks and sources by number
+    std::vector<int> negative;     // those whose stream carries negative exergy
+  };
+  const Case cases[] = {
+      {"steam-plant-exergy", high_pressure, {{11, {1, false}}, {12, {2, true}}}, {11, 12}},
+      {"sofc-plant", high_pressure, {{1, {1, false}}, {2, {2, false}}, {4, {3, true}}, {5, {4, true}}}, {2, 5}},
+      {"air-compressor", overfull, {{1, {1, false}}, {3, {2, true}}}, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    start_over_with(c.example);
+    write("INFILE1", with_environment(text("INFILE1"), c.environment));
+    ASSERT_EQ(run("-s"), 0);
+    ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    if (&c.environment == &overfull) {
+      EXPECT_EQ(message_numbers(lines("OUTFIL3"), "WARNING ---> ENVIRONMENTAL DEFINITION"),
+                std::vector<std::string>{"1.170"});
+    }
+    read_exergy_table();
+    ASSERT_EQ(total.size(), 3u);
+    for (const auto& [no, b] : c.border) {
+      SCOPED_TRACE("sink or source " + std::to_string(no));
+      const double flow = b.sink ? exergy_flow(b.pipe, 2)[0] : exergy_flow(b.pipe, 1)[0];
+      const double transmitted = b.sink ? flow : -flow;
+      EXPECT_EQ(flow < 0.0, std::ranges::find(c.negative, no) != c.negative.end()) << flow;
+      ASSERT_TRUE(environment.count(no));
+      const auto& row = environment[no];
+      EXPECT_NEAR(row[0], transmitted, 0.01);
+      EXPECT_EQ(row[1], transmitted < 0.0 ? row[0] : 0.0);
+      EXPECT_EQ(row[2], transmitted < 0.0 ? 0.0 : row[0]);
+    }
+    double input = 0.0, given_off = 0.0, losses = 0.0;
+    int rows = 0;
+    for (const auto* section : {&apparatus, &environment})
+      for (const auto& [no, row] : *section) {
+        EXPECT_GE(row[2], -0.005) << no;
+        (row[1] < 0.0 ? input : given_off) += std::fabs(row[1]);
+        losses += row[2], ++rows;
+      }
+    for (const auto& [no, row] : pipe_rows) {
+      EXPECT_GE(row[1], -0.005) << "pipe " << no;
+      losses += row[1], ++rows;
+    }
+    EXPECT_NEAR(whole, input, 0.005 * rows);
+    EXPECT_GT(total[2], 0.0);
+    EXPECT_NEAR(total[2], losses, 0.005 * rows + 0.005);
+    EXPECT_NEAR(total[2], input - given_off, 0.005 * rows + 0.005);
+    double shares = 0.0;
+    for (const auto* section : {&apparatus_share, &pipe_share, &environment_share})
+      for (const auto& [no, t] : *section) {
+        ASSERT_TRUE(figure(t)) << no << ": " << t;
+        EXPECT_GE(std::stod(t), 0.0) << no;
+        EXPECT_LE(std::stod(t), 100.0) << no;
+        shares += std::stod(t);
+      }
+    ASSERT_TRUE(figure(total_share)) << total_share;
+    EXPECT_LE(std::stod(total_share), 100.0);
+    EXPECT_NEAR(std::stod(total_share), shares, 0.005 * rows + 0.005);
+    EXPECT_NEAR(std::stod(total_share), 100.0 * total[2] / whole, 0.006);
+    // The export's booking record: no sink delivers, and the input and the
+    // total loss are the listing's.
+    corvane::nerida::TCalculationResults results;
+    ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+    const auto* system =
+        dynamic_cast<const corvane::nerida::TAResultCombination*>(results.Get(corvane::nerida::lookup::kSystem, 0));
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(system->IntsOf(corvane::nerida::code::kExergyProduct).empty());
+    const auto booked = [&](int code) {
+      const float* value = system->FloatOf(code, 0);
+      return value ? static_cast<double>(*value) : NAN;
+    };
+    EXPECT_NEAR(booked(corvane::nerida::code::kExergyBroughtIn), whole, 0.005 + 1e-6 * whole);
+    EXPECT_NEAR(booked(corvane::nerida::code::kExergyLost), total[2], 0.005 + 1e-6 * total[2]);
   }
 }
 

@@ -48,6 +48,7 @@ constexpr std::size_t kNameLength = 8;
 // Items and type codes the balances single out.
 constexpr std::int32_t kDELM = 8, kEXFUEL = 15, kPOWER = 25;
 constexpr std::int32_t kSink103 = 103, kSink104 = 104;
+constexpr double kGasMixtureCode = corvane::formats::kGasMixture, kFuelCode = corvane::formats::kFuel;
 
 std::string_view name_at(std::span<const char> names, std::int32_t i) {
   return {names.data() + static_cast<std::size_t>(i - 1) * kNameLength, kNameLength};
@@ -121,6 +122,10 @@ ComponentExergies ENVEXG(const ExergyEnvironment& env, std::span<const SpeciesNa
   return r;
 }
 
+double FUELEX(double q) { return (0.9775 * q / 1000.0 + 2.41) * 1000.0; }
+
+double FUELEF(double q) { return (0.0065 * q / 1000.0 + 0.069) * 1000.0; }
+
 double supplied_heat_exergy(Pipes view, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0) {
   if (is_fired(type) || power_of(type) != Shaft::None || at_plant_edge(type)) return 0.0;
   const int slot = item_table::slot_in(type, "DELE");
@@ -164,6 +169,10 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
   const auto& A = s.total;
   const auto& B = s.chemical;
   const auto& C = s.physical;
+  // Heat taken in from outside is exergy absorbed, as its loss counts it:
+  // a combustor heated from outside raises its gas's physical exergy by
+  // more than its fuel's chemical exergy falls.
+  const double heat = s.heat;
   if (power_role == Shaft::Gives) {
     quotient(eff1, power, in - out);
     share(out + power, in);
@@ -189,25 +198,25 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
       // the side that gains is the one that delivers.
       const double gain1 = A[0][1] - A[0][0], gain2 = A[1][1] - A[1][0];
       if (gain1 < 0.0 && gain2 > 0.0)
-        quotient(eff1, gain2, -gain1);
+        quotient(eff1, gain2, heat - gain1);
       else
-        quotient(eff1, gain1, -gain2);
+        quotient(eff1, gain1, heat - gain2);
       return;
     }
     case ExergyRule::Deaerator:
-      quotient(eff1, s.deaerator_mixed - s.deaerator_cold, in - out - s.deaerator_cold + s.deaerator_mixed);
+      quotient(eff1, s.deaerator_mixed - s.deaerator_cold, in - out + heat - s.deaerator_cold + s.deaerator_mixed);
       return;
     case ExergyRule::Combustor:
-      quotient(eff1, C[2][1] - C[2][0], B[2][0] - B[2][1]);
+      quotient(eff1, C[2][1] - C[2][0], B[2][0] - B[2][1] + heat);
       return;
     case ExergyRule::Drum:
-      quotient(eff1, s.drum_gain_other, -s.drum_gain_1);
+      quotient(eff1, s.drum_gain_other, heat - s.drum_gain_1);
       return;
     case ExergyRule::Reformer:
-      quotient(eff1, B[1][1] - B[1][0], A[0][0] - A[0][1] - C[1][1] + C[1][0]);
+      quotient(eff1, B[1][1] - B[1][0], A[0][0] - A[0][1] - C[1][1] + C[1][0] + heat);
       return;
     case ExergyRule::Gasifier:
-      quotient(eff1, A[1][1] + A[0][1] - A[0][0] - C[1][0] - s.gasifier_q, B[1][0] - s.gasifier_q);
+      quotient(eff1, A[1][1] + A[0][1] - A[0][0] - C[1][0] - s.gasifier_q, B[1][0] - s.gasifier_q + heat);
       quotient(eff3, B[1][1] - s.gasifier_q, B[1][0] - s.gasifier_q);
       return;
     case ExergyRule::Transmitted:
@@ -228,6 +237,16 @@ bool same_medium(Pipes view, std::int32_t a, std::int32_t b) {
   for (std::int32_t c = 1; c <= view.components(); ++c)
     if (std::fabs(view.mole_fraction(a, c) - view.mole_fraction(b, c)) > kSameFraction) return false;
   return true;
+}
+
+// The medium whose enthalpy and entropy scale a pipe's fluid is on, where
+// a side's balance from its pipes' states can be drawn: a fuel's is a gas
+// mixture's (its enthalpy of formation from its heating value, so that a
+// combustor's or gasifier's energy balance closes between them), and the
+// row from the states shows where the fuel's estimated chemical exergy
+// parts from them. Other media each have their own.
+double enthalpy_scale(double code) {
+  return code == kFuelCode ? kGasMixtureCode : code;
 }
 
 // A sink or source whose pipes all run one way: where streams enter or
@@ -319,7 +338,7 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
   std::fill(APEXL.begin(), APEXL.begin() + 2 * NAPP, 0.0);
   std::fill(PIPEXL.begin(), PIPEXL.begin() + 2 * NLIN, 0.0);
   ExergyBalance total;
-  total.product.assign(static_cast<std::size_t>(NAPP), false);
+  total.border.assign(static_cast<std::size_t>(NAPP), BorderBooking::None);
 
   for (std::int32_t v = 1; v <= NAPP; ++v) {
     std::int32_t pipes = 0;
@@ -328,26 +347,34 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
     if (pipes == 1 && at_plant_edge(type)) {
       const SidePipes side = side_pipes(v, 2, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       double& loss = at(APEXL, NAPP, v, 1);
-      // A stream that enters the plant brings its exergy in, as a fuel
-      // does; one that leaves it takes its exergy away unused, but as heat
-      // given off or as the plant's product.
-      // Within a compound apparatus they are its inner streams (the gas
-      // turbine's dummy cycle, which carries its power): losses that net
-      // out within its own.
-      const bool inner = compound_of(RUNST.compounds, v) != 0;
+      bool sink = false;
       if (side.nin == 1 && side.nout == 0) {
-        const std::int32_t k = side.inlets()[0];
-        loss = flow(k) * ex(k, 2);
-        total.product[static_cast<std::size_t>(v - 1)] = !inner && product(view, PIPEX, k);
-        if (code != kSink103 && code != kSink104 && !total.product[static_cast<std::size_t>(v - 1)])
-          total.loss += loss;
+        loss = flow(side.inlets()[0]) * ex(side.inlets()[0], 2);
+        sink = true;
       } else if (side.nout == 1 && side.nin == 0) {
         loss = -(flow(side.outlets()[0]) * ex(side.outlets()[0], 1));
-        if (inner)
-          total.loss += loss;
-        else
-          total.input -= loss;
+      } else {
+        continue;
       }
+      // Booked by the sign of what it transmits (see BorderBooking), so
+      // that a stream below the environment's pressure, or measured against
+      // an environment whose fractions add up to more than 1, is never
+      // delivered. Within a compound apparatus sinks and sources carry its
+      // inner streams (the gas turbine's dummy cycle, which carries its
+      // power): losses that net out within its own.
+      BorderBooking& booking = total.border[static_cast<std::size_t>(v - 1)];
+      if (compound_of(RUNST.compounds, v) != 0)
+        booking = BorderBooking::Inner;
+      else if (loss < 0.0)
+        booking = BorderBooking::BroughtIn;
+      else if (sink && (code == kSink103 || code == kSink104 || product(view, PIPEX, side.inlets()[0])))
+        booking = BorderBooking::Delivered;
+      else
+        booking = BorderBooking::Lost;
+      if (booking == BorderBooking::BroughtIn)
+        total.input -= loss;
+      else if (booking != BorderBooking::Delivered)
+        total.loss += loss;
       continue;
     }
     if (pipes < 2) continue;
@@ -364,8 +391,9 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
       double previous = 0.0;
       bool first = true;
       const auto medium = [&](std::int32_t k) {
-        if (!first && view.medium(k) != previous) mixed_media = true;
-        previous = view.medium(k), first = false;
+        const double scale = enthalpy_scale(view.medium(k));
+        if (!first && scale != previous) mixed_media = true;
+        previous = scale, first = false;
       };
       for (const std::int32_t k : side.inlets()) {
         A[0] += flow(k) * ex(k, 2);
@@ -453,22 +481,24 @@ struct PipeExergy {
   std::array<double, 2> physical{};
 };
 
-// The chemical exergy of pipe k's fluid (kJ/kg) from the environment-state
-// mixture in composition row NLIN + 1, and its physical exergy at both ends.
-// A gas mixture's and a fuel's alike are the sum over the species of the
-// row, mole-weighted, less what its gases lose by mixing (the row's h and s
-// at the environment state as a mixture of species, less its species'
-// own): a fuel's heating value tells nothing of the sulphur, chlorine or
-// ash it holds, nor of the environment its exergy is measured against, and
-// the fuel's own enthalpy and entropy, scaled to its heating value, are not
-// on the species' scale.
+// The chemical exergy of pipe k's fluid (kJ/kg), and its physical exergy
+// at both ends. A fuel with a heating value is priced by the estimate from
+// it (FUELEX, whose error the table of exergy flows names): a coal's
+// exergy is that of the coal, not of a mixture of its elements' species.
+// A gas mixture's, and a fuel's without a heating value, are the sum over
+// the species of the environment-state mixture in composition row
+// NLIN + 1, mole-weighted, less what its gases lose by mixing (the row's h
+// and s at the environment state as a mixture of species, less its
+// species' own).
 PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species, double T0, double p0) {
   const std::int32_t work = pipes.count() + 1;
   const double T0K = T0 + kKelvin;
   const Composition comp = pipes.composition();
-  const double code = pipes.medium(k), x = pipes.mass_fraction(k);
+  const double code = pipes.medium(k), x = pipes.mass_fraction(k), lhv = pipes.lhv(k);
   PipeExergy r;
-  if (code > 0.0) {
+  if (code == kFuelCode && ISDEF(lhv)) {
+    r.chemical = FUELEX(lhv);
+  } else if (code > 0.0) {
     double s1 = 0.0, s2 = 0.0, s3 = 0.0;
     std::vector<double> fractions(static_cast<std::size_t>(pipes.components()));
     for (std::int32_t i = 1; i <= pipes.components(); ++i) {
@@ -480,11 +510,10 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
     }
     const double Mr = pipes.molar_mass(work);
     if (Mr != 0.0) {
-      constexpr double kSpecies = corvane::formats::kGasMixture;
       std::int32_t row = work;
-      const double hm = HPTMED(p0, T0, x, kSpecies, row, comp);
+      const double hm = HPTMED(p0, T0, x, kGasMixtureCode, row, comp);
       row = work;
-      const double sm = SPTMED(p0, T0, x, kSpecies, row, comp);
+      const double sm = SPTMED(p0, T0, x, kGasMixtureCode, row, comp);
       const double M = MOLMAS(pipes.components(), pipes.compositions().COMPNM, fractions);
       r.chemical = (s1 - s2 + 1000.0 * M * hm - (1000.0 * M * sm - s3) * T0K) / (1000.0 * Mr);
     }
@@ -564,7 +593,8 @@ void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {
   // listing's table does.
   RUNST.exergy_input = balance.input;
   RUNST.exergy_loss = balance.loss;
-  RUNST.exergy_product = balance.product;
+  RUNST.exergy_product.clear();
+  for (const BorderBooking b : balance.border) RUNST.exergy_product.push_back(b == BorderBooking::Delivered);
 }
 
 }  // namespace vorcalc

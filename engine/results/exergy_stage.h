@@ -37,6 +37,11 @@ struct ComponentExergies {
   std::vector<bool> defined;
 };
 
+// A fuel's chemical exergy (kJ/kg) estimated from its lower heating value q
+// (kJ/kg), and the largest error of that estimate (kJ/kg).
+double FUELEX(double q);
+double FUELEF(double q);
+
 // The number of the warning that names an element the environment lacks.
 inline constexpr std::string_view kUndefinedElementWarning = corvane::formats::kUndefinedElementWarning;
 
@@ -84,20 +89,32 @@ struct CompoundExergy {
   double efficiency1 = 0.0, efficiency2 = 0.0;
 };
 
+// How the exergy table books a one-pipe sink or source at the plant's
+// border, by the sign of the exergy E it transmits from the plant (a sink's
+// stream's exergy, less a source's): E < 0 is exergy brought in (a stream
+// that enters with exergy, or one that leaves below the environment, as
+// cooling water below its pressure: taking it out brings exergy in); E >= 0
+// is lost (a stream that leaves with exergy, or one that enters with
+// negative exergy: the plant must make that good), unless the sink takes
+// the plant's product or its heat out, which it delivers. Every row's loss
+// is so at or above 0, and the total loss is the input less what is
+// delivered. `Inner` is a sink or source within a compound apparatus:
+// no border, its exergy booked into the compound's loss; `None` any other
+// apparatus.
+enum class BorderBooking : std::uint8_t { None, BroughtIn, Lost, Delivered, Inner };
+
 // The plant's totals, kW: the exergy brought in (by streams at the
 // plant's border, fuel, heat taken in from outside and the power that
-// drives pumps and compressors from outside) and the exergy lost. By
-// apparatus position (from 0): whether it is a one-pipe sink that takes
-// the plant's product out: the stream it receives leaves an apparatus that a
-// production function names (RUNST.producers), where streams of its
-// medium enter from the plant's border, and carries out more exergy than
-// they bring in (so the steam raised from feed water is a product, the
-// flue gas that raised it is not). The sinks and sources within a compound
-// apparatus are no border of the plant: what they take or bring is booked
-// as a loss, so that its dummy streams net out within its loss.
+// drives pumps and compressors from outside) and the exergy lost; by
+// apparatus position (from 0) how a one-pipe sink or source is booked. A
+// one-pipe sink takes the plant's product out when the stream it receives
+// leaves an apparatus that a production function names (RUNST.producers),
+// where streams of its medium enter from the plant's border, and carries
+// out more exergy than they bring in (so the steam raised from feed water
+// is a product, the flue gas that raised it is not).
 struct ExergyBalance {
   double input = 0.0, loss = 0.0;
-  std::vector<bool> product;
+  std::vector<BorderBooking> border;
   // By compound, in RUNST.compounds' order.
   std::vector<CompoundExergy> compounds;
 };
@@ -113,9 +130,10 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
 // The whole stage on the plant: component exergies, the pipes' exergies
 // (PIPEX, PIPEXC), then APEXRG. CMPH and CMPS receive the components'
 // enthalpies and entropies; row NLIN + 1 of the compositions is the work
-// row of the environment-state mixture. The chemical exergy of a gas
-// mixture's or a fuel's pipe is the sum over the species of its fluid, a
-// component with an element the environment lacks counting none.
+// row of the environment-state mixture. The chemical exergy of a fuel with
+// a heating value is FUELEX of it; that of a gas mixture or of a fuel
+// without one the sum over the species of its fluid, a component with an
+// element the environment lacks counting none.
 struct ExergyResults {
   std::span<double> PIPEX, PIPEXC, PIPEXL, APEXL, APEXEF, CMPH, CMPS;
 };

@@ -192,6 +192,58 @@ TEST(ExergyEfficiencies, HeatTransferDeliveredBySide1WhenItGains) {
   EXPECT_DOUBLE_EQ(eff[0], 20.0 / 10.0);
 }
 
+// Heat taken in from outside (10 kW of exergy beside the hand sums, which
+// lose 10 kW: a loss of 20) is absorbed exergy: each efficiency 1 counts it
+// in its denominator, as the loss does, so none passes 100 % (a combustor
+// heated from outside once read 102.53 %), and efficiency 2 in its
+// incoming exergy.
+TEST(ExergyEfficiencies, HeatTakenInIsAbsorbedExergy) {
+  struct Case {
+    const char* title;
+    std::int32_t code;
+    double eff1;
+  };
+  const Case cases[] = {
+      {"combustor", 130, (115.0 - 110.0) / (40.0 - 25.0 + 10.0)},
+      {"heat exchanger, side 2 delivering", 120, (60.0 - 50.0) / (100.0 - 80.0 + 10.0)},
+      {"deaerator", 70, (35.0 - 20.0) / (150.0 - 140.0 + 10.0 - 20.0 + 35.0)},
+      {"drum", 150, 30.0 / (40.0 + 10.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ExergySums s = hand_sums();
+    s.heat = 10.0;
+    std::vector<std::int32_t> type{c.code};
+    std::vector<double> items(30, kNotGiven), eff(3, 0.0);
+    EXRRST(1, type, 1, items, s, eff);
+    EXPECT_DOUBLE_EQ(eff[0], c.eff1);
+    EXPECT_DOUBLE_EQ(eff[1], 140.0 / 160.0);
+  }
+  // A reformer whose side 2 gains chemical exergy and a gasifier that
+  // delivers some: their absorbed exergy takes the heat in too.
+  ExergySums s = hand_sums();
+  s.heat = 10.0;
+  s.chemical[1] = {5, 10}, s.physical[1] = {45, 50};
+  std::vector<std::int32_t> reformer{200};
+  std::vector<double> items(30, kNotGiven), eff(3, 0.0);
+  EXRRST(1, reformer, 1, items, s, eff);
+  EXPECT_DOUBLE_EQ(eff[0], (10.0 - 5.0) / (100.0 - 80.0 - 50.0 + 45.0 + 10.0));
+  s = hand_sums();
+  s.heat = 10.0, s.total[1] = {50, 70}, s.gasifier_q = 0.0;
+  std::vector<std::int32_t> gasifier{230};
+  EXRRST(1, gasifier, 1, items, s, eff);
+  EXPECT_DOUBLE_EQ(eff[0], (70.0 + 80.0 - 100.0 - 40.0) / (10.0 + 10.0));
+}
+
+// The estimate of a fuel's chemical exergy from its lower heating value,
+// and its largest error: 0.9775 x 42000 + 2410 = 43465 kJ/kg, within
+// 0.0065 x 42000 + 69 = 342 kJ/kg.
+TEST(FuelExergy, FromTheHeatingValueWithItsLargestError) {
+  EXPECT_NEAR(FUELEX(42000.0), 43465.0, 1e-9);
+  EXPECT_NEAR(FUELEF(42000.0), 342.0, 1e-9);
+  EXPECT_NEAR(FUELEF(0.0), 69.0, 1e-12);
+}
+
 TEST(ExergyEfficiencies, ZeroDenominatorsKeepTheMarker) {
   // Nothing flows in or through side 2: every quotient over them is left.
   ExergySums s;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shared/formats/apparatus.h"
+#include "shared/formats/medium.h"
 #include "shared/formats/result_codes.h"
 #include "engine/medium/medium_codes.h"
 #include "engine/results/exergy_stage.h"
@@ -37,8 +38,8 @@ using corvane::runtime::write_fmt;
 constexpr std::int32_t kDELM = item_slot(ty::kSinkSource, "DELM");
 constexpr std::int32_t kEXFUEL = item_slot(ty::kBoiler, "EXFUEL");
 constexpr std::int32_t kPOWER = item_slot(ty::kTurbine, "POWER");
+constexpr double kFuelCode = ty::kFuel;
 constexpr double kBalanceTolerance = corvane::runtime::f32(1e-6);
-constexpr std::int32_t kSink = 102;  // a sink or source that a stream leaves the plant by
 
 
 // The 10-character medium text of pipe k: a server fluid by its name and
@@ -96,8 +97,9 @@ class TableRows {
  private:
   double item(std::int32_t i, std::int32_t k) const { return at(d_.APDAT, d_.NAPP, i, k); }
   bool fuel(std::int32_t i) const { return ISDEF(item(i, kEXFUEL)) && ISDEF(item(i, kDELM)); }
-  bool product(std::int32_t i) const {
-    return static_cast<std::size_t>(i) <= d_.product.size() && d_.product[static_cast<std::size_t>(i - 1)];
+  BorderBooking border(std::int32_t i) const {
+    return static_cast<std::size_t>(i) <= d_.border.size() ? d_.border[static_cast<std::size_t>(i - 1)]
+                                                           : BorderBooking::None;
   }
   std::string_view name(std::int32_t i) const {
     return {d_.APNAMS.data() + static_cast<std::size_t>(i - 1) * ty::kApparatusNameLength,
@@ -188,12 +190,11 @@ class TableRows {
   }
 
   void exchange(std::int32_t i, std::int32_t type) {
-    const std::int32_t code = at(d_.APTYPE, i);
     const double ax = at(d_.AX, d_.NAPP, i, 1);
     double tot = ax, w = ax, loss = 0.0, pct = 0.0;
-    // A stream leaving the plant loses its exergy, unless it is the plant's
-    // product; one entering brings it in, as fuel or heat is brought in.
-    if (code == kSink && !product(i)) {
+    // A stream at the plant's border is lost, brought in or delivered as
+    // the exergy stage booked it; fuel is brought in.
+    if (border(i) == BorderBooking::Lost) {
       w = 0.0, loss = ax, pct = percent(ax);
     } else if (!at_plant_edge(type) && fuel(i)) {
       tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
@@ -383,6 +384,11 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
               flow * ex2, flow * (ex2 - exch), "   |");
     if (k % 3 == 0) write_fmt(kUnitListing, "()");
   }
+  // A fuel without a heating value holds its species' exergy: no estimate.
+  for (std::int32_t k = 1; k <= NLIN; ++k)
+    if (pipes.medium(k) == kFuelCode && ISDEF(pipes.lhv(k)))
+      write_fmt(kUnitListing, "(//' MAXIMUM FAULT OF CALCULATED EXERGY OF FUEL: ',F12.3,' (kJ/kg) FOR PIPE ',I4//)",
+                FUELEF(pipes.lhv(k)), pipes.number(k));
 }
 
 void EXFTAB(WorkArea& w, const CycleControl& c) {
@@ -408,7 +414,7 @@ ExergyTableData exergy_table_data(WorkArea& w, const CycleControl& c) {
 ExergyTableRows exergy_table_rows(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
   ExergyTableData d = exergy_table_data(w, c);
   d.XIN = balance.input, d.XLOSS = balance.loss;
-  d.product = balance.product;
+  d.border = balance.border;
   d.compounds = RUNST.compounds, d.compound_exergy = balance.compounds;
   return exergy_table_rows(d, work_area_pass_data(c, w));
 }

@@ -16,7 +16,8 @@ namespace vorcalc {
 // Per pipe, at its inlet and outlet: total, thermo-mechanical and chemical
 // energy (above the environment enthalpy H0 column 1, with the higher
 // heating value) and exergy flows (PIPEX NLIN x 2, specific, and PIPEXC the
-// chemical part), kW.
+// chemical part), kW; then, for every fuel pipe with a heating value, the
+// largest error of its chemical exergy estimated from that.
 void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC);
 
 // The environment of the exergy calculation (T0 deg C, p0 bar, NENV
@@ -27,9 +28,10 @@ void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> 
 // total loss) and the exergy efficiencies (AEF NAPP x 3, fractions); the
 // pipes' losses (PL NLIN x 2); the exchange with the environment of the
 // boilers, reheaters and one-pipe sinks and sources; the totals. A second
-// row marked "1)" shows the balance's value where the two differ. A sink
-// that takes the plant's product out (`product`, by position from 0)
-// delivers its exergy. A line under the table says what the shares are of.
+// row marked "1)" shows the balance's value where the two differ. A sink or
+// source of one pipe is booked as `border` (by position from 0) says: lost,
+// brought in or delivered. A line under the table says what the shares are
+// of.
 // A compound apparatus is one row of TYPE 30 after the apparatus (its
 // parts and inner pipes have none of their own): what crosses its border,
 // its power and its loss.
@@ -39,7 +41,7 @@ struct ExergyTableData {
   std::span<const char> APNAMS, ENVSPC;
   std::span<const double> APDAT, AX, AEF, PL, ENVMF;
   double XIN = 0.0, XLOSS = 0.0, T0 = 0.0, p0 = 0.0, EPS = 0.0;
-  std::vector<bool> product;
+  std::vector<BorderBooking> border;
   std::vector<CompoundApparatus> compounds;
   std::vector<CompoundExergy> compound_exergy;  // by compound, as `compounds`
 };

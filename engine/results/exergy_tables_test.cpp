@@ -14,10 +14,11 @@ namespace {
 
 using testing_support::expected;
 
-// Water, a gas, a fuel of HHV 46000 kJ/kg (chemical exergy 43465 kJ/kg)
-// and water below the environment enthalpy, whose thermo-mechanical
-// energy shows positive. An empty line follows the third pipe, none the
-// fourth.
+// Water, a gas, a fuel of LHV 42000 kJ/kg (its chemical exergy estimated
+// as 0.9775 x 42000 + 2410 = 43465 kJ/kg, within 0.0065 x 42000 + 69 =
+// 342 kJ/kg, the note under the table) and water below the environment
+// enthalpy, whose thermo-mechanical energy shows positive. An empty line
+// follows the third pipe, none the fourth.
 struct Flows : testing_support::SolverFiles {
   testing_support::Plant pl = pipes();
   std::vector<double> h0 = {63, 300, 10, 63, 2528, 310, 10, 2528};
@@ -35,15 +36,16 @@ struct Flows : testing_support::SolverFiles {
   }
 };
 
-TEST_F(Flows, EveryPipeAtBothEnds) {
+TEST_F(Flows, EveryPipeAtBothEndsAndTheFuelNote) {
   EXFTAB(pl.data(), ex, h0, exch);
   EXPECT_EQ(listing(), expected("exergy_flows.txt"));
 }
 
 // A boiler with EXFUEL and DELM, a turbine, a node whose two exergy
-// values differ, a stack (sink of one pipe), an air source (code 103), a
-// reheater without EXFUEL, a pump and a sink of two pipes; pipe 12 loses
-// pressure, pipe 14 warms with two different losses.
+// values differ, a stack (sink of one pipe, its exergy lost), an air source
+// (code 103, its exergy brought in), a reheater without EXFUEL, a pump and
+// a sink of two pipes; pipe 12 loses pressure, pipe 14 warms with two
+// different losses.
 struct Apparatus : testing_support::SolverFiles {
   static constexpr std::int32_t napp = 8, nlin = 4;
   static constexpr double u = kNotGiven;
@@ -67,6 +69,8 @@ struct Apparatus : testing_support::SolverFiles {
     d.APNAMS = names, d.ENVSPC = envspc;
     d.APDAT = apdat, d.AX = ax, d.AEF = aef, d.PL = losses, d.ENVMF = envmf;
     d.XIN = 100000.0, d.XLOSS = 2536.5, d.T0 = 15.0, d.p0 = 1.01325, d.EPS = 9.999999747378752e-05;
+    d.border.assign(napp, BorderBooking::None);
+    d.border[3] = BorderBooking::Lost, d.border[4] = BorderBooking::BroughtIn;
   }
   static testing_support::Plant pipes() {
     testing_support::Plant p(napp, nlin);
@@ -115,7 +119,7 @@ TEST_F(Apparatus, WithoutInputTheSharesAreOfTheLoss) {
 // loss, and the total loss drops by them, from 2536.50 to 2236.50 kW of
 // the 100000 kW brought in.
 TEST_F(Apparatus, AProductIsDeliveredNotLost) {
-  d.product = {false, false, false, true, false, false, false, false};
+  d.border[3] = BorderBooking::Delivered;
   EXGTAB(d, exergy_table_rows(d, pl.data()));
   const std::string text = listing();
   EXPECT_NE(text.find("|   4  STACK          10      |        300.00 |        300.00 |          0.00 |     0.00     |"),

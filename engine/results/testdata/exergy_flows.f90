@@ -10,7 +10,7 @@ program x
   character(len=10) :: med(nlin) = (/ 'WATERSTM  ', 'GASMIX    ', 'FUEL      ', 'WATERSTM  ' /)
   double precision :: m(nlin) = (/ 50d0, 20d0, 1.5d0, 50d0 /)
   double precision :: h1(nlin) = (/ 3400d0, 900d0, 25d0, 40d0 /), h2(nlin) = (/ 3390d0, 850d0, 25d0, 41d0 /)
-  double precision :: hhv(nlin) = (/ 0d0, 5d0, 46000d0, 0d0 /)
+  double precision :: hhv(nlin) = (/ 0d0, 5d0, 46000d0, 0d0 /), lhv(nlin) = (/ 0d0, 4d0, 42000d0, 0d0 /)
   double precision :: h0(nlin) = (/ 63d0, 300d0, 10d0, 63d0 /)
   double precision :: ex1(nlin) = (/ 1300d0, 250d0, 43465d0, 0.5d0 /), ex2(nlin) = (/ 1290d0, 230d0, 43465d0, 0.6d0 /)
   double precision :: exch(nlin) = (/ 0d0, 12d0, 43465d0, 0d0 /)
@@ -28,5 +28,6 @@ program x
     write(1, "(5X,2X,10X,A3,2F13.2,13X,3X,A3,2F13.2,13X,A5)") ' | ', ec + et2, et2, ' | ', m(k)*ex2(k), m(k)*(ex2(k) - exch(k)), '   |'
     if (mod(k, 3) == 0) write(1, '()')
   end do
+  write(1, "(//' MAXIMUM FAULT OF CALCULATED EXERGY OF FUEL: ',F12.3,' (kJ/kg) FOR PIPE ',I4//)") (0.0065d0*lhv(3)/1000d0 + 0.069d0)*1000d0, 3
   close(1)
 end program
