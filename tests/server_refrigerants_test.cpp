@@ -4,6 +4,7 @@
 // (1 kg/s) against independent evaluations of the same cycle, and its
 // saturated states against published tables.
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "tests/plant_listing.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using corvane::end_to_end::Plant;
 

@@ -1,0 +1,194 @@
+// The exergy table's rows as the export carries them against the table the
+// listing prints in the same run, cell for cell: every row in its order,
+// its section, number, name and TYPE, TOTAL, POWER/HEAT, LOSSES, share and
+// efficiencies within the half unit of the listing's last printed digit,
+// "-" where the export holds the not-given marker, and the TOTAL of each
+// row marked "1)". The plants: the two examples with an environment of
+// their own, and with the standard one the combined cycle (a compound),
+// the shift reactor (heat taken in from outside), the absorption chiller
+// (products delivered), the ammonia-water loop (a pipe whose loss the
+// table leaves out) and the coal gasification (elements the environment
+// lacks, so that balance rows marked "1)" follow).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
+#include "tests/engine_run.h"
+
+namespace exergy_rows_test {
+namespace {
+
+namespace nerida = corvane::nerida;
+namespace code = corvane::formats::code;
+
+// A cell of the listing: its text, "-" or empty where it holds no number.
+struct Cell {
+  std::string text;
+
+  bool Number() const { return text.find_first_of("0123456789") != std::string::npos; }
+  // Half a unit of its last printed digit: 0.005 for F12.2, 0.5 for
+  // "123.", 50 for "1.2E+03".
+  double HalfUnit() const {
+    const std::size_t point = text.find('.');
+    std::size_t decimals = 0;
+    while (point != std::string::npos && point + 1 + decimals < text.size() &&
+           std::isdigit(static_cast<unsigned char>(text[point + 1 + decimals])))
+      ++decimals;
+    const std::size_t e = text.find('E');
+    const int exponent = e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1);
+    return 0.5 * std::pow(10.0, exponent - static_cast<int>(decimals));
+  }
+};
+
+// A row of the listing's table and the TOTAL of the "1)" row under it.
+struct ListedRow {
+  int section = 0;
+  std::string number, name, type;
+  Cell total, power, loss, share, efficiency1, efficiency2, balance;
+};
+
+std::string Trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, b + 1 - a);
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> out;
+  for (std::size_t at = line.find('|'); at != std::string::npos;) {
+    const std::size_t next = line.find('|', at + 1);
+    if (next == std::string::npos) break;
+    out.push_back(line.substr(at + 1, next - at - 1));
+    at = next;
+  }
+  return out;
+}
+
+// The rows of "TRANSMITTED EXERGY, EXERGY LOSSES AND EXERGY EFFICIENCIES".
+std::vector<ListedRow> ListedRows(const std::vector<std::string>& listing) {
+  std::vector<ListedRow> rows;
+  bool table = false, environment = false;
+  int rules = 0;
+  for (const std::string& line : listing) {
+    if (line.find("TRANSMITTED EXERGY, EXERGY LOSSES AND") != std::string::npos) table = true, rules = 0;
+    if (!table) continue;
+    if (line.find(std::string(112, '-')) != std::string::npos) ++rules;
+    if (line.find("TOTAL:") != std::string::npos) break;
+    if (line.find("MEDIUM TO/FROM ENVIRONMENT") != std::string::npos) environment = true;
+    const std::vector<std::string> c = Cells(line);
+    // The rows stand between the heading's second rule and the TOTAL line.
+    if (rules < 2 || c.size() < 5 || c[1].find_first_of("0123456789") == std::string::npos) continue;
+    const std::string head = c[0];
+    if (Trim(head).empty()) {
+      // The "1)" row under the row before.
+      EXPECT_NE(c[4].find("1)"), std::string::npos) << line;
+      if (!rows.empty()) rows.back().balance = {Trim(c[1])};
+      continue;
+    }
+    ListedRow r;
+    r.number = Trim(head.substr(0, 4)), r.name = Trim(head.substr(6, 12)), r.type = Trim(head.substr(20, 3));
+    r.section = environment ? code::kEnvironmentRows : r.type.empty() ? code::kPipeRows : code::kApparatusRows;
+    if (r.section == code::kPipeRows) r.type = "0";
+    r.total = {Trim(c[1])}, r.power = {Trim(c[2])}, r.loss = {Trim(c[3])}, r.share = {Trim(c[4])};
+    if (c.size() >= 7) r.efficiency1 = {Trim(c[5])}, r.efficiency2 = {Trim(c[6])};
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+struct Plant {
+  const char* example;
+  bool standard_environment;  // its own &ENVIRN (if any) replaced by ENV1
+};
+
+struct ExergyRows : corvane::end_to_end::Engine {
+  void RunWithEnvironment(const Plant& p) {
+    start_over_with(p.example);
+    std::string data = text("INFILE1");
+    if (p.standard_environment) {
+      const std::string standard = " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END";
+      if (const std::size_t at = data.find(" &ENVIRN"); at != std::string::npos)
+        data.replace(at, data.find("&END", at) + 4 - at, standard);
+      else
+        data.insert(data.find(" @ EOF DS"), standard + "\r\n");
+    }
+    write("INFILE1", data);
+    ASSERT_EQ(run("-s"), 0);
+    ASSERT_TRUE(has_line("OUTFIL3", " Calculation finished normally"));
+  }
+};
+
+// A value of the export against the listing's cell: both not given, or
+// within the cell's rounding.
+void ExpectCell(const float* value, const Cell& cell, const char* what) {
+  SCOPED_TRACE(what);
+  ASSERT_NE(value, nullptr);
+  if (!cell.Number()) {
+    EXPECT_FALSE(nerida::IsGiven(*value)) << *value << " for \"" << cell.text << "\"";
+    return;
+  }
+  // The reader's 4-byte floats hold some seven digits.
+  const double listed = std::strtod(cell.text.c_str(), nullptr);
+  EXPECT_NEAR(*value, listed, cell.HalfUnit() + 1e-9 + 6e-8 * std::fabs(listed)) << cell.text;
+}
+
+TEST_F(ExergyRows, EveryRowOfTheExportIsTheListings) {
+  const Plant plants[] = {{"exergy", false},       {"steam-plant-exergy", false}, {"combined-cycle", true},
+                          {"shift-reactor", true}, {"absorption-chiller", true},  {"ammonia-water-loop", true},
+                          {"coal-gasification", true}};
+  int sections[4] = {}, balances = 0;
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.example);
+    ASSERT_NO_FATAL_FAILURE(RunWithEnvironment(p));
+    const std::vector<ListedRow> listed = ListedRows(lines("OUTFIL1"));
+    ASSERT_FALSE(listed.empty());
+    nerida::TCalculationResults results;
+    ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+    const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(nerida::lookup::kSystem, 0));
+    ASSERT_NE(system, nullptr);
+    for (std::size_t r = 0; r < listed.size(); ++r) {
+      const ListedRow& want = listed[r];
+      SCOPED_TRACE("row " + std::to_string(r) + ": " + want.number + " " + want.name);
+      const auto* row =
+          dynamic_cast<const nerida::TAResultCombination*>(system->Get(code::kExergyRow, static_cast<int>(r)));
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(*row->IntOf(code::kExergySection, 0), want.section);
+      EXPECT_EQ(std::to_string(*row->IntOf(code::kNumber, 0)), want.number);
+      EXPECT_EQ(*row->TextOf(code::kName, 0), want.name);
+      EXPECT_EQ(std::to_string(*row->IntOf(code::kApparatusType, 0)), want.type);
+      ExpectCell(row->FloatOf(code::kExergyTotal, 0), want.total, "TOTAL");
+      // A pipe's POWER/HEAT cell is empty: the export's 0.
+      ExpectCell(row->FloatOf(code::kExergyPowerHeat, 0), want.section == code::kPipeRows ? Cell{"0.00"} : want.power,
+                 "POWER/HEAT");
+      ExpectCell(row->FloatOf(code::kExergyRowLoss, 0), want.loss, "LOSSES");
+      ExpectCell(row->FloatOf(code::kExergyShare, 0), want.share, "share");
+      ExpectCell(row->FloatOf(code::kExergyEfficiency1, 0), want.efficiency1, "efficiency 1");
+      ExpectCell(row->FloatOf(code::kExergyEfficiency2, 0), want.efficiency2, "efficiency 2");
+      ExpectCell(row->FloatOf(code::kExergyBalanceTotal, 0), want.balance, "1) TOTAL");
+      ++sections[want.section];
+      balances += want.balance.Number();
+    }
+    // The reactor's 8000 kW taken in at 973.15 K stand under its
+    // POWER/HEAT, transmitted to it.
+    if (std::string(p.example) == "shift-reactor") {
+      const auto reactor = std::ranges::find_if(listed, [](const ListedRow& r) { return r.number == "5"; });
+      ASSERT_NE(reactor, listed.end());
+      EXPECT_EQ(reactor->power.text, "-5548.99");
+    }
+    EXPECT_EQ(system->Get(code::kExergyRow, static_cast<int>(listed.size())), nullptr);
+  }
+  // The plants hold every kind of row.
+  EXPECT_GT(sections[code::kApparatusRows], 0);
+  EXPECT_GT(sections[code::kPipeRows], 0);
+  EXPECT_GT(sections[code::kEnvironmentRows], 0);
+  EXPECT_GT(balances, 0);
+}
+
+}  // namespace
+}  // namespace exergy_rows_test
