@@ -18,7 +18,9 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "shared/formats/namelist.h"
 #include "platform/runtime/namelist.h"
@@ -118,9 +120,11 @@ void RDCMPD() {
     CompoundApparatus compound{r.no, name, {}};
     // Every element given names a part; an element left out (PARTS=13,,15)
     // names none.
+    bool given = false;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const std::int32_t part = parts[i];
       if (!ISDEFI(part)) continue;
+      given = true;
       const std::int32_t p = part > 0 ? IPOSIN(pipes.APNUM, c.NAPP, part) : 0;
       if (part < 1) {
         compound_error(r, "PARTS(" + std::to_string(i + 1) + ") = " + std::to_string(part) +
@@ -133,8 +137,9 @@ void RDCMPD() {
         compound.parts.push_back(p);
       }
     }
-    if (compound.parts.empty() && NERRS() == errors) compound_error(r, "PARTS NAMES NO APPARATUS: LIST ITS PARTS");
-    if (NERRS() == errors && !compound.parts.empty()) check_border(r, compound.parts, pipes);
+    if (!given) compound_error(r, "PARTS NAMES NO APPARATUS: LIST ITS PARTS");
+    // Its border only once its number and parts stand.
+    if (NERRS() == errors) check_border(r, compound.parts, pipes);
     RUNST.compounds.push_back(std::move(compound));
   }
 }
