@@ -246,30 +246,113 @@ TEST_F(GasTurbineExergy, TheExportsPartsSumToTheListingsRow) {
   }
 }
 
-// A &COMPND record that names an apparatus the data set lacks, a part of
-// another compound, or the number of an apparatus for the compound itself
-// is refused.
-TEST_F(GasTurbineExergy, ARecordThatCannotNameItsPartsIsRefused) {
+// Every &COMPND record the engine takes books its compound soundly: a loss
+// not below 0, a share of the plant's input within 0 to 100 % and
+// efficiencies not above 100 %. A record that cannot is refused by 1.031,
+// naming what is wrong: its number (not given, not above 0, an
+// apparatus's or another compound's), its parts (0, none, one the data set
+// lacks, one of another compound), a sink or source among them whose
+// stream enters or leaves the plant, a border that no pipe crosses (the
+// gas turbine split in two, its dummy cycle on its own), and, once the
+// exergy is booked, a loss below 0 (the dummy cycle with the compressor
+// but without the expander whose heat its power stands for). The cases of
+// the combined cycle (against the first predefined environment) and of the
+// exergy example, whose feed-water source 6 and fuel source 1 are the
+// plant's border.
+TEST_F(GasTurbineExergy, EveryRecordTakenBooksSoundlyAndTheOthersAreRefused) {
   struct Case {
-    const char* record;
+    const char* example;
+    const char* records;
+    const char* head;     // the error's first line, "" where the record is taken
+    const char* finding;  // the start of its second line
   };
+  const std::string gas_turbine = "PARTS=13, 15, 16, 17, 18, 19, 20";
   const Case cases[] = {
-      {" &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 99  &END"},
-      {" &COMPND\tNO=13, APNAME='Gas Turbine', PARTS=15, 16  &END"},
-      {" &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 15  &END\r\n &COMPND\tNO=30, APNAME='Other', PARTS=15  &END"},
+      {"combined-cycle", " &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END", "", ""},
+      {"combined-cycle", " &COMPND\tNO=1, APNAME='Expansion', PARTS=16, 18, 19, 20  &END", "", ""},
+      {"combined-cycle",
+       " &COMPND\tNO=1, APNAME='Gas', PARTS=13, 15, 16, 17  &END\r\n &COMPND\tNO=21, APNAME='Dummy', PARTS=18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  2: NO=21", "NO PIPE CROSSES ITS BORDER"},
+      {"combined-cycle",
+       " &COMPND\tNO=1, APNAME='Gas', PARTS=13, 15, 16, 17, 18  &END\r\n &COMPND\tNO=21, APNAME='Dummy', PARTS=19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=1",
+       "SINK/SOURCE 18: ITS PIPE 20 RUNS TO APPARATUS 19 OUTSIDE THE COMPOUND"},
+      {"combined-cycle", " &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=0, 13, 15, 16, 17, 18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=1", "PARTS(1) = 0 IS NO APPARATUS NUMBER"},
+      {"combined-cycle", " &COMPND\tNO=1, APNAME='Gas Turbine'  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=1", "PARTS NAMES NO APPARATUS"},
+      {"combined-cycle",
+       " &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END\r\n"
+       " &COMPND\tNO=1, APNAME='Steam', PARTS=7, 8, 9  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  2: NO=1", "ANOTHER COMPOUND HAS THIS NUMBER"},
+      {"combined-cycle", " &COMPND\tNO=0, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=0", "NO IS NOT ABOVE 0"},
+      {"combined-cycle", " &COMPND\tNO=-1, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=-1", "NO IS NOT ABOVE 0"},
+      {"combined-cycle", " &COMPND\tAPNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=NOT GIVEN", "NO IS NOT GIVEN"},
+      {"combined-cycle", " &COMPND\tNO=13, APNAME='Gas Turbine', PARTS=15, 16  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=13", "APPARATUS 13 HAS THE COMPOUND'S NUMBER"},
+      {"combined-cycle", " &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 99  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=1", "APPARATUS 99 IS NOT SPECIFIED IN NAMELIST &APDATA"},
+      {"combined-cycle",
+       " &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 15  &END\r\n &COMPND\tNO=30, APNAME='Other', PARTS=15  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  2: NO=30", "APPARATUS 15 IS A PART OF A COMPOUND ALREADY"},
+      {"combined-cycle", " &COMPND\tNO=1, APNAME='Drive', PARTS=13, 18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=1", "ITS ROW BOOKS A LOSS OF -95703.04 KW"},
+      {"exergy", " &COMPND NO=8, APNAME='CMP', PARTS=6 &END\r\n", " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=8",
+       "SINK/SOURCE 6: ITS PIPE 5 RUNS TO APPARATUS 5 OUTSIDE THE COMPOUND"},
+      {"exergy", " &COMPND NO=8, APNAME='CMP', PARTS=1, 5, 7 &END\r\n",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=8",
+       "SINK/SOURCE 1: ITS PIPE 1 RUNS TO APPARATUS 3 OUTSIDE THE COMPOUND"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.record);
-    start_over_with("combined-cycle");
+    SCOPED_TRACE(c.records);
+    start_over_with(c.example);
     std::string data = text("INFILE1");
-    const std::size_t at = data.find(" &COMPND"), end = data.find("&END", at);
-    ASSERT_NE(at, std::string::npos);
-    data.replace(at, end + 4 - at, c.record);
+    if (const std::size_t at = data.find(" &ENVIRN"); std::string(c.example) == "combined-cycle")
+      data.replace(at, data.find("&END", at) + 4 - at, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END");
+    if (const std::size_t at = data.find(" &COMPND"); at != std::string::npos)
+      data.replace(at, data.find("&END", at) + 4 - at, c.records);
+    else
+      data.insert(data.find(" &ENVIRN"), c.records);
     write("INFILE1", data);
-    run("-s");
-    const std::vector<std::string> found = errors();
-    EXPECT_TRUE(std::ranges::any_of(found, [](const std::string& l) { return l.starts_with(" 1.031 ERROR"); }));
-    EXPECT_FALSE(has_line("OUTFIL3", " Calculation finished normally"));
+    const int status = run("-s");
+    const std::vector<std::string> messages = lines("OUTFIL3");
+    if (*c.head != '\0') {
+      EXPECT_EQ(status, 1);
+      const auto head = std::ranges::find(messages, std::string(c.head));
+      ASSERT_LT(head + 1, messages.end()) << "no error " << c.head;
+      EXPECT_TRUE(head[1].starts_with(std::string(18, ' ') + c.finding)) << head[1];
+      EXPECT_FALSE(has_line("OUTFIL3", " Calculation finished normally"));
+      continue;
+    }
+    ASSERT_EQ(status, 0);
+    ExergyRow whole;
+    double input = 0;
+    int compounds = 0;
+    for (const ExergyRow& r : exergy_rows(whole, input)) {
+      if (r.type != 30) continue;
+      ++compounds;
+      EXPECT_GE(r.loss, 0.0);
+      EXPECT_GE(r.share, 0.0);
+      EXPECT_LE(r.share, 100.0);
+    }
+    EXPECT_EQ(compounds, 1);
+    // Its efficiencies, the last two fields of its row ("-" where not given).
+    for (const std::string& l : lines("OUTFIL1")) {
+      if (l.find(" 30      |") == std::string::npos) continue;
+      std::vector<std::string> fields;
+      std::istringstream row(l);
+      for (std::string f; std::getline(row, f, '|');) fields.push_back(f);
+      ASSERT_GE(fields.size(), 3u) << l;
+      for (std::size_t i = fields.size() - 2; i < fields.size(); ++i)
+        if (std::istringstream e(fields[i]); fields[i].find('-') == std::string::npos) {
+          double v = 0;
+          ASSERT_TRUE(e >> v) << l;
+          EXPECT_LE(v, 100.0) << l;
+        }
+    }
   }
 }
 

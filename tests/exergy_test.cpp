@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -956,6 +957,33 @@ TEST_F(ExergyListing, AStreamOfNegativeExergyAtTheBorderIsNeverDelivered) {
     };
     EXPECT_NEAR(booked(corvane::nerida::code::kExergyBroughtIn), whole, 0.005 + 1e-6 * whole);
     EXPECT_NEAR(booked(corvane::nerida::code::kExergyLost), total[2], 0.005 + 1e-6 * total[2]);
+  }
+}
+
+// A reference species at fraction 0 is one the environment does not hold.
+// Without water, hydrogen is an element the environment lacks (warning
+// 1.162 names it) and every component holding it counts with no chemical
+// exergy: the methane of the exergy example's fuel pipe 1 among them. The
+// plants of the examples whose gases hold hydrogen end normally, every
+// figure of the listing and the export a number.
+TEST_F(ExergyListing, AnEnvironmentWithoutWaterLacksHydrogen) {
+  const std::string dry =
+      " &ENVIRN TEMP=25.0, PRESS=1.01325, SPECIE='AR','CO2','H2O','N2','O2', "
+      "MOLFR=0.0093,0.0003,0.0,0.7808,0.2096 &END\r\n";
+  for (const char* example : {"sofc-plant", "sofc-plant-old", "steam-reformer", "exergy", "coal-gasification",
+                              "humidification", "shift-reactor"}) {
+    SCOPED_TRACE(example);
+    start_over_with(example);
+    write("INFILE1", with_environment(text("INFILE1"), dry));
+    ASSERT_EQ(run("-s"), 0);
+    EXPECT_TRUE(has_line("OUTFIL3", " Calculation finished normally"));
+    EXPECT_TRUE(has_line("OUTFIL3", "                    THE ELEMENT H       IS NOT DEFINED"));
+    static const std::regex no_number(R"((^|[^A-Za-z])[-+]?(nan|inf)([^A-Za-z]|$)|\*{4})", std::regex::icase);
+    for (const char* file : {"OUTFIL1", "OUTFIL4"})
+      for (const std::string& l : lines(file)) EXPECT_FALSE(std::regex_search(l, no_number)) << file << ": " << l;
+    if (std::string(example) == "exergy") {
+      EXPECT_EQ(exergy_flow(1)[1], 0.0);
+    }
   }
 }
 

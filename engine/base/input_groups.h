@@ -19,4 +19,13 @@ namespace vorcalc {
 // general one; the run stops all the same.
 bool read_next_group(corvane::runtime::NamelistGroup& group, const std::function<void()>& own_message = {});
 
+// The one exception: records of design data that each stand for
+// themselves and whose message for one that cannot be read says it is
+// ignored (&ODPIPE's 1.130). `own_message` writes and counts it, the
+// status line names the key and what was given, and the reading goes on
+// with the next record, so that each such record is told; the counted
+// error still keeps the plant from being calculated.
+enum class RecordRead { Found, EndOfFile, Unreadable };
+RecordRead read_next_record(corvane::runtime::NamelistGroup& group, const std::function<void()>& own_message);
+
 }  // namespace vorcalc

@@ -102,7 +102,10 @@ class Table {
       write_fmt(kUnitListing, "(6X,'| ',A11,' ||',25X,'| ',26X,' | ')", label);
   }
   // An efficiency row in per cent; the exergy efficiency is "   -   " when
-  // no exergy was absorbed.
+  // no exergy was absorbed, or when it would exceed what was absorbed: no
+  // plant delivers more exergy than it takes in, so the absorbed exergy
+  // then lacks a part (a fuel whose elements the environment does not hold
+  // counts with no chemical exergy).
   void efficiency(const Text<12>& label, const Text<8>& what, double energy, double exergy) const {
     if (!wide_) {
       write_fmt(kUnitListing, "(6X,'| ',A12,'||',6X,A8,11X,'|',7X,F7.3,' %',12X,'|')", label, what,
@@ -110,7 +113,7 @@ class Table {
       return;
     }
     Text<7> x("   -   ");
-    if (xin > d_.EPS) corvane::runtime::write_internal(x.span(), "(F7.3)", exergy * 100.0);
+    if (xin > d_.EPS && exergy <= 1.0) corvane::runtime::write_internal(x.span(), "(F7.3)", exergy * 100.0);
     write_fmt(kUnitListing, "(6X,'| ',A12,'||',6X,A8,11X,'|',7X,F7.3,' %',12X,'|',7X,A7,' %',12X,'|')", label, what,
               energy * 100.0, x);
   }

@@ -5,6 +5,7 @@
 
 #include "shared/formats/apparatus.h"
 #include "engine/results/composition_tables.h"
+#include "engine/results/compound_losses.h"
 #include "engine/results/efficiencies.h"
 #include "engine/results/exergy_stage.h"
 #include "engine/results/exergy_tables.h"
@@ -120,6 +121,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
     RUNST.exergy_rows = table.rows;
   }
   stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, table); });
+  if (c.EXGON) check_compound_losses(RUNST.compounds, exergy.compounds);
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });
   stage(f[kPREXER], "Writing data for motors and generators .....", [&] { MOTTAB(w, c); });

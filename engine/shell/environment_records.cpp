@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "shared/formats/apparatus.h"
 #include "shared/formats/namelist.h"
@@ -108,6 +109,20 @@ std::int32_t element_matrix(std::span<const Text<8>> species, std::int32_t n, st
   return used;
 }
 
+// The plant has one environment: a further record is read (so that one
+// that cannot be read stops the run as any other) and left with a warning
+// naming it, the first defining the environment.
+void leave_further_records(const std::string& name) {
+  Record further;
+  corvane::runtime::NamelistGroup group(name);
+  further.bind(group);
+  for (std::int32_t n = 2; read_next_group(group); ++n)
+    write_fmt(kUnitMessages,
+              "(/' 1.163 WARNING ---> NAMELIST &ENVIRN'/"
+              "20X,'NAMELIST &ENVIRN NUMBER ',I0,' IS IGNORED: THE FIRST DEFINES THE ENVIRONMENT'/)",
+              n);
+}
+
 }  // namespace
 
 void ENVSEL(std::int32_t length, const Text<8>& name, std::span<Text<8>> species, std::span<double> fractions,
@@ -141,6 +156,7 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
   r.bind(group);
   corvane::runtime::units().rewind(kUnitInput);
   if (!read_next_group(group)) return;
+  leave_further_records(group.name());
   check_physical_range(group.name(), "", "TEMP", Quantity::Temperature, r.temp, CYCCOM.EPS);
   // Other records read a pressure of 0 as not given; the surroundings'
   // pressure would be taken as it stands, so 0 is refused too.
@@ -175,12 +191,18 @@ void RDENVI(const EnvironmentSlices& s, double& TENV, double& PENV, std::int32_t
     EXGON = false;
     return;
   }
+  // A species at fraction 0 is one the environment does not hold: it has
+  // no chemical potential there (the logarithm of its fraction), and an
+  // element only it holds is one the environment lacks. The species held
+  // move to the front, in the order given.
   std::int32_t n = 0;
   double sum = 0.0;
-  for (const double x : r.molfr) {
-    if (!ISDEF(x)) continue;
-    ++n;
-    sum += x;
+  for (std::size_t j = 0; j < r.molfr.size(); ++j) {
+    if (!ISDEF(r.molfr[j]) || r.molfr[j] == 0.0) continue;
+    const auto to = static_cast<std::size_t>(n++);
+    std::swap(r.specie[to], r.specie[j]);
+    std::swap(r.molfr[to], r.molfr[j]);
+    sum += r.molfr[to];
   }
   if (n == 0) {
     NENVSP = 0;

@@ -30,8 +30,10 @@ struct EnvironmentSlices {
   std::span<const double> APDAT;
 };
 
-// Reads the first &ENVIRN group of INFILE1. Without one nothing changes and
-// EXGON is false. Warnings 1.170 (fractions not adding up to one) and 1.174
+// Reads the first &ENVIRN group of INFILE1; a further group is left with
+// warning 1.163 naming it. Without one nothing changes and EXGON is false.
+// A species at fraction 0 is not held: the species held keep their order
+// and NENVSP counts them. Warnings 1.170 (fractions not adding up to one) and 1.174
 // (a boiler or reheater without EXFUEL and LHV), errors 1.171 (as many
 // elements as species needed), 1.172 (element matrix singular) and 1.173
 // (unknown predefined environment) go to the message file.

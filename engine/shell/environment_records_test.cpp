@@ -31,6 +31,13 @@ std::vector<std::string> kHeavalOutside(const std::string& value) {
           "                   LIES OUTSIDE A HEATING-VALUE REFERENCE 0, 1 OR 2.", "                   CORRECT THE VALUE !"};
 }
 
+std::vector<std::string> kLeft(int record) {
+  return {kBlank, " 1.163 WARNING ---> NAMELIST &ENVIRN",
+          "                    NAMELIST &ENVIRN NUMBER " + std::to_string(record) +
+              " IS IGNORED: THE FIRST DEFINES THE ENVIRONMENT",
+          kBlank};
+}
+
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
   for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -121,7 +128,7 @@ TEST_F(Environment, RecordsAndTheirChecks) {
         "                  - ENV1", "                  - ENV2", kBlank},
        1,
        0},
-      {"predefined plus a sixth species", " &ENVIRN DEFAUL='ENV2', SPECIE(6)='CO', MOLFR(6)=0.0 &END\r\n", true, 6,
+      {"predefined plus a sixth species", " &ENVIRN DEFAUL='ENV2', SPECIE(6)='CO', MOLFR(6)=1.0E-6 &END\r\n", true, 6,
        15.0, 1.01325, 0, "CO2 N2 O2 H2O AR CO", "C AR O H N", joined({kNotSquare, kSingular}), 2, 0},
       {"fractions add up to 0.995",
        " &ENVIRN SPECIE='CO2','N2','O2','H2O', MOLFR=0.0003,0.7567,0.2068,0.0312, TEMP=20.0, PRESS=1.0 &END\r\n",
@@ -132,6 +139,19 @@ TEST_F(Environment, RecordsAndTheirChecks) {
       {"five species over four elements",
        " &ENVIRN SPECIE='CO2','CO','N2','O2','H2O', MOLFR=0.0003,0.0001,0.7566,0.2118,0.0312 &END\r\n", true, 5,
        kNotGivenPreset, kNotGivenPreset, 0, "CO2 CO N2 O2 H2O", "C O H N", joined({kNotSquare, kSingular}), 2, 0},
+      // A species at fraction 0 is absent, and so is the element only it
+      // holds: as many species as elements are left.
+      {"water at fraction 0",
+       " &ENVIRN TEMP=25.0, PRESS=1.01325, SPECIE='AR','CO2','H2O','N2','O2', "
+       "MOLFR=0.0093,0.0003,0.0,0.7808,0.2096 &END\r\n",
+       true, 4, 25.0, 1.01325, 0, "AR CO2 N2 O2", "C AR O N", {}, 0, 0},
+      {"every fraction 0", " &ENVIRN TEMP=10.0, PRESS=1.0, SPECIE='N2','O2', MOLFR=0.0,0.0 &END\r\n", false, 0,
+       10.0, 1.0, 0, "", "", {}, 0, 0},
+      // One environment: the first record defines it, each further one is
+      // named and left.
+      {"three records",
+       " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END\r\n &ENVIRN DEFAUL='ENV2' &END\r\n &ENVIRN TEMP=5.0 &END\r\n", true, 5,
+       25.0, 1.01325, 1, "CO2 N2 O2 H2O AR", "C AR O H N", joined({kLeft(2), kLeft(3)}), 0, 2},
       {"heating values at the environment only", " &ENVIRN DEFAUL='ENV1', HEAVAL=2 &END\r\n", false, -1, 25.0,
        1.01325, 2, "", "", {}, 0, 0},
       {"environment without fractions", " &ENVIRN TEMP=10.0, PRESS=1.0 &END\r\n", false, 0, 10.0, 1.0, 0, "", "",

@@ -312,7 +312,10 @@ void RDODPI() {
                 n + 1);
       CNTERR();
     };
-    if (!read_next_group(group, unreadable)) break;
+    const RecordRead read = read_next_record(group, unreadable);
+    if (read == RecordRead::EndOfFile) break;
+    // Told and ignored; the records that follow are read and told as well.
+    if (read == RecordRead::Unreadable) continue;
     ++n;
     if (!ISDEFI(pipe)) {
       write_fmt(kUnitMessages,

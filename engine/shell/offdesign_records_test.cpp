@@ -245,19 +245,49 @@ TEST_F(OffDesignRecords, PipeRecordsWithEveryMessage) {
                        }));
 }
 
-// A record that cannot be read is not passed over: the plant it leaves
-// would be another one. It is told as 1.130, counting the records read.
-TEST_F(OffDesignRecords, AnUnreadablePipeRecordStopsTheRun) {
-  plant(0, " &ODPIPE PIPE=11,DESMAS=10.0 &END\r\n &ODPIPE PIPE=12,DESMAS=NaN &END\r\n");
-  EXPECT_THROW(RDODPI(), corvane::runtime::RunStopped);
+// A record that cannot be read is told as 1.130, counting the records read
+// before it, and ignored; the records after it are read and told too. The
+// counted errors keep the plant from being calculated: a data set of such
+// records alone reads no design data of pipes and prints no table.
+TEST_F(OffDesignRecords, EachUnreadablePipeRecordIsToldAndTheReadingGoesOn) {
+  plant(0,
+        " &ODPIPE PIPE=11,DESMAS=NaN &END\r\n"
+        " &ODPIPE PIPE=12,DESSV=0.001,FLOW=3.0 &END\r\n"
+        " &ODPIPE PIPE=13,DESDPF=Inf &END\r\n");
+  RDODPI();
+  finish();
+  EXPECT_EQ(NERRS(), 3);
+  EXPECT_FALSE(CYCCOM.ODPFLG);
+  EXPECT_TRUE(std::ranges::none_of(WORKAR.reals(cPIPODD), [](double v) { return ISDEF(v); }));
+  EXPECT_TRUE(listing().empty());
+  const std::vector<std::string> told = {"", " 1.130 ERROR   ---> NAMELIST &ODPIPE",
+                                         "                    AN ILLEGAL VARIABLE APPEARED IN THE   1th NAMELIST &ODPIPE !",
+                                         "                    NAMELIST IGNORED.", ""};
+  std::vector<std::string> three;
+  for (int i = 0; i < 3; ++i) three.insert(three.end(), told.begin(), told.end());
+  EXPECT_EQ(messages(), three);
+}
+
+// Between readable records, each unreadable one is told with the count of
+// the records read before it, and the records after it are taken.
+TEST_F(OffDesignRecords, AnUnreadablePipeRecordLeavesTheOthers) {
+  plant(0,
+        " &ODPIPE PIPE=11,DESMAS=10.0,DESSV=0.001,DESDPF=0.5 &END\r\n"
+        " &ODPIPE PIPE=12,DESMAS=NaN &END\r\n"
+        " &ODPIPE PIPE=18,DESMAS=5.5,DESSV=12.25,DESDPF=0.02 &END\r\n");
+  auto pdf = WORKAR.reals(cPDFDAT);
+  std::ranges::fill(pdf, kNotGivenPreset);
+  RDODPI();
   finish();
   EXPECT_EQ(NERRS(), 1);
-  const auto m = messages();
-  ASSERT_GE(m.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(m.end() - 5, m.end()),
-            (std::vector<std::string>{"", " 1.130 ERROR   ---> NAMELIST &ODPIPE",
-                                      "                    AN ILLEGAL VARIABLE APPEARED IN THE   2th NAMELIST &ODPIPE !",
-                                      "                    NAMELIST IGNORED.", ""}));
+  EXPECT_TRUE(CYCCOM.ODPFLG);
+  const auto odd = WORKAR.reals(cPIPODD);
+  EXPECT_EQ(odd[0], 10.0);
+  EXPECT_FALSE(ISDEF(odd[1]));
+  EXPECT_EQ(odd[7], 5.5);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"", " 1.130 ERROR   ---> NAMELIST &ODPIPE",
+                                                  "                    AN ILLEGAL VARIABLE APPEARED IN THE   2th NAMELIST &ODPIPE !",
+                                                  "                    NAMELIST IGNORED.", ""}));
 }
 
 }  // namespace
