@@ -94,6 +94,17 @@ StatusWindow::StatusWindow(std::unique_ptr<QApplication> app)
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     d.move(screen->availableGeometry().center() - d.rect().center());
   d.show();
+  take_keyboard();
+}
+
+// The window belongs to another program than the one whose command started
+// the run: shown alone it would leave the keyboard wherever it was, and
+// Return would not press its button. It asks for the keyboard when it
+// opens and again when it waits for the user, since the program that
+// started the run opens its own windows meanwhile.
+void StatusWindow::take_keyboard() {
+  dialog_->raise();
+  dialog_->activateWindow();
 }
 
 StatusWindow::~StatusWindow() = default;
@@ -149,6 +160,7 @@ void StatusWindow::beep() {
 
 int StatusWindow::wait() {
   if (nobody_sees(QGuiApplication::platformName()) || !dialog_->isVisible()) return 0;
+  take_keyboard();
   QEventLoop loop;
   // Closing the window is its destruction for the callback, which ends the wait.
   QObject::connect(dialog_.get(), &QDialog::finished, &loop,

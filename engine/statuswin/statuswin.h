@@ -52,6 +52,7 @@ class StatusWindow : public StatusDisplay {
  private:
   QLabel* label(int control) const;
   void fit(QLabel& line);
+  void take_keyboard();
   std::unique_ptr<QApplication> app_;  // outlives the dialog
   std::unique_ptr<QDialog> dialog_;
   QPushButton* button_ = nullptr;

@@ -411,6 +411,8 @@ class TEnergySystem : public ovista::TMainDoc, public TEnergySystemCommands {
   void ShowRunMessages(gui::TWindow* parent);
   // The run refused in words: a box, and the messages window says so.
   void RefuseRun(gui::TWindow* parent, const QString& why);
+  // The messages document made, for the engine's messages or a refusal.
+  void NewMessagesDoc();
   long DvChildLost(gui::TParam1, gui::TParam2 child);
   long DvPageData(gui::TParam1, gui::TParam2);
   template <class Dialog, class Data>

@@ -234,14 +234,17 @@ void TEnergySystem::ShowRunMessages(gui::TWindow* parent) {
 void TEnergySystem::RefuseRun(gui::TWindow* parent, const QString& why) {
   gui::MessageBox(parent, why, QStringLiteral("Error"), gui::Box::Ok | gui::Box::IconStop);
   Refusal = why;
-  if (MessagesDoc) MessagesDoc->UpdateViews(1);
+  // A plant that never ran has no messages document yet (it comes with the
+  // engine's first messages file): View > Messages would open nothing
+  // where it should say why no calculation ran.
+  if (!MessagesDoc) NewMessagesDoc();
+  MessagesDoc->UpdateViews(1);
 }
 
 void TEnergySystem::RunVane(gui::TWindow* parent) {
   ResetReplay();
   if (!Files) {
-    gui::MessageBox(parent, TFileSet::Refusal(GetName().toStdString()), QStringLiteral("Error"),
-                    gui::Box::Ok | gui::Box::IconStop);
+    RefuseRun(parent, TFileSet::Refusal(GetName().toStdString()));
     return;
   }
   // What the engine could only fail on in words that name no apparatus or

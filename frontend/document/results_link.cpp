@@ -199,10 +199,12 @@ void TEnergySystem::CreateOutputDocuments() {
     OutputDoc = new TTextOutputDoc(QStringLiteral("Text Output"), this, PlantResource::TextOutput, &GetEsmaraModule());
     UpdateViews(0);
   }
-  if (!MessagesDoc && TFileSet::FileNotEmpty(Files->Work(TFileSet::Messages))) {
-    MessagesDoc = new TMessageDoc(QStringLiteral("Messages"), this, PlantResource::Messages, &GetEsmaraModule());
-    UpdateViews(0);
-  }
+  if (!MessagesDoc && TFileSet::FileNotEmpty(Files->Work(TFileSet::Messages))) NewMessagesDoc();
+}
+
+void TEnergySystem::NewMessagesDoc() {
+  MessagesDoc = new TMessageDoc(QStringLiteral("Messages"), this, PlantResource::Messages, &GetEsmaraModule());
+  UpdateViews(0);
 }
 
 void TEnergySystem::CreateAllTables() {

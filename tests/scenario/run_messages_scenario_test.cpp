@@ -7,7 +7,8 @@
 // its files are complete, which is when its own window shows the outcome
 // and waits for the user. A run with warnings says where its first one
 // stands; a run the program refuses before the engine starts shows no
-// earlier run's messages as its own; the wheel and the scrolling keys
+// earlier run's messages as its own, and a never-saved plant's refused run
+// says why in View > Messages; the wheel and the scrolling keys
 // move the text.
 
 #include <QApplication>
@@ -197,6 +198,29 @@ TEST_F(RunMessages, ARunRefusedBeforeTheEngineStartsShowsNoEarlierRunsMessages) 
   EXPECT_EQ(shown.front(), QString::fromLatin1(document::NotRunCaption));
   EXPECT_EQ(QStringList(window->Lines().mid(1)).join('\n'), refusal);
   EXPECT_FALSE(window->Lines().contains(finished));
+}
+
+// An empty plant from File > New, never saved, that has never run: Run
+// is refused in a box, and View > Messages then opens the messages window,
+// which says that no calculation ran and why, as it does for a saved
+// plant.
+TEST_F(RunMessages, ViewMessagesAfterARefusedRunOfANeverSavedPlantSaysWhy) {
+  ASSERT_NO_THROW(User->NewPlant());
+  ASSERT_EQ(User->Plant().MessageDocument(), nullptr);
+  Script().ClearCalls();
+  User->WillAnswer(gui::IdOk);
+  ClickItem("Calculation", "Run!");
+  ASSERT_EQ(Script().Calls().size(), 1u);
+  const QString refusal = Script().Calls().front().Text;
+  EXPECT_TRUE(refusal.startsWith("This plant cannot be calculated yet:")) << refusal.toStdString();
+  ClickItem("View", "Messages");
+  ovista::TTextWindow* window = MessagesWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->GetWidget()->isVisible());
+  const QStringList shown = OnScreen(*window);
+  ASSERT_GE(shown.size(), 2) << "the window shows: " << shown.join('\n').toStdString();
+  EXPECT_EQ(shown.front(), QString::fromLatin1(document::NotRunCaption));
+  EXPECT_EQ(QStringList(window->Lines().mid(1)).join('\n'), refusal);
 }
 
 // The wheel over the window and the program's scrolling keys (the arrows,

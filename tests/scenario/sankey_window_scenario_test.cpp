@@ -198,6 +198,55 @@ TEST_F(SankeyWindowUse, EachDiagramIsTitledByItsKindAndOneLeftOutIsExplained) {
   }
 }
 
+// Right after View > New Sankey Diagram each diagram window, energy and
+// exergy, where it stands and as large as the program opened it, shows all
+// of its diagram: every band, label and box inside its client area.
+TEST_F(SankeyWindowUse, EveryDiagramOpensWholeInItsWindow) {
+  for (const char* example : {"exergy", "steam-plant-exergy", "combined-cycle", "absorption-chiller", "shift-reactor",
+                              "steam-plant", "refrigeration-r22"}) {
+    SCOPED_TRACE(example);
+    ASSERT_NO_THROW(OpenExample(example));
+    Calculate();
+    ASSERT_NE(User->Plant().Results(), nullptr) << Messages;
+    ClickItem("View", "New Sankey Diagram");
+    int opened = 0;
+    for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy}) {
+      Window = SankeyWindow(quantity);
+      if (!Window) continue;
+      ++opened;
+      SCOPED_TRACE(static_cast<int>(quantity));
+      Widget = Window->GetWidget();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget->window()));
+      QApplication::processEvents();
+      // As it first paints, where nothing painted it yet (a window behind
+      // another).
+      Widget->grab();
+      const gui::TRect client = Window->GetClientRect();
+      ASSERT_GT(client.right, 0);
+      for (const canvas::TSankeyShape& shape : Window->Shapes()) {
+        QRectF drawn = shape.LabelRect;
+        for (const QPointF& p : shape.Outline) drawn |= QRectF(p, QSizeF(0.01, 0.01));
+        const QRect pixels = Pixels(drawn);
+        EXPECT_TRUE(pixels.left() >= 0 && pixels.top() >= 0 && pixels.right() <= client.right &&
+                    pixels.bottom() <= client.bottom)
+            << shape.Text << " at " << pixels.left() << "," << pixels.top() << " - " << pixels.right() << ","
+            << pixels.bottom() << " in " << client.right << " x " << client.bottom;
+      }
+      for (const auto& [number, place] : Window->Places()) {
+        const draw::TRect r = Window->Box(number)->Region();
+        const QRect pixels = Pixels(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
+        EXPECT_TRUE(pixels.left() >= 0 && pixels.top() >= 0 && pixels.right() <= client.right &&
+                    pixels.bottom() <= client.bottom)
+            << "box " << number;
+      }
+    }
+    EXPECT_GE(opened, 1);
+    Shot(std::string(example) + "-opened.png");
+    User->WillAnswer(gui::IdNo);
+    User->Close();
+  }
+}
+
 // Maximised with a double click on its title bar, tiled from the Window
 // menu and given back its size, the window shows all of its diagram: it
 // fills the window across or down, and nothing lies outside. A diagram
