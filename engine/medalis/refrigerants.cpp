@@ -192,6 +192,12 @@ std::string set_up(const Refrigerant& r) {
   if (c.ready && c.fluid == r) return {};
   c.ready = c.transport = false;
   capture_messages();
+  // The library keeps start values of its searches (the last bubble
+  // point's, the state search's) across set-ups: from the load values
+  // each fluid's answers do not depend on the questions asked of the fluid
+  // before (R410A at 0.3/0.7, 44 bar and 74.4 C had no state from its
+  // enthalpy after R22/NH3's two phases had been asked).
+  rm::REFMIX = rm::RefmixState{};
   rm::REFMIX.SETUP.NC = r.nc;
   rm::PairTable f0{}, f1{};
   if (r.nc > 1) rm::KIJEST(r.list, f0, f1);
@@ -621,10 +627,38 @@ double mass_quality(const State& s, const Refrigerant& r) {
   return mv / (mv + (1 - s.beta) * molar_mass(s.X, r));
 }
 
+// Whether the state's vapour has the mass share q, within a few times the
+// library's own match of it (2e-5): a search that closed on a jump of the
+// share (where the equation's one liquid splits into two, which the
+// library's two phases do not represent) has not.
+bool has_quality(const std::optional<State>& s, const Refrigerant& r, double q) {
+  return s && std::abs(mass_quality(*s, r) - q) <= 1e-4;
+}
+
+// A mixture's two phases of vapour mass fraction q between the given
+// value at which the feed is all liquid (`liquid`: its bubble point) and
+// the one at which it is all vapour (its dew point), on the states that
+// `state_at` gives there. Where the share jumps past q the search closes on
+// the jump and there is no such state (R22/NH3 at 0.3/0.7 and 3 bar came
+// back at vapour share 0.76 for 0.3, as if found).
+template <class StateAt>
+std::optional<State> quality_between(const Refrigerant& r, double liquid, double vapour, double q, StateAt state_at) {
+  std::optional<State> s;
+  const auto miss = [&](double v) {
+    s = state_at(v);
+    return s ? mass_quality(*s, r) - q : std::numeric_limits<double>::quiet_NaN();
+  };
+  if (std::isnan(root_between(liquid, -q, vapour, 1 - q, 1e-10, 1e-10 * std::abs(vapour), miss)) ||
+      !has_quality(s, r, q))
+    return std::nullopt;
+  return s;
+}
+
 // A mixture's two phases of vapour mass fraction q at P: the temperature
 // between its bubble and dew points whose two phases have that share,
-// where the library's own search finds none (binaries of ammonia from 0.9
-// of their pseudo-critical temperature up).
+// where the library's own search finds none or another share (binaries of
+// ammonia from 0.9 of their pseudo-critical temperature up, and where
+// their liquid splits).
 std::optional<State> quality_at_pressure(const Refrigerant& r, double P, double q) {
   double ends[2] = {};
   for (const bool bubble : {true, false}) {
@@ -634,14 +668,29 @@ std::optional<State> quality_at_pressure(const Refrigerant& r, double P, double 
     bubble_point(r, P, X, Y, ends[bubble ? 0 : 1], VL, VV, bubble, ierr);
     if (ierr != 0) return std::nullopt;
   }
-  std::optional<State> s;
-  const auto miss = [&](double T) {
-    s = state_pt(r, P, T);
-    return s ? mass_quality(*s, r) - q : std::numeric_limits<double>::quiet_NaN();
-  };
-  if (!(ends[1] > ends[0]) || std::isnan(root_between(ends[0], -q, ends[1], 1 - q, 1e-10, 1e-10 * ends[1], miss)))
-    return std::nullopt;
-  return s;
+  if (!(ends[1] > ends[0])) return std::nullopt;
+  return quality_between(r, ends[0], ends[1], q, [&](double T) { return state_pt(r, P, T); });
+}
+
+// The same at T: the pressure between the bubble pressure and one at
+// which the feed is all vapour (the library's dew pressure, or below it
+// where that is not one: its dew points of binaries of ammonia may be
+// another's).
+std::optional<State> quality_at_temperature(const Refrigerant& r, double T, double q) {
+  rm::Composition X = r.z, Y{};
+  double bubble = 0, dew = 0, VL = 0, VV = 0;
+  std::int32_t ierr = 0;
+  rm::BUBLT(T, X, Y, bubble, VL, VV, true, ierr);
+  if (ierr != 0) return std::nullopt;
+  X = {};
+  Y = r.z;
+  rm::BUBLT(T, X, Y, dew, VL, VV, false, ierr);
+  if (ierr != 0 || !(dew > 0 && dew < bubble)) dew = bubble;
+  const auto state_at = [&](double P) { return state_pt(r, P, T); };
+  bool all_vapour = false;
+  for (int i = 0; i < 30 && !(all_vapour = has_quality(state_at(dew), r, 1.0)); ++i) dew *= 0.9;
+  if (!all_vapour) return std::nullopt;
+  return quality_between(r, bubble, dew, q, state_at);
 }
 
 // The saturated state of vapour mass fraction q at P (at_pressure) or at T.
@@ -671,7 +720,11 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
       rm::TPXW(given, q, r.z, r.list, r.nc, wm, other, beta, VL, VV, X, Y, status);
     else
       rm::PTXW(given, q, r.z, r.list, r.nc, wm, other, beta, VL, VV, X, Y, status);
-    if (status != rm::kStateFound) return at_pressure ? quality_at_pressure(r, given, q) : std::nullopt;
+    // A state the library's search reports found must have the share asked.
+    std::optional<State> s = at_pressure ? saturated(other, given, beta, VL, VV, X, Y)
+                                         : saturated(given, other, beta, VL, VV, X, Y);
+    if (status == rm::kStateFound && has_quality(s, r, q)) return s;
+    return at_pressure ? quality_at_pressure(r, given, q) : quality_at_temperature(r, given, q);
   }
   return at_pressure ? saturated(other, given, beta, VL, VV, X, Y) : saturated(given, other, beta, VL, VV, X, Y);
 }
