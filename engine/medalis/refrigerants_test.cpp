@@ -281,23 +281,27 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
 }
 
 // R22/NH3 on the CSD equation with the estimated interaction parameter:
-// at 30 and 40 % R22 the equation's one liquid splits into two below a
-// vapour share (measured: 0.75 to 0.76 of the mass at 30 %, 0.87 to 0.95 at
-// 40 %, from 1 to 5 bar), and at equal shares from 2 to 3 bar its dew point
-// lies at or below its bubble point. A share the equation has comes back
-// with that share, and from its enthalpy and entropy at its temperature;
-// one it has not is refused by name, not answered with another share (the
-// server's search gave 0.74 for 0.3 at 30 % and 1 bar). At a temperature,
-// the pressure of a share comes back as the share at that pressure does.
+// with 30 and 40 % R22 its liquid splits into two at low pressures, and
+// its two phases are the ammonia-rich liquid's with the vapour, from a
+// vapour share of 0.61 to 0.85 of the mass up (measured from 1 to 5 bar),
+// reaching below the feed's own bubble point, which is then none of its
+// states; with equal shares at 2.5 and 3 bar its dew point lies at or
+// below its bubble point. A share the equation has comes back with that
+// share, below the dew point, and from its enthalpy and entropy at its
+// temperature, and at that temperature at its pressure; one it has not
+// is refused by name, not answered with another share (the server's
+// search gave 0.74 for 0.3 at 30 % and 1 bar, and at 3 bar found no
+// share from 0.62 to 0.76 that the equation has).
 TEST_F(Refrigerants, AmmoniaMixtureTwoPhaseStatesAreFoundOrRefusedByName) {
   struct Case {
     double share;  // R22's mole fraction
     double p, q;   // bar, the vapour's mass share
     bool found;
   };
-  const Case cases[] = {{0.3, 3.0, 0.3, false}, {0.3, 3.0, 0.8, true},  {0.3, 1.0, 0.5, false},
-                        {0.3, 1.0, 0.9, true},  {0.4, 2.0, 0.5, false}, {0.4, 2.0, 0.95, true},
-                        {0.5, 3.0, 0.5, false}, {0.5, 2.5, 0.5, false}, {0.5, 3.5, 0.3, true}};
+  const Case cases[] = {{0.3, 3.0, 0.0, false}, {0.3, 3.0, 0.3, false}, {0.3, 3.0, 0.7, true},
+                        {0.3, 1.0, 0.5, false}, {0.3, 1.0, 0.65, true}, {0.4, 2.0, 0.7, false},
+                        {0.4, 2.0, 0.8, true},  {0.5, 1.5, 0.9, true},  {0.5, 3.0, 0.5, false},
+                        {0.5, 2.5, 0.5, false}, {0.5, 3.5, 0.3, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.share) + " R22 at " + std::to_string(c.p) + " bar, share " + std::to_string(c.q));
     use("freeBlendaro", {"R22/NH3", "XXXXXXXX"}, {c.share, 1 - c.share});
@@ -311,7 +315,6 @@ TEST_F(Refrigerants, AmmoniaMixtureTwoPhaseStatesAreFoundOrRefusedByName) {
     }
     const double t = get(&IMedalis::Temperature, "Pq", c.p, c.q);
     EXPECT_NEAR(get(&IMedalis::VaporQual, "Pq", c.p, c.q), c.q, 1e-4);
-    EXPECT_GT(t, get(&IMedalis::Temperature, "Pq", c.p, 0.0));
     EXPECT_LT(t, get(&IMedalis::Temperature, "Pq", c.p, 1.0));
     const double h = get(&IMedalis::Enthalpy, "Pq", c.p, c.q), s = get(&IMedalis::Entropy, "Pq", c.p, c.q);
     EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", c.p, h), t, 1e-3);
