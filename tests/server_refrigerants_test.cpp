@@ -372,7 +372,11 @@ TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunAVapourCycle) {
 // (superheated) or inside the glide (two phases). Each run ends normally
 // without a warning; the valve keeps the enthalpy; every apparatus's
 // energy balance closes on the export's pipe records (the listing's pipe
-// table to eight digits) within 0.01 % of its heat or power. The two ends
+// table to eight digits) within 0.01 % of its heat or power; each
+// exchanger's heat-temperature profile runs between its pipes' states (a
+// wet compressor outlet's condensation ran on to the dew point: R22/NH3
+// evaporating to -21 C, 46.68 C and 504.36 kJ/kg against the pipe's 42.53
+// C and 464.62). The two ends
 // of a superheated cycle's refrigeration effect are held against the
 // components' own reference equations mixed ideally (on the server's
 // reference state): the vapour at 3 bar as ideal gases at their partial
@@ -397,6 +401,7 @@ TEST_F(ServerRefrigerantMixture, FreeMixturesRunTheRefrigerationCycle) {
     double vapour, liquid;
   };
   const Case cases[] = {{"R22/NH3", 0.7, hz::kR22, hz::kNH3, 20.0, 7.0, true, 0.015, 0.1},
+                        {"R22/NH3", 0.7, hz::kR22, hz::kNH3, 20.0, -21.0, false, 0, 0},
                         {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, 7.0, true, 0.015, 0.1},
                         {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, -21.0, false, 0, 0},
                         {"R134A/NH3", 0.5, hz::kR134a, hz::kNH3, 18.0, 7.0, true, 0.015, 0.1},
