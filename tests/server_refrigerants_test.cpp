@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/medalis/equations/equations.h"
+#include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/result_codes.h"
 #include "tests/plant_listing.h"
 
 namespace {
@@ -71,6 +73,53 @@ struct ServerRefrigerant : Plant, ::testing::WithParamInterface<const Case*> {
     }
     ADD_FAILURE() << "no record of a " << kind;
     return {};
+  }
+  // The heat-temperature profile of each side of exchanger `no` in the
+  // export, as the front end reads it, against the export's own pipe
+  // states: a side's points run from its cold end (the heated side's
+  // inlet, the heating side's outlet) to its warm end, each at that pipe's
+  // state where it meets the exchanger (p, T, h within the export's
+  // rounding), and between them heat, enthalpy and temperature never fall.
+  void profiles_follow_the_pipes(int no, int heated_in, int heated_out, int heating_in, int heating_out) const {
+    using namespace corvane::nerida;
+    TCalculationResults results;
+    ASSERT_TRUE(results.ReadFile(dir / "OUTFIL4"));
+    const auto value = [&](int kind, int number, int code, int index) {
+      const TAResult* r = results.Get(kind, number);
+      r = r ? r->Get(code, index) : nullptr;
+      return r && r->Type() == kFloatResult ? double(static_cast<const TFloatResult*>(r)->value()) : NAN;
+    };
+    const TAResult* app = results.Get(lookup::kApparatus, no);
+    ASSERT_NE(app, nullptr) << no;
+    // The state of pipe k where it leaves (index 0) or enters (1) an apparatus.
+    const auto pipe = [&](int k, int index) {
+      return std::vector<double>{value(lookup::kPipe, k, 303, index), value(lookup::kPipe, k, 304, index),
+                                 value(lookup::kPipe, k, 305, index)};
+    };
+    const struct {
+      int code;
+      std::vector<double> cold, warm;
+    } sides[] = {{420, pipe(heated_in, 1), pipe(heated_out, 0)}, {421, pipe(heating_out, 0), pipe(heating_in, 1)}};
+    for (int side = 0; side < 2; ++side) {
+      SCOPED_TRACE("exchanger " + std::to_string(no) + " side " + std::to_string(side + 1));
+      const TAResult* count = app->Get(419, side);
+      ASSERT_NE(count, nullptr);
+      const int n = static_cast<const TIntResult*>(count)->value();
+      ASSERT_GE(n, 2);
+      const auto point = [&](int i, int what) { return value(lookup::kApparatus, no, sides[side].code, 4 * i + what); };
+      for (int what = 1; what <= 3; ++what) {  // T, p, h against the pipe's T, p, h
+        const int field = what == 1 ? 1 : what == 2 ? 0 : 2;
+        const double tolerance = 5e-3 + 1e-6 * std::fabs(sides[side].cold[field]);
+        EXPECT_NEAR(point(0, what), sides[side].cold[field], tolerance) << "cold end, field " << what;
+        EXPECT_NEAR(point(n - 1, what), sides[side].warm[field], tolerance) << "warm end, field " << what;
+      }
+      EXPECT_EQ(point(0, 0), 0.0);
+      for (int i = 1; i < n; ++i) {
+        EXPECT_GE(point(i, 0), point(i - 1, 0)) << "heat at point " << i;
+        EXPECT_GE(point(i, 3), point(i - 1, 3) - 1e-3) << "enthalpy at point " << i;
+        EXPECT_GE(point(i, 1), point(i - 1, 1) - 5e-3) << "temperature at point " << i;
+      }
+    }
   }
 };
 
@@ -326,7 +375,11 @@ TEST_F(ServerRefrigerantMixture, AmmoniaMixturesRunAVapourCycle) {
 // (superheated) or inside the glide (two phases). Each run ends normally
 // without a warning; the valve keeps the enthalpy; every apparatus's
 // energy balance closes on the export's pipe records (the listing's pipe
-// table to eight digits) within 0.01 % of its heat or power. The two ends
+// table to eight digits) within 0.01 % of its heat or power; each
+// exchanger's heat-temperature profile runs between its pipes' states (a
+// wet compressor outlet's condensation ran on to the dew point: R22/NH3
+// evaporating to -21 C, 46.68 C and 504.36 kJ/kg against the pipe's 42.53
+// C and 464.62). The two ends
 // of a superheated cycle's refrigeration effect are held against the
 // components' own reference equations mixed ideally (on the server's
 // reference state): the vapour at 3 bar as ideal gases at their partial
@@ -351,6 +404,7 @@ TEST_F(ServerRefrigerantMixture, FreeMixturesRunTheRefrigerationCycle) {
     double vapour, liquid;
   };
   const Case cases[] = {{"R22/NH3", 0.7, hz::kR22, hz::kNH3, 20.0, 7.0, true, 0.015, 0.1},
+                        {"R22/NH3", 0.7, hz::kR22, hz::kNH3, 20.0, -21.0, false, 0, 0},
                         {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, 7.0, true, 0.015, 0.1},
                         {"R32/NH3", 0.5, hz::kR32, hz::kNH3, 22.0, -21.0, false, 0, 0},
                         {"R134A/NH3", 0.5, hz::kR134a, hz::kNH3, 18.0, 7.0, true, 0.015, 0.1},
@@ -394,6 +448,11 @@ TEST_F(ServerRefrigerantMixture, FreeMixturesRunTheRefrigerationCycle) {
     EXPECT_NEAR(heat(5, 6), heat(2, 1), 1e-4 * heat(5, 6));
     EXPECT_NEAR(heat(8, 7), heat(3, 4), 1e-4 * heat(8, 7));
     EXPECT_NEAR(heat(5, 8), -std::stod(apparatus("COMPRESSOR").at(3)), 1e-4 * heat(5, 8));
+    // The condenser heats the cooling water (1 to 2) with the refrigerant
+    // (5 to 6), the evaporator the refrigerant (7 to 8) with the chilled
+    // water (3 to 4).
+    profiles_follow_the_pipes(2, 1, 2, 5, 6);
+    profiles_follow_the_pipes(4, 7, 8, 3, 4);
     if (!c.superheated) continue;
 
     // The reference, per mole of the mixture (J/mol): the vapour as ideal

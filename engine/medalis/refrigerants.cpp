@@ -192,6 +192,12 @@ std::string set_up(const Refrigerant& r) {
   if (c.ready && c.fluid == r) return {};
   c.ready = c.transport = false;
   capture_messages();
+  // The library keeps start values of its searches (the last bubble
+  // point's, the state search's) across set-ups: from the load values
+  // each fluid's answers do not depend on the questions asked of the fluid
+  // before (R410A at 0.3/0.7, 44 bar and 74.4 C had no state from its
+  // enthalpy after R22/NH3's two phases had been asked).
+  rm::REFMIX = rm::RefmixState{};
   rm::REFMIX.SETUP.NC = r.nc;
   rm::PairTable f0{}, f1{};
   if (r.nc > 1) rm::KIJEST(r.list, f0, f1);
@@ -393,26 +399,81 @@ void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Compos
 // continues from the compositions the one before left.
 constexpr int kFlashRuns = 20;
 
+// By how much a binary's liquid of first mole fraction x0 boils above P at
+// T (NaN where BUBLT finds no bubble point); its phases and volumes in X, Y,
+// VL and VV.
+double bubble_pressure_over(double P, double T, double x0, rm::Composition& X, rm::Composition& Y, double& VL,
+                            double& VV) {
+  X = {x0, 1 - x0};
+  double p = 0;
+  std::int32_t ierr = 0;
+  rm::BUBLT(T, X, Y, p, VL, VV, true, ierr);
+  return ierr == 0 ? p - P : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A binary's two phases at P and T at or below the bubble point of its
+// feed (whose first vapour is y), where the feed's liquid splits. A stable
+// liquid's bubble pressure falls as the liquid turns from its vapour's
+// composition (Gibbs and Konovalov); where it rises, the liquid is
+// unstable and would split into two (R22/NH3 with 30 to 50 % R22 at low
+// pressures). Then the liquid on the far side of the line's highest
+// bubble pressure, the one the dew point's liquid lies beside, may boil
+// at P with the feed between it and its vapour: those two phases, which
+// the equation has below the feed's own bubble point. Nothing near an
+// azeotrope, where the feed's liquid and vapour differ too little to
+// tell the side.
+std::optional<State> split_phases(const Refrigerant& r, double P, double T, const rm::Composition& y) {
+  const double z0 = r.z[0];
+  if (r.nc != 2 || std::abs(y[0] - z0) <= 0.01) return std::nullopt;
+  double VL = 0, VV = 0;
+  rm::Composition X{}, Y{};
+  const auto miss = [&](double x0) { return bubble_pressure_over(P, T, x0, X, Y, VL, VV); };
+  const double far = y[0] > z0 ? 0.0 : 1.0;
+  const double f_feed = miss(z0), f_near = miss(z0 + 0.01 * (far - z0));
+  if (std::isnan(f_feed) || std::isnan(f_near) || f_near <= f_feed) return std::nullopt;
+  // The highest bubble pressure between the feed and the far side
+  // (golden section), and the liquid beyond it that boils at P.
+  constexpr double kGolden = 0.6180339887498949;
+  double a = z0, b = far;
+  double c = b - kGolden * (b - a), d = a + kGolden * (b - a), fc = miss(c), fd = miss(d);
+  for (int i = 0; i < 40 && !std::isnan(fc) && !std::isnan(fd); ++i) {
+    if (fc > fd) {
+      b = d, d = c, fd = fc;
+      c = b - kGolden * (b - a), fc = miss(c);
+    } else {
+      a = c, c = d, fc = fd;
+      d = a + kGolden * (b - a), fd = miss(d);
+    }
+  }
+  const double top = fc > fd ? c : d, f_top = std::max(fc, fd), f_far = miss(far);
+  if (!(f_top > 0) || !(f_far < 0) || std::isnan(root_between(far, f_far, top, f_top, 1e-10 * P, 1e-14, miss)))
+    return std::nullopt;
+  const double beta = (z0 - X[0]) / (Y[0] - X[0]);
+  if (!(beta > 0 && beta < 1)) return std::nullopt;
+  return saturated(T, P, beta, VL, VV, X, Y);
+}
+
 // A binary's two phases at P and T: by the phase rule P and T alone fix
 // the compositions of its phases, the liquid's the one whose bubble
 // pressure at T is P. It lies between the feed's (the bubble point at P,
 // below T) and the dew point's incipient liquid xd (at P, above T), where
-// the bubble pressure at T lies above and below P.
-std::optional<State> binary_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd) {
+// the bubble pressure at T lies above and below P. Within the rounding of
+// the bubble point the feed is its liquid, unless that splits (y the
+// feed's first vapour there).
+std::optional<State> binary_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd,
+                                   const rm::Composition& y) {
   double VL = 0, VV = 0;
   rm::Composition X{}, Y{};
-  const auto miss = [&](double x0) {
-    X = {x0, 1 - x0};
-    double p = 0;
-    std::int32_t ierr = 0;
-    rm::BUBLT(T, X, Y, p, VL, VV, true, ierr);
-    return ierr == 0 ? p - P : std::numeric_limits<double>::quiet_NaN();
-  };
+  const auto miss = [&](double x0) { return bubble_pressure_over(P, T, x0, X, Y, VL, VV); };
   // Within the rounding of the bubble or dew point, the liquid or vapour
   // of the feed's composition there.
   const double f_feed = miss(r.z[0]);
   if (std::isnan(f_feed)) return std::nullopt;
-  if (f_feed <= 0) return one_phase(T, P, VL, true);
+  if (f_feed <= 0) {
+    const double feed_volume = VL;
+    if (std::optional<State> s = split_phases(r, P, T, y)) return s;
+    return one_phase(T, P, feed_volume, true);
+  }
   const double f_dew = miss(xd[0]);
   if (std::isnan(f_dew)) return std::nullopt;
   if (f_dew >= 0) return one_phase(T, P, VV, false);
@@ -422,16 +483,17 @@ std::optional<State> binary_phases(const Refrigerant& r, double P, double T, con
 
 // A mixture's two phases at P and T below its dew point there (incipient
 // liquid xd, the volumes VL and VV of its phases, from which the flash's
-// volumes start). A binary's are found on its bubble line. The flash, which a
+// volumes start; y the first vapour of the feed's bubble point there). A
+// binary's are found on its bubble line. The flash, which a
 // ternary takes, starts from the feed in both phases; near an azeotrope
 // its substitution settles so slowly, and wanders by the volumes' own
 // rounding so much, that a run may end before its tolerance, and such a
 // run is continued. (For binaries of ammonia the flash also ends on one
 // phase of the feed inside the two-phase region: a step of its enthalpy of
 // most of the latent heat.)
-std::optional<State> two_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd, double VL,
-                                double VV) {
-  if (r.nc == 2) return binary_phases(r, P, T, xd);
+std::optional<State> two_phases(const Refrigerant& r, double P, double T, const rm::Composition& xd,
+                                const rm::Composition& y, double VL, double VV) {
+  if (r.nc == 2) return binary_phases(r, P, T, xd, y);
   rm::Composition X = r.z, Y = r.z;
   double beta = 0.5;
   std::int32_t status = rm::kStateNotConverged;
@@ -449,13 +511,15 @@ std::optional<State> state_pt(const Refrigerant& r, double P, double T) {
   bool liquid = true;
   if (ierr != 0) {
     liquid = T < r.tc;
-  } else if (T > Tb) {
+  } else if (T <= Tb) {
+    if (std::optional<State> s = split_phases(r, P, T, y)) return s;
+  } else {
     if (r.nc > 1) {
       rm::Composition xd{}, yd = r.z;
       double Td = Tb;
       bubble_point(r, P, xd, yd, Td, vl, vv, false, ierr);
       if (ierr != 0) return std::nullopt;
-      if (T < Td) return two_phases(r, P, T, xd, vl, vv);
+      if (T < Td) return two_phases(r, P, T, xd, y, vl, vv);
     }
     liquid = false;
   }
@@ -621,10 +685,38 @@ double mass_quality(const State& s, const Refrigerant& r) {
   return mv / (mv + (1 - s.beta) * molar_mass(s.X, r));
 }
 
+// Whether the state's vapour has the mass share q, within a few times the
+// library's own match of it (2e-5): a search that closed on a jump of the
+// share (where the equation's one liquid splits into two, which the
+// library's two phases do not represent) has not.
+bool has_quality(const std::optional<State>& s, const Refrigerant& r, double q) {
+  return s && std::abs(mass_quality(*s, r) - q) <= 1e-4;
+}
+
+// A mixture's two phases of vapour mass fraction q between the given
+// value at which the feed is all liquid (`liquid`: its bubble point) and
+// the one at which it is all vapour (its dew point), on the states that
+// `state_at` gives there. Where the share jumps past q the search closes on
+// the jump and there is no such state (R22/NH3 at 0.3/0.7 and 3 bar came
+// back at vapour share 0.76 for 0.3, as if found).
+template <class StateAt>
+std::optional<State> quality_between(const Refrigerant& r, double liquid, double vapour, double q, StateAt state_at) {
+  std::optional<State> s;
+  const auto miss = [&](double v) {
+    s = state_at(v);
+    return s ? mass_quality(*s, r) - q : std::numeric_limits<double>::quiet_NaN();
+  };
+  if (std::isnan(root_between(liquid, -q, vapour, 1 - q, 1e-10, 1e-10 * std::abs(vapour), miss)) ||
+      !has_quality(s, r, q))
+    return std::nullopt;
+  return s;
+}
+
 // A mixture's two phases of vapour mass fraction q at P: the temperature
 // between its bubble and dew points whose two phases have that share,
-// where the library's own search finds none (binaries of ammonia from 0.9
-// of their pseudo-critical temperature up).
+// where the library's own search finds none or another share (binaries of
+// ammonia from 0.9 of their pseudo-critical temperature up, and where
+// their liquid splits).
 std::optional<State> quality_at_pressure(const Refrigerant& r, double P, double q) {
   double ends[2] = {};
   for (const bool bubble : {true, false}) {
@@ -634,14 +726,38 @@ std::optional<State> quality_at_pressure(const Refrigerant& r, double P, double 
     bubble_point(r, P, X, Y, ends[bubble ? 0 : 1], VL, VV, bubble, ierr);
     if (ierr != 0) return std::nullopt;
   }
-  std::optional<State> s;
-  const auto miss = [&](double T) {
-    s = state_pt(r, P, T);
-    return s ? mass_quality(*s, r) - q : std::numeric_limits<double>::quiet_NaN();
-  };
-  if (!(ends[1] > ends[0]) || std::isnan(root_between(ends[0], -q, ends[1], 1 - q, 1e-10, 1e-10 * ends[1], miss)))
-    return std::nullopt;
-  return s;
+  if (!(ends[1] > ends[0])) return std::nullopt;
+  // Where the feed's liquid splits its two phases reach below its bubble
+  // point, down to a liquid that no longer boils at P.
+  const auto state_at = [&](double T) { return state_pt(r, P, T); };
+  bool all_liquid = false;
+  for (int i = 0; i < 20 && !(all_liquid = has_quality(state_at(ends[0]), r, 0.0)); ++i) ends[0] -= 1.0;
+  if (!all_liquid) return std::nullopt;
+  return quality_between(r, ends[0], ends[1], q, state_at);
+}
+
+// The same at T: the pressure between the bubble pressure and one at
+// which the feed is all vapour (the library's dew pressure, or below it
+// where that is not one: its dew points of binaries of ammonia may be
+// another's).
+std::optional<State> quality_at_temperature(const Refrigerant& r, double T, double q) {
+  rm::Composition X = r.z, Y{};
+  double bubble = 0, dew = 0, VL = 0, VV = 0;
+  std::int32_t ierr = 0;
+  rm::BUBLT(T, X, Y, bubble, VL, VV, true, ierr);
+  if (ierr != 0) return std::nullopt;
+  X = {};
+  Y = r.z;
+  rm::BUBLT(T, X, Y, dew, VL, VV, false, ierr);
+  if (ierr != 0 || !(dew > 0 && dew < bubble)) dew = bubble;
+  const auto state_at = [&](double P) { return state_pt(r, P, T); };
+  bool all_vapour = false, all_liquid = false;
+  for (int i = 0; i < 30 && !(all_vapour = has_quality(state_at(dew), r, 1.0)); ++i) dew *= 0.9;
+  // Where the feed's liquid splits, its two phases reach above its bubble
+  // pressure, up to a liquid that no longer boils at T.
+  for (int i = 0; i < 20 && !(all_liquid = has_quality(state_at(bubble), r, 0.0)); ++i) bubble *= 1.05;
+  if (!all_vapour || !all_liquid) return std::nullopt;
+  return quality_between(r, bubble, dew, q, state_at);
 }
 
 // The saturated state of vapour mass fraction q at P (at_pressure) or at T.
@@ -662,6 +778,12 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
       rm::BUBLT(given, X, Y, other, VL, VV, bubble, ierr);
     if (ierr != 0) return std::nullopt;
     if (r.nc == 1) X = Y = r.z;
+    // A binary's feed whose liquid splits at its bubble point has two
+    // phases there already (`split_phases`): the point is none of its states.
+    if (r.nc == 2 && bubble) {
+      const std::optional<State> s = at_pressure ? state_pt(r, given, other) : state_pt(r, other, given);
+      if (s && !has_quality(s, r, 0.0)) return std::nullopt;
+    }
   } else {
     double wm = 0;
     rm::Composition z = r.z, w{};
@@ -671,7 +793,11 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
       rm::TPXW(given, q, r.z, r.list, r.nc, wm, other, beta, VL, VV, X, Y, status);
     else
       rm::PTXW(given, q, r.z, r.list, r.nc, wm, other, beta, VL, VV, X, Y, status);
-    if (status != rm::kStateFound) return at_pressure ? quality_at_pressure(r, given, q) : std::nullopt;
+    // A state the library's search reports found must have the share asked.
+    std::optional<State> s = at_pressure ? saturated(other, given, beta, VL, VV, X, Y)
+                                         : saturated(given, other, beta, VL, VV, X, Y);
+    if (status == rm::kStateFound && has_quality(s, r, q)) return s;
+    return at_pressure ? quality_at_pressure(r, given, q) : quality_at_temperature(r, given, q);
   }
   return at_pressure ? saturated(other, given, beta, VL, VV, X, Y) : saturated(given, other, beta, VL, VV, X, Y);
 }

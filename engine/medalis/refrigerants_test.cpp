@@ -280,6 +280,50 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
   EXPECT_FALSE(std::filesystem::exists("fort.13"));
 }
 
+// R22/NH3 on the CSD equation with the estimated interaction parameter:
+// with 30 and 40 % R22 its liquid splits into two at low pressures, and
+// its two phases are the ammonia-rich liquid's with the vapour, from a
+// vapour share of 0.61 to 0.85 of the mass up (measured from 1 to 5 bar),
+// reaching below the feed's own bubble point, which is then none of its
+// states; with equal shares at 2.5 and 3 bar its dew point lies at or
+// below its bubble point. A share the equation has comes back with that
+// share, below the dew point, and from its enthalpy and entropy at its
+// temperature, and at that temperature at its pressure; one it has not
+// is refused by name, not answered with another share (the server's
+// search gave 0.74 for 0.3 at 30 % and 1 bar, and at 3 bar found no
+// share from 0.62 to 0.76 that the equation has).
+TEST_F(Refrigerants, AmmoniaMixtureTwoPhaseStatesAreFoundOrRefusedByName) {
+  struct Case {
+    double share;  // R22's mole fraction
+    double p, q;   // bar, the vapour's mass share
+    bool found;
+  };
+  const Case cases[] = {{0.3, 3.0, 0.0, false}, {0.3, 3.0, 0.3, false}, {0.3, 3.0, 0.7, true},
+                        {0.3, 1.0, 0.5, false}, {0.3, 1.0, 0.65, true}, {0.4, 2.0, 0.7, false},
+                        {0.4, 2.0, 0.8, true},  {0.5, 1.5, 0.9, true},  {0.5, 3.0, 0.5, false},
+                        {0.5, 2.5, 0.5, false}, {0.5, 3.5, 0.3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.share) + " R22 at " + std::to_string(c.p) + " bar, share " + std::to_string(c.q));
+    use("freeBlendaro", {"R22/NH3", "XXXXXXXX"}, {c.share, 1 - c.share});
+    if (!c.found) {
+      double v = 42.0;
+      String reply;
+      m->Temperature(String("Pq").get(), c.p, c.q, &v, reply.out());
+      EXPECT_EQ(reply.ansi(), "No state of \"R22/NH3\" has these given values");
+      EXPECT_EQ(v, 42.0);
+      continue;
+    }
+    const double t = get(&IMedalis::Temperature, "Pq", c.p, c.q);
+    EXPECT_NEAR(get(&IMedalis::VaporQual, "Pq", c.p, c.q), c.q, 1e-4);
+    EXPECT_LT(t, get(&IMedalis::Temperature, "Pq", c.p, 1.0));
+    const double h = get(&IMedalis::Enthalpy, "Pq", c.p, c.q), s = get(&IMedalis::Entropy, "Pq", c.p, c.q);
+    EXPECT_NEAR(get(&IMedalis::Temperature, "Ph", c.p, h), t, 1e-3);
+    EXPECT_NEAR(get(&IMedalis::Temperature, "Ps", c.p, s), t, 1e-3);
+    EXPECT_NEAR(get(&IMedalis::VaporQual, "Ph", c.p, h), c.q, 1e-4);
+    EXPECT_NEAR(get(&IMedalis::Pressure, "Tq", t, c.q), c.p, 1e-4 * c.p);
+  }
+}
+
 // Given values where the library finds no state answer "no state" and
 // leave the result as it was.
 TEST_F(Refrigerants, ValuesWithoutAStateAnswerWithAProblem) {

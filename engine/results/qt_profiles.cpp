@@ -37,6 +37,10 @@ constexpr double kWaterCode = -1.0, kGasCode = 1.0;
 constexpr std::int32_t kNoPipe = 999;  // pure water needs no pipe
 constexpr std::int32_t kScratchRows = 7;
 constexpr std::int32_t kSteamLine = 2, kDrainLine = 3;
+// Profiles whose points differ by no more than this cross only by the
+// single-precision rounding of those points; a medium's boiling and dew
+// temperatures no further apart make no glide.
+constexpr double kProfileRounding = 0.01;  // K
 
 void error_not_made(std::int32_t no) {
   write_fmt(kUnitMessages, "(' Error: Temperature profiles for apparatus ',I4,' cannot be calculated!'/)", no);
@@ -230,9 +234,14 @@ void condensing_steam(SideData& s, std::int32_t no, std::span<const std::int32_t
   double dpc = pS - pout, dQc = Qc;
   if (nc > 0) dQc = Qc / nc, dpc /= nc;
   // The vapour that enters condenses; without any (a flashed drain that
-  // enters as liquid) the whole outflow takes the condensation's heat.
+  // enters as liquid) the whole outflow takes the condensation's heat. A
+  // medium that condenses over a range of temperature (a zeotropic
+  // mixture) is followed along its own enthalpy instead: the whole inflow
+  // takes the heat, so that the condensation ends at the wet inlet's own
+  // state and temperature, not at the dew point's.
+  const bool glides = std::fabs(Tsv - TPXMED(pS, 0.0, s.c(S), s.code(S), S)) > kProfileRounding;
   double Wv = 0.0;
-  for (std::int32_t k : inlets) Wv += s.W(k) * s.x(k, 2);
+  for (std::int32_t k : inlets) Wv += s.W(k) * (glides ? 1.0 : s.x(k, 2));
   if (Wv <= 0.0) Wv = Wout;
 
   if (Wout <= 0.0) {
@@ -340,10 +349,6 @@ void general_side(SideData& s, std::int32_t type, std::int32_t side, std::span<c
     previous = r;
   }
 }
-
-// Profiles whose points differ by no more than this cross only by the
-// single-precision rounding of those points.
-constexpr double kProfileRounding = 0.01;  // K
 
 // Profiles that cross beyond their rounding move heat from the colder side
 // to the warmer one: no exchanger does that, so the run fails.
